@@ -1,0 +1,57 @@
+#pragma once
+// Date-times as the original counts them: days since 30 December 1899 in a double, the
+// fraction being the time of day. Before that day the integer part is negative and the
+// fraction still counts forward (-1.25 is 29 December 1899, 06:00).
+
+#include "foundation/rtl/String.h"
+
+#include <cstdint>
+
+using TDateTime = double;
+using TDate = double;
+using TTime = double;
+
+constexpr double MSecsPerDay = 86400000.0;
+constexpr int32_t DateDelta = 693594; // days from 1 January of year 1 to 30 December 1899
+
+bool IsLeapYear(int AYear);
+int DaysInAMonth(int AYear, int AMonth);
+
+bool TryEncodeDate(int AYear, int AMonth, int ADay, TDateTime& ADate);
+TDateTime EncodeDate(int AYear, int AMonth, int ADay); // EConvertError when invalid
+bool TryEncodeTime(int AHour, int AMin, int ASec, int AMSec, TDateTime& ATime);
+TDateTime EncodeTime(int AHour, int AMin, int ASec, int AMSec);
+TDateTime EncodeDateTime(int AYear, int AMonth, int ADay, int AHour, int AMin, int ASec, int AMSec);
+void DecodeDate(TDateTime ADate, int& AYear, int& AMonth, int& ADay);
+void DecodeTime(TDateTime ATime, int& AHour, int& AMin, int& ASec, int& AMSec);
+void DecodeDateTime(TDateTime AValue, int& AYear, int& AMonth, int& ADay, int& AHour, int& AMin, int& ASec,
+                    int& AMSec);
+
+// 1 = Sunday ... 7 = Saturday (the original's DayOfWeek).
+int DayOfWeek(TDateTime ADate);
+// 1 = Monday ... 7 = Sunday (ISO, the original's DayOfTheWeek).
+int DayOfTheWeek(TDateTime ADate);
+TDateTime DateOf(TDateTime AValue);
+TDateTime TimeOf(TDateTime AValue);
+TDateTime IncDay(TDateTime AValue, int ANumberOfDays = 1);
+TDateTime IncMonth(TDateTime AValue, int ANumberOfMonths = 1);
+
+// The current local date and time, from the clock that tests can replace.
+TDateTime Now();
+TDateTime Date();
+TDateTime Time();
+using THorloge = TDateTime (*)();
+// Replaces the clock that Now, Date and Time read; null restores the system clock.
+void DefinirHorloge(THorloge AHorloge);
+
+// Milliseconds since the Unix epoch <-> TDateTime, both in the same time zone.
+TDateTime UnixMsToDateTime(int64_t AMs);
+int64_t DateTimeToUnixMs(TDateTime AValue);
+
+// The original's FormatDateTime: d dd ddd dddd ddddd dddddd m mm mmm mmmm yy yyyy h hh n nn
+// s ss z zzz t tt am/pm a/p ampm c / : 'literal' "literal", with the process's format
+// settings (French by default).
+String FormatDateTime(StringView AFormat, TDateTime AValue);
+String DateToStr(TDateTime AValue);
+String TimeToStr(TDateTime AValue);
+String DateTimeToStr(TDateTime AValue);

@@ -1,0 +1,66 @@
+#include "foundation/rtl/Exceptions.h"
+
+#include "foundation/rtl/Format.h"
+
+#include <cerrno>
+#include <cstring>
+
+TLX_CLASS_IMPL(Exception)
+TLX_CLASS_IMPL(EAbort)
+TLX_CLASS_IMPL(EConvertError)
+TLX_CLASS_IMPL(EArgumentException)
+TLX_CLASS_IMPL(EArgumentOutOfRangeException)
+TLX_CLASS_IMPL(ENotImplemented)
+TLX_CLASS_IMPL(EAbstractError)
+TLX_CLASS_IMPL(EInvalidCast)
+TLX_CLASS_IMPL(EInvalidOperation)
+TLX_CLASS_IMPL(EInvalidPointer)
+TLX_CLASS_IMPL(EListError)
+TLX_CLASS_IMPL(EOutOfMemory)
+TLX_CLASS_IMPL(EAssertionFailed)
+TLX_CLASS_IMPL(EIntError)
+TLX_CLASS_IMPL(EDivByZero)
+TLX_CLASS_IMPL(ERangeError)
+TLX_CLASS_IMPL(EIntOverflow)
+TLX_CLASS_IMPL(EMathError)
+TLX_CLASS_IMPL(EInvalidOp)
+TLX_CLASS_IMPL(EZeroDivide)
+TLX_CLASS_IMPL(EOverflow)
+TLX_CLASS_IMPL(EUnderflow)
+TLX_CLASS_IMPL(EStreamError)
+TLX_CLASS_IMPL(EFilerError)
+TLX_CLASS_IMPL(EReadError)
+TLX_CLASS_IMPL(EWriteError)
+TLX_CLASS_IMPL(EFileStreamError)
+TLX_CLASS_IMPL(EFCreateError)
+TLX_CLASS_IMPL(EFOpenError)
+TLX_CLASS_IMPL(EInOutError)
+TLX_CLASS_IMPL(EOSError)
+TLX_CLASS_IMPL(EEncodingError)
+
+void Exception::SetMessage(String AMessage) {
+    FMessage = std::move(AMessage);
+    FWhat.clear();
+}
+
+const char* Exception::what() const noexcept {
+    try {
+        if (FWhat.empty()) FWhat = ToUtf8(FMessage);
+        return FWhat.c_str();
+    } catch (...) {
+        return "Exception";
+    }
+}
+
+String SysErrorMessage(int ACode) {
+    char buffer[256];
+    // GNU strerror_r returns the text, which may or may not be in the buffer.
+    const char* texte = strerror_r(ACode, buffer, sizeof buffer);
+    return FromUtf8(texte);
+}
+
+void RaiseOSError(int ACode) {
+    throw EOSError(Format(rtl_messages::SOSError, ACode, SysErrorMessage(ACode)), ACode);
+}
+
+void RaiseLastOSError() { RaiseOSError(errno); }

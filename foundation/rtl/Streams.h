@@ -1,0 +1,124 @@
+#pragma once
+// The stream family: TStream with the original's Position/Size/Seek/Read/Write semantics,
+// TMemoryStream, THandleStream and TFileStream (with the original's open and share modes).
+// Read and Write move what they can and return the count; ReadBuffer and WriteBuffer
+// raise EReadError / EWriteError when the whole count does not go through.
+
+#include "foundation/rtl/Object.h"
+
+#include <cstdint>
+
+enum TSeekOrigin : uint8_t { soBeginning, soCurrent, soEnd };
+
+class TStream : public TObject {
+    TLX_CLASS(TStream, TObject)
+public:
+    virtual int32_t Read(void* ABuffer, int32_t ACount) = 0;
+    virtual int32_t Write(const void* ABuffer, int32_t ACount) = 0;
+    virtual int64_t Seek(int64_t AOffset, TSeekOrigin AOrigin) = 0;
+
+    int64_t Position() { return Seek(0, soCurrent); }
+    void SetPosition(int64_t APos) { Seek(APos, soBeginning); }
+    virtual int64_t Size();
+    virtual void SetSize(int64_t ASize);
+
+    void ReadBuffer(void* ABuffer, int32_t ACount);
+    void WriteBuffer(const void* ABuffer, int32_t ACount);
+    // Copies ACount bytes from ASource's position; ACount 0 copies the whole of ASource
+    // from its start. Raises EReadError when ASource runs short.
+    int64_t CopyFrom(TStream& ASource, int64_t ACount);
+};
+
+class TCustomMemoryStream : public TStream {
+    TLX_CLASS(TCustomMemoryStream, TStream)
+public:
+    int32_t Read(void* ABuffer, int32_t ACount) override;
+    int64_t Seek(int64_t AOffset, TSeekOrigin AOrigin) override;
+    int64_t Size() override { return FSize; }
+    void* Memory() const { return FMemory; }
+    void SaveToStream(TStream& AStream);
+    void SaveToFile(const String& AFileName);
+
+protected:
+    void SetPointer(void* APtr, int64_t ASize);
+
+private:
+    void* FMemory = nullptr;
+    int64_t FSize = 0;
+    int64_t FPosition = 0;
+
+    friend class TMemoryStream;
+};
+
+class TMemoryStream : public TCustomMemoryStream {
+    TLX_CLASS(TMemoryStream, TCustomMemoryStream)
+public:
+    TMemoryStream() = default;
+    ~TMemoryStream() override;
+    TMemoryStream(const TMemoryStream&) = delete;
+    TMemoryStream& operator=(const TMemoryStream&) = delete;
+
+    int32_t Write(const void* ABuffer, int32_t ACount) override;
+    void SetSize(int64_t ASize) override;
+    void Clear();
+    void LoadFromStream(TStream& AStream);
+    void LoadFromFile(const String& AFileName);
+    int64_t Capacity() const { return FCapacity; }
+
+private:
+    void SetCapacity(int64_t ACapacity);
+    int64_t FCapacity = 0;
+};
+
+// A read-only view of bytes owned elsewhere.
+class TPointerStream : public TCustomMemoryStream {
+    TLX_CLASS(TPointerStream, TCustomMemoryStream)
+public:
+    TPointerStream() = default;
+    TPointerStream(const void* AData, int64_t ASize) { SetPointer(const_cast<void*>(AData), ASize); }
+    int32_t Write(const void*, int32_t) override { return 0; }
+};
+
+// A stream over an open file descriptor, which it does not close.
+class THandleStream : public TStream {
+    TLX_CLASS(THandleStream, TStream)
+public:
+    THandleStream() = default;
+    explicit THandleStream(int AHandle) : FHandle(AHandle) {}
+    int32_t Read(void* ABuffer, int32_t ACount) override;
+    int32_t Write(const void* ABuffer, int32_t ACount) override;
+    int64_t Seek(int64_t AOffset, TSeekOrigin AOrigin) override;
+    void SetSize(int64_t ASize) override;
+    int Handle() const { return FHandle; }
+
+protected:
+    int FHandle = -1;
+};
+
+// Open modes: one access mode or'ed with one share mode, or fmCreate.
+constexpr uint16_t fmCreate = 0xFF00;
+constexpr uint16_t fmOpenRead = 0x0000;
+constexpr uint16_t fmOpenWrite = 0x0001;
+constexpr uint16_t fmOpenReadWrite = 0x0002;
+constexpr uint16_t fmShareCompat = 0x0000;
+constexpr uint16_t fmShareExclusive = 0x0010;
+constexpr uint16_t fmShareDenyWrite = 0x0020;
+constexpr uint16_t fmShareDenyRead = 0x0030;
+constexpr uint16_t fmShareDenyNone = 0x0040;
+
+// A file opened with the original's share modes, which other openers of the same file, in
+// this process or another, must respect. Raises EFOpenError / EFCreateError.
+class TFileStream : public THandleStream {
+    TLX_CLASS(TFileStream, THandleStream)
+public:
+    TFileStream(const String& AFileName, uint16_t AMode);
+    ~TFileStream() override;
+    TFileStream(const TFileStream&) = delete;
+    TFileStream& operator=(const TFileStream&) = delete;
+    const String& FileName() const { return FFileName; }
+    // Forces the written bytes to the disk.
+    void Flush();
+
+private:
+    String FFileName;
+};

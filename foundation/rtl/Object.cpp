@@ -16,6 +16,10 @@ TObject::~TObject() {
 
 void TObject::AutoriserLiberationMemoire(bool autorise) { g_liberationDemandee = autorise; }
 
+void* TObject::operator new(size_t ASize) { return ::operator new(ASize); }
+
+void TObject::operator delete(void* p) { ::operator delete(p); }
+
 void TObject::operator delete(TObject* p, std::destroying_delete_t) {
     void* memoire = dynamic_cast<void*>(p);
     p->BeforeDestruction();

@@ -86,6 +86,10 @@ public:
     // only when the object allows it (see TObjetInterfacable, whose memory stays while
     // interface references to it are held).
     static void operator delete(TObject* p, std::destroying_delete_t);
+    static void* operator new(size_t ASize);
+    static void operator delete(void* p); // when a constructor throws
+    static void* operator new(size_t, void* APlace) noexcept { return APlace; }
+    static void operator delete(void*, void*) noexcept {}
     virtual void BeforeDestruction() {}
 
 protected:

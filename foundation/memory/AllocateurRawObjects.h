@@ -55,6 +55,7 @@ inline constexpr TClasseObjetsBruts ClasseObjetsBruts = DecrireClasseObjetsBruts
 class TAllocateurRawObjects : public TAllocateurParBloc {
     TLX_CLASS(TAllocateurRawObjects, TAllocateurParBloc)
 public:
+    // AClass outlives the allocator (ClasseObjetsBruts<T> does).
     TAllocateurRawObjects(const TClasseObjetsBruts& AClass, bool ADestructeurNecessaire, int32_t ANbElements);
     ~TAllocateurRawObjects() override;
 

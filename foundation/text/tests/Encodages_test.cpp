@@ -32,6 +32,7 @@ TEST(Encodages, AutrePageAppartientALAppelant) {
     EXPECT_EQ(e->GetBytes(u"é"), TBytes{0xE9});
     LibererEncodage(e);
     EXPECT_EQ(e, nullptr);
+    EXPECT_THROW(EncodageDePage(12345), EEncodingError);
 }
 
 TEST(Encodages, DetecterEncodage) {

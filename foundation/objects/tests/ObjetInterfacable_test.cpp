@@ -63,10 +63,12 @@ TEST_F(ObjetInterfacable, DestroyedByOwnerWhileReferencedKeepsItsMemory) {
         ComPtr<ITest> i(objet);
         brut = ComPtr<ITest>(i).Detach(); // one reference outlives the object
     }
+    void* memoire = dynamic_cast<void*>(objet);
     delete objet;
     EXPECT_EQ(g_detruits, 1);
     EXPECT_EQ(brut->_Release(), 0); // harmless: the memory stayed, nothing is destroyed again
     EXPECT_EQ(g_detruits, 1);
+    ::operator delete(memoire); // kept for good by design; freed here so leak checkers stay quiet
 }
 
 TEST_F(ObjetInterfacable, QueryInterfaceAnswersItsTablesAndItsObject) {

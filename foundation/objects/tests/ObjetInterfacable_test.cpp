@@ -68,7 +68,7 @@ TEST_F(ObjetInterfacable, DestroyedByOwnerWhileReferencedKeepsItsMemory) {
     EXPECT_EQ(g_detruits, 1);
     EXPECT_EQ(brut->_Release(), 0); // harmless: the memory stayed, nothing is destroyed again
     EXPECT_EQ(g_detruits, 1);
-    ::operator delete(memoire); // kept for good by design; freed here so leak checkers stay quiet
+    TObject::operator delete(memoire); // kept for good by design; freed here so leak checkers stay quiet
 }
 
 TEST_F(ObjetInterfacable, QueryInterfaceAnswersItsTablesAndItsObject) {

@@ -197,7 +197,7 @@ void FinSansFin() {
 }
 
 TEST(Finaliseurs, RunInReverseOrderWithGrowthBounded) {
-    FinaliserClasses(); // whatever earlier tests declared
+    TPorteeFinaliseurs portee; // the process's singletons stay untouched
     g_ordre.clear();
     DeclarerFinaliseur(FinA);
     DeclarerFinaliseur(FinB);

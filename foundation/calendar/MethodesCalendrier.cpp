@@ -77,7 +77,7 @@ TDateTime TMethodesCalendrier::Date(int32_t ANumeroSemaine, int32_t AJourSemaine
 
 TDateTime TMethodesCalendrier::ChaineEnDate(StringView AChaine) {
     TDateTime date;
-    return TryStrToDate(AChaine, date) ? date : -1;
+    return TryStrToDate(AChaine, date) ? date : TDateTime(-1);
 }
 
 TDateTime TMethodesCalendrier::LundiLePlusProche(TDateTime ADate) {
@@ -126,7 +126,7 @@ TDateTime TMethodesCalendrier::PremierJourDuMois(TDateTime APremiereDate, int32_
                                                  bool AChercherLundi) {
     const TMoisAnnee mois = MoisDeRang(APremiereDate, ARangMois);
     const TDateTime premier = EncodeDate(mois.Annee, mois.Mois, 1);
-    return AChercherLundi ? premier - (DayOfTheWeek(premier) - 1) : premier;
+    return AChercherLundi ? TDateTime(premier - (DayOfTheWeek(premier) - 1)) : premier;
 }
 
 void TMethodesCalendrier::AnalyserMois(int32_t AMoisRelatif, TDateTime APremiereDate, int32_t& AAnnee,

@@ -259,10 +259,10 @@ String TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine, TDateTime ADateD
     const bool unSeulJour = premiere == derniere && AIndJourSemDeb == AIndJourSemFin;
     TFormatPhrase f = LireFormatPhrase(AFormatDate, true, unSeulJour);
     const TDateTime debut =
-        std::max(JourDeSemaine(ADateDebutPremiereSemaine, premiere, AIndJourSemDeb), std::trunc(ADateMin));
+        std::max<double>(JourDeSemaine(ADateDebutPremiereSemaine, premiere, AIndJourSemDeb), std::trunc(ADateMin));
     if (unSeulJour) return f.T1 + TexteDate(debut, f.NombreJ, f.NombreD, f.NombreM, f.NombreY);
     const TDateTime fin =
-        std::min(JourDeSemaine(ADateDebutPremiereSemaine, derniere, AIndJourSemFin), std::trunc(ADateMax));
+        std::min<double>(JourDeSemaine(ADateDebutPremiereSemaine, derniere, AIndJourSemFin), std::trunc(ADateMax));
 
     const bool memeAnnee = AnneeDe(debut) == AnneeDe(fin);
     if (f.AnneeSiDifferente && !memeAnnee) f.NombreY = 2;

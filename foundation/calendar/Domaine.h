@@ -134,6 +134,8 @@ struct TypeDomaine {
     constexpr uint64_t Semaines() const { return Bits() & MasqueBitsDomaine; }
 };
 static_assert(sizeof(TypeDomaine) == 8 && std::is_trivially_copyable_v<TypeDomaine>);
+// Records that hold domains, and the handler registries, see the type by this information.
+TLX_RECORD(TypeDomaine, FSemaines, FEmpty)
 
 inline constexpr TypeDomaine CMasqueDomaine = TypeDomaine::DepuisBits(MasqueBitsDomaine);
 inline constexpr TypeDomaine CDomainePlein = TypeDomaine::DepuisBits(MasqueBitsDomaine);

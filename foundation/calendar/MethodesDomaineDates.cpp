@@ -258,11 +258,11 @@ String TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine, TDateTime ADateD
     const uint32_t premiere = ADomaine.PremiereSemaine(), derniere = ADomaine.DerniereSemaine();
     const bool unSeulJour = premiere == derniere && AIndJourSemDeb == AIndJourSemFin;
     TFormatPhrase f = LireFormatPhrase(AFormatDate, true, unSeulJour);
-    const TDateTime debut =
-        std::max<double>(JourDeSemaine(ADateDebutPremiereSemaine, premiere, AIndJourSemDeb), std::trunc(ADateMin));
+    const TDateTime debut = std::max<double>(
+        JourDeSemaine(ADateDebutPremiereSemaine, premiere, AIndJourSemDeb), std::trunc(ADateMin));
     if (unSeulJour) return f.T1 + TexteDate(debut, f.NombreJ, f.NombreD, f.NombreM, f.NombreY);
-    const TDateTime fin =
-        std::min<double>(JourDeSemaine(ADateDebutPremiereSemaine, derniere, AIndJourSemFin), std::trunc(ADateMax));
+    const TDateTime fin = std::min<double>(JourDeSemaine(ADateDebutPremiereSemaine, derniere, AIndJourSemFin),
+                                           std::trunc(ADateMax));
 
     const bool memeAnnee = AnneeDe(debut) == AnneeDe(fin);
     if (f.AnneeSiDifferente && !memeAnnee) f.NombreY = 2;

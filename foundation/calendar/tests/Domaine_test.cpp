@@ -1,4 +1,5 @@
 #include "foundation/calendar/Domaine.h"
+#include "foundation/calendar/ListeDomaine.h"
 #include "foundation/calendar/MethodesDomaine.h"
 #include "foundation/calendar/tests/DomaineTest.h"
 
@@ -38,6 +39,14 @@ TEST(Domaine, MemoryImageIsTheSetThenAZeroByte) {
     EXPECT_TRUE(semaines.Contains(8) && semaines.Contains(52) && semaines.Count() == 3);
     EXPECT_EQ(TypeDomaine(TypeDomaineHebdomadaire{2, 3}), Dom(u"[2..3]"));
     EXPECT_EQ(TypeDomaine(TypeDomaineHebdomadaire{2, 3}).FEmpty, 0);
+
+    const TTypeInfo* info = TypeInfo<TypeDomaine>();
+    EXPECT_EQ(info->Kind, tkRecord);
+    EXPECT_EQ(String(info->Name), u"TypeDomaine");
+    ASSERT_EQ(info->NbChamps, 2u);
+    EXPECT_EQ(info->Champs[0].Offset, 0u);
+    EXPECT_EQ(info->Champs[0].Type->Size, 7u);
+    EXPECT_EQ(info->Champs[1].Offset, 7u);
 }
 
 TEST(Domaine, WeeksAndRanges) {
@@ -218,6 +227,21 @@ TEST(Domaine, MonthSets) {
     EXPECT_EQ(TMethodesDomaine::TypeDomaineMensuelToCardinal(TypeDomaineMensuel{1, 13}), 0x1001u);
     EXPECT_EQ(TMethodesDomaine::CardinalToTypeDomaineMensuel(0xFFFFFFFFu), TypeDomaineMensuel::Range(1, 13));
     EXPECT_EQ(TMethodesDomaine::CardinalToTypeDomaineMensuel(0x12u), (TypeDomaineMensuel{2, 5}));
+}
+
+TEST(Domaine, ListOfDomains) {
+    static_assert(!AvecOrdreNaturel<TypeDomaine>);
+    TypeListeDomaine liste;
+    liste.Append({Dom(u"[1..5]"), Dom(u"[8]"), Dom(u"[1..5]")});
+    const TypeListeDomaine copie = liste;
+    liste.Append(TypeDomaine::DepuisBits(Dom(u"[9]").Bits() | 1));
+    EXPECT_EQ(liste.Count(), 4);
+    EXPECT_EQ(copie.Count(), 3);              // the copy shares nothing written after it
+    EXPECT_EQ(liste.IndexOf(Dom(u"[9]")), 3); // found whatever its stray bits
+    EXPECT_EQ(liste.LastIndexOf(Dom(u"[1..5]")), 2);
+    EXPECT_EQ(liste.IndexOf(Dom(u"[2]")), -5);
+    EXPECT_EQ(liste.RemoveAll(Dom(u"[1..5]")), 2);
+    EXPECT_EQ(liste.GetVal(0), Dom(u"[8]"));
 }
 
 } // namespace

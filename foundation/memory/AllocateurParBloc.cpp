@@ -1,0 +1,93 @@
+#include "foundation/memory/AllocateurParBloc.h"
+
+#include "foundation/rtl/Exceptions.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <limits>
+#include <new>
+
+TLX_CLASS_IMPL(TAllocateurParBloc)
+
+namespace {
+constexpr int32_t AlignementElement = int32_t(alignof(void*));
+// Elements start after the header at the allocator's fundamental alignment.
+constexpr size_t TailleEntete = (sizeof(TypeBlocMemoire) + alignof(std::max_align_t) - 1) /
+                                alignof(std::max_align_t) * alignof(std::max_align_t);
+
+int32_t Aligner(int32_t ATaille) {
+    return int32_t((int64_t(ATaille) + AlignementElement - 1) / AlignementElement * AlignementElement);
+}
+} // namespace
+
+TAllocateurParBloc::TAllocateurParBloc(int32_t ATailleBloc, int32_t ANbElementsPremierBloc)
+    : FTailleBloc(Aligner(std::max<int32_t>(ATailleBloc, sizeof(void*)))),
+      FNbElementsProchaineAlloc(std::max<int32_t>(ANbElementsPremierBloc, 1)) {}
+
+TAllocateurParBloc::~TAllocateurParBloc() {
+    TAllocateurParBloc::Clear();
+}
+
+int32_t TAllocateurParBloc::AgrandirElement(int32_t N) {
+    if (FDernierBloc) throw EInvalidOperation(u"Taille d'élément modifiée après la première allocation");
+    const int32_t ancienne = FTailleBloc;
+    FTailleBloc += Aligner(std::max<int32_t>(N, 0));
+    return ancienne;
+}
+
+void TAllocateurParBloc::NouveauBloc() {
+    const int32_t n = FNbElementsProchaineAlloc;
+    void* memoire = ::operator new(TailleEntete + size_t(FTailleBloc) * size_t(n));
+    FDernierBloc = new (memoire) TypeBlocMemoire{static_cast<char*>(memoire) + TailleEntete, n, FDernierBloc};
+    FAddrElementLibre = FDernierBloc->Adresse;
+    FNbElemsAvantNouvelleAlloc = n;
+    FNbElementsProchaineAlloc =
+        int32_t(std::min<int64_t>(int64_t(n) + n / 2 + 1, std::numeric_limits<int32_t>::max()));
+}
+
+void* TAllocateurParBloc::Allouer() {
+    void* element;
+    if (FAddrRecyclage) {
+        element = FAddrRecyclage;
+        std::memcpy(&FAddrRecyclage, element, sizeof(void*));
+    } else {
+        if (FNbElemsAvantNouvelleAlloc == 0) NouveauBloc();
+        element = FAddrElementLibre;
+        FAddrElementLibre = static_cast<char*>(element) + FTailleBloc;
+        --FNbElemsAvantNouvelleAlloc;
+    }
+    ++FNbElemsAlloues;
+    if (FOffsetOwner) EcrireProprietaire(element, this);
+    return element;
+}
+
+void TAllocateurParBloc::Liberer(void* AElement) {
+    if (!AElement) return;
+    if (FOffsetOwner) EcrireProprietaire(AElement, nullptr);
+    std::memcpy(AElement, &FAddrRecyclage, sizeof(void*));
+    FAddrRecyclage = AElement;
+    --FNbElemsAlloues;
+}
+
+void TAllocateurParBloc::Clear() {
+    while (FDernierBloc) {
+        TypeBlocMemoire* precedent = FDernierBloc->BlocPrecedent;
+        FNbElementsProchaineAlloc = FDernierBloc->NbElems;
+        ::operator delete(static_cast<void*>(FDernierBloc));
+        FDernierBloc = precedent;
+    }
+    FAddrElementLibre = nullptr;
+    FAddrRecyclage = nullptr;
+    FNbElemsAvantNouvelleAlloc = 0;
+}
+
+TAllocateurParBloc* TAllocateurParBloc::Proprietaire(const void* AElement) const {
+    TAllocateurParBloc* p;
+    std::memcpy(&p, static_cast<const char*>(AElement) + FOffsetOwner, sizeof p);
+    return p;
+}
+
+void TAllocateurParBloc::EcrireProprietaire(void* AElement, TAllocateurParBloc* AProprietaire) const {
+    std::memcpy(static_cast<char*>(AElement) + FOffsetOwner, &AProprietaire, sizeof AProprietaire);
+}

@@ -1,0 +1,80 @@
+#include "foundation/memory/AllocateurParBloc.h"
+#include "foundation/rtl/Exceptions.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <set>
+#include <vector>
+
+namespace {
+
+// Shows the current block, as the rollback journal sees it.
+class TAllocateurVisible : public TAllocateurParBloc {
+public:
+    using TAllocateurParBloc::TAllocateurParBloc;
+    int32_t TailleDernierBloc() const { return FDernierBloc ? FDernierBloc->NbElems : 0; }
+};
+
+TEST(AllocateurParBloc, BlocsQuiGrandissent) {
+    TAllocateurVisible a(12, 4);
+    EXPECT_EQ(a.TailleBloc(), 16); // rounded to the pointer size
+    std::vector<int32_t> tailles;
+    for (int i = 1; i <= 12; ++i) {
+        a.Allouer();
+        tailles.push_back(a.TailleDernierBloc());
+    }
+    // The 5th allocation opens a block of 7, the 12th one of 11.
+    EXPECT_EQ(tailles, (std::vector<int32_t>{4, 4, 4, 4, 7, 7, 7, 7, 7, 7, 7, 11}));
+    EXPECT_EQ(a.NbElemsAlloues(), 12);
+}
+
+TEST(AllocateurParBloc, ElementsDistinctsEtAlignes) {
+    TAllocateurParBloc a(24, 3);
+    std::vector<uint8_t*> elements;
+    for (int i = 0; i < 20; ++i) {
+        auto* e = static_cast<uint8_t*>(a.Allouer());
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(e) % alignof(void*), 0u);
+        std::memset(e, i, 24);
+        elements.push_back(e);
+    }
+    for (int i = 0; i < 20; ++i)
+        for (int k = 0; k < 24; ++k) ASSERT_EQ(elements[i][k], i) << "element " << i << " overwritten";
+}
+
+TEST(AllocateurParBloc, ElementsLiberesReutilisesDAbord) {
+    TAllocateurVisible a(8, 4);
+    void* e1 = a.Allouer();
+    void* e2 = a.Allouer();
+    a.Allouer();
+    a.Liberer(e1);
+    a.Liberer(e2);
+    a.Liberer(nullptr);
+    EXPECT_EQ(a.NbElemsAlloues(), 1);
+    EXPECT_EQ(a.Allouer(), e2); // most recently released first
+    EXPECT_EQ(a.Allouer(), e1);
+    a.Allouer(); // the block's last never-used element
+    EXPECT_EQ(a.TailleDernierBloc(), 4);
+    EXPECT_EQ(a.NbElemsAlloues(), 4);
+}
+
+TEST(AllocateurParBloc, ClearRepartDuPremierBloc) {
+    TAllocateurVisible a(8, 2);
+    for (int i = 0; i < 6; ++i) a.Allouer(); // blocks of 2 and 4
+    void* libere = a.Allouer();              // opens a block of 7
+    a.Liberer(libere);
+    a.Clear();
+    EXPECT_EQ(a.NbElemsAlloues(), 6); // left as it was
+    EXPECT_EQ(a.TailleDernierBloc(), 0);
+    a.Allouer();
+    EXPECT_EQ(a.TailleDernierBloc(), 2);
+}
+
+TEST(AllocateurParBloc, AgrandirElementAvantLaPremiereAllocation) {
+    TAllocateurParBloc a(12, 2);
+    EXPECT_EQ(a.AgrandirElement(4), 16);
+    EXPECT_EQ(a.TailleBloc(), 24);
+    a.Allouer();
+    EXPECT_THROW(a.AgrandirElement(4), EInvalidOperation);
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include "foundation/text/Comparaisons.h"
+
+#include "platform/Locale.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+template <class T>
+bool Comparer(T A, T B, int32_t& AResultat) {
+    AResultat = A < B ? -1 : B < A ? 1 : 0;
+    return AResultat != 0;
+}
+
+bool Resultat(int32_t AComparaison, int32_t& AResultat) {
+    AResultat = AComparaison < 0 ? -1 : AComparaison > 0 ? 1 : 0;
+    return AResultat != 0;
+}
+} // namespace
+
+int32_t ComparerChainesLocales(StringView A, StringView B, uint32_t AFlags) {
+    return platform::CompareStrings(A, B, AFlags);
+}
+
+int32_t ComparerSansCasseNiAccents(StringView A, StringView B) {
+    return ComparerChainesLocales(A, B, platform::NORM_IGNORECASE | platform::NORM_IGNORENONSPACE);
+}
+
+bool ComparerEntiers(int32_t A, int32_t B, int32_t& AResultat) {
+    return Comparer(A, B, AResultat);
+}
+bool ComparerBooleens(bool A, bool B, int32_t& AResultat) {
+    return Comparer(A, B, AResultat);
+}
+bool ComparerCardinaux(uint32_t A, uint32_t B, int32_t& AResultat) {
+    return Comparer(A, B, AResultat);
+}
+bool ComparerOctets(uint8_t A, uint8_t B, int32_t& AResultat) {
+    return Comparer(A, B, AResultat);
+}
+
+bool ComparerMemoire(const void* A, const void* B, size_t ALongueur, int32_t& AResultat) {
+    return Resultat(ALongueur == 0 ? 0 : std::memcmp(A, B, ALongueur), AResultat);
+}
+
+bool ComparerChaines(StringView A, StringView B, int32_t& AResultat) {
+    return Resultat(ComparerChainesLocales(A, B, platform::NORM_IGNORECASE), AResultat);
+}
+
+bool ComparerChainesTri(StringView A, StringView B, int32_t& AResultat) {
+    return Resultat(ComparerChainesLocales(A, B, platform::NORM_IGNORECASE | platform::SORT_STRINGSORT),
+                    AResultat);
+}
+
+bool ComparerChainesCasse(StringView A, StringView B, int32_t& AResultat) {
+    return Resultat(ComparerChainesLocales(A, B, 0), AResultat);
+}
+
+bool ComparerReels(double A, double B, int32_t& AResultat) {
+    return Comparer(A, B, AResultat);
+}
+bool ComparerDates(TDateTime A, TDateTime B, int32_t& AResultat) {
+    return Comparer(A, B, AResultat);
+}
+
+bool ComparerReelsTolerance(double A, double B, int32_t& AResultat) {
+    if (std::memcmp(&A, &B, sizeof A) == 0) {
+        AResultat = 0;
+        return false;
+    }
+    const double tolerance = std::fmax(std::fmin(std::fabs(A), std::fabs(B)) * 1e-12, 1e-12);
+    if (std::fabs(A - B) <= tolerance) {
+        AResultat = 0;
+        return false;
+    }
+    return Comparer(A, B, AResultat);
+}

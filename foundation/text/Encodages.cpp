@@ -1,0 +1,76 @@
+#include "foundation/text/Encodages.h"
+
+#include "foundation/rtl/Encoding.h"
+#include "foundation/text/ChainesUtilitaires.h"
+
+#include <algorithm>
+
+void TLibereurEncodage::operator()(TEncoding* AEncodage) const {
+    if (!TEncoding::IsStandardEncoding(AEncodage)) delete AEncodage;
+}
+
+TEncodagePage EncodageDePage(int32_t ACodePage) {
+    switch (ACodePage) {
+    case 0:
+        return TEncodagePage(TEncoding::Default());
+    case 1200:
+        return TEncodagePage(TEncoding::Unicode());
+    case 1201:
+        return TEncodagePage(TEncoding::BigEndianUnicode());
+    case 20127:
+        return TEncodagePage(TEncoding::ASCII());
+    case 65000:
+        return TEncodagePage(TEncoding::UTF7());
+    case 65001:
+        return TEncodagePage(TEncoding::UTF8());
+    default:
+        return TEncodagePage(TEncoding::GetEncoding(ACodePage).release());
+    }
+}
+
+void LibererEncodage(TEncodagePage& AEncodage) {
+    AEncodage.reset();
+}
+
+int32_t DetecterEncodage(const TBytes& AOctets, TEncoding*& AEncodage, TEncoding* AParDefaut) {
+    auto commencePar = [&AOctets](std::initializer_list<uint8_t> AMarque) {
+        return AOctets.size() >= AMarque.size() &&
+               std::equal(AMarque.begin(), AMarque.end(), AOctets.begin());
+    };
+    if (commencePar({0xEF, 0xBB, 0xBF})) {
+        AEncodage = TEncoding::UTF8();
+        return 3;
+    }
+    if (commencePar({0xFF, 0xFE})) {
+        AEncodage = TEncoding::Unicode();
+        return 2;
+    }
+    if (commencePar({0xFE, 0xFF})) {
+        AEncodage = TEncoding::BigEndianUnicode();
+        return 2;
+    }
+    AEncodage = AParDefaut;
+    return 0;
+}
+
+String FiltrerParEncodage(StringView S, const TEncoding& AEncodage) {
+    return AEncodage.GetString(AEncodage.GetBytes(S));
+}
+
+String NettoyerNomFichier(StringView S) {
+    String r = FiltrerParEncodage(S, *TEncoding::ASCII());
+    std::replace(r.begin(), r.end(), u' ', u'_');
+    SupprimerCaracteres(r, u"?*,\"~/\\<>:|");
+    return r;
+}
+
+String ConvertirCasse(StringView S, int32_t AMode) {
+    switch (AMode) {
+    case 1:
+        return AnsiLowerCase(S);
+    case 3:
+        return FiltrerParEncodage(AnsiLowerCase(S), *TEncoding::ASCII());
+    default:
+        return String(S);
+    }
+}

@@ -1,6 +1,5 @@
 #include "foundation/objects/ObjetInterfacable.h"
 
-#include <vector>
 
 TLX_CLASS_IMPL(TClasseNonInstanciable)
 TLX_CLASS_IMPL(TClasseFinalisable)
@@ -43,6 +42,10 @@ void FinaliserClasses() {
     }
     liste.clear();
 }
+
+TPorteeFinaliseurs::TPorteeFinaliseurs() { FListeProcessus.swap(Finaliseurs()); }
+
+TPorteeFinaliseurs::~TPorteeFinaliseurs() { FListeProcessus.swap(Finaliseurs()); }
 
 // TObjetInterfacable ----------------------------------------------------------------------
 

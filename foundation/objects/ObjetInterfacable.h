@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 // Base of classes used only through their class methods.
 class TClasseNonInstanciable : public TObject {
@@ -40,6 +41,19 @@ void DeclarerFinaliseur(TFinaliseur AFinaliseur);
 // Runs the declared finalisers, last declared first; a finaliser may declare new ones,
 // which run next (at most 100 such growths). Runs by itself at the end of the process.
 void FinaliserClasses();
+
+// For tests: while it lives, declarations go to a list of its own, which FinaliserClasses
+// runs; the process's list is left as it was.
+class TPorteeFinaliseurs {
+public:
+    TPorteeFinaliseurs();
+    ~TPorteeFinaliseurs();
+    TPorteeFinaliseurs(const TPorteeFinaliseurs&) = delete;
+    TPorteeFinaliseurs& operator=(const TPorteeFinaliseurs&) = delete;
+
+private:
+    std::vector<TFinaliseur> FListeProcessus;
+};
 
 struct IAvecConteneur : virtual IInterface {
     static constexpr TGUID IID = TGUID::Parse("{9F05F894-1D75-4419-9290-49726A62FAA8}");

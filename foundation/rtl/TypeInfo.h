@@ -9,7 +9,11 @@
 //     enum TypeArrondi : uint8_t { ArrondiParDefaut, ArrondiAuPlusProche, ArrondiParExces };
 //     TLX_ENUM(TypeArrondi, ArrondiParDefaut, ArrondiParExces)
 //
-// Enumerations keep the original's ordinal size: uint8_t up to 256 values.
+// Enumerations keep the original's ordinal size: uint8_t up to 256 values. As in the
+// original, an enumeration whose values are all positive has an unsigned ordinal type,
+// whatever the signedness of its C++ underlying type.
+//
+// A class reference (TClass) has the kind tkClass: the formatters write it as its class.
 
 #include "foundation/rtl/String.h"
 
@@ -68,9 +72,8 @@ template <class T>
 struct TTypeInfoOf; // specialised below and by TSet
 
 namespace detail {
-template <class T>
+template <class T, bool s = std::is_signed_v<T>>
 constexpr TOrdType OrdTypeOf() {
-    constexpr bool s = std::is_signed_v<T>;
     if constexpr (sizeof(T) == 1) return s ? otSByte : otUByte;
     else if constexpr (sizeof(T) == 2) return s ? otSWord : otUWord;
     else return s ? otSLong : otULong;
@@ -113,9 +116,18 @@ TLX_TYPEINFO(String, TTypeInfo{tkUString, u"string", sizeof(String)})
 
 template <EnumDeclaree E>
 struct TTypeInfoOf<E> {
-    static constexpr TTypeInfo Info = detail::Ordinal<std::underlying_type_t<E>>(
-        tkEnumeration, TEnumInfo<E>::Name, int64_t(TEnumInfo<E>::Min), int64_t(TEnumInfo<E>::Max));
+    static constexpr TTypeInfo MakeInfo() {
+        using U = std::underlying_type_t<E>;
+        constexpr int64_t lo = int64_t(TEnumInfo<E>::Min), hi = int64_t(TEnumInfo<E>::Max);
+        TTypeInfo t = detail::Ordinal<U>(tkEnumeration, TEnumInfo<E>::Name, lo, hi);
+        t.OrdType = detail::OrdTypeOf<U, (lo < 0)>();
+        return t;
+    }
+    static constexpr TTypeInfo Info = MakeInfo();
 };
+
+struct TClassInfo;
+TLX_TYPEINFO(const TClassInfo*, TTypeInfo{tkClass, u"TClass", sizeof(const TClassInfo*)})
 
 template <class T>
 struct TTypeInfoOf<std::vector<T>> {

@@ -63,10 +63,12 @@ TEST_F(ObjetInterfacable, DestroyedByOwnerWhileReferencedKeepsItsMemory) {
         ComPtr<ITest> i(objet);
         brut = ComPtr<ITest>(i).Detach(); // one reference outlives the object
     }
+    void* memoire = dynamic_cast<void*>(objet);
     delete objet;
     EXPECT_EQ(g_detruits, 1);
     EXPECT_EQ(brut->_Release(), 0); // harmless: the memory stayed, nothing is destroyed again
     EXPECT_EQ(g_detruits, 1);
+    TObject::operator delete(memoire); // kept for good by design; freed here so leak checkers stay quiet
 }
 
 TEST_F(ObjetInterfacable, QueryInterfaceAnswersItsTablesAndItsObject) {
@@ -195,7 +197,7 @@ void FinSansFin() {
 }
 
 TEST(Finaliseurs, RunInReverseOrderWithGrowthBounded) {
-    FinaliserClasses(); // whatever earlier tests declared
+    TPorteeFinaliseurs portee; // the process's singletons stay untouched
     g_ordre.clear();
     DeclarerFinaliseur(FinA);
     DeclarerFinaliseur(FinB);

@@ -1,0 +1,116 @@
+#pragma once
+// Collections that can be rolled back: while a transaction level is open, every change is
+// written to an undo journal (TJournalRollback); the level is later committed (its records
+// merge into the enclosing level) or rolled back (the collection returns to the state it had
+// when the level opened). Levels nest to any depth. Outside any level there is no journal,
+// and a change costs one test of a null pointer.
+//
+// The machinery (storage, journalling, levels, rollback) is untyped and compiled once, in
+// TCollection_Transactionnelle_Base; the template TCollection_Transactionnelle<T> only types
+// the elements. Elements are trivially copyable values of at most 8 bytes (32-bit numbers,
+// pointers), copied and compared as raw bytes.
+//
+// Storage: one malloc'd block of FCapacity elements, of which the first FCount are in use.
+// A Clear inside a level hands the block itself to the journal (one record whatever the
+// size) and leaves the collection without storage.
+
+#include "foundation/collections/JournalRollback.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+class TCollection_Transactionnelle_Base : public TObject {
+    TLX_CLASS(TCollection_Transactionnelle_Base, TObject)
+public:
+    ~TCollection_Transactionnelle_Base() override;
+    TCollection_Transactionnelle_Base(const TCollection_Transactionnelle_Base&) = delete;
+    TCollection_Transactionnelle_Base& operator=(const TCollection_Transactionnelle_Base&) = delete;
+
+    // Opens a level (creating the journal when there is none).
+    void InitTrans();
+    // Close the innermost level; closing the outermost destroys the journal. Without an
+    // open level they raise EInvalidOperation.
+    void Commit();
+    void Rollback();
+
+    // Inside a level the storage goes to the journal whole (count and capacity 0, no
+    // storage); outside, only the count is reset and the storage kept.
+    void Clear();
+    // Storage of exactly ALength elements; the count is cut to it. Not journalled.
+    void Grow(int32_t ALength);
+
+    int32_t Count() const { return FCount; }
+    int32_t Capacity() const { return FCapacity; }
+    // The journal while a level is open, else null.
+    const TJournalRollback* Journal() const { return FJournal.get(); }
+
+    // Applies one undo record during a rollback (the journal is detached meanwhile, so
+    // nothing is journalled).
+    virtual void ExecuterOp(TypeGenreRollback AGenre, const TypeOpPosVal* APayload) = 0;
+
+protected:
+    explicit TCollection_Transactionnelle_Base(int32_t ATailleElement) : FTailleElement(ATailleElement) {}
+
+    // The standard undo of opInsert, opDel, opMove and opSet, for ExecuterOp.
+    void AppliquerOpStandard(TypeGenreRollback AGenre, const TypeOpPosVal* APayload);
+
+    // Positions are not checked: callers pass positions within the collection.
+    // Internal insert (journals opDel); the storage grows to 20, then count * 3/2 + 1.
+    void InsererBrut(int32_t APos, const void* AVal);
+    // Delete (journals opInsert): copies the removed element to AVal, zeroes the freed slot.
+    void SupprimerBrut(int32_t APos, void* AVal);
+    // Internal move of the element at APos1 to APos2 (journals opMove).
+    void DeplacerBrut(int32_t APos1, int32_t APos2);
+    // Overwrite (journals opSet with the previous value).
+    void StockerBrut(int32_t APos, const void* AVal);
+    // Clear, then capacity for ANb elements (ANb + 20 when it grows); the count is left 0.
+    void PreparerAffectation(int32_t ANb);
+    // Clear, then the ANb values as the content; nothing else is journalled.
+    void AffecterBrut(const void* AVals, int32_t ANb);
+    bool EgalBrut(const void* AVals, size_t ANb) const;
+
+    int32_t FCount = 0;
+    int32_t FCapacity = 0;
+    void* FItems = nullptr;
+    std::unique_ptr<TJournalRollback> FJournal;
+
+private:
+    char* Adresse(int32_t APos) const { return static_cast<char*>(FItems) + size_t(APos) * FTailleElement; }
+    void Reallouer(int32_t ACapacite);
+    void Journaliser(TypeGenreRollback AGenre, int32_t APos, const void* AVal);
+    void AnnulerOp(TJournalRollback& AJournal, TypeOpRollback* AOp);
+
+    const int32_t FTailleElement;
+};
+
+template <class T>
+class TCollection_Transactionnelle : public TCollection_Transactionnelle_Base {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(uint64_t),
+                  "elements are raw values of at most 8 bytes");
+
+public:
+    // Removes and answers the element; the following ones move down.
+    T Delete(int32_t APos) {
+        T v;
+        SupprimerBrut(APos, &v);
+        return v;
+    }
+    // Unchecked.
+    T GetVal(int32_t N) const { return Elements()[N]; }
+    std::vector<T> Items() const { return std::vector<T>(Elements(), Elements() + FCount); }
+    bool IsEqual(std::span<const T> AVals) const { return EgalBrut(AVals.data(), AVals.size()); }
+    bool IsEqual(std::initializer_list<T> AVals) const { return EgalBrut(AVals.begin(), AVals.size()); }
+
+protected:
+    TCollection_Transactionnelle() : TCollection_Transactionnelle_Base(int32_t(sizeof(T))) {}
+
+    T* Elements() const { return static_cast<T*>(FItems); }
+    void InsererInterne(int32_t APos, T AVal) { InsererBrut(APos, &AVal); }
+    void DeplacerInterne(int32_t APos1, int32_t APos2) { DeplacerBrut(APos1, APos2); }
+    void StockerInterne(int32_t APos, T AVal) { StockerBrut(APos, &AVal); }
+};

@@ -1,0 +1,6 @@
+#include "foundation/collections/EnsembleDe.h"
+
+template struct TypeEnsembleDe<uint32_t>;
+template struct TypeEnsembleDe<int32_t>;
+template struct TypeEnsembleDe<double>;
+template struct TypeEnsembleDe<String>;

@@ -1,0 +1,165 @@
+#include "foundation/objects/MetaInfo.h"
+
+#include <mutex>
+#include <thread>
+
+TLX_CLASS_IMPL(TMetaInfo)
+TLX_CLASS_IMPL(TMetaInfoClasse)
+TLX_CLASS_IMPL(TListeMetaInfo)
+TLX_CLASS_IMPL(TSingletonMetaInfo)
+
+// Entries -----------------------------------------------------------------------------------
+
+TMetaInfo::TMetaInfo(const TGUID& AGuid, bool AGuidConnu, String ANom)
+    : TObjetInterfacableExtensible(true), FGuid(AGuid), FGuidConnu(AGuidConnu), FNom(std::move(ANom)) {}
+
+void TMetaInfo::GetMetaInfoClasse(ComPtr<IMetaInfoClasse>& AMetaInfo) {
+    AMetaInfo = TSingletonMetaInfo::GetMetaInfoClasse(ClassType());
+}
+
+TMetaInfoClasse::TMetaInfoClasse(String ANom, TClass AClasse, ComPtr<IMetaInfoClasse> AMetaInfoParent)
+    : TMetaInfo(TGUID{}, false, std::move(ANom)), FClasse(AClasse),
+      FMetaInfoParent(std::move(AMetaInfoParent)) {}
+
+// Registry ----------------------------------------------------------------------------------
+
+TListeMetaInfo::TListe& TListeMetaInfo::Liste(const String& ANom) {
+    return FAssocStringInterface[AnsiUpperCase(ANom)];
+}
+
+ComPtr<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const String& ANom,
+                                              const TStringDynArray& AAlias) {
+    if (auto it = FAssocGuidInterface.find(AGuid); it != FAssocGuidInterface.end()) return it->second;
+    ComPtr<IMetaInfo> entree(new TMetaInfo(AGuid, true, ANom));
+    FAssocGuidInterface.emplace(AGuid, entree);
+    Liste(ANom).push_back(entree);
+    for (const String& alias : AAlias) Liste(alias).push_back(entree);
+    return entree;
+}
+
+ComPtr<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(TClass AClasse) {
+    if (!AClasse) return nullptr;
+    String nom = AnsiUpperCase(AClasse->Name);
+    for (const ComPtr<IMetaInfo>& entree : Liste(nom))
+        if (auto classe = Supports<IMetaInfoClasse>(entree); classe && classe->GetClasse() == AClasse)
+            return classe;
+    ComPtr<IMetaInfoClasse> parent = GetMetaInfoClasse(AClasse->Parent);
+    ComPtr<IMetaInfoClasse> entree(new TMetaInfoClasse(nom, AClasse, std::move(parent)));
+    Liste(nom).push_back(entree);
+    return entree;
+}
+
+ComPtr<IMetaInfo> TListeMetaInfo::GetMetaInfoParNom(const String& ANom) {
+    const TListe& liste = Liste(ANom);
+    return liste.size() == 1 ? liste.front() : nullptr;
+}
+
+TGUID TListeMetaInfo::GetGuidMetaInfo(IMetaInfo* AMetaInfo) {
+    auto guid = Supports<IGuidMetaInfo>(AMetaInfo);
+    TGUID g;
+    if (!guid) return g;
+    guid->GetGuid(g);
+    if (guid->GetGuidConnu()) return g;
+    g = CreateGUID();
+    FAssocGuidInterface.emplace(g, ComPtr<IMetaInfo>(AMetaInfo));
+    guid->SetGuid(g);
+    guid->SetGuidConnu(true);
+    return g;
+}
+
+// The deferred lock ----------------------------------------------------------------------------
+
+class TSectionCritique {
+public:
+    void Entrer() { FMutex.lock(); }
+    void Sortir() { FMutex.unlock(); }
+
+private:
+    std::recursive_mutex FMutex;
+};
+
+void TypeSectionCritiqueDifferee::Entrer() {
+    ++Etat;
+    while (!(Etat.load() & Creee)) {
+        uint32_t avant = Etat.fetch_add(UnCreateur);
+        // Another creator at work, or one finished between our test and our announcement:
+        // in both cases the section is not ours to create.
+        if (avant & (MasqueCreateurs | Creee)) {
+            std::this_thread::yield();
+        } else {
+            SectionCritique.store(new TSectionCritique);
+            Etat.fetch_add(Creee);
+        }
+        Etat.fetch_sub(UnCreateur);
+    }
+    SectionCritique.load()->Entrer();
+}
+
+void TypeSectionCritiqueDifferee::Sortir() {
+    SectionCritique.load()->Sortir();
+    --Etat;
+    uint32_t attendu = SuppressionDemandee | Creee;
+    if (Etat.compare_exchange_strong(attendu, SuppressionDemandee | UnCreateur)) {
+        delete SectionCritique.exchange(nullptr);
+        Etat.fetch_sub(UnCreateur);
+    }
+}
+
+void TypeSectionCritiqueDifferee::DemanderSuppression() {
+    if (Finalise) return;
+    Etat.fetch_add(SuppressionDemandee);
+    Finalise = true;
+}
+
+// The singleton ------------------------------------------------------------------------------
+
+namespace {
+// Constant-initialised, so that the registry works from any static initialiser.
+constinit TListeMetaInfo* g_listeMetaInfo = nullptr;
+constinit TypeSectionCritiqueDifferee g_sectionCritique;
+} // namespace
+
+TListeMetaInfo& TSingletonMetaInfo::Liste() {
+    if (!g_listeMetaInfo) {
+        g_listeMetaInfo = new TListeMetaInfo;
+        DeclarerFinaliseur(&TSingletonMetaInfo::Finaliser);
+    }
+    return *g_listeMetaInfo;
+}
+
+ComPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfo(const TGUID& AGuid, const String& ANom,
+                                                  const TStringDynArray& AAlias) {
+    return Liste().GetMetaInfo(AGuid, ANom, AAlias);
+}
+
+ComPtr<IMetaInfoClasse> TSingletonMetaInfo::GetMetaInfoClasse(TClass AClasse) {
+    return Liste().GetMetaInfoClasse(AClasse);
+}
+
+ComPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfoParNom(const String& ANom) {
+    return Liste().GetMetaInfoParNom(ANom);
+}
+
+TGUID TSingletonMetaInfo::GetGuidMetaInfo(IMetaInfo* AMetaInfo) {
+    return Liste().GetGuidMetaInfo(AMetaInfo);
+}
+
+void TSingletonMetaInfo::EntrerSectionCritique() {
+    g_sectionCritique.Entrer();
+}
+
+void TSingletonMetaInfo::SortirSectionCritique() {
+    g_sectionCritique.Sortir();
+}
+
+void TSingletonMetaInfo::FinaliserSectionCritique() {
+    g_sectionCritique.DemanderSuppression();
+}
+
+void TSingletonMetaInfo::Finaliser() {
+    EntrerSectionCritique();
+    TListeMetaInfo* liste = std::exchange(g_listeMetaInfo, nullptr);
+    delete liste;
+    FinaliserSectionCritique();
+    SortirSectionCritique();
+}

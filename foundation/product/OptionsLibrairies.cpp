@@ -1,0 +1,3 @@
+#include "foundation/product/OptionsLibrairies.h"
+
+TypeOptionsLibrairies OptionsLibrairies;

@@ -1,0 +1,145 @@
+#pragma once
+// Declared options and the library options.
+//
+// An options record declares its options for the options wrappers, which load and save
+// them by name, with a table read at compile time: the name of its group (DeclNomOptions)
+// and, for each option, the field's path, type and place in the record and its
+// description (DeclOption).
+//
+//     template <>
+//     struct TOptionsDeclarees<TypeMesOptions> {
+//         static constexpr DeclNomOptions NomOptions{u"Mes options"};
+//         static constexpr TypeOptionDeclaree Options[] = {
+//             TLX_OPTION(TypeMesOptions, groupe.actif, u"activation du groupe"), ...};
+//     };
+
+#include "foundation/rtl/TypeInfo.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// Declares a field of an options record as an option with this description.
+struct DeclOption {
+    const char16_t* FDescr;
+};
+
+// The name of an options record's group of options.
+struct DeclNomOptions : DeclOption {};
+
+struct TypeOptionDeclaree {
+    const char16_t* Chemin; // the field's path in the record: "xi.debugxi"
+    const TTypeInfo* Type;  // the field's type
+    size_t Decalage;        // the field's offset in the record
+    DeclOption Declaration;
+
+    template <class TOptions>
+    void* Champ(TOptions& AOptions) const {
+        return reinterpret_cast<char*>(&AOptions) + Decalage;
+    }
+};
+
+// The declaration of an options record; specialised for each one.
+template <class TOptions>
+struct TOptionsDeclarees;
+
+#define TLX_OPTION(TOptions, Champ, Description)                                                             \
+    TypeOptionDeclaree {                                                                                     \
+        u"" #Champ, TypeInfo<decltype(TOptions::Champ)>(), offsetof(TOptions, Champ), {                      \
+            Description                                                                                      \
+        }                                                                                                    \
+    }
+
+enum TypeOptionAssert : uint8_t { cAssertStd, cAssertAsmInt3, cAssertDialogue };
+TLX_ENUM(TypeOptionAssert, cAssertStd, cAssertDialogue)
+
+// The process-wide switches of the foundation's and the engines' diagnostics and checks.
+// The code reads the fields at each use.
+struct TypeOptionsLibrairies {
+    bool debug = false;
+    struct {
+        bool actif = false;
+    } trace;
+    struct {
+        bool debugxi = false;
+        bool decalagenumeros = false;
+        bool verifximodifie = false;
+        bool verifindexes = false;
+        bool IgnoreCheckCurrent = true;
+    } xi;
+    struct {
+        TypeOptionAssert asm_int_3 = cAssertStd;
+    } assertions;
+    struct {
+        bool affichageTrace = false;
+        bool verificationpostlecture = false;
+        bool boitechecktransactionclient = false;
+    } netbase;
+    struct {
+        bool coutVerificateurs = false;
+    } database;
+    struct {
+        bool tracer = false;
+        bool tracerpileappel = false;
+        int32_t profondeurpileappels = -1;
+    } resultatbase;
+    struct {
+        bool TracesThreadEcoute = false;
+    } serveurhttp;
+    struct {
+        uint32_t TaillePaquetsFlux = 64; // kilobytes
+        uint32_t TraceChargementBase = 0;
+    } reseau;
+    struct {
+        bool CalculEmpreinteFluxComplet = false;
+    } GestionTransfertFlux;
+    struct {
+        bool VerifierComptageReference = false;
+    } Extensions;
+};
+
+// The library options of the process, holding the defaults until stored values are loaded.
+extern TypeOptionsLibrairies OptionsLibrairies;
+
+template <>
+struct TOptionsDeclarees<TypeOptionsLibrairies> {
+    static constexpr DeclNomOptions NomOptions{u"Options Librairies"};
+    static constexpr TypeOptionDeclaree Options[] = {
+        TLX_OPTION(TypeOptionsLibrairies, debug,
+                   u"active le mode de debug (accès aux menus + infos détaillées)"),
+        TLX_OPTION(TypeOptionsLibrairies, trace.actif, u"activation des traces"),
+        TLX_OPTION(TypeOptionsLibrairies, xi.debugxi, u"debug des xi"),
+        TLX_OPTION(TypeOptionsLibrairies, xi.decalagenumeros,
+                   u"décalage numéros articles des xi (désactivez pour cacher les bugs)"),
+        TLX_OPTION(TypeOptionsLibrairies, xi.verifximodifie, u"vérification de non validation"),
+        TLX_OPTION(TypeOptionsLibrairies, xi.verifindexes, u"vérification des indexes"),
+        TLX_OPTION(TypeOptionsLibrairies, xi.IgnoreCheckCurrent,
+                   u"ignore interdiction usage article \"courant\""),
+        TLX_OPTION(TypeOptionsLibrairies, assertions.asm_int_3,
+                   u"Point d'arrêt automatique sur assertion fausse"),
+        TLX_OPTION(TypeOptionsLibrairies, netbase.affichageTrace,
+                   u"Affichage du compte rendu de la lecture et écriture"),
+        TLX_OPTION(TypeOptionsLibrairies, netbase.verificationpostlecture,
+                   u"Déclenche une vérification postlecture"),
+        TLX_OPTION(TypeOptionsLibrairies, netbase.boitechecktransactionclient,
+                   u"Boite si création transaction pas en simulation côté client"),
+        TLX_OPTION(TypeOptionsLibrairies, database.coutVerificateurs,
+                   u"Trace dans le journal d'évènements la durée des vérificateurs les plus coûteux"),
+        TLX_OPTION(TypeOptionsLibrairies, resultatbase.tracer,
+                   u"Trace dans le journal d'évènements le déclenchement d'un résultat base"),
+        TLX_OPTION(
+            TypeOptionsLibrairies, resultatbase.tracerpileappel,
+            u"Trace dans le journal d'évènements la pile d'appels après le déclenchement d'un résultat base"),
+        TLX_OPTION(TypeOptionsLibrairies, resultatbase.profondeurpileappels,
+                   u"Profondeur pile d'appels (-1 pour tracer la pile complète)"),
+        TLX_OPTION(TypeOptionsLibrairies, serveurhttp.TracesThreadEcoute,
+                   u"Active les traces du thread d'écoute du TServeurHttp"),
+        TLX_OPTION(TypeOptionsLibrairies, reseau.TaillePaquetsFlux,
+                   u"Taille des \"paquets\" lors de l'envoi d'un flux (en Ko)"),
+        TLX_OPTION(TypeOptionsLibrairies, reseau.TraceChargementBase,
+                   u"Trace des temps de transfert de flux"),
+        TLX_OPTION(TypeOptionsLibrairies, GestionTransfertFlux.CalculEmpreinteFluxComplet,
+                   u"Calcule une empreinte du flux complet côté serveur"),
+        TLX_OPTION(TypeOptionsLibrairies, Extensions.VerifierComptageReference,
+                   u"Vérifier comptage références sur SupprimerExtension"),
+    };
+};

@@ -1,0 +1,110 @@
+#pragma once
+// The binary encoding of every base file, journal, message and stored setting: each value
+// is its fixed-size little-endian memory image, with no header, type tag, alignment or
+// padding; values follow each other in the order of the calls.
+//
+//   Bool, ShortInt, Byte               1 byte (a Boolean: 0 or 1)
+//   Char, SmallInt, Word               2 bytes
+//   LongInt, Integer, LongWord,        4 bytes
+//     Cardinal, Single
+//   Int64, Double, Real, DateTime      8 bytes
+//   Extended                           10 bytes, the x87 80-bit format
+//   GUID                               16 bytes: D1, D2, D3 little-endian, then D4
+//   String                             int32 N, then the N bytes of the text in the
+//                                      formatter's encoding (no BOM, no terminator);
+//                                      N <= 0 reads as the empty string
+//   Stream                             int32 S, then the S bytes of the stream
+//   class, object, interface           the class identity: the String of the registry
+//                                      name, or "NIL"
+//   enumeration (typed)                its ordinal, 4 bytes
+//   set (typed)                        its memory image, (Max div 8) - (Min div 8) + 1 bytes
+//   dynamic array (typed)              Integer count, then each element
+//
+// Counts read from the stream are checked against what remains in it before anything is
+// allocated for them.
+
+#include "foundation/serialisation/CustomFormatter.h"
+
+struct IBinaryFormatter : virtual IFormatter {
+    static constexpr TGUID IID = TGUID::Parse("{8108BB82-8C3D-43F2-9B13-B5E18CE1B96A}");
+    // WriteBuffer and ReadBuffer, which the original declares again here, are those of
+    // IFormatterTypesSimples.
+    virtual int32_t WriteStream(TStream* AStream) = 0;
+    virtual int32_t ReadStream(TStream* AStream) = 0;
+};
+
+class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatter {
+    TLX_CLASS(TBinaryFormatter, TCustomFormatter)
+    TLX_INTERFACES(IFormatterTypesSimples, IBinaryFormatter)
+public:
+    using IFormatterTypesSimples::Read;
+    using IFormatterTypesSimples::Write;
+    using TCustomFormatter::TCustomFormatter;
+
+    int32_t WriteBool(bool AValue) override;
+    int32_t ReadBool(bool& AValue) override;
+    int32_t WriteChar(char16_t AValue) override { return WriteBuffer(&AValue, 2); }
+    int32_t ReadChar(char16_t& AValue) override { return ReadBuffer(&AValue, 2); }
+    int32_t WriteShortInt(int8_t AValue) override { return WriteBuffer(&AValue, 1); }
+    int32_t ReadShortInt(int8_t& AValue) override { return ReadBuffer(&AValue, 1); }
+    int32_t WriteSmallInt(int16_t AValue) override { return WriteBuffer(&AValue, 2); }
+    int32_t ReadSmallInt(int16_t& AValue) override { return ReadBuffer(&AValue, 2); }
+    int32_t WriteLongInt(int32_t AValue) override { return WriteBuffer(&AValue, 4); }
+    int32_t ReadLongInt(int32_t& AValue) override { return ReadBuffer(&AValue, 4); }
+    int32_t WriteInt64(int64_t AValue) override { return WriteBuffer(&AValue, 8); }
+    int32_t ReadInt64(int64_t& AValue) override { return ReadBuffer(&AValue, 8); }
+    int32_t WriteByte(uint8_t AValue) override { return WriteBuffer(&AValue, 1); }
+    int32_t ReadByte(uint8_t& AValue) override { return ReadBuffer(&AValue, 1); }
+    int32_t WriteWord(uint16_t AValue) override { return WriteBuffer(&AValue, 2); }
+    int32_t ReadWord(uint16_t& AValue) override { return ReadBuffer(&AValue, 2); }
+    int32_t WriteLongWord(uint32_t AValue) override { return WriteBuffer(&AValue, 4); }
+    int32_t ReadLongWord(uint32_t& AValue) override { return ReadBuffer(&AValue, 4); }
+    int32_t WriteSingle(float AValue) override { return WriteBuffer(&AValue, 4); }
+    int32_t ReadSingle(float& AValue) override { return ReadBuffer(&AValue, 4); }
+    int32_t WriteDouble(double AValue) override { return WriteBuffer(&AValue, 8); }
+    int32_t ReadDouble(double& AValue) override { return ReadBuffer(&AValue, 8); }
+    int32_t WriteExtended(long double AValue) override;
+    int32_t ReadExtended(long double& AValue) override;
+    int32_t WriteDateTime(TDateTime AValue) override { return WriteDouble(AValue); }
+    int32_t ReadDateTime(TDateTime& AValue) override { return ReadDouble(AValue); }
+    int32_t WriteString(const String& AValue) override;
+    int32_t ReadString(String& AValue) override;
+    int32_t WriteGUID(const TGUID& AValue) override { return WriteBuffer(&AValue, 16); }
+    int32_t ReadGUID(TGUID& AValue) override { return ReadBuffer(&AValue, 16); }
+    // Adds enumerations, sets and dynamic arrays to the kinds of TCustomFormatter.
+    int32_t Write(const void* AValeur, const TTypeInfo* ATypeInfo) override;
+    int32_t Read(void* AValeur, const TTypeInfo* ATypeInfo) override;
+    int32_t WriteBuffer(const void* ABuffer, int32_t ACount) override { return WriteRaw(ABuffer, ACount); }
+    int32_t ReadBuffer(void* ABuffer, int32_t ACount) override { return ReadRaw(ABuffer, ACount); }
+    // Sections mean nothing here: 0, and nothing is written.
+    int32_t BeginWriteSection(const String&) override { return 0; }
+    int32_t BeginReadSection(const String&) override { return 0; }
+    int32_t EndWriteSection() override { return 0; }
+    int32_t EndReadSection() override { return 0; }
+
+    // The bytes as they are, to or from GetStream(): ACount, or on a short transfer
+    // EWriteError / EReadError when strict, else -1.
+    virtual int32_t WriteRaw(const void* ABuffer, int32_t ACount);
+    virtual int32_t ReadRaw(void* ABuffer, int32_t ACount);
+    // int32 size and the whole content of AStream from its first byte.
+    int32_t WriteStream(TStream* AStream) override;
+    // Appends the bytes read to AStream at its position; a count <= 0 leaves it untouched.
+    int32_t ReadStream(TStream* AStream) override;
+
+protected:
+    // Raises EReadError when fewer than ACount bytes remain to be read.
+    void VerifierReste(int64_t ACount);
+    // The fewest bytes an element of this type takes in the stream (at least 1).
+    int64_t TailleMinimale(const TTypeInfo* ATypeInfo);
+
+private:
+    int32_t EcrireOctets(const uint8_t* AOctets, size_t ACount);
+    int32_t EcrireEnumeration(const void* AValeur, const TTypeInfo* ATypeInfo);
+    int32_t LireEnumeration(void* AValeur, const TTypeInfo* ATypeInfo);
+    int32_t EcrireEnsemble(const void* AValeur, const TTypeInfo* ATypeInfo);
+    int32_t LireEnsemble(void* AValeur, const TTypeInfo* ATypeInfo);
+    int32_t EcrireTableau(const void* AValeur, const TTypeInfo* ATypeInfo);
+    int32_t LireTableau(void* AValeur, const TTypeInfo* ATypeInfo);
+
+    TBytes FOctets; // the bytes of the string in transit, kept between calls
+};

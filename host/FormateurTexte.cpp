@@ -19,12 +19,14 @@ constexpr const char16_t* SNombreCaracteres = u"L'expression \"%s\" n'a pas le n
 constexpr const char16_t* SDebordementEntier = u"Débordement d'entier";
 constexpr const char16_t* SMauvaisFormat = u"Mauvais format";
 
-bool EstChiffre(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool EstChiffre(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 } // namespace
 
-TCustomFormateurTexte::TCustomFormateurTexte(TEncoding* AEncoding, bool AOwnsStream, TStream* AStream, bool AStrict,
-                                             const String& APreambule)
+TCustomFormateurTexte::TCustomFormateurTexte(TEncoding* AEncoding, bool AOwnsStream, TStream* AStream,
+                                             bool AStrict, const String& APreambule)
     : TCustomFormatter(AEncoding, AStrict, AStream, AOwnsStream), FPreambule(APreambule) {
     FFormatSettings = TFormatSettings{};
     FFormatSettings.DecimalSeparator = u'.';
@@ -53,18 +55,25 @@ int32_t TCustomFormateurTexte::EcrireReel(double AValue) {
     return EcrireTexte(s);
 }
 
-int32_t TCustomFormateurTexte::WriteBool(bool AValue) { return EcrireTexte(AValue ? u"true" : u"false"); }
+int32_t TCustomFormateurTexte::WriteBool(bool AValue) {
+    return EcrireTexte(AValue ? u"true" : u"false");
+}
 
 int32_t TCustomFormateurTexte::ReadBool(bool& AValue) {
     String s;
     int32_t r = LireTexte(s);
-    if (s == u"true") AValue = true;
-    else if (s == u"false") AValue = false;
-    else throw EConvertError(Format(SBooleenInvalide, s));
+    if (s == u"true")
+        AValue = true;
+    else if (s == u"false")
+        AValue = false;
+    else
+        throw EConvertError(Format(SBooleenInvalide, s));
     return r;
 }
 
-int32_t TCustomFormateurTexte::WriteChar(char16_t AValue) { return EcrireTexte(String(1, AValue)); }
+int32_t TCustomFormateurTexte::WriteChar(char16_t AValue) {
+    return EcrireTexte(String(1, AValue));
+}
 
 int32_t TCustomFormateurTexte::ReadChar(char16_t& AValue) {
     String s;
@@ -92,13 +101,27 @@ int32_t TCustomFormateurTexte::LireBorne(T& AValue) {
     return r;
 }
 
-int32_t TCustomFormateurTexte::ReadShortInt(int8_t& AValue) { return LireBorne(AValue); }
-int32_t TCustomFormateurTexte::ReadSmallInt(int16_t& AValue) { return LireBorne(AValue); }
-int32_t TCustomFormateurTexte::ReadLongInt(int32_t& AValue) { return LireBorne(AValue); }
-int32_t TCustomFormateurTexte::ReadInt64(int64_t& AValue) { return LireEntier(AValue); }
-int32_t TCustomFormateurTexte::ReadByte(uint8_t& AValue) { return LireBorne(AValue); }
-int32_t TCustomFormateurTexte::ReadWord(uint16_t& AValue) { return LireBorne(AValue); }
-int32_t TCustomFormateurTexte::ReadLongWord(uint32_t& AValue) { return LireBorne(AValue); }
+int32_t TCustomFormateurTexte::ReadShortInt(int8_t& AValue) {
+    return LireBorne(AValue);
+}
+int32_t TCustomFormateurTexte::ReadSmallInt(int16_t& AValue) {
+    return LireBorne(AValue);
+}
+int32_t TCustomFormateurTexte::ReadLongInt(int32_t& AValue) {
+    return LireBorne(AValue);
+}
+int32_t TCustomFormateurTexte::ReadInt64(int64_t& AValue) {
+    return LireEntier(AValue);
+}
+int32_t TCustomFormateurTexte::ReadByte(uint8_t& AValue) {
+    return LireBorne(AValue);
+}
+int32_t TCustomFormateurTexte::ReadWord(uint16_t& AValue) {
+    return LireBorne(AValue);
+}
+int32_t TCustomFormateurTexte::ReadLongWord(uint32_t& AValue) {
+    return LireBorne(AValue);
+}
 
 int32_t TCustomFormateurTexte::LireReel(long double& AValue) {
     String s;
@@ -167,11 +190,18 @@ int32_t TCustomFormateurTexte::Write(const void* AValeur, const TTypeInfo* AType
     if (ATypeInfo->Kind != tkEnumeration) return TCustomFormatter::Write(AValeur, ATypeInfo);
     int64_t valeur = 0;
     switch (ATypeInfo->Size) {
-    case 1: valeur = *static_cast<const uint8_t*>(AValeur); break;
-    case 2: valeur = *static_cast<const uint16_t*>(AValeur); break;
-    default: valeur = *static_cast<const uint32_t*>(AValeur); break;
+    case 1:
+        valeur = *static_cast<const uint8_t*>(AValeur);
+        break;
+    case 2:
+        valeur = *static_cast<const uint16_t*>(AValeur);
+        break;
+    default:
+        valeur = *static_cast<const uint32_t*>(AValeur);
+        break;
     }
-    if (valeur < ATypeInfo->MinValue || valeur > ATypeInfo->MaxValue) throw ERangeError(rtl_messages::SWriteError);
+    if (valeur < ATypeInfo->MinValue || valeur > ATypeInfo->MaxValue)
+        throw ERangeError(rtl_messages::SWriteError);
     if (ATypeInfo == TypeInfo<bool>()) return EcrireTexte(valeur ? u"True" : u"False");
     return EcrireTexte(IntToStr(valeur));
 }
@@ -186,9 +216,15 @@ int32_t TCustomFormateurTexte::Read(void* AValeur, const TTypeInfo* ATypeInfo) {
     else if (!TryStrToInt64(s, valeur) || valeur < ATypeInfo->MinValue || valeur > ATypeInfo->MaxValue)
         throw ERangeError(rtl_messages::SReadError);
     switch (ATypeInfo->Size) {
-    case 1: *static_cast<uint8_t*>(AValeur) = uint8_t(valeur); break;
-    case 2: *static_cast<uint16_t*>(AValeur) = uint16_t(valeur); break;
-    default: *static_cast<uint32_t*>(AValeur) = uint32_t(valeur); break;
+    case 1:
+        *static_cast<uint8_t*>(AValeur) = uint8_t(valeur);
+        break;
+    case 2:
+        *static_cast<uint16_t*>(AValeur) = uint16_t(valeur);
+        break;
+    default:
+        *static_cast<uint32_t*>(AValeur) = uint32_t(valeur);
+        break;
     }
     return r;
 }
@@ -218,4 +254,6 @@ int32_t TFormateurTexte::EndWriteSection() {
     return 0;
 }
 
-int32_t TFormateurTexte::EndReadSection() { return EndWriteSection(); }
+int32_t TFormateurTexte::EndReadSection() {
+    return EndWriteSection();
+}

@@ -80,8 +80,8 @@ private:
 class TFormateurTexte : public TCustomFormateurTexte {
     TLX_CLASS(TFormateurTexte, TCustomFormateurTexte)
 public:
-    TFormateurTexte(TEncoding* AEncoding, bool AOwnsStream, TStream* AStream, bool AStrict, const String& APreambule,
-                    const String& AUniteIndentation);
+    TFormateurTexte(TEncoding* AEncoding, bool AOwnsStream, TStream* AStream, bool AStrict,
+                    const String& APreambule, const String& AUniteIndentation);
 
     // One line: the indentation, the text and CRLF.
     int32_t EcrireTexte(const String& AText) override;

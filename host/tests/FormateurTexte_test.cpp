@@ -1,20 +1,22 @@
-#include "host/FormateurTexte.h"
-
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Streams.h"
+#include "host/FormateurTexte.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-std::string Contenu(TMemoryStream& f) { return std::string(static_cast<const char*>(f.Memory()), size_t(f.Size())); }
+std::string Contenu(TMemoryStream& f) {
+    return std::string(static_cast<const char*>(f.Memory()), size_t(f.Size()));
+}
 
 // A formatter that reads the texts it is given, to check the reading side of the table.
 class TLecteurTexte : public TFormateurTexte {
 public:
-    TLecteurTexte(String ATexte) : TFormateurTexte(nullptr, false, nullptr, true, u"", u""), texte(std::move(ATexte)) {}
+    TLecteurTexte(String ATexte)
+        : TFormateurTexte(nullptr, false, nullptr, true, u"", u""), texte(std::move(ATexte)) {}
     int32_t LireTexte(String& AText) override {
         AText = texte;
         return int32_t(texte.size());

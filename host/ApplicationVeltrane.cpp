@@ -1,5 +1,6 @@
 #include "host/ApplicationVeltrane.h"
 
+#include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Format.h"
 #include "host/ApplicationQt.h"
 #include "host/CmdLine.h"
@@ -91,7 +92,9 @@ void TApplicationVeltrane::Executer() {
         } catch (const Exception& e) {
             DefinirCodeSortie(1);
             // Every fatal start-up message is an error.
-            if (!e.Message().empty()) TApplicationQt::AfficherBoite(e.Message(), TApplicationQt::mbErreur);
+            if (!e.Message().empty())
+                MessageSimple(true, e.Message(), String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK},
+                              nullptr, false, true);
             if (auto* app = TApplicationQt::Instance()) app->Terminate();
         }
         BoucleMessages();
@@ -181,12 +184,16 @@ void TApplicationVeltrane::InstallerServiceNTNomme(const String& ANomApplication
 }
 
 void TApplicationVeltrane::DesinstallerServiceNT() {
+    DesinstallerServiceNTNomme(NomProduit());
+}
+
+void TApplicationVeltrane::DesinstallerServiceNTNomme(const String& ANomApplication) {
     bool ok = TServiceControlManager::DesinstallerServiceNT(ServiceNTVeltrane());
     if (!ok) DefinirCodeSortie(1);
     String message =
         ok ? Format(u"Au prochain démarrage de l'ordinateur %s ne sera plus exécuté comme un service "
                     u"Windows.",
-                    NomProduit())
+                    ANomApplication)
            : String(u"Veuillez renouveler l'opération plus tard.");
     String valeur;
     if (!TCmdLine::ValeurParam(commutateurs::Uninstall, valeur))

@@ -39,6 +39,9 @@ public:
     virtual void InstallerServiceNTNomme(const String& ANomApplication);
     virtual void DesinstallerServiceNT();
 
+    // The removal with the product name given for the messages.
+    void DesinstallerServiceNTNomme(const String& ANomApplication);
+
     bool ServiceNTEstInstalle() const;
     uint32_t EtatServiceNT() const;
     String GetIdentifiantServiceNT() const;

@@ -127,7 +127,8 @@ std::string UnitDirectory() {
 }
 
 bool ValidServiceName(const std::string& AName) {
-    if (AName.empty() || AName.size() > 200) return false;
+    // A leading "-" would read as an option of systemctl, a leading "." hides the file.
+    if (AName.empty() || AName.size() > 200 || AName[0] == '-' || AName[0] == '.') return false;
     return std::all_of(AName.begin(), AName.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ':' ||
                c == '_' || c == '.' || c == '-';

@@ -14,8 +14,9 @@ namespace platform::systemd {
 
 std::string UnitDirectory();
 
-// A unit name of letters, digits and ":-_.\@", at most 200 characters: anything else could
-// leave the unit folder or be refused by the manager.
+// A unit name of letters, digits and ":-_.", at most 200 characters, not starting with "-" or
+// ".": anything else could leave the unit folder, be refused by the manager or read as an
+// option.
 bool ValidServiceName(const std::string& AName);
 
 struct ServiceUnit {

@@ -1,3 +1,5 @@
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/GestionMessageSimple.h"
 #include "host/ApplicationQt.h"
 #include "host/ApplicationVeltrane.h"
 #include "host/ParametresProcessus.h"
@@ -16,6 +18,12 @@
 namespace {
 
 std::string g_trace;
+std::string g_messages; // what the simple messages and the message boxes showed, "|" after each
+
+int32_t MessageTest(const String& AMessage, const String&, TypeGenreMessageSimple) {
+    g_messages += ToUtf8(AMessage) + "|";
+    return cReponseMessageSimpleOui;
+}
 
 // A service that runs an action (by default, writes its name to the trace).
 class TServiceAction : public TServiceVeltrane {
@@ -68,12 +76,15 @@ class ApplicationVeltrane : public ::testing::Test {
 protected:
     void SetUp() override {
         g_trace.clear();
-        messages.clear();
+        g_messages.clear();
+        ComPtr<IGestionMessageSimple> rappel(new TGestionMessageSimpleCallback(MessageTest, false, nullptr));
+        ComPtr<IPileGestionMessageSimple> pile(new TPileGestionMessageSimple(rappel.get()));
+        TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
         DefinirParametresProcessus({u"/opt/tlx/tlxserveur"});
         RecreerServiceNTVeltrane();
         DefinirCodeSortie(0);
         TApplicationQt::DefinirSortieMessages(
-            [this](const String& t, TApplicationQt::TypeBoite) { messages += ToUtf8(t) + "|"; });
+            [](const String& t, TApplicationQt::TypeBoite) { g_messages += ToUtf8(t) + "|"; });
         qt = std::make_unique<TApplicationQt>(argc, argv);
     }
     void TearDown() override {
@@ -81,12 +92,12 @@ protected:
         TApplicationQt::DefinirSortieMessages(nullptr);
         TServicesApplication::Finaliser();
         OublierApplicationCourante();
+        TSingletonDictionnaireExtensions::ViderExtensions();
     }
     int argc = 1;
     char nom[8] = "test";
     char* argv[2] = {nom, nullptr};
     std::unique_ptr<TApplicationQt> qt;
-    std::string messages;
 };
 
 TEST_F(ApplicationVeltrane, DefaultServicesWaitUntilTheQueueIsEmpty) {
@@ -140,7 +151,7 @@ TEST_F(ApplicationVeltrane, AnExceptionInAMessageDoesNotEndTheLoop) {
     });
     TApplicationQt::Poster([&] { premiere = false; });
     app->BoucleMessages();
-    EXPECT_EQ(messages, "échec du message|");
+    EXPECT_EQ(g_messages, "échec du message|");
     g_trace.clear();
     app->TerminerApplication();
 }
@@ -175,7 +186,7 @@ TEST_F(ApplicationVeltrane, StartFailures) {
     for (auto& c : cas) {
         SCOPED_TRACE(c.nom);
         g_trace.clear();
-        messages.clear();
+        g_messages.clear();
         DefinirCodeSortie(0);
         int fermetures = 0;
         auto app = CreerApplication<TApplicationTest>();
@@ -187,7 +198,7 @@ TEST_F(ApplicationVeltrane, StartFailures) {
         app->lancer = c.echec;
         app->Executer();
         EXPECT_EQ(g_trace, "identite commutateurs initialiser lancer boucle terminer ");
-        EXPECT_EQ(messages, c.messages);
+        EXPECT_EQ(g_messages, c.messages);
         EXPECT_EQ(fermetures, 1);
         EXPECT_EQ(CodeSortie(), 1);
         EXPECT_FALSE(qt->OnIdle); // what initialise installed is removed

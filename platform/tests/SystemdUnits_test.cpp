@@ -92,8 +92,8 @@ TEST_F(SystemdUnits, RemoveDeletesUnitAndLink) {
 }
 
 TEST_F(SystemdUnits, NamesThatCouldLeaveTheFolderAreRefused) {
-    for (std::string name :
-         std::vector<std::string>{"", "../evil", "a/b", "x@", "a b", "é", std::string(201, 'a')}) {
+    for (std::string name : std::vector<std::string>{"", "../evil", "a/b", "x@", "-x", ".x", "a b", "é",
+                                                     std::string(201, 'a')}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(sd::ValidServiceName(name));
         EXPECT_FALSE(sd::InstallService(Unit(name)));

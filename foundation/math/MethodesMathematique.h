@@ -12,7 +12,7 @@
 #include <cstdint>
 
 enum TypeArrondi : uint8_t { ArrondiParDefaut, ArrondiAuPlusProche, ArrondiParExces };
-TLX_ENUM(TypeArrondi, ArrondiParDefaut, ArrondiParExces)
+TLX_ENUM(TypeArrondi, ArrondiParDefaut, ArrondiAuPlusProche, ArrondiParExces)
 
 enum TypeMinOuMax : uint8_t { MM_ValMin, MM_ValMax };
 TLX_ENUM(TypeMinOuMax, MM_ValMin, MM_ValMax)

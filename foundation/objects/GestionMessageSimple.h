@@ -13,7 +13,7 @@ class TControl;
 
 // Kinds of box; any other code shows a box like GMS_Boite.
 enum TypeGenreMessageSimple : uint8_t { GMS_Information, GMS_Question, GMS_Boite, GMS_Erreur, GMS_Assistant };
-TLX_ENUM(TypeGenreMessageSimple, GMS_Information, GMS_Assistant)
+TLX_ENUM(TypeGenreMessageSimple, GMS_Information, GMS_Question, GMS_Boite, GMS_Erreur, GMS_Assistant)
 
 enum TypeBoutonMessageSimple : uint8_t {
     BMS_Oui,
@@ -24,7 +24,7 @@ enum TypeBoutonMessageSimple : uint8_t {
     BMS_OuiPourTous = 6,
     BMS_NonPourTous
 };
-TLX_ENUM(TypeBoutonMessageSimple, BMS_Oui, BMS_NonPourTous)
+TLX_ENUM_BORNES(TypeBoutonMessageSimple, BMS_Oui, BMS_NonPourTous)
 using TypeBoutonsMessageSimple = TSet<TypeBoutonMessageSimple>;
 
 // The answer when no box is shown.

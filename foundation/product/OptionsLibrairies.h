@@ -50,7 +50,7 @@ struct TOptionsDeclarees;
     }
 
 enum TypeOptionAssert : uint8_t { cAssertStd, cAssertAsmInt3, cAssertDialogue };
-TLX_ENUM(TypeOptionAssert, cAssertStd, cAssertDialogue)
+TLX_ENUM(TypeOptionAssert, cAssertStd, cAssertAsmInt3, cAssertDialogue)
 
 // The process-wide switches of the foundation's and the engines' diagnostics and checks.
 // The code reads the fields at each use.

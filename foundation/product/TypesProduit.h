@@ -16,7 +16,8 @@ enum TypeProduitVeltrane : uint8_t {
     PVQ_CSTEST,          // client-server test
     PVQ_OUTIL            // tool
 };
-TLX_ENUM(TypeProduitVeltrane, PVQ_NONASSIGNE, PVQ_OUTIL)
+TLX_ENUM(TypeProduitVeltrane, PVQ_NONASSIGNE, PVQ_BRIVEL, PVQ_TLX, PVQ_VARENTA, PVQ_STV, PVQ_BASEUTILISATEUR,
+         PVQ_CSTEST, PVQ_OUTIL)
 
 enum TypeGenreProcess : uint8_t {
     GP_Inconnu,
@@ -27,7 +28,8 @@ enum TypeGenreProcess : uint8_t {
     GP_Relais,
     GP_ServiceWeb
 };
-TLX_ENUM(TypeGenreProcess, GP_Inconnu, GP_ServiceWeb)
+TLX_ENUM(TypeGenreProcess, GP_Inconnu, GP_Controleur, GP_Serveur, GP_Client, GP_ServeurHttp, GP_Relais,
+         GP_ServiceWeb)
 
 // "Inconnu", "Controleur", "Serveur"...; "Inconnu" for a value out of range.
 String NomGenreProcess(TypeGenreProcess AGenre);

@@ -3,13 +3,31 @@
 // fraction being the time of day. Before that day the integer part is negative and the
 // fraction still counts forward (-1.25 is 29 December 1899, 06:00).
 
-#include "foundation/rtl/String.h"
+#include "foundation/rtl/TypeInfo.h"
 
 #include <cstdint>
 
-using TDateTime = double;
-using TDate = double;
-using TTime = double;
+// A type of its own (not a plain double) so that run-time type information, the value-type
+// registries and the formatters tell a date-time from a real, as the original did; it
+// converts to and from double implicitly, so arithmetic reads as in the original.
+struct TDateTime {
+    double Valeur = 0;
+
+    constexpr TDateTime() = default;
+    constexpr TDateTime(double AValeur) : Valeur(AValeur) {}
+    constexpr operator double() const { return Valeur; }
+    constexpr TDateTime& operator+=(double ADelta) {
+        Valeur += ADelta;
+        return *this;
+    }
+    constexpr TDateTime& operator-=(double ADelta) {
+        Valeur -= ADelta;
+        return *this;
+    }
+};
+static_assert(sizeof(TDateTime) == 8);
+using TDate = TDateTime;
+using TTime = TDateTime;
 
 constexpr double MSecsPerDay = 86400000.0;
 constexpr int32_t DateDelta = 693594; // days from 1 January of year 1 to 30 December 1899
@@ -55,3 +73,5 @@ String FormatDateTime(StringView AFormat, TDateTime AValue);
 String DateToStr(TDateTime AValue);
 String TimeToStr(TDateTime AValue);
 String DateTimeToStr(TDateTime AValue);
+
+TLX_TYPEINFO(TDateTime, detail::Real<TDateTime>(u"TDateTime", ftDouble))

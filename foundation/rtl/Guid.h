@@ -3,7 +3,7 @@
 // Its memory layout (Data1 and Data2/Data3 little-endian, then 8 bytes) is what the
 // binary formatter writes.
 
-#include "foundation/rtl/String.h"
+#include "foundation/rtl/TypeInfo.h"
 
 #include <compare>
 #include <cstdint>
@@ -60,6 +60,7 @@ consteval TGUID TGUID::Parse(const char (&s)[39]) {
 }
 
 static_assert(sizeof(TGUID) == 16);
+TLX_RECORD(TGUID, D1, D2, D3, D4)
 
 // "{00112233-4455-6677-8899-AABBCCDDEEFF}", upper case.
 String GUIDToString(const TGUID& g);

@@ -1,6 +1,7 @@
 #include "foundation/rtl/TypeInfo.h"
 
 #include <iterator>
+#include <unordered_map>
 
 const char16_t* TypeKindName(TTypeKind AKind) {
     static constexpr const char16_t* noms[] = {
@@ -10,4 +11,38 @@ const char16_t* TypeKindName(TTypeKind AKind) {
         u"tkUString", u"tkClassRef", u"tkPointer", u"tkProcedure"};
     static_assert(std::size(noms) == tkProcedure + 1);
     return size_t(AKind) < std::size(noms) ? noms[AKind] : u"tkUnknown";
+}
+
+namespace {
+// The names of NomsValeurs, split once per type.
+const std::vector<String>& NomsDe(const TTypeInfo* AType) {
+    thread_local std::unordered_map<const TTypeInfo*, std::vector<String>> cache;
+    auto [it, nouveau] = cache.try_emplace(AType);
+    if (nouveau && AType->NomsValeurs) {
+        StringView noms = AType->NomsValeurs;
+        while (!noms.empty()) {
+            size_t virgule = noms.find(u',');
+            it->second.push_back(Trim(noms.substr(0, virgule)));
+            noms = virgule == StringView::npos ? StringView() : noms.substr(virgule + 1);
+        }
+    }
+    return it->second;
+}
+} // namespace
+
+String GetEnumName(const TTypeInfo* AType, int64_t AValeur) {
+    if (!AType || AType->Kind != tkEnumeration) return {};
+    if (AType == TypeInfo<bool>()) return AValeur == 0 ? u"False" : AValeur == 1 ? u"True" : String();
+    const auto& noms = NomsDe(AType);
+    int64_t i = AValeur - AType->MinValue;
+    return i >= 0 && i < int64_t(noms.size()) ? noms[size_t(i)] : String();
+}
+
+int64_t GetEnumValue(const TTypeInfo* AType, StringView ANom) {
+    if (!AType || AType->Kind != tkEnumeration) return -1;
+    if (AType == TypeInfo<bool>()) return SameText(ANom, u"False") ? 0 : SameText(ANom, u"True") ? 1 : -1;
+    const auto& noms = NomsDe(AType);
+    for (size_t i = 0; i < noms.size(); ++i)
+        if (SameText(noms[i], ANom)) return AType->MinValue + int64_t(i);
+    return -1;
 }

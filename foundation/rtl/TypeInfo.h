@@ -4,10 +4,20 @@
 // types, for enumerations declared with TLX_ENUM, for TSet and for std::vector (the
 // original's dynamic arrays).
 //
-// An enumeration declares its bounds once, after its definition, at global scope:
+// An enumeration lists its values once more, in order, after its definition, at global
+// scope; that gives its bounds, its name and the names of its values (GetEnumName):
 //
 //     enum TypeArrondi : uint8_t { ArrondiParDefaut, ArrondiAuPlusProche, ArrondiParExces };
-//     TLX_ENUM(TypeArrondi, ArrondiParDefaut, ArrondiParExces)
+//     TLX_ENUM(TypeArrondi, ArrondiParDefaut, ArrondiAuPlusProche, ArrondiParExces)
+//
+// A record (a table row, a stored row, a wire header) lists its fields, in declaration order,
+// after its definition; each field's type must have type information itself:
+//
+//     struct TypeInfosRecuperees { TDateTime Date; String Source; };
+//     TLX_RECORD(TypeInfosRecuperees, Date, Source)
+//
+// Static arrays are C arrays (`uint8_t D4[8]`, indices 0..N-1) or TTableauIndexe<E, T>, the
+// original's `array[E] of T` indexed by an enumeration.
 //
 // Enumerations keep the original's ordinal size: uint8_t up to 256 values. As in the
 // original, an enumeration whose values are all positive has an unsigned ordinal type,
@@ -19,6 +29,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <type_traits>
 #include <vector>
 
@@ -33,6 +44,15 @@ enum TFloatType : uint8_t { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
 // The run-time library's spelling of a kind ("tkRecord").
 const char16_t* TypeKindName(TTypeKind AKind);
 
+struct TTypeInfo;
+
+// One field of a record: its name, its place from the start of the record, its type.
+struct TChampInfo {
+    const char16_t* Nom;
+    size_t Offset;
+    const TTypeInfo* Type;
+};
+
 struct TTypeInfo {
     TTypeKind Kind;
     const char16_t* Name;
@@ -43,26 +63,58 @@ struct TTypeInfo {
     int64_t MaxValue = 0;
     // Reals.
     TFloatType FloatType = ftDouble;
+    // Enumerations: the names of the values from MinValue to MaxValue, comma-separated.
+    const char16_t* NomsValeurs = nullptr;
     // Sets: the element type.
     const TTypeInfo* CompType = nullptr;
-    // Dynamic arrays: the element type (null when it has none) and access to the array.
+    // Static and dynamic arrays: the element type (null when it has none). Static arrays:
+    // ElCount elements, indexed by IndexType when an enumeration indexes them.
     const TTypeInfo* ElType = nullptr;
     size_t ElSize = 0;
+    size_t ElCount = 0;
+    const TTypeInfo* IndexType = nullptr;
+    // Records: the fields in declaration order.
+    const TChampInfo* Champs = nullptr;
+    size_t NbChamps = 0;
+    // Dynamic arrays: access to the array.
     size_t (*Length)(const void* AArray) = nullptr;
     void (*SetLength)(void* AArray, size_t ALength) = nullptr;
     void* (*Element)(void* AArray, size_t AIndex) = nullptr;
 };
 
-// Bounds and name of an enumeration; specialised by TLX_ENUM.
+// Bounds and names of an enumeration; specialised by TLX_ENUM.
 template <class E>
 struct TEnumInfo;
 
-#define TLX_ENUM(Type, First, Last)                                                                           \
+namespace detail {
+template <class E, size_t N>
+constexpr bool ValeursConsecutives(const E (&v)[N]) {
+    for (size_t i = 1; i < N; ++i)
+        if (int64_t(v[i]) != int64_t(v[0]) + int64_t(i)) return false;
+    return true;
+}
+} // namespace detail
+
+#define TLX_ENUM(Type, ...)                                                                                   \
+    template <>                                                                                               \
+    struct TEnumInfo<Type> {                                                                                  \
+        static constexpr Type Valeurs[] = {__VA_ARGS__};                                                      \
+        static constexpr Type Min = Valeurs[0];                                                               \
+        static constexpr Type Max = Valeurs[std::size(Valeurs) - 1];                                          \
+        static constexpr const char16_t* Name = u"" #Type;                                                    \
+        static constexpr const char16_t* Noms = u"" #__VA_ARGS__;                                             \
+        static_assert(detail::ValeursConsecutives(Valeurs), "TLX_ENUM lists every value of " #Type " in order"); \
+    };
+
+// An enumeration whose values are not consecutive (explicit ordinals) has bounds only, as in
+// the original, which kept no names for it.
+#define TLX_ENUM_BORNES(Type, First, Last)                                                                    \
     template <>                                                                                               \
     struct TEnumInfo<Type> {                                                                                  \
         static constexpr Type Min = First;                                                                    \
         static constexpr Type Max = Last;                                                                     \
         static constexpr const char16_t* Name = u"" #Type;                                                    \
+        static constexpr const char16_t* Noms = nullptr;                                                      \
     };
 
 template <class E>
@@ -121,6 +173,7 @@ struct TTypeInfoOf<E> {
         constexpr int64_t lo = int64_t(TEnumInfo<E>::Min), hi = int64_t(TEnumInfo<E>::Max);
         TTypeInfo t = detail::Ordinal<U>(tkEnumeration, TEnumInfo<E>::Name, lo, hi);
         t.OrdType = detail::OrdTypeOf<U, (lo < 0)>();
+        t.NomsValeurs = TEnumInfo<E>::Noms;
         return t;
     }
     static constexpr TTypeInfo Info = MakeInfo();
@@ -149,3 +202,83 @@ concept AvecTypeInfo = requires { TTypeInfoOf<T>::Info; };
 
 template <AvecTypeInfo T>
 constexpr const TTypeInfo* TypeInfo() { return &TTypeInfoOf<T>::Info; }
+
+// The name of an enumeration's value ("ArrondiParDefaut"); empty outside the type's range.
+String GetEnumName(const TTypeInfo* AType, int64_t AValeur);
+// The value of a name, without regard to case; -1 when the type has no such value.
+int64_t GetEnumValue(const TTypeInfo* AType, StringView ANom);
+template <EnumDeclaree E>
+String GetEnumName(E AValeur) { return GetEnumName(TypeInfo<E>(), int64_t(AValeur)); }
+
+// Static arrays.
+template <class T, size_t N>
+struct TTypeInfoOf<T[N]> {
+    static constexpr TTypeInfo MakeInfo() {
+        TTypeInfo t{tkArray, u"array", sizeof(T[N])};
+        t.ElType = TypeInfo<T>();
+        t.ElSize = sizeof(T);
+        t.ElCount = N;
+        t.MaxValue = int64_t(N) - 1;
+        return t;
+    }
+    static constexpr TTypeInfo Info = MakeInfo();
+};
+
+// The original's `array[E] of T`: one element per value of the enumeration E.
+template <EnumDeclaree E, class T>
+struct TTableauIndexe {
+    static constexpr size_t Taille = size_t(int64_t(TEnumInfo<E>::Max) - int64_t(TEnumInfo<E>::Min) + 1);
+    T Elements[Taille];
+
+    constexpr T& operator[](E AIndex) { return Elements[size_t(int64_t(AIndex) - int64_t(TEnumInfo<E>::Min))]; }
+    constexpr const T& operator[](E AIndex) const {
+        return Elements[size_t(int64_t(AIndex) - int64_t(TEnumInfo<E>::Min))];
+    }
+    constexpr T* begin() { return Elements; }
+    constexpr T* end() { return Elements + Taille; }
+    constexpr const T* begin() const { return Elements; }
+    constexpr const T* end() const { return Elements + Taille; }
+    constexpr bool operator==(const TTableauIndexe&) const = default;
+};
+
+template <EnumDeclaree E, class T>
+struct TTypeInfoOf<TTableauIndexe<E, T>> {
+    static constexpr TTypeInfo MakeInfo() {
+        TTypeInfo t = TTypeInfoOf<T[TTableauIndexe<E, T>::Taille]>::Info;
+        t.IndexType = TypeInfo<E>();
+        t.MinValue = int64_t(TEnumInfo<E>::Min);
+        t.MaxValue = int64_t(TEnumInfo<E>::Max);
+        return t;
+    }
+    static constexpr TTypeInfo Info = MakeInfo();
+};
+
+// Records.
+namespace detail {
+template <size_t N>
+constexpr TTypeInfo Enregistrement(const char16_t* ANom, size_t ATaille, const TChampInfo (&AChamps)[N]) {
+    TTypeInfo t{tkRecord, ANom, ATaille};
+    t.Champs = AChamps;
+    t.NbChamps = N;
+    return t;
+}
+} // namespace detail
+
+#define TLX_RECORD(Type, ...)                                                                                 \
+    template <>                                                                                               \
+    struct TTypeInfoOf<Type> {                                                                                \
+        static constexpr TChampInfo Champs[] = {TLX_POUR_CHAQUE(TLX_RECORD_CHAMP_, Type, __VA_ARGS__)};       \
+        static constexpr TTypeInfo Info = detail::Enregistrement(u"" #Type, sizeof(Type), Champs);             \
+    };
+#define TLX_RECORD_CHAMP_(Type, Champ) TChampInfo{u"" #Champ, offsetof(Type, Champ), TypeInfo<decltype(Type::Champ)>()},
+
+// TLX_POUR_CHAQUE(M, a, x1, x2, ...) expands to M(a, x1) M(a, x2) ... (up to 256 items).
+#define TLX_PARENTHESES_ ()
+#define TLX_DEPLIER_(...) TLX_DEPLIER4_(TLX_DEPLIER4_(TLX_DEPLIER4_(TLX_DEPLIER4_(__VA_ARGS__))))
+#define TLX_DEPLIER4_(...) TLX_DEPLIER3_(TLX_DEPLIER3_(TLX_DEPLIER3_(TLX_DEPLIER3_(__VA_ARGS__))))
+#define TLX_DEPLIER3_(...) TLX_DEPLIER2_(TLX_DEPLIER2_(TLX_DEPLIER2_(TLX_DEPLIER2_(__VA_ARGS__))))
+#define TLX_DEPLIER2_(...) TLX_DEPLIER1_(TLX_DEPLIER1_(TLX_DEPLIER1_(TLX_DEPLIER1_(__VA_ARGS__))))
+#define TLX_DEPLIER1_(...) __VA_ARGS__
+#define TLX_POUR_CHAQUE(M, a, ...) __VA_OPT__(TLX_DEPLIER_(TLX_POUR_CHAQUE_AIDE_(M, a, __VA_ARGS__)))
+#define TLX_POUR_CHAQUE_AIDE_(M, a, x, ...) M(a, x) __VA_OPT__(TLX_POUR_CHAQUE_ENCORE_ TLX_PARENTHESES_(M, a, __VA_ARGS__))
+#define TLX_POUR_CHAQUE_ENCORE_() TLX_POUR_CHAQUE_AIDE_

@@ -66,7 +66,7 @@ public:
     int32_t WriteExtended(long double AValue) override;
     int32_t ReadExtended(long double& AValue) override;
     int32_t WriteDateTime(TDateTime AValue) override { return WriteDouble(AValue); }
-    int32_t ReadDateTime(TDateTime& AValue) override { return ReadDouble(AValue); }
+    int32_t ReadDateTime(TDateTime& AValue) override { return ReadDouble(AValue.Valeur); }
     int32_t WriteString(const String& AValue) override;
     int32_t ReadString(String& AValue) override;
     int32_t WriteGUID(const TGUID& AValue) override { return WriteBuffer(&AValue, 16); }

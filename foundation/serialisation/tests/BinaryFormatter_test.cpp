@@ -12,11 +12,11 @@
 #include <thread>
 
 enum TypeQuatre : uint8_t { Q0, Q1, Q2, Q3 };
-TLX_ENUM(TypeQuatre, Q0, Q3)
+TLX_ENUM(TypeQuatre, Q0, Q1, Q2, Q3)
 // An enumeration whose C++ type is signed: its values are positive, so it is unsigned as a
 // typed value, as in the original.
 enum class TypeSigne : int { S0, S1, S2 };
-TLX_ENUM(TypeSigne, TypeSigne::S0, TypeSigne::S2)
+TLX_ENUM(TypeSigne, TypeSigne::S0, TypeSigne::S1, TypeSigne::S2)
 
 namespace {
 
@@ -404,6 +404,9 @@ TEST_P(EncodageBinaire, UnsupportedKindsRaiseBeforeAnythingMoves) {
     const String formateur = FromAscii(NomFormateur(avecTaille));
     const TTypeInfo record{tkRecord, u"TypeX", 8};
     uint8_t valeur[8] = {};
+    struct TSansTypeInfo {
+        int x;
+    };
     struct TCas {
         const char* Nom;
         std::function<void(TBinaryFormatter&)> Operation;
@@ -416,11 +419,11 @@ TEST_P(EncodageBinaire, UnsupportedKindsRaiseBeforeAnythingMoves) {
          formateur + u".Read () ne sait pas lire une donnée de type tkRecord"},
         {"char write", [](auto& f) { f.Write(u'x'); },
          formateur + u".Write () ne sait pas écrire une donnée de type tkWChar"},
-        {"array without element type", [](auto& f) { f.Write(std::vector<TGUID>(2)); },
+        {"array without element type", [](auto& f) { f.Write(std::vector<TSansTypeInfo>(2)); },
          u"Les éléments d'un tableau de type TArray n'ont pas d'informations de type à l'exécution"},
         {"array without element type, read",
          [](auto& f) {
-             std::vector<TGUID> v;
+             std::vector<TSansTypeInfo> v;
              f.Read(v);
          },
          u"Les éléments d'un tableau de type TArray n'ont pas d'informations de type à l'exécution"},

@@ -200,21 +200,17 @@ int32_t TCustomFormateurTexte::Write(const void* AValeur, const TTypeInfo* AType
         valeur = *static_cast<const uint32_t*>(AValeur);
         break;
     }
-    if (valeur < ATypeInfo->MinValue || valeur > ATypeInfo->MaxValue)
-        throw ERangeError(rtl_messages::SWriteError);
-    if (ATypeInfo == TypeInfo<bool>()) return EcrireTexte(valeur ? u"True" : u"False");
-    return EcrireTexte(IntToStr(valeur));
+    String nom = GetEnumName(ATypeInfo, valeur);
+    if (nom.empty()) throw ERangeError(rtl_messages::SWriteError);
+    return EcrireTexte(nom);
 }
 
 int32_t TCustomFormateurTexte::Read(void* AValeur, const TTypeInfo* ATypeInfo) {
     if (ATypeInfo->Kind != tkEnumeration) return TCustomFormatter::Read(AValeur, ATypeInfo);
     String s;
     int32_t r = LireTexte(s);
-    int64_t valeur;
-    if (ATypeInfo == TypeInfo<bool>() && (SameText(s, u"True") || SameText(s, u"False")))
-        valeur = SameText(s, u"True") ? 1 : 0;
-    else if (!TryStrToInt64(s, valeur) || valeur < ATypeInfo->MinValue || valeur > ATypeInfo->MaxValue)
-        throw ERangeError(rtl_messages::SReadError);
+    int64_t valeur = GetEnumValue(ATypeInfo, s);
+    if (valeur < 0) throw ERangeError(rtl_messages::SReadError);
     switch (ATypeInfo->Size) {
     case 1:
         *static_cast<uint8_t*>(AValeur) = uint8_t(valeur);

@@ -57,8 +57,7 @@ public:
     int32_t ReadString(String& AValue) override { return LireTexte(AValue); }
     int32_t WriteGUID(const TGUID& AValue) override { return EcrireTexte(GUIDToString(AValue)); }
     int32_t ReadGUID(TGUID& AValue) override;
-    // Adds enumerations, written by the name of their value: "True"/"False" for Booleans, the
-    // ordinal for enumerations whose type information carries no value names.
+    // Adds enumerations, written by the name of their value ("True"/"False" for Booleans).
     int32_t Write(const void* AValeur, const TTypeInfo* ATypeInfo) override;
     int32_t Read(void* AValeur, const TTypeInfo* ATypeInfo) override;
 

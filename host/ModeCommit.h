@@ -7,7 +7,7 @@
 #include "foundation/rtl/TypeInfo.h"
 
 enum TypeModeCommit : uint8_t { cCommitLocal, cCommitDistant, cCommitInterdit };
-TLX_ENUM(TypeModeCommit, cCommitLocal, cCommitInterdit)
+TLX_ENUM(TypeModeCommit, cCommitLocal, cCommitDistant, cCommitInterdit)
 
 struct IModeCommit : virtual IInterface {
     static constexpr TGUID IID = TGUID::Parse("{1AA6C10B-46CB-48C3-9999-09DF1B9ED3DB}");

@@ -2,6 +2,7 @@
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Streams.h"
 #include "host/FormateurTexte.h"
+#include "host/ModeCommit.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -46,8 +47,11 @@ TEST(FormateurTexte, ValuesAsText) {
     t.WriteGUID(TGUID::Parse("{1BDF5D05-4FA1-4F53-8A36-8E61D8EABA88}"));
     bool b = false;
     t.Write(b);
+    t.Write(cCommitInterdit);
     EXPECT_EQ(Contenu(f), "1.5\r\n2024-03-05T14:07:09\r\n255\r\n-9000000000\r\né\r\n"
-                          "{1BDF5D05-4FA1-4F53-8A36-8E61D8EABA88}\r\nFalse\r\n");
+                          "{1BDF5D05-4FA1-4F53-8A36-8E61D8EABA88}\r\nFalse\r\ncCommitInterdit\r\n");
+    TypeModeCommit horsBornes = TypeModeCommit(7);
+    EXPECT_THROW(t.Write(horsBornes), ERangeError);
 }
 
 TEST(FormateurTexte, SectionsIndent) {
@@ -97,6 +101,13 @@ TEST(FormateurTexte, ReadingConvertsOrRaises) {
     EXPECT_EQ(r, 1.5);
     t.texte = u"1,5";
     EXPECT_THROW(t.ReadDouble(r), EConvertError);
+
+    TypeModeCommit mode = cCommitLocal;
+    t.texte = u"CCOMMITDISTANT";
+    t.Read(mode);
+    EXPECT_EQ(mode, cCommitDistant);
+    t.texte = u"cCommitAilleurs";
+    EXPECT_THROW(t.Read(mode), ERangeError);
 
     TFormateurTexte ecrivain(nullptr, false, nullptr, true, u"", u"");
     String s = u"x";

@@ -5,8 +5,9 @@
 #include <vector>
 
 TLX_CLASS_IMPL(TServicesApplication)
-TLX_CLASS_IMPL(TStockageDonnees)
 TLX_CLASS_IMPL(TServiceVeltrane)
+TLX_CLASS_IMPL(TServiceObjets)
+TLX_CLASS_IMPL(TServiceInterfaces)
 
 namespace {
 
@@ -95,4 +96,50 @@ bool TServiceVeltrane::Invoquer() {
     }
     if (FInvoquerUneSeuleFois) SetServiceActif(false);
     return true;
+}
+
+TObjectList& TServiceObjets::Objets() {
+    auto* liste = FStockage ? dynamic_cast<TObjectList*>(FStockage->GetDonnees()) : nullptr;
+    if (!liste) throw EInvalidCast(u"TServiceObjets : le stockage ne donne pas de liste d'objets");
+    return *liste;
+}
+
+bool TServiceObjets::Ajouter(TObject* AObjet) {
+    TObjectList& l = Objets();
+    if (l.IndexOf(AObjet) >= 0) return false;
+    l.Add(AObjet);
+    return true;
+}
+
+bool TServiceObjets::Enlever(TObject* AObjet) {
+    return Objets().Extract(AObjet) != nullptr;
+}
+
+int32_t TServiceObjets::Chercher(TObject* AObjet) {
+    return Objets().IndexOf(AObjet);
+}
+
+TServiceInterfaces::TServiceInterfaces(const String& ANom, TStockageDonnees* AStockage)
+    : TServiceVeltrane(ANom, AStockage) {
+    if (!FStockage) {
+        FStockage = new TStockageInterfaces;
+        FStockage->FProprietaire = this;
+    }
+}
+
+TInterfaceList& TServiceInterfaces::Interfaces() {
+    auto* liste = FStockage ? dynamic_cast<TInterfaceList*>(FStockage->GetDonnees()) : nullptr;
+    if (!liste) throw EInvalidCast(u"TServiceInterfaces : le stockage ne donne pas de liste d'interfaces");
+    return *liste;
+}
+
+bool TServiceInterfaces::Ajouter(IInterface* AInterface) {
+    TInterfaceList& l = Interfaces();
+    if (l.IndexOf(AInterface) >= 0) return false;
+    l.Add(AInterface);
+    return true;
+}
+
+bool TServiceInterfaces::Enlever(IInterface* AInterface) {
+    return Interfaces().Remove(AInterface) >= 0;
 }

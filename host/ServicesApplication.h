@@ -7,6 +7,7 @@
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/rtl/TypeInfo.h"
 #include "host/InvocateurMultiple.h"
+#include "host/StockageDonnees.h"
 
 #include <memory>
 
@@ -41,15 +42,6 @@ public:
     // Switches every registered service off.
     static void Arreter();
     static void Finaliser();
-};
-
-// Where a service keeps its objects.
-class TStockageDonnees : public TObject {
-    TLX_CLASS(TStockageDonnees, TObject)
-public:
-    virtual TObject* GetDonnees() = 0;
-    virtual void Nettoyer() {}
-    class TServiceVeltrane* FProprietaire = nullptr;
 };
 
 // Subscribers told of the error a run produced. The error is the result object of the run
@@ -87,4 +79,121 @@ protected:
     bool FServiceActif = false;
     TStockageDonnees* FStockage;
     std::unique_ptr<TInvocateurMultiple<TypeProcSurErreurService>> FSurErreurService;
+};
+
+struct IServiceObjets : virtual IServiceVeltrane {
+    static constexpr TGUID IID = TGUID::Parse("{18A42DF6-FD3A-42BE-91E2-A95F1291FFD6}");
+    virtual bool Ajouter(TObject* AObjet) = 0;
+    virtual bool Enlever(TObject* AObjet) = 0;
+    virtual int32_t Chercher(TObject* AObjet) = 0;
+};
+
+struct IServiceInterfaces : virtual IServiceVeltrane {
+    static constexpr TGUID IID = TGUID::Parse("{F8BCB4C7-9BA5-4079-A002-0A0301413796}");
+    virtual bool Ajouter(IInterface* AInterface) = 0;
+    virtual bool Enlever(IInterface* AInterface) = 0;
+};
+
+// A service over a list of objects (a TObjectList) that its storage gives.
+class TServiceObjets : public TServiceVeltrane, public virtual IServiceObjets {
+    TLX_CLASS(TServiceObjets, TServiceVeltrane)
+    TLX_INTERFACES(IServiceObjets)
+public:
+    using TServiceVeltrane::TServiceVeltrane;
+    // Appends the object when it is not there yet; True when appended.
+    bool Ajouter(TObject* AObjet) override;
+    // Takes the object out of the list without freeing it; True when it was there.
+    bool Enlever(TObject* AObjet) override;
+    int32_t Chercher(TObject* AObjet) override;
+
+protected:
+    TObjectList& Objets();
+};
+
+// A service over a list of interfaces (a TInterfaceList) that its storage gives; without a
+// storage it makes a TStockageInterfaces of its own.
+class TServiceInterfaces : public TServiceVeltrane, public virtual IServiceInterfaces {
+    TLX_CLASS(TServiceInterfaces, TServiceVeltrane)
+    TLX_INTERFACES(IServiceInterfaces)
+public:
+    TServiceInterfaces(const String& ANom, TStockageDonnees* AStockage);
+    bool Ajouter(IInterface* AInterface) override;
+    bool Enlever(IInterface* AInterface) override;
+
+protected:
+    TInterfaceList& Interfaces();
+};
+
+// The class-level access to one service: the service is created by the first call that needs
+// it (Derive::CreerService) and freed by the class finalisers, or by Finaliser earlier.
+//
+//     class TSingletonTaches : public TSingletonServiceObjets<TSingletonTaches> {
+//     public:
+//         static ComPtr<IServiceVeltrane> CreerService();
+//     };
+template <class Derive>
+class TSingletonService : public TClasseFinalisable {
+public:
+    static void GetService(bool ACreer, ComPtr<IServiceVeltrane>& AService) {
+        if (!FService && ACreer) {
+            FService = Derive::CreerService();
+            DeclarerFinaliseur(&Derive::Finaliser);
+        }
+        AService = FService;
+    }
+    static void Finaliser() { FService = nullptr; }
+
+    static void GetNom(String& ANom) { ANom = Service(true)->GetNom(); }
+    static bool GetServiceActif() { return FService && FService->GetServiceActif(); }
+    static void SetServiceActif(bool AServiceActif) {
+        if (auto s = Service(AServiceActif)) s->SetServiceActif(AServiceActif);
+    }
+    static bool GetInvoquerUneSeuleFois() { return FService && FService->GetInvoquerUneSeuleFois(); }
+    static void SetInvoquerUneSeuleFois(bool AUneSeuleFois) {
+        if (auto s = Service(AUneSeuleFois)) s->SetInvoquerUneSeuleFois(AUneSeuleFois);
+    }
+    // Invokes the service, active or not.
+    static bool Invoquer() { return Service(true)->Invoquer(); }
+
+protected:
+    static ComPtr<IServiceVeltrane> Service(bool ACreer) {
+        ComPtr<IServiceVeltrane> s;
+        Derive::GetService(ACreer, s);
+        return s;
+    }
+    static inline ComPtr<IServiceVeltrane> FService;
+};
+
+template <class Derive>
+class TSingletonServiceObjets : public TSingletonService<Derive> {
+public:
+    static bool Ajouter(TObject* AObjet) { return Objets(true)->Ajouter(AObjet); }
+    static bool Enlever(TObject* AObjet) {
+        auto s = Objets(false);
+        return s && s->Enlever(AObjet);
+    }
+    static int32_t Chercher(TObject* AObjet) {
+        auto s = Objets(false);
+        return s ? s->Chercher(AObjet) : -1;
+    }
+
+private:
+    static ComPtr<IServiceObjets> Objets(bool ACreer) {
+        return Supports<IServiceObjets>(TSingletonService<Derive>::Service(ACreer));
+    }
+};
+
+template <class Derive>
+class TSingletonServiceInterfaces : public TSingletonService<Derive> {
+public:
+    static bool Ajouter(IInterface* AInterface) { return Interfaces(true)->Ajouter(AInterface); }
+    static bool Enlever(IInterface* AInterface) {
+        auto s = Interfaces(false);
+        return s && s->Enlever(AInterface);
+    }
+
+private:
+    static ComPtr<IServiceInterfaces> Interfaces(bool ACreer) {
+        return Supports<IServiceInterfaces>(TSingletonService<Derive>::Service(ACreer));
+    }
 };

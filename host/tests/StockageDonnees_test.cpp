@@ -51,8 +51,10 @@ TEST(StockageDonnees, TheObjectsOfALiveThreadAreNotFreedByAnother) {
     g_detruits = 0;
     auto* stockage = new TStockageObjetsParThread(true);
     std::promise<void> pret, fin;
+    TObject* sien = nullptr;
     std::thread t([&] {
-        Liste(*stockage).Add(new TCompte);
+        sien = new TCompte;
+        Liste(*stockage).Add(sien);
         pret.set_value();
         fin.get_future().wait();
     });
@@ -64,6 +66,8 @@ TEST(StockageDonnees, TheObjectsOfALiveThreadAreNotFreedByAnother) {
     EXPECT_EQ(g_detruits, 1); // the main thread's object only
     fin.set_value();
     t.join();
+    delete sien; // still the worker's to free
+    EXPECT_EQ(g_detruits, 2);
 }
 
 TEST(StockageDonnees, WithoutOwnershipEndedThreadsListsAreJustFreed) {

@@ -3,6 +3,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Format.h"
+#include "foundation/serialisation/Resultat.h"
 #include "host/ApplicationQt.h"
 #include "host/CmdLine.h"
 #include "host/ModeCommit.h"
@@ -39,6 +40,26 @@ void MessageConsoleSansRetour(const String& AMessage, const String& ATitre, Type
 }
 
 } // namespace
+
+String TexteErreurDetaille(IResultat* AResultat) {
+    if (!AResultat) return String();
+    String texte;
+    AResultat->GetLibelle(texte);
+    IResultats details;
+    AResultat->GetResultats(details);
+    if (details.empty()) return texte;
+    texte += u"\r\n\r\nDétail :\r\n";
+    for (auto& d : details) {
+        String ligne;
+        if (d) d->GetLibelle(ligne);
+        texte += u"\r\n" + ligne;
+    }
+    return texte;
+}
+
+void TApplicationCommuneVeltrane::SignalerErreurBase(IInterface* AErreur) {
+    AfficherMessage(u"Erreur Base de données", TexteErreurDetaille(Supports<IResultat>(AErreur).get()));
+}
 
 int32_t TApplicationCommuneVeltrane::TraiterCommutateursServiceNT() {
     int32_t r = TApplicationDBVeltrane::TraiterCommutateursServiceNT();

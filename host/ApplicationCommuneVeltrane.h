@@ -6,6 +6,12 @@
 
 #include "host/ApplicationVeltrane.h"
 
+struct IResultat;
+
+// The result's text; with sub-results, then "\r\n\r\nDétail :\r\n" and, for each one,
+// "\r\n" and its text.
+String TexteErreurDetaille(IResultat* AResultat);
+
 class TApplicationDBVeltrane : public TApplicationVeltrane {
     TLX_CLASS(TApplicationDBVeltrane, TApplicationVeltrane)
 public:
@@ -16,6 +22,9 @@ public:
 class TApplicationCommuneVeltrane : public TApplicationDBVeltrane {
     TLX_CLASS(TApplicationCommuneVeltrane, TApplicationDBVeltrane)
 public:
+    // Shows the detailed text of the error as "Erreur Base de données".
+    void SignalerErreurBase(IInterface* AErreur) override;
+
     // The service verbs: installation, removal, removal by criterion. Answers 1 when one was
     // found (the run then ends), after showing what went wrong if anything did. A switch that
     // is not the program's ends the run the same way.

@@ -90,7 +90,7 @@ bool TServiceVeltrane::Invoquer() {
             ~TFinEnCours() { f = false; }
         } fin{FEnCours};
         if (FStockage) FStockage->Nettoyer();
-        ComPtr<IInterface> erreur;
+        ComPtr<IErreur> erreur;
         Executer(erreur);
         if (erreur) FSurErreurService->Invoquer(erreur.get());
     }

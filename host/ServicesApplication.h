@@ -6,6 +6,7 @@
 
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/rtl/TypeInfo.h"
+#include "foundation/serialisation/Erreur.h"
 #include "host/InvocateurMultiple.h"
 #include "host/StockageDonnees.h"
 
@@ -44,9 +45,8 @@ public:
     static void Finaliser();
 };
 
-// Subscribers told of the error a run produced. The error is the result object of the run
-// (an IErreur of the results, handed as its IInterface).
-using TypeProcSurErreurService = void(IInterface* AErreur);
+// Subscribers told of the error a run produced.
+using TypeProcSurErreurService = void(IErreur* AErreur);
 
 // The base of services: reference-counted, inactive at creation.
 class TServiceVeltrane : public TObjetInterfacable, public virtual IServiceVeltrane {
@@ -64,7 +64,7 @@ public:
     void SetInvoquerUneSeuleFois(bool AUneSeuleFois) override { FInvoquerUneSeuleFois = AUneSeuleFois; }
 
     // The service's work; AErreur receives what went wrong, if anything.
-    virtual void Executer(ComPtr<IInterface>& AErreur) = 0;
+    virtual void Executer(ComPtr<IErreur>& AErreur) = 0;
     // Runs Executer unless a run is under way (then False); tells the subscribers of the
     // error found; switches the service off after a run when it runs once.
     bool Invoquer() override;

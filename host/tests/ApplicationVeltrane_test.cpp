@@ -30,7 +30,7 @@ class TServiceAction : public TServiceVeltrane {
 public:
     TServiceAction(const char16_t* ANom, std::function<bool()> AAction)
         : TServiceVeltrane(ANom, nullptr), action(std::move(AAction)) {}
-    void Executer(ComPtr<IInterface>&) override { resultat = action(); }
+    void Executer(ComPtr<IErreur>&) override { resultat = action(); }
     bool Invoquer() override { return TServiceVeltrane::Invoquer() && resultat; }
     std::function<bool()> action;
     bool resultat = true;

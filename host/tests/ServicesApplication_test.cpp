@@ -12,7 +12,7 @@ class TServiceTrace : public TServiceVeltrane {
 public:
     TServiceTrace(const String& ANom, bool AReponse = true)
         : TServiceVeltrane(ANom, nullptr), reponse(AReponse) {}
-    void Executer(ComPtr<IInterface>& AErreur) override {
+    void Executer(ComPtr<IErreur>& AErreur) override {
         g_trace += ToUtf8(FNomService);
         if (action) action(*this);
         if (erreur) AErreur = erreur;
@@ -20,7 +20,7 @@ public:
     bool Invoquer() override { return TServiceVeltrane::Invoquer() && reponse; }
     bool reponse;
     std::function<void(TServiceTrace&)> action;
-    ComPtr<IInterface> erreur;
+    ComPtr<IErreur> erreur;
 };
 
 ComPtr<TServiceTrace> Service(const char16_t* ANom, bool AReponse = true) {
@@ -98,13 +98,13 @@ TEST_F(ServicesApplication, AnExceptionLeavesTheServiceReadyForTheNextRun) {
 }
 
 struct TRecepteur {
-    IInterface* recu = nullptr;
-    void Sur(IInterface* e) { recu = e; }
+    IErreur* recu = nullptr;
+    void Sur(IErreur* e) { recu = e; }
 };
 
 TEST_F(ServicesApplication, ErrorsGoToTheSubscribers) {
     auto a = Service(u"a");
-    ComPtr<IInterface> erreur(static_cast<IServiceVeltrane*>(new TServiceTrace(u"erreur")));
+    ComPtr<IErreur> erreur(new TErreur(u"échec de la vérification"));
     a->erreur = erreur;
     TRecepteur r;
     a->SurErreurService().Ajouter(Methode<&TRecepteur::Sur>(&r));

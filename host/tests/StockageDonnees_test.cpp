@@ -86,7 +86,7 @@ public:
     TServiceListe() : TServiceObjets(u"liste", new TStockageObjetsParThread(false)) {
         FStockage->FProprietaire = this;
     }
-    void Executer(ComPtr<IInterface>&) override {}
+    void Executer(ComPtr<IErreur>&) override {}
 };
 
 class TSingletonListe : public TSingletonServiceObjets<TSingletonListe> {
@@ -124,7 +124,7 @@ TEST(StockageDonnees, SingletonCreatesItsServiceOnlyWhenNeeded) {
 class TServiceTest : public TServiceInterfaces {
 public:
     using TServiceInterfaces::TServiceInterfaces;
-    void Executer(ComPtr<IInterface>&) override {}
+    void Executer(ComPtr<IErreur>&) override {}
 };
 
 TEST(StockageDonnees, InterfaceServiceKeepsOneReferenceOfEachObject) {

@@ -25,8 +25,10 @@ TControleurActiviteUtilisateur::TControleurActiviteUtilisateur(IPersistanceParam
     g_expiration = Now();
     g_timer = std::make_unique<QTimer>();
     QObject::connect(g_timer.get(), &QTimer::timeout, [] { SurExpiration(); });
-    if (ADelai != 0) FDelai = ADelai;
-    else AppliquerDelaiParDefaut();
+    if (ADelai != 0)
+        FDelai = ADelai;
+    else
+        AppliquerDelaiParDefaut();
     ChargerDelai();
 }
 
@@ -50,14 +52,18 @@ void TControleurActiviteUtilisateur::Desactiver() {
     if (g_timer->isActive()) g_timer->stop();
 }
 
-bool TControleurActiviteUtilisateur::EstActif() { return g_timer && g_timer->isActive(); }
+bool TControleurActiviteUtilisateur::EstActif() {
+    return g_timer && g_timer->isActive();
+}
 
 void TControleurActiviteUtilisateur::SetDelai(int32_t ADelai) {
     FDelai = ADelai;
     SauverDelai();
 }
 
-TDateTime TControleurActiviteUtilisateur::GetHeureExpiration() { return g_expiration; }
+TDateTime TControleurActiviteUtilisateur::GetHeureExpiration() {
+    return g_expiration;
+}
 
 void TControleurActiviteUtilisateur::Relancer() {
     g_timer->stop();
@@ -65,7 +71,8 @@ void TControleurActiviteUtilisateur::Relancer() {
     g_expiration = Now() + GetDelai() / 86400.0;
 }
 
-void TControleurActiviteUtilisateur::NoterMessage(uint32_t AMessage, int16_t AX, int16_t AY, bool AApplicationActive) {
+void TControleurActiviteUtilisateur::NoterMessage(uint32_t AMessage, int16_t AX, int16_t AY,
+                                                  bool AApplicationActive) {
     if (!g_courant || !g_timer || !g_timer->isActive()) return;
     bool clavier = AMessage >= WM_KEYFIRST && AMessage <= WM_KEYLAST;
     bool souris = AMessage >= WM_MOUSEMOVE && AMessage <= WM_MOUSELAST;

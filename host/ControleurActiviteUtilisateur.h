@@ -22,7 +22,8 @@ struct IControleurActiviteUtilisateur : virtual IInterface {
     virtual TDateTime GetHeureExpiration() = 0;
 };
 
-class TControleurActiviteUtilisateur : public TObjetInterfacable, public virtual IControleurActiviteUtilisateur {
+class TControleurActiviteUtilisateur : public TObjetInterfacable,
+                                       public virtual IControleurActiviteUtilisateur {
     TLX_CLASS(TControleurActiviteUtilisateur, TObjetInterfacable)
     TLX_INTERFACES(IControleurActiviteUtilisateur)
 public:

@@ -1,7 +1,6 @@
+#include "foundation/serialisation/Erreur.h"
 #include "host/ApplicationCommuneVeltrane.h"
 #include "host/ApplicationQt.h"
-
-#include "foundation/serialisation/Erreur.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +14,9 @@ TEST(ApplicationCommuneVeltrane, ABaseErrorShowsItsDetail) {
     EXPECT_EQ(TexteErreurDetaille(erreur.get()), u"TServiceVerifiables.Verifier");
     erreur->AjouterResultat(ComPtr<IResultat>(new TErreur(u"Table A incohérente")).get());
     erreur->AjouterResultat(ComPtr<IResultat>(new TErreur(u"Table B incohérente")).get());
-    EXPECT_EQ(TexteErreurDetaille(erreur.get()),
-              u"TServiceVerifiables.Verifier\r\n\r\nDétail :\r\n\r\nTable A incohérente\r\nTable B incohérente");
+    EXPECT_EQ(
+        TexteErreurDetaille(erreur.get()),
+        u"TServiceVerifiables.Verifier\r\n\r\nDétail :\r\n\r\nTable A incohérente\r\nTable B incohérente");
     auto app = CreerApplication<TApplicationCommuneVeltrane>();
     app->SignalerErreurBase(static_cast<IResultat*>(erreur.get()));
     EXPECT_EQ(messages, "TServiceVerifiables.Verifier\r\n\r\nDétail :\r\n\r\nTable A incohérente\r\nTable B "

@@ -1,8 +1,7 @@
+#include "foundation/objects/DictionnaireExtensions.h"
 #include "host/ApplicationQt.h"
 #include "host/ControleurActiviteUtilisateur.h"
 #include "host/ModeCommit.h"
-
-#include "foundation/objects/DictionnaireExtensions.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -10,7 +9,9 @@
 namespace {
 
 TDateTime g_maintenant = EncodeDateTime(2024, 3, 5, 14, 0, 0, 0);
-TDateTime Horloge() { return g_maintenant; }
+TDateTime Horloge() {
+    return g_maintenant;
+}
 
 class TControleurTest : public TControleurActiviteUtilisateur {
 public:
@@ -36,7 +37,9 @@ protected:
     std::unique_ptr<TApplicationQt> qt;
 };
 
-double Secondes(TDateTime a, TDateTime b) { return (double(a) - double(b)) * 86400.0; }
+double Secondes(TDateTime a, TDateTime b) {
+    return (double(a) - double(b)) * 86400.0;
+}
 
 TEST_F(Activite, ActivityRestartsTheCountDown) {
     ComPtr<TControleurTest> c(new TControleurTest(nullptr, 0));
@@ -51,9 +54,9 @@ TEST_F(Activite, ActivityRestartsTheCountDown) {
     TControleurActiviteUtilisateur::NoterMessage(0x200, 10, 10, true); // the pointer moved: activity
     EXPECT_NEAR(Secondes(c->GetHeureExpiration(), debut), 240, 1e-3);
     g_maintenant = debut + 120 / 86400.0;
-    TControleurActiviteUtilisateur::NoterMessage(0x200, 10, 10, true); // same place: none
+    TControleurActiviteUtilisateur::NoterMessage(0x200, 10, 10, true);  // same place: none
     TControleurActiviteUtilisateur::NoterMessage(0x200, 20, 20, false); // another application: none
-    TControleurActiviteUtilisateur::NoterMessage(0x0F, 0, 0, true);      // not input: none
+    TControleurActiviteUtilisateur::NoterMessage(0x0F, 0, 0, true);     // not input: none
     EXPECT_NEAR(Secondes(c->GetHeureExpiration(), debut), 240, 1e-3);
     TControleurActiviteUtilisateur::NoterMessage(0x100, 0, 0, false); // a key press
     EXPECT_NEAR(Secondes(c->GetHeureExpiration(), debut), 300, 1e-3);
@@ -109,7 +112,7 @@ TEST_F(Activite, TheWaiterWakesAndStops) {
     auto attente = CreerAttenteRetourAsynchrone();
     attente->BasculerAttente(true);
     std::thread([&] { attente->Signaler(); }).join(); // from another thread, as a request's callback does
-    attente->Attendre(); // handles the wake-up instead of blocking
+    attente->Attendre();                              // handles the wake-up instead of blocking
     std::thread([&] { attente->Interrompre(); }).join();
     try {
         attente->Attendre();

@@ -1,7 +1,6 @@
-// The server executable. Until the application host exists it only says who it is.
-#include <cstdio>
+// The server executable.
+#include "host/Programme.h"
 
-int main() {
-    std::printf("tlxserveur 0.1.0\n");
-    return 0;
+int main(int argc, char** argv) {
+    return ExecuterProgramme(argc, argv);
 }

@@ -24,6 +24,17 @@ class TService : public TObjetInterfacable,
 public:
     TService() : TObjetInterfacable(true) {}
     ~TService() override { ++g_detruits; }
+
+    void Initialiser() override {}
+    void Ecrire(const String&, const String&, const String&, const String&, uint32_t) override {}
+    void AjouterCategorie(const String&, const String&, const String&, int32_t, bool, uint32_t,
+                          uint32_t) override {}
+    void SetNiveauActivation(const String&, uint32_t) override {}
+    void SetJournalActif(uint8_t, bool) override {}
+    void GetJournal(uint8_t, ComPtr<IJournalEvenements>&) override {}
+    void GetNomFichier(uint8_t, String&) override {}
+    TStream* GetFlux(uint8_t) override { return nullptr; }
+    void Afficher(uint8_t) override {}
 };
 TLX_CLASS_IMPL(TService)
 

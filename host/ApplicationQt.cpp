@@ -1,0 +1,158 @@
+#include "host/ApplicationQt.h"
+
+#include "platform/QuitSignals.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QThread>
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+TApplicationQt* g_instance = nullptr;
+TApplicationQt::TSortieMessages g_sortie;
+
+// Counts the events delivered on the main thread and keeps exceptions out of Qt's frames:
+// Qt does not let an exception cross its event dispatching.
+class TCoreApplication : public QCoreApplication {
+public:
+    TCoreApplication(int& argc, char** argv, TApplicationQt* AProprietaire)
+        : QCoreApplication(argc, argv), FProprietaire(AProprietaire) {}
+
+    bool notify(QObject* ARecepteur, QEvent* AEvenement) override {
+        if (QThread::currentThread() == thread()) ++FEvenements;
+        try {
+            return QCoreApplication::notify(ARecepteur, AEvenement);
+        } catch (...) {
+            FProprietaire->HandleException(nullptr);
+            return false;
+        }
+    }
+
+    uint64_t FEvenements = 0;
+
+private:
+    TApplicationQt* FProprietaire;
+};
+
+void SortieParDefaut(const String& ATexte, TApplicationQt::TypeBoite AType) {
+    std::FILE* f = AType == TApplicationQt::mbInformation ? stdout : stderr;
+    std::fprintf(f, "%s\n", ToUtf8(ATexte).c_str());
+    std::fflush(f);
+}
+
+} // namespace
+
+struct TApplicationQt::TPrive {
+    std::unique_ptr<TCoreApplication> Qt;
+    std::unique_ptr<QSocketNotifier> Signaux;
+};
+
+TApplicationQt::TApplicationQt(int& argc, char** argv) : FPrive(std::make_unique<TPrive>()) {
+    if (g_instance || QCoreApplication::instance())
+        throw EInvalidOperation(u"Une seule application du cadre à la fois");
+    FPrive->Qt = std::make_unique<TCoreApplication>(argc, argv, this);
+    g_instance = this;
+}
+
+TApplicationQt::~TApplicationQt() {
+    ArreterSurveillanceSignaux();
+    if (g_instance == this) g_instance = nullptr;
+}
+
+TApplicationQt* TApplicationQt::Instance() {
+    return g_instance;
+}
+
+void TApplicationQt::Terminate() {
+    FTerminated = true;
+    if (auto* d = QCoreApplication::eventDispatcher()) d->wakeUp();
+}
+
+void TApplicationQt::PosterQuitter() {
+    Poster([] {
+        if (g_instance) g_instance->Terminate();
+    });
+}
+
+void TApplicationQt::Poster(std::function<void()> AAction) {
+    if (auto* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, std::move(AAction), Qt::QueuedConnection);
+}
+
+bool TApplicationQt::TraiterMessagesEnAttente() {
+    uint64_t avant = FPrive->Qt->FEvenements;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // Objects given up with deleteLater go now: this loop never enters Qt's own exec.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return FPrive->Qt->FEvenements != avant;
+}
+
+void TApplicationQt::Idle() {
+    bool done = true;
+    if (OnIdle) OnIdle(nullptr, done);
+    if (!done || FTerminated) return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TApplicationQt::HandleMessage() {
+    if (!TraiterMessagesEnAttente()) Idle();
+}
+
+void TApplicationQt::ProcessMessages() {
+    while (TraiterMessagesEnAttente()) {
+    }
+}
+
+void TApplicationQt::HandleException(TObject* Sender) {
+    try {
+        try {
+            throw;
+        } catch (const EAbort&) {
+            // The silent abort shows nothing.
+        } catch (const Exception& e) {
+            if (OnException)
+                OnException(Sender, e);
+            else if (!e.Message().empty())
+                AfficherBoite(e.Message(), mbErreur);
+        } catch (const std::exception& e) {
+            Exception ex(FromUtf8(e.what()));
+            if (OnException)
+                OnException(Sender, ex);
+            else
+                AfficherBoite(ex.Message(), mbErreur);
+        }
+    } catch (...) {
+        // Nothing leaves the exception handling: an unknown object, or a handler that failed.
+    }
+}
+
+void TApplicationQt::SurveillerSignauxArret(std::function<void(int)> AGestionnaire) {
+    ArreterSurveillanceSignaux();
+    int fd = platform::InstallQuitSignals();
+    if (fd < 0) return;
+    FPrive->Signaux = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    QObject::connect(FPrive->Signaux.get(), &QSocketNotifier::activated, [AGestionnaire] {
+        while (int s = platform::TakeQuitSignal()) AGestionnaire(s);
+    });
+}
+
+void TApplicationQt::ArreterSurveillanceSignaux() {
+    if (!FPrive->Signaux) return;
+    FPrive->Signaux.reset();
+    platform::RemoveQuitSignals();
+}
+
+void TApplicationQt::AfficherBoite(const String& ATexte, TypeBoite AType) {
+    if (g_sortie)
+        g_sortie(ATexte, AType);
+    else
+        SortieParDefaut(ATexte, AType);
+}
+
+void TApplicationQt::DefinirSortieMessages(TSortieMessages ASortie) {
+    g_sortie = std::move(ASortie);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The framework's application object: what the original's window framework gave the program
+// (the message loop, the idle event, the terminated flag, the handling of exceptions that
+// reach the loop, plain message boxes), standing here over Qt Core's event loop. There are no
+// windows: the server runs headless.
+//
+// "Messages" are the events of the main thread's Qt queue: posted events and calls, timers,
+// socket notifications. The queue counts as empty when a pass that handles everything
+// pending, without waiting, delivered no event at all (every delivery goes through the Qt
+// application's notify, where they are counted); that is the moment the original's loop
+// found its queue empty. The idle step then runs the idle handler and, unless it asks to be
+// called again, blocks until the next event arrives and handles it.
+
+#include "foundation/rtl/Exceptions.h"
+#include "host/Methode.h"
+
+#include <functional>
+#include <memory>
+
+class TApplicationQt {
+public:
+    // Creates the Qt application of the process (one at a time). argc must outlive it.
+    TApplicationQt(int& argc, char** argv);
+    ~TApplicationQt();
+    TApplicationQt(const TApplicationQt&) = delete;
+    TApplicationQt& operator=(const TApplicationQt&) = delete;
+
+    // The framework's application object of the process; null when none exists.
+    static TApplicationQt* Instance();
+
+    using TIdleEvent = TMethode<void(TObject* Sender, bool& Done)>;
+    using TExceptionEvent = TMethode<void(TObject* Sender, const Exception& E)>;
+    TIdleEvent OnIdle;
+    TExceptionEvent OnException;
+
+    void Initialize() {}
+    bool Terminated() const { return FTerminated; }
+    // Ends the loop: it returns before handling anything more.
+    void Terminate();
+    // Terminate, from any thread, as a call that the main thread's queue delivers.
+    static void PosterQuitter();
+    // Runs AAction on the main thread as a queued call; any thread.
+    static void Poster(std::function<void()> AAction);
+
+    bool Running() const { return FRunning; }
+    void SetRunning(bool ARunning) { FRunning = ARunning; }
+
+    // Handles every event already queued, without waiting; False when there was none (the
+    // queue was empty).
+    bool TraiterMessagesEnAttente();
+    // The idle step: OnIdle, then, when it answers Done and the loop is not terminated, waits
+    // for the next event and handles it.
+    void Idle();
+    // One step of the loop: the pending events, or the idle step when there were none.
+    void HandleMessage();
+    // Handles events until none is pending.
+    void ProcessMessages();
+
+    // Called inside a handler of an exception (catch): hands it to OnException, or shows its
+    // message. Never raises.
+    void HandleException(TObject* Sender);
+
+    // Stop requests from outside (SIGTERM, SIGINT): AGestionnaire runs on the main thread
+    // with the signal's number.
+    void SurveillerSignauxArret(std::function<void(int)> AGestionnaire);
+    void ArreterSurveillanceSignaux();
+
+    // Plain message boxes. Without windows, the text goes to the standard output, or to the
+    // standard error for warnings and errors; tests redirect it.
+    enum TypeBoite { mbInformation, mbAvertissement, mbErreur };
+    static void AfficherBoite(const String& ATexte, TypeBoite AType);
+    using TSortieMessages = std::function<void(const String& ATexte, TypeBoite AType)>;
+    static void DefinirSortieMessages(TSortieMessages ASortie);
+
+private:
+    struct TPrive;
+    std::unique_ptr<TPrive> FPrive;
+    bool FTerminated = false;
+    bool FRunning = false;
+};

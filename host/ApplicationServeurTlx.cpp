@@ -1,0 +1,73 @@
+#include "host/ApplicationServeurTlx.h"
+
+#include "foundation/math/MethodesMathematique.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/JournauxEvenements.h"
+#include "foundation/rtl/Format.h"
+#include "host/ApplicationQt.h"
+#include "host/Journaux.h"
+#include "host/ParametresProcessus.h"
+#include "host/ServiceNTVeltrane.h"
+
+TLX_CLASS_IMPL(TApplicationServeurTlx)
+
+void JournaliserApplication(const String& APriorite, const String& AInfos, const String& ADetail) {
+    ComPtr<IJournauxEvenements> journaux;
+    if (TrouverJournauxEvenements(journaux)) journaux->Ecrire(u"Application", APriorite, AInfos, ADetail, 1);
+}
+
+void TApplicationServeurTlx::DefinirIdentiteServiceNT() {
+    String exe = CheminExecutable();
+    uint32_t crc = TMethodesMathematique::Crc32(StringView(exe).substr(0, exe.find_last_of(u'/') + 1));
+    TServiceNTVeltrane& service = ServiceNTVeltrane();
+    service.SetIdentifiant(Format(u"ServeurTlx%d%d%xService", 22, 0, crc));
+    service.SetTitre(Format(u"TLX Serveur %d%d %x", 22, 0, crc));
+    service.FDescription = u"Service du Serveur TLX";
+    service.SetGroupe(u"TLX");
+}
+
+void TApplicationServeurTlx::DeclarerCategories(IJournauxEvenements* AJournaux) {
+    AJournaux->AjouterCategorie(u"Application", u"Application", u"", 10, false, 1, 1);
+    AJournaux->AjouterCategorie(u"Sauvegarde", u"Sauvegarde",
+                                u"Erreurs survenues lors de la sauvegarde d'un fichier", 4, false, 1, 1);
+    AJournaux->AjouterCategorie(u"Archivage", u"Archivage",
+                                u"Erreurs survenues au cours de l'archivage d'une base", 3, false, 1, 1);
+    AJournaux->AjouterCategorie(u"Export", u"Export VARENTA",
+                                u"Erreurs survenues au cours de l'export vers VARENTA", 8, false, 1, 1);
+    AJournaux->AjouterCategorie(u"Base", u"Compactage base", u"Erreurs survenues au cours du compactage base",
+                                2, false, 1, 1);
+    AJournaux->AjouterCategorie(u"Sécurité", u"Sécurité", u"", 9, false, 1, 1);
+}
+
+void TApplicationServeurTlx::Initialiser() {
+    TApplicationCommuneVeltrane::Initialiser();
+    if (!GetJournauxEvenements()) {
+        ComPtr<IJournauxEvenements> journaux(new TJournaux());
+        TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, journaux.get());
+    }
+    if (auto* app = TApplicationQt::Instance())
+        app->OnException = Methode<&TApplicationServeurTlx::SurException>(this);
+}
+
+void TApplicationServeurTlx::LancerApplication() {
+    TApplicationCommuneVeltrane::LancerApplication();
+    if (ComPtr<IJournauxEvenements> journaux = GetJournauxEvenements()) {
+        journaux->Initialiser();
+        DeclarerCategories(journaux.get());
+    }
+    JournaliserApplication(u"Informations", u"Lancement application", u"Lancement de l'application");
+}
+
+void TApplicationServeurTlx::TerminerApplication() {
+    JournaliserApplication(u"Informations", u"Arrêt application", u"Arrêt de l'application");
+    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+    if (auto* app = TApplicationQt::Instance()) app->OnException = {};
+    TApplicationCommuneVeltrane::TerminerApplication();
+}
+
+// No message box: the exception goes to the journal. There is no code address to give here;
+// the detail keeps its three parts with an address of zero.
+void TApplicationServeurTlx::SurException(TObject*, const Exception& E) {
+    JournaliserApplication(u"Anomalie", u"Application Exception",
+                           E.ClassName() + u" - " + E.Message() + u" - " + IntToHex(0, 8));
+}

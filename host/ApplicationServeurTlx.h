@@ -1,0 +1,32 @@
+#pragma once
+// The server's application object. For now it carries the service identity, the event
+// journals and the start and stop events; the rest of the server is wired here as its parts
+// are built.
+
+#include "host/ApplicationCommuneVeltrane.h"
+
+struct IJournauxEvenements;
+
+class TApplicationServeurTlx : public TApplicationCommuneVeltrane {
+    TLX_CLASS(TApplicationServeurTlx, TApplicationCommuneVeltrane)
+public:
+    // Identifier "ServeurTlx220" + the CRC-32 of the executable's folder in upper-case
+    // hexadecimal + "Service": two copies in different folders are two services.
+    void DefinirIdentiteServiceNT() override;
+    // Registers the event journals and the handler that journals the exceptions reaching the
+    // main loop.
+    void Initialiser() override;
+    // Opens the journals, declares their categories and journals the launch.
+    void LancerApplication() override;
+    // Journals the stop and removes what initialise registered.
+    void TerminerApplication() override;
+
+    // The categories of the server's journals, as declared at launch.
+    static void DeclarerCategories(IJournauxEvenements* AJournaux);
+
+private:
+    void SurException(TObject* Sender, const Exception& E);
+};
+
+// Writes one event in the category "Application" at level 1, when journals are registered.
+void JournaliserApplication(const String& APriorite, const String& AInfos, const String& ADetail);

@@ -1,0 +1,246 @@
+#include "host/ApplicationVeltrane.h"
+
+#include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/rtl/Format.h"
+#include "host/ApplicationQt.h"
+#include "host/CmdLine.h"
+#include "host/ParametresProcessus.h"
+#include "host/ServiceNTVeltrane.h"
+#include "host/ServicesApplication.h"
+#include "platform/QuitSignals.h"
+
+#include <exception>
+
+TLX_CLASS_IMPL(TApplicationVeltrane)
+
+namespace {
+
+TApplicationVeltrane* g_applicationCourante = nullptr;
+int32_t g_codeSortie = 0;
+
+// The executable's file name without folder and extension.
+String NomSansExtension(const String& AChemin) {
+    String nom = AChemin.substr(AChemin.find_last_of(u'/') + 1);
+    size_t point = nom.find_last_of(u'.');
+    return point == String::npos ? nom : nom.substr(0, point);
+}
+
+// Runs a step on the way out of a scope. While another exception is leaving the scope, a
+// failure of the step is swallowed: that exception goes on.
+template <class F>
+struct TFinalement {
+    F f;
+    int enCours = std::uncaught_exceptions();
+    ~TFinalement() noexcept(false) {
+        if (std::uncaught_exceptions() == enCours) {
+            f();
+            return;
+        }
+        try {
+            f();
+        } catch (...) {
+        }
+    }
+};
+template <class F>
+TFinalement(F) -> TFinalement<F>;
+
+} // namespace
+
+TApplicationVeltrane* GetApplicationVeltrane() {
+    if (!g_applicationCourante) throw Exception(u"Veltrane : Application non initialisée");
+    return g_applicationCourante;
+}
+
+void DeclarerApplicationCourante(TApplicationVeltrane* AApplication) {
+    if (!g_applicationCourante) g_applicationCourante = AApplication;
+}
+
+void OublierApplicationCourante() {
+    g_applicationCourante = nullptr;
+}
+
+int32_t CodeSortie() {
+    return g_codeSortie;
+}
+void DefinirCodeSortie(int32_t ACode) {
+    g_codeSortie = ACode;
+}
+
+TApplicationVeltrane::TApplicationVeltrane()
+    : TObjetInterfacable(false), FNomApplication(NomSansExtension(ParamStr(0))),
+      FInvocateursMultiples(std::make_unique<TGestionnaireInvocateursMultiples>()) {}
+
+TApplicationVeltrane::~TApplicationVeltrane() {
+    if (g_applicationCourante == this) g_applicationCourante = nullptr;
+}
+
+void TApplicationVeltrane::AfficherMessage(const String&, const String& ATexte) {
+    TApplicationQt::AfficherBoite(ATexte, TApplicationQt::mbInformation);
+}
+
+void TApplicationVeltrane::Executer() {
+    try {
+        if (TraiterCommutateursServiceNT() != 0) return;
+        TFinalement terminer{[this] { TerminerApplication(); }};
+        try {
+            Initialiser();
+            LancerApplication();
+        } catch (const EAbort&) {
+            DefinirCodeSortie(1);
+            if (auto* app = TApplicationQt::Instance()) app->Terminate();
+        } catch (const Exception& e) {
+            DefinirCodeSortie(1);
+            // Every fatal start-up message is an error.
+            if (!e.Message().empty())
+                MessageSimple(true, e.Message(), String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK},
+                              nullptr, false, true);
+            if (auto* app = TApplicationQt::Instance()) app->Terminate();
+        }
+        BoucleMessages();
+    } catch (...) {
+        // Nothing escapes the run: the program halts normally.
+        if (CodeSortie() == 0) DefinirCodeSortie(1);
+    }
+}
+
+void TApplicationVeltrane::Initialiser() {
+    ++FNiveauInitialisation;
+    auto* app = TApplicationQt::Instance();
+    if (FNiveauInitialisation != 1 || !app) return;
+    if (app->OnIdle) FOnIdlePrecedent = app->OnIdle;
+    app->OnIdle = Methode<&TApplicationVeltrane::Idle>(this);
+    if (EstLanceEnServiceNT()) ServiceNTVeltrane().Demarrer();
+    // The service manager's stop, and Ctrl+C in the foreground, arrive as signals.
+    app->SurveillerSignauxArret([this](int ASignal) { SurSignalArret(ASignal); });
+    // The end of the user's session does not end the server.
+    platform::IgnoreHangup(true);
+    app->Initialize();
+}
+
+void TApplicationVeltrane::SurSignalArret(int) {
+    TServiceNTVeltrane::CtrlHandler(SERVICE_CONTROL_STOP);
+}
+
+void TApplicationVeltrane::Idle(TObject* Sender, bool& Done) {
+    if (FOnIdlePrecedent) FOnIdlePrecedent(Sender, Done);
+    if (FOnIdleSupplementaire) FOnIdleSupplementaire(Sender, Done);
+    Done = TServicesApplication::Invoquer(S_OnIdle) && Done;
+}
+
+void TApplicationVeltrane::BoucleMessages() {
+    auto* app = TApplicationQt::Instance();
+    if (app) app->SetRunning(true);
+    try {
+        while (app && !app->Terminated()) {
+            try {
+                if (!app->TraiterMessagesEnAttente()) {
+                    // Nothing was queued: the queue is empty.
+                    TServicesApplication::Invoquer(S_Defaut);
+                    app->Idle();
+                }
+            } catch (...) {
+                app->HandleException(this);
+            }
+        }
+        TServicesApplication::Invoquer(S_Defaut);
+        TServicesApplication::Arreter();
+    } catch (...) {
+        if (app) app->SetRunning(false);
+        throw;
+    }
+    if (app) app->SetRunning(false);
+}
+
+void TApplicationVeltrane::TerminerApplication() {
+    TFinalement fin{[this] {
+        --FNiveauInitialisation;
+        ServiceNTVeltrane().ArreterThreadService();
+    }};
+    auto* app = TApplicationQt::Instance();
+    if (FNiveauInitialisation != 1 || !app) return;
+    GetNotifFermetureApplication().Invoquer();
+    if (EstLanceEnServiceNT()) ServiceNTVeltrane().Arreter();
+    ServiceNTVeltrane().FDescription.clear();
+    app->OnIdle = {};
+    platform::IgnoreHangup(false);
+    app->ArreterSurveillanceSignaux();
+}
+
+void TApplicationVeltrane::InstallerServiceNT() {
+    InstallerServiceNTNomme(NomProduit());
+}
+
+void TApplicationVeltrane::InstallerServiceNTNomme(const String& ANomApplication) {
+    bool ok = TServiceControlManager::InstallerServiceNT(ServiceNTVeltrane());
+    if (!ok) DefinirCodeSortie(1);
+    String message =
+        ok ? Format(u"Au prochain démarrage de l'ordinateur %s sera exécuté comme un service Windows.",
+                    ANomApplication)
+           : String(u"Veuillez renouveler l'opération plus tard.");
+    String valeur;
+    if (!TCmdLine::ValeurParam(commutateurs::Install, valeur))
+        TApplicationQt::AfficherBoite(message, ok ? TApplicationQt::mbInformation : TApplicationQt::mbErreur);
+}
+
+void TApplicationVeltrane::DesinstallerServiceNT() {
+    DesinstallerServiceNTNomme(NomProduit());
+}
+
+void TApplicationVeltrane::DesinstallerServiceNTNomme(const String& ANomApplication) {
+    bool ok = TServiceControlManager::DesinstallerServiceNT(ServiceNTVeltrane());
+    if (!ok) DefinirCodeSortie(1);
+    String message =
+        ok ? Format(u"Au prochain démarrage de l'ordinateur %s ne sera plus exécuté comme un service "
+                    u"Windows.",
+                    ANomApplication)
+           : String(u"Veuillez renouveler l'opération plus tard.");
+    String valeur;
+    if (!TCmdLine::ValeurParam(commutateurs::Uninstall, valeur))
+        TApplicationQt::AfficherBoite(message, ok ? TApplicationQt::mbInformation : TApplicationQt::mbErreur);
+}
+
+bool TApplicationVeltrane::ServiceNTEstInstalle() const {
+    return TServiceControlManager::ServiceNTEstInstalle(ServiceNTVeltrane());
+}
+uint32_t TApplicationVeltrane::EtatServiceNT() const {
+    return TServiceControlManager::EtatDuServiceNT(ServiceNTVeltrane());
+}
+String TApplicationVeltrane::GetIdentifiantServiceNT() const {
+    return ServiceNTVeltrane().FIdentifiant;
+}
+void TApplicationVeltrane::SetIdentifiantServiceNT(const String& AValeur) {
+    ServiceNTVeltrane().SetIdentifiant(AValeur);
+}
+String TApplicationVeltrane::GetTitreServiceNT() const {
+    return ServiceNTVeltrane().FTitre;
+}
+void TApplicationVeltrane::SetTitreServiceNT(const String& AValeur) {
+    ServiceNTVeltrane().SetTitre(AValeur);
+}
+String TApplicationVeltrane::GetDescriptionServiceNT() const {
+    return ServiceNTVeltrane().FDescription;
+}
+void TApplicationVeltrane::SetDescriptionServiceNT(const String& AValeur) {
+    ServiceNTVeltrane().FDescription = AValeur;
+}
+String TApplicationVeltrane::GetGroupeServiceNT() const {
+    return ServiceNTVeltrane().FNomGroupe;
+}
+void TApplicationVeltrane::SetGroupeServiceNT(const String& AValeur) {
+    ServiceNTVeltrane().SetGroupe(AValeur);
+}
+String TApplicationVeltrane::GetParametresLigneDeCommandeServiceNT() const {
+    return ServiceNTVeltrane().FParametresLigneDeCommande;
+}
+void TApplicationVeltrane::SetParametresLigneDeCommandeServiceNT(const String& AValeur) {
+    ServiceNTVeltrane().FParametresLigneDeCommande = AValeur;
+}
+bool TApplicationVeltrane::EstLanceEnServiceNT() const {
+    return ServiceNTVeltrane().FEstLance;
+}
+
+TInvocateurMultiple<TNotifFermetureApplication::Signature>&
+TApplicationVeltrane::GetNotifFermetureApplication() {
+    return FInvocateursMultiples->Creer<TNotifFermetureApplication>();
+}

@@ -1,0 +1,3 @@
+#include "host/InvocateurMultiple.h"
+
+TLX_CLASS_IMPL(TGestionnaireInvocateursMultiples)

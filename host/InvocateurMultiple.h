@@ -1,0 +1,75 @@
+#pragma once
+// Multicast events: a method that calls every subscribed method in turn, and the
+// application's registry of them, one per event type, created at the first request.
+//
+//     struct TNotifFermetureApplication { using Signature = void(); };
+//     auto& e = Gestionnaire.Creer<TNotifFermetureApplication>();
+//     e.Ajouter(Methode<&TFoo::SurFermeture>(this));
+//     e.Invoquer();
+//     e.Enlever(Methode<&TFoo::SurFermeture>(this));
+
+#include "foundation/rtl/Object.h"
+#include "host/Methode.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+class TInvocateurMultipleBase {
+public:
+    virtual ~TInvocateurMultipleBase() = default;
+};
+
+template <class Sig>
+class TInvocateurMultiple;
+
+template <class... A>
+class TInvocateurMultiple<void(A...)> : public TInvocateurMultipleBase {
+public:
+    using TGestionnaire = TMethode<void(A...)>;
+
+    // Answers False when the method was subscribed already.
+    bool Ajouter(const TGestionnaire& AMethode) {
+        if (Contient(AMethode)) return false;
+        FAbonnes.push_back(AMethode);
+        return true;
+    }
+    bool Enlever(const TGestionnaire& AMethode) {
+        auto it = std::find(FAbonnes.begin(), FAbonnes.end(), AMethode);
+        if (it == FAbonnes.end()) return false;
+        FAbonnes.erase(it);
+        return true;
+    }
+    bool Contient(const TGestionnaire& AMethode) const {
+        return std::find(FAbonnes.begin(), FAbonnes.end(), AMethode) != FAbonnes.end();
+    }
+    size_t Nombre() const { return FAbonnes.size(); }
+
+    // Calls every subscriber in the order of subscription. A subscriber that a call
+    // unsubscribes is not called afterwards; one that a call subscribes waits for the next time.
+    void Invoquer(A... a) const {
+        const auto abonnes = FAbonnes;
+        for (auto& m : abonnes)
+            if (Contient(m)) m(a...);
+    }
+
+private:
+    std::vector<TGestionnaire> FAbonnes;
+};
+
+// The registry of multicast events, one per event type (a type with a Signature).
+class TGestionnaireInvocateursMultiples : public TObject {
+    TLX_CLASS(TGestionnaireInvocateursMultiples, TObject)
+public:
+    template <class E>
+    TInvocateurMultiple<typename E::Signature>& Creer() {
+        auto& p = FInvocateurs[std::type_index(typeid(E))];
+        if (!p) p = std::make_unique<TInvocateurMultiple<typename E::Signature>>();
+        return static_cast<TInvocateurMultiple<typename E::Signature>&>(*p);
+    }
+
+private:
+    std::map<std::type_index, std::unique_ptr<TInvocateurMultipleBase>> FInvocateurs;
+};

@@ -1,0 +1,209 @@
+#include "host/JournalEvenementsHTML.h"
+
+#include "foundation/rtl/DateTime.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Streams.h"
+#include "host/FormateurTexte.h"
+#include "host/ParametresProcessus.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+TLX_CLASS_IMPL(TJournalEvenementsHTML)
+
+namespace {
+
+fs::path Chemin(const String& ATexte) {
+    return fs::path(ToUtf8(ATexte));
+}
+String Texte(const fs::path& AChemin) {
+    return FromUtf8(AChemin.string());
+}
+
+// The creation time where the file system keeps it, else the last modification.
+int64_t DateCreation(const fs::path& AFichier) {
+    struct statx st {};
+    if (statx(AT_FDCWD, AFichier.c_str(), 0, STATX_BTIME | STATX_MTIME, &st) != 0) return 0;
+    const auto& t = (st.stx_mask & STATX_BTIME) ? st.stx_btime : st.stx_mtime;
+    return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+String DossierTemporaire() {
+    const char* tmp = std::getenv("TMPDIR");
+    return FromUtf8(tmp && *tmp ? tmp : "/tmp");
+}
+
+} // namespace
+
+String EchapperTexteJournal(const String& ATexte) {
+    String r;
+    r.reserve(ATexte.size());
+    for (size_t i = 0; i < ATexte.size(); ++i) {
+        char16_t c = ATexte[i];
+        switch (c) {
+        case u'\\':
+            r += u"\\\\";
+            break;
+        case u'"':
+            r += u"\\\"";
+            break;
+        case u'\'':
+            r += u"\\'";
+            break;
+        case u'\r':
+            if (i + 1 < ATexte.size() && ATexte[i + 1] == u'\n') {
+                r += u"\\n";
+                ++i;
+            } else {
+                r += u"\\r";
+            }
+            break;
+        // A lone line break would end the script string, and "</" could end the script
+        // element: neither reaches the page as such.
+        case u'\n':
+            r += u"\\n";
+            break;
+        case u'<':
+            r += u"\\x3C";
+            break;
+        case u'\u2028':
+            r += u"\\u2028";
+            break;
+        case u'\u2029':
+            r += u"\\u2029";
+            break;
+        default:
+            r += c;
+        }
+    }
+    return r;
+}
+
+String TJournalEvenementsHTML::DossierDonneesUtilisateur() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    fs::path base;
+    if (xdg && *xdg)
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = fs::path(home) / ".local" / "share";
+    else
+        base = fs::temp_directory_path();
+    String exe = CheminExecutable();
+    return Texte(base / "Veltrane" / Chemin(exe.substr(exe.find_last_of(u'/') + 1)));
+}
+
+TJournalEvenementsHTML::TJournalEvenementsHTML(const String& ADossier, const String& ASousDossier,
+                                               const String& ANom)
+    : FDossierAffichage(DossierTemporaire()) {
+    fs::path dossier = Chemin(ADossier.empty() ? DossierDonneesUtilisateur() : ADossier);
+    dossier /= Chemin(ASousDossier.empty() ? String(u"JournalEvenements") : ASousDossier);
+    std::error_code ec;
+    fs::create_directories(dossier, ec);
+    FDossier = Texte(dossier);
+    if (!ANom.empty()) FNom = ANom;
+}
+
+TJournalEvenementsHTML::~TJournalEvenementsHTML() = default;
+
+String TJournalEvenementsHTML::NomFichier() const {
+    return Texte(Chemin(FDossier) / Chemin(FNom + FExtension));
+}
+
+TStream* TJournalEvenementsHTML::GetFlux() {
+    return FEcrivain ? FEcrivain->GetStream() : nullptr;
+}
+
+void TJournalEvenementsHTML::OuvrirEcrivain() {
+    if (FEcrivain) return;
+    String nom = NomFichier();
+    if (!fs::exists(Chemin(nom))) delete new TFileStream(nom, fmCreate);
+    // Shared with everybody: a browser or another instance may read it meanwhile.
+    auto* flux = new TFileStream(nom, fmOpenReadWrite | fmShareDenyNone);
+    FEcrivain = std::make_unique<TFormateurTexte>(TEncoding::UTF8(), true, flux, true, u"", u"  ");
+}
+
+void TJournalEvenementsHTML::VerifierEntete() {
+    std::error_code ec;
+    fs::create_directories(Chemin(FDossier), ec);
+    if (fs::exists(Chemin(NomFichier()))) return;
+    FEcrivain.reset(); // the file it had open is gone
+    OuvrirEcrivain();
+    FEcrivain->GetStream()->Seek(0, soEnd);
+    FEcrivain->TCustomFormateurTexte::EcrireTexte(EnteteJournalHTML());
+}
+
+void TJournalEvenementsHTML::EcrireLigne(const String& ACategorie, const String& APriorite,
+                                         const String& AInfos, const String& ADetail, const String& ADate,
+                                         const String& AHeure) {
+    TCategorie* c = GetCategorie(ACategorie);
+    String ligne = u"<SCRIPT>AjouterEvenement (\"" + IntToStr(getpid()) + u"\", \"" +
+                   (c ? c->Nom() : ACategorie) + u"\", \"" + APriorite + u"\", \"" +
+                   EchapperTexteJournal(AInfos) + u"\", \"" + EchapperTexteJournal(ADetail) + u"\", \"" +
+                   ADate + u"\", \"" + AHeure + u"\");</SCRIPT>";
+    FEcrivain->GetStream()->Seek(0, soEnd); // whatever else wrote to the file meanwhile
+    FEcrivain->EcrireTexte(ligne);
+}
+
+void TJournalEvenementsHTML::Ecrire(const String& ACategorie, const String& APriorite, const String& AInfos,
+                                    const String& ADetail, uint32_t ANiveau) {
+    try {
+        if (!EstActive(ACategorie, ANiveau)) return;
+        VerifierEntete();
+        OuvrirEcrivain();
+        TDateTime maintenant = Now();
+        String heure = FormatDateTime(u"hh:mm:ss:z", maintenant);
+        String date = FormatDateTime(u"ddddd", maintenant);
+        if (FEcrivain->GetStream()->Size() > FTailleMax) Sauvegarder(date, heure);
+        EcrireLigne(ACategorie, APriorite, AInfos, ADetail, date, heure);
+    } catch (...) {
+        // An event that cannot be written is lost; the caller goes on.
+    }
+}
+
+void TJournalEvenementsHTML::Sauvegarder(const String& ADate, const String& AHeure) {
+    String nom = FPrefixeSauvegarde + u"_" + FormatDateTime(u"dd_mm_yy__hh_mm_ss_zzz", Now()) + FExtension;
+    TStream* flux = FEcrivain->GetStream();
+    {
+        TFileStream copie(Texte(Chemin(FDossier) / Chemin(nom)), fmCreate);
+        flux->SetPosition(0);
+        copie.CopyFrom(*flux, flux->Size());
+    }
+    flux->SetSize(0);
+    flux->SetPosition(0);
+    FEcrivain->TCustomFormateurTexte::EcrireTexte(EnteteJournalHTML());
+    EcrireLigne(u"Interne", u"Informations", u"Taille maximale atteinte",
+                u"Sauvegarde dans le fichier : " + nom, ADate, AHeure);
+    SupprimerSauvegardeLaPlusAncienne();
+}
+
+void TJournalEvenementsHTML::SupprimerSauvegardeLaPlusAncienne() {
+    std::vector<fs::path> sauvegardes;
+    std::error_code ec;
+    String prefixe = LowerCase(FPrefixeSauvegarde);
+    for (auto it = fs::directory_iterator(Chemin(FDossier), ec); !ec && it != fs::directory_iterator();
+         it.increment(ec))
+        if (!it->is_directory(ec) &&
+            LowerCase(FromUtf8(it->path().filename().string())).compare(0, prefixe.size(), prefixe) == 0)
+            sauvegardes.push_back(it->path());
+    if (int64_t(sauvegardes.size()) <= FNombreMaxSauvegardes) return;
+    std::sort(sauvegardes.begin(), sauvegardes.end()); // a tie goes to the first name
+    auto plusAncienne = std::min_element(sauvegardes.begin(), sauvegardes.end(),
+                                         [](auto& a, auto& b) { return DateCreation(a) < DateCreation(b); });
+    fs::remove(*plusAncienne, ec);
+}
+
+void TJournalEvenementsHTML::Afficher() {
+    try {
+        VerifierEntete();
+        fs::copy_file(Chemin(NomFichier()), Chemin(FDossierAffichage) / Chemin(FNom + u".html"),
+                      fs::copy_options::overwrite_existing);
+    } catch (...) {
+    }
+}

@@ -1,0 +1,64 @@
+#include "host/ModeCommit.h"
+
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "host/ApplicationQt.h"
+
+#include <atomic>
+
+TLX_CLASS_IMPL(TModeCommitApplication)
+
+namespace {
+
+class TAttenteRetourAsynchrone : public TObjetInterfacable, public virtual IAttenteRetourAsynchrone {
+    TLX_CLASS(TAttenteRetourAsynchrone, TObjetInterfacable)
+    TLX_INTERFACES(IAttenteRetourAsynchrone)
+public:
+    TAttenteRetourAsynchrone() : TObjetInterfacable(true) {}
+
+    void BasculerAttente(bool) override {}
+
+    void Attendre() override {
+        if (FInterrompu) throw EAbort(u"Le traitement a été interrompu.");
+        if (auto* app = TApplicationQt::Instance()) app->HandleMessage();
+    }
+
+    // An empty call queued on the main thread: a blocked wait returns to look at its results.
+    void Signaler() override {
+        TApplicationQt::Poster([] {});
+    }
+
+    void Interrompre() override {
+        FInterrompu = true;
+        Signaler();
+    }
+
+private:
+    std::atomic<bool> FInterrompu{false};
+};
+TLX_CLASS_IMPL(TAttenteRetourAsynchrone)
+
+} // namespace
+
+ComPtr<IModeCommit> GetModeCommit() {
+    return ExtensionDe<IModeCommit>();
+}
+
+ComPtr<IConsultationEtatModeExclusif> GetConsultationEtatModeExclusif() {
+    ComPtr<IConsultationEtatModeExclusif> etat;
+    if (!TrouverConsultationEtatModeExclusif(etat))
+        throw Exception(u"Erreur interne : Extension \"IConsultationEtatModeExclusif\" non trouvée");
+    return etat;
+}
+
+bool TrouverConsultationEtatModeExclusif(ComPtr<IConsultationEtatModeExclusif>& AEtat) {
+    AEtat = ExtensionDe<IConsultationEtatModeExclusif>();
+    return bool(AEtat);
+}
+
+ComPtr<IPersistanceParametresApplicatif> GetPersistanceParametresApplicatif() {
+    return ExtensionDe<IPersistanceParametresApplicatif>();
+}
+
+ComPtr<IAttenteRetourAsynchrone> CreerAttenteRetourAsynchrone() {
+    return ComPtr<IAttenteRetourAsynchrone>(new TAttenteRetourAsynchrone());
+}

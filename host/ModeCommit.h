@@ -1,0 +1,60 @@
+#pragma once
+// The small application-wide extensions that the host defines and other subsystems implement
+// or consult: the commit mode, the exclusive-mode state, the persisted application
+// parameters, and the waiter through which the main thread waits for work done elsewhere.
+
+#include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/rtl/TypeInfo.h"
+
+enum TypeModeCommit : uint8_t { cCommitLocal, cCommitDistant, cCommitInterdit };
+TLX_ENUM(TypeModeCommit, cCommitLocal, cCommitDistant, cCommitInterdit)
+
+struct IModeCommit : virtual IInterface {
+    static constexpr TGUID IID = TGUID::Parse("{1AA6C10B-46CB-48C3-9999-09DF1B9ED3DB}");
+    virtual TypeModeCommit GetModeCommit() = 0;
+};
+
+// The default commit mode: local.
+class TModeCommitApplication : public TObjetInterfacable, public virtual IModeCommit {
+    TLX_CLASS(TModeCommitApplication, TObjetInterfacable)
+    TLX_INTERFACES(IModeCommit)
+public:
+    TModeCommitApplication() : TObjetInterfacable(true) {}
+    TypeModeCommit GetModeCommit() override { return cCommitLocal; }
+};
+
+// The exclusive-mode state, implemented by the server runtime.
+struct IConsultationEtatModeExclusif : virtual IInterface {
+    static constexpr TGUID IID = TGUID::Parse("{19A0488E-871A-4A51-95C1-8135CB9E4BCD}");
+    virtual bool EstEnModeExclusif() = 0;
+    virtual bool EstDetenteurModeExclusif() = 0;
+};
+
+// The persisted application parameters, implemented by the server runtime. Its operations
+// work on the parameters document's nodes and are declared with it.
+struct IPersistanceParametresApplicatif : virtual IInterface {
+    static constexpr TGUID IID = TGUID::Parse("{82CD5F7D-0452-4735-A581-B3FB0563599B}");
+};
+
+// The waiter through which the main thread waits for work done elsewhere while it goes on
+// handling its events. Signaler and Interrompre may be called from any thread.
+struct IAttenteRetourAsynchrone : virtual IInterface {
+    static constexpr TGUID IID = TGUID::Parse("{6D833844-7B19-415A-8A8E-41181CDF1B18}");
+    // The original disabled the thread's windows for the wait; the server has none.
+    virtual void BasculerAttente(bool ADebut) = 0;
+    // Raises EAbort "Le traitement a été interrompu." once interrupted; otherwise handles
+    // the main thread's events, waiting for one when none is pending.
+    virtual void Attendre() = 0;
+    // Wakes the main thread blocked in Attendre.
+    virtual void Signaler() = 0;
+    // Marks the wait interrupted and wakes the main thread: the next Attendre raises.
+    virtual void Interrompre() = 0;
+};
+
+// Accessors through the service locator.
+ComPtr<IModeCommit> GetModeCommit();
+// Raises Exception when none is registered.
+ComPtr<IConsultationEtatModeExclusif> GetConsultationEtatModeExclusif();
+bool TrouverConsultationEtatModeExclusif(ComPtr<IConsultationEtatModeExclusif>& AEtat);
+ComPtr<IPersistanceParametresApplicatif> GetPersistanceParametresApplicatif();
+ComPtr<IAttenteRetourAsynchrone> CreerAttenteRetourAsynchrone();

@@ -1,0 +1,32 @@
+#include "host/Programme.h"
+
+#include "host/ApplicationQt.h"
+#include "host/ApplicationServeurTlx.h"
+#include "host/ParametresProcessus.h"
+#include "host/ServiceNTVeltrane.h"
+
+#include <cstring>
+
+bool ModeConfigurationDemande(int argc, char** argv) {
+    return argc > 1 && std::strcmp(argv[1], "CONFIG_ADMIN_WINDOWS") == 0;
+}
+
+int ExecuterProgramme(int argc, char** argv) {
+    DefinirParametresProcessus(argc, argv);
+    RecreerServiceNTVeltrane(); // reads the service switch, before the application exists
+    TApplicationQt framework(argc, argv);
+    if (ModeConfigurationDemande(argc, argv)) {
+        // Folder rights and the HTTP server driver's settings have no counterpart here.
+        TApplicationQt::AfficherBoite(u"Le mode de configuration n'est pas disponible sur ce système.",
+                                      TApplicationQt::mbErreur);
+        return 2;
+    }
+    DefinirCodeSortie(0);
+    {
+        auto application = CreerApplication<TApplicationServeurTlx>();
+        DeclarerApplicationCourante(application.get());
+        application->Executer();
+        OublierApplicationCourante();
+    }
+    return CodeSortie();
+}

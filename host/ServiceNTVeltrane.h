@@ -1,0 +1,99 @@
+#pragma once
+// The server as a system service. The program-wide TServiceNTVeltrane holds the service's
+// identity and reports its state; TServiceControlManager installs, removes and queries
+// services.
+//
+// On this platform the service manager is systemd: a service is a unit file, the process is
+// started directly with the switch "svc", and its state is reported through the manager's
+// notification socket (running: READY=1; stop pending: STOPPING=1). A stop request arrives as
+// SIGTERM, which the main loop turns into CtrlHandler(SERVICE_CONTROL_STOP).
+
+#include "foundation/rtl/Object.h"
+
+#include <cstdint>
+#include <vector>
+
+// Service states, as the original reported them.
+constexpr uint32_t SERVICE_STOPPED = 1;
+constexpr uint32_t SERVICE_START_PENDING = 2;
+constexpr uint32_t SERVICE_STOP_PENDING = 3;
+constexpr uint32_t SERVICE_RUNNING = 4;
+constexpr uint32_t SERVICE_CONTROL_STOP = 1;
+
+// The status record reported to the manager.
+struct TServiceStatus {
+    uint32_t dwServiceType = 0;
+    uint32_t dwCurrentState = 0;
+    uint32_t dwControlsAccepted = 0;
+    uint32_t dwWin32ExitCode = 0;
+    uint32_t dwServiceSpecificExitCode = 0;
+    uint32_t dwCheckPoint = 0;
+    uint32_t dwWaitHint = 0;
+};
+
+class TServiceNTVeltrane : public TObject {
+    TLX_CLASS(TServiceNTVeltrane, TObject)
+public:
+    // AEstLance: the process was started by the service manager.
+    explicit TServiceNTVeltrane(bool AEstLance);
+
+    // Connects to the manager and reports the service running (the original's dispatcher
+    // thread and service main: the manager runs the process itself here).
+    void Demarrer();
+    // When no stop was reported yet, handles a stop request as CtrlHandler does.
+    void Arreter();
+    // Reports the stopped state when the service was started.
+    void ArreterThreadService();
+    // The manager's control: stop reports the stop as pending and asks the main loop to end.
+    static void CtrlHandler(uint32_t AControle);
+
+    // The switch "svc" (prefix "-" or "/", any case) among all the process's parameters.
+    static bool LireCommutateurService();
+    // One parameter of the service's command line as FParametresLigneDeCommande holds them: a
+    // blank and the parameter quoted for the manager.
+    static String ParametreLigneDeCommande(const String& AParametre);
+
+    void SetIdentifiant(const String& AIdentifiant) { FIdentifiant = AIdentifiant; }
+    void SetTitre(const String& ATitre) { FTitre = ATitre; }
+    void SetGroupe(const String& AGroupe) { FNomGroupe = AGroupe; }
+
+    String FIdentifiant;
+    String FTitre;
+    String FDescription;
+    String FParametresLigneDeCommande;
+    String FNomGroupe;
+    bool FArretEnCours = false;
+    const bool FEstLance;
+    bool FHServiceStatus = false; // connected to the manager: reports are sent
+    TServiceStatus FServiceStatus;
+    bool FStartThread = false; // the service was started (Demarrer)
+
+private:
+    void ReporterEtat();
+};
+
+// The program's service object, created at the first request from the command line.
+TServiceNTVeltrane& ServiceNTVeltrane();
+// Creates it again from the current parameters (tests).
+void RecreerServiceNTVeltrane();
+
+class TServiceControlManager : public TObject {
+    TLX_CLASS(TServiceControlManager, TObject)
+public:
+    static constexpr const char16_t* PrefixeVeltrane = u"Veltrane - ";
+
+    static bool InstallerServiceNT(const TServiceNTVeltrane& AService);
+    static bool DesinstallerServiceNT(const TServiceNTVeltrane& AService);
+    static bool DesinstallerServiceNT(const String& ANomService);
+    static bool IlExisteUnServiceVeltrane();
+    static bool IlExisteUnServiceVeltrane(const String& ACritereTitre, const String& AFichierExe);
+    static bool ChercherServicesVeltrane(std::vector<String>& AIdentsSvc, std::vector<String>& ATitresSvc,
+                                         const String& ACritereTitre, const String& AFichierExe);
+    static void DesinstallerServicesVeltrane(const String& ACritereTitre, String& AMessage);
+    static bool ServiceNTEstInstalle(const TServiceNTVeltrane& AService);
+    static bool ServiceNTEstInstalle(const String& ANomService);
+    // 0 when the service does not exist, else 1 stopped ... 7 paused.
+    static uint32_t EtatDuServiceNT(const TServiceNTVeltrane& AService);
+    static uint32_t EtatDuServiceNT(const String& ANomService);
+    static bool StopperServiceNT(const String& ANomService);
+};

@@ -1,0 +1,112 @@
+#include "foundation/math/MethodesMathematique.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/rtl/Format.h"
+#include "host/ApplicationQt.h"
+#include "host/ApplicationServeurTlx.h"
+#include "host/JournalEvenementsHTML.h"
+#include "host/ParametresProcessus.h"
+#include "host/Programme.h"
+#include "host/ServiceNTVeltrane.h"
+#include "platform/Syslog.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> g_systeme;
+void Puits(const std::string&, platform::EventType, uint16_t, uint32_t id, const std::string& m) {
+    g_systeme.push_back(std::to_string(id) + ":" + m);
+}
+
+class ApplicationServeurTlx : public ::testing::Test {
+protected:
+    void SetUp() override {
+        donnees =
+            fs::temp_directory_path() / ("tlx-serveur-" + std::to_string(getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(donnees);
+        setenv("XDG_DATA_HOME", donnees.c_str(), 1);
+        platform::SetEventSink(Puits);
+        g_systeme.clear();
+        DefinirParametresProcessus({u"/opt/tlx/tlxserveur"});
+        RecreerServiceNTVeltrane();
+        DefinirCodeSortie(0);
+        TApplicationQt::DefinirSortieMessages([](const String&, TApplicationQt::TypeBoite) {});
+        qt = std::make_unique<TApplicationQt>(argc, argv);
+    }
+    void TearDown() override {
+        qt.reset();
+        TApplicationQt::DefinirSortieMessages(nullptr);
+        platform::SetEventSink(nullptr);
+        unsetenv("XDG_DATA_HOME");
+        TSingletonDictionnaireExtensions::ViderExtensions();
+        fs::remove_all(donnees);
+    }
+    std::string Journal() {
+        fs::path f = fs::path(ToUtf8(TJournalEvenementsHTML::DossierDonneesUtilisateur())) /
+                     "JournalEvenements" / "Journal.log";
+        std::ifstream in(f, std::ios::binary);
+        std::string tout{std::istreambuf_iterator<char>(in), {}};
+        return tout.substr(std::min(tout.size(), ToUtf8(EnteteJournalHTML()).size()));
+    }
+    int argc = 1;
+    char nom[8] = "test";
+    char* argv[2] = {nom, nullptr};
+    std::unique_ptr<TApplicationQt> qt;
+    fs::path donnees;
+};
+
+TEST_F(ApplicationServeurTlx, ServiceIdentityComesFromTheExecutablesFolder) {
+    auto app = CreerApplication<TApplicationServeurTlx>();
+    String exe = CheminExecutable();
+    String dossier = exe.substr(0, exe.find_last_of(u'/') + 1);
+    String crc = IntToHex(TMethodesMathematique::Crc32(StringView(dossier)), 1);
+    EXPECT_EQ(app->GetIdentifiantServiceNT(), u"ServeurTlx220" + crc + u"Service");
+    EXPECT_EQ(app->GetTitreServiceNT(), u"TLX Serveur 220 " + crc);
+    EXPECT_EQ(app->GetDescriptionServiceNT(), u"Service du Serveur TLX");
+    EXPECT_EQ(app->GetGroupeServiceNT(), u"TLX");
+}
+
+TEST_F(ApplicationServeurTlx, TheRunJournalsItsLaunchAndItsStop) {
+    auto app = CreerApplication<TApplicationServeurTlx>();
+    app->FOnIdleSupplementaire = {};
+    TApplicationQt::Poster([] { throw EInvalidOperation(u"message \"fautif\""); });
+    TApplicationQt::Poster([] { raise(SIGTERM); });
+    app->Executer();
+    EXPECT_EQ(CodeSortie(), 0);
+    std::string pid = std::to_string(getpid());
+    std::string j = Journal();
+    auto ligne = [&](const std::string& prio, const std::string& infos, const std::string& detail) {
+        return "<SCRIPT>AjouterEvenement (\"" + pid + "\", \"Application\", \"" + prio + "\", \"" + infos +
+               "\", \"" + detail + "\", \"";
+    };
+    size_t lancement = j.find(ligne("Informations", "Lancement application", "Lancement de l\\'application"));
+    size_t anomalie = j.find(
+        ligne("Anomalie", "Application Exception", "EInvalidOperation - message \\\"fautif\\\" - 00000000"));
+    size_t arret = j.find(ligne("Informations", "Arrêt application", "Arrêt de l\\'application"));
+    EXPECT_EQ(lancement, 0u) << j;
+    EXPECT_NE(anomalie, std::string::npos) << j;
+    EXPECT_NE(arret, std::string::npos) << j;
+    EXPECT_LT(anomalie, arret);
+    EXPECT_EQ(g_systeme.front(), "10:Application\nLancement application\nLancement de l'application");
+    EXPECT_EQ(g_systeme.back(), "10:Application\nArrêt application\nArrêt de l'application");
+    EXPECT_FALSE(GetJournauxEvenements()); // removed by the shutdown
+}
+
+TEST_F(ApplicationServeurTlx, TheConfigurationModeIsAskedForExactly) {
+    char prog[] = "tlxserveur", config[] = "CONFIG_ADMIN_WINDOWS", minuscules[] = "config_admin_windows";
+    char* exact[] = {prog, config, nullptr};
+    char* autre[] = {prog, minuscules, nullptr};
+    EXPECT_TRUE(ModeConfigurationDemande(2, exact));
+    EXPECT_FALSE(ModeConfigurationDemande(2, autre));
+    EXPECT_FALSE(ModeConfigurationDemande(1, exact));
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#include "host/InvocateurMultiple.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+struct TAbonne {
+    std::string* trace;
+    char nom;
+    TInvocateurMultiple<void(int)>* source = nullptr;
+    TAbonne* aEnlever = nullptr;
+    void Sur(int v) {
+        *trace += nom + std::to_string(v);
+        if (aEnlever) source->Enlever(Methode<&TAbonne::Sur>(aEnlever));
+    }
+    void Autre(int) { *trace += '!'; }
+};
+
+struct TEvtA {
+    using Signature = void(int);
+};
+struct TEvtB {
+    using Signature = void(int);
+};
+
+TEST(InvocateurMultiple, CallsEverySubscriberInOrderOnce) {
+    std::string trace;
+    TInvocateurMultiple<void(int)> e;
+    TAbonne a{&trace, 'a'}, b{&trace, 'b'};
+    EXPECT_TRUE(e.Ajouter(Methode<&TAbonne::Sur>(&a)));
+    EXPECT_TRUE(e.Ajouter(Methode<&TAbonne::Sur>(&b)));
+    EXPECT_FALSE(e.Ajouter(Methode<&TAbonne::Sur>(&a)));
+    EXPECT_TRUE(e.Ajouter(Methode<&TAbonne::Autre>(&a))); // another method of the same object
+    e.Invoquer(1);
+    EXPECT_EQ(trace, "a1b1!");
+    EXPECT_TRUE(e.Enlever(Methode<&TAbonne::Sur>(&a)));
+    EXPECT_FALSE(e.Enlever(Methode<&TAbonne::Sur>(&a)));
+    trace.clear();
+    e.Invoquer(2);
+    EXPECT_EQ(trace, "b2!");
+}
+
+TEST(InvocateurMultiple, ASubscriberRemovedDuringTheCallIsNotCalled) {
+    std::string trace;
+    TInvocateurMultiple<void(int)> e;
+    TAbonne a{&trace, 'a'}, b{&trace, 'b'};
+    a.source = &e;
+    a.aEnlever = &b;
+    e.Ajouter(Methode<&TAbonne::Sur>(&a));
+    e.Ajouter(Methode<&TAbonne::Sur>(&b));
+    e.Invoquer(3);
+    EXPECT_EQ(trace, "a3");
+    EXPECT_EQ(e.Nombre(), 1u);
+}
+
+TEST(InvocateurMultiple, RegistryGivesOneMulticastPerEventType) {
+    TGestionnaireInvocateursMultiples g;
+    auto& a = g.Creer<TEvtA>();
+    EXPECT_EQ(&g.Creer<TEvtA>(), &a);
+    EXPECT_NE(static_cast<void*>(&g.Creer<TEvtB>()), static_cast<void*>(&a));
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+#include "host/ApplicationCommuneVeltrane.h"
+#include "host/ApplicationQt.h"
+#include "host/ParametresProcessus.h"
+#include "host/ServiceNTVeltrane.h"
+#include "platform/SystemdUnits.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string g_messages;
+
+// Every test works under a unit folder of its own, with the message boxes captured.
+class ServiceNT : public ::testing::Test {
+protected:
+    void SetUp() override {
+        racine =
+            fs::temp_directory_path() / ("tlx-service-" + std::to_string(getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(racine);
+        setenv("TLX_SYSTEMD_UNIT_DIR", racine.c_str(), 1);
+        g_messages.clear();
+        DefinirCodeSortie(0);
+        TApplicationQt::DefinirSortieMessages(
+            [](const String& t, TApplicationQt::TypeBoite) { g_messages += ToUtf8(t) + "|"; });
+    }
+    void TearDown() override {
+        TApplicationQt::DefinirSortieMessages(nullptr);
+        platform::systemd::SetStateQuery(nullptr);
+        unsetenv("TLX_SYSTEMD_UNIT_DIR");
+        fs::remove_all(racine);
+    }
+    // Runs the command line's service verbs as the program would.
+    int32_t Commande(std::vector<String> AParametres) {
+        AParametres.insert(AParametres.begin(), u"/opt/tlx/tlxserveur");
+        DefinirParametresProcessus(std::move(AParametres));
+        RecreerServiceNTVeltrane();
+        auto app = CreerApplication<TApplicationCommuneVeltrane>();
+        return app->TraiterCommutateursServiceNT();
+    }
+    std::string Unite(const std::string& nom) {
+        std::ifstream in(racine / (nom + ".service"));
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    std::string ExecStart(const std::string& nom) {
+        auto u = platform::systemd::ReadService(nom);
+        return u ? u->ExecStart : "<absent>";
+    }
+    fs::path racine;
+};
+
+TEST_F(ServiceNT, InstallWritesTheUnitWithTheExtraParameters) {
+    EXPECT_EQ(Commande({u"-InstallerServiceNT", u"-Identifiant", u"Tlx1", u"-Titre", u"TLX 1", u"-Descriptif",
+                        u"Serveur de test", u"-Groupe", u"TLX", u"-NomApplication", u"TLX Serveur",
+                        u"-UnitTests", u"-DllConvBase", u"/opt/conv 1.so"}),
+              1);
+    EXPECT_EQ(g_messages,
+              "Au prochain démarrage de l'ordinateur TLX Serveur sera exécuté comme un service Windows.|");
+    EXPECT_EQ(CodeSortie(), 0);
+    std::string exe = platform::systemd::QuoteExecArgument(ToUtf8(CheminExecutable()));
+    EXPECT_EQ(ExecStart("Tlx1"), exe + " \"-UnitTests\" \"-DllConvBase\" \"/opt/conv 1.so\" -svc");
+    auto u = platform::systemd::ReadService("Tlx1");
+    EXPECT_EQ(u->DisplayName, "Veltrane - TLX 1");
+    EXPECT_EQ(u->Description, "Serveur de test");
+    EXPECT_EQ(u->Group, "TLX");
+    EXPECT_TRUE(TServiceControlManager::ServiceNTEstInstalle(u"Tlx1"));
+
+    EXPECT_EQ(Commande({u"-DesinstallerServiceNT", u"-Identifiant", u"Tlx1", u"-NomApplication",
+                        u"TLX Serveur", u"-uninstall"}),
+              1);
+    EXPECT_EQ(g_messages,
+              "Au prochain démarrage de l'ordinateur TLX Serveur sera exécuté comme un service Windows.|");
+    EXPECT_FALSE(TServiceControlManager::ServiceNTEstInstalle(u"Tlx1"));
+    EXPECT_EQ(TServiceControlManager::EtatDuServiceNT(u"Tlx1"), 0u);
+}
+
+TEST_F(ServiceNT, VerbsAndTheirMissingParameters) {
+    struct Cas {
+        std::vector<String> ligne;
+        const char* messages;
+        int32_t code;
+    } cas[] = {
+        {{u"-InstallerServiceNT", u"-Identifiant", u"S", u"-Descriptif", u"d", u"-NomApplication", u"N"},
+         "Paramètre \"Titre\" manquant|",
+         2},
+        {{u"-InstallerServiceNT", u"-Identifiant", u"-Titre", u"T", u"-Descriptif", u"d", u"-NomApplication",
+          u"N"},
+         "Veuillez renouveler l'opération plus tard.|",
+         1}, // "-Titre" is the identifier, which no unit may have
+        {{u"-InstallerServiceNT", u"-Identifiant"}, "Paramètre \"Identifiant\" manquant|", 2},
+        {{u"-DesinstallerServiceNT", u"-Identifiant", u"S", u"-NomApplication", u"N"},
+         "Veuillez renouveler l'opération plus tard.|",
+         1}, // nothing to remove; no title or description needed
+        {{u"-DesinstallerServicesNTVeltrane"}, "Paramètre \"Critere\" manquant|", 2},
+        {{u"-Inconnu", u"-InstallerServiceNT"},
+         "Paramètre \"-Inconnu\" inconnu sur la ligne de commande|",
+         2},
+        {{u"-InstallerServiceNT", u"-Identifiant", u"../evil", u"-Titre", u"T", u"-Descriptif", u"d",
+          u"-NomApplication", u"N"},
+         "Veuillez renouveler l'opération plus tard.|",
+         1},
+    };
+    for (auto& c : cas) {
+        SCOPED_TRACE(c.messages);
+        g_messages.clear();
+        DefinirCodeSortie(0);
+        EXPECT_EQ(Commande(c.ligne), 1);
+        EXPECT_EQ(g_messages, c.messages);
+        EXPECT_EQ(CodeSortie(), c.code);
+    }
+    EXPECT_FALSE(fs::exists(racine.parent_path() / "evil.service"));
+    g_messages.clear();
+    EXPECT_EQ(Commande({u"-UnitTests", u"--", u"-InstallerServiceNT"}), 0); // no verb: the server runs
+    EXPECT_EQ(g_messages, "");
+}
+
+TEST_F(ServiceNT, RemovalWinsOverInstallation) {
+    ASSERT_EQ(Commande({u"-InstallerServiceNT", u"-Identifiant", u"S", u"-Titre", u"T", u"-Descriptif", u"d",
+                        u"-NomApplication", u"N", u"-install"}),
+              1);
+    EXPECT_EQ(g_messages, "");
+    EXPECT_EQ(Commande({u"-InstallerServiceNT", u"-DesinstallerServiceNT", u"-Identifiant", u"S",
+                        u"-NomApplication", u"N"}),
+              1);
+    EXPECT_EQ(g_messages,
+              "Au prochain démarrage de l'ordinateur N ne sera plus exécuté comme un service Windows.|");
+    EXPECT_EQ(ExecStart("S"), "<absent>");
+}
+
+TEST_F(ServiceNT, AProcessStartedAsAServiceDoesNotInstall) {
+    DefinirParametresProcessus({u"/opt/tlx/tlxserveur", u"/Svc"});
+    RecreerServiceNTVeltrane();
+    TServiceNTVeltrane& s = ServiceNTVeltrane();
+    EXPECT_TRUE(s.FEstLance);
+    s.SetIdentifiant(u"S");
+    s.SetTitre(u"T");
+    EXPECT_FALSE(TServiceControlManager::InstallerServiceNT(s));
+    EXPECT_FALSE(fs::exists(racine / "S.service"));
+}
+
+uint32_t EtatLance(const std::string&) {
+    return platform::systemd::StateRunning;
+}
+
+TEST_F(ServiceNT, SearchAndRemovalByCriterion) {
+    TServiceNTVeltrane s(false);
+    auto installer = [&](const char16_t* id, const char16_t* titre) {
+        s.SetIdentifiant(id);
+        s.SetTitre(titre);
+        ASSERT_TRUE(TServiceControlManager::InstallerServiceNT(s));
+    };
+    installer(u"A", u"TLX Serveur 220 1");
+    installer(u"B", u"TLX Relais");
+    platform::systemd::ServiceUnit autre{"C", "Autre service", "", "", "/usr/bin/autre"};
+    ASSERT_TRUE(platform::systemd::InstallService(autre));
+
+    std::vector<String> idents, titres;
+    EXPECT_TRUE(TServiceControlManager::ChercherServicesVeltrane(idents, titres, u"Serveur", u""));
+    EXPECT_EQ(idents, std::vector<String>{u"A"});
+    EXPECT_EQ(titres, std::vector<String>{u"Veltrane - TLX Serveur 220 1"});
+    idents.clear();
+    titres.clear();
+    EXPECT_FALSE(
+        TServiceControlManager::ChercherServicesVeltrane(idents, titres, u"serveur", u"")); // case counts
+    // The executable matches in any letter case, quoted as the unit writes it.
+    EXPECT_TRUE(TServiceControlManager::IlExisteUnServiceVeltrane(u"", AnsiUpperCase(CheminExecutable())));
+    EXPECT_FALSE(TServiceControlManager::IlExisteUnServiceVeltrane(u"", u"/usr/bin/autre"));
+    EXPECT_TRUE(TServiceControlManager::IlExisteUnServiceVeltrane());
+
+    String message;
+    TServiceControlManager::DesinstallerServicesVeltrane(u"TLX", message);
+    EXPECT_EQ(
+        message,
+        u"Le service Veltrane - TLX Serveur 220 1 a été supprimé, il n'est plus enregistré comme "
+        u"service Windows.\r\nLe service Veltrane - TLX Relais a été supprimé, il n'est plus enregistré "
+        u"comme service Windows.");
+    EXPECT_FALSE(TServiceControlManager::IlExisteUnServiceVeltrane());
+
+    installer(u"A", u"TLX Serveur 220 1");
+    platform::systemd::SetStateQuery(EtatLance); // a service that stays running
+    TServiceControlManager::DesinstallerServicesVeltrane(u"", message);
+    EXPECT_EQ(message, u"Le service Veltrane - TLX Serveur 220 1 est lancé ...");
+}
+
+} // namespace

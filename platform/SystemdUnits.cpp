@@ -1,0 +1,281 @@
+#include "platform/SystemdUnits.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace platform::systemd {
+
+namespace {
+
+constexpr const char* kDefaultDirectory = "/etc/systemd/system";
+constexpr const char* kWants = "multi-user.target.wants";
+StateQuery g_stateQuery = nullptr;
+
+std::string UnitFile(const std::string& AName) {
+    return AName + ".service";
+}
+fs::path UnitPath(const std::string& AName) {
+    return fs::path(UnitDirectory()) / UnitFile(AName);
+}
+fs::path WantsLink(const std::string& AName) {
+    return fs::path(UnitDirectory()) / kWants / UnitFile(AName);
+}
+
+// The running manager is asked only about its own folder.
+bool ManagerReachable() {
+    return UnitDirectory() == kDefaultDirectory && access("/run/systemd/system", F_OK) == 0;
+}
+
+// Runs systemctl with the arguments; answers its exit status (-1 when it could not run) and
+// what it wrote on its standard output.
+int Systemctl(std::vector<std::string> AArgs, std::string* AOutput = nullptr) {
+    AArgs.insert(AArgs.begin(), "systemctl");
+    std::vector<char*> argv;
+    for (auto& a : AArgs) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    pid_t pid;
+    int rc = posix_spawnp(&pid, "systemctl", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (rc != 0) {
+        close(out[0]);
+        return -1;
+    }
+    char buf[512];
+    ssize_t n;
+    while ((n = read(out[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0 && AOutput) AOutput->append(buf, size_t(n));
+    close(out[0]);
+    int status;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A value on one line of a unit file: control characters become blanks, a final backslash
+// (which would continue the line) is followed by a blank that the manager trims.
+std::string Value(const std::string& AText, bool ASpecifiers) {
+    std::string r;
+    for (char c : AText) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            r += ' ';
+        else if (c == '%' && ASpecifiers)
+            r += "%%";
+        else
+            r += c;
+    }
+    if (!r.empty() && r.back() == '\\') r += ' ';
+    return r;
+}
+
+std::string Unescape(const std::string& AValue) {
+    std::string r;
+    for (size_t i = 0; i < AValue.size(); ++i) {
+        r += AValue[i];
+        if (AValue[i] == '%' && i + 1 < AValue.size() && AValue[i + 1] == '%') ++i;
+    }
+    return r;
+}
+
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t\r");
+    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+bool WriteNew(const fs::path& APath, const std::string& AText) {
+    std::string tmp = (APath.parent_path() / ("." + APath.filename().string() + ".XXXXXX")).string();
+    int fd = mkstemp(tmp.data());
+    if (fd < 0) return false;
+    bool ok = fchmod(fd, 0644) == 0;
+    for (size_t done = 0; ok && done < AText.size();) {
+        ssize_t n = write(fd, AText.data() + done, AText.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += size_t(n);
+    }
+    ok = ok && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    // link() refuses an existing name: a service that exists is never overwritten.
+    ok = ok && link(tmp.c_str(), APath.c_str()) == 0;
+    unlink(tmp.c_str());
+    return ok;
+}
+
+} // namespace
+
+std::string UnitDirectory() {
+    const char* dir = std::getenv("TLX_SYSTEMD_UNIT_DIR");
+    return dir && *dir ? dir : kDefaultDirectory;
+}
+
+bool ValidServiceName(const std::string& AName) {
+    // A leading "-" would read as an option of systemctl, a leading "." hides the file.
+    if (AName.empty() || AName.size() > 200 || AName[0] == '-' || AName[0] == '.') return false;
+    return std::all_of(AName.begin(), AName.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ':' ||
+               c == '_' || c == '.' || c == '-';
+    });
+}
+
+std::string UnitText(const ServiceUnit& AUnit) {
+    std::string t = "[Unit]\n";
+    t += "Description=" + Value(AUnit.DisplayName, true) + "\n";
+    if (!AUnit.Description.empty()) t += "X-Descriptif=" + Value(AUnit.Description, false) + "\n";
+    if (!AUnit.Group.empty()) t += "X-Groupe=" + Value(AUnit.Group, false) + "\n";
+    t += "StartLimitIntervalSec=0\n"
+         "\n[Service]\n"
+         "Type=notify\n";
+    t += "ExecStart=" + Value(AUnit.ExecStart, false) + "\n";
+    t += "Restart=on-failure\n"
+         "RestartSec=60\n"
+         "\n[Install]\n"
+         "WantedBy=multi-user.target\n";
+    return t;
+}
+
+bool InstallService(const ServiceUnit& AUnit) {
+    if (!ValidServiceName(AUnit.Name)) return false;
+    std::error_code ec;
+    fs::create_directories(UnitDirectory(), ec);
+    fs::path unit = UnitPath(AUnit.Name);
+    if (!WriteNew(unit, UnitText(AUnit))) return false;
+    fs::path link = WantsLink(AUnit.Name);
+    fs::create_directories(link.parent_path(), ec);
+    fs::remove(link, ec);
+    fs::create_symlink(unit, link, ec);
+    if (ec) {
+        fs::remove(unit, ec);
+        return false;
+    }
+    if (ManagerReachable()) Systemctl({"daemon-reload"});
+    return true;
+}
+
+bool RemoveService(const std::string& AName) {
+    if (!ValidServiceName(AName)) return false;
+    std::error_code ec;
+    fs::remove(WantsLink(AName), ec);
+    bool removed = fs::remove(UnitPath(AName), ec);
+    if (removed && ManagerReachable()) Systemctl({"daemon-reload"});
+    return removed;
+}
+
+std::optional<ServiceUnit> ReadService(const std::string& AName) {
+    if (!ValidServiceName(AName)) return std::nullopt;
+    std::ifstream in(UnitPath(AName));
+    if (!in) return std::nullopt;
+    ServiceUnit u;
+    u.Name = AName;
+    std::string line;
+    while (std::getline(in, line)) {
+        size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        std::string key = Trim(line.substr(0, eq)), value = Trim(line.substr(eq + 1));
+        if (key == "Description")
+            u.DisplayName = Unescape(value);
+        else if (key == "X-Descriptif")
+            u.Description = value;
+        else if (key == "X-Groupe")
+            u.Group = value;
+        else if (key == "ExecStart")
+            u.ExecStart = value;
+    }
+    return u;
+}
+
+std::vector<ServiceUnit> ListServices() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(UnitDirectory(), ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        std::string file = it->path().filename().string();
+        const std::string ext = ".service";
+        if (file.size() > ext.size() && file.compare(file.size() - ext.size(), ext.size(), ext) == 0 &&
+            it->is_regular_file(ec))
+            names.push_back(file.substr(0, file.size() - ext.size()));
+    }
+    std::sort(names.begin(), names.end());
+    std::vector<ServiceUnit> r;
+    for (auto& n : names)
+        if (auto u = ReadService(n)) r.push_back(std::move(*u));
+    return r;
+}
+
+std::string QuoteExecArgument(const std::string& AArgument) {
+    std::string r = "\"";
+    for (char c : AArgument) {
+        switch (c) {
+        case '"':
+            r += "\\\"";
+            break;
+        case '\\':
+            r += "\\\\";
+            break;
+        case '%':
+            r += "%%";
+            break;
+        case '$':
+            r += "$$";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\x%02x", unsigned(static_cast<unsigned char>(c)));
+                r += hex;
+            } else {
+                r += c;
+            }
+        }
+    }
+    return r + "\"";
+}
+
+uint32_t QueryServiceState(const std::string& AName) {
+    if (g_stateQuery) return g_stateQuery(AName);
+    if (!ValidServiceName(AName)) return StateNone;
+    bool exists = fs::exists(UnitPath(AName));
+    if (!ManagerReachable()) return exists ? StateStopped : StateNone;
+    std::string out, load, active;
+    if (Systemctl({"show", "--property=LoadState,ActiveState", UnitFile(AName)}, &out) != 0)
+        return exists ? StateStopped : StateNone;
+    for (size_t b = 0; b < out.size();) {
+        size_t e = out.find('\n', b);
+        std::string line = out.substr(b, e == std::string::npos ? std::string::npos : e - b);
+        if (line.rfind("LoadState=", 0) == 0) load = line.substr(10);
+        if (line.rfind("ActiveState=", 0) == 0) active = line.substr(12);
+        b = e == std::string::npos ? out.size() : e + 1;
+    }
+    if (active == "activating") return StateStartPending;
+    if (active == "deactivating") return StateStopPending;
+    if (active == "active" || active == "reloading") return StateRunning;
+    return load == "loaded" || exists ? StateStopped : StateNone;
+}
+
+bool StopService(const std::string& AName) {
+    if (!ValidServiceName(AName) || !ManagerReachable()) return false;
+    return Systemctl({"stop", "--no-block", UnitFile(AName)}) == 0;
+}
+
+void SetStateQuery(StateQuery AQuery) {
+    g_stateQuery = AQuery;
+}
+
+} // namespace platform::systemd

@@ -1,0 +1,66 @@
+#pragma once
+// What stands in for the Windows service control manager: systemd's unit files. Installing a
+// service writes "<name>.service" in the unit folder and enables it for the next boot (the
+// link in "multi-user.target.wants" that `systemctl enable` would make); removing it deletes
+// both. The folder is $TLX_SYSTEMD_UNIT_DIR when set (tests), else "/etc/systemd/system".
+// The running manager is asked (through systemctl) only when the folder is its own.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::systemd {
+
+std::string UnitDirectory();
+
+// A unit name of letters, digits and ":-_.", at most 200 characters, not starting with "-" or
+// ".": anything else could leave the unit folder, be refused by the manager or read as an
+// option.
+bool ValidServiceName(const std::string& AName);
+
+struct ServiceUnit {
+    std::string Name;        // without ".service"
+    std::string DisplayName; // Description=
+    std::string Description; // X-Descriptif=, the longer text of the original's service manager
+    std::string Group;       // X-Groupe=, the load-order group; empty for none
+    std::string ExecStart;   // the command line, each word already quoted (QuoteExecArgument)
+};
+
+// The unit file's text: a notify-type service started at boot, restarted 60 s after a failure.
+std::string UnitText(const ServiceUnit& AUnit);
+// Writes and enables the unit. False when the name is not valid, the unit exists already or a
+// write failed (nothing is left behind).
+bool InstallService(const ServiceUnit& AUnit);
+// Deletes the unit file and its link; false when there was no unit file.
+bool RemoveService(const std::string& AName);
+std::optional<ServiceUnit> ReadService(const std::string& AName);
+// Every "*.service" file of the folder, in name order.
+std::vector<ServiceUnit> ListServices();
+
+// One word of ExecStart: in double quotes, with the quote, the backslash, "%" and "$" escaped
+// so that the manager passes the text unchanged.
+std::string QuoteExecArgument(const std::string& AArgument);
+
+// The original's service states.
+enum ServiceState : uint32_t {
+    StateNone = 0, // not installed, or the manager cannot be asked
+    StateStopped = 1,
+    StateStartPending = 2,
+    StateStopPending = 3,
+    StateRunning = 4,
+    StateContinuePending = 5,
+    StatePausePending = 6,
+    StatePaused = 7,
+};
+// The service's state from the running manager; without one (or under a folder that is not
+// the manager's), StateStopped when the unit file exists and StateNone otherwise.
+uint32_t QueryServiceState(const std::string& AName);
+// Asks the running manager to stop the service (without waiting); false without one.
+bool StopService(const std::string& AName);
+
+// Tests replace the state query; null puts the real one back.
+using StateQuery = uint32_t (*)(const std::string& AName);
+void SetStateQuery(StateQuery AQuery);
+
+} // namespace platform::systemd

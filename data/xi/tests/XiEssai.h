@@ -59,4 +59,8 @@ public:
     uint32_t Ins(const TypeEssai& R) { return Inserer(&R); }
     bool Rempl(uint32_t N, const TypeEssai& R) { return Remplacer(N, &R); }
     const TypeEssai& Lire(uint32_t N) const { return Rec(RecordDe(N)); }
+    // Behind the hooks' back, to corrupt an index on purpose.
+    void ModifierSansHooks(uint32_t N, const TypeEssai& R) {
+        *static_cast<TypeEssai*>(Enregistrement(GetArticle(N, 1))) = R;
+    }
 };

@@ -8,6 +8,7 @@
 TLX_CLASS_IMPL(TListeTrieeParNumeros)
 TLX_CLASS_IMPL(TFiltreChampBool)
 TLX_CLASS_IMPL(TIndexComparaison_)
+TLX_CLASS_IMPL(TIndexComparaisonInterne_)
 
 namespace {
 // Batches of pending numbers at least this long are merged with the sorted list in one
@@ -27,10 +28,18 @@ TypeModeIndexation TFiltreChampBool::Filtrer(void* ADonnee, const void* ARecord)
 
 TIndexComparaison_::TIndexComparaison_(TXi* ATable, TObject* AObjetFiltre, TFiltreIndexXi AFiltre,
                                        TFonctionComparaisonXi AFonction, void* ADonnee,
-                                       std::vector<const TInfoChamp*> AChamps, TObject* AObjetPossede)
-    : TIndexXi(ATable, AFonction, ADonnee, AObjetPossede), FChamps(std::move(AChamps)), FFiltre(AFiltre),
+                                       std::vector<TChampXi> AChamps)
+    : TIndexXi(ATable, AFonction, ADonnee, nullptr), FChamps(std::move(AChamps)), FFiltre(AFiltre),
       FObjetFiltre(AObjetFiltre) {
     ATable->AjouterHook(this);
+}
+
+TIndexComparaison_::TIndexComparaison_(TXi* ATable, TObject* AObjetFiltre, TFiltreIndexXi AFiltre,
+                                       TComparateurXi AComparateur)
+    : TIndexComparaison_(ATable, AObjetFiltre, AFiltre, AComparateur.Fonction, AComparateur.Objet.get(),
+                         std::move(AComparateur.Champs)) {
+    FObjetPossede = std::move(AComparateur.Objet);
+    FTexteComparateur = std::move(AComparateur.Texte);
 }
 
 bool TIndexComparaison_::EstNonFiltre() const {
@@ -414,4 +423,41 @@ bool ParcoursIndexLireSuivant(TypeParcoursIndex& AParcours, void* ARecord) {
     if (!ParcoursIndexSuivant(AParcours)) return false;
     AParcours.FTable->CopierRecord(AParcours.FTable->RecordDe(AParcours.FNumero), ARecord);
     return true;
+}
+
+// Declarations ------------------------------------------------------------------------------
+
+TIndexComparaison_* IndexPourChamps(TXi* ATable, std::span<const TChampXi> AChamps) {
+    TIndexComparaison_* nonUnique = nullptr;
+    for (THookXi* h : ATable->Hooks()) {
+        auto* index = dynamic_cast<TIndexComparaison_*>(h);
+        if (!index || !index->EstNonFiltre() || index->Champs().size() < AChamps.size()) continue;
+        const auto debut = index->Champs().begin();
+        const auto fin = debut + std::ptrdiff_t(AChamps.size());
+        if (!std::is_permutation(debut, fin, AChamps.begin(), AChamps.end())) continue;
+        if (index->EstUnique()) return index;
+        if (!nonUnique) nonUnique = index;
+    }
+    if (nonUnique) return nonUnique;
+    return new TIndexComparaisonInterne_(
+        ATable, nullptr, DeclIndex(false),
+        FournisseurChampsXi().ComparateurChamps(ATable->InfosArticle().TypeInfo, AChamps));
+}
+
+void CreerFiltreChampBool(TXi* ATable, StringView ANomChamp, bool AUnique, TObject*& AObjetFiltre,
+                          TFiltreIndexXi& AFiltre) {
+    AObjetFiltre = nullptr;
+    if (ANomChamp.empty()) {
+        AFiltre = DeclIndex(AUnique);
+        return;
+    }
+    const TypeModeIndexation mode = AUnique ? modeUnique : modeNonUnique;
+    const bool inverse = ANomChamp.front() == u'!';
+    if (inverse) ANomChamp.remove_prefix(1);
+    const TChampXi champ = FournisseurChampsXi().Champ(ATable->InfosArticle().TypeInfo, ANomChamp);
+    if (!champ) throw Exception(u"Reference champ invalide : " + String(ANomChamp));
+    auto* filtre = inverse ? new TFiltreChampBool(champ.Position, mode, modeNonIndexe)
+                           : new TFiltreChampBool(champ.Position, modeNonIndexe, mode);
+    AObjetFiltre = filtre;
+    AFiltre = filtre->Filtre();
 }

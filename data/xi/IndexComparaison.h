@@ -13,13 +13,12 @@
 // the new record's mode, where the old one was found (location state) and where the new
 // one goes (insertion rank).
 
+#include "data/xi/ChampsXi.h"
 #include "data/xi/IndexXi.h"
 #include "foundation/collections/EnsembleTransactionnel.h"
 #include "foundation/collections/ListeTransactionnelle.h"
 
 #include <span>
-
-class TInfoChamp;
 
 // The sorted list of numbers of a comparison index.
 class TListeTrieeParNumeros : public TListe_Transactionnelle {
@@ -63,8 +62,10 @@ public:
     // An explicit compare function and data (not owned) and the key fields; the index
     // registers itself with the table and owns AObjetFiltre.
     TIndexComparaison_(TXi* ATable, TObject* AObjetFiltre, TFiltreIndexXi AFiltre,
-                       TFonctionComparaisonXi AFonction, void* ADonnee,
-                       std::vector<const TInfoChamp*> AChamps, TObject* AObjetPossede = nullptr);
+                       TFonctionComparaisonXi AFonction, void* ADonnee, std::vector<TChampXi> AChamps);
+    // A field comparer: its function, and itself as the owned object and the function's data.
+    TIndexComparaison_(TXi* ATable, TObject* AObjetFiltre, TFiltreIndexXi AFiltre,
+                       TComparateurXi AComparateur);
 
     bool AvantInsertion(uint32_t ANumero, const void* ARecord) override;
     void ApresInsertion(uint32_t ANumero) override;
@@ -74,6 +75,7 @@ public:
     void ApresRetrait(uint32_t ANumero) override;
     void ViderHook() override;
     THookXi* DebutNiveau() override;
+    String TexteObjetPossede() const override { return FTexteComparateur; }
     void AnnulerNiveau(THookXi* ASauvegarde) override;
     void ValiderNiveau(THookXi* ASauvegarde) override;
 
@@ -97,7 +99,7 @@ public:
     // The given numbers that are articles in the index, in index order.
     void Filtrer(std::span<const uint32_t> ANumeros, std::vector<uint32_t>& AResultat, bool ASansDoublons);
 
-    const std::vector<const TInfoChamp*>& Champs() const { return FChamps; }
+    const std::vector<TChampXi>& Champs() const { return FChamps; }
     const TFiltreIndexXi& Filtre() const { return FFiltre; }
     // Filtered by one of the two plain declarations.
     bool EstNonFiltre() const;
@@ -126,7 +128,8 @@ private:
     void VerifierTri() const;
 
     TListeTrieeParNumeros FListe;
-    std::vector<const TInfoChamp*> FChamps;
+    std::vector<TChampXi> FChamps;
+    String FTexteComparateur;
     TypeModeIndexation FModeNouveau = modeNonIndexe;
     TypeLocalisation FEtatLocalisation = locRien;
     TFiltreIndexXi FFiltre;
@@ -136,6 +139,25 @@ private:
     int32_t FRangInsertion = 0;
     TEnsemble_Transactionnel FEnAttente;
 };
+
+// The indexes that the engine creates for itself (reverse look-ups of referencings).
+class TIndexComparaisonInterne_ : public TIndexComparaison_ {
+    TLX_CLASS(TIndexComparaisonInterne_, TIndexComparaison_)
+public:
+    using TIndexComparaison_::TIndexComparaison_;
+    String ToString() const override { return u"IndexReferencement : " + TIndexComparaison_::ToString(); }
+};
+
+// A comparison index of the table, unfiltered, whose first key fields are exactly the given
+// ones (in any order): a unique one as soon as met, else the first non-unique one; when none
+// fits, a new internal non-unique index on those fields.
+TIndexComparaison_* IndexPourChamps(TXi* ATable, std::span<const TChampXi> AChamps);
+
+// The filter of a table's filtered index: with an empty name the plain declaration and no
+// filter object; otherwise the records whose Boolean field is True are indexed ("!" first:
+// False), unique or not.
+void CreerFiltreChampBool(TXi* ATable, StringView ANomChamp, bool AUnique, TObject*& AObjetFiltre,
+                          TFiltreIndexXi& AFiltre);
 
 // A walk over an index. State: 0 not started, 1 running, 2 ended.
 struct TypeParcoursIndex {

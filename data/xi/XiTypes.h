@@ -4,8 +4,10 @@
 // holds machinery of its own.
 
 #include "data/xi/IndexComparaison.h"
+#include "data/xi/XiClientServeur.h"
 #include "data/xi/XiCourant.h"
 
+#include <initializer_list>
 #include <vector>
 
 // The current-article manager with its window record.
@@ -68,4 +70,57 @@ public:
 private:
     TypeParcoursIndex FParcours;
     TArticle<T>* FArticle = nullptr;
+};
+
+// The table class of a row type: every table of a base derives from one.
+template <class T>
+class TXiClientServeur : public TXiClientServeur_ {
+public:
+    explicit TXiClientServeur(TypeModeIndexation AModeIndexIdent = modeUnique)
+        : TXiClientServeur_(ClasseArticle<T>(), AModeIndexIdent) {
+        InitialiserClientServeur();
+    }
+
+    void InitialiserArticle(void* ARecord) override { RemplirArticleDefaut(*static_cast<T*>(ARecord)); }
+    TGestionCourant_* CreerGestionCourant() override { return new TGestionCourant<T>(this); }
+    TIndexComparaison_* CreerIndexIdent(bool AUnique) override {
+        return PositionIdent() < 0 ? nullptr : DeclarerIndex(AUnique, {u"ident"});
+    }
+    TXiClientServeur_* CreerTableVide() const override { return new TXiClientServeur<T>(ModeIndexIdent()); }
+    // Clears the record; table classes call it first, then write their default values.
+    virtual void RemplirArticleDefaut(T& ARecord) { EffacerRecord(&ARecord, true); }
+    // The filter of the table's filtered index.
+    virtual TypeModeIndexation FiltreIndex(const T&) { return modeNonIndexe; }
+
+    TGestionCourant<T>& Courant() const { return *static_cast<TGestionCourant<T>*>(GestionCourant()); }
+    void LireArticle(uint32_t ANumero, T& ARecord) const { ARecord = GetArticleExistant(ANumero)->Contenu(); }
+    bool TryLireArticle(uint32_t ANumero, T& ARecord) const { return TXi::TryLireArticle(ANumero, &ARecord); }
+    TArticle<T>* GetArticle(uint32_t ANumero, int32_t AMode) const {
+        return static_cast<TArticle<T>*>(TXi::GetArticle(ANumero, AMode));
+    }
+    bool TryGetArticle(uint32_t ANumero, TArticle<T>*& AArticle) const {
+        AArticle = GetArticle(ANumero, 0);
+        return AArticle != nullptr;
+    }
+    TArticle<T>* GetArticleExistant(uint32_t ANumero) const { return GetArticle(ANumero, 1); }
+    uint32_t CreerArticle(T& ARecord) { return Creer(&ARecord); }
+    bool ModifierArticle(uint32_t ANumero, const T& ARecord) { return Modifier(ANumero, &ARecord); }
+    bool ModifierArticleSansControle(uint32_t ANumero, const T& ARecord) {
+        return Remplacer(ANumero, &ARecord);
+    }
+
+    TIndexComparaison<T>* DeclarerIndex(bool AUnique, std::initializer_list<String> AChamps) {
+        return new TIndexComparaison<T>(this, nullptr, DeclIndex(AUnique), ComparateurNoms(AChamps));
+    }
+    // With the table's FiltreIndex when no filter is given.
+    TIndexComparaison<T>* DeclarerIndexFiltre(std::initializer_list<String> AChamps,
+                                              TFiltreIndexXi AFiltre = {}, TObject* AObjetFiltre = nullptr) {
+        if (!AFiltre.Fonction) AFiltre = {&FiltreDeTable, this};
+        return new TIndexComparaison<T>(this, AObjetFiltre, AFiltre, ComparateurNoms(AChamps));
+    }
+
+private:
+    static TypeModeIndexation FiltreDeTable(void* ATable, const void* ARecord) {
+        return static_cast<TXiClientServeur*>(ATable)->FiltreIndex(*static_cast<const T*>(ARecord));
+    }
 };

@@ -8,12 +8,23 @@ TAllocateurArticlesXi::TAllocateurArticlesXi(const TypeInfosArticleXi& AInfos, i
     : TAllocateurParBloc(AInfos.PositionRecord + int32_t(AInfos.TailleRecord), ANbElementsPremierBloc),
       FInfos(AInfos) {}
 
-TArticleXi_* TAllocateurArticlesXi::Nouveau() {
+TArticleXi_* TAllocateurArticlesXi::Nouveau(const void* ASource) {
     auto* a = static_cast<TArticleXi_*>(Allouer());
     a->FTransaction = 0;
     a->FNumero = 0;
+    void* record = a->Record(FInfos.PositionRecord);
+    if (!FInfos.AvecFinalisation) {
+        std::memcpy(record, ASource, FInfos.TailleRecord);
+        return a;
+    }
     try {
-        FInfos.Construire(a->Record(FInfos.PositionRecord));
+        FInfos.Construire(record);
+        try {
+            FInfos.Copier(ASource, record);
+        } catch (...) {
+            FInfos.Detruire(record);
+            throw;
+        }
     } catch (...) {
         Liberer(a);
         throw;

@@ -26,8 +26,8 @@ class TAllocateurArticlesXi : public TAllocateurParBloc {
 public:
     TAllocateurArticlesXi(const TypeInfosArticleXi& AInfos, int32_t ANbElementsPremierBloc);
 
-    // A new article: header zero, record built with its zero value.
-    TArticleXi_* Nouveau();
+    // A new article: header zero, record a copy of ASource.
+    TArticleXi_* Nouveau(const void* ASource);
     // Destroys the record and gives the memory back.
     void Rendre(TArticleXi_* AArticle);
 

@@ -53,6 +53,8 @@ int32_t TIndexComparaison_::Dichotomie(const void* ACle, int32_t N, TypeModeInde
                                        uint32_t ANumero, int32_t ADebut, bool& ATrouve) {
     ATrouve = false;
     int32_t lo = ADebut, hi = FListe.Count();
+    // Keys that come in ascending order (a table being loaded) go after the last one.
+    if (lo <= hi && FFonction(FDonnee, Rec(FListe.GetVal(hi - 1)), ACle, N) < 0) return hi + 1;
     bool dernierEgal = false;
     while (lo <= hi) {
         const int32_t milieu = int32_t((uint32_t(lo) + uint32_t(hi)) >> 1);

@@ -214,13 +214,7 @@ uint32_t TXi::Inserer(const void* ARecord) {
             return 0;
         }
     OuvrirNiveauSiDemande();
-    TArticleXi_* article = FAllocArticles->Nouveau();
-    try {
-        CopierRecord(ARecord, Enregistrement(article));
-    } catch (...) {
-        FAllocArticles->Rendre(article);
-        throw;
-    }
+    TArticleXi_* article = FAllocArticles->Nouveau(ARecord);
     if (FNumerosLibres.Count() > 0) FNumerosLibres.Delete(0);
     if (FTransactionCourante) {
         article->FTransaction = FTransactionCourante->TagCree();

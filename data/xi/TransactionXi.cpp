@@ -4,6 +4,8 @@
 #include <memory>
 #include <utility>
 
+TLX_CLASS_IMPL(TInfosTransactionSupplementaire)
+
 namespace {
 constexpr int32_t PasTag = 4;
 constexpr int32_t TagValideHorsTransaction = -2;

@@ -27,6 +27,7 @@
 #include "data/xi/AllocateursXi.h"
 #include "data/xi/Xi.h"
 
+#include <utility>
 #include <vector>
 
 struct TInfosTransaction {
@@ -46,4 +47,17 @@ struct TInfosTransaction {
     bool Possede(const TArticleXi_* AArticle) const {
         return AArticle->FTransaction == TagCree() || AArticle->FTransaction == TagSauve();
     }
+};
+
+// What a base transaction keeps beside its tables to undo or confirm state that lives
+// outside them; the base transaction calls one or the other when it ends.
+class TInfosTransactionSupplementaire : public TObject {
+    TLX_CLASS(TInfosTransactionSupplementaire, TObject)
+public:
+    explicit TInfosTransactionSupplementaire(String ANom = String()) : FNom(std::move(ANom)) {}
+
+    virtual void Rollback(bool AEtaitSimulation) = 0;
+    virtual void Commit() {}
+
+    String FNom;
 };

@@ -3,6 +3,10 @@
 # One top-level folder is one static library, tlx_<folder>, built from every .cpp
 # below it except those under a tests/ folder, and one GoogleTest executable,
 # tlx_<folder>_tests, built from every tests/*_test.cpp below it.
+#
+# Executables link the libraries whole (tlx_link_whole): classes register themselves in
+# the meta-information registry from static initialisers, and a class that must be
+# re-created by name is often referenced by nothing else.
 function(tlx_module name)
     cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -20,9 +24,18 @@ function(tlx_module name)
         list(FILTER tests INCLUDE REGEX "/tests/")
         if(tests)
             add_executable(${target}_tests ${tests})
-            target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+            tlx_link_whole(${target}_tests ${name} ${ARG_DEPENDS})
+            target_link_libraries(${target}_tests PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
             target_compile_definitions(${target}_tests PRIVATE TLX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
             add_test(NAME ${name} COMMAND ${target}_tests --gtest_brief=1)
         endif()
     endif()
+endfunction()
+
+# tlx_link_whole(<executable> <tlx modules>...): links every object of the modules' libraries.
+function(tlx_link_whole executable)
+    foreach(module IN LISTS ARGN)
+        target_link_libraries(${executable} PRIVATE
+            -Wl,--whole-archive $<TARGET_FILE:tlx_${module}> -Wl,--no-whole-archive tlx_${module})
+    endforeach()
 endfunction()

@@ -57,7 +57,9 @@ String TDictionnaireExtensions::FormatterExtensions() const {
     for (const auto& [guid, extension] : FExtensions) {
         if (!texte.empty()) texte += u", ";
         TObject* objet = ObjetDe(extension.get());
-        texte += u"\"" + (objet ? objet->ClassName() : String()) + u"\"";
+        texte += u'"';
+        if (objet) texte += objet->ClassName();
+        texte += u'"';
     }
     return texte;
 }

@@ -15,6 +15,7 @@ namespace {
 constexpr const char16_t* SDateEncodeError = u"Argument de date incorrect";
 constexpr const char16_t* STimeEncodeError = u"Argument d'heure incorrect";
 constexpr const char16_t* SInvalidDateTime = u"'%s' n'est pas une date et heure correcte";
+constexpr const char16_t* SInvalidDate = u"'%s' n'est pas une date correcte";
 
 constexpr int64_t MSecsPerDayInt = 86400000;
 constexpr int64_t UnixDateDelta = 25569; // 1 January 1970
@@ -417,4 +418,107 @@ String TimeToStr(TDateTime AValue) {
 
 String DateTimeToStr(TDateTime AValue) {
     return FormatDateTime(u"c", AValue);
+}
+
+namespace {
+
+// Reads a date left to right as the original's ScanDate does.
+class TLecteurDate {
+public:
+    explicit TLecteurDate(StringView AChaine) : FTexte(AChaine) {}
+
+    bool Lire(TDateTime& AValue);
+
+private:
+    void SauterBlancs() {
+        while (FPos < FTexte.size() && FTexte[FPos] == u' ') ++FPos;
+    }
+    bool LireCaractere(char16_t ACaractere) {
+        SauterBlancs();
+        if (FPos >= FTexte.size() || FTexte[FPos] != ACaractere) return false;
+        ++FPos;
+        return true;
+    }
+    // At most four digits, as the original stops once the number reaches 1000.
+    bool LireNombre(int& ANombre, size_t& AChiffres) {
+        SauterBlancs();
+        ANombre = 0;
+        AChiffres = 0;
+        while (FPos < FTexte.size() && FTexte[FPos] >= u'0' && FTexte[FPos] <= u'9' && ANombre < 1000) {
+            ANombre = ANombre * 10 + (FTexte[FPos++] - u'0');
+            ++AChiffres;
+        }
+        return AChiffres > 0;
+    }
+
+    StringView FTexte;
+    size_t FPos = 0;
+};
+
+enum class TOrdreDate { JMA, MJA, AMJ };
+
+// The order of day, month and year of the short date format: its first d, m or y decides.
+TOrdreDate OrdreDate(StringView AFormat) {
+    for (char16_t c : AFormat) {
+        switch (AsciiUpper(c)) {
+        case u'Y':
+            return TOrdreDate::AMJ;
+        case u'M':
+            return TOrdreDate::MJA;
+        case u'D':
+            return TOrdreDate::JMA;
+        default:
+            break;
+        }
+    }
+    return TOrdreDate::MJA;
+}
+
+bool TLecteurDate::Lire(TDateTime& AValue) {
+    const TFormatSettings& settings = FormatSettings();
+    const TOrdreDate ordre = OrdreDate(settings.ShortDateFormat);
+    int n1, n2, n3, annee, mois, jour;
+    size_t l1, l2, l3;
+    if (!LireNombre(n1, l1) || !LireCaractere(settings.DateSeparator) || !LireNombre(n2, l2)) return false;
+    int anneeCourante, moisCourant, jourCourant;
+    DecodeDate(::Date(), anneeCourante, moisCourant, jourCourant);
+    if (LireCaractere(settings.DateSeparator)) {
+        if (!LireNombre(n3, l3)) return false;
+        size_t chiffresAnnee;
+        switch (ordre) {
+        case TOrdreDate::MJA:
+            annee = n3, chiffresAnnee = l3, mois = n1, jour = n2;
+            break;
+        case TOrdreDate::JMA:
+            annee = n3, chiffresAnnee = l3, mois = n2, jour = n1;
+            break;
+        default:
+            annee = n1, chiffresAnnee = l1, mois = n2, jour = n3;
+        }
+        if (chiffresAnnee <= 2) {
+            constexpr int FenetreSiecle = 50;
+            const int baseSiecle = anneeCourante - FenetreSiecle;
+            annee += baseSiecle / 100 * 100;
+            if (annee < baseSiecle) annee += 100;
+        }
+    } else {
+        annee = anneeCourante;
+        jour = ordre == TOrdreDate::MJA ? n2 : n1;
+        mois = ordre == TOrdreDate::MJA ? n1 : n2;
+    }
+    LireCaractere(u'.');
+    SauterBlancs();
+    return FPos == FTexte.size() && TryEncodeDate(annee, mois, jour, AValue);
+}
+
+} // namespace
+
+bool TryStrToDate(StringView AChaine, TDateTime& AValue) {
+    return TLecteurDate(AChaine).Lire(AValue);
+}
+
+TDateTime StrToDate(StringView AChaine) {
+    TDateTime valeur;
+    if (!TryStrToDate(AChaine, valeur)) throw EConvertError(Format(SInvalidDate, AChaine));
+    return valeur;
 }

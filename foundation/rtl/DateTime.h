@@ -71,6 +71,11 @@ int64_t DateTimeToUnixMs(TDateTime AValue);
 // settings (French by default).
 String FormatDateTime(StringView AFormat, TDateTime AValue);
 String DateToStr(TDateTime AValue);
+// The original's StrToDate: two or three numbers separated by the date separator, in the order
+// of the short date format, blanks allowed around them. Without a year, the current year; a
+// year of one or two digits is taken within 50 years before or after the current year.
+bool TryStrToDate(StringView AChaine, TDateTime& AValue);
+TDateTime StrToDate(StringView AChaine); // EConvertError when the text is not a date
 String TimeToStr(TDateTime AValue);
 String DateTimeToStr(TDateTime AValue);
 

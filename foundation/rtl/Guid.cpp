@@ -7,12 +7,21 @@
 #include <cerrno>
 
 String GUIDToString(const TGUID& g) {
-    String s = u"{" + IntToHex(g.D1, 8) + u"-" + IntToHex(g.D2, 4) + u"-" + IntToHex(g.D3, 4) + u"-";
+    String s;
+    s.reserve(38);
+    s += u'{';
+    s += IntToHex(g.D1, 8);
+    s += u'-';
+    s += IntToHex(g.D2, 4);
+    s += u'-';
+    s += IntToHex(g.D3, 4);
+    s += u'-';
     for (int i = 0; i < 8; ++i) {
         if (i == 2) s += u'-';
         s += IntToHex(g.D4[i], 2);
     }
-    return s + u"}";
+    s += u'}';
+    return s;
 }
 
 namespace {

@@ -161,6 +161,7 @@ TLX_TYPEINFO(int64_t, detail::Ordinal<int64_t>(tkInt64, u"Int64", INT64_MIN, INT
 TLX_TYPEINFO(uint64_t, detail::Ordinal<uint64_t>(tkInt64, u"UInt64", 0, INT64_MAX))
 TLX_TYPEINFO(bool, detail::Ordinal<uint8_t>(tkEnumeration, u"Boolean", 0, 1))
 TLX_TYPEINFO(char16_t, detail::Ordinal<uint16_t>(tkWChar, u"Char", 0, 65535))
+TLX_TYPEINFO(char, detail::Ordinal<uint8_t>(tkChar, u"AnsiChar", 0, 255)) // one byte of the ANSI code page
 TLX_TYPEINFO(float, detail::Real<float>(u"Single", ftSingle))
 TLX_TYPEINFO(double, detail::Real<double>(u"Double", ftDouble))
 TLX_TYPEINFO(long double, detail::Real<long double>(u"Extended", ftExtended))

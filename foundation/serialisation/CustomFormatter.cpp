@@ -142,10 +142,8 @@ ComPtr<IInterface> TCustomFormatter::ReadInterface(TypeClasseFormatSerialisation
     try {
         AFormat->Deserialiser(resultat.get(), this);
     } catch (...) {
-        // Nobody owns an owned object that failed to read: free it rather than lose it.
-        auto* objet = ObjetDe<TObjetInterfacable>(resultat.get());
-        resultat = nullptr;
-        if (objet && !objet->AvecComptageReferences()) delete objet;
+        // Nobody owns an object that failed to read: free it rather than lose it.
+        LibererObjetLu(resultat);
         throw;
     }
     return resultat;
@@ -164,6 +162,15 @@ TObject* TCustomFormatter::ReadObject(TypeClasseFormatSerialisation AFormat) {
     // The caller owns what it gets: a counted object would otherwise go with `i`.
     if (auto* oi = dynamic_cast<TObjetInterfacable*>(objet)) oi->NePlusCompterReferences();
     return objet;
+}
+
+void LibererObjetLu(ComPtr<IInterface>& AObjet) {
+    TObject* objet = ObjetDe(AObjet.get());
+    auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet);
+    // Decided before the release, which destroys a counted object.
+    bool possede = objet && !(interfacable && interfacable->AvecComptageReferences());
+    AObjet = nullptr;
+    if (possede) delete objet;
 }
 
 void SerialiserContenu(TypeClasseFormatSerialisation AFormat, TObject* AObjet, IFormatter* AFormateur) {

@@ -87,3 +87,7 @@ private:
 // object's IInterface, with no class identity.
 void SerialiserContenu(TypeClasseFormatSerialisation AFormat, TObject* AObjet, IFormatter* AFormateur);
 void DeserialiserContenu(TypeClasseFormatSerialisation AFormat, TObject* AObjet, IFormatter* AFormateur);
+
+// Lets go of an object that ReadInterface made and that the reader does not keep: a counted
+// object goes with its last reference, an owned one (which nothing else can reach) is freed.
+void LibererObjetLu(ComPtr<IInterface>& AObjet);

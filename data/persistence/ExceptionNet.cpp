@@ -1,0 +1,108 @@
+#include "data/persistence/ExceptionNet.h"
+
+#include "foundation/rtl/Format.h"
+
+TLX_CLASS_IMPL(EExceptionNet)
+TLX_CLASS_IMPL(EExceptionAbandonUtilisateur)
+TLX_CLASS_IMPL(EExceptionDeserializationNetDonnee)
+TLX_CLASS_IMPL(EExceptionSerializationNetDonnee)
+TLX_CLASS_IMPL(EExceptionLectureStream)
+TLX_CLASS_IMPL(EExceptionLectureFichier)
+TLX_CLASS_IMPL(EExceptionFormatFichierInconnu)
+TLX_CLASS_IMPL(EExceptionFichierManquant)
+TLX_CLASS_IMPL(EExceptionLectureCommandesSurConversion)
+TLX_CLASS_IMPL(EExceptionAbandonLecture)
+TLX_CLASS_IMPL(EExceptionAbandonLectureVersionUlterieure)
+TLX_CLASS_IMPL(EExceptionEcritureFichier)
+TLX_CLASS_IMPL(EExceptionEcritureFichierPhysique)
+TLX_CLASS_IMPL(EExceptionEcritureDisqueNonPret)
+TLX_CLASS_IMPL(EExceptionEcritureCommande)
+TLX_CLASS_IMPL(EExceptionSerialisationArticle)
+TLX_CLASS_IMPL(EExceptionDeserialisationArticle)
+TLX_CLASS_IMPL(EExceptionVerrouillageFichier)
+TLX_CLASS_IMPL(EExceptionControlePostLecture)
+TLX_CLASS_IMPL(EExceptionControlePreEcriture)
+TLX_CLASS_IMPL(EExceptionAbandonPourRecuperationBackup)
+TLX_CLASS_IMPL(EExceptionArretServeurNecessaire)
+
+namespace {
+
+// The unit's initialisation: the family can be read wherever it is sent, so that the report
+// it carries reaches the client whole.
+struct TInitialisationUnite {
+    TInitialisationUnite() {
+        for (TClasseExceptionSerialisable classe : {&EExceptionArretServeurNecessaire::ClassInfo,
+                                                    &EExceptionNet::ClassInfo,
+                                                    &EExceptionAbandonUtilisateur::ClassInfo,
+                                                    &EExceptionDeserializationNetDonnee::ClassInfo,
+                                                    &EExceptionSerializationNetDonnee::ClassInfo,
+                                                    &EExceptionLectureStream::ClassInfo,
+                                                    &EExceptionLectureFichier::ClassInfo,
+                                                    &EExceptionFormatFichierInconnu::ClassInfo,
+                                                    &EExceptionFichierManquant::ClassInfo,
+                                                    &EExceptionLectureCommandesSurConversion::ClassInfo,
+                                                    &EExceptionAbandonLecture::ClassInfo,
+                                                    &EExceptionAbandonLectureVersionUlterieure::ClassInfo,
+                                                    &EExceptionEcritureFichier::ClassInfo,
+                                                    &EExceptionEcritureFichierPhysique::ClassInfo,
+                                                    &EExceptionEcritureDisqueNonPret::ClassInfo,
+                                                    &EExceptionEcritureCommande::ClassInfo,
+                                                    &EExceptionSerialisationArticle::ClassInfo,
+                                                    &EExceptionDeserialisationArticle::ClassInfo,
+                                                    &EExceptionVerrouillageFichier::ClassInfo,
+                                                    &EExceptionControlePostLecture::ClassInfo,
+                                                    &EExceptionControlePreEcriture::ClassInfo,
+                                                    &EExceptionAbandonPourRecuperationBackup::ClassInfo})
+            classe->DeclarerMetaInfoClasse();
+    }
+} g_initialisationUnite;
+
+// What the application information says of the running product. Its operations are declared
+// with its implementation in the server runtime, out of this layer's reach so far: the
+// product's short name and the version's numbers stand in for them.
+String NomProduit() {
+    return u"TLX";
+}
+String TexteVersion(const TypeVersion& AVersion) {
+    return AVersion.EnChaine(u".");
+}
+
+} // namespace
+
+// EExceptionAbandonLecture ----------------------------------------------------------------------
+
+EExceptionAbandonLecture::EExceptionAbandonLecture(TypeCauseAbandonLecture ACause, IResultat* AResultat)
+    : EExceptionNet(AResultat), FCause(ACause) {
+    EExceptionAbandonLecture::DeterminerMessageEtTitreSelonCause();
+}
+
+void EExceptionAbandonLecture::AffecterMessageEtTitre(const String& AMessage, const String& ATitre) {
+    SetMessage(AMessage);
+    FTitre = ATitre;
+}
+
+void EExceptionAbandonLecture::DeterminerMessageEtTitreSelonCause() {
+    if (FCause == ResterSilencieux) return;
+    if (FCause == CausePreRenseignee && !Message().empty()) return;
+    AffecterMessageEtTitre(net_messages::SLectureImpossible, net_messages::STitreLectureImpossible);
+}
+
+// EExceptionAbandonLectureVersionUlterieure -----------------------------------------------------
+
+EExceptionAbandonLectureVersionUlterieure::EExceptionAbandonLectureVersionUlterieure(
+    const TypeVersion& AVersionLue, IResultat* AResultat, bool ACommandeMAJ, const String& AURLSiteWeb)
+    : EExceptionAbandonLecture(VersionUlterieure, AResultat), FVersionLue(AVersionLue),
+      FURLSiteWeb(AURLSiteWeb), FCommandeMAJ(ACommandeMAJ) {
+    DeterminerMessageEtTitreSelonCause();
+}
+
+void EExceptionAbandonLectureVersionUlterieure::DeterminerMessageEtTitreSelonCause() {
+    const String produit = NomProduit();
+    String message = String(net_messages::SInstallerDerniereVersion) + u" " + TexteVersion(FVersionLue);
+    if (FCommandeMAJ)
+        message +=
+            Format(u" (%s > %s)", net_messages::SAssistance, Format(net_messages::SMettreAJour, produit));
+    else
+        message += Format(u" (%s)", FURLSiteWeb);
+    AffecterMessageEtTitre(message, Format(net_messages::STitreMettreAJour, produit));
+}

@@ -1,7 +1,5 @@
 #include "data/xi/ChampsXi.h"
 
-#include "foundation/rtl/Exceptions.h"
-
 namespace {
 TFournisseurChampsXi* g_fournisseur = nullptr;
 } // namespace
@@ -11,6 +9,5 @@ void DefinirFournisseurChampsXi(TFournisseurChampsXi* AFournisseur) {
 }
 
 TFournisseurChampsXi& FournisseurChampsXi() {
-    if (!g_fournisseur) throw EInvalidOperation(u"Descripteurs de champs indisponibles");
-    return *g_fournisseur;
+    return g_fournisseur ? *g_fournisseur : FournisseurChampsFondation();
 }

@@ -42,7 +42,8 @@ public:
     virtual TComparateurXi ComparateurChamps(const TTypeInfo* ARecord, std::span<const TChampXi> AChamps) = 0;
 };
 
-// The provider in use (not owned); FournisseurChampsXi raises EInvalidOperation when none
-// is installed.
+// The provider over the foundation's field descriptors and comparers.
+TFournisseurChampsXi& FournisseurChampsFondation();
+// The provider in use: the one installed (not owned), else the foundation's.
 void DefinirFournisseurChampsXi(TFournisseurChampsXi* AFournisseur);
 TFournisseurChampsXi& FournisseurChampsXi();

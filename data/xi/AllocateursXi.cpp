@@ -1,0 +1,92 @@
+#include "data/xi/AllocateursXi.h"
+
+TLX_CLASS_IMPL(TAllocateurArticlesXi)
+TLX_CLASS_IMPL(TAllocateurBackups)
+TLX_CLASS_IMPL(TAllocateurBufferTmp)
+
+TAllocateurArticlesXi::TAllocateurArticlesXi(const TypeInfosArticleXi& AInfos, int32_t ANbElementsPremierBloc)
+    : TAllocateurParBloc(AInfos.PositionRecord + int32_t(AInfos.TailleRecord), ANbElementsPremierBloc),
+      FInfos(AInfos) {}
+
+TArticleXi_* TAllocateurArticlesXi::Nouveau(const void* ASource) {
+    auto* a = static_cast<TArticleXi_*>(Allouer());
+    a->FTransaction = 0;
+    a->FNumero = 0;
+    void* record = a->Record(FInfos.PositionRecord);
+    if (!FInfos.AvecFinalisation) {
+        std::memcpy(record, ASource, FInfos.TailleRecord);
+        return a;
+    }
+    try {
+        FInfos.Construire(record);
+        try {
+            FInfos.Copier(ASource, record);
+        } catch (...) {
+            FInfos.Detruire(record);
+            throw;
+        }
+    } catch (...) {
+        Liberer(a);
+        throw;
+    }
+    return a;
+}
+
+void TAllocateurArticlesXi::Rendre(TArticleXi_* AArticle) {
+    if (!AArticle) return;
+    if (FInfos.AvecFinalisation) FInfos.Detruire(AArticle->Record(FInfos.PositionRecord));
+    AArticle->FTransaction = -1;
+    Liberer(AArticle);
+}
+
+TAllocateurBackups::TAllocateurBackups(const TypeInfosArticleXi& AInfos, int32_t ANbElementsPremierBloc)
+    : TAllocateurParBloc(TSauvegardeXi::PositionRecord + int32_t(AInfos.TailleRecord),
+                         ANbElementsPremierBloc),
+      FInfos(AInfos) {}
+
+TSauvegardeXi* TAllocateurBackups::Sauver(TArticleXi_* AArticle) {
+    auto* s = static_cast<TSauvegardeXi*>(Allouer());
+    s->FArticle = AArticle;
+    s->FTransaction = AArticle->FTransaction;
+    s->FReserve = 0;
+    void* record = s->Record();
+    const void* source = AArticle->Record(FInfos.PositionRecord);
+    if (!FInfos.AvecFinalisation) {
+        std::memcpy(record, source, FInfos.TailleRecord);
+        return s;
+    }
+    try {
+        FInfos.Construire(record);
+        FInfos.Copier(source, record);
+    } catch (...) {
+        Liberer(s);
+        throw;
+    }
+    return s;
+}
+
+void TAllocateurBackups::Rendre(TSauvegardeXi* ASauvegarde) {
+    if (!ASauvegarde) return;
+    if (FInfos.AvecFinalisation) FInfos.Detruire(ASauvegarde->Record());
+    Liberer(ASauvegarde);
+}
+
+TAllocateurBufferTmp::TAllocateurBufferTmp(const TypeInfosArticleXi& AInfos, int32_t ANbElementsPremierBloc)
+    : TAllocateurParBloc(int32_t(AInfos.TailleRecord), ANbElementsPremierBloc), FInfos(AInfos) {}
+
+void* TAllocateurBufferTmp::Obtenir() {
+    void* t = Allouer();
+    try {
+        FInfos.Construire(t);
+    } catch (...) {
+        Liberer(t);
+        throw;
+    }
+    return t;
+}
+
+void TAllocateurBufferTmp::Rendre(void* ATampon) {
+    if (!ATampon) return;
+    FInfos.Detruire(ATampon);
+    Liberer(ATampon);
+}

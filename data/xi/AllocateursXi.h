@@ -1,0 +1,62 @@
+#pragma once
+// The three block allocators of a table: articles, backups of articles (transactions) and
+// temporary record buffers (search keys). Each builds the record in the memory it hands
+// out and destroys it when the memory comes back, through the table's row descriptor.
+
+#include "data/xi/ArticleXi.h"
+#include "foundation/memory/AllocateurParBloc.h"
+
+// A backup of an article, taken by the first change of the article in a transaction level.
+//
+//     +---------------------------+----------------------+---------+-----------------------+
+//     | FArticle (live article)   | FTransaction (int32) | padding | record, at offset 16  |
+//     +---------------------------+----------------------+---------+-----------------------+
+struct TSauvegardeXi {
+    TArticleXi_* FArticle; // the live article
+    int32_t FTransaction;  // the live article's stamp before the backup
+    int32_t FReserve;
+
+    static constexpr int32_t PositionRecord = 16;
+    void* Record() { return reinterpret_cast<char*>(this) + PositionRecord; }
+};
+static_assert(sizeof(TSauvegardeXi) == TSauvegardeXi::PositionRecord);
+
+class TAllocateurArticlesXi : public TAllocateurParBloc {
+    TLX_CLASS(TAllocateurArticlesXi, TAllocateurParBloc)
+public:
+    TAllocateurArticlesXi(const TypeInfosArticleXi& AInfos, int32_t ANbElementsPremierBloc);
+
+    // A new article: header zero, record a copy of ASource.
+    TArticleXi_* Nouveau(const void* ASource);
+    // Destroys the record and gives the memory back.
+    void Rendre(TArticleXi_* AArticle);
+
+private:
+    const TypeInfosArticleXi& FInfos;
+};
+
+class TAllocateurBackups : public TAllocateurParBloc {
+    TLX_CLASS(TAllocateurBackups, TAllocateurParBloc)
+public:
+    TAllocateurBackups(const TypeInfosArticleXi& AInfos, int32_t ANbElementsPremierBloc);
+
+    // A backup of the live article: its stamp and a copy of its record.
+    TSauvegardeXi* Sauver(TArticleXi_* AArticle);
+    void Rendre(TSauvegardeXi* ASauvegarde);
+
+private:
+    const TypeInfosArticleXi& FInfos;
+};
+
+class TAllocateurBufferTmp : public TAllocateurParBloc {
+    TLX_CLASS(TAllocateurBufferTmp, TAllocateurParBloc)
+public:
+    TAllocateurBufferTmp(const TypeInfosArticleXi& AInfos, int32_t ANbElementsPremierBloc);
+
+    // A record buffer holding the record's zero value.
+    void* Obtenir();
+    void Rendre(void* ATampon);
+
+private:
+    const TypeInfosArticleXi& FInfos;
+};

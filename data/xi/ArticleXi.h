@@ -1,0 +1,90 @@
+#pragma once
+// Articles of the Xi tables: a small header (transaction stamp, number) with the record of
+// the table's row type stored inline after it, in memory that the table's block allocators
+// hand out.
+//
+//     +----------------------+------------------+---------------------------------+
+//     | FTransaction (int32) | FNumero (uint32) | record (row type), at offset 8  |
+//     +----------------------+------------------+---------------------------------+
+//
+// The engine itself works on records as bytes, through the row descriptor that the article
+// class fills once per table: size, position, and the functions that build, copy, clear and
+// destroy a record. Only TArticle<T> knows T.
+
+#include "foundation/rtl/TypeInfo.h"
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <type_traits>
+
+// Header of every article.
+struct TArticleXi_ {
+    // Which transaction level created or backed up the article (see TransactionXi.h); 0 in
+    // a fresh article, -1 once destroyed.
+    int32_t FTransaction;
+    // 1-based number; 0 in the default article.
+    uint32_t FNumero;
+
+    void* Record(int32_t APosition) { return reinterpret_cast<char*>(this) + APosition; }
+    const void* Record(int32_t APosition) const { return reinterpret_cast<const char*>(this) + APosition; }
+};
+
+// The row descriptor of a table.
+struct TypeInfosArticleXi {
+    const TTypeInfo* TypeInfo;     // the record type
+    uint8_t AvecFinalisation;      // the record holds managed fields (strings, arrays...)
+    uint8_t DestructeurNecessaire; // False for every row type
+    int32_t PositionRecord;        // offset of the record in the article
+    uint32_t TailleRecord;
+    // A managed-aware copy when AvecFinalisation, else a byte move of the record size.
+    void (*Copier)(const void* ASource, void* ADestination);
+    // Empties the managed fields and, with AZero, gives every field its zero value.
+    void (*Effacer)(void* ARecord, bool AZero);
+    // A C++ record is an object: it is built in its memory before use and destroyed after.
+    void (*Construire)(void* ARecord);
+    void (*Detruire)(void* ARecord);
+};
+
+// The article class of a table: its one class-level operation, which fills the row
+// descriptor.
+using TClasseArticleXi = void (*)(TypeInfosArticleXi& AInfos);
+
+namespace xi_detail {
+// Records follow the 8-byte header; the allocators align elements on 8 bytes.
+inline constexpr int32_t PositionRecord = int32_t(sizeof(TArticleXi_));
+} // namespace xi_detail
+
+// The article class of the row type T.
+template <class T>
+struct TArticle : TArticleXi_ {
+    static_assert(alignof(T) <= 8, "records are aligned on at most 8 bytes");
+    static_assert(std::is_default_constructible_v<T> && std::is_copy_assignable_v<T>);
+
+    T& Contenu() { return *std::launder(static_cast<T*>(Record(xi_detail::PositionRecord))); }
+    const T& Contenu() const {
+        return *std::launder(static_cast<const T*>(Record(xi_detail::PositionRecord)));
+    }
+
+    static void RemplirInfos(TypeInfosArticleXi& AInfos) {
+        constexpr bool gere = !std::is_trivially_copyable_v<T>;
+        AInfos.TypeInfo = nullptr;
+        if constexpr (AvecTypeInfo<T>) AInfos.TypeInfo = ::TypeInfo<T>();
+        AInfos.AvecFinalisation = gere;
+        AInfos.DestructeurNecessaire = false;
+        AInfos.PositionRecord = xi_detail::PositionRecord;
+        AInfos.TailleRecord = uint32_t(sizeof(T));
+        AInfos.Copier = [](const void* s, void* d) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
+        AInfos.Effacer = [](void* r, bool AZero) {
+            if (gere || AZero) *static_cast<T*>(r) = T();
+        };
+        AInfos.Construire = [](void* r) { ::new (r) T(); };
+        AInfos.Detruire = [](void* r) { std::destroy_at(static_cast<T*>(r)); };
+    }
+};
+
+template <class T>
+constexpr TClasseArticleXi ClasseArticle() {
+    return &TArticle<T>::RemplirInfos;
+}

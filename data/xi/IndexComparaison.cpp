@@ -1,0 +1,465 @@
+#include "data/xi/IndexComparaison.h"
+
+#include "foundation/collections/MergeSort.h"
+#include "foundation/product/OptionsLibrairies.h"
+
+#include <algorithm>
+
+TLX_CLASS_IMPL(TListeTrieeParNumeros)
+TLX_CLASS_IMPL(TFiltreChampBool)
+TLX_CLASS_IMPL(TIndexComparaison_)
+TLX_CLASS_IMPL(TIndexComparaisonInterne_)
+
+namespace {
+// Batches of pending numbers at least this long are merged with the sorted list in one
+// pass instead of being inserted one by one.
+constexpr size_t SeuilFusion = 32;
+} // namespace
+
+TFiltreIndexXi DeclIndex(bool AUnique) {
+    return {AUnique ? &TAuxDeclIndex::DeclIndexUnique : &TAuxDeclIndex::DeclIndexNonUnique, nullptr};
+}
+
+TypeModeIndexation TFiltreChampBool::Filtrer(void* ADonnee, const void* ARecord) {
+    const auto* f = static_cast<const TFiltreChampBool*>(ADonnee);
+    const uint8_t valeur = *(static_cast<const uint8_t*>(ARecord) + f->FPosition);
+    return f->FModes[valeur != 0];
+}
+
+TIndexComparaison_::TIndexComparaison_(TXi* ATable, TObject* AObjetFiltre, TFiltreIndexXi AFiltre,
+                                       TFonctionComparaisonXi AFonction, void* ADonnee,
+                                       std::vector<TChampXi> AChamps)
+    : TIndexXi(ATable, AFonction, ADonnee, nullptr), FChamps(std::move(AChamps)), FFiltre(AFiltre),
+      FObjetFiltre(AObjetFiltre) {
+    ATable->AjouterHook(this);
+}
+
+TIndexComparaison_::TIndexComparaison_(TXi* ATable, TObject* AObjetFiltre, TFiltreIndexXi AFiltre,
+                                       TComparateurXi AComparateur)
+    : TIndexComparaison_(ATable, AObjetFiltre, AFiltre, AComparateur.Fonction, AComparateur.Objet.get(),
+                         std::move(AComparateur.Champs)) {
+    FObjetPossede = std::move(AComparateur.Objet);
+    FTexteComparateur = std::move(AComparateur.Texte);
+}
+
+bool TIndexComparaison_::EstNonFiltre() const {
+    return FFiltre.Fonction == &TAuxDeclIndex::DeclIndexUnique ||
+           FFiltre.Fonction == &TAuxDeclIndex::DeclIndexNonUnique;
+}
+
+// Searches -----------------------------------------------------------------------------------
+
+int32_t TIndexComparaison_::Dichotomie(const void* ACle, int32_t N, TypeModeIndexation AMode,
+                                       uint32_t ANumero, int32_t ADebut, bool& ATrouve) {
+    ATrouve = false;
+    int32_t lo = ADebut, hi = FListe.Count();
+    // Keys that come in ascending order (a table being loaded) go after the last one.
+    if (lo <= hi && FFonction(FDonnee, Rec(FListe.GetVal(hi - 1)), ACle, N) < 0) return hi + 1;
+    bool dernierEgal = false;
+    while (lo <= hi) {
+        const int32_t milieu = int32_t((uint32_t(lo) + uint32_t(hi)) >> 1);
+        const uint32_t n = FListe.GetVal(milieu - 1);
+        const void* r = Rec(n);
+        const int32_t c = FFonction(FDonnee, r, ACle, N);
+        dernierEgal = c == 0;
+        if (c > 0) {
+            hi = milieu - 1;
+        } else if (c < 0) {
+            lo = milieu + 1;
+        } else {
+            ATrouve = true;
+            const TypeModeIndexation m = FFiltre(r);
+            if (AMode < m || (AMode == m && n >= ANumero))
+                hi = milieu - 1;
+            else
+                lo = milieu + 1;
+        }
+    }
+    if (dernierEgal) FRangCache = lo;
+    return lo;
+}
+
+int32_t TIndexComparaison_::RangExact(uint32_t ANumero, const void* ARecord, TypeModeIndexation AMode) {
+    const int32_t nb = FListe.Count();
+    if (FRangCache >= 1 && FRangCache <= nb && FListe.GetVal(FRangCache - 1) == ANumero) return FRangCache;
+    if (FRangCache >= 0 && FRangCache < nb && FListe.GetVal(FRangCache) == ANumero) return ++FRangCache;
+    int32_t lo = 1, hi = nb, resultat = 0;
+    while (lo <= hi) {
+        const int32_t milieu = int32_t((uint32_t(lo) + uint32_t(hi)) >> 1);
+        const uint32_t n = FListe.GetVal(milieu - 1);
+        if (n == ANumero) {
+            resultat = milieu;
+            break;
+        }
+        const void* r = Rec(n);
+        const int32_t c = FFonction(FDonnee, r, ARecord, 0);
+        bool aGauche = c > 0;
+        if (c == 0) {
+            const TypeModeIndexation m = FFiltre(r);
+            aGauche = AMode < m || (AMode == m && n >= ANumero);
+        }
+        if (aGauche)
+            hi = milieu - 1;
+        else
+            lo = milieu + 1;
+    }
+    FRangCache = resultat;
+    return resultat;
+}
+
+int32_t TIndexComparaison_::ChercherRang(const void* ACle, int32_t N, bool& ATrouve) {
+    TrierEnAttente();
+    return Dichotomie(ACle, N, modeNonIndexe, 0, 1, ATrouve);
+}
+
+int32_t TIndexComparaison_::CompterEgaux(const void* ACle, int32_t N, int32_t& APremierRang) {
+    bool trouve;
+    APremierRang = ChercherRang(ACle, N, trouve);
+    if (!trouve) return 0;
+    int32_t r = APremierRang;
+    while (r <= FListe.Count() && FFonction(FDonnee, Rec(FListe.GetVal(r - 1)), ACle, N) == 0) ++r;
+    return r - APremierRang;
+}
+
+void TIndexComparaison_::NumerosCorrespondants(const void* ACle, int32_t N, std::vector<uint32_t>& ANumeros) {
+    int32_t premier;
+    const int32_t nb = CompterEgaux(ACle, N, premier);
+    ANumeros.resize(size_t(nb));
+    for (int32_t i = 0; i < nb; ++i) ANumeros[size_t(i)] = FListe.GetVal(premier - 1 + i);
+}
+
+void TIndexComparaison_::ArticlesCorrespondants(const void* ACle, int32_t N,
+                                                std::vector<TArticleXi_*>& AArticles) {
+    int32_t premier;
+    const int32_t nb = CompterEgaux(ACle, N, premier);
+    AArticles.resize(size_t(nb));
+    for (int32_t i = 0; i < nb; ++i)
+        AArticles[size_t(i)] = FTable->GetArticle(FListe.GetVal(premier - 1 + i), 0);
+}
+
+int32_t TIndexComparaison_::NombreCorrespondants(const void* ACle, int32_t N) {
+    int32_t premier;
+    return CompterEgaux(ACle, N, premier);
+}
+
+uint32_t TIndexComparaison_::Chercher(const void* ACle, int32_t N) {
+    int32_t premier;
+    return CompterEgaux(ACle, N, premier) > 0 ? FListe.GetVal(premier - 1) : 0;
+}
+
+int32_t TIndexComparaison_::ComparerOrdre(uint32_t A, uint32_t B) const {
+    const void* ra = Rec(A);
+    const void* rb = Rec(B);
+    if (const int32_t c = FFonction(FDonnee, ra, rb, 0)) return c;
+    const TypeModeIndexation ma = FFiltre(ra), mb = FFiltre(rb);
+    if (ma != mb) return ma < mb ? -1 : 1;
+    return A < B ? -1 : A > B ? 1 : 0;
+}
+
+void TIndexComparaison_::Filtrer(std::span<const uint32_t> ANumeros, std::vector<uint32_t>& AResultat,
+                                 bool ASansDoublons) {
+    AResultat.clear();
+    for (uint32_t n : ANumeros)
+        if (FTable->Existe(n) && FFiltre(Rec(n)) != modeNonIndexe) AResultat.push_back(n);
+    TMergeSort<uint32_t>::Sort(AResultat, [this](uint32_t A, uint32_t B) { return ComparerOrdre(A, B); });
+    if (ASansDoublons) AResultat.erase(std::unique(AResultat.begin(), AResultat.end()), AResultat.end());
+}
+
+// Reads --------------------------------------------------------------------------------------
+
+uint32_t TIndexComparaison_::NumeroDeRang(int32_t ARang) {
+    TrierEnAttente();
+    return ARang >= 1 && ARang <= FListe.Count() ? FListe.GetVal(ARang - 1) : 0;
+}
+
+int32_t TIndexComparaison_::RangDeNumero(uint32_t ANumero) {
+    TrierEnAttente();
+    if (!FTable->Existe(ANumero)) return 0;
+    const void* r = Rec(ANumero);
+    return RangExact(ANumero, r, FFiltre(r));
+}
+
+void TIndexComparaison_::NumerosDansOrdre(std::vector<uint32_t>& ANumeros) {
+    TrierEnAttente();
+    ANumeros = FListe.Items();
+}
+
+int32_t TIndexComparaison_::NombreDansIndex() {
+    TrierEnAttente();
+    return FListe.Count();
+}
+
+void TIndexComparaison_::SuivantDansIndex(int32_t& ARang, uint32_t& ANumero) {
+    TrierEnAttente();
+    const int32_t precedent = ARang++;
+    const int32_t nb = FListe.Count();
+    if (ARang > nb) {
+        ANumero = 0;
+        return;
+    }
+    if (precedent >= 1 && precedent <= nb && FListe.GetVal(precedent - 1) == ANumero) {
+        ANumero = FListe.GetVal(ARang - 1);
+        return;
+    }
+    // The index changed under the walk: continue after the current number's new place,
+    // unless that place is behind the walk.
+    int32_t rang = 0;
+    if (FTable->Existe(ANumero)) {
+        const void* r = Rec(ANumero);
+        rang = RangExact(ANumero, r, FFiltre(r));
+    }
+    ANumero = rang > 0 && rang + 1 > ARang && rang + 1 <= nb ? FListe.GetVal(rang) : 0;
+}
+
+// Sorting in the pending numbers ------------------------------------------------------------
+
+void TIndexComparaison_::TrierEnAttente() {
+    const int32_t nb = FEnAttente.Count();
+    if (nb == 0) return;
+    const bool verifier = OptionsLibrairies.xi.verifindexes;
+    if (verifier) VerifierTri();
+    std::vector<uint32_t> numeros = FEnAttente.Items();
+    for (uint32_t n : numeros)
+        if (!FTable->Existe(n)) throw EExceptionArticleInexistant(FTable, n);
+    if (nb > 1)
+        TMergeSort<uint32_t>::Sort(numeros, [this](uint32_t A, uint32_t B) { return ComparerOrdre(A, B); });
+    FEnAttente.Clear();
+    if (numeros.size() >= SeuilFusion) {
+        FusionnerEnAttente(numeros);
+    } else {
+        int32_t debut = 1;
+        for (uint32_t n : numeros) {
+            const void* r = Rec(n);
+            const TypeModeIndexation m = FFiltre(r);
+            if (m == modeNonIndexe) continue;
+            bool trouve;
+            const int32_t rang = Dichotomie(r, 0, m, n, debut, trouve);
+            FListe.Insert(rang - 1, n);
+            debut = rang + 1;
+        }
+    }
+    if (verifier) VerifierTri();
+}
+
+void TIndexComparaison_::FusionnerEnAttente(std::vector<uint32_t>& ANumeros) {
+    std::erase_if(ANumeros, [this](uint32_t n) { return FFiltre(Rec(n)) == modeNonIndexe; });
+    const std::vector<uint32_t> anciens = FListe.Items();
+    std::vector<uint32_t> fusion(anciens.size() + ANumeros.size());
+    std::merge(anciens.begin(), anciens.end(), ANumeros.begin(), ANumeros.end(), fusion.begin(),
+               [this](uint32_t A, uint32_t B) { return ComparerOrdre(A, B) < 0; });
+    FListe.Assign(fusion);
+}
+
+void TIndexComparaison_::VerifierTri() const {
+    for (int32_t i = 1; i < FListe.Count(); ++i) {
+        const uint32_t a = FListe.GetVal(i - 1), b = FListe.GetVal(i);
+        const void* ra = Rec(a);
+        const void* rb = Rec(b);
+        const int32_t c = FFonction(FDonnee, ra, rb, 0);
+        if (c > 0) throw Exception(u"Erreur de tri !");
+        if (c < 0) continue;
+        const TypeModeIndexation ma = FFiltre(ra), mb = FFiltre(rb);
+        if (ma > mb) throw Exception(u"Erreur de tri (mode indexation) !");
+        if (ma != mb) continue;
+        if (ma == modeUnique) throw Exception(u"Erreur de tri (doublon) !");
+        if (ma == modeNonUnique && b <= a)
+            throw Exception(u"Erreur de tri (numéros articles sur tri non unique)");
+    }
+}
+
+// Hooks --------------------------------------------------------------------------------------
+
+void TIndexComparaison_::Localiser(uint32_t ANumero, const void* ARecord, TypeModeIndexation AMode) {
+    FEtatLocalisation = locNonIndexe;
+    if (AMode == modeNonIndexe) return;
+    if (AMode == modeNonUnique) {
+        const int32_t pos = FEnAttente.Find(ANumero);
+        if (pos >= 0) {
+            FEtatLocalisation = locEnAttente;
+            FPositionLocalisee = pos;
+            return;
+        }
+    }
+    FPositionLocalisee = RangExact(ANumero, ARecord, AMode);
+    // A record missing from its index is left alone rather than removing a wrong entry.
+    if (FPositionLocalisee > 0) FEtatLocalisation = locDansListe;
+}
+
+bool TIndexComparaison_::AvantInsertion(uint32_t ANumero, const void* ARecord) {
+    FModeNouveau = FFiltre(ARecord);
+    if (FModeNouveau != modeUnique) return true;
+    bool trouve;
+    FRangInsertion = Dichotomie(ARecord, 0, modeUnique, ANumero, 1, trouve);
+    return !trouve;
+}
+
+void TIndexComparaison_::ApresInsertion(uint32_t ANumero) {
+    if (FModeNouveau == modeUnique) {
+        FListe.Insert(FRangInsertion - 1, ANumero);
+        if (OptionsLibrairies.xi.verifindexes) VerifierTri();
+    } else if (FModeNouveau == modeNonUnique) {
+        FEnAttente.Add(ANumero);
+    }
+}
+
+bool TIndexComparaison_::AvantRemplacement(uint32_t ANumero, const void* AAncien, const void* ANouveau) {
+    FModeNouveau = FFiltre(ANouveau);
+    const TypeModeIndexation ancien = FFiltre(AAncien);
+    if (ancien == FModeNouveau &&
+        (ancien == modeNonIndexe || FFonction(FDonnee, AAncien, ANouveau, 0) == 0)) {
+        FEtatLocalisation = locRien;
+        return true;
+    }
+    Localiser(ANumero, AAncien, ancien);
+    if (FModeNouveau != modeUnique) return true;
+    bool trouve;
+    FRangInsertion = Dichotomie(ANouveau, 0, modeUnique, ANumero, 1, trouve);
+    return !trouve;
+}
+
+void TIndexComparaison_::ApresRemplacement(uint32_t ANumero) {
+    switch (FEtatLocalisation) {
+    case locRien:
+        return;
+    case locEnAttente:
+        if (FModeNouveau == modeNonUnique) return;
+        FEnAttente.Delete(FPositionLocalisee);
+        break;
+    case locDansListe:
+        if (FModeNouveau == modeUnique) {
+            int32_t rang = FRangInsertion;
+            if (FPositionLocalisee < rang) --rang;
+            FListe.MovePos(FPositionLocalisee - 1, rang - 1);
+            if (OptionsLibrairies.xi.verifindexes) VerifierTri();
+            return;
+        }
+        FListe.Delete(FPositionLocalisee - 1);
+        break;
+    case locNonIndexe:
+        break;
+    }
+    if (FModeNouveau == modeUnique) {
+        FListe.Insert(FRangInsertion - 1, ANumero);
+        if (OptionsLibrairies.xi.verifindexes) VerifierTri();
+    } else if (FModeNouveau == modeNonUnique) {
+        FEnAttente.Add(ANumero);
+    }
+}
+
+bool TIndexComparaison_::AvantRetrait(uint32_t ANumero, const void* ARecord) {
+    Localiser(ANumero, ARecord, FFiltre(ARecord));
+    return true;
+}
+
+void TIndexComparaison_::ApresRetrait(uint32_t) {
+    if (FEtatLocalisation == locEnAttente)
+        FEnAttente.Delete(FPositionLocalisee);
+    else if (FEtatLocalisation == locDansListe)
+        FListe.Delete(FPositionLocalisee - 1);
+    FEtatLocalisation = locRien;
+}
+
+void TIndexComparaison_::ViderHook() {
+    FEnAttente.Clear();
+    FListe.Clear();
+}
+
+THookXi* TIndexComparaison_::DebutNiveau() {
+    FListe.InitTrans();
+    FEnAttente.InitTrans();
+    return nullptr;
+}
+
+void TIndexComparaison_::AnnulerNiveau(THookXi*) {
+    FEnAttente.Rollback();
+    FListe.Rollback();
+}
+
+void TIndexComparaison_::ValiderNiveau(THookXi*) {
+    FListe.Commit();
+    FEnAttente.Commit();
+}
+
+// Walks --------------------------------------------------------------------------------------
+
+void ParcoursIndexDebut(TypeParcoursIndex& AParcours, TIndexXi* AIndex) {
+    AParcours.FIndex = AIndex;
+    AParcours.FTable = AIndex->Table();
+    AParcours.FRang = 1;
+    AParcours.FNumero = AIndex->NumeroDeRang(1);
+    AParcours.FEtat = 0;
+}
+
+bool ParcoursIndexDepuisCle(TypeParcoursIndex& AParcours, TIndexComparaison_* AIndex, const void* ACle,
+                            int32_t N) {
+    bool trouve;
+    AParcours.FIndex = AIndex;
+    AParcours.FTable = AIndex->Table();
+    AParcours.FRang = AIndex->ChercherRang(ACle, N, trouve);
+    AParcours.FNumero = AParcours.FRang >= 1 ? AIndex->NumeroDeRang(AParcours.FRang) : 0;
+    AParcours.FEtat = 0;
+    return trouve;
+}
+
+bool ParcoursIndexSuivant(TypeParcoursIndex& AParcours) {
+    switch (AParcours.FEtat) {
+    case 0:
+        if (AParcours.FTable->Existe(AParcours.FNumero)) {
+            AParcours.FEtat = 1;
+            return true;
+        }
+        break;
+    case 1:
+        AParcours.FIndex->SuivantDansIndex(AParcours.FRang, AParcours.FNumero);
+        if (AParcours.FNumero != 0) return true;
+        break;
+    default:
+        break;
+    }
+    AParcours.FEtat = 2;
+    AParcours.FNumero = 0;
+    return false;
+}
+
+bool ParcoursIndexLireSuivant(TypeParcoursIndex& AParcours, void* ARecord) {
+    if (!ParcoursIndexSuivant(AParcours)) return false;
+    AParcours.FTable->CopierRecord(AParcours.FTable->RecordDe(AParcours.FNumero), ARecord);
+    return true;
+}
+
+// Declarations ------------------------------------------------------------------------------
+
+TIndexComparaison_* IndexPourChamps(TXi* ATable, std::span<const TChampXi> AChamps) {
+    TIndexComparaison_* nonUnique = nullptr;
+    for (THookXi* h : ATable->Hooks()) {
+        auto* index = dynamic_cast<TIndexComparaison_*>(h);
+        if (!index || !index->EstNonFiltre() || index->Champs().size() < AChamps.size()) continue;
+        const auto debut = index->Champs().begin();
+        const auto fin = debut + std::ptrdiff_t(AChamps.size());
+        if (!std::is_permutation(debut, fin, AChamps.begin(), AChamps.end())) continue;
+        if (index->EstUnique()) return index;
+        if (!nonUnique) nonUnique = index;
+    }
+    if (nonUnique) return nonUnique;
+    return new TIndexComparaisonInterne_(
+        ATable, nullptr, DeclIndex(false),
+        FournisseurChampsXi().ComparateurChamps(ATable->InfosArticle().TypeInfo, AChamps));
+}
+
+void CreerFiltreChampBool(TXi* ATable, StringView ANomChamp, bool AUnique, TObject*& AObjetFiltre,
+                          TFiltreIndexXi& AFiltre) {
+    AObjetFiltre = nullptr;
+    if (ANomChamp.empty()) {
+        AFiltre = DeclIndex(AUnique);
+        return;
+    }
+    const TypeModeIndexation mode = AUnique ? modeUnique : modeNonUnique;
+    const bool inverse = ANomChamp.front() == u'!';
+    if (inverse) ANomChamp.remove_prefix(1);
+    const TChampXi champ = FournisseurChampsXi().Champ(ATable->InfosArticle().TypeInfo, ANomChamp);
+    if (!champ) throw Exception(u"Reference champ invalide : " + String(ANomChamp));
+    auto* filtre = inverse ? new TFiltreChampBool(champ.Position, mode, modeNonIndexe)
+                           : new TFiltreChampBool(champ.Position, modeNonIndexe, mode);
+    AObjetFiltre = filtre;
+    AFiltre = filtre->Filtre();
+}

@@ -1,0 +1,108 @@
+#include "data/xi/TransactionXi.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+TLX_CLASS_IMPL(TInfosTransactionSupplementaire)
+
+namespace {
+constexpr int32_t PasTag = 4;
+constexpr int32_t TagValideHorsTransaction = -2;
+
+void LibererSauvegardes(const std::vector<THookXi*>& AHooks, std::vector<THookXi*>& ASauves, bool AValider) {
+    // The hook list does not change while a level is open: saved counterparts match by position.
+    const size_t nb = std::min(AHooks.size(), ASauves.size());
+    for (size_t i = 0; i < nb; ++i) {
+        if (AValider)
+            AHooks[i]->ValiderNiveau(ASauves[i]);
+        else
+            AHooks[i]->AnnulerNiveau(ASauves[i]);
+        delete std::exchange(ASauves[i], nullptr);
+    }
+}
+} // namespace
+
+void TXi::OuvrirNiveau() {
+    --FNbDebutsEnAttente;
+    auto niveau = std::make_unique<TInfosTransaction>();
+    LireEntete(niveau->FEntete);
+    niveau->FHooksSauves.reserve(FHooks.size());
+    for (THookXi* h : FHooks) niveau->FHooksSauves.push_back(h->DebutNiveau());
+    FNumerosLibres.InitTrans();
+    FArticles.InitTrans();
+    niveau->FTag = FTransactionCourante ? FTransactionCourante->FTag + PasTag : PasTag;
+    FTransactionCourante = niveau.release();
+    FNbDebutsEnAttente = 0;
+}
+
+void TXi::ValiderTransaction() {
+    if (FNbDebutsEnAttente > 0) {
+        --FNbDebutsEnAttente;
+        return;
+    }
+    if (!FTransactionCourante) return; // an end without a begin: nothing to end
+    if (FTransactionCourante->FEntete.NbDebutsEnAttente > 0) {
+        --FTransactionCourante->FEntete.NbDebutsEnAttente;
+        return;
+    }
+    CommitNiveau();
+}
+
+void TXi::AnnulerTransaction() {
+    if (FNbDebutsEnAttente > 0) {
+        --FNbDebutsEnAttente;
+        return;
+    }
+    if (!FTransactionCourante) return;
+    RollbackNiveau();
+}
+
+void TXi::CommitNiveau() {
+    std::unique_ptr<TInfosTransaction> niveau(FTransactionCourante);
+    TInfosTransaction* englobant = niveau->FEntete.TransactionCourante;
+    for (TSauvegardeXi* s : niveau->FBackups) {
+        TArticleXi_* article = s->FArticle;
+        article->FTransaction = s->FTransaction;
+        if (!englobant || englobant->Possede(article)) {
+            FAllocBackups->Rendre(s);
+        } else {
+            englobant->FBackups.push_back(s);
+            article->FTransaction = englobant->TagSauve();
+        }
+    }
+    for (TArticleXi_* a : niveau->FRetires) LibererArticle(a, englobant);
+    for (TArticleXi_* a : niveau->FCrees) {
+        if (englobant) {
+            a->FTransaction = englobant->TagCree();
+            englobant->FCrees.push_back(a);
+        } else {
+            a->FTransaction = TagValideHorsTransaction;
+        }
+    }
+    std::vector<THookXi*> sauves = std::move(niveau->FHooksSauves);
+    niveau.reset();
+    FTransactionCourante = englobant;
+    FNumerosLibres.Commit();
+    FArticles.Commit();
+    LibererSauvegardes(FHooks, sauves, true);
+}
+
+void TXi::RollbackNiveau() {
+    std::unique_ptr<TInfosTransaction> niveau(FTransactionCourante);
+    for (TSauvegardeXi* s : niveau->FBackups) {
+        TArticleXi_* article = s->FArticle;
+        CopierRecord(s->Record(), Enregistrement(article));
+        article->FTransaction = s->FTransaction;
+        FAllocBackups->Rendre(s);
+    }
+    for (TArticleXi_* a : niveau->FCrees) FAllocArticles->Rendre(a);
+    const TypeEnteteXi entete = niveau->FEntete;
+    std::vector<THookXi*> sauves = std::move(niveau->FHooksSauves);
+    niveau.reset();
+    LibererSauvegardes(FHooks, sauves, false);
+    FNumerosLibres.Rollback();
+    Assign(entete);
+    // Slots set to nil get their removed articles back: those stayed alive.
+    FArticles.Rollback();
+}

@@ -1,0 +1,329 @@
+#include "data/xi/Xi.h"
+
+#include "data/xi/IndexXi.h"
+#include "data/xi/TransactionXi.h"
+#include "foundation/product/OptionsLibrairies.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+
+TLX_CLASS_IMPL(THookXi)
+TLX_CLASS_IMPL(TXi)
+TLX_CLASS_IMPL(EExceptionArticleInexistant)
+
+namespace {
+constexpr int32_t PremierBlocArticles = 10;
+constexpr int32_t PremierBlocBackups = 5;
+constexpr int32_t PremierBlocTampons = 1;
+
+constexpr const char16_t* SArticleInexistant = u"Article inexistant";
+
+// A copy of the hook list taken at the start of a notification, so that a hook may be
+// added or removed meanwhile; on the stack for the usual few hooks.
+class TCopieHooks {
+public:
+    explicit TCopieHooks(const std::vector<THookXi*>& AHooks) : FNb(AHooks.size()) {
+        if (FNb <= FFixe.size()) {
+            std::copy(AHooks.begin(), AHooks.end(), FFixe.begin());
+            FDebut = FFixe.data();
+        } else {
+            FTas.assign(AHooks.begin(), AHooks.end());
+            FDebut = FTas.data();
+        }
+    }
+    THookXi* const* begin() const { return FDebut; }
+    THookXi* const* end() const { return FDebut + FNb; }
+
+private:
+    std::array<THookXi*, 16> FFixe;
+    std::vector<THookXi*> FTas;
+    size_t FNb;
+    THookXi* const* FDebut;
+};
+} // namespace
+
+// THookXi ------------------------------------------------------------------------------------
+
+bool THookXi::AvantInsertion(uint32_t, const void*) {
+    return true;
+}
+void THookXi::ApresInsertion(uint32_t) {}
+bool THookXi::AvantRemplacement(uint32_t, const void*, const void*) {
+    return true;
+}
+void THookXi::ApresRemplacement(uint32_t) {}
+bool THookXi::AvantRetrait(uint32_t, const void*) {
+    return true;
+}
+void THookXi::ApresRetrait(uint32_t) {}
+void THookXi::ViderHook() {}
+
+// EExceptionArticleInexistant ----------------------------------------------------------------
+
+EExceptionArticleInexistant::EExceptionArticleInexistant(const TXi* ATable, uint32_t ANumero)
+    : Exception(OptionsLibrairies.debug && ATable ? ATable->ClassName() + u" " + SArticleInexistant
+                                                  : String(SArticleInexistant)),
+      FTable(ATable), FNumero(ANumero) {}
+
+// Enumeration --------------------------------------------------------------------------------
+
+bool TypeEnumerateurNumerosXi::MoveNext() {
+    const uint32_t logique = FTable->NombreLogique();
+    if (FTable->FNumerosLibres.Count() == 0) {
+        if (FPosition >= logique) return false;
+        ++FPosition;
+        return true;
+    }
+    while (FPosition < logique) {
+        ++FPosition;
+        if (FTable->Slot(FPosition)) return true;
+    }
+    return false;
+}
+
+// TXi ----------------------------------------------------------------------------------------
+
+TXi::TXi(TClasseArticleXi AClasseArticle) : FClasseArticle(AClasseArticle) {
+    AClasseArticle(FInfosArticle);
+    FAllocArticles = std::make_unique<TAllocateurArticlesXi>(FInfosArticle, PremierBlocArticles);
+    FAllocBackups = std::make_unique<TAllocateurBackups>(FInfosArticle, PremierBlocBackups);
+    FAllocTampons = std::make_unique<TAllocateurBufferTmp>(FInfosArticle, PremierBlocTampons);
+    FIndexNaturel = std::make_unique<TIndexCreation_>(this);
+    // The default article: zero header, zero record; never in the slot list.
+    void* memoire = std::calloc(1, size_t(FInfosArticle.PositionRecord) + FInfosArticle.TailleRecord);
+    if (!memoire) throw std::bad_alloc();
+    FArticleDefaut = static_cast<TArticleXi_*>(memoire);
+    FInfosArticle.Construire(Enregistrement(FArticleDefaut));
+}
+
+TXi::~TXi() {
+    while (FTransactionCourante) TXi::AnnulerTransaction();
+    FNbDebutsEnAttente = 0;
+    FIndexNaturel.reset();
+    for (auto it = FHooks.rbegin(); it != FHooks.rend(); ++it) delete *it;
+    FHooks.clear();
+    DetruireArticles();
+    FInfosArticle.Detruire(Enregistrement(FArticleDefaut));
+    std::free(FArticleDefaut);
+}
+
+void TXi::DetruireArticles() {
+    if (FInfosArticle.AvecFinalisation)
+        for (int32_t i = 0; i < FArticles.Count(); ++i)
+            if (TArticleXi_* a = FArticles.GetVal(i)) FInfosArticle.Detruire(Enregistrement(a));
+    FAllocArticles->Clear();
+}
+
+void TXi::LireEntete(TypeEnteteXi& AEntete) const {
+    AEntete.TransactionCourante = FTransactionCourante;
+    AEntete.NbDebutsEnAttente = FNbDebutsEnAttente;
+    AEntete.NombreArticles = FNombreArticles;
+    AEntete.CompteurIdent = 0;
+}
+
+void TXi::Assign(const TypeEnteteXi& ASource) {
+    FTransactionCourante = ASource.TransactionCourante;
+    FNbDebutsEnAttente = ASource.NbDebutsEnAttente;
+    FNombreArticles = ASource.NombreArticles;
+}
+
+void TXi::CopierRecord(const void* ASource, void* ADestination) const {
+    if (ASource == ADestination) return;
+    if (FInfosArticle.AvecFinalisation)
+        FInfosArticle.Copier(ASource, ADestination);
+    else
+        std::memcpy(ADestination, ASource, FInfosArticle.TailleRecord);
+}
+
+TArticleXi_* TXi::GetArticle(uint32_t ANumero, int32_t AMode) const {
+    if (Existe(ANumero)) return Slot(ANumero);
+    switch (AMode) {
+    case 0:
+        return nullptr;
+    case 1:
+        throw EExceptionArticleInexistant(this, ANumero);
+    default:
+        return FArticleDefaut;
+    }
+}
+
+void TXi::VerifierArticle(const TXi* ATable, uint32_t ANumero, bool ANilAutorise) {
+    if (ANumero == 0 && ANilAutorise) return;
+    if (!ATable || !ATable->Existe(ANumero)) throw EExceptionArticleInexistant(ATable, ANumero);
+}
+
+void TXi::TousLesNumeros(std::vector<uint32_t>& ANumeros) const {
+    ANumeros.clear();
+    ANumeros.reserve(FNombreArticles);
+    for (uint32_t n : *this) ANumeros.push_back(n);
+}
+
+bool TXi::TryLireArticle(uint32_t ANumero, void* ARecord) const {
+    const bool existe = Existe(ANumero);
+    CopierRecord(Enregistrement(existe ? Slot(ANumero) : FArticleDefaut), ARecord);
+    return existe;
+}
+
+void* TXi::ObtenirTampon(bool) {
+    // The buffer is built with the record's zero value whatever AZero says.
+    return FAllocTampons->Obtenir();
+}
+
+void TXi::RendreTampon(void* ATampon, bool) {
+    FAllocTampons->Rendre(ATampon);
+}
+
+void TXi::AjouterHook(THookXi* AHook) {
+    FHooks.push_back(AHook);
+}
+
+void TXi::RetirerHook(THookXi* AHook) {
+    for (auto it = FHooks.rbegin(); it != FHooks.rend(); ++it)
+        if (*it == AHook) {
+            FHooks.erase(std::next(it).base());
+            return;
+        }
+}
+
+void TXi::HooksRefusantInsertion(const void* ARecord, std::vector<THookXi*>& AHooks) {
+    AHooks.clear();
+    const uint32_t numero = ProchainNumero();
+    for (THookXi* h : TCopieHooks(FHooks))
+        if (!h->AvantInsertion(numero, ARecord)) AHooks.push_back(h);
+}
+
+void TXi::InitialiserArticle(void*) {}
+
+bool TXi::EstModifiable(uint32_t) {
+    return true;
+}
+
+bool TXi::EstSupprimable(uint32_t) {
+    return true;
+}
+
+uint32_t TXi::Inserer(const void* ARecord) {
+    FHookRefusant = nullptr;
+    const uint32_t numero = ProchainNumero();
+    for (THookXi* h : TCopieHooks(FHooks))
+        if (!h->AvantInsertion(numero, ARecord)) {
+            FHookRefusant = h;
+            FDernierResultat = resultat_xi::InsertionRefusee;
+            return 0;
+        }
+    OuvrirNiveauSiDemande();
+    TArticleXi_* article = FAllocArticles->Nouveau(ARecord);
+    if (FNumerosLibres.Count() > 0) FNumerosLibres.Delete(0);
+    if (FTransactionCourante) {
+        article->FTransaction = FTransactionCourante->TagCree();
+        FTransactionCourante->FCrees.push_back(article);
+    }
+    article->FNumero = numero;
+    if (int32_t(numero) <= FArticles.Count())
+        FArticles.SetVal(int32_t(numero) - 1, article);
+    else
+        FArticles.Append(article);
+    ++FNombreArticles;
+    for (THookXi* h : TCopieHooks(FHooks)) h->ApresInsertion(numero);
+    FDernierResultat = resultat_xi::Cree;
+    return numero;
+}
+
+bool TXi::Remplacer(uint32_t ANumero, const void* ARecord) {
+    FHookRefusant = nullptr;
+    if (!Existe(ANumero)) {
+        FDernierResultat = resultat_xi::RemplacementInexistant;
+        return false;
+    }
+    TArticleXi_* article = Slot(ANumero);
+    void* record = Enregistrement(article);
+    for (THookXi* h : TCopieHooks(FHooks))
+        if (!h->AvantRemplacement(ANumero, record, ARecord)) {
+            FHookRefusant = h;
+            FDernierResultat = resultat_xi::RemplacementRefuse;
+            return false;
+        }
+    OuvrirNiveauSiDemande();
+    if (TInfosTransaction* niveau = FTransactionCourante; niveau && !niveau->Possede(article)) {
+        niveau->FBackups.push_back(FAllocBackups->Sauver(article));
+        article->FTransaction = niveau->TagSauve();
+    }
+    CopierRecord(ARecord, record);
+    for (THookXi* h : TCopieHooks(FHooks)) h->ApresRemplacement(ANumero);
+    FDernierResultat = resultat_xi::Fait;
+    return true;
+}
+
+void TXi::LibererArticle(TArticleXi_* AArticle, TInfosTransaction* ANiveau) {
+    if (!ANiveau) {
+        FAllocArticles->Rendre(AArticle);
+        return;
+    }
+    if (AArticle->FTransaction != ANiveau->TagCree()) {
+        ANiveau->FRetires.push_back(AArticle);
+        return;
+    }
+    // Created in this very level: it goes back at once. Recent creations are removed most.
+    auto& crees = ANiveau->FCrees;
+    for (auto it = crees.rbegin(); it != crees.rend(); ++it)
+        if (*it == AArticle) {
+            crees.erase(std::next(it).base());
+            break;
+        }
+    FAllocArticles->Rendre(AArticle);
+}
+
+bool TXi::Retirer(uint32_t ANumero) {
+    FHookRefusant = nullptr;
+    if (!Existe(ANumero)) {
+        FDernierResultat = resultat_xi::RetraitInexistant;
+        return false;
+    }
+    TArticleXi_* article = Slot(ANumero);
+    for (THookXi* h : TCopieHooks(FHooks))
+        if (!h->AvantRetrait(ANumero, Enregistrement(article))) {
+            FHookRefusant = h;
+            FDernierResultat = resultat_xi::RetraitRefuse;
+            return false;
+        }
+    OuvrirNiveauSiDemande();
+    const uint32_t plusHaut = NombreLogique();
+    if (ANumero < plusHaut) {
+        FNumerosLibres.Add(ANumero);
+    } else {
+        // The highest goes: the free numbers just below it go too, so that the logical
+        // count falls to the next existing number.
+        uint32_t suivant = plusHaut - 1;
+        while (FNumerosLibres.Count() > 0 && FNumerosLibres.GetVal(FNumerosLibres.Count() - 1) == suivant) {
+            FNumerosLibres.Delete(FNumerosLibres.Count() - 1);
+            --suivant;
+        }
+    }
+    FArticles.SetVal(int32_t(ANumero) - 1, nullptr);
+    LibererArticle(article, FTransactionCourante);
+    for (THookXi* h : TCopieHooks(FHooks)) h->ApresRetrait(ANumero);
+    --FNombreArticles;
+    FDernierResultat = resultat_xi::Fait;
+    return true;
+}
+
+void TXi::Vider() {
+    OuvrirNiveauSiDemande();
+    for (THookXi* h : TCopieHooks(FHooks)) h->ViderHook();
+    if (FTransactionCourante) {
+        for (int32_t i = 0; i < FArticles.Count(); ++i)
+            if (TArticleXi_* a = FArticles.GetVal(i)) LibererArticle(a, FTransactionCourante);
+    } else {
+        DetruireArticles();
+    }
+    FNumerosLibres.Clear();
+    FArticles.Clear();
+    FNombreArticles = 0;
+}
+
+TXi* TXi::OuvrirTransaction() {
+    ++FNbDebutsEnAttente;
+    return this;
+}

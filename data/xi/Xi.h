@@ -1,0 +1,250 @@
+#pragma once
+// The Xi table: an in-memory table of records of one row type, kept as numbered articles.
+//
+// Articles are numbered from 1; a number is the article's place in the slot list, so it
+// designates the same article while the article exists, and the numbers of removed
+// articles are given again to later insertions, smallest first.
+//
+//     slot list  [a1][a2][nil][a4][a5][nil][nil]     physical count 7
+//                 '-- logical count 5 = articles 4 + free numbers {3} --'
+//
+// Invariants: the logical slot count is the article count plus the number of free numbers;
+// the free set holds exactly the numbers of the nil slots below it; in a non-empty table
+// the number equal to the logical count is an article; slots beyond it are nil.
+//
+// Hooks (indexes, number sets) see every change before and after it; a "before" hook may
+// refuse it. Tables support lazy nested transactions (TransactionXi.h). The engine works on
+// records as bytes through the row descriptor; the typed layer (XiTypes.h) wraps it.
+
+#include "data/xi/AllocateursXi.h"
+#include "data/xi/ObjIntf.h"
+#include "foundation/collections/CollectionTransactionnelle.h"
+#include "foundation/collections/EnsembleTransactionnel.h"
+
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+class TXi;
+class TIndexCreation_;
+struct TInfosTransaction;
+
+// The slot list: slot i-1 holds the article numbered i, or nil.
+class TListeArticlesXi : public TCollection_Transactionnelle<TArticleXi_*> {
+public:
+    void Append(TArticleXi_* AArticle) { InsererInterne(FCount, AArticle); }
+    void SetVal(int32_t APos, TArticleXi_* AArticle) { StockerInterne(APos, AArticle); }
+    void ExecuterOp(TypeGenreRollback AGenre, const TypeOpPosVal* APayload) override {
+        AppliquerOpStandard(AGenre, APayload);
+    }
+};
+
+// The part of a table that a transaction level saves when it opens and restores on rollback.
+struct TypeEnteteXi {
+    TInfosTransaction* TransactionCourante;
+    uint32_t NbDebutsEnAttente;
+    uint32_t NombreArticles;
+    uint32_t CompteurIdent; // client-server tables
+};
+
+// A table's hook: told of every change, in registration order.
+class THookXi : public TObjIntf {
+    TLX_CLASS(THookXi, TObjIntf)
+public:
+    explicit THookXi(TXi* ATable) : FTable(ATable) {}
+
+    virtual bool AvantInsertion(uint32_t ANumero, const void* ARecord);
+    virtual void ApresInsertion(uint32_t ANumero);
+    virtual bool AvantRemplacement(uint32_t ANumero, const void* AAncien, const void* ANouveau);
+    virtual void ApresRemplacement(uint32_t ANumero);
+    virtual bool AvantRetrait(uint32_t ANumero, const void* ARecord);
+    virtual void ApresRetrait(uint32_t ANumero);
+    virtual void ViderHook();
+    // The hook's saved counterpart for a new transaction level (freed by the table after
+    // the level ends), then the level's end.
+    virtual THookXi* DebutNiveau() = 0;
+    virtual void AnnulerNiveau(THookXi* ASauvegarde) = 0;
+    virtual void ValiderNiveau(THookXi* ASauvegarde) = 0;
+
+    TXi* Table() const { return FTable; }
+
+protected:
+    TXi* FTable;
+};
+
+class EExceptionArticleInexistant : public Exception {
+    TLX_EXCEPTION(EExceptionArticleInexistant, Exception)
+public:
+    using Exception::Exception;
+    EExceptionArticleInexistant() = default;
+    // "Article inexistant", preceded by the table's class name when the debug option is set.
+    EExceptionArticleInexistant(const TXi* ATable, uint32_t ANumero);
+
+    const TXi* FTable = nullptr;
+    uint32_t FNumero = 0;
+};
+
+// Result codes of the last operation (DernierResultat).
+namespace resultat_xi {
+inline constexpr int32_t Cree = 1;
+inline constexpr int32_t Fait = 0;
+inline constexpr int32_t InsertionRefusee = -2;
+inline constexpr int32_t RetraitInexistant = -3;
+inline constexpr int32_t RemplacementInexistant = -4;
+inline constexpr int32_t RemplacementRefuse = -5;
+inline constexpr int32_t RetraitRefuse = -6; // no hook of the engine refuses a removal
+} // namespace resultat_xi
+
+// Walks the existing numbers in ascending order: while (e.MoveNext()) use(e.Current()).
+struct TypeEnumerateurNumerosXi {
+    const TXi* FTable;
+    uint32_t FPosition = 0;
+
+    bool MoveNext();
+    uint32_t Current() const { return FPosition; }
+};
+
+class TIterateurNumerosXi {
+public:
+    explicit TIterateurNumerosXi(TypeEnumerateurNumerosXi AEnum) : FEnum(AEnum), FEncore(FEnum.MoveNext()) {}
+    uint32_t operator*() const { return FEnum.Current(); }
+    TIterateurNumerosXi& operator++() {
+        FEncore = FEnum.MoveNext();
+        return *this;
+    }
+    bool operator!=(std::default_sentinel_t) const { return FEncore; }
+
+private:
+    TypeEnumerateurNumerosXi FEnum;
+    bool FEncore;
+};
+
+class TXi : public TObjIntf {
+    TLX_CLASS(TXi, TObjIntf)
+public:
+    explicit TXi(TClasseArticleXi AClasseArticle);
+    // Rolls back every open transaction level first.
+    ~TXi() override;
+    TXi(const TXi&) = delete;
+    TXi& operator=(const TXi&) = delete;
+
+    // The table's transactional header, and its restoration (rollback).
+    virtual void LireEntete(TypeEnteteXi& AEntete) const;
+    virtual void Assign(const TypeEnteteXi& ASource);
+    // End one transaction begin by commit or rollback (TransactionXi.cpp).
+    virtual void ValiderTransaction();
+    virtual void AnnulerTransaction();
+    // A copy of the record as a new article: its number, 0 when a hook refused.
+    virtual uint32_t Inserer(const void* ARecord);
+    virtual bool Remplacer(uint32_t ANumero, const void* ARecord);
+    // Fills a record with the table's default content; nothing here.
+    virtual void InitialiserArticle(void* ARecord);
+    // False when the number is not an article.
+    virtual bool Retirer(uint32_t ANumero);
+    virtual bool EstModifiable(uint32_t ANumero);
+    virtual bool EstSupprimable(uint32_t ANumero);
+    // Adds a pending transaction begin (nothing else until the next change).
+    virtual TXi* OuvrirTransaction();
+    virtual void Vider();
+
+    // The article of a number; when there is none: mode 0 nil, 1 raises
+    // EExceptionArticleInexistant, 2 and 3 the default article.
+    TArticleXi_* GetArticle(uint32_t ANumero, int32_t AMode) const;
+    bool Existe(uint32_t ANumero) const {
+        return ANumero != 0 && ANumero <= NombreLogique() && int32_t(ANumero) <= FArticles.Count() &&
+               FArticles.GetVal(int32_t(ANumero) - 1) != nullptr;
+    }
+    // Raises EExceptionArticleInexistant unless the number is an article of the table; with
+    // ANilAutorise, 0 passes (on a nil table too); a nil table refuses every other number.
+    static void VerifierArticle(const TXi* ATable, uint32_t ANumero, bool ANilAutorise);
+    void VerifierArticle(uint32_t ANumero, bool ANilAutorise) const {
+        VerifierArticle(this, ANumero, ANilAutorise);
+    }
+    uint32_t NombreArticles() const { return FNombreArticles; }
+    // 0 for a nil table.
+    static uint32_t NombreArticles(const TXi* ATable) { return ATable ? ATable->FNombreArticles : 0; }
+    // Article count plus free numbers: the highest number in use.
+    uint32_t NombreLogique() const { return FNombreArticles + uint32_t(FNumerosLibres.Count()); }
+    void TousLesNumeros(std::vector<uint32_t>& ANumeros) const;
+    TypeEnumerateurNumerosXi EnumerateurNumeros() const { return {this}; }
+    TIterateurNumerosXi begin() const { return TIterateurNumerosXi(EnumerateurNumeros()); }
+    std::default_sentinel_t end() const { return {}; }
+    // Copies the article's record, or the default record when the number is not an article
+    // (then False).
+    bool TryLireArticle(uint32_t ANumero, void* ARecord) const;
+    void* Enregistrement(TArticleXi_* AArticle) const {
+        return AArticle->Record(FInfosArticle.PositionRecord);
+    }
+    const void* Enregistrement(const TArticleXi_* AArticle) const {
+        return AArticle->Record(FInfosArticle.PositionRecord);
+    }
+    // The record of an existing article (unchecked).
+    const void* RecordDe(uint32_t ANumero) const {
+        return Enregistrement(FArticles.GetVal(int32_t(ANumero) - 1));
+    }
+    // A temporary record buffer holding the record's zero value, and its return (the
+    // record is always destroyed: a C++ record cannot be left half-finalized).
+    void* ObtenirTampon(bool AZero = true);
+    void RendreTampon(void* ATampon, bool AFinaliser = true);
+
+    void AjouterHook(THookXi* AHook);
+    // Searches from the end; nothing when absent. The hook is not freed.
+    void RetirerHook(THookXi* AHook);
+    // The hooks that would refuse the record as the next inserted article; nothing changes.
+    void HooksRefusantInsertion(const void* ARecord, std::vector<THookXi*>& AHooks);
+    const std::vector<THookXi*>& Hooks() const { return FHooks; }
+
+    // A level is open or a begin is pending.
+    bool EnTransaction() const { return FTransactionCourante || FNbDebutsEnAttente > 0; }
+    TInfosTransaction* TransactionCourante() const { return FTransactionCourante; }
+    uint32_t NbDebutsEnAttente() const { return FNbDebutsEnAttente; }
+
+    const TypeInfosArticleXi& InfosArticle() const { return FInfosArticle; }
+    TClasseArticleXi GetClasseArticle() const { return FClasseArticle; }
+    void CopierRecord(const void* ASource, void* ADestination) const;
+    void EffacerRecord(void* ARecord, bool AZero) const { FInfosArticle.Effacer(ARecord, AZero); }
+    TArticleXi_* ArticleDefaut() const { return FArticleDefaut; }
+    TIndexCreation_* IndexNaturel() const { return FIndexNaturel.get(); }
+    const TEnsemble_Transactionnel& NumerosLibres() const { return FNumerosLibres; }
+    THookXi* HookRefusant() const { return FHookRefusant; }
+    int32_t DernierResultat() const { return FDernierResultat; }
+    void SetDernierResultat(int32_t AValeur) { FDernierResultat = AValeur; }
+
+protected:
+    // Turns a pending begin into a real level (TransactionXi.cpp).
+    void OuvrirNiveauSiDemande() {
+        if (FNbDebutsEnAttente > 0) OuvrirNiveau();
+    }
+    void OuvrirNiveau();
+
+private:
+    TArticleXi_* Slot(uint32_t ANumero) const { return FArticles.GetVal(int32_t(ANumero) - 1); }
+    uint32_t ProchainNumero() const {
+        return FNumerosLibres.Count() > 0 ? FNumerosLibres.GetVal(0) : FNombreArticles + 1;
+    }
+    // Gives an article up as removed in a level (or outside any when ANiveau is nil).
+    void LibererArticle(TArticleXi_* AArticle, TInfosTransaction* ANiveau);
+    // Outside transactions: every article object is destroyed and the allocator emptied.
+    void DetruireArticles();
+    void CommitNiveau();
+    void RollbackNiveau();
+
+    TInfosTransaction* FTransactionCourante = nullptr;
+    std::unique_ptr<TAllocateurBackups> FAllocBackups;
+    std::unique_ptr<TAllocateurArticlesXi> FAllocArticles;
+    std::unique_ptr<TAllocateurBufferTmp> FAllocTampons;
+    TypeInfosArticleXi FInfosArticle{};
+    TClasseArticleXi FClasseArticle;
+    uint32_t FNombreArticles = 0;
+    std::vector<THookXi*> FHooks; // owned
+    TListeArticlesXi FArticles;
+    TArticleXi_* FArticleDefaut = nullptr;
+    TEnsemble_Transactionnel FNumerosLibres;
+    std::unique_ptr<TIndexCreation_> FIndexNaturel;
+    THookXi* FHookRefusant = nullptr;
+    uint32_t FNbDebutsEnAttente = 0;
+    int32_t FDernierResultat = 0;
+
+    friend struct TypeEnumerateurNumerosXi;
+};

@@ -1,0 +1,126 @@
+#pragma once
+// The typed layer over the engine: one-line wrappers that give the row type back to the
+// callers. Every table class of a base is instantiated over its row type, so nothing here
+// holds machinery of its own.
+
+#include "data/xi/IndexComparaison.h"
+#include "data/xi/XiClientServeur.h"
+#include "data/xi/XiCourant.h"
+
+#include <initializer_list>
+#include <vector>
+
+// The current-article manager with its window record.
+template <class T>
+class TGestionCourant : public TGestionCourant_ {
+public:
+    explicit TGestionCourant(TXi* ATable) : TGestionCourant_(ATable) { FPointeurFenetre = &Contenu; }
+
+    T Contenu{};
+};
+
+// A comparison index with typed searches.
+template <class T>
+class TIndexComparaison : public TIndexComparaison_ {
+public:
+    using TIndexComparaison_::TIndexComparaison_;
+
+    uint32_t Chercher(const T& ACle, int32_t N = 0) { return TIndexComparaison_::Chercher(&ACle, N); }
+    int32_t ChercherRang(const T& ACle, int32_t N, bool& ATrouve) {
+        return TIndexComparaison_::ChercherRang(&ACle, N, ATrouve);
+    }
+    int32_t CompterEgaux(const T& ACle, int32_t N, int32_t& APremierRang) {
+        return TIndexComparaison_::CompterEgaux(&ACle, N, APremierRang);
+    }
+    void NumerosCorrespondants(const T& ACle, int32_t N, std::vector<uint32_t>& ANumeros) {
+        TIndexComparaison_::NumerosCorrespondants(&ACle, N, ANumeros);
+    }
+    int32_t NombreCorrespondants(const T& ACle, int32_t N = 0) {
+        return TIndexComparaison_::NombreCorrespondants(&ACle, N);
+    }
+    using TIndexComparaison_::Chercher;
+    using TIndexComparaison_::ChercherRang;
+    using TIndexComparaison_::CompterEgaux;
+    using TIndexComparaison_::NombreCorrespondants;
+    using TIndexComparaison_::NumerosCorrespondants;
+};
+
+// A typed walk over an index. At the end of the walk, Article() is the default article.
+template <class T>
+class TParcoursIndex {
+public:
+    void Debut(TIndexXi* AIndex) { ParcoursIndexDebut(FParcours, AIndex); }
+    bool DepuisCle(TIndexComparaison_* AIndex, const T& ACle, int32_t N = 0) {
+        return ParcoursIndexDepuisCle(FParcours, AIndex, &ACle, N);
+    }
+    bool Suivant() {
+        const bool encore = ParcoursIndexSuivant(FParcours);
+        FArticle = static_cast<TArticle<T>*>(FParcours.FTable->GetArticle(FParcours.FNumero, 2));
+        return encore;
+    }
+    bool SuivantEtLire(T& ARecord) {
+        const bool encore = Suivant();
+        if (encore) ARecord = FArticle->Contenu();
+        return encore;
+    }
+    const T& Article() const { return FArticle->Contenu(); }
+    uint32_t Numero() const { return FParcours.FNumero; }
+    int32_t Rang() const { return FParcours.FRang; }
+
+private:
+    TypeParcoursIndex FParcours;
+    TArticle<T>* FArticle = nullptr;
+};
+
+// The table class of a row type: every table of a base derives from one.
+template <class T>
+class TXiClientServeur : public TXiClientServeur_ {
+public:
+    explicit TXiClientServeur(TypeModeIndexation AModeIndexIdent = modeUnique)
+        : TXiClientServeur_(ClasseArticle<T>(), AModeIndexIdent) {
+        InitialiserClientServeur();
+    }
+
+    void InitialiserArticle(void* ARecord) override { RemplirArticleDefaut(*static_cast<T*>(ARecord)); }
+    TGestionCourant_* CreerGestionCourant() override { return new TGestionCourant<T>(this); }
+    TIndexComparaison_* CreerIndexIdent(bool AUnique) override {
+        return PositionIdent() < 0 ? nullptr : DeclarerIndex(AUnique, {u"ident"});
+    }
+    TXiClientServeur_* CreerTableVide() const override { return new TXiClientServeur<T>(ModeIndexIdent()); }
+    // Clears the record; table classes call it first, then write their default values.
+    virtual void RemplirArticleDefaut(T& ARecord) { EffacerRecord(&ARecord, true); }
+    // The filter of the table's filtered index.
+    virtual TypeModeIndexation FiltreIndex(const T&) { return modeNonIndexe; }
+
+    TGestionCourant<T>& Courant() const { return *static_cast<TGestionCourant<T>*>(GestionCourant()); }
+    void LireArticle(uint32_t ANumero, T& ARecord) const { ARecord = GetArticleExistant(ANumero)->Contenu(); }
+    bool TryLireArticle(uint32_t ANumero, T& ARecord) const { return TXi::TryLireArticle(ANumero, &ARecord); }
+    TArticle<T>* GetArticle(uint32_t ANumero, int32_t AMode) const {
+        return static_cast<TArticle<T>*>(TXi::GetArticle(ANumero, AMode));
+    }
+    bool TryGetArticle(uint32_t ANumero, TArticle<T>*& AArticle) const {
+        AArticle = GetArticle(ANumero, 0);
+        return AArticle != nullptr;
+    }
+    TArticle<T>* GetArticleExistant(uint32_t ANumero) const { return GetArticle(ANumero, 1); }
+    uint32_t CreerArticle(T& ARecord) { return Creer(&ARecord); }
+    bool ModifierArticle(uint32_t ANumero, const T& ARecord) { return Modifier(ANumero, &ARecord); }
+    bool ModifierArticleSansControle(uint32_t ANumero, const T& ARecord) {
+        return Remplacer(ANumero, &ARecord);
+    }
+
+    TIndexComparaison<T>* DeclarerIndex(bool AUnique, std::initializer_list<String> AChamps) {
+        return new TIndexComparaison<T>(this, nullptr, DeclIndex(AUnique), ComparateurNoms(AChamps));
+    }
+    // With the table's FiltreIndex when no filter is given.
+    TIndexComparaison<T>* DeclarerIndexFiltre(std::initializer_list<String> AChamps,
+                                              TFiltreIndexXi AFiltre = {}, TObject* AObjetFiltre = nullptr) {
+        if (!AFiltre.Fonction) AFiltre = {&FiltreDeTable, this};
+        return new TIndexComparaison<T>(this, AObjetFiltre, AFiltre, ComparateurNoms(AChamps));
+    }
+
+private:
+    static TypeModeIndexation FiltreDeTable(void* ATable, const void* ARecord) {
+        return static_cast<TXiClientServeur*>(ATable)->FiltreIndex(*static_cast<const T*>(ARecord));
+    }
+};

@@ -1,0 +1,221 @@
+#include "data/xi/IndexComparaison.h"
+#include "data/xi/tests/XiEssai.h"
+#include "foundation/product/OptionsLibrairies.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Numeros = std::vector<uint32_t>;
+
+Numeros Ordre(TIndexXi* AIndex) {
+    Numeros n;
+    AIndex->NumerosDansOrdre(n);
+    return n;
+}
+
+class TVerifIndexes {
+public:
+    TVerifIndexes() : FAncienne(OptionsLibrairies.xi.verifindexes) {
+        OptionsLibrairies.xi.verifindexes = true;
+    }
+    ~TVerifIndexes() { OptionsLibrairies.xi.verifindexes = FAncienne; }
+
+private:
+    bool FAncienne;
+};
+
+TEST(IndexComparaison, UniqueIndexRefusesDuplicateKeys) {
+    TVerifIndexes verif;
+    TXiEssai t;
+    TIndexEssai* index = IndexSur(&t, &ComparerNom, true);
+    EXPECT_EQ(t.Ins(Essai(u"A")), 1u);
+    EXPECT_EQ(t.Ins(Essai(u"A")), 0u);
+    EXPECT_EQ(t.DernierResultat(), resultat_xi::InsertionRefusee);
+    EXPECT_EQ(t.HookRefusant(), index);
+    EXPECT_EQ(t.Ins(Essai(u"B")), 2u);
+    EXPECT_FALSE(t.Rempl(2, Essai(u"A")));
+    EXPECT_EQ(t.DernierResultat(), resultat_xi::RemplacementRefuse);
+    EXPECT_EQ(t.HookRefusant(), index);
+    EXPECT_EQ(t.Lire(2).Nom, u"B");
+    // Re-keying moves the number within the list.
+    EXPECT_TRUE(t.Rempl(1, Essai(u"C")));
+    EXPECT_EQ(Ordre(index), (Numeros{2, 1}));
+    EXPECT_TRUE(t.Rempl(1, Essai(u"0")));
+    EXPECT_EQ(Ordre(index), (Numeros{1, 2}));
+    EXPECT_EQ(index->Chercher(Essai(u"B")), 2u);
+    EXPECT_EQ(index->RangDeNumero(2), 2);
+}
+
+TEST(IndexComparaison, NonUniqueIndexOrdersEqualKeysByNumber) {
+    TVerifIndexes verif;
+    TXiEssai t;
+    TIndexEssai* index = IndexSur(&t, &ComparerCle, false);
+    for (int32_t cle : {3, 1, 2, 1}) t.Ins(Essai(u"x", cle));
+    EXPECT_EQ(index->EnAttente().Count(), 4); // nothing sorted until read
+    EXPECT_EQ(Ordre(index), (Numeros{2, 4, 3, 1}));
+    EXPECT_EQ(index->EnAttente().Count(), 0);
+    t.Rempl(1, Essai(u"x", 1));
+    EXPECT_EQ(index->NombreDansIndex(), 4);
+    EXPECT_EQ(Ordre(index), (Numeros{1, 2, 4, 3}));
+    int32_t premier;
+    EXPECT_EQ(index->CompterEgaux(Essai(u"", 1), 0, premier), 3);
+    EXPECT_EQ(premier, 1);
+    t.Retirer(2);
+    Numeros egaux;
+    index->NumerosCorrespondants(Essai(u"", 1), 0, egaux);
+    EXPECT_EQ(egaux, (Numeros{1, 4}));
+}
+
+TEST(IndexComparaison, LargeBatchesOfPendingNumbersAreMergedInOrder) {
+    TVerifIndexes verif;
+    TXiEssai t;
+    TIndexEssai* index = IndexSur(&t, &ComparerCle, false);
+    for (int32_t i = 0; i < 40; ++i) t.Ins(Essai(u"x", (i * 7) % 13));
+    EXPECT_EQ(index->NombreDansIndex(), 40);
+    for (int32_t i = 0; i < 50; ++i) t.Ins(Essai(u"y", (i * 5) % 11));
+    Numeros ordre = Ordre(index);
+    ASSERT_EQ(ordre.size(), 90u);
+    for (size_t i = 1; i < ordre.size(); ++i) {
+        const TypeEssai &a = t.Lire(ordre[i - 1]), &b = t.Lire(ordre[i]);
+        EXPECT_TRUE(a.Cle < b.Cle || (a.Cle == b.Cle && ordre[i - 1] < ordre[i]));
+    }
+}
+
+TEST(IndexComparaison, FilteredIndexHoldsOnlyTheRecordsItsFieldSelects) {
+    TXiEssai t;
+    TIndexEssai* actifs = IndexFiltreActif(&t, &ComparerNom, true, false);
+    TIndexEssai* inactifs = IndexFiltreActif(&t, &ComparerNom, false, true);
+    t.Ins(Essai(u"B", 0, true));
+    t.Ins(Essai(u"A", 0, true));
+    t.Ins(Essai(u"C", 0, false));
+    EXPECT_EQ(Ordre(actifs), (Numeros{2, 1}));
+    EXPECT_EQ(Ordre(inactifs), (Numeros{3}));
+    t.Rempl(2, Essai(u"A", 0, false));
+    EXPECT_EQ(Ordre(actifs), (Numeros{1}));
+    EXPECT_EQ(Ordre(inactifs), (Numeros{2, 3}));
+    // A duplicate key outside the filter is no duplicate.
+    EXPECT_EQ(t.Ins(Essai(u"B", 0, false)), 4u);
+    EXPECT_FALSE(actifs->EstNonFiltre());
+    Numeros filtres;
+    actifs->Filtrer(Numeros{4, 1, 9, 1, 3}, filtres, true);
+    EXPECT_EQ(filtres, (Numeros{1}));
+    inactifs->Filtrer(Numeros{4, 3, 2, 4}, filtres, false);
+    EXPECT_EQ(filtres, (Numeros{2, 4, 4, 3}));
+}
+
+TEST(IndexComparaison, SearchesAnswerTheLowerBound) {
+    TXiEssai t;
+    TIndexEssai* index = IndexSur(&t, &ComparerCleNom, true);
+    t.Ins(Essai(u"b", 2));
+    t.Ins(Essai(u"a", 2));
+    t.Ins(Essai(u"c", 5));
+    struct Cas {
+        int32_t Cle;
+        const char16_t* Nom;
+        int32_t N;
+        int32_t Rang;
+        bool Trouve;
+        uint32_t Premier;
+    } cas[] = {{2, u"", 1, 1, true, 2},  {2, u"b", 0, 2, true, 1},   {3, u"", 1, 3, false, 0},
+               {9, u"", 1, 4, false, 0}, {0, u"zz", 0, 1, false, 0}, {5, u"a", 0, 3, false, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Cle);
+        bool trouve;
+        EXPECT_EQ(index->ChercherRang(Essai(c.Nom, c.Cle), c.N, trouve), c.Rang);
+        EXPECT_EQ(trouve, c.Trouve);
+        EXPECT_EQ(index->Chercher(Essai(c.Nom, c.Cle), c.N), c.Premier);
+    }
+    EXPECT_EQ(index->NombreCorrespondants(Essai(u"", 2), 1), 2);
+    EXPECT_EQ(index->NumeroDeRang(0), 0u);
+    EXPECT_EQ(index->NumeroDeRang(4), 0u);
+}
+
+TEST(IndexComparaison, WalkFollowsAnArticleReKeyedForwardAndEndsBackward) {
+    TXiEssai t;
+    TIndexEssai* index = IndexSur(&t, &ComparerCle, false);
+    for (int32_t cle : {10, 20, 30, 40, 50}) t.Ins(Essai(u"x", cle));
+    TParcoursIndex<TypeEssai> p;
+    p.Debut(index);
+    ASSERT_TRUE(p.Suivant());
+    ASSERT_TRUE(p.Suivant());
+    EXPECT_EQ(p.Numero(), 2u);
+    t.Rempl(2, Essai(u"x", 45)); // further on: the walk goes on after its new place
+    ASSERT_TRUE(p.Suivant());
+    EXPECT_EQ(p.Numero(), 5u);
+    EXPECT_FALSE(p.Suivant());
+    EXPECT_EQ(p.Article().Cle, 0); // the default article
+    EXPECT_FALSE(p.Suivant());
+
+    p.Debut(index);
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(p.Suivant());
+    EXPECT_EQ(p.Numero(), 2u);
+    t.Rempl(2, Essai(u"x", 5)); // backward: the walk ends
+    EXPECT_FALSE(p.Suivant());
+
+    TypeEssai lu;
+    EXPECT_TRUE(p.DepuisCle(index, Essai(u"", 30)));
+    ASSERT_TRUE(p.SuivantEtLire(lu));
+    EXPECT_EQ(lu.Cle, 30);
+    EXPECT_FALSE(p.DepuisCle(index, Essai(u"", 99)));
+    EXPECT_FALSE(p.Suivant());
+}
+
+TEST(IndexComparaison, RollbackRestoresTheSortedListAndThePendingSet) {
+    TXiEssai t;
+    TIndexEssai* index = IndexSur(&t, &ComparerCle, false);
+    for (int32_t cle : {5, 3, 4}) t.Ins(Essai(u"x", cle));
+    EXPECT_EQ(Ordre(index), (Numeros{2, 3, 1}));
+    t.Ins(Essai(u"x", 1)); // pending
+    const Numeros liste = index->ListeTriee().Items(), attente = index->EnAttente().Items();
+    t.OuvrirTransaction();
+    t.Rempl(1, Essai(u"x", 0));
+    t.Retirer(3);
+    t.Ins(Essai(u"x", 2));
+    EXPECT_EQ(Ordre(index), (Numeros{1, 4, 3, 2}));
+    t.AnnulerTransaction();
+    EXPECT_EQ(index->ListeTriee().Items(), liste);
+    EXPECT_EQ(index->EnAttente().Items(), attente);
+    EXPECT_EQ(Ordre(index), (Numeros{4, 2, 3, 1}));
+}
+
+TEST(IndexComparaison, VerificationReportsAnUnsortedList) {
+    TVerifIndexes verif;
+    TXiEssai t;
+    TIndexEssai* index = IndexSur(&t, &ComparerCle, false);
+    t.Ins(Essai(u"x", 1));
+    t.Ins(Essai(u"x", 2));
+    index->NombreDansIndex();
+    // Changed behind the index's back: the next sort finds the list out of order.
+    t.ModifierSansHooks(1, Essai(u"x", 3));
+    t.Ins(Essai(u"x", 0));
+    try {
+        index->NombreDansIndex();
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Erreur de tri !");
+    }
+}
+
+TEST(IndexNaturel, RanksFollowTheFreeNumbers) {
+    for (int nbLibres : {3, 10}) {
+        SCOPED_TRACE(nbLibres);
+        TXiEssai t;
+        for (int i = 0; i < 30; ++i) t.Ins(Essai(u"x"));
+        for (int i = 0; i < nbLibres; ++i) t.Retirer(uint32_t(2 + 2 * i));
+        Numeros tous;
+        t.TousLesNumeros(tous);
+        TIndexCreation_* index = t.IndexNaturel();
+        ASSERT_EQ(index->NombreDansIndex(), int32_t(tous.size()));
+        for (size_t r = 0; r < tous.size(); ++r) {
+            EXPECT_EQ(index->NumeroDeRang(int32_t(r + 1)), tous[r]);
+            EXPECT_EQ(index->RangDeNumero(tous[r]), int32_t(r + 1));
+        }
+        EXPECT_EQ(index->NumeroDeRang(0), 0u);
+        EXPECT_EQ(index->NumeroDeRang(int32_t(tous.size() + 1)), 0u);
+        EXPECT_EQ(index->RangDeNumero(2), 0);
+        EXPECT_EQ(Ordre(index), tous);
+    }
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+#include "data/xi/TransactionXi.h"
+#include "data/xi/tests/XiEssai.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Numeros = std::vector<uint32_t>;
+
+Numeros Ordre(TIndexXi* AIndex) {
+    Numeros n;
+    AIndex->NumerosDansOrdre(n);
+    return n;
+}
+
+class TransactionXi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        int32_t cle = 4;
+        for (const char16_t* nom : {u"A", u"B", u"C", u"D"}) t.Ins(Essai(nom, cle-- / 2));
+    }
+    TXiEssai t;
+    // Declared before the articles, as tables do.
+    TIndexXi* parNom = IndexSur(&t, &ComparerNom, true);
+    TIndexXi* parCle = IndexSur(&t, &ComparerCle, false);
+};
+
+TEST_F(TransactionXi, BeginsWithoutChangesCostNothing) {
+    t.OuvrirTransaction();
+    t.OuvrirTransaction();
+    EXPECT_TRUE(t.EnTransaction());
+    EXPECT_EQ(t.TransactionCourante(), nullptr);
+    t.ValiderTransaction();
+    t.AnnulerTransaction();
+    EXPECT_FALSE(t.EnTransaction());
+}
+
+TEST_F(TransactionXi, BeginsInARowShareOneLevel) {
+    t.OuvrirTransaction();
+    t.OuvrirTransaction();
+    t.Rempl(1, Essai(u"A2"));
+    ASSERT_NE(t.TransactionCourante(), nullptr);
+    EXPECT_EQ(t.TransactionCourante()->FTag, 4);
+    t.ValiderTransaction(); // consumes the merged begin
+    EXPECT_NE(t.TransactionCourante(), nullptr);
+    t.AnnulerTransaction();
+    EXPECT_EQ(t.Lire(1).Nom, u"A");
+    EXPECT_FALSE(t.EnTransaction());
+}
+
+TEST_F(TransactionXi, InnerRollbackKeepsTheOuterChange) {
+    t.OuvrirTransaction();
+    t.Rempl(1, Essai(u"A1"));
+    t.OuvrirTransaction();
+    t.Rempl(1, Essai(u"A2"));
+    EXPECT_EQ(t.TransactionCourante()->FTag, 8);
+    t.AnnulerTransaction();
+    EXPECT_EQ(t.Lire(1).Nom, u"A1");
+    t.ValiderTransaction();
+    EXPECT_EQ(t.Lire(1).Nom, u"A1");
+    EXPECT_FALSE(t.EnTransaction());
+}
+
+TEST_F(TransactionXi, RolledBackCreationFreesItsNumber) {
+    t.OuvrirTransaction();
+    EXPECT_EQ(t.Ins(Essai(u"X")), 5u);
+    t.AnnulerTransaction();
+    EXPECT_FALSE(t.Existe(5));
+    EXPECT_EQ(t.NombreArticles(), 4u);
+    EXPECT_EQ(t.Ins(Essai(u"Y")), 5u);
+}
+
+TEST_F(TransactionXi, RemovedArticleComesBackUnderItsNumber) {
+    TArticleXi_* x = t.GetArticle(2, 1);
+    t.OuvrirTransaction();
+    t.Retirer(2);
+    EXPECT_EQ(t.Ins(Essai(u"Y")), 2u);
+    t.AnnulerTransaction();
+    EXPECT_EQ(t.GetArticle(2, 1), x);
+    EXPECT_EQ(t.Lire(2).Nom, u"B");
+    EXPECT_EQ(t.NombreArticles(), 4u);
+    EXPECT_EQ(t.NumerosLibres().Count(), 0);
+    EXPECT_EQ(Ordre(parNom), (Numeros{1, 2, 3, 4}));
+    EXPECT_EQ(Ordre(parCle), (Numeros{4, 2, 3, 1}));
+}
+
+TEST_F(TransactionXi, EmptyingIsRolledBack) {
+    t.Retirer(3);
+    t.Rempl(1, Essai(u"Z", 5));
+    const Numeros nom = Ordre(parNom), cle = Ordre(parCle);
+    EXPECT_EQ(nom, (Numeros{2, 4, 1}));
+    EXPECT_EQ(cle, (Numeros{4, 2, 1}));
+    t.OuvrirTransaction();
+    t.Vider();
+    EXPECT_EQ(t.NombreArticles(), 0u);
+    EXPECT_EQ(t.Ins(Essai(u"N")), 1u);
+    t.AnnulerTransaction();
+    EXPECT_EQ(t.NombreArticles(), 3u);
+    EXPECT_EQ(t.Lire(1).Nom, u"Z");
+    EXPECT_EQ(t.Lire(4).Nom, u"D");
+    EXPECT_FALSE(t.Existe(3));
+    EXPECT_EQ(Ordre(parNom), nom);
+    EXPECT_EQ(Ordre(parCle), cle);
+    EXPECT_EQ(t.Ins(Essai(u"C")), 3u);
+}
+
+TEST_F(TransactionXi, RemovalInANestedLevelIsReleasedByTheOuterCommit) {
+    TArticleXi_* a = t.GetArticle(1, 1);
+    t.OuvrirTransaction();
+    t.Rempl(1, Essai(u"A1"));
+    TInfosTransaction* externe = t.TransactionCourante();
+    EXPECT_EQ(externe->FBackups.size(), 1u);
+    EXPECT_EQ(a->FTransaction, externe->TagSauve());
+    t.OuvrirTransaction();
+    t.Retirer(1);
+    t.ValiderTransaction();
+    // The removed article and its backup now belong to the outer level.
+    EXPECT_EQ(t.TransactionCourante(), externe);
+    EXPECT_EQ(externe->FRetires, std::vector<TArticleXi_*>{a});
+    EXPECT_EQ(externe->FBackups.size(), 1u);
+    t.ValiderTransaction();
+    EXPECT_FALSE(t.Existe(1));
+    EXPECT_EQ(t.TransactionCourante(), nullptr);
+}
+
+TEST_F(TransactionXi, CommitHandsStampsToTheEnclosingLevel) {
+    t.OuvrirTransaction();
+    t.Rempl(2, Essai(u"B1"));
+    TInfosTransaction* externe = t.TransactionCourante();
+    t.OuvrirTransaction();
+    const uint32_t cree = t.Ins(Essai(u"E"));
+    t.Rempl(1, Essai(u"A1"));
+    t.Rempl(2, Essai(u"B2")); // already backed up outside: backed up again here
+    t.ValiderTransaction();
+    EXPECT_EQ(t.GetArticle(cree, 1)->FTransaction, externe->TagCree());
+    EXPECT_EQ(t.GetArticle(1, 1)->FTransaction, externe->TagSauve());
+    EXPECT_EQ(externe->FBackups.size(), 2u); // the inner backup of 2 was dropped
+    t.AnnulerTransaction();
+    EXPECT_EQ(t.Lire(1).Nom, u"A");
+    EXPECT_EQ(t.Lire(2).Nom, u"B");
+    EXPECT_FALSE(t.Existe(cree));
+    EXPECT_EQ(t.GetArticle(1, 1)->FTransaction, 0);
+
+    t.OuvrirTransaction();
+    const uint32_t valide = t.Ins(Essai(u"F"));
+    t.ValiderTransaction();
+    EXPECT_EQ(t.GetArticle(valide, 1)->FTransaction, -2);
+}
+
+TEST_F(TransactionXi, ArticlesCreatedAndRemovedInALevelGoBackAtOnce) {
+    t.OuvrirTransaction();
+    const uint32_t n = t.Ins(Essai(u"X"));
+    EXPECT_EQ(t.TransactionCourante()->FCrees.size(), 1u);
+    t.Retirer(n);
+    EXPECT_TRUE(t.TransactionCourante()->FCrees.empty());
+    EXPECT_TRUE(t.TransactionCourante()->FRetires.empty());
+    t.ValiderTransaction();
+    EXPECT_EQ(t.NombreArticles(), 4u);
+}
+
+TEST_F(TransactionXi, DestroyingATableRollsBackItsOpenLevels) {
+    auto* table = new TXiEssai;
+    table->Ins(Essai(u"A"));
+    table->OuvrirTransaction();
+    table->Rempl(1, Essai(u"A1"));
+    table->OuvrirTransaction();
+    table->Ins(Essai(u"B"));
+    table->OuvrirTransaction(); // pending, dropped
+    delete table;               // no leak, no double free (checked by the sanitizers)
+}
+
+} // namespace

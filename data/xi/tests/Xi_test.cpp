@@ -1,0 +1,264 @@
+#include "data/xi/EnsembleNumerosArticles.h"
+#include "data/xi/Xi.h"
+#include "data/xi/tests/XiEssai.h"
+#include "foundation/product/OptionsLibrairies.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Numeros = std::vector<uint32_t>;
+
+Numeros Tous(const TXi& T) {
+    Numeros n;
+    T.TousLesNumeros(n);
+    return n;
+}
+
+// Records every notification; refuses when asked to.
+class THookTrace : public THookXi {
+public:
+    using THookXi::THookXi;
+    bool AvantInsertion(uint32_t N, const void*) override {
+        Trace.push_back("+?" + std::to_string(N));
+        return !RefuserInsertion;
+    }
+    void ApresInsertion(uint32_t N) override { Trace.push_back("+" + std::to_string(N)); }
+    bool AvantRemplacement(uint32_t N, const void*, const void*) override {
+        Trace.push_back("=?" + std::to_string(N));
+        return !RefuserRemplacement;
+    }
+    void ApresRemplacement(uint32_t N) override { Trace.push_back("=" + std::to_string(N)); }
+    bool AvantRetrait(uint32_t N, const void*) override {
+        Trace.push_back("-?" + std::to_string(N));
+        return true;
+    }
+    void ApresRetrait(uint32_t N) override { Trace.push_back("-" + std::to_string(N)); }
+    void ViderHook() override { Trace.push_back("vider"); }
+    THookXi* DebutNiveau() override { return nullptr; }
+    void AnnulerNiveau(THookXi*) override {}
+    void ValiderNiveau(THookXi*) override {}
+
+    std::vector<std::string> Trace;
+    bool RefuserInsertion = false;
+    bool RefuserRemplacement = false;
+};
+
+class TOptionDebug {
+public:
+    explicit TOptionDebug(bool AValeur) : FAncienne(OptionsLibrairies.debug) {
+        OptionsLibrairies.debug = AValeur;
+    }
+    ~TOptionDebug() { OptionsLibrairies.debug = FAncienne; }
+
+private:
+    bool FAncienne;
+};
+
+TEST(Xi, NewTableIsEmptyAndAnswersTheDefaultArticle) {
+    TXiEssai t;
+    EXPECT_EQ(t.NombreArticles(), 0u);
+    EXPECT_TRUE(Tous(t).empty());
+    EXPECT_FALSE(t.Existe(0));
+    EXPECT_FALSE(t.Existe(1));
+    TArticleXi_* defaut = t.GetArticle(1, 2);
+    EXPECT_EQ(defaut, t.ArticleDefaut());
+    EXPECT_EQ(defaut->FNumero, 0u);
+    EXPECT_EQ(Rec(t.Enregistrement(defaut)).Cle, 0);
+    EXPECT_EQ(t.GetArticle(1, 0), nullptr);
+    TypeEssai r = Essai(u"x", 7);
+    EXPECT_FALSE(t.TryLireArticle(1, &r));
+    EXPECT_EQ(r.Nom, u"");
+    EXPECT_EQ(r.Cle, 0);
+    EXPECT_EQ(TXi::NombreArticles(nullptr), 0u);
+}
+
+TEST(Xi, NumbersOfRemovedArticlesAreGivenAgainSmallestFirst) {
+    TXiEssai t;
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(t.Ins(Essai(u"a", i)), uint32_t(i));
+    EXPECT_TRUE(t.Retirer(2));
+    EXPECT_TRUE(t.Retirer(4));
+    EXPECT_EQ(Tous(t), (Numeros{1, 3, 5}));
+    EXPECT_EQ(t.Ins(Essai(u"b")), 2u);
+    EXPECT_EQ(t.Ins(Essai(u"c")), 4u);
+    EXPECT_EQ(t.Ins(Essai(u"d")), 6u);
+    EXPECT_EQ(t.Lire(2).Nom, u"b");
+
+    // The highest goes with the free numbers just below it.
+    TXiEssai u;
+    for (int i = 1; i <= 5; ++i) u.Ins(Essai(u"a", i));
+    u.Retirer(4);
+    u.Retirer(5);
+    EXPECT_EQ(u.NombreLogique(), 3u);
+    EXPECT_EQ(u.NumerosLibres().Count(), 0);
+    EXPECT_EQ(u.Ins(Essai(u"b")), 4u);
+}
+
+TEST(Xi, RemovingTheHighestShrinksTheLogicalCount) {
+    TXiEssai t;
+    t.Ins(Essai(u"a"));
+    t.Ins(Essai(u"b"));
+    t.Ins(Essai(u"c"));
+    t.Retirer(2);
+    EXPECT_EQ(t.Ins(Essai(u"d")), 2u);
+    t.Retirer(3);
+    EXPECT_EQ(t.NombreLogique(), 2u);
+    EXPECT_FALSE(t.Existe(3));
+    EXPECT_EQ(t.Ins(Essai(u"e")), 3u);
+}
+
+TEST(Xi, RemovingEveryArticleInAnyOrderLeavesNoFreeNumber) {
+    const std::vector<std::vector<uint32_t>> ordres = {
+        {1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}, {2, 5, 1, 6, 3, 4}, {3, 4, 6, 1, 5, 2}};
+    for (const auto& ordre : ordres) {
+        TXiEssai t;
+        for (int i = 0; i < 6; ++i) t.Ins(Essai(u"a", i));
+        for (uint32_t n : ordre) EXPECT_TRUE(t.Retirer(n));
+        EXPECT_EQ(t.NombreArticles(), 0u);
+        EXPECT_EQ(t.NumerosLibres().Count(), 0);
+        EXPECT_EQ(t.Ins(Essai(u"b")), 1u);
+    }
+}
+
+TEST(Xi, MissingArticlesAreReportedWithoutCallingHooks) {
+    TXiEssai t;
+    auto* hook = new THookTrace(&t);
+    t.AjouterHook(hook);
+    t.Ins(Essai(u"a"));
+    hook->Trace.clear();
+    EXPECT_FALSE(t.Retirer(2));
+    EXPECT_EQ(t.DernierResultat(), resultat_xi::RetraitInexistant);
+    EXPECT_FALSE(t.Remplacer(0, nullptr));
+    EXPECT_EQ(t.DernierResultat(), resultat_xi::RemplacementInexistant);
+    EXPECT_TRUE(hook->Trace.empty());
+}
+
+TEST(Xi, HooksSeeEveryChangeInOrderAndMayRefuse) {
+    TXiEssai t;
+    auto* hook = new THookTrace(&t);
+    t.AjouterHook(hook);
+    EXPECT_EQ(t.Ins(Essai(u"a")), 1u);
+    EXPECT_EQ(t.DernierResultat(), resultat_xi::Cree);
+    EXPECT_TRUE(t.Rempl(1, Essai(u"b")));
+    EXPECT_EQ(t.DernierResultat(), resultat_xi::Fait);
+    EXPECT_TRUE(t.Retirer(1));
+    t.Vider();
+    EXPECT_EQ(hook->Trace, (std::vector<std::string>{"+?1", "+1", "=?1", "=1", "-?1", "-1", "vider"}));
+
+    hook->RefuserInsertion = true;
+    EXPECT_EQ(t.Ins(Essai(u"c")), 0u);
+    EXPECT_EQ(t.DernierResultat(), resultat_xi::InsertionRefusee);
+    EXPECT_EQ(t.HookRefusant(), hook);
+    EXPECT_EQ(t.NombreArticles(), 0u);
+    std::vector<THookXi*> refusants;
+    t.HooksRefusantInsertion(nullptr, refusants);
+    EXPECT_EQ(refusants, std::vector<THookXi*>{hook});
+
+    hook->RefuserInsertion = false;
+    hook->RefuserRemplacement = true;
+    t.Ins(Essai(u"d"));
+    EXPECT_FALSE(t.Rempl(1, Essai(u"e")));
+    EXPECT_EQ(t.DernierResultat(), resultat_xi::RemplacementRefuse);
+    EXPECT_EQ(t.HookRefusant(), hook);
+    EXPECT_EQ(t.Lire(1).Nom, u"d");
+    EXPECT_EQ(t.Ins(Essai(u"f")), 2u);
+    EXPECT_EQ(t.HookRefusant(), nullptr);
+}
+
+// A hook that registers another one while notified: the new one sees only later changes.
+class THookAjoutant : public THookTrace {
+public:
+    using THookTrace::THookTrace;
+    void ApresInsertion(uint32_t N) override {
+        THookTrace::ApresInsertion(N);
+        if (!Ajoute) {
+            Ajoute = new THookTrace(FTable);
+            FTable->AjouterHook(Ajoute);
+        }
+    }
+    THookTrace* Ajoute = nullptr;
+};
+
+TEST(Xi, AHookAddedDuringANotificationMissesIt) {
+    TXiEssai t;
+    auto* hook = new THookAjoutant(&t);
+    t.AjouterHook(hook);
+    t.Ins(Essai(u"a"));
+    ASSERT_NE(hook->Ajoute, nullptr);
+    EXPECT_TRUE(hook->Ajoute->Trace.empty());
+    t.Ins(Essai(u"b"));
+    EXPECT_EQ(hook->Ajoute->Trace, (std::vector<std::string>{"+?2", "+2"}));
+    t.RetirerHook(hook->Ajoute);
+    delete hook->Ajoute;
+    EXPECT_EQ(t.Hooks().size(), 1u);
+}
+
+TEST(Xi, MissingArticleExceptionNamesTheTableInDebugMode) {
+    TXiEssai t;
+    t.Ins(Essai(u"a"));
+    EXPECT_NO_THROW(t.VerifierArticle(1, false));
+    EXPECT_NO_THROW(TXi::VerifierArticle(nullptr, 0, true));
+    try {
+        TOptionDebug debug(false);
+        t.GetArticle(2, 1);
+        FAIL();
+    } catch (const EExceptionArticleInexistant& e) {
+        EXPECT_EQ(e.Message(), u"Article inexistant");
+        EXPECT_EQ(e.FTable, &t);
+        EXPECT_EQ(e.FNumero, 2u);
+    }
+    try {
+        TOptionDebug debug(true);
+        t.VerifierArticle(0, false);
+        FAIL();
+    } catch (const EExceptionArticleInexistant& e) {
+        EXPECT_EQ(e.Message(), t.ClassName() + u" Article inexistant");
+    }
+    EXPECT_THROW(TXi::VerifierArticle(nullptr, 1, true), EExceptionArticleInexistant);
+}
+
+TEST(Xi, ReadsCopyRecordsWithTheirTexts) {
+    TXiEssai t;
+    t.Ins(Essai(u"Élève", 3));
+    TypeEssai r;
+    EXPECT_TRUE(t.TryLireArticle(1, &r));
+    EXPECT_EQ(r.Nom, u"Élève");
+    EXPECT_EQ(r.Cle, 3);
+    void* tampon = t.ObtenirTampon(true);
+    EXPECT_EQ(Rec(tampon).Nom, u"");
+    static_cast<TypeEssai*>(tampon)->Nom = u"une clé";
+    t.RendreTampon(tampon, true);
+}
+
+TEST(Xi, EnumerationSkipsFreeNumbers) {
+    TXiEssai t;
+    for (int i = 0; i < 6; ++i) t.Ins(Essai(u"a"));
+    t.Retirer(2);
+    t.Retirer(5);
+    Numeros vus;
+    for (uint32_t n : t) vus.push_back(n);
+    EXPECT_EQ(vus, (Numeros{1, 3, 4, 6}));
+    EXPECT_EQ(Tous(t), vus);
+}
+
+TEST(Xi, ArticleNumberSetFollowsItsTable) {
+    TXiEssai t;
+    for (int i = 0; i < 4; ++i) t.Ins(Essai(u"a"));
+    auto* ensemble = new TEnsembleNumerosArticles(&t);
+    ensemble->AssignSorted({1, 2, 3, 4});
+    t.Retirer(3);
+    EXPECT_TRUE(ensemble->IsEqual({1, 2, 4}));
+    t.OuvrirTransaction();
+    t.Retirer(1);
+    EXPECT_TRUE(ensemble->IsEqual({2, 4}));
+    t.AnnulerTransaction();
+    EXPECT_TRUE(ensemble->IsEqual({1, 2, 4}));
+    t.Vider();
+    EXPECT_EQ(ensemble->Count(), 0);
+    delete ensemble;
+    EXPECT_TRUE(t.Hooks().empty());
+    // Left with its table, the set goes with the table's hooks.
+    new TEnsembleNumerosArticles(&t);
+}
+
+} // namespace

@@ -1,14 +1,38 @@
 #include "data/xi/Publisher.h"
 
+#include "data/xi/BaseXi.h"
+#include "data/xi/ParametresBase.h"
+#include "data/xi/Xi.h"
+
 #include <algorithm>
 
 TLX_CLASS_IMPL(TPublisher)
 TLX_CLASS_IMPL(TPublisherStd)
+TLX_CLASS_IMPL(TPublisherParametresBase)
+TLX_CLASS_IMPL(TPublisherBaseXi)
 
 namespace {
 constexpr const char16_t* NomsOperations[] = {u"NotifGenerique",    u"AvantCreation",     u"ApresCreation",
                                               u"AvantModification", u"ApresModification", u"AvantSuppression",
                                               u"ApresSuppression"};
+
+// Range-checked, as the original's compiled checks did.
+const char16_t* NomOperation(int32_t AOperation) {
+    if (AOperation < 0 || AOperation >= int32_t(std::size(NomsOperations)))
+        throw ERangeError(rtl_messages::SRangeError);
+    return NomsOperations[AOperation];
+}
+
+void Activer(TPublisher& APublisher, const char16_t* ASegment, bool AActiver) {
+    const String chemin[] = {ASegment};
+    APublisher.ActivationEvenement(chemin, AActiver);
+}
+
+// The operation's name, then the article, as the standard events end.
+void AjouterOpEtArticle(std::vector<String>& AEvenement, int32_t AOperation, uint32_t AArticle) {
+    if (AOperation != 0 || AArticle != 0) AEvenement.push_back(NomOperation(AOperation));
+    if (AArticle != 0) AEvenement.push_back(UIntToStr(AArticle));
+}
 } // namespace
 
 // TNoeudEvenement ----------------------------------------------------------------------------
@@ -124,8 +148,13 @@ void TPublisher::ActivationEvenement(std::span<const String> AEvenement, bool AA
 
 std::vector<String> TPublisherStd::EvenementApi(StringView AObjetRef, int32_t AOperation, uint32_t AArticle) {
     std::vector<String> e{evenements::API, String(AObjetRef)};
-    if (AOperation != 0 || AArticle != 0) e.push_back(NomsOperations[AOperation]);
-    if (AArticle != 0) e.push_back(UIntToStr(AArticle));
+    AjouterOpEtArticle(e, AOperation, AArticle);
+    return e;
+}
+
+std::vector<String> TPublisherStd::EvenementApi(std::span<const String> ASegments) {
+    std::vector<String> e{evenements::API};
+    e.insert(e.end(), ASegments.begin(), ASegments.end());
     return e;
 }
 
@@ -140,8 +169,8 @@ int32_t TPublisherStd::QuelleOperation(StringView ASegment) {
 }
 
 uint32_t TPublisherStd::QuelArticle(StringView ASegment) {
-    int32_t v;
-    return TryStrToInt(ASegment, v) && v > 0 ? uint32_t(v) : 0;
+    int64_t v;
+    return TryStrToInt64(ASegment, v) && v > 0 && v <= int64_t(UINT32_MAX) ? uint32_t(v) : 0;
 }
 
 uint32_t TPublisherStd::Article(std::span<const String> AEvenement) {
@@ -153,29 +182,33 @@ void TPublisherStd::OpEtArticle(std::span<const String> AEvenement, int32_t& AOp
     AArticle = AEvenement.size() > 1 ? QuelArticle(AEvenement[1]) : 0;
 }
 
+void TPublisherStd::NetXiOpEtArticle(std::span<const String> AEvenement, String& AObjet, int32_t& AOperation,
+                                     uint32_t& AArticle) {
+    AObjet = AEvenement.size() > 0 ? AEvenement[0] : String();
+    OpEtArticle(AEvenement.size() > 0 ? AEvenement.subspan(1) : AEvenement, AOperation, AArticle);
+}
+
+void TPublisherStd::OpEtParametre(std::span<const String> AEvenement, int32_t& AOperation,
+                                  String& AParametre) {
+    AOperation = AEvenement.size() > 0 ? QuelleOperation(AEvenement[0]) : 0;
+    AParametre = AEvenement.size() > 1 ? AEvenement[1] : String();
+}
+
 void TPublisherStd::InhiberEvenementsBase() {
-    const String api[] = {evenements::API};
-    ActivationEvenement(api, false);
+    Activer(*this, evenements::API, false);
 }
 
 void TPublisherStd::DesinhiberEvenementsBase() {
-    const String api[] = {evenements::API};
-    ActivationEvenement(api, true);
+    Activer(*this, evenements::API, true);
 }
 
 void TPublisherStd::InhiberAffichage() {
-    if (FCompteurInhibationAffichage++ == 0) {
-        const String api[] = {evenements::API};
-        ActivationEvenement(api, false);
-    }
+    if (FCompteurInhibationAffichage++ == 0) Activer(*this, evenements::API, false);
 }
 
 void TPublisherStd::DesinhiberAffichage() {
     if (FCompteurInhibationAffichage == 0) return;
-    if (--FCompteurInhibationAffichage == 0) {
-        const String api[] = {evenements::API};
-        ActivationEvenement(api, true);
-    }
+    if (--FCompteurInhibationAffichage == 0) Activer(*this, evenements::API, true);
 }
 
 void TPublisherStd::BloquerApi() {
@@ -192,4 +225,88 @@ void TPublisherStd::DebloquerApi() {
         const String e[] = {evenements::MONO, evenements::OFF};
         Notifier(e, nullptr);
     }
+}
+
+// TPublisherParametresBase -------------------------------------------------------------------
+
+std::vector<String> TPublisherParametresBase::EvenementParametreBase(const TParametresBase* ABloc,
+                                                                     int32_t AOperation,
+                                                                     StringView ANomParametre) {
+    std::vector<String> e{evenements::PARAMBASE, ABloc->ClassName()};
+    if (AOperation != 0) {
+        e.push_back(NomOperation(AOperation));
+        if (!ANomParametre.empty()) e.emplace_back(ANomParametre);
+    }
+    return e;
+}
+
+void TPublisherParametresBase::NotifierParametreBase(const TParametresBase* ABloc, int32_t AOperation,
+                                                     void* AArg, StringView ANomParametre) {
+    Notifier(EvenementParametreBase(ABloc, AOperation, ANomParametre), AArg);
+}
+
+bool TPublisherParametresBase::GestionAbonnementParametreBase(bool AAbonner, const TParametresBase* ABloc,
+                                                              int32_t AOperation, StringView ANomParametre,
+                                                              const TypeCallbackNotification& AHandler) {
+    return AbonnerOuDesabonner(AAbonner, EvenementParametreBase(ABloc, AOperation, ANomParametre), AHandler);
+}
+
+void TPublisherParametresBase::InhiberEvenementsBase() {
+    inherited::InhiberEvenementsBase();
+    Activer(*this, evenements::PARAMBASE, false);
+}
+
+void TPublisherParametresBase::DesinhiberEvenementsBase() {
+    Activer(*this, evenements::PARAMBASE, true);
+    inherited::DesinhiberEvenementsBase();
+}
+
+// TPublisherBaseXi ---------------------------------------------------------------------------
+
+std::vector<String> TPublisherBaseXi::EvenementTable(const TXi* ATable, int32_t AOperation,
+                                                     uint32_t AArticle) {
+    std::vector<String> e{evenements::XICS};
+    if (ATable) e.push_back(ATable->ClassName());
+    AjouterOpEtArticle(e, AOperation, AArticle);
+    return e;
+}
+
+bool TPublisherBaseXi::AbonnerTable(const TXi* ATable, int32_t AOperation, uint32_t AArticle,
+                                    const TypeCallbackNotification& AHandler) {
+    if (!Abonner(EvenementTable(ATable, AOperation, AArticle), AHandler)) return false;
+    ++FAbonnementsParTable[ATable];
+    return true;
+}
+
+bool TPublisherBaseXi::DesabonnerTable(const TXi* ATable, int32_t AOperation, uint32_t AArticle,
+                                       const TypeCallbackNotification& AHandler) {
+    if (!Desabonner(EvenementTable(ATable, AOperation, AArticle), AHandler)) return false;
+    auto it = FAbonnementsParTable.find(ATable);
+    if (it != FAbonnementsParTable.end() && --it->second <= 0) FAbonnementsParTable.erase(it);
+    return true;
+}
+
+void TPublisherBaseXi::NotifierTable(const TXi* ATable, int32_t AOperation, void* AArg, uint32_t AArticle) {
+    if (NotificationsSuspendues()) return;
+    if (!FAbonnementsParTable.contains(ATable) && !FAbonnementsParTable.contains(nullptr)) return;
+    Notifier(EvenementTable(ATable, AOperation, AArticle), AArg);
+}
+
+int32_t TPublisherBaseXi::NombreAbonnements(const TXi* ATable) const {
+    auto it = FAbonnementsParTable.find(ATable);
+    return it == FAbonnementsParTable.end() ? 0 : it->second;
+}
+
+bool TPublisherBaseXi::NotificationsSuspendues() {
+    return FBase->EnTransaction();
+}
+
+void TPublisherBaseXi::InhiberEvenementsBase() {
+    inherited::InhiberEvenementsBase();
+    Activer(*this, evenements::XICS, false);
+}
+
+void TPublisherBaseXi::DesinhiberEvenementsBase() {
+    Activer(*this, evenements::XICS, true);
+    inherited::DesinhiberEvenementsBase();
 }

@@ -76,4 +76,30 @@ TEST(Publisher, ApiBlockingNotifiesOnlyAtItsEnds) {
     EXPECT_FALSE(p.GetBlocageApi());
 }
 
+TEST(Publisher, ReadersOfRelativeEvents) {
+    const Chemin netXi{u"Cours", u"ApresModification", u"4294967295"};
+    String objet;
+    int32_t op;
+    uint32_t article;
+    TPublisherStd::NetXiOpEtArticle(netXi, objet, op, article);
+    EXPECT_EQ(objet, u"Cours");
+    EXPECT_EQ(op, opApresModification);
+    EXPECT_EQ(article, 4294967295u);
+    TPublisherStd::NetXiOpEtArticle({}, objet, op, article);
+    EXPECT_EQ(objet, u"");
+    EXPECT_EQ(op, 0);
+    EXPECT_EQ(article, 0u);
+    String parametre = u"x";
+    TPublisherStd::OpEtParametre(Chemin{u"AvantCreation"}, op, parametre);
+    EXPECT_EQ(op, opAvantCreation);
+    EXPECT_EQ(parametre, u"");
+    for (const char16_t* pasUnArticle : {u"", u"abc", u"-3", u"0", u"4294967296", u"12a"})
+        EXPECT_EQ(TPublisherStd::QuelArticle(pasUnArticle), 0u) << ToUtf8(pasUnArticle);
+    EXPECT_EQ(TPublisherStd::QuelleOperation(u"apresCreation"), 0); // exact comparison
+    EXPECT_EQ(TPublisherStd::EvenementApi(Chemin{u"Cours", u"X"}), (Chemin{u"API", u"Cours", u"X"}));
+    EXPECT_EQ(TPublisherStd::EvenementApi(u"Cours", 0, 0), (Chemin{u"API", u"Cours"}));
+    EXPECT_EQ(TPublisherStd::EvenementApi(u"Cours", 0, 5),
+              (Chemin{u"API", u"Cours", u"NotifGenerique", u"5"}));
+}
+
 } // namespace

@@ -2,12 +2,10 @@
 
 #include "foundation/rtl/Format.h"
 
-TLX_CLASS_IMPL(EExceptionNet)
 TLX_CLASS_IMPL(EExceptionAbandonUtilisateur)
 TLX_CLASS_IMPL(EExceptionDeserializationNetDonnee)
 TLX_CLASS_IMPL(EExceptionSerializationNetDonnee)
 TLX_CLASS_IMPL(EExceptionLectureStream)
-TLX_CLASS_IMPL(EExceptionLectureFichier)
 TLX_CLASS_IMPL(EExceptionFormatFichierInconnu)
 TLX_CLASS_IMPL(EExceptionFichierManquant)
 TLX_CLASS_IMPL(EExceptionLectureCommandesSurConversion)

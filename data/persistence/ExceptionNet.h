@@ -6,9 +6,9 @@
 //     if (rapport) throw EExceptionAbandonLecture(ErreurInconnue, rapport.get());
 
 #include "foundation/product/Version.h"
-#include "foundation/serialisation/Resultat.h"
+#include "foundation/serialisation/ExceptionLectureFichier.h"
 
-TLX_DECLARE_EXCEPTION(EExceptionNet, EResultat)
+// EExceptionNet, the root, and EExceptionLectureFichier are declared with the foundation's readers.
 
 // Raised when: the user refused a choice (save-as file); a data block's read steps, or write
 // steps, gave errors; a header or section could not be read from the stream; a file or a
@@ -18,7 +18,6 @@ TLX_DECLARE_EXCEPTION(EExceptionAbandonUtilisateur, EExceptionNet)
 TLX_DECLARE_EXCEPTION(EExceptionDeserializationNetDonnee, EExceptionNet)
 TLX_DECLARE_EXCEPTION(EExceptionSerializationNetDonnee, EExceptionNet)
 TLX_DECLARE_EXCEPTION(EExceptionLectureStream, EExceptionNet)
-TLX_DECLARE_EXCEPTION(EExceptionLectureFichier, EExceptionNet)
 TLX_DECLARE_EXCEPTION(EExceptionFormatFichierInconnu, EExceptionNet)
 TLX_DECLARE_EXCEPTION(EExceptionFichierManquant, EExceptionNet)
 TLX_DECLARE_EXCEPTION(EExceptionLectureCommandesSurConversion, EExceptionNet)

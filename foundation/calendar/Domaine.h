@@ -134,7 +134,8 @@ struct TypeDomaine {
     constexpr uint64_t Semaines() const { return Bits() & MasqueBitsDomaine; }
 };
 static_assert(sizeof(TypeDomaine) == 8 && std::is_trivially_copyable_v<TypeDomaine>);
-// Records that hold domains, and the handler registries, see the type by this information.
+// Records that hold domains, and the handler registries, see the type by this information; its
+// comparer, serialiser and text form are declared in DomaineSerialisation.h.
 TLX_RECORD(TypeDomaine, FSemaines, FEmpty)
 
 inline constexpr TypeDomaine CMasqueDomaine = TypeDomaine::DepuisBits(MasqueBitsDomaine);

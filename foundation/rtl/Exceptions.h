@@ -112,6 +112,7 @@ inline constexpr const char16_t* SFOpenErrorEx = u"Impossible d'ouvrir le fichie
 inline constexpr const char16_t* SOSError = u"Erreur système. Code : %d.\r\n%s";
 inline constexpr const char16_t* SAbstractError = u"Erreur abstraite";
 inline constexpr const char16_t* SOperationAborted = u"Opération interrompue";
+inline constexpr const char16_t* SInvalidCast = u"Transtypage de classe incorrect";
 } // namespace rtl_messages
 
 // The failure of the last operating-system call (errno), as EOSError.

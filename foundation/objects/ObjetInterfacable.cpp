@@ -81,7 +81,10 @@ int32_t TObjetInterfacable::_AddRef() {
     return ++FCompteurReferences;
 }
 
-int32_t TObjetInterfacable::_Release() {
+// May run on an object that its owner destroyed while references were still held: its
+// memory was kept for that, and counting is off by then, so only the count moves. The
+// object's dynamic type is gone, which the sanitizer's type check would flag.
+__attribute__((no_sanitize("vptr"))) int32_t TObjetInterfacable::_Release() {
     int32_t resultat = -1;
     try {
         if (FConteneur) {

@@ -69,7 +69,7 @@ TEST(FormateurTexte, SectionsIndent) {
 }
 
 TEST(FormateurTexte, ShortWriteFollowsTheStrictRule) {
-    uint8_t octets[4];
+    const uint8_t octets[4] = {};
     TPointerStream lecture(octets, sizeof octets); // writes nothing
     TFormateurTexte strict(nullptr, false, &lecture, true, u"", u"");
     EXPECT_THROW(strict.WriteString(u"x"), EWriteError);

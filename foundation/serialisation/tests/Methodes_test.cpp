@@ -42,10 +42,12 @@ namespace {
 
 using M = TMethodesObject;
 
-bool Booleen(uint8_t AOctet) {
-    bool b;
-    std::memcpy(&b, &AOctet, 1);
-    return b;
+// A Boolean whose byte is AOctet, as a record read from a file may hold: only its address is
+// handed on (a C++ bool holding 2 must never be loaded as a bool).
+const bool& Booleen(uint8_t AOctet) {
+    static uint8_t octets[256];
+    octets[AOctet] = AOctet;
+    return reinterpret_cast<const bool&>(octets[AOctet]);
 }
 
 TEST(Methodes, ComparisonsAndTheReversedMode) {

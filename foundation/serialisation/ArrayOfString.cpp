@@ -1,0 +1,11 @@
+#include "foundation/serialisation/ArrayOfString.h"
+
+TLX_CLASS_IMPL(TArrayOfString)
+
+namespace {
+// The unit's initialisation: arrays of strings can be read before this process has written
+// any.
+struct TInitialisationUnite {
+    TInitialisationUnite() { TArrayOfString::ClassInfo.DeclarerMetaInfoClasse(); }
+} g_initialisationUnite;
+} // namespace

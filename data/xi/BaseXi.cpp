@@ -53,6 +53,7 @@ void TBaseXi::CreerSchema() {
 void TBaseXi::AjouterParametres(TParametresBase* AParametres) {
     FParametres.emplace_back(AParametres);
     AParametres->SetPublisher(FPublisher.get());
+    AParametres->DeclarerClasses();
 }
 
 void TBaseXi::AjouterTable(TXiClientServeur_* ATable) {

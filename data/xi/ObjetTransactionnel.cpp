@@ -5,10 +5,6 @@
 TLX_CLASS_IMPL(TObjetTransactionnel)
 TLX_CLASS_IMPL(TCollectionSingletonsTransactionnels)
 
-namespace {
-constexpr const char16_t* SInvalidCast = u"Transtypage de classe incorrect";
-} // namespace
-
 TObjetTransactionnel::~TObjetTransactionnel() {
     // Unchained one by one: a long chain does not recurse.
     while (FBackup) FBackup = std::move(FBackup->FBackup);
@@ -64,7 +60,7 @@ TObjetTransactionnel* TCollectionSingletonsTransactionnels::Singleton(TClass ACl
         if (!singleton) {
             delete cree;
             FSingletons.erase(AClasse);
-            throw EInvalidCast(SInvalidCast);
+            throw EInvalidCast(rtl_messages::SInvalidCast);
         }
         objet.reset(singleton);
     }

@@ -20,7 +20,7 @@ protected:
 TEST_F(XiCourant, EmptyTableHasNoCurrentArticle) {
     g.Contenu = Essai(u"reste", 4);
     EXPECT_FALSE(g.AccederAuPremier(parCle));
-    EXPECT_EQ(XiDerniereErreur, 0);
+    EXPECT_EQ(int32_t(XiDerniereErreur), 0);
     EXPECT_EQ(g.NumeroArticleCourant(), 0u);
     EXPECT_EQ(g.Contenu.Nom, u"");
     EXPECT_EQ(g.Contenu.Cle, 0);
@@ -50,14 +50,14 @@ TEST_F(XiCourant, SearchTellsAnExactKeyFromTheNextOne) {
     Remplir();
     g.Contenu.Cle = 15;
     EXPECT_EQ(g.Chercher(parCle), 2);
-    EXPECT_EQ(XiDerniereErreur, 2);
+    EXPECT_EQ(int32_t(XiDerniereErreur), 2);
     EXPECT_EQ(g.Contenu.Cle, 20);
     g.Contenu.Cle = 30;
     EXPECT_EQ(g.Chercher(parCle), 3);
-    EXPECT_EQ(XiDerniereErreur, 1);
+    EXPECT_EQ(int32_t(XiDerniereErreur), 1);
     g.Contenu.Cle = 31;
     EXPECT_EQ(g.Chercher(parCle), 4);
-    EXPECT_EQ(XiDerniereErreur, 0);
+    EXPECT_EQ(int32_t(XiDerniereErreur), 0);
 }
 
 TEST_F(XiCourant, WindowFollowsChangesMadeThroughTheTable) {
@@ -65,11 +65,11 @@ TEST_F(XiCourant, WindowFollowsChangesMadeThroughTheTable) {
     g.Acceder(2);
     t.Rempl(2, Essai(u"autre", 11));
     EXPECT_EQ(g.Contenu.Nom, u"autre");
-    EXPECT_EQ(XiDerniereErreur, resultat_xi::Fait);
+    EXPECT_EQ(int32_t(XiDerniereErreur), resultat_xi::Fait);
     t.Rempl(1, Essai(u"x", 12));
     EXPECT_EQ(g.Contenu.Nom, u"autre");
     EXPECT_FALSE(t.Rempl(1, Essai(u"dup", 11)));
-    EXPECT_EQ(XiDerniereErreur, resultat_xi::RemplacementRefuse);
+    EXPECT_EQ(int32_t(XiDerniereErreur), resultat_xi::RemplacementRefuse);
     t.Retirer(2);
     EXPECT_EQ(g.NumeroArticleCourant(), 0u);
     EXPECT_EQ(g.Contenu.Nom, u"");

@@ -39,7 +39,7 @@ void TVerificateurBase::AjouterVerificateurTable(TVerificateurTable* AVerificate
     std::unique_ptr<TVerificateurTable> verificateur(AVerificateur);
     const String cle = verificateur->GetClassXi();
     if (!FVerificateursTables.emplace(cle, std::move(verificateur)).second)
-        throw EListError(u"Duplicates not allowed");
+        throw EListError(rtl_messages::SGenericDuplicateItem);
 }
 
 TVerificateurTable* TVerificateurBase::GetVerificateurTable(const TXiClientServeur_* ATable) const {

@@ -80,7 +80,7 @@ void TVerificateurTable::DeclarerCorrecteurReference(ICorrecteurArticle* ACorrec
     ComPtr<ICorrecteurArticle> correcteur(ACorrecteur);
     if (!correcteur || !correcteur->Preparer(FBaseXi, FXiObj)) return;
     if (!FCorrecteursArticles.emplace(correcteur->GetInfoChamp().Descripteur, correcteur).second)
-        throw EListError(u"Duplicates not allowed");
+        throw EListError(rtl_messages::SGenericDuplicateItem);
 }
 
 ICorrecteurArticle* TVerificateurTable::CorrecteurDeChamp(const TChampXi& AChamp) const {

@@ -49,20 +49,18 @@ TNetXi::TNetXi(TObject* ANetBase, const TypeVersion& AVersion, INotificationModi
                const String& ANom, TXiClientServeur_* ATable, TBaseXi* ABaseXi)
     : TCustomNetTable(ANetBase, AVersion, ANom), FTable(ATable), FBaseXi(ABaseXi),
       FNotification(ANotification) {
-    if (GereLaTable()) static_cast<IXiClientServeur*>(FTable)->SetGestionnaireOperations(this);
+    FGestionnaireInstalle = FTable && !EtatInclus(etats_netbase::SansPersistance);
+    if (FGestionnaireInstalle) static_cast<IXiClientServeur*>(FTable)->SetGestionnaireOperations(this);
 }
 
 TNetXi::~TNetXi() {
     FActionsPostLecture.reset();
-    if (!GereLaTable()) return;
+    // What was installed is removed, whatever the mode set has become since.
+    if (!FGestionnaireInstalle) return;
     ComPtr<IPersistanceXi> gestionnaire;
     static_cast<IXiClientServeur*>(FTable)->GetGestionnaireOperations(gestionnaire);
     if (gestionnaire.get() == static_cast<IPersistanceXi*>(this))
         static_cast<IXiClientServeur*>(FTable)->SetGestionnaireOperations(nullptr);
-}
-
-bool TNetXi::GereLaTable() const {
-    return FTable && !EtatInclus(etats_netbase::SansPersistance);
 }
 
 void TNetXi::AjouterActionPostLecture(TActionPostLectureArticle* AAction) {

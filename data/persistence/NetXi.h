@@ -168,13 +168,13 @@ protected:
     void LireArticle(IFormatter* AFormateur, ComPtr<IResultat>& AResultat);
 
 private:
-    bool GereLaTable() const;
     void CopierArticle(uint32_t ANumero, void* ARecord) const;
     String TexteIndexRefusant() const;
     void Notifier();
 
     TXiClientServeur_* FTable;
     TBaseXi* FBaseXi;
+    bool FGestionnaireInstalle = false;
     int32_t FNombreArticles = 0;
     TypeEnsembleCardinal FEnsembleEnvoi;
     ComPtr<INotificationModificationBase> FNotification;

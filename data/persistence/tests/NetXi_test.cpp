@@ -280,8 +280,13 @@ TEST_F(NetXi, HandlerIsInstalledUnlessTheBaseHasNoPersistence) {
         EXPECT_EQ(gestionnaire, nullptr); // removed with the net table
     }
     Base.Inclure(etats_netbase::SansPersistance);
-    TCouple couple(&Base);
+    // Installed before, removed all the same.
+    Source.Net.reset();
     ComPtr<IPersistanceXi> gestionnaire;
+    Source.Table->GetGestionnaireOperations(gestionnaire);
+    EXPECT_EQ(gestionnaire, nullptr);
+
+    TCouple couple(&Base);
     couple.Table->GetGestionnaireOperations(gestionnaire);
     EXPECT_EQ(gestionnaire, nullptr);
     EXPECT_EQ(couple.Table->Ajouter(u"Max", 9), 1u); // the table's own path

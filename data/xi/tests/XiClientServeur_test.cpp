@@ -226,6 +226,22 @@ TEST_F(XiClientServeur, TeacherReferencedByIdentIsFoundThroughIt) {
     EXPECT_THROW(profs.Supprimer(p1), EExceptionReferencementArticleSurSuppression);
 }
 
+TEST_F(XiClientServeur, NullIdentReferencesDesignateNoArticle) {
+    Eleve(u"Léa", c1); // no tutor: IdentTuteur 0
+    const uint32_t absent = 9;
+    EXPECT_FALSE(profs.ArticleReference(absent));
+    EXPECT_EQ(profs.NombreReferences(absent), 0u);
+    Numeros refs;
+    profs.NumerosReferencants(absent, &eleves, refs);
+    EXPECT_TRUE(refs.empty());
+    EXPECT_THROW(profs.Supprimer(absent), EExceptionArticleInexistant);
+    // An article without ident is referenced by nobody either.
+    TypeNom sansIdent{0, u"Durand"};
+    const uint32_t p2 = profs.Inserer(&sansIdent);
+    EXPECT_EQ(profs.NombreReferences(p2), 0u);
+    EXPECT_TRUE(profs.Supprimer(p2));
+}
+
 TEST_F(XiClientServeur, DeferredCheckAcceptsNullsUntilItIsCleared) {
     eleves.SetVerificationDifferee(true);
     const uint32_t e1 = Eleve(u"Léa", 0);

@@ -126,7 +126,7 @@ int32_t TIndexComparaison_::CompterEgaux(const void* ACle, int32_t N, int32_t& A
     bool trouve;
     APremierRang = ChercherRang(ACle, N, trouve);
     if (!trouve) return 0;
-    // The lower bound holds an equal key when one was met (the search probes it last).
+    // The lower bound holds an equal key when one was met: the search always probes it.
     int32_t r = APremierRang + 1;
     while (r <= FListe.Count() && FFonction(FDonnee, Rec(FListe.GetVal(r - 1)), ACle, N) == 0) ++r;
     return r - APremierRang;

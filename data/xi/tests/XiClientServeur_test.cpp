@@ -143,6 +143,28 @@ TEST_F(XiClientServeur, RefusedCreationKeepsTheIdentCounter) {
     EXPECT_EQ(r.Ident, 3u);
 }
 
+// A hook whose check fails with an exception.
+class THookLevant : public THookXi {
+public:
+    using THookXi::THookXi;
+    bool AvantInsertion(uint32_t, const void*) override { throw EAbort(u"refus"); }
+    THookXi* DebutNiveau() override { return nullptr; }
+    void AnnulerNiveau(THookXi*) override {}
+    void ValiderNiveau(THookXi*) override {}
+};
+
+TEST_F(XiClientServeur, CreationFailingWithAnExceptionKeepsTheIdentCounter) {
+    auto* hook = new THookLevant(&classes);
+    classes.AjouterHook(hook);
+    TypeNom r{0, u"6C"};
+    EXPECT_THROW(classes.CreerArticle(r), EAbort);
+    EXPECT_EQ(classes.CompteurIdent(), 2u);
+    classes.RetirerHook(hook);
+    delete hook;
+    classes.CreerArticle(r);
+    EXPECT_EQ(r.Ident, 3u);
+}
+
 TEST_F(XiClientServeur, RollbackRestoresTheIdentCounter) {
     classes.OuvrirTransaction();
     Nom(classes, u"6C");

@@ -79,4 +79,19 @@ int64_t LocalToUtcMs(int64_t localMs) {
     return int64_t(utc) * 1000 + (localMs - secs * 1000);
 }
 
+bool SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    const int erreur = errno;
+    ::close(fd);
+    errno = erreur;
+    return ok;
+}
+
+bool FileHandleValid(int fd) {
+    struct stat st;
+    return fd >= 0 && ::fstat(fd, &st) == 0;
+}
+
 } // namespace platform

@@ -35,4 +35,10 @@ std::string CreateUniqueFile(const std::string& folder, const std::string& prefi
 int64_t UtcToLocalMs(int64_t utcMs);
 int64_t LocalToUtcMs(int64_t localMs);
 
+// Forces the folder's entries (names created, renamed or removed) to the disk, so that a
+// rename survives a crash. False (errno set) when the folder cannot be opened or synced.
+bool SyncFolder(const std::string& folder);
+// The open descriptor still answers a query of its times.
+bool FileHandleValid(int fd);
+
 } // namespace platform

@@ -1,0 +1,154 @@
+#include "data/persistence/FichierReseau.h"
+
+#include "foundation/files/File.h"
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/math/VqFactoryGUID.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/rtl/Streams.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "platform/FileSystem.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+TLX_CLASS_IMPL(TFichierReseau)
+
+using namespace fichier_reseau_messages;
+
+namespace {
+
+bool Renommer(const String& ASource, const String& ACible) {
+    std::error_code erreur;
+    std::filesystem::rename(CheminSysteme(ASource), CheminSysteme(ACible), erreur);
+    return !erreur;
+}
+
+void SynchroniserRepertoire(const String& ANomFichier) {
+    platform::SyncFolder(CheminSysteme(ExtractFilePath(ANomFichier)));
+}
+
+// The file set aside comes back under its own name, over the one created meanwhile.
+void Remettre(const String& ATemporaire, const String& ANomFichier) {
+    if (ATemporaire.empty()) return;
+    if (Renommer(ATemporaire, ANomFichier)) SynchroniserRepertoire(ANomFichier);
+}
+
+} // namespace
+
+uint16_t ModeFluxFichier(TModeOuvertureFichier AMode) {
+    switch (AMode) {
+    case 1: return fmOpenRead | fmShareDenyNone;
+    case 2: return fmOpenReadWrite | fmShareDenyWrite;
+    case 3: return fmOpenReadWrite | fmShareExclusive;
+    default: return fmOpenRead | fmShareDenyWrite;
+    }
+}
+
+TFichierReseau::TFichierReseau(std::unique_ptr<TMemoryStream> AFlux, TClasseFormatter AClasse, bool AStrict)
+    : TObjetInterfacable(false) {
+    Construire(AFlux.release(), AClasse, AStrict);
+}
+
+TFichierReseau::TFichierReseau(const String& ANomFichier, bool ARetenter, bool ARemplacer, bool ACreer,
+                               TClasseFormatter AClasse, TModeOuvertureFichier AMode)
+    : TObjetInterfacable(false) {
+    Ouvrir(ANomFichier, ARetenter, ARemplacer, ACreer, AClasse, AMode);
+}
+
+TFichierReseau::TFichierReseau(TFichierReseau* ASource, TClasseFormatter AClasse, bool ARetenter,
+                               bool ARemplacer, bool ACreer, TModeOuvertureFichier AMode,
+                               const String& ANomFichier)
+    : TObjetInterfacable(false) {
+    if (!AClasse) AClasse = static_cast<TClasseFormatter>(ASource->Formatter()->ClassType());
+    Ouvrir(ANomFichier, ARetenter, ARemplacer, ACreer, AClasse, AMode);
+    TStream* source = ASource->Stream();
+    if (source->Size() > 0) {
+        source->SetPosition(0);
+        Stream()->CopyFrom(*source, 0);
+    }
+}
+
+TFichierReseau::~TFichierReseau() = default;
+
+void TFichierReseau::Construire(TStream* AFlux, TClasseFormatter AClasse, bool AStrict) {
+    if (!AClasse) AClasse = &TBinaryFormatter::ClassInfo;
+    TCustomFormatter* formateur = AClasse->Construire(TEncoding::UTF8(), AStrict, AFlux, true);
+    if (!formateur) {
+        delete AFlux;
+        throw EAbstractError(rtl_messages::SAbstractError);
+    }
+    auto* binaire = dynamic_cast<TBinaryFormatter*>(formateur);
+    if (!binaire) {
+        delete formateur; // and its stream
+        throw EInvalidCast(rtl_messages::SInvalidCast);
+    }
+    FFormateur.reset(binaire);
+}
+
+void TFichierReseau::Ouvrir(const String& ANomFichier, bool ARetenter, bool ARemplacer, bool ACreer,
+                            TClasseFormatter AClasse, TModeOuvertureFichier AMode) {
+    FNomFichier = ANomFichier;
+    auto echec = [&] { return EFCreateError(Format(SImpossibleCreer, ANomFichier)); };
+    auto creerVide = [&] {
+        try {
+            TFileStream vide(ANomFichier, fmCreate);
+        } catch (const Exception&) {
+            return false;
+        }
+        return true;
+    };
+
+    String temporaire;
+    if (TFile::Exists(ANomFichier) && ARemplacer) {
+        temporaire = ExtractFilePath(ANomFichier) + TVqFactoryGUID::CreateGUID() + ExtractFileExt(ANomFichier);
+        if (!Renommer(ANomFichier, temporaire)) throw echec();
+        if (!creerVide()) {
+            Remettre(temporaire, ANomFichier);
+            throw echec();
+        }
+    } else if (!TFile::Exists(ANomFichier)) {
+        if (!ACreer || !creerVide()) throw echec();
+    }
+
+    for (int32_t tentative = 1;; ++tentative) {
+        try {
+            Construire(new TFileStream(ANomFichier, ModeFluxFichier(AMode)), AClasse, true);
+            break;
+        } catch (const Exception&) {
+            if (!ARetenter || tentative >= NombreTentatives) {
+                Remettre(temporaire, ANomFichier);
+                throw;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(DelaiTentativeMs));
+        }
+    }
+
+    if (temporaire.empty()) return;
+    if (!TFile::Delete(temporaire)) {
+        // The previous file is kept rather than left under its temporary name.
+        FFormateur.reset();
+        TFile::Delete(ANomFichier);
+        Remettre(temporaire, ANomFichier);
+        throw echec();
+    }
+    SynchroniserRepertoire(ANomFichier);
+}
+
+TStream* TFichierReseau::Stream() const {
+    return FFormateur ? FFormateur->GetStream() : nullptr;
+}
+
+bool TFichierReseau::FichierValide() {
+    auto* fichier = dynamic_cast<TFileStream*>(Stream());
+    return fichier && platform::FileHandleValid(fichier->Handle());
+}
+
+bool TFichierReseau::ChercherInterface(const TGUID& IID, void** Obj) {
+    if (inherited::ChercherInterface(IID, Obj)) return true;
+    // The formatter's interfaces are this object's: no reference is counted on either.
+    const bool interfaceFormateur =
+        IID == IFormatter::IID || IID == IBinaryFormatter::IID || IID == IFormatterTypesSimples::IID;
+    return interfaceFormateur && FFormateur && FFormateur->ChercherInterface(IID, Obj);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Read-stream providers: every read of a base works on a memory copy of its file. Preparer
+// lends the base file a TFichierReseau over the copy, Restaurer gives the file back its own
+// and frees the copy:
+//
+//     fournisseur->Preparer(fichier);      // fichier->GetFichierReseau() is the copy
+//     fichier->LireTout(...);
+//     fournisseur->Restaurer(fichier);
+
+#include "foundation/objects/ObjetInterfacable.h"
+
+#include <memory>
+
+class TBinaryFormatterWithSize;
+class TFichierReseau;
+class TMemoryStream;
+struct IFichierNetBase;
+
+struct IFournisseurFluxLecture : virtual IInterface {
+    static constexpr TGUID IID = TGUID::Parse("{9D8C2F1C-8C9D-4605-9FC1-1A874942EE6A}");
+    virtual void Preparer(IFichierNetBase* AFichier) = 0;
+    virtual void Restaurer(IFichierNetBase* AFichier) = 0;
+};
+
+// Reference-counted.
+class TFournisseurFluxLecture : public TObjetInterfacable, public virtual IFournisseurFluxLecture {
+    TLX_CLASS(TFournisseurFluxLecture, TObjetInterfacable)
+    TLX_INTERFACES(IFournisseurFluxLecture)
+public:
+    TFournisseurFluxLecture();
+    ~TFournisseurFluxLecture() override;
+
+    void Preparer(IFichierNetBase* AFichier) override;
+    // Nothing when no copy was lent.
+    void Restaurer(IFichierNetBase* AFichier) override;
+
+protected:
+    // Fills the copy.
+    virtual void Remplir(IFichierNetBase* AFichier, TMemoryStream* AFlux) = 0;
+
+private:
+    TFichierReseau* FFichierReseauFichier = nullptr; // the file's own, given back
+    std::unique_ptr<TFichierReseau> FCopie;
+};
+
+// The copy is the whole content of the file that the base holds open (locked).
+class TFournisseurFluxLectureFichiersVerrouilles : public TFournisseurFluxLecture {
+    TLX_CLASS(TFournisseurFluxLectureFichiersVerrouilles, TFournisseurFluxLecture)
+protected:
+    // Raises EExceptionLectureFichier "Fichier %s non verrouillé" when the file holds no open
+    // file, and EExceptionLectureFichier when fewer bytes are copied than the file holds.
+    void Remplir(IFichierNetBase* AFichier, TMemoryStream* AFlux) override;
+};
+
+// The copy is one size-prefixed stream read from a sized formatter (a base sent whole).
+class TFournisseurFluxLectureFluxAgglomere : public TFournisseurFluxLecture {
+    TLX_CLASS(TFournisseurFluxLectureFluxAgglomere, TFournisseurFluxLecture)
+public:
+    // The formatter is not owned.
+    explicit TFournisseurFluxLectureFluxAgglomere(TBinaryFormatterWithSize* AFormateur)
+        : FFormateur(AFormateur) {}
+
+protected:
+    void Remplir(IFichierNetBase* AFichier, TMemoryStream* AFlux) override;
+
+private:
+    TBinaryFormatterWithSize* FFormateur;
+};
+
+namespace fournisseur_flux_messages {
+inline constexpr const char16_t* SFichierNonVerrouille = u"Fichier %s non verrouillé";
+} // namespace fournisseur_flux_messages

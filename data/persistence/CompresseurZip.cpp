@@ -4,12 +4,13 @@
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
-
 #include "platform/FileSystem.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <zip.h>
 
 TLX_CLASS_IMPL(TCompresseurZip)
@@ -76,7 +77,16 @@ TCompresseurZipStandard::~TCompresseurZipStandard() {
 
 bool TCompresseurZipStandard::AjouterFichier(const String& ANomFichier, bool AAvecRepertoire) {
     if (!FArchive->Zip) return false;
-    zip_source_t* source = zip_source_file(FArchive->Zip, CheminSysteme(ANomFichier).c_str(), 0, -1);
+    // The library reads the file only when the archive is written, and a file missing then
+    // would lose the whole archive: it is checked now.
+    const std::string chemin = CheminSysteme(ANomFichier);
+    std::error_code erreur;
+    if (!std::filesystem::is_regular_file(chemin, erreur)) return false;
+    if (FILE* f = std::fopen(chemin.c_str(), "rb"))
+        std::fclose(f);
+    else
+        return false;
+    zip_source_t* source = zip_source_file(FArchive->Zip, chemin.c_str(), 0, -1);
     if (!source) return false;
     const std::string entree = ToUtf8(NomEntree(ANomFichier, AAvecRepertoire));
     if (zip_file_add(FArchive->Zip, entree.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
@@ -96,7 +106,8 @@ bool TCompresseurZipStandard::AjouterFichierDepuisStream(const String& ANom, TSt
     AFlux->SetPosition(0);
     int64_t lus = 0;
     while (lus < taille) {
-        const int32_t n = AFlux->Read(static_cast<char*>(copie) + lus, int32_t(std::min<int64_t>(taille - lus, 1 << 30)));
+        const int32_t n =
+            AFlux->Read(static_cast<char*>(copie) + lus, int32_t(std::min<int64_t>(taille - lus, 1 << 30)));
         if (n <= 0) break;
         lus += n;
     }

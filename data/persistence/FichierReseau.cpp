@@ -39,10 +39,14 @@ void Remettre(const String& ATemporaire, const String& ANomFichier) {
 
 uint16_t ModeFluxFichier(TModeOuvertureFichier AMode) {
     switch (AMode) {
-    case 1: return fmOpenRead | fmShareDenyNone;
-    case 2: return fmOpenReadWrite | fmShareDenyWrite;
-    case 3: return fmOpenReadWrite | fmShareExclusive;
-    default: return fmOpenRead | fmShareDenyWrite;
+    case 1:
+        return fmOpenRead | fmShareDenyNone;
+    case 2:
+        return fmOpenReadWrite | fmShareDenyWrite;
+    case 3:
+        return fmOpenReadWrite | fmShareExclusive;
+    default:
+        return fmOpenRead | fmShareDenyWrite;
     }
 }
 
@@ -102,7 +106,8 @@ void TFichierReseau::Ouvrir(const String& ANomFichier, bool ARetenter, bool ARem
 
     String temporaire;
     if (TFile::Exists(ANomFichier) && ARemplacer) {
-        temporaire = ExtractFilePath(ANomFichier) + TVqFactoryGUID::CreateGUID() + ExtractFileExt(ANomFichier);
+        temporaire =
+            ExtractFilePath(ANomFichier) + TVqFactoryGUID::CreateGUID() + ExtractFileExt(ANomFichier);
         if (!Renommer(ANomFichier, temporaire)) throw echec();
         if (!creerVide()) {
             Remettre(temporaire, ANomFichier);

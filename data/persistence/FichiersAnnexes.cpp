@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::array<String, 9> GExtensions = {u".sem", u".bak", u".tmp", u".zip", u".sav",
+const std::array<String, 9> GExtensions = {u".sem", u".bak",  u".tmp", u".zip", u".sav",
                                            u".ivb", u".arch", u".cfg", u".sauv"};
 
 bool CommencePar(const String& ATexte, const String& ADebut) {
@@ -33,7 +33,9 @@ std::vector<String> FichiersDe(const String& ARepertoire) {
     fs::directory_iterator it(CheminSysteme(ARepertoire.empty() ? String(u".") : ARepertoire), erreur);
     for (; !erreur && it != fs::directory_iterator(); it.increment(erreur)) {
         std::error_code e;
-        if (it->is_regular_file(e)) fichiers.push_back(IncludeTrailingPathDelimiter(ARepertoire) + CheminDeSysteme(it->path().filename().string()));
+        if (it->is_regular_file(e))
+            fichiers.push_back(IncludeTrailingPathDelimiter(ARepertoire) +
+                               CheminDeSysteme(it->path().filename().string()));
     }
     std::sort(fichiers.begin(), fichiers.end());
     return fichiers;
@@ -90,7 +92,8 @@ String MasqueFichiersUtilisateurs(const String& AFichier) {
     return Format(u"%s/%s/*.*", RepertoireAnnexe(AFichier), SRepertoireUtilisateurs);
 }
 
-String NomFichierUtilisateur(const String& AFichier, uint8_t A, uint32_t B, uint8_t C, const String& AExtension) {
+String NomFichierUtilisateur(const String& AFichier, uint8_t A, uint32_t B, uint8_t C,
+                             const String& AExtension) {
     return Format(u"%s/%s/%.2x_%.8x_%.2x.%s", RepertoireAnnexe(AFichier), SRepertoireUtilisateurs, int32_t(A),
                   B, int32_t(C), AExtension);
 }
@@ -118,8 +121,10 @@ std::vector<String> ListerFichiersAnnexes(const String& AFichier, std::span<cons
         for (const String& fichier : FichiersDe(ExtractFilePath(AFichier))) {
             if (!AnsiSameText(ExtractFileName(ChangeFileExt(fichier, u"")), nom)) continue;
             if (AnsiSameText(ExtractFileName(fichier), ExtractFileName(AFichier))) continue;
-            if (!fichierBase.empty() && AnsiSameText(ExpandFileName(fichier), ExpandFileName(fichierBase))) continue;
-            if (ExtensionListee(ExtractFileExt(fichier), AExtensions) != ASaufListees) resultat.push_back(fichier);
+            if (!fichierBase.empty() && AnsiSameText(ExpandFileName(fichier), ExpandFileName(fichierBase)))
+                continue;
+            if (ExtensionListee(ExtractFileExt(fichier), AExtensions) != ASaufListees)
+                resultat.push_back(fichier);
         }
     }
     if (AAvecFichiersUtilisateurs) {
@@ -130,7 +135,8 @@ std::vector<String> ListerFichiersAnnexes(const String& AFichier, std::span<cons
 }
 
 void CopierFichiersBase(const String& ASource, const String& ACible, ComPtr<IResultat>& AResultat,
-                        bool AFlagJournal, std::span<const String> AFichiersAnnexes, IFichierNetBase* AFichierBase) {
+                        bool AFlagJournal, std::span<const String> AFichiersAnnexes,
+                        IFichierNetBase* AFichierBase) {
     AResultat = nullptr;
     try {
         if (AFichierBase) {
@@ -159,8 +165,7 @@ bool ZipperFichiersBase(TCompresseurZip* ACompresseur, std::span<const String> A
         bool tout = !AFichierBase || AFichierBase->AjouterAuZip(ACompresseur);
         for (const String& fichier : AFichiersAnnexes) {
             // The per-user files keep their folder in the archive.
-            const bool avecRepertoire =
-                AnsiSameText(NomRepertoireParent(fichier), SRepertoireUtilisateurs);
+            const bool avecRepertoire = AnsiSameText(NomRepertoireParent(fichier), SRepertoireUtilisateurs);
             tout = ACompresseur->AjouterFichier(fichier, avecRepertoire) && tout;
         }
         return tout;

@@ -34,7 +34,8 @@ String RepertoireAnnexe(const String& AFichier);
 String MasqueFichiersUtilisateurs(const String& AFichier);
 // "<companion folder>/UTILISATEURS/<AA>_<BBBBBBBB>_<CC>.<AExtension>", the numbers in upper-
 // case hexadecimal on 2, 8 and 2 digits.
-String NomFichierUtilisateur(const String& AFichier, uint8_t A, uint32_t B, uint8_t C, const String& AExtension);
+String NomFichierUtilisateur(const String& AFichier, uint8_t A, uint32_t B, uint8_t C,
+                             const String& AExtension);
 // "<P without extension>/ICAL/ExportAutoIcal.xml"; the folder is created when asked.
 String NomFichierParametresExportICal(const String& AFichier, bool ACreerRepertoire);
 
@@ -54,7 +55,8 @@ std::vector<String> ListerFichiersAnnexes(const String& AFichier, std::span<cons
 // atomically). Any failure is returned as an error carrying its message; a failed base-file
 // copy stops there.
 void CopierFichiersBase(const String& ASource, const String& ACible, ComPtr<IResultat>& AResultat,
-                        bool AFlagJournal, std::span<const String> AFichiersAnnexes, IFichierNetBase* AFichierBase);
+                        bool AFlagJournal, std::span<const String> AFichiersAnnexes,
+                        IFichierNetBase* AFichierBase);
 
 // True when the base file (when given) and every companion file were added; any exception
 // becomes EExceptionNet carrying its message.

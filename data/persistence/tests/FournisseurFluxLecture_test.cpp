@@ -1,0 +1,81 @@
+#include "data/persistence/ExceptionNet.h"
+#include "data/persistence/FournisseurFluxLecture.h"
+#include "data/persistence/tests/FichierNetBaseEssai.h"
+#include "foundation/rtl/Streams.h"
+#include "foundation/serialisation/BinaryFormatterWithSize.h"
+
+#include <gtest/gtest.h>
+
+TLX_CLASS_IMPL(TFichierNetBaseEssai)
+
+namespace {
+
+std::string Octets(TStream* AFlux) {
+    std::string octets(size_t(AFlux->Size()), '\0');
+    AFlux->SetPosition(0);
+    AFlux->Read(octets.data(), int32_t(octets.size()));
+    return octets;
+}
+
+std::unique_ptr<TFichierReseau> FichierMemoire(const std::string& AOctets) {
+    auto flux = std::make_unique<TMemoryStream>();
+    flux->Write(AOctets.data(), int32_t(AOctets.size()));
+    return std::make_unique<TFichierReseau>(std::move(flux), nullptr, true);
+}
+
+TEST(FournisseurFluxLecture, TheLockedFileIsReadThroughAWholeCopyThatIsGivenBack) {
+    TFichierNetBaseEssai fichier;
+    auto propre = FichierMemoire(std::string("\x00\x01\x02\xFF", 4));
+    propre->Stream()->SetPosition(3);
+    fichier.FichierReseau = propre.get();
+
+    ComPtr<IFournisseurFluxLecture> fournisseur(new TFournisseurFluxLectureFichiersVerrouilles);
+    fournisseur->Preparer(&fichier);
+    TFichierReseau* copie = fichier.FichierReseau;
+    ASSERT_NE(copie, propre.get());
+    EXPECT_EQ(copie->Stream()->Position(), 0);
+    EXPECT_EQ(Octets(copie->Stream()), std::string("\x00\x01\x02\xFF", 4));
+
+    fournisseur->Restaurer(&fichier);
+    EXPECT_EQ(fichier.FichierReseau, propre.get());
+    // A second restore has nothing to give back.
+    fournisseur->Restaurer(&fichier);
+    EXPECT_EQ(fichier.FichierReseau, propre.get());
+}
+
+TEST(FournisseurFluxLecture, AFileThatHoldsNoOpenFileIsNotLocked) {
+    TFichierNetBaseEssai fichier;
+    fichier.Nom = u"/bases/Lycee.tlx";
+    ComPtr<IFournisseurFluxLecture> fournisseur(new TFournisseurFluxLectureFichiersVerrouilles);
+    try {
+        fournisseur->Preparer(&fichier);
+        FAIL() << "EExceptionLectureFichier expected";
+    } catch (const EExceptionLectureFichier& e) {
+        EXPECT_EQ(e.Message(), u"Fichier /bases/Lycee.tlx non verrouillé");
+    }
+    EXPECT_EQ(fichier.FichierReseau, nullptr);
+}
+
+TEST(FournisseurFluxLecture, AnAgglomeratedStreamIsReadFromItsSizedFormatter) {
+    TMemoryStream envoi;
+    {
+        TMemoryStream base;
+        base.Write("BASE", 4);
+        TBinaryFormatterWithSize(nullptr, true, &envoi, false).WriteStream(&base);
+    }
+    envoi.Write("suite", 5);
+    envoi.SetPosition(0);
+    TBinaryFormatterWithSize formateur(nullptr, true, &envoi, false);
+
+    TFichierNetBaseEssai fichier;
+    ComPtr<IFournisseurFluxLecture> fournisseur(new TFournisseurFluxLectureFluxAgglomere(&formateur));
+    fournisseur->Preparer(&fichier);
+    ASSERT_NE(fichier.FichierReseau, nullptr);
+    EXPECT_EQ(Octets(fichier.FichierReseau->Stream()), "BASE");
+    fournisseur->Restaurer(&fichier);
+    EXPECT_EQ(fichier.FichierReseau, nullptr);
+    // Only the one stream was taken.
+    EXPECT_EQ(envoi.Size() - envoi.Position(), 5);
+}
+
+} // namespace

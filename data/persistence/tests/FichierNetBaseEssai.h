@@ -3,10 +3,13 @@
 // and adds itself to a zip: what the read providers and the companion-file operations use.
 
 #include "data/persistence/CompresseurZip.h"
+#include "data/persistence/ExceptionNet.h"
 #include "data/persistence/FichierNetBase.h"
+#include "data/persistence/NetDonnee.h"
 #include "foundation/serialisation/Erreur.h"
 
 #include <functional>
+#include <set>
 
 class TFichierNetBaseEssai : public TObjetInterfacable, public virtual IFichierNetBase {
     TLX_CLASS(TFichierNetBaseEssai, TObjetInterfacable)
@@ -17,7 +20,14 @@ public:
     void SetNom(const String& ANom) override { Nom = ANom; }
     String GetNom() override { return Nom; }
     String GetNomAffichage() override { return Nom; }
-    void Renommer(const String& ANom, bool, ComPtr<IResultat>&) override { Nom = ANom; }
+    void Renommer(const String& ANom, bool, ComPtr<IResultat>& AResultat) override {
+        if (RenommageRefuse) {
+            Nom = u"?";
+            AResultat = ComPtr<IResultat>(new TErreur(u"refusé"));
+        } else {
+            Nom = ANom;
+        }
+    }
     bool GereFichiersAnnexes() override { return true; }
     int32_t GetGenre() override { return 0; }
     bool PeutSupprimerHomonymes() override { return true; }
@@ -35,19 +45,39 @@ public:
         if (Zip) return Zip(ACompresseur);
         return ACompresseur->AjouterFichier(Nom, false);
     }
-    void Creer(TModeOuvertureFichier, ComPtr<IResultat>&) override {}
-    void Ouvrir(TModeOuvertureFichier, bool, ComPtr<IResultat>&) override {}
-    void FermerFichier() override {}
-    void FlushFichier() override {}
+    void Creer(TModeOuvertureFichier AMode, ComPtr<IResultat>& AResultat) override {
+        Ouverture(u"Creer", AMode, AResultat);
+    }
+    void Ouvrir(TModeOuvertureFichier AMode, bool AVerrou, ComPtr<IResultat>& AResultat) override {
+        Ouverture(AVerrou ? u"OuvrirVerrou" : u"Ouvrir", AMode, AResultat);
+    }
+    void FermerFichier() override { Journal.push_back(u"Fermer"); }
+    void FlushFichier() override {
+        Journal.push_back(u"Flush");
+        if (FlushRefuse)
+            throw EExceptionEcritureFichierPhysique(ComPtr<IResultat>(new TErreur(u"disque")).get());
+    }
     void Reouvrir(bool) override {}
-    void EnregistrerNetDonnee(TCustomNetDonnee*) override {}
-    bool EcrituresEnAttente() override { return false; }
+    void EnregistrerNetDonnee(TCustomNetDonnee* ADonnee) override {
+        Journal.push_back(u"Bloc " + ADonnee->NomDonnee());
+    }
+    bool EcrituresEnAttente() override { return EnAttente; }
     void EcrireCommandes(std::span<const TypeCommandeSerialisee>) override {}
     void SetInvocateurs(TGestionnaireInvocateursMultiples*) override {}
     void LireTout(std::vector<String>&, IProgression*, ComPtr<IResultat>&) override {}
     void EcrireTout(TNetBase*, IProgression*, ComPtr<IResultat>&, bool) override {}
 
+    void Ouverture(const String& AOperation, TModeOuvertureFichier AMode, ComPtr<IResultat>& AResultat) {
+        Journal.push_back(AOperation + u" " + String(1, char16_t(u'0' + AMode)));
+        if (ModesRefuses.count(AMode)) AResultat = ComPtr<IResultat>(new TErreur(u"verrouillé"));
+    }
+
     String Nom;
+    std::vector<String> Journal;
+    std::set<TModeOuvertureFichier> ModesRefuses;
+    bool RenommageRefuse = false;
+    bool EnAttente = false;
+    bool FlushRefuse = false;
     TFichierReseau* FichierReseau = nullptr;
     std::vector<String> Copies;
     String ErreurCopie;

@@ -43,14 +43,18 @@ void TNetBase::Initialiser() {
     if (FInitialise) return;
     FInitialise = true;
     FEvenements = std::make_unique<TGestionnaireInvocateursMultiples>();
-    if (!EtatInclus(etats_netbase::SansPersistance)) FPersonnalisation = FPersonnalisationCreation;
-    if (FPersonnalisation) FPersonnalisation->GetListeNetFormatterClass(FListeFormatterClass);
+    // Without persistence the base keeps no customisation (no handler, no service, no
+    // customisation calls), but still takes its file and formats from it: a working copy
+    // writes through them.
+    IPersonnalisationNetBase* personnalisation = FPersonnalisationCreation.get();
+    if (!EtatInclus(etats_netbase::SansPersistance)) FPersonnalisation = personnalisation;
+    if (personnalisation) personnalisation->GetListeNetFormatterClass(FListeFormatterClass);
     FVersion = {};
     FVersionEcriture = {};
     SetBaseXi(FBaseXi);
-    if (FPersonnalisation) {
-        FPersonnalisation->GetContexteSerialisation(this, FContexte);
-        FPersonnalisation->CreerFichier(this, FFichier);
+    if (personnalisation) {
+        personnalisation->GetContexteSerialisation(this, FContexte);
+        personnalisation->CreerFichier(this, FFichier);
     }
     if (FFichier) {
         FFichier->SetInvocateurs(FInvocateurs);
@@ -59,14 +63,17 @@ void TNetBase::Initialiser() {
     if (FListeFormatterClass)
         FLectureEcritureCommandes = std::make_unique<TLectureEcritureCommandesModifications>(
             FListeFormatterClass.get(), FContexte.get());
-    if (FPersonnalisation)
-        FPersonnalisation->CreerControleurModifications(FEvenements.get(), this, this,
-                                                        FControleurModifications);
+    if (personnalisation)
+        personnalisation->CreerControleurModifications(FEvenements.get(), this, this,
+                                                       FControleurModifications);
 }
 
 void TNetBase::BeforeDestruction() {
     FControleursPostLecture.clear();
     FControleursPreEcriture.clear();
+    FEcouteurModeOuverture = nullptr;
+    FRecuperation = nullptr;
+    FEcouteurCommandes = nullptr;
     OublierConvertisseurs();
     FListeServicesPropre = nullptr;
     FListeServicesRemplacement = nullptr;

@@ -11,6 +11,26 @@
 // base); the write version is the file's as it was on disk before any conversion. Setting the
 // version rebuilds the blocks (InstancierNetDonnees) unless its first three numbers stay.
 //
+// Reading a file (LireBase):
+//
+//   version and product checked (VerifierVersionLue), SetVersion(file, True): the blocks of
+//   the file's version; the file takes the name and is opened (OuvrirFichier); PreparerBaseXi
+//   LireDonnees, on a memory copy of the locked file:
+//      1 cNotifAvantOuverture, evt_AvantLectureDonnees, AvantLecture
+//      2 loaded flag off, publisher suspended, LectureDonnees on
+//      3 the file's LireTout: header, every data block, journal commands
+//      4 initial articles of the tables not read; forbidden values
+//      5 post-read converters             6 LectureDonnees off, evt_FinLectureDonnees
+//      7 verifier installed               8 step 4, patchers, ApresCorrections, ApresLecture
+//      9 end-of-read verification        10 loaded, publisher resumed, evt_ChargementBaseChange,
+//                                            cNotifApresOuverture
+//   SetVersion(program, False): the blocks of the current layouts; post-read controllers;
+//   ApresLectureVersion, ApresChargement, evt_FinLectureBase
+//
+// Every step's result is gathered under "Erreur lecture base"; any failure reaches the caller
+// as EExceptionAbandonLecture carrying the whole report, after the base was cleared. Writing
+// gathers under "Erreur écriture base" and fails with EExceptionEcritureFichier.
+//
 // Made with TNetBase::Creer<T>(...): a C++ constructor cannot reach the overrides that the
 // creation steps call.
 
@@ -50,6 +70,7 @@ inline constexpr int32_t SansReinitialisationControleur = 17; // the controller 
 } // namespace etats_netbase
 
 using TypeModesNetBase = TSet<uint8_t, 0, 127>;
+using TInitialiseurBase = TMethode<void(TNetBase*)>;
 
 enum TypeEvenementNetBase : uint8_t {
     evt_NomBaseChange,
@@ -198,10 +219,23 @@ public:
     virtual bool AvecControleFinLecture();
     // False and an empty name here: no one to ask.
     virtual bool ChoisirFichier(const String& ARepertoireInitial, String& ANom);
+    // A new base in memory: AInitialiseur fills it. With ACharge the base counts as loaded.
+    virtual void InitialiserBaseVide(TInitialiseurBase AInitialiseur, bool ACharge);
+    // Creates the file, writes the new base, reads it back and writes it once more.
+    virtual void CreerFichier(const String& ANom, const TModesOuvertureFichier& AModes,
+                              IProgression* AProgression);
+    // Reads the data of the file the provider lends; every failure raises
+    // EExceptionAbandonLecture carrying the report (EExceptionLectureCommandesSurConversion
+    // passes unchanged). AResultat: what was reported without failing.
+    virtual void LireDonnees(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression,
+                             ComPtr<IResultat>& AResultat);
     virtual bool AvantLectureDonnees() { return true; }
     virtual bool ApresLectureVersion(const TypeVersion& AVersion, IProgression* AProgression);
     // Saves the user parameters when enabled, closes the file and clears the base.
     virtual void Fermer(bool ASauverParametresUtilisateurs);
+    // ASource: the base whose working copy this is, nil to write the base itself. Raises
+    // EExceptionEcritureFichier carrying the report when the write fails.
+    virtual void Ecrire(TNetBase* ASource, IProgression* AProgression, ComPtr<IResultat>& AResultat);
     // When the file allows it, deletes every file named like the base with any extension.
     virtual bool SupprimerFichiersHomonymes();
     virtual void ApresEchecLecture() {}
@@ -213,6 +247,9 @@ public:
     virtual void PreparerBaseXi();
     virtual void Vider();
     virtual void LireParametresUtilisateurs(IFormatter* AFormateur, IProgression* AProgression);
+    virtual void SauverCourants();
+    // Each table's current article comes back AProfondeur saves down (at least one).
+    virtual void RestaurerCourants(int32_t AProfondeur);
     virtual String NomFichierParametresUtilisateur(uint8_t A, uint32_t B, uint8_t C);
     virtual String NomFichierImport(uint8_t A, uint32_t B, uint8_t C);
     virtual void ApresLectureParametres(ComPtr<IResultat>& AResultat);
@@ -251,6 +288,26 @@ public:
     // The base owns the block, registers it under its name and with its file.
     void AjouterNetDonnee(TCustomNetDonnee* ANetDonnee);
 
+    // Reads a whole file. Every failure but the version check (EExceptionNet) reaches the
+    // caller as EExceptionAbandonLecture carrying the report, the base cleared. AResultat:
+    // what the read reported without failing.
+    void LireBase(const String& ANom, const TModesOuvertureFichier& AModes, IProgression* AProgression,
+                  ComPtr<IResultat>& AResultat);
+    // Reads a base sent as one size-prefixed stream, then the user parameters when given.
+    void LireBaseDepuisStream(TBinaryFormatterWithSize* AFormateur, IFormatter* AFormateurParametres,
+                              IProgression* AProgression, ComPtr<IResultat>& AResultat);
+    // Only the header and parameters of a file; False when anything fails.
+    bool LireParametresFichier(const String& ANom);
+    // "Enregistrement base en cours", Ecrire, then the user parameters when enabled.
+    void Enregistrer(IProgression* AProgression, ComPtr<IResultat>& AResultat);
+    // A copy of the base under ACible; nil on success, otherwise the failure's message.
+    void EnregistrerUneCopieSous(const String& ACible, ComPtr<IResultat>& AResultat, bool ASupprimerHomonymes,
+                                 const TypeOptionsFichiersAnnexes& AAnnexes);
+    // Saves the base under another name, which it takes with its companion files. A target
+    // refused by the user raises EExceptionAbandonUtilisateur.
+    void EnregistrerSous(const TModesOuvertureFichier& AModes, IProgression* AProgression,
+                         ComPtr<IResultat>& AResultat, IEcouteurModeOuverture* AEcouteur,
+                         const TInfosFichierEnregistrerSous* AInfos);
     // A base of the same class over the same base of tables, holding SansPersistance only: it
     // writes the base elsewhere. Its source is this base.
     std::unique_ptr<TNetBase> CreerCopieDeTravail();
@@ -335,6 +392,16 @@ protected:
 
 private:
     void OublierConvertisseurs();
+    // The version and product of the file, checked; raises EExceptionNet with the refusal.
+    void VerifierFichierLu(const String& ANom, TypeProduitVeltrane& AProduit, TypeVersion& AVersion);
+    void DemarrerProgressionLecture(IProgression* AProgression);
+    // An EExceptionAbandonLecture raised by a controller takes the report as its result.
+    void ControlerPostLecture(IResultat* ARapport);
+    // Opens with the modes or raises EExceptionVerrouillageFichier with the last failure.
+    static void OuvrirOuEchouer(TNetBase* ABase, const TModesOuvertureFichier& AModes,
+                                IEcouteurModeOuverture* AEcouteur);
+    TModesOuvertureFichier ModesOuParDefaut(const TModesOuvertureFichier& AModes);
+    void SuspendrePublisher(bool ASuspendre);
 
     int32_t FNumeroBase;
     TGestionnaireInvocateursMultiples* FInvocateurs;
@@ -374,6 +441,7 @@ private:
     std::map<String, TCustomNetDonnee*> FNetDonnees;
     std::vector<TNetXi*> FTables;
     bool FFlushReserve = false;
+    bool FPublisherSuspendu = false;
     bool FInitialise = false;
     ComPtr<IResultat> FResultatOuverture;
 };

@@ -6,6 +6,8 @@
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/FichierNetBase.h"
 #include "data/persistence/NetDonnee.h"
+#include "foundation/files/File.h"
+#include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/Erreur.h"
 
 #include <functional>
@@ -51,7 +53,11 @@ public:
     void Ouvrir(TModeOuvertureFichier AMode, bool AVerrou, ComPtr<IResultat>& AResultat) override {
         Ouverture(AVerrou ? u"OuvrirVerrou" : u"Ouvrir", AMode, AResultat);
     }
-    void FermerFichier() override { Journal.push_back(u"Fermer"); }
+    void FermerFichier() override {
+        Journal.push_back(u"Fermer");
+        FichierReseau = nullptr;
+        Propre.reset();
+    }
     void FlushFichier() override {
         Journal.push_back(u"Flush");
         if (FlushRefuse)
@@ -64,12 +70,29 @@ public:
     bool EcrituresEnAttente() override { return EnAttente; }
     void EcrireCommandes(std::span<const TypeCommandeSerialisee>) override {}
     void SetInvocateurs(TGestionnaireInvocateursMultiples*) override {}
-    void LireTout(std::vector<String>&, IProgression*, ComPtr<IResultat>&) override {}
-    void EcrireTout(TNetBase*, IProgression*, ComPtr<IResultat>&, bool) override {}
+    void LireTout(std::vector<String>& ANomsTables, IProgression*, ComPtr<IResultat>& AResultat) override {
+        Journal.push_back(FichierReseau && FichierReseau != Propre.get() ? u"LireTout copie" : u"LireTout");
+        ANomsTables = TablesLues;
+        if (SurLireTout) SurLireTout(AResultat);
+    }
+    // Writes "BASE" into the open file.
+    void EcrireTout(TNetBase* ASource, IProgression*, ComPtr<IResultat>& AResultat, bool) override {
+        Journal.push_back(ASource ? u"EcrireTout source" : u"EcrireTout");
+        if (SurEcrireTout) SurEcrireTout(AResultat);
+        if (FichierReseau) FichierReseau->Stream()->Write("BASE", 4);
+    }
 
     void Ouverture(const String& AOperation, TModeOuvertureFichier AMode, ComPtr<IResultat>& AResultat) {
         Journal.push_back(AOperation + u" " + String(1, char16_t(u'0' + AMode)));
-        if (ModesRefuses.count(AMode)) AResultat = ComPtr<IResultat>(new TErreur(u"verrouillé"));
+        if (ModesRefuses.count(AMode)) {
+            AResultat = ComPtr<IResultat>(new TErreur(u"verrouillé"));
+            return;
+        }
+        // An open file when the name is one on disk (or to be created).
+        const bool creer = AOperation == u"Creer";
+        if (Nom.empty() || (!creer && !TFile::Exists(Nom))) return;
+        Propre = std::make_unique<TFichierReseau>(Nom, false, creer, creer, nullptr, AMode);
+        FichierReseau = Propre.get();
     }
 
     String Nom;
@@ -82,4 +105,8 @@ public:
     std::vector<String> Copies;
     String ErreurCopie;
     std::function<bool(TCompresseurZip*)> Zip;
+    std::vector<String> TablesLues;
+    std::function<void(ComPtr<IResultat>&)> SurLireTout;
+    std::function<void(ComPtr<IResultat>&)> SurEcrireTout;
+    std::unique_ptr<TFichierReseau> Propre;
 };

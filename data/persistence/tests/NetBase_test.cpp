@@ -1,112 +1,17 @@
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/NetBase.h"
 #include "data/persistence/PersistanceBidonPourIdentsAuto.h"
-#include "data/persistence/tests/FichierNetBaseEssai.h"
-#include "data/persistence/tests/NetEssai.h"
-#include "host/InvocateurMultiple.h"
+#include "data/persistence/tests/NetBaseEssai.h"
 
 #include <gtest/gtest.h>
 
-// A base of tables of pupils.
-class TBaseEleves : public TBaseXi {
-    TLX_CLASS(TBaseEleves, TBaseXi)
-public:
-    explicit TBaseEleves(int32_t ANumero = 0) : TBaseXi(ANumero) {}
-    void CreerTables() override { AjouterTable(Eleves = new TXiPupilles); }
-    TXiPupilles* Eleves = nullptr;
-};
 TLX_CLASS_IMPL(TBaseEleves)
-
-// Notes what the base asks of it; owns the base file and the modification controller.
-class TPersonnalisationEssai : public TObjetInterfacable,
-                               public virtual IPersonnalisationNetBase,
-                               public virtual IControleurModifications {
-    TLX_CLASS(TPersonnalisationEssai, TObjetInterfacable)
-    TLX_INTERFACES(IPersonnalisationNetBase, IControleurModifications)
-public:
-    TPersonnalisationEssai() : TObjetInterfacable(false) {}
-
-    void GetContexteSerialisation(TNetBase*, ComPtr<IContexteSerialisation>& AContexte) override {
-        Journal.push_back(u"Contexte");
-        AContexte = nullptr;
-    }
-    void CreerFichier(TNetBase*, ComPtr<IFichierNetBase>& AFichier) override {
-        Journal.push_back(u"Fichier");
-        AFichier = &Fichier;
-    }
-    void GetModesOuverture(TNetBase*, TModesOuvertureFichier& AModes) override { AModes = {2, 1}; }
-    void CreerControleurModifications(TGestionnaireInvocateursMultiples*, TNetBase*, IControleBase*,
-                                      ComPtr<IControleurModifications>& AControleur) override {
-        Journal.push_back(u"Controleur");
-        AControleur = this;
-    }
-    void GetPatcheurs(TNetBase*, std::vector<ComPtr<IListePatcheursNetBase>>& APatcheurs) override {
-        APatcheurs.clear();
-    }
-    void GetListeNetFormatterClass(ComPtr<IListeNetFormatterClass>& AListe) override {
-        Journal.push_back(u"Formats");
-        AListe = Formats;
-    }
-    TVerificateurBase* CreerVerificateur(TBaseXi*) override { return nullptr; }
-    void ApresLecture(TNetBase*) override {}
-    void ApresCreation(TNetBase*) override {}
-    void ApresVidage(TNetBase*) override { Journal.push_back(u"ApresVidage"); }
-    void ApresFermeture(TNetBase*) override { Journal.push_back(u"ApresFermeture"); }
-    void CompleterBaseXi(TNetBase*, TBaseXi*) override {}
-    bool RenouvelerIdentifiantSurEnregistrerSous() override { return false; }
-    void ApresCorrections(TNetBase*, ComPtr<IResultat>& AResultat) override { AResultat = nullptr; }
-
-    void NotifierModification() override { Modifiee = true; }
-    void Reinitialiser() override { Modifiee = false; }
-    bool GetModifiee() override { return Modifiee; }
-
-    TFichierNetBaseEssai Fichier;
-    ComPtr<IListeNetFormatterClass> Formats = TListeNetFormatterClass::Creer<TListeFormatsEssai>();
-    std::vector<String> Journal;
-    bool Modifiee = false;
-};
 TLX_CLASS_IMPL(TPersonnalisationEssai)
-
-// The pupils are stored from version 2; the program is 3.1.0.0.
-class TNetBaseEleves : public TNetBase {
-    TLX_CLASS(TNetBaseEleves, TNetBase)
-public:
-    using TNetBase::TNetBase;
-    void InstancierNetDonnees() override {
-        DeclarerNetClasse(&TNetXiPupilles::ClassInfo, ClassOf<TXiPupilles>(), {2}, u"ELEVES");
-        TNetBase::InstancierNetDonnees();
-    }
-    void GetVersionProgramme(TypeVersion& AVersion) override { AVersion = {3, 1, 0, 0}; }
-};
 TLX_CLASS_IMPL(TNetBaseEleves)
 
 namespace {
 
-class NetBase : public ::testing::Test {
-protected:
-    void SetUp() override {
-        BaseXi = TBaseXi::Creer<TBaseEleves>();
-        Base = Creer();
-    }
-
-    std::unique_ptr<TNetBaseEleves> Creer(TypeModesNetBase AModes = {}) {
-        auto base = TNetBase::Creer<TNetBaseEleves>(0, &Invocateurs, &Perso, AModes, BaseXi.get());
-        base->GestionnaireEvenements()->Creer<TEvenementNetBase>().Ajouter(
-            Methode<&NetBase::SurEvenement>(this));
-        return base;
-    }
-    void SurEvenement(TNetBase*, TypeEvenementNetBase AEvenement) {
-        Evenements.push_back(GetEnumName(AEvenement));
-    }
-
-    std::vector<String> Evenements; // outlives the bases, which announce their destruction
-    TGestionnaireInvocateursMultiples Invocateurs;
-    TPersonnalisationEssai Perso;
-    std::unique_ptr<TBaseEleves> BaseXi;
-    std::unique_ptr<TNetBaseEleves> Base;
-};
-
-TEST_F(NetBase, IsCreatedInOrderThroughItsCustomisationUnlessWithoutPersistence) {
+TEST_F(NetBase, IsCreatedInOrderThroughItsCustomisationWhichItKeepsOnlyWithPersistence) {
     EXPECT_EQ(Perso.Journal, (std::vector<String>{u"Formats", u"Contexte", u"Fichier", u"Controleur"}));
     EXPECT_EQ(Base->Fichier(), &Perso.Fichier);
     EXPECT_NE(Base->LectureEcritureCommandes(), nullptr);
@@ -117,9 +22,11 @@ TEST_F(NetBase, IsCreatedInOrderThroughItsCustomisationUnlessWithoutPersistence)
     TypeModesNetBase sansPersistance;
     sansPersistance.Include(etats_netbase::SansPersistance);
     auto copie = Creer(sansPersistance);
-    EXPECT_TRUE(Perso.Journal.empty());
-    EXPECT_EQ(copie->Fichier(), nullptr);
+    // A working copy writes through a file and formats of its own.
+    EXPECT_EQ(Perso.Journal, (std::vector<String>{u"Formats", u"Contexte", u"Fichier", u"Controleur"}));
+    EXPECT_EQ(copie->Fichier(), &Perso.FichierCopie);
     EXPECT_EQ(copie->Personnalisation(), nullptr);
+    EXPECT_EQ(Base->Personnalisation(), static_cast<IPersonnalisationNetBase*>(&Perso));
 }
 
 TEST_F(NetBase, TablesExistFromTheirVersionAndLiveInMemoryBefore) {
@@ -262,8 +169,9 @@ TEST_F(NetBase, ANewerFileIsRefusedByDefault) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(ToUtf8(c.Version.EnChaine(u".")));
         ComPtr<IResultat> resultat;
-        EXPECT_EQ(Base->VerifierVersionLue(nullptr, c.Code, resultat, PVQ_BRIVEL, c.Version, nullptr),
-                  c.Reponse);
+        EXPECT_EQ(
+            Base->TNetBase::VerifierVersionLue(nullptr, c.Code, resultat, PVQ_BRIVEL, c.Version, nullptr),
+            c.Reponse);
         EXPECT_EQ(net_essai::Arbre(resultat.get()),
                   c.Reponse ? u"Lecture de base ultérieure impossible" : u"nil");
     }

@@ -1,0 +1,463 @@
+// The whole-base operations of the net base: reading a file or a stream, creating a base,
+// writing it. Each runs its steps in a fixed order and gathers their results in one report.
+
+#include "data/persistence/DictionnaireConvertisseurs.h"
+#include "data/persistence/ExceptionNet.h"
+#include "data/persistence/FichierNetBase.h"
+#include "data/persistence/FournisseurFluxLecture.h"
+#include "data/persistence/NetBase.h"
+#include "data/persistence/NetXi.h"
+#include "data/persistence/Rapport.h"
+#include "data/verification/VerificateurBase.h"
+#include "data/xi/Publisher.h"
+#include "data/xi/XiClientServeur.h"
+#include "foundation/files/File.h"
+#include "foundation/objects/Progression.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/serialisation/Erreur.h"
+
+#include <algorithm>
+#include <exception>
+
+using namespace netbase_messages;
+
+namespace {
+
+ComPtr<IResultat> Erreur(const String& ATexte) {
+    return ComPtr<IResultat>(new TErreur(ATexte));
+}
+
+// The exception's own result, else an error of its message.
+ComPtr<IResultat> ResultatDe(const Exception& AException) {
+    if (const auto* e = dynamic_cast<const EResultat*>(&AException); e && e->Resultat()) return e->Resultat();
+    return Erreur(AException.Message());
+}
+
+String VersionTexte(const TypeVersion& AVersion) {
+    return TypeVersion(AVersion, 4).EnChaine(u".");
+}
+
+} // namespace
+
+// Helpers -----------------------------------------------------------------------------------------
+
+void TNetBase::SuspendrePublisher(bool ASuspendre) {
+    if (!FBaseXi || FPublisherSuspendu == ASuspendre) return;
+    FPublisherSuspendu = ASuspendre;
+    if (ASuspendre)
+        FBaseXi->Publisher()->InhiberEvenementsBase();
+    else
+        FBaseXi->Publisher()->DesinhiberEvenementsBase();
+}
+
+void TNetBase::VerifierFichierLu(const String& ANom, TypeProduitVeltrane& AProduit, TypeVersion& AVersion) {
+    AProduit = PVQ_NONASSIGNE;
+    AVersion = {};
+    TClasseNetFormatter classe = nullptr;
+    const int32_t code = FListeFormatterClass
+                             ? FListeFormatterClass->LireVersionFichier(ANom, classe, AProduit, AVersion)
+                             : -1;
+    ComPtr<IResultat> resultat;
+    if (VerifierVersionLue(FListeFormatterClass.get(), code, resultat, AProduit, AVersion, classe) == 0) {
+        switch (code) {
+        case -3:
+            resultat = Erreur(SFichierInexistant);
+            break;
+        case -2:
+            resultat = Erreur(SFichierUtilise);
+            break;
+        case -1:
+        case 1:
+            resultat = Erreur(SFichierInvalide);
+            break;
+        default:
+            break;
+        }
+    }
+    if (resultat) throw EExceptionNet(resultat.get());
+}
+
+void TNetBase::DemarrerProgressionLecture(IProgression* AProgression) {
+    if (!AProgression) return;
+    const TypeVersion programme = GetVersionProgramme();
+    if (FVersionEcriture < TypeVersion(programme, 3) || EtatInclus(etats_netbase::Conversion))
+        AProgression->SetTitre(
+            Format(SConversionBase, VersionTexte(FVersionEcriture), VersionTexte(programme)));
+    else
+        AProgression->SetTitre(Format(SLectureBase, FNomFichier));
+    AProgression->SetMaximum(NombreNetTables() + 1);
+    AProgression->Demarrer();
+}
+
+void TNetBase::ControlerPostLecture(IResultat* ARapport) {
+    for (auto& controleur : FControleursPostLecture) {
+        try {
+            controleur->Controler();
+        } catch (EExceptionAbandonLecture& e) {
+            if (ARapport) e.AjouterResultatParent(ARapport);
+            e.DeterminerMessageEtTitreSelonCause();
+            throw;
+        }
+    }
+}
+
+TModesOuvertureFichier TNetBase::ModesOuParDefaut(const TModesOuvertureFichier& AModes) {
+    TModesOuvertureFichier modes = AModes;
+    if (modes.empty() && FPersonnalisationCreation) FPersonnalisationCreation->GetModesOuverture(this, modes);
+    return modes;
+}
+
+void TNetBase::OuvrirOuEchouer(TNetBase* ABase, const TModesOuvertureFichier& AModes,
+                               IEcouteurModeOuverture* AEcouteur) {
+    if (ABase->OuvrirFichier(AModes, AEcouteur)) return;
+    ComPtr<IResultat> resultat = ABase->FResultatOuverture;
+    if (!resultat) resultat = Erreur(Format(SFichierUtilise));
+    throw EExceptionVerrouillageFichier(resultat.get());
+}
+
+// Reading -----------------------------------------------------------------------------------------
+
+void TNetBase::LireBase(const String& ANom, const TModesOuvertureFichier& AModes, IProgression* AProgression,
+                        ComPtr<IResultat>& AResultat) {
+    for (;;) {
+        AResultat = nullptr;
+        FIdentifiantBase.clear();
+        FModeOuverture = 0;
+        TypeProduitVeltrane produit;
+        TypeVersion version;
+        VerifierFichierLu(ANom, produit, version);
+        FProduitEcriture = produit;
+        SetVersion(version, true);
+
+        ComPtr<IResultat> rapport;
+        bool recuperation = false;
+        std::exception_ptr echec;
+        try {
+            SetNomFichier(ANom, false);
+            OuvrirOuEchouer(this, ModesOuParDefaut(AModes), FEcouteurModeOuverture.get());
+            PreparerBaseXi();
+            AvantLectureDonnees();
+            DemarrerProgressionLecture(AProgression);
+            ComPtr<IFournisseurFluxLecture> fournisseur(new TFournisseurFluxLectureFichiersVerrouilles);
+            LireDonnees(fournisseur.get(), AProgression, rapport);
+            if (AvecParametresUtilisateurs(false)) {
+                LireParametresUtilisateurs(nullptr, AProgression);
+            } else if (AvecControleFinLecture()) {
+                ComPtr<IResultat> resultat;
+                ApresLectureParametres(resultat);
+                AjouterResultatSous(rapport, resultat.get(), SErreurLectureBase);
+            }
+            // The blocks of the current layouts; the data stays in the base of tables.
+            SetVersion(GetVersionProgramme(), false);
+            ControlerPostLecture(rapport.get());
+            ApresLectureVersion(FVersionEcriture, AProgression);
+            ApresChargement();
+            Declencher(evt_FinLectureBase);
+            if (AProgression) AProgression->Arreter();
+            AResultat = rapport;
+            return;
+        } catch (const EExceptionLectureCommandesSurConversion& e) {
+            recuperation = true;
+            AjouterResultatSous(rapport, ResultatDe(e).get(), SErreurLectureBase);
+        } catch (const EExceptionAbandonLecture&) {
+            echec = std::current_exception();
+        } catch (const Exception& e) {
+            AjouterResultatSous(rapport, ResultatDe(e).get(), SErreurLectureBase);
+        }
+        if (AProgression) AProgression->Arreter();
+        if (FFichier) FFichier->FermerFichier();
+        ViderBase();
+        ApresEchecLecture();
+        if (echec) std::rethrow_exception(echec);
+        if (recuperation && FRecuperation &&
+            FRecuperation->Recuperer(ANom, FProduitEcriture, AProgression, FVersionEcriture))
+            continue;
+        throw EExceptionAbandonLecture(ErreurInconnue, rapport.get());
+    }
+}
+
+void TNetBase::LireDonnees(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression,
+                           ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    ComPtr<IResultat> rapport;
+    auto ajouter = [&](IResultat* AEtape) { AjouterResultatSous(rapport, AEtape, SErreurLectureBase); };
+    auto terminer = [&] {
+        ExclureEtat(etats_netbase::LectureDonnees);
+        SuspendrePublisher(false);
+        OublierConvertisseurs();
+    };
+    try {
+        NotifierBaseXi(cNotifAvantOuverture);
+        Declencher(evt_AvantLectureDonnees);
+        ComPtr<IResultat> resultat;
+        AvantLecture(resultat);
+        ajouter(resultat.get());
+
+        ExclureEtat(etats_netbase::Chargee);
+        SuspendrePublisher(true);
+        InclureEtat(etats_netbase::LectureDonnees);
+
+        std::vector<String> tablesLues;
+        AFournisseur->Preparer(FFichier.get());
+        try {
+            FFichier->LireTout(tablesLues, AProgression, resultat);
+            ajouter(resultat.get());
+        } catch (const EExceptionFormatFichierInconnu& e) {
+            AFournisseur->Restaurer(FFichier.get());
+            throw EExceptionAbandonLecture(ErreurInconnue, ResultatDe(e).get());
+        } catch (const EExceptionLectureFichier& e) {
+            AFournisseur->Restaurer(FFichier.get());
+            throw EExceptionAbandonLecture(ErreurInconnue, ResultatDe(e).get());
+        } catch (...) {
+            AFournisseur->Restaurer(FFichier.get());
+            throw;
+        }
+        AFournisseur->Restaurer(FFichier.get());
+
+        if (FBaseXi) {
+            for (int32_t i = 0; i < FBaseXi->NombreTables(); ++i) {
+                TXiClientServeur_* table = FBaseXi->GetTableFromIndex(i);
+                if (std::find(tablesLues.begin(), tablesLues.end(), table->ClassName()) == tablesLues.end())
+                    FBaseXi->CreerArticlesInitiaux(table->ClassType(), GetCreerArticlesInitiaux());
+            }
+            FBaseXi->DeclarerValeursInterditesTables();
+        }
+        if (FConvertisseurs) {
+            FConvertisseurs->TraiterPostLecture(resultat);
+            ajouter(resultat.get());
+        }
+
+        ExclureEtat(etats_netbase::LectureDonnees);
+        if (GetCreerArticlesInitiaux() && FPersonnalisation) FPersonnalisation->ApresLecture(this);
+        Declencher(evt_FinLectureDonnees);
+
+        if (!EtatInclus(etats_netbase::SansArticlesInitiaux) && FPersonnalisation && FBaseXi)
+            InstallerVerificateur(FPersonnalisation->CreerVerificateur(FBaseXi));
+
+        TraiterEtape(evt_FinLectureBase, resultat);
+        ajouter(resultat.get());
+        if (FPersonnalisation) {
+            std::vector<ComPtr<IListePatcheursNetBase>> patcheurs;
+            FPersonnalisation->GetPatcheurs(this, patcheurs);
+            ComPtr<IResultat> corrections;
+            for (auto& patcheur : patcheurs) {
+                ComPtr<IErreur> erreur;
+                patcheur->Appliquer(FVersionEcriture, EtatInclus(etats_netbase::Conversion), erreur);
+                AjouterResultatSous(corrections, erreur.get(), SPatchsCorrectifs);
+            }
+            ajouter(corrections.get());
+            FPersonnalisation->ApresCorrections(this, resultat);
+            ajouter(resultat.get());
+        }
+        if (FBaseXi) FBaseXi->ApresLecture();
+        ApresLecture(AProgression, resultat);
+        ajouter(resultat.get());
+
+        if (FVerificateur) {
+            ComPtr<IErreur> erreur;
+            VerificationFinLecture(FVerificateur.get(), erreur);
+            ajouter(erreur.get());
+        }
+
+        InclureEtat(etats_netbase::Chargee);
+        SuspendrePublisher(false);
+        Declencher(evt_ChargementBaseChange);
+        NotifierBaseXi(cNotifApresOuverture);
+    } catch (const EExceptionLectureCommandesSurConversion&) {
+        terminer();
+        throw;
+    } catch (EExceptionAbandonLecture& e) {
+        terminer();
+        if (!rapport) rapport = Erreur(SErreurLectureBase);
+        e.AjouterResultatParent(rapport.get());
+        throw;
+    } catch (const Exception& e) {
+        terminer();
+        ajouter(ResultatDe(e).get());
+        throw EExceptionAbandonLecture(ErreurInconnue, rapport.get());
+    }
+    terminer();
+    AResultat = rapport;
+}
+
+void TNetBase::LireBaseDepuisStream(TBinaryFormatterWithSize* AFormateur, IFormatter* AFormateurParametres,
+                                    IProgression* AProgression, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    const bool inclus = EtatInclus(etats_netbase::LectureFlux);
+    InclureEtat(etats_netbase::LectureFlux);
+    try {
+        ComPtr<IFournisseurFluxLecture> fournisseur(new TFournisseurFluxLectureFluxAgglomere(AFormateur));
+        ComPtr<IResultat> resultat;
+        LireDonnees(fournisseur.get(), AProgression, resultat);
+        AjouterResultatSous(AResultat, resultat.get(), SErreursLireBaseDepuisStream);
+        if (AFormateurParametres) LireParametresUtilisateurs(AFormateurParametres, AProgression);
+        ApresChargement();
+        Declencher(evt_FinLectureBase);
+    } catch (...) {
+        if (!inclus) ExclureEtat(etats_netbase::LectureFlux);
+        throw;
+    }
+    if (!inclus) ExclureEtat(etats_netbase::LectureFlux);
+}
+
+bool TNetBase::LireParametresFichier(const String& ANom) {
+    try {
+        if (!TFile::Exists(ANom) || !FFichier || !FListeFormatterClass) return false;
+        TypeProduitVeltrane produit;
+        TypeVersion version;
+        VerifierFichierLu(ANom, produit, version);
+        SetVersion(version, true);
+        SetNomFichier(ANom, false);
+        OuvrirOuEchouer(this, {1}, nullptr);
+        PreparerBaseXi();
+        auto fichier = Supports<IFichierNetBaseFormatter>(FFichier.get());
+        TClasseNetFormatter classe =
+            fichier ? FListeFormatterClass->ChoisirClassePourFichier(fichier.get()) : nullptr;
+        if (!classe) throw EExceptionFormatFichierInconnu(Erreur(SFichierInvalide).get());
+        auto formateur = TNetFormatter::CreerSurFichier(classe, fichier.get());
+        ComPtr<IResultat> resultat;
+        SuspendrePublisher(true);
+        try {
+            formateur->LireEnteteFichier(resultat);
+        } catch (...) {
+            SuspendrePublisher(false);
+            throw;
+        }
+        SuspendrePublisher(false);
+        if (resultat) throw EExceptionLectureFichier(resultat.get());
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+// Creating ----------------------------------------------------------------------------------------
+
+void TNetBase::InitialiserBaseVide(TInitialiseurBase AInitialiseur, bool ACharge) {
+    try {
+        if (FListeFormatterClass)
+            if (TClasseNetFormatter classe = FListeFormatterClass->GetClasseCourante())
+                FProduitEcriture = classe->GetProduitEcriture();
+        SetVersion(GetVersionProgramme(), false);
+        SuspendrePublisher(true);
+        PreparerBaseXi();
+        if (AInitialiseur) AInitialiseur(this);
+        RenouvelerIdentifiantBase();
+        for (TNetXi* table : FTables) table->InitialiserNouvelleBase();
+        if (FBaseXi) {
+            if (!EtatInclus(etats_netbase::SansArticlesInitiaux))
+                FBaseXi->CreerArticlesInitiaux(nullptr, false);
+            FBaseXi->ApresLecture();
+        }
+        SuspendrePublisher(false);
+        if (ACharge) {
+            InclureEtat(etats_netbase::Chargee);
+            Declencher(evt_ChargementBaseChange);
+            ApresChargement();
+            Declencher(evt_FinLectureBase);
+            Declencher(evt_FinLectureParametresUtilisateurs);
+        }
+    } catch (...) {
+        SuspendrePublisher(false);
+        ViderBase();
+        throw;
+    }
+}
+
+void TNetBase::CreerFichier(const String& ANom, const TModesOuvertureFichier& AModes,
+                            IProgression* AProgression) {
+    const bool inclus = EtatInclus(etats_netbase::CreationFichier);
+    InclureEtat(etats_netbase::CreationFichier);
+    try {
+        SetNomFichier(ANom, false);
+        OuvrirOuEchouer(this, ModesOuParDefaut(AModes), FEcouteurModeOuverture.get());
+        if (AProgression) AProgression->SetTitre(Format(SCreationBase, FNomFichier));
+        ComPtr<IResultat> resultat;
+        Ecrire(nullptr, AProgression, resultat);
+        DemarrerProgressionLecture(AProgression);
+        if (FPersonnalisation) FPersonnalisation->ApresCreation(this);
+        PreparerBaseXi();
+        ComPtr<IFournisseurFluxLecture> fournisseur(new TFournisseurFluxLectureFichiersVerrouilles);
+        LireDonnees(fournisseur.get(), AProgression, resultat);
+        ControlerPostLecture(resultat.get());
+        ApresLectureVersion(FVersionEcriture, AProgression);
+        ApresChargement();
+        Declencher(evt_FinLectureBase);
+        Declencher(evt_FinLectureParametresUtilisateurs);
+        Ecrire(nullptr, AProgression, resultat);
+        if (AProgression) AProgression->Arreter();
+    } catch (...) {
+        if (AProgression) AProgression->Arreter();
+        if (!inclus) ExclureEtat(etats_netbase::CreationFichier);
+        Fermer(false);
+        ApresEchecLecture();
+        throw;
+    }
+    if (!inclus) ExclureEtat(etats_netbase::CreationFichier);
+}
+
+// Writing -----------------------------------------------------------------------------------------
+
+void TNetBase::Ecrire(TNetBase* ASource, IProgression* AProgression, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    for (auto& controleur : FControleursPreEcriture) controleur->Controler();
+    const bool propre = !ASource;
+    if (propre) {
+        ExclureEtat(etats_netbase::Conversion);
+        InclureEtat(etats_netbase::Ecriture);
+    }
+    ComPtr<IResultat> rapport;
+    try {
+        if (AProgression) AProgression->SetMaximum(NombreNetTables() + 1);
+        ComPtr<IResultat> resultat;
+        TraiterEtape(evt_AvantEcritureBase, resultat);
+        AjouterResultatSous(rapport, resultat.get(), SErreurEcritureBase);
+        if (!FFichier) throw EExceptionEcritureFichier(Erreur(SErreurEcritureBase).get());
+        FFichier->EcrireTout(ASource, AProgression, resultat, false);
+        AjouterResultatSous(rapport, resultat.get(), SErreurEcritureBase);
+        if (AProgression) AProgression->Avancer(1);
+        if (!EtatInclus(etats_netbase::SansReinitialisationControleur) && FControleurModifications)
+            FControleurModifications->Reinitialiser();
+        if (propre && FCommandesActives && FEcouteurCommandes) FEcouteurCommandes->TraiterCommandes(this);
+    } catch (const Exception& e) {
+        if (propre) ExclureEtat(etats_netbase::Ecriture);
+        AjouterResultatSous(rapport, ResultatDe(e).get(), SErreurEcritureBase);
+        throw EExceptionEcritureFichier(rapport.get());
+    }
+    if (propre) ExclureEtat(etats_netbase::Ecriture);
+    AResultat = rapport;
+}
+
+void TNetBase::Enregistrer(IProgression* AProgression, ComPtr<IResultat>& AResultat) {
+    if (AProgression) {
+        AProgression->SetTitre(SEnregistrementBase);
+        AProgression->Demarrer();
+    }
+    try {
+        Ecrire(nullptr, AProgression, AResultat);
+    } catch (...) {
+        if (AProgression) AProgression->Arreter();
+        throw;
+    }
+    if (AProgression) AProgression->Arreter();
+    if (AvecParametresUtilisateurs(true)) {
+        ComPtr<IResultat> resultat;
+        EcrireParametresUtilisateurs(nullptr, resultat);
+        AjouterResultatSous(AResultat, resultat.get(), SErreurEcritureBase);
+    }
+}
+
+// Current articles --------------------------------------------------------------------------------
+
+void TNetBase::SauverCourants() {
+    if (!FBaseXi) return;
+    for (int32_t i = 0; i < FBaseXi->NombreTables(); ++i)
+        if (TGestionCourant_* courant = FBaseXi->GetTableFromIndex(i)->GestionCourant()) courant->Sauver();
+}
+
+void TNetBase::RestaurerCourants(int32_t AProfondeur) {
+    if (!FBaseXi) return;
+    for (int32_t i = 0; i < FBaseXi->NombreTables(); ++i)
+        if (TGestionCourant_* courant = FBaseXi->GetTableFromIndex(i)->GestionCourant())
+            for (int32_t n = 0; n < std::max(AProfondeur, 1); ++n) courant->Restaurer();
+}

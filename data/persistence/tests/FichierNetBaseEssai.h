@@ -6,22 +6,27 @@
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/FichierNetBase.h"
 #include "data/persistence/NetDonnee.h"
+#include "data/persistence/NetFormatter.h"
 #include "foundation/files/File.h"
 #include "foundation/rtl/Streams.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Erreur.h"
 
 #include <functional>
 #include <set>
 
-class TFichierNetBaseEssai : public TObjetInterfacable, public virtual IFichierNetBase {
+class TFichierNetBaseEssai : public TObjetInterfacable,
+                             public virtual IFichierNetBase,
+                             public virtual IFichierNetBaseFormatter {
     TLX_CLASS(TFichierNetBaseEssai, TObjetInterfacable)
-    TLX_INTERFACES(IFichierNetBase)
+    TLX_INTERFACES(IFichierNetBase, IFichierNetBaseFormatter)
 public:
     TFichierNetBaseEssai() : TObjetInterfacable(false) {}
 
     void SetNom(const String& ANom) override { Nom = ANom; }
     String GetNom() override { return Nom; }
     String GetNomAffichage() override { return Nom; }
+    IBinaryFormatter* GetFormatter() override { return FichierReseau ? FichierReseau->Formatter() : nullptr; }
     void Renommer(const String& ANom, bool, ComPtr<IResultat>& AResultat) override {
         if (RenommageRefuse) {
             Nom = u"?";

@@ -103,6 +103,17 @@ TEST_F(NetBaseLecture, AFileIsReadFromAMemoryCopyOfTheLockedFileInOrder) {
     EXPECT_TRUE(Appels.empty());
 }
 
+TEST_F(NetBaseLecture, OnlyTheHeaderIsReadOfAFileOpenedForSharedReading) {
+    EXPECT_TRUE(Base->LireParametresFichier(FichierBase("Lycee.tlx", 3)));
+    EXPECT_EQ(Base->GetVersionEcriture(), TypeVersion{3});
+    EXPECT_EQ(Base->ModeOuverture(), 1);
+    EXPECT_EQ(std::count(Perso.Fichier.Journal.begin(), Perso.Fichier.Journal.end(), u"Ouvrir 1"), 1);
+    EXPECT_FALSE(Base->EstChargee());
+
+    EXPECT_FALSE(Base->LireParametresFichier(Chemin("Absent.tlx")));
+    EXPECT_FALSE(Base->LireParametresFichier(FichierBase("Futur.tlx", 4)));
+}
+
 TEST_F(NetBaseLecture, ATableTheFileDoesNotHoldGetsItsInitialArticles) {
     Perso.Fichier.TablesLues = {};
     ComPtr<IResultat> resultat;

@@ -119,9 +119,9 @@ TEST_F(FichierReseau, ACopyTakesTheWholeContentOfItsSourceAndItsFormatterClass) 
 
 TEST_F(FichierReseau, AnswersTheFormatterInterfaces) {
     TFichierReseau fichier(std::make_unique<TMemoryStream>(), nullptr, true);
-    IBinaryFormatter* binaire = nullptr;
-    ASSERT_TRUE(fichier.QueryInterface(IBinaryFormatter::IID, reinterpret_cast<void**>(&binaire)) == S_OK);
-    EXPECT_EQ(dynamic_cast<TBinaryFormatter*>(binaire), fichier.Formatter());
+    ComPtr<IBinaryFormatter> binaire = Supports<IBinaryFormatter>(static_cast<TObjetInterfacable*>(&fichier));
+    ASSERT_TRUE(binaire);
+    EXPECT_EQ(dynamic_cast<TBinaryFormatter*>(binaire.get()), fichier.Formatter());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "data/persistence/NetBase.h"
 #include "data/persistence/tests/FichierNetBaseEssai.h"
 #include "data/persistence/tests/NetEssai.h"
+#include "data/verification/VerificateurBase.h"
 #include "host/InvocateurMultiple.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,12 @@ public:
         Journal.push_back(u"Formats");
         AListe = Formats;
     }
-    TVerificateurBase* CreerVerificateur(TBaseXi*) override { return nullptr; }
+    TVerificateurBase* CreerVerificateur(TBaseXi* ABaseXi) override {
+        return AvecVerificateur
+                   ? TVerificateurBase::Creer<TVerificateurBase>(ABaseXi, false, TypeOptionsVerification{})
+                         .release()
+                   : nullptr;
+    }
     void ApresLecture(TNetBase*) override {}
     void ApresCreation(TNetBase*) override {}
     void ApresVidage(TNetBase*) override { Journal.push_back(u"ApresVidage"); }
@@ -70,6 +76,7 @@ public:
     ComPtr<IListeNetFormatterClass> Formats = TListeNetFormatterClass::Creer<TListeFormatsEssai>();
     std::vector<String> Journal;
     bool Modifiee = false;
+    bool AvecVerificateur = false;
 };
 
 // The pupils are stored from version 2; the program is 3.1.0.0.

@@ -1,6 +1,8 @@
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/tests/NetBaseEssai.h"
+#include "data/verification/ServiceVerifiables.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
+#include "host/ServicesApplication.h"
 
 #include <filesystem>
 #include <fstream>
@@ -112,6 +114,31 @@ TEST_F(NetBaseLecture, OnlyTheHeaderIsReadOfAFileOpenedForSharedReading) {
 
     EXPECT_FALSE(Base->LireParametresFichier(Chemin("Absent.tlx")));
     EXPECT_FALSE(Base->LireParametresFichier(FichierBase("Futur.tlx", 4)));
+}
+
+TEST_F(NetBaseLecture, EachReadInstallsTheVerifierOfTheCustomisationInPlaceOfThePreviousOne) {
+    Perso.AvecVerificateur = true;
+    ComPtr<IResultat> resultat;
+    Base->LireBase(FichierBase("Lycee.tlx", 3), {}, nullptr, resultat);
+    TVerificateurBase* premier = Base->Verificateur();
+    ASSERT_NE(premier, nullptr);
+    // Registered: a second registration is refused.
+    EXPECT_FALSE(TSingletonVerifiables::Ajouter(static_cast<IVerifiable*>(premier)));
+
+    Base->LireBase(FichierBase("Lycee.tlx", 3), {}, nullptr, resultat);
+    TVerificateurBase* second = Base->Verificateur();
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(TSingletonVerifiables::Ajouter(static_cast<IVerifiable*>(second)));
+
+    // A base created without initial articles installs none.
+    Base->InclureEtat(etats_netbase::SansArticlesInitiaux);
+    Base->LireBase(FichierBase("Lycee.tlx", 3), {}, nullptr, resultat);
+    EXPECT_EQ(Base->Verificateur(), second);
+
+    // The base takes its verifier off the service before the service goes.
+    Base.reset();
+    TSingletonVerifiables::Finaliser();
+    TServicesApplication::Finaliser();
 }
 
 TEST_F(NetBaseLecture, ATableTheFileDoesNotHoldGetsItsInitialArticles) {

@@ -256,7 +256,8 @@ void Echapper(std::string& ASortie, const xmlChar* ATexte, bool AAttribut) {
             ASortie += AAttribut ? "&#9;" : "\t";
             break;
         case '\n':
-            ASortie += AAttribut ? "&#10;" : "\n";
+            // Parsing turns line breaks into LF: lines of text end with CR LF again when written.
+            ASortie += AAttribut ? "&#10;" : (p > ATexte && p[-1] == '\r') ? "\n" : "\r\n";
             break;
         case '\r':
             ASortie += AAttribut ? "&#13;" : "\r";
@@ -269,6 +270,15 @@ void Echapper(std::string& ASortie, const xmlChar* ATexte, bool AAttribut) {
 
 std::string Octets(const xmlChar* s) {
     return s ? reinterpret_cast<const char*>(s) : "";
+}
+
+std::string FinsDeLigneCRLF(const std::string& s) {
+    std::string r;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\n' && (i == 0 || s[i - 1] != '\r')) r += '\r';
+        r += s[i];
+    }
+    return r;
 }
 
 class TEcrivain {
@@ -296,7 +306,7 @@ public:
             break;
         }
         case XML_COMMENT_NODE:
-            Sortie += "<!--" + Octets(n->content) + "-->";
+            Sortie += "<!--" + FinsDeLigneCRLF(Octets(n->content)) + "-->";
             break;
         case XML_PI_NODE:
             Sortie += "<?" + Octets(n->name);
@@ -510,7 +520,7 @@ String TNoeudXML::NodeValue() const {
     }
 }
 
-void TNoeudXML::SetNodeValue(const String& AValeur) {
+void TNoeudXML::SetNodeValue(const String& AValeur) const {
     Verifier();
     xmlNodePtr n = N(FNoeud);
     switch (n->type) {
@@ -535,7 +545,7 @@ String TNoeudXML::Text() const {
     return DeXLibre(xmlNodeGetContent(N(FNoeud)));
 }
 
-void TNoeudXML::SetText(const String& ATexte) {
+void TNoeudXML::SetText(const String& ATexte) const {
     Verifier();
     xmlNodePtr n = N(FNoeud);
     if (!EstConteneur(n)) return SetNodeValue(ATexte);
@@ -596,7 +606,7 @@ TDocumentXML TNoeudXML::OwnerDocument() const {
     return TDocumentXML(FDocument);
 }
 
-TNoeudXML TNoeudXML::InsertBefore(const TNoeudXML& ANoeud, const TNoeudXML& ARef) {
+TNoeudXML TNoeudXML::InsertBefore(const TNoeudXML& ANoeud, const TNoeudXML& ARef) const {
     Verifier();
     ANoeud.Verifier();
     xmlNodePtr parent = N(FNoeud), noeud = N(ANoeud.FNoeud), ref = N(ARef.FNoeud);
@@ -621,7 +631,7 @@ TNoeudXML TNoeudXML::InsertBefore(const TNoeudXML& ANoeud, const TNoeudXML& ARef
     return ANoeud;
 }
 
-TNoeudXML TNoeudXML::RemoveChild(const TNoeudXML& AEnfant) {
+TNoeudXML TNoeudXML::RemoveChild(const TNoeudXML& AEnfant) const {
     Verifier();
     AEnfant.Verifier();
     xmlNodePtr enfant = N(AEnfant.FNoeud);
@@ -670,7 +680,7 @@ bool TNoeudXML::LireAttribut(const String& ANom, String& AValeur) const {
     return a != nullptr;
 }
 
-void TNoeudXML::SetAttribute(const String& ANom, const String& AValeur) {
+void TNoeudXML::SetAttribute(const String& ANom, const String& AValeur) const {
     Verifier();
     xmlNodePtr n = N(FNoeud);
     if (n->type != XML_ELEMENT_NODE) ErreurDOM(Format(u"Le noeud %s n'a pas d'attributs", NodeName()));
@@ -702,7 +712,7 @@ void TNoeudXML::SetAttribute(const String& ANom, const String& AValeur) {
     xmlNewProp(n, X(U8(ANom)), X(valeur));
 }
 
-void TNoeudXML::RemoveAttribute(const String& ANom) {
+void TNoeudXML::RemoveAttribute(const String& ANom) const {
     if (!FNoeud) return;
     if (xmlAttrPtr a = TrouverAttribut(N(FNoeud), ANom)) {
         xmlUnlinkNode(reinterpret_cast<xmlNodePtr>(a));
@@ -774,7 +784,7 @@ TNoeudXML TDocumentXML::DocumentElement() const {
     return racine ? TNoeudXML(FDocument, racine) : TNoeudXML();
 }
 
-void TDocumentXML::SetDocumentElement(const TNoeudXML& AElement) {
+void TDocumentXML::SetDocumentElement(const TNoeudXML& AElement) const {
     AElement.Verifier();
     if (N(AElement.FNoeud)->type != XML_ELEMENT_NODE) ErreurDOM(u"L'élément racine doit être un élément");
     TNoeudXML ancien = DocumentElement();
@@ -790,7 +800,7 @@ void TDocumentXML::SetDocumentElement(const TNoeudXML& AElement) {
     }
 }
 
-TNoeudXML TDocumentXML::CreateElement(const String& ANom) {
+TNoeudXML TDocumentXML::CreateElement(const String& ANom) const {
     VerifierNom(ANom);
     auto& d = Donnees();
     xmlNodePtr n = xmlNewDocNode(d.Doc, nullptr, X(U8(ANom)), nullptr);
@@ -798,14 +808,14 @@ TNoeudXML TDocumentXML::CreateElement(const String& ANom) {
     return TNoeudXML(FDocument, n);
 }
 
-TNoeudXML TDocumentXML::CreateTextNode(const String& ATexte) {
+TNoeudXML TDocumentXML::CreateTextNode(const String& ATexte) const {
     auto& d = Donnees();
     xmlNodePtr n = xmlNewDocText(d.Doc, X(U8(ATexte)));
     d.HorsArbre.push_back(n);
     return TNoeudXML(FDocument, n);
 }
 
-TNoeudXML TDocumentXML::CreateCDATASection(const String& ATexte) {
+TNoeudXML TDocumentXML::CreateCDATASection(const String& ATexte) const {
     auto& d = Donnees();
     const std::string t = U8(ATexte);
     xmlNodePtr n = xmlNewCDataBlock(d.Doc, X(t), int(t.size()));
@@ -813,14 +823,14 @@ TNoeudXML TDocumentXML::CreateCDATASection(const String& ATexte) {
     return TNoeudXML(FDocument, n);
 }
 
-TNoeudXML TDocumentXML::CreateComment(const String& ATexte) {
+TNoeudXML TDocumentXML::CreateComment(const String& ATexte) const {
     auto& d = Donnees();
     xmlNodePtr n = xmlNewDocComment(d.Doc, X(U8(ATexte)));
     d.HorsArbre.push_back(n);
     return TNoeudXML(FDocument, n);
 }
 
-TNoeudXML TDocumentXML::CreateProcessingInstruction(const String& ACible, const String& ADonnees) {
+TNoeudXML TDocumentXML::CreateProcessingInstruction(const String& ACible, const String& ADonnees) const {
     VerifierNom(ACible);
     auto& d = Donnees();
     xmlNodePtr n = xmlNewDocPI(d.Doc, X(U8(ACible)), ADonnees.empty() ? nullptr : X(U8(ADonnees)));
@@ -828,7 +838,7 @@ TNoeudXML TDocumentXML::CreateProcessingInstruction(const String& ACible, const 
     return TNoeudXML(FDocument, n);
 }
 
-TNoeudXML TDocumentXML::ImportNode(const TNoeudXML& ANoeud, bool ADeep) {
+TNoeudXML TDocumentXML::ImportNode(const TNoeudXML& ANoeud, bool ADeep) const {
     ANoeud.Verifier();
     auto& d = Donnees();
     xmlNodePtr source = N(ANoeud.FNoeud);
@@ -878,7 +888,7 @@ bool Analyser(TDonneesDocument& d, const std::string& AOctets, const char* AEnco
 
 } // namespace
 
-bool TDocumentXML::LoadXML(const String& ATexte) {
+bool TDocumentXML::LoadXML(const String& ATexte) const {
     auto& d = Donnees();
     const std::string octets = U8(ATexte);
     if (!Analyser(d, octets, "UTF-8")) return false;
@@ -886,7 +896,7 @@ bool TDocumentXML::LoadXML(const String& ATexte) {
     return true;
 }
 
-bool TDocumentXML::Load(const String& ANomFichier) {
+bool TDocumentXML::Load(const String& ANomFichier) const {
     auto& d = Donnees();
     std::string octets;
     try {
@@ -912,13 +922,13 @@ const TErreurAnalyseXML& TDocumentXML::ParseError() const {
 bool TDocumentXML::PreserveWhiteSpace() const {
     return Donnees().PreserveWhiteSpace;
 }
-void TDocumentXML::SetPreserveWhiteSpace(bool AValeur) {
+void TDocumentXML::SetPreserveWhiteSpace(bool AValeur) const {
     Donnees().PreserveWhiteSpace = AValeur;
 }
 bool TDocumentXML::IndentationAuto() const {
     return Donnees().IndentationAuto;
 }
-void TDocumentXML::SetIndentationAuto(bool AValeur) {
+void TDocumentXML::SetIndentationAuto(bool AValeur) const {
     Donnees().IndentationAuto = AValeur;
 }
 bool TDocumentXML::AvecDeclaration() const {
@@ -935,7 +945,7 @@ String TDocumentXML::Standalone() const {
 }
 
 void TDocumentXML::SetDeclaration(const String& AVersion, const String& AEncoding,
-                                  const String& AStandalone) {
+                                  const String& AStandalone) const {
     auto& d = Donnees();
     d.AvecDeclaration = true;
     d.Version = AVersion.empty() ? u"1.0" : AVersion;
@@ -943,7 +953,7 @@ void TDocumentXML::SetDeclaration(const String& AVersion, const String& AEncodin
     d.Standalone = AStandalone;
 }
 
-void TDocumentXML::SupprimerDeclaration() {
+void TDocumentXML::SupprimerDeclaration() const {
     Donnees().AvecDeclaration = false;
 }
 

@@ -3,7 +3,8 @@
 // the platform's XML library (kept out of this header).
 //
 // TDocumentXML and TNoeudXML are references, like the original's DOM interfaces: copying one
-// shares the document, and a node keeps its document alive. Nodes taken out of the tree
+// shares the document, and a node keeps its document alive. Their operations change the
+// document they refer to, not the reference, and so are const. Nodes taken out of the tree
 // (RemoveChild, SetText, RemoveAttribute) stay valid until the document goes; inserting a
 // node that is already in the tree moves it.
 //
@@ -82,11 +83,11 @@ public:
     // The content of a text, CDATA, comment, processing instruction or attribute; empty for
     // elements and documents.
     String NodeValue() const;
-    void SetNodeValue(const String& AValeur);
+    void SetNodeValue(const String& AValeur) const;
     // Every text below the node, concatenated in document order.
     String Text() const;
     // Replaces the children with one text node (none when the text is empty).
-    void SetText(const String& ATexte);
+    void SetText(const String& ATexte) const;
     // The node written as XML.
     String Xml() const;
 
@@ -103,10 +104,10 @@ public:
     // Inserts ANoeud before ARef (appends when ARef is null) and returns it; a node of the
     // tree is moved. Raises EDOMException when ARef is not a child of this node, when
     // ANoeud is this node or one of its ancestors, or when it cannot be a child.
-    TNoeudXML InsertBefore(const TNoeudXML& ANoeud, const TNoeudXML& ARef);
-    TNoeudXML AppendChild(const TNoeudXML& ANoeud) { return InsertBefore(ANoeud, {}); }
+    TNoeudXML InsertBefore(const TNoeudXML& ANoeud, const TNoeudXML& ARef) const;
+    TNoeudXML AppendChild(const TNoeudXML& ANoeud) const { return InsertBefore(ANoeud, {}); }
     // Takes a child out of the tree and returns it; EDOMException when it is no child.
-    TNoeudXML RemoveChild(const TNoeudXML& AEnfant);
+    TNoeudXML RemoveChild(const TNoeudXML& AEnfant) const;
     // A copy in the same document, outside the tree; with its descendants when ADeep.
     TNoeudXML CloneNode(bool ADeep) const;
 
@@ -117,8 +118,8 @@ public:
     bool LireAttribut(const String& ANom, String& AValeur) const;
     // Sets an attribute; "xmlns" and "xmlns:p" declare namespaces. EDOMException on an
     // invalid name or on a node that is no element.
-    void SetAttribute(const String& ANom, const String& AValeur);
-    void RemoveAttribute(const String& ANom);
+    void SetAttribute(const String& ANom, const String& AValeur) const;
+    void RemoveAttribute(const String& ANom) const;
     // The attribute nodes in document order.
     TListeNoeudsXML Attributes() const;
 
@@ -160,26 +161,26 @@ public:
     TNoeudXML Node() const;
     TNoeudXML DocumentElement() const;
     // Replaces the document element (or sets the first one).
-    void SetDocumentElement(const TNoeudXML& AElement);
+    void SetDocumentElement(const TNoeudXML& AElement) const;
 
-    TNoeudXML CreateElement(const String& ANom);
-    TNoeudXML CreateTextNode(const String& ATexte);
-    TNoeudXML CreateCDATASection(const String& ATexte);
-    TNoeudXML CreateComment(const String& ATexte);
-    TNoeudXML CreateProcessingInstruction(const String& ACible, const String& ADonnees);
+    TNoeudXML CreateElement(const String& ANom) const;
+    TNoeudXML CreateTextNode(const String& ATexte) const;
+    TNoeudXML CreateCDATASection(const String& ATexte) const;
+    TNoeudXML CreateComment(const String& ATexte) const;
+    TNoeudXML CreateProcessingInstruction(const String& ACible, const String& ADonnees) const;
     // A copy, in this document and outside its tree, of a node of any document.
-    TNoeudXML ImportNode(const TNoeudXML& ANoeud, bool ADeep);
+    TNoeudXML ImportNode(const TNoeudXML& ANoeud, bool ADeep) const;
 
     // Loading replaces the whole content. False on failure, with ParseError telling why; the
     // document is then empty.
-    bool LoadXML(const String& ATexte);
-    bool Load(const String& ANomFichier);
+    bool LoadXML(const String& ATexte) const;
+    bool Load(const String& ANomFichier) const;
     const TErreurAnalyseXML& ParseError() const;
 
     bool PreserveWhiteSpace() const;
-    void SetPreserveWhiteSpace(bool AValeur);
+    void SetPreserveWhiteSpace(bool AValeur) const;
     bool IndentationAuto() const;
-    void SetIndentationAuto(bool AValeur);
+    void SetIndentationAuto(bool AValeur) const;
 
     // The declaration: whether the document has one, its version, encoding and standalone
     // texts (empty when not given).
@@ -187,8 +188,9 @@ public:
     String Version() const;
     String Encoding() const;
     String Standalone() const;
-    void SetDeclaration(const String& AVersion, const String& AEncoding, const String& AStandalone = {});
-    void SupprimerDeclaration();
+    void SetDeclaration(const String& AVersion, const String& AEncoding,
+                        const String& AStandalone = {}) const;
+    void SupprimerDeclaration() const;
 
     // The document as text; the declaration, when written, keeps its encoding name.
     String Xml() const;

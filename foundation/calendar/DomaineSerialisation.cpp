@@ -15,7 +15,8 @@ int32_t EcrireDomaine(IFormatterTypesSimples& AFormatter, const TypeDomaine& ADo
 int32_t LireDomaine(IFormatterTypesSimples& AFormatter, TypeDomaine& ADomaine) {
     int64_t valeur = 0;
     const int32_t resultat = AFormatter.ReadInt64(valeur);
-    if (resultat == int32_t(sizeof(valeur))) ADomaine = TypeDomaine::DepuisBits(uint64_t(valeur));
+    // Any answer but -1 is a read that succeeded: 8 here, 12 from a size-prefixed formatter.
+    if (resultat >= 0) ADomaine = TypeDomaine::DepuisBits(uint64_t(valeur));
     return resultat;
 }
 

@@ -14,8 +14,8 @@
 
 struct IFormatterTypesSimples;
 
-// Both answer the formatter's result: 8, or -1 from a formatter that is not strict (a strict
-// one raises). A failed read leaves the domain as it was.
+// Both answer the formatter's result (8, or 12 with the size prefix), or -1 from a formatter
+// that is not strict (a strict one raises). A failed read leaves the domain as it was.
 int32_t EcrireDomaine(IFormatterTypesSimples& AFormatter, const TypeDomaine& ADomaine);
 int32_t LireDomaine(IFormatterTypesSimples& AFormatter, TypeDomaine& ADomaine);
 

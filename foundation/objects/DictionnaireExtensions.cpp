@@ -9,11 +9,10 @@ TLX_CLASS_IMPL(TDictionnaireExtensions)
 TLX_CLASS_IMPL(TSingletonDictionnaireExtensions)
 
 namespace {
-constexpr const char16_t* SGenericDuplicateItem = u"Doublons non autorisés";
 } // namespace
 
 void TDictionnaireExtensions::AjouterExtension(const TGUID& AGuid, IInterface* AExtension) {
-    if (!FExtensions.try_emplace(AGuid, AExtension).second) throw EListError(SGenericDuplicateItem);
+    if (!FExtensions.try_emplace(AGuid, AExtension).second) throw EListError(rtl_messages::SGenericDuplicateItem);
 }
 
 void TDictionnaireExtensions::AjouterExtension(std::initializer_list<TGUID> AGuids, IInterface* AExtension) {

@@ -266,7 +266,7 @@ void TProprietes::SetValeur(StringView APath, std::unique_ptr<TValeurProp> AVale
         return FEntrees[i].second->Valeur().AsProprietes()->SetValeur(reste, std::move(AValeur), AModifiable);
     }
     if (present) {
-        if (!AModifiable) throw EListError(RS_Doublon);
+        if (!AModifiable) throw EListError(rtl_messages::SGenericDuplicateItem);
         if (FEntrees[i].second != AValeur) FEntrees[i].second = std::move(AValeur);
         return;
     }

@@ -39,8 +39,6 @@ inline constexpr const char16_t* RS_PathInvalideLecture =
     u"Path invalide : sous-propriété de type %d et non %d (tvProprietes)";
 inline constexpr const char16_t* RS_ProprieteNonTrouvee = u"Propriété non trouvée : %s";
 inline constexpr const char16_t* RS_IndexHorsLimites = u"Index propriété hors limites (%d)";
-// The duplicate error of the run time's sorted string lists.
-inline constexpr const char16_t* RS_Doublon = u"La liste de chaînes n'autorise pas les doublons";
 } // namespace proprietes_messages
 
 class TProprietes : public TObject {
@@ -177,7 +175,8 @@ public:
     void Vider();
 
     // Stores the value object at the path, creating the missing sub-trees on the way. An
-    // existing name is replaced when AModifiable, else refused (EListError). On failure the
+    // existing name is replaced when AModifiable, else refused (EListError, the run time's
+    // duplicate text). On failure the
     // value object is freed; sub-trees created on the way stay.
     void SetValeur(StringView APath, std::unique_ptr<TValeurProp> AValeur, bool AModifiable);
 

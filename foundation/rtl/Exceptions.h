@@ -103,6 +103,7 @@ inline constexpr const char16_t* SReadError = u"Erreur de lecture du flux";
 inline constexpr const char16_t* SWriteError = u"Erreur d'écriture dans le flux";
 inline constexpr const char16_t* SRangeError = u"Erreur de vérification d'étendue";
 inline constexpr const char16_t* SListIndexError = u"Index de liste hors limites (%d)";
+inline constexpr const char16_t* SGenericDuplicateItem = u"Doublons non autorisés";
 inline constexpr const char16_t* SInvalidFormat = u"Format '%s' incorrect ou incompatible avec l'argument";
 inline constexpr const char16_t* SArgumentMissing = u"Aucun argument pour le format '%s'";
 inline constexpr const char16_t* SInvalidInteger = u"'%s' n'est pas une valeur entière correcte";

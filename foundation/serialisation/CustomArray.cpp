@@ -67,7 +67,7 @@ void TCustomArray::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialis
     AFormateur->ReadBool(LibererElements);
     AFormateur->ReadBool(FTrie);
     AFormateur->ReadInteger(FModeComparaison);
-    FParamComparaisonLu.reset(AFormateur->ReadObject(AFormat));
+    FParamComparaisonLu = std::shared_ptr<TObject>(AFormateur->ReadObject(AFormat));
     FParamComparaison = FParamComparaisonLu.get();
     AFormateur->ReadBool(FToujoursTrie);
     AFormateur->ReadBool(FDoublonsAutorises);
@@ -183,6 +183,7 @@ void TCustomArray::Assign(TCustomArray* ASource) {
     FTrie = ASource->FTrie;
     FModeComparaison = ASource->FModeComparaison;
     FParamComparaison = ASource->FParamComparaison;
+    FParamComparaisonLu = ASource->FParamComparaisonLu;
     FToujoursTrie = ASource->FToujoursTrie;
     FDoublonsAutorises = ASource->FDoublonsAutorises;
     Tracable = ASource->Tracable;

@@ -205,8 +205,9 @@ private:
     // Stops at the first answer other than -1, 0 or 1.
     void TrierEntre(int32_t ADebut, int32_t AFin);
 
-    // A ParamComparaison that the array read, which nothing else owns.
-    std::unique_ptr<TObject> FParamComparaisonLu;
+    // A ParamComparaison that the array read, which nothing else owns; shared with the
+    // arrays assigned from this one, so that none of them is left pointing to a freed object.
+    std::shared_ptr<TObject> FParamComparaisonLu;
 };
 
 // Creates arrays of one class, owned by the caller.

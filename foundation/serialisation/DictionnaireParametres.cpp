@@ -8,7 +8,6 @@ TLX_CLASS_IMPL(TDictionnaireParametres)
 
 namespace {
 
-constexpr const char16_t* SGenericDuplicateItem = u"Doublons non autorisés";
 
 // The value of the parameter of that name, which must be a P.
 template <class P, class T>
@@ -34,7 +33,7 @@ typename P::TValeur ValeurExigee(const TDictionnaireParametres& AParametres, con
 
 void TDictionnaireParametres::Add(const String& ANomParametre, ComPtr<ICustomParametre> AParametre) {
     if (!FParametres.try_emplace(ANomParametre, std::move(AParametre)).second)
-        throw EListError(SGenericDuplicateItem);
+        throw EListError(rtl_messages::SGenericDuplicateItem);
 }
 
 void TDictionnaireParametres::AddOrSetValue(const String& ANomParametre,

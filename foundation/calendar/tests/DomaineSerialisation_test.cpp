@@ -4,6 +4,7 @@
 #include "foundation/diagnostics/CustomTraceur.h"
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "foundation/serialisation/ComparateurChamps.h"
 #include "foundation/serialisation/DebugStream.h"
 #include "foundation/serialisation/tests/Octets.h"
@@ -48,6 +49,32 @@ TEST(DomaineSerialisation, EightBytesAsOneInt64) {
         EXPECT_EQ(LireDomaine(lecteur, lu), 8);
         EXPECT_EQ(lu.Bits(), c.domaine.Bits());
     }
+}
+
+// The size-prefixed formatter answers 4 + 8 for the same value: a read that succeeded is one
+// that did not answer -1, whatever the count.
+TEST(DomaineSerialisation, SizePrefixedFormatterReadsTheDomainBack) {
+    TMemoryStream flux;
+    TBinaryFormatterWithSize ecrivain(nullptr, true, &flux, false);
+    EXPECT_EQ(EcrireDomaine(ecrivain, Dom(u"[1..5,8]")), 12);
+    _METHODES_Classe<TypeDomaine>::Serialiser(Dom(u"[52]"), &ecrivain, nullptr);
+    EXPECT_EQ(Contenu(flux), Hex("08 00 00 00 3E 01 00 00 00 00 00 00"
+                                 "08 00 00 00 00 00 00 00 00 00 10 00"));
+
+    flux.SetPosition(0);
+    TBinaryFormatterWithSize lecteur(nullptr, true, &flux, false);
+    TypeDomaine lu = Dom(u"[30]");
+    EXPECT_EQ(LireDomaine(lecteur, lu), 12);
+    EXPECT_EQ(lu, Dom(u"[1..5,8]"));
+    EXPECT_EQ(_METHODES_Classe<TypeDomaine>::Deserialiser(&lecteur, nullptr), Dom(u"[52]"));
+
+    // A prefix that is not 8 skips the block and leaves the domain.
+    TMemoryStream faux;
+    Remplir(faux, Hex("04 00 00 00 3E 01 00 00"));
+    TBinaryFormatterWithSize tolerant(nullptr, false, &faux, false);
+    EXPECT_EQ(LireDomaine(tolerant, lu), -1);
+    EXPECT_EQ(lu, Dom(u"[1..5,8]"));
+    EXPECT_EQ(faux.Position(), 8);
 }
 
 TEST(DomaineSerialisation, ShortStreamLeavesTheDomain) {

@@ -167,6 +167,15 @@ TEST(ArrayOfString, AComparisonParameterReadIsTheArrays) {
     EXPECT_NE(lu->ParamComparaison(), ObjetDe(erreur.get()));
     EXPECT_TRUE(lu->Trie());
     EXPECT_EQ(Ecrire(lu.get()), octets);
+
+    // A copy keeps the parameter alive after the array that read it is gone.
+    auto copie = Tableau({});
+    copie->Assign(lu.get());
+    lu.reset();
+    ASSERT_TRUE(Is<TErreur>(copie->ParamComparaison()));
+    String libelle;
+    static_cast<TErreur*>(copie->ParamComparaison())->GetLibelle(libelle);
+    EXPECT_EQ(libelle, u"x");
 }
 
 TEST(ArrayOfString, ReadingChecksTheCount) {

@@ -1,0 +1,125 @@
+#include "data/persistence/CommandeModificationArticle.h"
+
+#include "data/persistence/NetXi.h"
+#include "foundation/rtl/Streams.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+
+TLX_CLASS_IMPL(TArticleNetXiSerialise)
+TLX_CLASS_IMPL(TCommandeModificationArticle)
+
+namespace {
+// Commands can be read from the start.
+struct TInitialisationUnite {
+    TInitialisationUnite() { TCommandeModificationArticle::ClassInfo.DeclarerMetaInfoClasse(); }
+} g_initialisationUnite;
+
+constexpr TGUID GuidAliasMA = TGUID::Parse("{51FE3DCF-49BA-482C-843B-55AB0950D83A}");
+} // namespace
+
+// TArticleNetXiSerialise ------------------------------------------------------------------------
+
+TArticleNetXiSerialise::TArticleNetXiSerialise(bool) : TObjetSerialisable(false) {}
+
+TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetTable)
+    : TObjetSerialisable(false), FNetTable(ANetTable) {
+    if (FNetTable) FConteneur = FNetTable->Serialiseur()->CreerConteneur(FNetTable->ClassName());
+}
+
+TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetTable, uint32_t ANumero)
+    : TArticleNetXiSerialise(ANetTable) {
+    if (FNetTable) FNetTable->PreparerArticleStocke(ANumero, FIdent, FConteneur.get());
+}
+
+TArticleNetXiSerialise::~TArticleNetXiSerialise() = default;
+
+void TArticleNetXiSerialise::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
+    AFormateur->WriteCardinal(FIdent);
+    AFormateur->WriteInteger(FNetTable ? FNetTable->Serialiseur()->GetTaille() : 0);
+    if (FNetTable) FNetTable->EcrireArticleStocke(AFormateur, FConteneur.get());
+}
+
+void TArticleNetXiSerialise::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
+    AFormateur->ReadCardinal(FIdent);
+    int32_t taille = 0;
+    AFormateur->ReadInteger(taille);
+    if (FNetTable) FNetTable->LireArticleStocke(AFormateur, FConteneur.get());
+}
+
+// TCommandeModificationArticle ------------------------------------------------------------------
+
+TCommandeModificationArticle::TCommandeModificationArticle(bool AvecComptageReferences)
+    : TCommandeModification(AvecComptageReferences) {}
+
+TCommandeModificationArticle::TCommandeModificationArticle(TNetXi* ANetTable, uint32_t ANumero,
+                                                           int32_t AGenre)
+    : TCommandeModification(ANetTable,
+                            TypeActionsCommandeSerialisee{ACS_EcritureDansFichier, ACS_DiffusionClient}),
+      FGenre(uint8_t(AGenre & 0x7F)), FArticle(std::make_unique<TArticleNetXiSerialise>(ANetTable, ANumero)) {
+}
+
+TCommandeModificationArticle::~TCommandeModificationArticle() = default;
+
+ComPtr<IMetaInfo> TCommandeModificationArticle::GetMetaInfoAlias(TClasseCommandeModification) {
+    return TSingletonMetaInfo::GetMetaInfo(GuidAliasMA, u"MA");
+}
+
+TNetXi* TCommandeModificationArticle::NetTable() const {
+    return dynamic_cast<TNetXi*>(NetDonnee());
+}
+
+void TCommandeModificationArticle::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    inherited::Serialiser(AFormateur, AFormat);
+    Decoder();
+    AFormateur->WriteInteger(FGenre);
+    auto binaire = Supports<IBinaryFormatter>(AFormateur);
+    if (!binaire) throw EWriteError(rtl_messages::SWriteError);
+    if (FFlux) { // read, and not decodable here: the bytes as they came
+        binaire->WriteStream(FFlux.get());
+        return;
+    }
+    TMemoryStream flux;
+    {
+        TBinaryFormatter imbrique(AFormateur->GetEncoding(), true, &flux, false);
+        if (FArticle) FArticle->Serialiser(&imbrique, AFormat);
+    }
+    binaire->WriteStream(&flux);
+}
+
+void TCommandeModificationArticle::Deserialiser(IFormatter* AFormateur,
+                                                TypeClasseFormatSerialisation AFormat) {
+    inherited::Deserialiser(AFormateur, AFormat);
+    int32_t genre = 0;
+    AFormateur->ReadInteger(genre);
+    FGenre = uint8_t(genre & 0x7F);
+    auto binaire = Supports<IBinaryFormatter>(AFormateur);
+    if (!binaire) throw EReadError(rtl_messages::SReadError);
+    FArticle.reset();
+    FFlux = std::make_unique<TMemoryStream>();
+    binaire->ReadStream(FFlux.get());
+    FEncodage = AFormateur->GetEncoding();
+}
+
+void TCommandeModificationArticle::Decoder() {
+    if (!FFlux || !NetTable()) return;
+    auto article = std::make_unique<TArticleNetXiSerialise>(NetTable());
+    FFlux->SetPosition(0);
+    TBinaryFormatter formateur(FEncodage, true, FFlux.get(), false);
+    article->Deserialiser(&formateur, &TFSFichierCommandes::ClassInfo);
+    FArticle = std::move(article);
+    FFlux.reset();
+}
+
+int32_t TCommandeModificationArticle::GetGenre() {
+    Decoder();
+    return FGenre;
+}
+
+uint32_t TCommandeModificationArticle::GetIdent() {
+    Decoder();
+    return FArticle ? FArticle->Ident() : 0;
+}
+
+TConteneurParametre* TCommandeModificationArticle::GetArticleStocke() {
+    Decoder();
+    return FArticle ? FArticle->Conteneur() : nullptr;
+}

@@ -1,0 +1,64 @@
+#include "data/persistence/LectureEcritureCommandesModifications.h"
+
+#include "data/persistence/CommandeModification.h"
+#include "data/persistence/NetDonnee.h"
+#include "data/persistence/NetFormatter.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Streams.h"
+#include "foundation/serialisation/ContexteSerialisation.h"
+
+TLX_CLASS_IMPL(TLectureEcritureCommandesModifications)
+
+namespace {
+// Empties the work stream when the scope ends.
+class TVidage {
+public:
+    explicit TVidage(TMemoryStream* AFlux) : FFlux(AFlux) {}
+    ~TVidage() { FFlux->Clear(); }
+    TVidage(const TVidage&) = delete;
+    TVidage& operator=(const TVidage&) = delete;
+
+private:
+    TMemoryStream* FFlux;
+};
+} // namespace
+
+TLectureEcritureCommandesModifications::TLectureEcritureCommandesModifications(
+    IListeNetFormatterClass* AClasses, IContexteSerialisation* AContexte)
+    : FClasses(AClasses), FContexte(AContexte), FFlux(std::make_unique<TMemoryStream>()),
+      FFormateur(std::make_unique<TBinaryFormatter>(TEncoding::UTF8(), true, FFlux.get(), false)) {
+    FNetFormateur = TNetFormatter::CreerSurFormatter(FClasses->GetClasseCourante(), FFormateur.get());
+    FNetFormateur->SetContexte(FContexte.get());
+}
+
+TLectureEcritureCommandesModifications::~TLectureEcritureCommandesModifications() = default;
+
+TypeCommandeSerialisee
+TLectureEcritureCommandesModifications::SerialiserCommande(TCommandeModification* ACommande) {
+    TVidage vidage(FFlux.get());
+    ComPtr<IResultat> resultat;
+    FNetFormateur->EcrireCommande(ACommande, resultat);
+    TypeCommandeSerialisee commande;
+    const auto* debut = static_cast<const uint8_t*>(FFlux->Memory());
+    commande.Flux.assign(debut, debut + FFlux->Size());
+    commande.Actions = ACommande->Actions();
+    return commande;
+}
+
+void TLectureEcritureCommandesModifications::LireCommandes(const TBytes& AOctets) {
+    TVidage vidage(FFlux.get());
+    FFlux->Clear();
+    if (AOctets.size() > size_t(INT32_MAX)) throw EReadError(rtl_messages::SReadError);
+    if (!AOctets.empty()) FFlux->WriteBuffer(AOctets.data(), int32_t(AOctets.size()));
+    FFlux->SetPosition(0);
+    while (FNetFormateur->CommandeSuivante()) {
+        const int64_t position = FFlux->Position();
+        std::unique_ptr<TCommandeModification> commande;
+        ComPtr<IResultat> resultat;
+        FNetFormateur->LireCommande(commande, resultat);
+        if (FFlux->Position() == position) break; // a format that reads nothing would never end
+        if (!commande || !commande->NetDonnee()) continue;
+        resultat = nullptr;
+        commande->NetDonnee()->TraiterCommande(commande.get(), resultat);
+    }
+}

@@ -1,0 +1,448 @@
+#include "data/persistence/NetXi.h"
+
+#include "data/persistence/ActionPostLectureArticle.h"
+#include "data/persistence/DictionnaireConvertisseurs.h"
+#include "data/persistence/ExceptionNet.h"
+#include "data/persistence/Rapport.h"
+#include "data/persistence/ResultatBase.h"
+#include "data/xi/BaseXi.h"
+#include "data/xi/IndexXi.h"
+#include "foundation/rtl/Format.h"
+
+TLX_CLASS_IMPL(TErreurAbandonLectureArticle)
+TLX_CLASS_IMPL(TNetXi)
+
+using namespace netxi_messages;
+
+namespace {
+
+// The block of the header, written and read as one.
+struct TypeEnteteNetXi {
+    uint32_t CompteurIdent;
+    int32_t NombreArticles;
+};
+static_assert(sizeof(TypeEnteteNetXi) == 8);
+
+ComPtr<IResultat> Erreur(const String& ATexte) {
+    return ComPtr<IResultat>(new TErreur(ATexte));
+}
+
+// A scratch record of a table, given back in every case.
+class TTampon {
+public:
+    explicit TTampon(TXi* ATable) : FTable(ATable), FRecord(ATable->ObtenirTampon()) {}
+    ~TTampon() { FTable->RendreTampon(FRecord); }
+    TTampon(const TTampon&) = delete;
+    TTampon& operator=(const TTampon&) = delete;
+    void* Record() const { return FRecord; }
+
+private:
+    TXi* FTable;
+    void* FRecord;
+};
+
+} // namespace
+
+// Construction ----------------------------------------------------------------------------------
+
+TNetXi::TNetXi(TObject* ANetBase, const TypeVersion& AVersion, INotificationModificationBase* ANotification,
+               const String& ANom, TXiClientServeur_* ATable, TBaseXi* ABaseXi)
+    : TCustomNetTable(ANetBase, AVersion, ANom), FTable(ATable), FBaseXi(ABaseXi),
+      FNotification(ANotification) {
+    FGestionnaireInstalle = FTable && !EtatInclus(etats_netbase::SansPersistance);
+    if (FGestionnaireInstalle) static_cast<IXiClientServeur*>(FTable)->SetGestionnaireOperations(this);
+}
+
+TNetXi::~TNetXi() {
+    FActionsPostLecture.reset();
+    // What was installed is removed, whatever the mode set has become since.
+    if (!FGestionnaireInstalle) return;
+    ComPtr<IPersistanceXi> gestionnaire;
+    static_cast<IXiClientServeur*>(FTable)->GetGestionnaireOperations(gestionnaire);
+    if (gestionnaire.get() == static_cast<IPersistanceXi*>(this))
+        static_cast<IXiClientServeur*>(FTable)->SetGestionnaireOperations(nullptr);
+}
+
+void TNetXi::AjouterActionPostLecture(TActionPostLectureArticle* AAction) {
+    if (!FActionsPostLecture)
+        FActionsPostLecture = std::make_unique<std::vector<std::unique_ptr<TActionPostLectureArticle>>>();
+    FActionsPostLecture->emplace_back(AAction);
+}
+
+String TNetXi::GetNomDeLaClasse() {
+    return FTable ? FTable->ClassName() : String();
+}
+
+int32_t TNetXi::NombreArticles() {
+    return int32_t(TXi::NombreArticles(FTable));
+}
+
+void TNetXi::MessageArticleInexistant(String& ATexte) {
+    ATexte = Format(SArticleInexistant, NomDonnee(), ClassName());
+}
+
+void TNetXi::DebuterEnvoiPartiel() {
+    FEnsembleEnvoi.Clear();
+}
+
+void TNetXi::TerminerEnvoiPartiel() {
+    FEnsembleEnvoi.Clear();
+}
+
+void TNetXi::AvantOperation(int32_t, uint32_t, const void*) {}
+void TNetXi::ApresOperation(int32_t, uint32_t) {}
+void TNetXi::LireArticleSpecifique(IFormatter*, void*) {}
+void TNetXi::EcrireArticleSpecifique(IFormatter*, const void*) {}
+
+void TNetXi::CopierArticle(uint32_t ANumero, void* ARecord) const {
+    if (ANumero == 0)
+        FTable->InitialiserArticle(ARecord); // the table's default values
+    else
+        FTable->CopierRecord(FTable->RecordDe(ANumero), ARecord);
+}
+
+String TNetXi::TexteIndexRefusant() const {
+    const auto* index = dynamic_cast<const TIndexXi*>(FTable->HookRefusant());
+    return index ? index->ToString() : String();
+}
+
+void TNetXi::Notifier() {
+    if (FNotification) FNotification->NotifierModification();
+}
+
+// Stored records --------------------------------------------------------------------------------
+
+void TNetXi::LireArticleStocke(IFormatter* AFormateur, TConteneurParametre* AConteneur) {
+    if (OptionsArticles().LectureEcritureSpecifique) {
+        Serialiseur()->ReinitialiserMemoire(AConteneur->Valeur());
+        LireArticleSpecifique(AFormateur, AConteneur->Valeur());
+    } else {
+        Serialiseur()->FormateurVersConteneur(AConteneur, AFormateur, true);
+    }
+}
+
+void TNetXi::EcrireArticleStocke(IFormatter* AFormateur, TConteneurParametre* AConteneur) {
+    if (OptionsArticles().LectureEcritureSpecifique)
+        EcrireArticleSpecifique(AFormateur, AConteneur->Valeur());
+    else
+        Serialiseur()->ConteneurVersFormateur(AConteneur, AFormateur, true);
+}
+
+void TNetXi::PreparerArticleStocke(uint32_t ANumero, uint32_t& AIdent, TConteneurParametre* AConteneur) {
+    Serialiseur()->ReinitialiserMemoire(AConteneur->Valeur());
+    AIdent = FTable ? FTable->IdentDeNumero(ANumero) : 0;
+    if (!FTable || !FTable->Existe(ANumero)) return;
+    ComPtr<IResultat> resultat;
+    MemoireVersStocke(FTable->RecordDe(ANumero), AConteneur->Valeur(), resultat, ANumero, 1);
+}
+
+void TNetXi::LireArticleDansRecord(void* ARecord, IFormatter* AFormateur) {
+    LireArticleStocke(AFormateur, Conteneur());
+    ComPtr<IResultat> resultat;
+    StockeVersMemoire(Conteneur()->Valeur(), ARecord, resultat, 0);
+}
+
+void TNetXi::EcrireArticleDepuisRecord(const void* ARecord, IFormatter* AFormateur) {
+    Serialiseur()->ReinitialiserMemoire(Conteneur()->Valeur());
+    ComPtr<IResultat> resultat;
+    MemoireVersStocke(ARecord, Conteneur()->Valeur(), resultat, 0, 1);
+    EcrireArticleStocke(AFormateur, Conteneur());
+}
+
+// Writing ---------------------------------------------------------------------------------------
+
+void TNetXi::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    FNombreArticles = GetEnvoiPartiel() ? FEnsembleEnvoi.Count() : NombreArticles();
+    inherited::Serialiser(AFormateur, AFormat);
+}
+
+void TNetXi::EcrireEntete(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    const TypeEnteteNetXi entete{FTable ? FTable->CompteurIdent() : 0, FNombreArticles};
+    bool ecrit = false;
+    try {
+        ecrit = AFormateur->WriteBuffer(&entete, int32_t(sizeof entete)) == int32_t(sizeof entete);
+    } catch (const Exception&) {
+    }
+    if (!ecrit) throw EExceptionEcritureFichier(Erreur(Format(SErreurEcritureEntete, NomDonnee())).get());
+}
+
+void TNetXi::EcrireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    if (!AFormateur || !FTable) return;
+    const String titre = Format(SErreurEcritureDonnees, NomDonnee());
+    if (GetEnvoiPartiel()) {
+        for (uint32_t ident : FEnsembleEnvoi) {
+            const uint32_t numero = FTable->NumeroDeIdent(ident);
+            if (numero == 0) continue;
+            ComPtr<IResultat> resultat;
+            EcrireArticle(AFormateur, numero, resultat);
+            AjouterResultatSous(AResultat, resultat.get(), titre);
+        }
+        return;
+    }
+    std::vector<uint32_t> numeros;
+    if (FTable->IndexIdent())
+        FTable->NumerosParIdent(numeros);
+    else
+        FTable->TousLesNumeros(numeros); // a table without identifiers: in number order
+    int32_t ecrits = 0;
+    for (uint32_t numero : numeros) {
+        ComPtr<IResultat> resultat;
+        if (EcrireArticle(AFormateur, numero, resultat)) ++ecrits;
+        AjouterResultatSous(AResultat, resultat.get(), titre);
+    }
+    if (ecrits != FNombreArticles) throw EExceptionEcritureFichier(Erreur(titre).get());
+}
+
+bool TNetXi::EcrireArticle(IFormatter* AFormateur, uint32_t ANumero, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    if (!FTable->Existe(ANumero)) {
+        AResultat = Erreur(SDemandeEcritureInexistant);
+        return false;
+    }
+    TConteneurParametre* conteneur = Conteneur();
+    Serialiseur()->ReinitialiserMemoire(conteneur->Valeur());
+    bool converti = true;
+    try {
+        MemoireVersStocke(FTable->RecordDe(ANumero), conteneur->Valeur(), AResultat, ANumero, 1);
+    } catch (const EExceptionSerialisationArticle& e) {
+        AResultat = Erreur(e.Message());
+        converti = false;
+    } catch (const Exception& e) {
+        AResultat = Erreur(SException + e.Message());
+        converti = false;
+    }
+    bool ecrit = false;
+    try {
+        ecrit = AFormateur->WriteCardinal(converti ? CanariArticle : CanariNonEcrit) == 4;
+    } catch (const Exception&) {
+    }
+    if (!ecrit) throw EExceptionEcritureFichier(Erreur(Format(SErreurEcritureDonnees, NomDonnee())).get());
+    if (converti) {
+        try {
+            EcrireArticleStocke(AFormateur, conteneur);
+        } catch (const Exception& e) {
+            throw EExceptionEcritureFichier(Erreur(e.Message()).get());
+        }
+    }
+    return true;
+}
+
+// Reading ---------------------------------------------------------------------------------------
+
+void TNetXi::LireEntete(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    TypeEnteteNetXi entete{};
+    bool lu = false;
+    try {
+        lu = AFormateur->ReadBuffer(&entete, int32_t(sizeof entete)) == int32_t(sizeof entete);
+    } catch (const Exception&) {
+    }
+    if (!lu) throw EExceptionLectureStream(Erreur(Format(SErreurLectureEntete, NomDonnee())).get());
+    if (FTable) FTable->SetCompteurIdent(entete.CompteurIdent);
+    FNombreArticles = entete.NombreArticles;
+}
+
+void TNetXi::LireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    if (!FTable) return; // a block without table carries its header only
+    const String titre = Format(SLireDonneeErreurChargement, NomDonnee());
+    for (int32_t i = 0; i < FNombreArticles; ++i) {
+        ComPtr<IResultat> resultat;
+        LireArticle(AFormateur, resultat);
+        AjouterResultatSous(AResultat, resultat.get(), titre);
+    }
+}
+
+void TNetXi::LireArticle(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    const String& nom = NomDonnee();
+    if (OptionsArticles().AvecCanaris) {
+        uint32_t canari = 0;
+        bool lu = false;
+        try {
+            lu = AFormateur->ReadCardinal(canari) == 4;
+        } catch (const Exception&) {
+        }
+        if (!lu || (canari != CanariArticle && canari != CanariNonEcrit))
+            throw EExceptionLectureFichier(Erreur(Format(SCanaryNonVerifie, nom)).get());
+        if (canari == CanariNonEcrit) {
+            AResultat = Erreur(Format(SArticleNonEcrit, nom));
+            return;
+        }
+    }
+    TConteneurParametre* conteneur = Conteneur();
+    try {
+        LireArticleStocke(AFormateur, conteneur);
+    } catch (const Exception& e) {
+        throw EExceptionLectureFichier(Erreur(e.Message()).get());
+    }
+
+    const String titre = Format(SErreurConvertion, nom);
+    TTampon tampon(FTable);
+    void* record = tampon.Record();
+    try {
+        CopierArticle(0, record);
+        if (FActionsPostLecture)
+            for (auto& action : *FActionsPostLecture) action->Init();
+
+        ComPtr<IResultat> resultat;
+        StockeVersMemoire(conteneur->Valeur(), record, resultat, 0);
+        if (Supports<IAbandonLectureArticle>(resultat)) return;
+        AjouterResultatSous(AResultat, resultat.get(), titre);
+
+        const uint32_t ident = FTable->GetIdentArticle(record);
+        if (ident == 0) {
+            AjouterResultatSous(AResultat, Erreur(Format(SIdentNul, nom)).get(), titre);
+            return;
+        }
+        if (FTable->CompteurIdent() < ident) FTable->SetCompteurIdent(ident);
+        const uint32_t numero = FTable->Inserer(record);
+        if (numero == 0) {
+            const String texte = Format(SErreurCreation, nom, TexteIndexRefusant());
+            AjouterResultatSous(AResultat, Erreur(texte).get(), texte);
+            return;
+        }
+
+        resultat = nullptr;
+        ApresLectureArticle(conteneur->Valeur(), numero, resultat, record);
+        AjouterResultatSous(AResultat, resultat.get(), titre);
+        if (FActionsPostLecture)
+            for (auto& action : *FActionsPostLecture) {
+                resultat = nullptr;
+                action->DoExecuter(numero, resultat);
+                AjouterResultatSous(AResultat, resultat.get(), titre);
+            }
+    } catch (const EExceptionDeserialisationArticle& e) {
+        AjouterResultatSous(AResultat, Erreur(e.Message()).get(), titre);
+    }
+}
+
+void TNetXi::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    if (!FTable) return;
+    if (FBaseXi && !EtatInclus(etats_netbase::SansArticlesInitiaux))
+        FBaseXi->CreerArticlesInitiaux(FTable->ClassType(),
+                                       InfosNetBase() && InfosNetBase()->GetCreerArticlesInitiaux());
+    if (FDictionnaireConvertisseurs) FDictionnaireConvertisseurs->TraiterPostTable(FTable->ClassType());
+}
+
+// The persistence handler -----------------------------------------------------------------------
+
+uint32_t TNetXi::Creer(void* ARecord) {
+    const uint32_t ident = FTable->CompteurIdent() + 1;
+    FTable->SetIdentArticle(ARecord, ident);
+    AvantOperation(0, 0, ARecord);
+    const uint32_t numero = FTable->Inserer(ARecord);
+    if (numero == 0) {
+        const String index =
+            FTable->DernierResultat() == resultat_xi::InsertionRefusee ? TexteIndexRefusant() : String();
+        ComPtr<IResultat>(new TResultatBaseCreationImpossible(this, NomDonnee(), index))->Declencher();
+    }
+    FTable->SetCompteurIdent(ident);
+    EnregistrerModification(0, numero);
+    Notifier();
+    ApresOperation(0, numero);
+    CopierArticle(numero, ARecord); // the caller sees what the table holds
+    return numero;
+}
+
+bool TNetXi::Modifier(uint32_t ANumero, const void* ARecord) {
+    AvantOperation(1, ANumero, ARecord);
+    if (!FTable->Remplacer(ANumero, ARecord)) {
+        const String index =
+            FTable->DernierResultat() == resultat_xi::RemplacementRefuse ? TexteIndexRefusant() : String();
+        ComPtr<IResultat>(new TResultatBaseModificationImpossible(this, NomDonnee(), index))->Declencher();
+    }
+    EnregistrerModification(1, ANumero);
+    Notifier();
+    ApresOperation(1, ANumero);
+    return true;
+}
+
+bool TNetXi::Supprimer(uint32_t ANumero) {
+    {
+        TTampon copie(FTable);
+        FTable->TryLireArticle(ANumero, copie.Record());
+        AvantOperation(2, ANumero, copie.Record());
+    }
+    EnregistrerModification(2, ANumero);
+    if (!FTable->Retirer(ANumero))
+        ComPtr<IResultat>(new TResultatBaseSuppressionImpossible(this, NomDonnee()))->Declencher();
+    Notifier();
+    ApresOperation(2, ANumero);
+    return true;
+}
+
+// Replaying commands ----------------------------------------------------------------------------
+
+void TNetXi::AppliquerCommande(const void* AStocke, int32_t AGenre, ComPtr<IResultat>& AResultat,
+                               uint32_t AIdent) {
+    AResultat = nullptr;
+    if (!FTable) return;
+    const bool chargement = EtatInclus(etats_netbase::LectureDonnees);
+    uint32_t numero = 0;
+    if (AGenre != 0) {
+        numero = FTable->NumeroDeIdent(AIdent);
+        if (numero == 0) return;
+    }
+    if (!chargement) try {
+            AvantModification(AGenre, numero);
+        } catch (const Exception&) {
+        }
+
+    TTampon tampon(FTable);
+    void* record = tampon.Record();
+    CopierArticle(numero, record);
+    if (AGenre != 2) {
+        ComPtr<IResultat> conversion;
+        StockeVersMemoire(AStocke, record, conversion, AGenre);
+    }
+    if (!chargement) try {
+            AvantOperation(AGenre, numero, record);
+        } catch (const Exception&) {
+        }
+
+    const String& nom = NomDonnee();
+    switch (AGenre) {
+    case 0: {
+        const uint32_t cree = FTable->Inserer(record);
+        if (cree == 0) {
+            AResultat = Erreur(Format(SImpossibleCreer, nom, -FTable->DernierResultat()));
+            break;
+        }
+        numero = cree;
+        const uint32_t ident = FTable->IdentDeNumero(cree);
+        if (FTable->CompteurIdent() < ident) FTable->SetCompteurIdent(ident);
+        if (chargement)
+            ApresLectureArticle(AStocke, cree, AResultat, record);
+        else
+            ApresOperation(0, cree);
+        break;
+    }
+    case 1: {
+        const uint32_t ident = FTable->GetIdentArticle(record);
+        if (FTable->CompteurIdent() < ident) FTable->SetCompteurIdent(ident);
+        if (!FTable->Remplacer(numero, record)) {
+            AResultat = Erreur(Format(SImpossibleModifier, nom, -FTable->DernierResultat()));
+            break;
+        }
+        if (chargement)
+            ApresLectureArticle(AStocke, numero, AResultat, record);
+        else
+            ApresOperation(1, numero);
+        break;
+    }
+    case 2:
+        if (!FTable->Retirer(numero)) {
+            AResultat = Erreur(Format(SImpossibleSupprimer, nom, -FTable->DernierResultat()));
+            break;
+        }
+        if (!chargement) ApresOperation(2, 0);
+        break;
+    default:
+        break;
+    }
+    if (!chargement && !AResultat) ApresModification(AGenre, numero);
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The automatic serialiser of a value type, built from its run-time type information: the
+// field-by-field writer and reader of the stored records of net tables and of the articles of
+// modification commands. A record is written field by field in declaration order, with no
+// header, alignment or padding:
+//
+//   ordinals, characters, enumerations    raw little-endian bytes of their size (1, 2 or 4;
+//     and Booleans                         a Boolean is one byte, 0 or 1)
+//   Single, Double, TDateTime, Int64      raw 4 or 8 bytes
+//   Extended                              10 bytes, the x87 80-bit format
+//   sets                                  their memory image
+//   static arrays                         each element; raw bytes without element type
+//   nested records (TGUID too)            their fields; a TGUID is therefore its 16 bytes
+//   strings                               the formatter's string (int32 N, then N bytes)
+//   class references                      the formatter's class identity
+//   dynamic arrays                        Integer count, then each element
+//
+//     struct TypeStocke { uint32_t Ident; String Nom; bool Actif; };
+//     auto s = CreerSerialiseurParametre<TypeStocke>();
+//     auto c = s->CreerConteneur(u"TNetXiEleves");
+//     static_cast<TypeStocke*>(c->Valeur())->Nom = u"é";
+//     s->ConteneurVersFormateur(c.get(), formateur, true);  // 01 00 00 00 | 02 00 00 00 C3 A9 | 01
+//
+// Counts read are checked against what remains in the stream before anything is allocated.
+
+#include "foundation/rtl/Object.h"
+#include "foundation/rtl/TypeInfo.h"
+
+#include <cstdint>
+#include <memory>
+#include <new>
+
+struct IFormatterTypesSimples;
+
+// What the serialiser needs of the C++ type beyond its type information: building, resetting
+// and destroying a value in memory.
+struct TOperationsValeur {
+    void (*Construire)(void* AValeur);
+    void (*Detruire)(void* AValeur);
+    void (*Reinitialiser)(void* AValeur);
+
+    template <class T>
+    static constexpr TOperationsValeur De() {
+        return {[](void* v) { ::new (v) T(); }, [](void* v) { static_cast<T*>(v)->~T(); },
+                [](void* v) { *static_cast<T*>(v) = T(); }};
+    }
+};
+
+// One value of the serialiser's type, the buffer the serialiser writes from and reads into.
+class TConteneurParametre : public TObject {
+    TLX_CLASS(TConteneurParametre, TObject)
+public:
+    TConteneurParametre(String ANom, size_t ATaille, const TOperationsValeur& AOperations);
+    ~TConteneurParametre() override;
+    TConteneurParametre(const TConteneurParametre&) = delete;
+    TConteneurParametre& operator=(const TConteneurParametre&) = delete;
+
+    void* Valeur() const { return FValeur; }
+    const String& Nom() const { return FNom; }
+
+private:
+    String FNom;
+    void* FValeur;
+    TOperationsValeur FOperations;
+};
+
+class TSerialiseurParametre : public TObject {
+    TLX_CLASS(TSerialiseurParametre, TObject)
+public:
+    // A container holding one value of the type, at its zero value.
+    virtual std::unique_ptr<TConteneurParametre> CreerConteneur(const String& ANom) = 0;
+    virtual void DetruireConteneur(std::unique_ptr<TConteneurParametre>& AConteneur) { AConteneur.reset(); }
+    // Gives the value at ABuffer its zero value.
+    virtual void ReinitialiserMemoire(void* ABuffer) = 0;
+    // The value of the container, written or read field by field. ASurPlace is kept for the
+    // callers' sake and changes nothing.
+    virtual void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatterTypesSimples* AFormateur,
+                                        bool ASurPlace) = 0;
+    virtual void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatterTypesSimples* AFormateur,
+                                        bool ASurPlace) = 0;
+    // The size of a value in memory.
+    virtual int32_t GetTaille() = 0;
+};
+
+// The serialiser of a record type. A field kind it cannot write (pointers, interfaces,
+// variants...) is refused when it is created (Exception).
+class TSerialisateurParametreRecord : public TSerialiseurParametre {
+    TLX_CLASS(TSerialisateurParametreRecord, TSerialiseurParametre)
+public:
+    TSerialisateurParametreRecord(const TTypeInfo* ATypeInfo, const TOperationsValeur& AOperations);
+
+    std::unique_ptr<TConteneurParametre> CreerConteneur(const String& ANom) override;
+    void ReinitialiserMemoire(void* ABuffer) override { FOperations.Reinitialiser(ABuffer); }
+    void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatterTypesSimples* AFormateur,
+                                bool ASurPlace) override;
+    void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatterTypesSimples* AFormateur,
+                                bool ASurPlace) override;
+    int32_t GetTaille() override { return int32_t(FTypeInfo->Size); }
+
+    // The value at AValeur, written or read field by field.
+    void Ecrire(const void* AValeur, IFormatterTypesSimples* AFormateur) const;
+    void Lire(void* AValeur, IFormatterTypesSimples* AFormateur) const;
+    const TTypeInfo* GetTypeInfo() const { return FTypeInfo; }
+
+private:
+    const TTypeInfo* FTypeInfo;
+    TOperationsValeur FOperations;
+};
+
+// The automatic serialiser of the record type T.
+template <class T>
+std::unique_ptr<TSerialiseurParametre> CreerSerialiseurParametre() {
+    return std::make_unique<TSerialisateurParametreRecord>(TypeInfo<T>(), TOperationsValeur::De<T>());
+}

@@ -1,0 +1,498 @@
+#include "data/persistence/ActionPostLectureArticle.h"
+#include "data/persistence/DictionnaireConvertisseurs.h"
+#include "data/persistence/PersistanceBidonPourIdentsAuto.h"
+#include "data/persistence/ResultatBase.h"
+#include "data/persistence/tests/NetEssai.h"
+#include "data/xi/BaseXi.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+
+#include <gtest/gtest.h>
+
+TLX_CLASS_IMPL(TXiPupilles)
+TLX_CLASS_IMPL(TNetBaseEssai)
+TLX_CLASS_IMPL(TNetXiPupilles)
+TLX_CLASS_IMPL(TNetFormatterEssai)
+TLX_CLASS_IMPL(TNetFormatterAncien)
+TLX_CLASS_IMPL(TListeFormatsEssai)
+
+namespace {
+
+using namespace net_essai;
+
+const TypeClasseFormatSerialisation kComplet = &TFSComplet::ClassInfo;
+constexpr std::string_view kLea = "L\xC3\xA9"
+                                  "a"; // "Léa" in UTF-8
+
+class TNotificationEssai : public TObjetInterfacable, public virtual INotificationModificationBase {
+    TLX_CLASS(TNotificationEssai, TObjetInterfacable)
+    TLX_INTERFACES(INotificationModificationBase)
+public:
+    TNotificationEssai() : TObjetInterfacable(false) {}
+    void NotifierModification() override { ++Nombre; }
+    int32_t Nombre = 0;
+};
+TLX_CLASS_IMPL(TNotificationEssai)
+
+class NetXi : public ::testing::Test {
+protected:
+    TNetBaseEssai Base;
+    TNotificationEssai Notification;
+    TCouple Source{&Base, &Notification};
+};
+
+TEST_F(NetXi, EmptyTableIsItsHeaderAlone) {
+    Source.Table->SetCompteurIdent(17);
+    EXPECT_EQ(Source.Ecrire(), TBytes(Octets().U32(17).I32(0)));
+}
+
+TEST_F(NetXi, WritesArticlesInIdentOrderAndReadsThemBack) {
+    const uint32_t lea = Source.Table->Ajouter(u"Léa", 12);
+    Source.Table->Ajouter(u"Max", 9);
+    Source.Table->Ajouter(u"Zoé", 11);
+    Source.Table->Supprimer(lea);
+    EXPECT_EQ(Source.Table->Ajouter(u"Noé", 10), lea); // number 1 again, ident 4
+    Octets attendu;
+    attendu.U32(4).I32(3);
+    Entree(attendu, 2, "Max", 9);
+    Entree(attendu, 3, "Zo\xC3\xA9", 11);
+    Entree(attendu, 4, "No\xC3\xA9", 10);
+    EXPECT_EQ(Source.Ecrire(), TBytes(attendu));
+    EXPECT_EQ(Source.Net->NombreArticlesEntete(), 3);
+
+    TCouple copie(&Base);
+    copie.Lire(attendu);
+    EXPECT_EQ(copie.Noms(), (std::vector<String>{u"Max", u"Zoé", u"Noé"}));
+    EXPECT_EQ(copie.Table->CompteurIdent(), 4u);
+    const TypePupille& noe = copie.Table->Lire(copie.Table->NumeroDeIdent(4));
+    EXPECT_EQ(noe.Age, 10);
+    EXPECT_TRUE(noe.Actif); // the table's default for what the stored record lacks
+}
+
+// Reading: each case is a block's articles after the header; the report is that of the
+// exception the block raises at the end, "nil" when it raises none.
+TEST_F(NetXi, ReadsEachArticleOnItsOwnAndReportsTheBadOnes) {
+    struct TCas {
+        const char* Nom;
+        uint32_t Compteur;
+        std::vector<std::tuple<uint32_t, std::string_view, int32_t>> Articles; // ident 0: "AnEc"
+        std::vector<String> Noms;
+        uint32_t CompteurFinal;
+        String Rapport;
+    };
+    const String lireDonnee =
+        u"Erreur de désérialisation NetDonnee ELEVES{LireDonnee ELEVES : Erreur chargement{";
+    const String creation =
+        u"LireArticle ELEVES : Erreur de création - " + TXiPupilles().IndexNom->ToString();
+    const TCas cas[] = {
+        {"counter below the idents read", 1, {{5, "Max", 9}, {3, "Zoe", 8}}, {u"Max", u"Zoe"}, 5, u"nil"},
+        {"unwritten entry",
+         2,
+         {{0, "", 0}, {2, "Max", 9}},
+         {u"Max"},
+         2,
+         lireDonnee + u"ELEVES - Article non écrit}}"},
+        {"skipped on purpose", 2, {{1, "ABANDON", 0}, {2, "Max", 9}}, {u"Max"}, 2, u"nil"},
+        {"ident 0",
+         2,
+         {{0x100, "", 0}},
+         {},
+         2,
+         lireDonnee + u"LireArticle ELEVES : Erreur de convertion{LireArticle ELEVES : Ident = 0}}}"},
+        {"refused by an index",
+         2,
+         {{1, "Max", 9}, {2, "Max", 10}},
+         {u"Max"},
+         2,
+         lireDonnee + creation + u"{" + creation + u"}}}"},
+        {"converted with a warning",
+         1,
+         {{1, "Max", -1}},
+         {u"Max"},
+         1,
+         lireDonnee + u"LireArticle ELEVES : Erreur de convertion{Age négatif}}}"},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Octets octets;
+        octets.U32(c.Compteur).I32(int32_t(c.Articles.size()));
+        for (const auto& [ident, nom, age] : c.Articles) {
+            if (ident == 0)
+                octets.U32(TNetXi::CanariNonEcrit);
+            else if (ident == 0x100)
+                Entree(octets, 0, "Sans ident", 1);
+            else
+                Entree(octets, ident, nom, age);
+        }
+        TCouple lecture(&Base);
+        String rapport = u"nil";
+        try {
+            lecture.Lire(octets);
+        } catch (const EExceptionDeserializationNetDonnee& e) {
+            rapport = ArbreException(e);
+        }
+        EXPECT_EQ(rapport, c.Rapport);
+        EXPECT_EQ(lecture.Noms(), c.Noms);
+        EXPECT_EQ(lecture.Table->CompteurIdent(), c.CompteurFinal);
+    }
+}
+
+TEST_F(NetXi, ReadsTablesWrittenWithoutCanariesOnlyWhenToldSo) {
+    const TBytes sansCanaris = Octets().U32(2).I32(2).U32(1).Chaine("Max").I32(9).U32(2).Chaine("Zoe").I32(8);
+    TCouple avec(&Base);
+    try {
+        avec.Lire(sansCanaris);
+        FAIL() << "read a block without canaries as if it had some";
+    } catch (const EExceptionLectureFichier& e) {
+        EXPECT_EQ(e.Message(), u"ELEVES - Canary article non vérifié (décalage ?)");
+    }
+
+    TCouple sans(&Base);
+    sans.Net->OptionsArticles().AvecCanaris = false;
+    sans.Lire(sansCanaris);
+    EXPECT_EQ(sans.Noms(), (std::vector<String>{u"Max", u"Zoe"}));
+}
+
+TEST_F(NetXi, BrokenHeaderOrRecordStopsTheRead) {
+    TCouple lecture(&Base);
+    try {
+        lecture.Lire(Octets().U32(2).U8(1));
+        FAIL();
+    } catch (const EExceptionLectureStream& e) {
+        EXPECT_EQ(e.Message(), u"ELEVES : Erreur lecture entête");
+    }
+    // A stored record cut short.
+    const TBytes coupe = Octets().U32(1).I32(1).U32(TNetXi::CanariArticle).U32(1).I32(50).Texte("Max");
+    EXPECT_THROW(lecture.Lire(coupe), EExceptionLectureFichier);
+    EXPECT_EQ(lecture.Table->NombreArticles(), 0u);
+}
+
+TEST_F(NetXi, AStreamThatRefusesWritesIsAFileWriteError) {
+    TPointerStream lectureSeule(nullptr, 0);
+    TBinaryFormatter f(TEncoding::UTF8(), true, &lectureSeule, false);
+    try {
+        Source.Net->Serialiser(&f, kComplet);
+        FAIL();
+    } catch (const EExceptionEcritureFichier& e) {
+        EXPECT_EQ(e.Message(), u"ELEVES : Erreur écriture entête");
+    }
+}
+
+TEST_F(NetXi, AnArticleThatCannotBeStoredIsWrittenAsAnUnwrittenEntry) {
+    Source.Table->Ajouter(u"INCONVERTIBLE", 1);
+    Source.Table->Ajouter(u"Max", 9);
+    TMemoryStream flux;
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+    try {
+        Source.Net->Serialiser(&f, kComplet);
+        FAIL();
+    } catch (const EExceptionSerializationNetDonnee& e) {
+        EXPECT_EQ(ArbreException(e),
+                  u"Erreur de sérialisation NetDonnee ELEVES{Erreur écriture données de la "
+                  u"table ELEVES{Inconvertible}}");
+    }
+    Octets attendu;
+    attendu.U32(2).I32(2).U32(TNetXi::CanariNonEcrit);
+    Entree(attendu, 2, "Max", 9);
+    EXPECT_EQ(Contenu(flux), TBytes(attendu));
+}
+
+TEST_F(NetXi, PartialSendingWritesTheChosenIdentsOnly) {
+    Source.Table->Ajouter(u"Léa", 12);
+    Source.Table->Ajouter(u"Max", 9);
+    Source.Table->Ajouter(u"Zoé", 11);
+    Source.Net->EnsembleEnvoi().Add(2u);
+    Source.Net->SetEnvoiPartiel(true); // starts with an empty set
+    EXPECT_EQ(Source.Net->EnsembleEnvoi().Count(), 0);
+    Source.Net->EnsembleEnvoi().Add({3u, 1u});
+    Octets attendu;
+    attendu.U32(3).I32(2);
+    Entree(attendu, 1, kLea, 12);
+    Entree(attendu, 3, "Zo\xC3\xA9", 11);
+    EXPECT_EQ(Source.Ecrire(), TBytes(attendu));
+    Source.Net->SetEnvoiPartiel(false);
+    EXPECT_EQ(Source.Net->EnsembleEnvoi().Count(), 0);
+    EXPECT_EQ(Source.Ecrire().size(), 8u + 3 * 16 + kLea.size() + 3 + 4); // every article
+}
+
+TEST_F(NetXi, ChangesGoThroughThePersistenceHandler) {
+    ComPtr<IPersistanceXi> gestionnaire;
+    Source.Table->GetGestionnaireOperations(gestionnaire);
+    EXPECT_EQ(gestionnaire.get(), static_cast<IPersistanceXi*>(Source.Net.get()));
+    EXPECT_EQ(gestionnaire->GetNom(), u"ELEVES");
+    gestionnaire = nullptr;
+
+    TypePupille lea{0, u"Léa", 12, false};
+    const uint32_t n = Source.Table->CreerArticle(lea);
+    EXPECT_EQ(lea.Ident, 1u); // the caller sees what the table holds
+    TypePupille modifie = Source.Table->Lire(n);
+    modifie.Age = 13;
+    Source.Table->ModifierArticle(n, modifie);
+    Source.Table->Supprimer(n);
+    EXPECT_EQ(
+        Source.Net->Journal,
+        (std::vector<String>{u"AvantOperation 0 0", u"EnregistrerModification 0 1", u"ApresOperation 0 1",
+                             u"AvantOperation 1 1", u"EnregistrerModification 1 1", u"ApresOperation 1 1",
+                             u"AvantOperation 2 1", u"EnregistrerModification 2 1", u"ApresOperation 2 1"}));
+    EXPECT_EQ(Notification.Nombre, 3);
+}
+
+TEST_F(NetXi, RefusalsAreRaisedAsBaseResults) {
+    Source.Table->Ajouter(u"Léa", 12);
+    const uint32_t max = Source.Table->Ajouter(u"Max", 9);
+    Source.Net->Journal.clear();
+    try {
+        Source.Table->Ajouter(u"Léa", 7);
+        FAIL();
+    } catch (const EResultatAnnulation& e) {
+        auto* refus = ObjetDe<TResultatBaseCreationImpossible>(e.Resultat());
+        ASSERT_NE(refus, nullptr);
+        EXPECT_EQ(refus->InfosIndex(), Source.Table->IndexNom->ToString());
+        EXPECT_EQ(refus->NetTable(), Source.Net.get());
+    }
+    EXPECT_EQ(Source.Table->CompteurIdent(), 2u); // no ident used up
+
+    TypePupille doublon = Source.Table->Lire(max);
+    doublon.Nom = u"Léa";
+    EXPECT_THROW(Source.Table->ModifierArticle(max, doublon), EResultatAnnulation);
+
+    // A deletion the table refuses still leaves its journal entry.
+    Source.Net->Journal.clear();
+    try {
+        Source.Table->Supprimer(99);
+        FAIL();
+    } catch (const EResultatAnnulation&) {
+        FAIL() << "a deletion is no cancellation";
+    } catch (const EResultat& e) {
+        EXPECT_EQ(e.Message(), u"Suppression impossible");
+    }
+    EXPECT_EQ(Source.Net->Journal,
+              (std::vector<String>{u"AvantOperation 2 99", u"EnregistrerModification 2 99"}));
+    EXPECT_EQ(Notification.Nombre, 2);
+}
+
+TEST_F(NetXi, HandlerIsInstalledUnlessTheBaseHasNoPersistence) {
+    {
+        TCouple couple(&Base);
+        couple.Net.reset();
+        ComPtr<IPersistanceXi> gestionnaire;
+        couple.Table->GetGestionnaireOperations(gestionnaire);
+        EXPECT_EQ(gestionnaire, nullptr); // removed with the net table
+    }
+    Base.Inclure(etats_netbase::SansPersistance);
+    // Installed before, removed all the same.
+    Source.Net.reset();
+    ComPtr<IPersistanceXi> gestionnaire;
+    Source.Table->GetGestionnaireOperations(gestionnaire);
+    EXPECT_EQ(gestionnaire, nullptr);
+
+    TCouple couple(&Base);
+    couple.Table->GetGestionnaireOperations(gestionnaire);
+    EXPECT_EQ(gestionnaire, nullptr);
+    EXPECT_EQ(couple.Table->Ajouter(u"Max", 9), 1u); // the table's own path
+    EXPECT_TRUE(couple.Net->Journal.empty());
+}
+
+TEST_F(NetXi, ReplaysArticleCommandsAsLiveChangesOrAsLoading) {
+    auto stocke = [](uint32_t AIdent, const String& ANom, int32_t AAge) {
+        return TypePupilleStocke{AIdent, ANom, AAge};
+    };
+    TXiPupilles& table = *Source.Table;
+    TNetXiPupilles& net = *Source.Net;
+    ComPtr<IResultat> resultat;
+
+    TypePupilleStocke max = stocke(7, u"Max", 9);
+    net.AppliquerCommande(&max, 0, resultat, 7);
+    EXPECT_EQ(resultat, nullptr);
+    EXPECT_EQ(table.CompteurIdent(), 7u);
+    const uint32_t n = table.NumeroDeIdent(7);
+    EXPECT_EQ(net.Journal,
+              (std::vector<String>{u"AvantModification 0 0", u"StockeVersMemoire 0", u"AvantOperation 0 0",
+                                   u"ApresOperation 0 1", u"ApresModification 0 1"}));
+
+    // An identifier that no longer exists: nothing, no report.
+    net.Journal.clear();
+    TypePupilleStocke absent = stocke(40, u"Absent", 1);
+    net.AppliquerCommande(&absent, 1, resultat, 40);
+    net.AppliquerCommande(&absent, 2, resultat, 40);
+    EXPECT_EQ(resultat, nullptr);
+    EXPECT_TRUE(net.Journal.empty());
+
+    // While the file is read, replays are loads.
+    Base.Inclure(etats_netbase::LectureDonnees);
+    TypePupilleStocke zoe = stocke(9, u"Zoé", 8);
+    net.AppliquerCommande(&zoe, 0, resultat, 9);
+    max.Age = 10;
+    net.AppliquerCommande(&max, 1, resultat, 7);
+    EXPECT_EQ(net.Journal, (std::vector<String>{u"StockeVersMemoire 0", u"ApresLectureArticle 2",
+                                                u"StockeVersMemoire 1", u"ApresLectureArticle 1"}));
+    EXPECT_EQ(table.Lire(n).Age, 10);
+    Base.Exclure(etats_netbase::LectureDonnees);
+
+    // A refused replay reports the table's failure code and skips ApresModification.
+    net.Journal.clear();
+    TypePupilleStocke doublon = stocke(7, u"Zoé", 10);
+    net.AppliquerCommande(&doublon, 1, resultat, 7);
+    EXPECT_EQ(Arbre(resultat.get()), u"Impossible de modifier unarticle (ELEVES) - Erreur = 5");
+    EXPECT_EQ(net.Journal.back(), u"AvantOperation 1 1");
+
+    net.Journal.clear();
+    net.AppliquerCommande(nullptr, 2, resultat, 7);
+    EXPECT_EQ(resultat, nullptr);
+    EXPECT_FALSE(table.Existe(n));
+    EXPECT_EQ(net.Journal, (std::vector<String>{u"AvantModification 2 1", u"AvantOperation 2 1",
+                                                u"ApresOperation 2 0", u"ApresModification 2 1"}));
+}
+
+// A base of tables of one pupil table, whose initial-articles manager notes its calls.
+class TBasePupilles : public TBaseXi {
+    TLX_CLASS(TBasePupilles, TBaseXi)
+public:
+    TBasePupilles() : TBaseXi(0) {}
+    void CreerTables() override { AjouterTable(Eleves = new TXiPupilles); }
+    TXiPupilles* Eleves = nullptr;
+};
+TLX_CLASS_IMPL(TBasePupilles)
+
+std::vector<String> g_appels;
+
+class TArticlesInitiauxEssai : public TGestionnaireArticlesInitiaux {
+public:
+    void Preparer(bool ARechercheSeule) override {
+        g_appels.push_back(Format(u"Preparer %d", int32_t(ARechercheSeule)));
+    }
+};
+
+class TConvertisseurTableEssai : public TObjetInterfacable, public virtual IConvertisseurPostTable {
+    TLX_CLASS(TConvertisseurTableEssai, TObjetInterfacable)
+    TLX_INTERFACES(IConvertisseurPostTable)
+public:
+    TConvertisseurTableEssai() : TObjetInterfacable(false) {}
+    void TraiterPostTable(TClass AClasseXi) override {
+        g_appels.push_back(u"Converti " + AClasseXi->ClassName());
+    }
+};
+TLX_CLASS_IMPL(TConvertisseurTableEssai)
+
+TEST_F(NetXi, AfterReadingInitialArticlesThenPostTableConvertersRun) {
+    g_appels.clear();
+    auto base = TBaseXi::Creer<TBasePupilles>();
+    base->DeclarerGestionnaireArticlesInitiaux(ClassOf<TXiPupilles>(), new TArticlesInitiauxEssai);
+    TDictionnaireConvertisseurs convertisseurs;
+    convertisseurs.AjouterConvertisseurPostTable(u"C", new TConvertisseurTableEssai,
+                                                 {ClassOf<TXiPupilles>()});
+    TNetXiPupilles net(&Base, TypeVersion{1}, nullptr, u"ELEVES", base->Eleves, base.get());
+    const TBytes vide = Octets().U32(0).I32(0);
+    auto lire = [&] {
+        TPointerStream flux(vide.data(), int64_t(vide.size()));
+        TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+        net.Deserialiser(&f, kComplet);
+    };
+
+    Base.CreerArticlesInitiaux = true;
+    lire();
+    net.SetDictionnaireConvertisseurs(&convertisseurs);
+    Base.CreerArticlesInitiaux = false;
+    lire();
+    Base.Inclure(etats_netbase::SansArticlesInitiaux);
+    lire();
+    EXPECT_EQ(g_appels, (std::vector<String>{u"Preparer 1", u"Preparer 0", u"Converti TXiPupilles",
+                                             u"Converti TXiPupilles"}));
+}
+
+// Notes the numbers it runs for; armed for pupils older than 10; fails for "Boum".
+class TActionAines : public TActionPostLectureArticle {
+public:
+    using TActionPostLectureArticle::TActionPostLectureArticle;
+    std::vector<uint32_t> Numeros;
+    TXiPupilles* Table = nullptr;
+
+protected:
+    void Executer(uint32_t ANumero, ComPtr<IResultat>&) override {
+        if (Table->Lire(ANumero).Nom == u"Boum") throw Exception(u" : boum");
+        Numeros.push_back(ANumero);
+    }
+};
+
+class TNetXiAvecAction : public TNetXiPupilles {
+public:
+    using TNetXiPupilles::TNetXiPupilles;
+    TActionPostLectureArticle* Action = nullptr;
+    void StockeVersMemoire(const void* AStocke, void* AMemoire, ComPtr<IResultat>& AResultat,
+                           int32_t AGenre) override {
+        TNetXiPupilles::StockeVersMemoire(AStocke, AMemoire, AResultat, AGenre);
+        if (static_cast<const TypePupilleStocke*>(AStocke)->Age > 10) Action->Activer();
+    }
+};
+
+TEST_F(NetXi, PostReadActionsRunForTheArticlesThatArmThem) {
+    auto table = std::make_unique<TXiPupilles>();
+    TNetXiAvecAction net(&Base, TypeVersion{1}, nullptr, u"ELEVES", table.get(), nullptr);
+    auto* action = new TActionAines(nullptr);
+    action->Table = table.get();
+    net.Action = action;
+    net.AjouterActionPostLecture(action);
+    Octets octets;
+    octets.U32(0).I32(4);
+    Entree(octets, 1, "Max", 12);
+    Entree(octets, 2, "Zoe", 9);
+    Entree(octets, 3, "Boum", 11);
+    Entree(octets, 4, "Eva", 14);
+    TPointerStream flux(octets.B.data(), int64_t(octets.B.size()));
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+    try {
+        net.Deserialiser(&f, kComplet);
+        FAIL();
+    } catch (const EExceptionDeserializationNetDonnee& e) {
+        EXPECT_EQ(ArbreException(e), u"Erreur de désérialisation NetDonnee ELEVES{LireDonnee ELEVES : Erreur "
+                                     u"chargement{LireArticle ELEVES : Erreur de convertion{Exception "
+                                     u"TActionPostLectureArticle.DoExecuter : boum}}}");
+    }
+    EXPECT_EQ(action->Numeros, (std::vector<uint32_t>{1, 4}));
+    EXPECT_EQ(table->NombreArticles(), 4u);
+}
+
+TEST_F(NetXi, SingleRecordsAndTheVirtualConstructor) {
+    TMemoryStream flux;
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+    const TypePupille eva{5, u"Eva", 14, true};
+    Source.Net->EcrireArticleDepuisRecord(&eva, &f);
+    EXPECT_EQ(Contenu(flux), TBytes(Octets().U32(5).Chaine("Eva").I32(14)));
+    flux.SetPosition(0);
+    TypePupille relu{};
+    Source.Net->LireArticleDansRecord(&relu, &f);
+    EXPECT_EQ(relu.Ident, 5u);
+    EXPECT_EQ(relu.Nom, u"Eva");
+
+    auto table = std::make_unique<TXiPupilles>();
+    std::unique_ptr<TNetXi> net(TNetXiPupilles::ClassInfo.Construire(&Base, TypeVersion{2, 1}, nullptr,
+                                                                     u"AUTRES", table.get(), nullptr));
+    ASSERT_TRUE(Is<TNetXiPupilles>(net.get()));
+    EXPECT_EQ(net->NomDonnee(), u"AUTRES");
+    EXPECT_EQ(net->Version(), (TypeVersion{2, 1}));
+    EXPECT_EQ(net->GetNomDeLaClasse(), u"TXiPupilles");
+    String texte;
+    net->MessageArticleInexistant(texte);
+    EXPECT_EQ(texte, u"Article inexistant AUTRES (TNetXiPupilles)");
+    EXPECT_EQ(TNetXi::ClassInfo.Construire(&Base, TypeVersion{}, nullptr, u"", table.get(), nullptr),
+              nullptr);
+}
+
+TEST(PersistanceBidonPourIdentsAuto, GivesIdentsAndRaisesTheTableExceptions) {
+    TXiPupilles table;
+    ComPtr<IPersistanceXi> bidon(new TPersistanceBidonPourIdentsAuto(&table));
+    table.SetGestionnaireOperations(bidon.get());
+    EXPECT_EQ(bidon->GetNom(), u"TXiPupilles_tmp");
+    table.Ajouter(u"Max", 9);
+    const uint32_t zoe = table.Ajouter(u"Zoé", 8);
+    EXPECT_EQ(table.Lire(zoe).Ident, 2u);
+    EXPECT_THROW(table.Ajouter(u"Max", 3), EExceptionCreationImpossible);
+    EXPECT_EQ(table.CompteurIdent(), 2u);
+    TypePupille doublon = table.Lire(zoe);
+    doublon.Nom = u"Max";
+    EXPECT_THROW(table.ModifierArticle(zoe, doublon), EExceptionModificationImpossible);
+    EXPECT_THROW(table.Supprimer(99), EExceptionArticleInexistant);
+    table.SetGestionnaireOperations(nullptr);
+}
+
+} // namespace

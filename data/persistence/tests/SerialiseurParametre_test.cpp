@@ -1,0 +1,135 @@
+#include "data/persistence/SerialiseurParametre.h"
+#include "data/persistence/tests/NetEssai.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Set.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+
+#include <gtest/gtest.h>
+
+// Types must be declared at global scope for their type information.
+enum TypeCouleurEssai : uint8_t { ceRouge, ceVert, ceBleu };
+TLX_ENUM(TypeCouleurEssai, ceRouge, ceVert, ceBleu)
+
+struct TypeSousEssai {
+    int16_t Petit;
+    TDateTime Date;
+    bool operator==(const TypeSousEssai&) const = default;
+};
+TLX_RECORD(TypeSousEssai, Petit, Date)
+
+struct TypeToutEssai {
+    uint32_t Ident;
+    bool Actif;
+    char16_t Lettre;
+    TypeCouleurEssai Couleur;
+    TSet<TypeCouleurEssai> Couleurs;
+    int64_t Grand;
+    long double Etendu;
+    TGUID Guid;
+    TypeSousEssai Sous;
+    int32_t Paire[2];
+    String Nom;
+    std::vector<uint16_t> Liste;
+    bool operator==(const TypeToutEssai&) const = default;
+};
+TLX_RECORD(TypeToutEssai, Ident, Actif, Lettre, Couleur, Couleurs, Grand, Etendu, Guid, Sous, Paire, Nom,
+           Liste)
+
+namespace {
+
+using net_essai::Contenu;
+using net_essai::Octets;
+
+TEST(SerialiseurParametre, WritesEveryFieldKindInDeclarationOrderAndReadsItBack) {
+    auto serialiseur = CreerSerialiseurParametre<TypeToutEssai>();
+    EXPECT_EQ(serialiseur->GetTaille(), int32_t(sizeof(TypeToutEssai)));
+    auto conteneur = serialiseur->CreerConteneur(u"Tout");
+    EXPECT_EQ(conteneur->Nom(), u"Tout");
+    auto& valeur = *static_cast<TypeToutEssai*>(conteneur->Valeur());
+    EXPECT_EQ(valeur, TypeToutEssai{}); // built at its zero value
+    valeur = {0x01020304,           true,    u'é',   ceBleu,
+              {ceRouge, ceBleu},    -2,      1.0L,   TGUID::Parse("{00112233-4455-6677-8899-AABBCCDDEEFF}"),
+              {-3, TDateTime(2.5)}, {5, -6}, u"Zoé", {7, 8}};
+
+    TMemoryStream flux;
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+    serialiseur->ConteneurVersFormateur(conteneur.get(), &f, true);
+    const TBytes attendu = Octets()
+                               .U32(0x01020304)
+                               .U8(1) // Boolean: one byte
+                               .U8(0xE9)
+                               .U8(0x00)  // Char: its UTF-16 unit
+                               .U8(2)     // enumeration: its byte
+                               .U8(0b101) // set: its memory image
+                               .I32(-2)
+                               .I32(-1) // Int64
+                               .U32(0)
+                               .U32(0x80000000)
+                               .U8(0xFF)
+                               .U8(0x3F) // Extended 1.0
+                               .U32(0x00112233)
+                               .U8(0x55)
+                               .U8(0x44)
+                               .U8(0x77)
+                               .U8(0x66)
+                               .U8(0x88)
+                               .U8(0x99)
+                               .U8(0xAA)
+                               .U8(0xBB)
+                               .U8(0xCC)
+                               .U8(0xDD)
+                               .U8(0xEE)
+                               .U8(0xFF)
+                               .U8(0xFD)
+                               .U8(0xFF) // SmallInt -3
+                               .U32(0)
+                               .U32(0x40040000) // Double 2.5
+                               .I32(5)
+                               .I32(-6)              // static array: each element
+                               .Chaine("Zo\xC3\xA9") // string
+                               .I32(2)
+                               .U8(7)
+                               .U8(0)
+                               .U8(8)
+                               .U8(0); // dynamic array: count, elements
+    EXPECT_EQ(Contenu(flux), attendu);
+
+    flux.SetPosition(0);
+    auto relu = serialiseur->CreerConteneur(u"Relu");
+    serialiseur->FormateurVersConteneur(relu.get(), &f, true);
+    EXPECT_EQ(*static_cast<TypeToutEssai*>(relu->Valeur()), valeur);
+    EXPECT_EQ(flux.Position(), flux.Size());
+
+    serialiseur->ReinitialiserMemoire(relu->Valeur());
+    EXPECT_EQ(*static_cast<TypeToutEssai*>(relu->Valeur()), TypeToutEssai{});
+}
+
+TEST(SerialiseurParametre, UntrustedBytesAreCheckedBeforeUse) {
+    auto serialiseur = CreerSerialiseurParametre<TypeToutEssai>();
+    auto conteneur = serialiseur->CreerConteneur(u"Tout");
+    auto& valeur = *static_cast<TypeToutEssai*>(conteneur->Valeur());
+    TMemoryStream flux;
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+    serialiseur->ConteneurVersFormateur(conteneur.get(), &f, true);
+    TBytes octets = Contenu(flux);
+
+    // A Boolean byte other than 0 or 1 reads as True.
+    octets[4] = 7;
+    {
+        TPointerStream lecture(octets.data(), int64_t(octets.size()));
+        TBinaryFormatter l(TEncoding::UTF8(), true, &lecture, false);
+        serialiseur->FormateurVersConteneur(conteneur.get(), &l, true);
+        EXPECT_TRUE(valeur.Actif);
+    }
+    // A dynamic array's count beyond what remains is refused before anything is allocated.
+    octets[octets.size() - 4] = 0xFF;
+    octets[octets.size() - 3] = 0xFF;
+    octets[octets.size() - 2] = 0xFF;
+    octets[octets.size() - 1] = 0x7F;
+    TPointerStream lecture(octets.data(), int64_t(octets.size()));
+    TBinaryFormatter l(TEncoding::UTF8(), true, &lecture, false);
+    EXPECT_THROW(serialiseur->FormateurVersConteneur(conteneur.get(), &l, true), EReadError);
+    EXPECT_TRUE(valeur.Liste.empty());
+}
+
+} // namespace

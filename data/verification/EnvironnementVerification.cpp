@@ -1,0 +1,30 @@
+#include "data/verification/EnvironnementVerification.h"
+
+#include <chrono>
+
+namespace {
+TEnvironnementVerification g_environnement;
+} // namespace
+
+void TEnvironnementVerification::Definir(const TEnvironnementVerification* AEnvironnement) {
+    g_environnement = AEnvironnement ? *AEnvironnement : TEnvironnementVerification{};
+}
+
+bool TEnvironnementVerification::MessagesEnAttenteCourants() {
+    return g_environnement.MessagesEnAttente && g_environnement.MessagesEnAttente();
+}
+
+bool TEnvironnementVerification::ToucheControle() {
+    return g_environnement.ToucheControleEnfoncee && g_environnement.ToucheControleEnfoncee();
+}
+
+uint32_t TEnvironnementVerification::Ticks() {
+    if (g_environnement.TickCount) return g_environnement.TickCount();
+    using namespace std::chrono;
+    return uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+bool CederALaSaisie(TypeOptionsVerification AOptions) {
+    return !AOptions.Contains(OV_AvecCorrection) && !AOptions.Contains(OV_InvocationManuelle) &&
+           TEnvironnementVerification::MessagesEnAttenteCourants();
+}

@@ -1,0 +1,188 @@
+#include "foundation/crypto/Chiffrement.h"
+
+#include "foundation/text/Comparaisons.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+std::atomic<TypeGraineGenerateurChiffrement> g_graine{GraineGenerateurChiffrementParDefaut};
+
+// The keyed generator. All arithmetic is modulo 65,536.
+struct TypeGenerateurChiffrement {
+    static constexpr int TailleTable = 146;
+    uint16_t w0, w1, w2, w3, w4, w5;
+    uint16_t T[TailleTable];
+
+    static uint16_t Swap(uint16_t X) { return uint16_t(X << 8 | X >> 8); }
+
+    // One step on the words (A, B) with the counter C; its output is the new B.
+    static uint16_t Pas(uint16_t& A, uint16_t& B, uint16_t& C) {
+        const uint16_t t = uint16_t(A + B + C);
+        ++C;
+        A = B;
+        B = Swap(t);
+        return B;
+    }
+
+    TypeGenerateurChiffrement(const uint8_t* ACle, size_t ALongueur) {
+        const TypeGraineGenerateurChiffrement graine = g_graine.load(std::memory_order_relaxed);
+        w0 = graine.W0;
+        w3 = graine.W3;
+        w1 = graine.W1;
+        w4 = graine.W4;
+        w2 = 0;
+        w5 = 1;
+        for (size_t i = 0; i < ALongueur; ++i) {
+            const uint16_t c = ACle[i];
+            Pas(w0, w1, w2);
+            w0 = uint16_t(w1 + c);
+            Pas(w0, w4, w2);
+            w3 = uint16_t(w4 + c);
+            Pas(w3, w1, w2);
+            w1 = uint16_t(w1 + c);
+            Pas(w3, w4, w2);
+            w4 = uint16_t(w4 + c);
+        }
+        for (auto& t : T) t = Pas(w0, w1, w2);
+    }
+
+    uint16_t Tirer() {
+        const int i = Pas(w3, w4, w5) % TailleTable;
+        const uint16_t mot = T[i];
+        T[i] = Pas(w0, w1, w2);
+        return mot;
+    }
+};
+
+constexpr size_t TailleCle = 4;
+
+// The decrypted content of a block: the bytes after the key. False when the length is not
+// 4 plus a positive multiple of 16.
+bool DechiffrerContenu(const TBytes& ABloc, TBytes& AContenu) {
+    if (ABloc.size() <= TailleCle || (ABloc.size() - TailleCle) % 16 != 0) return false;
+    AContenu.assign(ABloc.begin() + TailleCle, ABloc.end());
+    ChiffrerTampon(AContenu.data(), AContenu.data(), AContenu.size(), ABloc.data(), TailleCle);
+    return true;
+}
+
+} // namespace
+
+void DefinirGraineGenerateurChiffrement(const TypeGraineGenerateurChiffrement& AGraine) {
+    g_graine.store(AGraine, std::memory_order_relaxed);
+}
+
+TypeGraineGenerateurChiffrement GraineGenerateurChiffrement() {
+    return g_graine.load(std::memory_order_relaxed);
+}
+
+void ChiffrerTampon(const void* ASource, void* ADestination, size_t ACompte, const void* ACle,
+                    size_t ALongueurCle) {
+    if (ACompte % 2 != 0) throw ERangeError(RS_TailleTamponImpaire);
+    TypeGenerateurChiffrement generateur(static_cast<const uint8_t*>(ACle), ALongueurCle);
+    const auto* source = static_cast<const uint8_t*>(ASource);
+    auto* destination = static_cast<uint8_t*>(ADestination);
+    for (size_t i = 0; i < ACompte; i += 2) {
+        const uint16_t mot = generateur.Tirer();
+        destination[i] = uint8_t(source[i] ^ (mot & 0xFF));
+        destination[i + 1] = uint8_t(source[i + 1] ^ (mot >> 8));
+    }
+}
+
+TBytes ChiffrerOctets(const TBytes& AOctets) {
+    const size_t longueur = AOctets.size();
+    const size_t complete = (longueur | 15) + 1;
+    const uint8_t bourrage = uint8_t(complete - longueur);
+    const uint32_t cle = GraineAleatoire();
+    TBytes bloc(TailleCle + complete, bourrage);
+    for (size_t i = 0; i < TailleCle; ++i) bloc[i] = uint8_t(cle >> (8 * i));
+    std::copy(AOctets.begin(), AOctets.end(), bloc.begin() + TailleCle);
+    ChiffrerTampon(bloc.data() + TailleCle, bloc.data() + TailleCle, complete, bloc.data(), TailleCle);
+    return bloc;
+}
+
+bool TryDechiffrerOctets(const TBytes& ABloc, TBytes& AOctets) {
+    AOctets.clear();
+    TBytes contenu;
+    if (!DechiffrerContenu(ABloc, contenu)) return false;
+    const uint8_t bourrage = contenu.back();
+    if (bourrage < 1 || bourrage > 16 || bourrage > contenu.size()) return false;
+    if (!std::all_of(contenu.end() - bourrage, contenu.end(),
+                     [bourrage](uint8_t o) { return o == bourrage; }))
+        return false;
+    contenu.resize(contenu.size() - bourrage);
+    AOctets = std::move(contenu);
+    return true;
+}
+
+TBytes DechiffrerOctets(const TBytes& ABloc) {
+    TBytes octets;
+    if (!TryDechiffrerOctets(ABloc, octets)) throw Exception(RS_ErreurDechiffrement);
+    return octets;
+}
+
+TBytes ChiffrerTexte(StringView ATexte) {
+    const std::string octets = ToUtf8(ATexte);
+    return ChiffrerOctets(TBytes(octets.begin(), octets.end()));
+}
+
+bool TryDechiffrerTexte(const TBytes& ABloc, String& ATexte) {
+    ATexte.clear();
+    TBytes octets;
+    if (!TryDechiffrerOctets(ABloc, octets)) return false;
+    ATexte = FromUtf8(std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()));
+    return true;
+}
+
+String DechiffrerTexte(const TBytes& ABloc) {
+    String texte;
+    if (!TryDechiffrerTexte(ABloc, texte)) throw Exception(RS_ErreurDechiffrement);
+    return texte;
+}
+
+int32_t ComparerChiffres(const TBytes& ABloc1, const TBytes& ABloc2, uint32_t AFlags) {
+    if (&ABloc1 == &ABloc2 || ABloc1 == ABloc2) return 0;
+    return ComparerChainesLocales(DechiffrerTexte(ABloc1), DechiffrerTexte(ABloc2), AFlags);
+}
+
+void DechiffrerBrut(const uint8_t* ABloc, size_t ALongueurTotale, void* ADestination, size_t ACompte) {
+    TBytes contenu;
+    if (ALongueurTotale > TailleCle) {
+        contenu.assign(ABloc + TailleCle, ABloc + ALongueurTotale);
+        ChiffrerTampon(contenu.data(), contenu.data(), contenu.size(), ABloc, TailleCle);
+    }
+    auto* destination = static_cast<uint8_t*>(ADestination);
+    const size_t copie = std::min(ACompte, contenu.size());
+    std::copy_n(contenu.begin(), copie, destination);
+    std::fill(destination + copie, destination + ACompte, uint8_t(0));
+}
+
+String DechiffrerTexteBrut(const uint8_t* ABloc, size_t ALongueurTotale) {
+    const size_t taille = ALongueurTotale > TailleCle ? ALongueurTotale - TailleCle : 0;
+    std::vector<uint8_t> octets(taille);
+    DechiffrerBrut(ABloc, ALongueurTotale, octets.data(), taille);
+    String texte;
+    for (size_t i = 0; i + 1 < taille; i += 2) {
+        const char16_t c = char16_t(octets[i] | octets[i + 1] << 8);
+        if (c == 0) break;
+        texte += c;
+    }
+    return texte;
+}
+
+uint32_t GraineAleatoire() {
+    // The run-time library's linear congruential generator, shared by the process.
+    static std::atomic<uint32_t> etat{0};
+    uint32_t courant = etat.load(std::memory_order_relaxed), suivant;
+    do {
+        uint32_t depart = courant;
+        if (depart == 0)
+            depart = uint32_t(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                              std::chrono::system_clock::now().time_since_epoch().count());
+        suivant = depart * 0x08088405u + 1;
+    } while (!etat.compare_exchange_weak(courant, suivant, std::memory_order_relaxed));
+    return suivant;
+}

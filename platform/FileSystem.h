@@ -1,0 +1,38 @@
+#pragma once
+// What the file helpers need of the file system beyond the standard library: the times and
+// size of an entry, a creation time that can be set, unique new files, and the conversion
+// between UTC and local wall-clock time.
+//
+// Linux keeps a birth time (statx) but offers no way to set it. A creation time that the
+// program sets is kept in the extended attribute "user.tlx.creation" (UTC milliseconds since
+// the Unix epoch, in decimal) and takes precedence over the birth time when read back. Where
+// the file system keeps no birth time either, the last write time stands in for it.
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+struct FileInfo {
+    bool directory = false;
+    int64_t size = 0;
+    int64_t creationUtcMs = 0; // see above
+    int64_t lastWriteUtcMs = 0;
+};
+
+// Symbolic links are followed. False (errno set) when the entry cannot be reached.
+bool GetFileInfo(const std::string& path, FileInfo& info);
+
+// Records the creation time of the open file. False (errno set) when the file system keeps
+// no user extended attributes.
+bool SetCreationTime(int fd, int64_t utcMs);
+
+// Creates a new empty file named folder/<prefix><6 random characters>.tmp, with no other
+// opener able to have created it first. Returns its path, or an empty string (errno set).
+std::string CreateUniqueFile(const std::string& folder, const std::string& prefix);
+
+// Wall-clock milliseconds since the Unix epoch in the local time zone <-> UTC milliseconds.
+int64_t UtcToLocalMs(int64_t utcMs);
+int64_t LocalToUtcMs(int64_t localMs);
+
+} // namespace platform

@@ -141,7 +141,9 @@ void TReferencementSimple::ListeNumerosReferencant(TXiClientServeur_* ATableDest
     if (FTableDest != ATableDest) return;
     const uint32_t exclu = AIgnorerAutoreference && ATableDest == FOwner ? ANumeroArticle : 0;
     uint32_t valeur = ANumeroArticle;
-    if (FParIdent && ANumeroArticle != 0) valeur = ATableDest->IdentDeNumero(ANumeroArticle);
+    // By ident, an article without ident (a missing one too) is referenced by nobody: a search
+    // for ident 0 would count every null reference as one to it.
+    if (FParIdent && ANumeroArticle != 0 && (valeur = ATableDest->IdentDeNumero(ANumeroArticle)) == 0) return;
     TCle cle(FOwner);
     cle.Ecrire(FChamp.Position, &valeur, sizeof valeur);
     Chercher(cle.Record(), exclu, AResultat);
@@ -201,7 +203,9 @@ void TReferencementParGenre::ListeNumerosReferencant(TXiClientServeur_* ATableDe
     AResultat.clear();
     const uint32_t exclu = AIgnorerAutoreference && ATableDest == FOwner ? ANumeroArticle : 0;
     uint32_t valeur = ANumeroArticle;
-    if (FParIdent && ANumeroArticle != 0) valeur = ATableDest->IdentDeNumero(ANumeroArticle);
+    // By ident, an article without ident (a missing one too) is referenced by nobody: a search
+    // for ident 0 would count every null reference as one to it.
+    if (FParIdent && ANumeroArticle != 0 && (valeur = ATableDest->IdentDeNumero(ANumeroArticle)) == 0) return;
     TCle cle(FOwner);
     cle.Ecrire(FChamp.Position, &valeur, sizeof valeur);
     for (size_t g = 0; g < FTables.size(); ++g) {

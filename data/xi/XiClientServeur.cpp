@@ -211,7 +211,14 @@ uint32_t TXiClientServeur_::Creer(void* ARecord) {
         OuvrirNiveauSiDemande();
         SetIdentArticle(ARecord, ProchainIdent());
     }
-    const uint32_t numero = Inserer(ARecord);
+    // A failed creation, refused or raised by a hook or by the copy, gives its ident back.
+    uint32_t numero = 0;
+    try {
+        numero = Inserer(ARecord);
+    } catch (...) {
+        if (avecIdent) --FCompteurIdent;
+        throw;
+    }
     if (numero != 0) return numero;
     if (avecIdent) --FCompteurIdent;
     throw EExceptionCreationImpossible(this);

@@ -239,6 +239,8 @@ bool TOptionsWrapper::EditerOptionNumero(int32_t ANumero, void* AFicheParent) {
     String chemin;
     TypeValeurProp v;
     TrouverOptionNumero(ANumero, chemin, v);
+    // No option of that number: an entry without name would be stored.
+    if (chemin.empty()) return true;
     if (v.TypeProp() == TProprietes::tvBoolean) {
         FValeurOptions.Affecter(chemin, !v.AsBoolean());
         return true;

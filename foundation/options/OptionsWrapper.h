@@ -95,7 +95,7 @@ public:
     // EExceptionProprieteInexistante when the default tree lacks the option.
     bool GetEstValeurParDefaut(int32_t ANumero) const;
     // A Boolean is negated at once; any other value goes through the value editor, when the
-    // set has one. Always true.
+    // set has one; a number without option changes nothing. Always true.
     bool EditerOptionNumero(int32_t ANumero, void* AFicheParent);
     // EExceptionProprieteInexistante when the default tree lacks the option. Always true.
     bool AffecterValeurParDefautAOptionNumero(int32_t ANumero);

@@ -111,10 +111,12 @@ TEST_F(OptionsWrapper, DisplayAndEditingOfEachKind) {
         Editeur() : TObjetInterfacable(true) {}
         String Caption;
         TypeListeString Noms;
+        bool Confirme = true;
         bool SaisirValeur(TypeValeurProp& AValeur, const String& ACaption, const TypeListeString& AListeEnum,
                           void*) override {
             Caption = ACaption;
             Noms = AListeEnum;
+            if (!Confirme) return false;
             AValeur = TypeValeurProp(int32_t(Six));
             return true;
         }
@@ -167,6 +169,26 @@ TEST_F(OptionsWrapper, DisplayAndEditingOfEachKind) {
     EXPECT_EQ(editeur->Caption, u"Modification de MesOptions.MonEnum (TypeEnumPourTest)");
     EXPECT_EQ(editeur->Noms.Count(), 7);
     EXPECT_EQ(test.GetStrValeur(enumeration), u"Six");
+    test.Valider();
+    EXPECT_EQ(TestOptionsParametrables.MesOptions.MonEnum, Six);
+    // A cancelled edit changes nothing, nor does a number without option.
+    editeur->Confirme = false;
+    test.EditerOptionNumero(Numero(test, u"NotreInt"), nullptr);
+    EXPECT_EQ(editeur->Caption, u"Modification de NotreInt (Integer)");
+    EXPECT_EQ(test.GetStrValeur(Numero(test, u"NotreInt")), u"3");
+    editeur->Confirme = true;
+    test.EditerOptionNumero(test.GetNbOptions(), nullptr);
+    EXPECT_EQ(test.GetNbOptions(), 11);
+    EXPECT_EQ(test.GetStrIdentifiant(test.GetNbOptions()), u"");
+
+    // Ordinals without a name show as numbers.
+    test.ValeurOptions().Affecter(u"MesOptions.MonEnum", 7);
+    EXPECT_EQ(test.GetStrValeur(enumeration), u"7");
+    test.ValeurOptions().Affecter(u"MesOptions.MonEnum", -1);
+    EXPECT_EQ(test.GetStrValeur(enumeration), u"-1");
+    const TSet<uint8_t, 0, 7> horsNoms{0, 7};
+    test.ValeurOptions().AffecterSet(u"TesOptions.TonSetOfType", horsNoms.Data(), 1);
+    EXPECT_EQ(test.GetStrValeur(Numero(test, u"TesOptions.TonSetOfType")), u"[Un, 7]");
 
     // Back to the defaults.
     for (int32_t n = 0; n < test.GetNbOptions(); ++n) test.AffecterValeurParDefautAOptionNumero(n);

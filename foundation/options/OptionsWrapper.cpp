@@ -289,7 +289,7 @@ void TOptionsWrapper::FromFile() {
         if (!doc.Load(fichier)) throw EDOMException(doc.ParseError().Raison);
         TSauvegardeurXML::LireXML(FValeurOptions, doc.DocumentElement());
         Valider();
-    } catch (const Exception&) {
+    } catch (const std::exception&) {
         // A file that does not apply would fail at each start: it goes.
         DeleteFile();
     }
@@ -303,7 +303,7 @@ void TOptionsWrapper::ToFile() const {
         doc.SetDocumentElement(doc.CreateElement(u"Options"));
         TSauvegardeurXML::EcrireXML(FValeurOptions, doc.DocumentElement());
         doc.Save(FichierSauvegarde());
-    } catch (const Exception&) {
+    } catch (const std::exception&) {
         // Saving the options is a convenience of the developers: it never stops anything.
     }
 }

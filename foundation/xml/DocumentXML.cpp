@@ -25,7 +25,7 @@ namespace xml_detail {
 
 // What a document holds besides the library's tree: the nodes taken out of the tree (freed
 // with the document, so that references to them stay valid), the trees that a reload
-// replaced (for the same reason), and the settings and declaration of the original's DOM.
+// replaced (for the same reason), and the settings and declaration the document model keeps.
 struct TDonneesDocument {
     int32_t Compteur = 0;
     xmlDocPtr Doc = nullptr;
@@ -141,7 +141,7 @@ bool EstBlanc(const xmlChar* s) {
     return true;
 }
 
-// The original's DOM drops the blank text between elements unless asked to keep it.
+// Documents drop the blank text between elements unless asked to keep it.
 void SupprimerBlancs(xmlNodePtr ANoeud) {
     const bool preserver = ANoeud->type == XML_ELEMENT_NODE && xmlNodeGetSpacePreserve(ANoeud) == 1;
     for (xmlNodePtr n = ANoeud->children; n;) {
@@ -177,7 +177,7 @@ bool EstEnfantPossible(xmlElementType t) {
 }
 
 // Links a node that is out of the tree before ARef, or last; adjacent texts stay apart, as
-// the original's DOM keeps them (the library's own insertions would merge them).
+// callers expect (the library's own insertions would merge them).
 void Lier(xmlNodePtr AParent, xmlNodePtr ANoeud, xmlNodePtr ARef) {
     ANoeud->parent = AParent;
     if (ARef) {

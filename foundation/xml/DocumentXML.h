@@ -2,7 +2,7 @@
 // The system's XML document object model: a document, its nodes and XPath selection, over
 // the platform's XML library (kept out of this header).
 //
-// TDocumentXML and TNoeudXML are references, like the original's DOM interfaces: copying one
+// TDocumentXML and TNoeudXML are references, like interfaces: copying one
 // shares the document, and a node keeps its document alive. Their operations change the
 // document they refer to, not the reference, and so are const. Nodes taken out of the tree
 // (RemoveChild, SetText, RemoveAttribute) stay valid until the document goes; inserting a

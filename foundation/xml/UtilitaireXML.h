@@ -80,7 +80,7 @@ public:
     static ComPtr<IErreurStatut> SupprimerNode(const TNoeudXML& ANoeudXML);
 
     // The list of MSXML class identifiers that documents would be created from, kept for the
-    // process as the original kept it; the platform's DOM has no such classes, so the list
+    // process; the platform's DOM has no such classes, so the list
     // changes nothing here.
     static void LimiterClassesMSXML(const std::vector<TGUID>& AClasses);
     static std::vector<TGUID> ClassesMSXML();

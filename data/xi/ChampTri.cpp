@@ -94,8 +94,11 @@ uint32_t TChampTriAvecParente::Parent(uint32_t ANumero) const {
 
 void TChampTriAvecParente::Ancetres(uint32_t ANumero, std::vector<uint32_t>& AChaine) const {
     AChaine.assign(1, ANumero);
-    // Stops at a top row, or at a row that is its own parent.
-    for (uint32_t p = Parent(ANumero); p != 0 && p != AChaine.back(); p = Parent(p)) AChaine.push_back(p);
+    // Stops at a top row, or at a row that is its own parent; a chain longer than the table
+    // goes round a cycle of parents, which would otherwise never end.
+    for (uint32_t p = Parent(ANumero);
+         p != 0 && p != AChaine.back() && AChaine.size() <= FXi->NombreArticles(); p = Parent(p))
+        AChaine.push_back(p);
 }
 
 int32_t TChampTriAvecParente::ComparerFreres(uint32_t A, uint32_t B) {

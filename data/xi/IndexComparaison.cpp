@@ -60,6 +60,11 @@ int32_t TIndexComparaison_::Dichotomie(const void* ACle, int32_t N, TypeModeInde
         const int32_t milieu = int32_t((uint32_t(lo) + uint32_t(hi)) >> 1);
         const uint32_t n = FListe.GetVal(milieu - 1);
         const void* r = Rec(n);
+        // In a large table each probe is three dependent memory reads (the list entry, the
+        // slot, the article): the list entries of both possible next probes are fetched
+        // while this one's article is compared.
+        if (lo < milieu) __builtin_prefetch(FListe.Donnees() + ((lo + milieu - 1) >> 1) - 1);
+        if (milieu < hi) __builtin_prefetch(FListe.Donnees() + ((milieu + 1 + hi) >> 1) - 1);
         const int32_t c = FFonction(FDonnee, r, ACle, N);
         dernierEgal = c == 0;
         if (c > 0) {
@@ -68,8 +73,13 @@ int32_t TIndexComparaison_::Dichotomie(const void* ACle, int32_t N, TypeModeInde
             lo = milieu + 1;
         } else {
             ATrouve = true;
-            const TypeModeIndexation m = FFiltre(r);
-            if (AMode < m || (AMode == m && n >= ANumero))
+            // A search by key (mode 0, number 0) lands before every equal key: no filter call.
+            bool aGauche = AMode == modeNonIndexe && ANumero == 0;
+            if (!aGauche) {
+                const TypeModeIndexation m = FFiltre(r);
+                aGauche = AMode < m || (AMode == m && n >= ANumero);
+            }
+            if (aGauche)
                 hi = milieu - 1;
             else
                 lo = milieu + 1;
@@ -116,7 +126,8 @@ int32_t TIndexComparaison_::CompterEgaux(const void* ACle, int32_t N, int32_t& A
     bool trouve;
     APremierRang = ChercherRang(ACle, N, trouve);
     if (!trouve) return 0;
-    int32_t r = APremierRang;
+    // The lower bound holds an equal key when one was met: the search always probes it.
+    int32_t r = APremierRang + 1;
     while (r <= FListe.Count() && FFonction(FDonnee, Rec(FListe.GetVal(r - 1)), ACle, N) == 0) ++r;
     return r - APremierRang;
 }
@@ -143,8 +154,10 @@ int32_t TIndexComparaison_::NombreCorrespondants(const void* ACle, int32_t N) {
 }
 
 uint32_t TIndexComparaison_::Chercher(const void* ACle, int32_t N) {
-    int32_t premier;
-    return CompterEgaux(ACle, N, premier) > 0 ? FListe.GetVal(premier - 1) : 0;
+    // The first of the equal keys is the lower bound: no need to count the others.
+    bool trouve;
+    const int32_t rang = ChercherRang(ACle, N, trouve);
+    return trouve ? FListe.GetVal(rang - 1) : 0;
 }
 
 int32_t TIndexComparaison_::ComparerOrdre(uint32_t A, uint32_t B) const {
@@ -213,9 +226,8 @@ void TIndexComparaison_::SuivantDansIndex(int32_t& ARang, uint32_t& ANumero) {
 
 // Sorting in the pending numbers ------------------------------------------------------------
 
-void TIndexComparaison_::TrierEnAttente() {
+void TIndexComparaison_::TrierEnAttenteNonVide() {
     const int32_t nb = FEnAttente.Count();
-    if (nb == 0) return;
     const bool verifier = OptionsLibrairies.xi.verifindexes;
     if (verifier) VerifierTri();
     std::vector<uint32_t> numeros = FEnAttente.Items();

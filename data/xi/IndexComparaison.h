@@ -23,6 +23,9 @@
 // The sorted list of numbers of a comparison index.
 class TListeTrieeParNumeros : public TListe_Transactionnelle {
     TLX_CLASS(TListeTrieeParNumeros, TListe_Transactionnelle)
+public:
+    // The storage, for prefetching the probes of a search.
+    const uint32_t* Donnees() const { return Elements(); }
 };
 
 // A filter method: from a record to its mode in the index.
@@ -109,13 +112,16 @@ public:
     const TEnsemble_Transactionnel& EnAttente() const { return FEnAttente; }
 
 protected:
-    // Sorts the pending numbers in (before any read).
-    void TrierEnAttente();
+    // Sorts the pending numbers in (before any read); every search pays only the test.
+    void TrierEnAttente() {
+        if (FEnAttente.Count() != 0) TrierEnAttenteNonVide();
+    }
 
 private:
     enum TypeLocalisation : uint8_t { locRien, locEnAttente, locNonIndexe, locDansListe };
 
     const void* Rec(uint32_t ANumero) const { return FTable->RecordDe(ANumero); }
+    void TrierEnAttenteNonVide();
     // The 1-based lower bound of (key, mode, number) in the sorted list from ADebut.
     int32_t Dichotomie(const void* ACle, int32_t N, TypeModeIndexation AMode, uint32_t ANumero,
                        int32_t ADebut, bool& ATrouve);

@@ -87,7 +87,10 @@ void TPublisher::Elaguer(TNoeudEvenement* ANoeud) {
     while (ANoeud->FParent && ANoeud->FNbDesactivations == 0 && ANoeud->FCallbacks.empty() &&
            ANoeud->FSuffixes.empty()) {
         TNoeudEvenement* parent = ANoeud->FParent;
-        std::erase_if(parent->FSuffixes, [ANoeud](const auto& s) { return s.get() == ANoeud; });
+        auto it = std::find_if(parent->FSuffixes.begin(), parent->FSuffixes.end(),
+                               [ANoeud](const auto& s) { return s.get() == ANoeud; });
+        if (FNotificationsEnCours > 0) FNoeudsDetaches.push_back(std::move(*it));
+        parent->FSuffixes.erase(it);
         ANoeud = parent;
     }
 }
@@ -129,6 +132,13 @@ void TPublisher::ViderAbonnes() {
 }
 
 void TPublisher::Notifier(std::span<const String> AEvenement, void* AArg) {
+    struct TEnCours {
+        TPublisher& P;
+        explicit TEnCours(TPublisher& AP) : P(AP) { ++P.FNotificationsEnCours; }
+        ~TEnCours() {
+            if (--P.FNotificationsEnCours == 0) P.FNoeudsDetaches.clear();
+        }
+    } enCours(*this);
     for (TNoeudEvenement* noeud = Chercher(AEvenement, true); noeud; noeud = noeud->FParent) {
         if (noeud->FCallbacks.empty()) continue;
         const std::span<const String> relatif = AEvenement.subspan(size_t(noeud->FNiveau));

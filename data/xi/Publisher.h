@@ -75,6 +75,11 @@ private:
     void Elaguer(TNoeudEvenement* ANoeud);
 
     std::unique_ptr<TNoeudEvenement> FRacine;
+    // A handler may unsubscribe (or switch a path on) during a notification, which prunes
+    // nodes that the notification still walks up through: while one runs, pruned nodes are
+    // only detached from the tree and freed when the outermost notification ends.
+    int32_t FNotificationsEnCours = 0;
+    std::vector<std::unique_ptr<TNoeudEvenement>> FNoeudsDetaches;
 };
 
 // Operation names of the standard events, by index.

@@ -1,6 +1,7 @@
 #include "data/xi/ChampTri.h"
 #include "data/xi/XiTypes.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 struct TypeLigne {
@@ -84,6 +85,21 @@ TEST_F(ChampTri, ChildRowsSortAfterTheirParentAndBeforeItsNextSibling) {
     EXPECT_EQ(ordre(aaa), 3);
     EXPECT_EQ(ordre(b), 4);
     EXPECT_EQ(ordre(ba), 5);
+}
+
+TEST_F(ChampTri, ParentCycleEndsTheAncestorChain) {
+    const uint32_t a = Ajouter(u"a");
+    const uint32_t b = Ajouter(u"b", a);
+    Ajouter(u"c");
+    TypeLigne r = Ligne(t.RecordDe(a));
+    r.Parent = b; // a and b are each other's parent
+    t.Remplacer(a, &r);
+    ComPtr<IChampTri> tri;
+    CreerChampTriAvecParente(&t, Champ(u"Ordre"), Champ(u"Parent"), &ParNom, tri);
+    tri->Update();
+    std::vector<int32_t> ordres = Ordres();
+    std::sort(ordres.begin(), ordres.end());
+    EXPECT_EQ(ordres, (std::vector<int32_t>{1, 2, 3}));
 }
 
 TEST_F(ChampTri, BooleanFieldIsRecomputedWhereItChanges) {

@@ -62,6 +62,38 @@ TEST(Publisher, UnsubscribingFromALongerPathUsesItsDeepestExistingPrefix) {
     EXPECT_TRUE(p.Racine()->FSuffixes.empty()); // pruned
 }
 
+// A one-shot handler: it leaves its path, which prunes its node and the empty ones above it,
+// and subscribes elsewhere, while the notification still walks up to the root.
+struct TAbonneUnique : TAbonne {
+    TAbonne* Suivant = nullptr;
+    static void Recevoir(void* AObjet, TPublisher* ASender, std::span<const String> AEvenement, void* AArg) {
+        auto* moi = static_cast<TAbonneUnique*>(AObjet);
+        TAbonne::Recevoir(AObjet, ASender, AEvenement, AArg);
+        ASender->Desabonner(Chemin{u"API", u"Cours"}, moi->Handler());
+        ASender->Abonner(Chemin{u"Autre"}, moi->Suivant->Handler());
+    }
+    TypeCallbackNotification Handler() { return {&Recevoir, this}; }
+};
+
+TEST(Publisher, HandlerMayUnsubscribeDuringANotification) {
+    TPublisherEssai p;
+    TAbonne tout, autre;
+    TAbonneUnique unique;
+    unique.Suivant = &autre;
+    p.AbonnerATout(tout.Handler());
+    p.Abonner(Chemin{u"API", u"Cours"}, unique.Handler());
+    p.NotifierApi(u"Cours", opApresCreation, nullptr, 3);
+    EXPECT_EQ(unique.Recus, (std::vector<Chemin>{{u"ApresCreation", u"3"}}));
+    EXPECT_EQ(tout.Recus, (std::vector<Chemin>{{u"API", u"Cours", u"ApresCreation", u"3"}}));
+    EXPECT_TRUE(autre.Recus.empty());
+    // The pruned nodes are gone from the tree.
+    ASSERT_EQ(p.Racine()->FSuffixes.size(), 1u);
+    EXPECT_EQ(p.Racine()->FSuffixes[0]->FContenu, u"Autre");
+    p.NotifierApi(u"Cours", opApresCreation, nullptr, 4);
+    EXPECT_EQ(unique.Recus.size(), 1u);
+    EXPECT_EQ(tout.Recus.size(), 2u);
+}
+
 TEST(Publisher, ApiBlockingNotifiesOnlyAtItsEnds) {
     TPublisherEssai p;
     TAbonne mono;

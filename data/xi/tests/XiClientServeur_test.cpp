@@ -143,6 +143,28 @@ TEST_F(XiClientServeur, RefusedCreationKeepsTheIdentCounter) {
     EXPECT_EQ(r.Ident, 3u);
 }
 
+// A hook whose check fails with an exception.
+class THookLevant : public THookXi {
+public:
+    using THookXi::THookXi;
+    bool AvantInsertion(uint32_t, const void*) override { throw EAbort(u"refus"); }
+    THookXi* DebutNiveau() override { return nullptr; }
+    void AnnulerNiveau(THookXi*) override {}
+    void ValiderNiveau(THookXi*) override {}
+};
+
+TEST_F(XiClientServeur, CreationFailingWithAnExceptionKeepsTheIdentCounter) {
+    auto* hook = new THookLevant(&classes);
+    classes.AjouterHook(hook);
+    TypeNom r{0, u"6C"};
+    EXPECT_THROW(classes.CreerArticle(r), EAbort);
+    EXPECT_EQ(classes.CompteurIdent(), 2u);
+    classes.RetirerHook(hook);
+    delete hook;
+    classes.CreerArticle(r);
+    EXPECT_EQ(r.Ident, 3u);
+}
+
 TEST_F(XiClientServeur, RollbackRestoresTheIdentCounter) {
     classes.OuvrirTransaction();
     Nom(classes, u"6C");
@@ -224,6 +246,22 @@ TEST_F(XiClientServeur, TeacherReferencedByIdentIsFoundThroughIt) {
     profs.NumerosReferencants(p1, &eleves, refs);
     EXPECT_EQ(refs, Numeros{e1});
     EXPECT_THROW(profs.Supprimer(p1), EExceptionReferencementArticleSurSuppression);
+}
+
+TEST_F(XiClientServeur, NullIdentReferencesDesignateNoArticle) {
+    Eleve(u"Léa", c1); // no tutor: IdentTuteur 0
+    const uint32_t absent = 9;
+    EXPECT_FALSE(profs.ArticleReference(absent));
+    EXPECT_EQ(profs.NombreReferences(absent), 0u);
+    Numeros refs;
+    profs.NumerosReferencants(absent, &eleves, refs);
+    EXPECT_TRUE(refs.empty());
+    EXPECT_THROW(profs.Supprimer(absent), EExceptionArticleInexistant);
+    // An article without ident is referenced by nobody either.
+    TypeNom sansIdent{0, u"Durand"};
+    const uint32_t p2 = profs.Inserer(&sansIdent);
+    EXPECT_EQ(profs.NombreReferences(p2), 0u);
+    EXPECT_TRUE(profs.Supprimer(p2));
 }
 
 TEST_F(XiClientServeur, DeferredCheckAcceptsNullsUntilItIsCleared) {

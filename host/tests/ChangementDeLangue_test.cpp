@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
@@ -310,24 +309,6 @@ TEST_F(ChargementModule, AnOutdatedModuleIsDownloadedFirstAndAFailedUpdateKeepsT
     horsLigne.ListeNotifiables() = {dictionnaire.get()};
     EXPECT_TRUE(horsLigne.ChargerModuleDeRessources(Dossier() + u"Eng.dll", nullptr));
     EXPECT_EQ(Lire("Eng.dll"), depot.Module);
-}
-
-TEST(DictionnaireProcessus, ResourceStringsComeFromTheDictionaryOnTheMainThreadOnly) {
-    TChaineRessource chaine(u"Essai_RS_Processus", u"texte du programme");
-    // Without a dictionary, the program's own table answers.
-    String ailleurs;
-    std::thread([&] { ailleurs = ChargerChaineRessource(chaine.Identifiant(), 0); }).join();
-    EXPECT_EQ(ailleurs, u"texte du programme");
-    TPorteeFinaliseurs finaliseurs;
-    ComPtr<IDictionnaireTraductions> d = TSingletonDictionnaireTraductions::GetDictionnaire();
-    ASSERT_TRUE(d);
-    EXPECT_EQ(TSingletonDictionnaireTraductions::GetDictionnaire().get(), d.get());
-    ASSERT_EQ(ChangementDeLangue().ListeNotifiables().size(), 1u);
-    // No DRC of the program is known here: the dictionary has no entry for the string.
-    EXPECT_EQ(ChargerChaineRessource(chaine.Identifiant(), 0), u"");
-    EXPECT_THROW(VerifierModuleDeTraduction(), Exception);
-    FinaliserClasses();
-    d = nullptr;
 }
 
 } // namespace

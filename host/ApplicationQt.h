@@ -33,7 +33,8 @@ public:
     TIdleEvent OnIdle;
     TExceptionEvent OnException;
 
-    void Initialize() {}
+    // Runs the run time's application-initialisation hook (InitProc), when one is installed.
+    void Initialize();
     bool Terminated() const { return FTerminated; }
     // Ends the loop: it returns before handling anything more.
     void Terminate();

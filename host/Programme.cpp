@@ -1,5 +1,6 @@
 #include "host/Programme.h"
 
+#include "foundation/options/OptionsInternes.h"
 #include "host/ApplicationQt.h"
 #include "host/ApplicationServeurTlx.h"
 #include "host/HooksTraduction.h"
@@ -13,6 +14,7 @@ bool ModeConfigurationDemande(int argc, char** argv) {
 }
 
 int ExecuterProgramme(int argc, char** argv) {
+    ChargerOptionsInternes(); // before anything reads the options
     DefinirParametresProcessus(argc, argv);
     RecreerServiceNTVeltrane(); // reads the service switch, before the application exists
     TApplicationQt framework(argc, argv);

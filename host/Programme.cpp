@@ -3,6 +3,7 @@
 #include "foundation/options/OptionsInternes.h"
 #include "host/ApplicationQt.h"
 #include "host/ApplicationServeurTlx.h"
+#include "host/HooksTraduction.h"
 #include "host/ParametresProcessus.h"
 #include "host/ServiceNTVeltrane.h"
 
@@ -17,6 +18,12 @@ int ExecuterProgramme(int argc, char** argv) {
     DefinirParametresProcessus(argc, argv);
     RecreerServiceNTVeltrane(); // reads the service switch, before the application exists
     TApplicationQt framework(argc, argv);
+    try {
+        InitialiserHooks(); // every text of the program is translated from here on
+    } catch (const Exception& e) {
+        TApplicationQt::AfficherBoite(e.Message(), TApplicationQt::mbErreur);
+        return 1;
+    }
     if (ModeConfigurationDemande(argc, argv)) {
         // Folder rights and the HTTP server driver's settings have no counterpart here.
         TApplicationQt::AfficherBoite(u"Le mode de configuration n'est pas disponible sur ce système.",

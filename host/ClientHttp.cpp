@@ -38,7 +38,7 @@ String DeQt(const QString& s) {
 constexpr int NombreMaximalRenvois = 3;
 // The longest header LireEntete gives, its buffer's size less the terminator.
 constexpr qsizetype LongueurMaximaleEntete = 499;
-// Without a byte for that long, an exchange fails (the receive time-out of the original).
+// Without a byte for that long, an exchange fails (the receive time-out).
 constexpr int DelaiTransfertMs = 30000;
 
 } // namespace

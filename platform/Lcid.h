@@ -1,7 +1,6 @@
 #pragma once
 // Windows locale identifiers (LCID, such as 1036 for French of France) and the ISO names
-// of their language and country, as the original read them from the system's locale
-// information.
+// of their language and country, as the system's locale information gives them.
 
 #include <cstdint>
 #include <string>

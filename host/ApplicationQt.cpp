@@ -1,5 +1,6 @@
 #include "host/ApplicationQt.h"
 
+#include "foundation/rtl/InitProc.h"
 #include "platform/QuitSignals.h"
 
 #include <QAbstractEventDispatcher>
@@ -64,6 +65,10 @@ TApplicationQt::~TApplicationQt() {
 
 TApplicationQt* TApplicationQt::Instance() {
     return g_instance;
+}
+
+void TApplicationQt::Initialize() {
+    if (InitProc) InitProc();
 }
 
 void TApplicationQt::Terminate() {

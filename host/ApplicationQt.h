@@ -1,15 +1,15 @@
 #pragma once
-// The framework's application object: what the original's window framework gave the program
-// (the message loop, the idle event, the terminated flag, the handling of exceptions that
-// reach the loop, plain message boxes), standing here over Qt Core's event loop. There are no
-// windows: the server runs headless.
+// The framework's application object: what a window framework gives a program (the message
+// loop, the idle event, the terminated flag, the handling of exceptions that reach the loop,
+// plain message boxes), standing here over Qt Core's event loop. There are no windows: the
+// server runs headless.
 //
 // "Messages" are the events of the main thread's Qt queue: posted events and calls, timers,
 // socket notifications. The queue counts as empty when a pass that handles everything
 // pending, without waiting, delivered no event at all (every delivery goes through the Qt
-// application's notify, where they are counted); that is the moment the original's loop
-// found its queue empty. The idle step then runs the idle handler and, unless it asks to be
-// called again, blocks until the next event arrives and handles it.
+// application's notify, where they are counted); that is the moment the loop goes idle. The
+// idle step then runs the idle handler and, unless it asks to be called again, blocks until
+// the next event arrives and handles it.
 
 #include "foundation/rtl/Exceptions.h"
 #include "host/Methode.h"
@@ -33,7 +33,8 @@ public:
     TIdleEvent OnIdle;
     TExceptionEvent OnException;
 
-    void Initialize() {}
+    // Runs the run time's application-initialisation hook (InitProc), when one is installed.
+    void Initialize();
     bool Terminated() const { return FTerminated; }
     // Ends the loop: it returns before handling anything more.
     void Terminate();

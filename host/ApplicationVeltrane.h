@@ -4,8 +4,8 @@
 // the service switches, initialise, launch, the message loop and, always, shutdown.
 //
 // Application objects are created through CreerApplication<T>(), which calls
-// DefinirIdentiteServiceNT once the object is complete (the original called it from the
-// root constructor, where a C++ virtual call would not reach the derived class).
+// DefinirIdentiteServiceNT once the object is complete (not from the root constructor,
+// where a C++ virtual call would not reach the derived class).
 
 #include "foundation/objects/ObjetInterfacable.h"
 #include "host/InvocateurMultiple.h"

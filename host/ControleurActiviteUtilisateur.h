@@ -3,9 +3,9 @@
 // administration window and acts (Expirer) when it runs out. Every keyboard or mouse action
 // restarts the count-down. One controller at a time.
 //
-// The original hooked the main thread's messages; here the window layer hands the controller
-// the input it sees, with the original's message codes (NoterMessage), and the count-down is
-// a Qt timer of the main thread.
+// Nothing hooks the main thread's messages: the window layer hands the controller the input
+// it sees, with Windows message codes (NoterMessage), and the count-down is a Qt timer of
+// the main thread.
 
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/rtl/DateTime.h"

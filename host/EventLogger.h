@@ -22,7 +22,7 @@ public:
     TEventLogger(const TEventLogger&) = delete;
     TEventLogger& operator=(const TEventLogger&) = delete;
 
-    // The original wrote the event source's registry keys; the system log needs none.
+    // Nothing to write: the system log needs no registry keys for an event source.
     void AjouterClesDeRegistre(const String&) {}
     void LogMessage(const String& AMessage, TypeEvenementJournal AEventType, uint32_t AEventID,
                     uint16_t ACategorie);
@@ -49,7 +49,7 @@ public:
     // with the category's message identifier; the priority chooses the event type.
     void Ecrire(const String& ACategorie, const String& APriorite, const String& AInfos,
                 const String& ADetail, uint32_t ANiveau) override;
-    // The original opened the event viewer; the system log is read with journalctl.
+    // Nothing to show: the system log is read with journalctl.
     void Afficher() override {}
 
     TEventLogger& Logger() { return *FLogger; }

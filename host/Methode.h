@@ -1,7 +1,7 @@
 #pragma once
-// A method: an object and one of its member functions, the original's method pointer. Two
-// methods are equal when they designate the same function of the same object, so that a
-// subscriber can unsubscribe.
+// A method pointer: an object and one of its member functions. Two methods are equal when
+// they designate the same function of the same object, so that a subscriber
+// can unsubscribe.
 template <class Sig>
 class TMethode;
 

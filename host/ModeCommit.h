@@ -40,7 +40,8 @@ struct IPersistanceParametresApplicatif : virtual IInterface {
 // handling its events. Signaler and Interrompre may be called from any thread.
 struct IAttenteRetourAsynchrone : virtual IInterface {
     static constexpr TGUID IID = TGUID::Parse("{6D833844-7B19-415A-8A8E-41181CDF1B18}");
-    // The original disabled the thread's windows for the wait; the server has none.
+    // Start and end of a wait; a program with windows would disable them meanwhile, the
+    // server has none.
     virtual void BasculerAttente(bool ADebut) = 0;
     // Raises EAbort "Le traitement a été interrompu." once interrupted; otherwise handles
     // the main thread's events, waiting for one when none is pending.

@@ -1,7 +1,7 @@
 #pragma once
-// The process's parameters as the platform gives them, the original's ParamCount and
-// ParamStr: parameter 0 is the executable's full path, the others are the arguments as
-// given. The program's own view of them, with its double dash, is TCmdLine.
+// The process's parameters as the platform gives them (ParamCount and ParamStr): parameter
+// 0 is the executable's full path, the others are the arguments as given. The program's own
+// view of them, with its double dash, is TCmdLine.
 
 #include "foundation/rtl/String.h"
 

@@ -1,7 +1,9 @@
 #include "host/Programme.h"
 
+#include "foundation/options/OptionsInternes.h"
 #include "host/ApplicationQt.h"
 #include "host/ApplicationServeurTlx.h"
+#include "host/HooksTraduction.h"
 #include "host/ParametresProcessus.h"
 #include "host/ServiceNTVeltrane.h"
 
@@ -12,9 +14,16 @@ bool ModeConfigurationDemande(int argc, char** argv) {
 }
 
 int ExecuterProgramme(int argc, char** argv) {
+    ChargerOptionsInternes(); // before anything reads the options
     DefinirParametresProcessus(argc, argv);
     RecreerServiceNTVeltrane(); // reads the service switch, before the application exists
     TApplicationQt framework(argc, argv);
+    try {
+        InitialiserHooks(); // every text of the program is translated from here on
+    } catch (const Exception& e) {
+        TApplicationQt::AfficherBoite(e.Message(), TApplicationQt::mbErreur);
+        return 1;
+    }
     if (ModeConfigurationDemande(argc, argv)) {
         // Folder rights and the HTTP server driver's settings have no counterpart here.
         TApplicationQt::AfficherBoite(u"Le mode de configuration n'est pas disponible sur ce système.",

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-// Service states, as the original reported them.
+// Service states, with the values of the Windows service manager.
 constexpr uint32_t SERVICE_STOPPED = 1;
 constexpr uint32_t SERVICE_START_PENDING = 2;
 constexpr uint32_t SERVICE_STOP_PENDING = 3;
@@ -37,8 +37,8 @@ public:
     // AEstLance: the process was started by the service manager.
     explicit TServiceNTVeltrane(bool AEstLance);
 
-    // Connects to the manager and reports the service running (the original's dispatcher
-    // thread and service main: the manager runs the process itself here).
+    // Connects to the manager and reports the service running (no dispatcher thread nor
+    // service main: the manager runs the process itself).
     void Demarrer();
     // When no stop was reported yet, handles a stop request as CtrlHandler does.
     void Arreter();

@@ -1,7 +1,7 @@
 #pragma once
-// The attached debugger, as the original reached it (IsDebuggerPresent, a breakpoint
-// instruction, OutputDebugString). Here a debugger is a tracer of the process; the text
-// meant for it goes to the standard error, which the debugger's console shows.
+// The attached debugger: whether one is attached, a breakpoint, text meant for it. Here a
+// debugger is a tracer of the process; the text meant for it goes to the standard error,
+// which the debugger's console shows.
 
 #include <string_view>
 

@@ -1,9 +1,9 @@
 #pragma once
-// Opening files with the original's access and share modes. A file opened with a share
-// mode that denies reading or writing refuses other openers, in this process or another,
-// that ask for that access; and an opener whose share mode denies an access that an
-// earlier opener holds is refused. The modes are kept as open-file-description locks, so
-// they vanish when the descriptor is closed.
+// Opening files with access and share modes. A file opened with a share mode that denies
+// reading or writing refuses other openers, in this process or another, that ask for that
+// access; and an opener whose share mode denies an access that an earlier opener holds is
+// refused. The modes are kept as open-file-description locks, so they vanish when the
+// descriptor is closed.
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
-// The user's locale: comparison and case mapping of UTF-16 text as the original's Windows
-// locale services did them (CompareString, CharUpper, LCMapString). The locale is French
-// unless SetLocale names another one.
+// The user's locale: comparison and case mapping of UTF-16 text as the Windows locale
+// services do them (CompareString, CharUpper, LCMapString). The locale is French unless
+// SetLocale names another one.
 
 #include <cstdint>
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace platform {
 
-// Flags of CompareStrings, with the values of the original's.
+// Flags of CompareStrings, with the values of the Windows flags of the same names.
 constexpr uint32_t NORM_IGNORECASE = 0x00000001;
 constexpr uint32_t NORM_IGNORENONSPACE = 0x00000002; // accents and other diacritics
 constexpr uint32_t NORM_IGNORESYMBOLS = 0x00000004;

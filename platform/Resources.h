@@ -1,9 +1,9 @@
 #pragma once
 // Resources of modules: named blocks of bytes that a module carries, found by module, type
-// and name as the original found them in its executable and its language modules. A module
-// registers its blocks here when it is loaded (module 0 is the program itself) and removes
-// them before it is unloaded; the bytes are not copied and must outlive the registration.
-// Types and names compare without regard to ASCII case, as the original's did.
+// and name, in the executable and its language modules. A module registers its blocks here
+// when it is loaded (module 0 is the program itself) and removes them before it is
+// unloaded; the bytes are not copied and must outlive the registration. Types and names
+// compare without regard to ASCII case.
 
 #include <cstddef>
 #include <cstdint>

@@ -22,7 +22,7 @@ bool ValidServiceName(const std::string& AName);
 struct ServiceUnit {
     std::string Name;        // without ".service"
     std::string DisplayName; // Description=
-    std::string Description; // X-Descriptif=, the longer text of the original's service manager
+    std::string Description; // X-Descriptif=, the service's longer description
     std::string Group;       // X-Groupe=, the load-order group; empty for none
     std::string ExecStart;   // the command line, each word already quoted (QuoteExecArgument)
 };
@@ -42,7 +42,7 @@ std::vector<ServiceUnit> ListServices();
 // so that the manager passes the text unchanged.
 std::string QuoteExecArgument(const std::string& AArgument);
 
-// The original's service states.
+// Service states, with the values of the Windows service manager (StateNone aside).
 enum ServiceState : uint32_t {
     StateNone = 0, // not installed, or the manager cannot be asked
     StateStopped = 1,

@@ -1,8 +1,8 @@
 #pragma once
-// The mounted file systems of the machine stand for the original's drives: a volume is a
-// mounted file system, and the "drive" of an absolute path is the mount point of the file
-// system that holds it (the longest mount point that is a leading run of the path's
-// components, as listed in /proc/self/mounts).
+// The mounted file systems of the machine stand for drives: a volume is a mounted file
+// system, and the "drive" of an absolute path is the mount point of the file system that
+// holds it (the longest mount point that is a leading run of the path's components, as
+// listed in /proc/self/mounts).
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,7 @@
 
 namespace platform {
 
-// Drive types, with the values of the original's.
+// Drive types, with the values of the Windows drive types of the same names.
 enum DriveType : uint32_t {
     DRIVE_UNKNOWN = 0,
     DRIVE_NO_ROOT_DIR = 1, // the path is not the root of a volume
@@ -43,9 +43,9 @@ const MountEntry* MountOf(const std::vector<MountEntry>& mounts, std::string_vie
 // fixed.
 DriveType DriveTypeOf(const MountEntry& entry);
 
-// Tries to read one entry of the folder. Answers 0 when an entry could be read ("." counts,
-// as it does for the original's search), ENODATA when the folder holds none, else the errno
-// met (ENOENT, ENOTDIR, ENOMEDIUM, EACCES, ESTALE...).
+// Tries to read one entry of the folder. Answers 0 when an entry could be read ("." counts
+// like any other entry), ENODATA when the folder holds none, else the errno met (ENOENT,
+// ENOTDIR, ENOMEDIUM, EACCES, ESTALE...).
 int ProbeFolder(const std::string& path);
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "data/persistence/ResultatBase.h"
 #include "data/xi/BaseXi.h"
 #include "data/xi/IndexXi.h"
+#include "data/xi/TamponXi.h"
 #include "foundation/rtl/Format.h"
 
 TLX_CLASS_IMPL(TErreurAbandonLectureArticle)
@@ -26,20 +27,6 @@ static_assert(sizeof(TypeEnteteNetXi) == 8);
 ComPtr<IResultat> Erreur(const String& ATexte) {
     return ComPtr<IResultat>(new TErreur(ATexte));
 }
-
-// A scratch record of a table, given back in every case.
-class TTampon {
-public:
-    explicit TTampon(TXi* ATable) : FTable(ATable), FRecord(ATable->ObtenirTampon()) {}
-    ~TTampon() { FTable->RendreTampon(FRecord); }
-    TTampon(const TTampon&) = delete;
-    TTampon& operator=(const TTampon&) = delete;
-    void* Record() const { return FRecord; }
-
-private:
-    TXi* FTable;
-    void* FRecord;
-};
 
 } // namespace
 
@@ -280,7 +267,7 @@ void TNetXi::LireArticle(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
     }
 
     const String titre = Format(SErreurConvertion, nom);
-    TTampon tampon(FTable);
+    TTamponXi tampon(FTable);
     void* record = tampon.Record();
     try {
         CopierArticle(0, record);
@@ -363,7 +350,7 @@ bool TNetXi::Modifier(uint32_t ANumero, const void* ARecord) {
 
 bool TNetXi::Supprimer(uint32_t ANumero) {
     {
-        TTampon copie(FTable);
+        TTamponXi copie(FTable);
         FTable->TryLireArticle(ANumero, copie.Record());
         AvantOperation(2, ANumero, copie.Record());
     }
@@ -392,7 +379,7 @@ void TNetXi::AppliquerCommande(const void* AStocke, int32_t AGenre, ComPtr<IResu
         } catch (const Exception&) {
         }
 
-    TTampon tampon(FTable);
+    TTamponXi tampon(FTable);
     void* record = tampon.Record();
     CopierArticle(numero, record);
     if (AGenre != 2) {

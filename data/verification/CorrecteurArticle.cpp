@@ -1,6 +1,7 @@
 #include "data/verification/CorrecteurArticle.h"
 
 #include "data/verification/VerificationUnitaire.h"
+#include "data/xi/TamponXi.h"
 #include "data/xi/XiClientServeur.h"
 #include "foundation/rtl/Assert.h"
 
@@ -15,20 +16,6 @@ namespace {
 bool EstCardinal(const TTypeInfo* AType) {
     return AType && AType->Kind == tkInteger && AType->OrdType == otULong;
 }
-
-// A record buffer of the table, given back whatever happens.
-class TTampon {
-public:
-    explicit TTampon(TXi* ATable) : FTable(ATable), FRecord(ATable->ObtenirTampon()) {}
-    ~TTampon() { FTable->RendreTampon(FRecord); }
-    TTampon(const TTampon&) = delete;
-    TTampon& operator=(const TTampon&) = delete;
-    void* Record() const { return FRecord; }
-
-private:
-    TXi* FTable;
-    void* FRecord;
-};
 
 } // namespace
 
@@ -59,7 +46,7 @@ void TCorrecteurModification::Corriger(uint32_t ANumeroArticle, ComPtr<IErreur>&
         AResultat = new TErreur(u"Modification article impossible - Numero invalide");
         return;
     }
-    TTampon tampon(FXiObj);
+    TTamponXi tampon(FXiObj);
     FXiObj->CopierRecord(FXiObj->RecordDe(ANumeroArticle), tampon.Record());
     std::memcpy(static_cast<char*>(tampon.Record()) + FInfoChamp.Position, &FValeur, sizeof FValeur);
     ModificationArticle(FXiObj, ANumeroArticle, tampon.Record(), AResultat);

@@ -16,7 +16,7 @@ constexpr const char16_t* NomsOperations[] = {u"NotifGenerique",    u"AvantCreat
                                               u"AvantModification", u"ApresModification", u"AvantSuppression",
                                               u"ApresSuppression"};
 
-// Range-checked, as the original's compiled checks did.
+// Range-checked: an operation outside the table is an error, not a stray read.
 const char16_t* NomOperation(int32_t AOperation) {
     if (AOperation < 0 || AOperation >= int32_t(std::size(NomsOperations)))
         throw ERangeError(rtl_messages::SRangeError);

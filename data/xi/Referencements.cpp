@@ -1,6 +1,7 @@
 #include "data/xi/Referencements.h"
 
 #include "data/xi/IndexComparaison.h"
+#include "data/xi/TamponXi.h"
 #include "data/xi/XiClientServeur.h"
 
 #include <algorithm>
@@ -12,23 +13,6 @@ TLX_CLASS_IMPL(TReferencementSimple)
 TLX_CLASS_IMPL(TReferencementParGenre)
 
 namespace {
-// A key record of the owner, given back whatever happens.
-class TCle {
-public:
-    explicit TCle(TXi* ATable) : FTable(ATable), FRecord(ATable->ObtenirTampon(false)) {}
-    ~TCle() { FTable->RendreTampon(FRecord, true); }
-    TCle(const TCle&) = delete;
-    TCle& operator=(const TCle&) = delete;
-
-    void Ecrire(int32_t APosition, const void* AValeur, size_t ATaille) {
-        std::memcpy(static_cast<char*>(FRecord) + APosition, AValeur, ATaille);
-    }
-    const void* Record() const { return FRecord; }
-
-private:
-    TXi* FTable;
-    void* FRecord;
-};
 
 void Ajouter(std::unique_ptr<TListeValInterdites>& ATete, uint32_t AValeur) {
     ATete.reset(new TListeValInterdites{AValeur, std::move(ATete)});
@@ -144,7 +128,7 @@ void TReferencementSimple::ListeNumerosReferencant(TXiClientServeur_* ATableDest
     // By ident, an article without ident (a missing one too) is referenced by nobody: a search
     // for ident 0 would count every null reference as one to it.
     if (FParIdent && ANumeroArticle != 0 && (valeur = ATableDest->IdentDeNumero(ANumeroArticle)) == 0) return;
-    TCle cle(FOwner);
+    TTamponXi cle(FOwner, false);
     cle.Ecrire(FChamp.Position, &valeur, sizeof valeur);
     Chercher(cle.Record(), exclu, AResultat);
 }
@@ -206,7 +190,7 @@ void TReferencementParGenre::ListeNumerosReferencant(TXiClientServeur_* ATableDe
     // By ident, an article without ident (a missing one too) is referenced by nobody: a search
     // for ident 0 would count every null reference as one to it.
     if (FParIdent && ANumeroArticle != 0 && (valeur = ATableDest->IdentDeNumero(ANumeroArticle)) == 0) return;
-    TCle cle(FOwner);
+    TTamponXi cle(FOwner, false);
     cle.Ecrire(FChamp.Position, &valeur, sizeof valeur);
     for (size_t g = 0; g < FTables.size(); ++g) {
         if (FTables[g] != ATableDest) continue;

@@ -2,6 +2,7 @@
 
 #include "data/xi/IndexComparaison.h"
 #include "data/xi/Referencements.h"
+#include "data/xi/TamponXi.h"
 #include "foundation/product/OptionsLibrairies.h"
 
 #include <cstring>
@@ -166,17 +167,9 @@ uint32_t TXiClientServeur_::IdentDeNumero(uint32_t ANumero) const {
 
 uint32_t TXiClientServeur_::NumeroDeIdent(uint32_t AIdent) {
     if (!FIndexIdent) return 0;
-    void* cle = ObtenirTampon(false);
-    std::memcpy(static_cast<char*>(cle) + FPositionIdent, &AIdent, sizeof AIdent);
-    uint32_t numero = 0;
-    try {
-        numero = FIndexIdent->Chercher(cle, 1);
-    } catch (...) {
-        RendreTampon(cle, true);
-        throw;
-    }
-    RendreTampon(cle, true);
-    return numero;
+    TTamponXi cle(this, false);
+    cle.Ecrire(FPositionIdent, &AIdent, sizeof AIdent);
+    return FIndexIdent->Chercher(cle.Record(), 1);
 }
 
 uint32_t TXiClientServeur_::IdentDeNumeroVerifie(uint32_t ANumero) const {

@@ -142,7 +142,7 @@ inline constexpr TypeDomaine CMasqueDomaine = TypeDomaine::DepuisBits(MasqueBits
 inline constexpr TypeDomaine CDomainePlein = TypeDomaine::DepuisBits(MasqueBitsDomaine);
 inline constexpr TypeDomaine CDomaineVide = TypeDomaine::DepuisBits(0);
 
-// Element i holds week i + 1 (the original's array[1..52]).
+// Element i holds week i + 1 (weeks are numbered from 1).
 using TypeDatesParSemaine = std::array<TDateTime, 52>;
 using TypeCardinalParSemaine = std::array<uint32_t, 52>;
 using TDomaineDynArray = std::vector<TypeDomaine>;

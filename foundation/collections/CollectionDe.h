@@ -115,8 +115,8 @@ struct TFinIteration {};
 
 // Forward iterator: holds the storage and the count as they were when it was made, so that
 // changing the collection during an iteration changes neither the elements nor the number
-// of steps. The original's protocol: MoveNext tells whether an element remains (and does
-// not move); GetCurrent reads it and steps on. Range-for uses * and ++ instead.
+// of steps. Explicit protocol: MoveNext tells whether an element remains (and does not
+// move); GetCurrent reads it and steps on. Range-for uses * and ++ instead.
 template <class T>
 struct TIterateurFwdDe {
     TTableauPartage<T> FItems;
@@ -136,9 +136,9 @@ struct TIterateurFwdDe {
     bool operator==(TFinIteration) const { return FIndexCourant == FLimIndex; }
 };
 
-// Reverse iterator, from the last element to the first, over the storage as it was when
-// it was made. The original's protocol: MoveNext steps back and tells whether it could;
-// GetCurrent reads the element it stands on. Range-for (on Rev() directly) uses * and ++.
+// Reverse iterator, from the last element to the first, over the storage as it was when it
+// was made. Explicit protocol: MoveNext steps back and tells whether it could; GetCurrent
+// reads the element it stands on. Range-for (on Rev() directly) uses * and ++.
 template <class T>
 struct TIterateurRevDe {
     TTableauPartage<T> FItems;

@@ -95,7 +95,7 @@ struct TypeEnsembleDe : TypeCollectionDe<T> {
     friend TypeEnsembleDe operator*(const TypeEnsembleDe& A, const TypeEnsembleDe& B) {
         return Intersection(A, B);
     }
-    // Symmetric difference (the original's xor).
+    // Symmetric difference (xor): the elements of exactly one of the two.
     friend TypeEnsembleDe operator^(const TypeEnsembleDe& A, const TypeEnsembleDe& B) {
         return DifferenceSymetrique(A, B);
     }

@@ -68,8 +68,8 @@ public:
         return FDonnees;
     }
 
-    // The original's SetLength: the array becomes unshared with ALength slots, keeping the
-    // first elements; new slots are value-initialised; 0 releases the block.
+    // SetLength: the array becomes unshared with ALength slots, keeping the first elements;
+    // new slots are value-initialised; 0 releases the block.
     void SetLength(int32_t ALength) {
         const int32_t ancienne = Length();
         if (ALength == ancienne && !EstPartage()) return;

@@ -17,7 +17,7 @@ constexpr const char16_t* MessagesStatut[] = {
 };
 static_assert(std::size(MessagesStatut) == DS_NetworkUnReachable + 1);
 
-// The failures of reading a folder, as the drive states that the original's search met.
+// The failures of reading a folder, as the drive states they stand for.
 EDiskStatus StatutDeErreur(int AErreur) {
     switch (AErreur) {
     case 0:

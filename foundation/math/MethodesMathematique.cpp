@@ -139,8 +139,8 @@ int32_t TMethodesMathematique::ReelEnEntier(TypeArrondi AMode, double X) {
 }
 
 int32_t TMethodesMathematique::PourcentageValeur(int32_t V, int32_t M, int32_t D) {
-    // Exact in 64 bits, where the original computed in extended precision: both truncate the
-    // same quotient.
+    // Exact in 64 bits: the product of two 32-bit values always fits, so the quotient is
+    // truncated from the exact product.
     const int64_t produit = int64_t(V) * M;
     if (D == 0) {
         if (produit == 0) throw EInvalidOp(SInvalidOp);

@@ -142,7 +142,7 @@ private:
 // container, AObjet itself when it is not a contained object, null for null.
 void ConteneurRacine(IInterface* AObjet, ComPtr<IInterface>& ARacine);
 
-// The object implementing an interface (the original's `as TObject`); null for null.
+// The object implementing an interface; null for null.
 TObject* ObjetDe(IInterface* AInterface);
 template <class T>
 T* ObjetDe(IInterface* AInterface) { return dynamic_cast<T*>(ObjetDe(AInterface)); }
@@ -151,7 +151,7 @@ T* ObjetDe(const ComPtr<I>& AInterface) { return ObjetDe<T>(AInterface.get()); }
 // The IInterface of an object, null when it implements none.
 IInterface* InterfaceDe(TObject* AObjet);
 
-// The interface I of an object (the original's Supports(Obj, IID, Intf) on an object).
+// The interface I of an object, or null: Supports, starting from the object.
 template <class I>
 ComPtr<I> SupportsObjet(TObject* AObjet) { return Supports<I>(InterfaceDe(AObjet)); }
 

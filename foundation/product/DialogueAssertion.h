@@ -28,6 +28,7 @@ constexpr uint32_t MB_YESNOCANCEL = 0x3;
 constexpr uint32_t MB_YESNO = 0x4;
 constexpr uint32_t MB_ICONERROR = 0x10;
 constexpr uint32_t MB_ICONQUESTION = 0x20;
+constexpr uint32_t MB_ICONINFORMATION = 0x40;
 constexpr uint32_t MB_TASKMODAL = 0x2000;
 
 // New labels of a box's buttons, by button identifier: Nom[AIdentifiant - 1]; an empty

@@ -4,19 +4,23 @@
 // An options record declares its options for the options wrappers, which load and save
 // them by name, with a table read at compile time: the name of its group (DeclNomOptions)
 // and, for each option, the field's path, type and place in the record and its
-// description (DeclOption).
+// description (DeclOption). A set field names its set type as well, which its type
+// information cannot tell.
 //
 //     template <>
 //     struct TOptionsDeclarees<TypeMesOptions> {
 //         static constexpr DeclNomOptions NomOptions{u"Mes options"};
 //         static constexpr TypeOptionDeclaree Options[] = {
-//             TLX_OPTION(TypeMesOptions, groupe.actif, u"activation du groupe"), ...};
+//             TLX_OPTION(TypeMesOptions, groupe.actif, u"activation du groupe"),
+//             TLX_OPTION_SET(TypeMesOptions, groupe.modes, TypeModes, u"modes du groupe"), ...};
 //     };
 
+#include "foundation/rtl/Set.h"
 #include "foundation/rtl/TypeInfo.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 // Declares a field of an options record as an option with this description.
 struct DeclOption {
@@ -31,6 +35,8 @@ struct TypeOptionDeclaree {
     const TTypeInfo* Type;  // the field's type
     size_t Decalage;        // the field's offset in the record
     DeclOption Declaration;
+    const char16_t* NomType = nullptr;      // sets: the set type's name
+    const TTypeInfo* TypeElement = nullptr; // sets of an enumeration: the element type, with its names
 
     template <class TOptions>
     void* Champ(TOptions& AOptions) const {
@@ -42,11 +48,45 @@ struct TypeOptionDeclaree {
 template <class TOptions>
 struct TOptionsDeclarees;
 
+namespace options_detail {
+template <class T>
+struct TEnsemble {
+    static constexpr bool Est = false;
+    static constexpr const TTypeInfo* Element = nullptr;
+};
+template <class E, int64_t Lo, int64_t Hi>
+struct TEnsemble<TSet<E, Lo, Hi>> {
+    static constexpr bool Est = true;
+    static constexpr const TTypeInfo* Element = [] {
+        if constexpr (EnumDeclaree<E>)
+            return TypeInfo<E>();
+        else
+            return static_cast<const TTypeInfo*>(nullptr);
+    }();
+};
+template <class TChamp>
+constexpr const TTypeInfo* TypeSimple() {
+    static_assert(!TEnsemble<TChamp>::Est, "a set option is declared with TLX_OPTION_SET");
+    return TypeInfo<TChamp>();
+}
+template <class TChamp, class TDeclare>
+constexpr const char16_t* NomEnsemble(const char16_t* ANom) {
+    static_assert(std::is_same_v<TChamp, TDeclare>, "the set type named is the field's");
+    return ANom;
+}
+} // namespace options_detail
+
 #define TLX_OPTION(TOptions, Champ, Description)                                                             \
     TypeOptionDeclaree {                                                                                     \
-        u"" #Champ, TypeInfo<decltype(TOptions::Champ)>(), offsetof(TOptions, Champ), {                      \
+        u"" #Champ, options_detail::TypeSimple<decltype(TOptions::Champ)>(), offsetof(TOptions, Champ), {    \
             Description                                                                                      \
         }                                                                                                    \
+    }
+#define TLX_OPTION_SET(TOptions, Champ, TypeSet, Description)                                                \
+    TypeOptionDeclaree {                                                                                     \
+        u"" #Champ, TypeInfo<decltype(TOptions::Champ)>(), offsetof(TOptions, Champ), {Description},         \
+            options_detail::NomEnsemble<decltype(TOptions::Champ), TypeSet>(u"" #TypeSet),                   \
+            options_detail::TEnsemble<decltype(TOptions::Champ)>::Element                                    \
     }
 
 enum TypeOptionAssert : uint8_t { cAssertStd, cAssertAsmInt3, cAssertDialogue };

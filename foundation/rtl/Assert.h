@@ -1,8 +1,8 @@
 #pragma once
-// Assertions and the run time's replaceable handler of failed assertions (the original's
-// Assert and AssertErrorProc). A failed TLX_ASSERT calls AssertErrorProc with the message,
-// the source file, the line and an address that identifies the assertion's site; the
-// standard handler raises EAssertionFailed. The application may install its own handler.
+// Assertions and the run time's replaceable handler of failed assertions (AssertErrorProc).
+// A failed TLX_ASSERT calls AssertErrorProc with the message, the source file, the line and
+// an address that identifies the assertion's site; the standard handler raises
+// EAssertionFailed. The application may install its own handler.
 //
 //     TLX_ASSERT(ACompteur >= 0);
 //     TLX_ASSERT(ATable != nullptr, u"Table absente");

@@ -35,7 +35,7 @@ TTimeStamp DateTimeToTimeStamp(TDateTime AValue) {
     const double ms = AValue * MSecsPerDay;
     if (!std::isfinite(ms) || std::fabs(ms) >= 9.0e18)
         throw EConvertError(Format(SInvalidDateTime, FloatToStr(AValue)));
-    const int64_t total = std::llrint(ms); // half to even, as the original's Round
+    const int64_t total = std::llrint(ms); // half to even, the rounding stored values were computed with
     return {DateDelta + total / MSecsPerDayInt, int32_t((total < 0 ? -total : total) % MSecsPerDayInt)};
 }
 
@@ -46,7 +46,7 @@ TDateTime Join(double ADay, double AFraction) {
 }
 
 // The value's own day and fraction, unrounded: moving the day then changes nothing else, and
-// gives the same bits as the original's plain addition wherever that addition is right.
+// gives the same bits as adding days to the value directly wherever that is right.
 struct TSplit {
     double Day;
     double Fraction;
@@ -235,9 +235,9 @@ bool StartsWithText(StringView s, StringView prefix) {
     return true;
 }
 
-// The original's DateTimeToString: reads the format once, left to right. Formats taken from
-// the settings (ddddd, dddddd, t, tt, c) are expanded one level deep only, so a setting that
-// names itself cannot loop.
+// Formats a date-time: reads the format once, left to right. Formats taken from the settings
+// (ddddd, dddddd, t, tt, c) are expanded one level deep only, so a setting that names itself
+// cannot loop.
 class TDateTimeFormatter {
 public:
     TDateTimeFormatter(const TFormatSettings& ASettings, TDateTime AValue)
@@ -422,7 +422,7 @@ String DateTimeToStr(TDateTime AValue) {
 
 namespace {
 
-// Reads a date left to right as the original's ScanDate does.
+// Reads a date left to right, in one pass.
 class TLecteurDate {
 public:
     explicit TLecteurDate(StringView AChaine) : FTexte(AChaine) {}
@@ -439,7 +439,7 @@ private:
         ++FPos;
         return true;
     }
-    // At most four digits, as the original stops once the number reaches 1000.
+    // At most four digits: reading stops once the number reaches 1000.
     bool LireNombre(int& ANombre, size_t& AChiffres) {
         SauterBlancs();
         ANombre = 0;

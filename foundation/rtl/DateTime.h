@@ -1,6 +1,6 @@
 #pragma once
-// Date-times as the original counts them: days since 30 December 1899 in a double, the
-// fraction being the time of day. Before that day the integer part is negative and the
+// Date-times as the system counts and stores them: days since 30 December 1899 in a double,
+// the fraction being the time of day. Before that day the integer part is negative and the
 // fraction still counts forward (-1.25 is 29 December 1899, 06:00).
 
 #include "foundation/rtl/TypeInfo.h"
@@ -8,8 +8,8 @@
 #include <cstdint>
 
 // A type of its own (not a plain double) so that run-time type information, the value-type
-// registries and the formatters tell a date-time from a real, as the original did; it
-// converts to and from double implicitly, so arithmetic reads as in the original.
+// registries and the formatters tell a date-time from a real; it converts to and from
+// double implicitly, so date arithmetic is written as plain arithmetic on days.
 struct TDateTime {
     double Valeur = 0;
 
@@ -45,9 +45,9 @@ void DecodeTime(TDateTime ATime, int& AHour, int& AMin, int& ASec, int& AMSec);
 void DecodeDateTime(TDateTime AValue, int& AYear, int& AMonth, int& ADay, int& AHour, int& AMin, int& ASec,
                     int& AMSec);
 
-// 1 = Sunday ... 7 = Saturday (the original's DayOfWeek).
+// 1 = Sunday ... 7 = Saturday.
 int DayOfWeek(TDateTime ADate);
-// 1 = Monday ... 7 = Sunday (ISO, the original's DayOfTheWeek).
+// 1 = Monday ... 7 = Sunday (ISO).
 int DayOfTheWeek(TDateTime ADate);
 TDateTime DateOf(TDateTime AValue);
 TDateTime TimeOf(TDateTime AValue);
@@ -66,14 +66,14 @@ void DefinirHorloge(THorloge AHorloge);
 TDateTime UnixMsToDateTime(int64_t AMs);
 int64_t DateTimeToUnixMs(TDateTime AValue);
 
-// The original's FormatDateTime: d dd ddd dddd ddddd dddddd m mm mmm mmmm yy yyyy h hh n nn
-// s ss z zzz t tt am/pm a/p ampm c / : 'literal' "literal", with the process's format
-// settings (French by default).
+// Formats a date-time: d dd ddd dddd ddddd dddddd m mm mmm mmmm yy yyyy h hh n nn s ss
+// z zzz t tt am/pm a/p ampm c / : 'literal' "literal", with the process's format settings
+// (French by default).
 String FormatDateTime(StringView AFormat, TDateTime AValue);
 String DateToStr(TDateTime AValue);
-// The original's StrToDate: two or three numbers separated by the date separator, in the order
-// of the short date format, blanks allowed around them. Without a year, the current year; a
-// year of one or two digits is taken within 50 years before or after the current year.
+// Reads a date: two or three numbers separated by the date separator, in the order of the
+// short date format, blanks allowed around them. Without a year, the current year; a year
+// of one or two digits is taken within 50 years before or after the current year.
 bool TryStrToDate(StringView AChaine, TDateTime& AValue);
 TDateTime StrToDate(StringView AChaine); // EConvertError when the text is not a date
 String TimeToStr(TDateTime AValue);

@@ -131,7 +131,7 @@ std::string NomICU(int ACodePage) {
 
 } // namespace
 
-// Any code page through ICU; the original's TMBCSEncoding.
+// Any code page, through ICU.
 class TMBCSEncoding : public TEncoding {
     TLX_CLASS(TMBCSEncoding, TEncoding)
 public:

@@ -1,7 +1,7 @@
 #pragma once
-// Text encodings, the original's TEncoding. The standard encodings are shared objects that
-// nobody frees (IsStandardEncoding); GetEncoding(code page) makes a new one, owned by its
-// caller. Characters an encoding cannot hold become "?".
+// Text encodings (TEncoding). The standard encodings are shared objects that nobody frees
+// (IsStandardEncoding); GetEncoding(code page) makes a new one, owned by its caller.
+// Characters an encoding cannot hold become "?".
 
 #include "foundation/rtl/Exceptions.h"
 

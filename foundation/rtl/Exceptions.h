@@ -32,7 +32,8 @@ public:
     void SetMessage(String AMessage);
     const char* what() const noexcept override;
 
-    // Throws a copy of this exception with its dynamic type (the original's `raise E`).
+    // Throws a copy of this exception with its dynamic type, also when it is held as a base
+    // class (exceptions re-created by name).
     [[noreturn]] virtual void Raise() const { throw *this; }
 
 private:

@@ -15,7 +15,7 @@ TFormatSettings& FormatSettings() {
 
 namespace {
 
-// A real as decimal digits, the original's TFloatRec: value = 0.Digits × 10^Exponent.
+// A real as decimal digits: value = 0.Digits × 10^Exponent.
 struct TDecimal {
     bool Negatif = false;
     int Exposant = 0;

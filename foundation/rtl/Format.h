@@ -1,8 +1,8 @@
 #pragma once
-// The original's Format: "%" ["index:"] ["-"] [width] ["." precision] type, where type is
-// one of d u e f g n m p s x (either case), index, width and precision may be "*" (taken
-// from the next argument), and "%%" is a percent sign. Numbers use the process's format
-// settings. A directive that does not match its argument raises EConvertError.
+// Format: "%" ["index:"] ["-"] [width] ["." precision] type, where type is one of d u e f g
+// n m p s x (either case), index, width and precision may be "*" (taken from the next
+// argument), and "%%" is a percent sign. Numbers use the process's format settings. A
+// directive that does not match its argument raises EConvertError.
 //
 //     Format(u"%s : %d élève(s)", ANom, ANombre)
 //     Format(u"%0:s-%0:s %1:5.2f", ACode, AValeur)
@@ -13,7 +13,7 @@
 #include <initializer_list>
 #include <type_traits>
 
-// One argument of Format, the original's TVarRec.
+// One argument of Format.
 struct TVarRec {
     enum Kind : uint8_t { vtInteger, vtInt64, vtUInt64, vtExtended, vtString, vtChar, vtBoolean, vtPointer };
     Kind VType;
@@ -67,7 +67,7 @@ String Format(StringView AFormat, const A&... AArgs) {
     return FormatV(AFormat, args, sizeof...(A));
 }
 
-// The original's FloatToStr (15 significant digits, general format) and FloatToStrF.
+// FloatToStr (15 significant digits, general format) and FloatToStrF.
 enum TFloatFormat : uint8_t { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
 String FloatToStr(double AValue);
 String FloatToStrF(double AValue, TFloatFormat AFormat, int APrecision, int ADigits);

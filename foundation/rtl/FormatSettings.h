@@ -1,6 +1,6 @@
 #pragma once
-// The process's format settings: what the original read from the user's locale. The
-// system runs with the French settings below unless a caller changes them.
+// The process's format settings: separators, date and time formats, names of months and
+// days. The system runs with the French settings below unless a caller changes them.
 
 #include "foundation/rtl/String.h"
 
@@ -25,7 +25,7 @@ struct TFormatSettings {
                                            u"juil.", u"août", u"sept.", u"oct.", u"nov.", u"déc."};
     std::array<String, 12> LongMonthNames{u"janvier", u"février", u"mars",      u"avril",   u"mai",      u"juin",
                                           u"juillet", u"août",    u"septembre", u"octobre", u"novembre", u"décembre"};
-    // Index 0 is Sunday, as the original's DayOfWeek - 1.
+    // Index 0 is Sunday: the index is DayOfWeek - 1.
     std::array<String, 7> ShortDayNames{u"dim.", u"lun.", u"mar.", u"mer.", u"jeu.", u"ven.", u"sam."};
     std::array<String, 7> LongDayNames{u"dimanche", u"lundi", u"mardi", u"mercredi", u"jeudi", u"vendredi", u"samedi"};
 };

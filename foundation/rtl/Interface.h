@@ -35,7 +35,7 @@ protected:
 };
 
 // Asking an interface for this GUID yields the implementing TObject, without a reference
-// (the original's `as TObject`).
+// (ObjetDe asks it).
 constexpr TGUID IID_ObjetImplementeur = TGUID::Parse("{CEDF24DE-80A4-447D-8C75-EB871DC121FD}");
 
 template <class T>
@@ -93,7 +93,7 @@ private:
     T* p_ = nullptr;
 };
 
-// The original's Supports(Obj, IID, Intf): the interface I of `obj`, or null.
+// Supports: the interface I of `obj`, or null.
 template <class I, class P>
 ComPtr<I> Supports(P* obj) {
     ComPtr<I> r;

@@ -1,5 +1,5 @@
 #pragma once
-// The run-time library's lists of objects and of interfaces (the original's TObjectList and
+// The run-time library's lists of objects and of interfaces (TObjectList and
 // TInterfaceList), as objects that other objects hand around. Positions count from 0; Add
 // answers the position of the new item.
 

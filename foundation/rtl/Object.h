@@ -1,10 +1,9 @@
 #pragma once
 // The root class and class references.
 //
-// A class that is created by name or passed as a class reference carries a class
-// descriptor (TClassInfo): its name, its parent's descriptor and a factory that stands
-// for the original's virtual constructor. One line in the class declares it and one in
-// the .cpp defines it:
+// A class that is created by name or passed as a class reference carries a class descriptor
+// (TClassInfo): its name, its parent's descriptor and a factory that stands for a virtual
+// constructor. One line in the class declares it and one in the .cpp defines it:
 //
 //     class TFoo : public TBar {
 //         TLX_CLASS(TFoo, TBar)
@@ -49,7 +48,7 @@ struct TClassInfo {
     static constexpr TClassInfo Of(const char16_t* name, const TClassInfo* parent);
 };
 
-// A class reference, the original's `TClass`.
+// A class reference: a pointer to the class's descriptor.
 using TClass = const TClassInfo*;
 
 // Descriptor of a hierarchy whose virtual constructor takes `Args`.
@@ -105,7 +104,7 @@ constexpr TClassInfo TClassInfo::Of(const char16_t* name, const TClassInfo* pare
     return d;
 }
 
-// The class reference of T, and the run-time test of the original's `is`.
+// The class reference of T, and the run-time test that an object is a T or a descendant.
 template <class T>
 constexpr TClass ClassOf() { return &T::ClassInfo; }
 

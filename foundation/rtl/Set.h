@@ -1,5 +1,5 @@
 #pragma once
-// TSet: the original's `set of` an enumeration or of an integer subrange, with its memory
+// TSet: a set of values of an enumeration or of an integer subrange, with a fixed memory
 // image: the bytes from (Lo div 8) to (Hi div 8); value v is bit (v mod 8) of byte
 // (v div 8) - (Lo div 8). The binary formatter writes those bytes as they are.
 //
@@ -89,7 +89,7 @@ public:
     friend constexpr TSet operator-(TSet a, const TSet& b) { return a -= b; }
     friend constexpr TSet operator*(TSet a, const TSet& b) { return a *= b; }
     constexpr bool operator==(const TSet&) const = default;
-    // Subset and superset, the original's <= and >=.
+    // Subset and superset.
     constexpr bool operator<=(const TSet& o) const { return (*this - o).Empty(); }
     constexpr bool operator>=(const TSet& o) const { return o <= *this; }
 

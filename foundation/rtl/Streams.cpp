@@ -218,7 +218,7 @@ void THandleStream::SetSize(int64_t ASize) {
     do r = ::ftruncate(FHandle, ASize);
     while (r < 0 && errno == EINTR);
     if (r < 0) throw EStreamError(SysErrorMessage(errno));
-    // As in the original, the position moves to the new end.
+    // The position moves to the new end, whether the file grew or shrank.
     Seek(ASize, soBeginning);
 }
 

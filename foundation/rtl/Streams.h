@@ -1,8 +1,8 @@
 #pragma once
-// The stream family: TStream with the original's Position/Size/Seek/Read/Write semantics,
-// TMemoryStream, THandleStream and TFileStream (with the original's open and share modes).
-// Read and Write move what they can and return the count; ReadBuffer and WriteBuffer
-// raise EReadError / EWriteError when the whole count does not go through.
+// The stream family: TStream with its Position/Size/Seek/Read/Write semantics,
+// TMemoryStream, THandleStream and TFileStream (with open and share modes). Read and Write
+// move what they can and return the count; ReadBuffer and WriteBuffer raise EReadError /
+// EWriteError when the whole count does not go through.
 
 #include "foundation/rtl/Object.h"
 
@@ -106,8 +106,8 @@ constexpr uint16_t fmShareDenyWrite = 0x0020;
 constexpr uint16_t fmShareDenyRead = 0x0030;
 constexpr uint16_t fmShareDenyNone = 0x0040;
 
-// A file opened with the original's share modes, which other openers of the same file, in
-// this process or another, must respect. Raises EFOpenError / EFCreateError.
+// A file opened with share modes, which other openers of the same file, in this process or
+// another, must respect. Raises EFOpenError / EFCreateError.
 class TFileStream : public THandleStream {
     TLX_CLASS(TFileStream, THandleStream)
 public:

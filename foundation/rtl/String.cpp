@@ -138,7 +138,8 @@ bool TryStrToInt64(StringView s, int64_t& v) {
 bool TryStrToInt(StringView s, int32_t& v) {
     int64_t w;
     if (!TryStrToInt64(s, w)) return false;
-    // Hexadecimal texts up to FFFFFFFF wrap, as in the original.
+    // Hexadecimal texts up to FFFFFFFF wrap, so that any 32-bit pattern written in
+    // hexadecimal reads back.
     if (w < INT32_MIN || w > int64_t(UINT32_MAX) || (w > INT32_MAX && Pos(u"$", s) == 0 && Pos(u"x", s) == 0 &&
                                                      Pos(u"X", s) == 0))
         return false;

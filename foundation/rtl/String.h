@@ -1,9 +1,8 @@
 #pragma once
 // The system's text type and the small conversions every unit needs.
 //
-// Text is UTF-16, as in the original: lengths, positions and "at most N characters" count
-// UTF-16 code units. Positions taken or returned by the functions below are 1-based, like
-// the original's, and 0 means "not found".
+// Text is UTF-16: lengths, positions and "at most N characters" count UTF-16 code units.
+// Positions taken or returned by the functions below are 1-based, and 0 means "not found".
 
 #include <cstdint>
 #include <string>
@@ -41,14 +40,13 @@ String TrimRight(StringView s);
 String StringOfChar(char16_t c, size_t n);
 String ReplaceAll(StringView s, StringView from, StringView to);
 
-// ASCII-only case mapping (the original's UpperCase/LowerCase/SameText).
+// ASCII-only case mapping and comparison.
 String UpperCase(StringView s);
 String LowerCase(StringView s);
 int CompareText(StringView a, StringView b);
 bool SameText(StringView a, StringView b);
 
-// Locale-aware case mapping and comparison of the user's locale (the original's
-// AnsiUpperCase/AnsiLowerCase/AnsiCompareText...).
+// Locale-aware case mapping and comparison, in the user's locale.
 String AnsiUpperCase(StringView s);
 String AnsiLowerCase(StringView s);
 int AnsiCompareText(StringView a, StringView b); // case-insensitive, -1/0/1

@@ -1,8 +1,7 @@
 #pragma once
-// Run-time type information of values, the original's PTypeInfo: what the formatters'
-// typed Write/Read need to know of a type. TypeInfo<T>() answers it for the built-in
-// types, for enumerations declared with TLX_ENUM, for TSet and for std::vector (the
-// original's dynamic arrays).
+// Run-time type information of values (PTypeInfo): what the formatters' typed Write/Read
+// need to know of a type. TypeInfo<T>() answers it for the built-in types, for enumerations
+// declared with TLX_ENUM, for TSet and for std::vector (dynamic arrays).
 //
 // An enumeration lists its values once more, in order, after its definition, at global
 // scope; that gives its bounds, its name and the names of its values (GetEnumName):
@@ -16,11 +15,11 @@
 //     struct TypeInfosRecuperees { TDateTime Date; String Source; };
 //     TLX_RECORD(TypeInfosRecuperees, Date, Source)
 //
-// Static arrays are C arrays (`uint8_t D4[8]`, indices 0..N-1) or TTableauIndexe<E, T>, the
-// original's `array[E] of T` indexed by an enumeration.
+// Static arrays are C arrays (`uint8_t D4[8]`, indices 0..N-1) or TTableauIndexe<E, T>,
+// arrays indexed by an enumeration.
 //
-// Enumerations keep the original's ordinal size: uint8_t up to 256 values. As in the
-// original, an enumeration whose values are all positive has an unsigned ordinal type,
+// The ordinal size of an enumeration follows from its number of values: uint8_t up to 256
+// values. An enumeration whose values are all positive has an unsigned ordinal type,
 // whatever the signedness of its C++ underlying type.
 //
 // A class reference (TClass) has the kind tkClass: the formatters write it as its class.
@@ -106,8 +105,8 @@ constexpr bool ValeursConsecutives(const E (&v)[N]) {
         static_assert(detail::ValeursConsecutives(Valeurs), "TLX_ENUM lists every value of " #Type " in order"); \
     };
 
-// An enumeration whose values are not consecutive (explicit ordinals) has bounds only, as in
-// the original, which kept no names for it.
+// An enumeration whose values are not consecutive (explicit ordinals) has bounds only: no
+// names are kept for its values.
 #define TLX_ENUM_BORNES(Type, First, Last)                                                                    \
     template <>                                                                                               \
     struct TEnumInfo<Type> {                                                                                  \
@@ -225,7 +224,7 @@ struct TTypeInfoOf<T[N]> {
     static constexpr TTypeInfo Info = MakeInfo();
 };
 
-// The original's `array[E] of T`: one element per value of the enumeration E.
+// An array indexed by the enumeration E: one element per value of E.
 template <EnumDeclaree E, class T>
 struct TTableauIndexe {
     static constexpr size_t Taille = size_t(int64_t(TEnumInfo<E>::Max) - int64_t(TEnumInfo<E>::Min) + 1);

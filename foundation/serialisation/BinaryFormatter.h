@@ -27,8 +27,7 @@
 
 struct IBinaryFormatter : virtual IFormatter {
     static constexpr TGUID IID = TGUID::Parse("{8108BB82-8C3D-43F2-9B13-B5E18CE1B96A}");
-    // WriteBuffer and ReadBuffer, which the original declares again here, are those of
-    // IFormatterTypesSimples.
+    // WriteBuffer and ReadBuffer are inherited from IFormatterTypesSimples.
     virtual int32_t WriteStream(TStream* AStream) = 0;
     virtual int32_t ReadStream(TStream* AStream) = 0;
 };

@@ -4,9 +4,9 @@
 // Deserialiser hand the object to the interface of the mode, passing the mode on so that
 // the object can write the objects it contains in the same mode.
 //
-// Class methods are static functions taking the class they are called for (Self) first.
-// The mode's descriptor records the most derived ones, so that calling through a class
-// reference dispatches like the original's virtual class methods:
+// Class methods are static functions taking the class they are called for (Self) first. The
+// mode's descriptor records the most derived ones, so that calling through a class
+// reference dispatches like a virtual method of the class:
 //
 //     class TFSModeRequete : public TFSComplet {
 //         TLX_CLASS(TFSModeRequete, TFSComplet)

@@ -1,3 +1,4 @@
+#include "foundation/rtl/InitProc.h"
 #include "host/ApplicationQt.h"
 
 #include <QObject>
@@ -35,6 +36,18 @@ TEST_F(ApplicationQt, AnEmptyQueueIsReportedAndObjectsGivenUpAreFreed) {
     EXPECT_TRUE(detruit);
     EXPECT_FALSE(qt->TraiterMessagesEnAttente());
     EXPECT_THROW(TApplicationQt(argc, argv), EInvalidOperation); // one framework object at a time
+}
+
+int g_initialisations = 0;
+
+TEST_F(ApplicationQt, InitializeRunsTheRunTimesHook) {
+    const TInitProc precedent = InitProc;
+    InitProc = [] { ++g_initialisations; };
+    qt->Initialize();
+    InitProc = nullptr;
+    qt->Initialize();
+    InitProc = precedent;
+    EXPECT_EQ(g_initialisations, 1);
 }
 
 TEST_F(ApplicationQt, ExceptionsOfMessagesGoToTheHandler) {

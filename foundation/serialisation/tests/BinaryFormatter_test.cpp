@@ -14,7 +14,7 @@
 enum TypeQuatre : uint8_t { Q0, Q1, Q2, Q3 };
 TLX_ENUM(TypeQuatre, Q0, Q1, Q2, Q3)
 // An enumeration whose C++ type is signed: its values are positive, so it is unsigned as a
-// typed value, as in the original.
+// typed value.
 enum class TypeSigne : int { S0, S1, S2 };
 TLX_ENUM(TypeSigne, TypeSigne::S0, TypeSigne::S1, TypeSigne::S2)
 

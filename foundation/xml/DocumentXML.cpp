@@ -1,0 +1,1030 @@
+#include "foundation/xml/DocumentXML.h"
+
+#include "foundation/rtl/Format.h"
+#include "foundation/rtl/Streams.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/tree.h>
+#include <libxml/xmlIO.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlschemas.h>
+#include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <system_error>
+#include <utility>
+
+TLX_CLASS_IMPL(EDOMException)
+
+namespace xml_detail {
+
+// What a document holds besides the library's tree: the nodes taken out of the tree (freed
+// with the document, so that references to them stay valid), the trees that a reload
+// replaced (for the same reason), and the settings and declaration the document model keeps.
+struct TDonneesDocument {
+    int32_t Compteur = 0;
+    xmlDocPtr Doc = nullptr;
+    std::vector<xmlDocPtr> Anciens;
+    std::vector<xmlNodePtr> HorsArbre;
+    bool PreserveWhiteSpace = false;
+    bool IndentationAuto = false;
+    bool AvecDeclaration = false;
+    String Version = u"1.0";
+    String Encoding;
+    String Standalone;
+    TErreurAnalyseXML Erreur;
+
+    TDonneesDocument();
+    ~TDonneesDocument();
+    void Remplacer(xmlDocPtr ADoc);
+};
+
+TRefDocument::TRefDocument(TDonneesDocument* AData) : FData(AData) {
+    if (FData) ++FData->Compteur;
+}
+TRefDocument::TRefDocument(const TRefDocument& o) : TRefDocument(o.FData) {}
+TRefDocument::TRefDocument(TRefDocument&& o) noexcept : FData(std::exchange(o.FData, nullptr)) {}
+TRefDocument& TRefDocument::operator=(TRefDocument o) noexcept {
+    std::swap(FData, o.FData);
+    return *this;
+}
+TRefDocument::~TRefDocument() {
+    if (FData && --FData->Compteur == 0) delete FData;
+}
+
+} // namespace xml_detail
+
+using xml_detail::TDonneesDocument;
+using xml_detail::TRefDocument;
+
+namespace {
+
+// Nothing outside the documents themselves is ever read: external entities, external DTD
+// subsets, schema includes and imports, whatever they name.
+xmlParserInputPtr RefuserRessourceExterne(const char*, const char*, xmlParserCtxtPtr) {
+    return nullptr;
+}
+
+void InitialiserBibliotheque() {
+    static std::once_flag fait;
+    std::call_once(fait, [] {
+        xmlInitParser();
+        xmlSetExternalEntityLoader(RefuserRessourceExterne);
+    });
+}
+
+// --- text conversions ---
+
+const xmlChar* X(const std::string& s) {
+    return reinterpret_cast<const xmlChar*>(s.c_str());
+}
+std::string U8(StringView s) {
+    return ToUtf8(s);
+}
+String DeX(const xmlChar* s) {
+    return s ? FromUtf8(reinterpret_cast<const char*>(s)) : String();
+}
+// Takes over a string the library allocated.
+String DeXLibre(xmlChar* s) {
+    String r = DeX(s);
+    xmlFree(s);
+    return r;
+}
+
+// --- errors ---
+
+// Collects the first error the library reports while it lives on this thread.
+class TCollecteurErreurs {
+public:
+    TCollecteurErreurs() : FAncien(xmlStructuredError), FAncienContexte(xmlStructuredErrorContext) {
+        xmlSetStructuredErrorFunc(this, &Recevoir);
+    }
+    ~TCollecteurErreurs() { xmlSetStructuredErrorFunc(FAncienContexte, FAncien); }
+    TCollecteurErreurs(const TCollecteurErreurs&) = delete;
+    TCollecteurErreurs& operator=(const TCollecteurErreurs&) = delete;
+
+    static void Recevoir(void* AContexte, xmlErrorPtr AErreur) {
+        auto* self = static_cast<TCollecteurErreurs*>(AContexte);
+        if (self->FPresent || !AErreur || AErreur->level < XML_ERR_ERROR) return;
+        self->FPresent = true;
+        self->FErreur.Code = AErreur->code;
+        self->FErreur.Raison = Trim(DeX(reinterpret_cast<const xmlChar*>(AErreur->message)));
+        self->FErreur.Ligne = AErreur->line;
+        self->FErreur.Colonne = AErreur->int2;
+    }
+    bool Present() const { return FPresent; }
+    const TErreurAnalyseXML& Erreur() const { return FErreur; }
+    String Message(StringView AParDefaut) const { return FPresent ? FErreur.Raison : String(AParDefaut); }
+
+private:
+    xmlStructuredErrorFunc FAncien;
+    void* FAncienContexte;
+    bool FPresent = false;
+    TErreurAnalyseXML FErreur;
+};
+
+[[noreturn]] void ErreurDOM(StringView AMessage) {
+    throw EDOMException(String(AMessage));
+}
+
+// --- tree helpers ---
+
+bool EstBlanc(const xmlChar* s) {
+    if (!s) return true;
+    for (; *s; ++s)
+        if (*s != ' ' && *s != '\t' && *s != '\r' && *s != '\n') return false;
+    return true;
+}
+
+// Documents drop the blank text between elements unless asked to keep it.
+void SupprimerBlancs(xmlNodePtr ANoeud) {
+    const bool preserver = ANoeud->type == XML_ELEMENT_NODE && xmlNodeGetSpacePreserve(ANoeud) == 1;
+    for (xmlNodePtr n = ANoeud->children; n;) {
+        xmlNodePtr suivant = n->next;
+        if (n->type == XML_TEXT_NODE && !preserver && EstBlanc(n->content)) {
+            xmlUnlinkNode(n);
+            xmlFreeNode(n);
+        } else if (n->type == XML_ELEMENT_NODE) {
+            SupprimerBlancs(n);
+        }
+        n = suivant;
+    }
+}
+
+String NomQualifie(xmlNodePtr n) {
+    String nom = DeX(n->name);
+    if (n->ns && n->ns->prefix) return DeX(n->ns->prefix) + u":" + nom;
+    return nom;
+}
+
+bool EstEnfantPossible(xmlElementType t) {
+    switch (t) {
+    case XML_ELEMENT_NODE:
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_ENTITY_REF_NODE:
+    case XML_PI_NODE:
+    case XML_COMMENT_NODE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Links a node that is out of the tree before ARef, or last; adjacent texts stay apart, as
+// callers expect (the library's own insertions would merge them).
+void Lier(xmlNodePtr AParent, xmlNodePtr ANoeud, xmlNodePtr ARef) {
+    ANoeud->parent = AParent;
+    if (ARef) {
+        ANoeud->next = ARef;
+        ANoeud->prev = ARef->prev;
+        if (ARef->prev)
+            ARef->prev->next = ANoeud;
+        else
+            AParent->children = ANoeud;
+        ARef->prev = ANoeud;
+    } else {
+        ANoeud->next = nullptr;
+        ANoeud->prev = AParent->last;
+        if (AParent->last)
+            AParent->last->next = ANoeud;
+        else
+            AParent->children = ANoeud;
+        AParent->last = ANoeud;
+    }
+}
+
+xmlAttrPtr TrouverAttribut(xmlNodePtr AElement, StringView ANom) {
+    if (AElement->type != XML_ELEMENT_NODE) return nullptr;
+    for (xmlAttrPtr a = AElement->properties; a; a = a->next)
+        if (NomQualifie(reinterpret_cast<xmlNodePtr>(a)) == ANom) return a;
+    return nullptr;
+}
+
+// The namespace declared on the element by "xmlns" (null prefix) or "xmlns:p".
+bool EstDeclarationEspace(StringView ANom, std::string& APrefixe, bool& AAvecPrefixe) {
+    if (ANom == u"xmlns") {
+        AAvecPrefixe = false;
+        return true;
+    }
+    if (ANom.substr(0, 6) == u"xmlns:") {
+        APrefixe = U8(ANom.substr(6));
+        AAvecPrefixe = true;
+        return true;
+    }
+    return false;
+}
+
+xmlNsPtr TrouverDeclaration(xmlNodePtr AElement, bool AAvecPrefixe, const std::string& APrefixe) {
+    for (xmlNsPtr ns = AElement->nsDef; ns; ns = ns->next)
+        if (AAvecPrefixe ? (ns->prefix && APrefixe == reinterpret_cast<const char*>(ns->prefix))
+                         : !ns->prefix)
+            return ns;
+    return nullptr;
+}
+
+void VerifierNom(const String& ANom) {
+    if (ANom.empty() || xmlValidateQName(X(U8(ANom)), 0) != 0)
+        ErreurDOM(Format(u"Le nom \"%s\" n'est pas un nom XML valide", ANom));
+}
+
+// --- writing ---
+
+void Echapper(std::string& ASortie, const xmlChar* ATexte, bool AAttribut) {
+    if (!ATexte) return;
+    for (const xmlChar* p = ATexte; *p; ++p) {
+        switch (*p) {
+        case '&':
+            ASortie += "&amp;";
+            break;
+        case '<':
+            ASortie += "&lt;";
+            break;
+        case '>':
+            ASortie += AAttribut ? ">" : "&gt;";
+            break;
+        case '"':
+            ASortie += AAttribut ? "&quot;" : "\"";
+            break;
+        // In an attribute these would read back as blanks.
+        case '\t':
+            ASortie += AAttribut ? "&#9;" : "\t";
+            break;
+        case '\n':
+            // Parsing turns line breaks into LF: lines of text end with CR LF again when written.
+            ASortie += AAttribut ? "&#10;" : (p > ATexte && p[-1] == '\r') ? "\n" : "\r\n";
+            break;
+        case '\r':
+            ASortie += AAttribut ? "&#13;" : "\r";
+            break;
+        default:
+            ASortie += char(*p);
+        }
+    }
+}
+
+std::string Octets(const xmlChar* s) {
+    return s ? reinterpret_cast<const char*>(s) : "";
+}
+
+std::string FinsDeLigneCRLF(const std::string& s) {
+    std::string r;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\n' && (i == 0 || s[i - 1] != '\r')) r += '\r';
+        r += s[i];
+    }
+    return r;
+}
+
+class TEcrivain {
+public:
+    explicit TEcrivain(bool AIndenter) : FIndenter(AIndenter) {}
+    std::string Sortie;
+
+    void Noeud(xmlNodePtr n, int ANiveau) {
+        switch (n->type) {
+        case XML_ELEMENT_NODE:
+            Element(n, ANiveau);
+            break;
+        case XML_ATTRIBUTE_NODE:
+            Attribut(reinterpret_cast<xmlAttrPtr>(n));
+            break;
+        case XML_TEXT_NODE:
+            Echapper(Sortie, n->content, false);
+            break;
+        case XML_CDATA_SECTION_NODE: {
+            // "]]>" cannot stand inside a section: it is split over two.
+            std::string t = Octets(n->content);
+            for (size_t p = 0; (p = t.find("]]>", p)) != std::string::npos; p += 15)
+                t.replace(p, 3, "]]]]><![CDATA[>");
+            Sortie += "<![CDATA[" + t + "]]>";
+            break;
+        }
+        case XML_COMMENT_NODE:
+            Sortie += "<!--" + FinsDeLigneCRLF(Octets(n->content)) + "-->";
+            break;
+        case XML_PI_NODE:
+            Sortie += "<?" + Octets(n->name);
+            if (n->content && *n->content) Sortie += " " + Octets(n->content);
+            Sortie += "?>";
+            break;
+        case XML_ENTITY_REF_NODE:
+            Sortie += "&" + Octets(n->name) + ";";
+            break;
+        case XML_DTD_NODE: {
+            xmlBufferPtr b = xmlBufferCreate();
+            xmlNodeDump(b, n->doc, n, 0, 0);
+            Sortie.append(reinterpret_cast<const char*>(xmlBufferContent(b)), size_t(xmlBufferLength(b)));
+            xmlBufferFree(b);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+private:
+    void Attribut(xmlAttrPtr a) {
+        Sortie += " " + U8(NomQualifie(reinterpret_cast<xmlNodePtr>(a))) + "=\"";
+        xmlChar* valeur = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(a));
+        Echapper(Sortie, valeur, true);
+        xmlFree(valeur);
+        Sortie += "\"";
+    }
+
+    static bool QueDesElements(xmlNodePtr n) {
+        for (xmlNodePtr c = n->children; c; c = c->next)
+            if (c->type != XML_ELEMENT_NODE && c->type != XML_COMMENT_NODE && c->type != XML_PI_NODE)
+                return false;
+        return true;
+    }
+
+    void Marge(int ANiveau) {
+        Sortie += "\r\n";
+        Sortie.append(size_t(ANiveau) * 2, ' ');
+    }
+
+    void Element(xmlNodePtr n, int ANiveau) {
+        const std::string nom = U8(NomQualifie(n));
+        Sortie += "<" + nom;
+        for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
+            Sortie += ns->prefix ? " xmlns:" + Octets(ns->prefix) + "=\"" : std::string(" xmlns=\"");
+            Echapper(Sortie, ns->href, true);
+            Sortie += "\"";
+        }
+        for (xmlAttrPtr a = n->properties; a; a = a->next) Attribut(a);
+        if (!n->children) {
+            Sortie += "/>";
+            return;
+        }
+        Sortie += ">";
+        const bool indenter = FIndenter && QueDesElements(n);
+        for (xmlNodePtr c = n->children; c; c = c->next) {
+            if (indenter) Marge(ANiveau + 1);
+            Noeud(c, ANiveau + 1);
+        }
+        if (indenter) Marge(ANiveau);
+        Sortie += "</" + nom + ">";
+    }
+
+    bool FIndenter;
+};
+
+String DeclarationLue(const std::string& ATexte, const char* AAttribut) {
+    // The declared encoding of a text given as a string: the library is told it is UTF-8.
+    if (ATexte.compare(0, 5, "<?xml") != 0) return {};
+    const size_t fin = ATexte.find("?>");
+    const std::string decl = ATexte.substr(0, fin);
+    size_t p = decl.find(AAttribut);
+    if (p == std::string::npos) return {};
+    p = decl.find_first_of("\"'", p);
+    if (p == std::string::npos) return {};
+    const size_t q = decl.find(decl[p], p + 1);
+    if (q == std::string::npos) return {};
+    return FromUtf8(decl.substr(p + 1, q - p - 1));
+}
+
+std::string Encoder(const std::string& AUtf8, const String& AEncodage) {
+    if (AEncodage.empty() || AnsiSameText(AEncodage, u"UTF-8")) return AUtf8;
+    xmlCharEncodingHandlerPtr encodeur = xmlFindCharEncodingHandler(U8(AEncodage).c_str());
+    if (!encodeur) ErreurDOM(Format(u"Encodage \"%s\" inconnu", AEncodage));
+    xmlBufferPtr tampon = xmlBufferCreate();
+    xmlOutputBufferPtr sortie = xmlOutputBufferCreateBuffer(tampon, encodeur);
+    xmlOutputBufferWrite(sortie, int(AUtf8.size()), AUtf8.data());
+    const int fin = xmlOutputBufferClose(sortie);
+    std::string r(reinterpret_cast<const char*>(xmlBufferContent(tampon)), size_t(xmlBufferLength(tampon)));
+    xmlBufferFree(tampon);
+    if (fin < 0) ErreurDOM(Format(u"Le document ne peut être écrit en %s", AEncodage));
+    return r;
+}
+
+} // namespace
+
+// --- TDonneesDocument ---
+
+TDonneesDocument::TDonneesDocument() {
+    InitialiserBibliotheque();
+    Doc = xmlNewDoc(BAD_CAST "1.0");
+    Doc->_private = this;
+}
+
+TDonneesDocument::~TDonneesDocument() {
+    // Nodes out of the tree first, while their documents (and their dictionaries) live; a
+    // node that went back into a tree goes with it.
+    std::set<xmlNodePtr> racines;
+    for (xmlNodePtr n : HorsArbre)
+        if (!n->parent) racines.insert(n);
+    for (xmlNodePtr n : racines) xmlFreeNode(n);
+    xmlFreeDoc(Doc);
+    for (xmlDocPtr d : Anciens) xmlFreeDoc(d);
+}
+
+void TDonneesDocument::Remplacer(xmlDocPtr ADoc) {
+    Anciens.push_back(Doc);
+    Doc = ADoc;
+    Doc->_private = this;
+}
+
+// --- TNoeudXML ---
+
+namespace {
+xmlNodePtr N(void* p) {
+    return static_cast<xmlNodePtr>(p);
+}
+bool EstAttribut(xmlNodePtr n) {
+    return n->type == XML_ATTRIBUTE_NODE;
+}
+bool EstConteneur(xmlNodePtr n) {
+    return n->type == XML_ELEMENT_NODE || n->type == XML_DOCUMENT_NODE || n->type == XML_DOCUMENT_FRAG_NODE;
+}
+} // namespace
+
+void TNoeudXML::Verifier() const {
+    if (!FNoeud) ErreurDOM(u"Noeud XML absent");
+}
+
+TTypeNoeudXML TNoeudXML::NodeType() const {
+    if (!FNoeud) return ntInconnu;
+    switch (N(FNoeud)->type) {
+    case XML_ELEMENT_NODE:
+        return ntElement;
+    case XML_ATTRIBUTE_NODE:
+        return ntAttribut;
+    case XML_TEXT_NODE:
+        return ntTexte;
+    case XML_CDATA_SECTION_NODE:
+        return ntCDATA;
+    case XML_ENTITY_REF_NODE:
+        return ntReferenceEntite;
+    case XML_PI_NODE:
+        return ntInstruction;
+    case XML_COMMENT_NODE:
+        return ntCommentaire;
+    case XML_DOCUMENT_NODE:
+        return ntDocument;
+    case XML_DTD_NODE:
+        return ntTypeDocument;
+    default:
+        return ntInconnu;
+    }
+}
+
+String TNoeudXML::NodeName() const {
+    Verifier();
+    xmlNodePtr n = N(FNoeud);
+    switch (n->type) {
+    case XML_ELEMENT_NODE:
+    case XML_ATTRIBUTE_NODE:
+        return NomQualifie(n);
+    case XML_TEXT_NODE:
+        return u"#text";
+    case XML_CDATA_SECTION_NODE:
+        return u"#cdata-section";
+    case XML_COMMENT_NODE:
+        return u"#comment";
+    case XML_DOCUMENT_NODE:
+        return u"#document";
+    default:
+        return DeX(n->name);
+    }
+}
+
+String TNoeudXML::LocalName() const {
+    Verifier();
+    xmlNodePtr n = N(FNoeud);
+    if (n->type != XML_ELEMENT_NODE && n->type != XML_ATTRIBUTE_NODE && n->type != XML_PI_NODE) return {};
+    String nom = DeX(n->name);
+    // A prefixed name given without a namespace in scope keeps its prefix in the name.
+    if (const size_t p = nom.find(u':'); !n->ns && p != String::npos) return nom.substr(p + 1);
+    return nom;
+}
+
+String TNoeudXML::NodeValue() const {
+    Verifier();
+    xmlNodePtr n = N(FNoeud);
+    switch (n->type) {
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_COMMENT_NODE:
+    case XML_PI_NODE:
+        return DeX(n->content);
+    case XML_ATTRIBUTE_NODE:
+        return DeXLibre(xmlNodeGetContent(n));
+    default:
+        return {};
+    }
+}
+
+void TNoeudXML::SetNodeValue(const String& AValeur) const {
+    Verifier();
+    xmlNodePtr n = N(FNoeud);
+    switch (n->type) {
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_COMMENT_NODE:
+    case XML_PI_NODE:
+        xmlNodeSetContent(n, X(U8(AValeur)));
+        break;
+    case XML_ATTRIBUTE_NODE: {
+        auto* a = reinterpret_cast<xmlAttrPtr>(n);
+        xmlSetNsProp(a->parent, a->ns, a->name, X(U8(AValeur)));
+        break;
+    }
+    default:
+        ErreurDOM(Format(u"Le noeud %s n'a pas de valeur", NodeName()));
+    }
+}
+
+String TNoeudXML::Text() const {
+    Verifier();
+    return DeXLibre(xmlNodeGetContent(N(FNoeud)));
+}
+
+void TNoeudXML::SetText(const String& ATexte) const {
+    Verifier();
+    xmlNodePtr n = N(FNoeud);
+    if (!EstConteneur(n)) return SetNodeValue(ATexte);
+    auto& d = *FDocument.get();
+    while (xmlNodePtr c = n->children) {
+        xmlUnlinkNode(c);
+        d.HorsArbre.push_back(c);
+    }
+    if (!ATexte.empty()) Lier(n, xmlNewDocText(d.Doc, X(U8(ATexte))), nullptr);
+}
+
+String TNoeudXML::Xml() const {
+    Verifier();
+    if (N(FNoeud)->type == XML_DOCUMENT_NODE) return OwnerDocument().Xml();
+    TEcrivain e(FDocument.get()->IndentationAuto);
+    e.Noeud(N(FNoeud), 0);
+    return FromUtf8(e.Sortie);
+}
+
+TNoeudXML TNoeudXML::ParentNode() const {
+    if (!FNoeud || EstAttribut(N(FNoeud))) return {};
+    return TNoeudXML(FDocument, N(FNoeud)->parent);
+}
+
+TNoeudXML TNoeudXML::FirstChild() const {
+    if (!FNoeud || !EstConteneur(N(FNoeud))) return {};
+    return TNoeudXML(FDocument, N(FNoeud)->children);
+}
+
+TNoeudXML TNoeudXML::LastChild() const {
+    if (!FNoeud || !EstConteneur(N(FNoeud))) return {};
+    return TNoeudXML(FDocument, N(FNoeud)->last);
+}
+
+TNoeudXML TNoeudXML::PreviousSibling() const {
+    if (!FNoeud || EstAttribut(N(FNoeud))) return {};
+    return TNoeudXML(FDocument, N(FNoeud)->prev);
+}
+
+TNoeudXML TNoeudXML::NextSibling() const {
+    if (!FNoeud || EstAttribut(N(FNoeud))) return {};
+    return TNoeudXML(FDocument, N(FNoeud)->next);
+}
+
+TListeNoeudsXML TNoeudXML::ChildNodes() const {
+    TListeNoeudsXML r;
+    for (TNoeudXML c = FirstChild(); c; c = c.NextSibling()) r.push_back(c);
+    return r;
+}
+
+int32_t TNoeudXML::ChildCount() const {
+    int32_t n = 0;
+    for (TNoeudXML c = FirstChild(); c; c = c.NextSibling()) ++n;
+    return n;
+}
+
+TDocumentXML TNoeudXML::OwnerDocument() const {
+    return TDocumentXML(FDocument);
+}
+
+TNoeudXML TNoeudXML::InsertBefore(const TNoeudXML& ANoeud, const TNoeudXML& ARef) const {
+    Verifier();
+    ANoeud.Verifier();
+    xmlNodePtr parent = N(FNoeud), noeud = N(ANoeud.FNoeud), ref = N(ARef.FNoeud);
+    if (!EstConteneur(parent)) ErreurDOM(Format(u"Le noeud %s ne peut avoir d'enfant", NodeName()));
+    if (ANoeud.FDocument.get() != FDocument.get() || noeud->doc != parent->doc)
+        ErreurDOM(u"Le noeud inséré appartient à un autre document");
+    if (!EstEnfantPossible(noeud->type))
+        ErreurDOM(Format(u"Le noeud %s ne peut être inséré", ANoeud.NodeName()));
+    if (ref && ref->parent != parent) ErreurDOM(u"Le noeud de référence n'est pas un enfant du parent");
+    for (xmlNodePtr p = parent; p; p = p->parent)
+        if (p == noeud) ErreurDOM(u"Un noeud ne peut être inséré sous lui-même");
+    if (parent->type == XML_DOCUMENT_NODE) {
+        if (noeud->type != XML_ELEMENT_NODE && noeud->type != XML_COMMENT_NODE && noeud->type != XML_PI_NODE)
+            ErreurDOM(Format(u"Le noeud %s ne peut être placé au niveau du document", ANoeud.NodeName()));
+        xmlNodePtr racine = xmlDocGetRootElement(reinterpret_cast<xmlDocPtr>(parent));
+        if (noeud->type == XML_ELEMENT_NODE && racine && racine != noeud)
+            ErreurDOM(u"Le document a déjà un élément racine");
+    }
+    if (noeud == ref) return ANoeud;
+    xmlUnlinkNode(noeud);
+    Lier(parent, noeud, ref);
+    return ANoeud;
+}
+
+TNoeudXML TNoeudXML::RemoveChild(const TNoeudXML& AEnfant) const {
+    Verifier();
+    AEnfant.Verifier();
+    xmlNodePtr enfant = N(AEnfant.FNoeud);
+    if (EstAttribut(enfant) || enfant->parent != N(FNoeud))
+        ErreurDOM(u"Le noeud à retirer n'est pas un enfant");
+    xmlUnlinkNode(enfant);
+    FDocument.get()->HorsArbre.push_back(enfant);
+    return AEnfant;
+}
+
+TNoeudXML TNoeudXML::CloneNode(bool ADeep) const {
+    Verifier();
+    auto& d = *FDocument.get();
+    xmlNodePtr n = N(FNoeud);
+    if (n->type == XML_DOCUMENT_NODE) ErreurDOM(u"Le document ne peut être copié comme noeud");
+    xmlNodePtr copie =
+        EstAttribut(n) ? reinterpret_cast<xmlNodePtr>(xmlCopyProp(nullptr, reinterpret_cast<xmlAttrPtr>(n)))
+                       : xmlDocCopyNode(n, n->doc, ADeep ? 1 : 2);
+    if (!copie) ErreurDOM(u"Copie du noeud impossible");
+    d.HorsArbre.push_back(copie);
+    return TNoeudXML(FDocument, copie);
+}
+
+bool TNoeudXML::HasAttribute(const String& ANom) const {
+    String v;
+    return LireAttribut(ANom, v);
+}
+
+String TNoeudXML::GetAttribute(const String& ANom) const {
+    String v;
+    LireAttribut(ANom, v);
+    return v;
+}
+
+bool TNoeudXML::LireAttribut(const String& ANom, String& AValeur) const {
+    if (!FNoeud || N(FNoeud)->type != XML_ELEMENT_NODE) return false;
+    std::string prefixe;
+    bool avecPrefixe;
+    if (EstDeclarationEspace(ANom, prefixe, avecPrefixe)) {
+        xmlNsPtr ns = TrouverDeclaration(N(FNoeud), avecPrefixe, prefixe);
+        if (ns) AValeur = DeX(ns->href);
+        return ns != nullptr;
+    }
+    xmlAttrPtr a = TrouverAttribut(N(FNoeud), ANom);
+    if (a) AValeur = DeXLibre(xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(a)));
+    return a != nullptr;
+}
+
+void TNoeudXML::SetAttribute(const String& ANom, const String& AValeur) const {
+    Verifier();
+    xmlNodePtr n = N(FNoeud);
+    if (n->type != XML_ELEMENT_NODE) ErreurDOM(Format(u"Le noeud %s n'a pas d'attributs", NodeName()));
+    VerifierNom(ANom);
+    const std::string valeur = U8(AValeur);
+    std::string prefixe;
+    bool avecPrefixe;
+    if (EstDeclarationEspace(ANom, prefixe, avecPrefixe)) {
+        if (xmlNsPtr ns = TrouverDeclaration(n, avecPrefixe, prefixe)) {
+            xmlFree(const_cast<xmlChar*>(ns->href));
+            ns->href = xmlStrdup(X(valeur));
+        } else {
+            xmlNewNs(n, X(valeur), avecPrefixe ? X(prefixe) : nullptr);
+        }
+        return;
+    }
+    if (xmlAttrPtr a = TrouverAttribut(n, ANom)) {
+        xmlSetNsProp(n, a->ns, a->name, X(valeur));
+        return;
+    }
+    const size_t deuxPoints = ANom.find(u':');
+    if (deuxPoints != String::npos) {
+        const std::string pre = U8(ANom.substr(0, deuxPoints)), local = U8(ANom.substr(deuxPoints + 1));
+        if (xmlNsPtr ns = xmlSearchNs(n->doc, n, X(pre))) {
+            xmlNewNsProp(n, ns, X(local), X(valeur));
+            return;
+        }
+    }
+    xmlNewProp(n, X(U8(ANom)), X(valeur));
+}
+
+void TNoeudXML::RemoveAttribute(const String& ANom) const {
+    if (!FNoeud) return;
+    if (xmlAttrPtr a = TrouverAttribut(N(FNoeud), ANom)) {
+        xmlUnlinkNode(reinterpret_cast<xmlNodePtr>(a));
+        FDocument.get()->HorsArbre.push_back(reinterpret_cast<xmlNodePtr>(a));
+    }
+}
+
+TListeNoeudsXML TNoeudXML::Attributes() const {
+    TListeNoeudsXML r;
+    if (FNoeud && N(FNoeud)->type == XML_ELEMENT_NODE)
+        for (xmlAttrPtr a = N(FNoeud)->properties; a; a = a->next)
+            r.push_back(TNoeudXML(FDocument, reinterpret_cast<xmlNodePtr>(a)));
+    return r;
+}
+
+TListeNoeudsXML TNoeudXML::SelectNodes(const String& AXPath) const {
+    Verifier();
+    TCollecteurErreurs erreurs;
+    xmlNodePtr n = N(FNoeud);
+    xmlDocPtr doc = n->type == XML_DOCUMENT_NODE ? reinterpret_cast<xmlDocPtr>(n) : n->doc;
+    std::unique_ptr<xmlXPathContext, void (*)(xmlXPathContextPtr)> contexte(xmlXPathNewContext(doc),
+                                                                            xmlXPathFreeContext);
+    contexte->node = n;
+    // The prefixes declared where the selection starts may be used in the expression.
+    if (xmlNsPtr* espaces = n->type == XML_ELEMENT_NODE ? xmlGetNsList(doc, n) : nullptr) {
+        for (xmlNsPtr* e = espaces; *e; ++e)
+            if ((*e)->prefix) xmlXPathRegisterNs(contexte.get(), (*e)->prefix, (*e)->href);
+        xmlFree(espaces);
+    }
+    xmlXPathCompExprPtr expression = xmlXPathCompile(X(U8(AXPath)));
+    if (!expression)
+        ErreurDOM(Format(u"Expression XPath \"%s\" incorrecte : %s", AXPath, erreurs.Message(u"")));
+    xmlXPathObjectPtr resultat = xmlXPathCompiledEval(expression, contexte.get());
+    xmlXPathFreeCompExpr(expression);
+    if (!resultat)
+        ErreurDOM(Format(u"Expression XPath \"%s\" incorrecte : %s", AXPath, erreurs.Message(u"")));
+    TListeNoeudsXML r;
+    if (resultat->type == XPATH_NODESET && resultat->nodesetval)
+        for (int i = 0; i < resultat->nodesetval->nodeNr; ++i) {
+            xmlNodePtr trouve = resultat->nodesetval->nodeTab[i];
+            if (trouve->type != XML_NAMESPACE_DECL) r.push_back(TNoeudXML(FDocument, trouve));
+        }
+    xmlXPathFreeObject(resultat);
+    return r;
+}
+
+TNoeudXML TNoeudXML::SelectSingleNode(const String& AXPath) const {
+    TListeNoeudsXML r = SelectNodes(AXPath);
+    return r.empty() ? TNoeudXML() : r.front();
+}
+
+// --- TDocumentXML ---
+
+TDocumentXML TDocumentXML::Creer() {
+    return TDocumentXML(TRefDocument(new TDonneesDocument));
+}
+
+TDonneesDocument& TDocumentXML::Donnees() const {
+    if (!FDocument.get()) ErreurDOM(u"Document XML absent");
+    return *FDocument.get();
+}
+
+TNoeudXML TDocumentXML::Node() const {
+    return TNoeudXML(FDocument, Donnees().Doc);
+}
+
+TNoeudXML TDocumentXML::DocumentElement() const {
+    xmlNodePtr racine = xmlDocGetRootElement(Donnees().Doc);
+    return racine ? TNoeudXML(FDocument, racine) : TNoeudXML();
+}
+
+void TDocumentXML::SetDocumentElement(const TNoeudXML& AElement) const {
+    AElement.Verifier();
+    if (N(AElement.FNoeud)->type != XML_ELEMENT_NODE) ErreurDOM(u"L'élément racine doit être un élément");
+    TNoeudXML ancien = DocumentElement();
+    if (ancien == AElement) return;
+    TNoeudXML document = Node();
+    if (ancien) {
+        // Out first, so that the new one is never a second document element.
+        TNoeudXML suivant = ancien.NextSibling();
+        document.RemoveChild(ancien);
+        document.InsertBefore(AElement, suivant);
+    } else {
+        document.AppendChild(AElement);
+    }
+}
+
+TNoeudXML TDocumentXML::CreateElement(const String& ANom) const {
+    VerifierNom(ANom);
+    auto& d = Donnees();
+    xmlNodePtr n = xmlNewDocNode(d.Doc, nullptr, X(U8(ANom)), nullptr);
+    d.HorsArbre.push_back(n);
+    return TNoeudXML(FDocument, n);
+}
+
+TNoeudXML TDocumentXML::CreateTextNode(const String& ATexte) const {
+    auto& d = Donnees();
+    xmlNodePtr n = xmlNewDocText(d.Doc, X(U8(ATexte)));
+    d.HorsArbre.push_back(n);
+    return TNoeudXML(FDocument, n);
+}
+
+TNoeudXML TDocumentXML::CreateCDATASection(const String& ATexte) const {
+    auto& d = Donnees();
+    const std::string t = U8(ATexte);
+    xmlNodePtr n = xmlNewCDataBlock(d.Doc, X(t), int(t.size()));
+    d.HorsArbre.push_back(n);
+    return TNoeudXML(FDocument, n);
+}
+
+TNoeudXML TDocumentXML::CreateComment(const String& ATexte) const {
+    auto& d = Donnees();
+    xmlNodePtr n = xmlNewDocComment(d.Doc, X(U8(ATexte)));
+    d.HorsArbre.push_back(n);
+    return TNoeudXML(FDocument, n);
+}
+
+TNoeudXML TDocumentXML::CreateProcessingInstruction(const String& ACible, const String& ADonnees) const {
+    VerifierNom(ACible);
+    auto& d = Donnees();
+    xmlNodePtr n = xmlNewDocPI(d.Doc, X(U8(ACible)), ADonnees.empty() ? nullptr : X(U8(ADonnees)));
+    d.HorsArbre.push_back(n);
+    return TNoeudXML(FDocument, n);
+}
+
+TNoeudXML TDocumentXML::ImportNode(const TNoeudXML& ANoeud, bool ADeep) const {
+    ANoeud.Verifier();
+    auto& d = Donnees();
+    xmlNodePtr source = N(ANoeud.FNoeud);
+    if (source->type == XML_DOCUMENT_NODE) ErreurDOM(u"Le document ne peut être importé comme noeud");
+    xmlNodePtr copie =
+        EstAttribut(source)
+            ? reinterpret_cast<xmlNodePtr>(xmlCopyProp(nullptr, reinterpret_cast<xmlAttrPtr>(source)))
+            : xmlDocCopyNode(source, d.Doc, ADeep ? 1 : 2);
+    if (!copie) ErreurDOM(u"Copie du noeud impossible");
+    if (EstAttribut(copie)) xmlSetTreeDoc(copie, d.Doc);
+    d.HorsArbre.push_back(copie);
+    return TNoeudXML(FDocument, copie);
+}
+
+namespace {
+
+// Parses the bytes; on success the document takes the new tree, else it becomes empty and
+// keeps the first error.
+bool Analyser(TDonneesDocument& d, const std::string& AOctets, const char* AEncodage) {
+    TCollecteurErreurs erreurs;
+    d.Erreur = {};
+    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> contexte(xmlNewParserCtxt(),
+                                                                        xmlFreeParserCtxt);
+    if (!contexte) throw EOutOfMemory(u"Mémoire insuffisante");
+    // No substitution of entities, no DTD loading, no validation, no network: an external
+    // entity or DTD stays unread.
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    xmlDocPtr doc =
+        xmlCtxtReadMemory(contexte.get(), AOctets.data(), int(AOctets.size()), nullptr, AEncodage, options);
+    const bool correct = doc && contexte->wellFormed && contexte->nsWellFormed;
+    if (!correct) {
+        if (doc) xmlFreeDoc(doc);
+        d.Erreur = erreurs.Erreur();
+        if (!erreurs.Present()) d.Erreur.Raison = u"Document XML incorrect";
+        if (d.Erreur.Code == 0) d.Erreur.Code = -1;
+        d.Remplacer(xmlNewDoc(BAD_CAST "1.0"));
+        d.AvecDeclaration = false;
+        return false;
+    }
+    if (!d.PreserveWhiteSpace) SupprimerBlancs(reinterpret_cast<xmlNodePtr>(doc));
+    d.Remplacer(doc);
+    d.AvecDeclaration = doc->standalone != -1;
+    d.Version = doc->version ? DeX(doc->version) : u"1.0";
+    d.Standalone = doc->standalone == 1 ? u"yes" : doc->standalone == 0 ? u"no" : u"";
+    return true;
+}
+
+} // namespace
+
+bool TDocumentXML::LoadXML(const String& ATexte) const {
+    auto& d = Donnees();
+    const std::string octets = U8(ATexte);
+    if (!Analyser(d, octets, "UTF-8")) return false;
+    d.Encoding = DeclarationLue(octets, "encoding");
+    return true;
+}
+
+bool TDocumentXML::Load(const String& ANomFichier) const {
+    auto& d = Donnees();
+    std::string octets;
+    try {
+        TFileStream fichier(ANomFichier, fmOpenRead | fmShareDenyWrite);
+        const int64_t taille = fichier.Size();
+        if (taille > INT32_MAX) throw EReadError(rtl_messages::SReadError);
+        octets.resize(size_t(taille));
+        fichier.ReadBuffer(octets.data(), int32_t(taille));
+    } catch (const Exception& e) {
+        d.Erreur = {-1, e.Message(), 0, 0};
+        d.Remplacer(xmlNewDoc(BAD_CAST "1.0"));
+        d.AvecDeclaration = false;
+        return false;
+    }
+    if (!Analyser(d, octets, nullptr)) return false;
+    d.Encoding = d.Doc->encoding ? DeX(d.Doc->encoding) : String();
+    return true;
+}
+
+const TErreurAnalyseXML& TDocumentXML::ParseError() const {
+    return Donnees().Erreur;
+}
+bool TDocumentXML::PreserveWhiteSpace() const {
+    return Donnees().PreserveWhiteSpace;
+}
+void TDocumentXML::SetPreserveWhiteSpace(bool AValeur) const {
+    Donnees().PreserveWhiteSpace = AValeur;
+}
+bool TDocumentXML::IndentationAuto() const {
+    return Donnees().IndentationAuto;
+}
+void TDocumentXML::SetIndentationAuto(bool AValeur) const {
+    Donnees().IndentationAuto = AValeur;
+}
+bool TDocumentXML::AvecDeclaration() const {
+    return Donnees().AvecDeclaration;
+}
+String TDocumentXML::Version() const {
+    return Donnees().Version;
+}
+String TDocumentXML::Encoding() const {
+    return Donnees().Encoding;
+}
+String TDocumentXML::Standalone() const {
+    return Donnees().Standalone;
+}
+
+void TDocumentXML::SetDeclaration(const String& AVersion, const String& AEncoding,
+                                  const String& AStandalone) const {
+    auto& d = Donnees();
+    d.AvecDeclaration = true;
+    d.Version = AVersion.empty() ? u"1.0" : AVersion;
+    d.Encoding = AEncoding;
+    d.Standalone = AStandalone;
+}
+
+void TDocumentXML::SupprimerDeclaration() const {
+    Donnees().AvecDeclaration = false;
+}
+
+namespace {
+std::string Ecrire(const TDonneesDocument& d) {
+    TEcrivain e(d.IndentationAuto);
+    if (d.AvecDeclaration) {
+        e.Sortie += "<?xml version=\"" + U8(d.Version) + "\"";
+        if (!d.Encoding.empty()) e.Sortie += " encoding=\"" + U8(d.Encoding) + "\"";
+        if (!d.Standalone.empty()) e.Sortie += " standalone=\"" + U8(d.Standalone) + "\"";
+        e.Sortie += "?>\r\n";
+    }
+    for (xmlNodePtr n = d.Doc->children; n; n = n->next) {
+        e.Noeud(n, 0);
+        e.Sortie += "\r\n";
+    }
+    return e.Sortie;
+}
+} // namespace
+
+String TDocumentXML::Xml() const {
+    return FromUtf8(Ecrire(Donnees()));
+}
+
+std::string TDocumentXML::XmlOctets() const {
+    const auto& d = Donnees();
+    return Encoder(Ecrire(d), d.AvecDeclaration ? d.Encoding : String());
+}
+
+void TDocumentXML::Save(const String& ANomFichier) const {
+    const std::string octets = XmlOctets();
+    const String temporaire = ANomFichier + u".tmp";
+    {
+        TFileStream fichier(temporaire, fmCreate);
+        fichier.WriteBuffer(octets.data(), int32_t(octets.size()));
+        fichier.Flush();
+    }
+    std::error_code erreur;
+    std::filesystem::rename(std::filesystem::path(U8(temporaire)), std::filesystem::path(U8(ANomFichier)),
+                            erreur);
+    if (erreur) {
+        std::filesystem::remove(std::filesystem::path(U8(temporaire)), erreur);
+        throw EFCreateError(
+            Format(rtl_messages::SFCreateErrorEx, ANomFichier, SysErrorMessage(erreur.value())));
+    }
+}
+
+bool TDocumentXML::ValiderSchema(const String& AFichierSchema, TErreurAnalyseXML& AErreur) const {
+    const auto& d = Donnees();
+    std::string schema;
+    {
+        TFileStream fichier(AFichierSchema, fmOpenRead | fmShareDenyWrite);
+        const int64_t taille = fichier.Size();
+        if (taille > INT32_MAX) throw EReadError(rtl_messages::SReadError);
+        schema.resize(size_t(taille));
+        fichier.ReadBuffer(schema.data(), int32_t(taille));
+    }
+    TCollecteurErreurs erreurs;
+    xmlSchemaParserCtxtPtr analyseur = xmlSchemaNewMemParserCtxt(schema.data(), int(schema.size()));
+    xmlSchemaSetParserStructuredErrors(analyseur, &TCollecteurErreurs::Recevoir, &erreurs);
+    xmlSchemaPtr s = xmlSchemaParse(analyseur);
+    xmlSchemaFreeParserCtxt(analyseur);
+    if (!s) ErreurDOM(Format(u"Schéma \"%s\" incorrect : %s", AFichierSchema, erreurs.Message(u"")));
+    TCollecteurErreurs erreursValidation;
+    xmlSchemaValidCtxtPtr validation = xmlSchemaNewValidCtxt(s);
+    xmlSchemaSetValidStructuredErrors(validation, &TCollecteurErreurs::Recevoir, &erreursValidation);
+    const int r = xmlSchemaValidateDoc(validation, d.Doc);
+    xmlSchemaFreeValidCtxt(validation);
+    xmlSchemaFree(s);
+    if (r < 0) ErreurDOM(Format(u"Validation impossible : %s", erreursValidation.Message(u"")));
+    AErreur = erreursValidation.Erreur();
+    if (r > 0 && !erreursValidation.Present()) AErreur = {r, u"Document non valide", 0, 0};
+    return r == 0;
+}

@@ -1,0 +1,237 @@
+#include "foundation/rtl/Streams.h"
+#include "foundation/xml/DocumentXML.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TDocumentXML Charger(const String& ATexte) {
+    TDocumentXML doc = TDocumentXML::Creer();
+    EXPECT_TRUE(doc.LoadXML(ATexte)) << ToUtf8(doc.ParseError().Raison);
+    return doc;
+}
+
+class DossierTemporaire : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FDossier = fs::temp_directory_path() / ("tlx_xml_" + std::to_string(getpid()));
+        fs::create_directories(FDossier);
+    }
+    void TearDown() override { fs::remove_all(FDossier); }
+    String Chemin(const char* ANom) const { return FromUtf8((FDossier / ANom).string()); }
+    void EcrireFichier(const char* ANom, const std::string& AContenu) const {
+        std::ofstream(FDossier / ANom, std::ios::binary) << AContenu;
+    }
+    std::string LireFichier(const char* ANom) const {
+        std::ifstream f(FDossier / ANom, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    fs::path FDossier;
+};
+
+TEST(DocumentXML, BlankTextBetweenElementsIsDroppedUnlessKept) {
+    const String texte = u"<a>\r\n\t<b> x </b>\r\n\t<c xml:space=\"preserve\">  </c>\r\n</a>";
+    TDocumentXML doc = Charger(texte);
+    TNoeudXML a = doc.DocumentElement();
+    ASSERT_EQ(a.ChildCount(), 2);
+    EXPECT_EQ(a.FirstChild().Text(), u" x ");
+    EXPECT_EQ(a.LastChild().Text(), u"  ");
+    EXPECT_EQ(doc.Xml(), u"<a><b> x </b><c xml:space=\"preserve\">  </c></a>\r\n");
+
+    TDocumentXML garde = TDocumentXML::Creer();
+    garde.SetPreserveWhiteSpace(true);
+    ASSERT_TRUE(garde.LoadXML(texte));
+    EXPECT_EQ(garde.DocumentElement().ChildCount(), 5);
+    // Line breaks in text read back as LF: the parser normalises them.
+    EXPECT_EQ(garde.DocumentElement().FirstChild().NodeValue(), u"\n\t");
+}
+
+TEST(DocumentXML, WritesTheTreeAsItStandsWithItsDeclaration) {
+    TDocumentXML doc = TDocumentXML::Creer();
+    doc.SetDeclaration(u"1.0", u"UTF-8", u"yes");
+    TNoeudXML racine = doc.CreateElement(u"racine");
+    doc.SetDocumentElement(racine);
+    racine.AppendChild(doc.CreateTextNode(u"\r\n\t"));
+    TNoeudXML e = racine.AppendChild(doc.CreateElement(u"e"));
+    e.SetAttribute(u"nom", u"a\"b<&>\tc\r\nd");
+    e.SetText(u"1 < 2 & 3 > 2 \"é\"");
+    racine.AppendChild(doc.CreateTextNode(u"\r\n"));
+    racine.AppendChild(doc.CreateComment(u" note "));
+    racine.AppendChild(doc.CreateCDATASection(u"x]]>y"));
+    racine.AppendChild(doc.CreateElement(u"vide"));
+    const String attendu =
+        u"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+        u"<racine>\r\n\t<e nom=\"a&quot;b&lt;&amp;>&#9;c&#13;&#10;d\">1 &lt; 2 &amp; 3 &gt; 2 \"é\"</e>"
+        u"\r\n<!-- note --><![CDATA[x]]]]><![CDATA[>y]]><vide/></racine>\r\n";
+    EXPECT_EQ(doc.Xml(), attendu);
+
+    // Adjacent texts stay two nodes, as the tree was built.
+    racine.InsertBefore(doc.CreateTextNode(u"t"), racine.FirstChild());
+    EXPECT_EQ(racine.ChildCount(), 7);
+
+    // What was written reads back to the same values.
+    TDocumentXML relu = Charger(attendu);
+    TNoeudXML e2 = relu.DocumentElement().SelectSingleNode(u"e");
+    EXPECT_EQ(e2.GetAttribute(u"nom"), u"a\"b<&>\tc\r\nd");
+    EXPECT_EQ(e2.Text(), u"1 < 2 & 3 > 2 \"é\"");
+    String cdata;
+    for (TNoeudXML t : relu.DocumentElement().SelectNodes(u"text()")) cdata += t.NodeValue();
+    EXPECT_EQ(cdata, u"x]]>y");
+    EXPECT_TRUE(relu.AvecDeclaration());
+    EXPECT_EQ(relu.Standalone(), u"yes");
+    EXPECT_FALSE(Charger(u"<a/>").AvecDeclaration());
+}
+
+TEST(DocumentXML, AutomaticIndentationLaysOutElementOnlyContent) {
+    TDocumentXML doc = TDocumentXML::Creer();
+    doc.SetIndentationAuto(true);
+    doc.SetDeclaration(u"1.0", u"UTF-8");
+    TNoeudXML racine = doc.CreateElement(u"Options");
+    doc.SetDocumentElement(racine);
+    TNoeudXML p = racine.AppendChild(doc.CreateElement(u"Proprietes"));
+    p.AppendChild(doc.CreateElement(u"Boolean")).SetAttribute(u"val", u"0");
+    p.AppendChild(doc.CreateElement(u"String")).SetText(u"x y");
+    racine.AppendChild(doc.CreateElement(u"Integer"));
+    EXPECT_EQ(doc.Xml(), u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                         u"<Options>\r\n"
+                         u"  <Proprietes>\r\n"
+                         u"    <Boolean val=\"0\"/>\r\n"
+                         u"    <String>x y</String>\r\n"
+                         u"  </Proprietes>\r\n"
+                         u"  <Integer/>\r\n"
+                         u"</Options>\r\n");
+}
+
+TEST(DocumentXML, MalformedTextReportsTheFirstErrorAndLeavesAnEmptyDocument) {
+    TDocumentXML doc = Charger(u"<a/>");
+    EXPECT_FALSE(doc.LoadXML(u"<a>\n<b>\n</a>"));
+    const TErreurAnalyseXML& e = doc.ParseError();
+    EXPECT_NE(e.Code, 0);
+    EXPECT_EQ(e.Ligne, 3);
+    EXPECT_FALSE(e.Raison.empty());
+    EXPECT_FALSE(doc.DocumentElement());
+
+    // An undeclared prefix is an error too.
+    EXPECT_FALSE(doc.LoadXML(u"<p:a/>"));
+    EXPECT_FALSE(doc.LoadXML(u""));
+    EXPECT_TRUE(doc.LoadXML(u"<ok/>"));
+    EXPECT_EQ(doc.ParseError().Code, 0);
+}
+
+TEST_F(DossierTemporaire, ExternalEntitiesAndDtdsAreNeverRead) {
+    EcrireFichier("secret.txt", "SECRET");
+    EcrireFichier("externe.dtd", "<!ENTITY e \"DTD-SECRET\">");
+    const std::string url = "file://" + (FDossier / "secret.txt").string();
+    const std::string dtd = (FDossier / "externe.dtd").string();
+
+    TDocumentXML doc = TDocumentXML::Creer();
+    ASSERT_TRUE(doc.LoadXML(FromUtf8("<!DOCTYPE a [<!ENTITY e SYSTEM \"" + url + "\">]><a>&e;</a>")));
+    EXPECT_EQ(doc.Xml().find(u"SECRET"), String::npos);
+
+    // An external DTD that would define the entity is not fetched: the reference stays unresolved.
+    doc.LoadXML(FromUtf8("<!DOCTYPE a SYSTEM \"" + dtd + "\"><a>&e;</a>"));
+    EXPECT_EQ(doc.Xml().find(u"DTD-SECRET"), String::npos);
+
+    // Nor through a parameter entity in the internal subset.
+    doc.LoadXML(FromUtf8("<!DOCTYPE a [<!ENTITY % p SYSTEM \"" + dtd + "\"> %p;]><a>&e;</a>"));
+    EXPECT_EQ(doc.Xml().find(u"DTD-SECRET"), String::npos);
+}
+
+TEST(DocumentXML, TreeEditsThatWouldBreakTheTreeAreRefused) {
+    TDocumentXML doc = Charger(u"<a><b><c/></b></a>");
+    TNoeudXML a = doc.DocumentElement(), b = a.FirstChild(), c = b.FirstChild();
+    EXPECT_THROW(c.AppendChild(a), EDOMException);
+    EXPECT_THROW(b.AppendChild(b), EDOMException);
+    EXPECT_THROW(a.InsertBefore(doc.CreateElement(u"x"), c), EDOMException); // c is no child of a
+    EXPECT_THROW(doc.Node().AppendChild(doc.CreateElement(u"deuxieme")), EDOMException);
+    EXPECT_THROW(doc.CreateElement(u"1nom"), EDOMException);
+    EXPECT_THROW(a.SetAttribute(u"a b", u""), EDOMException);
+    TDocumentXML autre = Charger(u"<z/>");
+    EXPECT_THROW(a.AppendChild(autre.DocumentElement()), EDOMException);
+    EXPECT_THROW(a.SelectNodes(u"b[["), EDOMException);
+
+    // Moving a node; a removed node stays usable and can go back.
+    a.InsertBefore(c, b);
+    EXPECT_EQ(doc.Xml(), u"<a><c/><b/></a>\r\n");
+    TNoeudXML retire = a.RemoveChild(b);
+    EXPECT_FALSE(retire.ParentNode());
+    c.AppendChild(retire);
+    EXPECT_EQ(doc.Xml(), u"<a><c><b/></c></a>\r\n");
+}
+
+TEST(DocumentXML, NodesKeepTheirDocumentAlive) {
+    TNoeudXML b;
+    TNoeudXML horsArbre;
+    {
+        TDocumentXML doc = Charger(u"<a><b n=\"1\"/></a>");
+        b = doc.DocumentElement().FirstChild();
+        horsArbre = doc.CreateElement(u"seul");
+        doc.DocumentElement().SetText(u"texte"); // b leaves the tree
+        EXPECT_TRUE(doc.LoadXML(u"<autre/>"));   // and the whole tree is replaced
+    }
+    EXPECT_EQ(b.GetAttribute(u"n"), u"1");
+    EXPECT_EQ(horsArbre.NodeName(), u"seul");
+    EXPECT_EQ(b.OwnerDocument().DocumentElement().NodeName(), u"autre");
+}
+
+TEST(DocumentXML, NamespaceDeclarationsSetAsAttributes) {
+    TDocumentXML doc = Charger(u"<a/>");
+    TNoeudXML a = doc.DocumentElement();
+    a.SetAttribute(u"xmlns", u"urn:ecole");
+    a.SetAttribute(u"xmlns:xsi", u"http://www.w3.org/2001/XMLSchema-instance");
+    a.SetAttribute(u"xsi:schemaLocation", u"urn:ecole file:///s.xsd");
+    EXPECT_EQ(a.GetAttribute(u"xmlns"), u"urn:ecole");
+    EXPECT_EQ(a.GetAttribute(u"xsi:schemaLocation"), u"urn:ecole file:///s.xsd");
+    EXPECT_EQ(doc.Xml(), u"<a xmlns=\"urn:ecole\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                         u"xsi:schemaLocation=\"urn:ecole file:///s.xsd\"/>\r\n");
+    EXPECT_EQ(a.SelectNodes(u"@xsi:schemaLocation").size(), 1u);
+    a.RemoveAttribute(u"xsi:schemaLocation");
+    EXPECT_FALSE(a.HasAttribute(u"xsi:schemaLocation"));
+}
+
+TEST_F(DossierTemporaire, SavesInTheDeclaredEncodingAndLoadsBack) {
+    TDocumentXML doc = Charger(u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>é€</a>");
+    EXPECT_EQ(doc.Encoding(), u"ISO-8859-1");
+    const std::string attendu = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<a>\xE9&#8364;</a>\r\n";
+    EXPECT_EQ(doc.XmlOctets(), attendu);
+    doc.Save(Chemin("latin.xml"));
+    EXPECT_EQ(LireFichier("latin.xml"), attendu);
+    EXPECT_FALSE(fs::exists(FDossier / "latin.xml.tmp"));
+
+    TDocumentXML relu = TDocumentXML::Creer();
+    ASSERT_TRUE(relu.Load(Chemin("latin.xml")));
+    EXPECT_EQ(relu.DocumentElement().Text(), u"é€");
+
+    EXPECT_FALSE(relu.Load(Chemin("absent.xml")));
+    EXPECT_FALSE(relu.ParseError().Raison.empty());
+    EXPECT_THROW(doc.Save(Chemin("pas/de/dossier.xml")), EFCreateError);
+}
+
+TEST_F(DossierTemporaire, ValidatesAgainstTheGivenSchemaOnly) {
+    EcrireFichier("s.xsd", R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
+  <xs:element name="a"><xs:complexType><xs:sequence>
+    <xs:element name="n" type="xs:int" maxOccurs="unbounded"/>
+  </xs:sequence></xs:complexType></xs:element>
+</xs:schema>)");
+    TErreurAnalyseXML erreur;
+    EXPECT_TRUE(Charger(u"<a><n>1</n></a>").ValiderSchema(Chemin("s.xsd"), erreur));
+    EXPECT_FALSE(Charger(u"<a>\n<n>1</n>\n<n>x</n></a>").ValiderSchema(Chemin("s.xsd"), erreur));
+    EXPECT_EQ(erreur.Ligne, 3);
+    EXPECT_FALSE(erreur.Raison.empty());
+
+    // A schema that includes another file is refused: nothing but the given file is read.
+    EcrireFichier("inclus.xsd", R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
+  <xs:element name="a"/></xs:schema>)");
+    EcrireFichier("principal.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:include "
+                                   "schemaLocation=\"" +
+                                       (FDossier / "inclus.xsd").string() + "\"/></xs:schema>");
+    EXPECT_THROW(Charger(u"<a/>").ValiderSchema(Chemin("principal.xsd"), erreur), EDOMException);
+    EXPECT_THROW(Charger(u"<a/>").ValiderSchema(Chemin("absent.xsd"), erreur), EFOpenError);
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "host/ApplicationCommuneVeltrane.h"
 
+#include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Format.h"
@@ -7,7 +8,10 @@
 #include "host/ApplicationQt.h"
 #include "host/CmdLine.h"
 #include "host/ModeCommit.h"
+#include "host/ParametresProcessus.h"
 #include "host/ServiceNTVeltrane.h"
+#include "platform/InstanceLock.h"
+#include "platform/SystemdUnits.h"
 
 TLX_CLASS_IMPL(TApplicationDBVeltrane)
 TLX_CLASS_IMPL(TApplicationCommuneVeltrane)
@@ -16,6 +20,17 @@ namespace {
 
 constexpr const char16_t* SParametreManquant = u"Paramètre \"%s\" manquant";
 constexpr const char16_t* SCommutateurInconnu = u"Paramètre \"%s\" inconnu sur la ligne de commande";
+constexpr const char16_t* SDroitsServices =
+    u"L'installation et la suppression des services nécessitent les droits d'administrateur (root).";
+constexpr const char16_t* SInstanceUnique =
+    u"Cette application ne peut être lancée qu'une seule fois sur ce poste.";
+constexpr const char16_t* SInstancesMax = u"Cette application ne peut être lancée que %d fois sur ce poste.";
+
+// Instance names are copied into buffers of this many characters.
+constexpr size_t cLongueurMaxNomInstance = 127;
+
+TCrochetTraiterMessages g_crochetAvant = nullptr;
+TCrochetTraiterMessages g_crochetApres = nullptr;
 
 enum class TVerbe { Aucun, Installation, Desinstallation, DesinstallationParCritere };
 
@@ -39,6 +54,20 @@ void MessageConsoleSansRetour(const String& AMessage, const String& ATitre, Type
     MessageConsole(AMessage, ATitre, AGenre);
 }
 
+// Installing and removing services is done in this process; without the right to, the user
+// is told and nothing is done.
+bool DroitGererServices() {
+    if (platform::systemd::MayManageServices()) return true;
+    TApplicationQt::AfficherBoite(SDroitsServices, TApplicationQt::mbErreur);
+    DefinirCodeSortie(1);
+    return false;
+}
+
+// The instance's default name: the executable's name without folder and extension.
+String NomInstanceParDefaut() {
+    return ChangeFileExt(ExtractFileName(ParamStr(0)), u"");
+}
+
 } // namespace
 
 String TexteErreurDetaille(IResultat* AResultat) {
@@ -55,6 +84,35 @@ String TexteErreurDetaille(IResultat* AResultat) {
         texte += u"\r\n" + ligne;
     }
     return texte;
+}
+
+String TexteResultatAvecSeparateur(IResultat* AResultat, bool AOption, const String& ASeparateur) {
+    return TexteResultats(AResultat, AOption, u"\r\n" + ASeparateur);
+}
+
+void TraiterMessagesApplication(uint8_t AParametre) {
+    // Read at each call: a hook may have replaced itself.
+    if (g_crochetAvant) g_crochetAvant(AParametre);
+    try {
+        if (auto* app = TApplicationQt::Instance()) app->ProcessMessages();
+    } catch (...) {
+        if (g_crochetApres) g_crochetApres(AParametre);
+        throw;
+    }
+    if (g_crochetApres) g_crochetApres(AParametre);
+}
+
+void DefinirCrochetAvantTraiterMessages(TCrochetTraiterMessages ACrochet) {
+    g_crochetAvant = ACrochet;
+}
+void DefinirCrochetApresTraiterMessages(TCrochetTraiterMessages ACrochet) {
+    g_crochetApres = ACrochet;
+}
+
+TApplicationCommuneVeltrane* GetApplicationCommuneVeltrane() {
+    auto* app = dynamic_cast<TApplicationCommuneVeltrane*>(GetApplicationVeltrane());
+    if (!app) throw EInvalidCast(rtl_messages::SInvalidCast);
+    return app;
 }
 
 void TApplicationCommuneVeltrane::SignalerErreurBase(IInterface* AErreur) {
@@ -131,7 +189,16 @@ int32_t TApplicationCommuneVeltrane::TraiterCommutateursServiceNT() {
     return 1;
 }
 
+void TApplicationCommuneVeltrane::InstallerServiceNT() {
+    if (DroitGererServices()) TApplicationDBVeltrane::InstallerServiceNT();
+}
+
+void TApplicationCommuneVeltrane::DesinstallerServiceNT() {
+    if (DroitGererServices()) TApplicationDBVeltrane::DesinstallerServiceNT();
+}
+
 void TApplicationCommuneVeltrane::DesinstallerServicesNTVeltrane(const String& ACritere) {
+    if (!DroitGererServices()) return;
     String message;
     TServiceControlManager::DesinstallerServicesVeltrane(ACritere, message);
     if (!message.empty()) TApplicationQt::AfficherBoite(message, TApplicationQt::mbInformation);
@@ -160,4 +227,45 @@ void TApplicationCommuneVeltrane::TerminerApplication() {
     TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
     TApplicationDBVeltrane::TerminerApplication();
+}
+
+bool TApplicationCommuneVeltrane::EtatModeExclusif(uint8_t AGenre) {
+    ComPtr<IConsultationEtatModeExclusif> etat;
+    if (AGenre > 2 || !TrouverConsultationEtatModeExclusif(etat)) return false;
+    switch (AGenre) {
+    case 0:
+        return true;
+    case 1:
+        return etat->EstDetenteurModeExclusif();
+    default:
+        return etat->EstEnModeExclusif() && !etat->EstDetenteurModeExclusif();
+    }
+}
+
+bool TApplicationCommuneVeltrane::AutoriserOperation(uint8_t AGenre, const String& ATitre, bool AOption) {
+    return AutoriserOperationEtendue(AGenre, ATitre, AOption, nullptr, 0);
+}
+
+bool TApplicationCommuneVeltrane::AutoriserOperationEtendue(uint8_t, const String&, bool, IInterface*,
+                                                            int32_t) {
+    return true;
+}
+
+bool TApplicationCommuneVeltrane::InstanceDejaLancee(const String& ANom, const String&) {
+    String nom = (ANom.empty() ? NomInstanceParDefaut() : ANom).substr(0, cLongueurMaxNomInstance);
+    // A place that cannot be tried at all counts as free, the guard then letting the program
+    // run rather than refusing every start.
+    return platform::HoldInstance(ToUtf8(nom)) == platform::InstanceLock::Taken;
+}
+
+void TApplicationCommuneVeltrane::VerifierInstanceUnique(bool AAfficherMessage, const String& ANom,
+                                                         const String& ANomClasseFenetre,
+                                                         int32_t ANombreMax) {
+    String nom = ANom.empty() ? NomInstanceParDefaut() : ANom;
+    for (int32_t i = 1; i <= ANombreMax; ++i)
+        if (!InstanceDejaLancee(i == 1 ? nom : nom + IntToStr(i), ANomClasseFenetre)) return;
+    String message;
+    if (AAfficherMessage)
+        message = ANombreMax == 1 ? String(SInstanceUnique) : Format(SInstancesMax, ANombreMax);
+    throw Exception(message);
 }

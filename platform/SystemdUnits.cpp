@@ -23,6 +23,7 @@ namespace {
 constexpr const char* kDefaultDirectory = "/etc/systemd/system";
 constexpr const char* kWants = "multi-user.target.wants";
 StateQuery g_stateQuery = nullptr;
+ManageCheck g_manageCheck = nullptr;
 
 std::string UnitFile(const std::string& AName) {
     return AName + ".service";
@@ -276,6 +277,21 @@ bool StopService(const std::string& AName) {
 
 void SetStateQuery(StateQuery AQuery) {
     g_stateQuery = AQuery;
+}
+
+bool MayManageServices() {
+    if (g_manageCheck) return g_manageCheck();
+    // The folder is created on the first installation: then its nearest existing parent
+    // decides. The effective user is asked, as the writes will be made with it.
+    fs::path dir = UnitDirectory();
+    std::error_code ec;
+    while (!fs::exists(dir, ec) && dir.has_relative_path()) dir = dir.parent_path();
+    if (dir.empty()) dir = ".";
+    return faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+void SetManageCheck(ManageCheck ACheck) {
+    g_manageCheck = ACheck;
 }
 
 } // namespace platform::systemd

@@ -63,4 +63,11 @@ bool StopService(const std::string& AName);
 using StateQuery = uint32_t (*)(const std::string& AName);
 void SetStateQuery(StateQuery AQuery);
 
+// Whether this process may install and remove services: it may write into the unit folder,
+// which for the manager's own folder means running as root.
+bool MayManageServices();
+// Tests replace the check; null puts the real one back.
+using ManageCheck = bool (*)();
+void SetManageCheck(ManageCheck ACheck);
+
 } // namespace platform::systemd

@@ -33,6 +33,7 @@ protected:
     void TearDown() override {
         TApplicationQt::DefinirSortieMessages(nullptr);
         platform::systemd::SetStateQuery(nullptr);
+        platform::systemd::SetManageCheck(nullptr);
         unsetenv("TLX_SYSTEMD_UNIT_DIR");
         fs::remove_all(racine);
     }
@@ -186,6 +187,44 @@ TEST_F(ServiceNT, SearchAndRemovalByCriterion) {
     platform::systemd::SetStateQuery(EtatLance); // a service that stays running
     TServiceControlManager::DesinstallerServicesVeltrane(u"", message);
     EXPECT_EQ(message, u"Le service Veltrane - TLX Serveur 220 1 est lancé ...");
+}
+
+TEST_F(ServiceNT, TheAdministrationsVerbsNeedTheRightToManageServices) {
+    DefinirParametresProcessus({u"/opt/tlx/tlxserveur"});
+    RecreerServiceNTVeltrane();
+    auto app = CreerApplication<TApplicationCommuneVeltrane>();
+    app->SetIdentifiantServiceNT(u"S");
+    app->SetTitreServiceNT(u"TLX 1");
+    const std::string refus =
+        "L'installation et la suppression des services nécessitent les droits d'administrateur (root).|";
+
+    platform::systemd::SetManageCheck([] { return false; });
+    app->InstallerServiceNT();
+    EXPECT_EQ(g_messages, refus);
+    EXPECT_EQ(CodeSortie(), 1);
+    EXPECT_FALSE(fs::exists(racine / "S.service"));
+
+    platform::systemd::SetManageCheck(nullptr); // the test's own folder may be written
+    g_messages.clear();
+    DefinirCodeSortie(0);
+    app->InstallerServiceNT();
+    EXPECT_EQ(g_messages,
+              "Au prochain démarrage de l'ordinateur tlxserveur sera exécuté comme un service Windows.|");
+    EXPECT_TRUE(fs::exists(racine / "S.service"));
+
+    platform::systemd::SetManageCheck([] { return false; });
+    g_messages.clear();
+    app->DesinstallerServiceNT();
+    app->DesinstallerServicesNTVeltrane(u"TLX");
+    EXPECT_EQ(g_messages, refus + refus);
+    EXPECT_TRUE(fs::exists(racine / "S.service"));
+
+    platform::systemd::SetManageCheck(nullptr);
+    g_messages.clear();
+    app->DesinstallerServicesNTVeltrane(u"TLX");
+    EXPECT_EQ(g_messages,
+              "Le service Veltrane - TLX 1 a été supprimé, il n'est plus enregistré comme service Windows.|");
+    EXPECT_FALSE(fs::exists(racine / "S.service"));
 }
 
 } // namespace

@@ -137,4 +137,18 @@ TEST_F(SystemdUnits, ListReadsEveryServiceInNameOrder) {
     EXPECT_EQ(list[1].Name, "B");
 }
 
+TEST_F(SystemdUnits, ManagingServicesNeedsTheRightToWriteTheFolder) {
+    // Not created yet: the writable parent decides.
+    EXPECT_TRUE(sd::MayManageServices());
+    sd::SetManageCheck([] { return false; });
+    EXPECT_FALSE(sd::MayManageServices());
+    sd::SetManageCheck(nullptr);
+    if (geteuid() != 0) {
+        fs::create_directories(root);
+        fs::permissions(root, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_FALSE(sd::MayManageServices());
+        fs::permissions(root, fs::perms::owner_all);
+    }
+}
+
 } // namespace

@@ -5,9 +5,8 @@
 // message-processing helpers, and the simple-message service through which code without a
 // window shows its messages (on the console, since the server has no window).
 //
-// The original also checked the version of the operating system and of its XML library
-// before anything else; here the packages the program is built on are the prerequisites,
-// and nothing is left to check at run time.
+// Nothing checks the versions of the operating system or of the XML library at run time: the
+// packages the program is built on are its prerequisites.
 
 #include "host/ApplicationVeltrane.h"
 

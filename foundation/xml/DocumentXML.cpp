@@ -532,7 +532,15 @@ void TNoeudXML::SetNodeValue(const String& AValeur) const {
         break;
     case XML_ATTRIBUTE_NODE: {
         auto* a = reinterpret_cast<xmlAttrPtr>(n);
-        xmlSetNsProp(a->parent, a->ns, a->name, X(U8(AValeur)));
+        if (a->parent) {
+            xmlSetNsProp(a->parent, a->ns, a->name, X(U8(AValeur)));
+            break;
+        }
+        // Out of the tree there is no element to set it through (the library would make
+        // a new attribute and leave this one as it was): its text is replaced in place.
+        xmlFreeNodeList(a->children);
+        a->children = a->last = xmlNewDocText(a->doc, X(U8(AValeur)));
+        a->children->parent = n;
         break;
     }
     default:

@@ -1,7 +1,9 @@
 #include "foundation/xml/SauvegardeurXML.h"
 
+#include "foundation/crypto/Hexa.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/FormatSettings.h"
+#include "foundation/text/SautsDeLigne.h"
 
 #include <charconv>
 #include <iterator>
@@ -62,17 +64,6 @@ bool TexteEnBooleen(const String& ATexte) {
     }
 }
 
-String OctetsEnHexa(const uint8_t* AOctets, size_t ANombre) {
-    static constexpr char16_t chiffres[] = u"0123456789ABCDEF";
-    String r;
-    r.reserve(ANombre * 2);
-    for (size_t i = 0; i < ANombre; ++i) {
-        r += chiffres[AOctets[i] >> 4];
-        r += chiffres[AOctets[i] & 0xF];
-    }
-    return r;
-}
-
 int ValeurHexa(char16_t c) {
     if (c >= u'0' && c <= u'9') return c - u'0';
     if (c >= u'A' && c <= u'F') return c - u'A' + 10;
@@ -82,28 +73,12 @@ int ValeurHexa(char16_t c) {
 
 // Fills at most ANombre bytes from the hexadecimal pairs of the text, up to the first
 // character that is no hexadecimal digit.
-void HexaEnOctets(const String& ATexte, uint8_t* AOctets, size_t ANombre) {
+void LireHexa(const String& ATexte, uint8_t* AOctets, size_t ANombre) {
     for (size_t i = 0; i < ANombre && 2 * i + 1 < ATexte.size(); ++i) {
         const int fort = ValeurHexa(ATexte[2 * i]), faible = ValeurHexa(ATexte[2 * i + 1]);
         if (fort < 0 || faible < 0) return;
         AOctets[i] = uint8_t(fort << 4 | faible);
     }
-}
-
-// Every line break (CR, LF or CR LF) as CR LF.
-String SautsDeLigneCRLF(const String& ATexte) {
-    String r;
-    r.reserve(ATexte.size());
-    for (size_t i = 0; i < ATexte.size(); ++i) {
-        const char16_t c = ATexte[i];
-        if (c == u'\r' || c == u'\n') {
-            r += u"\r\n";
-            if (c == u'\r' && i + 1 < ATexte.size() && ATexte[i + 1] == u'\n') ++i;
-        } else {
-            r += c;
-        }
-    }
-    return r;
 }
 
 bool EstBlanc(const String& ATexte) {
@@ -176,16 +151,16 @@ std::unique_ptr<TProprietes::TValeurProp> LireValeur(const TNoeudXML& AElement, 
         return std::make_unique<TValeurProp>(TDateTime(double(TexteEnReel(val))));
     if (ATag == cTags[TProprietes::tvBoolean]) return std::make_unique<TValeurProp>(TexteEnBooleen(val));
     if (ATag == cTags[TProprietes::tvString])
-        return std::make_unique<TValeurProp>(SautsDeLigneCRLF(AElement.Text()));
+        return std::make_unique<TValeurProp>(AjusterSautsDeLigne(AElement.Text(), SDL_CRLF));
     if (ATag == cTags[TProprietes::tvSet]) {
         TProprietes::TypeByteSet s;
-        HexaEnOctets(AElement.Text(), s.Data(), TProprietes::TypeByteSet::Size);
+        LireHexa(AElement.Text(), s.Data(), TProprietes::TypeByteSet::Size);
         return std::make_unique<TValeurProp>(s);
     }
     if (ATag == cTags[TProprietes::tvBlob]) {
         const String texte = AElement.Text();
         TBytes octets(texte.size() / 2);
-        HexaEnOctets(texte, octets.data(), octets.size());
+        LireHexa(texte, octets.data(), octets.size());
         return std::make_unique<TValeurProp>(TypeValeurProp::Blob(std::move(octets)));
     }
     if (ATag == cTags[TProprietes::tvProprietes]) {

@@ -179,6 +179,20 @@ TEST(DocumentXML, NodesKeepTheirDocumentAlive) {
     EXPECT_EQ(b.OwnerDocument().DocumentElement().NodeName(), u"autre");
 }
 
+TEST(DocumentXML, AttributesOutOfTheTreeTakeNewValues) {
+    TDocumentXML doc = Charger(u"<a n=\"1\" m=\"2\"/>");
+    TNoeudXML a = doc.DocumentElement();
+    const TNoeudXML copie = a.Attributes().front().CloneNode(true);
+    const TNoeudXML retire = a.Attributes().back();
+    a.RemoveAttribute(u"m");
+    for (const TNoeudXML& attribut : {copie, retire}) {
+        attribut.SetNodeValue(u"x & <y>");
+        EXPECT_EQ(attribut.NodeValue(), u"x & <y>");
+    }
+    a.Attributes().front().SetNodeValue(u"3");
+    EXPECT_EQ(doc.Xml(), u"<a n=\"3\"/>\r\n");
+}
+
 TEST(DocumentXML, NamespaceDeclarationsSetAsAttributes) {
     TDocumentXML doc = Charger(u"<a/>");
     TNoeudXML a = doc.DocumentElement();

@@ -102,7 +102,7 @@ TEST(SauvegardeurXML, WhatIsWrittenReadsBackEqual) {
     EXPECT_EQ(piLu.GetAvecException(u"pi"), TypeValeurProp(3.14159265358979L));
 }
 
-TEST(SauvegardeurXML, ReadingAcceptsTheOriginalsForms) {
+TEST(SauvegardeurXML, ReadingAcceptsLooserForms) {
     TProprietes p;
     Lire(u"<r>"
          u"<Boolean nom=\"v1\" val=\"True\"/><Boolean nom=\"v2\" val=\"false\"/><Boolean nom=\"v3\" "

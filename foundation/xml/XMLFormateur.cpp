@@ -125,8 +125,10 @@ TNoeudXML TXMLFormateur::AjouterElement(const TNoeudXML& AParent, const String& 
 
 TNoeudXML TXMLFormateur::AjouterCommentaire(const TNoeudXML& AParent, const String& ATexte,
                                             const TNoeudXML& AAvant) {
-    const String texte = ATexte == u"*" ? String(size_t(std::max(69 - 4 * Indentation(AParent), 0)), u'*')
-                                        : ReplaceAll(ATexte, u"--", u"==");
+    String texte = ATexte == u"*" ? String(size_t(std::max(69 - 4 * Indentation(AParent), 0)), u'*')
+                                  : ReplaceAll(ATexte, u"--", u"==");
+    // A comment may hold neither "--" nor a final "-", which would read as "--->".
+    if (!texte.empty() && texte.back() == u'-') texte.back() = u'=';
     return AjouterElement(AParent, AParent.OwnerDocument().CreateComment(texte), AAvant);
 }
 

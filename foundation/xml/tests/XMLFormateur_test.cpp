@@ -52,10 +52,13 @@ TEST(XMLFormateur, BoxedTitleLinesAreOfEqualLength) {
     const TNoeudXML a = doc.DocumentElement();
     TXMLFormateur::AjouterCommentaireTitre(a, u"Options");
     TXMLFormateur::AjouterCommentaire(a, u"a--b");
+    TXMLFormateur::AjouterCommentaire(a, u"fin-");
     const String etoiles(69, u'*');
     const String titre = u"  Options  " + String(58, u' ');
     EXPECT_EQ(a.Xml(), u"<a>\r\n\t<!--" + etoiles + u"-->\r\n\t<!--" + titre + u"-->\r\n\t<!--" + etoiles +
-                           u"-->\r\n\t<!--a==b-->\r\n</a>");
+                           u"-->\r\n\t<!--a==b-->\r\n\t<!--fin=-->\r\n</a>");
+    // What is written reads back.
+    EXPECT_TRUE(TDocumentXML::Creer().LoadXML(a.Xml()));
     EXPECT_EQ(titre.size(), 69u);
 
     const TNoeudXML b = TXMLFormateur::AjouterElement(a, u"b", -1);

@@ -132,7 +132,16 @@ TEST_P(ClientHttp, FailuresRaiseWithTheirCode) {
 using ClientHttpAttente = AvecApplication;
 
 TEST_F(ClientHttpAttente, AnInterruptedWaitLeavesTheSessionUsable) {
-    TServeurEssai serveur([](const TRequeteRecue&) { return Reponse("200 OK", "ok"); }, false);
+    // The first answer waits for the interrupted request to be given up: an answer come at once
+    // would end the request before it ever waits.
+    std::promise<void> abandonnee;
+    std::shared_future<void> abandon = abandonnee.get_future().share();
+    TServeurEssai serveur(
+        [abandon](const TRequeteRecue&) {
+            abandon.wait();
+            return Reponse("200 OK", "ok");
+        },
+        false);
     auto attente = CreerAttenteRetourAsynchrone();
     {
         TClientHttp client(attente.get(), u"127.0.0.1", serveur.Port());
@@ -140,6 +149,7 @@ TEST_F(ClientHttpAttente, AnInterruptedWaitLeavesTheSessionUsable) {
         attente->Interrompre();
         EXPECT_THROW(requete.Executer({}, String()), EAbort);
     }
+    abandonnee.set_value();
     attente = CreerAttenteRetourAsynchrone();
     TClientHttp autre(attente.get(), u"127.0.0.1", serveur.Port());
     TRequeteHttp requete(&autre, u"GET", u"/", false);

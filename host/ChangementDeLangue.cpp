@@ -379,6 +379,8 @@ bool TModuleDeRessources::MettreAJour(const String& ABaseUrl) {
     TClientHttp client(nullptr, url.NomServeur, url.PortIp);
     const String entete = url.AutentificationBasique();
     bool aJour = false;
+    // The checksum the server gives, when it gives one.
+    String empreinteServeur;
     if (FichierExiste(FNomFichier)) {
         TypeEmpreinteMD5 empreinte;
         {
@@ -387,13 +389,22 @@ bool TModuleDeRessources::MettreAJour(const String& ABaseUrl) {
         }
         TRequeteHttp requete(&client, u"GET", url.ParamUrl + u".md5", url.Https);
         requete.Executer({}, entete);
-        if (requete.StrStatutReponse() == u"200")
-            aJour = SameText(TEncoding::Default()->GetString(requete.FReponse), DigestEnHexa(empreinte));
+        if (requete.StrStatutReponse() == u"200") {
+            empreinteServeur = TEncoding::Default()->GetString(requete.FReponse);
+            aJour = SameText(empreinteServeur, DigestEnHexa(empreinte));
+        }
     }
     if (!aJour) {
         TRequeteHttp requete(&client, u"GET", url.ParamUrl, url.Https);
         requete.Executer({}, entete);
         if (requete.StrStatutReponse() == u"200") {
+            // A download that does not match that checksum is damaged (or not the module at
+            // all): the module in place, which works, is kept.
+            if (!empreinteServeur.empty()) {
+                TypeEmpreinteMD5 empreinte;
+                Md5DeOctets(requete.FReponse, empreinte);
+                if (!SameText(Trim(empreinteServeur), DigestEnHexa(empreinte))) return false;
+            }
             // Written beside it, then put in its place: a failed write leaves the module whole.
             const std::string cible = ToUtf8(FNomFichier), temporaire = cible + ".maj";
             {

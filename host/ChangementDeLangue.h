@@ -180,7 +180,8 @@ public:
     // Attaches the module to each of the program's modules, each owning a load of its own.
     void AttacherATousLesModules();
     // Brings the file up to date from ABaseUrl + its name, checked first against the ".md5"
-    // beside it. Answers whether the file is current. Raises EExceptionWinhttp.
+    // beside it; a download that does not match that checksum leaves the file as it is.
+    // Answers whether the file is current. Raises EExceptionWinhttp.
     bool MettreAJour(const String& ABaseUrl);
 
 private:

@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QUrl>
 #include <condition_variable>
+#include <shared_mutex>
 #include <utility>
 #include <vector>
 
@@ -115,7 +116,9 @@ EExceptionWinhttp::EExceptionWinhttp(uint32_t ACode) : Exception(MessageErreurHt
 // ---- Sessions ----
 
 // A session is a network access manager living on a thread of its own, which runs the
-// exchanges of every request made in it.
+// exchanges of every request made in it. Its connections and requests share it: closed (at the
+// latest when the Qt application ends) while some are still about, it stays in memory until
+// the last goes, refusing any further exchange.
 struct TSessionHttp {
     explicit TSessionHttp(const QString& AAgent) : Agent(AAgent) {
         Gestionnaire = new QNetworkAccessManager();
@@ -125,19 +128,41 @@ struct TSessionHttp {
         Executer([this] { Gestionnaire->setProxyFactory(new FabriqueProxy()); });
     }
 
-    ~TSessionHttp() {
-        Executer([this] { delete Gestionnaire; });
-        Thread.quit();
-        Thread.wait();
-    }
+    ~TSessionHttp() { Fermer(); }
 
-    // Runs AAction on the session's thread and waits for it.
+    // Runs AAction on the session's thread and waits for it. False, nothing run, once the
+    // session is closed.
     template <class F>
-    void Executer(F AAction) {
+    bool Executer(F AAction) {
+        std::shared_lock garde(VerrouFermeture);
+        if (Fermee) return false;
         if (QThread::currentThread() == &Thread)
             AAction();
         else
             QMetaObject::invokeMethod(Gestionnaire, std::move(AAction), Qt::BlockingQueuedConnection);
+        return true;
+    }
+
+    // Ends the exchanges under way, which fail as cancelled, and stops the thread.
+    void Fermer() {
+        {
+            std::unique_lock garde(VerrouFermeture);
+            if (Fermee) return;
+            auto fermer = [this] {
+                // Their requests are told now: the replies go with the manager, without a word.
+                for (QNetworkReply* reponse : Gestionnaire->findChildren<QNetworkReply*>())
+                    if (reponse->isRunning()) reponse->abort();
+                delete Gestionnaire;
+                Gestionnaire = nullptr;
+            };
+            if (QThread::currentThread() == &Thread)
+                fermer();
+            else
+                QMetaObject::invokeMethod(Gestionnaire, fermer, Qt::BlockingQueuedConnection);
+            Fermee = true;
+        }
+        Thread.quit();
+        Thread.wait();
     }
 
     // The proxies of the system's configuration (http_proxy, https_proxy, no_proxy) as they
@@ -163,14 +188,17 @@ struct TSessionHttp {
     QSslConfiguration ConfigurationTls;
     QThread Thread;
     QNetworkAccessManager* Gestionnaire;
+    // Taken shared by every run on the thread, alone to close.
+    std::shared_mutex VerrouFermeture;
+    bool Fermee = false;
 };
 
 namespace {
 
 struct TSessions {
     std::mutex Verrou;
-    std::unique_ptr<TSessionHttp> Synchrone;
-    std::unique_ptr<TSessionHttp> Asynchrone;
+    std::shared_ptr<TSessionHttp> Synchrone;
+    std::shared_ptr<TSessionHttp> Asynchrone;
     bool FinaliseurDeclare = false;
 };
 
@@ -188,16 +216,14 @@ QString AgentUtilisateur() {
     return QString::fromStdString(nom);
 }
 
-} // namespace
-
-TSessionHttp* TSingletonSessionWinHttp::GetSession(bool AAsynchrone) {
+std::shared_ptr<TSessionHttp> SessionPartagee(bool AAsynchrone) {
     auto& s = Sessions();
     std::lock_guard garde(s.Verrou);
     auto& session = AAsynchrone ? s.Asynchrone : s.Synchrone;
     if (!session) {
         // The sessions' threads run Qt event loops, which need the process's Qt application.
         if (!QCoreApplication::instance()) throw EExceptionWinhttp(ERROR_WINHTTP_NOT_INITIALIZED);
-        session = std::make_unique<TSessionHttp>(AgentUtilisateur());
+        session = std::make_shared<TSessionHttp>(AgentUtilisateur());
         if (!s.FinaliseurDeclare) {
             s.FinaliseurDeclare = true;
             DeclarerFinaliseur(&TSingletonSessionWinHttp::Finaliser);
@@ -205,7 +231,13 @@ TSessionHttp* TSingletonSessionWinHttp::GetSession(bool AAsynchrone) {
         // Their threads stop with the Qt application at the latest.
         qAddPostRoutine(&TSingletonSessionWinHttp::Finaliser);
     }
-    return session.get();
+    return session;
+}
+
+} // namespace
+
+TSessionHttp* TSingletonSessionWinHttp::GetSession(bool AAsynchrone) {
+    return SessionPartagee(AAsynchrone).get();
 }
 
 void TSingletonSessionWinHttp::Reinitialiser() {
@@ -216,7 +248,7 @@ void TSingletonSessionWinHttp::Reinitialiser() {
 }
 
 void TSingletonSessionWinHttp::Finaliser() {
-    std::unique_ptr<TSessionHttp> synchrone, asynchrone;
+    std::shared_ptr<TSessionHttp> synchrone, asynchrone;
     {
         auto& s = Sessions();
         std::lock_guard garde(s.Verrou);
@@ -224,23 +256,23 @@ void TSingletonSessionWinHttp::Finaliser() {
         asynchrone = std::move(s.Asynchrone);
         s.FinaliseurDeclare = false;
     }
-    synchrone.reset();
-    asynchrone.reset();
+    if (synchrone) synchrone->Fermer();
+    if (asynchrone) asynchrone->Fermer();
 }
 
 // ---- Connections ----
 
 struct TConnexionHttp {
-    TSessionHttp* Session;
+    std::shared_ptr<TSessionHttp> Session;
     QString Serveur;
     uint16_t Port;
 };
 
 TClientHttp::TClientHttp(IAttenteRetourAsynchrone* AAttente, const String& AServeur, uint16_t APortIp)
     : FAttente(AAttente) {
-    TSessionHttp* session = TSingletonSessionWinHttp::GetSession(AAttente != nullptr);
+    std::shared_ptr<TSessionHttp> session = SessionPartagee(AAttente != nullptr);
     if (AServeur.empty()) throw EExceptionWinhttp(ERROR_WINHTTP_INVALID_URL);
-    FConnexion.reset(new TConnexionHttp{session, VersQt(AServeur), APortIp});
+    FConnexion.reset(new TConnexionHttp{std::move(session), VersQt(AServeur), APortIp});
 }
 
 TClientHttp::~TClientHttp() = default;
@@ -250,7 +282,7 @@ TClientHttp::~TClientHttp() = default;
 // What a request keeps of its exchange. The reply lives on the session's thread and is
 // touched there only.
 struct TRequeteQt {
-    TSessionHttp* Session;
+    std::shared_ptr<TSessionHttp> Session;
     QNetworkRequest Requete;
     QByteArray Methode;
     QNetworkReply* Reponse = nullptr;
@@ -398,7 +430,7 @@ void TRequeteHttp::Envoyer(const TBytes& ACorps, const String& AEntetes) {
     if (!FAttente) FReponse.clear();
 
     TRequeteQt* r = FRequete.get();
-    r->Session->Executer([this, r, requete, corps] {
+    const bool envoyee = r->Session->Executer([this, r, requete, corps] {
         if (r->Reponse) {
             r->Reponse->disconnect();
             r->Reponse->deleteLater();
@@ -420,6 +452,11 @@ void TRequeteHttp::Envoyer(const TBytes& ACorps, const String& AEntetes) {
         QObject::connect(reponse, &QNetworkReply::finished, reponse,
                          [this, r, reponse] { TerminerReponse(r, reponse); });
     });
+    // Its reply went with the session.
+    if (!envoyee) {
+        r->Reponse = nullptr;
+        throw EExceptionWinhttp(ERROR_WINHTTP_OPERATION_CANCELLED);
+    }
 }
 
 void TRequeteHttp::LireDonnees(QNetworkReply* AReponse) {
@@ -456,13 +493,14 @@ void TRequeteHttp::Detacher() {
     // Outside Executer the reply is already gone.
     if (!FRequete || !FRequete->Reponse) return;
     TRequeteQt* r = FRequete.get();
-    r->Session->Executer([r] {
-        if (!r->Reponse) return;
-        r->Reponse->disconnect();
-        r->Reponse->abort();
-        r->Reponse->deleteLater();
-        r->Reponse = nullptr;
-    });
+    if (!r->Session->Executer([r] {
+            if (!r->Reponse) return;
+            r->Reponse->disconnect();
+            r->Reponse->abort();
+            r->Reponse->deleteLater();
+            r->Reponse = nullptr;
+        }))
+        r->Reponse = nullptr; // it went with the session
 }
 
 void TRequeteHttp::Executer(const TBytes& ACorps, const String& AEntetes) {

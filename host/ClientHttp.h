@@ -130,7 +130,8 @@ public:
     void AjouterCertificatClient(const TCertificatClient* APtrCertif);
     // Sends the request with its body and extra header lines ("Name: value", CRLF between
     // lines), and collects the answer into FReponse. Raises EExceptionWinhttp when the
-    // exchange fails; an answer of any status is not a failure.
+    // exchange fails; an answer of any status is not a failure. Once the client's session is
+    // closed, an exchange under way and any later one fail as cancelled.
     void Executer(const TBytes& ACorps, const String& AEntetes);
     // The answer's header of that level: the status code (19), the status text (20), every
     // header line (22), or a header by its level; empty when absent or longer than 499

@@ -148,6 +148,10 @@ private:
             if (!DansRessources(d, 16)) return false;
             size_t fichier;
             if (!VersFichier(*U32At(d), *U32At(d + 4), fichier)) return false;
+            // Every resource carries copies of its names, which directories may share.
+            const size_t caracteres = type.size() + nom.size();
+            if (caracteres > budgetNoms_) return false;
+            budgetNoms_ -= caracteres;
             resources.push_back({type, nom, image_ + fichier, *U32At(d + 4)});
             break;
         }
@@ -160,6 +164,8 @@ private:
     size_t racine_ = 0;
     size_t finRacine_ = 0;
     mutable size_t budget_ = 1 << 20;
+    // The characters of the names reported in all.
+    mutable size_t budgetNoms_ = 1 << 24;
 };
 
 // ---- Loaded data modules and the program's module list ----

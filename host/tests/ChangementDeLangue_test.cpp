@@ -258,6 +258,8 @@ TEST_F(ChargementModule, TheNotifiablesPrepareThenApplyTheModuleAttachedToThePro
 // Serves a language module and its ".md5" under /langues/, counting the downloads.
 struct TDepotModules {
     std::string Module;
+    // What the download gives instead of the module, when set.
+    std::string Endommage;
     std::atomic<int> Telechargements{0};
     essaihttp::TServeurEssai Serveur{
         [this](const essaihttp::TRequeteRecue& r) -> QByteArray {
@@ -273,24 +275,40 @@ struct TDepotModules {
             }
             if (r.Ligne.startsWith("GET /langues/Eng.dll ")) {
                 ++Telechargements;
-                return essaihttp::Reponse("200 OK", QByteArray::fromStdString(Module));
+                return essaihttp::Reponse("200 OK",
+                                          QByteArray::fromStdString(Endommage.empty() ? Module : Endommage));
             }
             return essaihttp::Reponse("404 Not Found", "");
         },
         false};
 };
 
-TEST_F(ChargementModule, AnOutdatedModuleIsDownloadedFirstAndAFailedUpdateKeepsTheFile) {
-    TDepotModules depot;
-    const auto image = testpe::ImagePe(
-        {{Res::Id(10), Res::Nom(u"CHAINES"), Chaines("<chaine cle=\"Essai_RS_Maj\">mis à jour</chaine>")}});
-    depot.Module.assign(image.begin(), image.end());
-    EcrireModule("Eng.dll", "<chaine cle=\"Essai_RS_Maj\">ancien</chaine>");
-    Ecrire("Config.lng", "Defaut=Eng.dll\r\nCheminMiseAJour=http://127.0.0.1:" +
-                             std::to_string(depot.Serveur.Port()) + "/langues/\r\n");
-    TChaineRessource chaine(u"Essai_RS_Maj", u"original");
-    ComPtr<TDictionnaireTraductions> dictionnaire(new TDictionnaireTraductions(String()));
+// Eng.dll in the folder, translating Essai_RS_Maj "ancien"; the depot's module "mis à jour";
+// "Config.lng" giving the depot as update path.
+class MiseAJour : public AvecDossier {
+protected:
+    void SetUp() override {
+        AvecDossier::SetUp();
+        depot = std::make_unique<TDepotModules>();
+        const auto image = testpe::ImagePe(
+            {{Res::Id(10), Res::Nom(u"CHAINES"), Chaines("<chaine cle=\"Essai_RS_Maj\">mis à jour</chaine>")}});
+        depot->Module.assign(image.begin(), image.end());
+        EcrireModule("Eng.dll", "<chaine cle=\"Essai_RS_Maj\">ancien</chaine>");
+        Ecrire("Config.lng", "Defaut=Eng.dll\r\nCheminMiseAJour=http://127.0.0.1:" +
+                                 std::to_string(depot->Serveur.Port()) + "/langues/\r\n");
+    }
+    void TearDown() override {
+        depot.reset();
+        AvecDossier::TearDown();
+    }
 
+    std::unique_ptr<TDepotModules> depot;
+    TChaineRessource chaine{u"Essai_RS_Maj", u"original"};
+};
+
+TEST_F(MiseAJour, AnOutdatedModuleIsDownloadedFirstAndAFailedUpdateKeepsTheFile) {
+    TDepotModules& depot = *this->depot;
+    ComPtr<TDictionnaireTraductions> dictionnaire(new TDictionnaireTraductions(String()));
     TChangementDeLangue c(Dossier());
     c.ListeNotifiables() = {dictionnaire.get()};
     EXPECT_EQ(c.NomModulePourLaLocale(0, true), Dossier() + u"Eng.dll");
@@ -309,6 +327,25 @@ TEST_F(ChargementModule, AnOutdatedModuleIsDownloadedFirstAndAFailedUpdateKeepsT
     horsLigne.ListeNotifiables() = {dictionnaire.get()};
     EXPECT_TRUE(horsLigne.ChargerModuleDeRessources(Dossier() + u"Eng.dll", nullptr));
     EXPECT_EQ(Lire("Eng.dll"), depot.Module);
+}
+
+TEST_F(MiseAJour, ADownloadThatDoesNotMatchItsChecksumLeavesTheModuleInPlace) {
+    TDepotModules& depot = *this->depot;
+    const std::string enPlace = Lire("Eng.dll");
+    ComPtr<TDictionnaireTraductions> dictionnaire(new TDictionnaireTraductions(String()));
+    TChangementDeLangue c(Dossier());
+    c.ListeNotifiables() = {dictionnaire.get()};
+
+    const std::string endommages[] = {depot.Module.substr(0, depot.Module.size() / 2),
+                                      "<html>Service indisponible</html>"};
+    for (const std::string& endommage : endommages) {
+        depot.Endommage = endommage;
+        EXPECT_TRUE(c.ChargerModuleDeRessources(Dossier() + u"Eng.dll", nullptr));
+        EXPECT_EQ(Lire("Eng.dll"), enPlace);
+        EXPECT_EQ(dictionnaire->TraductionParCle(u"Essai_RS_Maj"), u"ancien");
+    }
+    EXPECT_EQ(depot.Telechargements, 2);
+    EXPECT_FALSE(std::filesystem::exists(dossier + "Eng.dll.maj"));
 }
 
 } // namespace

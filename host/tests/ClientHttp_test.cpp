@@ -2,8 +2,11 @@
 #include "host/ModeCommit.h"
 #include "host/tests/ServeurEssai.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -129,7 +132,16 @@ TEST_P(ClientHttp, FailuresRaiseWithTheirCode) {
 using ClientHttpAttente = AvecApplication;
 
 TEST_F(ClientHttpAttente, AnInterruptedWaitLeavesTheSessionUsable) {
-    TServeurEssai serveur([](const TRequeteRecue&) { return Reponse("200 OK", "ok"); }, false);
+    // The first answer waits for the interrupted request to be given up: an answer come at once
+    // would end the request before it ever waits.
+    std::promise<void> abandonnee;
+    std::shared_future<void> abandon = abandonnee.get_future().share();
+    TServeurEssai serveur(
+        [abandon](const TRequeteRecue&) {
+            abandon.wait();
+            return Reponse("200 OK", "ok");
+        },
+        false);
     auto attente = CreerAttenteRetourAsynchrone();
     {
         TClientHttp client(attente.get(), u"127.0.0.1", serveur.Port());
@@ -137,11 +149,60 @@ TEST_F(ClientHttpAttente, AnInterruptedWaitLeavesTheSessionUsable) {
         attente->Interrompre();
         EXPECT_THROW(requete.Executer({}, String()), EAbort);
     }
+    abandonnee.set_value();
     attente = CreerAttenteRetourAsynchrone();
     TClientHttp autre(attente.get(), u"127.0.0.1", serveur.Port());
     TRequeteHttp requete(&autre, u"GET", u"/", false);
     requete.Executer({}, String());
     EXPECT_EQ(Texte(requete.FReponse), "ok");
+}
+
+TEST_F(ClientHttpAttente, TheEndOfTheApplicationCancelsARequestUnderWayAndRetiresItsClient) {
+    std::promise<void> recue, liberee;
+    std::once_flag premiere;
+    std::shared_future<void> liberation = liberee.get_future().share();
+    // Answers once the test lets it, holding the request under way meanwhile.
+    TServeurEssai serveur(
+        [&recue, &premiere, liberation](const TRequeteRecue&) {
+            std::call_once(premiere, [&recue] { recue.set_value(); });
+            liberation.wait();
+            return Reponse("200 OK", "trop tard");
+        },
+        false);
+    auto client = std::make_unique<TClientHttp>(nullptr, u"127.0.0.1", serveur.Port());
+    std::promise<String> message;
+    std::future<String> resultat = message.get_future();
+    std::thread demandeur([&client, &message] {
+        TRequeteHttp requete(client.get(), u"GET", u"/", false);
+        try {
+            requete.Executer({}, String());
+            message.set_value(u"no failure");
+        } catch (const EExceptionWinhttp& e) {
+            message.set_value(e.Message());
+        }
+    });
+    recue.get_future().wait();
+
+    qt.reset();
+    // Without an answer the thread would wait for ever.
+    if (resultat.wait_for(std::chrono::minutes(1)) != std::future_status::ready) {
+        liberee.set_value();
+        demandeur.detach();
+        FAIL() << "the request under way was left waiting";
+    }
+    demandeur.join();
+    EXPECT_EQ(resultat.get(), u"Échec de la requête http (0x00002ef1) : L'opération a été annulée.");
+    // The client made before no longer reaches its session.
+    TRequeteHttp apres(client.get(), u"GET", u"/", false);
+    EXPECT_THROW(apres.Executer({}, String()), EExceptionWinhttp);
+    liberee.set_value();
+
+    // A new application opens new sessions.
+    qt = std::make_unique<TApplicationQt>(argc, argv);
+    TClientHttp nouveau(nullptr, u"127.0.0.1", serveur.Port());
+    TRequeteHttp requete(&nouveau, u"GET", u"/", false);
+    requete.Executer({}, String());
+    EXPECT_EQ(Texte(requete.FReponse), "trop tard");
 }
 
 TEST(ExceptionWinhttp, TheMessageGivesTheCodeInLowercaseAndItsDescription) {

@@ -74,6 +74,54 @@ TEST(Modules, DamagedImagesAreRefusedWithoutReadingOutside) {
     }
 }
 
+// Directories may share a name and a subdirectory: a small image then names a great many
+// resources, each reported with a full copy of its type's and its own name.
+TEST(Modules, NamesSharedByManyResourcesCannotMultiplyIntoAHugeList) {
+    constexpr uint32_t nombre = 300;
+    // The resource section: one type, of that name, whose name directory has `nombre`
+    // entries, all of that same name and all leading to the same language directory.
+    auto image = [](uint32_t ALongueurNom) {
+        auto image = testpe::ImagePe({{Res::Id(10), Res::Nom(u"CHAINES"), "abc"}});
+        const auto& d = testpe::Disposition();
+        std::vector<uint8_t> s;
+        const uint32_t noms = 24, langues = noms + 16 + 8 * nombre, entree = langues + 24, nom = entree + 16;
+        testpe::Ecrire(s, 12, 1, 2);
+        testpe::Ecrire(s, 16, 0x80000000u | nom, 4);
+        testpe::Ecrire(s, 20, 0x80000000u | noms, 4);
+        testpe::Ecrire(s, noms + 12, nombre, 2);
+        for (uint32_t i = 0; i < nombre; ++i) {
+            testpe::Ecrire(s, noms + 16 + 8 * i, 0x80000000u | nom, 4);
+            testpe::Ecrire(s, noms + 16 + 8 * i + 4, 0x80000000u | langues, 4);
+        }
+        testpe::Ecrire(s, langues + 14, 1, 2);
+        testpe::Ecrire(s, langues + 16, 1036, 4);
+        testpe::Ecrire(s, langues + 20, entree, 4);
+        testpe::Ecrire(s, entree, 0x1000, 4);
+        testpe::Ecrire(s, nom, ALongueurNom, 2);
+        for (uint32_t i = 0; i < ALongueurNom; ++i) testpe::Ecrire(s, nom + 2 + 2 * i, u'N', 2);
+        image.resize(d.ressources);
+        image.insert(image.end(), s.begin(), s.end());
+        // The sizes of the resource directory and of its section (virtual, raw).
+        const size_t section = d.optionnel + 224;
+        for (size_t o : {d.repertoireRessources + 4, section + 8, section + 16})
+            testpe::Ecrire(image, o, uint32_t(s.size()), 4);
+        return image;
+    };
+    std::vector<PeResource> lues;
+    const auto courts = image(8);
+    ASSERT_TRUE(platform::ReadPeResources(courts.data(), courts.size(), lues));
+    ASSERT_EQ(lues.size(), size_t(nombre));
+    EXPECT_EQ(lues[0].Type, u"NNNNNNNN");
+    EXPECT_EQ(lues[nombre - 1].Name, u"NNNNNNNN");
+
+    // An image of 200 kB whose names would take 78 MB: every further entry of such an image
+    // would add 256 kB.
+    const auto longs = image(0xFFFF);
+    lues.clear();
+    EXPECT_FALSE(platform::ReadPeResources(longs.data(), longs.size(), lues));
+    EXPECT_TRUE(lues.empty());
+}
+
 TEST(Modules, ALoadedModuleLendsItsResourcesUntilFreed) {
     char modele[] = "/tmp/tlx_moduleXXXXXX";
     int fd = mkstemp(modele);

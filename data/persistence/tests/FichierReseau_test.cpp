@@ -117,6 +117,30 @@ TEST_F(FichierReseau, ACopyTakesTheWholeContentOfItsSourceAndItsFormatterClass) 
     EXPECT_EQ(Lire("copie.tlx"), "\x01\x02\x03");
 }
 
+// A memory stream that says it holds more than it can give.
+class TFluxTronque : public TMemoryStream {
+public:
+    int64_t Size() override { return 100; }
+};
+
+TEST_F(FichierReseau, ACopyThatFailsLeavesNoPartialFile) {
+    TFichierReseau source(std::make_unique<TFluxTronque>(), nullptr, true);
+    struct Cas {
+        const char* Nom;
+        bool Existant;
+    } const cas[] = {{"replacing a file", true}, {"creating a file", false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        fs::remove(FDossier / "copie.tlx");
+        if (c.Existant) Ecrire("copie.tlx", "ancien contenu");
+        EXPECT_THROW(TFichierReseau(&source, nullptr, false, true, true, 2, Chemin("copie.tlx")), EReadError);
+        EXPECT_EQ(Contenu(), c.Existant ? std::vector<std::string>{"copie.tlx"} : std::vector<std::string>{});
+        if (c.Existant) {
+            EXPECT_EQ(Lire("copie.tlx"), "ancien contenu");
+        }
+    }
+}
+
 TEST_F(FichierReseau, AnswersTheFormatterInterfaces) {
     TFichierReseau fichier(std::make_unique<TMemoryStream>(), nullptr, true);
     ComPtr<IBinaryFormatter> binaire = Supports<IBinaryFormatter>(static_cast<TObjetInterfacable*>(&fichier));

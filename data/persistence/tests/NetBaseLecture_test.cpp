@@ -316,6 +316,27 @@ TEST_F(NetBaseLecture, ACopyIsWrittenUnderAnotherNameWithItsCompanionFiles) {
     EXPECT_TRUE(Base->EstChargee());
 }
 
+TEST_F(NetBaseLecture, ClearingTheSameNamedFilesOfATargetSparesTheOpenBaseFile) {
+    // A target named like the base with another extension: the base's own file is among the
+    // target's same-named files.
+    const String nom = FichierBase("Lycee.tlx", 3);
+    ComPtr<IResultat> resultat;
+    Base->LireBase(nom, {}, nullptr, resultat);
+    std::ofstream(FDossier / "Lycee.sav") << "ancienne copie";
+    Base->EnregistrerUneCopieSous(Chemin("Lycee.sav"), resultat, true, {});
+    EXPECT_EQ(resultat.get(), nullptr);
+    EXPECT_EQ(Lire("Lycee.sav"), "BASE");
+    EXPECT_EQ(Lire("Lycee.tlx"), std::string("\x53\x16\x03", 3));
+
+    std::ofstream(FDossier / "Lycee.sauv") << "ancienne sauvegarde";
+    TInfosFichierEnregistrerSous infos;
+    infos.InitChoixImpose(Chemin("Lycee.sauv"));
+    Base->EnregistrerSous({}, nullptr, resultat, nullptr, &infos);
+    EXPECT_EQ(resultat.get(), nullptr);
+    EXPECT_EQ(Lire("Lycee.sauv"), "BASE");
+    EXPECT_EQ(Lire("Lycee.tlx"), std::string("\x53\x16\x03", 3));
+}
+
 TEST_F(NetBaseLecture, SavingUnderAnotherNameMovesTheBaseThere) {
     const String nom = FichierBase("Lycee.tlx", 3);
     ComPtr<IResultat> resultat;

@@ -316,6 +316,28 @@ TEST_F(NetBaseLecture, ACopyIsWrittenUnderAnotherNameWithItsCompanionFiles) {
     EXPECT_TRUE(Base->EstChargee());
 }
 
+TEST_F(NetBaseLecture, ACopyWhoseWriteFailsLeavesNoFileBehind) {
+    ComPtr<IResultat> resultat;
+    Base->LireBase(FichierBase("Lycee.tlx", 3), {}, nullptr, resultat);
+    struct Cas {
+        const char* Nom;
+        std::function<void(ComPtr<IResultat>&)> Ecriture;
+        String Message;
+    } const cas[] = {
+        {"raised", [](ComPtr<IResultat>&) { throw EWriteError(u"disque plein"); }, u"disque plein"},
+        {"returned",
+         [](ComPtr<IResultat>& AResultat) { AResultat = ComPtr<IResultat>(new TErreur(u"bloc illisible")); },
+         u"bloc illisible"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Perso.FichierCopie.SurEcrireTout = c.Ecriture;
+        Base->EnregistrerUneCopieSous(Chemin("Copie.tlx"), resultat, false, {});
+        EXPECT_EQ(Arbre(resultat.get()), c.Message);
+        EXPECT_FALSE(fs::exists(FDossier / "Copie.tlx"));
+    }
+}
+
 TEST_F(NetBaseLecture, ClearingTheSameNamedFilesOfATargetSparesTheOpenBaseFile) {
     // A target named like the base with another extension: the base's own file is among the
     // target's same-named files.

@@ -400,8 +400,11 @@ void TNetBase::ExclureEtat(int32_t AEtat) {
 
 void TNetBase::SetVersion(const TypeVersion& AVersion, bool ALecture) {
     const TypeVersion zero;
-    if (ALecture && !GetCreerArticlesInitiaux() && !(AVersion == zero) && !(AVersion == FVersion))
+    if (ALecture && !GetCreerArticlesInitiaux() && !(AVersion == zero) && !(AVersion == FVersion)) {
+        // The blocks kept below (same layout) must not go on pointing at a dictionary freed here.
+        OublierConvertisseurs();
         FConvertisseurs = std::make_unique<TDictionnaireConvertisseurs>();
+    }
     if (TypeVersion(AVersion, 3) == TypeVersion(FVersion, 3)) {
         FVersion = AVersion;
         if (ALecture) FVersionEcriture = AVersion;

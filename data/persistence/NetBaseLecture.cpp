@@ -165,6 +165,8 @@ void TNetBase::LireBase(const String& ANom, const TModesOuvertureFichier& AModes
             AjouterResultatSous(rapport, ResultatDe(e).get(), SErreurLectureBase);
         }
         if (AProgression) AProgression->Arreter();
+        // A read that failed before its data still took a dictionary for the version read.
+        OublierConvertisseurs();
         if (FFichier) FFichier->FermerFichier();
         ViderBase();
         ApresEchecLecture();

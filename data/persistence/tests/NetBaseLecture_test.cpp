@@ -197,6 +197,25 @@ TEST_F(NetBaseLecture, AFailedReadClearsTheBaseAndCarriesTheWholeReport) {
     EXPECT_NE(std::find(Evenements.begin(), Evenements.end(), u"evt_AvantFermetureBase"), Evenements.end());
 }
 
+TEST_F(NetBaseLecture, AReadThatFailsBeforeItsDataKeepsNoConverters) {
+    // The file is held by another process: the read fails at the open.
+    Perso.Fichier.ModesRefuses = {1, 2};
+    ComPtr<IResultat> resultat;
+    EXPECT_THROW(Base->LireBase(FichierBase("Lycee.tlx", 3), {}, nullptr, resultat),
+                 EExceptionAbandonLecture);
+    EXPECT_EQ(Base->DictionnaireConvertisseurs(), nullptr);
+    ASSERT_EQ(Base->NombreNetTables(), 1);
+    EXPECT_EQ(Base->GetNetTableParNum(0)->DictionnaireConvertisseurs(), nullptr);
+
+    // A version read after another of the same layout replaces the dictionary: the blocks kept
+    // never point at the one freed.
+    Base->SetVersion({2}, true);
+    Base->SetVersion({2, 0, 0, 1}, true);
+    ASSERT_EQ(Base->NombreNetTables(), 1);
+    TDictionnaireConvertisseurs* dictionnaire = Base->GetNetTableParNum(0)->DictionnaireConvertisseurs();
+    EXPECT_TRUE(dictionnaire == nullptr || dictionnaire == Base->DictionnaireConvertisseurs());
+}
+
 TEST_F(NetBaseLecture, APostReadControllerRefusesTheBaseWithTheReport) {
     Perso.Fichier.SurLireTout = [](ComPtr<IResultat>& AResultat) {
         AResultat = ComPtr<IResultat>(new TErreur(u"article illisible"));

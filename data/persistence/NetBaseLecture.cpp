@@ -27,10 +27,12 @@ ComPtr<IResultat> Erreur(const String& ATexte) {
     return ComPtr<IResultat>(new TErreur(ATexte));
 }
 
-// The exception's own result, else an error of its message.
-ComPtr<IResultat> ResultatDe(const Exception& AException) {
+// The exception's own result, else an error of its message. A failure of the standard library
+// (memory, lengths) counts as any other.
+ComPtr<IResultat> ResultatDe(const std::exception& AException) {
     if (const auto* e = dynamic_cast<const EResultat*>(&AException); e && e->Resultat()) return e->Resultat();
-    return Erreur(AException.Message());
+    if (const auto* e = dynamic_cast<const Exception*>(&AException)) return Erreur(e->Message());
+    return Erreur(FromUtf8(AException.what()));
 }
 
 String VersionTexte(const TypeVersion& AVersion) {
@@ -161,7 +163,7 @@ void TNetBase::LireBase(const String& ANom, const TModesOuvertureFichier& AModes
             AjouterResultatSous(rapport, ResultatDe(e).get(), SErreurLectureBase);
         } catch (const EExceptionAbandonLecture&) {
             echec = std::current_exception();
-        } catch (const Exception& e) {
+        } catch (const std::exception& e) {
             AjouterResultatSous(rapport, ResultatDe(e).get(), SErreurLectureBase);
         }
         if (AProgression) AProgression->Arreter();
@@ -273,7 +275,7 @@ void TNetBase::LireDonnees(IFournisseurFluxLecture* AFournisseur, IProgression* 
         if (!rapport) rapport = Erreur(SErreurLectureBase);
         e.AjouterResultatParent(rapport.get());
         throw;
-    } catch (const Exception& e) {
+    } catch (const std::exception& e) {
         terminer();
         ajouter(ResultatDe(e).get());
         throw EExceptionAbandonLecture(ErreurInconnue, rapport.get());
@@ -328,7 +330,7 @@ bool TNetBase::LireParametresFichier(const String& ANom) {
         SuspendrePublisher(false);
         if (resultat) throw EExceptionLectureFichier(resultat.get());
         return true;
-    } catch (const Exception&) {
+    } catch (const std::exception&) {
         return false;
     }
 }
@@ -421,7 +423,7 @@ void TNetBase::Ecrire(TNetBase* ASource, IProgression* AProgression, ComPtr<IRes
         if (!EtatInclus(etats_netbase::SansReinitialisationControleur) && FControleurModifications)
             FControleurModifications->Reinitialiser();
         if (propre && FCommandesActives && FEcouteurCommandes) FEcouteurCommandes->TraiterCommandes(this);
-    } catch (const Exception& e) {
+    } catch (const std::exception& e) {
         if (propre) ExclureEtat(etats_netbase::Ecriture);
         AjouterResultatSous(rapport, ResultatDe(e).get(), SErreurEcritureBase);
         throw EExceptionEcritureFichier(rapport.get());

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -214,6 +216,33 @@ TEST_F(NetBaseLecture, AReadThatFailsBeforeItsDataKeepsNoConverters) {
     ASSERT_EQ(Base->NombreNetTables(), 1);
     TDictionnaireConvertisseurs* dictionnaire = Base->GetNetTableParNum(0)->DictionnaireConvertisseurs();
     EXPECT_TRUE(dictionnaire == nullptr || dictionnaire == Base->DictionnaireConvertisseurs());
+}
+
+TEST_F(NetBaseLecture, AFailureOfTheStandardLibraryFailsAReadOrAWriteLikeAnyOther) {
+    Perso.Fichier.SurLireTout = [](ComPtr<IResultat>&) { throw std::length_error("longueur"); };
+    ComPtr<IResultat> resultat;
+    try {
+        Base->LireBase(FichierBase("Lycee.tlx", 3), {}, nullptr, resultat);
+        FAIL() << "EExceptionAbandonLecture expected";
+    } catch (const EExceptionAbandonLecture& e) {
+        EXPECT_EQ(ArbreException(e), u"Erreur lecture base{longueur}");
+    }
+    EXPECT_FALSE(Base->EtatInclus(etats_netbase::LectureDonnees));
+    EXPECT_EQ(Perso.Fichier.FichierReseau, nullptr);
+    EXPECT_EQ(Base->NomFichier(), u"");
+
+    Perso.Fichier.SurLireTout = nullptr;
+    Base->LireBase(FichierBase("Lycee.tlx", 3), {}, nullptr, resultat);
+    Perso.Modifiee = true;
+    Perso.Fichier.SurEcrireTout = [](ComPtr<IResultat>&) { throw std::bad_alloc(); };
+    try {
+        Base->Enregistrer(nullptr, resultat);
+        FAIL() << "EExceptionEcritureFichier expected";
+    } catch (const EExceptionEcritureFichier& e) {
+        EXPECT_EQ(ArbreException(e), u"Erreur écriture base{std::bad_alloc}");
+    }
+    EXPECT_FALSE(Base->EtatInclus(etats_netbase::Ecriture));
+    EXPECT_TRUE(Perso.Modifiee);
 }
 
 TEST_F(NetBaseLecture, APostReadControllerRefusesTheBaseWithTheReport) {

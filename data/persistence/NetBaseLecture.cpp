@@ -372,9 +372,13 @@ void TNetBase::CreerFichier(const String& ANom, const TModesOuvertureFichier& AM
                             IProgression* AProgression) {
     const bool inclus = EtatInclus(etats_netbase::CreationFichier);
     InclureEtat(etats_netbase::CreationFichier);
+    // The file this creation made: a creation that fails takes it away rather than leave a file
+    // that looks like a base.
+    String cree;
     try {
         SetNomFichier(ANom, false);
         OuvrirOuEchouer(this, ModesOuParDefaut(AModes), FEcouteurModeOuverture.get());
+        if (FFichier) cree = FFichier->GetNom();
         if (AProgression) AProgression->SetTitre(Format(SCreationBase, FNomFichier));
         ComPtr<IResultat> resultat;
         Ecrire(nullptr, AProgression, resultat);
@@ -394,6 +398,7 @@ void TNetBase::CreerFichier(const String& ANom, const TModesOuvertureFichier& AM
         if (AProgression) AProgression->Arreter();
         if (!inclus) ExclureEtat(etats_netbase::CreationFichier);
         Fermer(false);
+        if (!cree.empty()) TFile::Delete(cree);
         ApresEchecLecture();
         throw;
     }

@@ -323,6 +323,21 @@ TEST_F(NetBaseLecture, ANewBaseIsCreatedWrittenReadBackAndWrittenAgain) {
     EXPECT_EQ(Evenements.back(), u"evt_FinLectureParametresUtilisateurs");
 }
 
+TEST_F(NetBaseLecture, ACreationThatFailsLeavesNoFileBehind) {
+    Base->InitialiserBaseVide({}, false);
+    Perso.Fichier.SurEcrireTout = [](ComPtr<IResultat>&) { throw EWriteError(u"disque plein"); };
+    EXPECT_THROW(Base->CreerFichier(Chemin("Nouveau.tlx"), {}, nullptr), EExceptionEcritureFichier);
+    EXPECT_FALSE(fs::exists(FDossier / "Nouveau.tlx"));
+    EXPECT_FALSE(Base->EstChargee());
+
+    // A file that could not be opened was not made by the creation: it stays.
+    Perso.Fichier.SurEcrireTout = nullptr;
+    Perso.Fichier.ModesRefuses = {1, 2};
+    const String existant = FichierBase("Existant.tlx", 3);
+    EXPECT_THROW(Base->CreerFichier(existant, {}, nullptr), EExceptionVerrouillageFichier);
+    EXPECT_EQ(Lire("Existant.tlx"), std::string("\x53\x16\x03", 3));
+}
+
 TEST_F(NetBaseLecture, ABaseSentAsOneStreamIsReadFromIt) {
     TMemoryStream envoi;
     {

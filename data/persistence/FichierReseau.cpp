@@ -139,6 +139,8 @@ TFichierReseau::TOuverture TFichierReseau::Ouvrir(const String& ANomFichier, boo
             break;
         } catch (const Exception&) {
             if (!ARetenter || tentative >= NombreTentatives) {
+                // The file made for this open goes; the one set aside comes back over it.
+                if (ouverture.Cree && temporaire.empty()) TFile::Delete(ANomFichier);
                 Remettre(temporaire, ANomFichier);
                 throw;
             }

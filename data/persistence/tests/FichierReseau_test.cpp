@@ -80,6 +80,12 @@ TEST_F(FichierReseau, AFailedOpenAfterReplacingPutsThePreviousFileBack) {
     EXPECT_EQ(Lire("base.tlx"), "ancien contenu");
 }
 
+TEST_F(FichierReseau, AFailedOpenRemovesTheFileItCreated) {
+    EXPECT_THROW(TFichierReseau(Chemin("base.tlx"), false, false, true, &TCustomFormatter::ClassInfo, 2),
+                 EAbstractError);
+    EXPECT_TRUE(Contenu().empty());
+}
+
 TEST_F(FichierReseau, OpenModesGiveTheirSharing) {
     EXPECT_EQ(ModeFluxFichier(1), fmOpenRead | fmShareDenyNone);
     EXPECT_EQ(ModeFluxFichier(2), fmOpenReadWrite | fmShareDenyWrite);

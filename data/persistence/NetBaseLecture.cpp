@@ -191,6 +191,8 @@ void TNetBase::LireDonnees(IFournisseurFluxLecture* AFournisseur, IProgression* 
         OublierConvertisseurs();
     };
     try {
+        // A base whose customisation gave it no file has nothing to read from.
+        if (!FFichier) throw EExceptionLectureFichier(Erreur(SErreurLectureBase).get());
         NotifierBaseXi(cNotifAvantOuverture);
         Declencher(evt_AvantLectureDonnees);
         ComPtr<IResultat> resultat;

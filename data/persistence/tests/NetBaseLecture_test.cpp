@@ -358,6 +358,23 @@ TEST_F(NetBaseLecture, ABaseSentAsOneStreamIsReadFromIt) {
     EXPECT_EQ(Evenements.back(), u"evt_FinLectureBase");
 }
 
+TEST_F(NetBaseLecture, ABaseWithoutAFileFailsToReadAStream) {
+    auto base = TNetBase::Creer<TNetBaseEleves>(0, &Invocateurs, nullptr, TypeModesNetBase{}, BaseXi.get());
+    TMemoryStream envoi;
+    {
+        TMemoryStream contenu;
+        contenu.Write("\x53\x16\x03", 3);
+        TBinaryFormatterWithSize(nullptr, true, &envoi, false).WriteStream(&contenu);
+    }
+    envoi.SetPosition(0);
+    TBinaryFormatterWithSize formateur(nullptr, true, &envoi, false);
+    ComPtr<IResultat> resultat;
+    EXPECT_THROW(base->LireBaseDepuisStream(&formateur, nullptr, nullptr, resultat),
+                 EExceptionAbandonLecture);
+    EXPECT_FALSE(base->EstChargee());
+    EXPECT_FALSE(base->EtatInclus(etats_netbase::LectureFlux));
+}
+
 TEST_F(NetBaseLecture, ACopyIsWrittenUnderAnotherNameWithItsCompanionFiles) {
     const String nom = FichierBase("Lycee.tlx", 3);
     ComPtr<IResultat> resultat;

@@ -20,14 +20,20 @@ namespace {
 
 constexpr const char16_t* SExtensionZip = u".zip";
 
-// The entry's name: the file's name, after the name of its folder when asked.
+// The entry's name: the file's name, after the name of its folder when asked. The name is
+// normalised first: the folder of "a/b/../c" is "a", and no entry names a folder above the
+// archive's root (an unzip would write it outside its target folder). Empty when the name is
+// no file's.
 String NomEntree(const String& ANomFichier, bool AAvecRepertoire) {
-    String nom = ExtractFileName(ANomFichier);
+    const String chemin =
+        CheminDeSysteme(std::filesystem::path(CheminSysteme(ANomFichier)).lexically_normal().string());
+    String nom = ExtractFileName(chemin);
+    if (nom == u"." || nom == u"..") return {};
     if (!AAvecRepertoire) return nom;
-    String repertoire = ExtractFilePath(ANomFichier);
+    String repertoire = ExtractFilePath(chemin);
     if (!repertoire.empty() && repertoire.back() == PathDelim) repertoire.pop_back();
     repertoire = ExtractFileName(repertoire);
-    return repertoire.empty() ? nom : repertoire + u"/" + nom;
+    return repertoire.empty() || repertoire == u".." ? nom : repertoire + u"/" + nom;
 }
 
 } // namespace
@@ -86,9 +92,11 @@ bool TCompresseurZipStandard::AjouterFichier(const String& ANomFichier, bool AAv
         std::fclose(f);
     else
         return false;
+    const String nomEntree = NomEntree(ANomFichier, AAvecRepertoire);
+    if (nomEntree.empty()) return false;
     zip_source_t* source = zip_source_file(FArchive->Zip, chemin.c_str(), 0, -1);
     if (!source) return false;
-    const std::string entree = ToUtf8(NomEntree(ANomFichier, AAvecRepertoire));
+    const std::string entree = ToUtf8(nomEntree);
     if (zip_file_add(FArchive->Zip, entree.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
         zip_source_free(source);
         return false;
@@ -99,6 +107,8 @@ bool TCompresseurZipStandard::AjouterFichier(const String& ANomFichier, bool AAv
 bool TCompresseurZipStandard::AjouterFichierDepuisStream(const String& ANom, TStream* AFlux,
                                                          bool AAvecRepertoire) {
     if (!FArchive->Zip || !AFlux) return false;
+    const String nomEntree = NomEntree(ANom, AAvecRepertoire);
+    if (nomEntree.empty()) return false;
     const int64_t taille = AFlux->Size();
     // The library frees the copy once the archive is written.
     void* copie = std::malloc(taille > 0 ? size_t(taille) : 1);
@@ -120,7 +130,7 @@ bool TCompresseurZipStandard::AjouterFichierDepuisStream(const String& ANom, TSt
         std::free(copie);
         return false;
     }
-    const std::string entree = ToUtf8(NomEntree(ANom, AAvecRepertoire));
+    const std::string entree = ToUtf8(nomEntree);
     if (zip_file_add(FArchive->Zip, entree.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
         zip_source_free(source);
         return false;

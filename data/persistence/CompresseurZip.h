@@ -38,7 +38,8 @@ public:
     TCompresseurZipStandard(const String& ANomFichierZip, bool AForcerExtensionZip);
     ~TCompresseurZipStandard() override;
 
-    // False when there is no archive, the file cannot be read or the entry is refused.
+    // False when there is no archive, the file cannot be read or the entry is refused (also a
+    // name that is no file's, such as "..").
     bool AjouterFichier(const String& ANomFichier, bool AAvecRepertoire) override;
     // The stream's whole content, from its first byte.
     bool AjouterFichierDepuisStream(const String& ANom, TStream* AFlux, bool AAvecRepertoire) override;

@@ -58,7 +58,7 @@ TFichierReseau::TFichierReseau(std::unique_ptr<TMemoryStream> AFlux, TClasseForm
 TFichierReseau::TFichierReseau(const String& ANomFichier, bool ARetenter, bool ARemplacer, bool ACreer,
                                TClasseFormatter AClasse, TModeOuvertureFichier AMode)
     : TObjetInterfacable(false) {
-    Ouvrir(ANomFichier, ARetenter, ARemplacer, ACreer, AClasse, AMode);
+    TerminerOuverture(Ouvrir(ANomFichier, ARetenter, ARemplacer, ACreer, AClasse, AMode));
 }
 
 TFichierReseau::TFichierReseau(TFichierReseau* ASource, TClasseFormatter AClasse, bool ARetenter,
@@ -66,12 +66,24 @@ TFichierReseau::TFichierReseau(TFichierReseau* ASource, TClasseFormatter AClasse
                                const String& ANomFichier)
     : TObjetInterfacable(false) {
     if (!AClasse) AClasse = static_cast<TClasseFormatter>(ASource->Formatter()->ClassType());
-    Ouvrir(ANomFichier, ARetenter, ARemplacer, ACreer, AClasse, AMode);
-    TStream* source = ASource->Stream();
-    if (source->Size() > 0) {
-        source->SetPosition(0);
-        Stream()->CopyFrom(*source, 0);
+    const TOuverture ouverture = Ouvrir(ANomFichier, ARetenter, ARemplacer, ACreer, AClasse, AMode);
+    // A copy that fails leaves no partial file: the file made for it goes and the file it
+    // replaced comes back.
+    try {
+        TStream* source = ASource->Stream();
+        if (source->Size() > 0) {
+            source->SetPosition(0);
+            Stream()->CopyFrom(*source, 0);
+        }
+    } catch (...) {
+        if (ouverture.Cree) {
+            FFormateur.reset();
+            TFile::Delete(ANomFichier);
+            Remettre(ouverture.Temporaire, ANomFichier);
+        }
+        throw;
     }
+    TerminerOuverture(ouverture);
 }
 
 TFichierReseau::~TFichierReseau() = default;
@@ -91,8 +103,9 @@ void TFichierReseau::Construire(TStream* AFlux, TClasseFormatter AClasse, bool A
     FFormateur.reset(binaire);
 }
 
-void TFichierReseau::Ouvrir(const String& ANomFichier, bool ARetenter, bool ARemplacer, bool ACreer,
-                            TClasseFormatter AClasse, TModeOuvertureFichier AMode) {
+TFichierReseau::TOuverture TFichierReseau::Ouvrir(const String& ANomFichier, bool ARetenter, bool ARemplacer,
+                                                  bool ACreer, TClasseFormatter AClasse,
+                                                  TModeOuvertureFichier AMode) {
     FNomFichier = ANomFichier;
     auto echec = [&] { return EFCreateError(Format(SImpossibleCreer, ANomFichier)); };
     auto creerVide = [&] {
@@ -104,7 +117,8 @@ void TFichierReseau::Ouvrir(const String& ANomFichier, bool ARetenter, bool ARem
         return true;
     };
 
-    String temporaire;
+    TOuverture ouverture;
+    String& temporaire = ouverture.Temporaire;
     if (TFile::Exists(ANomFichier) && ARemplacer) {
         temporaire =
             ExtractFilePath(ANomFichier) + TVqFactoryGUID::CreateGUID() + ExtractFileExt(ANomFichier);
@@ -113,8 +127,10 @@ void TFichierReseau::Ouvrir(const String& ANomFichier, bool ARetenter, bool ARem
             Remettre(temporaire, ANomFichier);
             throw echec();
         }
+        ouverture.Cree = true;
     } else if (!TFile::Exists(ANomFichier)) {
         if (!ACreer || !creerVide()) throw echec();
+        ouverture.Cree = true;
     }
 
     for (int32_t tentative = 1;; ++tentative) {
@@ -123,22 +139,27 @@ void TFichierReseau::Ouvrir(const String& ANomFichier, bool ARetenter, bool ARem
             break;
         } catch (const Exception&) {
             if (!ARetenter || tentative >= NombreTentatives) {
+                // The file made for this open goes; the one set aside comes back over it.
+                if (ouverture.Cree && temporaire.empty()) TFile::Delete(ANomFichier);
                 Remettre(temporaire, ANomFichier);
                 throw;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(DelaiTentativeMs));
         }
     }
+    return ouverture;
+}
 
-    if (temporaire.empty()) return;
-    if (!TFile::Delete(temporaire)) {
+void TFichierReseau::TerminerOuverture(const TOuverture& AOuverture) {
+    if (AOuverture.Temporaire.empty()) return;
+    if (!TFile::Delete(AOuverture.Temporaire)) {
         // The previous file is kept rather than left under its temporary name.
         FFormateur.reset();
-        TFile::Delete(ANomFichier);
-        Remettre(temporaire, ANomFichier);
-        throw echec();
+        TFile::Delete(FNomFichier);
+        Remettre(AOuverture.Temporaire, FNomFichier);
+        throw EFCreateError(Format(SImpossibleCreer, FNomFichier));
     }
-    SynchroniserRepertoire(ANomFichier);
+    SynchroniserRepertoire(FNomFichier);
 }
 
 TStream* TFichierReseau::Stream() const {

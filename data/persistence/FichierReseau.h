@@ -62,8 +62,16 @@ public:
     bool ChercherInterface(const TGUID& IID, void** Obj) override;
 
 private:
-    void Ouvrir(const String& ANomFichier, bool ARetenter, bool ARemplacer, bool ACreer,
-                TClasseFormatter AClasse, TModeOuvertureFichier AMode);
+    // What an open made on disk: the name the replaced file was set aside under (empty when
+    // none) and whether the file was made anew.
+    struct TOuverture {
+        String Temporaire;
+        bool Cree = false;
+    };
+    TOuverture Ouvrir(const String& ANomFichier, bool ARetenter, bool ARemplacer, bool ACreer,
+                      TClasseFormatter AClasse, TModeOuvertureFichier AMode);
+    // The open is kept: the file set aside goes.
+    void TerminerOuverture(const TOuverture& AOuverture);
     void Construire(TStream* AFlux, TClasseFormatter AClasse, bool AStrict);
 
     String FNomFichier;

@@ -189,10 +189,18 @@ void TNetBase::Fermer(bool) {
 
 bool TNetBase::SupprimerFichiersHomonymes() {
     if (!FFichier || !FFichier->PeutSupprimerHomonymes()) return false;
+    // A working copy named like its source with another extension finds the source's file among
+    // its homonyms. That file is open and is the live base: it stays, as a locked file would.
+    const String fichierSource =
+        FSource && !FSource->FNomFichier.empty() ? ExpandFileName(FSource->FNomFichier) : String();
+    auto supprimer = [&](const String& AFichier) {
+        return (!fichierSource.empty() && ExpandFileName(AFichier) == fichierSource) ||
+               TFile::Delete(AFichier);
+    };
     bool tout = true;
     for (const String& fichier : ListerFichiersAnnexes(FNomFichier, {}, nullptr, false, true))
-        tout = TFile::Delete(fichier) && tout;
-    if (TFile::Exists(FNomFichier)) tout = TFile::Delete(FNomFichier) && tout;
+        tout = supprimer(fichier) && tout;
+    if (TFile::Exists(FNomFichier)) tout = supprimer(FNomFichier) && tout;
     return tout;
 }
 
@@ -392,8 +400,11 @@ void TNetBase::ExclureEtat(int32_t AEtat) {
 
 void TNetBase::SetVersion(const TypeVersion& AVersion, bool ALecture) {
     const TypeVersion zero;
-    if (ALecture && !GetCreerArticlesInitiaux() && !(AVersion == zero) && !(AVersion == FVersion))
+    if (ALecture && !GetCreerArticlesInitiaux() && !(AVersion == zero) && !(AVersion == FVersion)) {
+        // The blocks kept below (same layout) must not go on pointing at a dictionary freed here.
+        OublierConvertisseurs();
         FConvertisseurs = std::make_unique<TDictionnaireConvertisseurs>();
+    }
     if (TypeVersion(AVersion, 3) == TypeVersion(FVersion, 3)) {
         FVersion = AVersion;
         if (ALecture) FVersionEcriture = AVersion;

@@ -58,10 +58,20 @@ void TNetBase::EnregistrerUneCopieSous(const String& ACible, ComPtr<IResultat>& 
             AResultat = resultat;
             return;
         }
-        copie->TraiterEtape(evt_AvantEcritureBase, resultat);
-        if (!resultat) fichier->EcrireTout(this, nullptr, resultat, false);
+        // The target now holds the start of a new image: a write that fails takes it away rather
+        // than leave a file that looks like a base.
+        const String nomCopie = fichier->GetNom();
+        try {
+            copie->TraiterEtape(evt_AvantEcritureBase, resultat);
+            if (!resultat) fichier->EcrireTout(this, nullptr, resultat, false);
+        } catch (...) {
+            fichier->FermerFichier();
+            TFile::Delete(nomCopie);
+            throw;
+        }
         fichier->FermerFichier();
         if (resultat) {
+            TFile::Delete(nomCopie);
             AResultat = resultat;
             return;
         }

@@ -27,10 +27,12 @@ ComPtr<IResultat> Erreur(const String& ATexte) {
     return ComPtr<IResultat>(new TErreur(ATexte));
 }
 
-// The exception's own result, else an error of its message.
-ComPtr<IResultat> ResultatDe(const Exception& AException) {
+// The exception's own result, else an error of its message. A failure of the standard library
+// (memory, lengths) counts as any other.
+ComPtr<IResultat> ResultatDe(const std::exception& AException) {
     if (const auto* e = dynamic_cast<const EResultat*>(&AException); e && e->Resultat()) return e->Resultat();
-    return Erreur(AException.Message());
+    if (const auto* e = dynamic_cast<const Exception*>(&AException)) return Erreur(e->Message());
+    return Erreur(FromUtf8(AException.what()));
 }
 
 String VersionTexte(const TypeVersion& AVersion) {
@@ -161,10 +163,12 @@ void TNetBase::LireBase(const String& ANom, const TModesOuvertureFichier& AModes
             AjouterResultatSous(rapport, ResultatDe(e).get(), SErreurLectureBase);
         } catch (const EExceptionAbandonLecture&) {
             echec = std::current_exception();
-        } catch (const Exception& e) {
+        } catch (const std::exception& e) {
             AjouterResultatSous(rapport, ResultatDe(e).get(), SErreurLectureBase);
         }
         if (AProgression) AProgression->Arreter();
+        // A read that failed before its data still took a dictionary for the version read.
+        OublierConvertisseurs();
         if (FFichier) FFichier->FermerFichier();
         ViderBase();
         ApresEchecLecture();
@@ -187,6 +191,8 @@ void TNetBase::LireDonnees(IFournisseurFluxLecture* AFournisseur, IProgression* 
         OublierConvertisseurs();
     };
     try {
+        // A base whose customisation gave it no file has nothing to read from.
+        if (!FFichier) throw EExceptionLectureFichier(Erreur(SErreurLectureBase).get());
         NotifierBaseXi(cNotifAvantOuverture);
         Declencher(evt_AvantLectureDonnees);
         ComPtr<IResultat> resultat;
@@ -271,7 +277,7 @@ void TNetBase::LireDonnees(IFournisseurFluxLecture* AFournisseur, IProgression* 
         if (!rapport) rapport = Erreur(SErreurLectureBase);
         e.AjouterResultatParent(rapport.get());
         throw;
-    } catch (const Exception& e) {
+    } catch (const std::exception& e) {
         terminer();
         ajouter(ResultatDe(e).get());
         throw EExceptionAbandonLecture(ErreurInconnue, rapport.get());
@@ -326,7 +332,7 @@ bool TNetBase::LireParametresFichier(const String& ANom) {
         SuspendrePublisher(false);
         if (resultat) throw EExceptionLectureFichier(resultat.get());
         return true;
-    } catch (const Exception&) {
+    } catch (const std::exception&) {
         return false;
     }
 }
@@ -368,9 +374,13 @@ void TNetBase::CreerFichier(const String& ANom, const TModesOuvertureFichier& AM
                             IProgression* AProgression) {
     const bool inclus = EtatInclus(etats_netbase::CreationFichier);
     InclureEtat(etats_netbase::CreationFichier);
+    // The file this creation made: a creation that fails takes it away rather than leave a file
+    // that looks like a base.
+    String cree;
     try {
         SetNomFichier(ANom, false);
         OuvrirOuEchouer(this, ModesOuParDefaut(AModes), FEcouteurModeOuverture.get());
+        if (FFichier) cree = FFichier->GetNom();
         if (AProgression) AProgression->SetTitre(Format(SCreationBase, FNomFichier));
         ComPtr<IResultat> resultat;
         Ecrire(nullptr, AProgression, resultat);
@@ -390,6 +400,7 @@ void TNetBase::CreerFichier(const String& ANom, const TModesOuvertureFichier& AM
         if (AProgression) AProgression->Arreter();
         if (!inclus) ExclureEtat(etats_netbase::CreationFichier);
         Fermer(false);
+        if (!cree.empty()) TFile::Delete(cree);
         ApresEchecLecture();
         throw;
     }
@@ -419,7 +430,7 @@ void TNetBase::Ecrire(TNetBase* ASource, IProgression* AProgression, ComPtr<IRes
         if (!EtatInclus(etats_netbase::SansReinitialisationControleur) && FControleurModifications)
             FControleurModifications->Reinitialiser();
         if (propre && FCommandesActives && FEcouteurCommandes) FEcouteurCommandes->TraiterCommandes(this);
-    } catch (const Exception& e) {
+    } catch (const std::exception& e) {
         if (propre) ExclureEtat(etats_netbase::Ecriture);
         AjouterResultatSous(rapport, ResultatDe(e).get(), SErreurEcritureBase);
         throw EExceptionEcritureFichier(rapport.get());

@@ -80,6 +80,12 @@ TEST_F(FichierReseau, AFailedOpenAfterReplacingPutsThePreviousFileBack) {
     EXPECT_EQ(Lire("base.tlx"), "ancien contenu");
 }
 
+TEST_F(FichierReseau, AFailedOpenRemovesTheFileItCreated) {
+    EXPECT_THROW(TFichierReseau(Chemin("base.tlx"), false, false, true, &TCustomFormatter::ClassInfo, 2),
+                 EAbstractError);
+    EXPECT_TRUE(Contenu().empty());
+}
+
 TEST_F(FichierReseau, OpenModesGiveTheirSharing) {
     EXPECT_EQ(ModeFluxFichier(1), fmOpenRead | fmShareDenyNone);
     EXPECT_EQ(ModeFluxFichier(2), fmOpenReadWrite | fmShareDenyWrite);
@@ -115,6 +121,30 @@ TEST_F(FichierReseau, ACopyTakesTheWholeContentOfItsSourceAndItsFormatterClass) 
         EXPECT_TRUE(Is<TBinaryFormatterWithSize>(copie.Formatter()));
     }
     EXPECT_EQ(Lire("copie.tlx"), "\x01\x02\x03");
+}
+
+// A memory stream that says it holds more than it can give.
+class TFluxTronque : public TMemoryStream {
+public:
+    int64_t Size() override { return 100; }
+};
+
+TEST_F(FichierReseau, ACopyThatFailsLeavesNoPartialFile) {
+    TFichierReseau source(std::make_unique<TFluxTronque>(), nullptr, true);
+    struct Cas {
+        const char* Nom;
+        bool Existant;
+    } const cas[] = {{"replacing a file", true}, {"creating a file", false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        fs::remove(FDossier / "copie.tlx");
+        if (c.Existant) Ecrire("copie.tlx", "ancien contenu");
+        EXPECT_THROW(TFichierReseau(&source, nullptr, false, true, true, 2, Chemin("copie.tlx")), EReadError);
+        EXPECT_EQ(Contenu(), c.Existant ? std::vector<std::string>{"copie.tlx"} : std::vector<std::string>{});
+        if (c.Existant) {
+            EXPECT_EQ(Lire("copie.tlx"), "ancien contenu");
+        }
+    }
 }
 
 TEST_F(FichierReseau, AnswersTheFormatterInterfaces) {

@@ -182,6 +182,24 @@ TEST_F(FichiersAnnexes, AreZippedWithTheBaseFileUserFilesInTheirFolder) {
                   {"flux.txt", "memoire"}}));
 }
 
+TEST_F(FichiersAnnexes, NoZipEntryNamesAFolderAboveTheArchive) {
+    const std::string dossier = FDossier.filename().string();
+    {
+        TCompresseurZipStandard zip(Chemin("archive.zip"), false);
+        // The folder kept is the file's real one.
+        EXPECT_TRUE(zip.AjouterFichier(Chemin("Lycee/UTILISATEURS/../../Lycee.bak"), true));
+        TMemoryStream flux;
+        flux.Write("memoire", 7);
+        EXPECT_TRUE(zip.AjouterFichierDepuisStream(u"../flux.txt", &flux, true));
+        EXPECT_TRUE(zip.AjouterFichierDepuisStream(u"a/../../autre.txt", &flux, true));
+        EXPECT_FALSE(zip.AjouterFichierDepuisStream(u"a/..", &flux, false));
+        EXPECT_TRUE(zip.Fermer());
+    }
+    EXPECT_EQ(Entrees(FDossier / "archive.zip"),
+              (std::map<std::string, std::string>{
+                  {dossier + "/Lycee.bak", "Lycee.bak"}, {"flux.txt", "memoire"}, {"autre.txt", "memoire"}}));
+}
+
 TEST_F(FichiersAnnexes, AZipOfMissingFilesSaysSoAndAFailureBecomesANetException) {
     {
         TCompresseurZipStandard zip(Chemin("archive.zip"), false);

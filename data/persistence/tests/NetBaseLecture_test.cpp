@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -197,6 +199,52 @@ TEST_F(NetBaseLecture, AFailedReadClearsTheBaseAndCarriesTheWholeReport) {
     EXPECT_NE(std::find(Evenements.begin(), Evenements.end(), u"evt_AvantFermetureBase"), Evenements.end());
 }
 
+TEST_F(NetBaseLecture, AReadThatFailsBeforeItsDataKeepsNoConverters) {
+    // The file is held by another process: the read fails at the open.
+    Perso.Fichier.ModesRefuses = {1, 2};
+    ComPtr<IResultat> resultat;
+    EXPECT_THROW(Base->LireBase(FichierBase("Lycee.tlx", 3), {}, nullptr, resultat),
+                 EExceptionAbandonLecture);
+    EXPECT_EQ(Base->DictionnaireConvertisseurs(), nullptr);
+    ASSERT_EQ(Base->NombreNetTables(), 1);
+    EXPECT_EQ(Base->GetNetTableParNum(0)->DictionnaireConvertisseurs(), nullptr);
+
+    // A version read after another of the same layout replaces the dictionary: the blocks kept
+    // never point at the one freed.
+    Base->SetVersion({2}, true);
+    Base->SetVersion({2, 0, 0, 1}, true);
+    ASSERT_EQ(Base->NombreNetTables(), 1);
+    TDictionnaireConvertisseurs* dictionnaire = Base->GetNetTableParNum(0)->DictionnaireConvertisseurs();
+    EXPECT_TRUE(dictionnaire == nullptr || dictionnaire == Base->DictionnaireConvertisseurs());
+}
+
+TEST_F(NetBaseLecture, AFailureOfTheStandardLibraryFailsAReadOrAWriteLikeAnyOther) {
+    Perso.Fichier.SurLireTout = [](ComPtr<IResultat>&) { throw std::length_error("longueur"); };
+    ComPtr<IResultat> resultat;
+    try {
+        Base->LireBase(FichierBase("Lycee.tlx", 3), {}, nullptr, resultat);
+        FAIL() << "EExceptionAbandonLecture expected";
+    } catch (const EExceptionAbandonLecture& e) {
+        EXPECT_EQ(ArbreException(e), u"Erreur lecture base{longueur}");
+    }
+    EXPECT_FALSE(Base->EtatInclus(etats_netbase::LectureDonnees));
+    EXPECT_EQ(Perso.Fichier.FichierReseau, nullptr);
+    EXPECT_EQ(Base->NomFichier(), u"");
+
+    Perso.Fichier.SurLireTout = nullptr;
+    Base->LireBase(FichierBase("Lycee.tlx", 3), {}, nullptr, resultat);
+    Perso.Modifiee = true;
+    Perso.Fichier.SurEcrireTout = [](ComPtr<IResultat>&) { throw std::bad_alloc(); };
+    try {
+        Base->Enregistrer(nullptr, resultat);
+        FAIL() << "EExceptionEcritureFichier expected";
+    } catch (const EExceptionEcritureFichier& e) {
+        EXPECT_EQ(ArbreException(e), u"Erreur écriture base{std::bad_alloc}");
+    }
+    EXPECT_FALSE(Base->EtatInclus(etats_netbase::Ecriture));
+    EXPECT_TRUE(Perso.Modifiee);
+}
+
 TEST_F(NetBaseLecture, APostReadControllerRefusesTheBaseWithTheReport) {
     Perso.Fichier.SurLireTout = [](ComPtr<IResultat>& AResultat) {
         AResultat = ComPtr<IResultat>(new TErreur(u"article illisible"));
@@ -275,6 +323,21 @@ TEST_F(NetBaseLecture, ANewBaseIsCreatedWrittenReadBackAndWrittenAgain) {
     EXPECT_EQ(Evenements.back(), u"evt_FinLectureParametresUtilisateurs");
 }
 
+TEST_F(NetBaseLecture, ACreationThatFailsLeavesNoFileBehind) {
+    Base->InitialiserBaseVide({}, false);
+    Perso.Fichier.SurEcrireTout = [](ComPtr<IResultat>&) { throw EWriteError(u"disque plein"); };
+    EXPECT_THROW(Base->CreerFichier(Chemin("Nouveau.tlx"), {}, nullptr), EExceptionEcritureFichier);
+    EXPECT_FALSE(fs::exists(FDossier / "Nouveau.tlx"));
+    EXPECT_FALSE(Base->EstChargee());
+
+    // A file that could not be opened was not made by the creation: it stays.
+    Perso.Fichier.SurEcrireTout = nullptr;
+    Perso.Fichier.ModesRefuses = {1, 2};
+    const String existant = FichierBase("Existant.tlx", 3);
+    EXPECT_THROW(Base->CreerFichier(existant, {}, nullptr), EExceptionVerrouillageFichier);
+    EXPECT_EQ(Lire("Existant.tlx"), std::string("\x53\x16\x03", 3));
+}
+
 TEST_F(NetBaseLecture, ABaseSentAsOneStreamIsReadFromIt) {
     TMemoryStream envoi;
     {
@@ -293,6 +356,23 @@ TEST_F(NetBaseLecture, ABaseSentAsOneStreamIsReadFromIt) {
     // Read with the initial-articles flag: the missing table's articles are only searched.
     EXPECT_EQ(Appels, std::vector<String>{u"ArticlesInitiaux 1"});
     EXPECT_EQ(Evenements.back(), u"evt_FinLectureBase");
+}
+
+TEST_F(NetBaseLecture, ABaseWithoutAFileFailsToReadAStream) {
+    auto base = TNetBase::Creer<TNetBaseEleves>(0, &Invocateurs, nullptr, TypeModesNetBase{}, BaseXi.get());
+    TMemoryStream envoi;
+    {
+        TMemoryStream contenu;
+        contenu.Write("\x53\x16\x03", 3);
+        TBinaryFormatterWithSize(nullptr, true, &envoi, false).WriteStream(&contenu);
+    }
+    envoi.SetPosition(0);
+    TBinaryFormatterWithSize formateur(nullptr, true, &envoi, false);
+    ComPtr<IResultat> resultat;
+    EXPECT_THROW(base->LireBaseDepuisStream(&formateur, nullptr, nullptr, resultat),
+                 EExceptionAbandonLecture);
+    EXPECT_FALSE(base->EstChargee());
+    EXPECT_FALSE(base->EtatInclus(etats_netbase::LectureFlux));
 }
 
 TEST_F(NetBaseLecture, ACopyIsWrittenUnderAnotherNameWithItsCompanionFiles) {
@@ -314,6 +394,49 @@ TEST_F(NetBaseLecture, ACopyIsWrittenUnderAnotherNameWithItsCompanionFiles) {
     // The base itself is unchanged.
     EXPECT_EQ(Base->NomFichier(), nom);
     EXPECT_TRUE(Base->EstChargee());
+}
+
+TEST_F(NetBaseLecture, ACopyWhoseWriteFailsLeavesNoFileBehind) {
+    ComPtr<IResultat> resultat;
+    Base->LireBase(FichierBase("Lycee.tlx", 3), {}, nullptr, resultat);
+    struct Cas {
+        const char* Nom;
+        std::function<void(ComPtr<IResultat>&)> Ecriture;
+        String Message;
+    } const cas[] = {
+        {"raised", [](ComPtr<IResultat>&) { throw EWriteError(u"disque plein"); }, u"disque plein"},
+        {"returned",
+         [](ComPtr<IResultat>& AResultat) { AResultat = ComPtr<IResultat>(new TErreur(u"bloc illisible")); },
+         u"bloc illisible"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Perso.FichierCopie.SurEcrireTout = c.Ecriture;
+        Base->EnregistrerUneCopieSous(Chemin("Copie.tlx"), resultat, false, {});
+        EXPECT_EQ(Arbre(resultat.get()), c.Message);
+        EXPECT_FALSE(fs::exists(FDossier / "Copie.tlx"));
+    }
+}
+
+TEST_F(NetBaseLecture, ClearingTheSameNamedFilesOfATargetSparesTheOpenBaseFile) {
+    // A target named like the base with another extension: the base's own file is among the
+    // target's same-named files.
+    const String nom = FichierBase("Lycee.tlx", 3);
+    ComPtr<IResultat> resultat;
+    Base->LireBase(nom, {}, nullptr, resultat);
+    std::ofstream(FDossier / "Lycee.sav") << "ancienne copie";
+    Base->EnregistrerUneCopieSous(Chemin("Lycee.sav"), resultat, true, {});
+    EXPECT_EQ(resultat.get(), nullptr);
+    EXPECT_EQ(Lire("Lycee.sav"), "BASE");
+    EXPECT_EQ(Lire("Lycee.tlx"), std::string("\x53\x16\x03", 3));
+
+    std::ofstream(FDossier / "Lycee.sauv") << "ancienne sauvegarde";
+    TInfosFichierEnregistrerSous infos;
+    infos.InitChoixImpose(Chemin("Lycee.sauv"));
+    Base->EnregistrerSous({}, nullptr, resultat, nullptr, &infos);
+    EXPECT_EQ(resultat.get(), nullptr);
+    EXPECT_EQ(Lire("Lycee.sauv"), "BASE");
+    EXPECT_EQ(Lire("Lycee.tlx"), std::string("\x53\x16\x03", 3));
 }
 
 TEST_F(NetBaseLecture, SavingUnderAnotherNameMovesTheBaseThere) {

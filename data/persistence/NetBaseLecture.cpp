@@ -35,6 +35,15 @@ ComPtr<IResultat> ResultatDe(const std::exception& AException) {
     return Erreur(FromUtf8(AException.what()));
 }
 
+// Whether a result or one of its descendants is an error.
+bool ContientErreur(IResultat* AResultat) {
+    if (!AResultat) return false;
+    if (AResultat->EstErreur()) return true;
+    IResultats tous;
+    AResultat->GetTousResultats(tous);
+    return std::any_of(tous.begin(), tous.end(), [](const ComPtr<IResultat>& r) { return r->EstErreur(); });
+}
+
 String VersionTexte(const TypeVersion& AVersion) {
     return TypeVersion(AVersion, 4).EnChaine(u".");
 }
@@ -425,9 +434,12 @@ void TNetBase::Ecrire(TNetBase* ASource, IProgression* AProgression, ComPtr<IRes
         AjouterResultatSous(rapport, resultat.get(), SErreurEcritureBase);
         if (!FFichier) throw EExceptionEcritureFichier(Erreur(SErreurEcritureBase).get());
         FFichier->EcrireTout(ASource, AProgression, resultat, false);
+        // A file write that reports an error may have written nothing: the changes stay
+        // pending, so that they are not taken for saved.
+        const bool ecrit = !ContientErreur(resultat.get());
         AjouterResultatSous(rapport, resultat.get(), SErreurEcritureBase);
         if (AProgression) AProgression->Avancer(1);
-        if (!EtatInclus(etats_netbase::SansReinitialisationControleur) && FControleurModifications)
+        if (ecrit && !EtatInclus(etats_netbase::SansReinitialisationControleur) && FControleurModifications)
             FControleurModifications->Reinitialiser();
         if (propre && FCommandesActives && FEcouteurCommandes) FEcouteurCommandes->TraiterCommandes(this);
     } catch (const std::exception& e) {

@@ -306,6 +306,14 @@ TEST_F(NetBaseLecture, WritingTheBaseLocksAndResetsTheModificationController) {
     }
     EXPECT_TRUE(Perso.Modifiee);
     EXPECT_FALSE(Base->EtatInclus(etats_netbase::Ecriture));
+
+    // An error returned by the file, not raised: reported, and the changes stay pending.
+    Perso.Fichier.SurEcrireTout = [](ComPtr<IResultat>& AResultat) {
+        AResultat = ComPtr<IResultat>(new TErreur(u"Aucune classe d'écriture trouvée"));
+    };
+    Base->Enregistrer(nullptr, resultat);
+    ASSERT_NE(resultat.get(), nullptr);
+    EXPECT_TRUE(Perso.Modifiee);
 }
 
 TEST_F(NetBaseLecture, ANewBaseIsCreatedWrittenReadBackAndWrittenAgain) {

@@ -52,7 +52,11 @@ String ExpandFileName(StringView AChemin) {
     String absolu = EstCheminAbsolu(AChemin)
                         ? String(AChemin)
                         : IncludeTrailingPathDelimiter(GetCurrentDir()) + String(AChemin);
-    return CheminDeSysteme(std::filesystem::path(CheminSysteme(absolu)).lexically_normal().string());
+    String r = CheminDeSysteme(std::filesystem::path(CheminSysteme(absolu)).lexically_normal().string());
+    // A final "." or ".." resolves to a folder, named like any other without a trailing "/":
+    // only the root and a path given with a final "/" keep one.
+    if (r.size() > 1 && r.back() == PathDelim && AChemin.back() != PathDelim) r.pop_back();
+    return r;
 }
 
 std::string CheminSysteme(StringView AChemin) {

@@ -23,6 +23,7 @@ String ChangeFileExt(StringView AChemin, StringView AExtension);
 String IncludeTrailingPathDelimiter(StringView AChemin);
 // The absolute form of the path against the current directory, with "." and ".." resolved
 // and repeated separators collapsed, without following symbolic links; empty stays empty.
+// A trailing "/" is kept only when the path was given with one (or is the root).
 String ExpandFileName(StringView AChemin);
 // The process's current directory.
 String GetCurrentDir();

@@ -35,4 +35,18 @@ TEST(NomsFichiers, ExpandingResolvesDotsAgainstTheCurrentDirectory) {
     EXPECT_EQ(ExpandFileName(u"/é"), u"/é");
 }
 
+TEST(NomsFichiers, ExpandingKeepsATrailingSeparatorOnlyWhereOneWasGiven) {
+    const struct {
+        const char16_t *chemin, *attendu;
+    } cas[] = {
+        {u"/a/b/..", u"/a"}, {u"/a/b/.", u"/a/b"}, {u"/a/b/../", u"/a/"},  {u"/a/b/", u"/a/b/"},
+        {u"/..", u"/"},      {u"/.", u"/"},        {u"/a/./b/.", u"/a/b"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.chemin));
+        EXPECT_EQ(ExpandFileName(c.chemin), c.attendu);
+    }
+    EXPECT_EQ(ExtractFileName(ExpandFileName(u"/srv/bases/.")), u"bases");
+}
+
 } // namespace

@@ -172,6 +172,8 @@ bool TFile::EstCheminUNC(const String& AChemin) {
 
 String TFile::NomFichierTemporaire(const String& ARepertoire, const String& APrefixe,
                                    const String& AExtension) {
+    // A prefix holding a separator would place the file in another folder.
+    if (APrefixe.find(PathDelim) != String::npos) return {};
     const String dossier = ARepertoire.empty() ? TPath::CheminTemporaire() : ARepertoire;
     const String nom =
         CheminDeSysteme(platform::CreateUniqueFile(CheminSysteme(dossier), CheminSysteme(APrefixe)));

@@ -50,7 +50,8 @@ public:
     // A new empty file, unique in the folder (the temporary folder when ARepertoire is empty),
     // whose name starts with APrefixe and ends with ".tmp". With an extension, that file is
     // deleted and the answer carries AExtension in place of ".tmp" (no file of that name is
-    // created). Empty when the file cannot be created.
+    // created). Empty when the file cannot be created, and when APrefixe holds a "/" (the
+    // file would not be in the folder).
     static String NomFichierTemporaire(const String& ARepertoire, const String& APrefixe,
                                        const String& AExtension = String());
 };

@@ -177,4 +177,15 @@ TEST_F(File, TemporaryNamesAreUnique) {
     EXPECT_EQ(TFile::NomFichierTemporaire(Chemin("absent"), u"tlx"), u"");
 }
 
+TEST_F(File, ATemporaryFileStaysInItsFolder) {
+    fs::create_directory(FDossier / "sous");
+    for (const char16_t* prefixe : {u"../tlx", u"/tlx", u"a/../../tlx"}) {
+        SCOPED_TRACE(ToUtf8(prefixe));
+        EXPECT_EQ(TFile::NomFichierTemporaire(Chemin("sous"), prefixe), u"");
+        EXPECT_EQ(TFile::NomFichierTemporaire(Chemin("sous"), prefixe, u".xml"), u"");
+    }
+    EXPECT_EQ(NombreEntrees(), 1u); // "sous" alone
+    EXPECT_TRUE(fs::is_empty(FDossier / "sous"));
+}
+
 } // namespace

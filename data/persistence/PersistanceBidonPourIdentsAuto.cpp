@@ -3,11 +3,15 @@
 TLX_CLASS_IMPL(TPersistanceBidonPourIdentsAuto)
 
 uint32_t TPersistanceBidonPourIdentsAuto::Creer(void* ARecord) {
-    FTable->SetIdentArticle(ARecord, FTable->ProchainIdent());
+    // The counter moves only once the article exists: the insertion opens a pending
+    // transaction level first, so that a rollback gives the ident back, and a creation that
+    // is refused or raises leaves the counter as it was.
+    const uint32_t ident = FTable->CompteurIdent() + 1;
+    FTable->SetIdentArticle(ARecord, ident);
     const uint32_t numero = FTable->Inserer(ARecord);
-    if (numero != 0) return numero;
-    FTable->SetCompteurIdent(FTable->CompteurIdent() - 1);
-    throw EExceptionCreationImpossible(FTable);
+    if (numero == 0) throw EExceptionCreationImpossible(FTable);
+    FTable->SetCompteurIdent(ident);
+    return numero;
 }
 
 bool TPersistanceBidonPourIdentsAuto::Modifier(uint32_t ANumero, const void* ARecord) {

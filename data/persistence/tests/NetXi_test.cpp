@@ -495,4 +495,36 @@ TEST(PersistanceBidonPourIdentsAuto, GivesIdentsAndRaisesTheTableExceptions) {
     table.SetGestionnaireOperations(nullptr);
 }
 
+// A hook that raises when a record of a given name is inserted.
+class THookBoum : public THookXi {
+public:
+    using THookXi::THookXi;
+    bool AvantInsertion(uint32_t, const void* ARecord) override {
+        if (static_cast<const TypePupille*>(ARecord)->Nom == u"Boum") throw Exception(u"boum");
+        return true;
+    }
+    THookXi* DebutNiveau() override { return nullptr; }
+    void AnnulerNiveau(THookXi*) override {}
+    void ValiderNiveau(THookXi*) override {}
+};
+
+TEST(PersistanceBidonPourIdentsAuto, CreationThatDoesNotStayGivesItsIdentBack) {
+    TXiPupilles table;
+    table.AjouterHook(new THookBoum(&table)); // the table owns its hooks
+    ComPtr<IPersistanceXi> bidon(new TPersistanceBidonPourIdentsAuto(&table));
+    table.SetGestionnaireOperations(bidon.get());
+    table.Ajouter(u"Max", 9);
+
+    table.OuvrirTransaction();
+    table.Ajouter(u"Zoé", 8);
+    EXPECT_EQ(table.CompteurIdent(), 2u);
+    table.AnnulerTransaction();
+    EXPECT_EQ(table.CompteurIdent(), 1u);
+
+    EXPECT_THROW(table.Ajouter(u"Boum", 3), Exception);
+    EXPECT_EQ(table.CompteurIdent(), 1u);
+    EXPECT_EQ(table.Lire(table.Ajouter(u"Zoé", 8)).Ident, 2u);
+    table.SetGestionnaireOperations(nullptr);
+}
+
 } // namespace

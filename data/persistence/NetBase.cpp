@@ -7,6 +7,7 @@
 #include "data/persistence/LectureEcritureCommandesModifications.h"
 #include "data/persistence/NetXi.h"
 #include "data/persistence/PersistanceBidonPourIdentsAuto.h"
+#include "data/persistence/Rapport.h"
 #include "data/verification/ServiceVerifiables.h"
 #include "data/verification/VerificateurBase.h"
 #include "data/xi/Publisher.h"
@@ -23,14 +24,6 @@
 TLX_CLASS_IMPL(TNetBase)
 
 using namespace netbase_messages;
-
-namespace {
-
-ComPtr<IResultat> Erreur(const String& ATexte) {
-    return ComPtr<IResultat>(new TErreur(ATexte));
-}
-
-} // namespace
 
 TNetBase::TNetBase(int32_t ANumeroBase, TGestionnaireInvocateursMultiples* AInvocateurs,
                    IPersonnalisationNetBase* APersonnalisation, TypeModesNetBase AModes, TBaseXi* ABaseXi)
@@ -126,7 +119,7 @@ int32_t TNetBase::VerifierVersionLue(IListeNetFormatterClass*, int32_t ACode, Co
                                      TypeProduitVeltrane, const TypeVersion& AVersion, TClasseNetFormatter) {
     AResultat = nullptr;
     if (ACode == 1 && TypeVersion(AVersion, 3) > TypeVersion(GetVersionProgramme(), 3)) {
-        AResultat = Erreur(SLectureUlterieureImpossible);
+        AResultat = NouvelleErreur(SLectureUlterieureImpossible);
         return -1;
     }
     return 0;
@@ -146,7 +139,7 @@ bool TNetBase::OuvrirFichier(const TModesOuvertureFichier& AModes, IEcouteurMode
             else
                 FFichier->Ouvrir(AModes[i], EtatInclus(etats_netbase::Ecriture), resultat);
         } catch (const Exception& e) {
-            resultat = Erreur(e.Message());
+            resultat = NouvelleErreur(e.Message());
         }
         if (!resultat) {
             FModeOuverture = AModes[i];
@@ -316,7 +309,7 @@ void TNetBase::Flush() {
         if (ComPtr<IJournauxEvenements> journaux; TrouverJournauxEvenements(journaux))
             journaux->Ecrire(SSourceJournal, priorites_journal::Anomalie, STitreFlush, SFermetureSurFlush, 1);
         ViderBase();
-        throw EExceptionArretServeurNecessaire(Erreur(SErreurFlush).get());
+        throw EExceptionArretServeurNecessaire(NouvelleErreur(SErreurFlush).get());
     }
 }
 
@@ -480,7 +473,7 @@ bool TNetBase::Reouvrir(bool AFlag) {
 
 void TNetBase::EcrireDansFormatterTaille(TBinaryFormatterWithSize* AFormateur, bool AReouvrir) {
     if (AReouvrir && !Reouvrir(true))
-        throw EExceptionEcritureFichier(Erreur(Format(u"%s : %s", SErreurEcritureBase, FNomFichier)).get());
+        throw EExceptionEcritureFichier(NouvelleErreur(Format(u"%s : %s", SErreurEcritureBase, FNomFichier)).get());
     if (FFichier) FFichier->EcrireDansFormatter(AFormateur);
 }
 

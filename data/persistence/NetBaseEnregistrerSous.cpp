@@ -13,43 +13,35 @@
 
 using namespace netbase_messages;
 
-namespace {
-
-ComPtr<IResultat> Erreur(const String& ATexte) {
-    return ComPtr<IResultat>(new TErreur(ATexte));
-}
-
-} // namespace
-
 void TNetBase::EnregistrerUneCopieSous(const String& ACible, ComPtr<IResultat>& AResultat,
                                        bool ASupprimerHomonymes, const TypeOptionsFichiersAnnexes& AAnnexes) {
     AResultat = nullptr;
     try {
         const String cible = ExpandFileName(ACible);
         if (AnsiSameText(cible, FNomFichier)) {
-            AResultat = Erreur(SCopieMemeFichier);
+            AResultat = NouvelleErreur(SCopieMemeFichier);
             return;
         }
         String message;
         TDisqueInfos::GetStatutDisque(cible, &message);
         if (!message.empty()) {
-            AResultat = Erreur(message);
+            AResultat = NouvelleErreur(message);
             return;
         }
         try {
             for (auto& controleur : FControleursPreEcriture) controleur->Controler();
         } catch (const EExceptionControlePreEcriture& e) {
-            AResultat = Erreur(e.Message());
+            AResultat = NouvelleErreur(e.Message());
             return;
         }
 
         std::unique_ptr<TNetBase> copie = CreerCopieDeTravail();
         IFichierNetBase* fichier = copie->Fichier();
-        if (!fichier) throw EExceptionEcritureFichier(Erreur(SErreurEcritureBase).get());
+        if (!fichier) throw EExceptionEcritureFichier(NouvelleErreur(SErreurEcritureBase).get());
         if (!copie->SetNomFichier(cible, false))
-            throw EExceptionEcritureFichier(Erreur(SErreurEcritureBase).get());
+            throw EExceptionEcritureFichier(NouvelleErreur(SErreurEcritureBase).get());
         if (ASupprimerHomonymes && !copie->SupprimerFichiersHomonymes()) {
-            AResultat = Erreur(SSuppressionHomonymes);
+            AResultat = NouvelleErreur(SSuppressionHomonymes);
             return;
         }
         ComPtr<IResultat> resultat;
@@ -85,7 +77,7 @@ void TNetBase::EnregistrerUneCopieSous(const String& ACible, ComPtr<IResultat>& 
             CopierFichiersBase(FNomFichier, cible, AResultat, false, annexes, nullptr);
         }
     } catch (const Exception& e) {
-        AResultat = Erreur(e.Message());
+        AResultat = NouvelleErreur(e.Message());
     }
 }
 
@@ -115,7 +107,7 @@ void TNetBase::EnregistrerSous(const TModesOuvertureFichier& AModes, IProgressio
         for (;;) {
             if (choixUtilisateur) {
                 if (!ChoisirFichier(AInfos ? AInfos->FInitialDir : String(), cible))
-                    throw EExceptionAbandonUtilisateur(Erreur(u"").get());
+                    throw EExceptionAbandonUtilisateur(NouvelleErreur(u"").get());
             } else {
                 cible = AInfos->FNomFichierControle;
             }

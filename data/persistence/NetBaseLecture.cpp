@@ -23,16 +23,12 @@ using namespace netbase_messages;
 
 namespace {
 
-ComPtr<IResultat> Erreur(const String& ATexte) {
-    return ComPtr<IResultat>(new TErreur(ATexte));
-}
-
 // The exception's own result, else an error of its message. A failure of the standard library
 // (memory, lengths) counts as any other.
 ComPtr<IResultat> ResultatDe(const std::exception& AException) {
     if (const auto* e = dynamic_cast<const EResultat*>(&AException); e && e->Resultat()) return e->Resultat();
-    if (const auto* e = dynamic_cast<const Exception*>(&AException)) return Erreur(e->Message());
-    return Erreur(FromUtf8(AException.what()));
+    if (const auto* e = dynamic_cast<const Exception*>(&AException)) return NouvelleErreur(e->Message());
+    return NouvelleErreur(FromUtf8(AException.what()));
 }
 
 // Whether a result or one of its descendants is an error.
@@ -72,14 +68,14 @@ void TNetBase::VerifierFichierLu(const String& ANom, TypeProduitVeltrane& AProdu
     if (VerifierVersionLue(FListeFormatterClass.get(), code, resultat, AProduit, AVersion, classe) == 0) {
         switch (code) {
         case -3:
-            resultat = Erreur(SFichierInexistant);
+            resultat = NouvelleErreur(SFichierInexistant);
             break;
         case -2:
-            resultat = Erreur(SFichierUtilise);
+            resultat = NouvelleErreur(SFichierUtilise);
             break;
         case -1:
         case 1:
-            resultat = Erreur(SFichierInvalide);
+            resultat = NouvelleErreur(SFichierInvalide);
             break;
         default:
             break;
@@ -122,7 +118,7 @@ void TNetBase::OuvrirOuEchouer(TNetBase* ABase, const TModesOuvertureFichier& AM
                                IEcouteurModeOuverture* AEcouteur) {
     if (ABase->OuvrirFichier(AModes, AEcouteur)) return;
     ComPtr<IResultat> resultat = ABase->FResultatOuverture;
-    if (!resultat) resultat = Erreur(Format(SFichierUtilise));
+    if (!resultat) resultat = NouvelleErreur(Format(SFichierUtilise));
     throw EExceptionVerrouillageFichier(resultat.get());
 }
 
@@ -201,7 +197,7 @@ void TNetBase::LireDonnees(IFournisseurFluxLecture* AFournisseur, IProgression* 
     };
     try {
         // A base whose customisation gave it no file has nothing to read from.
-        if (!FFichier) throw EExceptionLectureFichier(Erreur(SErreurLectureBase).get());
+        if (!FFichier) throw EExceptionLectureFichier(NouvelleErreur(SErreurLectureBase).get());
         NotifierBaseXi(cNotifAvantOuverture);
         Declencher(evt_AvantLectureDonnees);
         ComPtr<IResultat> resultat;
@@ -283,7 +279,7 @@ void TNetBase::LireDonnees(IFournisseurFluxLecture* AFournisseur, IProgression* 
         throw;
     } catch (EExceptionAbandonLecture& e) {
         terminer();
-        if (!rapport) rapport = Erreur(SErreurLectureBase);
+        if (!rapport) rapport = NouvelleErreur(SErreurLectureBase);
         e.AjouterResultatParent(rapport.get());
         throw;
     } catch (const std::exception& e) {
@@ -328,7 +324,7 @@ bool TNetBase::LireParametresFichier(const String& ANom) {
         auto fichier = Supports<IFichierNetBaseFormatter>(FFichier.get());
         TClasseNetFormatter classe =
             fichier ? FListeFormatterClass->ChoisirClassePourFichier(fichier.get()) : nullptr;
-        if (!classe) throw EExceptionFormatFichierInconnu(Erreur(SFichierInvalide).get());
+        if (!classe) throw EExceptionFormatFichierInconnu(NouvelleErreur(SFichierInvalide).get());
         auto formateur = TNetFormatter::CreerSurFichier(classe, fichier.get());
         ComPtr<IResultat> resultat;
         SuspendrePublisher(true);
@@ -432,7 +428,7 @@ void TNetBase::Ecrire(TNetBase* ASource, IProgression* AProgression, ComPtr<IRes
         ComPtr<IResultat> resultat;
         TraiterEtape(evt_AvantEcritureBase, resultat);
         AjouterResultatSous(rapport, resultat.get(), SErreurEcritureBase);
-        if (!FFichier) throw EExceptionEcritureFichier(Erreur(SErreurEcritureBase).get());
+        if (!FFichier) throw EExceptionEcritureFichier(NouvelleErreur(SErreurEcritureBase).get());
         FFichier->EcrireTout(ASource, AProgression, resultat, false);
         // A file write that reports an error may have written nothing: the changes stay
         // pending, so that they are not taken for saved.

@@ -2,6 +2,7 @@
 
 #include "data/persistence/CommandeModification.h"
 #include "data/persistence/ExceptionNet.h"
+#include "data/persistence/Rapport.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
@@ -16,10 +17,6 @@ TLX_CLASS_IMPL(TListeNetFormatterClass)
 using namespace net_formatter_messages;
 
 namespace {
-
-ComPtr<IResultat> Erreur(const String& ATexte) {
-    return ComPtr<IResultat>(new TErreur(ATexte));
-}
 
 std::unique_ptr<TNetFormatter> Construire(TClasseNetFormatter AClasse, TEncoding* AEncodage, TStream* AFlux) {
     if (!AClasse) return nullptr;
@@ -132,7 +129,7 @@ void TNetFormatter::EcrireSectionCommande(TCommandeModification* ACommande) {
     } catch (const EExceptionEcritureCommande&) {
         throw;
     } catch (const Exception& e) {
-        throw EExceptionEcritureCommande(Erreur(e.Message()).get());
+        throw EExceptionEcritureCommande(NouvelleErreur(e.Message()).get());
     }
 }
 
@@ -153,7 +150,7 @@ void TNetFormatter::LireSectionCommande(std::unique_ptr<TCommandeModification>& 
     ACommande.reset();
     TStream* flux = GetStream();
     auto echec = [&](const String& ANom) {
-        return EExceptionLectureStream(Erreur(Format(SLireCommandeErreurChargement, ANom)).get());
+        return EExceptionLectureStream(NouvelleErreur(Format(SLireCommandeErreurChargement, ANom)).get());
     };
     const String nomFichier = FFichier ? FFichier->GetNom() : String();
     int32_t taille = 0;

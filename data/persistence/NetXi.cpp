@@ -24,9 +24,6 @@ struct TypeEnteteNetXi {
 };
 static_assert(sizeof(TypeEnteteNetXi) == 8);
 
-ComPtr<IResultat> Erreur(const String& ATexte) {
-    return ComPtr<IResultat>(new TErreur(ATexte));
-}
 
 } // namespace
 
@@ -151,7 +148,7 @@ void TNetXi::EcrireEntete(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) 
         ecrit = AFormateur->WriteBuffer(&entete, int32_t(sizeof entete)) == int32_t(sizeof entete);
     } catch (const Exception&) {
     }
-    if (!ecrit) throw EExceptionEcritureFichier(Erreur(Format(SErreurEcritureEntete, NomDonnee())).get());
+    if (!ecrit) throw EExceptionEcritureFichier(NouvelleErreur(Format(SErreurEcritureEntete, NomDonnee())).get());
 }
 
 void TNetXi::EcrireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
@@ -179,13 +176,13 @@ void TNetXi::EcrireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat)
         if (EcrireArticle(AFormateur, numero, resultat)) ++ecrits;
         AjouterResultatSous(AResultat, resultat.get(), titre);
     }
-    if (ecrits != FNombreArticles) throw EExceptionEcritureFichier(Erreur(titre).get());
+    if (ecrits != FNombreArticles) throw EExceptionEcritureFichier(NouvelleErreur(titre).get());
 }
 
 bool TNetXi::EcrireArticle(IFormatter* AFormateur, uint32_t ANumero, ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
     if (!FTable->Existe(ANumero)) {
-        AResultat = Erreur(SDemandeEcritureInexistant);
+        AResultat = NouvelleErreur(SDemandeEcritureInexistant);
         return false;
     }
     TConteneurParametre* conteneur = Conteneur();
@@ -194,10 +191,10 @@ bool TNetXi::EcrireArticle(IFormatter* AFormateur, uint32_t ANumero, ComPtr<IRes
     try {
         MemoireVersStocke(FTable->RecordDe(ANumero), conteneur->Valeur(), AResultat, ANumero, 1);
     } catch (const EExceptionSerialisationArticle& e) {
-        AResultat = Erreur(e.Message());
+        AResultat = NouvelleErreur(e.Message());
         converti = false;
     } catch (const Exception& e) {
-        AResultat = Erreur(SException + e.Message());
+        AResultat = NouvelleErreur(SException + e.Message());
         converti = false;
     }
     bool ecrit = false;
@@ -205,12 +202,12 @@ bool TNetXi::EcrireArticle(IFormatter* AFormateur, uint32_t ANumero, ComPtr<IRes
         ecrit = AFormateur->WriteCardinal(converti ? CanariArticle : CanariNonEcrit) == 4;
     } catch (const Exception&) {
     }
-    if (!ecrit) throw EExceptionEcritureFichier(Erreur(Format(SErreurEcritureDonnees, NomDonnee())).get());
+    if (!ecrit) throw EExceptionEcritureFichier(NouvelleErreur(Format(SErreurEcritureDonnees, NomDonnee())).get());
     if (converti) {
         try {
             EcrireArticleStocke(AFormateur, conteneur);
         } catch (const Exception& e) {
-            throw EExceptionEcritureFichier(Erreur(e.Message()).get());
+            throw EExceptionEcritureFichier(NouvelleErreur(e.Message()).get());
         }
     }
     return true;
@@ -226,7 +223,7 @@ void TNetXi::LireEntete(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
         lu = AFormateur->ReadBuffer(&entete, int32_t(sizeof entete)) == int32_t(sizeof entete);
     } catch (const Exception&) {
     }
-    if (!lu) throw EExceptionLectureStream(Erreur(Format(SErreurLectureEntete, NomDonnee())).get());
+    if (!lu) throw EExceptionLectureStream(NouvelleErreur(Format(SErreurLectureEntete, NomDonnee())).get());
     if (FTable) FTable->SetCompteurIdent(entete.CompteurIdent);
     FNombreArticles = entete.NombreArticles;
 }
@@ -253,9 +250,9 @@ void TNetXi::LireArticle(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
         } catch (const Exception&) {
         }
         if (!lu || (canari != CanariArticle && canari != CanariNonEcrit))
-            throw EExceptionLectureFichier(Erreur(Format(SCanaryNonVerifie, nom)).get());
+            throw EExceptionLectureFichier(NouvelleErreur(Format(SCanaryNonVerifie, nom)).get());
         if (canari == CanariNonEcrit) {
-            AResultat = Erreur(Format(SArticleNonEcrit, nom));
+            AResultat = NouvelleErreur(Format(SArticleNonEcrit, nom));
             return;
         }
     }
@@ -263,7 +260,7 @@ void TNetXi::LireArticle(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
     try {
         LireArticleStocke(AFormateur, conteneur);
     } catch (const Exception& e) {
-        throw EExceptionLectureFichier(Erreur(e.Message()).get());
+        throw EExceptionLectureFichier(NouvelleErreur(e.Message()).get());
     }
 
     const String titre = Format(SErreurConvertion, nom);
@@ -281,14 +278,14 @@ void TNetXi::LireArticle(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
 
         const uint32_t ident = FTable->GetIdentArticle(record);
         if (ident == 0) {
-            AjouterResultatSous(AResultat, Erreur(Format(SIdentNul, nom)).get(), titre);
+            AjouterResultatSous(AResultat, NouvelleErreur(Format(SIdentNul, nom)).get(), titre);
             return;
         }
         if (FTable->CompteurIdent() < ident) FTable->SetCompteurIdent(ident);
         const uint32_t numero = FTable->Inserer(record);
         if (numero == 0) {
             const String texte = Format(SErreurCreation, nom, TexteIndexRefusant());
-            AjouterResultatSous(AResultat, Erreur(texte).get(), texte);
+            AjouterResultatSous(AResultat, NouvelleErreur(texte).get(), texte);
             return;
         }
 
@@ -302,7 +299,7 @@ void TNetXi::LireArticle(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
                 AjouterResultatSous(AResultat, resultat.get(), titre);
             }
     } catch (const EExceptionDeserialisationArticle& e) {
-        AjouterResultatSous(AResultat, Erreur(e.Message()).get(), titre);
+        AjouterResultatSous(AResultat, NouvelleErreur(e.Message()).get(), titre);
     }
 }
 
@@ -396,7 +393,7 @@ void TNetXi::AppliquerCommande(const void* AStocke, int32_t AGenre, ComPtr<IResu
     case 0: {
         const uint32_t cree = FTable->Inserer(record);
         if (cree == 0) {
-            AResultat = Erreur(Format(SImpossibleCreer, nom, -FTable->DernierResultat()));
+            AResultat = NouvelleErreur(Format(SImpossibleCreer, nom, -FTable->DernierResultat()));
             break;
         }
         numero = cree;
@@ -412,7 +409,7 @@ void TNetXi::AppliquerCommande(const void* AStocke, int32_t AGenre, ComPtr<IResu
         const uint32_t ident = FTable->GetIdentArticle(record);
         if (FTable->CompteurIdent() < ident) FTable->SetCompteurIdent(ident);
         if (!FTable->Remplacer(numero, record)) {
-            AResultat = Erreur(Format(SImpossibleModifier, nom, -FTable->DernierResultat()));
+            AResultat = NouvelleErreur(Format(SImpossibleModifier, nom, -FTable->DernierResultat()));
             break;
         }
         if (chargement)
@@ -423,7 +420,7 @@ void TNetXi::AppliquerCommande(const void* AStocke, int32_t AGenre, ComPtr<IResu
     }
     case 2:
         if (!FTable->Retirer(numero)) {
-            AResultat = Erreur(Format(SImpossibleSupprimer, nom, -FTable->DernierResultat()));
+            AResultat = NouvelleErreur(Format(SImpossibleSupprimer, nom, -FTable->DernierResultat()));
             break;
         }
         if (!chargement) ApresOperation(2, 0);

@@ -7,3 +7,6 @@
 // Appends AResultat as a child of ARapport, which first becomes a new error with ATexte when
 // it is empty; a null AResultat changes nothing.
 void AjouterResultatSous(ComPtr<IResultat>& ARapport, IResultat* AResultat, const String& ATexte);
+
+// A new error holding ATexte.
+ComPtr<IResultat> NouvelleErreur(const String& ATexte);

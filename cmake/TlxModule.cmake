@@ -28,6 +28,8 @@ function(tlx_module name)
             target_link_libraries(${target}_tests PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
             target_compile_definitions(${target}_tests PRIVATE TLX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
             add_test(NAME ${name} COMMAND ${target}_tests --gtest_brief=1)
+            # A hang fails with the folder's name long before CI's own limit.
+            set_tests_properties(${name} PROPERTIES TIMEOUT ${TLX_TEST_TIMEOUT})
         endif()
     endif()
 endfunction()

@@ -80,17 +80,19 @@ private:
 
 void TypeSectionCritiqueDifferee::Entrer() {
     ++Etat;
-    while (!(Etat.load() & Creee)) {
-        uint32_t avant = Etat.fetch_add(UnCreateur);
-        // Another creator at work, or one finished between our test and our announcement:
-        // in both cases the section is not ours to create.
-        if (avant & (MasqueCreateurs | Creee)) {
-            std::this_thread::yield();
-        } else {
+    for (;;) {
+        uint32_t etat = Etat.load();
+        if (etat & Creee) break;
+        // Only the thread that moves the creator count from nought to one creates: the others
+        // wait without a mark of their own, so that one of them always gets through even on
+        // a single core (marks taken before yielding kept every thread out for ever).
+        if (!(etat & MasqueCreateurs) && Etat.compare_exchange_weak(etat, etat + UnCreateur)) {
             SectionCritique.store(new TSectionCritique);
             Etat.fetch_add(Creee);
+            Etat.fetch_sub(UnCreateur);
+            break;
         }
-        Etat.fetch_sub(UnCreateur);
+        std::this_thread::yield();
     }
     SectionCritique.load()->Entrer();
 }

@@ -114,7 +114,7 @@ class TSectionCritique; // a recursive lock, as the platform's critical sections
 // requested (and created again by a later entry).
 //
 // State word: bit 31 deletion requested; bit 30 critical section created; bits 20-29
-// threads creating it; bits 0-19 threads inside or waiting.
+// the thread creating or deleting it (one at a time); bits 0-19 threads inside or waiting.
 struct TypeSectionCritiqueDifferee {
     std::atomic<TSectionCritique*> SectionCritique{nullptr};
     std::atomic<uint32_t> Etat{0};

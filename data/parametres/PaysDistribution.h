@@ -7,7 +7,16 @@
 
 #include <cstdint>
 
-enum TypePaysDistribution : uint8_t { FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, ALLEMAGNE, ANGLETERRE, MAROC };
+enum TypePaysDistribution : uint8_t {
+    FRANCE,
+    ITALIE,
+    BELGIQUE,
+    SUISSE,
+    PAYSBAS,
+    ALLEMAGNE,
+    ANGLETERRE,
+    MAROC
+};
 TLX_ENUM(TypePaysDistribution, FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, ALLEMAGNE, ANGLETERRE, MAROC)
 
 TypePaysDistribution GetPaysDistribution();

@@ -18,8 +18,8 @@ enum : int32_t {
 
 // Flags of the version texts.
 enum : uint32_t {
-    TexteVersionSansNom = 0x1,  // no name before the numbers
-    TexteVersionNomLong = 0x2,  // the long product name in place of the short one
+    TexteVersionSansNom = 0x1, // no name before the numbers
+    TexteVersionNomLong = 0x2, // the long product name in place of the short one
 };
 
 struct IInformationApplication : virtual IInterface {

@@ -47,8 +47,9 @@ enum TypeInfoBaseTypeApplication : uint8_t {
     IBTA_Kelvora,
     IBTA_NonDefini
 };
-TLX_ENUM(TypeInfoBaseTypeApplication, IBTA_Monoposte, IBTA_Client, IBTA_Serveur, IBTA_Relais, IBTA_ServeurHTTP,
-         IBTA_Controleur, IBTA_ServiceWeb, IBTA_ClientAdministration, IBTA_Kelvora, IBTA_NonDefini)
+TLX_ENUM(TypeInfoBaseTypeApplication, IBTA_Monoposte, IBTA_Client, IBTA_Serveur, IBTA_Relais,
+         IBTA_ServeurHTTP, IBTA_Controleur, IBTA_ServiceWeb, IBTA_ClientAdministration, IBTA_Kelvora,
+         IBTA_NonDefini)
 
 enum TypeActionExclusive : uint8_t { AE_ChangementManuelMode, AE_ChangementConnexion };
 TLX_ENUM(TypeActionExclusive, AE_ChangementManuelMode, AE_ChangementConnexion)

@@ -142,7 +142,8 @@ TEST(KnownFolders, ServiceFoldersComeFirstThenXdgThenHome) {
         std::string data, config;
     };
     const Case cases[] = {
-        {"/var/lib/tlx:/var/lib/other", "/x/data", "/etc/tlx", "/x/config", "/home/u", "/var/lib/tlx", "/etc/tlx"},
+        {"/var/lib/tlx:/var/lib/other", "/x/data", "/etc/tlx", "/x/config", "/home/u", "/var/lib/tlx",
+         "/etc/tlx"},
         {nullptr, "/x/data", nullptr, "/x/config", "/home/u", "/x/data", "/x/config"},
         {nullptr, nullptr, nullptr, nullptr, "/home/u", "/home/u/.local/share", "/home/u/.config"},
         {nullptr, "relative", nullptr, "relative", "/home/u", "/home/u/.local/share", "/home/u/.config"},

@@ -28,7 +28,8 @@ void CreerPersistanceParametres() {
     ComPtr<IRecuperateurConfiguration> recuperateur(new TRecuperateurConfiguration);
     ComPtr<IPersistanceParametresApplicatif> persistance(
         new TPersistanceParametresApplicatif(String(), recuperateur.get()));
-    TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID, persistance.get());
+    TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID,
+                                                       persistance.get());
 }
 
 const bool g_installe = [] {

@@ -74,15 +74,18 @@ std::vector<int32_t> MajeuresPubliees(TypeProduitVeltrane AProduit) {
     return r;
 }
 
-String TexteVersionBrv(const TypeVersion& AVersion, int32_t ANombre, uint32_t AFlags, TypeProduitVeltrane AProduit,
-                       const String& ANomCourt, const String& ANomLong) {
+String TexteVersionBrv(const TypeVersion& AVersion, int32_t ANombre, uint32_t AFlags,
+                       TypeProduitVeltrane AProduit, const String& ANomCourt, const String& ANomLong) {
     const TypeVersion version(AVersion, std::max(ANombre, 1));
     if (ANombre != 0 && AProduit == PVQ_VARENTA && version.VersionMajeure() <= 8)
         return u"VARENTA " + version.EnChaine(u".");
-    String r = (AFlags & TexteVersionSansNom) ? String() : (AFlags & TexteVersionNomLong) ? ANomLong : ANomCourt;
+    String r = (AFlags & TexteVersionSansNom)   ? String()
+               : (AFlags & TexteVersionNomLong) ? ANomLong
+                                                : ANomCourt;
     if (GetPaysDistribution() == BELGIQUE) r += u" - be";
     if (GetPaysDistribution() == SUISSE) r += u" - ch";
-    if (ANombre != 0) r += u" " + TInformationApplicationCustomBrv::TexteAnnee(AProduit, version.VersionMajeure());
+    if (ANombre != 0)
+        r += u" " + TInformationApplicationCustomBrv::TexteAnnee(AProduit, version.VersionMajeure());
     if (ANombre > 1) r += u" - " + version.EnChaine(u".", 1);
     return r;
 }
@@ -90,7 +93,8 @@ String TexteVersionBrv(const TypeVersion& AVersion, int32_t ANombre, uint32_t AF
 } // namespace
 
 TInformationApplication::TInformationApplication(const String& ASousRepertoire, bool ADrapeau,
-                                                 TypeInfoBaseTypeApplication AGenre, TypeProduitVeltrane AProduit)
+                                                 TypeInfoBaseTypeApplication AGenre,
+                                                 TypeProduitVeltrane AProduit)
     : TObjetInterfacable(true), FGenreProgramme(AGenre), FSousRepertoire(ASousRepertoire),
       FCodeLangue(CodePaysDistribution()), FProduit(AProduit), FDrapeau(ADrapeau) {
     NomsProduit(FProduit, FGenreProgramme, FNomProduitCourt, FNomProduitLong);
@@ -130,8 +134,10 @@ int32_t TInformationApplication::VersionMajeureVoisine(TypeProduitVeltrane AProd
 }
 
 String TInformationApplication::TexteVersion(const TypeVersion& AVersion, int32_t ANombre, uint32_t AFlags) {
-    String r = (FNomApplication.empty() || (AFlags & TexteVersionSansNom)) ? String() : FNomApplication + u" ";
-    return r + TypeVersion(AVersion, std::min<int32_t>(ANombre, int32_t(AVersion.Numeros.size()))).EnChaine(u".");
+    String r =
+        (FNomApplication.empty() || (AFlags & TexteVersionSansNom)) ? String() : FNomApplication + u" ";
+    return r +
+           TypeVersion(AVersion, std::min<int32_t>(ANombre, int32_t(AVersion.Numeros.size()))).EnChaine(u".");
 }
 
 String TInformationApplication::TexteVersionProduit(const TypeVersion& AVersion, int32_t ANombre,

@@ -8,7 +8,8 @@
 // so an object is made with Creer<T>, which completes it once it is whole:
 //
 //     ComPtr<IInformationApplication> i =
-//         TInformationApplication::Creer<TInformationApplicationTlx>(u"SERVEUR", true, IBTA_Serveur, PVQ_TLX);
+//         TInformationApplication::Creer<TInformationApplicationTlx>(u"SERVEUR", true, IBTA_Serveur,
+//         PVQ_TLX);
 //
 // Folders (GetRepertoire) stand for the Windows known folders: the machine's and the user's
 // data are one folder here, the program's data folder (platform/KnownFolders: the service's
@@ -29,7 +30,8 @@ public:
 
     template <class T>
     static ComPtr<IInformationApplication> Creer(const String& ASousRepertoire, bool ADrapeau,
-                                                 TypeInfoBaseTypeApplication AGenre, TypeProduitVeltrane AProduit) {
+                                                 TypeInfoBaseTypeApplication AGenre,
+                                                 TypeProduitVeltrane AProduit) {
         T* objet = new T(ASousRepertoire, ADrapeau, AGenre, AProduit);
         ComPtr<IInformationApplication> r(objet);
         objet->Completer();
@@ -40,8 +42,9 @@ public:
     // The application name and a blank (none when the name is empty or with
     // TexteVersionSansNom), then the first ANombre numbers joined by ".".
     String TexteVersion(const TypeVersion& AVersion, int32_t ANombre, uint32_t AFlags) override;
-    String TexteVersionProduit(const TypeVersion& AVersion, int32_t ANombre, TypeInfoBaseTypeApplication AGenre,
-                               TypeProduitVeltrane AProduit, uint32_t AFlags) override;
+    String TexteVersionProduit(const TypeVersion& AVersion, int32_t ANombre,
+                               TypeInfoBaseTypeApplication AGenre, TypeProduitVeltrane AProduit,
+                               uint32_t AFlags) override;
     bool GetDrapeau() override { return FDrapeau; }
     // The product's version, the year text of its major version and the application name.
     virtual void GetVersionProduit(TypeVersion& AVersion, String& AAnnee, String& ANomApplication) = 0;
@@ -64,8 +67,8 @@ public:
 
     // The short and long names of a product's kind of program ("TLX", "Serveur TLX"...);
     // empty for the pairs that have none.
-    static void NomsProduit(TypeProduitVeltrane AProduit, TypeInfoBaseTypeApplication AGenre, String& ANomCourt,
-                            String& ANomLong);
+    static void NomsProduit(TypeProduitVeltrane AProduit, TypeInfoBaseTypeApplication AGenre,
+                            String& ANomCourt, String& ANomLong);
 
 protected:
     // Takes the version and names from GetVersionProduit (Creer calls it).
@@ -96,8 +99,9 @@ public:
     // writes "VARENTA " and the numbers.
     String TexteVersion(const TypeVersion& AVersion, int32_t ANombre, uint32_t AFlags) override;
     // The same with the names of that kind of program and product.
-    String TexteVersionProduit(const TypeVersion& AVersion, int32_t ANombre, TypeInfoBaseTypeApplication AGenre,
-                               TypeProduitVeltrane AProduit, uint32_t AFlags) override;
+    String TexteVersionProduit(const TypeVersion& AVersion, int32_t ANombre,
+                               TypeInfoBaseTypeApplication AGenre, TypeProduitVeltrane AProduit,
+                               uint32_t AFlags) override;
 
     // The year text of a major version of the product.
     static String TexteAnnee(TypeProduitVeltrane AProduit, int32_t AMajeure);

@@ -93,6 +93,7 @@ void TPersistanceParametresApplicatif::Charger() {
 
 bool TPersistanceParametresApplicatif::Enregistrer() {
     try {
+        if (!FDocument.AvecDeclaration()) FDocument.SetDeclaration(u"1.0", u"UTF-8");
         if (ComPtr<IInformationApplication> information = GetInformationApplication())
             FDocument.DocumentElement().SetAttribute(u"VERSION", information->GetVersion().EnChaine(u"."));
         EcrireDocumentParametres(FDocument, FNomFichier);
@@ -113,8 +114,8 @@ void TPersistanceParametresApplicatif::GetRacine(TNoeudXML& ANoeud) {
     ANoeud = FDocument ? FDocument.DocumentElement() : TNoeudXML();
 }
 
-bool TPersistanceParametresApplicatif::ChercherNoeud(const String& ASection, TNoeudXML& ANoeud, int32_t& AVersion,
-                                                     bool& ARecupere) {
+bool TPersistanceParametresApplicatif::ChercherNoeud(const String& ASection, TNoeudXML& ANoeud,
+                                                     int32_t& AVersion, bool& ARecupere) {
     const TDocumentXML documents[] = {FDocument, FDocumentRecupere};
     for (bool recupere : {false, true}) {
         const TDocumentXML& document = documents[recupere];
@@ -131,8 +132,8 @@ bool TPersistanceParametresApplicatif::ChercherNoeud(const String& ASection, TNo
     return false;
 }
 
-void TPersistanceParametresApplicatif::DonnerNoeud(const String& ASection, int32_t AVersion, TNoeudXML& ANoeud,
-                                                   bool ARecreer) {
+void TPersistanceParametresApplicatif::DonnerNoeud(const String& ASection, int32_t AVersion,
+                                                   TNoeudXML& ANoeud, bool ARecreer) {
     const TNoeudXML racine = FDocument.DocumentElement();
     TNoeudXML noeud = racine.SelectSingleNode(ASection);
     if (noeud && ARecreer) {

@@ -45,7 +45,8 @@ public:
     // Never raises: an unreadable file is set aside and the settings start empty.
     void Charger() override;
     void GetRacine(TNoeudXML& ANoeud) override;
-    bool ChercherNoeud(const String& ASection, TNoeudXML& ANoeud, int32_t& AVersion, bool& ARecupere) override;
+    bool ChercherNoeud(const String& ASection, TNoeudXML& ANoeud, int32_t& AVersion,
+                       bool& ARecupere) override;
     void DonnerNoeud(const String& ASection, int32_t AVersion, TNoeudXML& ANoeud, bool ARecreer) override;
 
     const String& NomFichier() const { return FNomFichier; }

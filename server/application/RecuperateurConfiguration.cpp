@@ -63,8 +63,8 @@ void TRecuperateurConfiguration::NomFichierConfiguration(String& ANomFichier) {
     ComPtr<IInformationApplication> information = GetInformationApplication();
     if (!information || ANomFichier.empty()) return;
     const TypeVersion version(information->GetVersion(), 2);
-    ANomFichier =
-        TPath::Make(ANomFichier, Format(u"%d-%2d%s", int32_t(version.Numeros[0]), int32_t(version.Numeros[1]), ExtensionCopie));
+    ANomFichier = TPath::Make(ANomFichier, Format(u"%d-%2d%s", int32_t(version.Numeros[0]),
+                                                  int32_t(version.Numeros[1]), ExtensionCopie));
 }
 
 void TRecuperateurConfiguration::EnregistrerConfiguration(const TDocumentXML& ADocument) {

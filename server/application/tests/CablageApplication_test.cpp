@@ -1,3 +1,5 @@
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/xml/FonctionsDOM.h"
 #include "host/ApplicationQt.h"
 #include "host/ApplicationServeurTlx.h"
 #include "host/ControleurActiviteUtilisateur.h"
@@ -5,9 +7,6 @@
 #include "host/ServiceNTVeltrane.h"
 #include "server/application/PersistanceParametresApplicatif.h"
 #include "server/application/tests/EssaiApplication.h"
-
-#include "foundation/files/NomsFichiers.h"
-#include "foundation/xml/FonctionsDOM.h"
 
 #include <memory>
 
@@ -96,7 +95,8 @@ TEST_F(ApplicationServeur, TheInactivityDelayIsKeptInTheSettings) {
     TNoeudXML racine;
     p->GetRacine(racine);
     EXPECT_EQ(racine.SelectSingleNode(u"ControleurActiviteUtilisateur").Xml(),
-              u"<ControleurActiviteUtilisateur VERSION=\"1\">\r\n  <Delai>45</Delai>\r\n</ControleurActiviteUtilisateur>");
+              u"<ControleurActiviteUtilisateur VERSION=\"1\">\r\n  "
+              u"<Delai>45</Delai>\r\n</ControleurActiviteUtilisateur>");
     ComPtr<TControleurEssai> c(new TControleurEssai(p.get(), 0));
     EXPECT_EQ(c->GetDelai(), 45);
 

@@ -72,9 +72,9 @@ inline ComPtr<IInformationApplication> EnregistrerInformation(const TypeVersion&
 class DossierEssai : public ::testing::Test {
 protected:
     void SetUp() override {
-        dossier = fs::temp_directory_path() /
-                  ("tlx-application-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dossier =
+            fs::temp_directory_path() / ("tlx-application-" + std::to_string(getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dossier);
         fs::create_directories(dossier);
         env.Definir("STATE_DIRECTORY", std::nullopt);

@@ -1,15 +1,15 @@
+#include "foundation/files/NomsFichiers.h"
 #include "host/ParametresProcessus.h"
 #include "server/application/InformationApplicationTlx.h"
 #include "server/application/tests/EssaiApplication.h"
-
-#include "foundation/files/NomsFichiers.h"
 
 using namespace essaiapplication;
 
 namespace {
 
 ComPtr<IInformationApplication> Serveur() {
-    return TInformationApplication::Creer<TInformationApplicationTlx>(u"SERVEUR", true, IBTA_Serveur, PVQ_TLX);
+    return TInformationApplication::Creer<TInformationApplicationTlx>(u"SERVEUR", true, IBTA_Serveur,
+                                                                      PVQ_TLX);
 }
 
 TEST(InformationApplication, TheServerKnowsItsIdentity) {
@@ -51,11 +51,13 @@ TEST(InformationApplication, VersionTexts) {
         EXPECT_EQ(i->GetTexteVersion(c.nombre, c.drapeaux), c.attendu);
     }
     // Another product and kind: its own names and years.
-    EXPECT_EQ(i->TexteVersionProduit(TypeVersion({21, 3, 2}), 3, IBTA_Client, PVQ_VARENTA, TexteVersionNomLong),
-              u"Client VARENTA 2011 - 3.2");
+    EXPECT_EQ(
+        i->TexteVersionProduit(TypeVersion({21, 3, 2}), 3, IBTA_Client, PVQ_VARENTA, TexteVersionNomLong),
+        u"Client VARENTA 2011 - 3.2");
     EXPECT_EQ(i->TexteVersionProduit(TypeVersion({8, 1}), 2, IBTA_Client, PVQ_VARENTA, 0), u"VARENTA 8.1");
     EXPECT_EQ(i->TexteVersionProduit(TypeVersion({8, 1}), 0, IBTA_Client, PVQ_VARENTA, 0), u"VARENTA");
-    EXPECT_EQ(i->TexteVersionProduit(TypeVersion({22}), 3, IBTA_Serveur, PVQ_BRIVEL, 0), u"BRIVEL 2012 - 0.0");
+    EXPECT_EQ(i->TexteVersionProduit(TypeVersion({22}), 3, IBTA_Serveur, PVQ_BRIVEL, 0),
+              u"BRIVEL 2012 - 0.0");
 }
 
 // The common layer writes the application name and the numbers only.
@@ -144,9 +146,9 @@ TEST(InformationApplication, NeighbouringMajorVersions) {
         int32_t majeure, pas, attendue;
     };
     const Cas cas[] = {
-        {PVQ_TLX, 16, 1, 20},      {PVQ_TLX, 20, 1, 22},     {PVQ_TLX, 22, -1, 20},   {PVQ_TLX, 30, 1, 30},
-        {PVQ_TLX, 18, 1, 18},      {PVQ_TLX, 1, -1, 1},      {PVQ_TLX, 14, 2, 16},    {PVQ_VARENTA, 12, 1, 21},
-        {PVQ_VARENTA, 21, -1, 12}, {PVQ_VARENTA, 30, 1, 30}, {PVQ_BRIVEL, 5, 2, 7},   {PVQ_BRIVEL, 1, -1, 1},
+        {PVQ_TLX, 16, 1, 20},      {PVQ_TLX, 20, 1, 22},     {PVQ_TLX, 22, -1, 20}, {PVQ_TLX, 30, 1, 30},
+        {PVQ_TLX, 18, 1, 18},      {PVQ_TLX, 1, -1, 1},      {PVQ_TLX, 14, 2, 16},  {PVQ_VARENTA, 12, 1, 21},
+        {PVQ_VARENTA, 21, -1, 12}, {PVQ_VARENTA, 30, 1, 30}, {PVQ_BRIVEL, 5, 2, 7}, {PVQ_BRIVEL, 1, -1, 1},
         {PVQ_BRIVEL, 1, -5, 1},    {PVQ_STV, 7, 1, 7},
     };
     for (const Cas& c : cas) {

@@ -51,7 +51,8 @@ TEST_F(Parametres, EverySectionKindRoundTrips) {
         profil.SetAttribute(u"Actif", u"true");
         // A list whose order counts.
         TNoeudXML bases = Section(p.get(), u"DernieresBasesLues", 1);
-        for (const char16_t* b : {u"/srv/b.tlx", u"/srv/a.tlx", u"/srv/c.tlx"}) AjouterElementDOM(bases, u"Base", String(b));
+        for (const char16_t* b : {u"/srv/b.tlx", u"/srv/a.tlx", u"/srv/c.tlx"})
+            AjouterElementDOM(bases, u"Base", String(b));
         // Nested sections.
         TNoeudXML securite = Section(p.get(), u"PARAMETRESSECURITECLIENTSERVEUR", 3);
         AjouterElementEntier(AjouterElementDOM(securite, u"Niveau", std::nullopt), u"Valeur", 2);
@@ -69,9 +70,9 @@ TEST_F(Parametres, EverySectionKindRoundTrips) {
         String section;
         int32_t version;
     };
-    for (const Cas& c : {Cas{u"ParametresConnexionServeur", 1}, Cas{u"PROFILSMESSAGERIE", 2},
-                         Cas{u"DernieresBasesLues", 1}, Cas{u"PARAMETRESSECURITECLIENTSERVEUR", 3},
-                         Cas{u"MESSAGES", 1}}) {
+    for (const Cas& c :
+         {Cas{u"ParametresConnexionServeur", 1}, Cas{u"PROFILSMESSAGERIE", 2}, Cas{u"DernieresBasesLues", 1},
+          Cas{u"PARAMETRESSECURITECLIENTSERVEUR", 3}, Cas{u"MESSAGES", 1}}) {
         SCOPED_TRACE(ToUtf8(c.section));
         TNoeudXML n;
         int32_t version = 0;
@@ -84,10 +85,25 @@ TEST_F(Parametres, EverySectionKindRoundTrips) {
     TNoeudXML n;
     int32_t version;
     bool recupere;
-    EXPECT_EQ(LireTexte(Racine(p.get()), u"ParametresConnexionServeur/Adresse", u""), u"école & <lycée> \"Brel\"");
+    EXPECT_EQ(LireTexte(Racine(p.get()), u"ParametresConnexionServeur/Adresse", u""),
+              u"école & <lycée> \"Brel\"");
     EXPECT_EQ(LireTexte(Racine(p.get()), u"DernieresBasesLues/Base[2]", u""), u"/srv/a.tlx");
     EXPECT_FALSE(p->ChercherNoeud(u"Absente", n, version, recupere));
     EXPECT_FALSE(n);
+}
+
+TEST_F(Parametres, AFileWrittenByHandIsReadAndSavedWithItsDeclaration) {
+    Ecrire(fichier, "<ROOT><MESSAGES VERSION=\"2\"/></ROOT>");
+    auto p = Ouvrir();
+    TNoeudXML n;
+    int32_t version = 0;
+    bool recupere = true;
+    ASSERT_TRUE(p->ChercherNoeud(u"MESSAGES", n, version, recupere));
+    EXPECT_EQ(version, 2);
+    ASSERT_TRUE(p->Enregistrer());
+    EXPECT_EQ(Contenu(fichier),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ROOT VERSION=\"25.1.4\">\r\n  "
+              "<MESSAGES VERSION=\"2\"/>\r\n</ROOT>\r\n");
 }
 
 TEST_F(Parametres, ASectionIsGivenAsItIsOrAnew) {
@@ -116,8 +132,8 @@ TEST_F(Parametres, ASectionIsGivenAsItIsOrAnew) {
 
 TEST_F(Parametres, TheDefaultFileIsNamedLikeTheExecutableInTheConfigurationFolder) {
     ComPtr<TPersistanceParametresApplicatif> p(new TPersistanceParametresApplicatif(String(), nullptr));
-    EXPECT_EQ(p->NomFichier(), Chemin(Configuration()) + u"/" +
-                                   ChangeFileExt(ExtractFileName(CheminExecutable()), u".xcfg"));
+    EXPECT_EQ(p->NomFichier(),
+              Chemin(Configuration()) + u"/" + ChangeFileExt(ExtractFileName(CheminExecutable()), u".xcfg"));
     TSingletonDictionnaireExtensions::ViderExtensions();
     ComPtr<TPersistanceParametresApplicatif> sans(new TPersistanceParametresApplicatif(String(), nullptr));
     EXPECT_EQ(sans->NomFichier(), ChangeFileExt(CheminExecutable(), u".xcfg"));
@@ -186,8 +202,8 @@ TEST_F(Parametres, AnUnreadableFileIsSetAsideAndTheSettingsStartEmpty) {
 
 TEST_F(Parametres, ASaveThatCannotWriteAnswersFalse) {
     Ecrire(dossier / "bloque", "a file where a folder should be");
-    ComPtr<TPersistanceParametresApplicatif> p(
-        new TPersistanceParametresApplicatif(Chemin(dossier / "bloque" / "s.xcfg"), new TRecuperateurConfiguration));
+    ComPtr<TPersistanceParametresApplicatif> p(new TPersistanceParametresApplicatif(
+        Chemin(dossier / "bloque" / "s.xcfg"), new TRecuperateurConfiguration));
     EXPECT_FALSE(p->Enregistrer());
 
     // The version's copy failing does not fail the save.
@@ -204,8 +220,8 @@ TEST_F(Parametres, ASaveThatCannotWriteAnswersFalse) {
 class Recuperation : public Parametres {
 protected:
     void Copie(const std::string& ANom, const std::string& ASection) {
-        Ecrire(Configuration() / ANom, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT><" + ASection + " VERSION=\"4\"><De>" +
-                                           ANom + "</De></" + ASection + "></ROOT>");
+        Ecrire(Configuration() / ANom, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT><" + ASection +
+                                           " VERSION=\"4\"><De>" + ANom + "</De></" + ASection + "></ROOT>");
     }
 };
 
@@ -225,7 +241,9 @@ TEST_F(Recuperation, TheNewestOlderVersionsCopyIsChosen) {
          {"25.mxcfg", "x- 1.mxcfg", "24-a.mxcfg", "-1.mxcfg", "24- 2.xcfg", "24- 2.mxcfg.bak"},
          ""},
         {"0.0 is never taken", {"0- 0.mxcfg"}, ""},
-        {"a shorter current version compares on two numbers", {"21- 9.mxcfg", "22- 0.mxcfg"}, "21- 9.mxcfg",
+        {"a shorter current version compares on two numbers",
+         {"21- 9.mxcfg", "22- 0.mxcfg"},
+         "21- 9.mxcfg",
          TypeVersion({22})},
     };
     for (const Cas& c : cas) {

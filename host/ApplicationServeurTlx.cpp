@@ -2,10 +2,13 @@
 
 #include "foundation/math/MethodesMathematique.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/InformationApplication.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
 #include "host/ApplicationQt.h"
+#include "host/CablageServeur.h"
 #include "host/Journaux.h"
+#include "host/ModeCommit.h"
 #include "host/ParametresProcessus.h"
 #include "host/ServiceNTVeltrane.h"
 
@@ -40,11 +43,13 @@ void TApplicationServeurTlx::DeclarerCategories(IJournauxEvenements* AJournaux) 
 }
 
 void TApplicationServeurTlx::Initialiser() {
+    if (!GetInformationApplication()) CablerServeur(ECS_InformationApplication);
     TApplicationCommuneVeltrane::Initialiser();
     if (!GetJournauxEvenements()) {
         ComPtr<IJournauxEvenements> journaux(new TJournaux());
         TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, journaux.get());
     }
+    if (!GetPersistanceParametresApplicatif()) CablerServeur(ECS_PersistanceParametres);
     if (auto* app = TApplicationQt::Instance())
         app->OnException = Methode<&TApplicationServeurTlx::SurException>(this);
 }
@@ -60,6 +65,8 @@ void TApplicationServeurTlx::LancerApplication() {
 
 void TApplicationServeurTlx::TerminerApplication() {
     JournaliserApplication(u"Informations", u"Arrêt application", u"Arrêt de l'application");
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
     if (auto* app = TApplicationQt::Instance()) app->OnException = {};
     TApplicationCommuneVeltrane::TerminerApplication();

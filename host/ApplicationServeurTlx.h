@@ -13,8 +13,8 @@ public:
     // Identifier "ServeurTlx220" + the CRC-32 of the executable's folder in upper-case
     // hexadecimal + "Service": two copies in different folders are two services.
     void DefinirIdentiteServiceNT() override;
-    // Registers the event journals and the handler that journals the exceptions reaching the
-    // main loop.
+    // Registers the application information, the event journals, the persisted parameters
+    // and the handler that journals the exceptions reaching the main loop.
     void Initialiser() override;
     // Opens the journals, declares their categories and journals the launch.
     void LancerApplication() override;

@@ -1,12 +1,16 @@
 #include "host/ApplicationVeltrane.h"
 
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/files/Path.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/objects/InformationApplication.h"
 #include "foundation/rtl/Format.h"
 #include "host/ApplicationQt.h"
 #include "host/CmdLine.h"
 #include "host/ParametresProcessus.h"
 #include "host/ServiceNTVeltrane.h"
 #include "host/ServicesApplication.h"
+#include "platform/PrivateFiles.h"
 #include "platform/QuitSignals.h"
 
 #include <exception>
@@ -44,6 +48,12 @@ struct TFinalement {
 };
 template <class F>
 TFinalement(F) -> TFinalement<F>;
+
+// A folder of the process's own, in a place other users may write to as well.
+void CreerDossierPropre(const String& ADossier) {
+    const std::string dossier = CheminSysteme(ADossier);
+    if (!platform::CreatePrivateFolders(dossier) || !platform::IsOwnFolder(dossier)) RaiseLastOSError();
+}
 
 } // namespace
 
@@ -243,4 +253,15 @@ bool TApplicationVeltrane::EstLanceEnServiceNT() const {
 TInvocateurMultiple<TNotifFermetureApplication::Signature>&
 TApplicationVeltrane::GetNotifFermetureApplication() {
     return FInvocateursMultiples->Creer<TNotifFermetureApplication>();
+}
+
+String TApplicationVeltrane::GetDossierTemporaire() {
+    String dossier = TPath::CheminTemporaire() + u"Veltrane";
+    CreerDossierPropre(dossier);
+    String version;
+    if (ComPtr<IInformationApplication> information = GetInformationApplication())
+        version = TypeVersion(information->GetVersion(), 1).EnChaine(u".");
+    dossier += PathDelim + FNomApplication + u"-" + version + u"-" + ClassName();
+    CreerDossierPropre(dossier);
+    return dossier + PathDelim;
 }

@@ -57,6 +57,12 @@ public:
     bool EstLanceEnServiceNT() const;
 
     TInvocateurMultiple<TNotifFermetureApplication::Signature>& GetNotifFermetureApplication();
+    // The application's own temporary folder, with its trailing "/": the temporary folder,
+    // "Veltrane", then the executable's name, "-", the application's major version, "-" and
+    // the application object's class name. Both folders are created 0700 when missing; one
+    // that is a link or belongs to another user (the temporary folder is shared) is refused
+    // with EOSError.
+    String GetDossierTemporaire();
     TGestionnaireInvocateursMultiples& InvocateursMultiples() { return *FInvocateursMultiples; }
 
     const String& NomApplication() const { return FNomApplication; }

@@ -1,5 +1,7 @@
 #include "host/ControleurActiviteUtilisateur.h"
 
+#include "foundation/xml/FonctionsDOM.h"
+
 #include <QTimer>
 #include <memory>
 
@@ -59,6 +61,25 @@ bool TControleurActiviteUtilisateur::EstActif() {
 void TControleurActiviteUtilisateur::SetDelai(int32_t ADelai) {
     FDelai = ADelai;
     SauverDelai();
+}
+
+void TControleurActiviteUtilisateur::ChargerDelai() {
+    if (!FPersistance) return;
+    TNoeudXML racine;
+    FPersistance->GetRacine(racine);
+    if (!racine) return;
+    const TNoeudXML section = racine.SelectSingleNode(u"ControleurActiviteUtilisateur");
+    const TNoeudXML texte = section ? section.SelectSingleNode(u"Delai/text ()") : TNoeudXML();
+    int32_t delai;
+    if (texte && TryStrToInt(texte.NodeValue(), delai)) FDelai = delai;
+}
+
+void TControleurActiviteUtilisateur::SauverDelai() {
+    if (!FPersistance) return;
+    TNoeudXML section;
+    FPersistance->DonnerNoeud(u"ControleurActiviteUtilisateur", 1, section, true);
+    AjouterElementEntier(section, u"Delai", FDelai);
+    FPersistance->Enregistrer();
 }
 
 TDateTime TControleurActiviteUtilisateur::GetHeureExpiration() {

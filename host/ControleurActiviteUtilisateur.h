@@ -56,10 +56,11 @@ public:
 protected:
     // Restarts the count-down: expiry at now + the delay.
     void Relancer();
-    // The delay kept in the persisted parameters replaces the one given (nothing is persisted
-    // until the parameters document exists).
-    void ChargerDelai() {}
-    void SauverDelai() {}
+    // The delay kept in the persisted parameters, section "ControleurActiviteUtilisateur"
+    // (VERSION 1) with one child "Delai" holding the seconds, replaces the one given.
+    void ChargerDelai();
+    // Writes the section anew and saves the parameters.
+    void SauverDelai();
 
     ComPtr<IPersistanceParametresApplicatif> FPersistance;
     int32_t FDelai;

@@ -5,6 +5,7 @@
 
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/rtl/TypeInfo.h"
+#include "foundation/xml/DocumentXML.h"
 
 enum TypeModeCommit : uint8_t { cCommitLocal, cCommitDistant, cCommitInterdit };
 TLX_ENUM(TypeModeCommit, cCommitLocal, cCommitDistant, cCommitInterdit)
@@ -30,10 +31,26 @@ struct IConsultationEtatModeExclusif : virtual IInterface {
     virtual bool EstDetenteurModeExclusif() = 0;
 };
 
-// The persisted application parameters, implemented by the server runtime. Its operations
-// work on the parameters document's nodes and are declared with it.
+// The persisted application parameters, implemented by the server runtime: one XML document
+// whose root holds one element per section of settings, each owner reading and writing its
+// own section.
 struct IPersistanceParametresApplicatif : virtual IInterface {
     static constexpr TGUID IID = TGUID::Parse("{82CD5F7D-0452-4735-A581-B3FB0563599B}");
+    // Saves the document; False when that failed.
+    virtual bool Enregistrer() = 0;
+    // Reads the document again from its file.
+    virtual void Charger() = 0;
+    // The root element; null without a document.
+    virtual void GetRacine(TNoeudXML& ANoeud) = 0;
+    // The first node that the XPath expression ASection selects under the root, with its
+    // "VERSION" (1 when absent or not a number). Looked for in the document, then in the
+    // document taken over from an older version (ARecupere then True). False when neither
+    // has it.
+    virtual bool ChercherNoeud(const String& ASection, TNoeudXML& ANoeud, int32_t& AVersion,
+                               bool& ARecupere) = 0;
+    // The section's element of the document, appended to the root when missing, removed and
+    // appended anew when ARecreer; AVersion, when not 0, becomes its "VERSION".
+    virtual void DonnerNoeud(const String& ASection, int32_t AVersion, TNoeudXML& ANoeud, bool ARecreer) = 0;
 };
 
 // The waiter through which the main thread waits for work done elsewhere while it goes on

@@ -34,6 +34,23 @@ TLX_ENUM(TypeGenreProcess, GP_Inconnu, GP_Controleur, GP_Serveur, GP_Client, GP_
 // "Inconnu", "Controleur", "Serveur"...; "Inconnu" for a value out of range.
 String NomGenreProcess(TypeGenreProcess AGenre);
 
+// The kind of program the running application is.
+enum TypeInfoBaseTypeApplication : uint8_t {
+    IBTA_Monoposte,
+    IBTA_Client,
+    IBTA_Serveur,
+    IBTA_Relais,
+    IBTA_ServeurHTTP,
+    IBTA_Controleur,
+    IBTA_ServiceWeb,
+    IBTA_ClientAdministration,
+    IBTA_Kelvora,
+    IBTA_NonDefini
+};
+TLX_ENUM(TypeInfoBaseTypeApplication, IBTA_Monoposte, IBTA_Client, IBTA_Serveur, IBTA_Relais,
+         IBTA_ServeurHTTP, IBTA_Controleur, IBTA_ServiceWeb, IBTA_ClientAdministration, IBTA_Kelvora,
+         IBTA_NonDefini)
+
 enum TypeActionExclusive : uint8_t { AE_ChangementManuelMode, AE_ChangementConnexion };
 TLX_ENUM(TypeActionExclusive, AE_ChangementManuelMode, AE_ChangementConnexion)
 

@@ -919,7 +919,12 @@ bool TDocumentXML::Load(const String& ANomFichier) const {
         d.AvecDeclaration = false;
         return false;
     }
-    if (!Analyser(d, octets, nullptr)) return false;
+    return LoadOctets(octets);
+}
+
+bool TDocumentXML::LoadOctets(const std::string& AOctets) const {
+    auto& d = Donnees();
+    if (!Analyser(d, AOctets, nullptr)) return false;
     d.Encoding = d.Doc->encoding ? DeX(d.Doc->encoding) : String();
     return true;
 }

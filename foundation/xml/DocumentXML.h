@@ -26,6 +26,7 @@
 #include "foundation/rtl/Exceptions.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // A misuse of the document model: an invalid name, an insertion that would break the tree,
@@ -175,6 +176,9 @@ public:
     // document is then empty.
     bool LoadXML(const String& ATexte) const;
     bool Load(const String& ANomFichier) const;
+    // The bytes of a document read elsewhere, in the encoding its declaration names (UTF-8
+    // without one).
+    bool LoadOctets(const std::string& AOctets) const;
     const TErreurAnalyseXML& ParseError() const;
 
     bool PreserveWhiteSpace() const;

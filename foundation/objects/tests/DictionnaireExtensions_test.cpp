@@ -25,6 +25,26 @@ public:
     TService() : TObjetInterfacable(true) {}
     ~TService() override { ++g_detruits; }
 
+    TypeInfoBaseTypeApplication GetGenreProgramme() override { return IBTA_NonDefini; }
+    TypeVersion GetVersion() override { return {}; }
+    String GetNomProduitCourt() override { return {}; }
+    String GetNomProduitLong() override { return {}; }
+    String GetTitre() override { return {}; }
+    String GetTexteVersion(int32_t, uint32_t) override { return {}; }
+    String TexteVersion(const TypeVersion&, int32_t, uint32_t) override { return {}; }
+    String TexteVersionProduit(const TypeVersion&, int32_t, TypeInfoBaseTypeApplication, TypeProduitVeltrane,
+                               uint32_t) override {
+        return {};
+    }
+    int32_t VersionMajeureVoisine(TypeProduitVeltrane, int32_t, int32_t) override { return 0; }
+    String GetNomApplication() override { return {}; }
+    String GetSousRepertoire() override { return {}; }
+    String GetAnnee() override { return {}; }
+    String GetCodeLangue() override { return {}; }
+    TypeProduitVeltrane GetProduit() override { return PVQ_NONASSIGNE; }
+    bool GetDrapeau() override { return false; }
+    void GetRepertoire(int32_t, int32_t, String&, bool) override {}
+
     void Initialiser() override {}
     void Ecrire(const String&, const String&, const String&, const String&, uint32_t) override {}
     void AjouterCategorie(const String&, const String&, const String&, int32_t, bool, uint32_t,

@@ -1,0 +1,20 @@
+#pragma once
+// The server application creates, while it initialises, objects that belong to the layers
+// above the host (the application information, the persisted parameters...). Each such layer
+// installs from a static initialiser the procedure that creates and registers its object, and
+// the application runs it at its place in the initialisation; a step that no layer installed
+// does nothing (a program that links the host alone). Shutdown removes the registrations.
+
+#include <cstdint>
+
+enum TEtapeCablageServeur : uint8_t {
+    ECS_InformationApplication, // registers IInformationApplication, before anything else
+    ECS_PersistanceParametres,  // registers IPersistanceParametresApplicatif
+    ECS_Nombre
+};
+
+using TProcedureCablage = void (*)();
+
+// Installs the step's procedure, replacing the one installed before.
+void InstallerCablageServeur(TEtapeCablageServeur AEtape, TProcedureCablage AProcedure);
+void CablerServeur(TEtapeCablageServeur AEtape);

@@ -1,0 +1,41 @@
+// What the server application creates of this layer while it initialises (host/CablageServeur.h).
+
+#include "foundation/files/DisqueInfos.h"
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "host/CablageServeur.h"
+#include "host/ParametresProcessus.h"
+#include "server/application/InformationApplicationTlx.h"
+#include "server/application/PersistanceParametresApplicatif.h"
+#include "server/application/RecuperateurConfiguration.h"
+
+namespace {
+
+// The executable's folder lies on a fixed drive whose root can be read.
+bool DisqueExecutableLisible() {
+    const String dossier = ExtractFilePath(CheminExecutable());
+    return TDisqueInfos::GetTypeDisque(dossier) == platform::DRIVE_FIXED &&
+           TDisqueInfos::GetStatutDisque(dossier) == DS_DiskHasFiles;
+}
+
+void CreerInformationApplication() {
+    ComPtr<IInformationApplication> information = TInformationApplication::Creer<TInformationApplicationTlx>(
+        u"SERVEUR", DisqueExecutableLisible(), IBTA_Serveur, PVQ_TLX);
+    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, information.get());
+}
+
+void CreerPersistanceParametres() {
+    ComPtr<IRecuperateurConfiguration> recuperateur(new TRecuperateurConfiguration);
+    ComPtr<IPersistanceParametresApplicatif> persistance(
+        new TPersistanceParametresApplicatif(String(), recuperateur.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID,
+                                                       persistance.get());
+}
+
+const bool g_installe = [] {
+    InstallerCablageServeur(ECS_InformationApplication, &CreerInformationApplication);
+    InstallerCablageServeur(ECS_PersistanceParametres, &CreerPersistanceParametres);
+    return true;
+}();
+
+} // namespace

@@ -122,6 +122,23 @@ bool WriteNew(const fs::path& APath, const std::string& AText) {
 
 } // namespace
 
+namespace {
+std::string FirstPath(const char* AVariable) {
+    const char* list = std::getenv(AVariable);
+    if (!list) return {};
+    const std::string paths = list;
+    return paths.substr(0, paths.find(':'));
+}
+} // namespace
+
+std::string StateDirectory() {
+    return FirstPath("STATE_DIRECTORY");
+}
+
+std::string ConfigurationDirectory() {
+    return FirstPath("CONFIGURATION_DIRECTORY");
+}
+
 std::string UnitDirectory() {
     const char* dir = std::getenv("TLX_SYSTEMD_UNIT_DIR");
     return dir && *dir ? dir : kDefaultDirectory;

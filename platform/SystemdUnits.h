@@ -14,6 +14,12 @@ namespace platform::systemd {
 
 std::string UnitDirectory();
 
+// The folders the manager gives the service it runs (StateDirectory=, ConfigurationDirectory=
+// of its unit): the first path of $STATE_DIRECTORY or $CONFIGURATION_DIRECTORY; empty when the
+// process was given none.
+std::string StateDirectory();
+std::string ConfigurationDirectory();
+
 // A unit name of letters, digits and ":-_.", at most 200 characters, not starting with "-" or
 // ".": anything else could leave the unit folder, be refused by the manager or read as an
 // option.

@@ -175,7 +175,7 @@ void TApplicationVeltrane::InstallerServiceNTNomme(const String& ANomApplication
     bool ok = TServiceControlManager::InstallerServiceNT(ServiceNTVeltrane());
     if (!ok) DefinirCodeSortie(1);
     String message =
-        ok ? Format(u"Au prochain démarrage de l'ordinateur %s sera exécuté comme un service Windows.",
+        ok ? Format(u"Au prochain démarrage de l'ordinateur %s sera exécuté comme un service systemd.",
                     ANomApplication)
            : String(u"Veuillez renouveler l'opération plus tard.");
     String valeur;
@@ -192,7 +192,7 @@ void TApplicationVeltrane::DesinstallerServiceNTNomme(const String& ANomApplicat
     if (!ok) DefinirCodeSortie(1);
     String message =
         ok ? Format(u"Au prochain démarrage de l'ordinateur %s ne sera plus exécuté comme un service "
-                    u"Windows.",
+                    u"systemd.",
                     ANomApplication)
            : String(u"Veuillez renouveler l'opération plus tard.");
     String valeur;

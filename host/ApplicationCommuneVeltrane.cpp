@@ -20,8 +20,9 @@ namespace {
 
 constexpr const char16_t* SParametreManquant = u"Paramètre \"%s\" manquant";
 constexpr const char16_t* SCommutateurInconnu = u"Paramètre \"%s\" inconnu sur la ligne de commande";
+constexpr const char16_t* SVoirAide = u"« %s --help » donne la liste des commutateurs.";
 constexpr const char16_t* SDroitsServices =
-    u"L'installation et la suppression des services nécessitent les droits d'administrateur (root).";
+    u"L'installation et la suppression des services systemd nécessitent les droits d'administrateur (root).";
 constexpr const char16_t* SInstanceUnique =
     u"Cette application ne peut être lancée qu'une seule fois sur ce poste.";
 constexpr const char16_t* SInstancesMax = u"Cette application ne peut être lancée que %d fois sur ce poste.";
@@ -123,9 +124,16 @@ int32_t TApplicationCommuneVeltrane::TraiterCommutateursServiceNT() {
     int32_t r = TApplicationDBVeltrane::TraiterCommutateursServiceNT();
     if (r != 0) return r;
 
+    const String programme = ExtractFileName(ParamStr(0));
+    if (TCmdLine::AideDemandee()) {
+        TApplicationQt::AfficherBoite(TCmdLine::Aide(programme), TApplicationQt::mbInformation);
+        return 1;
+    }
     String inconnu;
     if (TCmdLine::CommutateurInconnu(inconnu)) {
-        TApplicationQt::AfficherBoite(Format(SCommutateurInconnu, inconnu), TApplicationQt::mbErreur);
+        TApplicationQt::AfficherBoite(Format(SCommutateurInconnu, inconnu) + u"\n" +
+                                          Format(SVoirAide, programme),
+                                      TApplicationQt::mbErreur);
         DefinirCodeSortie(2);
         return 1;
     }
@@ -171,6 +179,8 @@ int32_t TApplicationCommuneVeltrane::TraiterCommutateursServiceNT() {
         }
         service.FParametresLigneDeCommande = extra;
 
+        // Every verb, however it was asked, needs the right to manage services.
+        if (!DroitGererServices()) return 1;
         switch (verbe) {
         case TVerbe::Installation:
             InstallerServiceNTNomme(nomApplication);

@@ -49,6 +49,7 @@ void SortieParDefaut(const String& ATexte, TApplicationQt::TypeBoite AType) {
 struct TApplicationQt::TPrive {
     std::unique_ptr<TCoreApplication> Qt;
     std::unique_ptr<QSocketNotifier> Signaux;
+    bool SignauxInstallesIci = false; // else the program's entry installed them, and keeps them
 };
 
 TApplicationQt::TApplicationQt(int& argc, char** argv) : FPrive(std::make_unique<TPrive>()) {
@@ -137,6 +138,7 @@ void TApplicationQt::HandleException(TObject* Sender) {
 
 void TApplicationQt::SurveillerSignauxArret(std::function<void(int)> AGestionnaire) {
     ArreterSurveillanceSignaux();
+    FPrive->SignauxInstallesIci = !platform::QuitSignalsInstalled();
     int fd = platform::InstallQuitSignals();
     if (fd < 0) return;
     FPrive->Signaux = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
@@ -148,7 +150,7 @@ void TApplicationQt::SurveillerSignauxArret(std::function<void(int)> AGestionnai
 void TApplicationQt::ArreterSurveillanceSignaux() {
     if (!FPrive->Signaux) return;
     FPrive->Signaux.reset();
-    platform::RemoveQuitSignals();
+    if (FPrive->SignauxInstallesIci) platform::RemoveQuitSignals();
 }
 
 void TApplicationQt::AfficherBoite(const String& ATexte, TypeBoite AType) {

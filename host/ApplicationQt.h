@@ -62,7 +62,8 @@ public:
     void HandleException(TObject* Sender);
 
     // Stop requests from outside (SIGTERM, SIGINT): AGestionnaire runs on the main thread
-    // with the signal's number.
+    // with the signal's number, for a signal received before the call too. The handlers stay
+    // when the program's entry installed them before.
     void SurveillerSignauxArret(std::function<void(int)> AGestionnaire);
     void ArreterSurveillanceSignaux();
 

@@ -61,6 +61,9 @@ void TApplicationServeurTlx::LancerApplication() {
         DeclarerCategories(journaux.get());
     }
     JournaliserApplication(u"Informations", u"Lancement application", u"Lancement de l'application");
+    // What happened before the journals existed (a bad options file...).
+    if (ComPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+        EcrireEvenementsEnAttente(journaux.get());
 }
 
 void TApplicationServeurTlx::TerminerApplication() {

@@ -10,7 +10,7 @@
 #include "host/ParametresProcessus.h"
 #include "host/ServiceNTVeltrane.h"
 #include "host/ServicesApplication.h"
-#include "platform/PrivateFiles.h"
+#include "platform/FileSystem.h"
 #include "platform/QuitSignals.h"
 
 #include <exception>
@@ -52,7 +52,7 @@ TFinalement(F) -> TFinalement<F>;
 // A folder of the process's own, in a place other users may write to as well.
 void CreerDossierPropre(const String& ADossier) {
     const std::string dossier = CheminSysteme(ADossier);
-    if (!platform::CreatePrivateFolders(dossier) || !platform::IsOwnFolder(dossier)) RaiseLastOSError();
+    if (!platform::EnsurePrivateFolder(dossier)) RaiseLastOSError();
 }
 
 } // namespace
@@ -185,7 +185,7 @@ void TApplicationVeltrane::InstallerServiceNTNomme(const String& ANomApplication
     bool ok = TServiceControlManager::InstallerServiceNT(ServiceNTVeltrane());
     if (!ok) DefinirCodeSortie(1);
     String message =
-        ok ? Format(u"Au prochain démarrage de l'ordinateur %s sera exécuté comme un service Windows.",
+        ok ? Format(u"Au prochain démarrage de l'ordinateur %s sera exécuté comme un service systemd.",
                     ANomApplication)
            : String(u"Veuillez renouveler l'opération plus tard.");
     String valeur;
@@ -202,7 +202,7 @@ void TApplicationVeltrane::DesinstallerServiceNTNomme(const String& ANomApplicat
     if (!ok) DefinirCodeSortie(1);
     String message =
         ok ? Format(u"Au prochain démarrage de l'ordinateur %s ne sera plus exécuté comme un service "
-                    u"Windows.",
+                    u"systemd.",
                     ANomApplication)
            : String(u"Veuillez renouveler l'opération plus tard.");
     String valeur;

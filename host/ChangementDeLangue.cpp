@@ -10,12 +10,13 @@
 #include "foundation/text/SautsDeLigne.h"
 #include "host/ClientHttp.h"
 #include "host/UrlDecomposee.h"
+#include "platform/FileSystem.h"
 #include "platform/Lcid.h"
 #include "platform/Modules.h"
 #include "platform/Processus.h"
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 TLX_CLASS_IMPL(TTraduction)
 TLX_CLASS_IMPL(TTableTraductions)
@@ -390,7 +391,8 @@ bool TModuleDeRessources::MettreAJour(const String& ABaseUrl) {
         TRequeteHttp requete(&client, u"GET", url.ParamUrl + u".md5", url.Https);
         requete.Executer({}, entete);
         if (requete.StrStatutReponse() == u"200") {
-            empreinteServeur = TEncoding::Default()->GetString(requete.FReponse);
+            // A checksum file usually ends with a line break.
+            empreinteServeur = Trim(TEncoding::Default()->GetString(requete.FReponse));
             aJour = SameText(empreinteServeur, DigestEnHexa(empreinte));
         }
     }
@@ -403,22 +405,13 @@ bool TModuleDeRessources::MettreAJour(const String& ABaseUrl) {
             if (!empreinteServeur.empty()) {
                 TypeEmpreinteMD5 empreinte;
                 Md5DeOctets(requete.FReponse, empreinte);
-                if (!SameText(Trim(empreinteServeur), DigestEnHexa(empreinte))) return false;
+                if (!SameText(empreinteServeur, DigestEnHexa(empreinte))) return false;
             }
-            // Written beside it, then put in its place: a failed write leaves the module whole.
-            const std::string cible = ToUtf8(FNomFichier), temporaire = cible + ".maj";
-            {
-                std::ofstream f(temporaire, std::ios::binary | std::ios::trunc);
-                f.write(reinterpret_cast<const char*>(requete.FReponse.data()),
-                        std::streamsize(requete.FReponse.size()));
-                f.close();
-                if (!f) {
-                    std::error_code ignoree;
-                    std::filesystem::remove(temporaire, ignoree);
-                    throw EWriteError(u"Écriture impossible de " + FNomFichier);
-                }
-            }
-            std::filesystem::rename(temporaire, cible);
+            // Written beside it, synced, then put in its place: a failed write or a crash
+            // leaves the module whole.
+            if (!platform::ReplaceFileContent(ToUtf8(FNomFichier), requete.FReponse.data(),
+                                              requete.FReponse.size(), 0644))
+                throw EWriteError(u"Écriture impossible de " + FNomFichier + u" : " + SysErrorMessage(errno));
             aJour = true;
         }
     }

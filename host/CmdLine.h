@@ -23,9 +23,13 @@ public:
     static void ParamsDbg(std::vector<String>& AParams);
 
     // The first parameter before "--" that is written as a switch but is none of the program's
-    // (values of switches excepted). Answers False and leaves AParametre when every switch is
-    // known.
+    // (values of switches excepted; a word beginning with "/" that names a file or a folder is
+    // a path). Answers False and leaves AParametre when every switch is known.
     static bool CommutateurInconnu(String& AParametre);
+    // "--help", "-h" or "-?" is among the parameters before "--".
+    static bool AideDemandee();
+    // The program's switches, one line each.
+    static String Aide(const String& AProgramme);
 };
 
 // The switches of the program.

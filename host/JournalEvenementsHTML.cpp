@@ -2,11 +2,16 @@
 
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "host/FormateurTexte.h"
 #include "host/ParametresProcessus.h"
+#include "platform/FileSystem.h"
+#include "platform/KnownFolders.h"
+#include "platform/SystemdUnits.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -35,9 +40,19 @@ int64_t DateCreation(const fs::path& AFichier) {
     return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-String DossierTemporaire() {
-    const char* tmp = std::getenv("TMPDIR");
-    return FromUtf8(tmp && *tmp ? tmp : "/tmp");
+constexpr const char16_t* SAucunDossier =
+    u"Aucun dossier pour le journal d'évènements : le service systemd n'a pas de dossier d'état "
+    u"(StateDirectory= dans son unité) et ni XDG_DATA_HOME ni HOME ne sont définis.";
+constexpr const char16_t* SDossierRefuse =
+    u"Le dossier du journal d'évènements %s ne peut être créé ni écrit : %s.";
+
+// The journal's folder is the server's alone: created for it, refused when anyone else may
+// write into it or when it is a link.
+void PreparerDossier(const String& ADossier) {
+    const std::string dossier = ToUtf8(ADossier);
+    if (!platform::EnsurePrivateFolder(dossier) ||
+        faccessat(AT_FDCWD, dossier.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        throw Exception(Format(SDossierRefuse, ADossier, SysErrorMessage(errno)));
 }
 
 } // namespace
@@ -87,27 +102,22 @@ String EchapperTexteJournal(const String& ATexte) {
 }
 
 String TJournalEvenementsHTML::DossierDonneesUtilisateur() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    fs::path base;
-    if (xdg && *xdg)
-        base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = fs::path(home) / ".local" / "share";
-    else
-        base = fs::temp_directory_path();
+    if (const std::string etat = platform::systemd::StateDirectory(); !etat.empty()) return FromUtf8(etat);
+    const fs::path base = platform::DataFolder();
+    if (base.empty()) return String(); // never a folder that other users share
     String exe = CheminExecutable();
     return Texte(base / "Veltrane" / Chemin(exe.substr(exe.find_last_of(u'/') + 1)));
 }
 
 TJournalEvenementsHTML::TJournalEvenementsHTML(const String& ADossier, const String& ASousDossier,
-                                               const String& ANom)
-    : FDossierAffichage(DossierTemporaire()) {
-    fs::path dossier = Chemin(ADossier.empty() ? DossierDonneesUtilisateur() : ADossier);
-    dossier /= Chemin(ASousDossier.empty() ? String(u"JournalEvenements") : ASousDossier);
-    std::error_code ec;
-    fs::create_directories(dossier, ec);
-    FDossier = Texte(dossier);
+                                               const String& ANom) {
+    const String base = ADossier.empty() ? DossierDonneesUtilisateur() : ADossier;
+    if (base.empty()) throw Exception(SAucunDossier);
+    FDossier =
+        Texte(Chemin(base) / Chemin(ASousDossier.empty() ? String(u"JournalEvenements") : ASousDossier));
+    FDossierAffichage = FDossier;
     if (!ANom.empty()) FNom = ANom;
+    PreparerDossier(FDossier);
 }
 
 TJournalEvenementsHTML::~TJournalEvenementsHTML() = default;
@@ -123,16 +133,17 @@ TStream* TJournalEvenementsHTML::GetFlux() {
 void TJournalEvenementsHTML::OuvrirEcrivain() {
     if (FEcrivain) return;
     String nom = NomFichier();
-    if (!fs::exists(Chemin(nom))) delete new TFileStream(nom, fmCreate);
+    // A link planted in the file's place is refused, never followed.
+    if (!fs::exists(Chemin(nom))) delete new TFileStream(nom, fmCreate, DroitsFichierPrive);
     // Shared with everybody: a browser or another instance may read it meanwhile.
-    auto* flux = new TFileStream(nom, fmOpenReadWrite | fmShareDenyNone);
+    auto* flux = new TFileStream(nom, fmOpenReadWrite | fmShareDenyNone, DroitsFichierPrive);
     FEcrivain = std::make_unique<TFormateurTexte>(TEncoding::UTF8(), true, flux, true, u"", u"  ");
 }
 
 void TJournalEvenementsHTML::VerifierEntete() {
+    PreparerDossier(FDossier);
     std::error_code ec;
-    fs::create_directories(Chemin(FDossier), ec);
-    if (fs::exists(Chemin(NomFichier()))) return;
+    if (fs::exists(Chemin(NomFichier()), ec)) return;
     FEcrivain.reset(); // the file it had open is gone
     OuvrirEcrivain();
     FEcrivain->GetStream()->Seek(0, soEnd);
@@ -171,9 +182,10 @@ void TJournalEvenementsHTML::Sauvegarder(const String& ADate, const String& AHeu
     String nom = FPrefixeSauvegarde + u"_" + FormatDateTime(u"dd_mm_yy__hh_mm_ss_zzz", Now()) + FExtension;
     TStream* flux = FEcrivain->GetStream();
     {
-        TFileStream copie(Texte(Chemin(FDossier) / Chemin(nom)), fmCreate);
+        TFileStream copie(Texte(Chemin(FDossier) / Chemin(nom)), fmCreate, DroitsFichierPrive);
         flux->SetPosition(0);
         copie.CopyFrom(*flux, flux->Size());
+        copie.Flush(); // on the disk before the events it holds leave the live file
     }
     flux->SetSize(0);
     flux->SetPosition(0);
@@ -202,8 +214,10 @@ void TJournalEvenementsHTML::SupprimerSauvegardeLaPlusAncienne() {
 void TJournalEvenementsHTML::Afficher() {
     try {
         VerifierEntete();
-        fs::copy_file(Chemin(NomFichier()), Chemin(FDossierAffichage) / Chemin(FNom + u".html"),
-                      fs::copy_options::overwrite_existing);
+        TFileStream source(NomFichier(), fmOpenRead | fmShareDenyNone, DroitsFichierPrive);
+        TFileStream copie(Texte(Chemin(FDossierAffichage) / Chemin(FNom + u".html")), fmCreate,
+                          DroitsFichierPrive);
+        copie.CopyFrom(source, source.Size());
     } catch (...) {
     }
 }

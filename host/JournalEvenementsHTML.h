@@ -34,15 +34,19 @@ class TJournalEvenementsHTML : public TCustomJournalEvenements, public virtual I
     TLX_CLASS(TJournalEvenementsHTML, TCustomJournalEvenements)
     TLX_INTERFACES(IJournalEvenementsFichier)
 public:
-    // ADossier empty: the user's data folder; ASousDossier empty: "JournalEvenements"; ANom
-    // empty: "Journal". The folders are created when missing.
+    // ADossier empty: the application's data folder; ASousDossier empty: "JournalEvenements";
+    // ANom empty: "Journal". The journal's folder is created 0700 when missing. Raises
+    // Exception when there is no data folder, or when the journal's folder cannot be created or
+    // written, is a link, or belongs to, or may be written by, another user: a journal that
+    // loses every event would hide what happens.
     TJournalEvenementsHTML(const String& ADossier, const String& ASousDossier, const String& ANom);
     ~TJournalEvenementsHTML() override;
 
     // Never raises: a failure loses the event, not the caller's work.
     void Ecrire(const String& ACategorie, const String& APriorite, const String& AInfos,
                 const String& ADetail, uint32_t ANiveau) override;
-    // Copies the file into the temporary folder as <name>.html, for a browser to open.
+    // Copies the file as <name>.html beside it, for a browser to open (not into a temporary
+    // folder that other users share).
     void Afficher() override;
 
     void GetNomFichier(String& ANomFichier) override { ANomFichier = NomFichier(); }
@@ -54,8 +58,9 @@ public:
     const String& Dossier() const { return FDossier; }
     void SetTailleMax(int64_t ATaille) { FTailleMax = ATaille; }
 
-    // The user's data folder of the application: $XDG_DATA_HOME, or ~/.local/share, followed
-    // by "Veltrane" and the executable's name.
+    // The application's data folder: the state folder that the service manager gives a
+    // service ($STATE_DIRECTORY); else the user's, $XDG_DATA_HOME or ~/.local/share followed by
+    // "Veltrane" and the executable's name; empty when there is none of them.
     static String DossierDonneesUtilisateur();
 
 private:

@@ -50,7 +50,17 @@ ComPtr<IJournalEvenements> TJournaux::CreerJournal(uint8_t ANumero) {
 }
 
 void TJournaux::Initialiser() {
-    for (uint8_t i = 0; i < NombreJournaux; ++i) FJournaux[i] = CreerJournal(i);
+    // The system log first: it tells of a file journal that cannot be kept, whose failure
+    // then goes to the caller.
+    FJournaux[1] = CreerJournal(1);
+    try {
+        FJournaux[0] = CreerJournal(0);
+    } catch (const Exception& e) {
+        if (FJournaux[1])
+            FJournaux[1]->Ecrire(u"Interne", priorites_journal::Anomalie, u"Journal d'évènements",
+                                 e.Message(), 1);
+        throw;
+    }
 }
 
 void TJournaux::Ecrire(const String& ACategorie, const String& APriorite, const String& AInfos,

@@ -60,7 +60,8 @@ class TJournaux : public TObjetInterfacable, public virtual IJournauxEvenements 
 public:
     TJournaux();
 
-    // Creates the HTML journal in its default folder, then the system-log journal.
+    // Creates the system-log journal, then the HTML journal in its default folder. When the
+    // latter cannot be created, its failure is written to the system log and raised.
     void Initialiser() override;
     void Ecrire(const String& ACategorie, const String& APriorite, const String& AInfos,
                 const String& ADetail, uint32_t ANiveau) override;

@@ -6,6 +6,7 @@
 #include "host/HooksTraduction.h"
 #include "host/ParametresProcessus.h"
 #include "host/ServiceNTVeltrane.h"
+#include "platform/QuitSignals.h"
 
 #include <cstring>
 
@@ -14,6 +15,9 @@ bool ModeConfigurationDemande(int argc, char** argv) {
 }
 
 int ExecuterProgramme(int argc, char** argv) {
+    // Before anything else: a stop asked while the program starts waits for the main loop,
+    // which then ends in order, instead of killing a process half-started.
+    platform::InstallQuitSignals();
     ChargerOptionsInternes(); // before anything reads the options
     DefinirParametresProcessus(argc, argv);
     RecreerServiceNTVeltrane(); // reads the service switch, before the application exists

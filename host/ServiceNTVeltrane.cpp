@@ -18,9 +18,9 @@ namespace {
 std::unique_ptr<TServiceNTVeltrane> g_service;
 
 constexpr const char16_t* kMessagesEtat[] = {
-    u"Le service %s a été supprimé, il n'est plus enregistré comme service Windows.",
-    u"Le service %s est arrêté, vous devez fermer le gestionnaire des services Windows et recommencer "
-    u"l'opération ou redémarrer Windows.",
+    u"Le service %s a été supprimé, son unité systemd n'existe plus.",
+    u"Le service %s est arrêté mais systemd garde son unité chargée : lancez « systemctl daemon-reload » "
+    u"ou recommencez l'opération.",
     u"Le service %s est en cours de démarrage ...",
     u"Le service %s est en cours d'arrêt ...",
     u"Le service %s est lancé ...",

@@ -94,13 +94,15 @@ int CloseKeepingErrno(int fd, int error) {
 
 } // namespace
 
-int OpenShared(const std::string& path, Access access, Share share, Disposition disposition) {
-    int flags = (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+int OpenShared(const std::string& path, Access access, Share share, Disposition disposition,
+               const OpenOptions& options) {
+    int flags =
+        (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | (options.noFollow ? O_NOFOLLOW : 0);
     // Never O_TRUNC: the content of a file that another opener protects must survive a
     // refused create, so truncation waits until the modes are granted.
     if (disposition == Disposition::CreateAlways) flags |= O_CREAT;
     int fd;
-    do fd = open(path.c_str(), flags, 0666);
+    do fd = open(path.c_str(), flags, options.createMode);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) return -1;
     // A folder opens read-only on Linux; as a file it is refused, like elsewhere.

@@ -13,8 +13,14 @@ enum class Access { Read, Write, ReadWrite };
 enum class Share { DenyNone, DenyRead, DenyWrite, Exclusive };
 enum class Disposition { OpenExisting, CreateAlways };
 
+struct OpenOptions {
+    unsigned createMode = 0666; // the permissions of a file created (before the umask)
+    bool noFollow = false;      // a symbolic link in the file's place is refused (ELOOP)
+};
+
 // Returns the descriptor, or -1 with errno set (EACCES/EBUSY-like conflicts give EBUSY).
-int OpenShared(const std::string& path, Access access, Share share, Disposition disposition);
+int OpenShared(const std::string& path, Access access, Share share, Disposition disposition,
+               const OpenOptions& options = {});
 void CloseShared(int fd);
 
 } // namespace platform

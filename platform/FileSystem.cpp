@@ -94,4 +94,111 @@ bool FileHandleValid(int fd) {
     return fd >= 0 && ::fstat(fd, &st) == 0;
 }
 
+bool ReplaceFileContent(const std::string& path, const void* data, size_t size, unsigned newMode,
+                        bool keepMode) {
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    std::string temporary = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + "." +
+                            path.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+
+    struct stat target;
+    const bool exists = ::lstat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode);
+    bool ok = ::fchmod(fd, exists && keepMode ? target.st_mode & 07777 : newMode) == 0;
+    // Another owner is kept when the process may give it (root); otherwise the file becomes
+    // the writer's, as any rewrite would make it.
+    if (ok && exists && (target.st_uid != ::geteuid() || target.st_gid != ::getegid()))
+        (void)!::fchown(fd, target.st_uid, target.st_gid);
+    const char* bytes = static_cast<const char*>(data);
+    for (size_t done = 0; ok && done < size;) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += size_t(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        errno = error;
+        return false;
+    }
+    return SyncFolder(folder);
+}
+
+bool EnsurePrivateFolder(const std::string& path) {
+    if (path.empty()) {
+        errno = ENOENT;
+        return false;
+    }
+    // Each missing folder from the top down, so that none is ever open to others.
+    for (size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        const std::string part = path.substr(0, end);
+        if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        if (end == std::string::npos) break;
+    }
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) return false;
+    if (S_ISLNK(st.st_mode)) {
+        errno = ELOOP;
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    if (st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        errno = EPERM;
+        return false;
+    }
+    return true;
+}
+
+bool ReadFileNoFollow(const std::string& path, std::string& bytes, size_t maxSize) {
+    // Non-blocking: a FIFO planted in the file's place must not hang the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    int error = errno;
+    if (ok && !S_ISREG(st.st_mode)) {
+        ok = false;
+        error = EINVAL;
+    } else if (ok && size_t(st.st_size) > maxSize) {
+        ok = false;
+        error = EFBIG;
+    }
+    if (ok) {
+        bytes.clear();
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                ok = n == 0;
+                error = errno;
+                break;
+            }
+            if (bytes.size() + size_t(n) > maxSize) {
+                ok = false;
+                error = EFBIG;
+                break;
+            }
+            bytes.append(buffer, size_t(n));
+        }
+    }
+    ::close(fd);
+    errno = error;
+    return ok;
+}
+
 } // namespace platform

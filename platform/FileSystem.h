@@ -41,4 +41,25 @@ bool SyncFolder(const std::string& folder);
 // The open descriptor still answers a query of its times.
 bool FileHandleValid(int fd);
 
+// Replaces the file's content so that the file is either the old one or the whole new one:
+// the bytes go to a new file of a unique name in the same folder, which is synced and renamed
+// over the file, then the folder is synced. The file keeps its permissions and, where the
+// process may give it, its owner; a new file (or a link in the file's place, which is
+// replaced, not followed) gets newMode, and so does every file when keepMode is false (files
+// that must stay private whatever an older version left). False (errno set) on failure, the
+// file as it was.
+bool ReplaceFileContent(const std::string& path, const void* data, size_t size, unsigned newMode,
+                        bool keepMode = true);
+
+// Makes sure the folder exists for this user alone: missing folders, parents included, are
+// created 0700; the folder itself must be a folder (not a link to one), owned by the effective
+// user and writable by no one else. False (errno set) otherwise: ENOTDIR, ELOOP for a link,
+// EPERM for a folder of another user or one that others may write into.
+bool EnsurePrivateFolder(const std::string& path);
+
+// Reads the whole regular file. False (errno set) when it cannot be opened, when the path is
+// a symbolic link (ELOOP) or no regular file (EINVAL), or when it is larger than maxSize
+// (EFBIG).
+bool ReadFileNoFollow(const std::string& path, std::string& bytes, size_t maxSize);
+
 } // namespace platform

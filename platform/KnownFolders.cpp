@@ -1,17 +1,16 @@
 #include "platform/KnownFolders.h"
 
+#include "platform/SystemdUnits.h"
+
 #include <cstdlib>
 
 namespace platform {
 
 namespace {
 
-// The first folder of a variable that systemd sets ("a:b" when the unit names several).
-std::string FirstOfList(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value || *value != '/') return {};
-    std::string first(value);
-    return first.substr(0, first.find(':'));
+// Of the folders that systemd gives ("a:b" when the unit names several), the first.
+std::string FirstOfList(const std::string& folder) {
+    return !folder.empty() && folder[0] == '/' ? folder : std::string();
 }
 
 std::string Absolute(const char* name) {
@@ -33,11 +32,11 @@ std::string FirstSet(std::string a, std::string b, const char* home) {
 } // namespace
 
 std::string DataFolder() {
-    return FirstSet(FirstOfList("STATE_DIRECTORY"), Absolute("XDG_DATA_HOME"), ".local/share");
+    return FirstSet(FirstOfList(systemd::StateDirectory()), Absolute("XDG_DATA_HOME"), ".local/share");
 }
 
 std::string ConfigurationFolder() {
-    return FirstSet(FirstOfList("CONFIGURATION_DIRECTORY"), Absolute("XDG_CONFIG_HOME"), ".config");
+    return FirstSet(FirstOfList(systemd::ConfigurationDirectory()), Absolute("XDG_CONFIG_HOME"), ".config");
 }
 
 } // namespace platform

@@ -35,7 +35,16 @@ int InstallQuitSignals() {
     sa.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &sa, &g_previousTerm);
     sigaction(SIGINT, &sa, &g_previousInt);
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGTERM);
+    sigaddset(&stops, SIGINT);
+    pthread_sigmask(SIG_UNBLOCK, &stops, nullptr);
     return g_read;
+}
+
+bool QuitSignalsInstalled() {
+    return g_read >= 0;
 }
 
 int TakeQuitSignal() {

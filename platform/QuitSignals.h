@@ -6,9 +6,12 @@
 
 namespace platform {
 
-// Installs the handlers of SIGTERM and SIGINT. Returns the read end of the pipe (non-blocking,
-// readable when a signal came), or -1 with errno set. Installing twice answers the same pipe.
+// Installs the handlers of SIGTERM and SIGINT, then unblocks both signals in the calling thread
+// (a mask inherited from the parent would keep the process from ever stopping; a signal held
+// pending by it arrives then). Returns the read end of the pipe (non-blocking, readable when a
+// signal came), or -1 with errno set. Installing twice answers the same pipe.
 int InstallQuitSignals();
+bool QuitSignalsInstalled();
 // The number of one signal received and not yet taken; 0 when none is pending.
 int TakeQuitSignal();
 // Puts back the dispositions found by InstallQuitSignals and closes the pipe.

@@ -122,6 +122,23 @@ bool WriteNew(const fs::path& APath, const std::string& AText) {
 
 } // namespace
 
+namespace {
+std::string FirstPath(const char* AVariable) {
+    const char* list = std::getenv(AVariable);
+    if (!list) return {};
+    const std::string paths = list;
+    return paths.substr(0, paths.find(':'));
+}
+} // namespace
+
+std::string StateDirectory() {
+    return FirstPath("STATE_DIRECTORY");
+}
+
+std::string ConfigurationDirectory() {
+    return FirstPath("CONFIGURATION_DIRECTORY");
+}
+
 std::string UnitDirectory() {
     const char* dir = std::getenv("TLX_SYSTEMD_UNIT_DIR");
     return dir && *dir ? dir : kDefaultDirectory;
@@ -136,7 +153,24 @@ bool ValidServiceName(const std::string& AName) {
     });
 }
 
+std::string AccountName(const std::string& AName) {
+    const bool valid = !AName.empty() && AName.size() <= 31 && !(AName[0] >= '0' && AName[0] <= '9') &&
+                       AName[0] != '-' && std::all_of(AName.begin(), AName.end(), [](char c) {
+                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                  (c >= '0' && c <= '9') || c == '_' || c == '-';
+                       });
+    if (valid) return AName;
+    uint32_t hash = 2166136261u; // FNV-1a: the same name always gives the same account
+    for (unsigned char c : AName) hash = (hash ^ c) * 16777619u;
+    char text[16];
+    std::snprintf(text, sizeof text, "tlx-%08x", unsigned(hash));
+    return text;
+}
+
 std::string UnitText(const ServiceUnit& AUnit) {
+    // ":" would split a folder setting into a source and a link.
+    std::string folder = AUnit.Name;
+    std::replace(folder.begin(), folder.end(), ':', '_');
     std::string t = "[Unit]\n";
     t += "Description=" + Value(AUnit.DisplayName, true) + "\n";
     if (!AUnit.Description.empty()) t += "X-Descriptif=" + Value(AUnit.Description, false) + "\n";
@@ -147,6 +181,52 @@ std::string UnitText(const ServiceUnit& AUnit) {
     t += "ExecStart=" + Value(AUnit.ExecStart, false) + "\n";
     t += "Restart=on-failure\n"
          "RestartSec=60\n"
+         // An account of its own, which owns nothing outside the folders the manager gives it.
+         "DynamicUser=yes\n"
+         "User=" +
+         AccountName(AUnit.Name) +
+         "\n"
+         "StateDirectory=" +
+         folder +
+         "\n"
+         "StateDirectoryMode=0700\n"
+         "ConfigurationDirectory=" +
+         folder +
+         "\n"
+         "ConfigurationDirectoryMode=0700\n"
+         "UMask=0077\n"
+         // The instance guard's lock files, which every user of the machine shares.
+         "ReadWritePaths=-/run/lock\n"
+         "NoNewPrivileges=yes\n"
+         "ProtectSystem=strict\n"
+         "ProtectHome=yes\n"
+         "PrivateTmp=yes\n"
+         "PrivateDevices=yes\n"
+         "PrivateUsers=yes\n"
+         "PrivateIPC=yes\n"
+         "ProtectKernelTunables=yes\n"
+         "ProtectKernelModules=yes\n"
+         "ProtectKernelLogs=yes\n"
+         "ProtectControlGroups=yes\n"
+         "ProtectClock=yes\n"
+         "ProtectHostname=yes\n"
+         "ProtectProc=invisible\n"
+         "ProcSubset=pid\n"
+         "RestrictAddressFamilies=AF_INET AF_INET6 AF_UNIX\n"
+         "RestrictNamespaces=yes\n"
+         "RestrictRealtime=yes\n"
+         "RestrictSUIDSGID=yes\n"
+         "LockPersonality=yes\n"
+         "MemoryDenyWriteExecute=yes\n"
+         "RemoveIPC=yes\n"
+         "KeyringMode=private\n"
+         "DevicePolicy=closed\n"
+         "CapabilityBoundingSet=\n"
+         "AmbientCapabilities=\n"
+         "SystemCallArchitectures=native\n"
+         "SystemCallFilter=@system-service\n"
+         "SystemCallFilter=~@privileged @resources\n"
+         "SystemCallErrorNumber=EPERM\n"
          "\n[Install]\n"
          "WantedBy=multi-user.target\n";
     return t;

@@ -14,6 +14,12 @@ namespace platform::systemd {
 
 std::string UnitDirectory();
 
+// The folders the manager gives the service it runs (StateDirectory=, ConfigurationDirectory=
+// of its unit): the first path of $STATE_DIRECTORY or $CONFIGURATION_DIRECTORY; empty when the
+// process was given none.
+std::string StateDirectory();
+std::string ConfigurationDirectory();
+
 // A unit name of letters, digits and ":-_.", at most 200 characters, not starting with "-" or
 // ".": anything else could leave the unit folder, be refused by the manager or read as an
 // option.
@@ -27,8 +33,15 @@ struct ServiceUnit {
     std::string ExecStart;   // the command line, each word already quoted (QuoteExecArgument)
 };
 
-// The unit file's text: a notify-type service started at boot, restarted 60 s after a failure.
+// The unit file's text: a notify-type service started at boot, restarted 60 s after a failure,
+// running under an account of its own that the manager makes for it (DynamicUser=, named by
+// AccountName), with its state and configuration folders given by the manager (0700, named
+// like the unit) and the rest of the system out of its reach (read-only or hidden, no
+// privileges, no devices, Internet and local sockets only, the system calls of a service).
 std::string UnitText(const ServiceUnit& AUnit);
+// The service's account: the unit's name when it is a valid user name (at most 31 letters,
+// digits, "_" and "-", not starting with a digit or "-"), else "tlx-" and a hash of the name.
+std::string AccountName(const std::string& AName);
 // Writes and enables the unit. False when the name is not valid, the unit exists already or a
 // write failed (nothing is left behind).
 bool InstallService(const ServiceUnit& AUnit);

@@ -110,7 +110,8 @@ TFichierReseau::TOuverture TFichierReseau::Ouvrir(const String& ANomFichier, boo
     auto echec = [&] { return EFCreateError(Format(SImpossibleCreer, ANomFichier)); };
     auto creerVide = [&] {
         try {
-            TFileStream vide(ANomFichier, fmCreate);
+            // School data: the owner's alone, and never written through a planted link.
+            TFileStream vide(ANomFichier, fmCreate, DroitsFichierPrive);
         } catch (const Exception&) {
             return false;
         }
@@ -135,7 +136,8 @@ TFichierReseau::TOuverture TFichierReseau::Ouvrir(const String& ANomFichier, boo
 
     for (int32_t tentative = 1;; ++tentative) {
         try {
-            Construire(new TFileStream(ANomFichier, ModeFluxFichier(AMode)), AClasse, true);
+            Construire(new TFileStream(ANomFichier, ModeFluxFichier(AMode), DroitsFichierPrive), AClasse,
+                       true);
             break;
         } catch (const Exception&) {
             if (!ARetenter || tentative >= NombreTentatives) {

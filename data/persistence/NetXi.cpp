@@ -24,7 +24,6 @@ struct TypeEnteteNetXi {
 };
 static_assert(sizeof(TypeEnteteNetXi) == 8);
 
-
 } // namespace
 
 // Construction ----------------------------------------------------------------------------------
@@ -148,7 +147,8 @@ void TNetXi::EcrireEntete(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) 
         ecrit = AFormateur->WriteBuffer(&entete, int32_t(sizeof entete)) == int32_t(sizeof entete);
     } catch (const Exception&) {
     }
-    if (!ecrit) throw EExceptionEcritureFichier(NouvelleErreur(Format(SErreurEcritureEntete, NomDonnee())).get());
+    if (!ecrit)
+        throw EExceptionEcritureFichier(NouvelleErreur(Format(SErreurEcritureEntete, NomDonnee())).get());
 }
 
 void TNetXi::EcrireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
@@ -202,7 +202,8 @@ bool TNetXi::EcrireArticle(IFormatter* AFormateur, uint32_t ANumero, ComPtr<IRes
         ecrit = AFormateur->WriteCardinal(converti ? CanariArticle : CanariNonEcrit) == 4;
     } catch (const Exception&) {
     }
-    if (!ecrit) throw EExceptionEcritureFichier(NouvelleErreur(Format(SErreurEcritureDonnees, NomDonnee())).get());
+    if (!ecrit)
+        throw EExceptionEcritureFichier(NouvelleErreur(Format(SErreurEcritureDonnees, NomDonnee())).get());
     if (converti) {
         try {
             EcrireArticleStocke(AFormateur, conteneur);
@@ -276,8 +277,10 @@ void TNetXi::LireArticle(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
         if (Supports<IAbandonLectureArticle>(resultat)) return;
         AjouterResultatSous(AResultat, resultat.get(), titre);
 
+        // A table whose idents are not indexed has none (they read 0): its articles were
+        // written in number order and are created again in that order.
         const uint32_t ident = FTable->GetIdentArticle(record);
-        if (ident == 0) {
+        if (ident == 0 && FTable->IndexIdent()) {
             AjouterResultatSous(AResultat, NouvelleErreur(Format(SIdentNul, nom)).get(), titre);
             return;
         }
@@ -332,7 +335,7 @@ uint32_t TNetXi::Creer(void* ARecord) {
     return numero;
 }
 
-bool TNetXi::Modifier(uint32_t ANumero, const void* ARecord) {
+bool TNetXi::Modifier(uint32_t ANumero, void* ARecord) {
     AvantOperation(1, ANumero, ARecord);
     if (!FTable->Remplacer(ANumero, ARecord)) {
         const String index =
@@ -342,6 +345,7 @@ bool TNetXi::Modifier(uint32_t ANumero, const void* ARecord) {
     EnregistrerModification(1, ANumero);
     Notifier();
     ApresOperation(1, ANumero);
+    CopierArticle(ANumero, ARecord); // what a hook changed reaches the caller
     return true;
 }
 

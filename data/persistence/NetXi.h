@@ -16,10 +16,11 @@
 //                 could not be converted for writing
 //
 // The 8 header bytes are one block (WriteBuffer / ReadBuffer). Articles are written in the
-// order of their persistent identifiers. Reading without canaries (AvecCanaris False) reads
-// the stored records back to back. A single article that cannot be converted or created is
-// reported in the block's result and skipped; a broken canary, header or record stops the
-// read with an exception.
+// order of their persistent identifiers; those of a table whose idents are not indexed in
+// number order, and read back in that order (their numbers follow one another again). Reading without
+// canaries (AvecCanaris False) reads the stored records back to back. A single article that cannot be
+// converted or created is reported in the block's result and skipped; a broken canary, header or record stops
+// the read with an exception.
 
 #include "data/persistence/NetTable.h"
 #include "data/xi/XiClientServeur.h"
@@ -129,7 +130,7 @@ public:
     // The persistence handler. A refusal is raised from a base result: EResultatAnnulation
     // when a unique index refused the record (the index's text is carried), else EResultat.
     uint32_t Creer(void* ARecord) override;
-    bool Modifier(uint32_t ANumero, const void* ARecord) override;
+    bool Modifier(uint32_t ANumero, void* ARecord) override;
     // The journal entry is recorded before the deletion is attempted.
     bool Supprimer(uint32_t ANumero) override;
     String GetNom() override { return NomDonnee(); }

@@ -14,7 +14,7 @@ uint32_t TPersistanceBidonPourIdentsAuto::Creer(void* ARecord) {
     return numero;
 }
 
-bool TPersistanceBidonPourIdentsAuto::Modifier(uint32_t ANumero, const void* ARecord) {
+bool TPersistanceBidonPourIdentsAuto::Modifier(uint32_t ANumero, void* ARecord) {
     if (!FTable->Remplacer(ANumero, ARecord)) throw EExceptionModificationImpossible();
     return true;
 }

@@ -16,7 +16,7 @@ public:
     // EExceptionCreationImpossible.
     uint32_t Creer(void* ARecord) override;
     // Raises EExceptionModificationImpossible when refused.
-    bool Modifier(uint32_t ANumero, const void* ARecord) override;
+    bool Modifier(uint32_t ANumero, void* ARecord) override;
     // Raises EExceptionArticleInexistant when refused.
     bool Supprimer(uint32_t ANumero) override;
     // The table's class name followed by "_tmp".

@@ -28,7 +28,7 @@ void SuppressionArticle(TXiClientServeur_* AXi, uint32_t ANumeroArticle, ComPtr<
     }
 }
 
-void ModificationArticle(TXiClientServeur_* AXi, uint32_t ANumeroArticle, const void* ARecord,
+void ModificationArticle(TXiClientServeur_* AXi, uint32_t ANumeroArticle, void* ARecord,
                          ComPtr<IErreur>& AResultat) {
     try {
         AXi->Modifier(ANumeroArticle, ARecord);
@@ -57,7 +57,7 @@ void TVerificationUnitaire::SuppressionArticle(uint32_t ANumeroArticle, ComPtr<I
     ::SuppressionArticle(FXiObj, ANumeroArticle, AResultat);
 }
 
-void TVerificationUnitaire::ModificationArticle(uint32_t ANumeroArticle, const void* ARecord,
+void TVerificationUnitaire::ModificationArticle(uint32_t ANumeroArticle, void* ARecord,
                                                 ComPtr<IErreur>& AResultat) {
     ::ModificationArticle(FXiObj, ANumeroArticle, ARecord, AResultat);
 }

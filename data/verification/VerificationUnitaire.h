@@ -34,7 +34,7 @@ public:
     // For rules: delete or modify an article of the table through its checked operations. The
     // result tells what became of it.
     void SuppressionArticle(uint32_t ANumeroArticle, ComPtr<IErreur>& AResultat);
-    void ModificationArticle(uint32_t ANumeroArticle, const void* ARecord, ComPtr<IErreur>& AResultat);
+    void ModificationArticle(uint32_t ANumeroArticle, void* ARecord, ComPtr<IErreur>& AResultat);
 
     TBaseXi* BaseXi() const { return FBaseXi; }
     TXiClientServeur_* XiObj() const { return FXiObj; }
@@ -73,7 +73,7 @@ public:
 // The checked deletion and modification of an article: "Suppression article effectuée" /
 // "Modification article effectuée", or "... impossible (%s)" with the refusal's message.
 void SuppressionArticle(TXiClientServeur_* AXi, uint32_t ANumeroArticle, ComPtr<IErreur>& AResultat);
-void ModificationArticle(TXiClientServeur_* AXi, uint32_t ANumeroArticle, const void* ARecord,
+void ModificationArticle(TXiClientServeur_* AXi, uint32_t ANumeroArticle, void* ARecord,
                          ComPtr<IErreur>& AResultat);
 
 // Checks one article with one rule (see above), appending to AStrErreur what it finds and

@@ -4,6 +4,7 @@
 #include "data/xi/Referencements.h"
 #include "data/xi/TamponXi.h"
 #include "foundation/product/OptionsLibrairies.h"
+#include "foundation/rtl/Format.h"
 
 #include <cstring>
 
@@ -22,6 +23,8 @@ constexpr const char16_t* SSuppressionReference = u"Tentative de suppression d'u
 constexpr const char16_t* SModificationIdent = u"Tentative de modification d'un champ protégé";
 constexpr const char16_t* SModificationImpossible = u"Erreur : modification de l'article impossible";
 constexpr const char16_t* SCreationImpossible = u"Erreur : création de l'article impossible";
+constexpr const char16_t* SCopieVideImpossible =
+    u"La table %s ne peut être recréée vide : sa classe n'a pas de constructeur sans argument";
 
 String TexteReferencementInvalide(const std::vector<TReferencement*>& AReferencements) {
     String s = SErreurReferencement;
@@ -193,6 +196,19 @@ void TXiClientServeur_::NumerosParIdent(std::vector<uint32_t>& ANumeros) {
         ANumeros.clear();
 }
 
+TXiClientServeur_* TXiClientServeur_::CreerTableVideDeClasse(const std::type_info& ALigneSeule) const {
+    if (typeid(*this) == ALigneSeule) return nullptr;
+    // A class that declares no descriptor of its own answers an ancestor's: its instance would
+    // lose the overrides, so it does not count.
+    std::unique_ptr<TObject> objet(ClassType()->Create());
+    if (objet && typeid(*objet) == typeid(*this))
+        if (auto* table = dynamic_cast<TXiClientServeur_*>(objet.get())) {
+            objet.release();
+            return table;
+        }
+    throw EOperationImpossibleCS(Format(SCopieVideImpossible, ClassName()));
+}
+
 // Checked operations -------------------------------------------------------------------------
 
 uint32_t TXiClientServeur_::Creer(void* ARecord) {
@@ -217,7 +233,7 @@ uint32_t TXiClientServeur_::Creer(void* ARecord) {
     throw EExceptionCreationImpossible(this);
 }
 
-bool TXiClientServeur_::Modifier(uint32_t ANumero, const void* ARecord) {
+bool TXiClientServeur_::Modifier(uint32_t ANumero, void* ARecord) {
     if (!Existe(ANumero)) throw EExceptionArticleInexistant(this, ANumero);
     const void* stocke = RecordDe(ANumero);
     std::vector<TReferencement*> invalides;

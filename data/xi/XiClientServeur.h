@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 class TIndexComparaison_;
@@ -24,7 +25,8 @@ class TXiClientServeur_;
 struct IPersistanceXi : virtual IInterface {
     static constexpr TGUID IID = TGUID::Parse("{6D2C8E41-3B7A-4F0E-9C55-1A8E7D2B4F90}");
     virtual uint32_t Creer(void* ARecord) = 0;
-    virtual bool Modifier(uint32_t ANumero, const void* ARecord) = 0;
+    // The record is given back as the table then holds it (hooks may have changed it).
+    virtual bool Modifier(uint32_t ANumero, void* ARecord) = 0;
     virtual bool Supprimer(uint32_t ANumero) = 0;
     virtual String GetNom() = 0;
 };
@@ -121,12 +123,16 @@ public:
     // The ident index (the typed layer makes it on "ident"; nil without such a field).
     virtual TIndexComparaison_* CreerIndexIdent(bool AUnique) = 0;
     virtual TypeModeIndexation ModeIndexIdent() const { return FModeIndexIdent; }
-    // A new, empty table of the same row type, without declared indexes or referencings.
+    // A new, empty table of the table's own class, so that its overrides (default article,
+    // index filter, checks) hold, built by the class's virtual constructor: no referencing is
+    // declared, the indexes are those its constructor declares. A class whose constructor
+    // takes arguments overrides it; otherwise EOperationImpossibleCS is raised.
     virtual TXiClientServeur_* CreerTableVide() const = 0;
 
-    // Checked operations: they raise on failure, and a failure changes nothing.
+    // Checked operations: they raise on failure, and a failure changes nothing. Through a
+    // handler, the record is given back as the table then holds it.
     uint32_t Creer(void* ARecord);
-    bool Modifier(uint32_t ANumero, const void* ARecord);
+    bool Modifier(uint32_t ANumero, void* ARecord);
     bool Supprimer(uint32_t ANumero);
 
     // Idents.
@@ -178,6 +184,9 @@ public:
 protected:
     // The construction's last steps: the current-article manager and the ident index.
     void InitialiserClientServeur();
+    // CreerTableVide for a table of a derived class; null when the table's class is
+    // ALigneSeule (the row type's own table class, which the caller builds).
+    TXiClientServeur_* CreerTableVideDeClasse(const std::type_info& ALigneSeule) const;
     // A comparer built from field names over the table's row type.
     TComparateurXi ComparateurNoms(std::span<const String> ANoms) const;
 

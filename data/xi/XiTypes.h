@@ -86,7 +86,10 @@ public:
     TIndexComparaison_* CreerIndexIdent(bool AUnique) override {
         return PositionIdent() < 0 ? nullptr : DeclarerIndex(AUnique, {u"ident"});
     }
-    TXiClientServeur_* CreerTableVide() const override { return new TXiClientServeur<T>(ModeIndexIdent()); }
+    TXiClientServeur_* CreerTableVide() const override {
+        if (TXiClientServeur_* copie = CreerTableVideDeClasse(typeid(TXiClientServeur))) return copie;
+        return new TXiClientServeur<T>(ModeIndexIdent());
+    }
     // Clears the record; table classes call it first, then write their default values.
     virtual void RemplirArticleDefaut(T& ARecord) { EffacerRecord(&ARecord, true); }
     // The filter of the table's filtered index.
@@ -104,7 +107,12 @@ public:
     }
     TArticle<T>* GetArticleExistant(uint32_t ANumero) const { return GetArticle(ANumero, 1); }
     uint32_t CreerArticle(T& ARecord) { return Creer(&ARecord); }
-    bool ModifierArticle(uint32_t ANumero, const T& ARecord) { return Modifier(ANumero, &ARecord); }
+    // ARecord becomes the article as the table holds it after the modification.
+    bool ModifierArticle(uint32_t ANumero, T& ARecord) { return Modifier(ANumero, &ARecord); }
+    bool ModifierArticle(uint32_t ANumero, const T& ARecord) {
+        T copie = ARecord;
+        return Modifier(ANumero, &copie);
+    }
     bool ModifierArticleSansControle(uint32_t ANumero, const T& ARecord) {
         return Remplacer(ANumero, &ARecord);
     }

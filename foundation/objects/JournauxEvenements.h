@@ -59,3 +59,11 @@ struct IJournauxEvenements : virtual IInterface {
 ComPtr<IJournauxEvenements> GetJournauxEvenements();
 // The same, answering whether one is registered.
 bool TrouverJournauxEvenements(ComPtr<IJournauxEvenements>& AJournaux);
+
+// Writes an event in the registered journals; an event of the program's start, before the
+// journals exist, is kept until EcrireEvenementsEnAttente.
+void JournaliserEvenement(const String& ACategorie, const String& APriorite, const String& AInfos,
+                          const String& ADetail, uint32_t ANiveau = 1);
+// Writes the events kept so far, in their order (the application, once its journals and
+// their categories are in place).
+void EcrireEvenementsEnAttente(IJournauxEvenements* AJournaux);

@@ -1,10 +1,12 @@
 #include "foundation/options/OptionsWrapper.h"
 
+#include "foundation/objects/JournauxEvenements.h"
 #include "foundation/product/DialogueAssertion.h"
 #include "foundation/properties/EncodageSetOf.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/xml/SauvegardeurXML.h"
 #include "platform/Processus.h"
+#include "platform/SystemdUnits.h"
 
 #include <filesystem>
 #include <system_error>
@@ -14,6 +16,13 @@ TLX_CLASS_IMPL(TOptionsWrapper)
 using TypeValeurProp = TProprietes::TypeValeurProp;
 
 namespace {
+
+constexpr const char16_t* SSuffixeInvalide = u".invalide";
+constexpr const char16_t* SOptionsInvalides = u"Fichier d'options invalide";
+constexpr const char16_t* SOptionsMisesDeCote =
+    u"Le fichier d'options %s n'a pu être appliqué (%s) : il a été renommé en %s.";
+constexpr const char16_t* SOptionsNonMisesDeCote =
+    u"Le fichier d'options %s n'a pu être appliqué (%s) ni renommé (%s).";
 
 String& RepertoireOptions() {
     static String repertoire;
@@ -261,6 +270,8 @@ bool TOptionsWrapper::AffecterValeurParDefautAOptionNumero(int32_t ANumero) {
 
 String TOptionsWrapper::FichierSauvegarde() const {
     String repertoire = RepertoireOptions();
+    // A service keeps its settings where the service manager gives it a folder for them.
+    if (repertoire.empty()) repertoire = FromUtf8(platform::systemd::ConfigurationDirectory());
     if (repertoire.empty())
         repertoire = FromUtf8(Chemin(FromUtf8(platform::NomExecutable())).parent_path().string());
     if (!repertoire.empty() && repertoire.back() != u'/') repertoire += u'/';
@@ -289,10 +300,21 @@ void TOptionsWrapper::FromFile() {
         if (!doc.Load(fichier)) throw EDOMException(doc.ParseError().Raison);
         TSauvegardeurXML::LireXML(FValeurOptions, doc.DocumentElement());
         Valider();
-    } catch (const std::exception&) {
-        // A file that does not apply would fail at each start: it goes.
-        DeleteFile();
+    } catch (const std::exception& e) {
+        // A file that does not apply would fail at each start: it is set aside, and kept for
+        // whoever wrote it.
+        MettreDeCote(FromUtf8(e.what()));
     }
+}
+
+void TOptionsWrapper::MettreDeCote(const String& ARaison) const {
+    const String fichier = FichierSauvegarde();
+    const String aCote = fichier + SSuffixeInvalide;
+    std::error_code e;
+    std::filesystem::rename(Chemin(fichier), Chemin(aCote), e);
+    const String detail = e ? Format(SOptionsNonMisesDeCote, fichier, ARaison, FromUtf8(e.message()))
+                            : Format(SOptionsMisesDeCote, fichier, ARaison, aCote);
+    JournaliserEvenement(u"Application", priorites_journal::Avertissement, SOptionsInvalides, detail);
 }
 
 void TOptionsWrapper::ToFile() const {

@@ -104,8 +104,9 @@ public:
     // Creates a set of the class through its virtual constructor, loads its file, frees it.
     static void ChargerDepuisFichier(TClass AClasse);
     // When the file exists and the user does not refuse: reads it into the current tree and
-    // applies it to the live options. A file that cannot be read or applied is deleted; the
-    // options keep what was applied before the fault.
+    // applies it to the live options. A file that cannot be read or applied is renamed aside
+    // (its name followed by ".invalide") and the event journalled; the options keep what was
+    // applied before the fault.
     void FromFile();
     // Saves the current tree; never reports an error.
     void ToFile() const;
@@ -121,7 +122,8 @@ public:
         FOptionSaisiesDiverses = std::move(AEditeur);
     }
 
-    // The folder of the option files; empty (the default) for the executable's folder.
+    // The folder of the option files; empty (the default) for the service's configuration
+    // folder when the service manager gives one, else the executable's folder.
     static void DefinirRepertoireOptions(const String& ARepertoire);
 
 protected:
@@ -132,6 +134,7 @@ private:
     void LierOption(const String& APath, T& AVariable, TypeModeLiaison AMode, const String& ADescription,
                     T& ADefaut);
     TAutreInfo& AjouterInfo(const String& APath, const String& ADescription);
+    void MettreDeCote(const String& ARaison) const;
     // The path and value of option n; an empty path when there is none.
     void TrouverOptionNumero(int32_t ANumero, String& APath, TProprietes::TypeValeurProp& AValeur) const;
 

@@ -254,14 +254,16 @@ bool ValidMode(uint16_t AMode, bool ACreate) {
 
 } // namespace
 
-TFileStream::TFileStream(const String& AFileName, uint16_t AMode) : FFileName(AFileName) {
+TFileStream::TFileStream(const String& AFileName, uint16_t AMode, const TDroitsFichier& ADroits)
+    : FFileName(AFileName) {
     const bool create = (AMode & fmCreate) == fmCreate;
     if (ValidMode(AMode, create)) {
         static constexpr platform::Access access[] = {platform::Access::Read, platform::Access::Write,
                                                       platform::Access::ReadWrite};
         FHandle = platform::OpenShared(
             ToUtf8(AFileName), create ? platform::Access::ReadWrite : access[AMode & 0x000F], ShareOf(AMode),
-            create ? platform::Disposition::CreateAlways : platform::Disposition::OpenExisting);
+            create ? platform::Disposition::CreateAlways : platform::Disposition::OpenExisting,
+            platform::OpenOptions{ADroits.Permissions, !ADroits.SuivreLiens});
     } else {
         errno = EINVAL;
     }

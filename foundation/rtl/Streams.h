@@ -106,12 +106,22 @@ constexpr uint16_t fmShareDenyWrite = 0x0020;
 constexpr uint16_t fmShareDenyRead = 0x0030;
 constexpr uint16_t fmShareDenyNone = 0x0040;
 
+// The permissions of a file that a TFileStream creates, and whether a symbolic link in the
+// file's place is followed.
+struct TDroitsFichier {
+    uint32_t Permissions = 0666; // before the umask
+    bool SuivreLiens = true;
+};
+// A file that the program keeps for itself (settings, data, journals): created 0600, and a
+// link planted in its place refused rather than followed.
+inline constexpr TDroitsFichier DroitsFichierPrive{0600, false};
+
 // A file opened with share modes, which other openers of the same file, in this process or
 // another, must respect. Raises EFOpenError / EFCreateError.
 class TFileStream : public THandleStream {
     TLX_CLASS(TFileStream, THandleStream)
 public:
-    TFileStream(const String& AFileName, uint16_t AMode);
+    TFileStream(const String& AFileName, uint16_t AMode, const TDroitsFichier& ADroits = {});
     ~TFileStream() override;
     TFileStream(const TFileStream&) = delete;
     TFileStream& operator=(const TFileStream&) = delete;

@@ -2,9 +2,10 @@
 
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
+#include "platform/FileSystem.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
@@ -16,7 +17,6 @@
 #include <memory>
 #include <mutex>
 #include <set>
-#include <system_error>
 #include <utility>
 
 TLX_CLASS_IMPL(EDOMException)
@@ -998,20 +998,9 @@ std::string TDocumentXML::XmlOctets() const {
 
 void TDocumentXML::Save(const String& ANomFichier) const {
     const std::string octets = XmlOctets();
-    const String temporaire = ANomFichier + u".tmp";
-    {
-        TFileStream fichier(temporaire, fmCreate);
-        fichier.WriteBuffer(octets.data(), int32_t(octets.size()));
-        fichier.Flush();
-    }
-    std::error_code erreur;
-    std::filesystem::rename(std::filesystem::path(U8(temporaire)), std::filesystem::path(U8(ANomFichier)),
-                            erreur);
-    if (erreur) {
-        std::filesystem::remove(std::filesystem::path(U8(temporaire)), erreur);
-        throw EFCreateError(
-            Format(rtl_messages::SFCreateErrorEx, ANomFichier, SysErrorMessage(erreur.value())));
-    }
+    // Documents hold settings: a new file is the owner's alone.
+    if (!platform::ReplaceFileContent(U8(ANomFichier), octets.data(), octets.size(), 0600))
+        throw EFCreateError(Format(rtl_messages::SFCreateErrorEx, ANomFichier, SysErrorMessage(errno)));
 }
 
 bool TDocumentXML::ValiderSchema(const String& AFichierSchema, TErreurAnalyseXML& AErreur) const {

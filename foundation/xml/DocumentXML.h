@@ -201,8 +201,9 @@ public:
     // The document in the encoding of its declaration (UTF-8 without one); characters the
     // encoding cannot hold become character references.
     std::string XmlOctets() const;
-    // Writes XmlOctets to the file through a temporary file renamed over it, so that the
-    // file is never left half-written. Raises EFCreateError when it cannot be written.
+    // Writes XmlOctets to the file through a temporary file of a unique name, synced and
+    // renamed over it, so that the file is never left half-written; the file keeps its
+    // permissions, a new one is created 0600. Raises EFCreateError when it cannot be written.
     void Save(const String& ANomFichier) const;
 
     // Validates the document against the XML schema of the file, and that schema only: the

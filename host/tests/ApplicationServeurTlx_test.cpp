@@ -79,6 +79,7 @@ TEST_F(ApplicationServeurTlx, TheRunJournalsItsLaunchAndItsStop) {
     app->FOnIdleSupplementaire = {};
     TApplicationQt::Poster([] { throw EInvalidOperation(u"message \"fautif\""); });
     TApplicationQt::Poster([] { raise(SIGTERM); });
+    JournaliserEvenement(u"Application", u"Avertissement", u"avant", u"le lancement"); // kept until then
     app->Executer();
     EXPECT_EQ(CodeSortie(), 0);
     std::string pid = std::to_string(getpid());
@@ -92,12 +93,32 @@ TEST_F(ApplicationServeurTlx, TheRunJournalsItsLaunchAndItsStop) {
         ligne("Anomalie", "Application Exception", "EInvalidOperation - message \\\"fautif\\\" - 00000000"));
     size_t arret = j.find(ligne("Informations", "Arrêt application", "Arrêt de l\\'application"));
     EXPECT_EQ(lancement, 0u) << j;
+    EXPECT_GT(j.find(ligne("Avertissement", "avant", "le lancement")), lancement) << j;
     EXPECT_NE(anomalie, std::string::npos) << j;
     EXPECT_NE(arret, std::string::npos) << j;
     EXPECT_LT(anomalie, arret);
     EXPECT_EQ(g_systeme.front(), "10:Application\nLancement application\nLancement de l'application");
     EXPECT_EQ(g_systeme.back(), "10:Application\nArrêt application\nArrêt de l'application");
     EXPECT_FALSE(GetJournauxEvenements()); // removed by the shutdown
+}
+
+// Running with every event lost would hide what happens: the start fails, and says why on the
+// standard error and in the system log.
+TEST_F(ApplicationServeurTlx, AJournalFolderThatCannotBeMadeStopsTheStart) {
+    fs::create_directories(donnees);
+    std::ofstream(donnees / "fichier") << "x";
+    setenv("XDG_DATA_HOME", (donnees / "fichier").c_str(), 1);
+    std::vector<String> erreurs;
+    TApplicationQt::DefinirSortieMessages([&](const String& ATexte, TApplicationQt::TypeBoite AType) {
+        if (AType == TApplicationQt::mbErreur) erreurs.push_back(ATexte);
+    });
+    auto app = CreerApplication<TApplicationServeurTlx>();
+    app->Executer();
+    EXPECT_EQ(CodeSortie(), 1);
+    ASSERT_EQ(erreurs.size(), 1u);
+    EXPECT_EQ(erreurs[0].rfind(u"Le dossier du journal d'évènements ", 0), 0u);
+    ASSERT_FALSE(g_systeme.empty());
+    EXPECT_NE(g_systeme.front().find(ToUtf8(erreurs[0])), std::string::npos);
 }
 
 TEST_F(ApplicationServeurTlx, TheConfigurationModeIsAskedForExactly) {

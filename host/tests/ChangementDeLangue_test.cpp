@@ -260,6 +260,8 @@ struct TDepotModules {
     std::string Module;
     // What the download gives instead of the module, when set.
     std::string Endommage;
+    // What follows the checksum in its file.
+    std::string FinMd5;
     std::atomic<int> Telechargements{0};
     essaihttp::TServeurEssai Serveur{
         [this](const essaihttp::TRequeteRecue& r) -> QByteArray {
@@ -271,7 +273,7 @@ struct TDepotModules {
                 Md5DeFlux(flux, empreinte);
                 // Either case matches.
                 return essaihttp::Reponse(
-                    "200 OK", QByteArray::fromStdString(ToUtf8(LowerCase(DigestEnHexa(empreinte)))));
+                    "200 OK", QByteArray::fromStdString(ToUtf8(LowerCase(DigestEnHexa(empreinte))) + FinMd5));
             }
             if (r.Ligne.startsWith("GET /langues/Eng.dll ")) {
                 ++Telechargements;
@@ -308,6 +310,7 @@ protected:
 
 TEST_F(MiseAJour, AnOutdatedModuleIsDownloadedFirstAndAFailedUpdateKeepsTheFile) {
     TDepotModules& depot = *this->depot;
+    depot.FinMd5 = "\r\n";
     ComPtr<TDictionnaireTraductions> dictionnaire(new TDictionnaireTraductions(String()));
     TChangementDeLangue c(Dossier());
     c.ListeNotifiables() = {dictionnaire.get()};
@@ -317,7 +320,7 @@ TEST_F(MiseAJour, AnOutdatedModuleIsDownloadedFirstAndAFailedUpdateKeepsTheFile)
     EXPECT_EQ(Lire("Eng.dll"), depot.Module);
     EXPECT_EQ(dictionnaire->TraductionParCle(u"Essai_RS_Maj"), u"mis à jour");
 
-    // Up to date: only the checksum is fetched.
+    // Up to date, whatever ends the checksum's line: only the checksum is fetched.
     EXPECT_TRUE(c.ChargerModuleDeRessources(Dossier() + u"Eng.dll", nullptr));
     EXPECT_EQ(depot.Telechargements, 1);
 
@@ -345,7 +348,10 @@ TEST_F(MiseAJour, ADownloadThatDoesNotMatchItsChecksumLeavesTheModuleInPlace) {
         EXPECT_EQ(dictionnaire->TraductionParCle(u"Essai_RS_Maj"), u"ancien");
     }
     EXPECT_EQ(depot.Telechargements, 2);
-    EXPECT_FALSE(std::filesystem::exists(dossier + "Eng.dll.maj"));
+    int fichiersDuModule = 0; // no temporary file left beside it
+    for (const auto& e : std::filesystem::directory_iterator(dossier))
+        fichiersDuModule += e.path().filename().string().find("Eng.dll") != std::string::npos;
+    EXPECT_EQ(fichiersDuModule, 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "host/CmdLine.h"
 #include "host/ParametresProcessus.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,7 +75,8 @@ TEST(CmdLine, UnknownSwitches) {
         {{u"positionnel", u"-install", u"-UnitTests"}, nullptr},
         {{u"-Inconnu"}, u"-Inconnu"},
         {{u"-identifiant", u"X"}, u"-identifiant"},
-        {{u"-UnitTests", u"/etc/passwd"}, u"/etc/passwd"},
+        {{u"-UnitTests", u"/etc/passwd", u"/tmp"}, nullptr}, // paths of files or folders
+        {{u"-UnitTests", u"/tlx-absent/x"}, u"/tlx-absent/x"},
         {{u"-", u"x"}, u"-"},
         {{u"--", u"-Inconnu"}, nullptr},
     };
@@ -86,6 +88,25 @@ TEST(CmdLine, UnknownSwitches) {
         EXPECT_EQ(inconnu, c.inconnu != nullptr);
         EXPECT_EQ(p, c.inconnu ? String(c.inconnu) : String(u"<aucun>"));
     }
+}
+
+// Each known switch has its line in the help, which the usual words ask for.
+TEST(CmdLine, HelpListsTheSwitches) {
+    for (const char16_t* mot : {u"--help", u"-h", u"-?"}) {
+        Ligne({u"-UnitTests", mot});
+        EXPECT_TRUE(TCmdLine::AideDemandee()) << ToUtf8(mot);
+    }
+    Ligne({u"--", u"--help"});
+    EXPECT_FALSE(TCmdLine::AideDemandee());
+    Ligne({u"-help"});
+    EXPECT_FALSE(TCmdLine::AideDemandee());
+
+    const String aide = TCmdLine::Aide(u"tlxserveur");
+    EXPECT_EQ(aide.rfind(u"Utilisation : tlxserveur [commutateurs]\n", 0), 0u);
+    for (const char16_t* c : {u"  -svc ", u"\n  -InstallerServiceNT ", u"\n  -Identifiant <valeur> ",
+                              u"\n  -logerreurbase <valeur> ", u"\n  --help, -h, -? "})
+        EXPECT_NE(aide.find(c), String::npos) << ToUtf8(c);
+    EXPECT_EQ(std::count(aide.begin(), aide.end(), u'\n'), 4 + 15);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -214,6 +215,85 @@ TEST_F(Journaux, PairWritesToTheActiveJournals) {
     j->GetNomFichier(0, nom);
     EXPECT_EQ(ToUtf8(nom), Fichier().string());
     EXPECT_NE(j->GetFlux(0), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Sets an environment variable for the life of the object (unset when AValeur is null).
+class TVariable {
+public:
+    TVariable(const char* ANom, const char* AValeur) : FNom(ANom) {
+        if (const char* v = std::getenv(ANom)) FAncienne = v;
+        if (AValeur)
+            setenv(ANom, AValeur, 1);
+        else
+            unsetenv(ANom);
+    }
+    ~TVariable() {
+        if (FAncienne)
+            setenv(FNom, FAncienne->c_str(), 1);
+        else
+            unsetenv(FNom);
+    }
+
+private:
+    const char* FNom;
+    std::optional<std::string> FAncienne;
+};
+
+TEST_F(Journaux, ALinkPlantedInTheJournalsPlaceIsNotFollowed) {
+    fs::create_directories(Fichier().parent_path());
+    const fs::path cible = dossier / "cible";
+    std::ofstream(cible) << "intacte";
+    fs::create_symlink(cible, Fichier());
+    auto j = Html();
+    j->Ecrire(u"Interne", u"Anomalie", u"x", u"y", 1); // lost, not written through the link
+    EXPECT_EQ(Lire(cible), "intacte");
+    EXPECT_TRUE(fs::is_symlink(Fichier()));
+}
+
+TEST_F(Journaux, TheJournalsFolderIsTheServersAlone) {
+    auto j = Html();
+    EXPECT_EQ(fs::status(Fichier().parent_path()).permissions(), fs::perms::owner_all);
+    j->Ecrire(u"Interne", u"Anomalie", u"x", u"y", 1);
+    EXPECT_EQ(fs::status(Fichier()).permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
+    j = nullptr;
+
+    // A folder that others may write into, or a link in its place, is refused at creation.
+    fs::permissions(Fichier().parent_path(), fs::perms::all);
+    EXPECT_THROW(Html(), Exception);
+    fs::remove_all(Fichier().parent_path());
+    fs::create_directory_symlink(dossier, Fichier().parent_path());
+    EXPECT_THROW(Html(), Exception);
+}
+
+TEST_F(Journaux, TheDataFolderIsTheServicesStateFolderAndNeverATemporaryOne) {
+    TVariable etat("STATE_DIRECTORY", (dossier.string() + ":/ailleurs").c_str());
+    EXPECT_EQ(ToUtf8(TJournalEvenementsHTML::DossierDonneesUtilisateur()), dossier.string());
+    TVariable sansEtat("STATE_DIRECTORY", nullptr), xdg("XDG_DATA_HOME", nullptr), home("HOME", nullptr);
+    EXPECT_EQ(TJournalEvenementsHTML::DossierDonneesUtilisateur(), u"");
+    try {
+        TJournalEvenementsHTML(u"", u"", u"");
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_NE(e.Message().find(u"StateDirectory="), String::npos);
+    }
+}
+
+// A file journal that cannot be kept stops the start, and the system log says why.
+TEST_F(Journaux, AJournalThatCannotBeKeptIsReportedToTheSystemLog) {
+    fs::create_directories(Fichier().parent_path());
+    fs::permissions(Fichier().parent_path(), fs::perms::all);
+    ComPtr<TJournauxTest> j(new TJournauxTest(dossier));
+    EXPECT_THROW(j->Initialiser(), Exception);
+    ASSERT_EQ(g_systeme.size(), 1u);
+    EXPECT_EQ(g_systeme[0].type, platform::EventType::Error);
+    EXPECT_EQ(
+        g_systeme[0].message.rfind("Interne\nJournal d'évènements\nLe dossier du journal d'évènements ", 0),
+        0u);
 }
 
 } // namespace

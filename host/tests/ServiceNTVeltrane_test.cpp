@@ -62,7 +62,7 @@ TEST_F(ServiceNT, InstallWritesTheUnitWithTheExtraParameters) {
                         u"-UnitTests", u"-DllConvBase", u"/opt/conv 1.so"}),
               1);
     EXPECT_EQ(g_messages,
-              "Au prochain démarrage de l'ordinateur TLX Serveur sera exécuté comme un service Windows.|");
+              "Au prochain démarrage de l'ordinateur TLX Serveur sera exécuté comme un service systemd.|");
     EXPECT_EQ(CodeSortie(), 0);
     std::string exe = platform::systemd::QuoteExecArgument(ToUtf8(CheminExecutable()));
     EXPECT_EQ(ExecStart("Tlx1"), exe + " \"-UnitTests\" \"-DllConvBase\" \"/opt/conv 1.so\" -svc");
@@ -76,7 +76,7 @@ TEST_F(ServiceNT, InstallWritesTheUnitWithTheExtraParameters) {
                         u"TLX Serveur", u"-uninstall"}),
               1);
     EXPECT_EQ(g_messages,
-              "Au prochain démarrage de l'ordinateur TLX Serveur sera exécuté comme un service Windows.|");
+              "Au prochain démarrage de l'ordinateur TLX Serveur sera exécuté comme un service systemd.|");
     EXPECT_FALSE(TServiceControlManager::ServiceNTEstInstalle(u"Tlx1"));
     EXPECT_EQ(TServiceControlManager::EtatDuServiceNT(u"Tlx1"), 0u);
 }
@@ -100,7 +100,8 @@ TEST_F(ServiceNT, VerbsAndTheirMissingParameters) {
          1}, // nothing to remove; no title or description needed
         {{u"-DesinstallerServicesNTVeltrane"}, "Paramètre \"Critere\" manquant|", 2},
         {{u"-Inconnu", u"-InstallerServiceNT"},
-         "Paramètre \"-Inconnu\" inconnu sur la ligne de commande|",
+         "Paramètre \"-Inconnu\" inconnu sur la ligne de commande\n« tlxserveur --help » donne la liste des "
+         "commutateurs.|",
          2},
         {{u"-InstallerServiceNT", u"-Identifiant", u"../evil", u"-Titre", u"T", u"-Descriptif", u"d",
           u"-NomApplication", u"N"},
@@ -130,7 +131,7 @@ TEST_F(ServiceNT, RemovalWinsOverInstallation) {
                         u"-NomApplication", u"N"}),
               1);
     EXPECT_EQ(g_messages,
-              "Au prochain démarrage de l'ordinateur N ne sera plus exécuté comme un service Windows.|");
+              "Au prochain démarrage de l'ordinateur N ne sera plus exécuté comme un service systemd.|");
     EXPECT_EQ(ExecStart("S"), "<absent>");
 }
 
@@ -178,9 +179,8 @@ TEST_F(ServiceNT, SearchAndRemovalByCriterion) {
     TServiceControlManager::DesinstallerServicesVeltrane(u"TLX", message);
     EXPECT_EQ(
         message,
-        u"Le service Veltrane - TLX Serveur 220 1 a été supprimé, il n'est plus enregistré comme "
-        u"service Windows.\r\nLe service Veltrane - TLX Relais a été supprimé, il n'est plus enregistré "
-        u"comme service Windows.");
+        u"Le service Veltrane - TLX Serveur 220 1 a été supprimé, son unité systemd n'existe plus.\r\nLe "
+        u"service Veltrane - TLX Relais a été supprimé, son unité systemd n'existe plus.");
     EXPECT_FALSE(TServiceControlManager::IlExisteUnServiceVeltrane());
 
     installer(u"A", u"TLX Serveur 220 1");
@@ -195,8 +195,8 @@ TEST_F(ServiceNT, TheAdministrationsVerbsNeedTheRightToManageServices) {
     auto app = CreerApplication<TApplicationCommuneVeltrane>();
     app->SetIdentifiantServiceNT(u"S");
     app->SetTitreServiceNT(u"TLX 1");
-    const std::string refus =
-        "L'installation et la suppression des services nécessitent les droits d'administrateur (root).|";
+    const std::string refus = "L'installation et la suppression des services systemd nécessitent les droits "
+                              "d'administrateur (root).|";
 
     platform::systemd::SetManageCheck([] { return false; });
     app->InstallerServiceNT();
@@ -209,7 +209,7 @@ TEST_F(ServiceNT, TheAdministrationsVerbsNeedTheRightToManageServices) {
     DefinirCodeSortie(0);
     app->InstallerServiceNT();
     EXPECT_EQ(g_messages,
-              "Au prochain démarrage de l'ordinateur tlxserveur sera exécuté comme un service Windows.|");
+              "Au prochain démarrage de l'ordinateur tlxserveur sera exécuté comme un service systemd.|");
     EXPECT_TRUE(fs::exists(racine / "S.service"));
 
     platform::systemd::SetManageCheck([] { return false; });
@@ -222,9 +222,30 @@ TEST_F(ServiceNT, TheAdministrationsVerbsNeedTheRightToManageServices) {
     platform::systemd::SetManageCheck(nullptr);
     g_messages.clear();
     app->DesinstallerServicesNTVeltrane(u"TLX");
-    EXPECT_EQ(g_messages,
-              "Le service Veltrane - TLX 1 a été supprimé, il n'est plus enregistré comme service Windows.|");
+    EXPECT_EQ(g_messages, "Le service Veltrane - TLX 1 a été supprimé, son unité systemd n'existe plus.|");
     EXPECT_FALSE(fs::exists(racine / "S.service"));
+
+    // The verbs of the command line, for a named service too.
+    platform::systemd::SetManageCheck([] { return false; });
+    const std::vector<String> installation{u"-InstallerServiceNT",
+                                           u"-Identifiant",
+                                           u"S",
+                                           u"-Titre",
+                                           u"T",
+                                           u"-Descriptif",
+                                           u"d",
+                                           u"-NomApplication",
+                                           u"N"};
+    const std::vector<String> suppression{u"-DesinstallerServiceNT", u"-Identifiant", u"S",
+                                          u"-NomApplication", u"N"};
+    for (const auto& ligne : {installation, suppression}) {
+        g_messages.clear();
+        DefinirCodeSortie(0);
+        EXPECT_EQ(Commande(ligne), 1);
+        EXPECT_EQ(g_messages, refus);
+        EXPECT_EQ(CodeSortie(), 1);
+        EXPECT_FALSE(fs::exists(racine / "S.service"));
+    }
 }
 
 } // namespace

@@ -81,3 +81,28 @@ TEST(LocalTime, ConversionsFollowTheTimeZoneAndItsSummerTime) {
 }
 
 } // namespace
+
+// Only a folder of this user that no one else may write into is taken; missing folders are
+// created for this user alone.
+TEST_F(FileSystem, PrivateFoldersAreCreatedOrRefused) {
+    const fs::path neuf = dir / "a" / "b";
+    ASSERT_TRUE(platform::EnsurePrivateFolder(neuf.string()));
+    EXPECT_EQ(fs::status(dir / "a").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(neuf).permissions(), fs::perms::owner_all);
+    EXPECT_TRUE(platform::EnsurePrivateFolder(neuf.string())); // again: as it is
+
+    fs::create_directory(dir / "ouvert");
+    fs::permissions(dir / "ouvert", fs::perms::all);
+    fs::create_directory_symlink(neuf, dir / "lien");
+    { std::ofstream(dir / "fichier") << "x"; }
+    const struct {
+        const char* name;
+        int error;
+    } refused[] = {{"ouvert", EPERM}, {"lien", ELOOP}, {"fichier", ENOTDIR}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        errno = 0;
+        EXPECT_FALSE(platform::EnsurePrivateFolder((dir / r.name).string()));
+        EXPECT_EQ(errno, r.error);
+    }
+}

@@ -1,5 +1,4 @@
-#include "platform/KnownFolders.h"
-#include "platform/PrivateFiles.h"
+#include "platform/FileSystem.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -39,18 +38,15 @@ protected:
     fs::path dir;
 };
 
-TEST_F(PrivateFiles, WritingReplacesTheFileWithAPrivateOneAndLeavesNothingBehind) {
+TEST_F(PrivateFiles, ReplacingKeepsTheModeOfAnExistingFileAndLeavesNothingBehind) {
     const fs::path f = dir / "settings.xcfg";
-    { std::ofstream(f) << "old"; }
-    fs::permissions(f, fs::perms(0644));
-    ASSERT_TRUE(platform::WritePrivateFile(f.string(), "new content"));
-    EXPECT_EQ(Content(f), "new content");
+    ASSERT_TRUE(platform::ReplaceFileContent(f.string(), "new", 3, 0600));
     EXPECT_EQ(Mode(f), 0600u);
+    fs::permissions(f, fs::perms(0640));
+    ASSERT_TRUE(platform::ReplaceFileContent(f.string(), "content", 7, 0600));
+    EXPECT_EQ(Content(f), "content");
+    EXPECT_EQ(Mode(f), 0640u);
     EXPECT_EQ(Entries(), 1u); // no temporary file left
-
-    ASSERT_TRUE(platform::WritePrivateFile(f.string(), ""));
-    EXPECT_EQ(Content(f), "");
-    EXPECT_EQ(Mode(f), 0600u);
 }
 
 TEST_F(PrivateFiles, APlantedLinkIsReplacedNotFollowed) {
@@ -58,15 +54,16 @@ TEST_F(PrivateFiles, APlantedLinkIsReplacedNotFollowed) {
     { std::ofstream(target) << "precious"; }
     const fs::path f = dir / "settings.xcfg";
     fs::create_symlink(target, f);
-    ASSERT_TRUE(platform::WritePrivateFile(f.string(), "mine"));
+    ASSERT_TRUE(platform::ReplaceFileContent(f.string(), "mine", 4, 0600));
     EXPECT_FALSE(fs::is_symlink(f));
     EXPECT_EQ(Content(f), "mine");
+    EXPECT_EQ(Mode(f), 0600u);
     EXPECT_EQ(Content(target), "precious");
 }
 
 TEST_F(PrivateFiles, AFailedWriteLeavesNoFile) {
     const fs::path f = dir / "absent" / "settings.xcfg";
-    EXPECT_FALSE(platform::WritePrivateFile(f.string(), "x"));
+    EXPECT_FALSE(platform::ReplaceFileContent(f.string(), "x", 1, 0600));
     EXPECT_EQ(errno, ENOENT);
     EXPECT_EQ(Entries(), 0u);
 }
@@ -91,76 +88,6 @@ TEST_F(PrivateFiles, ReadingRefusesLinksSpecialFilesAndOversizedFiles) {
 
     EXPECT_FALSE(platform::ReadFileNoFollow((dir / "absent").string(), bytes, 100));
     EXPECT_EQ(errno, ENOENT);
-}
-
-TEST_F(PrivateFiles, FoldersAreCreatedPrivateAndExistingOnesKeepTheirMode) {
-    fs::permissions(dir, fs::perms(0755));
-    const fs::path deep = dir / "a" / "b" / "c";
-    ASSERT_TRUE(platform::CreatePrivateFolders(deep.string() + "/"));
-    EXPECT_EQ(Mode(dir), 0755u);
-    EXPECT_EQ(Mode(dir / "a"), 0700u);
-    EXPECT_EQ(Mode(deep), 0700u);
-    EXPECT_TRUE(platform::CreatePrivateFolders(deep.string())); // already there
-    EXPECT_TRUE(platform::IsOwnFolder(deep.string()));
-
-    { std::ofstream(dir / "file") << "x"; }
-    EXPECT_FALSE(platform::CreatePrivateFolders((dir / "file" / "sub").string()));
-    EXPECT_EQ(errno, ENOTDIR);
-
-    fs::create_directory_symlink(deep, dir / "link");
-    EXPECT_FALSE(platform::IsOwnFolder((dir / "link").string()));
-    EXPECT_FALSE(platform::IsOwnFolder((dir / "file").string()));
-}
-
-// Sets variables for the life of the object and puts the former values back.
-class Environment {
-public:
-    void Set(const char* name, const char* value) {
-        const char* former = std::getenv(name);
-        saved.emplace_back(name, former ? std::optional<std::string>(former) : std::nullopt);
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~Environment() {
-        for (auto i = saved.rbegin(); i != saved.rend(); ++i) {
-            if (i->second)
-                setenv(i->first.c_str(), i->second->c_str(), 1);
-            else
-                unsetenv(i->first.c_str());
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
-};
-
-TEST(KnownFolders, ServiceFoldersComeFirstThenXdgThenHome) {
-    struct Case {
-        const char *state, *dataHome, *configuration, *configHome, *home;
-        std::string data, config;
-    };
-    const Case cases[] = {
-        {"/var/lib/tlx:/var/lib/other", "/x/data", "/etc/tlx", "/x/config", "/home/u", "/var/lib/tlx",
-         "/etc/tlx"},
-        {nullptr, "/x/data", nullptr, "/x/config", "/home/u", "/x/data", "/x/config"},
-        {nullptr, nullptr, nullptr, nullptr, "/home/u", "/home/u/.local/share", "/home/u/.config"},
-        {nullptr, "relative", nullptr, "relative", "/home/u", "/home/u/.local/share", "/home/u/.config"},
-        {"", "", "", "", "", "", ""},
-        {nullptr, nullptr, nullptr, nullptr, nullptr, "", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.data + " " + c.config);
-        Environment env;
-        env.Set("STATE_DIRECTORY", c.state);
-        env.Set("XDG_DATA_HOME", c.dataHome);
-        env.Set("CONFIGURATION_DIRECTORY", c.configuration);
-        env.Set("XDG_CONFIG_HOME", c.configHome);
-        env.Set("HOME", c.home);
-        EXPECT_EQ(platform::DataFolder(), c.data);
-        EXPECT_EQ(platform::ConfigurationFolder(), c.config);
-    }
 }
 
 } // namespace

@@ -32,6 +32,20 @@ TEST(QuitSignals, SignalsBecomeBytesOnThePipeInOrder) {
     EXPECT_EQ(sa.sa_handler, SIG_DFL);
 }
 
+// A signal that a blocked mask held back arrives once the handlers are in place.
+TEST(QuitSignals, ASignalHeldBackByTheMaskArrivesAtInstallation) {
+    sigset_t stops, avant;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stops, &avant);
+    raise(SIGTERM); // pending
+    const int fd = platform::InstallQuitSignals();
+    EXPECT_TRUE(Readable(fd));
+    EXPECT_EQ(platform::TakeQuitSignal(), SIGTERM);
+    platform::RemoveQuitSignals();
+    pthread_sigmask(SIG_SETMASK, &avant, nullptr);
+}
+
 TEST(QuitSignals, HangupIgnoredThenRestored) {
     platform::IgnoreHangup(true);
     raise(SIGHUP); // would end the test program if it were not ignored

@@ -55,6 +55,44 @@ TEST_F(SystemdUnits, InstallWritesTheUnitAndEnablesIt) {
               "ExecStart=\"/opt/tlx/tlxserveur\" \"-UnitTests\" -svc\n"
               "Restart=on-failure\n"
               "RestartSec=60\n"
+              "DynamicUser=yes\n"
+              "User=ServeurTlx2201A2BService\n"
+              "StateDirectory=ServeurTlx2201A2BService\n"
+              "StateDirectoryMode=0700\n"
+              "ConfigurationDirectory=ServeurTlx2201A2BService\n"
+              "ConfigurationDirectoryMode=0700\n"
+              "UMask=0077\n"
+              "ReadWritePaths=-/run/lock\n"
+              "NoNewPrivileges=yes\n"
+              "ProtectSystem=strict\n"
+              "ProtectHome=yes\n"
+              "PrivateTmp=yes\n"
+              "PrivateDevices=yes\n"
+              "PrivateUsers=yes\n"
+              "PrivateIPC=yes\n"
+              "ProtectKernelTunables=yes\n"
+              "ProtectKernelModules=yes\n"
+              "ProtectKernelLogs=yes\n"
+              "ProtectControlGroups=yes\n"
+              "ProtectClock=yes\n"
+              "ProtectHostname=yes\n"
+              "ProtectProc=invisible\n"
+              "ProcSubset=pid\n"
+              "RestrictAddressFamilies=AF_INET AF_INET6 AF_UNIX\n"
+              "RestrictNamespaces=yes\n"
+              "RestrictRealtime=yes\n"
+              "RestrictSUIDSGID=yes\n"
+              "LockPersonality=yes\n"
+              "MemoryDenyWriteExecute=yes\n"
+              "RemoveIPC=yes\n"
+              "KeyringMode=private\n"
+              "DevicePolicy=closed\n"
+              "CapabilityBoundingSet=\n"
+              "AmbientCapabilities=\n"
+              "SystemCallArchitectures=native\n"
+              "SystemCallFilter=@system-service\n"
+              "SystemCallFilter=~@privileged @resources\n"
+              "SystemCallErrorNumber=EPERM\n"
               "\n[Install]\n"
               "WantedBy=multi-user.target\n");
     fs::path link = root / "multi-user.target.wants" / "ServeurTlx2201A2BService.service";
@@ -68,6 +106,23 @@ TEST_F(SystemdUnits, InstallWritesTheUnitAndEnablesIt) {
     EXPECT_EQ(back->Description, "Service du Serveur TLX");
     EXPECT_EQ(back->Group, "TLX");
     EXPECT_EQ(back->ExecStart, "\"/opt/tlx/tlxserveur\" \"-UnitTests\" -svc");
+}
+
+// The account and the folders of a unit whose name is no user name.
+TEST_F(SystemdUnits, EveryUnitGetsAValidAccountAndFolders) {
+    EXPECT_EQ(sd::AccountName("Tlx_1-a"), "Tlx_1-a");
+    const std::string longName(32, 'a');
+    for (const std::string& name : {longName, std::string("1Tlx"), std::string("a.b"), std::string("a:b")}) {
+        SCOPED_TRACE(name);
+        const std::string account = sd::AccountName(name);
+        EXPECT_EQ(account.size(), 12u);
+        EXPECT_EQ(account.rfind("tlx-", 0), 0u);
+        EXPECT_EQ(account, sd::AccountName(name)); // stable
+    }
+    EXPECT_NE(sd::AccountName("a.b"), sd::AccountName("a:b"));
+    const std::string text = sd::UnitText(Unit("Tlx:1"));
+    EXPECT_NE(text.find("\nStateDirectory=Tlx_1\n"), std::string::npos);
+    EXPECT_NE(text.find("\nConfigurationDirectory=Tlx_1\n"), std::string::npos);
 }
 
 TEST_F(SystemdUnits, AnExistingServiceIsNotOverwritten) {

@@ -6,7 +6,7 @@
 #include "foundation/text/ChainesRessources.h"
 #include "host/ParametresProcessus.h"
 #include "platform/KnownFolders.h"
-#include "platform/PrivateFiles.h"
+#include "platform/FileSystem.h"
 
 #include <algorithm>
 #include <iterator>
@@ -174,7 +174,7 @@ void TInformationApplication::GetRepertoire(int32_t AGenre, int32_t ANiveau, Str
     if (ANiveau >= 3) AChemin = TPath::Make(AChemin, TypeVersion(FVersion, 2).EnChaine(u"-"));
     if (ANiveau >= 4) AChemin = TPath::Make(AChemin, FCodeLangue);
     // A folder that cannot be created shows when the file in it is written.
-    if (ACreer) platform::CreatePrivateFolders(CheminSysteme(AChemin));
+    if (ACreer) platform::EnsurePrivateFolder(CheminSysteme(AChemin));
 }
 
 String TInformationApplicationCustomBrv::TexteVersion(const TypeVersion& AVersion, int32_t ANombre,

@@ -5,7 +5,7 @@
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/rtl/Format.h"
 #include "host/ParametresProcessus.h"
-#include "platform/PrivateFiles.h"
+#include "platform/FileSystem.h"
 #include "server/application/RecuperateurConfiguration.h"
 
 #include <cerrno>
@@ -55,8 +55,9 @@ TDocumentXML ChargerDocumentParametres(const String& ANomFichier) {
 void EcrireDocumentParametres(const TDocumentXML& ADocument, const String& ANomFichier) {
     const std::string nom = CheminSysteme(ANomFichier);
     const std::string dossier = CheminSysteme(ExtractFilePath(ANomFichier));
-    if ((!dossier.empty() && !platform::CreatePrivateFolders(dossier)) ||
-        !platform::WritePrivateFile(nom, ADocument.XmlOctets()))
+    const std::string octets = ADocument.XmlOctets();
+    if ((!dossier.empty() && !platform::EnsurePrivateFolder(dossier)) ||
+        !platform::ReplaceFileContent(nom, octets.data(), octets.size(), 0600, false))
         throw EFCreateError(Format(rtl_messages::SFCreateErrorEx, ANomFichier, SysErrorMessage(errno)));
 }
 

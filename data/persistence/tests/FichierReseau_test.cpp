@@ -58,6 +58,16 @@ TEST_F(FichierReseau, AMissingFileIsCreatedOnlyWhenAsked) {
     }
     // The formatter writes UTF-8.
     EXPECT_EQ(Lire("base.tlx"), std::string("\xFE\xFF\xFF\xFF\x02\x00\x00\x00\xC3\xA9", 10));
+    EXPECT_EQ(fs::status(FDossier / "base.tlx").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    // A link in a base's place is refused, not followed.
+    Ecrire("ailleurs", "intact");
+    fs::create_symlink(FDossier / "ailleurs", FDossier / "lien.tlx");
+    EXPECT_THROW(TFichierReseau(Chemin("lien.tlx"), false, false, true, nullptr, 2), Exception);
+    EXPECT_EQ(Lire("ailleurs"), "intact");
+    fs::remove(FDossier / "lien.tlx");
+    fs::remove(FDossier / "ailleurs");
 }
 
 TEST_F(FichierReseau, ReplacingEmptiesTheFileAndLeavesNoTemporaryFile) {

@@ -237,6 +237,63 @@ TEST_F(NetXi, ChangesGoThroughThePersistenceHandler) {
     EXPECT_EQ(Notification.Nombre, 3);
 }
 
+// A hook that completes an article after its modification, through the table itself.
+class TNetXiPupillesCompletees : public TNetXiPupilles {
+public:
+    using TNetXiPupilles::TNetXiPupilles;
+    void ApresOperation(int32_t AGenre, uint32_t ANumero) override {
+        if (AGenre != 1) return;
+        TypePupille p = static_cast<TXiPupilles*>(Table())->Lire(ANumero);
+        p.Actif = false;
+        Table()->Remplacer(ANumero, &p);
+    }
+};
+
+TEST_F(NetXi, ModificationGivesTheCallerWhatTheTableHolds) {
+    TXiPupilles table;
+    TNetXiPupillesCompletees net(&Base, TypeVersion{1, 0}, nullptr, u"ELEVES", &table, nullptr);
+    const uint32_t n = table.Ajouter(u"Léa", 12);
+    TypePupille lea = table.Lire(n);
+    lea.Age = 13;
+    table.ModifierArticle(n, lea);
+    EXPECT_EQ(lea.Age, 13);
+    EXPECT_FALSE(lea.Actif); // the hook's change reached the caller
+    EXPECT_FALSE(table.Lire(n).Actif);
+}
+
+// A table whose idents are not indexed has none: its articles are written in number order
+// and read back in that order.
+TEST_F(NetXi, TableWithoutIndexedIdentsReadsBackWhatWasWritten) {
+    TXiClientServeur<TypePupille> source(modeNonIndexe), copie(modeNonIndexe);
+    TNetXiPupilles netSource(&Base, TypeVersion{1, 0}, nullptr, u"ELEVES", &source, nullptr);
+    TNetXiPupilles netCopie(&Base, TypeVersion{1, 0}, nullptr, u"ELEVES", &copie, nullptr);
+    for (auto [nom, age] : {std::pair{u"Léa", 12}, {u"Max", 9}, {u"Zoé", 11}}) {
+        TypePupille p{0, nom, age, true};
+        source.CreerArticle(p);
+    }
+    source.Supprimer(2);
+    Octets attendu;
+    attendu.U32(3).I32(2);
+    Entree(attendu, 0, kLea, 12);
+    Entree(attendu, 0, "Zo\xC3\xA9", 11);
+    TMemoryStream flux;
+    {
+        TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+        netSource.Serialiser(&f, kComplet);
+    }
+    ASSERT_EQ(Contenu(flux), TBytes(attendu));
+
+    flux.SetPosition(0);
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+    netCopie.Deserialiser(&f, kComplet);
+    std::vector<std::pair<String, int32_t>> lus;
+    for (uint32_t n : copie)
+        lus.emplace_back(copie.GetArticleExistant(n)->Contenu().Nom,
+                         copie.GetArticleExistant(n)->Contenu().Age);
+    EXPECT_EQ(lus, (std::vector<std::pair<String, int32_t>>{{u"Léa", 12}, {u"Zoé", 11}}));
+    EXPECT_EQ(copie.CompteurIdent(), 3u);
+}
+
 TEST_F(NetXi, RefusalsAreRaisedAsBaseResults) {
     Source.Table->Ajouter(u"Léa", 12);
     const uint32_t max = Source.Table->Ajouter(u"Max", 9);

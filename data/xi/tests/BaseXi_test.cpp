@@ -163,9 +163,7 @@ public:
     TPersistanceRefus(TXi* ATable, uint32_t ARefuse)
         : TObjetInterfacable(false), FTable(ATable), FRefuse(ARefuse) {}
     uint32_t Creer(void* ARecord) override { return FTable->Inserer(ARecord); }
-    bool Modifier(uint32_t ANumero, const void* ARecord) override {
-        return FTable->Remplacer(ANumero, ARecord);
-    }
+    bool Modifier(uint32_t ANumero, void* ARecord) override { return FTable->Remplacer(ANumero, ARecord); }
     bool Supprimer(uint32_t ANumero) override {
         if (ANumero == FRefuse) throw Exception(u"refusé");
         return FTable->Retirer(ANumero);

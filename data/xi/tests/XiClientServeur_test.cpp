@@ -375,7 +375,7 @@ class TGestionnaireEssai : public TObjetInterfacable, public virtual IPersistanc
 public:
     TGestionnaireEssai() : TObjetInterfacable(false) {}
     uint32_t Creer(void*) override { return 42; }
-    bool Modifier(uint32_t, const void*) override { return false; }
+    bool Modifier(uint32_t, void*) override { return false; }
     bool Supprimer(uint32_t) override { return true; }
     String GetNom() override { return u"essai"; }
 };
@@ -397,13 +397,36 @@ TEST_F(XiClientServeur, HandlerTakesCheckedChangesAfterTheChecks) {
     classes.SetGestionnaireOperations(nullptr);
 }
 
-TEST_F(XiClientServeur, EmptyCopyHasTheRowTypeOnly) {
-    std::unique_ptr<TXiClientServeur_> copie(eleves.CreerTableVide());
+// A table class with a default article and a check of its own.
+class TXiMatieres : public TXiClientServeur<TypeNom> {
+public:
+    static const TDescripteur ClassInfo;
+    TClass ClassType() const override { return &ClassInfo; }
+    void RemplirArticleDefaut(TypeNom& ARecord) override {
+        TXiClientServeur::RemplirArticleDefaut(ARecord);
+        ARecord.Nom = u"(sans nom)";
+    }
+    bool EstSupprimable(uint32_t) override { return false; }
+};
+const TXiMatieres::TDescripteur TXiMatieres::ClassInfo =
+    TXiMatieres::TDescripteur::Of<TXiMatieres>(u"TXiMatieres", &TXiClientServeur_::ClassInfo);
+
+TEST_F(XiClientServeur, EmptyCopyIsOfTheTablesOwnClass) {
+    TXiMatieres matieres;
+    std::unique_ptr<TXiClientServeur_> copie(matieres.CreerTableVide());
+    ASSERT_NE(dynamic_cast<TXiMatieres*>(copie.get()), nullptr);
     EXPECT_EQ(copie->NombreArticles(), 0u);
-    EXPECT_TRUE(copie->Referencements().empty());
     EXPECT_NE(copie->IndexIdent(), nullptr);
-    TypeEleve r{0, u"x", 99, 0, 0};
+    TypeNom r;
+    copie->InitialiserArticle(&r);
+    EXPECT_EQ(r.Nom, u"(sans nom)");
     EXPECT_EQ(copie->Creer(&r), 1u);
+    EXPECT_FALSE(copie->EstSupprimable(1));
+
+    std::unique_ptr<TXiClientServeur_> nomsSeuls(TXiClientServeur<TypeNom>().CreerTableVide());
+    EXPECT_EQ(typeid(*nomsSeuls), typeid(TXiClientServeur<TypeNom>));
+    // A class that its virtual constructor cannot build says so rather than losing its overrides.
+    EXPECT_THROW(std::unique_ptr<TXiClientServeur_>(eleves.CreerTableVide()), EOperationImpossibleCS);
 }
 
 } // namespace

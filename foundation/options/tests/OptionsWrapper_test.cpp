@@ -1,3 +1,4 @@
+#include "foundation/objects/JournauxEvenements.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/options/OptionsCommunProduits.h"
 #include "foundation/options/OptionsInternes.h"
@@ -246,7 +247,30 @@ TEST_F(OptionsWrapper, WithoutFilesTheDefaultsStayAndNothingIsAsked) {
     EXPECT_TRUE(OptionsVeltrane.creation_bloc_locale);
 }
 
-TEST_F(OptionsWrapper, FilesThatDoNotApplyAreDeleted) {
+// The journal of the events kept before the journals exist.
+class TJournauxEssai : public TObjetInterfacable, public virtual IJournauxEvenements {
+    TLX_CLASS(TJournauxEssai, TObjetInterfacable)
+    TLX_INTERFACES(IJournauxEvenements)
+public:
+    TJournauxEssai() : TObjetInterfacable(false) {}
+    void Initialiser() override {}
+    void Ecrire(const String& ACategorie, const String& APriorite, const String& AInfos,
+                const String& ADetail, uint32_t) override {
+        Lignes.push_back(ACategorie + u"|" + APriorite + u"|" + AInfos + u"|" + ADetail);
+    }
+    void AjouterCategorie(const String&, const String&, const String&, int32_t, bool, uint32_t,
+                          uint32_t) override {}
+    void SetNiveauActivation(const String&, uint32_t) override {}
+    void SetJournalActif(uint8_t, bool) override {}
+    void GetJournal(uint8_t, ComPtr<IJournalEvenements>& AJournal) override { AJournal = nullptr; }
+    void GetNomFichier(uint8_t, String& ANom) override { ANom.clear(); }
+    TStream* GetFlux(uint8_t) override { return nullptr; }
+    void Afficher(uint8_t) override {}
+    std::vector<String> Lignes;
+};
+TLX_CLASS_IMPL(TJournauxEssai)
+
+TEST_F(OptionsWrapper, FilesThatDoNotApplyAreSetAsideAndJournalled) {
     const char* fichier = "Options Librairies.xml";
     // An entry that is no option is left aside; the others apply.
     Ecrire(fichier,
@@ -275,7 +299,20 @@ TEST_F(OptionsWrapper, FilesThatDoNotApplyAreDeleted) {
         Ecrire(fichier, faute);
         TOptionsWrapperLibrairies().FromFile();
         EXPECT_FALSE(Existe(fichier));
+        EXPECT_EQ(Lire("Options Librairies.xml.invalide"), faute); // kept aside, the latest
     }
+
+    // Nothing is lost of what happened: the events wait for the journals.
+    TJournauxEssai journaux;
+    EcrireEvenementsEnAttente(&journaux);
+    ASSERT_EQ(journaux.Lignes.size(), 5u);
+    const String chemin = FromUtf8((FDossier / fichier).string());
+    EXPECT_EQ(journaux.Lignes[0].rfind(u"Application|Avertissement|Fichier d'options invalide|Le fichier "
+                                       u"d'options " +
+                                           chemin + u" n'a pu être appliqué (",
+                                       0),
+              0u);
+    EXPECT_NE(journaux.Lignes[0].find(u"il a été renommé en " + chemin + u".invalide."), String::npos);
 
     // The user may refuse: nothing is read and the file stays.
     OptionsLibrairies = TypeOptionsLibrairies{};

@@ -1,10 +1,12 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/xml/DocumentXML.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -215,7 +217,6 @@ TEST_F(DossierTemporaire, SavesInTheDeclaredEncodingAndLoadsBack) {
     EXPECT_EQ(doc.XmlOctets(), attendu);
     doc.Save(Chemin("latin.xml"));
     EXPECT_EQ(LireFichier("latin.xml"), attendu);
-    EXPECT_FALSE(fs::exists(FDossier / "latin.xml.tmp"));
 
     TDocumentXML relu = TDocumentXML::Creer();
     ASSERT_TRUE(relu.Load(Chemin("latin.xml")));
@@ -224,6 +225,31 @@ TEST_F(DossierTemporaire, SavesInTheDeclaredEncodingAndLoadsBack) {
     EXPECT_FALSE(relu.Load(Chemin("absent.xml")));
     EXPECT_FALSE(relu.ParseError().Raison.empty());
     EXPECT_THROW(doc.Save(Chemin("pas/de/dossier.xml")), EFCreateError);
+}
+
+// A save replaces the file whole and keeps its permissions; a new file is the owner's alone;
+// nothing of a fixed name is touched, and nothing is left beside the file.
+TEST_F(DossierTemporaire, SaveKeepsPermissionsAndLeavesNothingBeside) {
+    TDocumentXML doc = Charger(u"<a>secret</a>");
+    doc.Save(Chemin("neuf.xml"));
+    EXPECT_EQ(fs::status(FDossier / "neuf.xml").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    EcrireFichier("garde.xml", "<ancien/>");
+    fs::permissions(FDossier / "garde.xml",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EcrireFichier("cible", "intacte");
+    fs::create_symlink(FDossier / "cible", FDossier / "garde.xml.tmp");
+    doc.Save(Chemin("garde.xml"));
+    EXPECT_EQ(LireFichier("garde.xml"), "<a>secret</a>\r\n");
+    EXPECT_EQ(fs::status(FDossier / "garde.xml").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(LireFichier("cible"), "intacte");
+
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(FDossier)) noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms, (std::vector<std::string>{"cible", "garde.xml", "garde.xml.tmp", "neuf.xml"}));
 }
 
 TEST_F(DossierTemporaire, ValidatesAgainstTheGivenSchemaOnly) {

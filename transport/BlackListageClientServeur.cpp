@@ -122,6 +122,11 @@ void PlacerAdresse(T& ARecord, const TypeOctetsAdresse& AOctets) {
     ARecord.IP_4 = AOctets[3];
 }
 
+// The pre-filter has one column per kind; a rule of no kind is dropped.
+bool GenreValide(uint32_t AGenre) {
+    return AGenre <= Client;
+}
+
 bool EstEntreeMachine(const TEntree& AEntree) {
     return !AEntree.IdentifiantMachine.empty();
 }
@@ -178,6 +183,7 @@ TClassBlackListageClientServeur::~TClassBlackListageClientServeur() = default;
 
 void TClassBlackListageClientServeur::AutorisationPlageIP(StringView ADebut, StringView AFin,
                                                           TypeParametreSecuriteClientServeur AGenre) {
+    if (!GenreValide(AGenre)) return;
     TypeOctetsAdresse debut, fin;
     DecomposerAdresse(ADebut, debut);
     DecomposerAdresse(AFin, fin);
@@ -211,6 +217,7 @@ void TClassBlackListageClientServeur::AutorisationPlageIP(StringView ADebut, Str
 }
 
 void TClassBlackListageClientServeur::AutorisationIP(StringView AAdresse, TypeParametreSecuriteClientServeur AGenre) {
+    if (!GenreValide(AGenre)) return;
     TypeOctetsAdresse octets;
     DecomposerAdresse(AAdresse, octets);
     TRegle regle{};
@@ -269,7 +276,7 @@ bool TClassBlackListageClientServeur::EstDansUneRegle(const TypeOctetsAdresse& A
 
 bool TClassBlackListageClientServeur::VerifierRegle(const TypeOctetsAdresse& AAdresse, uint32_t AGenre) {
     auto regle = [&] {
-        if (AGenre >= 10) return false;
+        if (!GenreValide(AGenre)) return false;
         for (size_t p = 0; p < 4; ++p)
             if (!FTableHashCodingIP[p][AAdresse[p]][AGenre]) return false;
         return EstDansUneRegle(AAdresse, AGenre);

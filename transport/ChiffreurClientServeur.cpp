@@ -118,9 +118,9 @@ bool TChiffreurClientServeur::TryDechiffrer(const void* AADechiffrer, int32_t AT
         Md5DeTampon(FTravail.data(), taille, empreinte);
         bon = std::memcmp(empreinte.Valeur, bloc + PositionEmpreinte, sizeof empreinte.Valeur) == 0;
     }
-    if (bon)
-        std::memcpy(ADechiffre, FTravail.data(), taille);
-    else
+    if (bon) {
+        if (taille > 0) std::memcpy(ADechiffre, FTravail.data(), taille);
+    } else
         OPENSSL_cleanse(FTravail.data(), FTravail.size());
     return bon;
 }

@@ -33,18 +33,16 @@ void TXiOrdreReseau::DefinirOrdreReseau(uint32_t aOrdreID, const String& aNom, u
     if (Inserer(&ordre) == 0) throw EExceptionCreationImpossible(u"Erreur : création de l'article impossible");
 }
 
-bool TXiOrdreReseau::Chercher(uint32_t aOrdreId, TypeOrdreReseau& AOrdre) {
+const TypeOrdreReseau* TXiOrdreReseau::Chercher(uint32_t aOrdreId) {
     TypeOrdreReseau cle;
     cle.OrdreID = aOrdreId;
     const uint32_t numero = FIndexOrdreID->Chercher(cle);
-    if (numero == 0) return false;
-    AOrdre = Ordre(RecordDe(numero));
-    return true;
+    return numero == 0 ? nullptr : &Ordre(RecordDe(numero));
 }
 
 String TXiOrdreReseau::StrOrdreReseau(uint32_t aOrdreId) {
-    TypeOrdreReseau ordre;
-    return Chercher(aOrdreId, ordre) ? ordre.Nom : Format(u"%x", aOrdreId);
+    const TypeOrdreReseau* ordre = Chercher(aOrdreId);
+    return ordre ? ordre->Nom : Format(u"%x", aOrdreId);
 }
 
 bool TXiOrdreReseau::Invoquer(const TypeOrdreReseau& AOrdre, const sockaddr_in& aAdresseDistant,

@@ -60,8 +60,8 @@ public:
     // when the identifier is registered already.
     void DefinirOrdreReseau(uint32_t aOrdreID, const String& aNom, uint32_t aTailleMin, uint32_t aTailleMax,
                             TypeTraitementOrdre aTraitement);
-    // The row of an identifier; false when it has none.
-    bool Chercher(uint32_t aOrdreId, TypeOrdreReseau& AOrdre);
+    // The row of an identifier (valid while no row is added); null when it has none.
+    const TypeOrdreReseau* Chercher(uint32_t aOrdreId);
     // The row's name, or the identifier in hexadecimal ("70010") when unknown.
     String StrOrdreReseau(uint32_t aOrdreId);
     // Calls the row's handler with the payload (null when empty), which is released afterwards

@@ -117,7 +117,7 @@ struct TypeChaineCourteAnsi {
     std::string_view VueAnsi() const { return std::string_view(FCaracteres, FLongueur <= N ? FLongueur : N); }
     // Raises as EnChaine when the length exceeds N.
     std::string EnChaineAnsi() const {
-        if (!LongueurValide()) EnChaine();
+        if (!LongueurValide()) (void)EnChaine(); // raises the capacity error
         return std::string(VueAnsi());
     }
     operator TypeChaineCourte<N>() const { return TypeChaineCourte<N>(EnChaine()); }

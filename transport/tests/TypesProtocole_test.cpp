@@ -140,11 +140,11 @@ TEST(OrdresReseau, TableOfMessages) {
     table.DefinirOrdreReseau(CM_ENVOYER_OrdreReseau, u"CM_ENVOYER_OrdreReseau", 277, UINT32_MAX,
                              Methode<&Destinataire::Recevoir>(&d));
     table.DefinirOrdreReseau(CM_DEMANDER_HOST, u"CM_DEMANDER_HOST", 0, 0, {});
-    TypeOrdreReseau ordre;
-    ASSERT_TRUE(table.Chercher(CM_ENVOYER_OrdreReseau, ordre));
-    EXPECT_EQ(ordre.TailleMin, 277u);
-    EXPECT_EQ(ordre.TailleMax, 0xC800000u);
-    EXPECT_FALSE(table.Chercher(0x70010, ordre));
+    const TypeOrdreReseau* ordre = table.Chercher(CM_ENVOYER_OrdreReseau);
+    ASSERT_NE(ordre, nullptr);
+    EXPECT_EQ(ordre->TailleMin, 277u);
+    EXPECT_EQ(ordre->TailleMax, 0xC800000u);
+    EXPECT_EQ(table.Chercher(0x70010), nullptr);
     EXPECT_EQ(table.StrOrdreReseau(0x70010), u"70010");
     EXPECT_EQ(table.StrOrdreReseau(CM_DEMANDER_HOST), u"CM_DEMANDER_HOST");
     EXPECT_THROW(table.DefinirOrdreReseau(CM_DEMANDER_HOST, u"deux fois", 0, 0, {}), EExceptionCreationImpossible);
@@ -159,9 +159,9 @@ TEST(OrdresReseau, InvokingAHandler) {
     table.DefinirOrdreReseau(CM_ANNULER_LOGIN, u"CM_ANNULER_LOGIN", 0, 0, {});
     const sockaddr_in adresse{};
     const TypeInfosEchange infos{5, GE_Unique};
-    TypeOrdreReseau ordre;
-
-    ASSERT_TRUE(table.Chercher(CM_DECONNEXION, ordre));
+    const TypeOrdreReseau* deconnexion = table.Chercher(CM_DECONNEXION);
+    ASSERT_NE(deconnexion, nullptr);
+    const TypeOrdreReseau& ordre = *deconnexion;
     EXPECT_TRUE(TXiOrdreReseau::Invoquer(ordre, adresse, infos, TBytes(16, 1)));
     EXPECT_EQ(d.taille, 16u);
     EXPECT_NE(d.parametre, nullptr);
@@ -169,10 +169,8 @@ TEST(OrdresReseau, InvokingAHandler) {
     EXPECT_EQ(d.parametre, nullptr); // no payload: no pointer
     EXPECT_FALSE(TXiOrdreReseau::Invoquer(ordre, adresse, infos, TBytes(3)));
     // A handler that raises stops the reader; the exception goes no further.
-    ASSERT_TRUE(table.Chercher(CM_DEMANDER_LOGIN, ordre));
-    EXPECT_FALSE(TXiOrdreReseau::Invoquer(ordre, adresse, infos, TBytes(8)));
-    ASSERT_TRUE(table.Chercher(CM_ANNULER_LOGIN, ordre));
-    EXPECT_FALSE(TXiOrdreReseau::Invoquer(ordre, adresse, infos, {}));
+    EXPECT_FALSE(TXiOrdreReseau::Invoquer(*table.Chercher(CM_DEMANDER_LOGIN), adresse, infos, TBytes(8)));
+    EXPECT_FALSE(TXiOrdreReseau::Invoquer(*table.Chercher(CM_ANNULER_LOGIN), adresse, infos, {}));
     EXPECT_EQ(d.appels, 3);
 }
 

@@ -26,6 +26,25 @@ int32_t ComparerSansCasseNiAccents(StringView A, StringView B) {
     return ComparerChainesLocales(A, B, platform::NORM_IGNORECASE | platform::NORM_IGNORENONSPACE);
 }
 
+String NormaliserChaineSelonMode(StringView ATexte, uint32_t AFlags) {
+    constexpr uint32_t sansCasse = platform::NORM_IGNORECASE;
+    constexpr uint32_t sansCasseNiAccents = platform::NORM_IGNORECASE | platform::NORM_IGNORENONSPACE;
+    if (AFlags == sansCasse) return platform::ToLower(ATexte);
+    if (AFlags != sansCasseNiAccents) return String(ATexte);
+    const String sansAccents = platform::RemoveAccents(platform::ToLower(ATexte));
+    String texte;
+    texte.reserve(sansAccents.size());
+    for (size_t i = 0; i < sansAccents.size(); ++i) {
+        const char16_t c = sansAccents[i];
+        texte += c <= 0x7F ? c : u'?';
+        // A character outside the basic plane is one "?", not two.
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < sansAccents.size() && sansAccents[i + 1] >= 0xDC00 &&
+            sansAccents[i + 1] <= 0xDFFF)
+            ++i;
+    }
+    return texte;
+}
+
 bool ComparerEntiers(int32_t A, int32_t B, int32_t& AResultat) {
     return Comparer(A, B, AResultat);
 }

@@ -17,6 +17,10 @@
 int32_t ComparerChainesLocales(StringView A, StringView B, uint32_t AFlags);
 // Case and accents ignored.
 int32_t ComparerSansCasseNiAccents(StringView A, StringView B);
+// The text as a comparison under AFlags sees it: with NORM_IGNORECASE alone, in lower case;
+// with NORM_IGNORECASE and NORM_IGNORENONSPACE, in lower case and folded to 7-bit ASCII
+// (accents dropped, any other character outside ASCII becoming "?"); otherwise unchanged.
+String NormaliserChaineSelonMode(StringView ATexte, uint32_t AFlags);
 
 bool ComparerEntiers(int32_t A, int32_t B, int32_t& AResultat);
 bool ComparerBooleens(bool A, bool B, int32_t& AResultat); // False before True

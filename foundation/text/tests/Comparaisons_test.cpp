@@ -64,3 +64,16 @@ TEST(Comparaisons, Chaines) {
 }
 
 } // namespace
+
+TEST(Comparaisons, NormalisationByComparisonMode) {
+    struct Cas {
+        uint32_t flags;
+        const char16_t* attendu;
+    } cas[] = {
+        {0, u"Élève ŒUF 𝄞"},
+        {1, u"élève œuf 𝄞"},
+        {2, u"Élève ŒUF 𝄞"},
+        {3, u"eleve ?uf ?"}, // outside ASCII and without an accent to drop: one "?" per character
+    };
+    for (const auto& c : cas) EXPECT_EQ(NormaliserChaineSelonMode(u"Élève ŒUF 𝄞", c.flags), c.attendu) << c.flags;
+}

@@ -1,0 +1,104 @@
+// The client-server cipher on whole frames of 1 KiB and 64 KiB, enciphering and deciphering,
+// beside a bare OpenSSL EVP AES-128-CBC call on the same bytes (the key schedule and the
+// vector set for each frame, as the cipher does), and beside the bare EVP calls that the
+// frame format needs in any case: AES-128-CBC and the MD5 digest of the clear bytes.
+
+#include "foundation/crypto/SingletonCryptographieMS.h"
+#include "transport/ChiffreurClientServeur.h"
+
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <vector>
+
+namespace {
+
+const String kCle = u"ABCDEFHJKMNPQRSTUVWXYZ2345789abcdefhjkmnpqrstuvwxyzABCDEFHJK";
+const unsigned char kCleAes[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+const unsigned char kVecteur[16] = {};
+
+std::vector<uint8_t> Trame(size_t ATaille) {
+    std::vector<uint8_t> t(ATaille);
+    for (size_t i = 0; i < ATaille; ++i) t[i] = uint8_t(i * 131 + 7);
+    return t;
+}
+
+void ChiffreurClientServeur_Chiffrer(benchmark::State& AEtat) {
+    const std::vector<uint8_t> clair = Trame(size_t(AEtat.range(0)));
+    TChiffreurClientServeur chiffreur(kCle);
+    std::vector<uint8_t> bloc(size_t(TChiffreurClientServeur::TailleApresChiffrement(int32_t(clair.size()))));
+    for (auto _ : AEtat) {
+        chiffreur.Chiffrer(clair.data(), int32_t(clair.size()), bloc.data(), int32_t(bloc.size()));
+        benchmark::DoNotOptimize(bloc.data());
+    }
+    AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
+}
+
+void ChiffreurClientServeur_Dechiffrer(benchmark::State& AEtat) {
+    const std::vector<uint8_t> clair = Trame(size_t(AEtat.range(0)));
+    TChiffreurClientServeur chiffreur(kCle);
+    std::vector<uint8_t> bloc(size_t(TChiffreurClientServeur::TailleApresChiffrement(int32_t(clair.size()))));
+    chiffreur.Chiffrer(clair.data(), int32_t(clair.size()), bloc.data(), int32_t(bloc.size()));
+    std::vector<uint8_t> sortie(clair.size());
+    for (auto _ : AEtat) {
+        chiffreur.Dechiffrer(bloc.data(), int32_t(bloc.size()), sortie.data(), int32_t(sortie.size()));
+        benchmark::DoNotOptimize(sortie.data());
+    }
+    AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
+}
+
+// One frame through EVP: init with key and vector, update, final; with the MD5 digest of the
+// clear bytes when AAvecMd5.
+void Evp(benchmark::State& AEtat, bool AChiffrer, bool AAvecMd5) {
+    OSSL_LIB_CTX* contexte = TSingletonCryptographieMS::GetContexte();
+    EVP_CIPHER* aes = EVP_CIPHER_fetch(contexte, "AES-128-CBC", nullptr);
+    EVP_MD* md5 = EVP_MD_fetch(contexte, "MD5", nullptr);
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    const std::vector<uint8_t> clair = Trame(size_t(AEtat.range(0)));
+    std::vector<uint8_t> chiffre(clair.size() + 16), sortie(clair.size() + 16);
+    int n = 0, f = 0;
+    EVP_EncryptInit_ex2(ctx, aes, kCleAes, kVecteur, nullptr);
+    EVP_EncryptUpdate(ctx, chiffre.data(), &n, clair.data(), int(clair.size()));
+    EVP_EncryptFinal_ex(ctx, chiffre.data() + n, &f);
+    const int tailleChiffre = n + f;
+    unsigned char empreinte[16];
+    for (auto _ : AEtat) {
+        if (AChiffrer) {
+            EVP_EncryptInit_ex2(ctx, aes, kCleAes, kVecteur, nullptr);
+            EVP_EncryptUpdate(ctx, sortie.data(), &n, clair.data(), int(clair.size()));
+            EVP_EncryptFinal_ex(ctx, sortie.data() + n, &f);
+        } else {
+            EVP_DecryptInit_ex2(ctx, aes, kCleAes, kVecteur, nullptr);
+            EVP_DecryptUpdate(ctx, sortie.data(), &n, chiffre.data(), tailleChiffre);
+            EVP_DecryptFinal_ex(ctx, sortie.data() + n, &f);
+        }
+        if (AAvecMd5) EVP_Digest(clair.data(), clair.size(), empreinte, nullptr, md5, nullptr);
+        benchmark::DoNotOptimize(sortie.data());
+        benchmark::DoNotOptimize(empreinte);
+    }
+    AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * AEtat.range(0));
+    EVP_CIPHER_CTX_free(ctx);
+    EVP_MD_free(md5);
+    EVP_CIPHER_free(aes);
+}
+
+void EvpAes128Cbc_Chiffrer(benchmark::State& AEtat) {
+    Evp(AEtat, true, false);
+}
+void EvpAes128Cbc_Dechiffrer(benchmark::State& AEtat) {
+    Evp(AEtat, false, false);
+}
+void EvpAes128CbcEtMd5_Chiffrer(benchmark::State& AEtat) {
+    Evp(AEtat, true, true);
+}
+void EvpAes128CbcEtMd5_Dechiffrer(benchmark::State& AEtat) {
+    Evp(AEtat, false, true);
+}
+
+} // namespace
+
+BENCHMARK(ChiffreurClientServeur_Chiffrer)->Arg(1024)->Arg(65536);
+BENCHMARK(EvpAes128Cbc_Chiffrer)->Arg(1024)->Arg(65536);
+BENCHMARK(EvpAes128CbcEtMd5_Chiffrer)->Arg(1024)->Arg(65536);
+BENCHMARK(ChiffreurClientServeur_Dechiffrer)->Arg(1024)->Arg(65536);
+BENCHMARK(EvpAes128Cbc_Dechiffrer)->Arg(1024)->Arg(65536);
+BENCHMARK(EvpAes128CbcEtMd5_Dechiffrer)->Arg(1024)->Arg(65536);

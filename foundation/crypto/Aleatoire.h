@@ -1,0 +1,26 @@
+#pragma once
+// Random bytes and random texts for session keys, challenges, initialisation vectors and every
+// other secret the system draws: all come from the system's cryptographically secure generator
+// (platform/Random), never from a seeded pseudo-random sequence.
+
+#include "foundation/rtl/String.h"
+
+#include <cstddef>
+#include <cstdint>
+
+inline constexpr const char16_t* RS_EchecGenerateurAleatoire =
+    u"Le générateur aléatoire du système n'a pas pu fournir de valeur (erreur %d).";
+
+// Fills the buffer; raises Exception (RS_EchecGenerateurAleatoire) when the generator fails.
+void OctetsAleatoires(void* ATampon, size_t ACompte);
+
+// The alphabets of random texts: capitals without the letters and digits that read alike.
+inline constexpr StringView AlphabetMajuscules = u"ABCDEFHJKMNPQRSTUVWXYZ";
+inline constexpr StringView AlphabetChiffres = u"2345789";
+inline constexpr StringView AlphabetMinuscules = u"abcdefhjkmnpqrstuvwxyz";
+
+// ANombreCaracteres characters drawn uniformly from the capitals, plus the digits with
+// AAvecChiffres and the small letters with AMelangerMinEtMaj. With ASansRepetition, and fewer
+// characters asked than the alphabet holds, no character appears twice.
+String ChaineAleatoire(int32_t ANombreCaracteres, bool ASansRepetition, bool AAvecChiffres,
+                       bool AMelangerMinEtMaj);

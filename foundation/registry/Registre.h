@@ -1,0 +1,55 @@
+#pragma once
+// The registry of the system's settings. The operating system has none, so a store of the
+// program's own stands in for it: one XML file per root key under one folder, holding the
+// keys by their registry paths.
+//
+//     <folder>/HKEY_LOCAL_MACHINE.xml
+//     <?xml version="1.0" encoding="UTF-8"?>
+//     <Registre>
+//       <Cle Nom="Software">
+//         <Cle Nom="Veltrane">
+//           <Cle Nom="Traces">
+//             <Valeur Nom="Reseau" Type="REG_DWORD">3</Valeur>
+//
+// Key and value names compare without regard to case, as the registry's do. A REG_DWORD holds
+// a decimal number (or "0x" and hexadecimal digits) from 0 to 4294967295. The folder is
+// $TLX_REGISTRY_DIR, else systemd's configuration folder of the service
+// ($CONFIGURATION_DIRECTORY), else $XDG_CONFIG_HOME/Veltrane (~/.config/Veltrane); the files
+// are read as they stand at each read, so an administrator edits them with any editor.
+
+#include "foundation/rtl/Object.h"
+
+#include <cstdint>
+
+enum TypeRacineRegistre : uint8_t { rrLocalMachine, rrCurrentUser };
+
+// The folder of the store; DefinirDossierRegistre replaces it (an empty text restores the
+// default).
+String DossierRegistre();
+void DefinirDossierRegistre(const String& ADossier);
+// The file of a root: "HKEY_LOCAL_MACHINE.xml", "HKEY_CURRENT_USER.xml" in the folder.
+String FichierRacineRegistre(TypeRacineRegistre ARacine);
+
+// The system's error codes that a read reports.
+inline constexpr int32_t ERROR_FILE_NOT_FOUND = 2; // no such key
+inline constexpr int32_t ERROR_BADDB = 1009;       // the root's file cannot be read
+
+// One access to the registry, reporting its failures instead of raising them.
+class TRegistre : public TObject {
+    TLX_CLASS(TRegistre, TObject)
+public:
+    // The key path, under the local machine's root ("Software\Veltrane\Traces").
+    String Racine;
+
+    // The 32-bit value ANom of the key Racine, or ADefaut when the key or the value is absent
+    // (or the value is no REG_DWORD); the error text then says why. AVue (0 the default view,
+    // 1 the 32-bit view, 2 the 64-bit view) changes nothing here: there is one view.
+    int32_t LireEntier(const String& ANom, int32_t ADefaut, int32_t AVue = 0);
+
+    bool WasError() const { return fWasError; }
+    const String& ErrorMessage() const { return fErrorMessage; }
+
+private:
+    bool fWasError = false;
+    String fErrorMessage;
+};

@@ -1,0 +1,47 @@
+#include "foundation/text/ChaineCourte.h"
+
+#include "foundation/rtl/Encoding.h"
+#include "foundation/text/ChainesRessources.h"
+
+#include <algorithm>
+
+TLX_RESOURCESTRING(ChaineCourte, RS_MauvaiseTailleChaineCourte_DD,
+                   u"Une chaîne courte de taille %0:d ne peut être traitée en tant que TypeChaineCourte%1:d")
+TLX_RESOURCESTRING(ChaineCourte, RS_MauvaiseTailleChaineCourteAnsi_DD,
+                   u"Une chaîne courte ANSI de taille %0:d ne peut être traitée en tant que TypeChaineCourte%1:dAnsi")
+
+String TexteChaineCourte(const char16_t* ACaracteres, size_t ALongueur, size_t ACapacite) {
+    if (ALongueur > ACapacite)
+        throw Exception(Format(String(RS_MauvaiseTailleChaineCourte_DD), int32_t(ALongueur), int32_t(ACapacite)));
+    return String(ACaracteres, ALongueur);
+}
+
+size_t AffecterChaineCourte(char16_t* ACaracteres, size_t ACapacite, StringView ATexte) {
+    const size_t longueur = std::min(ATexte.size(), ACapacite);
+    std::copy_n(ATexte.data(), longueur, ACaracteres);
+    std::fill(ACaracteres + longueur, ACaracteres + ACapacite, u'\0');
+    return longueur;
+}
+
+String TexteChaineCourteAnsi(const char* ACaracteres, size_t ALongueur, size_t ACapacite) {
+    if (ALongueur > ACapacite)
+        throw Exception(
+            Format(String(RS_MauvaiseTailleChaineCourteAnsi_DD), int32_t(ALongueur), int32_t(ACapacite)));
+    return TEncoding::Default()->GetString(reinterpret_cast<const uint8_t*>(ACaracteres), ALongueur);
+}
+
+size_t AffecterChaineCourteAnsi(char* ACaracteres, size_t ACapacite, std::string_view AOctets) {
+    const size_t longueur = std::min(AOctets.size(), ACapacite);
+    std::copy_n(AOctets.data(), longueur, ACaracteres);
+    std::fill(ACaracteres + longueur, ACaracteres + ACapacite, '\0');
+    return longueur;
+}
+
+std::string ChaineEnAnsi(StringView ATexte) {
+    const TBytes octets = TEncoding::Default()->GetBytes(ATexte);
+    return std::string(octets.begin(), octets.end());
+}
+
+String ChaineFixeAnsiEnChaine(const uint8_t* AChaineFixe) {
+    return TEncoding::Default()->GetString(AChaineFixe + 1, AChaineFixe[0]);
+}

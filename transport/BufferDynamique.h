@@ -1,0 +1,85 @@
+#pragma once
+// The byte queue of a connection: bytes received and not yet decoded, or bytes the socket
+// could not take yet. A reader may take bytes tentatively behind a save point and then
+// either commit (the bytes are gone) or roll back (the bytes are back at the head), so that a
+// frame is decoded from a partial stream without copying.
+//
+//     FSauvePremier --> [chunk] --> [chunk] --> [chunk] --> nil
+//                         ^ FSauveSrc  ^ FPremier, FSrc         ^ FDernier
+//
+// The queue is a singly linked list of chunks, one allocation each: the next chunk, the
+// number of data bytes, then the data. Chunks from the save point's head up to the read
+// head stay allocated until the save point is committed (ReInitSauvegarde) or the queue is
+// cleared; appends go to the tail. Main thread only.
+
+#include <cstddef>
+#include <cstdint>
+
+// What the queue needs of a socket.
+class TSocketBrut {
+public:
+    virtual ~TSocketBrut() = default;
+    // The number of bytes waiting to be received.
+    virtual int64_t OctetsEnAttente() = 0;
+    // Receives at most ATaille bytes; the number received, 0 or less when none.
+    virtual int64_t Recevoir(void* ATampon, int64_t ATaille) = 0;
+    // Sends at most ATaille bytes; the number the socket took, 0 or less when none (it would
+    // block, or failed).
+    virtual int64_t Envoyer(const void* ATampon, int64_t ATaille) = 0;
+};
+
+class TBufferDynamique {
+public:
+    // AHint (512 is passed) is not used.
+    explicit TBufferDynamique(int32_t AHint = 512);
+    ~TBufferDynamique();
+    TBufferDynamique(const TBufferDynamique&) = delete;
+    TBufferDynamique& operator=(const TBufferDynamique&) = delete;
+
+    // The queue counts its users: 1 at creation; the last ReleaseRef frees it.
+    void AddRef() { ++FRefCount; }
+    void ReleaseRef();
+
+    // Copies the bytes into a new chunk at the tail; nothing for 0 bytes. Always true.
+    bool Put(const void* ADonnees, uint32_t ACompte);
+    // False, and nothing taken, when fewer than ACompte bytes are queued; otherwise copies
+    // them from the head and advances past them.
+    bool Get(void* ADestination, uint32_t ACompte);
+    // The bytes queued.
+    uint32_t GetSize() const { return FTaille; }
+    uint32_t Size() const { return FTaille; }
+    static constexpr uint32_t FreeSize() { return 0x7FFFFFE; }
+    bool EstVide() const { return FPremier == nullptr; }
+
+    // Opens a save point at the head (chunks read before it are freed).
+    void Sauver();
+    // Returns the head to the save point and closes it; nothing without one.
+    void Restaurer();
+    // Commits: frees every chunk before the head and closes the save point.
+    void ReInitSauvegarde();
+    void Clear();
+
+    // Receives the socket's waiting bytes into one new chunk at the tail; false when none.
+    bool LireSocket(TSocketBrut& ASocket);
+    // Sends the head in pieces of at most 1024 bytes until the socket takes less than a
+    // piece or the queue is empty; exactly what the socket took leaves the queue. True.
+    bool EcrireSocket(TSocketBrut& ASocket);
+    // The chunk list and positions are consistent (diagnosis only).
+    bool Check() const;
+
+private:
+    struct TBloc;
+    static TBloc* NouveauBloc(uint32_t ATaille);
+    static void LibererBloc(TBloc* ABloc);
+    void Accrocher(TBloc* ABloc);
+    // Frees the chunks from FSauvePremier up to, not including, AArret.
+    void LibererJusqua(TBloc* AArret);
+
+    TBloc* FPremier = nullptr;
+    TBloc* FDernier = nullptr;
+    TBloc* FSauvePremier = nullptr;
+    int32_t FSauveSrc = -1;
+    uint32_t FSrc = 0;
+    int32_t FRefCount = 1;
+    uint32_t FTaille = 0; // bytes from the read position to the tail
+};

@@ -1,0 +1,189 @@
+#include "transport/ChiffreurAES128.h"
+
+#include "foundation/crypto/Aleatoire.h"
+#include "foundation/crypto/Empreintes.h"
+#include "foundation/crypto/SingletonCryptographieMS.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/text/ChainesRessources.h"
+
+#include <cstring>
+#include <openssl/crypto.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+
+TLX_CLASS_IMPL(EExceptionChiffrement)
+TLX_CLASS_IMPL(TChiffreurAES128)
+
+TLX_RESOURCESTRING(ChiffreurAES128, RS_EchecChiffrementCode, u"Échec de l'opération de chiffrement (0x%0:.8x) : %1:s")
+TLX_RESOURCESTRING(ChiffreurAES128, RS_EchecChiffrement, u"Échec de l'opération de chiffrement")
+
+EExceptionChiffrement::EExceptionChiffrement(uint32_t ACode, const String& ATexte)
+    : Exception(ACode == 0 ? String(RS_EchecChiffrement) : Format(String(RS_EchecChiffrementCode), ACode, ATexte)),
+      FCode(ACode) {}
+
+namespace {
+
+// The provider's code for a key parameter it refuses.
+constexpr uint32_t NTE_BAD_DATA = 0x80090005;
+
+[[noreturn]] void EchecBibliotheque() {
+    const unsigned long code = ERR_get_error();
+    char texte[256] = "";
+    ERR_error_string_n(code, texte, sizeof texte);
+    ERR_clear_error();
+    throw EExceptionChiffrement(uint32_t(code) != 0 ? uint32_t(code) : NTE_BAD_DATA, FromUtf8(texte));
+}
+
+// The library's name of the cipher of a mode.
+const char* NomAlgorithme(uint32_t AMode) {
+    switch (AMode) {
+    case CRYPT_MODE_CBC:
+        return "AES-128-CBC";
+    case CRYPT_MODE_ECB:
+        return "AES-128-ECB";
+    default:
+        throw EExceptionChiffrement(NTE_BAD_DATA, u"mode de chaînage non pris en charge");
+    }
+}
+
+} // namespace
+
+void TChiffreurAES128::TLibere::operator()(evp_cipher_ctx_st* AContexte) const {
+    EVP_CIPHER_CTX_free(AContexte);
+}
+
+void TChiffreurAES128::TLibere::operator()(evp_cipher_st* AAlgorithme) const {
+    EVP_CIPHER_free(AAlgorithme);
+}
+
+void TChiffreurAES128::Initialiser(uint32_t AMode) {
+    FMode = AMode;
+    FAlgorithme.reset(EVP_CIPHER_fetch(TSingletonCryptographieMS::GetContexte(), NomAlgorithme(AMode), nullptr));
+    if (!FAlgorithme) EchecBibliotheque();
+    FContexte.reset(EVP_CIPHER_CTX_new());
+    if (!FContexte) EchecBibliotheque();
+}
+
+TChiffreurAES128::TChiffreurAES128(const TypeCleAES128& ACle, uint32_t AMode) {
+    Initialiser(AMode);
+    std::memcpy(FCle, ACle, sizeof FCle);
+}
+
+TChiffreurAES128::TChiffreurAES128(StringView ACle, uint32_t AMode) {
+    Initialiser(AMode);
+    TypeEmpreinteMD5 empreinte;
+    Md5DeTexte(ACle, empreinte);
+    std::memcpy(FCle, empreinte.Valeur, sizeof FCle);
+    OPENSSL_cleanse(empreinte.Valeur, sizeof empreinte.Valeur);
+}
+
+TChiffreurAES128::TChiffreurAES128(uint32_t AMode) {
+    Initialiser(AMode);
+    OctetsAleatoires(FCle, sizeof FCle);
+}
+
+TChiffreurAES128::~TChiffreurAES128() {
+    OPENSSL_cleanse(FCle, sizeof FCle);
+}
+
+void TChiffreurAES128::LireCle(TypeCleAES128& ACle) const {
+    std::memcpy(ACle, FCle, sizeof FCle);
+}
+
+void TChiffreurAES128::LireVecteurInitialisation(TypeVecteurInitialisation& AVecteur) const {
+    std::memcpy(AVecteur, FVecteur, sizeof FVecteur);
+}
+
+void TChiffreurAES128::DefinirVecteurInitialisation(const TypeVecteurInitialisation& AVecteur) {
+    std::memcpy(FVecteur, AVecteur, sizeof FVecteur);
+    FSens = sAucun;
+}
+
+void TChiffreurAES128::GenererVecteurInitialisation(TypeVecteurInitialisation& AVecteur) {
+    OctetsAleatoires(AVecteur, sizeof(TypeVecteurInitialisation));
+}
+
+void TChiffreurAES128::Preparer(TypeSens ASens) {
+    if (FSens == ASens) return;
+    FSens = sAucun;
+    if (EVP_CipherInit_ex2(FContexte.get(), FAlgorithme.get(), FCle, FVecteur, ASens == sChiffrement ? 1 : 0,
+                           nullptr) != 1)
+        EchecBibliotheque();
+    FSens = ASens;
+}
+
+bool TChiffreurAES128::Traiter(TypeSens ASens, const void* ASource, uint32_t ATaille, void* ASortie,
+                               uint32_t& ATailleSortie, bool AFinal) {
+    Preparer(ASens);
+    EVP_CIPHER_CTX_set_padding(FContexte.get(), AFinal ? 1 : 0);
+    int sortie = 0, fin = 0;
+    auto* octets = static_cast<unsigned char*>(ASortie);
+    const bool ok = EVP_CipherUpdate(FContexte.get(), octets, &sortie, static_cast<const unsigned char*>(ASource),
+                                     int(ATaille)) == 1 &&
+                    (!AFinal || EVP_CipherFinal_ex(FContexte.get(), octets + sortie, &fin) == 1);
+    if (AFinal || !ok) FSens = sAucun; // the next call starts from the initialisation vector
+    ATailleSortie = uint32_t(sortie + fin);
+    return ok;
+}
+
+void TChiffreurAES128::Chiffrer(const void* ASource, uint32_t n, uint32_t ATailleSortie, void* ASortie) {
+    if (ATailleSortie != TailleAvecPadding(n)) throw EExceptionChiffrement();
+    uint32_t taille = 0;
+    if (!Traiter(sChiffrement, ASource, n, ASortie, taille, true)) EchecBibliotheque();
+    if (taille != ATailleSortie) throw EExceptionChiffrement();
+}
+
+TBytes TChiffreurAES128::Chiffrer(const void* ASource, uint32_t n) {
+    TBytes sortie(TailleAvecPadding(n));
+    Chiffrer(ASource, n, uint32_t(sortie.size()), sortie.data());
+    return sortie;
+}
+
+TBytes TChiffreurAES128::Chiffrer(const TBytes& AOctets) {
+    return Chiffrer(AOctets.data(), uint32_t(AOctets.size()));
+}
+
+TBytes TChiffreurAES128::Chiffrer(StringView ATexte) {
+    const std::string octets = ToUtf8(ATexte);
+    return Chiffrer(octets.data(), uint32_t(octets.size()));
+}
+
+bool TChiffreurAES128::TryDechiffrer(const void* ASource, void* ASortie, uint32_t& ATaille, uint32_t ATailleBuffer) {
+    ATaille = 0;
+    try {
+        const bool ok = Traiter(sDechiffrement, ASource, ATailleBuffer, ASortie, ATaille, true);
+        ERR_clear_error();
+        return ok;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+TBytes TChiffreurAES128::Dechiffrer(const void* ASource, uint32_t ATailleBuffer) {
+    TBytes sortie(ATailleBuffer);
+    uint32_t taille = 0;
+    if (!TryDechiffrer(ASource, sortie.data(), taille, ATailleBuffer)) {
+        OPENSSL_cleanse(sortie.data(), sortie.size());
+        throw EExceptionChiffrement();
+    }
+    sortie.resize(taille);
+    return sortie;
+}
+
+TBytes TChiffreurAES128::Dechiffrer(const TBytes& AOctets) {
+    return Dechiffrer(AOctets.data(), uint32_t(AOctets.size()));
+}
+
+void TChiffreurAES128::ChiffrerPaddingMaison(void* ABuffer, uint32_t n) {
+    if (n % 16 != 0) throw EExceptionChiffrement();
+    uint32_t taille = 0;
+    if (!Traiter(sChiffrement, ABuffer, n, ABuffer, taille, false)) EchecBibliotheque();
+    if (taille != n) throw EExceptionChiffrement();
+}
+
+void TChiffreurAES128::DechiffrerPaddingMaison(void* ABuffer, uint32_t n) {
+    if (n % 16 != 0) throw EExceptionChiffrement();
+    uint32_t taille = 0;
+    if (!Traiter(sDechiffrement, ABuffer, n, ABuffer, taille, false)) EchecBibliotheque();
+    if (taille != n) throw EExceptionChiffrement();
+}

@@ -1,0 +1,131 @@
+#include "transport/ChiffreurClientServeur.h"
+
+#include "foundation/crypto/Empreintes.h"
+#include "foundation/text/Comparaisons.h"
+
+#include <cstdint>
+#include <cstring>
+#include <openssl/crypto.h>
+
+TLX_CLASS_IMPL(TChiffreurClientServeur)
+
+namespace {
+
+constexpr size_t PositionEmpreinte = 16;
+constexpr size_t PositionTailleTotale = 32;
+constexpr size_t PositionTailleClaire = 36;
+constexpr uint32_t ModeSansCasseNiAccents = 3;
+// The largest clear size whose block size is still a 32-bit integer.
+constexpr int32_t TailleMaxClaire = INT32_MAX - 16 - TailleEnteteClientServeur;
+
+int32_t LireEntier(const uint8_t* AOctets) {
+    int32_t valeur;
+    std::memcpy(&valeur, AOctets, sizeof valeur);
+    return valeur;
+}
+
+// The key text, which holds credentials in clear: wiped once the key is made from it.
+class TTexteCle {
+public:
+    explicit TTexteCle(String ATexte) : FTexte(std::move(ATexte)) {}
+    ~TTexteCle() { OPENSSL_cleanse(FTexte.data(), FTexte.size() * sizeof(char16_t)); }
+    const String& Texte() const { return FTexte; }
+
+private:
+    String FTexte;
+};
+
+String TexteLogin(const TypeLoginChiffre& ALogin, const TypeLoginChiffre& ALoginEtendu) {
+    const String login = ALogin.EnChaine() + SeparateurCleClientServeur1 + ALoginEtendu.EnChaine();
+    return DelimiteurCleClientServeur + NormaliserChaineSelonMode(login, ModeSansCasseNiAccents) +
+           DelimiteurCleClientServeur;
+}
+
+String TexteIdentifiants(const TypeLoginChiffre& ALogin, const TypeMotDePasseChiffre& AMotDePasse,
+                         const TypeLoginChiffre& ALoginEtendu, const TypeMotDePasseChiffre& AMotDePasseEtendu) {
+    return DelimiteurCleClientServeur + ALogin.EnChaineNormalisee() + SeparateurCleClientServeur2 +
+           AMotDePasse.EnChaineNormalisee() + SeparateurCleClientServeur1 + ALoginEtendu.EnChaineNormalisee() +
+           SeparateurCleClientServeur2 + AMotDePasseEtendu.EnChaineNormalisee() + DelimiteurCleClientServeur;
+}
+
+} // namespace
+
+TChiffreurClientServeur::TChiffreurClientServeur(StringView ACle)
+    : FChiffreur(std::make_unique<TChiffreurAES128>(ACle, CRYPT_MODE_CBC)) {}
+
+TChiffreurClientServeur::TChiffreurClientServeur(const TypeLoginChiffre& ALogin, const TypeLoginChiffre& ALoginEtendu)
+    : TChiffreurClientServeur(TTexteCle(TexteLogin(ALogin, ALoginEtendu)).Texte()) {}
+
+TChiffreurClientServeur::TChiffreurClientServeur(const TypeLoginChiffre& ALogin,
+                                                 const TypeMotDePasseChiffre& AMotDePasse,
+                                                 const TypeLoginChiffre& ALoginEtendu,
+                                                 const TypeMotDePasseChiffre& AMotDePasseEtendu)
+    : TChiffreurClientServeur(
+          TTexteCle(TexteIdentifiants(ALogin, AMotDePasse, ALoginEtendu, AMotDePasseEtendu)).Texte()) {}
+
+TChiffreurClientServeur::~TChiffreurClientServeur() {
+    OPENSSL_cleanse(FTravail.data(), FTravail.size());
+}
+
+int32_t TChiffreurClientServeur::TailleApresDechiffrement(const void* ABloc, int32_t ATaille) {
+    if (ATaille < TailleEnteteClientServeur) throw EExceptionChiffrement();
+    const auto* octets = static_cast<const uint8_t*>(ABloc);
+    const int32_t total = LireEntier(octets + PositionTailleTotale);
+    const int32_t clair = LireEntier(octets + PositionTailleClaire);
+    if (total != ATaille || clair < 0 || (int64_t(clair) | 15) + 1 + TailleEnteteClientServeur != ATaille)
+        throw EExceptionChiffrement();
+    return clair;
+}
+
+void TChiffreurClientServeur::Chiffrer(const void* AAChiffrer, int32_t ATailleAChiffrer, void* AChiffre,
+                                       int32_t ATailleChiffre) {
+    TypeVecteurInitialisation vecteur;
+    TChiffreurAES128::GenererVecteurInitialisation(vecteur);
+    ChiffrerAvecVecteur(vecteur, AAChiffrer, ATailleAChiffrer, AChiffre, ATailleChiffre);
+}
+
+void TChiffreurClientServeur::ChiffrerAvecVecteur(const TypeVecteurInitialisation& AVecteur, const void* AAChiffrer,
+                                                  int32_t ATailleAChiffrer, void* AChiffre, int32_t ATailleChiffre) {
+    if (ATailleAChiffrer < 0 || ATailleAChiffrer > TailleMaxClaire ||
+        ATailleChiffre != TailleApresChiffrement(ATailleAChiffrer))
+        throw EExceptionChiffrement();
+    auto* bloc = static_cast<uint8_t*>(AChiffre);
+    TypeEmpreinteMD5 empreinte;
+    Md5DeTampon(AAChiffrer, size_t(ATailleAChiffrer), empreinte);
+    std::memcpy(bloc, AVecteur, sizeof(TypeVecteurInitialisation));
+    std::memcpy(bloc + PositionEmpreinte, empreinte.Valeur, sizeof empreinte.Valeur);
+    std::memcpy(bloc + PositionTailleTotale, &ATailleChiffre, sizeof ATailleChiffre);
+    std::memcpy(bloc + PositionTailleClaire, &ATailleAChiffrer, sizeof ATailleAChiffrer);
+    FChiffreur->DefinirVecteurInitialisation(AVecteur);
+    FChiffreur->Chiffrer(AAChiffrer, uint32_t(ATailleAChiffrer), uint32_t(ATailleChiffre - TailleEnteteClientServeur),
+                         bloc + TailleEnteteClientServeur);
+}
+
+bool TChiffreurClientServeur::TryDechiffrer(const void* AADechiffrer, int32_t ATailleADechiffrer, void* ADechiffre,
+                                            int32_t ATailleDechiffre) {
+    if (ATailleDechiffre != TailleApresDechiffrement(AADechiffrer, ATailleADechiffrer)) throw EExceptionChiffrement();
+    const auto* bloc = static_cast<const uint8_t*>(AADechiffrer);
+    TypeVecteurInitialisation vecteur;
+    std::memcpy(vecteur, bloc, sizeof vecteur);
+    const uint32_t tailleChiffree = uint32_t(ATailleADechiffrer - TailleEnteteClientServeur);
+    FTravail.resize(tailleChiffree);
+    FChiffreur->DefinirVecteurInitialisation(vecteur);
+    uint32_t taille = 0;
+    bool bon = FChiffreur->TryDechiffrer(bloc + TailleEnteteClientServeur, FTravail.data(), taille, tailleChiffree) &&
+               taille == uint32_t(ATailleDechiffre);
+    if (bon) {
+        TypeEmpreinteMD5 empreinte;
+        Md5DeTampon(FTravail.data(), taille, empreinte);
+        bon = std::memcmp(empreinte.Valeur, bloc + PositionEmpreinte, sizeof empreinte.Valeur) == 0;
+    }
+    if (bon) {
+        if (taille > 0) std::memcpy(ADechiffre, FTravail.data(), taille);
+    } else
+        OPENSSL_cleanse(FTravail.data(), FTravail.size());
+    return bon;
+}
+
+void TChiffreurClientServeur::Dechiffrer(const void* AADechiffrer, int32_t ATailleADechiffrer, void* ADechiffre,
+                                         int32_t ATailleDechiffre) {
+    if (!TryDechiffrer(AADechiffrer, ATailleADechiffrer, ADechiffre, ATailleDechiffre)) throw EExceptionChiffrement();
+}

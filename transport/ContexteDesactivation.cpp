@@ -1,0 +1,3 @@
+#include "transport/ContexteDesactivation.h"
+
+TLX_CLASS_IMPL(TContexteDesactivation)

@@ -1,0 +1,131 @@
+#include "transport/BufferDynamique.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Lire(TBufferDynamique& ABuffer, uint32_t ACompte) {
+    std::string s(ACompte, '\0');
+    if (!ABuffer.Get(s.data(), ACompte)) return "<rien>";
+    return s;
+}
+void Mettre(TBufferDynamique& ABuffer, const std::string& AOctets) {
+    ABuffer.Put(AOctets.data(), uint32_t(AOctets.size()));
+}
+
+// A socket that holds bytes to receive and takes at most a given number of bytes per send.
+class SocketEssai : public TSocketBrut {
+public:
+    std::string aRecevoir, envoyes;
+    std::vector<int64_t> acceptes; // per send call, then everything
+    int64_t OctetsEnAttente() override { return int64_t(aRecevoir.size()); }
+    int64_t Recevoir(void* ATampon, int64_t ATaille) override {
+        const auto n = std::min<int64_t>(ATaille, int64_t(aRecevoir.size()) - 1); // one byte stays behind
+        std::copy_n(aRecevoir.data(), n, static_cast<char*>(ATampon));
+        aRecevoir.erase(0, size_t(n));
+        return n;
+    }
+    int64_t Envoyer(const void* ATampon, int64_t ATaille) override {
+        int64_t n = ATaille;
+        if (appels < acceptes.size()) n = std::min(n, acceptes[appels]);
+        ++appels;
+        if (n > 0) envoyes.append(static_cast<const char*>(ATampon), size_t(n));
+        return n;
+    }
+    size_t appels = 0;
+};
+
+TEST(BufferDynamique, QueueAcrossChunks) {
+    TBufferDynamique b;
+    EXPECT_TRUE(b.EstVide());
+    Mettre(b, "");
+    EXPECT_TRUE(b.EstVide());
+    Mettre(b, "abc");
+    Mettre(b, "defgh");
+    EXPECT_EQ(b.Size(), 8u);
+    EXPECT_EQ(b.FreeSize(), 0x7FFFFFEu);
+    EXPECT_EQ(Lire(b, 10), "<rien>");
+    EXPECT_EQ(b.Size(), 8u);
+    EXPECT_EQ(Lire(b, 4), "abcd");
+    EXPECT_EQ(Lire(b, 4), "efgh");
+    EXPECT_TRUE(b.EstVide());
+    EXPECT_TRUE(b.Check());
+    Mettre(b, "ij");
+    EXPECT_EQ(Lire(b, 2), "ij");
+    EXPECT_TRUE(b.Check());
+}
+
+TEST(BufferDynamique, SavePointRollBackAndCommit) {
+    TBufferDynamique b;
+    Mettre(b, "0123");
+    Mettre(b, "456789");
+    b.Sauver();
+    EXPECT_EQ(Lire(b, 4), "0123");
+    b.Restaurer();
+    EXPECT_EQ(b.Size(), 10u);
+    EXPECT_EQ(Lire(b, 4), "0123"); // the same bytes again
+
+    b.Sauver();
+    EXPECT_EQ(Lire(b, 3), "456");
+    Mettre(b, "AB"); // appended behind the save point
+    b.Restaurer();
+    EXPECT_EQ(b.Size(), 8u);
+    EXPECT_TRUE(b.Check());
+
+    b.Sauver();
+    EXPECT_EQ(Lire(b, 7), "456789A");
+    b.ReInitSauvegarde();
+    EXPECT_EQ(b.Size(), 1u);
+    EXPECT_TRUE(b.Check());
+    b.Restaurer(); // no save point: nothing
+    EXPECT_EQ(Lire(b, 1), "B");
+    b.Sauver();
+    b.ReInitSauvegarde();
+    EXPECT_TRUE(b.EstVide());
+    EXPECT_TRUE(b.Check());
+    Mettre(b, "Z");
+    EXPECT_EQ(Lire(b, 1), "Z");
+}
+
+TEST(BufferDynamique, SocketReadsAndPartialWrites) {
+    TBufferDynamique b;
+    SocketEssai s;
+    EXPECT_FALSE(b.LireSocket(s));
+    s.aRecevoir = "xyz!";
+    EXPECT_TRUE(b.LireSocket(s));
+    EXPECT_EQ(b.Size(), 3u); // shrunk to what was received
+    EXPECT_EQ(Lire(b, 3), "xyz");
+
+    std::string donnees(3000, '\0');
+    for (size_t i = 0; i < donnees.size(); ++i) donnees[i] = char('a' + i % 26);
+    Mettre(b, donnees);
+    s.acceptes = {1024, 700};
+    EXPECT_TRUE(b.EcrireSocket(s));
+    EXPECT_EQ(s.envoyes, donnees.substr(0, 1724)); // exactly what the socket took
+    EXPECT_EQ(b.Size(), 3000u - 1724u);
+    EXPECT_TRUE(b.Check());
+
+    s.acceptes = {0, 0, 0};
+    s.appels = 0;
+    EXPECT_TRUE(b.EcrireSocket(s)); // would block: nothing leaves
+    EXPECT_EQ(b.Size(), 1276u);
+    s.acceptes.clear();
+    EXPECT_TRUE(b.EcrireSocket(s));
+    EXPECT_EQ(s.envoyes, donnees);
+    EXPECT_TRUE(b.EstVide());
+}
+
+TEST(BufferDynamique, CountedReferences) {
+    auto* b = new TBufferDynamique(512);
+    Mettre(*b, "abc");
+    b->AddRef();
+    b->ReleaseRef();
+    EXPECT_EQ(Lire(*b, 3), "abc"); // still alive
+    b->ReleaseRef();                 // freed, with its chunks (checked by the sanitizer builds)
+}
+
+} // namespace

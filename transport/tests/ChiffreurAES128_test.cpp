@@ -1,0 +1,131 @@
+#include "transport/ChiffreurAES128.h"
+
+#include "transport/tests/Octets.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// NIST SP 800-38A, F.2.1 (CBC-AES128).
+const TypeCleAES128 CleNist = {0x2b, 0x7e, 0x15, 0x16, 0x28, 0xae, 0xd2, 0xa6,
+                               0xab, 0xf7, 0x15, 0x88, 0x09, 0xcf, 0x4f, 0x3c};
+const TypeVecteurInitialisation VecteurNist = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+const TBytes ClairNist = Hex("6bc1bee22e409f96e93d7e117393172a ae2d8a571e03ac9c9eb76fac45af8e51"
+                             "30c81c46a35ce411e5fbc1191a0a52ef f69f2445df4f9b17ad2b417be66c3710");
+const TBytes ChiffreNist = Hex("7649abac8119b246cee98e9b12e9197d 5086cb9b507219ee95db113a917678b2"
+                               "73bed6b8e3c1743b7116e69e22229516 3ff1caa1681fac09120eca307586e1a7");
+// The same, final: PKCS#7 adds a whole block of 0x10.
+const TBytes ChiffreNistPadding = [] {
+    TBytes b = ChiffreNist;
+    const TBytes fin = Hex("8cb82807230e1321d3fae00d18cc2012");
+    b.insert(b.end(), fin.begin(), fin.end());
+    return b;
+}();
+
+TEST(ChiffreurAES128, PaddedOperationsRestartFromTheVector) {
+    TChiffreurAES128 c(CleNist, CRYPT_MODE_CBC);
+    c.DefinirVecteurInitialisation(VecteurNist);
+    EXPECT_EQ(c.Chiffrer(ClairNist), ChiffreNistPadding);
+    EXPECT_EQ(c.Chiffrer(ClairNist), ChiffreNistPadding); // the same bytes again
+    EXPECT_EQ(c.Chiffrer(TBytes()), Hex("c84af0b613435d5d9182801a9bd9320b"));
+    EXPECT_EQ(c.Dechiffrer(ChiffreNistPadding), ClairNist);
+    EXPECT_EQ(c.Dechiffrer(Hex("c84af0b613435d5d9182801a9bd9320b")), TBytes());
+
+    // A key text: the MD5 digest of its UTF-8 bytes.
+    TChiffreurAES128 texte(u"clé", CRYPT_MODE_CBC);
+    TypeCleAES128 cle;
+    texte.LireCle(cle);
+    EXPECT_EQ(TBytes(cle, cle + 16), Hex("a28cca724a993e4d2632421255a6f085"));
+    texte.DefinirVecteurInitialisation(VecteurNist);
+    EXPECT_EQ(texte.Chiffrer(u"Élève"), Hex("31d448453ffa0ac6f181af42059e97a3"));
+    TChiffreurAES128 autre(u"clé", CRYPT_MODE_CBC);
+    TypeCleAES128 cle2;
+    autre.LireCle(cle2);
+    EXPECT_EQ(TBytes(cle2, cle2 + 16), TBytes(cle, cle + 16));
+}
+
+TEST(ChiffreurAES128, UnpaddedOperationsChainFromCallToCall) {
+    TChiffreurAES128 c(CleNist, CRYPT_MODE_CBC);
+    c.DefinirVecteurInitialisation(VecteurNist);
+    TBytes tampon = ClairNist;
+    c.ChiffrerPaddingMaison(tampon.data(), 32);
+    c.ChiffrerPaddingMaison(tampon.data() + 32, 32);
+    EXPECT_EQ(tampon, ChiffreNist);
+    c.DefinirVecteurInitialisation(VecteurNist); // restarts the chain
+    c.DechiffrerPaddingMaison(tampon.data(), 48);
+    c.DechiffrerPaddingMaison(tampon.data() + 48, 16);
+    EXPECT_EQ(tampon, ClairNist);
+    EXPECT_THROW(c.ChiffrerPaddingMaison(tampon.data(), 17), EExceptionChiffrement);
+
+    TChiffreurAES128 ecb(CleNist, CRYPT_MODE_ECB);
+    TBytes bloc(ClairNist.begin(), ClairNist.begin() + 16);
+    ecb.ChiffrerPaddingMaison(bloc.data(), 16);
+    EXPECT_EQ(bloc, Hex("3ad77bb40d7a3660a89ecaf32466ef97")); // NIST F.1.1
+    EXPECT_EQ(ecb.LireMode(), CRYPT_MODE_ECB);
+}
+
+TEST(ChiffreurAES128, Sizes) {
+    struct Cas {
+        uint32_t n, padding, maison;
+    } cas[] = {{0, 16, 0}, {1, 16, 16}, {15, 16, 16}, {16, 32, 16}, {17, 32, 32}, {32, 48, 32}};
+    for (const auto& c : cas) {
+        EXPECT_EQ(TChiffreurAES128::TailleAvecPadding(c.n), c.padding) << c.n;
+        EXPECT_EQ(TChiffreurAES128::TailleAvecPaddingMaison(c.n), c.maison) << c.n;
+    }
+    TChiffreurAES128 c(CleNist, CRYPT_MODE_CBC);
+    uint8_t sortie[48];
+    EXPECT_THROW(c.Chiffrer(ClairNist.data(), 32, 32, sortie), EExceptionChiffrement);
+    c.Chiffrer(ClairNist.data(), 32, 48, sortie);
+}
+
+TEST(ChiffreurAES128, RefusedBytes) {
+    TChiffreurAES128 c(CleNist, CRYPT_MODE_CBC);
+    c.DefinirVecteurInitialisation(VecteurNist);
+    TBytes abime = ChiffreNistPadding;
+    ASSERT_EQ(abime.size(), 80u);
+    abime[79] ^= 0x01; // the padding no longer checks
+    TBytes sortie(abime.size());
+    uint32_t taille = 99;
+    EXPECT_FALSE(c.TryDechiffrer(abime.data(), sortie.data(), taille, uint32_t(abime.size())));
+    try {
+        c.Dechiffrer(abime);
+        FAIL();
+    } catch (const EExceptionChiffrement& e) {
+        EXPECT_EQ(e.Code(), 0u);
+        EXPECT_EQ(e.Message(), u"Échec de l'opération de chiffrement");
+    }
+    // A length that is no multiple of the block; another key.
+    EXPECT_FALSE(c.TryDechiffrer(ChiffreNistPadding.data(), sortie.data(), taille, 70));
+    TChiffreurAES128 autre(u"une autre clé", CRYPT_MODE_CBC);
+    autre.DefinirVecteurInitialisation(VecteurNist);
+    EXPECT_THROW(autre.Dechiffrer(ChiffreNistPadding), EExceptionChiffrement);
+    // After a failure the object still works.
+    EXPECT_EQ(c.Dechiffrer(ChiffreNistPadding), ClairNist);
+
+    try {
+        TChiffreurAES128 ofb(CleNist, 3);
+        FAIL();
+    } catch (const EExceptionChiffrement& e) {
+        EXPECT_EQ(e.Code(), 0x80090005u);
+        EXPECT_EQ(e.Message().substr(0, 50), u"Échec de l'opération de chiffrement (0x80090005) :");
+    }
+}
+
+TEST(ChiffreurAES128, RandomKeysAndVectors) {
+    TChiffreurAES128 a(CRYPT_MODE_CBC), b(CRYPT_MODE_CBC);
+    TypeCleAES128 ca, cb;
+    a.LireCle(ca);
+    b.LireCle(cb);
+    EXPECT_NE(TBytes(ca, ca + 16), TBytes(cb, cb + 16));
+    TypeVecteurInitialisation va, vb;
+    TChiffreurAES128::GenererVecteurInitialisation(va);
+    TChiffreurAES128::GenererVecteurInitialisation(vb);
+    EXPECT_NE(TBytes(va, va + 16), TBytes(vb, vb + 16));
+    a.DefinirVecteurInitialisation(va);
+    TypeVecteurInitialisation lu;
+    a.LireVecteurInitialisation(lu);
+    EXPECT_EQ(TBytes(lu, lu + 16), TBytes(va, va + 16));
+    EXPECT_EQ(a.Dechiffrer(a.Chiffrer(ClairNist)), ClairNist);
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "transport/ChiffreurClientServeur.h"
+
+#include "foundation/crypto/Aleatoire.h"
+#include "transport/tests/Octets.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const String CleSession = u"ABCDEFHJKMNPQRSTUVWXYZ2345789abcdefhjkmnpqrstuvwxyzABCDEFHJK";
+const TypeVecteurInitialisation Vecteur = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+
+TBytes Chiffrer(TChiffreurClientServeur& AChiffreur, const TBytes& AClair) {
+    TBytes bloc(size_t(TChiffreurClientServeur::TailleApresChiffrement(int32_t(AClair.size()))));
+    AChiffreur.ChiffrerAvecVecteur(Vecteur, AClair.data(), int32_t(AClair.size()), bloc.data(), int32_t(bloc.size()));
+    return bloc;
+}
+
+// The clear bytes, or "<refusé>" when TryDechiffrer answers false.
+TBytes Dechiffrer(TChiffreurClientServeur& AChiffreur, const TBytes& ABloc) {
+    const int32_t taille = TChiffreurClientServeur::TailleApresDechiffrement(ABloc.data(), int32_t(ABloc.size()));
+    TBytes clair(size_t(taille), 0xEE);
+    if (!AChiffreur.TryDechiffrer(ABloc.data(), int32_t(ABloc.size()), clair.data(), taille)) {
+        EXPECT_EQ(clair, TBytes(size_t(taille), 0xEE)); // untouched
+        return Hex("DEADDEAD");
+    }
+    return clair;
+}
+
+TEST(ChiffreurClientServeur, BlocksWithExactBytesBothWays) {
+    TChiffreurClientServeur chiffreur(CleSession);
+    struct Cas {
+        std::string clair;
+        const char* bloc;
+    } cas[] = {
+        {"Bonjour", "000102030405060708090A0B0C0D0E0F ebc58ab2cb4848d04ec23d83f7ddf985 38000000 07000000"
+                    "77f8b917bb1a4c54816c9b7d393c899b"},
+        {"", "000102030405060708090A0B0C0D0E0F d41d8cd98f00b204e9800998ecf8427e 38000000 00000000"
+             "0508787ac40539a11a4604c01d4de996"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.clair);
+        const TBytes clair(c.clair.begin(), c.clair.end());
+        EXPECT_EQ(Chiffrer(chiffreur, clair), Hex(c.bloc));
+        EXPECT_EQ(Dechiffrer(chiffreur, Hex(c.bloc)), clair);
+    }
+}
+
+TEST(ChiffreurClientServeur, Sizes) {
+    EXPECT_EQ(TChiffreurClientServeur::TailleApresChiffrement(0), 56);
+    EXPECT_EQ(TChiffreurClientServeur::TailleApresChiffrement(16), 72);
+    EXPECT_EQ(TChiffreurClientServeur::TailleApresChiffrement(122), 168);
+    TChiffreurClientServeur chiffreur(CleSession);
+    TBytes bloc(100);
+    EXPECT_THROW(chiffreur.Chiffrer("abc", 3, bloc.data(), 100), EExceptionChiffrement);
+}
+
+TEST(ChiffreurClientServeur, WholeFramesWithAFreshVectorEachTime) {
+    TChiffreurClientServeur emetteur(CleSession), recepteur(CleSession);
+    TBytes trame(65536);
+    OctetsAleatoires(trame.data(), trame.size());
+    const int32_t taille = TChiffreurClientServeur::TailleApresChiffrement(int32_t(trame.size()));
+    TBytes bloc1(static_cast<size_t>(taille)), bloc2(static_cast<size_t>(taille));
+    emetteur.Chiffrer(trame.data(), int32_t(trame.size()), bloc1.data(), taille);
+    emetteur.Chiffrer(trame.data(), int32_t(trame.size()), bloc2.data(), taille);
+    EXPECT_NE(bloc1, bloc2);
+    EXPECT_EQ(Dechiffrer(recepteur, bloc1), trame);
+    EXPECT_EQ(Dechiffrer(recepteur, bloc2), trame);
+}
+
+TEST(ChiffreurClientServeur, RefusedBlocks) {
+    TChiffreurClientServeur chiffreur(CleSession);
+    const std::string texte = "Une trame de plus de trente-deux octets, pour en abîmer le milieu";
+    const TBytes bon = Chiffrer(chiffreur, TBytes(texte.begin(), texte.end()));
+
+    // Another key: false (padding or digest), never an exception or a crash.
+    TChiffreurClientServeur autre(u"une autre clé de session");
+    EXPECT_EQ(Dechiffrer(autre, bon), Hex("DEADDEAD"));
+    const int32_t taille = int32_t(texte.size());
+    TBytes clair(texte.size());
+    EXPECT_THROW(autre.Dechiffrer(bon.data(), int32_t(bon.size()), clair.data(), taille), EExceptionChiffrement);
+
+    // Damaged bytes: a middle block (the padding still checks, the digest does not), the
+    // digest itself, the last block (the padding).
+    for (size_t position : {size_t(50), size_t(20), bon.size() - 1}) {
+        SCOPED_TRACE(position);
+        TBytes abime = bon;
+        abime[position] ^= 0x40;
+        EXPECT_EQ(Dechiffrer(chiffreur, abime), Hex("DEADDEAD"));
+    }
+
+    // Headers that disagree with the block: raised before anything is deciphered.
+    struct Cas {
+        const char* nom;
+        TBytes bloc;
+    };
+    TBytes total = bon, tronque(bon.begin(), bon.end() - 16), negatif = bon, court(bon.begin(), bon.begin() + 39);
+    total[32] ^= 0x10;
+    Placer(negatif, 36, Hex("F0 FF FF FF"));
+    for (const Cas& c : {Cas{"total size changed", total}, Cas{"truncated", tronque}, Cas{"negative clear size", negatif},
+                         Cas{"shorter than a header", court}}) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_THROW(TChiffreurClientServeur::TailleApresDechiffrement(c.bloc.data(), int32_t(c.bloc.size())),
+                     EExceptionChiffrement);
+        EXPECT_THROW(chiffreur.TryDechiffrer(c.bloc.data(), int32_t(c.bloc.size()), clair.data(), taille),
+                     EExceptionChiffrement);
+    }
+    // The expected clear size is checked too.
+    EXPECT_THROW(chiffreur.TryDechiffrer(bon.data(), int32_t(bon.size()), clair.data(), taille - 1),
+                 EExceptionChiffrement);
+    EXPECT_EQ(Dechiffrer(chiffreur, bon), TBytes(texte.begin(), texte.end()));
+}
+
+TypeLoginChiffre Login(StringView ATexte, uint32_t AMode) {
+    TypeLoginChiffre l;
+    l.DeChaine(ATexte);
+    l.FModeComparaison = AMode;
+    return l;
+}
+TypeMotDePasseChiffre MotDePasse(StringView ATexte, uint32_t AMode) {
+    TypeMotDePasseChiffre m;
+    m.DeChaine(ATexte);
+    m.FModeComparaison = AMode;
+    return m;
+}
+
+// Two ciphers agree when one enciphers what the other deciphers.
+bool MemeCle(TChiffreurClientServeur& A, TChiffreurClientServeur& B) {
+    const TBytes clair = Hex("0102030405");
+    return Dechiffrer(B, Chiffrer(A, clair)) == clair;
+}
+
+TEST(ChiffreurClientServeur, KeyTextsFromCredentials) {
+    // Login form: the mode-3 normalisation of login, separator, extended login.
+    TChiffreurClientServeur depuisLogin(Login(u" Jean.Dupont ", 0), Login(u"Étendu", 0));
+    TChiffreurClientServeur attenduLogin(u"\u0002jean.dupont\u001Fetendu\u0002");
+    EXPECT_TRUE(MemeCle(depuisLogin, attenduLogin));
+
+    // Credentials form: each part normalised by its own mode.
+    TChiffreurClientServeur depuisIdentifiants(Login(u"Jean", 1), MotDePasse(u"Élève", 3), Login(u"", 0),
+                                               MotDePasse(u"Secret", 0));
+    TChiffreurClientServeur attenduIdentifiants(u"\u0002jean\u001Eeleve\u001F\u001ESecret\u0002");
+    EXPECT_TRUE(MemeCle(depuisIdentifiants, attenduIdentifiants));
+    TChiffreurClientServeur autreMode(Login(u"Jean", 0), MotDePasse(u"Élève", 3), Login(u"", 0),
+                                      MotDePasse(u"Secret", 0));
+    EXPECT_FALSE(MemeCle(autreMode, attenduIdentifiants));
+
+    // Credentials that do not decipher cannot make a key.
+    EXPECT_THROW(TChiffreurClientServeur(TypeLoginChiffre(), Login(u"x", 1)), Exception);
+}
+
+} // namespace

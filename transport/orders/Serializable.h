@@ -28,7 +28,6 @@
 #include "foundation/serialisation/ObjetSerialisable.h"
 #include "transport/orders/ProprietesPubliees.h"
 
-#include <iterator>
 #include <memory>
 #include <type_traits>
 #include <vector>

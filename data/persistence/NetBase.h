@@ -190,6 +190,9 @@ public:
     // file, command reader-writer, modification controller.
     void Initialiser();
 
+    // Whether the base runs in this process: a request addressed to it then runs here.
+    virtual bool EstLocale() const { return true; }
+
     // The virtual operations, in their order.
     virtual bool EstChargee();
     virtual void SetBaseXi(TBaseXi* ABaseXi);

@@ -99,7 +99,9 @@ __attribute__((no_sanitize("vptr"))) int32_t TObjetInterfacable::_Release() {
         } else {
             resultat = --FCompteurReferences;
         }
-        if (resultat == 0 && FAvecComptageReferences && FConstruit) delete this;
+        // An added object whose last reference destroys its container is released again by the
+        // container's destructor: only the outer release, the last to touch it, deletes it.
+        if (resultat == 0 && FAvecComptageReferences && FConstruit && FLiberationsEnCours == 0) delete this;
     } catch (...) {
         // A failing container or destructor must not escape a release.
     }

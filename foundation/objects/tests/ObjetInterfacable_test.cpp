@@ -127,6 +127,22 @@ TEST_F(ObjetInterfacable, AddedInterfacesLiveAsLongAsTheExtendedObject) {
     EXPECT_EQ(g_detruits, 2);
 }
 
+// The extended object's last reference is one taken through its added object: releasing it
+// destroys both, the added object once and only after its release is over.
+TEST_F(ObjetInterfacable, TheLastReferenceThroughAnAddedObjectDestroysBothOnce) {
+    ComPtr<IInterfaceExtensible> ext(new TExtensible(true));
+    ComPtr<IAvecConteneur> garde(new TTest(true, 9));
+    ASSERT_TRUE(ext->AjouterInterface(ITest::IID, garde.get()));
+    garde = nullptr;
+    ComPtr<ITest> i = Supports<ITest>(ext);
+    ComPtr<ITest> j = i;
+    ext = nullptr;
+    i = nullptr;
+    EXPECT_EQ(g_detruits, 0);
+    j = nullptr;
+    EXPECT_EQ(g_detruits, 2);
+}
+
 TEST_F(ObjetInterfacable, AddingAnInterfaceFailsWithoutChangingAnything) {
     ComPtr<IInterfaceExtensible> ext(new TExtensible(true));
     ComPtr<IInterfaceExtensible> autreExt(new TExtensible(true));

@@ -26,6 +26,12 @@ TParametresIdentite::TParametresIdentite()
 
 TParametresIdentite::~TParametresIdentite() = default;
 
+void TParametresIdentite::DeclarerClassesParametres(TClasseParametresBase Self) {
+    TParametresBrv::DeclarerClassesParametres(Self);
+    TParametreObject::ClassInfo.DeclarerMetaInfoClasse();
+    TFluxSerialisable::DeclarerMetaInfoClasse();
+}
+
 bool TParametresIdentite::MemesValeurs(const TParametresBrv& AAutre) const {
     const auto* autre = dynamic_cast<const TParametresIdentite*>(&AAutre);
     return autre && autre->FBitmapSignature->MemeImage(*FBitmapSignature) &&

@@ -18,6 +18,9 @@ public:
     TParametresIdentite();
     ~TParametresIdentite() override;
 
+    // The basic parameter classes and the object parameter its changes carry.
+    static void DeclarerClassesParametres(TClasseParametresBase Self);
+
     String Etiquette() const override { return cEtiquette; }
     // The same pictures, byte for byte.
     bool MemesValeurs(const TParametresBrv& AAutre) const override;

@@ -145,6 +145,9 @@ TEST_F(Configuration, PicturesArePublishedEveryTimeAndReplayed) {
     EXPECT_TRUE(autre.BitmapSignature().MemeImage(signature));
     autre.InitialiserValeurs();
     EXPECT_TRUE(autre.BitmapSignature().Empty());
+    // Registered with a base, the block declares the classes its changes carry.
+    autre.DeclarerClasses();
+    EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(u"TPARAMETREOBJECT"));
 }
 
 TEST(FluxSerialisable, ExactBytesBothWays) {

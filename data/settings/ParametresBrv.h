@@ -129,7 +129,7 @@ public:
     virtual String Etiquette() const = 0;
     // Whether the other block (of the same class) holds the same values.
     virtual bool MemesValeurs(const TParametresBrv& AAutre) const = 0;
-    // The spec's name of InitialiserValeurs.
+    // Every setting back to its default (InitialiserValeurs).
     void Initialiser() { InitialiserValeurs(); }
 
 protected:

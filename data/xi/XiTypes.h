@@ -10,6 +10,9 @@
 #include <initializer_list>
 #include <vector>
 
+template <class T>
+class TParcoursIndex;
+
 // The current-article manager with its window record.
 template <class T>
 class TGestionCourant : public TGestionCourant_ {
@@ -35,9 +38,30 @@ public:
     void NumerosCorrespondants(const T& ACle, int32_t N, std::vector<uint32_t>& ANumeros) {
         TIndexComparaison_::NumerosCorrespondants(&ACle, N, ANumeros);
     }
+    std::vector<uint32_t> NumerosCorrespondants(const T& ACle, int32_t N = 0) {
+        std::vector<uint32_t> numeros;
+        TIndexComparaison_::NumerosCorrespondants(&ACle, N, numeros);
+        return numeros;
+    }
     int32_t NombreCorrespondants(const T& ACle, int32_t N = 0) {
         return TIndexComparaison_::NombreCorrespondants(&ACle, N);
     }
+    // The first matching article in index order, 0 when none.
+    uint32_t ChercherPremier(const T& ACle, int32_t N = 0) { return TIndexComparaison_::Chercher(&ACle, N); }
+    std::vector<TArticle<T>*> ArticlesCorrespondants(const T& ACle, int32_t N = 0) {
+        std::vector<TArticleXi_*> articles;
+        TIndexComparaison_::ArticlesCorrespondants(&ACle, N, articles);
+        std::vector<TArticle<T>*> resultat;
+        resultat.reserve(articles.size());
+        for (TArticleXi_* a : articles) resultat.push_back(static_cast<TArticle<T>*>(a));
+        return resultat;
+    }
+    // A walk from the first article whose compared key fields are not lower than the key's;
+    // it runs to the end of the index.
+    TParcoursIndex<T> ParcoursDepuisCle(const T& ACle, int32_t N = 0);
+    // A walk over the whole index.
+    TParcoursIndex<T> GetEnumerator();
+    using TIndexComparaison_::ArticlesCorrespondants;
     using TIndexComparaison_::Chercher;
     using TIndexComparaison_::ChercherRang;
     using TIndexComparaison_::CompterEgaux;
@@ -45,13 +69,22 @@ public:
     using TIndexComparaison_::NumerosCorrespondants;
 };
 
-// A typed walk over an index. At the end of the walk, Article() is the default article.
+// A typed walk over an index. Before the first step and at the end of the walk, Article()
+// is the default article.
+//
+//     auto p = table->IndexNom->ParcoursDepuisCle(cle, 1);
+//     while (p.Suivant() && p.Article().Nom == cle.Nom) ...
 template <class T>
 class TParcoursIndex {
 public:
-    void Debut(TIndexXi* AIndex) { ParcoursIndexDebut(FParcours, AIndex); }
+    void Debut(TIndexXi* AIndex) {
+        ParcoursIndexDebut(FParcours, AIndex);
+        FArticle = static_cast<TArticle<T>*>(FParcours.FTable->ArticleDefaut());
+    }
     bool DepuisCle(TIndexComparaison_* AIndex, const T& ACle, int32_t N = 0) {
-        return ParcoursIndexDepuisCle(FParcours, AIndex, &ACle, N);
+        const bool trouve = ParcoursIndexDepuisCle(FParcours, AIndex, &ACle, N);
+        FArticle = static_cast<TArticle<T>*>(FParcours.FTable->ArticleDefaut());
+        return trouve;
     }
     bool Suivant() {
         const bool encore = ParcoursIndexSuivant(FParcours);
@@ -107,6 +140,9 @@ public:
     }
     TArticle<T>* GetArticleExistant(uint32_t ANumero) const { return GetArticle(ANumero, 1); }
     uint32_t CreerArticle(T& ARecord) { return Creer(&ARecord); }
+    // Inserts the record as it stands: references, ident and operations handler are left
+    // out, the indexes still refuse a duplicate unique key (then 0). Raises nothing.
+    uint32_t CreerArticleSansControle(const T& ARecord) { return Inserer(&ARecord); }
     // ARecord becomes the article as the table holds it after the modification.
     bool ModifierArticle(uint32_t ANumero, T& ARecord) { return Modifier(ANumero, &ARecord); }
     bool ModifierArticle(uint32_t ANumero, const T& ARecord) {
@@ -116,6 +152,21 @@ public:
     bool ModifierArticleSansControle(uint32_t ANumero, const T& ARecord) {
         return Remplacer(ANumero, &ARecord);
     }
+
+    // A walk over every article in ascending number.
+    TParcoursIndex<T> GetEnumerator() const {
+        TParcoursIndex<T> p;
+        p.Debut(IndexNaturel());
+        return p;
+    }
+    // A reference by number whose target is the table the base associates with the value of
+    // the genre field (an enumeration E).
+    template <EnumDeclaree E>
+    void DeclarerReferencementParGenre(StringView ANomChamp, StringView ANomChampGenre, bool ANullAutorise) {
+        TXiClientServeur_::DeclarerReferencementParGenre(ANomChamp, ANomChampGenre, ANullAutorise, false,
+                                                        TypeInfo<E>());
+    }
+    using TXiClientServeur_::DeclarerReferencementParGenre;
 
     TIndexComparaison<T>* DeclarerIndex(bool AUnique, std::initializer_list<String> AChamps) {
         return new TIndexComparaison<T>(this, nullptr, DeclIndex(AUnique), ComparateurNoms(AChamps));
@@ -132,3 +183,17 @@ private:
         return static_cast<TXiClientServeur*>(ATable)->FiltreIndex(*static_cast<const T*>(ARecord));
     }
 };
+
+template <class T>
+TParcoursIndex<T> TIndexComparaison<T>::ParcoursDepuisCle(const T& ACle, int32_t N) {
+    TParcoursIndex<T> p;
+    p.DepuisCle(this, ACle, N);
+    return p;
+}
+
+template <class T>
+TParcoursIndex<T> TIndexComparaison<T>::GetEnumerator() {
+    TParcoursIndex<T> p;
+    p.Debut(this);
+    return p;
+}

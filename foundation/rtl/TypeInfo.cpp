@@ -22,7 +22,10 @@ const std::vector<String>& NomsDe(const TTypeInfo* AType) {
         StringView noms = AType->NomsValeurs;
         while (!noms.empty()) {
             size_t virgule = noms.find(u',');
-            it->second.push_back(Trim(noms.substr(0, virgule)));
+            String nom = Trim(noms.substr(0, virgule));
+            // A scoped enumeration lists its values qualified ("TypeX::Valeur").
+            if (const size_t portee = nom.rfind(u"::"); portee != String::npos) nom.erase(0, portee + 2);
+            it->second.push_back(std::move(nom));
             noms = virgule == StringView::npos ? StringView() : noms.substr(virgule + 1);
         }
     }

@@ -9,6 +9,12 @@
 //     enum TypeArrondi : uint8_t { ArrondiParDefaut, ArrondiAuPlusProche, ArrondiParExces };
 //     TLX_ENUM(TypeArrondi, ArrondiParDefaut, ArrondiAuPlusProche, ArrondiParExces)
 //
+// An enumeration whose value names would clash with another's at global scope is scoped
+// (enum class) and lists its values qualified; the names kept are the unqualified ones:
+//
+//     enum class TypeGenreNotation : uint8_t { Aucun, Trimestrielle, ... };
+//     TLX_ENUM(TypeGenreNotation, TypeGenreNotation::Aucun, TypeGenreNotation::Trimestrielle, ...)
+//
 // A record (a table row, a stored row, a wire header) lists its fields, in declaration order,
 // after its definition; each field's type must have type information itself:
 //
@@ -238,7 +244,8 @@ struct TTableauIndexe {
     constexpr T* end() { return Elements + Taille; }
     constexpr const T* begin() const { return Elements; }
     constexpr const T* end() const { return Elements + Taille; }
-    constexpr bool operator==(const TTableauIndexe&) const = default;
+    // Constexpr whenever the elements compare in constant expressions.
+    bool operator==(const TTableauIndexe&) const = default;
 };
 
 template <EnumDeclaree E, class T>

@@ -1,6 +1,6 @@
 #include "server/application/InformationApplication.h"
 
-#include "data/parametres/PaysDistribution.h"
+#include "data/settings/ParametresBrv.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/files/Path.h"
 #include "foundation/text/ChainesRessources.h"

@@ -2,6 +2,7 @@
 
 #include "foundation/diagnostics/CustomTracable.h"
 #include "foundation/diagnostics/CustomTraceur.h"
+#include "data/valuetypes/FormateursDuree.h"
 #include "foundation/rtl/Format.h"
 
 #include <cmath>

@@ -11,7 +11,7 @@
 //
 // Interfaces compare by reference address; a single on the wire is read back and narrowed.
 
-#include "data/valeurs/Duree.h"
+#include "data/valuetypes/Duree.h"
 #include "foundation/serialisation/Methodes.h"
 #include "foundation/serialisation/ParamClasse.h"
 

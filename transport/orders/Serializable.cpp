@@ -1,6 +1,6 @@
 #include "transport/orders/Serializable.h"
 
-#include "data/valeurs/ParametreObject.h"
+#include "data/settings/ParametreObject.h"
 #include "foundation/diagnostics/CustomTraceur.h"
 #include "foundation/serialisation/Parametres.h"
 #include "foundation/text/ChainesRessources.h"

@@ -44,7 +44,7 @@ TEST(ParametresTransport, ASingleTravelsAsADoubleAndIsNarrowedOnReading) {
 }
 
 TEST(ParametresTransport, NullValues) {
-    EXPECT_TRUE(TMethodesDuree::EstValeurNulle(TypeDuree::NonNombre()));
+    EXPECT_TRUE(TMethodesDuree::EstValeurNulle(TypeDuree::Nan()));
     EXPECT_FALSE(TMethodesDuree::EstValeurNulle(TypeDuree(0)));
     EXPECT_TRUE(TMethodesSingle::EstValeurNulle(std::nanf("")));
     EXPECT_TRUE(TMethodesInterface::EstValeurNulle(nullptr));

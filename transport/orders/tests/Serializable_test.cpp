@@ -1,4 +1,4 @@
-#include "data/valeurs/ParametreObject.h"
+#include "data/settings/ParametreObject.h"
 #include "foundation/diagnostics/CustomTraceur.h"
 #include "foundation/serialisation/Erreur.h"
 #include "foundation/serialisation/Parametres.h"

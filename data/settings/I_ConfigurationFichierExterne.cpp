@@ -1,0 +1,3 @@
+#include "data/settings/I_ConfigurationFichierExterne.h"
+
+TLX_CLASS_IMPL(TInstanciateurConfigurationFichierExterne)

@@ -1,0 +1,6 @@
+#include "data/settings/OptionsBrivel.h"
+
+TypeOptionsBrivel& OptionsBrivel() {
+    static TypeOptionsBrivel options;
+    return options;
+}

@@ -1,0 +1,294 @@
+// Every settings block built so far, end to end: its defaults, the change records its setters
+// publish, those records in their binary form (the settings-change command of the journal,
+// exact bytes), and their replay on a second copy, which must end with the same settings. A
+// block added later joins by adding its block to TCopieParametres and a line to the tables.
+
+#include "data/persistence/CommandeModificationParametreBase.h"
+#include "data/settings/tests/ParametresEssai.h"
+#include "data/valuetypes/Temps.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Streams.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/FormatSerialisation.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace essai_parametres;
+
+// The link shared by the settings tests.
+TLX_CLASS_IMPL(essai_parametres::TLienEssai)
+
+namespace {
+
+TBytes Octets(const TEnregistrement& AEnregistrement) {
+    TCommandeModificationParametreBase commande(nullptr, AEnregistrement.Parametres, AEnregistrement.Etiquette,
+                                                int32_t(AEnregistrement.Operation));
+    TMemoryStream flux;
+    {
+        TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+        commande.Serialiser(&f, &TFSFichierCommandes::ClassInfo);
+    }
+    const auto* debut = static_cast<const uint8_t*>(flux.Memory());
+    return TBytes(debut, debut + flux.Size());
+}
+
+// Reads a record back from its bytes and applies it to the block of its tag.
+void Rejouer(const TBytes& AOctets, TCopieParametres& ACopie) {
+    TPointerStream flux(AOctets.data(), int64_t(AOctets.size()));
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+    TCommandeModificationParametreBase commande;
+    commande.Deserialiser(&f, &TFSFichierCommandes::ClassInfo);
+    ASSERT_EQ(flux.Position(), flux.Size());
+    TParametresBrv* bloc = ACopie.Bloc(commande.Texte());
+    ASSERT_NE(bloc, nullptr) << ToUtf8(commande.Texte());
+    bloc->AppliquerModification(uint32_t(commande.Valeur()), commande.Parametres());
+}
+
+String Hexa(const TBytes& AOctets) {
+    String texte;
+    for (uint8_t o : AOctets) texte += IntToHex(o, 2);
+    return texte;
+}
+
+String HexaTexte(StringView ATexte) {
+    const std::string utf8 = ToUtf8(ATexte);
+    return Hexa(TBytes(utf8.begin(), utf8.end()));
+}
+
+// A string as the binary formatter writes it: its UTF-8 length on 4 bytes, then its bytes.
+String Chaine(StringView ATexte) {
+    const std::string utf8 = ToUtf8(ATexte);
+    const uint32_t n = uint32_t(utf8.size());
+    return Hexa({uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)}) + HexaTexte(ATexte);
+}
+
+String Entier(uint32_t AValeur) {
+    return Hexa({uint8_t(AValeur), uint8_t(AValeur >> 8), uint8_t(AValeur >> 16), uint8_t(AValeur >> 24)});
+}
+
+struct TScenario {
+    const char* Nom;
+    std::function<void(TCopieParametres&)> Changements;
+};
+
+const TScenario Scenarios[] = {
+    {"absences", [](TCopieParametres& c) {
+         c.AbsenceEleve.SetSeuilDJAlerteFamille(5);
+         c.AbsenceEleve.SetReglementAbsenceAuto(true);
+         c.AbsenceEleve.SetModelesMotifInconnu({4, 0, 7, 0});
+         c.AbsenceEleve.SetDureeRetardDefaut(10);
+     }},
+    {"grid", [](TCopieParametres& c) {
+         c.Grille.SetSequencesParJour(9);
+         c.Grille.SetDureeSequence(TypeDuree(55.0 / 1440));
+         c.Grille.SetJoursOuvres({true, true, true, false, true, true, true});
+         c.Grille.SetDemiPensionServiceRemplissage(2, 52, 6, 140);
+         c.Grille.SetDemiPensionServiceDebutFin(1, 7, 9);
+         c.Grille.SetDemiPensionActivations(true, false);
+         c.Grille.SetInterClassePlace(2, 3);
+         c.Grille.SetJoursLibres(Matin, 4, true);
+         c.Grille.SetPlaceDemiJourneeAbsence(11);
+         c.Grille.SetJourneeContinue(true);
+     }},
+    {"year", [](TCopieParametres& c) {
+         c.Annee.SetPremiereEtDerniereDate(false, EncodeDate(2025, 7, 4), EncodeDate(2024, 9, 2));
+         TypeDomaine a;
+         a.AjouterIntervalle(1, 9);
+         c.Annee.SetDomaineFrequence(QZ1, a);
+         c.Annee.SetCouleurFrequence(QZ2, 255);
+         c.Annee.SetFrequencesActives(false);
+         c.Annee.SetDateFinPeriodeNotationOfficielle(SecondSemestre, EncodeDate(2025, 6, 20));
+         c.Annee.SetAnneeScolaire(u"2024-2025");
+     }},
+    {"configuration", [](TCopieParametres& c) {
+         c.Configuration.SetCommentaireBase(u"Lycée Émile");
+         TypeParametresVerrouSemaines verrou;
+         verrou.FClotureAutomatique = true;
+         c.Configuration.SetVerrouSemaines(verrou);
+         c.Configuration.MettreAJourSemainesClotureesSiClotureAutomatique();
+         TypeCreneauxSuspensionImport creneaux = c.Configuration.Valeurs().CreneauxSuspensionImport;
+         creneaux[1].Active = true;
+         c.Configuration.SetSuspensionImport(EncodeDate(2025, 4, 1), creneaux);
+         c.Configuration.SetActivationGestionRepas(RepasSoir, true);
+         TypeParametresServiceParDefaut service;
+         service.ProfSousMatiere = false;
+         c.Configuration.SetParametresServiceParDefaut(service);
+         c.Configuration.SetDeconnexionAutomatique(true, 900);
+         c.Configuration.SetTailleMinMotDePasse(12);
+     }},
+    {"identity", [](TCopieParametres& c) {
+         TBitmap signature;
+         signature.Remplir(4, 3, 0x204080);
+         c.Identite.SetBitmapSignature(signature);
+         TBitmap cachet;
+         cachet.Remplir(8, 8, 0xC00000);
+         c.Identite.SetBitmapCachet(cachet);
+     }},
+    {"contact", [](TCopieParametres& c) { c.Contact.SetIndicatifTelephonique(u"+32"); }},
+    {"labels", [](TCopieParametres& c) {
+         c.Libelle.SetLibelleSemaineA(u"Sem. A");
+         c.Libelle.RemplirLibelleHeures(3, H_Debut, TCustomTime::EncoderHeures(9, 45), true, true);
+         c.Libelle.SetStrLibelleHoraire(H_Fin, 0, u"8 h 30");
+         c.Libelle.SetAffichageHeureLibelleHoraire(H_Debut, 1, true, Imprimante);
+         c.Libelle.SetStrSequence(2, u"M3");
+         c.Libelle.SetAffichageSequence(4, Ecran, false);
+     }},
+    {"forecast", [](TCopieParametres& c) {
+         TypePreferencesPrev p = c.Previsionnel.Preferences();
+         p.ColsMasquees.Include(ColServiceME);
+         c.Previsionnel.SetPreferences(p);
+         c.Previsionnel.SetTotalDGH(TypeDuree(30.5 / 24));
+         c.Previsionnel.SetNombreElevesParGroupeParDefaut(12);
+     }},
+    {"resources", [](TCopieParametres& c) {
+         TypeNommagePartie parties = c.Ressources.NommagePartie();
+         parties.FNomPartieFille = u"F";
+         parties.FPrefixerPartiesDblAvecClasse = false;
+         c.Ressources.SetNommageParties(parties);
+         TypeNommageGroupe groupes = c.Ressources.NommageGroupe();
+         groupes.PatternNom = {eongNiveau, eongSuff, eongNumABC, eongVide};
+         c.Ressources.SetNommageGroupes(groupes);
+         c.Ressources.SetQuotiteProfesseurParDefaut(TypeDuree(0.625));
+     }},
+    {"site", [](TCopieParametres& c) {
+         c.Site.SetGenreActivation(SurPauses);
+         c.Site.SetActivationPause(2, true);
+         c.Site.SetPositionPause(3, 14);
+         c.Site.SetMaxChangementsEleves(1);
+     }},
+    {"statistics", [](TCopieParametres& c) { c.Statistiques.SetCompterTrousAutourDPClasse(false); }},
+};
+
+class BlocsParametres : public ::testing::Test {
+protected:
+    THorlogeFixe FHorloge;
+};
+
+TEST_F(BlocsParametres, TwoNewBasesHaveTheSameDefaults) {
+    TCopieParametres a, b;
+    a.Reinitialiser();
+    b.Reinitialiser();
+    for (TParametresBrv* bloc : a.Blocs()) {
+        SCOPED_TRACE(ToUtf8(bloc->Etiquette()));
+        EXPECT_TRUE(bloc->MemesValeurs(*b.Bloc(bloc->Etiquette())));
+    }
+    // A change is seen by the comparison.
+    b.Site.SetMaxChangementsProfs(1);
+    EXPECT_FALSE(a.Site.MemesValeurs(b.Site));
+}
+
+TEST_F(BlocsParametres, ChangesReplayedFromTheirBytesGiveTheSameSettings) {
+    for (const TScenario& s : Scenarios) {
+        SCOPED_TRACE(s.Nom);
+        TCopieParametres source, copie;
+        source.Reinitialiser();
+        copie.Reinitialiser();
+        std::vector<TEnregistrement> journal, journalCopie;
+        source.Lier(journal);
+        copie.Lier(journalCopie);
+        s.Changements(source);
+        ASSERT_FALSE(journal.empty());
+        for (const TEnregistrement& e : journal) Rejouer(Octets(e), copie);
+        for (TParametresBrv* bloc : source.Blocs()) {
+            SCOPED_TRACE(ToUtf8(bloc->Etiquette()));
+            EXPECT_TRUE(bloc->MemesValeurs(*copie.Bloc(bloc->Etiquette())));
+        }
+        // The receiving copy journals the same changes again, as a server does for its clients.
+        EXPECT_EQ(journalCopie.size() >= 1, true);
+    }
+}
+
+TEST_F(BlocsParametres, ChangeRecordsHaveTheirExactBytes) {
+    TCopieParametres source;
+    source.Reinitialiser();
+    std::vector<TEnregistrement> journal;
+    source.Lier(journal);
+    // Empty block name (no net base here), tag, operation, count, then per value its key,
+    // its class (its registry name) and the value alone.
+    struct TCas {
+        const char* Nom;
+        std::function<void()> Changement;
+        String Attendu;
+    };
+    const String vide = Entier(0);
+    const TCas cas[] = {
+        {"grid: one Cardinal under the empty key", [&] { source.Grille.SetPlacesParSequence(3); },
+         vide + Chaine(u"GRL") + Entier(0) + Entier(1) + vide + Chaine(u"TPARAMETRECARDINAL") + Entier(3)},
+        {"grid: a cell of a fill table", [&] { source.Grille.SetDemiPensionServiceRemplissage(1, 2, 3, 4); },
+         vide + Chaine(u"GRL") + Entier(9) + Entier(4) + Chaine(u"NS") + Chaine(u"TPARAMETRECARDINAL") + Entier(1) +
+             Chaine(u"SE") + Chaine(u"TPARAMETRECARDINAL") + Entier(2) + Chaine(u"JO") +
+             Chaine(u"TPARAMETRECARDINAL") + Entier(3) + Chaine(u"VA") + Chaine(u"TPARAMETRECARDINAL") + Entier(4)},
+        {"year: a Boolean under its key", [&] { source.Annee.SetFrequencesActives(false); },
+         vide + Chaine(u"ANNEE") + Entier(4) + Entier(1) + Chaine(u"AC") + Chaine(u"TPARAMETREBOOLEEN") + u"00"},
+        {"configuration: a string", [&] { source.Configuration.SetCommentaireBase(u"é"); },
+         vide + Chaine(u"PCF") + Entier(6) + Entier(1) + vide + Chaine(u"TPARAMETRESTRING") + Chaine(u"é")},
+        {"contact", [&] { source.Contact.SetIndicatifTelephonique(u"+32"); },
+         vide + Chaine(u"CTCT") + Entier(0) + Entier(1) + vide + Chaine(u"TPARAMETRESTRING") + Chaine(u"+32")},
+        {"labels: a sequence", [&] { source.Libelle.SetStrSequence(0, u"M"); },
+         vide + Chaine(u"LIBL") + Entier(8) + Entier(2) + Chaine(u"PL") + Chaine(u"TPARAMETRECARDINAL") + Entier(0) +
+             Chaine(u"ST") + Chaine(u"TPARAMETRESTRING") + Chaine(u"M")},
+        {"forecast: a duration as its real", [&] { source.Previsionnel.SetTotalHS(TypeDuree(1.5)); },
+         vide + Chaine(u"PRV") + Entier(4) + Entier(1) + vide + Chaine(u"TPARAMETREREAL") + u"000000000000F83F"},
+        {"resources: the packed pattern", [&] {
+             TypeNommageGroupe g = source.Ressources.NommageGroupe();
+             g.PatternNom = {eongNiveau, eongSuff, eongNumABC, eongVide};
+             source.Ressources.SetNommageGroupes(g);
+         },
+         vide + Chaine(u"RESS") + Entier(2) + Entier(1) + Chaine(u"PatternNom") + Chaine(u"TPARAMETRECARDINAL") +
+             u"01040500"},
+        {"site: the pupils' maximum", [&] { source.Site.SetMaxChangementsEleves(2); },
+         vide + Chaine(u"SIT") + Entier(3) + Entier(2) + Chaine(u"GRES") + Chaine(u"TPARAMETRECARDINAL") +
+             Entier(1) + Chaine(u"MAX") + Chaine(u"TPARAMETRECARDINAL") + Entier(2)},
+        {"statistics", [&] { source.Statistiques.SetCompterTrousAutourDPProf(false); },
+         vide + Chaine(u"STAT") + Entier(0) + Entier(1) + vide + Chaine(u"TPARAMETREBOOLEEN") + u"00"},
+        {"absences: an Integer", [&] { source.AbsenceEleve.SetSeuilDJAlerteAcademie(-1); },
+         vide + Chaine(u"ABS") + Entier(13) + Entier(1) + vide + Chaine(u"TPARAMETREINTEGER") + u"FFFFFFFF"},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        journal.clear();
+        c.Changement();
+        ASSERT_EQ(journal.size(), 1u);
+        EXPECT_EQ(Hexa(Octets(journal[0])), c.Attendu);
+    }
+}
+
+TEST_F(BlocsParametres, ApplyingIgnoresUnknownOperationsAndFailsOnMissingKeys) {
+    TCopieParametres copie;
+    copie.Reinitialiser();
+    TCopieParametres temoin;
+    temoin.Reinitialiser();
+    TDictionnaireParametres vide;
+    for (TParametresBrv* bloc : copie.Blocs()) {
+        SCOPED_TRACE(ToUtf8(bloc->Etiquette()));
+        bloc->AppliquerModification(99, vide);
+        EXPECT_TRUE(bloc->MemesValeurs(*temoin.Bloc(bloc->Etiquette())));
+    }
+    // A required key missing: the dictionary's error, and the block is unchanged.
+    try {
+        copie.Grille.AppliquerModification(TParametresGrille::opSequencesParJour, vide);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Nom de paramètres inconnu");
+    }
+    EXPECT_TRUE(copie.Grille.MemesValeurs(temoin.Grille));
+}
+
+TEST_F(BlocsParametres, NothingIsPublishedWhileTheBaseIsLoadingOrWithoutALink) {
+    TCopieParametres copie;
+    copie.Reinitialiser();
+    copie.Grille.SetSequencesParJour(8); // no link: the value changes only
+    EXPECT_EQ(copie.Grille.SequencesParJour(), 8u);
+    std::vector<TEnregistrement> journal;
+    copie.Lier(journal);
+    for (auto& lien : copie.FLiens) lien->Chargement = true;
+    copie.Grille.SetSequencesParJour(7);
+    copie.Identite.SetBitmapSignature(TBitmap());
+    EXPECT_EQ(copie.Grille.SequencesParJour(), 7u);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(copie.FLiens[1]->Sauvegardes, 1); // backed up all the same
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+#include "tables/establishment/TableCP_FichierExterne.h"
+
+#include "data/settings/FluxSerialisable.h"
+#include "foundation/crypto/Empreintes.h"
+#include "foundation/files/Path.h"
+#include "foundation/serialisation/Resultat.h"
+#include "foundation/text/Comparaisons.h"
+
+#include <memory>
+
+TLX_CLASS_IMPL(TXiFichierExterne_Base)
+TLX_CLASS_IMPL(TXiFichierExterne)
+
+namespace {
+bool EstSeparateur(char16_t C) {
+    return C == u'\\' || C == u'/';
+}
+
+// The relative path with "/" between its parts; empty when it would leave its root.
+String CheminSur(const String& ARelatif) {
+    String chemin = ARelatif;
+    for (char16_t& c : chemin)
+        if (c == u'\\') c = u'/';
+    if (chemin.empty() || chemin[0] == u'/' || chemin.find(u':') != String::npos) return String();
+    size_t debut = 0;
+    while (debut <= chemin.size()) {
+        const size_t fin = std::min(chemin.find(u'/', debut), chemin.size());
+        if (chemin.compare(debut, fin - debut, u"..") == 0) return String();
+        debut = fin + 1;
+    }
+    return chemin;
+}
+
+String Md5EnHexa(TStream& AFlux) {
+    TypeEmpreinteMD5 empreinte;
+    AFlux.SetPosition(0);
+    Md5DeFlux(AFlux, empreinte);
+    AFlux.SetPosition(0);
+    return AnsiUpperCase(DigestEnHexa(empreinte));
+}
+
+bool EstResultatFichierExterne(const EResultat& AErreur) {
+    ComPtr<IResultat> resultat;
+    const_cast<EResultat&>(AErreur).GetResultat(resultat);
+    return ObjetDe<TResultatFichierExterne>(resultat.get()) != nullptr;
+}
+} // namespace
+
+TXiFichierExterne_Base::TXiFichierExterne_Base() {
+    IndexGenreChemin = DeclarerIndex(true, {u"Genre", u"CheminRelatif"});
+}
+
+ComPtr<IConfigurationFichierExterne> TXiFichierExterne::GetConfiguration() {
+    if (!FConfiguration && FInstanciateur) FInstanciateur->CreerConfiguration(FConfiguration);
+    return FConfiguration;
+}
+
+void TXiFichierExterne::InitialiserConfiguration(const String& AChemin) {
+    FConfiguration = nullptr;
+    if (ComPtr<IConfigurationFichierExterne> configuration = GetConfiguration()) configuration->Initialiser(AChemin);
+}
+
+TInfosGenreFichierExterne* TXiFichierExterne::InfosGenre(uint32_t AGenre) {
+    ComPtr<IConfigurationFichierExterne> configuration = GetConfiguration();
+    return configuration ? configuration->GetInfosGenre(AGenre) : nullptr;
+}
+
+std::vector<TInfosGenreFichierExterne*> TXiFichierExterne::GenresFichiersExternes() {
+    std::vector<TInfosGenreFichierExterne*> genres;
+    if (ComPtr<IConfigurationFichierExterne> configuration = GetConfiguration()) configuration->GetGenres(genres);
+    return genres;
+}
+
+String TXiFichierExterne::RepertoirePrincipal() {
+    ComPtr<IConfigurationFichierExterne> configuration = GetConfiguration();
+    return configuration ? configuration->GetRepertoirePrincipal() : String();
+}
+
+String TXiFichierExterne::GetRepertoireRacine(uint32_t AGenre) {
+    const TInfosGenreFichierExterne* infos = InfosGenre(AGenre);
+    return infos ? infos->RepertoireRacine() : String();
+}
+
+String TXiFichierExterne::RepertoireRacinePrincipal(uint32_t AGenre) {
+    const TInfosGenreFichierExterne* infos = InfosGenre(AGenre);
+    return infos ? infos->RepertoireRacinePrincipal : String();
+}
+
+String TXiFichierExterne::SousRepertoireGenre(uint32_t AGenre) {
+    const TInfosGenreFichierExterne* infos = InfosGenre(AGenre);
+    return infos ? infos->SousRepertoireGenre : String();
+}
+
+bool TXiFichierExterne::ExisteFichier(uint32_t AGenre, const String& ACheminRelatif) {
+    TypeFichierExterne cle{};
+    cle.Genre = AGenre;
+    cle.CheminRelatif = ACheminRelatif;
+    return IndexGenreChemin->ChercherPremier(cle) != 0;
+}
+
+std::vector<uint32_t> TXiFichierExterne::NumerosDuGenre(uint32_t AGenre) {
+    TypeFichierExterne cle{};
+    cle.Genre = AGenre;
+    std::vector<uint32_t> numeros;
+    auto parcours = IndexGenreChemin->ParcoursDepuisCle(cle);
+    while (parcours.Suivant() && parcours.Article().Genre == AGenre) numeros.push_back(parcours.Numero());
+    return numeros;
+}
+
+String TXiFichierExterne::NomFichier(uint32_t ANumero) {
+    TArticle<TypeFichierExterne>* article = GetArticle(ANumero, 0);
+    if (!article) return String();
+    const String& chemin = article->Contenu().CheminRelatif;
+    size_t debut = chemin.size();
+    while (debut > 0 && !EstSeparateur(chemin[debut - 1]) && chemin[debut - 1] != u':') --debut;
+    return chemin.substr(debut);
+}
+
+String TXiFichierExterne::CheminComplet(uint32_t ANumero) {
+    TArticle<TypeFichierExterne>* article = GetArticle(ANumero, 0);
+    if (!article) return String();
+    const String relatif = CheminSur(article->Contenu().CheminRelatif);
+    if (relatif.empty()) return String();
+    return TPath::Make(GetRepertoireRacine(article->Contenu().Genre), relatif);
+}
+
+String TXiFichierExterne::CheminRelatifPrincipal(uint32_t ANumero, bool AAvecSousRepertoire) {
+    TArticle<TypeFichierExterne>* article = GetArticle(ANumero, 0);
+    if (!article) return String();
+    const TypeFichierExterne& f = article->Contenu();
+    return AAvecSousRepertoire ? TPath::Make(SousRepertoireGenre(f.Genre), f.CheminRelatif) : f.CheminRelatif;
+}
+
+String TXiFichierExterne::CheminRelatifDepuisComplet(const String& ACheminComplet, const String& ARacine) {
+    const size_t n = ARacine.size() + (ARacine.empty() || ARacine.back() != u'\\' ? 1 : 0);
+    return n < ACheminComplet.size() ? ACheminComplet.substr(n) : String();
+}
+
+TFluxSerialisable* TXiFichierExterne::ChargerContenu(uint32_t ANumero) {
+    try {
+        TypeFichierExterne f;
+        if (!TryLireArticle(ANumero, f)) TResultatFichierExterne::Lever(CodeFichierExterneArticleInexistant);
+        const String chemin = CheminComplet(ANumero);
+        auto flux = std::make_unique<TFluxSerialisable>();
+        try {
+            if (chemin.empty()) throw EFOpenError(u"");
+            flux->LoadFromFile(chemin);
+        } catch (const EResultat&) {
+            throw;
+        } catch (const Exception&) {
+            TResultatFichierExterne::Lever(CodeFichierExterneErreurCopieFlux);
+        }
+        if (flux->Size() != f.Taille || !AnsiSameText(Md5EnHexa(*flux), f.Checksum))
+            TResultatFichierExterne::Lever(CodeFichierExterneDesynchronise);
+        flux->SetPosition(0);
+        return flux.release();
+    } catch (const EResultat& e) {
+        if (EstResultatFichierExterne(e)) throw;
+        TResultatFichierExterne::Lever(CodeFichierExterneIndetermine);
+    } catch (const std::exception&) {
+        TResultatFichierExterne::Lever(CodeFichierExterneIndetermine);
+    }
+}
+
+bool TXiFichierExterne::VerifierFichier(uint32_t ANumero, bool& AExiste) {
+    AExiste = false;
+    try {
+        TypeFichierExterne f;
+        if (!TryLireArticle(ANumero, f)) return false;
+        const String chemin = CheminComplet(ANumero);
+        if (chemin.empty() || !TPath::Exists(chemin)) return true;
+        TMemoryStream flux;
+        try {
+            flux.LoadFromFile(chemin);
+        } catch (const Exception&) {
+            return true; // there, but not readable
+        }
+        AExiste = flux.Size() == f.Taille && AnsiSameText(Md5EnHexa(flux), f.Checksum);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}

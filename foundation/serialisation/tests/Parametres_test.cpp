@@ -15,14 +15,14 @@ TLX_CLASS_IMPL(TParametreEntierBis)
 
 namespace {
 
-TypeDomaine Domaine(StringView ATexte) {
+TypeDomaine DomaineParametres(StringView ATexte) {
     TypeDomaine d;
     d.FromString(ATexte);
     return d;
 }
 
 // A string as the binary formatter writes it: its count, then its UTF-8 bytes.
-TBytes Chaine(std::string_view AUtf8) {
+TBytes ChaineParametres(std::string_view AUtf8) {
     TBytes octets(4 + AUtf8.size());
     octets[0] = uint8_t(AUtf8.size());
     std::copy(AUtf8.begin(), AUtf8.end(), octets.begin() + 4);
@@ -72,7 +72,7 @@ const TCasParametre kParametres[] = {
      "TPARAMETRECARDINAL", "00 01 00 00 00 43 01 FF FF FF FF", "FE FF FF FF"},
     {"date-time", [] { return new TParametreDateTime(u"D", 45000.5); }, "TPARAMETREDATETIME",
      "00 01 00 00 00 44 00 00 00 00 00", "00 00 00 00 10 F9 E5 40"},
-    {"domain", [] { return new TParametreDomaine(u"S", Domaine(u"[1..5,8]")); }, "TPARAMETREDOMAINE",
+    {"domain", [] { return new TParametreDomaine(u"S", DomaineParametres(u"[1..5,8]")); }, "TPARAMETREDOMAINE",
      "00 01 00 00 00 53 00 00 00 00 00", "3E 01 00 00 00 00 00 00"},
     {"Int64", [] { return new TParametreInt64(u"I", -2); }, "TPARAMETREINT64",
      "00 01 00 00 00 49 00 00 00 00 00", "FE FF FF FF FF FF FF FF"},
@@ -89,7 +89,7 @@ TEST(Parametres, CompleteFormBytesAndReadBack) {
         SCOPED_TRACE(c.Nom);
         ComPtr<ICustomParametre> ecrit(c.Creer());
         const TBytes octets = Ecrire(ecrit.get(), &TFSComplet::ClassInfo);
-        EXPECT_EQ(octets, Chaine(c.Identite) + Hex(c.Entete) + Hex(c.Valeur));
+        EXPECT_EQ(octets, ChaineParametres(c.Identite) + Hex(c.Entete) + Hex(c.Valeur));
 
         ComPtr<ICustomParametre> lu = Lire(octets, &TFSComplet::ClassInfo);
         ASSERT_TRUE(lu);
@@ -107,7 +107,7 @@ TEST(Parametres, ElementsFormIsTheValueAlone) {
         SCOPED_TRACE(c.Nom);
         ComPtr<ICustomParametre> ecrit(c.Creer());
         const TBytes octets = Ecrire(ecrit.get(), &TFSElements::ClassInfo);
-        EXPECT_EQ(octets, Chaine(c.Identite) + Hex(c.Valeur));
+        EXPECT_EQ(octets, ChaineParametres(c.Identite) + Hex(c.Valeur));
 
         ComPtr<ICustomParametre> lu = Lire(octets, &TFSElements::ClassInfo);
         ASSERT_TRUE(lu);
@@ -118,12 +118,12 @@ TEST(Parametres, ElementsFormIsTheValueAlone) {
 
 TEST(Parametres, ValuesReadBack) {
     ComPtr<ICustomParametre> lu =
-        Lire(Ecrire(ComPtr<ICustomParametre>(new TParametreDomaine(u"S", Domaine(u"[2,52]"))).get(),
+        Lire(Ecrire(ComPtr<ICustomParametre>(new TParametreDomaine(u"S", DomaineParametres(u"[2,52]"))).get(),
                     &TFSComplet::ClassInfo),
              &TFSComplet::ClassInfo);
     auto* domaine = dynamic_cast<TParametreDomaine*>(lu->GetParametre());
     ASSERT_TRUE(domaine);
-    EXPECT_EQ(domaine->GetValeur(), Domaine(u"[2,52]"));
+    EXPECT_EQ(domaine->GetValeur(), DomaineParametres(u"[2,52]"));
     EXPECT_EQ(domaine->Nom, u"S");
 
     lu = Lire(Ecrire(ComPtr<ICustomParametre>(new TParametreString(u"Clé", u"élève")).get(),
@@ -140,7 +140,7 @@ TEST(Parametres, SizedBinaryFormPrefixesEachFixedValue) {
     TMemoryStream flux;
     TBinaryFormatterWithSize formateur(nullptr, true, &flux, false);
     formateur.WriteInterface(p.get(), &TFSComplet::ClassInfo);
-    EXPECT_EQ(Contenu(flux), Chaine("TPARAMETREINTEGER") + Hex("01 00 00 00 00"             // marker
+    EXPECT_EQ(Contenu(flux), ChaineParametres("TPARAMETREINTEGER") + Hex("01 00 00 00 00"             // marker
                                                                "01 00 00 00 4E"             // Nom
                                                                "01 00 00 00 00"             // LibererValeur
                                                                "04 00 00 00 00 00 00 00"    // Reserve
@@ -161,7 +161,7 @@ TEST(Parametres, AContainerWritesTheNameItself) {
     TBinaryFormatter formateur(nullptr, true, &flux, false);
     formateur.WriteString(p->GetNom());
     formateur.WriteInterface(p.get(), &TFSElements::ClassInfo);
-    EXPECT_EQ(Contenu(flux), Chaine("Actif") + Chaine("TPARAMETREBOOLEEN") + Hex("01"));
+    EXPECT_EQ(Contenu(flux), ChaineParametres("Actif") + ChaineParametres("TPARAMETREBOOLEEN") + Hex("01"));
 
     flux.SetPosition(0);
     String nom;
@@ -180,11 +180,11 @@ TEST(Parametres, ReadingFailures) {
         const char16_t* Message; // null: EReadError
     };
     const TCas cas[] = {
-        {"unknown class", Chaine("TPARAMETREINCONNU") + Hex("01"),
+        {"unknown class", ChaineParametres("TPARAMETREINCONNU") + Hex("01"),
          u"Les méta-informations de nom \"TPARAMETREINCONNU\" sont incomplètes ou manquantes."},
-        {"value cut short", Chaine("TPARAMETREINTEGER") + Hex("00 01 00 00 00 4E 00 00 00 00 00 05 00"),
+        {"value cut short", ChaineParametres("TPARAMETREINTEGER") + Hex("00 01 00 00 00 4E 00 00 00 00 00 05 00"),
          nullptr},
-        {"name longer than the stream", Chaine("TPARAMETREINTEGER") + Hex("00 FF FF 00 00 4E"), nullptr},
+        {"name longer than the stream", ChaineParametres("TPARAMETREINTEGER") + Hex("00 FF FF 00 00 4E"), nullptr},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -334,15 +334,15 @@ TEST(Parametres, SetValeurEmptiesTheOldValueFirst) {
 
     TParametreDomaine d(TCreationParametre{}, u"D", false);
     EXPECT_EQ(d.GetValeur(), CDomaineVide);
-    d.SetValeur(Domaine(u"[3..4]"));
-    EXPECT_EQ(d.GetValeur(), Domaine(u"[3..4]"));
+    d.SetValeur(DomaineParametres(u"[3..4]"));
+    EXPECT_EQ(d.GetValeur(), DomaineParametres(u"[3..4]"));
 }
 
 TEST(Parametres, Traces) {
     TCustomTraceur plat;
     TTraceurTexte texte;
     ComPtr<ICustomParametre> entier(new TParametreInteger(u"N", 5));
-    ComPtr<ICustomParametre> domaine(new TParametreDomaine(u"S", Domaine(u"[1..5,8]")));
+    ComPtr<ICustomParametre> domaine(new TParametreDomaine(u"S", DomaineParametres(u"[1..5,8]")));
     auto tracable = Supports<ITracable>(entier);
     ASSERT_TRUE(tracable);
     EXPECT_TRUE(tracable->GetTracageActif());

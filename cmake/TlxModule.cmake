@@ -73,4 +73,9 @@ function(tlx_build_speed target)
     endif()
     set_target_properties(${target} PROPERTIES
         UNITY_BUILD ${TLX_UNITY} UNITY_BUILD_BATCH_SIZE ${TLX_UNITY_BATCH})
+    if(TLX_UNITY)
+        # A .cpp's own class holding a type of its anonymous namespace is sound; inside a
+        # batch GCC takes the .cpp for a header and warns.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
 endfunction()

@@ -11,10 +11,10 @@ namespace {
 const TypeClasseFormatSerialisation kCompletResultatBase = &TFSComplet::ClassInfo;
 
 // Sets the debug switch for a scope.
-class TDebug {
+class TDebugResultatBase {
 public:
-    explicit TDebug(bool AActif) : FAvant(OptionsLibrairies.debug) { OptionsLibrairies.debug = AActif; }
-    ~TDebug() { OptionsLibrairies.debug = FAvant; }
+    explicit TDebugResultatBase(bool AActif) : FAvant(OptionsLibrairies.debug) { OptionsLibrairies.debug = AActif; }
+    ~TDebugResultatBase() { OptionsLibrairies.debug = FAvant; }
 
 private:
     bool FAvant;
@@ -62,7 +62,7 @@ TEST(ResultatBase, RefusalsHaveTheirTextsAndCancelOnlyOnAnIndex) {
         {"default article", new TResultatBaseArticleParDefaut,
          u"Le traitement n'est pas autorisé sur un article par défaut", false},
     };
-    TDebug debug(false);
+    TDebugResultatBase debug(false);
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Nom);
         ComPtr<IResultat> r(c.Resultat);
@@ -79,7 +79,7 @@ TEST(ResultatBase, RefusalsHaveTheirTextsAndCancelOnlyOnAnIndex) {
 }
 
 TEST(ResultatBase, TheDebugSwitchNamesTheIndexAndTheTable) {
-    TDebug debug(true);
+    TDebugResultatBase debug(true);
     ComPtr<IResultat> creation(new TResultatBaseCreationImpossible(kTable, u"PROFS", u"Nom;Prénom"));
     EXPECT_EQ(LibelleResultatBase(creation.get()), u"Cet article existe déjà: Nom;Prénom (PROFS)");
     ComPtr<IResultat> sansTable(new TResultatBaseModificationImpossible(nullptr, u"", u"Ident"));
@@ -115,7 +115,7 @@ TEST(ResultatBase, TheIndexTextTravelsAndTheTableDoesNot) {
     EXPECT_EQ(objet->NetTable(), nullptr);
     EXPECT_TRUE(lu->EstAnnulation());
 
-    TDebug debug(true);
+    TDebugResultatBase debug(true);
     EXPECT_EQ(LibelleResultatBase(lu.get()), u"Cet article existe déjà: Nom (\?\?\?)");
 }
 

@@ -34,19 +34,6 @@ TChaines Elements(const TArrayOfString& ATableau) {
     return valeurs;
 }
 
-// A string as the binary formatter writes it: its count, then its UTF-8 bytes.
-TBytes ChaineArrayOfString(std::string_view AUtf8) {
-    TBytes octets(4 + AUtf8.size());
-    octets[0] = uint8_t(AUtf8.size());
-    std::copy(AUtf8.begin(), AUtf8.end(), octets.begin() + 4);
-    return octets;
-}
-
-TBytes operator+(TBytes A, const TBytes& B) {
-    for (uint8_t octet : B) A.push_back(octet);
-    return A;
-}
-
 TBytes Ecrire(TObject* AObjet) {
     TMemoryStream flux;
     TBinaryFormatter formateur(nullptr, true, &flux, false);
@@ -65,8 +52,8 @@ std::unique_ptr<TArrayOfString> Lire(const TBytes& AOctets) {
     return std::unique_ptr<TArrayOfString>(tableau);
 }
 
-const TBytes kIdentite = ChaineArrayOfString("TARRAYOFSTRING");
-const TBytes kNil = ChaineArrayOfString("NIL");
+const TBytes kIdentite = Chaine("TARRAYOFSTRING");
+const TBytes kNil = Chaine("NIL");
 
 TEST(ArrayOfString, CreateSetsTheDefaults) {
     TArrayOfString tableau(5, 2);
@@ -101,8 +88,8 @@ TEST(ArrayOfString, SerialisedBytes) {
          [] {
              return Tableau({u"b", u"A"}, 0, 2);
          },
-         Hex("02 00 00 00 02 00 00 00 00 00 00 00 00 00") + kNil + Hex("00 01 01 02 00 00 00") + ChaineArrayOfString("b") +
-             ChaineArrayOfString("A")},
+         Hex("02 00 00 00 02 00 00 00 00 00 00 00 00 00") + kNil + Hex("00 01 01 02 00 00 00") + Chaine("b") +
+             Chaine("A")},
         {"always sorted, descending, no duplicates, owned, not traced",
          [] {
              auto t = Tableau({u"b", u"a", u"c"}, 10, 5);
@@ -113,8 +100,8 @@ TEST(ArrayOfString, SerialisedBytes) {
              t->Tracable = false;
              return t;
          },
-         Hex("0A 00 00 00 05 00 00 00 01 01 01 00 00 00") + kNil + Hex("01 00 00 03 00 00 00") + ChaineArrayOfString("c") +
-             ChaineArrayOfString("b") + ChaineArrayOfString("a")},
+         Hex("0A 00 00 00 05 00 00 00 01 01 01 00 00 00") + kNil + Hex("01 00 00 03 00 00 00") + Chaine("c") +
+             Chaine("b") + Chaine("a")},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -159,8 +146,8 @@ TEST(ArrayOfString, AComparisonParameterReadIsTheArrays) {
     auto tableau = Tableau({u"a"});
     tableau->Trier(0, ObjetDe(erreur.get()));
     const TBytes octets = Ecrire(tableau.get());
-    EXPECT_EQ(octets, kIdentite + Hex("64 00 00 00 64 00 00 00 00 01 00 00 00 00") + ChaineArrayOfString("TERREUR") +
-                          Hex("00 00 00 00") + ChaineArrayOfString("x") + Hex("00 01 01 01 00 00 00") + ChaineArrayOfString("a"));
+    EXPECT_EQ(octets, kIdentite + Hex("64 00 00 00 64 00 00 00 00 01 00 00 00 00") + Chaine("TERREUR") +
+                          Hex("00 00 00 00") + Chaine("x") + Hex("00 01 01 01 00 00 00") + Chaine("a"));
     auto lu = Lire(octets);
     ASSERT_TRUE(lu);
     ASSERT_TRUE(Is<TErreur>(lu->ParamComparaison()));
@@ -188,7 +175,7 @@ TEST(ArrayOfString, ReadingChecksTheCount) {
     };
     const TCas cas[] = {
         {"negative count", avantNombre + Hex("FF FF FF FF"), true},
-        {"count beyond the stream", avantNombre + Hex("00 00 00 10") + ChaineArrayOfString("a"), false},
+        {"count beyond the stream", avantNombre + Hex("00 00 00 10") + Chaine("a"), false},
         {"element cut short", avantNombre + Hex("01 00 00 00 05 00 00 00 61"), false},
     };
     for (const TCas& c : cas) {
@@ -250,7 +237,7 @@ TEST(ArrayOfString, DuplicatesPresentKeepThemAllowed) {
 TEST(ArrayOfString, SortingMeetsEqualElementsAndAllowsThem) {
     // An array read with duplicates refused, unsorted, holding two equal elements.
     const TBytes octets = kIdentite + Hex("00 00 00 00 64 00 00 00 00 00 00 00 00 00") + kNil +
-                          Hex("00 00 01 03 00 00 00") + ChaineArrayOfString("b") + ChaineArrayOfString("a") + ChaineArrayOfString("B");
+                          Hex("00 00 01 03 00 00 00") + Chaine("b") + Chaine("a") + Chaine("B");
     auto tableau = Lire(octets);
     ASSERT_TRUE(tableau);
     EXPECT_FALSE(tableau->DoublonsAutorises());

@@ -108,7 +108,7 @@ TLX_CLASS_IMPL(TMuet)
 
 const TypeClasseFormatSerialisation kCompletObjetSerialisable = &TFSComplet::ClassInfo;
 
-std::unique_ptr<TBinaryFormatter> Creer(bool AAvecTaille, TStream* AFlux) {
+std::unique_ptr<TBinaryFormatter> CreerFormateur(bool AAvecTaille, TStream* AFlux) {
     if (AAvecTaille) return std::make_unique<TBinaryFormatterWithSize>(nullptr, true, AFlux, false);
     return std::make_unique<TBinaryFormatter>(nullptr, true, AFlux, false);
 }
@@ -145,9 +145,9 @@ protected:
 TEST_P(Serialisables, AGraphWithNilReadsBackEqual) {
     auto arbre = Arbre();
     TMemoryStream flux;
-    Creer(GetParam(), &flux)->WriteObject(arbre.get(), kCompletObjetSerialisable);
+    CreerFormateur(GetParam(), &flux)->WriteObject(arbre.get(), kCompletObjetSerialisable);
     flux.SetPosition(0);
-    std::unique_ptr<TObject> lu(Creer(GetParam(), &flux)->ReadObject(kCompletObjetSerialisable));
+    std::unique_ptr<TObject> lu(CreerFormateur(GetParam(), &flux)->ReadObject(kCompletObjetSerialisable));
     EXPECT_EQ(flux.Position(), flux.Size());
     ExpectEgaux(arbre.get(), dynamic_cast<TNoeud*>(lu.get()));
     EXPECT_FALSE(dynamic_cast<TNoeud*>(lu.get())->AvecComptageReferences()); // owned by the reader
@@ -156,13 +156,13 @@ TEST_P(Serialisables, AGraphWithNilReadsBackEqual) {
 TEST_P(Serialisables, ATruncatedStreamIsAReadErrorAndLeavesNothingBehind) {
     auto arbre = Arbre();
     TMemoryStream flux;
-    Creer(GetParam(), &flux)->WriteObject(arbre.get(), kCompletObjetSerialisable);
+    CreerFormateur(GetParam(), &flux)->WriteObject(arbre.get(), kCompletObjetSerialisable);
     const TBytes complet = Contenu(flux);
     for (size_t longueur = 0; longueur < complet.size(); ++longueur) {
         SCOPED_TRACE(longueur);
         Remplir(flux, TBytes(complet.begin(), complet.begin() + longueur));
         g_noeudsCrees = g_noeudsDetruits = 0;
-        EXPECT_THROW(Creer(GetParam(), &flux)->ReadObject(kCompletObjetSerialisable), EReadError);
+        EXPECT_THROW(CreerFormateur(GetParam(), &flux)->ReadObject(kCompletObjetSerialisable), EReadError);
         EXPECT_EQ(g_noeudsDetruits, g_noeudsCrees); // every object made before the failure is freed
     }
 }
@@ -171,7 +171,7 @@ TEST_P(Serialisables, AnUnknownClassInsideAGraphRaisesTheMetaInformationError) {
     auto arbre = std::make_unique<TNoeud>(false, u"r", 1);
     arbre->Ajouter(new TNoeud(false, u"e", 2));
     TMemoryStream flux;
-    Creer(GetParam(), &flux)->WriteObject(arbre.get(), kCompletObjetSerialisable);
+    CreerFormateur(GetParam(), &flux)->WriteObject(arbre.get(), kCompletObjetSerialisable);
     TBytes octets = Contenu(flux);
     // The child's identity "TNOEUD" becomes "TNOEUX".
     const TBytes nom = Hex("54 4E 4F 45 55 44");
@@ -181,7 +181,7 @@ TEST_P(Serialisables, AnUnknownClassInsideAGraphRaisesTheMetaInformationError) {
     Remplir(flux, octets);
     g_noeudsCrees = g_noeudsDetruits = 0;
     try {
-        Creer(GetParam(), &flux)->ReadObject(kCompletObjetSerialisable);
+        CreerFormateur(GetParam(), &flux)->ReadObject(kCompletObjetSerialisable);
         ADD_FAILURE() << "Exception expected";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), u"Les méta-informations de nom \"TNOEUX\" sont incomplètes ou manquantes.");

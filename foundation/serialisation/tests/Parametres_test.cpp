@@ -21,19 +21,6 @@ TypeDomaine DomaineParametres(StringView ATexte) {
     return d;
 }
 
-// A string as the binary formatter writes it: its count, then its UTF-8 bytes.
-TBytes ChaineParametres(std::string_view AUtf8) {
-    TBytes octets(4 + AUtf8.size());
-    octets[0] = uint8_t(AUtf8.size());
-    std::copy(AUtf8.begin(), AUtf8.end(), octets.begin() + 4);
-    return octets;
-}
-
-TBytes operator+(TBytes A, const TBytes& B) {
-    for (uint8_t octet : B) A.push_back(octet);
-    return A;
-}
-
 TBytes Ecrire(IInterface* AObjet, TypeClasseFormatSerialisation AFormat) {
     TMemoryStream flux;
     TBinaryFormatter formateur(nullptr, true, &flux, false);
@@ -89,7 +76,7 @@ TEST(Parametres, CompleteFormBytesAndReadBack) {
         SCOPED_TRACE(c.Nom);
         ComPtr<ICustomParametre> ecrit(c.Creer());
         const TBytes octets = Ecrire(ecrit.get(), &TFSComplet::ClassInfo);
-        EXPECT_EQ(octets, ChaineParametres(c.Identite) + Hex(c.Entete) + Hex(c.Valeur));
+        EXPECT_EQ(octets, Chaine(c.Identite) + Hex(c.Entete) + Hex(c.Valeur));
 
         ComPtr<ICustomParametre> lu = Lire(octets, &TFSComplet::ClassInfo);
         ASSERT_TRUE(lu);
@@ -107,7 +94,7 @@ TEST(Parametres, ElementsFormIsTheValueAlone) {
         SCOPED_TRACE(c.Nom);
         ComPtr<ICustomParametre> ecrit(c.Creer());
         const TBytes octets = Ecrire(ecrit.get(), &TFSElements::ClassInfo);
-        EXPECT_EQ(octets, ChaineParametres(c.Identite) + Hex(c.Valeur));
+        EXPECT_EQ(octets, Chaine(c.Identite) + Hex(c.Valeur));
 
         ComPtr<ICustomParametre> lu = Lire(octets, &TFSElements::ClassInfo);
         ASSERT_TRUE(lu);
@@ -140,7 +127,7 @@ TEST(Parametres, SizedBinaryFormPrefixesEachFixedValue) {
     TMemoryStream flux;
     TBinaryFormatterWithSize formateur(nullptr, true, &flux, false);
     formateur.WriteInterface(p.get(), &TFSComplet::ClassInfo);
-    EXPECT_EQ(Contenu(flux), ChaineParametres("TPARAMETREINTEGER") + Hex("01 00 00 00 00"             // marker
+    EXPECT_EQ(Contenu(flux), Chaine("TPARAMETREINTEGER") + Hex("01 00 00 00 00"             // marker
                                                                "01 00 00 00 4E"             // Nom
                                                                "01 00 00 00 00"             // LibererValeur
                                                                "04 00 00 00 00 00 00 00"    // Reserve
@@ -161,7 +148,7 @@ TEST(Parametres, AContainerWritesTheNameItself) {
     TBinaryFormatter formateur(nullptr, true, &flux, false);
     formateur.WriteString(p->GetNom());
     formateur.WriteInterface(p.get(), &TFSElements::ClassInfo);
-    EXPECT_EQ(Contenu(flux), ChaineParametres("Actif") + ChaineParametres("TPARAMETREBOOLEEN") + Hex("01"));
+    EXPECT_EQ(Contenu(flux), Chaine("Actif") + Chaine("TPARAMETREBOOLEEN") + Hex("01"));
 
     flux.SetPosition(0);
     String nom;
@@ -180,11 +167,11 @@ TEST(Parametres, ReadingFailures) {
         const char16_t* Message; // null: EReadError
     };
     const TCas cas[] = {
-        {"unknown class", ChaineParametres("TPARAMETREINCONNU") + Hex("01"),
+        {"unknown class", Chaine("TPARAMETREINCONNU") + Hex("01"),
          u"Les méta-informations de nom \"TPARAMETREINCONNU\" sont incomplètes ou manquantes."},
-        {"value cut short", ChaineParametres("TPARAMETREINTEGER") + Hex("00 01 00 00 00 4E 00 00 00 00 00 05 00"),
+        {"value cut short", Chaine("TPARAMETREINTEGER") + Hex("00 01 00 00 00 4E 00 00 00 00 00 05 00"),
          nullptr},
-        {"name longer than the stream", ChaineParametres("TPARAMETREINTEGER") + Hex("00 FF FF 00 00 4E"), nullptr},
+        {"name longer than the stream", Chaine("TPARAMETREINTEGER") + Hex("00 FF FF 00 00 4E"), nullptr},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Nom);

@@ -38,7 +38,7 @@ TEST(TypeInfo, EnumerationsKnowTheirNamesAndBounds) {
     EXPECT_EQ(t->MaxValue, 2);
     EXPECT_EQ(GetEnumName(ImportTestSconet), u"ImportTestSconet");
     EXPECT_EQ(GetEnumName(t, 3), u"");
-    EXPECT_EQ(GetEnumValue(t, u"importbaseeleve"), 1);
+    EXPECT_EQ(GetEnumValue(t, u"importtestbaseeleve"), 1);
     EXPECT_EQ(GetEnumValue(t, u"Autre"), -1);
     EXPECT_EQ(GetEnumName(TypeInfo<bool>(), 1), u"True");
 

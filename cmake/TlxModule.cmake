@@ -1,18 +1,40 @@
-# tlx_module(<folder> [DEPENDS <tlx modules>...] [LIBS <external targets>...])
+# tlx_module(<folder> [DEPENDS <tlx modules>...] [LIBS <external targets>...] [PCH <headers>...])
 #
 # One top-level folder is one static library, tlx_<folder>, built from every .cpp
 # below it except those under a tests/ folder, and one GoogleTest executable,
 # tlx_<folder>_tests, built from every tests/*_test.cpp below it.
 #
+# Build speed (see docs/ARCHITECTURE.md, "Keeping the build fast"): both targets precompile
+# TLX_PCH_STD, the runtime layer's most-included headers (TLX_PCH_FOUNDATION, for folders
+# standing on foundation/) and the folder's own PCH headers; the test executable adds
+# GoogleTest. Both compile in unity batches of TLX_UNITY_BATCH files.
+#
 # Executables link the libraries whole (tlx_link_whole): classes register themselves in
 # the meta-information registry from static initialisers, and a class that must be
 # re-created by name is often referenced by nothing else.
+
+# Standard headers nearly every unit includes.
+set(TLX_PCH_STD <algorithm> <atomic> <cstdint> <cstring> <functional> <map> <memory> <span> <string>
+    <utility> <vector>)
+# The runtime layer's headers that more than half of the files include.
+set(TLX_PCH_FOUNDATION
+    foundation/rtl/String.h foundation/rtl/Object.h foundation/rtl/Exceptions.h
+    foundation/rtl/TypeInfo.h foundation/rtl/Guid.h foundation/rtl/Interface.h
+    foundation/rtl/DateTime.h foundation/objects/ObjetInterfacable.h)
+
 function(tlx_module name)
-    cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS;PCH" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/tests/")
     set(target tlx_${name})
     add_library(${target} STATIC ${sources})
+    set(pch ${TLX_PCH_STD})
+    if(name STREQUAL "foundation" OR "foundation" IN_LIST ARG_DEPENDS)
+        list(APPEND pch ${TLX_PCH_FOUNDATION})
+    endif()
+    list(APPEND pch ${ARG_PCH})
+    list(TRANSFORM pch REPLACE "^([^<].*)$" "${PROJECT_SOURCE_DIR}/\\1")
+    tlx_build_speed(${target} ${pch})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     foreach(dep IN LISTS ARG_DEPENDS)
         target_link_libraries(${target} PUBLIC tlx_${dep})
@@ -24,6 +46,7 @@ function(tlx_module name)
         list(FILTER tests INCLUDE REGEX "/tests/")
         if(tests)
             add_executable(${target}_tests ${tests})
+            tlx_build_speed(${target}_tests ${pch} <gtest/gtest.h> <gmock/gmock.h>)
             tlx_link_whole(${target}_tests ${name} ${ARG_DEPENDS})
             target_link_libraries(${target}_tests PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
             target_compile_definitions(${target}_tests PRIVATE TLX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
@@ -40,4 +63,19 @@ function(tlx_link_whole executable)
         target_link_libraries(${executable} PRIVATE
             -Wl,--whole-archive $<TARGET_FILE:tlx_${module}> -Wl,--no-whole-archive tlx_${module})
     endforeach()
+endfunction()
+
+# tlx_build_speed(<target> <headers to precompile>...): precompiled headers and unity batches,
+# as TLX_PCH and TLX_UNITY say.
+function(tlx_build_speed target)
+    if(TLX_PCH)
+        target_precompile_headers(${target} PRIVATE ${ARGN})
+    endif()
+    set_target_properties(${target} PROPERTIES
+        UNITY_BUILD ${TLX_UNITY} UNITY_BUILD_BATCH_SIZE ${TLX_UNITY_BATCH})
+    if(TLX_UNITY)
+        # A .cpp's own class holding a type of its anonymous namespace is sound; inside a
+        # batch GCC takes the .cpp for a header and warns.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
 endfunction()

@@ -23,7 +23,7 @@ struct Block {
 
 using Key = std::tuple<ModuleHandle, std::u16string, std::u16string>;
 
-std::mutex g_lock;
+std::mutex g_lockResources;
 std::map<Key, Block>& Table() {
     static std::map<Key, Block> table;
     return table;
@@ -33,12 +33,12 @@ std::map<Key, Block>& Table() {
 
 void RegisterResource(ModuleHandle module, std::u16string_view type, std::u16string_view name,
                       const void* data, size_t size) {
-    std::lock_guard guard(g_lock);
+    std::lock_guard guard(g_lockResources);
     Table()[Key(module, Upper(type), Upper(name))] = {data, size};
 }
 
 void UnregisterModuleResources(ModuleHandle module) {
-    std::lock_guard guard(g_lock);
+    std::lock_guard guard(g_lockResources);
     auto& table = Table();
     for (auto it = table.begin(); it != table.end();)
         it = std::get<0>(it->first) == module ? table.erase(it) : std::next(it);
@@ -46,7 +46,7 @@ void UnregisterModuleResources(ModuleHandle module) {
 
 bool FindResource(ModuleHandle module, std::u16string_view type, std::u16string_view name, const void*& data,
                   size_t& size) {
-    std::lock_guard guard(g_lock);
+    std::lock_guard guard(g_lockResources);
     const auto& table = Table();
     const auto it = table.find(Key(module, Upper(type), Upper(name)));
     if (it == table.end()) return false;

@@ -9,9 +9,9 @@ TLX_CLASS_IMPL(TCommandeModificationArticle)
 
 namespace {
 // Commands can be read from the start.
-struct TInitialisationUnite {
-    TInitialisationUnite() { TCommandeModificationArticle::ClassInfo.DeclarerMetaInfoClasse(); }
-} g_initialisationUnite;
+struct TInitialisationCommandeModificationArticle {
+    TInitialisationCommandeModificationArticle() { TCommandeModificationArticle::ClassInfo.DeclarerMetaInfoClasse(); }
+} g_initialisationCommandeModificationArticle;
 
 constexpr TGUID GuidAliasMA = TGUID::Parse("{51FE3DCF-49BA-482C-843B-55AB0950D83A}");
 } // namespace

@@ -8,9 +8,9 @@
 TLX_CLASS_IMPL(TCommandeModificationParametreBase)
 
 namespace {
-struct TInitialisationUnite {
-    TInitialisationUnite() { TCommandeModificationParametreBase::ClassInfo.DeclarerMetaInfoClasse(); }
-} g_initialisationUnite;
+struct TInitialisationCommandeModificationParametreBase {
+    TInitialisationCommandeModificationParametreBase() { TCommandeModificationParametreBase::ClassInfo.DeclarerMetaInfoClasse(); }
+} g_initialisationCommandeModificationParametreBase;
 
 constexpr TGUID GuidAliasMP = TGUID::Parse("{D3580BD0-AD6B-4EFC-9406-D80C72135C16}");
 // A name and a class identity: two strings.

@@ -5,9 +5,9 @@
 TLX_CLASS_IMPL(TCommandeNotification)
 
 namespace {
-struct TInitialisationUnite {
-    TInitialisationUnite() { TCommandeNotification::ClassInfo.DeclarerMetaInfoClasse(); }
-} g_initialisationUnite;
+struct TInitialisationCommandeNotification {
+    TInitialisationCommandeNotification() { TCommandeNotification::ClassInfo.DeclarerMetaInfoClasse(); }
+} g_initialisationCommandeNotification;
 
 constexpr TGUID GuidAliasNO = TGUID::Parse("{5F6D5B7A-1ABB-449E-8317-69ADDCC5DD77}");
 } // namespace

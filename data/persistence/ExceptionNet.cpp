@@ -27,8 +27,8 @@ namespace {
 
 // The unit's initialisation: the family can be read wherever it is sent, so that the report
 // it carries reaches the client whole.
-struct TInitialisationUnite {
-    TInitialisationUnite() {
+struct TInitialisationExceptionNet {
+    TInitialisationExceptionNet() {
         for (TClasseExceptionSerialisable classe : {&EExceptionArretServeurNecessaire::ClassInfo,
                                                     &EExceptionNet::ClassInfo,
                                                     &EExceptionAbandonUtilisateur::ClassInfo,
@@ -53,7 +53,7 @@ struct TInitialisationUnite {
                                                     &EExceptionAbandonPourRecuperationBackup::ClassInfo})
             classe->DeclarerMetaInfoClasse();
     }
-} g_initialisationUnite;
+} g_initialisationExceptionNet;
 
 // What the application information says of the running product. Its operations are declared
 // with its implementation in the server runtime, out of this layer's reach so far: the

@@ -14,8 +14,8 @@ TLX_CLASS_IMPL(TResultatBaseArticleParDefaut)
 
 namespace {
 // The unit's initialisation: these results travel between server and clients.
-struct TInitialisationUnite {
-    TInitialisationUnite() {
+struct TInitialisationResultatBase {
+    TInitialisationResultatBase() {
         for (TClasseObjetSerialisable classe :
              {&TResultatBase::ClassInfo, &TResultatBaseOperationTable::ClassInfo,
               &TResultatBaseArticleInexistant::ClassInfo, &TResultatBaseInfosIndex::ClassInfo,
@@ -23,7 +23,7 @@ struct TInitialisationUnite {
               &TResultatBaseSuppressionImpossible::ClassInfo, &TResultatBaseArticleParDefaut::ClassInfo})
             classe->DeclarerMetaInfoClasse();
     }
-} g_initialisationUnite;
+} g_initialisationResultatBase;
 } // namespace
 
 String TResultatBaseOperationTable::NomBloc() const {

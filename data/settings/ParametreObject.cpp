@@ -3,9 +3,9 @@
 TLX_CLASS_IMPL(TParametreObject)
 
 namespace {
-struct TInitialisationUnite {
-    TInitialisationUnite() { TParametreObject::ClassInfo.DeclarerMetaInfoClasse(); }
-} g_initialisationUnite;
+struct TInitialisationParametreObject {
+    TInitialisationParametreObject() { TParametreObject::ClassInfo.DeclarerMetaInfoClasse(); }
+} g_initialisationParametreObject;
 } // namespace
 
 TParametreObject::TParametreObject(TCreationParametre ACreation, const String& ANom, bool AvecComptageReferences)

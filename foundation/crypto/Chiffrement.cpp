@@ -113,7 +113,7 @@ bool TryDechiffrerOctets(const TBytes& ABloc, TBytes& AOctets) {
     if (!std::all_of(contenu.end() - bourrage, contenu.end(),
                      [bourrage](uint8_t o) { return o == bourrage; }))
         return false;
-    contenu.resize(contenu.size() - bourrage);
+    contenu.erase(contenu.end() - bourrage, contenu.end());
     AOctets = std::move(contenu);
     return true;
 }

@@ -47,9 +47,9 @@ const TEcranCurseurs* g_ecran = nullptr;
 TInitProc g_initProcPrecedent = nullptr;
 
 // The unit's initialisation.
-struct TInitialisationUnite {
-    TInitialisationUnite() { InstallerChargementCurseurs(); }
-} g_initialisationUnite;
+struct TInitialisationCurseurs {
+    TInitialisationCurseurs() { InstallerChargementCurseurs(); }
+} g_initialisationCurseurs;
 
 } // namespace
 

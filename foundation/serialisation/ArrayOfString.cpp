@@ -5,7 +5,7 @@ TLX_CLASS_IMPL(TArrayOfString)
 namespace {
 // The unit's initialisation: arrays of strings can be read before this process has written
 // any.
-struct TInitialisationUnite {
-    TInitialisationUnite() { TArrayOfString::ClassInfo.DeclarerMetaInfoClasse(); }
-} g_initialisationUnite;
+struct TInitialisationArrayOfString {
+    TInitialisationArrayOfString() { TArrayOfString::ClassInfo.DeclarerMetaInfoClasse(); }
+} g_initialisationArrayOfString;
 } // namespace

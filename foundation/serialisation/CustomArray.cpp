@@ -22,7 +22,7 @@ TCustomTraceur* TraceurOuParDefaut(TCustomTraceur* ATraceur) {
 }
 
 // The type's entry points back to AMetaInfoClasse, unless it already names an array class.
-void LierTypeAClasse(IMetaInfo* AMetaInfoTypeElements, IMetaInfoClasse* AMetaInfoClasse) {
+void LierTypeAClasseArray(IMetaInfo* AMetaInfoTypeElements, IMetaInfoClasse* AMetaInfoClasse) {
     auto lien = Supports<IAvecClasseArray>(AMetaInfoTypeElements);
     if (!lien) {
         AMetaInfoTypeElements->AjouterInterface(IAvecClasseArray::IID, new TAvecClasseArray(AMetaInfoClasse));
@@ -255,7 +255,7 @@ ComPtr<IMetaInfoClasse> TCustomArray::DeclarerMetaInfoClasse(TClasseObjetSeriali
     ComPtr<IMetaInfo> type = static_cast<TClasseArray>(Self)->GetMetaInfoTypeElements();
     meta->AjouterInterface(IAvecMetaInfoTypeElements::IID,
                            new TAvecMetaInfoTypeElements(type.get(), meta.get()));
-    if (type) LierTypeAClasse(type.get(), meta.get());
+    if (type) LierTypeAClasseArray(type.get(), meta.get());
     return meta;
 }
 

@@ -15,7 +15,7 @@ bool FormeElements(TypeClasseFormatSerialisation AFormat) {
 }
 
 // The type's entry points back to AMetaInfoClasse, unless it already names a parameter class.
-void LierTypeAClasse(IMetaInfo* AMetaInfoTypeDonnee, IMetaInfoClasse* AMetaInfoClasse) {
+void LierTypeAClasseParametre(IMetaInfo* AMetaInfoTypeDonnee, IMetaInfoClasse* AMetaInfoClasse) {
     auto lien = Supports<IAvecClasseParametre>(AMetaInfoTypeDonnee);
     if (!lien) {
         AMetaInfoTypeDonnee->AjouterInterface(IAvecClasseParametre::IID,
@@ -116,7 +116,7 @@ ComPtr<IMetaInfoClasse> TCustomParametre::DeclarerMetaInfoClasse(TClasseObjetSer
     if (Supports<IAvecMetaInfoTypeDonnee>(meta)) return meta;
     ComPtr<IMetaInfo> type = static_cast<TClasseParametre>(Self)->GetMetaInfoTypeDonnee();
     meta->AjouterInterface(IAvecMetaInfoTypeDonnee::IID, new TAvecMetaInfoTypeDonnee(type.get(), meta.get()));
-    if (type) LierTypeAClasse(type.get(), meta.get());
+    if (type) LierTypeAClasseParametre(type.get(), meta.get());
     return meta;
 }
 

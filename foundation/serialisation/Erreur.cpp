@@ -8,13 +8,13 @@ TLX_CLASS_IMPL(TErreurStatut)
 namespace {
 // The unit's initialisation: these classes can be read from the start, before this process
 // has written any of them.
-struct TInitialisationUnite {
-    TInitialisationUnite() {
+struct TInitialisationErreur {
+    TInitialisationErreur() {
         TErreur::ClassInfo.DeclarerMetaInfoClasse();
         TErreurAnnulation::ClassInfo.DeclarerMetaInfoClasse();
         TErreurStatut::ClassInfo.DeclarerMetaInfoClasse();
     }
-} g_initialisationUnite;
+} g_initialisationErreur;
 } // namespace
 
 void TErreur_::AjouterA(ComPtr<IResultat>& AResultat, const String& ATexte) {

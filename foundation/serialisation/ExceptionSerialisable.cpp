@@ -5,9 +5,9 @@ TLX_CLASS_IMPL(TInstanciateurExceptionSerialisable)
 
 namespace {
 // The unit's initialisation: exceptions of this class can be read from the start.
-struct TInitialisationUnite {
-    TInitialisationUnite() { EExceptionSerialisable::ClassInfo.DeclarerMetaInfoClasse(); }
-} g_initialisationUnite;
+struct TInitialisationExceptionSerialisable {
+    TInitialisationExceptionSerialisable() { EExceptionSerialisable::ClassInfo.DeclarerMetaInfoClasse(); }
+} g_initialisationExceptionSerialisable;
 } // namespace
 
 HRESULT EExceptionSerialisable::QueryInterface(const TGUID& IID, void** Obj) {

@@ -12,13 +12,13 @@ TLX_CLASS_IMPL(TParametreString)
 namespace {
 // The unit's initialisation: parameters can be read before this process has written any, and
 // each value type names its parameter class from the start.
-struct TInitialisationUnite {
-    TInitialisationUnite() {
+struct TInitialisationParametres {
+    TInitialisationParametres() {
         for (TClasseParametre classe :
              {&TParametreBooleen::ClassInfo, &TParametreCardinal::ClassInfo, &TParametreDateTime::ClassInfo,
               &TParametreDomaine::ClassInfo, &TParametreInt64::ClassInfo, &TParametreInteger::ClassInfo,
               &TParametreReal::ClassInfo, &TParametreString::ClassInfo})
             classe->DeclarerMetaInfoClasse();
     }
-} g_initialisationUnite;
+} g_initialisationParametres;
 } // namespace

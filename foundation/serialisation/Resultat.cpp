@@ -11,14 +11,14 @@ TLX_CLASS_IMPL(TInstanciateurEResultat)
 namespace {
 // The unit's initialisation: these classes can be read from the start, before this process
 // has written any of them.
-struct TInitialisationUnite {
-    TInitialisationUnite() {
+struct TInitialisationResultat {
+    TInitialisationResultat() {
         EResultat::ClassInfo.DeclarerMetaInfoClasse();
         EResultatAnnulation::ClassInfo.DeclarerMetaInfoClasse();
         TResultat::ClassInfo.DeclarerMetaInfoClasse();
         TResultatAvecTitre::ClassInfo.DeclarerMetaInfoClasse();
     }
-} g_initialisationUnite;
+} g_initialisationResultat;
 } // namespace
 
 // TResultat ------------------------------------------------------------------------------------

@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> g_systeme;
-void Puits(const std::string&, platform::EventType, uint16_t, uint32_t id, const std::string& m) {
-    g_systeme.push_back(std::to_string(id) + ":" + m);
+std::vector<std::string> g_systemeServeurTlx;
+void PuitsServeurTlx(const std::string&, platform::EventType, uint16_t, uint32_t id, const std::string& m) {
+    g_systemeServeurTlx.push_back(std::to_string(id) + ":" + m);
 }
 
 class ApplicationServeurTlx : public ::testing::Test {
@@ -33,8 +33,8 @@ protected:
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(donnees);
         setenv("XDG_DATA_HOME", donnees.c_str(), 1);
-        platform::SetEventSink(Puits);
-        g_systeme.clear();
+        platform::SetEventSink(PuitsServeurTlx);
+        g_systemeServeurTlx.clear();
         DefinirParametresProcessus({u"/opt/tlx/tlxserveur"});
         RecreerServiceNTVeltrane();
         DefinirCodeSortie(0);
@@ -97,8 +97,8 @@ TEST_F(ApplicationServeurTlx, TheRunJournalsItsLaunchAndItsStop) {
     EXPECT_NE(anomalie, std::string::npos) << j;
     EXPECT_NE(arret, std::string::npos) << j;
     EXPECT_LT(anomalie, arret);
-    EXPECT_EQ(g_systeme.front(), "10:Application\nLancement application\nLancement de l'application");
-    EXPECT_EQ(g_systeme.back(), "10:Application\nArrêt application\nArrêt de l'application");
+    EXPECT_EQ(g_systemeServeurTlx.front(), "10:Application\nLancement application\nLancement de l'application");
+    EXPECT_EQ(g_systemeServeurTlx.back(), "10:Application\nArrêt application\nArrêt de l'application");
     EXPECT_FALSE(GetJournauxEvenements()); // removed by the shutdown
 }
 
@@ -117,8 +117,8 @@ TEST_F(ApplicationServeurTlx, AJournalFolderThatCannotBeMadeStopsTheStart) {
     EXPECT_EQ(CodeSortie(), 1);
     ASSERT_EQ(erreurs.size(), 1u);
     EXPECT_EQ(erreurs[0].rfind(u"Le dossier du journal d'évènements ", 0), 0u);
-    ASSERT_FALSE(g_systeme.empty());
-    EXPECT_NE(g_systeme.front().find(ToUtf8(erreurs[0])), std::string::npos);
+    ASSERT_FALSE(g_systemeServeurTlx.empty());
+    EXPECT_NE(g_systemeServeurTlx.front().find(ToUtf8(erreurs[0])), std::string::npos);
 }
 
 TEST_F(ApplicationServeurTlx, TheConfigurationModeIsAskedForExactly) {

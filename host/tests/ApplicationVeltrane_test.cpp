@@ -17,11 +17,11 @@
 
 namespace {
 
-std::string g_trace;
-std::string g_messages; // what the simple messages and the message boxes showed, "|" after each
+std::string g_traceApplication;
+std::string g_messagesApplication; // what the simple messages and the message boxes showed, "|" after each
 
 int32_t MessageTest(const String& AMessage, const String&, TypeGenreMessageSimple) {
-    g_messages += ToUtf8(AMessage) + "|";
+    g_messagesApplication += ToUtf8(AMessage) + "|";
     return cReponseMessageSimpleOui;
 }
 
@@ -46,26 +46,26 @@ ComPtr<TServiceAction> Enregistrer(const char16_t* ANom, TypeGenreService AGenre
 // An application that records its lifecycle steps in the trace.
 class TApplicationTest : public TApplicationVeltrane {
 public:
-    void DefinirIdentiteServiceNT() override { g_trace += "identite "; }
+    void DefinirIdentiteServiceNT() override { g_traceApplication += "identite "; }
     int32_t TraiterCommutateursServiceNT() override {
-        g_trace += "commutateurs ";
+        g_traceApplication += "commutateurs ";
         return commutateurs;
     }
     void Initialiser() override {
-        g_trace += "initialiser ";
+        g_traceApplication += "initialiser ";
         TApplicationVeltrane::Initialiser();
         if (echecInitialiser) echecInitialiser();
     }
     void LancerApplication() override {
-        g_trace += "lancer ";
+        g_traceApplication += "lancer ";
         if (lancer) lancer();
     }
     void BoucleMessages() override {
-        g_trace += "boucle ";
+        g_traceApplication += "boucle ";
         TApplicationVeltrane::BoucleMessages();
     }
     void TerminerApplication() override {
-        g_trace += "terminer ";
+        g_traceApplication += "terminer ";
         TApplicationVeltrane::TerminerApplication();
     }
     int32_t commutateurs = 0;
@@ -75,8 +75,8 @@ public:
 class ApplicationVeltrane : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_trace.clear();
-        g_messages.clear();
+        g_traceApplication.clear();
+        g_messagesApplication.clear();
         ComPtr<IGestionMessageSimple> rappel(new TGestionMessageSimpleCallback(MessageTest, false, nullptr));
         ComPtr<IPileGestionMessageSimple> pile(new TPileGestionMessageSimple(rappel.get()));
         TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
@@ -84,7 +84,7 @@ protected:
         RecreerServiceNTVeltrane();
         DefinirCodeSortie(0);
         TApplicationQt::DefinirSortieMessages(
-            [](const String& t, TApplicationQt::TypeBoite) { g_messages += ToUtf8(t) + "|"; });
+            [](const String& t, TApplicationQt::TypeBoite) { g_messagesApplication += ToUtf8(t) + "|"; });
         qt = std::make_unique<TApplicationQt>(argc, argv);
     }
     void TearDown() override {
@@ -142,7 +142,7 @@ TEST_F(ApplicationVeltrane, AnExceptionInAMessageDoesNotEndTheLoop) {
     auto app = CreerApplication<TApplicationTest>();
     app->Initialiser();
     TApplicationQt::Poster([] { throw Exception(u"échec du message"); });
-    TApplicationQt::Poster([] { g_trace += "suivant "; });
+    TApplicationQt::Poster([] { g_traceApplication += "suivant "; });
     bool premiere = true;
     auto s = Enregistrer(u"d", S_Defaut, [&] {
         if (premiere) throw EInvalidOperation(u"échec du service");
@@ -151,8 +151,8 @@ TEST_F(ApplicationVeltrane, AnExceptionInAMessageDoesNotEndTheLoop) {
     });
     TApplicationQt::Poster([&] { premiere = false; });
     app->BoucleMessages();
-    EXPECT_EQ(g_messages, "échec du message|");
-    g_trace.clear();
+    EXPECT_EQ(g_messagesApplication, "échec du message|");
+    g_traceApplication.clear();
     app->TerminerApplication();
 }
 
@@ -160,7 +160,7 @@ TEST_F(ApplicationVeltrane, RunCallsTheStepsInOrderAndShutsDownOnce) {
     auto app = CreerApplication<TApplicationTest>();
     app->lancer = [&] { TApplicationQt::Poster([&] { qt->Terminate(); }); };
     app->Executer();
-    EXPECT_EQ(g_trace, "identite commutateurs initialiser lancer boucle terminer ");
+    EXPECT_EQ(g_traceApplication, "identite commutateurs initialiser lancer boucle terminer ");
     EXPECT_EQ(app->NiveauInitialisation(), 0);
     EXPECT_EQ(CodeSortie(), 0);
     EXPECT_FALSE(qt->OnIdle);
@@ -170,7 +170,7 @@ TEST_F(ApplicationVeltrane, AHandledSwitchEndsTheRunBeforeAnything) {
     auto app = CreerApplication<TApplicationTest>();
     app->commutateurs = 1;
     app->Executer();
-    EXPECT_EQ(g_trace, "identite commutateurs ");
+    EXPECT_EQ(g_traceApplication, "identite commutateurs ");
 }
 
 TEST_F(ApplicationVeltrane, StartFailures) {
@@ -185,8 +185,8 @@ TEST_F(ApplicationVeltrane, StartFailures) {
     };
     for (auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        g_trace.clear();
-        g_messages.clear();
+        g_traceApplication.clear();
+        g_messagesApplication.clear();
         DefinirCodeSortie(0);
         int fermetures = 0;
         auto app = CreerApplication<TApplicationTest>();
@@ -197,8 +197,8 @@ TEST_F(ApplicationVeltrane, StartFailures) {
         app->GetNotifFermetureApplication().Ajouter(Methode<&TCompteur::Sur>(&compteur));
         app->lancer = c.echec;
         app->Executer();
-        EXPECT_EQ(g_trace, "identite commutateurs initialiser lancer boucle terminer ");
-        EXPECT_EQ(g_messages, c.messages);
+        EXPECT_EQ(g_traceApplication, "identite commutateurs initialiser lancer boucle terminer ");
+        EXPECT_EQ(g_messagesApplication, c.messages);
         EXPECT_EQ(fermetures, 1);
         EXPECT_EQ(CodeSortie(), 1);
         EXPECT_FALSE(qt->OnIdle); // what initialise installed is removed
@@ -211,7 +211,7 @@ TEST_F(ApplicationVeltrane, AForeignExceptionSkipsTheLoopButNotTheShutdown) {
     auto app = CreerApplication<TApplicationTest>();
     app->echecInitialiser = [] { throw std::runtime_error("étrangère"); };
     app->Executer();
-    EXPECT_EQ(g_trace, "identite commutateurs initialiser terminer ");
+    EXPECT_EQ(g_traceApplication, "identite commutateurs initialiser terminer ");
     EXPECT_EQ(CodeSortie(), 1);
 }
 
@@ -240,7 +240,7 @@ TEST_F(ApplicationVeltrane, WithoutTheFrameworkInitialiseOnlyCounts) {
 TEST_F(ApplicationVeltrane, StopSignalEndsTheLoopAndShutdownRuns) {
     for (int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal);
-        g_trace.clear();
+        g_traceApplication.clear();
         auto app = CreerApplication<TApplicationTest>();
         app->lancer = [signal] {
             TApplicationQt::Poster([signal] {
@@ -249,7 +249,7 @@ TEST_F(ApplicationVeltrane, StopSignalEndsTheLoopAndShutdownRuns) {
             });
         };
         app->Executer();
-        EXPECT_EQ(g_trace, "identite commutateurs initialiser lancer boucle terminer ");
+        EXPECT_EQ(g_traceApplication, "identite commutateurs initialiser lancer boucle terminer ");
         EXPECT_EQ(CodeSortie(), 0);
         struct sigaction sa {};
         sigaction(signal, nullptr, &sa);

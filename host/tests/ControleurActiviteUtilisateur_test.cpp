@@ -9,7 +9,7 @@
 namespace {
 
 TDateTime g_maintenant = EncodeDateTime(2024, 3, 5, 14, 0, 0, 0);
-TDateTime Horloge() {
+TDateTime HorlogeControleur() {
     return g_maintenant;
 }
 
@@ -23,7 +23,7 @@ public:
 class Activite : public ::testing::Test {
 protected:
     void SetUp() override {
-        DefinirHorloge(Horloge);
+        DefinirHorloge(HorlogeControleur);
         qt = std::make_unique<TApplicationQt>(argc, argv);
     }
     void TearDown() override {

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string g_messages;
+std::string g_messagesServiceNT;
 
 // Every test works under a unit folder of its own, with the message boxes captured.
 class ServiceNT : public ::testing::Test {
@@ -25,10 +25,10 @@ protected:
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(racine);
         setenv("TLX_SYSTEMD_UNIT_DIR", racine.c_str(), 1);
-        g_messages.clear();
+        g_messagesServiceNT.clear();
         DefinirCodeSortie(0);
         TApplicationQt::DefinirSortieMessages(
-            [](const String& t, TApplicationQt::TypeBoite) { g_messages += ToUtf8(t) + "|"; });
+            [](const String& t, TApplicationQt::TypeBoite) { g_messagesServiceNT += ToUtf8(t) + "|"; });
     }
     void TearDown() override {
         TApplicationQt::DefinirSortieMessages(nullptr);
@@ -61,7 +61,7 @@ TEST_F(ServiceNT, InstallWritesTheUnitWithTheExtraParameters) {
                         u"Serveur de test", u"-Groupe", u"TLX", u"-NomApplication", u"TLX Serveur",
                         u"-UnitTests", u"-DllConvBase", u"/opt/conv 1.so"}),
               1);
-    EXPECT_EQ(g_messages,
+    EXPECT_EQ(g_messagesServiceNT,
               "Au prochain démarrage de l'ordinateur TLX Serveur sera exécuté comme un service systemd.|");
     EXPECT_EQ(CodeSortie(), 0);
     std::string exe = platform::systemd::QuoteExecArgument(ToUtf8(CheminExecutable()));
@@ -75,7 +75,7 @@ TEST_F(ServiceNT, InstallWritesTheUnitWithTheExtraParameters) {
     EXPECT_EQ(Commande({u"-DesinstallerServiceNT", u"-Identifiant", u"Tlx1", u"-NomApplication",
                         u"TLX Serveur", u"-uninstall"}),
               1);
-    EXPECT_EQ(g_messages,
+    EXPECT_EQ(g_messagesServiceNT,
               "Au prochain démarrage de l'ordinateur TLX Serveur sera exécuté comme un service systemd.|");
     EXPECT_FALSE(TServiceControlManager::ServiceNTEstInstalle(u"Tlx1"));
     EXPECT_EQ(TServiceControlManager::EtatDuServiceNT(u"Tlx1"), 0u);
@@ -110,27 +110,27 @@ TEST_F(ServiceNT, VerbsAndTheirMissingParameters) {
     };
     for (auto& c : cas) {
         SCOPED_TRACE(c.messages);
-        g_messages.clear();
+        g_messagesServiceNT.clear();
         DefinirCodeSortie(0);
         EXPECT_EQ(Commande(c.ligne), 1);
-        EXPECT_EQ(g_messages, c.messages);
+        EXPECT_EQ(g_messagesServiceNT, c.messages);
         EXPECT_EQ(CodeSortie(), c.code);
     }
     EXPECT_FALSE(fs::exists(racine.parent_path() / "evil.service"));
-    g_messages.clear();
+    g_messagesServiceNT.clear();
     EXPECT_EQ(Commande({u"-UnitTests", u"--", u"-InstallerServiceNT"}), 0); // no verb: the server runs
-    EXPECT_EQ(g_messages, "");
+    EXPECT_EQ(g_messagesServiceNT, "");
 }
 
 TEST_F(ServiceNT, RemovalWinsOverInstallation) {
     ASSERT_EQ(Commande({u"-InstallerServiceNT", u"-Identifiant", u"S", u"-Titre", u"T", u"-Descriptif", u"d",
                         u"-NomApplication", u"N", u"-install"}),
               1);
-    EXPECT_EQ(g_messages, "");
+    EXPECT_EQ(g_messagesServiceNT, "");
     EXPECT_EQ(Commande({u"-InstallerServiceNT", u"-DesinstallerServiceNT", u"-Identifiant", u"S",
                         u"-NomApplication", u"N"}),
               1);
-    EXPECT_EQ(g_messages,
+    EXPECT_EQ(g_messagesServiceNT,
               "Au prochain démarrage de l'ordinateur N ne sera plus exécuté comme un service systemd.|");
     EXPECT_EQ(ExecStart("S"), "<absent>");
 }
@@ -200,29 +200,29 @@ TEST_F(ServiceNT, TheAdministrationsVerbsNeedTheRightToManageServices) {
 
     platform::systemd::SetManageCheck([] { return false; });
     app->InstallerServiceNT();
-    EXPECT_EQ(g_messages, refus);
+    EXPECT_EQ(g_messagesServiceNT, refus);
     EXPECT_EQ(CodeSortie(), 1);
     EXPECT_FALSE(fs::exists(racine / "S.service"));
 
     platform::systemd::SetManageCheck(nullptr); // the test's own folder may be written
-    g_messages.clear();
+    g_messagesServiceNT.clear();
     DefinirCodeSortie(0);
     app->InstallerServiceNT();
-    EXPECT_EQ(g_messages,
+    EXPECT_EQ(g_messagesServiceNT,
               "Au prochain démarrage de l'ordinateur tlxserveur sera exécuté comme un service systemd.|");
     EXPECT_TRUE(fs::exists(racine / "S.service"));
 
     platform::systemd::SetManageCheck([] { return false; });
-    g_messages.clear();
+    g_messagesServiceNT.clear();
     app->DesinstallerServiceNT();
     app->DesinstallerServicesNTVeltrane(u"TLX");
-    EXPECT_EQ(g_messages, refus + refus);
+    EXPECT_EQ(g_messagesServiceNT, refus + refus);
     EXPECT_TRUE(fs::exists(racine / "S.service"));
 
     platform::systemd::SetManageCheck(nullptr);
-    g_messages.clear();
+    g_messagesServiceNT.clear();
     app->DesinstallerServicesNTVeltrane(u"TLX");
-    EXPECT_EQ(g_messages, "Le service Veltrane - TLX 1 a été supprimé, son unité systemd n'existe plus.|");
+    EXPECT_EQ(g_messagesServiceNT, "Le service Veltrane - TLX 1 a été supprimé, son unité systemd n'existe plus.|");
     EXPECT_FALSE(fs::exists(racine / "S.service"));
 
     // The verbs of the command line, for a named service too.
@@ -239,10 +239,10 @@ TEST_F(ServiceNT, TheAdministrationsVerbsNeedTheRightToManageServices) {
     const std::vector<String> suppression{u"-DesinstallerServiceNT", u"-Identifiant", u"S",
                                           u"-NomApplication", u"N"};
     for (const auto& ligne : {installation, suppression}) {
-        g_messages.clear();
+        g_messagesServiceNT.clear();
         DefinirCodeSortie(0);
         EXPECT_EQ(Commande(ligne), 1);
-        EXPECT_EQ(g_messages, refus);
+        EXPECT_EQ(g_messagesServiceNT, refus);
         EXPECT_EQ(CodeSortie(), 1);
         EXPECT_FALSE(fs::exists(racine / "S.service"));
     }

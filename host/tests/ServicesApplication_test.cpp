@@ -5,7 +5,7 @@
 
 namespace {
 
-std::string g_trace;
+std::string g_traceServices;
 
 // A service that writes its name to the trace and answers what it is told.
 class TServiceTrace : public TServiceVeltrane {
@@ -13,7 +13,7 @@ public:
     TServiceTrace(const String& ANom, bool AReponse = true)
         : TServiceVeltrane(ANom, nullptr), reponse(AReponse) {}
     void Executer(ComPtr<IErreur>& AErreur) override {
-        g_trace += ToUtf8(FNomService);
+        g_traceServices += ToUtf8(FNomService);
         if (action) action(*this);
         if (erreur) AErreur = erreur;
     }
@@ -29,7 +29,7 @@ ComPtr<TServiceTrace> Service(const char16_t* ANom, bool AReponse = true) {
 
 class ServicesApplication : public ::testing::Test {
 protected:
-    void SetUp() override { g_trace.clear(); }
+    void SetUp() override { g_traceServices.clear(); }
     void TearDown() override { TServicesApplication::Finaliser(); }
 };
 
@@ -38,7 +38,7 @@ TEST_F(ServicesApplication, NothingRegisteredOrActiveAnswersTrue) {
     auto a = Service(u"a", false);
     TServicesApplication::Ajouter(a.get(), S_Defaut, 0, false);
     EXPECT_TRUE(TServicesApplication::Invoquer(S_Defaut));
-    EXPECT_EQ(g_trace, "");
+    EXPECT_EQ(g_traceServices, "");
 }
 
 TEST_F(ServicesApplication, PrioritiesThenRegistrationOrderAndTheAndOfAnswers) {
@@ -48,10 +48,10 @@ TEST_F(ServicesApplication, PrioritiesThenRegistrationOrderAndTheAndOfAnswers) {
     TServicesApplication::Ajouter(c.get(), S_Defaut, 0, true);
     TServicesApplication::Ajouter(i.get(), S_OnIdle, 0, true);
     EXPECT_FALSE(TServicesApplication::Invoquer(S_Defaut)); // b answered False; every one still ran
-    EXPECT_EQ(g_trace, "bca");
-    g_trace.clear();
+    EXPECT_EQ(g_traceServices, "bca");
+    g_traceServices.clear();
     EXPECT_TRUE(TServicesApplication::Invoquer(S_OnIdle));
-    EXPECT_EQ(g_trace, "i");
+    EXPECT_EQ(g_traceServices, "i");
     EXPECT_THROW(TServicesApplication::Ajouter(a.get(), S_Defaut, 3, true), ERangeError);
 }
 
@@ -61,7 +61,7 @@ TEST_F(ServicesApplication, RegisteringTwiceMovesTheService) {
     EXPECT_TRUE(TServicesApplication::Ajouter(b.get(), S_Defaut, 1, true));
     EXPECT_FALSE(TServicesApplication::Ajouter(a.get(), S_Defaut, 2, false));
     TServicesApplication::Invoquer(S_Defaut);
-    EXPECT_EQ(g_trace, "ba");
+    EXPECT_EQ(g_traceServices, "ba");
     EXPECT_TRUE(TServicesApplication::Enlever(a.get()));
     EXPECT_FALSE(TServicesApplication::Enlever(a.get()));
     auto jamais = Service(u"x");
@@ -85,7 +85,7 @@ TEST_F(ServicesApplication, ReentranceIsRefusedAndOnceSwitchesOff) {
     a->SetInvoquerUneSeuleFois(true);
     EXPECT_TRUE(a->Invoquer());
     EXPECT_FALSE(interne);
-    EXPECT_EQ(g_trace, "a");
+    EXPECT_EQ(g_traceServices, "a");
     EXPECT_FALSE(a->GetServiceActif());
 }
 
@@ -97,7 +97,7 @@ TEST_F(ServicesApplication, AnExceptionLeavesTheServiceReadyForTheNextRun) {
     EXPECT_TRUE(a->Invoquer());
 }
 
-struct TRecepteur {
+struct TRecepteurServices {
     IErreur* recu = nullptr;
     void Sur(IErreur* e) { recu = e; }
 };
@@ -106,8 +106,8 @@ TEST_F(ServicesApplication, ErrorsGoToTheSubscribers) {
     auto a = Service(u"a");
     ComPtr<IErreur> erreur(new TErreur(u"échec de la vérification"));
     a->erreur = erreur;
-    TRecepteur r;
-    a->SurErreurService().Ajouter(Methode<&TRecepteur::Sur>(&r));
+    TRecepteurServices r;
+    a->SurErreurService().Ajouter(Methode<&TRecepteurServices::Sur>(&r));
     a->Invoquer();
     EXPECT_EQ(r.recu, erreur.get());
 }

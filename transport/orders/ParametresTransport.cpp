@@ -18,13 +18,13 @@ TLX_CLASS_IMPL(TParametreSingle)
 namespace {
 
 // The unit's initialisation: each value type names its parameter class from the start.
-struct TInitialisationUnite {
-    TInitialisationUnite() {
+struct TInitialisationParametresTransport {
+    TInitialisationParametresTransport() {
         for (TClasseParametre classe :
              {&TParametreDuree::ClassInfo, &TParametreInterface::ClassInfo, &TParametreSingle::ClassInfo})
             classe->DeclarerMetaInfoClasse();
     }
-} g_initialisationUnite;
+} g_initialisationParametresTransport;
 
 template <class T>
 TypeResultatComparaison Comparer(T A, T B, int32_t AMode) {

@@ -8,15 +8,15 @@
 
 namespace {
 
-const TypeClasseFormatSerialisation kComplet = &TFSComplet::ClassInfo;
+const TypeClasseFormatSerialisation kCompletExceptionNet = &TFSComplet::ClassInfo;
 
 // Writes the exception, reads it back as a new object and raises that one.
 template <class F>
 void RelireEtDeclencher(const Exception& AException, F AVerifier) {
     TMemoryStream flux;
-    TBinaryFormatter(nullptr, true, &flux, false).WriteObject(const_cast<Exception*>(&AException), kComplet);
+    TBinaryFormatter(nullptr, true, &flux, false).WriteObject(const_cast<Exception*>(&AException), kCompletExceptionNet);
     flux.SetPosition(0);
-    std::unique_ptr<TObject> lu(TBinaryFormatter(nullptr, true, &flux, false).ReadObject(kComplet));
+    std::unique_ptr<TObject> lu(TBinaryFormatter(nullptr, true, &flux, false).ReadObject(kCompletExceptionNet));
     ASSERT_TRUE(Is<Exception>(lu.get()));
     EXPECT_EQ(flux.Position(), flux.Size());
     try {

@@ -10,7 +10,7 @@ TLX_CLASS_IMPL(TFichierNetBaseEssai)
 
 namespace {
 
-std::string Octets(TStream* AFlux) {
+std::string OctetsFlux(TStream* AFlux) {
     std::string octets(size_t(AFlux->Size()), '\0');
     AFlux->SetPosition(0);
     AFlux->Read(octets.data(), int32_t(octets.size()));
@@ -34,7 +34,7 @@ TEST(FournisseurFluxLecture, TheLockedFileIsReadThroughAWholeCopyThatIsGivenBack
     TFichierReseau* copie = fichier.FichierReseau;
     ASSERT_NE(copie, propre.get());
     EXPECT_EQ(copie->Stream()->Position(), 0);
-    EXPECT_EQ(Octets(copie->Stream()), std::string("\x00\x01\x02\xFF", 4));
+    EXPECT_EQ(OctetsFlux(copie->Stream()), std::string("\x00\x01\x02\xFF", 4));
 
     fournisseur->Restaurer(&fichier);
     EXPECT_EQ(fichier.FichierReseau, propre.get());
@@ -71,7 +71,7 @@ TEST(FournisseurFluxLecture, AnAgglomeratedStreamIsReadFromItsSizedFormatter) {
     ComPtr<IFournisseurFluxLecture> fournisseur(new TFournisseurFluxLectureFluxAgglomere(&formateur));
     fournisseur->Preparer(&fichier);
     ASSERT_NE(fichier.FichierReseau, nullptr);
-    EXPECT_EQ(Octets(fichier.FichierReseau->Stream()), "BASE");
+    EXPECT_EQ(OctetsFlux(fichier.FichierReseau->Stream()), "BASE");
     fournisseur->Restaurer(&fichier);
     EXPECT_EQ(fichier.FichierReseau, nullptr);
     // Only the one stream was taken.

@@ -29,7 +29,7 @@ public:
 };
 
 // Notes every event it receives, with the base number.
-struct TAbonne {
+struct TAbonneListeNetBases {
     void SurListe(TypeEvenementListeBase AEvenement, const TypeCoupleBaseXiNetBase& ACouple) {
         Journal.push_back(GetEnumName(AEvenement) + u" " +
                           String(1, char16_t(u'0' + ACouple.NetBase->NumeroBase())));
@@ -42,8 +42,8 @@ struct TAbonne {
     }
     std::unique_ptr<TAbonneurEvenementListeNetBase> Abonner(IListeNetBases* AListe, int32_t ANumero) {
         return std::make_unique<TAbonneurEvenementListeNetBase>(
-            AListe, ANumero, Methode<&TAbonne::SurSession>(this), Methode<&TAbonne::SurBase>(this),
-            Methode<&TAbonne::SurListe>(this));
+            AListe, ANumero, Methode<&TAbonneListeNetBases::SurSession>(this), Methode<&TAbonneListeNetBases::SurBase>(this),
+            Methode<&TAbonneListeNetBases::SurListe>(this));
     }
     std::vector<String> Journal;
 };
@@ -94,7 +94,7 @@ TEST_F(ListeNetBases, NamesAreGivenOnlyForALoadedBase) {
 }
 
 TEST_F(ListeNetBases, SubscribersFollowTheirBaseAndItsEventsWhileItIsListed) {
-    TAbonne pourTout, pourLa2;
+    TAbonneListeNetBases pourTout, pourLa2;
     auto tout = pourTout.Abonner(Liste.get(), -1);
     auto la2 = pourLa2.Abonner(Liste.get(), 2);
 
@@ -134,7 +134,7 @@ protected:
 };
 
 TEST_F(ListeNetBases, AWorkSessionAnnouncesEachRealChange) {
-    TAbonne abonne;
+    TAbonneListeNetBases abonne;
     auto abonnement = abonne.Abonner(Liste.get(), -1);
     TNetBase* base = Liste->CreerBase(0, nullptr);
     abonne.Journal.clear();

@@ -411,12 +411,12 @@ public:
 };
 TLX_CLASS_IMPL(TBasePupilles)
 
-std::vector<String> g_appels;
+std::vector<String> g_appelsNetXi;
 
 class TArticlesInitiauxEssai : public TGestionnaireArticlesInitiaux {
 public:
     void Preparer(bool ARechercheSeule) override {
-        g_appels.push_back(Format(u"Preparer %d", int32_t(ARechercheSeule)));
+        g_appelsNetXi.push_back(Format(u"Preparer %d", int32_t(ARechercheSeule)));
     }
 };
 
@@ -426,13 +426,13 @@ class TConvertisseurTableEssai : public TObjetInterfacable, public virtual IConv
 public:
     TConvertisseurTableEssai() : TObjetInterfacable(false) {}
     void TraiterPostTable(TClass AClasseXi) override {
-        g_appels.push_back(u"Converti " + AClasseXi->ClassName());
+        g_appelsNetXi.push_back(u"Converti " + AClasseXi->ClassName());
     }
 };
 TLX_CLASS_IMPL(TConvertisseurTableEssai)
 
 TEST_F(NetXi, AfterReadingInitialArticlesThenPostTableConvertersRun) {
-    g_appels.clear();
+    g_appelsNetXi.clear();
     auto base = TBaseXi::Creer<TBasePupilles>();
     base->DeclarerGestionnaireArticlesInitiaux(ClassOf<TXiPupilles>(), new TArticlesInitiauxEssai);
     TDictionnaireConvertisseurs convertisseurs;
@@ -453,7 +453,7 @@ TEST_F(NetXi, AfterReadingInitialArticlesThenPostTableConvertersRun) {
     lire();
     Base.Inclure(etats_netbase::SansArticlesInitiaux);
     lire();
-    EXPECT_EQ(g_appels, (std::vector<String>{u"Preparer 1", u"Preparer 0", u"Converti TXiPupilles",
+    EXPECT_EQ(g_appelsNetXi, (std::vector<String>{u"Preparer 1", u"Preparer 0", u"Converti TXiPupilles",
                                              u"Converti TXiPupilles"}));
 }
 

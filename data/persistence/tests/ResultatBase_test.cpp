@@ -1,4 +1,5 @@
 #include "data/persistence/ResultatBase.h"
+#include "data/persistence/tests/NetEssai.h"
 #include "foundation/product/OptionsLibrairies.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -7,13 +8,13 @@
 
 namespace {
 
-const TypeClasseFormatSerialisation kComplet = &TFSComplet::ClassInfo;
+const TypeClasseFormatSerialisation kCompletResultatBase = &TFSComplet::ClassInfo;
 
 // Sets the debug switch for a scope.
-class TDebug {
+class TDebugResultatBase {
 public:
-    explicit TDebug(bool AActif) : FAvant(OptionsLibrairies.debug) { OptionsLibrairies.debug = AActif; }
-    ~TDebug() { OptionsLibrairies.debug = FAvant; }
+    explicit TDebugResultatBase(bool AActif) : FAvant(OptionsLibrairies.debug) { OptionsLibrairies.debug = AActif; }
+    ~TDebugResultatBase() { OptionsLibrairies.debug = FAvant; }
 
 private:
     bool FAvant;
@@ -23,18 +24,15 @@ private:
 int g_bloc = 0;
 TCustomNetTable* const kTable = reinterpret_cast<TCustomNetTable*>(&g_bloc);
 
-String Libelle(IResultat* AResultat) {
+String LibelleResultatBase(IResultat* AResultat) {
     String libelle;
     AResultat->GetLibelle(libelle);
     return libelle;
 }
 
-TBytes Contenu(TMemoryStream& AFlux) {
-    auto* p = static_cast<const uint8_t*>(AFlux.Memory());
-    return TBytes(p, p + AFlux.Size());
-}
+using net_essai::Contenu;
 
-TBytes Octets(std::string_view ATexte) {
+TBytes OctetsTexte(std::string_view ATexte) {
     return TBytes(ATexte.begin(), ATexte.end());
 }
 
@@ -64,12 +62,12 @@ TEST(ResultatBase, RefusalsHaveTheirTextsAndCancelOnlyOnAnIndex) {
         {"default article", new TResultatBaseArticleParDefaut,
          u"Le traitement n'est pas autorisé sur un article par défaut", false},
     };
-    TDebug debug(false);
+    TDebugResultatBase debug(false);
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Nom);
         ComPtr<IResultat> r(c.Resultat);
         EXPECT_TRUE(r->EstErreur());
-        EXPECT_EQ(Libelle(r.get()), c.Libelle);
+        EXPECT_EQ(LibelleResultatBase(r.get()), c.Libelle);
         EXPECT_EQ(r->EstAnnulation(), c.Annulation);
         try {
             r->Declencher();
@@ -81,13 +79,13 @@ TEST(ResultatBase, RefusalsHaveTheirTextsAndCancelOnlyOnAnIndex) {
 }
 
 TEST(ResultatBase, TheDebugSwitchNamesTheIndexAndTheTable) {
-    TDebug debug(true);
+    TDebugResultatBase debug(true);
     ComPtr<IResultat> creation(new TResultatBaseCreationImpossible(kTable, u"PROFS", u"Nom;Prénom"));
-    EXPECT_EQ(Libelle(creation.get()), u"Cet article existe déjà: Nom;Prénom (PROFS)");
+    EXPECT_EQ(LibelleResultatBase(creation.get()), u"Cet article existe déjà: Nom;Prénom (PROFS)");
     ComPtr<IResultat> sansTable(new TResultatBaseModificationImpossible(nullptr, u"", u"Ident"));
-    EXPECT_EQ(Libelle(sansTable.get()), u"Modification impossible: Ident (\?\?\?)");
+    EXPECT_EQ(LibelleResultatBase(sansTable.get()), u"Modification impossible: Ident (\?\?\?)");
     ComPtr<IResultat> sansIndex(new TResultatBaseCreationImpossible(kTable, u"PROFS"));
-    EXPECT_EQ(Libelle(sansIndex.get()), u"Cet article existe déjà");
+    EXPECT_EQ(LibelleResultatBase(sansIndex.get()), u"Cet article existe déjà");
 }
 
 TEST(ResultatBase, AMissingArticleSaysSo) {
@@ -100,16 +98,16 @@ TEST(ResultatBase, AMissingArticleSaysSo) {
 TEST(ResultatBase, TheIndexTextTravelsAndTheTableDoesNot) {
     ComPtr<IResultat> r(new TResultatBaseCreationImpossible(kTable, u"PROFS", u"Nom"));
     TMemoryStream flux;
-    TBinaryFormatter(nullptr, true, &flux, false).WriteInterface(r.get(), kComplet);
+    TBinaryFormatter(nullptr, true, &flux, false).WriteInterface(r.get(), kCompletResultatBase);
     TBytes attendus{0x1F, 0, 0, 0};
-    const TBytes nom = Octets("TRESULTATBASECREATIONIMPOSSIBLE");
+    const TBytes nom = OctetsTexte("TRESULTATBASECREATIONIMPOSSIBLE");
     attendus.insert(attendus.end(), nom.begin(), nom.end());
     const TBytes contenu{0, 0, 0, 0, 3, 0, 0, 0, 'N', 'o', 'm'}; // no children, then the index text
     attendus.insert(attendus.end(), contenu.begin(), contenu.end());
     EXPECT_EQ(Contenu(flux), attendus);
 
     flux.SetPosition(0);
-    auto lu = Supports<IResultat>(TBinaryFormatter(nullptr, true, &flux, false).ReadInterface(kComplet));
+    auto lu = Supports<IResultat>(TBinaryFormatter(nullptr, true, &flux, false).ReadInterface(kCompletResultatBase));
     ASSERT_TRUE(lu);
     auto* objet = ObjetDe<TResultatBaseCreationImpossible>(lu);
     ASSERT_TRUE(objet);
@@ -117,26 +115,26 @@ TEST(ResultatBase, TheIndexTextTravelsAndTheTableDoesNot) {
     EXPECT_EQ(objet->NetTable(), nullptr);
     EXPECT_TRUE(lu->EstAnnulation());
 
-    TDebug debug(true);
-    EXPECT_EQ(Libelle(lu.get()), u"Cet article existe déjà: Nom (\?\?\?)");
+    TDebugResultatBase debug(true);
+    EXPECT_EQ(LibelleResultatBase(lu.get()), u"Cet article existe déjà: Nom (\?\?\?)");
 }
 
 TEST(ResultatBase, OtherRefusalsAreTheContentsOfAResult) {
     ComPtr<IResultat> r(new TResultatBaseArticleParDefaut(kTable, u"PROFS"));
     r->AjouterResultat(ComPtr<IResultat>(new TResultatBaseArticleInexistant).get());
     TMemoryStream flux;
-    TBinaryFormatter(nullptr, true, &flux, false).WriteInterface(r.get(), kComplet);
+    TBinaryFormatter(nullptr, true, &flux, false).WriteInterface(r.get(), kCompletResultatBase);
     TBytes attendus{0x1D, 0, 0, 0};
-    const TBytes nom = Octets("TRESULTATBASEARTICLEPARDEFAUT");
+    const TBytes nom = OctetsTexte("TRESULTATBASEARTICLEPARDEFAUT");
     attendus.insert(attendus.end(), nom.begin(), nom.end());
     attendus.insert(attendus.end(), {1, 0, 0, 0, 0x1E, 0, 0, 0});
-    const TBytes enfant = Octets("TRESULTATBASEARTICLEINEXISTANT");
+    const TBytes enfant = OctetsTexte("TRESULTATBASEARTICLEINEXISTANT");
     attendus.insert(attendus.end(), enfant.begin(), enfant.end());
     attendus.insert(attendus.end(), {0, 0, 0, 0});
     EXPECT_EQ(Contenu(flux), attendus);
 
     flux.SetPosition(0);
-    auto lu = Supports<IResultat>(TBinaryFormatter(nullptr, true, &flux, false).ReadInterface(kComplet));
+    auto lu = Supports<IResultat>(TBinaryFormatter(nullptr, true, &flux, false).ReadInterface(kCompletResultatBase));
     ASSERT_TRUE(lu);
     EXPECT_EQ(TexteResultats(lu.get(), false, u"|"),
               u"Le traitement n'est pas autorisé sur un article par défaut|Article Inexistant");

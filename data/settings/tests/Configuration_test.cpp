@@ -5,17 +5,13 @@
 #include "foundation/rtl/Encoding.h"
 #include "foundation/serialisation/DictionnaireParametres.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/tests/Octets.h"
 
 #include <gtest/gtest.h>
 
 using namespace essai_parametres;
 
 namespace {
-
-TBytes Contenu(TMemoryStream& AFlux) {
-    const auto* debut = static_cast<const uint8_t*>(AFlux.Memory());
-    return TBytes(debut, debut + AFlux.Size());
-}
 
 class Configuration : public ::testing::Test {
 protected:

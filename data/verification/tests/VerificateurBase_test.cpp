@@ -15,7 +15,7 @@ namespace {
 
 std::vector<std::string> g_debogueur;
 
-String Libelle(IResultat* AResultat) {
+String LibelleVerificateurBase(IResultat* AResultat) {
     String s;
     AResultat->GetLibelle(s);
     return s;
@@ -37,7 +37,7 @@ public:
     TypeOptionsVerification Vues;
 };
 
-struct TRecepteur {
+struct TRecepteurVerificateurBase {
     std::vector<bool> Changements;
     void Sur(IVerifiable* AVerifiable) { Changements.push_back(AVerifiable->GetVerificationActive()); }
 };
@@ -49,7 +49,7 @@ protected:
         e1 = base->Eleve(u"Léa", c6A);
         e2 = base->Eleve(u"Hugo", c6A);
         e3 = base->Eleve(u"Zoé", c6A);
-        verificateur->SetSurChangementVerificationActive(Methode<&TRecepteur::Sur>(&recepteur));
+        verificateur->SetSurChangementVerificationActive(Methode<&TRecepteurVerificateurBase::Sur>(&recepteur));
         verificateur->Eleves->AjouterVerificationArticle(regleEleves = RegleNom(u"Zoé"));
         verificateur->Classes->AjouterVerificationArticle(regleClasses = new TRegleArticle);
         g_debogueur.clear();
@@ -77,7 +77,7 @@ protected:
     std::unique_ptr<TBaseVerif> base = TBaseXi::Creer<TBaseVerif>();
     std::unique_ptr<TVerificateurBaseVerif> verificateur = TVerificateurBase::Creer<TVerificateurBaseVerif>(
         base.get(), true, TypeOptionsVerification{OV_AvecMessage});
-    TRecepteur recepteur;
+    TRecepteurVerificateurBase recepteur;
     TRegleArticle* regleEleves = nullptr;
     TRegleArticle* regleClasses = nullptr;
     uint32_t c6A = 0, e1 = 0, e2 = 0, e3 = 0;
@@ -99,13 +99,13 @@ TEST_F(VerificateurBase, BothPartsReportUnderTheirHeadings) {
     AbimerLea();
     ComPtr<IErreur> r = Verifier(TypeOptionsVerification{OV_AvecMessage, OV_InvocationManuelle});
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(Libelle(r.get()), u"DETECTION PROBLEMES !!");
+    EXPECT_EQ(LibelleVerificateurBase(r.get()), u"DETECTION PROBLEMES !!");
     IResultats parties = Enfants(r.get());
     ASSERT_EQ(parties.size(), 2u);
-    EXPECT_EQ(Libelle(parties[0].get()), u"DETECTION DE PROBLEMES DE REFERENCEMENTS");
-    EXPECT_EQ(Libelle(parties[1].get()), u"DETECTION PROBLEMES VERIFICATIONS METIERS (TVerificateurEleves)");
+    EXPECT_EQ(LibelleVerificateurBase(parties[0].get()), u"DETECTION DE PROBLEMES DE REFERENCEMENTS");
+    EXPECT_EQ(LibelleVerificateurBase(parties[1].get()), u"DETECTION PROBLEMES VERIFICATIONS METIERS (TVerificateurEleves)");
     ASSERT_EQ(parties[0]->NombreResultats(), 1);
-    EXPECT_EQ(Libelle(Enfants(parties[1].get())[0].get()),
+    EXPECT_EQ(LibelleVerificateurBase(Enfants(parties[1].get())[0].get()),
               u"TVerificateurEleves - Article n°1 non vérifié à cause d'erreurs de référencements\r\n\r\n"
               u"Zoé (Table TXiEleveVerif ArticleNumero 3)");
     // Problems found: automatic checks are switched off, and the handler is told.
@@ -116,7 +116,7 @@ TEST_F(VerificateurBase, BothPartsReportUnderTheirHeadings) {
 TEST_F(VerificateurBase, OnePartAloneIsTheResult) {
     ComPtr<IErreur> r = Verifier(TypeOptionsVerification{OV_AvecMessage});
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(Libelle(r.get()), u"DETECTION PROBLEMES VERIFICATIONS METIERS (TVerificateurEleves)");
+    EXPECT_EQ(LibelleVerificateurBase(r.get()), u"DETECTION PROBLEMES VERIFICATIONS METIERS (TVerificateurEleves)");
     EXPECT_EQ(regleClasses->Tests, 1);
 
     verificateur->SetVerificationActive(true);
@@ -130,7 +130,7 @@ TEST_F(VerificateurBase, StopOnErrorEndsAtTheReferencesAndRunsNoRule) {
     AbimerLea();
     ComPtr<IErreur> r = Verifier(TypeOptionsVerification{OV_ArretSurErreur});
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(Libelle(r.get()), u"DETECTION DE PROBLEMES DE REFERENCEMENTS");
+    EXPECT_EQ(LibelleVerificateurBase(r.get()), u"DETECTION DE PROBLEMES DE REFERENCEMENTS");
     EXPECT_EQ(regleEleves->Tests, 0);
     EXPECT_EQ(regleClasses->Tests, 0);
     EXPECT_FALSE(verificateur->GetVerificationActive());
@@ -163,7 +163,7 @@ TEST_F(VerificateurBase, CorrectionLetsTheRulesSeeTheCorrectedArticles) {
     EXPECT_EQ(base->LireEleve(e3).NumeroCorrespondant, 0u);
     EXPECT_EQ(regleEleves->Tests, 3); // Zoé included
     EXPECT_FALSE(verificateur->GetVerificationActive()); // corrected or not, problems were found
-    EXPECT_EQ(Libelle(Enfants(Enfants(r.get())[1].get())[0].get()),
+    EXPECT_EQ(LibelleVerificateurBase(Enfants(Enfants(r.get())[1].get())[0].get()),
               u"Zoé (Table TXiEleveVerif ArticleNumero 3)");
 }
 
@@ -180,7 +180,7 @@ TEST_F(VerificateurBase, AnIdleRunGivesWayBetweenTablesWhenInputWaits) {
 
     ComPtr<IErreur> r = Verifier(TypeOptionsVerification{OV_AvecMessage, OV_InvocationManuelle});
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(Libelle(r.get()), u"DETECTION PROBLEMES !!");
+    EXPECT_EQ(LibelleVerificateurBase(r.get()), u"DETECTION PROBLEMES !!");
     EXPECT_EQ(regleEleves->Tests, 2);
 }
 
@@ -240,10 +240,10 @@ TEST_F(VerificateurBase, EndOfReadCheckIsManualAndCorrectsWhileControlIsDown) {
     ComPtr<IErreur> r(new TErreur(u"résultat précédent")); // an out parameter: replaced
     VerificationFinLecture(verificateur.get(), r);
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(Libelle(r.get()),
+    EXPECT_EQ(LibelleVerificateurBase(r.get()),
               u"---------------------------------------\r\nERREURS VERIFICATIONS FIN LECTURE");
     ASSERT_EQ(r->NombreResultats(), 1);
-    EXPECT_EQ(Libelle(Enfants(r.get())[0].get()), u"DETECTION PROBLEMES !!");
+    EXPECT_EQ(LibelleVerificateurBase(Enfants(r.get())[0].get()), u"DETECTION PROBLEMES !!");
     EXPECT_EQ(base->LireEleve(e3).NumeroCorrespondant, 50u);
     EXPECT_EQ(options->Vues,
               (TypeOptionsVerification{OV_AvecMessage, OV_InvocationManuelle, OV_FinDeLecture}));

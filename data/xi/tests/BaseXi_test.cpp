@@ -346,10 +346,10 @@ TEST(BaseXi, GlobalsFollowTheBaseOfTheirNumber) {
 
 // The base's publisher ------------------------------------------------------------------------
 
-struct TAbonne {
+struct TAbonneBaseXi {
     std::vector<Chemin> Recus;
     static void Recevoir(void* AObjet, TPublisher*, std::span<const String> AEvenement, void*) {
-        static_cast<TAbonne*>(AObjet)->Recus.emplace_back(AEvenement.begin(), AEvenement.end());
+        static_cast<TAbonneBaseXi*>(AObjet)->Recus.emplace_back(AEvenement.begin(), AEvenement.end());
     }
     TypeCallbackNotification Handler() { return {&Recevoir, this}; }
 };
@@ -357,7 +357,7 @@ struct TAbonne {
 TEST(PublisherBaseXi, TableEventsGoOutOnlyForSubscribedTables) {
     auto base = TBaseXi::Creer<TBaseEssai>();
     TPublisherBaseXi& p = *base->Publisher();
-    TAbonne tout, classes;
+    TAbonneBaseXi tout, classes;
     p.AbonnerATout(tout.Handler());
     // Nobody counted for the rooms: even the handler of every event hears nothing of them.
     p.NotifierTable(base->Salles, opApresCreation, nullptr, 1);
@@ -370,7 +370,7 @@ TEST(PublisherBaseXi, TableEventsGoOutOnlyForSubscribedTables) {
     EXPECT_EQ(classes.Recus, (std::vector<Chemin>{{u"7"}}));
     EXPECT_EQ(tout.Recus, (std::vector<Chemin>{{u"XICS", u"TXiClasseEssai", u"ApresCreation", u"7"}}));
     // Every table.
-    TAbonne toutesTables;
+    TAbonneBaseXi toutesTables;
     p.AbonnerTable(nullptr, 0, 0, toutesTables.Handler());
     p.NotifierTable(base->Salles, opApresSuppression, nullptr);
     EXPECT_EQ(toutesTables.Recus, (std::vector<Chemin>{{u"TXiSalleEssai", u"ApresSuppression"}}));
@@ -393,7 +393,7 @@ TEST(PublisherBaseXi, NothingIsPublishedWhileABaseTransactionIsOpen) {
     auto base = TBaseXi::Creer<TBaseEssai>();
     TGestionnaireTransactionsEssai gestionnaire(base.get());
     TPublisherBaseXi& p = *base->Publisher();
-    TAbonne tables, api, parametres, mono;
+    TAbonneBaseXi tables, api, parametres, mono;
     p.AbonnerTable(nullptr, 0, 0, tables.Handler());
     p.Abonner(Chemin{u"API"}, api.Handler());
     p.Abonner(Chemin{u"MONO"}, mono.Handler());
@@ -426,7 +426,7 @@ TEST(PublisherBaseXi, NothingIsPublishedWhileABaseTransactionIsOpen) {
 TEST(PublisherBaseXi, BaseEventsAreSwitchedOffAndOnTogether) {
     auto base = TBaseXi::Creer<TBaseEssai>();
     TPublisherBaseXi& p = *base->Publisher();
-    TAbonne tout;
+    TAbonneBaseXi tout;
     p.AbonnerATout(tout.Handler());
     p.AbonnerTable(nullptr, 0, 0, tout.Handler()); // counts every table; the root delivers
     auto publier = [&] {
@@ -449,7 +449,7 @@ TEST(PublisherBaseXi, BaseEventsAreSwitchedOffAndOnTogether) {
 TEST(PublisherBaseXi, ParameterSubscriptionsReceiveWhatFollowsTheirNode) {
     auto base = TBaseXi::Creer<TBaseEssai>();
     TPublisherBaseXi& p = *base->Publisher();
-    TAbonne bloc, operation;
+    TAbonneBaseXi bloc, operation;
     EXPECT_TRUE(p.GestionAbonnementParametreBase(true, base->Parametres, 0, {}, bloc.Handler()));
     EXPECT_TRUE(p.GestionAbonnementParametreBase(true, base->Parametres, opApresModification, {},
                                                  operation.Handler()));

@@ -8,12 +8,6 @@ namespace {
 
 using Numeros = std::vector<uint32_t>;
 
-Numeros Ordre(TIndexXi* AIndex) {
-    Numeros n;
-    AIndex->NumerosDansOrdre(n);
-    return n;
-}
-
 class TVerifIndexes {
 public:
     TVerifIndexes() : FAncienne(OptionsLibrairies.xi.verifindexes) {

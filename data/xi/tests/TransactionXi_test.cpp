@@ -7,12 +7,6 @@ namespace {
 
 using Numeros = std::vector<uint32_t>;
 
-Numeros Ordre(TIndexXi* AIndex) {
-    Numeros n;
-    AIndex->NumerosDansOrdre(n);
-    return n;
-}
-
 class TransactionXi : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -71,12 +71,12 @@ private:
     TXiEleve* FEleves;
 };
 
-class TOptionDebug {
+class TOptionDebugXiClientServeur {
 public:
-    explicit TOptionDebug(bool AValeur) : FAncienne(OptionsLibrairies.debug) {
+    explicit TOptionDebugXiClientServeur(bool AValeur) : FAncienne(OptionsLibrairies.debug) {
         OptionsLibrairies.debug = AValeur;
     }
-    ~TOptionDebug() { OptionsLibrairies.debug = FAncienne; }
+    ~TOptionDebugXiClientServeur() { OptionsLibrairies.debug = FAncienne; }
 
 private:
     bool FAncienne;
@@ -335,7 +335,7 @@ TEST_F(XiClientServeur, ArrayFieldReferencesEveryElement) {
 
 TEST_F(XiClientServeur, MessagesNameTheReferencingsInDebugMode) {
     const uint32_t e1 = Eleve(u"Léa", c1);
-    TOptionDebug debug(true);
+    TOptionDebugXiClientServeur debug(true);
     try {
         Eleve(u"Tom", 9, 0, 8);
         FAIL();
@@ -354,7 +354,7 @@ TEST_F(XiClientServeur, MessagesNameTheReferencingsInDebugMode) {
                                    IntToStr(e1) + u"]");
         EXPECT_EQ(e.FNumeroArticle, c1);
     }
-    TOptionDebug sansDebug(false);
+    TOptionDebugXiClientServeur sansDebug(false);
     try {
         classes.Supprimer(c1);
         FAIL();

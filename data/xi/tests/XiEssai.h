@@ -49,6 +49,13 @@ inline TIndexEssai* IndexFiltreActif(TXi* ATable, TFonctionComparaisonXi AFoncti
     return new TIndexEssai(ATable, filtre, filtre->Filtre(), AFonction, nullptr, {});
 }
 
+// An index's record numbers in its order.
+inline std::vector<uint32_t> Ordre(TIndexXi* AIndex) {
+    std::vector<uint32_t> n;
+    AIndex->NumerosDansOrdre(n);
+    return n;
+}
+
 // A table with a current article.
 class TXiEssai : public TXiCourant {
 public:

@@ -6,7 +6,7 @@
 namespace {
 
 // The school year 2012-2013 starts on Monday 3 September 2012 (1 September was a Saturday).
-const TDateTime Rentree = Jour(2012, 9, 3);
+const TDateTime RentreeCalendrier = Jour(2012, 9, 3);
 
 std::string Texte(TDateTime ADate) {
     return ToUtf8(FormatDateTime(u"dddd dd/mm/yyyy", ADate));
@@ -23,9 +23,9 @@ TEST(MethodesCalendrier, SchoolWeekOfADate) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(Texte(c.date));
-        EXPECT_EQ(TMethodesCalendrier::NumeroSemaine(c.date, Rentree + 0.75, false), c.semaine);
+        EXPECT_EQ(TMethodesCalendrier::NumeroSemaine(c.date, RentreeCalendrier + 0.75, false), c.semaine);
         int32_t semaine = 99, jour = 99;
-        TMethodesCalendrier::DateEnSemaineEtJour(c.date, Rentree, semaine, jour);
+        TMethodesCalendrier::DateEnSemaineEtJour(c.date, RentreeCalendrier, semaine, jour);
         EXPECT_EQ(semaine, c.semaine);
         EXPECT_EQ(jour, c.jour);
     }
@@ -41,11 +41,11 @@ TEST(MethodesCalendrier, CalendarWeeks) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(Texte(c.date));
-        EXPECT_EQ(TMethodesCalendrier::NumeroSemaine(c.date, Rentree, true), c.semaine);
+        EXPECT_EQ(TMethodesCalendrier::NumeroSemaine(c.date, RentreeCalendrier, true), c.semaine);
     }
-    EXPECT_EQ(TMethodesCalendrier::NumeroSemaineEnChaine(1, Rentree, true), u"36");
-    EXPECT_EQ(TMethodesCalendrier::NumeroSemaineEnChaine(18, Rentree, true), u"1");
-    EXPECT_EQ(TMethodesCalendrier::NumeroSemaineEnChaine(18, Rentree, false), u"18");
+    EXPECT_EQ(TMethodesCalendrier::NumeroSemaineEnChaine(1, RentreeCalendrier, true), u"36");
+    EXPECT_EQ(TMethodesCalendrier::NumeroSemaineEnChaine(18, RentreeCalendrier, true), u"1");
+    EXPECT_EQ(TMethodesCalendrier::NumeroSemaineEnChaine(18, RentreeCalendrier, false), u"18");
 }
 
 TEST(MethodesCalendrier, DateOfAWeekdayInASchoolWeek) {
@@ -60,10 +60,10 @@ TEST(MethodesCalendrier, DateOfAWeekdayInASchoolWeek) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(Texte(c.date));
-        EXPECT_EQ(TMethodesCalendrier::Date(c.semaine, c.jourSemaine, Rentree), c.date);
+        EXPECT_EQ(TMethodesCalendrier::Date(c.semaine, c.jourSemaine, RentreeCalendrier), c.date);
     }
     // The time of day of the first date is kept.
-    EXPECT_EQ(TMethodesCalendrier::Date(2, 4, Rentree + 0.5), Jour(2012, 9, 12) + 0.5);
+    EXPECT_EQ(TMethodesCalendrier::Date(2, 4, RentreeCalendrier + 0.5), Jour(2012, 9, 12) + 0.5);
     // A first date on a Wednesday: Monday is the first Monday after it.
     EXPECT_EQ(TMethodesCalendrier::Date(1, 2, Jour(2012, 9, 5)), Jour(2012, 9, 10));
 }
@@ -109,9 +109,9 @@ TEST(MethodesCalendrier, DefaultFirstDayOfTheSchoolYear) {
 }
 
 TEST(MethodesCalendrier, Texts) {
-    EXPECT_EQ(TMethodesCalendrier::StrAnneeScolaire(Rentree), u"2012-2013");
-    EXPECT_EQ(TMethodesCalendrier::PlusXSemainesEnChaine(Rentree, 2), u"17/09/2012");
-    EXPECT_EQ(TMethodesCalendrier::PlusXSemainesEnChaine(Rentree, -1), u"27/08/2012");
+    EXPECT_EQ(TMethodesCalendrier::StrAnneeScolaire(RentreeCalendrier), u"2012-2013");
+    EXPECT_EQ(TMethodesCalendrier::PlusXSemainesEnChaine(RentreeCalendrier, 2), u"17/09/2012");
+    EXPECT_EQ(TMethodesCalendrier::PlusXSemainesEnChaine(RentreeCalendrier, -1), u"27/08/2012");
     EXPECT_EQ(TMethodesCalendrier::NombreJours(2012, 2), 29);
     EXPECT_EQ(TMethodesCalendrier::NombreJours(2013, 2), 28);
 
@@ -165,18 +165,18 @@ TEST(MethodesCalendrier, MonthRanks) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.rang);
         int32_t annee = 0, mois = 0, premier = 0, dernier = 0;
-        TMethodesCalendrier::AnalyserMois(c.rang, Rentree, annee, mois, premier, dernier);
+        TMethodesCalendrier::AnalyserMois(c.rang, RentreeCalendrier, annee, mois, premier, dernier);
         EXPECT_EQ(annee, c.annee);
         EXPECT_EQ(mois, c.mois);
         EXPECT_EQ(premier, c.premier);
         EXPECT_EQ(dernier, c.dernier);
-        EXPECT_EQ(TMethodesCalendrier::NumeroDuMoisDeRang(Rentree, c.rang), c.mois);
-        EXPECT_EQ(TMethodesCalendrier::GetNumeroMoisAbsolu(c.rang, Rentree), c.mois);
-        EXPECT_EQ(TMethodesCalendrier::PremierJourDuMois(Rentree, c.rang, false), Jour(c.annee, c.mois, 1));
+        EXPECT_EQ(TMethodesCalendrier::NumeroDuMoisDeRang(RentreeCalendrier, c.rang), c.mois);
+        EXPECT_EQ(TMethodesCalendrier::GetNumeroMoisAbsolu(c.rang, RentreeCalendrier), c.mois);
+        EXPECT_EQ(TMethodesCalendrier::PremierJourDuMois(RentreeCalendrier, c.rang, false), Jour(c.annee, c.mois, 1));
     }
     // The Monday on or before the 1st: 1 September 2012 is a Saturday, 1 October a Monday.
-    EXPECT_EQ(TMethodesCalendrier::PremierJourDuMois(Rentree, 1, true), Jour(2012, 8, 27));
-    EXPECT_EQ(TMethodesCalendrier::PremierJourDuMois(Rentree, 2, true), Jour(2012, 10, 1));
+    EXPECT_EQ(TMethodesCalendrier::PremierJourDuMois(RentreeCalendrier, 1, true), Jour(2012, 8, 27));
+    EXPECT_EQ(TMethodesCalendrier::PremierJourDuMois(RentreeCalendrier, 2, true), Jour(2012, 10, 1));
 }
 
 TEST(MethodesCalendrier, WeeksOfAMonth) {
@@ -192,7 +192,7 @@ TEST(MethodesCalendrier, WeeksOfAMonth) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.rang);
         int32_t debut = 0, fin = 0;
-        TMethodesCalendrier::CalculerSemainesDuMoisNumero(c.rang, Rentree, debut, fin, c.corriger);
+        TMethodesCalendrier::CalculerSemainesDuMoisNumero(c.rang, RentreeCalendrier, debut, fin, c.corriger);
         EXPECT_EQ(debut, c.debut);
         EXPECT_EQ(fin, c.fin);
     }
@@ -212,7 +212,7 @@ TEST(MethodesCalendrier, MonthOfASchoolWeek) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.semaine);
         int32_t debut = 0, fin = 0, mois = 0, rang = 0;
-        TMethodesCalendrier::CalculerSemainesEtMoisPourLaSemaineNumero(c.semaine, Rentree, debut, fin, mois,
+        TMethodesCalendrier::CalculerSemainesEtMoisPourLaSemaineNumero(c.semaine, RentreeCalendrier, debut, fin, mois,
                                                                        rang);
         EXPECT_EQ(debut, c.debut);
         EXPECT_EQ(fin, c.fin);

@@ -17,13 +17,13 @@ CouplesCC Couples(TAssociation_BASE<uint32_t, uint32_t>& A) {
     return r;
 }
 
-std::vector<uint32_t> Cles(TAssociation_BASE<uint32_t, uint32_t>& A) {
+std::vector<uint32_t> ClesAssociation(TAssociation_BASE<uint32_t, uint32_t>& A) {
     std::vector<uint32_t> r;
     uint32_t k;
     for (bool ok = A.PremiereCle(k); ok; ok = A.CleSuivante(k)) r.push_back(k);
     return r;
 }
-std::vector<uint32_t> Valeurs(TAssociation_BASE<uint32_t, uint32_t>& A) {
+std::vector<uint32_t> ValeursAssociation(TAssociation_BASE<uint32_t, uint32_t>& A) {
     std::vector<uint32_t> r;
     uint32_t v;
     for (bool ok = A.PremiereValeur(v); ok; ok = A.ValeurSuivante(v)) r.push_back(v);
@@ -75,7 +75,7 @@ TEST(Association, MapAssociesReplacesOrRemovesThePair) {
     a.SetAssocies(1, 20, true); // one value per key
     EXPECT_EQ(a.GetValeur(1), 20u);
     EXPECT_FALSE(a.GetAssocies(1, 10));
-    EXPECT_EQ(Valeurs(a), (std::vector<uint32_t>{20}));
+    EXPECT_EQ(ValeursAssociation(a), (std::vector<uint32_t>{20}));
     a.SetAssocies(1, 10, false); // not the pair: nothing
     EXPECT_TRUE(a.Existe(1));
     a.SetAssocies(1, 20, false);
@@ -93,7 +93,7 @@ TEST(Association, ValuesOrderGivesTheKeysOfAValue) {
     EXPECT_TRUE(a.CleDeValeur(42, k));
     EXPECT_EQ(k, 3u);
     EXPECT_FALSE(a.CleDeValeur(43, k));
-    EXPECT_EQ(Valeurs(a), (std::vector<uint32_t>{1, 42}));
+    EXPECT_EQ(ValeursAssociation(a), (std::vector<uint32_t>{1, 42}));
 
     a.SetValeur(3, 1); // moves in the value order
     EXPECT_EQ(ClesDeValeur(a, 1), (std::vector<uint32_t>{3, 5}));
@@ -108,12 +108,12 @@ TEST(MultiAssociation, SeveralValuesPerKey) {
     m.SetAssocies(4, 10, true);
     EXPECT_EQ(Couples(m), (CouplesCC{{1, 10}, {1, 20}, {4, 10}}));
     EXPECT_EQ(m.NombreCles(), 2);
-    EXPECT_EQ(Cles(m), (std::vector<uint32_t>{1, 4}));
+    EXPECT_EQ(ClesAssociation(m), (std::vector<uint32_t>{1, 4}));
     EXPECT_EQ(ValeursDeCle(m, 1), (std::vector<uint32_t>{10, 20}));
     EXPECT_EQ(ValeursDeCle(m, 2), (std::vector<uint32_t>{}));
     EXPECT_EQ(m.GetValeur(1), 10u); // the first in key order
     EXPECT_EQ(ClesDeValeur(m, 10), (std::vector<uint32_t>{1, 4}));
-    EXPECT_EQ(Valeurs(m), (std::vector<uint32_t>{10, 20}));
+    EXPECT_EQ(ValeursAssociation(m), (std::vector<uint32_t>{10, 20}));
 
     m.SetAssocies(1, 10, false);
     EXPECT_EQ(ValeursDeCle(m, 1), (std::vector<uint32_t>{20}));

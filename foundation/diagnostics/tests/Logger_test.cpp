@@ -27,9 +27,9 @@ struct TDbgLoggerTest : TDbgTagLogger {
     }
 };
 
-std::vector<std::string> g_sortieDebogueur;
+std::vector<std::string> g_sortieDebogueurLogger;
 const platform::TDebogueur DebogueurSimule{nullptr, nullptr,
-                                           [](std::string_view t) { g_sortieDebogueur.emplace_back(t); }};
+                                           [](std::string_view t) { g_sortieDebogueurLogger.emplace_back(t); }};
 
 TEST(Logger, PrefixesStartEveryLine) {
     TLoggerChaine l;
@@ -133,13 +133,13 @@ TEST(Logger, TaggedObjectsOnly) {
 
 TEST(Logger, MirrorsAndDump) {
     platform::DefinirDebogueur(&DebogueurSimule);
-    g_sortieDebogueur.clear();
+    g_sortieDebogueurLogger.clear();
     TDbgLoggerTest l;
     l.ToDebugString();
     l.ad(u"vu").adln();
     l.Silent();
     l.ad(u"tu").adln();
-    EXPECT_EQ(g_sortieDebogueur, std::vector<std::string>{"vu"});
+    EXPECT_EQ(g_sortieDebogueurLogger, std::vector<std::string>{"vu"});
 
     const std::filesystem::path chemin =
         std::filesystem::temp_directory_path() / ("tlx-logger-" + std::to_string(getpid()) + ".txt");
@@ -151,7 +151,7 @@ TEST(Logger, MirrorsAndDump) {
     std::filesystem::remove(chemin);
 
     l.Dump(FromUtf8((chemin / "absent" / "x.txt").string()));
-    EXPECT_EQ(g_sortieDebogueur.back(), "Debug Logger : save to file failed");
+    EXPECT_EQ(g_sortieDebogueurLogger.back(), "Debug Logger : save to file failed");
     platform::DefinirDebogueur(nullptr);
 }
 

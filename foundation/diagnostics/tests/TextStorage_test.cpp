@@ -94,12 +94,12 @@ TEST(TextStorage, DualStorageWritesBoth) {
     EXPECT_EQ(a.GetAsString() + b.GetAsString(), u"");
 }
 
-std::vector<std::string> g_sortieDebogueur;
+std::vector<std::string> g_sortieDebogueurTextStorage;
 std::vector<String> g_boites;
 
 TEST(TextStorage, DebugAndDialogSinks) {
     const platform::TDebogueur debogueur{nullptr, nullptr,
-                                         [](std::string_view t) { g_sortieDebogueur.emplace_back(t); }};
+                                         [](std::string_view t) { g_sortieDebogueurTextStorage.emplace_back(t); }};
     platform::DefinirDebogueur(&debogueur);
     DefinirAfficheurMessageBox(
         [](const String& ACaption, const String& AText, uint32_t AStyle, const TypeNomsBoutons&) {
@@ -115,7 +115,7 @@ TEST(TextStorage, DebugAndDialogSinks) {
     delete debug;
     DefinirAfficheurMessageBox(nullptr);
     platform::DefinirDebogueur(nullptr);
-    EXPECT_EQ(g_sortieDebogueur, std::vector<std::string>{"\xC3\xA9"});
+    EXPECT_EQ(g_sortieDebogueurTextStorage, std::vector<std::string>{"\xC3\xA9"});
     EXPECT_EQ(g_boites,
               std::vector<String>{u"Debug log|ligne|" + IntToStr(MB_OK | MB_ICONINFORMATION | MB_TASKMODAL)});
 }

@@ -74,7 +74,7 @@ TEST_F(AllocateurRawObjects, DetruireTousLesObjetsVivants) {
     std::vector<TArticleTest*> objets;
     for (int i = 0; i < 6; ++i) { // a full block of 4 and 2 of a block of 7
         objets.push_back(a.AllouerObjet<TArticleTest>());
-        objets.back()->Nom = String(40, char16_t(u'a' + i));
+        objets.back()->Nom.assign(40, char16_t(u'a' + i));
     }
     a.DetruireObjet(objets[1]);
     a.DetruireObjet(objets[5]);

@@ -14,7 +14,7 @@ constexpr TGUID G1 = TGUID::Parse("{00000001-0000-0000-0000-000000000000}");
 constexpr TGUID G2 = TGUID::Parse("{00000002-0000-0000-0000-000000000000}");
 constexpr TGUID G3 = TGUID::Parse("{00000003-0000-0000-0000-000000000000}");
 
-int g_detruits = 0;
+int g_detruitsDictionnaireExtensions = 0;
 
 class TService : public TObjetInterfacable,
                  public virtual IInformationApplication,
@@ -23,7 +23,7 @@ class TService : public TObjetInterfacable,
     TLX_INTERFACES(IInformationApplication, IJournauxEvenements)
 public:
     TService() : TObjetInterfacable(true) {}
-    ~TService() override { ++g_detruits; }
+    ~TService() override { ++g_detruitsDictionnaireExtensions; }
 
     TypeInfoBaseTypeApplication GetGenreProgramme() override { return IBTA_NonDefini; }
     TypeVersion GetVersion() override { return {}; }
@@ -61,7 +61,7 @@ TLX_CLASS_IMPL(TService)
 class Extensions : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_detruits = 0;
+        g_detruitsDictionnaireExtensions = 0;
         TSingletonDictionnaireExtensions::ViderExtensions();
     }
     void TearDown() override {
@@ -87,7 +87,7 @@ TEST_F(Extensions, RegisteredObjectIsFoundUntilRemoved) {
     EXPECT_FALSE(TrouverJournauxEvenements(journaux));
 
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
-    EXPECT_EQ(g_detruits, 1);
+    EXPECT_EQ(g_detruitsDictionnaireExtensions, 1);
     EXPECT_FALSE(GetInformationApplication());
     TSingletonDictionnaireExtensions::SupprimerExtension(
         IInformationApplication::IID); // nothing left: nothing
@@ -117,7 +117,7 @@ TEST_F(Extensions, RemovingOneGuidUnregistersTheObjectUnderAllOfThem) {
     for (bool verifier : {false, true}) {
         SCOPED_TRACE(verifier);
         OptionsLibrairies.Extensions.VerifierComptageReference = verifier;
-        g_detruits = 0;
+        g_detruitsDictionnaireExtensions = 0;
         auto* service = new TService;
         IInterface* i = static_cast<IInformationApplication*>(service);
         TSingletonDictionnaireExtensions::AjouterExtension({G1, G2, IJournauxEvenements::IID}, i);
@@ -130,7 +130,7 @@ TEST_F(Extensions, RemovingOneGuidUnregistersTheObjectUnderAllOfThem) {
         journaux = nullptr;
 
         TSingletonDictionnaireExtensions::SupprimerExtension(G2);
-        EXPECT_EQ(g_detruits, 1); // released once per registration, hence freed
+        EXPECT_EQ(g_detruitsDictionnaireExtensions, 1); // released once per registration, hence freed
         for (const TGUID& g : {G1, G2, IJournauxEvenements::IID})
             EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(g));
         EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(G3));
@@ -165,7 +165,7 @@ TEST_F(Extensions, FinaliserFreesTheLocatorAndItsObjects) {
     TSingletonDictionnaireExtensions::AjouterExtension(G1,
                                                        static_cast<IInformationApplication*>(new TService));
     TSingletonDictionnaireExtensions::Finaliser();
-    EXPECT_EQ(g_detruits, 1);
+    EXPECT_EQ(g_detruitsDictionnaireExtensions, 1);
     EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(G1)); // a new, empty locator
 }
 

@@ -14,14 +14,14 @@ struct IAutre : virtual IInterface {
     static constexpr TGUID IID = TGUID::Parse("{66666666-2222-3333-4444-555555555555}");
 };
 
-int g_detruits = 0;
+int g_detruitsObjetInterfacable = 0;
 
 class TTest : public TObjetInterfacable, public virtual ITest {
     TLX_INTERFACES(ITest)
 public:
     using inherited = TObjetInterfacable;
     explicit TTest(bool compte, int valeur = 7) : TObjetInterfacable(compte), FValeur(valeur) {}
-    ~TTest() override { ++g_detruits; }
+    ~TTest() override { ++g_detruitsObjetInterfacable; }
     int Valeur() override { return FValeur; }
 
 private:
@@ -31,12 +31,12 @@ private:
 class TExtensible : public TObjetInterfacableExtensible {
 public:
     using TObjetInterfacableExtensible::TObjetInterfacableExtensible;
-    ~TExtensible() override { ++g_detruits; }
+    ~TExtensible() override { ++g_detruitsObjetInterfacable; }
 };
 
 class ObjetInterfacable : public ::testing::Test {
 protected:
-    void SetUp() override { g_detruits = 0; }
+    void SetUp() override { g_detruitsObjetInterfacable = 0; }
 };
 
 TEST_F(ObjetInterfacable, CountingChosenAtConstruction) {
@@ -44,16 +44,16 @@ TEST_F(ObjetInterfacable, CountingChosenAtConstruction) {
         ComPtr<ITest> i(new TTest(true));
         EXPECT_EQ(i->Valeur(), 7);
     }
-    EXPECT_EQ(g_detruits, 1);
+    EXPECT_EQ(g_detruitsObjetInterfacable, 1);
 
     auto* possede = new TTest(false);
     {
         ComPtr<ITest> i(possede);
     }
-    EXPECT_EQ(g_detruits, 1);
+    EXPECT_EQ(g_detruitsObjetInterfacable, 1);
     EXPECT_EQ(possede->CompteurReferences(), 0);
     delete possede;
-    EXPECT_EQ(g_detruits, 2);
+    EXPECT_EQ(g_detruitsObjetInterfacable, 2);
 }
 
 TEST_F(ObjetInterfacable, DestroyedByOwnerWhileReferencedKeepsItsMemory) {
@@ -65,9 +65,9 @@ TEST_F(ObjetInterfacable, DestroyedByOwnerWhileReferencedKeepsItsMemory) {
     }
     void* memoire = dynamic_cast<void*>(objet);
     delete objet;
-    EXPECT_EQ(g_detruits, 1);
+    EXPECT_EQ(g_detruitsObjetInterfacable, 1);
     EXPECT_EQ(brut->_Release(), 0); // harmless: the memory stayed, nothing is destroyed again
-    EXPECT_EQ(g_detruits, 1);
+    EXPECT_EQ(g_detruitsObjetInterfacable, 1);
     TObject::operator delete(memoire); // kept for good by design; freed here so leak checkers stay quiet
 }
 
@@ -98,14 +98,14 @@ TEST_F(ObjetInterfacable, ContainerTakesOverTheCount) {
     EXPECT_EQ(Supports<ITest>(r1)->Valeur(), 2);
     r1 = r2 = r3 = nullptr;
     EXPECT_EQ(ObjetDe<TTest>(conteneur)->CompteurReferences(), 1);
-    EXPECT_EQ(g_detruits, 0);
+    EXPECT_EQ(g_detruitsObjetInterfacable, 0);
     // The container's last release destroys it, and with it the contained object, whose
     // forwarded release saw the count reach 0.
     ComPtr<ITest> dernier(contenu);
     conteneur = nullptr;
-    EXPECT_EQ(g_detruits, 0);
+    EXPECT_EQ(g_detruitsObjetInterfacable, 0);
     dernier = nullptr;
-    EXPECT_EQ(g_detruits, 2);
+    EXPECT_EQ(g_detruitsObjetInterfacable, 2);
 }
 
 TEST_F(ObjetInterfacable, AddedInterfacesLiveAsLongAsTheExtendedObject) {
@@ -122,9 +122,9 @@ TEST_F(ObjetInterfacable, AddedInterfacesLiveAsLongAsTheExtendedObject) {
     EXPECT_TRUE(MemeObjet(Supports<IInterfaceExtensible>(i).get(), ext.get()));
     i = nullptr;
 
-    EXPECT_EQ(g_detruits, 0);
+    EXPECT_EQ(g_detruitsObjetInterfacable, 0);
     ext = nullptr;
-    EXPECT_EQ(g_detruits, 2);
+    EXPECT_EQ(g_detruitsObjetInterfacable, 2);
 }
 
 // The extended object's last reference is one taken through its added object: releasing it
@@ -138,9 +138,9 @@ TEST_F(ObjetInterfacable, TheLastReferenceThroughAnAddedObjectDestroysBothOnce) 
     ComPtr<ITest> j = i;
     ext = nullptr;
     i = nullptr;
-    EXPECT_EQ(g_detruits, 0);
+    EXPECT_EQ(g_detruitsObjetInterfacable, 0);
     j = nullptr;
-    EXPECT_EQ(g_detruits, 2);
+    EXPECT_EQ(g_detruitsObjetInterfacable, 2);
 }
 
 TEST_F(ObjetInterfacable, AddingAnInterfaceFailsWithoutChangingAnything) {
@@ -160,15 +160,15 @@ TEST_F(ObjetInterfacable, AddingAnInterfaceFailsWithoutChangingAnything) {
 
 TEST_F(ObjetInterfacable, LibererSiPossible) {
     (new TTest(false))->LibererSiPossible();
-    EXPECT_EQ(g_detruits, 1);
+    EXPECT_EQ(g_detruitsObjetInterfacable, 1);
 
     auto* reference = new TTest(false);
     ComPtr<ITest> i(reference);
     reference->LibererSiPossible();
-    EXPECT_EQ(g_detruits, 1);
+    EXPECT_EQ(g_detruitsObjetInterfacable, 1);
     EXPECT_TRUE(reference->AvecComptageReferences());
     i = nullptr;
-    EXPECT_EQ(g_detruits, 2);
+    EXPECT_EQ(g_detruitsObjetInterfacable, 2);
 }
 
 TEST_F(ObjetInterfacable, ConstructionGuardDefersDestruction) {
@@ -179,10 +179,10 @@ TEST_F(ObjetInterfacable, ConstructionGuardDefersDestruction) {
         }
     };
     auto* objet = new TSeDonne();
-    EXPECT_EQ(g_detruits, 0);
+    EXPECT_EQ(g_detruitsObjetInterfacable, 0);
     ComPtr<ITest> i(objet);
     i = nullptr;
-    EXPECT_EQ(g_detruits, 1);
+    EXPECT_EQ(g_detruitsObjetInterfacable, 1);
 }
 
 TEST_F(ObjetInterfacable, ConteneurRacineFollowsTheChain) {

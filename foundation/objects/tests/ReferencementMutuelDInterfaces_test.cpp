@@ -13,12 +13,12 @@ public:
     ~TRegistreTest() override { g_registreDetruit = true; }
 };
 
-int g_detruits = 0;
+int g_detruitsReferencementMutuel = 0;
 // An object that reaches its partner through a link it holds.
 class TPartenaire : public TObjetInterfacable {
 public:
     TPartenaire() : TObjetInterfacable(true) {}
-    ~TPartenaire() override { ++g_detruits; }
+    ~TPartenaire() override { ++g_detruitsReferencementMutuel; }
     ComPtr<ILienInterfaces> LienVersAutre;
 };
 
@@ -26,7 +26,7 @@ class Liens : public ::testing::Test {
 protected:
     void SetUp() override {
         g_registreDetruit = false;
-        g_detruits = 0;
+        g_detruitsReferencementMutuel = 0;
     }
 };
 
@@ -51,11 +51,11 @@ TEST_F(Liens, TwoObjectsReachEachOtherWithoutCycle) {
     EXPECT_EQ(ObjetDe<TPartenaire>(a.get())->CompteurReferences(), 1); // the links count nothing
 
     a = nullptr; // frees a and with it the link to b; the registry lives on
-    EXPECT_EQ(g_detruits, 1);
+    EXPECT_EQ(g_detruitsReferencementMutuel, 1);
     EXPECT_FALSE(g_registreDetruit);
     EXPECT_EQ(registre->NombreLiens(), 1);
     b = nullptr; // the last link goes, and the registry with it
-    EXPECT_EQ(g_detruits, 2);
+    EXPECT_EQ(g_detruitsReferencementMutuel, 2);
     EXPECT_TRUE(g_registreDetruit);
 }
 

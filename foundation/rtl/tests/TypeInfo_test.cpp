@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-enum TypeImportTest : uint8_t { ImportBaseProfesseur, ImportBaseEleve, ImportSconet };
-TLX_ENUM(TypeImportTest, ImportBaseProfesseur, ImportBaseEleve, ImportSconet)
+enum TypeImportTest : uint8_t { ImportTestBaseProfesseur, ImportTestBaseEleve, ImportTestSconet };
+TLX_ENUM(TypeImportTest, ImportTestBaseProfesseur, ImportTestBaseEleve, ImportTestSconet)
 
 enum TypeTrouee : uint8_t { TR_A = 1, TR_B = 4 };
 TLX_ENUM_BORNES(TypeTrouee, TR_A, TR_B)
@@ -36,9 +36,9 @@ TEST(TypeInfo, EnumerationsKnowTheirNamesAndBounds) {
     EXPECT_EQ(String(t->Name), u"TypeImportTest");
     EXPECT_EQ(t->MinValue, 0);
     EXPECT_EQ(t->MaxValue, 2);
-    EXPECT_EQ(GetEnumName(ImportSconet), u"ImportSconet");
+    EXPECT_EQ(GetEnumName(ImportTestSconet), u"ImportTestSconet");
     EXPECT_EQ(GetEnumName(t, 3), u"");
-    EXPECT_EQ(GetEnumValue(t, u"importbaseeleve"), 1);
+    EXPECT_EQ(GetEnumValue(t, u"importtestbaseeleve"), 1);
     EXPECT_EQ(GetEnumValue(t, u"Autre"), -1);
     EXPECT_EQ(GetEnumName(TypeInfo<bool>(), 1), u"True");
 
@@ -92,7 +92,7 @@ TEST(TypeInfo, StaticArraysKnowTheirElementsAndIndex) {
     EXPECT_EQ(d4->IndexType, nullptr);
 
     TypeLigneTest ligne{};
-    ligne.InfosRecuperees[ImportBaseEleve].Source = u"élèves";
+    ligne.InfosRecuperees[ImportTestBaseEleve].Source = u"élèves";
     EXPECT_EQ(ligne.InfosRecuperees.Elements[1].Source, u"élèves");
 }
 

@@ -34,19 +34,6 @@ TChaines Elements(const TArrayOfString& ATableau) {
     return valeurs;
 }
 
-// A string as the binary formatter writes it: its count, then its UTF-8 bytes.
-TBytes Chaine(std::string_view AUtf8) {
-    TBytes octets(4 + AUtf8.size());
-    octets[0] = uint8_t(AUtf8.size());
-    std::copy(AUtf8.begin(), AUtf8.end(), octets.begin() + 4);
-    return octets;
-}
-
-TBytes operator+(TBytes A, const TBytes& B) {
-    for (uint8_t octet : B) A.push_back(octet);
-    return A;
-}
-
 TBytes Ecrire(TObject* AObjet) {
     TMemoryStream flux;
     TBinaryFormatter formateur(nullptr, true, &flux, false);

@@ -7,7 +7,7 @@
 
 namespace {
 
-const TypeClasseFormatSerialisation kComplet = &TFSComplet::ClassInfo;
+const TypeClasseFormatSerialisation kCompletExceptionSerialisable = &TFSComplet::ClassInfo;
 
 int g_declarations = 0;
 
@@ -31,7 +31,7 @@ TLX_CLASS_IMPL(EExceptionTest)
 TEST(ExceptionSerialisable, IsItsClassIdentityThenItsMessage) {
     EExceptionTest e(u"élève");
     TMemoryStream flux;
-    TBinaryFormatter(nullptr, true, &flux, false).WriteObject(&e, kComplet);
+    TBinaryFormatter(nullptr, true, &flux, false).WriteObject(&e, kCompletExceptionSerialisable);
     EXPECT_EQ(Contenu(flux), Hex("0E 00 00 00 45 45 58 43 45 50 54 49 4F 4E 54 45 53 54" // "EEXCEPTIONTEST"
                                  "07 00 00 00 C3 A9 6C C3 A8 76 65"));
 }
@@ -40,9 +40,9 @@ TEST(ExceptionSerialisable, ReadBackItRaisesItsOwnClassWithItsMessage) {
     EExceptionTest::ClassInfo.DeclarerMetaInfoClasse();
     EExceptionTest original(u"refusé");
     TMemoryStream flux;
-    TBinaryFormatter(nullptr, true, &flux, false).WriteObject(&original, kComplet);
+    TBinaryFormatter(nullptr, true, &flux, false).WriteObject(&original, kCompletExceptionSerialisable);
     flux.SetPosition(0);
-    std::unique_ptr<TObject> lu(TBinaryFormatter(nullptr, true, &flux, false).ReadObject(kComplet));
+    std::unique_ptr<TObject> lu(TBinaryFormatter(nullptr, true, &flux, false).ReadObject(kCompletExceptionSerialisable));
     ASSERT_TRUE(Is<Exception>(lu.get()));
     EXPECT_EQ(flux.Position(), flux.Size());
     try {
@@ -60,7 +60,7 @@ TEST(ExceptionSerialisable, ReadingReplacesTheMessage) {
     Remplir(flux, Hex("03 00 00 00 6E 65 77"));
     EExceptionSerialisable e(u"ancien message");
     TBinaryFormatter f(nullptr, true, &flux, false);
-    DeserialiserContenu(kComplet, &e, &f);
+    DeserialiserContenu(kCompletExceptionSerialisable, &e, &f);
     EXPECT_EQ(e.Message(), u"new");
 }
 

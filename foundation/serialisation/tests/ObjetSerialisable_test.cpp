@@ -106,9 +106,9 @@ TLX_CLASS_IMPL(TNoeudCompte)
 TLX_CLASS_IMPL(TNoeudCompteFils)
 TLX_CLASS_IMPL(TMuet)
 
-const TypeClasseFormatSerialisation kComplet = &TFSComplet::ClassInfo;
+const TypeClasseFormatSerialisation kCompletObjetSerialisable = &TFSComplet::ClassInfo;
 
-std::unique_ptr<TBinaryFormatter> Creer(bool AAvecTaille, TStream* AFlux) {
+std::unique_ptr<TBinaryFormatter> CreerFormateur(bool AAvecTaille, TStream* AFlux) {
     if (AAvecTaille) return std::make_unique<TBinaryFormatterWithSize>(nullptr, true, AFlux, false);
     return std::make_unique<TBinaryFormatter>(nullptr, true, AFlux, false);
 }
@@ -145,9 +145,9 @@ protected:
 TEST_P(Serialisables, AGraphWithNilReadsBackEqual) {
     auto arbre = Arbre();
     TMemoryStream flux;
-    Creer(GetParam(), &flux)->WriteObject(arbre.get(), kComplet);
+    CreerFormateur(GetParam(), &flux)->WriteObject(arbre.get(), kCompletObjetSerialisable);
     flux.SetPosition(0);
-    std::unique_ptr<TObject> lu(Creer(GetParam(), &flux)->ReadObject(kComplet));
+    std::unique_ptr<TObject> lu(CreerFormateur(GetParam(), &flux)->ReadObject(kCompletObjetSerialisable));
     EXPECT_EQ(flux.Position(), flux.Size());
     ExpectEgaux(arbre.get(), dynamic_cast<TNoeud*>(lu.get()));
     EXPECT_FALSE(dynamic_cast<TNoeud*>(lu.get())->AvecComptageReferences()); // owned by the reader
@@ -156,13 +156,13 @@ TEST_P(Serialisables, AGraphWithNilReadsBackEqual) {
 TEST_P(Serialisables, ATruncatedStreamIsAReadErrorAndLeavesNothingBehind) {
     auto arbre = Arbre();
     TMemoryStream flux;
-    Creer(GetParam(), &flux)->WriteObject(arbre.get(), kComplet);
+    CreerFormateur(GetParam(), &flux)->WriteObject(arbre.get(), kCompletObjetSerialisable);
     const TBytes complet = Contenu(flux);
     for (size_t longueur = 0; longueur < complet.size(); ++longueur) {
         SCOPED_TRACE(longueur);
         Remplir(flux, TBytes(complet.begin(), complet.begin() + longueur));
         g_noeudsCrees = g_noeudsDetruits = 0;
-        EXPECT_THROW(Creer(GetParam(), &flux)->ReadObject(kComplet), EReadError);
+        EXPECT_THROW(CreerFormateur(GetParam(), &flux)->ReadObject(kCompletObjetSerialisable), EReadError);
         EXPECT_EQ(g_noeudsDetruits, g_noeudsCrees); // every object made before the failure is freed
     }
 }
@@ -171,7 +171,7 @@ TEST_P(Serialisables, AnUnknownClassInsideAGraphRaisesTheMetaInformationError) {
     auto arbre = std::make_unique<TNoeud>(false, u"r", 1);
     arbre->Ajouter(new TNoeud(false, u"e", 2));
     TMemoryStream flux;
-    Creer(GetParam(), &flux)->WriteObject(arbre.get(), kComplet);
+    CreerFormateur(GetParam(), &flux)->WriteObject(arbre.get(), kCompletObjetSerialisable);
     TBytes octets = Contenu(flux);
     // The child's identity "TNOEUD" becomes "TNOEUX".
     const TBytes nom = Hex("54 4E 4F 45 55 44");
@@ -181,7 +181,7 @@ TEST_P(Serialisables, AnUnknownClassInsideAGraphRaisesTheMetaInformationError) {
     Remplir(flux, octets);
     g_noeudsCrees = g_noeudsDetruits = 0;
     try {
-        Creer(GetParam(), &flux)->ReadObject(kComplet);
+        CreerFormateur(GetParam(), &flux)->ReadObject(kCompletObjetSerialisable);
         ADD_FAILURE() << "Exception expected";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), u"Les méta-informations de nom \"TNOEUX\" sont incomplètes ou manquantes.");
@@ -196,11 +196,11 @@ TEST(ObjetSerialisable, AnObjectIsItsClassIdentityThenItsContents) {
     TNoeud feuille(false, u"A", 1);
     TMemoryStream flux;
     TBinaryFormatter f(nullptr, true, &flux, false);
-    f.WriteObject(&feuille, kComplet);
+    f.WriteObject(&feuille, kCompletObjetSerialisable);
     EXPECT_EQ(Contenu(flux), Hex("06 00 00 00 54 4E 4F 45 55 44" // "TNOEUD"
                                  "00"                            // the marker
                                  "01 00 00 00 41 01 00 00 00 00 00 00 00"));
-    EXPECT_EQ(feuille.DernierMode, kComplet);
+    EXPECT_EQ(feuille.DernierMode, kCompletObjetSerialisable);
 }
 
 TEST(ObjetSerialisable, ModesPassThemselvesAndFallBackToTheFullContents) {
@@ -243,14 +243,14 @@ TEST(ObjetSerialisable, WhatCannotSayItsClassWritesNothingAndWhatHasNoInstantiat
     TMemoryStream flux;
     {
         TBinaryFormatter f(nullptr, true, &flux, false);
-        f.WriteObject(&muet, kComplet);           // nothing at all
-        f.WriteInterface(entree.get(), kComplet); // identity only: an entry has no IFSComplet
+        f.WriteObject(&muet, kCompletObjetSerialisable);           // nothing at all
+        f.WriteInterface(entree.get(), kCompletObjetSerialisable); // identity only: an entry has no IFSComplet
         f.WriteInteger(5);
     }
     EXPECT_EQ(Contenu(flux), Hex("09 00 00 00 54 4D 45 54 41 49 4E 46 4F 05 00 00 00"));
     flux.SetPosition(0);
     TBinaryFormatter f(nullptr, true, &flux, false);
-    EXPECT_FALSE(f.ReadInterface(kComplet)); // no instantiator: none, nothing more read
+    EXPECT_FALSE(f.ReadInterface(kCompletObjetSerialisable)); // no instantiator: none, nothing more read
     int32_t v = 0;
     f.ReadInteger(v);
     EXPECT_EQ(v, 5);
@@ -269,9 +269,9 @@ TEST(ObjetSerialisable, ClassMethodsDispatchOnTheClassReference) {
     // Its objects are created counted; the reader of ReadObject owns them all the same.
     TNoeudCompteFils objet(false, u"f", 9);
     TMemoryStream flux;
-    TBinaryFormatter(nullptr, true, &flux, false).WriteObject(&objet, kComplet);
+    TBinaryFormatter(nullptr, true, &flux, false).WriteObject(&objet, kCompletObjetSerialisable);
     flux.SetPosition(0);
-    std::unique_ptr<TObject> lu(TBinaryFormatter(nullptr, true, &flux, false).ReadObject(kComplet));
+    std::unique_ptr<TObject> lu(TBinaryFormatter(nullptr, true, &flux, false).ReadObject(kCompletObjetSerialisable));
     ASSERT_TRUE(Is<TNoeudCompteFils>(lu.get()));
     EXPECT_EQ(static_cast<TNoeud*>(lu.get())->Valeur, 9);
 }
@@ -295,13 +295,13 @@ TEST(ObjetSerialisable, ClassesAndContentsWithoutIdentity) {
     TBinaryFormatter f(nullptr, true, &flux, false);
     f.WriteClass(ClassOf<TNoeud>());
     TNoeud noeud(false, u"x", 3);
-    SerialiserContenu(kComplet, &noeud, &f);
+    SerialiserContenu(kCompletObjetSerialisable, &noeud, &f);
     flux.SetPosition(0);
     TClass classe = nullptr;
     f.ReadClass(classe);
     EXPECT_EQ(classe, ClassOf<TNoeud>());
     TNoeud relu(false);
-    DeserialiserContenu(kComplet, &relu, &f);
+    DeserialiserContenu(kCompletObjetSerialisable, &relu, &f);
     EXPECT_EQ(relu.Nom, u"x");
     EXPECT_EQ(relu.Valeur, 3);
     EXPECT_EQ(flux.Position(), flux.Size());

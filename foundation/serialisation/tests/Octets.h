@@ -4,6 +4,7 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/rtl/String.h"
 
+#include <algorithm>
 #include <string_view>
 
 // "02 00 00 00 41 62" -> {0x02, 0x00, 0x00, 0x00, 0x41, 0x62}
@@ -16,6 +17,19 @@ inline TBytes Hex(std::string_view ATexte) {
         ++i;
     }
     return octets;
+}
+
+// A string as the binary formatter writes it: its count, then its UTF-8 bytes.
+inline TBytes Chaine(std::string_view AUtf8) {
+    TBytes octets(4 + AUtf8.size());
+    octets[0] = uint8_t(AUtf8.size());
+    std::copy(AUtf8.begin(), AUtf8.end(), octets.begin() + 4);
+    return octets;
+}
+
+inline TBytes operator+(TBytes A, const TBytes& B) {
+    for (uint8_t octet : B) A.push_back(octet);
+    return A;
 }
 
 inline TBytes Contenu(TCustomMemoryStream& AFlux) {

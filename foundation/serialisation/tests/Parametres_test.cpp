@@ -15,23 +15,10 @@ TLX_CLASS_IMPL(TParametreEntierBis)
 
 namespace {
 
-TypeDomaine Domaine(StringView ATexte) {
+TypeDomaine DomaineParametres(StringView ATexte) {
     TypeDomaine d;
     d.FromString(ATexte);
     return d;
-}
-
-// A string as the binary formatter writes it: its count, then its UTF-8 bytes.
-TBytes Chaine(std::string_view AUtf8) {
-    TBytes octets(4 + AUtf8.size());
-    octets[0] = uint8_t(AUtf8.size());
-    std::copy(AUtf8.begin(), AUtf8.end(), octets.begin() + 4);
-    return octets;
-}
-
-TBytes operator+(TBytes A, const TBytes& B) {
-    for (uint8_t octet : B) A.push_back(octet);
-    return A;
 }
 
 TBytes Ecrire(IInterface* AObjet, TypeClasseFormatSerialisation AFormat) {
@@ -72,7 +59,7 @@ const TCasParametre kParametres[] = {
      "TPARAMETRECARDINAL", "00 01 00 00 00 43 01 FF FF FF FF", "FE FF FF FF"},
     {"date-time", [] { return new TParametreDateTime(u"D", 45000.5); }, "TPARAMETREDATETIME",
      "00 01 00 00 00 44 00 00 00 00 00", "00 00 00 00 10 F9 E5 40"},
-    {"domain", [] { return new TParametreDomaine(u"S", Domaine(u"[1..5,8]")); }, "TPARAMETREDOMAINE",
+    {"domain", [] { return new TParametreDomaine(u"S", DomaineParametres(u"[1..5,8]")); }, "TPARAMETREDOMAINE",
      "00 01 00 00 00 53 00 00 00 00 00", "3E 01 00 00 00 00 00 00"},
     {"Int64", [] { return new TParametreInt64(u"I", -2); }, "TPARAMETREINT64",
      "00 01 00 00 00 49 00 00 00 00 00", "FE FF FF FF FF FF FF FF"},
@@ -118,12 +105,12 @@ TEST(Parametres, ElementsFormIsTheValueAlone) {
 
 TEST(Parametres, ValuesReadBack) {
     ComPtr<ICustomParametre> lu =
-        Lire(Ecrire(ComPtr<ICustomParametre>(new TParametreDomaine(u"S", Domaine(u"[2,52]"))).get(),
+        Lire(Ecrire(ComPtr<ICustomParametre>(new TParametreDomaine(u"S", DomaineParametres(u"[2,52]"))).get(),
                     &TFSComplet::ClassInfo),
              &TFSComplet::ClassInfo);
     auto* domaine = dynamic_cast<TParametreDomaine*>(lu->GetParametre());
     ASSERT_TRUE(domaine);
-    EXPECT_EQ(domaine->GetValeur(), Domaine(u"[2,52]"));
+    EXPECT_EQ(domaine->GetValeur(), DomaineParametres(u"[2,52]"));
     EXPECT_EQ(domaine->Nom, u"S");
 
     lu = Lire(Ecrire(ComPtr<ICustomParametre>(new TParametreString(u"Clé", u"élève")).get(),
@@ -334,15 +321,15 @@ TEST(Parametres, SetValeurEmptiesTheOldValueFirst) {
 
     TParametreDomaine d(TCreationParametre{}, u"D", false);
     EXPECT_EQ(d.GetValeur(), CDomaineVide);
-    d.SetValeur(Domaine(u"[3..4]"));
-    EXPECT_EQ(d.GetValeur(), Domaine(u"[3..4]"));
+    d.SetValeur(DomaineParametres(u"[3..4]"));
+    EXPECT_EQ(d.GetValeur(), DomaineParametres(u"[3..4]"));
 }
 
 TEST(Parametres, Traces) {
     TCustomTraceur plat;
     TTraceurTexte texte;
     ComPtr<ICustomParametre> entier(new TParametreInteger(u"N", 5));
-    ComPtr<ICustomParametre> domaine(new TParametreDomaine(u"S", Domaine(u"[1..5,8]")));
+    ComPtr<ICustomParametre> domaine(new TParametreDomaine(u"S", DomaineParametres(u"[1..5,8]")));
     auto tracable = Supports<ITracable>(entier);
     ASSERT_TRUE(tracable);
     EXPECT_TRUE(tracable->GetTracageActif());

@@ -47,14 +47,6 @@ ComPtr<IResultat> Erreur(const char16_t* AMessage) {
     return ComPtr<IResultat>(new TErreur(AMessage));
 }
 
-// The String "ATexte" as the binary formatter writes it (UTF-8, int32 length first).
-TBytes Chaine(std::string_view ATexte) {
-    TBytes octets(4 + ATexte.size());
-    octets[0] = uint8_t(ATexte.size());
-    std::copy(ATexte.begin(), ATexte.end(), octets.begin() + 4);
-    return octets;
-}
-
 TBytes Suite(std::initializer_list<TBytes> AParties) {
     TBytes octets;
     for (const TBytes& partie : AParties) octets.insert(octets.end(), partie.begin(), partie.end());

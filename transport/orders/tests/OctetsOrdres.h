@@ -8,20 +8,6 @@
 #include <gtest/gtest.h>
 #include <string_view>
 
-// A string as the binary formatter writes it: its count, then its UTF-8 bytes.
-inline TBytes Chaine(std::string_view AUtf8) {
-    TBytes octets(4 + AUtf8.size());
-    const auto taille = uint32_t(AUtf8.size());
-    for (int i = 0; i < 4; ++i) octets[size_t(i)] = uint8_t(taille >> (8 * i));
-    std::copy(AUtf8.begin(), AUtf8.end(), octets.begin() + 4);
-    return octets;
-}
-
-inline TBytes operator+(TBytes A, const TBytes& B) {
-    A.insert(A.end(), B.begin(), B.end());
-    return A;
-}
-
 // A typed parameter's complete form without its class identity: marker, name, flag, reserve,
 // then the value's bytes.
 inline TBytes ParametreComplet(std::string_view ANom, const TBytes& AValeur) {

@@ -73,12 +73,12 @@ TLX_CLASS_IMPL(TRequeteSurBase)
 TLX_CLASS_IMPL(TRequeteAncienne)
 TLX_CLASS_IMPL(TNetBaseDistante)
 
-struct TDeclarations {
-    TDeclarations() {
+struct TDeclarationsOrdreReseau {
+    TDeclarationsOrdreReseau() {
         TOrdreEssaiReseau::ClassInfo.DeclarerMetaInfoClasse();
         TCommandeEssaiReseau::ClassInfo.DeclarerMetaInfoClasse();
     }
-} g_declarations;
+} g_declarationsOrdreReseau;
 
 String Libelle(const ComPtr<IResultat>& AResultat) {
     String libelle;

@@ -11,7 +11,7 @@
 
 namespace {
 
-const TypeClasseFormatSerialisation kComplet = &TFSComplet::ClassInfo;
+const TypeClasseFormatSerialisation kCompletSerializable = &TFSComplet::ClassInfo;
 
 class TSerialisableSansPropriete : public TSerializable {
     TLX_CLASS(TSerialisableSansPropriete, TSerializable)
@@ -155,13 +155,13 @@ TEST(Serializable, CompleteFormIsEachParameterInNumberOrder) {
     ecrit.SetCompte(0x01020304);
     ecrit.SetActif(true);
     ecrit.SetRapport(new TErreur(u"x"));
-    const TBytes octets = EcrireObjet(&ecrit, kComplet);
+    const TBytes octets = EcrireObjet(&ecrit, kCompletSerializable);
     EXPECT_EQ(octets, Chaine("TSERIALISABLEESSAI") + ParametreComplet("Nom", Hex("02 00 00 00 C3 A9")) +
                           ParametreComplet("Compte", Hex("04 03 02 01")) + ParametreComplet("Actif", Hex("01")) +
                           ParametreComplet("Rapport", Chaine("TERREUR") + Hex("00 00 00 00") + Chaine("x")));
 
     TSerialisableEssai::ClassInfo.DeclarerMetaInfoClasse();
-    std::unique_ptr<TObject> objet(LireObjet(octets, kComplet));
+    std::unique_ptr<TObject> objet(LireObjet(octets, kCompletSerializable));
     auto* lu = dynamic_cast<TSerialisableEssai*>(objet.get());
     ASSERT_TRUE(lu);
     EXPECT_EQ(lu->GetNom(), u"é");

@@ -1,0 +1,21 @@
+# Links with lld (scripts/setup installs it), else mold, when the compiler accepts it: either links
+# the test executables, which take in whole archives, in a third of GNU ld's CPU time. lld comes first
+# because mold finishes its work in a forked child that /usr/bin/time (scripts/build-cost) misses.
+if(TLX_LINKER STREQUAL "auto")
+    set(candidates lld mold)
+elseif(TLX_LINKER STREQUAL "default" OR TLX_LINKER STREQUAL "")
+    set(candidates "")
+else()
+    set(candidates ${TLX_LINKER})
+endif()
+include(CheckCXXSourceCompiles)
+foreach(linker IN LISTS candidates)
+    set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=${linker})
+    check_cxx_source_compiles("int main() { return 0; }" TLX_HAS_LD_${linker})
+    unset(CMAKE_REQUIRED_LINK_OPTIONS)
+    if(TLX_HAS_LD_${linker})
+        add_link_options(-fuse-ld=${linker})
+        message(STATUS "Linker: ${linker}")
+        break()
+    endif()
+endforeach()

@@ -91,7 +91,7 @@ std::string GarderCopie(const std::string& ABase, const uint8_t* AOctets, size_t
 } // namespace
 
 TFichierNetBase::TFichierNetBase(TNetBase* ANetBase, TClasseFormatter AClassePhysique, const String& AExtension)
-    : TObjetInterfacable(false), FExtension(AExtension), FClassePhysique(AClassePhysique), FNetBase(ANetBase) {
+    : TObjetInterfacable(true), FExtension(AExtension), FClassePhysique(AClassePhysique), FNetBase(ANetBase) {
     if (FNetBase) {
         FClasses = FNetBase->ListeNetFormatterClass();
         FContexte = FNetBase->Contexte();

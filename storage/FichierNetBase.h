@@ -35,7 +35,7 @@ class TFichierNetBase : public TObjetInterfacable,
     TLX_CLASS(TFichierNetBase, TObjetInterfacable)
     TLX_INTERFACES(IFichierNetBase, IFichierNetBaseFormatter, IFichierNetBaseSections, INetEnvoiPartiel)
 public:
-    // Owned by its net base through IFichierNetBase (not counted). The formatter class of the
+    // Reference-counted: its net base holds it through IFichierNetBase. The formatter class of the
     // physical file: nil for TBinaryFormatter.
     TFichierNetBase(TNetBase* ANetBase, TClasseFormatter AClassePhysique, const String& AExtension);
     ~TFichierNetBase() override;

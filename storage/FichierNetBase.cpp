@@ -468,6 +468,9 @@ void TFichierNetBase::LireJournal(TNetFormatter* AFormateur, ComPtr<IResultat>& 
         if (commande && commande->NetDonnee()) {
             commande->NetDonnee()->TraiterCommande(commande.get(), resultat);
             AjouterResultatSous(AResultat, resultat.get(), titre);
+        } else if (commande) {
+            AjouterResultatSous(AResultat, NouvelleErreur(Format(SCommandeDonneeInconnue, commande->NomDonnee())).get(),
+                                titre);
         }
         fin = flux->Position();
     }

@@ -176,6 +176,7 @@ inline constexpr const char16_t* SEcritureDisque = u"Écriture du fichier %s imp
 inline constexpr const char16_t* SSynchronisationDisque = u"Synchronisation du fichier %s impossible : %s";
 inline constexpr const char16_t* SFinDechiree =
     u"Fin du journal de %s incomplète : %d octets retirés après la dernière commande complète (copie : %s)";
+inline constexpr const char16_t* SCommandeDonneeInconnue = u"Commande de la donnée inconnue %s ignorée";
 inline constexpr const char16_t* SFinDechireeTitre = u"Journal de la base incomplet";
 inline constexpr const char16_t* SFinDechireeNonRetiree =
     u"Fin du journal de %s incomplète : %d octets ignorés après la dernière commande complète";

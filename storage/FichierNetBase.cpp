@@ -266,9 +266,13 @@ void TFichierNetBase::Reouvrir(bool AFlag) {
     if (EstOuvert()) return;
     if (!AFlag) throw EExceptionEcritureFichier(NouvelleErreur(SFichierOuvertInvalide).get());
     FermerFichier();
+    // What was synced before the failure stays the reference: anything past it is cut before
+    // the next append.
+    const int64_t synchronisee = FTailleSynchronisee;
     ComPtr<IResultat> resultat;
     Ouvrir(FNetBase ? FNetBase->ModeOuverture() : FMode, false, resultat);
     if (resultat) throw EExceptionEcritureFichier(ErreurAvec(SReouvertureImpossible, resultat.get()).get());
+    if (synchronisee >= 0) FTailleSynchronisee = FTailleEcrite = synchronisee;
 }
 
 void TFichierNetBase::EchecDisque(const String& ATexte, bool APhysique) {

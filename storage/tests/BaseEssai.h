@@ -1,7 +1,8 @@
 #pragma once
 // What the storage tests share: a base of tables with one table of articles (ident, name,
 // value), its stored form, a customisation that gives the base a real base file, and a net
-// base of the shared kind over them. The class descriptors are defined in BaseEssai_test.cpp.
+// base of the shared kind over them. The class descriptors are defined in FichierNetBase_test.cpp (and in the
+// base benchmark).
 
 #include "data/persistence/NetBase.h"
 #include "data/persistence/SerialiseurParametre.h"
@@ -13,8 +14,6 @@
 #include "storage/FichierNetBase.h"
 #include "storage/NetBaseTrans.h"
 #include "storage/NetXiTrans.h"
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>

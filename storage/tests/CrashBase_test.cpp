@@ -5,6 +5,8 @@
 
 #include "storage/tests/BaseEssai.h"
 
+#include <gtest/gtest.h>
+
 #include <csignal>
 #include <random>
 #include <set>

@@ -1,5 +1,7 @@
 #include "storage/tests/BaseEssai.h"
 
+#include <gtest/gtest.h>
+
 #include "data/persistence/ExceptionNet.h"
 
 #include <fstream>

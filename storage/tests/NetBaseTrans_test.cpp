@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "data/persistence/CommandeNotification.h"
 #include "data/persistence/ExceptionNet.h"
+#include "data/persistence/LectureEcritureCommandesModifications.h"
+#include "storage/NetDonneeNotification.h"
 
 #include <fstream>
 #include <iterator>
@@ -184,4 +187,26 @@ TEST_F(NetBaseTrans, UnDisqueQuiRefuseToujoursArreteLeServeurSansAcquitter) {
     EXPECT_EQ(Notifiant.Envois.size(), 1u);
     // The change stays in memory; it was never acknowledged.
     EXPECT_EQ(Articles()->Noms(), (std::vector<String>{u"A", u"B"}));
+}
+
+TEST_F(NetBaseTrans, UneNotificationEstDiffuseeSansEtreJournalisee) {
+    auto* notifications = new TNetDonneeNotification(Couple->Net.get());
+    Couple->Net->AjouterNetDonnee(notifications);
+    const size_t taille = TailleFichier(Nom);
+    ComPtr<ITransactionBase> t = Debuter();
+    TCommandeNotification commande(notifications, TBytes{}, 7, TGUID::Parse("{5F6D5B7A-1ABB-449E-8317-69ADDCC5DD77}"));
+    Couple->Net->AjouterCommande(&commande, false);
+    t->Valider();
+    EXPECT_EQ(TailleFichier(Nom), taille);
+    ASSERT_EQ(Notifiant.Envois.size(), 1u);
+    // Replayed on a client: the invoker receives the call.
+    TGUID guid{};
+    int32_t methode = 0;
+    notifications->SetInvocateur([&](const TGUID& AGuid, int32_t AMethode, const TBytes&) {
+        guid = AGuid;
+        methode = AMethode;
+    });
+    Couple->Net->LectureEcritureCommandes()->LireCommandes(Notifiant.Envois[0]);
+    EXPECT_EQ(methode, 7);
+    EXPECT_EQ(guid, TGUID::Parse("{5F6D5B7A-1ABB-449E-8317-69ADDCC5DD77}"));
 }

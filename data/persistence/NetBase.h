@@ -329,6 +329,8 @@ public:
     // Empty when SansIdentifiant is included.
     String GetIdentifiantBase() const;
     void RenouvelerIdentifiantBase();
+    // The identifier read from a file's header.
+    void SetIdentifiantBase(const String& AIdentifiant) { FIdentifiantBase = AIdentifiant; }
 
     void InstallerVerificateur(TVerificateurBase* AVerificateur);
     TVerificateurBase* Verificateur() const { return FVerificateur.get(); }

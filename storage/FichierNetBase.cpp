@@ -1,0 +1,598 @@
+#include "storage/FichierNetBase.h"
+
+#include "data/persistence/CommandeModification.h"
+#include "data/persistence/CompresseurZip.h"
+#include "data/persistence/ExceptionNet.h"
+#include "data/persistence/NetBase.h"
+#include "data/persistence/Rapport.h"
+#include "foundation/files/File.h"
+#include "foundation/objects/JournauxEvenements.h"
+#include "foundation/objects/Progression.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/rtl/Streams.h"
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/serialisation/BinaryFormatterWithSize.h"
+#include "foundation/serialisation/Erreur.h"
+#include "platform/FileSystem.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+TLX_CLASS_IMPL(TFichierNetBase)
+TLX_CLASS_IMPL(TFichierNetBaseBrv)
+
+using namespace fichier_netbase_messages;
+
+namespace {
+
+String ErreurSysteme(int AErreur) {
+    return FromUtf8(std::strerror(AErreur));
+}
+
+// The result as the child of a new error headed by ATexte.
+ComPtr<IResultat> ErreurAvec(const String& ATexte, IResultat* AEnfant) {
+    ComPtr<IResultat> erreur = NouvelleErreur(ATexte);
+    if (AEnfant) erreur->AjouterResultat(AEnfant);
+    return erreur;
+}
+
+// Failures of a read step: an abandon passes with its result under the step's error, any other
+// failure of the net layer or of the program becomes EExceptionLectureFichier.
+[[noreturn]] void RelancerLecture(const String& ATexte) {
+    try {
+        throw;
+    } catch (EExceptionAbandonLecture& e) {
+        e.AjouterResultatParent(NouvelleErreur(ATexte).get());
+        throw;
+    } catch (const EExceptionLectureCommandesSurConversion&) {
+        throw;
+    } catch (const EExceptionNet& e) {
+        throw EExceptionLectureFichier(ErreurAvec(ATexte, e.Resultat().get()).get());
+    } catch (const Exception& e) {
+        throw EExceptionLectureFichier(ErreurAvec(ATexte, NouvelleErreur(e.Message()).get()).get());
+    } catch (const std::exception& e) {
+        throw EExceptionLectureFichier(ErreurAvec(ATexte, NouvelleErreur(FromUtf8(e.what())).get()).get());
+    }
+}
+
+void Journaliser(const String& ATitre, const String& ATexte) {
+    if (ComPtr<IJournauxEvenements> journaux; TrouverJournauxEvenements(journaux))
+        journaux->Ecrire(u"Base", priorites_journal::Anomalie, ATitre, ATexte, 1);
+}
+
+// A new file "<base>.<n>.tronque" holding the bytes, synced with its folder; its name.
+std::string GarderCopie(const std::string& ABase, const uint8_t* AOctets, size_t ATaille) {
+    for (int n = 1; n < 1000; ++n) {
+        const std::string nom = ABase + "." + std::to_string(n) + ".tronque";
+        const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return {};
+        }
+        size_t fait = 0;
+        while (fait < ATaille) {
+            const ssize_t r = ::write(fd, AOctets + fait, ATaille - fait);
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) break;
+            fait += size_t(r);
+        }
+        const bool ok = fait == ATaille && ::fsync(fd) == 0;
+        ::close(fd);
+        if (!ok || !platform::SyncFolder(std::filesystem::path(ABase).parent_path().string())) return {};
+        return nom;
+    }
+    return {};
+}
+
+} // namespace
+
+TFichierNetBase::TFichierNetBase(TNetBase* ANetBase, TClasseFormatter AClassePhysique, const String& AExtension)
+    : TObjetInterfacable(true), FExtension(AExtension), FClassePhysique(AClassePhysique), FNetBase(ANetBase) {
+    if (FNetBase) {
+        FClasses = FNetBase->ListeNetFormatterClass();
+        FContexte = FNetBase->Contexte();
+    }
+}
+
+TFichierNetBase::~TFichierNetBase() {
+    for (TCustomNetDonnee* donnee : FNetDonnees) donnee->EnleverOnDelete({&SurDestructionNetDonnee, this});
+    FermerFichier();
+}
+
+// Names and the file on disk --------------------------------------------------------------------
+
+void TFichierNetBase::SetNomFichier(const String& ANom, bool AAdopterExtension, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    if (ANom.empty()) return;
+    if (AAdopterExtension && !ExtractFileExt(ANom).empty()) FExtension = ExtractFileExt(ANom);
+    FNom = ChangeFileExt(ANom, FExtension);
+}
+
+void TFichierNetBase::SetExtension(const String& AExtension) {
+    FExtension = AExtension;
+    if (!FNom.empty()) FNom = ChangeFileExt(FNom, FExtension);
+}
+
+bool TFichierNetBase::EstOuvert() {
+    return FFichierReseau && FFichierReseau->FichierValide();
+}
+
+bool TFichierNetBase::Existe() {
+    return !FNom.empty() && TFile::Exists(FNom);
+}
+
+bool TFichierNetBase::Supprimer() {
+    if (Existe()) TFile::Delete(FNom);
+    return !Existe();
+}
+
+int64_t TFichierNetBase::Taille() {
+    if (FFichierReseau && FFichierReseau->Stream()) return FFichierReseau->Stream()->Size();
+    platform::FileInfo infos;
+    return !FNom.empty() && platform::GetFileInfo(ToUtf8(FNom), infos) ? infos.size : -1;
+}
+
+void TFichierNetBase::Renommer(const String& ANom, bool, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    if (ANom == FNom) return;
+    if (!FNom.empty() && Existe()) {
+        std::error_code erreur;
+        std::filesystem::rename(ToUtf8(FNom), ToUtf8(ANom), erreur);
+        if (erreur || !platform::SyncFolder(std::filesystem::path(ToUtf8(ANom)).parent_path().string())) {
+            AResultat = NouvelleErreur(Format(SImpossibleRenommer, FNom, ANom));
+            return;
+        }
+    }
+    FNom = ANom;
+}
+
+void TFichierNetBase::SetFichierReseau(TFichierReseau* AFichier) {
+    if (!AFichier) {
+        (void)FPropre.release();
+        FFichierReseau = nullptr;
+    } else if (!FPropre) {
+        FPropre.reset(AFichier);
+        FFichierReseau = AFichier;
+        if (const int fd = HandleDisque(); fd >= 0) FTailleSynchronisee = FTailleEcrite = AFichier->Stream()->Size();
+    } else {
+        FFichierReseau = AFichier;
+    }
+}
+
+int TFichierNetBase::HandleDisque() const {
+    auto* flux = FPropre ? dynamic_cast<THandleStream*>(FPropre->Stream()) : nullptr;
+    return flux ? flux->Handle() : -1;
+}
+
+void TFichierNetBase::Copier(const String& ACible, int32_t AMode, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    bool copie = false;
+    try {
+        if (AMode == 1 && Existe()) {
+            std::string octets;
+            copie = platform::ReadFileNoFollow(ToUtf8(FNom), octets, SIZE_MAX) &&
+                    platform::ReplaceFileContent(ToUtf8(ACible), octets.data(), octets.size(), 0600);
+        } else if (AMode == 0 && FFichierReseau) {
+            TFichierReseau cible(FFichierReseau, FClassePhysique, false, true, true, 2, ACible);
+            copie = SynchroniserDisque(static_cast<THandleStream*>(cible.Stream())->Handle());
+        }
+    } catch (const Exception&) {
+        copie = false;
+    }
+    if (!copie) AResultat = NouvelleErreur(Format(SImpossibleCopier, FNom, ACible));
+}
+
+void TFichierNetBase::CopierVers(const String& ACible, ComPtr<IResultat>& AResultat) {
+    Copier(ACible, 1, AResultat);
+}
+
+void TFichierNetBase::CopierJournalVers(const String&, bool, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+}
+
+void TFichierNetBase::ViderFichier(const String& ANom, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    if (!TFile::Exists(ANom)) return;
+    try {
+        TFichierReseau vide(ANom, false, true, true, FClassePhysique, 2);
+    } catch (const Exception&) {
+        AResultat = NouvelleErreur(Format(SImpossibleCopier, FNom, ANom));
+    }
+}
+
+void TFichierNetBase::EcrireDansFormatter(TBinaryFormatterWithSize* AFormateur) {
+    const bool ouvert = FFichierReseau != nullptr;
+    if (!ouvert) {
+        ComPtr<IResultat> resultat;
+        Ouvrir(1, true, resultat);
+        if (resultat) throw EExceptionLectureFichier(resultat.get());
+    }
+    try {
+        AFormateur->WriteStream(FFichierReseau->Stream());
+    } catch (...) {
+        if (!ouvert) FermerFichier();
+        throw;
+    }
+    if (!ouvert) FermerFichier();
+}
+
+bool TFichierNetBase::AjouterAuZip(TCompresseurZip* ACompresseur) {
+    return ACompresseur->AjouterFichier(FNom, false);
+}
+
+// Opening and closing --------------------------------------------------------------------------------
+
+void TFichierNetBase::Creer(TModeOuvertureFichier AMode, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    FermerFichier();
+    FPropre = std::make_unique<TFichierReseau>(FNom, false, true, true, FClassePhysique, AMode);
+    FFichierReseau = FPropre.get();
+    FMode = AMode;
+    FTailleSynchronisee = FTailleEcrite = 0;
+}
+
+void TFichierNetBase::Ouvrir(TModeOuvertureFichier AMode, bool AFlag, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    if (FFichierReseau) return;
+    if (!Existe()) {
+        AResultat = NouvelleErreur(Format(SFichierInexistant, FNom));
+        return;
+    }
+    try {
+        FPropre = std::make_unique<TFichierReseau>(FNom, AFlag, false, false, FClassePhysique, AMode);
+    } catch (const Exception& e) {
+        AResultat = ErreurAvec(Format(SImpossibleOuvrir, FNom), NouvelleErreur(e.Message()).get());
+        return;
+    }
+    FFichierReseau = FPropre.get();
+    FMode = AMode;
+    // What an earlier process left in the page cache is forced to disk before it counts as the
+    // synced size (a read-only descriptor may sync too).
+    const int fd = HandleDisque();
+    const int64_t taille = FFichierReseau->Stream()->Size();
+    FTailleSynchronisee = FTailleEcrite = fd >= 0 && SynchroniserDisque(fd) ? taille : -1;
+}
+
+void TFichierNetBase::FermerFichier() {
+    FFichierReseau = nullptr;
+    FPropre.reset();
+}
+
+void TFichierNetBase::Reouvrir(bool AFlag) {
+    if (EstOuvert()) return;
+    if (!AFlag) throw EExceptionEcritureFichier(NouvelleErreur(SFichierOuvertInvalide).get());
+    FermerFichier();
+    // What was synced before the failure stays the reference: anything past it is cut before
+    // the next append.
+    const int64_t synchronisee = FTailleSynchronisee;
+    ComPtr<IResultat> resultat;
+    Ouvrir(FNetBase ? FNetBase->ModeOuverture() : FMode, false, resultat);
+    if (resultat) throw EExceptionEcritureFichier(ErreurAvec(SReouvertureImpossible, resultat.get()).get());
+    if (synchronisee >= 0) FTailleSynchronisee = FTailleEcrite = synchronisee;
+}
+
+void TFichierNetBase::EchecDisque(const String& ATexte, bool APhysique) {
+    // The descriptor is dropped: whatever it holds unsynced is not trusted again.
+    FermerFichier();
+    FTailleEcrite = FTailleSynchronisee;
+    ComPtr<IResultat> erreur = NouvelleErreur(ATexte);
+    if (APhysique) throw EExceptionEcritureFichierPhysique(erreur.get());
+    throw EExceptionEcritureFichier(erreur.get());
+}
+
+bool TFichierNetBase::EcrireDisque(int AHandle, const uint8_t* AOctets, size_t ATaille, int64_t APosition) {
+    size_t fait = 0;
+    while (fait < ATaille) {
+        const ssize_t r = ::pwrite(AHandle, AOctets + fait, ATaille - fait, off_t(APosition + int64_t(fait)));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) return false;
+        if (r == 0) {
+            errno = EIO;
+            return false;
+        }
+        fait += size_t(r);
+    }
+    return true;
+}
+
+bool TFichierNetBase::SynchroniserDisque(int AHandle) {
+    return ::fdatasync(AHandle) == 0;
+}
+
+bool TFichierNetBase::TronquerDisque(int AHandle, int64_t ATaille) {
+    return ::ftruncate(AHandle, off_t(ATaille)) == 0;
+}
+
+// The journal ------------------------------------------------------------------------------------------
+
+void TFichierNetBase::EcrireCommandes(std::span<const TypeCommandeSerialisee> ACommandes) {
+    if (!FFichierReseau)
+        throw EExceptionEcritureFichier(NouvelleErreur(Format(SErreurEcritureCommandes, FNom)).get());
+    TBytes octets;
+    for (const TypeCommandeSerialisee& commande : ACommandes)
+        if (commande.Actions.Contains(ACS_EcritureDansFichier))
+            octets.insert(octets.end(), commande.Flux.begin(), commande.Flux.end());
+    FJournalEcrit = true;
+    if (octets.empty()) return;
+    const int fd = FFichierReseau == FPropre.get() ? HandleDisque() : -1;
+    if (fd < 0) {
+        // A file in memory (a base read from a stream).
+        TStream* flux = FFichierReseau->Stream();
+        flux->Seek(0, soEnd);
+        if (flux->Write(octets.data(), int32_t(octets.size())) != int32_t(octets.size()))
+            throw EExceptionEcritureFichier(NouvelleErreur(Format(SErreurEcritureCommandes, FNom)).get());
+        return;
+    }
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0) EchecDisque(Format(SEcritureDisque, FNom, ErreurSysteme(errno)), false);
+    int64_t fin = etat.st_size;
+    // Bytes past what was written whole are those of an append that failed: never acknowledged,
+    // they go before anything follows them.
+    if (FTailleEcrite >= 0 && fin != FTailleEcrite) {
+        if (!TronquerDisque(fd, FTailleEcrite)) EchecDisque(Format(SEcritureDisque, FNom, ErreurSysteme(errno)), false);
+        fin = FTailleEcrite;
+    }
+    if (!EcrireDisque(fd, octets.data(), octets.size(), fin))
+        EchecDisque(Format(SEcritureDisque, FNom, ErreurSysteme(errno)), false);
+    FTailleEcrite = fin + int64_t(octets.size());
+}
+
+void TFichierNetBase::FlushFichier() {
+    FJournalEcrit = false;
+    const int fd = FFichierReseau == FPropre.get() ? HandleDisque() : -1;
+    if (fd < 0) return;
+    if (!SynchroniserDisque(fd)) EchecDisque(Format(SSynchronisationDisque, FNom, ErreurSysteme(errno)), true);
+    FTailleSynchronisee = FTailleEcrite;
+}
+
+// Blocks -----------------------------------------------------------------------------------------------
+
+void TFichierNetBase::EnregistrerNetDonnee(TCustomNetDonnee* ANetDonnee) {
+    if (std::find(FNetDonnees.begin(), FNetDonnees.end(), ANetDonnee) != FNetDonnees.end()) return;
+    FNetDonnees.push_back(ANetDonnee);
+    ANetDonnee->AjouterOnDelete({&SurDestructionNetDonnee, this});
+}
+
+void TFichierNetBase::SurDestructionNetDonnee(void* ADonnees, TCustomNetDonnee* ANetDonnee) {
+    std::erase(static_cast<TFichierNetBase*>(ADonnees)->FNetDonnees, ANetDonnee);
+}
+
+void TFichierNetBase::SetEnvoiPartiel(bool AValeur) {
+    if (AValeur == FEnvoiPartiel) return;
+    FEnvoiPartiel = AValeur;
+    for (TCustomNetDonnee* donnee : FNetDonnees) donnee->SetEnvoiPartiel(AValeur);
+}
+
+IBinaryFormatter* TFichierNetBase::GetFormatter() {
+    return FFichierReseau ? FFichierReseau->Formatter() : nullptr;
+}
+
+void TFichierNetBase::LireParametres(IFormatter*, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+}
+
+void TFichierNetBase::EcrireParametres(IFormatter*, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+}
+
+// Reading ----------------------------------------------------------------------------------------------
+
+void TFichierNetBase::LireTout(std::vector<String>& ANomsTables, IProgression* AProgression,
+                               ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    const String erreurLecture = Format(SErreurLecture, FNom);
+    std::unique_ptr<TNetFormatter> formateur;
+    const bool avecTraduction = FNetBase && !(FNetBase->EtatInclus(etats_netbase::LectureFlux) &&
+                                              !FNetBase->EtatInclus(etats_netbase::SansEffetLectureFlux));
+    try {
+        TClasseNetFormatter classe = FClasses && FFichierReseau ? FClasses->ChoisirClassePourFichier(this) : nullptr;
+        if (!classe) throw EExceptionFormatFichierInconnu(NouvelleErreur(SFormatInconnu).get());
+        if (FNetBase && FNetBase->EtatInclus(etats_netbase::LectureFlux))
+            FNetBase->SetProduitEcriture(classe->GetProduitEcriture());
+        formateur = TNetFormatter::CreerSurFichier(classe, this);
+        formateur->SetContexte(FContexte.get());
+        if (avecTraduction) FNetBase->SetTranslateur(formateur.get());
+        LireSections(formateur.get(), ANomsTables, AProgression, AResultat);
+    } catch (const EExceptionLectureCommandesSurConversion&) {
+        if (avecTraduction) FNetBase->SetTranslateur(nullptr);
+        throw;
+    } catch (const EExceptionFichierManquant&) {
+        if (avecTraduction) FNetBase->SetTranslateur(nullptr);
+        throw;
+    } catch (EExceptionFormatFichierInconnu& e) {
+        if (avecTraduction && formateur) FNetBase->SetTranslateur(nullptr);
+        e.AjouterResultatParent(NouvelleErreur(erreurLecture).get());
+        throw;
+    } catch (...) {
+        if (avecTraduction && formateur) FNetBase->SetTranslateur(nullptr);
+        RelancerLecture(erreurLecture);
+    }
+    if (avecTraduction) FNetBase->SetTranslateur(nullptr);
+}
+
+void TFichierNetBase::LireSections(TNetFormatter* AFormateur, std::vector<String>& ANomsTables,
+                                   IProgression* AProgression, ComPtr<IResultat>& AResultat) {
+    const String erreurLecture = Format(SErreurLecture, FNom);
+    ComPtr<IResultat> resultat;
+    AFormateur->LireEnteteFichier(resultat);
+    AjouterResultatSous(AResultat, resultat.get(), erreurLecture);
+    ComPtr<IResultat> donnees;
+    try {
+        while (AFormateur->DonneeSuivante()) {
+            TCustomNetDonnee* donnee = nullptr;
+            AFormateur->LireNetDonnee(donnee, resultat);
+            if (donnee) {
+                const String classe = donnee->GetNomDeLaClasse();
+                if (!classe.empty()) ANomsTables.push_back(classe);
+            }
+            AjouterResultatSous(donnees, resultat.get(), SErreurLectureDonnees);
+            if (AProgression) AProgression->Avancer(1);
+        }
+    } catch (...) {
+        RelancerLecture(SErreurLectureDonnees);
+    }
+    AjouterResultatSous(AResultat, donnees.get(), erreurLecture);
+    ComPtr<IResultat> journal;
+    try {
+        LireJournal(AFormateur, journal);
+    } catch (...) {
+        RelancerLecture(Format(SErreurLectureJournal, FNom));
+    }
+    AjouterResultatSous(AResultat, journal.get(), erreurLecture);
+}
+
+void TFichierNetBase::LireJournal(TNetFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
+    TStream* flux = AFormateur->GetStream();
+    const String titre = Format(SErreurLectureJournal, FNom);
+    int64_t fin = flux->Position();
+    bool premiere = true;
+    for (;;) {
+        const int64_t debut = flux->Position();
+        if (!AFormateur->CommandeSuivante()) break;
+        if (premiere && FNetBase) {
+            premiere = false;
+            const TypeVersion lue = FNetBase->GetVersionEcriture();
+            if (lue < TypeVersion(FNetBase->GetVersionProgramme(), 3))
+                throw EExceptionLectureCommandesSurConversion(NouvelleErreur(titre).get());
+        }
+        std::unique_ptr<TCommandeModification> commande;
+        ComPtr<IResultat> resultat;
+        try {
+            AFormateur->LireCommande(commande, resultat);
+        } catch (const Exception&) {
+            if (!FinDechiree(flux, debut)) throw;
+            flux->SetPosition(debut);
+            break;
+        }
+        AjouterResultatSous(AResultat, resultat.get(), titre);
+        if (commande && commande->NetDonnee()) {
+            commande->NetDonnee()->TraiterCommande(commande.get(), resultat);
+            AjouterResultatSous(AResultat, resultat.get(), titre);
+        } else if (commande) {
+            AjouterResultatSous(AResultat, NouvelleErreur(Format(SCommandeDonneeInconnue, commande->NomDonnee())).get(),
+                                titre);
+        }
+        fin = flux->Position();
+    }
+    if (flux->Size() > fin) RetirerFinDechiree(flux, fin, AResultat);
+}
+
+bool TFichierNetBase::FinDechiree(TStream* AFlux, int64_t ADebut) {
+    // Marker "CMD" (4 + 3 bytes), then the size.
+    const int64_t taille = AFlux->Size();
+    if (ADebut + 11 > taille) return true;
+    int32_t s = 0;
+    AFlux->SetPosition(ADebut + 7);
+    if (AFlux->Read(&s, 4) != 4 || s < 0) return true;
+    const int64_t fin = ADebut + 11 + s;
+    if (fin >= taille) return true;
+    static constexpr uint8_t marqueur[7] = {3, 0, 0, 0, 'C', 'M', 'D'};
+    uint8_t lu[7] = {};
+    AFlux->SetPosition(fin);
+    return AFlux->Read(lu, 7) != 7 || std::memcmp(lu, marqueur, 7) != 0;
+}
+
+void TFichierNetBase::RetirerFinDechiree(TStream* AFlux, int64_t AFin, ComPtr<IResultat>& AResultat) {
+    const int64_t taille = AFlux->Size();
+    const int32_t retires = int32_t(taille - AFin);
+    // Only the file this object opened for writing is cut, and only when it is the one read.
+    const int fd = HandleDisque();
+    struct stat etat {};
+    const bool ecriture = fd >= 0 && (::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDONLY;
+    if (!ecriture || ::fstat(fd, &etat) != 0 || etat.st_size != taille) {
+        const String texte = Format(SFinDechireeNonRetiree, FNom, retires);
+        Journaliser(SFinDechireeTitre, texte);
+        AjouterResultatSous(AResultat, NouvelleErreur(texte).get(), Format(SErreurLectureJournal, FNom));
+        return;
+    }
+    TBytes queue(static_cast<size_t>(retires));
+    AFlux->SetPosition(AFin);
+    const bool lu = AFlux->Read(queue.data(), retires) == retires;
+    const std::string copie = lu ? GarderCopie(ToUtf8(FNom), queue.data(), queue.size()) : std::string();
+    if (copie.empty() || !TronquerDisque(fd, AFin) || !SynchroniserDisque(fd)) {
+        const String texte = Format(SRetraitFinImpossible, FNom, ErreurSysteme(errno));
+        Journaliser(SFinDechireeTitre, texte);
+        throw EExceptionLectureFichier(NouvelleErreur(texte).get());
+    }
+    FTailleSynchronisee = FTailleEcrite = AFin;
+    const String texte = Format(SFinDechiree, FNom, retires, FromUtf8(copie));
+    Journaliser(SFinDechireeTitre, texte);
+    AjouterResultatSous(AResultat, NouvelleErreur(texte).get(), Format(SErreurLectureJournal, FNom));
+    AFlux->SetPosition(AFin);
+}
+
+// Writing ----------------------------------------------------------------------------------------------
+
+void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<IResultat>& AResultat, bool) {
+    AResultat = nullptr;
+    if (!FFichierReseau) Reouvrir(true);
+    const String erreurEcriture = Format(SErreurEcriture, FNom);
+    // The whole image is made in memory before the file is touched.
+    auto memoire = std::make_unique<TFichierReseau>(std::make_unique<TMemoryStream>(), FClassePhysique, true);
+    TFichierReseau* misDeCote = FFichierReseau;
+    FFichierReseau = memoire.get();
+    struct TRestauration {
+        TFichierNetBase* Fichier;
+        TFichierReseau* Reseau;
+        ~TRestauration() { Fichier->FFichierReseau = Reseau; }
+    } restauration{this, misDeCote};
+
+    TClasseNetFormatter classe = FClasses ? FClasses->GetClasseCourante() : nullptr;
+    if (!classe) {
+        AResultat = NouvelleErreur(SAucuneClasseEcriture);
+        return;
+    }
+    {
+        std::unique_ptr<TNetFormatter> formateur = TNetFormatter::CreerSurFichier(classe, this);
+        formateur->SetContexte(FContexte.get());
+        formateur->GetStream()->SetPosition(0);
+        ComPtr<IResultat> resultat;
+        formateur->EcrireEnteteFichier(resultat);
+        AjouterResultatSous(AResultat, resultat.get(), erreurEcriture);
+        const std::vector<TCustomNetDonnee*> donnees = FNetDonnees;
+        const String erreurDonnees = Format(SErreurEcritureDonnees, FNom);
+        for (TCustomNetDonnee* donnee : donnees) {
+            try {
+                formateur->EcrireNetDonnee(donnee, resultat);
+            } catch (const EExceptionNet& e) {
+                throw EExceptionEcritureFichier(ErreurAvec(erreurDonnees, e.Resultat().get()).get());
+            } catch (const Exception& e) {
+                throw EExceptionEcritureFichier(ErreurAvec(erreurDonnees, NouvelleErreur(e.Message()).get()).get());
+            }
+            AjouterResultatSous(AResultat, resultat.get(), erreurDonnees);
+            if (AProgression) AProgression->Avancer(1);
+        }
+    }
+    auto* image = static_cast<TMemoryStream*>(memoire->Stream());
+    const auto* octets = static_cast<const uint8_t*>(image->Memory());
+    const size_t taille = size_t(image->Size());
+    FJournalEcrit = false;
+    if (!misDeCote || misDeCote != FPropre.get() || HandleDisque() < 0) {
+        // A file in memory is rewritten in place.
+        if (!misDeCote) return;
+        TStream* flux = misDeCote->Stream();
+        flux->SetSize(0);
+        flux->SetPosition(0);
+        if (taille && flux->Write(octets, int32_t(taille)) != int32_t(taille))
+            throw EExceptionEcritureFichierPhysique(NouvelleErreur(erreurEcriture).get());
+        return;
+    }
+    // A new file renamed over the base, then the base opened again in its mode.
+    if (!platform::ReplaceFileContent(ToUtf8(FNom), octets, taille, 0600))
+        throw EExceptionEcritureFichierPhysique(
+            ErreurAvec(erreurEcriture, NouvelleErreur(Format(SEcritureDisque, FNom, ErreurSysteme(errno))).get())
+                .get());
+    restauration.Reseau = nullptr;
+    FermerFichier();
+    try {
+        FPropre = std::make_unique<TFichierReseau>(FNom, false, false, false, FClassePhysique, FMode);
+    } catch (const Exception& e) {
+        throw EExceptionEcritureFichierPhysique(ErreurAvec(erreurEcriture, NouvelleErreur(e.Message()).get()).get());
+    }
+    restauration.Reseau = FPropre.get();
+    FTailleSynchronisee = FTailleEcrite = int64_t(taille);
+}

@@ -1,0 +1,184 @@
+#pragma once
+// The base file object: how a net base reaches its file on disk. It holds the open file, reads
+// the whole file into the net base (headers, parameters, data sections, then the journal
+// replayed), writes a complete new image, appends committed commands to the journal and forces
+// them to disk. It keeps the blocks a full save writes, in registration order.
+//
+// Durability:
+//   - an append is written in one piece at the end of the file; FlushFichier forces it with
+//     fdatasync. A failed write or sync closes the file: Reouvrir opens it anew, and the next
+//     append first cuts the file back to its last synced size, so that a failed sync is never
+//     taken for a success and no half-written section stays in the middle of the journal;
+//   - a full save builds the image in memory, writes it to a new file beside the base, syncs
+//     it, renames it over the base and syncs the folder (platform::ReplaceFileContent), then
+//     reopens the base in the same mode: a crash leaves the old base or the new one, whole;
+//   - a journal whose end is torn (a crash during an append) loads every complete command;
+//     the torn bytes are copied beside the base ("<base>.<n>.tronque"), cut off the file and
+//     reported (result and event journal). A broken section followed by a complete one is no
+//     torn end: the read is refused and the file left as it is.
+
+#include "data/persistence/FichierNetBase.h"
+#include "data/persistence/NetDonnee.h"
+#include "storage/NetDatabaseFormatter.h"
+
+#include <memory>
+#include <vector>
+
+class THandleStream;
+class TStream;
+
+class TFichierNetBase : public TObjetInterfacable,
+                        public virtual IFichierNetBase,
+                        public virtual IFichierNetBaseFormatter,
+                        public virtual IFichierNetBaseSections,
+                        public virtual INetEnvoiPartiel {
+    TLX_CLASS(TFichierNetBase, TObjetInterfacable)
+    TLX_INTERFACES(IFichierNetBase, IFichierNetBaseFormatter, IFichierNetBaseSections, INetEnvoiPartiel)
+public:
+    // Reference-counted: its net base holds it through IFichierNetBase. The formatter class of the
+    // physical file: nil for TBinaryFormatter.
+    TFichierNetBase(TNetBase* ANetBase, TClasseFormatter AClassePhysique, const String& AExtension);
+    ~TFichierNetBase() override;
+
+    // The name takes the stored extension, or gives it its own with AAdopterExtension.
+    void SetNomFichier(const String& ANom, bool AAdopterExtension, ComPtr<IResultat>& AResultat);
+    void SetExtension(const String& AExtension);
+    const String& GetExtension() const { return FExtension; }
+    // A file is open and its handle still answers.
+    bool EstOuvert();
+    bool Existe();
+    // True when the file no longer exists.
+    bool Supprimer();
+    // The open file's size, else the size on disk (-1 when there is none).
+    int64_t Taille();
+    // Mode 1: the file on disk; mode 0: the open file's content. Error "Impossible de copier le
+    // fichier %s en %s" otherwise.
+    void Copier(const String& ACible, int32_t AMode, ComPtr<IResultat>& AResultat);
+    // An existing file of that name becomes empty (opened GOF_LectureEcriture, then closed).
+    void ViderFichier(const String& ANom, ComPtr<IResultat>& AResultat);
+    int32_t GetParametreEcriture() { return 0; }
+    const std::vector<TCustomNetDonnee*>& NetDonnees() const { return FNetDonnees; }
+    // The size of the file that is known to be on disk; -1 while unknown.
+    int64_t TailleSynchronisee() const { return FTailleSynchronisee; }
+
+    // IFichierNetBase.
+    void SetNom(const String& ANom) override { FNom = ANom; }
+    String GetNom() override { return FNom; }
+    String GetNomAffichage() override { return FNom; }
+    // Renames the file on disk when it exists.
+    void Renommer(const String& ANom, bool AFlag, ComPtr<IResultat>& AResultat) override;
+    bool GereFichiersAnnexes() override { return true; }
+    int32_t GetGenre() override { return 0; }
+    bool PeutSupprimerHomonymes() override { return true; }
+    TFichierReseau* GetFichierReseau() override { return FFichierReseau; }
+    // A file set while none is held becomes the object's own; nil gives the own one away
+    // without freeing it; any other is lent until the own one is set back.
+    void SetFichierReseau(TFichierReseau* AFichier) override;
+    // Mode 1 copy.
+    void CopierVers(const String& ACible, ComPtr<IResultat>& AResultat) override;
+    // The journal is inside the base file, which CopierVers copied: nothing.
+    void CopierJournalVers(const String& ACible, bool AFlag, ComPtr<IResultat>& AResultat) override;
+    void EcrireDansFormatter(TBinaryFormatterWithSize* AFormateur) override;
+    bool AjouterAuZip(TCompresseurZip* ACompresseur) override;
+    void Creer(TModeOuvertureFichier AMode, ComPtr<IResultat>& AResultat) override;
+    void Ouvrir(TModeOuvertureFichier AMode, bool AFlag, ComPtr<IResultat>& AResultat) override;
+    void FermerFichier() override;
+    void FlushFichier() override;
+    void Reouvrir(bool AFlag) override;
+    void EnregistrerNetDonnee(TCustomNetDonnee* ANetDonnee) override;
+    bool EcrituresEnAttente() override { return FJournalEcrit; }
+    void EcrireCommandes(std::span<const TypeCommandeSerialisee> ACommandes) override;
+    void SetInvocateurs(TGestionnaireInvocateursMultiples* AInvocateurs) override { FInvocateurs = AInvocateurs; }
+    void LireTout(std::vector<String>& ANomsTables, IProgression* AProgression,
+                  ComPtr<IResultat>& AResultat) override;
+    void EcrireTout(TNetBase* ASource, IProgression* AProgression, ComPtr<IResultat>& AResultat,
+                    bool AFlag) override;
+
+    // IFichierNetBaseFormatter.
+    IBinaryFormatter* GetFormatter() override;
+
+    // IFichierNetBaseSections. The parameter blocks: none here; the product's file fills them.
+    TNetBase* GetNetBase() override { return FNetBase; }
+    int32_t NombreNetDonneesEnregistrees() override { return int32_t(FNetDonnees.size()); }
+    void LireParametres(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) override;
+    void EcrireParametres(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) override;
+
+    // INetEnvoiPartiel: the state is passed on to every registered block.
+    void DebuterEnvoiPartiel() override { SetEnvoiPartiel(true); }
+    void TerminerEnvoiPartiel() override { SetEnvoiPartiel(false); }
+    bool GetEnvoiPartiel() override { return FEnvoiPartiel; }
+    void SetEnvoiPartiel(bool AValeur) override;
+
+    TGestionnaireInvocateursMultiples* Invocateurs() const { return FInvocateurs; }
+
+protected:
+    // The system calls, which tests replace to make them fail. False with errno set.
+    virtual bool EcrireDisque(int AHandle, const uint8_t* AOctets, size_t ATaille, int64_t APosition);
+    virtual bool SynchroniserDisque(int AHandle);
+    virtual bool TronquerDisque(int AHandle, int64_t ATaille);
+
+private:
+    static void SurDestructionNetDonnee(void* ADonnees, TCustomNetDonnee* ANetDonnee);
+    // The descriptor of the file this object opened; -1 when none is open on disk.
+    int HandleDisque() const;
+    // Reads the sections and the journal with the formatter; see LireTout.
+    void LireSections(TNetFormatter* AFormateur, std::vector<String>& ANomsTables, IProgression* AProgression,
+                      ComPtr<IResultat>& AResultat);
+    void LireJournal(TNetFormatter* AFormateur, ComPtr<IResultat>& AResultat);
+    // The section that begins at ADebut failed: true when no complete section follows it.
+    static bool FinDechiree(TStream* AFlux, int64_t ADebut);
+    // Keeps a copy of the bytes from AFin on, cuts them off the file on disk and reports.
+    void RetirerFinDechiree(TStream* AFlux, int64_t AFin, ComPtr<IResultat>& AResultat);
+    // Any failure of the file on disk: the file is closed, so that Reouvrir opens it anew.
+    [[noreturn]] void EchecDisque(const String& ATexte, bool APhysique);
+
+    bool FEnvoiPartiel = false;
+    TGestionnaireInvocateursMultiples* FInvocateurs = nullptr;
+    String FExtension;
+    TClasseFormatter FClassePhysique;
+    String FNom;
+    std::vector<TCustomNetDonnee*> FNetDonnees;
+    ComPtr<IListeNetFormatterClass> FClasses;
+    bool FJournalEcrit = false;
+    TNetBase* FNetBase;
+    ComPtr<IContexteSerialisation> FContexte;
+    TFichierReseau* FFichierReseau = nullptr; // the one in use: the own one, or one lent
+    std::unique_ptr<TFichierReseau> FPropre;
+    TModeOuvertureFichier FMode = 0;
+    int64_t FTailleSynchronisee = -1;
+    int64_t FTailleEcrite = -1;
+};
+
+// The school base's file: ".tlx".
+class TFichierNetBaseBrv : public TFichierNetBase {
+    TLX_CLASS(TFichierNetBaseBrv, TFichierNetBase)
+public:
+    static constexpr const char16_t* SExtension = u".tlx";
+    explicit TFichierNetBaseBrv(TNetBase* ANetBase) : TFichierNetBase(ANetBase, nullptr, SExtension) {}
+};
+
+namespace fichier_netbase_messages {
+inline constexpr const char16_t* SErreurLecture = u"TNetFichier.Lire : Erreur de lecture %s";
+inline constexpr const char16_t* SFormatInconnu = u"TNetFichier.Lire : Format de fichier inconnu";
+inline constexpr const char16_t* SErreurLectureDonnees = u"Erreur de lecture donnees";
+inline constexpr const char16_t* SErreurLectureJournal = u"%s : Erreur de lecture";
+inline constexpr const char16_t* SErreurEcriture = u"TNetFichier.Ecrire : Erreur sur écriture %s";
+inline constexpr const char16_t* SAucuneClasseEcriture = u"TNetFichier.Ecrire : Aucune classe d'écriture trouvée";
+inline constexpr const char16_t* SErreurEcritureDonnees = u"%s : Erreur d'écriture";
+inline constexpr const char16_t* SErreurEcritureCommandes = u"TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s";
+inline constexpr const char16_t* SImpossibleOuvrir = u"Impossible d'ouvrir le fichier %s";
+inline constexpr const char16_t* SFichierInexistant = u"Le fichier %s n'existe pas";
+inline constexpr const char16_t* SFichierOuvertInvalide = u"Fichier ouvert invalide";
+inline constexpr const char16_t* SReouvertureImpossible = u"RéOuverture fichier impossible";
+inline constexpr const char16_t* SImpossibleCopier = u"Impossible de copier le fichier %s en %s";
+inline constexpr const char16_t* SImpossibleRenommer = u"Impossible de renommer le fichier %s en %s";
+inline constexpr const char16_t* SEcritureDisque = u"Écriture du fichier %s impossible : %s";
+inline constexpr const char16_t* SSynchronisationDisque = u"Synchronisation du fichier %s impossible : %s";
+inline constexpr const char16_t* SFinDechiree =
+    u"Fin du journal de %s incomplète : %d octets retirés après la dernière commande complète (copie : %s)";
+inline constexpr const char16_t* SCommandeDonneeInconnue = u"Commande de la donnée inconnue %s ignorée";
+inline constexpr const char16_t* SFinDechireeTitre = u"Journal de la base incomplet";
+inline constexpr const char16_t* SFinDechireeNonRetiree =
+    u"Fin du journal de %s incomplète : %d octets ignorés après la dernière commande complète";
+inline constexpr const char16_t* SRetraitFinImpossible = u"Impossible de retirer la fin incomplète du journal de %s : %s";
+} // namespace fichier_netbase_messages

@@ -1,0 +1,243 @@
+#include "storage/NetBaseTrans.h"
+
+#include "data/persistence/ExceptionNet.h"
+#include "data/persistence/FichierNetBase.h"
+#include "data/persistence/LectureEcritureCommandesModifications.h"
+#include "data/persistence/Rapport.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/JournauxEvenements.h"
+#include "host/InvocateurMultiple.h"
+#include "host/ModeCommit.h"
+
+TLX_CLASS_IMPL(TTransactionBaseMemoire)
+TLX_CLASS_IMPL(TNetTransaction)
+TLX_CLASS_IMPL(TNetBaseTrans)
+
+using namespace netbase_trans_messages;
+
+// TTransactionBaseMemoire ------------------------------------------------------------------------
+
+TTransactionBaseMemoire::TTransactionBaseMemoire(IBaseTrans* ABase, bool ASimulation, TBaseXi* ABaseXi)
+    : TObjetInterfacable(true), FBase(ABase) {
+    TGardeConstruction garde(this);
+    ComPtr<ITransactionNetBase> parent;
+    FBase->GetTransactionCourante(parent);
+    FParent = parent;
+    FBase->SetTransactionCourante(this);
+    if (FParent) FNiveau = FParent->GetNiveau() + 1;
+    FSimulation = FParent ? FParent->EstSimulation() : ASimulation;
+    if (ABaseXi) TSetupBaseXi::DebuterTransactionTables(ABaseXi, FTables);
+    Publier(evtTransactionDebut);
+}
+
+TTransactionBaseMemoire::~TTransactionBaseMemoire() {
+    // Released without an end while no longer current: the levels were ended already.
+    TSetupBaseXi::AbandonnerTransactionTables(FTables);
+}
+
+void TTransactionBaseMemoire::Publier(TypeEvenementTransaction AEvenement) {
+    if (TGestionnaireInvocateursMultiples* invocateurs = FBase->GetGestionnaireInvocateurs())
+        invocateurs->Creer<TEvenementTransaction>().Invoquer(static_cast<ITransactionBase*>(this), AEvenement);
+}
+
+void TTransactionBaseMemoire::VerifierFinTransaction() {
+    ComPtr<ITransactionNetBase> courante;
+    FBase->GetTransactionCourante(courante);
+    if (!FTerminee && courante && courante->GetNiveau() == FNiveau) return;
+    // Inner transactions left open are rolled back, innermost first; then this one.
+    ComPtr<ITransactionBase> garde(this);
+    while (!FTerminee && courante && courante->GetNiveau() > FNiveau) {
+        courante->Annuler();
+        FBase->GetTransactionCourante(courante);
+    }
+    if (!FTerminee) {
+        FBase->GetTransactionCourante(courante);
+        if (courante && courante->GetNiveau() == FNiveau) {
+            try {
+                RollbackNiveau();
+            } catch (...) {
+                TerminerNiveau();
+                throw;
+            }
+            TerminerNiveau();
+        }
+    }
+    throw Exception(SOubliFinTransaction);
+}
+
+void TTransactionBaseMemoire::Annuler() {
+    VerifierFinTransaction();
+    ComPtr<ITransactionBase> garde(this);
+    try {
+        RollbackNiveau();
+    } catch (...) {
+        TerminerNiveau();
+        throw;
+    }
+    TerminerNiveau();
+}
+
+void TTransactionBaseMemoire::Valider() {
+    VerifierFinTransaction();
+    ComPtr<ITransactionBase> garde(this);
+    try {
+        CommitNiveau();
+    } catch (...) {
+        TerminerNiveau();
+        throw;
+    }
+    TerminerNiveau();
+}
+
+void TTransactionBaseMemoire::CreerTransaction(ComPtr<ITransactionBase>& ATransaction) {
+    FBase->CreerTransaction(false, ATransaction);
+}
+
+void TTransactionBaseMemoire::AjouterInfosSupplementaires(std::span<TInfosTransactionSupplementaire* const> AInfos) {
+    for (TInfosTransactionSupplementaire* info : AInfos) FInfos.emplace_back(info);
+}
+
+TInfosTransactionSupplementaire* TTransactionBaseMemoire::GetInfosSupplementaire(StringView ANom) {
+    for (auto& info : FInfos)
+        if (info->FNom == ANom) return info.get();
+    return nullptr;
+}
+
+void TTransactionBaseMemoire::RollbackNiveau() {
+    TSetupBaseXi::AnnulerTransactionTables(FTables);
+    Publier(evtTransactionRollback);
+    for (auto& info : FInfos) info->Rollback(FSimulation);
+}
+
+void TTransactionBaseMemoire::CommitNiveau() {
+    TSetupBaseXi::ValiderTransactionTables(FTables);
+    Publier(evtTransactionCommit);
+    for (auto& info : FInfos) info->Commit();
+}
+
+void TTransactionBaseMemoire::TerminerNiveau() {
+    FTerminee = true;
+    FBase->SetTransactionCourante(FParent.get());
+}
+
+// TNetTransaction --------------------------------------------------------------------------------
+
+TNetTransaction::TNetTransaction(INetBaseTrans* ABase, bool ASimulation, TBaseXi* ABaseXi)
+    : TTransactionBaseMemoire(ABase, ASimulation, ABaseXi), FNetBase(ABase) {
+    TGardeConstruction garde(this);
+    // Whole now: the base keeps it as its current net transaction.
+    ABase->SetTransactionCourante(this);
+    if (EstSimulation()) FNetBase->DebuterSimulation();
+}
+
+void TNetTransaction::AjouterCommandes(std::span<const TypeCommandeSerialisee> ACommandes) {
+    FCommandes.insert(FCommandes.end(), ACommandes.begin(), ACommandes.end());
+}
+
+void TNetTransaction::RollbackNiveau() {
+    TTransactionBaseMemoire::RollbackNiveau();
+    FCommandes.clear();
+}
+
+void TNetTransaction::CommitNiveau() {
+    TTransactionBaseMemoire::CommitNiveau();
+    if (FCommandes.empty()) return;
+    std::vector<TypeCommandeSerialisee> commandes = std::move(FCommandes);
+    FCommandes.clear();
+    ComPtr<ITransactionBase> parent;
+    GetParent(parent);
+    if (auto parentNet = Supports<ITransactionNetBase>(parent))
+        parentNet->AjouterCommandes(commandes);
+    else
+        FNetBase->CommitCommandes(commandes, true, false);
+}
+
+void TNetTransaction::TerminerNiveau() {
+    TTransactionBaseMemoire::TerminerNiveau();
+    if (EstSimulation()) FNetBase->TerminerSimulation();
+}
+
+// TNetBaseTrans ----------------------------------------------------------------------------------
+
+TNetBaseTrans::~TNetBaseTrans() = default;
+
+void TNetBaseTrans::SetBaseXi(TBaseXi* ABaseXi) {
+    const bool auxiliaire = EtatInclus(etats_netbase::SansPersistance);
+    if (!auxiliaire && BaseXi() && BaseXi() != ABaseXi) TSetupBaseXi::SetGestionnaireTransactions(BaseXi(), nullptr);
+    TNetBase::SetBaseXi(ABaseXi);
+    if (!auxiliaire && ABaseXi) TSetupBaseXi::SetGestionnaireTransactions(ABaseXi, this);
+}
+
+void TNetBaseTrans::CreerTransaction(bool ASimulation, ComPtr<ITransactionBase>& ATransaction) {
+    ATransaction = ComPtr<ITransactionBase>(new TNetTransaction(this, ASimulation, BaseXi()));
+}
+
+void TNetBaseTrans::SetTransactionCourante(ITransactionBase* ATransaction) {
+    FTransactionCourante = Supports<ITransactionNetBase>(ATransaction);
+}
+
+bool TNetBaseTrans::EstEnSimulation() {
+    return FTransactionCourante && FTransactionCourante->EstSimulation();
+}
+
+bool TNetBaseTrans::ProduireCommandes() {
+    if (EstEnSimulation()) return false;
+    if (auto mode = ExtensionDe<IModeCommit>(); mode && mode->GetModeCommit() != cCommitLocal) return false;
+    if (EtatInclus(etats_netbase::LectureDonnees)) return false;
+    return EstChargee();
+}
+
+void TNetBaseTrans::AjouterCommande(TCommandeModification* ACommande, bool AForcer) {
+    TLectureEcritureCommandesModifications* lecteur = LectureEcritureCommandes();
+    if (!lecteur) return;
+    const TypeCommandeSerialisee commande = lecteur->SerialiserCommande(ACommande);
+    if (FTransactionCourante)
+        FTransactionCourante->AjouterCommandes({&commande, 1});
+    else
+        CommitCommandes({&commande, 1}, true, AForcer);
+}
+
+void TNetBaseTrans::CommitCommandes(std::span<const TypeCommandeSerialisee> ACommandes, bool ARetenter,
+                                    bool AForcer) {
+    if (ACommandes.empty()) return;
+    const bool journal = GetJournalActif();
+    if (AForcer || journal) {
+        IFichierNetBase* fichier = Fichier();
+        try {
+            if (!fichier) throw EExceptionEcritureFichier(NouvelleErreur(SErreurEcritureArticle).get());
+            fichier->EcrireCommandes(ACommandes);
+            // Acknowledged only once on disk.
+            fichier->FlushFichier();
+        } catch (const EExceptionEcritureCommande&) {
+            throw EExceptionArretServeurNecessaire(NouvelleErreur(SEcritureCommande).get());
+        } catch (const EExceptionEcritureFichier& e) {
+            String texte;
+            if (e.Resultat()) e.Resultat()->GetLibelle(texte);
+            if (texte.empty()) texte = SErreurEcritureArticle;
+            if (ComPtr<IJournauxEvenements> journaux; TrouverJournauxEvenements(journaux))
+                journaux->Ecrire(netbase_messages::SSourceJournal, priorites_journal::Anomalie, texte,
+                                 SErreurEcritureArticle, 1);
+            if (!ARetenter) throw;
+            // The file is opened anew and the commands written whole once more; that call
+            // broadcasts them when it succeeds.
+            try {
+                fichier->Reouvrir(true);
+                CommitCommandes(ACommandes, false, AForcer);
+            } catch (...) {
+                throw EExceptionArretServeurNecessaire(NouvelleErreur(SReconnexionEchec).get());
+            }
+            return;
+        } catch (const std::exception&) {
+            throw EExceptionArretServeurNecessaire(NouvelleErreur(SExceptionInattendue).get());
+        }
+    }
+    if (journal && FNotifiant) FNotifiant->NotifierCommandes(ACommandes);
+}
+
+void TNetBaseTrans::Flush() {
+    while (FTransactionCourante) {
+        ComPtr<ITransactionNetBase> courante = FTransactionCourante;
+        courante->Annuler();
+    }
+    TNetBase::Flush();
+}

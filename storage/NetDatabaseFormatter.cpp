@@ -1,0 +1,244 @@
+#include "storage/NetDatabaseFormatter.h"
+
+#include "data/persistence/CommandeModification.h"
+#include "data/persistence/ExceptionNet.h"
+#include "data/persistence/FichierNetBase.h"
+#include "data/persistence/NetBase.h"
+#include "data/persistence/Rapport.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/rtl/Streams.h"
+#include "foundation/serialisation/Erreur.h"
+#include "foundation/serialisation/FormatSerialisation.h"
+
+TLX_CLASS_IMPL(TNetDatabaseFormatter)
+TLX_CLASS_IMPL(TNetFormatterBrv22)
+TLX_CLASS_IMPL(TWinFormatterTlx16)
+TLX_CLASS_IMPL(TWinFormatterTlx15)
+TLX_CLASS_IMPL(TWinFormatterTlx14)
+TLX_CLASS_IMPL(TVrtFormatterVRTMonoFichier)
+TLX_CLASS_IMPL(TNetFormatterBaseUtilisateurs)
+TLX_CLASS_IMPL(TListeNetFormatterClassBrv)
+
+using namespace net_database_messages;
+
+namespace {
+[[noreturn]] void EchecLecture(const String& ATexte) {
+    throw EExceptionLectureStream(NouvelleErreur(ATexte).get());
+}
+} // namespace
+
+TEncoding* EncodageVariante(bool AAnsi) {
+    return AAnsi ? TEncoding::Default() : TEncoding::UTF8();
+}
+
+IFichierNetBaseSections* TNetDatabaseFormatter::Sections() {
+    return Fichier() ? Supports<IFichierNetBaseSections>(Fichier()).get() : nullptr;
+}
+
+TNetBase* TNetDatabaseFormatter::NetBase() {
+    IFichierNetBaseSections* sections = Sections();
+    return sections ? sections->GetNetBase() : nullptr;
+}
+
+TypeVersion TNetDatabaseFormatter::VersionDeEntete(const TypeEnteteNetFichier& AEntete) {
+    const TypeNetVersion& v = AEntete.VersionBase;
+    TypeVersion version{uint8_t(v.NoVersion), uint8_t(v.NoSousVersion), uint8_t(v.NoRelease),
+                        uint8_t(v.NoSousRelease)};
+    version.NomApplication = v.NomApplication.LongueurValide() ? v.NomApplication.EnChaine() : String();
+    return version;
+}
+
+// Reading ------------------------------------------------------------------------------------------
+
+void TNetDatabaseFormatter::LireEnteteFichier(ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    TStream* flux = GetStream();
+    const String nomFichier = Fichier() ? Fichier()->GetNom() : String();
+    const String erreur = Format(SLireEnteteErreur, nomFichier);
+    FNombreNetDonneesLues = 0;
+    if (flux->Read(&FEnteteFichier, sizeof FEnteteFichier) != int32_t(sizeof FEnteteFichier)) EchecLecture(erreur);
+    FEnteteBase = TypeEnteteNetBase{};
+    if (GestionEnteteNetBase()) {
+        if (FEnteteFichier.VersionFichier == 1 && FEnteteFichier.SousVersionFichier == 0) {
+            if (flux->Read(&FEnteteBase.NombreNetDonnees, 4) != 4) EchecLecture(erreur);
+        } else if (flux->Read(&FEnteteBase, sizeof FEnteteBase) != int32_t(sizeof FEnteteBase)) {
+            EchecLecture(erreur);
+        }
+    }
+    TNetBase* base = NetBase();
+    if (base) {
+        base->SetIdentifiantBase(FEnteteBase.IdentifiantBase.LongueurValide() ? FEnteteBase.IdentifiantBase.EnChaine()
+                                                                              : String());
+        base->SetVersion(VersionDeEntete(FEnteteFichier), true);
+    }
+    String marqueur;
+    ReadString(marqueur);
+    if (marqueur != SMarqueurParametres) EchecLecture(erreur);
+    int32_t taille = 0;
+    ReadInteger(taille);
+    const int64_t debut = flux->Position();
+    if (taille < 0 || taille > flux->Size() - debut) EchecLecture(erreur);
+    if (IFichierNetBaseSections* sections = Sections()) sections->LireParametres(this, AResultat);
+    if (flux->Position() != debut + taille) EchecLecture(erreur);
+}
+
+bool TNetDatabaseFormatter::DonneeSuivante() {
+    if (EstDebutSection(SMarqueurDonnee)) return true;
+    if (GestionEnteteNetBase() && FNombreNetDonneesLues != FEnteteBase.NombreNetDonnees)
+        EchecLecture(SNombreTablesLues);
+    return false;
+}
+
+void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ANetDonnee, ComPtr<IResultat>& AResultat) {
+    ANetDonnee = nullptr;
+    AResultat = nullptr;
+    TStream* flux = GetStream();
+    String nom, classe;
+    ReadString(nom);
+    ReadString(classe);
+    int32_t taille = 0;
+    ReadInteger(taille);
+    const int64_t debut = flux->Position();
+    if (taille < 0 || taille > flux->Size() - debut) EchecLecture(Format(SDifferenceTaille, nom));
+    ++FNombreNetDonneesLues;
+    TNetBase* base = NetBase();
+    TCustomNetDonnee* donnee = base ? base->GetNetDonneeParNom(nom) : nullptr;
+    if (!donnee) {
+        AResultat = NouvelleErreur(Format(SDonneeInconnue, nom));
+        flux->SetPosition(debut + taille);
+        return;
+    }
+    try {
+        donnee->Deserialiser(this, &TFSComplet::ClassInfo);
+    } catch (const EExceptionDeserializationNetDonnee& e) {
+        AResultat = e.Resultat();
+    }
+    if (flux->Position() != debut + taille) EchecLecture(Format(SDifferenceTaille, nom));
+    ANetDonnee = donnee;
+}
+
+bool TNetDatabaseFormatter::CommandeSuivante() {
+    return EstDebutSection(net_formatter_messages::SMarqueurCommande);
+}
+
+void TNetDatabaseFormatter::LireCommande(std::unique_ptr<TCommandeModification>& ACommande,
+                                         ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    LireSectionCommande(ACommande);
+}
+
+int32_t TNetDatabaseFormatter::LireVersion(TypeVersion& AVersion, TypeProduitVeltrane& AProduit) {
+    TStream* flux = GetStream();
+    const int64_t position = flux->Position();
+    TypeEnteteNetFichier entete{};
+    flux->SetPosition(0);
+    const bool lu = flux->Read(&entete, sizeof entete) == int32_t(sizeof entete);
+    flux->SetPosition(position);
+    if (!lu) return -1;
+    AVersion = VersionDeEntete(entete);
+    AProduit = ProduitFormat();
+    return 1;
+}
+
+// Writing ------------------------------------------------------------------------------------------
+
+void TNetDatabaseFormatter::EcrireOuEchouer(const void* AOctets, int32_t ATaille) {
+    const String nom = Fichier() ? Fichier()->GetNom() : String();
+    try {
+        if (GetStream()->Write(AOctets, ATaille) == ATaille) return;
+    } catch (const Exception&) {
+    }
+    throw EExceptionEcritureFichier(NouvelleErreur(Format(SEcritureEntete, nom)).get());
+}
+
+void TNetDatabaseFormatter::EcrireChaineOuEchouer(const String& ATexte) {
+    const TBytes octets = GetEncoding()->GetBytes(ATexte);
+    const int32_t n = int32_t(octets.size());
+    EcrireOuEchouer(&n, 4);
+    if (n) EcrireOuEchouer(octets.data(), n);
+}
+
+int64_t TNetDatabaseFormatter::DebuterTaille() {
+    const int64_t position = GetStream()->Position();
+    const int32_t zero = 0;
+    EcrireOuEchouer(&zero, 4);
+    return position;
+}
+
+void TNetDatabaseFormatter::TerminerTaille(int64_t APosition) {
+    TStream* flux = GetStream();
+    const int64_t fin = flux->Position();
+    const int64_t taille = fin - APosition - 4;
+    if (taille > INT32_MAX || flux->Seek(APosition, soBeginning) != APosition) {
+        const String nom = Fichier() ? Fichier()->GetNom() : String();
+        throw EExceptionEcritureFichier(NouvelleErreur(Format(SEcritureEntete, nom)).get());
+    }
+    const int32_t valeur = int32_t(taille);
+    EcrireOuEchouer(&valeur, 4);
+    flux->Seek(fin, soBeginning);
+}
+
+void TNetDatabaseFormatter::EcrireEnteteFichier(ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    TNetBase* base = NetBase();
+    FEnteteFichier = TypeEnteteNetFichier{};
+    FEnteteFichier.Signature = Signature();
+    FEnteteFichier.VersionFichier = 1;
+    FEnteteFichier.SousVersionFichier = 1;
+    if (base) {
+        const TypeVersion version = base->GetVersionProgramme();
+        auto numero = [&](size_t i) { return i < version.Numeros.size() ? uint32_t(version.Numeros[i]) : 0u; };
+        TypeNetVersion& v = FEnteteFichier.VersionBase;
+        v.NomApplication = TypeChaineCourteAnsi<255>(version.NomApplication);
+        v.NoVersion = numero(0);
+        v.NoSousVersion = numero(1);
+        v.NoRelease = numero(2);
+        v.NoSousRelease = numero(3);
+    }
+    EcrireOuEchouer(&FEnteteFichier, sizeof FEnteteFichier);
+    if (GestionEnteteNetBase()) {
+        FEnteteBase = TypeEnteteNetBase{};
+        IFichierNetBaseSections* sections = Sections();
+        FEnteteBase.NombreNetDonnees = sections ? sections->NombreNetDonneesEnregistrees() : 0;
+        if (base) FEnteteBase.IdentifiantBase = TypeChaineCourteAnsi<38>(base->GetIdentifiantBase());
+        EcrireOuEchouer(&FEnteteBase, sizeof FEnteteBase);
+    }
+    EcrireChaineOuEchouer(SMarqueurParametres);
+    const int64_t position = DebuterTaille();
+    try {
+        if (IFichierNetBaseSections* sections = Sections()) sections->EcrireParametres(this, AResultat);
+    } catch (...) {
+        TerminerTaille(position);
+        throw;
+    }
+    TerminerTaille(position);
+}
+
+void TNetDatabaseFormatter::EcrireNetDonnee(TCustomNetDonnee* ANetDonnee, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    EcrireChaineOuEchouer(SMarqueurDonnee);
+    EcrireChaineOuEchouer(ANetDonnee->NomDonnee());
+    EcrireChaineOuEchouer(ANetDonnee->ClassName());
+    const int64_t position = DebuterTaille();
+    try {
+        ANetDonnee->Serialiser(this, &TFSComplet::ClassInfo);
+    } catch (const EExceptionSerializationNetDonnee& e) {
+        AResultat = e.Resultat();
+    } catch (...) {
+        TerminerTaille(position);
+        throw;
+    }
+    TerminerTaille(position);
+}
+
+void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    EcrireSectionCommande(ACommande);
+}
+
+void TListeNetFormatterClassBrv::DeclarerClasses() {
+    FClasseCourante = &TNetFormatterBrv22::ClassInfo;
+    FClasses = {&TNetFormatterBrv22::ClassInfo, &TWinFormatterTlx14::ClassInfo, &TWinFormatterTlx15::ClassInfo,
+                &TWinFormatterTlx16::ClassInfo, &TVrtFormatterVRTMonoFichier::ClassInfo};
+}

@@ -1,0 +1,161 @@
+#pragma once
+// The single-file base format: one base is one file.
+//
+//   offset  size  field
+//   0       2     Signature (Word): the format variant, 5715 for every file written here
+//   2       1     VersionFichier 1
+//   3       1     SousVersionFichier 1
+//   4       256   NomApplication: a length byte and 255 ANSI characters (unused bytes 0)
+//   260     16    NoVersion, NoSousVersion, NoRelease, NoSousRelease (Cardinals)
+//   276     4     NombreNetDonnees (Integer): the DATA sections that follow
+//   280     39    IdentifiantBase: a length byte and 38 ANSI characters
+//   319     1     padding
+//   320           string "PARAM" | int32 S | S bytes: the parameter blocks (the file object's)
+//                 per block: string "DATA" | string NomDonnee | string class name | int32 S |
+//                            S bytes: the block in TFSComplet
+//                 the journal, to the end: string "CMD" | int32 S | S bytes: one command
+//
+// A string is its Integer byte count and its bytes (the variant's encoding). Sizes are written
+// as 0 and fixed up once the content is written. A file whose VersionFichier/SousVersionFichier
+// are 1/0 carries only the Integer NombreNetDonnees as its base header (4 bytes); a variant
+// without base header (Tlx 14) has none.
+//
+// The variants differ by their signature, the product whose layouts they hold, their text
+// encoding and their base header; only the first (TNetFormatterBrv22) writes.
+
+#include "data/persistence/NetFormatter.h"
+#include "foundation/text/ChaineCourte.h"
+
+class TNetBase;
+
+#pragma pack(push, 1)
+struct TypeNetVersion {
+    TypeChaineCourteAnsi<255> NomApplication;
+    uint32_t NoVersion;
+    uint32_t NoSousVersion;
+    uint32_t NoRelease;
+    uint32_t NoSousRelease;
+};
+struct TypeEnteteNetFichier {
+    uint16_t Signature;
+    uint8_t VersionFichier;
+    uint8_t SousVersionFichier;
+    TypeNetVersion VersionBase;
+};
+struct TypeEnteteNetBase {
+    int32_t NombreNetDonnees;
+    TypeChaineCourteAnsi<38> IdentifiantBase;
+    uint8_t Remplissage;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeNetVersion) == 272 && sizeof(TypeEnteteNetFichier) == 276 &&
+              sizeof(TypeEnteteNetBase) == 44);
+
+// What the format asks of the base file object it works for: the net base that receives what
+// is read, the blocks it writes, and the parameter blocks of the PARAM section.
+struct IFichierNetBaseSections : virtual IInterface {
+    static constexpr TGUID IID = TGUID::Parse("{5B0C7E3A-92D4-4E61-A0F8-3C7B1D2E9A45}");
+    virtual TNetBase* GetNetBase() = 0;
+    virtual int32_t NombreNetDonneesEnregistrees() = 0;
+    virtual void LireParametres(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) = 0;
+    virtual void EcrireParametres(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) = 0;
+};
+
+class TNetDatabaseFormatter : public TNetFormatter {
+    TLX_CLASS(TNetDatabaseFormatter, TNetFormatter)
+public:
+    using TNetFormatter::TNetFormatter;
+
+    // The headers then the PARAM section. A short header, a missing PARAM marker or a PARAM
+    // size that differs from what the parameters read raise EExceptionLectureStream
+    // "LireEnteteFichier %s : Erreur chargement".
+    void LireEnteteFichier(ComPtr<IResultat>& AResultat) override;
+    // True past the "DATA" marker. When there is none, the sections read must number
+    // NombreNetDonnees (variants with a base header), else EExceptionLectureStream.
+    bool DonneeSuivante() override;
+    // An unknown name is skipped by its size with a warning; a block's read errors are the
+    // result; a content size that differs raises EExceptionLectureStream.
+    void LireNetDonnee(TCustomNetDonnee*& ANetDonnee, ComPtr<IResultat>& AResultat) override;
+    bool CommandeSuivante() override;
+    void LireCommande(std::unique_ptr<TCommandeModification>& ACommande,
+                      ComPtr<IResultat>& AResultat) override;
+    // A failure to write or to fix up a size raises EExceptionEcritureFichier.
+    void EcrireEnteteFichier(ComPtr<IResultat>& AResultat) override;
+    // A block's serialisation error becomes the result; the section stays with its size.
+    void EcrireNetDonnee(TCustomNetDonnee* ANetDonnee, ComPtr<IResultat>& AResultat) override;
+    void EcrireCommande(TCommandeModification* ACommande, ComPtr<IResultat>& AResultat) override;
+    int32_t LireVersion(TypeVersion& AVersion, TypeProduitVeltrane& AProduit) override;
+
+    // The variant.
+    virtual uint16_t Signature() const { return 0; }
+    virtual bool GestionEnteteNetBase() const { return true; }
+    virtual TypeProduitVeltrane ProduitFormat() const { return PVQ_NONASSIGNE; }
+
+    const TypeEnteteNetFichier& EnteteFichier() const { return FEnteteFichier; }
+    const TypeEnteteNetBase& EnteteBase() const { return FEnteteBase; }
+
+    // The version a header holds (the low byte of each number, and the application name).
+    static TypeVersion VersionDeEntete(const TypeEnteteNetFichier& AEntete);
+
+private:
+    IFichierNetBaseSections* Sections();
+    TNetBase* NetBase();
+    // Writes 0 at the current position and returns where.
+    int64_t DebuterTaille();
+    // Writes the bytes since APosition + 4 as the size at APosition; raises
+    // EExceptionEcritureFichier when the stream does not follow.
+    void TerminerTaille(int64_t APosition);
+    void EcrireOuEchouer(const void* AOctets, int32_t ATaille);
+    void EcrireChaineOuEchouer(const String& ATexte);
+
+    TypeEnteteNetFichier FEnteteFichier{};
+    TypeEnteteNetBase FEnteteBase{};
+    int32_t FNombreNetDonneesLues = 0;
+};
+
+// UTF-8, or the system's ANSI code page.
+TEncoding* EncodageVariante(bool AAnsi);
+
+// The variants. The class methods give each its signature, product and encoding.
+#define TLX_VARIANTE_FORMAT(Nom, ASignature, AProduit, AAnsi, AEnteteBase)                                    \
+    class Nom : public TNetDatabaseFormatter {                                                                \
+        TLX_CLASS(Nom, TNetDatabaseFormatter)                                                                 \
+    public:                                                                                                   \
+        using TNetDatabaseFormatter::TNetDatabaseFormatter;                                                   \
+        static constexpr uint16_t SignatureFormat = ASignature;                                               \
+        uint16_t Signature() const override { return ASignature; }                                            \
+        bool GestionEnteteNetBase() const override { return AEnteteBase; }                                    \
+        TypeProduitVeltrane ProduitFormat() const override { return AProduit; }                               \
+        static bool Accepte(TClasseNetFormatter, uint16_t S, const String&, IBinaryFormatter*) {              \
+            return S == ASignature;                                                                           \
+        }                                                                                                     \
+        static TEncoding* GetEncodageParDefaut(TClasseNetFormatter) {                                         \
+            return EncodageVariante(AAnsi);                                                                   \
+        }                                                                                                     \
+        static TypeProduitVeltrane GetProduitEcriture(TClasseNetFormatter) { return AProduit; }               \
+    };
+
+TLX_VARIANTE_FORMAT(TNetFormatterBrv22, 5715, PVQ_BRIVEL, false, true)
+TLX_VARIANTE_FORMAT(TWinFormatterTlx16, 4165, PVQ_TLX, false, true)
+TLX_VARIANTE_FORMAT(TWinFormatterTlx15, 3340, PVQ_TLX, true, true)
+TLX_VARIANTE_FORMAT(TWinFormatterTlx14, 3339, PVQ_TLX, true, false)
+TLX_VARIANTE_FORMAT(TVrtFormatterVRTMonoFichier, 2896, PVQ_VARENTA, false, true)
+TLX_VARIANTE_FORMAT(TNetFormatterBaseUtilisateurs, 341, PVQ_BASEUTILISATEUR, false, true)
+#undef TLX_VARIANTE_FORMAT
+
+// The school base's variants, in the order recognition tries them; writes TNetFormatterBrv22.
+class TListeNetFormatterClassBrv : public TListeNetFormatterClass {
+    TLX_CLASS(TListeNetFormatterClassBrv, TListeNetFormatterClass)
+public:
+    void DeclarerClasses() override;
+};
+
+namespace net_database_messages {
+inline constexpr const char16_t* SMarqueurParametres = u"PARAM";
+inline constexpr const char16_t* SMarqueurDonnee = u"DATA";
+inline constexpr const char16_t* SLireEnteteErreur = u"LireEnteteFichier %s : Erreur chargement";
+inline constexpr const char16_t* SDifferenceTaille = u"Différence de taille écrite et lue de la netdonnee %s";
+inline constexpr const char16_t* SNombreTablesLues = u"Nombre de tables lues inférieur au nombre de tables écrites";
+inline constexpr const char16_t* SDonneeInconnue = u"Donnée %s inconnue : section ignorée";
+inline constexpr const char16_t* SEcritureEntete = u"Erreur d'écriture de l'entête du fichier %s";
+} // namespace net_database_messages

@@ -1,0 +1,57 @@
+#include "storage/NetXiTrans.h"
+
+#include "data/persistence/CommandeModificationArticle.h"
+#include "data/persistence/SerialiseurParametre.h"
+#include "data/xi/BaseXi.h"
+#include "data/xi/Publisher.h"
+#include "foundation/serialisation/Erreur.h"
+#include "storage/NetBaseTrans.h"
+
+TLX_CLASS_IMPL(TNetXiTrans)
+
+void TNetXiTrans::TraiterCommande(TCommandeModification* ACommande, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    try {
+        auto* article = dynamic_cast<TCommandeModificationArticle*>(ACommande);
+        if (!article) return;
+        const uint32_t ident = article->GetIdent();
+        TConteneurParametre* stocke = article->GetArticleStocke();
+        if (!stocke) return;
+        AppliquerCommande(stocke->Valeur(), article->GetGenre(), AResultat, ident);
+    } catch (const Exception& e) {
+        AResultat = ComPtr<IResultat>(new TErreur(e.Message()));
+    }
+}
+
+void TNetXiTrans::EnregistrerModification(int32_t AGenre, uint32_t ANumero) {
+    ProduireCommandeArticle(AGenre, ANumero);
+}
+
+void TNetXiTrans::ProduireCommandeArticle(int32_t AGenre, uint32_t ANumero) {
+    auto* base = dynamic_cast<TNetBaseTrans*>(NetBase());
+    if (!base || !base->GetCommandesActives() || !base->ProduireCommandes() || !base->GetJournalActif()) return;
+    TCommandeModificationArticle commande(this, ANumero, AGenre);
+    base->AjouterCommande(&commande, false);
+}
+
+void TNetXiTrans::AvantOperation(int32_t AGenre, uint32_t ANumero, const void* ARecord) {
+    TPublisherBaseXi* publisher = BaseXi() ? BaseXi()->Publisher() : nullptr;
+    if (publisher && Table()) {
+        static constexpr TypeOperationTable operations[] = {cNotifAvantCreation, cNotifAvantModification,
+                                                            cNotifAvantSuppression};
+        if (AGenre >= 0 && AGenre <= 2)
+            publisher->NotifierTable(Table(), operations[AGenre], const_cast<void*>(ARecord), AGenre ? ANumero : 0);
+    }
+    TNetXi::AvantOperation(AGenre, ANumero, ARecord);
+}
+
+void TNetXiTrans::ApresOperation(int32_t AGenre, uint32_t ANumero) {
+    TNetXi::ApresOperation(AGenre, ANumero);
+    TPublisherBaseXi* publisher = BaseXi() ? BaseXi()->Publisher() : nullptr;
+    if (publisher && Table()) {
+        static constexpr TypeOperationTable operations[] = {cNotifApresCreation, cNotifApresModification,
+                                                            cNotifApresSuppression};
+        if (AGenre >= 0 && AGenre <= 2)
+            publisher->NotifierTable(Table(), operations[AGenre], nullptr, AGenre == 2 ? 0 : ANumero);
+    }
+}

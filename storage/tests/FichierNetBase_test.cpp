@@ -1,0 +1,238 @@
+#include "storage/tests/BaseEssai.h"
+
+#include <gtest/gtest.h>
+
+#include "data/persistence/ExceptionNet.h"
+#include "foundation/rtl/Format.h"
+
+#include <fstream>
+#include <iterator>
+
+TLX_CLASS_IMPL(TXiArticlesEssai)
+TLX_CLASS_IMPL(TNetXiArticlesEssai)
+TLX_CLASS_IMPL(TBaseXiEssai)
+TLX_CLASS_IMPL(TPersonnalisationEssai)
+TLX_CLASS_IMPL(TNetBaseEssai)
+
+namespace {
+
+TBytes LireOctets(const String& ANom) {
+    std::ifstream f(ToUtf8(ANom), std::ios::binary);
+    return TBytes(std::istreambuf_iterator<char>(f), {});
+}
+
+void EcrireOctets(const String& ANom, const TBytes& AOctets) {
+    std::ofstream f(ToUtf8(ANom), std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(AOctets.data()), std::streamsize(AOctets.size()));
+}
+
+// Bytes from pieces: text as its bytes, numbers little-endian.
+struct Octets {
+    TBytes B;
+    Octets& Texte(std::string_view ATexte) {
+        B.insert(B.end(), ATexte.begin(), ATexte.end());
+        return *this;
+    }
+    Octets& Zeros(size_t N) {
+        B.insert(B.end(), N, 0);
+        return *this;
+    }
+    Octets& U8(uint8_t AValeur) {
+        B.push_back(AValeur);
+        return *this;
+    }
+    Octets& U16(uint16_t AValeur) { return U8(uint8_t(AValeur)).U8(uint8_t(AValeur >> 8)); }
+    Octets& U32(uint32_t AValeur) {
+        for (int i = 0; i < 4; ++i) B.push_back(uint8_t(AValeur >> (8 * i)));
+        return *this;
+    }
+    Octets& Chaine(std::string_view ATexte) { return U32(uint32_t(ATexte.size())).Texte(ATexte); }
+    // A size, then the bytes.
+    Octets& Bloc(const TBytes& AOctets) { return U32(uint32_t(AOctets.size())).Octet(AOctets); }
+    Octets& Octet(const TBytes& AOctets) {
+        B.insert(B.end(), AOctets.begin(), AOctets.end());
+        return *this;
+    }
+    operator TBytes() const { return B; }
+};
+
+TBytes Article(uint32_t AIdent, std::string_view ANom, int32_t AValeur) {
+    return Octets().U32(AIdent).Chaine(ANom).U32(uint32_t(AValeur));
+}
+
+// One CMD section of an article command.
+TBytes SectionArticle(int32_t AGenre, uint32_t AIdent, std::string_view ANom, int32_t AValeur) {
+    const TBytes charge = Octets().U32(AIdent).U32(uint32_t(sizeof(TypeArticleEssai))).Octet(Article(AIdent, ANom, AValeur));
+    const TBytes contenu = Octets().Chaine("MA").Chaine("ARTICLES").U32(uint32_t(AGenre)).Bloc(charge);
+    return Octets().Chaine("CMD").Bloc(contenu);
+}
+
+class FichierNetBase : public ::testing::Test {
+protected:
+    TDossierEssai Dossier;
+    TPersonnalisationEssai Perso;
+    String Nom = Dossier.Nom("base.tlx");
+};
+
+} // namespace
+
+TEST_F(FichierNetBase, UnFichierEcritATousSesOctetsEtSeRelit) {
+    static const String identifiant = u"{00000000-0000-0000-0000-0000000000AB}";
+    {
+        TCoupleEssai couple(&Perso);
+        couple.Creer(Nom);
+        couple.AjouterValide(u"Alpha", 1);
+        couple.AjouterValide(u"Béta", -2);
+        couple.Net->SetIdentifiantBase(identifiant);
+        ComPtr<IResultat> resultat;
+        couple.Net->Ecrire(nullptr, nullptr, resultat);
+        couple.AjouterValide(u"Gamma", 3);
+    }
+    // The ident counter (the highest ident handed out), the count, then each article.
+    const TBytes donnees = Octets()
+                               .U32(2)
+                               .U32(2)
+                               .U32(TNetXi::CanariArticle)
+                               .Octet(Article(1, "Alpha", 1))
+                               .U32(TNetXi::CanariArticle)
+                               .Octet(Article(2, "B\xC3\xA9ta", -2));
+    const TBytes attendu = Octets()
+                               .U16(5715).U8(1).U8(1)
+                               .U8(5).Texte("Essai").Zeros(250)
+                               .U32(3).U32(1).U32(0).U32(0)
+                               .U32(1).U8(38).Texte("{00000000-0000-0000-0000-0000000000AB}").U8(0)
+                               .Chaine("PARAM").U32(0)
+                               .Chaine("DATA").Chaine("ARTICLES").Chaine("TNetXiArticlesEssai").Bloc(donnees)
+                               .Octet(SectionArticle(0, 3, "Gamma", 3));
+    EXPECT_EQ(LireOctets(Nom), attendu);
+
+    TCoupleEssai relue(&Perso);
+    EXPECT_EQ(relue.Lire(Nom), nullptr);
+    EXPECT_EQ(relue.BaseXi->Articles->Noms(), (std::vector<String>{u"Alpha", u"Béta", u"Gamma"}));
+    EXPECT_EQ(relue.Net->GetIdentifiantBase(), identifiant);
+}
+
+TEST_F(FichierNetBase, LeJournalRejoueCreationsModificationsEtSuppressions) {
+    {
+        TCoupleEssai couple(&Perso);
+        couple.Creer(Nom);
+        const uint32_t a = couple.AjouterValide(u"A", 1);
+        const uint32_t b = couple.AjouterValide(u"B", 2);
+        couple.AjouterValide(u"C", 3);
+        ComPtr<ITransactionBase> t;
+        couple.BaseXi->DebuterTransaction(false, t);
+        TypeArticleEssai modifie = couple.BaseXi->Articles->Lire(a);
+        modifie.Valeur = 10;
+        couple.BaseXi->Articles->Modifier(a, &modifie);
+        couple.BaseXi->Articles->Supprimer(b);
+        t->Valider();
+    }
+    TCoupleEssai relue(&Perso);
+    relue.Lire(Nom);
+    EXPECT_EQ(relue.BaseXi->Articles->Noms(), (std::vector<String>{u"A", u"C"}));
+    EXPECT_EQ(relue.BaseXi->Articles->Lire(relue.BaseXi->Articles->NumeroDeIdent(1)).Valeur, 10);
+    // A save empties the journal; new commits follow it.
+    ComPtr<IResultat> resultat;
+    relue.Net->Ecrire(nullptr, nullptr, resultat);
+    const size_t taille = LireOctets(Nom).size();
+    relue.AjouterValide(u"D", 4);
+    EXPECT_EQ(LireOctets(Nom).size(), taille + SectionArticle(0, 4, "D", 4).size());
+}
+
+namespace {
+
+// A base whose journal holds three commands, the last one "Gamma".
+struct TBaseTroisCommandes {
+    explicit TBaseTroisCommandes(TPersonnalisationEssai* APerso, const String& ANom) {
+        TCoupleEssai couple(APerso);
+        couple.Creer(ANom);
+        couple.AjouterValide(u"Alpha", 1);
+        couple.AjouterValide(u"Beta", 2);
+        couple.AjouterValide(u"Gamma", 3);
+        Octets = LireOctets(ANom);
+        DebutDerniere = Octets.size() - SectionArticle(0, 3, "Gamma", 3).size();
+    }
+    TBytes Octets;
+    size_t DebutDerniere = 0;
+};
+
+std::vector<String> FichiersTronques(const TDossierEssai& ADossier) {
+    std::vector<String> noms;
+    for (const auto& entree : std::filesystem::directory_iterator(ADossier.Chemin))
+        if (entree.path().extension() == ".tronque") noms.push_back(FromUtf8(entree.path().filename().string()));
+    return noms;
+}
+
+} // namespace
+
+TEST_F(FichierNetBase, UneFinDeJournalTronqueeEstRetireeEtSignalee) {
+    const TBaseTroisCommandes source(&Perso, Nom);
+    for (size_t taille = source.DebutDerniere + 1; taille < source.Octets.size(); ++taille) {
+        SCOPED_TRACE(taille);
+        EcrireOctets(Nom, TBytes(source.Octets.begin(), source.Octets.begin() + std::ptrdiff_t(taille)));
+        for (const String& f : FichiersTronques(Dossier)) std::filesystem::remove(Dossier.Chemin + "/" + ToUtf8(f));
+        TCoupleEssai couple(&Perso);
+        ComPtr<IResultat> resultat = couple.Lire(Nom);
+        EXPECT_EQ(couple.BaseXi->Articles->Noms(), (std::vector<String>{u"Alpha", u"Beta"}));
+        ASSERT_NE(resultat, nullptr);
+        // Cut back to the last complete command; the torn bytes kept beside the base.
+        EXPECT_EQ(LireOctets(Nom), TBytes(source.Octets.begin(), source.Octets.begin() + std::ptrdiff_t(source.DebutDerniere)));
+        const auto copies = FichiersTronques(Dossier);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(LireOctets(FromUtf8(Dossier.Chemin + "/") + copies[0]),
+                  TBytes(source.Octets.begin() + std::ptrdiff_t(source.DebutDerniere),
+                         source.Octets.begin() + std::ptrdiff_t(taille)));
+        // The journal goes on after the cut.
+        couple.AjouterValide(u"Delta", 4);
+        couple.Net->Fermer(false);
+        TCoupleEssai relue(&Perso);
+        relue.Lire(Nom);
+        EXPECT_EQ(relue.BaseXi->Articles->Noms(), (std::vector<String>{u"Alpha", u"Beta", u"Delta"}));
+    }
+}
+
+TEST_F(FichierNetBase, UnBitChangeDansLaDerniereCommandeNEmpechePasLOuverture) {
+    const TBaseTroisCommandes source(&Perso, Nom);
+    for (size_t i = source.DebutDerniere; i < source.Octets.size(); ++i) {
+        for (uint8_t bit : {uint8_t(0x01), uint8_t(0x80)}) {
+            SCOPED_TRACE(testing::Message() << i << " " << int(bit));
+            TBytes octets = source.Octets;
+            octets[i] ^= bit;
+            EcrireOctets(Nom, octets);
+            TCoupleEssai couple(&Perso);
+            ComPtr<IResultat> resultat = couple.Lire(Nom);
+            const std::vector<String> noms = couple.BaseXi->Articles->Noms();
+            // Every complete command before it. A broken frame (marker, size) is cut off and
+            // reported; a change the format cannot tell is replayed as it now reads.
+            ASSERT_GE(noms.size(), 2u);
+            EXPECT_EQ(noms[0], u"Alpha");
+            EXPECT_EQ(noms[1], u"Beta");
+            EXPECT_LE(noms.size(), 3u);
+            if (i < source.DebutDerniere + 11) {
+                EXPECT_EQ(noms.size(), 2u);
+                EXPECT_NE(resultat, nullptr);
+            }
+        }
+    }
+}
+
+TEST_F(FichierNetBase, UneCommandeAbimeeSuivieDUneCommandeCompleteEstRefusee) {
+    const TBaseTroisCommandes source(&Perso, Nom);
+    TBytes octets = source.Octets;
+    // The alias of the second command: "MA" becomes "XA".
+    const size_t debutDeuxieme = source.DebutDerniere - SectionArticle(0, 2, "Beta", 2).size();
+    octets[debutDeuxieme + 11 + 4] = 'X';
+    EcrireOctets(Nom, octets);
+    TCoupleEssai couple(&Perso);
+    ComPtr<IResultat> resultat;
+    EXPECT_THROW(couple.Net->LireBase(Nom, {2}, nullptr, resultat), EExceptionAbandonLecture);
+    EXPECT_EQ(LireOctets(Nom), octets);
+    EXPECT_TRUE(FichiersTronques(Dossier).empty());
+}
+
+TEST_F(FichierNetBase, UnFormatInconnuEstRefuse) {
+    EcrireOctets(Nom, Octets().U16(1234).Zeros(400));
+    TCoupleEssai couple(&Perso);
+    ComPtr<IResultat> resultat;
+    EXPECT_THROW(couple.Net->LireBase(Nom, {2}, nullptr, resultat), EExceptionNet);
+}

@@ -1,0 +1,212 @@
+#include "storage/tests/BaseEssai.h"
+
+#include <gtest/gtest.h>
+
+#include "data/persistence/CommandeNotification.h"
+#include "data/persistence/ExceptionNet.h"
+#include "data/persistence/LectureEcritureCommandesModifications.h"
+#include "storage/NetDonneeNotification.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+size_t TailleFichier(const String& ANom) {
+    return size_t(std::filesystem::file_size(ToUtf8(ANom)));
+}
+
+// A base file whose disk fails on demand: the next N writes, or the next N syncs.
+class TFichierDefaillant : public TFichierNetBase {
+public:
+    using TFichierNetBase::TFichierNetBase;
+    int EcrituresEnEchec = 0;
+    int SynchronisationsEnEchec = 0;
+    int Synchronisations = 0;
+
+protected:
+    bool EcrireDisque(int AHandle, const uint8_t* AOctets, size_t ATaille, int64_t APosition) override {
+        if (EcrituresEnEchec > 0) {
+            --EcrituresEnEchec;
+            // Half the bytes reach the file before the failure.
+            TFichierNetBase::EcrireDisque(AHandle, AOctets, ATaille / 2, APosition);
+            errno = EIO;
+            return false;
+        }
+        return TFichierNetBase::EcrireDisque(AHandle, AOctets, ATaille, APosition);
+    }
+    bool SynchroniserDisque(int AHandle) override {
+        ++Synchronisations;
+        if (SynchronisationsEnEchec > 0) {
+            --SynchronisationsEnEchec;
+            errno = EIO;
+            return false;
+        }
+        return TFichierNetBase::SynchroniserDisque(AHandle);
+    }
+};
+
+class TNotifiantEssai : public TObjetInterfacable, public virtual INotifiantCommandes {
+public:
+    TNotifiantEssai() : TObjetInterfacable(false) {}
+    void NotifierCommandes(std::span<const TypeCommandeSerialisee> ACommandes) override {
+        for (const auto& c : ACommandes) Envois.push_back(c.Flux);
+    }
+    bool ChercherInterface(const TGUID& IID, void** Obj) override {
+        if (IID == INotifiantCommandes::IID) {
+            *Obj = static_cast<INotifiantCommandes*>(this);
+            return true;
+        }
+        return TObjetInterfacable::ChercherInterface(IID, Obj);
+    }
+    std::vector<TBytes> Envois;
+};
+
+class NetBaseTrans : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Perso.FabriqueFichier = [this](TNetBase* ABase) {
+            Fichier = new TFichierDefaillant(ABase, nullptr, u".tlx");
+            return Fichier;
+        };
+        Couple = std::make_unique<TCoupleEssai>(&Perso);
+        Couple->Creer(Nom);
+        Couple->Net->SetNotifiant(&Notifiant);
+    }
+    std::vector<String> Relire() {
+        Couple.reset();
+        TCoupleEssai relue(&Perso);
+        relue.Lire(Nom);
+        return relue.BaseXi->Articles->Noms();
+    }
+    ComPtr<ITransactionBase> Debuter(bool ASimulation = false) {
+        ComPtr<ITransactionBase> t;
+        Couple->BaseXi->DebuterTransaction(ASimulation, t);
+        return t;
+    }
+    TXiArticlesEssai* Articles() { return Couple->BaseXi->Articles; }
+    ComPtr<ITransactionNetBase> Courante() {
+        ComPtr<ITransactionNetBase> t;
+        Couple->Net->GetTransactionCourante(t);
+        return t;
+    }
+
+    TDossierEssai Dossier;
+    TPersonnalisationEssai Perso;
+    TNotifiantEssai Notifiant;
+    TFichierDefaillant* Fichier = nullptr;
+    String Nom = Dossier.Nom("base.tlx");
+    std::unique_ptr<TCoupleEssai> Couple;
+};
+
+} // namespace
+
+TEST_F(NetBaseTrans, LesCommandesImbriqueesSontEcritesAuCommitExterieurDansLeurOrdre) {
+    const size_t taille = TailleFichier(Nom);
+    ComPtr<ITransactionBase> exterieure = Debuter();
+    Articles()->Ajouter(u"A", 1);
+    ComPtr<ITransactionBase> interieure = Debuter();
+    EXPECT_EQ(interieure->GetNiveau(), 1);
+    Articles()->Ajouter(u"B", 2);
+    interieure->Valider();
+    Articles()->Ajouter(u"C", 3);
+    ComPtr<ITransactionBase> annulee = Debuter();
+    Articles()->Ajouter(u"D", 4);
+    annulee->Annuler();
+    EXPECT_EQ(TailleFichier(Nom), taille);
+    EXPECT_TRUE(Notifiant.Envois.empty());
+    exterieure->Valider();
+    EXPECT_EQ(Courante(), nullptr);
+    EXPECT_EQ(Notifiant.Envois.size(), 3u);
+    EXPECT_EQ(Articles()->Noms(), (std::vector<String>{u"A", u"B", u"C"}));
+    EXPECT_EQ(Relire(), (std::vector<String>{u"A", u"B", u"C"}));
+}
+
+TEST_F(NetBaseTrans, UneTransactionSansChangementNEcritRien) {
+    const size_t taille = TailleFichier(Nom);
+    const int syncs = Fichier->Synchronisations;
+    Debuter()->Valider();
+    EXPECT_EQ(TailleFichier(Nom), taille);
+    EXPECT_EQ(Fichier->Synchronisations, syncs);
+    EXPECT_EQ(Courante(), nullptr);
+}
+
+TEST_F(NetBaseTrans, ValiderAvecUneTransactionInterieureOuverteAnnuleToutEtEchoue) {
+    ComPtr<ITransactionBase> exterieure = Debuter();
+    Articles()->Ajouter(u"A", 1);
+    ComPtr<ITransactionBase> interieure = Debuter();
+    Articles()->Ajouter(u"B", 2);
+    try {
+        exterieure->Valider();
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"GestionOubliFinTransaction");
+    }
+    EXPECT_EQ(Courante(), nullptr);
+    EXPECT_TRUE(Articles()->Noms().empty());
+    // Already ended: fails again without touching anything.
+    EXPECT_THROW(interieure->Annuler(), Exception);
+    EXPECT_TRUE(Relire().empty());
+}
+
+TEST_F(NetBaseTrans, UneSimulationNeProduitAucuneCommande) {
+    const size_t taille = TailleFichier(Nom);
+    ComPtr<ITransactionBase> t = Debuter(true);
+    EXPECT_TRUE(Couple->Net->EstEnSimulation());
+    Articles()->Ajouter(u"A", 1);
+    t->Valider();
+    EXPECT_EQ(TailleFichier(Nom), taille);
+    EXPECT_TRUE(Notifiant.Envois.empty());
+}
+
+TEST_F(NetBaseTrans, SansJournalActifRienNEstEcritNiEnvoye) {
+    Couple->Net->SetJournalActif(false);
+    const size_t taille = TailleFichier(Nom);
+    Couple->AjouterValide(u"A", 1);
+    EXPECT_EQ(TailleFichier(Nom), taille);
+    EXPECT_TRUE(Notifiant.Envois.empty());
+}
+
+TEST_F(NetBaseTrans, UnEchecPonctuelDEcritureOuDeSynchronisationEstRattrapeParLaReouverture) {
+    Fichier->EcrituresEnEchec = 1;
+    Couple->AjouterValide(u"A", 1);
+    Fichier->SynchronisationsEnEchec = 1;
+    Couple->AjouterValide(u"B", 2);
+    // Each command broadcast once, and in the journal once: the half-written bytes were cut.
+    EXPECT_EQ(Notifiant.Envois.size(), 2u);
+    EXPECT_EQ(Relire(), (std::vector<String>{u"A", u"B"}));
+}
+
+TEST_F(NetBaseTrans, UnDisqueQuiRefuseToujoursArreteLeServeurSansAcquitter) {
+    Couple->AjouterValide(u"A", 1);
+    Fichier->SynchronisationsEnEchec = 1000;
+    ComPtr<ITransactionBase> t = Debuter();
+    Articles()->Ajouter(u"B", 2);
+    EXPECT_THROW(t->Valider(), EExceptionArretServeurNecessaire);
+    EXPECT_EQ(Courante(), nullptr);
+    EXPECT_EQ(Notifiant.Envois.size(), 1u);
+    // The change stays in memory; it was never acknowledged.
+    EXPECT_EQ(Articles()->Noms(), (std::vector<String>{u"A", u"B"}));
+}
+
+TEST_F(NetBaseTrans, UneNotificationEstDiffuseeSansEtreJournalisee) {
+    auto* notifications = new TNetDonneeNotification(Couple->Net.get());
+    Couple->Net->AjouterNetDonnee(notifications);
+    const size_t taille = TailleFichier(Nom);
+    ComPtr<ITransactionBase> t = Debuter();
+    TCommandeNotification commande(notifications, TBytes{}, 7, TGUID::Parse("{5F6D5B7A-1ABB-449E-8317-69ADDCC5DD77}"));
+    Couple->Net->AjouterCommande(&commande, false);
+    t->Valider();
+    EXPECT_EQ(TailleFichier(Nom), taille);
+    ASSERT_EQ(Notifiant.Envois.size(), 1u);
+    // Replayed on a client: the invoker receives the call.
+    TGUID guid{};
+    int32_t methode = 0;
+    notifications->SetInvocateur([&](const TGUID& AGuid, int32_t AMethode, const TBytes&) {
+        guid = AGuid;
+        methode = AMethode;
+    });
+    Couple->Net->LectureEcritureCommandes()->LireCommandes(Notifiant.Envois[0]);
+    EXPECT_EQ(methode, 7);
+    EXPECT_EQ(guid, TGUID::Parse("{5F6D5B7A-1ABB-449E-8317-69ADDCC5DD77}"));
+}

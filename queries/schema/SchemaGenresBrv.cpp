@@ -165,3 +165,6 @@ std::span<const TEntreeGenre> SchemaGenresBrv() {
     };
     return Liste;
 }
+
+#undef GENRE
+#undef GENRE_NON_CONSTRUIT

@@ -15,30 +15,28 @@ TLX_CLASS_IMPL(EErreurAnormale)
 namespace {
 // The unit's initialisation (once, in this order): the exceptions can be re-created on this
 // side before it has written any.
-struct TInitialisationUnite {
-    TInitialisationUnite() {
+struct TInitialisationExceptionsServices {
+    TInitialisationExceptionsServices() {
         for (TClasseExceptionSerialisable classe :
              {&EArgumentInvalide::ClassInfo, &EContenuArticleAvecRefInvalide::ClassInfo,
               &EReferenceInvalide::ClassInfo, &EEtapeRefusee::ClassInfo, &EOperationNonApplicable::ClassInfo,
               &EErreurAnormale::ClassInfo, &EAmenagementDomaineFerie::ClassInfo})
             classe->DeclarerMetaInfoClasse();
     }
-} g_initialisationUnite;
+} g_initialisationExceptionsServices;
 
-String NomClasse(const TXi* ATableXi) {
+String NomClasseTableXi(const TXi* ATableXi) {
     return ATableXi ? ATableXi->ClassType()->ClassName() : String();
 }
 
-TClass ClasseDe(const TXi* ATableXi) {
+TClass ClasseTableXi(const TXi* ATableXi) {
     return ATableXi ? ATableXi->ClassType() : nullptr;
 }
 } // namespace
 
-using namespace exceptions_services_messages;
-
 EContenuArticleAvecRefInvalide::EContenuArticleAvecRefInvalide(const TXi* ATableXi)
-    : EExceptionSerialisable(Format(SContenuArticleAvecRefInvalide, NomClasse(ATableXi))),
-      ClasseXi(ClasseDe(ATableXi)) {}
+    : EExceptionSerialisable(Format(exceptions_services_messages::SContenuArticleAvecRefInvalide, NomClasseTableXi(ATableXi))),
+      ClasseXi(ClasseTableXi(ATableXi)) {}
 
 void EContenuArticleAvecRefInvalide::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
     inherited::Serialiser(AFormateur, AFormat);
@@ -51,8 +49,8 @@ void EContenuArticleAvecRefInvalide::Deserialiser(IFormatter* AFormateur, TypeCl
 }
 
 EReferenceInvalide::EReferenceInvalide(const TXi* ATableXi, uint32_t ANumero, const String& APrefixe)
-    : EExceptionSerialisable(Format(SReferenceInvalide, NomClasse(ATableXi), ANumero, APrefixe)),
-      ClasseXi(ClasseDe(ATableXi)), Numero(ANumero) {}
+    : EExceptionSerialisable(Format(exceptions_services_messages::SReferenceInvalide, NomClasseTableXi(ATableXi), ANumero, APrefixe)),
+      ClasseXi(ClasseTableXi(ATableXi)), Numero(ANumero) {}
 
 void EReferenceInvalide::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
     inherited::Serialiser(AFormateur, AFormat);

@@ -11,7 +11,7 @@ struct TypeDeclarationPartenaire {
 };
 
 // One row per partner, in the enumeration's order.
-const TypeDeclarationPartenaire Declarations[] = {
+const TypeDeclarationPartenaire DeclarationsPartenaires[] = {
     {true, u"Aucun", u"", {}, false},
     {false, u"", u"VELTRANE", {}, false},
     {false, u"", u"VARENTA", {}, false},
@@ -23,38 +23,38 @@ const TypeDeclarationPartenaire Declarations[] = {
     {true, u"Liberscol", u"LIBERSCOL", {}, false},
     {true, u"ENT02", u"ENT02", {u"002"}, false},
 };
-static_assert(std::size(Declarations) == TSEP_ENT02 + 1);
+static_assert(std::size(DeclarationsPartenaires) == TSEP_ENT02 + 1);
 
 struct TypeClePartenaire {
     TypeEntierRsa2048 Exposant{};
     TypeEntierRsa2048 Modulo{};
 };
 
-std::array<TypeClePartenaire, std::size(Declarations)>& Cles() {
-    static std::array<TypeClePartenaire, std::size(Declarations)> cles;
+std::array<TypeClePartenaire, std::size(DeclarationsPartenaires)>& ClesPartenaires() {
+    static std::array<TypeClePartenaire, std::size(DeclarationsPartenaires)> cles;
     return cles;
 }
 
-const TypeDeclarationPartenaire* Declaration(TypeSocleEntPartenaire APartenaire) {
-    return APartenaire < std::size(Declarations) ? &Declarations[APartenaire] : nullptr;
+const TypeDeclarationPartenaire* DeclarationPartenaire(TypeSocleEntPartenaire APartenaire) {
+    return APartenaire < std::size(DeclarationsPartenaires) ? &DeclarationsPartenaires[APartenaire] : nullptr;
 }
 
 } // namespace
 
 bool InfosDestinataireExport(TypeSocleEntPartenaire APartenaire, TypeInfosDestinataireExport& AInfos) {
-    const TypeDeclarationPartenaire* d = Declaration(APartenaire);
+    const TypeDeclarationPartenaire* d = DeclarationPartenaire(APartenaire);
     if (!d) return false;
     AInfos.Nom = d->NomDestinataire;
-    AInfos.Exposant = Cles()[APartenaire].Exposant;
-    AInfos.Modulo = Cles()[APartenaire].Modulo;
+    AInfos.Exposant = ClesPartenaires()[APartenaire].Exposant;
+    AInfos.Modulo = ClesPartenaires()[APartenaire].Modulo;
     if (APartenaire == TSEP_VELTRANE || APartenaire == TSEP_VARENTA) return true;
     return d->Declare && !AInfos.Nom.empty();
 }
 
 void ListePartenairesENT(TypeTabInfosPartenaireENT& AListe) {
     AListe.clear();
-    for (size_t i = 0; i < std::size(Declarations); ++i) {
-        const TypeDeclarationPartenaire& d = Declarations[i];
+    for (size_t i = 0; i < std::size(DeclarationsPartenaires); ++i) {
+        const TypeDeclarationPartenaire& d = DeclarationsPartenaires[i];
         if (d.Declare && *d.NomAffiche)
             AListe.push_back({TypeSocleEntPartenaire(i), d.NomAffiche, *d.NomDestinataire != 0});
     }
@@ -62,18 +62,18 @@ void ListePartenairesENT(TypeTabInfosPartenaireENT& AListe) {
 
 bool DepartementsPartenaire(TypeSocleEntPartenaire APartenaire, TypeEnsembleString& ADepartements) {
     ADepartements.Clear();
-    if (const TypeDeclarationPartenaire* d = Declaration(APartenaire))
+    if (const TypeDeclarationPartenaire* d = DeclarationPartenaire(APartenaire))
         for (const char16_t* code : d->Departements)
             if (code) ADepartements.Add(String(code));
     return ADepartements.Count() > 0;
 }
 
 bool OptionExportPartenaire(TypeSocleEntPartenaire APartenaire) {
-    const TypeDeclarationPartenaire* d = Declaration(APartenaire);
+    const TypeDeclarationPartenaire* d = DeclarationPartenaire(APartenaire);
     return d && d->OptionExport;
 }
 
 void DefinirClePartenaire(TypeSocleEntPartenaire APartenaire, const TypeEntierRsa2048& AExposant,
                           const TypeEntierRsa2048& AModulo) {
-    if (Declaration(APartenaire)) Cles()[APartenaire] = {AExposant, AModulo};
+    if (DeclarationPartenaire(APartenaire)) ClesPartenaires()[APartenaire] = {AExposant, AModulo};
 }

@@ -9,13 +9,11 @@
 
 TLX_CLASS_IMPL(TResultatOperationTableau)
 
-using namespace resultat_operation_tableau_messages;
-
 namespace {
 // The unit's initialisation: results read before this process has written one.
-struct TInitialisationUnite {
-    TInitialisationUnite() { TResultatOperationTableau::ClassInfo.DeclarerMetaInfoClasse(); }
-} g_initialisationUnite;
+struct TInitialisationResultatOperationTableau {
+    TInitialisationResultatOperationTableau() { TResultatOperationTableau::ClassInfo.DeclarerMetaInfoClasse(); }
+} g_initialisationResultatOperationTableau;
 
 // The in-memory table of the stored table of that name, in the stored base that the
 // formatter's context names; an unknown name raises.
@@ -29,7 +27,7 @@ TXiClientServeur_* TableStockee(IFormatter* AFormateur, const String& ANom) {
     }
     auto blocs = SupportsObjet<INetDonneesParNom>(base);
     auto* netXi = dynamic_cast<TNetXi*>(blocs ? blocs->GetNetDonneeParNom(ANom) : nullptr);
-    if (!netXi || !netXi->Table()) throw EReadError(Format(STableInconnue, ANom));
+    if (!netXi || !netXi->Table()) throw EReadError(Format(resultat_operation_tableau_messages::STableInconnue, ANom));
     return netXi->Table();
 }
 } // namespace
@@ -101,7 +99,7 @@ void TResultatOperationTableau::Serialiser(IFormatter* AFormateur, TypeClasseFor
 }
 
 void TResultatOperationTableau::EcrireIdents(IFormatter* AFormateur, const TypeListeCardinal& ANumeros) {
-    if (!FTable && ANumeros.Count() > 0) throw EWriteError(SSansTable);
+    if (!FTable && ANumeros.Count() > 0) throw EWriteError(resultat_operation_tableau_messages::SSansTable);
     AFormateur->WriteInteger(ANumeros.Count());
     for (uint32_t numero : ANumeros)
         AFormateur->WriteCardinal(FSansControleExistence ? FTable->IdentDeNumero(numero)

@@ -9,7 +9,7 @@
 namespace {
 
 template <class I>
-ComPtr<I> ServiceDeListe(IListeServicesInvocables* AListe) {
+ComPtr<I> ServiceDeListeServices(IListeServicesInvocables* AListe) {
     if (!AListe) return nullptr;
     ComPtr<IInterface> service;
     AListe->GetService(I::IID, service);
@@ -26,7 +26,7 @@ ComPtr<I> ServiceDeBaseEnService() {
 
 // Runs the call on the service; False when there is none or the call raised.
 template <class I>
-bool Appeler(const std::function<void(I&)>& AAppel) {
+bool AppelerServiceBase(const std::function<void(I&)>& AAppel) {
     try {
         ComPtr<I> service = ServiceDeBaseEnService<I>();
         if (!service) return false;
@@ -39,42 +39,42 @@ bool Appeler(const std::function<void(I&)>& AAppel) {
 
 // The same for an operation that hands back a result: False also when it is an error.
 template <class I>
-bool AppelerAvecResultat(const std::function<ComPtr<IResultat>(I&)>& AAppel) {
+bool AppelerServiceBaseAvecResultat(const std::function<ComPtr<IResultat>(I&)>& AAppel) {
     bool sansErreur = false;
-    const bool appele = Appeler<I>([&](I& AService) {
+    const bool appele = AppelerServiceBase<I>([&](I& AService) {
         ComPtr<IResultat> resultat = AAppel(AService);
         sansErreur = !resultat || !resultat->EstErreur();
     });
     return appele && sansErreur;
 }
 
-using IInfo = IServiceInformationBase;
-using IEtab = IServiceEtablissementBase;
+using IServiceInfo = IServiceInformationBase;
+using IServiceEtab = IServiceEtablissementBase;
 
 } // namespace
 
 ComPtr<IServiceInformationBase> GetServiceInformationBase(IListeServicesInvocables* AListe) {
-    return ServiceDeListe<IServiceInformationBase>(AListe);
+    return ServiceDeListeServices<IServiceInformationBase>(AListe);
 }
 
 ComPtr<IServiceIntegriteEtablissement> GetServiceIntegriteEtablissement(IListeServicesInvocables* AListe) {
-    return ServiceDeListe<IServiceIntegriteEtablissement>(AListe);
+    return ServiceDeListeServices<IServiceIntegriteEtablissement>(AListe);
 }
 
 ComPtr<IServiceEtablissementBase> GetServiceEtablissementBase(IListeServicesInvocables* AListe) {
-    return ServiceDeListe<IServiceEtablissementBase>(AListe);
+    return ServiceDeListeServices<IServiceEtablissementBase>(AListe);
 }
 
 ComPtr<IServiceParametresConfiguration> GetServiceParametresConfiguration(IListeServicesInvocables* AListe) {
-    return ServiceDeListe<IServiceParametresConfiguration>(AListe);
+    return ServiceDeListeServices<IServiceParametresConfiguration>(AListe);
 }
 
 bool CreerInformationBaseSurModele(TypeInformationBase& AInformationBase, uint32_t& ANumeroCree) {
-    return Appeler<IInfo>([&](IInfo& S) { S.CreerSurModele(AInformationBase, true, ANumeroCree); });
+    return AppelerServiceBase<IServiceInfo>([&](IServiceInfo& S) { S.CreerSurModele(AInformationBase, true, ANumeroCree); });
 }
 
 bool CreerInformationBase(TypeInfoBaseOperation AOperation, bool AEnErreur) {
-    return Appeler<IInfo>([&](IInfo& S) {
+    return AppelerServiceBase<IServiceInfo>([&](IServiceInfo& S) {
         uint32_t numero = 0;
         if (AEnErreur)
             S.CreerEnErreur(AOperation, numero);
@@ -84,60 +84,60 @@ bool CreerInformationBase(TypeInfoBaseOperation AOperation, bool AEnErreur) {
 }
 
 bool SupprimerToutesInformationsBase() {
-    return AppelerAvecResultat<IInfo>([](IInfo& S) { return S.SupprimerToutes(OOT_ContinuerSiErreur); });
+    return AppelerServiceBaseAvecResultat<IServiceInfo>([](IServiceInfo& S) { return S.SupprimerToutes(OOT_ContinuerSiErreur); });
 }
 
 bool CreerEtablissementBase(TypeRangEtablissement ARang, const String& ANom, const String& ANumeroRNE) {
-    return Appeler<IEtab>([&](IEtab& S) {
+    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) {
         uint32_t numero = 0;
         S.Creer(ARang, ANom, ANumeroRNE, numero);
     });
 }
 
 bool SupprimerEtablissementBase(uint32_t ANumero) {
-    return Appeler<IEtab>([&](IEtab& S) { S.Supprimer(ANumero); });
+    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) { S.Supprimer(ANumero); });
 }
 
 bool ModifierRangEtablissementBase(uint32_t ANumero, TypeRangEtablissement ARang) {
-    return Appeler<IEtab>([&](IEtab& S) { S.ModifierRang(ANumero, ARang); });
+    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) { S.ModifierRang(ANumero, ARang); });
 }
 
 bool ModifierSensibleEtablissementBase(uint32_t ANumero, bool ASensible) {
-    return Appeler<IEtab>([&](IEtab& S) { S.ModifierSensible(ANumero, ASensible); });
+    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) { S.ModifierSensible(ANumero, ASensible); });
 }
 
 bool ModifierRNESconetEtablissementBase(uint32_t ANumero, const String& ANumeroRNESconet) {
-    return Appeler<IEtab>([&](IEtab& S) { S.ModifierNumeroRNESconet(ANumero, ANumeroRNESconet); });
+    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) { S.ModifierNumeroRNESconet(ANumero, ANumeroRNESconet); });
 }
 
 bool ModifierDateFichiersSconetEtablissementBase(uint32_t ANumero, TDateTime ADate) {
-    return Appeler<IEtab>([&](IEtab& S) { S.ModifierDateFichiersSconet(ANumero, ADate); });
+    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) { S.ModifierDateFichiersSconet(ANumero, ADate); });
 }
 
 bool ModifierAnneeScolaireSconetEtablissementBase(uint32_t ANumero, int32_t AAnnee) {
-    return Appeler<IEtab>([&](IEtab& S) { S.ModifierAnneeScolaireSconet(ANumero, AAnnee); });
+    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) { S.ModifierAnneeScolaireSconet(ANumero, AAnnee); });
 }
 
 bool ModifierOrigineConstructionEtablissementBase(uint32_t ANumero, TypeOrigineConstruction AOrigine) {
-    return Appeler<IEtab>([&](IEtab& S) { S.ModifierOrigineConstruction(ANumero, AOrigine); });
+    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) { S.ModifierOrigineConstruction(ANumero, AOrigine); });
 }
 
 bool ModifierCheminExportVarentaEtablissementBase(uint32_t ANumero, const String& AChemin) {
-    return Appeler<IEtab>([&](IEtab& S) { S.ModifierCheminExportVarenta(ANumero, AChemin); });
+    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) { S.ModifierCheminExportVarenta(ANumero, AChemin); });
 }
 
 bool ModifierNumeroHebergementEtablissementBase(uint32_t ANumero, const String& ANumeroHebergement) {
-    return Appeler<IEtab>([&](IEtab& S) { S.ModifierNumeroHebergement(ANumero, ANumeroHebergement); });
+    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) { S.ModifierNumeroHebergement(ANumero, ANumeroHebergement); });
 }
 
 bool ModifierCheminExportSocleEntEtablissementBase(uint32_t ANumero, const String& AChemin) {
-    return Appeler<IEtab>([&](IEtab& S) { S.ModifierCheminExportSocleEnt(ANumero, AChemin); });
+    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) { S.ModifierCheminExportSocleEnt(ANumero, AChemin); });
 }
 
 bool ModifierOrigineConstructionEtablissementsBase(std::span<const uint32_t> ANumeros,
                                                    TypeOrigineConstruction AOrigine) {
     if (ANumeros.empty()) return true;
-    return AppelerAvecResultat<IEtab>([&](IEtab& S) {
+    return AppelerServiceBaseAvecResultat<IServiceEtab>([&](IServiceEtab& S) {
         return S.ModifierOrigineConstructionTableau(ANumeros, AOrigine, OOT_ContinuerSiErreur);
     });
 }

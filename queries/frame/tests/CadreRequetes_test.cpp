@@ -43,7 +43,7 @@ private:
 };
 TLX_CLASS_IMPL(TRequetesInformationBaseEssai)
 
-void Ajouter(TXiInformationBase& ATable, double ADate, TypeInfoBaseOperation AOperation) {
+void AjouterInformation(TXiInformationBase& ATable, double ADate, TypeInfoBaseOperation AOperation) {
     TypeInformationBase r{};
     r.Date = TDateTime(ADate);
     r.Operation = AOperation;
@@ -59,10 +59,10 @@ TEST(CadreRequetes, AQueryObjectOnAnEmptyTableAnswersNothingAndRaisesNothing) {
 
 TEST(CadreRequetes, TheKeyWalkStopsAtTheFirstArticleOfAnotherKey) {
     TXiInformationBase table;
-    Ajouter(table, 30, IBO_Fusion);
-    Ajouter(table, 20, IBO_CalculCours);
-    Ajouter(table, 20, IBO_Conversion);
-    Ajouter(table, 10, IBO_Creation);
+    AjouterInformation(table, 30, IBO_Fusion);
+    AjouterInformation(table, 20, IBO_CalculCours);
+    AjouterInformation(table, 20, IBO_Conversion);
+    AjouterInformation(table, 10, IBO_Creation);
     TRequetesInformationBaseEssai requetes(&table);
     EXPECT_EQ(requetes.OperationsDuMoment(TDateTime(20)),
               (std::vector<TypeInfoBaseOperation>{IBO_Conversion, IBO_CalculCours}));
@@ -73,11 +73,11 @@ TEST(CadreRequetes, TheKeyWalkStopsAtTheFirstArticleOfAnotherKey) {
 
 TEST(CadreRequetes, ACacheIsComputedOnFirstUseAndKeptUntilInvalidated) {
     TXiInformationBase table;
-    Ajouter(table, 1, IBO_ImportTLXAuto);
+    AjouterInformation(table, 1, IBO_ImportTLXAuto);
     TRequetesInformationBaseEssai requetes(&table);
     EXPECT_EQ(requetes.Calculs, 0); // the constructor computes nothing
     EXPECT_EQ(requetes.NombreImportsAutomatiques(), 1);
-    Ajouter(table, 2, IBO_ImportSTVAuto);
+    AjouterInformation(table, 2, IBO_ImportSTVAuto);
     EXPECT_EQ(requetes.NombreImportsAutomatiques(), 1); // no listening to the table
     EXPECT_EQ(requetes.Calculs, 1);
     EXPECT_TRUE(requetes.InvaliderImports());

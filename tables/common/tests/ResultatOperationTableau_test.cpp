@@ -13,7 +13,7 @@
 
 namespace {
 
-const TypeClasseFormatSerialisation kComplet = &TFSComplet::ClassInfo;
+const TypeClasseFormatSerialisation kCompletResultatTableau = &TFSComplet::ClassInfo;
 using TNumeros = std::vector<uint32_t>;
 
 // A stored table that only names its table.
@@ -203,7 +203,7 @@ TEST(ResultatOperationTableau, TravelsWithTheIdentsOfItsElements) {
     r->AjouterAnnulation(3);
 
     TMemoryStream flux;
-    TBinaryFormatter(nullptr, true, &flux, false).WriteObject(r.get(), kComplet);
+    TBinaryFormatter(nullptr, true, &flux, false).WriteObject(r.get(), kCompletResultatTableau);
     EXPECT_EQ(Contenu(flux),
               Hex("19 00 00 00 54 52 45 53 55 4C 54 41 54 4F 50 45 52 41 54 49 4F 4E 54 41 42 4C 45 41 55" // class
                   "01 00 00 00"                                                       // one child
@@ -220,7 +220,7 @@ TEST(ResultatOperationTableau, TravelsWithTheIdentsOfItsElements) {
     flux.SetPosition(0);
     TBinaryFormatter lecteur(nullptr, true, &flux, false);
     lecteur.SetContexte(contexte.get());
-    ComPtr<IInterface> lu = lecteur.ReadInterface(kComplet);
+    ComPtr<IInterface> lu = lecteur.ReadInterface(kCompletResultatTableau);
     auto relu = Supports<IResultatOperationTableau>(lu);
     ASSERT_TRUE(relu);
     EXPECT_EQ(flux.Position(), flux.Size());
@@ -239,11 +239,11 @@ TEST(ResultatOperationTableau, AMissingArticleRaisesUnlessExistenceIsNotChecked)
     essai.Table.Supprimer(2);
     TMemoryStream flux;
     TBinaryFormatter f(nullptr, true, &flux, false);
-    EXPECT_THROW(f.WriteObject(r.get(), kComplet), EExceptionArticleInexistant);
+    EXPECT_THROW(f.WriteObject(r.get(), kCompletResultatTableau), EExceptionArticleInexistant);
 
     r->SetSansControleExistence(true);
     flux.Clear();
-    TBinaryFormatter(nullptr, true, &flux, false).WriteObject(r.get(), kComplet);
+    TBinaryFormatter(nullptr, true, &flux, false).WriteObject(r.get(), kCompletResultatTableau);
     const TBytes octets = Contenu(flux);
     EXPECT_EQ(TBytes(octets.end() - 12, octets.end()), Hex("01 00 00 00 00 00 00 00 00 00 00 00")); // ident 0
 }
@@ -269,7 +269,7 @@ TEST(ResultatOperationTableau, ReadingFailsOnAnUnknownTableOrIdentOrADamagedCoun
         Remplir(flux, AOctets);
         TBinaryFormatter lecteur(nullptr, true, &flux, false);
         lecteur.SetContexte(contexte.get());
-        lecteur.ReadInterface(kComplet);
+        lecteur.ReadInterface(kCompletResultatTableau);
     };
     EXPECT_NO_THROW(lire(ecrire(u"INFOSBASE", 101, 1)));
     EXPECT_THROW(lire(ecrire(u"AUTRE", 101, 1)), EReadError);

@@ -49,7 +49,7 @@ struct THorlogeEssai {
     ~THorlogeEssai() { DefinirHorloge(nullptr); }
 };
 
-uint32_t Ajouter(TXiInformationBase& ATable, double ADate, TypeInfoBaseOperation AOperation) {
+uint32_t AjouterInformation(TXiInformationBase& ATable, double ADate, TypeInfoBaseOperation AOperation) {
     TypeInformationBase r{};
     ATable.RemplirArticleDefaut(r);
     r.Date = TDateTime(ADate);
@@ -63,10 +63,10 @@ TEST(InformationBase, TheOldestEntryDatesTheBaseAndTheIndexListsNewestFirst) {
     TypeInformationBase r{};
     EXPECT_EQ(table.ArticleALaPosition(1, r), 0u);
 
-    const uint32_t conversion = Ajouter(table, 200, IBO_Conversion);
-    const uint32_t creation = Ajouter(table, 100, IBO_Creation);
-    const uint32_t calcul = Ajouter(table, 200, IBO_CalculCours);
-    const uint32_t ancienne = Ajouter(table, 100, IBO_CreationDepuisAncienneBase);
+    const uint32_t conversion = AjouterInformation(table, 200, IBO_Conversion);
+    const uint32_t creation = AjouterInformation(table, 100, IBO_Creation);
+    const uint32_t calcul = AjouterInformation(table, 200, IBO_CalculCours);
+    const uint32_t ancienne = AjouterInformation(table, 100, IBO_CreationDepuisAncienneBase);
 
     // Equal dates by operation; among the oldest, the largest operation is the last.
     EXPECT_EQ(table.ArticleALaPosition(1, r), conversion);

@@ -68,7 +68,8 @@ public:
         FParcours.DepuisCle(AIndex, FCle, N);
     }
     bool Suivant() {
-        FEnCours = FEnCours && FParcours.Suivant() && FIndex->ComparerCles(&FParcours.Article(), &FCle, FN) == 0;
+        FEnCours =
+            FEnCours && FParcours.Suivant() && FIndex->ComparerCles(&FParcours.Article(), &FCle, FN) == 0;
         return FEnCours;
     }
     bool SuivantEtLire(T& ARecord) {

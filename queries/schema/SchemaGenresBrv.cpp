@@ -6,8 +6,10 @@
 #include "queries/schema/TypesSchema.h"
 
 // An enumeration value and the class of the table of its articles, as written.
-#define GENRE(Enumeration, Valeur, Table) {u"" #Enumeration, u"" #Valeur, u"" #Table, TypeInfo<Enumeration>(), Valeur}
-#define GENRE_NON_CONSTRUIT(Enumeration, Valeur, Table) {u"" #Enumeration, u"" #Valeur, u"" #Table}
+#define GENRE(Enumeration, Valeur, Table)                                                                    \
+    { u"" #Enumeration, u"" #Valeur, u"" #Table, TypeInfo<Enumeration>(), Valeur }
+#define GENRE_NON_CONSTRUIT(Enumeration, Valeur, Table)                                                      \
+    { u"" #Enumeration, u"" #Valeur, u"" #Table }
 
 std::span<const TEntreeGenre> SchemaGenresBrv() {
     static constexpr TEntreeGenre Liste[] = {

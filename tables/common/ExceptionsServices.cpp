@@ -35,21 +35,25 @@ TClass ClasseTableXi(const TXi* ATableXi) {
 } // namespace
 
 EContenuArticleAvecRefInvalide::EContenuArticleAvecRefInvalide(const TXi* ATableXi)
-    : EExceptionSerialisable(Format(exceptions_services_messages::SContenuArticleAvecRefInvalide, NomClasseTableXi(ATableXi))),
+    : EExceptionSerialisable(
+          Format(exceptions_services_messages::SContenuArticleAvecRefInvalide, NomClasseTableXi(ATableXi))),
       ClasseXi(ClasseTableXi(ATableXi)) {}
 
-void EContenuArticleAvecRefInvalide::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+void EContenuArticleAvecRefInvalide::Serialiser(IFormatter* AFormateur,
+                                                TypeClasseFormatSerialisation AFormat) {
     inherited::Serialiser(AFormateur, AFormat);
     AFormateur->WriteClass(ClasseXi);
 }
 
-void EContenuArticleAvecRefInvalide::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+void EContenuArticleAvecRefInvalide::Deserialiser(IFormatter* AFormateur,
+                                                  TypeClasseFormatSerialisation AFormat) {
     inherited::Deserialiser(AFormateur, AFormat);
     AFormateur->ReadClass(ClasseXi);
 }
 
 EReferenceInvalide::EReferenceInvalide(const TXi* ATableXi, uint32_t ANumero, const String& APrefixe)
-    : EExceptionSerialisable(Format(exceptions_services_messages::SReferenceInvalide, NomClasseTableXi(ATableXi), ANumero, APrefixe)),
+    : EExceptionSerialisable(Format(exceptions_services_messages::SReferenceInvalide,
+                                    NomClasseTableXi(ATableXi), ANumero, APrefixe)),
       ClasseXi(ClasseTableXi(ATableXi)), Numero(ANumero) {}
 
 void EReferenceInvalide::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
@@ -65,7 +69,7 @@ void EReferenceInvalide::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSe
 }
 
 EAmenagementDomaineFerie EAmenagementDomaineFerie::CreateAvecDomaine(const TypeDomaine& ADomaineConflit,
-                                                                   const String& AMsg) {
+                                                                     const String& AMsg) {
     EAmenagementDomaineFerie e(AMsg);
     e.FSemainesConflit = ADomaineConflit;
     return e;

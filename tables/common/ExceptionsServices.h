@@ -97,6 +97,7 @@ public:
 TLX_DECLARE_EXCEPTION(EErreurAnormale, EExceptionSerialisable)
 
 namespace exceptions_services_messages {
-inline constexpr const char16_t* SContenuArticleAvecRefInvalide = u"Article %s spécifié avec références invalides";
+inline constexpr const char16_t* SContenuArticleAvecRefInvalide =
+    u"Article %s spécifié avec références invalides";
 inline constexpr const char16_t* SReferenceInvalide = u"Référence %s %u invalide lors de : %s";
 } // namespace exceptions_services_messages

@@ -29,9 +29,9 @@ enum TypeTraitementGEP : uint8_t {
     TG_SynchroSTS,
     TG_AssistantSynchroSTS
 };
-TLX_ENUM(TypeTraitementGEP, TG_Aucun, TG_ConstruireBase, TG_ImporterBaseGEPSupplementaire, TG_EtablirCorrespondances,
-         TG_ImporterVSEnseignants, TG_ExporterAvecAssistant, TG_ExporterSansAssistant, TG_ImporterFichier_STS_Tlx,
-         TG_SynchroSTS, TG_AssistantSynchroSTS)
+TLX_ENUM(TypeTraitementGEP, TG_Aucun, TG_ConstruireBase, TG_ImporterBaseGEPSupplementaire,
+         TG_EtablirCorrespondances, TG_ImporterVSEnseignants, TG_ExporterAvecAssistant,
+         TG_ExporterSansAssistant, TG_ImporterFichier_STS_Tlx, TG_SynchroSTS, TG_AssistantSynchroSTS)
 
 enum TypeCoursCoEnseignement : uint8_t { CCE_NProfs1Matiere, CCE_NProfsNMatieres };
 TLX_ENUM(TypeCoursCoEnseignement, CCE_NProfs1Matiere, CCE_NProfsNMatieres)
@@ -68,7 +68,12 @@ TLX_ENUM(TypeDiagnostiqueExportCours, decCoursPere, decAutreEtablissement, decCo
          decPonderationNulle, decPonderationInvalide, decMEFNonConforme, decCoursCoEnseignement,
          decCoursModaliteDifferente, decCoursServiceDureeNulle, decNonExportManuel, decPasDeProf)
 
-enum EnumStatutExportCours : uint8_t { SEC_AIGNORER, SEC_EXPORTABLE, SEC_EXPORTABLEAVECWARNING, SEC_NONEXPORTABLE };
+enum EnumStatutExportCours : uint8_t {
+    SEC_AIGNORER,
+    SEC_EXPORTABLE,
+    SEC_EXPORTABLEAVECWARNING,
+    SEC_NONEXPORTABLE
+};
 TLX_ENUM(EnumStatutExportCours, SEC_AIGNORER, SEC_EXPORTABLE, SEC_EXPORTABLEAVECWARNING, SEC_NONEXPORTABLE)
 
 enum EnumTypeMauvaisePonderation : uint8_t { TMP_OK, TMP_NULLE, TMP_INVALIDE };

@@ -2,17 +2,19 @@
 
 #include "data/persistence/NetBase.h"
 #include "data/persistence/NetXi.h"
-#include "foundation/serialisation/ContexteSerialisation.h"
-#include "foundation/serialisation/Erreur.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
+#include "foundation/serialisation/ContexteSerialisation.h"
+#include "foundation/serialisation/Erreur.h"
 
 TLX_CLASS_IMPL(TResultatOperationTableau)
 
 namespace {
 // The unit's initialisation: results read before this process has written one.
 struct TInitialisationResultatOperationTableau {
-    TInitialisationResultatOperationTableau() { TResultatOperationTableau::ClassInfo.DeclarerMetaInfoClasse(); }
+    TInitialisationResultatOperationTableau() {
+        TResultatOperationTableau::ClassInfo.DeclarerMetaInfoClasse();
+    }
 } g_initialisationResultatOperationTableau;
 
 // The in-memory table of the stored table of that name, in the stored base that the
@@ -27,7 +29,8 @@ TXiClientServeur_* TableStockee(IFormatter* AFormateur, const String& ANom) {
     }
     auto blocs = SupportsObjet<INetDonneesParNom>(base);
     auto* netXi = dynamic_cast<TNetXi*>(blocs ? blocs->GetNetDonneeParNom(ANom) : nullptr);
-    if (!netXi || !netXi->Table()) throw EReadError(Format(resultat_operation_tableau_messages::STableInconnue, ANom));
+    if (!netXi || !netXi->Table())
+        throw EReadError(Format(resultat_operation_tableau_messages::STableInconnue, ANom));
     return netXi->Table();
 }
 } // namespace
@@ -47,7 +50,8 @@ bool TResultatOperationTableau::AjouterException(Exception* E, uint32_t ANumero,
     return true;
 }
 
-bool TResultatOperationTableau::AjouterResultatElement(IResultat* AResultat, uint32_t ANumero, bool AContinuer) {
+bool TResultatOperationTableau::AjouterResultatElement(IResultat* AResultat, uint32_t ANumero,
+                                                       bool AContinuer) {
     if (!AResultat) {
         AjouterReussite();
         return true;
@@ -67,7 +71,8 @@ bool TResultatOperationTableau::AjouterResultatElement(IResultat* AResultat, uin
     return false;
 }
 
-bool TResultatOperationTableau::GetResultat(ComPtr<IResultat>& AResultat, TypeOptionOperationTableau AOption) {
+bool TResultatOperationTableau::GetResultat(ComPtr<IResultat>& AResultat,
+                                            TypeOptionOperationTableau AOption) {
     if (AOption == OOT_ContinuerSiErreurRetourSucces || NombreResultats() > 0) {
         AResultat = ComPtr<IResultat>(static_cast<IResultat*>(this));
         return true;
@@ -110,7 +115,7 @@ void TResultatOperationTableau::Deserialiser(IFormatter* AFormateur, TypeClasseF
     TResultat::Deserialiser(AFormateur, AFormat);
     String nom;
     AFormateur->ReadString(nom);
-    FTable = TableStockee(AFormateur, nom);
+    FTable = nom.empty() ? nullptr : TableStockee(AFormateur, nom);
     AFormateur->ReadInteger(FNombreReussites);
     LireNumeros(AFormateur, FNumerosEnErreur);
     LireNumeros(AFormateur, FNumerosAnnules);
@@ -123,6 +128,7 @@ void TResultatOperationTableau::LireNumeros(IFormatter* AFormateur, TypeListeCar
     TStream* flux = AFormateur->GetStream();
     if (nombre < 0 || (flux && int64_t(nombre) * 4 > flux->Size() - flux->Position()))
         throw EReadError(rtl_messages::SReadError);
+    if (nombre > 0 && !FTable) throw EReadError(resultat_operation_tableau_messages::SSansTable);
     ANumeros.Clear();
     for (int32_t i = 0; i < nombre; ++i) {
         uint32_t ident = 0;

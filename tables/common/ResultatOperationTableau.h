@@ -19,7 +19,8 @@
 //   int32    m, then m uint32   idents of the cancelled elements
 //
 // Reading finds the table through the stored base that the formatter's context names, and
-// turns the idents back into that table's numbers.
+// turns the idents back into that table's numbers. A result without a table (empty name)
+// travels only without elements.
 
 #include "foundation/collections/ListeDe.h"
 #include "foundation/serialisation/Resultat.h"

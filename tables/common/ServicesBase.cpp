@@ -70,7 +70,8 @@ ComPtr<IServiceParametresConfiguration> GetServiceParametresConfiguration(IListe
 }
 
 bool CreerInformationBaseSurModele(TypeInformationBase& AInformationBase, uint32_t& ANumeroCree) {
-    return AppelerServiceBase<IServiceInfo>([&](IServiceInfo& S) { S.CreerSurModele(AInformationBase, true, ANumeroCree); });
+    return AppelerServiceBase<IServiceInfo>(
+        [&](IServiceInfo& S) { S.CreerSurModele(AInformationBase, true, ANumeroCree); });
 }
 
 bool CreerInformationBase(TypeInfoBaseOperation AOperation, bool AEnErreur) {
@@ -84,7 +85,8 @@ bool CreerInformationBase(TypeInfoBaseOperation AOperation, bool AEnErreur) {
 }
 
 bool SupprimerToutesInformationsBase() {
-    return AppelerServiceBaseAvecResultat<IServiceInfo>([](IServiceInfo& S) { return S.SupprimerToutes(OOT_ContinuerSiErreur); });
+    return AppelerServiceBaseAvecResultat<IServiceInfo>(
+        [](IServiceInfo& S) { return S.SupprimerToutes(OOT_ContinuerSiErreur); });
 }
 
 bool CreerEtablissementBase(TypeRangEtablissement ARang, const String& ANom, const String& ANumeroRNE) {
@@ -107,31 +109,38 @@ bool ModifierSensibleEtablissementBase(uint32_t ANumero, bool ASensible) {
 }
 
 bool ModifierRNESconetEtablissementBase(uint32_t ANumero, const String& ANumeroRNESconet) {
-    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) { S.ModifierNumeroRNESconet(ANumero, ANumeroRNESconet); });
+    return AppelerServiceBase<IServiceEtab>(
+        [&](IServiceEtab& S) { S.ModifierNumeroRNESconet(ANumero, ANumeroRNESconet); });
 }
 
 bool ModifierDateFichiersSconetEtablissementBase(uint32_t ANumero, TDateTime ADate) {
-    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) { S.ModifierDateFichiersSconet(ANumero, ADate); });
+    return AppelerServiceBase<IServiceEtab>(
+        [&](IServiceEtab& S) { S.ModifierDateFichiersSconet(ANumero, ADate); });
 }
 
 bool ModifierAnneeScolaireSconetEtablissementBase(uint32_t ANumero, int32_t AAnnee) {
-    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) { S.ModifierAnneeScolaireSconet(ANumero, AAnnee); });
+    return AppelerServiceBase<IServiceEtab>(
+        [&](IServiceEtab& S) { S.ModifierAnneeScolaireSconet(ANumero, AAnnee); });
 }
 
 bool ModifierOrigineConstructionEtablissementBase(uint32_t ANumero, TypeOrigineConstruction AOrigine) {
-    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) { S.ModifierOrigineConstruction(ANumero, AOrigine); });
+    return AppelerServiceBase<IServiceEtab>(
+        [&](IServiceEtab& S) { S.ModifierOrigineConstruction(ANumero, AOrigine); });
 }
 
 bool ModifierCheminExportVarentaEtablissementBase(uint32_t ANumero, const String& AChemin) {
-    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) { S.ModifierCheminExportVarenta(ANumero, AChemin); });
+    return AppelerServiceBase<IServiceEtab>(
+        [&](IServiceEtab& S) { S.ModifierCheminExportVarenta(ANumero, AChemin); });
 }
 
 bool ModifierNumeroHebergementEtablissementBase(uint32_t ANumero, const String& ANumeroHebergement) {
-    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) { S.ModifierNumeroHebergement(ANumero, ANumeroHebergement); });
+    return AppelerServiceBase<IServiceEtab>(
+        [&](IServiceEtab& S) { S.ModifierNumeroHebergement(ANumero, ANumeroHebergement); });
 }
 
 bool ModifierCheminExportSocleEntEtablissementBase(uint32_t ANumero, const String& AChemin) {
-    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) { S.ModifierCheminExportSocleEnt(ANumero, AChemin); });
+    return AppelerServiceBase<IServiceEtab>(
+        [&](IServiceEtab& S) { S.ModifierCheminExportSocleEnt(ANumero, AChemin); });
 }
 
 bool ModifierOrigineConstructionEtablissementsBase(std::span<const uint32_t> ANumeros,

@@ -45,28 +45,34 @@ struct IServiceEtablissementBase : virtual IInterface {
                        uint32_t& ANumeroCree) = 0;
     virtual void ModifierRang(uint32_t ANumeroEtablissementBase, TypeRangEtablissement ARang) = 0;
     virtual void ModifierSensible(uint32_t ANumeroEtablissementBase, bool ASensible) = 0;
-    virtual void ModifierNumeroRNESconet(uint32_t ANumeroEtablissementBase, const String& ANumeroRNESconet) = 0;
-    virtual void ModifierDateFichiersSconet(uint32_t ANumeroEtablissementBase, TDateTime ADateFichiersSconet) = 0;
-    virtual void ModifierAnneeScolaireSconet(uint32_t ANumeroEtablissementBase, int32_t AAnneeScolaireSconet) = 0;
+    virtual void ModifierNumeroRNESconet(uint32_t ANumeroEtablissementBase,
+                                         const String& ANumeroRNESconet) = 0;
+    virtual void ModifierDateFichiersSconet(uint32_t ANumeroEtablissementBase,
+                                            TDateTime ADateFichiersSconet) = 0;
+    virtual void ModifierAnneeScolaireSconet(uint32_t ANumeroEtablissementBase,
+                                             int32_t AAnneeScolaireSconet) = 0;
     virtual void ModifierMotDePasseSynchroSconetEnHexa(uint32_t ANumeroEtablissementBase,
                                                        const String& AMotDePasse) = 0;
-    virtual void ModifierInfosSynchroSconet(uint32_t ANumeroEtablissementBase, const TByteDynArray& ACertificat,
-                                            const String& AMotDePasse, const String& AReferenceClient) = 0;
+    virtual void ModifierInfosSynchroSconet(uint32_t ANumeroEtablissementBase,
+                                            const TByteDynArray& ACertificat, const String& AMotDePasse,
+                                            const String& AReferenceClient) = 0;
     virtual void ModifierOrigineConstruction(uint32_t ANumeroEtablissementBase,
                                              TypeOrigineConstruction AOrigineConstruction) = 0;
-    virtual ComPtr<IResultat> ModifierOrigineConstructionTableau(std::span<const uint32_t> ATableauEtablissements,
-                                                                 TypeOrigineConstruction AOrigineConstruction,
-                                                                 TypeOptionOperationTableau AOption) = 0;
+    virtual ComPtr<IResultat>
+    ModifierOrigineConstructionTableau(std::span<const uint32_t> ATableauEtablissements,
+                                       TypeOrigineConstruction AOrigineConstruction,
+                                       TypeOptionOperationTableau AOption) = 0;
     virtual void ModifierCheminExportVarenta(uint32_t ANumeroEtablissementBase,
                                              const String& ACheminExportVarenta) = 0;
-    virtual void ModifierNumeroHebergement(uint32_t ANumeroEtablissementBase, const String& ANumeroHebergement) = 0;
+    virtual void ModifierNumeroHebergement(uint32_t ANumeroEtablissementBase,
+                                           const String& ANumeroHebergement) = 0;
     virtual void ModifierCheminExportSocleEnt(uint32_t ANumeroEtablissementBase,
                                               const String& ACheminExportSocleEnt) = 0;
     virtual void ModifierEtablissement(uint32_t ANumeroEtablissementBase, uint32_t ANumeroEtablissement) = 0;
     virtual void ModifierEnteteParDefaut(uint32_t ANumeroEtablissementBase, uint32_t ANumeroEntete) = 0;
-    virtual ComPtr<IResultat> ModifierEnteteParDefautTableau(std::span<const uint32_t> ATableauEtablissementsBase,
-                                                             uint32_t ANumeroEntete,
-                                                             TypeOptionOperationTableau AOption) = 0;
+    virtual ComPtr<IResultat>
+    ModifierEnteteParDefautTableau(std::span<const uint32_t> ATableauEtablissementsBase,
+                                   uint32_t ANumeroEntete, TypeOptionOperationTableau AOption) = 0;
     virtual void Supprimer(uint32_t ANumeroEtablissementBase) = 0;
 };
 

@@ -2,12 +2,14 @@
 
 TypeInfoBaseVersion TypeInfoBaseVersion::DepuisVersion(const TypeVersion& AVersion) {
     const TypeVersion quatre(AVersion, 4);
-    return {quatre.NomApplication, quatre.Numeros[0], quatre.Numeros[1], quatre.Numeros[2], quatre.Numeros[3]};
+    return {quatre.NomApplication, quatre.Numeros[0], quatre.Numeros[1], quatre.Numeros[2],
+            quatre.Numeros[3]};
 }
 
 TypeInfoBaseVersion::operator TypeVersion() const {
-    return TypeVersion({uint8_t(NoVersion), uint8_t(NoSousVersion), uint8_t(NoRelease), uint8_t(NoSousRelease)},
-                       NomApplication);
+    return TypeVersion(
+        {uint8_t(NoVersion), uint8_t(NoSousVersion), uint8_t(NoRelease), uint8_t(NoSousRelease)},
+        NomApplication);
 }
 
 TypeInfoBaseTypeApplication InfoBaseTypeApplicationDe(uint8_t AGenre) {

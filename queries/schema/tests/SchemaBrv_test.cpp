@@ -292,7 +292,8 @@ std::vector<std::string> ClassesConstruites(std::span<const E> AEntrees) {
 }
 
 // The first place where two orders differ, or "" when they are the same.
-std::string PremiereDifference(const std::vector<std::string>& AAttendu, const std::vector<std::string>& AObtenu) {
+std::string PremiereDifference(const std::vector<std::string>& AAttendu,
+                               const std::vector<std::string>& AObtenu) {
     for (size_t i = 0; i < std::max(AAttendu.size(), AObtenu.size()); ++i) {
         const std::string a = i < AAttendu.size() ? AAttendu[i] : "(none)";
         const std::string o = i < AObtenu.size() ? AObtenu[i] : "(none)";
@@ -347,7 +348,8 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
     EXPECT_EQ(base->GetTableFromType(ClassOf<TXiEntete>()), base->XiEntete());
     EXPECT_EQ(base->GetTableFromType(ClassOf<TXiFichierExterne>()), base->XiFichierExterne());
     EXPECT_EQ(base->GetTableFromType(ClassOf<TXiInformationBase>()), base->XiInformationBase());
-    EXPECT_EQ(base->GetParametresBaseFromIndex(0), static_cast<TParametresBase*>(base->ParametresAbsenceEleve()));
+    EXPECT_EQ(base->GetParametresBaseFromIndex(0),
+              static_cast<TParametresBase*>(base->ParametresAbsenceEleve()));
 }
 
 TEST(SchemaBrv, AnObjectCannotBeCreatedBeforeWhatItReceives) {
@@ -377,7 +379,8 @@ TEST(SchemaBrv, AGenreIsDeclaredWhenItsEnumerationIsBuiltAndItsTableHeld) {
     const TEntreeGenre entrees[] = {
         {u"TypeGenreRessource", u"Salle", u"TXiEntete", TypeInfo<TypeGenreRessource>(), Salle},
         {u"TypeGenreRessource", u"Classe", u"TXiClasse", TypeInfo<TypeGenreRessource>(), Classe},
-        {u"TypeGenreArticleDispo", u"GA_Cours", u"TXiInformationBase", TypeInfo<TypeGenreArticleDispo>(), GA_Cours},
+        {u"TypeGenreArticleDispo", u"GA_Cours", u"TXiInformationBase", TypeInfo<TypeGenreArticleDispo>(),
+         GA_Cours},
         {u"TypeGenreFamille", u"FAM_Cours", u"TXiInformationBase"},
     };
     DeclarerGenres(*base, entrees);

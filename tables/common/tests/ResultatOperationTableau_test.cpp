@@ -112,7 +112,8 @@ TEST(ResultatOperationTableau, CollectsOneOutcomePerElement) {
         auto r = NouveauResultat();
         for (size_t i = 0; i < c.Elements.size(); ++i) {
             const bool reussi = r->AjouterResultatElement(c.Elements[i].get(), uint32_t(i + 1), true);
-            EXPECT_EQ(reussi, !c.Elements[i] || (!c.Elements[i]->EstErreur() && !c.Elements[i]->EstAnnulation()));
+            EXPECT_EQ(reussi,
+                      !c.Elements[i] || (!c.Elements[i]->EstErreur() && !c.Elements[i]->EstAnnulation()));
         }
         EXPECT_EQ(r->NombreReussites(), c.Reussites);
         EXPECT_EQ(EnErreur(r.get()), c.Erreurs);
@@ -204,14 +205,15 @@ TEST(ResultatOperationTableau, TravelsWithTheIdentsOfItsElements) {
 
     TMemoryStream flux;
     TBinaryFormatter(nullptr, true, &flux, false).WriteObject(r.get(), kCompletResultatTableau);
-    EXPECT_EQ(Contenu(flux),
-              Hex("19 00 00 00 54 52 45 53 55 4C 54 41 54 4F 50 45 52 41 54 49 4F 4E 54 41 42 4C 45 41 55" // class
-                  "01 00 00 00"                                                       // one child
-                  "07 00 00 00 54 45 52 52 45 55 52 00 00 00 00 05 00 00 00 72 65 66 75 73" // TERREUR "refus"
-                  "09 00 00 00 49 4E 46 4F 53 42 41 53 45"                            // "INFOSBASE"
-                  "01 00 00 00"                                                       // successes
-                  "01 00 00 00 66 00 00 00"                                           // in error: ident 102
-                  "01 00 00 00 67 00 00 00"));                                        // cancelled: ident 103
+    EXPECT_EQ(
+        Contenu(flux),
+        Hex("19 00 00 00 54 52 45 53 55 4C 54 41 54 4F 50 45 52 41 54 49 4F 4E 54 41 42 4C 45 41 55" // class
+            "01 00 00 00"                                                             // one child
+            "07 00 00 00 54 45 52 52 45 55 52 00 00 00 00 05 00 00 00 72 65 66 75 73" // TERREUR "refus"
+            "09 00 00 00 49 4E 46 4F 53 42 41 53 45"                                  // "INFOSBASE"
+            "01 00 00 00"                                                             // successes
+            "01 00 00 00 66 00 00 00"                                                 // in error: ident 102
+            "01 00 00 00 67 00 00 00"));                                              // cancelled: ident 103
 
     // Read on a side whose table numbers the same idents otherwise.
     TTableEssai autre({103, 101, 102});
@@ -276,6 +278,18 @@ TEST(ResultatOperationTableau, ReadingFailsOnAnUnknownTableOrIdentOrADamagedCoun
     EXPECT_THROW(lire(ecrire(u"INFOSBASE", 999, 1)), EExceptionArticleInexistant);
     EXPECT_THROW(lire(ecrire(u"INFOSBASE", 101, 1000000)), EReadError);
     EXPECT_THROW(lire(ecrire(u"INFOSBASE", 101, -1)), EReadError);
+    EXPECT_THROW(lire(ecrire(u"", 101, 1)), EReadError);
+
+    // Without a table, a result holds no element.
+    auto sansTable = NouveauResultat();
+    sansTable->AjouterReussite();
+    TMemoryStream flux;
+    TBinaryFormatter(nullptr, true, &flux, false).WriteObject(sansTable.get(), kCompletResultatTableau);
+    EXPECT_NO_THROW(lire(Contenu(flux)));
+    sansTable->AjouterErreur(1);
+    EXPECT_THROW(
+        TBinaryFormatter(nullptr, true, &flux, false).WriteObject(sansTable.get(), kCompletResultatTableau),
+        EWriteError);
 }
 
 } // namespace

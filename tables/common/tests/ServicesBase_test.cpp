@@ -53,9 +53,13 @@ public:
         Options.push_back(AOption);
         return Reponse;
     }
-    void ModifierCheminExportVarenta(uint32_t, const String&) override { Noter(u"ModifierCheminExportVarenta"); }
+    void ModifierCheminExportVarenta(uint32_t, const String&) override {
+        Noter(u"ModifierCheminExportVarenta");
+    }
     void ModifierNumeroHebergement(uint32_t, const String&) override { Noter(u"ModifierNumeroHebergement"); }
-    void ModifierCheminExportSocleEnt(uint32_t, const String&) override { Noter(u"ModifierCheminExportSocleEnt"); }
+    void ModifierCheminExportSocleEnt(uint32_t, const String&) override {
+        Noter(u"ModifierCheminExportSocleEnt");
+    }
     void ModifierEtablissement(uint32_t, uint32_t) override { Noter(u"ModifierEtablissement"); }
     void ModifierEnteteParDefaut(uint32_t, uint32_t) override { Noter(u"ModifierEnteteParDefaut"); }
     ComPtr<IResultat> ModifierEnteteParDefautTableau(std::span<const uint32_t>, uint32_t,
@@ -144,7 +148,8 @@ protected:
 };
 
 TEST_F(ServicesBase, TheTypedGettersFindTheServicesOfAList) {
-    EXPECT_EQ(GetServiceEtablissementBase(&Services).get(), static_cast<IServiceEtablissementBase*>(&Services));
+    EXPECT_EQ(GetServiceEtablissementBase(&Services).get(),
+              static_cast<IServiceEtablissementBase*>(&Services));
     EXPECT_TRUE(GetServiceInformationBase(&Services));
     EXPECT_FALSE(GetServiceParametresConfiguration(&Services));
     EXPECT_FALSE(GetServiceIntegriteEtablissement(nullptr));
@@ -159,7 +164,7 @@ TEST_F(ServicesBase, ACallAnswersWhetherTheServiceOfTheBaseInServiceReturned) {
     EXPECT_TRUE(CreerInformationBase(IBO_Fusion, true));
     EXPECT_TRUE(CreerInformationBase(IBO_Fusion, false));
     EXPECT_EQ(Services.Appels, (std::vector<String>{u"Creer", u"ModifierSensible", u"CreerSurModele vraiment",
-                                                     u"CreerEnErreur", u"Creer information"}));
+                                                    u"CreerEnErreur", u"Creer information"}));
 
     Services.Refuser = true;
     EXPECT_FALSE(SupprimerEtablissementBase(1));
@@ -192,8 +197,8 @@ TEST(PartenairesENT, TheDeclaredPartnersAreListedInTheirOrder) {
     EXPECT_EQ(liste[0].SocleEntPartenaire, TSEP_Aucun);
     EXPECT_EQ(liste[0].StrNomAffiche, u"Aucun");
     EXPECT_FALSE(liste[0].Activable);
-    const TypeSocleEntPartenaire ordre[] = {TSEP_RENNES, TSEP_KOSMOS, TSEP_SCOLASTANCE, TSEP_CHARLEMAGNE,
-                                            TSEP_LIBERSCOL, TSEP_ENT02};
+    const TypeSocleEntPartenaire ordre[] = {TSEP_RENNES,      TSEP_KOSMOS,    TSEP_SCOLASTANCE,
+                                            TSEP_CHARLEMAGNE, TSEP_LIBERSCOL, TSEP_ENT02};
     for (size_t i = 0; i < std::size(ordre); ++i) {
         EXPECT_EQ(liste[i + 1].SocleEntPartenaire, ordre[i]);
         EXPECT_TRUE(liste[i + 1].Activable);

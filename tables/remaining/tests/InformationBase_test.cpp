@@ -93,7 +93,8 @@ TEST(InformationBase, ANewEntryNamesTheApplicationThatWritesIt) {
     EXPECT_EQ(r.ApplicationInfo.Version, TypeInfoBaseVersion{});
     EXPECT_EQ(r.ApplicationInfo.PaysDistribution, IBP_PAYSBAS); // this build's country
 
-    for (auto [genre, attendu] : {std::pair{uint8_t(IBTA_Serveur), IBTA_Serveur}, std::pair{uint8_t(12), IBTA_NonDefini}}) {
+    for (auto [genre, attendu] :
+         {std::pair{uint8_t(IBTA_Serveur), IBTA_Serveur}, std::pair{uint8_t(12), IBTA_NonDefini}}) {
         ComPtr<IInformationApplication> info(new TInformationEssai(genre));
         TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, info.get());
         table.RemplirArticleDefaut(r);
@@ -108,7 +109,8 @@ TEST(InformationBase, ANewEntryNamesTheApplicationThatWritesIt) {
 TEST(InformationBase, VersionsKindsAndCountriesConvert) {
     const TypeInfoBaseVersion deux = TypeInfoBaseVersion::DepuisVersion(TypeVersion({7, 3}, u"TLX"));
     EXPECT_EQ(deux, (TypeInfoBaseVersion{u"TLX", 7, 3, 0, 0}));
-    EXPECT_EQ(TypeInfoBaseVersion::DepuisVersion(TypeVersion({1, 2, 3, 4, 5})), (TypeInfoBaseVersion{u"", 1, 2, 3, 4}));
+    EXPECT_EQ(TypeInfoBaseVersion::DepuisVersion(TypeVersion({1, 2, 3, 4, 5})),
+              (TypeInfoBaseVersion{u"", 1, 2, 3, 4}));
     const TypeVersion retour(TypeInfoBaseVersion{u"X", 256, 257, 2, 3});
     EXPECT_EQ(retour.Numeros, (std::vector<uint8_t>{0, 1, 2, 3}));
     EXPECT_EQ(retour.NomApplication, u"X");

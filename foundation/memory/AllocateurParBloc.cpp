@@ -82,6 +82,10 @@ void TAllocateurParBloc::Clear() {
     FNbElemsAvantNouvelleAlloc = 0;
 }
 
+size_t TAllocateurParBloc::OctetsEnReserve() {
+    return 0;
+}
+
 TAllocateurParBloc* TAllocateurParBloc::Proprietaire(const void* AElement) const {
     TAllocateurParBloc* p;
     std::memcpy(&p, static_cast<const char*>(AElement) + FOffsetOwner, sizeof p);

@@ -22,6 +22,7 @@
 
 #include "foundation/rtl/Object.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // Header placed in front of a block's elements.
@@ -50,6 +51,9 @@ public:
     // Frees every block; the next block is the size of the first again. NbElemsAlloues is
     // left as it was.
     virtual void Clear();
+
+    // The bytes of freed blocks kept for reuse, for every allocator of the process.
+    static size_t OctetsEnReserve();
 
     int32_t TailleBloc() const { return FTailleBloc; }
     int32_t NbElemsAlloues() const { return FNbElemsAlloues; }

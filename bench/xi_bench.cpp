@@ -29,14 +29,6 @@
 #include <unordered_map>
 #include <vector>
 
-namespace {
-
-constexpr uint32_t Nombre = 1'000'000;
-constexpr uint32_t NombreAleatoire = 100'000;
-constexpr uint32_t NombreModifies = 100'000;
-constexpr uint32_t NombreRecherches = 1'000'000;
-constexpr uint32_t NombreCrees = 100'000;
-
 struct TypeBench {
     uint32_t Ident;
     uint32_t Cle;
@@ -45,6 +37,14 @@ struct TypeBench {
 };
 TLX_RECORD(TypeBench, Ident, Cle, Valeur, Montant)
 static_assert(sizeof(TypeBench) == 24);
+
+namespace {
+
+constexpr uint32_t Nombre = 1'000'000;
+constexpr uint32_t NombreAleatoire = 100'000;
+constexpr uint32_t NombreModifies = 100'000;
+constexpr uint32_t NombreRecherches = 1'000'000;
+constexpr uint32_t NombreCrees = 100'000;
 
 TypeBench Record(uint32_t ACle) {
     return TypeBench{ACle, ACle, int32_t(ACle % 1000), ACle * 0.5};

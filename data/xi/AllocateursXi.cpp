@@ -34,9 +34,15 @@ TArticleXi_* TAllocateurArticlesXi::Nouveau(const void* ASource) {
 
 void TAllocateurArticlesXi::Rendre(TArticleXi_* AArticle) {
     if (!AArticle) return;
-    if (FInfos.AvecFinalisation) FInfos.Detruire(AArticle->Record(FInfos.PositionRecord));
+    if (FInfos.AvecFinalisation && AArticle->FTransaction != TArticleXi_::TagAbandonne)
+        FInfos.Detruire(AArticle->Record(FInfos.PositionRecord));
     AArticle->FTransaction = -1;
     Liberer(AArticle);
+}
+
+void TAllocateurArticlesXi::Abandonner(TArticleXi_* AArticle) {
+    if (FInfos.AvecFinalisation) FInfos.Detruire(AArticle->Record(FInfos.PositionRecord));
+    AArticle->FTransaction = TArticleXi_::TagAbandonne;
 }
 
 TAllocateurBackups::TAllocateurBackups(const TypeInfosArticleXi& AInfos, int32_t ANbElementsPremierBloc)

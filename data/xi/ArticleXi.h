@@ -21,6 +21,10 @@
 
 // Header of every article.
 struct TArticleXi_ {
+    // The stamp of an article removed in the level that created it, whose memory has not
+    // gone back yet (TransactionXi.h).
+    static constexpr int32_t TagAbandonne = -3;
+
     // Which transaction level created or backed up the article (see TransactionXi.h); 0 in
     // a fresh article, -1 once destroyed.
     int32_t FTransaction;

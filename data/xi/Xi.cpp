@@ -265,14 +265,30 @@ void TXi::LibererArticle(TArticleXi_* AArticle, TInfosTransaction* ANiveau) {
         ANiveau->FRetires.push_back(AArticle);
         return;
     }
-    // Created in this very level: it goes back at once. Recent creations are removed most.
+    // Created in this very level: it goes back now when it is the last created (with the
+    // abandoned ones before it), else once the abandoned ones are half of the list.
     auto& crees = ANiveau->FCrees;
-    for (auto it = crees.rbegin(); it != crees.rend(); ++it)
-        if (*it == AArticle) {
-            crees.erase(std::next(it).base());
-            break;
-        }
+    if (crees.back() != AArticle) {
+        FAllocArticles->Abandonner(AArticle);
+        if (++ANiveau->FNbAbandonnes * 2 > crees.size()) CompacterCrees(*ANiveau);
+        return;
+    }
+    crees.pop_back();
     FAllocArticles->Rendre(AArticle);
+    while (!crees.empty() && crees.back()->FTransaction == TArticleXi_::TagAbandonne) {
+        FAllocArticles->Rendre(crees.back());
+        crees.pop_back();
+        --ANiveau->FNbAbandonnes;
+    }
+}
+
+void TXi::CompacterCrees(TInfosTransaction& ANiveau) {
+    std::erase_if(ANiveau.FCrees, [this](TArticleXi_* a) {
+        if (a->FTransaction != TArticleXi_::TagAbandonne) return false;
+        FAllocArticles->Rendre(a);
+        return true;
+    });
+    ANiveau.FNbAbandonnes = 0;
 }
 
 bool TXi::Retirer(uint32_t ANumero) {
@@ -312,9 +328,15 @@ bool TXi::Retirer(uint32_t ANumero) {
 void TXi::Vider() {
     OuvrirNiveauSiDemande();
     for (THookXi* h : TCopieHooks(FHooks)) h->ViderHook();
-    if (FTransactionCourante) {
+    if (TInfosTransaction* niveau = FTransactionCourante) {
+        // One pass: the articles of earlier levels stay alive until the level ends, those
+        // created in this one go back with the level's created list.
+        const int32_t cree = niveau->TagCree();
         for (int32_t i = 0; i < FArticles.Count(); ++i)
-            if (TArticleXi_* a = FArticles.GetVal(i)) LibererArticle(a, FTransactionCourante);
+            if (TArticleXi_* a = FArticles.GetVal(i); a && a->FTransaction != cree) niveau->FRetires.push_back(a);
+        for (TArticleXi_* a : niveau->FCrees) FAllocArticles->Rendre(a);
+        niveau->FCrees.clear();
+        niveau->FNbAbandonnes = 0;
     } else {
         DetruireArticles();
     }

@@ -225,6 +225,8 @@ private:
     }
     // Gives an article up as removed in a level (or outside any when ANiveau is nil).
     void LibererArticle(TArticleXi_* AArticle, TInfosTransaction* ANiveau);
+    // Gives back the memory of the level's abandoned articles and drops them from its list.
+    void CompacterCrees(TInfosTransaction& ANiveau);
     // Outside transactions: every article object is destroyed and the allocator emptied.
     void DetruireArticles();
     void CommitNiveau();

@@ -158,6 +158,25 @@ TEST_F(TransactionXi, ArticlesCreatedAndRemovedInALevelGoBackAtOnce) {
     EXPECT_EQ(t.NombreArticles(), 4u);
 }
 
+TEST_F(TransactionXi, CreatedArticlesRemovedOutOfOrderWaitUntilHalfTheListIsAbandoned) {
+    t.OuvrirTransaction();
+    const uint32_t a = t.Ins(Essai(u"X")), b = t.Ins(Essai(u"Y")), c = t.Ins(Essai(u"Z"));
+    TInfosTransaction* niveau = t.TransactionCourante();
+    t.Retirer(a);
+    EXPECT_EQ(niveau->FCrees.size(), 3u);
+    EXPECT_EQ(niveau->FNbAbandonnes, 1u);
+    t.Retirer(b); // two of three abandoned: compacted
+    EXPECT_EQ(niveau->FCrees, std::vector<TArticleXi_*>{t.GetArticle(c, 1)});
+    EXPECT_EQ(niveau->FNbAbandonnes, 0u);
+    EXPECT_EQ(t.Ins(Essai(u"W")), a); // the smallest free number again
+    t.Retirer(a);                     // the last created goes at once
+    EXPECT_EQ(niveau->FCrees.size(), 1u);
+    t.ValiderTransaction();
+    EXPECT_EQ(t.Lire(c).Nom, u"Z");
+    EXPECT_EQ(t.GetArticle(c, 1)->FTransaction, -2);
+    EXPECT_EQ(t.NombreArticles(), 5u);
+}
+
 TEST_F(TransactionXi, DestroyingATableRollsBackItsOpenLevels) {
     auto* table = new TXiEssai;
     table->Ins(Essai(u"A"));

@@ -36,6 +36,14 @@ public:
     int64_t Seek(int64_t AOffset, TSeekOrigin AOrigin) override;
     int64_t Size() override { return FSize; }
     void* Memory() const { return FMemory; }
+    // The fast path of a reader that knows the stream's class: the ACount bytes at the
+    // position, which moves past them; null when fewer remain (Read then moves what it can).
+    const uint8_t* LireEnPlace(size_t ACount) {
+        if (FPosition < 0 || FPosition > FSize || uint64_t(FSize - FPosition) < ACount) return nullptr;
+        const uint8_t* p = static_cast<const uint8_t*>(FMemory) + FPosition;
+        FPosition += int64_t(ACount);
+        return p;
+    }
     void SaveToStream(TStream& AStream);
     void SaveToFile(const String& AFileName);
 
@@ -64,6 +72,16 @@ public:
     void LoadFromStream(TStream& AStream);
     void LoadFromFile(const String& AFileName);
     int64_t Capacity() const { return FCapacity; }
+    // The fast path of a writer that knows the stream's class: room for ACount bytes at the
+    // position, which moves past them (the size follows); null when the stream must grow or
+    // the position lies past the end (Write does both).
+    uint8_t* EcrireEnPlace(size_t ACount) {
+        if (FPosition < 0 || FPosition > FSize || uint64_t(FCapacity - FPosition) < ACount) return nullptr;
+        uint8_t* p = static_cast<uint8_t*>(FMemory) + FPosition;
+        FPosition += int64_t(ACount);
+        if (FPosition > FSize) FSize = FPosition;
+        return p;
+    }
 
 private:
     void SetCapacity(int64_t ACapacity);

@@ -3,7 +3,10 @@
 // per element, for the engines' many small short-lived objects.
 //
 // Blocks grow: each new block holds n + n div 2 + 1 elements, n being the previous block's
-// count. Released elements are handed out again, most recently released first, before any
+// count, up to as many as a block of 256 KiB holds (TailleBlocReserve, header included).
+// Blocks of that size go back, when freed, to a reserve of the process (up to 256 MiB) and
+// are taken from it before the heap: the tables that a process builds and drops in turn
+// reuse memory already mapped instead of faulting fresh pages in. Released elements are handed out again, most recently released first, before any
 // never-used one; nothing is cleared. Element sizes are rounded up to a multiple of the
 // pointer size, so that a released element can hold the link to the next one in its first
 // bytes and every element is aligned for pointers and 8-byte values.
@@ -52,6 +55,8 @@ public:
     // left as it was.
     virtual void Clear();
 
+    // The size of the blocks that the reserve keeps.
+    static constexpr size_t TailleBlocReserve = size_t(256) * 1024;
     // The bytes of freed blocks kept for reuse, for every allocator of the process.
     static size_t OctetsEnReserve();
 
@@ -73,5 +78,7 @@ protected:
 
 private:
     void NouveauBloc();
+    // The element count of a reserve block for this element size; 0 when none fits.
+    int32_t NbElemsBlocReserve() const;
     void EcrireProprietaire(void* AElement, TAllocateurParBloc* AProprietaire) const;
 };

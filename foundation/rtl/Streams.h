@@ -39,7 +39,8 @@ public:
     // The fast path of a reader that knows the stream's class: the ACount bytes at the
     // position, which moves past them; null when fewer remain (Read then moves what it can).
     const uint8_t* LireEnPlace(size_t ACount) {
-        if (FPosition < 0 || FPosition > FSize || uint64_t(FSize - FPosition) < ACount) return nullptr;
+        // A negative position compares above any size.
+        if (uint64_t(FPosition) > uint64_t(FSize) || uint64_t(FSize - FPosition) < ACount) return nullptr;
         const uint8_t* p = static_cast<const uint8_t*>(FMemory) + FPosition;
         FPosition += int64_t(ACount);
         return p;
@@ -76,7 +77,7 @@ public:
     // position, which moves past them (the size follows); null when the stream must grow or
     // the position lies past the end (Write does both).
     uint8_t* EcrireEnPlace(size_t ACount) {
-        if (FPosition < 0 || FPosition > FSize || uint64_t(FCapacity - FPosition) < ACount) return nullptr;
+        if (uint64_t(FPosition) > uint64_t(FSize) || uint64_t(FCapacity - FPosition) < ACount) return nullptr;
         uint8_t* p = static_cast<uint8_t*>(FMemory) + FPosition;
         FPosition += int64_t(ACount);
         if (FPosition > FSize) FSize = FPosition;

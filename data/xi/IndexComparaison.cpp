@@ -4,6 +4,7 @@
 #include "foundation/product/OptionsLibrairies.h"
 
 #include <algorithm>
+#include <cstring>
 
 TLX_CLASS_IMPL(TListeTrieeParNumeros)
 TLX_CLASS_IMPL(TFiltreChampBool)
@@ -14,6 +15,92 @@ namespace {
 // Batches of pending numbers at least this long are merged with the sorted list in one
 // pass instead of being inserted one by one.
 constexpr size_t SeuilFusion = 32;
+
+template <class T>
+T LireCle(const void* ARecord, int32_t APosition) {
+    T v;
+    std::memcpy(&v, static_cast<const char*>(ARecord) + APosition, sizeof v);
+    return v;
+}
+
+// The order of a plain key, as its field comparer gives it.
+template <class T, bool Inverse>
+int32_t ComparerValeurs(T A, T B) {
+    const int32_t c = A < B ? -1 : B < A ? 1 : 0;
+    return Inverse ? -c : c;
+}
+
+template <class T, bool Inverse>
+int32_t ComparerDirect(void* ADonnee, const void* A, const void* B, int32_t) {
+    const int32_t position = static_cast<const TCleDirecte*>(ADonnee)->Position;
+    return ComparerValeurs<T, Inverse>(LireCle<T>(A, position), LireCle<T>(B, position));
+}
+
+template <class T>
+TFonctionComparaisonXi FonctionDirecte(bool AInverse) {
+    return AInverse ? &ComparerDirect<T, true> : &ComparerDirect<T, false>;
+}
+
+TFonctionComparaisonXi FonctionDirecte(const TCleDirecte& ACle) {
+    switch (ACle.Genre) {
+    case cleU8:
+        return FonctionDirecte<uint8_t>(ACle.Inverse);
+    case cleU16:
+        return FonctionDirecte<uint16_t>(ACle.Inverse);
+    case cleI32:
+        return FonctionDirecte<int32_t>(ACle.Inverse);
+    case cleU32:
+        return FonctionDirecte<uint32_t>(ACle.Inverse);
+    case cleI64:
+        return FonctionDirecte<int64_t>(ACle.Inverse);
+    case cleF64:
+        return FonctionDirecte<double>(ACle.Inverse);
+    default:
+        return nullptr;
+    }
+}
+
+// What a binary search reads: the sorted numbers, the slots and where records start.
+struct TSondes {
+    const uint32_t* Numeros;
+    TArticleXi_* const* Articles;
+    int32_t PositionRecord;
+
+    const void* Record(int32_t ARang) const {
+        return Articles[Numeros[ARang - 1] - 1]->Record(PositionRecord);
+    }
+};
+
+// The lower bound of a key in ranks [ADebut, AFin] (1-based); ACompare(record) orders the
+// record against the key, ALaCle(record, number) places an equal record (true: the key
+// goes before it). ADernierEgal tells whether the last probe met an equal key.
+template <class Compare, class Egal>
+int32_t BorneInferieure(const TSondes& ASondes, int32_t ADebut, int32_t AFin, Compare ACompare, Egal AAvant,
+                        bool& ATrouve, bool& ADernierEgal) {
+    int32_t lo = ADebut, hi = AFin;
+    while (lo <= hi) {
+        const int32_t milieu = int32_t((uint32_t(lo) + uint32_t(hi)) >> 1);
+        // In a large table each probe is three dependent memory reads (the list entry, the
+        // slot, the article): the list entries of both possible next probes are fetched
+        // while this one's article is compared.
+        if (lo < milieu) __builtin_prefetch(ASondes.Numeros + ((lo + milieu - 1) >> 1) - 1);
+        if (milieu < hi) __builtin_prefetch(ASondes.Numeros + ((milieu + 1 + hi) >> 1) - 1);
+        const uint32_t n = ASondes.Numeros[milieu - 1];
+        const void* r = ASondes.Articles[n - 1]->Record(ASondes.PositionRecord);
+        const int32_t c = ACompare(r);
+        ADernierEgal = c == 0;
+        bool aGauche = c > 0;
+        if (c == 0) {
+            ATrouve = true;
+            aGauche = AAvant(r, n);
+        }
+        if (aGauche)
+            hi = milieu - 1;
+        else
+            lo = milieu + 1;
+    }
+    return lo;
+}
 } // namespace
 
 TFiltreIndexXi DeclIndex(bool AUnique) {
@@ -40,6 +127,12 @@ TIndexComparaison_::TIndexComparaison_(TXi* ATable, TObject* AObjetFiltre, TFilt
                          std::move(AComparateur.Champs)) {
     FObjetPossede = std::move(AComparateur.Objet);
     FTexteComparateur = std::move(AComparateur.Texte);
+    // A plain key compares by value, here and in the searches: no call to the comparer.
+    if (TFonctionComparaisonXi directe = FonctionDirecte(AComparateur.Directe)) {
+        FCleDirecte = AComparateur.Directe;
+        FFonction = directe;
+        FDonnee = &FCleDirecte;
+    }
 }
 
 bool TIndexComparaison_::EstNonFiltre() const {
@@ -52,38 +145,57 @@ bool TIndexComparaison_::EstNonFiltre() const {
 int32_t TIndexComparaison_::Dichotomie(const void* ACle, int32_t N, TypeModeIndexation AMode,
                                        uint32_t ANumero, int32_t ADebut, bool& ATrouve) {
     ATrouve = false;
-    int32_t lo = ADebut, hi = FListe.Count();
+    const int32_t nb = FListe.Count();
     // Keys that come in ascending order (a table being loaded) go after the last one.
-    if (lo <= hi && FFonction(FDonnee, Rec(FListe.GetVal(hi - 1)), ACle, N) < 0) return hi + 1;
+    if (ADebut <= nb && FFonction(FDonnee, Rec(FListe.GetVal(nb - 1)), ACle, N) < 0) return nb + 1;
+    const TSondes sondes{FListe.Donnees(), FTable->Slots(), FTable->InfosArticle().PositionRecord};
+    // A search by key (mode 0, number 0) lands before every equal key: no filter call.
+    const bool parCle = AMode == modeNonIndexe && ANumero == 0;
+    auto avant = [&](const void* r, uint32_t n) {
+        if (parCle) return true;
+        const TypeModeIndexation m = FFiltre(r);
+        return AMode < m || (AMode == m && n >= ANumero);
+    };
     bool dernierEgal = false;
-    while (lo <= hi) {
-        const int32_t milieu = int32_t((uint32_t(lo) + uint32_t(hi)) >> 1);
-        const uint32_t n = FListe.GetVal(milieu - 1);
-        const void* r = Rec(n);
-        // In a large table each probe is three dependent memory reads (the list entry, the
-        // slot, the article): the list entries of both possible next probes are fetched
-        // while this one's article is compared.
-        if (lo < milieu) __builtin_prefetch(FListe.Donnees() + ((lo + milieu - 1) >> 1) - 1);
-        if (milieu < hi) __builtin_prefetch(FListe.Donnees() + ((milieu + 1 + hi) >> 1) - 1);
-        const int32_t c = FFonction(FDonnee, r, ACle, N);
-        dernierEgal = c == 0;
-        if (c > 0) {
-            hi = milieu - 1;
-        } else if (c < 0) {
-            lo = milieu + 1;
-        } else {
-            ATrouve = true;
-            // A search by key (mode 0, number 0) lands before every equal key: no filter call.
-            bool aGauche = AMode == modeNonIndexe && ANumero == 0;
-            if (!aGauche) {
-                const TypeModeIndexation m = FFiltre(r);
-                aGauche = AMode < m || (AMode == m && n >= ANumero);
-            }
-            if (aGauche)
-                hi = milieu - 1;
-            else
-                lo = milieu + 1;
-        }
+    int32_t lo;
+    auto direct = [&]<class T, bool Inverse>() {
+        const T cle = LireCle<T>(ACle, FCleDirecte.Position);
+        const int32_t position = FCleDirecte.Position;
+        lo = BorneInferieure(
+            sondes, ADebut, nb,
+            [&](const void* r) { return ComparerValeurs<T, Inverse>(LireCle<T>(r, position), cle); }, avant, ATrouve,
+            dernierEgal);
+    };
+    auto directSens = [&]<class T>() {
+        if (FCleDirecte.Inverse)
+            direct.template operator()<T, true>();
+        else
+            direct.template operator()<T, false>();
+    };
+    switch (FCleDirecte.Genre) {
+    case cleU8:
+        directSens.template operator()<uint8_t>();
+        break;
+    case cleU16:
+        directSens.template operator()<uint16_t>();
+        break;
+    case cleI32:
+        directSens.template operator()<int32_t>();
+        break;
+    case cleU32:
+        directSens.template operator()<uint32_t>();
+        break;
+    case cleI64:
+        directSens.template operator()<int64_t>();
+        break;
+    case cleF64:
+        directSens.template operator()<double>();
+        break;
+    default:
+        lo = BorneInferieure(
+            sondes, ADebut, nb, [&](const void* r) { return FFonction(FDonnee, r, ACle, N); }, avant, ATrouve,
+            dernierEgal);
+        break;
     }
     if (dernierEgal) FRangCache = lo;
     return lo;

@@ -104,6 +104,8 @@ public:
 
     const std::vector<TChampXi>& Champs() const { return FChamps; }
     const TFiltreIndexXi& Filtre() const { return FFiltre; }
+    // The plain key compared by value, when the comparer compiled to one.
+    const TCleDirecte& CleDirecte() const { return FCleDirecte; }
     // Filtered by one of the two plain declarations.
     bool EstNonFiltre() const;
     bool EstUnique() const { return FFiltre.Fonction == &TAuxDeclIndex::DeclIndexUnique; }
@@ -135,6 +137,7 @@ private:
 
     TListeTrieeParNumeros FListe;
     std::vector<TChampXi> FChamps;
+    TCleDirecte FCleDirecte;
     String FTexteComparateur;
     TypeModeIndexation FModeNouveau = modeNonIndexe;
     TypeLocalisation FEtatLocalisation = locRien;

@@ -77,14 +77,23 @@ struct TSondes {
 template <class Compare, class Egal>
 int32_t BorneInferieure(const TSondes& ASondes, int32_t ADebut, int32_t AFin, Compare ACompare, Egal AAvant,
                         bool& ATrouve, bool& ADernierEgal) {
+    // In a large table each probe is three dependent memory reads (the list entry, the slot,
+    // the article). While this probe's article is read, the two possible next probes get
+    // their slots fetched (their list entries were fetched one probe earlier) and the four
+    // after them their list entries: each probe then waits for its article only.
+    auto milieuDe = [](int32_t A, int32_t B) { return int32_t((uint32_t(A) + uint32_t(B)) >> 1); };
+    auto preparer = [&](int32_t ADe, int32_t AA) {
+        if (ADe > AA) return;
+        const int32_t m = milieuDe(ADe, AA);
+        __builtin_prefetch(ASondes.Articles + ASondes.Numeros[m - 1] - 1);
+        if (ADe < m) __builtin_prefetch(ASondes.Numeros + milieuDe(ADe, m - 1) - 1);
+        if (m < AA) __builtin_prefetch(ASondes.Numeros + milieuDe(m + 1, AA) - 1);
+    };
     int32_t lo = ADebut, hi = AFin;
     while (lo <= hi) {
-        const int32_t milieu = int32_t((uint32_t(lo) + uint32_t(hi)) >> 1);
-        // In a large table each probe is three dependent memory reads (the list entry, the
-        // slot, the article): the list entries of both possible next probes are fetched
-        // while this one's article is compared.
-        if (lo < milieu) __builtin_prefetch(ASondes.Numeros + ((lo + milieu - 1) >> 1) - 1);
-        if (milieu < hi) __builtin_prefetch(ASondes.Numeros + ((milieu + 1 + hi) >> 1) - 1);
+        const int32_t milieu = milieuDe(lo, hi);
+        preparer(lo, milieu - 1);
+        preparer(milieu + 1, hi);
         const uint32_t n = ASondes.Numeros[milieu - 1];
         const void* r = ASondes.Articles[n - 1]->Record(ASondes.PositionRecord);
         const int32_t c = ACompare(r);

@@ -127,6 +127,8 @@ TIndexComparaison_::TIndexComparaison_(TXi* ATable, TObject* AObjetFiltre, TFilt
                                        std::vector<TChampXi> AChamps)
     : TIndexXi(ATable, AFonction, ADonnee, nullptr), FChamps(std::move(AChamps)), FFiltre(AFiltre),
       FObjetFiltre(AObjetFiltre) {
+    if (AFiltre.Fonction == &TAuxDeclIndex::DeclIndexUnique) FModeFixe = modeUnique;
+    if (AFiltre.Fonction == &TAuxDeclIndex::DeclIndexNonUnique) FModeFixe = modeNonUnique;
     ATable->AjouterHook(this);
 }
 
@@ -162,7 +164,7 @@ int32_t TIndexComparaison_::Dichotomie(const void* ACle, int32_t N, TypeModeInde
     const bool parCle = AMode == modeNonIndexe && ANumero == 0;
     auto avant = [&](const void* r, uint32_t n) {
         if (parCle) return true;
-        const TypeModeIndexation m = FFiltre(r);
+        const TypeModeIndexation m = Mode(r);
         return AMode < m || (AMode == m && n >= ANumero);
     };
     bool dernierEgal = false;
@@ -226,7 +228,7 @@ int32_t TIndexComparaison_::RangExact(uint32_t ANumero, const void* ARecord, Typ
         const int32_t c = FFonction(FDonnee, r, ARecord, 0);
         bool aGauche = c > 0;
         if (c == 0) {
-            const TypeModeIndexation m = FFiltre(r);
+            const TypeModeIndexation m = Mode(r);
             aGauche = AMode < m || (AMode == m && n >= ANumero);
         }
         if (aGauche)
@@ -285,7 +287,7 @@ int32_t TIndexComparaison_::ComparerOrdre(uint32_t A, uint32_t B) const {
     const void* ra = Rec(A);
     const void* rb = Rec(B);
     if (const int32_t c = FFonction(FDonnee, ra, rb, 0)) return c;
-    const TypeModeIndexation ma = FFiltre(ra), mb = FFiltre(rb);
+    const TypeModeIndexation ma = Mode(ra), mb = Mode(rb);
     if (ma != mb) return ma < mb ? -1 : 1;
     return A < B ? -1 : A > B ? 1 : 0;
 }
@@ -294,7 +296,7 @@ void TIndexComparaison_::Filtrer(std::span<const uint32_t> ANumeros, std::vector
                                  bool ASansDoublons) {
     AResultat.clear();
     for (uint32_t n : ANumeros)
-        if (FTable->Existe(n) && FFiltre(Rec(n)) != modeNonIndexe) AResultat.push_back(n);
+        if (FTable->Existe(n) && Mode(Rec(n)) != modeNonIndexe) AResultat.push_back(n);
     TMergeSort<uint32_t>::Sort(AResultat, [this](uint32_t A, uint32_t B) { return ComparerOrdre(A, B); });
     if (ASansDoublons) AResultat.erase(std::unique(AResultat.begin(), AResultat.end()), AResultat.end());
 }
@@ -310,7 +312,7 @@ int32_t TIndexComparaison_::RangDeNumero(uint32_t ANumero) {
     TrierEnAttente();
     if (!FTable->Existe(ANumero)) return 0;
     const void* r = Rec(ANumero);
-    return RangExact(ANumero, r, FFiltre(r));
+    return RangExact(ANumero, r, Mode(r));
 }
 
 void TIndexComparaison_::NumerosDansOrdre(std::vector<uint32_t>& ANumeros) {
@@ -340,7 +342,7 @@ void TIndexComparaison_::SuivantDansIndex(int32_t& ARang, uint32_t& ANumero) {
     int32_t rang = 0;
     if (FTable->Existe(ANumero)) {
         const void* r = Rec(ANumero);
-        rang = RangExact(ANumero, r, FFiltre(r));
+        rang = RangExact(ANumero, r, Mode(r));
     }
     ANumero = rang > 0 && rang + 1 > ARang && rang + 1 <= nb ? FListe.GetVal(rang) : 0;
 }
@@ -363,7 +365,7 @@ void TIndexComparaison_::TrierEnAttenteNonVide() {
         int32_t debut = 1;
         for (uint32_t n : numeros) {
             const void* r = Rec(n);
-            const TypeModeIndexation m = FFiltre(r);
+            const TypeModeIndexation m = Mode(r);
             if (m == modeNonIndexe) continue;
             bool trouve;
             const int32_t rang = Dichotomie(r, 0, m, n, debut, trouve);
@@ -375,7 +377,7 @@ void TIndexComparaison_::TrierEnAttenteNonVide() {
 }
 
 void TIndexComparaison_::FusionnerEnAttente(std::vector<uint32_t>& ANumeros) {
-    std::erase_if(ANumeros, [this](uint32_t n) { return FFiltre(Rec(n)) == modeNonIndexe; });
+    std::erase_if(ANumeros, [this](uint32_t n) { return Mode(Rec(n)) == modeNonIndexe; });
     const std::vector<uint32_t> anciens = FListe.Items();
     std::vector<uint32_t> fusion(anciens.size() + ANumeros.size());
     std::merge(anciens.begin(), anciens.end(), ANumeros.begin(), ANumeros.end(), fusion.begin(),
@@ -391,7 +393,7 @@ void TIndexComparaison_::VerifierTri() const {
         const int32_t c = FFonction(FDonnee, ra, rb, 0);
         if (c > 0) throw Exception(u"Erreur de tri !");
         if (c < 0) continue;
-        const TypeModeIndexation ma = FFiltre(ra), mb = FFiltre(rb);
+        const TypeModeIndexation ma = Mode(ra), mb = Mode(rb);
         if (ma > mb) throw Exception(u"Erreur de tri (mode indexation) !");
         if (ma != mb) continue;
         if (ma == modeUnique) throw Exception(u"Erreur de tri (doublon) !");
@@ -419,7 +421,7 @@ void TIndexComparaison_::Localiser(uint32_t ANumero, const void* ARecord, TypeMo
 }
 
 bool TIndexComparaison_::AvantInsertion(uint32_t ANumero, const void* ARecord) {
-    FModeNouveau = FFiltre(ARecord);
+    FModeNouveau = Mode(ARecord);
     if (FModeNouveau != modeUnique) return true;
     bool trouve;
     FRangInsertion = Dichotomie(ARecord, 0, modeUnique, ANumero, 1, trouve);
@@ -436,8 +438,8 @@ void TIndexComparaison_::ApresInsertion(uint32_t ANumero) {
 }
 
 bool TIndexComparaison_::AvantRemplacement(uint32_t ANumero, const void* AAncien, const void* ANouveau) {
-    FModeNouveau = FFiltre(ANouveau);
-    const TypeModeIndexation ancien = FFiltre(AAncien);
+    FModeNouveau = Mode(ANouveau);
+    const TypeModeIndexation ancien = Mode(AAncien);
     if (ancien == FModeNouveau &&
         (ancien == modeNonIndexe || FFonction(FDonnee, AAncien, ANouveau, 0) == 0)) {
         FEtatLocalisation = locRien;
@@ -480,7 +482,7 @@ void TIndexComparaison_::ApresRemplacement(uint32_t ANumero) {
 }
 
 bool TIndexComparaison_::AvantRetrait(uint32_t ANumero, const void* ARecord) {
-    Localiser(ANumero, ARecord, FFiltre(ARecord));
+    Localiser(ANumero, ARecord, Mode(ARecord));
     return true;
 }
 

@@ -5,9 +5,9 @@
 #include "foundation/product/OptionsLibrairies.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 TLX_CLASS_IMPL(THookXi)
 TLX_CLASS_IMPL(TXi)
@@ -25,22 +25,22 @@ constexpr const char16_t* SArticleInexistant = u"Article inexistant";
 class TCopieHooks {
 public:
     explicit TCopieHooks(const std::vector<THookXi*>& AHooks) : FNb(AHooks.size()) {
-        if (FNb <= FFixe.size()) {
-            std::copy(AHooks.begin(), AHooks.end(), FFixe.begin());
-            FDebut = FFixe.data();
-        } else {
-            FTas.assign(AHooks.begin(), AHooks.end());
-            FDebut = FTas.data();
+        if (FNb > NbFixe) {
+            FTas = std::make_unique<THookXi*[]>(FNb);
+            FDebut = FTas.get();
         }
+        THookXi* const* source = AHooks.data();
+        for (size_t i = 0; i < FNb; ++i) FDebut[i] = source[i];
     }
     THookXi* const* begin() const { return FDebut; }
     THookXi* const* end() const { return FDebut + FNb; }
 
 private:
-    std::array<THookXi*, 16> FFixe;
-    std::vector<THookXi*> FTas;
+    static constexpr size_t NbFixe = 8;
     size_t FNb;
-    THookXi* const* FDebut;
+    THookXi* FFixe[NbFixe];
+    THookXi** FDebut = FFixe;
+    std::unique_ptr<THookXi*[]> FTas;
 };
 } // namespace
 

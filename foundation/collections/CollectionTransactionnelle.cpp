@@ -127,7 +127,7 @@ void TCollection_Transactionnelle_Base::InsererBrut(int32_t APos, const void* AV
             std::min<int64_t>(int64_t(FCount) + FCount / 2 + 1, std::numeric_limits<int32_t>::max())));
     const size_t taille = size_t(FTailleElement);
     char* place = Adresse(APos);
-    std::memmove(place + taille, place, size_t(FCount - APos) * taille);
+    if (APos < FCount) std::memmove(place + taille, place, size_t(FCount - APos) * taille);
     std::memcpy(place, AVal, taille);
     ++FCount;
     Journaliser(opDel, APos, AVal);

@@ -13,6 +13,13 @@ TLX_CLASS_IMPL(TCollection_Transactionnelle_Base)
 namespace {
 constexpr int32_t CapaciteInitiale = 20;
 constexpr int32_t MargeAffectation = 20;
+// Storage grows by half plus one; past this many elements by a quarter, so that the large
+// lists of a base (slots, sorted numbers: millions of entries) leave little unused.
+constexpr int32_t SeuilCroissanceLente = 64 * 1024;
+
+int64_t Croissance(int32_t ACount) {
+    return ACount < SeuilCroissanceLente ? int64_t(ACount) / 2 + 1 : int64_t(ACount) / 4;
+}
 } // namespace
 
 TCollection_Transactionnelle_Base::~TCollection_Transactionnelle_Base() {
@@ -123,8 +130,7 @@ void TCollection_Transactionnelle_Base::InsererBrut(int32_t APos, const void* AV
     if (!FItems)
         Reallouer(CapaciteInitiale);
     else if (FCount >= FCapacity)
-        Reallouer(int32_t(
-            std::min<int64_t>(int64_t(FCount) + FCount / 2 + 1, std::numeric_limits<int32_t>::max())));
+        Reallouer(int32_t(std::min<int64_t>(int64_t(FCount) + Croissance(FCount), std::numeric_limits<int32_t>::max())));
     const size_t taille = size_t(FTailleElement);
     char* place = Adresse(APos);
     if (APos < FCount) std::memmove(place + taille, place, size_t(FCount - APos) * taille);

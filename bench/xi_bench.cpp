@@ -330,24 +330,3 @@ BENCHMARK(BM_Xi_Memoire)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Map_Memoire)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-namespace {
-void BM_Xi_TransactionSeule(benchmark::State& AEtat) {
-    TTableBench t;
-    RemplirXi(*t.Table, Nombre);
-    std::vector<uint32_t> numeros = PositionsModifiees();
-    for (uint32_t& n : numeros) ++n;
-    const int64_t mode = AEtat.range(0);
-    for (auto _ : AEtat) {
-        t.Table->OuvrirTransaction();
-        for (uint32_t n : numeros) {
-            TypeBench r = *static_cast<const TypeBench*>(t.Table->RecordDe(n));
-            r.Valeur += 1;
-            r.Montant *= 2;
-            if (mode == 0) t.Table->Remplacer(n, &r);
-            else benchmark::DoNotOptimize(r);
-        }
-        t.Table->AnnulerTransaction();
-    }
-}
-BENCHMARK(BM_Xi_TransactionSeule)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-}

@@ -7,6 +7,7 @@
 #include "foundation/rtl/Object.h"
 
 #include <cstdint>
+#include <cstring>
 
 enum TSeekOrigin : uint8_t { soBeginning, soCurrent, soEnd };
 
@@ -45,6 +46,14 @@ public:
         FPosition += int64_t(ACount);
         return p;
     }
+    // The same, copied to ADestination; false (nothing moved) when fewer remain.
+    bool LireEnPlace(void* ADestination, size_t ACount) {
+        const int64_t position = FPosition;
+        if (uint64_t(position) > uint64_t(FSize) || uint64_t(FSize - position) < ACount) return false;
+        FPosition = position + int64_t(ACount);
+        std::memcpy(ADestination, static_cast<const uint8_t*>(FMemory) + position, ACount);
+        return true;
+    }
     void SaveToStream(TStream& AStream);
     void SaveToFile(const String& AFileName);
 
@@ -82,6 +91,16 @@ public:
         FPosition += int64_t(ACount);
         if (FPosition > FSize) FSize = FPosition;
         return p;
+    }
+    // The same, copied from ASource; false (nothing moved) when the stream must grow.
+    bool EcrireEnPlace(const void* ASource, size_t ACount) {
+        const int64_t position = FPosition, taille = FSize;
+        if (uint64_t(position) > uint64_t(taille) || uint64_t(FCapacity - position) < ACount) return false;
+        const int64_t fin = position + int64_t(ACount);
+        FPosition = fin;
+        if (fin > taille) FSize = fin;
+        std::memcpy(static_cast<uint8_t*>(FMemory) + position, ASource, ACount);
+        return true;
     }
 
 private:

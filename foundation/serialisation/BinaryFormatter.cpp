@@ -101,6 +101,22 @@ void TBinaryFormatter::EvaluerDirect() {
         FEcritureDirecte = static_cast<TMemoryStream*>(FLectureDirecte);
 }
 
+int32_t TBinaryFormatter::EcrireFixeHorsTampon(const void* AValeur, int32_t ACount) {
+    if (!FDirectEvalue) {
+        EvaluerDirect();
+        if (FEcritureDirecte && FEcritureDirecte->EcrireEnPlace(AValeur, size_t(ACount))) return ACount;
+    }
+    return WriteBuffer(AValeur, ACount);
+}
+
+int32_t TBinaryFormatter::LireFixeHorsTampon(void* AValeur, int32_t ACount) {
+    if (!FDirectEvalue) {
+        EvaluerDirect();
+        if (FLectureDirecte && FLectureDirecte->LireEnPlace(AValeur, size_t(ACount))) return ACount;
+    }
+    return ReadBuffer(AValeur, ACount);
+}
+
 void TBinaryFormatter::VerifierReste(int64_t ACount) {
     TStream* flux = GetStream();
     if (ACount > flux->Size() - flux->Position()) throw EReadError(rtl_messages::SReadError);

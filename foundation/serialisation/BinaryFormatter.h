@@ -31,7 +31,6 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/CustomFormatter.h"
 
-#include <cstring>
 
 struct IBinaryFormatter : virtual IFormatter {
     static constexpr TGUID IID = TGUID::Parse("{8108BB82-8C3D-43F2-9B13-B5E18CE1B96A}");
@@ -56,20 +55,27 @@ public:
     int32_t ReadShortInt(int8_t& AValue) override { return LireFixe(&AValue, 1); }
     int32_t WriteSmallInt(int16_t AValue) override { return EcrireFixe(&AValue, 2); }
     int32_t ReadSmallInt(int16_t& AValue) override { return LireFixe(&AValue, 2); }
-    int32_t WriteLongInt(int32_t AValue) override { return EcrireFixe(&AValue, 4); }
-    int32_t ReadLongInt(int32_t& AValue) override { return LireFixe(&AValue, 4); }
+    int32_t WriteLongInt(int32_t AValue) final { return EcrireFixe(&AValue, 4); }
+    int32_t ReadLongInt(int32_t& AValue) final { return LireFixe(&AValue, 4); }
     int32_t WriteInt64(int64_t AValue) override { return EcrireFixe(&AValue, 8); }
     int32_t ReadInt64(int64_t& AValue) override { return LireFixe(&AValue, 8); }
     int32_t WriteByte(uint8_t AValue) override { return EcrireFixe(&AValue, 1); }
     int32_t ReadByte(uint8_t& AValue) override { return LireFixe(&AValue, 1); }
     int32_t WriteWord(uint16_t AValue) override { return EcrireFixe(&AValue, 2); }
     int32_t ReadWord(uint16_t& AValue) override { return LireFixe(&AValue, 2); }
-    int32_t WriteLongWord(uint32_t AValue) override { return EcrireFixe(&AValue, 4); }
-    int32_t ReadLongWord(uint32_t& AValue) override { return LireFixe(&AValue, 4); }
+    int32_t WriteLongWord(uint32_t AValue) final { return EcrireFixe(&AValue, 4); }
+    int32_t ReadLongWord(uint32_t& AValue) final { return LireFixe(&AValue, 4); }
     int32_t WriteSingle(float AValue) override { return EcrireFixe(&AValue, 4); }
     int32_t ReadSingle(float& AValue) override { return LireFixe(&AValue, 4); }
-    int32_t WriteDouble(double AValue) override { return EcrireFixe(&AValue, 8); }
-    int32_t ReadDouble(double& AValue) override { return LireFixe(&AValue, 8); }
+    int32_t WriteDouble(double AValue) final { return EcrireFixe(&AValue, 8); }
+    int32_t ReadDouble(double& AValue) final { return LireFixe(&AValue, 8); }
+    // The operations that equal another, without the second call.
+    int32_t WriteInteger(int32_t AValue) final { return EcrireFixe(&AValue, 4); }
+    int32_t ReadInteger(int32_t& AValue) final { return LireSiReussi(AValue); }
+    int32_t WriteCardinal(uint32_t AValue) final { return EcrireFixe(&AValue, 4); }
+    int32_t ReadCardinal(uint32_t& AValue) final { return LireSiReussi(AValue); }
+    int32_t WriteReal(double AValue) final { return EcrireFixe(&AValue, 8); }
+    int32_t ReadReal(double& AValue) final { return LireSiReussi(AValue); }
     int32_t WriteExtended(long double AValue) override;
     int32_t ReadExtended(long double& AValue) override;
     int32_t WriteDateTime(TDateTime AValue) override { return WriteDouble(AValue); }
@@ -107,18 +113,19 @@ protected:
 
     // A fixed-size value through the buffer when it fits, else through WriteBuffer/ReadBuffer.
     int32_t EcrireFixe(const void* AValeur, int32_t ACount) {
-        if (uint8_t* p = PlaceEcriture(size_t(ACount))) {
-            std::memcpy(p, AValeur, size_t(ACount));
-            return ACount;
-        }
-        return WriteBuffer(AValeur, ACount);
+        if (FEcritureDirecte && FEcritureDirecte->EcrireEnPlace(AValeur, size_t(ACount))) return ACount;
+        return EcrireFixeHorsTampon(AValeur, ACount);
     }
     int32_t LireFixe(void* AValeur, int32_t ACount) {
-        if (const uint8_t* p = PlaceLecture(size_t(ACount))) {
-            std::memcpy(AValeur, p, size_t(ACount));
-            return ACount;
-        }
-        return ReadBuffer(AValeur, ACount);
+        if (FLectureDirecte && FLectureDirecte->LireEnPlace(AValeur, size_t(ACount))) return ACount;
+        return LireFixeHorsTampon(AValeur, ACount);
+    }
+    template <class T>
+    int32_t LireSiReussi(T& AValeur) {
+        T valeur{};
+        const int32_t r = LireFixe(&valeur, int32_t(sizeof valeur));
+        if (r >= 0) AValeur = valeur;
+        return r;
     }
     // Room for ACount bytes in the direct stream, its position moved past them; nil when the
     // value must take the ordinary path.
@@ -138,6 +145,9 @@ protected:
 
 private:
     void EvaluerDirect();
+    // The first value (which looks for the direct stream), then any that does not fit.
+    int32_t EcrireFixeHorsTampon(const void* AValeur, int32_t ACount);
+    int32_t LireFixeHorsTampon(void* AValeur, int32_t ACount);
     int32_t EcrireOctets(const uint8_t* AOctets, size_t ACount);
     int32_t EcrireEnumeration(const void* AValeur, const TTypeInfo* ATypeInfo);
     int32_t LireEnumeration(void* AValeur, const TTypeInfo* ATypeInfo);

@@ -32,6 +32,7 @@ public:
         THookXi* const* source = AHooks.data();
         for (size_t i = 0; i < FNb; ++i) FDebut[i] = source[i];
     }
+    TCopieHooks(TCopieHooks&&) = delete; // FDebut may point into the object itself
     THookXi* const* begin() const { return FDebut; }
     THookXi* const* end() const { return FDebut + FNb; }
 

@@ -99,30 +99,6 @@ void TAllocateurParBloc::NouveauBloc() {
         int32_t(std::min<int64_t>(int64_t(n) + n / 2 + 1, std::numeric_limits<int32_t>::max()));
 }
 
-void* TAllocateurParBloc::Allouer() {
-    void* element;
-    if (FAddrRecyclage) {
-        element = FAddrRecyclage;
-        std::memcpy(&FAddrRecyclage, element, sizeof(void*));
-    } else {
-        if (FNbElemsAvantNouvelleAlloc == 0) NouveauBloc();
-        element = FAddrElementLibre;
-        FAddrElementLibre = static_cast<char*>(element) + FTailleBloc;
-        --FNbElemsAvantNouvelleAlloc;
-    }
-    ++FNbElemsAlloues;
-    if (FOffsetOwner) EcrireProprietaire(element, this);
-    return element;
-}
-
-void TAllocateurParBloc::Liberer(void* AElement) {
-    if (!AElement) return;
-    if (FOffsetOwner) EcrireProprietaire(AElement, nullptr);
-    std::memcpy(AElement, &FAddrRecyclage, sizeof(void*));
-    FAddrRecyclage = AElement;
-    --FNbElemsAlloues;
-}
-
 void TAllocateurParBloc::Clear() {
     while (FDernierBloc) {
         TypeBlocMemoire* precedent = FDernierBloc->BlocPrecedent;

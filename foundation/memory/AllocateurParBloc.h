@@ -27,6 +27,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // Header placed in front of a block's elements.
 struct TypeBlocMemoire {
@@ -47,10 +48,31 @@ public:
     // Enlarges every element by N bytes; answers the offset where the added bytes start (the
     // former element size). Only before the first block: raises EInvalidOperation after.
     int32_t AgrandirElement(int32_t N);
-    // An element, its memory as it was left.
-    void* Allouer();
+    // An element, its memory as it was left. Inline: every article, backup and undo record
+    // of the engines comes from here.
+    void* Allouer() {
+        void* element;
+        if (FAddrRecyclage) {
+            element = FAddrRecyclage;
+            std::memcpy(&FAddrRecyclage, element, sizeof(void*));
+        } else {
+            if (FNbElemsAvantNouvelleAlloc == 0) NouveauBloc();
+            element = FAddrElementLibre;
+            FAddrElementLibre = static_cast<char*>(element) + FTailleBloc;
+            --FNbElemsAvantNouvelleAlloc;
+        }
+        ++FNbElemsAlloues;
+        if (FOffsetOwner) EcrireProprietaire(element, this);
+        return element;
+    }
     // Gives an element back (null: nothing).
-    void Liberer(void* AElement);
+    void Liberer(void* AElement) {
+        if (!AElement) return;
+        if (FOffsetOwner) EcrireProprietaire(AElement, nullptr);
+        std::memcpy(AElement, &FAddrRecyclage, sizeof(void*));
+        FAddrRecyclage = AElement;
+        --FNbElemsAlloues;
+    }
     // Frees every block; the next block is the size of the first again. NbElemsAlloues is
     // left as it was.
     virtual void Clear();

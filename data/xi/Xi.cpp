@@ -311,12 +311,17 @@ bool TXi::Retirer(uint32_t ANumero) {
         FNumerosLibres.Add(ANumero);
     } else {
         // The highest goes: the free numbers just below it go too, so that the logical
-        // count falls to the next existing number.
-        uint32_t suivant = plusHaut - 1;
-        while (FNumerosLibres.Count() > 0 && FNumerosLibres.GetVal(FNumerosLibres.Count() - 1) == suivant) {
-            FNumerosLibres.Delete(FNumerosLibres.Count() - 1);
-            --suivant;
-        }
+        // count falls to the next existing number. When they all go (the last of the
+        // articles removed from the lowest up), the set is emptied in one step: inside a
+        // level its storage becomes one undo record instead of one record per number.
+        const int32_t nb = FNumerosLibres.Count();
+        int32_t sortants = 0;
+        while (sortants < nb && FNumerosLibres.GetVal(nb - 1 - sortants) == plusHaut - 1 - uint32_t(sortants))
+            ++sortants;
+        if (sortants == nb && nb > 1)
+            FNumerosLibres.Clear();
+        else
+            while (sortants-- > 0) FNumerosLibres.Delete(FNumerosLibres.Count() - 1);
     }
     FArticles.SetVal(int32_t(ANumero) - 1, nullptr);
     LibererArticle(article, FTransactionCourante);

@@ -177,6 +177,26 @@ TEST_F(TransactionXi, CreatedArticlesRemovedOutOfOrderWaitUntilHalfTheListIsAban
     EXPECT_EQ(t.NombreArticles(), 5u);
 }
 
+// Removed from the lowest up, the last removal takes every free number at once.
+TEST_F(TransactionXi, RemovingFromTheLowestUpInALevelRollsBackEveryFreeNumber) {
+    t.Retirer(2);
+    t.OuvrirTransaction();
+    t.Retirer(1);
+    EXPECT_EQ(t.NumerosLibres().Items(), (Numeros{1, 2}));
+    t.Retirer(3);
+    t.Retirer(4);
+    EXPECT_EQ(t.NumerosLibres().Count(), 0);
+    EXPECT_EQ(t.NombreLogique(), 0u);
+    EXPECT_EQ(t.Ins(Essai(u"X")), 1u);
+    t.AnnulerTransaction();
+    EXPECT_EQ(t.NumerosLibres().Items(), (Numeros{2}));
+    EXPECT_EQ(t.NombreLogique(), 4u);
+    EXPECT_EQ(Ordre(parNom), (Numeros{1, 3, 4}));
+    t.Retirer(4); // 3 stays: only the free numbers just below go
+    EXPECT_EQ(t.NumerosLibres().Items(), (Numeros{2}));
+    EXPECT_EQ(t.NombreLogique(), 3u);
+}
+
 TEST_F(TransactionXi, DestroyingATableRollsBackItsOpenLevels) {
     auto* table = new TXiEssai;
     table->Ins(Essai(u"A"));

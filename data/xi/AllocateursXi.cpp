@@ -14,7 +14,7 @@ TArticleXi_* TAllocateurArticlesXi::Nouveau(const void* ASource) {
     a->FNumero = 0;
     void* record = a->Record(FInfos.PositionRecord);
     if (!FInfos.AvecFinalisation) {
-        std::memcpy(record, ASource, FInfos.TailleRecord);
+        CopierOctetsRecord(record, ASource, FInfos.TailleRecord);
         return a;
     }
     try {
@@ -58,7 +58,7 @@ TSauvegardeXi* TAllocateurBackups::Sauver(TArticleXi_* AArticle) {
     void* record = s->Record();
     const void* source = AArticle->Record(FInfos.PositionRecord);
     if (!FInfos.AvecFinalisation) {
-        std::memcpy(record, source, FInfos.TailleRecord);
+        CopierOctetsRecord(record, source, FInfos.TailleRecord);
         return s;
     }
     try {

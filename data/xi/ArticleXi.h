@@ -51,6 +51,22 @@ struct TypeInfosArticleXi {
     void (*Detruire)(void* ARecord);
 };
 
+// A record of plain fields copied byte for byte: records of up to 32 bytes (most rows) take
+// two overlapping moves inline instead of a library call. Source and destination are apart.
+inline void CopierOctetsRecord(void* ADestination, const void* ASource, size_t ATaille) {
+    auto* d = static_cast<char*>(ADestination);
+    auto* s = static_cast<const char*>(ASource);
+    if (ATaille >= 16 && ATaille <= 32) {
+        std::memcpy(d, s, 16);
+        std::memcpy(d + ATaille - 16, s + ATaille - 16, 16);
+    } else if (ATaille >= 8 && ATaille < 16) {
+        std::memcpy(d, s, 8);
+        std::memcpy(d + ATaille - 8, s + ATaille - 8, 8);
+    } else {
+        std::memcpy(d, s, ATaille);
+    }
+}
+
 // The article class of a table: its one class-level operation, which fills the row
 // descriptor.
 using TClasseArticleXi = void (*)(TypeInfosArticleXi& AInfos);

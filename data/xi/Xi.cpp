@@ -135,7 +135,7 @@ void TXi::CopierRecord(const void* ASource, void* ADestination) const {
     if (FInfosArticle.AvecFinalisation)
         FInfosArticle.Copier(ASource, ADestination);
     else
-        std::memcpy(ADestination, ASource, FInfosArticle.TailleRecord);
+        CopierOctetsRecord(ADestination, ASource, FInfosArticle.TailleRecord);
 }
 
 TArticleXi_* TXi::GetArticle(uint32_t ANumero, int32_t AMode) const {

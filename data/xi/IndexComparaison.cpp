@@ -65,14 +65,10 @@ struct TSondes {
     const uint32_t* Numeros;
     TArticleXi_* const* Articles;
     int32_t PositionRecord;
-
-    const void* Record(int32_t ARang) const {
-        return Articles[Numeros[ARang - 1] - 1]->Record(PositionRecord);
-    }
 };
 
 // The lower bound of a key in ranks [ADebut, AFin] (1-based); ACompare(record) orders the
-// record against the key, ALaCle(record, number) places an equal record (true: the key
+// record against the key, AAvant(record, number) places an equal record (true: the key
 // goes before it). ADernierEgal tells whether the last probe met an equal key.
 template <class Compare, class Egal>
 int32_t BorneInferieure(const TSondes& ASondes, int32_t ADebut, int32_t AFin, Compare ACompare, Egal AAvant,

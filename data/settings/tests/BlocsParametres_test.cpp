@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace essai_parametres;
@@ -71,6 +72,8 @@ String Entier(uint32_t AValeur) {
 struct TScenario {
     const char* Nom;
     std::function<void(TCopieParametres&)> Changements;
+    // Blocks that publish changes another copy does not take: the copy keeps its defaults.
+    std::vector<StringView> NonAppliques = {};
 };
 
 const TScenario Scenarios[] = {
@@ -159,6 +162,14 @@ const TScenario Scenarios[] = {
          c.Site.SetMaxChangementsEleves(1);
      }},
     {"statistics", [](TCopieParametres& c) { c.Statistiques.SetCompterTrousAutourDPClasse(false); }},
+    {"consultation", [](TCopieParametres& c) {
+         TypeMotDePasseChiffre m;
+         m.DeChaine(u"consultation");
+         c.Monoposte.SetMotDePasse(m, 2);
+         TypeFonctionnalitesConsultTlx f = c.Monoposte.Valeurs().FonctionnalitesConsultMode2;
+         f.FImpression = true;
+         c.Monoposte.SetFonctionnalitesConsult(1, f);
+     }, {u"MON"}},
 };
 
 class BlocsParametres : public ::testing::Test {
@@ -191,12 +202,26 @@ TEST_F(BlocsParametres, ChangesReplayedFromTheirBytesGiveTheSameSettings) {
         s.Changements(source);
         ASSERT_FALSE(journal.empty());
         for (const TEnregistrement& e : journal) Rejouer(Octets(e), copie);
+        TCopieParametres neuve;
+        neuve.Reinitialiser();
         for (TParametresBrv* bloc : source.Blocs()) {
             SCOPED_TRACE(ToUtf8(bloc->Etiquette()));
-            EXPECT_TRUE(bloc->MemesValeurs(*copie.Bloc(bloc->Etiquette())));
+            const bool applique = std::find(s.NonAppliques.begin(), s.NonAppliques.end(), bloc->Etiquette()) ==
+                                  s.NonAppliques.end();
+            TParametresBrv* recu = copie.Bloc(bloc->Etiquette());
+            if (applique) {
+                EXPECT_TRUE(bloc->MemesValeurs(*recu));
+            } else {
+                EXPECT_TRUE(neuve.Bloc(bloc->Etiquette())->MemesValeurs(*recu));
+                EXPECT_FALSE(bloc->MemesValeurs(*recu));
+            }
         }
-        // The receiving copy journals the same changes again, as a server does for its clients.
-        EXPECT_EQ(journalCopie.size() >= 1, true);
+        // The receiving copy journals the changes it takes again, as a server does for its
+        // clients.
+        const bool prisUn = std::any_of(journal.begin(), journal.end(), [&](const TEnregistrement& e) {
+            return std::find(s.NonAppliques.begin(), s.NonAppliques.end(), e.Etiquette) == s.NonAppliques.end();
+        });
+        EXPECT_EQ(!journalCopie.empty(), prisUn);
     }
 }
 
@@ -245,6 +270,14 @@ TEST_F(BlocsParametres, ChangeRecordsHaveTheirExactBytes) {
          vide + Chaine(u"STAT") + Entier(0) + Entier(1) + vide + Chaine(u"TPARAMETREBOOLEEN") + u"00"},
         {"absences: an Integer", [&] { source.AbsenceEleve.SetSeuilDJAlerteAcademie(-1); },
          vide + Chaine(u"ABS") + Entier(13) + Entier(1) + vide + Chaine(u"TPARAMETREINTEGER") + u"FFFFFFFF"},
+        {"consultation: a password in its enciphered text form",
+         [&] {
+             TypeMotDePasseChiffre m;
+             m.DeChaineHexa(u"A1B2C3D401000000");
+             source.Monoposte.SetMotDePasse(m, 1);
+         },
+         vide + Chaine(u"MON") + Entier(0) + Entier(1) + vide + Chaine(u"TPARAMETRESTRING") +
+             Chaine(u"A1B2C3D401000000")},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Nom);

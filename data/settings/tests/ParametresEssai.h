@@ -11,6 +11,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Identite.h"
 #include "data/settings/ParametresBrv_Libelle.h"
+#include "data/settings/ParametresBrv_Monoposte.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/ParametresBrv_Site.h"
@@ -79,14 +80,15 @@ struct TCopieParametres {
     TParametresIdentite Identite;
     TParametresContact Contact;
     TParametresLibelle Libelle{&Grille};
+    TParametresMonoposte Monoposte;
     TParametresPrevisionnel Previsionnel;
     TParametresRessources Ressources;
     TParametresSite Site;
     TParametresStatistiques Statistiques;
 
     std::vector<TParametresBrv*> Blocs() {
-        return {&AbsenceEleve, &Grille,  &Annee,      &Configuration, &Identite,    &Contact,
-                &Libelle,      &Previsionnel, &Ressources, &Site,     &Statistiques};
+        return {&AbsenceEleve, &Grille,       &Annee,      &Configuration, &Identite,    &Contact,
+                &Libelle,      &Monoposte,    &Previsionnel, &Ressources, &Site,        &Statistiques};
     }
     TParametresBrv* Bloc(StringView AEtiquette) {
         for (TParametresBrv* b : Blocs())
@@ -102,6 +104,7 @@ struct TCopieParametres {
         blocs.Identite = &Identite;
         blocs.Contact = &Contact;
         blocs.Libelle = &Libelle;
+        blocs.Monoposte = &Monoposte;
         blocs.Previsionnel = &Previsionnel;
         blocs.Ressources = &Ressources;
         blocs.Site = &Site;

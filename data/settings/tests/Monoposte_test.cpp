@@ -83,7 +83,7 @@ TEST_F(Monoposte, FeaturesAreBackedUpButNotPublished) {
     M().SetAnciennesFonctionnalitesConsult(1, a);
     EXPECT_EQ(M().Valeurs().AnciennesFonctionnalitesConsultMode2, a);
     EXPECT_TRUE(FJournal.empty());
-    EXPECT_EQ(FCopie.FLiens[7]->Sauvegardes, 2);
+    EXPECT_EQ(FCopie.Lien(u"MON")->Sauvegardes, 2);
     M().InitialiserFonctionnalitesConsult();
     EXPECT_FALSE(M().Valeurs().FonctionnalitesConsultMode1.FAccesCourrierSMS);
 }

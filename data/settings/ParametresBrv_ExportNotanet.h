@@ -1,11 +1,11 @@
 #pragma once
+// The options of the export of brevet results to Notanet ("EXP").
 
 #include "data/settings/ParametresBrv.h"
 
 enum TypeOptionExportMMNonCalculees : uint8_t { PasDExport, ExportObligatoire, ExportSouple };
 TLX_ENUM(TypeOptionExportMMNonCalculees, PasDExport, ExportObligatoire, ExportSouple)
 
-// The options of the export of brevet results to Notanet ("EXP").
 class TParametresExportNotanet : public TParametresBrv {
     TLX_CLASS(TParametresExportNotanet, TParametresBrv)
 public:

@@ -1,8 +1,8 @@
 #pragma once
+// The state of the base with respect to the administration's data ("PGEP").
 
 #include "data/settings/ParametresBrv.h"
 
-// The state of the base with respect to the administration's data ("PGEP").
 class TParametresGEP : public TParametresBrv {
     TLX_CLASS(TParametresGEP, TParametresBrv)
 public:

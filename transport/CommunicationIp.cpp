@@ -418,7 +418,18 @@ bool TCommunicationIp::TraiterOrdreReseau(TypePaquetRecu& APaquet, const TypeCon
     }
     // The row may go while its handler runs (a handler may change the table): a copy is called.
     const TypeOrdreReseau copie = *ordre;
+    struct TGarde {
+        const TypeContexteReception*& FCourant;
+        const TypeContexteReception* FPrecedent;
+        ~TGarde() { FCourant = FPrecedent; }
+    } garde{FContexteCourant, FContexteCourant};
+    FContexteCourant = &AContexte;
     return TXiOrdreReseau::Invoquer(copie, AContexte.Adresse, APaquet.InfosEchange, std::move(APaquet.Parametre));
+}
+
+void TCommunicationIp::SignalerMauvaisFormatCourant(const String& ARaison) {
+    if (FContexteCourant)
+        SignalerMauvaisFormat(FContexteCourant->Adresse, FContexteCourant->Machine, ARaison);
 }
 
 bool TCommunicationIp::VerifierEmetteur(TypePaquetRecu&, const TypeContexteReception&) {

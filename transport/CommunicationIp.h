@@ -217,6 +217,10 @@ protected:
     virtual bool LireFluxReception(const TypeContexteReception& AContexte, TypeInfoFluxDonnees& AReception);
     // Waits for a signal to leave before a socket closes (100 ms; tests shorten it).
     virtual void PatienterAvantFermeture();
+    // The context of the packet whose handler runs (null outside a handler).
+    const TypeContexteReception* ContexteCourant() const { return FContexteCourant; }
+    // SignalerMauvaisFormat for the packet whose handler runs.
+    void SignalerMauvaisFormatCourant(const String& ARaison);
     // The trace's "%x" of this object.
     uint64_t IdTrace() const { return uint64_t(reinterpret_cast<uintptr_t>(this)); }
 
@@ -230,6 +234,7 @@ private:
     static void LirePaquet(const TBytes& APaquet, TypePaquetRecu& ARecu);
 
     std::unique_ptr<TXiOrdreReseau> FTableOrdreReseau;
+    const TypeContexteReception* FContexteCourant = nullptr;
     std::vector<String> FNomsApplicationsCompatibles;
     TClassBlackListageClientServeur* FBlackListageClientServeur;
     TBytes FTrame;   // the frame being built

@@ -170,8 +170,15 @@ void CreerTracesTransport(const String& AChemin, TTraceSimple*& AReseau, TTraceS
     ATempsTransfertFlux->Activer(registre.LireEntier(u"TempsTransfertFlux", 0, 0));
 }
 
+namespace {
+
+TTraceSimple* g_traceReseau = nullptr;
+TTraceSimple* g_traceTempsTransfertFlux = nullptr;
+
+} // namespace
+
 TTraceSimple* TraceReseau() {
-    static TTraceSimple* const reseau = [] {
+    if (!g_traceReseau) {
         const String executable = CheminExecutable();
         // systemd gives a list of folders separated by colons; the service's own comes first.
         const char* logs = std::getenv("LOGS_DIRECTORY");
@@ -180,10 +187,15 @@ TTraceSimple* TraceReseau() {
         const String base = dossierLogs.empty() ? TJournalEvenementsHTML::DossierDonneesUtilisateur()
                                                 : CheminDeSysteme(dossierLogs);
         const String dossier = base.empty() ? String() : IncludeTrailingPathDelimiter(base);
-        TTraceSimple* r;
-        TTraceSimple* t;
-        CreerTracesTransport(dossier + ChangeFileExt(ExtractFileName(executable), u""), r, t);
-        return r;
-    }();
-    return reseau;
+        CreerTracesTransport(dossier + ChangeFileExt(ExtractFileName(executable), u""), g_traceReseau,
+                             g_traceTempsTransfertFlux);
+    }
+    return g_traceReseau;
+}
+
+void LibererTracesTransport() {
+    delete g_traceReseau;
+    delete g_traceTempsTransfertFlux;
+    g_traceReseau = nullptr;
+    g_traceTempsTransfertFlux = nullptr;
 }

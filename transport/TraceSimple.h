@@ -86,6 +86,9 @@ inline constexpr const char16_t* CleRegistreTraces = u"Software\\Veltrane\\Trace
 
 // The "Reseau" trace, creating both on first use.
 TTraceSimple* TraceReseau();
+// Frees both; the next use creates them again, with the levels the settings store then gives
+// (the TCP server does this when it stops).
+void LibererTracesTransport();
 // What TraceReseau does on first use, with the files AChemin + ".Reseau.traces" and
 // AChemin + ".TempsTransfertFlux.traces"; the caller owns both traces.
 void CreerTracesTransport(const String& AChemin, TTraceSimple*& AReseau, TTraceSimple*& ATempsTransfertFlux);

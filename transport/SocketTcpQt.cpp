@@ -137,8 +137,9 @@ class TServeurSocketTcpQt : public TServeurSocketTcp {
 public:
     bool Ecouter(uint32_t AAdresse, uint16_t APort) override {
         FServeur.close();
-        // Connections wait in the system's queue, not in Qt's.
-        FServeur.setMaxPendingConnections(1024);
+        // Many clients may connect at once (a school's start of day): the system keeps up to
+        // 1024 of them waiting to be accepted.
+        FServeur.setListenBacklogSize(1024);
         return FServeur.listen(QHostAddress(ntohl(AAdresse)), APort);
     }
     uint16_t Port() const override { return FServeur.isListening() ? FServeur.serverPort() : 0; }

@@ -177,17 +177,19 @@ TTraceSimple* g_traceTempsTransfertFlux = nullptr;
 
 } // namespace
 
+String DossierJournauxTransport() {
+    // systemd gives a list of folders separated by colons; the service's own comes first.
+    const char* logs = std::getenv("LOGS_DIRECTORY");
+    const std::string dossierLogs = logs ? std::string(logs).substr(0, std::string(logs).find(':')) : "";
+    // Never beside the executable: a service may not write there.
+    return dossierLogs.empty() ? TJournalEvenementsHTML::DossierDonneesUtilisateur() : CheminDeSysteme(dossierLogs);
+}
+
 TTraceSimple* TraceReseau() {
     if (!g_traceReseau) {
-        const String executable = CheminExecutable();
-        // systemd gives a list of folders separated by colons; the service's own comes first.
-        const char* logs = std::getenv("LOGS_DIRECTORY");
-        const std::string dossierLogs = logs ? std::string(logs).substr(0, std::string(logs).find(':')) : "";
-        // Never beside the executable: a service may not write there.
-        const String base = dossierLogs.empty() ? TJournalEvenementsHTML::DossierDonneesUtilisateur()
-                                                : CheminDeSysteme(dossierLogs);
+        const String base = DossierJournauxTransport();
         const String dossier = base.empty() ? String() : IncludeTrailingPathDelimiter(base);
-        CreerTracesTransport(dossier + ChangeFileExt(ExtractFileName(executable), u""), g_traceReseau,
+        CreerTracesTransport(dossier + ChangeFileExt(ExtractFileName(CheminExecutable()), u""), g_traceReseau,
                              g_traceTempsTransfertFlux);
     }
     return g_traceReseau;

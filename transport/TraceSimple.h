@@ -84,6 +84,9 @@ inline constexpr const char16_t* NomTraceReseau = u"Reseau";
 inline constexpr const char16_t* NomTraceTempsTransfertFlux = u"TraceTempsTransfertFlux";
 inline constexpr const char16_t* CleRegistreTraces = u"Software\\Veltrane\\Traces";
 
+// The folder of the transport's logs: the service's logs folder ($LOGS_DIRECTORY), else the
+// event journals' data folder.
+String DossierJournauxTransport();
 // The "Reseau" trace, creating both on first use.
 TTraceSimple* TraceReseau();
 // Frees both; the next use creates them again, with the levels the settings store then gives

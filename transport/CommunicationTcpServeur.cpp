@@ -457,10 +457,11 @@ bool TCommunicationTcpServeur::TrouverClientConnecteDUtilisateur(uint8_t aGenreU
 
 bool TCommunicationTcpServeur::InfosConnexionDeSocket(TSocketTcp* ASocket, int32_t ASens, int32_t& AIdent,
                                                       TBufferDynamique*& AQueue, String& AMachine, sockaddr_in& AAdresse) {
-    uint32_t numero;
-    TypeClientIP client;
-    if (!TrouverClientConnecteDeSocket(ASocket, numero, client))
-        return TCommunicationTcp::InfosConnexionDeSocket(ASocket, ASens, AIdent, AQueue, AMachine, AAdresse);
+    // Every frame sent or read comes here: the row is read in place.
+    const TypeClientIP* ligne =
+        FTableClientConnecte && ASocket ? Client(FTableClientConnecte->ChercherSocket(ASocket)) : nullptr;
+    if (!ligne) return TCommunicationTcp::InfosConnexionDeSocket(ASocket, ASens, AIdent, AQueue, AMachine, AAdresse);
+    const TypeClientIP& client = *ligne;
     AIdent = client.IdentConnexion;
     AQueue = client.BuffersCommunication[ASens == SensEmission ? 0 : 1];
     AMachine = client.Host;
@@ -470,10 +471,10 @@ bool TCommunicationTcpServeur::InfosConnexionDeSocket(TSocketTcp* ASocket, int32
 }
 
 bool TCommunicationTcpServeur::LireFluxReception(const TypeContexteReception& AContexte, TypeInfoFluxDonnees& AReception) {
-    uint32_t numero;
-    TypeClientIP client;
-    if (!TrouverClientConnecteDIdent(AContexte.IdentConnexion, numero, client)) return false;
-    AReception = client.InfosFluxDonnees[SensReception];
+    const TypeClientIP* ligne =
+        FTableClientConnecte ? Client(FTableClientConnecte->ChercherIdent(AContexte.IdentConnexion)) : nullptr;
+    if (!ligne) return false;
+    AReception = ligne->InfosFluxDonnees[SensReception];
     return true;
 }
 

@@ -56,8 +56,7 @@ public:
 
     void Fermer() override {
         if (FFerme) return;
-        FFerme = true;
-        QObject::disconnect(FSocket, nullptr, nullptr, nullptr);
+        FFerme = true; // what abort signals now is not reported
         FSocket->abort();
         SignalerPerte();
     }
@@ -76,7 +75,10 @@ public:
         });
     }
 
+    // A socket lost or closed may connect again.
     void Connecter(const String& AHote, uint16_t APort) override {
+        FFerme = false;
+        FFermetureEnCours = false;
         FSocket->connectToHost(QString::fromStdU16String(AHote), APort);
     }
 

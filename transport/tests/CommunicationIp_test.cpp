@@ -140,6 +140,12 @@ TEST_F(Trames, SentFrameExactBytes) {
     EXPECT_EQ(FCom.Recus[0].Ident, 7);
     EXPECT_EQ(FCom.Recus[0].Genre, GE_Unique);
     EXPECT_EQ(FCom.Recus[0].Parametre, Hex("AB CD"));
+    // Format 0 reads like format 1.
+    TBytes format0 = FCom.Trames[0];
+    format0[1] = 0;
+    Recevoir(format0);
+    ASSERT_EQ(FCom.Recus.size(), 2u);
+    EXPECT_EQ(FCom.Recus[1].Parametre, Hex("AB CD"));
     EXPECT_TRUE(FCom.Raisons.empty());
 }
 

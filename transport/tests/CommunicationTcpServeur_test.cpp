@@ -287,6 +287,21 @@ TEST_F(ServeurTcp, OrderMessagesAdmittedRefusedAndAnswered) {
     FServeur->RepondreOrdreReseau(TCommunicationTcpServeur::AuClient(1), u"X", commande.data(), uint32_t(commande.size()));
     ASSERT_TRUE(c->Attendre(4));
     EXPECT_EQ(c->Recus[3].Parametre, Octets(TypeChaineCourte128(u"X")) + Octets(uint32_t(commande.size())) + commande);
+
+    // A reply received goes to the reply event; a length beyond the bytes is malformed.
+    struct TReponses {
+        std::vector<std::pair<String, TBytes>> Recues;
+        void Recevoir(const TypeInfosEchange&, const String& ANom, const uint8_t* AOctets, uint32_t ATaille) {
+            Recues.push_back({ANom, TBytes(AOctets, AOctets + ATaille)});
+        }
+    } reponses;
+    FServeur->OnReceptionReponseOrdre = Methode<&TReponses::Recevoir>(&reponses);
+    c->Envoyer(Trame(CM_REPONDRE_OrdreReseau, Octets(TypeChaineCourte128(u"Y")) + Octets(uint32_t(2)) + Hex("0A 0B")));
+    c->Envoyer(Trame(CM_REPONDRE_OrdreReseau, Octets(TypeChaineCourte128(u"Y")) + Octets(uint32_t(3)) + Hex("0A 0B")));
+    ASSERT_TRUE(Attendre([&] { return Raisons.size() == 2; }));
+    ASSERT_EQ(reponses.Recues.size(), 1u);
+    EXPECT_EQ(reponses.Recues[0], std::make_pair(String(u"Y"), Hex("0A 0B")));
+    EXPECT_EQ(Raisons[1], u"Réponse d'ordre réseau mal formée (3 octets annoncés, 2 présents)");
 }
 
 TEST_F(ServeurTcp, AddressingKindsAndRelays) {
@@ -410,13 +425,86 @@ TEST_F(ServeurTcp, EncipheredConnection) {
     c->Envoyer(Trame(CM_DEMANDER_LOGIN, TBytes(8)));
     ASSERT_TRUE(Attendre([&] { return Raisons.size() == 1; }));
     EXPECT_EQ(Raisons[0], u"Ordre réseau (0x40001) non chiffré sur une connexion chiffrée");
+    // A block under another key is dropped without a word; one whose header lies is reported.
+    c->Cle = u"une autre clé";
+    c->EnvoyerChiffre(Trame(CM_ECHO, {7}));
+    c->Cle = kCle;
+    EXPECT_TRUE(Servi(*c, 8));
+    EXPECT_EQ(Raisons.size(), 1u);
+    TypeInfoFluxDonnees emission;
+    emission.Format = 2;
+    emission.Cle = kCle;
+    const TBytes clair = Trame(CM_ECHO, {9});
+    TBytes faux;
+    TCommunicationIp::ChiffrerTrame(clair.data(), uint32_t(clair.size()), emission, faux);
+    faux[6 + 32] ^= 0x10;
+    c->Envoyer(faux);
+    ASSERT_TRUE(Attendre([&] { return Raisons.size() == 2; }));
+    EXPECT_EQ(Raisons[1], u"Exception (Échec de l'opération de chiffrement) pendant le décodége de l'ordre");
+    EXPECT_TRUE(Servi(*c, 10));
     // After authentication a frame may exceed 64 KiB.
     TBytes grand(100000);
     std::mt19937 alea(1);
     for (auto& o : grand) o = uint8_t(alea());
+    const size_t avant = c->Recus.size();
     c->EnvoyerChiffre(Trame(CM_ECHO, TBytes(grand.begin(), grand.begin() + 90000)));
-    ASSERT_TRUE(c->Attendre(3));
-    EXPECT_EQ(c->Recus[2].Parametre.size(), 90000u);
+    ASSERT_TRUE(c->Attendre(avant + 1));
+    EXPECT_EQ(c->Recus.back().Parametre.size(), 90000u);
+}
+
+TEST_F(ServeurTcp, PeersToContact) {
+    // Another server, which this one contacts: its address with blanks, then a host name.
+    TClassBlackListageClientServeur autreListe;
+    TCommunicationTcpServeur autre(&autreListe);
+    autre.FAdresseLocal = u"127.0.0.1";
+    ASSERT_TRUE(autre.Activer());
+    int changements = 0;
+    struct TCompteur {
+        int* n;
+        void Changer() { ++*n; }
+    } compteur{&changements};
+    FServeur->SurChangementClientsAContacter = Methode<&TCompteur::Changer>(&compteur);
+    TypeDefClientAContacter pair;
+    pair.Adresse = u" 127.0. 0.1";
+    pair.Port = IntToStr(autre.GetPortNum());
+    FServeur->AjouterClientAContacter(pair);
+    EXPECT_EQ(changements, 1);
+    FServeur->ConnecterClients(nullptr);
+    ASSERT_TRUE(Attendre([&] { return NombreClients() == 1 && autre.TableClientConnecte()->NombreArticles() == 1; }));
+    const TypeClientAContacter& contact = FServeur->TableClientAContacter().Client(1);
+    EXPECT_EQ(contact.IdentConnexion, 1u);
+    EXPECT_FALSE(contact.CnxEnCours);
+    EXPECT_EQ(changements, 3); // added, attempt, contacted
+    FServeur->ConnecterClients(nullptr); // connected: nothing to do
+    EXPECT_EQ(changements, 3);
+    // Packets of the contacted peer are its connection's, whatever connection they name.
+    autre.EnvoyerOrdre(TCommunicationTcpServeur::AuClient(1), CM_ECHO);
+    EXPECT_TRUE(Attendre([&] { return Raisons.empty() && NombreClients() == 1; }));
+
+    // The peer gone, it is contacted again.
+    ASSERT_TRUE(autre.Desactiver());
+    ASSERT_TRUE(Attendre([&] { return NombreClients() == 0; }));
+    EXPECT_EQ(FServeur->TableClientAContacter().Client(1).IdentConnexion, 0u);
+    // Nobody listens: the attempt fails and waits for the next tick.
+    FServeur->ConnecterClients(nullptr);
+    ASSERT_TRUE(Attendre([&] { return !FServeur->TableClientAContacter().Client(1).CnxEnCours; }));
+    EXPECT_EQ(NombreClients(), 0u);
+
+    // A host name with blanks inside is resolved once they are gone.
+    ASSERT_TRUE(autre.Activer());
+    TypeDefClientAContacter parNom;
+    parNom.Adresse = u"local host";
+    parNom.Port = IntToStr(autre.GetPortNum());
+    FServeur->AjouterClientAContacter(parNom);
+    FServeur->ConnecterClients(nullptr);
+    ASSERT_TRUE(Attendre([&] { return FServeur->TableClientAContacter().Client(2).IdentConnexion != 0; }));
+    ASSERT_TRUE(Attendre([&] { return autre.TableClientConnecte()->NombreArticles() >= 1; }));
+    // Disconnected from here, the peer is contacted again on the same socket.
+    const int32_t ident = int32_t(FServeur->TableClientAContacter().Client(2).IdentConnexion);
+    FServeur->DeconnecterClient(ident);
+    ASSERT_TRUE(Attendre([&] { return FServeur->TableClientAContacter().Client(2).IdentConnexion == 0; }));
+    FServeur->ConnecterClients(nullptr);
+    ASSERT_TRUE(Attendre([&] { return FServeur->TableClientAContacter().Client(2).IdentConnexion > uint32_t(ident); }));
 }
 
 TEST_F(ServeurTcp, DeactivationSignalsEveryClientBeforeClosing) {

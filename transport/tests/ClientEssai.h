@@ -36,12 +36,17 @@ inline bool Attendre(const std::function<bool()>& ACondition, int ASecondes = 20
     while (!ACondition()) {
         if (std::chrono::steady_clock::now() > fin) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        // As the program's loop does: objects let go are deleted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
 }
 // Handles what is pending now, and what that brings, a few passes.
 inline void Traiter(int APasses = 5) {
-    for (int i = 0; i < APasses; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    for (int i = 0; i < APasses; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 inline TBytes Paquet(uint32_t AId, int32_t AIdent, uint8_t AGenre, const TBytes& AParametre) {

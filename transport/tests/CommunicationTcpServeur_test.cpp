@@ -8,6 +8,7 @@
 #include "host/Minuterie.h"
 #include "transport/BlackListageClientServeur.h"
 #include "transport/BufferDynamique.h"
+#include "transport/ExceptionsReseau.h"
 #include "transport/SocketTcp.h"
 #include "transport/orders/OrdreDeclencherException.h"
 #include "transport/orders/tests/OctetsOrdres.h"
@@ -183,6 +184,19 @@ TEST_F(ServeurTcp, IdentifiersGrowAndAreNeverReused) {
     EXPECT_TRUE(Servi(*c3));
     // Packets that name no connection, or their own, are their connection's.
     EXPECT_EQ(c3->Recus.back().Ident, 3);
+}
+
+TEST_F(ServeurTcp, ActivationFailures) {
+    TCommunicationTcpServeur autre(nullptr);
+    autre.FAdresseLocal = u"127.0.0.1";
+    autre.FPortLocal = IntToStr(FPort); // taken
+    EXPECT_THROW(autre.Activer(), EActivationImpossible);
+    EXPECT_FALSE(autre.Actif());
+    EXPECT_EQ(autre.TableClientConnecte(), nullptr);
+    autre.FPortLocal = u"service-tlx-inconnu";
+    EXPECT_THROW(autre.Activer(), EConversionPortImpossible);
+    autre.FPortLocal = u"0";
+    EXPECT_TRUE(autre.Activer());
 }
 
 TEST_F(ServeurTcp, HostRecordsBothWays) {

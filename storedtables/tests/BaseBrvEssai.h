@@ -1,0 +1,190 @@
+#pragma once
+// What the stored-table tests share: a school base of tables with the settings blocks and the
+// stored tables that exist, its net base over a real ".tlx" file, and the couple of both over a
+// folder of its own. The class descriptors are defined in CatalogueBrv_test.cpp.
+
+#include "data/persistence/NetBase.h"
+#include "data/settings/ParametresBrv_AbsenceEleve.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Contact.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Identite.h"
+#include "data/settings/ParametresBrv_Libelle.h"
+#include "data/settings/ParametresBrv_Previsionnel.h"
+#include "data/settings/ParametresBrv_Ressources.h"
+#include "data/settings/ParametresBrv_Site.h"
+#include "data/settings/ParametresBrv_Statistiques.h"
+#include "data/settings/ReinitialisationParametres.h"
+#include "host/InvocateurMultiple.h"
+#include "storage/ContexteSerialisationNetBase.h"
+#include "storage/FichierParametresBrv.h"
+#include "storedtables/catalogue/NetBaseBrv.h"
+#include "tables/establishment/TableBrv_Entete.h"
+#include "tables/establishment/TableCP_FichierExterne.h"
+
+#include <filesystem>
+#include <string>
+
+// The school base as far as it exists: its settings blocks and the tables that have a stored
+// form. Emptying it puts the settings back to their defaults.
+class TBaseXiBrvEssai : public TBaseXi {
+    TLX_CLASS(TBaseXiBrvEssai, TBaseXi)
+public:
+    TBaseXiBrvEssai() : TBaseXi(0) {}
+
+    void CreerParametres() override {
+        AjouterParametres(AbsenceEleve = new TParametresAbsenceEleve);
+        AjouterParametres(Grille = new TParametresGrille);
+        AjouterParametres(Annee = new TParametresAnnee(Grille));
+        AjouterParametres(Configuration = new TParametresConfiguration(Annee));
+        AjouterParametres(Identite = new TParametresIdentite);
+        AjouterParametres(Contact = new TParametresContact);
+        AjouterParametres(Libelle = new TParametresLibelle(Grille));
+        AjouterParametres(Previsionnel = new TParametresPrevisionnel);
+        AjouterParametres(Ressources = new TParametresRessources);
+        AjouterParametres(Site = new TParametresSite);
+        AjouterParametres(Statistiques = new TParametresStatistiques);
+        Reinitialiser();
+    }
+    void CreerTables() override {
+        AjouterTable(FichiersExternes = new TXiFichierExterne);
+        AjouterTable(Entetes = new TXiEntete);
+    }
+    void ApresVidage() override { Reinitialiser(); }
+
+    void Reinitialiser() {
+        TypeBlocsParametres blocs;
+        blocs.AbsenceEleve = AbsenceEleve;
+        blocs.Grille = Grille;
+        blocs.Annee = Annee;
+        blocs.Configuration = Configuration;
+        blocs.Identite = Identite;
+        blocs.Contact = Contact;
+        blocs.Libelle = Libelle;
+        blocs.Previsionnel = Previsionnel;
+        blocs.Ressources = Ressources;
+        blocs.Site = Site;
+        blocs.Statistiques = Statistiques;
+        ReinitialiserParametres(blocs);
+    }
+    std::vector<TParametresBrv*> Blocs() const {
+        return {AbsenceEleve, Grille,       Annee,      Configuration, Identite,    Contact,
+                Libelle,      Previsionnel, Ressources, Site,          Statistiques};
+    }
+
+    TParametresAbsenceEleve* AbsenceEleve = nullptr;
+    TParametresGrille* Grille = nullptr;
+    TParametresAnnee* Annee = nullptr;
+    TParametresConfiguration* Configuration = nullptr;
+    TParametresIdentite* Identite = nullptr;
+    TParametresContact* Contact = nullptr;
+    TParametresLibelle* Libelle = nullptr;
+    TParametresPrevisionnel* Previsionnel = nullptr;
+    TParametresRessources* Ressources = nullptr;
+    TParametresSite* Site = nullptr;
+    TParametresStatistiques* Statistiques = nullptr;
+    TXiFichierExterne* FichiersExternes = nullptr;
+    TXiEntete* Entetes = nullptr;
+};
+
+class TPersonnalisationBrvEssai : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
+    TLX_CLASS(TPersonnalisationBrvEssai, TObjetInterfacable)
+    TLX_INTERFACES(IPersonnalisationNetBase)
+public:
+    TPersonnalisationBrvEssai() : TObjetInterfacable(false) {}
+
+    void GetContexteSerialisation(TNetBase* ANetBase, ComPtr<IContexteSerialisation>& AContexte) override {
+        AContexte = ComPtr<IContexteSerialisation>(new TContexteSerialisationNetBase(ANetBase));
+    }
+    void CreerFichier(TNetBase* ANetBase, ComPtr<IFichierNetBase>& AFichier) override {
+        AFichier = ComPtr<IFichierNetBase>(new TNetFichierParametresTlx(ANetBase));
+    }
+    void GetModesOuverture(TNetBase*, TModesOuvertureFichier& AModes) override { AModes = {2}; }
+    void CreerControleurModifications(TGestionnaireInvocateursMultiples*, TNetBase*, IControleBase*,
+                                      ComPtr<IControleurModifications>& AControleur) override {
+        AControleur = nullptr;
+    }
+    void GetPatcheurs(TNetBase*, std::vector<ComPtr<IListePatcheursNetBase>>& APatcheurs) override {
+        APatcheurs.clear();
+    }
+    void GetListeNetFormatterClass(ComPtr<IListeNetFormatterClass>& AListe) override {
+        AListe = TListeNetFormatterClass::Creer<TListeNetFormatterClassBrv>();
+    }
+    TVerificateurBase* CreerVerificateur(TBaseXi*) override { return nullptr; }
+    void ApresLecture(TNetBase*) override {}
+    void ApresCreation(TNetBase*) override {}
+    void ApresVidage(TNetBase* ANetBase) override {
+        if (ANetBase->BaseXi()) ANetBase->BaseXi()->ApresVidage();
+    }
+    void ApresFermeture(TNetBase*) override {}
+    void CompleterBaseXi(TNetBase*, TBaseXi*) override {}
+    bool RenouvelerIdentifiantSurEnregistrerSous() override { return false; }
+    void ApresCorrections(TNetBase*, ComPtr<IResultat>& AResultat) override { AResultat = nullptr; }
+};
+
+// The school base's net base for a program of version 22.0.1.11 that reads the files of the
+// family's common format.
+class TNetBaseBrvEssai : public TNetBaseBrv {
+    TLX_CLASS(TNetBaseBrvEssai, TNetBaseBrv)
+public:
+    using TNetBaseBrv::TNetBaseBrv;
+    void GetVersionProgramme(TypeVersion& AVersion) override { AVersion = TypeVersion({22, 0, 1, 11}, u"TLX"); }
+    int32_t VerifierVersionLue(IListeNetFormatterClass* AClasses, int32_t ACode, ComPtr<IResultat>& AResultat,
+                               TypeProduitVeltrane AProduit, const TypeVersion& AVersion,
+                               TClasseNetFormatter AClasse) override {
+        const int32_t reponse = TNetBase::VerifierVersionLue(AClasses, ACode, AResultat, AProduit, AVersion, AClasse);
+        return reponse == 0 && ACode == 1 && AProduit == PVQ_BRIVEL ? 1 : reponse;
+    }
+};
+
+// A fresh folder under the temporary folder, removed at the end.
+struct TDossierBrvEssai {
+    TDossierBrvEssai() {
+        std::string modele = (std::filesystem::temp_directory_path() / "tlx-storedtables-XXXXXX").string();
+        Chemin = ::mkdtemp(modele.data());
+    }
+    ~TDossierBrvEssai() {
+        std::error_code erreur;
+        std::filesystem::remove_all(Chemin, erreur);
+    }
+    String Nom(const std::string& AFichier) const { return FromUtf8(Chemin + "/" + AFichier); }
+    std::string Chemin;
+};
+
+// A school base of tables and its net base.
+struct TCoupleBrvEssai {
+    TCoupleBrvEssai()
+        : BaseXi(TBaseXi::Creer<TBaseXiBrvEssai>()),
+          Net(TNetBase::Creer<TNetBaseBrvEssai>(0, &Invocateurs, &Personnalisation, TypeModesNetBase{}, BaseXi.get())) {}
+    ~TCoupleBrvEssai() {
+        if (Net) Net->Fermer(false);
+        Net.reset();
+    }
+
+    // A new base of the program's version, in a new file.
+    void Creer(const String& ANom) {
+        Net->InitialiserBaseVide({}, false);
+        Net->CreerFichier(ANom, {2}, nullptr);
+        Activer();
+    }
+    ComPtr<IResultat> Lire(const String& ANom) {
+        ComPtr<IResultat> resultat;
+        Net->LireBase(ANom, {2}, nullptr, resultat);
+        Activer();
+        return resultat;
+    }
+    void Enregistrer() {
+        ComPtr<IResultat> resultat;
+        Net->Enregistrer(nullptr, resultat);
+    }
+    void Activer() {
+        Net->SetJournalActif(true);
+        Net->SetCommandesActives(true);
+    }
+
+    TPersonnalisationBrvEssai Personnalisation;
+    TGestionnaireInvocateursMultiples Invocateurs;
+    std::unique_ptr<TBaseXiBrvEssai> BaseXi;
+    std::unique_ptr<TNetBaseBrvEssai> Net;
+};

@@ -24,6 +24,7 @@
 #include "tables/establishment/TableCP_FichierExterne.h"
 
 #include <filesystem>
+#include <unistd.h>
 #include <string>
 
 // The school base as far as it exists: its settings blocks and the tables that have a stored
@@ -138,10 +139,16 @@ public:
     }
 };
 
-// A fresh folder under the temporary folder, removed at the end.
+// A fresh folder, removed at the end: in memory where the system offers it (every commit
+// syncs the base file), else under the temporary folder.
 struct TDossierBrvEssai {
     TDossierBrvEssai() {
-        std::string modele = (std::filesystem::temp_directory_path() / "tlx-storedtables-XXXXXX").string();
+        std::error_code erreur;
+        const std::filesystem::path memoire = "/dev/shm";
+        const std::filesystem::path racine = std::filesystem::is_directory(memoire, erreur) && ::access("/dev/shm", W_OK) == 0
+                                                 ? memoire
+                                                 : std::filesystem::temp_directory_path();
+        std::string modele = (racine / "tlx-storedtables-XXXXXX").string();
         Chemin = ::mkdtemp(modele.data());
     }
     ~TDossierBrvEssai() {

@@ -5,6 +5,7 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/Resultat.h"
 
+#include <bit>
 #include <string_view>
 
 namespace net_essai {
@@ -30,6 +31,13 @@ struct Octets {
         return *this;
     }
     Octets& I32(int32_t AValeur) { return U32(uint32_t(AValeur)); }
+    Octets& U16(uint16_t AValeur) { return U8(uint8_t(AValeur)).U8(uint8_t(AValeur >> 8)); }
+    Octets& U64(uint64_t AValeur) { return U32(uint32_t(AValeur)).U32(uint32_t(AValeur >> 32)); }
+    Octets& F64(double AValeur) { return U64(std::bit_cast<uint64_t>(AValeur)); }
+    Octets& Zeros(size_t N) {
+        B.insert(B.end(), N, 0);
+        return *this;
+    }
     // A string of the binary formatter: its byte count, then its bytes (UTF-8).
     Octets& Chaine(std::string_view ATexte) { return I32(int32_t(ATexte.size())).Texte(ATexte); }
     Octets& Bloc(const TBytes& AOctets) {

@@ -295,6 +295,16 @@ void TInfosRollbackParametresBase::Rollback(bool) {
         TNetParametresBase* bloc = FDictParametres ? FDictParametres->GetParametre(tag) : nullptr;
         if (!bloc) continue;
         formateur->GetStream()->SetPosition(0);
-        bloc->Lire(formateur.get());
+        // Putting values back is no change to journal or to back up: the link is off meanwhile.
+        TParametresBase* parametres = bloc->Parametres();
+        ComPtr<IPersistanceParametresBase> lien(parametres ? parametres->Persistance() : nullptr);
+        if (parametres) parametres->SetPersistance(nullptr);
+        try {
+            bloc->Lire(formateur.get());
+        } catch (...) {
+            if (parametres) parametres->SetPersistance(lien.get());
+            throw;
+        }
+        if (parametres) parametres->SetPersistance(lien.get());
     }
 }

@@ -4,6 +4,8 @@
 // the reading of a block from bytes. The class descriptors are defined in
 // NetParametresBrv_test.cpp.
 
+#include <gtest/gtest.h>
+
 #include "data/persistence/tests/OctetsEssai.h"
 #include "data/settings/ParametresBrv_AbsenceEleve.h"
 #include "data/settings/ParametresBrv_Annee.h"
@@ -80,7 +82,9 @@ struct TBlocsEssai {
         f.WriteBuffer(AOctets.data(), int32_t(AOctets.size()));
         f.GetStream()->SetPosition(0);
         bloc.Lire(&f);
-        if (AToutLu) EXPECT_EQ(f.GetStream()->Position(), int64_t(AOctets.size()));
+        if (AToutLu) {
+            EXPECT_EQ(f.GetStream()->Position(), int64_t(AOctets.size()));
+        }
     }
     // The bytes the block of these settings writes.
     template <class TBloc, class TParametres>

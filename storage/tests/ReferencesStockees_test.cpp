@@ -65,7 +65,9 @@ TEST(ReferencesStockees, AMissingReferenceIsEmptiedAndListed) {
                                       : ArticleDepuisIdentStocke(e.Table(), k.Valeur, k.Obligatoire, appelante, erreur);
         EXPECT_EQ(r, 0u) << k.Valeur;
         ASSERT_NE(erreur, nullptr) << k.Valeur;
-        if (k.Attendu) EXPECT_EQ(Arbre(erreur.get()), k.Attendu);
+        if (k.Attendu) {
+            EXPECT_EQ(Arbre(erreur.get()), k.Attendu);
+        }
         // With a default asked for: the default, nothing listed.
         ComPtr<IResultat> aucune;
         const uint32_t d = k.Ecriture ? IdentStockeDepuisArticle(e.Table(), k.Valeur, k.Obligatoire, appelante, aucune, true, 77)

@@ -1,5 +1,7 @@
 // TBinaryFormatter on a TMemoryStream, one call per value, beside appending the same bytes
-// to a std::vector<uint8_t>: the cost of the formatter's calls over the bare copy. Both keep
+// to a std::vector<uint8_t>: the cost of the formatter's calls over the bare copy. The bare
+// reads come twice: unchecked (which the compiler turns into a vectorised sum), and with the
+// one bounds check per value that a reader of outside bytes makes (...Verifie). Both keep
 // their memory from one iteration to the next, so that the allocator and the first touch of
 // fresh pages, which dominate otherwise, stay out of the comparison.
 
@@ -8,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -36,6 +39,12 @@ public:
         size_t debut = FOctets.size();
         FOctets.resize(debut + AValeur.size());
         std::copy(AValeur.begin(), AValeur.end(), FOctets.begin() + debut);
+    }
+    // A reader of outside bytes: one bounds check per value.
+    template <class T>
+    T LireVerifie() {
+        if (FOctets.size() - FPosition < sizeof(T)) throw std::out_of_range("court");
+        return Lire<T>();
     }
     template <class T>
     T Lire() {
@@ -108,6 +117,19 @@ void LireEntiersVecteur(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kEntiers * 4);
 }
 
+void LireEntiersVecteurVerifie(benchmark::State& state) {
+    TVecteur source;
+    for (int32_t i = 0; i < kEntiers; ++i) source.Ajouter(&i, 4);
+    for (auto _ : state) {
+        source.Rembobiner();
+        TVecteur& v = source;
+        int64_t somme = 0;
+        for (int i = 0; i < kEntiers; ++i) somme += v.LireVerifie<int32_t>();
+        benchmark::DoNotOptimize(somme);
+    }
+    state.SetBytesProcessed(state.iterations() * kEntiers * 4);
+}
+
 void EcrireReels(benchmark::State& state) {
     TMemoryStream flux;
     TBinaryFormatter f(nullptr, true, &flux, false);
@@ -159,6 +181,22 @@ void LireReelsVecteur(benchmark::State& state) {
         TVecteur& v = source;
         double somme = 0;
         for (int i = 0; i < kReels; ++i) somme += v.Lire<double>();
+        benchmark::DoNotOptimize(somme);
+    }
+    state.SetBytesProcessed(state.iterations() * kReels * 8);
+}
+
+void LireReelsVecteurVerifie(benchmark::State& state) {
+    TVecteur source;
+    for (int i = 0; i < kReels; ++i) {
+        double d = i * 0.5;
+        source.Ajouter(&d, 8);
+    }
+    for (auto _ : state) {
+        source.Rembobiner();
+        TVecteur& v = source;
+        double somme = 0;
+        for (int i = 0; i < kReels; ++i) somme += v.LireVerifie<double>();
         benchmark::DoNotOptimize(somme);
     }
     state.SetBytesProcessed(state.iterations() * kReels * 8);
@@ -225,10 +263,12 @@ BENCHMARK(EcrireEntiers)->Unit(benchmark::kMillisecond);
 BENCHMARK(EcrireEntiersVecteur)->Unit(benchmark::kMillisecond);
 BENCHMARK(LireEntiers)->Unit(benchmark::kMillisecond);
 BENCHMARK(LireEntiersVecteur)->Unit(benchmark::kMillisecond);
+BENCHMARK(LireEntiersVecteurVerifie)->Unit(benchmark::kMillisecond);
 BENCHMARK(EcrireReels)->Unit(benchmark::kMillisecond);
 BENCHMARK(EcrireReelsVecteur)->Unit(benchmark::kMillisecond);
 BENCHMARK(LireReels)->Unit(benchmark::kMillisecond);
 BENCHMARK(LireReelsVecteur)->Unit(benchmark::kMillisecond);
+BENCHMARK(LireReelsVecteurVerifie)->Unit(benchmark::kMillisecond);
 BENCHMARK(EcrireChaines)->Unit(benchmark::kMillisecond);
 BENCHMARK(EcrireChainesVecteur)->Unit(benchmark::kMillisecond);
 BENCHMARK(LireChaines)->Unit(benchmark::kMillisecond);

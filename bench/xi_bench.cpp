@@ -1,27 +1,33 @@
-// The Xi table against the standard containers, on the same work in the same run:
+// The Xi table against the standard containers, on the same work in the same run (compare
+// each BM_Xi_ row with the BM_Std_ or BM_Map_ row that follows it):
 //
-// - 1,000,000 insertions into a table with one unique index (keys in ascending order, as a
-//   base is loaded in ident order; and 100,000 in random order, whose cost shows the
-//   index's sorted array), against a std::vector of records plus a std::unordered_map from
-//   key to position that refuses duplicates;
-// - 1,000,000 searches by key, in random order;
-// - a transaction that modifies 100,000 articles and rolls back, against backing up each
-//   modified record in a std::vector and copying the backups back.
+// - 1,000,000 insertions into a new table with one unique index declared by field name (keys
+//   in ascending order, as a base is loaded in ident order; and 100,000 in random order, whose
+//   cost shows the index's sorted array), against a std::vector of records plus a
+//   std::unordered_map from key to position that refuses duplicates;
+// - searches by key in random order in tables of 1,000 and 1,000,000 articles, against
+//   std::map;
+// - a transaction that modifies 100,000 articles outside their key and rolls back, against a
+//   std::map whose modified values are saved and copied back (the map's iterators standing for
+//   the article numbers), and against a std::vector of records;
+// - 100,000 articles created in one transaction level and removed in ascending and in
+//   descending order, emptied with Vider, or removed in a nested level committed into the
+//   creating one (each ends with a rollback);
+// - the memory of 1,000,000 articles of 24 bytes with one unique index (counter
+//   "octets/article"), beside std::map's.
 
+#include "data/xi/ChampsXi.h"
 #include "data/xi/IndexComparaison.h"
+#include "foundation/memory/AllocateurParBloc.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <map>
 #include <memory>
 #include <random>
 #include <unordered_map>
 #include <vector>
-
-namespace {
-
-constexpr uint32_t Nombre = 1'000'000;
-constexpr uint32_t NombreAleatoire = 100'000;
-constexpr uint32_t NombreModifies = 100'000;
 
 struct TypeBench {
     uint32_t Ident;
@@ -29,11 +35,16 @@ struct TypeBench {
     int32_t Valeur;
     double Montant;
 };
+TLX_RECORD(TypeBench, Ident, Cle, Valeur, Montant)
+static_assert(sizeof(TypeBench) == 24);
 
-int32_t ComparerCle(void*, const void* A, const void* B, int32_t) {
-    const uint32_t a = static_cast<const TypeBench*>(A)->Cle, b = static_cast<const TypeBench*>(B)->Cle;
-    return a < b ? -1 : a > b ? 1 : 0;
-}
+namespace {
+
+constexpr uint32_t Nombre = 1'000'000;
+constexpr uint32_t NombreAleatoire = 100'000;
+constexpr uint32_t NombreModifies = 100'000;
+constexpr uint32_t NombreRecherches = 1'000'000;
+constexpr uint32_t NombreCrees = 100'000;
 
 TypeBench Record(uint32_t ACle) {
     return TypeBench{ACle, ACle, int32_t(ACle % 1000), ACle * 0.5};
@@ -46,10 +57,23 @@ std::vector<uint32_t> Melange(uint32_t ANombre, uint32_t AGraine) {
     return v;
 }
 
+// ANombre keys drawn among the first AParmi keys, in random order.
+std::vector<uint32_t> Tirage(uint32_t ANombre, uint32_t AParmi, uint32_t AGraine) {
+    std::mt19937 gen(AGraine);
+    std::vector<uint32_t> v(ANombre);
+    for (uint32_t& c : v) c = (gen() % AParmi) * 7 + 1;
+    return v;
+}
+
+TIndexComparaison_* IndexCle(TXi* ATable) {
+    const String champs[] = {u"Cle"};
+    return new TIndexComparaison_(ATable, nullptr, DeclIndex(true),
+                                  FournisseurChampsXi().ComparateurNoms(TypeInfo<TypeBench>(), champs));
+}
+
 struct TTableBench {
     std::unique_ptr<TXi> Table = std::make_unique<TXi>(ClasseArticle<TypeBench>());
-    TIndexComparaison_* Index =
-        new TIndexComparaison_(Table.get(), nullptr, DeclIndex(true), &ComparerCle, nullptr, {});
+    TIndexComparaison_* Index = IndexCle(Table.get());
 };
 
 struct TStdBench {
@@ -63,10 +87,10 @@ struct TStdBench {
     }
 };
 
-void RemplirXi(TTableBench& T, uint32_t ANombre) {
+void RemplirXi(TXi& T, uint32_t ANombre) {
     for (uint32_t i = 0; i < ANombre; ++i) {
         const TypeBench r = Record(i * 7 + 1);
-        T.Table->Inserer(&r);
+        T.Inserer(&r);
     }
 }
 
@@ -75,10 +99,16 @@ void RemplirStd(TStdBench& S, uint32_t ANombre) {
     for (uint32_t i = 0; i < ANombre; ++i) S.Inserer(Record(i * 7 + 1));
 }
 
+void RemplirMap(std::map<uint32_t, TypeBench>& M, uint32_t ANombre) {
+    for (uint32_t i = 0; i < ANombre; ++i) M.emplace_hint(M.end(), i * 7 + 1, Record(i * 7 + 1));
+}
+
+// Insertions ------------------------------------------------------------------------------------
+
 void BM_Xi_Insertion(benchmark::State& AEtat) {
     for (auto _ : AEtat) {
         TTableBench t;
-        RemplirXi(t, Nombre);
+        RemplirXi(*t.Table, Nombre);
         benchmark::DoNotOptimize(t.Table->NombreArticles());
     }
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * Nombre);
@@ -116,10 +146,13 @@ void BM_Std_InsertionAleatoire(benchmark::State& AEtat) {
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * NombreAleatoire);
 }
 
+// Searches --------------------------------------------------------------------------------------
+
 void BM_Xi_Recherche(benchmark::State& AEtat) {
+    const auto taille = uint32_t(AEtat.range(0));
     TTableBench t;
-    RemplirXi(t, Nombre);
-    const std::vector<uint32_t> cles = Melange(Nombre, 23);
+    RemplirXi(*t.Table, taille);
+    const std::vector<uint32_t> cles = Tirage(NombreRecherches, taille, 23);
     TypeBench cle{};
     for (auto _ : AEtat) {
         uint64_t total = 0;
@@ -129,33 +162,39 @@ void BM_Xi_Recherche(benchmark::State& AEtat) {
         }
         benchmark::DoNotOptimize(total);
     }
-    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * Nombre);
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * NombreRecherches);
 }
 
-void BM_Std_Recherche(benchmark::State& AEtat) {
-    TStdBench s;
-    RemplirStd(s, Nombre);
-    const std::vector<uint32_t> cles = Melange(Nombre, 23);
+void BM_Map_Recherche(benchmark::State& AEtat) {
+    const auto taille = uint32_t(AEtat.range(0));
+    std::map<uint32_t, TypeBench> m;
+    RemplirMap(m, taille);
+    const std::vector<uint32_t> cles = Tirage(NombreRecherches, taille, 23);
     for (auto _ : AEtat) {
         uint64_t total = 0;
         for (uint32_t c : cles) {
-            auto it = s.ParCle.find(c);
-            total += it == s.ParCle.end() ? 0 : it->second + 1;
+            auto it = m.find(c);
+            total += it == m.end() ? 0 : it->second.Ident;
         }
         benchmark::DoNotOptimize(total);
     }
-    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * Nombre);
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * NombreRecherches);
+}
+
+// Transactions ----------------------------------------------------------------------------------
+
+std::vector<uint32_t> PositionsModifiees() {
+    std::vector<uint32_t> v = Melange(Nombre, 31);
+    v.resize(NombreModifies);
+    for (uint32_t& n : v) n = (n - 1) / 7; // 0..Nombre-1
+    return v;
 }
 
 void BM_Xi_TransactionAnnulee(benchmark::State& AEtat) {
     TTableBench t;
-    RemplirXi(t, Nombre);
-    const std::vector<uint32_t> numeros = [] {
-        std::vector<uint32_t> v = Melange(Nombre, 31);
-        v.resize(NombreModifies);
-        for (uint32_t& n : v) n = (n - 1) / 7 + 1; // the article numbers 1..Nombre
-        return v;
-    }();
+    RemplirXi(*t.Table, Nombre);
+    std::vector<uint32_t> numeros = PositionsModifiees();
+    for (uint32_t& n : numeros) ++n;
     for (auto _ : AEtat) {
         t.Table->OuvrirTransaction();
         for (uint32_t n : numeros) {
@@ -169,12 +208,34 @@ void BM_Xi_TransactionAnnulee(benchmark::State& AEtat) {
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * NombreModifies);
 }
 
+void BM_Map_TransactionAnnulee(benchmark::State& AEtat) {
+    using TMap = std::map<uint32_t, TypeBench>;
+    TMap m;
+    RemplirMap(m, Nombre);
+    std::vector<TMap::iterator> parNumero;
+    parNumero.reserve(Nombre);
+    for (auto it = m.begin(); it != m.end(); ++it) parNumero.push_back(it);
+    const std::vector<uint32_t> positions = PositionsModifiees();
+    std::vector<std::pair<TMap::iterator, TypeBench>> sauves;
+    for (auto _ : AEtat) {
+        sauves.clear();
+        for (uint32_t p : positions) {
+            const TMap::iterator it = parNumero[p];
+            TypeBench r = it->second;
+            r.Valeur += 1;
+            r.Montant *= 2;
+            sauves.emplace_back(it, it->second);
+            it->second = r;
+        }
+        for (auto it = sauves.rbegin(); it != sauves.rend(); ++it) it->first->second = it->second;
+    }
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * NombreModifies);
+}
+
 void BM_Std_TransactionAnnulee(benchmark::State& AEtat) {
     TStdBench s;
     RemplirStd(s, Nombre);
-    std::vector<uint32_t> positions = Melange(Nombre, 31);
-    positions.resize(NombreModifies);
-    for (uint32_t& p : positions) p = (p - 1) / 7;
+    const std::vector<uint32_t> positions = PositionsModifiees();
     std::vector<std::pair<uint32_t, TypeBench>> backups;
     for (auto _ : AEtat) {
         backups.clear();
@@ -188,13 +249,84 @@ void BM_Std_TransactionAnnulee(benchmark::State& AEtat) {
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * NombreModifies);
 }
 
+// Release of articles created in a level ----------------------------------------------------------
+
+enum TypeRetrait : int64_t { retraitCroissant, retraitDecroissant, retraitVider, retraitNiveauValide };
+
+void BM_Xi_RetraitCreesNiveau(benchmark::State& AEtat) {
+    const auto genre = TypeRetrait(AEtat.range(0));
+    TXi t(ClasseArticle<TypeBench>());
+    for (auto _ : AEtat) {
+        t.OuvrirTransaction();
+        RemplirXi(t, NombreCrees);
+        switch (genre) {
+        case retraitCroissant:
+            for (uint32_t n = 1; n <= NombreCrees; ++n) t.Retirer(n);
+            break;
+        case retraitDecroissant:
+            for (uint32_t n = NombreCrees; n >= 1; --n) t.Retirer(n);
+            break;
+        case retraitVider:
+            t.Vider();
+            break;
+        case retraitNiveauValide:
+            t.OuvrirTransaction();
+            for (uint32_t n = 1; n <= NombreCrees; ++n) t.Retirer(n);
+            t.ValiderTransaction();
+            break;
+        }
+        t.AnnulerTransaction();
+        benchmark::DoNotOptimize(t.NombreArticles());
+    }
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * NombreCrees);
+}
+
+// Memory ------------------------------------------------------------------------------------------
+
+// Bytes taken from the heap, counting the blocks that the block allocators keep for reuse
+// as free.
+int64_t OctetsOccupes() {
+    const struct mallinfo2 m = mallinfo2();
+    return int64_t(m.uordblks + m.hblkhd) - int64_t(TAllocateurParBloc::OctetsEnReserve());
+}
+
+void BM_Xi_Memoire(benchmark::State& AEtat) {
+    for (auto _ : AEtat) {
+        const int64_t avant = OctetsOccupes();
+        TTableBench t;
+        RemplirXi(*t.Table, Nombre);
+        AEtat.counters["octets/article"] = double(OctetsOccupes() - avant) / Nombre;
+    }
+}
+
+void BM_Map_Memoire(benchmark::State& AEtat) {
+    for (auto _ : AEtat) {
+        const int64_t avant = OctetsOccupes();
+        std::map<uint32_t, TypeBench> m;
+        RemplirMap(m, Nombre);
+        AEtat.counters["octets/article"] = double(OctetsOccupes() - avant) / Nombre;
+    }
+}
+
 BENCHMARK(BM_Xi_Insertion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Std_Insertion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Xi_InsertionAleatoire)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Std_InsertionAleatoire)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Xi_Recherche)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Std_Recherche)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Xi_Recherche)->Arg(1'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Map_Recherche)->Arg(1'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Xi_Recherche)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Map_Recherche)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Xi_TransactionAnnulee)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Map_TransactionAnnulee)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Std_TransactionAnnulee)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Xi_RetraitCreesNiveau)
+    ->ArgName("genre")
+    ->Arg(retraitCroissant)
+    ->Arg(retraitDecroissant)
+    ->Arg(retraitVider)
+    ->Arg(retraitNiveauValide)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Xi_Memoire)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Map_Memoire)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -227,6 +227,7 @@ void TNetBase::PreparerBaseXi() {
     FBaseXi->Publisher()->InhiberEvenementsBase();
     try {
         FBaseXi->ViderTables();
+        FBaseXi->ApresVidage();
     } catch (...) {
         FBaseXi->Publisher()->DesinhiberEvenementsBase();
         throw;

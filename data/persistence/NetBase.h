@@ -246,7 +246,8 @@ public:
     // The net table of the class, or nil: the table then lives in memory only.
     virtual TNetXi* DeclarerNetClasse(TClasseNetXi AClasseNet, TClass AClasseXi,
                                       const std::vector<uint8_t>& ANumerosVersion, const String& ANom);
-    // Empties the base of tables with its publisher suspended; the customisation completes it.
+    // Empties the base of tables and runs its own reset, with its publisher suspended; the
+    // customisation completes it.
     virtual void PreparerBaseXi();
     virtual void Vider();
     virtual void LireParametresUtilisateurs(IFormatter* AFormateur, IProgression* AProgression);

@@ -14,7 +14,7 @@ TArticleXi_* TAllocateurArticlesXi::Nouveau(const void* ASource) {
     a->FNumero = 0;
     void* record = a->Record(FInfos.PositionRecord);
     if (!FInfos.AvecFinalisation) {
-        std::memcpy(record, ASource, FInfos.TailleRecord);
+        CopierOctetsRecord(record, ASource, FInfos.TailleRecord);
         return a;
     }
     try {
@@ -34,9 +34,15 @@ TArticleXi_* TAllocateurArticlesXi::Nouveau(const void* ASource) {
 
 void TAllocateurArticlesXi::Rendre(TArticleXi_* AArticle) {
     if (!AArticle) return;
-    if (FInfos.AvecFinalisation) FInfos.Detruire(AArticle->Record(FInfos.PositionRecord));
+    if (FInfos.AvecFinalisation && AArticle->FTransaction != TArticleXi_::TagAbandonne)
+        FInfos.Detruire(AArticle->Record(FInfos.PositionRecord));
     AArticle->FTransaction = -1;
     Liberer(AArticle);
+}
+
+void TAllocateurArticlesXi::Abandonner(TArticleXi_* AArticle) {
+    if (FInfos.AvecFinalisation) FInfos.Detruire(AArticle->Record(FInfos.PositionRecord));
+    AArticle->FTransaction = TArticleXi_::TagAbandonne;
 }
 
 TAllocateurBackups::TAllocateurBackups(const TypeInfosArticleXi& AInfos, int32_t ANbElementsPremierBloc)
@@ -52,7 +58,7 @@ TSauvegardeXi* TAllocateurBackups::Sauver(TArticleXi_* AArticle) {
     void* record = s->Record();
     const void* source = AArticle->Record(FInfos.PositionRecord);
     if (!FInfos.AvecFinalisation) {
-        std::memcpy(record, source, FInfos.TailleRecord);
+        CopierOctetsRecord(record, source, FInfos.TailleRecord);
         return s;
     }
     try {

@@ -28,8 +28,10 @@ public:
 
     // A new article: header zero, record a copy of ASource.
     TArticleXi_* Nouveau(const void* ASource);
-    // Destroys the record and gives the memory back.
+    // Destroys the record (unless abandoned) and gives the memory back.
     void Rendre(TArticleXi_* AArticle);
+    // Destroys the record and stamps the article abandoned; its memory stays taken.
+    void Abandonner(TArticleXi_* AArticle);
 
 private:
     const TypeInfosArticleXi& FInfos;

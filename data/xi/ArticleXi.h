@@ -21,6 +21,10 @@
 
 // Header of every article.
 struct TArticleXi_ {
+    // The stamp of an article removed in the level that created it, whose memory has not
+    // gone back yet (TransactionXi.h).
+    static constexpr int32_t TagAbandonne = -3;
+
     // Which transaction level created or backed up the article (see TransactionXi.h); 0 in
     // a fresh article, -1 once destroyed.
     int32_t FTransaction;
@@ -46,6 +50,22 @@ struct TypeInfosArticleXi {
     void (*Construire)(void* ARecord);
     void (*Detruire)(void* ARecord);
 };
+
+// A record of plain fields copied byte for byte: records of up to 32 bytes (most rows) take
+// two overlapping moves inline instead of a library call. Source and destination are apart.
+inline void CopierOctetsRecord(void* ADestination, const void* ASource, size_t ATaille) {
+    auto* d = static_cast<char*>(ADestination);
+    auto* s = static_cast<const char*>(ASource);
+    if (ATaille >= 16 && ATaille <= 32) {
+        std::memcpy(d, s, 16);
+        std::memcpy(d + ATaille - 16, s + ATaille - 16, 16);
+    } else if (ATaille >= 8 && ATaille < 16) {
+        std::memcpy(d, s, 8);
+        std::memcpy(d + ATaille - 8, s + ATaille - 8, 8);
+    } else {
+        std::memcpy(d, s, ATaille);
+    }
+}
 
 // The article class of a table: its one class-level operation, which fills the row
 // descriptor.

@@ -21,12 +21,22 @@ struct TChampXi {
     explicit operator bool() const { return Descripteur != nullptr; }
 };
 
+// The one plain field (integer, cardinal, enumeration, date) of a comparer that an index
+// compares by value, without calling the comparer: ascending, or descending with Inverse.
+enum TypeCleDirecte : uint8_t { cleAucune, cleU8, cleU16, cleI32, cleU32, cleI64, cleF64 };
+struct TCleDirecte {
+    TypeCleDirecte Genre = cleAucune;
+    bool Inverse = false;
+    int32_t Position = 0;
+};
+
 // A compiled field comparer: compare(Objet, A, B, N) over the N leading key fields.
 struct TComparateurXi {
     std::unique_ptr<TObject> Objet; // owned by the index built on it
     TFonctionComparaisonXi Fonction = nullptr;
     std::vector<TChampXi> Champs;
     String Texte; // "[Nom, !DateFin]"
+    TCleDirecte Directe; // the same order, when the comparer has one plain key
 };
 
 class TFournisseurChampsXi {

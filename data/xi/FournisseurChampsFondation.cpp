@@ -2,6 +2,7 @@
 // comparers: the provider in use unless another is installed.
 
 #include "data/xi/ChampsXi.h"
+#include "foundation/serialisation/BaseComparer.h"
 #include "foundation/serialisation/ComparateurChamps.h"
 #include "foundation/serialisation/InfosChamps.h"
 
@@ -18,6 +19,20 @@ int32_t ComparerChamps(void* ADonnee, const void* A, const void* B, int32_t N) {
     return static_cast<const TComparateurChamps*>(ADonnee)->ComparerArticles(A, B, N);
 }
 
+// The plain types whose comparers compare by value (a < b, b < a).
+TypeCleDirecte GenreDirect(TComparateur_ AComparateur) {
+    using C = TBaseComparer;
+    if (AComparateur == &C::ComparerByte || AComparateur == &C::ComparerBoolean ||
+        AComparateur == &C::ComparerAnsiChar)
+        return cleU8;
+    if (AComparateur == &C::ComparerWord || AComparateur == &C::ComparerChar) return cleU16;
+    if (AComparateur == &C::ComparerInteger || AComparateur == &C::ComparerLongInt) return cleI32;
+    if (AComparateur == &C::ComparerCardinal) return cleU32;
+    if (AComparateur == &C::ComparerInt64) return cleI64;
+    if (AComparateur == &C::ComparerDate || AComparateur == &C::ComparerDouble) return cleF64;
+    return cleAucune;
+}
+
 TComparateurXi Compile(TComparateurChamps AComparateur) {
     auto* c = new TComparateurChamps(std::move(AComparateur));
     TComparateurXi r;
@@ -25,6 +40,10 @@ TComparateurXi Compile(TComparateurChamps AComparateur) {
     r.Fonction = &ComparerChamps;
     for (const TInfoChamp* info : c->GetChamps()) r.Champs.push_back(ChampDe(info));
     r.Texte = c->ToString();
+    if (c->NbChamps() == 1) {
+        const TypeComparateur& cle = c->Comparateur(0);
+        if (cle.FComparateur) r.Directe = {GenreDirect(cle.FComparateur), cle.FInverse, cle.FOffset};
+    }
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/product/OptionsLibrairies.h"
 
 #include <algorithm>
+#include <cstring>
 
 TLX_CLASS_IMPL(TListeTrieeParNumeros)
 TLX_CLASS_IMPL(TFiltreChampBool)
@@ -14,6 +15,97 @@ namespace {
 // Batches of pending numbers at least this long are merged with the sorted list in one
 // pass instead of being inserted one by one.
 constexpr size_t SeuilFusion = 32;
+
+template <class T>
+T LireCle(const void* ARecord, int32_t APosition) {
+    T v;
+    std::memcpy(&v, static_cast<const char*>(ARecord) + APosition, sizeof v);
+    return v;
+}
+
+// The order of a plain key, as its field comparer gives it.
+template <class T, bool Inverse>
+int32_t ComparerValeurs(T A, T B) {
+    const int32_t c = A < B ? -1 : B < A ? 1 : 0;
+    return Inverse ? -c : c;
+}
+
+template <class T, bool Inverse>
+int32_t ComparerDirect(void* ADonnee, const void* A, const void* B, int32_t) {
+    const int32_t position = static_cast<const TCleDirecte*>(ADonnee)->Position;
+    return ComparerValeurs<T, Inverse>(LireCle<T>(A, position), LireCle<T>(B, position));
+}
+
+template <class T>
+TFonctionComparaisonXi FonctionDirecte(bool AInverse) {
+    return AInverse ? &ComparerDirect<T, true> : &ComparerDirect<T, false>;
+}
+
+TFonctionComparaisonXi FonctionDirecte(const TCleDirecte& ACle) {
+    switch (ACle.Genre) {
+    case cleU8:
+        return FonctionDirecte<uint8_t>(ACle.Inverse);
+    case cleU16:
+        return FonctionDirecte<uint16_t>(ACle.Inverse);
+    case cleI32:
+        return FonctionDirecte<int32_t>(ACle.Inverse);
+    case cleU32:
+        return FonctionDirecte<uint32_t>(ACle.Inverse);
+    case cleI64:
+        return FonctionDirecte<int64_t>(ACle.Inverse);
+    case cleF64:
+        return FonctionDirecte<double>(ACle.Inverse);
+    default:
+        return nullptr;
+    }
+}
+
+// What a binary search reads: the sorted numbers, the slots and where records start.
+struct TSondes {
+    const uint32_t* Numeros;
+    TArticleXi_* const* Articles;
+    int32_t PositionRecord;
+};
+
+// The lower bound of a key in ranks [ADebut, AFin] (1-based); ACompare(record) orders the
+// record against the key, AAvant(record, number) places an equal record (true: the key
+// goes before it). ADernierEgal tells whether the last probe met an equal key.
+template <class Compare, class Egal>
+int32_t BorneInferieure(const TSondes& ASondes, int32_t ADebut, int32_t AFin, Compare ACompare, Egal AAvant,
+                        bool& ATrouve, bool& ADernierEgal) {
+    // In a large table each probe is three dependent memory reads (the list entry, the slot,
+    // the article). While this probe's article is read, the two possible next probes get
+    // their slots fetched (their list entries were fetched one probe earlier) and the four
+    // after them their list entries: each probe then waits for its article only.
+    auto milieuDe = [](int32_t A, int32_t B) { return int32_t((uint32_t(A) + uint32_t(B)) >> 1); };
+    auto preparer = [&](int32_t ADe, int32_t AA) {
+        if (ADe > AA) return;
+        const int32_t m = milieuDe(ADe, AA);
+        __builtin_prefetch(ASondes.Articles + ASondes.Numeros[m - 1] - 1);
+        if (ADe < m) __builtin_prefetch(ASondes.Numeros + milieuDe(ADe, m - 1) - 1);
+        if (m < AA) __builtin_prefetch(ASondes.Numeros + milieuDe(m + 1, AA) - 1);
+    };
+    int32_t lo = ADebut, hi = AFin;
+    while (lo <= hi) {
+        const int32_t milieu = milieuDe(lo, hi);
+        preparer(lo, milieu - 1);
+        preparer(milieu + 1, hi);
+        const uint32_t n = ASondes.Numeros[milieu - 1];
+        const void* r = ASondes.Articles[n - 1]->Record(ASondes.PositionRecord);
+        const int32_t c = ACompare(r);
+        ADernierEgal = c == 0;
+        bool aGauche = c > 0;
+        if (c == 0) {
+            ATrouve = true;
+            aGauche = AAvant(r, n);
+        }
+        if (aGauche)
+            hi = milieu - 1;
+        else
+            lo = milieu + 1;
+    }
+    return lo;
+}
 } // namespace
 
 TFiltreIndexXi DeclIndex(bool AUnique) {
@@ -31,6 +123,8 @@ TIndexComparaison_::TIndexComparaison_(TXi* ATable, TObject* AObjetFiltre, TFilt
                                        std::vector<TChampXi> AChamps)
     : TIndexXi(ATable, AFonction, ADonnee, nullptr), FChamps(std::move(AChamps)), FFiltre(AFiltre),
       FObjetFiltre(AObjetFiltre) {
+    if (AFiltre.Fonction == &TAuxDeclIndex::DeclIndexUnique) FModeFixe = modeUnique;
+    if (AFiltre.Fonction == &TAuxDeclIndex::DeclIndexNonUnique) FModeFixe = modeNonUnique;
     ATable->AjouterHook(this);
 }
 
@@ -40,6 +134,12 @@ TIndexComparaison_::TIndexComparaison_(TXi* ATable, TObject* AObjetFiltre, TFilt
                          std::move(AComparateur.Champs)) {
     FObjetPossede = std::move(AComparateur.Objet);
     FTexteComparateur = std::move(AComparateur.Texte);
+    // A plain key compares by value, here and in the searches: no call to the comparer.
+    if (TFonctionComparaisonXi directe = FonctionDirecte(AComparateur.Directe)) {
+        FCleDirecte = AComparateur.Directe;
+        FFonction = directe;
+        FDonnee = &FCleDirecte;
+    }
 }
 
 bool TIndexComparaison_::EstNonFiltre() const {
@@ -52,38 +152,57 @@ bool TIndexComparaison_::EstNonFiltre() const {
 int32_t TIndexComparaison_::Dichotomie(const void* ACle, int32_t N, TypeModeIndexation AMode,
                                        uint32_t ANumero, int32_t ADebut, bool& ATrouve) {
     ATrouve = false;
-    int32_t lo = ADebut, hi = FListe.Count();
+    const int32_t nb = FListe.Count();
     // Keys that come in ascending order (a table being loaded) go after the last one.
-    if (lo <= hi && FFonction(FDonnee, Rec(FListe.GetVal(hi - 1)), ACle, N) < 0) return hi + 1;
+    if (ADebut <= nb && FFonction(FDonnee, Rec(FListe.GetVal(nb - 1)), ACle, N) < 0) return nb + 1;
+    const TSondes sondes{FListe.Donnees(), FTable->Slots(), FTable->InfosArticle().PositionRecord};
+    // A search by key (mode 0, number 0) lands before every equal key: no filter call.
+    const bool parCle = AMode == modeNonIndexe && ANumero == 0;
+    auto avant = [&](const void* r, uint32_t n) {
+        if (parCle) return true;
+        const TypeModeIndexation m = Mode(r);
+        return AMode < m || (AMode == m && n >= ANumero);
+    };
     bool dernierEgal = false;
-    while (lo <= hi) {
-        const int32_t milieu = int32_t((uint32_t(lo) + uint32_t(hi)) >> 1);
-        const uint32_t n = FListe.GetVal(milieu - 1);
-        const void* r = Rec(n);
-        // In a large table each probe is three dependent memory reads (the list entry, the
-        // slot, the article): the list entries of both possible next probes are fetched
-        // while this one's article is compared.
-        if (lo < milieu) __builtin_prefetch(FListe.Donnees() + ((lo + milieu - 1) >> 1) - 1);
-        if (milieu < hi) __builtin_prefetch(FListe.Donnees() + ((milieu + 1 + hi) >> 1) - 1);
-        const int32_t c = FFonction(FDonnee, r, ACle, N);
-        dernierEgal = c == 0;
-        if (c > 0) {
-            hi = milieu - 1;
-        } else if (c < 0) {
-            lo = milieu + 1;
-        } else {
-            ATrouve = true;
-            // A search by key (mode 0, number 0) lands before every equal key: no filter call.
-            bool aGauche = AMode == modeNonIndexe && ANumero == 0;
-            if (!aGauche) {
-                const TypeModeIndexation m = FFiltre(r);
-                aGauche = AMode < m || (AMode == m && n >= ANumero);
-            }
-            if (aGauche)
-                hi = milieu - 1;
-            else
-                lo = milieu + 1;
-        }
+    int32_t lo;
+    auto direct = [&]<class T, bool Inverse>() {
+        const T cle = LireCle<T>(ACle, FCleDirecte.Position);
+        const int32_t position = FCleDirecte.Position;
+        lo = BorneInferieure(
+            sondes, ADebut, nb,
+            [&](const void* r) { return ComparerValeurs<T, Inverse>(LireCle<T>(r, position), cle); }, avant, ATrouve,
+            dernierEgal);
+    };
+    auto directSens = [&]<class T>() {
+        if (FCleDirecte.Inverse)
+            direct.template operator()<T, true>();
+        else
+            direct.template operator()<T, false>();
+    };
+    switch (FCleDirecte.Genre) {
+    case cleU8:
+        directSens.template operator()<uint8_t>();
+        break;
+    case cleU16:
+        directSens.template operator()<uint16_t>();
+        break;
+    case cleI32:
+        directSens.template operator()<int32_t>();
+        break;
+    case cleU32:
+        directSens.template operator()<uint32_t>();
+        break;
+    case cleI64:
+        directSens.template operator()<int64_t>();
+        break;
+    case cleF64:
+        directSens.template operator()<double>();
+        break;
+    default:
+        lo = BorneInferieure(
+            sondes, ADebut, nb, [&](const void* r) { return FFonction(FDonnee, r, ACle, N); }, avant, ATrouve,
+            dernierEgal);
+        break;
     }
     if (dernierEgal) FRangCache = lo;
     return lo;
@@ -105,7 +224,7 @@ int32_t TIndexComparaison_::RangExact(uint32_t ANumero, const void* ARecord, Typ
         const int32_t c = FFonction(FDonnee, r, ARecord, 0);
         bool aGauche = c > 0;
         if (c == 0) {
-            const TypeModeIndexation m = FFiltre(r);
+            const TypeModeIndexation m = Mode(r);
             aGauche = AMode < m || (AMode == m && n >= ANumero);
         }
         if (aGauche)
@@ -164,7 +283,7 @@ int32_t TIndexComparaison_::ComparerOrdre(uint32_t A, uint32_t B) const {
     const void* ra = Rec(A);
     const void* rb = Rec(B);
     if (const int32_t c = FFonction(FDonnee, ra, rb, 0)) return c;
-    const TypeModeIndexation ma = FFiltre(ra), mb = FFiltre(rb);
+    const TypeModeIndexation ma = Mode(ra), mb = Mode(rb);
     if (ma != mb) return ma < mb ? -1 : 1;
     return A < B ? -1 : A > B ? 1 : 0;
 }
@@ -173,7 +292,7 @@ void TIndexComparaison_::Filtrer(std::span<const uint32_t> ANumeros, std::vector
                                  bool ASansDoublons) {
     AResultat.clear();
     for (uint32_t n : ANumeros)
-        if (FTable->Existe(n) && FFiltre(Rec(n)) != modeNonIndexe) AResultat.push_back(n);
+        if (FTable->Existe(n) && Mode(Rec(n)) != modeNonIndexe) AResultat.push_back(n);
     TMergeSort<uint32_t>::Sort(AResultat, [this](uint32_t A, uint32_t B) { return ComparerOrdre(A, B); });
     if (ASansDoublons) AResultat.erase(std::unique(AResultat.begin(), AResultat.end()), AResultat.end());
 }
@@ -189,7 +308,7 @@ int32_t TIndexComparaison_::RangDeNumero(uint32_t ANumero) {
     TrierEnAttente();
     if (!FTable->Existe(ANumero)) return 0;
     const void* r = Rec(ANumero);
-    return RangExact(ANumero, r, FFiltre(r));
+    return RangExact(ANumero, r, Mode(r));
 }
 
 void TIndexComparaison_::NumerosDansOrdre(std::vector<uint32_t>& ANumeros) {
@@ -219,7 +338,7 @@ void TIndexComparaison_::SuivantDansIndex(int32_t& ARang, uint32_t& ANumero) {
     int32_t rang = 0;
     if (FTable->Existe(ANumero)) {
         const void* r = Rec(ANumero);
-        rang = RangExact(ANumero, r, FFiltre(r));
+        rang = RangExact(ANumero, r, Mode(r));
     }
     ANumero = rang > 0 && rang + 1 > ARang && rang + 1 <= nb ? FListe.GetVal(rang) : 0;
 }
@@ -242,7 +361,7 @@ void TIndexComparaison_::TrierEnAttenteNonVide() {
         int32_t debut = 1;
         for (uint32_t n : numeros) {
             const void* r = Rec(n);
-            const TypeModeIndexation m = FFiltre(r);
+            const TypeModeIndexation m = Mode(r);
             if (m == modeNonIndexe) continue;
             bool trouve;
             const int32_t rang = Dichotomie(r, 0, m, n, debut, trouve);
@@ -254,7 +373,7 @@ void TIndexComparaison_::TrierEnAttenteNonVide() {
 }
 
 void TIndexComparaison_::FusionnerEnAttente(std::vector<uint32_t>& ANumeros) {
-    std::erase_if(ANumeros, [this](uint32_t n) { return FFiltre(Rec(n)) == modeNonIndexe; });
+    std::erase_if(ANumeros, [this](uint32_t n) { return Mode(Rec(n)) == modeNonIndexe; });
     const std::vector<uint32_t> anciens = FListe.Items();
     std::vector<uint32_t> fusion(anciens.size() + ANumeros.size());
     std::merge(anciens.begin(), anciens.end(), ANumeros.begin(), ANumeros.end(), fusion.begin(),
@@ -270,7 +389,7 @@ void TIndexComparaison_::VerifierTri() const {
         const int32_t c = FFonction(FDonnee, ra, rb, 0);
         if (c > 0) throw Exception(u"Erreur de tri !");
         if (c < 0) continue;
-        const TypeModeIndexation ma = FFiltre(ra), mb = FFiltre(rb);
+        const TypeModeIndexation ma = Mode(ra), mb = Mode(rb);
         if (ma > mb) throw Exception(u"Erreur de tri (mode indexation) !");
         if (ma != mb) continue;
         if (ma == modeUnique) throw Exception(u"Erreur de tri (doublon) !");
@@ -298,7 +417,7 @@ void TIndexComparaison_::Localiser(uint32_t ANumero, const void* ARecord, TypeMo
 }
 
 bool TIndexComparaison_::AvantInsertion(uint32_t ANumero, const void* ARecord) {
-    FModeNouveau = FFiltre(ARecord);
+    FModeNouveau = Mode(ARecord);
     if (FModeNouveau != modeUnique) return true;
     bool trouve;
     FRangInsertion = Dichotomie(ARecord, 0, modeUnique, ANumero, 1, trouve);
@@ -315,8 +434,8 @@ void TIndexComparaison_::ApresInsertion(uint32_t ANumero) {
 }
 
 bool TIndexComparaison_::AvantRemplacement(uint32_t ANumero, const void* AAncien, const void* ANouveau) {
-    FModeNouveau = FFiltre(ANouveau);
-    const TypeModeIndexation ancien = FFiltre(AAncien);
+    FModeNouveau = Mode(ANouveau);
+    const TypeModeIndexation ancien = Mode(AAncien);
     if (ancien == FModeNouveau &&
         (ancien == modeNonIndexe || FFonction(FDonnee, AAncien, ANouveau, 0) == 0)) {
         FEtatLocalisation = locRien;
@@ -359,7 +478,7 @@ void TIndexComparaison_::ApresRemplacement(uint32_t ANumero) {
 }
 
 bool TIndexComparaison_::AvantRetrait(uint32_t ANumero, const void* ARecord) {
-    Localiser(ANumero, ARecord, FFiltre(ARecord));
+    Localiser(ANumero, ARecord, Mode(ARecord));
     return true;
 }
 

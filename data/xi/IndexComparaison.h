@@ -104,6 +104,8 @@ public:
 
     const std::vector<TChampXi>& Champs() const { return FChamps; }
     const TFiltreIndexXi& Filtre() const { return FFiltre; }
+    // The plain key compared by value, when the comparer compiled to one.
+    const TCleDirecte& CleDirecte() const { return FCleDirecte; }
     // Filtered by one of the two plain declarations.
     bool EstNonFiltre() const;
     bool EstUnique() const { return FFiltre.Fonction == &TAuxDeclIndex::DeclIndexUnique; }
@@ -121,6 +123,10 @@ private:
     enum TypeLocalisation : uint8_t { locRien, locEnAttente, locNonIndexe, locDansListe };
 
     const void* Rec(uint32_t ANumero) const { return FTable->RecordDe(ANumero); }
+    // The record's mode: the plain declarations give every record the same, uncalled.
+    TypeModeIndexation Mode(const void* ARecord) const {
+        return FModeFixe != modeNonIndexe ? FModeFixe : FFiltre(ARecord);
+    }
     void TrierEnAttenteNonVide();
     // The 1-based lower bound of (key, mode, number) in the sorted list from ADebut.
     int32_t Dichotomie(const void* ACle, int32_t N, TypeModeIndexation AMode, uint32_t ANumero,
@@ -135,10 +141,12 @@ private:
 
     TListeTrieeParNumeros FListe;
     std::vector<TChampXi> FChamps;
+    TCleDirecte FCleDirecte;
     String FTexteComparateur;
     TypeModeIndexation FModeNouveau = modeNonIndexe;
     TypeLocalisation FEtatLocalisation = locRien;
     TFiltreIndexXi FFiltre;
+    TypeModeIndexation FModeFixe = modeNonIndexe; // the mode of every record when unfiltered
     std::unique_ptr<TObject> FObjetFiltre;
     int32_t FRangCache = 0;
     int32_t FPositionLocalisee = 0;

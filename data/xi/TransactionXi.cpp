@@ -73,7 +73,9 @@ void TXi::CommitNiveau() {
     }
     for (TArticleXi_* a : niveau->FRetires) LibererArticle(a, englobant);
     for (TArticleXi_* a : niveau->FCrees) {
-        if (englobant) {
+        if (a->FTransaction == TArticleXi_::TagAbandonne) {
+            FAllocArticles->Rendre(a);
+        } else if (englobant) {
             a->FTransaction = englobant->TagCree();
             englobant->FCrees.push_back(a);
         } else {

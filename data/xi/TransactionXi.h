@@ -22,7 +22,13 @@
 // level, the enclosing level's tag + 4 otherwise):
 //     t + 1  created in the level;
 //     t + 2  backed up in the level;
-//     -2     committed by an outermost level; 0 allocated outside any level; -1 destroyed.
+//     -2     committed by an outermost level; 0 allocated outside any level; -1 destroyed;
+//     -3     created in a level and removed in it out of creation order: its record is
+//            destroyed and it waits in the level's created list (FNbAbandonnes counts them)
+//            until the list is compacted or the level ends, when its memory goes back.
+//
+// So the release of a level's created article is O(1): the last created goes at once, any
+// other is stamped -3; the list is compacted once the stamped ones are half of it.
 
 #include "data/xi/AllocateursXi.h"
 #include "data/xi/Xi.h"
@@ -38,8 +44,9 @@ struct TInfosTransaction {
     std::vector<THookXi*> FHooksSauves;
     int32_t FTag;
     std::vector<TSauvegardeXi*> FBackups;
-    std::vector<TArticleXi_*> FCrees;
+    std::vector<TArticleXi_*> FCrees; // with the articles stamped -3
     std::vector<TArticleXi_*> FRetires;
+    size_t FNbAbandonnes = 0;
 
     int32_t TagCree() const { return FTag + 1; }
     int32_t TagSauve() const { return FTag + 2; }

@@ -5,9 +5,9 @@
 #include "foundation/product/OptionsLibrairies.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 TLX_CLASS_IMPL(THookXi)
 TLX_CLASS_IMPL(TXi)
@@ -25,22 +25,23 @@ constexpr const char16_t* SArticleInexistant = u"Article inexistant";
 class TCopieHooks {
 public:
     explicit TCopieHooks(const std::vector<THookXi*>& AHooks) : FNb(AHooks.size()) {
-        if (FNb <= FFixe.size()) {
-            std::copy(AHooks.begin(), AHooks.end(), FFixe.begin());
-            FDebut = FFixe.data();
-        } else {
-            FTas.assign(AHooks.begin(), AHooks.end());
-            FDebut = FTas.data();
+        if (FNb > NbFixe) {
+            FTas = std::make_unique<THookXi*[]>(FNb);
+            FDebut = FTas.get();
         }
+        THookXi* const* source = AHooks.data();
+        for (size_t i = 0; i < FNb; ++i) FDebut[i] = source[i];
     }
+    TCopieHooks(TCopieHooks&&) = delete; // FDebut may point into the object itself
     THookXi* const* begin() const { return FDebut; }
     THookXi* const* end() const { return FDebut + FNb; }
 
 private:
-    std::array<THookXi*, 16> FFixe;
-    std::vector<THookXi*> FTas;
+    static constexpr size_t NbFixe = 8;
     size_t FNb;
-    THookXi* const* FDebut;
+    THookXi* FFixe[NbFixe];
+    THookXi** FDebut = FFixe;
+    std::unique_ptr<THookXi*[]> FTas;
 };
 } // namespace
 
@@ -134,7 +135,7 @@ void TXi::CopierRecord(const void* ASource, void* ADestination) const {
     if (FInfosArticle.AvecFinalisation)
         FInfosArticle.Copier(ASource, ADestination);
     else
-        std::memcpy(ADestination, ASource, FInfosArticle.TailleRecord);
+        CopierOctetsRecord(ADestination, ASource, FInfosArticle.TailleRecord);
 }
 
 TArticleXi_* TXi::GetArticle(uint32_t ANumero, int32_t AMode) const {
@@ -265,14 +266,30 @@ void TXi::LibererArticle(TArticleXi_* AArticle, TInfosTransaction* ANiveau) {
         ANiveau->FRetires.push_back(AArticle);
         return;
     }
-    // Created in this very level: it goes back at once. Recent creations are removed most.
+    // Created in this very level: it goes back now when it is the last created (with the
+    // abandoned ones before it), else once the abandoned ones are half of the list.
     auto& crees = ANiveau->FCrees;
-    for (auto it = crees.rbegin(); it != crees.rend(); ++it)
-        if (*it == AArticle) {
-            crees.erase(std::next(it).base());
-            break;
-        }
+    if (crees.back() != AArticle) {
+        FAllocArticles->Abandonner(AArticle);
+        if (++ANiveau->FNbAbandonnes * 2 > crees.size()) CompacterCrees(*ANiveau);
+        return;
+    }
+    crees.pop_back();
     FAllocArticles->Rendre(AArticle);
+    while (!crees.empty() && crees.back()->FTransaction == TArticleXi_::TagAbandonne) {
+        FAllocArticles->Rendre(crees.back());
+        crees.pop_back();
+        --ANiveau->FNbAbandonnes;
+    }
+}
+
+void TXi::CompacterCrees(TInfosTransaction& ANiveau) {
+    std::erase_if(ANiveau.FCrees, [this](TArticleXi_* a) {
+        if (a->FTransaction != TArticleXi_::TagAbandonne) return false;
+        FAllocArticles->Rendre(a);
+        return true;
+    });
+    ANiveau.FNbAbandonnes = 0;
 }
 
 bool TXi::Retirer(uint32_t ANumero) {
@@ -294,12 +311,17 @@ bool TXi::Retirer(uint32_t ANumero) {
         FNumerosLibres.Add(ANumero);
     } else {
         // The highest goes: the free numbers just below it go too, so that the logical
-        // count falls to the next existing number.
-        uint32_t suivant = plusHaut - 1;
-        while (FNumerosLibres.Count() > 0 && FNumerosLibres.GetVal(FNumerosLibres.Count() - 1) == suivant) {
-            FNumerosLibres.Delete(FNumerosLibres.Count() - 1);
-            --suivant;
-        }
+        // count falls to the next existing number. When they all go (the last of the
+        // articles removed from the lowest up), the set is emptied in one step: inside a
+        // level its storage becomes one undo record instead of one record per number.
+        const int32_t nb = FNumerosLibres.Count();
+        int32_t sortants = 0;
+        while (sortants < nb && FNumerosLibres.GetVal(nb - 1 - sortants) == plusHaut - 1 - uint32_t(sortants))
+            ++sortants;
+        if (sortants == nb && nb > 1)
+            FNumerosLibres.Clear();
+        else
+            while (sortants-- > 0) FNumerosLibres.Delete(FNumerosLibres.Count() - 1);
     }
     FArticles.SetVal(int32_t(ANumero) - 1, nullptr);
     LibererArticle(article, FTransactionCourante);
@@ -312,9 +334,15 @@ bool TXi::Retirer(uint32_t ANumero) {
 void TXi::Vider() {
     OuvrirNiveauSiDemande();
     for (THookXi* h : TCopieHooks(FHooks)) h->ViderHook();
-    if (FTransactionCourante) {
+    if (TInfosTransaction* niveau = FTransactionCourante) {
+        // One pass: the articles of earlier levels stay alive until the level ends, those
+        // created in this one go back with the level's created list.
+        const int32_t cree = niveau->TagCree();
         for (int32_t i = 0; i < FArticles.Count(); ++i)
-            if (TArticleXi_* a = FArticles.GetVal(i)) LibererArticle(a, FTransactionCourante);
+            if (TArticleXi_* a = FArticles.GetVal(i); a && a->FTransaction != cree) niveau->FRetires.push_back(a);
+        for (TArticleXi_* a : niveau->FCrees) FAllocArticles->Rendre(a);
+        niveau->FCrees.clear();
+        niveau->FNbAbandonnes = 0;
     } else {
         DetruireArticles();
     }

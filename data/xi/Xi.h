@@ -35,6 +35,7 @@ class TListeArticlesXi : public TCollection_Transactionnelle<TArticleXi_*> {
 public:
     void Append(TArticleXi_* AArticle) { InsererInterne(FCount, AArticle); }
     void SetVal(int32_t APos, TArticleXi_* AArticle) { StockerInterne(APos, AArticle); }
+    TArticleXi_* const* Donnees() const { return Elements(); }
     void ExecuterOp(TypeGenreRollback AGenre, const TypeOpPosVal* APayload) override {
         AppliquerOpStandard(AGenre, APayload);
     }
@@ -179,6 +180,8 @@ public:
     const void* Enregistrement(const TArticleXi_* AArticle) const {
         return AArticle->Record(FInfosArticle.PositionRecord);
     }
+    // The slot list: the article numbered n at [n - 1], nil for a free number.
+    TArticleXi_* const* Slots() const { return FArticles.Donnees(); }
     // The record of an existing article (unchecked).
     const void* RecordDe(uint32_t ANumero) const {
         return Enregistrement(FArticles.GetVal(int32_t(ANumero) - 1));
@@ -225,6 +228,8 @@ private:
     }
     // Gives an article up as removed in a level (or outside any when ANiveau is nil).
     void LibererArticle(TArticleXi_* AArticle, TInfosTransaction* ANiveau);
+    // Gives back the memory of the level's abandoned articles and drops them from its list.
+    void CompacterCrees(TInfosTransaction& ANiveau);
     // Outside transactions: every article object is destroyed and the allocator emptied.
     void DetruireArticles();
     void CommitNiveau();

@@ -13,6 +13,28 @@ TLX_CLASS_IMPL(TCollection_Transactionnelle_Base)
 namespace {
 constexpr int32_t CapaciteInitiale = 20;
 constexpr int32_t MargeAffectation = 20;
+// Storage grows by half plus one; past this many elements by a quarter, so that the large
+// lists of a base (slots, sorted numbers: millions of entries) leave little unused.
+constexpr int32_t SeuilCroissanceLente = 64 * 1024;
+
+// One element (at most 8 bytes): the usual sizes copy inline, without a library call.
+inline void CopierElement(void* ADestination, const void* ASource, size_t ATaille) {
+    switch (ATaille) {
+    case 4:
+        std::memcpy(ADestination, ASource, 4);
+        break;
+    case 8:
+        std::memcpy(ADestination, ASource, 8);
+        break;
+    default:
+        std::memcpy(ADestination, ASource, ATaille);
+        break;
+    }
+}
+
+int64_t Croissance(int32_t ACount) {
+    return ACount < SeuilCroissanceLente ? int64_t(ACount) / 2 + 1 : int64_t(ACount) / 4;
+}
 } // namespace
 
 TCollection_Transactionnelle_Base::~TCollection_Transactionnelle_Base() {
@@ -91,7 +113,7 @@ void TCollection_Transactionnelle_Base::AppliquerOpStandard(TypeGenreRollback AG
         DeplacerBrut(APayload->Pos, int32_t(APayload->Val));
         break;
     case opSet:
-        std::memcpy(Adresse(APayload->Pos), &APayload->Val, size_t(FTailleElement));
+        CopierElement(Adresse(APayload->Pos), &APayload->Val, size_t(FTailleElement));
         break;
     default:
         break;
@@ -102,7 +124,7 @@ void TCollection_Transactionnelle_Base::Journaliser(TypeGenreRollback AGenre, in
                                                     const void* AVal) {
     if (!FJournal) return;
     uint64_t brut = 0;
-    std::memcpy(&brut, AVal, size_t(FTailleElement));
+    CopierElement(&brut, AVal, size_t(FTailleElement));
     FJournal->AjouterOp(AGenre, APos, brut);
 }
 
@@ -123,12 +145,11 @@ void TCollection_Transactionnelle_Base::InsererBrut(int32_t APos, const void* AV
     if (!FItems)
         Reallouer(CapaciteInitiale);
     else if (FCount >= FCapacity)
-        Reallouer(int32_t(
-            std::min<int64_t>(int64_t(FCount) + FCount / 2 + 1, std::numeric_limits<int32_t>::max())));
+        Reallouer(int32_t(std::min<int64_t>(int64_t(FCount) + Croissance(FCount), std::numeric_limits<int32_t>::max())));
     const size_t taille = size_t(FTailleElement);
     char* place = Adresse(APos);
-    std::memmove(place + taille, place, size_t(FCount - APos) * taille);
-    std::memcpy(place, AVal, taille);
+    if (APos < FCount) std::memmove(place + taille, place, size_t(FCount - APos) * taille);
+    CopierElement(place, AVal, taille);
     ++FCount;
     Journaliser(opDel, APos, AVal);
 }
@@ -136,10 +157,11 @@ void TCollection_Transactionnelle_Base::InsererBrut(int32_t APos, const void* AV
 void TCollection_Transactionnelle_Base::SupprimerBrut(int32_t APos, void* AVal) {
     const size_t taille = size_t(FTailleElement);
     char* place = Adresse(APos);
-    std::memcpy(AVal, place, taille);
-    std::memmove(place, place + taille, size_t(FCount - APos - 1) * taille);
+    CopierElement(AVal, place, taille);
+    if (APos < FCount - 1) std::memmove(place, place + taille, size_t(FCount - APos - 1) * taille);
     --FCount;
-    std::memset(Adresse(FCount), 0, taille);
+    const uint64_t zero = 0;
+    CopierElement(Adresse(FCount), &zero, taille);
     Journaliser(opInsert, APos, AVal);
 }
 
@@ -147,19 +169,19 @@ void TCollection_Transactionnelle_Base::DeplacerBrut(int32_t APos1, int32_t APos
     if (APos1 == APos2) return;
     const size_t taille = size_t(FTailleElement);
     uint64_t element;
-    std::memcpy(&element, Adresse(APos1), taille);
+    CopierElement(&element, Adresse(APos1), taille);
     if (APos1 < APos2)
         std::memmove(Adresse(APos1), Adresse(APos1 + 1), size_t(APos2 - APos1) * taille);
     else
         std::memmove(Adresse(APos2 + 1), Adresse(APos2), size_t(APos1 - APos2) * taille);
-    std::memcpy(Adresse(APos2), &element, taille);
+    CopierElement(Adresse(APos2), &element, taille);
     if (FJournal) FJournal->AjouterOp(opMove, APos2, uint32_t(APos1));
 }
 
 void TCollection_Transactionnelle_Base::StockerBrut(int32_t APos, const void* AVal) {
     uint64_t ancien;
-    std::memcpy(&ancien, Adresse(APos), size_t(FTailleElement));
-    std::memcpy(Adresse(APos), AVal, size_t(FTailleElement));
+    CopierElement(&ancien, Adresse(APos), size_t(FTailleElement));
+    CopierElement(Adresse(APos), AVal, size_t(FTailleElement));
     Journaliser(opSet, APos, &ancien);
 }
 

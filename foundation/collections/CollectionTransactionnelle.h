@@ -60,7 +60,8 @@ protected:
     void AppliquerOpStandard(TypeGenreRollback AGenre, const TypeOpPosVal* APayload);
 
     // Positions are not checked: callers pass positions within the collection.
-    // Internal insert (journals opDel); the storage grows to 20, then count * 3/2 + 1.
+    // Internal insert (journals opDel); the storage grows to 20, then count * 3/2 + 1, and
+    // past 65,536 elements by a quarter.
     void InsererBrut(int32_t APos, const void* AVal);
     // Delete (journals opInsert): copies the removed element to AVal, zeroes the freed slot.
     void SupprimerBrut(int32_t APos, void* AVal);

@@ -23,6 +23,11 @@ bool TEnsemble_Transactionnel::Dichotomy(uint32_t AVal, int32_t& AOuInserer) con
 }
 
 bool TEnsemble_Transactionnel::Add(uint32_t AVal) {
+    // Values often come in ascending order (numbers freed from the lowest up): no search.
+    if (FCount == 0 || Elements()[FCount - 1] < AVal) {
+        InsererInterne(FCount, AVal);
+        return true;
+    }
     int32_t pos;
     if (Dichotomy(AVal, pos)) return false;
     InsererInterne(pos, AVal);

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <new>
+#include <vector>
 
 TLX_CLASS_IMPL(TAllocateurParBloc)
 
@@ -15,6 +17,45 @@ constexpr int32_t AlignementElement = int32_t(alignof(void*));
 // Elements start after the header at the allocator's fundamental alignment.
 constexpr size_t TailleEntete = (sizeof(TypeBlocMemoire) + alignof(std::max_align_t) - 1) /
                                 alignof(std::max_align_t) * alignof(std::max_align_t);
+
+// The freed blocks of TailleBlocReserve bytes, shared by every allocator of the process (a
+// block may be freed by another thread than the one that took it). Never destroyed, so that
+// allocators destroyed at exit still find it.
+class TReserveBlocs {
+public:
+    static constexpr size_t NbMax = 1024; // 256 MiB
+
+    void* Prendre() {
+        std::lock_guard<std::mutex> verrou(FVerrou);
+        if (FBlocs.empty()) return nullptr;
+        void* b = FBlocs.back();
+        FBlocs.pop_back();
+        return b;
+    }
+    void Rendre(void* ABloc) {
+        {
+            std::lock_guard<std::mutex> verrou(FVerrou);
+            if (FBlocs.size() < NbMax) {
+                FBlocs.push_back(ABloc);
+                return;
+            }
+        }
+        ::operator delete(ABloc);
+    }
+    size_t Octets() {
+        std::lock_guard<std::mutex> verrou(FVerrou);
+        return FBlocs.size() * TAllocateurParBloc::TailleBlocReserve;
+    }
+
+private:
+    std::mutex FVerrou;
+    std::vector<void*> FBlocs;
+};
+
+TReserveBlocs& Reserve() {
+    static auto* reserve = new TReserveBlocs;
+    return *reserve;
+}
 
 int32_t Aligner(int32_t ATaille) {
     return int32_t((int64_t(ATaille) + AlignementElement - 1) / AlignementElement * AlignementElement);
@@ -36,9 +77,21 @@ int32_t TAllocateurParBloc::AgrandirElement(int32_t N) {
     return ancienne;
 }
 
+int32_t TAllocateurParBloc::NbElemsBlocReserve() const {
+    return int32_t((TailleBlocReserve - TailleEntete) / size_t(FTailleBloc));
+}
+
 void TAllocateurParBloc::NouveauBloc() {
-    const int32_t n = FNbElementsProchaineAlloc;
-    void* memoire = ::operator new(TailleEntete + size_t(FTailleBloc) * size_t(n));
+    const int32_t nbReserve = NbElemsBlocReserve();
+    int32_t n = FNbElementsProchaineAlloc;
+    void* memoire = nullptr;
+    if (nbReserve > 0 && n >= nbReserve) {
+        n = nbReserve;
+        memoire = Reserve().Prendre();
+        if (!memoire) memoire = ::operator new(TailleBlocReserve);
+    } else {
+        memoire = ::operator new(TailleEntete + size_t(FTailleBloc) * size_t(n));
+    }
     FDernierBloc = new (memoire) TypeBlocMemoire{static_cast<char*>(memoire) + TailleEntete, n, FDernierBloc};
     FAddrElementLibre = FDernierBloc->Adresse;
     FNbElemsAvantNouvelleAlloc = n;
@@ -46,40 +99,23 @@ void TAllocateurParBloc::NouveauBloc() {
         int32_t(std::min<int64_t>(int64_t(n) + n / 2 + 1, std::numeric_limits<int32_t>::max()));
 }
 
-void* TAllocateurParBloc::Allouer() {
-    void* element;
-    if (FAddrRecyclage) {
-        element = FAddrRecyclage;
-        std::memcpy(&FAddrRecyclage, element, sizeof(void*));
-    } else {
-        if (FNbElemsAvantNouvelleAlloc == 0) NouveauBloc();
-        element = FAddrElementLibre;
-        FAddrElementLibre = static_cast<char*>(element) + FTailleBloc;
-        --FNbElemsAvantNouvelleAlloc;
-    }
-    ++FNbElemsAlloues;
-    if (FOffsetOwner) EcrireProprietaire(element, this);
-    return element;
-}
-
-void TAllocateurParBloc::Liberer(void* AElement) {
-    if (!AElement) return;
-    if (FOffsetOwner) EcrireProprietaire(AElement, nullptr);
-    std::memcpy(AElement, &FAddrRecyclage, sizeof(void*));
-    FAddrRecyclage = AElement;
-    --FNbElemsAlloues;
-}
-
 void TAllocateurParBloc::Clear() {
     while (FDernierBloc) {
         TypeBlocMemoire* precedent = FDernierBloc->BlocPrecedent;
         FNbElementsProchaineAlloc = FDernierBloc->NbElems;
-        ::operator delete(static_cast<void*>(FDernierBloc));
+        if (FDernierBloc->NbElems == NbElemsBlocReserve())
+            Reserve().Rendre(FDernierBloc);
+        else
+            ::operator delete(static_cast<void*>(FDernierBloc));
         FDernierBloc = precedent;
     }
     FAddrElementLibre = nullptr;
     FAddrRecyclage = nullptr;
     FNbElemsAvantNouvelleAlloc = 0;
+}
+
+size_t TAllocateurParBloc::OctetsEnReserve() {
+    return Reserve().Octets();
 }
 
 TAllocateurParBloc* TAllocateurParBloc::Proprietaire(const void* AElement) const {

@@ -7,6 +7,7 @@
 #include "foundation/rtl/Object.h"
 
 #include <cstdint>
+#include <cstring>
 
 enum TSeekOrigin : uint8_t { soBeginning, soCurrent, soEnd };
 
@@ -36,6 +37,23 @@ public:
     int64_t Seek(int64_t AOffset, TSeekOrigin AOrigin) override;
     int64_t Size() override { return FSize; }
     void* Memory() const { return FMemory; }
+    // The fast path of a reader that knows the stream's class: the ACount bytes at the
+    // position, which moves past them; null when fewer remain (Read then moves what it can).
+    const uint8_t* LireEnPlace(size_t ACount) {
+        // A negative position compares above any size.
+        if (uint64_t(FPosition) > uint64_t(FSize) || uint64_t(FSize - FPosition) < ACount) return nullptr;
+        const uint8_t* p = static_cast<const uint8_t*>(FMemory) + FPosition;
+        FPosition += int64_t(ACount);
+        return p;
+    }
+    // The same, copied to ADestination; false (nothing moved) when fewer remain.
+    bool LireEnPlace(void* ADestination, size_t ACount) {
+        const int64_t position = FPosition;
+        if (uint64_t(position) > uint64_t(FSize) || uint64_t(FSize - position) < ACount) return false;
+        FPosition = position + int64_t(ACount);
+        std::memcpy(ADestination, static_cast<const uint8_t*>(FMemory) + position, ACount);
+        return true;
+    }
     void SaveToStream(TStream& AStream);
     void SaveToFile(const String& AFileName);
 
@@ -64,6 +82,26 @@ public:
     void LoadFromStream(TStream& AStream);
     void LoadFromFile(const String& AFileName);
     int64_t Capacity() const { return FCapacity; }
+    // The fast path of a writer that knows the stream's class: room for ACount bytes at the
+    // position, which moves past them (the size follows); null when the stream must grow or
+    // the position lies past the end (Write does both).
+    uint8_t* EcrireEnPlace(size_t ACount) {
+        if (uint64_t(FPosition) > uint64_t(FSize) || uint64_t(FCapacity - FPosition) < ACount) return nullptr;
+        uint8_t* p = static_cast<uint8_t*>(FMemory) + FPosition;
+        FPosition += int64_t(ACount);
+        if (FPosition > FSize) FSize = FPosition;
+        return p;
+    }
+    // The same, copied from ASource; false (nothing moved) when the stream must grow.
+    bool EcrireEnPlace(const void* ASource, size_t ACount) {
+        const int64_t position = FPosition, taille = FSize;
+        if (uint64_t(position) > uint64_t(taille) || uint64_t(FCapacity - position) < ACount) return false;
+        const int64_t fin = position + int64_t(ACount);
+        FPosition = fin;
+        if (fin > taille) FSize = fin;
+        std::memcpy(static_cast<uint8_t*>(FMemory) + position, ASource, ACount);
+        return true;
+    }
 
 private:
     void SetCapacity(int64_t ACapacity);

@@ -8,6 +8,7 @@
 #include <bit>
 #include <climits>
 #include <limits>
+#include <typeinfo>
 
 // The format is the memory image of little-endian values, with the x87 extended real.
 static_assert(std::endian::native == std::endian::little);
@@ -84,6 +85,38 @@ int32_t TBinaryFormatter::ReadRaw(void* ABuffer, int32_t ACount) {
     return -1;
 }
 
+TCustomMemoryStream* TBinaryFormatter::FluxDirect() {
+    // The exact class: a derived stream may give its Read, Write or Size a meaning of its own.
+    TStream* flux = GetStream();
+    if (!flux) return nullptr;
+    if (typeid(*flux) == typeid(TMemoryStream) || typeid(*flux) == typeid(TPointerStream))
+        return static_cast<TCustomMemoryStream*>(flux);
+    return nullptr;
+}
+
+void TBinaryFormatter::EvaluerDirect() {
+    FDirectEvalue = true;
+    FLectureDirecte = FluxDirect();
+    if (FLectureDirecte && typeid(*FLectureDirecte) == typeid(TMemoryStream))
+        FEcritureDirecte = static_cast<TMemoryStream*>(FLectureDirecte);
+}
+
+int32_t TBinaryFormatter::EcrireFixeHorsTampon(const void* AValeur, int32_t ACount) {
+    if (!FDirectEvalue) {
+        EvaluerDirect();
+        if (FEcritureDirecte && FEcritureDirecte->EcrireEnPlace(AValeur, size_t(ACount))) return ACount;
+    }
+    return WriteBuffer(AValeur, ACount);
+}
+
+int32_t TBinaryFormatter::LireFixeHorsTampon(void* AValeur, int32_t ACount) {
+    if (!FDirectEvalue) {
+        EvaluerDirect();
+        if (FLectureDirecte && FLectureDirecte->LireEnPlace(AValeur, size_t(ACount))) return ACount;
+    }
+    return ReadBuffer(AValeur, ACount);
+}
+
 void TBinaryFormatter::VerifierReste(int64_t ACount) {
     TStream* flux = GetStream();
     if (ACount > flux->Size() - flux->Position()) throw EReadError(rtl_messages::SReadError);
@@ -93,23 +126,23 @@ void TBinaryFormatter::VerifierReste(int64_t ACount) {
 
 int32_t TBinaryFormatter::WriteBool(bool AValue) {
     uint8_t octet = AValue ? 1 : 0;
-    return WriteBuffer(&octet, 1);
+    return EcrireFixe(&octet, 1);
 }
 
 // A C++ bool holds only 0 or 1: any other byte reads as True.
 int32_t TBinaryFormatter::ReadBool(bool& AValue) {
     uint8_t octet = 0;
-    int32_t r = ReadBuffer(&octet, 1);
+    int32_t r = LireFixe(&octet, 1);
     if (r > 0) AValue = octet != 0;
     return r;
 }
 
 int32_t TBinaryFormatter::WriteExtended(long double AValue) {
-    return WriteBuffer(&AValue, 10);
+    return EcrireFixe(&AValue, 10);
 }
 
 int32_t TBinaryFormatter::ReadExtended(long double& AValue) {
-    return ReadBuffer(&AValue, 10);
+    return LireFixe(&AValue, 10);
 }
 
 // Streams and strings -------------------------------------------------------------------------
@@ -148,7 +181,16 @@ int32_t TBinaryFormatter::ReadStream(TStream* AStream) {
 int32_t TBinaryFormatter::WriteString(const String& AValue) {
     // Text below 128 has the same bytes in every encoding compatible with ASCII: no need
     // for the encoding, nor for a new buffer.
-    if (EncodingCompatibleAscii() && Ascii(AValue.data(), AValue.size())) {
+    const bool ascii = EncodingCompatibleAscii() && Ascii(AValue.data(), AValue.size());
+    if (ascii && AValue.size() <= size_t(INT32_MAX)) {
+        if (uint8_t* p = PlaceEcriture(4 + AValue.size())) {
+            const auto n = int32_t(AValue.size());
+            std::memcpy(p, &n, 4);
+            std::copy(AValue.begin(), AValue.end(), p + 4);
+            return 4 + n;
+        }
+    }
+    if (ascii) {
         FOctets.resize(AValue.size());
         std::copy(AValue.begin(), AValue.end(), FOctets.begin());
     } else {
@@ -160,8 +202,21 @@ int32_t TBinaryFormatter::WriteString(const String& AValue) {
 int32_t TBinaryFormatter::ReadString(String& AValue) {
     AValue.clear();
     int32_t n = 0;
-    int32_t r = ReadRaw(&n, 4);
+    int32_t r;
+    if (const uint8_t* p = PlaceLecture(4)) {
+        std::memcpy(&n, p, 4);
+        r = 4;
+    } else {
+        r = ReadRaw(&n, 4);
+    }
     if (r == -1 || n <= 0) return r;
+    if (const uint8_t* p = PlaceLecture(size_t(n))) {
+        if (EncodingCompatibleAscii() && Ascii(p, size_t(n)))
+            AValue.assign(p, p + n);
+        else
+            AValue = FEncoding->GetString(p, size_t(n));
+        return r + n;
+    }
     if (n > kTailleSansVerification && size_t(n) > FOctets.capacity()) VerifierReste(n);
     FOctets.resize(size_t(n));
     if (GetStream()->Read(FOctets.data(), n) != n) throw EReadError(rtl_messages::SReadError);

@@ -22,8 +22,15 @@
 //
 // Counts read from the stream are checked against what remains in it before anything is
 // allocated for them.
+//
+// Over a memory stream, fixed-size values, string counts and ASCII strings are copied
+// straight to and from the stream's buffer (FluxDirect): one bounds check per value, no call
+// to WriteBuffer, ReadBuffer or the stream. Whatever does not fit (the stream must grow, too
+// few bytes remain) takes the ordinary path, which behaves as before.
 
+#include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/CustomFormatter.h"
+
 
 struct IBinaryFormatter : virtual IFormatter {
     static constexpr TGUID IID = TGUID::Parse("{8108BB82-8C3D-43F2-9B13-B5E18CE1B96A}");
@@ -42,34 +49,41 @@ public:
 
     int32_t WriteBool(bool AValue) override;
     int32_t ReadBool(bool& AValue) override;
-    int32_t WriteChar(char16_t AValue) override { return WriteBuffer(&AValue, 2); }
-    int32_t ReadChar(char16_t& AValue) override { return ReadBuffer(&AValue, 2); }
-    int32_t WriteShortInt(int8_t AValue) override { return WriteBuffer(&AValue, 1); }
-    int32_t ReadShortInt(int8_t& AValue) override { return ReadBuffer(&AValue, 1); }
-    int32_t WriteSmallInt(int16_t AValue) override { return WriteBuffer(&AValue, 2); }
-    int32_t ReadSmallInt(int16_t& AValue) override { return ReadBuffer(&AValue, 2); }
-    int32_t WriteLongInt(int32_t AValue) override { return WriteBuffer(&AValue, 4); }
-    int32_t ReadLongInt(int32_t& AValue) override { return ReadBuffer(&AValue, 4); }
-    int32_t WriteInt64(int64_t AValue) override { return WriteBuffer(&AValue, 8); }
-    int32_t ReadInt64(int64_t& AValue) override { return ReadBuffer(&AValue, 8); }
-    int32_t WriteByte(uint8_t AValue) override { return WriteBuffer(&AValue, 1); }
-    int32_t ReadByte(uint8_t& AValue) override { return ReadBuffer(&AValue, 1); }
-    int32_t WriteWord(uint16_t AValue) override { return WriteBuffer(&AValue, 2); }
-    int32_t ReadWord(uint16_t& AValue) override { return ReadBuffer(&AValue, 2); }
-    int32_t WriteLongWord(uint32_t AValue) override { return WriteBuffer(&AValue, 4); }
-    int32_t ReadLongWord(uint32_t& AValue) override { return ReadBuffer(&AValue, 4); }
-    int32_t WriteSingle(float AValue) override { return WriteBuffer(&AValue, 4); }
-    int32_t ReadSingle(float& AValue) override { return ReadBuffer(&AValue, 4); }
-    int32_t WriteDouble(double AValue) override { return WriteBuffer(&AValue, 8); }
-    int32_t ReadDouble(double& AValue) override { return ReadBuffer(&AValue, 8); }
+    int32_t WriteChar(char16_t AValue) override { return EcrireFixe(&AValue, 2); }
+    int32_t ReadChar(char16_t& AValue) override { return LireFixe(&AValue, 2); }
+    int32_t WriteShortInt(int8_t AValue) override { return EcrireFixe(&AValue, 1); }
+    int32_t ReadShortInt(int8_t& AValue) override { return LireFixe(&AValue, 1); }
+    int32_t WriteSmallInt(int16_t AValue) override { return EcrireFixe(&AValue, 2); }
+    int32_t ReadSmallInt(int16_t& AValue) override { return LireFixe(&AValue, 2); }
+    int32_t WriteLongInt(int32_t AValue) final { return EcrireFixe(&AValue, 4); }
+    int32_t ReadLongInt(int32_t& AValue) final { return LireFixe(&AValue, 4); }
+    int32_t WriteInt64(int64_t AValue) override { return EcrireFixe(&AValue, 8); }
+    int32_t ReadInt64(int64_t& AValue) override { return LireFixe(&AValue, 8); }
+    int32_t WriteByte(uint8_t AValue) override { return EcrireFixe(&AValue, 1); }
+    int32_t ReadByte(uint8_t& AValue) override { return LireFixe(&AValue, 1); }
+    int32_t WriteWord(uint16_t AValue) override { return EcrireFixe(&AValue, 2); }
+    int32_t ReadWord(uint16_t& AValue) override { return LireFixe(&AValue, 2); }
+    int32_t WriteLongWord(uint32_t AValue) final { return EcrireFixe(&AValue, 4); }
+    int32_t ReadLongWord(uint32_t& AValue) final { return LireFixe(&AValue, 4); }
+    int32_t WriteSingle(float AValue) override { return EcrireFixe(&AValue, 4); }
+    int32_t ReadSingle(float& AValue) override { return LireFixe(&AValue, 4); }
+    int32_t WriteDouble(double AValue) final { return EcrireFixe(&AValue, 8); }
+    int32_t ReadDouble(double& AValue) final { return LireFixe(&AValue, 8); }
+    // The operations that equal another, without the second call.
+    int32_t WriteInteger(int32_t AValue) final { return EcrireFixe(&AValue, 4); }
+    int32_t ReadInteger(int32_t& AValue) final { return LireSiReussi(AValue); }
+    int32_t WriteCardinal(uint32_t AValue) final { return EcrireFixe(&AValue, 4); }
+    int32_t ReadCardinal(uint32_t& AValue) final { return LireSiReussi(AValue); }
+    int32_t WriteReal(double AValue) final { return EcrireFixe(&AValue, 8); }
+    int32_t ReadReal(double& AValue) final { return LireSiReussi(AValue); }
     int32_t WriteExtended(long double AValue) override;
     int32_t ReadExtended(long double& AValue) override;
     int32_t WriteDateTime(TDateTime AValue) override { return WriteDouble(AValue); }
     int32_t ReadDateTime(TDateTime& AValue) override { return ReadDouble(AValue.Valeur); }
     int32_t WriteString(const String& AValue) override;
     int32_t ReadString(String& AValue) override;
-    int32_t WriteGUID(const TGUID& AValue) override { return WriteBuffer(&AValue, 16); }
-    int32_t ReadGUID(TGUID& AValue) override { return ReadBuffer(&AValue, 16); }
+    int32_t WriteGUID(const TGUID& AValue) override { return EcrireFixe(&AValue, 16); }
+    int32_t ReadGUID(TGUID& AValue) override { return LireFixe(&AValue, 16); }
     // Adds enumerations, sets and dynamic arrays to the kinds of TCustomFormatter.
     int32_t Write(const void* AValeur, const TTypeInfo* ATypeInfo) override;
     int32_t Read(void* AValeur, const TTypeInfo* ATypeInfo) override;
@@ -91,12 +105,49 @@ public:
     int32_t ReadStream(TStream* AStream) override;
 
 protected:
+    // The memory stream whose buffer values are copied to and from directly: the stream when
+    // its class is exactly TMemoryStream, or TPointerStream for reading (their Read and Write
+    // are known), else nil. Asked once, at the first value. A formatter that frames values
+    // (a WriteBuffer, ReadBuffer, WriteRaw, ReadRaw or GetStream of its own) answers nil.
+    virtual TCustomMemoryStream* FluxDirect();
+
+    // A fixed-size value through the buffer when it fits, else through WriteBuffer/ReadBuffer.
+    int32_t EcrireFixe(const void* AValeur, int32_t ACount) {
+        if (FEcritureDirecte && FEcritureDirecte->EcrireEnPlace(AValeur, size_t(ACount))) return ACount;
+        return EcrireFixeHorsTampon(AValeur, ACount);
+    }
+    int32_t LireFixe(void* AValeur, int32_t ACount) {
+        if (FLectureDirecte && FLectureDirecte->LireEnPlace(AValeur, size_t(ACount))) return ACount;
+        return LireFixeHorsTampon(AValeur, ACount);
+    }
+    template <class T>
+    int32_t LireSiReussi(T& AValeur) {
+        T valeur{};
+        const int32_t r = LireFixe(&valeur, int32_t(sizeof valeur));
+        if (r >= 0) AValeur = valeur;
+        return r;
+    }
+    // Room for ACount bytes in the direct stream, its position moved past them; nil when the
+    // value must take the ordinary path.
+    uint8_t* PlaceEcriture(size_t ACount) {
+        if (!FDirectEvalue) EvaluerDirect();
+        return FEcritureDirecte ? FEcritureDirecte->EcrireEnPlace(ACount) : nullptr;
+    }
+    const uint8_t* PlaceLecture(size_t ACount) {
+        if (!FDirectEvalue) EvaluerDirect();
+        return FLectureDirecte ? FLectureDirecte->LireEnPlace(ACount) : nullptr;
+    }
+
     // Raises EReadError when fewer than ACount bytes remain to be read.
     void VerifierReste(int64_t ACount);
     // The fewest bytes an element of this type takes in the stream (at least 1).
     int64_t TailleMinimale(const TTypeInfo* ATypeInfo);
 
 private:
+    void EvaluerDirect();
+    // The first value (which looks for the direct stream), then any that does not fit.
+    int32_t EcrireFixeHorsTampon(const void* AValeur, int32_t ACount);
+    int32_t LireFixeHorsTampon(void* AValeur, int32_t ACount);
     int32_t EcrireOctets(const uint8_t* AOctets, size_t ACount);
     int32_t EcrireEnumeration(const void* AValeur, const TTypeInfo* ATypeInfo);
     int32_t LireEnumeration(void* AValeur, const TTypeInfo* ATypeInfo);
@@ -106,4 +157,7 @@ private:
     int32_t LireTableau(void* AValeur, const TTypeInfo* ATypeInfo);
 
     TBytes FOctets; // the bytes of the string in transit, kept between calls
+    bool FDirectEvalue = false;
+    TMemoryStream* FEcritureDirecte = nullptr;
+    TCustomMemoryStream* FLectureDirecte = nullptr;
 };

@@ -37,6 +37,10 @@ public:
 
     int32_t Niveau() const { return FNiveau; }
 
+protected:
+    // Every value is framed: none is copied directly.
+    TCustomMemoryStream* FluxDirect() override { return nullptr; }
+
 private:
     // The buffer of the section at AIndex, created or emptied.
     TMemoryStream& Tampon(int32_t AIndex);

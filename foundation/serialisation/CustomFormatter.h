@@ -35,13 +35,14 @@ public:
     // Size of the header this formatter puts in front of every fixed-size block.
     virtual int32_t TailleEnteteBloc() { return 0; }
 
-    // The operations that equal another.
-    int32_t WriteInteger(int32_t AValue) final { return WriteLongInt(AValue); }
-    int32_t ReadInteger(int32_t& AValue) final;
-    int32_t WriteCardinal(uint32_t AValue) final { return WriteLongWord(AValue); }
-    int32_t ReadCardinal(uint32_t& AValue) final;
-    int32_t WriteReal(double AValue) final { return WriteDouble(AValue); }
-    int32_t ReadReal(double& AValue) final;
+    // The operations that equal another (a formatter may take a shorter way to the same
+    // bytes); a read that fails leaves the variable as it was.
+    int32_t WriteInteger(int32_t AValue) override { return WriteLongInt(AValue); }
+    int32_t ReadInteger(int32_t& AValue) override;
+    int32_t WriteCardinal(uint32_t AValue) override { return WriteLongWord(AValue); }
+    int32_t ReadCardinal(uint32_t& AValue) override;
+    int32_t WriteReal(double AValue) override { return WriteDouble(AValue); }
+    int32_t ReadReal(double& AValue) override;
 
     int32_t WriteClass(TClass AClasse) override;
     int32_t ReadClass(TClass& AClasse) override;

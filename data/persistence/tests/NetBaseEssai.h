@@ -18,7 +18,9 @@ class TBaseEleves : public TBaseXi {
 public:
     explicit TBaseEleves(int32_t ANumero = 0) : TBaseXi(ANumero) {}
     void CreerTables() override { AjouterTable(Eleves = new TXiPupilles); }
+    void ApresVidage() override { ++Vidages; }
     TXiPupilles* Eleves = nullptr;
+    int32_t Vidages = 0;
 };
 
 // Notes what the base asks of it; owns the base file and the modification controller.

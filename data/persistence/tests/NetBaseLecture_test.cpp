@@ -105,6 +105,8 @@ TEST_F(NetBaseLecture, AFileIsReadFromAMemoryCopyOfTheLockedFileInOrder) {
                                    u"evt_ChargementBaseChange", u"evt_FinLectureBase"}));
     // The file held the pupils: no initial articles.
     EXPECT_TRUE(Appels.empty());
+    // The base of tables was emptied and reset before the data came in.
+    EXPECT_EQ(BaseXi->Vidages, 1);
 }
 
 TEST_F(NetBaseLecture, OnlyTheHeaderIsReadOfAFileOpenedForSharedReading) {

@@ -1,8 +1,24 @@
 #include "data/xi/IndexComparaison.h"
 #include "data/xi/tests/XiEssai.h"
 #include "foundation/product/OptionsLibrairies.h"
+#include "foundation/rtl/DateTime.h"
 
 #include <gtest/gtest.h>
+#include <random>
+
+enum TypeCouleur : uint8_t { Rouge, Vert, Bleu, Noir };
+TLX_ENUM(TypeCouleur, Rouge, Vert, Bleu, Noir)
+
+struct TypeCles {
+    TypeCouleur Couleur;
+    uint16_t Mot;
+    int32_t Entier;
+    uint32_t Cardinal;
+    int64_t Long;
+    TDateTime Date;
+    bool Actif;
+};
+TLX_RECORD(TypeCles, Couleur, Mot, Entier, Cardinal, Long, Date, Actif)
 
 namespace {
 
@@ -188,6 +204,59 @@ TEST(IndexComparaison, VerificationReportsAnUnsortedList) {
         FAIL();
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), u"Erreur de tri !");
+    }
+}
+
+// An index on one plain field compares by value; it orders and finds exactly as the same
+// index through its field comparer, for every plain type, signed, unsigned, descending.
+TEST(IndexComparaison, PlainKeysCompareByValueAsTheirFieldComparer) {
+    TVerifIndexes verif;
+    const struct {
+        const char16_t* Champ;
+        TypeCleDirecte Genre;
+    } cas[] = {{u"Couleur", cleU8}, {u"Mot", cleU16},   {u"Entier", cleI32}, {u"!Entier", cleI32},
+               {u"Cardinal", cleU32}, {u"Long", cleI64}, {u"Date", cleF64},  {u"!Date", cleF64},
+               {u"Actif", cleU8}};
+    std::mt19937 gen(7);
+    auto aleatoire = [&] {
+        TypeCles r{};
+        r.Couleur = TypeCouleur(gen() % 4);
+        r.Mot = uint16_t(gen() % 3 ? gen() % 5 : 65535 - gen() % 5);
+        r.Entier = int32_t(gen() % 9) - 4;
+        r.Cardinal = gen() % 2 ? gen() % 5 : 0xFFFFFFF0u + gen() % 5;
+        r.Long = (int64_t(gen() % 5) - 2) << 40;
+        r.Date = TDateTime(double(int(gen() % 7) - 3) / 2);
+        r.Actif = gen() % 2;
+        return r;
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.Champ));
+        TXi t(ClasseArticle<TypeCles>());
+        const String noms[] = {c.Champ};
+        auto* direct = new TIndexComparaison_(&t, nullptr, DeclIndex(false),
+                                              FournisseurChampsXi().ComparateurNoms(TypeInfo<TypeCles>(), noms));
+        TComparateurXi generique = FournisseurChampsXi().ComparateurNoms(TypeInfo<TypeCles>(), noms);
+        generique.Directe = {};
+        auto* parComparateur = new TIndexComparaison_(&t, nullptr, DeclIndex(false), std::move(generique));
+        ASSERT_EQ(direct->CleDirecte().Genre, c.Genre);
+        ASSERT_EQ(parComparateur->CleDirecte().Genre, cleAucune);
+        EXPECT_EQ(direct->ToString(), parComparateur->ToString());
+        for (int i = 0; i < 300; ++i) {
+            const TypeCles r = aleatoire();
+            if (gen() % 4 && t.NombreLogique() > 0)
+                t.Remplacer(1 + gen() % t.NombreLogique(), &r);
+            else if (gen() % 5 == 0 && t.NombreLogique() > 0)
+                t.Retirer(1 + gen() % t.NombreLogique());
+            else
+                t.Inserer(&r);
+            const TypeCles cle = aleatoire();
+            int32_t premierDirect = 0, premierComparateur = 0;
+            ASSERT_EQ(direct->CompterEgaux(&cle, 0, premierDirect),
+                      parComparateur->CompterEgaux(&cle, 0, premierComparateur));
+            ASSERT_EQ(premierDirect, premierComparateur);
+        }
+        EXPECT_EQ(Ordre(direct), Ordre(parComparateur));
+        EXPECT_GT(direct->NombreDansIndex(), 20);
     }
 }
 

@@ -152,6 +152,45 @@ TEST_F(TransactionXi, ArticlesCreatedAndRemovedInALevelGoBackAtOnce) {
     EXPECT_EQ(t.NombreArticles(), 4u);
 }
 
+TEST_F(TransactionXi, CreatedArticlesRemovedOutOfOrderWaitUntilHalfTheListIsAbandoned) {
+    t.OuvrirTransaction();
+    const uint32_t a = t.Ins(Essai(u"X")), b = t.Ins(Essai(u"Y")), c = t.Ins(Essai(u"Z"));
+    TInfosTransaction* niveau = t.TransactionCourante();
+    t.Retirer(a);
+    EXPECT_EQ(niveau->FCrees.size(), 3u);
+    EXPECT_EQ(niveau->FNbAbandonnes, 1u);
+    t.Retirer(b); // two of three abandoned: compacted
+    EXPECT_EQ(niveau->FCrees, std::vector<TArticleXi_*>{t.GetArticle(c, 1)});
+    EXPECT_EQ(niveau->FNbAbandonnes, 0u);
+    EXPECT_EQ(t.Ins(Essai(u"W")), a); // the smallest free number again
+    t.Retirer(a);                     // the last created goes at once
+    EXPECT_EQ(niveau->FCrees.size(), 1u);
+    t.ValiderTransaction();
+    EXPECT_EQ(t.Lire(c).Nom, u"Z");
+    EXPECT_EQ(t.GetArticle(c, 1)->FTransaction, -2);
+    EXPECT_EQ(t.NombreArticles(), 5u);
+}
+
+// Removed from the lowest up, the last removal takes every free number at once.
+TEST_F(TransactionXi, RemovingFromTheLowestUpInALevelRollsBackEveryFreeNumber) {
+    t.Retirer(2);
+    t.OuvrirTransaction();
+    t.Retirer(1);
+    EXPECT_EQ(t.NumerosLibres().Items(), (Numeros{1, 2}));
+    t.Retirer(3);
+    t.Retirer(4);
+    EXPECT_EQ(t.NumerosLibres().Count(), 0);
+    EXPECT_EQ(t.NombreLogique(), 0u);
+    EXPECT_EQ(t.Ins(Essai(u"X")), 1u);
+    t.AnnulerTransaction();
+    EXPECT_EQ(t.NumerosLibres().Items(), (Numeros{2}));
+    EXPECT_EQ(t.NombreLogique(), 4u);
+    EXPECT_EQ(Ordre(parNom), (Numeros{1, 3, 4}));
+    t.Retirer(4); // 3 stays: only the free numbers just below go
+    EXPECT_EQ(t.NumerosLibres().Items(), (Numeros{2}));
+    EXPECT_EQ(t.NombreLogique(), 3u);
+}
+
 TEST_F(TransactionXi, DestroyingATableRollsBackItsOpenLevels) {
     auto* table = new TXiEssai;
     table->Ins(Essai(u"A"));

@@ -1,7 +1,9 @@
 // Random sequences of nested begins, changes, commits and rollbacks on a table with two
 // unique indexes (Nom; Ident) and a non-unique index on Cle filtered on Actif, checked after
 // every step against a plain model: a map from number to record, one copy of it per open
-// begin, and the current number with its window.
+// begin, and the current number with its window. A second run works in batches on keys from
+// large domains: many articles created in nested levels, then removed in ascending,
+// descending or random order, or the table emptied, inside the levels.
 
 #include "data/xi/tests/XiEssai.h"
 #include "foundation/product/OptionsLibrairies.h"
@@ -17,6 +19,8 @@ constexpr uint32_t Graine = 0x0C0FFEE5;
 constexpr int NbSequences = 3000;
 constexpr int NbEtapes = 30;
 constexpr int ProfondeurMax = 6;
+constexpr int NbSequencesEnMasse = 150;
+constexpr int NbEtapesEnMasse = 20;
 
 using Modele = std::map<uint32_t, TypeEssai>;
 using Numeros = std::vector<uint32_t>;
@@ -37,11 +41,13 @@ protected:
     int Sous(int n) { return int(FGen() % uint32_t(n)); }
     bool Chance(int pourcent) { return Sous(100) < pourcent; }
 
-    // Small domains, so that unique keys collide and numbers are reused.
+    // Small domains, so that unique keys collide and numbers are reused; in batches, large
+    // ones, so that many articles live together.
     TypeEssai Aleatoire() {
         TypeEssai r;
-        r.Ident = uint32_t(Sous(40));
+        r.Ident = uint32_t(Sous(FEnMasse ? 1'000'000 : 40));
         r.Nom = u"n" + std::u16string(1, char16_t(u'A' + Sous(26)));
+        if (FEnMasse) r.Nom += IntToStr(Sous(1'000'000));
         r.Cle = Sous(8);
         r.Actif = Chance(70);
         return r;
@@ -69,7 +75,58 @@ protected:
         }
     }
 
+    void Inserer() {
+        const TypeEssai r = Aleatoire();
+        const uint32_t attendu = Conflit(r, 0) ? 0 : NumeroAttendu();
+        ASSERT_EQ(t.Ins(r), attendu);
+        if (attendu) m[attendu] = r;
+    }
+    void Retirer(uint32_t n) {
+        const bool attendu = m.count(n) != 0;
+        ASSERT_EQ(t.Retirer(n), attendu);
+        if (attendu) {
+            m.erase(n);
+            if (n == courant) RechargerModele();
+        }
+    }
+
+    // Batches: many creations, removals of many articles in one of three orders, emptying.
+    void EtapeEnMasse() {
+        const int choix = Sous(100);
+        if (choix < 15 && int(copies.size()) < ProfondeurMax) {
+            t.OuvrirTransaction();
+            copies.push_back(m);
+        } else if (choix < 25 && !copies.empty()) {
+            t.ValiderTransaction();
+            copies.pop_back();
+        } else if (choix < 32 && !copies.empty()) {
+            t.AnnulerTransaction();
+            m = copies.back();
+            copies.pop_back();
+            RechargerModele();
+        } else if (choix < 55) {
+            for (int i = 10 + Sous(150); i > 0; --i) ASSERT_NO_FATAL_FAILURE(Inserer());
+        } else if (choix < 85) {
+            Numeros numeros;
+            for (const auto& [n, r] : m)
+                if (Chance(70)) numeros.push_back(n);
+            const int ordre = Sous(3);
+            if (ordre == 1) std::reverse(numeros.begin(), numeros.end());
+            if (ordre == 2) std::shuffle(numeros.begin(), numeros.end(), FGen);
+            for (uint32_t n : numeros) ASSERT_NO_FATAL_FAILURE(Retirer(n));
+        } else if (choix < 92) {
+            t.Vider();
+            m.clear();
+            RechargerModele();
+        } else {
+            courant = NumeroAuHasard();
+            t.G().Acceder(courant);
+            RechargerModele();
+        }
+    }
+
     void Etape() {
+        if (FEnMasse) return EtapeEnMasse();
         const int choix = Sous(100);
         if (choix < 12 && int(copies.size()) < ProfondeurMax) {
             t.OuvrirTransaction();
@@ -83,10 +140,7 @@ protected:
             copies.pop_back();
             RechargerModele();
         } else if (choix < 55) {
-            const TypeEssai r = Aleatoire();
-            const uint32_t attendu = Conflit(r, 0) ? 0 : NumeroAttendu();
-            ASSERT_EQ(t.Ins(r), attendu);
-            if (attendu) m[attendu] = r;
+            ASSERT_NO_FATAL_FAILURE(Inserer());
         } else if (choix < 75) {
             const uint32_t n = NumeroAuHasard();
             const TypeEssai r = Aleatoire();
@@ -97,13 +151,7 @@ protected:
                 if (n == courant) fenetre = r;
             }
         } else if (choix < 90) {
-            const uint32_t n = NumeroAuHasard();
-            const bool attendu = m.count(n) != 0;
-            ASSERT_EQ(t.Retirer(n), attendu);
-            if (attendu) {
-                m.erase(n);
-                if (n == courant) RechargerModele();
-            }
+            ASSERT_NO_FATAL_FAILURE(Retirer(NumeroAuHasard()));
         } else if (choix < 99) {
             courant = NumeroAuHasard();
             t.G().Acceder(courant);
@@ -155,6 +203,31 @@ protected:
         ASSERT_EQ(lus, attendus) << ToUtf8(AIndex->ToString());
     }
 
+    void Executer(int ANbSequences, int ANbEtapes) {
+        for (int sequence = 0; sequence < ANbSequences; ++sequence) {
+            SCOPED_TRACE(testing::Message() << "seed " << Graine << ", sequence " << sequence);
+            for (int etape = 0; etape < ANbEtapes; ++etape) {
+                SCOPED_TRACE(testing::Message() << "step " << etape);
+                ASSERT_NO_FATAL_FAILURE(Etape());
+                ASSERT_NO_FATAL_FAILURE(Verifier());
+            }
+            // Every begin is ended, each at random.
+            while (!copies.empty()) {
+                if (Chance(50)) {
+                    t.ValiderTransaction();
+                } else {
+                    t.AnnulerTransaction();
+                    m = copies.back();
+                    RechargerModele();
+                }
+                copies.pop_back();
+                ASSERT_NO_FATAL_FAILURE(Verifier());
+            }
+            ASSERT_FALSE(t.EnTransaction());
+        }
+    }
+
+    bool FEnMasse = false;
     std::mt19937 FGen{Graine};
     TXiEssai t;
     TIndexEssai* parNom = IndexSur(&t, &ComparerNom, true);
@@ -167,27 +240,12 @@ protected:
 };
 
 TEST_F(XiAleatoire, NestedTransactionsMatchTheModel) {
-    for (int sequence = 0; sequence < NbSequences; ++sequence) {
-        SCOPED_TRACE(testing::Message() << "seed " << Graine << ", sequence " << sequence);
-        for (int etape = 0; etape < NbEtapes; ++etape) {
-            SCOPED_TRACE(testing::Message() << "step " << etape);
-            ASSERT_NO_FATAL_FAILURE(Etape());
-            ASSERT_NO_FATAL_FAILURE(Verifier());
-        }
-        // Every begin is ended, each at random.
-        while (!copies.empty()) {
-            if (Chance(50)) {
-                t.ValiderTransaction();
-            } else {
-                t.AnnulerTransaction();
-                m = copies.back();
-                RechargerModele();
-            }
-            copies.pop_back();
-            ASSERT_NO_FATAL_FAILURE(Verifier());
-        }
-        ASSERT_FALSE(t.EnTransaction());
-    }
+    Executer(NbSequences, NbEtapes);
+}
+
+TEST_F(XiAleatoire, BatchesInNestedLevelsMatchTheModel) {
+    FEnMasse = true;
+    Executer(NbSequencesEnMasse, NbEtapesEnMasse);
 }
 
 } // namespace

@@ -47,6 +47,17 @@ TEST(ListeTransactionnelle, CroissanceDuStockage) {
         if (capacites.empty() || capacites.back() != l.Capacity()) capacites.push_back(l.Capacity());
     }
     EXPECT_EQ(capacites, (std::vector<int32_t>{20, 31, 47, 71})); // count + count div 2 + 1
+    {
+        // Past 65,536 elements the storage grows by a quarter.
+        TListe_Transactionnelle grande;
+        std::vector<int32_t> dernieres;
+        for (uint32_t i = 0; i < 100'000; ++i) {
+            grande.Append(i);
+            if (dernieres.empty() || dernieres.back() != grande.Capacity()) dernieres.push_back(grande.Capacity());
+        }
+        EXPECT_EQ(std::vector<int32_t>(dernieres.end() - 4, dernieres.end()),
+                  (std::vector<int32_t>{47425, 71138, 88922, 111152}));
+    }
     Valeurs attendu(50);
     std::iota(attendu.begin(), attendu.end(), 0u);
     EXPECT_EQ(l.Items(), attendu);

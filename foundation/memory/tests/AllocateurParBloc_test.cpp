@@ -57,6 +57,35 @@ TEST(AllocateurParBloc, ElementsLiberesReutilisesDAbord) {
     EXPECT_EQ(a.NbElemsAlloues(), 4);
 }
 
+// Growth stops at a block of 256 KiB; such blocks outlive their allocator in the process's
+// reserve, and the next allocator takes them from there.
+TEST(AllocateurParBloc, LesGrandsBlocsPlafonnentEtSontReutilises) {
+    constexpr int32_t taille = 1024;
+    const size_t reserveAvant = TAllocateurParBloc::OctetsEnReserve();
+    std::set<void*> blocsPleins;
+    {
+        TAllocateurVisible a(taille, 100);
+        std::vector<int32_t> tailles;
+        for (int i = 0; i < 1000; ++i) {
+            void* e = a.Allouer();
+            std::memset(e, 0xA5, taille); // the whole element is usable
+            if (tailles.empty() || tailles.back() != a.TailleDernierBloc()) tailles.push_back(a.TailleDernierBloc());
+        }
+        const int32_t plein = a.TailleDernierBloc();
+        EXPECT_LT(plein, 256);
+        EXPECT_GE(plein, 250);
+        EXPECT_EQ(tailles, (std::vector<int32_t>{100, 151, 227, plein}));
+    }
+    const size_t reserve = TAllocateurParBloc::OctetsEnReserve();
+    EXPECT_GE(reserve, reserveAvant + 3 * TAllocateurParBloc::TailleBlocReserve);
+    {
+        TAllocateurVisible b(taille, 300); // starts with a full block
+        for (int i = 0; i < 250; ++i) b.Allouer();
+        EXPECT_EQ(TAllocateurParBloc::OctetsEnReserve(), reserve - TAllocateurParBloc::TailleBlocReserve);
+    }
+    EXPECT_EQ(TAllocateurParBloc::OctetsEnReserve(), reserve);
+}
+
 TEST(AllocateurParBloc, ClearRepartDuPremierBloc) {
     TAllocateurVisible a(8, 2);
     for (int i = 0; i < 6; ++i) a.Allouer(); // blocks of 2 and 4

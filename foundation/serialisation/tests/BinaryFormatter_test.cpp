@@ -239,6 +239,66 @@ TEST_P(EncodageBinaire, EachOperationWritesItsExactBytesAndReadsThemBack) {
     }
 }
 
+// A memory stream of a derived class: the formatter goes through its Read and Write.
+class TFluxDerive : public TMemoryStream {
+public:
+    int32_t Write(const void* ABuffer, int32_t ACount) override {
+        ++FEcritures;
+        return TMemoryStream::Write(ABuffer, ACount);
+    }
+    int32_t Read(void* ABuffer, int32_t ACount) override {
+        ++FLectures;
+        return TMemoryStream::Read(ABuffer, ACount);
+    }
+    int FEcritures = 0, FLectures = 0;
+};
+
+// Over a memory stream values go straight to its buffer, over any other stream through its
+// calls; both give the same bytes, also when the memory stream grows mid-way.
+TEST_P(EncodageBinaire, TheDirectPathAndTheStreamCallsGiveTheSameBytes) {
+    const bool avecTaille = GetParam();
+    for (const TCasEncodage& cas : kCas) {
+        SCOPED_TRACE(cas.Nom);
+        const TBytes attendus = Hex(avecTaille ? cas.AvecTaille : cas.Simple);
+        TFluxDerive derive;
+        cas.Ecrire(*Creer(avecTaille, &derive));
+        EXPECT_EQ(Contenu(derive), attendus);
+        derive.SetPosition(0);
+        cas.Relire(*Creer(avecTaille, &derive));
+        EXPECT_EQ(derive.Position(), derive.Size());
+        if (!attendus.empty()) {
+            EXPECT_GT(derive.FEcritures, 0);
+            EXPECT_GT(derive.FLectures, 0);
+        }
+
+        TPointerStream vue(attendus.data(), int64_t(attendus.size()));
+        cas.Relire(*Creer(avecTaille, &vue));
+        EXPECT_EQ(vue.Position(), vue.Size());
+    }
+    // 5000 values cross the memory stream's first capacity (8 KiB).
+    TMemoryStream memoire;
+    TFluxDerive derive;
+    for (TStream* flux : {static_cast<TStream*>(&memoire), static_cast<TStream*>(&derive)}) {
+        auto f = Creer(avecTaille, flux);
+        for (int32_t i = 0; i < 5000; ++i) {
+            f->WriteInteger(i);
+            f->WriteString(i % 7 ? u"abc" : u"é");
+        }
+    }
+    EXPECT_EQ(Contenu(memoire), Contenu(derive));
+    memoire.SetPosition(0);
+    auto f = Creer(avecTaille, &memoire);
+    int32_t v = 0;
+    String s;
+    for (int32_t i = 0; i < 5000; ++i) {
+        ASSERT_GT(f->ReadInteger(v), 0);
+        ASSERT_EQ(v, i);
+        ASSERT_GT(f->ReadString(s), 0);
+        ASSERT_EQ(s, i % 7 ? u"abc" : u"é");
+    }
+    EXPECT_EQ(memoire.Position(), memoire.Size());
+}
+
 TEST_P(EncodageBinaire, ReadingShortFailsStrictlyOrAnswersMinusOne) {
     const bool avecTaille = GetParam();
     const std::function<int32_t(TBinaryFormatter&)> lectures[] = {

@@ -22,7 +22,7 @@ inline TBytes Hex(std::string_view ATexte) {
 // A string as the binary formatter writes it: its count, then its UTF-8 bytes.
 inline TBytes Chaine(std::string_view AUtf8) {
     TBytes octets(4 + AUtf8.size());
-    octets[0] = uint8_t(AUtf8.size());
+    for (size_t i = 0; i < 4; ++i) octets[i] = uint8_t(AUtf8.size() >> (8 * i));
     std::copy(AUtf8.begin(), AUtf8.end(), octets.begin() + 4);
     return octets;
 }

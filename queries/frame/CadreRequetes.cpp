@@ -1,0 +1,3 @@
+#include "queries/frame/CadreRequetes.h"
+
+TLX_CLASS_IMPL(TRequetesVisu)

@@ -1,0 +1,93 @@
+#include "queries/schema/BaseXiBrv.h"
+
+#include "data/settings/ParametresBrv_AbsenceEleve.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Contact.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Identite.h"
+#include "data/settings/ParametresBrv_Libelle.h"
+#include "data/settings/ParametresBrv_Previsionnel.h"
+#include "data/settings/ParametresBrv_Ressources.h"
+#include "data/settings/ParametresBrv_Site.h"
+#include "data/settings/ParametresBrv_Statistiques.h"
+#include "data/settings/ReinitialisationParametres.h"
+#include "data/xi/XiClientServeur.h"
+
+TLX_CLASS_IMPL(TBaseXiBrv)
+TLX_CLASS_IMPL(TBaseXiTlx)
+
+void TBaseXiBrv::CreerParametres() {
+    for (const TEntreeParametres& entree : SchemaParametresBrv())
+        if (entree.Creer) AjouterParametres(entree.Creer(*this));
+    // A new base's blocks start with their defaults.
+    ApresVidage();
+}
+
+void TBaseXiBrv::CreerTables() {
+    for (const TEntreeTable& entree : SchemaTablesBrv())
+        if (entree.Creer) AjouterTable(entree.Creer(*this));
+}
+
+void TBaseXiBrv::DeclarerAssociationsGenres() {
+    TBaseXi::DeclarerAssociationsGenres();
+    DeclarerGenres(*this, SchemaGenresBrv());
+}
+
+void TBaseXiBrv::CreerRequetes() {
+    TBaseXi::CreerRequetes();
+    CreerRequetesDe(SchemaRequetesBrv());
+}
+
+void TBaseXiBrv::CreerRequetesVisu() {
+    TBaseXi::CreerRequetesVisu();
+    CreerRequetesDe(SchemaRequetesVisuBrv());
+}
+
+void TBaseXiBrv::CreerRequetesDe(std::span<const TEntreeRequetes> AEntrees) {
+    for (const TEntreeRequetes& entree : AEntrees)
+        if (entree.Creer) AjouterRequetes(entree.Creer(*this));
+}
+
+void TBaseXiBrv::ClassesTablesOrphelines(std::vector<TClass>& AClasses) {
+    AClasses.clear();
+    for (const char16_t* nom : SchemaTablesAPurgerBrv())
+        if (TXiClientServeur_* table = TableDeNomClasse(*this, nom)) AClasses.push_back(table->ClassType());
+}
+
+void TBaseXiBrv::ApresVidage() {
+    TypeBlocsParametres blocs;
+    blocs.AbsenceEleve = FParametresAbsenceEleve;
+    blocs.Grille = FParametresGrille;
+    blocs.Annee = FParametresAnnee;
+    blocs.Configuration = FParametresConfiguration;
+    blocs.Contact = FParametresContact;
+    blocs.Identite = FParametresIdentite;
+    blocs.Libelle = FParametresLibelle;
+    blocs.Previsionnel = FParametresPrevisionnel;
+    blocs.Ressources = FParametresRessources;
+    blocs.Site = FParametresSite;
+    blocs.Statistiques = FParametresStatistiques;
+    ReinitialiserParametres(blocs);
+}
+
+TXiClientServeur_* TBaseXiBrv::GetTableRessource(TypeGenreRessource AGenre) const {
+    return AssocGenre()->TableDuGenre(TypeInfo<TypeGenreRessource>(), AGenre);
+}
+
+TXiClientServeur_* TBaseXiBrv::GetTableArticleDispo(TypeGenreArticleDispo AGenre) const {
+    return AssocGenre()->TableDuGenre(TypeInfo<TypeGenreArticleDispo>(), AGenre);
+}
+
+void TBaseXiTlx::CreerRequetesVisu() {
+    TBaseXiBrv::CreerRequetesVisu();
+    CreerRequetesDe(SchemaRequetesVisuTlx());
+}
+
+void DeclarerGenres(TBaseXi& ABase, std::span<const TEntreeGenre> AEntrees) {
+    for (const TEntreeGenre& entree : AEntrees) {
+        if (!entree.Type) continue;
+        if (TXiClientServeur_* table = TableDeNomClasse(ABase, entree.Table))
+            ABase.AssocGenre()->Declarer(entree.Type, entree.Ordinal, table);
+    }
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The school base of the product family: a base of tables whose creation steps build, in the
+// fixed orders of the schema's lists (SchemaBrv.h), its settings blocks, its tables, its
+// genre associations, its query objects and its display-query objects. Each object is owned
+// by the base's lists and also reached directly through its accessor (null while its class is
+// not built). TBaseXiTlx is this product's base.
+//
+//     std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
+//     base->XiEntete()->...;  base->ParametresGrille()->...;
+//
+// Emptying the base (ApresVidage) puts every settings block back to its defaults, on the
+// default grid of a new base.
+
+#include "data/valuetypes/EnumerationsCours.h"
+#include "data/valuetypes/GenreRessource.h"
+#include "data/xi/BaseXi.h"
+#include "queries/schema/SchemaBrv.h"
+
+class TParametresAbsenceEleve;
+class TParametresAnnee;
+class TParametresConfiguration;
+class TParametresContact;
+class TParametresGrille;
+class TParametresIdentite;
+class TParametresLibelle;
+class TParametresPrevisionnel;
+class TParametresRessources;
+class TParametresSite;
+class TParametresStatistiques;
+class TXiEntete;
+class TXiFichierExterne;
+class TXiInformationBase;
+
+class TBaseXiBrv : public TBaseXi {
+    TLX_CLASS(TBaseXiBrv, TBaseXi)
+public:
+    using TBaseXi::TBaseXi;
+
+    void CreerParametres() override;
+    void CreerTables() override;
+    void DeclarerAssociationsGenres() override;
+    void CreerRequetes() override;
+    void CreerRequetesVisu() override;
+    void ClassesTablesOrphelines(std::vector<TClass>& AClasses) override;
+    void ApresVidage() override;
+
+    // The table the genre association gives for the value; nil when none.
+    TXiClientServeur_* GetTableRessource(TypeGenreRessource AGenre) const;
+    TXiClientServeur_* GetTableArticleDispo(TypeGenreArticleDispo AGenre) const;
+
+    // Settings blocks.
+    TParametresAbsenceEleve* ParametresAbsenceEleve() const { return FParametresAbsenceEleve; }
+    TParametresAnnee* ParametresAnnee() const { return FParametresAnnee; }
+    TParametresConfiguration* ParametresConfiguration() const { return FParametresConfiguration; }
+    TParametresContact* ParametresContact() const { return FParametresContact; }
+    TParametresGrille* ParametresGrille() const { return FParametresGrille; }
+    TParametresIdentite* ParametresIdentite() const { return FParametresIdentite; }
+    TParametresLibelle* ParametresLibelle() const { return FParametresLibelle; }
+    TParametresPrevisionnel* ParametresPrevisionnel() const { return FParametresPrevisionnel; }
+    TParametresRessources* ParametresRessources() const { return FParametresRessources; }
+    TParametresSite* ParametresSite() const { return FParametresSite; }
+    TParametresStatistiques* ParametresStatistiques() const { return FParametresStatistiques; }
+
+    // Tables.
+    TXiEntete* XiEntete() const { return FXiEntete; }
+    TXiFichierExterne* XiFichierExterne() const { return FXiFichierExterne; }
+    TXiInformationBase* XiInformationBase() const { return FXiInformationBase; }
+
+protected:
+    // Creates and registers the query objects of a list, in its order.
+    void CreerRequetesDe(std::span<const TEntreeRequetes> AEntrees);
+
+private:
+    friend struct TCreateursBrv;
+
+    TParametresAbsenceEleve* FParametresAbsenceEleve = nullptr;
+    TParametresAnnee* FParametresAnnee = nullptr;
+    TParametresConfiguration* FParametresConfiguration = nullptr;
+    TParametresContact* FParametresContact = nullptr;
+    TParametresGrille* FParametresGrille = nullptr;
+    TParametresIdentite* FParametresIdentite = nullptr;
+    TParametresLibelle* FParametresLibelle = nullptr;
+    TParametresPrevisionnel* FParametresPrevisionnel = nullptr;
+    TParametresRessources* FParametresRessources = nullptr;
+    TParametresSite* FParametresSite = nullptr;
+    TParametresStatistiques* FParametresStatistiques = nullptr;
+
+    TXiEntete* FXiEntete = nullptr;
+    TXiFichierExterne* FXiFichierExterne = nullptr;
+    TXiInformationBase* FXiInformationBase = nullptr;
+};
+
+class TBaseXiTlx : public TBaseXiBrv {
+    TLX_CLASS(TBaseXiTlx, TBaseXiBrv)
+public:
+    using TBaseXiBrv::TBaseXiBrv;
+
+    // The family's display-query objects, then this product's own.
+    void CreerRequetesVisu() override;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The creations of the schema's entries (SchemaBrv.h): each builds one object from the
+// objects of the base it receives, keeps it in the base's field and returns it. They are
+// defined by area, beside the headers of the classes they build, so that no file includes
+// the whole schema.
+
+#include "queries/schema/BaseXiBrv.h"
+
+struct TCreateursBrv {
+    // Settings blocks (CreationParametres.cpp).
+    static TParametresBase* ParametresAbsenceEleve(TBaseXiBrv& B);
+    static TParametresBase* ParametresContact(TBaseXiBrv& B);
+    static TParametresBase* ParametresGrille(TBaseXiBrv& B);
+    static TParametresBase* ParametresAnnee(TBaseXiBrv& B);
+    static TParametresBase* ParametresConfiguration(TBaseXiBrv& B);
+    static TParametresBase* ParametresIdentite(TBaseXiBrv& B);
+    static TParametresBase* ParametresLibelle(TBaseXiBrv& B);
+    static TParametresBase* ParametresPrevisionnel(TBaseXiBrv& B);
+    static TParametresBase* ParametresRessources(TBaseXiBrv& B);
+    static TParametresBase* ParametresSite(TBaseXiBrv& B);
+    static TParametresBase* ParametresStatistiques(TBaseXiBrv& B);
+
+    // Tables of the establishment (CreationEtablissement.cpp).
+    static TXiClientServeur_* XiEntete(TBaseXiBrv& B);
+    static TXiClientServeur_* XiFichierExterne(TBaseXiBrv& B);
+
+    // Remaining tables (CreationDivers.cpp).
+    static TXiClientServeur_* XiInformationBase(TBaseXiBrv& B);
+};
+
+// What a creation receives: an object created before it; raises when it is not (yet).
+void VerifierRecu(const void* AObjet, const char16_t* AClasse);
+template <class T>
+T* Recu(T* AObjet) {
+    VerifierRecu(AObjet, T::ClassInfo.Name);
+    return AObjet;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The schema of a school base as ordered lists, one per kind of object, each entry in its
+// fixed place: settings blocks, tables, genre associations, query objects, display-query
+// objects and the tables whose orphan articles are purged. TBaseXiBrv creates and registers
+// what each list holds, in list order; the order is the one in which the base later walks
+// its blocks and tables.
+//
+// Every object of the schema has its entry, built or not: an entry whose class does not exist
+// yet has a null creation and is skipped in its place. Building a class means giving its
+// entry its creation, never adding an entry.
+//
+//     {u"TXiDocJointEtablissement", &TCreateursBrv::XiDocJointEtablissement},
+//
+// A creation builds the object from the objects of the base it receives, which precede it
+// in the lists, keeps it in the base's field and returns it; the base registers it.
+
+#include "foundation/rtl/String.h"
+
+#include <cstdint>
+#include <span>
+
+class TBaseXi;
+class TBaseXiBrv;
+class TParametresBase;
+class TRequetesXi;
+class TXiClientServeur_;
+struct TTypeInfo;
+
+template <class T>
+struct TEntreeSchema {
+    const char16_t* Classe;
+    T* (*Creer)(TBaseXiBrv& ABase); // null: not built yet
+};
+using TEntreeParametres = TEntreeSchema<TParametresBase>;
+using TEntreeTable = TEntreeSchema<TXiClientServeur_>;
+using TEntreeRequetes = TEntreeSchema<TRequetesXi>;
+
+// One value of a genre enumeration and the table that holds the articles it designates.
+struct TEntreeGenre {
+    const char16_t* Enumeration;
+    const char16_t* Valeur;
+    const char16_t* Table;
+    const TTypeInfo* Type = nullptr; // null: the enumeration is not built yet
+    int64_t Ordinal = 0;
+};
+
+std::span<const TEntreeParametres> SchemaParametresBrv();
+std::span<const TEntreeTable> SchemaTablesBrv();
+std::span<const TEntreeGenre> SchemaGenresBrv();
+std::span<const TEntreeRequetes> SchemaRequetesBrv();
+std::span<const TEntreeRequetes> SchemaRequetesVisuBrv();
+// What the school base of this product adds to the display-query objects.
+std::span<const TEntreeRequetes> SchemaRequetesVisuTlx();
+// The table classes whose articles exist only for those that reference them.
+std::span<const char16_t* const> SchemaTablesAPurgerBrv();
+
+// The registered table of exactly that class name; nil when none.
+TXiClientServeur_* TableDeNomClasse(const TBaseXi& ABase, StringView ANomClasse);
+// Declares in the base's genre association each entry whose enumeration is built and whose
+// table the base holds, in list order.
+void DeclarerGenres(TBaseXi& ABase, std::span<const TEntreeGenre> AEntrees);

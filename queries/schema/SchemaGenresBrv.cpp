@@ -1,0 +1,172 @@
+#include "data/valuetypes/EnumerationsCours.h"
+#include "data/valuetypes/EnumerationsMessages.h"
+#include "data/valuetypes/GenreEspace.h"
+#include "data/valuetypes/GenreRessource.h"
+#include "queries/schema/SchemaBrv.h"
+#include "queries/schema/TypesSchema.h"
+
+// An enumeration value and the class of the table of its articles, as written.
+#define GENRE(Enumeration, Valeur, Table)                                                                    \
+    { u"" #Enumeration, u"" #Valeur, u"" #Table, TypeInfo<Enumeration>(), Valeur }
+#define GENRE_NON_CONSTRUIT(Enumeration, Valeur, Table)                                                      \
+    { u"" #Enumeration, u"" #Valeur, u"" #Table }
+
+std::span<const TEntreeGenre> SchemaGenresBrv() {
+    static constexpr TEntreeGenre Liste[] = {
+        GENRE(TypeGenreArticleDispo, GA_Professeur, TXiProfesseur),
+        GENRE(TypeGenreArticleDispo, GA_Classe, TXiClasse),
+        GENRE(TypeGenreArticleDispo, GA_Salle, TXiSalle),
+        GENRE(TypeGenreArticleDispo, GA_Cours, TXiCours),
+
+        GENRE_NON_CONSTRUIT(TypeCauseAnnulationCours, cacAbsence, TXiAbsenceRessource),
+
+        GENRE(TypeGenreIndividuMessage, GIM_Professeur, TXiProfesseur),
+        GENRE(TypeGenreIndividuMessage, GIM_Responsable, TXiResponsable),
+        GENRE(TypeGenreIndividuMessage, GIM_IPR, TXiInspecteurPedagogique),
+        GENRE(TypeGenreIndividuMessage, GIM_Personnel, TXiPersonnel),
+        GENRE(TypeGenreIndividuMessage, GIM_Eleve, TXiEleve),
+        GENRE(TypeGenreIndividuMessage, GIM_MaitreDeStage, TXiMaitreDeStage),
+        GENRE(TypeGenreIndividuMessage, GIM_RespEntreprise, TXiEntreprise),
+
+        GENRE_NON_CONSTRUIT(TypeGenreGenerationAutomatiquePartie, GAPMatiere, TXiMatiere),
+
+        GENRE_NON_CONSTRUIT(TypeGenreRelationRessourceGEP, tgr_ClassePartie, TXiDivisionGEP),
+        GENRE_NON_CONSTRUIT(TypeGenreRelationRessourceGEP, tgr_GroupeComposante, TXiGroupeGEP),
+
+        GENRE_NON_CONSTRUIT(TypeGenreFamille, FAM_Professeur, TXiProfesseur),
+        GENRE_NON_CONSTRUIT(TypeGenreFamille, FAM_Classe, TXiClasse),
+        GENRE_NON_CONSTRUIT(TypeGenreFamille, FAM_Matiere, TXiMatiere),
+        GENRE_NON_CONSTRUIT(TypeGenreFamille, FAM_Groupe, TXiGroupe),
+        GENRE_NON_CONSTRUIT(TypeGenreFamille, FAM_Cours, TXiCours),
+        GENRE_NON_CONSTRUIT(TypeGenreFamille, FAM_Eleve, TXiEleve),
+        GENRE_NON_CONSTRUIT(TypeGenreFamille, FAM_Salle, TXiSalle),
+
+        GENRE(TypeGenreRessource, Professeur, TXiProfesseur),
+        GENRE(TypeGenreRessource, Classe, TXiClasse),
+        GENRE(TypeGenreRessource, Salle, TXiSalle),
+        GENRE(TypeGenreRessource, PartieDivision, TXiPartieDeClasse),
+        GENRE(TypeGenreRessource, Groupe, TXiGroupe),
+
+        GENRE_NON_CONSTRUIT(TypeCorrespondanceRessourceTlx, MatiereTlx, TXiMatiere),
+        GENRE_NON_CONSTRUIT(TypeCorrespondanceRessourceTlx, ProfTlx, TXiProfesseur),
+        GENRE_NON_CONSTRUIT(TypeCorrespondanceRessourceTlx, ClasseTlx, TXiClasse),
+        GENRE_NON_CONSTRUIT(TypeCorrespondanceRessourceTlx, GroupeTlx, TXiGroupe),
+
+        GENRE_NON_CONSTRUIT(TypeGenreGroupeServiceGEP, EstUneDivisionGEP, TXiDivisionGEP),
+        GENRE_NON_CONSTRUIT(TypeGenreGroupeServiceGEP, EstUnGroupeGEP, TXiGroupeGEP),
+
+        GENRE_NON_CONSTRUIT(TypeGenreService, GS_Matiere, TXiMatiere),
+        GENRE_NON_CONSTRUIT(TypeGenreService, GS_SousMatiere, TXiSousMatiere),
+
+        GENRE_NON_CONSTRUIT(TypeGenreRessourceEx, ProfesseurEx, TXiProfesseur),
+        GENRE_NON_CONSTRUIT(TypeGenreRessourceEx, GroupeEx, TXiGroupe),
+        GENRE_NON_CONSTRUIT(TypeGenreRessourceEx, ClasseEx, TXiClasse),
+        GENRE_NON_CONSTRUIT(TypeGenreRessourceEx, PartieEx, TXiPartieDeClasse),
+        GENRE_NON_CONSTRUIT(TypeGenreRessourceEx, SalleEx, TXiSalle),
+        GENRE_NON_CONSTRUIT(TypeGenreRessourceEx, EleveEx, TXiEleve),
+        GENRE_NON_CONSTRUIT(TypeGenreRessourceEx, ResponsableEx, TXiResponsable),
+        GENRE_NON_CONSTRUIT(TypeGenreRessourceEx, PersonnelEx, TXiPersonnel),
+
+        GENRE_NON_CONSTRUIT(TypeGenreAbsence, T_Absence, TXiMotifAbsenceEleve),
+        GENRE_NON_CONSTRUIT(TypeGenreAbsence, T_Retard, TXiMotifRetard),
+
+        GENRE_NON_CONSTRUIT(TypeGenreClasseHistorique, CH_Classe, TXiClasse),
+        GENRE_NON_CONSTRUIT(TypeGenreClasseHistorique, CH_ClasseHistorique, TXiClasseHistorique),
+
+        GENRE_NON_CONSTRUIT(TypeGenreEleveHistorique, EH_Eleve, TXiEleve),
+        GENRE_NON_CONSTRUIT(TypeGenreEleveHistorique, EH_EleveHistorique, TXiEleveHistorique),
+
+        GENRE_NON_CONSTRUIT(TypeGenreProfesseurHistorique, PH_Professeur, TXiProfesseur),
+        GENRE_NON_CONSTRUIT(TypeGenreProfesseurHistorique, PH_ProfesseurHistorique, TXiProfesseurHistorique),
+
+        GENRE(TypeGenreEspace, Espace_Professeur, TXiProfesseur),
+        GENRE(TypeGenreEspace, Espace_Parent, TXiResponsable),
+        GENRE(TypeGenreEspace, Espace_Eleve, TXiEleve),
+        GENRE(TypeGenreEspace, Espace_Entreprise, TXiMaitreDeStage),
+        GENRE(TypeGenreEspace, Espace_Academie, TXiInspecteurPedagogique),
+        GENRE(TypeGenreEspace, Espace_Etablissement, TXiPersonnel),
+
+        GENRE(TypeGenreInternetPublic, InternetPublic_Classe, TXiClasse),
+        GENRE(TypeGenreInternetPublic, InternetPublic_Groupe, TXiGroupe),
+        GENRE(TypeGenreInternetPublic, InternetPublic_Professeur, TXiProfesseur),
+        GENRE(TypeGenreInternetPublic, InternetPublic_Parent, TXiResponsable),
+        GENRE(TypeGenreInternetPublic, InternetPublic_Eleve, TXiEleve),
+        GENRE(TypeGenreInternetPublic, InternetPublic_MaitreDeStage, TXiMaitreDeStage),
+        GENRE(TypeGenreInternetPublic, InternetPublic_Inspecteur, TXiInspecteurPedagogique),
+        GENRE(TypeGenreInternetPublic, InternetPublic_Personnel, TXiPersonnel),
+
+        GENRE(TypeGenreRessourcePhoto, PHOTO_Eleve, TXiEleve),
+        GENRE(TypeGenreRessourcePhoto, PHOTO_Professeur, TXiProfesseur),
+        GENRE(TypeGenreRessourcePhoto, PHOTO_Personnel, TXiPersonnel),
+
+        GENRE_NON_CONSTRUIT(TypeParticipantConseil, PC_Professeur, TXiProfesseur),
+        GENRE_NON_CONSTRUIT(TypeParticipantConseil, PC_Eleve, TXiEleve),
+        GENRE_NON_CONSTRUIT(TypeParticipantConseil, PC_Responsable, TXiResponsable),
+        GENRE_NON_CONSTRUIT(TypeParticipantConseil, PC_Personnel, TXiPersonnel),
+
+        GENRE_NON_CONSTRUIT(TypeGenrePrecisionDroitPour, GPDP_GroupeUtilisateur, TXiCopieGroupeUtilisateur),
+        GENRE_NON_CONSTRUIT(TypeGenrePrecisionDroitPour, GPDP_Utilisateur, TXiCopieUtilisateur),
+        GENRE_NON_CONSTRUIT(TypeGenrePrecisionDroitPour, GPDP_ProfilProfesseur, TXiAutorisationProfesseur),
+        GENRE_NON_CONSTRUIT(TypeGenrePrecisionDroitPour, GPDP_Professeur, TXiProfesseur),
+
+        GENRE_NON_CONSTRUIT(TypeGenrePrecisionDroitSur, GPDS_Cours, TXiCours),
+        GENRE_NON_CONSTRUIT(TypeGenrePrecisionDroitSur, GPDS_Salle, TXiSalle),
+
+        GENRE_NON_CONSTRUIT(TypeGenreConvocationConseil, GCC_President, TXiPersonnel),
+        GENRE_NON_CONSTRUIT(TypeGenreConvocationConseil, GCC_Eleve, TXiEleve),
+        GENRE_NON_CONSTRUIT(TypeGenreConvocationConseil, GCC_Responsable, TXiResponsable),
+        GENRE_NON_CONSTRUIT(TypeGenreConvocationConseil, GCC_AutrePersonnel, TXiPersonnel),
+
+        GENRE_NON_CONSTRUIT(TypeGenreConvocationVieScolaire, CVS_Retard, TXiRetard),
+        GENRE_NON_CONSTRUIT(TypeGenreConvocationVieScolaire, CVS_Absence, TXiAbsenceEleve),
+        GENRE_NON_CONSTRUIT(TypeGenreConvocationVieScolaire, CVS_Observation, TXiObservationProfesseurEleve),
+        GENRE_NON_CONSTRUIT(TypeGenreConvocationVieScolaire, CVS_Punition, TXiPunition),
+
+        GENRE_NON_CONSTRUIT(TypeGenreElementDossier, GE_Absence, TXiAbsenceEleve),
+        GENRE_NON_CONSTRUIT(TypeGenreElementDossier, GE_Retard, TXiRetard),
+        GENRE_NON_CONSTRUIT(TypeGenreElementDossier, GE_Dispense, TXiDispense),
+        GENRE_NON_CONSTRUIT(TypeGenreElementDossier, GE_Punition, TXiPunition),
+        GENRE_NON_CONSTRUIT(TypeGenreElementDossier, GE_Sanction, TXiSanction),
+        GENRE_NON_CONSTRUIT(TypeGenreElementDossier, GE_Communication, TXiCommunication),
+        GENRE_NON_CONSTRUIT(TypeGenreElementDossier, GE_ConvocationVS, TXiConvocationVieScolaire),
+
+        GENRE_NON_CONSTRUIT(TypeGenreAbsenceRetard, GAR_Absence, TXiAbsenceEleve),
+        GENRE_NON_CONSTRUIT(TypeGenreAbsenceRetard, GAR_Retard, TXiRetard),
+        GENRE_NON_CONSTRUIT(TypeGenreAbsenceRetard, GAR_AbsenceRepas, TXiAbsenceRepas),
+        GENRE_NON_CONSTRUIT(TypeGenreAbsenceRetard, GAR_AbsenceInternat, TXiAbsenceInternat),
+
+        GENRE_NON_CONSTRUIT(TypeGenreRencontre, GR_Session, TXiSessionRencontre),
+        GENRE_NON_CONSTRUIT(TypeGenreRencontre, GR_Professeur, TXiProfesseur),
+        GENRE_NON_CONSTRUIT(TypeGenreRencontre, GR_Responsable, TXiResponsable),
+        GENRE_NON_CONSTRUIT(TypeGenreRencontre, GR_Rencontre, TXiRencontre),
+
+        GENRE_NON_CONSTRUIT(TypeGenreIndividu, tGI_Inspecteur, TXiInspecteurPedagogique),
+        GENRE_NON_CONSTRUIT(TypeGenreIndividu, tGI_Personnel, TXiPersonnel),
+        GENRE_NON_CONSTRUIT(TypeGenreIndividu, tGI_Professeur, TXiProfesseur),
+        GENRE_NON_CONSTRUIT(TypeGenreIndividu, tGI_ProfesseurHistorique, TXiProfesseurHistorique),
+        GENRE_NON_CONSTRUIT(TypeGenreIndividu, tGI_PersonnelHistorique, TXiPersonnelHistorique),
+
+        GENRE_NON_CONSTRUIT(TypeGenreEvaluation, tGE_Evaluation, TXiEvaluation),
+        GENRE_NON_CONSTRUIT(TypeGenreEvaluation, tGE_EvaluationHistorique, TXiEvaluationHistorique),
+
+        GENRE_NON_CONSTRUIT(TypeGenreElementCDT, tGECDT_ContenuDeCours, TXiContenuDeCours),
+        GENRE_NON_CONSTRUIT(TypeGenreElementCDT, tGECDT_TravailAFaire, TXiTravailAFaire),
+
+        GENRE(TypeGenreClasseurEdition, GCE_CahierDeTexte, TXiCahierDeTexte),
+        GENRE(TypeGenreClasseurEdition, GCE_Progression, TXiDossierProgression),
+
+        GENRE_NON_CONSTRUIT(TypeGenreExploitantQuestionnaire, GEQ_TravailAFaire, TXiTravailAFaire),
+        GENRE_NON_CONSTRUIT(TypeGenreExploitantQuestionnaire, GEQ_Devoir, TXiDevoir),
+        GENRE_NON_CONSTRUIT(TypeGenreExploitantQuestionnaire, GEQ_Competence, TXiRelationEvaluationSousItem),
+
+        GENRE_NON_CONSTRUIT(TypeGenreProprietaireQuestionnaire, GPQ_Professeur, TXiProfesseur),
+        GENRE_NON_CONSTRUIT(TypeGenreProprietaireQuestionnaire, GPQ_Personnel, TXiPersonnel),
+
+        GENRE_NON_CONSTRUIT(TypeGenreRepondantQuestionnaire, GRQ_Eleve, TXiEleve),
+        GENRE_NON_CONSTRUIT(TypeGenreRepondantQuestionnaire, GRQ_Responsable, TXiResponsable),
+    };
+    return Liste;
+}
+
+#undef GENRE
+#undef GENRE_NON_CONSTRUIT

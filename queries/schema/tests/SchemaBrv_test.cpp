@@ -1,0 +1,407 @@
+#include "data/settings/ParametresBrv_AbsenceEleve.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Site.h"
+#include "data/xi/ParametresBase.h"
+#include "data/xi/XiClientServeur.h"
+#include "queries/schema/CreateursBrv.h"
+#include "tables/establishment/TableBrv_Entete.h"
+#include "tables/establishment/TableCP_FichierExterne.h"
+#include "tables/remaining/TableBrv_InformationBase.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+// The schema of a school base, in its order, as the product defines it.
+
+const char* const OrdreParametres = R"(
+TParametresAbsenceEleve TParametresBrevet TParametresContact TParametresDEP TParametresExportNotanet
+TParametresGEP TParametresGrille TParametresAnnee TParametresCalculateur TParametresConfiguration
+TParametresIdentite TParametresImpression TParametresLibelle TParametresMonoposte TParametresNotation
+TParametresPrevisionnel TParametresKelvora TParametresPropriete TParametresRessources TParametresSite
+TParametresStatistiques TParametresTachesAuto)";
+
+const char* const OrdreTables = R"(
+TXiActeMedical TXiActeurDossier TXiAHE TXiAlternance TXiAnneePrecedente TXiAuthentifiant
+TXiAutorisationPersonnel TXiAutorisationProfesseur TXiAvisChefDEtablissement TXiAvisOrientation TXiCalendrier
+TXiCategorieCahierDeTexte TXiCivilite TXiCommentaireOrientation TXiCompagnieAssurance TXiContenuDeCours
+TXiContraintesClasse TXiContraintesProfesseur TXiContrat TXiControleDemiPension TXiCopieGroupeUtilisateur
+TXiCopieUtilisateur TXiDepartement TXiDisciplineGEP TXiDiscipline TXiDomaineProfessionnel TXiDossierMedical
+TXiEleveHistorique TXiEntete TXiBulletin TXiEtiquetteCours TXiExamenScolaire TXiFamille TXiFichierExterne
+TXiDocJointEtablissement TXiFiliere TXiFonctionEntreprise TXiFonctionPersonnel TXiFonctionProf
+TXiGenreEtablissement TXiGrade TXiInfoMedicale TXiInformationBase TXiInternetAliment TXiInternetCategorie
+TXiInternetEnumere TXiInternetListeReponse TXiInternetRepas TXiInternetRelationRepasAliment TXiJourFerie
+TXiLibelleCours TXiLienParente TXiLieuDossier TXiRazeVer TXiLV1 TXiMailType TXiMaquetteReleve TXiMedia
+TXiMEFStat4GEP TXiMEFGEP TXiMention TXiMetier TXiModaliteAffectation TXiModaliteGEP TXiModalite
+TXiModaliteService TXiModeleOrientation TXiMotifAbsenceRessource TXiMotifDeSortie TXiMutuelle TXiNature
+TXiNatureSupport TXiNiveau TXiClasseHistorique TXiClassePrev TXiMEF TXiNiveauDAcquisition TXiObjetDossier
+TXiObservation TXiOption TXiOrientation TXiPalier TXiPays TXiPeriodeCalendrier TXiPeriodeNotation
+TXiPersonnelHistorique TXiPilierDeCompetence TXiElementPilierDeCompetence TXiCompetence TXiMetaMatiere
+TXiMatiere TXiAlignementPrevisionnel TXiAlignementMatierePrevisionnel TXiPonderation TXiPreselectionSemaine
+TXiProfesseurHistorique TXiProfession TXiProgression TXiDossierProgression TXiRelationDossierProgression
+TXiProvenance TXiPublicationSurInternet TXiRaisonNonCotisationMutuelle TXiRapportDImport TXiRegimeEleve
+TXiRegimeSortie TXiRelationAlternancePeriodeCalendrierCalendrier TXiRelationClassePrevMEF
+TXiRelationDossierInfoMedical TXiRelationExamenScolaireMetaMatiere TXiRelationItemNiveau TXiRelationMatiereMEF
+TXiRelationRelationsMatiereMEF TXiRelationNiveauMetaMatiere TXiRelationNiveauPeriodeNotation
+TXiRelationOrientationNiveau TXiRelationPalierPilierDeCompetence TXiRelationSousItemNiveau TXiSecteurDActivite
+TXiSequence TXiSequenceAbsence TXiSequenceGrille TXiServicePrevisionnel TXiRelationServicesPrevisionnels
+TXiCoursPrevisionnel TXiRelationServicePrevisionnelMatiereMEF TXiSessionConseil TXiHoraireSession
+TXiSessionRencontre TXiSignature TXiSite TXiCours TXiRelationCours TXiCoursGenantSession TXiSalle
+TXiRelationSalles TXiSituation TXiRelationProfessionSituation TXiResponsableGEP TXiSourceImportAuto
+TXiSousFamille TXiSousItem TXiSousMatiere TXiSpecialite TXiRelationSpecialiteOption TXiStatsPageInternet
+TXiStatut TXiStatutEleve TXiStructureClassePrev TXiRelationStructureServiceClassePrev TXiStructurePRV
+TXiRelationDisciplineStructurePRV TXiRelationStructureMatiereMEF TXiSujetDeStage TXiSurMatiere
+TXiSymptomeMedical TXiTrajetSite TXiTravailAFaire TXiRelationDossierProgressionElement TXiTypeDeStage
+TXiSessionDeStage TXiDatesSession TXiSessionDeStageHistorique TXiVille TXiCoordonnees TXiCoordonneesMemoire
+TXiInspecteurPedagogique TXiPersonnel TXiProfesseur TXiBasesProfesseurs TXiDocumentJoint
+TXiEvaluationHistorique TXiFamilleGenerique TXiAppreciationGenerique TXiInternetEvenement
+TXiInternetInfosDiverses TXiInternetRelationActualiteDocJointEtablissement
+TXiInternetRelationEvenementDocJointEtablissement TXiModeleTravailAFaire TXiPoleDisciplinaire
+TXiPrecisionDroit TXiProfesseurPrevisionnel TXiRelationProfesseurPrevisionnel TXiQuestionnaire
+TXiRelationDocumentJointTAF TXiRelationInspecteurDiscipline TXiRelationObservationProfesseur
+TXiRelationProfAHE TXiRelationProfMatiere TXiRelationProfMetaMatiere TXiRelationProfNiveau
+TXiRelationProfPoleDisciplinaire TXiRelationProfsIncompatibles TXiRelationProgressionProfesseur
+TXiRelationRemplacantMatiere TXiRelationSessionRencontreProfSalle TXiReportPunition TXiResponsable
+TXiSiegeSocial TXiEntreprise TXiMaitreDeStage TXiOffreDeStage TXiRelationEntrepriseMetier TXiSimulation
+TXiStructureAccueil TXiZone TXiEtablissement TXiEtablissementBase TXiGroupeGEP TXiMatiereGEP TXiProfesseurGEP
+TXiDivisionGEP TXiClasse TXiContrainteMatiereClasse TXiEleveGEP TXiEleve TXiConvocationVieScolaire TXiDispense
+TXiDossier TXiHistorique TXiHorsEquipePedagogiqueRestreinte TXiIndisponibiliteParticipantConseil
+TXiInternetReponseQuest TXiJeuCoefficient TXiCoefficientGeneral TXiLettreType TXiLettreEnvoyee TXiNoteExamen
+TXiOrientationEleve TXiPartition TXiPartieDeClasse TXiAbsenceRessource TXiGroupe TXiCorrespondance
+TXiInternetRelationActualitePublic TXiInternetRelationEvenementPublic TXiModificationRessource
+TXiPassageInfirmerie TXiPrefsOptim TXiPrioriteRessourceGroupeDeSalles TXiPublication
+TXiRelationAbsenceRessourceProf TXiRelationActeMedicalPassageInfirmerie
+TXiRelationAssouplissementMatiereRessource TXiRelationClasseMatiere TXiRelationClasseMEF
+TXiRelationClassePilierDeCompetence TXiRelationClasseSessionRencontre TXiRelationClasseSimulation
+TXiRelationDivisionMEFGEP TXiRelationEleveGEPResponsableGEP TXiRelationEleveJeuCoefficient
+TXiRelationEleveResponsable TXiRelationEtablissementLV1 TXiRelationFamille TXiRelationGroupeComposante
+TXiRelationCoursRessource TXiAnnulationCours TXiCahierDeTexte TXiConseilDeClasse TXiConvocationConseil
+TXiDisponibilite TXiIndisponibiliteConseil TXiInfosDemandeRemplacement TXiMemoCours
+TXiRelationCahierDeTexteElement TXiRelationCoursEtiquette TXiRelationCoursSubstitut
+TXiRelationGroupeDivisionGEP TXiRelationGroupeEleveGEP TXiRelationItemNiveauPersonnel
+TXiRelationItemNiveauProfesseur TXiRelationMatiereEleve TXiRelationMatiereEleveGEP
+TXiRelationMatiereMatiereGEP TXiRelationMatiereMEFGEP TXiRelationMetaMatiereEleve
+TXiRelationOptionEtablissement TXiRelationOrientationEtablissement TXiRelationPartiesDeClasse
+TXiRelationPeriodeNotationClasse TXiRelationPeriodeNotationEleve TXiRelationPersonnelRessource
+TXiRelationProfesseurEtablissementVS TXiRelationProfesseurProfesseurGEP TXiRelationQuestionnaireRepondant
+TXiRelationRessourceEleve TXiRelationSessionDeStageRessource TXiRelationSousItemNiveauPersonnel
+TXiRelationSousItemNiveauProfesseur TXiRelationSpecialiteEtablissement
+TXiRelationSymptomeMedicalPassageInfirmerie TXiRelationTravailAFaireEleve TXiRencontre
+TXiDisponibiliteRencontre TXiRelationRencontreMatiere TXiRelationRencontreResponsable TXiSaisiePrecision
+TXiService TXiAppreciation TXiAppreciationAnnuelle TXiDevoir TXiEvaluation TXiRelationDevoirService
+TXiNoteDEleve TXiMasqueNote TXiRelationElevePilierDeCompetence TXiInfosBrevetEleve TXiRelationEleveCompetence
+TXiRelationEleveElementPilier TXiRelationEleveSousItem TXiRelationEvaluationSousItem
+TXiRelationEvaluationEleve TXiRelationPeriodeNotationService TXiECTSEleve TXiRelationEleveService
+TXiRelationQuestionnaireExploitant TXiServiceGEP TXiRelationCoursServiceGEP TXiSMSType TXiAbsenceRepas
+TXiCommunication TXiMotifAbsenceEleve TXiAbsenceEleve TXiAbsenceInternat TXiMotifRetard TXiAbsenceFormatGEP
+TXiNaturePunition TXiNatureSanction TXiPunition TXiObservationProfesseurEleve TXiProgrammationPunition
+TXiRetard TXiConvocationVieScolaireEvenement TXiSanction TXiElementDossier
+TXiRelationSanctionSanctionsPrecedentes TXiSMSEnvoye TXiStage TXiDatesStage TXiRelationStageMaitreDeStage
+TXiRelationStagePeriodeNotation TXiRelationStageProfesseur TXiStatsUtilisateurInternet TXiSuiviAbsenceRetard
+TXiSuiviStage TXiViolation TXiRelationViolationCours TXiVisaCahierDeTexte)";
+
+const char* const OrdreRequetes = R"(
+TRequetesAlternance TRequetesAuthentifiantEleve TRequetesAuthentifiantInspecteur
+TRequetesAuthentifiantMaitreDeStage TRequetesAuthentifiantPersonnel TRequetesAuthentifiantProfesseur
+TRequetesAuthentifiantResponsable TRequetesCalculMoyenne TRequetesCoefficient TRequetesContraintes
+TRequetesContrat TRequetesConvocationVieScolaire TRequetesCoordonnees TRequetesCoursPrevisionnel
+TRequetesDevoir TRequetesDomaines TRequetesDisponibilite TRequetesDossierMedicalEleve TRequetesEleve
+TRequetesActualite TRequetesBulletin TRequetesEtablissement TRequetesEtablissementBase TRequetesGroupe
+TRequetesGAEV TRequetesIndisponibiliteParticipantConseil TRequetesInspecteur TRequetesMatiere TRequetesMessage
+TRequetesModalite TRequetesNiveau TRequetesOrientation TRequetesPartieDeClasse TRequetesPartition
+TRequetesPays TRequetesPeriodeNotation TRequetesPersonnel TRequetesPlaces TRequetesClasse TRequetesCours
+TRequetesJourFerie TRequetesPrecisionDroit TRequetesPrevisionnels TRequetesProfession TRequetesQuestionnaire
+TRequetesRegimeEleve TRequetesAbsenceRepas TRequetesRelationElevePilierDeCompetence
+TRequetesRelationMatiereMEF TRequetesRencontres TRequetesRessource TRequetesAbsenceRessource
+TRequetesCacheOccupation TRequetesCoursDeRessource TRequetesModificationRessource TRequetesSaisiePrecision
+TRequetesSalle TRequetesSconet TRequetesServiceGEP TRequetesServiceNotation TRequetesBrevet
+TRequetesCompetenceEleve TRequetesNotation TRequetesSessionDeStage TRequetesSessionsConseil TRequetesConseils
+TRequetesSite TRequetesSousItem TRequetesSousItemEleve TRequetesStatsUtilisateurInternet TRequetesStatutEleve
+TRequetesStructuresGEP TRequetesSubstituts TRequetesAnnulationsCours TRequetesCalculDisponibilite
+TRequetesCoursDEleve TRequetesCahierDeTexte TRequetesDispense TRequetesEmploiDuTemps
+TRequetesEquipePedagogique TRequetesAutorisation TRequetesAgenda TRequetesCompetence TRequetesEtiquetteCours
+TRequetesObservationProfesseurEleve TRequetesPassageInfirmerie TRequetesPunition TRequetesRetard
+TRequetesSanction TRequetesStage TRequetesAbsenceEleve TRequetesElementDossier TRequetesSuiviAbsenceRetard
+TRequetesSuppressionArticleKelvora)";
+
+const char* const OrdreRequetesVisu = R"(
+TRequetesVisuAbsenceEleve TRequetesVisuAbsenceInternat TRequetesVisuAbsenceRepas TRequetesVisuAbsenceRessource
+TRequetesVisuAuthentifiant TRequetesVisuAuthentifiantMaitreDeStage TRequetesVisuAuthentifiantResponsable
+TRequetesVisuCalculMoyenne TRequetesVisuCivilite TRequetesVisuCours TRequetesVisuCoursPrevisionnel
+TRequetesVisuDepartement TRequetesVisuDomaineProfessionnel TRequetesVisuDossier
+TRequetesVisuDossierMedicalEleve TRequetesVisuEleveHistorique TRequetesVisuEtablissement
+TRequetesVisuEtablissementBase TRequetesVisuFamille TRequetesVisuGroupe TRequetesVisuGroupeGEP
+TRequetesVisuHoraireSession TRequetesVisuJour TRequetesVisuLienParente TRequetesVisuMetier TRequetesVisuNiveau
+TRequetesVisuOption TRequetesVisuPays TRequetesVisuCoordonnees TRequetesVisuInspecteurPedagogique
+TRequetesVisuPersonnel TRequetesVisuCahierDeTexte TRequetesVisuCommunication TRequetesVisuPersonnelHistorique
+TRequetesVisuPlaces TRequetesVisuProfesseurHistorique TRequetesVisuProfession TRequetesVisuProfils
+TRequetesVisuProfesseur TRequetesVisuClasse TRequetesVisuEtiquetteCours TRequetesVisuPrecisionDroit
+TRequetesVisuPublicationSurInternet TRequetesVisuPunition TRequetesVisuQuestionnaire TRequetesVisuRegimes
+TRequetesVisuRencontre TRequetesVisuResponsable TRequetesVisuRelationEleveResponsable
+TRequetesVisuResponsableEntreprise TRequetesVisuRessource TRequetesVisuRetard TRequetesVisuSanction
+TRequetesVisuServiceNotation TRequetesVisuCompetence TRequetesVisuDevoir TRequetesVisuEvaluation
+TRequetesVisuInfosBrevetEleve TRequetesVisuSiegeSocial TRequetesVisuEntreprise TRequetesVisuMaitreDeStage
+TRequetesVisuSituation TRequetesVisuStage TRequetesVisuVille TRequetesVisuEleve
+TRequetesVisuConvocationVieScolaire TRequetesVisuDispense TRequetesVisuElementDossier
+TRequetesVisuPassageInfirmerie TRequetesVisuRessourceEx)";
+
+// Enumeration, value, table.
+const char* const AssociationsGenres = R"(
+TypeGenreArticleDispo GA_Professeur TXiProfesseur
+TypeGenreArticleDispo GA_Classe TXiClasse
+TypeGenreArticleDispo GA_Salle TXiSalle
+TypeGenreArticleDispo GA_Cours TXiCours
+TypeCauseAnnulationCours cacAbsence TXiAbsenceRessource
+TypeGenreIndividuMessage GIM_Professeur TXiProfesseur
+TypeGenreIndividuMessage GIM_Responsable TXiResponsable
+TypeGenreIndividuMessage GIM_IPR TXiInspecteurPedagogique
+TypeGenreIndividuMessage GIM_Personnel TXiPersonnel
+TypeGenreIndividuMessage GIM_Eleve TXiEleve
+TypeGenreIndividuMessage GIM_MaitreDeStage TXiMaitreDeStage
+TypeGenreIndividuMessage GIM_RespEntreprise TXiEntreprise
+TypeGenreGenerationAutomatiquePartie GAPMatiere TXiMatiere
+TypeGenreRelationRessourceGEP tgr_ClassePartie TXiDivisionGEP
+TypeGenreRelationRessourceGEP tgr_GroupeComposante TXiGroupeGEP
+TypeGenreFamille FAM_Professeur TXiProfesseur
+TypeGenreFamille FAM_Classe TXiClasse
+TypeGenreFamille FAM_Matiere TXiMatiere
+TypeGenreFamille FAM_Groupe TXiGroupe
+TypeGenreFamille FAM_Cours TXiCours
+TypeGenreFamille FAM_Eleve TXiEleve
+TypeGenreFamille FAM_Salle TXiSalle
+TypeGenreRessource Professeur TXiProfesseur
+TypeGenreRessource Classe TXiClasse
+TypeGenreRessource Salle TXiSalle
+TypeGenreRessource PartieDivision TXiPartieDeClasse
+TypeGenreRessource Groupe TXiGroupe
+TypeCorrespondanceRessourceTlx MatiereTlx TXiMatiere
+TypeCorrespondanceRessourceTlx ProfTlx TXiProfesseur
+TypeCorrespondanceRessourceTlx ClasseTlx TXiClasse
+TypeCorrespondanceRessourceTlx GroupeTlx TXiGroupe
+TypeGenreGroupeServiceGEP EstUneDivisionGEP TXiDivisionGEP
+TypeGenreGroupeServiceGEP EstUnGroupeGEP TXiGroupeGEP
+TypeGenreService GS_Matiere TXiMatiere
+TypeGenreService GS_SousMatiere TXiSousMatiere
+TypeGenreRessourceEx ProfesseurEx TXiProfesseur
+TypeGenreRessourceEx GroupeEx TXiGroupe
+TypeGenreRessourceEx ClasseEx TXiClasse
+TypeGenreRessourceEx PartieEx TXiPartieDeClasse
+TypeGenreRessourceEx SalleEx TXiSalle
+TypeGenreRessourceEx EleveEx TXiEleve
+TypeGenreRessourceEx ResponsableEx TXiResponsable
+TypeGenreRessourceEx PersonnelEx TXiPersonnel
+TypeGenreAbsence T_Absence TXiMotifAbsenceEleve
+TypeGenreAbsence T_Retard TXiMotifRetard
+TypeGenreClasseHistorique CH_Classe TXiClasse
+TypeGenreClasseHistorique CH_ClasseHistorique TXiClasseHistorique
+TypeGenreEleveHistorique EH_Eleve TXiEleve
+TypeGenreEleveHistorique EH_EleveHistorique TXiEleveHistorique
+TypeGenreProfesseurHistorique PH_Professeur TXiProfesseur
+TypeGenreProfesseurHistorique PH_ProfesseurHistorique TXiProfesseurHistorique
+TypeGenreEspace Espace_Professeur TXiProfesseur
+TypeGenreEspace Espace_Parent TXiResponsable
+TypeGenreEspace Espace_Eleve TXiEleve
+TypeGenreEspace Espace_Entreprise TXiMaitreDeStage
+TypeGenreEspace Espace_Academie TXiInspecteurPedagogique
+TypeGenreEspace Espace_Etablissement TXiPersonnel
+TypeGenreInternetPublic InternetPublic_Classe TXiClasse
+TypeGenreInternetPublic InternetPublic_Groupe TXiGroupe
+TypeGenreInternetPublic InternetPublic_Professeur TXiProfesseur
+TypeGenreInternetPublic InternetPublic_Parent TXiResponsable
+TypeGenreInternetPublic InternetPublic_Eleve TXiEleve
+TypeGenreInternetPublic InternetPublic_MaitreDeStage TXiMaitreDeStage
+TypeGenreInternetPublic InternetPublic_Inspecteur TXiInspecteurPedagogique
+TypeGenreInternetPublic InternetPublic_Personnel TXiPersonnel
+TypeGenreRessourcePhoto PHOTO_Eleve TXiEleve
+TypeGenreRessourcePhoto PHOTO_Professeur TXiProfesseur
+TypeGenreRessourcePhoto PHOTO_Personnel TXiPersonnel
+TypeParticipantConseil PC_Professeur TXiProfesseur
+TypeParticipantConseil PC_Eleve TXiEleve
+TypeParticipantConseil PC_Responsable TXiResponsable
+TypeParticipantConseil PC_Personnel TXiPersonnel
+TypeGenrePrecisionDroitPour GPDP_GroupeUtilisateur TXiCopieGroupeUtilisateur
+TypeGenrePrecisionDroitPour GPDP_Utilisateur TXiCopieUtilisateur
+TypeGenrePrecisionDroitPour GPDP_ProfilProfesseur TXiAutorisationProfesseur
+TypeGenrePrecisionDroitPour GPDP_Professeur TXiProfesseur
+TypeGenrePrecisionDroitSur GPDS_Cours TXiCours
+TypeGenrePrecisionDroitSur GPDS_Salle TXiSalle
+TypeGenreConvocationConseil GCC_President TXiPersonnel
+TypeGenreConvocationConseil GCC_Eleve TXiEleve
+TypeGenreConvocationConseil GCC_Responsable TXiResponsable
+TypeGenreConvocationConseil GCC_AutrePersonnel TXiPersonnel
+TypeGenreConvocationVieScolaire CVS_Retard TXiRetard
+TypeGenreConvocationVieScolaire CVS_Absence TXiAbsenceEleve
+TypeGenreConvocationVieScolaire CVS_Observation TXiObservationProfesseurEleve
+TypeGenreConvocationVieScolaire CVS_Punition TXiPunition
+TypeGenreElementDossier GE_Absence TXiAbsenceEleve
+TypeGenreElementDossier GE_Retard TXiRetard
+TypeGenreElementDossier GE_Dispense TXiDispense
+TypeGenreElementDossier GE_Punition TXiPunition
+TypeGenreElementDossier GE_Sanction TXiSanction
+TypeGenreElementDossier GE_Communication TXiCommunication
+TypeGenreElementDossier GE_ConvocationVS TXiConvocationVieScolaire
+TypeGenreAbsenceRetard GAR_Absence TXiAbsenceEleve
+TypeGenreAbsenceRetard GAR_Retard TXiRetard
+TypeGenreAbsenceRetard GAR_AbsenceRepas TXiAbsenceRepas
+TypeGenreAbsenceRetard GAR_AbsenceInternat TXiAbsenceInternat
+TypeGenreRencontre GR_Session TXiSessionRencontre
+TypeGenreRencontre GR_Professeur TXiProfesseur
+TypeGenreRencontre GR_Responsable TXiResponsable
+TypeGenreRencontre GR_Rencontre TXiRencontre
+TypeGenreIndividu tGI_Inspecteur TXiInspecteurPedagogique
+TypeGenreIndividu tGI_Personnel TXiPersonnel
+TypeGenreIndividu tGI_Professeur TXiProfesseur
+TypeGenreIndividu tGI_ProfesseurHistorique TXiProfesseurHistorique
+TypeGenreIndividu tGI_PersonnelHistorique TXiPersonnelHistorique
+TypeGenreEvaluation tGE_Evaluation TXiEvaluation
+TypeGenreEvaluation tGE_EvaluationHistorique TXiEvaluationHistorique
+TypeGenreElementCDT tGECDT_ContenuDeCours TXiContenuDeCours
+TypeGenreElementCDT tGECDT_TravailAFaire TXiTravailAFaire
+TypeGenreClasseurEdition GCE_CahierDeTexte TXiCahierDeTexte
+TypeGenreClasseurEdition GCE_Progression TXiDossierProgression
+TypeGenreExploitantQuestionnaire GEQ_TravailAFaire TXiTravailAFaire
+TypeGenreExploitantQuestionnaire GEQ_Devoir TXiDevoir
+TypeGenreExploitantQuestionnaire GEQ_Competence TXiRelationEvaluationSousItem
+TypeGenreProprietaireQuestionnaire GPQ_Professeur TXiProfesseur
+TypeGenreProprietaireQuestionnaire GPQ_Personnel TXiPersonnel
+TypeGenreRepondantQuestionnaire GRQ_Eleve TXiEleve
+TypeGenreRepondantQuestionnaire GRQ_Responsable TXiResponsable)";
+
+std::vector<std::string> Mots(const char* ATexte) {
+    std::istringstream flux(ATexte);
+    std::vector<std::string> mots;
+    for (std::string mot; flux >> mot;) mots.push_back(mot);
+    return mots;
+}
+
+template <class E>
+std::vector<std::string> Classes(std::span<const E> AEntrees) {
+    std::vector<std::string> classes;
+    for (const E& e : AEntrees) classes.push_back(ToUtf8(e.Classe));
+    return classes;
+}
+
+template <class E>
+std::vector<std::string> ClassesConstruites(std::span<const E> AEntrees) {
+    std::vector<std::string> classes;
+    for (const E& e : AEntrees)
+        if (e.Creer) classes.push_back(ToUtf8(e.Classe));
+    return classes;
+}
+
+// The first place where two orders differ, or "" when they are the same.
+std::string PremiereDifference(const std::vector<std::string>& AAttendu,
+                               const std::vector<std::string>& AObtenu) {
+    for (size_t i = 0; i < std::max(AAttendu.size(), AObtenu.size()); ++i) {
+        const std::string a = i < AAttendu.size() ? AAttendu[i] : "(none)";
+        const std::string o = i < AObtenu.size() ? AObtenu[i] : "(none)";
+        if (a != o) return "#" + std::to_string(i + 1) + ": expected " + a + ", got " + o;
+    }
+    return "";
+}
+
+TEST(SchemaBrv, EveryListHoldsEveryObjectInItsPlace) {
+    EXPECT_EQ(PremiereDifference(Mots(OrdreParametres), Classes(SchemaParametresBrv())), "");
+    EXPECT_EQ(PremiereDifference(Mots(OrdreTables), Classes(SchemaTablesBrv())), "");
+    EXPECT_EQ(PremiereDifference(Mots(OrdreRequetes), Classes(SchemaRequetesBrv())), "");
+    EXPECT_EQ(PremiereDifference(Mots(OrdreRequetesVisu), Classes(SchemaRequetesVisuBrv())), "");
+    EXPECT_EQ(Classes(SchemaRequetesVisuTlx()), std::vector<std::string>{"TRequetesVisuTlxCours"});
+
+    std::vector<std::string> genres;
+    for (const TEntreeGenre& e : SchemaGenresBrv())
+        for (const char16_t* mot : {e.Enumeration, e.Valeur, e.Table}) genres.push_back(ToUtf8(mot));
+    EXPECT_EQ(PremiereDifference(Mots(AssociationsGenres), genres), "");
+
+    std::vector<std::string> purge;
+    for (const char16_t* nom : SchemaTablesAPurgerBrv()) purge.push_back(ToUtf8(nom));
+    EXPECT_EQ(PremiereDifference({"TXiCoordonnees", "TXiAuthentifiant", "TXiContraintesProfesseur",
+                                  "TXiContraintesClasse", "TXiContenuDeCours", "TXiTravailAFaire"},
+                                 purge),
+              "");
+}
+
+// What the lists hold with a creation is what a new base holds, in list order.
+TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
+    std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
+
+    std::vector<std::string> parametres;
+    for (int32_t i = 0; i < base->NombreParametresBase(); ++i)
+        parametres.push_back(ToUtf8(base->GetParametresBaseFromIndex(i)->ClassType()->Name));
+    EXPECT_EQ(PremiereDifference(ClassesConstruites(SchemaParametresBrv()), parametres), "");
+
+    std::vector<std::string> tables;
+    for (int32_t i = 0; i < base->NombreTables(); ++i) {
+        TXiClientServeur_* table = base->GetTableFromIndex(i);
+        tables.push_back(ToUtf8(table->ClassType()->Name));
+        EXPECT_EQ(base->GetTableFromType(table->ClassType()), table);
+    }
+    EXPECT_EQ(PremiereDifference(ClassesConstruites(SchemaTablesBrv()), tables), "");
+
+    const size_t requetes = ClassesConstruites(SchemaRequetesBrv()).size() +
+                            ClassesConstruites(SchemaRequetesVisuBrv()).size() +
+                            ClassesConstruites(SchemaRequetesVisuTlx()).size();
+    EXPECT_EQ(size_t(base->NombreRequetes()), requetes);
+
+    // Each object is also held in its field.
+    EXPECT_EQ(base->GetTableFromType(ClassOf<TXiEntete>()), base->XiEntete());
+    EXPECT_EQ(base->GetTableFromType(ClassOf<TXiFichierExterne>()), base->XiFichierExterne());
+    EXPECT_EQ(base->GetTableFromType(ClassOf<TXiInformationBase>()), base->XiInformationBase());
+    EXPECT_EQ(base->GetParametresBaseFromIndex(0),
+              static_cast<TParametresBase*>(base->ParametresAbsenceEleve()));
+}
+
+TEST(SchemaBrv, AnObjectCannotBeCreatedBeforeWhatItReceives) {
+    TBaseXiTlx base(0); // its creation steps not run
+    EXPECT_THROW(TCreateursBrv::ParametresAnnee(base), EInvalidOperation);
+    TCreateursBrv::ParametresGrille(base);
+    std::unique_ptr<TParametresBase> annee(TCreateursBrv::ParametresAnnee(base));
+    EXPECT_EQ(static_cast<TParametresBase*>(base.ParametresAnnee()), annee.get());
+    delete static_cast<TParametresBase*>(base.ParametresGrille());
+}
+
+TEST(SchemaBrv, TheBuiltGenreEntriesNameTheirOwnValues) {
+    int32_t construites = 0;
+    for (const TEntreeGenre& e : SchemaGenresBrv()) {
+        if (!e.Type) continue;
+        ++construites;
+        SCOPED_TRACE(ToUtf8(e.Valeur));
+        EXPECT_EQ(String(e.Type->Name), e.Enumeration);
+        EXPECT_EQ(GetEnumName(e.Type, e.Ordinal), e.Valeur);
+    }
+    EXPECT_GT(construites, 0);
+}
+
+TEST(SchemaBrv, AGenreIsDeclaredWhenItsEnumerationIsBuiltAndItsTableHeld) {
+    std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
+    EXPECT_EQ(base->GetTableRessource(Professeur), nullptr);
+    const TEntreeGenre entrees[] = {
+        {u"TypeGenreRessource", u"Salle", u"TXiEntete", TypeInfo<TypeGenreRessource>(), Salle},
+        {u"TypeGenreRessource", u"Classe", u"TXiClasse", TypeInfo<TypeGenreRessource>(), Classe},
+        {u"TypeGenreArticleDispo", u"GA_Cours", u"TXiInformationBase", TypeInfo<TypeGenreArticleDispo>(),
+         GA_Cours},
+        {u"TypeGenreFamille", u"FAM_Cours", u"TXiInformationBase"},
+    };
+    DeclarerGenres(*base, entrees);
+    EXPECT_EQ(base->GetTableRessource(Salle), base->XiEntete());
+    EXPECT_EQ(base->GetTableRessource(Classe), nullptr);
+    EXPECT_EQ(base->GetTableArticleDispo(GA_Cours), base->XiInformationBase());
+    EXPECT_EQ(base->GetTableArticleDispo(GA_Salle), nullptr);
+}
+
+TEST(SchemaBrv, SettingsStartAndAreResetWithTheirDefaults) {
+    std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
+    TParametresGrille* grille = base->ParametresGrille();
+    const uint32_t places = grille->PlacesParSequence();
+    EXPECT_GT(places, 0u);
+    grille->SetPlacesParSequence(places + 1);
+    base->ApresVidage();
+    EXPECT_EQ(grille->PlacesParSequence(), places);
+
+    std::vector<TClass> orphelines{ClassOf<TXiEntete>()};
+    base->ClassesTablesOrphelines(orphelines);
+    EXPECT_TRUE(orphelines.empty()); // none of those tables is built yet
+}
+
+} // namespace

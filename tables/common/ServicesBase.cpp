@@ -1,0 +1,152 @@
+#include "tables/common/ServicesBase.h"
+
+#include "data/persistence/ListeNetBases.h"
+#include "foundation/memory/Stockage.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+
+#include <functional>
+
+namespace {
+
+template <class I>
+ComPtr<I> ServiceDeListeServices(IListeServicesInvocables* AListe) {
+    if (!AListe) return nullptr;
+    ComPtr<IInterface> service;
+    AListe->GetService(I::IID, service);
+    return Supports<I>(service);
+}
+
+// The service of the base in service; nil without a list of bases, a base or the service.
+template <class I>
+ComPtr<I> ServiceDeBaseEnService() {
+    ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
+    TBaseXi* base = liste ? liste->GetBaseXi(int32_t(NumeroBaseCourante)) : nullptr;
+    return base ? base->GetService<I>() : nullptr;
+}
+
+// Runs the call on the service; False when there is none or the call raised.
+template <class I>
+bool AppelerServiceBase(const std::function<void(I&)>& AAppel) {
+    try {
+        ComPtr<I> service = ServiceDeBaseEnService<I>();
+        if (!service) return false;
+        AAppel(*service);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// The same for an operation that hands back a result: False also when it is an error.
+template <class I>
+bool AppelerServiceBaseAvecResultat(const std::function<ComPtr<IResultat>(I&)>& AAppel) {
+    bool sansErreur = false;
+    const bool appele = AppelerServiceBase<I>([&](I& AService) {
+        ComPtr<IResultat> resultat = AAppel(AService);
+        sansErreur = !resultat || !resultat->EstErreur();
+    });
+    return appele && sansErreur;
+}
+
+using IServiceInfo = IServiceInformationBase;
+using IServiceEtab = IServiceEtablissementBase;
+
+} // namespace
+
+ComPtr<IServiceInformationBase> GetServiceInformationBase(IListeServicesInvocables* AListe) {
+    return ServiceDeListeServices<IServiceInformationBase>(AListe);
+}
+
+ComPtr<IServiceIntegriteEtablissement> GetServiceIntegriteEtablissement(IListeServicesInvocables* AListe) {
+    return ServiceDeListeServices<IServiceIntegriteEtablissement>(AListe);
+}
+
+ComPtr<IServiceEtablissementBase> GetServiceEtablissementBase(IListeServicesInvocables* AListe) {
+    return ServiceDeListeServices<IServiceEtablissementBase>(AListe);
+}
+
+ComPtr<IServiceParametresConfiguration> GetServiceParametresConfiguration(IListeServicesInvocables* AListe) {
+    return ServiceDeListeServices<IServiceParametresConfiguration>(AListe);
+}
+
+bool CreerInformationBaseSurModele(TypeInformationBase& AInformationBase, uint32_t& ANumeroCree) {
+    return AppelerServiceBase<IServiceInfo>(
+        [&](IServiceInfo& S) { S.CreerSurModele(AInformationBase, true, ANumeroCree); });
+}
+
+bool CreerInformationBase(TypeInfoBaseOperation AOperation, bool AEnErreur) {
+    return AppelerServiceBase<IServiceInfo>([&](IServiceInfo& S) {
+        uint32_t numero = 0;
+        if (AEnErreur)
+            S.CreerEnErreur(AOperation, numero);
+        else
+            S.Creer(AOperation, numero);
+    });
+}
+
+bool SupprimerToutesInformationsBase() {
+    return AppelerServiceBaseAvecResultat<IServiceInfo>(
+        [](IServiceInfo& S) { return S.SupprimerToutes(OOT_ContinuerSiErreur); });
+}
+
+bool CreerEtablissementBase(TypeRangEtablissement ARang, const String& ANom, const String& ANumeroRNE) {
+    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) {
+        uint32_t numero = 0;
+        S.Creer(ARang, ANom, ANumeroRNE, numero);
+    });
+}
+
+bool SupprimerEtablissementBase(uint32_t ANumero) {
+    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) { S.Supprimer(ANumero); });
+}
+
+bool ModifierRangEtablissementBase(uint32_t ANumero, TypeRangEtablissement ARang) {
+    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) { S.ModifierRang(ANumero, ARang); });
+}
+
+bool ModifierSensibleEtablissementBase(uint32_t ANumero, bool ASensible) {
+    return AppelerServiceBase<IServiceEtab>([&](IServiceEtab& S) { S.ModifierSensible(ANumero, ASensible); });
+}
+
+bool ModifierRNESconetEtablissementBase(uint32_t ANumero, const String& ANumeroRNESconet) {
+    return AppelerServiceBase<IServiceEtab>(
+        [&](IServiceEtab& S) { S.ModifierNumeroRNESconet(ANumero, ANumeroRNESconet); });
+}
+
+bool ModifierDateFichiersSconetEtablissementBase(uint32_t ANumero, TDateTime ADate) {
+    return AppelerServiceBase<IServiceEtab>(
+        [&](IServiceEtab& S) { S.ModifierDateFichiersSconet(ANumero, ADate); });
+}
+
+bool ModifierAnneeScolaireSconetEtablissementBase(uint32_t ANumero, int32_t AAnnee) {
+    return AppelerServiceBase<IServiceEtab>(
+        [&](IServiceEtab& S) { S.ModifierAnneeScolaireSconet(ANumero, AAnnee); });
+}
+
+bool ModifierOrigineConstructionEtablissementBase(uint32_t ANumero, TypeOrigineConstruction AOrigine) {
+    return AppelerServiceBase<IServiceEtab>(
+        [&](IServiceEtab& S) { S.ModifierOrigineConstruction(ANumero, AOrigine); });
+}
+
+bool ModifierCheminExportVarentaEtablissementBase(uint32_t ANumero, const String& AChemin) {
+    return AppelerServiceBase<IServiceEtab>(
+        [&](IServiceEtab& S) { S.ModifierCheminExportVarenta(ANumero, AChemin); });
+}
+
+bool ModifierNumeroHebergementEtablissementBase(uint32_t ANumero, const String& ANumeroHebergement) {
+    return AppelerServiceBase<IServiceEtab>(
+        [&](IServiceEtab& S) { S.ModifierNumeroHebergement(ANumero, ANumeroHebergement); });
+}
+
+bool ModifierCheminExportSocleEntEtablissementBase(uint32_t ANumero, const String& AChemin) {
+    return AppelerServiceBase<IServiceEtab>(
+        [&](IServiceEtab& S) { S.ModifierCheminExportSocleEnt(ANumero, AChemin); });
+}
+
+bool ModifierOrigineConstructionEtablissementsBase(std::span<const uint32_t> ANumeros,
+                                                   TypeOrigineConstruction AOrigine) {
+    if (ANumeros.empty()) return true;
+    return AppelerServiceBaseAvecResultat<IServiceEtab>([&](IServiceEtab& S) {
+        return S.ModifierOrigineConstructionTableau(ANumeros, AOrigine, OOT_ContinuerSiErreur);
+    });
+}

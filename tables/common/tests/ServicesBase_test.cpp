@@ -1,0 +1,234 @@
+#include "data/persistence/ListeNetBases.h"
+#include "foundation/memory/Stockage.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "tables/common/ExceptionsServices.h"
+#include "tables/common/PartenairesENT.h"
+#include "tables/common/ServicesBase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The services of the base: each call is noted; Reponse decides what the array operations
+// hand back, Refuser makes every call raise.
+class TServicesEssai : public TObjetInterfacable,
+                       public virtual IListeServicesInvocables,
+                       public virtual IServiceEtablissementBase,
+                       public virtual IServiceInformationBase {
+    TLX_CLASS(TServicesEssai, TObjetInterfacable)
+    TLX_INTERFACES(IListeServicesInvocables, IServiceEtablissementBase, IServiceInformationBase)
+public:
+    TServicesEssai() : TObjetInterfacable(false) {}
+
+    void GetService(const TGUID& AGuid, ComPtr<IInterface>& AService) override {
+        AService = nullptr;
+        if (AGuid == IServiceEtablissementBase::IID || AGuid == IServiceInformationBase::IID)
+            AService = ComPtr<IInterface>(static_cast<IServiceEtablissementBase*>(this));
+    }
+
+    void Noter(const char16_t* AAppel) {
+        Appels.push_back(AAppel);
+        if (Refuser) throw EArgumentInvalide(u"refusé");
+    }
+
+    void Creer(TypeRangEtablissement, const String&, const String&, uint32_t& N) override {
+        Noter(u"Creer");
+        N = 7;
+    }
+    void ModifierRang(uint32_t, TypeRangEtablissement) override { Noter(u"ModifierRang"); }
+    void ModifierSensible(uint32_t, bool) override { Noter(u"ModifierSensible"); }
+    void ModifierNumeroRNESconet(uint32_t, const String&) override { Noter(u"ModifierNumeroRNESconet"); }
+    void ModifierDateFichiersSconet(uint32_t, TDateTime) override { Noter(u"ModifierDateFichiersSconet"); }
+    void ModifierAnneeScolaireSconet(uint32_t, int32_t) override { Noter(u"ModifierAnneeScolaireSconet"); }
+    void ModifierMotDePasseSynchroSconetEnHexa(uint32_t, const String&) override { Noter(u"MotDePasse"); }
+    void ModifierInfosSynchroSconet(uint32_t, const TByteDynArray&, const String&, const String&) override {
+        Noter(u"InfosSynchro");
+    }
+    void ModifierOrigineConstruction(uint32_t, TypeOrigineConstruction) override {
+        Noter(u"ModifierOrigineConstruction");
+    }
+    ComPtr<IResultat> ModifierOrigineConstructionTableau(std::span<const uint32_t>, TypeOrigineConstruction,
+                                                         TypeOptionOperationTableau AOption) override {
+        Noter(u"ModifierOrigineConstructionTableau");
+        Options.push_back(AOption);
+        return Reponse;
+    }
+    void ModifierCheminExportVarenta(uint32_t, const String&) override {
+        Noter(u"ModifierCheminExportVarenta");
+    }
+    void ModifierNumeroHebergement(uint32_t, const String&) override { Noter(u"ModifierNumeroHebergement"); }
+    void ModifierCheminExportSocleEnt(uint32_t, const String&) override {
+        Noter(u"ModifierCheminExportSocleEnt");
+    }
+    void ModifierEtablissement(uint32_t, uint32_t) override { Noter(u"ModifierEtablissement"); }
+    void ModifierEnteteParDefaut(uint32_t, uint32_t) override { Noter(u"ModifierEnteteParDefaut"); }
+    ComPtr<IResultat> ModifierEnteteParDefautTableau(std::span<const uint32_t>, uint32_t,
+                                                     TypeOptionOperationTableau) override {
+        Noter(u"ModifierEnteteParDefautTableau");
+        return Reponse;
+    }
+    void Supprimer(uint32_t) override { Noter(u"Supprimer"); }
+
+    void CreerSurModele(TypeInformationBase&, bool AVraiment, uint32_t&) override {
+        Noter(AVraiment ? u"CreerSurModele vraiment" : u"CreerSurModele");
+    }
+    void Creer(TypeInfoBaseOperation, uint32_t&) override { Noter(u"Creer information"); }
+    void CreerEnErreur(TypeInfoBaseOperation, uint32_t&) override { Noter(u"CreerEnErreur"); }
+    void ModifierResultatOperation(uint32_t, TypeInfoBaseResultatOperation) override { Noter(u"Resultat"); }
+    ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t>, TypeOptionOperationTableau) override {
+        Noter(u"SupprimerTableau");
+        return Reponse;
+    }
+    ComPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override {
+        Noter(u"SupprimerToutes");
+        Options.push_back(AOption);
+        return Reponse;
+    }
+
+    std::vector<String> Appels;
+    std::vector<TypeOptionOperationTableau> Options;
+    ComPtr<IResultat> Reponse;
+    bool Refuser = false;
+};
+TLX_CLASS_IMPL(TServicesEssai)
+
+class TBaseVide : public TBaseXi {
+    TLX_CLASS(TBaseVide, TBaseXi)
+public:
+    using TBaseXi::TBaseXi;
+    void CreerTables() override {}
+};
+TLX_CLASS_IMPL(TBaseVide)
+
+// The list of open bases: one base, at number 3.
+class TListeBasesEssai : public TObjetInterfacable, public virtual IListeNetBases {
+    TLX_CLASS(TListeBasesEssai, TObjetInterfacable)
+    TLX_INTERFACES(IListeNetBases)
+public:
+    explicit TListeBasesEssai(TBaseXi* ABase) : TObjetInterfacable(false), FBase(ABase) {}
+    TBaseXi* GetBaseXi(int32_t ANumeroBase) override { return ANumeroBase == 3 ? FBase : nullptr; }
+    int32_t GetValeurInstanciateur() override { return 0; }
+    IInstanciateurBase* GetInstanciateur() override { return nullptr; }
+    TPublisherListeBases* GetPublisher() override { return nullptr; }
+    TNetBase* CreerBase(int32_t, IInstanciateurBase*) override { return nullptr; }
+    TNetBase* GetNetBase(int32_t) override { return nullptr; }
+    void SupprimerBase(int32_t) override {}
+    int32_t IndiceDeNetBase(TNetBase*) override { return -1; }
+    bool NetBaseExiste(int32_t) override { return false; }
+    bool NetBaseChargee(int32_t) override { return false; }
+    bool NetBaseModifiee(int32_t) override { return false; }
+    String NomCourtNetBase(int32_t) override { return {}; }
+    String NomAffichageNetBase(int32_t) override { return {}; }
+    String RepertoireNetBase(int32_t) override { return {}; }
+    int32_t PremierNumeroLibre() override { return 0; }
+    void Vider() override {}
+
+private:
+    TBaseXi* FBase;
+};
+TLX_CLASS_IMPL(TListeBasesEssai)
+
+// Base 3, in service, bound to the test services.
+class ServicesBase : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Base->SetListeServices(&Services);
+        TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, &Liste);
+        EmpilerNumeroBaseCourante();
+        SetNumeroBaseCourante(3);
+    }
+    void TearDown() override {
+        DepilerNumeroBaseCourante();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+    }
+
+    TServicesEssai Services;
+    std::unique_ptr<TBaseVide> Base = TBaseXi::Creer<TBaseVide>(3);
+    TListeBasesEssai Liste{Base.get()};
+};
+
+TEST_F(ServicesBase, TheTypedGettersFindTheServicesOfAList) {
+    EXPECT_EQ(GetServiceEtablissementBase(&Services).get(),
+              static_cast<IServiceEtablissementBase*>(&Services));
+    EXPECT_TRUE(GetServiceInformationBase(&Services));
+    EXPECT_FALSE(GetServiceParametresConfiguration(&Services));
+    EXPECT_FALSE(GetServiceIntegriteEtablissement(nullptr));
+}
+
+TEST_F(ServicesBase, ACallAnswersWhetherTheServiceOfTheBaseInServiceReturned) {
+    EXPECT_TRUE(CreerEtablissementBase(Et_Principal, u"Lycée", u"0350001A"));
+    EXPECT_TRUE(ModifierSensibleEtablissementBase(1, true));
+    TypeInformationBase information{};
+    uint32_t numero = 0;
+    EXPECT_TRUE(CreerInformationBaseSurModele(information, numero));
+    EXPECT_TRUE(CreerInformationBase(IBO_Fusion, true));
+    EXPECT_TRUE(CreerInformationBase(IBO_Fusion, false));
+    EXPECT_EQ(Services.Appels, (std::vector<String>{u"Creer", u"ModifierSensible", u"CreerSurModele vraiment",
+                                                    u"CreerEnErreur", u"Creer information"}));
+
+    Services.Refuser = true;
+    EXPECT_FALSE(SupprimerEtablissementBase(1));
+    EXPECT_FALSE(CreerInformationBase(IBO_Fusion, false));
+    Services.Refuser = false;
+
+    SetNumeroBaseCourante(4); // no base there
+    EXPECT_FALSE(ModifierRangEtablissementBase(1, Et_Secondaire));
+}
+
+TEST_F(ServicesBase, AnArrayCallFailsWhenItsResultIsAnError) {
+    const uint32_t numeros[] = {1, 2};
+    EXPECT_TRUE(ModifierOrigineConstructionEtablissementsBase({}, OC_GEP));
+    EXPECT_TRUE(Services.Appels.empty());
+
+    EXPECT_TRUE(ModifierOrigineConstructionEtablissementsBase(numeros, OC_GEP));
+    EXPECT_TRUE(SupprimerToutesInformationsBase());
+    Services.Reponse = ComPtr<IResultat>(new TResultat);
+    EXPECT_TRUE(SupprimerToutesInformationsBase());
+    Services.Reponse = ComPtr<IResultat>(new TErreur(u"refus"));
+    EXPECT_FALSE(SupprimerToutesInformationsBase());
+    EXPECT_FALSE(ModifierOrigineConstructionEtablissementsBase(numeros, OC_GEP));
+    for (TypeOptionOperationTableau option : Services.Options) EXPECT_EQ(option, OOT_ContinuerSiErreur);
+}
+
+TEST(PartenairesENT, TheDeclaredPartnersAreListedInTheirOrder) {
+    TypeTabInfosPartenaireENT liste;
+    ListePartenairesENT(liste);
+    ASSERT_EQ(liste.size(), 7u);
+    EXPECT_EQ(liste[0].SocleEntPartenaire, TSEP_Aucun);
+    EXPECT_EQ(liste[0].StrNomAffiche, u"Aucun");
+    EXPECT_FALSE(liste[0].Activable);
+    const TypeSocleEntPartenaire ordre[] = {TSEP_RENNES,      TSEP_KOSMOS,    TSEP_SCOLASTANCE,
+                                            TSEP_CHARLEMAGNE, TSEP_LIBERSCOL, TSEP_ENT02};
+    for (size_t i = 0; i < std::size(ordre); ++i) {
+        EXPECT_EQ(liste[i + 1].SocleEntPartenaire, ordre[i]);
+        EXPECT_TRUE(liste[i + 1].Activable);
+    }
+    EXPECT_EQ(liste[2].StrNomAffiche, u"K-d'école");
+}
+
+TEST(PartenairesENT, RecipientsDepartmentsAndKeys) {
+    TypeInfosDestinataireExport infos;
+    EXPECT_TRUE(InfosDestinataireExport(TSEP_VELTRANE, infos));
+    EXPECT_EQ(infos.Nom, u"VELTRANE");
+    EXPECT_TRUE(InfosDestinataireExport(TSEP_RENNES, infos));
+    EXPECT_EQ(infos.Nom, u"AC-RENNES");
+    EXPECT_FALSE(InfosDestinataireExport(TSEP_Aucun, infos));
+    EXPECT_FALSE(InfosDestinataireExport(TSEP_IntegrateurTest, infos));
+
+    TypeEntierRsa2048 exposant{}, modulo{};
+    exposant[0] = 65537;
+    modulo[63] = 0x80000000u;
+    DefinirClePartenaire(TSEP_KOSMOS, exposant, modulo);
+    EXPECT_TRUE(InfosDestinataireExport(TSEP_KOSMOS, infos));
+    EXPECT_EQ(infos.Exposant, exposant);
+    EXPECT_EQ(infos.Modulo, modulo);
+
+    TypeEnsembleString departements;
+    EXPECT_FALSE(DepartementsPartenaire(TSEP_KOSMOS, departements));
+    EXPECT_EQ(departements.Count(), 0);
+    EXPECT_TRUE(DepartementsPartenaire(TSEP_RENNES, departements));
+    EXPECT_EQ(departements.Items(), (std::vector<String>{u"022", u"029", u"035", u"056"}));
+    EXPECT_FALSE(OptionExportPartenaire(TSEP_ENT02));
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// The base information log: one article per important operation done on the base (its
+// creation, conversions, imports, merges, changes of school year, automatic placements),
+// with its date, result and the application that performed it. The history lists it newest
+// first; the oldest entry dates the base's construction.
+
+#include "foundation/rtl/DateTime.h"
+#include "tables/pattern/TablePattern.h"
+#include "tables/remaining/Type_InformationBase.h"
+
+struct TypeInformationBase {
+    uint32_t Ident;
+    TDateTime Date;
+    TypeInfoBaseOperation Operation;
+    TypeInfoBaseResultatOperation ResultatOperation;
+    String ComplementInfo;
+    TypeInfoBaseApplication ApplicationInfo;
+    TypeInfoBaseVersion BaseInfo; // filled by the writer of the entry
+};
+TLX_RECORD(TypeInformationBase, Ident, Date, Operation, ResultatOperation, ComplementInfo, ApplicationInfo,
+           BaseInfo)
+
+class TXiInformationBase_Base : public TXiClientServeur<TypeInformationBase> {
+    TLX_CLASS(TXiInformationBase_Base, TXiClientServeur<TypeInformationBase>)
+public:
+    TXiInformationBase_Base();
+
+    // Newest first; equal dates by operation, then by result.
+    TIndexComparaison<TypeInformationBase>* IndexDate;
+};
+
+class TXiInformationBase : public TXiInformationBase_Base {
+    TLX_CLASS(TXiInformationBase, TXiInformationBase_Base)
+public:
+    // Now, IBR_Ok, the running application (when its information is registered) and the
+    // program's distribution country.
+    void RemplirArticleDefaut(TypeInformationBase& ARecord) override;
+
+    // The date of the oldest entry (the last of the date index); 0 when empty.
+    TDateTime DateDeConstruction();
+    // The article at a 1-based position of the date index and its record; 0 and the default
+    // record outside 1..count.
+    uint32_t ArticleALaPosition(int32_t APosition, TypeInformationBase& ARecord);
+    // The automatic imports.
+    static bool EstImportAutomatique(const TypeInformationBase& ARecord);
+};

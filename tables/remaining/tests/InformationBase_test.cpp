@@ -1,0 +1,136 @@
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/InformationApplication.h"
+#include "foundation/objects/ObjetInterfacable.h"
+#include "tables/remaining/TableBrv_InformationBase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TDateTime Maintenant() {
+    return TDateTime(45000.25);
+}
+
+// Only what the log reads answers something.
+class TInformationEssai : public TObjetInterfacable, public virtual IInformationApplication {
+    TLX_CLASS(TInformationEssai, TObjetInterfacable)
+    TLX_INTERFACES(IInformationApplication)
+public:
+    explicit TInformationEssai(uint8_t AGenre) : TObjetInterfacable(true), FGenre(AGenre) {}
+    TypeInfoBaseTypeApplication GetGenreProgramme() override { return TypeInfoBaseTypeApplication(FGenre); }
+    TypeVersion GetVersion() override { return TypeVersion({25, 1}, u"TLX"); }
+    String GetNomProduitCourt() override { return u"TLX"; }
+    String GetTexteVersion(int32_t ANombre, uint32_t AFlags) override {
+        return u"TLX " + IntToStr(ANombre) + u"/" + IntToStr(int32_t(AFlags));
+    }
+    String GetNomProduitLong() override { return {}; }
+    String GetTitre() override { return {}; }
+    String TexteVersion(const TypeVersion&, int32_t, uint32_t) override { return {}; }
+    String TexteVersionProduit(const TypeVersion&, int32_t, TypeInfoBaseTypeApplication, TypeProduitVeltrane,
+                               uint32_t) override {
+        return {};
+    }
+    int32_t VersionMajeureVoisine(TypeProduitVeltrane, int32_t, int32_t) override { return 0; }
+    String GetNomApplication() override { return {}; }
+    String GetSousRepertoire() override { return {}; }
+    String GetAnnee() override { return {}; }
+    String GetCodeLangue() override { return {}; }
+    TypeProduitVeltrane GetProduit() override { return {}; }
+    bool GetDrapeau() override { return false; }
+    void GetRepertoire(int32_t, int32_t, String&, bool) override {}
+
+private:
+    uint8_t FGenre;
+};
+TLX_CLASS_IMPL(TInformationEssai)
+
+struct THorlogeEssai {
+    THorlogeEssai() { DefinirHorloge(&Maintenant); }
+    ~THorlogeEssai() { DefinirHorloge(nullptr); }
+};
+
+uint32_t AjouterInformation(TXiInformationBase& ATable, double ADate, TypeInfoBaseOperation AOperation) {
+    TypeInformationBase r{};
+    ATable.RemplirArticleDefaut(r);
+    r.Date = TDateTime(ADate);
+    r.Operation = AOperation;
+    return ATable.CreerArticle(r);
+}
+
+TEST(InformationBase, TheOldestEntryDatesTheBaseAndTheIndexListsNewestFirst) {
+    TXiInformationBase table;
+    EXPECT_EQ(double(table.DateDeConstruction()), 0.0);
+    TypeInformationBase r{};
+    EXPECT_EQ(table.ArticleALaPosition(1, r), 0u);
+
+    const uint32_t conversion = AjouterInformation(table, 200, IBO_Conversion);
+    const uint32_t creation = AjouterInformation(table, 100, IBO_Creation);
+    const uint32_t calcul = AjouterInformation(table, 200, IBO_CalculCours);
+    const uint32_t ancienne = AjouterInformation(table, 100, IBO_CreationDepuisAncienneBase);
+
+    // Equal dates by operation; among the oldest, the largest operation is the last.
+    EXPECT_EQ(table.ArticleALaPosition(1, r), conversion);
+    EXPECT_EQ(r.Operation, IBO_Conversion);
+    EXPECT_EQ(table.ArticleALaPosition(2, r), calcul);
+    EXPECT_EQ(table.ArticleALaPosition(3, r), creation);
+    EXPECT_EQ(table.ArticleALaPosition(4, r), ancienne);
+    EXPECT_EQ(double(table.DateDeConstruction()), 100.0);
+
+    r.Operation = IBO_Fusion;
+    EXPECT_EQ(table.ArticleALaPosition(5, r), 0u);
+    EXPECT_EQ(r.Operation, IBO_NonDefini); // the default record
+    EXPECT_EQ(table.ArticleALaPosition(0, r), 0u);
+}
+
+TEST(InformationBase, ANewEntryNamesTheApplicationThatWritesIt) {
+    THorlogeEssai horloge;
+    TXiInformationBase table;
+    TypeInformationBase r{};
+    table.RemplirArticleDefaut(r);
+    EXPECT_EQ(double(r.Date), 45000.25);
+    EXPECT_EQ(r.ResultatOperation, IBR_Ok);
+    EXPECT_EQ(r.ApplicationInfo.TypeAppli, IBTA_NonDefini);
+    EXPECT_EQ(r.ApplicationInfo.Version, TypeInfoBaseVersion{});
+    EXPECT_EQ(r.ApplicationInfo.PaysDistribution, IBP_PAYSBAS); // this build's country
+
+    for (auto [genre, attendu] :
+         {std::pair{uint8_t(IBTA_Serveur), IBTA_Serveur}, std::pair{uint8_t(12), IBTA_NonDefini}}) {
+        ComPtr<IInformationApplication> info(new TInformationEssai(genre));
+        TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, info.get());
+        table.RemplirArticleDefaut(r);
+        TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+        EXPECT_EQ(r.ApplicationInfo.TypeAppli, attendu);
+        EXPECT_EQ(r.ApplicationInfo.Version, (TypeInfoBaseVersion{u"TLX", 25, 1, 0, 0}));
+        EXPECT_EQ(r.ApplicationInfo.IDNomProduit, u"TLX");
+        EXPECT_EQ(r.ApplicationInfo.TitreApplication, u"TLX 4/14");
+    }
+}
+
+TEST(InformationBase, VersionsKindsAndCountriesConvert) {
+    const TypeInfoBaseVersion deux = TypeInfoBaseVersion::DepuisVersion(TypeVersion({7, 3}, u"TLX"));
+    EXPECT_EQ(deux, (TypeInfoBaseVersion{u"TLX", 7, 3, 0, 0}));
+    EXPECT_EQ(TypeInfoBaseVersion::DepuisVersion(TypeVersion({1, 2, 3, 4, 5})),
+              (TypeInfoBaseVersion{u"", 1, 2, 3, 4}));
+    const TypeVersion retour(TypeInfoBaseVersion{u"X", 256, 257, 2, 3});
+    EXPECT_EQ(retour.Numeros, (std::vector<uint8_t>{0, 1, 2, 3}));
+    EXPECT_EQ(retour.NomApplication, u"X");
+
+    EXPECT_EQ(InfoBaseTypeApplicationDe(0), IBTA_Monoposte);
+    EXPECT_EQ(InfoBaseTypeApplicationDe(8), IBTA_Kelvora);
+    EXPECT_EQ(InfoBaseTypeApplicationDe(9), IBTA_NonDefini);
+    EXPECT_EQ(InfoBaseTypeApplicationDe(200), IBTA_NonDefini);
+    EXPECT_EQ(InfoBasePaysDistributionDe(0), IBP_FRANCE);
+    EXPECT_EQ(InfoBasePaysDistributionDe(1), IBP_ITALIE);
+    EXPECT_EQ(InfoBasePaysDistributionDe(7), IBP_MAROC);
+    EXPECT_EQ(InfoBasePaysDistributionDe(8), IBP_FRANCE);
+
+    TypeInformationBase r{};
+    for (TypeInfoBaseOperation o : {IBO_ImportTLXAuto, IBO_ImportSTVAuto}) {
+        r.Operation = o;
+        EXPECT_TRUE(TXiInformationBase::EstImportAutomatique(r));
+    }
+    r.Operation = IBO_ImportTLX;
+    EXPECT_FALSE(TXiInformationBase::EstImportAutomatique(r));
+}
+
+} // namespace

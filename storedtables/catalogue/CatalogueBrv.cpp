@@ -16,6 +16,7 @@
 #include "storedtables/catalogue/NetBaseBrv.h"
 #include "storedtables/tables/NetTableBrv_Entete.h"
 #include "storedtables/tables/NetTableBrv_FichierExterne.h"
+#include "storedtables/tables/NetTableBrv_InformationBase.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"GENREETABLISSEMENT", nullptr},
     {u"GRADE", nullptr},
     {u"INFOMEDICALE", nullptr},
-    {u"INFORMATIONBASE", nullptr},
+    {u"INFORMATIONBASE", &TInstanciateurInformationBase::Instancier},
     {u"INTERNETALIMENT", nullptr},
     {u"INTERNETCATEGORIE", nullptr},
     {u"INTERNETENUMERE", nullptr},

@@ -2,6 +2,7 @@
 
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "host/InvocateurMultiple.h"
+#include "queries/schema/BaseXiBrv.h"
 #include "storage/NetDonneeNotification.h"
 #include "storage/NetParametresBase.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
@@ -15,7 +16,7 @@ TNetBaseBrv::~TNetBaseBrv() {
 
 void TNetBaseBrv::SetBaseXi(TBaseXi* ABaseXi) {
     TNetBaseTrans::SetBaseXi(ABaseXi);
-    FBaseXiBrv = ABaseXi;
+    FBaseXiBrv = dynamic_cast<TBaseXiBrv*>(ABaseXi);
 }
 
 TNetParametresBase* TNetBaseBrv::NetParametres(size_t APosition) const {
@@ -56,6 +57,6 @@ void TNetBaseBrv::InstancierNetDonnees() {
 
 void TNetBaseBrv::SurEvenementNetBase(TNetBase*, TypeEvenementNetBase AEvenement) {
     if (AEvenement != evt_NomBaseChange || EtatInclus(etats_netbase::SansPersistance)) return;
-    if (auto* fichiers = FBaseXiBrv ? FBaseXiBrv->GetTableDeClasse<TXiFichierExterne>() : nullptr)
+    if (auto* fichiers = BaseXi() ? BaseXi()->GetTableDeClasse<TXiFichierExterne>() : nullptr)
         fichiers->InitialiserConfiguration(NomFichier());
 }

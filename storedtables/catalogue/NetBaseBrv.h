@@ -16,6 +16,7 @@
 #include <span>
 #include <vector>
 
+class TBaseXiBrv;
 class TNetBaseBrv;
 class TNetDonneeNotification;
 class TNetDonneeParametresBaseBrv;
@@ -49,7 +50,8 @@ public:
     using TNetBaseTrans::TNetBaseTrans;
     ~TNetBaseBrv() override;
 
-    // The inherited operation first; the base is kept as the school base.
+    // The inherited operation first; the base is kept as the school base (nil when it is
+    // another base of tables).
     void SetBaseXi(TBaseXi* ABaseXi) override;
     // The parameter catalogue, every table factory in order, "NOTIFICATIONS", the subscription
     // that places the external files by the base file, the converters of older bases.
@@ -57,7 +59,7 @@ public:
     // "PARAMBASE" (registered first), then each parameter block added to it.
     virtual void InstancierNetParametres();
 
-    TBaseXi* BaseXiBrv() const { return FBaseXiBrv; }
+    TBaseXiBrv* BaseXiBrv() const { return FBaseXiBrv; }
     TNetDonneeParametresBaseBrv* NetParametresBase() const { return FNetParametresBase; }
     // By position in their catalogue; nil when not built or not registered.
     TNetParametresBase* NetParametres(size_t APosition) const;
@@ -67,7 +69,7 @@ public:
 private:
     void SurEvenementNetBase(TNetBase* ABase, TypeEvenementNetBase AEvenement);
 
-    TBaseXi* FBaseXiBrv = nullptr;
+    TBaseXiBrv* FBaseXiBrv = nullptr;
     TNetDonneeParametresBaseBrv* FNetParametresBase = nullptr;
     std::vector<TNetParametresBase*> FNetParametres;
     std::vector<TNetXi*> FNetTables;

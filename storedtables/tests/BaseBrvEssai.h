@@ -1,6 +1,5 @@
 #pragma once
-// What the stored-table tests share: a school base of tables with the settings blocks and the
-// stored tables that exist, its net base over a real ".tlx" file, and the couple of both over a
+// What the stored-table tests share: the school base of tables, its net base over a real ".tlx" file, and the couple of both over a
 // folder of its own. The class descriptors are defined in CatalogueBrv_test.cpp.
 
 #include "data/persistence/NetBase.h"
@@ -15,59 +14,44 @@
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/ParametresBrv_Site.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
-#include "data/settings/ReinitialisationParametres.h"
+#include "queries/schema/BaseXiBrv.h"
 #include "host/InvocateurMultiple.h"
 #include "storage/ContexteSerialisationNetBase.h"
 #include "storage/FichierParametresBrv.h"
 #include "storedtables/catalogue/NetBaseBrv.h"
 #include "tables/establishment/TableBrv_Entete.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
+#include "tables/remaining/TableBrv_InformationBase.h"
 
 #include <filesystem>
 #include <unistd.h>
 #include <string>
 
-// The school base as far as it exists: its settings blocks and the tables that have a stored
-// form. Emptying it puts the settings back to their defaults.
-class TBaseXiBrvEssai : public TBaseXi {
-    TLX_CLASS(TBaseXiBrvEssai, TBaseXi)
+// The product's school base, with direct reach to the blocks and tables that have a stored form.
+class TBaseXiBrvEssai : public TBaseXiTlx {
+    TLX_CLASS(TBaseXiBrvEssai, TBaseXiTlx)
 public:
-    TBaseXiBrvEssai() : TBaseXi(0) {}
+    TBaseXiBrvEssai() : TBaseXiTlx(0) {}
 
     void CreerParametres() override {
-        AjouterParametres(AbsenceEleve = new TParametresAbsenceEleve);
-        AjouterParametres(Grille = new TParametresGrille);
-        AjouterParametres(Annee = new TParametresAnnee(Grille));
-        AjouterParametres(Configuration = new TParametresConfiguration(Annee));
-        AjouterParametres(Identite = new TParametresIdentite);
-        AjouterParametres(Contact = new TParametresContact);
-        AjouterParametres(Libelle = new TParametresLibelle(Grille));
-        AjouterParametres(Previsionnel = new TParametresPrevisionnel);
-        AjouterParametres(Ressources = new TParametresRessources);
-        AjouterParametres(Site = new TParametresSite);
-        AjouterParametres(Statistiques = new TParametresStatistiques);
-        Reinitialiser();
+        TBaseXiTlx::CreerParametres();
+        AbsenceEleve = ParametresAbsenceEleve();
+        Grille = ParametresGrille();
+        Annee = ParametresAnnee();
+        Configuration = ParametresConfiguration();
+        Identite = ParametresIdentite();
+        Contact = ParametresContact();
+        Libelle = ParametresLibelle();
+        Previsionnel = ParametresPrevisionnel();
+        Ressources = ParametresRessources();
+        Site = ParametresSite();
+        Statistiques = ParametresStatistiques();
     }
     void CreerTables() override {
-        AjouterTable(FichiersExternes = new TXiFichierExterne);
-        AjouterTable(Entetes = new TXiEntete);
-    }
-    void ApresVidage() override { Reinitialiser(); }
-
-    void Reinitialiser() {
-        TypeBlocsParametres blocs;
-        blocs.AbsenceEleve = AbsenceEleve;
-        blocs.Grille = Grille;
-        blocs.Annee = Annee;
-        blocs.Configuration = Configuration;
-        blocs.Identite = Identite;
-        blocs.Contact = Contact;
-        blocs.Libelle = Libelle;
-        blocs.Previsionnel = Previsionnel;
-        blocs.Ressources = Ressources;
-        blocs.Site = Site;
-        blocs.Statistiques = Statistiques;
-        ReinitialiserParametres(blocs);
+        TBaseXiTlx::CreerTables();
+        FichiersExternes = XiFichierExterne();
+        Entetes = XiEntete();
+        Informations = XiInformationBase();
     }
     std::vector<TParametresBrv*> Blocs() const {
         return {AbsenceEleve, Grille,       Annee,      Configuration, Identite,    Contact,
@@ -87,6 +71,7 @@ public:
     TParametresStatistiques* Statistiques = nullptr;
     TXiFichierExterne* FichiersExternes = nullptr;
     TXiEntete* Entetes = nullptr;
+    TXiInformationBase* Informations = nullptr;
 };
 
 class TPersonnalisationBrvEssai : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
@@ -115,9 +100,7 @@ public:
     TVerificateurBase* CreerVerificateur(TBaseXi*) override { return nullptr; }
     void ApresLecture(TNetBase*) override {}
     void ApresCreation(TNetBase*) override {}
-    void ApresVidage(TNetBase* ANetBase) override {
-        if (ANetBase->BaseXi()) ANetBase->BaseXi()->ApresVidage();
-    }
+    void ApresVidage(TNetBase*) override {}
     void ApresFermeture(TNetBase*) override {}
     void CompleterBaseXi(TNetBase*, TBaseXi*) override {}
     bool RenouvelerIdentifiantSurEnregistrerSous() override { return false; }

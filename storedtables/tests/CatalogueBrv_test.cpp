@@ -14,6 +14,7 @@
 #include "storage/parametres/NetParametresBrv.h"
 #include "storedtables/tables/NetTableBrv_Entete.h"
 #include "storedtables/tables/NetTableBrv_FichierExterne.h"
+#include "storedtables/tables/NetTableBrv_InformationBase.h"
 
 #include <fstream>
 #include <iterator>
@@ -184,6 +185,13 @@ void RemplirBaseCatalogueEssai(TBaseXiBrvEssai& B) {
     entete.Libelle = u"Second";
     entete.Logo = {1, 2, 3};
     B.Entetes->CreerArticle(entete);
+    TypeInformationBase information;
+    B.Informations->RemplirArticleDefaut(information);
+    information.Date = EncodeDate(2025, 8, 30);
+    information.Operation = IBO_CreationPROECO;
+    information.ComplementInfo = u"Création";
+    information.BaseInfo = TypeInfoBaseVersion::DepuisVersion({22, 0, 1, 11});
+    B.Informations->CreerArticle(information);
 }
 
 void ComparerBasesCatalogueEssai(const TBaseXiBrvEssai& A, const TBaseXiBrvEssai& B) {
@@ -213,6 +221,18 @@ void ComparerBasesCatalogueEssai(const TBaseXiBrvEssai& A, const TBaseXiBrvEssai
         EXPECT_EQ(a.Logo, b.Logo);
         EXPECT_EQ(a.Couleur[4], b.Couleur[4]);
         EXPECT_EQ(a.Texte[2], b.Texte[2]);
+    }
+    ASSERT_EQ(A.Informations->NombreArticles(), B.Informations->NombreArticles());
+    for (uint32_t n : *A.Informations) {
+        const TypeInformationBase& a = A.Informations->GetArticleExistant(n)->Contenu();
+        const uint32_t m = B.Informations->NumeroDeIdent(a.Ident);
+        ASSERT_NE(m, 0u);
+        const TypeInformationBase& b = B.Informations->GetArticleExistant(m)->Contenu();
+        EXPECT_EQ(double(a.Date), double(b.Date));
+        EXPECT_EQ(a.Operation, b.Operation);
+        EXPECT_EQ(a.ComplementInfo, b.ComplementInfo);
+        EXPECT_TRUE(a.ApplicationInfo == b.ApplicationInfo);
+        EXPECT_TRUE(a.BaseInfo == b.BaseInfo);
     }
 }
 
@@ -315,6 +335,54 @@ TEST(CatalogueBrv, AnOlderLayoutIsNeverWritten) {
     EXPECT_EQ(lu.CheminRelatif, u"x/y");
 }
 
+TEST(CatalogueBrv, OperationsOfOlderLogsAreRenumbered) {
+    TCoupleBrvEssai c;
+    c.Net->SetProduitEcriture(PVQ_BRIVEL);
+    c.Net->SetVersion({21, 0, 0, 0}, true);
+    TNetXi* brv = c.Net->GetNetTableParNom(u"INFORMATIONBASE");
+    ASSERT_TRUE(Is<TNetInformationBaseBrvAvant22>(brv));
+    TypeNetInformationBaseBrvAvant22 stocke{};
+    TypeInformationBase lu{};
+    ComPtr<IResultat> resultat;
+    for (auto [ancien, nouveau] : {std::pair<uint8_t, TypeInfoBaseOperation>{61, IBO_CreationPROECO},
+                                   {60, IBO_ConversionGrilleHoraire},
+                                   {68, IBO_ImportAscii}}) {
+        stocke.Operation = ancien;
+        brv->StockeVersMemoire(&stocke, &lu, resultat, 0);
+        EXPECT_EQ(lu.Operation, nouveau) << int(ancien);
+    }
+
+    // The marks product before 20: provenance and import code.
+    c.Net->SetProduitEcriture(PVQ_VARENTA);
+    c.Net->SetVersion({19, 0, 0, 0}, true);
+    TNetXi* vrt = c.Net->GetNetTableParNom(u"INFORMATIONBASE");
+    ASSERT_TRUE(Is<TNetInformationBaseVRTAvantBrivel>(vrt));
+    auto lire = [&](TypeGenreProvenance AProvenance, const String& ACode) {
+        TypeNetInformationBaseVRTAvantBrivel ancien{};
+        ancien.Ident = 4;
+        ancien.ProvenanceInfo = AProvenance;
+        ancien.CodeImport.FLongueur = uint16_t(ACode.size());
+        std::copy(ACode.begin(), ACode.end(), ancien.CodeImport.FCaracteres);
+        ancien.Date = 45000;
+        TypeInformationBase ligne{};
+        vrt->StockeVersMemoire(&ancien, &ligne, resultat, 0);
+        return ligne;
+    };
+    const TypeInformationBase conversion = lire(DepuisAncienFormat, u"-1: 7.2.1");
+    EXPECT_EQ(conversion.ResultatOperation, IBR_Echec);
+    EXPECT_EQ(conversion.Operation, IBO_Conversion);
+    EXPECT_EQ(conversion.BaseInfo.NomApplication, u"VARENTA");
+    EXPECT_EQ(conversion.BaseInfo.NoSousVersion, 2u);
+    EXPECT_EQ(conversion.BaseInfo.NoRelease, 1u);
+    EXPECT_EQ(conversion.ApplicationInfo.TypeAppli, IBTA_NonDefini);
+    EXPECT_EQ(lire(DepuisVarenta, u"1121").Operation, IBO_ImportDisciplines);
+    EXPECT_EQ(lire(DepuisVarenta, u"1122").Operation, IBO_NonDefini);
+    EXPECT_EQ(lire(DepuisGEP, u"3").Operation, IBO_ImportGEPMajProf);
+    EXPECT_EQ(lire(DepuisAncienFormat, u"8.x").BaseInfo.NomApplication, u"");
+    EXPECT_EQ(lire(DepuisAncienFormat, u"8.x").BaseInfo.NoVersion, 8u);
+    EXPECT_EQ(lire(DepuisAncienFormat, u"8.x").Date, 45000);
+}
+
 // A whole base in a file --------------------------------------------------------------------------
 
 TEST(CatalogueBrv, ABaseIsWrittenAndReadBackSectionBySection) {
@@ -336,7 +404,8 @@ TEST(CatalogueBrv, ABaseIsWrittenAndReadBackSectionBySection) {
     const TBytes second = LireFichierCatalogueEssai(copie);
 
     const TSqueletteEssai s1(premier), s2(second);
-    const std::vector<String> attendus{u"PARAMETRES", u"PARAMBASE", u"ENTETE", u"FICHIEREXTERNE", u"NOTIFICATIONS"};
+    const std::vector<String> attendus{u"PARAMETRES", u"PARAMBASE", u"ENTETE", u"FICHIEREXTERNE",
+                                         u"INFORMATIONBASE", u"NOTIFICATIONS"};
     EXPECT_EQ(s1.Noms(), attendus);
     ASSERT_EQ(s2.Noms(), attendus);
     for (const String& element : attendus)
@@ -396,7 +465,7 @@ TEST(CatalogueBrv, TheSkeletonListsThePositionsAndSizesOfTheFile) {
     const TBytes octets = LireFichierCatalogueEssai(nom);
     const TSqueletteEssai s(octets);
     const auto& elements = s.Squelette->FElementsSquelette;
-    ASSERT_EQ(elements.size(), 6u);
+    ASSERT_EQ(elements.size(), 7u);
     EXPECT_EQ(elements.back()->FNom, u"COMMANDES");
     EXPECT_EQ(elements.back()->FGenre, GES_Commandes);
     EXPECT_EQ(elements.front()->FGenre, GES_ParametresBase);
@@ -414,7 +483,7 @@ TEST(CatalogueBrv, TheSkeletonListsThePositionsAndSizesOfTheFile) {
     }
     const TBytes commande = Octets().Chaine("CMD");
     EXPECT_TRUE(std::equal(commande.begin(), commande.end(), octets.begin() + elements.back()->FDebut));
-    EXPECT_EQ(s.Squelette->FEnteteNetBase.NombreNetDonnees, 4);
+    EXPECT_EQ(s.Squelette->FEnteteNetBase.NombreNetDonnees, 5);
 
     // With a splitter: 32 KiB blocks with their SHA-256 digests.
     ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(64));
@@ -424,7 +493,7 @@ TEST(CatalogueBrv, TheSkeletonListsThePositionsAndSizesOfTheFile) {
     EXPECT_EQ(parametres.FInfosDonneesBrute.back().Taille, parametres.FTaille - 64 * (parametres.NombreEmpreintes() - 1));
     EXPECT_EQ(parametres.FInfosDonneesBrute.front().Empreinte.size(), 32u);
     EXPECT_EQ(avecBlocs->TailleEmpreinte(), 32u);
-    EXPECT_EQ(avecBlocs->GetElement(5)->NombreEmpreintes(), 0);
+    EXPECT_EQ(avecBlocs->GetElement(6)->NombreEmpreintes(), 0);
 }
 
 TEST(CatalogueBrv, APartialCopyWithoutATableReadsBackAndTheTableGetsItsInitialRows) {
@@ -450,7 +519,7 @@ TEST(CatalogueBrv, APartialCopyWithoutATableReadsBackAndTheTableGetsItsInitialRo
     ASSERT_EQ(b.BaseXi->Entetes->NombreArticles(), 1u);
     EXPECT_NE(b.BaseXi->Entetes->NumeroEntetePrincipal(), 0u);
     EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(partiel)).Noms(),
-              (std::vector<String>{u"PARAMETRES", u"PARAMBASE", u"FICHIEREXTERNE", u"NOTIFICATIONS"}));
+              (std::vector<String>{u"PARAMETRES", u"PARAMBASE", u"FICHIEREXTERNE", u"INFORMATIONBASE", u"NOTIFICATIONS"}));
 
     // A copy of some kinds only: the headers and the parameters.
     TBinaryFormatter entetes(TEncoding::UTF8(), true, new TMemoryStream, true);

@@ -25,7 +25,7 @@ namespace {
     throw EExceptionLectureFichier(NouvelleErreur(ATexte).get());
 }
 
-void VerifierLu(int32_t ALu, int32_t ATaille) {
+void VerifierLuParametres(int32_t ALu, int32_t ATaille) {
     if (ALu != ATaille) throw EReadError(rtl_messages::SReadError);
 }
 
@@ -93,47 +93,47 @@ void TNetParametresBase::LireCanary(IFormatter* AFormateur) {
 
 bool TNetParametresBase::LireBooleen(IFormatter* AFormateur) {
     bool valeur = false;
-    VerifierLu(AFormateur->ReadBool(valeur), 1);
+    VerifierLuParametres(AFormateur->ReadBool(valeur), 1);
     return valeur;
 }
 uint8_t TNetParametresBase::LireOctet(IFormatter* AFormateur) {
     uint8_t valeur = 0;
-    VerifierLu(AFormateur->ReadByte(valeur), 1);
+    VerifierLuParametres(AFormateur->ReadByte(valeur), 1);
     return valeur;
 }
 int8_t TNetParametresBase::LireShortInt(IFormatter* AFormateur) {
     int8_t valeur = 0;
-    VerifierLu(AFormateur->ReadShortInt(valeur), 1);
+    VerifierLuParametres(AFormateur->ReadShortInt(valeur), 1);
     return valeur;
 }
 uint16_t TNetParametresBase::LireWord(IFormatter* AFormateur) {
     uint16_t valeur = 0;
-    VerifierLu(AFormateur->ReadWord(valeur), 2);
+    VerifierLuParametres(AFormateur->ReadWord(valeur), 2);
     return valeur;
 }
 int32_t TNetParametresBase::LireInteger(IFormatter* AFormateur) {
     int32_t valeur = 0;
-    VerifierLu(AFormateur->ReadInteger(valeur), 4);
+    VerifierLuParametres(AFormateur->ReadInteger(valeur), 4);
     return valeur;
 }
 uint32_t TNetParametresBase::LireCardinal(IFormatter* AFormateur) {
     uint32_t valeur = 0;
-    VerifierLu(AFormateur->ReadCardinal(valeur), 4);
+    VerifierLuParametres(AFormateur->ReadCardinal(valeur), 4);
     return valeur;
 }
 int64_t TNetParametresBase::LireInt64(IFormatter* AFormateur) {
     int64_t valeur = 0;
-    VerifierLu(AFormateur->ReadInt64(valeur), 8);
+    VerifierLuParametres(AFormateur->ReadInt64(valeur), 8);
     return valeur;
 }
 double TNetParametresBase::LireReal(IFormatter* AFormateur) {
     double valeur = 0;
-    VerifierLu(AFormateur->ReadReal(valeur), 8);
+    VerifierLuParametres(AFormateur->ReadReal(valeur), 8);
     return valeur;
 }
 TDateTime TNetParametresBase::LireDateTime(IFormatter* AFormateur) {
     TDateTime valeur;
-    VerifierLu(AFormateur->ReadDateTime(valeur), 8);
+    VerifierLuParametres(AFormateur->ReadDateTime(valeur), 8);
     return valeur;
 }
 String TNetParametresBase::LireChaine(IFormatter* AFormateur) {
@@ -142,7 +142,7 @@ String TNetParametresBase::LireChaine(IFormatter* AFormateur) {
     return valeur;
 }
 void TNetParametresBase::LireOctets(IFormatter* AFormateur, void* AOctets, int32_t ATaille) {
-    VerifierLu(AFormateur->ReadBuffer(AOctets, ATaille), ATaille);
+    VerifierLuParametres(AFormateur->ReadBuffer(AOctets, ATaille), ATaille);
 }
 
 TBytes TNetParametresBase::LireOctetsComptes(IFormatter* AFormateur) {

@@ -16,9 +16,9 @@ public:
     TObject* Instancier() override { return new TFluxSerialisable; }
 };
 
-struct TInitialisationUnite {
-    TInitialisationUnite() { TFluxSerialisable::DeclarerMetaInfoClasse(); }
-} g_initialisationUnite;
+struct TInitialisationFluxSerialisable {
+    TInitialisationFluxSerialisable() { TFluxSerialisable::DeclarerMetaInfoClasse(); }
+} g_initialisationFluxSerialisable;
 
 constexpr int32_t TailleBloc = 64 * 1024;
 } // namespace

@@ -154,6 +154,10 @@ protected:
     // Journals the change unless the base does not record changes.
     void Publier(uint32_t AOperation, TListeParametres AParametres);
     void Publier(uint32_t AOperation, const std::vector<ComPtr<ICustomParametre>>& AParametres);
+    // Journals the change with the force flag, even while the base records no change.
+    void PublierForce(uint32_t AOperation, const std::vector<ComPtr<ICustomParametre>>& AParametres) {
+        EnregistrerModificationForcee(AOperation, std::span<const ComPtr<ICustomParametre>>(AParametres));
+    }
     // Tells local subscribers after a change: "PARAMBASE", the class, "ApresModification",
     // then the parameter name.
     void NotifierApresModification(const String& ANomParametre, void* AValeur);

@@ -23,9 +23,9 @@ TLX_RESOURCESTRING(Type_GestionFichiersExternes, RS_ErreurSuppression,
                    u"Erreur lors de la suppression du fichier physique")
 TLX_RESOURCESTRING(Type_GestionFichiersExternes, RS_ErreurIndeterminee, u"Erreur indéterminée")
 
-struct TInitialisationUnite {
-    TInitialisationUnite() { TResultatFichierExterne::ClassInfo.DeclarerMetaInfoClasse(); }
-} g_initialisationUnite;
+struct TInitialisationType_GestionFichiersExternes {
+    TInitialisationType_GestionFichiersExternes() { TResultatFichierExterne::ClassInfo.DeclarerMetaInfoClasse(); }
+} g_initialisationType_GestionFichiersExternes;
 } // namespace
 
 String TInfosGenreFichierExterne::RepertoireRacine() const {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+template struct TypeCollectionDe<TypeGenreRessourceEtNumero>;
+template struct TypeEnsembleDe<TypeGenreRessourceEtNumero>;
+template struct TypeListeDe<TypeGenreRessourceEtNumero>;
+
 TypeGenreRessourceEtNumero InitGenreRessourceEtNumero(TypeGenreRessource AGenre, uint32_t ANumero) {
     TypeGenreRessourceEtNumero r;
     r.Init(AGenre, ANumero);

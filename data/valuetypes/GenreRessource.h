@@ -39,6 +39,12 @@ struct TypeGenreRessourceEtNumero {
 };
 TLX_RECORD(TypeGenreRessourceEtNumero, Genre, Numero)
 using TGenreRessourceEtNumeroDynArray = std::vector<TypeGenreRessourceEtNumero>;
+// Sets by kind then number; lists in insertion order.
+using TypeEnsembleGenreRessourceEtNumero = TypeEnsembleDe<TypeGenreRessourceEtNumero>;
+using TypeListeGenreRessourceEtNumero = TypeListeDe<TypeGenreRessourceEtNumero>;
+extern template struct TypeCollectionDe<TypeGenreRessourceEtNumero>;
+extern template struct TypeEnsembleDe<TypeGenreRessourceEtNumero>;
+extern template struct TypeListeDe<TypeGenreRessourceEtNumero>;
 
 TypeGenreRessourceEtNumero InitGenreRessourceEtNumero(TypeGenreRessource AGenre, uint32_t ANumero);
 

@@ -25,12 +25,12 @@ void InitialiserOutilDuree() {
     TOutilDuree::Installer();
 }
 
-struct TInitialisationUnite {
-    TInitialisationUnite() {
+struct TInitialisationOutilDuree {
+    TInitialisationOutilDuree() {
         g_initProcPrecedent = InitProc;
         InitProc = &InitialiserOutilDuree;
     }
-} g_initialisationUnite;
+} g_initialisationOutilDuree;
 } // namespace
 
 TOutilDuree::TOutilDuree() : TObjetInterfacable(true) {}

@@ -39,6 +39,11 @@ void TParametresBase::EnregistrerModification(uint32_t AIndex,
     if (FPersistance) FPersistance->EnregistrerModification(AIndex, AParametres);
 }
 
+void TParametresBase::EnregistrerModificationForcee(uint32_t AIndex,
+                                                    std::span<const ComPtr<ICustomParametre>> AParametres) {
+    if (FPersistance) FPersistance->EnregistrerModificationForcee(AIndex, AParametres);
+}
+
 void TParametresBase::SetPersistance(IPersistanceParametresBase* APersistance) {
     FPersistance = APersistance;
 }

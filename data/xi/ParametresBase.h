@@ -39,6 +39,12 @@ struct IPersistanceParametresBase : virtual IInterface {
                                          std::span<const ComPtr<ICustomParametre>> AParametres) = 0;
     // While the base is loaded, changes are not journalled.
     virtual bool SansEnregistrement() = 0;
+    // Journals a change that must be recorded even while journaling is off (the force flag of
+    // a published change): inside an open transaction, whatever SansEnregistrement says.
+    // A link without the distinction journals it as any other.
+    virtual void EnregistrerModificationForcee(uint32_t AIndex, std::span<const ComPtr<ICustomParametre>> AParametres) {
+        EnregistrerModification(AIndex, AParametres);
+    }
 };
 
 class TParametresBase;
@@ -88,6 +94,8 @@ public:
                                  std::initializer_list<ComPtr<ICustomParametre>> AParametres) {
         EnregistrerModification(AIndex, std::span<const ComPtr<ICustomParametre>>(AParametres));
     }
+    // With the force flag: passed to the link whenever one is attached.
+    void EnregistrerModificationForcee(uint32_t AIndex, std::span<const ComPtr<ICustomParametre>> AParametres);
 
     // New reference-counted parameters carrying a value; the name may be empty for a change
     // that carries a single value.

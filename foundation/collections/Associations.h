@@ -41,6 +41,10 @@ public:
     bool Existe(const K& ACle) const;
     // The number of distinct keys.
     int32_t NombreCles() const;
+    // The key of the pair at APosition of the key order; the default key outside.
+    K CleDePosition(int32_t APosition) const {
+        return APosition >= 0 && size_t(APosition) < FParCle.size() ? FParCle[size_t(APosition)].first : K();
+    }
     // The key of the first pair of the value in value order (value order only).
     bool CleDeValeur(const V& AValeur, K& ACle) const;
     void Vider();

@@ -5,6 +5,7 @@
 template struct TypeCollectionDe<uint32_t>;
 template struct TypeCollectionDe<int32_t>;
 template struct TypeCollectionDe<double>;
+template struct TypeCollectionDe<TDateTime>;
 template struct TypeCollectionDe<String>;
 template struct TypeCollectionDe<TObject*>;
 

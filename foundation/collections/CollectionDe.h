@@ -13,6 +13,7 @@
 // (0, nil, empty string), so the storage never keeps a stale reference.
 
 #include "foundation/collections/TableauPartage.h"
+#include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/String.h"
 
 #include <algorithm>
@@ -328,5 +329,6 @@ void TypeCollectionDe<T>::InsererA(int32_t APos, const T& X) {
 extern template struct TypeCollectionDe<uint32_t>;
 extern template struct TypeCollectionDe<int32_t>;
 extern template struct TypeCollectionDe<double>;
+extern template struct TypeCollectionDe<TDateTime>;
 extern template struct TypeCollectionDe<String>;
 extern template struct TypeCollectionDe<TObject*>;

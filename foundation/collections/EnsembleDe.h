@@ -113,6 +113,7 @@ private:
 
 using TypeEnsembleCardinal = TypeEnsembleDe<uint32_t>;
 using TypeEnsembleInteger = TypeEnsembleDe<int32_t>;
+// Date-times are equal only when exactly equal.
 using TypeEnsembleDateTime = TypeEnsembleDe<TDateTime>;
 using TypeEnsembleString = TypeEnsembleDe<String>;
 // The sets of records (TypeEnsembleGenreRessourceEtNumero, TypeEnsemblePages) are declared
@@ -368,4 +369,5 @@ TypeEnsembleDe<T> TypeEnsembleDe<T>::DifferenceSymetrique(const TypeEnsembleDe& 
 extern template struct TypeEnsembleDe<uint32_t>;
 extern template struct TypeEnsembleDe<int32_t>;
 extern template struct TypeEnsembleDe<double>;
+extern template struct TypeEnsembleDe<TDateTime>;
 extern template struct TypeEnsembleDe<String>;

@@ -5,6 +5,7 @@
 // that the system has always used for them.
 
 #include "foundation/rtl/String.h"
+#include "foundation/rtl/TypeInfo.h"
 
 #include <array>
 #include <cstddef>
@@ -25,6 +26,7 @@ struct TypeEmpreinteMD5 {
 
     friend bool operator==(const TypeEmpreinteMD5&, const TypeEmpreinteMD5&) = default;
 };
+TLX_RECORD(TypeEmpreinteMD5, Valeur)
 using TypeEmpreinteSha256 = std::array<uint8_t, 32>;
 
 // The general operations: AEmpreinte receives ATaille bytes, the algorithm's digest size.

@@ -16,6 +16,10 @@
 // $TLX_REGISTRY_DIR, else systemd's configuration folder of the service
 // ($CONFIGURATION_DIRECTORY), else $XDG_CONFIG_HOME/Veltrane (~/.config/Veltrane); the files
 // are read as they stand at each read, so an administrator edits them with any editor.
+//
+// Writing a string value (REG_SZ) rewrites its root's file whole and atomically (a temporary
+// file in the folder, synced and renamed over it), private to the user (0600 in a folder of
+// 0700); a root's file that cannot be read is left as it is and the write fails.
 
 #include "foundation/rtl/Object.h"
 
@@ -46,10 +50,26 @@ public:
     // 1 the 32-bit view, 2 the 64-bit view) changes nothing here: there is one view.
     int32_t LireEntier(const String& ANom, int32_t ADefaut, int32_t AVue = 0);
 
+    // A string value (REG_SZ) ANom of the key APath, under the local machine's root or the
+    // current user's: the key and its parents are created. Never raises: a failure sets
+    // WasError and the error text ("CreateKey failed for path ..." when the key cannot be made,
+    // "RegSetValueEx failed for path ... key ..." when the root cannot be written).
+    void EcrireClef(const String& APath, const String& ANom, const String& AValeur);
+    void EcrireUserClef(const String& APath, const String& ANom, const String& AValeur);
+    // The string value ANom of the key APath, up to its first zero character; empty on failure
+    // ("OpenKey failed for path ..." for a missing key, "Key ... not found in path ..." for a
+    // missing value, one that is no string or one longer than a 16383-byte buffer holds).
+    void LireClef(const String& APath, const String& ANom, String& AValeur);
+    void LireUserClef(const String& APath, const String& ANom, String& AValeur);
+
     bool WasError() const { return fWasError; }
     const String& ErrorMessage() const { return fErrorMessage; }
 
 private:
+    void Ecrire(TypeRacineRegistre ARacine, const String& APath, const String& ANom, const String& AValeur);
+    void Lire(TypeRacineRegistre ARacine, const String& APath, const String& ANom, String& AValeur);
+    void Echec(String AMessage);
+
     bool fWasError = false;
     String fErrorMessage;
 };

@@ -11,9 +11,9 @@ TLX_RESOURCESTRING(OrdreDeclencherException, RS_PasUneExceptionSerialisable,
 
 namespace {
 // The unit's initialisation: a peer's exception order can be read from the start.
-struct TInitialisationUnite {
-    TInitialisationUnite() { TOrdreDeclencherException::ClassInfo.DeclarerMetaInfoClasse(); }
-} g_initialisationUnite;
+struct TInitialisationOrdreDeclencherException {
+    TInitialisationOrdreDeclencherException() { TOrdreDeclencherException::ClassInfo.DeclarerMetaInfoClasse(); }
+} g_initialisationOrdreDeclencherException;
 } // namespace
 
 TOrdreDeclencherException::TOrdreDeclencherException(bool AvecComptageReferences)

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 using namespace essai_parametres;
@@ -64,6 +66,13 @@ String Chaine(StringView ATexte) {
     return Hexa({uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)}) + HexaTexte(ATexte);
 }
 
+// A real as its 8 bytes, little-endian.
+String Reel(double AValeur) {
+    uint8_t octets[8];
+    std::memcpy(octets, &AValeur, 8);
+    return Hexa(TBytes(octets, octets + 8));
+}
+
 String Entier(uint32_t AValeur) {
     return Hexa({uint8_t(AValeur), uint8_t(AValeur >> 8), uint8_t(AValeur >> 16), uint8_t(AValeur >> 24)});
 }
@@ -71,6 +80,8 @@ String Entier(uint32_t AValeur) {
 struct TScenario {
     const char* Nom;
     std::function<void(TCopieParametres&)> Changements;
+    // Blocks that publish changes another copy does not take: the copy keeps its defaults.
+    std::vector<StringView> NonAppliques = {};
 };
 
 const TScenario Scenarios[] = {
@@ -159,6 +170,112 @@ const TScenario Scenarios[] = {
          c.Site.SetMaxChangementsEleves(1);
      }},
     {"statistics", [](TCopieParametres& c) { c.Statistiques.SetCompterTrousAutourDPClasse(false); }},
+    {"brevet", [](TCopieParametres& c) {
+         c.Brevet.SetArrondiGeneral(Type_Arrondi::PointSuperieur);
+         c.Brevet.SetSeuilAffectationMaitrise(Aff_Auto_Avis, 100 * 256);
+         c.Brevet.SetMasquerMatiereHistoireDesArts(true);
+     }},
+    {"solver", [](TCopieParametres& c) {
+         c.Calculateur.SetOptionCalcul(TrouProf, -40);
+         c.Calculateur.SetOptionMultiCalcul(3, 1, 2, 9);
+         c.Calculateur.SetRegrouperAutourDemiPension(true);
+         c.Calculateur.SetOptionsCalculQuinzaines({oqMaxHoraireProfStrictChaqueQuinzaine});
+         TypeInfosPoids poids = c.Calculateur.Valeurs().InfosPoids;
+         poids.LimiteMatin = 4;
+         c.Calculateur.SetInfosPoids(poids);
+         c.Calculateur.SetJourneesAIgnorer(TypeJoursSemaine{0, 6});
+         c.Calculateur.SetRepartitionServicesDP(false);
+         c.Calculateur.SetRegroupementRencontres({rrProfs});
+         c.Calculateur.SetMaxContraintesParRessource(4);
+         c.Calculateur.SetIndispANePasAppliquer({DiagRecreation, DiagIndisponibiliteSoupleProf});
+         c.Calculateur.SetAssouplissement(aspSuccessionMatiere, {true, 3, -5, 2});
+         c.Calculateur.SetViolationsActives(true);
+         c.Calculateur.SetEtalerCoursSurSemaineOptim(true);
+         c.Calculateur.SetAutoriserDepassementSeuils(true);
+         c.Calculateur.SetPrioritesOptimisation(ttoClasses, {tcoTrous, tcoAucun, tcoDJLibres});
+     }},
+    {"dep", [](TCopieParametres& c) {
+         c.DEP.SetSeuilDEP(0.125);
+         c.DEP.SetJourFermeture(Matin, true, EncodeDate(2025, 5, 2));
+         c.DEP.SetJourFermeture(ApresMidi, true, EncodeDate(2025, 5, 2));
+         c.DEP.SetJourFermeture(Matin, false, EncodeDate(2025, 5, 9));
+         c.DEP.SetNbDemiJourneesOuvrees(310);
+     }},
+    {"gep", [](TCopieParametres& c) {
+         c.GEP.SetConformiteMEFSDepuisGEP(true);
+         c.GEP.SetNumeroServiceGEPAGenerer(12);
+         c.GEP.SetBaseCreeeAPartirDePROECO(true);
+     }},
+    {"notanet", [](TCopieParametres& c) {
+         c.ExportNotanet.SetOptionExportMMNonCalculees(ExportObligatoire);
+         c.ExportNotanet.SetOptionExportMMFacultative(true);
+     }},
+    {"printing", [](TCopieParametres& c) {
+         c.Impression.SetImprimerMoyenneGenerale(false);
+         c.Impression.SetImpressionAlarmeSurNombrePages(true);
+         c.Impression.SetImpressionSeuilAlarmeSurNombrePages(40);
+         const auto& releve = c.Impression.Valeurs().ParamImpServicesReleve;
+         c.Impression.SetParamImpServicesReleve(false, releve.OptionsService, {OISR_Absent, OISR_CoeffNul});
+         c.Impression.SetParamImpBulletin(true, {OISB_SansAppreciation}, {});
+     }},
+    {"marks", [](TCopieParametres& c) {
+         c.Notation.SetGenreHyperNoteParDefaut(SurUnNiveau);
+         c.Notation.SetEcartHyperNoteBas(3);
+         c.Notation.SetNotationParDefaut(TypeGenreNotation::Semestrielle);
+         c.Notation.SetBaremeServiceNotation(10 * 256);
+         TypeTaillesMaxAppreciation tailles = c.Notation.Valeurs().TailleMaxAppreciation;
+         tailles[GA_Releve_Generale] = 400;
+         tailles[GA_BilanAnnuel_Generale] = 1000;
+         c.Notation.SetTaillesMaxAppreciation(tailles);
+         c.Notation.SetVerrouValidationsAnneesEnCours(true);
+         c.Notation.SetVerrouApresNbJours(-2);
+     }},
+    {"tasks", [](TCopieParametres& c) {
+         TParametresTachesAuto& t = c.TachesAuto;
+         TypeExportAutoVarenta export_ = t.Valeurs().ExportVarenta[1];
+         export_.Activer = true;
+         export_.TypeModif = {MEAVA_ABS};
+         export_.PeriodeExport = TypeDuree(0.5);
+         t.SetExportationVarenta(true, export_);
+         TypeParametresSauvegarde sauvegarde = t.Valeurs().SauvegardeTlx[0];
+         sauvegarde.RepertoireSauvegarde = u"/srv/sauvegardes";
+         sauvegarde.DateDerniereSauvegarde = EncodeDate(2025, 2, 28);
+         t.SetSauvegardeTlx(false, sauvegarde);
+         t.SetCompteurSauvegardeTlx(true, 5);
+         TypeArchivageAutomatiqueTlx archivage = t.Valeurs().ArchivageTlx[1];
+         archivage.OptionsArchivage = {oaAChaqueOuverture, oaAPremiereOuverture};
+         archivage.NombreMax = 3;
+         t.SetArchivageTlx(true, archivage);
+         TypeParametresArchivageVarenta archivageVA = t.Valeurs().ArchivageVarenta;
+         archivageVA.AvecPhoto = true;
+         archivageVA.HeureArchivage = TDateTime(0.75);
+         t.SetArchivageVarenta(archivageVA);
+         TypeParametresSauvegarde sauvegardeVA = t.Valeurs().SauvegardeVarenta;
+         sauvegardeVA.FrequenceSauvegarde = 6;
+         t.SetSauvegardeVarenta(sauvegardeVA);
+         TypeExportAutoSocleEnt ent = t.Valeurs().ExportSocleEnt[0];
+         ent.SocleEntPartenaire = TSEP_KOSMOS;
+         ent.HeureFixe = false;
+         t.SetExportationSocleEnt(false, ent);
+         TypeParametresLectureAutoTlx lecture = t.Valeurs().LectureAutoTlx;
+         lecture.FrequenceDActivation = FA_NHeure;
+         lecture.DateGenerationTlx[6] = EncodeDate(2025, 1, 6);
+         lecture.MessagesDAlerte = {MessageIA_PremierJourSemaine, MessageIA_NbrProf};
+         t.SetLectureAutoTlx(lecture);
+         t.SetInfoExportCasIdProduit({true, DEIP_Kosmos, u"RAP-1", u"https://export.example/", true});
+         TypeParametresExportAutoICal ical = t.GetParametresExportAutoICal(teiCal_Salle);
+         ical.Activer = true;
+         ical.PeriodeExport = TypeDuree(7.0);
+         t.SetParametresExportAutoICal(teiCal_Salle, ical);
+     }},
+    {"consultation", [](TCopieParametres& c) {
+         TypeMotDePasseChiffre m;
+         m.DeChaine(u"consultation");
+         c.Monoposte.SetMotDePasse(m, 2);
+         TypeFonctionnalitesConsultTlx f = c.Monoposte.Valeurs().FonctionnalitesConsultMode2;
+         f.FImpression = true;
+         c.Monoposte.SetFonctionnalitesConsult(1, f);
+     }, {u"MON"}},
 };
 
 class BlocsParametres : public ::testing::Test {
@@ -191,12 +308,26 @@ TEST_F(BlocsParametres, ChangesReplayedFromTheirBytesGiveTheSameSettings) {
         s.Changements(source);
         ASSERT_FALSE(journal.empty());
         for (const TEnregistrement& e : journal) Rejouer(Octets(e), copie);
+        TCopieParametres neuve;
+        neuve.Reinitialiser();
         for (TParametresBrv* bloc : source.Blocs()) {
             SCOPED_TRACE(ToUtf8(bloc->Etiquette()));
-            EXPECT_TRUE(bloc->MemesValeurs(*copie.Bloc(bloc->Etiquette())));
+            const bool applique = std::find(s.NonAppliques.begin(), s.NonAppliques.end(), bloc->Etiquette()) ==
+                                  s.NonAppliques.end();
+            TParametresBrv* recu = copie.Bloc(bloc->Etiquette());
+            if (applique) {
+                EXPECT_TRUE(bloc->MemesValeurs(*recu));
+            } else {
+                EXPECT_TRUE(neuve.Bloc(bloc->Etiquette())->MemesValeurs(*recu));
+                EXPECT_FALSE(bloc->MemesValeurs(*recu));
+            }
         }
-        // The receiving copy journals the same changes again, as a server does for its clients.
-        EXPECT_EQ(journalCopie.size() >= 1, true);
+        // The receiving copy journals the changes it takes again, as a server does for its
+        // clients.
+        const bool prisUn = std::any_of(journal.begin(), journal.end(), [&](const TEnregistrement& e) {
+            return std::find(s.NonAppliques.begin(), s.NonAppliques.end(), e.Etiquette) == s.NonAppliques.end();
+        });
+        EXPECT_EQ(!journalCopie.empty(), prisUn);
     }
 }
 
@@ -245,6 +376,44 @@ TEST_F(BlocsParametres, ChangeRecordsHaveTheirExactBytes) {
          vide + Chaine(u"STAT") + Entier(0) + Entier(1) + vide + Chaine(u"TPARAMETREBOOLEEN") + u"00"},
         {"absences: an Integer", [&] { source.AbsenceEleve.SetSeuilDJAlerteAcademie(-1); },
          vide + Chaine(u"ABS") + Entier(13) + Entier(1) + vide + Chaine(u"TPARAMETREINTEGER") + u"FFFFFFFF"},
+        {"brevet: a threshold of a kind", [&] { source.Brevet.SetSeuilAffectationMaitrise(Aff_Auto_MaitriseA2, 2048); },
+         vide + Chaine(u"BRE") + Entier(1) + Entier(2) + Chaine(u"GSAM") + Chaine(u"TPARAMETRECARDINAL") +
+             Entier(0) + Chaine(u"SAM") + Chaine(u"TPARAMETRECARDINAL") + Entier(2048)},
+        {"solver: the diagnostics travel as five bits",
+         [&] { source.Calculateur.SetIndispANePasAppliquer({DiagRecreation, DiagOccupe}); },
+         vide + Chaine(u"CALC") + Entier(10) + Entier(1) + vide + Chaine(u"TPARAMETREINT64") + u"1000000000000000"},
+        {"dep: a closing afternoon", [&] { source.DEP.SetJourFermeture(ApresMidi, true, TDateTime(45000)); },
+         vide + Chaine(u"DEP") + Entier(2) + Entier(3) + Chaine(u"DJ") + Chaine(u"TPARAMETRECARDINAL") + Entier(1) +
+             Chaine(u"JO") + Chaine(u"TPARAMETREDATETIME") + Reel(45000) + Chaine(u"OA") +
+             Chaine(u"TPARAMETREBOOLEEN") + u"01"},
+        {"gep", [&] { source.GEP.SetNumeroServiceGEPAGenerer(7); },
+         vide + Chaine(u"PGEP") + Entier(1) + Entier(1) + vide + Chaine(u"TPARAMETRECARDINAL") + Entier(7)},
+        {"notanet", [&] { source.ExportNotanet.SetOptionExportMMNonCalculees(ExportSouple); },
+         vide + Chaine(u"EXP") + Entier(0) + Entier(1) + vide + Chaine(u"TPARAMETRECARDINAL") + Entier(2)},
+        {"printing: the changed set alone",
+         [&] {
+             const auto& b = source.Impression.Valeurs().ParamImpBulletin;
+             source.Impression.SetParamImpBulletin(true, b.OptionsService, {OISB_NonNote});
+         },
+         vide + Chaine(u"IMP") + Entier(4) + Entier(1) + Chaine(u"BOISS") + Chaine(u"TPARAMETRECARDINAL") + Entier(2)},
+        {"marks: one size of comment",
+         [&] {
+             TypeTaillesMaxAppreciation t = source.Notation.Valeurs().TailleMaxAppreciation;
+             t[GA_Bulletin_CPE] = 500;
+             source.Notation.SetTaillesMaxAppreciation(t);
+         },
+         vide + Chaine(u"NOT") + Entier(7) + Entier(1) + Chaine(u"App2") + Chaine(u"TPARAMETRECARDINAL") + Entier(500)},
+        {"tasks: the backup counter of one use", [&] { source.TachesAuto.SetCompteurSauvegardeTlx(false, 5); },
+         vide + Chaine(u"PTA") + Entier(3) + Entier(2) + Chaine(u"CS") + Chaine(u"TPARAMETREBOOLEEN") + u"00" +
+             Chaine(u"CD") + Chaine(u"TPARAMETREINTEGER") + Entier(5)},
+        {"consultation: a password in its enciphered text form",
+         [&] {
+             TypeMotDePasseChiffre m;
+             m.DeChaineHexa(u"A1B2C3D401000000");
+             source.Monoposte.SetMotDePasse(m, 1);
+         },
+         vide + Chaine(u"MON") + Entier(0) + Entier(1) + vide + Chaine(u"TPARAMETRESTRING") +
+             Chaine(u"A1B2C3D401000000")},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -288,7 +457,7 @@ TEST_F(BlocsParametres, NothingIsPublishedWhileTheBaseIsLoadingOrWithoutALink) {
     copie.Identite.SetBitmapSignature(TBitmap());
     EXPECT_EQ(copie.Grille.SequencesParJour(), 7u);
     EXPECT_TRUE(journal.empty());
-    EXPECT_EQ(copie.FLiens[1]->Sauvegardes, 1); // backed up all the same
+    EXPECT_EQ(copie.Lien(u"GRL")->Sauvegardes, 1); // backed up all the same
 }
 
 } // namespace

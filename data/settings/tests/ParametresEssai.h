@@ -6,15 +6,25 @@
 
 #include "data/settings/ParametresBrv_AbsenceEleve.h"
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Brevet.h"
+#include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Contact.h"
+#include "data/settings/ParametresBrv_DEP.h"
+#include "data/settings/ParametresBrv_ExportNotanet.h"
+#include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Identite.h"
+#include "data/settings/ParametresBrv_Impression.h"
+#include "data/settings/ParametresBrv_Kelvora.h"
 #include "data/settings/ParametresBrv_Libelle.h"
+#include "data/settings/ParametresBrv_Monoposte.h"
+#include "data/settings/ParametresBrv_Notation.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/ParametresBrv_Site.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
+#include "data/settings/ParametresBrv_TachesAuto.h"
 #include "data/settings/ReinitialisationParametres.h"
 #include "data/xi/Publisher.h"
 #include "foundation/serialisation/CustomParametre.h"
@@ -61,8 +71,15 @@ public:
         FJournal->push_back({FEtiquette, AIndex, {AParametres.begin(), AParametres.end()}});
     }
     bool SansEnregistrement() override { return Chargement; }
+    // Forced changes are recorded while loading too.
+    void EnregistrerModificationForcee(uint32_t AIndex, std::span<const ComPtr<ICustomParametre>> AParametres) override {
+        FJournal->push_back({FEtiquette, AIndex, {AParametres.begin(), AParametres.end()}});
+        ++Forcees;
+    }
+    const String& Etiquette() const { return FEtiquette; }
 
     int32_t Sauvegardes = 0;
+    int32_t Forcees = 0;
     bool Chargement = false;
 
 private:
@@ -73,20 +90,38 @@ private:
 // The settings blocks of one base, in the order the schema creates them.
 struct TCopieParametres {
     TParametresAbsenceEleve AbsenceEleve;
+    TParametresBrevet Brevet;
+    TParametresContact Contact;
+    TParametresDEP DEP;
+    TParametresExportNotanet ExportNotanet;
+    TParametresGEP GEP;
     TParametresGrille Grille;
     TParametresAnnee Annee{&Grille};
+    TParametresCalculateur Calculateur{&Grille};
     TParametresConfiguration Configuration{&Annee};
     TParametresIdentite Identite;
-    TParametresContact Contact;
+    TParametresImpression Impression;
     TParametresLibelle Libelle{&Grille};
+    TParametresMonoposte Monoposte;
+    TParametresNotation Notation;
     TParametresPrevisionnel Previsionnel;
+    TParametresKelvora Kelvora;
     TParametresRessources Ressources;
     TParametresSite Site;
     TParametresStatistiques Statistiques;
+    TParametresTachesAuto TachesAuto;
 
     std::vector<TParametresBrv*> Blocs() {
-        return {&AbsenceEleve, &Grille,  &Annee,      &Configuration, &Identite,    &Contact,
-                &Libelle,      &Previsionnel, &Ressources, &Site,     &Statistiques};
+        return {&AbsenceEleve, &Brevet,   &Contact,      &DEP,          &ExportNotanet, &GEP,       &Grille,
+                &Annee,        &Calculateur, &Configuration, &Identite, &Impression,    &Libelle,   &Monoposte,
+                &Notation,     &Previsionnel, &Kelvora,     &Ressources,   &Site,          &Statistiques, &TachesAuto};
+    }
+    // The blocks that have a stored form, and so a tag and a link.
+    std::vector<TParametresBrv*> BlocsStockes() {
+        std::vector<TParametresBrv*> blocs;
+        for (TParametresBrv* b : Blocs())
+            if (!b->Etiquette().empty()) blocs.push_back(b);
+        return blocs;
     }
     TParametresBrv* Bloc(StringView AEtiquette) {
         for (TParametresBrv* b : Blocs())
@@ -98,22 +133,37 @@ struct TCopieParametres {
         blocs.AbsenceEleve = &AbsenceEleve;
         blocs.Grille = &Grille;
         blocs.Annee = &Annee;
+        blocs.Brevet = &Brevet;
+        blocs.Calculateur = &Calculateur;
         blocs.Configuration = &Configuration;
-        blocs.Identite = &Identite;
         blocs.Contact = &Contact;
+        blocs.DEP = &DEP;
+        blocs.ExportNotanet = &ExportNotanet;
+        blocs.GEP = &GEP;
+        blocs.Identite = &Identite;
+        blocs.Impression = &Impression;
         blocs.Libelle = &Libelle;
+        blocs.Monoposte = &Monoposte;
+        blocs.Notation = &Notation;
         blocs.Previsionnel = &Previsionnel;
+        blocs.Kelvora = &Kelvora;
         blocs.Ressources = &Ressources;
         blocs.Site = &Site;
         blocs.Statistiques = &Statistiques;
+        blocs.TachesAuto = &TachesAuto;
         ReinitialiserParametres(blocs);
     }
-    // A link on every block, recording into AJournal.
+    // A link on every block with a stored form, recording into AJournal.
     void Lier(std::vector<TEnregistrement>& AJournal) {
-        for (TParametresBrv* b : Blocs()) {
+        for (TParametresBrv* b : BlocsStockes()) {
             FLiens.push_back(std::make_unique<TLienEssai>(b->Etiquette(), &AJournal));
             b->SetPersistance(FLiens.back().get());
         }
+    }
+    TLienEssai* Lien(StringView AEtiquette) {
+        for (const auto& l : FLiens)
+            if (l->Etiquette() == AEtiquette) return l.get();
+        return nullptr;
     }
     ~TCopieParametres() {
         for (TParametresBrv* b : Blocs()) b->SetPersistance(nullptr);

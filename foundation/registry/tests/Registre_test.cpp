@@ -96,4 +96,48 @@ TEST_F(Registre, MissingKeysAndValuesGiveTheDefaultAndSayWhy) {
     EXPECT_EQ(r.ErrorMessage(), u"");
 }
 
+TEST_F(Registre, StringValuesAreWrittenPrivatelyAndReadBack) {
+    TRegistre r;
+    r.EcrireUserClef(u"Software\\Veltrane\\Tlx Serveur\\7.0\\Session", u"Chemin executable", u"/opt/tlx/");
+    ASSERT_FALSE(r.WasError()) << ToUtf8(r.ErrorMessage());
+    String valeur = u"ancienne";
+    r.LireUserClef(u"software\\veltrane\\TLX SERVEUR\\7.0\\Session", u"chemin executable", valeur);
+    EXPECT_FALSE(r.WasError());
+    EXPECT_EQ(valeur, u"/opt/tlx/");
+    // The local machine's root is another file.
+    r.LireClef(u"Software\\Veltrane\\Tlx Serveur\\7.0\\Session", u"Chemin executable", valeur);
+    EXPECT_TRUE(r.WasError());
+    EXPECT_EQ(valeur, u"");
+    // A second value joins the key; a value is replaced in place.
+    r.EcrireUserClef(u"Software\\Veltrane\\Tlx Serveur\\7.0\\Session", u"Autre", u"x");
+    r.EcrireUserClef(u"Software\\Veltrane\\Tlx Serveur\\7.0\\Session", u"CHEMIN EXECUTABLE", u"/srv/tlx/");
+    r.LireUserClef(u"Software\\Veltrane\\Tlx Serveur\\7.0\\Session", u"Chemin executable", valeur);
+    EXPECT_EQ(valeur, u"/srv/tlx/");
+    const fs::path fichier = FDossier / "HKEY_CURRENT_USER.xml";
+    EXPECT_EQ(fs::status(fichier).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Registre, StringFailuresAreReportedNotRaised) {
+    TRegistre r;
+    String valeur = u"x";
+    r.LireUserClef(u"Software\\Veltrane\\Tlx\\7.0\\Session", u"Chemin executable", valeur);
+    EXPECT_TRUE(r.WasError());
+    EXPECT_EQ(r.ErrorMessage(), u"OpenKey failed for path \"Software\\Veltrane\\Tlx\\7.0\\Session\"");
+    EXPECT_EQ(valeur, u"");
+    r.EcrireUserClef(u"Software\\Veltrane", u"Autre", u"1");
+    r.LireUserClef(u"Software\\Veltrane", u"Absente", valeur);
+    EXPECT_EQ(r.ErrorMessage(), u"Key \"Absente\" not found in path \"Software\\Veltrane\"");
+    // A number is no string.
+    Ecrire(Traces);
+    r.LireClef(u"Software\\Veltrane\\Traces", u"Reseau", valeur);
+    EXPECT_TRUE(r.WasError());
+    // A root whose file does not hold a store is not overwritten.
+    Ecrire("<Registre><Cle");
+    r.EcrireClef(u"Software\\Veltrane", u"Nom", u"valeur");
+    EXPECT_TRUE(r.WasError());
+    EXPECT_EQ(r.ErrorMessage(), u"CreateKey failed for path \"Software\\Veltrane\"");
+    std::ifstream lu(FDossier / "HKEY_LOCAL_MACHINE.xml");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), {}), "<Registre><Cle");
+}
+
 } // namespace

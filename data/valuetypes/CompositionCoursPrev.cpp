@@ -1,0 +1,4 @@
+#include "data/valuetypes/CompositionCoursPrev.h"
+
+template struct TypeCollectionDe<TypeCompositionCoursPrev>;
+template struct TypeListeDe<TypeCompositionCoursPrev>;

@@ -1,0 +1,143 @@
+#pragma once
+// The members of _TEMPLATE_MAPPING, for the .cpp files that instantiate it.
+
+#include "data/valuetypes/Mapping.h"
+
+#include <algorithm>
+
+namespace mapping_detail {
+// Arrays grow by this many entries when full.
+inline constexpr int32_t Croissance = 10;
+} // namespace mapping_detail
+
+template <class V, class TOrdre>
+void _TEMPLATE_MAPPING<V, TOrdre>::Clear() {
+    for (int32_t i = 0; i < NbAssocs; ++i) Assocs[size_t(i)] = TAssoc();
+    Trous.clear();
+    NbAssocs = 0;
+    NbAssocsIndexees = 0;
+}
+
+template <class V, class TOrdre>
+int32_t _TEMPLATE_MAPPING<V, TOrdre>::PositionCle(uint32_t ACle) const {
+    int32_t bas = 0, haut = NbAssocsIndexees;
+    while (bas < haut) {
+        const int32_t milieu = (bas + haut) / 2;
+        if (Assocs[size_t(IndexParCle[size_t(milieu)])].Cle < ACle)
+            bas = milieu + 1;
+        else
+            haut = milieu;
+    }
+    return bas;
+}
+
+template <class V, class TOrdre>
+int32_t _TEMPLATE_MAPPING<V, TOrdre>::PositionValeur(const V& AValeur, uint32_t ACle) const {
+    int32_t bas = 0, haut = NbAssocsIndexees;
+    while (bas < haut) {
+        const int32_t milieu = (bas + haut) / 2;
+        const TAssoc& a = Assocs[size_t(IndexParValeur[size_t(milieu)])];
+        const int32_t c = TOrdre::Comparer(a.Valeur, AValeur);
+        if (c < 0 || (c == 0 && a.Cle < ACle))
+            bas = milieu + 1;
+        else
+            haut = milieu;
+    }
+    return bas;
+}
+
+template <class V, class TOrdre>
+int32_t _TEMPLATE_MAPPING<V, TOrdre>::PositionSlotParValeur(int32_t ASlot) const {
+    // Values without an order cannot be searched: the slot is looked for.
+    const auto fin = IndexParValeur.begin() + NbAssocsIndexees;
+    return int32_t(std::find(IndexParValeur.begin(), fin, ASlot) - IndexParValeur.begin());
+}
+
+template <class V, class TOrdre>
+void _TEMPLATE_MAPPING<V, TOrdre>::Inserer(std::vector<int32_t>& AIndex, int32_t ANombre, int32_t APosition,
+                                           int32_t ASlot) {
+    if (int32_t(AIndex.size()) <= ANombre) AIndex.resize(AIndex.size() + mapping_detail::Croissance);
+    std::move_backward(AIndex.begin() + APosition, AIndex.begin() + ANombre, AIndex.begin() + ANombre + 1);
+    AIndex[size_t(APosition)] = ASlot;
+}
+
+template <class V, class TOrdre>
+int32_t _TEMPLATE_MAPPING<V, TOrdre>::IndexOf(uint32_t ACle) const {
+    const int32_t p = PositionCle(ACle);
+    return p < NbAssocsIndexees && Assocs[size_t(IndexParCle[size_t(p)])].Cle == ACle ? p : -1;
+}
+
+template <class V, class TOrdre>
+V _TEMPLATE_MAPPING<V, TOrdre>::GetValue(uint32_t ACle) const {
+    const int32_t p = IndexOf(ACle);
+    return p < 0 ? TOrdre::Defaut() : Assocs[size_t(IndexParCle[size_t(p)])].Valeur;
+}
+
+template <class V, class TOrdre>
+bool _TEMPLATE_MAPPING<V, TOrdre>::TryGetValue(uint32_t ACle, V& AValeur) const {
+    const int32_t p = IndexOf(ACle);
+    if (p < 0) return false;
+    AValeur = Assocs[size_t(IndexParCle[size_t(p)])].Valeur;
+    return true;
+}
+
+template <class V, class TOrdre>
+bool _TEMPLATE_MAPPING<V, TOrdre>::HasValue(const V& AValeur, uint32_t& ACle) const {
+    if (!AvecLookupInverse) return false;
+    const int32_t p = PositionValeur(AValeur, 0);
+    if (p >= NbAssocsIndexees) return false;
+    const TAssoc& a = Assocs[size_t(IndexParValeur[size_t(p)])];
+    if (TOrdre::Comparer(a.Valeur, AValeur) != 0) return false;
+    ACle = a.Cle;
+    return true;
+}
+
+template <class V, class TOrdre>
+void _TEMPLATE_MAPPING<V, TOrdre>::SetValue(uint32_t ACle, const V& AValeur) {
+    const int32_t position = PositionCle(ACle);
+    if (position < NbAssocsIndexees && Assocs[size_t(IndexParCle[size_t(position)])].Cle == ACle) {
+        const int32_t slot = IndexParCle[size_t(position)];
+        if (!AvecLookupInverse) {
+            Assocs[size_t(slot)].Valeur = AValeur;
+            return;
+        }
+        // Out of the value order, changed, and back at its new place.
+        const int32_t ancienne = PositionSlotParValeur(slot);
+        std::move(IndexParValeur.begin() + ancienne + 1, IndexParValeur.begin() + NbAssocsIndexees,
+                  IndexParValeur.begin() + ancienne);
+        --NbAssocsIndexees;
+        Assocs[size_t(slot)].Valeur = AValeur;
+        Inserer(IndexParValeur, NbAssocsIndexees, PositionValeur(AValeur, ACle), slot);
+        ++NbAssocsIndexees;
+        return;
+    }
+    const int32_t trous = NbAssocs - NbAssocsIndexees;
+    int32_t slot;
+    if (trous > 0) {
+        slot = Trous[size_t(trous - 1)];
+    } else {
+        if (int32_t(Assocs.size()) <= NbAssocs) Assocs.resize(Assocs.size() + mapping_detail::Croissance);
+        slot = NbAssocs++;
+    }
+    Assocs[size_t(slot)] = {ACle, AValeur};
+    Inserer(IndexParCle, NbAssocsIndexees, position, slot);
+    if (AvecLookupInverse) Inserer(IndexParValeur, NbAssocsIndexees, PositionValeur(AValeur, ACle), slot);
+    ++NbAssocsIndexees;
+}
+
+template <class V, class TOrdre>
+void _TEMPLATE_MAPPING<V, TOrdre>::DelKey(uint32_t ACle) {
+    const int32_t position = IndexOf(ACle);
+    if (position < 0) return;
+    const int32_t slot = IndexParCle[size_t(position)];
+    if (AvecLookupInverse) {
+        const int32_t p = PositionSlotParValeur(slot);
+        std::move(IndexParValeur.begin() + p + 1, IndexParValeur.begin() + NbAssocsIndexees, IndexParValeur.begin() + p);
+    }
+    std::move(IndexParCle.begin() + position + 1, IndexParCle.begin() + NbAssocsIndexees, IndexParCle.begin() + position);
+    --NbAssocsIndexees;
+    Assocs[size_t(slot)].Valeur = TOrdre::Defaut();
+    const int32_t trous = NbAssocs - NbAssocsIndexees; // this one included
+    if (int32_t(Trous.size()) < trous) Trous.resize(size_t(trous + 9));
+    Trous[size_t(trous - 1)] = slot;
+}

@@ -16,13 +16,24 @@
 //   RESS    TNetParametresRessources        TParametresRessources
 //   SIT     TNetParametresSite              TParametresSite
 //   STAT    TNetParametresStatistiques      TParametresStatistiques
+//   DEP     TNetParametresDEP               TParametresDEP
+//   IMP     TNetParametresImpression        TParametresImpression
+//   BRE     TNetParametresBrevet            TParametresBrevet
+//   EXP     TNetParametresExportNotanet     TParametresExportNotanet
+//   PGEP    TNetParametresGEP               TParametresGEP
 //
-// Values that older layouts carry for areas without settings object here (the half-day
-// counting of "DEP", printing) are read past, so that the rest of the block stays aligned.
+// Values that older layouts carry for other areas (the half-day counting of "DEP" in "ANNEE",
+// printing in "PCF") go to the base's settings of that area, or are read past when the base
+// has none, so that the rest of the block stays aligned.
 
 #include "storage/NetParametresBase.h"
 
 class TParametresAbsenceEleve;
+class TParametresBrevet;
+class TParametresDEP;
+class TParametresExportNotanet;
+class TParametresGEP;
+class TParametresImpression;
 class TParametresAnnee;
 class TParametresConfiguration;
 class TParametresContact;
@@ -59,6 +70,11 @@ TLX_NET_PARAMETRES(TNetParametresPrevisionnel, TParametresPrevisionnel, u"PRV")
 TLX_NET_PARAMETRES(TNetParametresRessources, TParametresRessources, u"RESS")
 TLX_NET_PARAMETRES(TNetParametresSite, TParametresSite, u"SIT")
 TLX_NET_PARAMETRES(TNetParametresStatistiques, TParametresStatistiques, u"STAT")
+TLX_NET_PARAMETRES(TNetParametresDEP, TParametresDEP, u"DEP")
+TLX_NET_PARAMETRES(TNetParametresImpression, TParametresImpression, u"IMP")
+TLX_NET_PARAMETRES(TNetParametresBrevet, TParametresBrevet, u"BRE")
+TLX_NET_PARAMETRES(TNetParametresExportNotanet, TParametresExportNotanet, u"EXP")
+TLX_NET_PARAMETRES(TNetParametresGEP, TParametresGEP, u"PGEP")
 #undef TLX_NET_PARAMETRES
 
 // In each block's .cpp, where the settings class is complete.

@@ -6,13 +6,14 @@
 //   TDateTime marking start | canary | TDateTime marking end | canary | string the year's text
 // Bases before 20 hold, after the active flag, the half-day counting values of "DEP" (canary,
 // closing half-days: for the morning then the afternoon an Integer count and that many Real
-// dates, canary, Integer open half-days). Bases of the timetabling product before 22 get their
+// dates, canary, Integer open half-days), which go to the base's "DEP" settings. Bases of the timetabling product before 22 get their
 // period end dates recomputed from the year's dates. Bases of the marks product before 12 have
 // a layout of their own: tag | TDateTime first and last dates | canary, 6 end dates, canary |
 // TDateTime marking start, end | string the year's text | canary, 7 Booleans the open days,
 // canary | canary, 7 x (Boolean morning, Boolean afternoon) the worked half-days, canary.
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_DEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Streams.h"
@@ -138,10 +139,18 @@ void TNetParametresAnnee::Lire(IFormatter* AFormateur) {
     p.SetFrequencesActives(LireBooleen(AFormateur));
 
     if (VersionInferieureA({20})) {
+        TParametresDEP* dep = ParametresDeClasse<TParametresDEP>(BaseXi());
         LireCanary(AFormateur);
-        PasserDemiJoursFermeture(AFormateur);
+        if (dep) {
+            TArrayDemiJourOfTDateTime jours;
+            jours.Deserialiser(AFormateur, nullptr);
+            dep->ChargerJoursFermeture(jours);
+        } else {
+            PasserDemiJoursFermeture(AFormateur);
+        }
         LireCanary(AFormateur);
-        LireInteger(AFormateur);
+        const int32_t ouvrees = LireInteger(AFormateur);
+        if (dep) dep->SetNbDemiJourneesOuvrees(ouvrees);
     }
 
     LireCanary(AFormateur);

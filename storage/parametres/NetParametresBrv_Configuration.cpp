@@ -20,13 +20,14 @@
 //   18 Boolean GestionEntrepriseActive
 // Older layouts (the first that applies):
 //   timetabling product before 20: 2, Cardinal and Integer dropped, 3 to 5, then Boolean and
-//     Integer of the printing settings (alarm on the page count and its threshold), read past;
+//     Integer of the printing settings (alarm on the page count and its threshold);
 //   marks product before 12: 9 to 11, two TDateTime dropped, 13 to 30;
 //   marks product before 20: 9 to 12, two TDateTime dropped, 13 to 31;
 //   before 21: 2, Cardinal and Integer dropped, 3 to 32;
 //   before 22: as before 21, then 33, 34, a Boolean dropped; MiseAJourBrevet becomes False.
 
 #include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Impression.h"
 #include "foundation/serialisation/Formatter.h"
 #include "storage/parametres/NetParametresBrv.h"
 
@@ -172,8 +173,13 @@ void TNetParametresConfiguration::Lire(IFormatter* AFormateur) {
         item(2);
         passerCardinalEtInteger();
         items(3, 5);
-        LireBooleen(f); // the printing settings' alarm on the page count and its threshold
-        LireInteger(f);
+        // The printing settings' alarm on the page count and its threshold.
+        const bool alarme = LireBooleen(f);
+        const int32_t seuil = LireInteger(f);
+        if (auto* impression = ParametresDeClasse<TParametresImpression>(BaseXi())) {
+            impression->SetImpressionAlarmeSurNombrePages(alarme);
+            impression->SetImpressionSeuilAlarmeSurNombrePages(uint32_t(seuil));
+        }
     } else if (produit == PVQ_VARENTA && VersionInferieureA({12})) {
         items(9, 11);
         passerDeuxDates();

@@ -254,3 +254,75 @@ TEST(NetParametresBrv, AnEmptyStampReadLeavesTheStamp) {
     autre.Lire<TNetParametresIdentite>(autre.Base->Identite, ecrit);
     EXPECT_TRUE(autre.Base->Identite->BitmapCachet().MemeImage(cachet));
 }
+
+// The blocks of marks, exams, half-day counting and printing --------------------------------------
+
+TEST(NetParametresBrv, ExamAndPrintingBlocksWriteTheirLayoutAndReadItBack) {
+    TBlocsEssai a;
+    a.Base->ExportNotanet->SetOptionExportMMNonCalculees(ExportSouple);
+    a.Base->ExportNotanet->SetOptionExportMMFacultative(true);
+    EXPECT_EQ((a.Ecrire<TNetParametresExportNotanet>(a.Base->ExportNotanet)),
+              TBytes(OctetsParametres().Chaine("EXP").U32(2).U8(1)));
+    a.Base->GEP->SetNumeroServiceGEPAGenerer(41);
+    a.Base->GEP->SetBaseCreeeAPartirDePROECO(true);
+    EXPECT_EQ((a.Ecrire<TNetParametresGEP>(a.Base->GEP)),
+              TBytes(OctetsParametres().Chaine("PGEP").U8(a.Base->GEP->ConformiteMEFSDepuisGEP()).U32(41).U8(1)));
+    a.Base->Brevet->SetSeuilAffectationMaitrise(Aff_Auto_Avis, 1234);
+    a.Base->Brevet->SetMasquerMatiereHistoireDesArts(true);
+    a.Base->DEP->SetSeuilDEP(0.75);
+    a.Base->DEP->SetJourFermeture(ApresMidi, true, EncodeDate(2025, 12, 24));
+    a.Base->DEP->SetNbDemiJourneesOuvrees(9);
+    a.Base->Impression->SetImpressionSeuilAlarmeSurNombrePages(80);
+    a.Base->Impression->SetParamImpBulletin(true, TypeOptionsImpressionServiceBulletin{OISB_SansAppreciation},
+                                           TypeOptionsImpressionServiceBulletin{OISB_Absent});
+
+    TBlocsEssai b;
+    b.Lire<TNetParametresExportNotanet>(b.Base->ExportNotanet, a.Ecrire<TNetParametresExportNotanet>(a.Base->ExportNotanet));
+    b.Lire<TNetParametresGEP>(b.Base->GEP, a.Ecrire<TNetParametresGEP>(a.Base->GEP));
+    b.Lire<TNetParametresBrevet>(b.Base->Brevet, a.Ecrire<TNetParametresBrevet>(a.Base->Brevet));
+    b.Lire<TNetParametresDEP>(b.Base->DEP, a.Ecrire<TNetParametresDEP>(a.Base->DEP));
+    b.Lire<TNetParametresImpression>(b.Base->Impression, a.Ecrire<TNetParametresImpression>(a.Base->Impression));
+    for (auto [x, y] : {std::pair<TParametresBrv*, TParametresBrv*>{a.Base->ExportNotanet, b.Base->ExportNotanet},
+                        {a.Base->GEP, b.Base->GEP},
+                        {a.Base->Brevet, b.Base->Brevet},
+                        {a.Base->DEP, b.Base->DEP},
+                        {a.Base->Impression, b.Base->Impression}})
+        EXPECT_TRUE(x->MemesValeurs(*y)) << ToUtf8(x->Etiquette());
+
+    // Older bases: "PGEP" before 22 has one more Cardinal; "DEP" before 20 only its tag.
+    TBlocsEssai v21(PVQ_BRIVEL, {21, 0, 0, 0});
+    v21.Lire<TNetParametresGEP>(v21.Base->GEP, OctetsParametres().Chaine("PGEP").U8(1).U32(7).U8(0).U32(99));
+    EXPECT_EQ(v21.Base->GEP->NumeroServiceGEPAGenerer(), 7u);
+    TBlocsEssai v19(PVQ_BRIVEL, {19, 0, 0, 0});
+    v19.Lire<TNetParametresDEP>(v19.Base->DEP, OctetsParametres().Chaine("DEP"));
+}
+
+TEST(NetParametresBrv, OlderLayoutsHandTheirValuesToTheAreasNowHoldingThem) {
+    // The year of a base before 20 holds the half-day counting values.
+    TBlocsEssai ecrivain;
+    TBytes annee = ecrivain.Ecrire<TNetParametresAnnee>(ecrivain.Base->Annee);
+    const size_t apresActif = 4 + 5 + 8 + 8 + 4 + 4 + 24 + 4 + 16 + 4 + 1;
+    const TBytes dep = OctetsParametres().U32(cCanaryEssai).I32(1).F64(45000).I32(0).U32(cCanaryEssai).I32(6);
+    annee.insert(annee.begin() + apresActif, dep.begin(), dep.end());
+    TBlocsEssai v19(PVQ_BRIVEL, {19, 0, 0, 0});
+    v19.Lire<TNetParametresAnnee>(v19.Base->Annee, annee);
+    EXPECT_EQ(v19.Base->DEP->NbDemiJourneesOuvrees(), 6);
+    EXPECT_EQ(v19.Base->DEP->JoursFermeture().Dates(Matin).Count(), 1);
+
+    // The configuration of the timetabling product before 20 ends with the printing alarm.
+    TBlocsEssai tlx(PVQ_TLX, {19, 0, 0, 0});
+    tlx.Lire<TNetParametresConfiguration>(tlx.Base->Configuration, OctetsParametres()
+                                                                      .Chaine("PCF")
+                                                                      .U8(1)
+                                                                      .U32(0)
+                                                                      .I32(0)
+                                                                      .U8(1)
+                                                                      .U8(0)
+                                                                      .Chaine("Commentaire")
+                                                                      .U8(1)
+                                                                      .I32(55));
+    EXPECT_TRUE(tlx.Base->Configuration->Valeurs().GestionParEleves);
+    EXPECT_EQ(tlx.Base->Configuration->Valeurs().CommentaireBase, u"Commentaire");
+    EXPECT_TRUE(tlx.Base->Impression->Valeurs().ImpressionAlarmeSurNombrePages);
+    EXPECT_EQ(tlx.Base->Impression->Valeurs().ImpressionSeuilAlarmeSurNombrePages, 55u);
+}

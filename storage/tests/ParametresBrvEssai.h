@@ -9,10 +9,15 @@
 #include "data/persistence/tests/OctetsEssai.h"
 #include "data/settings/ParametresBrv_AbsenceEleve.h"
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Brevet.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Contact.h"
+#include "data/settings/ParametresBrv_DEP.h"
+#include "data/settings/ParametresBrv_ExportNotanet.h"
+#include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Identite.h"
+#include "data/settings/ParametresBrv_Impression.h"
 #include "data/settings/ParametresBrv_Libelle.h"
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/ParametresBrv_Site.h"
@@ -38,6 +43,11 @@ public:
         AjouterParametres(Ressources = new TParametresRessources);
         AjouterParametres(Site = new TParametresSite);
         AjouterParametres(Statistiques = new TParametresStatistiques);
+        AjouterParametres(Brevet = new TParametresBrevet);
+        AjouterParametres(DEP = new TParametresDEP);
+        AjouterParametres(ExportNotanet = new TParametresExportNotanet);
+        AjouterParametres(GEP = new TParametresGEP);
+        AjouterParametres(Impression = new TParametresImpression);
         TypeBlocsParametres blocs;
         blocs.AbsenceEleve = AbsenceEleve;
         blocs.Grille = Grille;
@@ -49,6 +59,11 @@ public:
         blocs.Ressources = Ressources;
         blocs.Site = Site;
         blocs.Statistiques = Statistiques;
+        blocs.Brevet = Brevet;
+        blocs.DEP = DEP;
+        blocs.ExportNotanet = ExportNotanet;
+        blocs.GEP = GEP;
+        blocs.Impression = Impression;
         ReinitialiserParametres(blocs);
     }
     void CreerTables() override {}
@@ -63,6 +78,11 @@ public:
     TParametresRessources* Ressources = nullptr;
     TParametresSite* Site = nullptr;
     TParametresStatistiques* Statistiques = nullptr;
+    TParametresBrevet* Brevet = nullptr;
+    TParametresDEP* DEP = nullptr;
+    TParametresExportNotanet* ExportNotanet = nullptr;
+    TParametresGEP* GEP = nullptr;
+    TParametresImpression* Impression = nullptr;
 };
 
 // The settings of one base and a net base that reads a base of the given product and version.

@@ -3,10 +3,15 @@
 
 #include "data/settings/ParametresBrv_AbsenceEleve.h"
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Brevet.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Contact.h"
+#include "data/settings/ParametresBrv_DEP.h"
+#include "data/settings/ParametresBrv_ExportNotanet.h"
+#include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Identite.h"
+#include "data/settings/ParametresBrv_Impression.h"
 #include "data/settings/ParametresBrv_Libelle.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
 #include "data/settings/ParametresBrv_Ressources.h"
@@ -43,17 +48,17 @@ bool Avant22_0_0_0(TypeProduitVeltrane, const TypeVersion& AVersion) {
 // The parameter blocks, in the order they are created and added to "PARAMBASE".
 constexpr TNetBaseBrv::TypeFabriqueParametres cCatalogueParametresBrv[] = {
     {u"ABS", &CreerBlocCatalogueBrv<TNetParametresAbsenceEleve, TParametresAbsenceEleve>},
-    {u"BRE", nullptr},
+    {u"BRE", &CreerBlocCatalogueBrv<TNetParametresBrevet, TParametresBrevet>},
     {u"CTCT", &CreerBlocCatalogueBrv<TNetParametresContact, TParametresContact>},
-    {u"DEP", nullptr},
-    {u"EXP", nullptr},
-    {u"PGEP", nullptr},
+    {u"DEP", &CreerBlocCatalogueBrv<TNetParametresDEP, TParametresDEP>},
+    {u"EXP", &CreerBlocCatalogueBrv<TNetParametresExportNotanet, TParametresExportNotanet>},
+    {u"PGEP", &CreerBlocCatalogueBrv<TNetParametresGEP, TParametresGEP>},
     {u"GRL", &CreerBlocCatalogueBrv<TNetParametresGrille, TParametresGrille>},
     {u"ANNEE", &CreerBlocCatalogueBrv<TNetParametresAnnee, TParametresAnnee>},
     {u"CALC", nullptr},
     {u"PCF", &CreerBlocCatalogueBrv<TNetParametresConfiguration, TParametresConfiguration>},
     {u"PID", &CreerBlocCatalogueBrv<TNetParametresIdentite, TParametresIdentite>},
-    {u"IMP", nullptr},
+    {u"IMP", &CreerBlocCatalogueBrv<TNetParametresImpression, TParametresImpression>},
     {u"LIBL", &CreerBlocCatalogueBrv<TNetParametresLibelle, TParametresLibelle>},
     {u"MON", nullptr},
     {u"NOT", nullptr},

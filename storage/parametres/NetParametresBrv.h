@@ -21,6 +21,8 @@
 //   BRE     TNetParametresBrevet            TParametresBrevet
 //   EXP     TNetParametresExportNotanet     TParametresExportNotanet
 //   PGEP    TNetParametresGEP               TParametresGEP
+//   NOT     TNetParametresNotation          TParametresNotation
+//   MON     TNetParametresMonoposte         TParametresMonoposte
 //
 // Values that older layouts carry for other areas (the half-day counting of "DEP" in "ANNEE",
 // printing in "PCF") go to the base's settings of that area, or are read past when the base
@@ -34,6 +36,8 @@ class TParametresDEP;
 class TParametresExportNotanet;
 class TParametresGEP;
 class TParametresImpression;
+class TParametresMonoposte;
+class TParametresNotation;
 class TParametresAnnee;
 class TParametresConfiguration;
 class TParametresContact;
@@ -75,6 +79,8 @@ TLX_NET_PARAMETRES(TNetParametresImpression, TParametresImpression, u"IMP")
 TLX_NET_PARAMETRES(TNetParametresBrevet, TParametresBrevet, u"BRE")
 TLX_NET_PARAMETRES(TNetParametresExportNotanet, TParametresExportNotanet, u"EXP")
 TLX_NET_PARAMETRES(TNetParametresGEP, TParametresGEP, u"PGEP")
+TLX_NET_PARAMETRES(TNetParametresNotation, TParametresNotation, u"NOT")
+TLX_NET_PARAMETRES(TNetParametresMonoposte, TParametresMonoposte, u"MON")
 #undef TLX_NET_PARAMETRES
 
 // In each block's .cpp, where the settings class is complete.

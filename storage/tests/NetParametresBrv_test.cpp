@@ -326,3 +326,52 @@ TEST(NetParametresBrv, OlderLayoutsHandTheirValuesToTheAreasNowHoldingThem) {
     EXPECT_TRUE(tlx.Base->Impression->Valeurs().ImpressionAlarmeSurNombrePages);
     EXPECT_EQ(tlx.Base->Impression->Valeurs().ImpressionSeuilAlarmeSurNombrePages, 55u);
 }
+
+TEST(NetParametresBrv, MarksReadTheirLayoutByVersionAndALockDelayOf0IsOneDay) {
+    TBlocsEssai a;
+    a.Base->Notation->SetEcartHyperNoteHaut(3);
+    TypeTaillesMaxAppreciation tailles{};
+    tailles[GA_Releve_Generale] = 250;
+    a.Base->Notation->SetTaillesMaxAppreciation(tailles);
+    a.Base->Notation->SetVerrouValidationsAnneesEnCours(true);
+    a.Base->Notation->SetVerrouApresNbJours(0);
+    const TBytes octets = a.Ecrire<TNetParametresNotation>(a.Base->Notation);
+    EXPECT_EQ(octets.size(), 7u + 4 * 4 + 2 + 4 + 7 * 12 + 5 + 4);
+    TBlocsEssai b;
+    b.Lire<TNetParametresNotation>(b.Base->Notation, octets);
+    EXPECT_EQ(b.Base->Notation->GetTailleMaxAppreciation(GA_Releve_Generale), 250u);
+    EXPECT_TRUE(b.Base->Notation->Valeurs().VerrouValidationsAnneesEnCours);
+    EXPECT_EQ(b.Base->Notation->Valeurs().VerrouApresNbJours, 1);
+    // A base of version 11 ends after the grouping result.
+    TBlocsEssai v11(PVQ_VARENTA, {11, 0, 0, 0});
+    v11.Lire<TNetParametresNotation>(v11.Base->Notation, TBytes(octets.begin(), octets.begin() + 7 + 16 + 2));
+    EXPECT_EQ(v11.Base->Notation->Valeurs().EcartHyperNoteHaut, 3u);
+}
+
+TEST(NetParametresBrv, ConsultationModesKeepTheirPasswordsEnciphered) {
+    TBlocsEssai a;
+    TypeMotDePasseChiffre motDePasse;
+    motDePasse.DeChaine(u"secret");
+    a.Base->Monoposte->SetMotDePasse(motDePasse, 2);
+    TypeAnciennesFonctionnalitesConsultTlx anciennes;
+    anciennes.FDonneesPersonnellesProf = true;
+    anciennes.FNbSemainesApres = 4;
+    a.Base->Monoposte->SetAnciennesFonctionnalitesConsult(1, anciennes);
+    TypeFonctionnalitesConsultTlx fonctionnalites;
+    fonctionnalites.FAvecBilanTlx = true;
+    a.Base->Monoposte->SetFonctionnalitesConsult(0, fonctionnalites);
+    const TBytes octets = a.Ecrire<TNetParametresMonoposte>(a.Base->Monoposte);
+    // The password travels as its enciphered text, never in the clear.
+    const std::string clair = "secret";
+    EXPECT_EQ(std::search(octets.begin(), octets.end(), clair.begin(), clair.end()), octets.end());
+    // The last flag of a record A is written twice: 20 bytes per record, 22 per record B.
+    const size_t motsDePasse = 4 + a.Base->Monoposte->MotDePasse(1).EnChaineHexa().size() + 16 + 4 +
+                               a.Base->Monoposte->MotDePasse(2).EnChaineHexa().size() + 16;
+    EXPECT_EQ(octets.size(), 7 + 1 + motsDePasse + 2 * 20 + 4 + 2 * 22);
+    EXPECT_EQ(octets[7 + 1 + motsDePasse + 20 + 18], 1);
+    EXPECT_EQ(octets[7 + 1 + motsDePasse + 20 + 19], 1);
+    TBlocsEssai b;
+    b.Lire<TNetParametresMonoposte>(b.Base->Monoposte, octets);
+    EXPECT_TRUE(a.Base->Monoposte->MemesValeurs(*b.Base->Monoposte));
+    EXPECT_TRUE(b.Base->Monoposte->MotDePasse(2).MemeValeurQue(u"secret"));
+}

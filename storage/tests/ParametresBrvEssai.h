@@ -19,6 +19,8 @@
 #include "data/settings/ParametresBrv_Identite.h"
 #include "data/settings/ParametresBrv_Impression.h"
 #include "data/settings/ParametresBrv_Libelle.h"
+#include "data/settings/ParametresBrv_Monoposte.h"
+#include "data/settings/ParametresBrv_Notation.h"
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/ParametresBrv_Site.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
@@ -48,6 +50,8 @@ public:
         AjouterParametres(ExportNotanet = new TParametresExportNotanet);
         AjouterParametres(GEP = new TParametresGEP);
         AjouterParametres(Impression = new TParametresImpression);
+        AjouterParametres(Notation = new TParametresNotation);
+        AjouterParametres(Monoposte = new TParametresMonoposte);
         TypeBlocsParametres blocs;
         blocs.AbsenceEleve = AbsenceEleve;
         blocs.Grille = Grille;
@@ -64,6 +68,8 @@ public:
         blocs.ExportNotanet = ExportNotanet;
         blocs.GEP = GEP;
         blocs.Impression = Impression;
+        blocs.Notation = Notation;
+        blocs.Monoposte = Monoposte;
         ReinitialiserParametres(blocs);
     }
     void CreerTables() override {}
@@ -83,6 +89,8 @@ public:
     TParametresExportNotanet* ExportNotanet = nullptr;
     TParametresGEP* GEP = nullptr;
     TParametresImpression* Impression = nullptr;
+    TParametresNotation* Notation = nullptr;
+    TParametresMonoposte* Monoposte = nullptr;
 };
 
 // The settings of one base and a net base that reads a base of the given product and version.

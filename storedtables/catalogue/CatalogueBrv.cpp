@@ -13,6 +13,8 @@
 #include "data/settings/ParametresBrv_Identite.h"
 #include "data/settings/ParametresBrv_Impression.h"
 #include "data/settings/ParametresBrv_Libelle.h"
+#include "data/settings/ParametresBrv_Monoposte.h"
+#include "data/settings/ParametresBrv_Notation.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/ParametresBrv_Site.h"
@@ -60,8 +62,8 @@ constexpr TNetBaseBrv::TypeFabriqueParametres cCatalogueParametresBrv[] = {
     {u"PID", &CreerBlocCatalogueBrv<TNetParametresIdentite, TParametresIdentite>},
     {u"IMP", &CreerBlocCatalogueBrv<TNetParametresImpression, TParametresImpression>},
     {u"LIBL", &CreerBlocCatalogueBrv<TNetParametresLibelle, TParametresLibelle>},
-    {u"MON", nullptr},
-    {u"NOT", nullptr},
+    {u"MON", &CreerBlocCatalogueBrv<TNetParametresMonoposte, TParametresMonoposte>},
+    {u"NOT", &CreerBlocCatalogueBrv<TNetParametresNotation, TParametresNotation>},
     {u"PRV", &CreerBlocCatalogueBrv<TNetParametresPrevisionnel, TParametresPrevisionnel>},
     {u"PROP", nullptr},
     {u"RESS", &CreerBlocCatalogueBrv<TNetParametresRessources, TParametresRessources>},

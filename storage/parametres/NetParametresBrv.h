@@ -23,6 +23,7 @@
 //   PGEP    TNetParametresGEP               TParametresGEP
 //   NOT     TNetParametresNotation          TParametresNotation
 //   MON     TNetParametresMonoposte         TParametresMonoposte
+//   CALC    TNetParametresCalculateur       TParametresCalculateur
 //
 // Values that older layouts carry for other areas (the half-day counting of "DEP" in "ANNEE",
 // printing in "PCF") go to the base's settings of that area, or are read past when the base
@@ -32,6 +33,7 @@
 
 class TParametresAbsenceEleve;
 class TParametresBrevet;
+class TParametresCalculateur;
 class TParametresDEP;
 class TParametresExportNotanet;
 class TParametresGEP;
@@ -81,6 +83,7 @@ TLX_NET_PARAMETRES(TNetParametresExportNotanet, TParametresExportNotanet, u"EXP"
 TLX_NET_PARAMETRES(TNetParametresGEP, TParametresGEP, u"PGEP")
 TLX_NET_PARAMETRES(TNetParametresNotation, TParametresNotation, u"NOT")
 TLX_NET_PARAMETRES(TNetParametresMonoposte, TParametresMonoposte, u"MON")
+TLX_NET_PARAMETRES(TNetParametresCalculateur, TParametresCalculateur, u"CALC")
 #undef TLX_NET_PARAMETRES
 
 // In each block's .cpp, where the settings class is complete.

@@ -375,3 +375,19 @@ TEST(NetParametresBrv, ConsultationModesKeepTheirPasswordsEnciphered) {
     EXPECT_TRUE(a.Base->Monoposte->MemesValeurs(*b.Base->Monoposte));
     EXPECT_TRUE(b.Base->Monoposte->MotDePasse(2).MemeValeurQue(u"secret"));
 }
+
+TEST(NetParametresBrv, TheCalculatorBlockHasItsFixedSizeAndReadsBack) {
+    TBlocsEssai a;
+    TParametresCalculateur& c = *a.Base->Calculateur;
+    c.SetOptionCalcul(TrouQuinzaine, -7);
+    c.SetOptionMultiCalcul(9, 1, 2, 30);
+    c.SetMaxContraintesParRessource(12);
+    c.SetAssouplissement(aspJoursEcourtesGarantisClasse, TypeAssouplissement{true, 3, -1, 4});
+    c.SetPrioritesOptimisation(ttoClasses, TypeListePrioOptim{tcoIsoles, tcoTrous, tcoAucun});
+    c.SetViolationsActives(true);
+    const TBytes octets = a.Ecrire<TNetParametresCalculateur>(&c);
+    EXPECT_EQ(octets.size(), 8u + 11 * 4 + 27 * 4 + 1 + 4 + 16 + 4 + 1 + 4 + 4 + 11 * 4 + 8 + 3 + 6);
+    TBlocsEssai b;
+    b.Lire<TNetParametresCalculateur>(b.Base->Calculateur, octets);
+    EXPECT_TRUE(c.MemesValeurs(*b.Base->Calculateur));
+}

@@ -10,6 +10,7 @@
 #include "data/settings/ParametresBrv_AbsenceEleve.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Brevet.h"
+#include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Contact.h"
 #include "data/settings/ParametresBrv_DEP.h"
@@ -52,6 +53,7 @@ public:
         AjouterParametres(Impression = new TParametresImpression);
         AjouterParametres(Notation = new TParametresNotation);
         AjouterParametres(Monoposte = new TParametresMonoposte);
+        AjouterParametres(Calculateur = new TParametresCalculateur(Grille));
         TypeBlocsParametres blocs;
         blocs.AbsenceEleve = AbsenceEleve;
         blocs.Grille = Grille;
@@ -70,6 +72,7 @@ public:
         blocs.Impression = Impression;
         blocs.Notation = Notation;
         blocs.Monoposte = Monoposte;
+        blocs.Calculateur = Calculateur;
         ReinitialiserParametres(blocs);
     }
     void CreerTables() override {}
@@ -91,6 +94,7 @@ public:
     TParametresImpression* Impression = nullptr;
     TParametresNotation* Notation = nullptr;
     TParametresMonoposte* Monoposte = nullptr;
+    TParametresCalculateur* Calculateur = nullptr;
 };
 
 // The settings of one base and a net base that reads a base of the given product and version.

@@ -4,6 +4,7 @@
 #include "data/settings/ParametresBrv_AbsenceEleve.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Brevet.h"
+#include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Contact.h"
 #include "data/settings/ParametresBrv_DEP.h"
@@ -57,7 +58,7 @@ constexpr TNetBaseBrv::TypeFabriqueParametres cCatalogueParametresBrv[] = {
     {u"PGEP", &CreerBlocCatalogueBrv<TNetParametresGEP, TParametresGEP>},
     {u"GRL", &CreerBlocCatalogueBrv<TNetParametresGrille, TParametresGrille>},
     {u"ANNEE", &CreerBlocCatalogueBrv<TNetParametresAnnee, TParametresAnnee>},
-    {u"CALC", nullptr},
+    {u"CALC", &CreerBlocCatalogueBrv<TNetParametresCalculateur, TParametresCalculateur>},
     {u"PCF", &CreerBlocCatalogueBrv<TNetParametresConfiguration, TParametresConfiguration>},
     {u"PID", &CreerBlocCatalogueBrv<TNetParametresIdentite, TParametresIdentite>},
     {u"IMP", &CreerBlocCatalogueBrv<TNetParametresImpression, TParametresImpression>},

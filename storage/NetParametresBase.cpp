@@ -183,7 +183,7 @@ void TNetParametresBase::NotifierModification(uint32_t AIndex, std::span<const C
 }
 
 bool TNetParametresBase::ModificationHorsJournal() {
-    return !FNetBase || !FNetBase->GetJournalActif();
+    return !FNetBase || !FNetBase->GetJournalActif() || FNetBase->EtatInclus(etats_netbase::LectureDonnees);
 }
 
 String TNetParametresBase::GetNomFichier() const {

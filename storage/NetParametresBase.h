@@ -61,12 +61,16 @@ public:
         NotifierModification(AIndex, AParametres, false);
     }
     bool SansEnregistrement() override { return ModificationHorsJournal(); }
+    // The force flag: the command is made even while the journal is off.
+    void EnregistrerModificationForcee(uint32_t AIndex, std::span<const ComPtr<ICustomParametre>> AParametres) override {
+        NotifierModification(AIndex, AParametres, true);
+    }
 
     // Hands the change to the net base with the block's tag; with AForcer the command is
     // written even when the journal is off.
     void NotifierModification(uint32_t AIndex, std::span<const ComPtr<ICustomParametre>> AParametres, bool AForcer);
-    // True when the change will be neither journalled nor broadcast (no net base, or its
-    // journal is off).
+    // True when the change will be neither journalled nor broadcast: no net base, its journal
+    // is off, or it is reading its file.
     bool ModificationHorsJournal();
     String GetNomFichier() const;
     bool EstBaseChargee() const;

@@ -24,6 +24,7 @@
 //   NOT     TNetParametresNotation          TParametresNotation
 //   MON     TNetParametresMonoposte         TParametresMonoposte
 //   CALC    TNetParametresCalculateur       TParametresCalculateur
+//   PTA     TNetParametresTachesAuto        TParametresTachesAuto
 //
 // Values that older layouts carry for other areas (the half-day counting of "DEP" in "ANNEE",
 // printing in "PCF") go to the base's settings of that area, or are read past when the base
@@ -50,6 +51,7 @@ class TParametresPrevisionnel;
 class TParametresRessources;
 class TParametresSite;
 class TParametresStatistiques;
+class TParametresTachesAuto;
 
 // The blocks share one shape: the constructor keeps the typed settings object.
 #define TLX_NET_PARAMETRES(Nom, TypeParametres, ATag)                                                         \
@@ -84,6 +86,7 @@ TLX_NET_PARAMETRES(TNetParametresGEP, TParametresGEP, u"PGEP")
 TLX_NET_PARAMETRES(TNetParametresNotation, TParametresNotation, u"NOT")
 TLX_NET_PARAMETRES(TNetParametresMonoposte, TParametresMonoposte, u"MON")
 TLX_NET_PARAMETRES(TNetParametresCalculateur, TParametresCalculateur, u"CALC")
+TLX_NET_PARAMETRES(TNetParametresTachesAuto, TParametresTachesAuto, u"PTA")
 #undef TLX_NET_PARAMETRES
 
 // In each block's .cpp, where the settings class is complete.

@@ -391,3 +391,59 @@ TEST(NetParametresBrv, TheCalculatorBlockHasItsFixedSizeAndReadsBack) {
     b.Lire<TNetParametresCalculateur>(b.Base->Calculateur, octets);
     EXPECT_TRUE(c.MemesValeurs(*b.Base->Calculateur));
 }
+
+TEST(NetParametresBrv, AutomaticTasksReadTheRecordsTheirVersionHolds) {
+    TBlocsEssai a;
+    TParametresTachesAuto& t = *a.Base->TachesAuto;
+    TypeParametresSauvegarde sauvegarde = t.Valeurs().SauvegardeTlx[1];
+    sauvegarde.RepertoireSauvegarde = u"/srv/sauvegardes";
+    sauvegarde.FrequenceSauvegarde = 6;
+    t.SetSauvegardeTlx(true, sauvegarde);
+    TypeParametresSauvegarde varenta = t.Valeurs().SauvegardeVarenta;
+    varenta.SauvegardeActive = false;
+    varenta.RepertoireSauvegarde = u" /srv/notes ";
+    t.SetSauvegardeVarenta(varenta);
+    TypeParametresExportAutoICal ical = t.GetParametresExportAutoICal(teiCal_Salle);
+    ical.HeureExport = 600;
+    t.SetParametresExportAutoICal(teiCal_Salle, ical);
+    TypeParametresLectureAutoTlx lecture = t.Valeurs().LectureAutoTlx;
+    lecture.DateGenerationTlx[7] = 45001;
+    lecture.IgnorerGAEV = true;
+    t.SetLectureAutoTlx(lecture);
+    const TBytes octets = a.Ecrire<TNetParametresTachesAuto>(&t);
+
+    TBlocsEssai b;
+    b.Lire<TNetParametresTachesAuto>(b.Base->TachesAuto, octets);
+    const auto& v = b.Base->TachesAuto->Valeurs();
+    EXPECT_EQ(v.SauvegardeTlx[1], t.Valeurs().SauvegardeTlx[1]);
+    EXPECT_EQ(v.ExportsAutoICal, t.Valeurs().ExportsAutoICal);
+    EXPECT_EQ(v.LectureAutoTlx, t.Valeurs().LectureAutoTlx);
+    // The marks product's backup: its folder trimmed, active whatever was stored, kept aside.
+    EXPECT_TRUE(v.SauvegardeVarenta.SauvegardeActive);
+    EXPECT_EQ(v.SauvegardeVarenta.RepertoireSauvegarde, u"/srv/notes");
+    EXPECT_EQ(v.SauvegardeVarentaLue, v.SauvegardeVarenta);
+}
+
+TEST(NetParametresBrv, AutomaticTasksOfVersion19HaveNeitherMarksRecordsNorReading) {
+    TBlocsEssai a;
+    const TBytes actuel = a.Ecrire<TNetParametresTachesAuto>(a.Base->TachesAuto);
+    // Version 19 ends after the workspace exports and takes nothing of the marks product.
+    const auto& v = a.Base->TachesAuto->Valeurs();
+    auto longueurSauvegarde = [](const TypeParametresSauvegarde& S) {
+        return 1 + 4 + 4 + ToUtf8(S.RepertoireSauvegarde).size() + 4 + 8;
+    };
+    size_t debut = 7 + 2 * (20 + 4);
+    for (const auto& s : v.SauvegardeTlx) debut += longueurSauvegarde(s) + 4;
+    for (const auto& x : v.ArchivageTlx) debut += 1 + 4 + 4 + 4 + ToUtf8(x.Repertoire).size() + 4 + 4;
+    const size_t varenta = longueurSauvegarde(v.SauvegardeVarenta) + 4 + 1 + 8 + 4 + 4 +
+                           ToUtf8(v.ArchivageVarenta.RepertoireArchivage).size() + 8 + 3 + 4;
+    TBytes v19(actuel.begin(), actuel.begin() + debut);
+    v19.insert(v19.end(), actuel.begin() + debut + varenta, actuel.begin() + debut + varenta + 2 * (20 + 4 + 4));
+    TBlocsEssai b(PVQ_BRIVEL, {19, 0, 0, 0});
+    b.Lire<TNetParametresTachesAuto>(b.Base->TachesAuto, v19);
+    EXPECT_EQ(b.Base->TachesAuto->Valeurs().ExportSocleEnt, v.ExportSocleEnt);
+    // 16.0.1: no workspace export is read, the default one is given.
+    TBlocsEssai c(PVQ_TLX, {16, 0, 1, 0});
+    c.Lire<TNetParametresTachesAuto>(c.Base->TachesAuto, TBytes(v19.begin(), v19.begin() + debut));
+    EXPECT_EQ(c.Base->TachesAuto->Valeurs().ExportSocleEnt[0], TParametresTachesAuto::InitialiserExportSocleEnt());
+}

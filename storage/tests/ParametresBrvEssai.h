@@ -25,6 +25,7 @@
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/ParametresBrv_Site.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
+#include "data/settings/ParametresBrv_TachesAuto.h"
 #include "data/settings/ReinitialisationParametres.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -54,6 +55,7 @@ public:
         AjouterParametres(Notation = new TParametresNotation);
         AjouterParametres(Monoposte = new TParametresMonoposte);
         AjouterParametres(Calculateur = new TParametresCalculateur(Grille));
+        AjouterParametres(TachesAuto = new TParametresTachesAuto);
         TypeBlocsParametres blocs;
         blocs.AbsenceEleve = AbsenceEleve;
         blocs.Grille = Grille;
@@ -73,6 +75,7 @@ public:
         blocs.Notation = Notation;
         blocs.Monoposte = Monoposte;
         blocs.Calculateur = Calculateur;
+        blocs.TachesAuto = TachesAuto;
         ReinitialiserParametres(blocs);
     }
     void CreerTables() override {}
@@ -95,6 +98,7 @@ public:
     TParametresNotation* Notation = nullptr;
     TParametresMonoposte* Monoposte = nullptr;
     TParametresCalculateur* Calculateur = nullptr;
+    TParametresTachesAuto* TachesAuto = nullptr;
 };
 
 // The settings of one base and a net base that reads a base of the given product and version.

@@ -20,6 +20,7 @@
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/ParametresBrv_Site.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
+#include "data/settings/ParametresBrv_TachesAuto.h"
 #include "storage/parametres/NetParametresBrv.h"
 #include "storedtables/catalogue/NetBaseBrv.h"
 #include "storedtables/tables/NetTableBrv_Entete.h"
@@ -70,7 +71,7 @@ constexpr TNetBaseBrv::TypeFabriqueParametres cCatalogueParametresBrv[] = {
     {u"RESS", &CreerBlocCatalogueBrv<TNetParametresRessources, TParametresRessources>},
     {u"SIT", &CreerBlocCatalogueBrv<TNetParametresSite, TParametresSite>},
     {u"STAT", &CreerBlocCatalogueBrv<TNetParametresStatistiques, TParametresStatistiques>},
-    {u"PTA", nullptr},
+    {u"PTA", &CreerBlocCatalogueBrv<TNetParametresTachesAuto, TParametresTachesAuto>},
 };
 
 // The table factories, in the order of registration (the order of the DATA sections).

@@ -21,7 +21,8 @@
 //   dynamic array (typed)              Integer count, then each element
 //
 // Counts read from the stream are checked against what remains in it before anything is
-// allocated for them.
+// allocated for them. Comp and Currency values are written as nothing, so an array of them
+// is its count alone: its memory is bounded instead (MemoireMaximaleElementsSansOctets).
 
 #include "foundation/serialisation/CustomFormatter.h"
 
@@ -90,11 +91,19 @@ public:
     // Appends the bytes read to AStream at its position; a count <= 0 leaves it untouched.
     int32_t ReadStream(TStream* AStream) override;
 
+    // The memory that arrays of elements written as nothing (Comp, Currency) may take, over
+    // all the reads of one formatter.
+    static constexpr int64_t MemoireMaximaleElementsSansOctets = int64_t(16) << 20;
+
 protected:
     // Raises EReadError when fewer than ACount bytes remain to be read.
     void VerifierReste(int64_t ACount);
-    // The fewest bytes an element of this type takes in the stream (at least 1).
+    // The fewest bytes an element of this type takes in the stream: 0 for the reals that are
+    // written as nothing (Comp, Currency), at least 1 for every other kind.
     int64_t TailleMinimale(const TTypeInfo* ATypeInfo);
+    // Nothing in the stream bounds the count of elements that take no bytes in it: the memory
+    // they take is bounded instead, over the formatter's life (EReadError beyond).
+    void ReserverElementsSansOctets(int64_t ACount, const TTypeInfo* ATypeInfo);
 
 private:
     int32_t EcrireOctets(const uint8_t* AOctets, size_t ACount);
@@ -106,4 +115,5 @@ private:
     int32_t LireTableau(void* AValeur, const TTypeInfo* ATypeInfo);
 
     TBytes FOctets; // the bytes of the string in transit, kept between calls
+    int64_t FMemoireElementsSansOctets = 0; // taken by arrays of elements that take no bytes
 };

@@ -370,6 +370,17 @@ TEST_F(Resultats, ReadingAppendsToTheChildrenHeldAndANonPositiveCountReadsNothin
     EXPECT_EQ(Libelle(Supports<IResultat>(f.ReadInterface(kComplet)).get()), u"x"); // what follows is intact
 }
 
+TEST_F(Resultats, ACountOfChildrenBeyondTheBytesLeftIsAReadErrorStrictOrNot) {
+    for (bool strict : {true, false}) {
+        SCOPED_TRACE(strict);
+        TMemoryStream flux;
+        // Three children in 11 bytes: two would fit.
+        Remplir(flux, Suite({Chaine("TERREURCOMPTEE"), Hex("03 00 00 00"), Chaine("NIL"), kAucun}));
+        EXPECT_THROW(TBinaryFormatter(nullptr, strict, &flux, false).ReadInterface(kComplet), EReadError);
+        EXPECT_EQ(g_vivants, 0);
+    }
+}
+
 TEST_F(Resultats, ChildrenThatAreNoResultsAreDroppedAndFreed) {
     ComPtr<IResultat> racine(new TResultat);
     const TBytes octets = Suite({Chaine("TRESULTAT"), Hex("03 00 00 00"),               //

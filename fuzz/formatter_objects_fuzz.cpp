@@ -5,6 +5,7 @@
 // serialisable exceptions, typed parameters and arrays, commands... What is read is used as
 // its reader would (texts of result trees, raising exceptions) and freed.
 
+#include "data/persistence/ExceptionNet.h"
 #include "data/persistence/ResultatBase.h"
 #include "foundation/serialisation/ArrayOfString.h"
 #include "foundation/serialisation/Erreur.h"
@@ -66,9 +67,15 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     erreur->AjouterResultat(ComPtr<IResultat>(new TErreurAnnulation(u"annulé")).get());
     erreur->AjouterResultat(ComPtr<IResultat>(new TErreurStatut(u"conflit", 0x44)).get());
     arbre->AjouterResultat(ComPtr<IResultat>(new TResultatAvecTitre).get());
-    arbre->AjouterResultat(
-        ComPtr<IResultat>(new TResultatBaseCreationImpossible(nullptr, u"ELEVES", u"Nom")).get());
+    for (ComPtr<IResultat> base :
+         {ComPtr<IResultat>(new TResultatBaseCreationImpossible(nullptr, u"ELEVES", u"Nom")),
+          ComPtr<IResultat>(new TResultatBaseModificationImpossible(nullptr, u"ELEVES", u"")),
+          ComPtr<IResultat>(new TResultatBaseSuppressionImpossible(nullptr, u"ELEVES")),
+          ComPtr<IResultat>(new TResultatBaseArticleParDefaut(nullptr, u"ELEVES"))})
+        arbre->AjouterResultat(base.get());
     EResultat exception(erreur.get());
+    EExceptionAbandonLecture abandon(ErreurInconnue, arbre.get());
+    EExceptionLectureStream lectureFlux(erreur.get());
     EResultatAnnulation annulation(ComPtr<IResultat>(new TErreurAnnulation(u"stop")).get());
     EExceptionSerialisable simple(u"message");
     TypeDomaine domaine;
@@ -98,6 +105,8 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         f->WriteObject(&exception, Mode(octet));
         f->WriteObject(&annulation, Mode(octet));
         f->WriteObject(&simple, Mode(octet));
+        f->WriteObject(&abandon, Mode(octet));
+        f->WriteObject(&lectureFlux, Mode(octet));
         for (const auto& parametre : parametres) f->WriteInterface(parametre.get(), Mode(octet));
         f->WriteObject(&noms, Mode(octet));
         f->WriteObject(nullptr, Mode(octet));

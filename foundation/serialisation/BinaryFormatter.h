@@ -104,6 +104,7 @@ protected:
     // Nothing in the stream bounds the count of elements that take no bytes in it: the memory
     // they take is bounded instead, over the formatter's life (EReadError beyond).
     void ReserverElementsSansOctets(int64_t ACount, const TTypeInfo* ATypeInfo);
+    int64_t FMemoireElementsSansOctets = 0; // what ReserverElementsSansOctets granted so far
 
 private:
     int32_t EcrireOctets(const uint8_t* AOctets, size_t ACount);
@@ -115,5 +116,4 @@ private:
     int32_t LireTableau(void* AValeur, const TTypeInfo* ATypeInfo);
 
     TBytes FOctets; // the bytes of the string in transit, kept between calls
-    int64_t FMemoireElementsSansOctets = 0; // taken by arrays of elements that take no bytes
 };

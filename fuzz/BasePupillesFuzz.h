@@ -19,8 +19,8 @@
 #include "data/persistence/NetXi.h"
 #include "data/persistence/PersonnalisationNetBase.h"
 #include "data/persistence/Rapport.h"
-#include "data/xi/XiTypes.h"
 #include "data/verification/VerificateurBase.h"
+#include "data/xi/XiTypes.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "foundation/serialisation/ContexteSerialisation.h"
@@ -74,7 +74,8 @@ public:
                                           std::unique_ptr<TSerialiseurParametre>& ASerialiseur) {
         ASerialiseur = CreerSerialiseurParametre<TypePupilleStockeeFuzz>();
     }
-    void StockeVersMemoire(const void* AStocke, void* AMemoire, ComPtr<IResultat>& AResultat, int32_t) override {
+    void StockeVersMemoire(const void* AStocke, void* AMemoire, ComPtr<IResultat>& AResultat,
+                           int32_t) override {
         const auto& s = *static_cast<const TypePupilleStockeeFuzz*>(AStocke);
         auto& m = *static_cast<TypePupilleFuzz*>(AMemoire);
         if (s.Age < 0) {
@@ -83,7 +84,8 @@ public:
         }
         m = {s.Ident, s.Nom, s.Age, s.Semaines, !s.Options.empty()};
     }
-    void MemoireVersStocke(const void* AMemoire, void* AStocke, ComPtr<IResultat>&, uint32_t, int32_t) override {
+    void MemoireVersStocke(const void* AMemoire, void* AStocke, ComPtr<IResultat>&, uint32_t,
+                           int32_t) override {
         const auto& m = *static_cast<const TypePupilleFuzz*>(AMemoire);
         *static_cast<TypePupilleStockeeFuzz*>(AStocke) = {m.Ident, m.Nom, m.Age, m.Semaines, {u"option"}};
     }
@@ -153,7 +155,9 @@ public:
         ReadInteger(taille);
         TStream* flux = GetStream();
         const int64_t debut = flux->Position();
-        auto echec = [&] { return EExceptionLectureStream(NouvelleErreur(u"Bloc " + nom + u" illisible").get()); };
+        auto echec = [&] {
+            return EExceptionLectureStream(NouvelleErreur(u"Bloc " + nom + u" illisible").get());
+        };
         if (taille < 0 || taille > flux->Size() - debut) throw echec();
         auto blocs = SupportsObjet<INetDonneesParNom>(GetContexte()->GetObjet(TNetBase::SNomContexte));
         ANetDonnee = blocs ? blocs->GetNetDonneeParNom(nom) : nullptr;
@@ -172,7 +176,8 @@ public:
         WriteBuffer(contenu.Memory(), int32_t(contenu.Size()));
     }
     bool CommandeSuivante() override { return EstDebutSection(u"CMD"); }
-    void LireCommande(std::unique_ptr<TCommandeModification>& ACommande, ComPtr<IResultat>& AResultat) override {
+    void LireCommande(std::unique_ptr<TCommandeModification>& ACommande,
+                      ComPtr<IResultat>& AResultat) override {
         AResultat = nullptr;
         LireSectionCommande(ACommande);
     }
@@ -203,7 +208,9 @@ public:
     void SetNom(const String& ANom) override { FNom = ANom; }
     String GetNom() override { return FNom; }
     String GetNomAffichage() override { return FNom; }
-    IBinaryFormatter* GetFormatter() override { return FFichierReseau ? FFichierReseau->Formatter() : nullptr; }
+    IBinaryFormatter* GetFormatter() override {
+        return FFichierReseau ? FFichierReseau->Formatter() : nullptr;
+    }
     void Renommer(const String& ANom, bool, ComPtr<IResultat>& AResultat) override {
         AResultat = nullptr;
         FNom = ANom;
@@ -214,7 +221,9 @@ public:
     TFichierReseau* GetFichierReseau() override { return FFichierReseau; }
     void SetFichierReseau(TFichierReseau* AFichier) override { FFichierReseau = AFichier; }
     void CopierVers(const String&, ComPtr<IResultat>& AResultat) override { AResultat = nullptr; }
-    void CopierJournalVers(const String&, bool, ComPtr<IResultat>& AResultat) override { AResultat = nullptr; }
+    void CopierJournalVers(const String&, bool, ComPtr<IResultat>& AResultat) override {
+        AResultat = nullptr;
+    }
     void EcrireDansFormatter(TBinaryFormatterWithSize*) override {}
     bool AjouterAuZip(TCompresseurZip*) override { return false; }
     void Creer(TModeOuvertureFichier, ComPtr<IResultat>& AResultat) override { AResultat = nullptr; }
@@ -226,7 +235,9 @@ public:
     bool EcrituresEnAttente() override { return false; }
     void EcrireCommandes(std::span<const TypeCommandeSerialisee>) override {}
     void SetInvocateurs(TGestionnaireInvocateursMultiples*) override {}
-    void EcrireTout(TNetBase*, IProgression*, ComPtr<IResultat>& AResultat, bool) override { AResultat = nullptr; }
+    void EcrireTout(TNetBase*, IProgression*, ComPtr<IResultat>& AResultat, bool) override {
+        AResultat = nullptr;
+    }
 
     void LireTout(std::vector<String>& ANomsTables, IProgression*, ComPtr<IResultat>& AResultat) override {
         AResultat = nullptr;
@@ -248,7 +259,8 @@ public:
         while (f->CommandeSuivante()) {
             std::unique_ptr<TCommandeModification> commande;
             f->LireCommande(commande, resultat);
-            if (commande && commande->NetDonnee()) commande->NetDonnee()->TraiterCommande(commande.get(), resultat);
+            if (commande && commande->NetDonnee())
+                commande->NetDonnee()->TraiterCommande(commande.get(), resultat);
             AjouterResultatSous(AResultat, resultat.get(), u"Journal");
         }
     }
@@ -287,7 +299,8 @@ public:
         AListe = TListeNetFormatterClass::Creer<TListeFormatsFuzz>();
     }
     TVerificateurBase* CreerVerificateur(TBaseXi* ABaseXi) override {
-        return TVerificateurBase::Creer<TVerificateurBase>(ABaseXi, false, TypeOptionsVerification{}).release();
+        return TVerificateurBase::Creer<TVerificateurBase>(ABaseXi, false, TypeOptionsVerification{})
+            .release();
     }
     void ApresLecture(TNetBase*) override {}
     void ApresCreation(TNetBase*) override {}
@@ -332,7 +345,8 @@ struct TBaseFuzz {
     // An empty base of the program's version, as a base sent whole is read into.
     TBaseFuzz() {
         BaseXi = TBaseXi::Creer<TBasePupillesFuzz>();
-        Net = TNetBase::Creer<TNetBasePupillesFuzz>(0, &Invocateurs, &Perso, TypeModesNetBase{}, BaseXi.get());
+        Net =
+            TNetBase::Creer<TNetBasePupillesFuzz>(0, &Invocateurs, &Perso, TypeModesNetBase{}, BaseXi.get());
         Net->InitialiserBaseVide({}, true);
     }
     ~TBaseFuzz() { Net.reset(); }
@@ -353,7 +367,6 @@ struct TBaseFuzz {
     std::unique_ptr<TNetBasePupillesFuzz> Net;
 };
 
-
 // A base of pupils as the format writes it, and a journal of every kind of command after it.
 struct TBasePupillesEcrite {
     TBytes Fichier;                // the header and the pupils' block
@@ -367,7 +380,8 @@ inline TBasePupillesEcrite EcrireBasePupilles() {
     auto* net = dynamic_cast<TNetXiPupillesFuzz*>(source.Net->GetNetTableParNom(u"ELEVES"));
 
     TMemoryStream fichier;
-    const uint8_t entete[] = {uint8_t(TNetFormatterFuzz::Signature), uint8_t(TNetFormatterFuzz::Signature >> 8), 1};
+    const uint8_t entete[] = {uint8_t(TNetFormatterFuzz::Signature),
+                              uint8_t(TNetFormatterFuzz::Signature >> 8), 1};
     fichier.Write(entete, sizeof(entete));
     TBinaryFormatter brut(TEncoding::UTF8(), true, &fichier, false);
     auto f = TNetFormatter::CreerSurFormatter(&TNetFormatterFuzz::ClassInfo, &brut);
@@ -386,13 +400,16 @@ inline TBasePupillesEcrite EcrireBasePupilles() {
     net->Commandes = nullptr;
     TypeDomaine domaine;
     domaine.FromString(u"[1..5]");
-    const ComPtr<ICustomParametre> parametres[] = {ComPtr<ICustomParametre>(new TParametreInteger(u"N", 3)),
-                                                   ComPtr<ICustomParametre>(new TParametreString(u"S", u"é")),
-                                                   ComPtr<ICustomParametre>(new TParametreDomaine(u"D", domaine))};
+    const ComPtr<ICustomParametre> parametres[] = {
+        ComPtr<ICustomParametre>(new TParametreInteger(u"N", 3)),
+        ComPtr<ICustomParametre>(new TParametreString(u"S", u"é")),
+        ComPtr<ICustomParametre>(new TParametreDomaine(u"D", domaine))};
     TCustomNetDonnee* blocParametres = source.Net->GetNetDonneeParNom(u"PARAMBASE");
-    commandes.emplace_back(new TCommandeModificationParametreBase(blocParametres, parametres, u"Semaines", 2));
+    commandes.emplace_back(
+        new TCommandeModificationParametreBase(blocParametres, parametres, u"Semaines", 2));
     commandes.emplace_back(new TCommandeNotification(net, TBytes{1, 2, 3}, 7, TGUID{}));
     for (auto& commande : commandes)
-        ecrite.Commandes.push_back(source.Net->LectureEcritureCommandes()->SerialiserCommande(commande.get()).Flux);
+        ecrite.Commandes.push_back(
+            source.Net->LectureEcritureCommandes()->SerialiserCommande(commande.get()).Flux);
     return ecrite;
 }

@@ -45,9 +45,36 @@ TLX_RECORD(TypeGroupeFuzz, Libelle, Fiches)
 namespace {
 
 enum TypeValeur : uint8_t {
-    vBool, vChar, vShortInt, vSmallInt, vLongInt, vInt64, vByte, vWord, vCardinal, vSingle, vDouble,
-    vExtended, vDateTime, vString, vClass, vGUID, vStream, vEnumeration, vSemaines, vOctets, vEntiers,
-    vChaines, vTableaux, vReels, vMonnaies, vDomaine, vChaineCourte, vFiche, vGroupe, vSection,
+    vBool,
+    vChar,
+    vShortInt,
+    vSmallInt,
+    vLongInt,
+    vInt64,
+    vByte,
+    vWord,
+    vCardinal,
+    vSingle,
+    vDouble,
+    vExtended,
+    vDateTime,
+    vString,
+    vClass,
+    vGUID,
+    vStream,
+    vEnumeration,
+    vSemaines,
+    vOctets,
+    vEntiers,
+    vChaines,
+    vTableaux,
+    vReels,
+    vMonnaies,
+    vDomaine,
+    vChaineCourte,
+    vFiche,
+    vGroupe,
+    vSection,
     vNombreValeurs
 };
 
@@ -82,42 +109,100 @@ void EcrireEnregistrement(TBinaryFormatter& F, const T& AValeur) {
     serialiseur->ConteneurVersFormateur(conteneur.get(), &F, true);
 }
 
+// One value through a read operation of the formatter, or through its typed Read.
+template <class T>
+void LireAvec(TBinaryFormatter& F, int32_t (IFormatterTypesSimples::*ALire)(T&)) {
+    T v{};
+    (F.*ALire)(v);
+}
+
+template <class T>
+void LireType(TBinaryFormatter& F) {
+    T v{};
+    F.Read(v);
+}
+
 void Lire(TBinaryFormatter& F, uint8_t AValeur) {
+    using I = IFormatterTypesSimples;
     switch (AValeur % vNombreValeurs) {
-    case vBool: { bool v; F.ReadBool(v); break; }
-    case vChar: { char16_t v; F.ReadChar(v); break; }
-    case vShortInt: { int8_t v; F.ReadShortInt(v); break; }
-    case vSmallInt: { int16_t v; F.ReadSmallInt(v); break; }
-    case vLongInt: { int32_t v; F.ReadLongInt(v); break; }
-    case vInt64: { int64_t v; F.ReadInt64(v); break; }
-    case vByte: { uint8_t v; F.ReadByte(v); break; }
-    case vWord: { uint16_t v; F.ReadWord(v); break; }
-    case vCardinal: { uint32_t v; F.ReadCardinal(v); break; }
-    case vSingle: { float v; F.ReadSingle(v); break; }
-    case vDouble: { double v; F.ReadDouble(v); break; }
-    case vExtended: { long double v; F.ReadExtended(v); break; }
-    case vDateTime: { TDateTime v; F.ReadDateTime(v); DateTimeToStr(v); break; }
-    case vString: { String v; F.ReadString(v); break; }
-    case vClass: { TClass v; F.ReadClass(v); break; }
-    case vGUID: { TGUID v; F.ReadGUID(v); break; }
-    case vStream: { TMemoryStream v; F.ReadStream(&v); break; }
-    case vEnumeration: { TypeCouleurFuzz v; F.Read(v); break; }
-    case vSemaines: { TypeSemaines v; F.Read(v); break; }
-    case vOctets: { std::vector<uint8_t> v; F.Read(v); break; }
-    case vEntiers: { std::vector<int32_t> v; F.Read(v); break; }
-    case vChaines: { std::vector<String> v; F.Read(v); break; }
-    case vTableaux: { std::vector<std::vector<TypeSemaines>> v; F.Read(v); break; }
-    case vReels: { std::vector<long double> v; F.Read(v); break; }
-    case vMonnaies: { std::vector<int64_t> v; F.Read(&v, &kTableauCurrency); break; }
-    case vDomaine: { TypeDomaine v; LireDomaine(F, v); v.ToString(); break; }
+    case vBool:
+        return LireAvec(F, &I::ReadBool);
+    case vChar:
+        return LireAvec(F, &I::ReadChar);
+    case vShortInt:
+        return LireAvec(F, &I::ReadShortInt);
+    case vSmallInt:
+        return LireAvec(F, &I::ReadSmallInt);
+    case vLongInt:
+        return LireAvec(F, &I::ReadLongInt);
+    case vInt64:
+        return LireAvec(F, &I::ReadInt64);
+    case vByte:
+        return LireAvec(F, &I::ReadByte);
+    case vWord:
+        return LireAvec(F, &I::ReadWord);
+    case vCardinal:
+        return LireAvec(F, &I::ReadCardinal);
+    case vSingle:
+        return LireAvec(F, &I::ReadSingle);
+    case vDouble:
+        return LireAvec(F, &I::ReadDouble);
+    case vExtended:
+        return LireAvec(F, &I::ReadExtended);
+    case vString:
+        return LireAvec(F, &I::ReadString);
+    case vClass:
+        return LireAvec(F, &I::ReadClass);
+    case vGUID:
+        return LireAvec(F, &I::ReadGUID);
+    case vEnumeration:
+        return LireType<TypeCouleurFuzz>(F);
+    case vSemaines:
+        return LireType<TypeSemaines>(F);
+    case vOctets:
+        return LireType<std::vector<uint8_t>>(F);
+    case vEntiers:
+        return LireType<std::vector<int32_t>>(F);
+    case vChaines:
+        return LireType<std::vector<String>>(F);
+    case vTableaux:
+        return LireType<std::vector<std::vector<TypeSemaines>>>(F);
+    case vReels:
+        return LireType<std::vector<long double>>(F);
+    case vFiche:
+        return LireEnregistrement<TypeFicheFuzz>(F);
+    case vGroupe:
+        return LireEnregistrement<TypeGroupeFuzz>(F);
+    case vDateTime: {
+        TDateTime v;
+        if (F.ReadDateTime(v) > 0) DateTimeToStr(v);
+        return;
+    }
+    case vStream: {
+        TMemoryStream v;
+        F.ReadStream(&v);
+        return;
+    }
+    case vMonnaies: {
+        std::vector<int64_t> v;
+        F.Read(&v, &kTableauCurrency);
+        return;
+    }
+    case vDomaine: {
+        TypeDomaine v;
+        LireDomaine(F, v);
+        v.ToString();
+        return;
+    }
     case vChaineCourte: {
         TypeChaineCourte v{};
         TBaseSerialiseur::SerialiserShortString(mDeserialise, v.data(), &F);
-        break;
+        return;
     }
-    case vFiche: LireEnregistrement<TypeFicheFuzz>(F); break;
-    case vGroupe: LireEnregistrement<TypeGroupeFuzz>(F); break;
-    case vSection: { F.BeginReadSection(u"S"); F.EndReadSection(); break; }
+    case vSection:
+        F.BeginReadSection(u"S");
+        F.EndReadSection();
+        return;
     }
 }
 
@@ -142,8 +227,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 
 // Values written by the formatters, each after its Byte.
 void ProduireGraines(std::vector<TGraine>& AGraines) {
-    TypeFicheFuzz fiche{7, u"Élève", true, cfBleu, u'É', {1, -2, 3}, 41155.5, 12.75L, TypeSemaines{1, 2, 52},
-                        TGUID::Parse("{00112233-4455-6677-8899-AABBCCDDEEFF}"), ClassOf<TResultat>(),
+    TypeFicheFuzz fiche{7,
+                        u"Élève",
+                        true,
+                        cfBleu,
+                        u'É',
+                        {1, -2, 3},
+                        41155.5,
+                        12.75L,
+                        TypeSemaines{1, 2, 52},
+                        TGUID::Parse("{00112233-4455-6677-8899-AABBCCDDEEFF}"),
+                        ClassOf<TResultat>(),
                         {u"a", u"bé"}};
     TypeGroupeFuzz groupe{u"groupe", {fiche, fiche}};
     TypeChaineCourte courte{};

@@ -76,9 +76,10 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         Chaines("<chaine cle=\"U_RS_Eleve\">L&apos;&#233;l&#xE8;ve %s\ndeux &lt;lignes&gt;</chaine>\n"
                 "<chaine cle=\"U_RS_Nombre\">%d élève(s)</chaine>\n"
                 "<chaine cle=\"U_RS_Vide\"></chaine>\n");
-    const std::string drc = "#define U_RS_Eleve 65535\r\n#define U_RS_Autre 65534\r\n"
-                            "STRINGTABLE\r\nBEGIN\r\n\tU_RS_Eleve,\t\"l'\\x00e9l\\x00e8ve \\\"X\\\"\\r\\n\"\r\n"
-                            "\tU_RS_Autre,\tL\"autre\"\r\nEND\r\n";
+    const std::string drc =
+        "#define U_RS_Eleve 65535\r\n#define U_RS_Autre 65534\r\n"
+        "STRINGTABLE\r\nBEGIN\r\n\tU_RS_Eleve,\t\"l'\\x00e9l\\x00e8ve \\\"X\\\"\\r\\n\"\r\n"
+        "\tU_RS_Autre,\tL\"autre\"\r\nEND\r\n";
     const std::vector<Res> ressources = {
         {Res::Id(10), Res::Nom(u"CHAINES"), chaines},
         {Res::Id(10), Res::Nom(u"DRC"), drc},

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
             Verifier(TEncodageSetOf::DecoderChaineEnSetOf(ecrit, relu) && relu == ensemble);
         }
         TypeDomaine domaine, domaineRelu;
-        if (domaine.FromString(texte)) Verifier(domaineRelu.FromString(domaine.ToString()) && domaineRelu == domaine);
+        if (domaine.FromString(texte))
+            Verifier(domaineRelu.FromString(domaine.ToString()) && domaineRelu == domaine);
         for (bool calendaire : {false, true}) {
             const TypeDomaine d = TMethodesDomaine::CreerDepuisStrDomaine(texte, calendaire, kRentree);
             const String ecrit = TMethodesDomaine::ToStrDomaine(d, calendaire, kRentree);
@@ -45,7 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 // Sets as the program writes them.
 void ProduireGraines(std::vector<TGraine>& AGraines) {
     int n = 0;
-    auto ajouter = [&](const String& ATexte) { AGraines.push_back({"set-" + std::to_string(++n), OctetsUtf8(ATexte)}); };
+    auto ajouter = [&](const String& ATexte) {
+        AGraines.push_back({"set-" + std::to_string(++n), OctetsUtf8(ATexte)});
+    };
     TProprietes::TypeByteSet ensemble{0, 1, 2, 3, 5, 7, 8, 200, 255};
     String texte;
     TEncodageSetOf::EncoderSetOfEnCHaine(texte, ensemble);

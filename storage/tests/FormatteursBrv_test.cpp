@@ -263,3 +263,15 @@ TEST(FormatteursBrv, FluxMonoFichierEntierQuandLeFormatNeCopiePas) {
     TBinaryFormatterWithSize vide(TEncoding::UTF8(), true, nullptr, false);
     EXPECT_FALSE(EcrireCopieMonoFichier(nullptr, {u"ARTICLES"}, &vide));
 }
+
+// A copy written under another name holds the base's data, not only its headers.
+TEST(FormatteursBrv, UneCopieSousPorteLesDonnees) {
+    TPersonnalisationEssai perso;
+    TBaseFluxEssai base(&perso);
+    ComPtr<IResultat> resultat;
+    base.Couple.Net->EnregistrerUneCopieSous(base.Dossier.Nom("copie.tlx"), resultat, false, {});
+    EXPECT_FALSE(resultat);
+    TCoupleEssai relue(&perso);
+    relue.Lire(base.Dossier.Nom("copie.tlx"));
+    EXPECT_EQ(relue.BaseXi->Articles->NombreArticles(), 1);
+}

@@ -77,6 +77,10 @@ enum TypeGenreBaseDemandee : uint8_t {
 TLX_ENUM(TypeGenreBaseDemandee, GBD_Nul, GBD_BasePubliee, GBD_BaseAnneePrecedente, GBD_BaseArchive,
          GBD_BaseSauvegarde)
 
+// The kind of one change of an article of the user base, carried by the modification orders.
+enum TypeGenreModifBU : uint8_t { GM_Creation, GM_Modification, GM_Suppression };
+TLX_ENUM(TypeGenreModifBU, GM_Creation, GM_Modification, GM_Suppression)
+
 // An IPv4 socket address as the platform's sockaddr_in lays it out, 16 bytes: the family
 // (2), the port in network order, the address in network order, 8 zero bytes.
 struct TypeAdresseSocket {

@@ -37,7 +37,8 @@ struct IGestionBaseUtilisateurs : virtual IInterface {
     virtual void CreerBase() = 0;
     // Closes the file, frees the stored base, then the user base.
     virtual void LibererBase() = 0;
-    // A second, detached pair; the caller owns both.
+    // A second, detached pair; the caller owns both and frees the stored base first, once it
+    // has left the user base (SetBaseXi(nullptr): it is the user base's transaction manager).
     virtual void CreerBaseDeTravail(std::unique_ptr<TBaseXiUtilisateurs>& ABaseXi,
                                     std::unique_ptr<TNetBaseUtilisateurs>& ANetBase) = 0;
     // Opens or creates the file; False (the message shown) when it cannot. With ASauvegarder

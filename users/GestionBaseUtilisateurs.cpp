@@ -42,6 +42,21 @@ bool PreparerDossierUtilisateurs(const String& ANom) {
     return !dossier.empty() && platform::EnsurePrivateFolder(dossier);
 }
 
+// Frees a pair: the stored base leaves the user base (whose transaction manager it is) first,
+// then goes, then the user base.
+void LibererCoupleUtilisateurs(std::unique_ptr<TBaseXiUtilisateurs>& ABaseXi, std::unique_ptr<TNetBaseUtilisateurs>& ANetBase) {
+    if (ANetBase) ANetBase->SetBaseXi(nullptr);
+    ANetBase.reset();
+    ABaseXi.reset();
+}
+
+// A detached pair, freed with its scope.
+struct TCoupleTravailUtilisateurs {
+    ~TCoupleTravailUtilisateurs() { LibererCoupleUtilisateurs(BaseXi, NetBase); }
+    std::unique_ptr<TBaseXiUtilisateurs> BaseXi;
+    std::unique_ptr<TNetBaseUtilisateurs> NetBase;
+};
+
 } // namespace
 
 // The lock handler ----------------------------------------------------------------------------------
@@ -97,14 +112,12 @@ void TGestionBaseUtilisateurs::CreerBase() {
 
 void TGestionBaseUtilisateurs::LibererBase() {
     if (FNetBase && FNetBase->Fichier()) FNetBase->Fichier()->FermerFichier();
-    FNetBase.reset();
-    FBaseXi.reset();
+    LibererCoupleUtilisateurs(FBaseXi, FNetBase);
 }
 
 void TGestionBaseUtilisateurs::CreerBaseDeTravail(std::unique_ptr<TBaseXiUtilisateurs>& ABaseXi,
                                                   std::unique_ptr<TNetBaseUtilisateurs>& ANetBase) {
-    ANetBase.reset();
-    ABaseXi.reset();
+    LibererCoupleUtilisateurs(ABaseXi, ANetBase);
     FInstanciateur->ConstruireBaseUtilisateurs(1, FInvocateurs, ABaseXi, ANetBase);
 }
 
@@ -234,16 +247,14 @@ void TGestionBaseUtilisateurs::LireBaseDepuisFlux(TStream* AFlux, bool AProfilsS
 
 void TGestionBaseUtilisateurs::RechargerDepuisFormatter(TBinaryFormatterWithSize* AFormateur) {
     if (!FBaseXi) return;
-    std::unique_ptr<TBaseXiUtilisateurs> baseTravail;
-    std::unique_ptr<TNetBaseUtilisateurs> netTravail;
-    CreerBaseDeTravail(baseTravail, netTravail);
+    TCoupleTravailUtilisateurs travail;
+    CreerBaseDeTravail(travail.BaseXi, travail.NetBase);
     ComPtr<IResultat> resultat;
-    netTravail->LireBaseDepuisStream(AFormateur, nullptr, nullptr, resultat);
+    travail.NetBase->LireBaseDepuisStream(AFormateur, nullptr, nullptr, resultat);
     FBaseXi->MarquerNonSynchronises();
-    FBaseXi->SynchroniserDepuis(*baseTravail);
+    FBaseXi->SynchroniserDepuis(*travail.BaseXi);
     FBaseXi->CreerArticlesInitiaux(nullptr, true);
     FBaseXi->SupprimerNonSynchronises();
-    // The pair goes (its stored base first), also on failure, with the unique pointers.
 }
 
 TStream* TGestionBaseUtilisateurs::GetFluxFichier() {

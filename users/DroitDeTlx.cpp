@@ -1,5 +1,8 @@
 #include "users/DroitDeTlx.h"
 
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/rtl/InitProc.h"
+
 #include <algorithm>
 
 TLX_CLASS_IMPL(TDroitDeTlx)
@@ -168,7 +171,33 @@ int16_t CodeBRV(const TCorrespondanceBRV& ATable, uint8_t AGenre) {
     return AGenre < 21 ? ATable[AGenre] : int16_t(-1);
 }
 
+// The application registers the rights object when it initialises.
+TInitProc g_initProcPrecedentDroitDeTlx = nullptr;
+
+void InitialiserDroitDeTlx() {
+    if (g_initProcPrecedentDroitDeTlx) g_initProcPrecedentDroitDeTlx();
+    InstallerDroitDeTlx();
+}
+
+struct TInitialisationDroitDeTlx {
+    TInitialisationDroitDeTlx() {
+        g_initProcPrecedentDroitDeTlx = InitProc;
+        InitProc = &InitialiserDroitDeTlx;
+    }
+} g_initialisationDroitDeTlx;
+
 } // namespace
+
+void InstallerDroitDeTlx() {
+    if (GetDroitDeTlx()) return;
+    auto* droits = new TDroitDeTlx;
+    TSingletonDictionnaireExtensions::AjouterExtension({IDroitDeTlx::IID, IDroitDeBRV::IID},
+                                                       static_cast<IDroitDeTlx*>(droits));
+}
+
+ComPtr<IDroitDeTlx> GetDroitDeTlx() {
+    return ExtensionDe<IDroitDeTlx>();
+}
 
 TDroitDeTlx::TDroitDeTlx() : TObjetInterfacable(true) {
     Reinitialiser();

@@ -173,3 +173,9 @@ private:
     TypeProprietairePrecision FProprietaire2;
     ComPtr<IBaseDroitsTlx> FBase;
 };
+
+// Registers one TDroitDeTlx (rights cleared) under IDroitDeTlx and IDroitDeBRV, once; the
+// application does it when it initialises.
+void InstallerDroitDeTlx();
+// Nil when none is registered.
+ComPtr<IDroitDeTlx> GetDroitDeTlx();

@@ -2,6 +2,8 @@
 #include "users/DroitDeTlx.h"
 #include "users/DroitsFonctionnelsTlx.h"
 
+#include "foundation/objects/DictionnaireExtensions.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -506,4 +508,13 @@ TEST(ConvertisseursDroits, EnregistresDansLeLocalisateur) {
     TBytes octets;
     GetConversionDroitBUDeBRV()->DroitsParDefaut(PVQ_VARENTA, GA_Admin, octets);
     EXPECT_EQ(octets, OctetsDroitsVarenta(EnsembleDroits("1..255")));
+}
+
+TEST(DroitDeTlx, EnregistreDansLeLocalisateur) {
+    InstallerDroitDeTlx();
+    InstallerDroitDeTlx();
+    ComPtr<IDroitDeTlx> droits = GetDroitDeTlx();
+    ASSERT_TRUE(droits);
+    EXPECT_EQ(ExtensionDe<IDroitDeBRV>().get(), Supports<IDroitDeBRV>(droits).get());
+    EXPECT_TRUE(droits->EstEnConsultation());
 }

@@ -29,20 +29,25 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <type_traits>
 
 struct IFormatterTypesSimples;
 
-// What the serialiser needs of the C++ type beyond its type information: building, resetting
-// and destroying a value in memory.
+// What the serialiser needs of the C++ type beyond its type information: building, resetting,
+// destroying and copying a value in memory (no copy for a type that cannot be copied).
 struct TOperationsValeur {
     void (*Construire)(void* AValeur);
     void (*Detruire)(void* AValeur);
     void (*Reinitialiser)(void* AValeur);
+    void (*Copier)(const void* ASource, void* ADestination) = nullptr;
 
     template <class T>
     static constexpr TOperationsValeur De() {
-        return {[](void* v) { ::new (v) T(); }, [](void* v) { static_cast<T*>(v)->~T(); },
-                [](void* v) { *static_cast<T*>(v) = T(); }};
+        TOperationsValeur o{[](void* v) { ::new (v) T(); }, [](void* v) { static_cast<T*>(v)->~T(); },
+                            [](void* v) { *static_cast<T*>(v) = T(); }};
+        if constexpr (std::is_copy_assignable_v<T>)
+            o.Copier = [](const void* s, void* d) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
+        return o;
     }
 };
 
@@ -84,10 +89,10 @@ public:
 
 // The serialiser of a record type. A field kind it cannot write (pointers, interfaces,
 // variants...) is refused when it is created (Exception).
-class TSerialisateurParametreRecord : public TSerialiseurParametre {
-    TLX_CLASS(TSerialisateurParametreRecord, TSerialiseurParametre)
+class TSerialiseurParametreRecord : public TSerialiseurParametre {
+    TLX_CLASS(TSerialiseurParametreRecord, TSerialiseurParametre)
 public:
-    TSerialisateurParametreRecord(const TTypeInfo* ATypeInfo, const TOperationsValeur& AOperations);
+    TSerialiseurParametreRecord(const TTypeInfo* ATypeInfo, const TOperationsValeur& AOperations);
 
     std::unique_ptr<TConteneurParametre> CreerConteneur(const String& ANom) override;
     void ReinitialiserMemoire(void* ABuffer) override { FOperations.Reinitialiser(ABuffer); }
@@ -110,5 +115,5 @@ private:
 // The automatic serialiser of the record type T.
 template <class T>
 std::unique_ptr<TSerialiseurParametre> CreerSerialiseurParametre() {
-    return std::make_unique<TSerialisateurParametreRecord>(TypeInfo<T>(), TOperationsValeur::De<T>());
+    return std::make_unique<TSerialiseurParametreRecord>(TypeInfo<T>(), TOperationsValeur::De<T>());
 }

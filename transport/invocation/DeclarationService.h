@@ -313,13 +313,13 @@ void AppelerMethodeService(void* ACible, TCadreAppel ACadre) {
         static constexpr TGUID IID = TGUID::Parse(Guid);                                                      \
         static const TDeclarationService& Declaration();                                                      \
         TLX_POUR_CHAQUE(TLX_SERVICE_VIRTUELLE_, _, __VA_ARGS__)                                               \
-        template <class B>                                                                                    \
+        template <class TBaseSouche_>                                                                         \
         struct TGenere_;                                                                                      \
     };                                                                                                        \
-    template <class B>                                                                                        \
-    struct I::TGenere_ : B, I {                                                                               \
+    template <class TBaseSouche_>                                                                             \
+    struct I::TGenere_ : TBaseSouche_, I {                                                                    \
         enum : int32_t { TLX_POUR_CHAQUE(TLX_SERVICE_NUMERO_, _, __VA_ARGS__) };                              \
-        explicit TGenere_(TConcentrateurDInterface* AConcentrateur) : B(AConcentrateur, I::IID) {             \
+        explicit TGenere_(TConcentrateurDInterface* AConcentrateur) : TBaseSouche_(AConcentrateur, I::IID) {  \
             this->FInterface = static_cast<I*>(this);                                                         \
         }                                                                                                     \
         TLX_POUR_CHAQUE(TLX_SERVICE_SOUCHE_, _, __VA_ARGS__)                                                  \

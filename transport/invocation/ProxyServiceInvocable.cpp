@@ -84,8 +84,8 @@ void TConcentrateurDInterface::Lier(IInfoServiceInvocable* AInfo) {
 }
 
 void TConcentrateurDInterface::GetInterface(ComPtr<IInterface>& AInterface) {
-    AInterface = nullptr;
-    if (FSouche) QueryInterface(FGuidService, AInterface.OutVoid());
+    // The stub's IInterface: asked for the service GUID, it gives the service interface.
+    AInterface = FSouche ? static_cast<IInterface*>(FSouche.get()) : nullptr;
 }
 
 bool TConcentrateurDInterface::ChercherInterface(const TGUID& IID, void** Obj) {
@@ -138,6 +138,8 @@ void TConcentrateurServiceInvocable::Invoquer(int32_t ANumero, TCadreAppel ACadr
     TBytes reponse;
     transport->Invoquer(GuidService(), ANumero, octets, methode->FAutorisationsSpeciales, FProxy->GetAsynchronePossible(),
                         reponse);
+    // A transport that never answers (notifications) leaves the out-parameters as they are.
+    if (!transport->AttendReponse()) return;
 
     TPointerStream flux(reponse.data(), int64_t(reponse.size()));
     TBinaryFormatter formateur(nullptr, true, &flux, false);

@@ -57,7 +57,8 @@ public:
 
     // Binds the descriptor; raises when no stub is declared for its service.
     void Lier(IInfoServiceInvocable* AInfo);
-    // The stub as the service interface (with a reference added), null before Lier.
+    // The stub (its IInterface, which answers the service GUID), null before Lier or without a
+    // declared stub.
     void GetInterface(ComPtr<IInterface>& AInterface);
     // The service GUID answers the stub.
     bool ChercherInterface(const TGUID& IID, void** Obj) override;

@@ -23,33 +23,14 @@
 //
 // Counts read are checked against what remains in the stream before anything is allocated.
 
+#include "foundation/objects/OperationsValeur.h"
 #include "foundation/rtl/Object.h"
 #include "foundation/rtl/TypeInfo.h"
 
 #include <cstdint>
 #include <memory>
-#include <new>
-#include <type_traits>
 
 struct IFormatterTypesSimples;
-
-// What the serialiser needs of the C++ type beyond its type information: building, resetting,
-// destroying and copying a value in memory (no copy for a type that cannot be copied).
-struct TOperationsValeur {
-    void (*Construire)(void* AValeur);
-    void (*Detruire)(void* AValeur);
-    void (*Reinitialiser)(void* AValeur);
-    void (*Copier)(const void* ASource, void* ADestination) = nullptr;
-
-    template <class T>
-    static constexpr TOperationsValeur De() {
-        TOperationsValeur o{[](void* v) { ::new (v) T(); }, [](void* v) { static_cast<T*>(v)->~T(); },
-                            [](void* v) { *static_cast<T*>(v) = T(); }};
-        if constexpr (std::is_copy_assignable_v<T>)
-            o.Copier = [](const void* s, void* d) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
-        return o;
-    }
-};
 
 // One value of the serialiser's type, the buffer the serialiser writes from and reads into.
 class TConteneurParametre : public TObject {

@@ -4,7 +4,7 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/text/ChainesRessources.h"
 #include "foundation/text/Comparaisons.h"
-#include "transport/invocation/DeclarationService.h"
+#include "foundation/objects/DeclarationService.h"
 #include "transport/invocation/MessagesInvocation.h"
 #include "transport/invocation/SerialisateursParametres.h"
 

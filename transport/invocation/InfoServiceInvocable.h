@@ -22,6 +22,7 @@
 // The method number is not written: it is the position.
 
 #include "data/persistence/SerialiseurParametre.h"
+#include "foundation/objects/DeclarationService.h"
 #include "foundation/rtl/Set.h"
 #include "foundation/serialisation/ObjetSerialisable.h"
 #include "transport/orders/ModesSerialisation.h"
@@ -29,15 +30,9 @@
 #include <memory>
 #include <vector>
 
-struct TDeclarationService;
-
 enum TypeModeParametre : uint8_t { mpEntrant, mpSortant, mpParReference };
 TLX_ENUM(TypeModeParametre, mpEntrant, mpSortant, mpParReference)
 using TypeModesParametre = TSet<TypeModeParametre>;
-
-// The addresses of a call's values: Adresses[0] is the result (null when the operation has
-// none), Adresses[1 + k] the k-th declared parameter.
-using TCadreAppel = void* const*;
 
 class TInfoParametreServiceInvocable;
 
@@ -196,7 +191,7 @@ protected:
     const TDeclarationService* FDeclaration = nullptr;
 };
 
-// Built from a service's declaration (DeclarationService.h): the three operations of
+// Built from a service's declaration (foundation/objects/DeclarationService.h): the three operations of
 // IInterface, then each declared operation with its parameters placed as the 32-bit stack
 // convention places them.
 class TInfoServiceInvocableAuto : public TInfoServiceInvocable {

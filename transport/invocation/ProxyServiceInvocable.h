@@ -2,8 +2,8 @@
 // The marshalling proxy: one class stands for every service.
 //
 // Calling side: asking the proxy for its service interface gives the declared stub
-// (DeclarationService.h); each call lands in TConcentrateurServiceInvocable::Invoquer with the
-// method number and the frame of the call's values, which writes the in-parameters, hands the
+// (foundation/objects/DeclarationService.h); each call lands in
+// TConcentrateurServiceInvocable::Invoquer with the method number and the frame of the call's values, which writes the in-parameters, hands the
 // bytes to the proxy's transport (IInvocateurService) and reads the out-parameters back into
 // the caller's variables.
 //
@@ -21,7 +21,7 @@
 // binary form (InfoServiceInvocable.h).
 
 #include "foundation/serialisation/ContexteSerialisation.h"
-#include "transport/invocation/DeclarationService.h"
+#include "transport/invocation/InfoServiceInvocable.h"
 
 #include <memory>
 
@@ -49,7 +49,7 @@ struct IAvecInfoServiceInvocable : virtual IInterface {
 
 // Stands for one service interface: hands out the declared stub, and receives its calls.
 // Attached to its owner, whose counting it shares and to which it delegates QueryInterface.
-class TConcentrateurDInterface : public TObjetInterfacable {
+class TConcentrateurDInterface : public TObjetInterfacable, public virtual IConcentrateurAppels {
     TLX_CLASS(TConcentrateurDInterface, TObjetInterfacable)
 public:
     TConcentrateurDInterface();
@@ -63,7 +63,7 @@ public:
     // The service GUID answers the stub.
     bool ChercherInterface(const TGUID& IID, void** Obj) override;
     // A call of the stub: number ANumero (above 2), the call's values in ACadre.
-    virtual void Invoquer(int32_t ANumero, TCadreAppel ACadre) = 0;
+    void Invoquer(int32_t ANumero, TCadreAppel ACadre) override = 0;
     // Calls operation ANumero of ACible (an object answering the service interface) with the
     // values of the frame; its result goes to the frame's result.
     void AppelerCible(IInterface* ACible, int32_t ANumero, TCadreAppel ACadre);

@@ -2,7 +2,7 @@
 
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
-#include "transport/invocation/DeclarationService.h"
+#include "foundation/objects/DeclarationService.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,10 +5,11 @@
 //
 //   - the interface itself (abstract, deriving from IInterface);
 //   - the client-side stub: a class implementing the interface, each operation a few lines that
-//     hand the addresses of its values to the shared marshalling code (ProxyServiceInvocable.h);
+//     hand the addresses of its values to the shared marshalling code (the transport layer's
+//     marshalling proxy and multicast invokers);
 //   - the server-side dispatch: one small function per operation that calls it on an
 //     implementation with the values of a frame;
-//   - the tables the service descriptor (TInfoServiceInvocableAuto) is built from.
+//   - the tables the transport layer's service descriptor (TInfoServiceInvocableAuto) is built from.
 //
 // The method number on the wire is the position: 0 to 2 are IInterface's, then the declared
 // operations in order. Passing kinds: Entree (by value: a scalar as it is, others by const
@@ -26,16 +27,30 @@
 //     // one .cpp
 //     TLX_SERVICE_IMPL(IServiceExemple)
 //
-// A service then registers a proxy with TInfoServiceInvocableAuto(IServiceExemple::Declaration()).
+// A service then registers a proxy with TInfoServiceInvocableAuto(IServiceExemple::Declaration())
+// (transport/invocation/ListeProxiesServices.h).
 
-#include "transport/invocation/InfoServiceInvocable.h"
+#include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/objects/OperationsValeur.h"
+#include "foundation/rtl/TypeInfo.h"
 
 #include <initializer_list>
 #include <span>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
-class TConcentrateurDInterface;
+// The addresses of a call's values: [0] the result (null when the operation has none), [1 + k]
+// the k-th declared parameter.
+using TCadreAppel = void* const*;
+
+// What a stub hands the calls of the declared operations to: the marshalling proxy's or the
+// multicast invoker's concentrator (transport/invocation/ProxyServiceInvocable.h).
+struct IConcentrateurAppels : virtual IInterface {
+    static constexpr TGUID IID = TGUID::Parse("{92F10614-3BA5-4392-9240-4EE475518BC1}");
+    // Operation ANumero (above 2) with the call's values.
+    virtual void Invoquer(int32_t ANumero, TCadreAppel ACadre) = 0;
+};
 
 // What the marshalling code knows of a C++ parameter type.
 enum TGenreTypeParametre : uint8_t { gtpValeur, gtpObjet, gtpInterface, gtpTableauOuvert };
@@ -171,13 +186,13 @@ struct TDeclarationService {
     std::span<const TDeclarationMethode> Methodes;
     // The parameters of every operation, operation after operation.
     std::span<const TDeclarationParametre> Parametres;
-    TSoucheService* (*CreerSouche)(TConcentrateurDInterface* AConcentrateur);
+    TSoucheService* (*CreerSouche)(IConcentrateurAppels* AConcentrateur);
 
     template <class G>
     static TDeclarationService De(const char16_t* ANom, const TGUID& AGuid) {
         return {ANom, AGuid, {G::kMethodes, std::size(G::kMethodes) - 1},
                 {G::kParametres, std::size(G::kParametres) - 1},
-                [](TConcentrateurDInterface* c) -> TSoucheService* { return new G(c); }};
+                [](IConcentrateurAppels* c) -> TSoucheService* { return new G(c); }};
     }
 };
 
@@ -190,7 +205,7 @@ const TDeclarationService* DeclarationServiceDe(const TGUID& AGuid);
 // descriptor it stands for, and hands every declared operation to the concentrator.
 class TSoucheService : public virtual IInterface {
 public:
-    TSoucheService(TConcentrateurDInterface* AConcentrateur, const TGUID& AGuid)
+    TSoucheService(IConcentrateurAppels* AConcentrateur, const TGUID& AGuid)
         : FConcentrateur(AConcentrateur), FGuid(AGuid) {}
     virtual ~TSoucheService() = default;
     TSoucheService(const TSoucheService&) = delete;
@@ -210,7 +225,7 @@ protected:
     void* FInterface = nullptr;
 
 private:
-    TConcentrateurDInterface* FConcentrateur;
+    IConcentrateurAppels* FConcentrateur;
     TGUID FGuid;
 };
 
@@ -319,7 +334,7 @@ void AppelerMethodeService(void* ACible, TCadreAppel ACadre) {
     template <class TBaseSouche_>                                                                             \
     struct I::TGenere_ : TBaseSouche_, I {                                                                    \
         enum : int32_t { TLX_POUR_CHAQUE(TLX_SERVICE_NUMERO_, _, __VA_ARGS__) };                              \
-        explicit TGenere_(TConcentrateurDInterface* AConcentrateur) : TBaseSouche_(AConcentrateur, I::IID) {  \
+        explicit TGenere_(IConcentrateurAppels* AConcentrateur) : TBaseSouche_(AConcentrateur, I::IID) {  \
             this->FInterface = static_cast<I*>(this);                                                         \
         }                                                                                                     \
         TLX_POUR_CHAQUE(TLX_SERVICE_SOUCHE_, _, __VA_ARGS__)                                                  \

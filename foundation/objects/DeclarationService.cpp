@@ -1,6 +1,4 @@
-#include "transport/invocation/DeclarationService.h"
-
-#include "transport/invocation/ProxyServiceInvocable.h"
+#include "foundation/objects/DeclarationService.h"
 
 #include <map>
 #include <vector>

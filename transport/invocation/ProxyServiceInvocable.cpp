@@ -181,8 +181,8 @@ void TProxyServiceInvocable::TracerInfoInvocation(IFormatter* AFormateur, TypeCl
 
 // TProxyGeneriqueServiceInvocable ------------------------------------------------------------------
 
-TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(bool AvecComptageReferences)
-    : TProxyServiceInvocable(AvecComptageReferences), FConcentrateur(std::make_unique<TConcentrateurServiceInvocable>(this)) {
+TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(bool)
+    : TProxyServiceInvocable(true), FConcentrateur(std::make_unique<TConcentrateurServiceInvocable>(this)) {
     FConcentrateur->SetConteneur(static_cast<IProxyServiceInvocable*>(this), true);
 }
 

@@ -110,7 +110,8 @@ class TProxyServiceInvocable : public TObjetSerialisable,
     TLX_CLASS(TProxyServiceInvocable, TObjetSerialisable)
     TLX_INTERFACES(IProxyServiceInvocable, IFSTraceInfoInvocation)
 public:
-    explicit TProxyServiceInvocable(bool AvecComptageReferences = true) : TObjetSerialisable(AvecComptageReferences) {}
+    // Always counted: proxies live behind their interface (read ones too).
+    explicit TProxyServiceInvocable(bool = true) : TObjetSerialisable(true) {}
     TProxyServiceInvocable(const TGUID& AGuid, bool AAsynchronePossible, int32_t ATypesDeClient);
 
     void GetGuidService(TGUID& AGuid) override { AGuid = FGuidService; }
@@ -141,7 +142,7 @@ protected:
 class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable, public virtual IAvecInfoServiceInvocable {
     TLX_CLASS(TProxyGeneriqueServiceInvocable, TProxyServiceInvocable)
 public:
-    explicit TProxyGeneriqueServiceInvocable(bool AvecComptageReferences = true);
+    explicit TProxyGeneriqueServiceInvocable(bool = true);
     TProxyGeneriqueServiceInvocable(IInfoServiceInvocable* AInfo, bool AAsynchronePossible, int32_t ATypesDeClient);
     ~TProxyGeneriqueServiceInvocable() override;
 

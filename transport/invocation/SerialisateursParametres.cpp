@@ -2,6 +2,7 @@
 
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
+#include "foundation/serialisation/CustomFormatter.h"
 #include "foundation/objects/DeclarationService.h"
 
 #include <algorithm>
@@ -189,7 +190,7 @@ void TSerialisateurParametreInterface::LireValeur(void* AValeur, IFormatter* AFo
         return;
     }
     ComPtr<IInterface> lu = AFormateur->ReadInterface(&TFSComplet::ClassInfo);
-    FType->DepuisInterface(AValeur, lu.get());
+    if (!FType->DepuisInterface(AValeur, lu.get())) LibererObjetLu(lu);
 }
 
 void TSerialisateurParametreInterface::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {

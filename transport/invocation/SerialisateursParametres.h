@@ -31,7 +31,8 @@ class TSerialisateurParametre : public TObjetSerialisable,
     TLX_CLASS(TSerialisateurParametre, TObjetSerialisable)
     TLX_INTERFACES(ISerialisateurParametre, IFSTraceInfoInvocation)
 public:
-    explicit TSerialisateurParametre(bool AvecComptageReferences = true) : TObjetSerialisable(AvecComptageReferences) {}
+    // Always counted: serialisers live behind their interface (read ones too).
+    explicit TSerialisateurParametre(bool = true) : TObjetSerialisable(true) {}
 
     // Raises when the serialiser does not know this process's type (read from a stream).
     TConteneurParametre* CreerConteneur(const String& ANom) override;

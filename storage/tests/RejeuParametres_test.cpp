@@ -5,6 +5,7 @@
 #include "storage/tests/BaseEssai.h"
 
 #include "data/persistence/CommandeModificationParametreBase.h"
+#include "data/persistence/LectureEcritureCommandesModifications.h"
 #include "data/settings/ParametresBrv_Monoposte.h"
 #include "data/xi/ParametresBase.h"
 

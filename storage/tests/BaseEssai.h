@@ -122,14 +122,12 @@ public:
     }
 };
 
-// A base of tables and its net base (of class N, a TNetBaseEssai) over a file of a folder of
-// its own.
-template <class N>
-struct TCoupleEssaiSur {
-    explicit TCoupleEssaiSur(TPersonnalisationEssai* APerso)
+// A base of tables and its net base over a file of a folder of its own.
+struct TCoupleEssai {
+    explicit TCoupleEssai(TPersonnalisationEssai* APerso)
         : BaseXi(TBaseXi::Creer<TBaseXiEssai>()),
-          Net(TNetBase::Creer<N>(0, &Invocateurs, APerso, TypeModesNetBase{}, BaseXi.get())) {}
-    ~TCoupleEssaiSur() {
+          Net(TNetBase::Creer<TNetBaseEssai>(0, &Invocateurs, APerso, TypeModesNetBase{}, BaseXi.get())) {}
+    ~TCoupleEssai() {
         if (Net) Net->Fermer(false);
         Net.reset();
     }
@@ -165,9 +163,8 @@ struct TCoupleEssaiSur {
 
     TGestionnaireInvocateursMultiples Invocateurs;
     std::unique_ptr<TBaseXiEssai> BaseXi;
-    std::unique_ptr<N> Net;
+    std::unique_ptr<TNetBaseEssai> Net;
 };
-using TCoupleEssai = TCoupleEssaiSur<TNetBaseEssai>;
 
 // A fresh folder under the temporary folder, removed at the end.
 struct TDossierEssai {

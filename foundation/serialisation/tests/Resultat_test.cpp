@@ -407,7 +407,7 @@ TEST_F(Resultats, ATruncatedTreeIsAReadErrorAndFreesWhatWasRead) {
 }
 
 // A chain of ANiveaux errors, each the only child of the one before.
-TBytes Chaine(size_t ANiveaux) {
+TBytes ChaineDErreurs(size_t ANiveaux) {
     TBytes octets;
     auto ajouter = [&](const TBytes& APartie) { octets.insert(octets.end(), APartie.begin(), APartie.end()); };
     const TBytes nom = Chaine("TERREURCOMPTEE"), message = Chaine("m");
@@ -420,7 +420,7 @@ TBytes Chaine(size_t ANiveaux) {
 TEST_F(Resultats, ATreeNestedBeyondTheBoundIsAReadErrorAndFreesWhatWasRead) {
     const size_t limite = TCustomFormatter::ProfondeurMaximaleObjets;
     {
-        auto lu = Supports<IResultat>(LireInterface(Chaine(limite)));
+        auto lu = Supports<IResultat>(LireInterface(ChaineDErreurs(limite)));
         ASSERT_TRUE(lu);
         IResultats tous;
         lu->GetTousResultats(tous);
@@ -430,12 +430,12 @@ TEST_F(Resultats, ATreeNestedBeyondTheBoundIsAReadErrorAndFreesWhatWasRead) {
     for (size_t niveaux : {limite + 1, size_t(100000)}) {
         SCOPED_TRACE(niveaux);
         TMemoryStream flux;
-        Remplir(flux, Chaine(niveaux));
+        Remplir(flux, ChaineDErreurs(niveaux));
         TBinaryFormatter f(nullptr, true, &flux, false);
         EXPECT_THROW(f.ReadInterface(kComplet), EReadError);
         EXPECT_EQ(g_vivants, 0);
         // The formatter reads on at the top level.
-        Remplir(flux, Chaine(1));
+        Remplir(flux, ChaineDErreurs(1));
         EXPECT_TRUE(Supports<IResultat>(f.ReadInterface(kComplet)));
     }
 }

@@ -55,6 +55,9 @@ struct TApplicationQt::TPrive {
 TApplicationQt::TApplicationQt(int& argc, char** argv) : FPrive(std::make_unique<TPrive>()) {
     if (g_instance || QCoreApplication::instance())
         throw EInvalidOperation(u"Une seule application du cadre à la fois");
+    // The loop watches hundreds of sockets: the plain Unix dispatcher enables and disables
+    // their notifiers in constant time, where GLib's walks a list of them each time.
+    if (qEnvironmentVariableIsEmpty("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     FPrive->Qt = std::make_unique<TCoreApplication>(argc, argv, this);
     g_instance = this;
 }

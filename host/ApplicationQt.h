@@ -9,7 +9,8 @@
 // pending, without waiting, delivered no event at all (every delivery goes through the Qt
 // application's notify, where they are counted); that is the moment the loop goes idle. The
 // idle step then runs the idle handler and, unless it asks to be called again, blocks until
-// the next event arrives and handles it.
+// the next event arrives and handles it. The loop is Qt's Unix event dispatcher (poll), not
+// GLib's, whose socket notifiers cost time in proportion to their number.
 
 #include "foundation/rtl/Exceptions.h"
 #include "host/Methode.h"

@@ -1,5 +1,6 @@
 #include "storage/NetBaseTrans.h"
 
+#include "data/persistence/CommandeModificationParametreBase.h"
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/FichierNetBase.h"
 #include "data/persistence/LectureEcritureCommandesModifications.h"
@@ -170,6 +171,21 @@ void TNetBaseTrans::SetBaseXi(TBaseXi* ABaseXi) {
 
 void TNetBaseTrans::CreerTransaction(bool ASimulation, ComPtr<ITransactionBase>& ATransaction) {
     ATransaction = ComPtr<ITransactionBase>(new TNetTransaction(this, ASimulation, BaseXi()));
+    if (auto* parametres = dynamic_cast<TNetDonneeParametresBase*>(GetNetDonneeParNom(TNetDonneeParametresBase::cNom))) {
+        TInfosTransactionSupplementaire* infos = new TInfosRollbackParametresBase(&parametres->Dictionnaire());
+        ATransaction->AjouterInfosSupplementaires({&infos, 1});
+    }
+}
+
+void TNetBaseTrans::NotifierModificationParametreBase(const String& ATag, uint32_t AIndex,
+                                                      std::span<const ComPtr<ICustomParametre>> AParametres,
+                                                      bool AForcer) {
+    if (!GetCommandesActives()) return;
+    TCustomNetDonnee* parametres = GetNetDonneeParNom(TNetDonneeParametresBase::cNom);
+    if (!parametres || !ProduireCommandes()) return;
+    if (!GetJournalActif() && !AForcer) return;
+    TCommandeModificationParametreBase commande(parametres, AParametres, ATag, int32_t(AIndex));
+    AjouterCommande(&commande, AForcer);
 }
 
 void TNetBaseTrans::SetTransactionCourante(ITransactionBase* ATransaction) {

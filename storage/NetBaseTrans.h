@@ -16,6 +16,7 @@
 
 #include "data/persistence/NetBase.h"
 #include "data/xi/SetupBaseXi.h"
+#include "storage/NetParametresBase.h"
 #include "data/xi/TransactionBase.h"
 
 #include <memory>
@@ -108,14 +109,15 @@ private:
 };
 
 // The net base of shared bases: the transaction manager of its base of tables.
-class TNetBaseTrans : public TNetBase, public virtual INetBaseTrans {
+class TNetBaseTrans : public TNetBase, public virtual INetBaseTrans, public virtual IGestionNetModifParametreBase {
     TLX_CLASS(TNetBaseTrans, TNetBase)
-    TLX_INTERFACES(INetBaseTrans, IBaseTrans)
+    TLX_INTERFACES(INetBaseTrans, IBaseTrans, IGestionNetModifParametreBase)
 public:
     using TNetBase::TNetBase;
     ~TNetBaseTrans() override;
 
-    // IBaseTrans.
+    // IBaseTrans. A base with a datum "PARAMBASE" gives every new transaction the rollback of
+    // its settings.
     void CreerTransaction(bool ASimulation, ComPtr<ITransactionBase>& ATransaction) override;
     void GetTransactionCourante(ComPtr<ITransactionNetBase>& ATransaction) override {
         ATransaction = FTransactionCourante;
@@ -143,6 +145,12 @@ public:
     void CreerTransactionSimulation(ComPtr<ITransactionBase>& ATransaction) { CreerTransaction(true, ATransaction); }
     // The broadcast of committed commands (the transport's notifier; none: nothing is sent).
     void SetNotifiant(INotifiantCommandes* ANotifiant) { FNotifiant = ANotifiant; }
+
+    // IGestionNetModifParametreBase: a parameter command on "PARAMBASE" when the base tracks
+    // commands and produces them now, and its journal is active or AForcer.
+    void NotifierModificationParametreBase(const String& ATag, uint32_t AIndex,
+                                           std::span<const ComPtr<ICustomParametre>> AParametres,
+                                           bool AForcer) override;
 
     void SetBaseXi(TBaseXi* ABaseXi) override;
     bool AvecGestionnaireTransactions() override { return true; }

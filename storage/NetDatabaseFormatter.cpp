@@ -10,6 +10,7 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/Erreur.h"
 #include "foundation/serialisation/FormatSerialisation.h"
+#include "storage/SqueletteNetFichier.h"
 
 TLX_CLASS_IMPL(TNetDatabaseFormatter)
 TLX_CLASS_IMPL(TNetFormatterBrv22)
@@ -66,12 +67,14 @@ void TNetDatabaseFormatter::LireEnteteFichier(ComPtr<IResultat>& AResultat) {
             EchecLecture(erreur);
         }
     }
-    TNetBase* base = NetBase();
+    TNetBase* base = FConstructeur ? nullptr : NetBase();
+    if (FConstructeur) FConstructeur->GererEnteteFichier(FEnteteFichier, GestionEnteteNetBase(), FEnteteBase);
     if (base) {
         base->SetIdentifiantBase(FEnteteBase.IdentifiantBase.LongueurValide() ? FEnteteBase.IdentifiantBase.EnChaine()
                                                                               : String());
         base->SetVersion(VersionDeEntete(FEnteteFichier), true);
     }
+    const int64_t marque = flux->Position();
     String marqueur;
     ReadString(marqueur);
     if (marqueur != SMarqueurParametres) EchecLecture(erreur);
@@ -79,7 +82,10 @@ void TNetDatabaseFormatter::LireEnteteFichier(ComPtr<IResultat>& AResultat) {
     ReadInteger(taille);
     const int64_t debut = flux->Position();
     if (taille < 0 || taille > flux->Size() - debut) EchecLecture(erreur);
-    if (IFichierNetBaseSections* sections = Sections()) sections->LireParametres(this, AResultat);
+    if (FConstructeur)
+        FConstructeur->GererParametresBase(this, taille, debut - marque, marque);
+    else if (IFichierNetBaseSections* sections = Sections())
+        sections->LireParametres(this, AResultat);
     if (flux->Position() != debut + taille) EchecLecture(erreur);
 }
 
@@ -94,6 +100,7 @@ void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ANetDonnee, ComPtr<
     ANetDonnee = nullptr;
     AResultat = nullptr;
     TStream* flux = GetStream();
+    const int64_t entete = flux->Position();
     String nom, classe;
     ReadString(nom);
     ReadString(classe);
@@ -102,6 +109,10 @@ void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ANetDonnee, ComPtr<
     const int64_t debut = flux->Position();
     if (taille < 0 || taille > flux->Size() - debut) EchecLecture(Format(SDifferenceTaille, nom));
     ++FNombreNetDonneesLues;
+    if (FConstructeur) {
+        FConstructeur->GererNetDonnee(this, nom, taille, debut - entete, entete);
+        return;
+    }
     TNetBase* base = NetBase();
     TCustomNetDonnee* donnee = base ? base->GetNetDonneeParNom(nom) : nullptr;
     if (!donnee) {
@@ -125,7 +136,18 @@ bool TNetDatabaseFormatter::CommandeSuivante() {
 void TNetDatabaseFormatter::LireCommande(std::unique_ptr<TCommandeModification>& ACommande,
                                          ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
-    LireSectionCommande(ACommande);
+    if (!FConstructeur) {
+        LireSectionCommande(ACommande);
+        return;
+    }
+    ACommande.reset();
+    TStream* flux = GetStream();
+    const int64_t entete = flux->Position();
+    int32_t taille = 0;
+    ReadInteger(taille);
+    if (taille < 0 || taille > flux->Size() - flux->Position())
+        EchecLecture(Format(net_formatter_messages::SLireCommandeErreurChargement, Fichier() ? Fichier()->GetNom() : String()));
+    FConstructeur->GererCommande(this, taille, 4, entete);
 }
 
 int32_t TNetDatabaseFormatter::LireVersion(TypeVersion& AVersion, TypeProduitVeltrane& AProduit) {

@@ -26,6 +26,7 @@
 #include "data/persistence/NetFormatter.h"
 #include "foundation/text/ChaineCourte.h"
 
+class TConstructeurSquelette;
 class TNetBase;
 
 #pragma pack(push, 1)
@@ -97,6 +98,11 @@ public:
     // The version a header holds (the low byte of each number, and the application name).
     static TypeVersion VersionDeEntete(const TypeEnteteNetFichier& AEntete);
 
+    // While a builder is set the readers apply nothing to the net base: the builder is told the
+    // headers and each element, and the contents are skipped (ConstruireSquelette,
+    // SqueletteNetFichier.h). Not owned.
+    void SetConstructeurSquelette(TConstructeurSquelette* AConstructeur) { FConstructeur = AConstructeur; }
+
 private:
     IFichierNetBaseSections* Sections();
     TNetBase* NetBase();
@@ -111,6 +117,7 @@ private:
     TypeEnteteNetFichier FEnteteFichier{};
     TypeEnteteNetBase FEnteteBase{};
     int32_t FNombreNetDonneesLues = 0;
+    TConstructeurSquelette* FConstructeur = nullptr;
 };
 
 // UTF-8, or the system's ANSI code page.

@@ -3,10 +3,9 @@
 // product, 1 the ENT export), the kinds of change (TypeModificationExportAutoVA) signalled since
 // it last acknowledged them. Registered in the service locator by the client-server application.
 
+#include "data/settings/Type_TachesAuto.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "storage/MappingCardinalEnsembleCardinal.h"
-
-enum TypeModificationExportAutoVA : uint8_t { MEAVA_TLX, MEAVA_ABS, MEAVA_GAEV, MEAVA_RESS };
 
 struct INotificationChgt : virtual IInterface {
     static constexpr TGUID IID = TGUID::Parse("{74E6CD8F-1746-4E8B-AA9E-BEFDEB07C036}");

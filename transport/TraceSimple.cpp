@@ -170,20 +170,39 @@ void CreerTracesTransport(const String& AChemin, TTraceSimple*& AReseau, TTraceS
     ATempsTransfertFlux->Activer(registre.LireEntier(u"TempsTransfertFlux", 0, 0));
 }
 
+namespace {
+
+TTraceSimple* g_traceReseau = nullptr;
+TTraceSimple* g_traceTempsTransfertFlux = nullptr;
+
+} // namespace
+
+String DossierJournauxTransport() {
+    // systemd gives a list of folders separated by colons; the service's own comes first.
+    const char* logs = std::getenv("LOGS_DIRECTORY");
+    const std::string dossierLogs = logs ? std::string(logs).substr(0, std::string(logs).find(':')) : "";
+    // Never beside the executable: a service may not write there.
+    return dossierLogs.empty() ? TJournalEvenementsHTML::DossierDonneesUtilisateur() : CheminDeSysteme(dossierLogs);
+}
+
 TTraceSimple* TraceReseau() {
-    static TTraceSimple* const reseau = [] {
-        const String executable = CheminExecutable();
-        // systemd gives a list of folders separated by colons; the service's own comes first.
-        const char* logs = std::getenv("LOGS_DIRECTORY");
-        const std::string dossierLogs = logs ? std::string(logs).substr(0, std::string(logs).find(':')) : "";
-        // Never beside the executable: a service may not write there.
-        const String base = dossierLogs.empty() ? TJournalEvenementsHTML::DossierDonneesUtilisateur()
-                                                : CheminDeSysteme(dossierLogs);
+    if (!g_traceReseau) {
+        const String base = DossierJournauxTransport();
         const String dossier = base.empty() ? String() : IncludeTrailingPathDelimiter(base);
-        TTraceSimple* r;
-        TTraceSimple* t;
-        CreerTracesTransport(dossier + ChangeFileExt(ExtractFileName(executable), u""), r, t);
-        return r;
-    }();
-    return reseau;
+        CreerTracesTransport(dossier + ChangeFileExt(ExtractFileName(CheminExecutable()), u""), g_traceReseau,
+                             g_traceTempsTransfertFlux);
+    }
+    return g_traceReseau;
+}
+
+void LibererTracesTransport() {
+    delete g_traceReseau;
+    delete g_traceTempsTransfertFlux;
+    g_traceReseau = nullptr;
+    g_traceTempsTransfertFlux = nullptr;
+}
+
+TTraceSimple* TraceReseauActive(int32_t aNiveau) {
+    TTraceSimple* t = TraceReseau();
+    return t && t->Actif(aNiveau) ? t : nullptr;
 }

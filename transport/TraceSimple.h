@@ -84,8 +84,16 @@ inline constexpr const char16_t* NomTraceReseau = u"Reseau";
 inline constexpr const char16_t* NomTraceTempsTransfertFlux = u"TraceTempsTransfertFlux";
 inline constexpr const char16_t* CleRegistreTraces = u"Software\\Veltrane\\Traces";
 
+// The folder of the transport's logs: the service's logs folder ($LOGS_DIRECTORY), else the
+// event journals' data folder.
+String DossierJournauxTransport();
 // The "Reseau" trace, creating both on first use.
 TTraceSimple* TraceReseau();
+// The network trace when it traces at the level, else null.
+TTraceSimple* TraceReseauActive(int32_t aNiveau);
+// Frees both; the next use creates them again, with the levels the settings store then gives
+// (the TCP server does this when it stops).
+void LibererTracesTransport();
 // What TraceReseau does on first use, with the files AChemin + ".Reseau.traces" and
 // AChemin + ".TempsTransfertFlux.traces"; the caller owns both traces.
 void CreerTracesTransport(const String& AChemin, TTraceSimple*& AReseau, TTraceSimple*& ATempsTransfertFlux);

@@ -175,3 +175,7 @@ template struct TypeNetAutorisationModeEnseignantAvant20<TypeNetAutorisationComp
                                                          TypeNetAutorisationStageTlxAvant20>;
 template struct TypeNetAutorisationModeEnseignantAvant20<TypeAutorisationCompetence,
                                                          TypeNetAutorisationStageVRTAvant20>;
+
+#undef COPIER
+#undef COPIER_CHAMPS_
+#undef COPIER_UN_

@@ -55,3 +55,6 @@ TypeRubriqueAutorisation TypeNetRubriqueAutorisationAvantBrivel::Convert() const
 }
 
 } // namespace AutorisationsPersonnel
+
+#undef COPIER
+#undef COPIER_UN_

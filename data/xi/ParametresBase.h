@@ -31,7 +31,7 @@ struct TypeDomaine;
 
 // The persistence link of a block, attached by the file layer.
 struct IPersistanceParametresBase : virtual IInterface {
-    static constexpr TGUID IID = TGUID::Parse("{5C8A1E37-92B4-4D6F-B0E3-7A41C9D25F18}");
+    static constexpr TGUID IID = TGUID::Parse("{3687E391-72A0-466A-B749-50A70439AAAD}");
     // Before a value changes: the block is backed up in every open base transaction.
     virtual void AvantModification() = 0;
     // Journals a change: the setter's index and the typed parameters carrying the new values.
@@ -122,4 +122,24 @@ public:
 private:
     ComPtr<IPersistanceParametresBase> FPersistance;
     TPublisherParametresBase* FPublisher = nullptr;
+};
+
+// The replay of the journal of a base file while the base is read, on this thread: the
+// changes that reach AppliquerModification meanwhile were committed by this base before it
+// was closed, not received from another copy of it. The file layer opens the scope around
+// the replay; a block that does not take the changes of other copies takes these back.
+//
+//     TPorteeRejeuJournal rejeu;       // around the replay of the CMD sections
+//     ... AppliquerModification ...    // TPorteeRejeuJournal::EnCours() is true
+class TPorteeRejeuJournal {
+public:
+    TPorteeRejeuJournal();
+    ~TPorteeRejeuJournal();
+    TPorteeRejeuJournal(const TPorteeRejeuJournal&) = delete;
+    TPorteeRejeuJournal& operator=(const TPorteeRejeuJournal&) = delete;
+
+    static bool EnCours();
+
+private:
+    bool FPrecedent;
 };

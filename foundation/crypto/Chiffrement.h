@@ -30,7 +30,9 @@ inline constexpr const char16_t* RS_ErreurDechiffrement = u"Erreur de déchiffre
 // is a setting, read by every keying: data encrypted under one seed reads back only under
 // the same seed, so a deployment that changes it sets it at start-up, before any cipher
 // call, and keeps it.
-struct TypeGraineGenerateurChiffrement {
+// Aligned on its size so that the atomic copy that holds the setting is lock-free for every
+// compiler (clang otherwise calls the atomic library).
+struct alignas(8) TypeGraineGenerateurChiffrement {
     uint16_t W0, W3, W1, W4;
 };
 inline constexpr TypeGraineGenerateurChiffrement GraineGenerateurChiffrementParDefaut = {0x4C7A, 0x9E35,

@@ -50,8 +50,9 @@ ComPtr<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(TClass AClasse) {
 }
 
 ComPtr<IMetaInfo> TListeMetaInfo::GetMetaInfoParNom(const String& ANom) {
-    const TListe& liste = Liste(ANom);
-    return liste.size() == 1 ? liste.front() : nullptr;
+    // A look-up adds nothing: the names looked up come from streams, anyone's to fill.
+    const auto it = FAssocStringInterface.find(AnsiUpperCase(ANom));
+    return it != FAssocStringInterface.end() && it->second.size() == 1 ? it->second.front() : nullptr;
 }
 
 TGUID TListeMetaInfo::GetGuidMetaInfo(IMetaInfo* AMetaInfo) {

@@ -94,7 +94,10 @@ public:
     // The class's entry, created with those of its ancestors on first request; null for null.
     ComPtr<IMetaInfoClasse> GetMetaInfoClasse(TClass AClasse);
     // The one entry registered under the name; null when there is none or more than one.
+    // Looking a name up leaves the registry as it is.
     ComPtr<IMetaInfo> GetMetaInfoParNom(const String& ANom);
+    // The names under which entries are registered.
+    size_t NombreNoms() const { return FAssocStringInterface.size(); }
     // The entry's GUID, made and registered the first time for an entry that has none.
     TGUID GetGuidMetaInfo(IMetaInfo* AMetaInfo);
 

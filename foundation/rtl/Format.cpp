@@ -199,6 +199,13 @@ private:
         return args_[index_++];
     }
 
+    // Widths and precisions pad the text: those of one format add up to kMarge characters at
+    // most, so that a few bytes of format (a translation read from a file) cannot ask for
+    // gigabytes.
+    void Reserver(int ANombre) {
+        if (ANombre > 0 && (marge_ += size_t(ANombre)) > kMarge) FormatIncorrect(f_);
+    }
+
     // A number or "*" (an Integer argument); -1 when absent.
     int Nombre(size_t& i) {
         if (i < f_.size() && f_[i] == u'*') {
@@ -209,7 +216,7 @@ private:
         }
         if (i >= f_.size() || f_[i] < u'0' || f_[i] > u'9') return -1;
         int n = 0;
-        while (i < f_.size() && f_[i] >= u'0' && f_[i] <= u'9') n = std::min(n * 10 + (f_[i++] - u'0'), 1 << 20);
+        while (i < f_.size() && f_[i] >= u'0' && f_[i] <= u'9') n = std::min(n * 10 + (f_[i++] - u'0'), kMarge + 1);
         return n;
     }
 
@@ -232,6 +239,8 @@ private:
             precision = Nombre(i);
             if (precision < 0) precision = 0;
         }
+        Reserver(largeur);
+        Reserver(precision);
         if (i >= f_.size()) FormatIncorrect(f_);
         char16_t type = f_[i++];
         if (type >= u'a' && type <= u'z') type = char16_t(type - 32);
@@ -300,10 +309,13 @@ private:
         }
     }
 
+    static constexpr int kMarge = 1 << 20;
+
     StringView f_;
     const TVarRec* args_;
     size_t count_;
     size_t index_ = 0;
+    size_t marge_ = 0;
 };
 
 } // namespace

@@ -2,7 +2,8 @@
 // Format: "%" ["index:"] ["-"] [width] ["." precision] type, where type is one of d u e f g
 // n m p s x (either case), index, width and precision may be "*" (taken from the next
 // argument), and "%%" is a percent sign. Numbers use the process's format settings. A
-// directive that does not match its argument raises EConvertError.
+// directive that does not match its argument raises EConvertError, and so do widths and
+// precisions that add up to more than 1,048,576 characters in one format.
 //
 //     Format(u"%s : %d élève(s)", ANom, ANombre)
 //     Format(u"%0:s-%0:s %1:5.2f", ACode, AValeur)

@@ -4,7 +4,6 @@
 #include "foundation/serialisation/Formatter.h"
 
 #include <algorithm>
-#include <cstring>
 
 TLX_CLASS_IMPL(TBaseSerialiseur)
 TLX_CLASS_IMPL(TSerializerDecl)
@@ -99,7 +98,7 @@ int32_t TBaseSerialiseur::SerialiserShortString(TypeModeSerialisation AMode, voi
     TBytes ansi = TEncoding::Default()->GetBytes(texte);
     const size_t n = std::min(ansi.size(), kLongueurMaxChaineCourte);
     octets[0] = uint8_t(n);
-    std::memcpy(octets + 1, ansi.data(), n);
+    std::copy_n(ansi.begin(), n, octets + 1); // memcpy may not take the null data of an empty text
     return resultat;
 }
 

@@ -330,7 +330,10 @@ int32_t TBinaryFormatter::LireTableau(void* AValeur, const TTypeInfo* ATypeInfo)
         return -1;
     }
     if (n < 0) throw ERangeError(rtl_messages::SRangeError);
-    VerifierReste(int64_t(n) * TailleMinimale(ATypeInfo->ElType));
+    if (const int64_t taille = TailleMinimale(ATypeInfo->ElType))
+        VerifierReste(int64_t(n) * taille);
+    else
+        ReserverElementsSansOctets(n, ATypeInfo);
     ATypeInfo->SetLength(AValeur, size_t(n));
     for (int32_t i = 0; i < n; ++i)
         Cumuler(total, Read(ATypeInfo->Element(AValeur, size_t(i)), ATypeInfo->ElType));
@@ -362,7 +365,7 @@ int64_t TBinaryFormatter::TailleMinimale(const TTypeInfo* ATypeInfo) {
             taille = bloc + 10;
             break;
         default:
-            break; // nothing is read for them
+            return 0; // written as nothing
         }
         break;
     case tkSet:
@@ -378,6 +381,14 @@ int64_t TBinaryFormatter::TailleMinimale(const TTypeInfo* ATypeInfo) {
     default:
         break;
     }
-    // Elements that take no bytes still take memory: count them as one byte each.
+    // A kind that is not read here raises at the first element: one byte each keeps what is
+    // allocated before within the stream.
     return std::max<int64_t>(taille, 1);
+}
+
+void TBinaryFormatter::ReserverElementsSansOctets(int64_t ACount, const TTypeInfo* ATypeInfo) {
+    const int64_t memoire = ACount * int64_t(std::max<size_t>(ATypeInfo->ElSize, 1));
+    if (memoire > MemoireMaximaleElementsSansOctets - FMemoireElementsSansOctets)
+        throw EReadError(rtl_messages::SReadError);
+    FMemoireElementsSansOctets += memoire;
 }

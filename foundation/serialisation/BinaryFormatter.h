@@ -21,7 +21,8 @@
 //   dynamic array (typed)              Integer count, then each element
 //
 // Counts read from the stream are checked against what remains in it before anything is
-// allocated for them.
+// allocated for them. Comp and Currency values are written as nothing, so an array of them
+// is its count alone: its memory is bounded instead (MemoireMaximaleElementsSansOctets).
 //
 // Over a memory stream, fixed-size values, string counts and ASCII strings are copied
 // straight to and from the stream's buffer (FluxDirect): one bounds check per value, no call
@@ -104,6 +105,10 @@ public:
     // Appends the bytes read to AStream at its position; a count <= 0 leaves it untouched.
     int32_t ReadStream(TStream* AStream) override;
 
+    // The memory that arrays of elements written as nothing (Comp, Currency) may take, over
+    // all the reads of one formatter.
+    static constexpr int64_t MemoireMaximaleElementsSansOctets = int64_t(16) << 20;
+
 protected:
     // The memory stream whose buffer values are copied to and from directly: the stream when
     // its class is exactly TMemoryStream, or TPointerStream for reading (their Read and Write
@@ -140,8 +145,13 @@ protected:
 
     // Raises EReadError when fewer than ACount bytes remain to be read.
     void VerifierReste(int64_t ACount);
-    // The fewest bytes an element of this type takes in the stream (at least 1).
+    // The fewest bytes an element of this type takes in the stream: 0 for the reals that are
+    // written as nothing (Comp, Currency), at least 1 for every other kind.
     int64_t TailleMinimale(const TTypeInfo* ATypeInfo);
+    // Nothing in the stream bounds the count of elements that take no bytes in it: the memory
+    // they take is bounded instead, over the formatter's life (EReadError beyond).
+    void ReserverElementsSansOctets(int64_t ACount, const TTypeInfo* ATypeInfo);
+    int64_t FMemoireElementsSansOctets = 0; // what ReserverElementsSansOctets granted so far
 
 private:
     void EvaluerDirect();

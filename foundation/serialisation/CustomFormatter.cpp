@@ -124,6 +124,15 @@ void TCustomFormatter::WriteInterface(IInterface* AObjet, TypeClasseFormatSerial
 }
 
 ComPtr<IInterface> TCustomFormatter::ReadInterface(TypeClasseFormatSerialisation AFormat) {
+    // Counts this object among those being read, one inside the other.
+    struct TNiveau {
+        int32_t& Profondeur;
+        explicit TNiveau(int32_t& AProfondeur) : Profondeur(AProfondeur) {
+            if (Profondeur >= ProfondeurMaximaleObjets) throw EReadError(rtl_messages::SReadError);
+            ++Profondeur;
+        }
+        ~TNiveau() { --Profondeur; }
+    } niveau(FProfondeurLecture);
     ComPtr<IInterface> resultat;
     {
         TVerrouMetaInfo verrou;

@@ -67,6 +67,10 @@ public:
 
     bool OwnsStream() const { return FOwnsStream; }
 
+    // Objects read inside objects nest no deeper than this: a stream that nests deeper (a
+    // result tree thousands of levels deep) is a read error, raised before the stack runs out.
+    static constexpr int32_t ProfondeurMaximaleObjets = 256;
+
 protected:
     // The running total of a composite operation: a failed step (-1) makes it -1, any
     // other step is added to it.
@@ -82,6 +86,7 @@ protected:
 
 private:
     bool FEncodingCompatibleAscii = false;
+    int32_t FProfondeurLecture = 0; // objects being read, one inside the other
 };
 
 // The contents of an object whose reader already holds it: AFormat's operation on the

@@ -1,5 +1,6 @@
 #include "foundation/serialisation/Resultat.h"
 
+#include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/CustomFormatter.h"
 
 TLX_CLASS_IMPL(TResultat)
@@ -33,6 +34,11 @@ void TResultat::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation
 void TResultat::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
     int32_t nombre = 0;
     AFormateur->ReadInteger(nombre);
+    // Each child takes at least its class identity, a string: a count that the stream cannot
+    // hold is an error, strict or not (a formatter that is not strict would otherwise read
+    // nothing that many times).
+    TStream* flux = AFormateur->GetStream();
+    if (int64_t(nombre) * 4 > flux->Size() - flux->Position()) throw EReadError(rtl_messages::SReadError);
     for (int32_t i = 0; i < nombre; ++i) {
         ComPtr<IInterface> lu = AFormateur->ReadInterface(AFormat);
         if (auto resultat = Supports<IResultat>(lu))

@@ -60,7 +60,8 @@ public:
     explicit TResultat(bool AvecComptageReferences = true);
 
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    // Appends the children read to those already held.
+    // Appends the children read to those already held. A count of children that the bytes
+    // left cannot hold raises EReadError.
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
 
     // Empty here.

@@ -27,6 +27,7 @@ protected:
         fs::create_directories(FDossier);
         DefinirHorloge(&HorlogeFixe);
         DefinirDossierRegistre(Chemin("registre"));
+        LibererTracesTransport(); // those another test's sending made
     }
     void TearDown() override {
         DefinirHorloge(nullptr);

@@ -8,6 +8,7 @@
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/NetFormatter.h"
 #include "data/persistence/NetXi.h"
+#include "data/persistence/tests/OctetsEssai.h"
 #include "data/xi/XiTypes.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Format.h"
@@ -18,57 +19,6 @@
 #include <map>
 #include <string_view>
 #include <vector>
-
-namespace net_essai {
-
-inline TBytes Contenu(TMemoryStream& AFlux) {
-    auto* p = static_cast<const uint8_t*>(AFlux.Memory());
-    return p ? TBytes(p, p + AFlux.Size()) : TBytes();
-}
-
-// Bytes from pieces: text as its bytes, numbers little-endian.
-struct Octets {
-    TBytes B;
-    Octets& Texte(std::string_view ATexte) {
-        B.insert(B.end(), ATexte.begin(), ATexte.end());
-        return *this;
-    }
-    Octets& U8(uint8_t AValeur) {
-        B.push_back(AValeur);
-        return *this;
-    }
-    Octets& U32(uint32_t AValeur) {
-        for (int i = 0; i < 4; ++i) B.push_back(uint8_t(AValeur >> (8 * i)));
-        return *this;
-    }
-    Octets& I32(int32_t AValeur) { return U32(uint32_t(AValeur)); }
-    // A string of the binary formatter: its byte count, then its bytes (UTF-8).
-    Octets& Chaine(std::string_view ATexte) { return I32(int32_t(ATexte.size())).Texte(ATexte); }
-    Octets& Bloc(const TBytes& AOctets) {
-        B.insert(B.end(), AOctets.begin(), AOctets.end());
-        return *this;
-    }
-    operator TBytes() const { return B; }
-};
-
-// A result tree as text: "label{child, child{...}}".
-inline String Arbre(IResultat* AResultat) {
-    if (!AResultat) return u"nil";
-    String s;
-    AResultat->GetLibelle(s);
-    IResultats enfants;
-    AResultat->GetResultats(enfants);
-    if (enfants.empty()) return s;
-    s += u"{";
-    for (size_t i = 0; i < enfants.size(); ++i) s += (i ? u", " : u"") + Arbre(enfants[i].get());
-    return s + u"}";
-}
-
-inline String ArbreException(const EResultat& AException) {
-    return Arbre(AException.Resultat().get());
-}
-
-} // namespace net_essai
 
 // Rows: a pupil in memory and as stored.
 struct TypePupille {

@@ -64,6 +64,16 @@ TEST(MetaInfo, NamesAreLookedUpWithoutRegardToCase) {
     EXPECT_FALSE(TSingletonMetaInfo::GetMetaInfoParNom(u"inconnu_test"));
 }
 
+// Names come from streams: looking them up must not grow the registry.
+TEST(MetaInfo, LookingUpUnknownNamesRegistersNothing) {
+    TListeMetaInfo liste;
+    liste.GetMetaInfo(TGUID::Parse("{D5381AE6-CC50-4DE4-A078-91796D747006}"), u"ConnuTest");
+    const size_t noms = liste.NombreNoms();
+    for (int i = 0; i < 100; ++i) EXPECT_FALSE(liste.GetMetaInfoParNom(u"Inconnu" + IntToStr(i)));
+    EXPECT_TRUE(liste.GetMetaInfoParNom(u"connutest"));
+    EXPECT_EQ(liste.NombreNoms(), noms);
+}
+
 TEST(MetaInfo, ASharedNameFindsNothingButEachGuidItsEntry) {
     constexpr TGUID g1 = TGUID::Parse("{D5381AE6-CC50-4DE4-A078-91796D747004}");
     constexpr TGUID g2 = TGUID::Parse("{D5381AE6-CC50-4DE4-A078-91796D747005}");

@@ -49,6 +49,13 @@ TEST(Format, MismatchesRaiseConvertError) {
     EXPECT_THROW(Format(u"%d %d", 1), EConvertError);
     EXPECT_THROW(Format(u"%q", 1), EConvertError);
     EXPECT_THROW(Format(u"abc %"), EConvertError);
+    // Padding is bounded over the whole format, whether widths and precisions are written or
+    // taken from the arguments.
+    EXPECT_EQ(Format(u"%1048576d", 1).size(), 1048576u);
+    EXPECT_EQ(Format(u"%524288d%.524288d", 1, 2).size(), 1048576u);
+    EXPECT_THROW(Format(u"%1048577d", 1), EConvertError);
+    EXPECT_THROW(Format(u"%1048576d%2d", 1, 2), EConvertError);
+    EXPECT_THROW(Format(u"%*x", 2000000000, 1), EConvertError);
     try {
         Format(u"%d", u"x");
     } catch (const EConvertError& e) {

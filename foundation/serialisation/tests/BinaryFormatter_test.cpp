@@ -515,6 +515,42 @@ TEST_P(EncodageBinaire, CurrencyIsNeitherWrittenNorRead) {
     EXPECT_EQ(valeur, 12345);
 }
 
+// Currency is written as nothing: an array of it is its count alone, even at the end of a
+// stream; its memory is what bounds the count.
+TEST_P(EncodageBinaire, ArraysOfElementsWrittenAsNothingAreTheirCountAlone) {
+    const bool avecTaille = GetParam();
+    TTypeInfo currency{tkFloat, u"Currency", 8};
+    currency.FloatType = ftCurr;
+    TTypeInfo tableau = TTypeInfoOf<std::vector<int64_t>>::Info;
+    tableau.ElType = &currency;
+    const std::string prefixe = avecTaille ? "04 00 00 00 " : "";
+    const int64_t maximum = TBinaryFormatter::MemoireMaximaleElementsSansOctets / 8;
+
+    TMemoryStream flux;
+    auto f = Creer(avecTaille, &flux);
+    const std::vector<int64_t> ecrit{1, 2, 3};
+    EXPECT_EQ(f->Write(&ecrit, &tableau), avecTaille ? 8 : 4);
+    EXPECT_EQ(Contenu(flux), Hex(prefixe + "03 00 00 00"));
+    flux.SetPosition(0);
+    std::vector<int64_t> lu;
+    EXPECT_EQ(f->Read(&lu, &tableau), avecTaille ? 8 : 4);
+    EXPECT_EQ(lu.size(), 3u);
+
+    // The bound holds over the formatter's reads, strict or not.
+    for (bool strict : {true, false}) {
+        TMemoryStream flux;
+        auto f = Creer(avecTaille, &flux, strict);
+        for (int64_t n : {maximum - 3, int64_t(3), int64_t(1), int64_t(INT32_MAX)}) f->WriteInteger(int32_t(n));
+        flux.SetPosition(0);
+        f->Read(&lu, &tableau);
+        f->Read(&lu, &tableau);
+        EXPECT_EQ(lu.size(), 3u);
+        EXPECT_THROW(f->Read(&lu, &tableau), EReadError);
+        auto autre = Creer(avecTaille, &flux, strict);
+        EXPECT_THROW(autre->Read(&lu, &tableau), EReadError);
+    }
+}
+
 TEST_P(EncodageBinaire, AnUnknownClassNameRaisesAndReleasesTheRegistryLock) {
     TMemoryStream flux;
     Remplir(flux, Hex("0B 00 00 00 43 4C 41 53 53 45 49 4E 43 4F 4E 01 02"));

@@ -362,6 +362,17 @@ TEST_F(Resultats, ReadingAppendsToTheChildrenHeldAndANonPositiveCountReadsNothin
     EXPECT_EQ(Libelle(Supports<IResultat>(f.ReadInterface(kComplet)).get()), u"x"); // what follows is intact
 }
 
+TEST_F(Resultats, ACountOfChildrenBeyondTheBytesLeftIsAReadErrorStrictOrNot) {
+    for (bool strict : {true, false}) {
+        SCOPED_TRACE(strict);
+        TMemoryStream flux;
+        // Three children in 11 bytes: two would fit.
+        Remplir(flux, Suite({Chaine("TERREURCOMPTEE"), Hex("03 00 00 00"), Chaine("NIL"), kAucun}));
+        EXPECT_THROW(TBinaryFormatter(nullptr, strict, &flux, false).ReadInterface(kComplet), EReadError);
+        EXPECT_EQ(g_vivants, 0);
+    }
+}
+
 TEST_F(Resultats, ChildrenThatAreNoResultsAreDroppedAndFreed) {
     ComPtr<IResultat> racine(new TResultat);
     const TBytes octets = Suite({Chaine("TRESULTAT"), Hex("03 00 00 00"),               //
@@ -392,6 +403,40 @@ TEST_F(Resultats, ATruncatedTreeIsAReadErrorAndFreesWhatWasRead) {
         Remplir(flux, TBytes(complet.begin(), complet.begin() + longueur));
         EXPECT_THROW(TBinaryFormatter(nullptr, true, &flux, false).ReadObject(kComplet), EReadError);
         EXPECT_EQ(g_vivants, vivantsAvant);
+    }
+}
+
+// A chain of ANiveaux errors, each the only child of the one before.
+TBytes ChaineErreurs(size_t ANiveaux) {
+    TBytes octets;
+    auto ajouter = [&](const TBytes& APartie) { octets.insert(octets.end(), APartie.begin(), APartie.end()); };
+    const TBytes nom = Chaine("TERREURCOMPTEE"), message = Chaine("m");
+    for (size_t i = 1; i < ANiveaux; ++i) ajouter(Suite({nom, kUn}));
+    ajouter(Suite({nom, kAucun}));
+    for (size_t i = 0; i < ANiveaux; ++i) ajouter(message);
+    return octets;
+}
+
+TEST_F(Resultats, ATreeNestedBeyondTheBoundIsAReadErrorAndFreesWhatWasRead) {
+    const size_t limite = TCustomFormatter::ProfondeurMaximaleObjets;
+    {
+        auto lu = Supports<IResultat>(LireInterface(ChaineErreurs(limite)));
+        ASSERT_TRUE(lu);
+        IResultats tous;
+        lu->GetTousResultats(tous);
+        EXPECT_EQ(tous.size(), limite - 1);
+    }
+    EXPECT_EQ(g_vivants, 0);
+    for (size_t niveaux : {limite + 1, size_t(100000)}) {
+        SCOPED_TRACE(niveaux);
+        TMemoryStream flux;
+        Remplir(flux, ChaineErreurs(niveaux));
+        TBinaryFormatter f(nullptr, true, &flux, false);
+        EXPECT_THROW(f.ReadInterface(kComplet), EReadError);
+        EXPECT_EQ(g_vivants, 0);
+        // The formatter reads on at the top level.
+        Remplir(flux, ChaineErreurs(1));
+        EXPECT_TRUE(Supports<IResultat>(f.ReadInterface(kComplet)));
     }
 }
 

@@ -1,0 +1,66 @@
+// XML documents as settings and imports bring them: the input as a file loaded by the document
+// model (encoding from its declaration), by the import utility (blank text dropped) and as a
+// text (UTF-8); a document that loads is walked, searched and written back.
+
+#include "foundation/xml/DocumentXML.h"
+#include "foundation/xml/UtilitaireXML.h"
+#include "fuzz/CibleFuzz.h"
+#include "fuzz/FichierFuzz.h"
+
+namespace {
+
+void Parcourir(const TNoeudXML& ANoeud) {
+    ANoeud.NodeName();
+    ANoeud.NodeValue();
+    for (const TNoeudXML& a : ANoeud.Attributes()) a.NodeValue();
+    for (TNoeudXML n = ANoeud.FirstChild(); n; n = n.NextSibling()) Parcourir(n);
+}
+
+void Utiliser(const TDocumentXML& ADocument) {
+    Parcourir(ADocument.Node());
+    ADocument.Xml();
+    ADocument.XmlOctets();
+    if (TNoeudXML racine = ADocument.DocumentElement()) {
+        racine.Text();
+        racine.SelectNodes(u"//*[@nom]");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+    const auto chemin = DossierFuzz() / "document.xml";
+    EcrireFichier(chemin, AData, ATaille);
+    const String fichier = FromUtf8(chemin.string());
+    try {
+        const TDocumentXML document = TDocumentXML::Creer();
+        if (document.Load(fichier)) Utiliser(document);
+        const TDocumentXML import = TDocumentXML::Creer();
+        if (!TUtilitaireXML::ChargerXML(fichier, import, nullptr)) Utiliser(import);
+        const TDocumentXML texte = TDocumentXML::Creer();
+        if (texte.LoadXML(TexteUtf8(AData, ATaille))) Utiliser(texte);
+    } catch (const Exception&) {
+    }
+    return 0;
+}
+
+// Documents written by the model, in the encodings of their declarations.
+void ProduireGraines(std::vector<TGraine>& AGraines) {
+    int n = 0;
+    for (const char16_t* encodage : {u"UTF-8", u"ISO-8859-1", u"UTF-16", u"windows-1252"}) {
+        const TDocumentXML document = TDocumentXML::Creer();
+        document.SetDeclaration(u"1.0", encodage);
+        document.SetIndentationAuto(n % 2 == 0);
+        const TNoeudXML racine = document.CreateElement(u"Options");
+        document.SetDocumentElement(racine);
+        racine.AppendChild(document.CreateComment(u"réglages"));
+        const TNoeudXML e = racine.AppendChild(document.CreateElement(u"Integer"));
+        e.SetAttribute(u"nom", u"élèves");
+        e.SetAttribute(u"val", u"12");
+        racine.AppendChild(document.CreateElement(u"String")).SetText(u"texte <&> €");
+        racine.AppendChild(document.CreateCDATASection(u"  "));
+        racine.AppendChild(document.CreateProcessingInstruction(u"cible", u"données"));
+        const std::string octets = document.XmlOctets();
+        AGraines.push_back({"document-" + std::to_string(++n), TBytes(octets.begin(), octets.end())});
+    }
+}

@@ -1,0 +1,72 @@
+// The XML store of property trees (option sets, printing and export settings, saved import
+// formats): the input as a file loaded by the document model, its document element read into
+// a tree, and the same element merged into a tree of reference. What is read is enumerated and
+// written back.
+
+#include "foundation/properties/Proprietes.h"
+#include "foundation/xml/SauvegardeurXML.h"
+#include "fuzz/CibleFuzz.h"
+#include "fuzz/FichierFuzz.h"
+
+namespace {
+
+void Utiliser(const TProprietes& AProps) {
+    TProprietes::TEnumerateurProprietes e(AProps);
+    while (e.MoveNext()) e.GetCurrent();
+    const TDocumentXML sortie = TDocumentXML::Creer();
+    sortie.SetDocumentElement(sortie.CreateElement(u"Options"));
+    TSauvegardeurXML::EcrireXML(AProps, sortie.DocumentElement());
+}
+
+void Reference(TProprietes& AProps) {
+    AProps.Ajouter(u"NotreBool", true);
+    AProps.Ajouter(u"NotreInt", int32_t(3));
+    AProps.Ajouter(u"MesOptions.MaChaine", u"Yep");
+    AProps.Ajouter(u"MesOptions.UnCardinal", uint32_t(1500));
+    AProps.Ajouter(u"MesOptions.UnInt64", int64_t(99999999999));
+    AProps.Ajouter(u"MesOptions.UnExtended", 3.25L);
+    AProps.Ajouter(u"MesOptions.Semaines", TProprietes::TypeByteSet{1, 2, 52});
+    AProps.Ajouter(u"TesOptions.UneDate", TDateTime(37200.5));
+    AProps.AjouterBlob(u"TesOptions.Octets", "\x01\xE9", 2);
+    AProps.AjouterStrings(u"TesOptions.Noms", {u"a", u"b"});
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+    const auto chemin = DossierFuzz() / "proprietes.xml";
+    EcrireFichier(chemin, AData, ATaille);
+    try {
+        const TDocumentXML document = TDocumentXML::Creer();
+        if (!document.Load(FromUtf8(chemin.string()))) return 0;
+        TProprietes lues;
+        try {
+            TSauvegardeurXML::LireXML(lues, document.DocumentElement());
+        } catch (const Exception&) {
+        }
+        Utiliser(lues);
+        TProprietes reference, inconnues;
+        Reference(reference);
+        TSauvegardeurXML::MettreAJourXML(reference, document.DocumentElement(), &inconnues);
+        Utiliser(reference);
+        Utiliser(inconnues);
+    } catch (const Exception&) {
+    }
+    return 0;
+}
+
+// A tree of every kind of entry, written by the store.
+void ProduireGraines(std::vector<TGraine>& AGraines) {
+    TProprietes props;
+    Reference(props);
+    props.Ajouter(u"Vide", u"   ");
+    props.Ajouter(u"Lignes", u"a\r\nb\nc");
+    props.Ajouter(u"Petit", 1.5E-10L);
+    const TDocumentXML document = TDocumentXML::Creer();
+    document.SetDeclaration(u"1.0", u"UTF-8");
+    document.SetIndentationAuto(true);
+    document.SetDocumentElement(document.CreateElement(u"Options"));
+    TSauvegardeurXML::EcrireXML(props, document.DocumentElement());
+    const std::string octets = document.XmlOctets();
+    AGraines.push_back({"proprietes", TBytes(octets.begin(), octets.end())});
+}

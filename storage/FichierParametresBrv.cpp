@@ -1,0 +1,57 @@
+#include "storage/FichierParametresBrv.h"
+
+#include "data/persistence/ExceptionNet.h"
+#include "data/persistence/NetBase.h"
+#include "data/persistence/Rapport.h"
+#include "storage/NetParametresBase.h"
+
+TLX_CLASS_IMPL(TNetFichierParametresBrivel)
+TLX_CLASS_IMPL(TNetFichierParametresTlx)
+
+namespace {
+
+constexpr const char16_t* cOrdreParametresBrv[] = {u"PROP", u"GRL", u"ANNEE", u"LIBL", u"PCF", u"MON", u"PTA",
+                                                   u"PID",  u"CTCT", u"IMP", u"SIT", u"CALC", u"PGEP", u"PRV",
+                                                   u"RESS", u"STAT", u"ABS", u"NOT", u"BRE", u"EXP"};
+
+TDictionnaireNetParametresBase* DictionnaireParametresBrv(TNetBase* ANetBase) {
+    auto* donnee =
+        ANetBase ? dynamic_cast<TNetDonneeParametresBase*>(ANetBase->GetNetDonneeParNom(TNetDonneeParametresBase::cNom))
+                 : nullptr;
+    return donnee ? &donnee->Dictionnaire() : nullptr;
+}
+
+} // namespace
+
+std::span<const char16_t* const> TNetFichierParametresBrivel::OrdreParametres() {
+    return cOrdreParametresBrv;
+}
+
+void TNetFichierParametresBrivel::EcrireParametres(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    TDictionnaireNetParametresBase* dictionnaire = DictionnaireParametresBrv(GetNetBase());
+    if (!dictionnaire) return;
+    for (const char16_t* tag : cOrdreParametresBrv)
+        if (TNetParametresBase* bloc = dictionnaire->GetParametre(tag)) bloc->Ecrire(AFormateur);
+}
+
+void TNetFichierParametresBrivel::LireParametres(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    TNetBase* base = GetNetBase();
+    if (!base) return;
+    const TypeVersion lue(base->GetVersion(), 3);
+    if (lue > TypeVersion(base->GetVersionProgramme(), 3))
+        throw EExceptionAbandonLectureVersionUlterieure(
+            lue, NouvelleErreur(netbase_messages::SLectureUlterieureImpossible).get(), false, String());
+    TDictionnaireNetParametresBase* dictionnaire = DictionnaireParametresBrv(base);
+    if (!dictionnaire) return;
+    try {
+        for (const char16_t* tag : cOrdreParametresBrv)
+            if (TNetParametresBase* bloc = dictionnaire->GetParametre(tag)) bloc->Lire(AFormateur);
+    } catch (const EExceptionNet&) {
+        throw;
+    } catch (const Exception& e) {
+        throw EExceptionLectureFichier(
+            NouvelleErreur(String(fichier_parametres_messages::SErreurLectureParametres) + u": " + e.Message()).get());
+    }
+}

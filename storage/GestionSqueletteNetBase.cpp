@@ -1,0 +1,109 @@
+#include "storage/GestionSqueletteNetBase.h"
+
+#include "data/persistence/FichierNetBase.h"
+#include "data/persistence/FichierReseau.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/serialisation/BinaryFormatterWithSize.h"
+#include "foundation/text/ChainesRessources.h"
+#include "storage/UtilitairesSqueletteNetFichier.h"
+
+TLX_CLASS_IMPL(TGestionSqueletteNetBase)
+TLX_CLASS_IMPL(TModeCommitApplicationServeurTlx)
+
+TLX_RESOURCESTRING(GestionSqueletteNetBase, RS_ArchiveDu, u"_ArchDu")
+TLX_RESOURCESTRING(GestionSqueletteNetBase, RS_SauvegardeDu, u"_SauvDu")
+
+namespace {
+
+// A read formatter of the base file's variant over the open file; nil when the variant is
+// unknown or the file closed.
+std::unique_ptr<TNetFormatter> FormateurSquelette(TNetBase* ANetBase) {
+    IFichierNetBase* fichier = ANetBase ? ANetBase->Fichier() : nullptr;
+    auto* formatter = fichier ? Supports<IFichierNetBaseFormatter>(fichier).get() : nullptr;
+    IListeNetFormatterClass* classes = ANetBase ? ANetBase->ListeNetFormatterClass() : nullptr;
+    if (!formatter || !classes || !fichier->GetFichierReseau()) return nullptr;
+    TClasseNetFormatter classe = classes->ChoisirClassePourFichier(formatter);
+    return classe ? TNetFormatter::CreerSurFichier(classe, formatter) : nullptr;
+}
+
+} // namespace
+
+TGestionSqueletteNetBase::TGestionSqueletteNetBase(TNetBase* ANetBase, IDecoupeurDonneesBrutes* ADecoupeur)
+    : TObjetInterfacable(true), FNetBase(ANetBase), FDecoupeurDonneesBrutes(ADecoupeur) {}
+
+TGestionSqueletteNetBase::~TGestionSqueletteNetBase() = default;
+
+void TGestionSqueletteNetBase::ActualiserSquelette() {
+    FSquelette.reset();
+    std::unique_ptr<TNetFormatter> formateur = FormateurSquelette(FNetBase);
+    if (auto* monoFichier = dynamic_cast<TNetDatabaseFormatter*>(formateur.get()))
+        FSquelette = ConstruireSquelette(monoFichier, FDecoupeurDonneesBrutes.get());
+}
+
+void TGestionSqueletteNetBase::FabriquerFluxBase(const TBytes& AEmpreintes, const std::vector<String>& AExclus,
+                                                 TBytes& AFlux, bool& AComplet) {
+    auto sortie = std::make_unique<TBinaryFormatter>(TEncoding::UTF8(), true, new TMemoryStream, true);
+    AComplet = !FSquelette || AEmpreintes.empty();
+    if (!AComplet) {
+        try {
+            TBinaryFormatter lecture(TEncoding::UTF8(), true,
+                                     new TPointerStream(AEmpreintes.data(), int64_t(AEmpreintes.size())), true);
+            int32_t taille = 0;
+            std::vector<TypeEmpreinteElementSquelette> entrees;
+            TUtilitairesSqueletteNetFichier::DeserialiserEmpreintes(&lecture, taille, entrees);
+            std::unique_ptr<TNetFormatter> formateur = FormateurSquelette(FNetBase);
+            auto* source = dynamic_cast<TNetDatabaseFormatter*>(formateur.get());
+            if (!source || entrees.empty() || uint32_t(taille) != FSquelette->TailleEmpreinte()) {
+                AComplet = true;
+            } else {
+                TBinaryFormatter tete(TEncoding::UTF8(), true, new TMemoryStream, true);
+                EcrireCopiePartielle(source, *FSquelette, &tete, AExclus,
+                                     TypeGenresElementSquelette{GES_EnteteNetFichier, GES_EnteteNetBase});
+                auto* fluxTete = static_cast<TMemoryStream*>(tete.GetStream());
+                auto* p = static_cast<const uint8_t*>(fluxTete->Memory());
+                const TBytes octetsTete(p, p + fluxTete->Size());
+                AComplet = !TUtilitairesSqueletteNetFichier::FabriquerFluxMinimal(
+                    sortie.get(), source->GetStream(), octetsTete, AExclus, entrees, *FSquelette);
+            }
+        } catch (const Exception&) {
+            AComplet = true;
+        }
+    }
+    if (AComplet) {
+        sortie = std::make_unique<TBinaryFormatter>(TEncoding::UTF8(), true, new TMemoryStream, true);
+        EcrireFluxBaseComplet(FNetBase, AExclus, sortie->GetStream());
+    }
+    auto* flux = static_cast<TMemoryStream*>(sortie->GetStream());
+    auto* p = static_cast<const uint8_t*>(flux->Memory());
+    AFlux.assign(p, p + flux->Size());
+}
+
+void EcrireFluxBaseComplet(TNetBase* ANetBase, const std::vector<String>& AExclus, TStream* ASortie) {
+    TBinaryFormatterWithSize formateur(TEncoding::UTF8(), true, ASortie, false);
+    try {
+        formateur.WriteString(ANetBase->NomFichier());
+        if (AExclus.empty()) {
+            ANetBase->EcrireDansFormatterTaille(&formateur, false);
+            return;
+        }
+        std::unique_ptr<TNetFormatter> lecture = FormateurSquelette(ANetBase);
+        auto* source = dynamic_cast<TNetDatabaseFormatter*>(lecture.get());
+        if (!source) return;
+        const std::unique_ptr<TSqueletteNetFichier> squelette = ConstruireSquelette(source, nullptr);
+        TBinaryFormatter copie(TEncoding::UTF8(), true, new TMemoryStream, true);
+        EcrireCopiePartielle(source, *squelette, &copie, AExclus);
+        copie.GetStream()->SetPosition(0);
+        formateur.WriteStream(copie.GetStream());
+    } catch (const Exception&) {
+    }
+}
+
+String TGestionExploitationArchiveFichier::NomCopie(TypeGenreBaseDemandee AGenre, const String& ANomBase,
+                                                    TDateTime ADate, const String& AExtension) {
+    if ((AGenre != GBD_BaseArchive && AGenre != GBD_BaseSauvegarde) || ANomBase.empty()) return String();
+    int annee, mois, jour, heure, minute, seconde, milli;
+    DecodeDateTime(ADate, annee, mois, jour, heure, minute, seconde, milli);
+    const String marque = AGenre == GBD_BaseArchive ? String(RS_ArchiveDu) : String(RS_SauvegardeDu);
+    return ANomBase + marque + Format(u"%.2d%.2d%.4dA%.2d%.2d", jour, mois, annee, heure, minute) + AExtension;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// Three server-side companions of a base:
+//  - the skeleton manager keeps the skeleton of the base file and builds the stream of the base
+//    a client asks for: the minimal stream (what differs from the client's copy) when the
+//    client sent the digests of its copy, else the full stream;
+//  - the commit mode of the server application: commits are made here;
+//  - the names of the backup and archive copies of a base.
+//
+// The full stream: over the output, a size-prefixed binary formatter writes the base's name,
+// then the whole base file as one sized block, or, when blocks are left out, a partial copy of
+// the file without them.
+
+#include "data/persistence/NetBase.h"
+#include "host/ModeCommit.h"
+#include "storage/SqueletteNetFichier.h"
+
+#include <memory>
+#include <vector>
+
+struct IGestionSqueletteNetBase : virtual IInterface {
+    static constexpr TGUID IID = TGUID::Parse("{6F1C2B9E-3A47-4D8C-B5E2-9D0A7C41E3F6}");
+    // Builds the skeleton of the base file again.
+    virtual void ActualiserSquelette() = 0;
+    // AEmpreintes: the digest list of the client's copy (empty: none); AExclus: stored blocks
+    // left out. AComplet tells whether AFlux is the full stream.
+    virtual void FabriquerFluxBase(const TBytes& AEmpreintes, const std::vector<String>& AExclus, TBytes& AFlux,
+                                   bool& AComplet) = 0;
+};
+
+class TGestionSqueletteNetBase : public TObjetInterfacable, public virtual IGestionSqueletteNetBase {
+    TLX_CLASS(TGestionSqueletteNetBase, TObjetInterfacable)
+    TLX_INTERFACES(IGestionSqueletteNetBase)
+public:
+    // Reference-counted. The net base is not owned.
+    TGestionSqueletteNetBase(TNetBase* ANetBase, IDecoupeurDonneesBrutes* ADecoupeur);
+    ~TGestionSqueletteNetBase() override;
+
+    void ActualiserSquelette() override;
+    void FabriquerFluxBase(const TBytes& AEmpreintes, const std::vector<String>& AExclus, TBytes& AFlux,
+                           bool& AComplet) override;
+
+    // Nil until built, or when the base file has no skeleton.
+    const TSqueletteNetFichier* Squelette() const { return FSquelette.get(); }
+
+private:
+    TNetBase* FNetBase;
+    ComPtr<IDecoupeurDonneesBrutes> FDecoupeurDonneesBrutes;
+    std::unique_ptr<TSqueletteNetFichier> FSquelette;
+};
+
+// The full stream of a base for a client; an exception leaves in the output what was written
+// before it.
+void EcrireFluxBaseComplet(TNetBase* ANetBase, const std::vector<String>& AExclus, TStream* ASortie);
+
+// The server's commit mode: always local (the server has no window that would forbid it).
+class TModeCommitApplicationServeurTlx : public TModeCommitApplication {
+    TLX_CLASS(TModeCommitApplicationServeurTlx, TModeCommitApplication)
+public:
+    TypeModeCommit GetModeCommit() override { return cCommitLocal; }
+};
+
+enum TypeGenreBaseDemandee : uint8_t {
+    GBD_Nul,
+    GBD_BasePubliee,
+    GBD_BaseAnneePrecedente,
+    GBD_BaseArchive,
+    GBD_BaseSauvegarde
+};
+TLX_ENUM(TypeGenreBaseDemandee, GBD_Nul, GBD_BasePubliee, GBD_BaseAnneePrecedente, GBD_BaseArchive,
+         GBD_BaseSauvegarde)
+
+// The names of the archive and backup copies of a base.
+class TGestionExploitationArchiveFichier {
+public:
+    TGestionExploitationArchiveFichier() = delete;
+    // "<base>_ArchDu<ddmmyyyy>A<hhnn><extension>" for an archive, "_SauvDu" for a backup; empty
+    // for another kind or an empty base name.
+    static String NomCopie(TypeGenreBaseDemandee AGenre, const String& ANomBase, TDateTime ADate,
+                           const String& AExtension);
+};

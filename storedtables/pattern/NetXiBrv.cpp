@@ -1,0 +1,56 @@
+#include "storedtables/pattern/NetXiBrv.h"
+
+#include "data/persistence/NetBase.h"
+#include "foundation/rtl/Exceptions.h"
+
+TLX_CLASS_IMPL(TNetXiCommunProduits)
+TLX_CLASS_IMPL(TNetXiBrv)
+TLX_CLASS_IMPL(TGestionnaireArticlesInitiauxBrivel)
+TLX_CLASS_IMPL(TActionPostLectureArticleBrv)
+
+void LayoutStockeAncienNonEcrit() {
+    throw EAbstractError(rtl_messages::SAbstractError);
+}
+
+bool TNetXiCommunProduits::AvecCanaris(TypeProduitVeltrane AProduit, const TypeVersion& AVersion) {
+    return !(AProduit == PVQ_TLX && TypeVersion(AVersion, 3) < TypeVersion{16, 0, 0});
+}
+
+TNetBase* TNetXiCommunProduits::NetBaseProprietaire() const {
+    return dynamic_cast<TNetBase*>(NetBase());
+}
+
+void TNetXiCommunProduits::LireEntete(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
+    if (TNetBase* base = NetBaseProprietaire())
+        OptionsArticles().AvecCanaris = AvecCanaris(base->ProduitEcriture(), base->GetVersion());
+    inherited::LireEntete(AFormateur, AResultat);
+}
+
+TypeBaseInstanciee::TypeBaseInstanciee(TNetBase* ANetBase)
+    : NetBase(ANetBase), Produit(ANetBase->ProduitEcriture()), Version(ANetBase->GetVersion()) {}
+
+std::vector<uint8_t> TypeBaseInstanciee::VersionMinimale(std::initializer_list<uint8_t> ABrivel,
+                                                          std::initializer_list<uint8_t> ATlx,
+                                                          std::initializer_list<uint8_t> AVarenta) const {
+    switch (Produit) {
+    case PVQ_BRIVEL:
+        return ABrivel;
+    case PVQ_TLX:
+        return ATlx;
+    case PVQ_VARENTA:
+        return AVarenta;
+    default:
+        return {};
+    }
+}
+
+TNetXi* InstancierNetXi(TNetBase* ANetBase, TClasseNetXi AClasseNet, TClass AClasseXi, const String& ANom,
+                        const std::vector<uint8_t>& AVersionMinimale) {
+    return ANetBase->DeclarerNetClasse(AClasseNet, AClasseXi, AVersionMinimale, ANom);
+}
+
+void DeclarerGestionnaireArticlesInitiaux(TNetBase* ANetBase, TClass AClasseXi,
+                                          IGestionnaireArticlesInitiaux* AGestionnaire) {
+    ComPtr<IGestionnaireArticlesInitiaux> gestionnaire(AGestionnaire);
+    if (TBaseXi* base = ANetBase->BaseXi()) base->DeclarerGestionnaireArticlesInitiaux(AClasseXi, AGestionnaire);
+}

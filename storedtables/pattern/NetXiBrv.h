@@ -1,0 +1,188 @@
+#pragma once
+// The stored-table pattern: every table of the school base has a stored form that writes it
+// into its DATA section of the base file and reads it back. The stored record of a table
+// (TypeNetX) holds persistent idents where the row holds article numbers, leaves out what is
+// derived in memory, and has changed over the years: one current layout (always the one
+// written) and read-only older layouts, chosen when a base is opened by the version and the
+// writing product of the base.
+//
+//   TNetXiTrans                      commands on the shared base
+//   '- TNetXiCommunProduits          tables common to the maker's products: canaries
+//      |- TNetXiCommunProduitsType<TypeX, TypeNetX>     (their current and older layouts)
+//      '- TNetXiBrv                  tables of the school base: keeps the school base
+//         |- TNetXiBrvType<TypeX, TypeNetX>             current layout: TNetX
+//         '- TNetXiBrvTypeAncien<TypeX, TypeNetXOld>    older layouts: TNetX<Product>Avant<Version>
+//
+// A table's class gives its conversions (the table Parts of the stored tables for pupils,
+// marks and links name them ConvertirLecture and ConvertirEcriture):
+//
+//   void StockeVersArticle(const TypeNetX& S, TypeX& A, uint8_t AAction, ComPtr<IResultat>& E);
+//       AAction 0: a new article (file, creation command, parameter); 1: a modification
+//       command, A holds the article's current values
+//   void ArticleVersStocke(const TypeX& A, TypeNetX& S, uint8_t AIndicateur, uint32_t ANumero,
+//                          ComPtr<IResultat>& E);
+//       AIndicateur 1: the file or a command (ANumero the article); 0: a parameter by value
+//
+// References cross the file as idents (storage/ReferencesStockees.h); E gathers what could
+// not be converted, a TErreurAbandonLectureArticle drops the article. An older layout asked to
+// write raises EAbstractError.
+//
+// A stored record is written field after field in declaration order by its type information
+// (TLX_RECORD): 1, 2, 4 or 8 bytes for ordinals, 8 for reals and dates, a count and the text
+// for strings, a count and the elements for dynamic arrays, a set as its bytes.
+//
+// Each table has a stateless factory, TInstanciateurX::Instancier(TNetBase*): it picks the
+// layout class by the base's version and writing product, registers it under the stored name
+// (InstancierNetXi: nil when the base is older than the table's first stored version), then
+// declares the table's manager of initial articles and the converters older bases need.
+
+#include "data/persistence/ActionPostLectureArticle.h"
+#include "data/persistence/SerialiseurParametre.h"
+#include "data/xi/BaseXi.h"
+#include "foundation/product/TypesProduit.h"
+#include "foundation/product/Version.h"
+#include "storage/NetXiTrans.h"
+
+#include <initializer_list>
+#include <memory>
+
+class TNetBase;
+
+// The net table of the tables common to the maker's products. Articles carry a canary except
+// in bases of the timetabling product before 16.0.0.
+class TNetXiCommunProduits : public TNetXiTrans {
+    TLX_CLASS(TNetXiCommunProduits, TNetXiTrans)
+public:
+    using TNetXiTrans::TNetXiTrans;
+
+    // Whether the articles of a base of that product and version carry canaries.
+    static bool AvecCanaris(TypeProduitVeltrane AProduit, const TypeVersion& AVersion);
+    // The canary flag of the base being read, then the header.
+    void LireEntete(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) override;
+
+    // The net base that owns the table (nil without one).
+    TNetBase* NetBaseProprietaire() const;
+};
+
+// The net table of the school base: conversions reach every other table through its base.
+class TNetXiBrv : public TNetXiCommunProduits {
+    TLX_CLASS(TNetXiBrv, TNetXiCommunProduits)
+public:
+    TNetXiBrv(TObject* ANetBase, const TypeVersion& AVersion, INotificationModificationBase* ANotification,
+              const String& ANom, TXiClientServeur_* ATable, TBaseXi* ABaseXi)
+        : TNetXiCommunProduits(ANetBase, AVersion, ANotification, ANom, ATable, ABaseXi), FBaseXiBrv(ABaseXi) {}
+
+    TBaseXi* BaseXiBrv() const { return FBaseXiBrv; }
+
+private:
+    TBaseXi* FBaseXiBrv;
+};
+
+// The typed layer of a stored layout over its parent P: one-line members per record type.
+template <class TypeX, class TypeNetX, class P>
+class TNetXiStockeType : public P {
+public:
+    using TypeArticle = TypeX;
+    using TypeStocke = TypeNetX;
+    using P::P;
+
+    static void CreerSerialisateurArticle(TClasseNetTable, const TypeOptionsArticles&,
+                                          std::unique_ptr<TSerialiseurParametre>& ASerialiseur) {
+        ASerialiseur = CreerSerialiseurParametre<TypeNetX>();
+    }
+    void StockeVersMemoire(const void* AStocke, void* AMemoire, ComPtr<IResultat>& AResultat, int32_t AGenre) override {
+        AResultat = nullptr;
+        StockeVersArticle(*static_cast<const TypeNetX*>(AStocke), *static_cast<TypeX*>(AMemoire), uint8_t(AGenre),
+                          AResultat);
+    }
+    virtual void StockeVersArticle(const TypeNetX& AStocke, TypeX& AArticle, uint8_t AAction,
+                                   ComPtr<IResultat>& AErreur) = 0;
+};
+
+// Current layouts.
+template <class TypeX, class TypeNetX, class P>
+class TNetXiStockeCourant : public TNetXiStockeType<TypeX, TypeNetX, P> {
+public:
+    using TNetXiStockeType<TypeX, TypeNetX, P>::TNetXiStockeType;
+
+    void MemoireVersStocke(const void* AMemoire, void* AStocke, ComPtr<IResultat>& AResultat, uint32_t ANumero,
+                           int32_t AGenre) override {
+        AResultat = nullptr;
+        ArticleVersStocke(*static_cast<const TypeX*>(AMemoire), *static_cast<TypeNetX*>(AStocke), uint8_t(AGenre),
+                          ANumero, AResultat);
+    }
+    virtual void ArticleVersStocke(const TypeX& AArticle, TypeNetX& AStocke, uint8_t AIndicateur, uint32_t ANumero,
+                                   ComPtr<IResultat>& AErreur) = 0;
+};
+
+// EAbstractError: an older layout is never written.
+[[noreturn]] void LayoutStockeAncienNonEcrit();
+
+// Older layouts: read only.
+template <class TypeX, class TypeNetXAncien, class P>
+class TNetXiStockeAncien : public TNetXiStockeType<TypeX, TypeNetXAncien, P> {
+public:
+    using TNetXiStockeType<TypeX, TypeNetXAncien, P>::TNetXiStockeType;
+
+    void MemoireVersStocke(const void*, void*, ComPtr<IResultat>&, uint32_t, int32_t) override {
+        LayoutStockeAncienNonEcrit();
+    }
+};
+
+template <class TypeX, class TypeNetX>
+using TNetXiBrvType = TNetXiStockeCourant<TypeX, TypeNetX, TNetXiBrv>;
+template <class TypeX, class TypeNetXAncien>
+using TNetXiBrvTypeAncien = TNetXiStockeAncien<TypeX, TypeNetXAncien, TNetXiBrv>;
+template <class TypeX, class TypeNetX>
+using TNetXiCommunProduitsType = TNetXiStockeCourant<TypeX, TypeNetX, TNetXiCommunProduits>;
+template <class TypeX, class TypeNetXAncien>
+using TNetXiCommunProduitsTypeAncien = TNetXiStockeAncien<TypeX, TypeNetXAncien, TNetXiCommunProduits>;
+
+// The managers of initial articles of the school base.
+class TGestionnaireArticlesInitiauxBrivel : public TGestionnaireArticlesInitiaux {
+    TLX_CLASS(TGestionnaireArticlesInitiauxBrivel, TGestionnaireArticlesInitiaux)
+public:
+    explicit TGestionnaireArticlesInitiauxBrivel(TBaseXi* ABaseXi) : FBaseXiBrv(ABaseXi) {}
+
+    // Told each predefined article found or made (0 when none).
+    virtual void ArticleInitialTraite(bool /*ARechercheSeule*/, uint32_t /*ANumero*/) {}
+    TBaseXi* BaseXiBrv() const { return FBaseXiBrv; }
+
+private:
+    TBaseXi* FBaseXiBrv;
+};
+
+// The post-read actions of the school base.
+class TActionPostLectureArticleBrv : public TActionPostLectureArticle {
+    TLX_CLASS(TActionPostLectureArticleBrv, TActionPostLectureArticle)
+public:
+    using TActionPostLectureArticle::TActionPostLectureArticle;
+    TBaseXi* BaseXiBrv() const { return BaseXi(); }
+};
+
+// What the factories read of the base being opened or created.
+struct TypeBaseInstanciee {
+    TNetBase* NetBase;
+    TypeProduitVeltrane Produit;
+    TypeVersion Version;
+
+    explicit TypeBaseInstanciee(TNetBase* ANetBase);
+
+    // The writing product is AProduit and the version is below the threshold, written with the
+    // count of numbers that matters (16, 16.0.2, 20.0.0.0).
+    bool ProduitAvant(TypeProduitVeltrane AProduit, std::initializer_list<uint8_t> ASeuil) const {
+        return Produit == AProduit && Avant(ASeuil);
+    }
+    bool Avant(std::initializer_list<uint8_t> ASeuil) const { return Version < TypeVersion(ASeuil); }
+    // The table's first stored version for the writing product: ABrivel, ATlx or AVarenta for
+    // products 1, 2 and 3; the empty version (every base) for the others.
+    std::vector<uint8_t> VersionMinimale(std::initializer_list<uint8_t> ABrivel, std::initializer_list<uint8_t> ATlx,
+                                         std::initializer_list<uint8_t> AVarenta) const;
+};
+
+// Registers the layout class under the stored name when the base's version is not below the
+// first stored version, and returns it; otherwise the table keeps its idents by itself and nil.
+TNetXi* InstancierNetXi(TNetBase* ANetBase, TClasseNetXi AClasseNet, TClass AClasseXi, const String& ANom,
+                        const std::vector<uint8_t>& AVersionMinimale);
+// Declares the manager of a table's initial articles (whatever the table's registration).
+void DeclarerGestionnaireArticlesInitiaux(TNetBase* ANetBase, TClass AClasseXi, IGestionnaireArticlesInitiaux* AGestionnaire);

@@ -1,0 +1,73 @@
+#pragma once
+// The stored external files ("FICHIEREXTERNE"): the row names a file kept beside the base by
+// its kind, its path relative to the kind's root folder, its size and its MD5; the content
+// itself is never in the base file.
+//
+//   TypeNetFichierExterneCP: Ident u32 | Genre u32 | CheminRelatif string | Taille i64 |
+//                            Checksum string (every field copied both ways)
+//
+// Stored from 20.0.0.0 in bases of the family's common format, 16.0.0.0 of the timetabling
+// product, 11.0.0.0 of the marks product, always in the others. Bases of the marks product
+// before 12 hold the same five fields with the kinds numbered 1 and 2 (2 is now 6).
+
+#include "storedtables/pattern/NetXiBrv.h"
+#include "tables/establishment/TableCP_FichierExterne.h"
+
+using TypeNetFichierExterneCP = TypeFichierExterne;
+struct TypeNetFichierExterneVRTAvant12_0_0 {
+    uint32_t Ident;
+    uint32_t Genre;
+    String CheminRelatif;
+    int64_t Taille;
+    String Checksum;
+};
+TLX_RECORD(TypeNetFichierExterneVRTAvant12_0_0, Ident, Genre, CheminRelatif, Taille, Checksum)
+
+using TNetFichierExterneCP_Base = TNetXiCommunProduitsType<TypeFichierExterne, TypeNetFichierExterneCP>;
+using TNetFichierExterneVRTAvant12_0_0_Base =
+    TNetXiCommunProduitsTypeAncien<TypeFichierExterne, TypeNetFichierExterneVRTAvant12_0_0>;
+
+// The family's stored table.
+class TNetFichierExterneCP : public TNetFichierExterneCP_Base {
+    TLX_CLASS(TNetFichierExterneCP, TNetFichierExterneCP_Base)
+public:
+    using TNetFichierExterneCP_Base::TNetFichierExterneCP_Base;
+    void StockeVersArticle(const TypeNetFichierExterneCP& AStocke, TypeFichierExterne& AArticle, uint8_t AAction,
+                           ComPtr<IResultat>& AErreur) override;
+    void ArticleVersStocke(const TypeFichierExterne& AArticle, TypeNetFichierExterneCP& AStocke, uint8_t AIndicateur,
+                           uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
+};
+
+// The school base's: its name is the class written in the DATA section.
+class TNetFichierExterne : public TNetFichierExterneCP {
+    TLX_CLASS(TNetFichierExterne, TNetFichierExterneCP)
+public:
+    using TNetFichierExterneCP::TNetFichierExterneCP;
+};
+
+class TNetFichierExterneVRTAvant12_0_0 : public TNetFichierExterneVRTAvant12_0_0_Base {
+    TLX_CLASS(TNetFichierExterneVRTAvant12_0_0, TNetFichierExterneVRTAvant12_0_0_Base)
+public:
+    using TNetFichierExterneVRTAvant12_0_0_Base::TNetFichierExterneVRTAvant12_0_0_Base;
+    // Kind 1 stays 1, kind 2 becomes 6, any other leaves the row's kind.
+    void StockeVersArticle(const TypeNetFichierExterneVRTAvant12_0_0& AStocke, TypeFichierExterne& AArticle,
+                           uint8_t AAction, ComPtr<IResultat>& AErreur) override;
+};
+
+// Hands the base file's name to the external-file table, so that the folder of external files
+// is placed by the base file (whatever ARechercheSeule).
+class TGestionnaireArticlesInitiauxFichiersExternes : public TGestionnaireArticlesInitiauxBrivel {
+    TLX_CLASS(TGestionnaireArticlesInitiauxFichiersExternes, TGestionnaireArticlesInitiauxBrivel)
+public:
+    TGestionnaireArticlesInitiauxFichiersExternes(TBaseXi* ABaseXi, const String& ANomFichier)
+        : TGestionnaireArticlesInitiauxBrivel(ABaseXi), FNomFichier(ANomFichier) {}
+    void Creer(bool ARechercheSeule) override;
+
+private:
+    String FNomFichier;
+};
+
+class TInstanciateurFichierExterne {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};

@@ -1,0 +1,180 @@
+#pragma once
+// What the stored-table tests share: the school base of tables, its net base over a real ".tlx" file, and the couple of both over a
+// folder of its own. The class descriptors are defined in CatalogueBrv_test.cpp.
+
+#include "data/persistence/NetBase.h"
+#include "data/settings/ParametresBrv_AbsenceEleve.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Contact.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Identite.h"
+#include "data/settings/ParametresBrv_Libelle.h"
+#include "data/settings/ParametresBrv_Previsionnel.h"
+#include "data/settings/ParametresBrv_Ressources.h"
+#include "data/settings/ParametresBrv_Site.h"
+#include "data/settings/ParametresBrv_Statistiques.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "host/InvocateurMultiple.h"
+#include "storage/ContexteSerialisationNetBase.h"
+#include "storage/FichierParametresBrv.h"
+#include "storedtables/catalogue/NetBaseBrv.h"
+#include "tables/establishment/TableBrv_Entete.h"
+#include "tables/establishment/TableCP_FichierExterne.h"
+#include "tables/remaining/TableBrv_InformationBase.h"
+
+#include <filesystem>
+#include <unistd.h>
+#include <string>
+
+// The product's school base, with direct reach to the blocks and tables that have a stored form.
+class TBaseXiBrvEssai : public TBaseXiTlx {
+    TLX_CLASS(TBaseXiBrvEssai, TBaseXiTlx)
+public:
+    TBaseXiBrvEssai() : TBaseXiTlx(0) {}
+
+    void CreerParametres() override {
+        TBaseXiTlx::CreerParametres();
+        AbsenceEleve = ParametresAbsenceEleve();
+        Grille = ParametresGrille();
+        Annee = ParametresAnnee();
+        Configuration = ParametresConfiguration();
+        Identite = ParametresIdentite();
+        Contact = ParametresContact();
+        Libelle = ParametresLibelle();
+        Previsionnel = ParametresPrevisionnel();
+        Ressources = ParametresRessources();
+        Site = ParametresSite();
+        Statistiques = ParametresStatistiques();
+    }
+    void CreerTables() override {
+        TBaseXiTlx::CreerTables();
+        FichiersExternes = XiFichierExterne();
+        Entetes = XiEntete();
+        Informations = XiInformationBase();
+    }
+    std::vector<TParametresBrv*> Blocs() const {
+        return {AbsenceEleve, Grille,       Annee,      Configuration, Identite,    Contact,
+                Libelle,      Previsionnel, Ressources, Site,          Statistiques};
+    }
+
+    TParametresAbsenceEleve* AbsenceEleve = nullptr;
+    TParametresGrille* Grille = nullptr;
+    TParametresAnnee* Annee = nullptr;
+    TParametresConfiguration* Configuration = nullptr;
+    TParametresIdentite* Identite = nullptr;
+    TParametresContact* Contact = nullptr;
+    TParametresLibelle* Libelle = nullptr;
+    TParametresPrevisionnel* Previsionnel = nullptr;
+    TParametresRessources* Ressources = nullptr;
+    TParametresSite* Site = nullptr;
+    TParametresStatistiques* Statistiques = nullptr;
+    TXiFichierExterne* FichiersExternes = nullptr;
+    TXiEntete* Entetes = nullptr;
+    TXiInformationBase* Informations = nullptr;
+};
+
+class TPersonnalisationBrvEssai : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
+    TLX_CLASS(TPersonnalisationBrvEssai, TObjetInterfacable)
+    TLX_INTERFACES(IPersonnalisationNetBase)
+public:
+    TPersonnalisationBrvEssai() : TObjetInterfacable(false) {}
+
+    void GetContexteSerialisation(TNetBase* ANetBase, ComPtr<IContexteSerialisation>& AContexte) override {
+        AContexte = ComPtr<IContexteSerialisation>(new TContexteSerialisationNetBase(ANetBase));
+    }
+    void CreerFichier(TNetBase* ANetBase, ComPtr<IFichierNetBase>& AFichier) override {
+        AFichier = ComPtr<IFichierNetBase>(new TNetFichierParametresTlx(ANetBase));
+    }
+    void GetModesOuverture(TNetBase*, TModesOuvertureFichier& AModes) override { AModes = {2}; }
+    void CreerControleurModifications(TGestionnaireInvocateursMultiples*, TNetBase*, IControleBase*,
+                                      ComPtr<IControleurModifications>& AControleur) override {
+        AControleur = nullptr;
+    }
+    void GetPatcheurs(TNetBase*, std::vector<ComPtr<IListePatcheursNetBase>>& APatcheurs) override {
+        APatcheurs.clear();
+    }
+    void GetListeNetFormatterClass(ComPtr<IListeNetFormatterClass>& AListe) override {
+        AListe = TListeNetFormatterClass::Creer<TListeNetFormatterClassBrv>();
+    }
+    TVerificateurBase* CreerVerificateur(TBaseXi*) override { return nullptr; }
+    void ApresLecture(TNetBase*) override {}
+    void ApresCreation(TNetBase*) override {}
+    void ApresVidage(TNetBase*) override {}
+    void ApresFermeture(TNetBase*) override {}
+    void CompleterBaseXi(TNetBase*, TBaseXi*) override {}
+    bool RenouvelerIdentifiantSurEnregistrerSous() override { return false; }
+    void ApresCorrections(TNetBase*, ComPtr<IResultat>& AResultat) override { AResultat = nullptr; }
+};
+
+// The school base's net base for a program of version 22.0.1.11 that reads the files of the
+// family's common format.
+class TNetBaseBrvEssai : public TNetBaseBrv {
+    TLX_CLASS(TNetBaseBrvEssai, TNetBaseBrv)
+public:
+    using TNetBaseBrv::TNetBaseBrv;
+    void GetVersionProgramme(TypeVersion& AVersion) override { AVersion = TypeVersion({22, 0, 1, 11}, u"TLX"); }
+    int32_t VerifierVersionLue(IListeNetFormatterClass* AClasses, int32_t ACode, ComPtr<IResultat>& AResultat,
+                               TypeProduitVeltrane AProduit, const TypeVersion& AVersion,
+                               TClasseNetFormatter AClasse) override {
+        const int32_t reponse = TNetBase::VerifierVersionLue(AClasses, ACode, AResultat, AProduit, AVersion, AClasse);
+        return reponse == 0 && ACode == 1 && AProduit == PVQ_BRIVEL ? 1 : reponse;
+    }
+};
+
+// A fresh folder, removed at the end: in memory where the system offers it (every commit
+// syncs the base file), else under the temporary folder.
+struct TDossierBrvEssai {
+    TDossierBrvEssai() {
+        std::error_code erreur;
+        const std::filesystem::path memoire = "/dev/shm";
+        const std::filesystem::path racine = std::filesystem::is_directory(memoire, erreur) && ::access("/dev/shm", W_OK) == 0
+                                                 ? memoire
+                                                 : std::filesystem::temp_directory_path();
+        std::string modele = (racine / "tlx-storedtables-XXXXXX").string();
+        Chemin = ::mkdtemp(modele.data());
+    }
+    ~TDossierBrvEssai() {
+        std::error_code erreur;
+        std::filesystem::remove_all(Chemin, erreur);
+    }
+    String Nom(const std::string& AFichier) const { return FromUtf8(Chemin + "/" + AFichier); }
+    std::string Chemin;
+};
+
+// A school base of tables and its net base.
+struct TCoupleBrvEssai {
+    TCoupleBrvEssai()
+        : BaseXi(TBaseXi::Creer<TBaseXiBrvEssai>()),
+          Net(TNetBase::Creer<TNetBaseBrvEssai>(0, &Invocateurs, &Personnalisation, TypeModesNetBase{}, BaseXi.get())) {}
+    ~TCoupleBrvEssai() {
+        if (Net) Net->Fermer(false);
+        Net.reset();
+    }
+
+    // A new base of the program's version, in a new file.
+    void Creer(const String& ANom) {
+        Net->InitialiserBaseVide({}, false);
+        Net->CreerFichier(ANom, {2}, nullptr);
+        Activer();
+    }
+    ComPtr<IResultat> Lire(const String& ANom) {
+        ComPtr<IResultat> resultat;
+        Net->LireBase(ANom, {2}, nullptr, resultat);
+        Activer();
+        return resultat;
+    }
+    void Enregistrer() {
+        ComPtr<IResultat> resultat;
+        Net->Enregistrer(nullptr, resultat);
+    }
+    void Activer() {
+        Net->SetJournalActif(true);
+        Net->SetCommandesActives(true);
+    }
+
+    TPersonnalisationBrvEssai Personnalisation;
+    TGestionnaireInvocateursMultiples Invocateurs;
+    std::unique_ptr<TBaseXiBrvEssai> BaseXi;
+    std::unique_ptr<TNetBaseBrvEssai> Net;
+};

@@ -1,0 +1,597 @@
+#include "storedtables/tests/BaseBrvEssai.h"
+
+#include <gtest/gtest.h>
+
+#include "data/persistence/ExceptionNet.h"
+#include "data/persistence/LectureEcritureCommandesModifications.h"
+#include "data/persistence/tests/OctetsEssai.h"
+#include "data/xi/TransactionBase.h"
+#include "foundation/rtl/DateTime.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Streams.h"
+#include "data/settings/ParametresBrv_Monoposte.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "storage/NetParametresBase.h"
+#include "storage/SqueletteNetFichier.h"
+#include "storage/parametres/NetParametresBrv.h"
+#include "storedtables/tables/NetTableBrv_Entete.h"
+#include "storedtables/tables/NetTableBrv_FichierExterne.h"
+#include "storedtables/tables/NetTableBrv_InformationBase.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+TLX_CLASS_IMPL(TBaseXiBrvEssai)
+TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
+TLX_CLASS_IMPL(TNetBaseBrvEssai)
+
+using net_essai::Octets;
+
+namespace {
+
+// The order of the table factories of the school base, "-" for the factory that registers
+// nothing.
+constexpr const char* cOrdreTablesCatalogueEssai =
+    "ACTEMEDICAL ACTEURDOSSIER AHE ALTERNANCE ANNEEPRECEDENTE AUTHENTIFIANT AUTORISATIONPERSONNEL "
+    "AUTORISATIONPROFESSEUR AVISCHEFDETABLISSEMENT AVISORIENTATION CALENDRIER CATEGORIECAHIERDETEXTE "
+    "CIVILITE COMMENTAIREORIENTATION COMPAGNIEASSURANCE CONTENUDECOURS CONTRAINTESCLASSE "
+    "CONTRAINTESPROFESSEUR CONTRAT CONTROLEDEMIPENSION COPIEGROUPEUTILISATEUR COPIEUTILISATEUR "
+    "DEPARTEMENT DISCIPLINEGEP DISCIPLINE DOMAINEPROFESSIONNEL DOSSIERMEDICAL ELEVEHISTORIQUE ENTETE "
+    "BULLETIN ETIQUETTECOURS EXAMENSCOLAIRE FAMILLE FICHIEREXTERNE DOCJOINTETABLISSEMENT FILIERE "
+    "FONCTIONENTREPRISE FONCTIONPERSONNEL FONCTIONPROF GENREETABLISSEMENT GRADE INFOMEDICALE "
+    "INFORMATIONBASE INTERNETALIMENT INTERNETCATEGORIE INTERNETENUMERE INTERNETLISTEREPONSE "
+    "INTERNETREPAS INTERNETRELATIONREPASALIMENT JOURFERIE LIBELLECOURS LIENPARENTE LIEUDOSSIER RAZEVER "
+    "LV1 MAILTYPE MAQUETTERELEVE MEDIA MEFSTAT4GEP MEFGEP MENTION METIER MODALITEAFFECTATION MODALITEGEP "
+    "MODALITE MODALITESERVICE MODELEORIENTATION MOTIFABSENCERESSOURCE MOTIFDESORTIE MUTUELLE NATURE "
+    "NATURESUPPORT NIVEAU CLASSEHISTORIQUE CLASSEPREV MEF NIVEAUDACQUISITION OBJETDOSSIER OBSERVATION "
+    "OPTION ORIENTATION PALIER PAYS PERIODECALENDRIER PERIODENOTATION PERSONNELHISTORIQUE "
+    "PILIERDECOMPETENCE ELEMENTPILIERDECOMPETENCE COMPETENCE METAMATIERE MATIERE ALIGNEMENTPREVISIONNEL "
+    "ALIGNEMENTMATIEREPREVISIONNEL PONDERATION PERIODEPERSONNALISEE PROFESSEURHISTORIQUE PROFESSION "
+    "PROGRESSION DOSSIERPROGRESSION RELATIONDOSSIERPROGRESSION PROVENANCE PUBLICATIONSURINTERNET "
+    "RAISONNONCOTISATIONMUTUELLE RAPPORTDIMPORT REGIMEELEVE REGIMESORTIE "
+    "RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER RELATIONCLASSEPREVMEF RELATIONDOSSIERINFOMEDICAL "
+    "RELATIONEXAMENSCOLAIREMETAMATIERE RELATIONITEMNIVEAU RELATIONMATIEREMEF RELATIONRELATIONSMATIEREMEF "
+    "RELATIONNIVEAUMETAMATIERE RELATIONNIVEAUPERIODENOTATION RELATIONORIENTATIONNIVEAU "
+    "RELATIONPALIERPILIERDECOMPETENCE RELATIONSOUSITEMNIVEAU SECTEURDACTIVITE SEQUENCE SEQUENCEABSENCE "
+    "SEQUENCEGRILLE SERVICEPREVISIONNEL RELATIONSERVICESPREVISIONNELS COURSPREVISIONNEL "
+    "RELATIONSERVICEPREVISIONNELMATIEREMEF SESSIONCONSEIL HORAIRESESSION SESSIONRENCONTRE SIGNATURE SITE "
+    "COURS RELATIONCOURS COURSGENANTSESSION SALLE RELATIONSALLES SITUATION RELATIONPROFESSIONSITUATION "
+    "SOURCEIMPORTAUTO SOUSFAMILLE SOUSITEM SOUSMATIERE SPECIALITE RELATIONSPECIALITEOPTION "
+    "STATSPAGEINTERNET STATUT STATUTELEVE STRUCTURECLASSEPREV RELATIONSTRUCTURESERVICECLASSEPREV "
+    "STRUCTUREPRV RELATIONDISCIPLINESTRUCTUREPRV RELATIONSTRUCTUREMATIEREMEF SUJETDESTAGE SURMATIERE "
+    "SYMPTOMEMEDICAL TRAJETSITE TRAVAILAFAIRE RELATIONDOSSIERPROGRESSIONELEMENT TYPEDESTAGE "
+    "SESSIONDESTAGE DATESSESSION SESSIONDESTAGEHISTORIQUE VILLE COORDONNEES INSPECTEURPEDAGOGIQUE "
+    "PERSONNEL PROFESSEUR BASESPROFESSEURS DOCUMENTJOINT EVALUATIONHISTORIQUE FAMILLEGENERIQUE "
+    "APPRECIATIONGENERIQUE INTERNETEVENEMENT INTERNETINFOSDIVERSES "
+    "INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT INTERNETRELATIONEVENEMENTDOCJOINTETABLISSEMENT "
+    "MODELETRAVAILAFAIRE POLEDISCIPLINAIRE PRECISIONDROIT PROFESSEURPREVISIONNEL "
+    "RELATIONPROFESSEURPREVISIONNEL QUESTIONNAIRE RELATIONDOCUMENTJOINTTAF RELATIONINSPECTEURDISCIPLINE "
+    "RELATIONOBSERVATIONPROFESSEUR RELATIONPROFAHE RELATIONPROFMATIERE RELATIONPROFMETAMATIERE "
+    "RELATIONPROFNIVEAU RELATIONPROFPOLEDISCIPLINAIRE RELATIONPROFSINCOMPATIBLES "
+    "RELATIONPROGRESSIONPROFESSEUR RELATIONREMPLACANTMATIERE RELATIONSESSIONRENCONTREPROFSALLE "
+    "REPORTPUNITION RESPONSABLE SIEGESOCIAL ENTREPRISE MAITREDESTAGE OFFREDESTAGE "
+    "RELATIONENTREPRISEMETIER SIMULATION STRUCTUREACCUEIL ZONE ETABLISSEMENT ETABLISSEMENTBASE GROUPEGEP "
+    "MATIEREGEP PROFESSEURGEP DIVISIONGEP CLASSE CONTRAINTEMATIERECLASSE ELEVEGEP ELEVE "
+    "CONVOCATIONVIESCOLAIRE DISPENSE DOSSIER HISTORIQUE HORSEQUIPEPEDAGOGIQUERESTREINTE "
+    "INDISPONIBILITEPARTICIPANTCONSEIL INTERNETREPONSEQUEST JEUCOEFFICIENT COEFFICIENTGENERAL LETTRETYPE "
+    "LETTREENVOYEE NOTEEXAMEN ORIENTATIONELEVE PARTITION PARTIEDECLASSE ABSENCERESSOURCE GROUPE "
+    "CORRESPONDANCE INTERNETRELATIONACTUALITEPUBLIC INTERNETRELATIONEVENEMENTPUBLIC "
+    "MODIFICATIONRESSOURCE PASSAGEINFIRMERIE PREFSOPTIM PRIORITERESSOURCEGROUPEDESALLES PUBLICATION "
+    "RELATIONABSENCERESSOURCEPROF RELATIONACTEMEDICALPASSAGEINFIRMERIE "
+    "RELATIONASSOUPLISSEMENTMATIERERESSOURCE RELATIONCLASSEMATIERE RELATIONCLASSEMEF "
+    "RELATIONCLASSEPILIERDECOMPETENCE RELATIONCLASSESESSIONRENCONTRE RELATIONCLASSESIMULATION "
+    "RELATIONDIVISIONMEFGEP RELATIONELEVEJEUCOEFFICIENT RELATIONELEVERESPONSABLE "
+    "RELATIONETABLISSEMENTLV1 RELATIONFAMILLE RELATIONGROUPECOMPOSANTE RELATIONCOURSRESSOURCE "
+    "ANNULATIONCOURS CAHIERDETEXTE CONSEILDECLASSE CONVOCATIONCONSEIL DISPONIBILITE "
+    "INDISPONIBILITECONSEIL DEMANDEREMPLACEMENT MEMOCOURS RELATIONCAHIERDETEXTEELEMENT "
+    "RELATIONCOURSETIQUETTE RELATIONCOURSSUBSTITUT RELATIONGROUPEDIVISIONGEP RELATIONGROUPEELEVEGEP "
+    "RELATIONITEMNIVEAUPERSONNEL RELATIONITEMNIVEAUPROFESSEUR RELATIONMATIEREELEVE "
+    "RELATIONMATIEREELEVEGEP RELATIONMATIEREMATIEREGEP RELATIONMATIEREMEFGEP RELATIONMETAMATIEREELEVE "
+    "RELATIONOPTIONETABLISSEMENT RELATIONORIENTATIONETABLISSEMENT RELATIONPARTIESDECLASSE "
+    "RELATIONPERIODENOTATIONCLASSE RELATIONPERIODENOTATIONELEVE RELATIONPERSONNELRESSOURCE "
+    "RELATIONPROFESSEURETABLISSEMENTVS RELATIONPROFESSEURPROFESSEURGEP RELATIONQUESTIONNAIREREPONDANT "
+    "RELATIONRESSOURCEELEVE RELATIONSESSIONDESTAGERESSOURCE RELATIONSOUSITEMNIVEAUPERSONNEL "
+    "RELATIONSOUSITEMNIVEAUPROFESSEUR RELATIONSPECIALITEETABLISSEMENT "
+    "RELATIONSYMPTOMEMEDICALPASSAGEINFIRMERIE RELATIONTRAVAILAFAIREELEVE RENCONTRE "
+    "DISPONIBILITERENCONTRE RELATIONRENCONTREMATIERE RELATIONRENCONTRERESPONSABLE SAISIEPRECISION "
+    "SERVICE APPRECIATION APPRECIATIONANNUELLE DEVOIR EVALUATION RELATIONDEVOIRSERVICE NOTEDELEVE "
+    "MASQUENOTE RELATIONELEVEPILIERDECOMPETENCE INFOSBREVETELEVE RELATIONELEVECOMPETENCE "
+    "RELATIONELEVEELEMENTPILIER RELATIONELEVESOUSITEM RELATIONEVALUATIONSOUSITEM RELATIONEVALUATIONELEVE "
+    "RELATIONPERIODENOTATIONSERVICE ECTSELEVE RELATIONELEVESERVICE RELATIONQUESTIONNAIREEXPLOITANT "
+    "SERVICEGEP RELATIONCOURSSERVICEGEP SMSTYPE ABSENCEREPAS COMMUNICATION MOTIFABSENCEELEVE "
+    "ABSENCEELEVE ABSENCEINTERNAT MOTIFRETARD ABSENCEFORMATGEP NATUREPUNITION NATURESANCTION PUNITION "
+    "OBSERVATIONPROFESSEURELEVE PROGRAMMATIONPUNITION RETARD CONVOCATIONVIESCOLAIREEVENEMENT SANCTION "
+    "ELEMENTDOSSIER RELATIONSANCTIONSANCTIONSPRECEDENTES SMSENVOYE STAGE DATESSTAGE "
+    "RELATIONSTAGEMAITREDESTAGE RELATIONSTAGEPERIODENOTATION RELATIONSTAGEPROFESSEUR "
+    "STATSUTILISATEURINTERNET SUIVIABSENCERETARD SUIVISTAGE VIOLATION RELATIONVIOLATIONCOURS "
+    "VISACAHIERDETEXTE AGENT AUTREPARTICIPANTCONSEIL COMMENTAIREORIENTATIONVRTAVANTBRIVEL "
+    "ETABLISSEMENTTLXAVANTBRIVEL ETABLISSEMENTVRTAVANTBRIVEL ETABLISSEMENTVSTLXAVANTBRIVEL FONCTION "
+    "INFOSAGENT INFOSPROFESSEUR INFOSPROFESSEUR LIEUVRTAVANTBRIVEL PRESIDENTCONSEILTLXAVANTBRIVEL "
+    "RELATIONCLASSEELEVEVRTAVANTBRIVEL RELATIONGROUPEELEVEVRTAVANTBRIVEL RESPONSABLESELEVE - TEXTE "
+    "ETABLISSEMENTACCUEIL "    ;
+
+std::vector<std::string> MotsCatalogueEssai(const std::string& ATexte) {
+    std::istringstream flux(ATexte);
+    return {std::istream_iterator<std::string>(flux), {}};
+}
+
+TBytes LireFichierCatalogueEssai(const String& ANom) {
+    std::ifstream f(ToUtf8(ANom), std::ios::binary);
+    return TBytes(std::istreambuf_iterator<char>(f), {});
+}
+
+void EcrireFichierCatalogueEssai(const String& ANom, const TBytes& AOctets) {
+    std::ofstream f(ToUtf8(ANom), std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(AOctets.data()), std::streamsize(AOctets.size()));
+}
+
+// The skeleton of a file's bytes.
+struct TSqueletteEssai {
+    explicit TSqueletteEssai(const TBytes& AOctets) : Octets(AOctets) {
+        auto* flux = new TMemoryStream;
+        flux->WriteBuffer(Octets.data(), int32_t(Octets.size()));
+        flux->SetPosition(0);
+        Formateur = std::make_unique<TNetFormatterBrv22>(TEncoding::UTF8(), true, flux, true);
+        Squelette = ConstruireSquelette(Formateur.get(), nullptr);
+    }
+    std::vector<String> Noms() const {
+        std::vector<String> noms;
+        for (const auto& e : Squelette->FElementsSquelette) noms.push_back(e->FNom);
+        return noms;
+    }
+    TBytes Element(const String& ANom) const {
+        for (const auto& e : Squelette->FElementsSquelette)
+            if (e->FNom == ANom) return TBytes(Octets.begin() + e->FDebut, Octets.begin() + e->FDebut + e->FTaille);
+        return {};
+    }
+
+    TBytes Octets;
+    std::unique_ptr<TNetFormatterBrv22> Formateur;
+    std::unique_ptr<TSqueletteNetFichier> Squelette;
+};
+
+// A base with values other than the defaults in every block and rows in both tables.
+void RemplirBaseCatalogueEssai(TBaseXiBrvEssai& B) {
+    B.AbsenceEleve->SetDureeRetardDefaut(17);
+    B.AbsenceEleve->SetSeuilDJAlerteFamille(9);
+    B.Grille->SetJourneeContinue(true);
+    B.Grille->SetAvecHeuresPleinesApresMidi(true);
+    B.Grille->SetPlaceDemiJourneeAbsence(5);
+    B.Annee->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 3), EncodeDate(2025, 9, 1));
+    B.Annee->SetAnneeScolaire(u"2025-2026");
+    B.Annee->SetCouleurFrequence(QZ2, 0x123456);
+    B.Configuration->SetCommentaireBase(u"Lycée d'essai");
+    B.Configuration->SetTailleMinMotDePasse(12);
+    B.Configuration->SetDeconnexionAutomatique(true, 45);
+    TJPEGImage cachet;
+    cachet.Remplir(4, 3, 0x00FF00);
+    B.Identite->SetJPEGCachet(cachet);
+    B.Contact->SetIndicatifTelephonique(u"+31");
+    B.Libelle->SetLibelleSemaineA(u"Semaine A");
+    B.Libelle->SetStrSequence(0, u"M1");
+    B.Previsionnel->SetTotalDGH(TypeDuree(123.5));
+    TypeNommagePartie parties = B.Ressources->NommagePartie();
+    parties.FPrefixeStd = u"Gr";
+    B.Ressources->SetNommageParties(parties);
+    B.Site->SetMaxChangementsEleves(2);
+    B.Statistiques->SetCompterTrousAutourDPProf(true);
+    B.Statistiques->SetCompterTrousAutourDPClasse(false);
+
+    TypeFichierExterne f1{0, 1, u"photos/eleve1.jpg", 1234, u"0123456789ABCDEF0123456789ABCDEF"};
+    TypeFichierExterne f2{0, 6, u"docs/a.pdf", 0, u""};
+    B.FichiersExternes->CreerArticle(f1);
+    B.FichiersExternes->CreerArticle(f2);
+    TypeEnteteCP entete;
+    B.Entetes->RemplirArticleDefaut(entete);
+    entete.Libelle = u"Second";
+    entete.Logo = {1, 2, 3};
+    B.Entetes->CreerArticle(entete);
+    TypeInformationBase information;
+    B.Informations->RemplirArticleDefaut(information);
+    information.Date = EncodeDate(2025, 8, 30);
+    information.Operation = IBO_CreationPROECO;
+    information.ComplementInfo = u"Création";
+    information.BaseInfo = TypeInfoBaseVersion::DepuisVersion({22, 0, 1, 11});
+    B.Informations->CreerArticle(information);
+}
+
+void ComparerBasesCatalogueEssai(const TBaseXiBrvEssai& A, const TBaseXiBrvEssai& B) {
+    const auto blocsA = A.Blocs();
+    const auto blocsB = B.Blocs();
+    for (size_t i = 0; i < blocsA.size(); ++i)
+        EXPECT_TRUE(blocsA[i]->MemesValeurs(*blocsB[i])) << ToUtf8(blocsA[i]->Etiquette());
+    ASSERT_EQ(A.FichiersExternes->NombreArticles(), B.FichiersExternes->NombreArticles());
+    for (uint32_t n : *A.FichiersExternes) {
+        const TypeFichierExterne& a = A.FichiersExternes->GetArticleExistant(n)->Contenu();
+        const uint32_t m = B.FichiersExternes->NumeroDeIdent(a.Ident);
+        ASSERT_NE(m, 0u);
+        const TypeFichierExterne& b = B.FichiersExternes->GetArticleExistant(m)->Contenu();
+        EXPECT_EQ(a.Genre, b.Genre);
+        EXPECT_EQ(a.CheminRelatif, b.CheminRelatif);
+        EXPECT_EQ(a.Taille, b.Taille);
+        EXPECT_EQ(a.Checksum, b.Checksum);
+    }
+    ASSERT_EQ(A.Entetes->NombreArticles(), B.Entetes->NombreArticles());
+    for (uint32_t n : *A.Entetes) {
+        const TypeEnteteCP& a = A.Entetes->GetArticleExistant(n)->Contenu();
+        const uint32_t m = B.Entetes->NumeroDeIdent(a.Ident);
+        ASSERT_NE(m, 0u);
+        const TypeEnteteCP& b = B.Entetes->GetArticleExistant(m)->Contenu();
+        EXPECT_EQ(a.Libelle, b.Libelle);
+        EXPECT_EQ(a.OrigineCreation, b.OrigineCreation);
+        EXPECT_EQ(a.Logo, b.Logo);
+        EXPECT_EQ(a.Couleur[4], b.Couleur[4]);
+        EXPECT_EQ(a.Texte[2], b.Texte[2]);
+    }
+    ASSERT_EQ(A.Informations->NombreArticles(), B.Informations->NombreArticles());
+    for (uint32_t n : *A.Informations) {
+        const TypeInformationBase& a = A.Informations->GetArticleExistant(n)->Contenu();
+        const uint32_t m = B.Informations->NumeroDeIdent(a.Ident);
+        ASSERT_NE(m, 0u);
+        const TypeInformationBase& b = B.Informations->GetArticleExistant(m)->Contenu();
+        EXPECT_EQ(double(a.Date), double(b.Date));
+        EXPECT_EQ(a.Operation, b.Operation);
+        EXPECT_EQ(a.ComplementInfo, b.ComplementInfo);
+        EXPECT_TRUE(a.ApplicationInfo == b.ApplicationInfo);
+        EXPECT_TRUE(a.BaseInfo == b.BaseInfo);
+    }
+}
+
+} // namespace
+
+// The catalogues ---------------------------------------------------------------------------------
+
+TEST(CatalogueBrv, TheTableFactoriesFollowTheFixedOrder) {
+    std::vector<std::string> catalogue;
+    for (const auto& fabrique : TNetBaseBrv::CatalogueTables())
+        catalogue.push_back(*fabrique.NomStocke ? ToUtf8(fabrique.NomStocke) : std::string("-"));
+    EXPECT_EQ(catalogue, MotsCatalogueEssai(cOrdreTablesCatalogueEssai));
+    EXPECT_EQ(catalogue.size(), 364u);
+}
+
+TEST(CatalogueBrv, TheParameterBlocksAndConvertersFollowTheirOrder) {
+    std::vector<std::string> tags;
+    for (const auto& fabrique : TNetBaseBrv::CatalogueParametres()) tags.push_back(ToUtf8(fabrique.Tag));
+    EXPECT_EQ(tags, MotsCatalogueEssai("ABS BRE CTCT DEP EXP PGEP GRL ANNEE CALC PCF PID IMP LIBL MON NOT PRV PROP RESS "
+                                       "SIT STAT PTA"));
+    std::vector<std::string> noms;
+    for (const auto& fabrique : TNetBaseBrv::CatalogueConvertisseurs()) noms.push_back(ToUtf8(fabrique.Nom));
+    EXPECT_EQ(noms, MotsCatalogueEssai("SuppressionArticlesVidesObsoletes ConvertisseurGestionAbsenceEleveOuverte "
+                                       "SousItemB2ISelonConsignesNov2010 MiseAJourBrevet2012 "
+                                       "CreerFichiersExternesPourPhotosAvant22_0_0"));
+}
+
+TEST(CatalogueBrv, ConverterConditionsFollowProductAndVersion) {
+    auto condition = [](size_t AIndex, TypeProduitVeltrane AProduit, TypeVersion AVersion) {
+        return TNetBaseBrv::CatalogueConvertisseurs()[AIndex].Condition(AProduit, AVersion);
+    };
+    // A marks-product base older than 12.0.0.11 gets both marks converters; one of version 21
+    // of this product only the photos.
+    EXPECT_TRUE(condition(2, PVQ_VARENTA, {12, 0, 0, 10}));
+    EXPECT_TRUE(condition(3, PVQ_VARENTA, {12, 0, 0, 10}));
+    EXPECT_FALSE(condition(2, PVQ_VARENTA, {12, 0, 0, 11}));
+    EXPECT_FALSE(condition(2, PVQ_TLX, {21, 0, 0, 0}));
+    EXPECT_FALSE(condition(3, PVQ_TLX, {21, 0, 0, 0}));
+    EXPECT_TRUE(condition(4, PVQ_TLX, {21, 0, 0, 0}));
+    EXPECT_FALSE(condition(4, PVQ_BRIVEL, {22, 0, 0, 0}));
+}
+
+// Layouts chosen by version and product ----------------------------------------------------------
+
+TEST(CatalogueBrv, FactoriesPickTheLayoutOfTheBaseBeingRead) {
+    TCoupleBrvEssai c;
+    struct Cas {
+        TypeProduitVeltrane Produit;
+        TypeVersion Version;
+        const TClassInfo* FichierExterne; // nil: not stored
+        bool Entete;
+    };
+    const Cas cas[] = {
+        {PVQ_VARENTA, {10, 5, 0, 0}, nullptr, false},                                       // below 11.0.0.0
+        {PVQ_VARENTA, {11, 9, 0, 0}, &TNetFichierExterneVRTAvant12_0_0::ClassInfo, false},  // older layout
+        {PVQ_VARENTA, {12, 0, 0, 0}, &TNetFichierExterne::ClassInfo, false},
+        {PVQ_TLX, {15, 9, 9, 9}, nullptr, false},
+        {PVQ_TLX, {16, 0, 0, 0}, &TNetFichierExterne::ClassInfo, false},
+        {PVQ_BRIVEL, {19, 9, 0, 0}, nullptr, false},
+        {PVQ_BRIVEL, {20, 0, 0, 0}, &TNetFichierExterne::ClassInfo, true},
+        {PVQ_BASEUTILISATEUR, {1, 0, 0, 0}, &TNetFichierExterne::ClassInfo, false}, // every base of it
+    };
+    for (const Cas& k : cas) {
+        c.Net->SetProduitEcriture(k.Produit);
+        c.Net->SetVersion(k.Version, true);
+        TNetXi* fichiers = c.Net->GetNetTableParNom(u"FICHIEREXTERNE");
+        EXPECT_EQ(fichiers ? fichiers->ClassType() : nullptr, k.FichierExterne) << ToUtf8(k.Version.EnChaine(u"."));
+        EXPECT_EQ(c.Net->GetNetTableParNom(u"ENTETE") != nullptr, k.Entete) << ToUtf8(k.Version.EnChaine(u"."));
+        // The blocks come in the catalogue's order.
+        EXPECT_EQ(c.Net->GetNetDonneeParNom(u"PARAMBASE"), c.Net->NetParametresBase());
+        EXPECT_NE(c.Net->GetNetDonneeParNom(u"NOTIFICATIONS"), nullptr);
+    }
+}
+
+TEST(CatalogueBrv, CanariesFollowTheTimetablingProductsVersion16) {
+    EXPECT_FALSE(TNetXiCommunProduits::AvecCanaris(PVQ_TLX, {15, 9, 9, 9}));
+    EXPECT_TRUE(TNetXiCommunProduits::AvecCanaris(PVQ_TLX, {16, 0, 0, 0}));
+    EXPECT_TRUE(TNetXiCommunProduits::AvecCanaris(PVQ_VARENTA, {10, 0, 0, 0}));
+    EXPECT_TRUE(TNetXiCommunProduits::AvecCanaris(PVQ_BRIVEL, {}));
+}
+
+TEST(CatalogueBrv, AnOlderLayoutIsNeverWritten) {
+    TCoupleBrvEssai c;
+    c.Net->SetProduitEcriture(PVQ_VARENTA);
+    c.Net->SetVersion({11, 0, 0, 0}, true);
+    TNetXi* ancienne = c.Net->GetNetTableParNom(u"FICHIEREXTERNE");
+    ASSERT_NE(ancienne, nullptr);
+    TypeFichierExterne ligne{3, 1, u"a", 1, u""};
+    TypeNetFichierExterneVRTAvant12_0_0 stocke{};
+    ComPtr<IResultat> resultat;
+    EXPECT_THROW(ancienne->MemoireVersStocke(&ligne, &stocke, resultat, 1, 1), EAbstractError);
+    // Reading: kind 2 of the old numbering is kind 6, any other but 1 leaves the row's.
+    TypeFichierExterne lu{0, 4, u"", 0, u""};
+    stocke = {7, 2, u"x/y", 9, u"AB"};
+    ancienne->StockeVersMemoire(&stocke, &lu, resultat, 0);
+    EXPECT_EQ(lu.Genre, 6u);
+    stocke.Genre = 3;
+    ancienne->StockeVersMemoire(&stocke, &lu, resultat, 0);
+    EXPECT_EQ(lu.Genre, 6u);
+    EXPECT_EQ(lu.CheminRelatif, u"x/y");
+}
+
+TEST(CatalogueBrv, OperationsOfOlderLogsAreRenumbered) {
+    TCoupleBrvEssai c;
+    c.Net->SetProduitEcriture(PVQ_BRIVEL);
+    c.Net->SetVersion({21, 0, 0, 0}, true);
+    TNetXi* brv = c.Net->GetNetTableParNom(u"INFORMATIONBASE");
+    ASSERT_TRUE(Is<TNetInformationBaseBrvAvant22>(brv));
+    TypeNetInformationBaseBrvAvant22 stocke{};
+    TypeInformationBase lu{};
+    ComPtr<IResultat> resultat;
+    for (auto [ancien, nouveau] : {std::pair<uint8_t, TypeInfoBaseOperation>{61, IBO_CreationPROECO},
+                                   {60, IBO_ConversionGrilleHoraire},
+                                   {68, IBO_ImportAscii}}) {
+        stocke.Operation = ancien;
+        brv->StockeVersMemoire(&stocke, &lu, resultat, 0);
+        EXPECT_EQ(lu.Operation, nouveau) << int(ancien);
+    }
+
+    // The marks product before 20: provenance and import code.
+    c.Net->SetProduitEcriture(PVQ_VARENTA);
+    c.Net->SetVersion({19, 0, 0, 0}, true);
+    TNetXi* vrt = c.Net->GetNetTableParNom(u"INFORMATIONBASE");
+    ASSERT_TRUE(Is<TNetInformationBaseVRTAvantBrivel>(vrt));
+    auto lire = [&](TypeGenreProvenance AProvenance, const String& ACode) {
+        TypeNetInformationBaseVRTAvantBrivel ancien{};
+        ancien.Ident = 4;
+        ancien.ProvenanceInfo = AProvenance;
+        ancien.CodeImport.FLongueur = uint16_t(ACode.size());
+        std::copy(ACode.begin(), ACode.end(), ancien.CodeImport.FCaracteres);
+        ancien.Date = 45000;
+        TypeInformationBase ligne{};
+        vrt->StockeVersMemoire(&ancien, &ligne, resultat, 0);
+        return ligne;
+    };
+    const TypeInformationBase conversion = lire(DepuisAncienFormat, u"-1: 7.2.1");
+    EXPECT_EQ(conversion.ResultatOperation, IBR_Echec);
+    EXPECT_EQ(conversion.Operation, IBO_Conversion);
+    EXPECT_EQ(conversion.BaseInfo.NomApplication, u"VARENTA");
+    EXPECT_EQ(conversion.BaseInfo.NoSousVersion, 2u);
+    EXPECT_EQ(conversion.BaseInfo.NoRelease, 1u);
+    EXPECT_EQ(conversion.ApplicationInfo.TypeAppli, IBTA_NonDefini);
+    EXPECT_EQ(lire(DepuisVarenta, u"1121").Operation, IBO_ImportDisciplines);
+    EXPECT_EQ(lire(DepuisVarenta, u"1122").Operation, IBO_NonDefini);
+    EXPECT_EQ(lire(DepuisGEP, u"3").Operation, IBO_ImportGEPMajProf);
+    EXPECT_EQ(lire(DepuisAncienFormat, u"8.x").BaseInfo.NomApplication, u"");
+    EXPECT_EQ(lire(DepuisAncienFormat, u"8.x").BaseInfo.NoVersion, 8u);
+    EXPECT_EQ(lire(DepuisAncienFormat, u"8.x").Date, 45000);
+}
+
+// A whole base in a file --------------------------------------------------------------------------
+
+TEST(CatalogueBrv, ABaseIsWrittenAndReadBackSectionBySection) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("lycee.tlx");
+    TCoupleBrvEssai a;
+    a.Creer(nom);
+    RemplirBaseCatalogueEssai(*a.BaseXi);
+    a.Enregistrer();
+    const TBytes premier = LireFichierCatalogueEssai(nom);
+    // The first base keeps its file locked: the second reads a copy.
+    const String copie = dossier.Nom("copie.tlx");
+    EcrireFichierCatalogueEssai(copie, premier);
+
+    TCoupleBrvEssai b;
+    EXPECT_EQ(net_essai::Arbre(b.Lire(copie).get()), u"nil");
+    ComparerBasesCatalogueEssai(*a.BaseXi, *b.BaseXi);
+    b.Enregistrer();
+    const TBytes second = LireFichierCatalogueEssai(copie);
+
+    const TSqueletteEssai s1(premier), s2(second);
+    const std::vector<String> attendus{u"PARAMETRES", u"PARAMBASE", u"ENTETE", u"FICHIEREXTERNE",
+                                         u"INFORMATIONBASE", u"NOTIFICATIONS"};
+    EXPECT_EQ(s1.Noms(), attendus);
+    ASSERT_EQ(s2.Noms(), attendus);
+    for (const String& element : attendus)
+        EXPECT_EQ(s1.Element(element), s2.Element(element)) << ToUtf8(element);
+    EXPECT_EQ(premier, second);
+}
+
+TEST(CatalogueBrv, TheExternalFilesSectionHasItsExactBytes) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("fichiers.tlx");
+    TCoupleBrvEssai a;
+    a.Creer(nom);
+    TypeFichierExterne f1{0, 1, u"é.jpg", 1234, u"0A"};
+    TypeFichierExterne f2{0, 6, u"", 0, u""};
+    a.BaseXi->FichiersExternes->CreerArticle(f1);
+    a.BaseXi->FichiersExternes->CreerArticle(f2);
+    a.Enregistrer();
+    auto article = [](Octets& O, uint32_t AIdent, uint32_t AGenre, std::string_view AChemin, uint32_t ATaille,
+                      std::string_view ASomme) {
+        O.U32(0x69547241).U32(AIdent).U32(AGenre).Chaine(AChemin).U32(ATaille).U32(0).Chaine(ASomme);
+    };
+    Octets contenu;
+    contenu.U32(2).I32(2);
+    article(contenu, 1, 1, "\xC3\xA9.jpg", 1234, "0A");
+    article(contenu, 2, 6, "", 0, "");
+    const TBytes attendu =
+        Octets().Chaine("DATA").Chaine("FICHIEREXTERNE").Chaine("TNetFichierExterne").I32(int32_t(contenu.B.size())).Bloc(contenu);
+    EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(nom)).Element(u"FICHIEREXTERNE"), attendu);
+}
+
+TEST(CatalogueBrv, TheContactBlockHasItsExactBytesInTheParameterSection) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("contact.tlx");
+    TCoupleBrvEssai a;
+    a.Creer(nom);
+    a.BaseXi->Contact->SetIndicatifTelephonique(u"+31");
+    a.Enregistrer();
+    const TBytes parametres = TSqueletteEssai(LireFichierCatalogueEssai(nom)).Element(u"PARAMETRES");
+    // The contact block, then the printing block: "PID" comes before, "IMP" after.
+    const TBytes attendu = Octets().Chaine("CTCT").Chaine("+31").Chaine("IMP");
+    EXPECT_NE(std::search(parametres.begin(), parametres.end(), attendu.begin(), attendu.end()), parametres.end());
+    // The PARAM marker and its size frame the blocks, GRL first.
+    const TBytes debut = Octets().Chaine("PARAM").I32(int32_t(parametres.size() - 13)).Chaine("GRL");
+    EXPECT_TRUE(std::equal(debut.begin(), debut.end(), parametres.begin()));
+}
+
+// Missing tables, skeletons, partial copies -----------------------------------------------------------
+
+TEST(CatalogueBrv, TheSkeletonListsThePositionsAndSizesOfTheFile) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("squelette.tlx");
+    TCoupleBrvEssai a;
+    a.Creer(nom);
+    RemplirBaseCatalogueEssai(*a.BaseXi);
+    a.Enregistrer();
+    a.BaseXi->Contact->SetIndicatifTelephonique(u"+32"); // a journalled change: one CMD section
+    const TBytes octets = LireFichierCatalogueEssai(nom);
+    const TSqueletteEssai s(octets);
+    const auto& elements = s.Squelette->FElementsSquelette;
+    ASSERT_EQ(elements.size(), 7u);
+    EXPECT_EQ(elements.back()->FNom, u"COMMANDES");
+    EXPECT_EQ(elements.back()->FGenre, GES_Commandes);
+    EXPECT_EQ(elements.front()->FGenre, GES_ParametresBase);
+    // The elements follow one another from the end of the headers to the end of the file.
+    int64_t position = 320;
+    for (const auto& e : elements) {
+        EXPECT_EQ(e->FDebut, position) << ToUtf8(e->FNom);
+        position += e->FTaille;
+    }
+    EXPECT_EQ(position, int64_t(octets.size()));
+    for (size_t i = 1; i + 1 < elements.size(); ++i) {
+        const TBytes marque = Octets().Chaine("DATA").Chaine(ToUtf8(elements[i]->FNom));
+        EXPECT_TRUE(std::equal(marque.begin(), marque.end(), octets.begin() + elements[i]->FDebut));
+        EXPECT_EQ(elements[i]->FGenre, GES_NetDonnee);
+    }
+    const TBytes commande = Octets().Chaine("CMD");
+    EXPECT_TRUE(std::equal(commande.begin(), commande.end(), octets.begin() + elements.back()->FDebut));
+    EXPECT_EQ(s.Squelette->FEnteteNetBase.NombreNetDonnees, 5);
+
+    // With a splitter: 32 KiB blocks with their SHA-256 digests.
+    ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(64));
+    auto avecBlocs = ConstruireSquelette(s.Formateur.get(), decoupeur.get());
+    const TElementSquelette& parametres = *avecBlocs->FElementsSquelette.front();
+    EXPECT_EQ(parametres.NombreEmpreintes(), int32_t((parametres.FTaille + 63) / 64));
+    EXPECT_EQ(parametres.FInfosDonneesBrute.back().Taille, parametres.FTaille - 64 * (parametres.NombreEmpreintes() - 1));
+    EXPECT_EQ(parametres.FInfosDonneesBrute.front().Empreinte.size(), 32u);
+    EXPECT_EQ(avecBlocs->TailleEmpreinte(), 32u);
+    EXPECT_EQ(avecBlocs->GetElement(6)->NombreEmpreintes(), 0);
+}
+
+TEST(CatalogueBrv, APartialCopyWithoutATableReadsBackAndTheTableGetsItsInitialRows) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("complet.tlx");
+    TCoupleBrvEssai a;
+    a.Creer(nom);
+    RemplirBaseCatalogueEssai(*a.BaseXi);
+    a.Enregistrer();
+    const TSqueletteEssai s(LireFichierCatalogueEssai(nom));
+
+    TBinaryFormatter copie(TEncoding::UTF8(), true, new TMemoryStream, true);
+    EcrireCopiePartielle(s.Formateur.get(), *s.Squelette, &copie, {u"ENTETE"});
+    const String partiel = dossier.Nom("partiel.tlx");
+    EcrireFichierCatalogueEssai(partiel, net_essai::Contenu(*static_cast<TMemoryStream*>(copie.GetStream())));
+
+    TCoupleBrvEssai b;
+    b.Lire(partiel);
+    // The external files and the settings are there; the headers are not, but the principal
+    // one is made again.
+    EXPECT_EQ(b.BaseXi->FichiersExternes->NombreArticles(), 2u);
+    EXPECT_TRUE(a.BaseXi->Contact->MemesValeurs(*b.BaseXi->Contact));
+    ASSERT_EQ(b.BaseXi->Entetes->NombreArticles(), 1u);
+    EXPECT_NE(b.BaseXi->Entetes->NumeroEntetePrincipal(), 0u);
+    EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(partiel)).Noms(),
+              (std::vector<String>{u"PARAMETRES", u"PARAMBASE", u"FICHIEREXTERNE", u"INFORMATIONBASE", u"NOTIFICATIONS"}));
+
+    // A copy of some kinds only: the headers and the parameters.
+    TBinaryFormatter entetes(TEncoding::UTF8(), true, new TMemoryStream, true);
+    EcrireCopiePartielle(s.Formateur.get(), *s.Squelette, &entetes, {},
+                         TypeGenresElementSquelette{GES_EnteteNetFichier, GES_ParametresBase});
+    EXPECT_EQ(entetes.GetStream()->Size(), 276 + s.Squelette->GetElement(0)->FTaille);
+}
+
+// Changes of settings -------------------------------------------------------------------------------
+
+TEST(CatalogueBrv, ASettingsChangeIsJournalledAndReplayedOnReading) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("journal.tlx");
+    {
+        TCoupleBrvEssai a;
+        a.Creer(nom);
+        a.BaseXi->Contact->SetIndicatifTelephonique(u"+33");
+        a.BaseXi->Statistiques->SetCompterTrousAutourDPClasse(true);
+    }
+    TCoupleBrvEssai b;
+    b.Lire(nom);
+    EXPECT_EQ(b.BaseXi->Contact->IndicatifTelephonique(), u"+33");
+    EXPECT_TRUE(b.BaseXi->Statistiques->CompterTrousAutourDPClasse());
+}
+
+// The consultation block takes no change broadcast by another copy, but the replay of its own
+// file's journal gives back a password committed since the last full save.
+TEST(CatalogueBrv, AConsultationPasswordJournalledComesBackOnReadingButNotFromABroadcast) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("consultation.tlx");
+    TBytes diffusion; // the journal's section: the bytes the clients receive
+    {
+        TCoupleBrvEssai a;
+        a.Creer(nom);
+        const size_t avant = LireFichierCatalogueEssai(nom).size();
+        TypeMotDePasseChiffre motDePasse;
+        motDePasse.DeChaine(u"consultation");
+        a.BaseXi->ParametresMonoposte()->SetMotDePasse(motDePasse, 2);
+        const TBytes octets = LireFichierCatalogueEssai(nom);
+        ASSERT_GT(octets.size(), avant);
+        diffusion.assign(octets.begin() + std::ptrdiff_t(avant), octets.end());
+    }
+    TCoupleBrvEssai b;
+    b.Lire(nom);
+    EXPECT_EQ(b.BaseXi->ParametresMonoposte()->MotDePasse(2).EnChaine(), u"consultation");
+    EXPECT_TRUE(b.BaseXi->ParametresMonoposte()->MotDePasse(1).FValeurChiffree.empty());
+    EXPECT_FALSE(TPorteeRejeuJournal::EnCours());
+
+    TCoupleBrvEssai autre;
+    autre.Creer(dossier.Nom("autre.tlx"));
+    autre.Net->LectureEcritureCommandes()->LireCommandes(diffusion);
+    EXPECT_TRUE(autre.BaseXi->ParametresMonoposte()->MotDePasse(2).FValeurChiffree.empty());
+}
+
+TEST(CatalogueBrv, RollingBackATransactionRestoresTheSettingsOfEachLevel) {
+    TDossierBrvEssai dossier;
+    TCoupleBrvEssai a;
+    a.Creer(dossier.Nom("rollback.tlx"));
+    a.BaseXi->Contact->SetIndicatifTelephonique(u"+31");
+    ComPtr<ITransactionBase> externe, interne;
+    a.BaseXi->DebuterTransaction(false, externe);
+    a.BaseXi->Contact->SetIndicatifTelephonique(u"+32");
+    a.BaseXi->Contact->SetIndicatifTelephonique(u"+33"); // the state before the first change is kept
+    a.BaseXi->DebuterTransaction(false, interne);
+    a.BaseXi->Contact->SetIndicatifTelephonique(u"+34");
+    a.BaseXi->Statistiques->SetCompterTrousAutourDPProf(!a.BaseXi->Statistiques->CompterTrousAutourDPProf());
+    const bool prof = a.BaseXi->Statistiques->CompterTrousAutourDPProf();
+    interne->Annuler();
+    EXPECT_EQ(a.BaseXi->Contact->IndicatifTelephonique(), u"+33");
+    EXPECT_NE(a.BaseXi->Statistiques->CompterTrousAutourDPProf(), prof);
+    externe->Annuler();
+    EXPECT_EQ(a.BaseXi->Contact->IndicatifTelephonique(), u"+31");
+}

@@ -1,0 +1,149 @@
+#include "storedtables/tests/BaseBrvEssai.h"
+
+#include <gtest/gtest.h>
+
+#include "data/persistence/tests/OctetsEssai.h"
+#include "foundation/rtl/DateTime.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Streams.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/BinaryFormatterWithSize.h"
+#include "storage/GestionSqueletteNetBase.h"
+#include "storage/UtilitairesSqueletteNetFichier.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+TBytes LireFichierSquelette(const String& ANom) {
+    std::ifstream f(ToUtf8(ANom), std::ios::binary);
+    return TBytes(std::istreambuf_iterator<char>(f), {});
+}
+
+// A copy held by a client: its bytes, its skeleton cut into blocks of 64 bytes, its digest list.
+struct TCopieClientEssai {
+    explicit TCopieClientEssai(const TBytes& AOctets) : Octets(AOctets) {
+        Flux = new TMemoryStream;
+        Flux->WriteBuffer(Octets.data(), int32_t(Octets.size()));
+        Formateur = std::make_unique<TNetFormatterBrv22>(TEncoding::UTF8(), true, Flux, true);
+        ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(64));
+        Squelette = ConstruireSquelette(Formateur.get(), decoupeur.get());
+        TUtilitairesSqueletteNetFichier::SerialiserEmpreintes(*Squelette, Empreintes);
+    }
+    TBytes Octets;
+    TMemoryStream* Flux;
+    std::unique_ptr<TNetFormatterBrv22> Formateur;
+    std::unique_ptr<TSqueletteNetFichier> Squelette;
+    TBytes Empreintes;
+};
+
+class GestionSquelette : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Base.Creer(Nom);
+        Base.BaseXi->Contact->SetIndicatifTelephonique(u"+31");
+        TypeFichierExterne f{0, 1, u"a.jpg", 10, u"AA"};
+        Base.BaseXi->FichiersExternes->CreerArticle(f);
+        Base.Enregistrer();
+        Gestion = ComPtr<TGestionSqueletteNetBase>(
+            new TGestionSqueletteNetBase(Base.Net.get(), ComPtr<IDecoupeurDonneesBrutes>(new TDecoupeurDonneesBrutesStandard(64)).get()));
+    }
+
+    TDossierBrvEssai Dossier;
+    String Nom = Dossier.Nom("flux.tlx");
+    TCoupleBrvEssai Base;
+    ComPtr<TGestionSqueletteNetBase> Gestion;
+};
+
+} // namespace
+
+TEST_F(GestionSquelette, AClientWithoutDigestsGetsTheFullStream) {
+    Gestion->ActualiserSquelette();
+    ASSERT_NE(Gestion->Squelette(), nullptr);
+    TBytes flux;
+    bool complet = false;
+    Gestion->FabriquerFluxBase({}, {}, flux, complet);
+    EXPECT_TRUE(complet);
+    const TBytes fichier = LireFichierSquelette(Nom);
+    // The base's name, then the whole file as one sized block.
+    TBinaryFormatterWithSize lecture(TEncoding::UTF8(), true, new TPointerStream(flux.data(), int64_t(flux.size())), true);
+    String nom;
+    lecture.ReadString(nom);
+    EXPECT_EQ(nom, Base.Net->NomFichier());
+    TMemoryStream contenu;
+    lecture.ReadStream(&contenu);
+    EXPECT_EQ(net_essai::Contenu(contenu), fichier);
+}
+
+TEST_F(GestionSquelette, AnOlderCopyReceivesOnlyWhatChangedAndRebuildsTheFile) {
+    const TCopieClientEssai ancienne(LireFichierSquelette(Nom));
+    // The base changes: a journalled command, then a full save with a new row.
+    Base.BaseXi->Contact->SetIndicatifTelephonique(u"+32");
+    TypeFichierExterne f{0, 6, u"b.pdf", 0, u""};
+    Base.BaseXi->FichiersExternes->CreerArticle(f);
+    Base.Enregistrer();
+    Base.BaseXi->Statistiques->SetCompterTrousAutourDPClasse(true);
+    Gestion->ActualiserSquelette();
+
+    TBytes flux;
+    bool complet = true;
+    Gestion->FabriquerFluxBase(ancienne.Empreintes, {}, flux, complet);
+    ASSERT_FALSE(complet);
+    TBytes reconstitue;
+    TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(flux, ancienne.Flux, reconstitue, *ancienne.Squelette);
+    EXPECT_EQ(reconstitue, LireFichierSquelette(Nom));
+    EXPECT_LT(flux.size(), reconstitue.size());
+
+    // A stream rebuilt on another old copy fails its size check.
+    TBytes autre = ancienne.Octets;
+    autre.resize(autre.size() - 10);
+    TMemoryStream faux;
+    faux.WriteBuffer(autre.data(), int32_t(autre.size()));
+    EXPECT_THROW(TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(flux, &faux, reconstitue, *ancienne.Squelette),
+                 Exception);
+}
+
+TEST_F(GestionSquelette, DigestsThatDoNotDescribeTheFileGiveTheFullStream) {
+    Gestion->ActualiserSquelette();
+    const TCopieClientEssai copie(LireFichierSquelette(Nom));
+    TBytes flux;
+    bool complet = false;
+    // A list naming another table, a list that cannot be read: the full stream.
+    TBytes empreintes = copie.Empreintes;
+    const TBytes nom = net_essai::Octets().Chaine("FICHIEREXTERNE");
+    auto position = std::search(empreintes.begin(), empreintes.end(), nom.begin(), nom.end());
+    ASSERT_NE(position, empreintes.end());
+    *(position + 4) = 'X';
+    Gestion->FabriquerFluxBase(empreintes, {}, flux, complet);
+    EXPECT_TRUE(complet);
+    Gestion->FabriquerFluxBase(TBytes{1, 2, 3}, {}, flux, complet);
+    EXPECT_TRUE(complet);
+    Gestion->FabriquerFluxBase(copie.Empreintes, {}, flux, complet);
+    EXPECT_FALSE(complet);
+}
+
+TEST_F(GestionSquelette, ALeftOutTableIsFilteredAndNotCounted) {
+    Gestion->ActualiserSquelette();
+    const TCopieClientEssai copie(LireFichierSquelette(Nom));
+    TBytes flux;
+    bool complet = true;
+    Gestion->FabriquerFluxBase(copie.Empreintes, {u"FICHIEREXTERNE"}, flux, complet);
+    ASSERT_FALSE(complet);
+    TBytes reconstitue;
+    TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(flux, copie.Flux, reconstitue, *copie.Squelette);
+    const TCopieClientEssai partielle(reconstitue);
+    std::vector<String> noms;
+    for (const auto& e : partielle.Squelette->FElementsSquelette) noms.push_back(e->FNom);
+    EXPECT_EQ(noms, (std::vector<String>{u"PARAMETRES", u"PARAMBASE", u"ENTETE", u"INFORMATIONBASE", u"NOTIFICATIONS"}));
+}
+
+TEST(GestionExploitationArchive, CopiesAreNamedAfterTheBaseAndTheirDate) {
+    const TDateTime date = EncodeDate(2026, 12, 13) + EncodeTime(9, 5, 0, 0);
+    EXPECT_EQ(TGestionExploitationArchiveFichier::NomCopie(GBD_BaseSauvegarde, u"Lycee", date, u".zip"),
+              u"Lycee_SauvDu13122026A0905.zip");
+    EXPECT_EQ(TGestionExploitationArchiveFichier::NomCopie(GBD_BaseArchive, u"Lycee", date, u".tlx"),
+              u"Lycee_ArchDu13122026A0905.tlx");
+    EXPECT_EQ(TGestionExploitationArchiveFichier::NomCopie(GBD_BasePubliee, u"Lycee", date, u".zip"), u"");
+    EXPECT_EQ(TGestionExploitationArchiveFichier::NomCopie(GBD_BaseSauvegarde, u"", date, u".zip"), u"");
+}

@@ -1,0 +1,445 @@
+#include "transport/CommunicationIp.h"
+
+#include "foundation/objects/InformationApplication.h"
+#include "foundation/rtl/Format.h"
+#include "platform/Reseau.h"
+#include "transport/BlackListageClientServeur.h"
+#include "transport/BufferDynamique.h"
+#include "transport/ChiffreurClientServeur.h"
+#include "transport/IPAddress.h"
+#include "transport/TraceSimple.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <new>
+#include <thread>
+#include <zlib.h>
+
+TLX_CLASS_IMPL(TCommunicationIp)
+
+namespace {
+
+constexpr const char16_t* RS_TailleErronee = u"Taille erronée !";
+
+void Ecrire32(uint8_t* ADestination, uint32_t AValeur) {
+    std::memcpy(ADestination, &AValeur, 4);
+}
+uint32_t Lire32(const uint8_t* ASource) {
+    uint32_t v;
+    std::memcpy(&v, ASource, 4);
+    return v;
+}
+
+[[noreturn]] void ErreurZlib(int ACode) {
+    throw Exception(Format(u"Erreur de décompression zlib (%d)", ACode));
+}
+
+// The families that a connection sends only enciphered once it enciphers.
+bool EstMessageLoginOuOrdre(uint32_t AOrdreID) {
+    const uint32_t famille = AOrdreID >> 16;
+    return famille == 0x4 || famille == 0x7;
+}
+
+} // namespace
+
+// zlib -----------------------------------------------------------------------------------------
+
+void CompresserZlib(const uint8_t* AOctets, size_t ATaille, TBytes& ASortie) {
+    uLongf taille = compressBound(uLong(ATaille));
+    ASortie.resize(taille);
+    if (compress2(ASortie.data(), &taille, AOctets, uLong(ATaille), Z_DEFAULT_COMPRESSION) != Z_OK)
+        throw EOutOfMemory(u"Mémoire insuffisante");
+    ASortie.resize(taille);
+}
+
+void DecompresserZlib(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMax, TBytes& ASortie) {
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) throw EOutOfMemory(u"Mémoire insuffisante");
+    struct Fin {
+        z_stream& z;
+        ~Fin() { inflateEnd(&z); }
+    } fin{z};
+    z.next_in = const_cast<Bytef*>(AOctets);
+    z.avail_in = uInt(ATaille);
+    // A first guess from the compressed size; never beyond the cap (one byte more tells an
+    // overflow from a stream that ends exactly there).
+    ASortie.resize(std::min<size_t>(std::max<size_t>(ATaille * 4, 256), size_t(ATailleMax) + 1));
+    size_t produit = 0;
+    for (;;) {
+        z.next_out = ASortie.data() + produit;
+        z.avail_out = uInt(ASortie.size() - produit);
+        const int r = inflate(&z, Z_NO_FLUSH);
+        produit = ASortie.size() - z.avail_out;
+        if (produit > ATailleMax) throw Exception(Format(u"Paquet décompressé trop grand (plus de %d octets)", ATailleMax));
+        if (r == Z_STREAM_END) break;
+        if (r == Z_BUF_ERROR && z.avail_in == 0) ErreurZlib(Z_DATA_ERROR); // truncated stream
+        if (r != Z_OK && r != Z_BUF_ERROR) ErreurZlib(r);
+        if (z.avail_out == 0) ASortie.resize(std::min(ASortie.size() * 2, size_t(ATailleMax) + 1));
+    }
+    ASortie.resize(produit);
+}
+
+// The object ------------------------------------------------------------------------------------
+
+TCommunicationIp::TCommunicationIp(TClassBlackListageClientServeur* aBlackList)
+    : FAdresseLocal(u"0.0.0.0"),
+      FAdresseDistant(u"127.0.0.1"),
+      FTableOrdreReseau(std::make_unique<TXiOrdreReseau>()),
+      FBlackListageClientServeur(aBlackList) {
+    DefinirOrdreReseau(CM_DEMANDER_HOST, u"CM_DEMANDER_HOST", 0, 0, Methode<&TCommunicationIp::TraiterDemandeHost>(this));
+    DefinirOrdreReseau(CM_ENVOYER_HOST, u"CM_ENVOYER_HOST", 53, 10240, Methode<&TCommunicationIp::TraiterEnvoiHost>(this));
+    DefinirOrdreReseau(CM_DECONNEXION, u"CM_DECONNEXION", TailleSignalDeconnexion, TailleSignalDeconnexion,
+                       Methode<&TCommunicationIp::TraiterDeconnexion>(this));
+}
+
+TCommunicationIp::~TCommunicationIp() = default;
+
+void TCommunicationIp::SignalerMauvaisFormat(const sockaddr_in& AAdresse, const String& AMachine,
+                                             const String& ARaison) {
+    if (FBlackListageClientServeur)
+        FBlackListageClientServeur->EnregistrerResultatEvenement(u"EchangeDonnées", TIPAddress::EnChaine(AAdresse.sin_addr.s_addr),
+                                                                 ARaison, true, AMachine);
+    if (SurMauvaisFormatEchangeDonnees) SurMauvaisFormatEchangeDonnees(AAdresse, AMachine, ARaison);
+}
+
+void TCommunicationIp::AvantTraiterOrdreReseau(const sockaddr_in&, const TypeInfosEchange&, uint32_t) {}
+
+void TCommunicationIp::EnvoyerTrame(const TypeInfosEchange&, const uint8_t*, uint32_t) {}
+
+bool TCommunicationIp::TraiterEnvoiHost(const sockaddr_in&, const TypeInfosEchange&, uint32_t, const void*, uint32_t) {
+    return true;
+}
+
+bool TCommunicationIp::TraiterDeconnexion(const sockaddr_in&, const TypeInfosEchange&, uint32_t, const void*,
+                                          uint32_t) {
+    return false;
+}
+
+bool TCommunicationIp::TraiterDemandeHost(const sockaddr_in&, const TypeInfosEchange&, uint32_t, const void*,
+                                          uint32_t) {
+    return true;
+}
+
+bool TCommunicationIp::ActiverCommunication() {
+    FActif = true;
+    if (auto* t = TraceReseauActive(1))
+        t->FormatterEtTracer(u"TCommunicationIp(%x %s).ActiverCommunication () !", {IdTrace(), NomProtocole()}, 1);
+    return true;
+}
+
+bool TCommunicationIp::DesactiverCommunication(TypeModeDeconnexionApplicatif AMode) {
+    if (AMode != MDA_Aucun) SignalerArretImminent(AToutLeMondeConnecte(), AMode, 0);
+    FActif = false;
+    if (auto* t = TraceReseauActive(1))
+        t->FormatterEtTracer(u"TCommunicationIp(%x %s).DesactiverCommunication () !", {IdTrace(), NomProtocole()}, 1);
+    return true;
+}
+
+TypeInfosEchange TCommunicationIp::AToutLeMondeConnecte() {
+    return {0, GE_TousConnectes};
+}
+
+bool TCommunicationIp::Activer(bool aForcer) {
+    if (FActif) return false;
+    TTraceSimple* t = TraceReseauActive(1);
+    if (t) {
+        t->FormatterEtTracer(u"TCommunicationIp(%x %s).Activer () --->", {IdTrace(), NomProtocole()}, 1);
+        t->Indenter();
+    }
+    if (aForcer || !SurRequeteActivation || SurRequeteActivation(this)) {
+        FActif = ActiverCommunication();
+        if (FActif && SurActivation) SurActivation(this);
+    }
+    if (t) {
+        t->Desindenter();
+        t->FormatterEtTracer(u"TCommunicationIp(%x %s).Activer () <---", {IdTrace(), NomProtocole()}, 1);
+    }
+    return FActif;
+}
+
+bool TCommunicationIp::Desactiver(TypeModeDeconnexionApplicatif aMode, bool aForcer) {
+    if (!FActif) return false;
+    TTraceSimple* t = TraceReseauActive(1);
+    if (t) {
+        t->FormatterEtTracer(u"TCommunicationIp(%x %s).Desactiver () --->", {IdTrace(), NomProtocole()}, 1);
+        t->Indenter();
+    }
+    if (aForcer || !SurRequeteDesactivation || SurRequeteDesactivation(this)) {
+        FActif = !DesactiverCommunication(aMode);
+        if (!FActif && SurDesactivation) SurDesactivation(this);
+    }
+    if (t) {
+        t->Desindenter();
+        t->FormatterEtTracer(u"TCommunicationIp(%x %s).Desactiver () <---", {IdTrace(), NomProtocole()}, 1);
+    }
+    return !FActif;
+}
+
+// Sending -----------------------------------------------------------------------------------------
+
+void TCommunicationIp::EnvoyerOrdre(const TypeInfosEchange& aInfosEchange, uint32_t aOrdreID, uint8_t aVersion) {
+    EnvoyerPaquet(aInfosEchange, aOrdreID, nullptr, 0, nullptr, 0, aVersion);
+}
+
+void TCommunicationIp::EnvoyerOrdre(const TypeInfosEchange& aInfosEchange, uint32_t aOrdreID,
+                                    std::vector<TBytes>& aBuffer, uint8_t aVersion) {
+    EnvoyerPaquet(aInfosEchange, aOrdreID, aBuffer.data(), aBuffer.size(), nullptr, 0, aVersion);
+    for (TBytes& b : aBuffer) TBytes().swap(b);
+}
+
+void TCommunicationIp::EnvoyerOrdreRecord(const TypeInfosEchange& AInfosEchange, uint32_t AOrdreID,
+                                          const void* ABuffer, uint32_t ATaille, uint8_t AVersion) {
+    EnvoyerPaquet(AInfosEchange, AOrdreID, nullptr, 0, static_cast<const uint8_t*>(ABuffer), ATaille, AVersion);
+}
+
+void TCommunicationIp::EnvoyerPaquet(const TypeInfosEchange& AInfos, uint32_t AOrdreID, const TBytes* APieces,
+                                     size_t ANombre, const uint8_t* ARecord, uint32_t ATaille, uint8_t AVersion) {
+    if (auto* t = TraceReseauActive(9))
+        t->FormatterEtTracer(u"TCommunicationIp(%x, %s/#%d).EnvoyerOrdre (Ordre : %s)",
+                             {IdTrace(), NomProtocole(), AInfos.IdentConnexion, StrOrdreReseau(AOrdreID)}, 9);
+    uint64_t longueur = ATaille;
+    for (size_t i = 0; i < ANombre; ++i) longueur += APieces[i].size();
+    if (longueur > TailleMaxTrame) throw EOutOfMemory(Format(u"Message trop grand (%d octets)", int64_t(longueur)));
+
+    uint8_t entete[TailleEntetePaquet];
+    entete[0] = AVersion == 0 ? 1 : AVersion;
+    entete[1] = 0;
+    Ecrire32(entete + 2, AOrdreID);
+    std::memcpy(entete + 6, &AInfos, sizeof(TypeInfosEchange));
+    Ecrire32(entete + 11, uint32_t(longueur));
+
+    // One zlib stream over the header and the pieces, without joining them first.
+    z_stream z{};
+    if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK) throw EOutOfMemory(u"Mémoire insuffisante");
+    struct Fin {
+        z_stream& z;
+        ~Fin() { deflateEnd(&z); }
+    } fin{z};
+    FTrame.resize(TailleEnteteTrame + deflateBound(&z, uLong(TailleEntetePaquet + longueur)));
+    z.next_out = FTrame.data() + TailleEnteteTrame;
+    z.avail_out = uInt(FTrame.size() - TailleEnteteTrame);
+    auto ajouter = [&z](const uint8_t* AOctets, size_t ACompte) {
+        z.next_in = const_cast<Bytef*>(AOctets);
+        z.avail_in = uInt(ACompte);
+        deflate(&z, Z_NO_FLUSH);
+    };
+    ajouter(entete, sizeof entete);
+    if (ARecord) ajouter(ARecord, ATaille);
+    for (size_t i = ANombre; i-- > 0;) ajouter(APieces[i].data(), APieces[i].size());
+    z.next_in = nullptr;
+    z.avail_in = 0;
+    if (deflate(&z, Z_FINISH) != Z_STREAM_END) throw EOutOfMemory(u"Mémoire insuffisante");
+    const uint32_t compresse = uint32_t(z.total_out);
+    FTrame[0] = 1;
+    FTrame[1] = 1;
+    Ecrire32(FTrame.data() + 2, compresse);
+    EnvoyerTrame(AInfos, FTrame.data(), TailleEnteteTrame + compresse);
+}
+
+void TCommunicationIp::ChiffrerTrame(const uint8_t* ATrame, uint32_t ATaille, const TypeInfoFluxDonnees& AEmission,
+                                     TBytes& AChiffree) {
+    const int32_t bloc = TChiffreurClientServeur::TailleApresChiffrement(int32_t(ATaille));
+    AChiffree.resize(TailleEnteteTrame + size_t(bloc));
+    AChiffree[0] = 1;
+    AChiffree[1] = 2;
+    Ecrire32(AChiffree.data() + 2, uint32_t(bloc));
+    TChiffreurClientServeur(AEmission.Cle.Vue()).Chiffrer(ATrame, int32_t(ATaille), AChiffree.data() + TailleEnteteTrame, bloc);
+}
+
+void TCommunicationIp::SignalerArretImminent(const TypeInfosEchange& aInfosEchange, TypeModeDeconnexionApplicatif aMode,
+                                             TDateTime aParam) {
+    TypeSignalDeconnexion signal;
+    signal.Cause = aMode;
+    signal.Parametre = aParam;
+    EnvoyerOrdreRecord(aInfosEchange, CM_DECONNEXION, &signal, sizeof signal);
+    PatienterAvantFermeture();
+}
+
+void TCommunicationIp::PatienterAvantFermeture() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+void TCommunicationIp::DemanderHost(const TypeInfosEchange& AInfosEchange) {
+    EnvoyerOrdre(AInfosEchange, CM_DEMANDER_HOST);
+}
+
+void TCommunicationIp::EnvoyerHostClient(const TypeInfosEchange& AInfosEchange, const TypeEnvoiHostClient* AHote) {
+    TypeEnvoiHostClient hote;
+    std::memset(static_cast<void*>(&hote), 0, sizeof hote);
+    if (AHote)
+        hote = *AHote;
+    else if (OnRemplirInfosHostClient)
+        OnRemplirInfosHostClient(hote);
+    EnvoyerOrdreRecord(AInfosEchange, CM_ENVOYER_HOST, &hote, sizeof hote);
+}
+
+void TCommunicationIp::EnvoyerHostServeur(const TypeInfosEchange& AInfosEchange, const TypeEnvoiHostServeur* AHote) {
+    TypeEnvoiHostServeur hote;
+    std::memset(static_cast<void*>(&hote), 0, sizeof hote);
+    if (AHote)
+        hote = *AHote;
+    else if (OnRemplirInfosHostServeur)
+        OnRemplirInfosHostServeur(hote);
+    hote.Host = TypeChaineCourte31Ansi::DepuisChaineAnsi(platform::NomHoteLocal());
+    EnvoyerOrdreRecord(AInfosEchange, CM_ENVOYER_HOST, &hote, sizeof hote);
+}
+
+// Receiving ---------------------------------------------------------------------------------------
+
+void TCommunicationIp::LirePaquet(const TBytes& APaquet, TypePaquetRecu& ARecu) {
+    if (APaquet.size() < TailleEntetePaquet) throw Exception(RS_TailleErronee);
+    const uint32_t longueur = Lire32(APaquet.data() + 11);
+    if (longueur > APaquet.size() - TailleEntetePaquet) throw Exception(u"Longueur de paramètres erronée !");
+    ARecu.OrdreID = Lire32(APaquet.data() + 2);
+    std::memcpy(&ARecu.InfosEchange, APaquet.data() + 6, sizeof(TypeInfosEchange));
+    ARecu.Parametre.assign(APaquet.begin() + TailleEntetePaquet, APaquet.begin() + TailleEntetePaquet + longueur);
+}
+
+bool TCommunicationIp::ExtraireTrame(TBufferDynamique* AQueue, const TypeContexteReception& AContexte,
+                                     const TypeInfoFluxDonnees& AReception, TypePaquetRecu& APaquet) {
+    APaquet = TypePaquetRecu{};
+    if (!AQueue) return false;
+    AQueue->Sauver();
+    uint8_t version = 0, format = 0;
+    if (!AQueue->Get(&version, 1)) {
+        AQueue->Restaurer();
+        return false;
+    }
+    if (version != 1) {
+        AQueue->Clear();
+        SignalerMauvaisFormat(AContexte.Adresse, AContexte.Machine, Format(u"Version %d non supportée", version));
+        return false;
+    }
+    if (!AQueue->Get(&format, 1)) {
+        AQueue->Restaurer();
+        return false;
+    }
+    if (format > 2) {
+        AQueue->Clear();
+        SignalerMauvaisFormat(AContexte.Adresse, AContexte.Machine, Format(u"Format %d inconnu", format));
+        return false;
+    }
+    // Before a connection enciphers, only small frames are expected.
+    const uint32_t limite = AReception.Format == 2 ? TailleMaxTrame : TailleMaxTrameNonAuthentifiee;
+    try {
+        int32_t taille = 0;
+        if (!AQueue->Get(&taille, 4)) {
+            AQueue->Restaurer();
+            return false;
+        }
+        if (taille < 0 || uint32_t(taille) > limite) throw Exception(RS_TailleErronee);
+        if (AQueue->Size() < uint32_t(taille)) {
+            AQueue->Restaurer();
+            return false;
+        }
+        FClair.resize(size_t(taille));
+        AQueue->Get(FClair.data(), uint32_t(taille));
+        AQueue->ReInitSauvegarde();
+
+        if (format == 2) {
+            // Only a connection that expects enciphered frames reads them; any other drops the
+            // frame as a null message.
+            if (AReception.Format != 2) return true;
+            const int32_t clair = TChiffreurClientServeur::TailleApresDechiffrement(FClair.data(), taille);
+            TBytes trame(static_cast<size_t>(clair));
+            if (!TChiffreurClientServeur(AReception.Cle.Vue()).TryDechiffrer(FClair.data(), taille, trame.data(), clair))
+                return true;
+            if (trame.size() < TailleEnteteTrame) throw Exception(RS_TailleErronee);
+            const int32_t interne = int32_t(Lire32(trame.data() + 2));
+            if (interne < 0 || size_t(interne) > trame.size() - TailleEnteteTrame) throw Exception(RS_TailleErronee);
+            DecompresserZlib(trame.data() + TailleEnteteTrame, size_t(interne), limite, FPaquet);
+        } else {
+            DecompresserZlib(FClair.data(), FClair.size(), limite, FPaquet);
+            LirePaquet(FPaquet, APaquet);
+            if (AReception.Format == 2 && EstMessageLoginOuOrdre(APaquet.OrdreID)) {
+                SignalerMauvaisFormat(AContexte.Adresse, AContexte.Machine,
+                                      Format(u"Ordre réseau (0x%x) non chiffré sur une connexion chiffrée", APaquet.OrdreID));
+                APaquet = TypePaquetRecu{};
+            }
+            return true;
+        }
+        LirePaquet(FPaquet, APaquet);
+        return true;
+    } catch (const std::bad_alloc&) {
+        APaquet.Parametre.clear();
+        AQueue->Clear();
+        throw;
+    } catch (const EOutOfMemory&) {
+        APaquet.Parametre.clear();
+        AQueue->Clear();
+        throw;
+    } catch (const Exception& e) {
+        APaquet = TypePaquetRecu{};
+        AQueue->Clear();
+        SignalerMauvaisFormat(AContexte.Adresse, AContexte.Machine,
+                              Format(u"Exception (%s) pendant le décodége de l'ordre", e.Message()));
+        return false;
+    }
+}
+
+void TCommunicationIp::TraiterReception(TBufferDynamique* AQueue, const TypeContexteReception& AContexte) {
+    TypePaquetRecu paquet;
+    TypeInfoFluxDonnees reception;
+    while (FActif && LireFluxReception(AContexte, reception) && ExtraireTrame(AQueue, AContexte, reception, paquet)) {
+        if (!TraiterOrdreReseau(paquet, AContexte)) break;
+    }
+}
+
+bool TCommunicationIp::TraiterOrdreReseau(TypePaquetRecu& APaquet, const TypeContexteReception& AContexte) {
+    const uint32_t id = APaquet.OrdreID;
+    if (!VerifierEmetteur(APaquet, AContexte)) return true;
+    AvantTraiterOrdreReseau(AContexte.Adresse, APaquet.InfosEchange, id);
+    const uint32_t taille = uint32_t(APaquet.Parametre.size());
+    if (id == CM_NUL) {
+        if (taille != 0)
+            SignalerMauvaisFormat(AContexte.Adresse, AContexte.Machine,
+                                  Format(u"Heart bit avec paramètres (taille paramètres = %d)", taille));
+        return true;
+    }
+    const TypeOrdreReseau* ordre = FTableOrdreReseau->Chercher(id);
+    if (!ordre) {
+        SignalerMauvaisFormat(AContexte.Adresse, AContexte.Machine, Format(u"Ordre réseau (0x%x) non trouvé", id));
+        return true;
+    }
+    if (auto* t = TraceReseauActive(9))
+        t->FormatterEtTracer(u"TCommunicationIp(%x, %s/#%d).TraiterOrdreReseau (Ordre : %s(%x)) !",
+                             {IdTrace(), NomProtocole(), APaquet.InfosEchange.IdentConnexion, ordre->Nom, id}, 9);
+    if (taille < ordre->TailleMin || taille > ordre->TailleMax) {
+        SignalerMauvaisFormat(AContexte.Adresse, AContexte.Machine,
+                              Format(u"Taille erronée (%d hors de [%d,%d])pour ordre %s (0x%x)",
+                                     {taille, ordre->TailleMin, ordre->TailleMax, ordre->Nom, id}));
+        return true;
+    }
+    // The row may go while its handler runs (a handler may change the table): a copy is called.
+    const TypeOrdreReseau copie = *ordre;
+    struct TGarde {
+        const TypeContexteReception*& FCourant;
+        const TypeContexteReception* FPrecedent;
+        ~TGarde() { FCourant = FPrecedent; }
+    } garde{FContexteCourant, FContexteCourant};
+    FContexteCourant = &AContexte;
+    return TXiOrdreReseau::Invoquer(copie, AContexte.Adresse, APaquet.InfosEchange, std::move(APaquet.Parametre));
+}
+
+void TCommunicationIp::SignalerMauvaisFormatCourant(const String& ARaison) {
+    if (FContexteCourant)
+        SignalerMauvaisFormat(FContexteCourant->Adresse, FContexteCourant->Machine, ARaison);
+}
+
+bool TCommunicationIp::VerifierEmetteur(TypePaquetRecu&, const TypeContexteReception&) {
+    return true;
+}
+
+bool TCommunicationIp::LireFluxReception(const TypeContexteReception&, TypeInfoFluxDonnees& AReception) {
+    AReception = TypeInfoFluxDonnees{};
+    return true;
+}
+
+bool TCommunicationIp::NomApplicationCompatible(const String& ANom) {
+    if (ANom.empty() || ANom == FNomApplication.EnChaine()) return true;
+    if (ComPtr<IInformationApplication> info = GetInformationApplication(); info && ANom == info->GetNomApplication())
+        return true;
+    return std::find(FNomsApplicationsCompatibles.begin(), FNomsApplicationsCompatibles.end(), ANom) !=
+           FNomsApplicationsCompatibles.end();
+}

@@ -1,0 +1,249 @@
+#pragma once
+// The protocol engine shared by the TCP and UDP communications: it owns the message table,
+// turns a message (identifier, exchange addressing, payload) into a compressed and possibly
+// enciphered frame, takes complete frames off a connection's receive queue, checks them and
+// dispatches them to their handlers, and reports every malformed exchange to the blacklist.
+// It touches no socket: sending a built frame to its recipients and supplying the
+// per-connection state are virtual operations of the TCP and UDP classes.
+//
+// Frame, little-endian (docs/PROTOCOL.md):
+//
+//     0  version 1 | 1  format (0, 1: zlib stream of a packet; 2: enciphered block of a
+//     whole format-1 frame) | 2  body size S, int32, 0..TailleMaxTrame | 6  body
+//
+// Packet (the inflated body):
+//
+//     0  sender's version (1) | 1  0 | 2  message identifier | 6  TypeInfosEchange (5 bytes)
+//     | 11  payload length L | 15  payload
+//
+// Receiving is bounded: before a connection enciphers (its reception format is 1), a frame
+// and its inflated packet may not exceed TailleMaxTrameNonAuthentifiee; afterwards
+// TailleMaxTrame. A payload length beyond the bytes present, like a wrong size, is a
+// decoding error. Once a connection receives enciphered frames, a plain frame carrying a
+// log-in (0x0004xxxx) or order (0x0007xxxx) message is refused on it. Every refusal is
+// reported (SignalerMauvaisFormat: a failed "EchangeDonnées" event of the blacklist).
+//
+// Main thread only: the work buffers are shared by every send of one object.
+
+#include "foundation/rtl/DateTime.h"
+#include "foundation/text/ChaineCourte.h"
+#include "transport/OrdresReseau.h"
+
+#include <memory>
+#include <vector>
+
+class TBufferDynamique;
+class TClassBlackListageClientServeur;
+
+// The largest frame a connection may send before it enciphers.
+inline constexpr uint32_t TailleMaxTrameNonAuthentifiee = 64 * 1024;
+inline constexpr uint32_t TailleEnteteTrame = 6;
+inline constexpr uint32_t TailleEntetePaquet = 15;
+
+inline constexpr uint32_t CM_NUL = 0;
+inline constexpr uint32_t TailleSignalDeconnexion = 16;
+
+// One direction of a connection: the format of its frames (1 plain, 2 enciphered) and the
+// key text of the enciphered ones.
+struct TypeInfoFluxDonnees {
+    uint8_t Format = 1;
+    TypeChaineCourte60 Cle;
+};
+// [0] emission, [1] reception.
+struct TypeInfosFluxDonnees {
+    TypeInfoFluxDonnees Sens[2];
+    TypeInfoFluxDonnees& operator[](int32_t ASens) { return Sens[ASens]; }
+    const TypeInfoFluxDonnees& operator[](int32_t ASens) const { return Sens[ASens]; }
+};
+inline constexpr int32_t SensEmission = 0;
+inline constexpr int32_t SensReception = 1;
+
+// The payload of CM_DECONNEXION, 16 bytes: the cause, 7 bytes that are not significant (0),
+// the parameter (a ban's delay, else 0).
+#pragma pack(push, 1)
+struct TypeSignalDeconnexion {
+    TypeModeDeconnexionApplicatif Cause = MDA_Aucun;
+    uint8_t Reserve[7] = {};
+    double Parametre = 0;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeSignalDeconnexion) == TailleSignalDeconnexion);
+
+// A length-prefixed single-byte name of at most 10 characters.
+using TypeNomApplication = TypeChaineCourteAnsi<10>;
+
+// What a packet came with: the peer's address and machine name, and the connection of the
+// socket it arrived on (0 when there is none, as for UDP).
+struct TypeContexteReception {
+    sockaddr_in Adresse{};
+    String Machine;
+    int32_t IdentConnexion = 0;
+};
+
+// A packet taken off a queue.
+struct TypePaquetRecu {
+    uint32_t OrdreID = CM_NUL;
+    TypeInfosEchange InfosEchange{};
+    TBytes Parametre;
+};
+
+using TNotifyEvent = TMethode<void(TObject* Sender)>;
+using TRequeteEvent = TMethode<bool(TObject* Sender)>;
+using TSurMauvaisFormatEchangeDonnees =
+    TMethode<void(const sockaddr_in& AAdresse, const String& AMachine, const String& ARaison)>;
+using TSurDemandeCreationInfosDistant = TMethode<bool(const sockaddr_in& AAdresse)>;
+using TSurSuppressionInfosDistant = TMethode<void(int32_t AIdentConnexion, int32_t AIdentConnexionServeur)>;
+using TOnRemplirInfosHostClient = TMethode<void(TypeEnvoiHostClient& AHote)>;
+using TOnRemplirInfosHostServeur = TMethode<void(TypeEnvoiHostServeur& AHote)>;
+using TOnReceptionHostClient = TMethode<void(const TypeInfosEchange& AInfos, const TypeEnvoiHostClient& AHote)>;
+using TOnReceptionHostServeur = TMethode<void(const TypeInfosEchange& AInfos, const TypeEnvoiHostServeur& AHote)>;
+// A received order message that was admitted: the sender, the order's class name, its two
+// words and its bytes in request form (the handler may take them).
+using TOnExecutionOrdreReseau =
+    TMethode<void(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, const String& ANomOrdre,
+                  int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur, TBytes& AOrdre)>;
+// A received order reply: the order's class name and its bytes in reply form.
+using TOnReceptionReponseOrdre = TMethode<void(const TypeInfosEchange& AInfos, const String& ANomOrdre,
+                                               const uint8_t* AOctets, uint32_t ATaille)>;
+
+class TCommunicationIp : public TObject {
+    TLX_CLASS(TCommunicationIp, TObject)
+public:
+    // The blacklist is not owned and may be null.
+    explicit TCommunicationIp(TClassBlackListageClientServeur* aBlackList);
+    ~TCommunicationIp() override;
+
+    // Virtual operations, in the protocol engine's order.
+    virtual String GetPortServeur() = 0;
+    // A failed "EchangeDonnées" event (the reason as comment), then SurMauvaisFormatEchangeDonnees.
+    virtual void SignalerMauvaisFormat(const sockaddr_in& AAdresse, const String& AMachine, const String& ARaison);
+    virtual void AvantTraiterOrdreReseau(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId);
+    // Sends a built format-1 frame to the recipients that the addressing designates.
+    virtual void EnvoyerTrame(const TypeInfosEchange& AInfos, const uint8_t* ATrame, uint32_t ATaille);
+    virtual bool TraiterEnvoiHost(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                                  const void* AParametre, uint32_t ATaille);
+    virtual bool TraiterDeconnexion(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                                    const void* AParametre, uint32_t ATaille);
+    virtual bool TraiterDemandeHost(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                                    const void* AParametre, uint32_t ATaille);
+    virtual bool ActiverCommunication();
+    // With a cause other than MDA_Aucun, every connected peer gets the disconnection signal.
+    virtual bool DesactiverCommunication(TypeModeDeconnexionApplicatif AMode);
+    virtual TypeInfosEchange AToutLeMondeConnecte();
+
+    // Does nothing (false) when active already; unless forced, asks SurRequeteActivation.
+    bool Activer(bool aForcer = false);
+    // Does nothing (false) when inactive already; true when now inactive.
+    bool Desactiver(TypeModeDeconnexionApplicatif aMode = MDA_Aucun, bool aForcer = false);
+
+    // Message table.
+    void DefinirOrdreReseau(uint32_t aOrdreID, const String& aNom, uint32_t aTailleMin, uint32_t aTailleMax,
+                            TypeTraitementOrdre aTraitement) {
+        FTableOrdreReseau->DefinirOrdreReseau(aOrdreID, aNom, aTailleMin, aTailleMax, aTraitement);
+    }
+    String StrOrdreReseau(uint32_t aOrdreId) { return FTableOrdreReseau->StrOrdreReseau(aOrdreId); }
+    TXiOrdreReseau& TableOrdreReseau() { return *FTableOrdreReseau; }
+
+    // Sending. The payload of the list form is the concatenation of the arrays from the last
+    // to the first; the arrays are emptied. A version of 0 sends 1.
+    void EnvoyerOrdre(const TypeInfosEchange& aInfosEchange, uint32_t aOrdreID, uint8_t aVersion = 0);
+    void EnvoyerOrdre(const TypeInfosEchange& aInfosEchange, uint32_t aOrdreID, std::vector<TBytes>& aBuffer,
+                      uint8_t aVersion = 0);
+    void EnvoyerOrdreRecord(const TypeInfosEchange& AInfosEchange, uint32_t AOrdreID, const void* ABuffer,
+                            uint32_t ATaille, uint8_t AVersion = 0);
+    // The 16-byte disconnection signal, then a pause of 100 ms so that it leaves before the
+    // socket closes.
+    void SignalerArretImminent(const TypeInfosEchange& aInfosEchange, TypeModeDeconnexionApplicatif aMode,
+                               TDateTime aParam);
+    void DemanderHost(const TypeInfosEchange& AInfosEchange);
+    // The given record, or a zeroed one filled by OnRemplirInfosHostClient.
+    void EnvoyerHostClient(const TypeInfosEchange& AInfosEchange, const TypeEnvoiHostClient* AHote = nullptr);
+    // The same with OnRemplirInfosHostServeur; Host becomes the local host name.
+    void EnvoyerHostServeur(const TypeInfosEchange& AInfosEchange, const TypeEnvoiHostServeur* AHote = nullptr);
+
+    // A frame enciphered for one recipient: 1, 2, the block's size, the block of the whole
+    // format-1 frame under the emission key.
+    static void ChiffrerTrame(const uint8_t* ATrame, uint32_t ATaille, const TypeInfoFluxDonnees& AEmission,
+                              TBytes& AChiffree);
+
+    // Receiving. Takes one frame off the queue: true when a packet came out (identifier 0
+    // and no payload for an enciphered frame that cannot be read here), false when the queue
+    // holds no complete frame or the frame was refused (the queue is then emptied).
+    bool ExtraireTrame(TBufferDynamique* AQueue, const TypeContexteReception& AContexte,
+                       const TypeInfoFluxDonnees& AReception, TypePaquetRecu& APaquet);
+    // While active: takes a frame and dispatches it, until no frame comes or a handler
+    // answers false.
+    void TraiterReception(TBufferDynamique* AQueue, const TypeContexteReception& AContexte);
+    // Looks the identifier up and calls its handler; true lets the reader go on.
+    bool TraiterOrdreReseau(TypePaquetRecu& APaquet, const TypeContexteReception& AContexte);
+
+    // An empty name is compatible; otherwise it must be this object's name, the product's
+    // application name or one of the compatible names (exact comparisons).
+    bool NomApplicationCompatible(const String& ANom);
+    void SetNomsApplicationsCompatibles(std::vector<String> ANoms) { FNomsApplicationsCompatibles = std::move(ANoms); }
+
+    bool Actif() const { return FActif; }
+    String FAdresseLocal;
+    String FAdresseDistant;
+    String FPortLocal = u"0";
+    String FPortDistant = u"0";
+    TypeGenreProcess FGenreApplication = GP_Client;
+    TypeProduitVeltrane FGenreProduit = PVQ_NONASSIGNE;
+    TypeNomApplication FNomApplication;
+    TSurMauvaisFormatEchangeDonnees SurMauvaisFormatEchangeDonnees;
+    TRequeteEvent SurRequeteActivation;
+    TRequeteEvent SurRequeteDesactivation;
+    TNotifyEvent SurActivation;
+    TNotifyEvent SurDesactivation;
+    TSurDemandeCreationInfosDistant SurDemandeCreationInfosDistant;
+    TSurSuppressionInfosDistant SurSuppressionInfosDistant;
+    TOnRemplirInfosHostClient OnRemplirInfosHostClient;
+    TOnRemplirInfosHostServeur OnRemplirInfosHostServeur;
+    TOnReceptionHostClient OnReceptionHostClient;
+    TOnReceptionHostServeur OnReceptionHostServeur;
+    TOnExecutionOrdreReseau ExecuterOrdreReseau;
+    TOnReceptionReponseOrdre OnReceptionReponseOrdre;
+    TypeDefinitionProtocole Protocole() const { return FProtocole; }
+    String NomProtocole() const { return ::NomProtocole(FProtocole); }
+    TClassBlackListageClientServeur* BlackListageClientServeur() const { return FBlackListageClientServeur; }
+
+protected:
+    // Whether a decoded packet may be dispatched as it stands: the place where a connection
+    // checks the sender that a packet names (and may set it). The engine accepts every packet.
+    virtual bool VerifierEmetteur(TypePaquetRecu& APaquet, const TypeContexteReception& AContexte);
+    // The reception direction of the connection a packet came on, read again before each frame
+    // (a handler may switch the connection to enciphered frames); false when the connection is
+    // gone. The engine has no connection: plain frames.
+    virtual bool LireFluxReception(const TypeContexteReception& AContexte, TypeInfoFluxDonnees& AReception);
+    // Waits for a signal to leave before a socket closes (100 ms; tests shorten it).
+    virtual void PatienterAvantFermeture();
+    // The context of the packet whose handler runs (null outside a handler).
+    const TypeContexteReception* ContexteCourant() const { return FContexteCourant; }
+    // SignalerMauvaisFormat for the packet whose handler runs.
+    void SignalerMauvaisFormatCourant(const String& ARaison);
+    // The trace's "%x" of this object.
+    uint64_t IdTrace() const { return uint64_t(reinterpret_cast<uintptr_t>(this)); }
+
+    TypeDefinitionProtocole FProtocole = UDP;
+    bool FActif = false;
+
+private:
+    void EnvoyerPaquet(const TypeInfosEchange& AInfos, uint32_t AOrdreID, const TBytes* APieces, size_t ANombre,
+                       const uint8_t* ARecord, uint32_t ATaille, uint8_t AVersion);
+    // The packet of an inflated body; raises on a length beyond the bytes.
+    static void LirePaquet(const TBytes& APaquet, TypePaquetRecu& ARecu);
+
+    std::unique_ptr<TXiOrdreReseau> FTableOrdreReseau;
+    const TypeContexteReception* FContexteCourant = nullptr;
+    std::vector<String> FNomsApplicationsCompatibles;
+    TClassBlackListageClientServeur* FBlackListageClientServeur;
+    TBytes FTrame;   // the frame being built
+    TBytes FClair;   // the frame being read
+    TBytes FPaquet;  // the packet being inflated
+};
+
+// zlib at the default level, one complete stream.
+void CompresserZlib(const uint8_t* AOctets, size_t ATaille, TBytes& ASortie);
+// Inflates one complete zlib stream; raises when it is damaged, truncated or would exceed
+// ATailleMax bytes.
+void DecompresserZlib(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMax, TBytes& ASortie);

@@ -1,0 +1,388 @@
+#include "transport/CommunicationTcp.h"
+
+#include "foundation/objects/JournauxEvenements.h"
+#include "foundation/registry/Registre.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/rtl/Streams.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "host/Minuterie.h"
+#include "transport/BufferDynamique.h"
+#include "transport/IPAddress.h"
+#include "transport/SocketTcp.h"
+#include "transport/TraceSimple.h"
+#include "transport/orders/OrdreDeclencherException.h"
+
+#include <algorithm>
+#include <cstring>
+
+TLX_CLASS_IMPL(TCommunicationTcp)
+
+namespace {
+
+constexpr uint32_t TaillePiece = 1024;
+
+// Holds a reference on a queue while a socket event works on it: the connection may go
+// meanwhile.
+class TReferenceQueue {
+public:
+    explicit TReferenceQueue(TBufferDynamique* AQueue) : FQueue(AQueue) {
+        if (FQueue) FQueue->AddRef();
+    }
+    ~TReferenceQueue() {
+        if (FQueue) FQueue->ReleaseRef();
+    }
+    TReferenceQueue(const TReferenceQueue&) = delete;
+    TReferenceQueue& operator=(const TReferenceQueue&) = delete;
+
+private:
+    TBufferDynamique* FQueue;
+};
+
+int64_t LireTailleMaxEmission() {
+    TRegistre registre;
+    registre.Racine = CleRegistreReseau;
+    const int32_t valeur = registre.LireEntier(u"TailleMaxEmissionEnAttente", TailleMaxEmissionEnAttenteParDefaut);
+    return valeur > 0 ? valeur : TailleMaxEmissionEnAttenteParDefaut;
+}
+
+} // namespace
+
+TCommunicationTcp::TCommunicationTcp(TClassBlackListageClientServeur* aBlackList)
+    : TCommunicationIp(aBlackList),
+      TailleMaxEmissionEnAttente(LireTailleMaxEmission()),
+      FTimerKeepAlive(std::make_unique<TMinuterie>(60000, false)) {
+    FProtocole = TCP;
+    FTimerKeepAlive->OnTimer = Methode<&TCommunicationTcp::TimerKeepAlive>(this);
+    DefinirOrdreReseau(CM_ENVOYER_OrdreReseau, u"CM_ENVOYER_OrdreReseau", TailleEnteteOrdreReseau, TailleMaxTrame,
+                       Methode<&TCommunicationTcp::TraiterEnvoiOrdreReseau>(this));
+    DefinirOrdreReseau(CM_REPONDRE_OrdreReseau, u"CM_REPONDRE_OrdreReseau", TailleEnteteReponseOrdre, TailleMaxTrame,
+                       Methode<&TCommunicationTcp::TraiterReponseOrdreReseau>(this));
+}
+
+// A subclass deactivates before this runs: its overrides are gone by now.
+TCommunicationTcp::~TCommunicationTcp() {
+    FSocket.reset();
+}
+
+void TCommunicationTcp::SetKeepAlive(bool AValeur) {
+    FKeepAlive = AValeur;
+    FTimerKeepAlive->SetActive(AValeur);
+}
+
+void TCommunicationTcp::SignalerChangementTraitementLong(bool AValeur, TypeGenreProcess AGenre,
+                                                         const TypeInfosEchange& AInfos) {
+    if (OnChangementTraitementLongEnCours) OnChangementTraitementLongEnCours(this, AValeur, AGenre, AInfos.IdentConnexion);
+}
+
+void TCommunicationTcp::DiffuserTraitementLong(const TypeInfosEchange&, bool, TypeGenreProcess) {}
+
+bool TCommunicationTcp::InfosConnexionDeSocket(TSocketTcp*, int32_t, int32_t& AIdent, TBufferDynamique*& AQueue,
+                                               String& AMachine, sockaddr_in& AAdresse) {
+    AIdent = 0;
+    AQueue = nullptr;
+    AMachine.clear();
+    AAdresse = sockaddr_in{};
+    return false;
+}
+
+bool TCommunicationTcp::OrdreReseauAutorise(int32_t, const String&, int32_t, int32_t) {
+    return false;
+}
+
+void TCommunicationTcp::ConnexionSocket(TSocketTcp*) {}
+void TCommunicationTcp::DeconnexionSocket(TSocketTcp*) {}
+void TCommunicationTcp::SurEnvoiSocketFermee() {}
+
+void TCommunicationTcp::TraiterErreurSocket(TSocketTcp* ASocket, const Exception&) {
+    DeconnecterSocket(ASocket, MDA_Aucun);
+}
+
+void TCommunicationTcp::DeconnecterSocket(TSocketTcp*, TypeModeDeconnexionApplicatif) {}
+void TCommunicationTcp::TimerKeepAlive(TMinuterie*) {}
+
+void TCommunicationTcp::CreerSocket() {
+    if (!FSocketValide) LibererSocket();
+    FSocket = CreerServeurSocketTcp();
+    FSocketValide = true;
+}
+
+void TCommunicationTcp::LibererSocket() {
+    FSocket.reset();
+    FSocketValide = false;
+}
+
+bool TCommunicationTcp::GetInfosFlux(TSocketTcp*, TypeInfosFluxDonnees&) {
+    return false;
+}
+
+void TCommunicationTcp::SetInfosFlux(TSocketTcp*, const TypeInfosFluxDonnees&) {}
+
+// Socket events ---------------------------------------------------------------------------------
+
+void TCommunicationTcp::LectureSocket(TSocketTcp* ASocket) {
+    try {
+        TypeContexteReception contexte;
+        TBufferDynamique* queue = nullptr;
+        if (!InfosConnexionDeSocket(ASocket, SensReception, contexte.IdentConnexion, queue, contexte.Machine,
+                                    contexte.Adresse)) {
+            // Bytes of a socket without connection are not kept.
+            char poubelle[4096];
+            while (ASocket->Recevoir(poubelle, sizeof poubelle) > 0) {}
+            return;
+        }
+        if (!AutoriserLecture(contexte.Adresse, contexte.Machine, contexte.IdentConnexion)) return;
+        TReferenceQueue reference(queue);
+        queue->LireSocket(*ASocket);
+        TraiterReception(queue, contexte);
+    } catch (const Exception& e) {
+        TraiterErreurSocket(ASocket, e);
+    }
+}
+
+void TCommunicationTcp::EcritureSocket(TSocketTcp* ASocket) {
+    FTimerKeepAlive->SetActive(false);
+    int32_t ident;
+    TBufferDynamique* queue;
+    String machine;
+    sockaddr_in adresse;
+    if (InfosConnexionDeSocket(ASocket, SensEmission, ident, queue, machine, adresse) && queue) {
+        TReferenceQueue reference(queue);
+        queue->EcrireSocket(*ASocket);
+    }
+    FTimerKeepAlive->SetActive(FKeepAlive);
+}
+
+void TCommunicationTcp::ErreurSocket(TSocketTcp* ASocket, int32_t& ACodeErreur) {
+    if (!FSocketValide) {
+        ACodeErreur = 0;
+        return;
+    }
+    FCodeErreur = ACodeErreur;
+    FErreurEvenement = ACodeErreur;
+    if (SurErreurSocket) SurErreurSocket(this, ASocket, ACodeErreur);
+}
+
+void TCommunicationTcp::EnvoyerTrameSurSocket(TSocketTcp* ASocket, const uint8_t* ATrame, uint32_t ATaille) {
+    FTimerKeepAlive->SetActive(false);
+    int32_t ident;
+    TBufferDynamique* queue;
+    String machine;
+    sockaddr_in adresse;
+    bool aDeconnecter = false;
+    int64_t enAttente = 0;
+    if (InfosConnexionDeSocket(ASocket, SensEmission, ident, queue, machine, adresse) && queue) {
+        TReferenceQueue reference(queue);
+        uint32_t envoye = 0;
+        if (queue->EstVide()) {
+            try {
+                while (envoye < ATaille) {
+                    const uint32_t piece = std::min(TaillePiece, ATaille - envoye);
+                    int64_t n = 0;
+                    if (ASocket->Connecte())
+                        n = ASocket->Envoyer(ATrame + envoye, piece);
+                    else
+                        SurEnvoiSocketFermee();
+                    if (n > 0) envoye += uint32_t(n);
+                    if (n < int64_t(piece)) break;
+                }
+            } catch (const Exception&) {
+                envoye = ATaille; // the rest of the frame is dropped
+            }
+        } else {
+            // Behind what waits: the order of frames holds.
+            queue->EcrireSocket(*ASocket);
+        }
+        if (envoye < ATaille && ASocket->Connecte()) queue->Put(ATrame + envoye, ATaille - envoye);
+        enAttente = int64_t(queue->Size()) + ASocket->OctetsEnAttenteEmission();
+        aDeconnecter = enAttente > TailleMaxEmissionEnAttente;
+    }
+    if (aDeconnecter) {
+        JournaliserDepassementEmission(ident, adresse, enAttente);
+        DeconnecterSocket(ASocket, MDA_Aucun);
+    }
+    FTimerKeepAlive->SetActive(FKeepAlive);
+}
+
+void TCommunicationTcp::JournaliserDepassementEmission(int32_t AIdent, const sockaddr_in& AAdresse, int64_t AEnAttente) {
+    const String texte = Format(u"Connexion #%d (adresse %s) fermée : %d octets en attente d'émission dépassent la "
+                                u"limite de %d octets.",
+                                {AIdent, TIPAddress::EnChaine(AAdresse.sin_addr.s_addr), AEnAttente,
+                                 TailleMaxEmissionEnAttente});
+    if (auto* t = TraceReseauActive(2)) t->Tracer(texte, 2);
+    if (ComPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+        journaux->Ecrire(u"Base", priorites_journal::Avertissement, u"Connexion fermée", texte, 1);
+}
+
+// Orders ----------------------------------------------------------------------------------------
+
+void TCommunicationTcp::EnvoyerOrdreReseau(const TypeInfosEchange& aInfosEchange, const TypeChaineCourte128& ANomOrdre,
+                                           int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur,
+                                           TBytes& AOrdre) {
+    if (auto* t = TraceReseauActive(9))
+        t->FormatterEtTracer(u"TCommunicationIp(%x, %s/#%d).EnvoyerOrdreReseau (OrdreReseau : %s)",
+                             {IdTrace(), NomProtocole(), aInfosEchange.IdentConnexion, ANomOrdre.Vue()}, 9);
+    TBytes entete(TailleEnteteOrdreReseau);
+    entete[0] = 1;
+    entete[1] = 0;
+    std::memcpy(&entete[2], &aInfosEchange, sizeof aInfosEchange);
+    std::memcpy(&entete[7], &ANomOrdre, sizeof ANomOrdre);
+    std::memcpy(&entete[265], &AAutorisationsSpeciales, 4);
+    std::memcpy(&entete[269], &AIdentifiantInterlocuteur, 4);
+    const uint32_t n = uint32_t(AOrdre.size());
+    std::memcpy(&entete[273], &n, 4);
+    // The list is taken from the last to the first array.
+    std::vector<TBytes> pieces;
+    pieces.push_back(std::move(AOrdre));
+    pieces.push_back(std::move(entete));
+    AOrdre.clear();
+    EnvoyerOrdre(aInfosEchange, CM_ENVOYER_OrdreReseau, pieces);
+}
+
+void TCommunicationTcp::RepondreOrdreReseau(const TypeInfosEchange& aInfosEchange, const TypeChaineCourte128& ANomOrdre,
+                                            const void* aBuffer, uint32_t aTailleBuffer) {
+    if (auto* t = TraceReseauActive(9))
+        t->FormatterEtTracer(u"TCommunicationIp(%x, %s/#%d).RepondreOrdreReseau (OrdreReseau : %s)",
+                             {IdTrace(), NomProtocole(), aInfosEchange.IdentConnexion, ANomOrdre.Vue()}, 9);
+    TBytes entete(TailleEnteteReponseOrdre);
+    std::memcpy(&entete[0], &ANomOrdre, sizeof ANomOrdre);
+    std::memcpy(&entete[258], &aTailleBuffer, 4);
+    const auto* octets = static_cast<const uint8_t*>(aBuffer);
+    std::vector<TBytes> pieces;
+    pieces.emplace_back(octets, octets + aTailleBuffer);
+    pieces.push_back(std::move(entete));
+    EnvoyerOrdre(aInfosEchange, CM_REPONDRE_OrdreReseau, pieces);
+}
+
+void TCommunicationTcp::EnvoyerOrdreNul(int32_t AIdentConnexion) {
+    EnvoyerOrdre(DuClientOuAuClient(AIdentConnexion), CM_NUL);
+}
+
+bool TCommunicationTcp::SetTraitementLongEnCours(bool aValeur, TypeGenreProcess aGenre, int32_t aIdentConnexion) {
+    bool change = false;
+    TypeInfosEchange infos;
+    if (aGenre == GP_Serveur) {
+        change = SetTraitementLongEnCoursServeur(aValeur);
+        infos = DuClientOuATousLesClientsLogues(aIdentConnexion);
+    } else if (aGenre == GP_Client) {
+        change = SetTraitementLongEnCoursClient(aValeur, aIdentConnexion);
+        infos = aIdentConnexion != 0 ? DuClientOuAuClient(aIdentConnexion) : DuClientOuATousLesClientsConnectes(0);
+    } else {
+        return false;
+    }
+    if (change) {
+        SignalerChangementTraitementLong(aValeur, aGenre, infos);
+        DiffuserTraitementLong(infos, aValeur, aGenre);
+    }
+    return change;
+}
+
+void TCommunicationTcp::DemanderIdentConnexion(int32_t AIdentConnexion, int32_t AIdentDistant,
+                                               const sockaddr_in& AAdresseClient) {
+    uint8_t parametre[20];
+    std::memcpy(parametre, &AIdentDistant, 4);
+    std::memcpy(parametre + 4, &AAdresseClient, 16);
+    EnvoyerOrdreRecord({AIdentConnexion != 0 ? AIdentConnexion : IdentConnexionLien, GE_Unique},
+                       CM_DEMANDER_IDENT_CONNEXION, parametre, sizeof parametre);
+}
+
+void TCommunicationTcp::DemanderLogin(int32_t AIdentConnexion, const uint8_t (&AParametre)[8]) {
+    EnvoyerOrdreRecord({AIdentConnexion != 0 ? AIdentConnexion : IdentConnexionLien, GE_Unique}, CM_DEMANDER_LOGIN,
+                       AParametre, sizeof AParametre);
+}
+
+bool TCommunicationTcp::LireOrdreRefuse(const uint8_t* AOctets, uint32_t ATaille, bool& AAvecReponse) {
+    try {
+        TPointerStream flux(AOctets, ATaille);
+        TBinaryFormatter formateur(nullptr, true, &flux, false);
+        std::unique_ptr<TObject> objet(formateur.ReadObject(&TFSModeRequete::ClassInfo));
+        auto* ordre = dynamic_cast<TOrdreReseau*>(objet.get());
+        if (!ordre) return false;
+        AAvecReponse = ordre->AvecReponse();
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+bool TCommunicationTcp::TraiterEnvoiOrdreReseau(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t,
+                                                const void* AParametre, uint32_t ATaille) {
+    const auto* p = static_cast<const uint8_t*>(AParametre);
+    if (p[0] != 1) return true;
+    TypeChaineCourte128 nom;
+    std::memcpy(&nom, p + 7, sizeof nom);
+    int32_t autorisations, interlocuteur;
+    uint32_t n;
+    std::memcpy(&autorisations, p + 265, 4);
+    std::memcpy(&interlocuteur, p + 269, 4);
+    std::memcpy(&n, p + 273, 4);
+    if (!nom.LongueurValide() || n > ATaille - TailleEnteteOrdreReseau) {
+        SignalerMauvaisFormatCourant(Format(u"Ordre réseau mal formé (%d octets annoncés, %d présents)",
+                                                         {n, ATaille - TailleEnteteOrdreReseau}));
+        return true;
+    }
+    const String nomOrdre = nom.EnChaine();
+    const uint8_t* ordre = p + TailleEnteteOrdreReseau;
+    if (OrdreReseauAutorise(AInfos.IdentConnexion, nomOrdre, autorisations, interlocuteur)) {
+        if (ExecuterOrdreReseau) {
+            TBytes octets(ordre, ordre + n);
+            ExecuterOrdreReseau(AAdresse, AInfos, nomOrdre, autorisations, interlocuteur, octets);
+        }
+        return true;
+    }
+    bool avecReponse = true;
+    if (LireOrdreRefuse(ordre, n, avecReponse) && !avecReponse) return true;
+    // The sender waits for this reply, or could not be understood: it is told.
+    EExceptionSerialisable exception(RS_ReponseForcee);
+    TOrdreDeclencherException reponse(exception, nullptr);
+    TMemoryStream flux;
+    TBinaryFormatter(nullptr, true, &flux, false).WriteObject(&reponse, &TFSModeReponse::ClassInfo);
+    RepondreOrdreReseau(AInfos, TypeChaineCourte128(reponse.ClassName()), flux.Memory(), uint32_t(flux.Size()));
+    return true;
+}
+
+bool TCommunicationTcp::TraiterReponseOrdreReseau(const sockaddr_in&, const TypeInfosEchange& AInfos, uint32_t,
+                                                  const void* AParametre, uint32_t ATaille) {
+    const auto* p = static_cast<const uint8_t*>(AParametre);
+    TypeChaineCourte128 nom;
+    std::memcpy(&nom, p, sizeof nom);
+    uint32_t n;
+    std::memcpy(&n, p + 258, 4);
+    if (!nom.LongueurValide() || n > ATaille - TailleEnteteReponseOrdre) {
+        SignalerMauvaisFormatCourant(Format(u"Réponse d'ordre réseau mal formée (%d octets annoncés, %d présents)",
+                                                         {n, ATaille - TailleEnteteReponseOrdre}));
+        return true;
+    }
+    if (OnReceptionReponseOrdre) OnReceptionReponseOrdre(AInfos, nom.EnChaine(), p + TailleEnteteReponseOrdre, n);
+    return true;
+}
+
+bool TCommunicationTcp::TraiterDeconnexion(const sockaddr_in&, const TypeInfosEchange& AInfos, uint32_t,
+                                           const void* AParametre, uint32_t ATaille) {
+    if (ATaille == TailleSignalDeconnexion && OnDeconnexionApplicatif) {
+        TypeSignalDeconnexion signal;
+        std::memcpy(&signal, AParametre, sizeof signal);
+        OnDeconnexionApplicatif(this, AInfos.IdentConnexion, signal.Cause, signal.Parametre);
+    }
+    return false;
+}
+
+bool TCommunicationTcp::ActiverCommunication() {
+    if (auto* t = TraceReseauActive(1))
+        t->FormatterEtTracer(u"TCommunicationTcp(%x).ActiverCommunication (port local = \"%s\", adresse locale = "
+                             u"\"%s\") --->",
+                             {IdTrace(), FPortLocal, FAdresseLocal}, 1);
+    const bool r = TCommunicationIp::ActiverCommunication();
+    if (auto* t = TraceReseauActive(1)) t->FormatterEtTracer(u"TCommunicationTcp(%x).ActiverCommunication () <---", {IdTrace()}, 1);
+    return r;
+}
+
+bool TCommunicationTcp::DesactiverCommunication(TypeModeDeconnexionApplicatif AMode) {
+    if (auto* t = TraceReseauActive(1))
+        t->FormatterEtTracer(u"TCommunicationTcp(%x).DesactiverCommunication (mode = %d) --->", {IdTrace(), int32_t(AMode)},
+                             1);
+    const bool r = TCommunicationIp::DesactiverCommunication(AMode);
+    FTimerKeepAlive->SetActive(false);
+    FTraitementLongEnCours = false;
+    if (auto* t = TraceReseauActive(1)) t->FormatterEtTracer(u"TCommunicationTcp(%x).DesactiverCommunication () <---", {IdTrace()}, 1);
+    return r;
+}

@@ -1,0 +1,173 @@
+#pragma once
+// What every TCP endpoint adds to the protocol engine: the socket events (bytes to read, room
+// to write, errors), the per-connection receive and send queues, sending a frame in pieces of
+// 1024 bytes with the rest queued, the two order messages and the long-processing flag. The
+// TCP server (CommunicationTcpServeur.h) supplies the connections.
+//
+// Order message 0x70003 "CM_ENVOYER_OrdreReseau" (at least 277 bytes) and its reply 0x70004
+// "CM_REPONDRE_OrdreReseau" (at least 262 bytes), little-endian:
+//
+//     0x70003: 0 version 1 | 1 0 | 2 TypeInfosEchange of the order | 7 class name,
+//              TypeChaineCourte128 (258) | 265 special authorisations int32 | 269 the
+//              sending interlocutor int32 | 273 n | 277 the order in request form (n bytes)
+//     0x70004: 0 class name (258) | 258 n | 262 the order in reply form (n bytes)
+//
+// A refused order that awaits a reply, or that cannot be read, is answered with the exception
+// order, so that its sender never waits for ever. An n beyond the bytes that follow, or a
+// class name whose length is wrong, is a malformed exchange.
+//
+// What waits for a connection (its send queue and what its socket holds) is bounded by
+// TailleMaxEmissionEnAttente: past it the connection is dropped and the event journalled.
+// The bound is the value "TailleMaxEmissionEnAttente" (bytes) of the settings store's key
+// "Software\Veltrane\Reseau", 32 MiB when absent.
+
+#include "transport/CommunicationIp.h"
+
+#include <memory>
+
+class Exception;
+class TMinuterie;
+class TSocketTcp;
+class TServeurSocketTcp;
+class TOrdreReseau;
+
+inline constexpr uint32_t CM_REPONDRE_LOGIN = 0x40003;
+inline constexpr uint32_t CM_REPONDRE_IDENTIFICATION = 0x40102;
+inline constexpr uint32_t CM_REPONDRE_AUTHENTIFICATION = 0x40104;
+inline constexpr uint32_t CM_DEBUT_REQUETE = 0x70010;
+inline constexpr uint32_t CM_FIN_REQUETE = 0x70011;
+inline constexpr uint32_t CM_RECONNEXION = 0xA0002;
+inline constexpr uint32_t CM_REPONDRE_TRAITEMENT_LONG = 0xC0002;
+inline constexpr uint32_t CM_DIFFUSER_TRAITEMENT_LONG = 0xC0003;
+inline constexpr uint32_t CM_ENVOYER_IDENT_CONNEXION = 0x110002;
+
+inline constexpr uint32_t TailleEnteteOrdreReseau = 277;
+inline constexpr uint32_t TailleEnteteReponseOrdre = 262;
+inline constexpr int32_t TailleMaxEmissionEnAttenteParDefaut = 32 * 1024 * 1024;
+inline constexpr const char16_t* CleRegistreReseau = u"Software\\Veltrane\\Reseau";
+inline constexpr const char16_t* RS_ReponseForcee = u" Réponse forcée sur requete non autorisée";
+
+enum TypeModeConnexion : uint8_t { MC_ClientServeur, MC_ServeurClient };
+TLX_ENUM(TypeModeConnexion, MC_ClientServeur, MC_ServeurClient)
+
+#pragma pack(push, 1)
+// Payload of the long-processing messages 0xC0001 and 0xC0003, 403 bytes.
+struct TypeEtatTraitementLong {
+    bool Active = false;
+    TypeChaineCourte200 InfosDemandeur;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeEtatTraitementLong) == 403);
+
+using TSurConnexionTcp = TMethode<void(TObject* Sender, int32_t AIdentConnexion, int32_t AIdentConnexionServeur)>;
+using TSurCommunicationPrete = TMethode<void(int32_t AIdentLocal, int32_t AIdentDirect)>;
+using TOnDeconnexionApplicatif =
+    TMethode<void(TObject* Sender, int32_t AIdentConnexion, TypeModeDeconnexionApplicatif ACause, TDateTime AParametre)>;
+using TOnTraitementLongChange = TMethode<void(TObject* Sender, const TypeEtatTraitementLong& AEtat)>;
+using TOnChangementTraitementLongEnCours =
+    TMethode<void(TObject* Sender, bool AEnCours, TypeGenreProcess AGenre, int32_t AIdentConnexion)>;
+using TSurErreurSocket = TMethode<void(TObject* Sender, TSocketTcp* ASocket, int32_t& ACodeErreur)>;
+
+class TCommunicationTcp : public TCommunicationIp {
+    TLX_CLASS(TCommunicationTcp, TCommunicationIp)
+public:
+    explicit TCommunicationTcp(TClassBlackListageClientServeur* aBlackList);
+    ~TCommunicationTcp() override;
+
+    // Virtual operations added to the engine's, in order.
+    virtual bool SetTraitementLongEnCoursClient(bool AValeur, int32_t AIdentConnexion) = 0;
+    virtual bool SetTraitementLongEnCoursServeur(bool AValeur) = 0;
+    virtual void SignalerChangementTraitementLong(bool AValeur, TypeGenreProcess AGenre, const TypeInfosEchange& AInfos);
+    virtual void DiffuserTraitementLong(const TypeInfosEchange& AInfos, bool AValeur, TypeGenreProcess AGenre);
+    // The connection of a socket in one direction (SensEmission, SensReception): its
+    // identifier, queue, machine name and address. False when the socket has none.
+    virtual bool InfosConnexionDeSocket(TSocketTcp* ASocket, int32_t ASens, int32_t& AIdent, TBufferDynamique*& AQueue,
+                                        String& AMachine, sockaddr_in& AAdresse);
+    virtual bool OrdreReseauAutorise(int32_t AIdentConnexion, const String& ANomOrdre, int32_t AAutorisationsSpeciales,
+                                     int32_t AIdentifiantInterlocuteur);
+    // The blacklist's check before a read; a refused connection is disconnected there.
+    virtual bool AutoriserLecture(const sockaddr_in& AAdresse, const String& AMachine, int32_t AIdentConnexion) = 0;
+    virtual void ConnexionSocket(TSocketTcp* ASocket);
+    virtual void DeconnexionSocket(TSocketTcp* ASocket);
+    virtual void SurEnvoiSocketFermee();
+    virtual void TraiterErreurSocket(TSocketTcp* ASocket, const Exception& AException);
+    virtual void DeconnecterSocket(TSocketTcp* ASocket, TypeModeDeconnexionApplicatif ACause);
+    virtual void TimerKeepAlive(TMinuterie* ASender);
+    virtual void CreerSocket();
+    virtual void LibererSocket();
+    virtual TypeGenreProcess GetGenreProcess(int32_t AIdentConnexion) = 0;
+    virtual TypeInfosEchange DuClientOuATousLesClientsLogues(int32_t AIdentConnexion) = 0;
+    virtual TypeInfosEchange DuClientOuATousLesClientsLoguesAvecBasePublieeDemandee(int32_t AIdentConnexion) = 0;
+    virtual TypeInfosEchange DuClientOuATousLesClientsConnectes(int32_t AIdentConnexion) = 0;
+    virtual TypeInfosEchange DuClientOuAuClient(int32_t AIdentConnexion) = 0;
+    virtual bool GetInfosFlux(TSocketTcp* ASocket, TypeInfosFluxDonnees& AInfos);
+    virtual void SetInfosFlux(TSocketTcp* ASocket, const TypeInfosFluxDonnees& AInfos);
+    virtual void VerrouillerMaJBase() {}
+    virtual void DeverrouillerMaJBase() {}
+
+    // Socket events.
+    void LectureSocket(TSocketTcp* ASocket);
+    void EcritureSocket(TSocketTcp* ASocket);
+    void ErreurSocket(TSocketTcp* ASocket, int32_t& ACodeErreur);
+    // Sends a frame on one socket: directly in pieces of 1024 bytes while the queue is empty
+    // and the socket takes them, the rest behind what is queued.
+    void EnvoyerTrameSurSocket(TSocketTcp* ASocket, const uint8_t* ATrame, uint32_t ATaille);
+
+    // Orders. The order bytes are consumed.
+    void EnvoyerOrdreReseau(const TypeInfosEchange& aInfosEchange, const TypeChaineCourte128& ANomOrdre,
+                            int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur, TBytes& AOrdre);
+    void RepondreOrdreReseau(const TypeInfosEchange& aInfosEchange, const TypeChaineCourte128& ANomOrdre,
+                             const void* aBuffer, uint32_t aTailleBuffer);
+    void EnvoyerOrdreNul(int32_t AIdentConnexion);
+    // For GP_Serveur the server's flag, for GP_Client a client's; true when it changed.
+    bool SetTraitementLongEnCours(bool aValeur, TypeGenreProcess aGenre, int32_t aIdentConnexion);
+    // Relay helpers: to one connection (the communication's own link when 0).
+    void DemanderIdentConnexion(int32_t AIdentConnexion, int32_t AIdentDistant, const sockaddr_in& AAdresseClient);
+    void DemanderLogin(int32_t AIdentConnexion, const uint8_t (&AParametre)[8]);
+
+    // The order messages' handlers.
+    bool TraiterEnvoiOrdreReseau(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                                 const void* AParametre, uint32_t ATaille);
+    bool TraiterReponseOrdreReseau(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                                   const void* AParametre, uint32_t ATaille);
+    bool TraiterDeconnexion(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                            const void* AParametre, uint32_t ATaille) override;
+
+    bool ActiverCommunication() override;
+    bool DesactiverCommunication(TypeModeDeconnexionApplicatif AMode) override;
+
+    bool TraitementLongEnCours() const { return FTraitementLongEnCours; }
+    bool KeepAlive() const { return FKeepAlive; }
+    void SetKeepAlive(bool AValeur);
+
+    TSurConnexionTcp SurConnexion;
+    TSurConnexionTcp SurDeconnexion;
+    TSurCommunicationPrete SurCommunicationPrete;
+    String FIpServeur;
+    TOnDeconnexionApplicatif OnDeconnexionApplicatif;
+    int32_t FCodeErreur = 0;
+    int32_t FErreurEvenement = 0;
+    TOnTraitementLongChange OnTraitementLongChange;
+    TOnChangementTraitementLongEnCours OnChangementTraitementLongEnCours;
+    TSurErreurSocket SurErreurSocket;
+    TypeModeConnexion FModeConnexion = MC_ClientServeur;
+    // The bound of what may wait for one connection, in bytes.
+    int64_t TailleMaxEmissionEnAttente;
+    // The relay link's connection (the holder chosen for the helpers' identifier 0).
+    int32_t IdentConnexionLien = 0;
+
+protected:
+    // Journals that a connection went past the bound of its pending output.
+    void JournaliserDepassementEmission(int32_t AIdent, const sockaddr_in& AAdresse, int64_t AEnAttente);
+
+    std::unique_ptr<TServeurSocketTcp> FSocket;
+    bool FSocketValide = false;
+    bool FTraitementLongEnCours = false;
+
+private:
+    // Reads the order of a refused message; false when it cannot be read.
+    bool LireOrdreRefuse(const uint8_t* AOctets, uint32_t ATaille, bool& AAvecReponse);
+
+    std::unique_ptr<TMinuterie> FTimerKeepAlive;
+    bool FKeepAlive = false;
+};

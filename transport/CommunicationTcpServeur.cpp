@@ -1,0 +1,583 @@
+#include "transport/CommunicationTcpServeur.h"
+
+#include "foundation/crypto/Aleatoire.h"
+#include "foundation/objects/JournauxEvenements.h"
+#include "foundation/rtl/Format.h"
+#include "host/Minuterie.h"
+#include "platform/Reseau.h"
+#include "transport/BlackListageClientServeur.h"
+#include "transport/BufferDynamique.h"
+#include "transport/ExceptionsReseau.h"
+#include "transport/IPAddress.h"
+#include "transport/SocketTcp.h"
+#include "transport/TraceSimple.h"
+#include "users/TablesUtilisateurs.h"
+
+#include <cstring>
+
+TLX_CLASS_IMPL(TCommunicationTcpServeur)
+
+namespace {
+
+String TexteAdresse(const sockaddr_in& AAdresse) {
+    return TIPAddress::EnChaine(AAdresse.sin_addr.s_addr);
+}
+
+// "n.n.n.n" of an address, as the traces write it.
+String Pointee(const sockaddr_in& AAdresse) {
+    const auto* o = reinterpret_cast<const uint8_t*>(&AAdresse.sin_addr.s_addr);
+    return Format(u"%d.%d.%d.%d", int32_t(o[0]), int32_t(o[1]), int32_t(o[2]), int32_t(o[3]));
+}
+
+} // namespace
+
+// Challenge helpers ---------------------------------------------------------------------------
+
+void ConstruireReponseChallenge(const uint8_t (&ASource)[16], const TypeMasqueCryptage& AMasque,
+                                TypeReponseChallenge& AReponse) {
+    OctetsAleatoires(AReponse, sizeof AReponse);
+    for (int i = 0; i < 16; ++i) AReponse[AMasque[i] & 31] = ASource[i];
+}
+
+bool VerifierReponseChallenge(const uint8_t (&ASource)[16], const TypeMasqueCryptage& AMasque,
+                              const TypeReponseChallenge& AReponse) {
+    for (int i = 0; i < 16; ++i)
+        if (AReponse[AMasque[i] & 31] != ASource[i]) return false;
+    return true;
+}
+
+// Construction ----------------------------------------------------------------------------------
+
+TCommunicationTcpServeur::TCommunicationTcpServeur(TClassBlackListageClientServeur* aBlackList)
+    : TCommunicationTcp(aBlackList),
+      FTableClientAContacter(std::make_unique<TXiClientAContacter>()),
+      FTimerConnexionClients(std::make_unique<TMinuterie>(10000, false)) {
+    FTimerConnexionClients->OnTimer = Methode<&TCommunicationTcpServeur::ConnecterClients>(this);
+    DefinirOrdreReseau(CM_DEMANDER_IDENT_CONNEXION, u"CM_DEMANDER_IDENT_CONNEXION", 4, 20,
+                       Methode<&TCommunicationTcpServeur::TraiterDemandeIdentConnexion>(this));
+    DefinirOrdreReseau(CM_ENVOYER_TRAITEMENT_LONG, u"CM_ENVOYER_TRAITEMENT_LONG", sizeof(TypeEtatTraitementLong),
+                       sizeof(TypeEtatTraitementLong), Methode<&TCommunicationTcpServeur::TraiterEnvoiTraitementLong>(this));
+}
+
+TCommunicationTcpServeur::~TCommunicationTcpServeur() {
+    if (FActif) Desactiver(MDA_Aucun, true);
+    ViderTable(false);
+    FTimerConnexionClients.reset();
+    FSockets.clear();
+    FTableClientAContacter.reset();
+}
+
+const TypeClientIP* TCommunicationTcpServeur::Client(uint32_t ANumero) const {
+    return FTableClientConnecte && ANumero != 0 ? &FTableClientConnecte->Client(ANumero) : nullptr;
+}
+
+// Activation ------------------------------------------------------------------------------------
+
+bool TCommunicationTcpServeur::ActiverCommunication() {
+    if (auto* t = TraceReseauActive(1))
+        t->FormatterEtTracer(u"TCommunicationTcpServeur(%x).ActiverCommunication (port serveur = \"%s\", adresse "
+                             u"serveur = \"%s\") --->",
+                             {IdTrace(), FPortLocal, FAdresseLocal}, 1);
+    bool r = false;
+    try {
+        CreerSocket();
+        FSocket->SurAcceptation = Methode<&TCommunicationTcpServeur::BrancherSocket>(this);
+        if (FTableClientConnecte) ViderTable(true);
+        FTableClientConnecte = std::make_unique<TXiClientConnecte>();
+        NotifierChangementClientsConnectes(0, GCCC_Initialisation, 0);
+        FTimerConnexionClients->SetActive(true);
+
+        uint16_t port = 0;
+        int32_t numero = 0;
+        if (TryStrToInt(FPortLocal, numero) && numero >= 0 && numero <= 65535)
+            port = uint16_t(numero);
+        else if (!platform::PortDeService(ToUtf8(FPortLocal), "tcp", port))
+            throw EConversionPortImpossible(FPortLocal);
+        std::unique_ptr<TIPAddress> adresse = TIPAddress::Parse(FAdresseLocal);
+        if (!adresse || !FSocket->Ecouter(adresse->GetAddressBytes(), port)) throw EActivationImpossible(TCP, port);
+        r = TCommunicationTcp::ActiverCommunication();
+    } catch (...) {
+        FTimerConnexionClients->SetActive(false);
+        ViderTable(false);
+        FTableClientConnecte.reset();
+        LibererSocket();
+        throw;
+    }
+    if (auto* t = TraceReseauActive(1)) t->FormatterEtTracer(u"TCommunicationTcpServeur(%x).ActiverCommunication () <---", {IdTrace()}, 1);
+    return r;
+}
+
+bool TCommunicationTcpServeur::DesactiverCommunication(TypeModeDeconnexionApplicatif AMode) {
+    if (auto* t = TraceReseauActive(1)) t->FormatterEtTracer(u"TCommunicationTcpServeur(%x).DesactiverCommunication () --->", {IdTrace()}, 1);
+    const bool r = TCommunicationTcp::DesactiverCommunication(AMode);
+    FSocketValide = false;
+    FTimerConnexionClients->SetActive(false);
+    // A signal sent leaves before its socket closes.
+    ViderTable(true, AMode != MDA_Aucun);
+    if (FSocket) FSocket->Fermer();
+    if (auto* t = TraceReseauActive(1)) t->FormatterEtTracer(u"TCommunicationTcpServeur(%x).DesactiverCommunication () <---", {IdTrace()}, 1);
+    // The traces are made again, from the settings of the time, when the server next works.
+    if (r) LibererTracesTransport();
+    return r;
+}
+
+// Connections ------------------------------------------------------------------------------------
+
+void TCommunicationTcpServeur::BrancherSocket(TSocketTcp* ASocket) {
+    FSockets[ASocket].reset(ASocket);
+    ASocket->SurLecture = Methode<&TCommunicationTcp::LectureSocket>(static_cast<TCommunicationTcp*>(this));
+    ASocket->SurEcriture = Methode<&TCommunicationTcp::EcritureSocket>(static_cast<TCommunicationTcp*>(this));
+    ASocket->SurErreur = Methode<&TCommunicationTcp::ErreurSocket>(static_cast<TCommunicationTcp*>(this));
+    ASocket->SurDeconnexion = Methode<&TCommunicationTcpServeur::EvenementSocketPerdue>(this);
+    ConnexionSocket(ASocket);
+}
+
+TypeClientIP TCommunicationTcpServeur::NouveauClient(TSocketTcp* ASocket, const sockaddr_in& AAdresse) {
+    TypeClientIP c;
+    c.Adresse = AAdresse;
+    c.SocketClient = ASocket;
+    c.ConnexionPrete = true;
+    c.IdentConnexion = c.IdentConnexionParent = FIdentConnexion;
+    c.BuffersCommunication[0] = new TBufferDynamique(512);
+    c.BuffersCommunication[1] = new TBufferDynamique(512);
+    c.HeureConnexion = Now();
+    c.Proto = TCP;
+    c.Statut = NonAutorise;
+    c.Login.DeChaine(u"");
+    c.MotDePasse.DeChaine(u"");
+    c.LoginEtendu.DeChaine(u"");
+    c.MotDePasseEtendu.DeChaine(u"");
+    if (ASocket) {
+        c.TimerInactivite = new TMinuterie(120000, true);
+        c.TimerInactivite->Tag = c.IdentConnexion;
+        c.TimerInactivite->OnTimer = Methode<&TCommunicationTcpServeur::DeconnecterClientSurInactivite>(this);
+    }
+    return c;
+}
+
+void TCommunicationTcpServeur::LibererClient(const TypeClientIP& AClient) {
+    for (TBufferDynamique* queue : AClient.BuffersCommunication)
+        if (queue) queue->ReleaseRef();
+    delete AClient.TimerInactivite;
+}
+
+uint32_t TCommunicationTcpServeur::AdmettreSocket(TSocketTcp* ASocket, bool AContacte) {
+    const sockaddr_in adresse = ASocket->AdresseDistante();
+    const String texte = TexteAdresse(adresse);
+    TClassBlackListageClientServeur* blacklist = BlackListageClientServeur();
+    TDateTime delai = 0;
+    if ((blacklist && !blacklist->AutoriserEvenement(texte, String(), delai)) ||
+        (SurDemandeCreationInfosDistant && !SurDemandeCreationInfosDistant(adresse))) {
+        FermerSocket(ASocket, false);
+        return 0;
+    }
+    TypeClientIP client = NouveauClient(ASocket, adresse);
+    const uint32_t numero = FTableClientConnecte ? FTableClientConnecte->Inserer(&client) : 0;
+    if (numero == 0) {
+        LibererClient(client);
+        if (blacklist)
+            blacklist->EnregistrerResultatEvenement(u"Connexion", texte,
+                                                    AContacte ? u"Connexion (?)" : u"Connexion Client (?)", true,
+                                                    String());
+        FermerSocket(ASocket, false);
+        return 0;
+    }
+    if (auto* t = TraceReseauActive(2)) {
+        if (AContacte)
+            t->Tracer(u"Client contacté (adresse:" + Pointee(adresse) + u")", 2);
+        else
+            t->Tracer(Format(u"Connexion tcp acceptée (cnx #%d, adresse:", client.IdentConnexion) + Pointee(adresse) + u")", 2);
+    }
+    ++FIdentConnexion;
+    if (blacklist) {
+        if (!blacklist->AutoriserEvenement(texte, String(), delai)) {
+            DeconnecterClientNumero(numero, MDA_AdresseIpInterdite);
+            return 0;
+        }
+        // The penalty stays until the server core gives it back after a successful log-in.
+        blacklist->EnregistrerResultatEvenement(u"Connexion", texte, AContacte ? u"Connexion" : u"Connexion Client",
+                                                true, String());
+        client.PointsBlackListageConnexionARecuperer = true;
+        FTableClientConnecte->Remplacer(numero, &client);
+    }
+    return numero;
+}
+
+void TCommunicationTcpServeur::ConnexionSocket(TSocketTcp* ASocket) {
+    if (auto* t = TraceReseauActive(2)) t->Tracer(u"TCommunicationTcpServeur.ConnexionSocket () --->", 2);
+    if (const uint32_t numero = AdmettreSocket(ASocket, false)) {
+        const int32_t ident = Client(numero)->IdentConnexion;
+        if (SurConnexion) SurConnexion(this, ident, 0);
+        if (SurCommunicationPrete) SurCommunicationPrete(0, ident);
+        NotifierChangementClientsConnectes(0, GCCC_Creation, ident);
+    }
+    if (auto* t = TraceReseauActive(2)) t->Tracer(u"TCommunicationTcpServeur.ConnexionSocket () <---", 2);
+}
+
+void TCommunicationTcpServeur::EvenementSocketPerdue(TSocketTcp* ASocket) {
+    DeconnexionSocket(ASocket);
+    // The sockets of the peers to contact serve again; the others go with their loss.
+    if (FTableClientAContacter->ChercherSocket(ASocket) == 0) DetruireSocket(ASocket);
+}
+
+void TCommunicationTcpServeur::DeconnexionSocket(TSocketTcp* ASocket) {
+    if (auto* t = TraceReseauActive(2)) t->Tracer(u"TCommunicationTcpServeur.DeconnexionSocket() --->", 2);
+    uint32_t numero;
+    TypeClientIP client;
+    if (TrouverClientConnecteDeSocket(ASocket, numero, client)) {
+        if (client.ConnexionPrete) {
+            ClientNumeroDeconnecte(numero, true);
+        } else {
+            client.SocketClient = nullptr;
+            ModifierClientConnecteAvecNotifications(numero, client);
+        }
+        if (SurDeconnexion) SurDeconnexion(this, client.IdentConnexion, client.IdentConnexionServeur);
+    }
+    if (auto* t = TraceReseauActive(2)) t->Tracer(u"TCommunicationTcpServeur.DeconnexionSocket() <---", 2);
+}
+
+void TCommunicationTcpServeur::ClientNumeroDeconnecte(uint32_t ANumeroClientConnecte, bool aNotifier) {
+    const TypeClientIP* ligne = Client(ANumeroClientConnecte);
+    if (!ligne || !FTableClientConnecte->Existe(ANumeroClientConnecte)) return;
+    const TypeClientIP client = *ligne;
+    auto* t = TraceReseauActive(2);
+    if (t) {
+        t->Tracer(u"TCommunicationTcpServeur.ClientNumeroDeconnecte() --->", 2);
+        t->FormatterEtTracer(u"Suppression du client #%d --->", {client.IdentConnexion}, 2);
+    }
+    for (uint32_t enfant : FTableClientConnecte->Enfants(client.IdentConnexion)) ClientNumeroDeconnecte(enfant, false);
+    LibererClient(client);
+    FTableClientConnecte->Retirer(ANumeroClientConnecte);
+    if (client.GenreClient == GP_Serveur && TableProfilsServeur && SurDeconnexionServeurCharge) {
+        TypeProfilServeur profil;
+        if (TableProfilsServeur->LireProfilServeur(client.IdentProfilServeur, profil) && profil.Charge)
+            SurDeconnexionServeurCharge(client.IdentProfilServeur);
+    }
+    if (SurSuppressionInfosDistant) SurSuppressionInfosDistant(client.IdentConnexion, client.IdentConnexionServeur);
+    ReinitialiserClientAContacter(client.SocketClient);
+    if (aNotifier) NotifierChangementClientsConnectes(client.IdentProfilServeur, GCCC_Suppression, client.IdentConnexion);
+    if (t) t->Tracer(u"TCommunicationTcpServeur.ClientNumeroDeconnecte() <---", 2);
+}
+
+void TCommunicationTcpServeur::ReinitialiserClientAContacter(const TSocketTcp* ASocket) {
+    if (!ASocket) return;
+    const uint32_t n = FTableClientAContacter->ChercherSocket(ASocket);
+    if (n == 0) return;
+    TypeClientAContacter contact = FTableClientAContacter->Client(n);
+    contact.IdentConnexion = 0;
+    contact.CnxEnCours = false;
+    FTableClientAContacter->Remplacer(n, &contact);
+}
+
+void TCommunicationTcpServeur::FermerSocket(TSocketTcp* ASocket, bool AApresEnvoi) {
+    if (!ASocket) return;
+    if (!AApresEnvoi) {
+        ASocket->Fermer();
+        return;
+    }
+    // What waits in the connection's queue goes first, as far as the socket takes it.
+    uint32_t numero;
+    TypeClientIP client;
+    if (TrouverClientConnecteDeSocket(ASocket, numero, client) && client.BuffersCommunication[0])
+        client.BuffersCommunication[0]->EcrireSocket(*ASocket);
+    ASocket->FermerApresEnvoi();
+}
+
+void TCommunicationTcpServeur::DetruireSocket(TSocketTcp* ASocket) {
+    FSockets.erase(ASocket);
+}
+
+void TCommunicationTcpServeur::ViderTable(bool ANotifier, bool AApresEnvoi) {
+    if (!FTableClientConnecte) return;
+    std::vector<uint32_t> numeros;
+    FTableClientConnecte->TousLesNumeros(numeros);
+    for (uint32_t n : numeros) {
+        const TypeClientIP client = FTableClientConnecte->Client(n);
+        if (client.SocketClient && client.Direct()) {
+            FermerSocket(client.SocketClient, AApresEnvoi);
+            ReinitialiserClientAContacter(client.SocketClient);
+            if (FTableClientAContacter->ChercherSocket(client.SocketClient) == 0) DetruireSocket(client.SocketClient);
+        }
+        LibererClient(client);
+    }
+    FTableClientConnecte->Vider();
+    FTableClientConnecte.reset();
+    if (ANotifier) NotifierChangementClientsConnectes(0, GCCC_Finalisation, 0);
+}
+
+void TCommunicationTcpServeur::DeconnecterClient(int32_t aIdent, TypeModeDeconnexionApplicatif aSignal, TDateTime aParam) {
+    uint32_t numero;
+    TypeClientIP client;
+    if (TrouverClientConnecteDIdent(aIdent, numero, client)) DeconnecterClientNumero(numero, aSignal, aParam);
+}
+
+void TCommunicationTcpServeur::DeconnecterClientNumero(uint32_t aNumeroClientConnecte,
+                                                       TypeModeDeconnexionApplicatif aSignal, TDateTime aParam) {
+    const TypeClientIP* ligne = Client(aNumeroClientConnecte);
+    if (!ligne || !FTableClientConnecte->Existe(aNumeroClientConnecte)) return;
+    const TypeClientIP client = *ligne;
+    if (aSignal != MDA_Aucun) SignalerArretImminent(AuClient(client.IdentConnexion), aSignal, aParam);
+    // The row goes when the socket reports its loss; a connection behind an intermediary
+    // only receives the signal.
+    if (client.Direct()) {
+        FermerSocket(client.SocketClient, aSignal != MDA_Aucun);
+        ReinitialiserClientAContacter(client.SocketClient);
+    }
+}
+
+void TCommunicationTcpServeur::DeconnecterSocket(TSocketTcp* ASocket, TypeModeDeconnexionApplicatif ACause) {
+    uint32_t numero;
+    TypeClientIP client;
+    if (TrouverClientConnecteDeSocket(ASocket, numero, client))
+        DeconnecterClientNumero(numero, ACause);
+    else
+        FermerSocket(ASocket, false);
+}
+
+void TCommunicationTcpServeur::DeconnecterClientSurInactivite(TMinuterie* aTimer) {
+    if (!DeconnecterClientsMorts) return;
+    uint32_t numero;
+    TypeClientIP client;
+    if (!TrouverClientConnecteDIdent(int32_t(aTimer->Tag), numero, client)) return;
+    TTraceSimple::FormatterEtTracer(u"DebugDeconnexionClientsMorts", u"Le client #%d n'est pas actif. On le déconnecte.",
+                                    {client.IdentConnexion}, 1);
+    DeconnecterClientNumero(numero, MDA_Aucun);
+}
+
+void TCommunicationTcpServeur::TraiterErreurSocket(TSocketTcp* ASocket, const Exception& AException) {
+    TCommunicationTcp::TraiterErreurSocket(ASocket, AException);
+    if (ComPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
+        journaux->Ecrire(u"Base", priorites_journal::Anomalie, u"GestionExceptionErreurCommunication",
+                         Format(u"Exception %s : %s", AException.ClassName(), AException.Message()), 1);
+}
+
+void TCommunicationTcpServeur::NotifierChangementClientsConnectes(uint32_t AIdentProfilServeur,
+                                                                  TypeGenreChangementClientsConnectes AChangement,
+                                                                  int32_t AIdentConnexion) {
+    bool enCours = false;
+    if (FTableClientConnecte)
+        for (uint32_t n : *FTableClientConnecte) {
+            const TypeClientIP& c = FTableClientConnecte->Client(n);
+            if (c.Logue() && c.TraitementLongEnCours) {
+                enCours = true;
+                break;
+            }
+        }
+    SetTraitementLongEnCours(enCours, GP_Serveur, 0);
+    if (SurChangementClientsConnectes) SurChangementClientsConnectes(AIdentProfilServeur, AChangement, AIdentConnexion);
+}
+
+void TCommunicationTcpServeur::ModifierClientConnecteAvecNotifications(uint32_t ANumeroClientConnecte,
+                                                                       const TypeClientIP& AClientConnecte, bool) {
+    if (!FTableClientConnecte || !FTableClientConnecte->Existe(ANumeroClientConnecte)) return;
+    FTableClientConnecte->Remplacer(ANumeroClientConnecte, &AClientConnecte);
+    NotifierChangementClientsConnectes(AClientConnecte.IdentProfilServeur, GCCC_Modification,
+                                       AClientConnecte.IdentConnexion);
+}
+
+void TCommunicationTcpServeur::GestionGenreBaseDemandee(int32_t aIdentConnexion, TypeGenreBaseDemandee AGenre,
+                                                        const String& ANomBase) {
+    uint32_t numero;
+    TypeClientIP client;
+    if (!TrouverClientConnecteDIdent(aIdentConnexion, numero, client)) return;
+    client.GenreBaseDemandee = AGenre;
+    client.StrBaseDemandee = ANomBase;
+    ModifierClientConnecteAvecNotifications(numero, client);
+}
+
+uint16_t TCommunicationTcpServeur::GetPortNum() const {
+    return FSocket ? FSocket->Port() : 0;
+}
+
+// Finders -----------------------------------------------------------------------------------------
+
+namespace {
+
+bool Lire(TXiClientConnecte* ATable, uint32_t ANumero, uint32_t& ANumeroTrouve, TypeClientIP& AClient) {
+    ANumeroTrouve = ANumero;
+    if (ANumero == 0) return false;
+    AClient = ATable->Client(ANumero);
+    return true;
+}
+
+} // namespace
+
+bool TCommunicationTcpServeur::TrouverClientConnecteDIdent(int32_t aIdent, uint32_t& ANumero, TypeClientIP& AClient) {
+    return FTableClientConnecte && Lire(FTableClientConnecte.get(), FTableClientConnecte->ChercherIdent(aIdent), ANumero, AClient);
+}
+
+bool TCommunicationTcpServeur::TrouverClientConnecteDAdresse(const sockaddr_in& AAdresse, uint32_t& ANumero,
+                                                             TypeClientIP& AClient) {
+    return FTableClientConnecte &&
+           Lire(FTableClientConnecte.get(), FTableClientConnecte->ChercherAdresse(AAdresse), ANumero, AClient);
+}
+
+bool TCommunicationTcpServeur::TrouverClientConnecteDeSocket(const TSocketTcp* ASocket, uint32_t& ANumero,
+                                                             TypeClientIP& AClient) {
+    return FTableClientConnecte && ASocket &&
+           Lire(FTableClientConnecte.get(), FTableClientConnecte->ChercherSocket(ASocket), ANumero, AClient);
+}
+
+bool TCommunicationTcpServeur::TrouverClientConnecteDeGenreProcessEtProfilServeur(TypeGenreProcess aGenreProcess,
+                                                                                  uint32_t aIdentProfilServeur,
+                                                                                  uint32_t& ANumero, TypeClientIP& AClient) {
+    return FTableClientConnecte &&
+           Lire(FTableClientConnecte.get(),
+                FTableClientConnecte->ChercherGenreProcessEtProfil(aGenreProcess, aIdentProfilServeur), ANumero, AClient);
+}
+
+bool TCommunicationTcpServeur::TrouverClientConnecteAuRelais(int32_t AIdentConnexionServeur, uint32_t& ANumero,
+                                                             TypeClientIP& AClient) {
+    return FTableClientConnecte &&
+           Lire(FTableClientConnecte.get(), FTableClientConnecte->ChercherRelais(AIdentConnexionServeur), ANumero, AClient);
+}
+
+bool TCommunicationTcpServeur::TrouverParentClientConnecte(int32_t aIdent, uint32_t& ANumero, TypeClientIP& AClient) {
+    if (!TrouverClientConnecteDIdent(aIdent, ANumero, AClient)) return false;
+    // A chain that would loop is no chain.
+    for (uint32_t pas = FTableClientConnecte->NombreArticles(); !AClient.Direct(); --pas)
+        if (pas == 0 || !TrouverClientConnecteDIdent(AClient.IdentConnexionParent, ANumero, AClient)) return false;
+    return true;
+}
+
+bool TCommunicationTcpServeur::TrouverClientConnecteDUtilisateur(uint8_t aGenreUtilisateur, uint32_t aIdentUtilisateur,
+                                                                 uint16_t aStatuts, uint32_t& ANumero,
+                                                                 TypeClientIP& AClient) {
+    if (!FTableClientConnecte) return false;
+    const std::vector<uint32_t> r = FTableClientConnecte->ClientsDUtilisateur(aGenreUtilisateur, aIdentUtilisateur, aStatuts);
+    return !r.empty() && Lire(FTableClientConnecte.get(), r.front(), ANumero, AClient);
+}
+
+// Connection state of a socket ------------------------------------------------------------------------
+
+bool TCommunicationTcpServeur::InfosConnexionDeSocket(TSocketTcp* ASocket, int32_t ASens, int32_t& AIdent,
+                                                      TBufferDynamique*& AQueue, String& AMachine, sockaddr_in& AAdresse) {
+    // Every frame sent or read comes here: the row is read in place.
+    const TypeClientIP* ligne =
+        FTableClientConnecte && ASocket ? Client(FTableClientConnecte->ChercherSocket(ASocket)) : nullptr;
+    if (!ligne) return TCommunicationTcp::InfosConnexionDeSocket(ASocket, ASens, AIdent, AQueue, AMachine, AAdresse);
+    const TypeClientIP& client = *ligne;
+    AIdent = client.IdentConnexion;
+    AQueue = client.BuffersCommunication[ASens == SensEmission ? 0 : 1];
+    AMachine = client.Host;
+    AAdresse = client.Adresse;
+    if (ASens == SensReception && client.TimerInactivite) client.TimerInactivite->Relancer();
+    return true;
+}
+
+bool TCommunicationTcpServeur::LireFluxReception(const TypeContexteReception& AContexte, TypeInfoFluxDonnees& AReception) {
+    const TypeClientIP* ligne =
+        FTableClientConnecte ? Client(FTableClientConnecte->ChercherIdent(AContexte.IdentConnexion)) : nullptr;
+    if (!ligne) return false;
+    AReception = ligne->InfosFluxDonnees[SensReception];
+    return true;
+}
+
+bool TCommunicationTcpServeur::VerifierEmetteur(TypePaquetRecu& APaquet, const TypeContexteReception& AContexte) {
+    const int32_t socket = AContexte.IdentConnexion;
+    const int32_t nomme = APaquet.InfosEchange.IdentConnexion;
+    APaquet.InfosEchange.Genre = GE_Unique;
+    if (socket == 0 || nomme == 0 || nomme == socket) {
+        APaquet.InfosEchange.IdentConnexion = socket;
+        return true;
+    }
+    uint32_t numero;
+    TypeClientIP porteur, parent;
+    if (TrouverClientConnecteDIdent(socket, numero, porteur)) {
+        // A peer this server contacted names its own connections, which mean nothing here.
+        if (FTableClientAContacter->ChercherSocket(porteur.SocketClient) != 0) {
+            APaquet.InfosEchange.IdentConnexion = socket;
+            return true;
+        }
+        // A logged-in relay speaks for the connections it carries.
+        if (porteur.GenreClient == GP_Relais && porteur.Logue() && TrouverParentClientConnecte(nomme, numero, parent) &&
+            parent.IdentConnexion == socket)
+            return true;
+    }
+    SignalerMauvaisFormat(AContexte.Adresse, AContexte.Machine,
+                          Format(u"Paquet au nom de la connexion #%d reçu sur la connexion #%d", nomme, socket));
+    return false;
+}
+
+bool TCommunicationTcpServeur::OrdreReseauAutorise(int32_t AIdentConnexion, const String& ANomOrdre,
+                                                   int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur) {
+    uint32_t numero;
+    TypeClientIP client;
+    if (!TrouverClientConnecteDIdent(AIdentConnexion, numero, client) || !SurTraitementOrdreReseauAutorise) return false;
+    return SurTraitementOrdreReseauAutorise(AIdentConnexion, ANomOrdre, AAutorisationsSpeciales, AIdentifiantInterlocuteur);
+}
+
+bool TCommunicationTcpServeur::AutoriserLecture(const sockaddr_in& AAdresse, const String& AMachine,
+                                                int32_t AIdentConnexion) {
+    TClassBlackListageClientServeur* blacklist = BlackListageClientServeur();
+    if (!blacklist) return true;
+    TDateTime delai = 0;
+    if (blacklist->AutoriserEvenement(TexteAdresse(AAdresse), AMachine, delai)) return true;
+    uint32_t numero;
+    TypeClientIP client;
+    if (TrouverClientConnecteDIdent(AIdentConnexion, numero, client))
+        DeconnecterClientNumero(numero, MDA_AdresseIpBlacklistee, delai);
+    return false;
+}
+
+TypeGenreProcess TCommunicationTcpServeur::GetGenreProcess(int32_t AIdentConnexion) {
+    uint32_t numero;
+    TypeClientIP client;
+    return TrouverClientConnecteDIdent(AIdentConnexion, numero, client) ? client.GenreClient : GP_Inconnu;
+}
+
+bool TCommunicationTcpServeur::GetInfosFlux(TSocketTcp* ASocket, TypeInfosFluxDonnees& AInfos) {
+    uint32_t numero;
+    TypeClientIP client;
+    if (!TrouverClientConnecteDeSocket(ASocket, numero, client)) return false;
+    AInfos = client.InfosFluxDonnees;
+    return true;
+}
+
+void TCommunicationTcpServeur::SetInfosFlux(TSocketTcp* ASocket, const TypeInfosFluxDonnees& AInfos) {
+    uint32_t numero;
+    TypeClientIP client;
+    if (!TrouverClientConnecteDeSocket(ASocket, numero, client)) return;
+    client.InfosFluxDonnees = AInfos;
+    FTableClientConnecte->Remplacer(numero, &client);
+}
+
+// Sending -----------------------------------------------------------------------------------------
+
+void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos, const uint8_t* ATrame, uint32_t ATaille) {
+    if (!FTableClientConnecte) return;
+    struct TDestinataire {
+        TSocketTcp* Socket;
+        TypeInfoFluxDonnees Emission;
+    };
+    std::vector<TDestinataire> destinataires;
+    if (AInfos.Genre == GE_Unique) {
+        uint32_t numero;
+        TypeClientIP parent;
+        if (TrouverParentClientConnecte(AInfos.IdentConnexion, numero, parent) && parent.SocketClient)
+            destinataires.push_back({parent.SocketClient, parent.InfosFluxDonnees[SensEmission]});
+    } else if (AInfos.Genre != GE_Diffusion && AInfos.Genre <= GE_TousLoguesAvecBasePublieeDemandee) {
+        destinataires.reserve(FTableClientConnecte->NombreArticles());
+        for (uint32_t n : *FTableClientConnecte) {
+            const TypeClientIP& c = FTableClientConnecte->Client(n);
+            if (!c.Direct() || !c.SocketClient || c.IdentConnexion == AInfos.IdentConnexion) continue;
+            bool pris = true;
+            switch (AInfos.Genre) {
+            case GE_TousLogues:
+            case GE_TousLoguesSauf: pris = c.Logue(); break;
+            case GE_TousLoguesAvecBasePublieeDemandee: pris = c.Logue() && c.GenreBaseDemandee == GBD_BasePubliee; break;
+            default: break;
+            }
+            if (pris) destinataires.push_back({c.SocketClient, c.InfosFluxDonnees[SensEmission]});
+        }
+    }
+    // Sending may close a connection; its row stays until the socket reports the loss.
+    for (const TDestinataire& d : destinataires) {
+        if (d.Emission.Format == 2) {
+            ChiffrerTrame(ATrame, ATaille, d.Emission, FChiffree);
+            EnvoyerTrameSurSocket(d.Socket, FChiffree.data(), uint32_t(FChiffree.size()));
+        } else {
+            EnvoyerTrameSurSocket(d.Socket, ATrame, ATaille);
+        }
+    }
+}

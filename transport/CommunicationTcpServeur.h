@@ -1,0 +1,240 @@
+#pragma once
+// The server side of the client-server protocol: it listens on the TCP port, keeps one row
+// per connection, sends each outgoing frame to the connections an addressing designates
+// (enciphering per connection), disconnects peers on demand, on inactivity, on blacklisting or
+// on overflow, and opens outgoing connections to configured peers. Users, rights and orders
+// are the server core's, through events.
+//
+// The sender of a packet is the connection of the socket it came on. A packet that names
+// another connection is taken only from a logged-in relay that carries that connection; any
+// other is a malformed exchange. Packets from an accepted connection that name none (0) are
+// its own. Handlers always see the sender as a single connection (GE_Unique).
+//
+// A connection's row, queues, inactivity timer and socket live from its acceptance to the
+// loss of its socket (reported from the loop after a close). Main thread only.
+
+#include "transport/ClientsIP.h"
+#include "transport/CommunicationTcp.h"
+
+#include <map>
+#include <memory>
+
+class TXiProfilServeur;
+
+using TSurChangementClientsConnectes =
+    TMethode<void(uint32_t AIdentProfilServeur, TypeGenreChangementClientsConnectes AChangement, int32_t AIdentConnexion)>;
+using TSurChangementClientsAContacter = TMethode<void()>;
+using TSurTraitementOrdreReseauAutorise = TMethode<bool(int32_t aIdentConnexion, const String& ANomOrdre,
+                                                        int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur)>;
+using TSurDeconnexionServeurCharge = TMethode<void(uint32_t AIdentProfilServeur)>;
+
+#pragma pack(push, 1)
+// The server's host record for the oldest clients (whose own record is 53 bytes), 109 bytes.
+struct TypeEnvoiHostServeurV1 {
+    TypeChaineCourte50Ansi NomFichier;
+    TypeChaineCourte31Ansi Host;
+    uint16_t PortTCP = 0;
+    uint32_t Zero = 0;
+    uint32_t NoVersion = 0, NoSousVersion = 0, NoRelease = 0, NoSousRelease = 0;
+    uint32_t IdentProfilServeur = 0;
+};
+static_assert(sizeof(TypeEnvoiHostServeurV1) == 109);
+
+// Answer 0x40102 before its enciphered challenge, 30 bytes.
+struct TypeParametresReponseIdentification {
+    uint8_t GenreUtilisateur = 0;
+    uint8_t Zero1[3] = {};
+    uint32_t IdUtilisateur = 0;
+    uint32_t IdEtendu = 0;
+    uint32_t ModeComparaisonLogin = 0;
+    uint32_t ModeComparaisonMotDePasse = 0;
+    uint32_t ModeComparaisonLoginEtendu = 0;
+    uint32_t ModeComparaisonMotDePasseEtendu = 0;
+    uint8_t Resultat = 0;
+    uint8_t Zero2 = 0;
+};
+static_assert(sizeof(TypeParametresReponseIdentification) == 30);
+
+// Answer 0x40104 before its enciphered session key, 172 bytes.
+struct TypeParametresReponseAuthentification {
+    uint8_t Resultat = 0;
+    uint8_t GenreUtilisateur = 0;
+    uint8_t Zero1[2] = {};
+    uint32_t IdentUtilisateur = 0;
+    uint32_t IdentEtendu = 0;
+    TypeReponseChallenge ReponseChallenge = {};
+    TypeChaineCourte60 CleSessionEnClair;
+    uint8_t Zero2[2] = {};
+    uint32_t TailleCryptee = 0;
+};
+static_assert(sizeof(TypeParametresReponseAuthentification) == 172);
+
+// Message 0x110002, 16 bytes.
+struct TypeIdentsConnexion {
+    int32_t IdentLocal = 0;
+    int32_t IdentFinal = 0;
+    int32_t IdentSrvDonnees = 0;
+    int32_t IdentQuatrieme = 0;
+};
+#pragma pack(pop)
+
+// The challenge helpers of the authentication: the 32-byte answer holds source byte i at
+// position (mask byte i and 31), the other bytes random; a later byte overwrites an earlier
+// one at the same position.
+void ConstruireReponseChallenge(const uint8_t (&ASource)[16], const TypeMasqueCryptage& AMasque,
+                                TypeReponseChallenge& AReponse);
+bool VerifierReponseChallenge(const uint8_t (&ASource)[16], const TypeMasqueCryptage& AMasque,
+                              const TypeReponseChallenge& AReponse);
+
+class TCommunicationTcpServeur : public TCommunicationTcp {
+    TLX_CLASS(TCommunicationTcpServeur, TCommunicationTcp)
+public:
+    explicit TCommunicationTcpServeur(TClassBlackListageClientServeur* aBlackList);
+    ~TCommunicationTcpServeur() override;
+
+    // Engine and TCP operations.
+    String GetPortServeur() override { return FPortLocal; }
+    void AvantTraiterOrdreReseau(const sockaddr_in&, const TypeInfosEchange&, uint32_t) override {}
+    void EnvoyerTrame(const TypeInfosEchange& AInfos, const uint8_t* ATrame, uint32_t ATaille) override;
+    bool TraiterEnvoiHost(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                          const void* AParametre, uint32_t ATaille) override;
+    bool TraiterDeconnexion(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                            const void* AParametre, uint32_t ATaille) override;
+    bool TraiterDemandeHost(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                            const void* AParametre, uint32_t ATaille) override;
+    // Raises EConversionPortImpossible or EActivationImpossible.
+    bool ActiverCommunication() override;
+    bool DesactiverCommunication(TypeModeDeconnexionApplicatif AMode) override;
+    bool SetTraitementLongEnCoursClient(bool AValeur, int32_t AIdentConnexion) override;
+    bool SetTraitementLongEnCoursServeur(bool AValeur) override;
+    void SignalerChangementTraitementLong(bool AValeur, TypeGenreProcess AGenre, const TypeInfosEchange& AInfos) override;
+    void DiffuserTraitementLong(const TypeInfosEchange& AInfos, bool AValeur, TypeGenreProcess AGenre) override;
+    bool InfosConnexionDeSocket(TSocketTcp* ASocket, int32_t ASens, int32_t& AIdent, TBufferDynamique*& AQueue,
+                                String& AMachine, sockaddr_in& AAdresse) override;
+    bool OrdreReseauAutorise(int32_t AIdentConnexion, const String& ANomOrdre, int32_t AAutorisationsSpeciales,
+                             int32_t AIdentifiantInterlocuteur) override;
+    bool AutoriserLecture(const sockaddr_in& AAdresse, const String& AMachine, int32_t AIdentConnexion) override;
+    void ConnexionSocket(TSocketTcp* ASocket) override;
+    void DeconnexionSocket(TSocketTcp* ASocket) override;
+    void TraiterErreurSocket(TSocketTcp* ASocket, const Exception& AException) override;
+    void DeconnecterSocket(TSocketTcp* ASocket, TypeModeDeconnexionApplicatif ACause) override;
+    TypeGenreProcess GetGenreProcess(int32_t AIdentConnexion) override;
+    TypeInfosEchange DuClientOuATousLesClientsLogues(int32_t) override { return {0, GE_TousLogues}; }
+    TypeInfosEchange DuClientOuATousLesClientsLoguesAvecBasePublieeDemandee(int32_t) override {
+        return {0, GE_TousLoguesAvecBasePublieeDemandee};
+    }
+    TypeInfosEchange DuClientOuATousLesClientsConnectes(int32_t) override { return {0, GE_TousConnectes}; }
+    TypeInfosEchange DuClientOuAuClient(int32_t AIdentConnexion) override { return {AIdentConnexion, GE_Unique}; }
+    bool GetInfosFlux(TSocketTcp* ASocket, TypeInfosFluxDonnees& AInfos) override;
+    void SetInfosFlux(TSocketTcp* ASocket, const TypeInfosFluxDonnees& AInfos) override;
+
+    // Addressing builders.
+    static TypeInfosEchange ATousLesClientsConnectes() { return {0, GE_TousConnectes}; }
+    static TypeInfosEchange ATousLesClientsLogues() { return {0, GE_TousLogues}; }
+    static TypeInfosEchange ATousLesClientsConnectesSauf(int32_t AIdent) { return {AIdent, GE_TousConnectesSauf}; }
+    static TypeInfosEchange ATousLesClientsLoguesSauf(int32_t AIdent) { return {AIdent, GE_TousLoguesSauf}; }
+    static TypeInfosEchange AuClient(int32_t AIdent) { return {AIdent, GE_Unique}; }
+    static TypeInfosEchange AuClientOuATousLesClientsLogues(int32_t AIdent) {
+        return AIdent != 0 ? TypeInfosEchange{AIdent, GE_Unique} : TypeInfosEchange{0, GE_TousLogues};
+    }
+
+    // Finders: found or not, the row's number and the row; not found without a table.
+    bool TrouverClientConnecteDIdent(int32_t aIdent, uint32_t& ANumero, TypeClientIP& AClient);
+    bool TrouverClientConnecteDAdresse(const sockaddr_in& AAdresse, uint32_t& ANumero, TypeClientIP& AClient);
+    bool TrouverClientConnecteDeSocket(const TSocketTcp* ASocket, uint32_t& ANumero, TypeClientIP& AClient);
+    bool TrouverClientConnecteDeGenreProcessEtProfilServeur(TypeGenreProcess aGenreProcess, uint32_t aIdentProfilServeur,
+                                                            uint32_t& ANumero, TypeClientIP& AClient);
+    bool TrouverClientConnecteAuRelais(int32_t AIdentConnexionServeur, uint32_t& ANumero, TypeClientIP& AClient);
+    // Follows the parents up to a row that is its own parent.
+    bool TrouverParentClientConnecte(int32_t aIdent, uint32_t& ANumero, TypeClientIP& AClient);
+    // A row of that user whose status is in the set (bit per status value).
+    bool TrouverClientConnecteDUtilisateur(uint8_t aGenreUtilisateur, uint32_t aIdentUtilisateur, uint16_t aStatuts,
+                                           uint32_t& ANumero, TypeClientIP& AClient);
+
+    void ModifierClientConnecteAvecNotifications(uint32_t ANumeroClientConnecte, const TypeClientIP& AClientConnecte,
+                                                 bool aSignalerModeExclusifServeur = false);
+    void GestionGenreBaseDemandee(int32_t aIdentConnexion, TypeGenreBaseDemandee AGenre, const String& ANomBase);
+    uint16_t GetPortNum() const;
+
+    void DeconnecterClient(int32_t aIdent, TypeModeDeconnexionApplicatif aSignal = MDA_Aucun, TDateTime aParam = 0);
+    void DeconnecterClientNumero(uint32_t aNumeroClientConnecte, TypeModeDeconnexionApplicatif aSignal = MDA_Aucun,
+                                 TDateTime aParam = 0);
+    void ClientNumeroDeconnecte(uint32_t ANumeroClientConnecte, bool aNotifier);
+    void DeconnecterClientSurInactivite(TMinuterie* aTimer);
+    void NotifierChangementClientsConnectes(uint32_t AIdentProfilServeur, TypeGenreChangementClientsConnectes AChangement,
+                                            int32_t AIdentConnexion);
+
+    // The exchanges of the server.
+    void RepondreLogin(int32_t aIdentConnexion, uint16_t aReponseLogin);
+    void RepondreIdentification(int32_t aIdentConnexion, bool aEnvoyerLogin, const void* aParametre, uint32_t aTaille);
+    void RepondreIdentification(int32_t aIdentConnexion, uint8_t aGenreUtilisateur, uint32_t aIdUtilisateur,
+                                uint32_t aIdEtendu, uint8_t aResultat, bool aEnvoyerLogin, const TypeLoginChiffre& ALogin,
+                                const TypeMotDePasseChiffre& AMotDePasse, const TypeLoginChiffre& ALoginEtendu,
+                                const TypeMotDePasseChiffre& AMotDePasseEtendu);
+    void RepondreAuthentification(int32_t aIdentConnexion, void* aParametre, uint32_t aTaille, bool aCleEnClair);
+    // The session key drawn is returned in aCleSession.
+    void RepondreAuthentification(int32_t aIdentConnexion, uint8_t aResultat, const TypeReponseChallenge& aReponseChallenge,
+                                  String& aCleSession, bool aCleEnClair);
+    void EnvoyerIdentConnexion(int32_t aIdentConnexion, int32_t aIdentLocal, int32_t aIdentFinal,
+                               int32_t aIdentSrvDonnees, int32_t aIdentQuatrieme);
+    void SignalerDebutRequete(int32_t aIdentEmetteur);
+    void SignalerFinRequete(int32_t aIdentEmetteur);
+    void SignalerReconnexion(int32_t aIdentConnexion);
+    void RepondreDemandeTraitementLong(int32_t aIdentConnexion, bool AValeur);
+    void AjouterClientAContacter(const TypeDefClientAContacter& aClient);
+
+    bool TraiterDemandeIdentConnexion(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                                      const void* AParametre, uint32_t ATaille);
+    bool TraiterEnvoiTraitementLong(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                                    const void* AParametre, uint32_t ATaille);
+    // Every 10 s while active: contacts the peers without attempt nor connection.
+    void ConnecterClients(TMinuterie* ASender);
+
+    TXiClientConnecte* TableClientConnecte() const { return FTableClientConnecte.get(); }
+    void SetTableClientConnecte(std::unique_ptr<TXiClientConnecte> ATable) { FTableClientConnecte = std::move(ATable); }
+    TXiClientAContacter& TableClientAContacter() const { return *FTableClientAContacter; }
+    int32_t ProchainIdentConnexion() const { return FIdentConnexion; }
+    size_t NombreSockets() const { return FSockets.size(); }
+
+    TSurChangementClientsConnectes SurChangementClientsConnectes;
+    TSurChangementClientsAContacter SurChangementClientsAContacter;
+    TSurTraitementOrdreReseauAutorise SurTraitementOrdreReseauAutorise;
+    // The connection of a loaded server profile was lost (the profile state service is told).
+    TSurDeconnexionServeurCharge SurDeconnexionServeurCharge;
+    bool DeconnecterClientsMorts = false;
+    // The user base's profiles, to tell a loaded profile's server from others; may be null.
+    TXiProfilServeur* TableProfilsServeur = nullptr;
+
+protected:
+    bool VerifierEmetteur(TypePaquetRecu& APaquet, const TypeContexteReception& AContexte) override;
+    bool LireFluxReception(const TypeContexteReception& AContexte, TypeInfoFluxDonnees& AReception) override;
+    // Nothing: a signalled connection closes once its output has left.
+    void PatienterAvantFermeture() override {}
+
+private:
+    const TypeClientIP* Client(uint32_t ANumero) const;
+    void BrancherSocket(TSocketTcp* ASocket);
+    // A row for a new connection (socket or none), its queues and timer.
+    TypeClientIP NouveauClient(TSocketTcp* ASocket, const sockaddr_in& AAdresse);
+    // Admission of an accepted or contacted socket: row, blacklist; the row's number, 0 when
+    // refused.
+    uint32_t AdmettreSocket(TSocketTcp* ASocket, bool AContacte);
+    void LibererClient(const TypeClientIP& AClient);
+    void ReinitialiserClientAContacter(const TSocketTcp* ASocket);
+    void FermerSocket(TSocketTcp* ASocket, bool AApresEnvoi);
+    void DetruireSocket(TSocketTcp* ASocket);
+    // Closes every connection (once its output has left with AApresEnvoi), frees the rows and the table.
+    void ViderTable(bool ANotifier, bool AApresEnvoi = false);
+    bool AdresseAutoriseePourGenre(const TypeClientIP& AClient, TypeGenreProcess AGenre);
+    void ClientContacte(TSocketTcp* ASocket);
+    void ErreurContact(TSocketTcp* ASocket, int32_t& ACodeErreur);
+    void EvenementSocketPerdue(TSocketTcp* ASocket);
+
+    std::unique_ptr<TXiClientConnecte> FTableClientConnecte;
+    std::unique_ptr<TXiClientAContacter> FTableClientAContacter;
+    int32_t FIdentConnexion = 1;
+    std::unique_ptr<TMinuterie> FTimerConnexionClients;
+    // Every socket of a connection or a peer to contact, owned until its loss.
+    std::map<TSocketTcp*, std::unique_ptr<TSocketTcp>> FSockets;
+    TBytes FChiffree; // a frame enciphered for one recipient
+};

@@ -1,0 +1,89 @@
+#include "transport/LimitationDemandeDePresence.h"
+
+#include "data/xi/XiTypes.h"
+
+#include <cmath>
+
+TLX_CLASS_IMPL(TXiEvenementLimitationDemandeDePresence)
+TLX_CLASS_IMPL(TClassLimitationDemandeDePresence)
+
+namespace {
+
+int32_t PlusRecentDabord(void*, const void* A, const void* B, int32_t) {
+    const TDateTime a = static_cast<const TypeEvenementLimitationDemandeDePresence*>(A)->HeureEvenement;
+    const TDateTime b = static_cast<const TypeEvenementLimitationDemandeDePresence*>(B)->HeureEvenement;
+    return a > b ? -1 : a < b ? 1 : 0;
+}
+
+// The seconds field of a moment (0..59).
+uint16_t Seconde(TDateTime AMoment) {
+    int h, m, s, ms;
+    DecodeTime(AMoment, h, m, s, ms);
+    return uint16_t(s);
+}
+
+} // namespace
+
+TXiEvenementLimitationDemandeDePresence::TXiEvenementLimitationDemandeDePresence()
+    : TXi(ClasseArticle<TypeEvenementLimitationDemandeDePresence>()),
+      FParDate(new TIndexComparaison<TypeEvenementLimitationDemandeDePresence>(this, nullptr, DeclIndex(false),
+                                                                              &PlusRecentDabord, nullptr, {})) {}
+
+std::vector<uint32_t> TXiEvenementLimitationDemandeDePresence::NumerosParDate() const {
+    std::vector<uint32_t> numeros;
+    FParDate->NumerosDansOrdre(numeros);
+    return numeros;
+}
+
+TClassLimitationDemandeDePresence::TClassLimitationDemandeDePresence()
+    : FDateSortieLimitationSignalerPresence(Now()),
+      FTableEvenementLimitationDemandeDePresence(std::make_unique<TXiEvenementLimitationDemandeDePresence>()) {}
+
+TClassLimitationDemandeDePresence::~TClassLimitationDemandeDePresence() = default;
+
+bool TClassLimitationDemandeDePresence::AutoriserSignalerPresence() {
+    const TDateTime maintenant = Now();
+    if (FSignalerPresenceEnLimitation) {
+        const double secondes = std::floor((maintenant - FDateSortieLimitationSignalerPresence) * 86400.0 + 1e-6);
+        if (secondes <= double(FDelaiLimitationPourLesDemandesDePresenceEnSecondes)) return false;
+        FSignalerPresenceEnLimitation = false;
+        FNombreSignalerPresenceDansSecondeCourante = 0;
+        FSecondeCourantePourSignalerPresence = 0;
+        return true;
+    }
+    const uint16_t seconde = Seconde(maintenant);
+    if (seconde != FSecondeCourantePourSignalerPresence) {
+        FNombreSignalerPresenceDansSecondeCourante = 0;
+        FSecondeCourantePourSignalerPresence = seconde;
+        return true;
+    }
+    if (++FNombreSignalerPresenceDansSecondeCourante <= FNombreSignalerPresenceParSecondeMaximum) return true;
+    // Saturation: this datagram still passes; the period begins now.
+    FSignalerPresenceEnLimitation = true;
+    FDateSortieLimitationSignalerPresence = maintenant;
+    auto& table = *FTableEvenementLimitationDemandeDePresence;
+    const TypeEvenementLimitationDemandeDePresence evenement{maintenant};
+    table.Inserer(&evenement);
+    if (table.NombreArticles() > NombreEvenementsGardes) table.Retirer(table.NumerosParDate().back());
+    return true;
+}
+
+String TClassLimitationDemandeDePresence::ProduireChainePourAffichageEvenementLimitationDemandeDePresence() const {
+    String r;
+    for (uint32_t n : FTableEvenementLimitationDemandeDePresence->NumerosParDate())
+        r += FormatDateTime(u"ddddd t", FTableEvenementLimitationDemandeDePresence->Heure(n)) + u";";
+    return r;
+}
+
+String TClassLimitationDemandeDePresence::ProduireChainePourAffichageHTMLEvenementLimitationDemandeDePresence() const {
+    const std::vector<uint32_t> numeros = FTableEvenementLimitationDemandeDePresence->NumerosParDate();
+    if (numeros.empty()) return String();
+    String r = u"<BR><TABLE cellspacing=\"0\" cellpadding=\"0\" width=300px>"
+               u"<TR><TD COLSPAN=2 class=titreborddroit>Saturation du serveur sur le réseau local</TD></TR>";
+    for (uint32_t n : numeros) {
+        const TDateTime h = FTableEvenementLimitationDemandeDePresence->Heure(n);
+        r += u"<TR><TD class=contenubordgauche >" + FormatDateTime(u"ddddd", h) + u"</TD><TD class=contenuborddroit>" +
+             FormatDateTime(u"t", h) + u"</TD></TR>";
+    }
+    return r + u"</TABLE><BR>";
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The TCP sockets of the transport, as the communications see them: a connection's socket,
+// whose events (bytes to read, room to write, connected, lost, error) the main thread's loop
+// delivers, and a listening socket that hands over the connections it accepts. They stand
+// over Qt Network (SocketTcpQt.cpp); nothing of Qt shows here.
+//
+// A socket takes whole pieces: Envoyer either takes every byte of the piece or none (the
+// layer below holds at most TailleTamponEmission bytes not yet sent); the room-to-write event
+// comes when bytes have left. Closing reports the loss from the loop, never from inside the
+// call, so that the caller's tables stay as they were while it runs.
+
+#include "foundation/rtl/String.h"
+#include "host/Methode.h"
+#include "transport/BufferDynamique.h"
+
+#include <cstdint>
+#include <memory>
+#include <netinet/in.h>
+
+class TSocketTcp : public TSocketBrut {
+public:
+    using TEvenement = TMethode<void(TSocketTcp* ASocket)>;
+    // The error's code; the handler may clear it.
+    using TEvenementErreur = TMethode<void(TSocketTcp* ASocket, int32_t& ACode)>;
+
+    // What the layer below the connection's queue may hold before Envoyer refuses a piece.
+    static constexpr int64_t TailleTamponEmission = 64 * 1024;
+
+    ~TSocketTcp() override = default;
+
+    // Open and connected.
+    virtual bool Connecte() const = 0;
+    virtual sockaddr_in AdresseDistante() const = 0;
+    // Bytes taken and not yet sent.
+    virtual int64_t OctetsEnAttenteEmission() const = 0;
+    // Closes at once; what was not sent is lost. The loss is reported from the loop.
+    virtual void Fermer() = 0;
+    // Closes once what was taken has left (at most a few seconds); the loss is reported then.
+    // The socket may be destroyed meanwhile: the closing goes on without it.
+    virtual void FermerApresEnvoi() = 0;
+    // An outgoing connection to a host name or dotted address; SurConnexion or SurErreur follows.
+    virtual void Connecter(const String& AHote, uint16_t APort) = 0;
+
+    TEvenement SurLecture;
+    TEvenement SurEcriture;
+    TEvenement SurConnexion;
+    TEvenement SurDeconnexion;
+    TEvenementErreur SurErreur;
+};
+
+// A socket for an outgoing connection.
+std::unique_ptr<TSocketTcp> CreerSocketTcp();
+
+class TServeurSocketTcp {
+public:
+    // A connection was accepted: the handler owns the socket.
+    using TEvenementAcceptation = TMethode<void(TSocketTcp* ASocket)>;
+
+    virtual ~TServeurSocketTcp() = default;
+    // Listens on the address (network order) and port (0: any free port); false on failure.
+    virtual bool Ecouter(uint32_t AAdresse, uint16_t APort) = 0;
+    // The port listened on, 0 when not listening.
+    virtual uint16_t Port() const = 0;
+    virtual void Fermer() = 0;
+
+    TEvenementAcceptation SurAcceptation;
+};
+
+std::unique_ptr<TServeurSocketTcp> CreerServeurSocketTcp();

@@ -1,0 +1,179 @@
+// The transport's sockets over Qt Network: QTcpServer listens, QTcpSocket carries a
+// connection. Qt keeps what a connection takes until the system takes it; Envoyer takes a
+// piece only while Qt holds less than TailleTamponEmission bytes, so that what waits for a
+// slow reader stays in the connection's own queue, where the communication bounds it.
+
+#include "transport/SocketTcp.h"
+
+#include "foundation/rtl/String.h"
+
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <arpa/inet.h>
+#include <memory>
+
+namespace {
+
+// How long a graceful close waits for the peer to take what is left.
+constexpr int DelaiFermetureMs = 5000;
+
+class TSocketTcpQt : public TSocketTcp {
+public:
+    // A connection accepted (ADescripteur >= 0), or an outgoing socket.
+    explicit TSocketTcpQt(qintptr ADescripteur = -1) : FSocket(new QTcpSocket) {
+        FSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        if (ADescripteur >= 0) FSocket->setSocketDescriptor(ADescripteur);
+        Brancher();
+    }
+
+    ~TSocketTcpQt() override;
+
+    int64_t OctetsEnAttente() override { return FSocket->bytesAvailable(); }
+    int64_t Recevoir(void* ATampon, int64_t ATaille) override {
+        return FSocket->read(static_cast<char*>(ATampon), ATaille);
+    }
+    int64_t Envoyer(const void* ATampon, int64_t ATaille) override {
+        if (!Connecte() || FFermetureEnCours) return 0;
+        if (FSocket->bytesToWrite() >= TailleTamponEmission) return 0;
+        return FSocket->write(static_cast<const char*>(ATampon), ATaille);
+    }
+
+    bool Connecte() const override { return FSocket->state() == QAbstractSocket::ConnectedState; }
+    sockaddr_in AdresseDistante() const override {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(FSocket->peerPort());
+        bool ipv4 = false;
+        const quint32 adresse = FSocket->peerAddress().toIPv4Address(&ipv4);
+        a.sin_addr.s_addr = ipv4 ? htonl(adresse) : 0;
+        return a;
+    }
+    int64_t OctetsEnAttenteEmission() const override { return FSocket->bytesToWrite(); }
+
+    void Fermer() override {
+        if (FFerme) return;
+        FFerme = true; // what abort signals now is not reported
+        FSocket->abort();
+        SignalerPerte();
+    }
+
+    void FermerApresEnvoi() override {
+        if (FFerme || FFermetureEnCours) return;
+        FFermetureEnCours = true;
+        if (FSocket->state() == QAbstractSocket::UnconnectedState) {
+            Fermer();
+            return;
+        }
+        FSocket->disconnectFromHost();
+        QPointer<QTcpSocket> s = FSocket;
+        QTimer::singleShot(DelaiFermetureMs, FSocket, [this, s] {
+            if (s && !FFerme) Fermer();
+        });
+    }
+
+    // A socket lost or closed may connect again.
+    void Connecter(const String& AHote, uint16_t APort) override {
+        FFerme = false;
+        FFermetureEnCours = false;
+        FSocket->connectToHost(QString::fromStdU16String(AHote), APort);
+    }
+
+private:
+    void Brancher() {
+        QObject::connect(FSocket, &QIODevice::readyRead, [this] {
+            if (SurLecture) SurLecture(this);
+        });
+        QObject::connect(FSocket, &QIODevice::bytesWritten, [this](qint64) {
+            if (SurEcriture && !FFermetureEnCours) SurEcriture(this);
+        });
+        QObject::connect(FSocket, &QAbstractSocket::connected, [this] {
+            if (SurConnexion) SurConnexion(this);
+        });
+        QObject::connect(FSocket, &QAbstractSocket::disconnected, [this] {
+            if (FFerme) return;
+            FFerme = true;
+            SignalerPerte();
+        });
+        QObject::connect(FSocket, &QAbstractSocket::errorOccurred, [this](QAbstractSocket::SocketError AErreur) {
+            // A peer closing is reported as a loss, not as an error.
+            if (AErreur == QAbstractSocket::RemoteHostClosedError || FFerme) return;
+            int32_t code = int32_t(AErreur) + 1;
+            if (SurErreur) SurErreur(this, code);
+            if (code != 0 && !FFerme && !Connecte()) Fermer();
+        });
+    }
+
+    // From the loop, never inside the caller's operation; nothing once the socket is gone.
+    void SignalerPerte() {
+        auto vivant = FVivant;
+        QTimer::singleShot(0, [this, vivant] {
+            if (*vivant && SurDeconnexion) SurDeconnexion(this);
+        });
+    }
+
+    QTcpSocket* FSocket;
+    std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
+    bool FFerme = false;
+    bool FFermetureEnCours = false;
+};
+
+class TServeurSocketTcpQt : public TServeurSocketTcp {
+    class TServeur : public QTcpServer {
+    public:
+        explicit TServeur(TServeurSocketTcpQt* AProprietaire) : FProprietaire(AProprietaire) {}
+
+    protected:
+        void incomingConnection(qintptr ADescripteur) override {
+            auto socket = std::make_unique<TSocketTcpQt>(ADescripteur);
+            if (FProprietaire->SurAcceptation) FProprietaire->SurAcceptation(socket.release());
+        }
+
+    private:
+        TServeurSocketTcpQt* FProprietaire;
+    };
+
+public:
+    bool Ecouter(uint32_t AAdresse, uint16_t APort) override {
+        FServeur.close();
+        // Many clients may connect at once (a school's start of day): the system keeps up to
+        // 1024 of them waiting to be accepted.
+        FServeur.setListenBacklogSize(1024);
+        return FServeur.listen(QHostAddress(ntohl(AAdresse)), APort);
+    }
+    uint16_t Port() const override { return FServeur.isListening() ? FServeur.serverPort() : 0; }
+    void Fermer() override { FServeur.close(); }
+
+private:
+    TServeur FServeur{this};
+};
+
+TSocketTcpQt::~TSocketTcpQt() {
+    *FVivant = false;
+    QObject::disconnect(FSocket, nullptr, nullptr, nullptr);
+    if (FFermetureEnCours && !FFerme && FSocket->state() != QAbstractSocket::UnconnectedState) {
+        // The graceful close goes on without this object.
+        QTcpSocket* s = FSocket;
+        QObject::connect(s, &QAbstractSocket::disconnected, s, &QObject::deleteLater);
+        QTimer::singleShot(DelaiFermetureMs, s, [s] {
+            s->abort();
+            s->deleteLater();
+        });
+    } else {
+        FSocket->abort();
+        FSocket->deleteLater();
+    }
+}
+
+} // namespace
+
+std::unique_ptr<TSocketTcp> CreerSocketTcp() {
+    return std::make_unique<TSocketTcpQt>();
+}
+
+std::unique_ptr<TServeurSocketTcp> CreerServeurSocketTcp() {
+    return std::make_unique<TServeurSocketTcpQt>();
+}

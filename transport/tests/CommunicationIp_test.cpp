@@ -1,0 +1,335 @@
+#include "transport/CommunicationIp.h"
+
+#include "transport/BlackListageClientServeur.h"
+#include "transport/BufferDynamique.h"
+#include "transport/ChiffreurClientServeur.h"
+#include "foundation/serialisation/tests/Octets.h"
+#include "transport/tests/Octets.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const String kCleCommunicationIp = u"0123456789abcdefghijABCDEFGHIJ0123456789abcdefghijABCDEFGHIJ";
+
+// A communication whose frames are kept, and whose connection's reception direction is set
+// by the test. Message 0x40001 (8..16 bytes) is recorded; its handler answers Continuer.
+class TCommunicationEssai : public TCommunicationIp {
+public:
+    explicit TCommunicationEssai(TClassBlackListageClientServeur* ABlackList = nullptr) : TCommunicationIp(ABlackList) {
+        DefinirOrdreReseau(0x40001, u"CM_ESSAI", 0, 16, Methode<&TCommunicationEssai::Recevoir>(this));
+        DefinirOrdreReseau(0x70003, u"CM_ORDRE", 0, 100, Methode<&TCommunicationEssai::Recevoir>(this));
+        DefinirOrdreReseau(0x50001, u"CM_AUTRE", 0, 100, Methode<&TCommunicationEssai::Recevoir>(this));
+        SurMauvaisFormatEchangeDonnees = Methode<&TCommunicationEssai::MauvaisFormat>(this);
+        FActif = true;
+    }
+    String GetPortServeur() override { return u"0"; }
+    void EnvoyerTrame(const TypeInfosEchange&, const uint8_t* ATrame, uint32_t ATaille) override {
+        Trames.emplace_back(ATrame, ATrame + ATaille);
+    }
+
+    struct Recu {
+        uint32_t Id;
+        int32_t Ident;
+        TypeGenreEchange Genre;
+        TBytes Parametre;
+    };
+    bool Recevoir(const sockaddr_in&, const TypeInfosEchange& AInfos, uint32_t AId, const void* AParametre,
+                  uint32_t ATaille) {
+        const auto* p = static_cast<const uint8_t*>(AParametre);
+        Recus.push_back({AId, AInfos.IdentConnexion, AInfos.Genre, TBytes(p, p + ATaille)});
+        return Continuer;
+    }
+    void MauvaisFormat(const sockaddr_in&, const String&, const String& ARaison) { Raisons.push_back(ARaison); }
+
+    TypeInfoFluxDonnees Reception;
+    std::vector<TBytes> Trames;
+    std::vector<Recu> Recus;
+    std::vector<String> Raisons;
+    bool Continuer = true;
+
+protected:
+    bool LireFluxReception(const TypeContexteReception&, TypeInfoFluxDonnees& AReception) override {
+        AReception = Reception;
+        return true;
+    }
+    void PatienterAvantFermeture() override {}
+};
+
+TypeContexteReception Contexte() {
+    TypeContexteReception c;
+    c.Adresse.sin_family = AF_INET;
+    c.Adresse.sin_addr.s_addr = inet_addr("10.0.0.7");
+    c.IdentConnexion = 7;
+    return c;
+}
+
+TBytes Entier32(uint32_t AValeur) {
+    return OctetsDe(AValeur);
+}
+
+// A packet and its plain frame.
+TBytes PaquetIp(uint32_t AId, int32_t AIdent, uint8_t AGenre, const TBytes& AParametre,
+              uint32_t ALongueur = UINT32_MAX) {
+    TBytes p = {1, 0};
+    auto ajouter = [&p](const TBytes& b) { p.insert(p.end(), b.begin(), b.end()); };
+    ajouter(Entier32(AId));
+    ajouter(OctetsDe(AIdent));
+    p.push_back(AGenre);
+    ajouter(Entier32(ALongueur == UINT32_MAX ? uint32_t(AParametre.size()) : ALongueur));
+    ajouter(AParametre);
+    return p;
+}
+TBytes TrameDe(const TBytes& ACorps, uint8_t AFormat = 1, int32_t ATaille = -2) {
+    TBytes t = {1, AFormat};
+    const TBytes taille = OctetsDe(ATaille == -2 ? int32_t(ACorps.size()) : ATaille);
+    t.insert(t.end(), taille.begin(), taille.end());
+    t.insert(t.end(), ACorps.begin(), ACorps.end());
+    return t;
+}
+TBytes TrameIp(const TBytes& APaquet) {
+    TBytes z;
+    CompresserZlib(APaquet.data(), APaquet.size(), z);
+    return TrameDe(z);
+}
+TBytes TrameChiffree(const TBytes& ATrame, const String& ACle = kCleCommunicationIp) {
+    TypeInfoFluxDonnees emission;
+    emission.Format = 2;
+    emission.Cle = ACle;
+    TBytes t;
+    TCommunicationIp::ChiffrerTrame(ATrame.data(), uint32_t(ATrame.size()), emission, t);
+    return t;
+}
+
+class Trames : public testing::Test {
+protected:
+    void Recevoir(const TBytes& AOctets) {
+        FQueue->Put(AOctets.data(), uint32_t(AOctets.size()));
+        FCom.TraiterReception(FQueue, Contexte());
+    }
+    void TearDown() override { FQueue->ReleaseRef(); }
+
+    TCommunicationEssai FCom;
+    TBufferDynamique* FQueue = new TBufferDynamique;
+};
+
+TEST_F(Trames, SentFrameExactBytes) {
+    FCom.EnvoyerOrdreRecord({7, GE_Unique}, 0x40001, Hex("AB CD").data(), 2);
+    ASSERT_EQ(FCom.Trames.size(), 1u);
+    EXPECT_EQ(FCom.Trames[0], Hex("01 01 18 00 00 00"
+                                  "78 9C 63 64 60 64 60 61 60 67 60 60 60 62 02 12 AB CF 02 00 02 EF 01 8A"));
+    // Pieces travel from the last to the first, and are consumed.
+    std::vector<TBytes> pieces = {Hex("41"), Hex("42"), Hex("43")};
+    FCom.EnvoyerOrdre({0, GE_TousConnectes}, CM_ENVOYER_HOST, pieces);
+    EXPECT_EQ(FCom.Trames[1], Hex("01 01 13 00 00 00 78 9C 63 64 60 63 80 02 66 20 76 76 72 04 00 02 27 00 D1"));
+    EXPECT_TRUE(pieces[0].empty() && pieces[2].empty());
+    // Read back, both ways.
+    FCom.Reception = {};
+    Recevoir(FCom.Trames[0]);
+    ASSERT_EQ(FCom.Recus.size(), 1u);
+    EXPECT_EQ(FCom.Recus[0].Id, 0x40001u);
+    EXPECT_EQ(FCom.Recus[0].Ident, 7);
+    EXPECT_EQ(FCom.Recus[0].Genre, GE_Unique);
+    EXPECT_EQ(FCom.Recus[0].Parametre, Hex("AB CD"));
+    // Format 0 reads like format 1.
+    TBytes format0 = FCom.Trames[0];
+    format0[1] = 0;
+    Recevoir(format0);
+    ASSERT_EQ(FCom.Recus.size(), 2u);
+    EXPECT_EQ(FCom.Recus[1].Parametre, Hex("AB CD"));
+    EXPECT_TRUE(FCom.Raisons.empty());
+}
+
+TEST_F(Trames, EncipheredFrameBothWays) {
+    const TBytes clair = TrameIp(PaquetIp(0x40001, 7, GE_Unique, Hex("01 02 03")));
+    const TBytes chiffree = TrameChiffree(clair);
+    // 1, 2, the block's size, then the block: 40-byte header and the clear frame padded.
+    ASSERT_EQ(chiffree.size(), 6u + 40 + ((clair.size() | 15) + 1));
+    EXPECT_EQ(TBytes(chiffree.begin(), chiffree.begin() + 6),
+              TrameDe({}, 2, int32_t(chiffree.size() - 6)));
+    TChiffreurClientServeur dechiffreur(kCleCommunicationIp);
+    TBytes retour(clair.size());
+    ASSERT_TRUE(dechiffreur.TryDechiffrer(chiffree.data() + 6, int32_t(chiffree.size() - 6), retour.data(),
+                                          int32_t(retour.size())));
+    EXPECT_EQ(retour, clair);
+
+    FCom.Reception.Format = 2;
+    FCom.Reception.Cle = kCleCommunicationIp;
+    Recevoir(chiffree);
+    ASSERT_EQ(FCom.Recus.size(), 1u);
+    EXPECT_EQ(FCom.Recus[0].Parametre, Hex("01 02 03"));
+
+    // A connection that does not expect enciphered frames, or holds another key, drops them
+    // silently; the queue goes on.
+    FCom.Reception = {};
+    Recevoir(chiffree);
+    FCom.Reception.Format = 2;
+    FCom.Reception.Cle = u"une autre clé";
+    Recevoir(chiffree);
+    EXPECT_EQ(FCom.Recus.size(), 1u);
+    EXPECT_TRUE(FCom.Raisons.empty());
+    EXPECT_EQ(FQueue->Size(), 0u);
+}
+
+TEST_F(Trames, SplitAndJoinedReads) {
+    const TBytes a = TrameIp(PaquetIp(0x40001, 7, GE_Unique, Hex("0A")));
+    const TBytes b = TrameIp(PaquetIp(0x40001, 7, GE_Unique, Hex("0B")));
+    // One byte per read: nothing until the frame is whole, nothing consumed meanwhile.
+    for (size_t i = 0; i + 1 < a.size(); ++i) {
+        Recevoir({a[i]});
+        ASSERT_TRUE(FCom.Recus.empty());
+        ASSERT_EQ(FQueue->Size(), i + 1);
+    }
+    Recevoir({a.back()});
+    ASSERT_EQ(FCom.Recus.size(), 1u);
+
+    // Two frames and half a third in one read: both in order, the half waits.
+    TBytes deux = a;
+    deux.insert(deux.end(), b.begin(), b.end());
+    deux.insert(deux.end(), a.begin(), a.begin() + 5);
+    Recevoir(deux);
+    ASSERT_EQ(FCom.Recus.size(), 3u);
+    EXPECT_EQ(FCom.Recus[1].Parametre, Hex("0A"));
+    EXPECT_EQ(FCom.Recus[2].Parametre, Hex("0B"));
+    EXPECT_EQ(FQueue->Size(), 5u);
+
+    // A handler answering false leaves the next frame for the next read.
+    FCom.Continuer = false;
+    Recevoir(TBytes(a.begin() + 5, a.end()) + b);
+    EXPECT_EQ(FCom.Recus.size(), 4u);
+    EXPECT_EQ(FQueue->Size(), b.size());
+    FCom.Continuer = true;
+    Recevoir({});
+    EXPECT_EQ(FCom.Recus.size(), 5u);
+    EXPECT_TRUE(FCom.Raisons.empty());
+}
+
+// Malformed input: the reason reported, the penalty recorded against the address, and
+// whether the queue was emptied (a frame that follows in the same read is then lost too).
+struct CasMalforme {
+    const char* Nom;
+    std::function<TBytes()> Octets;
+    uint8_t FormatReception;
+    const char16_t* Raison; // null: dropped without report
+    bool QueueVidee;
+};
+
+class TramesMalformees : public Trames, public testing::WithParamInterface<CasMalforme> {};
+
+TEST_P(TramesMalformees, AreReportedPenalisedAndDropped) {
+    TClassBlackListageClientServeur blacklist;
+    blacklist.DeclarerEvenement(u"EchangeDonnées", true, true, 500, 0);
+    blacklist.SetLimiteBlackListage(EntiteIP, 100000);
+    TCommunicationEssai com(&blacklist);
+    const CasMalforme& cas = GetParam();
+    com.Reception.Format = cas.FormatReception;
+    com.Reception.Cle = kCleCommunicationIp;
+    const TBytes suivante = TrameIp(PaquetIp(0x50001, 7, GE_Unique, Hex("01")));
+    const TBytes octets = cas.Octets() + suivante;
+    FQueue->Put(octets.data(), uint32_t(octets.size()));
+    com.TraiterReception(FQueue, Contexte());
+
+    if (cas.Raison) {
+        ASSERT_EQ(com.Raisons.size(), 1u);
+        EXPECT_EQ(com.Raisons[0], cas.Raison);
+        TypeOctetsAdresse adresse = {10, 0, 0, 7};
+        auto& entrees = const_cast<TXiBlackListageCSIP&>(blacklist.Entrees());
+        const uint32_t n = entrees.Chercher(adresse, String());
+        ASSERT_NE(n, 0u);
+        EXPECT_EQ(entrees.Entree(n).PointBlackList, 500u);
+    } else {
+        EXPECT_TRUE(com.Raisons.empty()) << ToUtf8(com.Raisons[0]);
+    }
+    // The message never reaches a handler; the next frame does unless the queue was emptied.
+    const size_t attendus = cas.QueueVidee ? 0 : 1;
+    ASSERT_EQ(com.Recus.size(), attendus);
+    EXPECT_EQ(FQueue->Size(), 0u);
+}
+
+TBytes ZlibCorrompu() {
+    TBytes z;
+    const TBytes p = PaquetIp(0x40001, 7, GE_Unique, Hex("01 02"));
+    CompresserZlib(p.data(), p.size(), z);
+    z[z.size() - 1] ^= 0xFF; // the checksum
+    return TrameDe(z);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, TramesMalformees,
+    testing::Values(
+        CasMalforme{"BadVersion", [] { return Hex("02 01 00 00 00 00"); }, 1, u"Version 2 non supportée", true},
+        CasMalforme{"UnknownFormat", [] { return Hex("01 03 00 00 00 00"); }, 1, u"Format 3 inconnu", true},
+        CasMalforme{"NegativeSize", [] { return Hex("01 01 FF FF FF FF"); }, 1,
+                    u"Exception (Taille erronée !) pendant le décodége de l'ordre", true},
+        CasMalforme{"NegativeSizeEnciphered", [] { return Hex("01 02 FF FF FF FF"); }, 2,
+                    u"Exception (Taille erronée !) pendant le décodége de l'ordre", true},
+        CasMalforme{"SizeOverCapBeforeAuthentication",
+                    [] { return TrameDe(TBytes(64 * 1024 + 1)); }, 1,
+                    u"Exception (Taille erronée !) pendant le décodége de l'ordre", true},
+        CasMalforme{"SizeOverProtocolMaximum", [] { return TrameDe({}, 1, int32_t(TailleMaxTrame + 1)); }, 2,
+                    u"Exception (Taille erronée !) pendant le décodége de l'ordre", true},
+        CasMalforme{"CorruptZlib", ZlibCorrompu, 1,
+                    u"Exception (Erreur de décompression zlib (-3)) pendant le décodége de l'ordre", true},
+        CasMalforme{"InflatesBeyondCap",
+                    [] { return TrameIp(PaquetIp(0x40001, 7, GE_Unique, TBytes(70000))); }, 1,
+                    u"Exception (Paquet décompressé trop grand (plus de 65536 octets)) pendant le décodége de "
+                    u"l'ordre",
+                    true},
+        CasMalforme{"PayloadLengthBeyondBytes",
+                    [] { return TrameIp(PaquetIp(0x40001, 7, GE_Unique, Hex("01 02"), 1000)); }, 1,
+                    u"Exception (Longueur de paramètres erronée !) pendant le décodége de l'ordre", true},
+        CasMalforme{"CipherBlockSizeMismatch",
+                    [] {
+                        TBytes t = TrameChiffree(TrameIp(PaquetIp(0x40001, 7, GE_Unique, Hex("01"))));
+                        t[6 + 32] ^= 0x01; // the block's own size in its header
+                        return t;
+                    },
+                    2, u"Exception (Échec de l'opération de chiffrement) pendant le décodége de l'ordre", true},
+        CasMalforme{"CipherBlockDamaged",
+                    [] {
+                        TBytes t = TrameChiffree(TrameIp(PaquetIp(0x40001, 7, GE_Unique, Hex("01"))));
+                        t.back() ^= 0x01;
+                        return t;
+                    },
+                    2, nullptr, false},
+        CasMalforme{"UnknownMessage", [] { return TrameIp(PaquetIp(0x70010, 7, GE_Unique, {})); }, 1,
+                    u"Ordre réseau (0x70010) non trouvé", false},
+        CasMalforme{"PayloadOutOfBounds", [] { return TrameIp(PaquetIp(0x40001, 7, GE_Unique, TBytes(17))); }, 1,
+                    u"Taille erronée (17 hors de [0,16])pour ordre CM_ESSAI (0x40001)", false},
+        CasMalforme{"HeartBeatWithPayload", [] { return TrameIp(PaquetIp(0, 7, GE_Unique, Hex("01"))); }, 1,
+                    u"Heart bit avec paramètres (taille paramètres = 1)", false},
+        CasMalforme{"PlainLoginOnEncipheredConnection", [] { return TrameIp(PaquetIp(0x40001, 7, GE_Unique, {})); }, 2,
+                    u"Ordre réseau (0x40001) non chiffré sur une connexion chiffrée", false},
+        CasMalforme{"PlainOrderOnEncipheredConnection", [] { return TrameIp(PaquetIp(0x70003, 7, GE_Unique, {})); }, 2,
+                    u"Ordre réseau (0x70003) non chiffré sur une connexion chiffrée", false}),
+    [](const testing::TestParamInfo<CasMalforme>& AInfo) { return AInfo.param.Nom; });
+
+TEST(CommunicationIp, ActivationAndCompatibleNames) {
+    TCommunicationEssai com;
+    com.Desactiver();
+    EXPECT_FALSE(com.Actif());
+    int refus = 0;
+    struct Refus {
+        int* n;
+        bool Non(TObject*) { ++*n; return false; }
+    } r{&refus};
+    com.SurRequeteActivation = Methode<&Refus::Non>(&r);
+    EXPECT_FALSE(com.Activer());
+    EXPECT_EQ(refus, 1);
+    EXPECT_TRUE(com.Activer(true));
+    EXPECT_FALSE(com.Activer(true)); // already active
+
+    com.FNomApplication = TypeNomApplication::DepuisChaine(u"TLX");
+    com.SetNomsApplicationsCompatibles({u"TLXWEB"});
+    EXPECT_TRUE(com.NomApplicationCompatible(u""));
+    EXPECT_TRUE(com.NomApplicationCompatible(u"TLX"));
+    EXPECT_TRUE(com.NomApplicationCompatible(u"TLXWEB"));
+    EXPECT_FALSE(com.NomApplicationCompatible(u"tlx"));
+}
+
+} // namespace

@@ -1,0 +1,751 @@
+#include "transport/CommunicationTcpServeur.h"
+
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/JournauxEvenements.h"
+#include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/rtl/Streams.h"
+#include "host/Minuterie.h"
+#include "transport/BlackListageClientServeur.h"
+#include "transport/BufferDynamique.h"
+#include "transport/ExceptionsReseau.h"
+#include "transport/SocketTcp.h"
+#include "transport/orders/OrdreDeclencherException.h"
+#include "transport/orders/tests/OctetsOrdres.h"
+#include "transport/tests/ClientEssai.h"
+
+#include <arpa/inet.h>
+#include <random>
+
+using namespace essaitcp;
+
+namespace {
+
+constexpr uint32_t CM_ECHO = 0x50001;
+const String kCle = u"0123456789abcdefghijABCDEFGHIJ0123456789abcdefghijABCDEFGHIJ";
+
+// A command holding nothing of its own.
+class TCommandeEssaiTcp : public TCommandeReseau {
+    TLX_CLASS(TCommandeEssaiTcp, TCommandeReseau)
+public:
+    using TCommandeReseau::TCommandeReseau;
+    void Traiter(ComPtr<IResultat>& AResultat) override { AResultat = nullptr; }
+};
+TLX_CLASS_IMPL(TCommandeEssaiTcp)
+
+class TJournauxEssaiTcp : public TObjetInterfacable, public virtual IJournauxEvenements {
+    TLX_CLASS(TJournauxEssaiTcp, TObjetInterfacable)
+    TLX_INTERFACES(IJournauxEvenements)
+public:
+    TJournauxEssaiTcp() : TObjetInterfacable(true) {}
+    void Initialiser() override {}
+    void Ecrire(const String& ACategorie, const String&, const String& AInfos, const String& ADetail, uint32_t) override {
+        Entrees.push_back(ACategorie + u"|" + AInfos + u"|" + ADetail);
+    }
+    void AjouterCategorie(const String&, const String&, const String&, int32_t, bool, uint32_t, uint32_t) override {}
+    void SetNiveauActivation(const String&, uint32_t) override {}
+    void SetJournalActif(uint8_t, bool) override {}
+    void GetJournal(uint8_t, ComPtr<IJournalEvenements>&) override {}
+    void GetNomFichier(uint8_t, String&) override {}
+    TStream* GetFlux(uint8_t) override { return nullptr; }
+    void Afficher(uint8_t) override {}
+    std::vector<String> Entrees;
+};
+TLX_CLASS_IMPL(TJournauxEssaiTcp)
+
+// A server on 127.0.0.1 and a free port, with an echo message, its blacklist, and what its
+// events tell.
+class ServeurTcp : public AvecQt {
+protected:
+    void SetUp() override {
+        AvecQt::SetUp();
+        TCommandeEssaiTcp::ClassInfo.DeclarerMetaInfoClasse();
+        FBlackListe.DeclarerEvenement(u"Connexion", false, true, 20, 0);
+        FBlackListe.DeclarerEvenement(u"IdentificationMachine", true, false, 20, 0);
+        FBlackListe.DeclarerEvenement(u"EchangeDonnées", true, true, 500, 0);
+        FBlackListe.SetLimiteBlackListage(EntiteIP, 1000000);
+        FBlackListe.SetLimiteBlackListage(EntiteMachine, 1000000);
+        FJournaux = new TJournauxEssaiTcp;
+        TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
+                                                           static_cast<IJournauxEvenements*>(FJournaux));
+        Creer();
+    }
+    void TearDown() override {
+        FServeur.reset();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+        AvecQt::TearDown();
+    }
+    void Creer() {
+        FServeur = std::make_unique<TCommunicationTcpServeur>(&FBlackListe);
+        FServeur->FAdresseLocal = u"127.0.0.1";
+        FServeur->DefinirOrdreReseau(CM_ECHO, u"CM_ECHO", 0, 100000, Methode<&ServeurTcp::Echo>(this));
+        FServeur->SurMauvaisFormatEchangeDonnees = Methode<&ServeurTcp::MauvaisFormat>(this);
+        FServeur->SurChangementClientsConnectes = Methode<&ServeurTcp::Changement>(this);
+        FServeur->SurTraitementOrdreReseauAutorise = Methode<&ServeurTcp::Autoriser>(this);
+        FServeur->ExecuterOrdreReseau = Methode<&ServeurTcp::Executer>(this);
+        ASSERT_TRUE(FServeur->Activer());
+        FPort = FServeur->GetPortNum();
+        ASSERT_NE(FPort, 0);
+    }
+
+    bool Echo(const sockaddr_in&, const TypeInfosEchange& AInfos, uint32_t, const void* AParametre, uint32_t ATaille) {
+        FServeur->EnvoyerOrdreRecord(AInfos, CM_ECHO, AParametre, ATaille);
+        return true;
+    }
+    void MauvaisFormat(const sockaddr_in&, const String&, const String& ARaison) { Raisons.push_back(ARaison); }
+    void Changement(uint32_t, TypeGenreChangementClientsConnectes AChangement, int32_t AIdent) {
+        Changements.push_back({AChangement, AIdent});
+    }
+    bool Autoriser(int32_t, const String&, int32_t, int32_t) { return OrdresAutorises; }
+    void Executer(const sockaddr_in&, const TypeInfosEchange& AInfos, const String& ANom, int32_t AAutorisations,
+                  int32_t AInterlocuteur, TBytes& AOrdre) {
+        Executes.push_back({AInfos.IdentConnexion, ANom, AAutorisations, AInterlocuteur, AOrdre});
+    }
+
+    uint32_t NombreClients() const {
+        return FServeur->TableClientConnecte() ? FServeur->TableClientConnecte()->NombreArticles() : 0;
+    }
+    // A client connected and admitted: its row exists.
+    std::unique_ptr<TClientEssai> Connecter() {
+        const int32_t avant = FServeur->ProchainIdentConnexion();
+        auto c = std::make_unique<TClientEssai>(FPort);
+        EXPECT_TRUE(Attendre([&] { return FServeur->ProchainIdentConnexion() > avant && c->Connecte(); }));
+        return c;
+    }
+    TypeClientIP Ligne(int32_t AIdent) {
+        uint32_t n = 0;
+        TypeClientIP c;
+        EXPECT_TRUE(FServeur->TrouverClientConnecteDIdent(AIdent, n, c)) << AIdent;
+        return c;
+    }
+    void Modifier(int32_t AIdent, const std::function<void(TypeClientIP&)>& AChangement) {
+        uint32_t n = 0;
+        TypeClientIP c;
+        ASSERT_TRUE(FServeur->TrouverClientConnecteDIdent(AIdent, n, c));
+        AChangement(c);
+        FServeur->ModifierClientConnecteAvecNotifications(n, c);
+    }
+    // An echo round trip: the connection is served.
+    bool Servi(TClientEssai& AClient, uint8_t AValeur = 42) {
+        const size_t avant = AClient.Recus.size();
+        AClient.Envoyer(Trame(CM_ECHO, {AValeur}));
+        return AClient.Attendre(avant + 1) && AClient.Recus.back().Id == CM_ECHO &&
+               AClient.Recus.back().Parametre == TBytes{AValeur};
+    }
+    uint32_t Points(const char* AAdresse = "127.0.0.1") {
+        TypeOctetsAdresse octets;
+        DecomposerAdresse(FromUtf8(AAdresse), octets);
+        auto& entrees = const_cast<TXiBlackListageCSIP&>(FBlackListe.Entrees());
+        const uint32_t n = entrees.Chercher(octets, String());
+        return n ? entrees.Entree(n).PointBlackList : 0;
+    }
+
+    struct Execute {
+        int32_t Ident;
+        String Nom;
+        int32_t Autorisations, Interlocuteur;
+        TBytes Ordre;
+    };
+    TClassBlackListageClientServeur FBlackListe;
+    TJournauxEssaiTcp* FJournaux = nullptr;
+    std::unique_ptr<TCommunicationTcpServeur> FServeur;
+    uint16_t FPort = 0;
+    std::vector<String> Raisons;
+    std::vector<std::pair<TypeGenreChangementClientsConnectes, int32_t>> Changements;
+    std::vector<Execute> Executes;
+    bool OrdresAutorises = false;
+};
+
+TEST_F(ServeurTcp, IdentifiersGrowAndAreNeverReused) {
+    auto c1 = Connecter();
+    auto c2 = Connecter();
+    EXPECT_EQ(Ligne(1).Statut, NonAutorise);
+    EXPECT_TRUE(Ligne(2).Direct());
+    EXPECT_EQ(Ligne(2).InfosFluxDonnees[SensEmission].Format, 1);
+    ASSERT_GE(Changements.size(), 3u);
+    EXPECT_EQ(Changements[0].first, GCCC_Initialisation);
+    EXPECT_EQ(Changements[1], std::make_pair(GCCC_Creation, 1));
+    EXPECT_EQ(Changements[2], std::make_pair(GCCC_Creation, 2));
+    // The connection penalty stays until the log-in gives it back.
+    EXPECT_EQ(Points(), 40u);
+    EXPECT_TRUE(Ligne(1).PointsBlackListageConnexionARecuperer);
+
+    c1.reset(); // the peer goes: its row goes with the loss
+    ASSERT_TRUE(Attendre([&] { return NombreClients() == 1; }));
+    EXPECT_EQ(Changements.back(), std::make_pair(GCCC_Suppression, 1));
+
+    ASSERT_TRUE(FServeur->Desactiver());
+    EXPECT_TRUE(Attendre([&] { return c2->Ferme; }));
+    EXPECT_EQ(Changements.back().first, GCCC_Finalisation);
+    ASSERT_TRUE(FServeur->Activer());
+    FPort = FServeur->GetPortNum();
+    auto c3 = Connecter();
+    EXPECT_EQ(Ligne(3).IdentConnexion, 3);
+    EXPECT_TRUE(Servi(*c3));
+    // Packets that name no connection, or their own, are their connection's.
+    EXPECT_EQ(c3->Recus.back().Ident, 3);
+}
+
+TEST_F(ServeurTcp, ActivationFailures) {
+    TCommunicationTcpServeur autre(nullptr);
+    autre.FAdresseLocal = u"127.0.0.1";
+    autre.FPortLocal = IntToStr(FPort); // taken
+    EXPECT_THROW(autre.Activer(), EActivationImpossible);
+    EXPECT_FALSE(autre.Actif());
+    EXPECT_EQ(autre.TableClientConnecte(), nullptr);
+    autre.FPortLocal = u"service-tlx-inconnu";
+    EXPECT_THROW(autre.Activer(), EConversionPortImpossible);
+    autre.FPortLocal = u"0";
+    EXPECT_TRUE(autre.Activer());
+}
+
+TEST_F(ServeurTcp, HostRecordsBothWays) {
+    auto c = Connecter();
+    TypeEnvoiHostClient hote;
+    std::memset(static_cast<void*>(&hote), 0, sizeof hote);
+    hote.GenreProcess = GP_Client;
+    hote.Host = TypeChaineCourte31Ansi::DepuisChaine(u"POSTE12");
+    c->Envoyer(Trame(CM_ENVOYER_HOST, Octets(hote)));
+    ASSERT_TRUE(c->Attendre(1));
+    EXPECT_EQ(c->Recus[0].Id, CM_ENVOYER_HOST);
+    EXPECT_EQ(c->Recus[0].Parametre.size(), 402u);
+    EXPECT_EQ(Ligne(1).GenreClient, GP_Client);
+    EXPECT_EQ(Ligne(1).Host, u"POSTE12");
+    // The oldest clients send 53 bytes and read 109.
+    TBytes ancien(53);
+    ancien[0] = GP_Client;
+    c->Envoyer(Trame(CM_ENVOYER_HOST, ancien));
+    ASSERT_TRUE(c->Attendre(2));
+    EXPECT_EQ(c->Recus[1].Parametre.size(), 109u);
+    // A request for the server's record.
+    c->Envoyer(Trame(CM_DEMANDER_HOST));
+    ASSERT_TRUE(c->Attendre(3));
+    EXPECT_EQ(c->Recus[2].Parametre.size(), 402u);
+}
+
+TEST_F(ServeurTcp, HostOfAKindNotAllowedFromItsAddressIsDisconnected) {
+    FBlackListe.FFiltrageDesApplications = true; // relays only from their list, which is empty
+    auto c = Connecter();
+    TypeEnvoiHostClient hote;
+    std::memset(static_cast<void*>(&hote), 0, sizeof hote);
+    hote.GenreProcess = GP_Relais;
+    c->Envoyer(Trame(CM_ENVOYER_HOST, Octets(hote)));
+    ASSERT_TRUE(Attendre([&] { return c->Ferme; }));
+    ASSERT_GE(c->Recus.size(), 1u);
+    EXPECT_EQ(c->Recus[0].Id, CM_DECONNEXION);
+    EXPECT_EQ(c->Recus[0].Parametre[0], MDA_AdresseIpInterditeACeTypeDeClient);
+    EXPECT_TRUE(Attendre([&] { return NombreClients() == 0; }));
+}
+
+TBytes MessageOrdre(const String& ANom, const TBytes& AOrdre, int32_t AAutorisations = 5, int32_t AInterlocuteur = 8,
+                    uint8_t AVersion = 1, int32_t ALongueur = -1) {
+    const TypeChaineCourte128 nom = ANom;
+    return TBytes{AVersion, 0} + Octets(TypeInfosEchange{0, GE_Unique}) + Octets(nom) + Octets(AAutorisations) +
+           Octets(AInterlocuteur) + Octets(ALongueur < 0 ? uint32_t(AOrdre.size()) : uint32_t(ALongueur)) + AOrdre;
+}
+
+TEST_F(ServeurTcp, OrderMessagesAdmittedRefusedAndAnswered) {
+    auto c = Connecter();
+    const TBytes requete = Chaine("TCOMMANDEESSAITCP") + Hex("01"); // a reply is awaited
+    const TBytes commande = Chaine("TCOMMANDEESSAITCP") + Hex("00");
+
+    // Refused and awaiting a reply, or unreadable: the exception order answers.
+    c->Envoyer(Trame(CM_ENVOYER_OrdreReseau, MessageOrdre(u"TCommandeEssaiTcp", requete)));
+    c->Envoyer(Trame(CM_ENVOYER_OrdreReseau, MessageOrdre(u"TCommandeEssaiTcp", Hex("01 02 03"))));
+    // Refused without a reply awaited: dropped. Another version: ignored.
+    c->Envoyer(Trame(CM_ENVOYER_OrdreReseau, MessageOrdre(u"TCommandeEssaiTcp", commande)));
+    c->Envoyer(Trame(CM_ENVOYER_OrdreReseau, MessageOrdre(u"TCommandeEssaiTcp", requete, 0, 0, 0)));
+    ASSERT_TRUE(c->Attendre(2));
+    Traiter();
+    ASSERT_EQ(c->Recus.size(), 2u);
+    for (const TPaquetEssai& p : c->Recus) {
+        ASSERT_EQ(p.Id, CM_REPONDRE_OrdreReseau);
+        TypeChaineCourte128 nom;
+        std::memcpy(&nom, p.Parametre.data(), sizeof nom);
+        EXPECT_EQ(nom.EnChaine(), u"TOrdreDeclencherException");
+        uint32_t n;
+        std::memcpy(&n, &p.Parametre[258], 4);
+        ASSERT_EQ(n, p.Parametre.size() - 262);
+        std::unique_ptr<TObject> objet(LireObjet(TBytes(p.Parametre.begin() + 262, p.Parametre.end()),
+                                                 &TFSModeReponse::ClassInfo));
+        auto* ordre = dynamic_cast<TOrdreDeclencherException*>(objet.get());
+        ASSERT_TRUE(ordre && ordre->ExceptionPortee());
+        EXPECT_EQ(ordre->ExceptionPortee()->Message(), u" Réponse forcée sur requete non autorisée");
+    }
+    EXPECT_TRUE(Executes.empty());
+
+    // Admitted: the server core gets the order's name, words and bytes.
+    OrdresAutorises = true;
+    c->Envoyer(Trame(CM_ENVOYER_OrdreReseau, MessageOrdre(u"TCommandeEssaiTcp", commande, 0x4, 2)));
+    // An order of exactly 277 bytes carries none; a length beyond the bytes is malformed.
+    c->Envoyer(Trame(CM_ENVOYER_OrdreReseau, MessageOrdre(u"TCommandeEssaiTcp", {})));
+    c->Envoyer(Trame(CM_ENVOYER_OrdreReseau, MessageOrdre(u"TCommandeEssaiTcp", Hex("01"), 0, 0, 1, 2)));
+    ASSERT_TRUE(Attendre([&] { return Executes.size() == 2 && Raisons.size() == 1; }));
+    EXPECT_EQ(Executes[0].Ident, 1);
+    EXPECT_EQ(Executes[0].Nom, u"TCommandeEssaiTcp");
+    EXPECT_EQ(Executes[0].Autorisations, 4);
+    EXPECT_EQ(Executes[0].Interlocuteur, 2);
+    EXPECT_EQ(Executes[0].Ordre, commande);
+    EXPECT_TRUE(Executes[1].Ordre.empty());
+    EXPECT_EQ(Raisons[0], u"Ordre réseau mal formé (2 octets annoncés, 1 présents)");
+
+    // Sent by the server: the message's exact bytes.
+    TBytes octets = commande;
+    FServeur->EnvoyerOrdreReseau(TCommunicationTcpServeur::AuClient(1), u"TCommandeEssaiTcp", 0x0C, 3, octets);
+    EXPECT_TRUE(octets.empty());
+    ASSERT_TRUE(c->Attendre(3));
+    EXPECT_EQ(c->Recus[2].Id, CM_ENVOYER_OrdreReseau);
+    const TBytes attendu = Hex("01 00 01 00 00 00 02") + Octets(TypeChaineCourte128(u"TCommandeEssaiTcp")) +
+                           Hex("0C 00 00 00 03 00 00 00") + Octets(uint32_t(commande.size())) + commande;
+    EXPECT_EQ(c->Recus[2].Parametre, attendu);
+    FServeur->RepondreOrdreReseau(TCommunicationTcpServeur::AuClient(1), u"X", commande.data(), uint32_t(commande.size()));
+    ASSERT_TRUE(c->Attendre(4));
+    EXPECT_EQ(c->Recus[3].Parametre, Octets(TypeChaineCourte128(u"X")) + Octets(uint32_t(commande.size())) + commande);
+
+    // A reply received goes to the reply event; a length beyond the bytes is malformed.
+    struct TReponses {
+        std::vector<std::pair<String, TBytes>> Recues;
+        void Recevoir(const TypeInfosEchange&, const String& ANom, const uint8_t* AOctets, uint32_t ATaille) {
+            Recues.push_back({ANom, TBytes(AOctets, AOctets + ATaille)});
+        }
+    } reponses;
+    FServeur->OnReceptionReponseOrdre = Methode<&TReponses::Recevoir>(&reponses);
+    c->Envoyer(Trame(CM_REPONDRE_OrdreReseau, Octets(TypeChaineCourte128(u"Y")) + Octets(uint32_t(2)) + Hex("0A 0B")));
+    c->Envoyer(Trame(CM_REPONDRE_OrdreReseau, Octets(TypeChaineCourte128(u"Y")) + Octets(uint32_t(3)) + Hex("0A 0B")));
+    ASSERT_TRUE(Attendre([&] { return Raisons.size() == 2; }));
+    ASSERT_EQ(reponses.Recues.size(), 1u);
+    EXPECT_EQ(reponses.Recues[0], std::make_pair(String(u"Y"), Hex("0A 0B")));
+    EXPECT_EQ(Raisons[1], u"Réponse d'ordre réseau mal formée (3 octets annoncés, 2 présents)");
+}
+
+TEST_F(ServeurTcp, AddressingKindsAndRelays) {
+    auto relais = Connecter(); // 1
+    auto logue = Connecter();  // 2
+    auto autre = Connecter();  // 3
+    Modifier(2, [](TypeClientIP& c) { c.Statut = AutoriseConsult; });
+    // Only a logged-in relay declares connections behind it.
+    relais->Envoyer(Trame(CM_DEMANDER_IDENT_CONNEXION, Octets(int32_t(77))));
+    ASSERT_TRUE(Attendre([&] { return Raisons.size() == 1; }));
+    Modifier(1, [](TypeClientIP& c) {
+        c.GenreClient = GP_Relais;
+        c.Statut = AutoriseModif;
+    });
+    sockaddr_in derriere{};
+    derriere.sin_family = AF_INET;
+    derriere.sin_addr.s_addr = inet_addr("192.168.1.20");
+    relais->Envoyer(Trame(CM_DEMANDER_IDENT_CONNEXION, Octets(int32_t(77)) + Octets(derriere)));
+    relais->Envoyer(Trame(CM_DEMANDER_IDENT_CONNEXION, TBytes(12))); // neither 4 nor 20 bytes: nothing
+    ASSERT_TRUE(Attendre([&] { return NombreClients() == 4; }));
+    Traiter();
+    EXPECT_EQ(NombreClients(), 4u);
+    const TypeClientIP enfant = Ligne(4);
+    EXPECT_EQ(enfant.IdentConnexionParent, 1);
+    EXPECT_EQ(enfant.SocketClient, nullptr);
+    EXPECT_EQ(enfant.Adresse.sin_addr.s_addr, derriere.sin_addr.s_addr);
+
+    // A message to the connection behind the relay goes out on the relay's socket.
+    FServeur->EnvoyerOrdre(TCommunicationTcpServeur::AuClient(4), CM_ECHO);
+    ASSERT_TRUE(relais->Attendre(1));
+    EXPECT_EQ(relais->Recus[0].Ident, 4);
+    // The relay speaks for the connection it carries: the answer goes back to it.
+    relais->Envoyer(Trame(CM_ECHO, {9}, 4));
+    ASSERT_TRUE(relais->Attendre(2));
+    EXPECT_EQ(relais->Recus[1].Ident, 4);
+    // Anyone else naming another connection is refused, reported and penalised.
+    const uint32_t points = Points();
+    autre->Envoyer(Trame(CM_ECHO, {9}, 2));
+    ASSERT_TRUE(Attendre([&] { return Raisons.size() == 2; }));
+    EXPECT_EQ(Raisons[1], u"Paquet au nom de la connexion #2 reçu sur la connexion #3");
+    EXPECT_EQ(Points(), points + 500);
+    EXPECT_TRUE(Servi(*autre)); // and the connection goes on
+
+    // Logged in but the excluded one: only the logged-in connection 2.
+    FServeur->EnvoyerOrdre(TCommunicationTcpServeur::ATousLesClientsLoguesSauf(1), CM_ECHO, 1);
+    FServeur->EnvoyerOrdre({0, GE_Diffusion}, CM_ECHO);
+    FServeur->EnvoyerOrdre(TCommunicationTcpServeur::ATousLesClientsConnectes(), CM_ECHO, 2);
+    ASSERT_TRUE(autre->Attendre(2));
+    ASSERT_TRUE(logue->Attendre(2));
+    ASSERT_TRUE(relais->Attendre(3));
+    Traiter();
+    EXPECT_EQ(logue->Recus[0].Genre, GE_TousLoguesSauf);
+    EXPECT_EQ(autre->Recus.size(), 2u);  // its echo, then the message to all
+    EXPECT_EQ(relais->Recus.size(), 3u); // the message to all only
+    EXPECT_EQ(logue->Recus.size(), 2u);
+
+    // The relay gone, the connection behind it goes too.
+    relais.reset();
+    ASSERT_TRUE(Attendre([&] { return NombreClients() == 2; }));
+    uint32_t n;
+    TypeClientIP c;
+    EXPECT_FALSE(FServeur->TrouverClientConnecteDIdent(4, n, c));
+}
+
+// Each malformed input gives the framing's reaction on the connection that sent it, and the
+// server goes on serving another connection.
+TEST_F(ServeurTcp, MalformedInputIsReportedAndOthersAreStillServed) {
+    auto bon = Connecter();
+    struct Cas {
+        TBytes Octets;
+        const char16_t* Raison;
+    };
+    TBytes zlib = Trame(CM_ECHO, {1, 2, 3});
+    zlib.back() ^= 0xFF;
+    const std::vector<Cas> cas = {
+        {Hex("02 01 00 00 00 00"), u"Version 2 non supportée"},
+        {TBytes{1, 1} + Octets(int32_t(64 * 1024 + 1)),
+         u"Exception (Taille erronée !) pendant le décodége de l'ordre"},
+        {TBytes{1, 1} + Octets(int32_t(-1)), u"Exception (Taille erronée !) pendant le décodége de l'ordre"},
+        {zlib, u"Exception (Erreur de décompression zlib (-3)) pendant le décodége de l'ordre"},
+        {Trame(0x123456), u"Ordre réseau (0x123456) non trouvé"},
+        {Trame(CM_ECHO, {1}, 1), u"Paquet au nom de la connexion #1 reçu sur la connexion #%d"},
+    };
+    for (const Cas& k : cas) {
+        auto mauvais = Connecter();
+        const int32_t ident = FServeur->ProchainIdentConnexion() - 1;
+        const size_t raisons = Raisons.size();
+        const uint32_t points = Points();
+        mauvais->Envoyer(k.Octets);
+        const String raison = Format(k.Raison, ident);
+        ASSERT_TRUE(Attendre([&] { return Raisons.size() == raisons + 1; })) << ToUtf8(raison);
+        EXPECT_EQ(Raisons.back(), raison);
+        EXPECT_EQ(Points(), points + 500);
+        EXPECT_TRUE(Servi(*bon));
+        EXPECT_FALSE(mauvais->Ferme);
+    }
+    // A size larger than the bytes that follow waits for them, and costs nothing meanwhile.
+    auto attente = Connecter();
+    const int32_t ident = FServeur->ProchainIdentConnexion() - 1;
+    const size_t raisons = Raisons.size();
+    attente->Envoyer(TBytes{1, 1} + Octets(int32_t(1000)) + TBytes(10));
+    EXPECT_TRUE(Servi(*bon));
+    EXPECT_TRUE(Attendre([&] { return Ligne(ident).BuffersCommunication[1]->Size() == 16; }));
+    EXPECT_EQ(Raisons.size(), raisons);
+}
+
+TEST_F(ServeurTcp, EncipheredConnection) {
+    auto c = Connecter();
+    TypeInfosFluxDonnees flux;
+    flux[SensEmission].Format = flux[SensReception].Format = 2;
+    flux[SensEmission].Cle = flux[SensReception].Cle = kCle;
+    Modifier(1, [&](TypeClientIP& l) { l.InfosFluxDonnees = flux; });
+    c->Cle = kCle;
+    c->EnvoyerChiffre(Trame(CM_ECHO, {5}));
+    ASSERT_TRUE(c->Attendre(1));
+    EXPECT_EQ(c->Recus[0].Format, 2);
+    EXPECT_EQ(c->Recus[0].Parametre, TBytes{5});
+    // Plain frames still pass, but not a plain log-in or order message.
+    EXPECT_TRUE(Servi(*c, 6));
+    EXPECT_EQ(c->Recus.back().Format, 2);
+    c->Envoyer(Trame(CM_DEMANDER_LOGIN, TBytes(8)));
+    ASSERT_TRUE(Attendre([&] { return Raisons.size() == 1; }));
+    EXPECT_EQ(Raisons[0], u"Ordre réseau (0x40001) non chiffré sur une connexion chiffrée");
+    // A block under another key is dropped without a word; one whose header lies is reported.
+    c->Cle = u"une autre clé";
+    c->EnvoyerChiffre(Trame(CM_ECHO, {7}));
+    c->Cle = kCle;
+    EXPECT_TRUE(Servi(*c, 8));
+    EXPECT_EQ(Raisons.size(), 1u);
+    TypeInfoFluxDonnees emission;
+    emission.Format = 2;
+    emission.Cle = kCle;
+    const TBytes clair = Trame(CM_ECHO, {9});
+    TBytes faux;
+    TCommunicationIp::ChiffrerTrame(clair.data(), uint32_t(clair.size()), emission, faux);
+    faux[6 + 32] ^= 0x10;
+    c->Envoyer(faux);
+    ASSERT_TRUE(Attendre([&] { return Raisons.size() == 2; }));
+    EXPECT_EQ(Raisons[1], u"Exception (Échec de l'opération de chiffrement) pendant le décodége de l'ordre");
+    EXPECT_TRUE(Servi(*c, 10));
+    // After authentication a frame may exceed 64 KiB.
+    TBytes grand(100000);
+    std::mt19937 alea(1);
+    for (auto& o : grand) o = uint8_t(alea());
+    const size_t avant = c->Recus.size();
+    c->EnvoyerChiffre(Trame(CM_ECHO, TBytes(grand.begin(), grand.begin() + 90000)));
+    ASSERT_TRUE(c->Attendre(avant + 1));
+    EXPECT_EQ(c->Recus.back().Parametre.size(), 90000u);
+}
+
+TEST_F(ServeurTcp, PeersToContact) {
+    // Another server, which this one contacts: its address with blanks, then a host name.
+    TClassBlackListageClientServeur autreListe;
+    TCommunicationTcpServeur autre(&autreListe);
+    autre.FAdresseLocal = u"127.0.0.1";
+    ASSERT_TRUE(autre.Activer());
+    int changements = 0;
+    struct TCompteur {
+        int* n;
+        void Changer() { ++*n; }
+    } compteur{&changements};
+    FServeur->SurChangementClientsAContacter = Methode<&TCompteur::Changer>(&compteur);
+    TypeDefClientAContacter pair;
+    pair.Adresse = u" 127.0. 0.1";
+    pair.Port = IntToStr(autre.GetPortNum());
+    FServeur->AjouterClientAContacter(pair);
+    EXPECT_EQ(changements, 1);
+    FServeur->ConnecterClients(nullptr);
+    ASSERT_TRUE(Attendre([&] { return NombreClients() == 1 && autre.TableClientConnecte()->NombreArticles() == 1; }));
+    const TypeClientAContacter& contact = FServeur->TableClientAContacter().Client(1);
+    EXPECT_EQ(contact.IdentConnexion, 1u);
+    EXPECT_FALSE(contact.CnxEnCours);
+    EXPECT_EQ(changements, 3); // added, attempt, contacted
+    FServeur->ConnecterClients(nullptr); // connected: nothing to do
+    EXPECT_EQ(changements, 3);
+    // Packets of the contacted peer are its connection's, whatever connection they name.
+    autre.EnvoyerOrdre(TCommunicationTcpServeur::AuClient(1), CM_ECHO);
+    EXPECT_TRUE(Attendre([&] { return Raisons.empty() && NombreClients() == 1; }));
+
+    // The peer gone, it is contacted again.
+    ASSERT_TRUE(autre.Desactiver());
+    ASSERT_TRUE(Attendre([&] { return NombreClients() == 0; }));
+    EXPECT_EQ(FServeur->TableClientAContacter().Client(1).IdentConnexion, 0u);
+    // Nobody listens: the attempt fails and waits for the next tick.
+    FServeur->ConnecterClients(nullptr);
+    ASSERT_TRUE(Attendre([&] { return !FServeur->TableClientAContacter().Client(1).CnxEnCours; }));
+    EXPECT_EQ(NombreClients(), 0u);
+
+    // A host name with blanks inside is resolved once they are gone.
+    ASSERT_TRUE(autre.Activer());
+    TypeDefClientAContacter parNom;
+    parNom.Adresse = u"local host";
+    parNom.Port = IntToStr(autre.GetPortNum());
+    FServeur->AjouterClientAContacter(parNom);
+    FServeur->ConnecterClients(nullptr);
+    ASSERT_TRUE(Attendre([&] { return FServeur->TableClientAContacter().Client(2).IdentConnexion != 0; }));
+    ASSERT_TRUE(Attendre([&] { return autre.TableClientConnecte()->NombreArticles() >= 1; }));
+    // Disconnected from here, the peer is contacted again on the same socket.
+    const int32_t ident = int32_t(FServeur->TableClientAContacter().Client(2).IdentConnexion);
+    FServeur->DeconnecterClient(ident);
+    ASSERT_TRUE(Attendre([&] { return FServeur->TableClientAContacter().Client(2).IdentConnexion == 0; }));
+    FServeur->ConnecterClients(nullptr);
+    ASSERT_TRUE(Attendre([&] { return FServeur->TableClientAContacter().Client(2).IdentConnexion > uint32_t(ident); }));
+}
+
+TEST_F(ServeurTcp, DeactivationSignalsEveryClientBeforeClosing) {
+    auto c1 = Connecter();
+    auto c2 = Connecter();
+    ASSERT_TRUE(FServeur->Desactiver(MDA_ArretFonctionServeur));
+    for (auto* c : {c1.get(), c2.get()}) {
+        ASSERT_TRUE(Attendre([&] { return c->Ferme; }));
+        ASSERT_EQ(c->Recus.size(), 1u);
+        EXPECT_EQ(c->Recus[0].Id, CM_DECONNEXION);
+        EXPECT_EQ(c->Recus[0].Parametre, Hex("04 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+    }
+    EXPECT_EQ(FServeur->TableClientConnecte(), nullptr);
+}
+
+TEST_F(ServeurTcp, DeadClientsAreDisconnectedOnlyWhenAsked) {
+    auto c = Connecter();
+    TMinuterie* timer = Ligne(1).TimerInactivite;
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->Active());
+    EXPECT_EQ(timer->Intervalle(), 120000u);
+    timer->Declencher();
+    Traiter();
+    EXPECT_EQ(NombreClients(), 1u);
+    FServeur->DeconnecterClientsMorts = true;
+    timer->Declencher();
+    EXPECT_TRUE(Attendre([&] { return c->Ferme && NombreClients() == 0; }));
+}
+
+TEST_F(ServeurTcp, BannedAddressIsDisconnectedWithItsDelay) {
+    auto c = Connecter();
+    FBlackListe.SetLimiteBlackListage(EntiteIP, 500);
+    c->Envoyer(Hex("02 00 00 00 00 00")); // 20 + 500 points: banned
+    ASSERT_TRUE(Attendre([&] { return Raisons.size() == 1; }));
+    c->Envoyer(Trame(CM_ECHO, {1}));
+    ASSERT_TRUE(Attendre([&] { return c->Ferme; }));
+    ASSERT_EQ(c->Recus.size(), 1u);
+    EXPECT_EQ(c->Recus[0].Parametre[0], MDA_AdresseIpBlacklistee);
+    double delai;
+    std::memcpy(&delai, &c->Recus[0].Parametre[8], 8);
+    EXPECT_DOUBLE_EQ(delai, FBlackListe.GetDelaiSortieBlackList(EntiteIP));
+}
+
+TEST_F(ServeurTcp, LongProcessing) {
+    auto a = Connecter();
+    auto b = Connecter();
+    Modifier(1, [](TypeClientIP& c) { c.Statut = AutoriseModif; });
+    Modifier(2, [](TypeClientIP& c) { c.Statut = AutoriseModif; });
+    TypeEtatTraitementLong debut;
+    debut.Active = true;
+    a->Envoyer(Trame(CM_ENVOYER_TRAITEMENT_LONG, Octets(debut)));
+    // a is answered 1, and every logged-in client hears that the server is busy.
+    ASSERT_TRUE(a->Attendre(2));
+    ASSERT_TRUE(b->Attendre(1));
+    EXPECT_TRUE(FServeur->TraitementLongEnCours());
+    EXPECT_EQ(b->Recus[0].Id, CM_DIFFUSER_TRAITEMENT_LONG);
+    EXPECT_EQ(b->Recus[0].Parametre.size(), 403u);
+    EXPECT_EQ(b->Recus[0].Parametre[0], 1);
+    // b may not start one meanwhile; stopping one never started is answered 0 too.
+    b->Envoyer(Trame(CM_ENVOYER_TRAITEMENT_LONG, Octets(debut)));
+    ASSERT_TRUE(b->Attendre(2));
+    EXPECT_EQ(b->Recus[1].Id, CM_REPONDRE_TRAITEMENT_LONG);
+    EXPECT_EQ(b->Recus[1].Parametre, TBytes{0});
+    EXPECT_FALSE(Ligne(2).TraitementLongEnCours);
+    // a stops: the server is free again.
+    a->Envoyer(Trame(CM_ENVOYER_TRAITEMENT_LONG, Octets(TypeEtatTraitementLong{})));
+    ASSERT_TRUE(b->Attendre(3));
+    EXPECT_EQ(b->Recus[2].Parametre[0], 0);
+    EXPECT_FALSE(FServeur->TraitementLongEnCours());
+}
+
+TEST_F(ServeurTcp, LoginAnswersCarryTheChallengeAndTheSessionKey) {
+    auto c = Connecter();
+    TypeLoginChiffre login, etendu;
+    TypeMotDePasseChiffre mdp, mdpEtendu;
+    login.DeChaine(u"martin");
+    mdp.DeChaine(u"secret");
+    etendu.DeChaine(u"");
+    mdpEtendu.DeChaine(u"");
+    FServeur->RepondreIdentification(1, 3, 17, 18, 0, false, login, mdp, etendu, mdpEtendu);
+    ASSERT_TRUE(c->Attendre(1));
+    const TBytes& r = c->Recus[0].Parametre;
+    ASSERT_EQ(r.size(), 30u + 40 + 32); // 16 bytes pad to 32
+    EXPECT_EQ(TBytes(r.begin(), r.begin() + 30),
+              Hex("03 00 00 00 11 00 00 00 12 00 00 00 01 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 00 00"));
+    TBytes challenge(16);
+    ASSERT_TRUE(TChiffreurClientServeur(login, mdp, etendu, mdpEtendu)
+                    .TryDechiffrer(r.data() + 30, int32_t(r.size() - 30), challenge.data(), 16));
+    const TypeClientIP ligne = Ligne(1);
+    EXPECT_EQ(challenge, TBytes(ligne.Challenge, ligne.Challenge + 16));
+
+    Modifier(1, [&](TypeClientIP& l) {
+        l.Login = login;
+        l.MotDePasse = mdp;
+        l.GenreUtilisateur = 3;
+        l.IdentUtilisateur = 17;
+    });
+    for (bool enClair : {false, true}) {
+        TypeReponseChallenge reponse = {};
+        reponse[0] = 0xAA;
+        String cle;
+        FServeur->RepondreAuthentification(1, 0, reponse, cle, enClair);
+        ASSERT_TRUE(c->Attendre(enClair ? 3 : 2));
+        const TBytes& a = c->Recus.back().Parametre;
+        ASSERT_EQ(a.size(), 172u + 40 + 128 + 2);
+        EXPECT_EQ(cle.size(), 60u);
+        TypeParametresReponseAuthentification p;
+        std::memcpy(&p, a.data(), sizeof p);
+        EXPECT_EQ(p.GenreUtilisateur, 3);
+        EXPECT_EQ(p.IdentUtilisateur, 17u);
+        EXPECT_EQ(p.ReponseChallenge[0], 0xAA);
+        EXPECT_EQ(p.TailleCryptee, 168u);
+        EXPECT_EQ(p.CleSessionEnClair.EnChaine() == cle, enClair);
+        TypeChaineCourte60 dechiffree;
+        ASSERT_TRUE(TChiffreurClientServeur(login, mdp, etendu, mdpEtendu)
+                        .TryDechiffrer(a.data() + 172, 168, &dechiffree, sizeof dechiffree));
+        EXPECT_EQ(dechiffree.EnChaine(), cle);
+        EXPECT_EQ(a[a.size() - 1], 0);
+    }
+}
+
+// A socket that takes what the test says, piece by piece.
+class TSocketFaux : public TSocketTcp {
+public:
+    int64_t OctetsEnAttente() override { return 0; }
+    int64_t Recevoir(void*, int64_t) override { return 0; }
+    int64_t Envoyer(const void* ATampon, int64_t ATaille) override {
+        Pieces.push_back(ATaille);
+        int64_t pris = ATaille;
+        if (!Accepte.empty()) {
+            pris = std::min(ATaille, Accepte.front());
+            Accepte.erase(Accepte.begin());
+        }
+        const auto* p = static_cast<const uint8_t*>(ATampon);
+        Envoye.insert(Envoye.end(), p, p + pris);
+        return pris;
+    }
+    bool Connecte() const override { return !Ferme; }
+    sockaddr_in AdresseDistante() const override { return {}; }
+    int64_t OctetsEnAttenteEmission() const override { return 0; }
+    void Fermer() override { Ferme = true; }
+    void FermerApresEnvoi() override { Ferme = true; }
+    void Connecter(const String&, uint16_t) override {}
+
+    std::vector<int64_t> Accepte; // what each call takes at most; everything once empty
+    std::vector<int64_t> Pieces;
+    TBytes Envoye;
+    bool Ferme = false;
+};
+
+class EnvoiSurSocket : public ServeurTcp {
+protected:
+    void SetUp() override {
+        ServeurTcp::SetUp();
+        TypeClientIP c;
+        c.IdentConnexion = c.IdentConnexionParent = 99;
+        c.SocketClient = &FSocket;
+        c.BuffersCommunication[0] = new TBufferDynamique;
+        c.BuffersCommunication[1] = new TBufferDynamique;
+        FServeur->TableClientConnecte()->Inserer(&c);
+        FQueue = c.BuffersCommunication[0];
+    }
+    static TBytes Motif(size_t ATaille, uint8_t ADepart) {
+        TBytes t(ATaille);
+        for (size_t i = 0; i < ATaille; ++i) t[i] = uint8_t(ADepart + i);
+        return t;
+    }
+    TSocketFaux FSocket;
+    TBufferDynamique* FQueue = nullptr;
+};
+
+TEST_F(EnvoiSurSocket, PiecesOf1024AndTheRestQueuedInOrder) {
+    const TBytes a = Motif(3000, 0);
+    FServeur->EnvoyerTrameSurSocket(&FSocket, a.data(), uint32_t(a.size()));
+    EXPECT_EQ(FSocket.Pieces, (std::vector<int64_t>{1024, 1024, 952}));
+    EXPECT_EQ(FSocket.Envoye, a);
+
+    // A socket that takes 500 bytes of the first piece: the other 2500 wait.
+    FSocket.Envoye.clear();
+    FSocket.Accepte = {500};
+    FServeur->EnvoyerTrameSurSocket(&FSocket, a.data(), uint32_t(a.size()));
+    EXPECT_EQ(FSocket.Envoye.size(), 500u);
+    EXPECT_EQ(FQueue->Size(), 2500u);
+    // A second frame while bytes wait goes behind them, whole.
+    const TBytes b = Motif(100, 7);
+    FSocket.Accepte = {0};
+    FServeur->EnvoyerTrameSurSocket(&FSocket, b.data(), uint32_t(b.size()));
+    EXPECT_EQ(FQueue->Size(), 2600u);
+    // Room to write: everything leaves in order.
+    FServeur->EcritureSocket(&FSocket);
+    EXPECT_EQ(FSocket.Envoye, a + b);
+    EXPECT_EQ(FQueue->Size(), 0u);
+}
+
+TEST_F(EnvoiSurSocket, PendingOutputPastTheBoundDropsTheConnection) {
+    FServeur->TailleMaxEmissionEnAttente = 4000;
+    FSocket.Accepte = std::vector<int64_t>(100, 0);
+    const TBytes a = Motif(3000, 0);
+    FServeur->EnvoyerTrameSurSocket(&FSocket, a.data(), uint32_t(a.size()));
+    EXPECT_FALSE(FSocket.Ferme);
+    FServeur->EnvoyerTrameSurSocket(&FSocket, a.data(), uint32_t(a.size()));
+    EXPECT_TRUE(FSocket.Ferme);
+    ASSERT_EQ(FJournaux->Entrees.size(), 1u);
+    EXPECT_EQ(FJournaux->Entrees[0], u"Base|Connexion fermée|Connexion #99 (adresse 0.0.0.0) fermée : 6000 octets en "
+                                     u"attente d'émission dépassent la limite de 4000 octets.");
+    // Nothing more is queued for a closed socket.
+    FServeur->EnvoyerTrameSurSocket(&FSocket, a.data(), uint32_t(a.size()));
+    EXPECT_EQ(FQueue->Size(), 6000u);
+}
+
+TEST(ChallengeTcp, AnswerHoldsTheSourceAtTheMaskedPositions) {
+    uint8_t source[16];
+    TypeMasqueCryptage masque;
+    for (int i = 0; i < 16; ++i) {
+        source[i] = uint8_t(100 + i);
+        masque[i] = uint8_t(2 * i + 32 * (i % 3)); // only the low five bits count
+    }
+    TypeReponseChallenge reponse;
+    ConstruireReponseChallenge(source, masque, reponse);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(reponse[2 * i], source[i]);
+    EXPECT_TRUE(VerifierReponseChallenge(source, masque, reponse));
+    reponse[4] ^= 1;
+    EXPECT_FALSE(VerifierReponseChallenge(source, masque, reponse));
+    // Two mask bytes on one position: the later source byte stays there.
+    masque[1] = masque[0];
+    ConstruireReponseChallenge(source, masque, reponse);
+    EXPECT_EQ(reponse[0], source[1]);
+}
+
+} // namespace

@@ -11,6 +11,7 @@
 #include "foundation/rtl/DateTime.h"
 #include "host/Methode.h"
 #include "transport/ContexteDesactivation.h"
+#include "users/TypesUtilisateurs.h"
 
 #include <algorithm>
 #include <vector>
@@ -55,6 +56,9 @@ struct TEvenementAvantExecutionRequete {
 struct TEvenementApresExecutionRequete {
     using Signature = void(int32_t AIdentEmetteur);
 };
+struct TEvenementChangementBaseUtilisateurs {
+    using Signature = void(TypeGenreTableBU, TypeGenreModifBU, uint32_t AIdent);
+};
 struct TEvenementChangementClientsPresents {
     using Signature = void();
 };
@@ -85,3 +89,25 @@ public:
 private:
     std::vector<TNotifier> FNotifiers;
 };
+
+class TXiUtilisateur;
+class TXiGroupeUtilisateurs;
+class TXiProfilServeur;
+class TXiAffectationUtilisateur;
+
+// The process-wide lists through which the user-base code tells every endpoint of a committed
+// change (kind, persistent identifier, table); empty at start, cleared at the program's end.
+using TListeNotifiersUtilisateurs = TListeNotifiers<TypeGenreModifBU, uint32_t, TXiUtilisateur*>;
+using TListeNotifiersGroupesUtilisateurs = TListeNotifiers<TypeGenreModifBU, uint32_t, TXiGroupeUtilisateurs*>;
+using TListeNotifiersProfilsServeurs = TListeNotifiers<TypeGenreModifBU, uint32_t, TXiProfilServeur*>;
+using TListeNotifiersAffectationsUtilisateurs =
+    TListeNotifiers<TypeGenreModifBU, uint32_t, TXiAffectationUtilisateur*>;
+using TypeNotifierChangementUtilisateurs = TListeNotifiersUtilisateurs::TNotifier;
+using TypeNotifierChangementGroupesUtilisateurs = TListeNotifiersGroupesUtilisateurs::TNotifier;
+using TypeNotifierChangementProfilsServeurs = TListeNotifiersProfilsServeurs::TNotifier;
+using TypeNotifierChangementAffectationsUtilisateurs = TListeNotifiersAffectationsUtilisateurs::TNotifier;
+
+TListeNotifiersUtilisateurs& NotifiersChangementUtilisateurs();
+TListeNotifiersGroupesUtilisateurs& NotifiersChangementGroupesUtilisateurs();
+TListeNotifiersProfilsServeurs& NotifiersChangementProfilsServeurs();
+TListeNotifiersAffectationsUtilisateurs& NotifiersChangementAffectationsUtilisateurs();

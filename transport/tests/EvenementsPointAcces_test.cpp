@@ -49,3 +49,21 @@ TEST(EvenementsPointAcces, AQueryForDeactivationCanBeRefused) {
     evenement.Invoquer(contexte, autoriser);
     EXPECT_FALSE(autoriser);
 }
+
+// Two endpoints subscribed to the users list both receive every change.
+TEST(EvenementsPointAcces, EveryEndpointHearsOfAUserChange) {
+    struct TPointAccesEssai {
+        void SurChangementUtilisateur(TypeGenreModifBU AGenre, uint32_t AIdent, TXiUtilisateur*) {
+            Recus.push_back({AGenre, AIdent});
+        }
+        std::vector<std::pair<TypeGenreModifBU, uint32_t>> Recus;
+    } a, b;
+    TListeNotifiersUtilisateurs& liste = NotifiersChangementUtilisateurs();
+    liste.Abonner(Methode<&TPointAccesEssai::SurChangementUtilisateur>(&a));
+    liste.Abonner(Methode<&TPointAccesEssai::SurChangementUtilisateur>(&b));
+    liste.Notifier(GM_Modification, 12, nullptr);
+    liste.Desabonner(Methode<&TPointAccesEssai::SurChangementUtilisateur>(&a));
+    liste.Desabonner(Methode<&TPointAccesEssai::SurChangementUtilisateur>(&b));
+    EXPECT_EQ(liste.Nombre(), 0u);
+    for (auto* p : {&a, &b}) EXPECT_EQ(p->Recus, (std::vector<std::pair<TypeGenreModifBU, uint32_t>>{{GM_Modification, 12}}));
+}

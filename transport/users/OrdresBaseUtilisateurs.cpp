@@ -3,6 +3,7 @@
 #include "data/xi/XiClientServeur.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "transport/EvenementsPointAcces.h"
 #include "users/AccesBaseUtilisateurs.h"
 #include "users/NetBaseUtilisateurs.h"
 #include "users/NetTablesUtilisateurs.h"
@@ -94,6 +95,20 @@ private:
     ComPtr<IPersistanceXi> FGestionnaire;
 };
 
+// The change notification of each table (the endpoints' process-wide lists).
+void NotifierChangementBU(TypeGenreModifBU AGenre, uint32_t AIdent, TXiUtilisateur* ATable) {
+    NotifiersChangementUtilisateurs().Notifier(AGenre, AIdent, ATable);
+}
+void NotifierChangementBU(TypeGenreModifBU AGenre, uint32_t AIdent, TXiGroupeUtilisateurs* ATable) {
+    NotifiersChangementGroupesUtilisateurs().Notifier(AGenre, AIdent, ATable);
+}
+void NotifierChangementBU(TypeGenreModifBU AGenre, uint32_t AIdent, TXiAffectationUtilisateur* ATable) {
+    NotifiersChangementAffectationsUtilisateurs().Notifier(AGenre, AIdent, ATable);
+}
+void NotifierChangementBU(TypeGenreModifBU AGenre, uint32_t AIdent, TXiProfilServeur* ATable) {
+    NotifiersChangementProfilsServeurs().Notifier(AGenre, AIdent, ATable);
+}
+
 // The steps of a modification order on the receiver's table: the before-change step, the
 // creation (with the carried ident), modification or deletion, the after-change step (which
 // saves the user base), then the application's callback. A receiver without user base, or
@@ -116,17 +131,21 @@ void AppliquerModificationBU(const TOrdreModificationBaseUtilisateurs& AOrdre,
         table->VerifierReferences(&ARecord);
         if (table->Inserer(&ARecord) == 0) throw EExceptionCreationImpossible(table);
         if (table->CompteurIdent() < ARecord.Ident) table->SetCompteurIdent(ARecord.Ident);
+        NotifierChangementBU(AOrdre.Genre, AOrdre.Ident, table);
     } else if (numero != 0) {
-        TSansGestionnaireOperations sansGestionnaire(table);
-        if (AOrdre.Genre == GM_Modification) {
-            T actuel;
-            table->LireArticle(numero, actuel);
-            ARecord.Ident = AOrdre.Ident;
-            AConserver(actuel, ARecord);
-            table->Modifier(numero, &ARecord);
-        } else {
-            table->Supprimer(numero);
+        {
+            TSansGestionnaireOperations sansGestionnaire(table);
+            if (AOrdre.Genre == GM_Modification) {
+                T actuel;
+                table->LireArticle(numero, actuel);
+                ARecord.Ident = AOrdre.Ident;
+                AConserver(actuel, ARecord);
+                table->Modifier(numero, &ARecord);
+            } else {
+                table->Supprimer(numero);
+            }
         }
+        NotifierChangementBU(AOrdre.Genre, AOrdre.Ident, table);
     }
     netTable->ApresOperation(genre, numero);
     if (TOrdreModificationBaseUtilisateurs::ChangementBaseUtilisateurs)

@@ -24,7 +24,8 @@
 //
 // References travel as persistent idents: the writer's user base gives them, the reader's turns
 // them back into its own article numbers (0 when it has none). Synchronise, a group's online
-// account and the address family are not carried.
+// account and the address family are not carried. A change applied by a receiver is told to the
+// endpoints' lists of its table (NotifiersChangementUtilisateurs..., EvenementsPointAcces.h).
 
 #include "transport/orders/OrdreReseau.h"
 #include "users/TypesUtilisateurs.h"

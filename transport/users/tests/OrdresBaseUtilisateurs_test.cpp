@@ -1,6 +1,7 @@
 #include "transport/users/OrdresBaseUtilisateurs.h"
 
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "transport/EvenementsPointAcces.h"
 #include "transport/orders/ModesSerialisation.h"
 #include "transport/orders/tests/OctetsOrdres.h"
 #include "users/tests/FichierUtilisateursEssai.h"
@@ -100,6 +101,11 @@ TEST(OrdresBaseUtilisateurs, UnUtilisateurVoyageEtSAppliqueChezLeDestinataire) {
     static int* compteur = nullptr;
     compteur = &rappels;
     TOrdreModificationBaseUtilisateurs::ChangementBaseUtilisateurs = [] { ++*compteur; };
+    struct TEcouteEssai {
+        void SurChangement(TypeGenreModifBU AGenre, uint32_t AIdent, TXiUtilisateur*) { Recus.push_back({AGenre, AIdent}); }
+        std::vector<std::pair<TypeGenreModifBU, uint32_t>> Recus;
+    } ecoute;
+    NotifiersChangementUtilisateurs().Abonner(Methode<&TEcouteEssai::SurChangement>(&ecoute));
     recu->Traiter(resultat);
     const uint32_t ici = client.Base().Utilisateurs()->ChercherParLoginTexte(u"jean");
     ASSERT_NE(ici, 0u);
@@ -122,6 +128,10 @@ TEST(OrdresBaseUtilisateurs, UnUtilisateurVoyageEtSAppliqueChezLeDestinataire) {
     EXPECT_EQ(client.Base().Utilisateurs()->ChercherParLoginTexte(u"jean"), 0u);
     EXPECT_EQ(rappels, 4);
     TOrdreModificationBaseUtilisateurs::ChangementBaseUtilisateurs = nullptr;
+    // Told for each change that took place, not for the unknown ident.
+    EXPECT_EQ(ecoute.Recus, (std::vector<std::pair<TypeGenreModifBU, uint32_t>>{
+                                {GM_Creation, u.Ident}, {GM_Modification, u.Ident}, {GM_Suppression, u.Ident}}));
+    NotifiersChangementUtilisateurs().Vider();
 
     // Every applied change saved the receiver's file.
     client.Quitter();

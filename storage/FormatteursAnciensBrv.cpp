@@ -1,6 +1,7 @@
 #include "storage/FormatteursAnciensBrv.h"
 
 #include "data/persistence/ExceptionNet.h"
+#include "data/persistence/Rapport.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/Erreur.h"

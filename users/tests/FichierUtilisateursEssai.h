@@ -5,6 +5,7 @@
 
 #include "foundation/crypto/Chiffrement.h"
 #include "foundation/crypto/Hexa.h"
+#include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "users/GestionBaseUtilisateurs.h"
 #include "users/NetBaseUtilisateurs.h"

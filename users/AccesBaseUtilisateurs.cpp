@@ -5,6 +5,8 @@
 
 #include <exception>
 
+TLX_SERVICE_IMPL(IServiceUtilisateur)
+
 namespace {
 
 TBaseXiUtilisateurs* BaseXiCourante() {

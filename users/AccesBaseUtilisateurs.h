@@ -8,10 +8,12 @@
 // The order of IServiceUtilisateur's operations travels in service calls.
 
 #include "foundation/crypto/LoginChiffre.h"
+#include "foundation/objects/DeclarationService.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "users/TypesUtilisateurs.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class TBaseXiUtilisateurs;
@@ -67,28 +69,27 @@ struct IGestionUtilisateurConnecte : virtual IInterface {
     static constexpr TGUID IID = TGUID::Parse("{67DCD5DF-C569-45F7-A1B5-102C96758BC6}");
 };
 
-// The user service; aNumeroUtilisateur is always a user's article number.
-struct IServiceUtilisateur : virtual IInterface {
-    static constexpr TGUID IID = TGUID::Parse("{962FC43B-DBEB-4C81-901F-C9CC16B65FCD}");
-    virtual void Creer(const String& aCivilite, const String& aNom, const String& aPrenom,
-                       const TypeLoginChiffre& aLogin, TypeGenreUtilisateur aGenre, uint32_t& aNumeroCree) = 0;
-    virtual void ModifierCivilite(uint32_t aNumeroUtilisateur, const String& aCivilite) = 0;
-    virtual void ModifierNom(uint32_t aNumeroUtilisateur, const String& aNom) = 0;
-    virtual void ModifierPrenom(uint32_t aNumeroUtilisateur, const String& aPrenom) = 0;
-    virtual void ModifierLogin(uint32_t aNumeroUtilisateur, const TypeLoginChiffre& aLogin) = 0;
-    virtual void ModifierMotDePasse(uint32_t aNumeroUtilisateur, const TypeMotDePasseChiffre& aMotDePasse) = 0;
-    virtual void ModifierAdminPotentiel(uint32_t aNumeroUtilisateur, bool aAdminPotentiel) = 0;
-    virtual void ModifierMDPModifiable(uint32_t aNumeroUtilisateur, bool aMDPModifiable) = 0;
-    virtual void ModifierEmail(uint32_t aNumeroUtilisateur, const String& AEmail) = 0;
-    virtual void ModifierTelephonePortable(uint32_t aNumeroUtilisateur, const String& aTelPortable) = 0;
-    virtual void ModifierTelephoneFixe(uint32_t aNumeroUtilisateur, const String& aTelFixe) = 0;
-    virtual void ModifierIdentifiantLDAP(uint32_t aNumeroUtilisateur, const String& AIdentifiantLDAP) = 0;
-    virtual void ModifierIdentifiantCAS(uint32_t aNumeroUtilisateur, const String& aIdentifiantCAS) = 0;
-    virtual void EffacerIdentifiantCASTableau(const std::vector<uint32_t>& aTableau) = 0;
-    virtual void Supprimer(uint32_t aNumeroUtilisateur) = 0;
-    virtual void CreerRazeVerUtilisateur(uint32_t aNumeroUtilisateur, const String& aEmail,
-                                         const String& aMotDePasse) = 0;
-};
+// The user service; aNumeroUtilisateur is always a user's article number. Declared with the
+// service form: its operations' order travels in service calls.
+TLX_SERVICE(IServiceUtilisateur, "{962FC43B-DBEB-4C81-901F-C9CC16B65FCD}",
+    (void, Creer, (Const, String, aCivilite), (Const, String, aNom), (Const, String, aPrenom),
+        (Const, TypeLoginChiffre, aLogin), (Entree, TypeGenreUtilisateur, aGenre), (Sortie, uint32_t, aNumeroCree)),
+    (void, ModifierCivilite, (Entree, uint32_t, aNumeroUtilisateur), (Const, String, aCivilite)),
+    (void, ModifierNom, (Entree, uint32_t, aNumeroUtilisateur), (Const, String, aNom)),
+    (void, ModifierPrenom, (Entree, uint32_t, aNumeroUtilisateur), (Const, String, aPrenom)),
+    (void, ModifierLogin, (Entree, uint32_t, aNumeroUtilisateur), (Const, TypeLoginChiffre, aLogin)),
+    (void, ModifierMotDePasse, (Entree, uint32_t, aNumeroUtilisateur), (Const, TypeMotDePasseChiffre, aMotDePasse)),
+    (void, ModifierAdminPotentiel, (Entree, uint32_t, aNumeroUtilisateur), (Entree, bool, aAdminPotentiel)),
+    (void, ModifierMDPModifiable, (Entree, uint32_t, aNumeroUtilisateur), (Entree, bool, aMDPModifiable)),
+    (void, ModifierEmail, (Entree, uint32_t, aNumeroUtilisateur), (Const, String, AEmail)),
+    (void, ModifierTelephonePortable, (Entree, uint32_t, aNumeroUtilisateur), (Const, String, aTelPortable)),
+    (void, ModifierTelephoneFixe, (Entree, uint32_t, aNumeroUtilisateur), (Const, String, aTelFixe)),
+    (void, ModifierIdentifiantLDAP, (Entree, uint32_t, aNumeroUtilisateur), (Const, String, AIdentifiantLDAP)),
+    (void, ModifierIdentifiantCAS, (Entree, uint32_t, aNumeroUtilisateur), (Const, String, aIdentifiantCAS)),
+    (void, EffacerIdentifiantCASTableau, (Const, std::span<const uint32_t>, aTableau)),
+    (void, Supprimer, (Entree, uint32_t, aNumeroUtilisateur)),
+    (void, CreerRazeVerUtilisateur, (Entree, uint32_t, aNumeroUtilisateur), (Const, String, aEmail),
+        (Const, String, aMotDePasse)))
 
 // Nil when no manager is registered.
 ComPtr<IGestionBaseUtilisateurs> GetGestionBaseUtilisateurs();

@@ -123,7 +123,7 @@ public:
     void ModifierTelephoneFixe(uint32_t, const String&) override { Appels.push_back(u"ModifierTelephoneFixe"); }
     void ModifierIdentifiantLDAP(uint32_t, const String&) override { Appels.push_back(u"ModifierIdentifiantLDAP"); }
     void ModifierIdentifiantCAS(uint32_t, const String&) override { Appels.push_back(u"ModifierIdentifiantCAS"); }
-    void EffacerIdentifiantCASTableau(const std::vector<uint32_t>&) override {
+    void EffacerIdentifiantCASTableau(std::span<const uint32_t>) override {
         Appels.push_back(u"EffacerIdentifiantCASTableau");
     }
     void Supprimer(uint32_t) override { Appels.push_back(u"Supprimer"); }

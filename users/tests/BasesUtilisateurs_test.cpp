@@ -196,3 +196,15 @@ TEST_F(BasesUtilisateursTest, GroupesEtSuperUtilisateur) {
     EXPECT_TRUE(TBasesUtilisateurs::GroupeUtilisateursEstSuperGroupe(groupe));
     EXPECT_TRUE(serveur->StatutLoginLocal(LoginBases(u"Jean"), true, u"") == AutoriseConsult);
 }
+
+// The user service's operations keep their slots: they travel in service calls.
+TEST(AccesBaseUtilisateurs, OrdreDesOperationsDuServiceUtilisateur) {
+    const TDeclarationService& d = IServiceUtilisateur::Declaration();
+    ASSERT_EQ(d.Methodes.size(), 16u);
+    EXPECT_EQ(DeclarationServiceDe(IServiceUtilisateur::IID), &d);
+    const std::pair<size_t, const char16_t*> slots[] = {
+        {3, u"Creer"}, {8, u"ModifierMotDePasse"}, {16, u"EffacerIdentifiantCASTableau"}, {17, u"Supprimer"},
+        {18, u"CreerRazeVerUtilisateur"}};
+    for (const auto& [slot, nom] : slots) EXPECT_EQ(String(d.Methodes[slot - 3].Nom), nom);
+    EXPECT_EQ(d.Methodes[0].NombreParametres, 6);
+}

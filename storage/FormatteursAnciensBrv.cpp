@@ -102,7 +102,7 @@ bool MemeNomStocke(std::u16string_view A, std::u16string_view B) {
 
 // The two lists in turn: true when a name maps to itself (stop there).
 template <size_t N1, size_t N2>
-String Traduire(const String& ANom, bool AAvant1, const TNomStockeTraduit (&AListe1)[N1], bool AAvant2,
+String TraduireNomStocke(const String& ANom, bool AAvant1, const TNomStockeTraduit (&AListe1)[N1], bool AAvant2,
                 const TNomStockeTraduit (&AListe2)[N2]) {
     String nom = ANom;
     auto appliquer = [&nom](const auto& AListe) {
@@ -120,7 +120,7 @@ String Traduire(const String& ANom, bool AAvant1, const TNomStockeTraduit (&ALis
 }
 
 // Reads ATaille bytes at AOffset of the stream, the position kept; False when they are not all there.
-bool LireOctets(TStream* AFlux, int64_t AOffset, void* ADestination, int32_t ATaille) {
+bool LireOctetsFormatReconnu(TStream* AFlux, int64_t AOffset, void* ADestination, int32_t ATaille) {
     if (AFlux->Size() < AOffset + ATaille) return false;
     const int64_t position = AFlux->Position();
     bool lu = false;
@@ -136,11 +136,11 @@ bool LireOctets(TStream* AFlux, int64_t AOffset, void* ADestination, int32_t ATa
 } // namespace
 
 String TraduireNomStockeTlx(const String& ANom, const TypeVersion& AVersion) {
-    return Traduire(ANom, AVersion < TypeVersion({16}), NomsTlxAvant16, AVersion < TypeVersion({20}), NomsTlxAvant20);
+    return TraduireNomStocke(ANom, AVersion < TypeVersion({16}), NomsTlxAvant16, AVersion < TypeVersion({20}), NomsTlxAvant20);
 }
 
 String TraduireNomStockeVrt(const String& ANom, const TypeVersion& AVersion) {
-    return Traduire(ANom, AVersion < TypeVersion({12}), NomsVrtAvant12, AVersion < TypeVersion({20}), NomsVrtAvant20);
+    return TraduireNomStocke(ANom, AVersion < TypeVersion({12}), NomsVrtAvant12, AVersion < TypeVersion({20}), NomsVrtAvant20);
 }
 
 void TCustomNetDataBaseFormatterTlx::TraduireNomNetDonnee(const String& ANom, const TypeVersion& AVersion,
@@ -157,7 +157,7 @@ void TCustomNetDataBaseFormatterVrt::TraduireNomNetDonnee(const String& ANom, co
 
 bool VersionAncienneVarenta(IBinaryFormatter* AFormateur, int64_t AOffset) {
     uint16_t mots[5] = {};
-    if (!AFormateur || !LireOctets(AFormateur->GetStream(), AOffset, mots, sizeof mots)) return false;
+    if (!AFormateur || !LireOctetsFormatReconnu(AFormateur->GetStream(), AOffset, mots, sizeof mots)) return false;
     return mots[0] <= 10 && mots[1] == 0 && mots[2] <= 99 && mots[3] <= 99 && mots[4] == 0;
 }
 
@@ -173,7 +173,7 @@ TEncoding* TNetFormatterReconnu::GetEncodageParDefaut(TClasseNetFormatter) {
 bool TNetFormatterReconnu::LireRecordVersion(int64_t AOffset, int64_t AMinimum, TypeVersion& AVersion) {
     TypeEnteteNetFichier entete{};
     TStream* flux = GetStream();
-    if (flux->Size() < AMinimum || !LireOctets(flux, AOffset, &entete.VersionBase, int32_t(sizeof entete.VersionBase)))
+    if (flux->Size() < AMinimum || !LireOctetsFormatReconnu(flux, AOffset, &entete.VersionBase, int32_t(sizeof entete.VersionBase)))
         return false;
     AVersion = TNetDatabaseFormatter::VersionDeEntete(entete);
     return true;
@@ -181,7 +181,7 @@ bool TNetFormatterReconnu::LireRecordVersion(int64_t AOffset, int64_t AMinimum, 
 
 bool TNetFormatterReconnu::LireMotsVersion(int64_t AOffset, TypeVersion& AVersion) {
     uint16_t mots[4] = {};
-    if (!LireOctets(GetStream(), AOffset, mots, sizeof mots)) return false;
+    if (!LireOctetsFormatReconnu(GetStream(), AOffset, mots, sizeof mots)) return false;
     AVersion = TypeVersion({uint8_t(mots[0]), uint8_t(mots[1]), uint8_t(mots[2]), uint8_t(mots[3])});
     return true;
 }

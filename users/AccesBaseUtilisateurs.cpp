@@ -9,15 +9,15 @@ TLX_SERVICE_IMPL(IServiceUtilisateur)
 
 namespace {
 
-TBaseXiUtilisateurs* BaseXiCourante() {
+TBaseXiUtilisateurs* BaseUtilisateursCourante() {
     ComPtr<IGestionBaseUtilisateurs> gestion = GetGestionBaseUtilisateurs();
     return gestion ? gestion->GetBaseXi() : nullptr;
 }
 
 template <class T>
-T* TableCourante(T* (TBaseXiUtilisateurs::*ATable)() const) {
+T* TableUtilisateursCourante(T* (TBaseXiUtilisateurs::*ATable)() const) {
     try {
-        TBaseXiUtilisateurs* base = BaseXiCourante();
+        TBaseXiUtilisateurs* base = BaseUtilisateursCourante();
         return base ? (base->*ATable)() : nullptr;
     } catch (const std::exception&) {
         return nullptr;
@@ -28,7 +28,7 @@ T* TableCourante(T* (TBaseXiUtilisateurs::*ATable)() const) {
 template <class F>
 bool AppelerServiceUtilisateur(F&& AAppel) {
     try {
-        TBaseXiUtilisateurs* base = BaseXiCourante();
+        TBaseXiUtilisateurs* base = BaseUtilisateursCourante();
         ComPtr<IServiceUtilisateur> service = base ? GetServiceUtilisateur(base->ListeServices()) : nullptr;
         if (!service) return false;
         AAppel(*service);
@@ -45,23 +45,23 @@ ComPtr<IGestionBaseUtilisateurs> GetGestionBaseUtilisateurs() {
 }
 
 TXiRazeVer* GetXiRazeVer() {
-    return TableCourante(&TBaseXiUtilisateurs::RazeVer);
+    return TableUtilisateursCourante(&TBaseXiUtilisateurs::RazeVer);
 }
 
 TXiUtilisateur* GetXiUtilisateur() {
-    return TableCourante(&TBaseXiUtilisateurs::Utilisateurs);
+    return TableUtilisateursCourante(&TBaseXiUtilisateurs::Utilisateurs);
 }
 
 TXiGroupeUtilisateurs* GetXiGroupeUtilisateurs() {
-    return TableCourante(&TBaseXiUtilisateurs::Groupes);
+    return TableUtilisateursCourante(&TBaseXiUtilisateurs::Groupes);
 }
 
 TXiProfilServeur* GetXiProfilServeur() {
-    return TableCourante(&TBaseXiUtilisateurs::Profils);
+    return TableUtilisateursCourante(&TBaseXiUtilisateurs::Profils);
 }
 
 TXiAffectationUtilisateur* GetXiAffectationUtilisateur() {
-    return TableCourante(&TBaseXiUtilisateurs::Affectations);
+    return TableUtilisateursCourante(&TBaseXiUtilisateurs::Affectations);
 }
 
 ComPtr<IServiceUtilisateur> GetServiceUtilisateur(IListeServicesInvocables* AListe) {

@@ -19,7 +19,7 @@ std::unique_ptr<TBasesUtilisateurs> g_basesUtilisateurs;
 TInfoUtilisateurLogue* g_infoParDefautApplication = nullptr;
 std::unique_ptr<TInfoUtilisateurLogue> g_infoParDefautRegistre;
 
-int32_t IndexBorne(int32_t AIndex) {
+int32_t IndexBaseUtilisateurBorne(int32_t AIndex) {
     return AIndex < 0 || AIndex > TBasesUtilisateurs::IndexApplication ? TBasesUtilisateurs::IndexApplication : AIndex;
 }
 
@@ -206,7 +206,7 @@ void TBasesUtilisateurs::Enlever(int32_t AIndex) {
 }
 
 TBaseUtilisateur* TBasesUtilisateurs::GetBaseUtilisateurS(int32_t AIndex) {
-    return Instance().FBases[IndexBorne(AIndex)];
+    return Instance().FBases[IndexBaseUtilisateurBorne(AIndex)];
 }
 
 TInfoUtilisateurLogue* TBasesUtilisateurs::LoginDirectSPRAppli() {

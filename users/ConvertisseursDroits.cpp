@@ -115,7 +115,7 @@ TImageDroit ImageTable3(int n) {
     return {};
 }
 
-TypeDroitsGroupeUtilisateurs Renumeroter(const TypeDroitsGroupeUtilisateurs& AAncien, TImageDroit (*AImage)(int),
+TypeDroitsGroupeUtilisateurs RenumeroterVarenta(const TypeDroitsGroupeUtilisateurs& AAncien, TImageDroit (*AImage)(int),
                                          const TypeDroitsGroupeUtilisateurs& AToujours) {
     TypeDroitsGroupeUtilisateurs resultat = AToujours;
     for (uint8_t droit : AAncien)
@@ -130,11 +130,11 @@ void ConvertirVarenta(const TypeVersion& AVersion, TBytes& ADroits) {
     const TypeDroitsGroupeUtilisateurs ancien = EnsembleDroitsVarenta(ADroits);
     const bool avant2 = v < TypeVersion({2});
     if (avant2 && quatrieme >= 7 && quatrieme <= 10)
-        ADroits = OctetsDroitsVarenta(Renumeroter(ancien, &ImageTable1, EnsembleDroits("87")));
+        ADroits = OctetsDroitsVarenta(RenumeroterVarenta(ancien, &ImageTable1, EnsembleDroits("87")));
     else if (!avant2 && quatrieme == 0)
-        ADroits = OctetsDroitsVarenta(Renumeroter(ancien, &ImageTable2, EnsembleDroits("100..103")));
+        ADroits = OctetsDroitsVarenta(RenumeroterVarenta(ancien, &ImageTable2, EnsembleDroits("100..103")));
     else if (!avant2 && quatrieme == 1)
-        ADroits = OctetsDroitsVarenta(Renumeroter(ancien, &ImageTable3, {}));
+        ADroits = OctetsDroitsVarenta(RenumeroterVarenta(ancien, &ImageTable3, {}));
 }
 
 // The steps that bring this product's group rights up to date (transversal rights only).

@@ -241,7 +241,7 @@ bool TDroitDeTlx::EstEnConsultation() {
 
 namespace {
 
-bool EvaluerRegle(const TRegleDroit& ARegle, const TypeDroitsFonctionnelsTlx& ADroits, bool AEnConsultation) {
+bool EvaluerRegleDroit(const TRegleDroit& ARegle, const TypeDroitsFonctionnelsTlx& ADroits, bool AEnConsultation) {
     switch (ARegle.Genre) {
     case RD_Oui: return true;
     case RD_HorsConsult: return !AEnConsultation;
@@ -258,7 +258,7 @@ bool EvaluerRegle(const TRegleDroit& ARegle, const TypeDroitsFonctionnelsTlx& AD
 
 bool TDroitDeTlx::Question(uint8_t AQuestion, uint8_t ACode) {
     if (ACode >= std::size(CodesDroitDeTlx)) return false;
-    return EvaluerRegle(CodesDroitDeTlx[ACode].Simple[AQuestion], FDroits, EstEnConsultation());
+    return EvaluerRegleDroit(CodesDroitDeTlx[ACode].Simple[AQuestion], FDroits, EstEnConsultation());
 }
 
 bool TDroitDeTlx::QuestionRessource(uint8_t AQuestion, uint8_t ACode, uint32_t ARessource) {
@@ -271,7 +271,7 @@ bool TDroitDeTlx::QuestionRessource(uint8_t AQuestion, uint8_t ACode, uint32_t A
     else if (std::binary_search(FRessources.begin(), FRessources.end(), ARessource))
         regle = &code.Liste[AQuestion];
     if (!regle || regle->Genre == RD_Aucune) return simple;
-    return EvaluerRegle(*regle, FDroits, EstEnConsultation());
+    return EvaluerRegleDroit(*regle, FDroits, EstEnConsultation());
 }
 
 bool TDroitDeTlx::PeutConsulter(uint8_t ACode) {
@@ -322,7 +322,7 @@ bool TDroitDeTlx::Option(uint8_t AOption) {
     case 52: return T_.Contains(87) && T_.Contains(94) && FDroits.FDFElementaires.Contains(98);
     case 65: return T_.Contains(176) && FProfesseur == 0;
     default:
-        return AOption < std::size(OptionsDroitDeTlx) && EvaluerRegle(OptionsDroitDeTlx[AOption], FDroits, EstEnConsultation());
+        return AOption < std::size(OptionsDroitDeTlx) && EvaluerRegleDroit(OptionsDroitDeTlx[AOption], FDroits, EstEnConsultation());
     }
 }
 

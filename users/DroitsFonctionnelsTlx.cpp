@@ -51,18 +51,18 @@ const TDefautsNiveauTlx& DefautsDuNiveau(TypeGenreAutorisation AAutorisation) {
     }
 }
 
-void Appliquer(TypeDroitsFonctionnelsTlx& ADroits, const TDefautsNiveauTlx& ADefauts) {
+void AppliquerDefautsTlx(TypeDroitsFonctionnelsTlx& ADroits, const TDefautsNiveauTlx& ADefauts) {
     ADroits.FDFElementaires = ADefauts.Elementaires;
     ADroits.FDFTransversaux = ADefauts.Transversaux;
     ADroits.FNbSemainesAvant = ADroits.FNbSemainesAvantModif = ADefauts.Avant;
     ADroits.FNbSemainesApres = ADroits.FNbSemainesApresModif = ADefauts.Apres;
 }
 
-void EcrireMot(uint8_t* ADestination, uint32_t AValeur) {
+void EcrireMotDroitsTlx(uint8_t* ADestination, uint32_t AValeur) {
     for (int i = 0; i < 4; ++i) ADestination[i] = uint8_t(AValeur >> (8 * i));
 }
 
-uint32_t LireMot(const uint8_t* ASource) {
+uint32_t LireMotDroitsTlx(const uint8_t* ASource) {
     return uint32_t(ASource[0]) | uint32_t(ASource[1]) << 8 | uint32_t(ASource[2]) << 16 | uint32_t(ASource[3]) << 24;
 }
 
@@ -73,11 +73,11 @@ void TypeDroitsFonctionnelsTlx::Clear() {
 }
 
 void TypeDroitsFonctionnelsTlx::RemplirParDefaut(TypeGenreAutorisation AAutorisation) {
-    Appliquer(*this, DefautsDuNiveau(AAutorisation));
+    AppliquerDefautsTlx(*this, DefautsDuNiveau(AAutorisation));
 }
 
 void TypeDroitsFonctionnelsTlx::RemplirParDefautProf() {
-    Appliquer(*this, DefautProf);
+    AppliquerDefautsTlx(*this, DefautProf);
 }
 
 void TypeDroitsFonctionnelsTlx::RemplirParDefaut(int32_t) {
@@ -108,10 +108,10 @@ void TypeDroitsFonctionnelsTlx::VersFormatMemoire(TypeGenreAutorisation AAutoris
     AOctets.assign(TailleFormatMemoire, 0);
     std::memcpy(AOctets.data(), FDFElementaires.Data(), 32);
     std::memcpy(AOctets.data() + 32, FDFTransversaux.Data(), 32);
-    EcrireMot(AOctets.data() + 64, FNbSemainesAvant);
-    EcrireMot(AOctets.data() + 68, FNbSemainesApres);
-    EcrireMot(AOctets.data() + 72, FNbSemainesAvantModif);
-    EcrireMot(AOctets.data() + 76, FNbSemainesApresModif);
+    EcrireMotDroitsTlx(AOctets.data() + 64, FNbSemainesAvant);
+    EcrireMotDroitsTlx(AOctets.data() + 68, FNbSemainesApres);
+    EcrireMotDroitsTlx(AOctets.data() + 72, FNbSemainesAvantModif);
+    EcrireMotDroitsTlx(AOctets.data() + 76, FNbSemainesApresModif);
 }
 
 bool TypeDroitsFonctionnelsTlx::DepuisFormatMemoire(TypeGenreAutorisation AAutorisation, const TBytes& AOctets) {
@@ -120,11 +120,11 @@ bool TypeDroitsFonctionnelsTlx::DepuisFormatMemoire(TypeGenreAutorisation AAutor
     if (lisible) {
         std::memcpy(FDFElementaires.Data(), AOctets.data(), 32);
         std::memcpy(FDFTransversaux.Data(), AOctets.data() + 32, 32);
-        FNbSemainesAvant = LireMot(AOctets.data() + 64);
-        FNbSemainesApres = LireMot(AOctets.data() + 68);
+        FNbSemainesAvant = LireMotDroitsTlx(AOctets.data() + 64);
+        FNbSemainesApres = LireMotDroitsTlx(AOctets.data() + 68);
         const bool ancien = AOctets.size() == TailleFormatMemoireAncien;
-        FNbSemainesAvantModif = ancien ? FNbSemainesAvant : LireMot(AOctets.data() + 72);
-        FNbSemainesApresModif = ancien ? FNbSemainesApres : LireMot(AOctets.data() + 76);
+        FNbSemainesAvantModif = ancien ? FNbSemainesAvant : LireMotDroitsTlx(AOctets.data() + 72);
+        FNbSemainesApresModif = ancien ? FNbSemainesApres : LireMotDroitsTlx(AOctets.data() + 76);
     }
     Filtrer(AAutorisation);
     return lisible;

@@ -75,7 +75,7 @@ uint32_t MotBrut(const uint8_t* AOctets) {
 }
 
 // A row read into its table with its ident; a refusal (a unique key) is reported.
-void InsererLigne(TXiClientServeur_* ATable, void* ARecord, ComPtr<IResultat>& AResultat) {
+void InsererLigneAncienne(TXiClientServeur_* ATable, void* ARecord, ComPtr<IResultat>& AResultat) {
     const uint32_t ident = ATable->GetIdentArticle(ARecord);
     if (ATable->CompteurIdent() < ident) ATable->SetCompteurIdent(ident);
     if (ATable->Inserer(ARecord) == 0)
@@ -171,7 +171,7 @@ void TNetFormatterBaseUtilisateursAncienne::LireProfils(TNetBaseUtilisateurs& AB
         p.DemarrerEnService = o[807] != 0;
         if (ABase.Interventions())
             ABase.Interventions()->ConvertirProfilServeur(TypeVersion({1, 0, 0, uint8_t(FVersionProfils)}), p);
-        InsererLigne(profils, &p, AResultat);
+        InsererLigneAncienne(profils, &p, AResultat);
     }
     section.MarqueFin(555);
 }
@@ -208,7 +208,7 @@ void TNetFormatterBaseUtilisateursAncienne::LireUtilisateurs(TNetBaseUtilisateur
                              : clair == u"ENT" ? GU_ENT
                              : clair == u"SSO" ? GU_SSO
                                                : GU_Standard;
-        InsererLigne(utilisateurs, &u, AResultat);
+        InsererLigneAncienne(utilisateurs, &u, AResultat);
     }
     section.MarqueFin(666);
 }
@@ -243,7 +243,7 @@ void TNetFormatterBaseUtilisateursAncienne::LireGroupes(TNetBaseUtilisateurs& AB
         g.DelaiDeconnexion = MotBrut(o + 104);
         g.DroitsTlx.clear();
         if (conversion) ABase.Interventions()->ConvertirDroitsGroupe(&ABase, g);
-        InsererLigne(groupes, &g, AResultat);
+        InsererLigneAncienne(groupes, &g, AResultat);
     }
     section.MarqueFin(666);
 }
@@ -265,7 +265,7 @@ void TNetFormatterBaseUtilisateursAncienne::LireAffectations(TNetBaseUtilisateur
         a.NumeroGroupeUtilisateurs = base->Groupes()->NumeroDeIdent(section.Cardinal());
         a.NumeroUtilisateur = base->Utilisateurs()->NumeroDeIdent(section.Cardinal());
         if (a.NumeroProfilServeur && a.NumeroGroupeUtilisateurs && a.NumeroUtilisateur)
-            InsererLigne(affectations, &a, AResultat);
+            InsererLigneAncienne(affectations, &a, AResultat);
     }
     section.MarqueFin(555);
 }

@@ -42,7 +42,7 @@ struct TChoixFormat {
     TypeVersion Version;
 };
 
-TChoixFormat Choisir(const TBytes& AOctets) {
+TChoixFormat ChoisirFormatBrv(const TBytes& AOctets) {
     ComPtr<IListeNetFormatterClass> liste = TListeNetFormatterClass::Creer<TListeNetFormatterClassBrv>();
     TPointerStream flux(AOctets.data(), int64_t(AOctets.size()));
     flux.SetPosition(1);
@@ -97,7 +97,7 @@ TEST(FormatteursBrv, ChaqueFormatEstReconnu) {
     cas.push_back({"VRTMonoFichier", o, &TVrtFormatterVRTMonoFichier::ClassInfo, PVQ_VARENTA, {12, 0, 0, 0}});
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        const TChoixFormat choix = Choisir(c.Octets);
+        const TChoixFormat choix = ChoisirFormatBrv(c.Octets);
         EXPECT_EQ(choix.Classe, c.Classe);
         EXPECT_EQ(choix.Code, 1);
         EXPECT_EQ(choix.Produit, c.Produit);
@@ -108,23 +108,23 @@ TEST(FormatteursBrv, ChaqueFormatEstReconnu) {
     // with the same first Word is recognised as it.
     o = EnTeteFormatsBrv(0xFFFF, 16);
     MotsVersion(o, 4, {7, 0, 12, 3});
-    EXPECT_EQ(Choisir(o).Classe, &TWinFormatterTlxAvant10::ClassInfo);
+    EXPECT_EQ(ChoisirFormatBrv(o).Classe, &TWinFormatterTlxAvant10::ClassInfo);
     EXPECT_TRUE(TVrtFormatterVarentaAncienMonoFichier::ClassInfo.Accepte(0xFFFF, u"", nullptr) == false);
 }
 
 TEST(FormatteursBrv, FichiersCourtsOuInconnus) {
     // A header too short for its version, a file of one byte, an unknown first Word.
-    TChoixFormat c = Choisir(EnTeteFormatsBrv(0xBDED, 100));
+    TChoixFormat c = ChoisirFormatBrv(EnTeteFormatsBrv(0xBDED, 100));
     EXPECT_EQ(c.Classe, &TWinFormatterTlx10::ClassInfo);
     EXPECT_EQ(c.Code, -1);
     EXPECT_EQ(c.Version, TypeVersion());
-    c = Choisir(EnTeteFormatsBrv(0xFFF0, 315));
+    c = ChoisirFormatBrv(EnTeteFormatsBrv(0xFFF0, 315));
     EXPECT_EQ(c.Code, -1);
     TBytes inconnu = EnTeteFormatsBrv(0x1234, 40);
     inconnu[2] = 50; // a > 10: no old marks-product version either
-    EXPECT_EQ(Choisir(inconnu).Classe, nullptr);
-    EXPECT_EQ(Choisir(inconnu).Code, -1);
-    EXPECT_EQ(Choisir(TBytes{0x12}).Classe, nullptr);
+    EXPECT_EQ(ChoisirFormatBrv(inconnu).Classe, nullptr);
+    EXPECT_EQ(ChoisirFormatBrv(inconnu).Code, -1);
+    EXPECT_EQ(ChoisirFormatBrv(TBytes{0x12}).Classe, nullptr);
 }
 
 TEST(FormatteursBrv, EncodagesEtLectureRefusee) {

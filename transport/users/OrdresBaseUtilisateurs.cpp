@@ -36,26 +36,26 @@ TBaseXiUtilisateurs* BaseUtilisateursLocale() {
     return gestion ? gestion->GetBaseXi() : nullptr;
 }
 
-uint32_t IdentLocal(TXiClientServeur_* (*ATable)(TBaseXiUtilisateurs&), uint32_t ANumero) {
+uint32_t IdentLocalBU(TXiClientServeur_* (*ATable)(TBaseXiUtilisateurs&), uint32_t ANumero) {
     TBaseXiUtilisateurs* base = BaseUtilisateursLocale();
     return base && ANumero != 0 && ATable(*base)->Existe(ANumero) ? ATable(*base)->IdentDeNumero(ANumero) : 0;
 }
 
-uint32_t NumeroLocal(TXiClientServeur_* (*ATable)(TBaseXiUtilisateurs&), uint32_t AIdent) {
+uint32_t NumeroLocalBU(TXiClientServeur_* (*ATable)(TBaseXiUtilisateurs&), uint32_t AIdent) {
     TBaseXiUtilisateurs* base = BaseUtilisateursLocale();
     return base && AIdent != 0 ? ATable(*base)->NumeroDeIdent(AIdent) : 0;
 }
 
-TXiClientServeur_* TableRazeVer(TBaseXiUtilisateurs& B) {
+TXiClientServeur_* TableRazeVerBU(TBaseXiUtilisateurs& B) {
     return B.RazeVer();
 }
-TXiClientServeur_* TableProfils(TBaseXiUtilisateurs& B) {
+TXiClientServeur_* TableProfilsBU(TBaseXiUtilisateurs& B) {
     return B.Profils();
 }
-TXiClientServeur_* TableGroupes(TBaseXiUtilisateurs& B) {
+TXiClientServeur_* TableGroupesBU(TBaseXiUtilisateurs& B) {
     return B.Groupes();
 }
-TXiClientServeur_* TableUtilisateurs(TBaseXiUtilisateurs& B) {
+TXiClientServeur_* TableUtilisateursBU(TBaseXiUtilisateurs& B) {
     return B.Utilisateurs();
 }
 
@@ -154,24 +154,24 @@ void AppliquerModificationBU(const TOrdreModificationBaseUtilisateurs& AOrdre,
 
 // What a row keeps of itself when a modification does not carry it.
 template <class T>
-void ConserverSynchronise(const T& AActuel, T& ANouveau) {
+void ConserverSynchroniseBU(const T& AActuel, T& ANouveau) {
     ANouveau.Synchronise = AActuel.Synchronise;
 }
-void ConserverGroupe(const TypeGroupeUtilisateurs& AActuel, TypeGroupeUtilisateurs& ANouveau) {
+void ConserverGroupeBU(const TypeGroupeUtilisateurs& AActuel, TypeGroupeUtilisateurs& ANouveau) {
     ANouveau.Synchronise = AActuel.Synchronise;
     ANouveau.NumeroRazeVer = AActuel.NumeroRazeVer;
 }
 
-TNetXiBaseUtilisateurs* NetUtilisateurs(TNetBaseUtilisateurs& N) {
+TNetXiBaseUtilisateurs* NetTableUtilisateursBU(TNetBaseUtilisateurs& N) {
     return N.NetUtilisateurs();
 }
-TNetXiBaseUtilisateurs* NetGroupes(TNetBaseUtilisateurs& N) {
+TNetXiBaseUtilisateurs* NetTableGroupesBU(TNetBaseUtilisateurs& N) {
     return N.NetGroupes();
 }
-TNetXiBaseUtilisateurs* NetAffectations(TNetBaseUtilisateurs& N) {
+TNetXiBaseUtilisateurs* NetTableAffectationsBU(TNetBaseUtilisateurs& N) {
     return N.NetAffectations();
 }
-TNetXiBaseUtilisateurs* NetProfils(TNetBaseUtilisateurs& N) {
+TNetXiBaseUtilisateurs* NetTableProfilsBU(TNetBaseUtilisateurs& N) {
     return N.NetProfils();
 }
 
@@ -282,7 +282,7 @@ void TOrdreModificationUtilisateur::EcrireRecord(IFormatter* F) {
     F->WriteString(u.NumTelephonePortable);
     F->WriteString(u.IdentifiantLDAP);
     F->WriteString(u.IdentifiantCAS);
-    F->WriteCardinal(IdentLocal(&TableRazeVer, u.NumeroRazeVer));
+    F->WriteCardinal(IdentLocalBU(&TableRazeVerBU, u.NumeroRazeVer));
 }
 
 void TOrdreModificationUtilisateur::LireRecord(IFormatter* F) {
@@ -304,13 +304,13 @@ void TOrdreModificationUtilisateur::LireRecord(IFormatter* F) {
     u.NumTelephonePortable = LireChaineOrdre(F);
     u.IdentifiantLDAP = LireChaineOrdre(F);
     u.IdentifiantCAS = LireChaineOrdre(F);
-    u.NumeroRazeVer = NumeroLocal(&TableRazeVer, LireCardinalOrdre(F));
+    u.NumeroRazeVer = NumeroLocalBU(&TableRazeVerBU, LireCardinalOrdre(F));
 }
 
 void TOrdreModificationUtilisateur::Traiter(ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
-    AppliquerModificationBU(*this, &NetUtilisateurs, &TBaseXiUtilisateurs::Utilisateurs, Utilisateur,
-                            &ConserverSynchronise<TypeUtilisateur>);
+    AppliquerModificationBU(*this, &NetTableUtilisateursBU, &TBaseXiUtilisateurs::Utilisateurs, Utilisateur,
+                            &ConserverSynchroniseBU<TypeUtilisateur>);
 }
 
 void TOrdreModificationGroupeUtilisateurs::EcrireRecord(IFormatter* F) {
@@ -340,30 +340,30 @@ void TOrdreModificationGroupeUtilisateurs::LireRecord(IFormatter* F) {
 
 void TOrdreModificationGroupeUtilisateurs::Traiter(ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
-    AppliquerModificationBU(*this, &NetGroupes, &TBaseXiUtilisateurs::Groupes, Groupe, &ConserverGroupe);
+    AppliquerModificationBU(*this, &NetTableGroupesBU, &TBaseXiUtilisateurs::Groupes, Groupe, &ConserverGroupeBU);
 }
 
 void TOrdreModificationAffectationUtilisateur::EcrireRecord(IFormatter* F) {
     const TypeAffectationUtilisateur& a = Affectation;
     F->WriteCardinal(a.Ident);
-    F->WriteCardinal(IdentLocal(&TableProfils, a.NumeroProfilServeur));
-    F->WriteCardinal(IdentLocal(&TableGroupes, a.NumeroGroupeUtilisateurs));
-    F->WriteCardinal(IdentLocal(&TableUtilisateurs, a.NumeroUtilisateur));
+    F->WriteCardinal(IdentLocalBU(&TableProfilsBU, a.NumeroProfilServeur));
+    F->WriteCardinal(IdentLocalBU(&TableGroupesBU, a.NumeroGroupeUtilisateurs));
+    F->WriteCardinal(IdentLocalBU(&TableUtilisateursBU, a.NumeroUtilisateur));
 }
 
 void TOrdreModificationAffectationUtilisateur::LireRecord(IFormatter* F) {
     TypeAffectationUtilisateur& a = Affectation;
     a = TypeAffectationUtilisateur{};
     a.Ident = LireCardinalOrdre(F);
-    a.NumeroProfilServeur = NumeroLocal(&TableProfils, LireCardinalOrdre(F));
-    a.NumeroGroupeUtilisateurs = NumeroLocal(&TableGroupes, LireCardinalOrdre(F));
-    a.NumeroUtilisateur = NumeroLocal(&TableUtilisateurs, LireCardinalOrdre(F));
+    a.NumeroProfilServeur = NumeroLocalBU(&TableProfilsBU, LireCardinalOrdre(F));
+    a.NumeroGroupeUtilisateurs = NumeroLocalBU(&TableGroupesBU, LireCardinalOrdre(F));
+    a.NumeroUtilisateur = NumeroLocalBU(&TableUtilisateursBU, LireCardinalOrdre(F));
 }
 
 void TOrdreModificationAffectationUtilisateur::Traiter(ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
-    AppliquerModificationBU(*this, &NetAffectations, &TBaseXiUtilisateurs::Affectations, Affectation,
-                            &ConserverSynchronise<TypeAffectationUtilisateur>);
+    AppliquerModificationBU(*this, &NetTableAffectationsBU, &TBaseXiUtilisateurs::Affectations, Affectation,
+                            &ConserverSynchroniseBU<TypeAffectationUtilisateur>);
 }
 
 void TOrdreModificationProfilServeur::EcrireRecord(IFormatter* F) {
@@ -401,6 +401,6 @@ void TOrdreModificationProfilServeur::LireRecord(IFormatter* F) {
 
 void TOrdreModificationProfilServeur::Traiter(ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
-    AppliquerModificationBU(*this, &NetProfils, &TBaseXiUtilisateurs::Profils, Profil,
-                            &ConserverSynchronise<TypeProfilServeur>);
+    AppliquerModificationBU(*this, &NetTableProfilsBU, &TBaseXiUtilisateurs::Profils, Profil,
+                            &ConserverSynchroniseBU<TypeProfilServeur>);
 }

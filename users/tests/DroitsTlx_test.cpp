@@ -13,7 +13,7 @@ namespace {
 
 using TDroits = TypeDroitsGroupeUtilisateurs;
 
-TypeDroitsFonctionnelsTlx DroitsComplets() {
+TypeDroitsFonctionnelsTlx DroitsTlxComplets() {
     TypeDroitsFonctionnelsTlx d;
     d.FDFElementaires = EnsembleDroits("0..255");
     d.FDFTransversaux = EnsembleDroits("0..255");
@@ -21,13 +21,13 @@ TypeDroitsFonctionnelsTlx DroitsComplets() {
     return d;
 }
 
-TypeDroitsFonctionnelsTlx DefautsDe(TypeGenreAutorisation ANiveau) {
+TypeDroitsFonctionnelsTlx DefautsDroitsDe(TypeGenreAutorisation ANiveau) {
     TypeDroitsFonctionnelsTlx d;
     d.RemplirParDefaut(ANiveau);
     return d;
 }
 
-TypeDroitsFonctionnelsTlx Lire(TypeGenreAutorisation ANiveau, const TBytes& AOctets) {
+TypeDroitsFonctionnelsTlx LireDroitsTlx(TypeGenreAutorisation ANiveau, const TBytes& AOctets) {
     TypeDroitsFonctionnelsTlx d;
     d.DepuisFormatMemoire(ANiveau, AOctets);
     return d;
@@ -74,8 +74,8 @@ TEST(DroitsFonctionnelsTlx, DefautsEtMasquesParNiveau) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << int(c.Niveau) << c.Genre << c.Droit);
-        const TypeDroitsFonctionnelsTlx defauts = DefautsDe(c.Niveau);
-        TypeDroitsFonctionnelsTlx filtre = DroitsComplets();
+        const TypeDroitsFonctionnelsTlx defauts = DefautsDroitsDe(c.Niveau);
+        TypeDroitsFonctionnelsTlx filtre = DroitsTlxComplets();
         filtre.Filtrer(c.Niveau);
         auto tient = [&](const TypeDroitsFonctionnelsTlx& d) {
             return (c.Genre == 'E' ? d.FDFElementaires : d.FDFTransversaux).Contains(uint8_t(c.Droit));
@@ -125,15 +125,15 @@ TEST(DroitsFonctionnelsTlx, FormeMemoireOctetParOctet) {
 
     // The older 72-byte form gives the modification limits the consultation ones.
     TBytes ancien(octets.begin(), octets.begin() + 72);
-    const TypeDroitsFonctionnelsTlx lu = Lire(GA_Admin, ancien);
+    const TypeDroitsFonctionnelsTlx lu = LireDroitsTlx(GA_Admin, ancien);
     EXPECT_EQ(lu.FNbSemainesAvantModif, 0x01020304u);
     EXPECT_EQ(lu.FNbSemainesApresModif, 5u);
     EXPECT_EQ(lu.FDFElementaires, d.FDFElementaires);
-    EXPECT_TRUE(Lire(GA_Admin, octets).EstEgalA(d));
+    EXPECT_TRUE(LireDroitsTlx(GA_Admin, octets).EstEgalA(d));
 
     // Another length grants nothing below 152/188.
     for (size_t taille : {size_t(0), size_t(79), size_t(81)}) {
-        TypeDroitsFonctionnelsTlx r = DroitsComplets();
+        TypeDroitsFonctionnelsTlx r = DroitsTlxComplets();
         EXPECT_FALSE(r.DepuisFormatMemoire(GA_Admin, TBytes(taille, 0xFF)));
         EXPECT_EQ(r.FDFElementaires, EnsembleDroits("152..255"));
         EXPECT_EQ(r.FNbSemainesAvant, 0u);
@@ -141,7 +141,7 @@ TEST(DroitsFonctionnelsTlx, FormeMemoireOctetParOctet) {
 }
 
 TEST(DroitsFonctionnelsTlx, Adaptations) {
-    TypeDroitsFonctionnelsTlx d = DefautsDe(GA_Modif);
+    TypeDroitsFonctionnelsTlx d = DefautsDroitsDe(GA_Modif);
     d.AdapteSPR();
     EXPECT_TRUE(d.FDFElementaires.Contains(108) && d.FDFTransversaux.Contains(160));
     d.AdapteAPrefsConfondus();
@@ -151,7 +151,7 @@ TEST(DroitsFonctionnelsTlx, Adaptations) {
     EXPECT_TRUE(d.FDFTransversaux.Contains(62));
 
     // Every feature with both limits 52 changes nothing.
-    TypeDroitsFonctionnelsTlx c = DroitsComplets();
+    TypeDroitsFonctionnelsTlx c = DroitsTlxComplets();
     const TypeDroitsFonctionnelsTlx avant = c;
     c.AdapteAFonctionnalitesConsult(TypeFonctionnalitesConsultTlx{});
     EXPECT_TRUE(c.EstEgalA(avant));
@@ -166,7 +166,7 @@ TEST(DroitsFonctionnelsTlx, Adaptations) {
               std::tie(f.FNbSemainesAvant, f.FNbSemainesApres, avant.FNbSemainesAvantModif));
 
     // Without absences: the absence rights go, with the consultation limits.
-    TypeDroitsFonctionnelsTlx a = DroitsComplets();
+    TypeDroitsFonctionnelsTlx a = DroitsTlxComplets();
     f = {};
     f.FAbsences = false;
     f.FServices = false;
@@ -239,7 +239,7 @@ TEST(DroitDeTlx, AvantToutLogin) {
 TEST(DroitDeTlx, CodesEtOptions) {
     TDroitDeTlx* objet = new TDroitDeTlx;
     ComPtr<IDroitDeTlx> d(objet);
-    d->Initialiser(AutoriseModif, DroitsComplets(), LoginDe(u"spr"), nullptr, 0, {}, 12, 13);
+    d->Initialiser(AutoriseModif, DroitsTlxComplets(), LoginDe(u"spr"), nullptr, 0, {}, 12, 13);
     EXPECT_TRUE(d->EstSPR());
     EXPECT_FALSE(d->EstEnConsultation());
     EXPECT_FALSE(d->PeutConsulter(1) || d->PeutCreer(1) || d->PeutEditer(1));
@@ -261,7 +261,7 @@ TEST(DroitDeTlx, CodesEtOptions) {
                        {48, 'E', 112, 1}, {64, 'E', 142, 3}, {87, 'T', 87, 2}, {93, 'T', 147, 1}, {94, 'T', 182, 0}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(int(c.Code));
-        TypeDroitsFonctionnelsTlx droits = DroitsComplets();
+        TypeDroitsFonctionnelsTlx droits = DroitsTlxComplets();
         (c.Genre == 'E' ? droits.FDFElementaires : droits.FDFTransversaux).Exclude(c.Droit);
         if (c.Code == 35) droits.FDFTransversaux.Exclude(5);
         d->Initialiser(AutoriseModif, droits, LoginDe(u"X"), nullptr, 0, {}, 0, 0);
@@ -270,7 +270,7 @@ TEST(DroitDeTlx, CodesEtOptions) {
         for (int q = 0; q < 4; ++q) EXPECT_EQ(reponses[q], q != c.Question) << q;
     }
     uint32_t avant = 0, apres = 0;
-    TypeDroitsFonctionnelsTlx droits = DroitsComplets();
+    TypeDroitsFonctionnelsTlx droits = DroitsTlxComplets();
     droits.FNbSemainesAvantModif = 3;
     d->Initialiser(AutoriseConsult, droits, LoginDe(u"X"), nullptr, 0, {}, 0, 0);
     EXPECT_FALSE(d->NbSemaines(1, avant, apres)); // T180 held
@@ -344,7 +344,7 @@ TEST(DroitDeTlx, PrecisionsEtCours) {
 
 TEST(DroitDeTlx, QuestionsDeLaFamille) {
     ComPtr<IDroitDeTlx> d(new TDroitDeTlx);
-    d->Initialiser(AutoriseModif, DroitsComplets(), LoginDe(u"X"), nullptr, 0, {}, 0, 0);
+    d->Initialiser(AutoriseModif, DroitsTlxComplets(), LoginDe(u"X"), nullptr, 0, {}, 0, 0);
     ComPtr<IDroitDeBRV> brv = Supports<IDroitDeBRV>(d);
     ASSERT_TRUE(brv);
     EXPECT_FALSE(brv->PeutConsulterDonnee(14) || brv->PeutCreerDonnee(14) || brv->PeutModifierDonnee(14) ||
@@ -353,7 +353,7 @@ TEST(DroitDeTlx, QuestionsDeLaFamille) {
     EXPECT_TRUE(brv->OptionDonnee(14));
     EXPECT_TRUE(brv->PeutConsulterDonnee(20) && brv->OptionDonnee(0));
     EXPECT_FALSE(brv->PeutConsulterDonnee(21) || brv->OptionDonnee(1));
-    TypeDroitsFonctionnelsTlx droits = DroitsComplets();
+    TypeDroitsFonctionnelsTlx droits = DroitsTlxComplets();
     droits.FDFTransversaux.Exclude(181);
     d->Initialiser(AutoriseModif, droits, LoginDe(u"X"), nullptr, 0, {}, 0, 0);
     EXPECT_FALSE(brv->OptionDonnee(14)); // option 98: T181
@@ -366,7 +366,7 @@ TEST(ConvertisseursDroits, GroupesNommes) {
     TConvertisseurDroitBUDeBRV c;
     TBytes octets;
     c.DroitsParDefautDeGroupe(PVQ_TLX, GA_Consult, octets, u"Modification");
-    const TypeDroitsFonctionnelsTlx lu = Lire(GA_Consult, octets);
+    const TypeDroitsFonctionnelsTlx lu = LireDroitsTlx(GA_Consult, octets);
     EXPECT_EQ(lu.FDFElementaires,
               EnsembleDroits("1..18, 23..38, 40..44, 46..51, 53..99, 102..106, 110, 112..113, 115..139") *
                       EnsembleDroits("1..2, 6..28, 47..52, 59..61, 68..71, 78..81, 97, 116..119, 124, 128..129, "
@@ -376,7 +376,7 @@ TEST(ConvertisseursDroits, GroupesNommes) {
               std::make_tuple(52u, 52u, 52u));
     // Any other name takes the level's defaults; names compare exactly.
     c.DroitsParDefautDeGroupe(PVQ_TLX, GA_Modif, octets, u"modification");
-    EXPECT_TRUE(Lire(GA_Modif, octets).EstEgalA(DefautsDe(GA_Modif)));
+    EXPECT_TRUE(LireDroitsTlx(GA_Modif, octets).EstEgalA(DefautsDroitsDe(GA_Modif)));
 
     c.DroitsParDefautDeGroupe(PVQ_VARENTA, GA_Consult, octets, u"Conseil de classe");
     EXPECT_EQ(octets, TBytes(32, 0));
@@ -397,7 +397,7 @@ TEST(ConvertisseursDroits, DefautsEtAdaptation) {
     c.DroitsParDefaut(PVQ_VARENTA, GA_Consult, octets);
     EXPECT_EQ(EnsembleDroitsVarenta(octets), EnsembleDroits("140..178, 220..237"));
     c.DroitsParDefaut(PVQ_TLX, GA_Consult, octets);
-    EXPECT_TRUE(Lire(GA_Consult, octets).EstEgalA(DefautsDe(GA_Consult)));
+    EXPECT_TRUE(LireDroitsTlx(GA_Consult, octets).EstEgalA(DefautsDroitsDe(GA_Consult)));
 
     const TBytes source = {1, 2, 3};
     c.AdapterDroits(PVQ_NONASSIGNE, GA_Admin, octets, source);
@@ -405,10 +405,10 @@ TEST(ConvertisseursDroits, DefautsEtAdaptation) {
     c.AdapterDroits(PVQ_VARENTA, GA_Consult, octets, TBytes(32, 0xFF));
     EXPECT_EQ(EnsembleDroitsVarenta(octets), EnsembleDroits("140..178, 220..237"));
     TBytes complet;
-    TypeDroitsFonctionnelsTlx tout = DroitsComplets();
+    TypeDroitsFonctionnelsTlx tout = DroitsTlxComplets();
     tout.VersFormatMemoire(GA_Admin, complet);
     c.AdapterDroits(PVQ_TLX, GA_Consult, octets, complet);
-    EXPECT_FALSE(Lire(GA_Admin, octets).FDFElementaires.Contains(3));
+    EXPECT_FALSE(LireDroitsTlx(GA_Admin, octets).FDFElementaires.Contains(3));
 }
 
 // Group rights of this product stored by older user bases: each step of the chain applies from
@@ -440,11 +440,11 @@ TEST(ConvertisseursDroits, ConversionDesGroupes) {
         SCOPED_TRACE(ToUtf8(cs.Version.EnChaine(u".")));
         TBytes octets = stocke;
         c.ConvertirDroits(PVQ_TLX, cs.Version, octets, groupe);
-        EXPECT_EQ(Lire(GA_Admin, octets).FDFTransversaux, EnsembleDroits(cs.Transversaux) + EnsembleDroits("188..255"));
+        EXPECT_EQ(LireDroitsTlx(GA_Admin, octets).FDFTransversaux, EnsembleDroits(cs.Transversaux) + EnsembleDroits("188..255"));
     }
     TBytes octets = stocke;
     c.ConvertirDroits(PVQ_TLX, TypeVersion({1, 9}), octets, groupe);
-    EXPECT_TRUE(Lire(GA_Admin, octets).EstEgalA(DefautsDe(GA_Admin)));
+    EXPECT_TRUE(LireDroitsTlx(GA_Admin, octets).EstEgalA(DefautsDroitsDe(GA_Admin)));
     octets = stocke;
     c.ConvertirDroits(PVQ_STV, TypeVersion({1}), octets, groupe);
     EXPECT_EQ(octets, stocke);
@@ -481,21 +481,21 @@ TEST(ConvertisseursDroits, ProfilsDeProfesseurs) {
     c.DroitsParDefautProf(0, defauts);
     TypeDroitsFonctionnelsTlx prof;
     prof.RemplirParDefautProf();
-    EXPECT_TRUE(Lire(GA_Modif, defauts).EstEgalA(prof));
-    EXPECT_EQ(Lire(GA_Modif, defauts).FNbSemainesApres, 1u);
+    EXPECT_TRUE(LireDroitsTlx(GA_Modif, defauts).EstEgalA(prof));
+    EXPECT_EQ(LireDroitsTlx(GA_Modif, defauts).FNbSemainesApres, 1u);
 
     TBytes stocke(80, 0xFF); // every right, T119 and T126 outside the mask included
     TBytes resultat;
     c.ConvertirDroitsProf(TypeVersion({22, 0, 1, 1}), stocke, resultat);
     EXPECT_EQ(resultat, stocke);
     c.ConvertirDroitsProf(TypeVersion({22, 0, 0, 5}), stocke, resultat);
-    EXPECT_FALSE(Lire(GA_Modif, resultat).FDFTransversaux.Contains(185)); // S
-    EXPECT_FALSE(Lire(GA_Modif, resultat).FDFTransversaux.Contains(126)); // the mask
-    EXPECT_TRUE(Lire(GA_Modif, resultat).FDFTransversaux.Contains(179));
+    EXPECT_FALSE(LireDroitsTlx(GA_Modif, resultat).FDFTransversaux.Contains(185)); // S
+    EXPECT_FALSE(LireDroitsTlx(GA_Modif, resultat).FDFTransversaux.Contains(126)); // the mask
+    EXPECT_TRUE(LireDroitsTlx(GA_Modif, resultat).FDFTransversaux.Contains(179));
     c.ConvertirDroitsProf(TypeVersion({19}), stocke, resultat);
-    EXPECT_FALSE(Lire(GA_Modif, resultat).FDFTransversaux.Contains(179)); // Q
+    EXPECT_FALSE(LireDroitsTlx(GA_Modif, resultat).FDFTransversaux.Contains(179)); // Q
     c.ConvertirDroitsProf(TypeVersion({16, 0, 2, 3}), stocke, resultat);
-    const TDroits t = Lire(GA_Modif, resultat).FDFTransversaux;
+    const TDroits t = LireDroitsTlx(GA_Modif, resultat).FDFTransversaux;
     // P: T81 goes, T167 comes back with T177; T168 and T169 go (S gives T169 back only with T168).
     EXPECT_TRUE(!t.Contains(81) && t.Contains(167) && t.Contains(177) && !t.Contains(168) && !t.Contains(169));
 }

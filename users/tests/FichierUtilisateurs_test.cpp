@@ -38,12 +38,12 @@ void RemplirPetiteBase(TBaseXiUtilisateurs& ABase) {
 }
 
 // The bytes of one DATA section.
-TBytes Section(std::string_view ANom, std::string_view AClasse, const TBytes& AContenu) {
+TBytes SectionDonnee(std::string_view ANom, std::string_view AClasse, const TBytes& AContenu) {
     return TOctetsUtilisateurs().Chaine("DATA").Chaine(ANom).Chaine(AClasse).U32(uint32_t(AContenu.size())).Octets(AContenu);
 }
 
 // The content of a stored table: counter, count, then each article after its canary.
-TBytes Table(uint32_t ACompteur, const std::vector<TBytes>& AArticles) {
+TBytes TableStockee(uint32_t ACompteur, const std::vector<TBytes>& AArticles) {
     TOctetsUtilisateurs o;
     o.U32(ACompteur).U32(uint32_t(AArticles.size()));
     for (const TBytes& a : AArticles) o.U32(TNetXi::CanariArticle).Octets(a);
@@ -90,9 +90,9 @@ TEST_F(FichierUtilisateurs, UneBaseNeuveOctetParOctet) {
     ASSERT_EQ(identifiant.size(), 38u);
     TOctetsUtilisateurs attendu;
     attendu.Octets(EnTeteProfils("TLX", {3, 0, 3, 1}, 6, identifiant));
-    attendu.Octets(Section("RazeVer", "TNetRazeVerUTI", Table(0, {})));
-    attendu.Octets(Section("ProfilServeur", "TNetProfilServeur",
-                           Table(1, {TOctetsUtilisateurs()
+    attendu.Octets(SectionDonnee("RazeVer", "TNetRazeVerUTI", TableStockee(0, {})));
+    attendu.Octets(SectionDonnee("ProfilServeur", "TNetProfilServeur",
+                           TableStockee(1, {TOctetsUtilisateurs()
                                          .U32(1)
                                          .Chaine("P")
                                          .Chaine("1")
@@ -102,8 +102,8 @@ TEST_F(FichierUtilisateurs, UneBaseNeuveOctetParOctet) {
                                          .Zeros(80)
                                          .U8(1)
                                          .U8(0)})));
-    attendu.Octets(Section("Utilisateur", "TNetUtilisateur",
-                           Table(1, {TOctetsUtilisateurs()
+    attendu.Octets(SectionDonnee("Utilisateur", "TNetUtilisateur",
+                           TableStockee(1, {TOctetsUtilisateurs()
                                          .U32(1)
                                          .U8(GU_Standard)
                                          .Chaine("")
@@ -119,11 +119,11 @@ TEST_F(FichierUtilisateurs, UneBaseNeuveOctetParOctet) {
                                          .Chaine("")
                                          .Chaine("")
                                          .U32(0)})));
-    attendu.Octets(Section("GroupeUtilisateurs", "TNetGroupeUtilisateurs",
-                           Table(1, {TOctetsUtilisateurs().U32(1).Chaine("G").U32(GA_Modif).U32(0).U8(0).U32(900).U32(0).U32(0)})));
+    attendu.Octets(SectionDonnee("GroupeUtilisateurs", "TNetGroupeUtilisateurs",
+                           TableStockee(1, {TOctetsUtilisateurs().U32(1).Chaine("G").U32(GA_Modif).U32(0).U8(0).U32(900).U32(0).U32(0)})));
     attendu.Octets(
-        Section("AffectationUtilisateur", "TNetAffectationUtilisateur", Table(1, {TOctetsUtilisateurs().U32(1).U32(1).U32(1).U32(1)})));
-    attendu.Octets(Section("NOTIFICATIONS", "TNetDonneeNotification", {}));
+        SectionDonnee("AffectationUtilisateur", "TNetAffectationUtilisateur", TableStockee(1, {TOctetsUtilisateurs().U32(1).U32(1).U32(1).U32(1)})));
+    attendu.Octets(SectionDonnee("NOTIFICATIONS", "TNetDonneeNotification", {}));
     // Every change rewrote the file: the bytes on disk are the base.
     EXPECT_EQ(LireOctetsUtilisateurs(Nom), TBytes(attendu));
     // The login and password stay enciphered on disk.
@@ -548,12 +548,12 @@ TEST_F(FichierUtilisateurs, DispositionsAnciennesParVersion) {
         o.Octets(EnTeteProfils(c.Produit, {c.Version.Numeros[0], c.Version.Numeros[1], c.Version.Numeros[2],
                                             c.Version.Numeros[3]},
                                6, "{00000000-0000-0000-0000-000000000001}"));
-        o.Octets(Section("RazeVer", "X", Table(0, {})));
-        o.Octets(Section("ProfilServeur", "X", Table(0, {})));
-        o.Octets(Section("Utilisateur", "X", Table(1, {c.Utilisateur})));
-        o.Octets(Section("GroupeUtilisateurs", "X", Table(1, {c.Groupe})));
-        o.Octets(Section("AffectationUtilisateur", "X", Table(0, {})));
-        o.Octets(Section("NOTIFICATIONS", "X", {}));
+        o.Octets(SectionDonnee("RazeVer", "X", TableStockee(0, {})));
+        o.Octets(SectionDonnee("ProfilServeur", "X", TableStockee(0, {})));
+        o.Octets(SectionDonnee("Utilisateur", "X", TableStockee(1, {c.Utilisateur})));
+        o.Octets(SectionDonnee("GroupeUtilisateurs", "X", TableStockee(1, {c.Groupe})));
+        o.Octets(SectionDonnee("AffectationUtilisateur", "X", TableStockee(0, {})));
+        o.Octets(SectionDonnee("NOTIFICATIONS", "X", {}));
         EcrireOctetsUtilisateurs(Nom, o);
         TGestionEssai g(Dossier);
         ASSERT_TRUE(g.Gestion->Ouvrir(false));
@@ -573,14 +573,14 @@ TEST_F(FichierUtilisateurs, DispositionsAnciennesParVersion) {
     // A hexadecimal text of another length fails the read.
     TOctetsUtilisateurs o;
     o.Octets(EnTeteProfils("TLX", {3, 0, 2, 0}, 6, "{00000000-0000-0000-0000-000000000001}"));
-    o.Octets(Section("RazeVer", "X", Table(0, {})));
-    o.Octets(Section("ProfilServeur", "X", Table(0, {})));
-    o.Octets(Section("Utilisateur", "X",
-                     Table(1, {TOctetsUtilisateurs().U32(1).U32(4).Chaine("").Chaine("D").Chaine("").Chaine("ABCD").Chaine(mdp).U8(1)
+    o.Octets(SectionDonnee("RazeVer", "X", TableStockee(0, {})));
+    o.Octets(SectionDonnee("ProfilServeur", "X", TableStockee(0, {})));
+    o.Octets(SectionDonnee("Utilisateur", "X",
+                     TableStockee(1, {TOctetsUtilisateurs().U32(1).U32(4).Chaine("").Chaine("D").Chaine("").Chaine("ABCD").Chaine(mdp).U8(1)
                                    .U8(0).Chaine("").Chaine("").Chaine("").Chaine("").Chaine("").U32(0)})));
-    o.Octets(Section("GroupeUtilisateurs", "X", Table(0, {})));
-    o.Octets(Section("AffectationUtilisateur", "X", Table(0, {})));
-    o.Octets(Section("NOTIFICATIONS", "X", {}));
+    o.Octets(SectionDonnee("GroupeUtilisateurs", "X", TableStockee(0, {})));
+    o.Octets(SectionDonnee("AffectationUtilisateur", "X", TableStockee(0, {})));
+    o.Octets(SectionDonnee("NOTIFICATIONS", "X", {}));
     EcrireOctetsUtilisateurs(Nom, o);
     TGestionEssai g(Dossier);
     EXPECT_FALSE(g.Gestion->Ouvrir(false));

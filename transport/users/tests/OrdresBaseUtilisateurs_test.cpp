@@ -18,9 +18,9 @@ const TypeClasseFormatSerialisation kRequeteBU = &TFSModeRequete::ClassInfo;
 const TypeClasseFormatSerialisation kReponseBU = &TFSModeReponse::ClassInfo;
 
 // A user base of its own, registered as the program's while it is the active one.
-struct TProgrammeEssai {
-    TProgrammeEssai() : Gestion(Dossier) { EXPECT_TRUE(Gestion.Gestion->Ouvrir(true)); }
-    ~TProgrammeEssai() { Quitter(); }
+struct TProgrammeUtilisateursEssai {
+    TProgrammeUtilisateursEssai() : Gestion(Dossier) { EXPECT_TRUE(Gestion.Gestion->Ouvrir(true)); }
+    ~TProgrammeUtilisateursEssai() { Quitter(); }
     void Activer() {
         if (Actif) Actif->Quitter();
         TSingletonDictionnaireExtensions::AjouterExtension({IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
@@ -36,7 +36,7 @@ struct TProgrammeEssai {
 
     TDossierUtilisateursEssai Dossier;
     TGestionEssai Gestion;
-    static inline TProgrammeEssai* Actif = nullptr;
+    static inline TProgrammeUtilisateursEssai* Actif = nullptr;
 };
 
 uint32_t UtilisateurOrdres(TBaseXiUtilisateurs& ABase, const String& ALogin, const String& ANom) {
@@ -50,7 +50,7 @@ uint32_t UtilisateurOrdres(TBaseXiUtilisateurs& ABase, const String& ALogin, con
 }
 
 template <class T>
-std::unique_ptr<T> Relire(const TBytes& AOctets, TypeClasseFormatSerialisation AFormat) {
+std::unique_ptr<T> RelireOrdreBU(const TBytes& AOctets, TypeClasseFormatSerialisation AFormat) {
     std::unique_ptr<TObject> objet(LireObjet(AOctets, AFormat));
     auto* ordre = dynamic_cast<T*>(objet.get());
     if (ordre) objet.release();
@@ -64,7 +64,7 @@ TEST(OrdresBaseUtilisateurs, UneSuppressionNePorteQueSonGenreEtSonIdent) {
     EXPECT_FALSE(ordre.EstRequete() || ordre.AvecReponse());
     const TBytes octets = EcrireObjet(&ordre, kRequeteBU);
     EXPECT_EQ(octets, Chaine("TORDREMODIFICATIONUTILISATEUR") + Hex("00 02 00 00 00 0D 0C 0B 0A"));
-    auto lu = Relire<TOrdreModificationUtilisateur>(octets, kRequeteBU);
+    auto lu = RelireOrdreBU<TOrdreModificationUtilisateur>(octets, kRequeteBU);
     ASSERT_TRUE(lu);
     EXPECT_EQ(lu->Genre, GM_Suppression);
     EXPECT_EQ(lu->Ident, 0x0A0B0C0Du);
@@ -74,7 +74,7 @@ TEST(OrdresBaseUtilisateurs, UneSuppressionNePorteQueSonGenreEtSonIdent) {
 // A user travels with his login and password as their hexadecimal texts: the receiver has the
 // same enciphered bytes and modes; references travel as idents.
 TEST(OrdresBaseUtilisateurs, UnUtilisateurVoyageEtSAppliqueChezLeDestinataire) {
-    TProgrammeEssai serveur, client;
+    TProgrammeUtilisateursEssai serveur, client;
     serveur.Activer();
     TypeRazeVer compte;
     compte.Email = u"a@b.c";
@@ -89,7 +89,7 @@ TEST(OrdresBaseUtilisateurs, UnUtilisateurVoyageEtSAppliqueChezLeDestinataire) {
 
     client.Activer();
     client.Base().RazeVer()->CreerArticle(compte);
-    auto recu = Relire<TOrdreModificationUtilisateur>(octets, kRequeteBU);
+    auto recu = RelireOrdreBU<TOrdreModificationUtilisateur>(octets, kRequeteBU);
     ASSERT_TRUE(recu);
     EXPECT_EQ(recu->Utilisateur.LoginUtilisateur.FValeurChiffree, u.LoginUtilisateur.FValeurChiffree);
     EXPECT_EQ(recu->Utilisateur.MotDePasse.FValeurChiffree, u.MotDePasse.FValeurChiffree);
@@ -117,7 +117,7 @@ TEST(OrdresBaseUtilisateurs, UnUtilisateurVoyageEtSAppliqueChezLeDestinataire) {
     TOrdreModificationUtilisateur modification(nullptr, u.Ident, GM_Modification, u);
     const TBytes octetsModification = EcrireObjet(&modification, kRequeteBU);
     client.Activer();
-    Relire<TOrdreModificationUtilisateur>(octetsModification, kRequeteBU)->Traiter(resultat);
+    RelireOrdreBU<TOrdreModificationUtilisateur>(octetsModification, kRequeteBU)->Traiter(resultat);
     TypeUtilisateur lu;
     client.Base().Utilisateurs()->LireArticle(ici, lu);
     EXPECT_EQ(lu.Nom, u"Jean-Paul");
@@ -142,7 +142,7 @@ TEST(OrdresBaseUtilisateurs, UnUtilisateurVoyageEtSAppliqueChezLeDestinataire) {
 }
 
 TEST(OrdresBaseUtilisateurs, AffectationEtProfilChezLeDestinataire) {
-    TProgrammeEssai serveur, client;
+    TProgrammeUtilisateursEssai serveur, client;
     serveur.Activer();
     TypeProfilServeur p;
     serveur.Base().Profils()->InitialiserArticle(&p);
@@ -165,7 +165,7 @@ TEST(OrdresBaseUtilisateurs, AffectationEtProfilChezLeDestinataire) {
     const TBytes octetsAffectation = EcrireObjet(&ordreAffectation, kRequeteBU);
 
     client.Activer();
-    auto profilRecu = Relire<TOrdreModificationProfilServeur>(octetsProfil, kRequeteBU);
+    auto profilRecu = RelireOrdreBU<TOrdreModificationProfilServeur>(octetsProfil, kRequeteBU);
     EXPECT_EQ(profilRecu->Profil.AdresseHote.Famille, 0);
     EXPECT_EQ(profilRecu->Profil.AdresseHote.Port, 0x3412);
     EXPECT_TRUE(profilRecu->Profil.EnService);
@@ -173,7 +173,7 @@ TEST(OrdresBaseUtilisateurs, AffectationEtProfilChezLeDestinataire) {
     profilRecu->Traiter(resultat);
     UtilisateurOrdres(client.Base(), u"u", u"U");
     // The group does not exist here: read as 0, and the creation is refused.
-    auto affectationRecue = Relire<TOrdreModificationAffectationUtilisateur>(octetsAffectation, kRequeteBU);
+    auto affectationRecue = RelireOrdreBU<TOrdreModificationAffectationUtilisateur>(octetsAffectation, kRequeteBU);
     EXPECT_EQ(affectationRecue->Affectation.NumeroGroupeUtilisateurs, 0u);
     EXPECT_NE(affectationRecue->Affectation.NumeroProfilServeur, 0u);
     EXPECT_THROW(affectationRecue->Traiter(resultat), Exception);
@@ -185,21 +185,21 @@ TEST(OrdresBaseUtilisateurs, AffectationEtProfilChezLeDestinataire) {
 }
 
 TEST(OrdresBaseUtilisateurs, RecuperationDeLaBase) {
-    TProgrammeEssai serveur, client;
+    TProgrammeUtilisateursEssai serveur, client;
     serveur.Activer();
     UtilisateurOrdres(serveur.Base(), u"a", u"A");
     UtilisateurOrdres(serveur.Base(), u"b", u"B");
     TCommandeRecupererBaseUtilisateurs demande(nullptr, false);
     const TBytes requete = EcrireObjet(&demande, kRequeteBU);
     EXPECT_EQ(requete, Chaine("TCOMMANDERECUPERERBASEUTILISATEURS") + Hex("00 00"));
-    auto recue = Relire<TCommandeRecupererBaseUtilisateurs>(requete, kRequeteBU);
+    auto recue = RelireOrdreBU<TCommandeRecupererBaseUtilisateurs>(requete, kRequeteBU);
     ComPtr<IResultat> resultat;
     recue->Traiter(resultat);
     EXPECT_GT(recue->Flux().Size(), 300);
     const TBytes reponse = EcrireObjet(recue.get(), kReponseBU);
 
     client.Activer();
-    auto retour = Relire<TCommandeRecupererBaseUtilisateurs>(reponse, kReponseBU);
+    auto retour = RelireOrdreBU<TCommandeRecupererBaseUtilisateurs>(reponse, kReponseBU);
     retour->TraiterAnnexe(resultat);
     EXPECT_EQ(client.Base().Utilisateurs()->NombreArticles(), 2);
     EXPECT_NE(client.Base().Utilisateurs()->ChercherParLoginTexte(u"b"), 0u);

@@ -34,12 +34,20 @@ struct TDeclarationSerialisateursArticles {
     }
 } g_declarationSerialisateursArticles;
 
-// The stored name of a table: its persistence handler's (its net table's).
-String NomStockeArticles(TXiClientServeur_* ATable) {
+// The stored name of a table: its persistence handler's (its net table's); empty when it has
+// none.
+String NomStockeOuVideArticles(TXiClientServeur_* ATable) {
     ComPtr<IPersistanceXi> persistance;
     if (ATable) ATable->GetGestionnaireOperations(persistance);
-    if (!persistance) throw EWriteError(Format(LoadResString(RS_ArticleTableSansNom), ATable ? ATable->ClassName() : String(u"nil")));
-    return persistance->GetNom();
+    return persistance ? persistance->GetNom() : String();
+}
+
+// The same for a description, which cannot do without it.
+String NomStockeArticles(TXiClientServeur_* ATable) {
+    String nom = NomStockeOuVideArticles(ATable);
+    if (nom.empty())
+        throw EWriteError(Format(LoadResString(RS_ArticleTableSansNom), ATable ? ATable->ClassName() : String(u"nil")));
+    return nom;
 }
 
 // The table of the stored block of that name in the reading formatter's context; null for an
@@ -141,7 +149,7 @@ void TSerialisateurNumeroArticle::Deserialiser(IFormatter* AFormateur, TypeClass
 }
 
 void TSerialisateurNumeroArticle::TracerElements(IFormatter* AFormateur) {
-    TracerNomArticles(AFormateur, u"NomTable", NomStockeArticles(FTable));
+    TracerNomArticles(AFormateur, u"NomTable", NomStockeOuVideArticles(FTable));
 }
 
 // TSerialisateurNumeroEtGenreArticle -------------------------------------------------------------
@@ -232,7 +240,8 @@ void TSerialisateurNumeroEtGenreArticle::TracerElements(IFormatter* AFormateur) 
     for (int32_t i = FInfoGenre.Nombre(); i-- > 0;) chemin += (chemin.empty() ? u"" : u".") + FInfoGenre[i]->FNom;
     TracerNomArticles(AFormateur, u"InfoParametreGenre", chemin);
     AFormateur->BeginWriteSection(u"Tables");
-    for (TXiClientServeur_* table : FTables) TracerNomArticles(AFormateur, u"Table", table ? NomStockeArticles(table) : String(u"NIL"));
+    for (TXiClientServeur_* table : FTables)
+        TracerNomArticles(AFormateur, u"Table", table ? NomStockeOuVideArticles(table) : String(u"NIL"));
     AFormateur->EndWriteSection();
 }
 

@@ -147,6 +147,12 @@ TEST(SerialisateursArticles, ADescriptorReadBackFindsItsTablesByStoredName) {
     EXPECT_EQ(genre->InfoGenre()[0]->FNom, u"Genre");
     EXPECT_EQ(genre->InfoGenre()[1]->FNom, u"AFiche");
 
+    // Their trace: the class, the path to the genre, outermost first, and the tables.
+    TMemoryStream trace;
+    TBinaryFormatter(nullptr, true, &trace, false).WriteObject(genre, &TFSTraceInfoInvocation::ClassInfo);
+    EXPECT_EQ(Contenu(trace), Chaine("TSERIALISATEURNUMEROETGENREARTICLE") + Chaine("TSerialisateurNumeroEtGenreArticle") +
+                                  Chaine("AFiche.Genre") + Chaine("ARTICLES") + Chaine("NIL"));
+
     // Without a context naming the stored block, the descriptor cannot be read.
     flux.SetPosition(0);
     TBinaryFormatter sansContexte(nullptr, true, &flux, false);

@@ -7,8 +7,8 @@
 #include "data/persistence/Rapport.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
-#include "foundation/product/OptionsLibrairies.h"
 #include "foundation/objects/JournauxEvenements.h"
+#include "foundation/product/OptionsLibrairies.h"
 #include "host/InvocateurMultiple.h"
 #include "host/ModeCommit.h"
 

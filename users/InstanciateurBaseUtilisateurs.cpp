@@ -9,15 +9,6 @@ TLX_CLASS_IMPL(TInstanciateurBaseUTITlxServeur)
 
 TInstanciateurBaseUTI::TInstanciateurBaseUTI(uint8_t AModeBase) : TObjetInterfacable(true), FModeBase(AModeBase) {}
 
-void TInstanciateurBaseUTI::CreerCouple(int32_t, TBaseXi*& ABaseXi, TypeCoupleBaseXiNetBase& ACouple) {
-    std::unique_ptr<TBaseXiUtilisateurs> base;
-    std::unique_ptr<TNetBaseUtilisateurs> net;
-    ConstruireBaseUtilisateurs(0, nullptr, base, net);
-    ABaseXi = base.get();
-    ACouple.BaseXi = base.release();
-    ACouple.NetBase = net.release();
-}
-
 void TInstanciateurBaseUTI::ConstruireBaseUtilisateurs(int32_t AArgument, TGestionnaireInvocateursMultiples* AInvocateurs,
                                                        std::unique_ptr<TBaseXiUtilisateurs>& ABaseXi,
                                                        std::unique_ptr<TNetBaseUtilisateurs>& ANetBase) {

@@ -5,8 +5,10 @@
 // its version ("TLX" 3.0.3.1, accepting files of "BRIVEL" and "VARENTA"), keeps the current
 // profile across reloads, and takes the interventions and initial-article managers of its
 // subclasses (none here).
+//
+// It gives the defaults every product's base instantiator gives (transport/base/InstanciateurBase.h,
+// a layer above this one) but its own open modes, formats and file, and publishes nothing.
 
-#include "data/persistence/ListeNetBases.h"
 #include "data/persistence/PersonnalisationNetBase.h"
 #include "users/NetBaseUtilisateurs.h"
 
@@ -15,7 +17,7 @@
 class TGestionnaireInvocateursMultiples;
 
 // The build operation of a user base: argument 0 for the live base, 1 for a detached one.
-struct IInstanciateurBaseUtilisateurs : virtual IInstanciateurBase {
+struct IInstanciateurBaseUtilisateurs : virtual IInterface {
     static constexpr TGUID IID = TGUID::Parse("{4C2F8B17-9E6A-4D53-B0A8-61D3E7F2C594}");
     virtual void ConstruireBaseUtilisateurs(int32_t AArgument, TGestionnaireInvocateursMultiples* AInvocateurs,
                                             std::unique_ptr<TBaseXiUtilisateurs>& ABaseXi,
@@ -26,14 +28,10 @@ class TInstanciateurBaseUTI : public TObjetInterfacable,
                               public virtual IInstanciateurBaseUtilisateurs,
                               public virtual IPersonnalisationNetBase {
     TLX_CLASS(TInstanciateurBaseUTI, TObjetInterfacable)
-    TLX_INTERFACES(IInstanciateurBaseUtilisateurs, IInstanciateurBase, IPersonnalisationNetBase)
+    TLX_INTERFACES(IInstanciateurBaseUtilisateurs, IPersonnalisationNetBase)
 public:
     // Reference-counted. AModeBase: 1 in the server.
     explicit TInstanciateurBaseUTI(uint8_t AModeBase);
-
-    // IInstanciateurBase: the couple of a live base, which the caller owns.
-    void CreerCouple(int32_t ANumeroBase, TBaseXi*& ABaseXi, TypeCoupleBaseXiNetBase& ACouple) override;
-    int32_t GetValeur() override { return FModeBase; }
 
     // The pair, then the step every build ends with.
     void ConstruireBaseUtilisateurs(int32_t AArgument, TGestionnaireInvocateursMultiples* AInvocateurs,
@@ -58,6 +56,9 @@ public:
     void ApresCreation(TNetBase*) override {}
     void ApresVidage(TNetBase*) override {}
     void ApresFermeture(TNetBase*) override {}
+    // The user base is not published as a loaded base is: its services are reached through
+    // the interlocutor of the user base.
+    void ApresOuverture(TNetBase*) override {}
     void CompleterBaseXi(TNetBase*, TBaseXi*) override {}
     bool RenouvelerIdentifiantSurEnregistrerSous() override { return false; }
     void ApresCorrections(TNetBase*, ComPtr<IResultat>& AResultat) override { AResultat = nullptr; }

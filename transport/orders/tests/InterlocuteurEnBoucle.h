@@ -65,6 +65,8 @@ public:
     bool EchecEnvoi = false;
     int Envois = 0;
     int32_t Argument = 0;
+    // The connection on which the peer sees the orders arrive, as its endpoint would set it.
+    uint32_t DonneesConnexion = 0;
     TBytes Requete;
     TBytes Reponse;
 
@@ -88,6 +90,7 @@ private:
             avecReponse = ordre.AvecReponse();
             EXPECT_FALSE(ordre.Interlocuteur());
             ordre.SetInterlocuteur(this);
+            ordre.DonneesConnexion = DonneesConnexion;
             ComPtr<IResultat> resultat;
             ordre.ExecuterLocalement(resultat);
             return avecReponse ? EcrireObjet(&ordre, &TFSModeReponse::ClassInfo) : TBytes{};

@@ -11,17 +11,7 @@ using namespace essaitransfert;
 
 namespace {
 
-// The message of the error that the order brings back from the server.
-String ErreurDe(const std::function<void()>& AAction) {
-    try {
-        AAction();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return u"(aucune erreur)";
-}
-
-TBytes Octets(size_t ATaille, uint8_t AValeur) {
+TBytes OctetsRepetes(size_t ATaille, uint8_t AValeur) {
     return TBytes(ATaille, AValeur);
 }
 
@@ -37,7 +27,7 @@ public:
         Creer({1000, 2, 4096});
         Flux->Contenu = ContenuEssai(5000);
         Envoi = Un.OuvrirEnvoi(u"envoi", true, 100);
-        Un.EnvoyerMorceau(Envoi, 0, Octets(50, 'A'));
+        Un.EnvoyerMorceau(Envoi, 0, OctetsRepetes(50, 'A'));
         int64_t taille = 0;
         Telechargement = Un.OuvrirTelechargement(u"telechargement", true, taille);
     }
@@ -64,21 +54,21 @@ TEST_F(RefusTransfert, EachRefusalGivesItsErrorAndChangesNothing) {
         std::function<void(RefusTransfert&)> Action;
         const char16_t* Erreur;
     } cas[] = {
-        {"a piece from another connection", [](auto& t) { t.Deux.EnvoyerMorceau(t.Envoi, 0, Octets(10, 'X')); },
+        {"a piece from another connection", [](auto& t) { t.Deux.EnvoyerMorceau(t.Envoi, 0, OctetsRepetes(10, 'X')); },
          u"Transfert de flux inconnu (1)"},
         {"a piece asked by another connection", [](auto& t) { t.Deux.Morceau(t.Telechargement, 0, 10); },
          u"Transfert de flux inconnu (2)"},
         {"a closing from another connection", [](auto& t) { t.Deux.Fermer(t.Envoi); }, u"Transfert de flux inconnu (1)"},
-        {"an identifier no transfer holds", [](auto& t) { t.Un.EnvoyerMorceau(99, 0, Octets(1, 'X')); },
+        {"an identifier no transfer holds", [](auto& t) { t.Un.EnvoyerMorceau(99, 0, OctetsRepetes(1, 'X')); },
          u"Transfert de flux inconnu (99)"},
-        {"a piece written into a download", [](auto& t) { t.Un.EnvoyerMorceau(t.Telechargement, 0, Octets(1, 'X')); },
+        {"a piece written into a download", [](auto& t) { t.Un.EnvoyerMorceau(t.Telechargement, 0, OctetsRepetes(1, 'X')); },
          u"Transfert de flux inconnu (2)"},
-        {"a piece past the announced size", [](auto& t) { t.Un.EnvoyerMorceau(t.Envoi, 90, Octets(20, 'X')); },
+        {"a piece past the announced size", [](auto& t) { t.Un.EnvoyerMorceau(t.Envoi, 90, OctetsRepetes(20, 'X')); },
          u"Morceau hors du flux annoncé : 20 octets à la position 90, pour 100 octets annoncés"},
-        {"a position beyond 2 GiB", [](auto& t) { t.Un.EnvoyerMorceau(t.Envoi, -16, Octets(1, 'X')); },
+        {"a position beyond 2 GiB", [](auto& t) { t.Un.EnvoyerMorceau(t.Envoi, -16, OctetsRepetes(1, 'X')); },
          u"Morceau hors du flux annoncé : 1 octets à la position 4294967280, pour 100 octets annoncés"},
         {"an oversized piece sent",
-         [](auto& t) { t.Un.EnvoyerMorceau(t.Envoi, 0, Octets(TailleMaxMorceauFlux + 1, 'X')); },
+         [](auto& t) { t.Un.EnvoyerMorceau(t.Envoi, 0, OctetsRepetes(TailleMaxMorceauFlux + 1, 'X')); },
          u"Morceau de flux invalide : 1048577 octets (au plus 1048576)"},
         {"an oversized piece asked", [](auto& t) { t.Un.Morceau(t.Telechargement, 0, TailleMaxMorceauFlux + 1); },
          u"Morceau de flux invalide : 1048577 octets (au plus 1048576)"},
@@ -115,10 +105,10 @@ TEST_F(RefusTransfert, EachRefusalGivesItsErrorAndChangesNothing) {
         // download gives the content.
         EXPECT_EQ(Un.Morceau(Telechargement, 4990, 10), TBytes(Flux->Contenu.end() - 10, Flux->Contenu.end()));
         Un.Fermer(Telechargement);
-        Un.EnvoyerMorceau(Envoi, 50, Octets(50, 'B'));
+        Un.EnvoyerMorceau(Envoi, 50, OctetsRepetes(50, 'B'));
         Un.Fermer(Envoi);
         ASSERT_EQ(Flux->Exploites.size(), 1u);
-        EXPECT_EQ(Flux->Exploites[0], Octets(50, 'A') + Octets(50, 'B'));
+        EXPECT_EQ(Flux->Exploites[0], OctetsRepetes(50, 'A') + OctetsRepetes(50, 'B'));
     }
     // Another connection still opens its own.
     EXPECT_EQ(Deux.OuvrirEnvoi(u"y", true, 1000), 3);
@@ -130,7 +120,7 @@ TEST_F(RefusTransfert, AStreamThatInflatesPastTheBoundOrDoesNotInflateIsNotExplo
         TBytes Octets;
         const char16_t* Erreur;
     } cas[] = {
-        {"inflate bomb", CompresserEssai(Octets(4097, 0)), u"Flux décompressé trop volumineux (plus de 4096 octets)"},
+        {"inflate bomb", CompresserEssai(OctetsRepetes(4097, 0)), u"Flux décompressé trop volumineux (plus de 4096 octets)"},
         {"damaged", Hex("78 9C FF FF FF FF"), u"Flux compressé invalide (-3)"},
         {"truncated", Debut(CompresserEssai(ContenuEssai(1000)), 20), u"Flux compressé invalide (-5)"},
     };
@@ -145,14 +135,14 @@ TEST_F(RefusTransfert, AStreamThatInflatesPastTheBoundOrDoesNotInflateIsNotExplo
         EXPECT_EQ(ErreurDe([&] { Deux.Fermer(ident); }), Format(u"Transfert de flux inconnu (%d)", ident));
     }
     // Exactly the bound inflates.
-    Deux.Televerser(u"juste", false, Octets(4096, 7), 1000);
+    Deux.Televerser(u"juste", false, OctetsRepetes(4096, 7), 1000);
     ASSERT_EQ(Flux->Exploites.size(), 1u);
-    EXPECT_EQ(Flux->Exploites[0], Octets(4096, 7));
+    EXPECT_EQ(Flux->Exploites[0], OctetsRepetes(4096, 7));
 }
 
 TEST_F(RefusTransfert, AnAccessRefusedAtTheClosingExploitsNothing) {
     Flux->Refuses = {1};
-    Un.EnvoyerMorceau(Envoi, 50, Octets(50, 'B'));
+    Un.EnvoyerMorceau(Envoi, 50, OctetsRepetes(50, 'B'));
     EXPECT_EQ(ErreurDe([&] { Un.Fermer(Envoi); }), u"Exploitation refusée");
     EXPECT_TRUE(Flux->Exploites.empty());
     EXPECT_EQ(Gestionnaire->GetNombreTransferts(), 1);

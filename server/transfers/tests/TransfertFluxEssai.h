@@ -15,6 +15,7 @@
 #include "transport/orders/tests/InterlocuteurEnBoucle.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -81,6 +82,16 @@ public:
     std::vector<String> Journal;
 };
 
+// The message of the error that an order brings back from the server.
+inline String ErreurDe(const std::function<void()>& AAction) {
+    try {
+        AAction();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return u"(aucune erreur)";
+}
+
 // A content of varied bytes, which compresses a little.
 inline TBytes ContenuEssai(size_t ATaille) {
     TBytes octets(ATaille);
@@ -115,7 +126,9 @@ inline TBytes DecompresserEssai(const TBytes& AOctets) {
 // executes it as arriving on that connection, and comes back with its reply.
 class TClientTransfert {
 public:
-    explicit TClientTransfert(uint32_t AConnexion) { Pair.DonneesConnexion = AConnexion; }
+    explicit TClientTransfert(uint32_t AConnexion) : Pair(FPropre) { FPropre.DonneesConnexion = AConnexion; }
+    // A client whose orders go another way to the server.
+    explicit TClientTransfert(TInterlocuteurEnBoucle& AInterlocuteur) : Pair(AInterlocuteur) {}
 
     template <class O>
     void Envoyer(O& AOrdre) {
@@ -181,7 +194,10 @@ public:
         return ident;
     }
 
-    TInterlocuteurEnBoucle Pair;
+    TInterlocuteurEnBoucle& Pair;
+
+private:
+    TInterlocuteurEnBoucle FPropre;
 };
 
 // A transfer manager with the test's stream manager, registered in the service locator.

@@ -80,8 +80,10 @@ private:
         Reponse = Recevoir(Requete);
     }
 
-    // The peer: reads the order, runs it, answers when the sender waits.
-    TBytes Recevoir(const TBytes& ARequete) {
+public:
+    // The peer: reads the order, runs it, answers when the sender waits. Another way to the
+    // peer (a socket) replaces it.
+    virtual TBytes Recevoir(const TBytes& ARequete) {
         std::unique_ptr<TObject> objet;
         bool avecReponse = true; // an order that cannot be read is answered
         try {

@@ -1,5 +1,6 @@
 #include "transport/FluxZlib.h"
 
+#include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Format.h"
 
 #include <algorithm>

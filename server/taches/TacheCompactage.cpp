@@ -56,9 +56,8 @@ int64_t TTacheCompactage::TailleBase() {
     }
 }
 
-bool TTacheCompactage::DoitCompacter(int64_t ATaille) const {
-    return FTailleReference * FPourcentageDeclenchement / 100 < ATaille ||
-           FTailleReference + int64_t(FOctetsDeclenchement) < ATaille;
+bool TTacheCompactage::DoitCompacter(int64_t AReference, int64_t ATaille, int32_t APourcentage, int32_t AOctets) {
+    return AReference * APourcentage / 100 < ATaille || AReference + int64_t(AOctets) < ATaille;
 }
 
 void TTacheCompactage::Sauvegarder(ComPtr<IErreur>& AErreur) {
@@ -66,7 +65,7 @@ void TTacheCompactage::Sauvegarder(ComPtr<IErreur>& AErreur) {
     const int64_t taille = TailleBase();
     if (taille == 0) return;
     if (FTailleReference == 0) FTailleReference = taille;
-    if (!DoitCompacter(taille)) return;
+    if (!DoitCompacter(FTailleReference, taille, FPourcentageDeclenchement, FOctetsDeclenchement)) return;
     TNetBase* base = NetBase();
     if (!base) return;
     const bool tracer = OptionsCommunProduits.tracetacheauto.compactagebase;

@@ -42,8 +42,9 @@ public:
     // The size of the open base's file; 0 when there is none or it cannot be measured.
     int64_t TailleBase();
     int64_t TailleReference() const { return FTailleReference; }
-    // Whether a file of ATaille bytes is compacted against the reference.
-    bool DoitCompacter(int64_t ATaille) const;
+    // Whether a file of ATaille bytes is compacted against the reference: more than
+    // APourcentage % of it, or more than AOctets above it.
+    static bool DoitCompacter(int64_t AReference, int64_t ATaille, int32_t APourcentage, int32_t AOctets);
 
 private:
     TNetBase* NetBase() const;

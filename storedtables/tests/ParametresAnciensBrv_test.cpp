@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/persistence/tests/OctetsEssai.h"
+#include "storage/tests/ParametresAnciensEssai.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -52,6 +53,22 @@ TEST(ParametresAnciensBrv, OlderBasesOfThisProductAreReadByTheOlderReader) {
     // which begins with the grid too.
     c.Net->SetProduitEcriture(PVQ_VARENTA);
     EXPECT_NE(LireSectionParametresAnciens(c, TBytes(10)), u"Erreur de lecture des paramètres");
+}
+
+TEST(ParametresAnciensBrv, TheRawRecordOfVersion15IsReadThroughTheFileObject) {
+    TCoupleBrvEssai c;
+    c.Net->InitialiserBaseVide({}, false);
+    TMemoryStream ressources;
+    {
+        TBinaryFormatter f(TEncoding::UTF8(), true, &ressources, false);
+        c.Net->NetParametresBase()->Dictionnaire().GetParametre(u"RESS")->Ecrire(&f);
+    }
+    c.Net->SetProduitEcriture(PVQ_TLX);
+    c.Net->SetVersion({15, 0, 0, 0}, true);
+    EXPECT_EQ(LireSectionParametresAnciens(c, essai_anciens::EnregistrementAvant16Essai(net_essai::Contenu(ressources))),
+              u"");
+    EXPECT_EQ(c.BaseXi->Grille->SequencesParJour(), 7u);
+    EXPECT_EQ(c.BaseXi->Libelle->LibelleSemaineA(), u"Semaine A");
 }
 
 TEST(ParametresAnciensBrv, TheEndOfTheParametersIsToldWithTheBase) {

@@ -354,6 +354,7 @@ public:
     void DebuterSimulationClient();
     void TerminerSimulationClient();
     IListeServicesInvocables* ListeServices() const { return FListeServices; }
+    IListeServicesInvocables* ListeServicesPropre() const { return FListeServicesPropre.get(); }
 
     // False when the file cannot be reopened.
     bool Reouvrir(bool AFlag);

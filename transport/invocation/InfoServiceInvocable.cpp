@@ -130,6 +130,32 @@ void TInfoParametreServiceInvocable::TracerInfoInvocation(IFormatter* AFormateur
     AFormateur->EndWriteSection();
 }
 
+// TPorteeCadreAppel ----------------------------------------------------------------------------------
+
+namespace {
+thread_local const TPorteeCadreAppel* g_porteeCadreAppel = nullptr;
+} // namespace
+
+TPorteeCadreAppel::TPorteeCadreAppel(const TInfoMethodeServiceInvocable* AMethode, TCadreAppel ACadre)
+    : FMethode(AMethode), FCadre(ACadre), FPrecedente(g_porteeCadreAppel) {
+    g_porteeCadreAppel = this;
+}
+
+TPorteeCadreAppel::~TPorteeCadreAppel() {
+    g_porteeCadreAppel = FPrecedente;
+}
+
+const TPorteeCadreAppel* TPorteeCadreAppel::Courante() {
+    return g_porteeCadreAppel;
+}
+
+void* TPorteeCadreAppel::AdresseParametre(const String& ANom) const {
+    for (int32_t k = 0; k < FMethode->GetNombreParametres(); ++k)
+        if (ComparerChainesLocales(FMethode->GetIEmeInfoParametre(k)->FNom, ANom, 1) == 0)
+            return FMethode->Adresse(FCadre, k);
+    return nullptr;
+}
+
 // TypeListeInfoParametresServiceInvocable -------------------------------------------------------------
 
 void TypeListeInfoParametresServiceInvocable::Serialiser(IFormatter* AFormateur) const {

@@ -148,6 +148,29 @@ public:
     void (*FAppeler)(void* ACible, TCadreAppel ACadre) = nullptr;
 };
 
+// The call being marshalled: its method and the frame of its values. The marshalling proxy opens
+// one while it writes a call's values (the in-parameters on the calling side, the out-parameters
+// on the executing side), so that a serialiser whose value depends on another value of the same
+// call (an article whose table a genre chooses) finds that value. Scopes nest; one per thread.
+class TPorteeCadreAppel {
+public:
+    TPorteeCadreAppel(const TInfoMethodeServiceInvocable* AMethode, TCadreAppel ACadre);
+    ~TPorteeCadreAppel();
+    TPorteeCadreAppel(const TPorteeCadreAppel&) = delete;
+    TPorteeCadreAppel& operator=(const TPorteeCadreAppel&) = delete;
+
+    // The innermost scope open; null outside any.
+    static const TPorteeCadreAppel* Courante();
+    // The address of the value of the method's parameter named ANom (ignoring case); null when
+    // the method has no such parameter.
+    void* AdresseParametre(const String& ANom) const;
+
+private:
+    const TInfoMethodeServiceInvocable* FMethode;
+    TCadreAppel FCadre;
+    const TPorteeCadreAppel* FPrecedente;
+};
+
 struct IInfoServiceInvocable : virtual IInterface {
     static constexpr TGUID IID = TGUID::Parse("{9CD0A60C-5742-45A3-9147-B151E1CAF5DB}");
     virtual void GetGuidService(TGUID& AGuid) = 0;

@@ -126,6 +126,7 @@ void TConcentrateurServiceInvocable::Invoquer(int32_t ANumero, TCadreAppel ACadr
 
     TMemoryStream requete;
     {
+        TPorteeCadreAppel portee(methode, ACadre);
         TBinaryFormatter formateur(nullptr, true, &requete, false);
         formateur.SetContexte(contexte.get());
         for (int32_t k = 0; k < methode->GetNombreParametres(); ++k) {
@@ -238,6 +239,7 @@ void TProxyGeneriqueServiceInvocable::Invoquer(int32_t ANumeroMethode, IContexte
     FConcentrateur->AppelerCible(FService.get(), ANumeroMethode, conteneurs.Cadre());
 
     TMemoryStream reponse;
+    TPorteeCadreAppel portee(methode, conteneurs.Cadre());
     TBinaryFormatter formateur(nullptr, true, &reponse, false);
     formateur.SetContexte(AContexte);
     for (int32_t k = methode->GetNombreParametres(); k-- > 0;) {

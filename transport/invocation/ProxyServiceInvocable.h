@@ -14,7 +14,8 @@
 //   request    the parameters with "in", in declaration order (the result, parameter 0, is out)
 //   reply      the parameters with "out", in reverse declaration order: the result last
 //
-// each value in its serialiser's form, with no separator and no count. Calls of IInterface's own
+// each value in its serialiser's form, with no separator and no count. While values are written
+// a TPorteeCadreAppel (InfoServiceInvocable.h) names the call's frame. Calls of IInterface's own
 // operations (0 to 2) are answered by the stub and never travel; received, they are refused.
 //
 // Serialised form (complete): service GUID (16) | Byte asynchronous possible | the descriptor's

@@ -39,7 +39,9 @@ bool LireAnciens(TBlocsEssai& E, const TBytes& AOctets, TOldInfosBase* AInfos = 
     f.GetStream()->SetPosition(0);
     const bool lu = AInfos ? LireEnregistrementAvant16(E.Net.get(), blocs.Dictionnaire, &f, *AInfos)
                            : LireParametresAnciensTlx(E.Net.get(), blocs.Dictionnaire, &f);
-    if (lu) EXPECT_EQ(f.GetStream()->Position(), int64_t(AOctets.size()));
+    if (lu) {
+        EXPECT_EQ(f.GetStream()->Position(), int64_t(AOctets.size()));
+    }
     return lu;
 }
 

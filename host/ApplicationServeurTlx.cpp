@@ -50,6 +50,7 @@ void TApplicationServeurTlx::Initialiser() {
         TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, journaux.get());
     }
     if (!GetPersistanceParametresApplicatif()) CablerServeur(ECS_PersistanceParametres);
+    CablerServeur(ECS_ControleurEtatApplication);
     if (auto* app = TApplicationQt::Instance())
         app->OnException = Methode<&TApplicationServeurTlx::SurException>(this);
 }
@@ -68,6 +69,7 @@ void TApplicationServeurTlx::LancerApplication() {
 
 void TApplicationServeurTlx::TerminerApplication() {
     JournaliserApplication(u"Informations", u"Arrêt application", u"Arrêt de l'application");
+    CablerServeur(ECS_RetraitControleurEtatApplication);
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);

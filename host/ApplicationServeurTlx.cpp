@@ -51,6 +51,7 @@ void TApplicationServeurTlx::Initialiser() {
     }
     if (!GetPersistanceParametresApplicatif()) CablerServeur(ECS_PersistanceParametres);
     CablerServeur(ECS_ControleurEtatApplication);
+    CablerServeur(ECS_DernieresBasesOuvertes);
     if (auto* app = TApplicationQt::Instance())
         app->OnException = Methode<&TApplicationServeurTlx::SurException>(this);
 }
@@ -70,6 +71,7 @@ void TApplicationServeurTlx::LancerApplication() {
 void TApplicationServeurTlx::TerminerApplication() {
     JournaliserApplication(u"Informations", u"Arrêt application", u"Arrêt de l'application");
     CablerServeur(ECS_RetraitControleurEtatApplication);
+    CablerServeur(ECS_RetraitDernieresBasesOuvertes);
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);

@@ -14,22 +14,6 @@ struct TDeclarationOrdreInvocation {
     TDeclarationOrdreInvocation() { TOrdreInvocationService::ClassInfo.DeclarerMetaInfoClasse(); }
 } g_declarationOrdreInvocation;
 
-void EcrireOctetsInvocation(IFormatter* AFormateur, const TBytes& AOctets) {
-    if (AOctets.size() > size_t(INT32_MAX)) throw EWriteError(rtl_messages::SWriteError);
-    AFormateur->WriteInteger(int32_t(AOctets.size()));
-    if (!AOctets.empty()) AFormateur->WriteBuffer(AOctets.data(), int32_t(AOctets.size()));
-}
-
-// The count is checked against the bytes left before anything is allocated.
-void LireOctetsInvocation(IFormatter* AFormateur, TBytes& AOctets) {
-    int32_t nombre = 0;
-    AFormateur->ReadInteger(nombre);
-    TStream* flux = AFormateur->GetStream();
-    if (nombre < 0 || nombre > flux->Size() - flux->Position()) throw EReadError(rtl_messages::SReadError);
-    AOctets.assign(size_t(nombre), 0);
-    if (nombre > 0) AFormateur->ReadBuffer(AOctets.data(), nombre);
-}
-
 ComPtr<IContexteSerialisation> ContexteDe(IInterlocuteur* AInterlocuteur) {
     if (!AInterlocuteur) return nullptr;
     ComPtr<IInterface> contexte;
@@ -64,8 +48,8 @@ void TOrdreInvocationService::SerialiserRequete(IFormatter* AFormateur, TypeClas
     AFormateur->WriteGUID(FListe);
     AFormateur->WriteGUID(FGuidService);
     AFormateur->WriteInteger(FNumeroMethode);
-    EcrireOctetsInvocation(AFormateur, FRequete);
-    EcrireOctetsInvocation(AFormateur, FAnnexes);
+    EcrireOctetsOrdre(AFormateur, FRequete);
+    EcrireOctetsOrdre(AFormateur, FAnnexes);
 }
 
 void TOrdreInvocationService::DeserialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
@@ -73,18 +57,18 @@ void TOrdreInvocationService::DeserialiserRequete(IFormatter* AFormateur, TypeCl
     AFormateur->ReadGUID(FListe);
     AFormateur->ReadGUID(FGuidService);
     AFormateur->ReadInteger(FNumeroMethode);
-    LireOctetsInvocation(AFormateur, FRequete);
-    LireOctetsInvocation(AFormateur, FAnnexes);
+    LireOctetsOrdre(AFormateur, FRequete);
+    LireOctetsOrdre(AFormateur, FAnnexes);
 }
 
 void TOrdreInvocationService::SerialiserReponse(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
     TRequeteReseau::SerialiserReponse(AFormateur, AFormat);
-    EcrireOctetsInvocation(AFormateur, FReponse);
+    EcrireOctetsOrdre(AFormateur, FReponse);
 }
 
 void TOrdreInvocationService::DeserialiserReponse(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
     TRequeteReseau::DeserialiserReponse(AFormateur, AFormat);
-    LireOctetsInvocation(AFormateur, FReponse);
+    LireOctetsOrdre(AFormateur, FReponse);
 }
 
 // TInvocateurServiceInterlocuteur ----------------------------------------------------------------

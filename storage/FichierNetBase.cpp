@@ -586,7 +586,7 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
         return;
     }
     // A new file renamed over the base, then the base opened again in its mode.
-    if (!platform::ReplaceFileContent(ToUtf8(FNom), octets, taille, 0600))
+    if (!platform::ReplaceFileContent(ToUtf8(FNom), octets, taille, 0600, ConserverDroitsFichier()))
         throw EExceptionEcritureFichierPhysique(
             ErreurAvec(erreurEcriture, NouvelleErreur(Format(SEcritureDisque, FNom, ErreurSysteme(errno))).get())
                 .get());

@@ -371,7 +371,9 @@ std::unique_ptr<TNetBase> TNetBase::CreerCopieDeTravail() {
     copie->FEcouteurModeOuverture = FEcouteurModeOuverture;
     copie->FSource = this;
     copie->CopierDepuis(this);
+    // The copy writes through its own blocks, over the same base of tables.
     copie->FVersion = FVersion;
+    if (!(FVersion == TypeVersion())) copie->InstancierNetDonnees();
     return copie;
 }
 

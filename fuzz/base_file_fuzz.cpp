@@ -1,0 +1,236 @@
+// The school base's file: the input as a ".tlx" file (on /dev/shm) read by the school base's
+// net base (TNetBaseBrv and its catalogues) through its file object (TNetFichierParametresTlx
+// over TFichierNetBase) in the mode that writes: the headers and the format variant
+// (TNetDatabaseFormatter), the PARAM section and its stored parameter blocks, the DATA
+// sections of the stored tables, the journal replayed on its blocks, a torn journal end cut
+// off the file and kept beside it. A base read is saved again (a full image). The skeleton of
+// the file (SqueletteNetFichier.h), which the minimal streams are made from, is built from
+// the same bytes.
+
+#include "data/persistence/Rapport.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Contact.h"
+#include "data/settings/ParametresBrv_Libelle.h"
+#include "data/settings/ParametresBrv_Statistiques.h"
+#include "data/xi/TransactionBase.h"
+#include "foundation/rtl/DateTime.h"
+#include "foundation/rtl/Encoding.h"
+#include "fuzz/CibleFuzz.h"
+#include "fuzz/FichierFuzz.h"
+#include "host/InvocateurMultiple.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "storage/ContexteSerialisationNetBase.h"
+#include "storage/FichierParametresBrv.h"
+#include "storage/SqueletteNetFichier.h"
+#include "storedtables/catalogue/NetBaseBrv.h"
+#include "tables/establishment/TableBrv_Entete.h"
+#include "tables/establishment/TableCP_FichierExterne.h"
+#include "tables/remaining/TableBrv_InformationBase.h"
+
+namespace {
+
+class TPersonnalisationBaseFichierFuzz : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
+    TLX_CLASS(TPersonnalisationBaseFichierFuzz, TObjetInterfacable)
+    TLX_INTERFACES(IPersonnalisationNetBase)
+public:
+    TPersonnalisationBaseFichierFuzz() : TObjetInterfacable(false) {}
+
+    void GetContexteSerialisation(TNetBase* ANetBase, ComPtr<IContexteSerialisation>& AContexte) override {
+        AContexte = ComPtr<IContexteSerialisation>(new TContexteSerialisationNetBase(ANetBase));
+    }
+    void CreerFichier(TNetBase* ANetBase, ComPtr<IFichierNetBase>& AFichier) override {
+        AFichier = ComPtr<IFichierNetBase>(new TNetFichierParametresTlx(ANetBase));
+    }
+    void GetModesOuverture(TNetBase*, TModesOuvertureFichier& AModes) override { AModes = {2}; }
+    void CreerControleurModifications(TGestionnaireInvocateursMultiples*, TNetBase*, IControleBase*,
+                                      ComPtr<IControleurModifications>& AControleur) override {
+        AControleur = nullptr;
+    }
+    void GetPatcheurs(TNetBase*, std::vector<ComPtr<IListePatcheursNetBase>>& APatcheurs) override {
+        APatcheurs.clear();
+    }
+    void GetListeNetFormatterClass(ComPtr<IListeNetFormatterClass>& AListe) override {
+        AListe = TListeNetFormatterClass::Creer<TListeNetFormatterClassBrv>();
+    }
+    TVerificateurBase* CreerVerificateur(TBaseXi*) override { return nullptr; }
+    void ApresLecture(TNetBase*) override {}
+    void ApresCreation(TNetBase*) override {}
+    void ApresVidage(TNetBase*) override {}
+    void ApresFermeture(TNetBase*) override {}
+    void CompleterBaseXi(TNetBase*, TBaseXi*) override {}
+    bool RenouvelerIdentifiantSurEnregistrerSous() override { return false; }
+    void ApresCorrections(TNetBase*, ComPtr<IResultat>& AResultat) override { AResultat = nullptr; }
+};
+
+// The school base's net base of a program of version 22.0.1.11, which reads the family's
+// common format.
+class TNetBaseBrvFichierFuzz : public TNetBaseBrv {
+    TLX_CLASS(TNetBaseBrvFichierFuzz, TNetBaseBrv)
+public:
+    using TNetBaseBrv::TNetBaseBrv;
+    void GetVersionProgramme(TypeVersion& AVersion) override { AVersion = TypeVersion({22, 0, 1, 11}, u"TLX"); }
+    int32_t VerifierVersionLue(IListeNetFormatterClass* AClasses, int32_t ACode, ComPtr<IResultat>& AResultat,
+                               TypeProduitVeltrane AProduit, const TypeVersion& AVersion,
+                               TClasseNetFormatter AClasse) override {
+        const int32_t reponse = TNetBase::VerifierVersionLue(AClasses, ACode, AResultat, AProduit, AVersion, AClasse);
+        return reponse == 0 && ACode == 1 && AProduit == PVQ_BRIVEL ? 1 : reponse;
+    }
+};
+
+TLX_CLASS_IMPL(TPersonnalisationBaseFichierFuzz)
+TLX_CLASS_IMPL(TNetBaseBrvFichierFuzz)
+
+// A school base of tables and its net base.
+struct TBaseFichierFuzz {
+    TBaseFichierFuzz()
+        : BaseXi(TBaseXi::Creer<TBaseXiTlx>(0)),
+          Net(TNetBase::Creer<TNetBaseBrvFichierFuzz>(0, &Invocateurs, &Personnalisation, TypeModesNetBase{},
+                                                      BaseXi.get())) {}
+    ~TBaseFichierFuzz() {
+        Net->Fermer(false);
+        Net.reset();
+    }
+    void Activer() {
+        Net->SetJournalActif(true);
+        Net->SetCommandesActives(true);
+    }
+    // One change in its own transaction, as a service makes it.
+    template <class F>
+    void Transaction(F AChangement) {
+        ComPtr<ITransactionBase> t;
+        BaseXi->DebuterTransaction(false, t);
+        AChangement();
+        t->Valider();
+    }
+
+    TPersonnalisationBaseFichierFuzz Personnalisation;
+    TGestionnaireInvocateursMultiples Invocateurs;
+    std::unique_ptr<TBaseXiTlx> BaseXi;
+    std::unique_ptr<TNetBaseBrvFichierFuzz> Net;
+};
+
+std::filesystem::path CheminBaseFichierFuzz() {
+    return DossierFuzz() / "base" / "lycee.tlx";
+}
+
+// The base's folder, empty: what a read or a save left beside the base goes.
+void ViderDossierBaseFichierFuzz() {
+    std::error_code e;
+    std::filesystem::remove_all(CheminBaseFichierFuzz().parent_path(), e);
+    std::filesystem::create_directories(CheminBaseFichierFuzz().parent_path(), e);
+}
+
+void SqueletteBaseFichierFuzz(const uint8_t* AData, size_t ATaille) {
+    try {
+        auto* flux = new TMemoryStream;
+        flux->WriteBuffer(AData, int32_t(ATaille));
+        flux->SetPosition(0);
+        TNetFormatterBrv22 formateur(TEncoding::UTF8(), true, flux, true);
+        ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(4096));
+        ConstruireSquelette(&formateur, decoupeur.get());
+    } catch (const Exception&) {
+    }
+}
+
+// Settings in several blocks, rows in every stored table.
+void RemplirBaseFichierFuzz(TBaseXiTlx& B) {
+    B.ParametresAnnee()->SetAnneeScolaire(u"2025-2026");
+    B.ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 3), EncodeDate(2025, 9, 1));
+    B.ParametresConfiguration()->SetCommentaireBase(u"Lycée d'essai");
+    B.ParametresConfiguration()->SetDeconnexionAutomatique(true, 45);
+    B.ParametresContact()->SetIndicatifTelephonique(u"+31");
+    B.ParametresLibelle()->SetLibelleSemaineA(u"Semaine A");
+    B.ParametresStatistiques()->SetCompterTrousAutourDPProf(true);
+    TypeFichierExterne f1{0, 1, u"photos/eleve1.jpg", 1234, u"0123456789ABCDEF0123456789ABCDEF"};
+    TypeFichierExterne f2{0, 6, u"docs/a.pdf", 0, u""};
+    B.XiFichierExterne()->CreerArticle(f1);
+    B.XiFichierExterne()->CreerArticle(f2);
+    TypeEnteteCP entete;
+    B.XiEntete()->RemplirArticleDefaut(entete);
+    entete.Libelle = u"Second";
+    entete.Logo = {1, 2, 3};
+    B.XiEntete()->CreerArticle(entete);
+    TypeInformationBase information;
+    B.XiInformationBase()->RemplirArticleDefaut(information);
+    information.Date = EncodeDate(2025, 8, 30);
+    information.Operation = IBO_CreationPROECO;
+    information.ComplementInfo = u"Création";
+    information.BaseInfo = TypeInfoBaseVersion::DepuisVersion({22, 0, 1, 11});
+    B.XiInformationBase()->CreerArticle(information);
+}
+
+// Changes journalled after the save: settings, rows created, changed and deleted.
+void JournaliserBaseFichierFuzz(TBaseFichierFuzz& B) {
+    TBaseXiTlx& x = *B.BaseXi;
+    x.ParametresContact()->SetIndicatifTelephonique(u"+32");
+    x.ParametresStatistiques()->SetCompterTrousAutourDPClasse(true);
+    TXiFichierExterne& fichiers = *x.XiFichierExterne();
+    uint32_t numero = 0;
+    B.Transaction([&] {
+        TypeFichierExterne f{0, 1, u"photos/eleve2.jpg", 99, u"AB"};
+        numero = fichiers.Creer(&f);
+    });
+    B.Transaction([&] {
+        TypeFichierExterne f = fichiers.GetArticleExistant(numero)->Contenu();
+        f.Taille = 100;
+        fichiers.Modifier(numero, &f);
+    });
+    B.Transaction([&] { fichiers.Supprimer(fichiers.NumeroDeIdent(1)); });
+    B.Transaction([&] {
+        x.ParametresConfiguration()->SetCommentaireBase(u"Après");
+        TypeInformationBase information;
+        x.XiInformationBase()->RemplirArticleDefaut(information);
+        information.Date = EncodeDate(2025, 9, 2);
+        information.Operation = IBO_ImportAscii;
+        x.XiInformationBase()->Creer(&information);
+    });
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+    ViderDossierBaseFichierFuzz();
+    EcrireFichier(CheminBaseFichierFuzz(), AData, ATaille);
+    const String nom = FromUtf8(CheminBaseFichierFuzz().string());
+    try {
+        TBaseFichierFuzz base;
+        ComPtr<IResultat> resultat;
+        base.Net->LireBase(nom, {2}, nullptr, resultat);
+        if (resultat) TexteResultats(resultat.get(), true, u"\n");
+        base.Activer();
+        base.Net->Enregistrer(nullptr, resultat);
+    } catch (const Exception&) {
+    }
+    SqueletteBaseFichierFuzz(AData, ATaille);
+    return 0;
+}
+
+// Files written by the base: a new base; a base with settings and rows, saved, then a journal
+// of changes; the same with its last command torn.
+void ProduireGraines(std::vector<TGraine>& AGraines) {
+    ViderDossierBaseFichierFuzz();
+    const String nom = FromUtf8(CheminBaseFichierFuzz().string());
+    {
+        TBaseFichierFuzz vide;
+        vide.Net->InitialiserBaseVide({}, false);
+        vide.Net->CreerFichier(nom, {2}, nullptr);
+    }
+    AGraines.push_back({"vide", LireFichier(CheminBaseFichierFuzz())});
+    ViderDossierBaseFichierFuzz();
+    {
+        TBaseFichierFuzz lycee;
+        lycee.Net->InitialiserBaseVide({}, false);
+        lycee.Net->CreerFichier(nom, {2}, nullptr);
+        lycee.Activer();
+        RemplirBaseFichierFuzz(*lycee.BaseXi);
+        ComPtr<IResultat> resultat;
+        lycee.Net->Enregistrer(nullptr, resultat);
+        AGraines.push_back({"lycee", LireFichier(CheminBaseFichierFuzz())});
+        JournaliserBaseFichierFuzz(lycee);
+    }
+    const TBytes journal = LireFichier(CheminBaseFichierFuzz());
+    AGraines.push_back({"lycee-journal", journal});
+    AGraines.push_back({"lycee-journal-dechire", TBytes(journal.begin(), journal.end() - 5)});
+    ViderDossierBaseFichierFuzz();
+}

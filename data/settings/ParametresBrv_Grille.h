@@ -8,6 +8,12 @@
 //
 // Numbers that address a cell (service 0..3, week 1..52, grid day and rank 0..6, break 1..2,
 // half-day) are checked: a change that addresses no cell changes nothing.
+//
+// A day holds at most PlacesParJourMax places (a minute each): the grid's window offers 2 to
+// 24 sequences of 1, 2, 4 or 6 places, and every table of the timetable is sized by the
+// places. Sequences or places that would make more raise ERangeError, the grid unchanged: in
+// the publishing setters (a change, also one replayed from the journal) and a new base's grid;
+// a reader checks the pair it loads (VerifierPlacesParJour) before the loading setters.
 
 #include "data/settings/ParametresBrv.h"
 #include "foundation/rtl/DateTime.h"
@@ -77,6 +83,10 @@ public:
 
     // The grid of a new base for the distribution country.
     void InitialiserValeurs() override;
+    static constexpr uint32_t PlacesParJourMax = 24 * 60;
+    // Raises ERangeError when ASequencesParJour x APlacesParSequence exceeds PlacesParJourMax.
+    static void VerifierPlacesParJour(uint32_t ASequencesParJour, uint32_t APlacesParSequence);
+
     // Records nothing, publishes nothing.
     void InitialiserDepuisGrilleNouvelleBase(const TypeParametresGrilleNouvelleBase& AGrille);
     void AppliquerModification(uint32_t AOperation, TDictionnaireParametres& AParametres) override;

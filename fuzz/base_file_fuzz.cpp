@@ -63,8 +63,9 @@ public:
     void ApresCorrections(TNetBase*, ComPtr<IResultat>& AResultat) override { AResultat = nullptr; }
 };
 
-// The school base's net base of a program of version 22.0.1.11, which reads the family's
-// common format.
+// The school base's net base of a program of version 22.0.1.11 (the program's own is not built
+// yet): it reads the files of the family's common format, and those of the timetabling and
+// marks products that the format's variants read.
 class TNetBaseBrvFichierFuzz : public TNetBaseBrv {
     TLX_CLASS(TNetBaseBrvFichierFuzz, TNetBaseBrv)
 public:
@@ -74,7 +75,8 @@ public:
                                TypeProduitVeltrane AProduit, const TypeVersion& AVersion,
                                TClasseNetFormatter AClasse) override {
         const int32_t reponse = TNetBase::VerifierVersionLue(AClasses, ACode, AResultat, AProduit, AVersion, AClasse);
-        return reponse == 0 && ACode == 1 && AProduit == PVQ_BRIVEL ? 1 : reponse;
+        const bool produitLu = AProduit == PVQ_BRIVEL || AProduit == PVQ_TLX || AProduit == PVQ_VARENTA;
+        return reponse == 0 && ACode == 1 && produitLu ? 1 : reponse;
     }
 };
 
@@ -207,7 +209,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // Files written by the base: a new base; a base with settings and rows, saved, then a journal
-// of changes; the same with its last command torn.
+// of changes; the same with its last command torn; the same under the signatures of the
+// variants that are only read.
 void ProduireGraines(std::vector<TGraine>& AGraines) {
     ViderDossierBaseFichierFuzz();
     const String nom = FromUtf8(CheminBaseFichierFuzz().string());
@@ -232,5 +235,15 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     const TBytes journal = LireFichier(CheminBaseFichierFuzz());
     AGraines.push_back({"lycee-journal", journal});
     AGraines.push_back({"lycee-journal-dechire", TBytes(journal.begin(), journal.end() - 5)});
+    // The variants that are read and not written: the same bytes under their signatures.
+    for (const auto& [variante, signature] :
+         {std::pair{"tlx16", TWinFormatterTlx16::SignatureFormat}, std::pair{"tlx15", TWinFormatterTlx15::SignatureFormat},
+          std::pair{"tlx14", TWinFormatterTlx14::SignatureFormat},
+          std::pair{"varenta", TVrtFormatterVRTMonoFichier::SignatureFormat}}) {
+        TBytes octets = journal;
+        octets[0] = uint8_t(signature);
+        octets[1] = uint8_t(signature >> 8);
+        AGraines.push_back({std::string("signature-") + variante, octets});
+    }
     ViderDossierBaseFichierFuzz();
 }

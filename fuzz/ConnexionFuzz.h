@@ -39,6 +39,7 @@
 #include <memory>
 
 inline constexpr const char16_t* kCleConnexionFuzz = u"0123456789abcdefghijABCDEFGHIJ0123456789abcdefghijABCDEFGHIJ";
+inline constexpr size_t kPiecesConnexionFuzz[] = {0, 1, 7, 64, 300, 1024, 4096, 16384};
 
 struct TConfigConnexionFuzz {
     TypeGenreProcess Genre = GP_Client;
@@ -49,7 +50,6 @@ struct TConfigConnexionFuzz {
     size_t Piece = 0; // 0: all at once
 
     static TConfigConnexionFuzz DeOctet(uint8_t AOctet) {
-        static constexpr size_t pieces[] = {0, 1, 7, 64, 300, 1024, 4096, 16384};
         TConfigConnexionFuzz c;
         switch (AOctet & 3) {
         case 0: break;
@@ -61,18 +61,18 @@ struct TConfigConnexionFuzz {
         c.Chiffree = AOctet & 4;
         c.OrdresAutorises = AOctet & 8;
         c.AvecBlacklist = AOctet & 16;
-        c.Piece = pieces[AOctet >> 5];
+        c.Piece = kPiecesConnexionFuzz[AOctet >> 5];
         return c;
     }
     uint8_t EnOctet() const {
         const uint8_t peer = !Logue ? 0 : Genre == GP_Relais ? 2 : Genre == GP_Serveur ? 3 : 1;
-        const size_t pieces[] = {0, 1, 7, 64, 300, 1024, 4096, 16384};
-        const uint8_t rang = uint8_t(std::find(std::begin(pieces), std::end(pieces), Piece) - std::begin(pieces));
+        const auto* piece = std::find(std::begin(kPiecesConnexionFuzz), std::end(kPiecesConnexionFuzz), Piece);
+        const uint8_t rang = uint8_t(piece - std::begin(kPiecesConnexionFuzz));
         return uint8_t(peer | (Chiffree ? 4 : 0) | (OrdresAutorises ? 8 : 0) | (AvecBlacklist ? 16 : 0) | (rang << 5));
     }
 };
 
-// The connection's socket: the input in pieces; what is sent is counted (kept on demand).
+// The connection's socket: the input in pieces; whatever is sent is taken and dropped.
 class TSocketConnexionFuzz : public TSocketTcp {
 public:
     TSocketConnexionFuzz(const uint8_t* AOctets, size_t ATaille, size_t APiece)
@@ -95,16 +95,10 @@ public:
         FLus += n;
         return int64_t(n);
     }
-    int64_t Envoyer(const void* ATampon, int64_t ATaille) override {
-        const auto* p = static_cast<const uint8_t*>(ATampon);
-        if (GarderEnvois) Envoye.insert(Envoye.end(), p, p + ATaille);
-        return ATaille;
-    }
+    int64_t Envoyer(const void*, int64_t ATaille) override { return ATaille; }
 
     size_t Lus() const { return FLus; }
     bool Reste() const { return FLus < FTaille; }
-    bool GarderEnvois = false;
-    TBytes Envoye;
 
 private:
     const uint8_t* FOctets;

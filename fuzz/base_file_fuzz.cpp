@@ -28,6 +28,9 @@
 #include "tables/establishment/TableCP_FichierExterne.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 
+#include <cstring>
+#include <tuple>
+
 namespace {
 
 class TPersonnalisationBaseFichierFuzz : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
@@ -210,7 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 
 // Files written by the base: a new base; a base with settings and rows, saved, then a journal
 // of changes; the same with its last command torn; the same under the signatures of the
-// variants that are only read.
+// variants that are only read, and under older versions.
 void ProduireGraines(std::vector<TGraine>& AGraines) {
     ViderDossierBaseFichierFuzz();
     const String nom = FromUtf8(CheminBaseFichierFuzz().string());
@@ -244,6 +247,20 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         octets[0] = uint8_t(signature);
         octets[1] = uint8_t(signature >> 8);
         AGraines.push_back({std::string("signature-") + variante, octets});
+    }
+    // Older versions, whose blocks have their older layouts and converters (the bytes stay
+    // those of the current layouts: a start for the fuzzer).
+    for (const auto& [nom, signature, version] :
+         {std::tuple{"brivel-21", TNetFormatterBrv22::SignatureFormat, 21u},
+          std::tuple{"tlx-15", TWinFormatterTlx16::SignatureFormat, 15u},
+          std::tuple{"varenta-11", TVrtFormatterVRTMonoFichier::SignatureFormat, 11u}}) {
+        TBytes octets = journal;
+        octets[0] = uint8_t(signature);
+        octets[1] = uint8_t(signature >> 8);
+        // After the signature, the two version bytes and the application name.
+        const size_t noVersion = 4 + sizeof(TypeNetVersion::NomApplication);
+        std::memcpy(&octets[noVersion], &version, 4);
+        AGraines.push_back({std::string("version-") + nom, octets});
     }
     ViderDossierBaseFichierFuzz();
 }

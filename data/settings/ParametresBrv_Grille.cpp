@@ -40,7 +40,8 @@ void TParametresGrille::InitialiserValeurs() {
 }
 
 void TParametresGrille::VerifierPlacesParJour(uint32_t ASequencesParJour, uint32_t APlacesParSequence) {
-    if (uint64_t(ASequencesParJour) * APlacesParSequence > PlacesParJourMax)
+    if (ASequencesParJour > PlacesParJourMax || APlacesParSequence > PlacesParJourMax ||
+        uint64_t(ASequencesParJour) * APlacesParSequence > PlacesParJourMax)
         throw ERangeError(Format(u"Grille horaire impossible : %d séquences de %d places par jour (%d places au plus)",
                                  {int64_t(ASequencesParJour), int64_t(APlacesParSequence), int64_t(PlacesParJourMax)}));
 }
@@ -352,12 +353,21 @@ void TParametresGrille::SetPlaceDemiJourneeAbsence(uint32_t AValeur) {
 // Loading setters -----------------------------------------------------------------------------------
 
 void TParametresGrille::ChargerSequencesParJour(uint32_t AValeur) {
+    VerifierPlacesParJour(AValeur, F.PlacesParSequence);
     F.SequencesParJour = AValeur;
     Recalculer();
 }
 
 void TParametresGrille::ChargerPlacesParSequence(uint32_t AValeur) {
+    VerifierPlacesParJour(F.SequencesParJour, AValeur);
     F.PlacesParSequence = AValeur;
+    Recalculer();
+}
+
+void TParametresGrille::ChargerDecoupage(uint32_t ASequencesParJour, uint32_t APlacesParSequence) {
+    VerifierPlacesParJour(ASequencesParJour, APlacesParSequence);
+    F.SequencesParJour = ASequencesParJour;
+    F.PlacesParSequence = APlacesParSequence;
     Recalculer();
 }
 

@@ -9,8 +9,8 @@
 //   2 x 7 Booleans free half-days (morning, afternoon) | canary | Boolean full hours in the
 //   afternoon | canary | Boolean grid imposed | canary | Cardinal half-day boundary of absences
 // The last canary and Cardinal are in bases of 20.0.0.0 and later only; older bases take the
-// boundary from the lunch break's last place. A grid of more than PlacesParJourMax places a day
-// is refused (ERangeError) before anything is loaded.
+// boundary from the lunch break's last place. A grid beyond PlacesParJourMax is refused
+// (ERangeError) before anything is loaded.
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "foundation/serialisation/Formatter.h"
@@ -65,10 +65,7 @@ void TNetParametresGrille::Lire(IFormatter* AFormateur) {
     inherited::Lire(AFormateur);
     TParametresGrille& p = *FParametresBloc;
     const uint32_t sequences = LireCardinal(AFormateur);
-    const uint32_t places = LireCardinal(AFormateur);
-    TParametresGrille::VerifierPlacesParJour(sequences, places);
-    p.ChargerSequencesParJour(sequences);
-    p.ChargerPlacesParSequence(places);
+    p.ChargerDecoupage(sequences, LireCardinal(AFormateur));
     p.ChargerDureeSequence(TypeDuree(LireReal(AFormateur)));
     p.ChargerPremierJourSemaine(LireCardinal(AFormateur));
     LireCanary(AFormateur);

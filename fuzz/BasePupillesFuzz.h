@@ -306,6 +306,7 @@ public:
     void ApresCreation(TNetBase*) override {}
     void ApresVidage(TNetBase*) override {}
     void ApresFermeture(TNetBase*) override {}
+    void ApresOuverture(TNetBase*) override {}
     void CompleterBaseXi(TNetBase*, TBaseXi*) override {}
     bool RenouvelerIdentifiantSurEnregistrerSous() override { return false; }
     void ApresCorrections(TNetBase*, ComPtr<IResultat>& AResultat) override { AResultat = nullptr; }

@@ -8,88 +8,46 @@
 // the same bytes.
 
 #include "data/persistence/Rapport.h"
-#include "data/settings/ParametresBrv_Annee.h"
-#include "data/settings/ParametresBrv_Configuration.h"
-#include "data/settings/ParametresBrv_Contact.h"
-#include "data/settings/ParametresBrv_Libelle.h"
-#include "data/settings/ParametresBrv_Statistiques.h"
 #include "data/xi/TransactionBase.h"
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Encoding.h"
 #include "fuzz/CibleFuzz.h"
 #include "fuzz/FichierFuzz.h"
-#include "host/InvocateurMultiple.h"
-#include "queries/schema/BaseXiBrv.h"
-#include "storage/ContexteSerialisationNetBase.h"
-#include "storage/FichierParametresBrv.h"
 #include "storage/SqueletteNetFichier.h"
-#include "storedtables/catalogue/NetBaseBrv.h"
-#include "tables/establishment/TableBrv_Entete.h"
-#include "tables/establishment/TableCP_FichierExterne.h"
-#include "tables/remaining/TableBrv_InformationBase.h"
+#include "storedtables/tests/BaseBrvEssai.h"
 
 #include <cstring>
 #include <tuple>
 
+TLX_CLASS_IMPL(TBaseXiBrvEssai)
+TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
+TLX_CLASS_IMPL(TNetBaseBrvEssai)
+
 namespace {
 
-class TPersonnalisationBaseFichierFuzz : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
-    TLX_CLASS(TPersonnalisationBaseFichierFuzz, TObjetInterfacable)
-    TLX_INTERFACES(IPersonnalisationNetBase)
+// The test's school base, which reads the family's common format, reading also the files of the
+// timetabling and marks products that the format's variants read (the program's own net base is
+// not built yet).
+class TNetBaseBrvFichierFuzz : public TNetBaseBrvEssai {
+    TLX_CLASS(TNetBaseBrvFichierFuzz, TNetBaseBrvEssai)
 public:
-    TPersonnalisationBaseFichierFuzz() : TObjetInterfacable(false) {}
-
-    void GetContexteSerialisation(TNetBase* ANetBase, ComPtr<IContexteSerialisation>& AContexte) override {
-        AContexte = ComPtr<IContexteSerialisation>(new TContexteSerialisationNetBase(ANetBase));
-    }
-    void CreerFichier(TNetBase* ANetBase, ComPtr<IFichierNetBase>& AFichier) override {
-        AFichier = ComPtr<IFichierNetBase>(new TNetFichierParametresTlx(ANetBase));
-    }
-    void GetModesOuverture(TNetBase*, TModesOuvertureFichier& AModes) override { AModes = {2}; }
-    void CreerControleurModifications(TGestionnaireInvocateursMultiples*, TNetBase*, IControleBase*,
-                                      ComPtr<IControleurModifications>& AControleur) override {
-        AControleur = nullptr;
-    }
-    void GetPatcheurs(TNetBase*, std::vector<ComPtr<IListePatcheursNetBase>>& APatcheurs) override {
-        APatcheurs.clear();
-    }
-    void GetListeNetFormatterClass(ComPtr<IListeNetFormatterClass>& AListe) override {
-        AListe = TListeNetFormatterClass::Creer<TListeNetFormatterClassBrv>();
-    }
-    TVerificateurBase* CreerVerificateur(TBaseXi*) override { return nullptr; }
-    void ApresLecture(TNetBase*) override {}
-    void ApresCreation(TNetBase*) override {}
-    void ApresVidage(TNetBase*) override {}
-    void ApresFermeture(TNetBase*) override {}
-    void CompleterBaseXi(TNetBase*, TBaseXi*) override {}
-    bool RenouvelerIdentifiantSurEnregistrerSous() override { return false; }
-    void ApresCorrections(TNetBase*, ComPtr<IResultat>& AResultat) override { AResultat = nullptr; }
-};
-
-// The school base's net base of a program of version 22.0.1.11 (the program's own is not built
-// yet): it reads the files of the family's common format, and those of the timetabling and
-// marks products that the format's variants read.
-class TNetBaseBrvFichierFuzz : public TNetBaseBrv {
-    TLX_CLASS(TNetBaseBrvFichierFuzz, TNetBaseBrv)
-public:
-    using TNetBaseBrv::TNetBaseBrv;
-    void GetVersionProgramme(TypeVersion& AVersion) override { AVersion = TypeVersion({22, 0, 1, 11}, u"TLX"); }
+    using TNetBaseBrvEssai::TNetBaseBrvEssai;
     int32_t VerifierVersionLue(IListeNetFormatterClass* AClasses, int32_t ACode, ComPtr<IResultat>& AResultat,
                                TypeProduitVeltrane AProduit, const TypeVersion& AVersion,
                                TClasseNetFormatter AClasse) override {
-        const int32_t reponse = TNetBase::VerifierVersionLue(AClasses, ACode, AResultat, AProduit, AVersion, AClasse);
-        const bool produitLu = AProduit == PVQ_BRIVEL || AProduit == PVQ_TLX || AProduit == PVQ_VARENTA;
+        const int32_t reponse =
+            TNetBaseBrvEssai::VerifierVersionLue(AClasses, ACode, AResultat, AProduit, AVersion, AClasse);
+        const bool produitLu = AProduit == PVQ_TLX || AProduit == PVQ_VARENTA;
         return reponse == 0 && ACode == 1 && produitLu ? 1 : reponse;
     }
 };
 
-TLX_CLASS_IMPL(TPersonnalisationBaseFichierFuzz)
 TLX_CLASS_IMPL(TNetBaseBrvFichierFuzz)
 
 // A school base of tables and its net base.
 struct TBaseFichierFuzz {
     TBaseFichierFuzz()
-        : BaseXi(TBaseXi::Creer<TBaseXiTlx>(0)),
+        : BaseXi(TBaseXi::Creer<TBaseXiBrvEssai>()),
           Net(TNetBase::Creer<TNetBaseBrvFichierFuzz>(0, &Invocateurs, &Personnalisation, TypeModesNetBase{},
                                                       BaseXi.get())) {}
     ~TBaseFichierFuzz() {
@@ -109,9 +67,9 @@ struct TBaseFichierFuzz {
         t->Valider();
     }
 
-    TPersonnalisationBaseFichierFuzz Personnalisation;
+    TPersonnalisationBrvEssai Personnalisation;
     TGestionnaireInvocateursMultiples Invocateurs;
-    std::unique_ptr<TBaseXiTlx> BaseXi;
+    std::unique_ptr<TBaseXiBrvEssai> BaseXi;
     std::unique_ptr<TNetBaseBrvFichierFuzz> Net;
 };
 
@@ -139,7 +97,7 @@ void SqueletteBaseFichierFuzz(const uint8_t* AData, size_t ATaille) {
 }
 
 // Settings in several blocks, rows in every stored table.
-void RemplirBaseFichierFuzz(TBaseXiTlx& B) {
+void RemplirBaseFichierFuzz(TBaseXiBrvEssai& B) {
     B.ParametresAnnee()->SetAnneeScolaire(u"2025-2026");
     B.ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 3), EncodeDate(2025, 9, 1));
     B.ParametresConfiguration()->SetCommentaireBase(u"Lycée d'essai");
@@ -167,7 +125,7 @@ void RemplirBaseFichierFuzz(TBaseXiTlx& B) {
 
 // Changes journalled after the save: settings, rows created, changed and deleted.
 void JournaliserBaseFichierFuzz(TBaseFichierFuzz& B) {
-    TBaseXiTlx& x = *B.BaseXi;
+    TBaseXiBrvEssai& x = *B.BaseXi;
     x.ParametresContact()->SetIndicatifTelephonique(u"+32");
     x.ParametresStatistiques()->SetCompterTrousAutourDPClasse(true);
     TXiFichierExterne& fichiers = *x.XiFichierExterne();

@@ -50,6 +50,8 @@ void TApplicationServeurTlx::Initialiser() {
         TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, journaux.get());
     }
     if (!GetPersistanceParametresApplicatif()) CablerServeur(ECS_PersistanceParametres);
+    CablerServeur(ECS_ControleurEtatApplication);
+    CablerServeur(ECS_DernieresBasesOuvertes);
     if (auto* app = TApplicationQt::Instance())
         app->OnException = Methode<&TApplicationServeurTlx::SurException>(this);
 }
@@ -68,6 +70,8 @@ void TApplicationServeurTlx::LancerApplication() {
 
 void TApplicationServeurTlx::TerminerApplication() {
     JournaliserApplication(u"Informations", u"Arrêt application", u"Arrêt de l'application");
+    CablerServeur(ECS_RetraitControleurEtatApplication);
+    CablerServeur(ECS_RetraitDernieresBasesOuvertes);
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);

@@ -10,6 +10,10 @@
 enum TEtapeCablageServeur : uint8_t {
     ECS_InformationApplication, // registers IInformationApplication, before anything else
     ECS_PersistanceParametres,  // registers IPersistanceParametresApplicatif
+    ECS_ControleurEtatApplication, // registers the application-state controller over the settings
+    ECS_RetraitControleurEtatApplication, // at shutdown, takes it out of the service locator
+    ECS_DernieresBasesOuvertes, // registers the list of recently opened bases, over the settings
+    ECS_RetraitDernieresBasesOuvertes, // at shutdown, takes it out of the service locator
     ECS_Nombre
 };
 

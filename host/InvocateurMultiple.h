@@ -8,6 +8,7 @@
 //     e.Invoquer();
 //     e.Enlever(Methode<&TFoo::SurFermeture>(this));
 
+#include "foundation/rtl/Interface.h"
 #include "foundation/rtl/Object.h"
 #include "host/Methode.h"
 
@@ -59,7 +60,8 @@ private:
     std::vector<TGestionnaire> FAbonnes;
 };
 
-// The registry of multicast events, one per event type (a type with a Signature).
+// The registry of multicast events, one per event type (a type with a Signature), and of the
+// multicast invokers of interfaces, one per interface GUID (made by the transport layer).
 class TGestionnaireInvocateursMultiples : public TObject {
     TLX_CLASS(TGestionnaireInvocateursMultiples, TObject)
 public:
@@ -70,6 +72,16 @@ public:
         return static_cast<TInvocateurMultiple<typename E::Signature>&>(*p);
     }
 
+    // The invoker of an interface; null when none was made.
+    ComPtr<IInterface> InvocateurInterface(const TGUID& AGuid) const {
+        auto it = FInvocateursInterfaces.find(AGuid);
+        return it == FInvocateursInterfaces.end() ? nullptr : it->second;
+    }
+    void SetInvocateurInterface(const TGUID& AGuid, IInterface* AInvocateur) {
+        FInvocateursInterfaces[AGuid] = AInvocateur;
+    }
+
 private:
     std::map<std::type_index, std::unique_ptr<TInvocateurMultipleBase>> FInvocateurs;
+    std::map<TGUID, ComPtr<IInterface>> FInvocateursInterfaces;
 };

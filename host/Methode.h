@@ -16,6 +16,8 @@ public:
     explicit operator bool() const { return FCode != nullptr; }
     bool operator==(const TMethode&) const = default;
     void* Donnees() const { return FDonnees; }
+    // The function, whatever the object: the same for one method of every object of a class.
+    TCode Code() const { return FCode; }
 
 private:
     void* FDonnees = nullptr;

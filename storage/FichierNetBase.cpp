@@ -5,6 +5,7 @@
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/NetBase.h"
 #include "data/persistence/Rapport.h"
+#include "data/xi/ParametresBase.h"
 #include "foundation/files/File.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/objects/Progression.h"
@@ -446,6 +447,9 @@ void TFichierNetBase::LireSections(TNetFormatter* AFormateur, std::vector<String
 }
 
 void TFichierNetBase::LireJournal(TNetFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
+    // The commands of the file's journal were committed by this base: each is taken back, even
+    // by the blocks that do not take the changes broadcast by other copies.
+    TPorteeRejeuJournal rejeu;
     TStream* flux = AFormateur->GetStream();
     const String titre = Format(SErreurLectureJournal, FNom);
     int64_t fin = flux->Position();
@@ -582,7 +586,7 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
         return;
     }
     // A new file renamed over the base, then the base opened again in its mode.
-    if (!platform::ReplaceFileContent(ToUtf8(FNom), octets, taille, 0600))
+    if (!platform::ReplaceFileContent(ToUtf8(FNom), octets, taille, 0600, ConserverDroitsFichier()))
         throw EExceptionEcritureFichierPhysique(
             ErreurAvec(erreurEcriture, NouvelleErreur(Format(SEcritureDisque, FNom, ErreurSysteme(errno))).get())
                 .get());

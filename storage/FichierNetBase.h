@@ -112,6 +112,9 @@ public:
     TGestionnaireInvocateursMultiples* Invocateurs() const { return FInvocateurs; }
 
 protected:
+    // Whether a full save keeps the permissions the file has on disk (a new file is 0600
+    // either way); a file that must stay private whatever an older version left says False.
+    virtual bool ConserverDroitsFichier() const { return true; }
     // The system calls, which tests replace to make them fail. False with errno set.
     virtual bool EcrireDisque(int AHandle, const uint8_t* AOctets, size_t ATaille, int64_t APosition);
     virtual bool SynchroniserDisque(int AHandle);

@@ -3,6 +3,8 @@
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/NetBase.h"
 #include "data/persistence/Rapport.h"
+#include "host/InvocateurMultiple.h"
+#include "storage/FichierParametresAnciens.h"
 #include "storage/NetParametresBase.h"
 
 TLX_CLASS_IMPL(TNetFichierParametresBrivel)
@@ -35,6 +37,23 @@ void TNetFichierParametresBrivel::EcrireParametres(IFormatter* AFormateur, ComPt
         if (TNetParametresBase* bloc = dictionnaire->GetParametre(tag)) bloc->Ecrire(AFormateur);
 }
 
+void TNetFichierParametresBrivel::LireBlocs(IFormatter* AFormateur, TDictionnaireNetParametresBase& ADictionnaire) {
+    for (const char16_t* tag : cOrdreParametresBrv)
+        if (TNetParametresBase* bloc = ADictionnaire.GetParametre(tag)) bloc->Lire(AFormateur);
+}
+
+void TNetFichierParametresTlx::LireBlocs(IFormatter* AFormateur, TDictionnaireNetParametresBase& ADictionnaire) {
+    TNetBase* base = GetNetBase();
+    // The older layouts are this product's; other products' bases of those versions have their
+    // older layouts inside the blocks.
+    if (base && base->ProduitEcriture() == PVQ_TLX && base->GetVersion() < TypeVersion{20}) {
+        if (!LireParametresAnciensTlx(base, ADictionnaire, AFormateur))
+            throw EExceptionLectureFichier(NouvelleErreur(fichier_parametres_messages::SErreurLectureParametresAnciens).get());
+        return;
+    }
+    TNetFichierParametresBrivel::LireBlocs(AFormateur, ADictionnaire);
+}
+
 void TNetFichierParametresBrivel::LireParametres(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
     TNetBase* base = GetNetBase();
@@ -46,8 +65,9 @@ void TNetFichierParametresBrivel::LireParametres(IFormatter* AFormateur, ComPtr<
     TDictionnaireNetParametresBase* dictionnaire = DictionnaireParametresBrv(base);
     if (!dictionnaire) return;
     try {
-        for (const char16_t* tag : cOrdreParametresBrv)
-            if (TNetParametresBase* bloc = dictionnaire->GetParametre(tag)) bloc->Lire(AFormateur);
+        LireBlocs(AFormateur, *dictionnaire);
+        if (TGestionnaireInvocateursMultiples* invocateurs = Invocateurs())
+            invocateurs->Creer<TNotifFinLireParametres>().Invoquer(base->BaseXi());
     } catch (const EExceptionNet&) {
         throw;
     } catch (const Exception& e) {

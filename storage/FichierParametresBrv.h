@@ -5,13 +5,23 @@
 //
 //   PROP GRL ANNEE LIBL PCF MON PTA PID CTCT IMP SIT CALC PGEP PRV RESS STAT ABS NOT BRE EXP
 //
-// Reading refuses first a base written by a later version of the program. A failure of a block
-// other than the abandon of the read or a failure of the file becomes EExceptionLectureFichier
-// "Erreur lors de la lecture des paramètres de la base: <message>".
+// Reading refuses first a base written by a later version of the program, reads the blocks, then
+// tells the subscribers of TNotifFinLireParametres (the file's event manager) with the base of
+// tables. A failure of a block other than the abandon of the read or a failure of the file
+// becomes EExceptionLectureFichier "Erreur lors de la lecture des paramètres de la base:
+// <message>".
 
 #include "storage/FichierNetBase.h"
+#include "storage/NetParametresBase.h"
 
 #include <span>
+
+class TBaseXi;
+
+// The parameters of a base have been read.
+struct TNotifFinLireParametres {
+    using Signature = void(TBaseXi* ABaseXiBrv);
+};
 
 class TNetFichierParametresBrivel : public TFichierNetBase {
     TLX_CLASS(TNetFichierParametresBrivel, TFichierNetBase)
@@ -26,16 +36,25 @@ public:
 
     void LireParametres(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) override;
     void EcrireParametres(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) override;
+
+protected:
+    // The blocks, in the fixed order.
+    virtual void LireBlocs(IFormatter* AFormateur, TDictionnaireNetParametresBase& ADictionnaire);
 };
 
-// This product's file object; bases before 20 would be read by the older parameter reader,
-// which this program does not have.
+// This product's file object: the bases it wrote before 20 are read by the older parameter
+// reader (FichierParametresAnciens.h), which raises EExceptionLectureFichier "Erreur de
+// lecture des paramètres" when it cannot read them.
 class TNetFichierParametresTlx : public TNetFichierParametresBrivel {
     TLX_CLASS(TNetFichierParametresTlx, TNetFichierParametresBrivel)
 public:
     using TNetFichierParametresBrivel::TNetFichierParametresBrivel;
+
+protected:
+    void LireBlocs(IFormatter* AFormateur, TDictionnaireNetParametresBase& ADictionnaire) override;
 };
 
 namespace fichier_parametres_messages {
 inline constexpr const char16_t* SErreurLectureParametres = u"Erreur lors de la lecture des paramètres de la base";
+inline constexpr const char16_t* SErreurLectureParametresAnciens = u"Erreur de lecture des paramètres";
 } // namespace fichier_parametres_messages

@@ -6,7 +6,9 @@
 #include "data/persistence/LectureEcritureCommandesModifications.h"
 #include "data/persistence/Rapport.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/JournauxEvenements.h"
+#include "foundation/product/OptionsLibrairies.h"
 #include "host/InvocateurMultiple.h"
 #include "host/ModeCommit.h"
 
@@ -178,6 +180,14 @@ void TNetBaseTrans::SetBaseXi(TBaseXi* ABaseXi) {
 }
 
 void TNetBaseTrans::CreerTransaction(bool ASimulation, ComPtr<ITransactionBase>& ATransaction) {
+    // A base of tables bound to another list than the base's own (a client's copy, reaching the
+    // server's services) never changes for real: its changes come back from the server.
+    if (!ASimulation && BaseXi() && BaseXi()->ListeServices() != ListeServicesPropre()) {
+        ASimulation = true;
+        if (OptionsLibrairies.netbase.boitechecktransactionclient)
+            MessageSimple(true, STransactionClientHorsSimulation, String(), GMS_Erreur,
+                          TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+    }
     ATransaction = ComPtr<ITransactionBase>(new TNetTransaction(this, ASimulation, BaseXi()));
     if (auto* parametres = dynamic_cast<TNetDonneeParametresBase*>(GetNetDonneeParNom(TNetDonneeParametresBase::cNom))) {
         TInfosTransactionSupplementaire* infos = new TInfosRollbackParametresBase(&parametres->Dictionnaire());

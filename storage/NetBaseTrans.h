@@ -118,8 +118,11 @@ public:
     // Its base of tables is left without a transaction manager.
     void BeforeDestruction() override;
 
-    // IBaseTrans. A base with a datum "PARAMBASE" gives every new transaction the rollback of
-    // its settings.
+    // IBaseTrans. A transaction asked on a base of tables bound to another list of services
+    // than the base's own (a client's copy) is a simulation; the developer option
+    // netbase.boitechecktransactionclient then shows an error through the simple-message
+    // handler. A base with a datum "PARAMBASE" gives every new transaction the rollback of its
+    // settings.
     void CreerTransaction(bool ASimulation, ComPtr<ITransactionBase>& ATransaction) override;
     void GetTransactionCourante(ComPtr<ITransactionNetBase>& ATransaction) override {
         ATransaction = FTransactionCourante;
@@ -170,4 +173,6 @@ inline constexpr const char16_t* SEcritureCommande = u"EExceptionEcritureCommand
 inline constexpr const char16_t* SErreurEcritureArticle = u"Erreur écriture article mode client/serveur";
 inline constexpr const char16_t* SReconnexionEchec = u"TentativeReconnexion en échec";
 inline constexpr const char16_t* SExceptionInattendue = u"Exception inattendue sur CommitCommandes";
+inline constexpr const char16_t* STransactionClientHorsSimulation =
+    u"Il faut toujours créer des transactions en simulation côté client";
 } // namespace netbase_trans_messages

@@ -13,12 +13,14 @@
 #include "storage/SqueletteNetFichier.h"
 
 TLX_CLASS_IMPL(TNetDatabaseFormatter)
+TLX_CLASS_IMPL(TCustomNetDataBaseFormatterBrv)
+TLX_CLASS_IMPL(TCustomNetDataBaseFormatterTlx)
+TLX_CLASS_IMPL(TCustomNetDataBaseFormatterVrt)
 TLX_CLASS_IMPL(TNetFormatterBrv22)
 TLX_CLASS_IMPL(TWinFormatterTlx16)
 TLX_CLASS_IMPL(TWinFormatterTlx15)
 TLX_CLASS_IMPL(TWinFormatterTlx14)
 TLX_CLASS_IMPL(TVrtFormatterVRTMonoFichier)
-TLX_CLASS_IMPL(TNetFormatterBaseUtilisateurs)
 TLX_CLASS_IMPL(TListeNetFormatterClassBrv)
 
 using namespace net_database_messages;
@@ -259,8 +261,13 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, Com
     EcrireSectionCommande(ACommande);
 }
 
-void TListeNetFormatterClassBrv::DeclarerClasses() {
-    FClasseCourante = &TNetFormatterBrv22::ClassInfo;
-    FClasses = {&TNetFormatterBrv22::ClassInfo, &TWinFormatterTlx14::ClassInfo, &TWinFormatterTlx15::ClassInfo,
-                &TWinFormatterTlx16::ClassInfo, &TVrtFormatterVRTMonoFichier::ClassInfo};
+bool TNetDatabaseFormatter::CopierSansNetDonnees(const std::vector<String>& AExclus, TStream* ADestination) {
+    try {
+        const std::unique_ptr<TSqueletteNetFichier> squelette = ConstruireSquelette(this, nullptr);
+        TBinaryFormatter destination(GetEncoding(), true, ADestination, false);
+        EcrireCopiePartielle(this, *squelette, &destination, AExclus);
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
 }

@@ -24,19 +24,16 @@
 // encoding and their base header; only the first (TNetFormatterBrv22) writes.
 
 #include "data/persistence/NetFormatter.h"
+#include "foundation/product/NetVersion.h"
 #include "foundation/text/ChaineCourte.h"
+
+#include <vector>
 
 class TConstructeurSquelette;
 class TNetBase;
+class TStream;
 
 #pragma pack(push, 1)
-struct TypeNetVersion {
-    TypeChaineCourteAnsi<255> NomApplication;
-    uint32_t NoVersion;
-    uint32_t NoSousVersion;
-    uint32_t NoRelease;
-    uint32_t NoSousRelease;
-};
 struct TypeEnteteNetFichier {
     uint16_t Signature;
     uint8_t VersionFichier;
@@ -62,8 +59,17 @@ struct IFichierNetBaseSections : virtual IInterface {
     virtual void EcrireParametres(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) = 0;
 };
 
-class TNetDatabaseFormatter : public TNetFormatter {
+// Copies the file a formatter reads, leaving out some DATA sections: the headers (the base
+// header counting the sections copied), then the remaining sections byte for byte.
+struct INetFormatterMonoFichier : virtual IInterface {
+    static constexpr TGUID IID = TGUID::Parse("{D8AE344D-0C41-4DD1-A594-E9D5D837969B}");
+    // False when the file cannot be walked; ADestination then holds what was copied.
+    virtual bool CopierSansNetDonnees(const std::vector<String>& AExclus, TStream* ADestination) = 0;
+};
+
+class TNetDatabaseFormatter : public TNetFormatter, public virtual INetFormatterMonoFichier {
     TLX_CLASS(TNetDatabaseFormatter, TNetFormatter)
+    TLX_INTERFACES(INetFormatterMonoFichier)
 public:
     using TNetFormatter::TNetFormatter;
 
@@ -86,6 +92,8 @@ public:
     void EcrireNetDonnee(TCustomNetDonnee* ANetDonnee, ComPtr<IResultat>& AResultat) override;
     void EcrireCommande(TCommandeModification* ACommande, ComPtr<IResultat>& AResultat) override;
     int32_t LireVersion(TypeVersion& AVersion, TypeProduitVeltrane& AProduit) override;
+    // Through the file's skeleton (SqueletteNetFichier.h); the stream position is kept.
+    bool CopierSansNetDonnees(const std::vector<String>& AExclus, TStream* ADestination) override;
 
     // The variant.
     virtual uint16_t Signature() const { return 0; }
@@ -123,12 +131,41 @@ private:
 // UTF-8, or the system's ANSI code page.
 TEncoding* EncodageVariante(bool AAnsi);
 
+// The families of layouts: they differ by the stored names older files used.
+// The common school-data family's bases: names read as they stand.
+class TCustomNetDataBaseFormatterBrv : public TNetDatabaseFormatter {
+    TLX_CLASS(TCustomNetDataBaseFormatterBrv, TNetDatabaseFormatter)
+public:
+    using TNetDatabaseFormatter::TNetDatabaseFormatter;
+};
+
+// This product's bases: names of files below 16, then below 20, read under today's names
+// (compared without regard to case). TraduireNomStockeTlx is the rule.
+class TCustomNetDataBaseFormatterTlx : public TNetDatabaseFormatter {
+    TLX_CLASS(TCustomNetDataBaseFormatterTlx, TNetDatabaseFormatter)
+public:
+    using TNetDatabaseFormatter::TNetDatabaseFormatter;
+    void TraduireNomNetDonnee(const String& ANom, const TypeVersion& AVersion, String& ANomTraduit) override;
+};
+
+// The marks product's bases: names of files below 12, then below 20.
+class TCustomNetDataBaseFormatterVrt : public TNetDatabaseFormatter {
+    TLX_CLASS(TCustomNetDataBaseFormatterVrt, TNetDatabaseFormatter)
+public:
+    using TNetDatabaseFormatter::TNetDatabaseFormatter;
+    void TraduireNomNetDonnee(const String& ANom, const TypeVersion& AVersion, String& ANomTraduit) override;
+};
+
+// The name under which a stored table of a file of that version is read today.
+String TraduireNomStockeTlx(const String& ANom, const TypeVersion& AVersion);
+String TraduireNomStockeVrt(const String& ANom, const TypeVersion& AVersion);
+
 // The variants. The class methods give each its signature, product and encoding.
-#define TLX_VARIANTE_FORMAT(Nom, ASignature, AProduit, AAnsi, AEnteteBase)                                    \
-    class Nom : public TNetDatabaseFormatter {                                                                \
-        TLX_CLASS(Nom, TNetDatabaseFormatter)                                                                 \
+#define TLX_VARIANTE_FORMAT(Nom, Parent, ASignature, AProduit, AAnsi, AEnteteBase)                            \
+    class Nom : public Parent {                                                                               \
+        TLX_CLASS(Nom, Parent)                                                                                \
     public:                                                                                                   \
-        using TNetDatabaseFormatter::TNetDatabaseFormatter;                                                   \
+        using Parent::Parent;                                                                                 \
         static constexpr uint16_t SignatureFormat = ASignature;                                               \
         uint16_t Signature() const override { return ASignature; }                                            \
         bool GestionEnteteNetBase() const override { return AEnteteBase; }                                    \
@@ -142,15 +179,15 @@ TEncoding* EncodageVariante(bool AAnsi);
         static TypeProduitVeltrane GetProduitEcriture(TClasseNetFormatter) { return AProduit; }               \
     };
 
-TLX_VARIANTE_FORMAT(TNetFormatterBrv22, 5715, PVQ_BRIVEL, false, true)
-TLX_VARIANTE_FORMAT(TWinFormatterTlx16, 4165, PVQ_TLX, false, true)
-TLX_VARIANTE_FORMAT(TWinFormatterTlx15, 3340, PVQ_TLX, true, true)
-TLX_VARIANTE_FORMAT(TWinFormatterTlx14, 3339, PVQ_TLX, true, false)
-TLX_VARIANTE_FORMAT(TVrtFormatterVRTMonoFichier, 2896, PVQ_VARENTA, false, true)
-TLX_VARIANTE_FORMAT(TNetFormatterBaseUtilisateurs, 341, PVQ_BASEUTILISATEUR, false, true)
+TLX_VARIANTE_FORMAT(TNetFormatterBrv22, TCustomNetDataBaseFormatterBrv, 5715, PVQ_BRIVEL, false, true)
+TLX_VARIANTE_FORMAT(TWinFormatterTlx16, TCustomNetDataBaseFormatterTlx, 4165, PVQ_TLX, false, true)
+TLX_VARIANTE_FORMAT(TWinFormatterTlx15, TCustomNetDataBaseFormatterTlx, 3340, PVQ_TLX, true, true)
+TLX_VARIANTE_FORMAT(TWinFormatterTlx14, TCustomNetDataBaseFormatterTlx, 3339, PVQ_TLX, true, false)
+TLX_VARIANTE_FORMAT(TVrtFormatterVRTMonoFichier, TCustomNetDataBaseFormatterVrt, 2896, PVQ_VARENTA, false, true)
 #undef TLX_VARIANTE_FORMAT
 
-// The school base's variants, in the order recognition tries them; writes TNetFormatterBrv22.
+// The school base's layouts, in the order recognition tries them (the older ones are only
+// recognised: their version and product are reported); writes TNetFormatterBrv22.
 class TListeNetFormatterClassBrv : public TListeNetFormatterClass {
     TLX_CLASS(TListeNetFormatterClassBrv, TListeNetFormatterClass)
 public:

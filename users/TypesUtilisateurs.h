@@ -64,6 +64,12 @@ inline bool EstLogue(uint8_t AStatut) {
     return AStatut < StatutsLogues;
 }
 
+// Which table of the user base changed, and how.
+enum TypeGenreTableBU : uint8_t { GT_ProfilServeur, GT_Utilisateur, GT_GroupeUtilisateurs, GT_AffectationUtilisateur };
+TLX_ENUM(TypeGenreTableBU, GT_ProfilServeur, GT_Utilisateur, GT_GroupeUtilisateurs, GT_AffectationUtilisateur)
+enum TypeGenreModifBU : uint8_t { GM_Creation, GM_Modification, GM_Suppression };
+TLX_ENUM(TypeGenreModifBU, GM_Creation, GM_Modification, GM_Suppression)
+
 enum TypeModeDeLogin : uint8_t { ML_ModeAdministratif, ML_ModeEnseignant, ML_VieScolaire };
 TLX_ENUM(TypeModeDeLogin, ML_ModeAdministratif, ML_ModeEnseignant, ML_VieScolaire)
 

@@ -76,6 +76,7 @@ void TNetBase::BeforeDestruction() {
     OublierNetDonnees();
     FBaseXi = nullptr;
     if (FEvenements) Declencher(evt_DestructionBase);
+    while (!FObjetsAttaches.empty()) FObjetsAttaches.pop_back();
     FEvenements.reset();
     FVerificateur.reset();
     inherited::BeforeDestruction();
@@ -370,7 +371,9 @@ std::unique_ptr<TNetBase> TNetBase::CreerCopieDeTravail() {
     copie->FEcouteurModeOuverture = FEcouteurModeOuverture;
     copie->FSource = this;
     copie->CopierDepuis(this);
+    // The copy writes through its own blocks, over the same base of tables.
     copie->FVersion = FVersion;
+    if (!(FVersion == TypeVersion())) copie->InstancierNetDonnees();
     return copie;
 }
 
@@ -482,6 +485,22 @@ void TNetBase::EcrireDansFormatterTaille(TBinaryFormatterWithSize* AFormateur, b
 
 void TNetBase::Declencher(TypeEvenementNetBase AEvenement) {
     if (FEvenements) FEvenements->Creer<TEvenementNetBase>().Invoquer(this, AEvenement);
+}
+
+void TNetBase::AttacherObjet(std::unique_ptr<TObject> AObjet) {
+    if (!AObjet) return;
+    for (auto& objet : FObjetsAttaches)
+        if (objet->ClassType() == AObjet->ClassType()) {
+            objet = std::move(AObjet);
+            return;
+        }
+    FObjetsAttaches.push_back(std::move(AObjet));
+}
+
+TObject* TNetBase::ObjetAttache(TClass AClasse) const {
+    for (const auto& objet : FObjetsAttaches)
+        if (objet->ClassType() == AClasse) return objet.get();
+    return nullptr;
 }
 
 void TNetBase::NotifierBaseXi(TypeOperationOuverture AOperation) {

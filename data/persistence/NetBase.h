@@ -354,6 +354,7 @@ public:
     void DebuterSimulationClient();
     void TerminerSimulationClient();
     IListeServicesInvocables* ListeServices() const { return FListeServices; }
+    IListeServicesInvocables* ListeServicesPropre() const { return FListeServicesPropre.get(); }
 
     // False when the file cannot be reopened.
     bool Reouvrir(bool AFlag);
@@ -384,6 +385,13 @@ public:
 
     // Raises the event to every subscriber of the event manager.
     void Declencher(TypeEvenementNetBase AEvenement);
+
+    // Objects attached to the base by the layers above, one per class, owned by the base and
+    // freed when it goes (after evt_DestructionBase, while its event manager still exists), the
+    // last attached first. An object of a class already attached replaces the former one.
+    void AttacherObjet(std::unique_ptr<TObject> AObjet);
+    // The object of exactly that class, or nil.
+    TObject* ObjetAttache(TClass AClasse) const;
 
 protected:
     // Notifies the opening or closing of the base of tables through the application's manager.
@@ -450,6 +458,7 @@ private:
     bool FPublisherSuspendu = false;
     bool FInitialise = false;
     ComPtr<IResultat> FResultatOuverture;
+    std::vector<std::unique_ptr<TObject>> FObjetsAttaches; // in the order attached
 };
 
 namespace netbase_messages {

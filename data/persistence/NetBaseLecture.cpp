@@ -274,6 +274,7 @@ void TNetBase::LireDonnees(IFournisseurFluxLecture* AFournisseur, IProgression* 
         SuspendrePublisher(false);
         Declencher(evt_ChargementBaseChange);
         NotifierBaseXi(cNotifApresOuverture);
+        if (FPersonnalisation) FPersonnalisation->ApresOuverture(this);
     } catch (const EExceptionLectureCommandesSurConversion&) {
         terminer();
         throw;

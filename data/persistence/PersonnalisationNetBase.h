@@ -90,6 +90,9 @@ struct IPersonnalisationNetBase : virtual IInterface {
     virtual void ApresCreation(TNetBase* ANetBase) = 0;
     virtual void ApresVidage(TNetBase* ANetBase) = 0;
     virtual void ApresFermeture(TNetBase* ANetBase) = 0;
+    // Once the base is loaded from its file (read, or created and read back), before the caller
+    // gets it; raising fails the open, the base then being closed.
+    virtual void ApresOuverture(TNetBase* ANetBase) = 0;
     // Completes the base of tables once it was prepared for a read or a creation.
     virtual void CompleterBaseXi(TNetBase* ANetBase, TBaseXi* ABaseXi) = 0;
     virtual bool RenouvelerIdentifiantSurEnregistrerSous() = 0;

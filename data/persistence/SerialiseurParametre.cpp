@@ -9,7 +9,7 @@
 
 TLX_CLASS_IMPL(TConteneurParametre)
 TLX_CLASS_IMPL(TSerialiseurParametre)
-TLX_CLASS_IMPL(TSerialisateurParametreRecord)
+TLX_CLASS_IMPL(TSerialiseurParametreRecord)
 
 namespace {
 
@@ -186,32 +186,32 @@ TConteneurParametre::~TConteneurParametre() {
     ::operator delete(FValeur, AlignementValeur);
 }
 
-// TSerialisateurParametreRecord -----------------------------------------------------------------
+// TSerialiseurParametreRecord -----------------------------------------------------------------
 
-TSerialisateurParametreRecord::TSerialisateurParametreRecord(const TTypeInfo* ATypeInfo,
+TSerialiseurParametreRecord::TSerialiseurParametreRecord(const TTypeInfo* ATypeInfo,
                                                              const TOperationsValeur& AOperations)
     : FTypeInfo(ATypeInfo), FOperations(AOperations) {
     VerifierType(FTypeInfo, FTypeInfo);
 }
 
-std::unique_ptr<TConteneurParametre> TSerialisateurParametreRecord::CreerConteneur(const String& ANom) {
+std::unique_ptr<TConteneurParametre> TSerialiseurParametreRecord::CreerConteneur(const String& ANom) {
     return std::make_unique<TConteneurParametre>(ANom, FTypeInfo->Size, FOperations);
 }
 
-void TSerialisateurParametreRecord::ConteneurVersFormateur(TConteneurParametre* AConteneur,
+void TSerialiseurParametreRecord::ConteneurVersFormateur(TConteneurParametre* AConteneur,
                                                            IFormatterTypesSimples* AFormateur, bool) {
     Ecrire(AConteneur->Valeur(), AFormateur);
 }
 
-void TSerialisateurParametreRecord::FormateurVersConteneur(TConteneurParametre* AConteneur,
+void TSerialiseurParametreRecord::FormateurVersConteneur(TConteneurParametre* AConteneur,
                                                            IFormatterTypesSimples* AFormateur, bool) {
     Lire(AConteneur->Valeur(), AFormateur);
 }
 
-void TSerialisateurParametreRecord::Ecrire(const void* AValeur, IFormatterTypesSimples* AFormateur) const {
+void TSerialiseurParametreRecord::Ecrire(const void* AValeur, IFormatterTypesSimples* AFormateur) const {
     EcrireValeur(AValeur, FTypeInfo, AFormateur);
 }
 
-void TSerialisateurParametreRecord::Lire(void* AValeur, IFormatterTypesSimples* AFormateur) const {
+void TSerialiseurParametreRecord::Lire(void* AValeur, IFormatterTypesSimples* AFormateur) const {
     LireValeur(AValeur, FTypeInfo, AFormateur);
 }

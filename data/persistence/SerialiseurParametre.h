@@ -23,28 +23,14 @@
 //
 // Counts read are checked against what remains in the stream before anything is allocated.
 
+#include "foundation/objects/OperationsValeur.h"
 #include "foundation/rtl/Object.h"
 #include "foundation/rtl/TypeInfo.h"
 
 #include <cstdint>
 #include <memory>
-#include <new>
 
 struct IFormatterTypesSimples;
-
-// What the serialiser needs of the C++ type beyond its type information: building, resetting
-// and destroying a value in memory.
-struct TOperationsValeur {
-    void (*Construire)(void* AValeur);
-    void (*Detruire)(void* AValeur);
-    void (*Reinitialiser)(void* AValeur);
-
-    template <class T>
-    static constexpr TOperationsValeur De() {
-        return {[](void* v) { ::new (v) T(); }, [](void* v) { static_cast<T*>(v)->~T(); },
-                [](void* v) { *static_cast<T*>(v) = T(); }};
-    }
-};
 
 // One value of the serialiser's type, the buffer the serialiser writes from and reads into.
 class TConteneurParametre : public TObject {
@@ -84,10 +70,10 @@ public:
 
 // The serialiser of a record type. A field kind it cannot write (pointers, interfaces,
 // variants...) is refused when it is created (Exception).
-class TSerialisateurParametreRecord : public TSerialiseurParametre {
-    TLX_CLASS(TSerialisateurParametreRecord, TSerialiseurParametre)
+class TSerialiseurParametreRecord : public TSerialiseurParametre {
+    TLX_CLASS(TSerialiseurParametreRecord, TSerialiseurParametre)
 public:
-    TSerialisateurParametreRecord(const TTypeInfo* ATypeInfo, const TOperationsValeur& AOperations);
+    TSerialiseurParametreRecord(const TTypeInfo* ATypeInfo, const TOperationsValeur& AOperations);
 
     std::unique_ptr<TConteneurParametre> CreerConteneur(const String& ANom) override;
     void ReinitialiserMemoire(void* ABuffer) override { FOperations.Reinitialiser(ABuffer); }
@@ -110,5 +96,5 @@ private:
 // The automatic serialiser of the record type T.
 template <class T>
 std::unique_ptr<TSerialiseurParametre> CreerSerialiseurParametre() {
-    return std::make_unique<TSerialisateurParametreRecord>(TypeInfo<T>(), TOperationsValeur::De<T>());
+    return std::make_unique<TSerialiseurParametreRecord>(TypeInfo<T>(), TOperationsValeur::De<T>());
 }

@@ -1,6 +1,7 @@
 #include "data/settings/ParametresBrv_Monoposte.h"
 
 #include "foundation/serialisation/CustomParametre.h"
+#include "foundation/serialisation/DictionnaireParametres.h"
 
 TLX_CLASS_IMPL(TParametresMonoposte)
 
@@ -84,7 +85,13 @@ void TParametresMonoposte::InitialiserFonctionnalitesConsult() {
     F.FonctionnalitesConsultMode2.FNbSemainesApres = 1;
 }
 
-void TParametresMonoposte::AppliquerModification(uint32_t, TDictionnaireParametres&) {}
+void TParametresMonoposte::AppliquerModification(uint32_t AOperation, TDictionnaireParametres& P) {
+    if (!TPorteeRejeuJournal::EnCours()) return;
+    if (AOperation != opMotDePasseMode1 && AOperation != opMotDePasseMode2) return;
+    TypeMotDePasseChiffre motDePasse;
+    motDePasse.DeChaineHexa(P.GetChaine(u""));
+    SetMotDePasse(motDePasse, AOperation + 1);
+}
 
 const TypeMotDePasseChiffre& TParametresMonoposte::MotDePasse(uint32_t ANumeroMode) const {
     static const TypeMotDePasseChiffre vide;

@@ -2,9 +2,11 @@
 // The two consultation modes of the timetable ("MON"): for each mode a password, held only
 // enciphered, and the features open in that mode.
 //
-// Password changes are published (in their enciphered text form) but never applied from an
-// incoming change: a consultation password stays with the copy of the base it was set on.
-// The feature sets change through their setters only and publish nothing.
+// Password changes are published (in their enciphered text form) but not applied from a change
+// broadcast by another copy: a consultation password stays with the copy of the base it was set
+// on. The replay of the base file's own journal is no other copy: it takes the change back, so
+// that a password committed since the last full save outlives a restart. The feature sets
+// change through their setters only and publish nothing.
 
 #include "data/settings/ParametresBrv.h"
 #include "foundation/crypto/LoginChiffre.h"
@@ -83,7 +85,9 @@ public:
     // Both passwords empty, the older features at their defaults, then
     // InitialiserFonctionnalitesConsult.
     void InitialiserValeurs() override;
-    // Does nothing: consultation settings are not taken from another copy.
+    // Inside the replay of the base file's journal (TPorteeRejeuJournal), the password of the
+    // operation's mode, from its text form; elsewhere nothing: consultation settings are not
+    // taken from another copy. A text that is no password's raises EConvertError.
     void AppliquerModification(uint32_t AOperation, TDictionnaireParametres& AParametres) override;
 
     // Mode 1 and mode 2 features back to their defaults; neither backed up nor published.

@@ -67,6 +67,9 @@ enum TypeGenrePrecisionDroitPour : uint8_t {
 };
 TLX_ENUM(TypeGenrePrecisionDroitPour, GPDP_GroupeUtilisateur, GPDP_Utilisateur, GPDP_ProfilProfesseur,
          GPDP_Professeur)
+// What a precision of rights is on: a course or a room.
+enum TypeGenrePrecisionDroitSur : uint8_t { GPDS_Cours, GPDS_Salle };
+TLX_ENUM(TypeGenrePrecisionDroitSur, GPDS_Cours, GPDS_Salle)
 
 struct TypeModelePrecisionDroitTmp {
     TypeGenrePrecisionDroit GenreDroit = GPD_ReservationSalleHebdo;

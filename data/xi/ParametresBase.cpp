@@ -7,6 +7,7 @@ TLX_CLASS_IMPL(TParametresBase)
 
 namespace {
 constexpr int32_t PasCroissance = 10;
+thread_local bool t_rejeuJournalEnCours = false;
 } // namespace
 
 TParametresBase::TParametresBase() : TObjetInterfacable(false) {}
@@ -87,4 +88,18 @@ void TParametresBase::AjouterParametre(std::vector<ComPtr<ICustomParametre>>& AP
     if (size_t(ANombre) >= AParametres.size()) AParametres.resize(size_t(ANombre) + PasCroissance);
     AParametres[size_t(ANombre)] = std::move(AParametre);
     ++ANombre;
+}
+
+// Replay of a journal --------------------------------------------------------------------------
+
+TPorteeRejeuJournal::TPorteeRejeuJournal() : FPrecedent(t_rejeuJournalEnCours) {
+    t_rejeuJournalEnCours = true;
+}
+
+TPorteeRejeuJournal::~TPorteeRejeuJournal() {
+    t_rejeuJournalEnCours = FPrecedent;
+}
+
+bool TPorteeRejeuJournal::EnCours() {
+    return t_rejeuJournalEnCours;
 }

@@ -123,3 +123,23 @@ private:
     ComPtr<IPersistanceParametresBase> FPersistance;
     TPublisherParametresBase* FPublisher = nullptr;
 };
+
+// The replay of the journal of a base file while the base is read, on this thread: the
+// changes that reach AppliquerModification meanwhile were committed by this base before it
+// was closed, not received from another copy of it. The file layer opens the scope around
+// the replay; a block that does not take the changes of other copies takes these back.
+//
+//     TPorteeRejeuJournal rejeu;       // around the replay of the CMD sections
+//     ... AppliquerModification ...    // TPorteeRejeuJournal::EnCours() is true
+class TPorteeRejeuJournal {
+public:
+    TPorteeRejeuJournal();
+    ~TPorteeRejeuJournal();
+    TPorteeRejeuJournal(const TPorteeRejeuJournal&) = delete;
+    TPorteeRejeuJournal& operator=(const TPorteeRejeuJournal&) = delete;
+
+    static bool EnCours();
+
+private:
+    bool FPrecedent;
+};

@@ -2,15 +2,25 @@
 
 #include "data/settings/ParametresBrv_AbsenceEleve.h"
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Brevet.h"
+#include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Contact.h"
+#include "data/settings/ParametresBrv_DEP.h"
+#include "data/settings/ParametresBrv_ExportNotanet.h"
+#include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Identite.h"
+#include "data/settings/ParametresBrv_Impression.h"
+#include "data/settings/ParametresBrv_Kelvora.h"
 #include "data/settings/ParametresBrv_Libelle.h"
+#include "data/settings/ParametresBrv_Monoposte.h"
+#include "data/settings/ParametresBrv_Notation.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/ParametresBrv_Site.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
+#include "data/settings/ParametresBrv_TachesAuto.h"
 #include "data/settings/ReinitialisationParametres.h"
 #include "data/xi/XiClientServeur.h"
 
@@ -58,16 +68,26 @@ void TBaseXiBrv::ClassesTablesOrphelines(std::vector<TClass>& AClasses) {
 void TBaseXiBrv::ApresVidage() {
     TypeBlocsParametres blocs;
     blocs.AbsenceEleve = FParametresAbsenceEleve;
+    blocs.Brevet = FParametresBrevet;
+    blocs.Contact = FParametresContact;
+    blocs.DEP = FParametresDEP;
+    blocs.ExportNotanet = FParametresExportNotanet;
+    blocs.GEP = FParametresGEP;
     blocs.Grille = FParametresGrille;
     blocs.Annee = FParametresAnnee;
+    blocs.Calculateur = FParametresCalculateur;
     blocs.Configuration = FParametresConfiguration;
-    blocs.Contact = FParametresContact;
     blocs.Identite = FParametresIdentite;
+    blocs.Impression = FParametresImpression;
     blocs.Libelle = FParametresLibelle;
+    blocs.Monoposte = FParametresMonoposte;
+    blocs.Notation = FParametresNotation;
     blocs.Previsionnel = FParametresPrevisionnel;
+    blocs.Kelvora = FParametresKelvora;
     blocs.Ressources = FParametresRessources;
     blocs.Site = FParametresSite;
     blocs.Statistiques = FParametresStatistiques;
+    blocs.TachesAuto = FParametresTachesAuto;
     ReinitialiserParametres(blocs);
 }
 

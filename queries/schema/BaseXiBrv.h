@@ -18,18 +18,32 @@
 
 class TParametresAbsenceEleve;
 class TParametresAnnee;
+class TParametresBrevet;
+class TParametresCalculateur;
 class TParametresConfiguration;
 class TParametresContact;
+class TParametresDEP;
+class TParametresExportNotanet;
+class TParametresGEP;
 class TParametresGrille;
 class TParametresIdentite;
+class TParametresImpression;
+class TParametresKelvora;
 class TParametresLibelle;
+class TParametresMonoposte;
+class TParametresNotation;
 class TParametresPrevisionnel;
 class TParametresRessources;
 class TParametresSite;
 class TParametresStatistiques;
+class TParametresTachesAuto;
+class TXiAuthentifiant;
+class TXiCopieGroupeUtilisateur;
+class TXiCopieUtilisateur;
 class TXiEntete;
 class TXiFichierExterne;
 class TXiInformationBase;
+class TXiStatsUtilisateurInternet;
 
 class TBaseXiBrv : public TBaseXi {
     TLX_CLASS(TBaseXiBrv, TBaseXi)
@@ -51,20 +65,34 @@ public:
     // Settings blocks.
     TParametresAbsenceEleve* ParametresAbsenceEleve() const { return FParametresAbsenceEleve; }
     TParametresAnnee* ParametresAnnee() const { return FParametresAnnee; }
+    TParametresBrevet* ParametresBrevet() const { return FParametresBrevet; }
+    TParametresCalculateur* ParametresCalculateur() const { return FParametresCalculateur; }
     TParametresConfiguration* ParametresConfiguration() const { return FParametresConfiguration; }
     TParametresContact* ParametresContact() const { return FParametresContact; }
+    TParametresDEP* ParametresDEP() const { return FParametresDEP; }
+    TParametresExportNotanet* ParametresExportNotanet() const { return FParametresExportNotanet; }
+    TParametresGEP* ParametresGEP() const { return FParametresGEP; }
     TParametresGrille* ParametresGrille() const { return FParametresGrille; }
     TParametresIdentite* ParametresIdentite() const { return FParametresIdentite; }
+    TParametresImpression* ParametresImpression() const { return FParametresImpression; }
+    TParametresKelvora* ParametresKelvora() const { return FParametresKelvora; }
     TParametresLibelle* ParametresLibelle() const { return FParametresLibelle; }
+    TParametresMonoposte* ParametresMonoposte() const { return FParametresMonoposte; }
+    TParametresNotation* ParametresNotation() const { return FParametresNotation; }
     TParametresPrevisionnel* ParametresPrevisionnel() const { return FParametresPrevisionnel; }
     TParametresRessources* ParametresRessources() const { return FParametresRessources; }
     TParametresSite* ParametresSite() const { return FParametresSite; }
     TParametresStatistiques* ParametresStatistiques() const { return FParametresStatistiques; }
+    TParametresTachesAuto* ParametresTachesAuto() const { return FParametresTachesAuto; }
 
     // Tables.
+    TXiAuthentifiant* XiAuthentifiant() const { return FXiAuthentifiant; }
+    TXiCopieGroupeUtilisateur* XiCopieGroupeUtilisateur() const { return FXiCopieGroupeUtilisateur; }
+    TXiCopieUtilisateur* XiCopieUtilisateur() const { return FXiCopieUtilisateur; }
     TXiEntete* XiEntete() const { return FXiEntete; }
     TXiFichierExterne* XiFichierExterne() const { return FXiFichierExterne; }
     TXiInformationBase* XiInformationBase() const { return FXiInformationBase; }
+    TXiStatsUtilisateurInternet* XiStatsUtilisateurInternet() const { return FXiStatsUtilisateurInternet; }
 
 protected:
     // Creates and registers the query objects of a list, in its order.
@@ -75,19 +103,33 @@ private:
 
     TParametresAbsenceEleve* FParametresAbsenceEleve = nullptr;
     TParametresAnnee* FParametresAnnee = nullptr;
+    TParametresBrevet* FParametresBrevet = nullptr;
+    TParametresCalculateur* FParametresCalculateur = nullptr;
     TParametresConfiguration* FParametresConfiguration = nullptr;
     TParametresContact* FParametresContact = nullptr;
+    TParametresDEP* FParametresDEP = nullptr;
+    TParametresExportNotanet* FParametresExportNotanet = nullptr;
+    TParametresGEP* FParametresGEP = nullptr;
     TParametresGrille* FParametresGrille = nullptr;
     TParametresIdentite* FParametresIdentite = nullptr;
+    TParametresImpression* FParametresImpression = nullptr;
+    TParametresKelvora* FParametresKelvora = nullptr;
     TParametresLibelle* FParametresLibelle = nullptr;
+    TParametresMonoposte* FParametresMonoposte = nullptr;
+    TParametresNotation* FParametresNotation = nullptr;
     TParametresPrevisionnel* FParametresPrevisionnel = nullptr;
     TParametresRessources* FParametresRessources = nullptr;
     TParametresSite* FParametresSite = nullptr;
     TParametresStatistiques* FParametresStatistiques = nullptr;
+    TParametresTachesAuto* FParametresTachesAuto = nullptr;
 
+    TXiAuthentifiant* FXiAuthentifiant = nullptr;
+    TXiCopieGroupeUtilisateur* FXiCopieGroupeUtilisateur = nullptr;
+    TXiCopieUtilisateur* FXiCopieUtilisateur = nullptr;
     TXiEntete* FXiEntete = nullptr;
     TXiFichierExterne* FXiFichierExterne = nullptr;
     TXiInformationBase* FXiInformationBase = nullptr;
+    TXiStatsUtilisateurInternet* FXiStatsUtilisateurInternet = nullptr;
 };
 
 class TBaseXiTlx : public TBaseXiBrv {

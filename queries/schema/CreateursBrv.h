@@ -9,20 +9,36 @@
 struct TCreateursBrv {
     // Settings blocks (CreationParametres.cpp).
     static TParametresBase* ParametresAbsenceEleve(TBaseXiBrv& B);
+    static TParametresBase* ParametresBrevet(TBaseXiBrv& B);
     static TParametresBase* ParametresContact(TBaseXiBrv& B);
+    static TParametresBase* ParametresDEP(TBaseXiBrv& B);
+    static TParametresBase* ParametresExportNotanet(TBaseXiBrv& B);
+    static TParametresBase* ParametresGEP(TBaseXiBrv& B);
     static TParametresBase* ParametresGrille(TBaseXiBrv& B);
     static TParametresBase* ParametresAnnee(TBaseXiBrv& B);
+    static TParametresBase* ParametresCalculateur(TBaseXiBrv& B);
     static TParametresBase* ParametresConfiguration(TBaseXiBrv& B);
     static TParametresBase* ParametresIdentite(TBaseXiBrv& B);
+    static TParametresBase* ParametresImpression(TBaseXiBrv& B);
     static TParametresBase* ParametresLibelle(TBaseXiBrv& B);
+    static TParametresBase* ParametresMonoposte(TBaseXiBrv& B);
+    static TParametresBase* ParametresNotation(TBaseXiBrv& B);
     static TParametresBase* ParametresPrevisionnel(TBaseXiBrv& B);
+    static TParametresBase* ParametresKelvora(TBaseXiBrv& B);
     static TParametresBase* ParametresRessources(TBaseXiBrv& B);
     static TParametresBase* ParametresSite(TBaseXiBrv& B);
     static TParametresBase* ParametresStatistiques(TBaseXiBrv& B);
+    static TParametresBase* ParametresTachesAuto(TBaseXiBrv& B);
 
     // Tables of the establishment (CreationEtablissement.cpp).
     static TXiClientServeur_* XiEntete(TBaseXiBrv& B);
     static TXiClientServeur_* XiFichierExterne(TBaseXiBrv& B);
+
+    // Tables of the people who connect (CreationPersonnes.cpp).
+    static TXiClientServeur_* XiAuthentifiant(TBaseXiBrv& B);
+    static TXiClientServeur_* XiCopieGroupeUtilisateur(TBaseXiBrv& B);
+    static TXiClientServeur_* XiCopieUtilisateur(TBaseXiBrv& B);
+    static TXiClientServeur_* XiStatsUtilisateurInternet(TBaseXiBrv& B);
 
     // Remaining tables (CreationDivers.cpp).
     static TXiClientServeur_* XiInformationBase(TBaseXiBrv& B);

@@ -5,6 +5,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "host/CablageServeur.h"
 #include "host/ParametresProcessus.h"
+#include "server/application/GestionDernieresBasesOuvertes.h"
 #include "server/application/InformationApplicationTlx.h"
 #include "server/application/PersistanceParametresApplicatif.h"
 #include "server/application/RecuperateurConfiguration.h"
@@ -32,9 +33,23 @@ void CreerPersistanceParametres() {
                                                        persistance.get());
 }
 
+// Over the settings file; once only.
+void CreerDernieresBasesOuvertes() {
+    if (ExtensionDe<IGestionDernieresBasesOuvertes>()) return;
+    ComPtr<IGestionDernieresBasesOuvertes> liste(new TGestionDernieresBasesOuvertes(
+        GetPersistanceParametresApplicatif().get(), TGestionDernieresBasesOuvertes::CapaciteServeur));
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionDernieresBasesOuvertes::IID, liste.get());
+}
+
+void RetirerDernieresBasesOuvertes() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionDernieresBasesOuvertes::IID);
+}
+
 const bool g_installe = [] {
     InstallerCablageServeur(ECS_InformationApplication, &CreerInformationApplication);
     InstallerCablageServeur(ECS_PersistanceParametres, &CreerPersistanceParametres);
+    InstallerCablageServeur(ECS_DernieresBasesOuvertes, &CreerDernieresBasesOuvertes);
+    InstallerCablageServeur(ECS_RetraitDernieresBasesOuvertes, &RetirerDernieresBasesOuvertes);
     return true;
 }();
 

@@ -86,8 +86,33 @@ TLX_NET_PARAMETRES(TNetParametresGEP, TParametresGEP, u"PGEP")
 TLX_NET_PARAMETRES(TNetParametresNotation, TParametresNotation, u"NOT")
 TLX_NET_PARAMETRES(TNetParametresMonoposte, TParametresMonoposte, u"MON")
 TLX_NET_PARAMETRES(TNetParametresCalculateur, TParametresCalculateur, u"CALC")
-TLX_NET_PARAMETRES(TNetParametresTachesAuto, TParametresTachesAuto, u"PTA")
 #undef TLX_NET_PARAMETRES
+
+struct TypeExportAutoVarenta;
+struct TypeParametresSauvegarde;
+
+// "PTA", whose records the parameter section of bases before 16 held apart: the older reader
+// of that section reads them through the two group readers.
+class TNetParametresTachesAuto : public TNetParametresBaseBrivel {
+    TLX_CLASS(TNetParametresTachesAuto, TNetParametresBaseBrivel)
+public:
+    static constexpr const char16_t* cTag = u"PTA";
+    TNetParametresTachesAuto(TNetBase* ANetBase, TBaseXi* ABaseXi, TParametresTachesAuto* AParametres);
+    void Lire(IFormatter* AFormateur) override;
+    void Ecrire(IFormatter* AFormateur) override;
+
+    // The two exports to the marks product, single-user then client-server, each followed by
+    // a canary, in the layout of the base being read.
+    void LireExportationsVarenta(IFormatter* AFormateur);
+    // The two backups of the timetable base, then its two archivings, each followed by a canary.
+    void LireSauvegardesEtArchivagesTlx(IFormatter* AFormateur);
+
+private:
+    void LireExportation(IFormatter* AFormateur, TypeExportAutoVarenta& AExport);
+    static TypeParametresSauvegarde LireSauvegarde(IFormatter* AFormateur);
+
+    TParametresTachesAuto* FParametresBloc;
+};
 
 // In each block's .cpp, where the settings class is complete.
 #define TLX_NET_PARAMETRES_IMPL(Nom, TypeParametres)                                                          \

@@ -132,52 +132,56 @@ void TNetParametresTachesAuto::Ecrire(IFormatter* AFormateur) {
     EcrireCanary(f);
 }
 
-void TNetParametresTachesAuto::Lire(IFormatter* AFormateur) {
-    inherited::Lire(AFormateur);
+void TNetParametresTachesAuto::LireExportation(IFormatter* AFormateur, TypeExportAutoVarenta& AExport) {
+    IFormatter* f = AFormateur;
+    if (VersionInferieureA({16})) {
+        uint8_t brut[24];
+        LireOctets(f, brut, sizeof brut);
+        AExport.Activer = brut[0] != 0;
+        AExport.TypeModif = TMethodesModificationsExportAutoVA::CardinalEnEnsemble(brut[1]);
+        AExport.ExportOnSave = brut[2] != 0;
+        AExport.ExportPourTousEtabs = brut[3] != 0;
+        std::memcpy(&AExport.HeureExport, brut + 4, 4);
+        AExport.HeureFixe = brut[8] != 0;
+        std::memcpy(&AExport.PeriodeExport.FValeur, brut + 16, 8);
+        return;
+    }
+    AExport.Activer = LireBooleen(f);
+    AExport.TypeModif = TMethodesModificationsExportAutoVA::CardinalEnEnsemble(LireCardinal(f));
+    AExport.ExportOnSave = LireBooleen(f);
+    AExport.ExportPourTousEtabs = LireBooleen(f);
+    AExport.HeureExport = LireCardinal(f);
+    AExport.HeureFixe = LireBooleen(f);
+    AExport.PeriodeExport = TypeDuree(LireReal(f));
+}
+
+TypeParametresSauvegarde TNetParametresTachesAuto::LireSauvegarde(IFormatter* AFormateur) {
+    TypeParametresSauvegarde s;
+    s.SauvegardeActive = LireBooleen(AFormateur);
+    s.FrequenceSauvegarde = LireInteger(AFormateur);
+    s.RepertoireSauvegarde = LireChaine(AFormateur);
+    s.CompteurDerniereSauvegarde = LireInteger(AFormateur);
+    s.DateDerniereSauvegarde = LireReal(AFormateur);
+    return s;
+}
+
+void TNetParametresTachesAuto::LireExportationsVarenta(IFormatter* AFormateur) {
+    for (bool clientServeur : {false, true}) {
+        TypeExportAutoVarenta exportation;
+        LireExportation(AFormateur, exportation);
+        FParametresBloc->SetExportationVarenta(clientServeur, exportation);
+        LireCanary(AFormateur);
+    }
+}
+
+void TNetParametresTachesAuto::LireSauvegardesEtArchivagesTlx(IFormatter* AFormateur) {
     TParametresTachesAuto& p = *FParametresBloc;
     IFormatter* f = AFormateur;
     const TypeVersion version = VersionBase();
     const bool avant16 = VersionInferieureA({16});
     const bool avant22 = VersionInferieureA({22});
-    auto lireExport = [&](TypeExportAutoVarenta& AExport) {
-        if (avant16) {
-            uint8_t brut[24];
-            LireOctets(f, brut, sizeof brut);
-            AExport.Activer = brut[0] != 0;
-            AExport.TypeModif = TMethodesModificationsExportAutoVA::CardinalEnEnsemble(brut[1]);
-            AExport.ExportOnSave = brut[2] != 0;
-            AExport.ExportPourTousEtabs = brut[3] != 0;
-            std::memcpy(&AExport.HeureExport, brut + 4, 4);
-            AExport.HeureFixe = brut[8] != 0;
-            std::memcpy(&AExport.PeriodeExport.FValeur, brut + 16, 8);
-            return;
-        }
-        AExport.Activer = LireBooleen(f);
-        AExport.TypeModif = TMethodesModificationsExportAutoVA::CardinalEnEnsemble(LireCardinal(f));
-        AExport.ExportOnSave = LireBooleen(f);
-        AExport.ExportPourTousEtabs = LireBooleen(f);
-        AExport.HeureExport = LireCardinal(f);
-        AExport.HeureFixe = LireBooleen(f);
-        AExport.PeriodeExport = TypeDuree(LireReal(f));
-    };
-    auto lireSauvegarde = [&] {
-        TypeParametresSauvegarde s;
-        s.SauvegardeActive = LireBooleen(f);
-        s.FrequenceSauvegarde = LireInteger(f);
-        s.RepertoireSauvegarde = LireChaine(f);
-        s.CompteurDerniereSauvegarde = LireInteger(f);
-        s.DateDerniereSauvegarde = LireReal(f);
-        return s;
-    };
-
     for (bool clientServeur : {false, true}) {
-        TypeExportAutoVarenta exportation;
-        lireExport(exportation);
-        p.SetExportationVarenta(clientServeur, exportation);
-        LireCanary(f);
-    }
-    for (bool clientServeur : {false, true}) {
-        TypeParametresSauvegarde s = lireSauvegarde();
+        TypeParametresSauvegarde s = LireSauvegarde(f);
         if (avant22) {
             if (EstAncienDefautTachesAuto(s.RepertoireSauvegarde,
                                           TParametresTachesAuto::RepertoireSauvegardesVersion(version, clientServeur)))
@@ -206,8 +210,17 @@ void TNetParametresTachesAuto::Lire(IFormatter* AFormateur) {
         p.SetArchivageTlx(clientServeur, a);
         LireCanary(f);
     }
+}
+
+void TNetParametresTachesAuto::Lire(IFormatter* AFormateur) {
+    inherited::Lire(AFormateur);
+    TParametresTachesAuto& p = *FParametresBloc;
+    IFormatter* f = AFormateur;
+    const TypeVersion version = VersionBase();
+    LireExportationsVarenta(f);
+    LireSauvegardesEtArchivagesTlx(f);
     if (!VersionInferieureA({20})) {
-        TypeParametresSauvegarde s = lireSauvegarde();
+        TypeParametresSauvegarde s = LireSauvegarde(f);
         s.RepertoireSauvegarde = Trim(s.RepertoireSauvegarde);
         s.SauvegardeActive = true;
         p.SetSauvegardeVarenta(s);
@@ -232,7 +245,7 @@ void TNetParametresTachesAuto::Lire(IFormatter* AFormateur) {
     for (bool clientServeur : {false, true}) {
         TypeExportAutoSocleEnt exportation = TParametresTachesAuto::InitialiserExportSocleEnt();
         if (avecSocleEnt) {
-            lireExport(exportation);
+            LireExportation(f, exportation);
             exportation.SocleEntPartenaire = TypeSocleEntPartenaire(uint8_t(LireCardinal(f)));
             LireCanary(f);
         }
@@ -266,7 +279,7 @@ void TNetParametresTachesAuto::Lire(IFormatter* AFormateur) {
         p.SetInfoExportCasIdProduit(e);
         LireCanary(f);
     }
-    if (!avant22) {
+    if (!VersionInferieureA({22})) {
         for (size_t i = 0; i < NombreExportsAutoICal; ++i) {
             TypeParametresExportAutoICal c;
             c.Activer = LireBooleen(f);

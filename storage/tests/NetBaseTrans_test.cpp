@@ -5,6 +5,9 @@
 #include "data/persistence/CommandeNotification.h"
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/LectureEcritureCommandesModifications.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/product/OptionsLibrairies.h"
 #include "storage/NetDonneeNotification.h"
 
 #include <fstream>
@@ -209,6 +212,83 @@ TEST_F(NetBaseTrans, UneNotificationEstDiffuseeSansEtreJournalisee) {
     Couple->Net->LectureEcritureCommandes()->LireCommandes(Notifiant.Envois[0]);
     EXPECT_EQ(methode, 7);
     EXPECT_EQ(guid, TGUID::Parse("{5F6D5B7A-1ABB-449E-8317-69ADDCC5DD77}"));
+}
+
+namespace {
+
+// A list of services that holds none: what matters is which list the base of tables is bound to.
+class TListeServicesNetBaseTransEssai : public TObjetInterfacable, public virtual IListeServicesInvocables {
+    TLX_INTERFACES(IListeServicesInvocables)
+public:
+    using inherited = TObjetInterfacable;
+    TListeServicesNetBaseTransEssai() : TObjetInterfacable(false) {}
+    void GetService(const TGUID&, ComPtr<IInterface>& AService) override { AService = nullptr; }
+};
+
+// Counts the messages shown and keeps the last one.
+class TMessagesNetBaseTransEssai : public TObjetInterfacable, public virtual IGestionMessageSimple {
+    TLX_INTERFACES(IGestionMessageSimple)
+public:
+    using inherited = TObjetInterfacable;
+    TMessagesNetBaseTransEssai() : TObjetInterfacable(true) {}
+    int32_t MessageSimple(bool, const String& AMessage, const String& ATitre, TypeGenreMessageSimple AGenre,
+                          TypeBoutonsMessageSimple, TControl*, bool, bool) override {
+        Messages.push_back(AMessage);
+        Titre = ATitre;
+        Genre = AGenre;
+        return cReponseMessageSimpleOui;
+    }
+    void MessageSimpleSansRetour(const String&, const String&, uint32_t, TypeGenreMessageSimple,
+                                 TypeBoutonsMessageSimple, bool) override {}
+    bool GetIndicateur() override { return false; }
+    std::vector<String> Messages;
+    String Titre = u"?";
+    TypeGenreMessageSimple Genre = GMS_Information;
+};
+
+} // namespace
+
+// A base of tables bound to another list than its net base's own (a client's copy reaching the
+// server's services) only simulates: nothing is journalled or sent. The developer option says so
+// through the simple-message handler.
+TEST_F(NetBaseTrans, UneCopieClienteNOuvreQueDesSimulations) {
+    TListeServicesNetBaseTransEssai propre, distante;
+    ComPtr<TMessagesNetBaseTransEssai> messages(new TMessagesNetBaseTransEssai);
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
+                                                       ComPtr<IInterface>(new TPileGestionMessageSimple(messages.get())).get());
+    const bool option = OptionsLibrairies.netbase.boitechecktransactionclient;
+    Couple->Net->SetListeServicesPropre(&propre);
+    ComPtr<ITransactionBase> reelle = Debuter();
+    EXPECT_FALSE(reelle->EstSimulation()); // bound to its own list: the server's base
+    reelle->Annuler();
+
+    Couple->Net->SetListeServicesRemplacement(&distante);
+    const size_t taille = TailleFichier(Nom);
+    ComPtr<ITransactionBase> t = Debuter();
+    EXPECT_TRUE(t->EstSimulation());
+    Articles()->Ajouter(u"A", 1);
+    t->Valider();
+    EXPECT_EQ(TailleFichier(Nom), taille);
+    EXPECT_TRUE(Notifiant.Envois.empty());
+    EXPECT_TRUE(messages->Messages.empty());
+
+    OptionsLibrairies.netbase.boitechecktransactionclient = true;
+    Debuter()->Annuler();
+    Debuter(true)->Annuler(); // asked as a simulation: nothing to say
+    EXPECT_EQ(messages->Messages, std::vector<String>{u"Il faut toujours créer des transactions en simulation côté client"});
+    EXPECT_EQ(messages->Titre, u"");
+    EXPECT_EQ(messages->Genre, GMS_Erreur);
+    // While clients are simulated the base is bound to its own list again.
+    Couple->Net->DebuterSimulation();
+    reelle = Debuter();
+    EXPECT_FALSE(reelle->EstSimulation());
+    reelle->Annuler();
+    Couple->Net->TerminerSimulation();
+
+    OptionsLibrairies.netbase.boitechecktransactionclient = option;
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    Couple->Net->SetListeServicesRemplacement(nullptr);
+    Couple->Net->SetListeServicesPropre(nullptr);
 }
 
 // The base of tables outlives its net base; it holds no reference to a net base that is gone (a

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "data/persistence/ExceptionNet.h"
+#include "data/persistence/LectureEcritureCommandesModifications.h"
 #include "data/persistence/tests/OctetsEssai.h"
 #include "data/xi/TransactionBase.h"
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Streams.h"
+#include "data/settings/ParametresBrv_Monoposte.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "storage/NetParametresBase.h"
 #include "storage/SqueletteNetFichier.h"
@@ -444,8 +446,8 @@ TEST(CatalogueBrv, TheContactBlockHasItsExactBytesInTheParameterSection) {
     a.BaseXi->Contact->SetIndicatifTelephonique(u"+31");
     a.Enregistrer();
     const TBytes parametres = TSqueletteEssai(LireFichierCatalogueEssai(nom)).Element(u"PARAMETRES");
-    // The contact block, then the sites block: "PID" comes before, "SIT" after.
-    const TBytes attendu = Octets().Chaine("CTCT").Chaine("+31").Chaine("SIT");
+    // The contact block, then the printing block: "PID" comes before, "IMP" after.
+    const TBytes attendu = Octets().Chaine("CTCT").Chaine("+31").Chaine("IMP");
     EXPECT_NE(std::search(parametres.begin(), parametres.end(), attendu.begin(), attendu.end()), parametres.end());
     // The PARAM marker and its size frame the blocks, GRL first.
     const TBytes debut = Octets().Chaine("PARAM").I32(int32_t(parametres.size() - 13)).Chaine("GRL");
@@ -543,6 +545,35 @@ TEST(CatalogueBrv, ASettingsChangeIsJournalledAndReplayedOnReading) {
     b.Lire(nom);
     EXPECT_EQ(b.BaseXi->Contact->IndicatifTelephonique(), u"+33");
     EXPECT_TRUE(b.BaseXi->Statistiques->CompterTrousAutourDPClasse());
+}
+
+// The consultation block takes no change broadcast by another copy, but the replay of its own
+// file's journal gives back a password committed since the last full save.
+TEST(CatalogueBrv, AConsultationPasswordJournalledComesBackOnReadingButNotFromABroadcast) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("consultation.tlx");
+    TBytes diffusion; // the journal's section: the bytes the clients receive
+    {
+        TCoupleBrvEssai a;
+        a.Creer(nom);
+        const size_t avant = LireFichierCatalogueEssai(nom).size();
+        TypeMotDePasseChiffre motDePasse;
+        motDePasse.DeChaine(u"consultation");
+        a.BaseXi->ParametresMonoposte()->SetMotDePasse(motDePasse, 2);
+        const TBytes octets = LireFichierCatalogueEssai(nom);
+        ASSERT_GT(octets.size(), avant);
+        diffusion.assign(octets.begin() + std::ptrdiff_t(avant), octets.end());
+    }
+    TCoupleBrvEssai b;
+    b.Lire(nom);
+    EXPECT_EQ(b.BaseXi->ParametresMonoposte()->MotDePasse(2).EnChaine(), u"consultation");
+    EXPECT_TRUE(b.BaseXi->ParametresMonoposte()->MotDePasse(1).FValeurChiffree.empty());
+    EXPECT_FALSE(TPorteeRejeuJournal::EnCours());
+
+    TCoupleBrvEssai autre;
+    autre.Creer(dossier.Nom("autre.tlx"));
+    autre.Net->LectureEcritureCommandes()->LireCommandes(diffusion);
+    EXPECT_TRUE(autre.BaseXi->ParametresMonoposte()->MotDePasse(2).FValeurChiffree.empty());
 }
 
 TEST(CatalogueBrv, RollingBackATransactionRestoresTheSettingsOfEachLevel) {

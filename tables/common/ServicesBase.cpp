@@ -6,6 +6,11 @@
 
 #include <functional>
 
+TLX_SERVICE_IMPL(IServiceInformationBase)
+TLX_SERVICE_IMPL(IServiceIntegriteEtablissement)
+TLX_SERVICE_IMPL(IServiceEtablissementBase)
+TLX_SERVICE_IMPL(IServiceParametresConfiguration)
+
 namespace {
 
 template <class I>

@@ -5,13 +5,15 @@
 // (the typed getters, nil when the list has none); the operations run on the server.
 //
 // GUIDs and the order of the operations are wire protocol: an invocation carries the
-// operation's position.
+// operation's position. Each interface is declared once (foundation/objects/DeclarationService.h),
+// which gives its stub and dispatch for remote calls.
 //
 // The call-and-report helpers run one operation on the service of the base in service (the
 // base of NumeroBaseCourante in the list of open bases) and answer whether it returned: any
 // exception (refusal, invalid reference, transport failure) gives False and is swallowed.
 
 #include "data/xi/BaseXi.h"
+#include "foundation/objects/DeclarationService.h"
 #include "foundation/collections/CollectionDe.h"
 #include "tables/common/ResultatOperationTableau.h"
 #include "tables/establishment/Type_Etablissement.h"
@@ -19,71 +21,58 @@
 
 #include <span>
 
-struct IServiceInformationBase : virtual IInterface {
-    static constexpr TGUID IID = TGUID::Parse("{51D72BD2-ACA3-4A1D-9FBD-B98A734D3026}");
-    virtual void CreerSurModele(TypeInformationBase& AInformationBase, bool AVraimentSurModele,
-                                uint32_t& ANumeroCree) = 0;
-    virtual void Creer(TypeInfoBaseOperation AOperation, uint32_t& ANumeroCree) = 0;
-    virtual void CreerEnErreur(TypeInfoBaseOperation AOperation, uint32_t& ANumeroCree) = 0;
-    virtual void ModifierResultatOperation(uint32_t ANumeroInformationBase,
-                                           TypeInfoBaseResultatOperation AResultatOperation) = 0;
-    virtual void Supprimer(uint32_t ANumeroInformationBase) = 0;
-    virtual ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauInformationsBase,
-                                               TypeOptionOperationTableau AOption) = 0;
-    virtual ComPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) = 0;
-};
+TLX_SERVICE(IServiceInformationBase, "{51D72BD2-ACA3-4A1D-9FBD-B98A734D3026}",
+    (void, CreerSurModele, (Var, TypeInformationBase, AInformationBase), (Entree, bool, AVraimentSurModele),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, TypeInfoBaseOperation, AOperation), (Sortie, uint32_t, ANumeroCree)),
+    (void, CreerEnErreur, (Entree, TypeInfoBaseOperation, AOperation), (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierResultatOperation, (Entree, uint32_t, ANumeroInformationBase),
+        (Entree, TypeInfoBaseResultatOperation, AResultatOperation)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroInformationBase)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauInformationsBase),
+        (Entree, TypeOptionOperationTableau, AOption)),
+    (ComPtr<IResultat>, SupprimerToutes, (Entree, TypeOptionOperationTableau, AOption)))
 
 // The consistency side of the establishments service; in-process callers only.
-struct IServiceIntegriteEtablissement : virtual IInterface {
-    static constexpr TGUID IID = TGUID::Parse("{8855B2A4-5B74-4EF4-AA0E-1E84C6F020DF}");
-    virtual bool EstSupprimable(uint32_t ANumeroEtablissement, bool& AEstUtiliseParEleveOuHistorique) = 0;
-};
+TLX_SERVICE(IServiceIntegriteEtablissement, "{8855B2A4-5B74-4EF4-AA0E-1E84C6F020DF}",
+    (bool, EstSupprimable, (Entree, uint32_t, ANumeroEtablissement), (Sortie, bool, AEstUtiliseParEleveOuHistorique)))
 
-struct IServiceEtablissementBase : virtual IInterface {
-    static constexpr TGUID IID = TGUID::Parse("{DCA30121-CDF0-490C-B863-C402429402F1}");
-    virtual void Creer(TypeRangEtablissement ARang, const String& ANom, const String& ANumeroRNE,
-                       uint32_t& ANumeroCree) = 0;
-    virtual void ModifierRang(uint32_t ANumeroEtablissementBase, TypeRangEtablissement ARang) = 0;
-    virtual void ModifierSensible(uint32_t ANumeroEtablissementBase, bool ASensible) = 0;
-    virtual void ModifierNumeroRNESconet(uint32_t ANumeroEtablissementBase,
-                                         const String& ANumeroRNESconet) = 0;
-    virtual void ModifierDateFichiersSconet(uint32_t ANumeroEtablissementBase,
-                                            TDateTime ADateFichiersSconet) = 0;
-    virtual void ModifierAnneeScolaireSconet(uint32_t ANumeroEtablissementBase,
-                                             int32_t AAnneeScolaireSconet) = 0;
-    virtual void ModifierMotDePasseSynchroSconetEnHexa(uint32_t ANumeroEtablissementBase,
-                                                       const String& AMotDePasse) = 0;
-    virtual void ModifierInfosSynchroSconet(uint32_t ANumeroEtablissementBase,
-                                            const TByteDynArray& ACertificat, const String& AMotDePasse,
-                                            const String& AReferenceClient) = 0;
-    virtual void ModifierOrigineConstruction(uint32_t ANumeroEtablissementBase,
-                                             TypeOrigineConstruction AOrigineConstruction) = 0;
-    virtual ComPtr<IResultat>
-    ModifierOrigineConstructionTableau(std::span<const uint32_t> ATableauEtablissements,
-                                       TypeOrigineConstruction AOrigineConstruction,
-                                       TypeOptionOperationTableau AOption) = 0;
-    virtual void ModifierCheminExportVarenta(uint32_t ANumeroEtablissementBase,
-                                             const String& ACheminExportVarenta) = 0;
-    virtual void ModifierNumeroHebergement(uint32_t ANumeroEtablissementBase,
-                                           const String& ANumeroHebergement) = 0;
-    virtual void ModifierCheminExportSocleEnt(uint32_t ANumeroEtablissementBase,
-                                              const String& ACheminExportSocleEnt) = 0;
-    virtual void ModifierEtablissement(uint32_t ANumeroEtablissementBase, uint32_t ANumeroEtablissement) = 0;
-    virtual void ModifierEnteteParDefaut(uint32_t ANumeroEtablissementBase, uint32_t ANumeroEntete) = 0;
-    virtual ComPtr<IResultat>
-    ModifierEnteteParDefautTableau(std::span<const uint32_t> ATableauEtablissementsBase,
-                                   uint32_t ANumeroEntete, TypeOptionOperationTableau AOption) = 0;
-    virtual void Supprimer(uint32_t ANumeroEtablissementBase) = 0;
-};
+TLX_SERVICE(IServiceEtablissementBase, "{DCA30121-CDF0-490C-B863-C402429402F1}",
+    (void, Creer, (Entree, TypeRangEtablissement, ARang), (Const, String, ANom), (Const, String, ANumeroRNE),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierRang, (Entree, uint32_t, ANumeroEtablissementBase), (Entree, TypeRangEtablissement, ARang)),
+    (void, ModifierSensible, (Entree, uint32_t, ANumeroEtablissementBase), (Entree, bool, ASensible)),
+    (void, ModifierNumeroRNESconet, (Entree, uint32_t, ANumeroEtablissementBase), (Const, String, ANumeroRNESconet)),
+    (void, ModifierDateFichiersSconet, (Entree, uint32_t, ANumeroEtablissementBase),
+        (Entree, TDateTime, ADateFichiersSconet)),
+    (void, ModifierAnneeScolaireSconet, (Entree, uint32_t, ANumeroEtablissementBase),
+        (Entree, int32_t, AAnneeScolaireSconet)),
+    (void, ModifierMotDePasseSynchroSconetEnHexa, (Entree, uint32_t, ANumeroEtablissementBase),
+        (Const, String, AMotDePasse)),
+    (void, ModifierInfosSynchroSconet, (Entree, uint32_t, ANumeroEtablissementBase),
+        (Const, TByteDynArray, ACertificat), (Const, String, AMotDePasse), (Const, String, AReferenceClient)),
+    (void, ModifierOrigineConstruction, (Entree, uint32_t, ANumeroEtablissementBase),
+        (Entree, TypeOrigineConstruction, AOrigineConstruction)),
+    (ComPtr<IResultat>, ModifierOrigineConstructionTableau, (Const, std::span<const uint32_t>, ATableauEtablissements),
+        (Entree, TypeOrigineConstruction, AOrigineConstruction), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierCheminExportVarenta, (Entree, uint32_t, ANumeroEtablissementBase),
+        (Const, String, ACheminExportVarenta)),
+    (void, ModifierNumeroHebergement, (Entree, uint32_t, ANumeroEtablissementBase), (Const, String, ANumeroHebergement)),
+    (void, ModifierCheminExportSocleEnt, (Entree, uint32_t, ANumeroEtablissementBase),
+        (Const, String, ACheminExportSocleEnt)),
+    (void, ModifierEtablissement, (Entree, uint32_t, ANumeroEtablissementBase), (Entree, uint32_t, ANumeroEtablissement)),
+    (void, ModifierEnteteParDefaut, (Entree, uint32_t, ANumeroEtablissementBase), (Entree, uint32_t, ANumeroEntete)),
+    (ComPtr<IResultat>, ModifierEnteteParDefautTableau,
+        (Const, std::span<const uint32_t>, ATableauEtablissementsBase), (Entree, uint32_t, ANumeroEntete),
+        (Entree, TypeOptionOperationTableau, AOption)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroEtablissementBase)))
 
-struct IServiceParametresConfiguration : virtual IInterface {
-    static constexpr TGUID IID = TGUID::Parse("{6863822B-4D95-4C01-A239-280E8EFEE3B2}");
-    virtual void ModifierGestionParEleves(bool AGestionParEleves) = 0;
-    virtual void ModifierAfficherSequences(bool AAfficherSequences) = 0;
-    virtual void ModifierDisciplineProfesseurAffichee(bool ADisciplineProfesseurAffichee) = 0;
-    virtual void ModifierCommentaireBase(const String& ACommentaireBase) = 0;
-    virtual void ModifierFichierRacineHTML(const String& AFichierRacineHTML) = 0;
-};
+TLX_SERVICE(IServiceParametresConfiguration, "{6863822B-4D95-4C01-A239-280E8EFEE3B2}",
+    (void, ModifierGestionParEleves, (Entree, bool, AGestionParEleves)),
+    (void, ModifierAfficherSequences, (Entree, bool, AAfficherSequences)),
+    (void, ModifierDisciplineProfesseurAffichee, (Entree, bool, ADisciplineProfesseurAffichee)),
+    (void, ModifierCommentaireBase, (Const, String, ACommentaireBase)),
+    (void, ModifierFichierRacineHTML, (Const, String, AFichierRacineHTML)))
 
 ComPtr<IServiceInformationBase> GetServiceInformationBase(IListeServicesInvocables* AListe);
 ComPtr<IServiceIntegriteEtablissement> GetServiceIntegriteEtablissement(IListeServicesInvocables* AListe);

@@ -1,6 +1,7 @@
 #include "transport/orders/OrdreReseau.h"
 
 #include "data/persistence/NetBase.h"
+#include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/CustomParametre.h"
 #include "transport/orders/ComportementsCS.h"
 
@@ -123,4 +124,21 @@ void TRequeteReseau::Envoyer(TClasseComportementCS AComportement, int32_t AArgum
 
 void TRequeteReseau::GetBaseCible(TNetBase*& ABase) {
     ABase = nullptr;
+}
+
+// Bytes of orders -------------------------------------------------------------------------------
+
+void EcrireOctetsOrdre(IFormatter* AFormateur, const TBytes& AOctets) {
+    if (AOctets.size() > size_t(INT32_MAX)) throw EWriteError(rtl_messages::SWriteError);
+    AFormateur->WriteInteger(int32_t(AOctets.size()));
+    if (!AOctets.empty()) AFormateur->WriteBuffer(AOctets.data(), int32_t(AOctets.size()));
+}
+
+void LireOctetsOrdre(IFormatter* AFormateur, TBytes& AOctets) {
+    int32_t nombre = 0;
+    AFormateur->ReadInteger(nombre);
+    TStream* flux = AFormateur->GetStream();
+    if (nombre < 0 || nombre > flux->Size() - flux->Position()) throw EReadError(rtl_messages::SReadError);
+    AOctets.assign(size_t(nombre), 0);
+    if (nombre > 0) AFormateur->ReadBuffer(AOctets.data(), nombre);
 }

@@ -109,6 +109,12 @@ public:
     virtual void GetBaseCible(TNetBase*& ABase);
 };
 
+// Bytes as orders carry them: an Integer count, then the bytes (none after a count of 0). On
+// reading the count is checked against the bytes left before anything is allocated (else
+// EReadError).
+void EcrireOctetsOrdre(IFormatter* AFormateur, const TBytes& AOctets);
+void LireOctetsOrdre(IFormatter* AFormateur, TBytes& AOctets);
+
 // Creates order classes' objects from their class identity: owned, with no interlocutor.
 class TInstanciateurOrdreReseau : public TInstanciateurObjetSerialisable {
     TLX_CLASS(TInstanciateurOrdreReseau, TInstanciateurObjetSerialisable)

@@ -16,7 +16,6 @@ using namespace essaitcp;
 
 namespace {
 
-constexpr uint32_t CM_ECHO = 0x50001;
 constexpr int NombreClients = 500;
 constexpr int MessagesParClient = 10;
 

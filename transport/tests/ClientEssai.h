@@ -24,6 +24,9 @@
 
 namespace essaitcp {
 
+// The echo message of the TCP tests.
+inline constexpr uint32_t CM_ECHO = 0x50001;
+
 template <class T>
 TBytes Octets(const T& AValeur) {
     const auto* p = reinterpret_cast<const uint8_t*>(&AValeur);

@@ -21,7 +21,6 @@ using namespace essaitcp;
 
 namespace {
 
-constexpr uint32_t CM_ECHO = 0x50001;
 const String kCle = u"0123456789abcdefghijABCDEFGHIJ0123456789abcdefghijABCDEFGHIJ";
 
 // A command holding nothing of its own.

@@ -64,6 +64,7 @@ public:
     void ApresCreation(TNetBase*) override {}
     void ApresVidage(TNetBase*) override { Journal.push_back(u"ApresVidage"); }
     void ApresFermeture(TNetBase*) override { Journal.push_back(u"ApresFermeture"); }
+    void ApresOuverture(TNetBase*) override { Journal.push_back(u"ApresOuverture"); }
     void CompleterBaseXi(TNetBase*, TBaseXi*) override {}
     bool RenouvelerIdentifiantSurEnregistrerSous() override { return false; }
     void ApresCorrections(TNetBase*, ComPtr<IResultat>& AResultat) override { AResultat = nullptr; }

@@ -400,7 +400,9 @@ TEST_F(NetBaseLecture, ACopyIsWrittenUnderAnotherNameWithItsCompanionFiles) {
     EXPECT_EQ(resultat.get(), nullptr);
     EXPECT_EQ(Lire("Copie.tlx"), "BASE");
     EXPECT_EQ(Lire("Copie.bak"), "sauvegarde");
-    EXPECT_EQ(Perso.FichierCopie.Journal, (std::vector<String>{u"Creer 2", u"EcrireTout source", u"Fermer"}));
+    // The copy registers its own blocks with its file, then writes through them.
+    EXPECT_EQ(Perso.FichierCopie.Journal,
+              (std::vector<String>{u"Bloc ELEVES", u"Creer 2", u"EcrireTout source", u"Fermer"}));
     // The base itself is unchanged.
     EXPECT_EQ(Base->NomFichier(), nom);
     EXPECT_TRUE(Base->EstChargee());

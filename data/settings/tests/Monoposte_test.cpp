@@ -49,7 +49,7 @@ TEST_F(Monoposte, Defaults) {
     EXPECT_EQ(f.FNbSemainesAvant, 52u);
 }
 
-TEST_F(Monoposte, PasswordsArePublishedEncipheredAndNeverApplied) {
+TEST_F(Monoposte, PasswordsArePublishedEncipheredAndTakenBackOnlyFromTheJournal) {
     M().SetMotDePasse(MotDePasse(u"lecture"), 3);
     EXPECT_TRUE(FJournal.empty());
     const TypeMotDePasseChiffre m = MotDePasse(u"lecture");
@@ -70,6 +70,30 @@ TEST_F(Monoposte, PasswordsArePublishedEncipheredAndNeverApplied) {
     autre.Reinitialiser();
     autre.Monoposte.AppliquerModification(1, p);
     EXPECT_TRUE(autre.Monoposte.Valeurs().MotDePasseMode2.FValeurChiffree.empty());
+
+    // The replay of the base's own journal takes it back as it was committed, the empty
+    // password too; other operations change nothing, and a text that is no password fails.
+    TCopieParametres rejouee;
+    rejouee.Reinitialiser();
+    {
+        TPorteeRejeuJournal rejeu;
+        rejouee.Monoposte.AppliquerModification(1, p);
+        EXPECT_TRUE(rejouee.Monoposte.MemesValeurs(M()));
+        EXPECT_EQ(rejouee.Monoposte.MotDePasse(2).EnChaine(), u"lecture");
+        rejouee.Monoposte.AppliquerModification(2, p);
+        EXPECT_TRUE(rejouee.Monoposte.MemesValeurs(M()));
+        TDictionnaireParametres abime;
+        abime.Add(u"", TParametresBase::ParametreString(u"lecture"));
+        EXPECT_THROW(rejouee.Monoposte.AppliquerModification(1, abime), EConvertError);
+        EXPECT_EQ(rejouee.Monoposte.MotDePasse(2).EnChaine(), u"lecture");
+        TDictionnaireParametres efface;
+        efface.Add(u"", TParametresBase::ParametreString(TypeMotDePasseChiffre().EnChaineHexa()));
+        rejouee.Monoposte.AppliquerModification(1, efface);
+        EXPECT_TRUE(rejouee.Monoposte.MotDePasse(2).FValeurChiffree.empty());
+    }
+    EXPECT_FALSE(TPorteeRejeuJournal::EnCours());
+    rejouee.Monoposte.AppliquerModification(0, p);
+    EXPECT_TRUE(rejouee.Monoposte.MotDePasse(1).FValeurChiffree.empty());
 }
 
 TEST_F(Monoposte, FeaturesAreBackedUpButNotPublished) {

@@ -79,7 +79,7 @@ TEST(Duree, IndexesAndFormattersSeeItsTypeInformation) {
     TMemoryStream flux;
     TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
     const TypeDuree d(1.5);
-    TSerialisateurParametreRecord(TypeInfo<TypeDuree>(), TOperationsValeur::De<TypeDuree>()).Ecrire(&d, &f);
+    TSerialiseurParametreRecord(TypeInfo<TypeDuree>(), TOperationsValeur::De<TypeDuree>()).Ecrire(&d, &f);
     ASSERT_EQ(flux.Size(), 8);
     const auto* octets = static_cast<const uint8_t*>(flux.Memory());
     EXPECT_EQ(TBytes(octets, octets + 8), (TBytes{0, 0, 0, 0, 0, 0, 0xF8, 0x3F}));

@@ -1,12 +1,32 @@
 #include "data/settings/ParametresBrv_AbsenceEleve.h"
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Brevet.h"
+#include "data/settings/ParametresBrv_Calculateur.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Contact.h"
+#include "data/settings/ParametresBrv_DEP.h"
+#include "data/settings/ParametresBrv_ExportNotanet.h"
+#include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Identite.h"
+#include "data/settings/ParametresBrv_Impression.h"
+#include "data/settings/ParametresBrv_Kelvora.h"
+#include "data/settings/ParametresBrv_Libelle.h"
+#include "data/settings/ParametresBrv_Monoposte.h"
+#include "data/settings/ParametresBrv_Notation.h"
+#include "data/settings/ParametresBrv_Previsionnel.h"
+#include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/ParametresBrv_Site.h"
+#include "data/settings/ParametresBrv_Statistiques.h"
+#include "data/settings/ParametresBrv_TachesAuto.h"
 #include "data/xi/ParametresBase.h"
 #include "data/xi/XiClientServeur.h"
 #include "queries/schema/CreateursBrv.h"
 #include "tables/establishment/TableBrv_Entete.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
+#include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_CopieUtilisateur.h"
+#include "tables/people/TableBrv_StatsUtilisateurInternet.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 
 #include <gtest/gtest.h>
@@ -344,21 +364,71 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
                             ClassesConstruites(SchemaRequetesVisuTlx()).size();
     EXPECT_EQ(size_t(base->NombreRequetes()), requetes);
 
-    // Each object is also held in its field.
-    EXPECT_EQ(base->GetTableFromType(ClassOf<TXiEntete>()), base->XiEntete());
-    EXPECT_EQ(base->GetTableFromType(ClassOf<TXiFichierExterne>()), base->XiFichierExterne());
-    EXPECT_EQ(base->GetTableFromType(ClassOf<TXiInformationBase>()), base->XiInformationBase());
-    EXPECT_EQ(base->GetParametresBaseFromIndex(0),
-              static_cast<TParametresBase*>(base->ParametresAbsenceEleve()));
+    // Each object is also held in its field: every registered block and table has one.
+    const TParametresBase* champsParametres[] = {
+        base->ParametresAbsenceEleve(), base->ParametresBrevet(),       base->ParametresContact(),
+        base->ParametresDEP(),          base->ParametresExportNotanet(), base->ParametresGEP(),
+        base->ParametresGrille(),       base->ParametresAnnee(),        base->ParametresCalculateur(),
+        base->ParametresConfiguration(), base->ParametresIdentite(),    base->ParametresImpression(),
+        base->ParametresLibelle(),      base->ParametresMonoposte(),    base->ParametresNotation(),
+        base->ParametresPrevisionnel(), base->ParametresKelvora(),      base->ParametresRessources(),
+        base->ParametresSite(),         base->ParametresStatistiques(), base->ParametresTachesAuto(),
+    };
+    ASSERT_EQ(std::size(champsParametres), size_t(base->NombreParametresBase()));
+    for (int32_t i = 0; i < base->NombreParametresBase(); ++i)
+        EXPECT_EQ(base->GetParametresBaseFromIndex(i), champsParametres[i]) << parametres[size_t(i)];
+
+    const TXiClientServeur_* champsTables[] = {
+        base->XiAuthentifiant(), base->XiCopieGroupeUtilisateur(), base->XiCopieUtilisateur(),
+        base->XiEntete(),        base->XiFichierExterne(),         base->XiInformationBase(),
+        base->XiStatsUtilisateurInternet(),
+    };
+    ASSERT_EQ(std::size(champsTables), size_t(base->NombreTables()));
+    for (int32_t i = 0; i < base->NombreTables(); ++i)
+        EXPECT_EQ(base->GetTableFromIndex(i), champsTables[i]) << tables[size_t(i)];
+}
+
+// What each object receives is the base's own object of that class.
+TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
+    std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
+    // The solver's weight limit follows the grid it was given.
+    const uint32_t sequences = base->ParametresGrille()->SequencesParJour();
+    ASSERT_GT(sequences, 0u);
+    EXPECT_EQ(base->ParametresCalculateur()->Valeurs().InfosPoids.LimiteMax, 10 * sequences);
+
+    // A user copy names a group copy of this base's table.
+    TypeCopieGroupeUtilisateur groupe{};
+    groupe.Nom = u"Professeurs";
+    const uint32_t numeroGroupe = base->XiCopieGroupeUtilisateur()->CreerArticle(groupe);
+    TypeCopieUtilisateur utilisateur{};
+    utilisateur.Nom = u"Durand";
+    utilisateur.NumeroCopieGroupe = numeroGroupe;
+    base->XiCopieUtilisateur()->CreerArticle(utilisateur);
+    utilisateur.NumeroCopieGroupe = numeroGroupe + 1;
+    EXPECT_THROW(base->XiCopieUtilisateur()->CreerArticle(utilisateur), EExceptionReferencementInvalide);
+    EXPECT_THROW(base->XiCopieGroupeUtilisateur()->Supprimer(numeroGroupe),
+                 EExceptionReferencementArticleSurSuppression);
+
+    // No table of people is built yet: the statistics hold none, and no space is associated.
+    const TypeTablesUtilisateursInternet& gens = base->XiStatsUtilisateurInternet()->Tables();
+    for (const TXiClientServeur_* table :
+         {gens.Eleves, gens.Inspecteurs, gens.MaitresDeStage, gens.Personnels, gens.Professeurs, gens.Responsables})
+        EXPECT_EQ(table, nullptr);
+    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreEspace>(), Espace_Eleve), nullptr);
 }
 
 TEST(SchemaBrv, AnObjectCannotBeCreatedBeforeWhatItReceives) {
     TBaseXiTlx base(0); // its creation steps not run
     EXPECT_THROW(TCreateursBrv::ParametresAnnee(base), EInvalidOperation);
-    TCreateursBrv::ParametresGrille(base);
+    EXPECT_THROW(TCreateursBrv::ParametresCalculateur(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiCopieUtilisateur(base), EInvalidOperation);
+    std::unique_ptr<TParametresBase> grille(TCreateursBrv::ParametresGrille(base));
     std::unique_ptr<TParametresBase> annee(TCreateursBrv::ParametresAnnee(base));
     EXPECT_EQ(static_cast<TParametresBase*>(base.ParametresAnnee()), annee.get());
-    delete static_cast<TParametresBase*>(base.ParametresGrille());
+    std::unique_ptr<TParametresBase> calculateur(TCreateursBrv::ParametresCalculateur(base));
+    std::unique_ptr<TXiClientServeur_> groupes(TCreateursBrv::XiCopieGroupeUtilisateur(base));
+    std::unique_ptr<TXiClientServeur_> utilisateurs(TCreateursBrv::XiCopieUtilisateur(base));
+    EXPECT_EQ(static_cast<TXiClientServeur_*>(base.XiCopieUtilisateur()), utilisateurs.get());
 }
 
 TEST(SchemaBrv, TheBuiltGenreEntriesNameTheirOwnValues) {
@@ -396,12 +466,34 @@ TEST(SchemaBrv, SettingsStartAndAreResetWithTheirDefaults) {
     const uint32_t places = grille->PlacesParSequence();
     EXPECT_GT(places, 0u);
     grille->SetPlacesParSequence(places + 1);
-    base->ApresVidage();
-    EXPECT_EQ(grille->PlacesParSequence(), places);
+    TypeMotDePasseChiffre motDePasse;
+    motDePasse.DeChaine(u"consultation");
+    base->ParametresMonoposte()->SetMotDePasse(motDePasse, 1);
+    base->ParametresBrevet()->SetMasquerMatiereHistoireDesArts(!base->ParametresBrevet()->Valeurs().MasquerMatiereHistoireDesArts);
+    base->ParametresCalculateur()->SetViolationsActives(!base->ParametresCalculateur()->Valeurs().ViolationsActives);
 
+    // Every block as a new base has it.
+    std::unique_ptr<TBaseXiTlx> neuve = TBaseXi::Creer<TBaseXiTlx>(0);
+    auto commeNeuve = [&] {
+        std::vector<std::string> differents;
+        for (int32_t i = 0; i < base->NombreParametresBase(); ++i) {
+            auto* bloc = static_cast<TParametresBrv*>(base->GetParametresBaseFromIndex(i));
+            if (!bloc->MemesValeurs(*static_cast<TParametresBrv*>(neuve->GetParametresBaseFromIndex(i))))
+                differents.push_back(ToUtf8(bloc->ClassType()->Name));
+        }
+        return differents;
+    };
+    EXPECT_EQ(commeNeuve(), (std::vector<std::string>{"TParametresBrevet", "TParametresGrille",
+                                                      "TParametresCalculateur", "TParametresMonoposte"}));
+    base->ApresVidage();
+    EXPECT_EQ(commeNeuve(), std::vector<std::string>{});
+    EXPECT_EQ(grille->PlacesParSequence(), places);
+    EXPECT_TRUE(base->ParametresMonoposte()->MotDePasse(1).FValeurChiffree.empty());
+
+    // Of the tables purged of orphans, only the logins are built yet.
     std::vector<TClass> orphelines{ClassOf<TXiEntete>()};
     base->ClassesTablesOrphelines(orphelines);
-    EXPECT_TRUE(orphelines.empty()); // none of those tables is built yet
+    EXPECT_EQ(orphelines, std::vector<TClass>{ClassOf<TXiAuthentifiant>()});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "host/ControleurActiviteUtilisateur.h"
 #include "host/ParametresProcessus.h"
 #include "host/ServiceNTVeltrane.h"
+#include "server/application/GestionDernieresBasesOuvertes.h"
 #include "server/application/PersistanceParametresApplicatif.h"
 #include "server/application/tests/EssaiApplication.h"
 
@@ -52,10 +53,16 @@ TEST_F(ApplicationServeur, InitialiseRegistersTheInformationAndTheSettingsAndShu
     EXPECT_TRUE(fs::exists(Configuration() / "22- 0.mxcfg"));
     parametres = nullptr;
     information = nullptr;
+    // The list of recently opened bases, with the server's capacity.
+    ComPtr<IGestionDernieresBasesOuvertes> dernieres = ExtensionDe<IGestionDernieresBasesOuvertes>();
+    ASSERT_TRUE(dernieres);
+    EXPECT_EQ(dernieres->GetNbMaxBasesMemorisees(), 20);
+    dernieres = nullptr;
 
     app->TerminerApplication();
     EXPECT_FALSE(GetInformationApplication());
     EXPECT_FALSE(GetPersistanceParametresApplicatif());
+    EXPECT_FALSE(ExtensionDe<IGestionDernieresBasesOuvertes>());
 }
 
 TEST_F(ApplicationServeur, TheTemporaryFolderIsTheApplicationsOwn) {

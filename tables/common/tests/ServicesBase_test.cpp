@@ -38,7 +38,7 @@ public:
     void ModifierRang(uint32_t, TypeRangEtablissement) override { Noter(u"ModifierRang"); }
     void ModifierSensible(uint32_t, bool) override { Noter(u"ModifierSensible"); }
     void ModifierNumeroRNESconet(uint32_t, const String&) override { Noter(u"ModifierNumeroRNESconet"); }
-    void ModifierDateFichiersSconet(uint32_t, TDateTime) override { Noter(u"ModifierDateFichiersSconet"); }
+    void ModifierDateFichiersSconet(uint32_t, const TDateTime&) override { Noter(u"ModifierDateFichiersSconet"); }
     void ModifierAnneeScolaireSconet(uint32_t, int32_t) override { Noter(u"ModifierAnneeScolaireSconet"); }
     void ModifierMotDePasseSynchroSconetEnHexa(uint32_t, const String&) override { Noter(u"MotDePasse"); }
     void ModifierInfosSynchroSconet(uint32_t, const TByteDynArray&, const String&, const String&) override {

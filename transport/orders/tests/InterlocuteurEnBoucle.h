@@ -65,6 +65,8 @@ public:
     bool EchecEnvoi = false;
     int Envois = 0;
     int32_t Argument = 0;
+    // The connection on which the peer sees the orders arrive, as its endpoint would set it.
+    uint32_t DonneesConnexion = 0;
     TBytes Requete;
     TBytes Reponse;
 
@@ -78,8 +80,10 @@ private:
         Reponse = Recevoir(Requete);
     }
 
-    // The peer: reads the order, runs it, answers when the sender waits.
-    TBytes Recevoir(const TBytes& ARequete) {
+public:
+    // The peer: reads the order, runs it, answers when the sender waits. Another way to the
+    // peer (a socket) replaces it.
+    virtual TBytes Recevoir(const TBytes& ARequete) {
         std::unique_ptr<TObject> objet;
         bool avecReponse = true; // an order that cannot be read is answered
         try {
@@ -88,6 +92,7 @@ private:
             avecReponse = ordre.AvecReponse();
             EXPECT_FALSE(ordre.Interlocuteur());
             ordre.SetInterlocuteur(this);
+            ordre.DonneesConnexion = DonneesConnexion;
             ComPtr<IResultat> resultat;
             ordre.ExecuterLocalement(resultat);
             return avecReponse ? EcrireObjet(&ordre, &TFSModeReponse::ClassInfo) : TBytes{};

@@ -1,0 +1,54 @@
+#include "foundation/objects/DeclarationService.h"
+
+#include <map>
+#include <vector>
+
+namespace {
+
+using TFonctionDeclaration = const TDeclarationService& (*)();
+
+std::map<TGUID, TFonctionDeclaration>& DeclarationsServices() {
+    static std::map<TGUID, TFonctionDeclaration> declarations;
+    return declarations;
+}
+
+constexpr size_t kParametresSurPile = 16;
+
+} // namespace
+
+bool EnregistrerDeclarationService(const TDeclarationService& (*ADeclaration)()) {
+    DeclarationsServices()[ADeclaration().Guid] = ADeclaration;
+    return true;
+}
+
+const TDeclarationService* DeclarationServiceDe(const TGUID& AGuid) {
+    auto it = DeclarationsServices().find(AGuid);
+    return it == DeclarationsServices().end() ? nullptr : &it->second();
+}
+
+HRESULT TSoucheService::QueryInterface(const TGUID& IID, void** Obj) {
+    if (IID == FGuid) {
+        *Obj = FInterface;
+        _AddRef();
+        return S_OK;
+    }
+    return FConcentrateur->QueryInterface(IID, Obj);
+}
+
+int32_t TSoucheService::_AddRef() { return FConcentrateur->_AddRef(); }
+
+int32_t TSoucheService::_Release() { return FConcentrateur->_Release(); }
+
+void TSoucheService::Appeler(int32_t ANumero, void* AResultat, std::initializer_list<void*> AParametres) {
+    // The frame: the result, then the parameters in order.
+    void* surPile[1 + kParametresSurPile];
+    std::vector<void*> surTas;
+    void** cadre = surPile;
+    if (AParametres.size() > kParametresSurPile) {
+        surTas.resize(1 + AParametres.size());
+        cadre = surTas.data();
+    }
+    cadre[0] = AResultat;
+    std::copy(AParametres.begin(), AParametres.end(), cadre + 1);
+    FConcentrateur->Invoquer(ANumero, cadre);
+}

@@ -1,0 +1,355 @@
+#pragma once
+// Declaring a service interface. C++ cannot trap the calls of an interface at run time, so a
+// service interface is declared once, with its GUID and its operations in their order, each
+// with its result type and its parameters (passing kind, type, name); the declaration gives:
+//
+//   - the interface itself (abstract, deriving from IInterface);
+//   - the client-side stub: a class implementing the interface, each operation a few lines that
+//     hand the addresses of its values to the shared marshalling code (the transport layer's
+//     marshalling proxy and multicast invokers);
+//   - the server-side dispatch: one small function per operation that calls it on an
+//     implementation with the values of a frame;
+//   - the tables the transport layer's service descriptor (TInfoServiceInvocableAuto) is built from.
+//
+// The method number on the wire is the position: 0 to 2 are IInterface's, then the declared
+// operations in order. Passing kinds: Entree (by value: a scalar as it is, others by const
+// reference), Const (the same in C++; a value over 4 bytes travels "by reference" in the
+// descriptor), Var (in and out, T&) and Sortie (out, T&). Parameter and result types: those with
+// type information (integers, Booleans, reals, TDateTime, enumerations, sets, TGUID, String,
+// records with TLX_RECORD, static arrays, std::vector), ComPtr<I> of an interface, pointers to
+// TObject classes, and std::span<const T> (an open array, Entree or Const only). Operation names
+// are unique in a service.
+//
+//     // header
+//     TLX_SERVICE(IServiceExemple, "{6C0F2A51-8E3B-4D7A-9C21-5B7E0D4F1A36}",
+//         (ComPtr<IResultat>, Renommer, (Entree, uint32_t, ANumero), (Const, String, ANom)),
+//         (void, Compter, (Sortie, int32_t, ANombre)))
+//     // one .cpp
+//     TLX_SERVICE_IMPL(IServiceExemple)
+//
+// A service then registers a proxy with TInfoServiceInvocableAuto(IServiceExemple::Declaration())
+// (transport/invocation/ListeProxiesServices.h).
+
+#include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/objects/OperationsValeur.h"
+#include "foundation/rtl/TypeInfo.h"
+
+#include <initializer_list>
+#include <span>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// The addresses of a call's values: [0] the result (null when the operation has none), [1 + k]
+// the k-th declared parameter.
+using TCadreAppel = void* const*;
+
+// What a stub hands the calls of the declared operations to: the marshalling proxy's or the
+// multicast invoker's concentrator (transport/invocation/ProxyServiceInvocable.h).
+struct IConcentrateurAppels : virtual IInterface {
+    static constexpr TGUID IID = TGUID::Parse("{92F10614-3BA5-4392-9240-4EE475518BC1}");
+    // Operation ANumero (above 2) with the call's values.
+    virtual void Invoquer(int32_t ANumero, TCadreAppel ACadre) = 0;
+};
+
+// What the marshalling code knows of a C++ parameter type.
+enum TGenreTypeParametre : uint8_t { gtpValeur, gtpObjet, gtpInterface, gtpTableauOuvert };
+
+struct TDescriptionType {
+    TGenreTypeParametre Genre;
+    // Values: their type information; open arrays: their element's.
+    const TTypeInfo* Info = nullptr;
+    // Interfaces.
+    TGUID Guid{};
+    // The value as frames and containers hold it.
+    TOperationsValeur Operations{};
+    size_t Taille = 0;
+    // Interfaces: the value's IInterface, and storing one (False when it lacks the GUID).
+    IInterface* (*VersInterface)(const void* AValeur) = nullptr;
+    bool (*DepuisInterface)(void* AValeur, IInterface* AInterface) = nullptr;
+    // Objects: the value's object, and storing one (False when of another class).
+    TObject* (*VersObjet)(const void* AValeur) = nullptr;
+    bool (*DepuisObjet)(void* AValeur, TObject* AObjet) = nullptr;
+    // Open arrays: the elements viewed; and, in a container, room for ANombre elements, which
+    // the value then views.
+    const void* (*Elements)(const void* AValeur, size_t& ANombre) = nullptr;
+    void* (*Preparer)(void* AValeur, size_t ANombre) = nullptr;
+};
+
+// An open array as a container holds it: the view first, so that its address is a span's.
+template <class T>
+struct TTableauOuvert {
+    std::span<const T> Vue;
+    std::vector<T> Stockage;
+};
+
+template <class T>
+struct TTypeParametre;
+
+template <AvecTypeInfo T>
+struct TTypeParametre<T> {
+    static constexpr TDescriptionType Description{gtpValeur, TypeInfo<T>(), {}, TOperationsValeur::De<T>(), sizeof(T)};
+};
+
+template <class I>
+struct TTypeParametre<ComPtr<I>> {
+    static constexpr TDescriptionType MakeDescription() {
+        TDescriptionType d{gtpInterface, nullptr, I::IID, TOperationsValeur::De<ComPtr<I>>(), sizeof(ComPtr<I>)};
+        d.VersInterface = [](const void* v) -> IInterface* { return static_cast<const ComPtr<I>*>(v)->get(); };
+        d.DepuisInterface = [](void* v, IInterface* i) {
+            ComPtr<I> r = Supports<I>(i);
+            if (i && !r) return false;
+            *static_cast<ComPtr<I>*>(v) = r;
+            return true;
+        };
+        return d;
+    }
+    static constexpr TDescriptionType Description = MakeDescription();
+};
+
+template <class T>
+    requires std::is_base_of_v<TObject, T>
+struct TTypeParametre<T*> {
+    static constexpr TDescriptionType MakeDescription() {
+        TDescriptionType d{gtpObjet, nullptr, {}, TOperationsValeur::De<T*>(), sizeof(T*)};
+        d.VersObjet = [](const void* v) -> TObject* { return *static_cast<T* const*>(v); };
+        d.DepuisObjet = [](void* v, TObject* o) {
+            T* t = dynamic_cast<T*>(o);
+            if (o && !t) return false;
+            *static_cast<T**>(v) = t;
+            return true;
+        };
+        return d;
+    }
+    static constexpr TDescriptionType Description = MakeDescription();
+};
+
+template <AvecTypeInfo T>
+struct TTypeParametre<std::span<const T>> {
+    static_assert(std::is_standard_layout_v<TTableauOuvert<T>>);
+    static constexpr TDescriptionType MakeDescription() {
+        TDescriptionType d{gtpTableauOuvert, TypeInfo<T>(), {}, TOperationsValeur::De<TTableauOuvert<T>>(),
+                           sizeof(TTableauOuvert<T>)};
+        d.Elements = [](const void* v, size_t& n) -> const void* {
+            auto& vue = *static_cast<const std::span<const T>*>(v);
+            n = vue.size();
+            return vue.data();
+        };
+        d.Preparer = [](void* v, size_t n) -> void* {
+            auto& t = *static_cast<TTableauOuvert<T>*>(v);
+            t.Stockage.assign(n, T());
+            t.Vue = t.Stockage;
+            return t.Stockage.data();
+        };
+        return d;
+    }
+    static constexpr TDescriptionType Description = MakeDescription();
+};
+
+template <class R>
+struct TTypeRetour {
+    static constexpr const TDescriptionType* Description = &TTypeParametre<R>::Description;
+};
+template <>
+struct TTypeRetour<void> {
+    static constexpr const TDescriptionType* Description = nullptr;
+};
+
+// How a value is passed by the Entree and Const kinds.
+template <class T>
+inline constexpr bool EstTableauOuvert = false;
+template <class T>
+inline constexpr bool EstTableauOuvert<std::span<const T>> = true;
+template <class T>
+using TPassageEntree = std::conditional_t<std::is_scalar_v<T> || EstTableauOuvert<T>, T, const T&>;
+
+enum TGenrePassage : uint8_t { gpEntree, gpConst, gpVar, gpSortie };
+
+struct TDeclarationParametre {
+    const char16_t* Nom = nullptr;
+    TGenrePassage Passage = gpEntree;
+    const TDescriptionType* Type = nullptr;
+};
+
+struct TDeclarationMethode {
+    const char16_t* Nom = nullptr;
+    const TDescriptionType* Resultat = nullptr; // null: none
+    int32_t NombreParametres = 0;
+    void (*Appeler)(void* ACible, TCadreAppel ACadre) = nullptr;
+};
+
+class TSoucheService;
+
+struct TDeclarationService {
+    const char16_t* Nom;
+    TGUID Guid;
+    std::span<const TDeclarationMethode> Methodes;
+    // The parameters of every operation, operation after operation.
+    std::span<const TDeclarationParametre> Parametres;
+    TSoucheService* (*CreerSouche)(IConcentrateurAppels* AConcentrateur);
+
+    template <class G>
+    static TDeclarationService De(const char16_t* ANom, const TGUID& AGuid) {
+        return {ANom, AGuid, {G::kMethodes, std::size(G::kMethodes) - 1},
+                {G::kParametres, std::size(G::kParametres) - 1},
+                [](IConcentrateurAppels* c) -> TSoucheService* { return new G(c); }};
+    }
+};
+
+// The declarations by GUID, filled when the program starts (TLX_SERVICE_IMPL).
+bool EnregistrerDeclarationService(const TDeclarationService& (*ADeclaration)());
+// Null when no service of that GUID is declared.
+const TDeclarationService* DeclarationServiceDe(const TGUID& AGuid);
+
+// The client-side stub's common part: it implements IInterface for the concentrator, whose
+// descriptor it stands for, and hands every declared operation to the concentrator.
+class TSoucheService : public virtual IInterface {
+public:
+    TSoucheService(IConcentrateurAppels* AConcentrateur, const TGUID& AGuid)
+        : FConcentrateur(AConcentrateur), FGuid(AGuid) {}
+    virtual ~TSoucheService() = default;
+    TSoucheService(const TSoucheService&) = delete;
+    TSoucheService& operator=(const TSoucheService&) = delete;
+
+    // The service GUID answers the stub itself; everything else is the concentrator's.
+    HRESULT QueryInterface(const TGUID& IID, void** Obj) final;
+    int32_t _AddRef() final;
+    int32_t _Release() final;
+
+    // The stub as the service interface (what QueryInterface gives for the service GUID).
+    void* Interface() const { return FInterface; }
+    // One call: the result's address (null for none) and the parameters' addresses.
+    void Appeler(int32_t ANumero, void* AResultat, std::initializer_list<void*> AParametres);
+
+protected:
+    void* FInterface = nullptr;
+
+private:
+    IConcentrateurAppels* FConcentrateur;
+    TGUID FGuid;
+};
+
+template <class R>
+struct TRetourSouche {
+    static R Appeler(TSoucheService& ASouche, int32_t ANumero, std::initializer_list<void*> AParametres) {
+        R resultat{};
+        ASouche.Appeler(ANumero, &resultat, AParametres);
+        return resultat;
+    }
+};
+template <>
+struct TRetourSouche<void> {
+    static void Appeler(TSoucheService& ASouche, int32_t ANumero, std::initializer_list<void*> AParametres) {
+        ASouche.Appeler(ANumero, nullptr, AParametres);
+    }
+};
+
+template <class T>
+void* AdresseParametre(const T& AValeur) {
+    return const_cast<void*>(static_cast<const void*>(&AValeur));
+}
+
+// The dispatch of one operation: its values taken from the frame, its result stored there.
+template <class I, class R, class... A, size_t... K>
+void AppelerMethodeServiceAvec(void* ACible, [[maybe_unused]] TCadreAppel ACadre, R (I::*AMethode)(A...),
+                               std::index_sequence<K...>) {
+    I* cible = static_cast<I*>(ACible);
+    if constexpr (std::is_void_v<R>)
+        (cible->*AMethode)(*static_cast<std::remove_cvref_t<A>*>(ACadre[1 + K])...);
+    else
+        *static_cast<R*>(ACadre[0]) = (cible->*AMethode)(*static_cast<std::remove_cvref_t<A>*>(ACadre[1 + K])...);
+}
+
+template <class I, class R, class... A>
+constexpr size_t NombreArgumentsDe(R (I::*)(A...)) {
+    return sizeof...(A);
+}
+
+template <auto M>
+void AppelerMethodeService(void* ACible, TCadreAppel ACadre) {
+    AppelerMethodeServiceAvec(ACible, ACadre, M, std::make_index_sequence<NombreArgumentsDe(M)>());
+}
+
+// TLX_POUR_CHAQUE_PARAMETRE(M, a, x1, x2, ...): M(a, x1) M(a, x2) ... (up to 64 items), usable
+// inside TLX_POUR_CHAQUE.
+#define TLX_DEPLIER_P_(...) TLX_DEPLIER_P3_(TLX_DEPLIER_P3_(TLX_DEPLIER_P3_(TLX_DEPLIER_P3_(__VA_ARGS__))))
+#define TLX_DEPLIER_P3_(...) TLX_DEPLIER_P2_(TLX_DEPLIER_P2_(TLX_DEPLIER_P2_(TLX_DEPLIER_P2_(__VA_ARGS__))))
+#define TLX_DEPLIER_P2_(...) TLX_DEPLIER_P1_(TLX_DEPLIER_P1_(TLX_DEPLIER_P1_(TLX_DEPLIER_P1_(__VA_ARGS__))))
+#define TLX_DEPLIER_P1_(...) __VA_ARGS__
+#define TLX_POUR_CHAQUE_PARAMETRE(M, a, ...) __VA_OPT__(TLX_DEPLIER_P_(TLX_POUR_CHAQUE_P_AIDE_(M, a, __VA_ARGS__)))
+#define TLX_POUR_CHAQUE_P_AIDE_(M, a, x, ...)                                                                 \
+    M(a, x) __VA_OPT__(TLX_POUR_CHAQUE_P_ENCORE_ TLX_PARENTHESES_(M, a, __VA_ARGS__))
+#define TLX_POUR_CHAQUE_P_ENCORE_() TLX_POUR_CHAQUE_P_AIDE_
+#define TLX_SANS_PARENTHESES_(...) __VA_ARGS__
+#define TLX_APPLIQUER_(M, ...) M(__VA_ARGS__)
+
+#define TLX_PASSAGE_Entree(T) TPassageEntree<T>
+#define TLX_PASSAGE_Const(T) TPassageEntree<T>
+#define TLX_PASSAGE_Var(T) T&
+#define TLX_PASSAGE_Sortie(T) T&
+
+// One operation: (result type, name, (kind, type, name)...).
+#define TLX_SERVICE_DECLARATION_(Passage, T, Nom) TLX_PASSAGE_##Passage(T) Nom
+#define TLX_SERVICE_DECLARATION_SUIVANTE_(_, P) , TLX_SERVICE_DECLARATION_ P
+#define TLX_SERVICE_DECLARATIONS_AIDE_(P, ...)                                                                \
+    TLX_SERVICE_DECLARATION_ P __VA_OPT__(TLX_POUR_CHAQUE_PARAMETRE(TLX_SERVICE_DECLARATION_SUIVANTE_, _, __VA_ARGS__))
+#define TLX_SERVICE_DECLARATIONS_(...) __VA_OPT__(TLX_SERVICE_DECLARATIONS_AIDE_(__VA_ARGS__))
+
+#define TLX_SERVICE_VIRTUELLE_(_, M) TLX_SERVICE_VIRTUELLE_AIDE_ M
+#define TLX_SERVICE_VIRTUELLE_AIDE_(R, Nom, ...) virtual R Nom(TLX_SERVICE_DECLARATIONS_(__VA_ARGS__)) = 0;
+
+#define TLX_SERVICE_NUMERO_(_, M) TLX_SERVICE_NUMERO_AIDE_ M
+#define TLX_SERVICE_NUMERO_AIDE_(R, Nom, ...) kNumero_##Nom,
+
+#define TLX_SERVICE_ADRESSE_(_, P) TLX_SERVICE_ADRESSE_AIDE_ P
+#define TLX_SERVICE_ADRESSE_AIDE_(Passage, T, Nom) AdresseParametre(Nom),
+#define TLX_SERVICE_SOUCHE_(_, M) TLX_SERVICE_SOUCHE_AIDE_ M
+#define TLX_SERVICE_SOUCHE_AIDE_(R, Nom, ...)                                                                 \
+    R Nom(TLX_SERVICE_DECLARATIONS_(__VA_ARGS__)) override {                                                  \
+        return TRetourSouche<R>::Appeler(*this, 3 + kNumero_##Nom,                                            \
+                                         {TLX_POUR_CHAQUE_PARAMETRE(TLX_SERVICE_ADRESSE_, _, __VA_ARGS__)});  \
+    }
+
+#define TLX_SERVICE_PARAMETRE_(_, P) TLX_SERVICE_PARAMETRE_AIDE_ P
+#define TLX_SERVICE_PARAMETRE_AIDE_(Passage, T, Nom)                                                          \
+    TDeclarationParametre{u"" #Nom, gp##Passage, &TTypeParametre<T>::Description},
+#define TLX_SERVICE_PARAMETRES_(_, M) TLX_SERVICE_PARAMETRES_AIDE_ M
+#define TLX_SERVICE_PARAMETRES_AIDE_(R, Nom, ...) TLX_POUR_CHAQUE_PARAMETRE(TLX_SERVICE_PARAMETRE_, _, __VA_ARGS__)
+
+#define TLX_SERVICE_UN_(_, P) +1
+#define TLX_SERVICE_METHODE_(I, M) TLX_APPLIQUER_(TLX_SERVICE_METHODE_AIDE_, I, TLX_SANS_PARENTHESES_ M)
+#define TLX_SERVICE_METHODE_AIDE_(I, R, Nom, ...)                                                             \
+    TDeclarationMethode{u"" #Nom, TTypeRetour<R>::Description,                                                \
+                        0 TLX_POUR_CHAQUE_PARAMETRE(TLX_SERVICE_UN_, _, __VA_ARGS__),                         \
+                        &AppelerMethodeService<&I::Nom>},
+
+#define TLX_SERVICE(I, Guid, ...)                                                                             \
+    struct I : virtual IInterface {                                                                           \
+        static constexpr TGUID IID = TGUID::Parse(Guid);                                                      \
+        static const TDeclarationService& Declaration();                                                      \
+        TLX_POUR_CHAQUE(TLX_SERVICE_VIRTUELLE_, _, __VA_ARGS__)                                               \
+        template <class TBaseSouche_>                                                                         \
+        struct TGenere_;                                                                                      \
+    };                                                                                                        \
+    template <class TBaseSouche_>                                                                             \
+    struct I::TGenere_ : TBaseSouche_, I {                                                                    \
+        enum : int32_t { TLX_POUR_CHAQUE(TLX_SERVICE_NUMERO_, _, __VA_ARGS__) };                              \
+        explicit TGenere_(IConcentrateurAppels* AConcentrateur) : TBaseSouche_(AConcentrateur, I::IID) {  \
+            this->FInterface = static_cast<I*>(this);                                                         \
+        }                                                                                                     \
+        TLX_POUR_CHAQUE(TLX_SERVICE_SOUCHE_, _, __VA_ARGS__)                                                  \
+        static constexpr TDeclarationParametre kParametres[] = {                                              \
+            TLX_POUR_CHAQUE(TLX_SERVICE_PARAMETRES_, _, __VA_ARGS__) TDeclarationParametre{}};                \
+        static constexpr TDeclarationMethode kMethodes[] = {                                                  \
+            TLX_POUR_CHAQUE(TLX_SERVICE_METHODE_, I, __VA_ARGS__) TDeclarationMethode{}};                     \
+    };
+
+// In one .cpp: the stub and the dispatch of the service, and its declaration registered.
+#define TLX_SERVICE_IMPL(I)                                                                                   \
+    template struct I::TGenere_<TSoucheService>;                                                              \
+    const TDeclarationService& I::Declaration() {                                                             \
+        static const TDeclarationService kDeclaration =                                                       \
+            TDeclarationService::De<I::TGenere_<TSoucheService>>(u"" #I, I::IID);                             \
+        return kDeclaration;                                                                                  \
+    }                                                                                                         \
+    static const bool g_declarationService##I = EnregistrerDeclarationService(&I::Declaration);

@@ -1,0 +1,167 @@
+#include "server/taches/TachePlanifiee.h"
+
+#include "host/InvocateurMultiple.h"
+#include "host/Minuterie.h"
+
+#include <cmath>
+
+TLX_CLASS_IMPL(TCustomTachePlanifiee)
+TLX_CLASS_IMPL(TServiceTachesPlanifiees)
+
+namespace {
+
+constexpr double cSecondeEnJours = 1.0 / 86400;
+// A task is due once its mark is more than this behind the clock (86.4 ms).
+constexpr double cToleranceEcheance = 1e-6;
+constexpr int64_t cMargeMaximaleMs = 60000;
+
+// The number of whole periods that brings ADepuis past AMaintenant: Trunc(elapsed / period + 1);
+// 0 when the quotient is no finite number (a period that is not a number).
+int64_t PeriodesAFranchirTache(TDateTime ADepuis, TDateTime AMaintenant, const TypeDuree& APeriode) {
+    const double quotient = (AMaintenant - ADepuis) / APeriode.FValeur + 1;
+    if (!std::isfinite(quotient) || std::fabs(quotient) > 9e18) return 0;
+    return static_cast<int64_t>(quotient);
+}
+
+bool PeriodeNulleTache(const TypeDuree& APeriode) {
+    return APeriode == TypeDuree();
+}
+
+} // namespace
+
+TCustomTachePlanifiee::TCustomTachePlanifiee(TGestionnaireInvocateursMultiples* AGestionnaire, bool AModeService)
+    : TObjetInterfacable(false), FGestionnaireInvocateurs(AGestionnaire), FModeService(AModeService) {
+    if (!FGestionnaireInvocateurs) {
+        FGestionnaireInvocateurs = new TGestionnaireInvocateursMultiples;
+        FPossedeGestionnaire = true;
+    }
+    if (FModeService) {
+        TSingletonTachesPlanifiees::Ajouter(this);
+    } else {
+        FTimer = std::make_unique<TMinuterie>(1000, false);
+        FTimer->OnTimer = Methode<&TCustomTachePlanifiee::SurTimer>(this);
+    }
+}
+
+TCustomTachePlanifiee::~TCustomTachePlanifiee() {
+    if (FModeService) TSingletonTachesPlanifiees::Enlever(this);
+    FTimer.reset();
+    if (FPossedeGestionnaire) delete FGestionnaireInvocateurs;
+}
+
+void TCustomTachePlanifiee::SetDateDebut(TDateTime AValeur) {
+    FDateDebut = AValeur;
+    FDateProchaineExecution = AValeur;
+}
+
+void TCustomTachePlanifiee::SetActive(bool AValeur) {
+    FActive = AValeur;
+    if (FActive)
+        Programmer();
+    else if (!FModeService)
+        FTimer->SetActive(false);
+}
+
+void TCustomTachePlanifiee::SetExecutionImmediate(bool AValeur) {
+    FExecutionImmediate = AValeur;
+    if (!AValeur) return;
+    SetActive(true);
+    SetExecutionUnique(true);
+    SetDateDebut(Now());
+    // The timer was armed before the start time was set; a task never programmed before
+    // would otherwise never run.
+    Programmer();
+}
+
+void TCustomTachePlanifiee::SetExecutionUnique(bool AValeur) {
+    FExecutionUnique = AValeur;
+    if (!AValeur) return;
+    FPeriode = TypeDuree();
+    SetActive(true);
+}
+
+void TCustomTachePlanifiee::TraiterException(const Exception&) {}
+
+void TCustomTachePlanifiee::Programmer() {
+    if (FModeService || !FActive || !(FDateDebut > 0)) return;
+    const TDateTime maintenant = Now();
+    double delai = cSecondeEnJours;
+    if (!PeriodeNulleTache(FPeriode) && FDateProchaineExecution != 0) {
+        TDateTime marque = FDateDebut;
+        if (marque < maintenant)
+            marque += double(PeriodesAFranchirTache(marque, maintenant, FPeriode)) * FPeriode.FValeur;
+        delai = marque - maintenant;
+        if (delai == 0) delai = cSecondeEnJours;
+    }
+    const int64_t delaiMs = std::llround(std::clamp(delai, 0.0, 2.0) * MillisecondesParJour);
+    const int64_t marge = std::min<int64_t>(5 * (delaiMs / 100), cMargeMaximaleMs);
+    // A mark farther than a day is reached by re-arming on each firing; an interval of 0
+    // would never fire.
+    const int64_t intervalle = std::clamp<int64_t>(delaiMs + marge, 1, IntervalleMaximum);
+    FTimer->SetActive(false);
+    FTimer->SetIntervalle(uint32_t(intervalle));
+    FTimer->SetActive(true);
+}
+
+void TCustomTachePlanifiee::Executer(ComPtr<IErreur>& AErreur) {
+    AErreur = nullptr;
+    if (!FActive) return;
+    const TDateTime maintenant = Now();
+    if (!(FDateProchaineExecution > FDateDebut)) FDateProchaineExecution = FDateDebut;
+    if (maintenant - FDateProchaineExecution <= cToleranceEcheance) return;
+    try {
+        Traiter(AErreur);
+    } catch (const Exception& e) {
+        TraiterException(e);
+    }
+    if (PeriodeNulleTache(FPeriode))
+        SetActive(false);
+    else
+        FDateProchaineExecution +=
+            double(PeriodesAFranchirTache(FDateProchaineExecution, maintenant, FPeriode)) * FPeriode.FValeur;
+}
+
+void TCustomTachePlanifiee::SurTimer(TMinuterie*) {
+    ComPtr<IErreur> erreur;
+    Executer(erreur);
+    Programmer();
+    if (erreur) FGestionnaireInvocateurs->Creer<TErreurTachePlanifiee>().Invoquer(this, erreur.get());
+}
+
+// The service ---------------------------------------------------------------------------------
+
+void TServiceTachesPlanifiees::Executer(ComPtr<IErreur>& AErreur) {
+    AErreur = nullptr;
+    const TObjectList& liste = Objets();
+    std::vector<TObject*> objets;
+    for (int32_t i = 0; i < liste.Count(); ++i) objets.push_back(liste.Items(i));
+    for (TObject* objet : objets) {
+        // A task's run may have freed another task of the list.
+        if (Objets().IndexOf(objet) < 0) continue;
+        ComPtr<IErreur> erreur;
+        if (ComPtr<ITachePlanifiee> tache = SupportsObjet<ITachePlanifiee>(objet))
+            tache->Executer(erreur);
+        else
+            erreur = new TErreur(taches_planifiees_messages::STacheInvalide);
+        if (!erreur) continue;
+        if (!AErreur) AErreur = new TErreur(taches_planifiees_messages::SErreurService);
+        AErreur->AjouterResultat(erreur.get());
+    }
+}
+
+bool TServiceTachesPlanifiees::Ajouter(TObject* AObjet) {
+    return SupportsObjet<ITachePlanifiee>(AObjet) && TServiceObjets::Ajouter(AObjet);
+}
+
+ComPtr<IServiceVeltrane> TSingletonTachesPlanifiees::CreerService() {
+    auto* taches = new TServiceTachesPlanifiees(u"TSingletonTachesPlanifiees", new TStockageObjetsParThread(false));
+    taches->Stockage()->FProprietaire = taches;
+    ComPtr<IServiceVeltrane> service(static_cast<IServiceObjets*>(taches));
+    TServicesApplication::Ajouter(service.get(), S_Defaut, 1, true);
+    return service;
+}
+
+void TSingletonTachesPlanifiees::Finaliser() {
+    if (FService) TServicesApplication::Enlever(FService.get());
+    FService = nullptr;
+}

@@ -1,0 +1,218 @@
+#include "server/transfers/CommandesTransfertFlux.h"
+
+#include "foundation/objects/DictionnaireExtensions.h"
+
+TLX_CLASS_IMPL(TCommandeDemanderInfosFlux)
+TLX_CLASS_IMPL(TCommandeDemanderFlux)
+TLX_CLASS_IMPL(TCommandeEnvoyerInfosFlux)
+TLX_CLASS_IMPL(TCommandeEnvoyerFlux)
+TLX_CLASS_IMPL(TCommandeSignalerTransfertFluxTermine)
+
+namespace {
+
+struct TDeclarationCommandesTransfertFlux {
+    TDeclarationCommandesTransfertFlux() {
+        TCommandeDemanderInfosFlux::ClassInfo.DeclarerMetaInfoClasse();
+        TCommandeDemanderFlux::ClassInfo.DeclarerMetaInfoClasse();
+        TCommandeEnvoyerInfosFlux::ClassInfo.DeclarerMetaInfoClasse();
+        TCommandeEnvoyerFlux::ClassInfo.DeclarerMetaInfoClasse();
+        TCommandeSignalerTransfertFluxTermine::ClassInfo.DeclarerMetaInfoClasse();
+    }
+} g_declarationCommandesTransfertFlux;
+
+// A stream's information read from a peer's bytes: none, or a TInfosFlux (anything else is a
+// read error).
+std::unique_ptr<TInfosFlux> LireInfosFlux(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    std::unique_ptr<TObject> objet(AFormateur->ReadObject(AFormat));
+    if (!objet) return nullptr;
+    auto* infos = dynamic_cast<TInfosFlux*>(objet.get());
+    if (!infos) throw EReadError(rtl_messages::SReadError);
+    objet.release();
+    return std::unique_ptr<TInfosFlux>(infos);
+}
+
+// The connection the order came on.
+int32_t ClientDe(const TOrdreReseau& AOrdre) {
+    return int32_t(AOrdre.DonneesConnexion);
+}
+
+} // namespace
+
+ComPtr<IGestionnaireTransfertFluxServeur> GestionnaireTransfertFlux() {
+    ComPtr<IGestionnaireTransfertFluxServeur> gestionnaire = ExtensionDe<IGestionnaireTransfertFluxServeur>();
+    if (!gestionnaire) throw Exception(u"Erreur interne : Pas de gestionnaire de transfert de flux");
+    return gestionnaire;
+}
+
+// TCommandeDemanderInfosFlux ----------------------------------------------------------------------
+
+TCommandeDemanderInfosFlux::TCommandeDemanderInfosFlux(bool AvecComptageReferences)
+    : TCommandeReseau(AvecComptageReferences) {}
+
+TCommandeDemanderInfosFlux::TCommandeDemanderInfosFlux(IInterlocuteur* AInterlocuteur,
+                                                       std::unique_ptr<TInfosFlux> AInfos)
+    : TCommandeReseau(AInterlocuteur), FInfosFlux(std::move(AInfos)) {}
+
+TCommandeDemanderInfosFlux::~TCommandeDemanderInfosFlux() = default;
+
+void TCommandeDemanderInfosFlux::Traiter(ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    ComPtr<IGestionnaireTransfertFluxServeur> gestionnaire = GestionnaireTransfertFlux();
+    FIdentTransfert =
+        int32_t(gestionnaire->DemanderInfosFlux(ClientDe(*this), std::move(FInfosFlux), FInfosFluxProduit, FTaille));
+}
+
+void TCommandeDemanderInfosFlux::SerialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    TCommandeReseau::SerialiserRequete(AFormateur, AFormat);
+    AFormateur->WriteObject(FInfosFlux.get(), AFormat);
+}
+
+void TCommandeDemanderInfosFlux::DeserialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    TCommandeReseau::DeserialiserRequete(AFormateur, AFormat);
+    FInfosFlux = LireInfosFlux(AFormateur, AFormat);
+}
+
+void TCommandeDemanderInfosFlux::SerialiserReponse(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    TCommandeReseau::SerialiserReponse(AFormateur, AFormat);
+    AFormateur->WriteInteger(FIdentTransfert);
+    AFormateur->WriteInt64(FTaille);
+    AFormateur->WriteObject(FInfosFluxProduit, AFormat);
+}
+
+void TCommandeDemanderInfosFlux::DeserialiserReponse(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    TCommandeReseau::DeserialiserReponse(AFormateur, AFormat);
+    AFormateur->ReadInteger(FIdentTransfert);
+    AFormateur->ReadInt64(FTaille);
+    FInfosFluxProduitLu = LireInfosFlux(AFormateur, AFormat);
+    FInfosFluxProduit = FInfosFluxProduitLu.get();
+}
+
+// TCommandeDemanderFlux ---------------------------------------------------------------------------
+
+TCommandeDemanderFlux::TCommandeDemanderFlux(IInterlocuteur* AInterlocuteur, int32_t AIdentTransfert,
+                                             int32_t APosition, int32_t ATaille)
+    : TCommandeReseau(AInterlocuteur), FIdentTransfert(AIdentTransfert), FPosition(APosition), FTaille(ATaille) {}
+
+void TCommandeDemanderFlux::Traiter(ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    ComPtr<IGestionnaireTransfertFluxServeur> gestionnaire = GestionnaireTransfertFlux();
+    // Bounded before anything is allocated.
+    VerifierTailleMorceauFlux(FTaille);
+    FDonnees.assign(size_t(FTaille), 0);
+    gestionnaire->LireFlux(ClientDe(*this), uint32_t(FIdentTransfert), uint32_t(FPosition), FDonnees.data(), FTaille);
+}
+
+void TCommandeDemanderFlux::SerialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    TCommandeReseau::SerialiserRequete(AFormateur, AFormat);
+    AFormateur->WriteInteger(FIdentTransfert);
+    AFormateur->WriteInteger(FPosition);
+    AFormateur->WriteInteger(FTaille);
+}
+
+void TCommandeDemanderFlux::DeserialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    TCommandeReseau::DeserialiserRequete(AFormateur, AFormat);
+    AFormateur->ReadInteger(FIdentTransfert);
+    AFormateur->ReadInteger(FPosition);
+    AFormateur->ReadInteger(FTaille);
+}
+
+void TCommandeDemanderFlux::SerialiserReponse(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    TCommandeReseau::SerialiserReponse(AFormateur, AFormat);
+    EcrireOctetsOrdre(AFormateur, FDonnees);
+}
+
+void TCommandeDemanderFlux::DeserialiserReponse(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    TCommandeReseau::DeserialiserReponse(AFormateur, AFormat);
+    LireOctetsOrdre(AFormateur, FDonnees);
+}
+
+// TCommandeEnvoyerInfosFlux -----------------------------------------------------------------------
+
+TCommandeEnvoyerInfosFlux::TCommandeEnvoyerInfosFlux(bool AvecComptageReferences)
+    : TCommandeReseau(AvecComptageReferences) {}
+
+TCommandeEnvoyerInfosFlux::TCommandeEnvoyerInfosFlux(IInterlocuteur* AInterlocuteur,
+                                                     std::unique_ptr<TInfosFlux> AInfos, int64_t ATaille)
+    : TCommandeReseau(AInterlocuteur), FInfosFlux(std::move(AInfos)), FTaille(ATaille) {}
+
+TCommandeEnvoyerInfosFlux::~TCommandeEnvoyerInfosFlux() = default;
+
+void TCommandeEnvoyerInfosFlux::Traiter(ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    ComPtr<IGestionnaireTransfertFluxServeur> gestionnaire = GestionnaireTransfertFlux();
+    FIdentTransfert = int32_t(gestionnaire->EnvoyerInfosFlux(ClientDe(*this), std::move(FInfosFlux), FTaille));
+}
+
+void TCommandeEnvoyerInfosFlux::SerialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    TCommandeReseau::SerialiserRequete(AFormateur, AFormat);
+    AFormateur->WriteObject(FInfosFlux.get(), AFormat);
+    AFormateur->WriteInt64(FTaille);
+}
+
+void TCommandeEnvoyerInfosFlux::DeserialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    TCommandeReseau::DeserialiserRequete(AFormateur, AFormat);
+    FInfosFlux = LireInfosFlux(AFormateur, AFormat);
+    AFormateur->ReadInt64(FTaille);
+}
+
+void TCommandeEnvoyerInfosFlux::SerialiserReponse(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    TCommandeReseau::SerialiserReponse(AFormateur, AFormat);
+    AFormateur->WriteInteger(FIdentTransfert);
+}
+
+void TCommandeEnvoyerInfosFlux::DeserialiserReponse(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    TCommandeReseau::DeserialiserReponse(AFormateur, AFormat);
+    AFormateur->ReadInteger(FIdentTransfert);
+}
+
+// TCommandeEnvoyerFlux ----------------------------------------------------------------------------
+
+TCommandeEnvoyerFlux::TCommandeEnvoyerFlux(IInterlocuteur* AInterlocuteur, int32_t AIdentTransfert, int32_t APosition,
+                                           TBytes ADonnees)
+    : TCommandeReseau(AInterlocuteur), FIdentTransfert(AIdentTransfert), FPosition(APosition),
+      FDonnees(std::move(ADonnees)) {}
+
+void TCommandeEnvoyerFlux::Traiter(ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    GestionnaireTransfertFlux()->EcrireFlux(ClientDe(*this), uint32_t(FIdentTransfert), uint32_t(FPosition),
+                                            FDonnees.data(), int32_t(FDonnees.size()));
+}
+
+void TCommandeEnvoyerFlux::SerialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    TCommandeReseau::SerialiserRequete(AFormateur, AFormat);
+    AFormateur->WriteInteger(FIdentTransfert);
+    AFormateur->WriteInteger(FPosition);
+    EcrireOctetsOrdre(AFormateur, FDonnees);
+}
+
+void TCommandeEnvoyerFlux::DeserialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    TCommandeReseau::DeserialiserRequete(AFormateur, AFormat);
+    AFormateur->ReadInteger(FIdentTransfert);
+    AFormateur->ReadInteger(FPosition);
+    LireOctetsOrdre(AFormateur, FDonnees);
+}
+
+// TCommandeSignalerTransfertFluxTermine -----------------------------------------------------------
+
+TCommandeSignalerTransfertFluxTermine::TCommandeSignalerTransfertFluxTermine(IInterlocuteur* AInterlocuteur,
+                                                                             int32_t AIdentTransfert, bool AComplet)
+    : TCommandeReseau(AInterlocuteur), FIdentTransfert(AIdentTransfert), FComplet(AComplet) {}
+
+void TCommandeSignalerTransfertFluxTermine::Traiter(ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    GestionnaireTransfertFlux()->TerminerTransfert(ClientDe(*this), uint32_t(FIdentTransfert), true);
+}
+
+void TCommandeSignalerTransfertFluxTermine::SerialiserRequete(IFormatter* AFormateur,
+                                                              TypeClasseFormatSerialisation AFormat) {
+    TCommandeReseau::SerialiserRequete(AFormateur, AFormat);
+    AFormateur->WriteInteger(FIdentTransfert);
+    AFormateur->WriteBool(FComplet);
+}
+
+void TCommandeSignalerTransfertFluxTermine::DeserialiserRequete(IFormatter* AFormateur,
+                                                                TypeClasseFormatSerialisation AFormat) {
+    TCommandeReseau::DeserialiserRequete(AFormateur, AFormat);
+    AFormateur->ReadInteger(FIdentTransfert);
+    AFormateur->ReadBool(FComplet);
+}

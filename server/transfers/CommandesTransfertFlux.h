@@ -1,0 +1,152 @@
+#pragma once
+// The five orders of stream transfers, sent by a client and executed on the server by the
+// transfer manager of the service locator (IGestionnaireTransfertFluxServeur); without one they
+// fail with "Erreur interne : Pas de gestionnaire de transfert de flux". The connection an order
+// came on (DonneesConnexion, set by the receiving endpoint) is the client the transfer belongs
+// to: an order that names a transfer of another connection fails as for an unknown transfer.
+//
+// After the command's request part (the reply flag) and reply part (property 0), each writes,
+// with the binary formatter ("i32" 4 bytes, "i64" 8, "bool" 1, "object" the class identity
+// then the object's contents, "NIL" for none):
+//
+//   order                                 request                          reply
+//   TCommandeDemanderInfosFlux            object InfosFlux                 i32 IdentTransfert, i64 Taille,
+//                                                                          object InfosFluxProduit
+//   TCommandeDemanderFlux                 i32 IdentTransfert, i32 Position, i32 Taille, Taille bytes
+//                                         i32 Taille
+//   TCommandeEnvoyerInfosFlux             object InfosFlux, i64 Taille     i32 IdentTransfert
+//   TCommandeEnvoyerFlux                  i32 IdentTransfert, i32 Position, -
+//                                         i32 Taille, Taille bytes
+//   TCommandeSignalerTransfertFluxTermine i32 IdentTransfert, bool Complet -
+//
+// A download asks for pieces of at most 1 MiB; the reply holds as many bytes as asked, zeros
+// past the stream's end. The closing order closes the transfer as complete whatever Complet
+// says (a received stream is then exploited).
+
+#include "server/transfers/TransfertFlux.h"
+#include "transport/orders/OrdreReseau.h"
+
+#include <memory>
+
+// The server's transfer manager; raises when none is registered.
+ComPtr<IGestionnaireTransfertFluxServeur> GestionnaireTransfertFlux();
+
+// Opens a download.
+class TCommandeDemanderInfosFlux : public TCommandeReseau {
+    TLX_CLASS(TCommandeDemanderInfosFlux, TCommandeReseau)
+public:
+    explicit TCommandeDemanderInfosFlux(bool AvecComptageReferences = false);
+    // An owned order for AInterlocuteur, which takes AInfos over.
+    TCommandeDemanderInfosFlux(IInterlocuteur* AInterlocuteur, std::unique_ptr<TInfosFlux> AInfos);
+    ~TCommandeDemanderInfosFlux() override;
+
+    void Traiter(ComPtr<IResultat>& AResultat) override;
+    void SerialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void SerialiserReponse(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserReponse(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+
+    TInfosFlux* InfosFlux() const { return FInfosFlux.get(); }
+    int32_t IdentTransfert() const { return FIdentTransfert; }
+    int64_t Taille() const { return FTaille; }
+    // On the server the transfer's (valid while it runs); on the client the one read.
+    TInfosFlux* InfosFluxProduit() const { return FInfosFluxProduit; }
+
+private:
+    std::unique_ptr<TInfosFlux> FInfosFlux;
+    int32_t FIdentTransfert = 0;
+    int64_t FTaille = 0;
+    TInfosFlux* FInfosFluxProduit = nullptr;
+    std::unique_ptr<TInfosFlux> FInfosFluxProduitLu;
+};
+
+// Asks for a piece of a download.
+class TCommandeDemanderFlux : public TCommandeReseau {
+    TLX_CLASS(TCommandeDemanderFlux, TCommandeReseau)
+public:
+    explicit TCommandeDemanderFlux(bool AvecComptageReferences = false) : TCommandeReseau(AvecComptageReferences) {}
+    TCommandeDemanderFlux(IInterlocuteur* AInterlocuteur, int32_t AIdentTransfert, int32_t APosition, int32_t ATaille);
+
+    void Traiter(ComPtr<IResultat>& AResultat) override;
+    void SerialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void SerialiserReponse(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserReponse(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+
+    int32_t IdentTransfert() const { return FIdentTransfert; }
+    int32_t Position() const { return FPosition; }
+    int32_t Taille() const { return FTaille; }
+    const TBytes& Donnees() const { return FDonnees; }
+
+private:
+    int32_t FIdentTransfert = 0;
+    int32_t FPosition = 0;
+    int32_t FTaille = 0;
+    TBytes FDonnees;
+};
+
+// Opens an upload of Taille bytes.
+class TCommandeEnvoyerInfosFlux : public TCommandeReseau {
+    TLX_CLASS(TCommandeEnvoyerInfosFlux, TCommandeReseau)
+public:
+    explicit TCommandeEnvoyerInfosFlux(bool AvecComptageReferences = false);
+    // An owned order for AInterlocuteur, which takes AInfos over.
+    TCommandeEnvoyerInfosFlux(IInterlocuteur* AInterlocuteur, std::unique_ptr<TInfosFlux> AInfos, int64_t ATaille);
+    ~TCommandeEnvoyerInfosFlux() override;
+
+    void Traiter(ComPtr<IResultat>& AResultat) override;
+    void SerialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void SerialiserReponse(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserReponse(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+
+    TInfosFlux* InfosFlux() const { return FInfosFlux.get(); }
+    int64_t Taille() const { return FTaille; }
+    int32_t IdentTransfert() const { return FIdentTransfert; }
+
+private:
+    std::unique_ptr<TInfosFlux> FInfosFlux;
+    int64_t FTaille = 0;
+    int32_t FIdentTransfert = 0;
+};
+
+// Sends a piece of an upload.
+class TCommandeEnvoyerFlux : public TCommandeReseau {
+    TLX_CLASS(TCommandeEnvoyerFlux, TCommandeReseau)
+public:
+    explicit TCommandeEnvoyerFlux(bool AvecComptageReferences = false) : TCommandeReseau(AvecComptageReferences) {}
+    TCommandeEnvoyerFlux(IInterlocuteur* AInterlocuteur, int32_t AIdentTransfert, int32_t APosition, TBytes ADonnees);
+
+    void Traiter(ComPtr<IResultat>& AResultat) override;
+    void SerialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+
+    int32_t IdentTransfert() const { return FIdentTransfert; }
+    int32_t Position() const { return FPosition; }
+    const TBytes& Donnees() const { return FDonnees; }
+
+private:
+    int32_t FIdentTransfert = 0;
+    int32_t FPosition = 0;
+    TBytes FDonnees;
+};
+
+// Closes a transfer.
+class TCommandeSignalerTransfertFluxTermine : public TCommandeReseau {
+    TLX_CLASS(TCommandeSignalerTransfertFluxTermine, TCommandeReseau)
+public:
+    explicit TCommandeSignalerTransfertFluxTermine(bool AvecComptageReferences = false)
+        : TCommandeReseau(AvecComptageReferences) {}
+    TCommandeSignalerTransfertFluxTermine(IInterlocuteur* AInterlocuteur, int32_t AIdentTransfert, bool AComplet);
+
+    void Traiter(ComPtr<IResultat>& AResultat) override;
+    void SerialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+
+    int32_t IdentTransfert() const { return FIdentTransfert; }
+    bool Complet() const { return FComplet; }
+
+private:
+    int32_t FIdentTransfert = 0;
+    bool FComplet = false;
+};

@@ -1,0 +1,273 @@
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/registry/Registre.h"
+#include "server/transfers/tests/TransfertFluxEssai.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <unistd.h>
+
+using namespace essaitransfert;
+
+namespace {
+
+TBytes OctetsRepetes(size_t ATaille, uint8_t AValeur) {
+    return TBytes(ATaille, AValeur);
+}
+
+TBytes Debut(const TBytes& AOctets, size_t ATaille) {
+    return TBytes(AOctets.begin(), AOctets.begin() + ptrdiff_t(ATaille));
+}
+
+// Connection 1 holds an upload of 100 bytes, half written, and a download of 5,000 bytes, both
+// raw; connection 2 holds nothing.
+class RefusTransfert : public AvecGestionnaireTransfert {
+public:
+    void SetUp() override {
+        Creer({1000, 2, 4096});
+        Flux->Contenu = ContenuEssai(5000);
+        Envoi = Un.OuvrirEnvoi(u"envoi", true, 100);
+        Un.EnvoyerMorceau(Envoi, 0, OctetsRepetes(50, 'A'));
+        int64_t taille = 0;
+        Telechargement = Un.OuvrirTelechargement(u"telechargement", true, taille);
+    }
+
+    struct TEtat {
+        int32_t Nombre;
+        int64_t Taille;
+        size_t Exploites;
+        bool operator==(const TEtat&) const = default;
+    };
+    TEtat Etat() {
+        return {Gestionnaire->GetNombreTransferts(), Gestionnaire->GetTailleTotaleTransferts(), Flux->Exploites.size()};
+    }
+
+    TClientTransfert Un{1};
+    TClientTransfert Deux{2};
+    int32_t Envoi = 0;
+    int32_t Telechargement = 0;
+};
+
+TEST_F(RefusTransfert, EachRefusalGivesItsErrorAndChangesNothing) {
+    const struct {
+        const char* Cas;
+        std::function<void(RefusTransfert&)> Action;
+        const char16_t* Erreur;
+    } cas[] = {
+        {"a piece from another connection", [](auto& t) { t.Deux.EnvoyerMorceau(t.Envoi, 0, OctetsRepetes(10, 'X')); },
+         u"Transfert de flux inconnu (1)"},
+        {"a piece asked by another connection", [](auto& t) { t.Deux.Morceau(t.Telechargement, 0, 10); },
+         u"Transfert de flux inconnu (2)"},
+        {"a closing from another connection", [](auto& t) { t.Deux.Fermer(t.Envoi); }, u"Transfert de flux inconnu (1)"},
+        {"an identifier no transfer holds", [](auto& t) { t.Un.EnvoyerMorceau(99, 0, OctetsRepetes(1, 'X')); },
+         u"Transfert de flux inconnu (99)"},
+        {"a piece written into a download", [](auto& t) { t.Un.EnvoyerMorceau(t.Telechargement, 0, OctetsRepetes(1, 'X')); },
+         u"Transfert de flux inconnu (2)"},
+        {"a piece past the announced size", [](auto& t) { t.Un.EnvoyerMorceau(t.Envoi, 90, OctetsRepetes(20, 'X')); },
+         u"Morceau hors du flux annoncé : 20 octets à la position 90, pour 100 octets annoncés"},
+        {"a position beyond 2 GiB", [](auto& t) { t.Un.EnvoyerMorceau(t.Envoi, -16, OctetsRepetes(1, 'X')); },
+         u"Morceau hors du flux annoncé : 1 octets à la position 4294967280, pour 100 octets annoncés"},
+        {"an oversized piece sent",
+         [](auto& t) { t.Un.EnvoyerMorceau(t.Envoi, 0, OctetsRepetes(TailleMaxMorceauFlux + 1, 'X')); },
+         u"Morceau de flux invalide : 1048577 octets (au plus 1048576)"},
+        {"an oversized piece asked", [](auto& t) { t.Un.Morceau(t.Telechargement, 0, TailleMaxMorceauFlux + 1); },
+         u"Morceau de flux invalide : 1048577 octets (au plus 1048576)"},
+        {"a negative piece asked", [](auto& t) { t.Un.Morceau(t.Telechargement, 0, -1); },
+         u"Morceau de flux invalide : -1 octets (au plus 1048576)"},
+        {"a size over the cap", [](auto& t) { t.Deux.OuvrirEnvoi(u"y", true, 1001); },
+         u"Taille de flux annoncée hors limites : 1001 octets (au plus 1000)"},
+        {"a negative size", [](auto& t) { t.Deux.OuvrirEnvoi(u"y", true, -1); },
+         u"Taille de flux annoncée hors limites : -1 octets (au plus 1000)"},
+        {"too many open transfers, upload", [](auto& t) { t.Un.OuvrirEnvoi(u"y", true, 10); },
+         u"Trop de transferts de flux ouverts pour la connexion (2 au plus)"},
+        {"too many open transfers, download",
+         [](auto& t) {
+             int64_t taille;
+             t.Un.OuvrirTelechargement(u"y", true, taille);
+         },
+         u"Trop de transferts de flux ouverts pour la connexion (2 au plus)"},
+        {"an access the stream manager refuses",
+         [](auto& t) {
+             t.Flux->Refuses = {2};
+             t.Deux.OuvrirEnvoi(u"y", true, 10);
+         },
+         u"Exploitation refusée"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TearDown();
+        SetUp();
+        const TEtat avant = Etat();
+        EXPECT_EQ(ErreurDe([&] { c.Action(*this); }), c.Erreur);
+        EXPECT_EQ(Etat(), avant);
+        Flux->Refuses.clear();
+        // The owner's transfers are whole: the upload completes with its own bytes only, the
+        // download gives the content.
+        EXPECT_EQ(Un.Morceau(Telechargement, 4990, 10), TBytes(Flux->Contenu.end() - 10, Flux->Contenu.end()));
+        Un.Fermer(Telechargement);
+        Un.EnvoyerMorceau(Envoi, 50, OctetsRepetes(50, 'B'));
+        Un.Fermer(Envoi);
+        ASSERT_EQ(Flux->Exploites.size(), 1u);
+        EXPECT_EQ(Flux->Exploites[0], OctetsRepetes(50, 'A') + OctetsRepetes(50, 'B'));
+    }
+    // Another connection still opens its own.
+    EXPECT_EQ(Deux.OuvrirEnvoi(u"y", true, 1000), 3);
+}
+
+TEST_F(RefusTransfert, AStreamThatInflatesPastTheBoundOrDoesNotInflateIsNotExploited) {
+    const struct {
+        const char* Cas;
+        TBytes Octets;
+        const char16_t* Erreur;
+    } cas[] = {
+        {"inflate bomb", CompresserEssai(OctetsRepetes(4097, 0)), u"Flux décompressé trop volumineux (plus de 4096 octets)"},
+        {"damaged", Hex("78 9C FF FF FF FF"), u"Flux compressé invalide (-3)"},
+        {"truncated", Debut(CompresserEssai(ContenuEssai(1000)), 20), u"Flux compressé invalide (-5)"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        ASSERT_LE(c.Octets.size(), 1000u);
+        const int32_t ident = Deux.OuvrirEnvoi(u"bombe", false, int64_t(c.Octets.size()));
+        Deux.EnvoyerMorceau(ident, 0, c.Octets);
+        EXPECT_EQ(ErreurDe([&] { Deux.Fermer(ident); }), c.Erreur);
+        EXPECT_TRUE(Flux->Exploites.empty());
+        EXPECT_EQ(Gestionnaire->GetNombreTransferts(), 2); // connection 1's only
+        EXPECT_EQ(ErreurDe([&] { Deux.Fermer(ident); }), Format(u"Transfert de flux inconnu (%d)", ident));
+    }
+    // Exactly the bound inflates.
+    Deux.Televerser(u"juste", false, OctetsRepetes(4096, 7), 1000);
+    ASSERT_EQ(Flux->Exploites.size(), 1u);
+    EXPECT_EQ(Flux->Exploites[0], OctetsRepetes(4096, 7));
+}
+
+TEST_F(RefusTransfert, AnAccessRefusedAtTheClosingExploitsNothing) {
+    Flux->Refuses = {1};
+    Un.EnvoyerMorceau(Envoi, 50, OctetsRepetes(50, 'B'));
+    EXPECT_EQ(ErreurDe([&] { Un.Fermer(Envoi); }), u"Exploitation refusée");
+    EXPECT_TRUE(Flux->Exploites.empty());
+    EXPECT_EQ(Gestionnaire->GetNombreTransferts(), 1);
+    // The download is only released.
+    Un.Fermer(Telechargement);
+    EXPECT_EQ(Gestionnaire->GetNombreTransferts(), 0);
+}
+
+using GestionTransferts = AvecGestionnaireTransfert;
+
+TEST_F(GestionTransferts, ADisconnectedClientLosesItsTransfersUnexploited) {
+    TClientTransfert un(1), deux(2);
+    const int32_t envoi = un.Televerser(u"a", true, ContenuEssai(100), 40, false);
+    const int32_t autre = deux.Televerser(u"b", true, ContenuEssai(10), 40, false);
+    Deconnecter(1);
+    EXPECT_EQ(Gestionnaire->GetNombreTransferts(), 1);
+    EXPECT_EQ(ErreurDe([&] { un.Fermer(envoi); }), Format(u"Transfert de flux inconnu (%d)", envoi));
+    EXPECT_TRUE(Flux->Exploites.empty());
+    deux.Fermer(autre);
+    ASSERT_EQ(Flux->Exploites.size(), 1u);
+    EXPECT_EQ(Flux->Exploites[0], ContenuEssai(10));
+    // Other changes of the connected clients change nothing.
+    const int32_t encore = deux.Televerser(u"c", true, ContenuEssai(5), 40, false);
+    Evenements.Creer<TEvenementChangementClientsConnectes>().Invoquer(GCCC_Modification, 2);
+    deux.Fermer(encore);
+    EXPECT_EQ(Flux->Exploites.size(), 2u);
+}
+
+TEST_F(GestionTransferts, FailuresOfTheStreamManagerAreSwallowed) {
+    TClientTransfert client(4);
+    // A production that fails: the sending carries what was written, without information.
+    Flux->Contenu = ContenuEssai(1000);
+    Flux->EchecProduction = true;
+    int64_t taille = 0;
+    String produit;
+    const int32_t ident = client.OuvrirTelechargement(u"a", true, taille, &produit);
+    EXPECT_EQ(taille, 500);
+    EXPECT_EQ(produit, u"(aucune)");
+    EXPECT_EQ(client.Morceau(ident, 0, 500), TBytes(Flux->Contenu.begin(), Flux->Contenu.begin() + 500));
+    client.Fermer(ident);
+    // Compressed, the compressed stream still ends: what was written inflates.
+    EXPECT_EQ(client.Telecharger(u"b", false, 100), TBytes(Flux->Contenu.begin(), Flux->Contenu.begin() + 500));
+    EXPECT_TRUE(Flux->Journal.empty()); // no FinProduction after a failure
+
+    // An exploitation that fails: the closing succeeds, FinExploitation is not called.
+    Flux->EchecExploitation = true;
+    client.Televerser(u"c", true, ContenuEssai(10), 4);
+    EXPECT_EQ(Flux->Journal, (std::vector<String>{u"ExploiterFlux 4 c"}));
+    EXPECT_EQ(Gestionnaire->GetNombreTransferts(), 0);
+}
+
+// A stream manager that keeps no access control serves no one.
+class TGestionFluxSansControle : public TGestionFlux {
+    TLX_CLASS(TGestionFluxSansControle, TGestionFlux)
+public:
+    bool EstGestionnaire(TInfosFlux*, TypeTraitementFlux) override { return true; }
+};
+TLX_CLASS_IMPL(TGestionFluxSansControle)
+
+TEST_F(GestionTransferts, TheFirstAcceptingStreamManagerServesAndOneWithoutAccessControlRefuses) {
+    ComPtr<TGestionnaireTransfertFluxServeur> gestionnaire(new TGestionnaireTransfertFluxServeur(nullptr));
+    gestionnaire->AjouterGestionFlux(new TGestionFluxSansControle);
+    gestionnaire->AjouterGestionFlux(Flux.get());
+    TInfosFlux* produit = nullptr;
+    int64_t taille = 0;
+    EXPECT_EQ(ErreurDe([&] { gestionnaire->DemanderInfosFlux(1, std::make_unique<TInfosFluxEssai>(u"a", true), produit, taille); }),
+              u"Transfert de flux non autorisé");
+    EXPECT_EQ(Flux->Productions, 0);
+    EXPECT_EQ(gestionnaire->GetNombreTransferts(), 0);
+}
+
+TEST_F(GestionTransferts, SupervisionListsTheTransfersAndTheirSizes) {
+    TClientTransfert client(6);
+    Flux->Contenu = ContenuEssai(700);
+    int64_t taille = 0;
+    const int32_t telechargement = client.OuvrirTelechargement(u"a", true, taille);
+    client.Morceau(telechargement, 0, 200);
+    client.Televerser(u"b", true, ContenuEssai(300), 100, false);
+    EXPECT_EQ(Gestionnaire->GetTailleTotaleTransferts(), 1000);
+
+    TypeTableauInfosTransferts infos;
+    EXPECT_EQ(Gestionnaire->GetInfosTransferts(infos, Now() + 1.0), 2);
+    ASSERT_EQ(infos.size(), 2u);
+    EXPECT_EQ(infos[0].NomClasse, u"TGestionFluxEssai");
+    EXPECT_EQ(infos[0].IdentClient, 6);
+    EXPECT_EQ(infos[0].Sens, TF_Production);
+    EXPECT_EQ(infos[0].TailleTotale, 700);
+    EXPECT_EQ(infos[0].Position, 200);
+    EXPECT_EQ(infos[1].Sens, TF_Exploitation);
+    EXPECT_EQ(infos[1].TailleTotale, 300);
+    EXPECT_EQ(Gestionnaire->GetInfosTransferts(infos, infos[0].DateDebut), 0);
+    EXPECT_TRUE(infos.empty());
+    EXPECT_EQ(LibelleTraitementFlux(TF_Exploitation), u"Exploitation");
+
+    TDocumentXML document = TDocumentXML::Creer();
+    const TNoeudXML racine = document.CreateElement(u"Serveur");
+    document.SetDocumentElement(racine);
+    Gestionnaire->AjouterGestionFlux(new TGestionFluxSansControle); // keeps no counters
+    Gestionnaire->EcrireStatistiques(racine);
+    EXPECT_EQ(racine.Xml(), u"<Serveur><StatistiquesTransfertsFlux><TGestionFluxEssai><NbTransferts>1</NbTransferts>"
+                            u"</TGestionFluxEssai></StatistiquesTransfertsFlux></Serveur>");
+}
+
+TEST(LimitesTransfertFlux, TheBoundsComeFromTheSettingsStore) {
+    namespace fs = std::filesystem;
+    const fs::path dossier = fs::temp_directory_path() / ("tlx_limites_transfert_" + std::to_string(getpid()));
+    fs::create_directories(dossier);
+    DefinirDossierRegistre(CheminDeSysteme(dossier.string()));
+    const TypeLimitesTransfertFlux defaut = LireLimitesTransfertFlux();
+    EXPECT_EQ(defaut.TailleMaxFluxRecu, int64_t(1) << 30);
+    EXPECT_EQ(defaut.NbMaxTransfertsParConnexion, 4);
+    EXPECT_EQ(defaut.TailleMaxFluxDecompresse, int64_t(1) << 31);
+
+    std::ofstream(dossier / "HKEY_LOCAL_MACHINE.xml") << R"(<?xml version="1.0" encoding="UTF-8"?>
+<Registre><Cle Nom="Software"><Cle Nom="Veltrane"><Cle Nom="Reseau">
+  <Valeur Nom="TailleMaxFluxRecuMo" Type="REG_DWORD">8</Valeur>
+  <Valeur Nom="NbMaxTransfertsFluxParConnexion" Type="REG_DWORD">0</Valeur>
+  <Valeur Nom="TailleMaxFluxDecompresseMo" Type="REG_DWORD">1000000</Valeur>
+</Cle></Cle></Cle></Registre>)";
+    const TypeLimitesTransfertFlux lues = LireLimitesTransfertFlux();
+    EXPECT_EQ(lues.TailleMaxFluxRecu, 8 * 1024 * 1024);
+    EXPECT_EQ(lues.NbMaxTransfertsParConnexion, 4);               // not positive: the default
+    EXPECT_EQ(lues.TailleMaxFluxDecompresse, int64_t(UINT32_MAX)); // positions travel on 32 bits
+    DefinirDossierRegistre(String());
+    fs::remove_all(dossier);
+}
+
+} // namespace

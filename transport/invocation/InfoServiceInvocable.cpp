@@ -1,0 +1,412 @@
+#include "transport/invocation/InfoServiceInvocable.h"
+
+#include "foundation/rtl/Format.h"
+#include "foundation/rtl/Streams.h"
+#include "foundation/text/ChainesRessources.h"
+#include "foundation/text/Comparaisons.h"
+#include "foundation/objects/DeclarationService.h"
+#include "transport/invocation/MessagesInvocation.h"
+#include "transport/invocation/SerialisateursParametres.h"
+
+TLX_CLASS_IMPL(TInfoParametreServiceInvocable)
+TLX_CLASS_IMPL(TInfoMethodeServiceInvocable)
+TLX_CLASS_IMPL(TInfoServiceInvocable)
+TLX_CLASS_IMPL(TInfoServiceInvocableAuto)
+
+TLX_RESOURCESTRING(InfoServiceInvocable, RS_MethodeInconnue, u"Méthode %d inconnue du service %s")
+TLX_RESOURCESTRING(InfoServiceInvocable, RS_ParametreInconnu, u"Paramètre \"%s\" inconnu de la méthode %s")
+
+namespace {
+
+constexpr int32_t kNombreMethodesIInterface = 3;
+
+// The count of a list read from a stream: not negative, and no more than the bytes left.
+int32_t LireNombreInfoService(IFormatter* AFormateur) {
+    int32_t nombre = 0;
+    AFormateur->ReadInteger(nombre);
+    TStream* flux = AFormateur->GetStream();
+    if (nombre < 0 || nombre > flux->Size() - flux->Position()) throw EReadError(rtl_messages::SReadError);
+    return nombre;
+}
+
+void TracerValeurInfoService(IFormatter* AFormateur, const char16_t* ANom, int32_t AValeur) {
+    AFormateur->BeginWriteSection(ANom);
+    AFormateur->WriteInteger(AValeur);
+    AFormateur->EndWriteSection();
+}
+
+void TracerChaineInfoService(IFormatter* AFormateur, const char16_t* ANom, const String& AValeur) {
+    AFormateur->BeginWriteSection(ANom);
+    AFormateur->WriteString(AValeur);
+    AFormateur->EndWriteSection();
+}
+
+// The path's first name, and what follows the first ".".
+void CouperChemin(const String& AChemin, String& ATete, String& AReste) {
+    const size_t point = AChemin.find(u'.');
+    ATete = AChemin.substr(0, point);
+    AReste = point == String::npos ? String() : AChemin.substr(point + 1);
+}
+
+} // namespace
+
+// TInfoParametreServiceInvocable ------------------------------------------------------------------
+
+TInfoParametreServiceInvocable::TInfoParametreServiceInvocable(String ANom, TypeModesParametre AModes,
+                                                               ISerialisateurParametre* ASerialisateur)
+    : FNom(std::move(ANom)), FModes(AModes), FSerialisateur(ASerialisateur) {}
+
+bool TInfoParametreServiceInvocable::RetourSurPlace() const {
+    return FModes == TypeModesParametre{mpEntrant, mpSortant};
+}
+
+int32_t TInfoParametreServiceInvocable::TailleMemoireEx() const {
+    return FSerialisateur ? FSerialisateur->TailleMemoire() : 0;
+}
+
+int32_t TInfoParametreServiceInvocable::TailleSurPile() const {
+    return (TailleMemoireEx() + 3) / 4 * 4;
+}
+
+TConteneurParametre* TInfoParametreServiceInvocable::CreerConteneurEx() const {
+    return FSerialisateur->CreerConteneur(FNom);
+}
+
+void TInfoParametreServiceInvocable::DetruireConteneurEx(TConteneurParametre* AConteneur, bool ALibererValeur) const {
+    FSerialisateur->DetruireConteneur(AConteneur, ALibererValeur && !FNePasLibererLaValeur);
+}
+
+void TInfoParametreServiceInvocable::CopierMemoireEx(const void* ASource, void* ADestination,
+                                                     bool ALibererDestination) const {
+    FSerialisateur->CopierMemoire(ASource, ADestination, ALibererDestination && !FNePasLibererLaValeur);
+}
+
+void TInfoParametreServiceInvocable::ReinitialiserMemoireEx(void* AValeur, bool ALiberer) const {
+    FSerialisateur->ReinitialiserMemoire(AValeur, ALiberer && !FNePasLibererLaValeur);
+}
+
+void TInfoParametreServiceInvocable::EcrireValeurEx(const void* AValeur, IFormatter* AFormateur,
+                                                    bool ASurPlace) const {
+    ObjetDe<TSerialisateurParametre>(FSerialisateur.get())->EcrireValeur(AValeur, AFormateur, ASurPlace);
+}
+
+void TInfoParametreServiceInvocable::LireValeurEx(void* AValeur, IFormatter* AFormateur, bool ASurPlace) const {
+    ObjetDe<TSerialisateurParametre>(FSerialisateur.get())->LireValeur(AValeur, AFormateur, ASurPlace);
+}
+
+void TInfoParametreServiceInvocable::Serialiser(IFormatter* AFormateur) const {
+    AFormateur->WriteString(FNom);
+    AFormateur->WriteInteger(FOffset);
+    AFormateur->WriteByte(FModes.Data()[0]);
+    AFormateur->WriteInterface(FSerialisateur.get(), &TFSComplet::ClassInfo);
+    AFormateur->WriteBool(FNePasLibererLaValeur);
+    AFormateur->WriteBool(FPlusieursParametres);
+}
+
+void TInfoParametreServiceInvocable::Deserialiser(IFormatter* AFormateur) {
+    AFormateur->ReadString(FNom);
+    AFormateur->ReadInteger(FOffset);
+    uint8_t modes = 0;
+    AFormateur->ReadByte(modes);
+    FModes.Data()[0] = modes & 0x07;
+    FSerialisateur = Supports<ISerialisateurParametre>(AFormateur->ReadInterface(&TFSComplet::ClassInfo));
+    if (!FSerialisateur || !ObjetDe<TSerialisateurParametre>(FSerialisateur.get()))
+        throw EReadError(rtl_messages::SReadError);
+    AFormateur->ReadBool(FNePasLibererLaValeur);
+    AFormateur->ReadBool(FPlusieursParametres);
+}
+
+void TInfoParametreServiceInvocable::TracerInfoInvocation(IFormatter* AFormateur) const {
+    AFormateur->BeginWriteSection(u"Parametre");
+    TracerChaineInfoService(AFormateur, u"Classe", ClassName());
+    TracerChaineInfoService(AFormateur, u"Nom", FNom);
+    TracerValeurInfoService(AFormateur, u"Offset", FOffset);
+    TracerValeurInfoService(AFormateur, u"Modes", FModes.Data()[0]);
+    AFormateur->BeginWriteSection(u"Serialisateur");
+    if (FSerialisateur) TFSTraceInfoInvocation::ClassInfo.Serialiser(FSerialisateur.get(), AFormateur);
+    AFormateur->EndWriteSection();
+    TracerValeurInfoService(AFormateur, u"NePasLibererLaValeur", FNePasLibererLaValeur);
+    TracerValeurInfoService(AFormateur, u"PlusieursParametres", FPlusieursParametres);
+    AFormateur->EndWriteSection();
+}
+
+// TPorteeCadreAppel ----------------------------------------------------------------------------------
+
+namespace {
+thread_local const TPorteeCadreAppel* g_porteeCadreAppel = nullptr;
+} // namespace
+
+TPorteeCadreAppel::TPorteeCadreAppel(const TInfoMethodeServiceInvocable* AMethode, TCadreAppel ACadre)
+    : FMethode(AMethode), FCadre(ACadre), FPrecedente(g_porteeCadreAppel) {
+    g_porteeCadreAppel = this;
+}
+
+TPorteeCadreAppel::~TPorteeCadreAppel() {
+    g_porteeCadreAppel = FPrecedente;
+}
+
+const TPorteeCadreAppel* TPorteeCadreAppel::Courante() {
+    return g_porteeCadreAppel;
+}
+
+void* TPorteeCadreAppel::AdresseParametre(const String& ANom) const {
+    for (int32_t k = 0; k < FMethode->GetNombreParametres(); ++k)
+        if (ComparerChainesLocales(FMethode->GetIEmeInfoParametre(k)->FNom, ANom, 1) == 0)
+            return FMethode->Adresse(FCadre, k);
+    return nullptr;
+}
+
+// TypeListeInfoParametresServiceInvocable -------------------------------------------------------------
+
+void TypeListeInfoParametresServiceInvocable::Serialiser(IFormatter* AFormateur) const {
+    AFormateur->WriteInteger(Nombre());
+    for (const auto& parametre : FInfoParametres) parametre->Serialiser(AFormateur);
+}
+
+void TypeListeInfoParametresServiceInvocable::Deserialiser(IFormatter* AFormateur) {
+    FInfoParametres.clear();
+    const int32_t nombre = LireNombreInfoService(AFormateur);
+    for (int32_t i = 0; i < nombre; ++i) {
+        FInfoParametres.push_back(std::make_unique<TInfoParametreServiceInvocable>());
+        FInfoParametres.back()->Deserialiser(AFormateur);
+    }
+}
+
+void TypeListeInfoParametresServiceInvocable::TracerInfoInvocation(IFormatter* AFormateur) const {
+    AFormateur->BeginWriteSection(u"Parametres");
+    for (const auto& parametre : FInfoParametres) parametre->TracerInfoInvocation(AFormateur);
+    AFormateur->EndWriteSection();
+}
+
+bool TypeListeInfoParametresServiceInvocable::GetListeInfoParametreDeNom(
+    const String& AChemin, std::vector<TInfoParametreServiceInvocable*>& AListe) const {
+    String tete, reste;
+    CouperChemin(AChemin, tete, reste);
+    for (const auto& parametre : FInfoParametres) {
+        if (ComparerChainesLocales(parametre->FNom, tete, 1) != 0) continue;
+        if (!reste.empty()) {
+            ComPtr<ISerialisateurAvecSousParametres> sous =
+                Supports<ISerialisateurAvecSousParametres>(parametre->FSerialisateur);
+            if (!sous || !sous->GetListeInfoParametreDeNom(reste, AListe)) return false;
+        }
+        AListe.push_back(parametre.get());
+        return true;
+    }
+    return false;
+}
+
+// TInfoMethodeServiceInvocable ------------------------------------------------------------------
+
+int32_t TInfoMethodeServiceInvocable::CreerInfoParametres(int32_t ANombre) {
+    const int32_t premier = GetNombreParametres();
+    for (int32_t i = 0; i < ANombre; ++i)
+        FInfoParametres.FInfoParametres.push_back(std::make_unique<TInfoParametreServiceInvocable>());
+    return premier;
+}
+
+bool TInfoMethodeServiceInvocable::GetListeInfoParametreDeNom(
+    const String& AChemin, std::vector<TInfoParametreServiceInvocable*>& AListe) const {
+    return FInfoParametres.GetListeInfoParametreDeNom(AChemin, AListe);
+}
+
+TInfoParametreServiceInvocable* TInfoMethodeServiceInvocable::GetInfoParametre(const String& AChemin) const {
+    std::vector<TInfoParametreServiceInvocable*> liste;
+    if (!GetListeInfoParametreDeNom(AChemin, liste)) throw Exception(Format(LoadResString(RS_ParametreInconnu), AChemin, FNom));
+    return liste.front();
+}
+
+ComPtr<ISerialisateurParametre> TInfoMethodeServiceInvocable::GetSerialisateurParametre(const String& AChemin) const {
+    return GetInfoParametre(AChemin)->FSerialisateur;
+}
+
+void TInfoMethodeServiceInvocable::SetSerialisateurParametre(const String& AChemin,
+                                                             ISerialisateurParametre* ASerialisateur) {
+    GetInfoParametre(AChemin)->FSerialisateur = ASerialisateur;
+}
+
+void TInfoMethodeServiceInvocable::NoterParametreInterface() {
+    FOffsetInterface = FTaillePile + 8;
+    FTaillePile += 4;
+}
+
+void TInfoMethodeServiceInvocable::Serialiser(IFormatter* AFormateur) const {
+    AFormateur->WriteString(FNom);
+    AFormateur->WriteInteger(FTaillePile);
+    AFormateur->WriteBool(FResultatDansEax);
+    AFormateur->WriteInteger(FAutorisationsSpeciales);
+    AFormateur->WriteInteger(FOffsetInterface);
+    FInfoParametres.Serialiser(AFormateur);
+}
+
+void TInfoMethodeServiceInvocable::Deserialiser(IFormatter* AFormateur) {
+    AFormateur->ReadString(FNom);
+    AFormateur->ReadInteger(FTaillePile);
+    AFormateur->ReadBool(FResultatDansEax);
+    AFormateur->ReadInteger(FAutorisationsSpeciales);
+    AFormateur->ReadInteger(FOffsetInterface);
+    FInfoParametres.Deserialiser(AFormateur);
+    FDecalageCadre = GetNombreParametres() > 0 && FInfoParametres[0]->FNom == u"Result" ? 0 : 1;
+    FAppeler = nullptr;
+}
+
+void TInfoMethodeServiceInvocable::TracerInfoInvocation(IFormatter* AFormateur) const {
+    AFormateur->BeginWriteSection(u"Methode");
+    TracerChaineInfoService(AFormateur, u"Classe", ClassName());
+    TracerChaineInfoService(AFormateur, u"Nom", FNom);
+    TracerValeurInfoService(AFormateur, u"TaillePile", FTaillePile);
+    TracerValeurInfoService(AFormateur, u"ResultatDansEax", FResultatDansEax);
+    TracerValeurInfoService(AFormateur, u"AutorisationsSpeciales", FAutorisationsSpeciales);
+    TracerValeurInfoService(AFormateur, u"OffsetInterface", FOffsetInterface);
+    FInfoParametres.TracerInfoInvocation(AFormateur);
+    AFormateur->EndWriteSection();
+}
+
+// TInfoServiceInvocable ---------------------------------------------------------------------------
+
+TInfoServiceInvocable::TInfoServiceInvocable() : TObjetInterfacable(true) {}
+
+TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetInfoMethodeDIndice(int32_t ANumero) {
+    if (ANumero < 0 || ANumero >= NombreMethodes())
+        throw Exception(Format(LoadResString(RS_MethodeInconnue), ANumero, GUIDToString(FGuidService)));
+    return FMethodes[size_t(ANumero)].get();
+}
+
+TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetInfoMethodeDeNom(const String& ANom) {
+    for (const auto& methode : FMethodes)
+        if (ComparerChainesLocales(methode->FNom, ANom, 1) == 0) return methode.get();
+    return nullptr;
+}
+
+bool TInfoServiceInvocable::AsynchronePossible(bool AStrict) {
+    for (const auto& methode : FMethodes)
+        for (int32_t k = 0; k < methode->GetNombreParametres(); ++k) {
+            const TypeModesParametre modes = methode->GetIEmeInfoParametre(k)->FModes;
+            if (!modes.Contains(mpSortant)) continue;
+            if (AStrict || !modes.Contains(mpEntrant)) return false;
+        }
+    return true;
+}
+
+void TInfoServiceInvocable::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
+    AFormateur->WriteGUID(FGuidService);
+    AFormateur->WriteString(FNomService);
+    AFormateur->WriteInteger(NombreMethodes());
+    for (const auto& methode : FMethodes) methode->Serialiser(AFormateur);
+}
+
+void TInfoServiceInvocable::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
+    AFormateur->ReadGUID(FGuidService);
+    AFormateur->ReadString(FNomService);
+    const int32_t nombre = LireNombreInfoService(AFormateur);
+    FMethodes.resize(size_t(nombre));
+    for (auto& methode : FMethodes) {
+        if (!methode) methode = std::make_unique<TInfoMethodeServiceInvocable>();
+        methode->Deserialiser(AFormateur);
+    }
+    FDeclaration = nullptr;
+}
+
+void TInfoServiceInvocable::TracerInfoInvocation(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
+    AFormateur->BeginWriteSection(u"GuidService");
+    AFormateur->WriteGUID(FGuidService);
+    AFormateur->EndWriteSection();
+    TracerChaineInfoService(AFormateur, u"NomService", FNomService);
+    AFormateur->BeginWriteSection(u"Methodes");
+    for (const auto& methode : FMethodes) methode->TracerInfoInvocation(AFormateur);
+    AFormateur->EndWriteSection();
+}
+
+// TInfoServiceInvocableAuto -------------------------------------------------------------------------
+
+namespace {
+
+// Whether a result of that type comes back in the register rather than through a hidden out
+// parameter: not records or sets of more than 4 bytes, interfaces, strings or dynamic arrays.
+bool ResultatDansRegistre(const TDescriptionType& AType, int32_t ATailleMemoire) {
+    if (AType.Genre == gtpInterface) return false;
+    if (AType.Genre != gtpValeur) return true;
+    switch (AType.Info->Kind) {
+    case tkRecord:
+    case tkSet:
+        return ATailleMemoire <= 4;
+    case tkUString:
+    case tkDynArray:
+        return false;
+    default:
+        return true;
+    }
+}
+
+TypeModesParametre ModesDePassage(const TDeclarationParametre& AParametre, int32_t ATailleMemoire) {
+    switch (AParametre.Passage) {
+    case gpEntree:
+        if (AParametre.Type->Genre == gtpObjet || AParametre.Type->Genre == gtpInterface)
+            return {mpEntrant, mpSortant};
+        return {mpEntrant};
+    case gpConst: {
+        const bool reel = AParametre.Type->Info && AParametre.Type->Info->Kind == tkFloat;
+        if (AParametre.Type->Genre != gtpTableauOuvert && !reel && ATailleMemoire > 4)
+            return {mpEntrant, mpParReference};
+        return {mpEntrant};
+    }
+    case gpVar:
+        return {mpEntrant, mpSortant, mpParReference};
+    case gpSortie:
+        return {mpSortant, mpParReference};
+    }
+    return {};
+}
+
+} // namespace
+
+TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TDeclarationService& ADeclaration) {
+    FDeclaration = &ADeclaration;
+    FGuidService = ADeclaration.Guid;
+    FNomService = ADeclaration.Nom;
+    static constexpr struct {
+        const char16_t* Nom;
+        int32_t TaillePile;
+    } kIInterface[kNombreMethodesIInterface] = {{u"QueryInterface", 12}, {u"_AddRef", 4}, {u"_Release", 4}};
+    for (const auto& m : kIInterface) {
+        FMethodes.push_back(std::make_unique<TInfoMethodeServiceInvocable>());
+        FMethodes.back()->FNom = m.Nom;
+        FMethodes.back()->FTaillePile = m.TaillePile;
+    }
+    size_t premierParametre = 0;
+    for (const TDeclarationMethode& declaree : ADeclaration.Methodes) {
+        auto methode = std::make_unique<TInfoMethodeServiceInvocable>();
+        methode->FNom = declaree.Nom;
+        methode->FAppeler = declaree.Appeler;
+        if (declaree.Resultat) {
+            methode->FDecalageCadre = 0;
+            TInfoParametreServiceInvocable* resultat = methode->GetIEmeInfoParametre(methode->CreerInfoParametres(1));
+            resultat->FNom = u"Result";
+            resultat->FSerialisateur = CreerSerialisateur(*declaree.Resultat);
+            methode->FResultatDansEax = ResultatDansRegistre(*declaree.Resultat, resultat->TailleMemoireEx());
+            if (methode->FResultatDansEax) {
+                resultat->FModes = {mpSortant};
+            } else {
+                resultat->FModes = {mpSortant, mpParReference};
+                resultat->FOffset = methode->FTaillePile + 8;
+                methode->FTaillePile += 4;
+            }
+        }
+        methode->NoterParametreInterface();
+        for (const TDeclarationParametre& p : ADeclaration.Parametres.subspan(premierParametre, size_t(declaree.NombreParametres))) {
+            TInfoParametreServiceInvocable* parametre = methode->GetIEmeInfoParametre(methode->CreerInfoParametres(1));
+            parametre->FNom = p.Nom;
+            parametre->FSerialisateur = CreerSerialisateur(*p.Type);
+            parametre->FModes = ModesDePassage(p, parametre->TailleMemoireEx());
+            parametre->FOffset = methode->FTaillePile + 8;
+            methode->FTaillePile += parametre->FModes.Contains(mpParReference) ? 4 : parametre->TailleSurPile();
+        }
+        premierParametre += size_t(declaree.NombreParametres);
+        FMethodes.push_back(std::move(methode));
+    }
+}
+
+ComPtr<IInfoServiceInvocable> TInfoServiceInvocableAuto::Creer(const TGUID& AGuid) {
+    const TDeclarationService* declaration = DeclarationServiceDe(AGuid);
+    if (!declaration) throw Exception(Format(LoadResString(RS_ServiceNonRecense), GUIDToString(AGuid)));
+    return ComPtr<IInfoServiceInvocable>(new TInfoServiceInvocableAuto(*declaration));
+}

@@ -1,0 +1,103 @@
+#include "transport/invocation/NotificationsReseau.h"
+
+#include "data/persistence/CommandeNotification.h"
+#include "data/persistence/LectureEcritureCommandesModifications.h"
+#include "foundation/rtl/Streams.h"
+#include "storage/NetDonneeNotification.h"
+#include "transport/invocation/Interlocuteurs.h"
+#include "transport/invocation/InvocateursMultiplesCS.h"
+#include "transport/orders/ComportementsCS.h"
+
+TLX_CLASS_IMPL(TNotificationsReseau)
+TLX_CLASS_IMPL(TNetNotifiantReseau)
+TLX_CLASS_IMPL(TNetInvocateurNotifications)
+
+namespace {
+
+struct TDeclarationNotificationsReseau {
+    TDeclarationNotificationsReseau() { TNotificationsReseau::ClassInfo.DeclarerMetaInfoClasse(); }
+} g_declarationNotificationsReseau;
+
+bool DiffuseAuxClients(const TypeCommandeSerialisee& ACommande) {
+    return ACommande.Actions.Contains(ACS_DiffusionClient);
+}
+
+} // namespace
+
+// TNotificationsReseau -----------------------------------------------------------------------------
+
+void TNotificationsReseau::Traiter(ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    if (FOctetsRecus.empty() || !FNetBase || !FNetBase->LectureEcritureCommandes()) return;
+    FNetBase->LectureEcritureCommandes()->LireCommandes(FOctetsRecus);
+}
+
+void TNotificationsReseau::SerialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    TCommandeReseau::SerialiserRequete(AFormateur, AFormat);
+    int64_t total = 0;
+    for (const TypeCommandeSerialisee& commande : FCommandes)
+        if (DiffuseAuxClients(commande)) total += int64_t(commande.Flux.size());
+    if (total > INT32_MAX) throw EWriteError(rtl_messages::SWriteError);
+    AFormateur->WriteInteger(int32_t(total));
+    for (TypeCommandeSerialisee& commande : FCommandes) {
+        if (DiffuseAuxClients(commande) && !commande.Flux.empty())
+            AFormateur->WriteBuffer(commande.Flux.data(), int32_t(commande.Flux.size()));
+        commande = TypeCommandeSerialisee{};
+    }
+    FCommandes.clear();
+}
+
+void TNotificationsReseau::DeserialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    TCommandeReseau::DeserialiserRequete(AFormateur, AFormat);
+    FOctetsRecus.clear();
+    ComPtr<IContexteSerialisation> contexte = AFormateur->GetContexte();
+    if (!contexte) return;
+    FNetBase = dynamic_cast<TNetBase*>(contexte->GetObjet(TNetBase::SNomContexte));
+    int32_t nombre = 0;
+    AFormateur->ReadInteger(nombre);
+    TStream* flux = AFormateur->GetStream();
+    if (nombre < 0 || nombre > flux->Size() - flux->Position()) throw EReadError(rtl_messages::SReadError);
+    FOctetsRecus.assign(size_t(nombre), 0);
+    if (nombre > 0) AFormateur->ReadBuffer(FOctetsRecus.data(), nombre);
+}
+
+// TNetNotifiantReseau ------------------------------------------------------------------------------
+
+TNetNotifiantReseau::TNetNotifiantReseau(int32_t AAutorisationsSpeciales)
+    : TObjetInterfacable(true), FAutorisationsSpeciales(AAutorisationsSpeciales) {}
+
+void TNetNotifiantReseau::NotifierCommandes(std::span<const TypeCommandeSerialisee> ACommandes) {
+    ComPtr<IGestionnaireInterlocuteurs> gestionnaire = GetGestionnaireInterlocuteurs();
+    ComPtr<IInterlocuteur> interlocuteur = gestionnaire ? gestionnaire->GetInterlocuteur(1) : nullptr;
+    if (!interlocuteur) return;
+    TNotificationsReseau ordre(interlocuteur.get());
+    ordre.SetCommandes({ACommandes.begin(), ACommandes.end()});
+    ComPtr<IResultat> resultat;
+    ordre.Envoyer(&TComportementAsynchrone::ClassInfo, FAutorisationsSpeciales, resultat);
+}
+
+// TNetInvocateurNotifications ---------------------------------------------------------------------
+
+TNetInvocateurNotifications::TNetInvocateurNotifications(TNetBaseTrans* ANetBase, int32_t ATypesDeClient)
+    : TObjetInterfacable(true), FNetBase(ANetBase), FTypesDeClient(ATypesDeClient) {}
+
+void TNetInvocateurNotifications::Invoquer(const TGUID& AGuidService, int32_t ANumeroMethode, const TBytes& ARequete,
+                                           int32_t, bool, TBytes& AReponse) {
+    TCommandeNotification commande(FNetBase->GetNetDonneeParNom(TNetDonneeNotification::SNom), ARequete,
+                                   ANumeroMethode, AGuidService);
+    FNetBase->AjouterCommande(&commande, false);
+    AReponse.clear();
+}
+
+void TNetInvocateurNotifications::GetContexteSerialisation(ComPtr<IContexteSerialisation>& AContexte) {
+    AContexte = FNetBase->Contexte();
+}
+
+void LierNotificationsReseau(TNetDonneeNotification* ANotifications, TBaseXi* ABaseXi) {
+    ANotifications->SetInvocateur([ABaseXi](const TGUID& AGuid, int32_t AMethode, const TBytes& AOctets) {
+        auto* gestionnaire = dynamic_cast<TGestionnaireInvocateursMultiplesCS*>(ABaseXi->GestionnaireInvocateursMultiplesCS());
+        if (!gestionnaire) return;
+        TBytes reponse;
+        gestionnaire->InvoquerViaProxy(AGuid, AMethode, nullptr, AOctets, {}, reponse);
+    });
+}

@@ -1,0 +1,380 @@
+#include "transport/invocation/tests/ServiceEssai.h"
+#include "transport/orders/tests/OctetsOrdres.h"
+
+#include <functional>
+
+TLX_SERVICE_IMPL(IServiceEssaiInvocation)
+TLX_CLASS_IMPL(TObjetEssaiInvocation)
+TLX_CLASS_IMPL(EExceptionEssaiInvocation)
+
+namespace {
+
+struct TDeclarationsServiceInvocation {
+    TDeclarationsServiceInvocation() {
+        TObjetEssaiInvocation::ClassInfo.DeclarerMetaInfoClasse();
+        EExceptionEssaiInvocation::ClassInfo.DeclarerMetaInfoClasse();
+    }
+} g_declarationsServiceInvocation;
+
+// The service's GUID in its memory layout.
+const TBytes kGuidServiceEssai = Hex("47 92 AF 81 0F AE AE 4D B8 28 16 76 1A EE 7A C9");
+
+// A client and a server talking through bytes; the server's default list holds the test
+// service, the client calls it through a proxy whose transport is the client interlocutor.
+struct TPaireInvocation {
+    TPaireInvocation() {
+        Serveur.ListeParDefaut = &Liste;
+        RecenserServiceEssai(Liste, Service.get());
+        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(IServiceEssaiInvocation::Declaration()));
+        Proxy = new TProxyGeneriqueServiceInvocable(info.get(), false, 10);
+        Proxy->SetInvocateur(ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(&Client, TGUID{})).get());
+        Distant = Supports<IServiceEssaiInvocation>(Proxy);
+    }
+
+    TInterlocuteurBoucleEssai Serveur{2, nullptr};
+    TInterlocuteurBoucleEssai Client{3, &Serveur};
+    TListeProxiesServicesInvocables Liste;
+    ComPtr<TServiceEssaiInvocation> Service{new TServiceEssaiInvocation};
+    ComPtr<IProxyServiceInvocable> Proxy;
+    ComPtr<IServiceEssaiInvocation> Distant;
+};
+
+String LibelleInvocation(const ComPtr<IResultat>& AResultat) {
+    String libelle;
+    if (AResultat) AResultat->GetLibelle(libelle);
+    return libelle;
+}
+
+// Sends an invocation order of the client straight to the server; the exception the server
+// answers with is raised here.
+void EnvoyerInvocation(TPaireInvocation& APaire, const TGUID& AListe, const TGUID& AService, int32_t ANumero,
+                       const TBytes& ARequete) {
+    TOrdreInvocationService ordre(&APaire.Client, AListe, AService, ANumero, ARequete);
+    ComPtr<IResultat> resultat;
+    ordre.Envoyer(&TComportementSynchrone::ClassInfo, 0, resultat);
+}
+
+TInfoMethodeServiceInvocable* MethodeEssai(IInfoServiceInvocable* AInfo, const char16_t* ANom) {
+    TInfoMethodeServiceInvocable* methode = AInfo->GetInfoMethodeDeNom(ANom);
+    EXPECT_TRUE(methode) << ToUtf8(ANom);
+    return methode;
+}
+
+} // namespace
+
+// The descriptor places the values as the 32-bit stack convention of the product's clients does;
+// those numbers travel in serialised descriptors.
+TEST(ServiceInvocation, DescriptorFollowsTheDeclarationInOrder) {
+    ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(IServiceEssaiInvocation::Declaration()));
+    ASSERT_EQ(info->NombreMethodes(), 3 + 5);
+    const char16_t* noms[] = {u"QueryInterface", u"_AddRef", u"_Release", u"Additionner", u"Renommer", u"ToutesSortes",
+                              u"Echouer", u"Vider"};
+    for (int32_t i = 0; i < 8; ++i) EXPECT_EQ(info->GetInfoMethodeDIndice(i)->FNom, noms[i]);
+    EXPECT_EQ(info->GetInfoMethodeDIndice(0)->FTaillePile, 12);
+    EXPECT_EQ(info->GetInfoMethodeDeNom(u"renommer"), info->GetInfoMethodeDIndice(4));
+    EXPECT_THROW(info->GetInfoMethodeDIndice(8), Exception);
+
+    // An integer result comes back in the register: no frame room, the interface reference at 8.
+    TInfoMethodeServiceInvocable* additionner = MethodeEssai(info.get(), u"Additionner");
+    EXPECT_TRUE(additionner->FResultatDansEax);
+    EXPECT_EQ(additionner->GetIEmeInfoParametre(0)->FNom, u"Result");
+    EXPECT_EQ(additionner->GetIEmeInfoParametre(0)->FModes, (TypeModesParametre{mpSortant}));
+    EXPECT_EQ(additionner->GetIEmeInfoParametre(0)->FOffset, 0);
+    EXPECT_EQ(additionner->FOffsetInterface, 8);
+    EXPECT_EQ(additionner->GetIEmeInfoParametre(1)->FOffset, 12);
+    EXPECT_EQ(additionner->GetIEmeInfoParametre(2)->FOffset, 16);
+    EXPECT_EQ(additionner->FTaillePile, 12);
+
+    // An interface result is a hidden out parameter ahead of the interface reference.
+    TInfoMethodeServiceInvocable* renommer = MethodeEssai(info.get(), u"Renommer");
+    EXPECT_FALSE(renommer->FResultatDansEax);
+    EXPECT_EQ(renommer->GetIEmeInfoParametre(0)->FModes, (TypeModesParametre{mpSortant, mpParReference}));
+    EXPECT_EQ(renommer->GetIEmeInfoParametre(0)->FOffset, 8);
+    EXPECT_EQ(renommer->FOffsetInterface, 12);
+    EXPECT_EQ(renommer->GetIEmeInfoParametre(1)->FOffset, 16);
+    EXPECT_EQ(renommer->GetIEmeInfoParametre(2)->FModes, (TypeModesParametre{mpEntrant, mpSortant, mpParReference}));
+    EXPECT_EQ(renommer->FTaillePile, 16);
+
+    TInfoMethodeServiceInvocable* toutes = MethodeEssai(info.get(), u"ToutesSortes");
+    const struct {
+        const char16_t* Nom;
+        TypeModesParametre Modes;
+        int32_t Pile; // frame room taken
+    } cas[] = {
+        {u"AReel", {mpEntrant}, 8},
+        {u"AEtendu", {mpEntrant}, 12},
+        {u"AGuid", {mpEntrant, mpParReference}, 4},
+        {u"AFiche", {mpEntrant, mpParReference}, 4}, // a record of 8 bytes in the 32-bit layout
+        {u"ANumeros", {mpEntrant}, 8},               // pointer and high bound
+        {u"ARapport", {mpEntrant, mpSortant}, 4},    // an interface by value comes back in place
+        {u"AObjet", {mpEntrant, mpSortant}, 4},
+        {u"ACompteur", {mpEntrant, mpSortant, mpParReference}, 4},
+        {u"ASortie", {mpSortant, mpParReference}, 4},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.Nom));
+        TInfoParametreServiceInvocable* p = toutes->GetInfoParametre(c.Nom);
+        EXPECT_EQ(p->FModes, c.Modes);
+        const bool parReference = p->FModes.Contains(mpParReference);
+        EXPECT_EQ(parReference ? 4 : p->TailleSurPile(), c.Pile);
+    }
+    EXPECT_TRUE(toutes->GetIEmeInfoParametre(16)->RetourSurPlace()); // AObjet
+    EXPECT_EQ(toutes->GetInfoParametre(u"AFiche.Nom")->FOffset, 4);
+    EXPECT_EQ(toutes->GetInfoParametre(u"AFiches.Elements.Nom")->FNom, u"Nom");
+    EXPECT_THROW(toutes->GetInfoParametre(u"AFiche.Absent"), Exception);
+
+    EXPECT_EQ(MethodeEssai(info.get(), u"Vider")->FTaillePile, 4);
+    EXPECT_EQ(MethodeEssai(info.get(), u"Vider")->GetNombreParametres(), 0);
+    EXPECT_FALSE(info->AsynchronePossible(true));
+    EXPECT_FALSE(info->AsynchronePossible(false)); // out parameters
+}
+
+// One call through the stub, the invocation order and the loop-back, byte for byte.
+TEST(ServiceInvocation, ACallTravelsAsAnInvocationOrder) {
+    TPaireInvocation paire;
+    String nom = u"é";
+    ComPtr<IResultat> resultat = paire.Distant->Renommer(7, nom);
+    EXPECT_EQ(nom, u"é-7");
+    EXPECT_FALSE(resultat);
+
+    EXPECT_EQ(paire.Client.Requete, Chaine("TORDREINVOCATIONSERVICE") + Hex("01") + TBytes(16, 0) + kGuidServiceEssai +
+                                        Hex("04 00 00 00") + Hex("0A 00 00 00") + Hex("07 00 00 00") +
+                                        Chaine("é") + Hex("00 00 00 00"));
+    // The out values in reverse order: the name, then the result.
+    EXPECT_EQ(paire.Client.Reponse, Chaine("TORDREINVOCATIONSERVICE") +
+                                        ParametreComplet("ResultatTraiter", Chaine("NIL")) + Hex("0F 00 00 00") +
+                                        Chaine("é-7") + Chaine("NIL"));
+
+    EXPECT_EQ(paire.Distant->Additionner(2, 40), 42);
+    paire.Distant->Vider();
+    EXPECT_EQ(paire.Service->Vidages, 1);
+    // No parameter: nothing after the counts.
+    EXPECT_EQ(paire.Client.Requete, Chaine("TORDREINVOCATIONSERVICE") + Hex("01") + TBytes(16, 0) + kGuidServiceEssai +
+                                        Hex("07 00 00 00") + Hex("00 00 00 00") + Hex("00 00 00 00"));
+}
+
+TEST(ServiceInvocation, EveryKindOfValueGoesAndComesBack) {
+    TPaireInvocation paire;
+    TGUID guid{0x12345678, 0, 0, {}};
+    TypeScoresEssai scores{};
+    scores[ceVert] = -5;
+    const std::vector<uint32_t> numeros{4, 9};
+    TObjetEssaiInvocation objet;
+    objet.Texte = u"objet";
+    int32_t compteur = 10;
+    String texteVar = u"var";
+    std::vector<TypeFicheEssai> fiches{{7, u"une"}};
+    TypeCouleursEssai couleursVar{ceRouge};
+    String sortie = u"avant";
+    TypeFicheEssai ficheSortie{};
+    ComPtr<IResultat> rapportSortie;
+    TObjetEssaiInvocation* objetSortie = nullptr;
+    std::vector<uint32_t> numerosSortie{8};
+
+    ComPtr<IResultat> resultat = paire.Distant->ToutesSortes(
+        true, int64_t(3) << 32, 1.5, 2.25L, TDateTime(45000.5), u'Z', ceBleu, TypeCouleursEssai{ceBleu}, guid, u"texte",
+        TypeFicheEssai{5, u"fiche"}, {u"a", u"b"}, numeros, scores, ComPtr<IResultat>(new TErreur(u"entrée")), &objet,
+        compteur, texteVar, fiches, couleursVar, sortie, ficheSortie, rapportSortie, objetSortie, numerosSortie);
+    std::unique_ptr<TObjetEssaiInvocation> objetCree(objetSortie);
+
+    EXPECT_EQ(paire.Service->Recu, u"V 3 1,5 2,25 45000,5 90 2 bleu 120 texte fiche|b|5 entrée|2|9 -5|10|var|objet");
+    EXPECT_EQ(LibelleInvocation(resultat), u"fait");
+    EXPECT_EQ(objet.Texte, u"objet vu"); // in place, into the caller's object
+    EXPECT_EQ(compteur, 11);
+    EXPECT_EQ(texteVar, u"var!");
+    EXPECT_EQ(fiches, (std::vector<TypeFicheEssai>{{7, u"une"}, {1, u"ajoutée"}}));
+    EXPECT_EQ(couleursVar, (TypeCouleursEssai{ceRouge, ceVert}));
+    EXPECT_EQ(sortie, u"sortie");
+    EXPECT_EQ(ficheSortie, (TypeFicheEssai{42, u"réponse"}));
+    EXPECT_EQ(LibelleInvocation(rapportSortie), u"rapport");
+    ASSERT_TRUE(objetCree);
+    EXPECT_EQ(objetCree->Texte, u"créé");
+    EXPECT_EQ(numerosSortie, (std::vector<uint32_t>{1, 2, 3}));
+}
+
+TEST(ServiceInvocation, TheImplementationsExceptionIsRaisedAgainOnTheCaller) {
+    TPaireInvocation paire;
+    try {
+        paire.Distant->Echouer(u"refusé", true);
+        ADD_FAILURE();
+    } catch (const EExceptionEssaiInvocation& e) {
+        EXPECT_EQ(e.Message(), u"refusé");
+    }
+    // Any other exception comes back as a serialisable one with its message.
+    try {
+        paire.Distant->Echouer(u"interdit", false);
+        ADD_FAILURE();
+    } catch (const EExceptionSerialisable& e) {
+        EXPECT_EQ(e.Message(), u"interdit");
+    }
+    EXPECT_EQ(paire.Service->Vidages, 0);
+    paire.Distant->Vider(); // the pair still works
+    EXPECT_EQ(paire.Service->Vidages, 1);
+}
+
+TEST(ServiceInvocation, WhatCannotBeInvokedIsRefusedWithAnException) {
+    TPaireInvocation paire;
+    const TGUID serviceEssai = IServiceEssaiInvocation::IID;
+    const TGUID inconnu = TGUID::Parse("{00000000-0000-0000-0000-0000000000AB}");
+    const struct {
+        const char* Cas;
+        TGUID Liste;
+        TGUID Service;
+        int32_t Numero;
+        TBytes Requete;
+        const char16_t* Message;
+    } cas[] = {
+        {"unknown service", {}, inconnu, 3, {}, u"Service non recensé {00000000-0000-0000-0000-0000000000AB}"},
+        {"unknown list", inconnu, serviceEssai, 3, {}, u"Liste proxies non recensée {00000000-0000-0000-0000-0000000000AB}"},
+        {"method beyond the service", {}, serviceEssai, 8, {}, nullptr},
+        {"negative method", {}, serviceEssai, -1, {}, nullptr},
+        {"IInterface's _Release", {}, serviceEssai, 2, {}, nullptr},
+        {"request too short", {}, serviceEssai, 3, Hex("01 00"), u"Erreur de lecture du flux"},
+        {"string count beyond the bytes", {}, serviceEssai, 4, Hex("01 00 00 00 FF FF FF 7F"), u"Erreur de lecture du flux"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        try {
+            EnvoyerInvocation(paire, c.Liste, c.Service, c.Numero, c.Requete);
+            ADD_FAILURE() << "accepted";
+        } catch (const EExceptionSerialisable& e) {
+            if (c.Message) {
+                EXPECT_EQ(e.Message(), c.Message);
+            }
+        }
+    }
+    EXPECT_EQ(paire.Service->CompteurReferences(), 2); // the test's and the proxy's, untouched
+}
+
+// A dynamic array's count is checked before anything is allocated.
+TEST(ServiceInvocation, ArrayCountsAreBoundedByTheStream) {
+    ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(IServiceEssaiInvocation::Declaration()));
+    TInfoParametreServiceInvocable* noms = MethodeEssai(info.get(), u"ToutesSortes")->GetInfoParametre(u"ANoms");
+    TInfoParametreServiceInvocable* numeros = MethodeEssai(info.get(), u"ToutesSortes")->GetInfoParametre(u"ANumeros");
+    const struct {
+        const char* Cas;
+        TInfoParametreServiceInvocable* Parametre;
+        TBytes Octets;
+        bool Accepte;
+    } cas[] = {
+        {"dynamic, empty", noms, Hex("00 00 00 00"), true},
+        {"dynamic, huge count", noms, Hex("FF FF FF 7F") + TBytes(16, 0), false},
+        {"dynamic, negative", noms, Hex("FF FF FF FF"), false},
+        {"open, empty", numeros, Hex("FF FF FF FF"), true},
+        {"open, below -1", numeros, Hex("FE FF FF FF"), false},
+        {"open, huge", numeros, Hex("FF FF FF 7F") + TBytes(16, 0), false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        std::unique_ptr<TConteneurParametre, std::function<void(TConteneurParametre*)>> conteneur(
+            c.Parametre->CreerConteneurEx(), [&](TConteneurParametre* p) { c.Parametre->DetruireConteneurEx(p, true); });
+        TMemoryStream flux;
+        Remplir(flux, c.Octets);
+        TBinaryFormatter formateur(nullptr, true, &flux, false);
+        if (c.Accepte)
+            EXPECT_NO_THROW(c.Parametre->LireValeurEx(conteneur->Valeur(), &formateur, false));
+        else
+            EXPECT_THROW(c.Parametre->LireValeurEx(conteneur->Valeur(), &formateur, false), EReadError);
+    }
+}
+
+TEST(ServiceInvocation, InterfacesAndObjectsInPlaceOrByIdentity) {
+    ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(IServiceEssaiInvocation::Declaration()));
+    TInfoMethodeServiceInvocable* toutes = MethodeEssai(info.get(), u"ToutesSortes");
+    auto ecrire = [](TInfoParametreServiceInvocable* AParametre, const void* AValeur, bool ASurPlace) {
+        TMemoryStream flux;
+        TBinaryFormatter formateur(nullptr, true, &flux, false);
+        AParametre->EcrireValeurEx(AValeur, &formateur, ASurPlace);
+        return Contenu(flux);
+    };
+    ComPtr<IResultat> nul;
+    EXPECT_EQ(ecrire(toutes->GetInfoParametre(u"ARapport"), &nul, false), Chaine("NIL"));
+    EXPECT_EQ(ecrire(toutes->GetInfoParametre(u"ARapport"), &nul, true), TBytes{});
+    TObjetEssaiInvocation objet;
+    objet.Texte = u"x";
+    TObjetEssaiInvocation* pointeur = &objet;
+    EXPECT_EQ(ecrire(toutes->GetInfoParametre(u"AObjet"), &pointeur, false), Chaine("TOBJETESSAIINVOCATION") + Chaine("x"));
+    EXPECT_EQ(ecrire(toutes->GetInfoParametre(u"AObjet"), &pointeur, true), Chaine("x"));
+    // A record: its fields' values whatever its padding here.
+    TypeFicheEssai fiche{5, u"é"};
+    EXPECT_EQ(ecrire(toutes->GetInfoParametre(u"AFiche"), &fiche, false), Hex("05 00 00 00") + Chaine("é"));
+}
+
+// A proxy travels with its descriptor; read back it describes the same operations.
+TEST(ServiceInvocation, AProxyIsSerialisedWithItsDescriptor) {
+    ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(IServiceEssaiInvocation::Declaration()));
+    ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), true, 10));
+    TMemoryStream flux;
+    TBinaryFormatter formateur(nullptr, true, &flux, false);
+    formateur.WriteInterface(proxy.get(), &TFSComplet::ClassInfo);
+    const TBytes octets = Contenu(flux);
+    // Class identity, GUID, asynchronous possible, then the service: GUID, name, method count,
+    // and the first method: QueryInterface, stack 12, not in register, 0, 0, no parameter.
+    const TBytes debut = Chaine("TPROXYGENERIQUESERVICEINVOCABLE") + kGuidServiceEssai + Hex("01") + kGuidServiceEssai +
+                         Chaine("IServiceEssaiInvocation") + Hex("08 00 00 00") + Chaine("QueryInterface") +
+                         Hex("0C 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    ASSERT_GT(octets.size(), debut.size());
+    EXPECT_EQ(TBytes(octets.begin(), octets.begin() + std::ptrdiff_t(debut.size())), debut);
+
+    flux.SetPosition(0);
+    ComPtr<IAvecInfoServiceInvocable> lu = Supports<IAvecInfoServiceInvocable>(formateur.ReadInterface(&TFSComplet::ClassInfo));
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(flux.Position(), flux.Size());
+    ComPtr<IInfoServiceInvocable> relu;
+    lu->GetInfoServiceInvocable(relu);
+    ASSERT_EQ(relu->NombreMethodes(), 8);
+    TInfoMethodeServiceInvocable* toutes = relu->GetInfoMethodeDIndice(5);
+    EXPECT_EQ(toutes->FNom, u"ToutesSortes");
+    EXPECT_EQ(toutes->GetNombreParametres(), 26);
+    EXPECT_EQ(toutes->GetInfoParametre(u"AFiches.Elements.Nom")->FOffset, 4);
+    EXPECT_EQ(toutes->GetInfoParametre(u"AScores")->TailleMemoireEx(), 6);
+    // Written again, the bytes are the same.
+    TMemoryStream encore;
+    TBinaryFormatter(nullptr, true, &encore, false).WriteInterface(lu.get(), &TFSComplet::ClassInfo);
+    EXPECT_EQ(Contenu(encore), octets);
+}
+
+TEST(ServiceInvocation, ProxyListsAnswerServicesByGuid) {
+    TListeProxiesServicesInvocables liste;
+    ComPtr<TServiceEssaiInvocation> service(new TServiceEssaiInvocation);
+    ComPtr<IProxyServiceInvocable> avecService = RecenserServiceEssai(liste, service.get(), 8);
+    ComPtr<IInterface> trouve;
+    liste.GetService(IServiceEssaiInvocation::IID, trouve);
+    EXPECT_TRUE(MemeObjet(trouve.get(), static_cast<IServiceEssaiInvocation*>(service.get())));
+
+    // Without implementation the proxy itself answers, and its stub marshals.
+    avecService->SetService(nullptr);
+    liste.GetService(IServiceEssaiInvocation::IID, trouve);
+    EXPECT_TRUE(MemeObjet(trouve.get(), avecService.get()));
+    EXPECT_TRUE(Supports<IServiceEssaiInvocation>(trouve));
+
+    EXPECT_EQ(liste.TableauProxies(-1).size(), 1u);
+    EXPECT_EQ(liste.TableauProxies(2).size(), 0u);
+    EXPECT_EQ(liste.TableauProxies(8).size(), 1u);
+    liste.SetProxy(TGUID::Parse("{00000000-0000-0000-0000-000000000001}"), nullptr);
+    EXPECT_TRUE(liste.ProxyRecense(IServiceEssaiInvocation::IID));
+    liste.SetProxy(IServiceEssaiInvocation::IID, nullptr);
+    EXPECT_FALSE(liste.ProxyRecense(IServiceEssaiInvocation::IID));
+    EXPECT_THROW(liste.GetProxy(IServiceEssaiInvocation::IID), EExceptionSerialisable);
+}
+
+TEST(ServiceInvocation, InterlocutorsAndTheirRegistry) {
+    ComPtr<TInterlocuteur> interlocuteur(new TInterlocuteur(3, nullptr));
+    EXPECT_EQ(interlocuteur->GetListeProxies(TGUID{}), nullptr);
+    TListeProxiesServicesInvocables liste;
+    interlocuteur->AjouterListeProxies(&liste);
+    EXPECT_EQ(interlocuteur->GetListeProxies(liste.IdentifiantReseau()), &liste);
+    EXPECT_THROW(interlocuteur->AjouterListeProxies(&liste), EListError);
+    interlocuteur->RetirerListeProxies(&liste);
+    EXPECT_THROW(interlocuteur->GetListeProxies(liste.IdentifiantReseau()), EExceptionSerialisable);
+
+    ComPtr<TGestionnaireInterlocuteurs> registre(new TGestionnaireInterlocuteurs);
+    registre->Ajouter({3, 4}, interlocuteur.get());
+    EXPECT_EQ(registre->GetInterlocuteur(3), registre->GetInterlocuteur(4));
+    EXPECT_TRUE(registre->GetInterlocuteur(4));
+    EXPECT_FALSE(registre->GetInterlocuteur(5));
+    EXPECT_THROW(registre->Ajouter({5, 4}, interlocuteur.get()), EListError);
+    EXPECT_FALSE(registre->GetInterlocuteur(5)); // nothing added by a refused call
+    registre->Vider();
+    EXPECT_FALSE(registre->GetInterlocuteur(3));
+}

@@ -1,0 +1,3 @@
+#include "users/InterventionsBaseUtilisateurs.h"
+
+TLX_CLASS_IMPL(TInterventionsBaseUtilisateurs)

@@ -24,19 +24,13 @@
 // encoding and their base header; only the first (TNetFormatterBrv22) writes.
 
 #include "data/persistence/NetFormatter.h"
+#include "foundation/product/NetVersion.h"
 #include "foundation/text/ChaineCourte.h"
 
 class TConstructeurSquelette;
 class TNetBase;
 
 #pragma pack(push, 1)
-struct TypeNetVersion {
-    TypeChaineCourteAnsi<255> NomApplication;
-    uint32_t NoVersion;
-    uint32_t NoSousVersion;
-    uint32_t NoRelease;
-    uint32_t NoSousRelease;
-};
 struct TypeEnteteNetFichier {
     uint16_t Signature;
     uint8_t VersionFichier;

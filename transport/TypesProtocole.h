@@ -4,10 +4,9 @@
 // of the log-in exchange. Records that travel are copied as raw memory, so their layout is
 // fixed to the byte (little-endian, no gap):
 //
-//     TypeInfosEchange, 5 bytes              TypeNetVersion, 272 bytes
-//       0  IdentConnexion  int32                0    NomApplication  TypeChaineCourte255Ansi
-//       4  Genre           TypeGenreEchange     256  NoVersion, NoSousVersion, NoRelease,
-//                                                    NoSousRelease   uint32 each
+//     TypeInfosEchange, 5 bytes              TypeNetVersion, 272 bytes (NetVersion.h)
+//       0  IdentConnexion  int32
+//       4  Genre           TypeGenreEchange
 //     TypeEnvoiHostClient, 306 bytes         TypeEnvoiHostServeur, 402 bytes
 //       0  GenreProcess    TypeGenreProcess     0    NomFichier         TypeChaineCourte50Ansi
 //       1  GenreProduit    TypeProduitVeltrane  51   Host               TypeChaineCourte31Ansi
@@ -16,6 +15,7 @@
 //                                               357  IdentProfilServeur uint32
 //                                               361  IdentifiantBase    TypeChaineCourte40Ansi
 
+#include "foundation/product/NetVersion.h"
 #include "foundation/product/TypesProduit.h"
 #include "foundation/product/Version.h"
 #include "foundation/rtl/Set.h"
@@ -79,23 +79,6 @@ struct TypeInfosEchange {
 TLX_RECORD(TypeInfosEchange, IdentConnexion, Genre)
 static_assert(sizeof(TypeInfosEchange) == 5);
 
-struct TypeNetVersion {
-    TypeChaineCourte255Ansi NomApplication;
-    uint32_t NoVersion = 0;
-    uint32_t NoSousVersion = 0;
-    uint32_t NoRelease = 0;
-    uint32_t NoSousRelease = 0;
-
-    TypeNetVersion() = default;
-    // The application name (cut to 255 ANSI characters) and the first four numbers (0 where
-    // the version has fewer).
-    explicit TypeNetVersion(const TypeVersion& AVersion);
-    // The four numbers (each cut to a byte) and the name; raises when the name's length byte
-    // is wrong (never in a record built here).
-    explicit operator TypeVersion() const;
-};
-TLX_RECORD(TypeNetVersion, NomApplication, NoVersion, NoSousVersion, NoRelease, NoSousRelease)
-static_assert(sizeof(TypeNetVersion) == 272);
 
 struct TypeEnvoiHostClient {
     TypeGenreProcess GenreProcess = GP_Inconnu;

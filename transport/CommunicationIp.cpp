@@ -56,13 +56,49 @@ void CompresserZlib(const uint8_t* AOctets, size_t ATaille, TBytes& ASortie) {
     ASortie.resize(taille);
 }
 
+namespace {
+
+// A zlib stream made once per thread and reset for each use: making one costs far more than a
+// small frame's work.
+struct TFluxInflate {
+    z_stream Z{};
+    bool Pret = false;
+    ~TFluxInflate() {
+        if (Pret) inflateEnd(&Z);
+    }
+    z_stream& Ouvrir() {
+        if (!Pret) {
+            if (inflateInit(&Z) != Z_OK) throw EOutOfMemory(u"Mémoire insuffisante");
+            Pret = true;
+        } else if (inflateReset(&Z) != Z_OK) {
+            throw EOutOfMemory(u"Mémoire insuffisante");
+        }
+        return Z;
+    }
+};
+
+} // namespace
+
+struct TCommunicationIp::TCompresseur {
+    z_stream Z{};
+    bool Pret = false;
+    ~TCompresseur() {
+        if (Pret) deflateEnd(&Z);
+    }
+    z_stream& Ouvrir() {
+        if (!Pret) {
+            if (deflateInit(&Z, Z_DEFAULT_COMPRESSION) != Z_OK) throw EOutOfMemory(u"Mémoire insuffisante");
+            Pret = true;
+        } else if (deflateReset(&Z) != Z_OK) {
+            throw EOutOfMemory(u"Mémoire insuffisante");
+        }
+        return Z;
+    }
+};
+
 void DecompresserZlib(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMax, TBytes& ASortie) {
-    z_stream z{};
-    if (inflateInit(&z) != Z_OK) throw EOutOfMemory(u"Mémoire insuffisante");
-    struct Fin {
-        z_stream& z;
-        ~Fin() { inflateEnd(&z); }
-    } fin{z};
+    thread_local TFluxInflate flux;
+    z_stream& z = flux.Ouvrir();
     z.next_in = const_cast<Bytef*>(AOctets);
     z.avail_in = uInt(ATaille);
     // A first guess from the compressed size; never beyond the cap (one byte more tells an
@@ -214,12 +250,8 @@ void TCommunicationIp::EnvoyerPaquet(const TypeInfosEchange& AInfos, uint32_t AO
     Ecrire32(entete + 11, uint32_t(longueur));
 
     // One zlib stream over the header and the pieces, without joining them first.
-    z_stream z{};
-    if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK) throw EOutOfMemory(u"Mémoire insuffisante");
-    struct Fin {
-        z_stream& z;
-        ~Fin() { deflateEnd(&z); }
-    } fin{z};
+    if (!FCompresseur) FCompresseur = std::make_unique<TCompresseur>();
+    z_stream& z = FCompresseur->Ouvrir();
     FTrame.resize(TailleEnteteTrame + deflateBound(&z, uLong(TailleEntetePaquet + longueur)));
     z.next_out = FTrame.data() + TailleEnteteTrame;
     z.avail_out = uInt(FTrame.size() - TailleEnteteTrame);

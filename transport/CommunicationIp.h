@@ -277,6 +277,9 @@ private:
     TBytes FTrame;   // the frame being built
     TBytes FClair;   // the frame being read
     TBytes FPaquet;  // the packet being inflated
+    // The compressor, kept from frame to frame (made once, reset for each frame).
+    struct TCompresseur;
+    std::unique_ptr<TCompresseur> FCompresseur;
 };
 
 // zlib at the default level, one complete stream.

@@ -8,6 +8,7 @@
 #include "transport/EvenementsPointAcces.h"
 #include "transport/Serveur.h"
 #include "transport/orders/tests/OctetsOrdres.h"
+#include "transport/tests/ClientEssai.h"
 #include "transport/tests/PointAccesEssai.h"
 
 using namespace essaitcp;

@@ -4,6 +4,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "storage/tests/BaseEssai.h"
 #include "transport/invocation/NotificationsReseau.h"
+#include "transport/tests/ClientEssai.h"
 #include "transport/tests/PointAccesEssai.h"
 
 using namespace essaitcp;

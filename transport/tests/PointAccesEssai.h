@@ -1,16 +1,20 @@
 #pragma once
-// What the endpoint tests share: an endpoint over real TCP on 127.0.0.1 that plays the
-// server (it listens) or a client (it contacts a server), with its own registry of
-// interlocutors, admitting every order and handing received orders and replies to the
-// endpoint's own reading; and an interlocutor whose default list holds services.
+// What the endpoint tests (and the invocation benchmark) share: an endpoint over real TCP on
+// 127.0.0.1 that plays the server (it listens) or a client (it contacts a server), with its
+// own registry of interlocutors, admitting every order and handing received orders and
+// replies to the endpoint's own reading; and an interlocutor whose default list holds
+// services. Nothing of the test framework: the benchmark uses it too.
 
 #include "transport/CommunicationTcpServeur.h"
 #include "transport/CommunicationUdp.h"
 #include "transport/InterlocuteursReseau.h"
 #include "transport/VqClientServeur.h"
 #include "transport/invocation/Interlocuteurs.h"
-#include "transport/tests/ClientEssai.h"
 
+#include <QCoreApplication>
+
+#include <chrono>
+#include <functional>
 #include <memory>
 
 namespace essaitcp {
@@ -37,7 +41,11 @@ public:
         CommunicationTcp()->AjouterClientAContacter(serveur);
         CommunicationTcp()->ConnecterClients(nullptr);
         const uint32_t n = CommunicationTcp()->TableClientAContacter().NombreArticles();
-        essaitcp::Attendre([&] { return CommunicationTcp()->TableClientAContacter().Client(n).IdentConnexion != 0; });
+        // The contact is made in the loop; a broken one gives up after a generous delay.
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (CommunicationTcp()->TableClientAContacter().Client(n).IdentConnexion == 0 &&
+               std::chrono::steady_clock::now() < fin)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
         return int32_t(CommunicationTcp()->TableClientAContacter().Client(n).IdentConnexion);
     }
     // An interlocutor of this side's registry, under AIdentifiant.

@@ -9,6 +9,7 @@
 #include "transport/ContexteDesactivation.h"
 #include "transport/EvenementsPointAcces.h"
 #include "transport/invocation/tests/ServiceEssai.h"
+#include "transport/tests/ClientEssai.h"
 #include "transport/tests/PointAccesEssai.h"
 
 using namespace essaitcp;

@@ -2,6 +2,7 @@
 // the user-base notifiers of several endpoints.
 
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/rtl/Format.h"
 #include "foundation/serialisation/Erreur.h"
 #include "transport/ClientsIP.h"
 #include "transport/CommandesChargementBase.h"

@@ -394,6 +394,12 @@ bool TCommunicationUdpServeur::TraiterDemandeHost(const sockaddr_in&, const Type
     return true;
 }
 
+bool TCommunicationUdpServeur::TraiterDeconnexion(const sockaddr_in&, const TypeInfosEchange&, uint32_t AOrdreId,
+                                                  const void*, uint32_t) {
+    SignalerMauvaisFormatCourant(Format(u"Ordre réseau (0x%x) refusé par UDP", AOrdreId));
+    return true;
+}
+
 bool TCommunicationUdpServeur::TraiterOrdreReseau(const sockaddr_in&, const TypeInfosEchange&, uint32_t AOrdreId,
                                                   const void*, uint32_t) {
     SignalerMauvaisFormatCourant(Format(u"Ordre réseau (0x%x) refusé par UDP", AOrdreId));

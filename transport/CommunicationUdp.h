@@ -17,7 +17,7 @@
 //   - the sender of a packet is the present client of the datagram's source, whatever the
 //     packet names;
 //   - only presence (1, 2), host records (3, 6) and the heartbeat are taken: order messages
-//     (0x70003, 0x70004) are refused. A datagram's source can be forged, so refusals are not
+//     (0x70003, 0x70004) and the disconnection signal are refused. A datagram's source can be forged, so refusals are not
 //     counted against the address in the blacklist (SurMauvaisFormatEchangeDonnees tells them).
 //
 // Presence request (1), 12 bytes: 0 the sender's TypeGenreProcess | 1 n (0..10) | 2 the
@@ -114,7 +114,9 @@ public:
     // broadcasts a presence request on its own port to find the other servers.
     bool ActiverCommunication() override;
     bool DesactiverCommunication(TypeModeDeconnexionApplicatif AMode) override;
-    // Refused: reported as malformed.
+    // Refused: reported as malformed (as are order messages below).
+    bool TraiterDeconnexion(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                            const void* AParametre, uint32_t ATaille) override;
     bool TraiterOrdreReseau(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
                             const void* AParametre, uint32_t ATaille) override;
     bool TraiterReponseOrdre(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,

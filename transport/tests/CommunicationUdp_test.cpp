@@ -172,11 +172,13 @@ TEST_F(ServeurUdp, OrdersAreRefusedOverUdpAndNotCountedAgainstTheAddress) {
     TPairUdpEssai pair(FServeur->GetPortNum());
     pair.Envoyer(Trame(CM_ENVOYER_OrdreReseau, MessageOrdre(u"TOrdreInvocationService", Chaine("X") + Hex("01"))));
     pair.Envoyer(Trame(CM_REPONDRE_OrdreReseau, Octets(TypeChaineCourte128(u"Y")) + Octets(uint32_t(0))));
+    pair.Envoyer(Trame(CM_DECONNEXION, TBytes(TailleSignalDeconnexion, 0)));
     pair.Envoyer(Trame(0x40001, TBytes(8, 0))); // a log-in: unknown here
-    ASSERT_TRUE(Attendre([&] { return Raisons.size() == 3; }));
+    ASSERT_TRUE(Attendre([&] { return Raisons.size() == 4; }));
     EXPECT_EQ(Raisons[0], u"Ordre réseau (0x70003) refusé par UDP");
     EXPECT_EQ(Raisons[1], u"Ordre réseau (0x70004) refusé par UDP");
-    EXPECT_EQ(Raisons[2], u"Ordre réseau (0x40001) non trouvé");
+    EXPECT_EQ(Raisons[2], u"Ordre réseau (0xA0001) refusé par UDP");
+    EXPECT_EQ(Raisons[3], u"Ordre réseau (0x40001) non trouvé");
     EXPECT_EQ(ordres.Nombre, 0);
     TDateTime delai = 0;
     EXPECT_TRUE(FBlackListe.AutoriserEvenement(u"127.0.0.1", String(), delai));

@@ -164,6 +164,14 @@ void TNetTransaction::TerminerNiveau() {
 
 TNetBaseTrans::~TNetBaseTrans() = default;
 
+void TNetBaseTrans::BeforeDestruction() {
+    // The base of tables outlives its net base: it must not keep a counted reference to it, which
+    // would keep the net base's memory for ever and leave the base a manager that is gone.
+    if (BaseXi() && BaseXi()->GestionnaireTransactions() == static_cast<IBaseTrans*>(this))
+        TSetupBaseXi::SetGestionnaireTransactions(BaseXi(), nullptr);
+    TNetBase::BeforeDestruction();
+}
+
 void TNetBaseTrans::SetBaseXi(TBaseXi* ABaseXi) {
     const bool auxiliaire = EtatInclus(etats_netbase::SansPersistance);
     if (!auxiliaire && BaseXi() && BaseXi() != ABaseXi) TSetupBaseXi::SetGestionnaireTransactions(BaseXi(), nullptr);

@@ -108,13 +108,15 @@ private:
     std::vector<TypeCommandeSerialisee> FCommandes;
 };
 
-// The net base of shared bases: the transaction manager of its base of tables.
+// The net base of shared bases: the transaction manager of its base of tables, until it goes.
 class TNetBaseTrans : public TNetBase, public virtual INetBaseTrans, public virtual IGestionNetModifParametreBase {
     TLX_CLASS(TNetBaseTrans, TNetBase)
     TLX_INTERFACES(INetBaseTrans, IBaseTrans, IGestionNetModifParametreBase)
 public:
     using TNetBase::TNetBase;
     ~TNetBaseTrans() override;
+    // Its base of tables is left without a transaction manager.
+    void BeforeDestruction() override;
 
     // IBaseTrans. A transaction asked on a base of tables bound to another list of services
     // than the base's own (a client's copy) is a simulation; the developer option

@@ -2,12 +2,15 @@
 
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/rtl/Format.h"
+#include "foundation/rtl/Streams.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "platform/Reseau.h"
 #include "transport/BlackListageClientServeur.h"
 #include "transport/BufferDynamique.h"
 #include "transport/ChiffreurClientServeur.h"
 #include "transport/IPAddress.h"
 #include "transport/TraceSimple.h"
+#include "transport/orders/OrdreDeclencherException.h"
 
 #include <algorithm>
 #include <chrono>
@@ -53,13 +56,49 @@ void CompresserZlib(const uint8_t* AOctets, size_t ATaille, TBytes& ASortie) {
     ASortie.resize(taille);
 }
 
+namespace {
+
+// A zlib stream made once per thread and reset for each use: making one costs far more than a
+// small frame's work.
+struct TFluxInflate {
+    z_stream Z{};
+    bool Pret = false;
+    ~TFluxInflate() {
+        if (Pret) inflateEnd(&Z);
+    }
+    z_stream& Ouvrir() {
+        if (!Pret) {
+            if (inflateInit(&Z) != Z_OK) throw EOutOfMemory(u"Mémoire insuffisante");
+            Pret = true;
+        } else if (inflateReset(&Z) != Z_OK) {
+            throw EOutOfMemory(u"Mémoire insuffisante");
+        }
+        return Z;
+    }
+};
+
+} // namespace
+
+struct TCommunicationIp::TCompresseur {
+    z_stream Z{};
+    bool Pret = false;
+    ~TCompresseur() {
+        if (Pret) deflateEnd(&Z);
+    }
+    z_stream& Ouvrir() {
+        if (!Pret) {
+            if (deflateInit(&Z, Z_DEFAULT_COMPRESSION) != Z_OK) throw EOutOfMemory(u"Mémoire insuffisante");
+            Pret = true;
+        } else if (deflateReset(&Z) != Z_OK) {
+            throw EOutOfMemory(u"Mémoire insuffisante");
+        }
+        return Z;
+    }
+};
+
 void DecompresserZlib(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMax, TBytes& ASortie) {
-    z_stream z{};
-    if (inflateInit(&z) != Z_OK) throw EOutOfMemory(u"Mémoire insuffisante");
-    struct Fin {
-        z_stream& z;
-        ~Fin() { inflateEnd(&z); }
-    } fin{z};
+    thread_local TFluxInflate flux;
+    z_stream& z = flux.Ouvrir();
     z.next_in = const_cast<Bytef*>(AOctets);
     z.avail_in = uInt(ATaille);
     // A first guess from the compressed size; never beyond the cap (one byte more tells an
@@ -206,16 +245,13 @@ void TCommunicationIp::EnvoyerPaquet(const TypeInfosEchange& AInfos, uint32_t AO
     entete[0] = AVersion == 0 ? 1 : AVersion;
     entete[1] = 0;
     Ecrire32(entete + 2, AOrdreID);
-    std::memcpy(entete + 6, &AInfos, sizeof(TypeInfosEchange));
+    const TypeInfosEchange emises = InfosEchangeEmises(AInfos);
+    std::memcpy(entete + 6, &emises, sizeof(TypeInfosEchange));
     Ecrire32(entete + 11, uint32_t(longueur));
 
     // One zlib stream over the header and the pieces, without joining them first.
-    z_stream z{};
-    if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK) throw EOutOfMemory(u"Mémoire insuffisante");
-    struct Fin {
-        z_stream& z;
-        ~Fin() { deflateEnd(&z); }
-    } fin{z};
+    if (!FCompresseur) FCompresseur = std::make_unique<TCompresseur>();
+    z_stream& z = FCompresseur->Ouvrir();
     FTrame.resize(TailleEnteteTrame + deflateBound(&z, uLong(TailleEntetePaquet + longueur)));
     z.next_out = FTrame.data() + TailleEnteteTrame;
     z.avail_out = uInt(FTrame.size() - TailleEnteteTrame);
@@ -247,6 +283,45 @@ void TCommunicationIp::ChiffrerTrame(const uint8_t* ATrame, uint32_t ATaille, co
     TChiffreurClientServeur(AEmission.Cle.Vue()).Chiffrer(ATrame, int32_t(ATaille), AChiffree.data() + TailleEnteteTrame, bloc);
 }
 
+void TCommunicationIp::EnvoyerOrdreReseau(const TypeInfosEchange& aInfosEchange, const TypeChaineCourte128& ANomOrdre,
+                                           int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur,
+                                           TBytes& AOrdre) {
+    if (auto* t = TraceReseauActive(9))
+        t->FormatterEtTracer(u"TCommunicationIp(%x, %s/#%d).EnvoyerOrdreReseau (OrdreReseau : %s)",
+                             {IdTrace(), NomProtocole(), aInfosEchange.IdentConnexion, ANomOrdre.Vue()}, 9);
+    TBytes entete(TailleEnteteOrdreReseau);
+    entete[0] = 1;
+    entete[1] = 0;
+    const TypeInfosEchange emises = InfosEchangeEmises(aInfosEchange);
+    std::memcpy(&entete[2], &emises, sizeof emises);
+    std::memcpy(&entete[7], &ANomOrdre, sizeof ANomOrdre);
+    std::memcpy(&entete[265], &AAutorisationsSpeciales, 4);
+    std::memcpy(&entete[269], &AIdentifiantInterlocuteur, 4);
+    const uint32_t n = uint32_t(AOrdre.size());
+    std::memcpy(&entete[273], &n, 4);
+    // The list is taken from the last to the first array.
+    std::vector<TBytes> pieces;
+    pieces.push_back(std::move(AOrdre));
+    pieces.push_back(std::move(entete));
+    AOrdre.clear();
+    EnvoyerOrdre(aInfosEchange, CM_ENVOYER_OrdreReseau, pieces);
+}
+
+void TCommunicationIp::RepondreOrdreReseau(const TypeInfosEchange& aInfosEchange, const TypeChaineCourte128& ANomOrdre,
+                                            const void* aBuffer, uint32_t aTailleBuffer) {
+    if (auto* t = TraceReseauActive(9))
+        t->FormatterEtTracer(u"TCommunicationIp(%x, %s/#%d).RepondreOrdreReseau (OrdreReseau : %s)",
+                             {IdTrace(), NomProtocole(), aInfosEchange.IdentConnexion, ANomOrdre.Vue()}, 9);
+    TBytes entete(TailleEnteteReponseOrdre);
+    std::memcpy(&entete[0], &ANomOrdre, sizeof ANomOrdre);
+    std::memcpy(&entete[258], &aTailleBuffer, 4);
+    const auto* octets = static_cast<const uint8_t*>(aBuffer);
+    std::vector<TBytes> pieces;
+    pieces.emplace_back(octets, octets + aTailleBuffer);
+    pieces.push_back(std::move(entete));
+    EnvoyerOrdre(aInfosEchange, CM_REPONDRE_OrdreReseau, pieces);
+}
+
 void TCommunicationIp::SignalerArretImminent(const TypeInfosEchange& aInfosEchange, TypeModeDeconnexionApplicatif aMode,
                                              TDateTime aParam) {
     TypeSignalDeconnexion signal;
@@ -258,6 +333,10 @@ void TCommunicationIp::SignalerArretImminent(const TypeInfosEchange& aInfosEchan
 
 void TCommunicationIp::PatienterAvantFermeture() {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+TypeInfosEchange TCommunicationIp::InfosEchangeEmises(const TypeInfosEchange& AInfos) {
+    return AInfos;
 }
 
 void TCommunicationIp::DemanderHost(const TypeInfosEchange& AInfosEchange) {
@@ -425,6 +504,51 @@ bool TCommunicationIp::TraiterOrdreReseau(TypePaquetRecu& APaquet, const TypeCon
 void TCommunicationIp::SignalerMauvaisFormatCourant(const String& ARaison) {
     if (FContexteCourant)
         SignalerMauvaisFormat(FContexteCourant->Adresse, FContexteCourant->Machine, ARaison);
+}
+
+void TCommunicationIp::RepondreException(const TypeInfosEchange& aInfosEchange, const Exception& AException) {
+    TOrdreDeclencherException reponse(AException, nullptr);
+    TMemoryStream flux;
+    TBinaryFormatter(nullptr, true, &flux, false).WriteObject(&reponse, &TFSModeReponse::ClassInfo);
+    RepondreOrdreReseau(aInfosEchange, TypeChaineCourte128(reponse.ClassName()), flux.Memory(), uint32_t(flux.Size()));
+}
+
+bool TCommunicationIp::LireMessageOrdre(const void* AParametre, uint32_t ATaille, TypeMessageOrdre& AMessage) {
+    const auto* p = static_cast<const uint8_t*>(AParametre);
+    if (ATaille < TailleEnteteOrdreReseau || p[0] != 1) return false;
+    TypeChaineCourte128 nom;
+    std::memcpy(&nom, p + 7, sizeof nom);
+    uint32_t n;
+    std::memcpy(&AMessage.AutorisationsSpeciales, p + 265, 4);
+    std::memcpy(&AMessage.IdentifiantInterlocuteur, p + 269, 4);
+    std::memcpy(&n, p + 273, 4);
+    if (!nom.LongueurValide() || n > ATaille - TailleEnteteOrdreReseau) {
+        SignalerMauvaisFormatCourant(
+            Format(u"Ordre réseau mal formé (%d octets annoncés, %d présents)", {n, ATaille - TailleEnteteOrdreReseau}));
+        return false;
+    }
+    AMessage.NomOrdre = nom.EnChaine();
+    AMessage.Octets = p + TailleEnteteOrdreReseau;
+    AMessage.Taille = n;
+    return true;
+}
+
+bool TCommunicationIp::LireMessageReponse(const void* AParametre, uint32_t ATaille, TypeMessageOrdre& AMessage) {
+    const auto* p = static_cast<const uint8_t*>(AParametre);
+    if (ATaille < TailleEnteteReponseOrdre) return false;
+    TypeChaineCourte128 nom;
+    std::memcpy(&nom, p, sizeof nom);
+    uint32_t n;
+    std::memcpy(&n, p + 258, 4);
+    if (!nom.LongueurValide() || n > ATaille - TailleEnteteReponseOrdre) {
+        SignalerMauvaisFormatCourant(Format(u"Réponse d'ordre réseau mal formée (%d octets annoncés, %d présents)",
+                                            {n, ATaille - TailleEnteteReponseOrdre}));
+        return false;
+    }
+    AMessage.NomOrdre = nom.EnChaine();
+    AMessage.Octets = p + TailleEnteteReponseOrdre;
+    AMessage.Taille = n;
+    return true;
 }
 
 bool TCommunicationIp::VerifierEmetteur(TypePaquetRecu&, const TypeContexteReception&) {

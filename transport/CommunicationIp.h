@@ -16,6 +16,14 @@
 //     0  sender's version (1) | 1  0 | 2  message identifier | 6  TypeInfosEchange (5 bytes)
 //     | 11  payload length L | 15  payload
 //
+// Order message 0x70003 "CM_ENVOYER_OrdreReseau" (at least 277 bytes) and its reply 0x70004
+// "CM_REPONDRE_OrdreReseau" (at least 262 bytes), little-endian:
+//
+//     0x70003: 0 version 1 | 1 0 | 2 TypeInfosEchange of the order | 7 class name,
+//              TypeChaineCourte128 (258) | 265 special authorisations int32 | 269 the
+//              sending interlocutor int32 | 273 n | 277 the order in request form (n bytes)
+//     0x70004: 0 class name (258) | 258 n | 262 the order in reply form (n bytes)
+//
 // Receiving is bounded: before a connection enciphers (its reception format is 1), a frame
 // and its inflated packet may not exceed TailleMaxTrameNonAuthentifiee; afterwards
 // TailleMaxTrame. A payload length beyond the bytes present, like a wrong size, is a
@@ -32,6 +40,7 @@
 #include <memory>
 #include <vector>
 
+class Exception;
 class TBufferDynamique;
 class TClassBlackListageClientServeur;
 
@@ -39,6 +48,9 @@ class TClassBlackListageClientServeur;
 inline constexpr uint32_t TailleMaxTrameNonAuthentifiee = 64 * 1024;
 inline constexpr uint32_t TailleEnteteTrame = 6;
 inline constexpr uint32_t TailleEntetePaquet = 15;
+
+inline constexpr uint32_t TailleEnteteOrdreReseau = 277;
+inline constexpr uint32_t TailleEnteteReponseOrdre = 262;
 
 inline constexpr uint32_t CM_NUL = 0;
 inline constexpr uint32_t TailleSignalDeconnexion = 16;
@@ -78,6 +90,15 @@ struct TypeContexteReception {
     sockaddr_in Adresse{};
     String Machine;
     int32_t IdentConnexion = 0;
+};
+
+// An order message (0x70003) or its reply (0x70004) as read; the bytes stay in the payload.
+struct TypeMessageOrdre {
+    String NomOrdre;
+    int32_t AutorisationsSpeciales = 0;
+    int32_t IdentifiantInterlocuteur = 0;
+    const uint8_t* Octets = nullptr;
+    uint32_t Taille = 0;
 };
 
 // A packet taken off a queue.
@@ -151,6 +172,19 @@ public:
                       uint8_t aVersion = 0);
     void EnvoyerOrdreRecord(const TypeInfosEchange& AInfosEchange, uint32_t AOrdreID, const void* ABuffer,
                             uint32_t ATaille, uint8_t AVersion = 0);
+    // The order messages. The order bytes are consumed.
+    void EnvoyerOrdreReseau(const TypeInfosEchange& aInfosEchange, const TypeChaineCourte128& ANomOrdre,
+                            int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur, TBytes& AOrdre);
+    void RepondreOrdreReseau(const TypeInfosEchange& aInfosEchange, const TypeChaineCourte128& ANomOrdre,
+                             const void* aBuffer, uint32_t aTailleBuffer);
+    // Answers an order with the exception order carrying AException (its class when it is
+    // serialisable, else its message).
+    void RepondreException(const TypeInfosEchange& aInfosEchange, const Exception& AException);
+    // Reads an order message (payload of at least TailleEnteteOrdreReseau bytes) or a reply
+    // (at least TailleEnteteReponseOrdre); false, reported as malformed, when the class name's
+    // length or n is wrong. An order of another version than 1 is not read (false, not reported).
+    bool LireMessageOrdre(const void* AParametre, uint32_t ATaille, TypeMessageOrdre& AMessage);
+    bool LireMessageReponse(const void* AParametre, uint32_t ATaille, TypeMessageOrdre& AMessage);
     // The 16-byte disconnection signal, then a pause of 100 ms so that it leaves before the
     // socket closes.
     void SignalerArretImminent(const TypeInfosEchange& aInfosEchange, TypeModeDeconnexionApplicatif aMode,
@@ -217,6 +251,9 @@ protected:
     virtual bool LireFluxReception(const TypeContexteReception& AContexte, TypeInfoFluxDonnees& AReception);
     // Waits for a signal to leave before a socket closes (100 ms; tests shorten it).
     virtual void PatienterAvantFermeture();
+    // The addressing written in a packet and an order message for the recipients AInfos
+    // designates: AInfos by default.
+    virtual TypeInfosEchange InfosEchangeEmises(const TypeInfosEchange& AInfos);
     // The context of the packet whose handler runs (null outside a handler).
     const TypeContexteReception* ContexteCourant() const { return FContexteCourant; }
     // SignalerMauvaisFormat for the packet whose handler runs.
@@ -240,6 +277,9 @@ private:
     TBytes FTrame;   // the frame being built
     TBytes FClair;   // the frame being read
     TBytes FPaquet;  // the packet being inflated
+    // The compressor, kept from frame to frame (made once, reset for each frame).
+    struct TCompresseur;
+    std::unique_ptr<TCompresseur> FCompresseur;
 };
 
 // zlib at the default level, one complete stream.

@@ -152,14 +152,14 @@ void TCommunicationTcp::EcritureSocket(TSocketTcp* ASocket) {
     FTimerKeepAlive->SetActive(FKeepAlive);
 }
 
-void TCommunicationTcp::ErreurSocket(TSocketTcp* ASocket, int32_t& ACodeErreur) {
+void TCommunicationTcp::ErreurSocket(TSocketTcp* ASocket, TypeErreurSocket AGenre, int32_t& ACodeErreur) {
     if (!FSocketValide) {
         ACodeErreur = 0;
         return;
     }
     FCodeErreur = ACodeErreur;
-    FErreurEvenement = ACodeErreur;
-    if (SurErreurSocket) SurErreurSocket(this, ASocket, ACodeErreur);
+    FErreurEvenement = AGenre;
+    if (SurErreurSocket) SurErreurSocket(this, ASocket, ACodeErreur, AGenre);
 }
 
 void TCommunicationTcp::EnvoyerTrameSurSocket(TSocketTcp* ASocket, const uint8_t* ATrame, uint32_t ATaille) {
@@ -215,44 +215,6 @@ void TCommunicationTcp::JournaliserDepassementEmission(int32_t AIdent, const soc
 
 // Orders ----------------------------------------------------------------------------------------
 
-void TCommunicationTcp::EnvoyerOrdreReseau(const TypeInfosEchange& aInfosEchange, const TypeChaineCourte128& ANomOrdre,
-                                           int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur,
-                                           TBytes& AOrdre) {
-    if (auto* t = TraceReseauActive(9))
-        t->FormatterEtTracer(u"TCommunicationIp(%x, %s/#%d).EnvoyerOrdreReseau (OrdreReseau : %s)",
-                             {IdTrace(), NomProtocole(), aInfosEchange.IdentConnexion, ANomOrdre.Vue()}, 9);
-    TBytes entete(TailleEnteteOrdreReseau);
-    entete[0] = 1;
-    entete[1] = 0;
-    std::memcpy(&entete[2], &aInfosEchange, sizeof aInfosEchange);
-    std::memcpy(&entete[7], &ANomOrdre, sizeof ANomOrdre);
-    std::memcpy(&entete[265], &AAutorisationsSpeciales, 4);
-    std::memcpy(&entete[269], &AIdentifiantInterlocuteur, 4);
-    const uint32_t n = uint32_t(AOrdre.size());
-    std::memcpy(&entete[273], &n, 4);
-    // The list is taken from the last to the first array.
-    std::vector<TBytes> pieces;
-    pieces.push_back(std::move(AOrdre));
-    pieces.push_back(std::move(entete));
-    AOrdre.clear();
-    EnvoyerOrdre(aInfosEchange, CM_ENVOYER_OrdreReseau, pieces);
-}
-
-void TCommunicationTcp::RepondreOrdreReseau(const TypeInfosEchange& aInfosEchange, const TypeChaineCourte128& ANomOrdre,
-                                            const void* aBuffer, uint32_t aTailleBuffer) {
-    if (auto* t = TraceReseauActive(9))
-        t->FormatterEtTracer(u"TCommunicationIp(%x, %s/#%d).RepondreOrdreReseau (OrdreReseau : %s)",
-                             {IdTrace(), NomProtocole(), aInfosEchange.IdentConnexion, ANomOrdre.Vue()}, 9);
-    TBytes entete(TailleEnteteReponseOrdre);
-    std::memcpy(&entete[0], &ANomOrdre, sizeof ANomOrdre);
-    std::memcpy(&entete[258], &aTailleBuffer, 4);
-    const auto* octets = static_cast<const uint8_t*>(aBuffer);
-    std::vector<TBytes> pieces;
-    pieces.emplace_back(octets, octets + aTailleBuffer);
-    pieces.push_back(std::move(entete));
-    EnvoyerOrdre(aInfosEchange, CM_REPONDRE_OrdreReseau, pieces);
-}
-
 void TCommunicationTcp::EnvoyerOrdreNul(int32_t AIdentConnexion) {
     EnvoyerOrdre(DuClientOuAuClient(AIdentConnexion), CM_NUL);
 }
@@ -306,53 +268,29 @@ bool TCommunicationTcp::LireOrdreRefuse(const uint8_t* AOctets, uint32_t ATaille
 
 bool TCommunicationTcp::TraiterEnvoiOrdreReseau(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t,
                                                 const void* AParametre, uint32_t ATaille) {
-    const auto* p = static_cast<const uint8_t*>(AParametre);
-    if (p[0] != 1) return true;
-    TypeChaineCourte128 nom;
-    std::memcpy(&nom, p + 7, sizeof nom);
-    int32_t autorisations, interlocuteur;
-    uint32_t n;
-    std::memcpy(&autorisations, p + 265, 4);
-    std::memcpy(&interlocuteur, p + 269, 4);
-    std::memcpy(&n, p + 273, 4);
-    if (!nom.LongueurValide() || n > ATaille - TailleEnteteOrdreReseau) {
-        SignalerMauvaisFormatCourant(Format(u"Ordre réseau mal formé (%d octets annoncés, %d présents)",
-                                                         {n, ATaille - TailleEnteteOrdreReseau}));
-        return true;
-    }
-    const String nomOrdre = nom.EnChaine();
-    const uint8_t* ordre = p + TailleEnteteOrdreReseau;
-    if (OrdreReseauAutorise(AInfos.IdentConnexion, nomOrdre, autorisations, interlocuteur)) {
+    TypeMessageOrdre message;
+    if (!LireMessageOrdre(AParametre, ATaille, message)) return true;
+    if (OrdreReseauAutorise(AInfos.IdentConnexion, message.NomOrdre, message.AutorisationsSpeciales,
+                            message.IdentifiantInterlocuteur)) {
         if (ExecuterOrdreReseau) {
-            TBytes octets(ordre, ordre + n);
-            ExecuterOrdreReseau(AAdresse, AInfos, nomOrdre, autorisations, interlocuteur, octets);
+            TBytes octets(message.Octets, message.Octets + message.Taille);
+            ExecuterOrdreReseau(AAdresse, AInfos, message.NomOrdre, message.AutorisationsSpeciales,
+                                message.IdentifiantInterlocuteur, octets);
         }
         return true;
     }
     bool avecReponse = true;
-    if (LireOrdreRefuse(ordre, n, avecReponse) && !avecReponse) return true;
+    if (LireOrdreRefuse(message.Octets, message.Taille, avecReponse) && !avecReponse) return true;
     // The sender waits for this reply, or could not be understood: it is told.
-    EExceptionSerialisable exception(RS_ReponseForcee);
-    TOrdreDeclencherException reponse(exception, nullptr);
-    TMemoryStream flux;
-    TBinaryFormatter(nullptr, true, &flux, false).WriteObject(&reponse, &TFSModeReponse::ClassInfo);
-    RepondreOrdreReseau(AInfos, TypeChaineCourte128(reponse.ClassName()), flux.Memory(), uint32_t(flux.Size()));
+    RepondreException(AInfos, EExceptionSerialisable(RS_ReponseForcee));
     return true;
 }
 
 bool TCommunicationTcp::TraiterReponseOrdreReseau(const sockaddr_in&, const TypeInfosEchange& AInfos, uint32_t,
                                                   const void* AParametre, uint32_t ATaille) {
-    const auto* p = static_cast<const uint8_t*>(AParametre);
-    TypeChaineCourte128 nom;
-    std::memcpy(&nom, p, sizeof nom);
-    uint32_t n;
-    std::memcpy(&n, p + 258, 4);
-    if (!nom.LongueurValide() || n > ATaille - TailleEnteteReponseOrdre) {
-        SignalerMauvaisFormatCourant(Format(u"Réponse d'ordre réseau mal formée (%d octets annoncés, %d présents)",
-                                                         {n, ATaille - TailleEnteteReponseOrdre}));
-        return true;
-    }
-    if (OnReceptionReponseOrdre) OnReceptionReponseOrdre(AInfos, nom.EnChaine(), p + TailleEnteteReponseOrdre, n);
+    TypeMessageOrdre message;
+    if (LireMessageReponse(AParametre, ATaille, message) && OnReceptionReponseOrdre)
+        OnReceptionReponseOrdre(AInfos, message.NomOrdre, message.Octets, message.Taille);
     return true;
 }
 

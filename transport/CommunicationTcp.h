@@ -4,17 +4,10 @@
 // 1024 bytes with the rest queued, the two order messages and the long-processing flag. The
 // TCP server (CommunicationTcpServeur.h) supplies the connections.
 //
-// Order message 0x70003 "CM_ENVOYER_OrdreReseau" (at least 277 bytes) and its reply 0x70004
-// "CM_REPONDRE_OrdreReseau" (at least 262 bytes), little-endian:
-//
-//     0x70003: 0 version 1 | 1 0 | 2 TypeInfosEchange of the order | 7 class name,
-//              TypeChaineCourte128 (258) | 265 special authorisations int32 | 269 the
-//              sending interlocutor int32 | 273 n | 277 the order in request form (n bytes)
-//     0x70004: 0 class name (258) | 258 n | 262 the order in reply form (n bytes)
-//
-// A refused order that awaits a reply, or that cannot be read, is answered with the exception
-// order, so that its sender never waits for ever. An n beyond the bytes that follow, or a
-// class name whose length is wrong, is a malformed exchange.
+// The order messages (their layout in CommunicationIp.h): a refused order that awaits a reply,
+// or that cannot be read, is answered with the exception order, so that its sender never
+// waits for ever. An n beyond the bytes that follow, or a class name whose length is wrong,
+// is a malformed exchange.
 //
 // What waits for a connection (its send queue and what its socket holds) is bounded by
 // TailleMaxEmissionEnAttente: past it the connection is dropped and the event journalled.
@@ -22,13 +15,12 @@
 // "Software\Veltrane\Reseau", 32 MiB when absent.
 
 #include "transport/CommunicationIp.h"
+#include "transport/SocketTcp.h"
 
 #include <memory>
 
 class Exception;
 class TMinuterie;
-class TSocketTcp;
-class TServeurSocketTcp;
 class TOrdreReseau;
 
 inline constexpr uint32_t CM_REPONDRE_LOGIN = 0x40003;
@@ -41,8 +33,6 @@ inline constexpr uint32_t CM_REPONDRE_TRAITEMENT_LONG = 0xC0002;
 inline constexpr uint32_t CM_DIFFUSER_TRAITEMENT_LONG = 0xC0003;
 inline constexpr uint32_t CM_ENVOYER_IDENT_CONNEXION = 0x110002;
 
-inline constexpr uint32_t TailleEnteteOrdreReseau = 277;
-inline constexpr uint32_t TailleEnteteReponseOrdre = 262;
 inline constexpr int32_t TailleMaxEmissionEnAttenteParDefaut = 32 * 1024 * 1024;
 inline constexpr const char16_t* CleRegistreReseau = u"Software\\Veltrane\\Reseau";
 inline constexpr const char16_t* RS_ReponseForcee = u" Réponse forcée sur requete non autorisée";
@@ -66,7 +56,9 @@ using TOnDeconnexionApplicatif =
 using TOnTraitementLongChange = TMethode<void(TObject* Sender, const TypeEtatTraitementLong& AEtat)>;
 using TOnChangementTraitementLongEnCours =
     TMethode<void(TObject* Sender, bool AEnCours, TypeGenreProcess AGenre, int32_t AIdentConnexion)>;
-using TSurErreurSocket = TMethode<void(TObject* Sender, TSocketTcp* ASocket, int32_t& ACodeErreur)>;
+// An error of a socket: the handler may clear the code (the error is then handled).
+using TSurErreurSocket =
+    TMethode<void(TObject* Sender, TSocketTcp* ASocket, int32_t& ACodeErreur, TypeErreurSocket AGenre)>;
 
 class TCommunicationTcp : public TCommunicationIp {
     TLX_CLASS(TCommunicationTcp, TCommunicationIp)
@@ -108,16 +100,11 @@ public:
     // Socket events.
     void LectureSocket(TSocketTcp* ASocket);
     void EcritureSocket(TSocketTcp* ASocket);
-    void ErreurSocket(TSocketTcp* ASocket, int32_t& ACodeErreur);
+    void ErreurSocket(TSocketTcp* ASocket, TypeErreurSocket AGenre, int32_t& ACodeErreur);
     // Sends a frame on one socket: directly in pieces of 1024 bytes while the queue is empty
     // and the socket takes them, the rest behind what is queued.
     void EnvoyerTrameSurSocket(TSocketTcp* ASocket, const uint8_t* ATrame, uint32_t ATaille);
 
-    // Orders. The order bytes are consumed.
-    void EnvoyerOrdreReseau(const TypeInfosEchange& aInfosEchange, const TypeChaineCourte128& ANomOrdre,
-                            int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur, TBytes& AOrdre);
-    void RepondreOrdreReseau(const TypeInfosEchange& aInfosEchange, const TypeChaineCourte128& ANomOrdre,
-                             const void* aBuffer, uint32_t aTailleBuffer);
     void EnvoyerOrdreNul(int32_t AIdentConnexion);
     // For GP_Serveur the server's flag, for GP_Client a client's; true when it changed.
     bool SetTraitementLongEnCours(bool aValeur, TypeGenreProcess aGenre, int32_t aIdentConnexion);
@@ -146,7 +133,7 @@ public:
     String FIpServeur;
     TOnDeconnexionApplicatif OnDeconnexionApplicatif;
     int32_t FCodeErreur = 0;
-    int32_t FErreurEvenement = 0;
+    TypeErreurSocket FErreurEvenement = ES_Generale;
     TOnTraitementLongChange OnTraitementLongChange;
     TOnChangementTraitementLongEnCours OnChangementTraitementLongEnCours;
     TSurErreurSocket SurErreurSocket;

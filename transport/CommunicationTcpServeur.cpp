@@ -23,12 +23,6 @@ String TexteAdresse(const sockaddr_in& AAdresse) {
     return TIPAddress::EnChaine(AAdresse.sin_addr.s_addr);
 }
 
-// "n.n.n.n" of an address, as the traces write it.
-String Pointee(const sockaddr_in& AAdresse) {
-    const auto* o = reinterpret_cast<const uint8_t*>(&AAdresse.sin_addr.s_addr);
-    return Format(u"%d.%d.%d.%d", int32_t(o[0]), int32_t(o[1]), int32_t(o[2]), int32_t(o[3]));
-}
-
 } // namespace
 
 // Challenge helpers ---------------------------------------------------------------------------
@@ -184,9 +178,9 @@ uint32_t TCommunicationTcpServeur::AdmettreSocket(TSocketTcp* ASocket, bool ACon
     }
     if (auto* t = TraceReseauActive(2)) {
         if (AContacte)
-            t->Tracer(u"Client contacté (adresse:" + Pointee(adresse) + u")", 2);
+            t->Tracer(u"Client contacté (adresse:" + TexteAdresse(adresse) + u")", 2);
         else
-            t->Tracer(Format(u"Connexion tcp acceptée (cnx #%d, adresse:", client.IdentConnexion) + Pointee(adresse) + u")", 2);
+            t->Tracer(Format(u"Connexion tcp acceptée (cnx #%d, adresse:", client.IdentConnexion) + TexteAdresse(adresse) + u")", 2);
     }
     ++FIdentConnexion;
     if (blacklist) {
@@ -497,6 +491,14 @@ bool TCommunicationTcpServeur::VerifierEmetteur(TypePaquetRecu& APaquet, const T
     SignalerMauvaisFormat(AContexte.Adresse, AContexte.Machine,
                           Format(u"Paquet au nom de la connexion #%d reçu sur la connexion #%d", nomme, socket));
     return false;
+}
+
+TypeInfosEchange TCommunicationTcpServeur::InfosEchangeEmises(const TypeInfosEchange& AInfos) {
+    if (AInfos.Genre != GE_Unique || !FTableClientConnecte) return AInfos;
+    const TypeClientIP* ligne = Client(FTableClientConnecte->ChercherIdent(AInfos.IdentConnexion));
+    if (ligne && ligne->Direct() && ligne->SocketClient && FTableClientAContacter->ChercherSocket(ligne->SocketClient) != 0)
+        return {0, GE_Unique};
+    return AInfos;
 }
 
 bool TCommunicationTcpServeur::OrdreReseauAutorise(int32_t AIdentConnexion, const String& ANomOrdre,

@@ -8,7 +8,8 @@
 // The sender of a packet is the connection of the socket it came on. A packet that names
 // another connection is taken only from a logged-in relay that carries that connection; any
 // other is a malformed exchange. Packets from an accepted connection that name none (0) are
-// its own. Handlers always see the sender as a single connection (GE_Unique).
+// its own. Handlers always see the sender as a single connection (GE_Unique). Packets to a
+// peer this server contacted name no connection, for the same reason.
 //
 // A connection's row, queues, inactivity timer and socket live from its acceptance to the
 // loss of its socket (reported from the loop after a close). Main thread only.
@@ -210,6 +211,9 @@ protected:
     bool LireFluxReception(const TypeContexteReception& AContexte, TypeInfoFluxDonnees& AReception) override;
     // Nothing: a signalled connection closes once its output has left.
     void PatienterAvantFermeture() override {}
+    // A peer this server contacted numbers its connections itself: what is sent to it names
+    // none (0), which the peer takes for the connection the packet arrives on.
+    TypeInfosEchange InfosEchangeEmises(const TypeInfosEchange& AInfos) override;
 
 private:
     const TypeClientIP* Client(uint32_t ANumero) const;
@@ -227,7 +231,7 @@ private:
     void ViderTable(bool ANotifier, bool AApresEnvoi = false);
     bool AdresseAutoriseePourGenre(const TypeClientIP& AClient, TypeGenreProcess AGenre);
     void ClientContacte(TSocketTcp* ASocket);
-    void ErreurContact(TSocketTcp* ASocket, int32_t& ACodeErreur);
+    void ErreurContact(TSocketTcp* ASocket, TypeErreurSocket AGenre, int32_t& ACodeErreur);
     void EvenementSocketPerdue(TSocketTcp* ASocket);
 
     std::unique_ptr<TXiClientConnecte> FTableClientConnecte;

@@ -17,11 +17,6 @@
 
 namespace {
 
-String Pointee(const sockaddr_in& AAdresse) {
-    const auto* o = reinterpret_cast<const uint8_t*>(&AAdresse.sin_addr.s_addr);
-    return Format(u"%d.%d.%d.%d", int32_t(o[0]), int32_t(o[1]), int32_t(o[2]), int32_t(o[3]));
-}
-
 // A session key: 60 characters, repetitions allowed, digits, capitals and small letters.
 String CleSessionAleatoire() {
     return ChaineAleatoire(60, false, true, true);
@@ -133,7 +128,7 @@ bool TCommunicationTcpServeur::TraiterDemandeIdentConnexion(const sockaddr_in&, 
     }
     if (auto* t = TraceReseauActive(2))
         t->Tracer(Format(u"Client #%d connecté à travers un intermédiaire (adresse:", client.IdentConnexion) +
-                      Pointee(adresse) + u")",
+                      TIPAddress::EnChaine(adresse.sin_addr.s_addr) + u")",
                   2);
     if (SurCommunicationPrete) SurCommunicationPrete(distant, client.IdentConnexion);
     ++FIdentConnexion;
@@ -364,7 +359,7 @@ void TCommunicationTcpServeur::ClientContacte(TSocketTcp* ASocket) {
     if (auto* t = TraceReseauActive(2)) t->Tracer(u"TCommunicationTcpServeur.ClientContacte () <---", 2);
 }
 
-void TCommunicationTcpServeur::ErreurContact(TSocketTcp* ASocket, int32_t& ACodeErreur) {
+void TCommunicationTcpServeur::ErreurContact(TSocketTcp* ASocket, TypeErreurSocket, int32_t& ACodeErreur) {
     ACodeErreur = 0;
     if (const uint32_t n = FTableClientAContacter->ChercherSocket(ASocket)) {
         TypeClientAContacter contact = FTableClientAContacter->Client(n);

@@ -11,6 +11,7 @@
 #include "foundation/rtl/DateTime.h"
 #include "host/Methode.h"
 #include "transport/ContexteDesactivation.h"
+#include "transport/SocketTcp.h"
 #include "users/TypesUtilisateurs.h"
 
 #include <algorithm>
@@ -59,6 +60,10 @@ struct TEvenementApresExecutionRequete {
 struct TEvenementChangementBaseUtilisateurs {
     using Signature = void(TypeGenreTableBU, TypeGenreModifBU, uint32_t AIdent);
 };
+// A TCP socket error: its kind, its code once handled (0: handled), the peer's address.
+struct TEvenementErreurSocketTCP {
+    using Signature = void(TypeErreurSocket AErrorEvent, int32_t AErrorCode, const String& AAdresse);
+};
 struct TEvenementChangementClientsPresents {
     using Signature = void();
 };
@@ -67,8 +72,9 @@ struct TEvenementChangementClientsConnectes {
 };
 
 // A list of (method, object) pairs notified in order. Unsubscribing removes the first pair of
-// the same method, whichever its object; a method never subscribed changes nothing. Main thread
-// only.
+// the same method and object (several endpoints subscribe the same method: taking another's
+// pair would leave the leaving one's behind, called once it is gone); a pair never subscribed
+// changes nothing. Main thread only.
 template <class... A>
 class TListeNotifiers {
 public:
@@ -76,8 +82,7 @@ public:
 
     void Abonner(const TNotifier& ANotifier) { FNotifiers.push_back(ANotifier); }
     void Desabonner(const TNotifier& ANotifier) {
-        auto it = std::find_if(FNotifiers.begin(), FNotifiers.end(),
-                               [&](const TNotifier& n) { return n.Code() == ANotifier.Code(); });
+        auto it = std::find(FNotifiers.begin(), FNotifiers.end(), ANotifier);
         if (it != FNotifiers.end()) FNotifiers.erase(it);
     }
     void Notifier(A... AArguments) const {

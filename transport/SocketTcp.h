@@ -17,11 +17,22 @@
 #include <memory>
 #include <netinet/in.h>
 
+// What a socket was doing when an error came: the kinds the endpoint tells apart.
+enum TypeErreurSocket : uint8_t {
+    ES_Generale,
+    ES_Envoi,
+    ES_Lecture,
+    ES_Connexion,
+    ES_Deconnexion,
+    ES_Acceptation,
+    ES_Resolution // the host name could not be resolved
+};
+
 class TSocketTcp : public TSocketBrut {
 public:
     using TEvenement = TMethode<void(TSocketTcp* ASocket)>;
-    // The error's code; the handler may clear it.
-    using TEvenementErreur = TMethode<void(TSocketTcp* ASocket, int32_t& ACode)>;
+    // The error's kind and code; the handler may clear the code.
+    using TEvenementErreur = TMethode<void(TSocketTcp* ASocket, TypeErreurSocket AGenre, int32_t& ACode)>;
 
     // What the layer below the connection's queue may hold before Envoyer refuses a piece.
     static constexpr int64_t TailleTamponEmission = 64 * 1024;

@@ -26,7 +26,10 @@ public:
     // A connection accepted (ADescripteur >= 0), or an outgoing socket.
     explicit TSocketTcpQt(qintptr ADescripteur = -1) : FSocket(new QTcpSocket) {
         FSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        if (ADescripteur >= 0) FSocket->setSocketDescriptor(ADescripteur);
+        if (ADescripteur >= 0) {
+            FSocket->setSocketDescriptor(ADescripteur);
+            FConnecteUneFois = true;
+        }
         Brancher();
     }
 
@@ -79,6 +82,7 @@ public:
     void Connecter(const String& AHote, uint16_t APort) override {
         FFerme = false;
         FFermetureEnCours = false;
+        FConnecteUneFois = false;
         FSocket->connectToHost(QString::fromStdU16String(AHote), APort);
     }
 
@@ -91,6 +95,7 @@ private:
             if (SurEcriture && !FFermetureEnCours) SurEcriture(this);
         });
         QObject::connect(FSocket, &QAbstractSocket::connected, [this] {
+            FConnecteUneFois = true;
             if (SurConnexion) SurConnexion(this);
         });
         QObject::connect(FSocket, &QAbstractSocket::disconnected, [this] {
@@ -102,9 +107,16 @@ private:
             // A peer closing is reported as a loss, not as an error.
             if (AErreur == QAbstractSocket::RemoteHostClosedError || FFerme) return;
             int32_t code = int32_t(AErreur) + 1;
-            if (SurErreur) SurErreur(this, code);
+            if (SurErreur) SurErreur(this, GenreErreur(AErreur), code);
             if (code != 0 && !FFerme && !Connecte()) Fermer();
         });
+    }
+
+    // Qt does not say which operation failed: what the socket was doing tells it.
+    TypeErreurSocket GenreErreur(QAbstractSocket::SocketError AErreur) const {
+        if (AErreur == QAbstractSocket::HostNotFoundError) return ES_Resolution;
+        if (!FConnecteUneFois) return ES_Connexion;
+        return FFermetureEnCours ? ES_Deconnexion : ES_Generale;
     }
 
     // From the loop, never inside the caller's operation; nothing once the socket is gone.
@@ -119,6 +131,7 @@ private:
     std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
     bool FFerme = false;
     bool FFermetureEnCours = false;
+    bool FConnecteUneFois = false;
 };
 
 class TServeurSocketTcpQt : public TServeurSocketTcp {

@@ -1,6 +1,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 
 #include "foundation/math/MethodesMathematique.h"
+#include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/serialisation/DictionnaireParametres.h"
 
@@ -38,7 +39,15 @@ void TParametresGrille::InitialiserValeurs() {
     InitialiserDepuisGrilleNouvelleBase(grille);
 }
 
+void TParametresGrille::VerifierPlacesParJour(uint32_t ASequencesParJour, uint32_t APlacesParSequence) {
+    if (ASequencesParJour > PlacesParJourMax || APlacesParSequence > PlacesParJourMax ||
+        uint64_t(ASequencesParJour) * APlacesParSequence > PlacesParJourMax)
+        throw ERangeError(Format(u"Grille horaire impossible : %d séquences de %d places par jour (%d places au plus)",
+                                 {int64_t(ASequencesParJour), int64_t(APlacesParSequence), int64_t(PlacesParJourMax)}));
+}
+
 void TParametresGrille::InitialiserDepuisGrilleNouvelleBase(const TypeParametresGrilleNouvelleBase& AGrille) {
+    VerifierPlacesParJour(AGrille.SequencesParJour, AGrille.PlacesParSequence);
     F.SequencesParJour = AGrille.SequencesParJour;
     F.PlacesParSequence = AGrille.PlacesParSequence;
     F.DureeSequence = AGrille.DureeSequence;
@@ -185,12 +194,14 @@ void TParametresGrille::AppliquerModification(uint32_t AOperation, TDictionnaire
 // Publishing setters ------------------------------------------------------------------------------
 
 void TParametresGrille::SetPlacesParSequence(uint32_t AValeur) {
+    VerifierPlacesParJour(F.SequencesParJour, AValeur);
     if (!Changer(F.PlacesParSequence, AValeur)) return;
     Recalculer();
     Publier(opPlacesParSequence, {ParametreCardinal(AValeur)});
 }
 
 void TParametresGrille::SetSequencesParJour(uint32_t AValeur) {
+    VerifierPlacesParJour(AValeur, F.PlacesParSequence);
     if (!Changer(F.SequencesParJour, AValeur)) return;
     Recalculer();
     Publier(opSequencesParJour, {ParametreCardinal(AValeur)});
@@ -342,12 +353,21 @@ void TParametresGrille::SetPlaceDemiJourneeAbsence(uint32_t AValeur) {
 // Loading setters -----------------------------------------------------------------------------------
 
 void TParametresGrille::ChargerSequencesParJour(uint32_t AValeur) {
+    VerifierPlacesParJour(AValeur, F.PlacesParSequence);
     F.SequencesParJour = AValeur;
     Recalculer();
 }
 
 void TParametresGrille::ChargerPlacesParSequence(uint32_t AValeur) {
+    VerifierPlacesParJour(F.SequencesParJour, AValeur);
     F.PlacesParSequence = AValeur;
+    Recalculer();
+}
+
+void TParametresGrille::ChargerDecoupage(uint32_t ASequencesParJour, uint32_t APlacesParSequence) {
+    VerifierPlacesParJour(ASequencesParJour, APlacesParSequence);
+    F.SequencesParJour = ASequencesParJour;
+    F.PlacesParSequence = APlacesParSequence;
     Recalculer();
 }
 

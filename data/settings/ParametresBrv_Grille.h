@@ -8,6 +8,12 @@
 //
 // Numbers that address a cell (service 0..3, week 1..52, grid day and rank 0..6, break 1..2,
 // half-day) are checked: a change that addresses no cell changes nothing.
+//
+// A day holds at most PlacesParJourMax sequences, places per sequence and places (a minute
+// each): the grid's window offers 2 to 24 sequences of 1, 2, 4 or 6 places, and the tables of
+// the timetable are sized by them. Anything more raises ERangeError, the grid unchanged,
+// whichever way it comes (a change, also one replayed from the journal; a stored block, whose
+// reader loads both numbers at once; a new base's grid).
 
 #include "data/settings/ParametresBrv.h"
 #include "foundation/rtl/DateTime.h"
@@ -77,6 +83,10 @@ public:
 
     // The grid of a new base for the distribution country.
     void InitialiserValeurs() override;
+    static constexpr uint32_t PlacesParJourMax = 24 * 60;
+    // Raises ERangeError when either number or their product exceeds PlacesParJourMax.
+    static void VerifierPlacesParJour(uint32_t ASequencesParJour, uint32_t APlacesParSequence);
+
     // Records nothing, publishes nothing.
     void InitialiserDepuisGrilleNouvelleBase(const TypeParametresGrilleNouvelleBase& AGrille);
     void AppliquerModification(uint32_t AOperation, TDictionnaireParametres& AParametres) override;
@@ -143,6 +153,8 @@ public:
     void ChargerJoursLibres(const TypeDemiJoursLibres& AJoursLibres) { F.JoursLibres = AJoursLibres; }
     void ChargerSequencesParJour(uint32_t AValeur);
     void ChargerPlacesParSequence(uint32_t AValeur);
+    // Both at once, the sizes computed once from the pair.
+    void ChargerDecoupage(uint32_t ASequencesParJour, uint32_t APlacesParSequence);
     void ChargerDureeSequence(TypeDuree ADuree);
     void ChargerJoursOuvres(const TypeJoursOuvres& AJoursOuvres);
     void ChargerPremierJourSemaine(uint32_t AValeur) { F.PremierJourSemaine = AValeur; }

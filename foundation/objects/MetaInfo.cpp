@@ -39,13 +39,19 @@ ComPtr<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const String& 
 
 ComPtr<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(TClass AClasse) {
     if (!AClasse) return nullptr;
+    // Every object written or read asks for its class's entry: found once by name, then by class.
+    if (auto it = FParClasse.find(AClasse); it != FParClasse.end()) return it->second;
     String nom = AnsiUpperCase(AClasse->Name);
-    for (const ComPtr<IMetaInfo>& entree : Liste(nom))
-        if (auto classe = Supports<IMetaInfoClasse>(entree); classe && classe->GetClasse() == AClasse)
+    TListe& liste = Liste(nom);
+    for (const ComPtr<IMetaInfo>& entree : liste)
+        if (auto classe = Supports<IMetaInfoClasse>(entree); classe && classe->GetClasse() == AClasse) {
+            FParClasse.emplace(AClasse, classe);
             return classe;
+        }
     ComPtr<IMetaInfoClasse> parent = GetMetaInfoClasse(AClasse->Parent);
     ComPtr<IMetaInfoClasse> entree(new TMetaInfoClasse(nom, AClasse, std::move(parent)));
     Liste(nom).push_back(entree);
+    FParClasse.emplace(AClasse, entree);
     return entree;
 }
 

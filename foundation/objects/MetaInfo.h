@@ -108,6 +108,7 @@ private:
 
     std::unordered_map<String, TListe> FAssocStringInterface;
     std::unordered_map<TGUID, ComPtr<IMetaInfo>> FAssocGuidInterface;
+    std::unordered_map<TClass, ComPtr<IMetaInfoClasse>> FParClasse; // the class entries found
 };
 
 class TSectionCritique; // a recursive lock, as the platform's critical sections are

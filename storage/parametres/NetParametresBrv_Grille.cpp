@@ -9,7 +9,8 @@
 //   2 x 7 Booleans free half-days (morning, afternoon) | canary | Boolean full hours in the
 //   afternoon | canary | Boolean grid imposed | canary | Cardinal half-day boundary of absences
 // The last canary and Cardinal are in bases of 20.0.0.0 and later only; older bases take the
-// boundary from the lunch break's last place.
+// boundary from the lunch break's last place. A grid beyond PlacesParJourMax is refused
+// (ERangeError) before anything is loaded.
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "foundation/serialisation/Formatter.h"
@@ -63,8 +64,8 @@ void TNetParametresGrille::Ecrire(IFormatter* AFormateur) {
 void TNetParametresGrille::Lire(IFormatter* AFormateur) {
     inherited::Lire(AFormateur);
     TParametresGrille& p = *FParametresBloc;
-    p.ChargerSequencesParJour(LireCardinal(AFormateur));
-    p.ChargerPlacesParSequence(LireCardinal(AFormateur));
+    const uint32_t sequences = LireCardinal(AFormateur);
+    p.ChargerDecoupage(sequences, LireCardinal(AFormateur));
     p.ChargerDureeSequence(TypeDuree(LireReal(AFormateur)));
     p.ChargerPremierJourSemaine(LireCardinal(AFormateur));
     LireCanary(AFormateur);

@@ -290,3 +290,16 @@ TEST_F(NetBaseTrans, UneCopieClienteNOuvreQueDesSimulations) {
     Couple->Net->SetListeServicesRemplacement(nullptr);
     Couple->Net->SetListeServicesPropre(nullptr);
 }
+
+// The base of tables outlives its net base; it holds no reference to a net base that is gone (a
+// reference held would also keep the net base's memory for ever).
+TEST(NetBaseTransSeule, UneBaseDeTablesNeGardePasSaNetBaseDetruite) {
+    TPersonnalisationEssai perso;
+    TGestionnaireInvocateursMultiples invocateurs;
+    auto baseXi = TBaseXi::Creer<TBaseXiEssai>();
+    auto net = TNetBase::Creer<TNetBaseEssai>(0, &invocateurs, &perso, TypeModesNetBase{}, baseXi.get());
+    EXPECT_EQ(baseXi->GestionnaireTransactions(), static_cast<IBaseTrans*>(net.get()));
+    EXPECT_EQ(net->CompteurReferences(), 1);
+    net.reset();
+    EXPECT_EQ(baseXi->GestionnaireTransactions(), nullptr);
+}

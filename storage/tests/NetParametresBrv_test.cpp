@@ -174,6 +174,24 @@ TEST(NetParametresBrv, TheGridOfBasesBefore20TakesTheAbsenceBoundaryFromTheLunch
     EXPECT_EQ(e.Base->Grille->DemiPension().FDebutDemiPension, 4u);
 }
 
+// The labels block sizes its hours by the grid read before it: a grid of a billion places a day
+// once made the labels ask for 80 GB. The grid is refused as read, and left as it was.
+TEST(NetParametresBrv, AGridOfMorePlacesThanMinutesInADayIsRefused) {
+    TBlocsEssai ecrivain;
+    TBytes octets = ecrivain.Ecrire<TNetParametresGrille>(ecrivain.Base->Grille);
+    const size_t tag = 4 + 3;
+    const TBytes grille = OctetsParametres().U32(0x12C00000).U32(1);
+    std::copy(grille.begin(), grille.end(), octets.begin() + tag);
+    TBlocsEssai e;
+    const uint32_t places = e.Base->Grille->PlacesParJour();
+    EXPECT_THROW(e.Lire<TNetParametresGrille>(e.Base->Grille, octets), ERangeError);
+    EXPECT_EQ(e.Base->Grille->PlacesParJour(), places);
+    const TBytes limite = OctetsParametres().U32(720).U32(2);
+    std::copy(limite.begin(), limite.end(), octets.begin() + tag);
+    e.Lire<TNetParametresGrille>(e.Base->Grille, octets);
+    EXPECT_EQ(e.Base->Grille->PlacesParJour(), 1440u);
+}
+
 TEST(NetParametresBrv, TheYearKeepsWholeDaysAndItsFortnightsWhenHIsEmpty) {
     TBlocsEssai ecrivain;
     TParametresAnnee& a = *ecrivain.Base->Annee;

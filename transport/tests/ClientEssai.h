@@ -65,6 +65,14 @@ inline TBytes Trame(uint32_t AId, const TBytes& AParametre = {}, int32_t AIdent 
     return TrameClaire(Paquet(AId, AIdent, AGenre, AParametre));
 }
 
+// The payload of an order message (0x70003).
+inline TBytes MessageOrdre(const String& ANom, const TBytes& AOrdre, int32_t AAutorisations = 5,
+                           int32_t AInterlocuteur = 8, uint8_t AVersion = 1, int32_t ALongueur = -1) {
+    const TypeChaineCourte128 nom = ANom;
+    return TBytes{AVersion, 0} + Octets(TypeInfosEchange{0, GE_Unique}) + Octets(nom) + Octets(AAutorisations) +
+           Octets(AInterlocuteur) + Octets(ALongueur < 0 ? uint32_t(AOrdre.size()) : uint32_t(ALongueur)) + AOrdre;
+}
+
 struct TPaquetEssai {
     uint32_t Id;
     int32_t Ident;
@@ -72,6 +80,21 @@ struct TPaquetEssai {
     TBytes Parametre;
     uint8_t Format; // of the frame it came in
 };
+
+// The packet of a plain frame's body.
+inline TPaquetEssai LirePaquetEssai(const uint8_t* ACorps, size_t ATaille) {
+    TBytes p;
+    DecompresserZlib(ACorps, ATaille, TailleMaxTrame, p);
+    TPaquetEssai r;
+    std::memcpy(&r.Id, &p[2], 4);
+    std::memcpy(&r.Ident, &p[6], 4);
+    r.Genre = p[10];
+    uint32_t n;
+    std::memcpy(&n, &p[11], 4);
+    r.Parametre.assign(p.begin() + 15, p.begin() + 15 + n);
+    r.Format = 1;
+    return r;
+}
 
 class TClientEssai {
 public:
@@ -125,15 +148,7 @@ private:
                 ASSERT_TRUE(d.TryDechiffrer(corps.data(), taille, clair.data(), int32_t(clair.size())));
                 corps.assign(clair.begin() + 6, clair.end());
             }
-            TBytes p;
-            DecompresserZlib(corps.data(), corps.size(), TailleMaxTrame, p);
-            TPaquetEssai r;
-            std::memcpy(&r.Id, &p[2], 4);
-            std::memcpy(&r.Ident, &p[6], 4);
-            r.Genre = p[10];
-            uint32_t n;
-            std::memcpy(&n, &p[11], 4);
-            r.Parametre.assign(p.begin() + 15, p.begin() + 15 + n);
+            TPaquetEssai r = LirePaquetEssai(corps.data(), corps.size());
             r.Format = format;
             Recus.push_back(std::move(r));
         }

@@ -236,13 +236,6 @@ TEST_F(ServeurTcp, HostOfAKindNotAllowedFromItsAddressIsDisconnected) {
     EXPECT_TRUE(Attendre([&] { return NombreClients() == 0; }));
 }
 
-TBytes MessageOrdre(const String& ANom, const TBytes& AOrdre, int32_t AAutorisations = 5, int32_t AInterlocuteur = 8,
-                    uint8_t AVersion = 1, int32_t ALongueur = -1) {
-    const TypeChaineCourte128 nom = ANom;
-    return TBytes{AVersion, 0} + Octets(TypeInfosEchange{0, GE_Unique}) + Octets(nom) + Octets(AAutorisations) +
-           Octets(AInterlocuteur) + Octets(ALongueur < 0 ? uint32_t(AOrdre.size()) : uint32_t(ALongueur)) + AOrdre;
-}
-
 TEST_F(ServeurTcp, OrderMessagesAdmittedRefusedAndAnswered) {
     auto c = Connecter();
     const TBytes requete = Chaine("TCOMMANDEESSAITCP") + Hex("01"); // a reply is awaited

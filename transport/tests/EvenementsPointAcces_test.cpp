@@ -15,7 +15,7 @@ struct TRecepteurNotifiers {
 
 } // namespace
 
-TEST(EvenementsPointAcces, NotifierListsUnsubscribeByMethodKeepingTheOrder) {
+TEST(EvenementsPointAcces, NotifierListsUnsubscribeAPairKeepingTheOrder) {
     std::vector<String> journal;
     TRecepteurNotifiers a(u"a", &journal), b(u"b", &journal), c(u"c", &journal);
     TListeNotifiers<int32_t> liste;
@@ -23,11 +23,11 @@ TEST(EvenementsPointAcces, NotifierListsUnsubscribeByMethodKeepingTheOrder) {
     liste.Notifier(1);
     EXPECT_EQ(journal, (std::vector<String>{u"a1", u"b1", u"c1"}));
 
-    // The method decides, not the object: the first pair of that method goes.
+    // The pair goes, not the first of its method: the others stay, in their order.
     journal.clear();
     liste.Desabonner(Methode<&TRecepteurNotifiers::SurChangement>(&b));
     liste.Notifier(2);
-    EXPECT_EQ(journal, (std::vector<String>{u"b2", u"c2"}));
+    EXPECT_EQ(journal, (std::vector<String>{u"a2", u"c2"}));
     liste.Desabonner(Methode<&TRecepteurNotifiers::Autre>(&c));
     EXPECT_EQ(liste.Nombre(), 2u);
 }

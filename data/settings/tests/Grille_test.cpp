@@ -93,6 +93,40 @@ TEST(Grille, DerivedSizes) {
     EXPECT_EQ(grille.SequencesParJour(), 0u);
 }
 
+// The tables of the timetable are sized by the sequences and places of a day: a grid of more
+// than 1440 of either (a stored block, a journalled change, a new base's grid) is refused and
+// changes nothing.
+TEST(Grille, MoreThanAMinutePerPlaceIsRefused) {
+    TParametresGrille grille;
+    grille.InitialiserDepuisGrilleNouvelleBase(Grille(24, 60, 1));
+    EXPECT_EQ(grille.PlacesParJour(), 1440u);
+    std::vector<TEnregistrement> journal;
+    TLienEssai lien(u"GRL", &journal);
+    grille.SetPersistance(&lien);
+    EXPECT_THROW(grille.SetSequencesParJour(25), ERangeError);
+    EXPECT_THROW(grille.SetPlacesParSequence(61), ERangeError);
+    // 2^32 / 2 + 1 sequences of 2 places: the 32-bit product would wrap to 2.
+    grille.SetPlacesParSequence(2);
+    EXPECT_THROW(grille.SetSequencesParJour(0x80000001u), ERangeError);
+    EXPECT_EQ(grille.SequencesParJour(), 24u);
+    EXPECT_EQ(grille.PlacesParJour(), 48u);
+    EXPECT_EQ(journal.size(), 1u);
+    EXPECT_THROW(grille.InitialiserDepuisGrilleNouvelleBase(Grille(1441, 1, 1)), ERangeError);
+    EXPECT_THROW(TParametresGrille::VerifierPlacesParJour(0xFFFFFFFFu, 0xFFFFFFFFu), ERangeError);
+    EXPECT_NO_THROW(TParametresGrille::VerifierPlacesParJour(1440, 1));
+    EXPECT_EQ(grille.PlacesParJour(), 48u);
+    // A dimension of 0 keeps the sizes computed before: the other one is bounded all the same,
+    // and both are loaded at once, so that the sizes never come from half a grid (33554442
+    // sequences with the 2 places of the grid before once made 67 million places a day).
+    EXPECT_THROW(grille.ChargerDecoupage(33554442, 0), ERangeError);
+    EXPECT_THROW(TParametresGrille::VerifierPlacesParJour(0, 1441), ERangeError);
+    grille.ChargerDecoupage(1440, 0);
+    EXPECT_EQ(grille.SequencesParJour(), 1440u);
+    EXPECT_EQ(grille.PlacesParJour(), 48u);
+    grille.ChargerDecoupage(8, 3);
+    EXPECT_EQ(grille.PlacesParJour(), 24u);
+}
+
 TEST(Grille, ShortDayIsContinuous) {
     TParametresGrille grille;
     grille.InitialiserDepuisGrilleNouvelleBase(Grille(3, 2, 5));

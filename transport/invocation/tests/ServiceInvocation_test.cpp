@@ -39,12 +39,6 @@ struct TPaireInvocation {
     ComPtr<IServiceEssaiInvocation> Distant;
 };
 
-String LibelleInvocation(const ComPtr<IResultat>& AResultat) {
-    String libelle;
-    if (AResultat) AResultat->GetLibelle(libelle);
-    return libelle;
-}
-
 // Sends an invocation order of the client straight to the server; the exception the server
 // answers with is raised here.
 void EnvoyerInvocation(TPaireInvocation& APaire, const TGUID& AListe, const TGUID& AService, int32_t ANumero,
@@ -155,41 +149,7 @@ TEST(ServiceInvocation, ACallTravelsAsAnInvocationOrder) {
 
 TEST(ServiceInvocation, EveryKindOfValueGoesAndComesBack) {
     TPaireInvocation paire;
-    TGUID guid{0x12345678, 0, 0, {}};
-    TypeScoresEssai scores{};
-    scores[ceVert] = -5;
-    const std::vector<uint32_t> numeros{4, 9};
-    TObjetEssaiInvocation objet;
-    objet.Texte = u"objet";
-    int32_t compteur = 10;
-    String texteVar = u"var";
-    std::vector<TypeFicheEssai> fiches{{7, u"une"}};
-    TypeCouleursEssai couleursVar{ceRouge};
-    String sortie = u"avant";
-    TypeFicheEssai ficheSortie{};
-    ComPtr<IResultat> rapportSortie;
-    TObjetEssaiInvocation* objetSortie = nullptr;
-    std::vector<uint32_t> numerosSortie{8};
-
-    ComPtr<IResultat> resultat = paire.Distant->ToutesSortes(
-        true, int64_t(3) << 32, 1.5, 2.25L, TDateTime(45000.5), u'Z', ceBleu, TypeCouleursEssai{ceBleu}, guid, u"texte",
-        TypeFicheEssai{5, u"fiche"}, {u"a", u"b"}, numeros, scores, ComPtr<IResultat>(new TErreur(u"entrée")), &objet,
-        compteur, texteVar, fiches, couleursVar, sortie, ficheSortie, rapportSortie, objetSortie, numerosSortie);
-    std::unique_ptr<TObjetEssaiInvocation> objetCree(objetSortie);
-
-    EXPECT_EQ(paire.Service->Recu, u"V 3 1,5 2,25 45000,5 90 2 bleu 120 texte fiche|b|5 entrée|2|9 -5|10|var|objet");
-    EXPECT_EQ(LibelleInvocation(resultat), u"fait");
-    EXPECT_EQ(objet.Texte, u"objet vu"); // in place, into the caller's object
-    EXPECT_EQ(compteur, 11);
-    EXPECT_EQ(texteVar, u"var!");
-    EXPECT_EQ(fiches, (std::vector<TypeFicheEssai>{{7, u"une"}, {1, u"ajoutée"}}));
-    EXPECT_EQ(couleursVar, (TypeCouleursEssai{ceRouge, ceVert}));
-    EXPECT_EQ(sortie, u"sortie");
-    EXPECT_EQ(ficheSortie, (TypeFicheEssai{42, u"réponse"}));
-    EXPECT_EQ(LibelleInvocation(rapportSortie), u"rapport");
-    ASSERT_TRUE(objetCree);
-    EXPECT_EQ(objetCree->Texte, u"créé");
-    EXPECT_EQ(numerosSortie, (std::vector<uint32_t>{1, 2, 3}));
+    AppelerToutesSortesEssai(paire.Distant.get(), *paire.Service);
 }
 
 TEST(ServiceInvocation, TheImplementationsExceptionIsRaisedAgainOnTheCaller) {

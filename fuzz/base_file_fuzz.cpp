@@ -1,0 +1,224 @@
+// The school base's file: the input as a ".tlx" file (on /dev/shm) read by the school base's
+// net base (TNetBaseBrv and its catalogues) through its file object (TNetFichierParametresTlx
+// over TFichierNetBase) in the mode that writes: the headers and the format variant
+// (TNetDatabaseFormatter), the PARAM section and its stored parameter blocks, the DATA
+// sections of the stored tables, the journal replayed on its blocks, a torn journal end cut
+// off the file and kept beside it. A base read is saved again (a full image). The skeleton of
+// the file (SqueletteNetFichier.h), which the minimal streams are made from, is built from
+// the same bytes.
+
+#include "data/persistence/Rapport.h"
+#include "data/xi/TransactionBase.h"
+#include "foundation/rtl/DateTime.h"
+#include "foundation/rtl/Encoding.h"
+#include "fuzz/CibleFuzz.h"
+#include "fuzz/FichierFuzz.h"
+#include "storage/SqueletteNetFichier.h"
+#include "storedtables/tests/BaseBrvEssai.h"
+
+#include <cstring>
+#include <tuple>
+
+TLX_CLASS_IMPL(TBaseXiBrvEssai)
+TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
+TLX_CLASS_IMPL(TNetBaseBrvEssai)
+
+namespace {
+
+// The test's school base, which reads the family's common format, reading also the files of the
+// timetabling and marks products that the format's variants read (the program's own net base is
+// not built yet).
+class TNetBaseBrvFichierFuzz : public TNetBaseBrvEssai {
+    TLX_CLASS(TNetBaseBrvFichierFuzz, TNetBaseBrvEssai)
+public:
+    using TNetBaseBrvEssai::TNetBaseBrvEssai;
+    int32_t VerifierVersionLue(IListeNetFormatterClass* AClasses, int32_t ACode, ComPtr<IResultat>& AResultat,
+                               TypeProduitVeltrane AProduit, const TypeVersion& AVersion,
+                               TClasseNetFormatter AClasse) override {
+        const int32_t reponse =
+            TNetBaseBrvEssai::VerifierVersionLue(AClasses, ACode, AResultat, AProduit, AVersion, AClasse);
+        const bool produitLu = AProduit == PVQ_TLX || AProduit == PVQ_VARENTA;
+        return reponse == 0 && ACode == 1 && produitLu ? 1 : reponse;
+    }
+};
+
+TLX_CLASS_IMPL(TNetBaseBrvFichierFuzz)
+
+// A school base of tables and its net base.
+struct TBaseFichierFuzz {
+    TBaseFichierFuzz()
+        : BaseXi(TBaseXi::Creer<TBaseXiBrvEssai>()),
+          Net(TNetBase::Creer<TNetBaseBrvFichierFuzz>(0, &Invocateurs, &Personnalisation, TypeModesNetBase{},
+                                                      BaseXi.get())) {}
+    ~TBaseFichierFuzz() {
+        Net->Fermer(false);
+        Net.reset();
+    }
+    void Activer() {
+        Net->SetJournalActif(true);
+        Net->SetCommandesActives(true);
+    }
+    // One change in its own transaction, as a service makes it.
+    template <class F>
+    void Transaction(F AChangement) {
+        ComPtr<ITransactionBase> t;
+        BaseXi->DebuterTransaction(false, t);
+        AChangement();
+        t->Valider();
+    }
+
+    TPersonnalisationBrvEssai Personnalisation;
+    TGestionnaireInvocateursMultiples Invocateurs;
+    std::unique_ptr<TBaseXiBrvEssai> BaseXi;
+    std::unique_ptr<TNetBaseBrvFichierFuzz> Net;
+};
+
+std::filesystem::path CheminBaseFichierFuzz() {
+    return DossierFuzz() / "base" / "lycee.tlx";
+}
+
+// The base's folder, empty: what a read or a save left beside the base goes.
+void ViderDossierBaseFichierFuzz() {
+    std::error_code e;
+    std::filesystem::remove_all(CheminBaseFichierFuzz().parent_path(), e);
+    std::filesystem::create_directories(CheminBaseFichierFuzz().parent_path(), e);
+}
+
+void SqueletteBaseFichierFuzz(const uint8_t* AData, size_t ATaille) {
+    try {
+        auto* flux = new TMemoryStream;
+        flux->WriteBuffer(AData, int32_t(ATaille));
+        flux->SetPosition(0);
+        TNetFormatterBrv22 formateur(TEncoding::UTF8(), true, flux, true);
+        ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(4096));
+        ConstruireSquelette(&formateur, decoupeur.get());
+    } catch (const Exception&) {
+    }
+}
+
+// Settings in several blocks, rows in every stored table.
+void RemplirBaseFichierFuzz(TBaseXiBrvEssai& B) {
+    B.ParametresAnnee()->SetAnneeScolaire(u"2025-2026");
+    B.ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 3), EncodeDate(2025, 9, 1));
+    B.ParametresConfiguration()->SetCommentaireBase(u"Lycée d'essai");
+    B.ParametresConfiguration()->SetDeconnexionAutomatique(true, 45);
+    B.ParametresContact()->SetIndicatifTelephonique(u"+31");
+    B.ParametresLibelle()->SetLibelleSemaineA(u"Semaine A");
+    B.ParametresStatistiques()->SetCompterTrousAutourDPProf(true);
+    TypeFichierExterne f1{0, 1, u"photos/eleve1.jpg", 1234, u"0123456789ABCDEF0123456789ABCDEF"};
+    TypeFichierExterne f2{0, 6, u"docs/a.pdf", 0, u""};
+    B.XiFichierExterne()->CreerArticle(f1);
+    B.XiFichierExterne()->CreerArticle(f2);
+    TypeEnteteCP entete;
+    B.XiEntete()->RemplirArticleDefaut(entete);
+    entete.Libelle = u"Second";
+    entete.Logo = {1, 2, 3};
+    B.XiEntete()->CreerArticle(entete);
+    TypeInformationBase information;
+    B.XiInformationBase()->RemplirArticleDefaut(information);
+    information.Date = EncodeDate(2025, 8, 30);
+    information.Operation = IBO_CreationPROECO;
+    information.ComplementInfo = u"Création";
+    information.BaseInfo = TypeInfoBaseVersion::DepuisVersion({22, 0, 1, 11});
+    B.XiInformationBase()->CreerArticle(information);
+}
+
+// Changes journalled after the save: settings, rows created, changed and deleted.
+void JournaliserBaseFichierFuzz(TBaseFichierFuzz& B) {
+    TBaseXiBrvEssai& x = *B.BaseXi;
+    x.ParametresContact()->SetIndicatifTelephonique(u"+32");
+    x.ParametresStatistiques()->SetCompterTrousAutourDPClasse(true);
+    TXiFichierExterne& fichiers = *x.XiFichierExterne();
+    uint32_t numero = 0;
+    B.Transaction([&] {
+        TypeFichierExterne f{0, 1, u"photos/eleve2.jpg", 99, u"AB"};
+        numero = fichiers.Creer(&f);
+    });
+    B.Transaction([&] {
+        TypeFichierExterne f = fichiers.GetArticleExistant(numero)->Contenu();
+        f.Taille = 100;
+        fichiers.Modifier(numero, &f);
+    });
+    B.Transaction([&] { fichiers.Supprimer(fichiers.NumeroDeIdent(1)); });
+    B.Transaction([&] {
+        x.ParametresConfiguration()->SetCommentaireBase(u"Après");
+        TypeInformationBase information;
+        x.XiInformationBase()->RemplirArticleDefaut(information);
+        information.Date = EncodeDate(2025, 9, 2);
+        information.Operation = IBO_ImportAscii;
+        x.XiInformationBase()->Creer(&information);
+    });
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+    ViderDossierBaseFichierFuzz();
+    EcrireFichier(CheminBaseFichierFuzz(), AData, ATaille);
+    const String nom = FromUtf8(CheminBaseFichierFuzz().string());
+    try {
+        TBaseFichierFuzz base;
+        ComPtr<IResultat> resultat;
+        base.Net->LireBase(nom, {2}, nullptr, resultat);
+        if (resultat) TexteResultats(resultat.get(), true, u"\n");
+        base.Activer();
+        base.Net->Enregistrer(nullptr, resultat);
+    } catch (const Exception&) {
+    }
+    SqueletteBaseFichierFuzz(AData, ATaille);
+    return 0;
+}
+
+// Files written by the base: a new base; a base with settings and rows, saved, then a journal
+// of changes; the same with its last command torn; the same under the signatures of the
+// variants that are only read, and under older versions.
+void ProduireGraines(std::vector<TGraine>& AGraines) {
+    ViderDossierBaseFichierFuzz();
+    const String nom = FromUtf8(CheminBaseFichierFuzz().string());
+    {
+        TBaseFichierFuzz vide;
+        vide.Net->InitialiserBaseVide({}, false);
+        vide.Net->CreerFichier(nom, {2}, nullptr);
+    }
+    AGraines.push_back({"vide", LireFichier(CheminBaseFichierFuzz())});
+    ViderDossierBaseFichierFuzz();
+    {
+        TBaseFichierFuzz lycee;
+        lycee.Net->InitialiserBaseVide({}, false);
+        lycee.Net->CreerFichier(nom, {2}, nullptr);
+        lycee.Activer();
+        RemplirBaseFichierFuzz(*lycee.BaseXi);
+        ComPtr<IResultat> resultat;
+        lycee.Net->Enregistrer(nullptr, resultat);
+        AGraines.push_back({"lycee", LireFichier(CheminBaseFichierFuzz())});
+        JournaliserBaseFichierFuzz(lycee);
+    }
+    const TBytes journal = LireFichier(CheminBaseFichierFuzz());
+    AGraines.push_back({"lycee-journal", journal});
+    AGraines.push_back({"lycee-journal-dechire", TBytes(journal.begin(), journal.end() - 5)});
+    // The variants that are read and not written: the same bytes under their signatures.
+    for (const auto& [variante, signature] :
+         {std::pair{"tlx16", TWinFormatterTlx16::SignatureFormat}, std::pair{"tlx15", TWinFormatterTlx15::SignatureFormat},
+          std::pair{"tlx14", TWinFormatterTlx14::SignatureFormat},
+          std::pair{"varenta", TVrtFormatterVRTMonoFichier::SignatureFormat}}) {
+        TBytes octets = journal;
+        octets[0] = uint8_t(signature);
+        octets[1] = uint8_t(signature >> 8);
+        AGraines.push_back({std::string("signature-") + variante, octets});
+    }
+    // Older versions, whose blocks have their older layouts and converters (the bytes stay
+    // those of the current layouts: a start for the fuzzer).
+    for (const auto& [nom, signature, version] :
+         {std::tuple{"brivel-21", TNetFormatterBrv22::SignatureFormat, 21u},
+          std::tuple{"tlx-15", TWinFormatterTlx16::SignatureFormat, 15u},
+          std::tuple{"varenta-11", TVrtFormatterVRTMonoFichier::SignatureFormat, 11u}}) {
+        TBytes octets = journal;
+        octets[0] = uint8_t(signature);
+        octets[1] = uint8_t(signature >> 8);
+        // After the signature, the two version bytes and the application name.
+        const size_t noVersion = 4 + sizeof(TypeNetVersion::NomApplication);
+        std::memcpy(&octets[noVersion], &version, 4);
+        AGraines.push_back({std::string("version-") + nom, octets});
+    }
+    ViderDossierBaseFichierFuzz();
+}

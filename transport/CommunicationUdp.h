@@ -1,0 +1,157 @@
+#pragma once
+// UDP beside the TCP port: clients broadcast presence requests on the local network to find
+// servers, a server answers them, keeps a table of the peers that sent it datagrams (the
+// present clients) and exchanges host descriptions with them.
+//
+// TCommunicationUdp is the UDP flavour of the protocol engine: one socket, frames one per
+// datagram, broadcasting (GE_Diffusion) to every interface's broadcast address at the remote
+// port. TCommunicationUdpServeur is the server side:
+//
+//   - a datagram larger than TailleMaxDatagramme is dropped whole; one sent by this program
+//     itself (its own port on 127.0.0.1 or on one of the machine's addresses) is ignored;
+//   - every datagram asks the presence limiter first (a server always has one: its own when
+//     none is given); then its sender's present-client entry is found or created (a new peer
+//     is asked for its host description) and the datagram's frames are decoded; bytes left
+//     over (a partial frame) are dropped with the datagram;
+//   - a peer silent for 20 s loses its entry;
+//   - the sender of a packet is the present client of the datagram's source, whatever the
+//     packet names;
+//   - only presence (1, 2), host records (3, 6) and the heartbeat are taken: order messages
+//     (0x70003, 0x70004) and the disconnection signal are refused. A datagram's source can be forged, so refusals are not
+//     counted against the address in the blacklist (SurMauvaisFormatEchangeDonnees tells them).
+//
+// Presence request (1), 12 bytes: 0 the sender's TypeGenreProcess | 1 n (0..10) | 2 the
+// application name, n single-byte characters. Presence answer (2): empty.
+//
+// Main thread only.
+
+#include "transport/ClientsIP.h"
+#include "transport/CommunicationIp.h"
+
+#include <memory>
+#include <vector>
+
+class TClassLimitationDemandeDePresence;
+class TMinuterie;
+class TSocketUdp;
+
+using TSurDetectionServeurPresent = TMethode<void(const sockaddr_in& aAdresse, const TypeClientIP& aServeur)>;
+
+class TCommunicationUdp : public TCommunicationIp {
+    TLX_CLASS(TCommunicationUdp, TCommunicationIp)
+public:
+    // The largest datagram taken.
+    static constexpr uint32_t TailleMaxDatagramme = 20482;
+
+    explicit TCommunicationUdp(TClassBlackListageClientServeur* aBlackList);
+    ~TCommunicationUdp() override;
+
+    String GetPortServeur() override { return FPortLocal; }
+    // Sends a frame to the broadcast addresses (GE_Diffusion); a frame larger than a datagram
+    // raises.
+    void EnvoyerTrame(const TypeInfosEchange& AInfos, const uint8_t* ATrame, uint32_t ATaille) override;
+    // Raises EConversionPortImpossible (unknown port name) or EActivationImpossible.
+    bool ActiverCommunication() override;
+    bool DesactiverCommunication(TypeModeDeconnexionApplicatif AMode) override;
+    // Traced and told through SurMauvaisFormatEchangeDonnees, not counted in the blacklist.
+    void SignalerMauvaisFormat(const sockaddr_in& AAdresse, const String& AMachine, const String& ARaison) override;
+
+    // Message 1 to everybody, with this side's application kind and name.
+    void DemanderServeursPresents(TObject* Sender);
+    // Message 2, empty.
+    void SignalerPresence(const TypeInfosEchange& AInfos);
+    static TypeInfosEchange EnMultiDiffusion() { return {0, GE_Diffusion}; }
+    static TypeInfosEchange AuDestinataire(int32_t AIdent) { return {AIdent, GE_Unique}; }
+
+    // The order messages: a message of version 1 goes to ExecuterOrdreReseau, a reply to
+    // OnReceptionReponseOrdre.
+    using TCommunicationIp::TraiterOrdreReseau;
+    virtual bool TraiterOrdreReseau(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                                    const void* AParametre, uint32_t ATaille);
+    virtual bool TraiterReponseOrdre(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                                     const void* AParametre, uint32_t ATaille);
+
+    // The port listened on, 0 when inactive.
+    uint16_t GetPortNum() const;
+    int32_t LastError() const { return FLastError; }
+
+protected:
+    // A datagram left after the checks of its size and source: decoded here on its own (no
+    // peer is kept).
+    virtual void TraiterDatagramme(const std::vector<uint8_t>& ADatagramme, const sockaddr_in& ASource);
+    // A datagram leaves at once: nothing to wait for.
+    void PatienterAvantFermeture() override {}
+    // Sends one frame to an address, raising when the system refuses it.
+    void EnvoyerDatagramme(const uint8_t* ATrame, uint32_t ATaille, const sockaddr_in& ADestination);
+
+    std::unique_ptr<TSocketUdp> FSocket;
+    int32_t FIdentConnexion = 1;
+    TypeInfosFluxDonnees FInfosFluxDonnees;
+    int32_t FLastError = 0;
+
+private:
+    void LectureSocket(TSocketUdp* ASocket);
+    bool EmisParMoiMeme(const sockaddr_in& ASource) const;
+
+    std::vector<uint32_t> FAdressesLocales; // of the machine, read at activation
+    std::vector<uint8_t> FDatagramme;
+};
+
+class TCommunicationUdpServeur : public TCommunicationUdp {
+    TLX_CLASS(TCommunicationUdpServeur, TCommunicationUdp)
+public:
+    // Without a limiter (null), the server makes and keeps its own, with the default limits.
+    TCommunicationUdpServeur(TClassBlackListageClientServeur* aBlackList,
+                             TClassLimitationDemandeDePresence* aLimitation);
+    ~TCommunicationUdpServeur() override;
+
+    void EnvoyerTrame(const TypeInfosEchange& AInfos, const uint8_t* ATrame, uint32_t ATaille) override;
+    bool TraiterEnvoiHost(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                          const void* AParametre, uint32_t ATaille) override;
+    bool TraiterDemandeHost(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                            const void* AParametre, uint32_t ATaille) override;
+    // Recreates the present-client table; then, when SurDetectionServeurPresent is set,
+    // broadcasts a presence request on its own port to find the other servers.
+    bool ActiverCommunication() override;
+    bool DesactiverCommunication(TypeModeDeconnexionApplicatif AMode) override;
+    // Refused: reported as malformed (as are order messages below).
+    bool TraiterDeconnexion(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                            const void* AParametre, uint32_t ATaille) override;
+    bool TraiterOrdreReseau(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                            const void* AParametre, uint32_t ATaille) override;
+    bool TraiterReponseOrdre(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                             const void* AParametre, uint32_t ATaille) override;
+
+    bool TraiterDemanderPresence(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                                 const void* AParametre, uint32_t ATaille);
+    bool TraiterSignalerPresence(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
+                                 const void* AParametre, uint32_t ATaille);
+    // The inactivity timer of a present client fired: its entry goes.
+    void SupprimerClientInactif(TMinuterie* ATimer);
+
+    // Null while inactive.
+    TXiClientPresent* TableClientPresent() const { return FTableClientPresent.get(); }
+    // The entry of a present client; false when there is none.
+    bool TrouverClientPresent(int32_t AIdent, TypeClientIP& AClient) const;
+    TClassLimitationDemandeDePresence* LimitationDemandeDePresence() const { return FLimitationDemandeDePresence; }
+
+    TNotifyEvent SurChangementClientsPresents;
+    TSurDetectionServeurPresent SurDetectionServeurPresent;
+
+protected:
+    void TraiterDatagramme(const std::vector<uint8_t>& ADatagramme, const sockaddr_in& ASource) override;
+    bool VerifierEmetteur(TypePaquetRecu& APaquet, const TypeContexteReception& AContexte) override;
+
+private:
+    // The entry's number, found (its timer restarted) or created; 0 when refused.
+    uint32_t ClientPresent(const sockaddr_in& ASource);
+    void RetirerClient(uint32_t ANumero);
+    void ViderTable();
+    void ChangementClientsPresents();
+
+    std::unique_ptr<TXiClientPresent> FTableClientPresent;
+    TClassLimitationDemandeDePresence* FLimitationDemandeDePresence;
+    std::unique_ptr<TClassLimitationDemandeDePresence> FLimitationPropre;
+    // Timers of entries gone, freed outside their own event.
+    std::vector<std::unique_ptr<TMinuterie>> FMinuteriesLiberees;
+};

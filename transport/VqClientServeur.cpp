@@ -1,0 +1,577 @@
+#include "transport/VqClientServeur.h"
+
+#include "data/persistence/ExceptionNet.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/objects/MetaInfo.h"
+#include "foundation/rtl/Streams.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/CustomFormatter.h"
+#include "foundation/serialisation/Erreur.h"
+#include "foundation/text/ChainesRessources.h"
+#include "host/ApplicationQt.h"
+#include "host/Minuterie.h"
+#include "transport/CommunicationTcpServeur.h"
+#include "transport/CommunicationUdp.h"
+#include "transport/ContexteDesactivation.h"
+#include "transport/EvenementsPointAcces.h"
+#include "transport/IPAddress.h"
+#include "transport/invocation/Interlocuteurs.h"
+#include "transport/orders/OrdreDeclencherException.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+
+TLX_CLASS_IMPL(TInfosOrdreEnAttente)
+TLX_CLASS_IMPL(TVqClientServeur)
+
+TLX_RESOURCESTRING(VqClientServeur, RS_Reentrance, u"EnvoyerOrdreReseauSynchrone : réentrance")
+TLX_RESOURCESTRING(VqClientServeur, RS_ReponseInattendue, u"Réponse inattendue du serveur \"%0:s\" au lieu de \"%1:s\"")
+TLX_RESOURCESTRING(VqClientServeur, RS_PerteConnexion, u"Erreur réseau : probablement dûe à une perte de connexion")
+TLX_RESOURCESTRING(VqClientServeur, RS_InterlocuteurInconnu, u"Interlocuteur %d inconnu")
+TLX_RESOURCESTRING(VqClientServeur, RS_PasUnOrdreRecu, u"L'objet de classe %s n'est pas un TOrdreReseau")
+TLX_RESOURCESTRING(VqClientServeur, RS_ErreurSocketReseau, u"Une erreur réseau est survenue (\"%s\" sur le socket \"%s\").")
+TLX_RESOURCESTRING(VqClientServeur, RS_VerifierParametres,
+                   u"Vérifier les paramètres de communication et l'état des applications.")
+TLX_RESOURCESTRING(VqClientServeur, RS_ErreurGenerale, u"Erreur générale")
+TLX_RESOURCESTRING(VqClientServeur, RS_ErreurEnvoi, u"Erreur d'envoi")
+TLX_RESOURCESTRING(VqClientServeur, RS_ErreurLecture, u"Erreur de lecture")
+TLX_RESOURCESTRING(VqClientServeur, RS_ConnexionImpossible, u"Connexion impossible")
+TLX_RESOURCESTRING(VqClientServeur, RS_ErreurFermeture, u"Erreur fermeture de connexion")
+TLX_RESOURCESTRING(VqClientServeur, RS_ErreurAcceptation, u"Problème acceptation connexion cliente")
+TLX_RESOURCESTRING(VqClientServeur, RS_ErreurInconnue, u"Erreur inconnue")
+
+namespace {
+
+constexpr uint32_t DelaiFenetreAttente = 1500;
+
+bool ApplicationTerminee() {
+    TApplicationQt* application = TApplicationQt::Instance();
+    return application && application->Terminated();
+}
+
+String TexteGenreErreurSocket(TypeErreurSocket AGenre) {
+    switch (AGenre) {
+    case ES_Generale: return LoadResString(RS_ErreurGenerale);
+    case ES_Envoi: return LoadResString(RS_ErreurEnvoi);
+    case ES_Lecture: return LoadResString(RS_ErreurLecture);
+    case ES_Connexion: return LoadResString(RS_ConnexionImpossible);
+    case ES_Deconnexion: return LoadResString(RS_ErreurFermeture);
+    case ES_Acceptation: return LoadResString(RS_ErreurAcceptation);
+    default: return LoadResString(RS_ErreurInconnue);
+    }
+}
+
+ComPtr<IInterface> ContexteOrdre(TOrdreReseau* AOrdre) {
+    ComPtr<IInterface> contexte;
+    if (AOrdre && AOrdre->Interlocuteur()) AOrdre->Interlocuteur()->GetContexte(contexte);
+    return contexte;
+}
+
+// The order in one of its forms, under the context.
+TBytes EcrireOrdre(TOrdreReseau* AOrdre, TypeClasseFormatSerialisation AFormat, IInterface* AContexte) {
+    TMemoryStream flux;
+    TBinaryFormatter formateur(nullptr, true, &flux, false);
+    formateur.SetContexte(Supports<IContexteSerialisation>(AContexte).get());
+    formateur.WriteObject(AOrdre, AFormat);
+    const auto* octets = static_cast<const uint8_t*>(flux.Memory());
+    return TBytes(octets, octets + flux.Size());
+}
+
+} // namespace
+
+// Construction ------------------------------------------------------------------------------------
+
+TVqClientServeur::TVqClientServeur()
+    : TObjetInterfacable(false), FTimerAttente(std::make_unique<TMinuterie>(DelaiFenetreAttente, false)) {
+    NotifiersChangementProfilsServeurs().Abonner(Methode<&TVqClientServeur::SurChangementProfilServeur>(this));
+    NotifiersChangementUtilisateurs().Abonner(Methode<&TVqClientServeur::SurChangementUtilisateur>(this));
+    NotifiersChangementGroupesUtilisateurs().Abonner(Methode<&TVqClientServeur::SurChangementGroupeUtilisateurs>(this));
+    NotifiersChangementAffectationsUtilisateurs().Abonner(
+        Methode<&TVqClientServeur::SurChangementAffectationUtilisateur>(this));
+}
+
+TVqClientServeur::~TVqClientServeur() {
+    if (FUdp && FUdp->Actif()) FUdp->Desactiver(MDA_Aucun, true);
+    if (FTcp && FTcp->Actif()) FTcp->Desactiver(MDA_Aucun, true);
+    FUdp.reset();
+    FTcp.reset();
+    FTimerAttente.reset();
+    NotifiersChangementProfilsServeurs().Desabonner(Methode<&TVqClientServeur::SurChangementProfilServeur>(this));
+    NotifiersChangementUtilisateurs().Desabonner(Methode<&TVqClientServeur::SurChangementUtilisateur>(this));
+    NotifiersChangementGroupesUtilisateurs().Desabonner(Methode<&TVqClientServeur::SurChangementGroupeUtilisateurs>(this));
+    NotifiersChangementAffectationsUtilisateurs().Desabonner(
+        Methode<&TVqClientServeur::SurChangementAffectationUtilisateur>(this));
+    FOrdresEnAttente.clear();
+}
+
+void TVqClientServeur::SetCommunicationUdp(std::unique_ptr<TCommunicationUdpServeur> ACommunication) {
+    FUdp = std::move(ACommunication);
+    if (!FUdp) return;
+    FUdp->FGenreApplication = FGenreApplication;
+    FUdp->FNomApplication = FNomApplication;
+    FUdp->SetNomsApplicationsCompatibles(FNomsCompatibles);
+    ConnecterEvenementsUdp();
+}
+
+void TVqClientServeur::SetCommunicationTcp(std::unique_ptr<TCommunicationTcpServeur> ACommunication) {
+    FTcp = std::move(ACommunication);
+    if (!FTcp) return;
+    FTcp->FGenreApplication = FGenreApplication;
+    FTcp->FNomApplication = FNomApplication;
+    FTcp->SetNomsApplicationsCompatibles(FNomsCompatibles);
+    ConnecterEvenementsTcp();
+}
+
+void TVqClientServeur::ConnecterEvenementsUdp() {
+    FUdp->SurActivation = Methode<&TVqClientServeur::SurActivationUdp>(this);
+    FUdp->SurDesactivation = Methode<&TVqClientServeur::SurDesactivationUdp>(this);
+    FUdp->SurRequeteActivation = Methode<&TVqClientServeur::SurRequeteActivation>(this);
+    FUdp->ExecuterOrdreReseau = Methode<&TVqClientServeur::SurOrdreRecuUdp>(this);
+    FUdp->OnReceptionReponseOrdre = Methode<&TVqClientServeur::SurReponseRecueUdp>(this);
+}
+
+void TVqClientServeur::ConnecterEvenementsTcp() {
+    FTcp->SurActivation = Methode<&TVqClientServeur::SurActivationTcp>(this);
+    FTcp->SurDesactivation = Methode<&TVqClientServeur::SurDesactivationTcp>(this);
+    FTcp->SurRequeteActivation = Methode<&TVqClientServeur::SurRequeteActivation>(this);
+    FTcp->SurConnexion = Methode<&TVqClientServeur::SurConnexion>(this);
+    FTcp->SurDeconnexion = Methode<&TVqClientServeur::SurDeconnexion>(this);
+    FTcp->SurCommunicationPrete = Methode<&TVqClientServeur::SurCommunicationPrete>(this);
+    FTcp->OnDeconnexionApplicatif = Methode<&TVqClientServeur::SurDeconnexionApplicatif>(this);
+    FTcp->SurSuppressionInfosDistant = Methode<&TVqClientServeur::SurSuppressionInfosDistant>(this);
+    FTcp->SurErreurSocket = Methode<&TVqClientServeur::SurErreurSocket>(this);
+    FTcp->ExecuterOrdreReseau = Methode<&TVqClientServeur::SurOrdreRecuTcp>(this);
+    FTcp->OnReceptionReponseOrdre = Methode<&TVqClientServeur::SurReponseRecueTcp>(this);
+}
+
+// Settings ----------------------------------------------------------------------------------------
+
+void TVqClientServeur::SetIdentProfilServeur(uint32_t AIdent) {
+    FIdentProfilServeur = AIdent;
+    SurChangementIdentProfilServeur();
+}
+
+void TVqClientServeur::SetGenreApplication(TypeGenreProcess AGenre) {
+    FGenreApplication = AGenre;
+    if (FUdp) FUdp->FGenreApplication = AGenre;
+    if (FTcp) FTcp->FGenreApplication = AGenre;
+}
+
+void TVqClientServeur::SetNomApplication(const String& ANom) {
+    FNomApplication = TypeNomApplication(StringView(ANom).substr(0, 10));
+    if (FUdp) FUdp->FNomApplication = FNomApplication;
+    if (FTcp) FTcp->FNomApplication = FNomApplication;
+}
+
+void TVqClientServeur::SetNomsApplicationsCompatibles(std::vector<String> ANoms) {
+    FNomsCompatibles = std::move(ANoms);
+    if (FUdp) FUdp->SetNomsApplicationsCompatibles(FNomsCompatibles);
+    if (FTcp) FTcp->SetNomsApplicationsCompatibles(FNomsCompatibles);
+}
+
+String TVqClientServeur::PortLocalUdp() const {
+    return FUdp ? FUdp->FPortLocal : String();
+}
+void TVqClientServeur::SetPortLocalUdp(const String& APort) {
+    if (FUdp) FUdp->FPortLocal = APort;
+}
+String TVqClientServeur::PortDistantUdp() const {
+    return FUdp ? FUdp->FPortDistant : String();
+}
+void TVqClientServeur::SetPortDistantUdp(const String& APort) {
+    if (FUdp) FUdp->FPortDistant = APort;
+}
+String TVqClientServeur::PortLocalTcp() const {
+    return FTcp ? FTcp->FPortLocal : String();
+}
+void TVqClientServeur::SetPortLocalTcp(const String& APort) {
+    if (FTcp) FTcp->FPortLocal = APort;
+}
+String TVqClientServeur::PortDistantTcp() const {
+    return FTcp ? FTcp->FPortDistant : String();
+}
+void TVqClientServeur::SetPortDistantTcp(const String& APort) {
+    if (FTcp) FTcp->FPortDistant = APort;
+}
+
+bool TVqClientServeur::KeepAlive() const {
+    return FTcp && FTcp->KeepAlive();
+}
+void TVqClientServeur::SetKeepAlive(bool AValeur) {
+    if (FTcp) FTcp->SetKeepAlive(AValeur);
+}
+
+void TVqClientServeur::ReinitialiserPorts() {
+    for (TCommunicationIp* c : {static_cast<TCommunicationIp*>(FUdp.get()), static_cast<TCommunicationIp*>(FTcp.get())})
+        if (c) c->FPortLocal = c->FPortDistant = u"0";
+}
+
+bool TVqClientServeur::UdpActif() {
+    return FUdp && FUdp->Actif();
+}
+
+bool TVqClientServeur::TcpActif() {
+    return FTcp && FTcp->Actif();
+}
+
+bool TVqClientServeur::EstActif() {
+    return TcpActif() || UdpActif();
+}
+
+TClass TVqClientServeur::ClasseOrdreDeNom(const String& ANom) {
+    TVerrouMetaInfo verrou;
+    ComPtr<IMetaInfoClasse> info = Supports<IMetaInfoClasse>(TSingletonMetaInfo::GetMetaInfoParNom(ANom));
+    return info ? info->GetClasse() : nullptr;
+}
+
+bool TVqClientServeur::OrdreAutorise(int32_t, const String&, int32_t, int32_t) {
+    return true;
+}
+
+bool TVqClientServeur::TraiterOrdreSpecial(const TypeInfosEchange&, const sockaddr_in&, const TBytes&, int32_t, int32_t,
+                                           const String&) {
+    return false;
+}
+
+// Events ------------------------------------------------------------------------------------------
+
+void TVqClientServeur::SurActivationUdp(TObject* Sender) {
+    if (OnActivationUdp) OnActivationUdp(Sender);
+    FGestionnaire.Creer<TEvenementChangementActivationUdp>().Invoquer(true);
+}
+
+void TVqClientServeur::SurDesactivationUdp(TObject* Sender) {
+    if (OnDesactivationUdp) OnDesactivationUdp(Sender);
+    FGestionnaire.Creer<TEvenementChangementActivationUdp>().Invoquer(false);
+}
+
+void TVqClientServeur::SurActivationTcp(TObject* Sender) {
+    if (OnActivationTcp) OnActivationTcp(Sender);
+    FGestionnaire.Creer<TEvenementChangementActivationTcp>().Invoquer(true);
+}
+
+void TVqClientServeur::SurDesactivationTcp(TObject* Sender) {
+    FAttenteTerminee = true;
+    if (OnDesactivationTcp) OnDesactivationTcp(Sender);
+    FGestionnaire.Creer<TEvenementChangementActivationTcp>().Invoquer(false);
+}
+
+bool TVqClientServeur::SurRequeteActivation(TObject* Sender) {
+    const bool activer = !OnRequeteActivation || OnRequeteActivation(Sender);
+    if (!activer) FGestionnaire.Creer<TEvenementRefusActivation>().Invoquer();
+    return activer;
+}
+
+void TVqClientServeur::SurConnexion(TObject* Sender, int32_t AIdentConnexion, int32_t AIdentConnexionServeur) {
+    if (OnConnexion) OnConnexion(Sender, AIdentConnexion, AIdentConnexionServeur);
+    FGestionnaire.Creer<TEvenementConnexionServeur>().Invoquer(true, AIdentConnexion, AIdentConnexionServeur);
+}
+
+void TVqClientServeur::SurDeconnexion(TObject* Sender, int32_t AIdentConnexion, int32_t AIdentConnexionServeur) {
+    if (FTcp) FTcp->DeverrouillerMaJBase();
+    FOrdresEnAttente.clear();
+    // The reply can no longer come.
+    if (FOccupe && FAttenduDe.Genre == GE_Unique && FAttenduDe.IdentConnexion == AIdentConnexion)
+        FAttenteTerminee = true;
+    if (OnDeconnexion) OnDeconnexion(Sender, AIdentConnexion, AIdentConnexionServeur);
+    FGestionnaire.Creer<TEvenementDeconnexionServeur>().Invoquer(false, AIdentConnexion, AIdentConnexionServeur);
+}
+
+void TVqClientServeur::SurDeconnexionApplicatif(TObject* Sender, int32_t AIdentConnexion,
+                                                TypeModeDeconnexionApplicatif ACause, TDateTime ADate) {
+    if (OnDeconnexionApplicatif) OnDeconnexionApplicatif(Sender, AIdentConnexion, ACause, ADate);
+    FGestionnaire.Creer<TEvenementDeconnexionApplicatif>().Invoquer(AIdentConnexion, ACause, ADate);
+}
+
+void TVqClientServeur::SurCommunicationPrete(int32_t AIdentLocal, int32_t AIdentDirect) {
+    FGestionnaire.Creer<TEvenementIdentConnexionAttribue>().Invoquer(AIdentLocal, AIdentDirect);
+    if (OnCommunicationPrete) OnCommunicationPrete(AIdentDirect);
+    FGestionnaire.Creer<TEvenementCommunicationTcpPrete>().Invoquer(AIdentLocal, AIdentDirect);
+}
+
+void TVqClientServeur::SurSuppressionInfosDistant(int32_t, int32_t AIdentConnexionServeur) {
+    if ((ModeLien == 0 || ModeLien == 2) && PointAccesLie && PointAccesLie->TcpActif() && AIdentConnexionServeur != 0)
+        PointAccesLie->FTcp->SignalerArretImminent(TCommunicationTcpServeur::AuClient(AIdentConnexionServeur),
+                                                   MDA_Silencieux, 0);
+}
+
+void TVqClientServeur::SurChangementProfilServeur(TypeGenreModifBU AGenre, uint32_t AIdent, TXiProfilServeur*) {
+    if (OnChangementProfilServeur) OnChangementProfilServeur(AGenre, AIdent);
+    FGestionnaire.Creer<TEvenementChangementBaseUtilisateurs>().Invoquer(GT_ProfilServeur, AGenre, AIdent);
+}
+
+void TVqClientServeur::SurChangementUtilisateur(TypeGenreModifBU AGenre, uint32_t AIdent, TXiUtilisateur*) {
+    if (OnChangementUtilisateur) OnChangementUtilisateur(AGenre, AIdent);
+    FGestionnaire.Creer<TEvenementChangementBaseUtilisateurs>().Invoquer(GT_Utilisateur, AGenre, AIdent);
+}
+
+void TVqClientServeur::SurChangementGroupeUtilisateurs(TypeGenreModifBU AGenre, uint32_t AIdent, TXiGroupeUtilisateurs*) {
+    if (OnChangementGroupeUtilisateurs) OnChangementGroupeUtilisateurs(AGenre, AIdent);
+    FGestionnaire.Creer<TEvenementChangementBaseUtilisateurs>().Invoquer(GT_GroupeUtilisateurs, AGenre, AIdent);
+}
+
+void TVqClientServeur::SurChangementAffectationUtilisateur(TypeGenreModifBU AGenre, uint32_t AIdent,
+                                                           TXiAffectationUtilisateur*) {
+    if (OnChangementAffectationUtilisateur) OnChangementAffectationUtilisateur(AGenre, AIdent);
+    FGestionnaire.Creer<TEvenementChangementBaseUtilisateurs>().Invoquer(GT_AffectationUtilisateur, AGenre, AIdent);
+}
+
+void TVqClientServeur::SurErreurSocket(TObject* Sender, TSocketTcp* ASocket, int32_t& ACodeErreur,
+                                       TypeErreurSocket AGenre) {
+    const String hote = ASocket ? TIPAddress::EnChaine(ASocket->AdresseDistante().sin_addr.s_addr) : String();
+    if (OnErreurSocket) {
+        OnErreurSocket(Sender, ASocket, ACodeErreur, AGenre);
+    } else {
+        if (AGenre != ES_Envoi && ASocket && FTcp) FTcp->DeconnecterSocket(ASocket, MDA_Aucun);
+        ACodeErreur = 0;
+        if (AGenre != ES_Deconnexion)
+            MessageSimpleSansRetour(Format(LoadResString(RS_ErreurSocketReseau), TexteGenreErreurSocket(AGenre), hote) +
+                                        u"\n" + LoadResString(RS_VerifierParametres),
+                                    String(), 5000, GMS_Erreur, {}, false);
+    }
+    FGestionnaire.Creer<TEvenementErreurSocketTCP>().Invoquer(AGenre, ACodeErreur, hote);
+}
+
+void TVqClientServeur::Desactiver(const TContexteDesactivation* AContexte, bool AForcer) {
+    TypeEnsembleProtocoles protocoles = AContexte ? AContexte->FProtocoles : TypeEnsembleProtocoles{};
+    if (protocoles.Empty()) protocoles = {UDP, TCP};
+    const TypeModeDeconnexionApplicatif mode = AContexte ? AContexte->FMotif : MDA_Aucun;
+    const bool udp = protocoles.Contains(UDP) && UdpActif();
+    const bool tcp = protocoles.Contains(TCP) && TcpActif();
+    if (!udp && !tcp) return;
+    if (!AForcer) {
+        const TContexteDesactivation parDefaut(mode, protocoles, false);
+        bool autoriser = true;
+        FGestionnaire.Creer<TEvenementQueryDesactivation>().Invoquer(AContexte ? *AContexte : parDefaut, autoriser);
+        if (!autoriser) return;
+    }
+    FGestionnaire.Creer<TEvenementChangementActivation>().Invoquer(ECA_Pre, false);
+    if (udp) FUdp->Desactiver(mode, true);
+    if (tcp) FTcp->Desactiver(mode, true);
+    FGestionnaire.Creer<TEvenementChangementActivation>().Invoquer(ECA_Post, false);
+}
+
+// Sending -----------------------------------------------------------------------------------------
+
+bool TVqClientServeur::EnvoyerOctets(uint8_t AGenre, const TypeInfosEchange& AInfos, TOrdreReseau* AOrdre,
+                                     int32_t AArgument, TBytes& AOctets) {
+    TCommunicationIp* communication = AGenre == GenreCommunicationUdp   ? static_cast<TCommunicationIp*>(FUdp.get())
+                                      : AGenre == GenreCommunicationTcp ? static_cast<TCommunicationIp*>(FTcp.get())
+                                                                         : nullptr;
+    if (!communication || !communication->Actif()) return false;
+    const int32_t interlocuteur = AOrdre->Interlocuteur() ? AOrdre->Interlocuteur()->GetIdentifiant() : 0;
+    communication->EnvoyerOrdreReseau(AInfos, TypeChaineCourte128(AOrdre->ClassName()), AArgument, interlocuteur, AOctets);
+    return true;
+}
+
+void TVqClientServeur::RetirerOrdreEnAttente(TOrdreReseau* AOrdre) {
+    std::erase_if(FOrdresEnAttente, [AOrdre](const std::unique_ptr<TInfosOrdreEnAttente>& AInfos) {
+        return AInfos->FMode == MEO_Synchrone && AInfos->FOrdre == AOrdre;
+    });
+}
+
+void TVqClientServeur::EnvoyerOrdreReseauSynchrone(uint8_t AGenre, const TypeInfosEchange& AInfos,
+                                                   ComPtr<IResultat>& AResultat, int32_t AArgument,
+                                                   TOrdreReseau* AOrdre) {
+    AResultat = nullptr;
+    if (!AOrdre || !AOrdre->AvecReponse() || ApplicationTerminee()) return;
+    const ComPtr<IInterface> contexte = ContexteOrdre(AOrdre);
+    const bool enAttente = std::any_of(FOrdresEnAttente.begin(), FOrdresEnAttente.end(),
+                                       [](const auto& AInfos) { return AInfos->FMode == MEO_Synchrone; });
+    if (enAttente || FOccupe) {
+        AResultat = new TErreur(LoadResString(RS_Reentrance));
+        return;
+    }
+    FOccupe = true;
+    struct TFinEnvoi {
+        TVqClientServeur* FPointAcces;
+        TOrdreReseau* FOrdre;
+        ~TFinEnvoi() {
+            FPointAcces->RetirerOrdreEnAttente(FOrdre);
+            FPointAcces->FReponse.clear();
+            FPointAcces->FReponseRecue = false;
+            FPointAcces->ApresEnvoiSynchrone();
+            FPointAcces->FOccupe = false;
+        }
+    } fin{this, AOrdre};
+    if (AvecOrdresEnAttente()) FOrdresEnAttente.push_back(std::make_unique<TInfosOrdreEnAttente>(MEO_Synchrone, AOrdre));
+    FReponse.clear();
+    FReponseRecue = false;
+    FAttenduDe = AInfos;
+    AvantEnvoiSynchrone();
+    TBytes octets = EcrireOrdre(AOrdre, &TFSModeRequete::ClassInfo, contexte.get());
+    // What cannot leave is never answered: no waiting for it.
+    if (EnvoyerOctets(AGenre, AInfos, AOrdre, AArgument, octets)) Attendre();
+    if (!FReponseRecue || FReponse.empty()) throw Exception(LoadResString(RS_PerteConnexion));
+    LireReponse(AOrdre, contexte.get(), AResultat);
+}
+
+void TVqClientServeur::LireReponse(TOrdreReseau* AOrdre, IInterface* AContexte, ComPtr<IResultat>& AResultat) {
+    TPointerStream flux(FReponse.data(), int64_t(FReponse.size()));
+    TBinaryFormatter formateur(nullptr, true, &flux, false);
+    formateur.SetContexte(Supports<IContexteSerialisation>(AContexte).get());
+    String nom;
+    formateur.ReadString(nom);
+    if (AnsiSameText(nom, AOrdre->ClassName())) {
+        DeserialiserContenu(&TFSModeReponse::ClassInfo, AOrdre, &formateur);
+        AResultat = AOrdre->GetResultatTraiter();
+        return;
+    }
+    // Another order answers (the exception order): it runs here.
+    flux.SetPosition(0);
+    std::unique_ptr<TObject> autre;
+    try {
+        autre.reset(formateur.ReadObject(&TFSModeReponse::ClassInfo));
+    } catch (const Exception&) {
+        autre.reset();
+    }
+    auto* ordre = dynamic_cast<TOrdreReseau*>(autre.get());
+    if (!ordre) throw Exception(Format(LoadResString(RS_ReponseInattendue), nom, AOrdre->ClassName()));
+    ordre->SetInterlocuteur(AOrdre->Interlocuteur().get());
+    ordre->ExecuterLocalement(AResultat);
+}
+
+void TVqClientServeur::Attendre() {
+    FAttenteTerminee = false;
+    const bool avecFenetre = AvecFenetreAttente();
+    const auto debut = std::chrono::steady_clock::now();
+    std::unique_ptr<TFenetreAttente> fenetre;
+    // Only wakes the loop, so that the window comes in time.
+    if (avecFenetre) FTimerAttente->SetActive(true);
+    while (!FAttenteTerminee && !ApplicationTerminee()) {
+        if (TApplicationQt* application = TApplicationQt::Instance())
+            application->HandleMessage();
+        else if (QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        else
+            break; // without a loop nothing can arrive
+        if (avecFenetre && !fenetre &&
+            std::chrono::steady_clock::now() - debut > std::chrono::milliseconds(DelaiFenetreAttente)) {
+            FTimerAttente->SetActive(false);
+            CreerFenetreAttente(fenetre);
+            if (fenetre) fenetre->Afficher();
+        }
+    }
+    FTimerAttente->SetActive(false);
+}
+
+void TVqClientServeur::ReponseRecue(const TypeInfosEchange& AInfos, const uint8_t* AOctets, uint32_t ATaille) {
+    if (!FOccupe || FReponseRecue) return;
+    if (FAttenduDe.Genre == GE_Unique && AInfos.IdentConnexion != FAttenduDe.IdentConnexion) return;
+    FReponse.assign(AOctets, AOctets + ATaille);
+    FReponseRecue = true;
+    FAttenteTerminee = true;
+}
+
+void TVqClientServeur::EnvoyerOrdreReseauAsynchrone(uint8_t AGenre, const TypeInfosEchange& AInfos,
+                                                    ComPtr<IResultat>& AResultat, int32_t AArgument,
+                                                    TOrdreReseau* AOrdre) {
+    AResultat = nullptr;
+    if (!AOrdre) return;
+    const ComPtr<IInterface> contexte = ContexteOrdre(AOrdre);
+    if (AvecOrdresEnAttente() && AOrdre->AvecReponse())
+        FOrdresEnAttente.push_back(std::make_unique<TInfosOrdreEnAttente>(MEO_Asynchrone, AOrdre));
+    TBytes octets = EcrireOrdre(AOrdre, &TFSModeRequete::ClassInfo, contexte.get());
+    EnvoyerOctets(AGenre, AInfos, AOrdre, AArgument, octets);
+}
+
+void TVqClientServeur::EnvoyerReponseOrdre(uint8_t AGenre, TOrdreReseau* AOrdre, int32_t AIdentConnexion) {
+    const ComPtr<IInterface> contexte = ContexteOrdre(AOrdre);
+    String nom = AOrdre->ClassName();
+    TBytes octets;
+    try {
+        octets = EcrireOrdre(AOrdre, &TFSModeReponse::ClassInfo, contexte.get());
+    } catch (const Exception& e) {
+        TOrdreDeclencherException exception(e, AOrdre->Interlocuteur().get());
+        octets = EcrireOrdre(&exception, &TFSModeReponse::ClassInfo, contexte.get());
+        nom = exception.ClassName();
+    }
+    if (AGenre == GenreCommunicationUdp && UdpActif())
+        FUdp->RepondreOrdreReseau(TCommunicationUdp::AuDestinataire(AIdentConnexion), TypeChaineCourte128(nom),
+                                  octets.data(), uint32_t(octets.size()));
+    else if (AGenre == GenreCommunicationTcp && TcpActif())
+        FTcp->RepondreOrdreReseau(FTcp->DuClientOuAuClient(AIdentConnexion), TypeChaineCourte128(nom), octets.data(),
+                                  uint32_t(octets.size()));
+}
+
+void TVqClientServeur::RepondreException(uint8_t AGenre, int32_t AIdentConnexion, const Exception& AException) {
+    try {
+        if (AGenre == GenreCommunicationUdp && UdpActif())
+            FUdp->RepondreException(TCommunicationUdp::AuDestinataire(AIdentConnexion), AException);
+        else if (AGenre == GenreCommunicationTcp && TcpActif())
+            FTcp->RepondreException(FTcp->DuClientOuAuClient(AIdentConnexion), AException);
+    } catch (const Exception&) {
+        // The connection failed meanwhile: nobody waits any more.
+    }
+}
+
+// Receiving ---------------------------------------------------------------------------------------
+
+ComPtr<IInterlocuteur> TVqClientServeur::InterlocuteurDe(int32_t AIdentifiant) {
+    ComPtr<IGestionnaireInterlocuteurs> gestionnaire =
+        GestionnaireInterlocuteurs ? GestionnaireInterlocuteurs : GetGestionnaireInterlocuteurs();
+    return gestionnaire ? gestionnaire->GetInterlocuteur(AIdentifiant) : nullptr;
+}
+
+bool TVqClientServeur::DeserialiserEtGererOrdreReseauTcp(const TypeInfosEchange& AConnexion, const sockaddr_in& AAdresse,
+                                                         bool AOrdreSpecial, const TBytes& AOrdre,
+                                                         int32_t AIdentifiantInterlocuteur,
+                                                         int32_t AAutorisationsSpeciales, const String& ANomOrdre) {
+    if (AOrdreSpecial &&
+        TraiterOrdreSpecial(AConnexion, AAdresse, AOrdre, AIdentifiantInterlocuteur, AAutorisationsSpeciales, ANomOrdre))
+        return true;
+    return DeserialiserEtGerer(GenreCommunicationTcp, AConnexion, AAdresse, AOrdre, AIdentifiantInterlocuteur);
+}
+
+bool TVqClientServeur::DeserialiserEtGererOrdreReseauUdp(const TypeInfosEchange& AConnexion, const sockaddr_in& AAdresse,
+                                                         const TBytes& AOrdre, int32_t AIdentifiantInterlocuteur, int32_t,
+                                                         const String&) {
+    return DeserialiserEtGerer(GenreCommunicationUdp, AConnexion, AAdresse, AOrdre, AIdentifiantInterlocuteur);
+}
+
+bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchange& AConnexion,
+                                           const sockaddr_in& AAdresse, const TBytes& AOrdre,
+                                           int32_t AIdentifiantInterlocuteur) {
+    std::unique_ptr<TObject> objet;
+    // Before the order is read, its sender may be waiting.
+    bool avecReponse = !AvecOrdresEnAttente();
+    try {
+        ComPtr<IInterlocuteur> interlocuteur = InterlocuteurDe(AIdentifiantInterlocuteur);
+        if (!interlocuteur)
+            throw EExceptionSerialisable(Format(LoadResString(RS_InterlocuteurInconnu), AIdentifiantInterlocuteur));
+        ComPtr<IInterface> contexte;
+        interlocuteur->GetContexte(contexte);
+        TPointerStream flux(AOrdre.data(), int64_t(AOrdre.size()));
+        TBinaryFormatter formateur(nullptr, true, &flux, false);
+        formateur.SetContexte(Supports<IContexteSerialisation>(contexte).get());
+        objet.reset(formateur.ReadObject(&TFSModeRequete::ClassInfo));
+        auto* ordre = dynamic_cast<TOrdreReseau*>(objet.get());
+        if (!ordre)
+            throw EExceptionSerialisable(
+                Format(LoadResString(RS_PasUnOrdreRecu), objet ? objet->ClassName() : String(u"nil")));
+        avecReponse = ordre->AvecReponse();
+        ordre->SetInterlocuteur(interlocuteur.get());
+        ordre->DonneesConnexion = uint32_t(AConnexion.IdentConnexion);
+        if (ComPtr<IOrdreInformeEmetteur> informe = SupportsObjet<IOrdreInformeEmetteur>(ordre)) {
+            informe->SetCommuniquantReseau(this);
+            informe->SetAdresseEmetteur(AAdresse);
+        }
+        AvantExecutionOrdre(ordre);
+        ComPtr<IResultat> resultat;
+        try {
+            ordre->ExecuterLocalement(resultat);
+        } catch (...) {
+            ApresExecutionOrdre(ordre);
+            throw;
+        }
+        ApresExecutionOrdre(ordre);
+        if (avecReponse) EnvoyerReponseOrdre(AGenre, ordre, AConnexion.IdentConnexion);
+    } catch (const Exception& e) {
+        objet.reset();
+        if (avecReponse) RepondreException(AGenre, AConnexion.IdentConnexion, e);
+        // Only what must stop the server goes further.
+        if (SupportsObjet<IArretServeurNecessaire>(const_cast<Exception*>(&e))) e.Raise();
+    }
+    return true;
+}

@@ -1,0 +1,235 @@
+// The UDP presence service on loopback: presence requests answered, host records kept, a flood
+// cut by the limiter, orders refused, silent peers forgotten.
+
+#include "foundation/rtl/Format.h"
+#include "host/Minuterie.h"
+#include "transport/BlackListageClientServeur.h"
+#include "transport/CommunicationUdp.h"
+#include "transport/LimitationDemandeDePresence.h"
+#include "transport/tests/ClientEssai.h"
+
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+using namespace essaitcp;
+
+namespace {
+
+// The server with its sending at hand, so that it can send to itself.
+class TServeurUdpEssai : public TCommunicationUdpServeur {
+public:
+    using TCommunicationUdpServeur::TCommunicationUdpServeur;
+    using TCommunicationUdp::EnvoyerDatagramme;
+};
+
+// A peer on 127.0.0.1 that sends datagrams to the server and reads the packets it answers.
+class TPairUdpEssai {
+public:
+    explicit TPairUdpEssai(uint16_t APortServeur) : FPortServeur(APortServeur) {
+        FSocket.bind(QHostAddress::LocalHost, 0);
+        QObject::connect(&FSocket, &QUdpSocket::readyRead, [this] {
+            while (FSocket.hasPendingDatagrams()) {
+                const QNetworkDatagram d = FSocket.receiveDatagram();
+                const QByteArray o = d.data();
+                const auto* p = reinterpret_cast<const uint8_t*>(o.constData());
+                Recus.push_back(LirePaquetEssai(p + 6, size_t(o.size()) - 6));
+            }
+        });
+    }
+    void Envoyer(const TBytes& AOctets) {
+        FSocket.writeDatagram(reinterpret_cast<const char*>(AOctets.data()), qint64(AOctets.size()),
+                              QHostAddress::LocalHost, FPortServeur);
+    }
+    uint16_t Port() const { return FSocket.localPort(); }
+    size_t Nombre(uint32_t AId) const {
+        return size_t(std::count_if(Recus.begin(), Recus.end(), [&](const TPaquetEssai& p) { return p.Id == AId; }));
+    }
+
+    std::vector<TPaquetEssai> Recus;
+
+private:
+    QUdpSocket FSocket;
+    uint16_t FPortServeur;
+};
+
+// A presence request: the sender's kind, then the application name.
+TBytes DemandePresence(std::string_view ANom = "", TypeGenreProcess AGenre = GP_Client) {
+    TBytes p{uint8_t(AGenre), uint8_t(ANom.size())};
+    p.insert(p.end(), ANom.begin(), ANom.end());
+    p.resize(12, 0);
+    return Trame(CM_DEMANDER_PRESENCE, p);
+}
+
+class ServeurUdp : public AvecQt {
+protected:
+    void SetUp() override {
+        AvecQt::SetUp();
+        FBlackListe.DeclarerEvenement(u"EchangeDonnées", true, true, 500, 0);
+        FBlackListe.SetLimiteBlackListage(EntiteIP, 100);
+        FLimitation.FNombreSignalerPresenceParSecondeMaximum = 1000;
+        Creer(&FLimitation);
+    }
+    void TearDown() override {
+        FServeur.reset();
+        AvecQt::TearDown();
+    }
+    void Creer(TClassLimitationDemandeDePresence* ALimitation) {
+        FServeur.reset();
+        FServeur = std::make_unique<TServeurUdpEssai>(&FBlackListe, ALimitation);
+        FServeur->FAdresseLocal = u"127.0.0.1";
+        FServeur->SurChangementClientsPresents = Methode<&ServeurUdp::Changement>(this);
+        FServeur->SurSuppressionInfosDistant = Methode<&ServeurUdp::Suppression>(this);
+        FServeur->SurMauvaisFormatEchangeDonnees = Methode<&ServeurUdp::MauvaisFormat>(this);
+        ASSERT_TRUE(FServeur->Activer());
+    }
+    size_t Presents() const { return FServeur->TableClientPresent()->NombreArticles(); }
+    void Changement(TObject*) { ++Changements; }
+    void Suppression(int32_t AIdent, int32_t) { Supprimes.push_back(AIdent); }
+    void MauvaisFormat(const sockaddr_in&, const String&, const String& ARaison) { Raisons.push_back(ARaison); }
+
+    TClassBlackListageClientServeur FBlackListe;
+    TClassLimitationDemandeDePresence FLimitation;
+    std::unique_ptr<TServeurUdpEssai> FServeur;
+    int Changements = 0;
+    std::vector<int32_t> Supprimes;
+    std::vector<String> Raisons;
+};
+
+} // namespace
+
+// A new peer is asked for its host, then answered; its host record is kept.
+TEST_F(ServeurUdp, APresenceRequestIsAnswered) {
+    TPairUdpEssai pair(FServeur->GetPortNum());
+    pair.Envoyer(DemandePresence());
+    ASSERT_TRUE(Attendre([&] { return pair.Recus.size() == 2; }));
+    EXPECT_EQ(pair.Recus[0].Id, CM_DEMANDER_HOST);
+    EXPECT_EQ(pair.Recus[1].Id, CM_SIGNALER_PRESENCE);
+    EXPECT_TRUE(pair.Recus[1].Parametre.empty());
+    EXPECT_EQ(pair.Recus[1].Ident, 1);
+    ASSERT_EQ(Presents(), 1u);
+    TypeClientIP client;
+    ASSERT_TRUE(FServeur->TrouverClientPresent(1, client));
+    EXPECT_EQ(client.Proto, UDP);
+    EXPECT_EQ(client.Statut, NonAutorise);
+    EXPECT_EQ(ntohs(client.Adresse.sin_port), pair.Port());
+
+    TypeEnvoiHostClient hote;
+    std::memset(static_cast<void*>(&hote), 0, sizeof hote);
+    hote.GenreProcess = GP_Client;
+    hote.Host = TypeChaineCourte31Ansi(u"poste-12");
+    pair.Envoyer(Trame(CM_ENVOYER_HOST, Octets(hote), 77)); // whatever connection it names
+    pair.Envoyer(Trame(CM_DEMANDER_HOST));
+    ASSERT_TRUE(Attendre([&] { return pair.Recus.size() == 3; }));
+    EXPECT_EQ(pair.Recus[2].Id, CM_ENVOYER_HOST);
+    EXPECT_EQ(pair.Recus[2].Parametre.size(), sizeof(TypeEnvoiHostServeur));
+    ASSERT_TRUE(FServeur->TrouverClientPresent(1, client));
+    EXPECT_EQ(client.Host, u"poste-12");
+    EXPECT_EQ(client.GenreClient, GP_Client);
+    EXPECT_EQ(Changements, 2); // created, then described
+
+    // A request of the wrong size or for another application gets no answer.
+    TBytes courte{uint8_t(GP_Client), 0};
+    courte.resize(11, 0);
+    pair.Envoyer(Trame(CM_DEMANDER_PRESENCE, courte));
+    pair.Envoyer(DemandePresence("AUTRE"));
+    pair.Envoyer(DemandePresence());
+    ASSERT_TRUE(Attendre([&] { return pair.Recus.size() == 4; }));
+    Traiter();
+    EXPECT_EQ(pair.Nombre(CM_SIGNALER_PRESENCE), 2u);
+    EXPECT_EQ(Presents(), 1u);
+}
+
+TEST_F(ServeurUdp, AFloodIsCutByTheLimiter) {
+    // The server's own limiter, with the default limits.
+    Creer(nullptr);
+    TClassLimitationDemandeDePresence* limitation = FServeur->LimitationDemandeDePresence();
+    ASSERT_TRUE(limitation);
+    EXPECT_EQ(limitation->FNombreSignalerPresenceParSecondeMaximum, 5u);
+    TPairUdpEssai pair(FServeur->GetPortNum());
+    constexpr size_t Demandes = 40;
+    for (size_t i = 0; i < Demandes; ++i) pair.Envoyer(DemandePresence());
+    ASSERT_TRUE(Attendre([&] { return limitation->FSignalerPresenceEnLimitation; }));
+    Traiter(10);
+    // The first datagrams of a second pass, at most two seconds' worth; the rest is dropped.
+    EXPECT_GE(pair.Nombre(CM_SIGNALER_PRESENCE), 6u);
+    EXPECT_LE(pair.Nombre(CM_SIGNALER_PRESENCE), 14u);
+    EXPECT_EQ(pair.Nombre(CM_DEMANDER_HOST), 1u);
+    // During the period even a known peer is not heard.
+    const size_t avant = pair.Recus.size();
+    pair.Envoyer(DemandePresence());
+    Traiter(10);
+    EXPECT_EQ(pair.Recus.size(), avant);
+}
+
+TEST_F(ServeurUdp, OrdersAreRefusedOverUdpAndNotCountedAgainstTheAddress) {
+    struct TOrdres {
+        int Nombre = 0;
+        void Executer(const sockaddr_in&, const TypeInfosEchange&, const String&, int32_t, int32_t, TBytes&) { ++Nombre; }
+        void Reponse(const TypeInfosEchange&, const String&, const uint8_t*, uint32_t) { ++Nombre; }
+    } ordres;
+    FServeur->ExecuterOrdreReseau = Methode<&TOrdres::Executer>(&ordres);
+    FServeur->OnReceptionReponseOrdre = Methode<&TOrdres::Reponse>(&ordres);
+    TPairUdpEssai pair(FServeur->GetPortNum());
+    pair.Envoyer(Trame(CM_ENVOYER_OrdreReseau, MessageOrdre(u"TOrdreInvocationService", Chaine("X") + Hex("01"))));
+    pair.Envoyer(Trame(CM_REPONDRE_OrdreReseau, Octets(TypeChaineCourte128(u"Y")) + Octets(uint32_t(0))));
+    pair.Envoyer(Trame(CM_DECONNEXION, TBytes(TailleSignalDeconnexion, 0)));
+    pair.Envoyer(Trame(0x40001, TBytes(8, 0))); // a log-in: unknown here
+    ASSERT_TRUE(Attendre([&] { return Raisons.size() == 4; }));
+    EXPECT_EQ(Raisons[0], u"Ordre réseau (0x70003) refusé par UDP");
+    EXPECT_EQ(Raisons[1], u"Ordre réseau (0x70004) refusé par UDP");
+    EXPECT_EQ(Raisons[2], u"Ordre réseau (0xA0001) refusé par UDP");
+    EXPECT_EQ(Raisons[3], u"Ordre réseau (0x40001) non trouvé");
+    EXPECT_EQ(ordres.Nombre, 0);
+    TDateTime delai = 0;
+    EXPECT_TRUE(FBlackListe.AutoriserEvenement(u"127.0.0.1", String(), delai));
+    Traiter();
+    EXPECT_EQ(pair.Recus.size(), 1u); // only the host request of the new peer
+}
+
+TEST_F(ServeurUdp, WhatIsNotForTheServerIsDropped) {
+    TPairUdpEssai pair(FServeur->GetPortNum());
+    // Larger than a datagram may be: dropped whole, no peer made.
+    pair.Envoyer(TBytes(TCommunicationUdp::TailleMaxDatagramme + 1, 1));
+    // Its own datagram coming back.
+    sockaddr_in soi{};
+    soi.sin_family = AF_INET;
+    soi.sin_port = htons(FServeur->GetPortNum());
+    soi.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const TBytes demande = DemandePresence();
+    FServeur->EnvoyerDatagramme(demande.data(), uint32_t(demande.size()), soi);
+    // A frame cut in two datagrams: the first half is forgotten with its datagram.
+    pair.Envoyer(TBytes(demande.begin(), demande.begin() + 10));
+    pair.Envoyer(TBytes(demande.begin() + 10, demande.end()));
+    Traiter(10);
+    ASSERT_TRUE(Attendre([&] { return Presents() == 1; }));
+    Traiter(10);
+    EXPECT_EQ(pair.Nombre(CM_SIGNALER_PRESENCE), 0u);
+    // With no present client the broadcast to them all sends nothing; to the one peer, it arrives.
+    FServeur->SignalerPresence(TCommunicationUdp::AuDestinataire(1));
+    ASSERT_TRUE(Attendre([&] { return pair.Nombre(CM_SIGNALER_PRESENCE) == 1; }));
+}
+
+TEST_F(ServeurUdp, ASilentPeerIsForgotten) {
+    TPairUdpEssai a(FServeur->GetPortNum()), b(FServeur->GetPortNum());
+    a.Envoyer(DemandePresence());
+    ASSERT_TRUE(Attendre([&] { return Presents() == 1; }));
+    b.Envoyer(DemandePresence());
+    ASSERT_TRUE(Attendre([&] { return Presents() == 2; }));
+    TypeClientIP client;
+    ASSERT_TRUE(FServeur->TrouverClientPresent(1, client));
+    client.TimerInactivite->Declencher(); // 20 s of silence
+    EXPECT_EQ(Presents(), 1u);
+    EXPECT_EQ(Supprimes, std::vector<int32_t>{1});
+    EXPECT_FALSE(FServeur->TrouverClientPresent(1, client));
+    // It comes back under a new identifier; a message to everyone reaches both.
+    a.Envoyer(DemandePresence());
+    ASSERT_TRUE(Attendre([&] { return Presents() == 2; }));
+    EXPECT_TRUE(FServeur->TrouverClientPresent(3, client));
+    FServeur->SignalerPresence({0, GE_TousConnectes});
+    ASSERT_TRUE(Attendre([&] { return a.Nombre(CM_SIGNALER_PRESENCE) == 3 && b.Nombre(CM_SIGNALER_PRESENCE) == 2; }));
+
+    FServeur->Desactiver(MDA_Aucun, true);
+    EXPECT_EQ(Presents(), 0u);
+    std::sort(Supprimes.begin() + 1, Supprimes.end());
+    EXPECT_EQ(Supprimes, (std::vector<int32_t>{1, 2, 3}));
+}

@@ -6,6 +6,8 @@
 #include <exception>
 
 TLX_SERVICE_IMPL(IServiceUtilisateur)
+// Administrators only, but for one's own password (the operation checks the rest).
+TLX_SERVICE_NIVEAUX(IServiceUtilisateur, NAC_Administration, (ModifierMotDePasse, NAC_Consultation))
 
 namespace {
 

@@ -64,9 +64,40 @@ struct IGestionNetBaseUtilisateurs : virtual IGestionBaseUtilisateurs {
     static constexpr TGUID IID = TGUID::Parse("{783C5CAB-2AAC-4BDD-9289-F35B5E566B7A}");
 };
 
-// The server's manager of connected users (their contexts); the server runtime implements it.
+// The connected-user context of the server: who sent the order being executed. The server
+// sets it before each order it runs and restores it after; services read it. The server runtime
+// implements it.
 struct IGestionUtilisateurConnecte : virtual IInterface {
     static constexpr TGUID IID = TGUID::Parse("{67DCD5DF-C569-45F7-A1B5-102C96758BC6}");
+    virtual int32_t GetIdentConnexion() = 0;
+    virtual int32_t GetIdentConnexionServeur() = 0;
+    virtual int32_t GetIdentConnexionFinale() = 0;
+    virtual uint8_t GetGenreUtilisateur() = 0;
+    virtual void GetLogin(TypeLoginChiffre& ALogin) = 0;
+    virtual uint32_t GetIdentUtilisateur() = 0;
+    // The article number of IdentUtilisateur in the users table (0 when unknown).
+    virtual uint32_t GetNumeroUtilisateur() = 0;
+    virtual uint32_t GetIdentEtendu() = 0;
+    // IdentUtilisateur for a user-base account (GenreUtilisateur 0), else 0.
+    virtual uint32_t GetIdentUtilisateurCompte() = 0;
+    virtual TypeStatutConnection GetStatut() = 0;
+    virtual void Sauver(int32_t& AIdentConnexion, int32_t& AIdentConnexionServeur, int32_t& AIdentConnexionFinale,
+                        TypeStatutConnection& AStatut, uint8_t& AGenreUtilisateur, uint32_t& AIdentUtilisateur,
+                        uint32_t& AIdentEtendu) = 0;
+    // The seven values, then the login of the account IdentUtilisateur (empty when unknown).
+    virtual void Definir(int32_t AIdentConnexion, int32_t AIdentConnexionServeur, int32_t AIdentConnexionFinale,
+                         TypeStatutConnection AStatut, uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                         uint32_t AIdentEtendu) = 0;
+    // The server's own work: the super user, modification, no connection.
+    virtual void DefinirSuperUtilisateurLocal() = 0;
+    // Nobody: every number 0, NonAutorise, no login.
+    virtual void Reinitialiser() = 0;
+    virtual bool EstSuperUtilisateur() = 0;
+    virtual bool EstServeur() = 0;
+    // Reason 0 and True when the password is the account's; 4 (unknown login) or 3 (wrong
+    // password) and False otherwise.
+    virtual bool VerifierLoginMotDePasse(const TypeLoginChiffre& ALogin, const TypeMotDePasseChiffre& AMotDePasse,
+                                         uint8_t& ARaison, uint32_t& AArticle) = 0;
 };
 
 // The user service; aNumeroUtilisateur is always a user's article number. Declared with the

@@ -1,6 +1,7 @@
 #include "users/InstanciateurBaseUtilisateurs.h"
 
 #include "storage/ContexteSerialisationNetBase.h"
+#include "users/ArticlesInitiauxUtilisateurs.h"
 #include "users/FormatteursBaseUtilisateurs.h"
 
 TLX_CLASS_IMPL(TInstanciateurBaseUTI)
@@ -13,7 +14,7 @@ void TInstanciateurBaseUTI::ConstruireBaseUtilisateurs(int32_t AArgument, TGesti
                                                        std::unique_ptr<TBaseXiUtilisateurs>& ABaseXi,
                                                        std::unique_ptr<TNetBaseUtilisateurs>& ANetBase) {
     Construire(AArgument, AInvocateurs, ABaseXi, ANetBase);
-    if (ANetBase) ApresConstruction(ANetBase.get());
+    if (ANetBase) ApresConstruction(AArgument, ANetBase.get());
 }
 
 void TInstanciateurBaseUTI::Construire(int32_t, TGestionnaireInvocateursMultiples*, std::unique_ptr<TBaseXiUtilisateurs>&,
@@ -54,8 +55,15 @@ void TInstanciateurBaseUTITlxServeur::Construire(int32_t, TGestionnaireInvocateu
     ANetBase->SetVersion(ANetBase->VersionAEcrire(), false);
 }
 
-ComPtr<IInterventionsBaseUtilisateurs> TInstanciateurBaseUTITlxServeur::CreerInterventions(TBaseXiUtilisateurs*) {
-    return nullptr;
+ComPtr<IInterventionsBaseUtilisateurs> TInstanciateurBaseUTITlxServeur::CreerInterventions(TBaseXiUtilisateurs* ABaseXi) {
+    return ComPtr<IInterventionsBaseUtilisateurs>(new TInterventionsBaseUtilisateursTlx(ABaseXi));
 }
 
-void TInstanciateurBaseUTITlxServeur::CreerGestionnairesArticlesInitiaux(TBaseXiUtilisateurs*, TNetBaseUtilisateurs*) {}
+void TInstanciateurBaseUTITlxServeur::CreerGestionnairesArticlesInitiaux(TBaseXiUtilisateurs* ABaseXi,
+                                                                         TNetBaseUtilisateurs* ANetBase) {
+    ANetBase->SetGestionnairesArticlesInitiaux(
+        ComPtr<IGestionnaireArticlesInitiaux>(new TGestionnaireProfilsServeursInitiauxMonoProfil(ABaseXi)).get(),
+        ComPtr<IGestionnaireArticlesInitiaux>(new TGestionnaireUtilisateursInitiauxTlx(ABaseXi)).get(),
+        ComPtr<IGestionnaireArticlesInitiaux>(new TGestionnaireGroupesUtilisateursInitiauxTlx(ABaseXi)).get(),
+        ComPtr<IGestionnaireArticlesInitiaux>(new TGestionnaireAffectationsUtilisateursInitiauxTlx(ABaseXi)).get());
+}

@@ -71,17 +71,30 @@ protected:
                             std::unique_ptr<TBaseXiUtilisateurs>& ABaseXi,
                             std::unique_ptr<TNetBaseUtilisateurs>& ANetBase);
     // The step after the build (the server's attaches the base's services).
-    virtual void ApresConstruction(TNetBaseUtilisateurs* ANetBase) { (void)ANetBase; }
+    virtual void ApresConstruction(int32_t AArgument, TNetBaseUtilisateurs* ANetBase) {
+        (void)AArgument;
+        (void)ANetBase;
+    }
 
 private:
     uint8_t FModeBase;
 };
 
-// The server's user base: mode 1.
+// The server's user base: mode 1. Once the live base (argument 0) is built, the server core's
+// procedure attaches its services (the list of local service proxies, owned by the stored base).
 class TInstanciateurBaseUTIServeur : public TInstanciateurBaseUTI {
     TLX_CLASS(TInstanciateurBaseUTIServeur, TInstanciateurBaseUTI)
 public:
     TInstanciateurBaseUTIServeur() : TInstanciateurBaseUTI(1) {}
+
+    // Installed by the server core; none: the base has no services (its predefined rows,
+    // created through them, then wait).
+    static inline void (*AttacherServices)(TNetBaseUtilisateurs* ANetBase) = nullptr;
+
+protected:
+    void ApresConstruction(int32_t AArgument, TNetBaseUtilisateurs* ANetBase) override {
+        if (AArgument == 0 && AttacherServices) AttacherServices(ANetBase);
+    }
 };
 
 // The user base of this server.
@@ -94,8 +107,8 @@ protected:
     void Construire(int32_t AArgument, TGestionnaireInvocateursMultiples* AInvocateurs,
                     std::unique_ptr<TBaseXiUtilisateurs>& ABaseXi,
                     std::unique_ptr<TNetBaseUtilisateurs>& ANetBase) override;
-    // The corrections of older user bases and the managers of the predefined rows (profiles,
-    // users, groups, assignments); none here.
+    // The corrections of older user bases (TInterventionsBaseUtilisateursTlx) and the managers
+    // of the predefined rows (profiles, users, groups, assignments: ArticlesInitiauxUtilisateurs.h).
     virtual ComPtr<IInterventionsBaseUtilisateurs> CreerInterventions(TBaseXiUtilisateurs* ABaseXi);
     virtual void CreerGestionnairesArticlesInitiaux(TBaseXiUtilisateurs* ABaseXi, TNetBaseUtilisateurs* ANetBase);
 };

@@ -14,7 +14,32 @@ std::map<TGUID, TFonctionDeclaration>& DeclarationsServices() {
 
 constexpr size_t kParametresSurPile = 16;
 
+struct TNiveauxServiceDeclares {
+    TypeNiveauAcces Defaut = NAC_Modification;
+    std::map<int32_t, TypeNiveauAcces> Methodes;
+};
+
+std::map<TGUID, TNiveauxServiceDeclares>& NiveauxServices() {
+    static std::map<TGUID, TNiveauxServiceDeclares> niveaux;
+    return niveaux;
+}
+
 } // namespace
+
+bool EnregistrerNiveauxService(const TGUID& AGuid, TypeNiveauAcces ADefaut,
+                               std::initializer_list<TNiveauAccesMethode> AMethodes) {
+    TNiveauxServiceDeclares& niveaux = NiveauxServices()[AGuid];
+    niveaux.Defaut = ADefaut;
+    for (const TNiveauAccesMethode& m : AMethodes) niveaux.Methodes[m.NumeroMethode] = m.Niveau;
+    return true;
+}
+
+TypeNiveauAcces NiveauAccesService(const TGUID& AGuid, int32_t ANumeroMethode) {
+    auto it = NiveauxServices().find(AGuid);
+    if (it == NiveauxServices().end()) return NAC_Modification;
+    auto m = it->second.Methodes.find(ANumeroMethode);
+    return m == it->second.Methodes.end() ? it->second.Defaut : m->second;
+}
 
 bool EnregistrerDeclarationService(const TDeclarationService& (*ADeclaration)()) {
     DeclarationsServices()[ADeclaration().Guid] = ADeclaration;

@@ -29,6 +29,14 @@
 //
 // A service then registers a proxy with TInfoServiceInvocableAuto(IServiceExemple::Declaration())
 // (transport/invocation/ListeProxiesServices.h).
+//
+// What a connection must be granted for the server to run an operation for it is declared once,
+// beside the implementation of the declaration: a level for the service, and the operations that
+// need another. The server reads it from its own declaration, never from what a caller sends:
+//
+//     TLX_SERVICE_NIVEAUX(IServiceExemple, NAC_Modification, (Compter, NAC_Consultation))
+//
+// A service that declares none needs NAC_Modification for every operation.
 
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/objects/OperationsValeur.h"
@@ -179,6 +187,23 @@ struct TDeclarationMethode {
 };
 
 class TSoucheService;
+
+// The level of access an operation needs on the server: to consult, to modify, to administer
+// the server (an administration group or the super user).
+enum TypeNiveauAcces : uint8_t { NAC_Consultation, NAC_Modification, NAC_Administration };
+TLX_ENUM(TypeNiveauAcces, NAC_Consultation, NAC_Modification, NAC_Administration)
+
+struct TNiveauAccesMethode {
+    int32_t NumeroMethode; // 3 for the first declared operation
+    TypeNiveauAcces Niveau;
+};
+
+// The levels of a service, from a static initialiser (TLX_SERVICE_NIVEAUX).
+bool EnregistrerNiveauxService(const TGUID& AGuid, TypeNiveauAcces ADefaut,
+                               std::initializer_list<TNiveauAccesMethode> AMethodes);
+// The level operation ANumeroMethode of the service needs: its own, else the service's, else
+// NAC_Modification.
+TypeNiveauAcces NiveauAccesService(const TGUID& AGuid, int32_t ANumeroMethode);
 
 struct TDeclarationService {
     const char16_t* Nom;
@@ -353,3 +378,11 @@ void AppelerMethodeService(void* ACible, TCadreAppel ACadre) {
         return kDeclaration;                                                                                  \
     }                                                                                                         \
     static const bool g_declarationService##I = EnregistrerDeclarationService(&I::Declaration);
+
+// The levels of access of a declared service (see the top of this header), in the .cpp that
+// implements its declaration; an operation named that the service lacks does not compile.
+#define TLX_SERVICE_NIVEAU_(I, N) TLX_APPLIQUER_(TLX_SERVICE_NIVEAU_AIDE_, I, TLX_SANS_PARENTHESES_ N)
+#define TLX_SERVICE_NIVEAU_AIDE_(I, Nom, Niveau) TNiveauAccesMethode{3 + I::TGenere_<TSoucheService>::kNumero_##Nom, Niveau},
+#define TLX_SERVICE_NIVEAUX(I, Defaut, ...)                                                                   \
+    static const bool g_niveauxService##I =                                                                   \
+        EnregistrerNiveauxService(I::IID, Defaut, {TLX_POUR_CHAQUE(TLX_SERVICE_NIVEAU_, I, __VA_ARGS__)});

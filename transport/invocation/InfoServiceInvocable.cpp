@@ -377,6 +377,7 @@ TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TDeclarationService& 
         auto methode = std::make_unique<TInfoMethodeServiceInvocable>();
         methode->FNom = declaree.Nom;
         methode->FAppeler = declaree.Appeler;
+        methode->FNiveauAcces = NiveauAccesService(FGuidService, int32_t(FMethodes.size()));
         if (declaree.Resultat) {
             methode->FDecalageCadre = 0;
             TInfoParametreServiceInvocable* resultat = methode->GetIEmeInfoParametre(methode->CreerInfoParametres(1));

@@ -139,6 +139,9 @@ public:
     bool FResultatDansEax = false;
     int32_t FAutorisationsSpeciales = 0;
     int32_t FOffsetInterface = 0;
+    // What a connection needs for the server to run it (DeclarationService.h); never written:
+    // a descriptor read from a peer keeps NAC_Modification.
+    TypeNiveauAcces FNiveauAcces = NAC_Modification;
     TypeListeInfoParametresServiceInvocable FInfoParametres;
     // 0 when parameter 0 is the result, 1 when the operation has none.
     int32_t FDecalageCadre = 1;

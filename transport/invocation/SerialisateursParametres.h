@@ -48,6 +48,10 @@ public:
 
     // The C++ type of the values, for containers.
     void SetTypeValeur(const TOperationsValeur& AOperations, size_t ATaille);
+    // The same taken from another serialiser of the same values (nothing when it knows none).
+    void ReprendreTypeValeur(const TSerialisateurParametre& AAutre) {
+        if (AAutre.FTypeConnu) SetTypeValeur(AAutre.FOperations, AAutre.FTailleValeur);
+    }
 
 protected:
     virtual void TracerElements(IFormatter*) {}

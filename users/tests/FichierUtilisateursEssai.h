@@ -126,9 +126,20 @@ struct TMessagesEssai {
 };
 
 // A manager of the server's user base over "Tlx2012.profils" in the folder's sub-folder.
+// The server's build without the corrections of older bases and the predefined rows, so that the
+// layouts are read as they stand.
+class TInstanciateurSansCorrectionsEssai : public TInstanciateurBaseUTITlxServeur {
+protected:
+    ComPtr<IInterventionsBaseUtilisateurs> CreerInterventions(TBaseXiUtilisateurs*) override { return nullptr; }
+    void CreerGestionnairesArticlesInitiaux(TBaseXiUtilisateurs*, TNetBaseUtilisateurs*) override {}
+};
+
 struct TGestionEssai {
-    explicit TGestionEssai(const TDossierUtilisateursEssai& ADossier)
-        : Gestion(new TGestionBaseUtilisateurs(ComPtr<IInstanciateurBaseUtilisateurs>(new TInstanciateurBaseUTITlxServeur).get(),
+    explicit TGestionEssai(const TDossierUtilisateursEssai& ADossier, bool ACorrections = false)
+        : Gestion(new TGestionBaseUtilisateurs(ComPtr<IInstanciateurBaseUtilisateurs>(
+                                                   ACorrections ? new TInstanciateurBaseUTITlxServeur
+                                                                : new TInstanciateurSansCorrectionsEssai)
+                                                   .get(),
                                                TGestionBaseUtilisateurs::SNomFichier, nullptr,
                                                FromUtf8(ADossier.Racine + "/profils"))),
           Garde(static_cast<IGestionNetBaseUtilisateurs*>(Gestion)) {

@@ -388,46 +388,49 @@ TEST_F(FichierUtilisateurs, VerrouillageEtRemplacement) {
 }
 
 // Files of the older layout (before the base-file format) are read and converted on saving.
+namespace {
+TOctetsUtilisateurs ProfilAncienEssai(uint32_t AIdent, std::u16string_view ANom) {
+    return TOctetsUtilisateurs()
+        .U32(AIdent)
+        .ChaineCourte(ANom, 32)
+        .ChaineCourte(u"49500", 30)
+        .ChaineCourte(u"", 255)
+        .ChaineCourte(u"hote", 30)
+        .Zeros(2)
+        .U16(2)
+        .U16(0x3412)
+        .U32(Localhost)
+        .Zeros(8)
+        .Zeros(82)
+        .U8(1)
+        .U8(0);
+}
+TOctetsUtilisateurs UtilisateurAncienEssai(uint32_t AIdent, std::u16string_view ANom, std::u16string_view ALogin) {
+    return TOctetsUtilisateurs()
+        .U32(AIdent)
+        .ChaineCourte(ANom, 32)
+        .Octets(AncienBloc(ALogin, 68))
+        .Octets(AncienBloc(u"secret", 28))
+        .U8(1)
+        .U8(0);
+}
+TOctetsUtilisateurs GroupeAncienEssai(uint32_t AIdent, std::u16string_view ANom, uint8_t ANiveau) {
+    return TOctetsUtilisateurs()
+        .U32(AIdent)
+        .ChaineCourte(ANom, 32)
+        .U8(ANiveau)
+        .Octets(TBytes(32, 0xA5))
+        .U8(1)
+        .U32(600);
+}
+} // namespace
+
 TEST_F(FichierUtilisateurs, FichierAncienFormat) {
-    auto profil = [](uint32_t AIdent, std::u16string_view ANom) {
-        return TOctetsUtilisateurs()
-            .U32(AIdent)
-            .ChaineCourte(ANom, 32)
-            .ChaineCourte(u"49500", 30)
-            .ChaineCourte(u"", 255)
-            .ChaineCourte(u"hote", 30)
-            .Zeros(2)
-            .U16(2)
-            .U16(0x3412)
-            .U32(Localhost)
-            .Zeros(8)
-            .Zeros(82)
-            .U8(1)
-            .U8(0);
-    };
-    auto utilisateur = [](uint32_t AIdent, std::u16string_view ANom, std::u16string_view ALogin) {
-        return TOctetsUtilisateurs()
-            .U32(AIdent)
-            .ChaineCourte(ANom, 32)
-            .Octets(AncienBloc(ALogin, 68))
-            .Octets(AncienBloc(u"secret", 28))
-            .U8(1)
-            .U8(0);
-    };
-    auto groupe = [](uint32_t AIdent, std::u16string_view ANom, uint8_t ANiveau) {
-        return TOctetsUtilisateurs()
-            .U32(AIdent)
-            .ChaineCourte(ANom, 32)
-            .U8(ANiveau)
-            .Octets(TBytes(32, 0xA5))
-            .U8(1)
-            .U32(600);
-    };
     TOctetsUtilisateurs o;
-    o.U32(5).U32(1).U32(3).Octets(profil(1, u"Bidon")).U32(555);
-    o.U32(9).U32(3).U32(7).Octets(utilisateur(1, u"", u"SPR")).Octets(utilisateur(2, u"Jean", u"jean"))
-        .Octets(utilisateur(5, u"", u"ENT")).U32(666);
-    o.U32(8).U32(3).U32(4).Octets(groupe(3, u"Modif", 2)).Octets(groupe(4, u"Consult", 3)).Octets(groupe(0, u"X", 0)).U32(666);
+    o.U32(5).U32(1).U32(3).Octets(ProfilAncienEssai(1, u"Bidon")).U32(555);
+    o.U32(9).U32(3).U32(7).Octets(UtilisateurAncienEssai(1, u"", u"SPR")).Octets(UtilisateurAncienEssai(2, u"Jean", u"jean"))
+        .Octets(UtilisateurAncienEssai(5, u"", u"ENT")).U32(666);
+    o.U32(8).U32(3).U32(4).Octets(GroupeAncienEssai(3, u"Modif", 2)).Octets(GroupeAncienEssai(4, u"Consult", 3)).Octets(GroupeAncienEssai(0, u"X", 0)).U32(666);
     o.U32(1).U32(2).U32(9).U32(1).U32(1).U32(3).U32(1).U32(2).U32(1).U32(99).U32(2).U32(555);
     EcrireOctetsUtilisateurs(Nom, o);
 
@@ -480,6 +483,32 @@ TEST_F(FichierUtilisateurs, FichierAncienFormat) {
     ASSERT_TRUE(relue.Gestion->Ouvrir(false));
     EXPECT_EQ(relue.Base().Utilisateurs()->NombreArticles(), 3);
     EXPECT_EQ(relue.Base().Affectations()->NombreArticles(), 1);
+}
+
+TEST_F(FichierUtilisateurs, FichierAncienFormatCorrige) {
+    // The server's corrections of a base before version 2: "Bidon" becomes "MonoProfil", the
+    // user "ENT" goes with his assignments, the groups' rights are converted.
+    TOctetsUtilisateurs o;
+    o.U32(5).U32(1).U32(3).Octets(ProfilAncienEssai(1, u"Bidon")).U32(555);
+    o.U32(9).U32(3).U32(7).Octets(UtilisateurAncienEssai(1, u"", u"SPR")).Octets(UtilisateurAncienEssai(2, u"Jean", u"jean"))
+        .Octets(UtilisateurAncienEssai(5, u"", u"ENT")).U32(666);
+    o.U32(8).U32(1).U32(4).Octets(GroupeAncienEssai(3, u"Modif", 1)).U32(666);
+    o.U32(1).U32(1).U32(9).U32(1).U32(1).U32(3).U32(5).U32(555);
+    EcrireOctetsUtilisateurs(Nom, o);
+
+    TGestionEssai g(Dossier, true);
+    ASSERT_TRUE(g.Gestion->Ouvrir(false));
+    TBaseXiUtilisateurs& b = g.Base();
+    TypeProfilServeur p;
+    ASSERT_TRUE(b.Profils()->LireProfilServeur(b.Profils()->NumeroDeIdent(1), p));
+    EXPECT_EQ(p.Nom, u"MonoProfil");
+    EXPECT_EQ(b.Utilisateurs()->ChercherParLoginTexte(u"ENT"), 0u);
+    EXPECT_EQ(b.Utilisateurs()->NombreArticles(), 2);
+    EXPECT_EQ(b.Affectations()->NombreArticles(), 0);
+    TypeGroupeUtilisateurs gr;
+    ASSERT_TRUE(b.Groupes()->LireGroupeUtilisateurs(b.Groupes()->NumeroDeIdent(3), gr));
+    EXPECT_NE(gr.Droits, TBytes(32, 0xA5));
+    EXPECT_FALSE(gr.DroitsTlx.empty());
 }
 
 TEST_F(FichierUtilisateurs, FichierAncienFormatVideOuRefuse) {

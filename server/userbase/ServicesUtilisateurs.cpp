@@ -1,0 +1,515 @@
+#include "server/userbase/ServicesUtilisateurs.h"
+
+#include "data/settings/FluxSerialisable.h"
+#include "data/xi/TransactionBase.h"
+#include "foundation/rtl/String.h"
+#include "transport/EvenementsPointAcces.h"
+#include "transport/base/GestionDonneesAnnexesBaseXi.h"
+#include "transport/base/SerialisateursArticles.h"
+#include "users/BaseXiUtilisateurs.h"
+
+using namespace services_utilisateurs_messages;
+
+TLX_CLASS_IMPL(TServiceBaseUtilisateurs)
+TLX_CLASS_IMPL(TServiceAffectationUtilisateur)
+TLX_CLASS_IMPL(TServiceGroupeUtilisateurs)
+TLX_CLASS_IMPL(TServiceUtilisateur)
+TLX_CLASS_IMPL(TServiceProfilServeur)
+TLX_CLASS_IMPL(TServiceImportBaseUtilisateurs)
+TLX_CLASS_IMPL(TServiceRazeVer)
+TLX_CLASS_IMPL(TProxiesServicesLocauxUTI)
+
+namespace {
+
+void NotifierUtilisateurServices(TBaseXiUtilisateurs* ABase, TypeGenreModifBU AGenre, uint32_t AIdent) {
+    NotifiersChangementUtilisateurs().Notifier(AGenre, AIdent, ABase->Utilisateurs());
+}
+void NotifierGroupeServices(TBaseXiUtilisateurs* ABase, TypeGenreModifBU AGenre, uint32_t AIdent) {
+    NotifiersChangementGroupesUtilisateurs().Notifier(AGenre, AIdent, ABase->Groupes());
+}
+void NotifierProfilServices(TBaseXiUtilisateurs* ABase, TypeGenreModifBU AGenre, uint32_t AIdent) {
+    NotifiersChangementProfilsServeurs().Notifier(AGenre, AIdent, ABase->Profils());
+}
+void NotifierAffectationServices(TBaseXiUtilisateurs* ABase, TypeGenreModifBU AGenre, uint32_t AIdent) {
+    NotifiersChangementAffectationsUtilisateurs().Notifier(AGenre, AIdent, ABase->Affectations());
+}
+
+// The clear text of a login; empty for one that does not decipher.
+String TexteLoginServices(const TypeLoginChiffre& ALogin) {
+    try {
+        return Trim(ALogin.EnChaine());
+    } catch (const Exception&) {
+        return String();
+    }
+}
+
+} // namespace
+
+// TServiceBaseUtilisateurs ----------------------------------------------------------------------------
+
+TServiceBaseUtilisateurs::TServiceBaseUtilisateurs(TListeProxiesServicesInvocables* AListe, TBaseXiUtilisateurs* ABase)
+    : TServicesBaseTransactionnel(AListe, ABase), FBase(ABase) {}
+
+void TServiceBaseUtilisateurs::EnregistrerService(const TDeclarationService& ADeclaration,
+                                                  std::initializer_list<TParametreArticle> AArticles,
+                                                  int32_t ATypesDeClient) {
+    ComPtr<IInfoServiceInvocable> info = CreerInfoService(ADeclaration);
+    for (const TParametreArticle& a : AArticles) DeclarerParametreNumeroArticle(info.get(), a.Methode, a.Chemin, a.Table);
+    EnregistrerProxy(CreerProxy(info.get(), false, ATypesDeClient).get());
+}
+
+// Assignments -----------------------------------------------------------------------------------------
+
+void TServiceAffectationUtilisateur::DeclarerProxies() {
+    TBaseXiUtilisateurs* b = Base();
+    EnregistrerService(IServiceAffectationUtilisateur::Declaration(),
+                       {{u"Creer", u"aNumeroProfilServeur", b->Profils()},
+                        {u"Creer", u"aNumeroUtilisateur", b->Utilisateurs()},
+                        {u"Creer", u"aNumeroGroupe", b->Groupes()},
+                        {u"Creer", u"aNumeroCree", b->Affectations()},
+                        {u"ModifierGroupe", u"aNumeroAffectation", b->Affectations()},
+                        {u"ModifierGroupe", u"aNumeroGroupe", b->Groupes()},
+                        {u"Supprimer", u"aNumeroAffectation", b->Affectations()}});
+}
+
+void TServiceAffectationUtilisateur::Creer(uint32_t aNumeroProfilServeur, uint32_t aNumeroUtilisateur,
+                                           uint32_t aNumeroGroupe, uint32_t& aNumeroCree) {
+    TBaseXiUtilisateurs* b = Base();
+    if (aNumeroGroupe != 0 && aNumeroGroupe == b->Groupes()->NumeroSuperGroupe) {
+        TypeUtilisateur utilisateur;
+        b->Utilisateurs()->LireUtilisateurExistant(aNumeroUtilisateur, utilisateur);
+        if (!utilisateur.AdminPotentiel) throw Exception(SNonAdministrateur);
+    }
+    TypeAffectationUtilisateur affectation;
+    b->Affectations()->RemplirArticleDefaut(affectation);
+    affectation.NumeroProfilServeur = aNumeroProfilServeur;
+    affectation.NumeroUtilisateur = aNumeroUtilisateur;
+    affectation.NumeroGroupeUtilisateurs = aNumeroGroupe;
+    aNumeroCree = b->Affectations()->CreerArticle(affectation);
+    if (b->Affectations()->TryLireArticle(aNumeroCree, affectation))
+        NotifierAffectationServices(b, GM_Creation, affectation.Ident);
+}
+
+void TServiceAffectationUtilisateur::ModifierGroupe(uint32_t aNumeroAffectation, uint32_t aNumeroGroupe) {
+    TBaseXiUtilisateurs* b = Base();
+    TypeAffectationUtilisateur affectation;
+    b->Affectations()->LireArticle(aNumeroAffectation, affectation);
+    TXi::VerifierArticle(b->Groupes(), aNumeroGroupe, false);
+    affectation.NumeroGroupeUtilisateurs = aNumeroGroupe;
+    b->Affectations()->ModifierArticle(aNumeroAffectation, affectation);
+    NotifierAffectationServices(b, GM_Modification, affectation.Ident);
+}
+
+void TServiceAffectationUtilisateur::Supprimer(uint32_t aNumeroAffectation) {
+    TBaseXiUtilisateurs* b = Base();
+    VerifierSuppressionAutorisee(b->Affectations(), aNumeroAffectation);
+    TypeAffectationUtilisateur affectation;
+    b->Affectations()->LireArticle(aNumeroAffectation, affectation);
+    b->Affectations()->Supprimer(aNumeroAffectation);
+    NotifierAffectationServices(b, GM_Suppression, affectation.Ident);
+}
+
+// Groups ----------------------------------------------------------------------------------------------
+
+void TServiceGroupeUtilisateurs::DeclarerProxies() {
+    TXiClientServeur_* groupes = Base()->Groupes();
+    EnregistrerService(IServiceGroupeUtilisateurs::Declaration(),
+                       {{u"Creer", u"aNumeroCree", groupes},
+                        {u"ModifierNom", u"aNumeroGroupe", groupes},
+                        {u"ModifierDroits", u"aNumeroGroupe", groupes},
+                        {u"ModifierDroitsTlx", u"aNumeroGroupe", groupes},
+                        {u"ModifierAutorisations", u"aNumeroGroupe", groupes},
+                        {u"ModifierOptionsDeconnexionAutomatique", u"aNumeroGroupe", groupes},
+                        {u"Supprimer", u"aNumeroGroupeUtilisateurs", groupes}});
+}
+
+template <class F>
+void TServiceGroupeUtilisateurs::Modifier(uint32_t ANumero, F AChangement) {
+    TXiGroupeUtilisateurs* groupes = Base()->Groupes();
+    TypeGroupeUtilisateurs groupe;
+    groupes->LireArticle(ANumero, groupe);
+    AChangement(groupe);
+    groupes->ModifierArticle(ANumero, groupe);
+    NotifierGroupeServices(Base(), GM_Modification, groupe.Ident);
+}
+
+void TServiceGroupeUtilisateurs::Creer(TypeGenreAutorisation aAutorisation, const String& aNom, const TBytes& aDroits,
+                                       const TBytes& aDroitsTlx, uint32_t& aNumeroCree) {
+    TXiGroupeUtilisateurs* groupes = Base()->Groupes();
+    if (aAutorisation == GA_Admin) {
+        TypeGroupeUtilisateurs cle;
+        cle.Autorisations = GA_Admin;
+        if (groupes->IndexAutorisations->Chercher(cle) != 0) throw Exception(SGroupeAdminExiste);
+    }
+    TypeGroupeUtilisateurs groupe;
+    groupes->RemplirArticleDefaut(groupe);
+    groupe.Autorisations = aAutorisation;
+    groupe.Nom = aNom;
+    groupe.Droits = aDroits;
+    groupe.DroitsTlx = aDroitsTlx;
+    aNumeroCree = groupes->CreerArticle(groupe);
+    if (groupes->TryLireArticle(aNumeroCree, groupe)) NotifierGroupeServices(Base(), GM_Creation, groupe.Ident);
+}
+
+void TServiceGroupeUtilisateurs::ModifierNom(uint32_t aNumeroGroupe, const String& aNom) {
+    VerifierModificationAutorisee(Base()->Groupes(), aNumeroGroupe);
+    Modifier(aNumeroGroupe, [&](TypeGroupeUtilisateurs& g) { g.Nom = aNom; });
+}
+
+void TServiceGroupeUtilisateurs::ModifierDroits(uint32_t aNumeroGroupe, const TBytes& aDroits) {
+    Modifier(aNumeroGroupe, [&](TypeGroupeUtilisateurs& g) { g.Droits = aDroits; });
+}
+
+void TServiceGroupeUtilisateurs::ModifierDroitsTlx(uint32_t aNumeroGroupe, const TBytes& aDroitsTlx) {
+    Modifier(aNumeroGroupe, [&](TypeGroupeUtilisateurs& g) { g.DroitsTlx = aDroitsTlx; });
+}
+
+void TServiceGroupeUtilisateurs::ModifierAutorisations(uint32_t aNumeroGroupe, TypeGenreAutorisation aAutorisations) {
+    Modifier(aNumeroGroupe, [&](TypeGroupeUtilisateurs& g) { g.Autorisations = aAutorisations; });
+}
+
+void TServiceGroupeUtilisateurs::ModifierOptionsDeconnexionAutomatique(uint32_t aNumeroGroupe, bool aActive,
+                                                                       int32_t aDelai) {
+    Modifier(aNumeroGroupe, [&](TypeGroupeUtilisateurs& g) {
+        g.DeconnexionAuto = aActive;
+        g.DelaiDeconnexion = uint32_t(aDelai);
+    });
+}
+
+void TServiceGroupeUtilisateurs::Supprimer(uint32_t aNumeroGroupeUtilisateurs) {
+    TBaseXiUtilisateurs* b = Base();
+    VerifierSuppressionAutorisee(b->Groupes(), aNumeroGroupeUtilisateurs);
+    ComPtr<ITransactionBase> transaction;
+    CreerTransaction(transaction);
+    try {
+        ComPtr<IServiceAffectationUtilisateur> affectations = Service<IServiceAffectationUtilisateur>();
+        for (uint32_t a : b->Affectations()->AffectationsDeGroupe(aNumeroGroupeUtilisateurs)) affectations->Supprimer(a);
+        TypeGroupeUtilisateurs groupe;
+        b->Groupes()->LireArticle(aNumeroGroupeUtilisateurs, groupe);
+        b->Groupes()->Supprimer(aNumeroGroupeUtilisateurs);
+        NotifierGroupeServices(b, GM_Suppression, groupe.Ident);
+        transaction->Valider();
+    } catch (...) {
+        transaction->Annuler();
+        throw;
+    }
+}
+
+// Users -----------------------------------------------------------------------------------------------
+
+void TServiceUtilisateur::DeclarerProxies() {
+    TXiClientServeur_* u = Base()->Utilisateurs();
+    EnregistrerService(IServiceUtilisateur::Declaration(),
+                       {{u"Creer", u"aNumeroCree", u},
+                        {u"ModifierCivilite", u"aNumeroUtilisateur", u},
+                        {u"ModifierNom", u"aNumeroUtilisateur", u},
+                        {u"ModifierPrenom", u"aNumeroUtilisateur", u},
+                        {u"ModifierLogin", u"aNumeroUtilisateur", u},
+                        {u"ModifierMotDePasse", u"aNumeroUtilisateur", u},
+                        {u"ModifierAdminPotentiel", u"aNumeroUtilisateur", u},
+                        {u"ModifierMDPModifiable", u"aNumeroUtilisateur", u},
+                        {u"ModifierEmail", u"aNumeroUtilisateur", u},
+                        {u"ModifierTelephonePortable", u"aNumeroUtilisateur", u},
+                        {u"ModifierTelephoneFixe", u"aNumeroUtilisateur", u},
+                        {u"ModifierIdentifiantLDAP", u"aNumeroUtilisateur", u},
+                        {u"ModifierIdentifiantCAS", u"aNumeroUtilisateur", u},
+                        {u"EffacerIdentifiantCASTableau", u"aTableau.Elements", u},
+                        {u"Supprimer", u"aNumeroUtilisateur", u},
+                        {u"CreerRazeVerUtilisateur", u"aNumeroUtilisateur", u}});
+}
+
+template <class F>
+void TServiceUtilisateur::Modifier(uint32_t ANumero, F AChangement) {
+    TXiUtilisateur* utilisateurs = Base()->Utilisateurs();
+    TypeUtilisateur utilisateur;
+    utilisateurs->LireUtilisateurExistant(ANumero, utilisateur);
+    AChangement(utilisateur);
+    utilisateurs->ModifierArticle(ANumero, utilisateur);
+    NotifierUtilisateurServices(Base(), GM_Modification, utilisateur.Ident);
+}
+
+void TServiceUtilisateur::Creer(const String& aCivilite, const String& aNom, const String& aPrenom,
+                                const TypeLoginChiffre& aLogin, TypeGenreUtilisateur aGenre, uint32_t& aNumeroCree) {
+    TXiUtilisateur* utilisateurs = Base()->Utilisateurs();
+    if (aGenre != GU_Standard) {
+        TypeUtilisateur cle;
+        cle.GenreUtilisateur = aGenre;
+        if (utilisateurs->IndexGenre->Chercher(cle) != 0) throw Exception(SUtilisateurUniqueExiste);
+    }
+    if (aNom.empty()) throw Exception(SUtilisateurSansNom);
+    if (TexteLoginServices(aLogin).empty()) throw Exception(SLoginVide);
+    TypeUtilisateur utilisateur;
+    utilisateurs->RemplirArticleDefaut(utilisateur);
+    utilisateur.Civilite = aCivilite;
+    utilisateur.Nom = aNom;
+    utilisateur.Prenom = aPrenom;
+    utilisateur.LoginUtilisateur = aLogin;
+    utilisateur.GenreUtilisateur = aGenre;
+    if (aGenre == GU_SuperUtilisateur) utilisateur.MDPModifiable = true;
+    aNumeroCree = utilisateurs->CreerArticle(utilisateur);
+    if (utilisateurs->TryLireArticle(aNumeroCree, utilisateur))
+        NotifierUtilisateurServices(Base(), GM_Creation, utilisateur.Ident);
+}
+
+void TServiceUtilisateur::ModifierCivilite(uint32_t aNumeroUtilisateur, const String& aCivilite) {
+    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.Civilite = aCivilite; });
+}
+
+void TServiceUtilisateur::ModifierNom(uint32_t aNumeroUtilisateur, const String& aNom) {
+    if (aNom.empty()) throw Exception(SUtilisateurSansNom);
+    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.Nom = aNom; });
+}
+
+void TServiceUtilisateur::ModifierPrenom(uint32_t aNumeroUtilisateur, const String& aPrenom) {
+    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.Prenom = aPrenom; });
+}
+
+void TServiceUtilisateur::ModifierLogin(uint32_t aNumeroUtilisateur, const TypeLoginChiffre& aLogin) {
+    if (TexteLoginServices(aLogin).empty()) throw Exception(SLoginVide);
+    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.LoginUtilisateur = aLogin; });
+}
+
+void TServiceUtilisateur::ModifierMotDePasse(uint32_t aNumeroUtilisateur, const TypeMotDePasseChiffre& aMotDePasse) {
+    ComPtr<IGestionUtilisateurConnecte> connecte = GetExtensionGestionUtilisateurConnecte();
+    bool autorise = connecte && connecte->EstSuperUtilisateur();
+    if (!autorise && connecte && connecte->GetNumeroUtilisateur() == aNumeroUtilisateur && aNumeroUtilisateur != 0) {
+        TypeUtilisateur utilisateur;
+        autorise = Base()->Utilisateurs()->LireUtilisateur(aNumeroUtilisateur, utilisateur) && utilisateur.MDPModifiable;
+    }
+    if (!autorise) throw Exception(SMotDePasseRefuse);
+    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.MotDePasse = aMotDePasse; });
+}
+
+void TServiceUtilisateur::ModifierAdminPotentiel(uint32_t aNumeroUtilisateur, bool aAdminPotentiel) {
+    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.AdminPotentiel = aAdminPotentiel; });
+}
+
+void TServiceUtilisateur::ModifierMDPModifiable(uint32_t aNumeroUtilisateur, bool aMDPModifiable) {
+    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.MDPModifiable = aMDPModifiable; });
+}
+
+void TServiceUtilisateur::ModifierEmail(uint32_t aNumeroUtilisateur, const String& AEmail) {
+    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.Email = AEmail; });
+}
+
+void TServiceUtilisateur::ModifierTelephonePortable(uint32_t aNumeroUtilisateur, const String& aTelPortable) {
+    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.NumTelephonePortable = aTelPortable; });
+}
+
+void TServiceUtilisateur::ModifierTelephoneFixe(uint32_t aNumeroUtilisateur, const String& aTelFixe) {
+    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.NumTelephoneFixe = aTelFixe; });
+}
+
+void TServiceUtilisateur::ModifierIdentifiantLDAP(uint32_t aNumeroUtilisateur, const String& AIdentifiantLDAP) {
+    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.IdentifiantLDAP = AIdentifiantLDAP; });
+}
+
+void TServiceUtilisateur::ModifierIdentifiantCAS(uint32_t aNumeroUtilisateur, const String& aIdentifiantCAS) {
+    TXiUtilisateur* utilisateurs = Base()->Utilisateurs();
+    if (!aIdentifiantCAS.empty()) {
+        TypeUtilisateur cle;
+        cle.IdentifiantCAS = aIdentifiantCAS;
+        for (uint32_t n : utilisateurs->IndexCAS->NumerosCorrespondants(cle))
+            if (n != aNumeroUtilisateur) throw Exception(SCASDejaAffecte);
+    }
+    TypeUtilisateur utilisateur;
+    utilisateurs->LireUtilisateurExistant(aNumeroUtilisateur, utilisateur);
+    if (!utilisateur.IdentifiantCAS.empty() && !aIdentifiantCAS.empty() && utilisateur.IdentifiantCAS != aIdentifiantCAS)
+        throw Exception(SCASDejaRenseigne);
+    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.IdentifiantCAS = aIdentifiantCAS; });
+}
+
+void TServiceUtilisateur::EffacerIdentifiantCASTableau(std::span<const uint32_t> aTableau) {
+    for (uint32_t n : aTableau) {
+        try {
+            ModifierIdentifiantCAS(n, String());
+        } catch (const Exception&) {
+        }
+    }
+}
+
+void TServiceUtilisateur::Supprimer(uint32_t aNumeroUtilisateur) {
+    TBaseXiUtilisateurs* b = Base();
+    VerifierSuppressionAutorisee(b->Utilisateurs(), aNumeroUtilisateur);
+    ComPtr<ITransactionBase> transaction;
+    CreerTransaction(transaction);
+    try {
+        ComPtr<IServiceAffectationUtilisateur> affectations = Service<IServiceAffectationUtilisateur>();
+        for (uint32_t a : b->Affectations()->AffectationsDeUtilisateur(aNumeroUtilisateur)) affectations->Supprimer(a);
+        TypeUtilisateur utilisateur;
+        b->Utilisateurs()->LireUtilisateurExistant(aNumeroUtilisateur, utilisateur);
+        b->Utilisateurs()->Supprimer(aNumeroUtilisateur);
+        NotifierUtilisateurServices(b, GM_Suppression, utilisateur.Ident);
+        transaction->Valider();
+    } catch (...) {
+        transaction->Annuler();
+        throw;
+    }
+}
+
+void TServiceUtilisateur::CreerRazeVerUtilisateur(uint32_t aNumeroUtilisateur, const String& aEmail,
+                                                  const String& aMotDePasse) {
+    TXiUtilisateur* utilisateurs = Base()->Utilisateurs();
+    TypeUtilisateur utilisateur;
+    utilisateurs->LireUtilisateurExistant(aNumeroUtilisateur, utilisateur);
+    Service<IServiceRazeVer>()->Creer(aEmail, aMotDePasse, utilisateur.NumeroRazeVer);
+    utilisateurs->ModifierArticle(aNumeroUtilisateur, utilisateur);
+    NotifierUtilisateurServices(Base(), GM_Modification, utilisateur.Ident);
+}
+
+// Server profiles -------------------------------------------------------------------------------------
+
+void TServiceProfilServeur::DeclarerProxies() {
+    TXiClientServeur_* p = Base()->Profils();
+    EnregistrerService(IServiceProfilServeur::Declaration(),
+                       {{u"Creer", u"ANumeroCree", p},
+                        {u"ModifierNom", u"aNumeroProfilServeur", p},
+                        {u"ModifierPortTcp", u"aNumeroProfilServeur", p},
+                        {u"SupprimerAssociationPosteHote", u"aNumeroProfilServeur", p},
+                        {u"Supprimer", u"aNumeroProfilServeur", p}});
+}
+
+template <class F>
+void TServiceProfilServeur::Modifier(uint32_t ANumero, F AChangement) {
+    TXiProfilServeur* profils = Base()->Profils();
+    TypeProfilServeur profil;
+    profils->LireArticle(ANumero, profil);
+    AChangement(profil);
+    profils->ModifierArticle(ANumero, profil);
+    NotifierProfilServices(Base(), GM_Modification, profil.Ident);
+}
+
+void TServiceProfilServeur::Creer(const String& aNom, const String& aPortTcp, uint32_t& ANumeroCree) {
+    TXiProfilServeur* profils = Base()->Profils();
+    if (profils->ConserverProfilCourant && profils->NombreArticles() >= 1) throw Exception(SMonoProfil);
+    TypeProfilServeur profil;
+    profils->RemplirArticleDefaut(profil);
+    profil.Nom = aNom;
+    profil.PortTcpEcoute = aPortTcp;
+    ANumeroCree = profils->CreerArticle(profil);
+    if (profils->TryLireArticle(ANumeroCree, profil)) NotifierProfilServices(Base(), GM_Creation, profil.Ident);
+}
+
+void TServiceProfilServeur::ModifierNom(uint32_t aNumeroProfilServeur, const String& aNom) {
+    Modifier(aNumeroProfilServeur, [&](TypeProfilServeur& p) { p.Nom = aNom; });
+}
+
+void TServiceProfilServeur::ModifierPortTcp(uint32_t aNumeroProfilServeur, const String& aPortTcp) {
+    Modifier(aNumeroProfilServeur, [&](TypeProfilServeur& p) { p.PortTcpEcoute = aPortTcp; });
+}
+
+void TServiceProfilServeur::SupprimerAssociationPosteHote(uint32_t aNumeroProfilServeur) {
+    TypeProfilServeur profil;
+    Base()->Profils()->LireArticle(aNumeroProfilServeur, profil);
+    if (profil.Charge) throw Exception(SPlanningCharge);
+    Modifier(aNumeroProfilServeur, [&](TypeProfilServeur& p) {
+        p.PosteHote.clear();
+        p.AdresseHote = TypeAdresseSocket();
+    });
+}
+
+void TServiceProfilServeur::NonUtilise7() {
+    throw Exception(u"Opération non disponible");
+}
+
+void TServiceProfilServeur::NonUtilise8() {
+    throw Exception(u"Opération non disponible");
+}
+
+void TServiceProfilServeur::Supprimer(uint32_t aNumeroProfilServeur) {
+    TBaseXiUtilisateurs* b = Base();
+    ComPtr<IServiceAffectationUtilisateur> affectations = Service<IServiceAffectationUtilisateur>();
+    for (uint32_t a : b->Affectations()->AffectationsDeProfil(aNumeroProfilServeur)) affectations->Supprimer(a);
+    TypeProfilServeur profil;
+    b->Profils()->LireArticle(aNumeroProfilServeur, profil);
+    b->Profils()->Supprimer(aNumeroProfilServeur);
+    NotifierProfilServices(b, GM_Suppression, profil.Ident);
+}
+
+// Online accounts -------------------------------------------------------------------------------------
+
+TServiceRazeVer::TServiceRazeVer(TListeProxiesServicesInvocables* AListe, TBaseXiUtilisateurs* ABase)
+    : TServicesBaseTransactionnel(AListe, ABase), FRazeVer(ABase->RazeVer()) {}
+
+void TServiceRazeVer::DeclarerProxies() {
+    ComPtr<IInfoServiceInvocable> info = CreerInfoService(IServiceRazeVer::Declaration());
+    DeclarerParametreNumeroArticle(info.get(), u"Creer", u"ANumeroCree", FRazeVer);
+    for (const char16_t* m : {u"ModifierSurSuccesCreation", u"ModifierSurEchecCreation", u"ModifierEmail", u"ModifierMotDePasse"})
+        DeclarerParametreNumeroArticle(info.get(), m, u"ANumeroRazeVer", FRazeVer);
+    EnregistrerProxy(CreerProxy(info.get(), false, -1).get());
+}
+
+void TServiceRazeVer::Creer(const String& AEmail, const String& AMotDePasse, uint32_t& ANumeroCree) {
+    ComPtr<ITransactionBase> transaction;
+    CreerTransaction(transaction);
+    try {
+        TypeRazeVer compte;
+        FRazeVer->RemplirArticleDefaut(compte);
+        compte.Email = AEmail;
+        compte.MotDePasse.DeChaine(AMotDePasse);
+        compte.Etat = ELE_DemandeCreation;
+        ANumeroCree = FRazeVer->CreerArticle(compte);
+        transaction->Valider();
+    } catch (...) {
+        transaction->Annuler();
+        throw;
+    }
+}
+
+template <class F>
+ComPtr<IResultat> TServiceRazeVer::Modifier(uint32_t ANumero, F AChangement) {
+    ComPtr<ITransactionBase> transaction;
+    CreerTransaction(transaction);
+    try {
+        VerifierModificationAutorisee(FRazeVer, ANumero);
+        TypeRazeVer compte;
+        FRazeVer->LireArticle(ANumero, compte);
+        AChangement(compte);
+        FRazeVer->ModifierArticle(ANumero, compte);
+        transaction->Valider();
+    } catch (...) {
+        transaction->Annuler();
+        throw;
+    }
+    return ComPtr<IResultat>(new TResultat);
+}
+
+ComPtr<IResultat> TServiceRazeVer::ModifierSurSuccesCreation(uint32_t ANumeroRazeVer, const String& AGuid) {
+    return Modifier(ANumeroRazeVer, [&](TypeRazeVer& c) {
+        c.Guid = AGuid;
+        c.Etat = ELE_Normal;
+    });
+}
+
+ComPtr<IResultat> TServiceRazeVer::ModifierSurEchecCreation(uint32_t ANumeroRazeVer, const String& AErreur) {
+    return Modifier(ANumeroRazeVer, [&](TypeRazeVer& c) {
+        c.Details = AErreur;
+        c.Etat = ELE_EchecCreation;
+    });
+}
+
+ComPtr<IResultat> TServiceRazeVer::ModifierEmail(uint32_t ANumeroRazeVer, const String& AEmail) {
+    return Modifier(ANumeroRazeVer, [&](TypeRazeVer& c) { c.Email = AEmail; });
+}
+
+ComPtr<IResultat> TServiceRazeVer::ModifierMotDePasse(uint32_t ANumeroRazeVer, const String& AMotDePasse) {
+    return Modifier(ANumeroRazeVer, [&](TypeRazeVer& c) { c.MotDePasse.DeChaine(AMotDePasse); });
+}
+
+// The list ---------------------------------------------------------------------------------------------
+
+TProxiesServicesLocauxUTI::TProxiesServicesLocauxUTI(TBaseXiUtilisateurs* ABase) : FBase(ABase) {
+    SetGestionDonneesAnnexes(ComPtr<IGestionDonneesAnnexes>(new TGestionDonneesAnnexesBaseXi(ABase)).get());
+    TServiceInvocable::Creer<TServiceAffectationUtilisateur>(this, ABase);
+    TServiceInvocable::Creer<TServiceUtilisateur>(this, ABase);
+    TServiceInvocable::Creer<TServiceProfilServeur>(this, ABase);
+    if (CreerServiceEtatProfilServeur) CreerServiceEtatProfilServeur(this, ABase);
+    TServiceInvocable::Creer<TServiceGroupeUtilisateurs>(this, ABase);
+    TServiceInvocable::Creer<TServiceImportBaseUtilisateurs>(this, ABase);
+    TServiceInvocable::Creer<TServiceRazeVer>(this, ABase);
+    ABase->SetListeServices(this);
+}
+
+TProxiesServicesLocauxUTI::~TProxiesServicesLocauxUTI() {
+    if (FBase && FBase->ListeServices() == static_cast<IListeServicesInvocables*>(this)) FBase->SetListeServices(nullptr);
+}

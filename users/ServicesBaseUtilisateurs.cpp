@@ -1,0 +1,18 @@
+#include "users/ServicesBaseUtilisateurs.h"
+
+#include "data/settings/FluxSerialisable.h"
+
+TLX_SERVICE_IMPL(IServiceAffectationUtilisateur)
+TLX_SERVICE_IMPL(IServiceGroupeUtilisateurs)
+TLX_SERVICE_IMPL(IServiceProfilServeur)
+TLX_SERVICE_IMPL(IServiceEtatProfilServeur)
+TLX_SERVICE_IMPL(IServiceImportBaseUtilisateurs)
+TLX_SERVICE_IMPL(IServiceRazeVer)
+
+// Who may have them run: the administrators of the server.
+TLX_SERVICE_NIVEAUX(IServiceAffectationUtilisateur, NAC_Administration)
+TLX_SERVICE_NIVEAUX(IServiceGroupeUtilisateurs, NAC_Administration)
+TLX_SERVICE_NIVEAUX(IServiceProfilServeur, NAC_Administration)
+TLX_SERVICE_NIVEAUX(IServiceEtatProfilServeur, NAC_Administration)
+TLX_SERVICE_NIVEAUX(IServiceImportBaseUtilisateurs, NAC_Administration)
+TLX_SERVICE_NIVEAUX(IServiceRazeVer, NAC_Administration)

@@ -4,6 +4,7 @@
 
 #include "foundation/product/TypesProduit.h"
 #include "foundation/rtl/DateTime.h"
+#include "foundation/rtl/Set.h"
 #include "tables/pattern/TablePattern.h"
 
 class TXiFichierExterne;

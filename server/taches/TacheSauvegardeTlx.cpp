@@ -229,7 +229,10 @@ void TSauvegardeBase::Sauvegarder(ComPtr<IErreur>& AErreur) {
             AErreur = EnregistrerUneCopieSous(FTache->NetBase(), FNomSauvegarde);
         }
     } catch (const Exception& e) {
+        // Reported as well: the backup did not happen.
         JournaliserSauvegarde(SException, e.Message());
+        AErreur = new TErreur(e.Message());
+        return;
     }
     if (AErreur) {
         String texte;

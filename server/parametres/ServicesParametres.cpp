@@ -1,5 +1,6 @@
 #include "server/parametres/ServicesParametres.h"
 
+#include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Impression.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
@@ -15,6 +16,9 @@ TLX_CLASS_IMPL(TServiceParametresImpression)
 TLX_CLASS_IMPL(TServiceParametresGEP)
 TLX_CLASS_IMPL(TServiceParametresStatistiques)
 TLX_CLASS_IMPL(TServiceGestionImportation)
+TLX_CLASS_IMPL(TServiceParametresCalculateur)
+TLX_CLASS_IMPL(TServiceParametresImportTlx)
+TLX_CLASS_IMPL(TServiceParametresRessources)
 
 // TServiceBrivel -------------------------------------------------------------------------------
 
@@ -235,6 +239,209 @@ void TServiceParametresStatistiques::ModifierCompterTrousAutourDPClasse(bool AVa
     Parametres<TParametresStatistiques>()->SetCompterTrousAutourDPClasse(AValeur);
 }
 
+// TServiceParametresCalculateur ------------------------------------------------------------------
+
+void TServiceParametresCalculateur::DeclarerProxies() {
+    EnregistrerInterface(IServiceParametresCalculateur::Declaration(), false, TypesDeClientParametres);
+}
+
+void TServiceParametresCalculateur::ModifierOptionCalcul(TypeGenreOption AGenre, int32_t AVal) {
+    Parametres<TParametresCalculateur>()->SetOptionCalcul(AGenre, AVal);
+}
+
+void TServiceParametresCalculateur::ModifierOptionMultiCalcul(int32_t ACritere, int32_t ADebut, int32_t AFin,
+                                                              int32_t APas) {
+    Parametres<TParametresCalculateur>()->SetOptionMultiCalcul(uint32_t(ACritere), ADebut, APas, AFin);
+}
+
+void TServiceParametresCalculateur::ModifierRegrouperAutourDemiPension(bool AValeur) {
+    Parametres<TParametresCalculateur>()->SetRegrouperAutourDemiPension(AValeur);
+}
+
+void TServiceParametresCalculateur::ModifierOptionsCalculQuinzaines(const TypeOptionsCalculQuinzaines& AValeur) {
+    Parametres<TParametresCalculateur>()->SetOptionsCalculQuinzaines(AValeur);
+}
+
+void TServiceParametresCalculateur::ModifierInfosPoids(uint32_t ALimiteMax, uint32_t ALimiteMatin,
+                                                       uint32_t ALimiteJournee, uint32_t ALimiteApMidi) {
+    TypeInfosPoids infos;
+    infos.LimiteMax = ALimiteMax;
+    infos.LimiteMatin = ALimiteMatin;
+    infos.LimiteJournee = ALimiteJournee;
+    infos.LimiteApMidi = ALimiteApMidi;
+    Parametres<TParametresCalculateur>()->SetInfosPoids(infos);
+}
+
+void TServiceParametresCalculateur::ModifierJourneesAIgnorer(const TypeJoursSemaine& AValeur) {
+    Parametres<TParametresCalculateur>()->SetJourneesAIgnorer(AValeur);
+}
+
+void TServiceParametresCalculateur::ModifierRepartitionServicesDP(bool AValeur) {
+    Parametres<TParametresCalculateur>()->SetRepartitionServicesDP(AValeur);
+}
+
+void TServiceParametresCalculateur::ModifierRegroupementRencontres(const TypeRegroupementRencontre& AValeur) {
+    Parametres<TParametresCalculateur>()->SetRegroupementRencontres(AValeur);
+}
+
+void TServiceParametresCalculateur::ModifierMaxContraintesParRessource(uint32_t AValeur) {
+    Parametres<TParametresCalculateur>()->SetMaxContraintesParRessource(AValeur);
+}
+
+void TServiceParametresCalculateur::ModifierIndispANePasAppliquer(const TypeDiagnostics& AValeur) {
+    Parametres<TParametresCalculateur>()->SetIndispANePasAppliquer(AValeur);
+}
+
+void TServiceParametresCalculateur::ModifierEtalerCoursSurSemaine_Optim(bool AValeur) {
+    Parametres<TParametresCalculateur>()->SetEtalerCoursSurSemaineOptim(AValeur);
+}
+
+void TServiceParametresCalculateur::ModifierAutoriserDepassementSeuils(bool AValeur) {
+    Parametres<TParametresCalculateur>()->SetAutoriserDepassementSeuils(AValeur);
+}
+
+template <class F>
+void TServiceParametresCalculateur::ModifierAssouplissement(TypeGenreAssouplissement AGenre, F AModifier) {
+    auto* p = Parametres<TParametresCalculateur>();
+    TypeAssouplissement a = p->Valeurs().Assouplissements[AGenre];
+    AModifier(a);
+    p->SetAssouplissement(AGenre, a);
+}
+
+void TServiceParametresCalculateur::ModifierAssouplissement_SetActif(TypeGenreAssouplissement AGenre, bool AActif) {
+    ModifierAssouplissement(AGenre, [&](TypeAssouplissement& a) {
+        a.Actif = AActif;
+        if (AActif && a.NbViolations == 0) a.NbViolations = 1;
+    });
+}
+
+void TServiceParametresCalculateur::ModifierAssouplissement_SetNbViolations(TypeGenreAssouplissement AGenre,
+                                                                            uint8_t ANbViolations) {
+    ModifierAssouplissement(AGenre, [&](TypeAssouplissement& a) {
+        a.NbViolations = ANbViolations;
+        if (ANbViolations == 0) a.Actif = false;
+    });
+}
+
+void TServiceParametresCalculateur::ModifierAssouplissement_SetSeuil1(TypeGenreAssouplissement AGenre, int8_t AVal) {
+    ModifierAssouplissement(AGenre, [&](TypeAssouplissement& a) { a.Seuil1 = AVal; });
+}
+
+void TServiceParametresCalculateur::ModifierAssouplissement_SetSeuils(TypeGenreAssouplissement AGenre, int8_t AVal1,
+                                                                      int8_t AVal2) {
+    ModifierAssouplissement(AGenre, [&](TypeAssouplissement& a) {
+        a.Seuil1 = AVal1;
+        a.Seuil2 = AVal2;
+    });
+}
+
+void TServiceParametresCalculateur::ModifierViolationsActives(bool AValeur) {
+    Parametres<TParametresCalculateur>()->SetViolationsActives(AValeur);
+}
+
+void TServiceParametresCalculateur::ModifierPrioritesOptimisation(TypeTypeOptim AGenre, const TypeListePrioOptim& AListe) {
+    Parametres<TParametresCalculateur>()->SetPrioritesOptimisation(AGenre, AListe);
+}
+
+// TServiceParametresImportTlx --------------------------------------------------------------------
+
+void TServiceParametresImportTlx::DeclarerProxies() {
+    EnregistrerInterface(IServiceParametresImportTlx::Declaration(), false, TypesDeClientParametres);
+}
+
+template <class F>
+void TServiceParametresImportTlx::ModifierLecture(F AModifier) {
+    auto* p = Parametres<TParametresTachesAuto>();
+    TypeParametresLectureAutoTlx lecture = p->Valeurs().LectureAutoTlx;
+    AModifier(lecture);
+    p->SetLectureAutoTlx(lecture);
+}
+
+void TServiceParametresImportTlx::ModifierFrequenceDActivation(TypeFrequenceDActivation AFrequenceDActivation) {
+    ModifierLecture([&](TypeParametresLectureAutoTlx& l) { l.FrequenceDActivation = AFrequenceDActivation; });
+}
+
+void TServiceParametresImportTlx::ModifierHeureImport(const TDateTime& AHeureImport) {
+    ModifierLecture([&](TypeParametresLectureAutoTlx& l) { l.HeureImport = AHeureImport; });
+}
+
+void TServiceParametresImportTlx::ModifierIntervalleDImport(uint32_t AIntervalleDImport) {
+    ModifierLecture([&](TypeParametresLectureAutoTlx& l) { l.IntervalleDImport = AIntervalleDImport; });
+}
+
+void TServiceParametresImportTlx::ModifierRepertoireDeLecture(const String& ARepertoireDeLecture) {
+    ModifierLecture([&](TypeParametresLectureAutoTlx& l) { l.RepertoireDeLecture = ARepertoireDeLecture; });
+}
+
+void TServiceParametresImportTlx::ModifierDateGenerationTlx(const TDateTime& ADateGenerationTlx, uint32_t AIndice) {
+    if (AIndice >= NombreDatesGenerationTlx) return;
+    ModifierLecture([&](TypeParametresLectureAutoTlx& l) { l.DateGenerationTlx[AIndice] = ADateGenerationTlx; });
+}
+
+void TServiceParametresImportTlx::ModifierDateTimeProchainImportAutoTlx(const TDateTime& ADateTimeProchainImportAutoTlx) {
+    ModifierLecture(
+        [&](TypeParametresLectureAutoTlx& l) { l.DateTimeProchainImportAutoTlx = ADateTimeProchainImportAutoTlx; });
+}
+
+void TServiceParametresImportTlx::AjouterMessageDAlerteImportAutoTlx(
+    TypeMessageAlerteImportAutoTlx AMessageAlerteImportAutoTlx) {
+    ModifierLecture([&](TypeParametresLectureAutoTlx& l) { l.MessagesDAlerte.Include(AMessageAlerteImportAutoTlx); });
+}
+
+void TServiceParametresImportTlx::ViderMessagesDAlerteImportAutoTlx() {
+    ModifierLecture([](TypeParametresLectureAutoTlx& l) { l.MessagesDAlerte = TypeEnsembleMessagesDAlerte(); });
+}
+
+void TServiceParametresImportTlx::ModifierImportAutomatiqueDe(TypeImportAutomatique AImportAutomatiqueDe) {
+    ModifierLecture([&](TypeParametresLectureAutoTlx& l) { l.ImportAutomatiqueDe = AImportAutomatiqueDe; });
+}
+
+void TServiceParametresImportTlx::ModifierIgnorerGAEV(bool AIgnorerGAEV) {
+    ModifierLecture([&](TypeParametresLectureAutoTlx& l) { l.IgnorerGAEV = AIgnorerGAEV; });
+}
+
+// TServiceParametresRessources -------------------------------------------------------------------
+
+void TServiceParametresRessources::DeclarerProxies() {
+    EnregistrerInterface(IServiceParametresRessources::Declaration(), false, TypesDeClientParametres);
+}
+
+void TServiceParametresRessources::ModifierNommageParties(
+    bool APrefixerAvecClasse, bool APrefixerAvecMatiere, const String& APrefixeStd, const String& ANomPartieFille,
+    const String& ANomPartieGarcon, const String& ANomPartie1Tiers, const String& ANomPartie2Tiers,
+    const String& APartitionDedoublement, const String& APartitionUnTiersDeuxTiers,
+    const String& APartitionGarconsFilles, const String& APartitionArbitraire, bool APrefixerPartiesDblAvecClasse,
+    const String& ASuffixePartiesDbl) {
+    auto* p = Parametres<TParametresRessources>();
+    TypeNommagePartie n = p->Valeurs().NommagePartie;
+    n.FPrefixerAvecClasse = APrefixerAvecClasse;
+    n.FPrefixerAvecMatiere = APrefixerAvecMatiere;
+    n.FPrefixeStd = APrefixeStd;
+    n.FNomPartieFille = ANomPartieFille;
+    n.FNomPartieGarcon = ANomPartieGarcon;
+    n.FNomPartie1Tiers = ANomPartie1Tiers;
+    n.FNomPartie2Tiers = ANomPartie2Tiers;
+    n.FPartitionDedoublement = APartitionDedoublement;
+    n.FPartitionUnTiersDeuxTiers = APartitionUnTiersDeuxTiers;
+    n.FPartitionGarconsFilles = APartitionGarconsFilles;
+    n.FPartitionArbitraire = APartitionArbitraire;
+    n.FPrefixerPartiesDblAvecClasse = APrefixerPartiesDblAvecClasse;
+    n.FSuffixePartiesDbl = ASuffixePartiesDbl;
+    p->SetNommageParties(n);
+}
+
+void TServiceParametresRessources::ModifierNommageGroupes(const TDynTypePatternNommageGroupe& APatternNommageGroupe,
+                                                          const String& ASuffixeNom) {
+    TypeNommageGroupe n;
+    if (!APatternNommageGroupe.empty()) n.PatternNom = APatternNommageGroupe.front();
+    n.SuffixeNom = ASuffixeNom;
+    Parametres<TParametresRessources>()->SetNommageGroupes(n);
+}
+
+void TServiceParametresRessources::ModifierQuotiteProfesseurParDefaut(double AValeurQuotiteProfesseurParDefaut) {
+    Parametres<TParametresRessources>()->SetQuotiteProfesseurParDefaut(TypeDuree(AValeurQuotiteProfesseurParDefaut));
+}
+
 // TServiceGestionImportation --------------------------------------------------------------------
 
 void TServiceGestionImportation::DeclarerProxies() {
@@ -252,4 +459,7 @@ void CreerServicesParametres(TListeProxiesServicesInvocables* AListe, TBaseXi* A
     TServiceInvocable::Creer<TServiceParametresGEP>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresStatistiques>(AListe, ABase);
     TServiceInvocable::Creer<TServiceGestionImportation>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceParametresCalculateur>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceParametresImportTlx>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceParametresRessources>(AListe, ABase);
 }

@@ -124,6 +124,86 @@ public:
     void ModifierCompterTrousAutourDPClasse(bool AValeur) override;
 };
 
+class TServiceParametresCalculateur : public TServiceBrivel, public virtual IServiceParametresCalculateur {
+    TLX_CLASS(TServiceParametresCalculateur, TServiceBrivel)
+    TLX_INTERFACES(IServiceParametresCalculateur)
+public:
+    using TServiceBrivel::TServiceBrivel;
+    void DeclarerProxies() override;
+
+    void ModifierOptionCalcul(TypeGenreOption AGenre, int32_t AVal) override;
+    void ModifierOptionMultiCalcul(int32_t ACritere, int32_t ADebut, int32_t AFin, int32_t APas) override;
+    void ModifierRegrouperAutourDemiPension(bool AValeur) override;
+    void ModifierOptionsCalculQuinzaines(const TypeOptionsCalculQuinzaines& AValeur) override;
+    void ModifierInfosPoids(uint32_t ALimiteMax, uint32_t ALimiteMatin, uint32_t ALimiteJournee,
+                            uint32_t ALimiteApMidi) override;
+    void ModifierJourneesAIgnorer(const TypeJoursSemaine& AValeur) override;
+    void ModifierRepartitionServicesDP(bool AValeur) override;
+    void ModifierRegroupementRencontres(const TypeRegroupementRencontre& AValeur) override;
+    void ModifierMaxContraintesParRessource(uint32_t AValeur) override;
+    void ModifierIndispANePasAppliquer(const TypeDiagnostics& AValeur) override;
+    void ModifierEtalerCoursSurSemaine_Optim(bool AValeur) override;
+    void ModifierAutoriserDepassementSeuils(bool AValeur) override;
+    // Switching a relaxation on gives it at least one violation; no violation switches it off.
+    void ModifierAssouplissement_SetActif(TypeGenreAssouplissement AGenre, bool AActif) override;
+    void ModifierAssouplissement_SetNbViolations(TypeGenreAssouplissement AGenre, uint8_t ANbViolations) override;
+    void ModifierAssouplissement_SetSeuil1(TypeGenreAssouplissement AGenre, int8_t AVal) override;
+    void ModifierAssouplissement_SetSeuils(TypeGenreAssouplissement AGenre, int8_t AVal1, int8_t AVal2) override;
+    void ModifierViolationsActives(bool AValeur) override;
+    void ModifierPrioritesOptimisation(TypeTypeOptim AGenre, const TypeListePrioOptim& AListe) override;
+    // Not kept in the calculation settings: accepted, nothing changes.
+    void ModifierEtalerCoursSurSemaine_Auto(bool, bool) override {}
+
+private:
+    // The relaxation of that kind, changed by AModifier, given to the setter.
+    template <class F>
+    void ModifierAssouplissement(TypeGenreAssouplissement AGenre, F AModifier);
+};
+
+// The automatic reading of timetable data: each operation changes one member of its record.
+class TServiceParametresImportTlx : public TServiceBrivel, public virtual IServiceParametresImportTlx {
+    TLX_CLASS(TServiceParametresImportTlx, TServiceBrivel)
+    TLX_INTERFACES(IServiceParametresImportTlx)
+public:
+    using TServiceBrivel::TServiceBrivel;
+    void DeclarerProxies() override;
+
+    void ModifierFrequenceDActivation(TypeFrequenceDActivation AFrequenceDActivation) override;
+    void ModifierHeureImport(const TDateTime& AHeureImport) override;
+    void ModifierIntervalleDImport(uint32_t AIntervalleDImport) override;
+    void ModifierRepertoireDeLecture(const String& ARepertoireDeLecture) override;
+    // An index beyond the dates changes nothing.
+    void ModifierDateGenerationTlx(const TDateTime& ADateGenerationTlx, uint32_t AIndice) override;
+    void ModifierDateTimeProchainImportAutoTlx(const TDateTime& ADateTimeProchainImportAutoTlx) override;
+    void AjouterMessageDAlerteImportAutoTlx(TypeMessageAlerteImportAutoTlx AMessageAlerteImportAutoTlx) override;
+    void ViderMessagesDAlerteImportAutoTlx() override;
+    void ModifierImportAutomatiqueDe(TypeImportAutomatique AImportAutomatiqueDe) override;
+    void ModifierIgnorerGAEV(bool AIgnorerGAEV) override;
+
+private:
+    template <class F>
+    void ModifierLecture(F AModifier);
+};
+
+class TServiceParametresRessources : public TServiceBrivel, public virtual IServiceParametresRessources {
+    TLX_CLASS(TServiceParametresRessources, TServiceBrivel)
+    TLX_INTERFACES(IServiceParametresRessources)
+public:
+    using TServiceBrivel::TServiceBrivel;
+    void DeclarerProxies() override;
+
+    void ModifierNommageParties(bool APrefixerAvecClasse, bool APrefixerAvecMatiere, const String& APrefixeStd,
+                                const String& ANomPartieFille, const String& ANomPartieGarcon,
+                                const String& ANomPartie1Tiers, const String& ANomPartie2Tiers,
+                                const String& APartitionDedoublement, const String& APartitionUnTiersDeuxTiers,
+                                const String& APartitionGarconsFilles, const String& APartitionArbitraire,
+                                bool APrefixerPartiesDblAvecClasse, const String& ASuffixePartiesDbl) override;
+    // The record holds one pattern: the first given (none: the empty pattern).
+    void ModifierNommageGroupes(const TDynTypePatternNommageGroupe& APatternNommageGroupe,
+                                const String& ASuffixeNom) override;
+    void ModifierQuotiteProfesseurParDefaut(double AValeurQuotiteProfesseurParDefaut) override;
+};
+
 // What an import asks of the base: the verifier's lock is no longer needed (both do nothing);
 // the base's unreferenced articles are deleted.
 class TServiceGestionImportation : public TServiceBrivel, public virtual IServiceGestionImportation {

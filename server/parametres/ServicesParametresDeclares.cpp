@@ -6,6 +6,9 @@ TLX_SERVICE_IMPL(IServiceParametresImpression)
 TLX_SERVICE_IMPL(IServiceParametresGEP)
 TLX_SERVICE_IMPL(IServiceParametresStatistiques)
 TLX_SERVICE_IMPL(IServiceGestionImportation)
+TLX_SERVICE_IMPL(IServiceParametresCalculateur)
+TLX_SERVICE_IMPL(IServiceParametresImportTlx)
+TLX_SERVICE_IMPL(IServiceParametresRessources)
 
 namespace {
 
@@ -36,4 +39,13 @@ ComPtr<IServiceParametresStatistiques> GetServiceParametresStatistiques(IListeSe
 }
 ComPtr<IServiceGestionImportation> GetServiceGestionImportation(IListeServicesInvocables* AListe) {
     return ServiceParametresDeListe<IServiceGestionImportation>(AListe);
+}
+ComPtr<IServiceParametresCalculateur> GetServiceParametresCalculateur(IListeServicesInvocables* AListe) {
+    return ServiceParametresDeListe<IServiceParametresCalculateur>(AListe);
+}
+ComPtr<IServiceParametresImportTlx> GetServiceParametresImportTlx(IListeServicesInvocables* AListe) {
+    return ServiceParametresDeListe<IServiceParametresImportTlx>(AListe);
+}
+ComPtr<IServiceParametresRessources> GetServiceParametresRessources(IListeServicesInvocables* AListe) {
+    return ServiceParametresDeListe<IServiceParametresRessources>(AListe);
 }

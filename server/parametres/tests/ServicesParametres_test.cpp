@@ -20,6 +20,8 @@ public:
     TBaseParametresServices() : TBaseXi(0) {}
     void CreerParametres() override {
         for (TParametresBrv* p : std::initializer_list<TParametresBrv*>{
+                 Grille = new TParametresGrille, Calculateur = new TParametresCalculateur(Grille),
+                 Ressources = new TParametresRessources,
                  TachesAuto = new TParametresTachesAuto, Previsionnel = new TParametresPrevisionnel,
                  Impression = new TParametresImpression, GEP = new TParametresGEP,
                  Statistiques = new TParametresStatistiques}) {
@@ -28,6 +30,9 @@ public:
         }
     }
     void CreerTables() override {}
+    TParametresGrille* Grille = nullptr;
+    TParametresCalculateur* Calculateur = nullptr;
+    TParametresRessources* Ressources = nullptr;
     TParametresTachesAuto* TachesAuto = nullptr;
     TParametresPrevisionnel* Previsionnel = nullptr;
     TParametresImpression* Impression = nullptr;
@@ -119,6 +124,52 @@ TEST_F(ServicesParametres, ForecastPreferencesChangeOneMemberAndTheOthersForward
     GetServiceGestionImportation(Liste.get())->VerouillerLeVerificateur();
 }
 
+TEST_F(ServicesParametres, RelaxationsChangeOneElementByTheirRules) {
+    auto service = GetServiceParametresCalculateur(Liste.get());
+    ASSERT_TRUE(service);
+    const auto& a = Base->Calculateur->Valeurs().Assouplissements;
+    service->ModifierAssouplissement_SetSeuils(aspSuccessionMatiere, 3, 5);
+    service->ModifierAssouplissement_SetNbViolations(aspSuccessionMatiere, 0);
+    service->ModifierAssouplissement_SetActif(aspSuccessionMatiere, true);
+    EXPECT_EQ(a[aspSuccessionMatiere], (TypeAssouplissement{true, 1, 3, 5}));
+    service->ModifierAssouplissement_SetNbViolations(aspSuccessionMatiere, 0);
+    EXPECT_EQ(a[aspSuccessionMatiere], (TypeAssouplissement{false, 0, 3, 5}));
+    service->ModifierAssouplissement_SetNbViolations(aspSuccessionMatiere, 4);
+    service->ModifierAssouplissement_SetSeuil1(aspSuccessionMatiere, -2);
+    EXPECT_EQ(a[aspSuccessionMatiere], (TypeAssouplissement{false, 4, -2, 5}));
+    EXPECT_EQ(a[aspMaxHoraireProf], TypeAssouplissement{}); // the others untouched
+
+    service->ModifierInfosPoids(1, 2, 3, 4);
+    const TypeInfosPoids& poids = Base->Calculateur->Valeurs().InfosPoids;
+    EXPECT_EQ((std::array<uint32_t, 4>{poids.LimiteMax, poids.LimiteMatin, poids.LimiteJournee, poids.LimiteApMidi}),
+              (std::array<uint32_t, 4>{1, 2, 3, 4}));
+    // Start, end, step on the wire; start, step, end in the settings.
+    service->ModifierOptionMultiCalcul(2, 10, 30, 5);
+    const auto& bornes = Base->Calculateur->Valeurs().OptionsMultiCalcul[1];
+    EXPECT_EQ((std::array<int32_t, 3>{bornes.Debut, bornes.Fin, bornes.Pas}), (std::array<int32_t, 3>{10, 30, 5}));
+}
+
+TEST_F(ServicesParametres, TheImportRecordChangesOneMemberAndAlertsAreASet) {
+    auto service = GetServiceParametresImportTlx(Liste.get());
+    ASSERT_TRUE(service);
+    const auto& l = Base->TachesAuto->Valeurs().LectureAutoTlx;
+    service->ModifierRepertoireDeLecture(u"/import");
+    service->AjouterMessageDAlerteImportAutoTlx(MessageIA_NbrProf);
+    const size_t publies = Journal.size();
+    service->AjouterMessageDAlerteImportAutoTlx(MessageIA_NbrProf); // already there: nothing published
+    EXPECT_EQ(Journal.size(), publies);
+    EXPECT_EQ(l.MessagesDAlerte, TypeEnsembleMessagesDAlerte{MessageIA_NbrProf});
+    service->ModifierDateGenerationTlx(EncodeDate(2025, 2, 1), 7);
+    service->ModifierDateGenerationTlx(EncodeDate(2025, 2, 1), 8); // beyond the dates
+    EXPECT_EQ(double(l.DateGenerationTlx[7]), double(EncodeDate(2025, 2, 1)));
+    service->ViderMessagesDAlerteImportAutoTlx();
+    EXPECT_TRUE(l.MessagesDAlerte.Empty());
+    EXPECT_EQ(l.RepertoireDeLecture, u"/import");
+
+    GetServiceParametresRessources(Liste.get())->ModifierNommageGroupes({}, u"bis");
+    EXPECT_EQ(Base->Ressources->Valeurs().NommageGroupe.SuffixeNom, u"bis");
+}
+
 TEST(ServicesParametresDeclares, OperationsKeepTheirWireNumbers) {
     struct TCas {
         const TDeclarationService& Declaration;
@@ -134,6 +185,9 @@ TEST(ServicesParametresDeclares, OperationsKeepTheirWireNumbers) {
         {IServiceParametresGEP::Declaration(), 5, u"ModifierBaseCreeeAPartirDePROECO"},
         {IServiceParametresStatistiques::Declaration(), 4, u"ModifierCompterTrousAutourDPClasse"},
         {IServiceGestionImportation::Declaration(), 5, u"SupprimerLesArticlesOrphelins"},
+        {IServiceParametresCalculateur::Declaration(), 21, u"ModifierEtalerCoursSurSemaine_Auto"},
+        {IServiceParametresImportTlx::Declaration(), 12, u"ModifierIgnorerGAEV"},
+        {IServiceParametresRessources::Declaration(), 5, u"ModifierQuotiteProfesseurParDefaut"},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(ToUtf8(c.Nom));

@@ -28,6 +28,8 @@ TLX_RECORD(TypeInfoExportCasIdProduit, RechercheParIdProduit, Destinataire, Code
            ExportAutoActif)
 TLX_RECORD(TypeParametresExportAutoICal, Activer, ExportOnSave, HeureFixe, HeureExport, PeriodeExport)
 
+struct IListeServicesInvocables;
+
 TLX_SERVICE(IServiceParametresTachesAuto, "{CF57C7A5-8740-4E9E-AA43-DA9570208265}",
     (void, ModifierExportationVarenta, (Const, bool, ASurParametresClientServeur), (Entree, bool, AActiver),
         (Entree, TypeModificationsExportAutoVA, ATypeModif), (Entree, bool, AExportOnSave),

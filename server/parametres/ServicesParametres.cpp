@@ -2,6 +2,7 @@
 
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_GEP.h"
+#include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Impression.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
@@ -19,6 +20,7 @@ TLX_CLASS_IMPL(TServiceGestionImportation)
 TLX_CLASS_IMPL(TServiceParametresCalculateur)
 TLX_CLASS_IMPL(TServiceParametresImportTlx)
 TLX_CLASS_IMPL(TServiceParametresRessources)
+TLX_CLASS_IMPL(TServiceParametresGrille)
 
 // TServiceBrivel -------------------------------------------------------------------------------
 
@@ -442,6 +444,84 @@ void TServiceParametresRessources::ModifierQuotiteProfesseurParDefaut(double AVa
     Parametres<TParametresRessources>()->SetQuotiteProfesseurParDefaut(TypeDuree(AValeurQuotiteProfesseurParDefaut));
 }
 
+// TServiceParametresGrille ---------------------------------------------------------------------
+
+void TServiceParametresGrille::DeclarerProxies() {
+    EnregistrerInterface(IServiceParametresGrille::Declaration(), false, TypesDeClientParametres);
+}
+
+void TServiceParametresGrille::ModifierPlacesParSequence(uint32_t AValeur) {
+    Parametres<TParametresGrille>()->SetPlacesParSequence(AValeur);
+}
+
+void TServiceParametresGrille::ModifierSequencesParJour(uint32_t AValeur) {
+    Parametres<TParametresGrille>()->SetSequencesParJour(AValeur);
+}
+
+void TServiceParametresGrille::ModifierDureeSequence(double AValeur) {
+    Parametres<TParametresGrille>()->SetDureeSequence(TypeDuree(AValeur));
+}
+
+void TServiceParametresGrille::ModifierJoursConcernesDemiPension(uint32_t AJour, bool AValeur) {
+    Parametres<TParametresGrille>()->SetJoursConcernesDemiPension(AJour, AValeur);
+}
+
+void TServiceParametresGrille::ModifierDemiPensionServiceRemplissage(uint32_t AService, const TypeRemplissage& AValeur) {
+    Parametres<TParametresGrille>()->SetDemiPensionServiceRemplissageTout(AService, AValeur);
+}
+
+void TServiceParametresGrille::ModifierDemiPensionServiceActif(uint32_t AService, bool AValeur) {
+    Parametres<TParametresGrille>()->SetDemiPensionServiceActif(AService, AValeur);
+}
+
+void TServiceParametresGrille::MettreDemiPensionServicesInactifFrom(uint32_t AService) {
+    Parametres<TParametresGrille>()->MettreDemiPensionServicesInactifFrom(AService);
+}
+
+void TServiceParametresGrille::ModifierDemiPensionServiceEffectif(uint32_t AService, uint32_t AValeur) {
+    Parametres<TParametresGrille>()->SetDemiPensionServiceEffectif(AService, AValeur);
+}
+
+void TServiceParametresGrille::ModifierDemiPensionServiceDebutFin(uint32_t AService, uint32_t ADebut, uint32_t AFin) {
+    Parametres<TParametresGrille>()->SetDemiPensionServiceDebutFin(AService, ADebut, AFin);
+}
+
+void TServiceParametresGrille::ModifierDemiPensionDebutFin(uint32_t ADebut, uint32_t AFin) {
+    Parametres<TParametresGrille>()->SetDemiPensionDebutFin(ADebut, AFin);
+}
+
+void TServiceParametresGrille::ModifierDemiPensionActivations(bool AActivation, bool AActivationRepartition) {
+    Parametres<TParametresGrille>()->SetDemiPensionActivations(AActivation, AActivationRepartition);
+}
+
+void TServiceParametresGrille::ModifierJourneeContinue(bool AValeur) {
+    Parametres<TParametresGrille>()->SetJourneeContinue(AValeur);
+}
+
+void TServiceParametresGrille::ModifierInterClasseActive(TypeInterClasseDemiJournee AInterClasse, bool AValeur) {
+    Parametres<TParametresGrille>()->SetInterClasseActive(AInterClasse, AValeur);
+}
+
+void TServiceParametresGrille::ModifierInterClassePlace(TypeInterClasseDemiJournee AInterClasse, uint8_t AValeur) {
+    Parametres<TParametresGrille>()->SetInterClassePlace(AInterClasse, AValeur);
+}
+
+void TServiceParametresGrille::ModifierJoursLibres(TypeDemiJournee ADemiJour, uint32_t AJour, bool AVAleur) {
+    Parametres<TParametresGrille>()->SetJoursLibres(ADemiJour, AJour, AVAleur);
+}
+
+void TServiceParametresGrille::ModifierAvecHeuresPleinesApresMidi(bool AValeur) {
+    Parametres<TParametresGrille>()->SetAvecHeuresPleinesApresMidi(AValeur);
+}
+
+void TServiceParametresGrille::ModifierGrilleImposeeparTlx(bool AValeur) {
+    Parametres<TParametresGrille>()->SetGrilleImposeeparTlx(AValeur);
+}
+
+void TServiceParametresGrille::ModifierPlaceDemiJourneeAbsence(uint32_t AValeur) {
+    Parametres<TParametresGrille>()->SetPlaceDemiJourneeAbsence(AValeur);
+}
+
 // TServiceGestionImportation --------------------------------------------------------------------
 
 void TServiceGestionImportation::DeclarerProxies() {
@@ -462,4 +542,5 @@ void CreerServicesParametres(TListeProxiesServicesInvocables* AListe, TBaseXi* A
     TServiceInvocable::Creer<TServiceParametresCalculateur>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresImportTlx>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresRessources>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceParametresGrille>(AListe, ABase);
 }

@@ -204,6 +204,39 @@ public:
     void ModifierQuotiteProfesseurParDefaut(double AValeurQuotiteProfesseurParDefaut) override;
 };
 
+// The grid's operations forward, but two: the open days are not set here, and the first day of
+// the week is not stored by its operation.
+class TServiceParametresGrille : public TServiceBrivel, public virtual IServiceParametresGrille {
+    TLX_CLASS(TServiceParametresGrille, TServiceBrivel)
+    TLX_INTERFACES(IServiceParametresGrille)
+public:
+    using TServiceBrivel::TServiceBrivel;
+    void DeclarerProxies() override;
+
+    void ModifierJourOuvre(uint32_t, bool) override {}
+    void ModifierPlacesParSequence(uint32_t AValeur) override;
+    void ModifierSequencesParJour(uint32_t AValeur) override;
+    void ModifierDureeSequence(double AValeur) override;
+    // Realigning the school year on the new first day (AAvecMiseAjourBase) belongs to the year
+    // settings' service, which the base does not offer yet: nothing is done.
+    void ModifierPremierJourSemaine(uint32_t, bool) override {}
+    void ModifierJoursConcernesDemiPension(uint32_t AJour, bool AValeur) override;
+    void ModifierDemiPensionServiceRemplissage(uint32_t AService, const TypeRemplissage& AValeur) override;
+    void ModifierDemiPensionServiceActif(uint32_t AService, bool AValeur) override;
+    void MettreDemiPensionServicesInactifFrom(uint32_t AService) override;
+    void ModifierDemiPensionServiceEffectif(uint32_t AService, uint32_t AValeur) override;
+    void ModifierDemiPensionServiceDebutFin(uint32_t AService, uint32_t ADebut, uint32_t AFin) override;
+    void ModifierDemiPensionDebutFin(uint32_t ADebut, uint32_t AFin) override;
+    void ModifierDemiPensionActivations(bool AActivation, bool AActivationRepartition) override;
+    void ModifierJourneeContinue(bool AValeur) override;
+    void ModifierInterClasseActive(TypeInterClasseDemiJournee AInterClasse, bool AValeur) override;
+    void ModifierInterClassePlace(TypeInterClasseDemiJournee AInterClasse, uint8_t AValeur) override;
+    void ModifierJoursLibres(TypeDemiJournee ADemiJour, uint32_t AJour, bool AVAleur) override;
+    void ModifierAvecHeuresPleinesApresMidi(bool AValeur) override;
+    void ModifierGrilleImposeeparTlx(bool AValeur) override;
+    void ModifierPlaceDemiJourneeAbsence(uint32_t AValeur) override;
+};
+
 // What an import asks of the base: the verifier's lock is no longer needed (both do nothing);
 // the base's unreferenced articles are deleted.
 class TServiceGestionImportation : public TServiceBrivel, public virtual IServiceGestionImportation {

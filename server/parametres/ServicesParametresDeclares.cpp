@@ -1,5 +1,7 @@
 #include "server/parametres/ServicesParametresDeclares.h"
 
+#include "data/xi/BaseXi.h"
+
 TLX_SERVICE_IMPL(IServiceParametresTachesAuto)
 TLX_SERVICE_IMPL(IServiceParametresPrevisionnel)
 TLX_SERVICE_IMPL(IServiceParametresImpression)
@@ -9,6 +11,7 @@ TLX_SERVICE_IMPL(IServiceGestionImportation)
 TLX_SERVICE_IMPL(IServiceParametresCalculateur)
 TLX_SERVICE_IMPL(IServiceParametresImportTlx)
 TLX_SERVICE_IMPL(IServiceParametresRessources)
+TLX_SERVICE_IMPL(IServiceParametresGrille)
 
 namespace {
 
@@ -48,4 +51,7 @@ ComPtr<IServiceParametresImportTlx> GetServiceParametresImportTlx(IListeServices
 }
 ComPtr<IServiceParametresRessources> GetServiceParametresRessources(IListeServicesInvocables* AListe) {
     return ServiceParametresDeListe<IServiceParametresRessources>(AListe);
+}
+ComPtr<IServiceParametresGrille> GetServiceParametresGrille(IListeServicesInvocables* AListe) {
+    return ServiceParametresDeListe<IServiceParametresGrille>(AListe);
 }

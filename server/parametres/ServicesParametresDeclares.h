@@ -4,6 +4,7 @@
 // carries the operation's position (3 for the first).
 
 #include "data/settings/ParametresBrv_Impression.h"
+#include "data/settings/TypesGrille.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/Type_Diagnostic.h"
@@ -22,6 +23,18 @@ static_assert(sizeof(TypePatternNommageGroupe) == sizeof(TEnumOptionsNomGroupe[4
 template <>
 struct TTypeInfoOf<TypePatternNommageGroupe> {
     static constexpr TTypeInfo Info = TTypeInfoOf<TEnumOptionsNomGroupe[4]>::Info;
+};
+
+using TypeRemplissageJours = TypeRemplissage::value_type;
+static_assert(sizeof(TypeRemplissageJours) == sizeof(uint32_t[7]));
+template <>
+struct TTypeInfoOf<TypeRemplissageJours> {
+    static constexpr TTypeInfo Info = TTypeInfoOf<uint32_t[7]>::Info;
+};
+static_assert(sizeof(TypeRemplissage) == sizeof(TypeRemplissageJours[52]));
+template <>
+struct TTypeInfoOf<TypeRemplissage> {
+    static constexpr TTypeInfo Info = TTypeInfoOf<TypeRemplissageJours[52]>::Info;
 };
 
 TLX_RECORD(TypeInfoExportCasIdProduit, RechercheParIdProduit, Destinataire, CodeRapprochement, UrlExport,
@@ -136,6 +149,29 @@ TLX_SERVICE(IServiceParametresRessources, "{3BD7E1D2-9FDD-44DA-88BC-DEF604257A82
         (Const, String, ASuffixeNom)),
     (void, ModifierQuotiteProfesseurParDefaut, (Entree, double, AValeurQuotiteProfesseurParDefaut)))
 
+TLX_SERVICE(IServiceParametresGrille, "{ED765BCC-8A3D-48A7-AC51-601735673F8E}",
+    (void, ModifierJourOuvre, (Entree, uint32_t, AIndiceJour), (Entree, bool, AEstOuvre)),
+    (void, ModifierPlacesParSequence, (Entree, uint32_t, AValeur)),
+    (void, ModifierSequencesParJour, (Entree, uint32_t, AValeur)),
+    (void, ModifierDureeSequence, (Entree, double, AValeur)),
+    (void, ModifierPremierJourSemaine, (Entree, uint32_t, AValeur), (Entree, bool, AAvecMiseAjourBase)),
+    (void, ModifierJoursConcernesDemiPension, (Entree, uint32_t, AJour), (Entree, bool, AValeur)),
+    (void, ModifierDemiPensionServiceRemplissage, (Entree, uint32_t, AService), (Const, TypeRemplissage, AValeur)),
+    (void, ModifierDemiPensionServiceActif, (Entree, uint32_t, AService), (Entree, bool, AValeur)),
+    (void, MettreDemiPensionServicesInactifFrom, (Entree, uint32_t, AService)),
+    (void, ModifierDemiPensionServiceEffectif, (Entree, uint32_t, AService), (Entree, uint32_t, AValeur)),
+    (void, ModifierDemiPensionServiceDebutFin, (Entree, uint32_t, AService), (Entree, uint32_t, ADebut),
+        (Entree, uint32_t, AFin)),
+    (void, ModifierDemiPensionDebutFin, (Entree, uint32_t, ADebut), (Entree, uint32_t, AFin)),
+    (void, ModifierDemiPensionActivations, (Entree, bool, AActivation), (Entree, bool, AActivationRepartition)),
+    (void, ModifierJourneeContinue, (Entree, bool, AValeur)),
+    (void, ModifierInterClasseActive, (Entree, TypeInterClasseDemiJournee, AInterClasse), (Entree, bool, AValeur)),
+    (void, ModifierInterClassePlace, (Entree, TypeInterClasseDemiJournee, AInterClasse), (Entree, uint8_t, AValeur)),
+    (void, ModifierJoursLibres, (Entree, TypeDemiJournee, ADemiJour), (Entree, uint32_t, AJour), (Entree, bool, AVAleur)),
+    (void, ModifierAvecHeuresPleinesApresMidi, (Entree, bool, AValeur)),
+    (void, ModifierGrilleImposeeparTlx, (Entree, bool, AValeur)),
+    (void, ModifierPlaceDemiJourneeAbsence, (Entree, uint32_t, AValeur)))
+
 TLX_SERVICE(IServiceGestionImportation, "{F764C7A0-82EE-4289-987B-AED3574039E4}",
     (void, VerouillerLeVerificateur),
     (void, DeverouillerLeVerificateur),
@@ -151,3 +187,4 @@ ComPtr<IServiceGestionImportation> GetServiceGestionImportation(IListeServicesIn
 ComPtr<IServiceParametresCalculateur> GetServiceParametresCalculateur(IListeServicesInvocables* AListe);
 ComPtr<IServiceParametresImportTlx> GetServiceParametresImportTlx(IListeServicesInvocables* AListe);
 ComPtr<IServiceParametresRessources> GetServiceParametresRessources(IListeServicesInvocables* AListe);
+ComPtr<IServiceParametresGrille> GetServiceParametresGrille(IListeServicesInvocables* AListe);

@@ -170,6 +170,19 @@ TEST_F(ServicesParametres, TheImportRecordChangesOneMemberAndAlertsAreASet) {
     EXPECT_EQ(Base->Ressources->Valeurs().NommageGroupe.SuffixeNom, u"bis");
 }
 
+TEST_F(ServicesParametres, GridOperationsForwardAndTheOpenDayChangesNothing) {
+    auto service = GetServiceParametresGrille(Liste.get());
+    ASSERT_TRUE(service);
+    const auto avant = Base->Grille->Valeurs();
+    service->ModifierJourOuvre(2, false);
+    service->ModifierPremierJourSemaine(3, true);
+    EXPECT_EQ(Base->Grille->Valeurs(), avant);
+    service->ModifierJourneeContinue(true);
+    EXPECT_TRUE(Base->Grille->JourneeContinue());
+    service->ModifierPlaceDemiJourneeAbsence(4);
+    EXPECT_EQ(Base->Grille->PlaceDemiJourneeAbsence(), 4u);
+}
+
 TEST(ServicesParametresDeclares, OperationsKeepTheirWireNumbers) {
     struct TCas {
         const TDeclarationService& Declaration;
@@ -188,6 +201,8 @@ TEST(ServicesParametresDeclares, OperationsKeepTheirWireNumbers) {
         {IServiceParametresCalculateur::Declaration(), 21, u"ModifierEtalerCoursSurSemaine_Auto"},
         {IServiceParametresImportTlx::Declaration(), 12, u"ModifierIgnorerGAEV"},
         {IServiceParametresRessources::Declaration(), 5, u"ModifierQuotiteProfesseurParDefaut"},
+        {IServiceParametresGrille::Declaration(), 9, u"ModifierDemiPensionServiceRemplissage"},
+        {IServiceParametresGrille::Declaration(), 22, u"ModifierPlaceDemiJourneeAbsence"},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(ToUtf8(c.Nom));

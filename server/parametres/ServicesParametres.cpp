@@ -1,6 +1,7 @@
 #include "server/parametres/ServicesParametres.h"
 
 #include "data/settings/ParametresBrv_Calculateur.h"
+#include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Impression.h"
@@ -11,6 +12,7 @@
 #include "foundation/rtl/Format.h"
 
 TLX_CLASS_IMPL(TServiceBrivel)
+TLX_CLASS_IMPL(TServiceParametresConfiguration)
 TLX_CLASS_IMPL(TServiceParametresTachesAuto)
 TLX_CLASS_IMPL(TServiceParametresPrevisionnel)
 TLX_CLASS_IMPL(TServiceParametresImpression)
@@ -29,6 +31,157 @@ TParametresBase* TServiceBrivel::ParametresDeClasse(TClass AClasse) const {
         for (int32_t i = 0; i < base->NombreParametresBase(); ++i)
             if (TParametresBase* p = base->GetParametresBaseFromIndex(i); p && p->InheritsFrom(AClasse)) return p;
     throw Exception(Format(u"Paramètres \"%s\" absents de la base", AClasse->Name));
+}
+
+// TServiceParametresConfiguration ------------------------------------------------------------------
+
+void TServiceParametresConfiguration::DeclarerProxies() {
+    EnregistrerInterface(IServiceParametresConfiguration::Declaration(), false, TypesDeClientParametres);
+}
+
+void TServiceParametresConfiguration::ModifierGestionParEleves(bool AGestionParEleves) {
+    Parametres<TParametresConfiguration>()->SetGestionParEleves(AGestionParEleves);
+}
+
+void TServiceParametresConfiguration::ModifierAfficherSequences(bool AAfficherSequences) {
+    Parametres<TParametresConfiguration>()->SetAfficherSequences(AAfficherSequences);
+}
+
+void TServiceParametresConfiguration::ModifierDisciplineProfesseurAffichee(bool ADisciplineProfesseurAffichee) {
+    Parametres<TParametresConfiguration>()->SetDisciplineProfesseurAffichee(ADisciplineProfesseurAffichee);
+}
+
+void TServiceParametresConfiguration::ModifierCommentaireBase(const String& ACommentaireBase) {
+    Parametres<TParametresConfiguration>()->SetCommentaireBase(ACommentaireBase);
+}
+
+void TServiceParametresConfiguration::ModifierFichierRacineHTML(const String& AFichierRacineHTML) {
+    Parametres<TParametresConfiguration>()->SetFichierRacineHTML(AFichierRacineHTML);
+}
+
+void TServiceParametresConfiguration::MAJSemainesClotureesSiClotureAutomatique() {
+    Parametres<TParametresConfiguration>()->MettreAJourSemainesClotureesSiClotureAutomatique();
+}
+
+void TServiceParametresConfiguration::ModifierNomFichierDOS(bool ANomFichierDOS) {
+    Parametres<TParametresConfiguration>()->SetNomFichierDOS(ANomFichierDOS);
+}
+
+void TServiceParametresConfiguration::ModifierCompresserFichierDeNotes(bool ACompresserFichierDeNotes) {
+    Parametres<TParametresConfiguration>()->SetCompresserFichierDeNotes(ACompresserFichierDeNotes);
+}
+
+void TServiceParametresConfiguration::ModifierGestionFilieres(bool AGestionFilieres) {
+    Parametres<TParametresConfiguration>()->SetGestionFilieres(AGestionFilieres);
+}
+
+void TServiceParametresConfiguration::ModifierTailleMaxDocJointEtablissement(int32_t ATailleMaxDocJointEtablissement) {
+    Parametres<TParametresConfiguration>()->SetTailleMaxDocJointEtablissement(ATailleMaxDocJointEtablissement);
+}
+
+void TServiceParametresConfiguration::ModifierGestionEntrepriseActive(bool AGestionEntrepriseActive) {
+    Parametres<TParametresConfiguration>()->SetGestionEntrepriseActive(AGestionEntrepriseActive);
+}
+
+void TServiceParametresConfiguration::ModifierGestionENTActive(bool AGestionENTActive) {
+    Parametres<TParametresConfiguration>()->SetGestionENTActive(AGestionENTActive);
+}
+
+void TServiceParametresConfiguration::ModifierGestionAppelsNonFaits(bool AGestionAppelsNonFaits) {
+    Parametres<TParametresConfiguration>()->SetGestionAppelsNonFaits(AGestionAppelsNonFaits);
+}
+
+void TServiceParametresConfiguration::ModifierActivationParGenreRepas(bool AActivation, TypeGenreRepasEleve AGenreRepasEleve) {
+    Parametres<TParametresConfiguration>()->SetActivationGestionRepas(AGenreRepasEleve, AActivation);
+}
+
+void TServiceParametresConfiguration::ModifierVerrouillerCDTVises(bool AVerrouillerCDTVises) {
+    Parametres<TParametresConfiguration>()->SetVerrouillerCDTVises(AVerrouillerCDTVises);
+}
+
+void TServiceParametresConfiguration::ModifierSemainesCalendaires(bool ASemainesCalendaires) {
+    Parametres<TParametresConfiguration>()->SetSemainesCalendaires(ASemainesCalendaires);
+}
+
+void TServiceParametresConfiguration::ModifierGestionB2I(bool AGestionB2I) {
+    Parametres<TParametresConfiguration>()->SetGestionB2I(AGestionB2I);
+}
+
+void TServiceParametresConfiguration::ModifierGestionECTS(bool AGestionECTS) {
+    Parametres<TParametresConfiguration>()->SetGestionECTS(AGestionECTS);
+}
+
+void TServiceParametresConfiguration::ModifierMiseAJourBrevet(bool AMiseAJourBrevet) {
+    Parametres<TParametresConfiguration>()->SetMiseAJourBrevet(AMiseAJourBrevet);
+}
+
+void TServiceParametresConfiguration::ModifierTailleMinMotDePasse(int32_t ATailleMini) {
+    Parametres<TParametresConfiguration>()->SetTailleMinMotDePasse(ATailleMini);
+}
+
+void TServiceParametresConfiguration::ModifierClotureAutomatiqueSemaines(bool AClotureAutomatique) {
+    auto* p = Parametres<TParametresConfiguration>();
+    TypeParametresVerrouSemaines verrou = p->Valeurs().VerrouSemaines;
+    verrou.FClotureAutomatique = AClotureAutomatique;
+    p->SetVerrouSemaines(verrou);
+    MAJSemainesClotureesSiClotureAutomatique();
+}
+
+void TServiceParametresConfiguration::ModifierDomaineVerrouillageSemaines(
+    const TypeDomaineHebdomadaire& ADomaineVerrouillage) {
+    auto* p = Parametres<TParametresConfiguration>();
+    TypeParametresVerrouSemaines verrou = p->Valeurs().VerrouSemaines;
+    verrou.FDomaineVerrouillage = TypeDomaine(ADomaineVerrouillage);
+    p->SetVerrouSemaines(verrou);
+}
+
+void TServiceParametresConfiguration::ModifierDateFinSuspensionImport(const TDateTime& ADateFin) {
+    auto* p = Parametres<TParametresConfiguration>();
+    p->SetSuspensionImport(ADateFin, p->Valeurs().CreneauxSuspensionImport);
+}
+
+void TServiceParametresConfiguration::ModifierCreneauxSuspensionImport(uint32_t ANumeroCreneau, bool AActive,
+                                                                       const TDateTime& AHeureDebut,
+                                                                       const TDateTime& AHeureFin) {
+    if (ANumeroCreneau < 1 || ANumeroCreneau > 2) return;
+    auto* p = Parametres<TParametresConfiguration>();
+    TypeCreneauxSuspensionImport creneaux = p->Valeurs().CreneauxSuspensionImport;
+    creneaux[ANumeroCreneau - 1] = {AActive, AHeureDebut, AHeureFin};
+    p->SetSuspensionImport(p->Valeurs().DateFinSuspensionImport, creneaux);
+}
+
+void TServiceParametresConfiguration::IncrementerNumeroCourrier() {
+    auto* p = Parametres<TParametresConfiguration>();
+    p->SetNumeroCourrier(p->Valeurs().NumeroCourrier + 1);
+}
+
+void TServiceParametresConfiguration::ModifierParametresServiceParDefaut(
+    bool AAvecSousServices, bool AAvecMoyennesSousServices, bool AAvecMoyenneMatiere, bool AAppreciationParSousService,
+    bool AProfResponsable, bool AAfficherProfServiceSansSousServices, bool AAfficherProfServiceMonoEnseignant,
+    bool AToutProfSurLigneResponsable, bool AProfSousMatiere, bool AMatiereSousService, bool AMatiereProfSurMemeLigne) {
+    TypeParametresServiceParDefaut p;
+    p.AvecSousServices = AAvecSousServices;
+    p.AvecMoyennesSousServices = AAvecMoyennesSousServices;
+    p.AvecMoyenneMatiere = AAvecMoyenneMatiere;
+    p.AppreciationParSousService = AAppreciationParSousService;
+    p.ProfResponsable = AProfResponsable;
+    p.AfficherProfServiceSansSousServices = AAfficherProfServiceSansSousServices;
+    p.AfficherProfServiceMonoEnseignant = AAfficherProfServiceMonoEnseignant;
+    p.ToutProfSurLigneResponsable = AToutProfSurLigneResponsable;
+    p.ProfSousMatiere = AProfSousMatiere;
+    p.MatiereSousService = AMatiereSousService;
+    p.MatiereProfSurMemeLigne = AMatiereProfSurMemeLigne;
+    Parametres<TParametresConfiguration>()->SetParametresServiceParDefaut(p);
+}
+
+void TServiceParametresConfiguration::ModifierActivationDeconnexionAutomatique(bool AActivationDeconnexionAutomatique) {
+    auto* p = Parametres<TParametresConfiguration>();
+    p->SetDeconnexionAutomatique(AActivationDeconnexionAutomatique, p->Valeurs().DelaiDeconnexionAutomatique);
+}
+
+void TServiceParametresConfiguration::ModifierDelaiDeconnexionAutomatique(uint32_t ADelaiDeconnexionAutomatique) {
+    auto* p = Parametres<TParametresConfiguration>();
+    p->SetDeconnexionAutomatique(p->Valeurs().ActivationDeconnexionAutomatique, ADelaiDeconnexionAutomatique);
 }
 
 // TServiceParametresTachesAuto -------------------------------------------------------------------
@@ -533,6 +686,7 @@ void TServiceGestionImportation::SupprimerLesArticlesOrphelins() {
 }
 
 void CreerServicesParametres(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
+    TServiceInvocable::Creer<TServiceParametresConfiguration>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresTachesAuto>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresPrevisionnel>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresImpression>(AListe, ABase);

@@ -10,6 +10,7 @@
 
 #include "server/core/ServicesInvocables.h"
 #include "server/parametres/ServicesParametresDeclares.h"
+#include "tables/common/ServicesBase.h"
 
 class TParametresBase;
 
@@ -28,6 +29,57 @@ protected:
     T* Parametres() const {
         return static_cast<T*>(ParametresDeClasse(ClassOf<T>()));
     }
+};
+
+// The base's configuration. Compound settings (week closing, import suspension, meal kinds,
+// automatic disconnection) change one member at a time.
+class TServiceParametresConfiguration : public TServiceBrivel, public virtual IServiceParametresConfiguration {
+    TLX_CLASS(TServiceParametresConfiguration, TServiceBrivel)
+    TLX_INTERFACES(IServiceParametresConfiguration)
+public:
+    using TServiceBrivel::TServiceBrivel;
+    void DeclarerProxies() override;
+
+    void ModifierGestionParEleves(bool AGestionParEleves) override;
+    void ModifierAfficherSequences(bool AAfficherSequences) override;
+    void ModifierDisciplineProfesseurAffichee(bool ADisciplineProfesseurAffichee) override;
+    void ModifierCommentaireBase(const String& ACommentaireBase) override;
+    void ModifierFichierRacineHTML(const String& AFichierRacineHTML) override;
+    // Then the weeks to close are closed when the closing is automatic.
+    void ModifierClotureAutomatiqueSemaines(bool AClotureAutomatique) override;
+    void ModifierDomaineVerrouillageSemaines(const TypeDomaineHebdomadaire& ADomaineVerrouillage) override;
+    void MAJSemainesClotureesSiClotureAutomatique() override;
+    void ModifierNomFichierDOS(bool ANomFichierDOS) override;
+    void ModifierCompresserFichierDeNotes(bool ACompresserFichierDeNotes) override;
+    void ModifierGestionFilieres(bool AGestionFilieres) override;
+    void ModifierTailleMaxDocJointEtablissement(int32_t ATailleMaxDocJointEtablissement) override;
+    void ModifierDateFinSuspensionImport(const TDateTime& ADateFin) override;
+    // Slots 1 and 2; another number changes nothing.
+    void ModifierCreneauxSuspensionImport(uint32_t ANumeroCreneau, bool AActive, const TDateTime& AHeureDebut,
+                                          const TDateTime& AHeureFin) override;
+    void IncrementerNumeroCourrier() override;
+    void ModifierGestionEntrepriseActive(bool AGestionEntrepriseActive) override;
+    void ModifierGestionENTActive(bool AGestionENTActive) override;
+    void ModifierGestionAppelsNonFaits(bool AGestionAppelsNonFaits) override;
+    void ModifierActivationParGenreRepas(bool AActivation, TypeGenreRepasEleve AGenreRepasEleve) override;
+    // The services not customised would take the new defaults through the services' own
+    // service, which the base does not offer yet.
+    void ModifierParametresServiceParDefaut(bool AAvecSousServices, bool AAvecMoyennesSousServices,
+                                            bool AAvecMoyenneMatiere, bool AAppreciationParSousService,
+                                            bool AProfResponsable, bool AAfficherProfServiceSansSousServices,
+                                            bool AAfficherProfServiceMonoEnseignant, bool AToutProfSurLigneResponsable,
+                                            bool AProfSousMatiere, bool AMatiereSousService,
+                                            bool AMatiereProfSurMemeLigne) override;
+    void ModifierActivationDeconnexionAutomatique(bool AActivationDeconnexionAutomatique) override;
+    void ModifierDelaiDeconnexionAutomatique(uint32_t ADelaiDeconnexionAutomatique) override;
+    void ModifierVerrouillerCDTVises(bool AVerrouillerCDTVises) override;
+    void ModifierSemainesCalendaires(bool ASemainesCalendaires) override;
+    void ModifierGestionB2I(bool AGestionB2I) override;
+    // The report-card layouts showing ECTS would follow through the report-card service, which
+    // the base does not offer yet.
+    void ModifierGestionECTS(bool AGestionECTS) override;
+    void ModifierMiseAJourBrevet(bool AMiseAJourBrevet) override;
+    void ModifierTailleMinMotDePasse(int32_t ATailleMini) override;
 };
 
 class TServiceParametresTachesAuto : public TServiceBrivel, public virtual IServiceParametresTachesAuto {

@@ -20,7 +20,7 @@ public:
     TBaseParametresServices() : TBaseXi(0) {}
     void CreerParametres() override {
         for (TParametresBrv* p : std::initializer_list<TParametresBrv*>{
-                 Grille = new TParametresGrille, Calculateur = new TParametresCalculateur(Grille),
+                 Configuration = new TParametresConfiguration(nullptr), Grille = new TParametresGrille, Calculateur = new TParametresCalculateur(Grille),
                  Ressources = new TParametresRessources,
                  TachesAuto = new TParametresTachesAuto, Previsionnel = new TParametresPrevisionnel,
                  Impression = new TParametresImpression, GEP = new TParametresGEP,
@@ -30,6 +30,7 @@ public:
         }
     }
     void CreerTables() override {}
+    TParametresConfiguration* Configuration = nullptr;
     TParametresGrille* Grille = nullptr;
     TParametresCalculateur* Calculateur = nullptr;
     TParametresRessources* Ressources = nullptr;
@@ -183,6 +184,41 @@ TEST_F(ServicesParametres, GridOperationsForwardAndTheOpenDayChangesNothing) {
     EXPECT_EQ(Base->Grille->PlaceDemiJourneeAbsence(), 4u);
 }
 
+TEST_F(ServicesParametres, ConfigurationChangesOneMemberOfItsCompoundSettings) {
+    auto service = GetServiceParametresConfiguration(Liste.get());
+    ASSERT_TRUE(service);
+    const auto& c = Base->Configuration->Valeurs();
+    service->ModifierDateFinSuspensionImport(EncodeDate(2025, 6, 30));
+    service->ModifierCreneauxSuspensionImport(1, true, 8 * (1.0 / 24), 9 * (1.0 / 24));
+    service->ModifierCreneauxSuspensionImport(2, true, 13 * (1.0 / 24), 14 * (1.0 / 24));
+    service->ModifierCreneauxSuspensionImport(1, false, 8 * (1.0 / 24), 9 * (1.0 / 24));
+    service->ModifierCreneauxSuspensionImport(3, true, 0, 0); // no such slot
+    EXPECT_EQ(double(c.DateFinSuspensionImport), double(EncodeDate(2025, 6, 30)));
+    EXPECT_FALSE(c.CreneauxSuspensionImport[0].Active);
+    EXPECT_TRUE(c.CreneauxSuspensionImport[1].Active);
+    EXPECT_EQ(double(c.CreneauxSuspensionImport[1].HeureDebut), 13 * (1.0 / 24));
+
+    const uint32_t numero = c.NumeroCourrier;
+    service->IncrementerNumeroCourrier();
+    service->IncrementerNumeroCourrier();
+    EXPECT_EQ(c.NumeroCourrier, numero + 2);
+
+    service->ModifierDelaiDeconnexionAutomatique(30);
+    service->ModifierActivationDeconnexionAutomatique(true);
+    EXPECT_TRUE(c.ActivationDeconnexionAutomatique);
+    EXPECT_EQ(c.DelaiDeconnexionAutomatique, 30u);
+
+    service->ModifierDomaineVerrouillageSemaines(TypeDomaineHebdomadaire{3, 4});
+    service->ModifierClotureAutomatiqueSemaines(true);
+    EXPECT_TRUE(c.VerrouSemaines.FClotureAutomatique);
+    EXPECT_EQ(TypeDomaineHebdomadaire(c.VerrouSemaines.FDomaineVerrouillage), (TypeDomaineHebdomadaire{3, 4}));
+
+    service->ModifierActivationParGenreRepas(false, RepasMidi);
+    service->ModifierActivationParGenreRepas(true, RepasSoir);
+    EXPECT_TRUE(c.ActivationParGenreRepas[RepasSoir]);
+    EXPECT_FALSE(c.ActivationParGenreRepas[RepasMidi]);
+}
+
 TEST(ServicesParametresDeclares, OperationsKeepTheirWireNumbers) {
     struct TCas {
         const TDeclarationService& Declaration;
@@ -201,6 +237,8 @@ TEST(ServicesParametresDeclares, OperationsKeepTheirWireNumbers) {
         {IServiceParametresCalculateur::Declaration(), 21, u"ModifierEtalerCoursSurSemaine_Auto"},
         {IServiceParametresImportTlx::Declaration(), 12, u"ModifierIgnorerGAEV"},
         {IServiceParametresRessources::Declaration(), 5, u"ModifierQuotiteProfesseurParDefaut"},
+        {IServiceParametresConfiguration::Declaration(), 8, u"ModifierClotureAutomatiqueSemaines"},
+        {IServiceParametresConfiguration::Declaration(), 30, u"ModifierTailleMinMotDePasse"},
         {IServiceParametresGrille::Declaration(), 9, u"ModifierDemiPensionServiceRemplissage"},
         {IServiceParametresGrille::Declaration(), 22, u"ModifierPlaceDemiJourneeAbsence"},
     };

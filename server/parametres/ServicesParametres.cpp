@@ -4,6 +4,7 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Identite.h"
 #include "data/settings/ParametresBrv_Impression.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
@@ -23,6 +24,7 @@ TLX_CLASS_IMPL(TServiceParametresCalculateur)
 TLX_CLASS_IMPL(TServiceParametresImportTlx)
 TLX_CLASS_IMPL(TServiceParametresRessources)
 TLX_CLASS_IMPL(TServiceParametresGrille)
+TLX_CLASS_IMPL(TServiceParametresIdentite)
 
 // TServiceBrivel -------------------------------------------------------------------------------
 
@@ -675,6 +677,38 @@ void TServiceParametresGrille::ModifierPlaceDemiJourneeAbsence(uint32_t AValeur)
     Parametres<TParametresGrille>()->SetPlaceDemiJourneeAbsence(AValeur);
 }
 
+// TServiceParametresIdentite -------------------------------------------------------------------
+
+void TServiceParametresIdentite::DeclarerProxies() {
+    EnregistrerInterface(IServiceParametresIdentite::Declaration(), false, TypesDeClientParametres);
+}
+
+namespace {
+
+// The whole stream as a bitmap; an empty bitmap without a stream.
+TBitmap BitmapServicesParametres(TFluxSerialisable* AFlux) {
+    TBitmap bitmap;
+    if (AFlux) {
+        AFlux->SetPosition(0);
+        bitmap.LoadFromStream(*AFlux);
+    }
+    return bitmap;
+}
+
+} // namespace
+
+void TServiceParametresIdentite::ModifierBitmapSignature(TFluxSerialisable* AValue) {
+    Parametres<TParametresIdentite>()->SetBitmapSignature(BitmapServicesParametres(AValue));
+}
+
+void TServiceParametresIdentite::ModifierBitmapSignatureAdj(TFluxSerialisable* AValue) {
+    Parametres<TParametresIdentite>()->SetBitmapSignatureAdj(BitmapServicesParametres(AValue));
+}
+
+void TServiceParametresIdentite::ModifierBitmapCachet(TFluxSerialisable* AValue) {
+    Parametres<TParametresIdentite>()->SetBitmapCachet(BitmapServicesParametres(AValue));
+}
+
 // TServiceGestionImportation --------------------------------------------------------------------
 
 void TServiceGestionImportation::DeclarerProxies() {
@@ -697,4 +731,5 @@ void CreerServicesParametres(TListeProxiesServicesInvocables* AListe, TBaseXi* A
     TServiceInvocable::Creer<TServiceParametresImportTlx>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresRessources>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresGrille>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceParametresIdentite>(AListe, ABase);
 }

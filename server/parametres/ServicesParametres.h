@@ -289,6 +289,20 @@ public:
     void ModifierPlaceDemiJourneeAbsence(uint32_t AValeur) override;
 };
 
+// The pictures of the establishment's identity, sent as bitmap streams; a stream that is no
+// bitmap raises EInvalidGraphic and changes nothing.
+class TServiceParametresIdentite : public TServiceBrivel, public virtual IServiceParametresIdentite {
+    TLX_CLASS(TServiceParametresIdentite, TServiceBrivel)
+    TLX_INTERFACES(IServiceParametresIdentite)
+public:
+    using TServiceBrivel::TServiceBrivel;
+    void DeclarerProxies() override;
+
+    void ModifierBitmapSignature(TFluxSerialisable* AValue) override;
+    void ModifierBitmapSignatureAdj(TFluxSerialisable* AValue) override;
+    void ModifierBitmapCachet(TFluxSerialisable* AValue) override;
+};
+
 // What an import asks of the base: the verifier's lock is no longer needed (both do nothing);
 // the base's unreferenced articles are deleted.
 class TServiceGestionImportation : public TServiceBrivel, public virtual IServiceGestionImportation {

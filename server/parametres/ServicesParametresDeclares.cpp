@@ -12,6 +12,7 @@ TLX_SERVICE_IMPL(IServiceParametresCalculateur)
 TLX_SERVICE_IMPL(IServiceParametresImportTlx)
 TLX_SERVICE_IMPL(IServiceParametresRessources)
 TLX_SERVICE_IMPL(IServiceParametresGrille)
+TLX_SERVICE_IMPL(IServiceParametresIdentite)
 
 namespace {
 
@@ -54,4 +55,7 @@ ComPtr<IServiceParametresRessources> GetServiceParametresRessources(IListeServic
 }
 ComPtr<IServiceParametresGrille> GetServiceParametresGrille(IListeServicesInvocables* AListe) {
     return ServiceParametresDeListe<IServiceParametresGrille>(AListe);
+}
+ComPtr<IServiceParametresIdentite> GetServiceParametresIdentite(IListeServicesInvocables* AListe) {
+    return ServiceParametresDeListe<IServiceParametresIdentite>(AListe);
 }

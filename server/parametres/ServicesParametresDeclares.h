@@ -3,6 +3,7 @@
 // settings group. GUIDs and the order of the operations are wire protocol: an invocation
 // carries the operation's position (3 for the first).
 
+#include "data/settings/FluxSerialisable.h"
 #include "data/settings/ParametresBrv_Impression.h"
 #include "data/settings/TypesGrille.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
@@ -172,6 +173,11 @@ TLX_SERVICE(IServiceParametresGrille, "{ED765BCC-8A3D-48A7-AC51-601735673F8E}",
     (void, ModifierGrilleImposeeparTlx, (Entree, bool, AValeur)),
     (void, ModifierPlaceDemiJourneeAbsence, (Entree, uint32_t, AValeur)))
 
+TLX_SERVICE(IServiceParametresIdentite, "{429CF447-69F2-4723-B47A-11E232D59507}",
+    (void, ModifierBitmapSignature, (Const, TFluxSerialisable*, AValue)),
+    (void, ModifierBitmapSignatureAdj, (Const, TFluxSerialisable*, AValue)),
+    (void, ModifierBitmapCachet, (Const, TFluxSerialisable*, AValue)))
+
 TLX_SERVICE(IServiceGestionImportation, "{F764C7A0-82EE-4289-987B-AED3574039E4}",
     (void, VerouillerLeVerificateur),
     (void, DeverouillerLeVerificateur),
@@ -188,3 +194,4 @@ ComPtr<IServiceParametresCalculateur> GetServiceParametresCalculateur(IListeServ
 ComPtr<IServiceParametresImportTlx> GetServiceParametresImportTlx(IListeServicesInvocables* AListe);
 ComPtr<IServiceParametresRessources> GetServiceParametresRessources(IListeServicesInvocables* AListe);
 ComPtr<IServiceParametresGrille> GetServiceParametresGrille(IListeServicesInvocables* AListe);
+ComPtr<IServiceParametresIdentite> GetServiceParametresIdentite(IListeServicesInvocables* AListe);

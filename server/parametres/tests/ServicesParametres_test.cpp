@@ -20,7 +20,7 @@ public:
     TBaseParametresServices() : TBaseXi(0) {}
     void CreerParametres() override {
         for (TParametresBrv* p : std::initializer_list<TParametresBrv*>{
-                 Configuration = new TParametresConfiguration(nullptr), Grille = new TParametresGrille, Calculateur = new TParametresCalculateur(Grille),
+                 Identite = new TParametresIdentite, Configuration = new TParametresConfiguration(nullptr), Grille = new TParametresGrille, Calculateur = new TParametresCalculateur(Grille),
                  Ressources = new TParametresRessources,
                  TachesAuto = new TParametresTachesAuto, Previsionnel = new TParametresPrevisionnel,
                  Impression = new TParametresImpression, GEP = new TParametresGEP,
@@ -30,6 +30,7 @@ public:
         }
     }
     void CreerTables() override {}
+    TParametresIdentite* Identite = nullptr;
     TParametresConfiguration* Configuration = nullptr;
     TParametresGrille* Grille = nullptr;
     TParametresCalculateur* Calculateur = nullptr;
@@ -217,6 +218,21 @@ TEST_F(ServicesParametres, ConfigurationChangesOneMemberOfItsCompoundSettings) {
     service->ModifierActivationParGenreRepas(true, RepasSoir);
     EXPECT_TRUE(c.ActivationParGenreRepas[RepasSoir]);
     EXPECT_FALSE(c.ActivationParGenreRepas[RepasMidi]);
+}
+
+TEST_F(ServicesParametres, ASignatureIsReadFromTheStartOfItsStream) {
+    auto service = GetServiceParametresIdentite(Liste.get());
+    ASSERT_TRUE(service);
+    TBitmap image;
+    image.Remplir(4, 3, 0x336699);
+    TFluxSerialisable flux;
+    image.SaveToStream(flux); // left at its end: the service rewinds it
+    service->ModifierBitmapSignature(&flux);
+    EXPECT_TRUE(Base->Identite->BitmapSignature().MemeImage(image));
+    TFluxSerialisable autre;
+    autre.Write("pas une image", 13);
+    EXPECT_THROW(service->ModifierBitmapSignature(&autre), EInvalidGraphic);
+    EXPECT_TRUE(Base->Identite->BitmapSignature().MemeImage(image));
 }
 
 TEST(ServicesParametresDeclares, OperationsKeepTheirWireNumbers) {

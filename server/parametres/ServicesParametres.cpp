@@ -2,6 +2,7 @@
 
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Contact.h"
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Identite.h"
@@ -10,6 +11,7 @@
 #include "data/settings/ParametresBrv_Statistiques.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "data/xi/BaseXi.h"
+#include "data/xi/TransactionBase.h"
 #include "foundation/rtl/Format.h"
 
 TLX_CLASS_IMPL(TServiceBrivel)
@@ -25,6 +27,7 @@ TLX_CLASS_IMPL(TServiceParametresImportTlx)
 TLX_CLASS_IMPL(TServiceParametresRessources)
 TLX_CLASS_IMPL(TServiceParametresGrille)
 TLX_CLASS_IMPL(TServiceParametresIdentite)
+TLX_CLASS_IMPL(TServiceParametresContact)
 
 // TServiceBrivel -------------------------------------------------------------------------------
 
@@ -709,6 +712,25 @@ void TServiceParametresIdentite::ModifierBitmapCachet(TFluxSerialisable* AValue)
     Parametres<TParametresIdentite>()->SetBitmapCachet(BitmapServicesParametres(AValue));
 }
 
+// TServiceParametresContact --------------------------------------------------------------------
+
+void TServiceParametresContact::DeclarerProxies() {
+    EnregistrerInterface(IServiceParametresContact::Declaration(), false, TypesDeClientParametres);
+}
+
+void TServiceParametresContact::ModifierIndicatifTelephonique(const String& AIndicatifTelephonique, bool) {
+    auto* contact = Parametres<TParametresContact>();
+    ComPtr<ITransactionBase> transaction;
+    CreerTransaction(transaction);
+    try {
+        contact->SetIndicatifTelephonique(AIndicatifTelephonique);
+    } catch (...) {
+        transaction->Annuler();
+        throw;
+    }
+    transaction->Valider();
+}
+
 // TServiceGestionImportation --------------------------------------------------------------------
 
 void TServiceGestionImportation::DeclarerProxies() {
@@ -732,4 +754,5 @@ void CreerServicesParametres(TListeProxiesServicesInvocables* AListe, TBaseXi* A
     TServiceInvocable::Creer<TServiceParametresRessources>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresGrille>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresIdentite>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceParametresContact>(AListe, ABase);
 }

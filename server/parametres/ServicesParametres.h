@@ -303,6 +303,19 @@ public:
     void ModifierBitmapCachet(TFluxSerialisable* AValue) override;
 };
 
+// The international telephone prefix, changed inside a transaction of the base: a failure
+// leaves nothing changed. Rewriting the stored numbers to the new prefix (AMiseAjourDonnees)
+// belongs to the contact details' service, which the base does not offer yet.
+class TServiceParametresContact : public TServiceBrivel, public virtual IServiceParametresContact {
+    TLX_CLASS(TServiceParametresContact, TServiceBrivel)
+    TLX_INTERFACES(IServiceParametresContact)
+public:
+    using TServiceBrivel::TServiceBrivel;
+    void DeclarerProxies() override;
+
+    void ModifierIndicatifTelephonique(const String& AIndicatifTelephonique, bool AMiseAjourDonnees) override;
+};
+
 // What an import asks of the base: the verifier's lock is no longer needed (both do nothing);
 // the base's unreferenced articles are deleted.
 class TServiceGestionImportation : public TServiceBrivel, public virtual IServiceGestionImportation {

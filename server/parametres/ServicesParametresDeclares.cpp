@@ -13,6 +13,7 @@ TLX_SERVICE_IMPL(IServiceParametresImportTlx)
 TLX_SERVICE_IMPL(IServiceParametresRessources)
 TLX_SERVICE_IMPL(IServiceParametresGrille)
 TLX_SERVICE_IMPL(IServiceParametresIdentite)
+TLX_SERVICE_IMPL(IServiceParametresContact)
 
 namespace {
 
@@ -58,4 +59,7 @@ ComPtr<IServiceParametresGrille> GetServiceParametresGrille(IListeServicesInvoca
 }
 ComPtr<IServiceParametresIdentite> GetServiceParametresIdentite(IListeServicesInvocables* AListe) {
     return ServiceParametresDeListe<IServiceParametresIdentite>(AListe);
+}
+ComPtr<IServiceParametresContact> GetServiceParametresContact(IListeServicesInvocables* AListe) {
+    return ServiceParametresDeListe<IServiceParametresContact>(AListe);
 }

@@ -178,6 +178,9 @@ TLX_SERVICE(IServiceParametresIdentite, "{429CF447-69F2-4723-B47A-11E232D59507}"
     (void, ModifierBitmapSignatureAdj, (Const, TFluxSerialisable*, AValue)),
     (void, ModifierBitmapCachet, (Const, TFluxSerialisable*, AValue)))
 
+TLX_SERVICE(IServiceParametresContact, "{530FA07D-A477-4DE2-82CE-FE09F1DA631B}",
+    (void, ModifierIndicatifTelephonique, (Const, String, AIndicatifTelephonique), (Entree, bool, AMiseAjourDonnees)))
+
 TLX_SERVICE(IServiceGestionImportation, "{F764C7A0-82EE-4289-987B-AED3574039E4}",
     (void, VerouillerLeVerificateur),
     (void, DeverouillerLeVerificateur),
@@ -195,3 +198,4 @@ ComPtr<IServiceParametresImportTlx> GetServiceParametresImportTlx(IListeServices
 ComPtr<IServiceParametresRessources> GetServiceParametresRessources(IListeServicesInvocables* AListe);
 ComPtr<IServiceParametresGrille> GetServiceParametresGrille(IListeServicesInvocables* AListe);
 ComPtr<IServiceParametresIdentite> GetServiceParametresIdentite(IListeServicesInvocables* AListe);
+ComPtr<IServiceParametresContact> GetServiceParametresContact(IListeServicesInvocables* AListe);

@@ -4,6 +4,7 @@
 
 #include "data/settings/tests/ParametresEssai.h"
 #include "server/parametres/ServicesParametres.h"
+#include "storage/tests/BaseEssai.h"
 #include "transport/invocation/InfoServiceInvocable.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ public:
     TBaseParametresServices() : TBaseXi(0) {}
     void CreerParametres() override {
         for (TParametresBrv* p : std::initializer_list<TParametresBrv*>{
-                 Identite = new TParametresIdentite, Configuration = new TParametresConfiguration(nullptr), Grille = new TParametresGrille, Calculateur = new TParametresCalculateur(Grille),
+                 Contact = new TParametresContact, Identite = new TParametresIdentite, Configuration = new TParametresConfiguration(nullptr), Grille = new TParametresGrille, Calculateur = new TParametresCalculateur(Grille),
                  Ressources = new TParametresRessources,
                  TachesAuto = new TParametresTachesAuto, Previsionnel = new TParametresPrevisionnel,
                  Impression = new TParametresImpression, GEP = new TParametresGEP,
@@ -30,6 +31,7 @@ public:
         }
     }
     void CreerTables() override {}
+    TParametresContact* Contact = nullptr;
     TParametresIdentite* Identite = nullptr;
     TParametresConfiguration* Configuration = nullptr;
     TParametresGrille* Grille = nullptr;
@@ -233,6 +235,24 @@ TEST_F(ServicesParametres, ASignatureIsReadFromTheStartOfItsStream) {
     autre.Write("pas une image", 13);
     EXPECT_THROW(service->ModifierBitmapSignature(&autre), EInvalidGraphic);
     EXPECT_TRUE(Base->Identite->BitmapSignature().MemeImage(image));
+}
+
+TEST(ServicesParametresContact, ThePrefixChangesInATransactionOfTheBase) {
+    TDossierEssai dossier;
+    TPersonnalisationEssai perso;
+    TCoupleEssai couple(&perso);
+    couple.Creer(dossier.Nom("base.tlx"));
+    auto* contact = new TParametresContact;
+    couple.BaseXi->AjouterParametres(contact);
+    ComPtr<TListeProxiesServicesInvocables> liste(new TListeProxiesServicesInvocables());
+    couple.Net->SetListeServicesPropre(liste.get());
+    CreerServicesParametres(liste.get(), couple.BaseXi.get());
+    auto service = GetServiceParametresContact(liste.get());
+    ASSERT_TRUE(service);
+    service->ModifierIndicatifTelephonique(u"+33", false);
+    EXPECT_EQ(contact->IndicatifTelephonique(), u"+33");
+    EXPECT_FALSE(couple.BaseXi->EnTransaction());
+    liste->Vider();
 }
 
 TEST(ServicesParametresDeclares, OperationsKeepTheirWireNumbers) {

@@ -4,6 +4,7 @@
 
 #include "data/settings/tests/ParametresEssai.h"
 #include "server/parametres/ServicesParametres.h"
+#include "foundation/serialisation/tests/Octets.h"
 #include "storage/tests/BaseEssai.h"
 #include "transport/invocation/InfoServiceInvocable.h"
 
@@ -253,6 +254,18 @@ TEST(ServicesParametresContact, ThePrefixChangesInATransactionOfTheBase) {
     EXPECT_EQ(contact->IndicatifTelephonique(), u"+33");
     EXPECT_FALSE(couple.BaseXi->EnTransaction());
     liste->Vider();
+}
+
+TEST_F(ServicesParametres, APeerCallReachesTheSettingsThroughTheWire) {
+    TBytes reponse;
+    // ModifierPrioritesOptimisation (method 20): the kind, then the three priorities.
+    Liste->InvoquerViaProxy(IServiceParametresCalculateur::IID, 20, nullptr, Hex("01 01 02 03"), {}, reponse);
+    EXPECT_EQ(Base->Calculateur->Valeurs().PrioritesOptimisation[ttoClasses],
+              (TypeListePrioOptim{tcoTrous, tcoIsoles, tcoAucun}));
+    // ModifierAssouplissement_SetSeuils (method 18): the kind and two signed bytes.
+    Liste->InvoquerViaProxy(IServiceParametresCalculateur::IID, 18, nullptr, Hex("05 FE 07"), {}, reponse);
+    EXPECT_EQ(Base->Calculateur->Valeurs().Assouplissements[aspSuccessionMatiere].Seuil1, -2);
+    EXPECT_EQ(Base->Calculateur->Valeurs().Assouplissements[aspSuccessionMatiere].Seuil2, 7);
 }
 
 TEST(ServicesParametresDeclares, OperationsKeepTheirWireNumbers) {

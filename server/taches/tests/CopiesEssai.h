@@ -6,6 +6,8 @@
 
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "data/persistence/ExceptionNet.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/JournauxEvenements.h"
 #include "platform/FileSystem.h"
 #include "server/parametres/ServicesParametres.h"
 #include "server/taches/tests/TachesEssai.h"
@@ -59,6 +61,26 @@ public:
     TControleurModificationsCopies Controleur;
 };
 
+// The event journals, noting "category/title" of each event, registered while the test runs.
+class TJournauxCopies : public TObjetInterfacable, public virtual IJournauxEvenements {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IJournauxEvenements)
+public:
+    TJournauxCopies() : TObjetInterfacable(false) {}
+    void Initialiser() override {}
+    void Ecrire(const String& ACategorie, const String&, const String& AInfos, const String&, uint32_t) override {
+        Lignes.push_back(ACategorie + u"/" + AInfos);
+    }
+    void AjouterCategorie(const String&, const String&, const String&, int32_t, bool, uint32_t, uint32_t) override {}
+    void SetNiveauActivation(const String&, uint32_t) override {}
+    void SetJournalActif(uint8_t, bool) override {}
+    void GetJournal(uint8_t, ComPtr<IJournalEvenements>& AJournal) override { AJournal = nullptr; }
+    void GetNomFichier(uint8_t, String& ANom) override { ANom.clear(); }
+    TStream* GetFlux(uint8_t) override { return nullptr; }
+    void Afficher(uint8_t) override {}
+    std::vector<String> Lignes;
+};
+
 // The clock at 5 March 2026, 14:00.
 constexpr TDateTime Maintenant = 46086 + 14 * essaitaches::Heure;
 
@@ -77,8 +99,10 @@ protected:
         Couple->BaseXi->AjouterParametres(Parametres);
         Couple->Net->SetListeServicesPropre(Liste.get()); // the base of tables takes it
         TServiceInvocable::Creer<TServiceParametresTachesAuto>(Liste.get(), Couple->BaseXi.get());
+        TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, &Journaux);
     }
     void TearDown() override {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
         Liste->Vider();
         Couple.reset();
         TachesEssai::TearDown();
@@ -109,6 +133,7 @@ protected:
         return st.st_mode & 07777;
     }
 
+    TJournauxCopies Journaux;
     TDossierEssai Dossier;
     TPersonnalisationCopies Perso;
     std::unique_ptr<TCoupleEssai> Couple;

@@ -6,6 +6,7 @@
 #include "foundation/rtl/Format.h"
 #include "host/InvocateurMultiple.h"
 #include "host/ModeCommit.h"
+#include "server/core/ModeExclusif.h"
 #include "transport/ClientsIP.h"
 #include "transport/EvenementsPointAcces.h"
 #include "transport/invocation/ListeProxiesServices.h"
@@ -49,22 +50,52 @@ TypeAffUtilisateurConnecte LigneInfosServeur(const TypeClientIP& AClient) {
 
 // TActionUtilisateursConnectesServeur -------------------------------------------------------------
 
-TActionUtilisateursConnectesServeur::TActionUtilisateursConnectesServeur(IServeur* AServeur, bool ASansPresences)
-    : TObjetInterfacable(true), FServeur(AServeur), FSansPresences(ASansPresences) {
-    if (TGestionnaireInvocateursMultiples* evenements = FServeur ? FServeur->GetGestionnaireInvocateursMultiples() : nullptr) {
-        evenements->Creer<TEvenementChangementClientsPresents>().Ajouter(
-            Methode<&TActionUtilisateursConnectesServeur::Notifier>(this));
-        evenements->Creer<TEvenementChangementClientsConnectes>().Ajouter(
-            Methode<&TActionUtilisateursConnectesServeur::SurClientsConnectes>(this));
-    }
+TActionUtilisateursConnectesServeur::TActionUtilisateursConnectesServeur(
+    IServeur* AServeur, bool ASansPresences, TGestionnaireInvocateursMultiples* AEvenementsModeExclusif)
+    : TObjetInterfacable(true), FServeur(AServeur), FSansPresences(ASansPresences),
+      FEvenementsModeExclusif(AEvenementsModeExclusif) {
+    if (!FEvenementsModeExclusif && FServeur) FEvenementsModeExclusif = FServeur->GetGestionnaireInvocateursMultiples();
+    Abonner(true);
 }
 
 TActionUtilisateursConnectesServeur::~TActionUtilisateursConnectesServeur() {
-    if (TGestionnaireInvocateursMultiples* evenements = FServeur ? FServeur->GetGestionnaireInvocateursMultiples() : nullptr) {
-        evenements->Creer<TEvenementChangementClientsPresents>().Enlever(
-            Methode<&TActionUtilisateursConnectesServeur::Notifier>(this));
-        evenements->Creer<TEvenementChangementClientsConnectes>().Enlever(
-            Methode<&TActionUtilisateursConnectesServeur::SurClientsConnectes>(this));
+    Abonner(false);
+}
+
+void TActionUtilisateursConnectesServeur::Abonner(bool AAbonner) {
+    using T = TActionUtilisateursConnectesServeur;
+    if (TGestionnaireInvocateursMultiples* e = FServeur ? FServeur->GetGestionnaireInvocateursMultiples() : nullptr) {
+        auto& presents = e->Creer<TEvenementChangementClientsPresents>();
+        auto& connectes = e->Creer<TEvenementChangementClientsConnectes>();
+        AAbonner ? presents.Ajouter(Methode<&T::Notifier>(this)) : presents.Enlever(Methode<&T::Notifier>(this));
+        AAbonner ? connectes.Ajouter(Methode<&T::SurClientsConnectes>(this))
+                 : connectes.Enlever(Methode<&T::SurClientsConnectes>(this));
+    }
+    if (TGestionnaireInvocateursMultiples* e = FEvenementsModeExclusif) {
+        auto& mode = e->Creer<TEvenementChangementModeExclusif>();
+        auto& verrou = e->Creer<TEvenementChangementVerrouModeExclusif>();
+        AAbonner ? mode.Ajouter(Methode<&T::SurModeExclusif>(this)) : mode.Enlever(Methode<&T::SurModeExclusif>(this));
+        AAbonner ? verrou.Ajouter(Methode<&T::SurVerrouModeExclusif>(this))
+                 : verrou.Enlever(Methode<&T::SurVerrouModeExclusif>(this));
+    }
+}
+
+void TActionUtilisateursConnectesServeur::SurModeExclusif(bool, uint8_t, int32_t, uint8_t, bool, int32_t) {
+    Notifier();
+}
+
+void TActionUtilisateursConnectesServeur::SurVerrouModeExclusif(bool, uint8_t, int32_t) {
+    Notifier();
+}
+
+void TActionUtilisateursConnectesServeur::EtatModeExclusifConnexion(int32_t AIdentConnexion, bool& AModeExclusif,
+                                                                    bool& AVerrouille) {
+    AModeExclusif = AVerrouille = false;
+    ComPtr<IConsultationEtatModeExclusif> consultation;
+    if (!TrouverConsultationEtatModeExclusif(consultation)) return;
+    if (auto* etat = dynamic_cast<TGestionEtatModeExclusif*>(consultation.get())) {
+        AModeExclusif = etat->EstDetenteur(AIdentConnexion);
+        AVerrouille = etat->EstVerrouilleConnexion(AIdentConnexion);
     }
 }
 
@@ -100,6 +131,7 @@ void TActionUtilisateursConnectesServeur::RemplirTable(TTableAffUtilisateursConn
             ligne.HeureConnexion = client.HeureConnexion;
             ligne.TailleRecu = int32_t(client.InfosEmissionFichier.NbRecu);
             ligne.TailleTotale = int32_t(client.InfosEmissionFichier.Taille);
+            EtatModeExclusifConnexion(client.IdentConnexion, ligne.ModeExclusif, ligne.ModeExclusifVerrouille);
             ATable.Lignes.push_back(std::move(ligne));
         }
     }

@@ -63,8 +63,10 @@ class TActionUtilisateursConnectesServeur : public TObjetInterfacable,
     TLX_CLASS(TActionUtilisateursConnectesServeur, TObjetInterfacable)
     TLX_INTERFACES(IActionAffichageUtilisateurConnecte)
 public:
-    // Reference-counted; follows the server's two client-list events until destroyed.
-    TActionUtilisateursConnectesServeur(IServeur* AServeur, bool ASansPresences);
+    // Reference-counted; follows, until destroyed, the server's two client-list events and the
+    // two exclusive-mode events of the manager that raises them (nil: the server's).
+    TActionUtilisateursConnectesServeur(IServeur* AServeur, bool ASansPresences,
+                                        TGestionnaireInvocateursMultiples* AEvenementsModeExclusif = nullptr);
     ~TActionUtilisateursConnectesServeur() override;
 
     void RemplirTable(TTableAffUtilisateursConnectes& ATable) override;
@@ -73,6 +75,9 @@ public:
     // The server has no connection of its own.
     uint32_t GetIdentConnexionLocale() override { return 0; }
 
+    // The row's two exclusive-mode flags: the connection holds the mode, the connection is
+    // locked; false without the exclusive-mode state.
+    static void EtatModeExclusifConnexion(int32_t AIdentConnexion, bool& AModeExclusif, bool& AVerrouille);
     // "host : port" with a host name, else "address:port"; behind a relay, what comes before
     // the first ":".
     static String Poste(const TypeClientIP& AClient);
@@ -80,8 +85,12 @@ public:
 private:
     void Notifier();
     void SurClientsConnectes(TypeGenreChangementClientsConnectes, int32_t);
+    void SurModeExclusif(bool, uint8_t, int32_t, uint8_t, bool, int32_t);
+    void SurVerrouModeExclusif(bool, uint8_t, int32_t);
+    void Abonner(bool AAbonner);
 
     ComPtr<IServeur> FServeur;
+    TGestionnaireInvocateursMultiples* FEvenementsModeExclusif;
     bool FSansPresences;
     ComPtr<IObservateurUtilisateursConnectes> FObservateur;
 };

@@ -3,6 +3,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "host/ModeCommit.h"
 #include "server/application/ServicesInfosServeur.h"
+#include "server/core/ModeExclusif.h"
 #include "server/application/tests/ServeurEssai.h"
 #include "transport/EvenementsPointAcces.h"
 #include "transport/invocation/ListeProxiesServices.h"
@@ -40,6 +41,17 @@ public:
     }
     bool EstEnModeExclusif() override { return true; }
     bool EstDetenteurModeExclusif() override { return false; }
+};
+
+// Connection 4 holds the mode; connection 1 is locked.
+class TModeExclusifInfosServeur : public TGestionEtatModeExclusif {
+public:
+    using TGestionEtatModeExclusif::TGestionEtatModeExclusif;
+    bool AccepterModeExclusif(bool, int32_t) override { return true; }
+    bool AccepterVerrou(bool, int32_t) override { return true; }
+    bool EstModeExclusif() override { return true; }
+    bool EstDetenteur(int32_t AIdent) override { return AIdent == 4; }
+    bool EstVerrouilleConnexion(int32_t AIdent) override { return AIdent == 1; }
 };
 
 class TObservateurInfosServeur : public TObjetInterfacable, public virtual IObservateurUtilisateursConnectes {
@@ -94,9 +106,30 @@ TEST_F(ServicesInfosServeur, TheDisplayListsConnectionsThenPresences) {
     EXPECT_EQ(Observateur.Changements, 2);
     action->Deconnecter(4, MDA_DeconnexionParAdministrateur);
     EXPECT_EQ(Serveur.Deconnexions.size(), 1u);
+    Serveur.Evenements.Creer<TEvenementChangementModeExclusif>().Invoquer(true, GCME_Connexion, 4, 0, false, 4);
+    Serveur.Evenements.Creer<TEvenementChangementVerrouModeExclusif>().Invoquer(true, GCME_Serveur, 1);
+    EXPECT_EQ(Observateur.Changements, 4);
     action = nullptr;
     Serveur.Evenements.Creer<TEvenementChangementClientsPresents>().Invoquer();
-    EXPECT_EQ(Observateur.Changements, 2);
+    Serveur.Evenements.Creer<TEvenementChangementModeExclusif>().Invoquer(false, GCME_Connexion, 4, 0, false, 4);
+    EXPECT_EQ(Observateur.Changements, 4);
+}
+
+TEST_F(ServicesInfosServeur, EachConnectionShowsItsExclusiveModeFlags) {
+    ComPtr<TModeExclusifInfosServeur> etat(new TModeExclusifInfosServeur(&Serveur.Evenements));
+    TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID,
+                                                       static_cast<IConsultationEtatModeExclusif*>(etat.get()));
+    ComPtr<TActionUtilisateursConnectesServeur> action(new TActionUtilisateursConnectesServeur(&Serveur, true));
+    TTableAffUtilisateursConnectes table;
+    action->RemplirTable(table);
+    ASSERT_EQ(table.Lignes.size(), 5u);
+    EXPECT_TRUE(table.ServeurModeExclusif);
+    EXPECT_TRUE(table.Lignes[0].ModeExclusifVerrouille);
+    EXPECT_FALSE(table.Lignes[0].ModeExclusif);
+    EXPECT_TRUE(table.Lignes[3].ModeExclusif);
+    EXPECT_FALSE(table.Lignes[3].ModeExclusifVerrouille);
+    EXPECT_FALSE(table.Lignes[4].ModeExclusif);
+    TSingletonDictionnaireExtensions::ViderExtensions();
 }
 
 TEST_F(ServicesInfosServeur, TheServiceCountsWithoutGuestsAndListsWithoutPresences) {

@@ -9,7 +9,9 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "platform/FileSystem.h"
-#include "server/parametres/ServicesParametres.h"
+#include "server/core/ServicesInvocables.h"
+#include "server/parametres/ServicesParametresDeclares.h"
+#include "server/taches/ParametresTaches.h"
 #include "server/taches/tests/TachesEssai.h"
 #include "storage/tests/BaseEssai.h"
 
@@ -61,6 +63,39 @@ public:
     TControleurModificationsCopies Controleur;
 };
 
+// The base's automatic-task settings service as the tasks use it: the backups and archives of
+// the timetable base reach their setters, the other operations are not the tasks' concern.
+class TServiceTachesAutoCopies : public TServicesBase, public virtual IServiceParametresTachesAuto {
+    using inherited = TServicesBase;
+    TLX_INTERFACES(IServiceParametresTachesAuto)
+public:
+    using TServicesBase::TServicesBase;
+    void DeclarerProxies() override { EnregistrerInterface(IServiceParametresTachesAuto::Declaration(), false, 10); }
+    void ModifierSauvegardeTlx(bool ACs, bool AActive, int32_t AFrequence, const String& ARepertoire, int32_t ACompteur,
+                               const TDateTime& ADate) override {
+        Parametres()->SetSauvegardeTlx(ACs, {AActive, AFrequence, ARepertoire, ACompteur, ADate});
+    }
+    void ModifierSauvegardeCompteur(bool ACs, int32_t ACompteur) override {
+        Parametres()->SetCompteurSauvegardeTlx(ACs, ACompteur);
+    }
+    void ModifierArchivageTlx(bool ACs, bool AActivation, const TypeOptionsArchivage& AOptions, uint32_t AHeure,
+                              const String& ARepertoire, uint32_t ANombreMax) override {
+        Parametres()->SetArchivageTlx(ACs, {AActivation, AOptions, AHeure, ARepertoire, ANombreMax});
+    }
+    void ModifierExportationVarenta(bool, bool, const TypeModificationsExportAutoVA&, bool, bool, uint32_t, bool,
+                                    double) override {}
+    void ModifierSauvegardeVarenta(bool, int32_t, const String&, int32_t, const TDateTime&) override {}
+    void ModifierArchivageVarenta(bool, const TDateTime&, uint32_t, const String&, const TDateTime&, bool, bool,
+                                  bool) override {}
+    void ModifierExportationSocleEnt(bool, bool, const TypeModificationsExportAutoVA&, bool, bool, uint32_t, bool,
+                                     double, TypeSocleEntPartenaire) override {}
+    void ModifierInfoExportCasIdProduit(const TypeInfoExportCasIdProduit&) override {}
+    void ModifierParametresExportAutoICAL(TypeExportAutoICal, const TypeParametresExportAutoICal&) override {}
+
+private:
+    TParametresTachesAuto* Parametres() const { return ParametresTachesAutoDe(BaseXi()); }
+};
+
 // The event journals, noting "category/title" of each event, registered while the test runs.
 class TJournauxCopies : public TObjetInterfacable, public virtual IJournauxEvenements {
     using inherited = TObjetInterfacable;
@@ -98,7 +133,7 @@ protected:
         Parametres->InitialiserValeurs();
         Couple->BaseXi->AjouterParametres(Parametres);
         Couple->Net->SetListeServicesPropre(Liste.get()); // the base of tables takes it
-        TServiceInvocable::Creer<TServiceParametresTachesAuto>(Liste.get(), Couple->BaseXi.get());
+        TServiceInvocable::Creer<TServiceTachesAutoCopies>(Liste.get(), Couple->BaseXi.get());
         TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, &Journaux);
     }
     void TearDown() override {

@@ -6,30 +6,15 @@
 // compound setting, read first.
 //
 // Each service registers itself in the base's list of service proxies with a marshalling
-// proxy (not asynchronous, client-type mask 10).
+// proxy (client-type mask 10). The interfaces are declared in the server's layer, whose
+// scheduled tasks call them (server/parametres/ServicesParametresDeclares.h).
 
-#include "server/core/ServicesInvocables.h"
+#include "services/ServiceBrivel.h"
 #include "server/parametres/ServicesParametresDeclares.h"
 #include "tables/common/ServicesBase.h"
 
-class TParametresBase;
-
-// The base of the services of a school base: reaches its settings groups through the base.
-class TServiceBrivel : public TServicesBaseTransactionnel {
-    TLX_CLASS(TServiceBrivel, TServicesBaseTransactionnel)
-public:
-    static constexpr int32_t TypesDeClientParametres = 10;
-
-    using TServicesBaseTransactionnel::TServicesBaseTransactionnel;
-
-protected:
-    // The base's settings group of that class; raises when the base has none.
-    TParametresBase* ParametresDeClasse(TClass AClasse) const;
-    template <class T>
-    T* Parametres() const {
-        return static_cast<T*>(ParametresDeClasse(ClassOf<T>()));
-    }
-};
+// The client-type mask of their proxies.
+inline constexpr int32_t TypesDeClientParametres = 10;
 
 // The base's configuration. Compound settings (week closing, import suspension, meal kinds,
 // automatic disconnection) change one member at a time.
@@ -331,4 +316,4 @@ public:
 };
 
 // Makes every base-parameter service of the base and registers it in the list.
-void CreerServicesParametres(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
+void CreerServicesParametres(TListeProxiesServicesInvocables* AListe, TBaseXiBrv* ABase);

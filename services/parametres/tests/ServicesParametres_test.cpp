@@ -3,9 +3,9 @@
 // nothing, and the interfaces keep their operations' order.
 
 #include "data/settings/tests/ParametresEssai.h"
-#include "server/parametres/ServicesParametres.h"
+#include "services/parametres/ServicesParametres.h"
 #include "foundation/serialisation/tests/Octets.h"
-#include "storage/tests/BaseEssai.h"
+#include "storedtables/tests/BaseBrvEssai.h"
 #include "transport/invocation/InfoServiceInvocable.h"
 
 #include <gtest/gtest.h>
@@ -16,20 +16,23 @@ using namespace essai_parametres;
 
 namespace {
 
-// A base without tables holding the settings groups these services change.
-class TBaseParametresServices : public TBaseXi {
+// The school base's settings groups, without its tables.
+class TBaseParametresServices : public TBaseXiBrv {
 public:
-    TBaseParametresServices() : TBaseXi(0) {}
+    TBaseParametresServices() : TBaseXiBrv(0) {}
     void CreerParametres() override {
-        for (TParametresBrv* p : std::initializer_list<TParametresBrv*>{
-                 Contact = new TParametresContact, Identite = new TParametresIdentite, Configuration = new TParametresConfiguration(nullptr), Grille = new TParametresGrille, Calculateur = new TParametresCalculateur(Grille),
-                 Ressources = new TParametresRessources,
-                 TachesAuto = new TParametresTachesAuto, Previsionnel = new TParametresPrevisionnel,
-                 Impression = new TParametresImpression, GEP = new TParametresGEP,
-                 Statistiques = new TParametresStatistiques}) {
-            p->InitialiserValeurs();
-            AjouterParametres(p);
-        }
+        TBaseXiBrv::CreerParametres();
+        Contact = ParametresContact();
+        Identite = ParametresIdentite();
+        Configuration = ParametresConfiguration();
+        Grille = ParametresGrille();
+        Calculateur = ParametresCalculateur();
+        Ressources = ParametresRessources();
+        TachesAuto = ParametresTachesAuto();
+        Previsionnel = ParametresPrevisionnel();
+        Impression = ParametresImpression();
+        GEP = ParametresGEP();
+        Statistiques = ParametresStatistiques();
     }
     void CreerTables() override {}
     TParametresContact* Contact = nullptr;
@@ -239,20 +242,18 @@ TEST_F(ServicesParametres, ASignatureIsReadFromTheStartOfItsStream) {
 }
 
 TEST(ServicesParametresContact, ThePrefixChangesInATransactionOfTheBase) {
-    TDossierEssai dossier;
-    TPersonnalisationEssai perso;
-    TCoupleEssai couple(&perso);
+    TDossierBrvEssai dossier;
+    TCoupleBrvEssai couple;
     couple.Creer(dossier.Nom("base.tlx"));
-    auto* contact = new TParametresContact;
-    couple.BaseXi->AjouterParametres(contact);
     ComPtr<TListeProxiesServicesInvocables> liste(new TListeProxiesServicesInvocables());
     couple.Net->SetListeServicesPropre(liste.get());
     CreerServicesParametres(liste.get(), couple.BaseXi.get());
     auto service = GetServiceParametresContact(liste.get());
     ASSERT_TRUE(service);
     service->ModifierIndicatifTelephonique(u"+33", false);
-    EXPECT_EQ(contact->IndicatifTelephonique(), u"+33");
+    EXPECT_EQ(couple.BaseXi->Contact->IndicatifTelephonique(), u"+33");
     EXPECT_FALSE(couple.BaseXi->EnTransaction());
+    couple.Net->SetListeServicesPropre(nullptr);
     liste->Vider();
 }
 

@@ -1,4 +1,4 @@
-#include "server/parametres/ServicesParametres.h"
+#include "services/parametres/ServicesParametres.h"
 
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Configuration.h"
@@ -10,11 +10,9 @@
 #include "data/settings/ParametresBrv_Previsionnel.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
-#include "data/xi/BaseXi.h"
-#include "data/xi/TransactionBase.h"
+#include "queries/schema/BaseXiBrv.h"
 #include "foundation/rtl/Format.h"
 
-TLX_CLASS_IMPL(TServiceBrivel)
 TLX_CLASS_IMPL(TServiceParametresConfiguration)
 TLX_CLASS_IMPL(TServiceParametresTachesAuto)
 TLX_CLASS_IMPL(TServiceParametresPrevisionnel)
@@ -29,103 +27,105 @@ TLX_CLASS_IMPL(TServiceParametresGrille)
 TLX_CLASS_IMPL(TServiceParametresIdentite)
 TLX_CLASS_IMPL(TServiceParametresContact)
 
-// TServiceBrivel -------------------------------------------------------------------------------
+namespace {
 
-TParametresBase* TServiceBrivel::ParametresDeClasse(TClass AClasse) const {
-    if (TBaseXi* base = BaseXi())
-        for (int32_t i = 0; i < base->NombreParametresBase(); ++i)
-            if (TParametresBase* p = base->GetParametresBaseFromIndex(i); p && p->InheritsFrom(AClasse)) return p;
-    throw Exception(Format(u"Paramètres \"%s\" absents de la base", AClasse->Name));
+// The base's settings group; raises when the base has none.
+template <class T>
+T* GroupeServicesParametres(T* AParametres) {
+    if (!AParametres) throw Exception(Format(u"Paramètres \"%s\" absents de la base", ClassOf<T>()->Name));
+    return AParametres;
 }
+
+} // namespace
 
 // TServiceParametresConfiguration ------------------------------------------------------------------
 
 void TServiceParametresConfiguration::DeclarerProxies() {
-    EnregistrerInterface(IServiceParametresConfiguration::Declaration(), false, TypesDeClientParametres);
+    EnregistrerService(IServiceParametresConfiguration::Declaration(), TypesDeClientParametres);
 }
 
 void TServiceParametresConfiguration::ModifierGestionParEleves(bool AGestionParEleves) {
-    Parametres<TParametresConfiguration>()->SetGestionParEleves(AGestionParEleves);
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionParEleves(AGestionParEleves);
 }
 
 void TServiceParametresConfiguration::ModifierAfficherSequences(bool AAfficherSequences) {
-    Parametres<TParametresConfiguration>()->SetAfficherSequences(AAfficherSequences);
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetAfficherSequences(AAfficherSequences);
 }
 
 void TServiceParametresConfiguration::ModifierDisciplineProfesseurAffichee(bool ADisciplineProfesseurAffichee) {
-    Parametres<TParametresConfiguration>()->SetDisciplineProfesseurAffichee(ADisciplineProfesseurAffichee);
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetDisciplineProfesseurAffichee(ADisciplineProfesseurAffichee);
 }
 
 void TServiceParametresConfiguration::ModifierCommentaireBase(const String& ACommentaireBase) {
-    Parametres<TParametresConfiguration>()->SetCommentaireBase(ACommentaireBase);
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetCommentaireBase(ACommentaireBase);
 }
 
 void TServiceParametresConfiguration::ModifierFichierRacineHTML(const String& AFichierRacineHTML) {
-    Parametres<TParametresConfiguration>()->SetFichierRacineHTML(AFichierRacineHTML);
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetFichierRacineHTML(AFichierRacineHTML);
 }
 
 void TServiceParametresConfiguration::MAJSemainesClotureesSiClotureAutomatique() {
-    Parametres<TParametresConfiguration>()->MettreAJourSemainesClotureesSiClotureAutomatique();
+    GroupeServicesParametres(Base()->ParametresConfiguration())->MettreAJourSemainesClotureesSiClotureAutomatique();
 }
 
 void TServiceParametresConfiguration::ModifierNomFichierDOS(bool ANomFichierDOS) {
-    Parametres<TParametresConfiguration>()->SetNomFichierDOS(ANomFichierDOS);
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetNomFichierDOS(ANomFichierDOS);
 }
 
 void TServiceParametresConfiguration::ModifierCompresserFichierDeNotes(bool ACompresserFichierDeNotes) {
-    Parametres<TParametresConfiguration>()->SetCompresserFichierDeNotes(ACompresserFichierDeNotes);
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetCompresserFichierDeNotes(ACompresserFichierDeNotes);
 }
 
 void TServiceParametresConfiguration::ModifierGestionFilieres(bool AGestionFilieres) {
-    Parametres<TParametresConfiguration>()->SetGestionFilieres(AGestionFilieres);
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionFilieres(AGestionFilieres);
 }
 
 void TServiceParametresConfiguration::ModifierTailleMaxDocJointEtablissement(int32_t ATailleMaxDocJointEtablissement) {
-    Parametres<TParametresConfiguration>()->SetTailleMaxDocJointEtablissement(ATailleMaxDocJointEtablissement);
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetTailleMaxDocJointEtablissement(ATailleMaxDocJointEtablissement);
 }
 
 void TServiceParametresConfiguration::ModifierGestionEntrepriseActive(bool AGestionEntrepriseActive) {
-    Parametres<TParametresConfiguration>()->SetGestionEntrepriseActive(AGestionEntrepriseActive);
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionEntrepriseActive(AGestionEntrepriseActive);
 }
 
 void TServiceParametresConfiguration::ModifierGestionENTActive(bool AGestionENTActive) {
-    Parametres<TParametresConfiguration>()->SetGestionENTActive(AGestionENTActive);
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionENTActive(AGestionENTActive);
 }
 
 void TServiceParametresConfiguration::ModifierGestionAppelsNonFaits(bool AGestionAppelsNonFaits) {
-    Parametres<TParametresConfiguration>()->SetGestionAppelsNonFaits(AGestionAppelsNonFaits);
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionAppelsNonFaits(AGestionAppelsNonFaits);
 }
 
 void TServiceParametresConfiguration::ModifierActivationParGenreRepas(bool AActivation, TypeGenreRepasEleve AGenreRepasEleve) {
-    Parametres<TParametresConfiguration>()->SetActivationGestionRepas(AGenreRepasEleve, AActivation);
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetActivationGestionRepas(AGenreRepasEleve, AActivation);
 }
 
 void TServiceParametresConfiguration::ModifierVerrouillerCDTVises(bool AVerrouillerCDTVises) {
-    Parametres<TParametresConfiguration>()->SetVerrouillerCDTVises(AVerrouillerCDTVises);
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetVerrouillerCDTVises(AVerrouillerCDTVises);
 }
 
 void TServiceParametresConfiguration::ModifierSemainesCalendaires(bool ASemainesCalendaires) {
-    Parametres<TParametresConfiguration>()->SetSemainesCalendaires(ASemainesCalendaires);
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetSemainesCalendaires(ASemainesCalendaires);
 }
 
 void TServiceParametresConfiguration::ModifierGestionB2I(bool AGestionB2I) {
-    Parametres<TParametresConfiguration>()->SetGestionB2I(AGestionB2I);
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionB2I(AGestionB2I);
 }
 
 void TServiceParametresConfiguration::ModifierGestionECTS(bool AGestionECTS) {
-    Parametres<TParametresConfiguration>()->SetGestionECTS(AGestionECTS);
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionECTS(AGestionECTS);
 }
 
 void TServiceParametresConfiguration::ModifierMiseAJourBrevet(bool AMiseAJourBrevet) {
-    Parametres<TParametresConfiguration>()->SetMiseAJourBrevet(AMiseAJourBrevet);
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetMiseAJourBrevet(AMiseAJourBrevet);
 }
 
 void TServiceParametresConfiguration::ModifierTailleMinMotDePasse(int32_t ATailleMini) {
-    Parametres<TParametresConfiguration>()->SetTailleMinMotDePasse(ATailleMini);
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetTailleMinMotDePasse(ATailleMini);
 }
 
 void TServiceParametresConfiguration::ModifierClotureAutomatiqueSemaines(bool AClotureAutomatique) {
-    auto* p = Parametres<TParametresConfiguration>();
+    auto* p = GroupeServicesParametres(Base()->ParametresConfiguration());
     TypeParametresVerrouSemaines verrou = p->Valeurs().VerrouSemaines;
     verrou.FClotureAutomatique = AClotureAutomatique;
     p->SetVerrouSemaines(verrou);
@@ -134,14 +134,14 @@ void TServiceParametresConfiguration::ModifierClotureAutomatiqueSemaines(bool AC
 
 void TServiceParametresConfiguration::ModifierDomaineVerrouillageSemaines(
     const TypeDomaineHebdomadaire& ADomaineVerrouillage) {
-    auto* p = Parametres<TParametresConfiguration>();
+    auto* p = GroupeServicesParametres(Base()->ParametresConfiguration());
     TypeParametresVerrouSemaines verrou = p->Valeurs().VerrouSemaines;
     verrou.FDomaineVerrouillage = TypeDomaine(ADomaineVerrouillage);
     p->SetVerrouSemaines(verrou);
 }
 
 void TServiceParametresConfiguration::ModifierDateFinSuspensionImport(const TDateTime& ADateFin) {
-    auto* p = Parametres<TParametresConfiguration>();
+    auto* p = GroupeServicesParametres(Base()->ParametresConfiguration());
     p->SetSuspensionImport(ADateFin, p->Valeurs().CreneauxSuspensionImport);
 }
 
@@ -149,14 +149,14 @@ void TServiceParametresConfiguration::ModifierCreneauxSuspensionImport(uint32_t 
                                                                        const TDateTime& AHeureDebut,
                                                                        const TDateTime& AHeureFin) {
     if (ANumeroCreneau < 1 || ANumeroCreneau > 2) return;
-    auto* p = Parametres<TParametresConfiguration>();
+    auto* p = GroupeServicesParametres(Base()->ParametresConfiguration());
     TypeCreneauxSuspensionImport creneaux = p->Valeurs().CreneauxSuspensionImport;
     creneaux[ANumeroCreneau - 1] = {AActive, AHeureDebut, AHeureFin};
     p->SetSuspensionImport(p->Valeurs().DateFinSuspensionImport, creneaux);
 }
 
 void TServiceParametresConfiguration::IncrementerNumeroCourrier() {
-    auto* p = Parametres<TParametresConfiguration>();
+    auto* p = GroupeServicesParametres(Base()->ParametresConfiguration());
     p->SetNumeroCourrier(p->Valeurs().NumeroCourrier + 1);
 }
 
@@ -176,23 +176,23 @@ void TServiceParametresConfiguration::ModifierParametresServiceParDefaut(
     p.ProfSousMatiere = AProfSousMatiere;
     p.MatiereSousService = AMatiereSousService;
     p.MatiereProfSurMemeLigne = AMatiereProfSurMemeLigne;
-    Parametres<TParametresConfiguration>()->SetParametresServiceParDefaut(p);
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetParametresServiceParDefaut(p);
 }
 
 void TServiceParametresConfiguration::ModifierActivationDeconnexionAutomatique(bool AActivationDeconnexionAutomatique) {
-    auto* p = Parametres<TParametresConfiguration>();
+    auto* p = GroupeServicesParametres(Base()->ParametresConfiguration());
     p->SetDeconnexionAutomatique(AActivationDeconnexionAutomatique, p->Valeurs().DelaiDeconnexionAutomatique);
 }
 
 void TServiceParametresConfiguration::ModifierDelaiDeconnexionAutomatique(uint32_t ADelaiDeconnexionAutomatique) {
-    auto* p = Parametres<TParametresConfiguration>();
+    auto* p = GroupeServicesParametres(Base()->ParametresConfiguration());
     p->SetDeconnexionAutomatique(p->Valeurs().ActivationDeconnexionAutomatique, ADelaiDeconnexionAutomatique);
 }
 
 // TServiceParametresTachesAuto -------------------------------------------------------------------
 
 void TServiceParametresTachesAuto::DeclarerProxies() {
-    EnregistrerInterface(IServiceParametresTachesAuto::Declaration(), false, TypesDeClientParametres);
+    EnregistrerService(IServiceParametresTachesAuto::Declaration(), TypesDeClientParametres);
 }
 
 namespace {
@@ -218,7 +218,7 @@ void TServiceParametresTachesAuto::ModifierExportationVarenta(bool ASurParametre
                                                               bool AExportOnSave, bool AExportPourTousEtabs,
                                                               uint32_t AHeureExport, bool AHeureFixe,
                                                               double APeriodeExport) {
-    Parametres<TParametresTachesAuto>()->SetExportationVarenta(
+    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetExportationVarenta(
         ASurParametresClientServeur,
         ExportServicesParametres<TypeExportAutoVarenta>(AActiver, ATypeModif, AExportOnSave, AExportPourTousEtabs,
                                                          AHeureExport, AHeureFixe, APeriodeExport));
@@ -229,7 +229,7 @@ void TServiceParametresTachesAuto::ModifierSauvegardeTlx(bool ASurParametresClie
                                                          const String& ARepertoireSauvegarde,
                                                          int32_t ACompteurDerniereSauvegarde,
                                                          const TDateTime& ADateDerniereSauvegarde) {
-    Parametres<TParametresTachesAuto>()->SetSauvegardeTlx(
+    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetSauvegardeTlx(
         ASurParametresClientServeur, {ASauvegardeActive, AFrequenceSauvegarde, ARepertoireSauvegarde,
                                       ACompteurDerniereSauvegarde, ADateDerniereSauvegarde});
 }
@@ -238,14 +238,14 @@ void TServiceParametresTachesAuto::ModifierSauvegardeVarenta(bool ASauvegardeAct
                                                              const String& ARepertoireSauvegarde,
                                                              int32_t ACompteurDerniereSauvegarde,
                                                              const TDateTime& ADateDerniereSauvegarde) {
-    Parametres<TParametresTachesAuto>()->SetSauvegardeVarenta(
+    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetSauvegardeVarenta(
         {ASauvegardeActive, AFrequenceSauvegarde, ARepertoireSauvegarde, ACompteurDerniereSauvegarde,
          ADateDerniereSauvegarde});
 }
 
 void TServiceParametresTachesAuto::ModifierSauvegardeCompteur(bool ASurParametresClientServeur,
                                                               int32_t ACompteurDerniereSauvegarde) {
-    Parametres<TParametresTachesAuto>()->SetCompteurSauvegardeTlx(ASurParametresClientServeur,
+    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetCompteurSauvegardeTlx(ASurParametresClientServeur,
                                                                   ACompteurDerniereSauvegarde);
 }
 
@@ -253,7 +253,7 @@ void TServiceParametresTachesAuto::ModifierArchivageTlx(bool ASurParametresClien
                                                         const TypeOptionsArchivage& AOptionsArchivage,
                                                         uint32_t AHeureArchivage, const String& ARepertoire,
                                                         uint32_t ANombreMax) {
-    Parametres<TParametresTachesAuto>()->SetArchivageTlx(
+    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetArchivageTlx(
         ASurParametresClientServeur, {AActivation, AOptionsArchivage, AHeureArchivage, ARepertoire, ANombreMax});
 }
 
@@ -262,7 +262,7 @@ void TServiceParametresTachesAuto::ModifierArchivageVarenta(bool AArchivageActif
                                                             const String& ARepertoireArchivage,
                                                             const TDateTime& ADateProchainArchivage, bool AAvecPhoto,
                                                             bool AAvecLettreType, bool AAvecDocJoint) {
-    Parametres<TParametresTachesAuto>()->SetArchivageVarenta({AArchivageActif, AHeureArchivage, ANombreArchives,
+    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetArchivageVarenta({AArchivageActif, AHeureArchivage, ANombreArchives,
                                                               ARepertoireArchivage, ADateProchainArchivage, AAvecPhoto,
                                                               AAvecLettreType, AAvecDocJoint});
 }
@@ -277,149 +277,149 @@ void TServiceParametresTachesAuto::ModifierExportationSocleEnt(bool ASurParametr
                                                               AExportPourTousEtabs, AHeureExport, AHeureFixe,
                                                               APeriodeExport);
     e.SocleEntPartenaire = ASocleEntPartenaire;
-    Parametres<TParametresTachesAuto>()->SetExportationSocleEnt(ASurParametresClientServeur, e);
+    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetExportationSocleEnt(ASurParametresClientServeur, e);
 }
 
 void TServiceParametresTachesAuto::ModifierInfoExportCasIdProduit(const TypeInfoExportCasIdProduit& AInfo) {
     String message;
     TypeInfoExportCasIdProduit::Verifier(AInfo, NumeroEtablissementBase(), message);
     if (!message.empty()) throw Exception(message);
-    Parametres<TParametresTachesAuto>()->SetInfoExportCasIdProduit(AInfo);
+    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetInfoExportCasIdProduit(AInfo);
 }
 
 void TServiceParametresTachesAuto::ModifierParametresExportAutoICAL(TypeExportAutoICal AType,
                                                                     const TypeParametresExportAutoICal& AInfo) {
-    Parametres<TParametresTachesAuto>()->SetParametresExportAutoICal(AType, AInfo);
+    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetParametresExportAutoICal(AType, AInfo);
 }
 
 // TServiceParametresPrevisionnel -----------------------------------------------------------------
 
 void TServiceParametresPrevisionnel::DeclarerProxies() {
-    EnregistrerInterface(IServiceParametresPrevisionnel::Declaration(), false, TypesDeClientParametres);
+    EnregistrerService(IServiceParametresPrevisionnel::Declaration(), TypesDeClientParametres);
 }
 
 void TServiceParametresPrevisionnel::ModifierCalculParClassePrevDesPreferences(bool ACalculParClassePrev) {
-    auto* p = Parametres<TParametresPrevisionnel>();
+    auto* p = GroupeServicesParametres(Base()->ParametresPrevisionnel());
     TypePreferencesPrev preferences = p->Valeurs().Preferences;
     preferences.CalculParClassePrev = ACalculParClassePrev;
     p->SetPreferences(preferences);
 }
 
 void TServiceParametresPrevisionnel::ModifierColsMasqueesDesPreferences(const TypeOptionsColService& AColsMasquees) {
-    auto* p = Parametres<TParametresPrevisionnel>();
+    auto* p = GroupeServicesParametres(Base()->ParametresPrevisionnel());
     TypePreferencesPrev preferences = p->Valeurs().Preferences;
     preferences.ColsMasquees = AColsMasquees;
     p->SetPreferences(preferences);
 }
 
 void TServiceParametresPrevisionnel::ModifierAffecterServicesSansDiscipline(bool AAffecterServicesSansDiscipline) {
-    Parametres<TParametresPrevisionnel>()->SetAffecterServicesSansDiscipline(AAffecterServicesSansDiscipline);
+    GroupeServicesParametres(Base()->ParametresPrevisionnel())->SetAffecterServicesSansDiscipline(AAffecterServicesSansDiscipline);
 }
 
 void TServiceParametresPrevisionnel::ModifierTenirCompteIndisposRepartition(bool ATenirCompteIndisposRepartition) {
-    Parametres<TParametresPrevisionnel>()->SetTenirCompteIndisposRepartition(ATenirCompteIndisposRepartition);
+    GroupeServicesParametres(Base()->ParametresPrevisionnel())->SetTenirCompteIndisposRepartition(ATenirCompteIndisposRepartition);
 }
 
 void TServiceParametresPrevisionnel::ModifierTotalDGH(double AValeurTotalDGH) {
-    Parametres<TParametresPrevisionnel>()->SetTotalDGH(TypeDuree(AValeurTotalDGH));
+    GroupeServicesParametres(Base()->ParametresPrevisionnel())->SetTotalDGH(TypeDuree(AValeurTotalDGH));
 }
 
 void TServiceParametresPrevisionnel::ModifierTotalHS(double AValeurTotalHS) {
-    Parametres<TParametresPrevisionnel>()->SetTotalHS(TypeDuree(AValeurTotalHS));
+    GroupeServicesParametres(Base()->ParametresPrevisionnel())->SetTotalHS(TypeDuree(AValeurTotalHS));
 }
 
 void TServiceParametresPrevisionnel::ModifierNombreElevesParClasseParDefaut(uint32_t ANombreElevesParClasseParDefaut) {
-    Parametres<TParametresPrevisionnel>()->SetNombreElevesParClasseParDefaut(ANombreElevesParClasseParDefaut);
+    GroupeServicesParametres(Base()->ParametresPrevisionnel())->SetNombreElevesParClasseParDefaut(ANombreElevesParClasseParDefaut);
 }
 
 void TServiceParametresPrevisionnel::ModifierNombreElevesParGroupeParDefaut(uint32_t ANombreElevesParGroupeParDefaut) {
-    Parametres<TParametresPrevisionnel>()->SetNombreElevesParGroupeParDefaut(ANombreElevesParGroupeParDefaut);
+    GroupeServicesParametres(Base()->ParametresPrevisionnel())->SetNombreElevesParGroupeParDefaut(ANombreElevesParGroupeParDefaut);
 }
 
 // TServiceParametresImpression -------------------------------------------------------------------
 
 void TServiceParametresImpression::DeclarerProxies() {
-    EnregistrerInterface(IServiceParametresImpression::Declaration(), false, TypesDeClientParametres);
+    EnregistrerService(IServiceParametresImpression::Declaration(), TypesDeClientParametres);
 }
 
 void TServiceParametresImpression::ModifierImprimerMoyenneGenerale(bool AImprimerMoyenneGenerale) {
-    Parametres<TParametresImpression>()->SetImprimerMoyenneGenerale(AImprimerMoyenneGenerale);
+    GroupeServicesParametres(Base()->ParametresImpression())->SetImprimerMoyenneGenerale(AImprimerMoyenneGenerale);
 }
 
 void TServiceParametresImpression::ModifierImpressionAlarmeSurNombrePages(bool AAlarme) {
-    Parametres<TParametresImpression>()->SetImpressionAlarmeSurNombrePages(AAlarme);
+    GroupeServicesParametres(Base()->ParametresImpression())->SetImpressionAlarmeSurNombrePages(AAlarme);
 }
 
 void TServiceParametresImpression::ModifierImpressionSeuilAlarmeSurNombrePages(uint32_t ASeuilAlarme) {
-    Parametres<TParametresImpression>()->SetImpressionSeuilAlarmeSurNombrePages(ASeuilAlarme);
+    GroupeServicesParametres(Base()->ParametresImpression())->SetImpressionSeuilAlarmeSurNombrePages(ASeuilAlarme);
 }
 
 void TServiceParametresImpression::ModifierParamImpServicesReleve(
     bool AImprimerAnnotation, const TypeOptionsImpressionServiceReleve& AOptionsService,
     const TypeOptionsImpressionServiceReleve& AOptionsSousService) {
-    Parametres<TParametresImpression>()->SetParamImpServicesReleve(AImprimerAnnotation, AOptionsService,
+    GroupeServicesParametres(Base()->ParametresImpression())->SetParamImpServicesReleve(AImprimerAnnotation, AOptionsService,
                                                                    AOptionsSousService);
 }
 
 void TServiceParametresImpression::ModifierParamImpBulletin(bool AImprimerAnnotation,
                                                             const TypeOptionsImpressionServiceBulletin& AOptionsService,
                                                             const TypeOptionsImpressionServiceBulletin& AOptionsSousService) {
-    Parametres<TParametresImpression>()->SetParamImpBulletin(AImprimerAnnotation, AOptionsService, AOptionsSousService);
+    GroupeServicesParametres(Base()->ParametresImpression())->SetParamImpBulletin(AImprimerAnnotation, AOptionsService, AOptionsSousService);
 }
 
 // TServiceParametresGEP --------------------------------------------------------------------------
 
 void TServiceParametresGEP::DeclarerProxies() {
-    EnregistrerInterface(IServiceParametresGEP::Declaration(), false, TypesDeClientParametres);
+    EnregistrerService(IServiceParametresGEP::Declaration(), TypesDeClientParametres);
 }
 
 void TServiceParametresGEP::ModifierConformiteMEFSDepuisGEP(bool AConformiteMEFSDepuisGEP) {
-    Parametres<TParametresGEP>()->SetConformiteMEFSDepuisGEP(AConformiteMEFSDepuisGEP);
+    GroupeServicesParametres(Base()->ParametresGEP())->SetConformiteMEFSDepuisGEP(AConformiteMEFSDepuisGEP);
 }
 
 void TServiceParametresGEP::ModifierNumeroServiceGEPAGenerer(uint32_t ANumeroServiceGEPAGenerer) {
-    Parametres<TParametresGEP>()->SetNumeroServiceGEPAGenerer(ANumeroServiceGEPAGenerer);
+    GroupeServicesParametres(Base()->ParametresGEP())->SetNumeroServiceGEPAGenerer(ANumeroServiceGEPAGenerer);
 }
 
 void TServiceParametresGEP::ModifierBaseCreeeAPartirDePROECO(bool ABaseCreeeAPartirDePROECO) {
-    Parametres<TParametresGEP>()->SetBaseCreeeAPartirDePROECO(ABaseCreeeAPartirDePROECO);
+    GroupeServicesParametres(Base()->ParametresGEP())->SetBaseCreeeAPartirDePROECO(ABaseCreeeAPartirDePROECO);
 }
 
 // TServiceParametresStatistiques -----------------------------------------------------------------
 
 void TServiceParametresStatistiques::DeclarerProxies() {
-    EnregistrerInterface(IServiceParametresStatistiques::Declaration(), false, TypesDeClientParametres);
+    EnregistrerService(IServiceParametresStatistiques::Declaration(), TypesDeClientParametres);
 }
 
 void TServiceParametresStatistiques::ModifierCompterTrousAutourDPProf(bool AValeur) {
-    Parametres<TParametresStatistiques>()->SetCompterTrousAutourDPProf(AValeur);
+    GroupeServicesParametres(Base()->ParametresStatistiques())->SetCompterTrousAutourDPProf(AValeur);
 }
 
 void TServiceParametresStatistiques::ModifierCompterTrousAutourDPClasse(bool AValeur) {
-    Parametres<TParametresStatistiques>()->SetCompterTrousAutourDPClasse(AValeur);
+    GroupeServicesParametres(Base()->ParametresStatistiques())->SetCompterTrousAutourDPClasse(AValeur);
 }
 
 // TServiceParametresCalculateur ------------------------------------------------------------------
 
 void TServiceParametresCalculateur::DeclarerProxies() {
-    EnregistrerInterface(IServiceParametresCalculateur::Declaration(), false, TypesDeClientParametres);
+    EnregistrerService(IServiceParametresCalculateur::Declaration(), TypesDeClientParametres);
 }
 
 void TServiceParametresCalculateur::ModifierOptionCalcul(TypeGenreOption AGenre, int32_t AVal) {
-    Parametres<TParametresCalculateur>()->SetOptionCalcul(AGenre, AVal);
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetOptionCalcul(AGenre, AVal);
 }
 
 void TServiceParametresCalculateur::ModifierOptionMultiCalcul(int32_t ACritere, int32_t ADebut, int32_t AFin,
                                                               int32_t APas) {
-    Parametres<TParametresCalculateur>()->SetOptionMultiCalcul(uint32_t(ACritere), ADebut, APas, AFin);
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetOptionMultiCalcul(uint32_t(ACritere), ADebut, APas, AFin);
 }
 
 void TServiceParametresCalculateur::ModifierRegrouperAutourDemiPension(bool AValeur) {
-    Parametres<TParametresCalculateur>()->SetRegrouperAutourDemiPension(AValeur);
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetRegrouperAutourDemiPension(AValeur);
 }
 
 void TServiceParametresCalculateur::ModifierOptionsCalculQuinzaines(const TypeOptionsCalculQuinzaines& AValeur) {
-    Parametres<TParametresCalculateur>()->SetOptionsCalculQuinzaines(AValeur);
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetOptionsCalculQuinzaines(AValeur);
 }
 
 void TServiceParametresCalculateur::ModifierInfosPoids(uint32_t ALimiteMax, uint32_t ALimiteMatin,
@@ -429,40 +429,40 @@ void TServiceParametresCalculateur::ModifierInfosPoids(uint32_t ALimiteMax, uint
     infos.LimiteMatin = ALimiteMatin;
     infos.LimiteJournee = ALimiteJournee;
     infos.LimiteApMidi = ALimiteApMidi;
-    Parametres<TParametresCalculateur>()->SetInfosPoids(infos);
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetInfosPoids(infos);
 }
 
 void TServiceParametresCalculateur::ModifierJourneesAIgnorer(const TypeJoursSemaine& AValeur) {
-    Parametres<TParametresCalculateur>()->SetJourneesAIgnorer(AValeur);
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetJourneesAIgnorer(AValeur);
 }
 
 void TServiceParametresCalculateur::ModifierRepartitionServicesDP(bool AValeur) {
-    Parametres<TParametresCalculateur>()->SetRepartitionServicesDP(AValeur);
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetRepartitionServicesDP(AValeur);
 }
 
 void TServiceParametresCalculateur::ModifierRegroupementRencontres(const TypeRegroupementRencontre& AValeur) {
-    Parametres<TParametresCalculateur>()->SetRegroupementRencontres(AValeur);
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetRegroupementRencontres(AValeur);
 }
 
 void TServiceParametresCalculateur::ModifierMaxContraintesParRessource(uint32_t AValeur) {
-    Parametres<TParametresCalculateur>()->SetMaxContraintesParRessource(AValeur);
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetMaxContraintesParRessource(AValeur);
 }
 
 void TServiceParametresCalculateur::ModifierIndispANePasAppliquer(const TypeDiagnostics& AValeur) {
-    Parametres<TParametresCalculateur>()->SetIndispANePasAppliquer(AValeur);
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetIndispANePasAppliquer(AValeur);
 }
 
 void TServiceParametresCalculateur::ModifierEtalerCoursSurSemaine_Optim(bool AValeur) {
-    Parametres<TParametresCalculateur>()->SetEtalerCoursSurSemaineOptim(AValeur);
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetEtalerCoursSurSemaineOptim(AValeur);
 }
 
 void TServiceParametresCalculateur::ModifierAutoriserDepassementSeuils(bool AValeur) {
-    Parametres<TParametresCalculateur>()->SetAutoriserDepassementSeuils(AValeur);
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetAutoriserDepassementSeuils(AValeur);
 }
 
 template <class F>
 void TServiceParametresCalculateur::ModifierAssouplissement(TypeGenreAssouplissement AGenre, F AModifier) {
-    auto* p = Parametres<TParametresCalculateur>();
+    auto* p = GroupeServicesParametres(Base()->ParametresCalculateur());
     TypeAssouplissement a = p->Valeurs().Assouplissements[AGenre];
     AModifier(a);
     p->SetAssouplissement(AGenre, a);
@@ -496,22 +496,22 @@ void TServiceParametresCalculateur::ModifierAssouplissement_SetSeuils(TypeGenreA
 }
 
 void TServiceParametresCalculateur::ModifierViolationsActives(bool AValeur) {
-    Parametres<TParametresCalculateur>()->SetViolationsActives(AValeur);
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetViolationsActives(AValeur);
 }
 
 void TServiceParametresCalculateur::ModifierPrioritesOptimisation(TypeTypeOptim AGenre, const TypeListePrioOptim& AListe) {
-    Parametres<TParametresCalculateur>()->SetPrioritesOptimisation(AGenre, AListe);
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetPrioritesOptimisation(AGenre, AListe);
 }
 
 // TServiceParametresImportTlx --------------------------------------------------------------------
 
 void TServiceParametresImportTlx::DeclarerProxies() {
-    EnregistrerInterface(IServiceParametresImportTlx::Declaration(), false, TypesDeClientParametres);
+    EnregistrerService(IServiceParametresImportTlx::Declaration(), TypesDeClientParametres);
 }
 
 template <class F>
 void TServiceParametresImportTlx::ModifierLecture(F AModifier) {
-    auto* p = Parametres<TParametresTachesAuto>();
+    auto* p = GroupeServicesParametres(Base()->ParametresTachesAuto());
     TypeParametresLectureAutoTlx lecture = p->Valeurs().LectureAutoTlx;
     AModifier(lecture);
     p->SetLectureAutoTlx(lecture);
@@ -563,7 +563,7 @@ void TServiceParametresImportTlx::ModifierIgnorerGAEV(bool AIgnorerGAEV) {
 // TServiceParametresRessources -------------------------------------------------------------------
 
 void TServiceParametresRessources::DeclarerProxies() {
-    EnregistrerInterface(IServiceParametresRessources::Declaration(), false, TypesDeClientParametres);
+    EnregistrerService(IServiceParametresRessources::Declaration(), TypesDeClientParametres);
 }
 
 void TServiceParametresRessources::ModifierNommageParties(
@@ -572,7 +572,7 @@ void TServiceParametresRessources::ModifierNommageParties(
     const String& APartitionDedoublement, const String& APartitionUnTiersDeuxTiers,
     const String& APartitionGarconsFilles, const String& APartitionArbitraire, bool APrefixerPartiesDblAvecClasse,
     const String& ASuffixePartiesDbl) {
-    auto* p = Parametres<TParametresRessources>();
+    auto* p = GroupeServicesParametres(Base()->ParametresRessources());
     TypeNommagePartie n = p->Valeurs().NommagePartie;
     n.FPrefixerAvecClasse = APrefixerAvecClasse;
     n.FPrefixerAvecMatiere = APrefixerAvecMatiere;
@@ -595,95 +595,95 @@ void TServiceParametresRessources::ModifierNommageGroupes(const TDynTypePatternN
     TypeNommageGroupe n;
     if (!APatternNommageGroupe.empty()) n.PatternNom = APatternNommageGroupe.front();
     n.SuffixeNom = ASuffixeNom;
-    Parametres<TParametresRessources>()->SetNommageGroupes(n);
+    GroupeServicesParametres(Base()->ParametresRessources())->SetNommageGroupes(n);
 }
 
 void TServiceParametresRessources::ModifierQuotiteProfesseurParDefaut(double AValeurQuotiteProfesseurParDefaut) {
-    Parametres<TParametresRessources>()->SetQuotiteProfesseurParDefaut(TypeDuree(AValeurQuotiteProfesseurParDefaut));
+    GroupeServicesParametres(Base()->ParametresRessources())->SetQuotiteProfesseurParDefaut(TypeDuree(AValeurQuotiteProfesseurParDefaut));
 }
 
 // TServiceParametresGrille ---------------------------------------------------------------------
 
 void TServiceParametresGrille::DeclarerProxies() {
-    EnregistrerInterface(IServiceParametresGrille::Declaration(), false, TypesDeClientParametres);
+    EnregistrerService(IServiceParametresGrille::Declaration(), TypesDeClientParametres);
 }
 
 void TServiceParametresGrille::ModifierPlacesParSequence(uint32_t AValeur) {
-    Parametres<TParametresGrille>()->SetPlacesParSequence(AValeur);
+    GroupeServicesParametres(Base()->ParametresGrille())->SetPlacesParSequence(AValeur);
 }
 
 void TServiceParametresGrille::ModifierSequencesParJour(uint32_t AValeur) {
-    Parametres<TParametresGrille>()->SetSequencesParJour(AValeur);
+    GroupeServicesParametres(Base()->ParametresGrille())->SetSequencesParJour(AValeur);
 }
 
 void TServiceParametresGrille::ModifierDureeSequence(double AValeur) {
-    Parametres<TParametresGrille>()->SetDureeSequence(TypeDuree(AValeur));
+    GroupeServicesParametres(Base()->ParametresGrille())->SetDureeSequence(TypeDuree(AValeur));
 }
 
 void TServiceParametresGrille::ModifierJoursConcernesDemiPension(uint32_t AJour, bool AValeur) {
-    Parametres<TParametresGrille>()->SetJoursConcernesDemiPension(AJour, AValeur);
+    GroupeServicesParametres(Base()->ParametresGrille())->SetJoursConcernesDemiPension(AJour, AValeur);
 }
 
 void TServiceParametresGrille::ModifierDemiPensionServiceRemplissage(uint32_t AService, const TypeRemplissage& AValeur) {
-    Parametres<TParametresGrille>()->SetDemiPensionServiceRemplissageTout(AService, AValeur);
+    GroupeServicesParametres(Base()->ParametresGrille())->SetDemiPensionServiceRemplissageTout(AService, AValeur);
 }
 
 void TServiceParametresGrille::ModifierDemiPensionServiceActif(uint32_t AService, bool AValeur) {
-    Parametres<TParametresGrille>()->SetDemiPensionServiceActif(AService, AValeur);
+    GroupeServicesParametres(Base()->ParametresGrille())->SetDemiPensionServiceActif(AService, AValeur);
 }
 
 void TServiceParametresGrille::MettreDemiPensionServicesInactifFrom(uint32_t AService) {
-    Parametres<TParametresGrille>()->MettreDemiPensionServicesInactifFrom(AService);
+    GroupeServicesParametres(Base()->ParametresGrille())->MettreDemiPensionServicesInactifFrom(AService);
 }
 
 void TServiceParametresGrille::ModifierDemiPensionServiceEffectif(uint32_t AService, uint32_t AValeur) {
-    Parametres<TParametresGrille>()->SetDemiPensionServiceEffectif(AService, AValeur);
+    GroupeServicesParametres(Base()->ParametresGrille())->SetDemiPensionServiceEffectif(AService, AValeur);
 }
 
 void TServiceParametresGrille::ModifierDemiPensionServiceDebutFin(uint32_t AService, uint32_t ADebut, uint32_t AFin) {
-    Parametres<TParametresGrille>()->SetDemiPensionServiceDebutFin(AService, ADebut, AFin);
+    GroupeServicesParametres(Base()->ParametresGrille())->SetDemiPensionServiceDebutFin(AService, ADebut, AFin);
 }
 
 void TServiceParametresGrille::ModifierDemiPensionDebutFin(uint32_t ADebut, uint32_t AFin) {
-    Parametres<TParametresGrille>()->SetDemiPensionDebutFin(ADebut, AFin);
+    GroupeServicesParametres(Base()->ParametresGrille())->SetDemiPensionDebutFin(ADebut, AFin);
 }
 
 void TServiceParametresGrille::ModifierDemiPensionActivations(bool AActivation, bool AActivationRepartition) {
-    Parametres<TParametresGrille>()->SetDemiPensionActivations(AActivation, AActivationRepartition);
+    GroupeServicesParametres(Base()->ParametresGrille())->SetDemiPensionActivations(AActivation, AActivationRepartition);
 }
 
 void TServiceParametresGrille::ModifierJourneeContinue(bool AValeur) {
-    Parametres<TParametresGrille>()->SetJourneeContinue(AValeur);
+    GroupeServicesParametres(Base()->ParametresGrille())->SetJourneeContinue(AValeur);
 }
 
 void TServiceParametresGrille::ModifierInterClasseActive(TypeInterClasseDemiJournee AInterClasse, bool AValeur) {
-    Parametres<TParametresGrille>()->SetInterClasseActive(AInterClasse, AValeur);
+    GroupeServicesParametres(Base()->ParametresGrille())->SetInterClasseActive(AInterClasse, AValeur);
 }
 
 void TServiceParametresGrille::ModifierInterClassePlace(TypeInterClasseDemiJournee AInterClasse, uint8_t AValeur) {
-    Parametres<TParametresGrille>()->SetInterClassePlace(AInterClasse, AValeur);
+    GroupeServicesParametres(Base()->ParametresGrille())->SetInterClassePlace(AInterClasse, AValeur);
 }
 
 void TServiceParametresGrille::ModifierJoursLibres(TypeDemiJournee ADemiJour, uint32_t AJour, bool AVAleur) {
-    Parametres<TParametresGrille>()->SetJoursLibres(ADemiJour, AJour, AVAleur);
+    GroupeServicesParametres(Base()->ParametresGrille())->SetJoursLibres(ADemiJour, AJour, AVAleur);
 }
 
 void TServiceParametresGrille::ModifierAvecHeuresPleinesApresMidi(bool AValeur) {
-    Parametres<TParametresGrille>()->SetAvecHeuresPleinesApresMidi(AValeur);
+    GroupeServicesParametres(Base()->ParametresGrille())->SetAvecHeuresPleinesApresMidi(AValeur);
 }
 
 void TServiceParametresGrille::ModifierGrilleImposeeparTlx(bool AValeur) {
-    Parametres<TParametresGrille>()->SetGrilleImposeeparTlx(AValeur);
+    GroupeServicesParametres(Base()->ParametresGrille())->SetGrilleImposeeparTlx(AValeur);
 }
 
 void TServiceParametresGrille::ModifierPlaceDemiJourneeAbsence(uint32_t AValeur) {
-    Parametres<TParametresGrille>()->SetPlaceDemiJourneeAbsence(AValeur);
+    GroupeServicesParametres(Base()->ParametresGrille())->SetPlaceDemiJourneeAbsence(AValeur);
 }
 
 // TServiceParametresIdentite -------------------------------------------------------------------
 
 void TServiceParametresIdentite::DeclarerProxies() {
-    EnregistrerInterface(IServiceParametresIdentite::Declaration(), false, TypesDeClientParametres);
+    EnregistrerService(IServiceParametresIdentite::Declaration(), TypesDeClientParametres);
 }
 
 namespace {
@@ -701,47 +701,39 @@ TBitmap BitmapServicesParametres(TFluxSerialisable* AFlux) {
 } // namespace
 
 void TServiceParametresIdentite::ModifierBitmapSignature(TFluxSerialisable* AValue) {
-    Parametres<TParametresIdentite>()->SetBitmapSignature(BitmapServicesParametres(AValue));
+    GroupeServicesParametres(Base()->ParametresIdentite())->SetBitmapSignature(BitmapServicesParametres(AValue));
 }
 
 void TServiceParametresIdentite::ModifierBitmapSignatureAdj(TFluxSerialisable* AValue) {
-    Parametres<TParametresIdentite>()->SetBitmapSignatureAdj(BitmapServicesParametres(AValue));
+    GroupeServicesParametres(Base()->ParametresIdentite())->SetBitmapSignatureAdj(BitmapServicesParametres(AValue));
 }
 
 void TServiceParametresIdentite::ModifierBitmapCachet(TFluxSerialisable* AValue) {
-    Parametres<TParametresIdentite>()->SetBitmapCachet(BitmapServicesParametres(AValue));
+    GroupeServicesParametres(Base()->ParametresIdentite())->SetBitmapCachet(BitmapServicesParametres(AValue));
 }
 
 // TServiceParametresContact --------------------------------------------------------------------
 
 void TServiceParametresContact::DeclarerProxies() {
-    EnregistrerInterface(IServiceParametresContact::Declaration(), false, TypesDeClientParametres);
+    EnregistrerService(IServiceParametresContact::Declaration(), TypesDeClientParametres);
 }
 
 void TServiceParametresContact::ModifierIndicatifTelephonique(const String& AIndicatifTelephonique, bool) {
-    auto* contact = Parametres<TParametresContact>();
-    ComPtr<ITransactionBase> transaction;
-    CreerTransaction(transaction);
-    try {
-        contact->SetIndicatifTelephonique(AIndicatifTelephonique);
-    } catch (...) {
-        transaction->Annuler();
-        throw;
-    }
-    transaction->Valider();
+    auto* contact = GroupeServicesParametres(Base()->ParametresContact());
+    EnTransaction([&] { contact->SetIndicatifTelephonique(AIndicatifTelephonique); });
 }
 
 // TServiceGestionImportation --------------------------------------------------------------------
 
 void TServiceGestionImportation::DeclarerProxies() {
-    EnregistrerInterface(IServiceGestionImportation::Declaration(), false, TypesDeClientParametres);
+    EnregistrerService(IServiceGestionImportation::Declaration(), TypesDeClientParametres);
 }
 
 void TServiceGestionImportation::SupprimerLesArticlesOrphelins() {
-    if (TBaseXi* base = BaseXi()) base->SupprimerArticlesOrphelins();
+    Base()->SupprimerArticlesOrphelins();
 }
 
-void CreerServicesParametres(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
+void CreerServicesParametres(TListeProxiesServicesInvocables* AListe, TBaseXiBrv* ABase) {
     TServiceInvocable::Creer<TServiceParametresConfiguration>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresTachesAuto>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresPrevisionnel>(AListe, ABase);

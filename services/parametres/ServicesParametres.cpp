@@ -6,6 +6,7 @@
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Identite.h"
+#include "data/settings/ParametresBrv_Libelle.h"
 #include "data/settings/ParametresBrv_Impression.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
@@ -26,6 +27,7 @@ TLX_CLASS_IMPL(TServiceParametresRessources)
 TLX_CLASS_IMPL(TServiceParametresGrille)
 TLX_CLASS_IMPL(TServiceParametresIdentite)
 TLX_CLASS_IMPL(TServiceParametresContact)
+TLX_CLASS_IMPL(TServiceParametresLibelle)
 
 namespace {
 
@@ -723,6 +725,48 @@ void TServiceParametresContact::ModifierIndicatifTelephonique(const String& AInd
     EnTransaction([&] { contact->SetIndicatifTelephonique(AIndicatifTelephonique); });
 }
 
+// TServiceParametresLibelle --------------------------------------------------------------------
+
+void TServiceParametresLibelle::DeclarerProxies() {
+    EnregistrerService(IServiceParametresLibelle::Declaration(), TypesDeClientParametres);
+}
+
+void TServiceParametresLibelle::ModifierLibelleSemaineA(const String& AValeur) {
+    GroupeServicesParametres(Base()->ParametresLibelle())->SetLibelleSemaineA(AValeur);
+}
+
+void TServiceParametresLibelle::ModifierLibelleSemaineB(const String& AValeur) {
+    GroupeServicesParametres(Base()->ParametresLibelle())->SetLibelleSemaineB(AValeur);
+}
+
+void TServiceParametresLibelle::ModifierHeureLibelleHoraire(TypePositionPlage APosition, uint32_t APlace, const TDateTime& AHoraire) {
+    GroupeServicesParametres(Base()->ParametresLibelle())->SetHeureLibelleHoraire(APosition, APlace, AHoraire);
+}
+
+void TServiceParametresLibelle::ModifierStrLibelleHoraire(TypePositionPlage APosition, uint32_t APlace, const String& AStrHeure) {
+    GroupeServicesParametres(Base()->ParametresLibelle())->SetStrLibelleHoraire(APosition, APlace, AStrHeure);
+}
+
+void TServiceParametresLibelle::ModifierAfficherHeureLibelleHoraire(TypePositionPlage APosition, uint32_t APlace, TypeSortie ATypeSortie, bool AVisible) {
+    GroupeServicesParametres(Base()->ParametresLibelle())->SetAffichageHeureLibelleHoraire(APosition, APlace, AVisible, ATypeSortie);
+}
+
+void TServiceParametresLibelle::RemplirLibelleHeures(uint32_t APlaceDebut, TypePositionPlage APositionPlage, bool ARepercuter, bool ADepuisSaisie, const TDateTime& AHoraire) {
+    GroupeServicesParametres(Base()->ParametresLibelle())->RemplirLibelleHeures(APlaceDebut, APositionPlage, AHoraire, ADepuisSaisie, ARepercuter);
+}
+
+void TServiceParametresLibelle::ModifierStrSequence(uint32_t APlace, const String& AValeur) {
+    GroupeServicesParametres(Base()->ParametresLibelle())->SetStrSequence(APlace, AValeur);
+}
+
+void TServiceParametresLibelle::ModifierAffichageSequence(uint32_t APlace, TypeSortie ATypeSortie, bool AValeur) {
+    GroupeServicesParametres(Base()->ParametresLibelle())->SetAffichageSequence(APlace, ATypeSortie, AValeur);
+}
+
+void TServiceParametresLibelle::RemplirSequencesParDefaut() {
+    GroupeServicesParametres(Base()->ParametresLibelle())->RemplirSequencesParDefaut();
+}
+
 // TServiceGestionImportation --------------------------------------------------------------------
 
 void TServiceGestionImportation::DeclarerProxies() {
@@ -747,4 +791,5 @@ void CreerServicesParametres(TListeProxiesServicesInvocables* AListe, TBaseXiBrv
     TServiceInvocable::Creer<TServiceParametresGrille>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresIdentite>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresContact>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceParametresLibelle>(AListe, ABase);
 }

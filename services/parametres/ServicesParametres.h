@@ -10,6 +10,7 @@
 // scheduled tasks call them (server/parametres/ServicesParametresDeclares.h).
 
 #include "services/ServiceBrivel.h"
+#include "services/settings/ServicesListesReference.h"
 #include "server/parametres/ServicesParametresDeclares.h"
 #include "tables/common/ServicesBase.h"
 
@@ -299,6 +300,27 @@ public:
     void DeclarerProxies() override;
 
     void ModifierIndicatifTelephonique(const String& AIndicatifTelephonique, bool AMiseAjourDonnees) override;
+};
+
+// The labels of weeks, hours and sequences.
+class TServiceParametresLibelle : public TServiceBrivel, public virtual IServiceParametresLibelle {
+    TLX_CLASS(TServiceParametresLibelle, TServiceBrivel)
+    TLX_INTERFACES(IServiceParametresLibelle)
+public:
+    using TServiceBrivel::TServiceBrivel;
+    void DeclarerProxies() override;
+
+    void ModifierLibelleSemaineA(const String& AValeur) override;
+    void ModifierLibelleSemaineB(const String& AValeur) override;
+    void ModifierHeureLibelleHoraire(TypePositionPlage APosition, uint32_t APlace, const TDateTime& AHoraire) override;
+    void ModifierStrLibelleHoraire(TypePositionPlage APosition, uint32_t APlace, const String& AStrHeure) override;
+    void ModifierAfficherHeureLibelleHoraire(TypePositionPlage APosition, uint32_t APlace, TypeSortie ATypeSortie,
+                                             bool AVisible) override;
+    void RemplirLibelleHeures(uint32_t APlaceDebut, TypePositionPlage APositionPlage, bool ARepercuter,
+                              bool ADepuisSaisie, const TDateTime& AHoraire) override;
+    void ModifierStrSequence(uint32_t APlace, const String& AValeur) override;
+    void ModifierAffichageSequence(uint32_t APlace, TypeSortie ATypeSortie, bool AValeur) override;
+    void RemplirSequencesParDefaut() override;
 };
 
 // What an import asks of the base: the verifier's lock is no longer needed (both do nothing);

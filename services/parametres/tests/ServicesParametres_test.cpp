@@ -269,6 +269,15 @@ TEST_F(ServicesParametres, APeerCallReachesTheSettingsThroughTheWire) {
     EXPECT_EQ(Base->Calculateur->Valeurs().Assouplissements[aspSuccessionMatiere].Seuil2, 7);
 }
 
+TEST_F(ServicesParametres, LabelsReachTheirSetters) {
+    ComPtr<IInterface> i;
+    Liste->GetService(IServiceParametresLibelle::IID, i);
+    ComPtr<IServiceParametresLibelle> service = Supports<IServiceParametresLibelle>(i);
+    ASSERT_TRUE(service);
+    service->ModifierLibelleSemaineA(u"Semaine rouge");
+    EXPECT_EQ(Base->ParametresLibelle()->LibelleSemaineA(), u"Semaine rouge");
+}
+
 TEST(ServicesParametresDeclares, OperationsKeepTheirWireNumbers) {
     struct TCas {
         const TDeclarationService& Declaration;

@@ -115,6 +115,10 @@ bool TCommunicationTcpServeur::TraiterDemandeIdentConnexion(const sockaddr_in&, 
             Format(u"Demande d'identifiant de connexion d'une connexion qui n'est pas un relais (#%d)", AInfos.IdentConnexion));
         return true;
     }
+    if (FTableClientConnecte->Enfants(intermediaire.IdentConnexion).size() >= size_t(std::max(NbMaxClientsParRelais, 0))) {
+        SignalerMauvaisFormatCourant(Format(u"Trop de connexions derrière le relais #%d", intermediaire.IdentConnexion));
+        return true;
+    }
     int32_t distant;
     std::memcpy(&distant, AParametre, 4);
     sockaddr_in adresse{};

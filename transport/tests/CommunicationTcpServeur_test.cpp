@@ -372,6 +372,19 @@ TEST_F(ServeurTcp, AddressingKindsAndRelays) {
     EXPECT_FALSE(FServeur->TrouverClientConnecteDIdent(4, n, c));
 }
 
+TEST_F(ServeurTcp, ARelayCarriesABoundedNumberOfConnections) {
+    FServeur->NbMaxClientsParRelais = 2;
+    auto relais = Connecter(); // 1
+    Modifier(1, [](TypeClientIP& c) {
+        c.GenreClient = GP_Relais;
+        c.Statut = AutoriseModif;
+    });
+    for (int32_t distant : {71, 72, 73}) relais->Envoyer(Trame(CM_DEMANDER_IDENT_CONNEXION, Octets(distant)));
+    ASSERT_TRUE(Attendre([&] { return Raisons.size() == 1; }));
+    EXPECT_EQ(Raisons[0], u"Trop de connexions derrière le relais #1");
+    EXPECT_EQ(NombreClients(), 3u);
+}
+
 // Each malformed input gives the framing's reaction on the connection that sent it, and the
 // server goes on serving another connection.
 TEST_F(ServeurTcp, MalformedInputIsReportedAndOthersAreStillServed) {

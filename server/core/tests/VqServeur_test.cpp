@@ -1,5 +1,6 @@
 #include "server/core/tests/ServeurEssai.h"
 
+#include "server/core/OrdreIdentifiantConnexion.h"
 #include "transport/users/OrdresBaseUtilisateurs.h"
 
 #include <gtest/gtest.h>
@@ -246,6 +247,16 @@ TEST_F(LoginServeur, CancelledLogInGoesBackToPlainFramingAndNobody) {
     EXPECT_EQ(ligne.InfosFluxDonnees[SensEmission].Format, 1);
     EXPECT_EQ(ligne.InfosFluxDonnees[SensReception].Format, 1);
     EXPECT_FALSE(Serveur->EstAuthentifiee(connexion));
+}
+
+TEST_F(LoginServeur, AClientLearnsTheIdentifierOfItsConnection) {
+    TClientServeurEssai& premier = NouveauClient();
+    ASSERT_EQ(premier.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TClientServeurEssai& second = NouveauClient();
+    ASSERT_EQ(second.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    TOrdreIdentifiantConnexion ordre;
+    ASSERT_TRUE(second.EnvoyerOrdre(ordre));
+    EXPECT_EQ(int32_t(ordre.GetIdentifiantConnexion()), ConnexionsServeur()[1]);
 }
 
 TEST_F(LoginServeur, LocalPortsGoBackToTheFirstGiven) {

@@ -147,7 +147,9 @@ bool TCommunicationTcpServeur::TraiterEnvoiTraitementLong(const sockaddr_in&, co
                                                           const void* AParametre, uint32_t ATaille) {
     uint32_t numero;
     TypeClientIP client;
-    if (ATaille != sizeof(TypeEtatTraitementLong) || !TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client))
+    // Only a logged-in connection may make the server busy.
+    if (ATaille != sizeof(TypeEtatTraitementLong) || !TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client) ||
+        !client.Logue())
         return true;
     const bool demande = static_cast<const uint8_t*>(AParametre)[0] != 0;
     if (demande == FTraitementLongEnCours) {

@@ -216,12 +216,8 @@ bool TVqServeur::OrdreAutorise(int32_t AIdentConnexion, const String& ANomOrdre,
 }
 
 uint32_t TVqServeur::CompteExecution(const TypeClientIP& AClient) {
-    // The school base's persons log in through one account; their orders run as the super
-    // user, the person being the connection's IdentEtendu.
-    if ((AClient.GenreClient == GP_Client || AClient.GenreClient == GP_ServiceWeb) && NumeroComptePersonnes != 0)
-        if (TXiUtilisateur* u = GetXiUtilisateur();
-            u && u->IdentDeNumero(NumeroComptePersonnes) == AClient.IdentUtilisateur && u->NumeroSuperUtilisateur != 0)
-            return u->IdentDeNumero(u->NumeroSuperUtilisateur);
+    // Every connection runs under the account it authenticated with: a peer under its own, a
+    // person of the school base under the persons account (the person in IdentEtendu).
     return AClient.IdentUtilisateur;
 }
 
@@ -532,6 +528,10 @@ bool TVqServeur::UtilisateurConnecte(uint32_t AIdentUtilisateur) {
 }
 
 // The data server ---------------------------------------------------------------------------------
+
+TVqServeurDonnees::TVqServeurDonnees(TClassBlackListageClientServeur* ABlackList,
+                                     TClassLimitationDemandeDePresence* ALimitation)
+    : TVqServeur(ABlackList, ALimitation) {}
 
 TVqServeurDonnees::~TVqServeurDonnees() {
     FBase = nullptr;

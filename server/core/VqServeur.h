@@ -240,7 +240,7 @@ class TVqServeurDonnees : public TVqServeur, public virtual IServeurDonnees {
     TLX_CLASS(TVqServeurDonnees, TVqServeur)
     TLX_INTERFACES(IServeurDonnees)
 public:
-    using TVqServeur::TVqServeur;
+    TVqServeurDonnees(TClassBlackListageClientServeur* ABlackList, TClassLimitationDemandeDePresence* ALimitation);
     ~TVqServeurDonnees() override;
 
     void SignalerDebutRequete(int32_t AIdentConnexion) override;

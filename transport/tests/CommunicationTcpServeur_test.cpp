@@ -570,6 +570,13 @@ TEST_F(ServeurTcp, BannedAddressIsDisconnectedWithItsDelay) {
 TEST_F(ServeurTcp, LongProcessing) {
     auto a = Connecter();
     auto b = Connecter();
+    TypeEtatTraitementLong anonyme;
+    anonyme.Active = true;
+    // Not logged in yet: ignored.
+    a->Envoyer(Trame(CM_ENVOYER_TRAITEMENT_LONG, Octets(anonyme)));
+    Traiter();
+    EXPECT_FALSE(FServeur->TraitementLongEnCours());
+    EXPECT_TRUE(a->Recus.empty());
     Modifier(1, [](TypeClientIP& c) { c.Statut = AutoriseModif; });
     Modifier(2, [](TypeClientIP& c) { c.Statut = AutoriseModif; });
     TypeEtatTraitementLong debut;

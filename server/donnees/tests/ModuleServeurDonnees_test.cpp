@@ -13,6 +13,8 @@
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "server/core/ModeExclusif.h"
 #include "server/donnees/ModuleServeurDonnees.h"
+#include "server/taches/TacheCompactage.h"
+#include "server/taches/TachesAuto.h"
 #include "server/transfers/CommandesTransfertFlux.h"
 #include "storage/FluxNetBase.h"
 #include "storage/UtilitairesSqueletteNetFichier.h"
@@ -198,6 +200,31 @@ TEST_F(ServeurDonnees, DemarreSurUneBaseEnServicePresenceUdpPuisTcp) {
     TypeEnvoiHostServeur hote{};
     Module->RemplirInfosHost(hote);
     EXPECT_EQ(hote.NomFichier.EnChaine(), u"College.tlx");
+    Module->InfosBasePubliee()->SetNomFichier(u"C:\\Bases\\College.tlx");
+    Module->RemplirInfosHost(hote);
+    EXPECT_EQ(hote.NomFichier.EnChaine(), u"College.tlx");
+}
+
+TEST_F(ServeurDonnees, LesTachesSuiventLActiviteDuServeur) {
+    TFabriqueTachesAutoTlx sauvees = TFabriqueTachesAutoTlx::Instance();
+    TTacheSauvegarde* copie = nullptr;
+    TFabriqueTachesAutoTlx::Instance() = {};
+    TFabriqueTachesAutoTlx::Instance().Copie = [&](TBaseXi*, TNetBase*, TGestionnaireInvocateursMultiples* G, int32_t) {
+        auto tache = std::make_unique<TTacheSauvegarde>(G, false);
+        copie = tache.get();
+        return tache;
+    };
+    Bases.Creer(Nom);
+    TTachesAutoTlx* taches = TTachesAutoServeurTlx::Creer(&Evenements, Bases.Base(), Bases.Net(), nullptr);
+    TFabriqueTachesAutoTlx::Instance() = sauvees;
+    ASSERT_TRUE(copie);
+    Module->Serveur()->Activer();
+    ASSERT_TRUE(Module->Serveur()->TcpActif());
+    EXPECT_TRUE(taches->GetTacheCompactage()->GetActive());
+    EXPECT_FALSE(copie->GetActive());
+    Module->Serveur()->Desactiver(nullptr, true);
+    EXPECT_FALSE(taches->GetTacheCompactage()->GetActive());
+    EXPECT_TRUE(copie->GetActive());
 }
 
 TEST_F(ServeurDonnees, UnClientConnecteTelechargeLaBaseOuSesSeulsChangements) {

@@ -11,6 +11,7 @@
 #include "server/taches/TachesAuto.h"
 #include "server/transfers/GestionnaireTransfertFluxServeur.h"
 #include "server/transfers/GestionnairesFlux.h"
+#include "tables/common/ServicesCopiesUtilisateurs.h"
 #include "transport/BlackListageClientServeur.h"
 #include "transport/ClientsIP.h"
 #include "transport/EvenementsPointAcces.h"
@@ -214,6 +215,10 @@ TModuleCustomBrvServeurDonnees::TModuleCustomBrvServeurDonnees(
                             AGestionnaire) {
     Serveur()->OnActivationTcp = Methode<&TModuleCustomBrvServeurDonnees::ActualiserActivation>(this);
     Serveur()->OnDesactivationTcp = Methode<&TModuleCustomBrvServeurDonnees::ActualiserActivation>(this);
+    Serveur()->OnChangementUtilisateur = Methode<&TModuleCustomBrvServeurDonnees::SurChangementUtilisateurs>(this);
+    Serveur()->OnChangementAffectationUtilisateur =
+        Methode<&TModuleCustomBrvServeurDonnees::SurChangementUtilisateurs>(this);
+    Serveur()->OnChangementGroupeUtilisateurs = Methode<&TModuleCustomBrvServeurDonnees::SurChangementGroupes>(this);
     FParametresSecurite = ComPtr<TParametreSecuriteClientServeur>(new TParametreSecuriteClientServeur(AStockage, false));
     FParametresSecurite->DefinirObjets(BlackList(), Limitation());
     FParametresSecurite->NomFichier = u"serveur.txt";
@@ -230,6 +235,9 @@ TModuleCustomBrvServeurDonnees::~TModuleCustomBrvServeurDonnees() {
     // The server stops as it goes: nothing of this module is told any more.
     Serveur()->OnActivationTcp = {};
     Serveur()->OnDesactivationTcp = {};
+    Serveur()->OnChangementUtilisateur = {};
+    Serveur()->OnChangementAffectationUtilisateur = {};
+    Serveur()->OnChangementGroupeUtilisateurs = {};
     TSingletonDictionnaireExtensions::SupprimerExtension(IAdminParametresSecuriteClientServeur::IID);
     FParametresSecurite = nullptr;
 }
@@ -241,6 +249,20 @@ void TModuleCustomBrvServeurDonnees::ActualiserActivation(TObject*) {
     if (!actif) return;
     if (TXiProfilServeur* profils = GetXiProfilServeur(); profils && profils->GetNumeroProfilCourant() != 0)
         Serveur()->SetIdentProfilServeur(profils->IdentDeNumero(profils->GetNumeroProfilCourant()));
+}
+
+void TModuleCustomBrvServeurDonnees::SynchroniserCopies(bool AEtUtilisateurs) {
+    TNetBase* base = BasePubliee();
+    if (!base || !InfosBasePubliee()->GetEnService()) return;
+    // The holder of exclusive mode works on the base alone: the copies wait for the mode's end.
+    if (ComPtr<IConsultationEtatModeExclusif> etat = ExtensionDe<IConsultationEtatModeExclusif>();
+        etat && etat->EstEnModeExclusif())
+        return;
+    try {
+        if (ComPtr<IServiceCopieGroupeUtilisateur> copies = GetServiceCopieGroupeUtilisateur(base->ListeServices()))
+            copies->Synchroniser(AEtUtilisateurs);
+    } catch (const Exception&) {
+    }
 }
 
 // This product -------------------------------------------------------------------------------

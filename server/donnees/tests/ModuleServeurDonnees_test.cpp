@@ -14,6 +14,7 @@
 #include "server/core/ModeExclusif.h"
 #include "server/donnees/ModuleServeurDonnees.h"
 #include "server/taches/TacheCompactage.h"
+#include "tables/common/ServicesCopiesUtilisateurs.h"
 #include "server/taches/TachesAuto.h"
 #include "server/transfers/CommandesTransfertFlux.h"
 #include "storage/FluxNetBase.h"
@@ -55,6 +56,28 @@ public:
 private:
     QUdpSocket FSocket;
     uint16_t FPort;
+};
+
+// The published base's copy service of user groups, noting its synchronisations.
+class TCopiesServeurDonneesEssai : public TObjetInterfacable,
+                                   public virtual IListeServicesInvocables,
+                                   public virtual IServiceCopieGroupeUtilisateur {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IListeServicesInvocables, IServiceCopieGroupeUtilisateur)
+public:
+    TCopiesServeurDonneesEssai() : TObjetInterfacable(false) {}
+    void GetService(const TGUID& AGuid, ComPtr<IInterface>& AService) override {
+        AService = AGuid == IServiceCopieGroupeUtilisateur::IID ? static_cast<IServiceCopieGroupeUtilisateur*>(this)
+                                                                : nullptr;
+    }
+    void ModifierNom(uint32_t, const String&) override {}
+    void Supprimer(uint32_t) override {}
+    void Synchroniser(bool AEtCopieUtilisateur) override {
+        Appels.push_back(AEtCopieUtilisateur);
+        if (Lever) throw Exception(u"copie");
+    }
+    std::vector<bool> Appels;
+    bool Lever = false;
 };
 
 class ServeurDonnees : public essaitcp::AvecQt {
@@ -288,6 +311,25 @@ TEST_F(ServeurDonnees, UnEnvoiEnModeExclusifRemplaceLaBaseLesAutresNeChangentRie
     TMemoryStream attendu;
     EcrireFluxNetBase(Bases.Net(), {}, &attendu);
     EXPECT_EQ(Telecharger(consultant, {}), net_essai::Contenu(attendu));
+}
+
+TEST_F(ServeurDonnees, LesCopiesDUtilisateursSuiventLaBaseDesUtilisateurs) {
+    Demarrer();
+    TCopiesServeurDonneesEssai copies;
+    Bases.Net()->SetListeServicesPropre(&copies);
+    TVqServeurDonnees* s = Module->Serveur();
+    s->OnChangementUtilisateur(GM_Modification, 1);
+    s->OnChangementGroupeUtilisateurs(GM_Creation, 2);
+    copies.Lever = true;
+    EXPECT_NO_THROW(s->OnChangementAffectationUtilisateur(GM_Suppression, 3));
+    EXPECT_EQ(copies.Appels, (std::vector<bool>{true, false, true}));
+    // While a connection holds exclusive mode, nothing.
+    TClientServeurEssai& modificateur = Client(u"marie", u"mdp-marie", DemandeModif);
+    TDemanderModeExclusif demande(nullptr, 1);
+    ASSERT_TRUE(modificateur.EnvoyerOrdre(demande));
+    s->OnChangementUtilisateur(GM_Modification, 1);
+    EXPECT_EQ(copies.Appels.size(), 3u);
+    Bases.Net()->SetListeServicesPropre(nullptr);
 }
 
 TEST_F(ServeurDonnees, NeSArretePasAvecDesClientsConnectes) {

@@ -13,6 +13,8 @@
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "server/core/ModeExclusif.h"
 #include "server/donnees/ModuleServeurDonnees.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "server/taches/ExportAuto.h"
 #include "server/taches/TacheCompactage.h"
 #include "tables/common/ServicesCopiesUtilisateurs.h"
 #include "server/taches/TachesAuto.h"
@@ -78,6 +80,25 @@ public:
     }
     std::vector<bool> Appels;
     bool Lever = false;
+};
+
+// The message boxes that reach the bottom of the stack.
+class TBoitesServeurDonneesEssai : public TObjetInterfacable, public virtual IGestionMessageSimple {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IGestionMessageSimple)
+public:
+    TBoitesServeurDonneesEssai() : TObjetInterfacable(true) {}
+    int32_t MessageSimple(bool, const String& AMessage, const String&, TypeGenreMessageSimple, TypeBoutonsMessageSimple,
+                          TControl*, bool, bool) override {
+        Messages.push_back(AMessage);
+        return 1;
+    }
+    void MessageSimpleSansRetour(const String& AMessage, const String&, uint32_t, TypeGenreMessageSimple,
+                                 TypeBoutonsMessageSimple, bool) override {
+        Messages.push_back(AMessage);
+    }
+    bool GetIndicateur() override { return false; }
+    std::vector<String> Messages;
 };
 
 class ServeurDonnees : public essaitcp::AvecQt {
@@ -330,6 +351,26 @@ TEST_F(ServeurDonnees, LesCopiesDUtilisateursSuiventLaBaseDesUtilisateurs) {
     s->OnChangementUtilisateur(GM_Modification, 1);
     EXPECT_EQ(copies.Appels.size(), 3u);
     Bases.Net()->SetListeServicesPropre(nullptr);
+}
+
+TEST_F(ServeurDonnees, LesMessagesDesExportsVontAuJournalPendantLEcoute) {
+    Bases.Creer(Nom);
+    ComPtr<TBoitesServeurDonneesEssai> boites(new TBoitesServeurDonneesEssai);
+    ComPtr<IPileGestionMessageSimple> pile(new TPileGestionMessageSimple(boites.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
+    TTacheExportAutoVarentaServeur tache(Bases.Base(), nullptr, true, false);
+    TExportAutoVarentaServeur exportation(&tache);
+    exportation.ExporterVersRepertoire(1, u"/nulle/part");
+    EXPECT_EQ(boites->Messages.size(), 1u);
+    Module->Serveur()->Activer();
+    ASSERT_TRUE(Module->Serveur()->TcpActif());
+    exportation.ExporterVersRepertoire(1, u"/nulle/part");
+    exportation.ExporterVersHebergement(1, u"");
+    EXPECT_EQ(boites->Messages.size(), 1u);
+    // The handler is taken off after each export.
+    MessageSimple(true, u"après", u"", GMS_Information, {}, nullptr, false, false);
+    EXPECT_EQ(boites->Messages.size(), 2u);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
 }
 
 TEST_F(ServeurDonnees, NeSArretePasAvecDesClientsConnectes) {

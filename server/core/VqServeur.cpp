@@ -597,3 +597,12 @@ void TVqServeurDonnees::SurCommunicationPrete(int32_t AIdentLocal, int32_t AIden
         CommunicationTcp()->EnvoyerIdentConnexion(AIdentDirect, AIdentDirect, AIdentDirect, AIdentDirect, AIdentDirect);
     TVqServeur::SurCommunicationPrete(AIdentLocal, AIdentDirect);
 }
+
+void TVqServeurDonnees::TraiterReceptionHostClient(const TypeInfosEchange& AInfos, const TypeEnvoiHostClient& AHote) {
+    TypeClientIP client;
+    if (PointAccesLie && PointAccesLie->TcpActif() && PointAccesLie->CommunicationTcp() &&
+        GetClientConnecte(AInfos.IdentConnexion, client))
+        PointAccesLie->CommunicationTcp()->EnvoyerHostClient(
+            TCommunicationTcpServeur::AuClient(client.IdentConnexionServeur), &AHote);
+    TVqServeur::TraiterReceptionHostClient(AInfos, AHote);
+}

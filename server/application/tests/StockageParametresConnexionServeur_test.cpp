@@ -1,0 +1,94 @@
+#include "server/application/PersistanceParametresApplicatif.h"
+#include "server/application/RecuperateurConfiguration.h"
+#include "server/application/StockageParametresConnexionServeur.h"
+#include "server/application/tests/EssaiApplication.h"
+#include "server/application/tests/ServeurEssai.h"
+
+using namespace essaiapplication;
+
+namespace {
+
+class ParametresConnexion : public DossierEssai {
+protected:
+    void SetUp() override {
+        DossierEssai::SetUp();
+        information = EnregistrerInformation(TypeVersion({25, 1, 4}, u"TLX"));
+        fichier = Configuration() / "serveur.xcfg";
+    }
+    ComPtr<IStockageParametresConnexionServeur> Stockage() {
+        ComPtr<IPersistanceParametresApplicatif> persistance(
+            new TPersistanceParametresApplicatif(Chemin(fichier), new TRecuperateurConfiguration));
+        return ComPtr<IStockageParametresConnexionServeur>(new TStockageParametresConnexionServeur(persistance.get()));
+    }
+    void EcrireSection(const std::string& AContenu) {
+        Ecrire(fichier, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT VERSION=\"25.1.4\">"
+                        "<ParametresConnexionServeur VERSION=\"1\">" +
+                            AContenu + "</ParametresConnexionServeur></ROOT>");
+    }
+
+    ComPtr<IInformationApplication> information;
+    fs::path fichier;
+};
+
+TEST_F(ParametresConnexion, TheSettingsSurviveARestart) {
+    TServeurEssai serveur;
+    serveur.Morts = true;
+    serveur.Udp = false;
+    serveur.PortUdp = u"55300";
+    serveur.PortTcp = u"49600";
+    Stockage()->Enregistrer(&serveur);
+    TServeurEssai relu;
+    Stockage()->Charger(&relu);
+    EXPECT_TRUE(relu.Morts);
+    EXPECT_FALSE(relu.Udp);
+    EXPECT_EQ(relu.PortUdp, u"55300");
+    EXPECT_EQ(relu.PortTcp, u"49600");
+}
+
+TEST_F(ParametresConnexion, FlagsCompareCaseSensitivelyAndEmptyPortsKeepTheServers) {
+    struct TCas {
+        const char* Section;
+        bool Morts, Udp;
+        const char16_t* PortUdp;
+        const char16_t* PortTcp;
+    };
+    const TCas cas[] = {
+        {"<DeconnexionClientsTcpMorts>True</DeconnexionClientsTcpMorts><ActivationUDP>FALSE</ActivationUDP>", false,
+         true, u"55200", u"49500"},
+        {"<DeconnexionClientsTcpMorts>true</DeconnexionClientsTcpMorts><ActivationUDP>false</ActivationUDP>", true,
+         false, u"55200", u"49500"},
+        {"<ActivationUDP>non</ActivationUDP><PortUDP></PortUDP><PortTCP>1234</PortTCP>", false, true, u"55200",
+         u"1234"},
+        {"", false, true, u"55200", u"49500"},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Section);
+        EcrireSection(c.Section);
+        TServeurEssai serveur;
+        serveur.Udp = !c.Udp; // a flag read from the file replaces the server's
+        if (std::string(c.Section).find("ActivationUDP") == std::string::npos) serveur.Udp = c.Udp;
+        Stockage()->Charger(&serveur);
+        EXPECT_EQ(serveur.Morts, c.Morts);
+        EXPECT_EQ(serveur.Udp, c.Udp);
+        EXPECT_EQ(serveur.PortUdp, c.PortUdp);
+        EXPECT_EQ(serveur.PortTcp, c.PortTcp);
+    }
+}
+
+TEST_F(ParametresConnexion, SavingReplacesTheWholeSection) {
+    EcrireSection("<Autre>x</Autre><PortTCP>1</PortTCP>");
+    TServeurEssai serveur;
+    Stockage()->Enregistrer(&serveur);
+    const std::string contenu = Contenu(fichier);
+    EXPECT_EQ(contenu.find("<Autre>"), std::string::npos) << contenu;
+    const size_t morts = contenu.find("<DeconnexionClientsTcpMorts>false<");
+    const size_t udp = contenu.find("<ActivationUDP>true<");
+    const size_t portUdp = contenu.find("<PortUDP>55200<");
+    const size_t portTcp = contenu.find("<PortTCP>49500<");
+    ASSERT_NE(portTcp, std::string::npos) << contenu;
+    EXPECT_LT(morts, udp);
+    EXPECT_LT(udp, portUdp);
+    EXPECT_LT(portUdp, portTcp);
+}
+
+} // namespace

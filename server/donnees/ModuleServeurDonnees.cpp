@@ -27,8 +27,6 @@ TLX_CLASS_IMPL(TModuleServeurDonnees)
 TLX_CLASS_IMPL(TModuleCustomBrvServeurDonnees)
 TLX_CLASS_IMPL(TModuleTlxServeurDonnees)
 
-using namespace module_serveur_messages;
-
 namespace {
 
 // The part of a file name after its last folder or drive separator.
@@ -91,7 +89,7 @@ void TImplInfosBasePublieeServeurNetBase::SurEvenementListe(TypeEvenementListeBa
 
 EErreurArretMiseEnServiceClientsConnectes::EErreurArretMiseEnServiceClientsConnectes(
     const TypeCompteursConnexionsProfil& ACompteurs)
-    : Exception(SClientsConnectes), Compteurs(ACompteurs) {}
+    : Exception(module_serveur_messages::SClientsConnectes), Compteurs(ACompteurs) {}
 
 // The generic module ------------------------------------------------------------------------
 
@@ -316,7 +314,7 @@ struct TModuleTlxServeurDonnees::TTransferts {
 
 TModuleTlxServeurDonnees::TModuleTlxServeurDonnees(IPersistanceParametresApplicatif* AStockage,
                                                    TGestionnaireInvocateursMultiples* AGestionnaire)
-    : TModuleTlxServeurDonnees(AStockage, {}, SPortUdpDefaut, SPortTcpDefaut, SNomApplication, AGestionnaire) {}
+    : TModuleTlxServeurDonnees(AStockage, {}, module_serveur_messages::SPortUdpDefaut, module_serveur_messages::SPortTcpDefaut, module_serveur_messages::SNomApplication, AGestionnaire) {}
 
 TModuleTlxServeurDonnees::TModuleTlxServeurDonnees(IPersistanceParametresApplicatif* AStockage,
                                                    std::vector<String> ANomsCompatibles, const String& APortUdpDefaut,

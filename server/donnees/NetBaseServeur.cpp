@@ -11,6 +11,7 @@
 #include "host/InvocateurMultiple.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/core/ModeExclusif.h"
+#include "server/taches/TacheSauvegardeTlx.h"
 #include "server/taches/TachesAuto.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/common/ServicesCopiesUtilisateurs.h"
@@ -138,7 +139,7 @@ void TWinNetBaseClientServeur::ActualiserTacheCopie(bool AEchec) {
     TTacheSauvegarde* copie = taches ? taches->GetTacheCopie() : nullptr;
     if (!copie || !copie->GetActive()) return;
     if (AEchec) {
-        auto* oubli = dynamic_cast<ICopieDeTravailOubliable*>(copie);
+        auto* oubli = dynamic_cast<ITacheBackup*>(copie);
         if (!oubli) return;
         oubli->OublierCopie();
     }

@@ -4,6 +4,8 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
 #include "host/ModeCommit.h"
+#include "server/application/GestionBaseDemarrageServeur.h"
+#include "server/application/StockageParametresConnexionServeur.h"
 #include "server/core/AdmissionOrdres.h"
 #include "server/core/ModeExclusif.h"
 #include "server/core/VqServeur.h"
@@ -138,6 +140,11 @@ TModuleServeurDonnees::~TModuleServeurDonnees() {
 }
 
 void TModuleServeurDonnees::SuivreBases() {
+    // The stored connection settings (ports, listeners) and the start base.
+    if (ComPtr<IStockageParametresConnexionServeur> stockage = ExtensionDe<IStockageParametresConnexionServeur>())
+        stockage->Charger(FServeur.get());
+    if (ComPtr<IGestionBaseDemarrageServeur> demarrage = ExtensionDe<IGestionBaseDemarrageServeur>())
+        demarrage->Charger();
     ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
     if (!liste) return;
     FAbonneur = std::make_unique<TAbonneurEvenementListeNetBase>(

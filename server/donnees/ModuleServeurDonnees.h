@@ -122,7 +122,8 @@ public:
     void RemplirInfosHost(TypeEnvoiHostServeur& AHote);
 
 protected:
-    // Called once the derived module is whole: follows the open bases.
+    // Called once the derived module is whole: the stored connection settings are given to the
+    // server, the start base's settings are read, and the open bases are followed.
     void SuivreBases();
 
 private:

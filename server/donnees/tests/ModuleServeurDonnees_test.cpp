@@ -1,0 +1,386 @@
+// The data server on a school base, over real sockets on 127.0.0.1: it starts only while a base
+// is in service, UDP presence first then TCP; a logged-in client downloads the base in pieces
+// over the transfer orders, or the blocks that changed since its copy; a base sent by an
+// administrator replaces the one in service, and the same from a consulting client, through
+// another connection's transfer or past the announced size changes nothing. The host record
+// names the published file, and the server does not stop while clients are connected.
+
+#include "server/core/tests/ServeurEssai.h"
+#include "server/transfers/tests/BasePublieeEssai.h"
+
+#include "data/persistence/tests/OctetsEssai.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/serialisation/BinaryFormatterWithSize.h"
+#include "server/core/ModeExclusif.h"
+#include "server/donnees/ModuleServeurDonnees.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "server/taches/ExportAuto.h"
+#include "server/taches/TacheCompactage.h"
+#include "tables/common/ServicesCopiesUtilisateurs.h"
+#include "server/taches/TachesAuto.h"
+#include "server/transfers/CommandesTransfertFlux.h"
+#include "storage/FluxNetBase.h"
+#include "storage/UtilitairesSqueletteNetFichier.h"
+#include "transport/CommunicationUdp.h"
+#include "transport/ContexteDesactivation.h"
+#include "transport/FluxZlib.h"
+
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+using namespace essai_serveur;
+using namespace essaibasepubliee;
+
+namespace {
+
+// A peer that asks for presence over UDP and notes the messages answered.
+class TPairUdpServeurDonnees {
+public:
+    explicit TPairUdpServeurDonnees(uint16_t APort) : FPort(APort) {
+        FSocket.bind(QHostAddress::LocalHost, 0);
+        QObject::connect(&FSocket, &QUdpSocket::readyRead, [this] {
+            while (FSocket.hasPendingDatagrams()) {
+                const QByteArray o = FSocket.receiveDatagram().data();
+                const auto* p = reinterpret_cast<const uint8_t*>(o.constData());
+                Recus.push_back(essaitcp::LirePaquetEssai(p + 6, size_t(o.size()) - 6).Id);
+            }
+        });
+    }
+    void DemanderPresence() {
+        TBytes p{uint8_t(GP_Client), 3, 'T', 'L', 'X'};
+        p.resize(12, 0);
+        const TBytes trame = essaitcp::Trame(CM_DEMANDER_PRESENCE, p);
+        FSocket.writeDatagram(reinterpret_cast<const char*>(trame.data()), qint64(trame.size()), QHostAddress::LocalHost,
+                              FPort);
+    }
+    std::vector<uint32_t> Recus;
+
+private:
+    QUdpSocket FSocket;
+    uint16_t FPort;
+};
+
+// The published base's copy service of user groups, noting its synchronisations.
+class TCopiesServeurDonneesEssai : public TObjetInterfacable,
+                                   public virtual IListeServicesInvocables,
+                                   public virtual IServiceCopieGroupeUtilisateur {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IListeServicesInvocables, IServiceCopieGroupeUtilisateur)
+public:
+    TCopiesServeurDonneesEssai() : TObjetInterfacable(false) {}
+    void GetService(const TGUID& AGuid, ComPtr<IInterface>& AService) override {
+        AService = AGuid == IServiceCopieGroupeUtilisateur::IID ? static_cast<IServiceCopieGroupeUtilisateur*>(this)
+                                                                : nullptr;
+    }
+    void ModifierNom(uint32_t, const String&) override {}
+    void Supprimer(uint32_t) override {}
+    void Synchroniser(bool AEtCopieUtilisateur) override {
+        Appels.push_back(AEtCopieUtilisateur);
+        if (Lever) throw Exception(u"copie");
+    }
+    std::vector<bool> Appels;
+    bool Lever = false;
+};
+
+// The message boxes that reach the bottom of the stack.
+class TBoitesServeurDonneesEssai : public TObjetInterfacable, public virtual IGestionMessageSimple {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IGestionMessageSimple)
+public:
+    TBoitesServeurDonneesEssai() : TObjetInterfacable(true) {}
+    int32_t MessageSimple(bool, const String& AMessage, const String&, TypeGenreMessageSimple, TypeBoutonsMessageSimple,
+                          TControl*, bool, bool) override {
+        Messages.push_back(AMessage);
+        return 1;
+    }
+    void MessageSimpleSansRetour(const String& AMessage, const String&, uint32_t, TypeGenreMessageSimple,
+                                 TypeBoutonsMessageSimple, bool) override {
+        Messages.push_back(AMessage);
+    }
+    bool GetIndicateur() override { return false; }
+    std::vector<String> Messages;
+};
+
+class ServeurDonnees : public essaitcp::AvecQt {
+protected:
+    void SetUp() override {
+        essaitcp::AvecQt::SetUp();
+        using namespace essai_utilisateurs;
+        TBaseXiUtilisateurs& base = FGestion.Base();
+        Profil = AjouterProfil(base, u"Profil", u"0");
+        Affecter(base, AjouterUtilisateur(base, u"marie", u"Marie", false, u"mdp-marie"),
+                 AjouterGroupe(base, u"Modification", GA_Modif), Profil);
+        Affecter(base, AjouterUtilisateur(base, u"paul", u"Paul", false, u"mdp-paul"),
+                 AjouterGroupe(base, u"Consultation", GA_Consult), Profil);
+        Affecter(base, AjouterUtilisateur(base, u"anne", u"Anne", false, u"mdp-anne"),
+                 AjouterGroupe(base, u"Administration", GA_Admin), Profil);
+        FContexte = new TGestionUtilisateurConnecte(FGestion.Gestion);
+        TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, FContexte.get());
+        FContexte->DefinirSuperUtilisateurLocal();
+
+        Module = std::make_unique<TModuleTlxServeurDonnees>(nullptr, &Evenements);
+        TVqServeurDonnees* s = Module->Serveur();
+        TSingletonDictionnaireExtensions::AjouterExtension({IServeur::IID, IServeurDonnees::IID},
+                                                           static_cast<IServeurDonnees*>(s));
+        s->CommunicationTcp()->FAdresseLocal = u"127.0.0.1";
+        s->CommunicationUdp()->FAdresseLocal = u"127.0.0.1";
+        s->SetPortLocalTCP(u"0");
+        s->SetPortLocalUDP(u"0");
+        s->SetIdentProfilServeur(base.Profils()->IdentDeNumero(Profil));
+        s->GestionnaireInterlocuteurs = new TGestionnaireInterlocuteurs;
+        s->GestionnaireInterlocuteurs->Ajouter(
+            {InterlocuteurServiceEssai},
+            ComPtr<IInterlocuteur>(new TInterlocuteurServeurEssai(InterlocuteurServiceEssai, &Liste)).get());
+    }
+    void TearDown() override {
+        Clients.clear();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
+        Module->Serveur()->GestionnaireInterlocuteurs = nullptr;
+        Module.reset();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+        FContexte = nullptr;
+        essaitcp::AvecQt::TearDown();
+    }
+    // The base in service, then the listeners.
+    void Demarrer() {
+        Bases.Creer(Nom);
+        Bases.Base()->Contact->SetIndicatifTelephonique(u"+31");
+        Bases.Enregistrer();
+        Bases.Squelette->ActualiserSquelette();
+        Module->Serveur()->Activer();
+        ASSERT_TRUE(Module->Serveur()->TcpActif());
+    }
+    TClientServeurEssai& Client(const String& ALogin, const String& AMotDePasse, TypeStatutConnection AStatut) {
+        Clients.push_back(
+            std::make_unique<TClientServeurEssai>(Module->Serveur()->CommunicationTcp()->GetPortNum()));
+        EXPECT_NE(Clients.back()->SeConnecter(ALogin, AMotDePasse, AStatut), NonAutorise);
+        return *Clients.back();
+    }
+    // A download over the transfer orders, in pieces of at most 1 MiB.
+    TBytes Telecharger(TClientServeurEssai& AClient, const TBytes& AEmpreintes, bool* AMinimal = nullptr) {
+        ComPtr<IInterlocuteur> i;
+        CreerInterlocuteurClientUnique(InterlocuteurServiceEssai, &AClient.Point, GenreCommunicationTcp,
+                                       AClient.Connexion, i);
+        auto demande = std::make_unique<TInfosProductionFluxNetBase>();
+        demande->Empreintes = AEmpreintes;
+        TCommandeDemanderInfosFlux ouverture(i.get(), std::move(demande));
+        EXPECT_TRUE(AClient.EnvoyerOrdre(ouverture));
+        auto* produit = dynamic_cast<TInfosFluxNetBaseProduit*>(ouverture.InfosFluxProduit());
+        if (AMinimal) *AMinimal = produit && produit->FluxMinimal;
+        TMemoryStream compresse;
+        for (int64_t position = 0; position < ouverture.Taille(); position += TailleMaxMorceauFlux) {
+            TCommandeDemanderFlux morceau(i.get(), ouverture.IdentTransfert(), int32_t(position),
+                                          int32_t(std::min<int64_t>(TailleMaxMorceauFlux, ouverture.Taille() - position)));
+            EXPECT_TRUE(AClient.EnvoyerOrdre(morceau));
+            compresse.WriteBuffer(morceau.Donnees().data(), int32_t(morceau.Donnees().size()));
+        }
+        TCommandeSignalerTransfertFluxTermine fin(i.get(), ouverture.IdentTransfert(), true);
+        AClient.EnvoyerOrdre(fin);
+        compresse.SetPosition(0);
+        TZDecompressionStream inflation(&compresse, int64_t(1) << 30);
+        TBytes clair;
+        uint8_t tampon[64 * 1024];
+        while (const int32_t n = inflation.Read(tampon, sizeof tampon)) clair.insert(clair.end(), tampon, tampon + n);
+        return clair;
+    }
+    // An upload (raw) of the base file AFichier from APosition; false when an order failed.
+    bool Envoyer(TClientServeurEssai& AClient, const TBytes& AFichier, int32_t APosition = 0,
+                 TClientServeurEssai* AAutre = nullptr) {
+        TMemoryStream envoi, contenu;
+        contenu.WriteBuffer(AFichier.data(), int32_t(AFichier.size()));
+        contenu.SetPosition(0);
+        TBinaryFormatterWithSize(TEncoding::UTF8(), true, &envoi, false).WriteStream(&contenu);
+        const TBytes octets = net_essai::Contenu(envoi);
+        ComPtr<IInterlocuteur> i;
+        CreerInterlocuteurClientUnique(InterlocuteurServiceEssai, &AClient.Point, GenreCommunicationTcp,
+                                       AClient.Connexion, i);
+        auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+        infos->SansCompression = true;
+        TCommandeEnvoyerInfosFlux ouverture(i.get(), std::move(infos), int64_t(octets.size()));
+        if (!AClient.EnvoyerOrdre(ouverture)) return false;
+        TClientServeurEssai& emetteur = AAutre ? *AAutre : AClient;
+        ComPtr<IInterlocuteur> j;
+        CreerInterlocuteurClientUnique(InterlocuteurServiceEssai, &emetteur.Point, GenreCommunicationTcp,
+                                       emetteur.Connexion, j);
+        TCommandeEnvoyerFlux morceau(j.get(), ouverture.IdentTransfert(), APosition, octets);
+        TCommandeSignalerTransfertFluxTermine fin(j.get(), ouverture.IdentTransfert(), true);
+        return emetteur.EnvoyerOrdre(morceau) && emetteur.EnvoyerOrdre(fin);
+    }
+    TBytes AutreBase(const String& APrefixe) {
+        TCoupleBrvEssai autre;
+        const String nom = Dossier.Nom("autre.tlx");
+        autre.Creer(nom);
+        autre.BaseXi->Contact->SetIndicatifTelephonique(APrefixe);
+        autre.Enregistrer();
+        autre.Net->Fermer(false);
+        return OctetsFichier(nom);
+    }
+
+    TEnregistrementGestionEssai FGestion;
+    ComPtr<TGestionUtilisateurConnecte> FContexte;
+    TListeProxiesServicesInvocables Liste;
+    std::vector<std::unique_ptr<TClientServeurEssai>> Clients;
+    uint32_t Profil = 0;
+    TGestionnaireInvocateursMultiples Evenements;
+    TDossierBrvEssai Dossier;
+    String Nom = Dossier.Nom("College.tlx");
+    TBasesPublieesEssai Bases;
+    std::unique_ptr<TModuleTlxServeurDonnees> Module;
+};
+
+TEST_F(ServeurDonnees, DemarreSurUneBaseEnServicePresenceUdpPuisTcp) {
+    Module->Serveur()->Activer();
+    EXPECT_FALSE(Module->Serveur()->EstActif());
+
+    Demarrer();
+    EXPECT_TRUE(Module->InfosBasePubliee()->GetEnService());
+    EXPECT_EQ(Module->BasePubliee(), Bases.Net());
+    ASSERT_TRUE(Module->Serveur()->UdpActif());
+    TPairUdpServeurDonnees pair(Module->Serveur()->CommunicationUdp()->GetPortNum());
+    pair.DemanderPresence();
+    ASSERT_TRUE(essaitcp::Attendre([&] { return !pair.Recus.empty(); }));
+    EXPECT_NE(std::find(pair.Recus.begin(), pair.Recus.end(), uint32_t(CM_SIGNALER_PRESENCE)), pair.Recus.end());
+
+    TypeEnvoiHostServeur hote{};
+    Module->RemplirInfosHost(hote);
+    EXPECT_EQ(hote.NomFichier.EnChaine(), u"College.tlx");
+    Module->InfosBasePubliee()->SetNomFichier(u"C:\\Bases\\College.tlx");
+    Module->RemplirInfosHost(hote);
+    EXPECT_EQ(hote.NomFichier.EnChaine(), u"College.tlx");
+}
+
+TEST_F(ServeurDonnees, LesTachesSuiventLActiviteDuServeur) {
+    TFabriqueTachesAutoTlx sauvees = TFabriqueTachesAutoTlx::Instance();
+    TTacheSauvegarde* copie = nullptr;
+    TFabriqueTachesAutoTlx::Instance() = {};
+    TFabriqueTachesAutoTlx::Instance().Copie = [&](TBaseXi*, TNetBase*, TGestionnaireInvocateursMultiples* G, int32_t) {
+        auto tache = std::make_unique<TTacheSauvegarde>(G, false);
+        copie = tache.get();
+        return tache;
+    };
+    Bases.Creer(Nom);
+    TTachesAutoTlx* taches = TTachesAutoServeurTlx::Creer(&Evenements, Bases.Base(), Bases.Net(), nullptr);
+    TFabriqueTachesAutoTlx::Instance() = sauvees;
+    ASSERT_TRUE(copie);
+    Module->Serveur()->Activer();
+    ASSERT_TRUE(Module->Serveur()->TcpActif());
+    EXPECT_TRUE(taches->GetTacheCompactage()->GetActive());
+    EXPECT_FALSE(copie->GetActive());
+    Module->Serveur()->Desactiver(nullptr, true);
+    EXPECT_FALSE(taches->GetTacheCompactage()->GetActive());
+    EXPECT_TRUE(copie->GetActive());
+}
+
+TEST_F(ServeurDonnees, UnClientConnecteTelechargeLaBaseOuSesSeulsChangements) {
+    Demarrer();
+    TClientServeurEssai& client = Client(u"paul", u"mdp-paul", DemandeConsult);
+    TMemoryStream attendu;
+    EcrireFluxNetBase(Bases.Net(), {}, &attendu);
+    EXPECT_EQ(Telecharger(client, {}), net_essai::Contenu(attendu));
+
+    // The client's copy, then a change on the server.
+    const TBytes ancienne = OctetsFichier(Nom);
+    auto* fluxAncien = new TMemoryStream;
+    fluxAncien->WriteBuffer(ancienne.data(), int32_t(ancienne.size()));
+    TNetFormatterBrv22 formateur(TEncoding::UTF8(), true, fluxAncien, true);
+    ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(64));
+    auto squelette = ConstruireSquelette(&formateur, decoupeur.get());
+    TBytes empreintes;
+    TUtilitairesSqueletteNetFichier::SerialiserEmpreintes(*squelette, empreintes);
+    Bases.Base()->Contact->SetIndicatifTelephonique(u"+32");
+    Bases.Enregistrer();
+    Bases.Squelette->ActualiserSquelette();
+
+    bool minimal = false;
+    const TBytes flux = Telecharger(client, empreintes, &minimal);
+    ASSERT_TRUE(minimal);
+    TBytes reconstitue;
+    TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(flux, fluxAncien, reconstitue, *squelette);
+    EXPECT_EQ(reconstitue, OctetsFichier(Nom));
+}
+
+TEST_F(ServeurDonnees, UnEnvoiEnModeExclusifRemplaceLaBaseLesAutresNeChangentRien) {
+    Demarrer();
+    const TBytes nouvelle = AutreBase(u"+99");
+    TClientServeurEssai& consultant = Client(u"paul", u"mdp-paul", DemandeConsult);
+    TClientServeurEssai& modificateur = Client(u"marie", u"mdp-marie", DemandeModif);
+    const TBytes fichier = OctetsFichier(Nom);
+
+    // Modification rights without exclusive mode, a consulting client, another connection's
+    // transfer, a piece past the announced size: refused, nothing changed.
+    EXPECT_FALSE(Envoyer(modificateur, nouvelle));
+    TDemanderModeExclusif demande(nullptr, 1);
+    ASSERT_TRUE(modificateur.EnvoyerOrdre(demande));
+    ASSERT_TRUE(demande.Accepte);
+    EXPECT_FALSE(Envoyer(consultant, nouvelle));
+    EXPECT_FALSE(Envoyer(modificateur, nouvelle, 0, &consultant));
+    EXPECT_FALSE(Envoyer(modificateur, nouvelle, 1));
+    EXPECT_EQ(Bases.Base()->Contact->IndicatifTelephonique(), u"+31");
+    EXPECT_EQ(OctetsFichier(Nom), fichier);
+
+    EXPECT_TRUE(Envoyer(modificateur, nouvelle));
+    EXPECT_EQ(Bases.Base()->Contact->IndicatifTelephonique(), u"+99");
+    EXPECT_TRUE(dynamic_cast<TGestionEtatModeExclusif*>(ExtensionDe<IConsultationEtatModeExclusif>().get())
+                    ->GetMaintenirVerrou());
+    // An administrator replaces it without exclusive mode once released.
+    TLibererModeExclusif liberation(nullptr, false, 1);
+    ASSERT_TRUE(modificateur.EnvoyerOrdre(liberation));
+    TClientServeurEssai& administrateur = Client(u"anne", u"mdp-anne", DemandeModif);
+    EXPECT_TRUE(Envoyer(administrateur, AutreBase(u"+98")));
+    EXPECT_EQ(Bases.Base()->Contact->IndicatifTelephonique(), u"+98");
+    // Written to the file and the skeleton rebuilt: a new client gets the new base.
+    TMemoryStream attendu;
+    EcrireFluxNetBase(Bases.Net(), {}, &attendu);
+    EXPECT_EQ(Telecharger(consultant, {}), net_essai::Contenu(attendu));
+}
+
+TEST_F(ServeurDonnees, LesCopiesDUtilisateursSuiventLaBaseDesUtilisateurs) {
+    Demarrer();
+    TCopiesServeurDonneesEssai copies;
+    Bases.Net()->SetListeServicesPropre(&copies);
+    TVqServeurDonnees* s = Module->Serveur();
+    s->OnChangementUtilisateur(GM_Modification, 1);
+    s->OnChangementGroupeUtilisateurs(GM_Creation, 2);
+    copies.Lever = true;
+    EXPECT_NO_THROW(s->OnChangementAffectationUtilisateur(GM_Suppression, 3));
+    EXPECT_EQ(copies.Appels, (std::vector<bool>{true, false, true}));
+    // While a connection holds exclusive mode, nothing.
+    TClientServeurEssai& modificateur = Client(u"marie", u"mdp-marie", DemandeModif);
+    TDemanderModeExclusif demande(nullptr, 1);
+    ASSERT_TRUE(modificateur.EnvoyerOrdre(demande));
+    s->OnChangementUtilisateur(GM_Modification, 1);
+    EXPECT_EQ(copies.Appels.size(), 3u);
+    Bases.Net()->SetListeServicesPropre(nullptr);
+}
+
+TEST_F(ServeurDonnees, LesMessagesDesExportsVontAuJournalPendantLEcoute) {
+    Bases.Creer(Nom);
+    ComPtr<TBoitesServeurDonneesEssai> boites(new TBoitesServeurDonneesEssai);
+    ComPtr<IPileGestionMessageSimple> pile(new TPileGestionMessageSimple(boites.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
+    TTacheExportAutoVarentaServeur tache(Bases.Base(), nullptr, true, false);
+    TExportAutoVarentaServeur exportation(&tache);
+    exportation.ExporterVersRepertoire(1, u"/nulle/part");
+    EXPECT_EQ(boites->Messages.size(), 1u);
+    Module->Serveur()->Activer();
+    ASSERT_TRUE(Module->Serveur()->TcpActif());
+    exportation.ExporterVersRepertoire(1, u"/nulle/part");
+    exportation.ExporterVersHebergement(1, u"");
+    EXPECT_EQ(boites->Messages.size(), 1u);
+    // The handler is taken off after each export.
+    MessageSimple(true, u"après", u"", GMS_Information, {}, nullptr, false, false);
+    EXPECT_EQ(boites->Messages.size(), 2u);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+}
+
+TEST_F(ServeurDonnees, NeSArretePasAvecDesClientsConnectes) {
+    Demarrer();
+    Client(u"paul", u"mdp-paul", DemandeConsult);
+    TContexteDesactivation verifier(TypeModeDeconnexionApplicatif(0), {}, true);
+    EXPECT_THROW(Module->Serveur()->Desactiver(&verifier, false), EErreurArretMiseEnServiceClientsConnectes);
+    EXPECT_TRUE(Module->Serveur()->TcpActif());
+    Module->Serveur()->Desactiver(nullptr, true);
+    EXPECT_FALSE(Module->Serveur()->EstActif());
+}
+
+} // namespace

@@ -433,11 +433,31 @@ void TIndexComparaison_::ApresInsertion(uint32_t ANumero) {
     }
 }
 
+bool TIndexComparaison_::ClesEgales(const void* A, const void* B) const {
+    // A plain integer key compares equal exactly when its bytes are equal (not a real: 0 and
+    // -0 are equal, a NaN is not).
+    const int32_t position = FCleDirecte.Position;
+    switch (FCleDirecte.Genre) {
+    case cleU8:
+        return LireCle<uint8_t>(A, position) == LireCle<uint8_t>(B, position);
+    case cleU16:
+        return LireCle<uint16_t>(A, position) == LireCle<uint16_t>(B, position);
+    case cleI32:
+    case cleU32:
+        return LireCle<uint32_t>(A, position) == LireCle<uint32_t>(B, position);
+    case cleI64:
+        return LireCle<uint64_t>(A, position) == LireCle<uint64_t>(B, position);
+    case cleAucune:
+    case cleF64:
+        break;
+    }
+    return FFonction(FDonnee, A, B, 0) == 0;
+}
+
 bool TIndexComparaison_::AvantRemplacement(uint32_t ANumero, const void* AAncien, const void* ANouveau) {
     FModeNouveau = Mode(ANouveau);
     const TypeModeIndexation ancien = Mode(AAncien);
-    if (ancien == FModeNouveau &&
-        (ancien == modeNonIndexe || FFonction(FDonnee, AAncien, ANouveau, 0) == 0)) {
+    if (ancien == FModeNouveau && (ancien == modeNonIndexe || ClesEgales(AAncien, ANouveau))) {
         FEtatLocalisation = locRien;
         return true;
     }

@@ -135,6 +135,8 @@ private:
     int32_t RangExact(uint32_t ANumero, const void* ARecord, TypeModeIndexation AMode);
     void Localiser(uint32_t ANumero, const void* ARecord, TypeModeIndexation AMode);
     int32_t ComparerOrdre(uint32_t A, uint32_t B) const;
+    // Whether two records compare equal over every key field.
+    bool ClesEgales(const void* A, const void* B) const;
     void FusionnerEnAttente(std::vector<uint32_t>& ANumeros);
     // The sort checks of the xi.verifindexes option.
     void VerifierTri() const;

@@ -205,7 +205,14 @@ public:
 
     const TypeInfosArticleXi& InfosArticle() const { return FInfosArticle; }
     TClasseArticleXi GetClasseArticle() const { return FClasseArticle; }
-    void CopierRecord(const void* ASource, void* ADestination) const;
+    // Inline for records of plain fields: every change and rollback copies one.
+    void CopierRecord(const void* ASource, void* ADestination) const {
+        if (ASource == ADestination) return;
+        if (FInfosArticle.AvecFinalisation)
+            FInfosArticle.Copier(ASource, ADestination);
+        else
+            CopierOctetsRecord(ADestination, ASource, FInfosArticle.TailleRecord);
+    }
     void EffacerRecord(void* ARecord, bool AZero) const { FInfosArticle.Effacer(ARecord, AZero); }
     TArticleXi_* ArticleDefaut() const { return FArticleDefaut; }
     TIndexCreation_* IndexNaturel() const { return FIndexNaturel.get(); }

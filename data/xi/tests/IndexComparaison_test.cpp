@@ -225,7 +225,8 @@ TEST(IndexComparaison, PlainKeysCompareByValueAsTheirFieldComparer) {
         r.Entier = int32_t(gen() % 9) - 4;
         r.Cardinal = gen() % 2 ? gen() % 5 : 0xFFFFFFF0u + gen() % 5;
         r.Long = (int64_t(gen() % 5) - 2) << 40;
-        r.Date = TDateTime(double(int(gen() % 7) - 3) / 2);
+        const double jour = double(int(gen() % 7) - 3) / 2;
+        r.Date = TDateTime(jour == 0 && gen() % 2 ? -0.0 : jour); // -0 equals 0, other bytes
         r.Actif = gen() % 2;
         return r;
     };

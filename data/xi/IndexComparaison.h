@@ -72,8 +72,10 @@ public:
 
     bool AvantInsertion(uint32_t ANumero, const void* ARecord) override;
     void ApresInsertion(uint32_t ANumero) override;
-    bool AvantRemplacement(uint32_t ANumero, const void* AAncien, const void* ANouveau) override;
-    void ApresRemplacement(uint32_t ANumero) override;
+    // Final: the table skips both for a replacement that keeps the key bytes of an
+    // unfiltered index on one plain integer key, which relies on what they do then.
+    bool AvantRemplacement(uint32_t ANumero, const void* AAncien, const void* ANouveau) final;
+    void ApresRemplacement(uint32_t ANumero) final;
     bool AvantRetrait(uint32_t ANumero, const void* ARecord) override;
     void ApresRetrait(uint32_t ANumero) override;
     void ViderHook() override;

@@ -251,7 +251,16 @@ bool TXi::Remplacer(uint32_t ANumero, const void* ARecord) {
     }
     TArticleXi_* article = Slot(ANumero);
     void* record = Enregistrement(article);
+    // The hooks that the replacement does not concern (their key bytes stay equal) are
+    // told neither before nor after; up to NbSautesMax of them are kept track of.
+    constexpr size_t NbSautesMax = 8;
+    THookXi* sautes[NbSautesMax];
+    size_t nbSautes = 0;
     const bool accepte = PourChaqueHookXi(FHooks, [&](THookXi* h) {
+        if (nbSautes < NbSautesMax && h->CleInchangee(record, ARecord)) {
+            sautes[nbSautes++] = h;
+            return true;
+        }
         if (h->AvantRemplacement(ANumero, record, ARecord)) return true;
         FHookRefusant = h;
         return false;
@@ -267,7 +276,7 @@ bool TXi::Remplacer(uint32_t ANumero, const void* ARecord) {
     }
     CopierRecord(ARecord, record);
     PourChaqueHookXi(FHooks, [&](THookXi* h) {
-        h->ApresRemplacement(ANumero);
+        if (std::find(sautes, sautes + nbSautes, h) == sautes + nbSautes) h->ApresRemplacement(ANumero);
         return true;
     });
     FDernierResultat = resultat_xi::Fait;

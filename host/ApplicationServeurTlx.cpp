@@ -5,11 +5,14 @@
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
+#include "foundation/options/WinOptions.h"
 #include "host/ApplicationQt.h"
 #include "host/CablageServeur.h"
 #include "host/Journaux.h"
 #include "host/ModeCommit.h"
 #include "host/ParametresProcessus.h"
+#include "host/PreferencesSession.h"
+#include "foundation/files/NomsFichiers.h"
 #include "host/ServiceNTVeltrane.h"
 
 TLX_CLASS_IMPL(TApplicationServeurTlx)
@@ -50,6 +53,11 @@ void TApplicationServeurTlx::Initialiser() {
         TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, journaux.get());
     }
     if (!GetPersistanceParametresApplicatif()) CablerServeur(ECS_PersistanceParametres);
+    // The key of the user preferences: "<application> Serveur" and the first two version numbers.
+    if (ComPtr<IInformationApplication> information = GetInformationApplication()) {
+        const TypeVersion v(information->GetVersion(), 2);
+        DefinirClefPreferences(information->GetNomApplication() + u" Serveur", v.Numeros[0], v.Numeros[1]);
+    }
     CablerServeur(ECS_ControleurEtatApplication);
     CablerServeur(ECS_DernieresBasesOuvertes);
     if (auto* app = TApplicationQt::Instance())
@@ -62,10 +70,27 @@ void TApplicationServeurTlx::LancerApplication() {
         journaux->Initialiser();
         DeclarerCategories(journaux.get());
     }
+    if (ComPtr<IInformationApplication> information = GetInformationApplication())
+        EcrirePreferenceSession(u"Version executable", information->GetVersion().EnChaine(u"."));
     JournaliserApplication(u"Informations", u"Lancement application", u"Lancement de l'application");
     // What happened before the journals existed (a bad options file...).
     if (ComPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
         EcrireEvenementsEnAttente(journaux.get());
+    // At most two servers on one machine; started by the service manager, a third ends silently.
+    if (!OptionsVeltrane.zarn.guiplus)
+        VerifierInstanceUnique(!EstLanceEnServiceNT(), NomInstanceServeur(), String(), cNombreMaxServeurs);
+    EcrirePreferenceSession(u"Chemin Executable", ExtractFilePath(CheminExecutable()));
+}
+
+String TApplicationServeurTlx::NomInstanceServeur() {
+    ComPtr<IInformationApplication> information = GetInformationApplication();
+    if (!information) return String();
+    return Format(u"%s%s", information->GetTexteVersion(1, 10), GetCodePays());
+}
+
+String TApplicationServeurTlx::GetCodePays() {
+    ComPtr<IInformationApplication> information = GetInformationApplication();
+    return information ? information->GetCodeLangue() : String();
 }
 
 void TApplicationServeurTlx::TerminerApplication() {

@@ -21,6 +21,12 @@ public:
     // Journals the stop and removes what initialise registered.
     void TerminerApplication() override;
 
+    // The name of the instance guard's places: the versioned product name and the country code.
+    static String NomInstanceServeur();
+    // The two-letter code of the distribution country.
+    static String GetCodePays();
+    static constexpr int32_t cNombreMaxServeurs = 2;
+
     // The categories of the server's journals, as declared at launch.
     static void DeclarerCategories(IJournauxEvenements* AJournaux);
 

@@ -5,10 +5,13 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "host/CablageServeur.h"
 #include "host/ParametresProcessus.h"
+#include "data/persistence/ListeNetBases.h"
+#include "server/application/GestionBaseDemarrageServeur.h"
 #include "server/application/GestionDernieresBasesOuvertes.h"
 #include "server/application/InformationApplicationTlx.h"
 #include "server/application/PersistanceParametresApplicatif.h"
 #include "server/application/RecuperateurConfiguration.h"
+#include "server/application/StockageParametresConnexionServeur.h"
 
 namespace {
 
@@ -33,8 +36,23 @@ void CreerPersistanceParametres() {
                                                        persistance.get());
 }
 
-// Over the settings file; once only.
+// The connection settings' storage and the start base, over the settings file, following the open bases when their list exists.
+void CreerBaseDemarrage() {
+    if (!ExtensionDe<IStockageParametresConnexionServeur>()) {
+        ComPtr<IStockageParametresConnexionServeur> stockage(
+            new TStockageParametresConnexionServeur(GetPersistanceParametresApplicatif().get()));
+        TSingletonDictionnaireExtensions::AjouterExtension(IStockageParametresConnexionServeur::IID, stockage.get());
+    }
+    if (ExtensionDe<IGestionBaseDemarrageServeur>()) return;
+    ComPtr<IGestionBaseDemarrageServeur> demarrage(new TImplGestionBaseDemarrageServeur(
+        GetPersistanceParametresApplicatif().get(), ExtensionDe<IListeNetBases>().get()));
+    demarrage->Charger();
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseDemarrageServeur::IID, demarrage.get());
+}
+
+// The settings kept in the settings file beside the list of bases; once only.
 void CreerDernieresBasesOuvertes() {
+    CreerBaseDemarrage();
     if (ExtensionDe<IGestionDernieresBasesOuvertes>()) return;
     ComPtr<IGestionDernieresBasesOuvertes> liste(new TGestionDernieresBasesOuvertes(
         GetPersistanceParametresApplicatif().get(), TGestionDernieresBasesOuvertes::CapaciteServeur));
@@ -43,6 +61,8 @@ void CreerDernieresBasesOuvertes() {
 
 void RetirerDernieresBasesOuvertes() {
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionDernieresBasesOuvertes::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseDemarrageServeur::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IStockageParametresConnexionServeur::IID);
 }
 
 const bool g_installe = [] {

@@ -1,0 +1,46 @@
+#pragma once
+// The listening settings of the network server (TCP port, UDP port, UDP on or off, dead TCP
+// clients disconnected), kept in the application settings file, section
+// "ParametresConnexionServeur" (version 1), rewritten whole at every save:
+//
+//     <ParametresConnexionServeur VERSION="1">
+//       <DeconnexionClientsTcpMorts>false</DeconnexionClientsTcpMorts>
+//       <ActivationUDP>true</ActivationUDP>
+//       <PortUDP>55200</PortUDP>
+//       <PortTCP>49500</PortTCP>
+//     </ParametresConnexionServeur>
+//
+// The values live in the server; this object only moves them between it and the file. On
+// loading, the flags compare case-sensitively: dead clients are disconnected only for exactly
+// "true", UDP is off only for exactly "false"; an empty port keeps the server's.
+
+#include "foundation/objects/ObjetInterfacable.h"
+#include "host/ModeCommit.h"
+
+struct IServeur;
+
+struct IStockageParametresConnexionServeur : virtual IInterface {
+    static constexpr TGUID IID = TGUID::Parse("{BEC5A417-8DAE-4EAB-A8CE-B08970416D00}");
+    virtual void Charger(IServeur* AParametres) = 0;
+    virtual void Enregistrer(IServeur* AParametres) = 0;
+};
+
+class TStockageParametresConnexionServeur : public TObjetInterfacable,
+                                            public virtual IStockageParametresConnexionServeur {
+    TLX_CLASS(TStockageParametresConnexionServeur, TObjetInterfacable)
+    TLX_INTERFACES(IStockageParametresConnexionServeur)
+public:
+    static constexpr const char16_t* cSection = u"ParametresConnexionServeur";
+
+    // Reference-counted. APersistance may be null: nothing is read or saved.
+    explicit TStockageParametresConnexionServeur(IPersistanceParametresApplicatif* APersistance);
+
+    void Charger(IServeur* AParametres) override;
+    void Enregistrer(IServeur* AParametres) override;
+
+private:
+    ComPtr<IPersistanceParametresApplicatif> FPersistance;
+};
+
+// The storage registered in the service locator; nil when there is none.
+ComPtr<IStockageParametresConnexionServeur> GetStockageParametresConnexionServeur();

@@ -1,0 +1,39 @@
+#include "server/parametres/ServicesParametresDeclares.h"
+
+TLX_SERVICE_IMPL(IServiceParametresTachesAuto)
+TLX_SERVICE_IMPL(IServiceParametresPrevisionnel)
+TLX_SERVICE_IMPL(IServiceParametresImpression)
+TLX_SERVICE_IMPL(IServiceParametresGEP)
+TLX_SERVICE_IMPL(IServiceParametresStatistiques)
+TLX_SERVICE_IMPL(IServiceGestionImportation)
+
+namespace {
+
+template <class I>
+ComPtr<I> ServiceParametresDeListe(IListeServicesInvocables* AListe) {
+    if (!AListe) return nullptr;
+    ComPtr<IInterface> service;
+    AListe->GetService(I::IID, service);
+    return Supports<I>(service);
+}
+
+} // namespace
+
+ComPtr<IServiceParametresTachesAuto> GetServiceParametresTachesAuto(IListeServicesInvocables* AListe) {
+    return ServiceParametresDeListe<IServiceParametresTachesAuto>(AListe);
+}
+ComPtr<IServiceParametresPrevisionnel> GetServiceParametresPrevisionnel(IListeServicesInvocables* AListe) {
+    return ServiceParametresDeListe<IServiceParametresPrevisionnel>(AListe);
+}
+ComPtr<IServiceParametresImpression> GetServiceParametresImpression(IListeServicesInvocables* AListe) {
+    return ServiceParametresDeListe<IServiceParametresImpression>(AListe);
+}
+ComPtr<IServiceParametresGEP> GetServiceParametresGEP(IListeServicesInvocables* AListe) {
+    return ServiceParametresDeListe<IServiceParametresGEP>(AListe);
+}
+ComPtr<IServiceParametresStatistiques> GetServiceParametresStatistiques(IListeServicesInvocables* AListe) {
+    return ServiceParametresDeListe<IServiceParametresStatistiques>(AListe);
+}
+ComPtr<IServiceGestionImportation> GetServiceGestionImportation(IListeServicesInvocables* AListe) {
+    return ServiceParametresDeListe<IServiceGestionImportation>(AListe);
+}

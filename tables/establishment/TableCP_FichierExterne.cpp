@@ -1,5 +1,7 @@
 #include "tables/establishment/TableCP_FichierExterne.h"
 
+#include "tables/establishment/CheminFichierExterne.h"
+
 #include "data/settings/FluxSerialisable.h"
 #include "foundation/crypto/Empreintes.h"
 #include "foundation/files/Path.h"
@@ -16,35 +18,21 @@ bool EstSeparateur(char16_t C) {
     return C == u'\\' || C == u'/';
 }
 
-// The relative path with "/" between its parts; empty when it would leave its root.
-String CheminSur(const String& ARelatif) {
-    String chemin = ARelatif;
-    for (char16_t& c : chemin)
-        if (c == u'\\') c = u'/';
-    if (chemin.empty() || chemin[0] == u'/' || chemin.find(u':') != String::npos) return String();
-    size_t debut = 0;
-    while (debut <= chemin.size()) {
-        const size_t fin = std::min(chemin.find(u'/', debut), chemin.size());
-        if (chemin.compare(debut, fin - debut, u"..") == 0) return String();
-        debut = fin + 1;
-    }
-    return chemin;
-}
-
-String Md5EnHexa(TStream& AFlux) {
-    TypeEmpreinteMD5 empreinte;
-    AFlux.SetPosition(0);
-    Md5DeFlux(AFlux, empreinte);
-    AFlux.SetPosition(0);
-    return AnsiUpperCase(DigestEnHexa(empreinte));
-}
-
 bool EstResultatFichierExterne(const EResultat& AErreur) {
     ComPtr<IResultat> resultat;
     const_cast<EResultat&>(AErreur).GetResultat(resultat);
     return ObjetDe<TResultatFichierExterne>(resultat.get()) != nullptr;
 }
 } // namespace
+
+String TXiFichierExterne::Checksum(TStream& AFlux) {
+    const int64_t position = AFlux.Position();
+    TypeEmpreinteMD5 empreinte;
+    AFlux.SetPosition(0);
+    Md5DeFlux(AFlux, empreinte);
+    AFlux.SetPosition(position);
+    return AnsiUpperCase(DigestEnHexa(empreinte));
+}
 
 TXiFichierExterne_Base::TXiFichierExterne_Base() {
     IndexGenreChemin = DeclarerIndex(true, {u"Genre", u"CheminRelatif"});
@@ -119,9 +107,7 @@ String TXiFichierExterne::NomFichier(uint32_t ANumero) {
 String TXiFichierExterne::CheminComplet(uint32_t ANumero) {
     TArticle<TypeFichierExterne>* article = GetArticle(ANumero, 0);
     if (!article) return String();
-    const String relatif = CheminSur(article->Contenu().CheminRelatif);
-    if (relatif.empty()) return String();
-    return TPath::Make(GetRepertoireRacine(article->Contenu().Genre), relatif);
+    return CheminFichierExterneDansRacine(GetRepertoireRacine(article->Contenu().Genre), article->Contenu().CheminRelatif);
 }
 
 String TXiFichierExterne::CheminRelatifPrincipal(uint32_t ANumero, bool AAvecSousRepertoire) {
@@ -150,7 +136,7 @@ TFluxSerialisable* TXiFichierExterne::ChargerContenu(uint32_t ANumero) {
         } catch (const Exception&) {
             TResultatFichierExterne::Lever(CodeFichierExterneErreurCopieFlux);
         }
-        if (flux->Size() != f.Taille || !AnsiSameText(Md5EnHexa(*flux), f.Checksum))
+        if (flux->Size() != f.Taille || !AnsiSameText(TXiFichierExterne::Checksum(*flux), f.Checksum))
             TResultatFichierExterne::Lever(CodeFichierExterneDesynchronise);
         flux->SetPosition(0);
         return flux.release();
@@ -175,7 +161,7 @@ bool TXiFichierExterne::VerifierFichier(uint32_t ANumero, bool& AExiste) {
         } catch (const Exception&) {
             return true; // there, but not readable
         }
-        AExiste = flux.Size() == f.Taille && AnsiSameText(Md5EnHexa(flux), f.Checksum);
+        AExiste = flux.Size() == f.Taille && AnsiSameText(TXiFichierExterne::Checksum(flux), f.Checksum);
         return true;
     } catch (...) {
         return false;

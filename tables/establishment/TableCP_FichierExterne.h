@@ -15,6 +15,7 @@
 #include <vector>
 
 class TFluxSerialisable;
+class TStream;
 
 struct TypeFichierExterne {
     uint32_t Ident;
@@ -62,6 +63,9 @@ public:
     // The full path without the root folder (a "\" added to the root when it lacks one);
     // nothing is compared.
     static String CheminRelatifDepuisComplet(const String& ACheminComplet, const String& ARacine);
+
+    // The MD5 of the whole stream in 32 upper-case hexadecimal digits; its position is kept.
+    static String Checksum(TStream& AFlux);
 
     // A new stream (the caller's) holding the file, at its start. Failures raise the
     // external-file result: 6 missing article, 5 unreadable file, 4 size or checksum changed,

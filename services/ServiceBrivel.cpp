@@ -1,0 +1,96 @@
+#include "services/ServiceBrivel.h"
+
+#include "data/persistence/NetXi.h"
+#include "data/persistence/ResultatBase.h"
+#include "data/xi/TransactionBase.h"
+#include "data/xi/XiClientServeur.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "server/results/ResultatsStandards.h"
+#include "transport/base/SerialisateursArticles.h"
+
+TLX_CLASS_IMPL(TProxyServiceLocal)
+TLX_CLASS_IMPL(TServiceBrivel)
+
+void TProxyServiceLocal::Invoquer(int32_t, IContexteSerialisation*, const TBytes&, TBytes&) {
+    throw EExceptionSerialisable(u"L'invocation à distance n'est pas autorisée pour ce type de service");
+}
+
+TServiceBrivel::TServiceBrivel(TListeProxiesServicesInvocables* AListe, TBaseXiBrv* ABase)
+    : TServicesBaseTransactionnel(AListe, ABase), FBase(ABase) {}
+
+void TServiceBrivel::EnregistrerService(const TDeclarationService& ADeclaration, int32_t ATypesDeClient,
+                                        std::initializer_list<TParametreArticle> AArticles,
+                                        std::initializer_list<TAutorisationMethode> AAutorisations, bool ALocal) {
+    ComPtr<IInfoServiceInvocable> info = CreerInfoService(ADeclaration);
+    for (const TParametreArticle& a : AArticles) DeclarerParametreNumeroArticle(info.get(), a.Methode, a.Chemin, a.Table);
+    for (const TAutorisationMethode& a : AAutorisations)
+        info->GetInfoMethodeDeNom(a.Methode)->FAutorisationsSpeciales |= a.Autorisations;
+    ComPtr<IProxyServiceInvocable> proxy =
+        ALocal ? ComPtr<IProxyServiceInvocable>(new TProxyServiceLocal(info.get(), false, ATypesDeClient))
+               : CreerProxy(info.get(), false, ATypesDeClient);
+    EnregistrerProxy(proxy.get());
+}
+
+void TServiceBrivel::EnTransaction(const std::function<void()>& AOperation) {
+    ComPtr<ITransactionBase> transaction;
+    CreerTransaction(transaction);
+    try {
+        AOperation();
+    } catch (...) {
+        transaction->Annuler();
+        throw;
+    }
+    transaction->Valider();
+}
+
+ComPtr<IResultat> TServiceBrivel::ExecuterTableau(TXiClientServeur_* ATable, bool ASuppression,
+                                                  std::span<const uint32_t> ANumeros,
+                                                  TypeOptionOperationTableau AOption, TypeCollecteTableau ACollecte,
+                                                  const std::function<void(uint32_t)>& AOperation) {
+    ComPtr<IResultat> resultat;
+    if (ASuppression)
+        CreerResultatSuppressionTableauPartielle(int32_t(ANumeros.size()), resultat);
+    else
+        CreerResultatModificationTableauPartielle(int32_t(ANumeros.size()), resultat);
+    ComPtr<IEditionResultatOperationTableau> edition = Supports<IEditionResultatOperationTableau>(resultat);
+    edition->SetTable(ATable);
+    // Deleted elements are named by ident 0 once gone.
+    edition->SetSansControleExistence(ASuppression);
+    const bool continuer = AOption != OOT_AnnulerSiErreur;
+    for (uint32_t numero : ANumeros) {
+        try {
+            AOperation(numero);
+            edition->AjouterReussite();
+        } catch (EResultat& e) {
+            edition->AjouterException(&e, numero, continuer);
+        } catch (Exception& e) {
+            if (ACollecte == CT_ResultatsSeulement) throw;
+            edition->AjouterException(&e, numero, continuer);
+        }
+    }
+    ComPtr<IResultat> reponse;
+    edition->GetResultat(reponse, AOption);
+    return reponse;
+}
+
+void TServiceBrivel::LeverArticleInexistant(TXiClientServeur_* ATable) {
+    TCustomNetTable* netTable = nullptr;
+    String nom;
+    if (ATable) {
+        ComPtr<IPersistanceXi> persistance;
+        ATable->GetGestionnaireOperations(persistance);
+        if (persistance) {
+            netTable = ObjetDe<TCustomNetTable>(persistance.get());
+            nom = persistance->GetNom();
+        }
+    }
+    ComPtr<IResultat> resultat(new TResultatBaseArticleInexistant(netTable, nom));
+    resultat->Declencher();
+    throw Exception(u"Article Inexistant"); // Declencher raises; this keeps [[noreturn]] true
+}
+
+void TServiceBrivel::LeverContexteIncorrect() {
+    ComPtr<IResultat> resultat(new TResultatBaseContexteIncorrect);
+    resultat->Declencher();
+    throw Exception(u"Contexte d'appel incorrect");
+}

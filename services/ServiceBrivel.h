@@ -1,0 +1,75 @@
+#pragma once
+// What the services of a school base share (the document and message services, and those that
+// follow them): the school base they work on, an operation run in a transaction of that base,
+// the array forms of an operation, their registration with the article parameters they carry,
+// and the local-only proxy of a service that only the server's own code may call.
+
+#include "server/core/ServicesInvocables.h"
+#include "tables/common/ResultatOperationTableau.h"
+
+#include <functional>
+#include <initializer_list>
+#include <span>
+
+class TBaseXiBrv;
+class TXiClientServeur_;
+
+// A proxy that runs calls made in this process and refuses every call that comes from a peer
+// ("L'invocation à distance n'est pas autorisée pour ce type de service").
+class TProxyServiceLocal : public TProxyGeneriqueServiceInvocable {
+    TLX_CLASS(TProxyServiceLocal, TProxyGeneriqueServiceInvocable)
+public:
+    using TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable;
+    void Invoquer(int32_t ANumeroMethode, IContexteSerialisation* AContexte, const TBytes& ARequete,
+                  TBytes& AReponse) override;
+};
+
+// How an array form treats the exception of one element: every exception is collected (the
+// rule), or only those that carry a result, any other leaving the array form at once.
+enum TypeCollecteTableau : uint8_t { CT_ToutesExceptions, CT_ResultatsSeulement };
+
+class TServiceBrivel : public TServicesBaseTransactionnel {
+    TLX_CLASS(TServiceBrivel, TServicesBaseTransactionnel)
+public:
+    TServiceBrivel(TListeProxiesServicesInvocables* AListe, TBaseXiBrv* ABase);
+
+    TBaseXiBrv* Base() const { return FBase; }
+
+    // A parameter of a method that designates an article of a table (travels as its ident).
+    struct TParametreArticle {
+        const char16_t* Methode;
+        const char16_t* Chemin;
+        TXiClientServeur_* Table;
+    };
+    // The special-authorisation flags of one method (the exclusive-mode pass bits).
+    struct TAutorisationMethode {
+        const char16_t* Methode;
+        int32_t Autorisations;
+    };
+    // Registers the interface: its descriptor, its article parameters, the flags, then a
+    // marshalling proxy (a local-only one with ALocal) bound to this service.
+    void EnregistrerService(const TDeclarationService& ADeclaration, int32_t ATypesDeClient,
+                            std::initializer_list<TParametreArticle> AArticles = {},
+                            std::initializer_list<TAutorisationMethode> AAutorisations = {}, bool ALocal = false);
+
+    // Runs AOperation in a transaction of the base, committed when it returns, rolled back
+    // (the exception passing on) when it raises; nested in the current one when there is one.
+    void EnTransaction(const std::function<void()>& AOperation);
+
+    // The array form: AOperation on each element in order, one result per failed element.
+    // With OOT_AnnulerSiErreur the first failure raises at once. Returns the result when the
+    // option asks for it or when it holds a failure, else nil. ASuppression chooses the result
+    // of partial deletions, else of partial modifications.
+    static ComPtr<IResultat> ExecuterTableau(TXiClientServeur_* ATable, bool ASuppression,
+                                             std::span<const uint32_t> ANumeros, TypeOptionOperationTableau AOption,
+                                             TypeCollecteTableau ACollecte,
+                                             const std::function<void(uint32_t)>& AOperation);
+
+    // Raises TResultatBaseArticleInexistant of the table.
+    [[noreturn]] static void LeverArticleInexistant(TXiClientServeur_* ATable);
+    // Raises TResultatBaseContexteIncorrect ("Contexte d'appel incorrect").
+    [[noreturn]] static void LeverContexteIncorrect();
+
+private:
+    TBaseXiBrv* FBase;
+};

@@ -1,0 +1,11 @@
+#include "services/documents/CablageServicesDocuments.h"
+
+#include "queries/schema/BaseXiBrv.h"
+#include "services/documents/ServiceFichierExterne.h"
+#include "services/documents/ServiceInformationBase.h"
+
+void CreerServicesDocuments(TListeProxiesServicesInvocables* AListe, TBaseXiBrv* ABase, IControleBase* AControleBase) {
+    TServiceInvocable::Creer<TServiceFichierExterne>(AListe, ABase, ABase->XiFichierExterne(), AControleBase);
+    TServiceInvocable::Creer<TServiceFichierExterneServeur>(AListe, ABase, ABase->XiFichierExterne());
+    TServiceInvocable::Creer<TServiceInformationBase>(AListe, ABase, ABase->XiInformationBase());
+}

@@ -1,0 +1,355 @@
+#include "services/documents/ServiceFichierExterne.h"
+
+#include "data/persistence/NetBase.h"
+#include "data/settings/FluxSerialisable.h"
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/text/Comparaisons.h"
+#include "tables/establishment/CheminFichierExterne.h"
+#include "tables/establishment/TableCP_FichierExterne.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
+TLX_CLASS_IMPL(TServiceFichierExterne)
+TLX_CLASS_IMPL(TServiceFichierExterneServeur)
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path CheminFichiersExternes(const String& AChemin) {
+    return fs::path(CheminSysteme(AChemin));
+}
+
+// Writes the whole stream, from its beginning, to a file created or truncated; a link planted
+// at the path is not followed. False when the file cannot be written.
+bool EcrireFichierExterne(const String& AChemin, TStream& AFlux, bool AExclusif = false) {
+    const int drapeaux = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (AExclusif ? O_EXCL : O_TRUNC);
+    const int fd = ::open(CheminSysteme(AChemin).c_str(), drapeaux, 0600);
+    if (fd < 0) return false;
+    const int64_t position = AFlux.Position();
+    AFlux.SetPosition(0);
+    bool reussi = true;
+    char tampon[65536];
+    for (;;) {
+        const int32_t lus = AFlux.Read(tampon, sizeof tampon);
+        if (lus <= 0) break;
+        for (int32_t ecrits = 0; ecrits < lus;) {
+            const ssize_t n = ::write(fd, tampon + ecrits, size_t(lus - ecrits));
+            if (n <= 0) {
+                reussi = false;
+                break;
+            }
+            ecrits += int32_t(n);
+        }
+        if (!reussi) break;
+    }
+    AFlux.SetPosition(position);
+    return ::close(fd) == 0 && reussi;
+}
+
+// Creates the folders of a file's path; raises code 7 with the folder when it cannot.
+void CreerRepertoiresFichierExterne(const String& AChemin) {
+    const fs::path dossier = CheminFichiersExternes(AChemin).parent_path();
+    std::error_code erreur;
+    fs::create_directories(dossier, erreur);
+    if (erreur || !fs::is_directory(dossier, erreur))
+        TResultatFichierExterne::Lever(CodeFichierExterneErreurRepertoires, FromUtf8(dossier.string()));
+}
+
+// Removes the files of a folder that ANoms does not name (paths relative to ARacine), then
+// the sub-folders left without files. Links are removed as files, never followed.
+void PurgerRepertoireFichiersExternes(const fs::path& ARacine, const fs::path& ADossier,
+                                      const std::set<std::string>& ANoms) {
+    std::error_code erreur;
+    for (fs::directory_iterator it(ADossier, erreur), fin; !erreur && it != fin; it.increment(erreur)) {
+        const fs::path chemin = it->path();
+        if (it->is_directory(erreur) && !it->is_symlink(erreur)) {
+            PurgerRepertoireFichiersExternes(ARacine, chemin, ANoms);
+            std::error_code e;
+            fs::remove(chemin, e); // only when empty
+        } else if (!ANoms.contains(chemin.lexically_relative(ARacine).generic_string())) {
+            std::error_code e;
+            fs::remove(chemin, e);
+        }
+    }
+}
+
+// Empties a folder, stopping at the first entry that cannot go; the folder stays.
+void ViderRepertoireFichiersExternes(const fs::path& ADossier) {
+    std::error_code erreur;
+    for (fs::directory_iterator it(ADossier, erreur), fin; !erreur && it != fin; it.increment(erreur)) {
+        std::error_code e;
+        fs::remove_all(it->path(), e);
+        if (e) return;
+    }
+}
+
+} // namespace
+
+TFluxSerialisable* LireFichierExterne(TXiFichierExterne* ATable, uint32_t ANumero) {
+    TypeFichierExterne f;
+    if (!ATable->TryLireArticle(ANumero, f)) TResultatFichierExterne::Lever(CodeFichierExterneArticleInexistant);
+    const String chemin = ATable->CheminComplet(ANumero);
+    std::error_code erreur;
+    if (chemin.empty() || !fs::is_regular_file(CheminFichiersExternes(chemin), erreur))
+        TResultatFichierExterne::Lever(CodeFichierExterneInexistant);
+    if (::access(CheminSysteme(chemin).c_str(), R_OK) != 0) TResultatFichierExterne::Lever(CodeFichierExterneUtilise);
+    return ATable->ChargerContenu(ANumero);
+}
+
+// TServiceFichierExterne ------------------------------------------------------------------------------
+
+TServiceFichierExterne::TServiceFichierExterne(TListeProxiesServicesInvocables* AListe, TBaseXiBrv* ABase,
+                                               TXiFichierExterne* ATable, IControleBase* AControleBase)
+    : TServiceBrivel(AListe, ABase), FTable(ATable), FControleBase(AControleBase) {}
+
+void TServiceFichierExterne::DeclarerProxies() {
+    EnregistrerService(IServiceFichierExterne::Declaration(), -1, {}, {}, true);
+}
+
+void TServiceFichierExterne::AvantEcritureFichier(const String&, TFluxSerialisable*) {}
+
+String TServiceFichierExterne::RepertoireRollBack() const {
+    const String principal = FTable->RepertoirePrincipal();
+    return principal.empty() ? String() : FromUtf8((CheminFichiersExternes(principal) / "_SysTransaction").string());
+}
+
+String TServiceFichierExterne::CheminDe(uint32_t AGenre, const String& ANomRelatif) const {
+    return CheminFichierExterneDansRacine(FTable->GetRepertoireRacine(AGenre), ANomRelatif);
+}
+
+String TServiceFichierExterne::CheminDemande(uint32_t AGenre, const String& ANomRelatif) const {
+    const String chemin = CheminDe(AGenre, ANomRelatif);
+    if (chemin.empty()) LeverContexteIncorrect();
+    return chemin;
+}
+
+std::unique_ptr<TFluxSerialisable> TServiceFichierExterne::ContenuAvantChangement(uint32_t ANumero) {
+    if (!FControleBase || FControleBase->GetJournalActif()) return nullptr;
+    try {
+        return std::unique_ptr<TFluxSerialisable>(FTable->ChargerContenu(ANumero));
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void TServiceFichierExterne::SauverCopieRollBack(uint32_t ANumero, TFluxSerialisable* AContenu) {
+    const String dossier = RepertoireRollBack();
+    if (!AContenu || dossier.empty()) return;
+    std::error_code erreur;
+    fs::create_directories(CheminFichiersExternes(dossier), erreur);
+    const String copie = FromUtf8((CheminFichiersExternes(dossier) / std::to_string(FTable->IdentDeNumero(ANumero))).string());
+    // The oldest content stays: an existing copy is never replaced.
+    EcrireFichierExterne(copie, *AContenu, true);
+}
+
+void TServiceFichierExterne::CreerEnregistrement(const String& ANomFichierRelatif, uint32_t AGenre, int64_t ATaille,
+                                                 const String& ACheckSum, uint32_t& ANumeroCree) {
+    CheminDemande(AGenre, ANomFichierRelatif);
+    TypeFichierExterne f;
+    FTable->RemplirArticleDefaut(f);
+    f.Genre = AGenre;
+    f.CheminRelatif = ANomFichierRelatif;
+    f.Taille = ATaille;
+    f.Checksum = ACheckSum;
+    ANumeroCree = FTable->CreerArticle(f);
+}
+
+void TServiceFichierExterne::CreerFichier(const String& ANomFichierRelatif, uint32_t AGenre,
+                                          TFluxSerialisable* AStream, uint32_t& ANumeroCree) {
+    if (!AStream) LeverContexteIncorrect();
+    const String chemin = CheminDemande(AGenre, ANomFichierRelatif);
+    AvantEcritureFichier(ANomFichierRelatif, AStream);
+    EnTransaction([&] {
+        CreerEnregistrement(ANomFichierRelatif, AGenre, AStream->Size(), TXiFichierExterne::Checksum(*AStream),
+                            ANumeroCree);
+        CreerRepertoiresFichierExterne(chemin);
+        if (!EcrireFichierExterne(chemin, *AStream))
+            TResultatFichierExterne::Lever(CodeFichierExterneErreurRepertoires, chemin);
+    });
+}
+
+void TServiceFichierExterne::CreerEnregistrementFichier(const String& ANomFichierRelatif, uint32_t AGenre,
+                                                        TFluxSerialisable* AStream, uint32_t& ANumeroCree) {
+    const String chemin = CheminDemande(AGenre, ANomFichierRelatif);
+    std::error_code erreur;
+    if (!fs::exists(CheminFichiersExternes(chemin), erreur)) return;
+    if (!AStream) LeverContexteIncorrect();
+    AvantEcritureFichier(ANomFichierRelatif, AStream);
+    EnTransaction([&] {
+        CreerEnregistrement(ANomFichierRelatif, AGenre, AStream->Size(), TXiFichierExterne::Checksum(*AStream),
+                            ANumeroCree);
+    });
+}
+
+void TServiceFichierExterne::ModifierNomFichier(uint32_t ANumeroFichierExterne, const String& ANomFichierRelatif) {
+    TypeFichierExterne f;
+    if (!FTable->TryLireArticle(ANumeroFichierExterne, f)) LeverArticleInexistant(FTable);
+    const String nouveau = CheminDemande(f.Genre, ANomFichierRelatif);
+    std::unique_ptr<TFluxSerialisable> contenu;
+    EnTransaction([&] {
+        contenu = ContenuAvantChangement(ANumeroFichierExterne);
+        const String ancien = CheminDe(f.Genre, f.CheminRelatif);
+        f.CheminRelatif = ANomFichierRelatif;
+        FTable->ModifierArticle(ANumeroFichierExterne, f);
+        std::error_code erreur;
+        if (ancien.empty() || fs::exists(CheminFichiersExternes(nouveau), erreur))
+            TResultatFichierExterne::Lever(CodeFichierExterneErreurRenommage);
+        fs::rename(CheminFichiersExternes(ancien), CheminFichiersExternes(nouveau), erreur);
+        if (erreur) TResultatFichierExterne::Lever(CodeFichierExterneErreurRenommage);
+    });
+    SauverCopieRollBack(ANumeroFichierExterne, contenu.get());
+}
+
+void TServiceFichierExterne::ModifierFichier(uint32_t ANumeroFichierExterne, TFluxSerialisable* AStream,
+                                             bool AFichierPhysiqueSeulement) {
+    TypeFichierExterne f;
+    if (!FTable->TryLireArticle(ANumeroFichierExterne, f)) LeverArticleInexistant(FTable);
+    if (!AStream) LeverContexteIncorrect();
+    AvantEcritureFichier(f.CheminRelatif, AStream);
+    std::unique_ptr<TFluxSerialisable> contenu;
+    if (!AFichierPhysiqueSeulement) contenu = ContenuAvantChangement(ANumeroFichierExterne);
+    const String chemin = CheminDe(f.Genre, f.CheminRelatif);
+    if (chemin.empty()) TResultatFichierExterne::Lever(CodeFichierExterneErreurRepertoires, f.CheminRelatif);
+    CreerRepertoiresFichierExterne(chemin);
+    if (!EcrireFichierExterne(chemin, *AStream))
+        TResultatFichierExterne::Lever(CodeFichierExterneErreurRepertoires, chemin);
+    if (AFichierPhysiqueSeulement) return;
+    f.Taille = AStream->Size();
+    f.Checksum = TXiFichierExterne::Checksum(*AStream);
+    FTable->ModifierArticle(ANumeroFichierExterne, f);
+    SauverCopieRollBack(ANumeroFichierExterne, contenu.get());
+}
+
+bool TServiceFichierExterne::ModifierEnregistrement(uint32_t ANumeroFichierExterne, TFluxSerialisable* AStream) {
+    TypeFichierExterne f;
+    if (!AStream || !FTable->TryLireArticle(ANumeroFichierExterne, f)) LeverArticleInexistant(FTable);
+    AStream->SetPosition(0);
+    f.Taille = AStream->Size();
+    f.Checksum = TXiFichierExterne::Checksum(*AStream);
+    FTable->ModifierArticle(ANumeroFichierExterne, f);
+    return true;
+}
+
+bool TServiceFichierExterne::RenommerFichierPhysique(const String& AAncienFichierRelatif,
+                                                     const String& ANouveauFichierRelatif, uint32_t AGenre) {
+    const String ancien = CheminDemande(AGenre, AAncienFichierRelatif);
+    const String nouveau = CheminDemande(AGenre, ANouveauFichierRelatif);
+    std::error_code erreur;
+    // The system's move: no folder created, no file replaced.
+    if (fs::exists(CheminFichiersExternes(nouveau), erreur)) return false;
+    fs::rename(CheminFichiersExternes(ancien), CheminFichiersExternes(nouveau), erreur);
+    return !erreur;
+}
+
+void TServiceFichierExterne::GestionFichierPhysiqueAbsent(uint32_t ANumeroFichierExterne) {
+    TypeFichierExterne f;
+    if (!FTable->TryLireArticle(ANumeroFichierExterne, f)) return;
+    f.Taille = 0;
+    f.Checksum.clear();
+    FTable->ModifierArticle(ANumeroFichierExterne, f);
+}
+
+void TServiceFichierExterne::SupprimerFichier(uint32_t ANumeroFichierExterne, bool AAccepteFichierPhysiqueAbsent) {
+    TypeFichierExterne f;
+    if (!FTable->TryLireArticle(ANumeroFichierExterne, f)) LeverArticleInexistant(FTable);
+    const String chemin = CheminDe(f.Genre, f.CheminRelatif);
+    std::unique_ptr<TFluxSerialisable> contenu;
+    EnTransaction([&] {
+        contenu = ContenuAvantChangement(ANumeroFichierExterne);
+        if (chemin.empty()) TResultatFichierExterne::Lever(CodeFichierExterneErreurSuppression);
+        std::error_code erreur;
+        const fs::path p = CheminFichiersExternes(chemin);
+        const bool supprime = fs::remove(p, erreur) && !erreur;
+        if (!supprime && !(AAccepteFichierPhysiqueAbsent && !fs::exists(fs::symlink_status(p, erreur))))
+            TResultatFichierExterne::Lever(CodeFichierExterneErreurSuppression);
+    });
+    SauverCopieRollBack(ANumeroFichierExterne, contenu.get());
+    FTable->Supprimer(ANumeroFichierExterne);
+}
+
+bool TServiceFichierExterne::SupprimerFichierPhysique(uint32_t ANumeroFichierExterne) {
+    if (!FTable->Existe(ANumeroFichierExterne)) return false;
+    const String chemin = FTable->CheminComplet(ANumeroFichierExterne);
+    std::error_code erreur;
+    return !chemin.empty() && fs::remove(CheminFichiersExternes(chemin), erreur) && !erreur;
+}
+
+void TServiceFichierExterne::SupprimerArticle(uint32_t ANumeroFichierExterne) {
+    if (!FTable->Existe(ANumeroFichierExterne)) LeverArticleInexistant(FTable);
+    FTable->Supprimer(ANumeroFichierExterne);
+}
+
+void TServiceFichierExterne::SupprimerFichiersObsoletes() {
+    for (TInfosGenreFichierExterne* genre : FTable->GenresFichiersExternes()) {
+        if (!genre->Options.Contains(OGFEX_ASynchroniser) || !genre->Options.Contains(OGFEX_SuppressionFichiersObsoletes))
+            continue;
+        const String racine = genre->RepertoireRacine();
+        if (racine.empty()) continue;
+        std::set<std::string> noms;
+        for (uint32_t n : FTable->NumerosDuGenre(genre->Genre)) {
+            TypeFichierExterne f;
+            FTable->LireArticle(n, f);
+            const String nom = NomRelatifFichierExterneNormalise(f.CheminRelatif);
+            if (!nom.empty()) noms.insert(ToUtf8(nom));
+        }
+        std::error_code erreur;
+        const fs::path dossier = fs::weakly_canonical(CheminFichiersExternes(racine), erreur);
+        if (!erreur && fs::is_directory(dossier, erreur)) PurgerRepertoireFichiersExternes(dossier, dossier, noms);
+    }
+}
+
+void TServiceFichierExterne::SupprimerRollBackInformations() {
+    const String dossier = RepertoireRollBack();
+    std::error_code erreur;
+    if (!dossier.empty() && fs::is_directory(CheminFichiersExternes(dossier), erreur))
+        ViderRepertoireFichiersExternes(CheminFichiersExternes(dossier));
+}
+
+void TServiceFichierExterne::RollBack() {
+    const String dossier = RepertoireRollBack();
+    std::error_code erreur;
+    if (dossier.empty() || !fs::is_directory(CheminFichiersExternes(dossier), erreur)) return;
+    for (fs::directory_iterator it(CheminFichiersExternes(dossier), erreur), fin; !erreur && it != fin;
+         it.increment(erreur)) {
+        try {
+            if (!it->is_regular_file()) continue;
+            const std::string nom = it->path().filename().string();
+            if (nom.empty() || nom.find_first_not_of("0123456789") != std::string::npos || nom.size() > 10) continue;
+            const uint32_t numero = FTable->NumeroDeIdent(uint32_t(std::stoul(nom)));
+            if (numero == 0) continue;
+            TFluxSerialisable copie;
+            copie.LoadFromFile(FromUtf8(it->path().string()));
+            ModifierFichier(numero, &copie, true);
+        } catch (...) {
+            // One copy that cannot be put back does not stop the others.
+        }
+    }
+    SupprimerRollBackInformations();
+}
+
+void TServiceFichierExterne::GetStreamFichier(uint32_t ANumeroFichierExterne, TFluxSerialisable*& AStream) {
+    AStream = nullptr;
+    AStream = LireFichierExterne(FTable, ANumeroFichierExterne);
+}
+
+// TServiceFichierExterneServeur -----------------------------------------------------------------------
+
+TServiceFichierExterneServeur::TServiceFichierExterneServeur(TListeProxiesServicesInvocables* AListe,
+                                                             TBaseXiBrv* ABase, TXiFichierExterne* ATable)
+    : TServiceBrivel(AListe, ABase), FTable(ATable) {}
+
+void TServiceFichierExterneServeur::DeclarerProxies() {
+    EnregistrerService(IServiceFichierExterneServeur::Declaration(), -1, {{u"GetStreamFichierServeur", u"ANumeroFichierExterne", FTable}},
+                       {{u"GetStreamFichierServeur", AS_AutoriseDetenteur}});
+}
+
+void TServiceFichierExterneServeur::GetStreamFichierServeur(uint32_t ANumeroFichierExterne, TFluxSerialisable*& AStream) {
+    AStream = nullptr;
+    AStream = LireFichierExterne(FTable, ANumeroFichierExterne);
+}

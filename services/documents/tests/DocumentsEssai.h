@@ -1,0 +1,129 @@
+#pragma once
+// What the document-service tests share: a school base over a real file, its external-file
+// configuration (kinds 1 and 8 under "<base>.fichiers", kind 8 purged of obsolete files), a
+// base control whose journal the test switches, and the document services registered in the
+// base's own list of proxies. The class descriptors are defined in ServiceFichierExterne_test.cpp.
+
+#include "data/persistence/NetBase.h"
+#include "services/documents/CablageServicesDocuments.h"
+#include "services/documents/ServiceFichierExterne.h"
+#include "services/documents/ServiceInformationBase.h"
+#include "storedtables/tests/BaseBrvEssai.h"
+#include "tables/establishment/TableCP_FichierExterne.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+class TConfigurationDocumentsEssai : public TObjetInterfacable, public virtual IConfigurationFichierExterne {
+    TLX_CLASS(TConfigurationDocumentsEssai, TObjetInterfacable)
+    TLX_INTERFACES(IConfigurationFichierExterne)
+public:
+    TConfigurationDocumentsEssai() : TObjetInterfacable(true) {}
+    void Initialiser(const String& AChemin) override {
+        FPrincipal = AChemin + u".fichiers";
+        FGenres.clear();
+        for (uint32_t genre : {1u, 8u}) {
+            auto infos = std::make_unique<TInfosGenreFichierExterne>();
+            infos->Genre = genre;
+            infos->RepertoireRacinePrincipal = FPrincipal;
+            infos->SousRepertoireGenre = genre == 1 ? u"Documents" : u"Rapports";
+            if (genre == 8) infos->Options = {OGFEX_ASynchroniser, OGFEX_SuppressionFichiersObsoletes};
+            FGenres.push_back(std::move(infos));
+        }
+    }
+    String GetRepertoirePrincipal() override { return FPrincipal; }
+    TInfosGenreFichierExterne* GetInfosGenre(uint32_t AGenre) override {
+        for (auto& g : FGenres)
+            if (g->Genre == AGenre) return g.get();
+        return nullptr;
+    }
+    void GetGenres(std::vector<TInfosGenreFichierExterne*>& AGenres) override {
+        AGenres.clear();
+        for (auto& g : FGenres) AGenres.push_back(g.get());
+    }
+
+private:
+    String FPrincipal;
+    std::vector<std::unique_ptr<TInfosGenreFichierExterne>> FGenres;
+};
+
+class TInstanciateurDocumentsEssai : public TInstanciateurConfigurationFichierExterne {
+    TLX_CLASS(TInstanciateurDocumentsEssai, TInstanciateurConfigurationFichierExterne)
+public:
+    TInstanciateurDocumentsEssai() : TInstanciateurConfigurationFichierExterne(nullptr) {}
+    void CreerConfiguration(ComPtr<IConfigurationFichierExterne>& AConfiguration) override {
+        AConfiguration = new TConfigurationDocumentsEssai;
+    }
+};
+
+// Whether the base journals its changes (no rollback copies then), as the test says.
+class TControleBaseDocumentsEssai : public TObjetInterfacable, public virtual IControleBase {
+    TLX_CLASS(TControleBaseDocumentsEssai, TObjetInterfacable)
+    TLX_INTERFACES(IControleBase)
+public:
+    TControleBaseDocumentsEssai() : TObjetInterfacable(true) {}
+    bool GetJournalActif() override { return JournalActif; }
+    void SetJournalActif(bool AValeur) override { JournalActif = AValeur; }
+    bool GetCommandesActives() override { return true; }
+    void SetCommandesActives(bool) override {}
+    bool JournalActif = false;
+};
+
+inline std::string LireFichierDocumentsEssai(const std::filesystem::path& AChemin) {
+    std::ifstream f(AChemin, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+inline void EcrireFichierDocumentsEssai(const std::filesystem::path& AChemin, const std::string& AContenu) {
+    std::filesystem::create_directories(AChemin.parent_path());
+    std::ofstream(AChemin, std::ios::binary) << AContenu;
+}
+
+inline std::unique_ptr<TFluxSerialisable> FluxDocumentsEssai(const std::string& AContenu) {
+    auto flux = std::make_unique<TFluxSerialisable>();
+    if (!AContenu.empty()) flux->WriteBuffer(AContenu.data(), int32_t(AContenu.size()));
+    flux->SetPosition(0);
+    return flux;
+}
+
+inline std::string ContenuDocumentsEssai(TStream& AFlux) {
+    std::string s(size_t(AFlux.Size()), '\0');
+    AFlux.SetPosition(0);
+    if (!s.empty()) AFlux.ReadBuffer(s.data(), int32_t(s.size()));
+    return s;
+}
+
+// A school base in a folder of its own with its document services.
+struct TBaseDocumentsEssai {
+    TBaseDocumentsEssai() {
+        Couple.Creer(Dossier.Nom("ecole.tlx"));
+        Fichiers()->SetInstanciateurConfiguration(Instanciateur.get());
+        Fichiers()->InitialiserConfiguration(Dossier.Nom("ecole"));
+        Couple.BaseXi->SetListeServices(Liste.get());
+        CreerServicesDocuments(Liste.get(), Couple.BaseXi.get(), Controle.get());
+        GetServiceFichierExterne(Liste.get(), Store);
+        GetServiceInformationBase(Liste.get(), Journal);
+    }
+    ~TBaseDocumentsEssai() {
+        Store = nullptr;
+        Journal = nullptr;
+        Couple.BaseXi->SetListeServices(nullptr);
+        Liste->Vider();
+    }
+    TXiFichierExterne* Fichiers() const { return Couple.BaseXi->FichiersExternes; }
+    std::filesystem::path Racine(uint32_t AGenre) const {
+        return std::filesystem::path(ToUtf8(Fichiers()->GetRepertoireRacine(AGenre)));
+    }
+    std::filesystem::path Principal() const { return std::filesystem::path(Dossier.Chemin) / "ecole.fichiers"; }
+
+    TDossierBrvEssai Dossier;
+    TCoupleBrvEssai Couple;
+    ComPtr<TInstanciateurDocumentsEssai> Instanciateur{new TInstanciateurDocumentsEssai};
+    ComPtr<TControleBaseDocumentsEssai> Controle{new TControleBaseDocumentsEssai};
+    std::unique_ptr<TListeProxiesServicesInvocables> Liste{new TListeProxiesServicesInvocables};
+    ComPtr<IServiceFichierExterne> Store;
+    ComPtr<IServiceInformationBase> Journal;
+};

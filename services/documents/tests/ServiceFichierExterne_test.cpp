@@ -1,0 +1,209 @@
+// The external file store: files and records change together under each kind's root; hostile
+// names, from callers or from stored rows, are refused and touch no file outside the roots.
+
+#include "services/documents/tests/DocumentsEssai.h"
+#include "foundation/serialisation/Resultat.h"
+#include "server/results/ResultatsStandards.h"
+
+#include <gtest/gtest.h>
+
+TLX_CLASS_IMPL(TBaseXiBrvEssai)
+TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
+TLX_CLASS_IMPL(TNetBaseBrvEssai)
+TLX_CLASS_IMPL(TConfigurationDocumentsEssai)
+TLX_CLASS_IMPL(TInstanciateurDocumentsEssai)
+TLX_CLASS_IMPL(TControleBaseDocumentsEssai)
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The code of the external-file result an operation raised; -1 for another result, -2 when
+// it raised nothing.
+int CodeFichierExterne(const std::function<void()>& AOperation) {
+    try {
+        AOperation();
+    } catch (EResultat& e) {
+        ComPtr<IResultat> r;
+        e.GetResultat(r);
+        auto* f = ObjetDe<TResultatFichierExterne>(r.get());
+        return f ? f->Code() : -1;
+    }
+    return -2;
+}
+
+bool EstContexteIncorrect(const std::function<void()>& AOperation) {
+    try {
+        AOperation();
+    } catch (EResultat& e) {
+        ComPtr<IResultat> r;
+        e.GetResultat(r);
+        return ObjetDe<TResultatBaseContexteIncorrect>(r.get()) != nullptr;
+    }
+    return false;
+}
+
+class ServiceFichierExterne : public ::testing::Test {
+protected:
+    uint32_t Creer(const String& ANom, const std::string& AContenu, uint32_t AGenre = 1) {
+        uint32_t numero = 0;
+        B.Store->CreerFichier(ANom, AGenre, FluxDocumentsEssai(AContenu).get(), numero);
+        return numero;
+    }
+    std::string Lire(uint32_t ANumero) {
+        TFluxSerialisable* flux = nullptr;
+        B.Store->GetStreamFichier(ANumero, flux);
+        std::unique_ptr<TFluxSerialisable> garde(flux);
+        return ContenuDocumentsEssai(*flux);
+    }
+    // Every file below the test's folder, relative to it, with the base's own files left out.
+    std::set<std::string> Fichiers() const {
+        std::set<std::string> noms;
+        const fs::path dossier(B.Dossier.Chemin);
+        for (auto& e : fs::recursive_directory_iterator(dossier))
+            if (e.is_regular_file() && e.path().parent_path() != dossier)
+                noms.insert(e.path().lexically_relative(dossier).generic_string());
+        return noms;
+    }
+
+    TBaseDocumentsEssai B;
+};
+
+} // namespace
+
+TEST_F(ServiceFichierExterne, CreatesModifiesRenamesReadsAndDeletesUnderTheKindsRoot) {
+    const uint32_t n = Creer(u"classes\\6A\\liste.txt", "abc");
+    ASSERT_NE(n, 0u);
+    EXPECT_EQ(LireFichierDocumentsEssai(B.Racine(1) / "classes/6A/liste.txt"), "abc");
+    TypeFichierExterne f;
+    B.Fichiers()->LireArticle(n, f);
+    EXPECT_EQ(f.Taille, 3);
+    EXPECT_EQ(f.Checksum, u"900150983CD24FB0D6963F7D28E17F72"); // MD5("abc"), upper case
+    EXPECT_EQ(Lire(n), "abc");
+
+    B.Store->ModifierFichier(n, FluxDocumentsEssai("nouveau").get(), false);
+    EXPECT_EQ(Lire(n), "nouveau");
+
+    B.Store->ModifierNomFichier(n, u"classes/6A/eleves.txt");
+    EXPECT_FALSE(fs::exists(B.Racine(1) / "classes/6A/liste.txt"));
+    EXPECT_EQ(Lire(n), "nouveau");
+
+    B.Store->SupprimerFichier(n, false);
+    EXPECT_FALSE(B.Fichiers()->Existe(n));
+    EXPECT_FALSE(fs::exists(B.Racine(1) / "classes/6A/eleves.txt"));
+}
+
+TEST_F(ServiceFichierExterne, HostileNamesAreRefusedAndNothingOutsideTheRootsIsTouched) {
+    const fs::path dehors = fs::path(B.Dossier.Chemin) / "dehors.txt";
+    EcrireFichierDocumentsEssai(dehors, "intact");
+    const uint32_t existant = Creer(u"a.txt", "a");
+    const std::set<std::string> avant = Fichiers();
+    const String nul(u"a\0b.txt", 7);
+    for (const String& nom : {String(u"../x"), String(u"/etc/passwd"), String(u"a/../../b"), String(u"..\\dehors.txt"),
+                              String(u"c:\\x"), String(u"\\\\serveur\\partage\\x"), String(u"a//b"), String(u""), nul,
+                              String(u"../../dehors.txt")}) {
+        SCOPED_TRACE(ToUtf8(nom));
+        EXPECT_TRUE(EstContexteIncorrect([&] { Creer(nom, "x"); }));
+        EXPECT_TRUE(EstContexteIncorrect([&] {
+            uint32_t n;
+            B.Store->CreerEnregistrement(nom, 1, 1, u"", n);
+        }));
+        EXPECT_TRUE(EstContexteIncorrect([&] { B.Store->ModifierNomFichier(existant, nom); }));
+        EXPECT_TRUE(EstContexteIncorrect([&] { B.Store->RenommerFichierPhysique(u"a.txt", nom, 1); }));
+    }
+    // An unknown kind has no root.
+    EXPECT_TRUE(EstContexteIncorrect([&] { Creer(u"x.txt", "x", 5); }));
+    EXPECT_EQ(Fichiers(), avant);
+    EXPECT_EQ(B.Fichiers()->NombreArticles(), 1u);
+    EXPECT_EQ(Lire(existant), "a");
+    EXPECT_EQ(LireFichierDocumentsEssai(dehors), "intact");
+}
+
+TEST_F(ServiceFichierExterne, AStoredRowThatLeavesItsRootReportsTheOperationsCodeAndTouchesNoFile) {
+    const fs::path dehors = fs::path(B.Dossier.Chemin) / "dehors.txt";
+    EcrireFichierDocumentsEssai(dehors, "intact");
+    TypeFichierExterne f;
+    B.Fichiers()->RemplirArticleDefaut(f);
+    f.Genre = 1;
+    f.CheminRelatif = u"../../dehors.txt";
+    f.Taille = 6;
+    f.Checksum = TXiFichierExterne::Checksum(*FluxDocumentsEssai("intact"));
+    const uint32_t n = B.Fichiers()->CreerArticleSansControle(f);
+    ASSERT_NE(n, 0u);
+
+    EXPECT_EQ(CodeFichierExterne([&] { Lire(n); }), CodeFichierExterneInexistant);
+    EXPECT_EQ(CodeFichierExterne([&] { B.Store->ModifierFichier(n, FluxDocumentsEssai("x").get(), false); }),
+              CodeFichierExterneErreurRepertoires);
+    EXPECT_EQ(CodeFichierExterne([&] { B.Store->ModifierNomFichier(n, u"ok.txt"); }), CodeFichierExterneErreurRenommage);
+    EXPECT_EQ(CodeFichierExterne([&] { B.Store->SupprimerFichier(n, true); }), CodeFichierExterneErreurSuppression);
+    EXPECT_FALSE(B.Store->SupprimerFichierPhysique(n));
+    EXPECT_TRUE(B.Fichiers()->Existe(n));
+    EXPECT_EQ(LireFichierDocumentsEssai(dehors), "intact");
+}
+
+TEST_F(ServiceFichierExterne, ReadingFailuresCarryTheirCodes) {
+    const uint32_t n = Creer(u"a.txt", "abc");
+    EXPECT_EQ(CodeFichierExterne([&] { Lire(n + 10); }), CodeFichierExterneArticleInexistant);
+    EcrireFichierDocumentsEssai(B.Racine(1) / "a.txt", "abd"); // same size, other content
+    EXPECT_EQ(CodeFichierExterne([&] { Lire(n); }), CodeFichierExterneDesynchronise);
+    B.Store->GestionFichierPhysiqueAbsent(n);
+    EXPECT_EQ(CodeFichierExterne([&] { Lire(n); }), CodeFichierExterneDesynchronise);
+    fs::remove(B.Racine(1) / "a.txt");
+    EXPECT_EQ(CodeFichierExterne([&] { Lire(n); }), CodeFichierExterneInexistant);
+}
+
+TEST_F(ServiceFichierExterne, DeletionOfAMissingFileDependsOnWhetherItIsAccepted) {
+    const uint32_t n = Creer(u"a.txt", "abc");
+    fs::remove(B.Racine(1) / "a.txt");
+    EXPECT_EQ(CodeFichierExterne([&] { B.Store->SupprimerFichier(n, false); }), CodeFichierExterneErreurSuppression);
+    EXPECT_TRUE(B.Fichiers()->Existe(n));
+    B.Store->SupprimerFichier(n, true);
+    EXPECT_FALSE(B.Fichiers()->Existe(n));
+}
+
+TEST_F(ServiceFichierExterne, TheRollbackFolderKeepsTheOldestContentAndRollBackPutsItBack) {
+    const uint32_t n = Creer(u"a.txt", "v1");
+    B.Store->ModifierFichier(n, FluxDocumentsEssai("v2").get(), false);
+    B.Store->ModifierFichier(n, FluxDocumentsEssai("v3").get(), false);
+    B.Store->ModifierNomFichier(n, u"b.txt");
+    EcrireFichierDocumentsEssai(B.Principal() / "_SysTransaction" / "pas-un-nombre", "?");
+    B.Store->RollBack();
+    EXPECT_EQ(LireFichierDocumentsEssai(B.Racine(1) / "b.txt"), "v1");
+    EXPECT_TRUE(fs::is_empty(B.Principal() / "_SysTransaction"));
+
+    // While the base journals its changes, no copy is kept.
+    B.Controle->JournalActif = true;
+    B.Store->ModifierFichier(n, FluxDocumentsEssai("v4").get(), false);
+    EXPECT_TRUE(fs::is_empty(B.Principal() / "_SysTransaction"));
+}
+
+TEST_F(ServiceFichierExterne, ThePurgeKeepsNamedFilesAndNeverTheRoot) {
+    Creer(u"garde/a.xml", "a", 8);
+    EcrireFichierDocumentsEssai(B.Racine(8) / "garde/obsolete.xml", "o");
+    EcrireFichierDocumentsEssai(B.Racine(8) / "vide/obsolete.xml", "o");
+    EcrireFichierDocumentsEssai(B.Racine(1) / "autre.txt", "kind 1 is not purged");
+    B.Store->SupprimerFichiersObsoletes();
+    EXPECT_TRUE(fs::exists(B.Racine(8) / "garde/a.xml"));
+    EXPECT_FALSE(fs::exists(B.Racine(8) / "garde/obsolete.xml"));
+    EXPECT_FALSE(fs::exists(B.Racine(8) / "vide"));
+    EXPECT_TRUE(fs::is_directory(B.Racine(8)));
+    EXPECT_TRUE(fs::exists(B.Racine(1) / "autre.txt"));
+}
+
+TEST_F(ServiceFichierExterne, ACallFromAPeerIsRefusedButTheServerReadIsNot) {
+    ComPtr<IProxyServiceInvocable> proxy = B.Liste->GetProxy(IServiceFichierExterne::IID);
+    TBytes reponse;
+    try {
+        proxy->Invoquer(3 + 14, nullptr, {}, reponse);
+        FAIL() << "a remote call went through";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"L'invocation à distance n'est pas autorisée pour ce type de service");
+    }
+    const uint32_t n = Creer(u"a.txt", "abc");
+    ComPtr<IServiceFichierExterneServeur> serveur;
+    GetServiceFichierExterneServeur(B.Liste.get(), serveur);
+    TFluxSerialisable* flux = nullptr;
+    serveur->GetStreamFichierServeur(n, flux);
+    std::unique_ptr<TFluxSerialisable> garde(flux);
+    EXPECT_EQ(ContenuDocumentsEssai(*flux), "abc");
+}

@@ -1,0 +1,45 @@
+#include "tables/establishment/CheminFichierExterne.h"
+
+#include "foundation/files/NomsFichiers.h"
+
+#include <filesystem>
+
+String NomRelatifFichierExterneNormalise(const String& ANom) {
+    String nom = ANom;
+    for (char16_t& c : nom)
+        if (c == u'\\') c = u'/';
+    if (nom.empty() || nom[0] == u'/' || nom.find(u':') != String::npos || nom.find(u'\0') != String::npos)
+        return String();
+    size_t debut = 0;
+    for (;;) {
+        const size_t fin = std::min(nom.find(u'/', debut), nom.size());
+        if (fin == debut || nom.compare(debut, fin - debut, u"..") == 0) return String();
+        if (fin == nom.size()) break;
+        debut = fin + 1;
+    }
+    return nom;
+}
+
+bool NomRelatifFichierExterneSur(const String& ANom) {
+    return !NomRelatifFichierExterneNormalise(ANom).empty();
+}
+
+String CheminFichierExterneDansRacine(const String& ARacine, const String& ANom) {
+    const String nom = NomRelatifFichierExterneNormalise(ANom);
+    if (ARacine.empty() || nom.empty()) return String();
+    namespace fs = std::filesystem;
+    std::error_code erreur;
+    const fs::path racine = fs::weakly_canonical(fs::absolute(fs::path(CheminSysteme(ARacine)), erreur), erreur);
+    if (erreur) return String();
+    const fs::path chemin = fs::weakly_canonical(racine / fs::path(ToUtf8(nom)), erreur);
+    if (erreur) return String();
+    // Inside: the root's parts are the first parts of the path, and the path is longer.
+    auto r = racine.begin();
+    auto c = chemin.begin();
+    for (; r != racine.end(); ++r, ++c) {
+        if (r->empty() && std::next(r) == racine.end()) break; // a trailing separator
+        if (c == chemin.end() || *r != *c) return String();
+    }
+    if (c == chemin.end()) return String();
+    return FromUtf8(chemin.string());
+}

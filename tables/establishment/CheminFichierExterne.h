@@ -1,0 +1,19 @@
+#pragma once
+// The one rule by which a relative name of an external file becomes a path on disk, for every
+// kind and every operation: names come from clients and from stored rows, so none may reach
+// outside its kind's root folder.
+//
+// A relative name is refused when it is empty, holds a NUL, is absolute ("/x", "\x"), carries a
+// drive or a UNC form ("c:x", "\\server\share"), or has an empty or ".." part ("a//b", "a/../b").
+// "\" and "/" both separate parts. A name that passes is joined with the root folder, and the
+// canonical result (links resolved as far as they exist) must still lie inside the canonical root.
+
+#include "foundation/rtl/String.h"
+
+// ANom follows the rule above.
+bool NomRelatifFichierExterneSur(const String& ANom);
+// ANom with "/" between its parts; empty when it is refused.
+String NomRelatifFichierExterneNormalise(const String& ANom);
+// ARacine joined with ANom; empty when the root is empty (an unknown kind), when the name is
+// refused or when the result leaves the root.
+String CheminFichierExterneDansRacine(const String& ARacine, const String& ANom);

@@ -8,7 +8,7 @@
 #include "data/xi/BaseXi.h"
 #include "foundation/rtl/Format.h"
 
-TLX_CLASS_IMPL(TServiceBrivel)
+TLX_CLASS_IMPL(TServiceParametresBrivel)
 TLX_CLASS_IMPL(TServiceParametresTachesAuto)
 TLX_CLASS_IMPL(TServiceParametresPrevisionnel)
 TLX_CLASS_IMPL(TServiceParametresImpression)
@@ -16,9 +16,9 @@ TLX_CLASS_IMPL(TServiceParametresGEP)
 TLX_CLASS_IMPL(TServiceParametresStatistiques)
 TLX_CLASS_IMPL(TServiceGestionImportation)
 
-// TServiceBrivel -------------------------------------------------------------------------------
+// TServiceParametresBrivel -------------------------------------------------------------------------------
 
-TParametresBase* TServiceBrivel::ParametresDeClasse(TClass AClasse) const {
+TParametresBase* TServiceParametresBrivel::ParametresDeClasse(TClass AClasse) const {
     if (TBaseXi* base = BaseXi())
         for (int32_t i = 0; i < base->NombreParametresBase(); ++i)
             if (TParametresBase* p = base->GetParametresBaseFromIndex(i); p && p->InheritsFrom(AClasse)) return p;

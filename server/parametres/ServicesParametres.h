@@ -13,9 +13,9 @@
 
 class TParametresBase;
 
-// The base of the services of a school base: reaches its settings groups through the base.
-class TServiceBrivel : public TServicesBaseTransactionnel {
-    TLX_CLASS(TServiceBrivel, TServicesBaseTransactionnel)
+// The base of the settings services of a school base: reaches its settings groups through the base.
+class TServiceParametresBrivel : public TServicesBaseTransactionnel {
+    TLX_CLASS(TServiceParametresBrivel, TServicesBaseTransactionnel)
 public:
     static constexpr int32_t TypesDeClientParametres = 10;
 
@@ -30,11 +30,11 @@ protected:
     }
 };
 
-class TServiceParametresTachesAuto : public TServiceBrivel, public virtual IServiceParametresTachesAuto {
-    TLX_CLASS(TServiceParametresTachesAuto, TServiceBrivel)
+class TServiceParametresTachesAuto : public TServiceParametresBrivel, public virtual IServiceParametresTachesAuto {
+    TLX_CLASS(TServiceParametresTachesAuto, TServiceParametresBrivel)
     TLX_INTERFACES(IServiceParametresTachesAuto)
 public:
-    using TServiceBrivel::TServiceBrivel;
+    using TServiceParametresBrivel::TServiceParametresBrivel;
     void DeclarerProxies() override;
 
     void ModifierExportationVarenta(bool ASurParametresClientServeur, bool AActiver,
@@ -68,11 +68,11 @@ protected:
     virtual String NumeroEtablissementBase() const { return String(); }
 };
 
-class TServiceParametresPrevisionnel : public TServiceBrivel, public virtual IServiceParametresPrevisionnel {
-    TLX_CLASS(TServiceParametresPrevisionnel, TServiceBrivel)
+class TServiceParametresPrevisionnel : public TServiceParametresBrivel, public virtual IServiceParametresPrevisionnel {
+    TLX_CLASS(TServiceParametresPrevisionnel, TServiceParametresBrivel)
     TLX_INTERFACES(IServiceParametresPrevisionnel)
 public:
-    using TServiceBrivel::TServiceBrivel;
+    using TServiceParametresBrivel::TServiceParametresBrivel;
     void DeclarerProxies() override;
 
     void ModifierCalculParClassePrevDesPreferences(bool ACalculParClassePrev) override;
@@ -85,11 +85,11 @@ public:
     void ModifierNombreElevesParGroupeParDefaut(uint32_t ANombreElevesParGroupeParDefaut) override;
 };
 
-class TServiceParametresImpression : public TServiceBrivel, public virtual IServiceParametresImpression {
-    TLX_CLASS(TServiceParametresImpression, TServiceBrivel)
+class TServiceParametresImpression : public TServiceParametresBrivel, public virtual IServiceParametresImpression {
+    TLX_CLASS(TServiceParametresImpression, TServiceParametresBrivel)
     TLX_INTERFACES(IServiceParametresImpression)
 public:
-    using TServiceBrivel::TServiceBrivel;
+    using TServiceParametresBrivel::TServiceParametresBrivel;
     void DeclarerProxies() override;
 
     void ModifierImprimerMoyenneGenerale(bool AImprimerMoyenneGenerale) override;
@@ -101,11 +101,11 @@ public:
                                   const TypeOptionsImpressionServiceBulletin& AOptionsSousService) override;
 };
 
-class TServiceParametresGEP : public TServiceBrivel, public virtual IServiceParametresGEP {
-    TLX_CLASS(TServiceParametresGEP, TServiceBrivel)
+class TServiceParametresGEP : public TServiceParametresBrivel, public virtual IServiceParametresGEP {
+    TLX_CLASS(TServiceParametresGEP, TServiceParametresBrivel)
     TLX_INTERFACES(IServiceParametresGEP)
 public:
-    using TServiceBrivel::TServiceBrivel;
+    using TServiceParametresBrivel::TServiceParametresBrivel;
     void DeclarerProxies() override;
 
     void ModifierConformiteMEFSDepuisGEP(bool AConformiteMEFSDepuisGEP) override;
@@ -113,11 +113,11 @@ public:
     void ModifierBaseCreeeAPartirDePROECO(bool ABaseCreeeAPartirDePROECO) override;
 };
 
-class TServiceParametresStatistiques : public TServiceBrivel, public virtual IServiceParametresStatistiques {
-    TLX_CLASS(TServiceParametresStatistiques, TServiceBrivel)
+class TServiceParametresStatistiques : public TServiceParametresBrivel, public virtual IServiceParametresStatistiques {
+    TLX_CLASS(TServiceParametresStatistiques, TServiceParametresBrivel)
     TLX_INTERFACES(IServiceParametresStatistiques)
 public:
-    using TServiceBrivel::TServiceBrivel;
+    using TServiceParametresBrivel::TServiceParametresBrivel;
     void DeclarerProxies() override;
 
     void ModifierCompterTrousAutourDPProf(bool AValeur) override;
@@ -126,11 +126,11 @@ public:
 
 // What an import asks of the base: the verifier's lock is no longer needed (both do nothing);
 // the base's unreferenced articles are deleted.
-class TServiceGestionImportation : public TServiceBrivel, public virtual IServiceGestionImportation {
-    TLX_CLASS(TServiceGestionImportation, TServiceBrivel)
+class TServiceGestionImportation : public TServiceParametresBrivel, public virtual IServiceGestionImportation {
+    TLX_CLASS(TServiceGestionImportation, TServiceParametresBrivel)
     TLX_INTERFACES(IServiceGestionImportation)
 public:
-    using TServiceBrivel::TServiceBrivel;
+    using TServiceParametresBrivel::TServiceParametresBrivel;
     void DeclarerProxies() override;
 
     void VerouillerLeVerificateur() override {}

@@ -8,6 +8,8 @@
 #include "data/settings/Type_TachesAuto.h"
 #include "foundation/objects/DeclarationService.h"
 
+struct IListeServicesInvocables;
+
 TLX_RECORD(TypeInfoExportCasIdProduit, RechercheParIdProduit, Destinataire, CodeRapprochement, UrlExport,
            ExportAutoActif)
 TLX_RECORD(TypeParametresExportAutoICal, Activer, ExportOnSave, HeureFixe, HeureExport, PeriodeExport)

@@ -1,0 +1,33 @@
+#pragma once
+// What the server checks before it runs an order for a connection, beyond its being logged in:
+// the orders only the server sends (its notifications and the user base's changes), which it
+// never takes from a peer; and, for a service call, the level of access the service declares on
+// this server and the flags of the server's own descriptor, never those the caller sent.
+
+#include "foundation/objects/DeclarationService.h"
+#include "foundation/rtl/Object.h"
+
+class TListeProxiesServicesInvocables;
+struct TypeClientIP;
+
+inline constexpr const char16_t* SDroitsInsuffisants =
+    u"Vous n'avez pas les droits suffisants pour effectuer cette opération.";
+inline constexpr const char16_t* SRefusModeExclusif =
+    u"Opération impossible : un autre utilisateur travaille en mode exclusif.";
+
+// The flags of an operation the server does not know: subject to exclusive mode.
+inline constexpr int32_t AS_SoumisModeExclusifParDefaut = 0x1;
+
+// An order class (or one derived from it) that only the server sends; from static initialisers.
+bool DeclarerOrdreReserveAuServeur(TClass AClasse);
+bool EstOrdreReserveAuServeur(TClass AClasse);
+
+// The level and flags of operation ANumeroMethode of a service of the list; false (both left)
+// when the list has no proxy of the service or the method is unknown.
+bool LireDeclarationMethode(TListeProxiesServicesInvocables* AListe, const TGUID& AGuidService, int32_t ANumeroMethode,
+                            TypeNiveauAcces& ANiveau, int32_t& AAutorisations);
+
+// Consultation: a granted status; modification: AutoriseModif or AutoriseModifRestreinte;
+// administration: modification as the super user or as a member of an administration group
+// on the server's profile.
+bool NiveauAccesAccorde(TypeNiveauAcces ANiveau, const TypeClientIP& AClient, uint32_t AIdentProfilServeur);

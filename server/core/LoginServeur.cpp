@@ -1,0 +1,441 @@
+// The log-in of a connection: identification (who the client claims to be, proved by a block
+// enciphered with a key derived from its login), authentication (the challenge of that
+// identification answered with the key of login and password, after which both directions are
+// enciphered with a fresh session key), log-in (the status granted) and its cancel.
+//
+// A log-in is examined only on a connection that answered the challenge of its last
+// identification and is enciphered; identifications of one address are capped per minute.
+
+#include "foundation/crypto/Aleatoire.h"
+#include "foundation/rtl/Format.h"
+#include "server/core/VqServeur.h"
+#include "transport/BlackListageClientServeur.h"
+#include "transport/ChiffreurClientServeur.h"
+#include "transport/IPAddress.h"
+#include "users/AccesBaseUtilisateurs.h"
+#include "users/TablesUtilisateurs.h"
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+inline constexpr const char16_t* LoginInviteServeur = u"INV";
+
+// What an identification found.
+struct TIdentificationTrouvee {
+    TypeLoginChiffre Login, LoginEtendu;
+    TypeMotDePasseChiffre MotDePasse, MotDePasseEtendu;
+    uint8_t GenreUtilisateur = 0;
+    uint32_t IdentUtilisateur = 0;
+    uint32_t IdentEtendu = 0;
+    String Identite = u"???";
+    TypeMasqueCryptage Masque = {};
+
+    TIdentificationTrouvee() {
+        Login.DeChaine(u"");
+        LoginEtendu.DeChaine(u"");
+        MotDePasse.DeChaine(u"");
+        MotDePasseEtendu.DeChaine(u"");
+    }
+};
+
+TypeLoginChiffre LoginDeTexte(const String& ATexte) {
+    TypeLoginChiffre l;
+    l.DeChaine(ATexte);
+    return l;
+}
+
+// The accounts of the users table, in article order, whose key deciphers the block into the
+// 16-byte mask; the first one's identity is kept. The number of accounts that matched (the
+// search stops at the second).
+int32_t ChercherComptes(const uint8_t* ABloc, int32_t ATaille, bool ACleInvite, uint32_t ANumeroExclu,
+                        const std::function<bool(uint32_t, const TypeUtilisateur&)>& AFiltre,
+                        TIdentificationTrouvee& ATrouvee) {
+    TXiUtilisateur* utilisateurs = GetXiUtilisateur();
+    if (!utilisateurs) return 0;
+    const TypeLoginChiffre invite = LoginDeTexte(LoginInviteServeur);
+    const TypeLoginChiffre vide = LoginDeTexte(u"");
+    std::vector<uint32_t> numeros;
+    utilisateurs->TousLesNumeros(numeros);
+    int32_t trouves = 0;
+    for (uint32_t n : numeros) {
+        TypeUtilisateur u;
+        if (n == ANumeroExclu || !utilisateurs->LireUtilisateur(n, u) || !AFiltre(n, u)) continue;
+        TypeMasqueCryptage masque;
+        const auto chiffreur = ACleInvite ? std::make_unique<TChiffreurClientServeur>(invite, u.LoginUtilisateur)
+                                          : std::make_unique<TChiffreurClientServeur>(u.LoginUtilisateur, vide);
+        if (!chiffreur->TryDechiffrer(ABloc, ATaille, masque, sizeof masque)) continue;
+        if (++trouves > 1) break;
+        ATrouvee.GenreUtilisateur = 0;
+        ATrouvee.IdentEtendu = 0;
+        ATrouvee.IdentUtilisateur = u.Ident;
+        ATrouvee.Identite = Format(u"%s (%s)", utilisateurs->NomAffichage(n), u.LoginUtilisateur.EnChaine());
+        std::memcpy(ATrouvee.Masque, masque, sizeof masque);
+        if (ACleInvite) {
+            ATrouvee.Login = invite;
+            ATrouvee.LoginEtendu = u.LoginUtilisateur;
+            ATrouvee.MotDePasseEtendu = u.MotDePasse;
+        } else {
+            ATrouvee.Login = u.LoginUtilisateur;
+            ATrouvee.MotDePasse = u.MotDePasse;
+        }
+    }
+    return trouves;
+}
+
+// Credentials that name nobody, yet from which the ciphers can be built.
+void ViderIdentifiants(TypeClientIP& AClient) {
+    AClient.Login.DeChaine(u"");
+    AClient.MotDePasse.DeChaine(u"");
+    AClient.LoginEtendu.DeChaine(u"");
+    AClient.MotDePasseEtendu.DeChaine(u"");
+}
+
+bool EstLoginInvite(const TypeLoginChiffre& ALogin) {
+    try {
+        return ALogin.MemeValeurQue(StringView(LoginInviteServeur));
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool TVqServeur::EstAuthentifiee(int32_t AIdentConnexion) const {
+    const auto it = FEtapesLogin.find(AIdentConnexion);
+    return it != FEtapesLogin.end() && it->second == ELI_Authentifiee;
+}
+
+void TVqServeur::EnregistrerEvenement(const TypeClientIP& AClient, const String& ANom, bool AEchec,
+                                      const String& ARaison, bool AAvecMachine) {
+    if (FBlackList && AClient.Direct())
+        FBlackList->EnregistrerResultatEvenement(ANom, TIPAddress::EnChaine(AClient.Adresse.sin_addr.s_addr), ARaison,
+                                                 AEchec, AAvecMachine ? AClient.Host : String());
+}
+
+bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t,
+                                              const void* AParametre, uint32_t ATaille) {
+    TCommunicationTcpServeur* tcp = CommunicationTcp();
+    uint32_t numero;
+    TypeClientIP client;
+    if (!tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) {
+        if (FBlackList)
+            FBlackList->EnregistrerResultatEvenement(u"Identification", TIPAddress::EnChaine(AAdresse.sin_addr.s_addr),
+                                                     u"Connexion perdue (?) lors de l'identification", true, String());
+        return true;
+    }
+    FEtapesLogin.erase(client.IdentConnexion);
+    const auto* octets = static_cast<const uint8_t*>(AParametre);
+    const uint8_t mode = octets[0];
+    const uint8_t* bloc = octets + 1;
+    const int32_t taille = int32_t(ATaille) - 1;
+    uint8_t resultat = LoginInconnu;
+    TIdentificationTrouvee trouvee;
+    const bool dansLaLimite = LimiteurIdentifications.Autoriser(client.Adresse.sin_addr.s_addr, Horloge());
+    if (dansLaLimite && client.NbEchecsConnexionConsecutifs < NbMaxEchecsIdentification && taille > 0 &&
+        TChiffreurClientServeur::TailleApresDechiffrement(bloc, taille) == int32_t(sizeof(TypeMasqueCryptage))) {
+        TXiUtilisateur* utilisateurs = GetXiUtilisateur();
+        TXiAffectationUtilisateur* affectations = GetXiAffectationUtilisateur();
+        TXiProfilServeur* profils = GetXiProfilServeur();
+        const uint32_t exclu = NumeroComptePersonnes;
+        int32_t trouves = 0;
+        auto tous = [](uint32_t, const TypeUtilisateur&) { return true; };
+        auto adminPotentiel = [](uint32_t, const TypeUtilisateur& u) { return u.AdminPotentiel; };
+        switch (client.GenreClient) {
+        case GP_Serveur:
+            if (mode == 0) trouves = ChercherComptes(bloc, taille, true, exclu, adminPotentiel, trouvee);
+            break;
+        case GP_Client:
+            if (mode == 0) {
+                trouves = ChercherComptes(bloc, taille, false, exclu, tous, trouvee);
+            } else if (SurIdentificationPersonne && utilisateurs && NumeroComptePersonnes != 0 && mode <= ML_VieScolaire) {
+                TypeUtilisateur personnes;
+                if (utilisateurs->LireUtilisateur(NumeroComptePersonnes, personnes)) {
+                    trouvee.Login = personnes.LoginUtilisateur;
+                    trouvee.IdentUtilisateur = personnes.Ident;
+                    trouves = SurIdentificationPersonne(bloc, uint32_t(taille), trouvee.Identite, trouvee.IdentEtendu,
+                                                        trouvee.MotDePasseEtendu, trouvee.LoginEtendu,
+                                                        trouvee.IdentUtilisateur, trouvee.GenreUtilisateur,
+                                                        trouvee.Login, TypeModeDeLogin(mode), trouvee.Masque);
+                    trouvee.GenreUtilisateur = mode;
+                }
+            }
+            break;
+        case GP_ServeurHttp:
+        case GP_Relais:
+            if (mode == 0) {
+                const uint32_t profil = profils && client.IdentProfilServeur != 0
+                                            ? profils->NumeroDeIdent(client.IdentProfilServeur)
+                                            : 0;
+                auto administrateur = [&](uint32_t n, const TypeUtilisateur& u) {
+                    if (client.IdentProfilServeur == 0) return u.AdminPotentiel;
+                    return profil != 0 && affectations && affectations->EstAdministrateurSurProfil(n, profil);
+                };
+                trouves = ChercherComptes(bloc, taille, true, exclu, administrateur, trouvee);
+            }
+            break;
+        case GP_ServiceWeb:
+            if (mode == 0) trouves = ChercherComptes(bloc, taille, false, exclu, tous, trouvee);
+            break;
+        default: break;
+        }
+        if (trouves == 1) resultat = LoginOk;
+    }
+    if (resultat == LoginOk) {
+        client.ModeDeLogin = TypeModeDeLogin(mode);
+        client.Login = trouvee.Login;
+        client.MotDePasse = trouvee.MotDePasse;
+        client.GenreUtilisateur = trouvee.GenreUtilisateur;
+        client.IdentUtilisateur = trouvee.IdentUtilisateur;
+        client.LoginEtendu = trouvee.LoginEtendu;
+        client.MotDePasseEtendu = trouvee.MotDePasseEtendu;
+        std::memcpy(client.Masque, trouvee.Masque, sizeof client.Masque);
+        client.IdentEtendu = trouvee.IdentEtendu;
+        client.StrIdentiteClient = trouvee.Identite;
+        FEtapesLogin[client.IdentConnexion] = ELI_Identifiee;
+    } else {
+        // The outputs of a failure are empty, whatever matched on the way.
+        trouvee = TIdentificationTrouvee();
+    }
+    EnregistrerEvenement(client, u"Identification", resultat != LoginOk, u"Identification");
+    if (resultat != LoginOk && client.NbEchecsConnexionConsecutifs < NbMaxEchecsIdentification)
+        ++client.NbEchecsConnexionConsecutifs;
+    tcp->ModifierClientConnecteAvecNotifications(numero, client);
+    tcp->RepondreIdentification(client.IdentConnexion, trouvee.GenreUtilisateur, trouvee.IdentUtilisateur,
+                                trouvee.IdentEtendu, resultat, !client.Direct(), trouvee.Login, trouvee.MotDePasse,
+                                trouvee.LoginEtendu, trouvee.MotDePasseEtendu);
+    return true;
+}
+
+bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t,
+                                                const void* AParametre, uint32_t ATaille) {
+    TCommunicationTcpServeur* tcp = CommunicationTcp();
+    uint32_t numero;
+    TypeClientIP client;
+    if (!tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) {
+        if (tcp->TrouverClientConnecteDAdresse(AAdresse, numero, client) && client.Direct())
+            EnregistrerEvenement(client, u"Authentification", true, u"cas bizarre ...");
+        return true;
+    }
+    const auto* bloc = static_cast<const uint8_t*>(AParametre);
+    const int32_t taille = int32_t(ATaille);
+    constexpr int32_t TailleClaire = 48;
+    if (taille <= TailleEnteteClientServeur ||
+        TChiffreurClientServeur::TailleApresDechiffrement(bloc, taille) != TailleClaire) {
+        EnregistrerEvenement(client, u"EchangeDonnées", true, u"Taille erronée des paramètres d'authentification");
+        return true;
+    }
+    // The challenge answers only the identification that drew it, once.
+    const auto etape = FEtapesLogin.find(client.IdentConnexion);
+    const bool identifiee = etape != FEtapesLogin.end() && etape->second == ELI_Identifiee;
+    if (!identifiee) ViderIdentifiants(client);
+    uint8_t clair[TailleClaire] = {};
+    if (!identifiee ||
+        !TChiffreurClientServeur(client.Login, client.MotDePasse, client.LoginEtendu, client.MotDePasseEtendu)
+             .TryDechiffrer(bloc, taille, clair, TailleClaire))
+        std::memset(clair, 0, sizeof clair);
+    TypeReponseChallenge recue;
+    std::memcpy(recue, clair, sizeof recue);
+    const bool reussite = identifiee && VerifierReponseChallenge(client.Challenge, client.Masque, recue);
+    OctetsAleatoires(client.Challenge, sizeof client.Challenge);
+    String cle;
+    if (!reussite) {
+        FEtapesLogin.erase(client.IdentConnexion);
+        ++client.NbEchecsConnexionConsecutifs;
+        tcp->ModifierClientConnecteAvecNotifications(numero, client);
+        EnregistrerEvenement(client, u"Authentification", true, u"Authentification");
+        TypeReponseChallenge leurre;
+        OctetsAleatoires(leurre, sizeof leurre);
+        tcp->RepondreAuthentification(client.IdentConnexion, MotDePasseIncorrect, leurre, cle, false);
+        std::fill(cle.begin(), cle.end(), u'\0');
+        return true;
+    }
+    uint8_t source[16];
+    std::memcpy(source, clair + 32, sizeof source);
+    TypeReponseChallenge reponse;
+    ConstruireReponseChallenge(source, client.Masque, reponse);
+    std::memset(clair, 0, sizeof clair);
+    if (client.PointsBlackListageConnexionARecuperer) {
+        EnregistrerEvenement(client, u"Authentification", false, u"Authetification");
+        client.PointsBlackListageConnexionARecuperer = false;
+    }
+    client.NbEchecsConnexionConsecutifs = 0;
+    tcp->ModifierClientConnecteAvecNotifications(numero, client);
+    // The reply leaves in plain framing; everything after it is enciphered.
+    tcp->RepondreAuthentification(client.IdentConnexion, LoginOk, reponse, cle, !client.Direct());
+    if (!tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) return true;
+    for (int32_t sens : {SensEmission, SensReception}) {
+        client.InfosFluxDonnees[sens].Format = 2;
+        client.InfosFluxDonnees[sens].Cle = cle;
+    }
+    std::fill(cle.begin(), cle.end(), u'\0');
+    tcp->ModifierClientConnecteAvecNotifications(numero, client);
+    FEtapesLogin[client.IdentConnexion] = ELI_Authentifiee;
+    return true;
+}
+
+bool TVqServeur::TraiterDemandeLogin(const sockaddr_in&, const TypeInfosEchange& AInfos, uint32_t,
+                                     const void* AParametre, uint32_t) {
+    TCommunicationTcpServeur* tcp = CommunicationTcp();
+    uint32_t numero;
+    TypeClientIP client;
+    if (!tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) return true;
+    const auto* octets = static_cast<const uint8_t*>(AParametre);
+    uint32_t profilDemande;
+    std::memcpy(&profilDemande, octets, 4);
+    const auto demande = TypeStatutConnection(octets[4]);
+
+    if (PointAccesLie && PointAccesLie->TcpActif() && PointAccesLie->CommunicationTcp()) {
+        uint8_t parametre[8] = {};
+        const uint32_t profil = IdentProfilServeur();
+        std::memcpy(parametre, &profil, 4);
+        parametre[4] = uint8_t(demande);
+        PointAccesLie->CommunicationTcp()->DemanderLogin(client.IdentConnexionServeur, parametre);
+        return true;
+    }
+
+    TypeStatutConnection statut = demande == DemandeAutomatique ? DemandeModif : demande;
+    uint8_t raison = LoginOk;
+    // Profile 0 is this server's profile; another profile than the server's is not served here.
+    const uint32_t profil = profilDemande != 0 ? profilDemande : IdentProfilServeur();
+    auto refuser = [&](uint8_t ARaison) {
+        statut = NonAutorise;
+        raison = ARaison;
+    };
+    auto stocker = [&] {
+        client.Statut = statut;
+        client.GenreBaseDemandee = GBD_Nul;
+        client.StrBaseDemandee.clear();
+    };
+    if (!EstAuthentifiee(client.IdentConnexion) || client.InfosFluxDonnees[SensEmission].Format < 2 ||
+        client.InfosFluxDonnees[SensReception].Format < 2) {
+        refuser(ConnexionRefusee);
+    } else if (statut <= AutoriseConsult || statut > DemandeAutomatique) {
+        refuser(UtilisateurDejaLogue);
+    } else {
+        if (client.Logue()) {
+            client.Statut = demande;
+            tcp->ModifierClientConnecteAvecNotifications(numero, client, false);
+        }
+        const bool invite = EstLoginInvite(client.Login);
+        if (invite && statut != DemandeModifRestreinte && statut != DemandeInvite) {
+            refuser(MotDePasseIncorrect);
+            EnregistrerEvenement(client, u"Identification", true, u"Login en tant qu'invité", false);
+        } else if (!(invite && statut == DemandeInvite)) {
+            TXiUtilisateur* utilisateurs = GetXiUtilisateur();
+            TXiAffectationUtilisateur* affectations = GetXiAffectationUtilisateur();
+            TXiProfilServeur* profils = GetXiProfilServeur();
+            const TypeLoginChiffre& login =
+                statut == DemandeInvite && client.GenreClient != GP_Client ? client.LoginEtendu : client.Login;
+            const uint32_t compte = utilisateurs ? utilisateurs->ChercherParLogin(login) : 0;
+            TypeUtilisateur u;
+            if (compte == 0 || !utilisateurs->LireUtilisateur(compte, u)) {
+                refuser(LoginInconnu);
+            } else {
+                TypeGroupeUtilisateurs groupe;
+                const uint32_t numeroProfil = profils && profil != 0 ? profils->NumeroDeIdent(profil) : 0;
+                const bool autreProfil = IdentProfilServeur() != 0 && profil != IdentProfilServeur();
+                const bool avecGroupe =
+                    !autreProfil && affectations &&
+                    affectations->LireGroupeDeUtilisateurSurProfil(compte, numeroProfil, groupe) != 0;
+                if (statut == DemandeInvite) {
+                    const bool pair = client.GenreClient == GP_Serveur || client.GenreClient == GP_ServeurHttp ||
+                                      client.GenreClient == GP_Relais || client.GenreClient == GP_ServiceWeb;
+                    if (pair && !u.AdminPotentiel) {
+                        refuser(GroupeInconnu);
+                    } else {
+                        bool accorde = true;
+                        switch (client.GenreClient) {
+                        case GP_Serveur:
+                            if (SurAutoriserInviteServeur) accorde = SurAutoriserInviteServeur(raison);
+                            break;
+                        case GP_Client:
+                            if (SurAutoriserInviteClient)
+                                accorde = SurAutoriserInviteClient(client.GenreProduit, client.IdentEtendu, raison,
+                                                                   client.LoginEtendu);
+                            break;
+                        case GP_ServeurHttp:
+                        case GP_ServiceWeb:
+                            if (SurAutoriserInviteHttp) accorde = SurAutoriserInviteHttp(raison);
+                            break;
+                        case GP_Relais:
+                            if (SurAutoriserInviteRelais) accorde = SurAutoriserInviteRelais(raison);
+                            break;
+                        default: accorde = false; break;
+                        }
+                        // Granted by the hook, the account still needs its group on the profile.
+                        if (!accorde)
+                            statut = NonAutorise;
+                        else if (!avecGroupe)
+                            refuser(GroupeInconnu);
+                        else if (groupe.Autorisations == GA_Consult)
+                            refuser(MotDePasseIncorrect);
+                        else
+                            statut = AutoriseModif;
+                    }
+                } else if (!avecGroupe) {
+                    refuser(GroupeInconnu);
+                } else {
+                    if (groupe.Autorisations == GA_ModifRestreinte)
+                        statut = DemandeModifRestreinte;
+                    else if (groupe.Autorisations == GA_Consult && demande == DemandeAutomatique)
+                        statut = DemandeConsult;
+                    if (statut == DemandeModif) {
+                        if (groupe.Autorisations == GA_Consult)
+                            refuser(MotDePasseIncorrect);
+                        else
+                            statut = AutoriseModif;
+                    }
+                    if (statut == DemandeModifRestreinte) {
+                        uint8_t r = 0;
+                        if (u.GenreUtilisateur == GU_Invite && SurAutoriserModifRestreinte &&
+                            SurAutoriserModifRestreinte(client.GenreProduit, client.IdentEtendu, r, client.LoginEtendu))
+                            statut = AutoriseModifRestreinte;
+                        else
+                            refuser(ConnexionRefusee);
+                    } else if (statut == DemandeConsult) {
+                        if (groupe.Autorisations == GA_Admin || groupe.Autorisations == GA_Modif ||
+                            groupe.Autorisations == GA_Consult)
+                            statut = AutoriseConsult;
+                        else
+                            refuser(ConsultationRefusee);
+                    }
+                }
+                client.IdentProfilServeur = profil;
+            }
+            stocker();
+        }
+    }
+    if (VetoLogin && EstLogue(statut)) VetoLogin->Verifier(client.GenreClient, client.GenreUtilisateur, raison, statut);
+    client.Statut = statut;
+    if (!EstLogue(statut)) client.Login.DeChaine(u"");
+    if (EstLogue(statut) && client.GenreClient == GP_Relais) client.GenreBaseDemandee = GBD_BasePubliee;
+    tcp->ModifierClientConnecteAvecNotifications(numero, client, true);
+    tcp->RepondreLogin(client.IdentConnexion, uint16_t((uint16_t(raison) << 8) | uint8_t(statut)));
+    return true;
+}
+
+bool TVqServeur::TraiterAnnulationLogin(const sockaddr_in&, const TypeInfosEchange& AInfos, uint32_t, const void*,
+                                        uint32_t ATaille) {
+    TCommunicationTcpServeur* tcp = CommunicationTcp();
+    uint32_t numero;
+    TypeClientIP client;
+    if (ATaille != 0 || !tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) return true;
+    FEtapesLogin.erase(client.IdentConnexion);
+    ViderIdentifiants(client);
+    client.Statut = NonAutorise;
+    client.EnService = false;
+    client.GenreBaseDemandee = GBD_Nul;
+    client.StrBaseDemandee.clear();
+    for (int32_t sens : {SensEmission, SensReception}) {
+        client.InfosFluxDonnees[sens].Format = 1;
+        client.InfosFluxDonnees[sens].Cle = TypeChaineCourte60();
+    }
+    tcp->ModifierClientConnecteAvecNotifications(numero, client, false);
+    if (PointAccesLie && PointAccesLie->TcpActif() && PointAccesLie->CommunicationTcp())
+        PointAccesLie->CommunicationTcp()->EnvoyerOrdre(TCommunicationTcpServeur::AuClient(client.IdentConnexionServeur),
+                                                        CM_ANNULER_LOGIN);
+    return true;
+}

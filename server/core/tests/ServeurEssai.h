@@ -1,0 +1,325 @@
+#pragma once
+// What the tests of the server core share: a user base with the super user, a modifying user,
+// a consulting user and an administrator on the server's profile; a data server listening on
+// 127.0.0.1 whose interlocutor 1 holds a test service; and clients that log in over real
+// sockets through each step of the protocol (host record, identification, challenge, enciphered
+// framing, log-in) and call the service through a proxy. The service records who called it.
+
+#include "foundation/crypto/Aleatoire.h"
+#include "foundation/objects/DeclarationService.h"
+#include "server/core/GestionUtilisateurConnecte.h"
+#include "server/core/ServicesInvocables.h"
+#include "server/core/VqServeur.h"
+#include "transport/ChiffreurClientServeur.h"
+#include "transport/invocation/OrdreInvocationService.h"
+#include "transport/invocation/ProxyServiceInvocable.h"
+#include "transport/tests/ClientEssai.h"
+#include "transport/tests/PointAccesEssai.h"
+#include "users/tests/BaseUtilisateursEssai.h"
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+TLX_SERVICE(IServiceEssaiServeur, "{3F5C7B1E-2A4D-4C8B-9E61-7D0A5B2C8F14}",
+    (uint32_t, Lire),
+    (void, Ecrire, (Entree, uint32_t, AValeur)),
+    (void, Administrer, (Entree, uint32_t, AValeur)))
+
+namespace essai_serveur {
+
+inline constexpr int32_t InterlocuteurServiceEssai = 1;
+
+// The service: a value that only modifying calls change, and who made each call.
+class TServiceEssaiServeur : public TServiceInvocable, public virtual IServiceEssaiServeur {
+    TLX_CLASS(TServiceEssaiServeur, TServiceInvocable)
+    TLX_INTERFACES(IServiceEssaiServeur)
+public:
+    using TServiceInvocable::TServiceInvocable;
+    void DeclarerProxies() override { EnregistrerInterface(IServiceEssaiServeur::Declaration(), false, -1); }
+
+    uint32_t Lire() override {
+        Noter();
+        return Valeur;
+    }
+    void Ecrire(uint32_t AValeur) override {
+        Noter();
+        Valeur = AValeur;
+    }
+    void Administrer(uint32_t AValeur) override {
+        Noter();
+        Valeur = AValeur;
+    }
+
+    struct TAppel {
+        int32_t IdentConnexion;
+        uint32_t IdentUtilisateur;
+        TypeStatutConnection Statut;
+    };
+    uint32_t Valeur = 0;
+    std::vector<TAppel> Appels;
+
+private:
+    void Noter() {
+        ComPtr<IGestionUtilisateurConnecte> contexte = ExtensionDe<IGestionUtilisateurConnecte>();
+        Appels.push_back({contexte->GetIdentConnexion(), contexte->GetIdentUtilisateur(), contexte->GetStatut()});
+    }
+};
+
+// An interlocutor of the server whose default list holds the test service.
+class TInterlocuteurServeurEssai : public TInterlocuteur {
+public:
+    TInterlocuteurServeurEssai(int32_t AIdentifiant, TListeProxiesServicesInvocables* AListe)
+        : TInterlocuteur(AIdentifiant, nullptr), FListe(AListe) {}
+    TListeProxiesServicesInvocables* GetListeProxiesParDefaut() override { return FListe; }
+
+private:
+    TListeProxiesServicesInvocables* FListe;
+};
+
+// A client over a real connection that logs in step by step.
+class TClientServeurEssai {
+public:
+    TClientServeurEssai(uint16_t APort, TypeGenreProcess AGenre = GP_Client) {
+        TCommunicationTcpServeur* tcp = Point.CommunicationTcp();
+        tcp->DefinirOrdreReseau(CM_REPONDRE_IDENTIFICATION, u"CM_REPONDRE_IDENTIFICATION", 0, 1000,
+                                Methode<&TClientServeurEssai::Recevoir>(this));
+        tcp->DefinirOrdreReseau(CM_REPONDRE_AUTHENTIFICATION, u"CM_REPONDRE_AUTHENTIFICATION", 0, 1000,
+                                Methode<&TClientServeurEssai::Recevoir>(this));
+        tcp->DefinirOrdreReseau(CM_REPONDRE_LOGIN, u"CM_REPONDRE_LOGIN", 2, 2, Methode<&TClientServeurEssai::Recevoir>(this));
+        Connexion = Point.Contacter(APort);
+        if (Connexion == 0) return;
+        TypeEnvoiHostClient hote;
+        std::memset(static_cast<void*>(&hote), 0, sizeof hote);
+        hote.GenreProcess = AGenre;
+        hote.GenreProduit = PVQ_TLX;
+        tcp->EnvoyerHostClient({Connexion, GE_Unique}, &hote);
+        // The host record is answered with the server's.
+        essaitcp::Traiter(10);
+    }
+
+    // Sends an identification with the key of the login (mode 0) and waits for its answer.
+    uint8_t Identifier(const String& ALogin, const String& AMotDePasse) {
+        FLogin.DeChaine(ALogin);
+        FMotDePasse.DeChaine(AMotDePasse);
+        FVide.DeChaine(u"");
+        FVideMdp.DeChaine(u"");
+        // Sixteen distinct positions among 32: the challenge's bytes must not overwrite each other.
+        uint8_t positions[32];
+        for (uint8_t i = 0; i < 32; ++i) positions[i] = i;
+        uint8_t hasard[32];
+        OctetsAleatoires(hasard, sizeof hasard);
+        for (int i = 31; i > 0; --i) std::swap(positions[i], positions[hasard[i] % (i + 1)]);
+        for (int i = 0; i < 16; ++i) FMasque[i] = uint8_t(positions[i] | (hasard[i] & 0xE0));
+        const int32_t t = TChiffreurClientServeur::TailleApresChiffrement(sizeof FMasque);
+        TBytes message(1 + size_t(t), 0);
+        TChiffreurClientServeur(FLogin, FVide).Chiffrer(FMasque, sizeof FMasque, message.data() + 1, t);
+        const TBytes reponse = Demander(CM_DEMANDER_IDENTIFICATION, message, CM_REPONDRE_IDENTIFICATION);
+        if (reponse.size() < sizeof(TypeParametresReponseIdentification)) return 0xFF;
+        TypeParametresReponseIdentification p;
+        std::memcpy(&p, reponse.data(), sizeof p);
+        std::memset(FChallenge, 0, sizeof FChallenge);
+        TChiffreurClientServeur(FLogin, FMotDePasse, FVide, FVideMdp)
+            .TryDechiffrer(reponse.data() + sizeof p, int32_t(reponse.size() - sizeof p), FChallenge, sizeof FChallenge);
+        return p.Resultat;
+    }
+
+    // Answers the challenge (a wrong answer when asked), then, on success, enciphers its
+    // connection with the session key.
+    uint8_t Authentifier(bool AReponseJuste = true) {
+        uint8_t clair[48];
+        OctetsAleatoires(clair, sizeof clair);
+        uint8_t source[16];
+        std::memcpy(source, FChallenge, sizeof source);
+        if (!AReponseJuste) source[0] ^= 0xFF;
+        TypeReponseChallenge reponse;
+        ConstruireReponseChallenge(source, FMasque, reponse);
+        std::memcpy(clair, reponse, sizeof reponse);
+        const int32_t t = TChiffreurClientServeur::TailleApresChiffrement(sizeof clair);
+        TBytes message(size_t(t), 0);
+        TChiffreurClientServeur(FLogin, FMotDePasse, FVide, FVideMdp).Chiffrer(clair, sizeof clair, message.data(), t);
+        const TBytes recu = Demander(CM_DEMANDER_AUTHENTIFICATION, message, CM_REPONDRE_AUTHENTIFICATION);
+        if (recu.size() < sizeof(TypeParametresReponseAuthentification)) return 0xFF;
+        TypeParametresReponseAuthentification p;
+        std::memcpy(&p, recu.data(), sizeof p);
+        if (p.Resultat != 0) return p.Resultat;
+        TypeChaineCourte60 cle;
+        if (!TChiffreurClientServeur(FLogin, FMotDePasse, FVide, FVideMdp)
+                 .TryDechiffrer(recu.data() + sizeof p, int32_t(p.TailleCryptee), &cle, sizeof cle))
+            return 0xFE;
+        Chiffrer(cle);
+        return 0;
+    }
+
+    // The log-in; the answer's status and reason.
+    std::pair<TypeStatutConnection, uint8_t> Login(TypeStatutConnection AStatut, uint32_t AProfil = 0) {
+        TBytes message(8, 0);
+        std::memcpy(message.data(), &AProfil, 4);
+        message[4] = uint8_t(AStatut);
+        const TBytes recu = Demander(CM_DEMANDER_LOGIN, message, CM_REPONDRE_LOGIN);
+        if (recu.size() != 2) return {NonAutorise, 0xFF};
+        return {TypeStatutConnection(recu[0]), recu[1]};
+    }
+
+    // Every step; the status granted.
+    TypeStatutConnection SeConnecter(const String& ALogin, const String& AMotDePasse,
+                                     TypeStatutConnection AStatut = DemandeModif) {
+        if (Identifier(ALogin, AMotDePasse) != 0 || Authentifier() != 0) return NonAutorise;
+        return Login(AStatut).first;
+    }
+
+    // The test service through interlocutor 1 of the server.
+    ComPtr<IServiceEssaiServeur> Service() {
+        ComPtr<IInterlocuteur> interlocuteur;
+        CreerInterlocuteurClientUnique(InterlocuteurServiceEssai, &Point, GenreCommunicationTcp, Connexion, interlocuteur);
+        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(IServiceEssaiServeur::Declaration()));
+        FProxy = new TProxyGeneriqueServiceInvocable(info.get(), false, -1);
+        FProxy->SetInvocateur(
+            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
+        return Supports<IServiceEssaiServeur>(FProxy);
+    }
+
+    // Sends an order and waits for its answer; false when it failed on the way or was refused.
+    bool EnvoyerOrdre(TOrdreReseau& AOrdre, int32_t AArgument = 0, int32_t AInterlocuteur = InterlocuteurServiceEssai) {
+        ComPtr<IInterlocuteur> interlocuteur;
+        CreerInterlocuteurClientUnique(AInterlocuteur, &Point, GenreCommunicationTcp, Connexion, interlocuteur);
+        AOrdre.SetInterlocuteur(interlocuteur.get());
+        try {
+            ComPtr<IResultat> resultat;
+            AOrdre.Envoyer(&TComportementSynchrone::ClassInfo, AArgument, resultat);
+            return !resultat || !resultat->EstErreur();
+        } catch (const Exception&) {
+            return false;
+        }
+    }
+
+    // Sends a raw message on the connection as it is now framed.
+    void EnvoyerMessage(uint32_t AId, const TBytes& AParametre) {
+        Point.CommunicationTcp()->EnvoyerOrdreRecord({Connexion, GE_Unique}, AId, AParametre.data(),
+                                                     uint32_t(AParametre.size()));
+    }
+
+    essaitcp::TPointAccesEssai Point;
+    int32_t Connexion = 0;
+
+private:
+    TBytes Demander(uint32_t AId, const TBytes& AParametre, uint32_t AReponse) {
+        FRecus.erase(AReponse);
+        EnvoyerMessage(AId, AParametre);
+        essaitcp::Attendre([&] { return FRecus.contains(AReponse); }, 10);
+        const auto it = FRecus.find(AReponse);
+        return it == FRecus.end() ? TBytes() : it->second;
+    }
+    bool Recevoir(const sockaddr_in&, const TypeInfosEchange&, uint32_t AOrdreId, const void* AParametre,
+                  uint32_t ATaille) {
+        const auto* p = static_cast<const uint8_t*>(AParametre);
+        FRecus[AOrdreId] = TBytes(p, p + ATaille);
+        return true;
+    }
+    void Chiffrer(const TypeChaineCourte60& ACle) {
+        TCommunicationTcpServeur* tcp = Point.CommunicationTcp();
+        uint32_t numero;
+        TypeClientIP ligne;
+        if (!tcp->TrouverClientConnecteDIdent(Connexion, numero, ligne)) return;
+        for (int32_t sens : {SensEmission, SensReception}) {
+            ligne.InfosFluxDonnees[sens].Format = 2;
+            ligne.InfosFluxDonnees[sens].Cle = ACle;
+        }
+        tcp->ModifierClientConnecteAvecNotifications(numero, ligne);
+    }
+
+    TypeLoginChiffre FLogin, FVide;
+    TypeMotDePasseChiffre FMotDePasse, FVideMdp;
+    TypeMasqueCryptage FMasque = {};
+    TypeChallenge FChallenge = {};
+    std::map<uint32_t, TBytes> FRecus;
+    ComPtr<IProxyServiceInvocable> FProxy;
+};
+
+// The user base, the connected-user context, the server and its service.
+class ServeurEssai : public essaitcp::AvecQt {
+protected:
+    void SetUp() override {
+        essaitcp::AvecQt::SetUp();
+        using namespace essai_utilisateurs;
+        TBaseXiUtilisateurs& base = FGestion.Base();
+        Profil = AjouterProfil(base, u"Profil", u"0");
+        const uint32_t modif = AjouterGroupe(base, u"Modification", GA_Modif);
+        const uint32_t consult = AjouterGroupe(base, u"Consultation", GA_Consult);
+        const uint32_t admin = AjouterGroupe(base, u"Administration", GA_Admin);
+        SuperUtilisateur = AjouterUtilisateur(base, u"SPR", u"Super", false, u"secret");
+        base.Utilisateurs()->NumeroSuperUtilisateur = SuperUtilisateur;
+        base.Groupes()->NumeroSuperGroupe = admin;
+        {
+            TypeUtilisateur u;
+            base.Utilisateurs()->LireUtilisateur(SuperUtilisateur, u);
+            u.GenreUtilisateur = GU_SuperUtilisateur;
+            base.Utilisateurs()->ModifierArticle(SuperUtilisateur, u);
+        }
+        Modificateur = AjouterUtilisateur(base, u"marie", u"Marie", false, u"mdp-marie");
+        Consultant = AjouterUtilisateur(base, u"paul", u"Paul", false, u"mdp-paul");
+        Administrateur = AjouterUtilisateur(base, u"anne", u"Anne", false, u"mdp-anne");
+        SansAffectation = AjouterUtilisateur(base, u"zoe", u"Zoe", false, u"mdp-zoe");
+        Affecter(base, Modificateur, modif, Profil);
+        Affecter(base, Consultant, consult, Profil);
+        Affecter(base, Administrateur, admin, Profil);
+
+        FContexte = new TGestionUtilisateurConnecte(FGestion.Gestion);
+        TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, FContexte.get());
+        FContexte->DefinirSuperUtilisateurLocal();
+
+        Serveur = std::make_unique<TVqServeurDonnees>(nullptr, nullptr);
+        Serveur->SetUtiliserUdp(false);
+        Serveur->CommunicationTcp()->FAdresseLocal = u"127.0.0.1";
+        Serveur->SetPortLocalTCP(u"0");
+        Serveur->SetIdentProfilServeur(base.Profils()->IdentDeNumero(Profil));
+        Serveur->GestionnaireInterlocuteurs = new TGestionnaireInterlocuteurs;
+        Service = TServiceInvocable::Creer<TServiceEssaiServeur>(&Liste);
+        Serveur->GestionnaireInterlocuteurs->Ajouter(
+            {InterlocuteurServiceEssai},
+            ComPtr<IInterlocuteur>(new TInterlocuteurServeurEssai(InterlocuteurServiceEssai, &Liste)).get());
+        Serveur->Activer();
+        ASSERT_TRUE(Serveur->TcpActif());
+    }
+    void TearDown() override {
+        Clients.clear();
+        Serveur.reset();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+        FContexte = nullptr;
+        essaitcp::AvecQt::TearDown();
+    }
+
+    TClientServeurEssai& NouveauClient(TypeGenreProcess AGenre = GP_Client) {
+        Clients.push_back(std::make_unique<TClientServeurEssai>(Serveur->CommunicationTcp()->GetPortNum(), AGenre));
+        EXPECT_NE(Clients.back()->Connexion, 0);
+        return *Clients.back();
+    }
+    // The server's record of the connection a client's request came on: its first row.
+    TypeClientIP LigneServeur(int32_t AIdentConnexion) {
+        TypeClientIP client;
+        Serveur->GetClientConnecte(AIdentConnexion, client);
+        return client;
+    }
+    uint32_t IdentDe(uint32_t ANumero) { return FGestion.Base().Utilisateurs()->IdentDeNumero(ANumero); }
+    // The identifiers of the server's connections, oldest first.
+    std::vector<int32_t> ConnexionsServeur() {
+        std::vector<int32_t> idents;
+        std::vector<uint32_t> numeros;
+        Serveur->GetTableClientConnecte()->TousLesNumeros(numeros);
+        for (uint32_t n : numeros) idents.push_back(Serveur->GetTableClientConnecte()->Client(n).IdentConnexion);
+        std::sort(idents.begin(), idents.end());
+        return idents;
+    }
+
+    TEnregistrementGestionEssai FGestion;
+    ComPtr<TGestionUtilisateurConnecte> FContexte;
+    TListeProxiesServicesInvocables Liste;
+    TServiceEssaiServeur* Service = nullptr;
+    std::unique_ptr<TVqServeurDonnees> Serveur;
+    std::vector<std::unique_ptr<TClientServeurEssai>> Clients;
+    uint32_t Profil = 0, SuperUtilisateur = 0, Modificateur = 0, Consultant = 0, Administrateur = 0,
+             SansAffectation = 0;
+};
+
+} // namespace essai_serveur

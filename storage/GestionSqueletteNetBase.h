@@ -12,6 +12,7 @@
 
 #include "data/persistence/NetBase.h"
 #include "host/ModeCommit.h"
+#include "storage/GenreBaseDemandee.h"
 #include "storage/SqueletteNetFichier.h"
 
 #include <memory>
@@ -59,15 +60,6 @@ public:
     TypeModeCommit GetModeCommit() override { return cCommitLocal; }
 };
 
-enum TypeGenreBaseDemandee : uint8_t {
-    GBD_Nul,
-    GBD_BasePubliee,
-    GBD_BaseAnneePrecedente,
-    GBD_BaseArchive,
-    GBD_BaseSauvegarde
-};
-TLX_ENUM(TypeGenreBaseDemandee, GBD_Nul, GBD_BasePubliee, GBD_BaseAnneePrecedente, GBD_BaseArchive,
-         GBD_BaseSauvegarde)
 
 // The names of the archive and backup copies of a base.
 class TGestionExploitationArchiveFichier {

@@ -13,6 +13,7 @@
 #include "foundation/crypto/LoginChiffre.h"
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/TypeInfo.h"
+#include "storage/GenreBaseDemandee.h"
 
 #include <cstdint>
 
@@ -73,15 +74,6 @@ TLX_ENUM(TypeGenreModifBU, GM_Creation, GM_Modification, GM_Suppression)
 enum TypeModeDeLogin : uint8_t { ML_ModeAdministratif, ML_ModeEnseignant, ML_VieScolaire };
 TLX_ENUM(TypeModeDeLogin, ML_ModeAdministratif, ML_ModeEnseignant, ML_VieScolaire)
 
-enum TypeGenreBaseDemandee : uint8_t {
-    GBD_Nul,
-    GBD_BasePubliee,
-    GBD_BaseAnneePrecedente,
-    GBD_BaseArchive,
-    GBD_BaseSauvegarde
-};
-TLX_ENUM(TypeGenreBaseDemandee, GBD_Nul, GBD_BasePubliee, GBD_BaseAnneePrecedente, GBD_BaseArchive,
-         GBD_BaseSauvegarde)
 
 // An IPv4 socket address as the platform's sockaddr_in lays it out, 16 bytes: the family
 // (2), the port in network order, the address in network order, 8 zero bytes.

@@ -110,6 +110,12 @@ String TXiFichierExterne::CheminComplet(uint32_t ANumero) {
     return CheminFichierExterneDansRacine(GetRepertoireRacine(article->Contenu().Genre), article->Contenu().CheminRelatif);
 }
 
+String TXiFichierExterne::CheminCompletDuGenre(uint32_t AGenre, const String& ACheminRelatif) {
+    const String racine = GetRepertoireRacine(AGenre);
+    const String relatif = CheminSur(ACheminRelatif);
+    return racine.empty() || relatif.empty() ? String() : TPath::Make(racine, relatif);
+}
+
 String TXiFichierExterne::CheminRelatifPrincipal(uint32_t ANumero, bool AAvecSousRepertoire) {
     TArticle<TypeFichierExterne>* article = GetArticle(ANumero, 0);
     if (!article) return String();

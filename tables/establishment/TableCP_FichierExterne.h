@@ -59,6 +59,9 @@ public:
     String NomFichier(uint32_t ANumero);
     // The kind's root folder joined with the relative path; empty for a missing article.
     String CheminComplet(uint32_t ANumero);
+    // The same for a path a peer names: empty when the kind has no root folder or the path
+    // would leave it.
+    String CheminCompletDuGenre(uint32_t AGenre, const String& ACheminRelatif);
     String CheminRelatifPrincipal(uint32_t ANumero, bool AAvecSousRepertoire);
     // The full path without the root folder (a "\" added to the root when it lacks one);
     // nothing is compared.

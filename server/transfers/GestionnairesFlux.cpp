@@ -1,0 +1,516 @@
+#include "server/transfers/GestionnairesFlux.h"
+
+#include "data/persistence/FournisseurFluxLecture.h"
+#include "data/persistence/ListeNetBases.h"
+#include "data/settings/ParametresBrv_TachesAuto.h"
+#include "data/settings/Type_GestionFichiersExternes.h"
+#include "data/xi/BaseXi.h"
+#include "foundation/files/File.h"
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/JournauxEvenements.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/rtl/Streams.h"
+#include "foundation/serialisation/BinaryFormatterWithSize.h"
+#include "foundation/xml/FonctionsDOM.h"
+#include "server/transfers/GestionnaireTransfertFluxServeur.h"
+#include "storage/FluxNetBase.h"
+#include "tables/establishment/TableCP_FichierExterne.h"
+#include "transport/ClientsIP.h"
+#include "transport/Serveur.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <filesystem>
+
+TLX_CLASS_IMPL(TDroitsFluxServeur)
+TLX_CLASS_IMPL(TCompagnonGestionSquelette)
+TLX_CLASS_IMPL(TGestionFluxControle)
+TLX_CLASS_IMPL(TGestionProductionFluxNetBase)
+TLX_CLASS_IMPL(TGestionExploitationFluxNetBase)
+TLX_CLASS_IMPL(TGestionExploitationFluxNetBaseBrv)
+TLX_CLASS_IMPL(TGestionFluxParametresUtilisateur)
+TLX_CLASS_IMPL(TGestionFluxBaseArchivee)
+
+using namespace gestionnaires_flux_messages;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool StatutAccorde(TypeStatutConnection AStatut) {
+    return AStatut == AutoriseModif || AStatut == AutoriseModifRestreinte || AStatut == AutoriseConsult;
+}
+
+bool ClientConnecteFlux(int32_t AIdentConnexion, TypeClientIP& AClient) {
+    ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+    return serveur && serveur->GetClientConnecte(AIdentConnexion, AClient);
+}
+
+TNetBase* BaseEnService() {
+    TNetBase* base = GetNetBase(0);
+    if (!base || !base->EstChargee()) throw Exception(SAucuneBase);
+    return base;
+}
+
+void CopierOctetsFlux(const TBytes& AOctets, TStream* AFlux) {
+    if (!AOctets.empty()) AFlux->WriteBuffer(AOctets.data(), int32_t(AOctets.size()));
+}
+
+int64_t TailleFichierBase(TNetBase* ABase) {
+    try {
+        return TFile::GetSize(ABase->NomFichier());
+    } catch (const Exception&) {
+        return 0;
+    }
+}
+
+void SignalerGenreBaseDemandee(int32_t AIdentClient, TypeGenreBaseDemandee AGenre, const String& ANom) {
+    if (ComPtr<IServeur> serveur = ExtensionDe<IServeur>()) serveur->GestionGenreBaseDemandee(AIdentClient, AGenre, ANom);
+}
+
+void JournaliserErreurFlux(const String& AMessage, const String& ADetail) {
+    JournaliserEvenement(u"Reseau", priorites_journal::Anomalie, AMessage, ADetail, 1);
+}
+
+// The folder of a path, resolved (links followed); empty when it does not exist.
+std::string CheminResoluFlux(const String& AChemin) {
+    std::error_code e;
+    const fs::path p = fs::canonical(fs::path(ToUtf8(AChemin)), e);
+    return e ? std::string() : p.string();
+}
+
+int32_t LireCompteFluxExterne(TBinaryFormatterWithSize& AFormateur, TStream* AFlux, int32_t ATailleMinimale) {
+    int32_t n = 0;
+    AFormateur.ReadLongInt(n);
+    const int64_t reste = AFlux->Size() - AFlux->Position();
+    if (n < 0 || int64_t(n) * ATailleMinimale > reste) throw EReadError(u"Liste de fichiers externes invalide");
+    return n;
+}
+
+// A libzip archive, closed on every path.
+struct TArchiveZipFlux {
+    zip_t* Zip = nullptr;
+    ~TArchiveZipFlux() {
+        if (Zip) zip_discard(Zip);
+    }
+};
+
+} // namespace
+
+// Access ------------------------------------------------------------------------------------
+
+bool TDroitsFluxServeur::PeutRecevoirBase(int32_t AIdentConnexion) {
+    TypeClientIP client;
+    return ClientConnecteFlux(AIdentConnexion, client) && StatutAccorde(client.Statut);
+}
+
+bool TDroitsFluxServeur::PeutRemplacerBase(int32_t AIdentConnexion) {
+    TypeClientIP client;
+    if (!ClientConnecteFlux(AIdentConnexion, client) || !StatutAccorde(client.Statut)) return false;
+    if (EstAdministrateur && EstAdministrateur(AIdentConnexion)) return true;
+    return client.Statut == AutoriseModif && EstDetenteurModeExclusif && EstDetenteurModeExclusif(AIdentConnexion);
+}
+
+bool TDroitsFluxServeur::PeutAccederParametresUtilisateur(int32_t AIdentConnexion, bool AEstProfesseur,
+                                                          uint32_t ANumeroUtilisateur, uint32_t ANumeroProfesseur) {
+    TypeClientIP client;
+    if (!ClientConnecteFlux(AIdentConnexion, client) || !StatutAccorde(client.Statut)) return false;
+    if (EstAdministrateur && EstAdministrateur(AIdentConnexion)) return true;
+    // A teacher is known by the extended identity of its log-in (kind 1).
+    return AEstProfesseur ? client.GenreUtilisateur == 1 && client.IdentEtendu == ANumeroProfesseur
+                          : client.IdentUtilisateur == ANumeroUtilisateur;
+}
+
+void TDroitsFluxServeur::MaintenirVerrouModeExclusif() {
+    if (SurMaintenirVerrou) SurMaintenirVerrou();
+}
+
+void TDroitsFluxServeur::LibererVerrouConnexion(int32_t AIdentConnexion) {
+    if (SurLibererVerrou) SurLibererVerrou(AIdentConnexion);
+}
+
+IGestionSqueletteNetBase* GestionSqueletteDe(TNetBase* ANetBase) {
+    TBaseXi* base = ANetBase ? ANetBase->BaseXi() : nullptr;
+    auto* compagnon = base ? base->GetCompagnon<TCompagnonGestionSquelette>() : nullptr;
+    return compagnon ? compagnon->Gestion.get() : nullptr;
+}
+
+void AttacherGestionSquelette(TNetBase* ANetBase, IGestionSqueletteNetBase* AGestion) {
+    ANetBase->BaseXi()->AjouterCompagnon(ClassOf<TCompagnonGestionSquelette>(), new TCompagnonGestionSquelette(AGestion), true);
+}
+
+void TGestionFluxControle::VerifierAcces(int32_t AIdentClient, TInfosFlux* AInfos, TypeTraitementFlux ASens) {
+    ComPtr<IDroitsFluxServeur> droits = ExtensionDe<IDroitsFluxServeur>();
+    if (!droits || !Autorise(droits.get(), AIdentClient, AInfos, ASens)) throw EExceptionAccesTransfertFlux(SAccesRefuse);
+}
+
+// Production of the base --------------------------------------------------------------------
+
+bool TGestionProductionFluxNetBase::EstGestionnaire(TInfosFlux* AInfos, TypeTraitementFlux ASens) {
+    return ASens == TF_Production && dynamic_cast<TInfosProductionFluxNetBase*>(AInfos);
+}
+
+bool TGestionProductionFluxNetBase::Autorise(IDroitsFluxServeur* ADroits, int32_t AIdentClient, TInfosFlux*,
+                                             TypeTraitementFlux) {
+    return ADroits->PeutRecevoirBase(AIdentClient);
+}
+
+void TGestionProductionFluxNetBase::ProduireFlux(TInfosFlux* AInfos, TStream* AFlux,
+                                                 std::unique_ptr<TInfosFlux>& AInfosProduit) {
+    auto* demande = static_cast<TInfosProductionFluxNetBase*>(AInfos);
+    TNetBase* base = BaseEnService();
+    auto produit = std::make_unique<TInfosFluxNetBaseProduit>();
+    produit->SansCompression = demande->SansCompression;
+    produit->NomFichier = base->NomFichier();
+    ++NbTransferts;
+    bool ecrit = false;
+    if (!demande->Empreintes.empty()) {
+        ++NbDemandesMinimales;
+        if (IGestionSqueletteNetBase* squelette = GestionSqueletteDe(base)) {
+            try {
+                TBytes octets;
+                bool complet = true;
+                squelette->FabriquerFluxBase(demande->Empreintes, demande->NomsAIgnorer, octets, complet);
+                if (octets.empty()) {
+                    ++NbEchecsMinimaux;
+                    throw Exception(SErreurFluxMinimal);
+                }
+                ecrit = true;
+                CopierOctetsFlux(octets, AFlux);
+                produit->FluxMinimal = !complet;
+                if (!complet) {
+                    const int64_t taille = int64_t(octets.size());
+                    ++NbMinimaux;
+                    TailleTotaleMinimaux += taille;
+                    TailleMaxMinimaux = std::max(TailleMaxMinimaux, taille);
+                    if (TailleFichierBase(base) * 60 < taille * 100) ++NbMinimauxPeuEfficaces;
+                }
+            } catch (const Exception&) {
+                if (ecrit) throw;
+            }
+        }
+    }
+    if (!ecrit) {
+        EcrireFluxNetBase(base, demande->NomsAIgnorer, AFlux);
+        produit->FluxMinimal = false;
+        const int64_t taille = TailleFichierBase(base);
+        TailleTotaleComplets += taille;
+        TailleMaxComplets = std::max(TailleMaxComplets, taille);
+    }
+    AInfosProduit = std::move(produit);
+}
+
+void TGestionProductionFluxNetBase::FinProduction(int32_t AIdentClient, TInfosFlux*) {
+    if (TNetBase* base = GetNetBase(0)) SignalerGenreBaseDemandee(AIdentClient, GBD_BasePubliee, ExtractFileName(base->NomFichier()));
+}
+
+void TGestionProductionFluxNetBase::EcrireStatistiques(const TNoeudXML& ANoeud) {
+    auto ecrire = [&](const char16_t* ANom, int64_t AValeur) {
+        AjouterElementDOM(ANoeud, ANom, FromUtf8(std::to_string(AValeur)));
+    };
+    ecrire(u"NbTransferts", NbTransferts);
+    ecrire(u"NbDemandesTransfertsPartiels", NbDemandesMinimales);
+    ecrire(u"NbTransfertsPartiels", NbMinimaux);
+    ecrire(u"NbTransfertsPartielsPeuEfficaces", NbMinimauxPeuEfficaces);
+    ecrire(u"TailleMaxTransfertsComplets", TailleMaxComplets);
+    if (NbTransferts - NbMinimaux >= 1)
+        ecrire(u"TailleMoyenneTransfertsComplets", TailleTotaleComplets / (NbTransferts - NbMinimaux));
+    ecrire(u"TailleMaxTransfertsPartiels", TailleMaxMinimaux);
+    if (NbMinimaux >= 1) ecrire(u"TailleMoyenneTransfertsPartiels", TailleTotaleMinimaux / NbMinimaux);
+}
+
+// Exploitation of a base --------------------------------------------------------------------
+
+bool TGestionExploitationFluxNetBase::EstGestionnaire(TInfosFlux* AInfos, TypeTraitementFlux ASens) {
+    return ASens == TF_Exploitation && dynamic_cast<TInfosExploitationFluxNetBase*>(AInfos);
+}
+
+bool TGestionExploitationFluxNetBase::Autorise(IDroitsFluxServeur* ADroits, int32_t AIdentClient, TInfosFlux*,
+                                               TypeTraitementFlux) {
+    return ADroits->PeutRemplacerBase(AIdentClient);
+}
+
+void TGestionExploitationFluxNetBase::ExploiterFlux(int32_t AIdentClient, TInfosFlux* AInfos, TStream* AFlux) {
+    TNetBase* base = GetNetBaseCourante();
+    if (!base) throw Exception(SAucuneBase);
+    TBinaryFormatterWithSize formateur(TEncoding::UTF8(), true, AFlux, false);
+    try {
+        ComPtr<IResultat> resultat;
+        base->LireBaseDepuisStream(&formateur, nullptr, nullptr, resultat);
+    } catch (const Exception& E) {
+        JournaliserErreurFlux(SErreurBaseRecue, E.Message());
+        if (ComPtr<IServeur> serveur = ExtensionDe<IServeur>()) serveur->DeconnecterClient(AIdentClient, TypeModeDeconnexionApplicatif(2));
+        // The base in memory is given back its file's content.
+        const bool inclus = base->EtatInclus(etats_netbase::LectureFlux);
+        base->InclureEtat(etats_netbase::LectureFlux);
+        try {
+            ComPtr<IFournisseurFluxLecture> fournisseur(new TFournisseurFluxLectureFichiersVerrouilles);
+            ComPtr<IResultat> resultat;
+            base->LireDonnees(fournisseur.get(), nullptr, resultat);
+        } catch (...) {
+            if (!inclus) base->ExclureEtat(etats_netbase::LectureFlux);
+            throw;
+        }
+        if (!inclus) base->ExclureEtat(etats_netbase::LectureFlux);
+        throw;
+    }
+    auto* infos = dynamic_cast<TInfosExploitationFluxNetBase*>(AInfos);
+    TXiFichierExterne* table = base->BaseXi() ? base->BaseXi()->GetTableDeClasse<TXiFichierExterne>() : nullptr;
+    if (!infos || !infos->AvecFichiersExternes || !table) return;
+    try {
+        int32_t n = 0;
+        formateur.ReadLongInt(n);
+        if (n < 0 || n > AFlux->Size() - AFlux->Position()) throw EReadError(u"Bloc de fichiers externes invalide");
+        TMemoryStream bloc;
+        bloc.CopyFrom(*AFlux, n);
+        bloc.SetPosition(0);
+        TGestionTransactionnelFichierExterneServeur(base->BaseXi(), table).Commit(&bloc);
+    } catch (const Exception& E) {
+        JournaliserErreurFlux(SErreurFichiersExternes, E.Message());
+    }
+}
+
+void TGestionExploitationFluxNetBase::FinExploitation(int32_t, TInfosFlux*) {
+    if (ComPtr<IDroitsFluxServeur> droits = ExtensionDe<IDroitsFluxServeur>()) droits->MaintenirVerrouModeExclusif();
+}
+
+void TGestionExploitationFluxNetBaseBrv::ExploiterFlux(int32_t AIdentClient, TInfosFlux* AInfos, TStream* AFlux) {
+    TNetBase* base = GetNetBaseCourante();
+    TParametresTachesAuto* avant = nullptr;
+    TypeParametresArchivageVarenta archivage;
+    TypeParametresSauvegarde sauvegarde;
+    std::array<TypeParametresSauvegarde, 2> sauvegardesTlx;
+    std::array<TypeArchivageAutomatiqueTlx, 2> archivagesTlx;
+    if (base && base->BaseXi())
+        for (int32_t i = 0; i < base->BaseXi()->NombreParametresBase() && !avant; ++i)
+            avant = dynamic_cast<TParametresTachesAuto*>(base->BaseXi()->GetParametresBaseFromIndex(i));
+    if (avant) {
+        archivage = avant->Valeurs().ArchivageVarenta;
+        sauvegarde = avant->Valeurs().SauvegardeVarenta;
+        sauvegardesTlx = avant->Valeurs().SauvegardeTlx;
+        archivagesTlx = avant->Valeurs().ArchivageTlx;
+    }
+    TGestionExploitationFluxNetBase::ExploiterFlux(AIdentClient, AInfos, AFlux);
+    if (avant) {
+        // The server's own backup and archive settings stay those of the server.
+        avant->SetArchivageVarenta(archivage);
+        avant->SetSauvegardeVarenta(sauvegarde);
+        for (bool cs : {false, true}) {
+            avant->SetSauvegardeTlx(cs, sauvegardesTlx[cs ? 1 : 0]);
+            avant->SetArchivageTlx(cs, archivagesTlx[cs ? 1 : 0]);
+        }
+    }
+    ComPtr<IResultat> resultat;
+    base->Enregistrer(nullptr, resultat);
+    if (IGestionSqueletteNetBase* squelette = GestionSqueletteDe(base)) squelette->ActualiserSquelette();
+}
+
+// External files ----------------------------------------------------------------------------
+
+bool TGestionTransactionnelFichierExterne::CreerFichierPhysique(const String& ACheminRelatif, uint32_t AGenre,
+                                                                const TBytes& AContenu) {
+    const String chemin = FTableFichierExterne->CheminCompletDuGenre(AGenre, ACheminRelatif);
+    if (chemin.empty()) return false;
+    const fs::path fichier(ToUtf8(chemin));
+    std::error_code e;
+    fs::create_directories(fichier.parent_path(), e);
+    if (e) TResultatFichierExterne::Lever(CodeFichierExterneErreurRepertoires, FromUtf8(fichier.parent_path().string()));
+    TFileStream flux(chemin, fmCreate | fmShareDenyWrite, TDroitsFichier{0666, false});
+    CopierOctetsFlux(AContenu, &flux);
+    return true;
+}
+
+int32_t TGestionTransactionnelFichierExterneServeur::Commit(TStream* AFlux) {
+    int32_t compte = 0;
+    try {
+        TBinaryFormatterWithSize formateur(TEncoding::UTF8(), true, AFlux, false);
+        const int32_t suppressions = LireCompteFluxExterne(formateur, AFlux, 8);
+        for (int32_t i = 0; i < suppressions; ++i) {
+            int32_t genre = 0;
+            String relatif;
+            formateur.ReadLongInt(genre);
+            formateur.ReadString(relatif);
+            const String chemin = FTableFichierExterne->CheminCompletDuGenre(uint32_t(genre), relatif);
+            if (chemin.empty()) continue;
+            if (TFile::Exists(chemin)) TFile::Delete(chemin);
+            if (!TFile::Exists(chemin)) ++compte;
+        }
+        const int32_t creations = LireCompteFluxExterne(formateur, AFlux, 12);
+        for (int32_t i = 0; i < creations; ++i) {
+            int32_t genre = 0;
+            String relatif;
+            formateur.ReadLongInt(genre);
+            formateur.ReadString(relatif);
+            TBytes contenu(size_t(LireCompteFluxExterne(formateur, AFlux, 1)));
+            if (!contenu.empty()) formateur.ReadBuffer(contenu.data(), int32_t(contenu.size()));
+            if (CreerFichierPhysique(relatif, uint32_t(genre), contenu)) ++compte;
+        }
+    } catch (const Exception&) {
+    }
+    return compte;
+}
+
+// User parameters ---------------------------------------------------------------------------
+
+bool TGestionFluxParametresUtilisateur::EstGestionnaire(TInfosFlux* AInfos, TypeTraitementFlux) {
+    return dynamic_cast<TInfosFluxParametresUtilisateur*>(AInfos);
+}
+
+bool TGestionFluxParametresUtilisateur::Autorise(IDroitsFluxServeur* ADroits, int32_t AIdentClient, TInfosFlux* AInfos,
+                                                 TypeTraitementFlux) {
+    auto* infos = static_cast<TInfosFluxParametresUtilisateur*>(AInfos);
+    return ADroits->PeutAccederParametresUtilisateur(AIdentClient, infos->EstProfesseur, infos->NumeroUtilisateur,
+                                                     infos->NumeroProfesseur);
+}
+
+String TGestionFluxParametresUtilisateur::NomFichier(const TInfosFluxParametresUtilisateur& AInfos) {
+    // A previous year's base would be found by a service this server does not register.
+    TNetBase* base = AInfos.GenreBase == GBD_BasePubliee ? GetNetBase(0) : nullptr;
+    if (!base || base->NomFichier().empty()) return String();
+    return base->NomFichierParametresUtilisateur(AInfos.EstProfesseur ? 1 : 0,
+                                                 AInfos.EstProfesseur ? AInfos.NumeroProfesseur : AInfos.NumeroUtilisateur,
+                                                 uint8_t(AInfos.Produit));
+}
+
+void TGestionFluxParametresUtilisateur::ProduireFlux(TInfosFlux* AInfos, TStream* AFlux, std::unique_ptr<TInfosFlux>&) {
+    const String nom = NomFichier(*static_cast<TInfosFluxParametresUtilisateur*>(AInfos));
+    try {
+        if (!nom.empty() && TFile::Exists(nom)) {
+            TFileStream fichier(nom, fmOpenRead | fmShareDenyWrite, TDroitsFichier{0666, false});
+            AFlux->CopyFrom(fichier, 0);
+            return;
+        }
+    } catch (const Exception&) {
+    }
+    AFlux->SetSize(0);
+}
+
+void TGestionFluxParametresUtilisateur::FinProduction(int32_t AIdentClient, TInfosFlux*) {
+    if (ComPtr<IDroitsFluxServeur> droits = ExtensionDe<IDroitsFluxServeur>()) droits->LibererVerrouConnexion(AIdentClient);
+}
+
+void TGestionFluxParametresUtilisateur::ExploiterFlux(int32_t, TInfosFlux* AInfos, TStream* AFlux) {
+    auto* infos = static_cast<TInfosFluxParametresUtilisateur*>(AInfos);
+    const String nom = NomFichier(*infos);
+    TNetBase* base = GetNetBase(0);
+    if (nom.empty() || !base || !TFile::Exists(base->NomFichier())) return;
+    try {
+        if (TFile::Exists(nom)) TFile::Delete(nom);
+        std::error_code e;
+        fs::create_directories(fs::path(ToUtf8(nom)).parent_path(), e);
+        TFileStream fichier(nom, fmCreate, TDroitsFichier{0666, false});
+        AFlux->SetPosition(0);
+        fichier.CopyFrom(*AFlux, 0);
+    } catch (const Exception&) {
+    }
+}
+
+// Archived bases ----------------------------------------------------------------------------
+
+bool TGestionFluxBaseArchivee::EstGestionnaire(TInfosFlux* AInfos, TypeTraitementFlux ASens) {
+    return ASens == TF_Production && dynamic_cast<TInfosProductionFluxBaseArchivee*>(AInfos);
+}
+
+std::vector<String> TGestionFluxBaseArchivee::RepertoiresAutorises() {
+    std::vector<String> repertoires{TParametresTachesAuto::RepertoireSauvegardesParDefaut(),
+                                    TParametresTachesAuto::RepertoireArchivesParDefaut()};
+    TNetBase* base = GetNetBase(0);
+    TBaseXi* xi = base ? base->BaseXi() : nullptr;
+    for (int32_t i = 0; xi && i < xi->NombreParametresBase(); ++i)
+        if (auto* p = dynamic_cast<TParametresTachesAuto*>(xi->GetParametresBaseFromIndex(i))) {
+            const auto& v = p->Valeurs();
+            for (const auto& s : v.SauvegardeTlx) repertoires.push_back(s.RepertoireSauvegarde);
+            for (const auto& a : v.ArchivageTlx) repertoires.push_back(a.Repertoire);
+            repertoires.push_back(v.SauvegardeVarenta.RepertoireSauvegarde);
+            repertoires.push_back(v.ArchivageVarenta.RepertoireArchivage);
+            break;
+        }
+    return repertoires;
+}
+
+bool TGestionFluxBaseArchivee::CheminArchiveAutorise(const String& AChemin, const std::vector<String>& ARepertoires) {
+    const String extension = LowerCase(ExtractFileExt(AChemin));
+    if (extension != u".zip" && extension != u".arch" && extension != u".tlx" && extension != u".tmp") return false;
+    const std::string fichier = CheminResoluFlux(AChemin);
+    if (fichier.empty() || !fs::is_regular_file(fichier)) return false;
+    for (const String& repertoire : ARepertoires) {
+        if (repertoire.empty()) continue;
+        const std::string racine = CheminResoluFlux(repertoire);
+        if (!racine.empty() && fichier.size() > racine.size() + 1 && fichier.compare(0, racine.size(), racine) == 0 &&
+            fichier[racine.size()] == '/')
+            return true;
+    }
+    return false;
+}
+
+bool TGestionFluxBaseArchivee::Autorise(IDroitsFluxServeur* ADroits, int32_t AIdentClient, TInfosFlux* AInfos,
+                                        TypeTraitementFlux) {
+    return ADroits->PeutRecevoirBase(AIdentClient) &&
+           CheminArchiveAutorise(static_cast<TInfosProductionFluxBaseArchivee*>(AInfos)->CheminArchive,
+                                 RepertoiresAutorises());
+}
+
+void TGestionFluxBaseArchivee::ProduireFlux(TInfosFlux* AInfos, TStream* AFlux,
+                                            std::unique_ptr<TInfosFlux>& AInfosProduit) {
+    auto* demande = static_cast<TInfosProductionFluxBaseArchivee*>(AInfos);
+    const String& chemin = demande->CheminArchive;
+    try {
+        const String date = FormatDateTime(u"dd/mm/yyyy hh:nn", TFile::LastWriteTime(chemin));
+        auto produit = std::make_unique<TInfosFluxBaseArchiveProduit>();
+        produit->SansCompression = demande->SansCompression;
+        produit->DateArchive = date;
+        if (LowerCase(ExtractFileExt(chemin)) == u".zip") {
+            TArchiveZipFlux archive;
+            int erreur = 0;
+            archive.Zip = zip_open(ToUtf8(chemin).c_str(), ZIP_RDONLY, &erreur);
+            if (!archive.Zip) throw EFOpenError(FromUtf8(std::to_string(erreur)));
+            const zip_int64_t n = zip_get_num_entries(archive.Zip, 0);
+            for (zip_int64_t i = 0; i < n; ++i) {
+                zip_stat_t st;
+                if (zip_stat_index(archive.Zip, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) continue;
+                const String nom = FromUtf8(st.name);
+                if (LowerCase(ExtractFileExt(nom)) != u".tlx") continue;
+                zip_file_t* entree = zip_fopen_index(archive.Zip, zip_uint64_t(i), 0);
+                if (!entree) throw EReadError(nom);
+                uint8_t tampon[64 * 1024];
+                zip_int64_t lus = 0;
+                while ((lus = zip_fread(entree, tampon, sizeof tampon)) > 0) AFlux->WriteBuffer(tampon, int32_t(lus));
+                zip_fclose(entree);
+                if (lus < 0) throw EReadError(nom);
+                produit->NomFichier = ExtractFileName(nom);
+                AInfosProduit = std::move(produit);
+                return;
+            }
+            return;
+        }
+        TFileStream fichier(chemin, fmOpenRead | fmShareDenyNone, TDroitsFichier{0666, false});
+        AFlux->CopyFrom(fichier, 0);
+        produit->NomFichier = chemin;
+        AInfosProduit = std::move(produit);
+    } catch (const Exception& E) {
+        throw Exception(Format(SEchecAccesFichier, E.Message()));
+    }
+}
+
+void TGestionFluxBaseArchivee::FinProduction(int32_t AIdentClient, TInfosFlux* AInfos) {
+    auto* demande = static_cast<TInfosProductionFluxBaseArchivee*>(AInfos);
+    String date;
+    try {
+        date = FormatDateTime(u"dd/mm/yyyy hh:nn", TFile::LastWriteTime(demande->CheminArchive));
+    } catch (const Exception&) {
+    }
+    SignalerGenreBaseDemandee(AIdentClient, demande->GenreBase, date);
+}
+
+void EnregistrerGestionnairesFluxServeur(IGestionnaireTransfertFluxServeur* AGestionnaire) {
+    auto* gestionnaire = dynamic_cast<TGestionnaireTransfertFluxServeur*>(AGestionnaire);
+    if (!gestionnaire) return;
+    for (ComPtr<IGestionFlux> gestion : {ComPtr<IGestionFlux>(new TGestionProductionFluxNetBase),
+                                         ComPtr<IGestionFlux>(new TGestionExploitationFluxNetBaseBrv),
+                                         ComPtr<IGestionFlux>(new TGestionFluxParametresUtilisateur),
+                                         ComPtr<IGestionFlux>(new TGestionFluxBaseArchivee)})
+        gestionnaire->AjouterGestionFlux(gestion.get());
+}

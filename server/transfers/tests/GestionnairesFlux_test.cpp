@@ -1,0 +1,302 @@
+// The server's stream managers over the transfer manager and a real school base in service:
+// the whole base and the minimal stream in pieces, a base sent by a client that replaces the
+// one in service (and the refusals that leave it untouched), users' parameter files, archives,
+// and the exact bytes of the descriptions that travel.
+
+#include "server/transfers/tests/BasePublieeEssai.h"
+
+#include "data/persistence/tests/OctetsEssai.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Streams.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/BinaryFormatterWithSize.h"
+#include "server/transfers/GestionnaireTransfertFluxServeur.h"
+#include "storage/FluxNetBase.h"
+#include "storage/UtilitairesSqueletteNetFichier.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+TLX_CLASS_IMPL(TBaseXiBrvEssai)
+TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
+TLX_CLASS_IMPL(TNetBaseBrvEssai)
+
+using namespace essaibasepubliee;
+
+namespace {
+
+TBytes OctetsSerialises(TInfosFlux& AInfos) {
+    TMemoryStream flux;
+    {
+        TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+        AInfos.Serialiser(&f, &TFSModeRequete::ClassInfo);
+    }
+    return net_essai::Contenu(flux);
+}
+
+TEST(InfosFluxServeur, OctetsExacts) {
+    TInfosProductionFluxNetBase production;
+    production.SansCompression = true;
+    production.Empreintes = {0xAB, 0xCD};
+    production.NomsAIgnorer = {u"X"};
+    EXPECT_EQ(OctetsSerialises(production),
+              (TBytes{1, 2, 0, 0, 0, 0xAB, 0xCD, 1, 0, 0, 0, 1, 0, 0, 0, 'X'}));
+
+    // No SansCompression byte in a user's parameter file description.
+    TInfosFluxParametresUtilisateur utilisateur;
+    utilisateur.EstProfesseur = true;
+    utilisateur.NumeroUtilisateur = 3;
+    utilisateur.NumeroProfesseur = 42;
+    utilisateur.Produit = PVQ_TLX;
+    utilisateur.GenreBase = GBD_BasePubliee;
+    EXPECT_EQ(OctetsSerialises(utilisateur),
+              (TBytes{1, 3, 0, 0, 0, 42, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
+
+    // A peer's count beyond the bound is refused before anything is allocated.
+    TBytes faux{0, 0xFF, 0xFF, 0xFF, 0x7F};
+    TMemoryStream flux;
+    flux.WriteBuffer(faux.data(), int32_t(faux.size()));
+    flux.SetPosition(0);
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+    TInfosProductionFluxNetBase lu;
+    EXPECT_THROW(lu.Deserialiser(&f, &TFSModeRequete::ClassInfo), EExceptionLimiteTransfertFlux);
+}
+
+class GestionnairesFlux : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Bases.Creer(Nom);
+        Bases.Base()->Contact->SetIndicatifTelephonique(u"+31");
+        Bases.Enregistrer();
+        Bases.Squelette->ActualiserSquelette();
+        EnregistrerGestionnairesFluxServeur(Transferts.get());
+        Droits.Lecteurs = {1, 2};
+        Droits.Remplacants = {3};
+    }
+
+    struct TTelechargement {
+        TBytes Octets;
+        String NomFichier;
+        bool FluxMinimal = false;
+    };
+    TTelechargement Telecharger(int32_t AClient, const TBytes& AEmpreintes) {
+        auto demande = std::make_unique<TInfosProductionFluxNetBase>();
+        demande->SansCompression = true;
+        demande->Empreintes = AEmpreintes;
+        TInfosFlux* produit = nullptr;
+        int64_t taille = 0;
+        const uint32_t id = Transferts->DemanderInfosFlux(AClient, std::move(demande), produit, taille);
+        TTelechargement t;
+        t.Octets.resize(size_t(taille));
+        for (int64_t position = 0; position < taille; position += TailleMaxMorceauFlux)
+            Transferts->LireFlux(AClient, id, uint32_t(position), t.Octets.data() + position,
+                                 int32_t(std::min<int64_t>(TailleMaxMorceauFlux, taille - position)));
+        auto* p = dynamic_cast<TInfosFluxNetBaseProduit*>(produit);
+        t.NomFichier = p->NomFichier;
+        t.FluxMinimal = p->FluxMinimal;
+        Transferts->TerminerTransfert(AClient, id, true);
+        return t;
+    }
+    // The stream a client sends: the base file as one sized block.
+    static TBytes FluxEnvoi(const TBytes& AFichier) {
+        TMemoryStream envoi;
+        TMemoryStream contenu;
+        contenu.WriteBuffer(AFichier.data(), int32_t(AFichier.size()));
+        contenu.SetPosition(0);
+        TBinaryFormatterWithSize(TEncoding::UTF8(), true, &envoi, false).WriteStream(&contenu);
+        return net_essai::Contenu(envoi);
+    }
+    void Envoyer(int32_t AClient, const TBytes& AFlux, int32_t APosition = 0) {
+        auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+        infos->SansCompression = true;
+        const uint32_t id = Transferts->EnvoyerInfosFlux(AClient, std::move(infos), int64_t(AFlux.size()));
+        Transferts->EcrireFlux(AClient, id, uint32_t(APosition), AFlux.data(), int32_t(AFlux.size()));
+        Transferts->TerminerTransfert(AClient, id, true);
+    }
+    // Another base's file, whose phone prefix is APrefixe.
+    TBytes AutreBase(const String& APrefixe) {
+        TCoupleBrvEssai autre;
+        const String nom = Dossier.Nom("autre.tlx");
+        autre.Creer(nom);
+        autre.BaseXi->Contact->SetIndicatifTelephonique(APrefixe);
+        autre.Enregistrer();
+        autre.Net->Fermer(false);
+        return OctetsFichier(nom);
+    }
+    String Prefixe() { return Bases.Base()->Contact->IndicatifTelephonique(); }
+
+    TDossierBrvEssai Dossier;
+    String Nom = Dossier.Nom("College.tlx");
+    TBasesPublieesEssai Bases;
+    TDroitsFluxEssai Droits;
+    ComPtr<TGestionnaireTransfertFluxServeur> Transferts{new TGestionnaireTransfertFluxServeur(nullptr)};
+};
+
+TEST_F(GestionnairesFlux, LaBaseEntiereEnMorceaux) {
+    const TTelechargement t = Telecharger(1, {});
+    EXPECT_FALSE(t.FluxMinimal);
+    EXPECT_EQ(t.NomFichier, Nom);
+    TMemoryStream attendu;
+    EcrireFluxNetBase(Bases.Net(), {}, &attendu);
+    EXPECT_EQ(t.Octets, net_essai::Contenu(attendu));
+    // Its file's bytes are inside.
+    TBinaryFormatterWithSize lecture(TEncoding::UTF8(), true, new TPointerStream(t.Octets.data(), int64_t(t.Octets.size())), true);
+    String nom;
+    lecture.ReadString(nom);
+    TMemoryStream fichier;
+    lecture.ReadStream(&fichier);
+    EXPECT_EQ(net_essai::Contenu(fichier), OctetsFichier(Nom));
+}
+
+TEST_F(GestionnairesFlux, UneCopieAncienneRecoitLesSeulsBlocsChanges) {
+    // The client's copy, its skeleton and digests.
+    const TBytes ancienne = OctetsFichier(Nom);
+    TMemoryStream* fluxAncien = new TMemoryStream;
+    fluxAncien->WriteBuffer(ancienne.data(), int32_t(ancienne.size()));
+    TNetFormatterBrv22 formateur(TEncoding::UTF8(), true, fluxAncien, true);
+    ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(64));
+    auto squelette = ConstruireSquelette(&formateur, decoupeur.get());
+    TBytes empreintes;
+    TUtilitairesSqueletteNetFichier::SerialiserEmpreintes(*squelette, empreintes);
+
+    Bases.Base()->Contact->SetIndicatifTelephonique(u"+32");
+    Bases.Enregistrer();
+    Bases.Squelette->ActualiserSquelette();
+
+    const TTelechargement t = Telecharger(2, empreintes);
+    ASSERT_TRUE(t.FluxMinimal);
+    TBytes reconstitue;
+    TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(t.Octets, fluxAncien, reconstitue, *squelette);
+    EXPECT_EQ(reconstitue, OctetsFichier(Nom));
+    EXPECT_LT(t.Octets.size(), reconstitue.size());
+}
+
+TEST_F(GestionnairesFlux, UnEnvoiAutoriseRemplaceLaBaseEnService) {
+    const TBytes envoi = FluxEnvoi(AutreBase(u"+99"));
+    Envoyer(3, envoi);
+    EXPECT_EQ(Prefixe(), u"+99");
+    EXPECT_EQ(Droits.VerrousMaintenus, 1);
+    // Written to the base's file: read again, it holds the new content.
+    TCoupleBrvEssai relue;
+    Bases.Net()->Fermer(false);
+    relue.Lire(Nom);
+    EXPECT_EQ(relue.BaseXi->Contact->IndicatifTelephonique(), u"+99");
+}
+
+TEST_F(GestionnairesFlux, LesEnvoisRefusesNeChangentRien) {
+    const TBytes envoi = FluxEnvoi(AutreBase(u"+99"));
+    const TBytes fichier = OctetsFichier(Nom);
+    // A consult-only connection; nobody's answer at all.
+    EXPECT_THROW(Envoyer(1, envoi), EExceptionAccesTransfertFlux);
+    // Another connection's transfer.
+    auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+    infos->SansCompression = true;
+    const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(envoi.size()));
+    EXPECT_THROW(Transferts->EcrireFlux(1, id, 0, envoi.data(), int32_t(envoi.size())), EExceptionTransfertFluxInconnu);
+    EXPECT_THROW(Transferts->TerminerTransfert(1, id, true), EExceptionTransfertFluxInconnu);
+    // A position beyond the announced size.
+    EXPECT_THROW(Transferts->EcrireFlux(3, id, 1, envoi.data(), int32_t(envoi.size())), EExceptionLimiteTransfertFlux);
+    Transferts->TerminerTransfert(3, id, false);
+    EXPECT_EQ(Prefixe(), u"+31");
+    EXPECT_EQ(OctetsFichier(Nom), fichier);
+    EXPECT_EQ(Droits.VerrousMaintenus, 0);
+
+    // A stream that is no base: the base is read again from its file.
+    Envoyer(3, FluxEnvoi(TBytes{1, 2, 3, 4}));
+    EXPECT_EQ(Prefixe(), u"+31");
+    EXPECT_TRUE(Bases.Net()->EstChargee());
+}
+
+TEST_F(GestionnairesFlux, ParametresUtilisateurNommesEtAllerRetour) {
+    TInfosFluxParametresUtilisateur infos;
+    infos.EstProfesseur = true;
+    infos.NumeroProfesseur = 42;
+    infos.Produit = PVQ_TLX;
+    infos.GenreBase = GBD_BasePubliee;
+    EXPECT_TRUE(TGestionFluxParametresUtilisateur::NomFichier(infos).ends_with(u"/UTILISATEURS/01_0000002A_02.util"));
+    infos.GenreBase = GBD_BaseAnneePrecedente;
+    EXPECT_TRUE(TGestionFluxParametresUtilisateur::NomFichier(infos).empty());
+    infos.GenreBase = GBD_BasePubliee;
+
+    const TBytes contenu{9, 8, 7};
+    auto copie = [&] {
+        auto c = std::make_unique<TInfosFluxParametresUtilisateur>();
+        c->EstProfesseur = infos.EstProfesseur;
+        c->NumeroProfesseur = infos.NumeroProfesseur;
+        c->Produit = infos.Produit;
+        c->GenreBase = infos.GenreBase;
+        c->SansCompression = true;
+        return c;
+    };
+    auto envoi = copie();
+    const uint32_t id = Transferts->EnvoyerInfosFlux(1, std::move(envoi), 3);
+    Transferts->EcrireFlux(1, id, 0, contenu.data(), 3);
+    Transferts->TerminerTransfert(1, id, true);
+    EXPECT_EQ(OctetsFichier(TGestionFluxParametresUtilisateur::NomFichier(infos)), contenu);
+
+    auto demande = copie();
+    TInfosFlux* produit = nullptr;
+    int64_t taille = 0;
+    const uint32_t lecture = Transferts->DemanderInfosFlux(1, std::move(demande), produit, taille);
+    TBytes lu(3);
+    EXPECT_EQ(taille, 3);
+    Transferts->LireFlux(1, lecture, 0, lu.data(), 3);
+    Transferts->TerminerTransfert(1, lecture, true);
+    EXPECT_EQ(lu, contenu);
+    EXPECT_EQ(Droits.Liberes, std::vector<int32_t>{1});
+    // Another user's file is refused.
+    auto autre = copie();
+    EXPECT_THROW(Transferts->DemanderInfosFlux(3, std::move(autre), produit, taille), EExceptionAccesTransfertFlux);
+}
+
+TEST_F(GestionnairesFlux, ArchivesDansLesSeulsDossiersPrevus) {
+    auto* taches = [&]() -> TParametresTachesAuto* {
+        for (int32_t i = 0; i < Bases.Base()->NombreParametresBase(); ++i)
+            if (auto* p = dynamic_cast<TParametresTachesAuto*>(Bases.Base()->GetParametresBaseFromIndex(i))) return p;
+        return nullptr;
+    }();
+    ASSERT_TRUE(taches);
+    const std::string dossier = Dossier.Chemin + "/ARCHIVES";
+    std::filesystem::create_directories(dossier);
+    TypeArchivageAutomatiqueTlx archivage = taches->Valeurs().ArchivageTlx[1];
+    archivage.Repertoire = FromUtf8(dossier);
+    taches->SetArchivageTlx(true, archivage);
+
+    // A zip archive named in capitals, holding a base named in capitals.
+    const String zip = FromUtf8(dossier + "/College.ZIP");
+    const TBytes base = OctetsFichier(Nom);
+    {
+        int erreur = 0;
+        zip_t* z = zip_open(ToUtf8(zip).c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
+        zip_source_t* texte = zip_source_buffer(z, "notes", 5, 0);
+        zip_file_add(z, "LISEZMOI.txt", texte, 0);
+        zip_source_t* s = zip_source_buffer(z, base.data(), base.size(), 0);
+        zip_file_add(z, "College.TLX", s, 0);
+        ASSERT_EQ(zip_close(z), 0);
+    }
+    auto demande = std::make_unique<TInfosProductionFluxBaseArchivee>();
+    demande->SansCompression = true;
+    demande->CheminArchive = zip;
+    demande->GenreBase = GBD_BaseArchive;
+    TInfosFlux* produit = nullptr;
+    int64_t taille = 0;
+    const uint32_t id = Transferts->DemanderInfosFlux(1, std::move(demande), produit, taille);
+    TBytes lu(size_t(taille), 0);
+    Transferts->LireFlux(1, id, 0, lu.data(), int32_t(taille));
+    EXPECT_EQ(lu, base);
+    EXPECT_EQ(dynamic_cast<TInfosFluxBaseArchiveProduit*>(produit)->NomFichier, u"College.TLX");
+    EXPECT_EQ(dynamic_cast<TInfosFluxBaseArchiveProduit*>(produit)->DateArchive.size(), 16u);
+    Transferts->TerminerTransfert(1, id, true);
+
+    // Outside the folders, through a link, or of another kind: refused.
+    std::filesystem::create_symlink(ToUtf8(Nom), dossier + "/lien.tlx");
+    for (const String& chemin : {Nom, FromUtf8(dossier + "/lien.tlx"), FromUtf8(dossier + "/../College.tlx"),
+                                 FromUtf8(dossier + "/notes.txt")}) {
+        SCOPED_TRACE(ToUtf8(chemin));
+        auto refuse = std::make_unique<TInfosProductionFluxBaseArchivee>();
+        refuse->CheminArchive = chemin;
+        EXPECT_THROW(Transferts->DemanderInfosFlux(1, std::move(refuse), produit, taille), EExceptionAccesTransfertFlux);
+    }
+}
+
+} // namespace

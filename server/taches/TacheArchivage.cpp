@@ -1,0 +1,289 @@
+#include "server/taches/TacheArchivage.h"
+
+#include "data/persistence/NetBase.h"
+#include "data/settings/ParametresBrv_TachesAuto.h"
+#include "data/xi/BaseXi.h"
+#include "foundation/files/File.h"
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/objects/JournauxEvenements.h"
+#include "foundation/rtl/Format.h"
+#include "host/InvocateurMultiple.h"
+#include "server/parametres/ServicesParametresDeclares.h"
+#include "server/taches/CopieBase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+using namespace archivage_messages;
+
+TLX_CLASS_IMPL(TErrArchivageNonParametre)
+TLX_CLASS_IMPL(TTacheArchivageTlx)
+TLX_CLASS_IMPL(TArchivageBase)
+
+TErrArchivageNonParametre::TErrArchivageNonParametre() : TErreur(String(SNonParametre)) {}
+
+namespace {
+
+constexpr double kMinuteArchivage = 1.0 / 1440;
+constexpr size_t kLongueurSuffixeArchive = 15;
+
+void JournaliserArchivage(const String& ATitre, const String& AMessage) {
+    JournaliserEvenement(SCategorie, priorites_journal::Anomalie, ATitre, AMessage);
+}
+
+// "_DDMMYYYY_HHhMM": the digits where the mask wants them, each within its range's first digit.
+bool SuffixeArchiveValide(const String& ASuffixe) {
+    static constexpr const char16_t* kMasque = u"_39199999_29h59";
+    if (ASuffixe.size() != kLongueurSuffixeArchive) return false;
+    for (size_t i = 0; i < kLongueurSuffixeArchive; ++i) {
+        const char16_t m = kMasque[i];
+        const char16_t c = ASuffixe[i];
+        if (m == u'_' || m == u'h') {
+            if (c != m) return false;
+        } else if (c < (i == 5 ? u'1' : u'0') || c > m) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int ChiffresArchive(const String& ASuffixe, size_t ADebut, size_t ANombre) {
+    int valeur = 0;
+    for (size_t i = ADebut; i < ADebut + ANombre; ++i) valeur = valeur * 10 + (ASuffixe[i] - u'0');
+    return valeur;
+}
+
+} // namespace
+
+// TTacheArchivageTlx ------------------------------------------------------------------------------
+
+TTacheArchivageTlx::TTacheArchivageTlx(TBaseXi* ABase, TNetBase* ANetBase,
+                                       TGestionnaireInvocateursMultiples* AGestionnaire,
+                                       bool ASurParametresClientServeur, bool AModeService)
+    : TTacheSauvegarde(AGestionnaire, AModeService), FBase(ABase), FNetBase(ANetBase),
+      FParametres(ParametresParDefaut()), FSurParametresClientServeur(ASurParametresClientServeur) {
+    if (TParametresTachesAuto* parametres = ParametresTachesAutoDe(FBase))
+        FAbonnement = std::make_unique<TAbonnementParametreTaches>(parametres, SNotification,
+                                                                   &SurModificationParametre, this);
+    TTacheSauvegarde::SetActive(false);
+}
+
+TTacheArchivageTlx::~TTacheArchivageTlx() = default;
+
+TypeArchivageAutomatiqueTlx TTacheArchivageTlx::ParametresParDefaut() {
+    return TParametresTachesAuto::InitialiserArchivageTlx();
+}
+
+void TTacheArchivageTlx::Publier() {
+    if (TGestionnaireInvocateursMultiples* gestionnaire = GestionnaireInvocateurs())
+        gestionnaire->Creer<TArchivageAutoChangeEvent>().Invoquer(this);
+}
+
+void TTacheArchivageTlx::SetActive(bool AValeur) {
+    const bool change = AValeur != GetActive();
+    TTacheSauvegarde::SetActive(AValeur);
+    if (change) Publier();
+}
+
+void TTacheArchivageTlx::EtatBlocageChange() {
+    TTacheSauvegarde::EtatBlocageChange();
+    Publier();
+}
+
+void TTacheArchivageTlx::TraiterErreurSauvegarde(IErreur* AErreur) {
+    String texte;
+    TexteErreur(AErreur, texte);
+    AfficherHorsService(STitreErreur, texte);
+}
+
+void TTacheArchivageTlx::SurModificationParametre(void* AObjet, bool ASurParametresClientServeur) {
+    auto* tache = static_cast<TTacheArchivageTlx*>(AObjet);
+    if (ASurParametresClientServeur == tache->FSurParametresClientServeur) tache->ChargerParametres(false);
+}
+
+void TTacheArchivageTlx::ChargerParametres(bool AInitialisation) {
+    if (TParametresTachesAuto* parametres = ParametresTachesAutoDe(FBase))
+        FParametres = parametres->Valeurs().ArchivageTlx[FSurParametresClientServeur ? 1 : 0];
+    if (FParametres.HeureArchivage > 1440 || FParametres.NombreMax == 0) FParametres = ParametresParDefaut();
+    ProgrammerArchivage(AInitialisation);
+}
+
+void TTacheArchivageTlx::ProgrammerArchivage(bool AInitialisation) {
+    SetActive(false);
+    SetPeriode(FPeriode);
+    const TDateTime maintenant = Now();
+    TDateTime debut = std::trunc(double(maintenant)) + FParametres.HeureArchivage * kMinuteArchivage;
+    if (double(maintenant) > double(debut)) debut += 1.0;
+    SetDateDebut(debut);
+    if (FParametres.Activation && !AInitialisation && FParametres.OptionsArchivage.Contains(oaQuotidien) &&
+        PossedeSauvegardables())
+        SetActive(true);
+    Publier();
+}
+
+void TTacheArchivageTlx::AppliquerParametres(const TypeArchivageAutomatiqueTlx& AValeur) {
+    if (AValeur == FParametres) return;
+    ComPtr<IServiceParametresTachesAuto> service =
+        GetServiceParametresTachesAuto(FBase ? FBase->ListeServices() : nullptr);
+    if (!service) throw Exception(u"Service non recensé IServiceParametresTachesAuto");
+    service->ModifierArchivageTlx(FSurParametresClientServeur, AValeur.Activation, AValeur.OptionsArchivage,
+                                  AValeur.HeureArchivage, AValeur.Repertoire, AValeur.NombreMax);
+}
+
+void TTacheArchivageTlx::VerifierEtat(ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    if (!FParametres.Activation || !FParametres.OptionsArchivage.Contains(oaQuotidien))
+        AResultat = new TErrArchivageNonParametre();
+    else if (!RepertoireCopiesExiste(FParametres.Repertoire) ||
+             !TFile::DroitReelDEcrireDansRepertoire(FParametres.Repertoire))
+        AResultat = new TErrArchivageLectureSeule(true);
+}
+
+void TTacheArchivageTlx::MasqueFichiersArchive(const String& ANomBase, bool AMiseEnService, String& AMasque) {
+    const String base = ANomBase.empty() ? (FNetBase ? FNetBase->NomFichier() : String()) : ANomBase;
+    AMasque = CombinerChemin(FParametres.Repertoire,
+                             ChangeFileExt(ExtractFileName(base), AMiseEnService ? u"-MS_*.arch" : u"_*.arch"));
+}
+
+// TArchivageBase ----------------------------------------------------------------------------------
+
+TArchivageBase::TArchivageBase(TTacheArchivageTlx* ATache) : TObjetInterfacable(false), FTache(ATache) {
+    FTache->AjouterSauvegardable(this);
+}
+
+TArchivageBase::~TArchivageBase() {
+    FTache->EnleverSauvegardable(this);
+}
+
+bool TArchivageBase::EstFichierArchive(const String& ANom) {
+    return SameText(ExtractFileExt(ANom), SExtensionArchive);
+}
+
+bool TArchivageBase::NomArchive(const String& ANomFichierBase, String& ANomArchive, bool AMiseEnService) {
+    if (!SameText(ExtractFileExt(ANomFichierBase), SExtensionBase)) return false;
+    String nom = ChangeFileExt(ExtractFileName(ANomFichierBase), u"");
+    if (AMiseEnService) nom += SMiseEnService;
+    int annee, mois, jour, heure, minute, seconde, milli;
+    DecodeDateTime(Now(), annee, mois, jour, heure, minute, seconde, milli);
+    ANomArchive = Format(u"%s_%.2d%.2d%.4d_%.2dh%.2d%s", nom, jour, mois, annee, heure, minute, SExtensionArchive);
+    return true;
+}
+
+bool TArchivageBase::AnalyserNomArchive(const String& AFichier, String& ABase, TDateTime& ADate, String& ASuffixe) {
+    if (!EstFichierArchive(AFichier)) return false;
+    const String nom = ChangeFileExt(ExtractFileName(AFichier), u"");
+    if (nom.size() < kLongueurSuffixeArchive + 1) return false;
+    ABase = nom.substr(0, nom.size() - kLongueurSuffixeArchive);
+    ASuffixe = nom.substr(nom.size() - kLongueurSuffixeArchive);
+    if (!SuffixeArchiveValide(ASuffixe)) return false;
+    TDateTime date, heure;
+    if (!TryEncodeDate(ChiffresArchive(ASuffixe, 5, 4), ChiffresArchive(ASuffixe, 3, 2), ChiffresArchive(ASuffixe, 1, 2),
+                       date) ||
+        !TryEncodeTime(ChiffresArchive(ASuffixe, 10, 2), ChiffresArchive(ASuffixe, 13, 2), 0, 0, heure))
+        return false;
+    ADate = double(date) + double(heure);
+    return true;
+}
+
+std::vector<TFichierEtDate> TArchivageBase::ArchivesDeBase(const String& ABase) {
+    std::vector<TFichierEtDate> archives;
+    std::error_code erreur;
+    const String& repertoire = FTache->Parametres().Repertoire;
+    if (repertoire.empty()) return archives;
+    for (const auto& entree : std::filesystem::directory_iterator(CheminSysteme(repertoire), erreur)) {
+        const String nom = CheminDeSysteme(entree.path().filename().string());
+        String base, suffixe;
+        TDateTime date;
+        if (AnalyserNomArchive(nom, base, date, suffixe) && base == ABase) archives.push_back({nom, date});
+    }
+    return archives;
+}
+
+bool TArchivageBase::AucuneArchiveDuJour() {
+    TNetBase* net = FTache->NetBase();
+    if (!net) return true;
+    const double aujourdhui = std::trunc(double(Now()));
+    for (const TFichierEtDate& archive : ArchivesDeBase(ChangeFileExt(ExtractFileName(net->NomFichier()), u"")))
+        if (std::trunc(double(archive.Date)) == aujourdhui) return false;
+    return true;
+}
+
+void TArchivageBase::DetruireAnciennesArchives(const String& ANouvelleArchive) {
+    String base, suffixe;
+    TDateTime date;
+    if (!AnalyserNomArchive(ANouvelleArchive, base, date, suffixe)) return;
+    std::vector<TFichierEtDate> archives = ArchivesDeBase(base);
+    const size_t garder = FTache->Parametres().NombreMax;
+    if (archives.size() <= garder) return;
+    std::stable_sort(archives.begin(), archives.end(),
+                     [](const TFichierEtDate& a, const TFichierEtDate& b) { return double(a.Date) > double(b.Date); });
+    const String& repertoire = FTache->Parametres().Repertoire;
+    for (size_t i = garder; i < archives.size(); ++i) {
+        const String chemin = CombinerChemin(repertoire, archives[i].Fichier);
+        if (!TFile::Delete(chemin)) {
+            JournaliserArchivage(SDestructionImpossible, chemin);
+            AfficherHorsService(SDestructionImpossible, chemin);
+            continue;
+        }
+        // The folder named like the archive, when it is a real folder (never a link).
+        const std::filesystem::path dossier(CheminSysteme(CombinerChemin(repertoire, Trim(ChangeFileExt(archives[i].Fichier, u"")))));
+        std::error_code erreur;
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(dossier, erreur)))
+            std::filesystem::remove_all(dossier, erreur);
+    }
+}
+
+ComPtr<IErreur> TArchivageBase::ArchiverLaBaseCourante(bool AMiseEnService) {
+    TNetBase* net = FTache->NetBase();
+    String nom;
+    if (!net || !NomArchive(net->NomFichier(), nom, AMiseEnService)) return nullptr;
+    const String& repertoire = FTache->Parametres().Repertoire;
+    // Nobody to ask on a server: the configured folder is created.
+    if (!RepertoireCopiesExiste(repertoire) && !CreerRepertoireCopies(repertoire))
+        return ComPtr<IErreur>(new TErreur(Format(u"Impossible de créer le répertoire d'archivage '%s'.", repertoire)));
+    FNomArchive = CombinerChemin(repertoire, nom);
+    ComPtr<IErreur> erreur = EnregistrerUneCopieSous(net, FNomArchive);
+    // A failed copy destroys nothing: the older archives stay as they are.
+    if (!erreur) DetruireAnciennesArchives(FNomArchive);
+    return erreur;
+}
+
+void TArchivageBase::Sauvegarder(ComPtr<IErreur>& AErreur) {
+    AErreur = nullptr;
+    try {
+        AErreur = ArchiverLaBaseCourante(false);
+    } catch (const Exception& e) {
+        JournaliserArchivage(SExceptionExecution, e.Message());
+    }
+}
+
+void TArchivageBase::ArchiverALOuverture() {
+    try {
+        const TypeArchivageAutomatiqueTlx& p = FTache->Parametres();
+        if (!FTache->PeutSauvegarder() || !p.Activation) return;
+        if (!p.OptionsArchivage.Contains(oaAChaqueOuverture) &&
+            !(p.OptionsArchivage.Contains(oaAPremiereOuverture) && AucuneArchiveDuJour()))
+            return;
+        if (ComPtr<IErreur> erreur = ArchiverLaBaseCourante(false)) {
+            String texte;
+            erreur->GetLibelle(texte);
+            JournaliserArchivage(SExceptionOuverture, texte);
+        }
+    } catch (const Exception& e) {
+        JournaliserArchivage(SExceptionOuverture, e.Message());
+    }
+}
+
+bool TArchivageBase::ArchiverALaMiseEnService() {
+    try {
+        ComPtr<IErreur> erreur = ArchiverLaBaseCourante(true);
+        if (!erreur) return true;
+        String texte;
+        erreur->GetLibelle(texte);
+        JournaliserArchivage(SExceptionMiseEnService, texte);
+    } catch (const Exception& e) {
+        JournaliserArchivage(SExceptionMiseEnService, e.Message());
+    }
+    return false;
+}

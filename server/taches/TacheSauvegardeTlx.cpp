@@ -1,0 +1,307 @@
+#include "server/taches/TacheSauvegardeTlx.h"
+
+#include "data/persistence/NetBase.h"
+#include "data/settings/ParametresBrv_TachesAuto.h"
+#include "data/xi/BaseXi.h"
+#include "foundation/files/DisqueInfos.h"
+#include "foundation/files/File.h"
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/objects/JournauxEvenements.h"
+#include "foundation/rtl/Format.h"
+#include "host/InvocateurMultiple.h"
+#include "server/parametres/ServicesParametresDeclares.h"
+#include "server/taches/CopieBase.h"
+
+#include <cmath>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace sauvegarde_tlx_messages;
+
+TLX_CLASS_IMPL(TErrSauvegardeNonParametre)
+TLX_CLASS_IMPL(TTacheSauvegardeTlx)
+TLX_CLASS_IMPL(TSauvegardeBase)
+TLX_CLASS_IMPL(TTacheBackup)
+
+TErrSauvegardeNonParametre::TErrSauvegardeNonParametre() : TErreur(String(SNonParametre)) {}
+
+namespace {
+
+constexpr int32_t kFrequenceMaxSauvegarde = 2000;
+
+void JournaliserSauvegarde(const String& ATitre, const String& AMessage) {
+    JournaliserEvenement(SCategorie, priorites_journal::Anomalie, ATitre, AMessage);
+}
+
+bool EstBaseTlxSauvegarde(const TNetBase* ANetBase) {
+    return ANetBase && SameText(ExtractFileExt(ANetBase->NomFichier()), u".tlx");
+}
+
+bool BaseChargeeSauvegarde(TNetBase* ANetBase) {
+    return ANetBase && ANetBase->EstChargee();
+}
+
+// The lock file of a backup, held while the copy is written. Another holder (a backup of
+// another process in the same folder) makes Prendre fail; a file left behind by a process
+// that died holds nothing.
+class TVerrouSauvegarde {
+public:
+    bool Prendre(const String& ANom) {
+        FChemin = CheminSysteme(ANom);
+        FFd = ::open(FChemin.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (FFd < 0) return false;
+        if (::flock(FFd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(FFd);
+            FFd = -1;
+            return false;
+        }
+        return true;
+    }
+    ~TVerrouSauvegarde() {
+        if (FFd < 0) return;
+        ::unlink(FChemin.c_str());
+        ::close(FFd);
+    }
+
+private:
+    std::string FChemin;
+    int FFd = -1;
+};
+
+} // namespace
+
+// TTacheSauvegardeTlx -----------------------------------------------------------------------------
+
+TTacheSauvegardeTlx::TTacheSauvegardeTlx(TBaseXi* ABase, TNetBase* ANetBase,
+                                         TGestionnaireInvocateursMultiples* AGestionnaire,
+                                         bool ASurParametresClientServeur, bool AModeService)
+    : TTacheSauvegarde(AGestionnaire, AModeService), FBase(ABase), FNetBase(ANetBase),
+      FParametres(ParametresParDefaut()), FSurParametresClientServeur(ASurParametresClientServeur) {
+    if (TParametresTachesAuto* parametres = ParametresTachesAutoDe(FBase)) {
+        FAbonnementParametres = std::make_unique<TAbonnementParametreTaches>(parametres, SNotification,
+                                                                             &SurModificationParametres, this);
+        FAbonnementCompteur = std::make_unique<TAbonnementParametreTaches>(parametres, SNotificationCompteur,
+                                                                           &SurModificationCompteur, this);
+    }
+    SetActive(false);
+}
+
+TTacheSauvegardeTlx::~TTacheSauvegardeTlx() = default;
+
+TypeParametresSauvegarde TTacheSauvegardeTlx::ParametresParDefaut() {
+    return TParametresTachesAuto::InitialiserSauvegarde();
+}
+
+bool TTacheSauvegardeTlx::PeutSauvegarder() {
+    return TTacheSauvegarde::PeutSauvegarder() && GetActive() && BaseChargeeSauvegarde(FNetBase);
+}
+
+void TTacheSauvegardeTlx::TraiterErreurSauvegarde(IErreur* AErreur) {
+    String texte;
+    TexteErreur(AErreur, texte);
+    AfficherHorsService(STitreErreur, texte);
+}
+
+void TTacheSauvegardeTlx::SurModificationParametres(void* AObjet, bool ASurParametresClientServeur) {
+    auto* tache = static_cast<TTacheSauvegardeTlx*>(AObjet);
+    if (ASurParametresClientServeur == tache->FSurParametresClientServeur) tache->ChargerParametres(false);
+}
+
+void TTacheSauvegardeTlx::SurModificationCompteur(void* AObjet, bool) {
+    auto* tache = static_cast<TTacheSauvegardeTlx*>(AObjet);
+    if (TParametresTachesAuto* parametres = ParametresTachesAutoDe(tache->FBase))
+        tache->FParametres.CompteurDerniereSauvegarde =
+            parametres->Valeurs().SauvegardeTlx[tache->FSurParametresClientServeur ? 1 : 0].CompteurDerniereSauvegarde;
+}
+
+void TTacheSauvegardeTlx::ChargerParametres(bool AInitialisation) {
+    if (TParametresTachesAuto* parametres = ParametresTachesAutoDe(FBase))
+        FParametres = parametres->Valeurs().SauvegardeTlx[FSurParametresClientServeur ? 1 : 0];
+    if (FParametres.FrequenceSauvegarde > kFrequenceMaxSauvegarde) FParametres = ParametresParDefaut();
+    ProgrammerSauvegarde(AInitialisation);
+}
+
+void TTacheSauvegardeTlx::ProgrammerSauvegarde(bool AInitialisation) {
+    SetActive(false);
+    const TypeDuree periode(FParametres.FrequenceSauvegarde < 1 ? 1.0 / 24 : 1.0 / FParametres.FrequenceSauvegarde);
+    SetPeriode(periode);
+    SetNombreSauvegardes(FParametres.CompteurDerniereSauvegarde);
+    // The slots count from midnight: the first one after the last backup.
+    double debut = std::trunc(double(Now())) + double(periode);
+    while (debut <= double(FParametres.DateDerniereSauvegarde)) debut += double(periode);
+    SetDateDebut(debut);
+    if (FParametres.SauvegardeActive && !AInitialisation && PossedeSauvegardables()) SetActive(true);
+    if (TGestionnaireInvocateursMultiples* gestionnaire = GestionnaireInvocateurs())
+        gestionnaire->Creer<TSauvegardeAutoChangeEvent>().Invoquer(this);
+}
+
+void TTacheSauvegardeTlx::AppliquerParametres(const TypeParametresSauvegarde& AValeur) {
+    if (AValeur == FParametres) return;
+    ComPtr<IServiceParametresTachesAuto> service =
+        GetServiceParametresTachesAuto(FBase ? FBase->ListeServices() : nullptr);
+    if (!service) throw Exception(u"Service non recensé IServiceParametresTachesAuto");
+    service->ModifierSauvegardeTlx(FSurParametresClientServeur, AValeur.SauvegardeActive, AValeur.FrequenceSauvegarde,
+                                   AValeur.RepertoireSauvegarde, AValeur.CompteurDerniereSauvegarde,
+                                   AValeur.DateDerniereSauvegarde);
+}
+
+void TTacheSauvegardeTlx::RepertoireSauvegarde(String& ARepertoire) {
+    if (FSurParametresClientServeur && !FParametres.RepertoireSauvegarde.empty()) {
+        ARepertoire = FParametres.RepertoireSauvegarde;
+        return;
+    }
+    ARepertoire = FNetBase ? ExtractFilePath(FNetBase->NomFichier()) : String();
+    if (!FSurParametresClientServeur && !ARepertoire.empty() &&
+        TDisqueInfos::GetTypeDisque(ARepertoire) == platform::DRIVE_REMOVABLE)
+        ARepertoire = TParametresTachesAuto::RepertoireSauvegardesParDefaut();
+}
+
+void TTacheSauvegardeTlx::MasqueFichiersSauvegarde(const String& ANomBase, bool AMiseEnService, String& AMasque) {
+    AMasque.clear();
+    if (!FSurParametresClientServeur && AMiseEnService) return;
+    String repertoire;
+    RepertoireSauvegarde(repertoire);
+    const String base = ExtractFileName(ANomBase.empty() ? (FNetBase ? FNetBase->NomFichier() : String()) : ANomBase);
+    const char16_t* extension = !FSurParametresClientServeur ? u".tmp" : AMiseEnService ? u"-MS_SAUV*.tmp" : u"_SAUV*.tmp";
+    AMasque = CombinerChemin(repertoire, ChangeFileExt(base, extension));
+}
+
+void TTacheSauvegardeTlx::VerifierEtat(ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    String repertoire;
+    RepertoireSauvegarde(repertoire);
+    if (!FParametres.SauvegardeActive)
+        AResultat = new TErrSauvegardeNonParametre();
+    else if (!RepertoireCopiesExiste(repertoire) || !TFile::DroitReelDEcrireDansRepertoire(repertoire))
+        AResultat = new TErrSauvegardeLectureSeule(true);
+}
+
+// TSauvegardeBase ---------------------------------------------------------------------------------
+
+TSauvegardeBase::TSauvegardeBase(TTacheSauvegardeTlx* ATache)
+    : TObjetInterfacable(false), FTache(ATache), FFichierUnique(!ATache->SurParametresClientServeur()) {
+    FTache->AjouterSauvegardable(this);
+}
+
+TSauvegardeBase::~TSauvegardeBase() {
+    FTache->EnleverSauvegardable(this);
+}
+
+void TSauvegardeBase::NomSauvegarde(bool AEnregistrerCompteur, bool AMiseEnService, String& ANom) {
+    String repertoire;
+    FTache->RepertoireSauvegarde(repertoire);
+    TNetBase* net = FTache->NetBase();
+    String nom = ExtractFileName(net ? net->NomFichier() : String());
+    if (FFichierUnique) {
+        nom = ChangeFileExt(nom, u".tmp");
+    } else {
+        const TypeParametresSauvegarde& p = FTache->Parametres();
+        const int32_t numero = p.CompteurDerniereSauvegarde > p.FrequenceSauvegarde ? 1 : p.CompteurDerniereSauvegarde + 1;
+        nom = ChangeFileExt(nom, Format(AMiseEnService ? u"-MS_SAUV%d.tmp" : u"_SAUV%d.tmp", numero));
+        if (AEnregistrerCompteur) {
+            TBaseXi* base = FTache->Base();
+            ComPtr<IServiceParametresTachesAuto> service =
+                GetServiceParametresTachesAuto(base ? base->ListeServices() : nullptr);
+            if (!service) throw Exception(u"Service non recensé IServiceParametresTachesAuto");
+            service->ModifierSauvegardeCompteur(FTache->SurParametresClientServeur(), numero);
+        }
+    }
+    ANom = CombinerChemin(repertoire, nom);
+}
+
+void TSauvegardeBase::Sauvegarder(ComPtr<IErreur>& AErreur) {
+    AErreur = nullptr;
+    try {
+        NomSauvegarde(true, FMiseEnService, FNomSauvegarde);
+        const String repertoire = ExtractFilePath(FNomSauvegarde);
+        TVerrouSauvegarde verrou;
+        const String nomVerrou = ChangeFileExt(FNomSauvegarde, u"_sem");
+        if (!RepertoireCopiesExiste(repertoire) && !CreerRepertoireCopies(repertoire))
+            AErreur = new TErreur(Format(SRepertoireImpossible, repertoire));
+        else if (!verrou.Prendre(nomVerrou))
+            AErreur = new TErreur(Format(SFichierImpossible, nomVerrou));
+        else {
+            TypeParametresSauvegarde parametres = FTache->Parametres();
+            parametres.DateDerniereSauvegarde = Now();
+            FTache->AppliquerParametres(parametres);
+            // A failed copy is reported: the backup did not happen.
+            AErreur = EnregistrerUneCopieSous(FTache->NetBase(), FNomSauvegarde);
+        }
+    } catch (const Exception& e) {
+        JournaliserSauvegarde(SException, e.Message());
+    }
+    if (AErreur) {
+        String texte;
+        AErreur->GetLibelle(texte);
+        JournaliserSauvegarde(SErreur, texte);
+    }
+}
+
+bool TSauvegardeBase::SauvegarderALaMiseEnService() {
+    FMiseEnService = true;
+    ComPtr<IErreur> erreur;
+    Sauvegarder(erreur);
+    FMiseEnService = false;
+    return !erreur;
+}
+
+// TTacheBackup ------------------------------------------------------------------------------------
+
+TTacheBackup::TTacheBackup(TBaseXi* ABase, TNetBase* ANetBase, TGestionnaireInvocateursMultiples* AGestionnaire,
+                           int32_t AMinutes)
+    : TTacheSauvegarde(AGestionnaire, false), FBase(ABase), FNetBase(ANetBase) {
+    SetPeriode(TypeDuree(double(AMinutes) / 1440));
+    SetDateDebut(Now() + double(AMinutes) / 1440);
+    AjouterSauvegardable(this);
+}
+
+TTacheBackup::~TTacheBackup() {
+    EnleverSauvegardable(this);
+}
+
+void TTacheBackup::SetActive(bool AValeur) {
+    if (AValeur && !EstBaseTlxSauvegarde(FNetBase)) return;
+    if (AValeur) {
+        TypeDuree periode;
+        GetPeriode(periode);
+        SetDateDebut(Now() + double(periode));
+    }
+    SupprimerCopie(String());
+    TTacheSauvegarde::SetActive(AValeur);
+}
+
+bool TTacheBackup::PeutSauvegarder() {
+    return BaseChargeeSauvegarde(FNetBase) && GetActive() && TTacheSauvegarde::PeutSauvegarder();
+}
+
+void TTacheBackup::TraiterErreurSauvegarde(IErreur* AErreur) {
+    String texte;
+    TexteErreur(AErreur, texte);
+    AfficherHorsService(STitreErreurBackup, texte);
+}
+
+void TTacheBackup::SupprimerCopie(const String& AAutre) {
+    if (!FNomCopie.empty() && TFile::Exists(FNomCopie)) TFile::Delete(FNomCopie);
+    if (!AAutre.empty() && AAutre != FNomCopie && TFile::Exists(AAutre)) TFile::Delete(AAutre);
+    FNomCopie.clear();
+}
+
+void TTacheBackup::Sauvegarder(ComPtr<IErreur>& AErreur) {
+    AErreur = nullptr;
+    try {
+        IControleurModifications* controleur = FNetBase ? FNetBase->ControleurModifications() : nullptr;
+        if (!controleur || !controleur->GetModifiee()) return;
+        const String copie = ChangeFileExt(FNetBase->NomFichier(), SExtensionCopie);
+        if (SameText(copie, FNetBase->NomFichier())) return;
+        // Written over the former copy, which stays whole when the write fails.
+        if (ComPtr<IErreur> erreur = EnregistrerUneCopieSous(FNetBase, copie)) {
+            AErreur = erreur;
+            return;
+        }
+        if (!FNomCopie.empty() && FNomCopie != copie) SupprimerCopie(String());
+        FNomCopie = copie;
+    } catch (const Exception& e) {
+        JournaliserSauvegarde(SException, e.Message());
+    }
+}

@@ -1,0 +1,120 @@
+#pragma once
+// What the tests of the jobs that copy a base share: an open base over a file of a folder of
+// its own, holding the automatic-task settings, with the base's settings service registered
+// in its list of service proxies; a file object whose full writes fail on demand; and a
+// controller of modifications the test sets.
+
+#include "data/settings/ParametresBrv_TachesAuto.h"
+#include "data/persistence/ExceptionNet.h"
+#include "platform/FileSystem.h"
+#include "server/parametres/ServicesParametres.h"
+#include "server/taches/tests/TachesEssai.h"
+#include "storage/tests/BaseEssai.h"
+
+#include <fstream>
+#include <set>
+#include <sys/stat.h>
+
+namespace essaicopies {
+
+// Fails its full writes while Echecs is above 0.
+class TFichierEchecsCopies : public TFichierNetBase {
+public:
+    TFichierEchecsCopies(TNetBase* ANetBase, int* AEchecs) : TFichierNetBase(ANetBase, nullptr, u".tlx"), FEchecs(AEchecs) {}
+    void EcrireTout(TNetBase* ASource, IProgression* AProgression, ComPtr<IResultat>& AResultat, bool AFlag) override {
+        if (*FEchecs > 0) {
+            --*FEchecs;
+            throw EExceptionEcritureFichier(nullptr);
+        }
+        TFichierNetBase::EcrireTout(ASource, AProgression, AResultat, AFlag);
+    }
+
+private:
+    int* FEchecs;
+};
+
+class TControleurModificationsCopies : public TObjetInterfacable, public virtual IControleurModifications {
+public:
+    TControleurModificationsCopies() : TObjetInterfacable(false) {}
+    bool ChercherInterface(const TGUID& IID, void** Obj) override {
+        return InterfacesDe<IControleurModifications, INotificationModificationBase>(this, IID, Obj) ||
+               TObjetInterfacable::ChercherInterface(IID, Obj);
+    }
+    void NotifierModification() override { Modifiee = true; }
+    void Reinitialiser() override { Modifiee = false; }
+    bool GetModifiee() override { return Modifiee; }
+    bool Modifiee = false;
+};
+
+class TPersonnalisationCopies : public TPersonnalisationEssai {
+public:
+    TPersonnalisationCopies() {
+        FabriqueFichier = [this](TNetBase* ANet) { return new TFichierEchecsCopies(ANet, &Echecs); };
+    }
+    void CreerControleurModifications(TGestionnaireInvocateursMultiples*, TNetBase*, IControleBase*,
+                                      ComPtr<IControleurModifications>& AControleur) override {
+        AControleur = &Controleur;
+    }
+    int Echecs = 0;
+    TControleurModificationsCopies Controleur;
+};
+
+// The clock at 5 March 2026, 14:00.
+constexpr TDateTime Maintenant = 46086 + 14 * essaitaches::Heure;
+
+class CopiesEssai : public essaitaches::TachesEssai {
+protected:
+    void SetUp() override {
+        TachesEssai::SetUp();
+        essaitaches::g_maintenant = Maintenant;
+        Couple = std::make_unique<TCoupleEssai>(&Perso);
+        NomBase = Dossier.Nom("Lycee.tlx");
+        Couple->Creer(NomBase);
+        Couple->AjouterValide(u"un", 1);
+        Parametres = new TParametresTachesAuto;
+        Parametres->SetFichierBase(NomBase);
+        Parametres->InitialiserValeurs();
+        Couple->BaseXi->AjouterParametres(Parametres);
+        Couple->BaseXi->SetListeServices(Liste.get());
+        TServiceInvocable::Creer<TServiceParametresTachesAuto>(Liste.get(), Couple->BaseXi.get());
+    }
+    void TearDown() override {
+        Liste->Vider();
+        Couple.reset();
+        TachesEssai::TearDown();
+    }
+    IServiceParametresTachesAuto* Service() { return GetServiceParametresTachesAuto(Liste.get()).get(); }
+    // The names of the folder's entries.
+    static std::set<std::string> Fichiers(const std::string& ADossier) {
+        std::set<std::string> noms;
+        std::error_code erreur;
+        for (const auto& e : std::filesystem::directory_iterator(ADossier, erreur)) noms.insert(e.path().filename());
+        return noms;
+    }
+    static void Toucher(const std::string& AChemin) {
+        std::ofstream(AChemin) << "x";
+    }
+    // The values of the base a file holds.
+    static std::set<int32_t> ValeursCopie(const String& ANom) {
+        TPersonnalisationEssai perso;
+        TCoupleEssai couple(&perso);
+        couple.Lire(ANom);
+        std::set<int32_t> valeurs;
+        for (uint32_t n : *couple.BaseXi->Articles) valeurs.insert(couple.BaseXi->Articles->Lire(n).Valeur);
+        return valeurs;
+    }
+    static unsigned ModeCopie(const std::string& AChemin) {
+        struct stat st {};
+        ::lstat(AChemin.c_str(), &st);
+        return st.st_mode & 07777;
+    }
+
+    TDossierEssai Dossier;
+    TPersonnalisationCopies Perso;
+    std::unique_ptr<TCoupleEssai> Couple;
+    String NomBase;
+    TParametresTachesAuto* Parametres = nullptr;
+    ComPtr<TListeProxiesServicesInvocables> Liste{new TListeProxiesServicesInvocables()};
+};
+
+} // namespace essaicopies

@@ -1,0 +1,203 @@
+// The automatic archive: names made and parsed, the daily schedule, archives written as whole
+// base files (private), the oldest destroyed beyond the count, and a failed copy that destroys
+// nothing.
+
+#include "server/taches/TacheArchivage.h"
+#include "server/taches/tests/CopiesEssai.h"
+
+#include <fstream>
+#include <sys/stat.h>
+
+using namespace essaicopies;
+using namespace essaitaches;
+
+namespace {
+
+TEST(NomsArchives, ANameParsesToItsBaseAndDate) {
+    struct TCas {
+        const char16_t* Nom;
+        bool Valide;
+        const char16_t* Base;
+        TDateTime Date;
+    };
+    const TCas cas[] = {
+        {u"X_31122025_23h59.arch", true, u"X", EncodeDateTime(2025, 12, 31, 23, 59, 0, 0)},
+        {u"Lycee-MS_05032026_07h42.ARCH", true, u"Lycee-MS", EncodeDateTime(2026, 3, 5, 7, 42, 0, 0)},
+        {u"X_32122025_10h00.arch", false, u"", 0},  // matches the mask, no such day
+        {u"X_29022025_10h00.arch", false, u"", 0},  // nor such a date
+        {u"X_05032026_13h00.bak", false, u"", 0},
+        {u"_05032026_13h00.arch", false, u"", 0},   // no base part
+        {u"X_05032026_13-00.arch", false, u"", 0},
+        {u"X_05032026_30h00.arch", false, u"", 0},
+        {u"X_05032026_13h60.arch", false, u"", 0},
+        {u"X_05030999_13h00.arch", false, u"", 0},  // the year's first digit is 1 to 9
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.Nom));
+        String base, suffixe;
+        TDateTime date;
+        ASSERT_EQ(TArchivageBase::AnalyserNomArchive(c.Nom, base, date, suffixe), c.Valide);
+        if (!c.Valide) continue;
+        EXPECT_EQ(base, c.Base);
+        EXPECT_DOUBLE_EQ(double(date), double(c.Date));
+        EXPECT_EQ(suffixe.size(), 15u);
+    }
+    EXPECT_TRUE(TArchivageBase::EstFichierArchive(u"/a/b.Arch"));
+    EXPECT_FALSE(TArchivageBase::EstFichierArchive(u"/a/b.arch.tmp"));
+}
+
+class Archivage : public CopiesEssai {
+protected:
+    void SetUp() override {
+        CopiesEssai::SetUp();
+        Repertoire = Dossier.Chemin + "/archives";
+        Tache = std::make_unique<TTacheArchivageTlx>(Couple->BaseXi.get(), Couple->Net.get(), nullptr, true, false);
+        Archive = std::make_unique<TArchivageBase>(Tache.get());
+        Tache->GestionnaireInvocateurs()->Creer<TArchivageAutoChangeEvent>().Ajouter(
+            Methode<&Archivage::Noter>(this));
+    }
+    void TearDown() override {
+        Archive.reset();
+        Tache.reset();
+        CopiesEssai::TearDown();
+    }
+    void Noter(TTacheArchivageTlx*) { ++Evenements; }
+    void Regler(bool AActivation, TypeOptionsArchivage AOptions, uint32_t ANombreMax, uint32_t AHeure = 780) {
+        Tache->AppliquerParametres({AActivation, AOptions, AHeure, FromUtf8(Repertoire), ANombreMax});
+    }
+
+    std::string Repertoire;
+    std::unique_ptr<TTacheArchivageTlx> Tache;
+    std::unique_ptr<TArchivageBase> Archive;
+    int Evenements = 0;
+};
+
+TEST_F(Archivage, NamesFollowTheClockAndOnlyTimetableBasesAreArchived) {
+    g_maintenant = EncodeDateTime(2026, 3, 5, 7, 42, 30, 0);
+    String nom;
+    ASSERT_TRUE(TArchivageBase::NomArchive(u"/srv/Lycee.TLX", nom, false));
+    EXPECT_EQ(nom, u"Lycee_05032026_07h42.arch");
+    ASSERT_TRUE(TArchivageBase::NomArchive(u"/srv/Lycee.tlx", nom, true));
+    EXPECT_EQ(nom, u"Lycee-MS_05032026_07h42.arch");
+    EXPECT_FALSE(TArchivageBase::NomArchive(u"/srv/Lycee.bak", nom, false));
+}
+
+TEST_F(Archivage, TheDailyArchiveIsProgrammedFromItsSettings) {
+    // Inactive until the settings ask for a daily archive.
+    Tache->ChargerParametres(false);
+    EXPECT_FALSE(Tache->GetActive());
+    const int avant = Evenements;
+    Regler(true, {oaQuotidien}, 15);
+    EXPECT_TRUE(Tache->GetActive());
+    EXPECT_GT(Evenements, avant);
+    // 13:00 is past at 14:00: tomorrow.
+    EXPECT_DOUBLE_EQ(double(Tache->GetDateDebut()), double(EncodeDateTime(2026, 3, 6, 13, 0, 0, 0)));
+    // The same values send nothing and program nothing.
+    const int apres = Evenements;
+    Regler(true, {oaQuotidien}, 15);
+    EXPECT_EQ(Evenements, apres);
+    // Not daily: inactive. The other use's settings leave this task alone.
+    Regler(true, {oaAChaqueOuverture}, 15, 900);
+    EXPECT_FALSE(Tache->GetActive());
+    EXPECT_DOUBLE_EQ(double(Tache->GetDateDebut()), double(EncodeDateTime(2026, 3, 5, 15, 0, 0, 0)));
+    Service()->ModifierArchivageTlx(false, true, {oaQuotidien}, 60, u"/ailleurs", 2);
+    EXPECT_EQ(Tache->Parametres().Repertoire, FromUtf8(Repertoire));
+    // Out-of-range settings fall back to the defaults.
+    Service()->ModifierArchivageTlx(true, true, {oaQuotidien}, 60, u"/ailleurs", 0);
+    EXPECT_EQ(Tache->Parametres(), TTacheArchivageTlx::ParametresParDefaut());
+}
+
+TEST_F(Archivage, TheOldestArchivesOfTheBaseGoBeyondTheCount) {
+    Regler(true, {oaQuotidien}, 3);
+    std::filesystem::create_directories(Repertoire);
+    for (const char* nom : {"Lycee_01032026_13h00.arch", "Lycee_02032026_13h00.arch", "Lycee_03032026_13h00.arch",
+                            "Lycee_04032026_09h00.arch", "Lycee_28022026_13h00.arch", "Lycee-MS_01012026_08h00.arch",
+                            "Lycee-MS_02012026_08h00.arch", "Autre_01012020_08h00.arch", "Lycee_notes.txt"})
+        Toucher(Repertoire + "/" + nom);
+    // The folders named like archives go with them; a link is only unlinked, not followed.
+    std::filesystem::create_directories(Repertoire + "/Lycee_01032026_13h00/photos");
+    std::filesystem::create_directories(Dossier.Chemin + "/garde");
+    Toucher(Dossier.Chemin + "/garde/fichier");
+    std::filesystem::create_directory_symlink(Dossier.Chemin + "/garde", Repertoire + "/Lycee_28022026_13h00");
+
+    ComPtr<IErreur> erreur;
+    Archive->Sauvegarder(erreur);
+    EXPECT_FALSE(erreur);
+    EXPECT_EQ(Fichiers(Repertoire),
+              (std::set<std::string>{"Lycee_05032026_14h00.arch", "Lycee_04032026_09h00.arch",
+                                     "Lycee_03032026_13h00.arch", "Lycee-MS_01012026_08h00.arch",
+                                     "Lycee-MS_02012026_08h00.arch", "Autre_01012020_08h00.arch", "Lycee_notes.txt",
+                                     "Lycee_28022026_13h00"}));
+    EXPECT_TRUE(std::filesystem::exists(Dossier.Chemin + "/garde/fichier"));
+    const std::string archive = Repertoire + "/Lycee_05032026_14h00.arch";
+    EXPECT_EQ(ValeursCopie(FromUtf8(archive)), (std::set<int32_t>{1}));
+    EXPECT_EQ(ModeCopie(archive), 0600u);
+    EXPECT_FALSE(Archive->AucuneArchiveDuJour());
+}
+
+TEST_F(Archivage, AFailedCopyLeavesEveryArchiveAndReportsIt) {
+    Regler(true, {oaQuotidien}, 1);
+    std::filesystem::create_directories(Repertoire);
+    Toucher(Repertoire + "/Lycee_01032026_13h00.arch");
+    Toucher(Repertoire + "/Lycee_02032026_13h00.arch");
+    Perso.Echecs = 1;
+    ComPtr<IErreur> erreur;
+    Archive->Sauvegarder(erreur);
+    EXPECT_TRUE(erreur);
+    EXPECT_EQ(Fichiers(Repertoire),
+              (std::set<std::string>{"Lycee_01032026_13h00.arch", "Lycee_02032026_13h00.arch"}));
+    // The next one succeeds and the count applies again.
+    Archive->Sauvegarder(erreur);
+    EXPECT_FALSE(erreur);
+    EXPECT_EQ(Fichiers(Repertoire), (std::set<std::string>{"Lycee_05032026_14h00.arch"}));
+}
+
+TEST_F(Archivage, OpeningsArchiveAsTheOptionsSayAndTheFolderIsMadePrivate) {
+    Repertoire = Dossier.Chemin + "/nouveau/archives";
+    Regler(true, {oaAPremiereOuverture}, 15);
+    EXPECT_TRUE(Archive->AucuneArchiveDuJour());
+    Archive->ArchiverALOuverture();
+    EXPECT_EQ(ModeCopie(Repertoire), 0700u);
+    EXPECT_EQ(Fichiers(Repertoire).size(), 1u);
+    Avancer(Minute);
+    Archive->ArchiverALOuverture(); // already one today
+    EXPECT_EQ(Fichiers(Repertoire).size(), 1u);
+    Regler(true, {oaAChaqueOuverture}, 15);
+    Archive->ArchiverALOuverture();
+    EXPECT_EQ(Fichiers(Repertoire).size(), 2u);
+    EXPECT_TRUE(Archive->ArchiverALaMiseEnService());
+    EXPECT_TRUE(Fichiers(Repertoire).contains("Lycee-MS_05032026_14h01.arch"));
+    // Off: nothing at opening.
+    Regler(false, {oaAChaqueOuverture}, 15);
+    Avancer(Minute);
+    Archive->ArchiverALOuverture();
+    EXPECT_EQ(Fichiers(Repertoire).size(), 3u);
+}
+
+TEST_F(Archivage, TheStateCheckNamesWhatIsMissing) {
+    ComPtr<IResultat> resultat;
+    Tache->ChargerParametres(false);
+    Tache->VerifierEtat(resultat);
+    EXPECT_TRUE(dynamic_cast<TErrArchivageNonParametre*>(resultat.get()));
+    Regler(true, {oaQuotidien}, 15);
+    Tache->VerifierEtat(resultat);
+    EXPECT_TRUE(dynamic_cast<TErrArchivageLectureSeule*>(resultat.get()));
+    std::filesystem::create_directories(Repertoire);
+    Tache->VerifierEtat(resultat);
+    EXPECT_FALSE(resultat);
+    String masque;
+    Tache->MasqueFichiersArchive(String(), true, masque);
+    EXPECT_EQ(masque, FromUtf8(Repertoire + "/Lycee-MS_*.arch"));
+}
+
+TEST_F(Archivage, ABaseThatIsNoTimetableFileIsNeverArchived) {
+    Regler(true, {oaQuotidien, oaAChaqueOuverture}, 15);
+    Couple->Net->SetNomFichier(Dossier.Nom("Lycee.bak"), true);
+    ComPtr<IErreur> erreur;
+    Archive->Sauvegarder(erreur);
+    Archive->ArchiverALOuverture();
+    EXPECT_FALSE(erreur);
+    EXPECT_FALSE(std::filesystem::exists(Repertoire));
+}
+
+} // namespace

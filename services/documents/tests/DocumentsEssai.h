@@ -102,6 +102,8 @@ struct TBaseDocumentsEssai {
         Couple.Creer(Dossier.Nom("ecole.tlx"));
         Fichiers()->SetInstanciateurConfiguration(Instanciateur.get());
         Fichiers()->InitialiserConfiguration(Dossier.Nom("ecole"));
+        // The base's own list: its transactions are real, not a client's simulations.
+        Couple.Net->SetListeServicesPropre(Liste.get());
         Couple.BaseXi->SetListeServices(Liste.get());
         CreerServicesDocuments(Liste.get(), Couple.BaseXi.get(), Controle.get());
         GetServiceFichierExterne(Liste.get(), Store);
@@ -111,6 +113,7 @@ struct TBaseDocumentsEssai {
         Store = nullptr;
         Journal = nullptr;
         Couple.BaseXi->SetListeServices(nullptr);
+        Couple.Net->SetListeServicesPropre(nullptr);
         Liste->Vider();
     }
     TXiFichierExterne* Fichiers() const { return Couple.BaseXi->FichiersExternes; }

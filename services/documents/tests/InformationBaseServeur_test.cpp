@@ -1,0 +1,114 @@
+// The base-operation log served by the data server to logged-in clients over real loopback
+// connections: a client's Creer commits in a transaction, is journaled, answers the new row's
+// ident, and its commands reach every logged-in client; a connection that has not logged in
+// gets nothing, and a consulting user may not create.
+
+#include "server/core/tests/ServeurEssai.h"
+#include "services/documents/tests/DocumentsEssai.h"
+#include "transport/invocation/NotificationsReseau.h"
+
+#include <gtest/gtest.h>
+
+TLX_SERVICE_IMPL(IServiceEssaiServeur)
+TLX_CLASS_IMPL(essai_serveur::TServiceEssaiServeur)
+TLX_CLASS_IMPL(TGestionBaseUtilisateursEssai)
+TLX_CLASS_IMPL(TServiceUtilisateurEssai)
+
+namespace {
+
+using namespace essai_serveur;
+
+// The interlocutor of the school base's services on the server.
+constexpr int32_t kInterlocuteurBaseDocuments = 2;
+
+// Interlocutor 1 of the server broadcasts committed commands to the logged-in clients.
+class TInterlocuteurDiffusionLogues : public TInterlocuteurClient {
+public:
+    explicit TInterlocuteurDiffusionLogues(ICommuniquantReseau* ACommuniquant)
+        : TInterlocuteurClient(1, ACommuniquant, GenreCommunicationTcp) {}
+    void AdressageEchange(int32_t, TypeInfosEchange& AInfos) override { AInfos = {0, GE_TousLogues}; }
+};
+
+class InformationBaseServeur : public ServeurEssai {
+protected:
+    void SetUp() override {
+        ServeurEssai::SetUp();
+        B.Couple.Net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(0x40)).get());
+        ComPtr<IInterlocuteur> base(new TInterlocuteurServeurEssai(kInterlocuteurBaseDocuments, B.Liste.get()));
+        base->SetContexte(B.Couple.Net->Contexte());
+        Serveur->GestionnaireInterlocuteurs->Ajouter({kInterlocuteurBaseDocuments}, base.get());
+        Registre->Ajouter({1}, ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionLogues(Serveur.get())).get());
+        TSingletonDictionnaireExtensions::Instance().AjouterExtension(IGestionnaireInterlocuteurs::IID, Registre.get());
+    }
+    void TearDown() override {
+        TSingletonDictionnaireExtensions::Instance().SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+        Registre->Vider();
+        Proxies.clear();
+        ServeurEssai::TearDown();
+    }
+
+    // A client whose copy of the base takes what the server broadcasts.
+    TClientServeurEssai& Client(size_t ACopie) {
+        TClientServeurEssai& client = NouveauClient();
+        Copies[ACopie].Creer(Dossier.Nom("copie" + std::to_string(ACopie) + ".tlx"));
+        ComPtr<IInterlocuteur> diffusion(new essaitcp::TInterlocuteurListeEssai(1, nullptr));
+        diffusion->SetContexte(Copies[ACopie].Net->Contexte());
+        client.Point.Recenser(1, diffusion.get());
+        return client;
+    }
+    // The log service of the server's base, called from the client.
+    ComPtr<IServiceInformationBase> Journal(TClientServeurEssai& AClient) {
+        ComPtr<IInterlocuteur> interlocuteur;
+        CreerInterlocuteurClientUnique(kInterlocuteurBaseDocuments, &AClient.Point, GenreCommunicationTcp,
+                                       AClient.Connexion, interlocuteur);
+        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(IServiceInformationBase::Declaration()));
+        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
+        proxy->SetInvocateur(
+            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
+        Proxies.push_back(proxy);
+        return Supports<IServiceInformationBase>(proxy);
+    }
+    uint32_t Lignes(size_t ACopie) const { return Copies[ACopie].BaseXi->Informations->NombreArticles(); }
+
+    TBaseDocumentsEssai B;
+    TDossierBrvEssai Dossier;
+    TCoupleBrvEssai Copies[3];
+    ComPtr<TGestionnaireInterlocuteurs> Registre{new TGestionnaireInterlocuteurs};
+    std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
+};
+
+} // namespace
+
+TEST_F(InformationBaseServeur, ALoggedInClientsCreationIsJournaledAnsweredAsAnIdentAndReachesTheLoggedInClients) {
+    TClientServeurEssai& appelant = Client(0);
+    TClientServeurEssai& autre = Client(1);
+    TClientServeurEssai& nonLogue = Client(2);
+    ASSERT_EQ(appelant.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_NE(nonLogue.Connexion, 0);
+
+    TXiInformationBase* serveur = B.Couple.BaseXi->Informations;
+    const uint32_t avant = serveur->NombreArticles();
+    const uint32_t avantCopies[3] = {Lignes(0), Lignes(1), Lignes(2)};
+    const auto tailleAvant = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+
+    uint32_t cree = 0;
+    Journal(appelant)->Creer(IBO_ImportSCO, cree);
+
+    ASSERT_EQ(serveur->NombreArticles(), avant + 1);
+    const uint32_t numero = serveur->NumeroDeIdent(cree);
+    ASSERT_NE(numero, 0u) << "the answer carries the new row's ident";
+    EXPECT_EQ(serveur->GetArticleExistant(numero)->Contenu().Operation, IBO_ImportSCO);
+    EXPECT_FALSE(B.Couple.BaseXi->EnTransaction());
+    EXPECT_GT(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), tailleAvant) << "journaled";
+
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Lignes(0) == avantCopies[0] + 1 && Lignes(1) == avantCopies[1] + 1; }));
+    EXPECT_NE(Copies[1].BaseXi->Informations->NumeroDeIdent(cree), 0u);
+    essaitcp::Traiter();
+    EXPECT_EQ(Lignes(2), avantCopies[2]) << "a connection that has not logged in receives nothing";
+
+    // Creating needs more than consultation.
+    uint32_t refuse = 0;
+    EXPECT_THROW(Journal(autre)->Creer(IBO_ImportSCO, refuse), Exception);
+    EXPECT_EQ(serveur->NombreArticles(), avant + 1);
+}

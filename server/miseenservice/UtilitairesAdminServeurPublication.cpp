@@ -4,6 +4,7 @@
 #include "data/persistence/NetBase.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "foundation/files/NomsFichiers.h"
+#include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/options/OptionsCommunProduits.h"

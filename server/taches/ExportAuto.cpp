@@ -27,7 +27,6 @@ TLX_CLASS_IMPL(TExportAutoSocleENT)
 TLX_CLASS_IMPL(TExportAutoVarentaServeur)
 TLX_CLASS_IMPL(TExportAutoSocleENTServeur)
 
-using namespace export_auto_messages;
 
 namespace {
 
@@ -53,7 +52,7 @@ public:
 
 private:
     static void Journaliser(const String& AMessage, const String& ATitre) {
-        JournaliserEvenement(SCategorie, priorites_journal::Informations, ATitre, AMessage, 1);
+        JournaliserEvenement(export_auto_messages::SCategorie, priorites_journal::Informations, ATitre, AMessage, 1);
     }
 };
 
@@ -109,15 +108,8 @@ bool TExportation::EstUneAdresseHttpDeServiceWeb(const String& AAdresse) {
 
 void TExportation::Exporter(int32_t, int32_t) {
     ComPtr<IExportateur> exportateur = ExtensionDe<IExportateur>();
-    if (!exportateur) throw Exception(SExportateurAbsent);
+    if (!exportateur) throw Exception(export_auto_messages::SExportateurAbsent);
     exportateur->Exporter(this);
-}
-
-TParametresTachesAuto* ParametresTachesAutoDe(TBaseXi* ABase) {
-    if (!ABase) return nullptr;
-    for (int32_t i = 0; i < ABase->NombreParametresBase(); ++i)
-        if (auto* p = dynamic_cast<TParametresTachesAuto*>(ABase->GetParametresBaseFromIndex(i))) return p;
-    return nullptr;
 }
 
 bool ParametresExportValides(const TypeExportAutoVarenta& AParametres) {
@@ -218,7 +210,7 @@ void TTacheExportAutoVarenta::NotifierChangement() {
 }
 
 String TTacheExportAutoVarenta::TitreErreur() const {
-    return SErreurVarenta;
+    return export_auto_messages::SErreurVarenta;
 }
 
 void TTacheExportAutoVarenta::AppliquerParametres(const TypeExportAutoVarenta& AValeur) {
@@ -260,7 +252,7 @@ void TTacheExportAutoSocleENT::NotifierChangement() {
 }
 
 String TTacheExportAutoSocleENT::TitreErreur() const {
-    return SErreurSocle;
+    return export_auto_messages::SErreurSocle;
 }
 
 void TTacheExportAutoSocleENT::AppliquerParametres(const TypeExportAutoSocleEnt& AValeur) {
@@ -313,14 +305,14 @@ void TExportAuto::Sauvegarder(ComPtr<IErreur>& AErreur) {
     try {
         Exporter();
     } catch (const Exception& E) {
-        JournaliserEvenement(SCategorie, priorites_journal::Anomalie, TitreException(), E.Message(), 1);
+        JournaliserEvenement(export_auto_messages::SCategorie, priorites_journal::Anomalie, TitreException(), E.Message(), 1);
     }
 }
 
 TExportAutoVarenta::TExportAutoVarenta(TTacheExportAutoVarenta* ATache) : TExportAuto(ATache, 0) {}
 
 String TExportAutoVarenta::TitreException() const {
-    return SExceptionVarenta;
+    return export_auto_messages::SExceptionVarenta;
 }
 
 void TExportAutoVarenta::ExporterVersRepertoire(int32_t AEtablissement, const String& AAdresse) {
@@ -336,7 +328,7 @@ void TExportAutoVarenta::ExporterVersRepertoire(int32_t AEtablissement, const St
             }
             exportation.Exporter(0, 0);
         } else {
-            MessageExport(Format(SRepertoireVarenta, AAdresse), STitreVarenta);
+            MessageExport(Format(export_auto_messages::SRepertoireVarenta, AAdresse), export_auto_messages::STitreVarenta);
         }
     });
 }
@@ -350,7 +342,7 @@ void TExportAutoVarenta::ExporterVersHebergement(int32_t AEtablissement, const S
         if (!ANumeroHebergement.empty())
             exportation.Exporter(0, 0);
         else
-            MessageExport(SHebergement, STitreVarenta);
+            MessageExport(export_auto_messages::SHebergement, export_auto_messages::STitreVarenta);
     });
 }
 
@@ -377,14 +369,14 @@ void TExportAutoVarenta::ExporterEtablissements(const std::vector<TypeEtablissem
 TExportAutoSocleENT::TExportAutoSocleENT(TTacheExportAutoSocleENT* ATache) : TExportAuto(ATache, 1) {}
 
 String TExportAutoSocleENT::TitreException() const {
-    return SExceptionSocle;
+    return export_auto_messages::SExceptionSocle;
 }
 
 void TExportAutoSocleENT::ExporterVersSocle(int32_t AEtablissement, const String& ARepertoire,
                                             TypeSocleEntPartenaire APartenaire) {
     Encadrer([&] {
         if (APartenaire == TSEP_Aucun) {
-            MessageExport(SSocleAbsent, STitreSocle);
+            MessageExport(export_auto_messages::SSocleAbsent, export_auto_messages::STitreSocle);
         } else if (!ARepertoire.empty() && TPath::Exists(ARepertoire)) {
             TExportation exportation(ExportDBase, 0);
             exportation.SetNumeroEtablissement(AEtablissement);
@@ -393,7 +385,7 @@ void TExportAutoSocleENT::ExporterVersSocle(int32_t AEtablissement, const String
             exportation.Destination = DE_SocleENT;
             exportation.Exporter(0, 0);
         } else {
-            MessageExport(Format(SRepertoireSocle, ARepertoire), STitreSocle);
+            MessageExport(Format(export_auto_messages::SRepertoireSocle, ARepertoire), export_auto_messages::STitreSocle);
         }
     });
 }

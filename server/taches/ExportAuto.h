@@ -12,6 +12,7 @@
 // while the server listens, turn every message box of the export into a journal entry.
 
 #include "data/settings/Type_TachesAuto.h"
+#include "server/taches/ParametresTaches.h"
 #include "server/taches/TacheSauvegarde.h"
 
 #include <span>
@@ -78,9 +79,6 @@ struct IEtablissementsExport : virtual IInterface {
     // In the base's order.
     virtual void GetEtablissements(std::vector<TypeEtablissementExport>& AEtablissements) = 0;
 };
-
-// The "PTA" block of a base; nil when it has none.
-TParametresTachesAuto* ParametresTachesAutoDe(TBaseXi* ABase);
 
 // A record stored with an hour past 14 400 minutes or a period longer than a day is not used.
 bool ParametresExportValides(const TypeExportAutoVarenta& AParametres);

@@ -15,13 +15,12 @@
 #include <cmath>
 #include <filesystem>
 
-using namespace archivage_messages;
 
 TLX_CLASS_IMPL(TErrArchivageNonParametre)
 TLX_CLASS_IMPL(TTacheArchivageTlx)
 TLX_CLASS_IMPL(TArchivageBase)
 
-TErrArchivageNonParametre::TErrArchivageNonParametre() : TErreur(String(SNonParametre)) {}
+TErrArchivageNonParametre::TErrArchivageNonParametre() : TErreur(String(archivage_messages::SNonParametre)) {}
 
 namespace {
 
@@ -29,7 +28,7 @@ constexpr double kMinuteArchivage = 1.0 / 1440;
 constexpr size_t kLongueurSuffixeArchive = 15;
 
 void JournaliserArchivage(const String& ATitre, const String& AMessage) {
-    JournaliserEvenement(SCategorie, priorites_journal::Anomalie, ATitre, AMessage);
+    JournaliserEvenement(archivage_messages::SCategorie, priorites_journal::Anomalie, ATitre, AMessage);
 }
 
 // "_DDMMYYYY_HHhMM": the digits where the mask wants them, each within its range's first digit.
@@ -64,7 +63,7 @@ TTacheArchivageTlx::TTacheArchivageTlx(TBaseXi* ABase, TNetBase* ANetBase,
     : TTacheSauvegarde(AGestionnaire, AModeService), FBase(ABase), FNetBase(ANetBase),
       FParametres(ParametresParDefaut()), FSurParametresClientServeur(ASurParametresClientServeur) {
     if (TParametresTachesAuto* parametres = ParametresTachesAutoDe(FBase))
-        FAbonnement = std::make_unique<TAbonnementParametreTaches>(parametres, SNotification,
+        FAbonnement = std::make_unique<TAbonnementParametreTaches>(parametres, archivage_messages::SNotification,
                                                                    &SurModificationParametre, this);
     TTacheSauvegarde::SetActive(false);
 }
@@ -94,7 +93,7 @@ void TTacheArchivageTlx::EtatBlocageChange() {
 void TTacheArchivageTlx::TraiterErreurSauvegarde(IErreur* AErreur) {
     String texte;
     TexteErreur(AErreur, texte);
-    AfficherHorsService(STitreErreur, texte);
+    AfficherHorsService(archivage_messages::STitreErreur, texte);
 }
 
 void TTacheArchivageTlx::SurModificationParametre(void* AObjet, bool ASurParametresClientServeur) {
@@ -157,16 +156,16 @@ TArchivageBase::~TArchivageBase() {
 }
 
 bool TArchivageBase::EstFichierArchive(const String& ANom) {
-    return SameText(ExtractFileExt(ANom), SExtensionArchive);
+    return SameText(ExtractFileExt(ANom), archivage_messages::SExtensionArchive);
 }
 
 bool TArchivageBase::NomArchive(const String& ANomFichierBase, String& ANomArchive, bool AMiseEnService) {
-    if (!SameText(ExtractFileExt(ANomFichierBase), SExtensionBase)) return false;
+    if (!SameText(ExtractFileExt(ANomFichierBase), archivage_messages::SExtensionBase)) return false;
     String nom = ChangeFileExt(ExtractFileName(ANomFichierBase), u"");
-    if (AMiseEnService) nom += SMiseEnService;
+    if (AMiseEnService) nom += archivage_messages::SMiseEnService;
     int annee, mois, jour, heure, minute, seconde, milli;
     DecodeDateTime(Now(), annee, mois, jour, heure, minute, seconde, milli);
-    ANomArchive = Format(u"%s_%.2d%.2d%.4d_%.2dh%.2d%s", nom, jour, mois, annee, heure, minute, SExtensionArchive);
+    ANomArchive = Format(u"%s_%.2d%.2d%.4d_%.2dh%.2d%s", nom, jour, mois, annee, heure, minute, archivage_messages::SExtensionArchive);
     return true;
 }
 
@@ -222,8 +221,8 @@ void TArchivageBase::DetruireAnciennesArchives(const String& ANouvelleArchive) {
     for (size_t i = garder; i < archives.size(); ++i) {
         const String chemin = CombinerChemin(repertoire, archives[i].Fichier);
         if (!TFile::Delete(chemin)) {
-            JournaliserArchivage(SDestructionImpossible, chemin);
-            AfficherHorsService(SDestructionImpossible, chemin);
+            JournaliserArchivage(archivage_messages::SDestructionImpossible, chemin);
+            AfficherHorsService(archivage_messages::SDestructionImpossible, chemin);
             continue;
         }
         // The folder named like the archive, when it is a real folder (never a link).
@@ -254,7 +253,7 @@ void TArchivageBase::Sauvegarder(ComPtr<IErreur>& AErreur) {
     try {
         AErreur = ArchiverLaBaseCourante(false);
     } catch (const Exception& e) {
-        JournaliserArchivage(SExceptionExecution, e.Message());
+        JournaliserArchivage(archivage_messages::SExceptionExecution, e.Message());
     }
 }
 
@@ -268,10 +267,10 @@ void TArchivageBase::ArchiverALOuverture() {
         if (ComPtr<IErreur> erreur = ArchiverLaBaseCourante(false)) {
             String texte;
             erreur->GetLibelle(texte);
-            JournaliserArchivage(SExceptionOuverture, texte);
+            JournaliserArchivage(archivage_messages::SExceptionOuverture, texte);
         }
     } catch (const Exception& e) {
-        JournaliserArchivage(SExceptionOuverture, e.Message());
+        JournaliserArchivage(archivage_messages::SExceptionOuverture, e.Message());
     }
 }
 
@@ -281,9 +280,9 @@ bool TArchivageBase::ArchiverALaMiseEnService() {
         if (!erreur) return true;
         String texte;
         erreur->GetLibelle(texte);
-        JournaliserArchivage(SExceptionMiseEnService, texte);
+        JournaliserArchivage(archivage_messages::SExceptionMiseEnService, texte);
     } catch (const Exception& e) {
-        JournaliserArchivage(SExceptionMiseEnService, e.Message());
+        JournaliserArchivage(archivage_messages::SExceptionMiseEnService, e.Message());
     }
     return false;
 }

@@ -17,21 +17,20 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-using namespace sauvegarde_tlx_messages;
 
 TLX_CLASS_IMPL(TErrSauvegardeNonParametre)
 TLX_CLASS_IMPL(TTacheSauvegardeTlx)
 TLX_CLASS_IMPL(TSauvegardeBase)
 TLX_CLASS_IMPL(TTacheBackup)
 
-TErrSauvegardeNonParametre::TErrSauvegardeNonParametre() : TErreur(String(SNonParametre)) {}
+TErrSauvegardeNonParametre::TErrSauvegardeNonParametre() : TErreur(String(sauvegarde_tlx_messages::SNonParametre)) {}
 
 namespace {
 
 constexpr int32_t kFrequenceMaxSauvegarde = 2000;
 
 void JournaliserSauvegarde(const String& ATitre, const String& AMessage) {
-    JournaliserEvenement(SCategorie, priorites_journal::Anomalie, ATitre, AMessage);
+    JournaliserEvenement(sauvegarde_tlx_messages::SCategorie, priorites_journal::Anomalie, ATitre, AMessage);
 }
 
 bool EstBaseTlxSauvegarde(const TNetBase* ANetBase) {
@@ -79,9 +78,9 @@ TTacheSauvegardeTlx::TTacheSauvegardeTlx(TBaseXi* ABase, TNetBase* ANetBase,
     : TTacheSauvegarde(AGestionnaire, AModeService), FBase(ABase), FNetBase(ANetBase),
       FParametres(ParametresParDefaut()), FSurParametresClientServeur(ASurParametresClientServeur) {
     if (TParametresTachesAuto* parametres = ParametresTachesAutoDe(FBase)) {
-        FAbonnementParametres = std::make_unique<TAbonnementParametreTaches>(parametres, SNotification,
+        FAbonnementParametres = std::make_unique<TAbonnementParametreTaches>(parametres, sauvegarde_tlx_messages::SNotification,
                                                                              &SurModificationParametres, this);
-        FAbonnementCompteur = std::make_unique<TAbonnementParametreTaches>(parametres, SNotificationCompteur,
+        FAbonnementCompteur = std::make_unique<TAbonnementParametreTaches>(parametres, sauvegarde_tlx_messages::SNotificationCompteur,
                                                                            &SurModificationCompteur, this);
     }
     SetActive(false);
@@ -100,7 +99,7 @@ bool TTacheSauvegardeTlx::PeutSauvegarder() {
 void TTacheSauvegardeTlx::TraiterErreurSauvegarde(IErreur* AErreur) {
     String texte;
     TexteErreur(AErreur, texte);
-    AfficherHorsService(STitreErreur, texte);
+    AfficherHorsService(sauvegarde_tlx_messages::STitreErreur, texte);
 }
 
 void TTacheSauvegardeTlx::SurModificationParametres(void* AObjet, bool ASurParametresClientServeur) {
@@ -218,9 +217,9 @@ void TSauvegardeBase::Sauvegarder(ComPtr<IErreur>& AErreur) {
         TVerrouSauvegarde verrou;
         const String nomVerrou = ChangeFileExt(FNomSauvegarde, u"_sem");
         if (!RepertoireCopiesExiste(repertoire) && !CreerRepertoireCopies(repertoire))
-            AErreur = new TErreur(Format(SRepertoireImpossible, repertoire));
+            AErreur = new TErreur(Format(sauvegarde_tlx_messages::SRepertoireImpossible, repertoire));
         else if (!verrou.Prendre(nomVerrou))
-            AErreur = new TErreur(Format(SFichierImpossible, nomVerrou));
+            AErreur = new TErreur(Format(sauvegarde_tlx_messages::SFichierImpossible, nomVerrou));
         else {
             TypeParametresSauvegarde parametres = FTache->Parametres();
             parametres.DateDerniereSauvegarde = Now();
@@ -229,12 +228,12 @@ void TSauvegardeBase::Sauvegarder(ComPtr<IErreur>& AErreur) {
             AErreur = EnregistrerUneCopieSous(FTache->NetBase(), FNomSauvegarde);
         }
     } catch (const Exception& e) {
-        JournaliserSauvegarde(SException, e.Message());
+        JournaliserSauvegarde(sauvegarde_tlx_messages::SException, e.Message());
     }
     if (AErreur) {
         String texte;
         AErreur->GetLibelle(texte);
-        JournaliserSauvegarde(SErreur, texte);
+        JournaliserSauvegarde(sauvegarde_tlx_messages::SErreur, texte);
     }
 }
 
@@ -278,7 +277,7 @@ bool TTacheBackup::PeutSauvegarder() {
 void TTacheBackup::TraiterErreurSauvegarde(IErreur* AErreur) {
     String texte;
     TexteErreur(AErreur, texte);
-    AfficherHorsService(STitreErreurBackup, texte);
+    AfficherHorsService(sauvegarde_tlx_messages::STitreErreurBackup, texte);
 }
 
 void TTacheBackup::SupprimerCopie(const String& AAutre) {
@@ -292,7 +291,7 @@ void TTacheBackup::Sauvegarder(ComPtr<IErreur>& AErreur) {
     try {
         IControleurModifications* controleur = FNetBase ? FNetBase->ControleurModifications() : nullptr;
         if (!controleur || !controleur->GetModifiee()) return;
-        const String copie = ChangeFileExt(FNetBase->NomFichier(), SExtensionCopie);
+        const String copie = ChangeFileExt(FNetBase->NomFichier(), sauvegarde_tlx_messages::SExtensionCopie);
         if (SameText(copie, FNetBase->NomFichier())) return;
         // Written over the former copy, which stays whole when the write fails.
         if (ComPtr<IErreur> erreur = EnregistrerUneCopieSous(FNetBase, copie)) {
@@ -302,6 +301,6 @@ void TTacheBackup::Sauvegarder(ComPtr<IErreur>& AErreur) {
         if (!FNomCopie.empty() && FNomCopie != copie) SupprimerCopie(String());
         FNomCopie = copie;
     } catch (const Exception& e) {
-        JournaliserSauvegarde(SException, e.Message());
+        JournaliserSauvegarde(sauvegarde_tlx_messages::SException, e.Message());
     }
 }

@@ -111,9 +111,7 @@ String TXiFichierExterne::CheminComplet(uint32_t ANumero) {
 }
 
 String TXiFichierExterne::CheminCompletDuGenre(uint32_t AGenre, const String& ACheminRelatif) {
-    const String racine = GetRepertoireRacine(AGenre);
-    const String relatif = CheminSur(ACheminRelatif);
-    return racine.empty() || relatif.empty() ? String() : TPath::Make(racine, relatif);
+    return CheminFichierExterneDansRacine(GetRepertoireRacine(AGenre), ACheminRelatif);
 }
 
 String TXiFichierExterne::CheminRelatifPrincipal(uint32_t ANumero, bool AAvecSousRepertoire) {

@@ -52,6 +52,7 @@ void TApplicationServeurTlx::Initialiser() {
         ComPtr<IJournauxEvenements> journaux(new TJournaux());
         TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, journaux.get());
     }
+    CablerServeur(ECS_ListeNetBases);
     if (!GetPersistanceParametresApplicatif()) CablerServeur(ECS_PersistanceParametres);
     // The key of the user preferences: "<application> Serveur" and the first two version numbers.
     if (ComPtr<IInformationApplication> information = GetInformationApplication()) {
@@ -60,6 +61,7 @@ void TApplicationServeurTlx::Initialiser() {
     }
     CablerServeur(ECS_ControleurEtatApplication);
     CablerServeur(ECS_DernieresBasesOuvertes);
+    CablerServeur(ECS_ServeurDonnees);
     if (auto* app = TApplicationQt::Instance())
         app->OnException = Methode<&TApplicationServeurTlx::SurException>(this);
 }
@@ -80,6 +82,7 @@ void TApplicationServeurTlx::LancerApplication() {
     if (!OptionsVeltrane.zarn.guiplus)
         VerifierInstanceUnique(!EstLanceEnServiceNT(), NomInstanceServeur(), String(), cNombreMaxServeurs);
     EcrirePreferenceSession(u"Chemin Executable", ExtractFilePath(CheminExecutable()));
+    CablerServeur(ECS_LancementServeur);
 }
 
 String TApplicationServeurTlx::NomInstanceServeur() {
@@ -94,6 +97,12 @@ String TApplicationServeurTlx::GetCodePays() {
 }
 
 void TApplicationServeurTlx::TerminerApplication() {
+    try {
+        CablerServeur(ECS_ArretServeur);
+    } catch (const Exception&) {
+        // The stop goes on: what follows closes the rest.
+    }
+    CablerServeur(ECS_RetraitServeurDonnees);
     JournaliserApplication(u"Informations", u"Arrêt application", u"Arrêt de l'application");
     CablerServeur(ECS_RetraitControleurEtatApplication);
     CablerServeur(ECS_RetraitDernieresBasesOuvertes);

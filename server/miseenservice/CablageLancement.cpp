@@ -1,0 +1,144 @@
+// What the server application does of this layer at launch and at shutdown
+// (host/CablageServeur.h): the interlocutor registry and the network server when no
+// data-server module registered one, the user base and the server's own log-in, the start base
+// put in service, and, at shutdown, the clients told and everything closed in order.
+
+#include "data/persistence/ListeNetBases.h"
+#include "data/persistence/NetBase.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/InformationApplication.h"
+#include "foundation/rtl/Format.h"
+#include "host/ApplicationVeltrane.h"
+#include "host/CablageServeur.h"
+#include "host/ServiceNTVeltrane.h"
+#include "server/application/GestionBaseDemarrageServeur.h"
+#include "server/application/StockageParametresConnexionServeur.h"
+#include "server/core/GestionUtilisateurConnecte.h"
+#include "server/core/VqServeur.h"
+#include "server/miseenservice/LancementServeur.h"
+#include "server/miseenservice/UtilitairesAdminServeurPublication.h"
+#include "transport/BlackListageClientServeur.h"
+#include "transport/ContexteDesactivation.h"
+#include "transport/InterlocuteursReseau.h"
+#include "transport/LimitationDemandeDePresence.h"
+#include "transport/invocation/Interlocuteurs.h"
+#include "users/BaseXiUtilisateurs.h"
+#include "users/GestionBaseUtilisateurs.h"
+#include "users/TablesUtilisateurs.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The network server this layer made, with its blacklist and presence limiter.
+struct TServeurDonneesLancement {
+    std::unique_ptr<TClassBlackListageClientServeur> Blacklist;
+    std::unique_ptr<TClassLimitationDemandeDePresence> Limitation;
+    std::unique_ptr<TVqServeurDonnees> Serveur;
+};
+TServeurDonneesLancement g_serveurLancement;
+
+// Interlocutor 1 reaches every logged-in client: committed commands go through it.
+class TInterlocuteurDiffusionLancement : public TInterlocuteurClient {
+public:
+    explicit TInterlocuteurDiffusionLancement(ICommuniquantReseau* ACommuniquant)
+        : TInterlocuteurClient(1, ACommuniquant, GenreCommunicationTcp) {}
+    void AdressageEchange(int32_t, TypeInfosEchange& AInfos) override { AInfos = {0, GE_TousLogues}; }
+};
+
+void CreerServeurDonnees() {
+    ComPtr<IGestionnaireInterlocuteurs> registre = GetGestionnaireInterlocuteurs();
+    if (!registre) {
+        registre = ComPtr<IGestionnaireInterlocuteurs>(new TGestionnaireInterlocuteurs);
+        TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, registre.get());
+    }
+    if (ExtensionDe<IServeur>()) return; // a data-server module made its own
+    TServeurDonneesLancement& s = g_serveurLancement;
+    s.Blacklist = std::make_unique<TClassBlackListageClientServeur>();
+    s.Limitation = std::make_unique<TClassLimitationDemandeDePresence>();
+    s.Serveur = std::make_unique<TVqServeurDonnees>(s.Blacklist.get(), s.Limitation.get());
+    s.Serveur->GestionnaireInterlocuteurs = registre;
+    s.Serveur->SetPortUDP(cPortUdpParDefaut);
+    s.Serveur->SetPortTCP(cPortTcpParDefaut);
+    if (ComPtr<IStockageParametresConnexionServeur> stockage = GetStockageParametresConnexionServeur())
+        stockage->Charger(s.Serveur.get());
+    if (ComPtr<IInformationApplication> info = GetInformationApplication())
+        s.Serveur->SetNomApplication(info->GetNomApplication());
+    TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(s.Serveur.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IServeurDonnees::IID,
+                                                       static_cast<IServeurDonnees*>(s.Serveur.get()));
+}
+
+void RetirerServeurDonnees() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IServeurDonnees::IID);
+    g_serveurLancement.Serveur.reset();
+    g_serveurLancement.Limitation.reset();
+    g_serveurLancement.Blacklist.reset();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+    RetirerListeNetBasesServeur();
+}
+
+void LancerServeur() {
+    TGestionnaireInvocateursMultiples* invocateurs = InvocateursApplication();
+
+    // The user base: a file that cannot be opened ends the start silently (its opening said why).
+    ComPtr<IGestionBaseUtilisateurs> gestion;
+    try {
+        gestion = DemarrerBaseUtilisateursServeur(invocateurs);
+    } catch (const Exception& e) {
+        throw EAbort(e.Message());
+    }
+    // The server's own log-in: its own work runs as the local super user.
+    ComPtr<TGestionUtilisateurConnecte> contexte(new TGestionUtilisateurConnecte(gestion.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, contexte.get());
+    contexte->DefinirSuperUtilisateurLocal();
+
+    ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+    if (serveur && gestion->GetBaseXi()) {
+        TXiProfilServeur* profils = gestion->GetBaseXi()->Profils();
+        serveur->SetIdentProfilServeur(profils->IdentDeNumero(profils->GetNumeroProfilCourant()));
+    }
+    if (ComPtr<IGestionnaireInterlocuteurs> registre = GetGestionnaireInterlocuteurs())
+        if (g_serveurLancement.Serveur && !registre->GetInterlocuteur(1))
+            registre->Ajouter({1}, ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionLancement(
+                                        g_serveurLancement.Serveur.get())).get());
+
+    const bool enService = OuvrirBaseDemarrage() && serveur &&
+                           DemarrerBaseAuLancement(serveur.get(), true);
+    AnnoncerLancement(dynamic_cast<TVqServeur*>(serveur.get()), enService, gestion->GetNomFichier());
+}
+
+void ArreterServeurLancement() {
+    // Every client is told that the administrator disconnected it.
+    if (ComPtr<IServeur> serveur = ExtensionDe<IServeur>()) {
+        try {
+            if (serveur->EstActif()) {
+                TContexteDesactivation contexte(MDA_DeconnexionParAdministrateur, TypeEnsembleProtocoles{UDP, TCP}, false);
+                serveur->Desactiver(&contexte, true);
+            }
+        } catch (const Exception&) {
+        }
+    }
+    if (ComPtr<IGestionNetBaseUtilisateurs> gestion = ExtensionDe<IGestionNetBaseUtilisateurs>()) gestion->LibererBase();
+    if (ComPtr<IGestionnaireInterlocuteurs> registre = GetGestionnaireInterlocuteurs()) registre->Vider();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionNetBaseUtilisateurs::IID);
+    // Every open base closes: what was committed is in its journal already.
+    if (ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>())
+        for (int32_t n = 0; n < 4; ++n)
+            if (TNetBase* base = liste->GetNetBase(n)) base->Fermer(false);
+}
+
+const bool g_cablageLancementInstalle = [] {
+    InstallerCablageServeur(ECS_ListeNetBases, &CreerListeNetBasesServeur);
+    InstallerCablageServeur(ECS_ServeurDonnees, &CreerServeurDonnees);
+    InstallerCablageServeur(ECS_LancementServeur, &LancerServeur);
+    InstallerCablageServeur(ECS_ArretServeur, &ArreterServeurLancement);
+    InstallerCablageServeur(ECS_RetraitServeurDonnees, &RetirerServeurDonnees);
+    return true;
+}();
+
+} // namespace

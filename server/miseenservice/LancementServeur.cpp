@@ -1,0 +1,121 @@
+#include "server/miseenservice/LancementServeur.h"
+
+#include "data/persistence/ListeNetBases.h"
+#include "data/persistence/NetBase.h"
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/JournauxEvenements.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/serialisation/Resultat.h"
+#include "host/ApplicationVeltrane.h"
+#include "server/application/GestionBaseDemarrageServeur.h"
+#include "server/core/VqServeur.h"
+#include "server/miseenservice/BaseServeurTlx.h"
+#include "server/miseenservice/UtilitairesAdminServeurPublication.h"
+#include "transport/CommunicationUdp.h"
+#include "users/GestionBaseUtilisateurs.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TInstanciateurBaseServeurTlx> g_instanciateurBasesServeur;
+ComPtr<IListeNetBases> g_listeNetBasesServeur;
+
+void JournaliserLancement(const String& APriorite, const String& AInfos, const String& ADetail) {
+    ComPtr<IJournauxEvenements> journaux;
+    if (TrouverJournauxEvenements(journaux)) journaux->Ecrire(u"Application", APriorite, AInfos, ADetail, 1);
+}
+
+// The base reads and writes its journal: every committed change is appended and synced.
+void ActiverBase(TNetBase* ANetBase) {
+    ANetBase->SetJournalActif(true);
+    ANetBase->SetCommandesActives(true);
+}
+
+} // namespace
+
+TGestionnaireInvocateursMultiples* InvocateursApplication() {
+    try {
+        return &GetApplicationVeltrane()->InvocateursMultiples();
+    } catch (const Exception&) {
+        return nullptr; // no application object: a program that wires the layers itself
+    }
+}
+
+void CreerListeNetBasesServeur() {
+    if (ExtensionDe<IListeNetBases>()) return;
+    g_instanciateurBasesServeur = std::make_unique<TInstanciateurBaseServeurTlx>(InvocateursApplication());
+    g_listeNetBasesServeur = ComPtr<IListeNetBases>(new TListeNetBases(g_instanciateurBasesServeur.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, g_listeNetBasesServeur.get());
+}
+
+void RetirerListeNetBasesServeur() {
+    if (!g_listeNetBasesServeur) return;
+    g_listeNetBasesServeur->Vider();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+    g_listeNetBasesServeur = nullptr;
+    g_instanciateurBasesServeur.reset();
+}
+
+bool OuvrirBaseServeur(const String& ANomFichier) {
+    ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
+    if (!liste) return false;
+    try {
+        TNetBase* base = liste->GetNetBase(0) ? liste->GetNetBase(0) : liste->CreerBase(0, nullptr);
+        ComPtr<IResultat> resultat;
+        base->LireBase(ANomFichier, {2}, nullptr, resultat);
+        ActiverBase(base);
+        return true;
+    } catch (const Exception& e) {
+        JournaliserLancement(u"Anomalie", u"Ouverture de la base impossible", ANomFichier + u" - " + e.Message());
+        liste->SupprimerBase(0);
+        return false;
+    }
+}
+
+bool OuvrirBaseDemarrage() {
+    ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
+    ComPtr<IGestionBaseDemarrageServeur> demarrage = GetGestionBaseDemarrageServeur();
+    if (!liste || !demarrage) return false;
+    InstallerOuvertureBaseDemarrage(&OuvrirBaseServeur);
+    if (!demarrage->GetNomBase().empty()) return true;
+
+    const String nom = IncludeTrailingPathDelimiter(TGestionBaseUtilisateurs::RepertoireParDefaut()) + cNomBaseInitiale;
+    std::error_code erreur;
+    if (!std::filesystem::exists(ToUtf8(nom), erreur)) {
+        try {
+            TNetBase* base = liste->CreerBase(0, nullptr);
+            base->InitialiserBaseVide({}, false);
+            base->CreerFichier(nom, {2}, nullptr);
+            ActiverBase(base);
+            JournaliserLancement(u"Informations", u"Création de la base", nom);
+        } catch (const Exception& e) {
+            JournaliserLancement(u"Anomalie", u"Création de la base impossible", nom + u" - " + e.Message());
+            liste->SupprimerBase(0);
+            return false;
+        }
+    }
+    demarrage->SetNomBase(nom);
+    demarrage->SetChargementBase(true);
+    return true;
+}
+
+void AnnoncerLancement(TVqServeur* AServeur, bool AEnService, const String& AFichierUtilisateurs) {
+    const String donnees = ExtractFilePath(AFichierUtilisateurs);
+    String ligne;
+    if (AEnService && AServeur) {
+        const uint16_t udp = AServeur->UdpActif() ? AServeur->CommunicationUdp()->GetPortNum() : 0;
+        ligne = Format(u"tlxserveur : en service sur TCP %d", int32_t(AServeur->CommunicationTcp()->GetPortNum()));
+        if (udp) ligne += Format(u" et UDP %d", int32_t(udp));
+    } else {
+        ligne = u"tlxserveur : aucune base en service (mot de passe du superviseur, base de démarrage ou paramètres "
+                u"des tâches automatiques)";
+    }
+    ligne += u", données dans " + donnees;
+    const std::string octets = ToUtf8(ligne) + "\n";
+    std::fwrite(octets.data(), 1, octets.size(), stdout);
+    std::fflush(stdout);
+}

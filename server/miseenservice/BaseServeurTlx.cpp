@@ -21,6 +21,13 @@ public:
         ComPtr<IInformationApplication> info = GetInformationApplication();
         AVersion = info ? info->GetVersion() : TypeVersion{};
     }
+    // Files of the family's common format, which this program writes, are read.
+    int32_t VerifierVersionLue(IListeNetFormatterClass* AClasses, int32_t ACode, ComPtr<IResultat>& AResultat,
+                               TypeProduitVeltrane AProduit, const TypeVersion& AVersion,
+                               TClasseNetFormatter AClasse) override {
+        const int32_t reponse = TNetBase::VerifierVersionLue(AClasses, ACode, AResultat, AProduit, AVersion, AClasse);
+        return reponse == 0 && ACode == 1 && AProduit == PVQ_BRIVEL ? 1 : reponse;
+    }
 };
 
 TLX_CLASS_IMPL(TNetBaseServeurTlx)

@@ -94,6 +94,7 @@ void LancerServeur() {
     ComPtr<TGestionUtilisateurConnecte> contexte(new TGestionUtilisateurConnecte(gestion.get()));
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, contexte.get());
     contexte->DefinirSuperUtilisateurLocal();
+    AppliquerMotDePasseSPRInitial();
 
     ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
     if (serveur && gestion->GetBaseXi()) {

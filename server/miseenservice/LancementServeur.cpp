@@ -13,9 +13,13 @@
 #include "server/miseenservice/BaseServeurTlx.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
 #include "transport/CommunicationUdp.h"
+#include "users/BasesUtilisateurs.h"
 #include "users/GestionBaseUtilisateurs.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sys/stat.h>
 #include <filesystem>
 #include <memory>
 
@@ -63,6 +67,8 @@ void RetirerListeNetBasesServeur() {
 bool OuvrirBaseServeur(const String& ANomFichier) {
     ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
     if (!liste) return false;
+    // Already open (created by this start): nothing to read.
+    if (liste->NetBaseChargee(0) && liste->GetNetBase(0)->NomFichier() == ANomFichier) return true;
     try {
         TNetBase* base = liste->GetNetBase(0) ? liste->GetNetBase(0) : liste->CreerBase(0, nullptr);
         ComPtr<IResultat> resultat;
@@ -118,4 +124,29 @@ void AnnoncerLancement(TVqServeur* AServeur, bool AEnService, const String& AFic
     const std::string octets = ToUtf8(ligne) + "\n";
     std::fwrite(octets.data(), 1, octets.size(), stdout);
     std::fflush(stdout);
+}
+
+bool AppliquerMotDePasseSPRInitial() {
+    const char* fichier = std::getenv(cVariableFichierMotDePasseSPR);
+    if (!fichier || !*fichier || TBasesUtilisateurs::MotDePasseSPRNonVide()) return false;
+    // A password others may read is no secret: refused.
+    struct stat etat {};
+    if (stat(fichier, &etat) != 0 || !S_ISREG(etat.st_mode) || (etat.st_mode & 077) != 0) {
+        JournaliserLancement(u"Avertissement", u"Mot de passe du superviseur ignoré",
+                             FromUtf8(fichier) + u" : fichier absent ou lisible par d'autres utilisateurs");
+        return false;
+    }
+    std::ifstream entree(fichier);
+    std::string ligne;
+    std::getline(entree, ligne);
+    while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == ' ')) ligne.pop_back();
+    if (ligne.empty()) return false;
+    TypeUtilisateur spr;
+    if (TBasesUtilisateurs::UtilisateurSPR(spr) == 0) return false;
+    TypeMotDePasseChiffre motDePasse;
+    motDePasse.DeChaine(FromUtf8(ligne));
+    if (!TBasesUtilisateurs::ModifierMotDePasseUtilisateur(spr.LoginUtilisateur, motDePasse, true)) return false;
+    if (ComPtr<IGestionNetBaseUtilisateurs> gestion = ExtensionDe<IGestionNetBaseUtilisateurs>()) gestion->Sauvegarder();
+    JournaliserLancement(u"Informations", u"Mot de passe du superviseur défini", FromUtf8(fichier));
+    return true;
 }

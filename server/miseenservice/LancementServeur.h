@@ -32,3 +32,10 @@ bool OuvrirBaseDemarrage();
 // "tlxserveur: en service sur TCP <port> et UDP <port>, données dans <folder>" (or why it does
 // not serve), on the standard output.
 void AnnoncerLancement(TVqServeur* AServeur, bool AEnService, const String& AFichierUtilisateurs);
+
+// The super user of a new user base has no password, and without one no base is put in
+// service. When the environment names a file (TLX_FICHIER_MOT_DE_PASSE_SPR) private to its
+// owner, its first line becomes the super user's password, once, while he has none; the text
+// is never journalled. True when the password was set.
+inline constexpr const char* cVariableFichierMotDePasseSPR = "TLX_FICHIER_MOT_DE_PASSE_SPR";
+bool AppliquerMotDePasseSPRInitial();

@@ -332,6 +332,12 @@ bool TClassBlackListageClientServeur::EstUneIPServiceWebAutorise(StringView AAdr
 bool TClassBlackListageClientServeur::EstUneIPClientAutorise(StringView AAdresse) {
     return EstUneIPAutoriseePourGenre(AAdresse, Client);
 }
+bool TClassBlackListageClientServeur::EstUneIPListeePourGenre(StringView AAdresse,
+                                                              TypeParametreSecuriteClientServeur AGenre) {
+    TypeOctetsAdresse adresse;
+    DecomposerAdresse(AAdresse, adresse);
+    return VerifierRegle(adresse, AGenre);
+}
 
 // Events.
 

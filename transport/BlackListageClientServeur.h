@@ -184,6 +184,8 @@ public:
     bool EstUneIPRelaisAutorise(StringView AAdresse);
     bool EstUneIPServiceWebAutorise(StringView AAdresse);
     bool EstUneIPClientAutorise(StringView AAdresse);
+    // Whether a rule lists the address for that kind of peer, whether the role checks apply or not.
+    bool EstUneIPListeePourGenre(StringView AAdresse, TypeParametreSecuriteClientServeur AGenre);
     bool EstUneIPControlee(const TypeOctetsAdresse& AAdresse);
     bool EstUneIPPrivilegiee(const TypeOctetsAdresse& AAdresse);
     bool EstUneIPInterdite(const TypeOctetsAdresse& AAdresse);

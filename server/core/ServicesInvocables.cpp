@@ -24,7 +24,9 @@ ComPtr<IInfoServiceInvocable> TServiceInvocable::CreerInfoService(const TDeclara
     ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(ADeclaration));
     for (int32_t i = 3; i < info->NombreMethodes(); ++i) {
         TInfoMethodeServiceInvocable* methode = info->GetInfoMethodeDIndice(i);
-        if (methode->FNiveauAcces > NAC_Consultation) methode->FAutorisationsSpeciales |= AS_SoumisModeExclusif;
+        // What modifies waits while another connection works alone; its holder may.
+        if (methode->FNiveauAcces > NAC_Consultation)
+            methode->FAutorisationsSpeciales |= AS_SoumisModeExclusif | AS_AutoriseDetenteur;
     }
     return info;
 }

@@ -15,8 +15,8 @@
 //                           connections, 0x8 allowed to the holder)
 //
 // The proxy of a service is made from the declaration of its interface; an operation that
-// needs more than consultation (DeclarationService.h) is subject to exclusive mode unless its
-// service says otherwise.
+// needs more than consultation (DeclarationService.h) is subject to exclusive mode (allowed to the
+// connection that holds it) unless its service says otherwise.
 
 #include "foundation/objects/ObjetInterfacable.h"
 #include "transport/invocation/ListeProxiesServices.h"
@@ -55,7 +55,7 @@ public:
     TListeProxiesServicesInvocables* ListeProxies() const { return FListe; }
 
     // The descriptor of a declared interface, the special authorisations of its operations
-    // set from their levels (AS_SoumisModeExclusif above consultation).
+    // set from their levels (above consultation: subject to exclusive mode, allowed to its holder).
     static ComPtr<IInfoServiceInvocable> CreerInfoService(const TDeclarationService& ADeclaration);
     // A generic proxy of the interface over that descriptor.
     static ComPtr<IProxyServiceInvocable> CreerProxy(IInfoServiceInvocable* AInfo, bool AAsynchronePossible,

@@ -123,6 +123,25 @@ void TVqServeur::ChangementClientsPresents(TObject*) {
 }
 
 void TVqServeur::ReceptionHostClient(const TypeInfosEchange& AInfos, const TypeEnvoiHostClient& AHote) {
+    // A peer that works for others (a server, an HTTP server, a relay) is taken only from an
+    // address listed for its kind, whether the role checks of the settings are on or not.
+    TypeClientIP client;
+    if (GetClientConnecte(AInfos.IdentConnexion, client) && client.Direct()) {
+        TypeParametreSecuriteClientServeur genre = ParametreSecuriteClientServeur_Erreur;
+        switch (AHote.GenreProcess) {
+        case GP_Serveur: genre = ParametreSecuriteClientServeur_AdresseServeur; break;
+        case GP_ServeurHttp: genre = ParametreSecuriteClientServeur_AdresseServeurHttp; break;
+        case GP_Relais: genre = ParametreSecuriteClientServeur_AdresseRelais; break;
+        default: break;
+        }
+        if (genre != ParametreSecuriteClientServeur_Erreur &&
+            !(FBlackList && FBlackList->EstUneIPListeePourGenre(TIPAddress::EnChaine(client.Adresse.sin_addr.s_addr),
+                                                                genre))) {
+            EnregistrerEvenement(client, u"IdentificationMachine", true, u"Type de client non autorisé à cette adresse");
+            DeconnecterClient(client.IdentConnexion, MDA_AdresseIpInterditeACeTypeDeClient);
+            return;
+        }
+    }
     TraiterReceptionHostClient(AInfos, AHote);
 }
 

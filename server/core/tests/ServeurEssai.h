@@ -8,8 +8,11 @@
 #include "foundation/crypto/Aleatoire.h"
 #include "foundation/objects/DeclarationService.h"
 #include "server/core/GestionUtilisateurConnecte.h"
+#include "server/core/InterlocuteurDiffusionTCP.h"
+#include "server/core/ModeExclusif.h"
 #include "server/core/ServicesInvocables.h"
 #include "server/core/VqServeur.h"
+#include "transport/BlackListageClientServeur.h"
 #include "transport/ChiffreurClientServeur.h"
 #include "transport/invocation/OrdreInvocationService.h"
 #include "transport/invocation/ProxyServiceInvocable.h"
@@ -67,15 +70,16 @@ private:
     }
 };
 
-// An interlocutor of the server whose default list holds the test service.
-class TInterlocuteurServeurEssai : public TInterlocuteur {
+// A client's endpoint that notes the orders the server sends it and runs none (they would act
+// on this process's state, which is the server's).
+class TPointClientEssai : public essaitcp::TPointAccesEssai {
 public:
-    TInterlocuteurServeurEssai(int32_t AIdentifiant, TListeProxiesServicesInvocables* AListe)
-        : TInterlocuteur(AIdentifiant, nullptr), FListe(AListe) {}
-    TListeProxiesServicesInvocables* GetListeProxiesParDefaut() override { return FListe; }
-
-private:
-    TListeProxiesServicesInvocables* FListe;
+    bool OrdreAutorise(int32_t, const String& ANomOrdre, int32_t, int32_t) override {
+        OrdresRecus.push_back(ANomOrdre);
+        return false;
+    }
+    size_t Nombre(const String& ANomOrdre) const { return size_t(std::count(OrdresRecus.begin(), OrdresRecus.end(), ANomOrdre)); }
+    std::vector<String> OrdresRecus;
 };
 
 // A client over a real connection that logs in step by step.
@@ -200,7 +204,7 @@ public:
                                                      uint32_t(AParametre.size()));
     }
 
-    essaitcp::TPointAccesEssai Point;
+    TPointClientEssai Point;
     int32_t Connexion = 0;
 
 private:
@@ -265,11 +269,18 @@ protected:
         Affecter(base, Consultant, consult, Profil);
         Affecter(base, Administrateur, admin, Profil);
 
+        BlackList = std::make_unique<TClassBlackListageClientServeur>();
+        BlackList->DeclarerEvenement(u"Identification", true, true, 100, 0);
+        BlackList->DeclarerEvenement(u"Authentification", true, true, 100, 0);
+        BlackList->DeclarerEvenement(u"EchangeDonnées", true, true, 500, 0);
+        BlackList->SetLimiteBlackListage(EntiteIP, 100000);
+        BlackList->SetLimiteBlackListage(EntiteMachine, 100000);
+
         FContexte = new TGestionUtilisateurConnecte(FGestion.Gestion);
         TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, FContexte.get());
         FContexte->DefinirSuperUtilisateurLocal();
 
-        Serveur = std::make_unique<TVqServeurDonnees>(nullptr, nullptr);
+        Serveur = std::make_unique<TVqServeurDonnees>(BlackList.get(), nullptr);
         Serveur->SetUtiliserUdp(false);
         Serveur->CommunicationTcp()->FAdresseLocal = u"127.0.0.1";
         Serveur->SetPortLocalTCP(u"0");
@@ -278,13 +289,20 @@ protected:
         Service = TServiceInvocable::Creer<TServiceEssaiServeur>(&Liste);
         Serveur->GestionnaireInterlocuteurs->Ajouter(
             {InterlocuteurServiceEssai},
-            ComPtr<IInterlocuteur>(new TInterlocuteurServeurEssai(InterlocuteurServiceEssai, &Liste)).get());
+            ComPtr<IInterlocuteur>(
+                new TInterlocuteurDiffusionTCP(InterlocuteurServiceEssai, static_cast<ICommuniquantReseau*>(Serveur.get()), &Liste))
+                .get());
+        Etat = InstallerModeExclusifServeur(Serveur.get(), Serveur->GetGestionnaireInvocateursMultiples());
         Serveur->Activer();
         ASSERT_TRUE(Serveur->TcpActif());
     }
     void TearDown() override {
         Clients.clear();
+        RetirerModeExclusifServeur(Serveur.get());
+        Etat = nullptr;
+        Serveur->GestionnaireInterlocuteurs = nullptr;
         Serveur.reset();
+        BlackList.reset();
         TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
         FContexte = nullptr;
         essaitcp::AvecQt::TearDown();
@@ -313,6 +331,8 @@ protected:
     }
 
     TEnregistrementGestionEssai FGestion;
+    std::unique_ptr<TClassBlackListageClientServeur> BlackList;
+    ComPtr<TGestionEtatModeExclusifServeur> Etat;
     ComPtr<TGestionUtilisateurConnecte> FContexte;
     TListeProxiesServicesInvocables Liste;
     TServiceEssaiServeur* Service = nullptr;

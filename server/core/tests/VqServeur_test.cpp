@@ -1,5 +1,7 @@
 #include "server/core/tests/ServeurEssai.h"
 
+#include "transport/users/OrdresBaseUtilisateurs.h"
+
 #include <gtest/gtest.h>
 
 TLX_SERVICE_IMPL(IServiceEssaiServeur)
@@ -12,12 +14,26 @@ using namespace essai_serveur;
 
 namespace {
 
-class LoginServeur : public ServeurEssai {};
+class LoginServeur : public ServeurEssai {
+protected:
+    // A modifying call that must be refused, the base (the service's value) left as it was.
+    void VerifierEcritureRefusee(TClientServeurEssai& AClient) {
+        const size_t appels = Service->Appels.size();
+        EXPECT_THROW(AClient.Service()->Ecrire(99), Exception);
+        EXPECT_EQ(Service->Valeur, 0u);
+        EXPECT_EQ(Service->Appels.size(), appels);
+    }
+    String NomDe(uint32_t AUtilisateur) {
+        TypeUtilisateur u;
+        FGestion.Base().Utilisateurs()->LireUtilisateur(AUtilisateur, u);
+        return u.Nom;
+    }
+};
 
 TEST_F(LoginServeur, SuperUserLogsInOverLoopbackAndHisCallRunsUnderHisIdentity) {
     TClientServeurEssai& client = NouveauClient();
-    ASSERT_EQ(client.Identifier(u"SPR", u"secret"), 0);
-    ASSERT_EQ(client.Authentifier(), 0);
+    ASSERT_EQ(client.Identifier(u"SPR", u"secret"), LoginOk);
+    ASSERT_EQ(client.Authentifier(), LoginOk);
     const std::vector<int32_t> connexions = ConnexionsServeur();
     ASSERT_EQ(connexions.size(), 1u);
     const TypeClientIP ligne = LigneServeur(connexions[0]);
@@ -29,7 +45,7 @@ TEST_F(LoginServeur, SuperUserLogsInOverLoopbackAndHisCallRunsUnderHisIdentity) 
 
     const auto [statut, raison] = client.Login(DemandeModif);
     EXPECT_EQ(statut, AutoriseModif);
-    EXPECT_EQ(raison, 0);
+    EXPECT_EQ(raison, LoginOk);
 
     client.Service()->Ecrire(7);
     EXPECT_EQ(Service->Valeur, 7u);
@@ -40,6 +56,205 @@ TEST_F(LoginServeur, SuperUserLogsInOverLoopbackAndHisCallRunsUnderHisIdentity) 
     // Afterwards the server works as itself again.
     EXPECT_EQ(FContexte->GetIdentConnexion(), 0);
     EXPECT_EQ(FContexte->GetIdentUtilisateur(), IdentDe(SuperUtilisateur));
+    // The logged-in clients hear of the request's start and end.
+    EXPECT_TRUE(essaitcp::Attendre([&] { return LigneServeur(connexions[0]).Logue(); }));
+}
+
+TEST_F(LoginServeur, EachUserRunsUnderHisOwnAccountAndLevel) {
+    TClientServeurEssai& marie = NouveauClient();
+    ASSERT_EQ(marie.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    TClientServeurEssai& paul = NouveauClient();
+    ASSERT_EQ(paul.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    TClientServeurEssai& anne = NouveauClient();
+    ASSERT_EQ(anne.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+
+    marie.Service()->Ecrire(3);
+    EXPECT_EQ(paul.Service()->Lire(), 3u);
+    EXPECT_THROW(marie.Service()->Administrer(4), Exception);
+    anne.Service()->Administrer(5);
+    EXPECT_EQ(Service->Valeur, 5u);
+    ASSERT_EQ(Service->Appels.size(), 3u);
+    EXPECT_EQ(Service->Appels[0].IdentUtilisateur, IdentDe(Modificateur));
+    EXPECT_EQ(Service->Appels[1].IdentUtilisateur, IdentDe(Consultant));
+    EXPECT_EQ(Service->Appels[1].Statut, AutoriseConsult);
+    EXPECT_EQ(Service->Appels[2].IdentUtilisateur, IdentDe(Administrateur));
+}
+
+// Every refusal below runs over a connection of its own and leaves the base unchanged.
+
+TEST_F(LoginServeur, OrdersBeforeLogInAreRefused) {
+    TClientServeurEssai& client = NouveauClient();
+    VerifierEcritureRefusee(client);
+    // Identified and enciphered, but not logged in yet.
+    ASSERT_EQ(client.Identifier(u"SPR", u"secret"), LoginOk);
+    ASSERT_EQ(client.Authentifier(), LoginOk);
+    VerifierEcritureRefusee(client);
+}
+
+TEST_F(LoginServeur, LogInWithoutTheChallengeIsRefused) {
+    TClientServeurEssai& client = NouveauClient();
+    ASSERT_EQ(client.Identifier(u"SPR", u"secret"), LoginOk);
+    const auto [statut, raison] = client.Login(DemandeModif);
+    EXPECT_EQ(statut, NonAutorise);
+    EXPECT_EQ(raison, ConnexionRefusee);
+    EXPECT_FALSE(LigneServeur(ConnexionsServeur()[0]).Logue());
+    VerifierEcritureRefusee(client);
+}
+
+TEST_F(LoginServeur, WrongPasswordIsRefusedAndTheConnectionStaysPlain) {
+    TClientServeurEssai& client = NouveauClient();
+    ASSERT_EQ(client.Identifier(u"marie", u"faux"), LoginOk); // the login alone identifies
+    EXPECT_EQ(client.Authentifier(), MotDePasseIncorrect);
+    EXPECT_EQ(LigneServeur(ConnexionsServeur()[0]).NbEchecsConnexionConsecutifs, 1u);
+    EXPECT_EQ(LigneServeur(ConnexionsServeur()[0]).InfosFluxDonnees[SensEmission].Format, 1);
+    // A wrong answer to the challenge with the right password fails the same way.
+    client.Identifier(u"marie", u"mdp-marie");
+    EXPECT_EQ(client.Authentifier(false), MotDePasseIncorrect);
+    VerifierEcritureRefusee(client);
+}
+
+TEST_F(LoginServeur, WrongPasswordsGatherPenaltyPointsUntilTheAddressIsBanned) {
+    BlackList->SetLimiteBlackListage(EntiteIP, 300);
+    BlackList->SetDelaiSortieBlackList(EntiteIP, 1.0);
+    TClientServeurEssai& client = NouveauClient();
+    TDateTime delai = 0;
+    for (int essai = 0; essai < 2; ++essai) {
+        ASSERT_EQ(client.Identifier(u"marie", u"faux"), LoginOk);
+        EXPECT_EQ(client.Authentifier(), MotDePasseIncorrect);
+        EXPECT_TRUE(BlackList->AutoriserEvenement(u"127.0.0.1", String(), delai));
+    }
+    client.Identifier(u"marie", u"faux");
+    client.Authentifier();
+    EXPECT_FALSE(BlackList->AutoriserEvenement(u"127.0.0.1", String(), delai));
+    // The banned address is no longer served.
+    EXPECT_TRUE(essaitcp::Attendre([&] { return ConnexionsServeur().empty(); }));
+    EXPECT_EQ(Service->Valeur, 0u);
+}
+
+TEST_F(LoginServeur, IdentificationsOfOneAddressAreCappedPerMinute) {
+    Serveur->LimiteurIdentifications = TLimiteurIdentifications(3);
+    TDateTime maintenant = 46000.5;
+    static TDateTime* horloge = nullptr;
+    horloge = &maintenant;
+    Serveur->Horloge = [] { return *horloge; };
+    TClientServeurEssai& client = NouveauClient();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(client.Identifier(u"SPR", u"secret"), LoginOk);
+    EXPECT_EQ(client.Identifier(u"SPR", u"secret"), LoginInconnu);
+    maintenant += 1.0 / 1440.0;
+    EXPECT_EQ(client.Identifier(u"SPR", u"secret"), LoginOk);
+}
+
+TEST_F(LoginServeur, LogInStatusesTable) {
+    struct TCas {
+        const char16_t* Login;
+        const char16_t* MotDePasse;
+        TypeStatutConnection Demande;
+        uint32_t Profil; // 0: the server's; 1: another profile
+        TypeStatutConnection Statut;
+        uint8_t Raison;
+    };
+    const TCas cas[] = {
+        {u"SPR", u"secret", DemandeModif, 0, AutoriseModif, LoginOk},
+        {u"SPR", u"secret", AutoriseModif, 0, NonAutorise, UtilisateurDejaLogue},
+        {u"marie", u"mdp-marie", DemandeModif, 0, AutoriseModif, LoginOk},
+        {u"marie", u"mdp-marie", DemandeModif, 1, NonAutorise, GroupeInconnu},
+        // Profile 0 is the server's profile: a consult-only user asking modification is refused.
+        {u"paul", u"mdp-paul", DemandeModif, 0, NonAutorise, MotDePasseIncorrect},
+        {u"paul", u"mdp-paul", DemandeAutomatique, 0, AutoriseConsult, LoginOk},
+        {u"paul", u"mdp-paul", DemandeConsult, 0, AutoriseConsult, LoginOk},
+        // Without an assignment nobody logs in.
+        {u"zoe", u"mdp-zoe", DemandeModif, 0, NonAutorise, GroupeInconnu},
+        {u"zoe", u"mdp-zoe", DemandeConsult, 0, NonAutorise, GroupeInconnu},
+        {u"zoe", u"mdp-zoe", DemandeInvite, 0, NonAutorise, GroupeInconnu},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.Login) + " " + std::to_string(int(c.Demande)));
+        TClientServeurEssai& client = NouveauClient();
+        ASSERT_EQ(client.Identifier(c.Login, c.MotDePasse), LoginOk);
+        ASSERT_EQ(client.Authentifier(), LoginOk);
+        const uint32_t profil = c.Profil == 0 ? 0 : Serveur->GetIdentProfilServeur() + 1000;
+        const auto [statut, raison] = client.Login(c.Demande, profil);
+        EXPECT_EQ(int(statut), int(c.Statut));
+        EXPECT_EQ(int(raison), int(c.Raison));
+        if (!EstLogue(statut)) VerifierEcritureRefusee(client);
+    }
+}
+
+TEST_F(LoginServeur, ModifyingCallAsConsultOnlyUserIsRefused) {
+    TClientServeurEssai& client = NouveauClient();
+    ASSERT_EQ(client.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    EXPECT_EQ(client.Service()->Lire(), 0u);
+    VerifierEcritureRefusee(client);
+    EXPECT_THROW(client.Service()->Administrer(1), Exception);
+    EXPECT_EQ(Service->Valeur, 0u);
+}
+
+TEST_F(LoginServeur, ServerOnlyOrdersFromAClientAreRefused) {
+    TClientServeurEssai& client = NouveauClient();
+    ASSERT_EQ(client.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TypeUtilisateur marie;
+    FGestion.Base().Utilisateurs()->LireUtilisateur(Modificateur, marie);
+    marie.Nom = u"Pirate";
+    TOrdreModificationUtilisateur modification(nullptr, marie.Ident, GM_Modification, marie);
+    EXPECT_FALSE(client.EnvoyerOrdre(modification));
+    EXPECT_EQ(NomDe(Modificateur), u"Marie");
+
+    TNotifierChangementModeExclusif notification;
+    notification.GenreChangement = GCME_Serveur;
+    notification.ModeExclusif = true;
+    EXPECT_FALSE(client.EnvoyerOrdre(notification));
+    EXPECT_FALSE(Etat->EstModeExclusif());
+}
+
+TEST_F(LoginServeur, APacketNamingAnotherConnectionIsRefused) {
+    TClientServeurEssai& client = NouveauClient();
+    ASSERT_EQ(client.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    const int32_t autre = ConnexionsServeur()[0];
+    // Another socket speaks in the logged-in connection's name.
+    essaitcp::TClientEssai intrus(Serveur->CommunicationTcp()->GetPortNum());
+    ASSERT_TRUE(essaitcp::Attendre([&] { return intrus.Connecte() && ConnexionsServeur().size() == 2; }));
+    intrus.Envoyer(essaitcp::Trame(CM_ENVOYER_OrdreReseau,
+                                   essaitcp::MessageOrdre(u"TDemanderModeExclusif", TBytes(5, 0), 0, 1), autre));
+    TypeCompteursConnexionsProfil compteurs;
+    Serveur->CompterConnexionsProfil(compteurs);
+    essaitcp::Traiter(10);
+    EXPECT_FALSE(Etat->EstModeExclusif());
+    EXPECT_EQ(Service->Appels.size(), 0u);
+    EXPECT_TRUE(LigneServeur(autre).Logue());
+    EXPECT_EQ(compteurs[9], 1u); // the super user, once
+}
+
+TEST_F(LoginServeur, SelfDeclaredRelayFromAnUnlistedAddressIsDisconnected) {
+    TClientServeurEssai relais(Serveur->CommunicationTcp()->GetPortNum(), GP_Relais);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return ConnexionsServeur().empty(); }));
+
+    // Listed for relays, the same address is served.
+    BlackList->AutorisationIP(u"127.0.0.1", ParametreSecuriteClientServeur_AdresseRelais);
+    TClientServeurEssai admis(Serveur->CommunicationTcp()->GetPortNum(), GP_Relais);
+    essaitcp::Traiter(10);
+    ASSERT_EQ(ConnexionsServeur().size(), 1u);
+    EXPECT_EQ(LigneServeur(ConnexionsServeur()[0]).GenreClient, GP_Relais);
+}
+
+TEST_F(LoginServeur, CancelledLogInGoesBackToPlainFramingAndNobody) {
+    TClientServeurEssai& client = NouveauClient();
+    ASSERT_EQ(client.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    const int32_t connexion = ConnexionsServeur()[0];
+    client.EnvoyerMessage(CM_ANNULER_LOGIN, {});
+    ASSERT_TRUE(essaitcp::Attendre([&] { return !LigneServeur(connexion).Logue(); }));
+    const TypeClientIP ligne = LigneServeur(connexion);
+    EXPECT_EQ(ligne.InfosFluxDonnees[SensEmission].Format, 1);
+    EXPECT_EQ(ligne.InfosFluxDonnees[SensReception].Format, 1);
+    EXPECT_FALSE(Serveur->EstAuthentifiee(connexion));
+}
+
+TEST_F(LoginServeur, LocalPortsGoBackToTheFirstGiven) {
+    TVqServeur serveur(nullptr, nullptr);
+    serveur.SetPortLocalTCP(u"49500");
+    serveur.SetPortLocalTCP(u"49600");
+    EXPECT_EQ(serveur.GetPortLocalTCP(), u"49600");
+    serveur.ReinitialiserPorts();
+    EXPECT_EQ(serveur.GetPortLocalTCP(), u"49500");
 }
 
 } // namespace

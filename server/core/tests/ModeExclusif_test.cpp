@@ -1,0 +1,190 @@
+#include "server/core/tests/ServeurEssai.h"
+
+#include "foundation/serialisation/tests/Octets.h"
+#include "transport/orders/tests/OctetsOrdres.h"
+
+#include <gtest/gtest.h>
+
+using namespace essai_serveur;
+
+namespace {
+
+class ModeExclusifServeur : public ServeurEssai {
+protected:
+    void SetUp() override {
+        ServeurEssai::SetUp();
+        Serveur->GetGestionnaireInvocateursMultiples()->Creer<TEvenementChangementModeExclusif>().Ajouter(
+            Methode<&ModeExclusifServeur::Changement>(this));
+    }
+    void TearDown() override {
+        Serveur->GetGestionnaireInvocateursMultiples()->Creer<TEvenementChangementModeExclusif>().Enlever(
+            Methode<&ModeExclusifServeur::Changement>(this));
+        ServeurEssai::TearDown();
+    }
+    void Changement(bool AValeur, uint8_t AGenre, int32_t, uint8_t, bool, int32_t AIdentConnexion) {
+        Changements.push_back({AValeur, AGenre, AIdentConnexion});
+    }
+    bool Demander(TClientServeurEssai& AClient) {
+        TDemanderModeExclusif demande(nullptr, 1);
+        EXPECT_TRUE(AClient.EnvoyerOrdre(demande));
+        return demande.Accepte;
+    }
+    bool Liberer(TClientServeurEssai& AClient, bool AMaintenirVerrou = false) {
+        TLibererModeExclusif liberation(nullptr, AMaintenirVerrou, 1);
+        EXPECT_TRUE(AClient.EnvoyerOrdre(liberation));
+        return liberation.Libere;
+    }
+    // The server's connection of the n-th client logged in (connections are numbered in order).
+    int32_t Connexion(size_t ARang) { return ConnexionsServeur()[ARang]; }
+
+    struct TChangement {
+        bool Valeur;
+        uint8_t Genre;
+        int32_t IdentConnexion;
+        bool operator==(const TChangement&) const = default;
+    };
+    std::vector<TChangement> Changements;
+};
+
+TEST_F(ModeExclusifServeur, TakenRefusedToASecondConnectionAndReleased) {
+    TClientServeurEssai& detenteur = NouveauClient();
+    ASSERT_EQ(detenteur.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(autre.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+
+    EXPECT_TRUE(Demander(detenteur));
+    EXPECT_TRUE(Etat->EstModeExclusif());
+    EXPECT_TRUE(Etat->EstDetenteur(Connexion(0)));
+    EXPECT_EQ(Etat->GetDetenteur(), Connexion(0));
+    EXPECT_EQ(Changements, (std::vector<TChangement>{{true, GCME_Connexion, Connexion(0)}, {true, GCME_Serveur, 0}}));
+    // The holder is told of its change, then every logged-in client of the global flag.
+    EXPECT_TRUE(essaitcp::Attendre([&] {
+        return detenteur.Point.Nombre(u"TNotifierChangementModeExclusif") == 2 &&
+               autre.Point.Nombre(u"TNotifierChangementModeExclusif") == 1;
+    }));
+
+    EXPECT_FALSE(Demander(autre));
+    // A modifying call of the other connection is refused; the holder's passes.
+    EXPECT_THROW(autre.Service()->Ecrire(9), Exception);
+    EXPECT_EQ(Service->Valeur, 0u);
+    EXPECT_EQ(autre.Service()->Lire(), 0u);
+    detenteur.Service()->Ecrire(4);
+    EXPECT_EQ(Service->Valeur, 4u);
+
+    EXPECT_FALSE(Liberer(autre));
+    EXPECT_TRUE(Liberer(detenteur));
+    EXPECT_FALSE(Etat->EstModeExclusif());
+    autre.Service()->Ecrire(5);
+    EXPECT_EQ(Service->Valeur, 5u);
+}
+
+TEST_F(ModeExclusifServeur, ReleasedWhenItsHolderDisconnects) {
+    TClientServeurEssai& detenteur = NouveauClient();
+    ASSERT_EQ(detenteur.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(autre.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_TRUE(Demander(detenteur));
+    Changements.clear();
+
+    Clients.erase(Clients.begin());
+    ASSERT_TRUE(essaitcp::Attendre([&] { return !Etat->EstModeExclusif(); }));
+    EXPECT_EQ(Changements, (std::vector<TChangement>{{false, GCME_Serveur, 0}}));
+    EXPECT_TRUE(essaitcp::Attendre([&] { return autre.Point.Nombre(u"TNotifierChangementModeExclusif") == 2; }));
+    autre.Service()->Ecrire(6);
+    EXPECT_EQ(Service->Valeur, 6u);
+}
+
+TEST_F(ModeExclusifServeur, ConsultingConnectionIsRefusedAndLateLogInIsTold) {
+    TClientServeurEssai& consultant = NouveauClient();
+    ASSERT_EQ(consultant.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    EXPECT_FALSE(Demander(consultant));
+    EXPECT_FALSE(Etat->EstModeExclusif());
+
+    TClientServeurEssai& detenteur = NouveauClient();
+    ASSERT_EQ(detenteur.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    ASSERT_TRUE(Demander(detenteur));
+    TClientServeurEssai& tardif = NouveauClient();
+    ASSERT_EQ(tardif.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return tardif.Point.Nombre(u"TNotifierChangementModeExclusif") == 1; }));
+}
+
+TEST_F(ModeExclusifServeur, ReleaseKeepingTheLockLocksEveryEligibleClientButTheFormerHolder) {
+    TClientServeurEssai& detenteur = NouveauClient();
+    ASSERT_EQ(detenteur.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(autre.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    // Locks concern the clients that asked for the published base.
+    for (int32_t c : ConnexionsServeur()) Serveur->GestionGenreBaseDemandee(c, GBD_BasePubliee, String());
+    ASSERT_TRUE(Demander(detenteur));
+    EXPECT_TRUE(Liberer(detenteur, true));
+    EXPECT_FALSE(Etat->EstModeExclusif());
+    EXPECT_FALSE(Etat->EstVerrouilleConnexion(Connexion(0)));
+    EXPECT_TRUE(Etat->EstVerrouilleConnexion(Connexion(1)));
+    EXPECT_TRUE(Etat->EstVerrouille());
+    EXPECT_TRUE(Etat->GetMaintenirVerrou());
+}
+
+TEST_F(ModeExclusifServeur, OrderFilterByFlagWord) {
+    TClientServeurEssai& detenteur = NouveauClient();
+    ASSERT_EQ(detenteur.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(autre.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    struct TCas {
+        int32_t Drapeaux;
+        bool Detenteur, Autre;
+    };
+    const TCas cas[] = {{0x0, true, true}, {0x1, false, false}, {0x5, false, true}, {0x9, true, false}, {0xD, true, true}};
+    for (const TCas& c : cas) {
+        EXPECT_TRUE(Etat->OrdreAutorise(Connexion(0), u"", c.Drapeaux, 0));
+        EXPECT_TRUE(Etat->OrdreAutorise(Connexion(1), u"", c.Drapeaux, 0));
+    }
+    ASSERT_TRUE(Demander(detenteur));
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Drapeaux);
+        EXPECT_EQ(Etat->OrdreAutorise(Connexion(0), u"", c.Drapeaux, 0), c.Detenteur);
+        EXPECT_EQ(Etat->OrdreAutorise(Connexion(1), u"", c.Drapeaux, 0), c.Autre);
+    }
+}
+
+TEST(OrdresModeExclusif, BytesOfTheFourOrders) {
+    TNotifierChangementModeExclusif notification;
+    notification.GenreChangement = GCME_Connexion;
+    notification.IdentConnexion = 7;
+    notification.ModeExclusif = true;
+    notification.MaintenirVerrou = false;
+    notification.GenreBase = 1;
+    notification.Detenteur = 7;
+    const TBytes octets = EcrireObjet(&notification, &TFSModeRequete::ClassInfo);
+    const TBytes fin = Hex("03 00 00 00 07 00 00 00 01 00 01 00 00 00 07 00 00 00");
+    ASSERT_GE(octets.size(), fin.size());
+    EXPECT_EQ(TBytes(octets.end() - std::ptrdiff_t(fin.size()), octets.end()), fin);
+
+    std::unique_ptr<TObject> relu(LireObjet(octets, &TFSModeRequete::ClassInfo));
+    auto* lu = dynamic_cast<TNotifierChangementModeExclusif*>(relu.get());
+    ASSERT_NE(lu, nullptr);
+    EXPECT_EQ(lu->Detenteur, 7);
+    EXPECT_TRUE(lu->ModeExclusif);
+
+    TLibererModeExclusif liberation(nullptr, true, 2);
+    const TBytes l = EcrireObjet(&liberation, &TFSModeRequete::ClassInfo);
+    EXPECT_EQ(TBytes(l.end() - 5, l.end()), Hex("01 02 00 00 00"));
+    TNotifierChangementVerrouModeExclusif verrou;
+    verrou.GenreChangement = GCME_Serveur;
+    verrou.IdentConnexion = 0;
+    verrou.Verrou = true;
+    const TBytes v = EcrireObjet(&verrou, &TFSModeRequete::ClassInfo);
+    EXPECT_EQ(TBytes(v.end() - 9, v.end()), Hex("02 00 00 00 00 00 00 00 01"));
+}
+
+TEST(OrdresModeExclusif, WithoutStateTheOrdersRaise) {
+    TDemanderModeExclusif demande;
+    ComPtr<IResultat> resultat;
+    try {
+        demande.Traiter(resultat);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), SPasDeGestionnaireModeExclusif);
+    }
+}
+
+} // namespace

@@ -25,9 +25,12 @@ class TSocketTcpQt : public TSocketTcp {
 public:
     // A connection accepted (ADescripteur >= 0), or an outgoing socket.
     explicit TSocketTcpQt(qintptr ADescripteur = -1) : FSocket(new QTcpSocket) {
-        FSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        // Small frames go out at once (no wait for the peer's delayed acknowledgement). The
+        // option takes only on a socket that has its descriptor: an outgoing one gets it once
+        // connected.
         if (ADescripteur >= 0) {
             FSocket->setSocketDescriptor(ADescripteur);
+            FSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             FConnecteUneFois = true;
         }
         Brancher();
@@ -95,6 +98,7 @@ private:
             if (SurEcriture && !FFermetureEnCours) SurEcriture(this);
         });
         QObject::connect(FSocket, &QAbstractSocket::connected, [this] {
+            FSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             FConnecteUneFois = true;
             if (SurConnexion) SurConnexion(this);
         });

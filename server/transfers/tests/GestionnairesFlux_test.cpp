@@ -11,7 +11,9 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
+#include "data/settings/ParametresBrv_TachesAuto.h"
 #include "server/transfers/GestionnaireTransfertFluxServeur.h"
+#include "transport/orders/ModesSerialisation.h"
 #include "storage/FluxNetBase.h"
 #include "storage/UtilitairesSqueletteNetFichier.h"
 

@@ -1,0 +1,304 @@
+#include "server/donnees/ModuleServeurDonnees.h"
+
+#include "data/persistence/ListeNetBases.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/InformationApplication.h"
+#include "host/ModeCommit.h"
+#include "server/core/AdmissionOrdres.h"
+#include "server/core/VqServeur.h"
+#include "server/taches/TacheCompactage.h"
+#include "server/taches/TachesAuto.h"
+#include "server/transfers/GestionnaireTransfertFluxServeur.h"
+#include "server/transfers/GestionnairesFlux.h"
+#include "transport/BlackListageClientServeur.h"
+#include "transport/ClientsIP.h"
+#include "transport/EvenementsPointAcces.h"
+#include "transport/LimitationDemandeDePresence.h"
+#include "transport/ParametreSecuriteClientServeur.h"
+#include "users/AccesBaseUtilisateurs.h"
+#include "users/TablesUtilisateurs.h"
+
+TLX_CLASS_IMPL(TImplInfosBasePublieeServeur)
+TLX_CLASS_IMPL(TImplInfosBasePublieeServeurNetBase)
+TLX_CLASS_IMPL(EErreurArretMiseEnServiceClientsConnectes)
+TLX_CLASS_IMPL(TModuleServeurDonnees)
+TLX_CLASS_IMPL(TModuleCustomBrvServeurDonnees)
+TLX_CLASS_IMPL(TModuleTlxServeurDonnees)
+
+using namespace module_serveur_messages;
+
+namespace {
+
+// The part of a file name after its last folder or drive separator.
+String NomSansDossierModule(const String& ANom) {
+    const size_t position = ANom.find_last_of(u"\\:/");
+    return position == String::npos ? ANom : ANom.substr(position + 1);
+}
+
+// Counters of connections that forbid the stop: HTTP servers (1), relays (3), clients (4 to 9).
+bool ClientsEmpechentArret(const TypeCompteursConnexionsProfil& ACompteurs) {
+    if (ACompteurs[1] > 0 || ACompteurs[3] > 0) return true;
+    for (size_t i = 4; i < ACompteurs.size(); ++i)
+        if (ACompteurs[i] > 0) return true;
+    return false;
+}
+
+} // namespace
+
+// Published base ----------------------------------------------------------------------------
+
+TImplInfosBasePublieeServeur::TImplInfosBasePublieeServeur(TGestionnaireInvocateursMultiples* AGestionnaire)
+    : TObjetInterfacable(true), FGestionnaire(AGestionnaire) {}
+
+void TImplInfosBasePublieeServeur::SetEnService(bool AValeur) {
+    if (AValeur == FEnService) return;
+    FEnService = AValeur;
+    if (FGestionnaire) FGestionnaire->Creer<TInfosBasePublieeServeurChangeEvent>().Invoquer(this, 1);
+}
+
+void TImplInfosBasePublieeServeur::SetNomFichier(const String& AValeur) {
+    if (AValeur == FNomFichier) return;
+    FNomFichier = AValeur;
+    if (FGestionnaire) FGestionnaire->Creer<TInfosBasePublieeServeurChangeEvent>().Invoquer(this, 0);
+}
+
+TImplInfosBasePublieeServeurNetBase::TImplInfosBasePublieeServeurNetBase(TGestionnaireInvocateursMultiples* AGestionnaire)
+    : TImplInfosBasePublieeServeur(AGestionnaire) {
+    if (ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>())
+        FAbonneur = std::make_unique<TAbonneurEvenementListeNetBase>(
+            liste.get(), 0, TGestionnaireSessionDeTravail{},
+            Methode<&TImplInfosBasePublieeServeurNetBase::SurEvenementBase>(this),
+            Methode<&TImplInfosBasePublieeServeurNetBase::SurEvenementListe>(this));
+}
+
+TImplInfosBasePublieeServeurNetBase::~TImplInfosBasePublieeServeurNetBase() = default;
+
+void TImplInfosBasePublieeServeurNetBase::SurEvenementBase(TNetBase* ABase, TypeEvenementNetBase AEvenement) {
+    SetIdentifiantBase(ABase->GetIdentifiantBase());
+    if (AEvenement == evt_NomBaseChange) SetNomFichier(ABase->NomFichier());
+    if (AEvenement == evt_ChargementBaseChange) SetEnService(ABase->EstChargee());
+}
+
+void TImplInfosBasePublieeServeurNetBase::SurEvenementListe(TypeEvenementListeBase AEvenement,
+                                                             const TypeCoupleBaseXiNetBase& ACouple) {
+    if (AEvenement != ELB_Suppression || !ACouple.NetBase) return;
+    SetEnService(false);
+    SetNomFichier(String());
+    SetIdentifiantBase(String());
+}
+
+EErreurArretMiseEnServiceClientsConnectes::EErreurArretMiseEnServiceClientsConnectes(
+    const TypeCompteursConnexionsProfil& ACompteurs)
+    : Exception(SClientsConnectes), Compteurs(ACompteurs) {}
+
+// The generic module ------------------------------------------------------------------------
+
+TModuleServeurDonnees::TModuleServeurDonnees(IPersistanceParametresApplicatif* AStockage,
+                                             std::vector<String> ANomsCompatibles, const String& APortUdpDefaut,
+                                             const String& APortTcpDefaut, const String& ANomApplication,
+                                             TGestionnaireInvocateursMultiples* AGestionnaire)
+    : TObjetInterfacable(false), FStockage(AStockage), FGestionnaire(AGestionnaire) {
+    FBlackList = std::make_unique<TClassBlackListageClientServeur>();
+    FLimitation = std::make_unique<TClassLimitationDemandeDePresence>();
+    FServeur = std::make_unique<TVqServeurDonnees>(FBlackList.get(), FLimitation.get());
+    FInfosBasePubliee = ComPtr<IInfosBasePublieeServeur>(new TImplInfosBasePublieeServeurNetBase(AGestionnaire));
+    TSingletonDictionnaireExtensions::AjouterExtension(IInfosBasePublieeServeur::IID, FInfosBasePubliee.get());
+
+    FServeur->SetNomApplication(ANomApplication);
+    FServeur->SetGenreApplication(GP_Serveur);
+    FServeur->SetKeepAlive(false);
+
+    FServeur->OnRequeteActivation = Methode<&TModuleServeurDonnees::PeutActiver>(this);
+    FServeur->OnErreurSocket = Methode<&TModuleServeurDonnees::SurErreurSocket>(this);
+    FServeur->SurRemplirInfosHost = Methode<&TModuleServeurDonnees::RemplirInfosHost>(this);
+    FServeur->GetGestionnaireInvocateursMultiples()->Creer<TEvenementQueryDesactivation>().Ajouter(
+        Methode<&TModuleServeurDonnees::SurQueryDesactivation>(this));
+
+    FServeur->SetPortLocalUDP(APortUdpDefaut);
+    FServeur->SetPortLocalTCP(APortTcpDefaut);
+    FServeur->SetNomsApplicationsCompatibles(std::move(ANomsCompatibles));
+}
+
+TModuleServeurDonnees::~TModuleServeurDonnees() {
+    FAbonneur.reset();
+    FServeur->OnRequeteActivation = {};
+    FServeur->OnErreurSocket = {};
+    FServeur->SurRemplirInfosHost = {};
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInfosBasePublieeServeur::IID);
+    FServeur->SetBaseDeDonnees(nullptr);
+    FServeur->GetGestionnaireInvocateursMultiples()->Creer<TEvenementQueryDesactivation>().Enlever(
+        Methode<&TModuleServeurDonnees::SurQueryDesactivation>(this));
+    FServeur.reset();
+    FBlackList.reset();
+    FLimitation.reset();
+}
+
+void TModuleServeurDonnees::SuivreBases() {
+    ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
+    if (!liste) return;
+    FAbonneur = std::make_unique<TAbonneurEvenementListeNetBase>(
+        liste.get(), 0, TGestionnaireSessionDeTravail{}, Methode<&TModuleServeurDonnees::SurEvenementBase>(this),
+        Methode<&TModuleServeurDonnees::SurEvenementListe>(this));
+    // A base opened before the module.
+    if (TNetBase* base = liste->GetNetBase(0)) {
+        FServeur->SetBaseDeDonnees(base);
+        FInfosBasePubliee->SetIdentifiantBase(base->GetIdentifiantBase());
+        FInfosBasePubliee->SetNomFichier(base->NomFichier());
+        FInfosBasePubliee->SetEnService(base->EstChargee());
+        SurEvenementBase(base, evt_ChargementBaseChange);
+    }
+}
+
+bool TModuleServeurDonnees::PeutActiver(TObject*) {
+    return FInfosBasePubliee->GetEnService();
+}
+
+void TModuleServeurDonnees::SurErreurSocket(TObject*, TSocketTcp* ASocket, int32_t& ACodeErreur,
+                                            TypeErreurSocket AGenre) {
+    // A send error leaves the socket to the sender; any other closes it. None is raised.
+    if (AGenre != ES_Envoi && ASocket) ASocket->Fermer();
+    ACodeErreur = 0;
+}
+
+void TModuleServeurDonnees::SurQueryDesactivation(const TContexteDesactivation& AContexte, bool&) {
+    if (!AContexte.FVerifierClients) return;
+    TypeCompteursConnexionsProfil compteurs{};
+    FServeur->CompterConnexionsProfil(compteurs);
+    if (ClientsEmpechentArret(compteurs)) throw EErreurArretMiseEnServiceClientsConnectes(compteurs);
+}
+
+void TModuleServeurDonnees::SurEvenementBase(TNetBase* ABase, TypeEvenementNetBase AEvenement) {
+    if (AEvenement != evt_ChargementBaseChange) return;
+    if (ABase->EstChargee()) {
+        FBasePubliee = ABase;
+        DefinirBase(ABase->BaseXi());
+    } else {
+        FBasePubliee = nullptr;
+        DefinirBase(nullptr);
+    }
+}
+
+void TModuleServeurDonnees::SurEvenementListe(TypeEvenementListeBase AEvenement, const TypeCoupleBaseXiNetBase& ACouple) {
+    if (AEvenement == ELB_Suppression) {
+        FServeur->SetBaseDeDonnees(nullptr);
+        if (ACouple.NetBase == FBasePubliee) {
+            FBasePubliee = nullptr;
+            DefinirBase(nullptr);
+        }
+    } else {
+        FServeur->SetBaseDeDonnees(ACouple.NetBase);
+    }
+}
+
+void TModuleServeurDonnees::RemplirInfosHost(TypeEnvoiHostServeur& AHote) {
+    AHote.NomFichier = TypeChaineCourte50Ansi(NomSansDossierModule(FInfosBasePubliee->GetNomFichier()));
+    AHote.IdentifiantBase = TypeChaineCourte40Ansi(FInfosBasePubliee->GetIdentifiantBase());
+    if (ComPtr<IInformationApplication> info = GetInformationApplication()) {
+        TypeNetVersion version(info->GetVersion());
+        version.NomApplication = TypeChaineCourte255Ansi(info->GetNomApplication());
+        AHote.VersionBase = version;
+    }
+}
+
+// The school-data family ----------------------------------------------------------------------
+
+TModuleCustomBrvServeurDonnees::TModuleCustomBrvServeurDonnees(
+    IPersistanceParametresApplicatif* AStockage, std::vector<String> ANomsCompatibles, const String& APortUdpDefaut,
+    const String& APortTcpDefaut, const String& ANomApplication, TGestionnaireInvocateursMultiples* AGestionnaire)
+    : TModuleServeurDonnees(AStockage, std::move(ANomsCompatibles), APortUdpDefaut, APortTcpDefaut, ANomApplication,
+                            AGestionnaire) {
+    Serveur()->OnActivationTcp = Methode<&TModuleCustomBrvServeurDonnees::ActualiserActivation>(this);
+    Serveur()->OnDesactivationTcp = Methode<&TModuleCustomBrvServeurDonnees::ActualiserActivation>(this);
+    FParametresSecurite = ComPtr<TParametreSecuriteClientServeur>(new TParametreSecuriteClientServeur(AStockage, false));
+    FParametresSecurite->DefinirObjets(BlackList(), Limitation());
+    FParametresSecurite->NomFichier = u"serveur.txt";
+    FParametresSecurite->Charger();
+    FParametresSecurite->DossierLog = u"journaux";
+    FParametresSecurite->SousDossierLog = u"connexions_serveur";
+    FParametresSecurite->ActualiserMinuterie();
+    TSingletonDictionnaireExtensions::AjouterExtension(IAdminParametresSecuriteClientServeur::IID,
+                                                       static_cast<IAdminParametresSecuriteClientServeur*>(
+                                                           FParametresSecurite.get()));
+}
+
+TModuleCustomBrvServeurDonnees::~TModuleCustomBrvServeurDonnees() {
+    // The server stops as it goes: nothing of this module is told any more.
+    Serveur()->OnActivationTcp = {};
+    Serveur()->OnDesactivationTcp = {};
+    TSingletonDictionnaireExtensions::SupprimerExtension(IAdminParametresSecuriteClientServeur::IID);
+    FParametresSecurite = nullptr;
+}
+
+void TModuleCustomBrvServeurDonnees::ActualiserActivation(TObject*) {
+    const bool actif = Serveur()->EstActif();
+    if (TNetBase* base = BasePubliee()) base->SetCommandesActives(actif);
+    ChangementActivation(actif);
+    if (!actif) return;
+    if (TXiProfilServeur* profils = GetXiProfilServeur(); profils && profils->GetNumeroProfilCourant() != 0)
+        Serveur()->SetIdentProfilServeur(profils->IdentDeNumero(profils->GetNumeroProfilCourant()));
+}
+
+// This product -------------------------------------------------------------------------------
+
+// The transfer manager of the server's connections, its four stream managers and the core's
+// word on connections, registered while the module lives (unless registered already).
+struct TModuleTlxServeurDonnees::TTransferts {
+    explicit TTransferts(TVqServeurDonnees* AServeur) {
+        Gestionnaire = new TGestionnaireTransfertFluxServeur(AServeur->GetGestionnaireInvocateursMultiples(),
+                                                             LireLimitesTransfertFlux());
+        EnregistrerGestionnairesFluxServeur(Gestionnaire.get());
+        if (!ExtensionDe<IGestionnaireTransfertFluxServeur>()) {
+            TSingletonDictionnaireExtensions::AjouterExtension(
+                IGestionnaireTransfertFluxServeur::IID, static_cast<IGestionnaireTransfertFluxServeur*>(Gestionnaire.get()));
+            GestionnaireEnregistre = true;
+        }
+        Droits = new TDroitsFluxServeur;
+        Droits->EstAdministrateur = [AServeur](int32_t AIdentConnexion) {
+            TypeClientIP client;
+            return AServeur->GetClientConnecte(AIdentConnexion, client) &&
+                   NiveauAccesAccorde(NAC_Administration, client, AServeur->GetIdentProfilServeur());
+        };
+        if (!ExtensionDe<IDroitsFluxServeur>()) {
+            TSingletonDictionnaireExtensions::AjouterExtension(IDroitsFluxServeur::IID,
+                                                               static_cast<IDroitsFluxServeur*>(Droits.get()));
+            DroitsEnregistres = true;
+        }
+    }
+    ~TTransferts() {
+        if (GestionnaireEnregistre) TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFluxServeur::IID);
+        if (DroitsEnregistres) TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsFluxServeur::IID);
+    }
+    ComPtr<TGestionnaireTransfertFluxServeur> Gestionnaire;
+    ComPtr<TDroitsFluxServeur> Droits;
+    bool GestionnaireEnregistre = false;
+    bool DroitsEnregistres = false;
+};
+
+TModuleTlxServeurDonnees::TModuleTlxServeurDonnees(IPersistanceParametresApplicatif* AStockage,
+                                                   TGestionnaireInvocateursMultiples* AGestionnaire)
+    : TModuleTlxServeurDonnees(AStockage, {}, SPortUdpDefaut, SPortTcpDefaut, SNomApplication, AGestionnaire) {}
+
+TModuleTlxServeurDonnees::TModuleTlxServeurDonnees(IPersistanceParametresApplicatif* AStockage,
+                                                   std::vector<String> ANomsCompatibles, const String& APortUdpDefaut,
+                                                   const String& APortTcpDefaut, const String& ANomApplication,
+                                                   TGestionnaireInvocateursMultiples* AGestionnaire)
+    : TModuleCustomBrvServeurDonnees(AStockage, std::move(ANomsCompatibles), APortUdpDefaut, APortTcpDefaut,
+                                     ANomApplication, AGestionnaire),
+      FTransferts(std::make_unique<TTransferts>(Serveur())) {
+    SuivreBases();
+}
+
+TModuleTlxServeurDonnees::~TModuleTlxServeurDonnees() = default;
+
+void TModuleTlxServeurDonnees::ChangementActivation(bool AActif) {
+    TNetBase* base = BasePubliee();
+    if (!base) return;
+    if (TTachesAutoTlx* taches = GetTachesAutoTlx(base->BaseXi())) {
+        if (TTacheCompactage* compactage = taches->GetTacheCompactage()) compactage->SetActive(AActif);
+        if (TTacheSauvegarde* copie = taches->GetTacheCopie()) copie->SetActive(!AActif);
+    }
+    if (!AActif && InfosBasePubliee()->GetEnService()) {
+        ComPtr<IResultat> resultat;
+        base->Enregistrer(nullptr, resultat);
+    }
+}

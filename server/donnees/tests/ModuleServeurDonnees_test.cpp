@@ -1,0 +1,240 @@
+// The data server on a school base, over real sockets on 127.0.0.1: it starts only while a base
+// is in service, UDP presence first then TCP; a logged-in client downloads the base in pieces
+// over the transfer orders, or the blocks that changed since its copy; a base sent by an
+// administrator replaces the one in service, and the same from a consulting client, through
+// another connection's transfer or past the announced size changes nothing. The host record
+// names the published file, and the server does not stop while clients are connected.
+
+#include "server/core/tests/ServeurEssai.h"
+#include "server/transfers/tests/BasePublieeEssai.h"
+
+#include "data/persistence/tests/OctetsEssai.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/serialisation/BinaryFormatterWithSize.h"
+#include "server/donnees/ModuleServeurDonnees.h"
+#include "server/transfers/CommandesTransfertFlux.h"
+#include "storage/FluxNetBase.h"
+#include "storage/UtilitairesSqueletteNetFichier.h"
+#include "transport/CommunicationUdp.h"
+#include "transport/ContexteDesactivation.h"
+#include "transport/FluxZlib.h"
+
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+using namespace essai_serveur;
+using namespace essaibasepubliee;
+
+namespace {
+
+// A peer that asks for presence over UDP and notes the messages answered.
+class TPairUdpServeurDonnees {
+public:
+    explicit TPairUdpServeurDonnees(uint16_t APort) : FPort(APort) {
+        FSocket.bind(QHostAddress::LocalHost, 0);
+        QObject::connect(&FSocket, &QUdpSocket::readyRead, [this] {
+            while (FSocket.hasPendingDatagrams()) {
+                const QByteArray o = FSocket.receiveDatagram().data();
+                const auto* p = reinterpret_cast<const uint8_t*>(o.constData());
+                Recus.push_back(essaitcp::LirePaquetEssai(p + 6, size_t(o.size()) - 6).Id);
+            }
+        });
+    }
+    void DemanderPresence() {
+        TBytes p{uint8_t(GP_Client), 3, 'T', 'L', 'X'};
+        p.resize(12, 0);
+        const TBytes trame = essaitcp::Trame(CM_DEMANDER_PRESENCE, p);
+        FSocket.writeDatagram(reinterpret_cast<const char*>(trame.data()), qint64(trame.size()), QHostAddress::LocalHost,
+                              FPort);
+    }
+    std::vector<uint32_t> Recus;
+
+private:
+    QUdpSocket FSocket;
+    uint16_t FPort;
+};
+
+class ServeurDonnees : public ServeurEssai {
+protected:
+    void SetUp() override {
+        ServeurEssai::SetUp();
+        Module = std::make_unique<TModuleTlxServeurDonnees>(nullptr, &Evenements);
+        TVqServeurDonnees* s = Module->Serveur();
+        TSingletonDictionnaireExtensions::AjouterExtension({IServeur::IID, IServeurDonnees::IID},
+                                                           static_cast<IServeurDonnees*>(s));
+        s->CommunicationTcp()->FAdresseLocal = u"127.0.0.1";
+        s->CommunicationUdp()->FAdresseLocal = u"127.0.0.1";
+        s->SetPortLocalTCP(u"0");
+        s->SetPortLocalUDP(u"0");
+        s->SetIdentProfilServeur(FGestion.Base().Profils()->IdentDeNumero(Profil));
+        s->GestionnaireInterlocuteurs = new TGestionnaireInterlocuteurs;
+        s->GestionnaireInterlocuteurs->Ajouter(
+            {InterlocuteurServiceEssai},
+            ComPtr<IInterlocuteur>(new TInterlocuteurServeurEssai(InterlocuteurServiceEssai, &Liste)).get());
+    }
+    void TearDown() override {
+        Clients.clear();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
+        Module.reset();
+        ServeurEssai::TearDown();
+    }
+    // The base in service, then the listeners.
+    void Demarrer() {
+        Bases.Creer(Nom);
+        Bases.Base()->Contact->SetIndicatifTelephonique(u"+31");
+        Bases.Enregistrer();
+        Bases.Squelette->ActualiserSquelette();
+        Module->Serveur()->Activer();
+        ASSERT_TRUE(Module->Serveur()->TcpActif());
+    }
+    TClientServeurEssai& Client(const String& ALogin, const String& AMotDePasse, TypeStatutConnection AStatut) {
+        Clients.push_back(
+            std::make_unique<TClientServeurEssai>(Module->Serveur()->CommunicationTcp()->GetPortNum()));
+        EXPECT_NE(Clients.back()->SeConnecter(ALogin, AMotDePasse, AStatut), NonAutorise);
+        return *Clients.back();
+    }
+    // A download over the transfer orders, in pieces of at most 1 MiB.
+    TBytes Telecharger(TClientServeurEssai& AClient, const TBytes& AEmpreintes, bool* AMinimal = nullptr) {
+        ComPtr<IInterlocuteur> i;
+        CreerInterlocuteurClientUnique(InterlocuteurServiceEssai, &AClient.Point, GenreCommunicationTcp,
+                                       AClient.Connexion, i);
+        auto demande = std::make_unique<TInfosProductionFluxNetBase>();
+        demande->Empreintes = AEmpreintes;
+        TCommandeDemanderInfosFlux ouverture(i.get(), std::move(demande));
+        EXPECT_TRUE(AClient.EnvoyerOrdre(ouverture));
+        auto* produit = dynamic_cast<TInfosFluxNetBaseProduit*>(ouverture.InfosFluxProduit());
+        if (AMinimal) *AMinimal = produit && produit->FluxMinimal;
+        TMemoryStream compresse;
+        for (int64_t position = 0; position < ouverture.Taille(); position += TailleMaxMorceauFlux) {
+            TCommandeDemanderFlux morceau(i.get(), ouverture.IdentTransfert(), int32_t(position),
+                                          int32_t(std::min<int64_t>(TailleMaxMorceauFlux, ouverture.Taille() - position)));
+            EXPECT_TRUE(AClient.EnvoyerOrdre(morceau));
+            compresse.WriteBuffer(morceau.Donnees().data(), int32_t(morceau.Donnees().size()));
+        }
+        TCommandeSignalerTransfertFluxTermine fin(i.get(), ouverture.IdentTransfert(), true);
+        AClient.EnvoyerOrdre(fin);
+        compresse.SetPosition(0);
+        TZDecompressionStream inflation(&compresse, int64_t(1) << 30);
+        TBytes clair;
+        uint8_t tampon[64 * 1024];
+        while (const int32_t n = inflation.Read(tampon, sizeof tampon)) clair.insert(clair.end(), tampon, tampon + n);
+        return clair;
+    }
+    // An upload (raw) of the base file AFichier from APosition; false when an order failed.
+    bool Envoyer(TClientServeurEssai& AClient, const TBytes& AFichier, int32_t APosition = 0,
+                 TClientServeurEssai* AAutre = nullptr) {
+        TMemoryStream envoi, contenu;
+        contenu.WriteBuffer(AFichier.data(), int32_t(AFichier.size()));
+        contenu.SetPosition(0);
+        TBinaryFormatterWithSize(TEncoding::UTF8(), true, &envoi, false).WriteStream(&contenu);
+        const TBytes octets = net_essai::Contenu(envoi);
+        ComPtr<IInterlocuteur> i;
+        CreerInterlocuteurClientUnique(InterlocuteurServiceEssai, &AClient.Point, GenreCommunicationTcp,
+                                       AClient.Connexion, i);
+        auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+        infos->SansCompression = true;
+        TCommandeEnvoyerInfosFlux ouverture(i.get(), std::move(infos), int64_t(octets.size()));
+        if (!AClient.EnvoyerOrdre(ouverture)) return false;
+        TClientServeurEssai& emetteur = AAutre ? *AAutre : AClient;
+        ComPtr<IInterlocuteur> j;
+        CreerInterlocuteurClientUnique(InterlocuteurServiceEssai, &emetteur.Point, GenreCommunicationTcp,
+                                       emetteur.Connexion, j);
+        TCommandeEnvoyerFlux morceau(j.get(), ouverture.IdentTransfert(), APosition, octets);
+        TCommandeSignalerTransfertFluxTermine fin(j.get(), ouverture.IdentTransfert(), true);
+        return emetteur.EnvoyerOrdre(morceau) && emetteur.EnvoyerOrdre(fin);
+    }
+    TBytes AutreBase(const String& APrefixe) {
+        TCoupleBrvEssai autre;
+        const String nom = Dossier.Nom("autre.tlx");
+        autre.Creer(nom);
+        autre.BaseXi->Contact->SetIndicatifTelephonique(APrefixe);
+        autre.Enregistrer();
+        autre.Net->Fermer(false);
+        return OctetsFichier(nom);
+    }
+
+    TGestionnaireInvocateursMultiples Evenements;
+    TDossierBrvEssai Dossier;
+    String Nom = Dossier.Nom("College.tlx");
+    TBasesPublieesEssai Bases;
+    std::unique_ptr<TModuleTlxServeurDonnees> Module;
+};
+
+TEST_F(ServeurDonnees, DemarreSurUneBaseEnServicePresenceUdpPuisTcp) {
+    Module->Serveur()->Activer();
+    EXPECT_FALSE(Module->Serveur()->EstActif());
+
+    Demarrer();
+    EXPECT_TRUE(Module->InfosBasePubliee()->GetEnService());
+    EXPECT_EQ(Module->BasePubliee(), Bases.Net());
+    ASSERT_TRUE(Module->Serveur()->UdpActif());
+    TPairUdpServeurDonnees pair(Module->Serveur()->CommunicationUdp()->GetPortNum());
+    pair.DemanderPresence();
+    ASSERT_TRUE(essaitcp::Attendre([&] { return !pair.Recus.empty(); }));
+    EXPECT_NE(std::find(pair.Recus.begin(), pair.Recus.end(), uint32_t(CM_SIGNALER_PRESENCE)), pair.Recus.end());
+
+    TypeEnvoiHostServeur hote{};
+    Module->RemplirInfosHost(hote);
+    EXPECT_EQ(hote.NomFichier.EnChaine(), u"College.tlx");
+}
+
+TEST_F(ServeurDonnees, UnClientConnecteTelechargeLaBaseOuSesSeulsChangements) {
+    Demarrer();
+    TClientServeurEssai& client = Client(u"paul", u"mdp-paul", DemandeConsult);
+    TMemoryStream attendu;
+    EcrireFluxNetBase(Bases.Net(), {}, &attendu);
+    EXPECT_EQ(Telecharger(client, {}), net_essai::Contenu(attendu));
+
+    // The client's copy, then a change on the server.
+    const TBytes ancienne = OctetsFichier(Nom);
+    auto* fluxAncien = new TMemoryStream;
+    fluxAncien->WriteBuffer(ancienne.data(), int32_t(ancienne.size()));
+    TNetFormatterBrv22 formateur(TEncoding::UTF8(), true, fluxAncien, true);
+    ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(64));
+    auto squelette = ConstruireSquelette(&formateur, decoupeur.get());
+    TBytes empreintes;
+    TUtilitairesSqueletteNetFichier::SerialiserEmpreintes(*squelette, empreintes);
+    Bases.Base()->Contact->SetIndicatifTelephonique(u"+32");
+    Bases.Enregistrer();
+    Bases.Squelette->ActualiserSquelette();
+
+    bool minimal = false;
+    const TBytes flux = Telecharger(client, empreintes, &minimal);
+    ASSERT_TRUE(minimal);
+    TBytes reconstitue;
+    TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(flux, fluxAncien, reconstitue, *squelette);
+    EXPECT_EQ(reconstitue, OctetsFichier(Nom));
+}
+
+TEST_F(ServeurDonnees, UnEnvoiAutoriseRemplaceLaBaseLesAutresNeChangentRien) {
+    Demarrer();
+    const TBytes nouvelle = AutreBase(u"+99");
+    TClientServeurEssai& consultant = Client(u"paul", u"mdp-paul", DemandeConsult);
+    TClientServeurEssai& administrateur = Client(u"anne", u"mdp-anne", DemandeModif);
+    const TBytes fichier = OctetsFichier(Nom);
+
+    EXPECT_FALSE(Envoyer(consultant, nouvelle));
+    EXPECT_FALSE(Envoyer(administrateur, nouvelle, 0, &consultant));
+    EXPECT_FALSE(Envoyer(administrateur, nouvelle, 1));
+    EXPECT_EQ(Bases.Base()->Contact->IndicatifTelephonique(), u"+31");
+    EXPECT_EQ(OctetsFichier(Nom), fichier);
+
+    EXPECT_TRUE(Envoyer(administrateur, nouvelle));
+    EXPECT_EQ(Bases.Base()->Contact->IndicatifTelephonique(), u"+99");
+    // Written to the file and the skeleton rebuilt: a new client gets the new base.
+    TMemoryStream attendu;
+    EcrireFluxNetBase(Bases.Net(), {}, &attendu);
+    EXPECT_EQ(Telecharger(consultant, {}), net_essai::Contenu(attendu));
+}
+
+TEST_F(ServeurDonnees, NeSArretePasAvecDesClientsConnectes) {
+    Demarrer();
+    Client(u"paul", u"mdp-paul", DemandeConsult);
+    TContexteDesactivation verifier(TypeModeDeconnexionApplicatif(0), {}, true);
+    EXPECT_THROW(Module->Serveur()->Desactiver(&verifier, false), EErreurArretMiseEnServiceClientsConnectes);
+    EXPECT_TRUE(Module->Serveur()->TcpActif());
+    Module->Serveur()->Desactiver(nullptr, true);
+    EXPECT_FALSE(Module->Serveur()->EstActif());
+}
+
+} // namespace

@@ -228,7 +228,10 @@ void TSauvegardeBase::Sauvegarder(ComPtr<IErreur>& AErreur) {
             AErreur = EnregistrerUneCopieSous(FTache->NetBase(), FNomSauvegarde);
         }
     } catch (const Exception& e) {
+        // Reported as well: the backup did not happen.
         JournaliserSauvegarde(sauvegarde_tlx_messages::SException, e.Message());
+        AErreur = new TErreur(e.Message());
+        return;
     }
     if (AErreur) {
         String texte;

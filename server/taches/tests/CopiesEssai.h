@@ -75,7 +75,7 @@ protected:
         Parametres->SetFichierBase(NomBase);
         Parametres->InitialiserValeurs();
         Couple->BaseXi->AjouterParametres(Parametres);
-        Couple->BaseXi->SetListeServices(Liste.get());
+        Couple->Net->SetListeServicesPropre(Liste.get()); // the base of tables takes it
         TServiceInvocable::Creer<TServiceParametresTachesAuto>(Liste.get(), Couple->BaseXi.get());
     }
     void TearDown() override {

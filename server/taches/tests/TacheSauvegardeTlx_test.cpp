@@ -1,0 +1,220 @@
+// The periodic backup and the working copy: the schedule counted from midnight, the rotating
+// names, the lock file, a failed copy that leaves the rotation whole, and the working copy
+// that follows the base's unsaved changes.
+
+#include "foundation/files/NomsFichiers.h"
+#include "server/taches/TacheSauvegardeTlx.h"
+#include "server/taches/tests/CopiesEssai.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace essaicopies;
+using namespace essaitaches;
+
+namespace {
+
+class SauvegardeTlx : public CopiesEssai {
+protected:
+    void SetUp() override {
+        CopiesEssai::SetUp();
+        Repertoire = Dossier.Chemin + "/sauvegardes";
+        Tache = std::make_unique<TTacheSauvegardeTlx>(Couple->BaseXi.get(), Couple->Net.get(), nullptr, true, false);
+        Sauvegarde = std::make_unique<TSauvegardeBase>(Tache.get());
+    }
+    void TearDown() override {
+        Sauvegarde.reset();
+        Tache.reset();
+        CopiesEssai::TearDown();
+    }
+    void Regler(bool AActive, int32_t AFrequence, int32_t ACompteur = 0, TDateTime ADerniere = 0) {
+        Service()->ModifierSauvegardeTlx(true, AActive, AFrequence, FromUtf8(Repertoire), ACompteur, ADerniere);
+    }
+    String Sauvegarder() {
+        ComPtr<IErreur> erreur;
+        Sauvegarde->Sauvegarder(erreur);
+        String texte;
+        if (erreur) erreur->GetLibelle(texte);
+        return texte;
+    }
+
+    std::string Repertoire;
+    std::unique_ptr<TTacheSauvegardeTlx> Tache;
+    std::unique_ptr<TSauvegardeBase> Sauvegarde;
+};
+
+TEST_F(SauvegardeTlx, SlotsCountFromMidnightAfterTheLastBackup) {
+    struct TCas {
+        int32_t Frequence;
+        double Derniere;    // hours after midnight today; negative: none
+        double Maintenant;  // hours after midnight today
+        double Prochaine;   // hours after midnight today
+        double Periode;     // hours
+    };
+    const TCas cas[] = {
+        {24, 10 + 20.0 / 60, 10.5, 11, 1},
+        {0, 10 + 20.0 / 60, 10.5, 11, 1}, // below 1: hourly
+        {4, 6, 7, 12, 6},
+        {4, -1, 7, 6, 6},                 // never saved: the first slot of the day, due at once
+        {48, 23.9, 23.95, 24, 0.5},
+    };
+    const double minuit = std::trunc(double(Maintenant));
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Frequence);
+        g_maintenant = minuit + c.Maintenant * Heure;
+        Regler(true, c.Frequence, 0, c.Derniere < 0 ? 0.0 : minuit + c.Derniere * Heure);
+        EXPECT_TRUE(Tache->GetActive());
+        EXPECT_NEAR(double(Tache->GetDateDebut()), minuit + c.Prochaine * Heure, 1e-9);
+        TypeDuree periode;
+        Tache->GetPeriode(periode);
+        EXPECT_NEAR(double(periode), c.Periode * Heure, 1e-12);
+    }
+    // More than 2 000 a day: the defaults (inactive, 24 a day).
+    Regler(true, 2500);
+    EXPECT_FALSE(Tache->GetActive());
+    EXPECT_EQ(Tache->Parametres(), TTacheSauvegardeTlx::ParametresParDefaut());
+}
+
+TEST_F(SauvegardeTlx, NamesRotateOverOneMoreFileThanTheFrequency) {
+    Regler(true, 3, 9); // a counter from older settings restarts at 1
+    std::vector<std::string> noms;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Sauvegarder(), u"");
+        noms.push_back(ToUtf8(ExtractFileName(Sauvegarde->NomSauvegardeCourante())));
+        Avancer(Minute);
+    }
+    EXPECT_EQ(noms, (std::vector<std::string>{"Lycee_SAUV1.tmp", "Lycee_SAUV2.tmp", "Lycee_SAUV3.tmp",
+                                              "Lycee_SAUV4.tmp", "Lycee_SAUV1.tmp"}));
+    EXPECT_EQ(Fichiers(Repertoire), (std::set<std::string>{"Lycee_SAUV1.tmp", "Lycee_SAUV2.tmp", "Lycee_SAUV3.tmp",
+                                                           "Lycee_SAUV4.tmp"}));
+    // The number and date of the last backup are in the base's settings.
+    const TypeParametresSauvegarde& p = Parametres->Valeurs().SauvegardeTlx[1];
+    EXPECT_EQ(p.CompteurDerniereSauvegarde, 1);
+    EXPECT_NEAR(double(p.DateDerniereSauvegarde), double(Maintenant) + 4 * Minute, 1e-9);
+    const std::string copie = Repertoire + "/Lycee_SAUV1.tmp";
+    EXPECT_EQ(ValeursCopie(FromUtf8(copie)), (std::set<int32_t>{1}));
+    EXPECT_EQ(ModeCopie(copie), 0600u);
+    EXPECT_EQ(ModeCopie(Repertoire), 0700u);
+    EXPECT_TRUE(Sauvegarde->SauvegarderALaMiseEnService());
+    EXPECT_EQ(ExtractFileName(Sauvegarde->NomSauvegardeCourante()), u"Lycee-MS_SAUV2.tmp");
+}
+
+TEST_F(SauvegardeTlx, AHeldLockFileStopsTheBackupAndNamesIt) {
+    Regler(true, 24);
+    std::filesystem::create_directories(Repertoire);
+    const std::string verrou = Repertoire + "/Lycee_SAUV1_sem";
+    const int fd = ::open(verrou.c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(Sauvegarder(), FromUtf8("Impossible de créer le  fichier '" + verrou + "'."));
+    EXPECT_EQ(Fichiers(Repertoire), (std::set<std::string>{"Lycee_SAUV1_sem"}));
+    ::close(fd);
+    // The number was taken: the next backup is the second. A lock file left behind by a
+    // process that died holds nothing, and goes with the backup.
+    Toucher(Repertoire + "/Lycee_SAUV2_sem");
+    EXPECT_EQ(Sauvegarder(), u"");
+    EXPECT_EQ(Fichiers(Repertoire), (std::set<std::string>{"Lycee_SAUV1_sem", "Lycee_SAUV2.tmp"}));
+}
+
+TEST_F(SauvegardeTlx, AFailedCopyKeepsTheFormerBackupOfThatNumber) {
+    Regler(true, 1);
+    EXPECT_EQ(Sauvegarder(), u"");                              // SAUV1
+    EXPECT_EQ(Sauvegarder(), u"");                              // SAUV2
+    Couple->AjouterValide(u"deux", 2);
+    Perso.Echecs = 1;
+    const String echec = Sauvegarder(); // SAUV1 again, failing
+    EXPECT_NE(echec, u"") << ToUtf8(echec);
+    EXPECT_EQ(Perso.Echecs, 0) << ToUtf8(echec);
+    EXPECT_EQ(Fichiers(Repertoire), (std::set<std::string>{"Lycee_SAUV1.tmp", "Lycee_SAUV2.tmp"}));
+    EXPECT_EQ(ValeursCopie(FromUtf8(Repertoire + "/Lycee_SAUV1.tmp")), (std::set<int32_t>{1}));
+    // The task gathers the savable's error and hands it on.
+    Tache->ChargerParametres(false);
+    Perso.Echecs = 1;
+    Tache->Sauvegarder();
+    EXPECT_EQ(ValeursCopie(FromUtf8(Repertoire + "/Lycee_SAUV2.tmp")), (std::set<int32_t>{1}));
+}
+
+TEST_F(SauvegardeTlx, FoldersMasksAndTheStateCheck) {
+    ComPtr<IResultat> resultat;
+    Tache->ChargerParametres(false);
+    Tache->VerifierEtat(resultat);
+    EXPECT_TRUE(dynamic_cast<TErrSauvegardeNonParametre*>(resultat.get()));
+    Regler(true, 24);
+    Tache->VerifierEtat(resultat);
+    EXPECT_TRUE(dynamic_cast<TErrSauvegardeLectureSeule*>(resultat.get()));
+    std::filesystem::create_directories(Repertoire);
+    Tache->VerifierEtat(resultat);
+    EXPECT_FALSE(resultat);
+    String masque;
+    Tache->MasqueFichiersSauvegarde(String(), true, masque);
+    EXPECT_EQ(masque, FromUtf8(Repertoire + "/Lycee-MS_SAUV*.tmp"));
+    // Without a folder: the base's.
+    Regler(true, 24);
+    Service()->ModifierSauvegardeTlx(true, true, 24, u"", 0, 0);
+    String repertoire;
+    Tache->RepertoireSauvegarde(repertoire);
+    EXPECT_EQ(repertoire, FromUtf8(Dossier.Chemin + "/"));
+    // A single-file task: one ".tmp" file beside the base, no mask at a putting in service.
+    TTacheSauvegardeTlx unique(Couple->BaseXi.get(), Couple->Net.get(), nullptr, false, false);
+    TSauvegardeBase sauvegarde(&unique);
+    String nom;
+    sauvegarde.NomSauvegarde(false, false, nom);
+    EXPECT_EQ(nom, Dossier.Nom("Lycee.tmp"));
+    unique.MasqueFichiersSauvegarde(String(), true, masque);
+    EXPECT_EQ(masque, u"");
+}
+
+class CopieTravail : public CopiesEssai {
+protected:
+    void SetUp() override {
+        CopiesEssai::SetUp();
+        Copie = Dossier.Chemin + "/Lycee.~tlx";
+        Tache = std::make_unique<TTacheBackup>(Couple->BaseXi.get(), Couple->Net.get(), nullptr,
+                                               TTacheBackup::MinutesServeur);
+    }
+    void TearDown() override {
+        Tache.reset();
+        CopiesEssai::TearDown();
+    }
+    std::string Copie;
+    std::unique_ptr<TTacheBackup> Tache;
+};
+
+TEST_F(CopieTravail, ACopyIsWrittenOnlyWhenTheBaseHasUnsavedChanges) {
+    Tache->SetActive(true);
+    EXPECT_NEAR(double(Tache->GetDateDebut()), double(Maintenant) + 15 * Minute, 1e-9);
+    Perso.Controleur.Modifiee = false; // the base's file holds everything
+    ComPtr<IErreur> erreur;
+    Tache->Sauvegarder(erreur);
+    EXPECT_FALSE(std::filesystem::exists(Copie));
+    Perso.Controleur.Modifiee = true;
+    Tache->Sauvegarder(erreur);
+    EXPECT_FALSE(erreur);
+    EXPECT_EQ(Tache->NomCopie(), FromUtf8(Copie));
+    EXPECT_EQ(ValeursCopie(FromUtf8(Copie)), (std::set<int32_t>{1}));
+    // A failed copy keeps the former one.
+    Couple->AjouterValide(u"deux", 2);
+    Perso.Echecs = 1;
+    Tache->Sauvegarder(erreur);
+    EXPECT_TRUE(erreur);
+    EXPECT_EQ(ValeursCopie(FromUtf8(Copie)), (std::set<int32_t>{1}));
+    EXPECT_FALSE(std::filesystem::exists(Copie + ".ecriture"));
+    // Forgotten, the file stays; switching off deletes the copy it knows.
+    Tache->OublierCopie();
+    Tache->SetActive(false);
+    EXPECT_TRUE(std::filesystem::exists(Copie));
+    Tache->Sauvegarder(erreur);
+    EXPECT_FALSE(erreur) << ToUtf8([&] { String t; if (erreur) erreur->GetLibelle(t); return t; }());
+    EXPECT_EQ(Tache->NomCopie(), FromUtf8(Copie));
+    Tache->SetActive(false);
+    EXPECT_FALSE(std::filesystem::exists(Copie));
+}
+
+TEST_F(CopieTravail, ABaseThatIsNoTimetableFileIsLeftAlone) {
+    Couple->Net->SetNomFichier(Dossier.Nom("Lycee.bak"), true);
+    Tache->SetActive(true);
+    EXPECT_FALSE(Tache->GetActive());
+}
+
+} // namespace

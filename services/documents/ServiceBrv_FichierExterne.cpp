@@ -4,3 +4,5 @@
 
 TLX_SERVICE_IMPL(IServiceFichierExterne)
 TLX_SERVICE_IMPL(IServiceFichierExterneServeur)
+// Fetching a file is a read: a consulting connection may do it.
+TLX_SERVICE_NIVEAUX(IServiceFichierExterneServeur, NAC_Consultation)

@@ -24,6 +24,13 @@ bool NomRelatifFichierExterneSur(const String& ANom) {
     return !NomRelatifFichierExterneNormalise(ANom).empty();
 }
 
+String NomRelatifDepuisLibelle(const String& ALibelle, const String& AExtension) {
+    if (ALibelle.empty() || ALibelle == u"." || ALibelle == u".." ||
+        ALibelle.find_first_of(String(u"/\\:\0", 4)) != String::npos)
+        return String();
+    return ALibelle + AExtension;
+}
+
 String CheminFichierExterneDansRacine(const String& ARacine, const String& ANom) {
     const String nom = NomRelatifFichierExterneNormalise(ANom);
     if (ARacine.empty() || nom.empty()) return String();

@@ -14,6 +14,10 @@
 bool NomRelatifFichierExterneSur(const String& ANom);
 // ANom with "/" between its parts; empty when it is refused.
 String NomRelatifFichierExterneNormalise(const String& ANom);
+// The one-part relative name a label builds (the label followed by AExtension, as import reports
+// name their files); empty when the label is empty, holds a separator ("/" or "\"), a NUL or a
+// drive colon, or is "." or "..".
+String NomRelatifDepuisLibelle(const String& ALibelle, const String& AExtension);
 // ARacine joined with ANom; empty when the root is empty (an unknown kind), when the name is
 // refused or when the result leaves the root.
 String CheminFichierExterneDansRacine(const String& ARacine, const String& ANom);

@@ -1,7 +1,8 @@
-// The base-operation log served by the data server to logged-in clients over real loopback
-// connections: a client's Creer commits in a transaction, is journaled, answers the new row's
-// ident, and its commands reach every logged-in client; a connection that has not logged in
-// gets nothing, and a consulting user may not create.
+// The document services of a base put in service behind the data server, called by logged-in
+// clients over real loopback connections: the log's Creer commits in a transaction, is
+// journaled, answers the new row's ident and reaches every logged-in client (a connection that
+// has not logged in gets nothing; a consulting user may not create); a file is fetched by its
+// row, while the store itself refuses every peer.
 
 #include "server/core/tests/ServeurEssai.h"
 #include "services/documents/tests/DocumentsEssai.h"
@@ -29,7 +30,7 @@ public:
     void AdressageEchange(int32_t, TypeInfosEchange& AInfos) override { AInfos = {0, GE_TousLogues}; }
 };
 
-class InformationBaseServeur : public ServeurEssai {
+class ServicesDocumentsServeur : public ServeurEssai {
 protected:
     void SetUp() override {
         ServeurEssai::SetUp();
@@ -58,15 +59,20 @@ protected:
     }
     // The log service of the server's base, called from the client.
     ComPtr<IServiceInformationBase> Journal(TClientServeurEssai& AClient) {
+        return ServiceDistant<IServiceInformationBase>(AClient);
+    }
+    // The same for another interface of the base.
+    template <class I>
+    ComPtr<I> ServiceDistant(TClientServeurEssai& AClient) {
         ComPtr<IInterlocuteur> interlocuteur;
         CreerInterlocuteurClientUnique(kInterlocuteurBaseDocuments, &AClient.Point, GenreCommunicationTcp,
                                        AClient.Connexion, interlocuteur);
-        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(IServiceInformationBase::Declaration()));
+        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(I::Declaration()));
         ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
         proxy->SetInvocateur(
             ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
         Proxies.push_back(proxy);
-        return Supports<IServiceInformationBase>(proxy);
+        return Supports<I>(proxy);
     }
     uint32_t Lignes(size_t ACopie) const { return Copies[ACopie].BaseXi->Informations->NombreArticles(); }
 
@@ -79,7 +85,7 @@ protected:
 
 } // namespace
 
-TEST_F(InformationBaseServeur, ALoggedInClientsCreationIsJournaledAnsweredAsAnIdentAndReachesTheLoggedInClients) {
+TEST_F(ServicesDocumentsServeur, ALoggedInClientsCreationIsJournaledAnsweredAsAnIdentAndReachesTheLoggedInClients) {
     TClientServeurEssai& appelant = Client(0);
     TClientServeurEssai& autre = Client(1);
     TClientServeurEssai& nonLogue = Client(2);
@@ -111,4 +117,31 @@ TEST_F(InformationBaseServeur, ALoggedInClientsCreationIsJournaledAnsweredAsAnId
     uint32_t refuse = 0;
     EXPECT_THROW(Journal(autre)->Creer(IBO_ImportSCO, refuse), Exception);
     EXPECT_EQ(serveur->NombreArticles(), avant + 1);
+}
+
+// A consulting user fetches a file by its row; no peer reaches the store itself.
+TEST_F(ServicesDocumentsServeur, AClientFetchesAFileButCannotCallTheStoreItself) {
+    uint32_t numero = 0;
+    B.Store->CreerFichier(u"a.txt", 1, FluxDocumentsEssai("contenu").get(), numero);
+    const uint32_t ident = B.Fichiers()->IdentDeNumero(numero);
+    TClientServeurEssai& client = Client(0);
+    ASSERT_EQ(client.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+
+    TFluxSerialisable* flux = nullptr;
+    ServiceDistant<IServiceFichierExterneServeur>(client)->GetStreamFichierServeur(ident, flux);
+    std::unique_ptr<TFluxSerialisable> garde(flux);
+    ASSERT_TRUE(flux);
+    EXPECT_EQ(ContenuDocumentsEssai(*flux), "contenu");
+
+    // Even a modifying user's call of the store itself is refused.
+    TClientServeurEssai& modificateur = Client(1);
+    ASSERT_EQ(modificateur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    TFluxSerialisable* refuse = nullptr;
+    try {
+        ServiceDistant<IServiceFichierExterne>(modificateur)->GetStreamFichier(ident, refuse);
+        ADD_FAILURE() << "the store answered a peer";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"L'invocation à distance n'est pas autorisée pour ce type de service");
+    }
+    delete refuse;
 }

@@ -1,0 +1,5 @@
+#include "services/settings/ServicesListesReference.h"
+
+TLX_SERVICE_IMPL(IServicePays)
+TLX_SERVICE_IMPL(IServiceRelationProfessionSituation)
+TLX_SERVICE_IMPL(IServiceParametresLibelle)

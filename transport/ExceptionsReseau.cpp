@@ -8,7 +8,6 @@ TLX_CLASS_IMPL(EConversionPortImpossible)
 TLX_CLASS_IMPL(EActivationImpossible)
 TLX_CLASS_IMPL(EErreurReseau)
 TLX_CLASS_IMPL(EErreurArretMiseEnServiceClientEnModeExclusif)
-TLX_CLASS_IMPL(EErreurArretMiseEnServiceClientsConnectes)
 
 TLX_RESOURCESTRING(ExceptionsReseau, RS_ErreurConversionPortTcp,
                    u"Impossible d'activer l'application sur le port '%s'. Vérifier votre configuration réseau ou "
@@ -50,5 +49,3 @@ EErreurReseau::EErreurReseau(int32_t ACodeErreur, const String& AAdrDistant)
 EErreurArretMiseEnServiceClientEnModeExclusif::EErreurArretMiseEnServiceClientEnModeExclusif()
     : Exception(String(RS_ArretImpossibleModeExclusif)) {}
 
-EErreurArretMiseEnServiceClientsConnectes::EErreurArretMiseEnServiceClientsConnectes(const TypeNbJetons& ANbJetonsUtilises)
-    : Exception(u"Des clients sont connectés"), FNbJetonsUtilises(ANbJetonsUtilises) {}

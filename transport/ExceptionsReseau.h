@@ -5,9 +5,6 @@
 #include "foundation/rtl/Exceptions.h"
 #include "transport/TypesProtocole.h"
 
-#include <array>
-#include <cstdint>
-
 // The base of the network exceptions.
 TLX_DECLARE_EXCEPTION(EExceptionReseau, Exception)
 
@@ -52,16 +49,3 @@ public:
     EErreurArretMiseEnServiceClientEnModeExclusif();
 };
 
-// The connections in use per connection status (TypeStatutConnection).
-using TypeNbJetons = std::array<uint32_t, 10>;
-
-// A base cannot be taken out of service while clients are connected (when the stop asks to
-// check them); carries the connections in use per status.
-class EErreurArretMiseEnServiceClientsConnectes : public Exception {
-    TLX_EXCEPTION(EErreurArretMiseEnServiceClientsConnectes, Exception)
-public:
-    EErreurArretMiseEnServiceClientsConnectes() = default;
-    explicit EErreurArretMiseEnServiceClientsConnectes(const TypeNbJetons& ANbJetonsUtilises);
-
-    TypeNbJetons FNbJetonsUtilises{};
-};

@@ -1,6 +1,6 @@
 // What the server application does of this layer at launch and at shutdown
-// (host/CablageServeur.h): the interlocutor registry and the network server when no
-// data-server module registered one, the user base and the server's own log-in, the start base
+// (host/CablageServeur.h): the interlocutor registry and the data-server module with its
+// network server, the user base and the server's own log-in, the start base
 // put in service, and, at shutdown, the clients told and everything closed in order.
 
 #include "data/persistence/ListeNetBases.h"
@@ -10,17 +10,17 @@
 #include "foundation/rtl/Format.h"
 #include "host/ApplicationVeltrane.h"
 #include "host/CablageServeur.h"
+#include "host/ModeCommit.h"
 #include "host/ServiceNTVeltrane.h"
 #include "server/application/GestionBaseDemarrageServeur.h"
 #include "server/application/StockageParametresConnexionServeur.h"
 #include "server/core/GestionUtilisateurConnecte.h"
 #include "server/core/VqServeur.h"
+#include "server/donnees/ModuleServeurDonnees.h"
 #include "server/miseenservice/LancementServeur.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
-#include "transport/BlackListageClientServeur.h"
 #include "transport/ContexteDesactivation.h"
 #include "transport/InterlocuteursReseau.h"
-#include "transport/LimitationDemandeDePresence.h"
 #include "transport/invocation/Interlocuteurs.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/GestionBaseUtilisateurs.h"
@@ -31,13 +31,8 @@
 
 namespace {
 
-// The network server this layer made, with its blacklist and presence limiter.
-struct TServeurDonneesLancement {
-    std::unique_ptr<TClassBlackListageClientServeur> Blacklist;
-    std::unique_ptr<TClassLimitationDemandeDePresence> Limitation;
-    std::unique_ptr<TVqServeurDonnees> Serveur;
-};
-TServeurDonneesLancement g_serveurLancement;
+// The data-server module this layer made, with the network server it owns.
+std::unique_ptr<TModuleTlxServeurDonnees> g_moduleServeurDonnees;
 
 // Interlocutor 1 reaches every logged-in client: committed commands go through it.
 class TInterlocuteurDiffusionLancement : public TInterlocuteurClient {
@@ -53,29 +48,21 @@ void CreerServeurDonnees() {
         registre = ComPtr<IGestionnaireInterlocuteurs>(new TGestionnaireInterlocuteurs);
         TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, registre.get());
     }
-    if (ExtensionDe<IServeur>()) return; // a data-server module made its own
-    TServeurDonneesLancement& s = g_serveurLancement;
-    s.Blacklist = std::make_unique<TClassBlackListageClientServeur>();
-    s.Limitation = std::make_unique<TClassLimitationDemandeDePresence>();
-    s.Serveur = std::make_unique<TVqServeurDonnees>(s.Blacklist.get(), s.Limitation.get());
-    s.Serveur->GestionnaireInterlocuteurs = registre;
-    s.Serveur->SetPortUDP(cPortUdpParDefaut);
-    s.Serveur->SetPortTCP(cPortTcpParDefaut);
+    if (ExtensionDe<IServeur>()) return; // the network server exists already
+    g_moduleServeurDonnees =
+        std::make_unique<TModuleTlxServeurDonnees>(GetPersistanceParametresApplicatif().get(), InvocateursApplication());
+    TVqServeurDonnees* serveur = g_moduleServeurDonnees->Serveur();
+    serveur->GestionnaireInterlocuteurs = registre;
     if (ComPtr<IStockageParametresConnexionServeur> stockage = GetStockageParametresConnexionServeur())
-        stockage->Charger(s.Serveur.get());
-    if (ComPtr<IInformationApplication> info = GetInformationApplication())
-        s.Serveur->SetNomApplication(info->GetNomApplication());
-    TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(s.Serveur.get()));
-    TSingletonDictionnaireExtensions::AjouterExtension(IServeurDonnees::IID,
-                                                       static_cast<IServeurDonnees*>(s.Serveur.get()));
+        stockage->Charger(serveur);
+    TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(serveur));
+    TSingletonDictionnaireExtensions::AjouterExtension(IServeurDonnees::IID, static_cast<IServeurDonnees*>(serveur));
 }
 
 void RetirerServeurDonnees() {
     TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IServeurDonnees::IID);
-    g_serveurLancement.Serveur.reset();
-    g_serveurLancement.Limitation.reset();
-    g_serveurLancement.Blacklist.reset();
+    g_moduleServeurDonnees.reset();
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
     RetirerListeNetBasesServeur();
 }
@@ -102,9 +89,9 @@ void LancerServeur() {
         serveur->SetIdentProfilServeur(profils->IdentDeNumero(profils->GetNumeroProfilCourant()));
     }
     if (ComPtr<IGestionnaireInterlocuteurs> registre = GetGestionnaireInterlocuteurs())
-        if (g_serveurLancement.Serveur && !registre->GetInterlocuteur(1))
+        if (g_moduleServeurDonnees && !registre->GetInterlocuteur(1))
             registre->Ajouter({1}, ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionLancement(
-                                        g_serveurLancement.Serveur.get())).get());
+                                        g_moduleServeurDonnees->Serveur())).get());
 
     const bool enService = OuvrirBaseDemarrage() && serveur &&
                            DemarrerBaseAuLancement(serveur.get(), true);

@@ -11,9 +11,11 @@
 #include "foundation/rtl/Format.h"
 #include "foundation/serialisation/Resultat.h"
 #include "server/application/GestionBaseDemarrageServeur.h"
+#include "server/donnees/ModuleServeurDonnees.h"
 #include "server/etat/ControleurEtatApplication.h"
 #include "storage/NetParametresBase.h"
 #include "transport/ContexteDesactivation.h"
+#include "transport/ExceptionsReseau.h"
 #include "transport/Serveur.h"
 #include "users/BasesUtilisateurs.h"
 
@@ -127,13 +129,11 @@ bool PeutMettreEnService(const String&, bool AAvecMessages, bool AEnregistrement
     return true;
 }
 
-TypeComptesArretServeur ComptesArretServeur(const TypeNbJetons& AJetons) {
+TypeComptesArretServeur ComptesArretServeur(const TypeCompteursConnexionsProfil& ACompteurs) {
     TypeComptesArretServeur c;
-    for (TypeStatutConnection s : {AutoriseModif, AutoriseModifRestreinte, AutoriseConsult, DemandeModif,
-                                   DemandeModifRestreinte, DemandeConsult})
-        c.Utilisateurs += AJetons[s];
-    c.ServeursPublication = AJetons[DemandeAutomatique];
-    c.ServeursNotes = AJetons[DemandeInvite];
+    for (size_t i = 4; i <= 9; ++i) c.Utilisateurs += ACompteurs[i];
+    c.ServeursPublication = ACompteurs[1];
+    c.ServeursNotes = ACompteurs[0];
     return c;
 }
 
@@ -172,7 +172,7 @@ bool ArreterServeur(IServeur* AServeur, TypeModeDeconnexionApplicatif AMotif, bo
                 nomPublication = info->TexteVersionProduit(v, 0, IBTA_ServeurHTTP, PVQ_TLX, 0);
                 nomNotes = info->TexteVersionProduit(v, 0, IBTA_Serveur, PVQ_VARENTA, 0);
             }
-            const String texte = TexteConfirmationArret(ComptesArretServeur(e.FNbJetonsUtilises), nomPublication, nomNotes);
+            const String texte = TexteConfirmationArret(ComptesArretServeur(e.Compteurs), nomPublication, nomNotes);
             if (!texte.empty() &&
                 MessageSimple(true, texte, String(), GMS_Question, TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr,
                               false, true) != cReponseMessageSimpleOui)

@@ -8,7 +8,7 @@
 // The base served is the open base of number 0 (IListeNetBases).
 
 #include "foundation/rtl/String.h"
-#include "transport/ExceptionsReseau.h"
+#include "transport/Serveur.h"
 #include "transport/TypesProtocole.h"
 
 struct IServeur;
@@ -46,15 +46,15 @@ bool PeutMettreEnService(const String& ANomBase, bool AAvecMessages, bool AEnreg
 // a task whose folder exists is switched on (the archive daily).
 void PreparerRepertoiresTachesAuto(TNetBase* ANetBase);
 
-// The counts the stop's confirmation names, from the connections in use per status: users
-// (the six statuses of users), web-publication servers (automatic connections) and servers of
-// the marks product (guest connections).
+// The counts the stop's confirmation names, from the server's connection counters: users
+// (the six counters of users, 4 to 9), web-publication servers (HTTP servers) and servers of
+// the marks product (server peers).
 struct TypeComptesArretServeur {
     uint32_t Utilisateurs = 0;
     uint32_t ServeursPublication = 0;
     uint32_t ServeursNotes = 0;
 };
-TypeComptesArretServeur ComptesArretServeur(const TypeNbJetons& AJetons);
+TypeComptesArretServeur ComptesArretServeur(const TypeCompteursConnexionsProfil& ACompteurs);
 // The confirmation lines, then "Confirmez-vous l'arrêt du serveur ?"; empty when no count is
 // above 0. The product names come from the application information.
 String TexteConfirmationArret(const TypeComptesArretServeur& AComptes, const String& ANomPublication,

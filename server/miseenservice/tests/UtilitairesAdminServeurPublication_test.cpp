@@ -1,5 +1,7 @@
 #include "foundation/objects/ObjetInterfacable.h"
+#include "server/donnees/ModuleServeurDonnees.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
+#include "transport/ExceptionsReseau.h"
 #include "transport/ContexteDesactivation.h"
 #include "transport/Serveur.h"
 
@@ -85,14 +87,10 @@ TEST(MiseEnService, StopConfirmationText) {
               u"2 Notes sont connectés.\r\nConfirmez-vous l'arrêt du serveur ?");
     EXPECT_EQ(TexteConfirmationArret({0, 2, 1}, u"Publi", u"Notes"),
               u"2 Publi sont connectés.\r\nUn Notes est connecté.\r\nConfirmez-vous l'arrêt du serveur ?");
-    TypeNbJetons jetons{};
-    jetons[AutoriseModif] = 2;
-    jetons[DemandeConsult] = 1;
-    jetons[NonAutorise] = 5; // refused connections are no users
-    jetons[DemandeAutomatique] = 1;
-    const TypeComptesArretServeur c = ComptesArretServeur(jetons);
-    EXPECT_EQ(c.Utilisateurs, 3u);
-    EXPECT_EQ(c.ServeursPublication, 1u);
+    const TypeComptesArretServeur c = ComptesArretServeur({1, 2, 7 /* web services */, 3 /* relays */, 2, 1, 0, 0, 0, 1});
+    EXPECT_EQ(c.Utilisateurs, 4u);
+    EXPECT_EQ(c.ServeursPublication, 2u);
+    EXPECT_EQ(c.ServeursNotes, 1u);
 }
 
 // With clients connected the stop asks; the answer without a message service is Yes, and the
@@ -100,9 +98,9 @@ TEST(MiseEnService, StopConfirmationText) {
 TEST(MiseEnService, StoppingTheServer) {
     TServeurMiseEnServiceEssai serveur;
     serveur.SurDesactiver = [](const TContexteDesactivation& AContexte) {
-        TypeNbJetons jetons{};
-        jetons[AutoriseModif] = 1;
-        if (AContexte.FVerifierClients) throw EErreurArretMiseEnServiceClientsConnectes(jetons);
+        TypeCompteursConnexionsProfil compteurs{};
+        compteurs[4] = 1;
+        if (AContexte.FVerifierClients) throw EErreurArretMiseEnServiceClientsConnectes(compteurs);
     };
     EXPECT_TRUE(ArreterServeur(&serveur, MDA_DeconnexionParAdministrateur, false));
     ASSERT_EQ(serveur.Arrets.size(), 2u);

@@ -30,12 +30,23 @@ public:
     void AdressageEchange(int32_t, TypeInfosEchange& AInfos) override { AInfos = {0, GE_TousLogues}; }
 };
 
+// The interlocutor of the base's services on the server: its default list is the base's.
+class TInterlocuteurBaseDocumentsEssai : public TInterlocuteur {
+public:
+    TInterlocuteurBaseDocumentsEssai(int32_t AIdentifiant, TListeProxiesServicesInvocables* AListe)
+        : TInterlocuteur(AIdentifiant, nullptr), FListe(AListe) {}
+    TListeProxiesServicesInvocables* GetListeProxiesParDefaut() override { return FListe; }
+
+private:
+    TListeProxiesServicesInvocables* FListe;
+};
+
 class ServicesDocumentsServeur : public ServeurEssai {
 protected:
     void SetUp() override {
         ServeurEssai::SetUp();
         B.Couple.Net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(0x40)).get());
-        ComPtr<IInterlocuteur> base(new TInterlocuteurServeurEssai(kInterlocuteurBaseDocuments, B.Liste.get()));
+        ComPtr<IInterlocuteur> base(new TInterlocuteurBaseDocumentsEssai(kInterlocuteurBaseDocuments, B.Liste.get()));
         base->SetContexte(B.Couple.Net->Contexte());
         Serveur->GestionnaireInterlocuteurs->Ajouter({kInterlocuteurBaseDocuments}, base.get());
         Registre->Ajouter({1}, ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionLogues(Serveur.get())).get());
@@ -98,6 +109,10 @@ TEST_F(ServicesDocumentsServeur, ALoggedInClientsCreationIsJournaledAnsweredAsAn
     const uint32_t avantCopies[3] = {Lignes(0), Lignes(1), Lignes(2)};
     const auto tailleAvant = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
 
+    // The test clients run no order they receive (they share the server's process): what they
+    // receive is counted.
+    const size_t recus[3] = {appelant.Point.OrdresRecus.size(), autre.Point.OrdresRecus.size(),
+                             nonLogue.Point.OrdresRecus.size()};
     uint32_t cree = 0;
     Journal(appelant)->Creer(IBO_ImportSCO, cree);
 
@@ -108,10 +123,11 @@ TEST_F(ServicesDocumentsServeur, ALoggedInClientsCreationIsJournaledAnsweredAsAn
     EXPECT_FALSE(B.Couple.BaseXi->EnTransaction());
     EXPECT_GT(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), tailleAvant) << "journaled";
 
-    ASSERT_TRUE(essaitcp::Attendre([&] { return Lignes(0) == avantCopies[0] + 1 && Lignes(1) == avantCopies[1] + 1; }));
-    EXPECT_NE(Copies[1].BaseXi->Informations->NumeroDeIdent(cree), 0u);
+    ASSERT_TRUE(essaitcp::Attendre(
+        [&] { return appelant.Point.OrdresRecus.size() > recus[0] && autre.Point.OrdresRecus.size() > recus[1]; }));
     essaitcp::Traiter();
-    EXPECT_EQ(Lignes(2), avantCopies[2]) << "a connection that has not logged in receives nothing";
+    EXPECT_EQ(nonLogue.Point.OrdresRecus.size(), recus[2]) << "a connection that has not logged in receives nothing";
+    EXPECT_EQ(Lignes(2), avantCopies[2]);
 
     // Creating needs more than consultation.
     uint32_t refuse = 0;

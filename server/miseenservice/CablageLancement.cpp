@@ -15,6 +15,7 @@
 #include "server/application/GestionBaseDemarrageServeur.h"
 #include "server/application/StockageParametresConnexionServeur.h"
 #include "server/core/GestionUtilisateurConnecte.h"
+#include "server/core/InterlocuteurDiffusionTCP.h"
 #include "server/core/VqServeur.h"
 #include "server/donnees/ModuleServeurDonnees.h"
 #include "server/miseenservice/LancementServeur.h"
@@ -33,14 +34,6 @@ namespace {
 
 // The data-server module this layer made, with the network server it owns.
 std::unique_ptr<TModuleTlxServeurDonnees> g_moduleServeurDonnees;
-
-// Interlocutor 1 reaches every logged-in client: committed commands go through it.
-class TInterlocuteurDiffusionLancement : public TInterlocuteurClient {
-public:
-    explicit TInterlocuteurDiffusionLancement(ICommuniquantReseau* ACommuniquant)
-        : TInterlocuteurClient(1, ACommuniquant, GenreCommunicationTcp) {}
-    void AdressageEchange(int32_t, TypeInfosEchange& AInfos) override { AInfos = {0, GE_TousLogues}; }
-};
 
 void CreerServeurDonnees() {
     ComPtr<IGestionnaireInterlocuteurs> registre = GetGestionnaireInterlocuteurs();
@@ -90,11 +83,14 @@ void LancerServeur() {
     }
     if (ComPtr<IGestionnaireInterlocuteurs> registre = GetGestionnaireInterlocuteurs())
         if (g_moduleServeurDonnees && !registre->GetInterlocuteur(1))
-            registre->Ajouter({1}, ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionLancement(
-                                        g_moduleServeurDonnees->Serveur())).get());
+            // Committed commands reach the logged-in clients through interlocutor 1.
+            registre->Ajouter({1}, ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(
+                                        1, static_cast<ICommuniquantReseau*>(g_moduleServeurDonnees->Serveur())))
+                                        .get());
 
     const bool enService = OuvrirBaseDemarrage() && serveur &&
                            DemarrerBaseAuLancement(serveur.get(), true);
+    if (NetBaseChargee(0)) CablerServeur(ECS_ServicesBase);
     AnnoncerLancement(dynamic_cast<TVqServeur*>(serveur.get()), enService, gestion->GetNomFichier());
 }
 
@@ -114,6 +110,7 @@ void ArreterServeurLancement() {
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionNetBaseUtilisateurs::IID);
+    CablerServeur(ECS_RetraitServicesBase);
     // Every open base closes: what was committed is in its journal already.
     if (ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>())
         for (int32_t n = 0; n < 4; ++n)

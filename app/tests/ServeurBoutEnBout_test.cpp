@@ -205,6 +205,12 @@ protected:
         Proxies.push_back(proxy);
         return Supports<IServiceInformationBase>(proxy);
     }
+    // Whether the server's event journal holds the text.
+    bool JournalContient(const std::string& ATexte) const {
+        std::ifstream f(Dossier / "data" / "Veltrane" / "tlxserveur" / "JournalEvenements" / "Journal.log");
+        const std::string tout{std::istreambuf_iterator<char>(f), {}};
+        return tout.find(ATexte) != std::string::npos;
+    }
     std::string LigneEnService() const {
         return "tlxserveur : en service sur TCP " + std::to_string(PortTcp) + " et UDP " + std::to_string(PortUdp) +
                ", données dans " + (Dossier / "data" / "Veltrane" / "TLX" / "SERVEUR").string() + "/";
@@ -244,11 +250,19 @@ TEST_F(ServeurBoutEnBout, ClientsDiscoverLogInShareAChangeAndTheChangeOutlivesAR
         EXPECT_NE(cree, 0u);
         EXPECT_TRUE(essaitcp::Attendre([&] { return lecteur.Point.OrdresRecus.size() > recusAvant; }));
 
-        // A wrong password: the challenge's answer is refused, the log-in too.
+        // A wrong password: the challenge's answer is refused, the log-in too, and each failure
+        // costs its address points; at the third the address is blacklisted, and the security
+        // journal says so.
         TClientServeurEssai& intrus = NouveauClient();
         EXPECT_EQ(intrus.Identifier(u"SPR", u"pas le bon"), 0);
         EXPECT_EQ(intrus.Authentifier(), MotDePasseIncorrect);
         EXPECT_EQ(intrus.Login(DemandeModif).first, NonAutorise);
+        EXPECT_FALSE(JournalContient("Blacklistage"));
+        for (int i = 0; i < 2; ++i) {
+            intrus.Identifier(u"SPR", u"pas le bon");
+            EXPECT_EQ(intrus.Authentifier(), MotDePasseIncorrect);
+        }
+        EXPECT_TRUE(essaitcp::Attendre([&] { return JournalContient("\"Sécurité\", \"Informations\", \"Blacklistage\""); }, 10));
 
         Proxies.clear();
         Clients.clear();

@@ -8,6 +8,7 @@
 #include "foundation/rtl/Format.h"
 #include "foundation/serialisation/Resultat.h"
 #include "host/ApplicationVeltrane.h"
+#include "host/ServiceNTVeltrane.h"
 #include "server/application/GestionBaseDemarrageServeur.h"
 #include "server/core/VqServeur.h"
 #include "server/miseenservice/BaseServeurTlx.h"
@@ -121,6 +122,8 @@ void AnnoncerLancement(TVqServeur* AServeur, bool AEnService, const String& AFic
                 u"des tâches automatiques)";
     }
     ligne += u", données dans " + donnees;
+    // The service manager shows the same line as the unit's status once it is ready.
+    ServiceNTVeltrane().FTexteEnService = ligne;
     const std::string octets = ToUtf8(ligne) + "\n";
     std::fwrite(octets.data(), 1, octets.size(), stdout);
     std::fflush(stdout);

@@ -23,8 +23,11 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstring>
 
 TLX_SERVICE_IMPL(IServiceEssaiServeur)
 TLX_CLASS_IMPL(essai_serveur::TServiceEssaiServeur)
@@ -59,13 +62,15 @@ uint16_t PortLibreBoutEnBout(int AType) {
 // The real executable, its standard output read line by line.
 class TProcessusServeurBoutEnBout {
 public:
-    TProcessusServeurBoutEnBout(const fs::path& ADossier) {
+    explicit TProcessusServeurBoutEnBout(const fs::path& ADossier, const std::string& ANotification = {}) {
         std::vector<std::string> env = {"PATH=/usr/bin:/bin",
                                         "HOME=" + ADossier.string(),
                                         "XDG_DATA_HOME=" + (ADossier / "data").string(),
                                         "XDG_CONFIG_HOME=" + (ADossier / "config").string(),
                                         "TLX_LOCK_DIR=" + ADossier.string(),
                                         "TLX_FICHIER_MOT_DE_PASSE_SPR=" + (ADossier / "spr").string()};
+        // As the service manager starts it: with its notification socket and the switch "svc".
+        if (!ANotification.empty()) env.push_back("NOTIFY_SOCKET=" + ANotification);
         std::vector<char*> envp;
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
@@ -75,7 +80,8 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
         std::string exe = TLX_SERVEUR;
-        char* argv[] = {exe.data(), nullptr};
+        std::string svc = "-svc";
+        char* argv[] = {exe.data(), ANotification.empty() ? nullptr : svc.data(), nullptr};
         if (posix_spawn(&FPid, exe.c_str(), &actions, nullptr, argv, envp.data()) != 0) FPid = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(tube[1]);
@@ -277,4 +283,38 @@ TEST_F(ServeurBoutEnBout, ClientsDiscoverLogInShareAChangeAndTheChangeOutlivesAR
     lue.Lire(FromUtf8(copie.string()));
     EXPECT_NE(lue.BaseXi->Informations->NumeroDeIdent(cree), 0u);
     EXPECT_EQ(serveur.Arreter(), 0);
+}
+
+// Under systemd the unit reports ready once the launch has put the base in service: both
+// listeners answer by then, and the status says where.
+TEST_F(ServeurBoutEnBout, UnderSystemdReadyComesOnceBothListenersAreUp) {
+    const std::string chemin = (Dossier / "notify").string();
+    const int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::strncpy(a.sun_path, chemin.c_str(), sizeof a.sun_path - 1);
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+
+    TProcessusServeurBoutEnBout serveur(Dossier, chemin);
+    pollfd p{fd, POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 30000), 1);
+    char b[1024];
+    const ssize_t n = recv(fd, b, sizeof b, 0);
+    ASSERT_GT(n, 0);
+    const std::string pret(b, size_t(n));
+    EXPECT_EQ(pret, "READY=1\nSTATUS=" + LigneEnService());
+
+    const int tcp = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in s{};
+    s.sin_family = AF_INET;
+    s.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    s.sin_port = htons(PortTcp);
+    EXPECT_EQ(connect(tcp, reinterpret_cast<sockaddr*>(&s), sizeof s), 0);
+    close(tcp);
+    TDecouverteUdpBoutEnBout decouverte;
+    ASSERT_TRUE(decouverte.Demander(PortUdp));
+    EXPECT_TRUE(essaitcp::Attendre([&] { return !decouverte.Serveurs.empty(); }));
+
+    EXPECT_EQ(serveur.Arreter(), 0);
+    close(fd);
 }

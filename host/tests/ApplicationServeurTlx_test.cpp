@@ -152,6 +152,21 @@ TEST_F(ApplicationServeurTlx, AThirdServerOnTheMachineEnds) {
     }
 }
 
+// The parameters file beside the executable is optional; one whose root has no VERSION is
+// reported.
+TEST_F(ApplicationServeurTlx, TheParametersFileNeedsAVersion) {
+    fs::create_directories(donnees);
+    const fs::path f = donnees / "TLX2012.xcfg";
+    auto app = CreerApplication<TApplicationServeurTlx>();
+    EXPECT_EQ(app->LireFichierParametres(FromUtf8(f.string())), u"");
+    std::ofstream(f) << "<PARAMETRES VERSION=\"3\"><OPTIONS/></PARAMETRES>";
+    EXPECT_EQ(app->LireFichierParametres(FromUtf8(f.string())), u"");
+    std::ofstream(f) << "<PARAMETRES><OPTIONS/></PARAMETRES>";
+    EXPECT_EQ(app->LireFichierParametres(FromUtf8(f.string())), u"XMLParam Erreur lecture version");
+    std::ofstream(f) << "<PARAMETRES";
+    EXPECT_NE(app->LireFichierParametres(FromUtf8(f.string())), u"");
+}
+
 TEST_F(ApplicationServeurTlx, TheConfigurationModeIsAskedForExactly) {
     char prog[] = "tlxserveur", config[] = "CONFIG_ADMIN_WINDOWS", minuscules[] = "config_admin_windows";
     char* exact[] = {prog, config, nullptr};

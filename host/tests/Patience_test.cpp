@@ -1,5 +1,6 @@
 #include "foundation/objects/Progression.h"
 #include "foundation/registry/Registre.h"
+#include "foundation/rtl/Exceptions.h"
 #include "host/Patience.h"
 #include "host/PreferencesSession.h"
 

@@ -1,5 +1,7 @@
 #include "server/parametres/ServicesParametresDeclares.h"
 
+#include "data/xi/BaseXi.h"
+
 TLX_SERVICE_IMPL(IServiceParametresTachesAuto)
 TLX_SERVICE_IMPL(IServiceParametresPrevisionnel)
 TLX_SERVICE_IMPL(IServiceParametresImpression)

@@ -11,6 +11,7 @@
 #include "server/core/InterlocuteurDiffusionTCP.h"
 #include "server/core/ModeExclusif.h"
 #include "server/core/ServicesInvocables.h"
+#include "data/persistence/NetBase.h"
 #include "server/core/VqServeur.h"
 #include "transport/BlackListageClientServeur.h"
 #include "transport/ChiffreurClientServeur.h"

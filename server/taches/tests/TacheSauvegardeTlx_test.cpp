@@ -6,6 +6,7 @@
 #include "server/taches/TacheSauvegardeTlx.h"
 #include "server/taches/tests/CopiesEssai.h"
 
+#include <cmath>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>

@@ -13,6 +13,7 @@
 #include "host/ModeCommit.h"
 #include "host/ServiceNTVeltrane.h"
 #include "server/application/GestionBaseDemarrageServeur.h"
+#include "storage/GestionSqueletteNetBase.h"
 #include "server/application/StockageParametresConnexionServeur.h"
 #include "server/core/GestionUtilisateurConnecte.h"
 #include "server/core/InterlocuteurDiffusionTCP.h"
@@ -43,6 +44,11 @@ void CreerServeurDonnees() {
     if (!registre) {
         registre = ComPtr<IGestionnaireInterlocuteurs>(new TGestionnaireInterlocuteurs);
         TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, registre.get());
+    }
+    // The server's commit mode: always local.
+    if (!ExtensionDe<IModeCommit>()) {
+        ComPtr<IModeCommit> mode(new TModeCommitApplicationServeurTlx);
+        TSingletonDictionnaireExtensions::AjouterExtension(IModeCommit::IID, mode.get());
     }
     if (ExtensionDe<IServeur>()) return; // the network server exists already
     g_moduleServeurDonnees =

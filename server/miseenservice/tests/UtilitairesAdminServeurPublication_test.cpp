@@ -1,10 +1,14 @@
+#include "data/settings/ParametresBrv_TachesAuto.h"
 #include "foundation/objects/ObjetInterfacable.h"
+#include "server/transfers/tests/BasePublieeEssai.h"
+#include "storage/NetParametresBase.h"
 #include "server/donnees/ModuleServeurDonnees.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
 #include "transport/ExceptionsReseau.h"
 #include "transport/ContexteDesactivation.h"
 #include "transport/Serveur.h"
 
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -127,4 +131,58 @@ TEST(MiseEnService, WithoutAnOpenBaseTheStartLeavesTheServerStopped) {
     ASSERT_EQ(serveur.Arrets.size(), 1u);
     EXPECT_EQ(serveur.Arrets[0].FMotif, MDA_Silencieux);
     EXPECT_FALSE(serveur.Arrets[0].FVerifierClients);
+}
+
+namespace {
+
+// A base 0 in service over a real file in a folder of its own.
+class MiseEnServiceBase : public ::testing::Test {
+protected:
+    void TearDown() override { std::filesystem::remove_all(Dossier.Chemin); }
+    TDossierBrvEssai Dossier;
+    essaibasepubliee::TBasesPublieesEssai Bases;
+};
+
+} // namespace
+
+TEST_F(MiseEnServiceBase, AnOpenBaseMayBeServedAnArchiveNever) {
+    Bases.Creer(Dossier.Nom("Lycee.tlx"));
+    EXPECT_TRUE(PeutMettreEnService(u"", false, false));
+    Bases.Net()->Fermer(false);
+    Bases.Liste->Vider();
+    Bases.Creer(Dossier.Nom("Lycee_ArchDu13122026A0905.tlx"));
+    EXPECT_FALSE(PeutMettreEnService(u"", false, true));
+}
+
+// A task whose folder exists is switched on, the archive daily; the backup counter and the
+// archive's other settings are kept.
+TEST_F(MiseEnServiceBase, TheTasksFoldersThatExistAreSwitchedOn) {
+    Bases.Creer(Dossier.Nom("Lycee.tlx"));
+    auto* taches = ParametresDeClasse<TParametresTachesAuto>(Bases.Net()->BaseXi());
+    ASSERT_NE(taches, nullptr);
+    const std::string sauvegardes = Dossier.Chemin + "/sauvegardes", archives = Dossier.Chemin + "/archives";
+    std::filesystem::create_directories(sauvegardes);
+    std::filesystem::create_directories(archives);
+    TypeParametresSauvegarde s = taches->Valeurs().SauvegardeTlx[1];
+    s.SauvegardeActive = false;
+    s.RepertoireSauvegarde = FromUtf8(sauvegardes);
+    s.CompteurDerniereSauvegarde = 7;
+    taches->SetSauvegardeTlx(true, s);
+    TypeArchivageAutomatiqueTlx a = taches->Valeurs().ArchivageTlx[1];
+    a.Activation = true;
+    a.OptionsArchivage = {oaAChaqueOuverture};
+    a.Repertoire = FromUtf8(archives);
+    a.NombreMax = 4;
+    taches->SetArchivageTlx(true, a);
+
+    PreparerRepertoiresTachesAuto(Bases.Net());
+    const TypeParametresSauvegarde& s2 = taches->Valeurs().SauvegardeTlx[1];
+    EXPECT_TRUE(s2.SauvegardeActive);
+    EXPECT_EQ(s2.RepertoireSauvegarde, FromUtf8(sauvegardes));
+    EXPECT_EQ(s2.CompteurDerniereSauvegarde, 7);
+    const TypeArchivageAutomatiqueTlx& a2 = taches->Valeurs().ArchivageTlx[1];
+    EXPECT_TRUE(a2.Activation);
+    EXPECT_EQ(a2.OptionsArchivage, (TypeOptionsArchivage{oaAChaqueOuverture, oaQuotidien}));
+    EXPECT_EQ(a2.Repertoire, FromUtf8(archives));
+    EXPECT_EQ(a2.NombreMax, 4u);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/crypto/Aleatoire.h"
 #include "foundation/objects/JournauxEvenements.h"
+#include "foundation/registry/Registre.h"
 #include "foundation/rtl/Format.h"
 #include "host/Minuterie.h"
 #include "platform/Reseau.h"
@@ -46,6 +47,9 @@ TCommunicationTcpServeur::TCommunicationTcpServeur(TClassBlackListageClientServe
     : TCommunicationTcp(aBlackList),
       FTableClientAContacter(std::make_unique<TXiClientAContacter>()),
       FTimerConnexionClients(std::make_unique<TMinuterie>(10000, false)) {
+    TRegistre registre;
+    registre.Racine = CleRegistreReseau;
+    NbMaxClientsParRelais = registre.LireEntier(u"NbMaxClientsParRelais", 1000);
     FTimerConnexionClients->OnTimer = Methode<&TCommunicationTcpServeur::ConnecterClients>(this);
     DefinirOrdreReseau(CM_DEMANDER_IDENT_CONNEXION, u"CM_DEMANDER_IDENT_CONNEXION", 4, 20,
                        Methode<&TCommunicationTcpServeur::TraiterDemandeIdentConnexion>(this));

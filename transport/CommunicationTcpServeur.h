@@ -203,6 +203,9 @@ public:
     // The connection of a loaded server profile was lost (the profile state service is told).
     TSurDeconnexionServeurCharge SurDeconnexionServeurCharge;
     bool DeconnecterClientsMorts = false;
+    // How many connections one relay may carry: the value "NbMaxClientsParRelais" of the settings
+    // store's key "Software\Veltrane\Reseau", 1000 when absent.
+    int32_t NbMaxClientsParRelais;
     // The user base's profiles, to tell a loaded profile's server from others; may be null.
     TXiProfilServeur* TableProfilsServeur = nullptr;
 

@@ -115,6 +115,10 @@ bool TCommunicationTcpServeur::TraiterDemandeIdentConnexion(const sockaddr_in&, 
             Format(u"Demande d'identifiant de connexion d'une connexion qui n'est pas un relais (#%d)", AInfos.IdentConnexion));
         return true;
     }
+    if (FTableClientConnecte->Enfants(intermediaire.IdentConnexion).size() >= size_t(std::max(NbMaxClientsParRelais, 0))) {
+        SignalerMauvaisFormatCourant(Format(u"Trop de connexions derrière le relais #%d", intermediaire.IdentConnexion));
+        return true;
+    }
     int32_t distant;
     std::memcpy(&distant, AParametre, 4);
     sockaddr_in adresse{};
@@ -143,7 +147,9 @@ bool TCommunicationTcpServeur::TraiterEnvoiTraitementLong(const sockaddr_in&, co
                                                           const void* AParametre, uint32_t ATaille) {
     uint32_t numero;
     TypeClientIP client;
-    if (ATaille != sizeof(TypeEtatTraitementLong) || !TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client))
+    // Only a logged-in connection may make the server busy.
+    if (ATaille != sizeof(TypeEtatTraitementLong) || !TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client) ||
+        !client.Logue())
         return true;
     const bool demande = static_cast<const uint8_t*>(AParametre)[0] != 0;
     if (demande == FTraitementLongEnCours) {

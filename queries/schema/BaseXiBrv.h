@@ -44,6 +44,7 @@ class TXiCopieUtilisateur;
 class TXiEntete;
 class TXiFichierExterne;
 class TXiInformationBase;
+class TXiRapportDImport;
 class TXiStatsUtilisateurInternet;
 
 class TBaseXiBrv : public TBaseXi {
@@ -94,6 +95,7 @@ public:
     TXiEntete* XiEntete() const { return FXiEntete; }
     TXiFichierExterne* XiFichierExterne() const { return FXiFichierExterne; }
     TXiInformationBase* XiInformationBase() const { return FXiInformationBase; }
+    TXiRapportDImport* XiRapportDImport() const { return FXiRapportDImport; }
     TXiStatsUtilisateurInternet* XiStatsUtilisateurInternet() const { return FXiStatsUtilisateurInternet; }
 
 protected:
@@ -132,6 +134,7 @@ private:
     TXiEntete* FXiEntete = nullptr;
     TXiFichierExterne* FXiFichierExterne = nullptr;
     TXiInformationBase* FXiInformationBase = nullptr;
+    TXiRapportDImport* FXiRapportDImport = nullptr;
     TXiStatsUtilisateurInternet* FXiStatsUtilisateurInternet = nullptr;
 };
 

@@ -43,6 +43,7 @@ struct TCreateursBrv {
 
     // Remaining tables (CreationDivers.cpp).
     static TXiClientServeur_* XiInformationBase(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRapportDImport(TBaseXiBrv& B);
 };
 
 // What a creation receives: an object created before it; raises when it is not (yet).

@@ -141,7 +141,7 @@ std::span<const TEntreeTable> SchemaTablesBrv() {
         {u"TXiProvenance", nullptr},
         {u"TXiPublicationSurInternet", nullptr},
         {u"TXiRaisonNonCotisationMutuelle", nullptr},
-        {u"TXiRapportDImport", nullptr},
+        {u"TXiRapportDImport", &C::XiRapportDImport},
         {u"TXiRegimeEleve", nullptr},
         {u"TXiRegimeSortie", nullptr},
         {u"TXiRelationAlternancePeriodeCalendrierCalendrier", nullptr},

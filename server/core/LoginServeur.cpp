@@ -41,6 +41,16 @@ struct TIdentificationTrouvee {
     }
 };
 
+// The clear size of an enciphered block; -1 when the block is malformed.
+int32_t TailleClaireLogin(const uint8_t* ABloc, int32_t ATaille) {
+    if (ATaille < TailleEnteteClientServeur) return -1;
+    try {
+        return TChiffreurClientServeur::TailleApresDechiffrement(ABloc, ATaille);
+    } catch (const Exception&) {
+        return -1;
+    }
+}
+
 TypeLoginChiffre LoginDeTexte(const String& ATexte) {
     TypeLoginChiffre l;
     l.DeChaine(ATexte);
@@ -64,9 +74,13 @@ int32_t ChercherComptes(const uint8_t* ABloc, int32_t ATaille, bool ACleInvite, 
         TypeUtilisateur u;
         if (n == ANumeroExclu || !utilisateurs->LireUtilisateur(n, u) || !AFiltre(n, u)) continue;
         TypeMasqueCryptage masque;
-        const auto chiffreur = ACleInvite ? std::make_unique<TChiffreurClientServeur>(invite, u.LoginUtilisateur)
-                                          : std::make_unique<TChiffreurClientServeur>(u.LoginUtilisateur, vide);
-        if (!chiffreur->TryDechiffrer(ABloc, ATaille, masque, sizeof masque)) continue;
+        try {
+            const auto chiffreur = ACleInvite ? std::make_unique<TChiffreurClientServeur>(invite, u.LoginUtilisateur)
+                                              : std::make_unique<TChiffreurClientServeur>(u.LoginUtilisateur, vide);
+            if (!chiffreur->TryDechiffrer(ABloc, ATaille, masque, sizeof masque)) continue;
+        } catch (const Exception&) {
+            continue; // an account whose login cannot be read matches nothing
+        }
         if (++trouves > 1) break;
         ATrouvee.GenreUtilisateur = 0;
         ATrouvee.IdentEtendu = 0;
@@ -134,8 +148,8 @@ bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const
     uint8_t resultat = LoginInconnu;
     TIdentificationTrouvee trouvee;
     const bool dansLaLimite = LimiteurIdentifications.Autoriser(client.Adresse.sin_addr.s_addr, Horloge());
-    if (dansLaLimite && client.NbEchecsConnexionConsecutifs < NbMaxEchecsIdentification && taille > 0 &&
-        TChiffreurClientServeur::TailleApresDechiffrement(bloc, taille) == int32_t(sizeof(TypeMasqueCryptage))) {
+    if (dansLaLimite && client.NbEchecsConnexionConsecutifs < NbMaxEchecsIdentification &&
+        TailleClaireLogin(bloc, taille) == int32_t(sizeof(TypeMasqueCryptage))) {
         TXiUtilisateur* utilisateurs = GetXiUtilisateur();
         TXiAffectationUtilisateur* affectations = GetXiAffectationUtilisateur();
         TXiProfilServeur* profils = GetXiProfilServeur();
@@ -222,8 +236,7 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
     const auto* bloc = static_cast<const uint8_t*>(AParametre);
     const int32_t taille = int32_t(ATaille);
     constexpr int32_t TailleClaire = 48;
-    if (taille <= TailleEnteteClientServeur ||
-        TChiffreurClientServeur::TailleApresDechiffrement(bloc, taille) != TailleClaire) {
+    if (TailleClaireLogin(bloc, taille) != TailleClaire) {
         EnregistrerEvenement(client, u"EchangeDonnées", true, u"Taille erronée des paramètres d'authentification");
         return true;
     }
@@ -232,10 +245,14 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
     const bool identifiee = etape != FEtapesLogin.end() && etape->second == ELI_Identifiee;
     if (!identifiee) ViderIdentifiants(client);
     uint8_t clair[TailleClaire] = {};
-    if (!identifiee ||
-        !TChiffreurClientServeur(client.Login, client.MotDePasse, client.LoginEtendu, client.MotDePasseEtendu)
-             .TryDechiffrer(bloc, taille, clair, TailleClaire))
+    try {
+        if (!identifiee ||
+            !TChiffreurClientServeur(client.Login, client.MotDePasse, client.LoginEtendu, client.MotDePasseEtendu)
+                 .TryDechiffrer(bloc, taille, clair, TailleClaire))
+            std::memset(clair, 0, sizeof clair);
+    } catch (const Exception&) {
         std::memset(clair, 0, sizeof clair);
+    }
     TypeReponseChallenge recue;
     std::memcpy(recue, clair, sizeof recue);
     const bool reussite = identifiee && VerifierReponseChallenge(client.Challenge, client.Masque, recue);

@@ -366,7 +366,9 @@ void TLibererModeExclusif::Traiter(ComPtr<IResultat>& AResultat) {
         etat->ChangerVerrou(true, GCME_Connexion, 0);
         etat->ChangerVerrou(false, GCME_Connexion, etatComplet->GetDetenteur());
     } else {
-        etat->ChangerVerrou(true, GCME_Connexion, etatComplet->GetDetenteur());
+        // Released without keeping the locks: nobody stays locked, so that the mode can be
+        // taken again (a lock left on the former holder would forbid it until he leaves).
+        etat->ChangerVerrou(false, GCME_Connexion, 0);
     }
 }
 

@@ -216,12 +216,8 @@ bool TVqServeur::OrdreAutorise(int32_t AIdentConnexion, const String& ANomOrdre,
 }
 
 uint32_t TVqServeur::CompteExecution(const TypeClientIP& AClient) {
-    // The school base's persons log in through one account; their orders run as the super
-    // user, the person being the connection's IdentEtendu.
-    if ((AClient.GenreClient == GP_Client || AClient.GenreClient == GP_ServiceWeb) && NumeroComptePersonnes != 0)
-        if (TXiUtilisateur* u = GetXiUtilisateur();
-            u && u->IdentDeNumero(NumeroComptePersonnes) == AClient.IdentUtilisateur && u->NumeroSuperUtilisateur != 0)
-            return u->IdentDeNumero(u->NumeroSuperUtilisateur);
+    // Every connection runs under the account it authenticated with: a peer under its own, a
+    // person of the school base under the persons account (the person in IdentEtendu).
     return AClient.IdentUtilisateur;
 }
 
@@ -533,6 +529,10 @@ bool TVqServeur::UtilisateurConnecte(uint32_t AIdentUtilisateur) {
 
 // The data server ---------------------------------------------------------------------------------
 
+TVqServeurDonnees::TVqServeurDonnees(TClassBlackListageClientServeur* ABlackList,
+                                     TClassLimitationDemandeDePresence* ALimitation)
+    : TVqServeur(ABlackList, ALimitation) {}
+
 TVqServeurDonnees::~TVqServeurDonnees() {
     FBase = nullptr;
 }
@@ -596,4 +596,13 @@ void TVqServeurDonnees::SurCommunicationPrete(int32_t AIdentLocal, int32_t AIden
     if (!PointAccesLie && CommunicationTcp())
         CommunicationTcp()->EnvoyerIdentConnexion(AIdentDirect, AIdentDirect, AIdentDirect, AIdentDirect, AIdentDirect);
     TVqServeur::SurCommunicationPrete(AIdentLocal, AIdentDirect);
+}
+
+void TVqServeurDonnees::TraiterReceptionHostClient(const TypeInfosEchange& AInfos, const TypeEnvoiHostClient& AHote) {
+    TypeClientIP client;
+    if (PointAccesLie && PointAccesLie->TcpActif() && PointAccesLie->CommunicationTcp() &&
+        GetClientConnecte(AInfos.IdentConnexion, client))
+        PointAccesLie->CommunicationTcp()->EnvoyerHostClient(
+            TCommunicationTcpServeur::AuClient(client.IdentConnexionServeur), &AHote);
+    TVqServeur::TraiterReceptionHostClient(AInfos, AHote);
 }

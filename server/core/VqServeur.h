@@ -240,7 +240,7 @@ class TVqServeurDonnees : public TVqServeur, public virtual IServeurDonnees {
     TLX_CLASS(TVqServeurDonnees, TVqServeur)
     TLX_INTERFACES(IServeurDonnees)
 public:
-    using TVqServeur::TVqServeur;
+    TVqServeurDonnees(TClassBlackListageClientServeur* ABlackList, TClassLimitationDemandeDePresence* ALimitation);
     ~TVqServeurDonnees() override;
 
     void SignalerDebutRequete(int32_t AIdentConnexion) override;
@@ -251,6 +251,8 @@ public:
     void SurDeconnexionApplicatif(TObject* Sender, int32_t AIdentConnexion, TypeModeDeconnexionApplicatif ACause,
                                   TDateTime ADate) override;
     void SurCommunicationPrete(int32_t AIdentLocal, int32_t AIdentDirect) override;
+    // Relaying, a client's host record goes on to the upstream server.
+    void TraiterReceptionHostClient(const TypeInfosEchange& AInfos, const TypeEnvoiHostClient& AHote) override;
 
     void SetBaseDeDonnees(IBaseDeDonnees* ABase) override;
     IBaseDeDonnees* BaseDeDonnees() const { return FBase.get(); }

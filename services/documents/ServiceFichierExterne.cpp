@@ -52,6 +52,10 @@ bool EcrireFichierExterne(const String& AChemin, TStream& AFlux, bool AExclusif 
     return ::close(fd) == 0 && reussi;
 }
 
+[[noreturn]] void LeverCreationFichierExterne(const String& AChemin) {
+    throw EFCreateError(Format(rtl_messages::SFCreateErrorEx, AChemin, String(u"")));
+}
+
 // Creates the folders of a file's path; raises code 7 with the folder when it cannot.
 void CreerRepertoiresFichierExterne(const String& AChemin) {
     const fs::path dossier = CheminFichiersExternes(AChemin).parent_path();
@@ -169,8 +173,7 @@ void TServiceFichierExterne::CreerFichier(const String& ANomFichierRelatif, uint
         CreerEnregistrement(ANomFichierRelatif, AGenre, AStream->Size(), TXiFichierExterne::Checksum(*AStream),
                             ANumeroCree);
         CreerRepertoiresFichierExterne(chemin);
-        if (!EcrireFichierExterne(chemin, *AStream))
-            TResultatFichierExterne::Lever(CodeFichierExterneErreurRepertoires, chemin);
+        if (!EcrireFichierExterne(chemin, *AStream)) LeverCreationFichierExterne(chemin);
     });
 }
 
@@ -217,8 +220,7 @@ void TServiceFichierExterne::ModifierFichier(uint32_t ANumeroFichierExterne, TFl
     const String chemin = CheminDe(f.Genre, f.CheminRelatif);
     if (chemin.empty()) TResultatFichierExterne::Lever(CodeFichierExterneErreurRepertoires, f.CheminRelatif);
     CreerRepertoiresFichierExterne(chemin);
-    if (!EcrireFichierExterne(chemin, *AStream))
-        TResultatFichierExterne::Lever(CodeFichierExterneErreurRepertoires, chemin);
+    if (!EcrireFichierExterne(chemin, *AStream)) LeverCreationFichierExterne(chemin);
     if (AFichierPhysiqueSeulement) return;
     f.Taille = AStream->Size();
     f.Checksum = TXiFichierExterne::Checksum(*AStream);

@@ -3,6 +3,7 @@
 
 #include "services/documents/ServiceBrv_FichierExterne.h"
 #include "services/documents/ServiceInformationBase.h"
+#include "services/documents/ServiceRapportDImport.h"
 #include "services/settings/ServicesListesReference.h"
 #include "transport/invocation/InfoServiceInvocable.h"
 
@@ -50,6 +51,7 @@ TEST(DeclarationsServices, OperationsSitAtTheirWireIndices) {
         {IServiceFichierExterne::Declaration(), u"GetStreamFichier", 17},
         {IServiceFichierExterneServeur::Declaration(), u"GetStreamFichierServeur", 3},
         {IServiceInformationBase::Declaration(), u"SupprimerToutes", 9},
+        {IServiceRapportDImport::Declaration(), u"RecupererStreamFichier", 6},
     };
     for (const auto& c : cas) EXPECT_EQ(IndiceDeclare(c.Declaration, c.Methode), c.Indice) << ToUtf8(c.Methode);
 }
@@ -60,6 +62,9 @@ TEST(DeclarationsServices, EachParameterTravelsAsDeclared) {
               u"ANomFichierRelatif:E AGenre:E AStream:ES ANumeroCree:SR");
     EXPECT_EQ(ModesDeclares(IServiceFichierExterne::Declaration(), u"GetStreamFichier"),
               u"ANumeroFichierExterne:E AStream:SR");
+    // Declared const, a stream object only goes.
+    EXPECT_EQ(ModesDeclares(IServiceRapportDImport::Declaration(), u"Modifier"),
+              u"ANumeroRapportDImport:E ADate:E ACreateur:E AStreamFichier:E");
     // A var record goes both ways; a function's result comes back.
     EXPECT_EQ(ModesDeclares(IServiceInformationBase::Declaration(), u"CreerSurModele"),
               u"AInformationBase:ESR AVraimentSurModele:E ANumeroCree:SR");

@@ -27,6 +27,7 @@
 #include "storedtables/tables/NetTableBrv_Entete.h"
 #include "storedtables/tables/NetTableBrv_FichierExterne.h"
 #include "storedtables/tables/NetTableBrv_InformationBase.h"
+#include "storedtables/tables/NetTableBrv_RapportDImport.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"PROVENANCE", nullptr},
     {u"PUBLICATIONSURINTERNET", nullptr},
     {u"RAISONNONCOTISATIONMUTUELLE", nullptr},
-    {u"RAPPORTDIMPORT", nullptr},
+    {u"RAPPORTDIMPORT", &TInstanciateurRapportDImport::Instancier},
     {u"REGIMEELEVE", nullptr},
     {u"REGIMESORTIE", nullptr},
     {u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", nullptr},

@@ -19,6 +19,7 @@
 #include "storedtables/tables/NetTableBrv_Entete.h"
 #include "storedtables/tables/NetTableBrv_FichierExterne.h"
 #include "storedtables/tables/NetTableBrv_InformationBase.h"
+#include "storedtables/tables/NetTableBrv_RapportDImport.h"
 
 #include <fstream>
 #include <iterator>
@@ -416,7 +417,7 @@ TEST(CatalogueBrv, ABaseIsWrittenAndReadBackSectionBySection) {
 
     const TSqueletteEssai s1(premier), s2(second);
     const std::vector<String> attendus{u"PARAMETRES", u"PARAMBASE", u"ENTETE", u"FICHIEREXTERNE",
-                                         u"INFORMATIONBASE", u"NOTIFICATIONS"};
+                                         u"INFORMATIONBASE", u"RAPPORTDIMPORT", u"NOTIFICATIONS"};
     EXPECT_EQ(s1.Noms(), attendus);
     ASSERT_EQ(s2.Noms(), attendus);
     // The properties block describes the file written (its write date, and its identity card
@@ -482,6 +483,47 @@ TEST(CatalogueBrv, TheExternalFilesSectionHasItsExactBytes) {
     EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(nom)).Element(u"FICHIEREXTERNE"), attendu);
 }
 
+// A report names its file by the external file's ident, whatever the file's number.
+TEST(CatalogueBrv, TheImportReportsSectionHasItsExactBytesAndReadsBack) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("rapports.tlx");
+    {
+        TCoupleBrvEssai a;
+        a.Creer(nom);
+        TypeFichierExterne f1{0, 8, u"a.xml", 1, u"0A"};
+        TypeFichierExterne f2{0, 8, u"b.xml", 1, u"0B"};
+        a.BaseXi->FichiersExternes->CreerArticle(f1);
+        const uint32_t fichier = a.BaseXi->FichiersExternes->CreerArticle(f2);
+        a.BaseXi->FichiersExternes->Supprimer(1); // the file keeps ident 2 in a freed numbering
+        TypeRapportDImport r{};
+        r.Libelle = u"Élèves";
+        r.Date = 2.5;
+        r.Createur = 7;
+        r.NumeroFichierExterne = fichier;
+        r.ProduitsUtilisateurs = {PVQ_TLX};
+        a.BaseXi->XiRapportDImport()->CreerArticle(r);
+        a.Enregistrer();
+        Octets contenu;
+        contenu.U32(1).I32(1);
+        contenu.U32(0x69547241).U32(1).Chaine("\xC3\x89l\xC3\xA8ves").F64(2.5).U32(7).U32(2).U8(0x04);
+        const TBytes attendu = Octets()
+                                   .Chaine("DATA")
+                                   .Chaine("RAPPORTDIMPORT")
+                                   .Chaine("TNetRapportDImport")
+                                   .I32(int32_t(contenu.B.size()))
+                                   .Bloc(contenu);
+        EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(nom)).Element(u"RAPPORTDIMPORT"), attendu);
+    }
+    TCoupleBrvEssai b;
+    b.Lire(nom);
+    TXiRapportDImport* rapports = b.BaseXi->XiRapportDImport();
+    ASSERT_EQ(rapports->NombreArticles(), 1u);
+    const TypeRapportDImport& lu = rapports->GetArticleExistant(rapports->PremierRapportDeLibelle(u"Élèves"))->Contenu();
+    EXPECT_EQ(b.BaseXi->FichiersExternes->IdentDeNumero(lu.NumeroFichierExterne), 2u);
+    EXPECT_TRUE(lu.ProduitsUtilisateurs.Contains(PVQ_TLX));
+    EXPECT_TRUE(rapports->FichierDuRapportPresent(rapports->PremierRapportDeLibelle(u"Élèves")));
+}
+
 TEST(CatalogueBrv, TheContactBlockHasItsExactBytesInTheParameterSection) {
     TDossierBrvEssai dossier;
     const String nom = dossier.Nom("contact.tlx");
@@ -511,7 +553,7 @@ TEST(CatalogueBrv, TheSkeletonListsThePositionsAndSizesOfTheFile) {
     const TBytes octets = LireFichierCatalogueEssai(nom);
     const TSqueletteEssai s(octets);
     const auto& elements = s.Squelette->FElementsSquelette;
-    ASSERT_EQ(elements.size(), 7u);
+    ASSERT_EQ(elements.size(), 8u);
     EXPECT_EQ(elements.back()->FNom, u"COMMANDES");
     EXPECT_EQ(elements.back()->FGenre, GES_Commandes);
     EXPECT_EQ(elements.front()->FGenre, GES_ParametresBase);
@@ -529,7 +571,7 @@ TEST(CatalogueBrv, TheSkeletonListsThePositionsAndSizesOfTheFile) {
     }
     const TBytes commande = Octets().Chaine("CMD");
     EXPECT_TRUE(std::equal(commande.begin(), commande.end(), octets.begin() + elements.back()->FDebut));
-    EXPECT_EQ(s.Squelette->FEnteteNetBase.NombreNetDonnees, 5);
+    EXPECT_EQ(s.Squelette->FEnteteNetBase.NombreNetDonnees, 6);
 
     // With a splitter: 32 KiB blocks with their SHA-256 digests.
     ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(64));
@@ -539,7 +581,7 @@ TEST(CatalogueBrv, TheSkeletonListsThePositionsAndSizesOfTheFile) {
     EXPECT_EQ(parametres.FInfosDonneesBrute.back().Taille, parametres.FTaille - 64 * (parametres.NombreEmpreintes() - 1));
     EXPECT_EQ(parametres.FInfosDonneesBrute.front().Empreinte.size(), 32u);
     EXPECT_EQ(avecBlocs->TailleEmpreinte(), 32u);
-    EXPECT_EQ(avecBlocs->GetElement(6)->NombreEmpreintes(), 0);
+    EXPECT_EQ(avecBlocs->GetElement(7)->NombreEmpreintes(), 0);
 }
 
 TEST(CatalogueBrv, APartialCopyWithoutATableReadsBackAndTheTableGetsItsInitialRows) {
@@ -565,7 +607,8 @@ TEST(CatalogueBrv, APartialCopyWithoutATableReadsBackAndTheTableGetsItsInitialRo
     ASSERT_EQ(b.BaseXi->Entetes->NombreArticles(), 1u);
     EXPECT_NE(b.BaseXi->Entetes->NumeroEntetePrincipal(), 0u);
     EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(partiel)).Noms(),
-              (std::vector<String>{u"PARAMETRES", u"PARAMBASE", u"FICHIEREXTERNE", u"INFORMATIONBASE", u"NOTIFICATIONS"}));
+              (std::vector<String>{u"PARAMETRES", u"PARAMBASE", u"FICHIEREXTERNE", u"INFORMATIONBASE", u"RAPPORTDIMPORT",
+                                   u"NOTIFICATIONS"}));
 
     // A copy of some kinds only: the headers and the parameters.
     TBinaryFormatter entetes(TEncoding::UTF8(), true, new TMemoryStream, true);

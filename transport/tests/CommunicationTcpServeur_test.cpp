@@ -372,6 +372,19 @@ TEST_F(ServeurTcp, AddressingKindsAndRelays) {
     EXPECT_FALSE(FServeur->TrouverClientConnecteDIdent(4, n, c));
 }
 
+TEST_F(ServeurTcp, ARelayCarriesABoundedNumberOfConnections) {
+    FServeur->NbMaxClientsParRelais = 2;
+    auto relais = Connecter(); // 1
+    Modifier(1, [](TypeClientIP& c) {
+        c.GenreClient = GP_Relais;
+        c.Statut = AutoriseModif;
+    });
+    for (int32_t distant : {71, 72, 73}) relais->Envoyer(Trame(CM_DEMANDER_IDENT_CONNEXION, Octets(distant)));
+    ASSERT_TRUE(Attendre([&] { return Raisons.size() == 1; }));
+    EXPECT_EQ(Raisons[0], u"Trop de connexions derrière le relais #1");
+    EXPECT_EQ(NombreClients(), 3u);
+}
+
 // Each malformed input gives the framing's reaction on the connection that sent it, and the
 // server goes on serving another connection.
 TEST_F(ServeurTcp, MalformedInputIsReportedAndOthersAreStillServed) {
@@ -557,6 +570,13 @@ TEST_F(ServeurTcp, BannedAddressIsDisconnectedWithItsDelay) {
 TEST_F(ServeurTcp, LongProcessing) {
     auto a = Connecter();
     auto b = Connecter();
+    TypeEtatTraitementLong anonyme;
+    anonyme.Active = true;
+    // Not logged in yet: ignored.
+    a->Envoyer(Trame(CM_ENVOYER_TRAITEMENT_LONG, Octets(anonyme)));
+    Traiter();
+    EXPECT_FALSE(FServeur->TraitementLongEnCours());
+    EXPECT_TRUE(a->Recus.empty());
     Modifier(1, [](TypeClientIP& c) { c.Statut = AutoriseModif; });
     Modifier(2, [](TypeClientIP& c) { c.Statut = AutoriseModif; });
     TypeEtatTraitementLong debut;

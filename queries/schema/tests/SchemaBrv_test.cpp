@@ -29,6 +29,7 @@
 #include "tables/people/TableBrv_CopieUtilisateur.h"
 #include "tables/people/TableBrv_StatsUtilisateurInternet.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
+#include "tables/remaining/TableCP_RapportDImport.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -382,7 +383,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
     const TXiClientServeur_* champsTables[] = {
         base->XiAuthentifiant(), base->XiCopieGroupeUtilisateur(), base->XiCopieUtilisateur(),
         base->XiEntete(),        base->XiFichierExterne(),         base->XiInformationBase(),
-        base->XiStatsUtilisateurInternet(),
+        base->XiRapportDImport(), base->XiStatsUtilisateurInternet(),
     };
     ASSERT_EQ(std::size(champsTables), size_t(base->NombreTables()));
     for (int32_t i = 0; i < base->NombreTables(); ++i)

@@ -74,8 +74,12 @@ TEST_F(ModeExclusifServeur, TakenRefusedToASecondConnectionAndReleased) {
     EXPECT_FALSE(Liberer(autre));
     EXPECT_TRUE(Liberer(detenteur));
     EXPECT_FALSE(Etat->EstModeExclusif());
+    EXPECT_FALSE(Etat->EstVerrouille());
     autre.Service()->Ecrire(5);
     EXPECT_EQ(Service->Valeur, 5u);
+    // Released without keeping the locks, the mode can be taken again, by anyone.
+    EXPECT_TRUE(Demander(autre));
+    EXPECT_TRUE(Etat->EstDetenteur(Connexion(1)));
 }
 
 TEST_F(ModeExclusifServeur, ReleasedWhenItsHolderDisconnects) {
@@ -122,6 +126,8 @@ TEST_F(ModeExclusifServeur, ReleaseKeepingTheLockLocksEveryEligibleClientButTheF
     EXPECT_TRUE(Etat->EstVerrouilleConnexion(Connexion(1)));
     EXPECT_TRUE(Etat->EstVerrouille());
     EXPECT_TRUE(Etat->GetMaintenirVerrou());
+    // While locked, the mode is not taken again.
+    EXPECT_FALSE(Demander(autre));
 }
 
 TEST_F(ModeExclusifServeur, OrderFilterByFlagWord) {

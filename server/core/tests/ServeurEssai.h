@@ -71,6 +71,17 @@ private:
     }
 };
 
+// An interlocutor of the server whose default list holds the test service.
+class TInterlocuteurServeurEssai : public TInterlocuteur {
+public:
+    TInterlocuteurServeurEssai(int32_t AIdentifiant, TListeProxiesServicesInvocables* AListe)
+        : TInterlocuteur(AIdentifiant, nullptr), FListe(AListe) {}
+    TListeProxiesServicesInvocables* GetListeProxiesParDefaut() override { return FListe; }
+
+private:
+    TListeProxiesServicesInvocables* FListe;
+};
+
 // A client's endpoint that notes the orders the server sends it and runs none (they would act
 // on this process's state, which is the server's).
 class TPointClientEssai : public essaitcp::TPointAccesEssai {

@@ -1,5 +1,6 @@
 #include "server/core/tests/ServeurEssai.h"
 
+#include "server/core/OrdreIdentifiantConnexion.h"
 #include "transport/users/OrdresBaseUtilisateurs.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,29 @@ TEST_F(LoginServeur, WrongPasswordsGatherPenaltyPointsUntilTheAddressIsBanned) {
     EXPECT_EQ(Service->Valeur, 0u);
 }
 
+TEST_F(LoginServeur, MalformedBlocksFailWithoutHarm) {
+    TClientServeurEssai& client = NouveauClient();
+    const int32_t connexion = ConnexionsServeur()[0];
+    // An identification whose block is too short to be enciphered: a failure, answered.
+    client.EnvoyerMessage(CM_DEMANDER_IDENTIFICATION, TBytes{0, 1, 2, 3, 4});
+    ASSERT_TRUE(essaitcp::Attendre([&] { return LigneServeur(connexion).NbEchecsConnexionConsecutifs == 1; }));
+    // An authentication of garbage is dropped; the connection stays plain and is still served.
+    client.EnvoyerMessage(CM_DEMANDER_AUTHENTIFICATION, TBytes(64, 0xAB));
+    EXPECT_EQ(client.Identifier(u"SPR", u"secret"), LoginOk);
+    EXPECT_EQ(client.Authentifier(), LoginOk);
+    EXPECT_EQ(client.Login(DemandeModif).first, AutoriseModif);
+}
+
+TEST_F(LoginServeur, TenFailedIdentificationsAreAllAConnectionGets) {
+    TClientServeurEssai& client = NouveauClient();
+    const int32_t connexion = ConnexionsServeur()[0];
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(client.Identifier(u"inconnu", u"x"), LoginInconnu);
+    EXPECT_EQ(LigneServeur(connexion).NbEchecsConnexionConsecutifs, 10u);
+    // The eleventh is not examined, even with a right login, and the counter stays.
+    EXPECT_EQ(client.Identifier(u"SPR", u"secret"), LoginInconnu);
+    EXPECT_EQ(LigneServeur(connexion).NbEchecsConnexionConsecutifs, 10u);
+}
+
 TEST_F(LoginServeur, IdentificationsOfOneAddressAreCappedPerMinute) {
     Serveur->LimiteurIdentifications = TLimiteurIdentifications(3);
     TDateTime maintenant = 46000.5;
@@ -246,6 +270,16 @@ TEST_F(LoginServeur, CancelledLogInGoesBackToPlainFramingAndNobody) {
     EXPECT_EQ(ligne.InfosFluxDonnees[SensEmission].Format, 1);
     EXPECT_EQ(ligne.InfosFluxDonnees[SensReception].Format, 1);
     EXPECT_FALSE(Serveur->EstAuthentifiee(connexion));
+}
+
+TEST_F(LoginServeur, AClientLearnsTheIdentifierOfItsConnection) {
+    TClientServeurEssai& premier = NouveauClient();
+    ASSERT_EQ(premier.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TClientServeurEssai& second = NouveauClient();
+    ASSERT_EQ(second.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    TOrdreIdentifiantConnexion ordre;
+    ASSERT_TRUE(second.EnvoyerOrdre(ordre));
+    EXPECT_EQ(int32_t(ordre.GetIdentifiantConnexion()), ConnexionsServeur()[1]);
 }
 
 TEST_F(LoginServeur, LocalPortsGoBackToTheFirstGiven) {

@@ -22,34 +22,17 @@ using namespace essai_serveur;
 // The interlocutor of the school base's services on the server.
 constexpr int32_t kInterlocuteurBaseDocuments = 2;
 
-// Interlocutor 1 of the server broadcasts committed commands to the logged-in clients.
-class TInterlocuteurDiffusionLogues : public TInterlocuteurClient {
-public:
-    explicit TInterlocuteurDiffusionLogues(ICommuniquantReseau* ACommuniquant)
-        : TInterlocuteurClient(1, ACommuniquant, GenreCommunicationTcp) {}
-    void AdressageEchange(int32_t, TypeInfosEchange& AInfos) override { AInfos = {0, GE_TousLogues}; }
-};
-
-// The interlocutor of the base's services on the server: its default list is the base's.
-class TInterlocuteurBaseDocumentsEssai : public TInterlocuteur {
-public:
-    TInterlocuteurBaseDocumentsEssai(int32_t AIdentifiant, TListeProxiesServicesInvocables* AListe)
-        : TInterlocuteur(AIdentifiant, nullptr), FListe(AListe) {}
-    TListeProxiesServicesInvocables* GetListeProxiesParDefaut() override { return FListe; }
-
-private:
-    TListeProxiesServicesInvocables* FListe;
-};
-
 class ServicesDocumentsServeur : public ServeurEssai {
 protected:
     void SetUp() override {
         ServeurEssai::SetUp();
-        B.Couple.Net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(0x40)).get());
-        ComPtr<IInterlocuteur> base(new TInterlocuteurBaseDocumentsEssai(kInterlocuteurBaseDocuments, B.Liste.get()));
+        // Committed commands go to the logged-in clients through the server's interlocutor 1.
+        B.Couple.Net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(EnvoiATousLesLogues)).get());
+        ComPtr<IInterlocuteur> base(new TInterlocuteurServeurEssai(kInterlocuteurBaseDocuments, B.Liste.get()));
         base->SetContexte(B.Couple.Net->Contexte());
         Serveur->GestionnaireInterlocuteurs->Ajouter({kInterlocuteurBaseDocuments}, base.get());
-        Registre->Ajouter({1}, ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionLogues(Serveur.get())).get());
+        Registre->Ajouter({1}, ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(1, static_cast<ICommuniquantReseau*>(
+                                                                                        Serveur.get()))).get());
         TSingletonDictionnaireExtensions::Instance().AjouterExtension(IGestionnaireInterlocuteurs::IID, Registre.get());
     }
     void TearDown() override {
@@ -59,14 +42,11 @@ protected:
         ServeurEssai::TearDown();
     }
 
-    // A client whose copy of the base takes what the server broadcasts.
-    TClientServeurEssai& Client(size_t ACopie) {
-        TClientServeurEssai& client = NouveauClient();
-        Copies[ACopie].Creer(Dossier.Nom("copie" + std::to_string(ACopie) + ".tlx"));
-        ComPtr<IInterlocuteur> diffusion(new essaitcp::TInterlocuteurListeEssai(1, nullptr));
-        diffusion->SetContexte(Copies[ACopie].Net->Contexte());
-        client.Point.Recenser(1, diffusion.get());
-        return client;
+    // A client; its endpoint notes the orders the server sends it.
+    TClientServeurEssai& Client() { return NouveauClient(); }
+    // The broadcasts of committed commands a client received.
+    static size_t Notifications(const TClientServeurEssai& AClient) {
+        return AClient.Point.Nombre(TNotificationsReseau::ClassInfo.Name);
     }
     // The log service of the server's base, called from the client.
     ComPtr<IServiceInformationBase> Journal(TClientServeurEssai& AClient) {
@@ -85,11 +65,7 @@ protected:
         Proxies.push_back(proxy);
         return Supports<I>(proxy);
     }
-    uint32_t Lignes(size_t ACopie) const { return Copies[ACopie].BaseXi->Informations->NombreArticles(); }
-
     TBaseDocumentsEssai B;
-    TDossierBrvEssai Dossier;
-    TCoupleBrvEssai Copies[3];
     ComPtr<TGestionnaireInterlocuteurs> Registre{new TGestionnaireInterlocuteurs};
     std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
 };
@@ -97,22 +73,17 @@ protected:
 } // namespace
 
 TEST_F(ServicesDocumentsServeur, ALoggedInClientsCreationIsJournaledAnsweredAsAnIdentAndReachesTheLoggedInClients) {
-    TClientServeurEssai& appelant = Client(0);
-    TClientServeurEssai& autre = Client(1);
-    TClientServeurEssai& nonLogue = Client(2);
+    TClientServeurEssai& appelant = Client();
+    TClientServeurEssai& autre = Client();
+    TClientServeurEssai& nonLogue = Client();
     ASSERT_EQ(appelant.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
     ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
     ASSERT_NE(nonLogue.Connexion, 0);
 
     TXiInformationBase* serveur = B.Couple.BaseXi->Informations;
     const uint32_t avant = serveur->NombreArticles();
-    const uint32_t avantCopies[3] = {Lignes(0), Lignes(1), Lignes(2)};
     const auto tailleAvant = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
 
-    // The test clients run no order they receive (they share the server's process): what they
-    // receive is counted.
-    const size_t recus[3] = {appelant.Point.OrdresRecus.size(), autre.Point.OrdresRecus.size(),
-                             nonLogue.Point.OrdresRecus.size()};
     uint32_t cree = 0;
     Journal(appelant)->Creer(IBO_ImportSCO, cree);
 
@@ -123,11 +94,9 @@ TEST_F(ServicesDocumentsServeur, ALoggedInClientsCreationIsJournaledAnsweredAsAn
     EXPECT_FALSE(B.Couple.BaseXi->EnTransaction());
     EXPECT_GT(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), tailleAvant) << "journaled";
 
-    ASSERT_TRUE(essaitcp::Attendre(
-        [&] { return appelant.Point.OrdresRecus.size() > recus[0] && autre.Point.OrdresRecus.size() > recus[1]; }));
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(appelant) == 1 && Notifications(autre) == 1; }));
     essaitcp::Traiter();
-    EXPECT_EQ(nonLogue.Point.OrdresRecus.size(), recus[2]) << "a connection that has not logged in receives nothing";
-    EXPECT_EQ(Lignes(2), avantCopies[2]);
+    EXPECT_EQ(Notifications(nonLogue), 0u) << "a connection that has not logged in receives nothing";
 
     // Creating needs more than consultation.
     uint32_t refuse = 0;
@@ -140,7 +109,7 @@ TEST_F(ServicesDocumentsServeur, AClientFetchesAFileButCannotCallTheStoreItself)
     uint32_t numero = 0;
     B.Store->CreerFichier(u"a.txt", 1, FluxDocumentsEssai("contenu").get(), numero);
     const uint32_t ident = B.Fichiers()->IdentDeNumero(numero);
-    TClientServeurEssai& client = Client(0);
+    TClientServeurEssai& client = Client();
     ASSERT_EQ(client.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
 
     TFluxSerialisable* flux = nullptr;
@@ -150,7 +119,7 @@ TEST_F(ServicesDocumentsServeur, AClientFetchesAFileButCannotCallTheStoreItself)
     EXPECT_EQ(ContenuDocumentsEssai(*flux), "contenu");
 
     // Even a modifying user's call of the store itself is refused.
-    TClientServeurEssai& modificateur = Client(1);
+    TClientServeurEssai& modificateur = Client();
     ASSERT_EQ(modificateur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
     TFluxSerialisable* refuse = nullptr;
     try {
@@ -160,4 +129,39 @@ TEST_F(ServicesDocumentsServeur, AClientFetchesAFileButCannotCallTheStoreItself)
         EXPECT_EQ(e.Message(), u"L'invocation à distance n'est pas autorisée pour ce type de service");
     }
     delete refuse;
+}
+
+// While one connection holds the base in exclusive mode, another may still fetch files and
+// reports, but not change the base.
+TEST_F(ServicesDocumentsServeur, FilesAndReportsAreFetchedWhileAnotherConnectionHoldsTheBase) {
+    uint32_t fichier = 0, rapport = 0;
+    B.Store->CreerFichier(u"a.txt", 1, FluxDocumentsEssai("fichier").get(), fichier);
+    B.Rapports->Creer(u"Import", 1.0, 5, FluxDocumentsEssai("<rapport/>").get(), {}, rapport);
+    TClientServeurEssai& detenteur = Client();
+    ASSERT_EQ(detenteur.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TClientServeurEssai& autre = Client();
+    ASSERT_EQ(autre.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    TDemanderModeExclusif demande(nullptr, 1);
+    ASSERT_TRUE(detenteur.EnvoyerOrdre(demande));
+    ASSERT_TRUE(demande.Accepte);
+
+    TFluxSerialisable* flux = nullptr;
+    ServiceDistant<IServiceFichierExterneServeur>(autre)->GetStreamFichierServeur(B.Fichiers()->IdentDeNumero(fichier),
+                                                                                 flux);
+    std::unique_ptr<TFluxSerialisable> garde(flux);
+    ASSERT_TRUE(flux);
+    EXPECT_EQ(ContenuDocumentsEssai(*flux), "fichier");
+    TFluxSerialisable* fluxRapport = nullptr;
+    ServiceDistant<IServiceRapportDImport>(autre)->RecupererStreamFichier(
+        B.Couple.BaseXi->XiRapportDImport()->IdentDeNumero(rapport), fluxRapport);
+    std::unique_ptr<TFluxSerialisable> gardeRapport(fluxRapport);
+    ASSERT_TRUE(fluxRapport);
+    EXPECT_EQ(ContenuDocumentsEssai(*fluxRapport), "<rapport/>");
+
+    const uint32_t avant = B.Couple.BaseXi->Informations->NombreArticles();
+    uint32_t cree = 0;
+    EXPECT_THROW(Journal(autre)->Creer(IBO_ImportSCO, cree), Exception);
+    EXPECT_EQ(B.Couple.BaseXi->Informations->NombreArticles(), avant);
+    Journal(detenteur)->Creer(IBO_ImportSCO, cree);
+    EXPECT_EQ(B.Couple.BaseXi->Informations->NombreArticles(), avant + 1);
 }

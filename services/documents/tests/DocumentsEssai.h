@@ -8,6 +8,7 @@
 #include "services/documents/CablageServicesDocuments.h"
 #include "services/documents/ServiceFichierExterne.h"
 #include "services/documents/ServiceInformationBase.h"
+#include "services/documents/ServiceRapportDImport.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
 
@@ -108,10 +109,12 @@ struct TBaseDocumentsEssai {
         CreerServicesDocuments(Liste.get(), Couple.BaseXi.get(), Controle.get());
         GetServiceFichierExterne(Liste.get(), Store);
         GetServiceInformationBase(Liste.get(), Journal);
+        GetServiceRapportDImport(Liste.get(), Rapports);
     }
     ~TBaseDocumentsEssai() {
         Store = nullptr;
         Journal = nullptr;
+        Rapports = nullptr;
         Couple.BaseXi->SetListeServices(nullptr);
         Couple.Net->SetListeServicesPropre(nullptr);
         Liste->Vider();
@@ -129,4 +132,5 @@ struct TBaseDocumentsEssai {
     std::unique_ptr<TListeProxiesServicesInvocables> Liste{new TListeProxiesServicesInvocables};
     ComPtr<IServiceFichierExterne> Store;
     ComPtr<IServiceInformationBase> Journal;
+    ComPtr<IServiceRapportDImport> Rapports;
 };

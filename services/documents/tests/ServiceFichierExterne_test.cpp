@@ -141,6 +141,14 @@ TEST_F(ServiceFichierExterne, AStoredRowThatLeavesItsRootReportsTheOperationsCod
     EXPECT_EQ(LireFichierDocumentsEssai(dehors), "intact");
 }
 
+TEST_F(ServiceFichierExterne, AFileThatCannotBeWrittenLeavesNoRecord) {
+    fs::create_directories(B.Racine(1) / "occupe.txt");
+    EXPECT_THROW(Creer(u"occupe.txt", "x"), EFCreateError);
+    EcrireFichierDocumentsEssai(B.Racine(1) / "bloque", "un fichier, pas un dossier");
+    EXPECT_EQ(CodeFichierExterne([&] { Creer(u"bloque/a.txt", "x"); }), CodeFichierExterneErreurRepertoires);
+    EXPECT_EQ(B.Fichiers()->NombreArticles(), 0u);
+}
+
 TEST_F(ServiceFichierExterne, ReadingFailuresCarryTheirCodes) {
     const uint32_t n = Creer(u"a.txt", "abc");
     EXPECT_EQ(CodeFichierExterne([&] { Lire(n + 10); }), CodeFichierExterneArticleInexistant);

@@ -3,6 +3,7 @@
 
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/FormatSerialisation.h"
 #include "tables/common/TableauIndices.h"
 
 #include <gtest/gtest.h>
@@ -118,4 +119,17 @@ TEST(TableauIndices, SerialisedBytesAndReadingBack) {
     flux4.SetPosition(0);
     TBinaryFormatter f4(nullptr, true, &flux4, false);
     EXPECT_THROW(lu.Deserialiser(&f4, nullptr), Exception);
+}
+
+TEST(TableauIndices, WrittenAsAnObjectItIsReadBackThroughItsInstantiator) {
+    TTableauIndices t;
+    for (uint32_t v : {4u, 8u}) t.Ajouter(v);
+    TMemoryStream flux;
+    TBinaryFormatter(nullptr, true, &flux, false).WriteObject(&t, &TFSComplet::ClassInfo);
+    flux.SetPosition(0);
+    std::unique_ptr<TObject> lu(TBinaryFormatter(nullptr, true, &flux, false).ReadObject(&TFSComplet::ClassInfo));
+    auto* tableau = dynamic_cast<TTableauIndices*>(lu.get());
+    ASSERT_TRUE(tableau);
+    EXPECT_EQ(tableau->Pas(), 16);
+    EXPECT_EQ(tableau->VersTableauCardinal(), (std::vector<uint32_t>{4, 8}));
 }

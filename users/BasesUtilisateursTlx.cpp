@@ -1,0 +1,301 @@
+#include "users/BasesUtilisateursTlx.h"
+
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "host/ApplicationVeltrane.h"
+#include "host/ModeCommit.h"
+#include "users/AccesBaseUtilisateurs.h"
+#include "users/ConvertisseursDroits.h"
+#include "users/DroitDeTlx.h"
+#include "users/TablesUtilisateurs.h"
+
+TLX_CLASS_IMPL(TInfoUtilisateurLogueTlx)
+TLX_CLASS_IMPL(TBaseUtilisateurDApplicationTlx)
+TLX_CLASS_IMPL(TBaseUtilisateurDeBaseTlx)
+
+namespace {
+
+// The application's events; none before the application exists.
+TGestionnaireInvocateursMultiples* InvocateursApplicationTlx() {
+    try {
+        return &GetApplicationVeltrane()->InvocateursMultiples();
+    } catch (const Exception&) {
+        return nullptr;
+    }
+}
+
+// Exclusive mode is held by another connection than this one.
+bool ModeExclusifDAutrui() {
+    ComPtr<IConsultationEtatModeExclusif> etat;
+    return TrouverConsultationEtatModeExclusif(etat) && etat->EstEnModeExclusif() && !etat->EstDetenteurModeExclusif();
+}
+
+// The features of a consultation without mode: all but the letters, the current week and the next.
+TypeFonctionnalitesConsultTlx FonctionnalitesConsultSansMode() {
+    TypeFonctionnalitesConsultTlx f;
+    f.FAccesCourrierSMS = false;
+    f.FNbSemainesAvant = 0;
+    f.FNbSemainesApres = 1;
+    return f;
+}
+
+TypeLoginChiffre LoginSPR() {
+    TypeLoginChiffre login;
+    login.DeChaine(u"SPR");
+    return login;
+}
+
+} // namespace
+
+uint32_t NumeroProfilServeurParDefaut() {
+    TXiProfilServeur* profils = GetXiProfilServeur();
+    return profils ? profils->GetNumeroProfilCourant() : 0;
+}
+
+uint32_t IdentProfilServeurParDefaut() {
+    TXiProfilServeur* profils = GetXiProfilServeur();
+    const uint32_t numero = NumeroProfilServeurParDefaut();
+    return profils && numero != 0 ? profils->IdentDeNumero(numero) : 0;
+}
+
+// The logged user -------------------------------------------------------------------------------------
+
+TInfoUtilisateurLogueTlx::TInfoUtilisateurLogueTlx(TBaseUtilisateur* ABase, const TypeInfosLoginUtilisateur& AInfos)
+    : TInfoUtilisateurLogue(ABase, AInfos) {
+    CalculerDroitsDuGroupe();
+    if (ABase && ABase->Index() == 0)
+        if (TGestionnaireInvocateursMultiples* invocateurs = InvocateursApplicationTlx()) {
+            invocateurs->Creer<TNotifBasculeConsult>().Ajouter(Methode<&TInfoUtilisateurLogueTlx::BasculerConsultation>(this));
+            FSuitBascule = true;
+        }
+}
+
+TInfoUtilisateurLogueTlx::TInfoUtilisateurLogueTlx(TBaseUtilisateur* ABase, TypeInfosLoginDefaut AGenre)
+    : TInfoUtilisateurLogue(ABase, AGenre) {
+    CalculerDroitsDuGroupe();
+}
+
+TInfoUtilisateurLogueTlx::~TInfoUtilisateurLogueTlx() {
+    if (FSuitBascule)
+        if (TGestionnaireInvocateursMultiples* invocateurs = InvocateursApplicationTlx())
+            invocateurs->Creer<TNotifBasculeConsult>().Enlever(Methode<&TInfoUtilisateurLogueTlx::BasculerConsultation>(this));
+}
+
+bool TInfoUtilisateurLogueTlx::Attacher(TBaseUtilisateur* ABase) {
+    const bool attache = TInfoUtilisateurLogue::Attacher(ABase);
+    ApresConnexion();
+    return attache;
+}
+
+void TInfoUtilisateurLogueTlx::BasculerConsultation(bool AModification) {
+    if (!EstConnecte()) return;
+    TInfoUtilisateurLogue::BasculerConsultation(AModification);
+    CalculerDroitsEffectifs();
+}
+
+void TInfoUtilisateurLogueTlx::ApresConnexion() {
+    MemoriserStatut();
+    CalculerDroitsEffectifs();
+    if (TGestionnaireInvocateursMultiples* invocateurs = InvocateursApplicationTlx())
+        invocateurs->Creer<TNotificationLoginUtilisateurConnexion>().Invoquer(this);
+}
+
+void TInfoUtilisateurLogueTlx::CalculerDroitsDuGroupe() {
+    FDroitsDuGroupe.Clear();
+    FDroitsEffectifs.Clear();
+    FDroitsDejaCalcules = false;
+    FGroupeEnConsultation = false;
+    if (!EstConnecte()) return;
+    TypeDroitsFonctionnelsTlx droits;
+    if (EstProfesseur()) {
+        // The teachers' table belongs to a school base not read here: the minimal set.
+        droits.RemplirParDefaut(int32_t(0));
+    } else {
+        TypeGroupeUtilisateurs groupe;
+        if (GroupeSurProfil(NumeroProfilServeurParDefaut(), groupe)) {
+            if (EstSPR()) {
+                droits.RemplirParDefaut(GA_Admin);
+            } else {
+                droits.DepuisFormatMemoire(groupe.Autorisations, groupe.DroitsTlx);
+                FGroupeEnConsultation = groupe.Autorisations == GA_Consult;
+            }
+            if (EstSPR()) droits.AdapteSPR();
+        }
+    }
+    FDroitsDuGroupe = droits;
+}
+
+void TInfoUtilisateurLogueTlx::CalculerDroitsEffectifs() {
+    if (!GetGestionBaseUtilisateurs()) return;
+    if (EstConnecte()) {
+        FDroitsEffectifs = FDroitsDuGroupe;
+        if (GetConnexionObtenue() == AutoriseConsult) {
+            FDroitsEffectifs.Filtrer(GA_Consult);
+            if (!FGroupeEnConsultation) {
+                // Without a school base, modes 1 and 2 have no settings of their own.
+                const int32_t acces = FInfos.NumeroAccesBaseConsult;
+                // The record's defaults are the full features.
+                const TypeFonctionnalitesConsultTlx fonctionnalites =
+                    acces >= 0 && acces <= 2 ? FonctionnalitesConsultSansMode() : TypeFonctionnalitesConsultTlx();
+                FDroitsEffectifs.AdapteAFonctionnalitesConsult(fonctionnalites);
+            }
+            if (!PreferencesParUtilisateur) FDroitsEffectifs.AdapteAPrefsConfondus();
+        } else if (ModeExclusifDAutrui()) {
+            FDroitsEffectifs.AdapteAEnModeExclusif();
+        }
+    } else {
+        FDroitsEffectifs.Clear();
+    }
+    if (ComPtr<IDroitDeTlx> droits = ExtensionDe<IDroitDeTlx>()) {
+        TypeLoginChiffre login;
+        GetLogin(login);
+        droits->Initialiser(GetConnexionObtenue(), FDroitsEffectifs, login, nullptr, GetNumeroProfesseur(), {}, 0, 0);
+    }
+    FDroitsDejaCalcules = true;
+    if (TGestionnaireInvocateursMultiples* invocateurs = InvocateursApplicationTlx())
+        invocateurs->Creer<TNotifFinCalculDroitsFonctionnels>().Invoquer();
+}
+
+// The application's user base ----------------------------------------------------------------------------
+
+TBaseUtilisateurDApplicationTlx::TBaseUtilisateurDApplicationTlx()
+    : TBaseUtilisateurDApplication(&TInfoUtilisateurLogueTlx::ClassInfo) {
+    TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationBaseUtilisateur::IID,
+                                                       static_cast<IAdministrationBaseUtilisateur*>(this));
+}
+
+TBaseUtilisateurDApplicationTlx::~TBaseUtilisateurDApplicationTlx() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationBaseUtilisateur::IID);
+}
+
+TInfoUtilisateurLogue* TBaseUtilisateurDApplicationTlx::LoginDirect(bool AConsultation) {
+    TXiUtilisateur* utilisateurs = GetXiUtilisateur();
+    const bool existe = utilisateurs && utilisateurs->ChercherParLogin(LoginSPR()) != 0;
+    if (!existe)
+        return CreerInfoLogue(&TInfoUtilisateurLogueTlx::ClassInfo, ILD_Personne, this, NonAutorise);
+    TypeInfosLoginUtilisateur infos = InfosLoginParDefaut(ILD_SuperUtilisateurIci);
+    infos.ConnexionObtenue = AConsultation ? AutoriseConsult : AutoriseModif;
+    if (AConsultation) infos.StatutDemande = DemandeConsult;
+    TInfoUtilisateurLogue* info = TInfoUtilisateurLogueTlx::ClassInfo.FDepuisInfos(this, infos);
+    info->Attacher(this);
+    return info;
+}
+
+TInfoUtilisateurLogue* TBaseUtilisateurDApplicationTlx::LoginDialog(bool AVerifMDPSeulement, const String&,
+                                                                    bool ASilencieuxEtPasse) {
+    const bool reussite = TBasesUtilisateurs::UtilisateurSPR() != 0 && ASilencieuxEtPasse;
+    if (AVerifMDPSeulement) return reussite ? GetInfoUtilisateurLogue() : TBasesUtilisateurs::InfoParDefaut();
+    return CreerInfoLogue(&TInfoUtilisateurLogueTlx::ClassInfo, reussite ? ILD_SuperUtilisateurIci : ILD_Personne, this,
+                          reussite ? AutoriseModif : NonAutorise);
+}
+
+bool TBaseUtilisateurDApplicationTlx::EstSPR() {
+    ComPtr<IDroitDeTlx> droits = ExtensionDe<IDroitDeTlx>();
+    return droits && droits->EstSPR();
+}
+
+bool TBaseUtilisateurDApplicationTlx::AvecMarquageNonModifiables() {
+    ComPtr<IDroitDeTlx> droits = ExtensionDe<IDroitDeTlx>();
+    return droits && !droits->PeutModifier(1);
+}
+
+bool TBaseUtilisateurDApplicationTlx::PeutModifierBaseUtilisateur() {
+    ComPtr<IDroitDeTlx> droits = ExtensionDe<IDroitDeTlx>();
+    return droits && droits->PeutModifier(6);
+}
+
+bool TBaseUtilisateurDApplicationTlx::EstModifiable(const TypeArticleBaseUtilisateur& AArticle) {
+    if (!PeutModifierBaseUtilisateurEt(AArticle.TableBaseUtilisateur != tbuProfilServeur)) return false;
+    if (AArticle.TableBaseUtilisateur == tbuGroupeUtilisateurs) {
+        TXiGroupeUtilisateurs* groupes = GetXiGroupeUtilisateurs();
+        if (!groupes || !groupes->EstModifiable(AArticle.NumeroArticle)) return false;
+    } else if (AArticle.TableBaseUtilisateur == tbuUtilisateur) {
+        TXiUtilisateur* utilisateurs = GetXiUtilisateur();
+        if (!utilisateurs || !utilisateurs->EstModifiable(AArticle.NumeroArticle)) return false;
+    }
+    return EstAdministrable(AArticle);
+}
+
+bool TBaseUtilisateurDApplicationTlx::EstAdministrable(const TypeArticleBaseUtilisateur& AArticle) {
+    ComPtr<IDroitDeTlx> droits = ExtensionDe<IDroitDeTlx>();
+    if (!droits || !droits->PeutConsulter(6)) return false;
+    if (AArticle.TableBaseUtilisateur != tbuUtilisateur) return true;
+    TXiUtilisateur* utilisateurs = GetXiUtilisateur();
+    return !utilisateurs || AArticle.NumeroArticle != utilisateurs->NumeroInvite;
+}
+
+bool TBaseUtilisateurDApplicationTlx::EstSupprimable(const TypeArticleBaseUtilisateur& AArticle) {
+    ComPtr<IDroitDeTlx> droits = ExtensionDe<IDroitDeTlx>();
+    if (!droits || !droits->PeutSupprimer(6)) return false;
+    switch (AArticle.TableBaseUtilisateur) {
+    case tbuProfilServeur: return false;
+    case tbuUtilisateur: {
+        TXiUtilisateur* utilisateurs = GetXiUtilisateur();
+        return utilisateurs && utilisateurs->EstSupprimable(AArticle.NumeroArticle);
+    }
+    case tbuGroupeUtilisateurs: {
+        TXiGroupeUtilisateurs* groupes = GetXiGroupeUtilisateurs();
+        return groupes && groupes->EstSupprimable(AArticle.NumeroArticle);
+    }
+    case tbuAffectationUtilisateur: {
+        TXiAffectationUtilisateur* affectations = GetXiAffectationUtilisateur();
+        TXiUtilisateur* utilisateurs = GetXiUtilisateur();
+        TypeAffectationUtilisateur affectation;
+        return affectations && utilisateurs && affectations->TryLireArticle(AArticle.NumeroArticle, affectation) &&
+               utilisateurs->EstSupprimable(affectation.NumeroUtilisateur);
+    }
+    }
+    return false;
+}
+
+void TBaseUtilisateurDApplicationTlx::CreerAffichageDroits(void*&, IInterface*, String& AMessage) {
+    AMessage.clear();
+}
+
+void TBaseUtilisateurDApplicationTlx::GetDroitsParDefaut(TypeGenreAutorisation AGenre, TBytes& ADroits) {
+    if (ComPtr<IConversionDroitBUDeBRV> conversion = GetConversionDroitBUDeBRV())
+        conversion->DroitsParDefaut(PVQ_VARENTA, AGenre, ADroits);
+}
+
+void TBaseUtilisateurDApplicationTlx::GetDroitsTlxParDefaut(TypeGenreAutorisation AGenre, TBytes& ADroits) {
+    if (ComPtr<IConversionDroitBUDeBRV> conversion = GetConversionDroitBUDeBRV())
+        conversion->DroitsParDefaut(PVQ_TLX, AGenre, ADroits);
+}
+
+void TBaseUtilisateurDApplicationTlx::AdapterDroitsAuGenre(TypeGenreAutorisation AGenre, const TBytes& ADroits,
+                                                           TBytes& ADroitsAdaptes) {
+    if (ComPtr<IConversionDroitBUDeBRV> conversion = GetConversionDroitBUDeBRV())
+        conversion->AdapterDroits(PVQ_VARENTA, AGenre, ADroitsAdaptes, ADroits);
+}
+
+void TBaseUtilisateurDApplicationTlx::AdapterDroitsTlxAuGenre(TypeGenreAutorisation AGenre, const TBytes& ADroits,
+                                                              TBytes& ADroitsAdaptes) {
+    if (ComPtr<IConversionDroitBUDeBRV> conversion = GetConversionDroitBUDeBRV())
+        conversion->AdapterDroits(PVQ_TLX, AGenre, ADroitsAdaptes, ADroits);
+}
+
+void TBaseUtilisateurDApplicationTlx::GetDroitsDuModeleDeGroupe(TypeGenreAutorisation AGenre, const String& ANomGroupe,
+                                                                TBytes& ADroits) {
+    if (ComPtr<IConversionDroitBUDeBRV> conversion = GetConversionDroitBUDeBRV())
+        conversion->DroitsParDefautDeGroupe(PVQ_VARENTA, AGenre, ADroits, ANomGroupe);
+}
+
+void TBaseUtilisateurDApplicationTlx::GetDroitsTlxDuModeleDeGroupe(TypeGenreAutorisation AGenre,
+                                                                   const String& ANomGroupe, TBytes& ADroits) {
+    if (ComPtr<IConversionDroitBUDeBRV> conversion = GetConversionDroitBUDeBRV())
+        conversion->DroitsParDefautDeGroupe(PVQ_TLX, AGenre, ADroits, ANomGroupe);
+}
+
+// The user base of a school base ------------------------------------------------------------------------
+
+TInfoUtilisateurLogue* TBaseUtilisateurDeBaseTlx::LoginDialog(bool AVerifMDPSeulement, const String&, bool) {
+    const bool reussite = TBasesUtilisateurs::UtilisateurSPR() != 0;
+    if (AVerifMDPSeulement) return reussite ? GetInfoUtilisateurLogue() : TBasesUtilisateurs::InfoParDefaut();
+    return CreerInfoLogue(&TInfoUtilisateurLogueTlx::ClassInfo, reussite ? ILD_SuperUtilisateurIci : ILD_Personne, this,
+                          reussite ? AutoriseModif : NonAutorise);
+}
+
+TInfoUtilisateurLogue* TBaseUtilisateurDeBaseTlx::LoginLocal(const String& AStrMessage) {
+    const TypeStatutConnection statut = StatutLoginLocal(LoginSPR(), false, AStrMessage);
+    return CreerInfoLogue(&TInfoUtilisateurLogueTlx::ClassInfo,
+                          statut == NonAutorise ? ILD_Personne : ILD_SuperUtilisateurIci, this, statut);
+}

@@ -12,6 +12,7 @@
 #include "host/InvocateurMultiple.h"
 #include "server/transfers/CommandesTransfertFlux.h"
 #include "server/transfers/GestionnaireTransfertFluxServeur.h"
+#include "server/transfers/InfosFluxServeur.h"
 #include "transport/FluxZlib.h"
 #include "transport/orders/ModesSerialisation.h"
 
@@ -100,8 +101,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
 }
 
 // A download and an upload, compressed and raw, as a client's orders make them, and pieces of
-// another connection.
+// another connection; the descriptions of the server's own streams.
 void ProduireGraines(std::vector<TGraine>& AGraines) {
+    {
+        TEnregistrementFuzz descriptions;
+        auto base = std::make_unique<TInfosProductionFluxNetBase>();
+        base->Empreintes = {1, 2, 3, 4};
+        base->NomsAIgnorer = {u"ARTICLES", u"NOTIFICATIONS"};
+        TCommandeDemanderInfosFlux demandeBase(nullptr, std::move(base));
+        demandeBase.SetAvecReponse(true);
+        descriptions.Ajouter(1, &demandeBase);
+        auto utilisateur = std::make_unique<TInfosFluxParametresUtilisateur>();
+        utilisateur->EstProfesseur = true;
+        utilisateur->NumeroProfesseur = 42;
+        utilisateur->Produit = PVQ_TLX;
+        utilisateur->GenreBase = GBD_BasePubliee;
+        utilisateur->NomBase = u"College";
+        TCommandeDemanderInfosFlux demandeUtilisateur(nullptr, std::move(utilisateur));
+        demandeUtilisateur.SetAvecReponse(true);
+        descriptions.Ajouter(2, &demandeUtilisateur);
+        auto archive = std::make_unique<TInfosProductionFluxBaseArchivee>();
+        archive->CheminArchive = u"/srv/archives/College.zip";
+        archive->GenreBase = GBD_BaseArchive;
+        TCommandeDemanderInfosFlux demandeArchive(nullptr, std::move(archive));
+        demandeArchive.SetAvecReponse(true);
+        descriptions.Ajouter(1, &demandeArchive);
+        auto exploitation = std::make_unique<TInfosExploitationFluxNetBase>();
+        exploitation->NomsDonnees = {u"ARTICLES"};
+        exploitation->AvecFichiersExternes = true;
+        TCommandeEnvoyerInfosFlux envoiBase(nullptr, std::move(exploitation), 64);
+        envoiBase.SetAvecReponse(true);
+        descriptions.Ajouter(2, &envoiBase);
+        AGraines.push_back({"descriptions-serveur", descriptions.Octets});
+    }
     for (bool brut : {false, true}) {
         auto infos = std::make_unique<TInfosFlux>();
         infos->SansCompression = brut;

@@ -5,6 +5,7 @@
 #include "foundation/objects/InformationApplication.h"
 #include "host/ModeCommit.h"
 #include "server/core/AdmissionOrdres.h"
+#include "server/core/ModeExclusif.h"
 #include "server/core/VqServeur.h"
 #include "server/taches/TacheCompactage.h"
 #include "server/taches/TachesAuto.h"
@@ -108,6 +109,8 @@ TModuleServeurDonnees::TModuleServeurDonnees(IPersistanceParametresApplicatif* A
     FServeur->SetGenreApplication(GP_Serveur);
     FServeur->SetKeepAlive(false);
 
+    // Order authorisation: the exclusive-mode filter, with the state in the service locator.
+    FEtatModeExclusif = InstallerModeExclusifServeur(FServeur.get(), FServeur->GetGestionnaireInvocateursMultiples());
     FServeur->OnRequeteActivation = Methode<&TModuleServeurDonnees::PeutActiver>(this);
     FServeur->OnErreurSocket = Methode<&TModuleServeurDonnees::SurErreurSocket>(this);
     FServeur->SurRemplirInfosHost = Methode<&TModuleServeurDonnees::RemplirInfosHost>(this);
@@ -126,6 +129,8 @@ TModuleServeurDonnees::~TModuleServeurDonnees() {
     FServeur->SurRemplirInfosHost = {};
     TSingletonDictionnaireExtensions::SupprimerExtension(IInfosBasePublieeServeur::IID);
     FServeur->SetBaseDeDonnees(nullptr);
+    RetirerModeExclusifServeur(FServeur.get());
+    FEtatModeExclusif = nullptr;
     FServeur->GetGestionnaireInvocateursMultiples()->Creer<TEvenementQueryDesactivation>().Enlever(
         Methode<&TModuleServeurDonnees::SurQueryDesactivation>(this));
     FServeur.reset();
@@ -257,6 +262,19 @@ struct TModuleTlxServeurDonnees::TTransferts {
             TypeClientIP client;
             return AServeur->GetClientConnecte(AIdentConnexion, client) &&
                    NiveauAccesAccorde(NAC_Administration, client, AServeur->GetIdentProfilServeur());
+        };
+        Droits->EstDetenteurModeExclusif = [](int32_t AIdentConnexion) {
+            auto* etat = dynamic_cast<TGestionEtatModeExclusif*>(ExtensionDe<IConsultationEtatModeExclusif>().get());
+            return etat && etat->EstModeExclusif() && etat->EstDetenteur(AIdentConnexion);
+        };
+        Droits->SurMaintenirVerrou = [] {
+            if (ComPtr<IManipulationEtatModeExclusif> etat = ExtensionDe<IManipulationEtatModeExclusif>())
+                etat->SetMaintenirVerrou(true);
+        };
+        // Kind 3: the lock a user's parameter file was asked under.
+        Droits->SurLibererVerrou = [](int32_t AIdentConnexion) {
+            if (ComPtr<IManipulationEtatModeExclusif> etat = ExtensionDe<IManipulationEtatModeExclusif>())
+                etat->ChangerVerrou(false, 3, AIdentConnexion);
         };
         if (!ExtensionDe<IDroitsFluxServeur>()) {
             TSingletonDictionnaireExtensions::AjouterExtension(IDroitsFluxServeur::IID,

@@ -28,6 +28,7 @@ class TNetBase;
 class TParametreSecuriteClientServeur;
 class TSocketTcp;
 class TVqServeurDonnees;
+class TGestionEtatModeExclusifServeur;
 struct IPersistanceParametresApplicatif;
 struct TypeEnvoiHostServeur;
 enum TypeErreurSocket : uint8_t;
@@ -134,6 +135,7 @@ private:
     std::unique_ptr<TClassBlackListageClientServeur> FBlackList;
     std::unique_ptr<TClassLimitationDemandeDePresence> FLimitation;
     std::unique_ptr<TVqServeurDonnees> FServeur;
+    ComPtr<TGestionEtatModeExclusifServeur> FEtatModeExclusif;
     ComPtr<IInfosBasePublieeServeur> FInfosBasePubliee;
     ComPtr<IPersistanceParametresApplicatif> FStockage;
     TGestionnaireInvocateursMultiples* FGestionnaire;

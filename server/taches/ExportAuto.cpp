@@ -56,13 +56,13 @@ private:
     }
 };
 
-bool ServeurALEcoute() {
+bool ServeurALEcouteExport() {
     ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
     return serveur && (serveur->TcpActif() || serveur->EstActif());
 }
 
 bool EmpilerJournalExport() {
-    if (!ServeurALEcoute()) return false;
+    if (!ServeurALEcouteExport()) return false;
     ComPtr<IPileGestionMessageSimple> pile = GetPileGestionMessageSimple();
     if (!pile) return false;
     ComPtr<IGestionMessageSimple> gestion(new TGestionMessageJournalExport);
@@ -78,7 +78,7 @@ void MessageExport(const String& AMessage, const String& ATitre) {
     MessageSimple(true, AMessage, ATitre, GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
 }
 
-std::vector<TypeEtablissementExport> EtablissementsDe(TBaseXi* ABase) {
+std::vector<TypeEtablissementExport> EtablissementsExportDe(TBaseXi* ABase) {
     std::vector<TypeEtablissementExport> etablissements;
     if (!ABase) return etablissements;
     if (ComPtr<IEtablissementsExport> source = ABase->GetService<IEtablissementsExport>())
@@ -86,13 +86,13 @@ std::vector<TypeEtablissementExport> EtablissementsDe(TBaseXi* ABase) {
     return etablissements;
 }
 
-const TypeEtablissementExport* Principal(const std::vector<TypeEtablissementExport>& AEtablissements) {
+const TypeEtablissementExport* EtablissementPrincipalExport(const std::vector<TypeEtablissementExport>& AEtablissements) {
     for (const auto& e : AEtablissements)
         if (e.Principal) return &e;
     return AEtablissements.empty() ? nullptr : &AEtablissements.front();
 }
 
-bool EstServeur() {
+bool EstProgrammeServeurExport() {
     ComPtr<IInformationApplication> info = GetInformationApplication();
     return info && info->GetGenreProgramme() == IBTA_Serveur;
 }
@@ -221,9 +221,9 @@ void TTacheExportAutoVarenta::AppliquerParametres(const TypeExportAutoVarenta& A
 
 bool TTacheExportAutoVarenta::ExportHeberge() {
     if (!FParametres.Activer) return false;
-    const auto etablissements = EtablissementsDe(Base());
+    const auto etablissements = EtablissementsExportDe(Base());
     if (FParametres.ExportPourTousEtabs) {
-        const TypeEtablissementExport* principal = Principal(etablissements);
+        const TypeEtablissementExport* principal = EtablissementPrincipalExport(etablissements);
         return principal && !principal->NumeroHebergement.empty();
     }
     for (const auto& e : etablissements)
@@ -282,12 +282,12 @@ TExportAuto::~TExportAuto() = default;
 
 void TExportAuto::ExporterALEnregistrement() {
     const TypeExportAutoVarenta& p = FTache->ParametresCommuns();
-    if (p.Activer && !EstServeur() && p.ExportOnSave) Exporter();
+    if (p.Activer && !EstProgrammeServeurExport() && p.ExportOnSave) Exporter();
 }
 
 void TExportAuto::ExporterPeriodique() {
     const TypeExportAutoVarenta& p = FTache->ParametresCommuns();
-    if (p.Activer && !EstServeur() && !p.ExportOnSave) Exporter();
+    if (p.Activer && !EstProgrammeServeurExport() && !p.ExportOnSave) Exporter();
 }
 
 void TExportAuto::Exporter() {
@@ -296,7 +296,7 @@ void TExportAuto::Exporter() {
     for (uint8_t genre = MEAVA_TLX; genre <= MEAVA_RESS && !change; ++genre)
         change = FTache->ParametresCommuns().TypeModif.Contains(TypeModificationExportAutoVA(genre)) && notification &&
                  notification->ChangementEnAttente(genre, FConsommateur);
-    if (change) ExporterEtablissements(EtablissementsDe(FTache->Base()));
+    if (change) ExporterEtablissements(EtablissementsExportDe(FTache->Base()));
     if (notification) notification->AcquitterChangements(FConsommateur);
 }
 
@@ -349,7 +349,7 @@ void TExportAutoVarenta::ExporterVersHebergement(int32_t AEtablissement, const S
 void TExportAutoVarenta::ExporterEtablissements(const std::vector<TypeEtablissementExport>& AEtablissements) {
     auto* tache = static_cast<TTacheExportAutoVarenta*>(FTache);
     const bool heberge = tache->ExportHeberge();
-    const TypeEtablissementExport* principal = Principal(AEtablissements);
+    const TypeEtablissementExport* principal = EtablissementPrincipalExport(AEtablissements);
     if (tache->Parametres().ExportPourTousEtabs && AEtablissements.size() > 1) {
         if (heberge)
             ExporterVersHebergement(cTousEtablissements, principal->NumeroHebergement);
@@ -395,7 +395,7 @@ void TExportAutoSocleENT::ExporterEtablissements(const std::vector<TypeEtablisse
     if (TTachesAutoTlx* taches = GetTachesAutoTlx(FTache->Base()); taches && taches->ExportVarentaHeberge()) return;
     const auto& p = static_cast<TTacheExportAutoSocleENT*>(FTache)->Parametres();
     if (p.ExportPourTousEtabs && AEtablissements.size() > 1) {
-        ExporterVersSocle(cTousEtablissements, Principal(AEtablissements)->CheminExportationSocleEnt,
+        ExporterVersSocle(cTousEtablissements, EtablissementPrincipalExport(AEtablissements)->CheminExportationSocleEnt,
                           p.SocleEntPartenaire);
         return;
     }

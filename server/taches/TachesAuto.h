@@ -73,6 +73,14 @@ public:
     virtual void ExporterPeriodique() = 0;
 };
 
+// What the working-copy task answers so that a failed write keeps the last copy: the copy
+// forgets it (it stays on disk) before the task is re-armed.
+class ICopieDeTravailOubliable {
+public:
+    virtual ~ICopieDeTravailOubliable() = default;
+    virtual void OublierCopie() = 0;
+};
+
 // The makers of the tasks that other units provide; each is called with the container's base,
 // open base and event manager.
 struct TFabriqueTachesAutoTlx {

@@ -173,6 +173,8 @@ void TGestionProductionFluxNetBase::ProduireFlux(TInfosFlux* AInfos, TStream* AF
             try {
                 TBytes octets;
                 bool complet = true;
+                // The skeleton must describe the file as it is now (commits append to it).
+                squelette->ActualiserSquelette();
                 squelette->FabriquerFluxBase(demande->Empreintes, demande->NomsAIgnorer, octets, complet);
                 if (octets.empty()) {
                     ++NbEchecsMinimaux;

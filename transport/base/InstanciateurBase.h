@@ -25,7 +25,7 @@ class TNetBase;
 class TListeProxiesServicesInvocables;
 struct IInterlocuteur;
 
-struct IInstanciateurBase : virtual IInterface {
+struct IInstanciateurBaseReseau : virtual IInterface {
     static constexpr TGUID IID = TGUID::Parse("{3E8B5C21-7D94-4A6F-B0C3-91F2E6A47D58}");
     // Builds the base of tables and its net base with their companions; ANomServeur names the
     // server of a remote base, empty for a local one.
@@ -36,16 +36,16 @@ struct IInstanciateurBase : virtual IInterface {
 };
 
 class TCustomInstanciateurBase : public TObjetInterfacable,
-                                 public virtual IInstanciateurBase,
+                                 public virtual IInstanciateurBaseReseau,
                                  public virtual IPersonnalisationNetBase {
     TLX_CLASS(TCustomInstanciateurBase, TObjetInterfacable)
-    TLX_INTERFACES(IInstanciateurBase, IPersonnalisationNetBase)
+    TLX_INTERFACES(IInstanciateurBaseReseau, IPersonnalisationNetBase)
 public:
     // Not counted: its owner frees it after the bases it customises. AAvecProxies: publishing
     // also attaches and detaches the base's service proxies.
     explicit TCustomInstanciateurBase(bool AAvecProxies);
 
-    // IInstanciateurBase.
+    // IInstanciateurBaseReseau.
     TNetBase* GetBasePubliee() override { return FBasePubliee; }
     void Publier(TNetBase* ANetBase) override;
 

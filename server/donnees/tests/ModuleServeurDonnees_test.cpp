@@ -11,7 +11,10 @@
 #include "data/persistence/tests/OctetsEssai.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
+#include "server/core/ModeExclusif.h"
 #include "server/donnees/ModuleServeurDonnees.h"
+#include "server/taches/TacheCompactage.h"
+#include "server/taches/TachesAuto.h"
 #include "server/transfers/CommandesTransfertFlux.h"
 #include "storage/FluxNetBase.h"
 #include "storage/UtilitairesSqueletteNetFichier.h"
@@ -54,10 +57,23 @@ private:
     uint16_t FPort;
 };
 
-class ServeurDonnees : public ServeurEssai {
+class ServeurDonnees : public essaitcp::AvecQt {
 protected:
     void SetUp() override {
-        ServeurEssai::SetUp();
+        essaitcp::AvecQt::SetUp();
+        using namespace essai_utilisateurs;
+        TBaseXiUtilisateurs& base = FGestion.Base();
+        Profil = AjouterProfil(base, u"Profil", u"0");
+        Affecter(base, AjouterUtilisateur(base, u"marie", u"Marie", false, u"mdp-marie"),
+                 AjouterGroupe(base, u"Modification", GA_Modif), Profil);
+        Affecter(base, AjouterUtilisateur(base, u"paul", u"Paul", false, u"mdp-paul"),
+                 AjouterGroupe(base, u"Consultation", GA_Consult), Profil);
+        Affecter(base, AjouterUtilisateur(base, u"anne", u"Anne", false, u"mdp-anne"),
+                 AjouterGroupe(base, u"Administration", GA_Admin), Profil);
+        FContexte = new TGestionUtilisateurConnecte(FGestion.Gestion);
+        TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, FContexte.get());
+        FContexte->DefinirSuperUtilisateurLocal();
+
         Module = std::make_unique<TModuleTlxServeurDonnees>(nullptr, &Evenements);
         TVqServeurDonnees* s = Module->Serveur();
         TSingletonDictionnaireExtensions::AjouterExtension({IServeur::IID, IServeurDonnees::IID},
@@ -66,7 +82,7 @@ protected:
         s->CommunicationUdp()->FAdresseLocal = u"127.0.0.1";
         s->SetPortLocalTCP(u"0");
         s->SetPortLocalUDP(u"0");
-        s->SetIdentProfilServeur(FGestion.Base().Profils()->IdentDeNumero(Profil));
+        s->SetIdentProfilServeur(base.Profils()->IdentDeNumero(Profil));
         s->GestionnaireInterlocuteurs = new TGestionnaireInterlocuteurs;
         s->GestionnaireInterlocuteurs->Ajouter(
             {InterlocuteurServiceEssai},
@@ -75,8 +91,11 @@ protected:
     void TearDown() override {
         Clients.clear();
         TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
+        Module->Serveur()->GestionnaireInterlocuteurs = nullptr;
         Module.reset();
-        ServeurEssai::TearDown();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+        FContexte = nullptr;
+        essaitcp::AvecQt::TearDown();
     }
     // The base in service, then the listeners.
     void Demarrer() {
@@ -153,6 +172,11 @@ protected:
         return OctetsFichier(nom);
     }
 
+    TEnregistrementGestionEssai FGestion;
+    ComPtr<TGestionUtilisateurConnecte> FContexte;
+    TListeProxiesServicesInvocables Liste;
+    std::vector<std::unique_ptr<TClientServeurEssai>> Clients;
+    uint32_t Profil = 0;
     TGestionnaireInvocateursMultiples Evenements;
     TDossierBrvEssai Dossier;
     String Nom = Dossier.Nom("College.tlx");
@@ -176,6 +200,31 @@ TEST_F(ServeurDonnees, DemarreSurUneBaseEnServicePresenceUdpPuisTcp) {
     TypeEnvoiHostServeur hote{};
     Module->RemplirInfosHost(hote);
     EXPECT_EQ(hote.NomFichier.EnChaine(), u"College.tlx");
+    Module->InfosBasePubliee()->SetNomFichier(u"C:\\Bases\\College.tlx");
+    Module->RemplirInfosHost(hote);
+    EXPECT_EQ(hote.NomFichier.EnChaine(), u"College.tlx");
+}
+
+TEST_F(ServeurDonnees, LesTachesSuiventLActiviteDuServeur) {
+    TFabriqueTachesAutoTlx sauvees = TFabriqueTachesAutoTlx::Instance();
+    TTacheSauvegarde* copie = nullptr;
+    TFabriqueTachesAutoTlx::Instance() = {};
+    TFabriqueTachesAutoTlx::Instance().Copie = [&](TBaseXi*, TNetBase*, TGestionnaireInvocateursMultiples* G, int32_t) {
+        auto tache = std::make_unique<TTacheSauvegarde>(G, false);
+        copie = tache.get();
+        return tache;
+    };
+    Bases.Creer(Nom);
+    TTachesAutoTlx* taches = TTachesAutoServeurTlx::Creer(&Evenements, Bases.Base(), Bases.Net(), nullptr);
+    TFabriqueTachesAutoTlx::Instance() = sauvees;
+    ASSERT_TRUE(copie);
+    Module->Serveur()->Activer();
+    ASSERT_TRUE(Module->Serveur()->TcpActif());
+    EXPECT_TRUE(taches->GetTacheCompactage()->GetActive());
+    EXPECT_FALSE(copie->GetActive());
+    Module->Serveur()->Desactiver(nullptr, true);
+    EXPECT_FALSE(taches->GetTacheCompactage()->GetActive());
+    EXPECT_TRUE(copie->GetActive());
 }
 
 TEST_F(ServeurDonnees, UnClientConnecteTelechargeLaBaseOuSesSeulsChangements) {
@@ -206,21 +255,35 @@ TEST_F(ServeurDonnees, UnClientConnecteTelechargeLaBaseOuSesSeulsChangements) {
     EXPECT_EQ(reconstitue, OctetsFichier(Nom));
 }
 
-TEST_F(ServeurDonnees, UnEnvoiAutoriseRemplaceLaBaseLesAutresNeChangentRien) {
+TEST_F(ServeurDonnees, UnEnvoiEnModeExclusifRemplaceLaBaseLesAutresNeChangentRien) {
     Demarrer();
     const TBytes nouvelle = AutreBase(u"+99");
     TClientServeurEssai& consultant = Client(u"paul", u"mdp-paul", DemandeConsult);
-    TClientServeurEssai& administrateur = Client(u"anne", u"mdp-anne", DemandeModif);
+    TClientServeurEssai& modificateur = Client(u"marie", u"mdp-marie", DemandeModif);
     const TBytes fichier = OctetsFichier(Nom);
 
+    // Modification rights without exclusive mode, a consulting client, another connection's
+    // transfer, a piece past the announced size: refused, nothing changed.
+    EXPECT_FALSE(Envoyer(modificateur, nouvelle));
+    TDemanderModeExclusif demande(nullptr, 1);
+    ASSERT_TRUE(modificateur.EnvoyerOrdre(demande));
+    ASSERT_TRUE(demande.Accepte);
     EXPECT_FALSE(Envoyer(consultant, nouvelle));
-    EXPECT_FALSE(Envoyer(administrateur, nouvelle, 0, &consultant));
-    EXPECT_FALSE(Envoyer(administrateur, nouvelle, 1));
+    EXPECT_FALSE(Envoyer(modificateur, nouvelle, 0, &consultant));
+    EXPECT_FALSE(Envoyer(modificateur, nouvelle, 1));
     EXPECT_EQ(Bases.Base()->Contact->IndicatifTelephonique(), u"+31");
     EXPECT_EQ(OctetsFichier(Nom), fichier);
 
-    EXPECT_TRUE(Envoyer(administrateur, nouvelle));
+    EXPECT_TRUE(Envoyer(modificateur, nouvelle));
     EXPECT_EQ(Bases.Base()->Contact->IndicatifTelephonique(), u"+99");
+    EXPECT_TRUE(dynamic_cast<TGestionEtatModeExclusif*>(ExtensionDe<IConsultationEtatModeExclusif>().get())
+                    ->GetMaintenirVerrou());
+    // An administrator replaces it without exclusive mode once released.
+    TLibererModeExclusif liberation(nullptr, false, 1);
+    ASSERT_TRUE(modificateur.EnvoyerOrdre(liberation));
+    TClientServeurEssai& administrateur = Client(u"anne", u"mdp-anne", DemandeModif);
+    EXPECT_TRUE(Envoyer(administrateur, AutreBase(u"+98")));
+    EXPECT_EQ(Bases.Base()->Contact->IndicatifTelephonique(), u"+98");
     // Written to the file and the skeleton rebuilt: a new client gets the new base.
     TMemoryStream attendu;
     EcrireFluxNetBase(Bases.Net(), {}, &attendu);

@@ -8,6 +8,7 @@
 
 #include "data/persistence/tests/OctetsEssai.h"
 #include "foundation/rtl/Encoding.h"
+#include "foundation/xml/DocumentXML.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
@@ -300,6 +301,46 @@ TEST_F(GestionnairesFlux, ArchivesDansLesSeulsDossiersPrevus) {
         refuse->CheminArchive = chemin;
         EXPECT_THROW(Transferts->DemanderInfosFlux(1, std::move(refuse), produit, taille), EExceptionAccesTransfertFlux);
     }
+}
+
+// A skeleton holder whose minimal stream has the size asked.
+class TSqueletteTailleEssai : public TObjetInterfacable, public virtual IGestionSqueletteNetBase {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IGestionSqueletteNetBase)
+public:
+    TSqueletteTailleEssai() : TObjetInterfacable(true) {}
+    void ActualiserSquelette() override {}
+    void FabriquerFluxBase(const TBytes&, const std::vector<String>&, TBytes& AFlux, bool& AComplet) override {
+        AFlux.assign(size_t(Taille), 7);
+        AComplet = false;
+    }
+    int64_t Taille = 0;
+};
+
+TEST_F(GestionnairesFlux, StatistiquesDesFluxMinimaux) {
+    ComPtr<TSqueletteTailleEssai> squelette(new TSqueletteTailleEssai);
+    AttacherGestionSquelette(Bases.Net(), squelette.get());
+    const int64_t fichier = int64_t(OctetsFichier(Nom).size());
+    TGestionProductionFluxNetBase production;
+    for (int64_t pourcent : {60, 61}) {
+        squelette->Taille = fichier * pourcent / 100 + (pourcent == 61 ? 1 : 0);
+        TInfosProductionFluxNetBase demande;
+        demande.Empreintes = {1};
+        TMemoryStream flux;
+        std::unique_ptr<TInfosFlux> produit;
+        production.ProduireFlux(&demande, &flux, produit);
+        EXPECT_TRUE(static_cast<TInfosFluxNetBaseProduit*>(produit.get())->FluxMinimal);
+    }
+    EXPECT_EQ(production.NbMinimaux, 2);
+    EXPECT_EQ(production.NbMinimauxPeuEfficaces, 1);
+    // No full stream yet: no average of full streams.
+    TDocumentXML document = TDocumentXML::Creer();
+    const TNoeudXML racine = document.CreateElement(u"Stats");
+    document.SetDocumentElement(racine);
+    production.EcrireStatistiques(racine);
+    const String xml = racine.Xml();
+    EXPECT_EQ(xml.find(u"TailleMoyenneTransfertsComplets"), String::npos);
+    EXPECT_NE(xml.find(u"TailleMoyenneTransfertsPartiels"), String::npos);
 }
 
 } // namespace

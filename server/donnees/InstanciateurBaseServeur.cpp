@@ -1,0 +1,125 @@
+#include "server/donnees/InstanciateurBaseServeur.h"
+
+#include "queries/schema/BaseXiBrv.h"
+#include "server/application/GestionDernieresBasesOuvertes.h"
+#include "server/donnees/NetBaseServeur.h"
+#include "server/etat/ControleurEtatApplication.h"
+#include "server/taches/TachesAuto.h"
+#include "server/transfers/GestionnairesFlux.h"
+#include "storage/FichierParametresBrv.h"
+#include "storage/GestionSqueletteNetBase.h"
+#include "storage/NetDatabaseFormatter.h"
+#include "transport/invocation/ListeProxiesServices.h"
+
+#include <algorithm>
+
+TLX_CLASS_IMPL(TInstanciateurBaseServeur)
+TLX_CLASS_IMPL(TListeServicesBaseServeur)
+
+TListeServicesBaseServeur::TListeServicesBaseServeur() : Liste(std::make_unique<TListeProxiesServicesInvocables>()) {}
+TListeServicesBaseServeur::~TListeServicesBaseServeur() = default;
+
+namespace {
+
+std::vector<TRegistreServicesBase::TypeServiceDeclare>& ServicesDeclares() {
+    static std::vector<TRegistreServicesBase::TypeServiceDeclare> services;
+    return services;
+}
+
+} // namespace
+
+// Registry -----------------------------------------------------------------------------------
+
+void TRegistreServicesBase::Declarer(int32_t ARang, const String& ANom, TCreerService ACreer,
+                                     bool ABasePublieeSeulement) {
+    Retirer(ANom);
+    auto& services = ServicesDeclares();
+    TypeServiceDeclare service{ARang, ANom, std::move(ACreer), ABasePublieeSeulement};
+    const auto place = std::upper_bound(services.begin(), services.end(), ARang,
+                                        [](int32_t ARangCherche, const TypeServiceDeclare& AService) {
+                                            return ARangCherche < AService.Rang;
+                                        });
+    services.insert(place, std::move(service));
+}
+
+void TRegistreServicesBase::Retirer(const String& ANom) {
+    auto& services = ServicesDeclares();
+    std::erase_if(services, [&](const TypeServiceDeclare& AService) { return AService.Nom == ANom; });
+}
+
+std::vector<TRegistreServicesBase::TypeServiceDeclare> TRegistreServicesBase::Services() {
+    return ServicesDeclares();
+}
+
+void TRegistreServicesBase::CreerServices(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXi* ABase,
+                                          bool ABasePubliee) {
+    for (const TypeServiceDeclare& service : ServicesDeclares())
+        if (ABasePubliee || !service.BasePublieeSeulement) service.Creer(AListe, ANetBase, ABase);
+}
+
+// Instantiator -------------------------------------------------------------------------------
+
+TInstanciateurBaseServeur::TInstanciateurBaseServeur(TGestionnaireInvocateursMultiples* AEvenements,
+                                                     IControleurEtatApplication* AControleur,
+                                                     IGestionDernieresBasesOuvertes* ADernieresBases)
+    : TCustomInstanciateurBase(true), FEvenements(AEvenements), FControleur(AControleur),
+      FDernieresBases(ADernieresBases) {}
+
+TInstanciateurBaseServeur::~TInstanciateurBaseServeur() = default;
+
+void TInstanciateurBaseServeur::CreerCouple(int32_t ANumeroBase, TBaseXi*& ABaseXi, TypeCoupleBaseXiNetBase& ACouple) {
+    std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(ANumeroBase);
+    std::unique_ptr<TWinNetBaseClientServeur> net =
+        TNetBase::Creer<TWinNetBaseClientServeur>(ANumeroBase, FEvenements, this, TypeModesNetBase{}, base.get());
+    net->SetJournalActif(true);
+
+    ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(TailleBlocSquelette));
+    ComPtr<IGestionSqueletteNetBase> squelette(new TGestionSqueletteNetBase(net.get(), decoupeur.get()));
+    AttacherGestionSquelette(net.get(), squelette.get());
+
+    const bool publiee = ANumeroBase == 0;
+    if (publiee) TTachesAutoServeurTlx::Creer(FEvenements, base.get(), net.get(), FControleur.get());
+    TAbonneurTraitement::Creer(base.get(), nullptr, publiee ? cRoleServeur : cRoleInactif, FEvenements);
+    if (publiee && FDernieresBases)
+        TNotifiantNetBasePourGestionDernieresBasesOuvertes::Attacher(net.get(), FDernieresBases.get());
+
+    ABaseXi = base.get();
+    ACouple.BaseXi = base.release();
+    ACouple.NetBase = net.release();
+}
+
+void TInstanciateurBaseServeur::CreerBase(const String&, std::unique_ptr<TBaseXi>& ABaseXi,
+                                          std::unique_ptr<TNetBase>& ANetBase) {
+    TBaseXi* base = nullptr;
+    TypeCoupleBaseXiNetBase couple;
+    CreerCouple(0, base, couple);
+    ABaseXi.reset(couple.BaseXi);
+    ANetBase.reset(couple.NetBase);
+}
+
+void TInstanciateurBaseServeur::InstallerBase(TNetBase* ANetBase) {
+    if (ANetBase->ListeServicesPropre()) return;
+    auto liste = std::make_unique<TListeServicesBaseServeur>();
+    TRegistreServicesBase::CreerServices(liste->Liste.get(), ANetBase, ANetBase->BaseXi(), ANetBase->NumeroBase() == 0);
+    ANetBase->SetListeServicesPropre(liste->Liste.get());
+    ANetBase->AttacherObjet(std::move(liste));
+    if (IGestionSqueletteNetBase* squelette = GestionSqueletteDe(ANetBase)) squelette->ActualiserSquelette();
+}
+
+void TInstanciateurBaseServeur::ApresOuverture(TNetBase* ANetBase) {
+    InstallerBase(ANetBase);
+    // Only the base in service is published to the clients.
+    if (ANetBase->NumeroBase() == 0) TCustomInstanciateurBase::ApresOuverture(ANetBase);
+}
+
+void TInstanciateurBaseServeur::CreerFichier(TNetBase* ANetBase, ComPtr<IFichierNetBase>& AFichier) {
+    AFichier = ComPtr<IFichierNetBase>(new TNetFichierParametresTlx(ANetBase));
+}
+
+void TInstanciateurBaseServeur::GetListeNetFormatterClass(ComPtr<IListeNetFormatterClass>& AListe) {
+    AListe = TListeNetFormatterClass::Creer<TListeNetFormatterClassBrv>();
+}
+
+void TInstanciateurBaseServeur::GetModesOuverture(TNetBase* ANetBase, TModesOuvertureFichier& AModes) {
+    AModes = {uint8_t(ANetBase && ANetBase->NumeroBase() == 0 ? 3 : 1)};
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The wiring of a base the server loads. The server's base instantiator makes each base of the
+// list of open bases: the school base of tables, the server's net base over the product's file
+// object and formatters, and around them the skeleton holder (blocks of 32 KiB) for minimal
+// streams, the processing subscriber (server role for the published base, inactive for any
+// other), and, for the published base (number 0), its automatic tasks and the notifier of the
+// recently opened bases. Once a base is read, it gets its list of service proxies: every service
+// declared in the registry of the services of a loaded base, in the registry's order.
+//
+// The registry (TRegistreServicesBase) is the one ordered list of the services of a base: each
+// service unit declares, from a static initialiser, its service with its place in the family's
+// order and the maker that creates it on a base's list; a base's list creates them by place.
+
+#include "data/persistence/ListeNetBases.h"
+#include "transport/base/InstanciateurBase.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TListeProxiesServicesInvocables;
+struct IControleurEtatApplication;
+struct IGestionDernieresBasesOuvertes;
+
+class TRegistreServicesBase {
+public:
+    // Creates the service on the list (the service registers itself there).
+    using TCreerService = std::function<void(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXi* ABase)>;
+    struct TypeServiceDeclare {
+        int32_t Rang;
+        String Nom;
+        TCreerService Creer;
+        bool BasePublieeSeulement;
+    };
+
+    // ARang: the service's place in the family's order; a second declaration of a name
+    // replaces the first.
+    static void Declarer(int32_t ARang, const String& ANom, TCreerService ACreer, bool ABasePublieeSeulement = false);
+    static void Retirer(const String& ANom);
+    // In their order.
+    static std::vector<TypeServiceDeclare> Services();
+    // Creates every declared service on the list, in order (those of the published base only
+    // when it is).
+    static void CreerServices(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXi* ABase,
+                              bool ABasePubliee);
+};
+
+// The list of service proxies of a base, attached to its net base (freed with it).
+class TListeServicesBaseServeur : public TObject {
+    TLX_CLASS(TListeServicesBaseServeur, TObject)
+public:
+    TListeServicesBaseServeur();
+    ~TListeServicesBaseServeur() override;
+    std::unique_ptr<TListeProxiesServicesInvocables> Liste;
+};
+
+class TInstanciateurBaseServeur : public TCustomInstanciateurBase, public virtual IInstanciateurBase {
+    TLX_CLASS(TInstanciateurBaseServeur, TCustomInstanciateurBase)
+    TLX_INTERFACES(IInstanciateurBase)
+public:
+    // AEvenements: the application's event manager (it raises exclusive-mode changes and is the
+    // net bases'); AControleur and ADernieresBases may be nil. Not counted: the application
+    // frees it after the list of open bases.
+    TInstanciateurBaseServeur(TGestionnaireInvocateursMultiples* AEvenements, IControleurEtatApplication* AControleur,
+                              IGestionDernieresBasesOuvertes* ADernieresBases);
+    ~TInstanciateurBaseServeur() override;
+
+    // The list's maker of a base number.
+    void CreerCouple(int32_t ANumeroBase, TBaseXi*& ABaseXi, TypeCoupleBaseXiNetBase& ACouple) override;
+    int32_t GetValeur() override { return 0; }
+    // The network side's maker: a base 0 of this server's kind.
+    void CreerBase(const String& ANomServeur, std::unique_ptr<TBaseXi>& ABaseXi,
+                   std::unique_ptr<TNetBase>& ANetBase) override;
+
+    // Once read: its list of service proxies.
+    void InstallerBase(TNetBase* ANetBase);
+
+    // The product's file object and formatters; one opening mode: 3 for the published base,
+    // 1 for another.
+    void CreerFichier(TNetBase* ANetBase, ComPtr<IFichierNetBase>& AFichier) override;
+    void GetListeNetFormatterClass(ComPtr<IListeNetFormatterClass>& AListe) override;
+    void GetModesOuverture(TNetBase* ANetBase, TModesOuvertureFichier& AModes) override;
+    // The base's services first, then the published base (number 0) is published with them.
+    void ApresOuverture(TNetBase* ANetBase) override;
+
+    // The block size of the skeleton of a base.
+    static constexpr int64_t TailleBlocSquelette = 0x8000;
+
+private:
+    TGestionnaireInvocateursMultiples* FEvenements;
+    ComPtr<IControleurEtatApplication> FControleur;
+    ComPtr<IGestionDernieresBasesOuvertes> FDernieresBases;
+};

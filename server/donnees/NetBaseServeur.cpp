@@ -1,0 +1,247 @@
+#include "server/donnees/NetBaseServeur.h"
+
+#include "data/persistence/ExceptionNet.h"
+#include "data/persistence/FournisseurFluxLecture.h"
+#include "data/persistence/Rapport.h"
+#include "data/xi/Publisher.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/InformationApplication.h"
+#include "foundation/rtl/Format.h"
+#include "host/CmdLine.h"
+#include "host/InvocateurMultiple.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "server/core/ModeExclusif.h"
+#include "server/taches/TachesAuto.h"
+#include "tables/common/ServicesBase.h"
+#include "tables/common/ServicesCopiesUtilisateurs.h"
+#include "tables/remaining/TableBrv_InformationBase.h"
+#include "transport/EvenementsPointAcces.h"
+#include "users/AccesBaseUtilisateurs.h"
+
+#include <fstream>
+
+TLX_CLASS_IMPL(TNetBaseClientServeurBrv)
+TLX_CLASS_IMPL(TWinNetBaseClientServeur)
+TLX_CLASS_IMPL(TAbonneurTraitement)
+
+using namespace netbase_serveur_messages;
+
+namespace {
+
+// The first version of this product whose files the server still reads.
+constexpr uint8_t VersionMinimaleTlx = 15;
+
+String TexteVersionNetBase(IInformationApplication* AInfo, const TypeVersion& AVersion, TypeProduitVeltrane AProduit) {
+    if (AInfo) return AInfo->TexteVersionProduit(AVersion, 1, IBTA_NonDefini, AProduit, 0);
+    return FromUtf8(std::to_string(AVersion.VersionMajeure()));
+}
+
+} // namespace
+
+// Reading and writing ----------------------------------------------------------------------------
+
+int32_t TNetBaseClientServeurBrv::VerifierVersionLue(IListeNetFormatterClass*, int32_t ACode,
+                                                     ComPtr<IResultat>& AResultat, TypeProduitVeltrane AProduit,
+                                                     const TypeVersion& AVersion, TClasseNetFormatter) {
+    AResultat = nullptr;
+    if (ACode != 1) return 0;
+    switch (AProduit) {
+    case PVQ_TLX: {
+        if (AVersion < TypeVersion({VersionMinimaleTlx})) {
+            ComPtr<IInformationApplication> info = GetInformationApplication();
+            const String lue = TexteVersionNetBase(info.get(), AVersion, AProduit);
+            const String programme = info ? info->GetTexteVersion(1, 0) : String();
+            const String conversion =
+                TexteVersionNetBase(info.get(), TypeVersion({VersionMinimaleTlx}, AVersion.NomApplication), AProduit);
+            AResultat = NouvelleErreur(Format(SVersionIllisible, lue, programme, conversion, SAdresseAnciennesVersions));
+            return -1;
+        }
+        TypeVersion programme;
+        GetVersionProgramme(programme);
+        // A base written by a later major version is not this program's.
+        return AVersion < TypeVersion({uint8_t(programme.VersionMajeure() + 1)}) ? 1 : 0;
+    }
+    case PVQ_BRIVEL: return 1;
+    default: return 0;
+    }
+}
+
+bool TNetBaseClientServeurBrv::ApresLectureVersion(const TypeVersion& AVersion, IProgression* AProgression) {
+    const bool reponse = TNetBaseBrv::ApresLectureVersion(AVersion, AProgression);
+    try {
+        TypeVersion programme;
+        GetVersionProgramme(programme);
+        auto* base = dynamic_cast<TBaseXiBrv*>(BaseXi());
+        ComPtr<IServiceInformationBase> service = GetServiceInformationBase(ListeServices());
+        if (base && base->XiInformationBase() && service && AVersion < TypeVersion(programme, 3)) {
+            TypeInformationBase information{};
+            base->XiInformationBase()->RemplirArticleDefaut(information);
+            information.Operation = IBO_Conversion;
+            information.ResultatOperation = IBR_Ok;
+            information.ComplementInfo.clear();
+            information.BaseInfo = TypeInfoBaseVersion::DepuisVersion(AVersion);
+            uint32_t numero = 0;
+            service->CreerSurModele(information, true, numero);
+        }
+    } catch (const Exception&) {
+        // The operation log never stops a read.
+    }
+    return reponse;
+}
+
+void TNetBaseClientServeurBrv::TraiterEtape(int32_t AEtape, ComPtr<IResultat>& AResultat) {
+    TNetBaseBrv::TraiterEtape(AEtape, AResultat);
+    AResultat = nullptr;
+    if (NumeroBase() != 0 || !GetGestionBaseUtilisateurs()) return;
+    if (AEtape == evt_FinLectureBase) {
+        if (ComPtr<IServiceCopieGroupeUtilisateur> copies = GetServiceCopieGroupeUtilisateur(ListeServices())) {
+            try {
+                copies->Synchroniser(true);
+            } catch (const Exception&) {
+                AResultat = NouvelleErreur(SErreurSynchroCopies);
+            }
+        }
+    }
+}
+
+void TNetBaseClientServeurBrv::LireDonnees(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression,
+                                           ComPtr<IResultat>& AResultat) {
+    try {
+        TNetBaseBrv::LireDonnees(AFournisseur, AProgression, AResultat);
+    } catch (const EExceptionAbandonLecture& E) {
+        SignalerErreur(E.Resultat().get());
+        throw;
+    }
+    SignalerErreur(AResultat.get());
+}
+
+void TNetBaseClientServeurBrv::SignalerErreur(IResultat* AErreur) {
+    if (!AErreur) return;
+    String fichier;
+    if (!TCmdLine::ValeurParam(SParametreLogErreurBase, fichier) || fichier.empty()) return;
+    std::ofstream journal(ToUtf8(fichier), std::ios::binary | std::ios::app);
+    journal << ToUtf8(TexteResultats(AErreur, true, u"\r\n")) << "\r\n";
+}
+
+void TWinNetBaseClientServeur::Ecrire(TNetBase* ASource, IProgression* AProgression, ComPtr<IResultat>& AResultat) {
+    try {
+        TNetBaseClientServeurBrv::Ecrire(ASource, AProgression, AResultat);
+    } catch (const EExceptionEcritureFichier& E) {
+        ActualiserTacheCopie(true);
+        SignalerErreur(E.Resultat().get());
+        throw;
+    }
+    ActualiserTacheCopie(false);
+    SignalerErreur(AResultat.get());
+}
+
+void TWinNetBaseClientServeur::ActualiserTacheCopie(bool AEchec) {
+    TTachesAutoTlx* taches = GetTachesAutoTlx(BaseXi());
+    TTacheSauvegarde* copie = taches ? taches->GetTacheCopie() : nullptr;
+    if (!copie || !copie->GetActive()) return;
+    if (AEchec) {
+        auto* oubli = dynamic_cast<ICopieDeTravailOubliable*>(copie);
+        if (!oubli) return;
+        oubli->OublierCopie();
+    }
+    copie->SetActive(true);
+}
+
+// Processing subscriber --------------------------------------------------------------------------
+
+TAbonneurTraitement* TAbonneurTraitement::Creer(TBaseXi* ABase, TGestionnaireInvocateursMultiples* AClient,
+                                                TypeRoleTraitement ARole, TGestionnaireInvocateursMultiples* AApplication) {
+    auto* abonne = new TAbonneurTraitement(ABase, AClient, ARole, AApplication);
+    ABase->AjouterCompagnon(ClassOf<TAbonneurTraitement>(), abonne, true);
+    return abonne;
+}
+
+TAbonneurTraitement::TAbonneurTraitement(TBaseXi* ABase, TGestionnaireInvocateursMultiples* AClient,
+                                         TypeRoleTraitement ARole, TGestionnaireInvocateursMultiples* AApplication)
+    : FBaseXi(ABase), FGestionnaireEvenementsClient(AClient), FGestionnaireApplication(AApplication),
+      FRoleHabituel(ARole) {
+    if (!dynamic_cast<TGestionnaireInvocateursMultiples*>(ABase->GestionnaireInvocateursMultiplesCS()))
+        FEvenementsPropres = std::make_unique<TGestionnaireInvocateursMultiples>();
+    if (FGestionnaireApplication)
+        FGestionnaireApplication->Creer<TEvenementChangementModeExclusif>().Ajouter(
+            Methode<&TAbonneurTraitement::SurChangementModeExclusif>(this));
+    DefinirRole(ARole);
+}
+
+TAbonneurTraitement::~TAbonneurTraitement() {
+    if (FGestionnaireApplication)
+        FGestionnaireApplication->Creer<TEvenementChangementModeExclusif>().Enlever(
+            Methode<&TAbonneurTraitement::SurChangementModeExclusif>(this));
+    RetirerAbonnements();
+}
+
+TGestionnaireInvocateursMultiples* TAbonneurTraitement::Evenements() const {
+    if (FEvenementsPropres) return FEvenementsPropres.get();
+    return static_cast<TGestionnaireInvocateursMultiples*>(FBaseXi->GestionnaireInvocateursMultiplesCS());
+}
+
+void TAbonneurTraitement::RetirerAbonnements() {
+    const String mono[] = {u"MONO"};
+    if (FBaseXi->Publisher()) FBaseXi->Publisher()->AbonnerOuDesabonner(false, mono, {&SurBlocageApi, this});
+    if (FGestionnaireEvenementsClient) {
+        FGestionnaireEvenementsClient->Creer<TEvenementAvantExecutionRequete>().Enlever(
+            Methode<&TAbonneurTraitement::SurDebutRequete>(this));
+        FGestionnaireEvenementsClient->Creer<TEvenementApresExecutionRequete>().Enlever(
+            Methode<&TAbonneurTraitement::SurFinRequete>(this));
+    }
+}
+
+void TAbonneurTraitement::DefinirRole(TypeRoleTraitement ARole) {
+    RetirerAbonnements();
+    FRole = ARole;
+    if (ARole == cRoleServeur) {
+        const String mono[] = {u"MONO"};
+        if (FBaseXi->Publisher()) FBaseXi->Publisher()->Abonner(mono, {&SurBlocageApi, this});
+    } else if (ARole == cRoleClient && FGestionnaireEvenementsClient) {
+        FGestionnaireEvenementsClient->Creer<TEvenementAvantExecutionRequete>().Ajouter(
+            Methode<&TAbonneurTraitement::SurDebutRequete>(this));
+        FGestionnaireEvenementsClient->Creer<TEvenementApresExecutionRequete>().Ajouter(
+            Methode<&TAbonneurTraitement::SurFinRequete>(this));
+    }
+}
+
+bool TAbonneurTraitement::EnTransaction() const {
+    return FBaseXi->EnTransaction();
+}
+
+void TAbonneurTraitement::SurBlocageApi(void* AObjet, TPublisher*, std::span<const String> AEvenement, void*) {
+    auto* abonne = static_cast<TAbonneurTraitement*>(AObjet);
+    if (abonne->EnTransaction()) return;
+    if (!AEvenement.empty() && AEvenement.back() == u"ON") {
+        abonne->FImbrication = 1;
+        abonne->Evenements()->Creer<TypeProcDebutTraitement>().Invoquer(true);
+    } else {
+        abonne->FImbrication = 0;
+        abonne->Evenements()->Creer<TypeProcFinTraitement>().Invoquer(true);
+    }
+}
+
+namespace {
+bool EmetteurPropre(int32_t AEmetteur) {
+    ComPtr<IGestionUtilisateurConnecte> contexte = ExtensionDe<IGestionUtilisateurConnecte>();
+    return contexte && AEmetteur == contexte->GetIdentConnexionServeur();
+}
+} // namespace
+
+void TAbonneurTraitement::SurDebutRequete(int32_t AEmetteur) {
+    if (EnTransaction()) return;
+    if (FImbrication++ == 0) Evenements()->Creer<TypeProcDebutTraitement>().Invoquer(EmetteurPropre(AEmetteur));
+}
+
+void TAbonneurTraitement::SurFinRequete(int32_t AEmetteur) {
+    if (EnTransaction() || FImbrication == 0) return;
+    if (FImbrication-- == 1) Evenements()->Creer<TypeProcFinTraitement>().Invoquer(EmetteurPropre(AEmetteur));
+}
+
+void TAbonneurTraitement::SurChangementModeExclusif(bool AValeur, uint8_t AGenre, int32_t ADetenteur, uint8_t, bool,
+                                                    int32_t) {
+    if (AGenre != 2) return;
+    ComPtr<IGestionUtilisateurConnecte> contexte = ExtensionDe<IGestionUtilisateurConnecte>();
+    if (!contexte || ADetenteur != contexte->GetIdentConnexionServeur()) return;
+    DefinirRole(AValeur ? cRoleServeur : FRoleHabituel);
+}

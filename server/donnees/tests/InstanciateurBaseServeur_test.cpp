@@ -1,0 +1,96 @@
+// The wiring of a loaded base: what the published base and another base get, and the services
+// of the registry created on a base's list once it is read, in their order.
+
+#include "server/donnees/InstanciateurBaseServeur.h"
+
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/rtl/Format.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "server/donnees/NetBaseServeur.h"
+#include "server/taches/TachesAuto.h"
+#include "server/taches/tests/TachesEssai.h"
+#include "server/transfers/GestionnairesFlux.h"
+#include "storedtables/tests/BaseBrvEssai.h"
+#include "transport/invocation/ListeProxiesServices.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The running program: version 22 of this product.
+class TVersionApplicationInstanciateur : public TObjetInterfacable, public virtual IVersionApplication {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IVersionApplication)
+public:
+    TVersionApplicationInstanciateur() : TObjetInterfacable(false) {}
+    void GetVersion(TypeVersion& AVersion) override { AVersion = TypeVersion({22, 0, 1, 11}, u"TLX"); }
+};
+
+class InstanciateurBaseServeur : public essaitaches::TachesEssai {
+protected:
+    void SetUp() override {
+        TachesEssai::SetUp();
+        TSingletonDictionnaireExtensions::AjouterExtension(IVersionApplication::IID, &Version);
+        Instanciateur = std::make_unique<TInstanciateurBaseServeur>(&Evenements, nullptr, nullptr);
+        Liste = new TListeNetBases(Instanciateur.get());
+        TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, Liste.get());
+        for (const auto& s : TRegistreServicesBase::Services()) Sauves.push_back(s);
+        for (const auto& s : Sauves) TRegistreServicesBase::Retirer(s.Nom);
+        auto noter = [this](const char16_t* ANom) {
+            return [this, ANom](TListeProxiesServicesInvocables*, TNetBase* ANet, TBaseXi*) {
+                Crees.push_back(Format(u"%s %d", String(ANom), ANet->NumeroBase()));
+            };
+        };
+        TRegistreServicesBase::Declarer(2, u"TServiceDeux", noter(u"deux"));
+        TRegistreServicesBase::Declarer(1, u"TServiceUn", noter(u"un"));
+        TRegistreServicesBase::Declarer(3, u"TServiceGestionProxies", noter(u"publiee"), true);
+    }
+    void TearDown() override {
+        for (int32_t n : {0, 1})
+            if (TNetBase* net = Liste->GetNetBase(n)) net->Fermer(false);
+        Liste->Vider();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+        TSingletonDictionnaireExtensions::SupprimerExtension(IVersionApplication::IID);
+        Liste = nullptr;
+        for (const char16_t* nom : {u"TServiceDeux", u"TServiceUn", u"TServiceGestionProxies"})
+            TRegistreServicesBase::Retirer(nom);
+        for (const auto& s : Sauves) TRegistreServicesBase::Declarer(s.Rang, s.Nom, s.Creer, s.BasePublieeSeulement);
+        TachesEssai::TearDown();
+    }
+    TNetBase* Ouvrir(int32_t ANumero) {
+        TNetBase* net = Liste->CreerBase(ANumero, nullptr);
+        const String nom = Dossier.Nom("base" + std::to_string(ANumero) + ".tlx");
+        net->InitialiserBaseVide({}, false);
+        net->CreerFichier(nom, {2}, nullptr);
+        return net;
+    }
+
+    TVersionApplicationInstanciateur Version;
+    TGestionnaireInvocateursMultiples Evenements;
+    std::unique_ptr<TInstanciateurBaseServeur> Instanciateur;
+    ComPtr<TListeNetBases> Liste;
+    std::vector<TRegistreServicesBase::TypeServiceDeclare> Sauves;
+    std::vector<String> Crees;
+    TDossierBrvEssai Dossier;
+};
+
+TEST_F(InstanciateurBaseServeur, LaBasePublieeEtUneAutre) {
+    TNetBase* publiee = Ouvrir(0);
+    ASSERT_TRUE(publiee->EstChargee());
+    EXPECT_TRUE(dynamic_cast<TWinNetBaseClientServeur*>(publiee));
+    EXPECT_TRUE(dynamic_cast<TBaseXiTlx*>(publiee->BaseXi()));
+    EXPECT_TRUE(GestionSqueletteDe(publiee));
+    EXPECT_TRUE(GetTachesAutoTlx(publiee->BaseXi()));
+    auto* abonne = publiee->BaseXi()->GetCompagnon<TAbonneurTraitement>();
+    ASSERT_TRUE(abonne);
+    EXPECT_EQ(abonne->Role(), cRoleServeur);
+    ASSERT_TRUE(publiee->ListeServicesPropre());
+
+    TNetBase* autre = Ouvrir(1);
+    EXPECT_FALSE(GetTachesAutoTlx(autre->BaseXi()));
+    EXPECT_EQ(autre->BaseXi()->GetCompagnon<TAbonneurTraitement>()->Role(), cRoleInactif);
+    // The registry's order, at each opening; the published base's own services only on it.
+    EXPECT_EQ(Crees, (std::vector<String>{u"un 0", u"deux 0", u"publiee 0", u"un 1", u"deux 1"}));
+}
+
+} // namespace

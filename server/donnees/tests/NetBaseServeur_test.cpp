@@ -1,0 +1,159 @@
+// The server's school base: which file versions it accepts, the working copy after a write, and
+// the processing subscriber's events.
+
+#include "server/donnees/NetBaseServeur.h"
+
+#include "data/xi/Publisher.h"
+#include "foundation/serialisation/Resultat.h"
+#include "host/InvocateurMultiple.h"
+#include "server/core/ModeExclusif.h"
+#include "server/taches/TachesAuto.h"
+#include "server/taches/tests/TachesEssai.h"
+#include "storedtables/tests/BaseBrvEssai.h"
+#include "transport/EvenementsPointAcces.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The server's net base of a program of version 22.
+class TNetBaseServeurEssai : public TWinNetBaseClientServeur {
+public:
+    using TWinNetBaseClientServeur::TWinNetBaseClientServeur;
+    void GetVersionProgramme(TypeVersion& AVersion) override { AVersion = TypeVersion({22, 0, 1, 11}, u"TLX"); }
+};
+
+TEST(NetBaseServeur, VersionsAcceptees) {
+    TPersonnalisationBrvEssai perso;
+    TGestionnaireInvocateursMultiples invocateurs;
+    auto base = TBaseXi::Creer<TBaseXiBrvEssai>();
+    auto net = TNetBase::Creer<TNetBaseServeurEssai>(0, &invocateurs, &perso, TypeModesNetBase{}, base.get());
+    struct TCas {
+        int32_t Code;
+        TypeProduitVeltrane Produit;
+        TypeVersion Version;
+        int32_t Reponse;
+    };
+    const TCas cas[] = {
+        {1, PVQ_TLX, TypeVersion({14, 2}), -1}, {1, PVQ_TLX, TypeVersion({15}), 1},
+        {1, PVQ_TLX, TypeVersion({22, 9}), 1},  {1, PVQ_TLX, TypeVersion({23}), 0},
+        {1, PVQ_BRIVEL, TypeVersion({3}), 1},   {1, PVQ_VARENTA, TypeVersion({12}), 0},
+        {0, PVQ_TLX, TypeVersion({14}), 0},
+    };
+    for (const TCas& c : cas) {
+        ComPtr<IResultat> erreur;
+        EXPECT_EQ(net->VerifierVersionLue(nullptr, c.Code, erreur, c.Produit, c.Version, nullptr), c.Reponse);
+        EXPECT_EQ(bool(erreur), c.Reponse == -1);
+        if (erreur) EXPECT_NE(TexteResultats(erreur.get(), false, u"\n").find(u"convertir"), String::npos);
+    }
+}
+
+// A working copy that notes what it was asked.
+class TCopieTravailEssai : public TTacheSauvegarde, public ICopieDeTravailOubliable {
+public:
+    TCopieTravailEssai() : TTacheSauvegarde(nullptr, false) {}
+    void OublierCopie() override { ++Oublis; }
+    void SetActive(bool AValeur) override {
+        if (AValeur) ++Rearmements;
+        TTacheSauvegarde::SetActive(AValeur);
+    }
+    int Oublis = 0;
+    int Rearmements = 0;
+};
+
+class NetBaseServeurEcriture : public essaitaches::TachesEssai {
+protected:
+    void SetUp() override {
+        TachesEssai::SetUp();
+        Fabrique = TFabriqueTachesAutoTlx::Instance();
+        TFabriqueTachesAutoTlx::Instance() = {};
+        TFabriqueTachesAutoTlx::Instance().Copie = [this](TBaseXi*, TNetBase*, TGestionnaireInvocateursMultiples*,
+                                                          int32_t) {
+            auto copie = std::make_unique<TCopieTravailEssai>();
+            Copie = copie.get();
+            return std::unique_ptr<TTacheSauvegarde>(std::move(copie));
+        };
+        Base = TBaseXi::Creer<TBaseXiBrvEssai>();
+        Net = TNetBase::Creer<TNetBaseServeurEssai>(0, &Invocateurs, &Perso, TypeModesNetBase{}, Base.get());
+        TTachesAutoServeurTlx::Creer(&Invocateurs, Base.get(), Net.get(), nullptr);
+    }
+    void TearDown() override {
+        Net->Fermer(false);
+        Net.reset();
+        Base.reset();
+        TFabriqueTachesAutoTlx::Instance() = Fabrique;
+        TachesEssai::TearDown();
+    }
+    TFabriqueTachesAutoTlx Fabrique;
+    TPersonnalisationBrvEssai Perso;
+    TGestionnaireInvocateursMultiples Invocateurs;
+    std::unique_ptr<TBaseXiBrvEssai> Base;
+    std::unique_ptr<TNetBaseServeurEssai> Net;
+    TCopieTravailEssai* Copie = nullptr;
+    TDossierBrvEssai Dossier;
+};
+
+TEST_F(NetBaseServeurEcriture, UneEcritureReussieRearmeLaCopieUnEchecLaGarde) {
+    Net->InitialiserBaseVide({}, false);
+    Net->CreerFichier(Dossier.Nom("College.tlx"), {2}, nullptr);
+    ASSERT_TRUE(Copie);
+    // Read: the copy runs. Inactive, a write changes nothing.
+    EXPECT_TRUE(Copie->GetActive());
+    Copie->SetActive(false);
+    Copie->Rearmements = 0;
+    Net->ActualiserTacheCopie(false);
+    EXPECT_EQ(Copie->Rearmements, 0);
+    Copie->SetActive(true);
+    Copie->Rearmements = 0;
+    ComPtr<IResultat> resultat;
+    Net->Enregistrer(nullptr, resultat);
+    EXPECT_EQ(Copie->Rearmements, 1);
+    EXPECT_EQ(Copie->Oublis, 0);
+    Net->ActualiserTacheCopie(true);
+    EXPECT_EQ(Copie->Oublis, 1);
+    EXPECT_EQ(Copie->Rearmements, 2);
+}
+
+class AbonneurTraitement : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Base = TBaseXi::Creer<TBaseXiBrvEssai>();
+        Abonne = TAbonneurTraitement::Creer(Base.get(), &Client, cRoleInactif, &Application);
+        Abonne->Evenements()->Creer<TypeProcDebutTraitement>().Ajouter(Methode<&AbonneurTraitement::Debut>(this));
+        Abonne->Evenements()->Creer<TypeProcFinTraitement>().Ajouter(Methode<&AbonneurTraitement::Fin>(this));
+    }
+    void Debut(bool AEmetteur) { Journal.push_back(AEmetteur ? u"debut emetteur" : u"debut"); }
+    void Fin(bool AEmetteur) { Journal.push_back(AEmetteur ? u"fin emetteur" : u"fin"); }
+
+    TGestionnaireInvocateursMultiples Client, Application;
+    std::unique_ptr<TBaseXiBrvEssai> Base;
+    TAbonneurTraitement* Abonne = nullptr;
+    std::vector<String> Journal;
+};
+
+TEST_F(AbonneurTraitement, RoleServeurSuitLeBlocageDeLApi) {
+    Base->Publisher()->BloquerApi();
+    Base->Publisher()->DebloquerApi();
+    EXPECT_TRUE(Journal.empty());
+    Abonne->DefinirRole(cRoleServeur);
+    Base->Publisher()->BloquerApi();
+    Base->Publisher()->BloquerApi();
+    Base->Publisher()->DebloquerApi();
+    Base->Publisher()->DebloquerApi();
+    EXPECT_EQ(Journal, (std::vector<String>{u"debut emetteur", u"fin emetteur"}));
+    EXPECT_EQ(Abonne->Imbrication(), 0);
+}
+
+TEST_F(AbonneurTraitement, RoleClientCompteLesRequetesImbriquees) {
+    Abonne->DefinirRole(cRoleClient);
+    Client.Creer<TEvenementAvantExecutionRequete>().Invoquer(5);
+    Client.Creer<TEvenementAvantExecutionRequete>().Invoquer(5);
+    Client.Creer<TEvenementApresExecutionRequete>().Invoquer(5);
+    EXPECT_EQ(Abonne->Imbrication(), 1);
+    Client.Creer<TEvenementApresExecutionRequete>().Invoquer(5);
+    Client.Creer<TEvenementApresExecutionRequete>().Invoquer(5);
+    EXPECT_EQ(Journal, (std::vector<String>{u"debut", u"fin"}));
+    EXPECT_EQ(Abonne->Imbrication(), 0);
+}
+
+} // namespace

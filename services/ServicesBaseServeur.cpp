@@ -1,0 +1,49 @@
+// The services of a school base the server loads, declared once in the family's order (their
+// places in the order of every service of a base): each is created on a base's list of service
+// proxies once the base is opened. The services not written yet take their places when they are.
+
+#include "queries/schema/BaseXiBrv.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
+#include "services/documents/ServiceFichierExterne.h"
+#include "services/documents/ServiceInformationBase.h"
+#include "services/documents/ServiceRapportDImport.h"
+
+namespace {
+
+TBaseXiBrv* BaseServicesServeur(TBaseXi* ABase) {
+    return dynamic_cast<TBaseXiBrv*>(ABase);
+}
+
+struct TDeclarationServicesBaseServeur {
+    using TListe = TListeProxiesServicesInvocables;
+    TDeclarationServicesBaseServeur() {
+        // 26: the fourth of the services with their own makers.
+        TRegistreServicesBase::Declarer(26, u"TServiceRapportDImport", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
+            if (TBaseXiBrv* base = BaseServicesServeur(ABase))
+                TServiceInvocable::Creer<TServiceRapportDImport>(AListe, base, base->XiRapportDImport());
+        });
+        // 137: the 106th of the family's services in their order.
+        TRegistreServicesBase::Declarer(137, u"TServiceInformationBase", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
+            if (TBaseXiBrv* base = BaseServicesServeur(ABase))
+                TServiceInvocable::Creer<TServiceInformationBase>(AListe, base, base->XiInformationBase());
+        });
+        // The published base's own, after the family's.
+        TRegistreServicesBase::Declarer(
+            10001, u"TServiceFichierExterne",
+            [](TListe* AListe, TNetBase* ANetBase, TBaseXi* ABase) {
+                if (TBaseXiBrv* base = BaseServicesServeur(ABase))
+                    TServiceInvocable::Creer<TServiceFichierExterne>(AListe, base, base->XiFichierExterne(),
+                                                                     dynamic_cast<IControleBase*>(ANetBase));
+            },
+            true);
+        TRegistreServicesBase::Declarer(
+            10002, u"TServiceFichierExterneServeur",
+            [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
+                if (TBaseXiBrv* base = BaseServicesServeur(ABase))
+                    TServiceInvocable::Creer<TServiceFichierExterneServeur>(AListe, base, base->XiFichierExterne());
+            },
+            true);
+    }
+} g_declarationServicesBaseServeur;
+
+} // namespace

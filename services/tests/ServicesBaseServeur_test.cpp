@@ -1,0 +1,66 @@
+// The services of a base the server opens: the published base gets the family's services and
+// its own, another base the family's only.
+
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
+#include "server/taches/tests/TachesEssai.h"
+#include "services/documents/ServiceFichierExterne.h"
+#include "storedtables/tests/BaseBrvEssai.h"
+#include "tables/common/ServicesBase.h"
+#include "transport/invocation/ListeProxiesServices.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TVersionServicesBaseServeur : public TObjetInterfacable, public virtual IVersionApplication {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IVersionApplication)
+public:
+    TVersionServicesBaseServeur() : TObjetInterfacable(false) {}
+    void GetVersion(TypeVersion& AVersion) override { AVersion = TypeVersion({22, 0, 1, 11}, u"TLX"); }
+};
+
+class ServicesBaseServeur : public essaitaches::TachesEssai {
+protected:
+    void SetUp() override {
+        TachesEssai::SetUp();
+        TSingletonDictionnaireExtensions::AjouterExtension(IVersionApplication::IID, &Version);
+        Liste = new TListeNetBases(&Instanciateur);
+        TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, Liste.get());
+    }
+    void TearDown() override {
+        for (int32_t n : {0, 1})
+            if (TNetBase* net = Liste->GetNetBase(n)) net->Fermer(false);
+        Liste->Vider();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+        TSingletonDictionnaireExtensions::SupprimerExtension(IVersionApplication::IID);
+        Liste = nullptr;
+        TachesEssai::TearDown();
+    }
+    TListeProxiesServicesInvocables* Ouvrir(int32_t ANumero) {
+        TNetBase* net = Liste->CreerBase(ANumero, nullptr);
+        net->InitialiserBaseVide({}, false);
+        net->CreerFichier(Dossier.Nom("base" + std::to_string(ANumero) + ".tlx"), {2}, nullptr);
+        return dynamic_cast<TListeProxiesServicesInvocables*>(net->ListeServicesPropre());
+    }
+
+    TVersionServicesBaseServeur Version;
+    TGestionnaireInvocateursMultiples Evenements;
+    TInstanciateurBaseServeur Instanciateur{&Evenements, nullptr, nullptr};
+    ComPtr<TListeNetBases> Liste;
+    TDossierBrvEssai Dossier;
+};
+
+TEST_F(ServicesBaseServeur, LaBasePublieeEtUneAutreBase) {
+    TListeProxiesServicesInvocables* publiee = Ouvrir(0);
+    ASSERT_TRUE(publiee);
+    EXPECT_TRUE(publiee->ProxyRecense(IServiceInformationBase::IID));
+    EXPECT_TRUE(publiee->ProxyRecense(IServiceFichierExterne::IID));
+    TListeProxiesServicesInvocables* autre = Ouvrir(1);
+    ASSERT_TRUE(autre);
+    EXPECT_TRUE(autre->ProxyRecense(IServiceInformationBase::IID));
+    EXPECT_FALSE(autre->ProxyRecense(IServiceFichierExterne::IID));
+}
+
+} // namespace

@@ -8,6 +8,12 @@ TLX_SERVICE_IMPL(IServiceParametresImpression)
 TLX_SERVICE_IMPL(IServiceParametresGEP)
 TLX_SERVICE_IMPL(IServiceParametresStatistiques)
 TLX_SERVICE_IMPL(IServiceGestionImportation)
+TLX_SERVICE_IMPL(IServiceParametresCalculateur)
+TLX_SERVICE_IMPL(IServiceParametresImportTlx)
+TLX_SERVICE_IMPL(IServiceParametresRessources)
+TLX_SERVICE_IMPL(IServiceParametresGrille)
+TLX_SERVICE_IMPL(IServiceParametresIdentite)
+TLX_SERVICE_IMPL(IServiceParametresContact)
 
 namespace {
 
@@ -38,4 +44,22 @@ ComPtr<IServiceParametresStatistiques> GetServiceParametresStatistiques(IListeSe
 }
 ComPtr<IServiceGestionImportation> GetServiceGestionImportation(IListeServicesInvocables* AListe) {
     return ServiceParametresDeListe<IServiceGestionImportation>(AListe);
+}
+ComPtr<IServiceParametresCalculateur> GetServiceParametresCalculateur(IListeServicesInvocables* AListe) {
+    return ServiceParametresDeListe<IServiceParametresCalculateur>(AListe);
+}
+ComPtr<IServiceParametresImportTlx> GetServiceParametresImportTlx(IListeServicesInvocables* AListe) {
+    return ServiceParametresDeListe<IServiceParametresImportTlx>(AListe);
+}
+ComPtr<IServiceParametresRessources> GetServiceParametresRessources(IListeServicesInvocables* AListe) {
+    return ServiceParametresDeListe<IServiceParametresRessources>(AListe);
+}
+ComPtr<IServiceParametresGrille> GetServiceParametresGrille(IListeServicesInvocables* AListe) {
+    return ServiceParametresDeListe<IServiceParametresGrille>(AListe);
+}
+ComPtr<IServiceParametresIdentite> GetServiceParametresIdentite(IListeServicesInvocables* AListe) {
+    return ServiceParametresDeListe<IServiceParametresIdentite>(AListe);
+}
+ComPtr<IServiceParametresContact> GetServiceParametresContact(IListeServicesInvocables* AListe) {
+    return ServiceParametresDeListe<IServiceParametresContact>(AListe);
 }

@@ -3,16 +3,46 @@
 // settings group. GUIDs and the order of the operations are wire protocol: an invocation
 // carries the operation's position (3 for the first).
 
+#include "data/settings/FluxSerialisable.h"
 #include "data/settings/ParametresBrv_Impression.h"
+#include "data/settings/TypesGrille.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
+#include "data/settings/ParametresBrv_Ressources.h"
+#include "data/settings/Type_Diagnostic.h"
+#include "data/settings/Type_ParametresLectureAutoTlx.h"
+#include "data/settings/TypesCalculateur.h"
 #include "data/settings/Type_TachesAuto.h"
 #include "foundation/objects/DeclarationService.h"
 
-struct IListeServicesInvocables;
+// Fixed arrays of the settings travel as the static arrays they are.
+static_assert(sizeof(TypeListePrioOptim) == sizeof(TypeChoixOptim[3]));
+template <>
+struct TTypeInfoOf<TypeListePrioOptim> {
+    static constexpr TTypeInfo Info = TTypeInfoOf<TypeChoixOptim[3]>::Info;
+};
+static_assert(sizeof(TypePatternNommageGroupe) == sizeof(TEnumOptionsNomGroupe[4]));
+template <>
+struct TTypeInfoOf<TypePatternNommageGroupe> {
+    static constexpr TTypeInfo Info = TTypeInfoOf<TEnumOptionsNomGroupe[4]>::Info;
+};
+
+using TypeRemplissageJours = TypeRemplissage::value_type;
+static_assert(sizeof(TypeRemplissageJours) == sizeof(uint32_t[7]));
+template <>
+struct TTypeInfoOf<TypeRemplissageJours> {
+    static constexpr TTypeInfo Info = TTypeInfoOf<uint32_t[7]>::Info;
+};
+static_assert(sizeof(TypeRemplissage) == sizeof(TypeRemplissageJours[52]));
+template <>
+struct TTypeInfoOf<TypeRemplissage> {
+    static constexpr TTypeInfo Info = TTypeInfoOf<TypeRemplissageJours[52]>::Info;
+};
 
 TLX_RECORD(TypeInfoExportCasIdProduit, RechercheParIdProduit, Destinataire, CodeRapprochement, UrlExport,
            ExportAutoActif)
 TLX_RECORD(TypeParametresExportAutoICal, Activer, ExportOnSave, HeureFixe, HeureExport, PeriodeExport)
+
+struct IListeServicesInvocables;
 
 TLX_SERVICE(IServiceParametresTachesAuto, "{CF57C7A5-8740-4E9E-AA43-DA9570208265}",
     (void, ModifierExportationVarenta, (Const, bool, ASurParametresClientServeur), (Entree, bool, AActiver),
@@ -72,6 +102,85 @@ TLX_SERVICE(IServiceParametresStatistiques, "{C6AF2947-CDB7-4DCB-A0A8-D9E9077B8D
     (void, ModifierCompterTrousAutourDPProf, (Entree, bool, AValeur)),
     (void, ModifierCompterTrousAutourDPClasse, (Entree, bool, AValeur)))
 
+TLX_SERVICE(IServiceParametresCalculateur, "{9A209BF7-8948-4EB1-BB06-08C6AA410F5C}",
+    (void, ModifierOptionCalcul, (Entree, TypeGenreOption, AGenre), (Entree, int32_t, AVal)),
+    (void, ModifierOptionMultiCalcul, (Entree, int32_t, ACritere), (Entree, int32_t, ADebut), (Entree, int32_t, AFin),
+        (Entree, int32_t, APas)),
+    (void, ModifierRegrouperAutourDemiPension, (Entree, bool, AValeur)),
+    (void, ModifierOptionsCalculQuinzaines, (Entree, TypeOptionsCalculQuinzaines, AValeur)),
+    (void, ModifierInfosPoids, (Entree, uint32_t, ALimiteMax), (Entree, uint32_t, ALimiteMatin),
+        (Entree, uint32_t, ALimiteJournee), (Entree, uint32_t, ALimiteApMidi)),
+    (void, ModifierJourneesAIgnorer, (Entree, TypeJoursSemaine, AValeur)),
+    (void, ModifierRepartitionServicesDP, (Entree, bool, AValeur)),
+    (void, ModifierRegroupementRencontres, (Entree, TypeRegroupementRencontre, AValeur)),
+    (void, ModifierMaxContraintesParRessource, (Entree, uint32_t, AValeur)),
+    (void, ModifierIndispANePasAppliquer, (Const, TypeDiagnostics, AValeur)),
+    (void, ModifierEtalerCoursSurSemaine_Optim, (Entree, bool, AValeur)),
+    (void, ModifierAutoriserDepassementSeuils, (Entree, bool, AValeur)),
+    (void, ModifierAssouplissement_SetActif, (Entree, TypeGenreAssouplissement, AGenre), (Entree, bool, AActif)),
+    (void, ModifierAssouplissement_SetNbViolations, (Entree, TypeGenreAssouplissement, AGenre),
+        (Entree, uint8_t, ANbViolations)),
+    (void, ModifierAssouplissement_SetSeuil1, (Entree, TypeGenreAssouplissement, AGenre), (Entree, int8_t, AVal)),
+    (void, ModifierAssouplissement_SetSeuils, (Entree, TypeGenreAssouplissement, AGenre), (Entree, int8_t, AVal1),
+        (Entree, int8_t, AVal2)),
+    (void, ModifierViolationsActives, (Entree, bool, AValeur)),
+    (void, ModifierPrioritesOptimisation, (Entree, TypeTypeOptim, AGenre), (Const, TypeListePrioOptim, AListe)),
+    (void, ModifierEtalerCoursSurSemaine_Auto, (Entree, bool, APourProfs), (Entree, bool, APourClasses)))
+
+TLX_SERVICE(IServiceParametresImportTlx, "{C0953CBE-118A-446D-A6FF-6DCFC737D853}",
+    (void, ModifierFrequenceDActivation, (Entree, TypeFrequenceDActivation, AFrequenceDActivation)),
+    (void, ModifierHeureImport, (Entree, TDateTime, AHeureImport)),
+    (void, ModifierIntervalleDImport, (Entree, uint32_t, AIntervalleDImport)),
+    (void, ModifierRepertoireDeLecture, (Const, String, ARepertoireDeLecture)),
+    (void, ModifierDateGenerationTlx, (Entree, TDateTime, ADateGenerationTlx), (Entree, uint32_t, AIndice)),
+    (void, ModifierDateTimeProchainImportAutoTlx, (Entree, TDateTime, ADateTimeProchainImportAutoTlx)),
+    (void, AjouterMessageDAlerteImportAutoTlx, (Entree, TypeMessageAlerteImportAutoTlx, AMessageAlerteImportAutoTlx)),
+    (void, ViderMessagesDAlerteImportAutoTlx),
+    (void, ModifierImportAutomatiqueDe, (Entree, TypeImportAutomatique, AImportAutomatiqueDe)),
+    (void, ModifierIgnorerGAEV, (Entree, bool, AIgnorerGAEV)))
+
+TLX_SERVICE(IServiceParametresRessources, "{3BD7E1D2-9FDD-44DA-88BC-DEF604257A82}",
+    (void, ModifierNommageParties, (Entree, bool, APrefixerAvecClasse), (Entree, bool, APrefixerAvecMatiere),
+        (Const, String, APrefixeStd), (Const, String, ANomPartieFille), (Const, String, ANomPartieGarcon),
+        (Const, String, ANomPartie1Tiers), (Const, String, ANomPartie2Tiers), (Const, String, APartitionDedoublement),
+        (Const, String, APartitionUnTiersDeuxTiers), (Const, String, APartitionGarconsFilles),
+        (Const, String, APartitionArbitraire), (Entree, bool, APrefixerPartiesDblAvecClasse),
+        (Const, String, ASuffixePartiesDbl)),
+    (void, ModifierNommageGroupes, (Const, TDynTypePatternNommageGroupe, APatternNommageGroupe),
+        (Const, String, ASuffixeNom)),
+    (void, ModifierQuotiteProfesseurParDefaut, (Entree, double, AValeurQuotiteProfesseurParDefaut)))
+
+TLX_SERVICE(IServiceParametresGrille, "{ED765BCC-8A3D-48A7-AC51-601735673F8E}",
+    (void, ModifierJourOuvre, (Entree, uint32_t, AIndiceJour), (Entree, bool, AEstOuvre)),
+    (void, ModifierPlacesParSequence, (Entree, uint32_t, AValeur)),
+    (void, ModifierSequencesParJour, (Entree, uint32_t, AValeur)),
+    (void, ModifierDureeSequence, (Entree, double, AValeur)),
+    (void, ModifierPremierJourSemaine, (Entree, uint32_t, AValeur), (Entree, bool, AAvecMiseAjourBase)),
+    (void, ModifierJoursConcernesDemiPension, (Entree, uint32_t, AJour), (Entree, bool, AValeur)),
+    (void, ModifierDemiPensionServiceRemplissage, (Entree, uint32_t, AService), (Const, TypeRemplissage, AValeur)),
+    (void, ModifierDemiPensionServiceActif, (Entree, uint32_t, AService), (Entree, bool, AValeur)),
+    (void, MettreDemiPensionServicesInactifFrom, (Entree, uint32_t, AService)),
+    (void, ModifierDemiPensionServiceEffectif, (Entree, uint32_t, AService), (Entree, uint32_t, AValeur)),
+    (void, ModifierDemiPensionServiceDebutFin, (Entree, uint32_t, AService), (Entree, uint32_t, ADebut),
+        (Entree, uint32_t, AFin)),
+    (void, ModifierDemiPensionDebutFin, (Entree, uint32_t, ADebut), (Entree, uint32_t, AFin)),
+    (void, ModifierDemiPensionActivations, (Entree, bool, AActivation), (Entree, bool, AActivationRepartition)),
+    (void, ModifierJourneeContinue, (Entree, bool, AValeur)),
+    (void, ModifierInterClasseActive, (Entree, TypeInterClasseDemiJournee, AInterClasse), (Entree, bool, AValeur)),
+    (void, ModifierInterClassePlace, (Entree, TypeInterClasseDemiJournee, AInterClasse), (Entree, uint8_t, AValeur)),
+    (void, ModifierJoursLibres, (Entree, TypeDemiJournee, ADemiJour), (Entree, uint32_t, AJour), (Entree, bool, AVAleur)),
+    (void, ModifierAvecHeuresPleinesApresMidi, (Entree, bool, AValeur)),
+    (void, ModifierGrilleImposeeparTlx, (Entree, bool, AValeur)),
+    (void, ModifierPlaceDemiJourneeAbsence, (Entree, uint32_t, AValeur)))
+
+TLX_SERVICE(IServiceParametresIdentite, "{429CF447-69F2-4723-B47A-11E232D59507}",
+    (void, ModifierBitmapSignature, (Const, TFluxSerialisable*, AValue)),
+    (void, ModifierBitmapSignatureAdj, (Const, TFluxSerialisable*, AValue)),
+    (void, ModifierBitmapCachet, (Const, TFluxSerialisable*, AValue)))
+
+TLX_SERVICE(IServiceParametresContact, "{530FA07D-A477-4DE2-82CE-FE09F1DA631B}",
+    (void, ModifierIndicatifTelephonique, (Const, String, AIndicatifTelephonique), (Entree, bool, AMiseAjourDonnees)))
+
 TLX_SERVICE(IServiceGestionImportation, "{F764C7A0-82EE-4289-987B-AED3574039E4}",
     (void, VerouillerLeVerificateur),
     (void, DeverouillerLeVerificateur),
@@ -84,3 +193,9 @@ ComPtr<IServiceParametresImpression> GetServiceParametresImpression(IListeServic
 ComPtr<IServiceParametresGEP> GetServiceParametresGEP(IListeServicesInvocables* AListe);
 ComPtr<IServiceParametresStatistiques> GetServiceParametresStatistiques(IListeServicesInvocables* AListe);
 ComPtr<IServiceGestionImportation> GetServiceGestionImportation(IListeServicesInvocables* AListe);
+ComPtr<IServiceParametresCalculateur> GetServiceParametresCalculateur(IListeServicesInvocables* AListe);
+ComPtr<IServiceParametresImportTlx> GetServiceParametresImportTlx(IListeServicesInvocables* AListe);
+ComPtr<IServiceParametresRessources> GetServiceParametresRessources(IListeServicesInvocables* AListe);
+ComPtr<IServiceParametresGrille> GetServiceParametresGrille(IListeServicesInvocables* AListe);
+ComPtr<IServiceParametresIdentite> GetServiceParametresIdentite(IListeServicesInvocables* AListe);
+ComPtr<IServiceParametresContact> GetServiceParametresContact(IListeServicesInvocables* AListe);

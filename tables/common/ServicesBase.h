@@ -12,7 +12,9 @@
 // base of NumeroBaseCourante in the list of open bases) and answer whether it returned: any
 // exception (refusal, invalid reference, transport failure) gives False and is swallowed.
 
+#include "data/settings/ParametresBrv_Configuration.h"
 #include "data/xi/BaseXi.h"
+#include "foundation/calendar/Domaine.h"
 #include "foundation/objects/DeclarationService.h"
 #include "foundation/collections/CollectionDe.h"
 #include "tables/common/ResultatOperationTableau.h"
@@ -72,7 +74,35 @@ TLX_SERVICE(IServiceParametresConfiguration, "{6863822B-4D95-4C01-A239-280E8EFEE
     (void, ModifierAfficherSequences, (Entree, bool, AAfficherSequences)),
     (void, ModifierDisciplineProfesseurAffichee, (Entree, bool, ADisciplineProfesseurAffichee)),
     (void, ModifierCommentaireBase, (Const, String, ACommentaireBase)),
-    (void, ModifierFichierRacineHTML, (Const, String, AFichierRacineHTML)))
+    (void, ModifierFichierRacineHTML, (Const, String, AFichierRacineHTML)),
+    (void, ModifierClotureAutomatiqueSemaines, (Entree, bool, AClotureAutomatique)),
+    (void, ModifierDomaineVerrouillageSemaines, (Const, TypeDomaineHebdomadaire, ADomaineVerrouillage)),
+    (void, MAJSemainesClotureesSiClotureAutomatique),
+    (void, ModifierNomFichierDOS, (Entree, bool, ANomFichierDOS)),
+    (void, ModifierCompresserFichierDeNotes, (Entree, bool, ACompresserFichierDeNotes)),
+    (void, ModifierGestionFilieres, (Entree, bool, AGestionFilieres)),
+    (void, ModifierTailleMaxDocJointEtablissement, (Entree, int32_t, ATailleMaxDocJointEtablissement)),
+    (void, ModifierDateFinSuspensionImport, (Entree, TDateTime, ADateFin)),
+    (void, ModifierCreneauxSuspensionImport, (Entree, uint32_t, ANumeroCreneau), (Entree, bool, AActive),
+        (Entree, TDateTime, AHeureDebut), (Entree, TDateTime, AHeureFin)),
+    (void, IncrementerNumeroCourrier),
+    (void, ModifierGestionEntrepriseActive, (Entree, bool, AGestionEntrepriseActive)),
+    (void, ModifierGestionENTActive, (Entree, bool, AGestionENTActive)),
+    (void, ModifierGestionAppelsNonFaits, (Entree, bool, AGestionAppelsNonFaits)),
+    (void, ModifierActivationParGenreRepas, (Entree, bool, AActivation), (Entree, TypeGenreRepasEleve, AGenreRepasEleve)),
+    (void, ModifierParametresServiceParDefaut, (Entree, bool, AAvecSousServices), (Entree, bool, AAvecMoyennesSousServices),
+        (Entree, bool, AAvecMoyenneMatiere), (Entree, bool, AAppreciationParSousService), (Entree, bool, AProfResponsable),
+        (Entree, bool, AAfficherProfServiceSansSousServices), (Entree, bool, AAfficherProfServiceMonoEnseignant),
+        (Entree, bool, AToutProfSurLigneResponsable), (Entree, bool, AProfSousMatiere),
+        (Entree, bool, AMatiereSousService), (Entree, bool, AMatiereProfSurMemeLigne)),
+    (void, ModifierActivationDeconnexionAutomatique, (Entree, bool, AActivationDeconnexionAutomatique)),
+    (void, ModifierDelaiDeconnexionAutomatique, (Entree, uint32_t, ADelaiDeconnexionAutomatique)),
+    (void, ModifierVerrouillerCDTVises, (Entree, bool, AVerrouillerCDTVises)),
+    (void, ModifierSemainesCalendaires, (Entree, bool, ASemainesCalendaires)),
+    (void, ModifierGestionB2I, (Entree, bool, AGestionB2I)),
+    (void, ModifierGestionECTS, (Entree, bool, AGestionECTS)),
+    (void, ModifierMiseAJourBrevet, (Entree, bool, AMiseAJourBrevet)),
+    (void, ModifierTailleMinMotDePasse, (Entree, int32_t, ATailleMini)))
 
 ComPtr<IServiceInformationBase> GetServiceInformationBase(IListeServicesInvocables* AListe);
 ComPtr<IServiceIntegriteEtablissement> GetServiceIntegriteEtablissement(IListeServicesInvocables* AListe);

@@ -2,57 +2,11 @@
 #include "server/application/RecuperateurConfiguration.h"
 #include "server/application/StockageParametresConnexionServeur.h"
 #include "server/application/tests/EssaiApplication.h"
-#include "transport/Serveur.h"
+#include "server/application/tests/ServeurEssai.h"
 
 using namespace essaiapplication;
 
 namespace {
-
-// The four listening settings of a server; the rest does nothing.
-class TServeurParametresEssai : public TObjetInterfacable, public virtual IServeur {
-public:
-    TServeurParametresEssai() : TObjetInterfacable(false) {}
-    bool GetDeconnecterClientsMorts() override { return Morts; }
-    void SetDeconnecterClientsMorts(bool AValeur) override { Morts = AValeur; }
-    bool GetUtiliserUdp() override { return Udp; }
-    void SetUtiliserUdp(bool AValeur) override { Udp = AValeur; }
-    String GetPortUDP() override { return PortUdp; }
-    void SetPortUDP(const String& APort) override { PortUdp = APort; }
-    String GetPortTCP() override { return PortTcp; }
-    void SetPortTCP(const String& APort) override { PortTcp = APort; }
-
-    bool Morts = false;
-    bool Udp = true;
-    String PortUdp = u"55200";
-    String PortTcp = u"49500";
-
-    bool EstActif() override { return false; }
-    bool TcpActif() override { return false; }
-    void CompterConnexionsProfil(TypeCompteursConnexionsProfil&) override {}
-    void SetNomApplication(const String&) override {}
-    TGestionnaireInvocateursMultiples* GetGestionnaireInvocateursMultiples() override { return nullptr; }
-    uint32_t GetIdentProfilServeur() override { return 0; }
-    void SetIdentProfilServeur(uint32_t) override {}
-    bool GetUtiliserTcp() override { return true; }
-    void SetUtiliserTcp(bool) override {}
-    String GetPortLocalUDP() override { return {}; }
-    void SetPortLocalUDP(const String&) override {}
-    String GetPortLocalTCP() override { return {}; }
-    void SetPortLocalTCP(const String&) override {}
-    TXiClientConnecte* GetTableClientConnecte() override { return nullptr; }
-    TXiClientPresent* GetTableClientPresent() override { return nullptr; }
-    TXiClientAContacter* GetTableClientAContacter() override { return nullptr; }
-    void AjouterClientAContacter(const TypeDefClientAContacter&) override {}
-    void EffacerBlacklist() override {}
-    void Activer() override {}
-    void Desactiver(const TContexteDesactivation*, bool) override {}
-    void ReinitialiserPorts() override {}
-    void DeconnecterClient(int32_t, TypeModeDeconnexionApplicatif) override {}
-    void ModifierClientConnecte(int32_t, const TypeClientIP&) override {}
-    bool GetClientConnecte(int32_t, TypeClientIP&) override { return false; }
-    bool UtilisateurConnecte(uint32_t) override { return false; }
-    void GestionGenreBaseDemandee(int32_t, TypeGenreBaseDemandee, const String&) override {}
-};
 
 class ParametresConnexion : public DossierEssai {
 protected:
@@ -77,13 +31,13 @@ protected:
 };
 
 TEST_F(ParametresConnexion, TheSettingsSurviveARestart) {
-    TServeurParametresEssai serveur;
+    TServeurEssai serveur;
     serveur.Morts = true;
     serveur.Udp = false;
     serveur.PortUdp = u"55300";
     serveur.PortTcp = u"49600";
     Stockage()->Enregistrer(&serveur);
-    TServeurParametresEssai relu;
+    TServeurEssai relu;
     Stockage()->Charger(&relu);
     EXPECT_TRUE(relu.Morts);
     EXPECT_FALSE(relu.Udp);
@@ -110,7 +64,7 @@ TEST_F(ParametresConnexion, FlagsCompareCaseSensitivelyAndEmptyPortsKeepTheServe
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Section);
         EcrireSection(c.Section);
-        TServeurParametresEssai serveur;
+        TServeurEssai serveur;
         serveur.Udp = !c.Udp; // a flag read from the file replaces the server's
         if (std::string(c.Section).find("ActivationUDP") == std::string::npos) serveur.Udp = c.Udp;
         Stockage()->Charger(&serveur);
@@ -123,7 +77,7 @@ TEST_F(ParametresConnexion, FlagsCompareCaseSensitivelyAndEmptyPortsKeepTheServe
 
 TEST_F(ParametresConnexion, SavingReplacesTheWholeSection) {
     EcrireSection("<Autre>x</Autre><PortTCP>1</PortTCP>");
-    TServeurParametresEssai serveur;
+    TServeurEssai serveur;
     Stockage()->Enregistrer(&serveur);
     const std::string contenu = Contenu(fichier);
     EXPECT_EQ(contenu.find("<Autre>"), std::string::npos) << contenu;

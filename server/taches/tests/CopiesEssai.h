@@ -6,8 +6,12 @@
 
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "data/persistence/ExceptionNet.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/JournauxEvenements.h"
 #include "platform/FileSystem.h"
-#include "server/parametres/ServicesParametres.h"
+#include "server/core/ServicesInvocables.h"
+#include "server/parametres/ServicesParametresDeclares.h"
+#include "server/taches/ParametresTaches.h"
 #include "server/taches/tests/TachesEssai.h"
 #include "storage/tests/BaseEssai.h"
 
@@ -59,6 +63,59 @@ public:
     TControleurModificationsCopies Controleur;
 };
 
+// The base's automatic-task settings service as the tasks use it: the backups and archives of
+// the timetable base reach their setters, the other operations are not the tasks' concern.
+class TServiceTachesAutoCopies : public TServicesBase, public virtual IServiceParametresTachesAuto {
+    using inherited = TServicesBase;
+    TLX_INTERFACES(IServiceParametresTachesAuto)
+public:
+    using TServicesBase::TServicesBase;
+    void DeclarerProxies() override { EnregistrerInterface(IServiceParametresTachesAuto::Declaration(), false, 10); }
+    void ModifierSauvegardeTlx(bool ACs, bool AActive, int32_t AFrequence, const String& ARepertoire, int32_t ACompteur,
+                               const TDateTime& ADate) override {
+        Parametres()->SetSauvegardeTlx(ACs, {AActive, AFrequence, ARepertoire, ACompteur, ADate});
+    }
+    void ModifierSauvegardeCompteur(bool ACs, int32_t ACompteur) override {
+        Parametres()->SetCompteurSauvegardeTlx(ACs, ACompteur);
+    }
+    void ModifierArchivageTlx(bool ACs, bool AActivation, const TypeOptionsArchivage& AOptions, uint32_t AHeure,
+                              const String& ARepertoire, uint32_t ANombreMax) override {
+        Parametres()->SetArchivageTlx(ACs, {AActivation, AOptions, AHeure, ARepertoire, ANombreMax});
+    }
+    void ModifierExportationVarenta(bool, bool, const TypeModificationsExportAutoVA&, bool, bool, uint32_t, bool,
+                                    double) override {}
+    void ModifierSauvegardeVarenta(bool, int32_t, const String&, int32_t, const TDateTime&) override {}
+    void ModifierArchivageVarenta(bool, const TDateTime&, uint32_t, const String&, const TDateTime&, bool, bool,
+                                  bool) override {}
+    void ModifierExportationSocleEnt(bool, bool, const TypeModificationsExportAutoVA&, bool, bool, uint32_t, bool,
+                                     double, TypeSocleEntPartenaire) override {}
+    void ModifierInfoExportCasIdProduit(const TypeInfoExportCasIdProduit&) override {}
+    void ModifierParametresExportAutoICAL(TypeExportAutoICal, const TypeParametresExportAutoICal&) override {}
+
+private:
+    TParametresTachesAuto* Parametres() const { return ParametresTachesAutoDe(BaseXi()); }
+};
+
+// The event journals, noting "category/title" of each event, registered while the test runs.
+class TJournauxCopies : public TObjetInterfacable, public virtual IJournauxEvenements {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IJournauxEvenements)
+public:
+    TJournauxCopies() : TObjetInterfacable(false) {}
+    void Initialiser() override {}
+    void Ecrire(const String& ACategorie, const String&, const String& AInfos, const String&, uint32_t) override {
+        Lignes.push_back(ACategorie + u"/" + AInfos);
+    }
+    void AjouterCategorie(const String&, const String&, const String&, int32_t, bool, uint32_t, uint32_t) override {}
+    void SetNiveauActivation(const String&, uint32_t) override {}
+    void SetJournalActif(uint8_t, bool) override {}
+    void GetJournal(uint8_t, ComPtr<IJournalEvenements>& AJournal) override { AJournal = nullptr; }
+    void GetNomFichier(uint8_t, String& ANom) override { ANom.clear(); }
+    TStream* GetFlux(uint8_t) override { return nullptr; }
+    void Afficher(uint8_t) override {}
+    std::vector<String> Lignes;
+};
+
 // The clock at 5 March 2026, 14:00.
 constexpr TDateTime Maintenant = 46086 + 14 * essaitaches::Heure;
 
@@ -76,9 +133,11 @@ protected:
         Parametres->InitialiserValeurs();
         Couple->BaseXi->AjouterParametres(Parametres);
         Couple->Net->SetListeServicesPropre(Liste.get()); // the base of tables takes it
-        TServiceInvocable::Creer<TServiceParametresTachesAuto>(Liste.get(), Couple->BaseXi.get());
+        TServiceInvocable::Creer<TServiceTachesAutoCopies>(Liste.get(), Couple->BaseXi.get());
+        TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, &Journaux);
     }
     void TearDown() override {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
         Liste->Vider();
         Couple.reset();
         TachesEssai::TearDown();
@@ -109,6 +168,7 @@ protected:
         return st.st_mode & 07777;
     }
 
+    TJournauxCopies Journaux;
     TDossierEssai Dossier;
     TPersonnalisationCopies Perso;
     std::unique_ptr<TCoupleEssai> Couple;

@@ -144,6 +144,12 @@ TEST_F(Archivage, AFailedCopyLeavesEveryArchiveAndReportsIt) {
     ComPtr<IErreur> erreur;
     Archive->Sauvegarder(erreur);
     EXPECT_TRUE(erreur);
+    // At an opening the failure goes to the journal.
+    Regler(true, {oaAChaqueOuverture}, 1);
+    Perso.Echecs = 1;
+    Archive->ArchiverALOuverture();
+    EXPECT_EQ(Journaux.Lignes,
+              (std::vector<String>{u"Archivage/Exception levée lors de l'archivage à l'ouverture d'une base TLX"}));
     EXPECT_EQ(Fichiers(Repertoire),
               (std::set<std::string>{"Lycee_01032026_13h00.arch", "Lycee_02032026_13h00.arch"}));
     // The next one succeeds and the count applies again.

@@ -129,6 +129,7 @@ TEST_F(SauvegardeTlx, AFailedCopyKeepsTheFormerBackupOfThatNumber) {
     EXPECT_EQ(Perso.Echecs, 0) << ToUtf8(echec);
     EXPECT_EQ(Fichiers(Repertoire), (std::set<std::string>{"Lycee_SAUV1.tmp", "Lycee_SAUV2.tmp"}));
     EXPECT_EQ(ValeursCopie(FromUtf8(Repertoire + "/Lycee_SAUV1.tmp")), (std::set<int32_t>{1}));
+    EXPECT_EQ(Journaux.Lignes, (std::vector<String>{u"Sauvegarde/Erreur lors de la sauvegarde automatique"}));
     // The task gathers the savable's error and hands it on.
     Tache->ChargerParametres(false);
     Perso.Echecs = 1;

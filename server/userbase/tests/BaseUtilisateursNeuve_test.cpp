@@ -1,3 +1,4 @@
+#include "host/InvocateurMultiple.h"
 #include "server/userbase/ServicesUtilisateurs.h"
 #include "users/AccesBaseUtilisateurs.h"
 #include "users/BaseXiUtilisateurs.h"

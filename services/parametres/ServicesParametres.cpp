@@ -1,0 +1,795 @@
+#include "services/parametres/ServicesParametres.h"
+
+#include "data/settings/ParametresBrv_Calculateur.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Contact.h"
+#include "data/settings/ParametresBrv_GEP.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Identite.h"
+#include "data/settings/ParametresBrv_Libelle.h"
+#include "data/settings/ParametresBrv_Impression.h"
+#include "data/settings/ParametresBrv_Previsionnel.h"
+#include "data/settings/ParametresBrv_Statistiques.h"
+#include "data/settings/ParametresBrv_TachesAuto.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "foundation/rtl/Format.h"
+
+TLX_CLASS_IMPL(TServiceParametresConfiguration)
+TLX_CLASS_IMPL(TServiceParametresTachesAuto)
+TLX_CLASS_IMPL(TServiceParametresPrevisionnel)
+TLX_CLASS_IMPL(TServiceParametresImpression)
+TLX_CLASS_IMPL(TServiceParametresGEP)
+TLX_CLASS_IMPL(TServiceParametresStatistiques)
+TLX_CLASS_IMPL(TServiceGestionImportation)
+TLX_CLASS_IMPL(TServiceParametresCalculateur)
+TLX_CLASS_IMPL(TServiceParametresImportTlx)
+TLX_CLASS_IMPL(TServiceParametresRessources)
+TLX_CLASS_IMPL(TServiceParametresGrille)
+TLX_CLASS_IMPL(TServiceParametresIdentite)
+TLX_CLASS_IMPL(TServiceParametresContact)
+TLX_CLASS_IMPL(TServiceParametresLibelle)
+
+namespace {
+
+// The base's settings group; raises when the base has none.
+template <class T>
+T* GroupeServicesParametres(T* AParametres) {
+    if (!AParametres) throw Exception(Format(u"Paramètres \"%s\" absents de la base", ClassOf<T>()->Name));
+    return AParametres;
+}
+
+} // namespace
+
+// TServiceParametresConfiguration ------------------------------------------------------------------
+
+void TServiceParametresConfiguration::DeclarerProxies() {
+    EnregistrerService(IServiceParametresConfiguration::Declaration(), TypesDeClientParametres);
+}
+
+void TServiceParametresConfiguration::ModifierGestionParEleves(bool AGestionParEleves) {
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionParEleves(AGestionParEleves);
+}
+
+void TServiceParametresConfiguration::ModifierAfficherSequences(bool AAfficherSequences) {
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetAfficherSequences(AAfficherSequences);
+}
+
+void TServiceParametresConfiguration::ModifierDisciplineProfesseurAffichee(bool ADisciplineProfesseurAffichee) {
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetDisciplineProfesseurAffichee(ADisciplineProfesseurAffichee);
+}
+
+void TServiceParametresConfiguration::ModifierCommentaireBase(const String& ACommentaireBase) {
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetCommentaireBase(ACommentaireBase);
+}
+
+void TServiceParametresConfiguration::ModifierFichierRacineHTML(const String& AFichierRacineHTML) {
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetFichierRacineHTML(AFichierRacineHTML);
+}
+
+void TServiceParametresConfiguration::MAJSemainesClotureesSiClotureAutomatique() {
+    GroupeServicesParametres(Base()->ParametresConfiguration())->MettreAJourSemainesClotureesSiClotureAutomatique();
+}
+
+void TServiceParametresConfiguration::ModifierNomFichierDOS(bool ANomFichierDOS) {
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetNomFichierDOS(ANomFichierDOS);
+}
+
+void TServiceParametresConfiguration::ModifierCompresserFichierDeNotes(bool ACompresserFichierDeNotes) {
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetCompresserFichierDeNotes(ACompresserFichierDeNotes);
+}
+
+void TServiceParametresConfiguration::ModifierGestionFilieres(bool AGestionFilieres) {
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionFilieres(AGestionFilieres);
+}
+
+void TServiceParametresConfiguration::ModifierTailleMaxDocJointEtablissement(int32_t ATailleMaxDocJointEtablissement) {
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetTailleMaxDocJointEtablissement(ATailleMaxDocJointEtablissement);
+}
+
+void TServiceParametresConfiguration::ModifierGestionEntrepriseActive(bool AGestionEntrepriseActive) {
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionEntrepriseActive(AGestionEntrepriseActive);
+}
+
+void TServiceParametresConfiguration::ModifierGestionENTActive(bool AGestionENTActive) {
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionENTActive(AGestionENTActive);
+}
+
+void TServiceParametresConfiguration::ModifierGestionAppelsNonFaits(bool AGestionAppelsNonFaits) {
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionAppelsNonFaits(AGestionAppelsNonFaits);
+}
+
+void TServiceParametresConfiguration::ModifierActivationParGenreRepas(bool AActivation, TypeGenreRepasEleve AGenreRepasEleve) {
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetActivationGestionRepas(AGenreRepasEleve, AActivation);
+}
+
+void TServiceParametresConfiguration::ModifierVerrouillerCDTVises(bool AVerrouillerCDTVises) {
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetVerrouillerCDTVises(AVerrouillerCDTVises);
+}
+
+void TServiceParametresConfiguration::ModifierSemainesCalendaires(bool ASemainesCalendaires) {
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetSemainesCalendaires(ASemainesCalendaires);
+}
+
+void TServiceParametresConfiguration::ModifierGestionB2I(bool AGestionB2I) {
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionB2I(AGestionB2I);
+}
+
+void TServiceParametresConfiguration::ModifierGestionECTS(bool AGestionECTS) {
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionECTS(AGestionECTS);
+}
+
+void TServiceParametresConfiguration::ModifierMiseAJourBrevet(bool AMiseAJourBrevet) {
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetMiseAJourBrevet(AMiseAJourBrevet);
+}
+
+void TServiceParametresConfiguration::ModifierTailleMinMotDePasse(int32_t ATailleMini) {
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetTailleMinMotDePasse(ATailleMini);
+}
+
+void TServiceParametresConfiguration::ModifierClotureAutomatiqueSemaines(bool AClotureAutomatique) {
+    auto* p = GroupeServicesParametres(Base()->ParametresConfiguration());
+    TypeParametresVerrouSemaines verrou = p->Valeurs().VerrouSemaines;
+    verrou.FClotureAutomatique = AClotureAutomatique;
+    p->SetVerrouSemaines(verrou);
+    MAJSemainesClotureesSiClotureAutomatique();
+}
+
+void TServiceParametresConfiguration::ModifierDomaineVerrouillageSemaines(
+    const TypeDomaineHebdomadaire& ADomaineVerrouillage) {
+    auto* p = GroupeServicesParametres(Base()->ParametresConfiguration());
+    TypeParametresVerrouSemaines verrou = p->Valeurs().VerrouSemaines;
+    verrou.FDomaineVerrouillage = TypeDomaine(ADomaineVerrouillage);
+    p->SetVerrouSemaines(verrou);
+}
+
+void TServiceParametresConfiguration::ModifierDateFinSuspensionImport(const TDateTime& ADateFin) {
+    auto* p = GroupeServicesParametres(Base()->ParametresConfiguration());
+    p->SetSuspensionImport(ADateFin, p->Valeurs().CreneauxSuspensionImport);
+}
+
+void TServiceParametresConfiguration::ModifierCreneauxSuspensionImport(uint32_t ANumeroCreneau, bool AActive,
+                                                                       const TDateTime& AHeureDebut,
+                                                                       const TDateTime& AHeureFin) {
+    if (ANumeroCreneau < 1 || ANumeroCreneau > 2) return;
+    auto* p = GroupeServicesParametres(Base()->ParametresConfiguration());
+    TypeCreneauxSuspensionImport creneaux = p->Valeurs().CreneauxSuspensionImport;
+    creneaux[ANumeroCreneau - 1] = {AActive, AHeureDebut, AHeureFin};
+    p->SetSuspensionImport(p->Valeurs().DateFinSuspensionImport, creneaux);
+}
+
+void TServiceParametresConfiguration::IncrementerNumeroCourrier() {
+    auto* p = GroupeServicesParametres(Base()->ParametresConfiguration());
+    p->SetNumeroCourrier(p->Valeurs().NumeroCourrier + 1);
+}
+
+void TServiceParametresConfiguration::ModifierParametresServiceParDefaut(
+    bool AAvecSousServices, bool AAvecMoyennesSousServices, bool AAvecMoyenneMatiere, bool AAppreciationParSousService,
+    bool AProfResponsable, bool AAfficherProfServiceSansSousServices, bool AAfficherProfServiceMonoEnseignant,
+    bool AToutProfSurLigneResponsable, bool AProfSousMatiere, bool AMatiereSousService, bool AMatiereProfSurMemeLigne) {
+    TypeParametresServiceParDefaut p;
+    p.AvecSousServices = AAvecSousServices;
+    p.AvecMoyennesSousServices = AAvecMoyennesSousServices;
+    p.AvecMoyenneMatiere = AAvecMoyenneMatiere;
+    p.AppreciationParSousService = AAppreciationParSousService;
+    p.ProfResponsable = AProfResponsable;
+    p.AfficherProfServiceSansSousServices = AAfficherProfServiceSansSousServices;
+    p.AfficherProfServiceMonoEnseignant = AAfficherProfServiceMonoEnseignant;
+    p.ToutProfSurLigneResponsable = AToutProfSurLigneResponsable;
+    p.ProfSousMatiere = AProfSousMatiere;
+    p.MatiereSousService = AMatiereSousService;
+    p.MatiereProfSurMemeLigne = AMatiereProfSurMemeLigne;
+    GroupeServicesParametres(Base()->ParametresConfiguration())->SetParametresServiceParDefaut(p);
+}
+
+void TServiceParametresConfiguration::ModifierActivationDeconnexionAutomatique(bool AActivationDeconnexionAutomatique) {
+    auto* p = GroupeServicesParametres(Base()->ParametresConfiguration());
+    p->SetDeconnexionAutomatique(AActivationDeconnexionAutomatique, p->Valeurs().DelaiDeconnexionAutomatique);
+}
+
+void TServiceParametresConfiguration::ModifierDelaiDeconnexionAutomatique(uint32_t ADelaiDeconnexionAutomatique) {
+    auto* p = GroupeServicesParametres(Base()->ParametresConfiguration());
+    p->SetDeconnexionAutomatique(p->Valeurs().ActivationDeconnexionAutomatique, ADelaiDeconnexionAutomatique);
+}
+
+// TServiceParametresTachesAuto -------------------------------------------------------------------
+
+void TServiceParametresTachesAuto::DeclarerProxies() {
+    EnregistrerService(IServiceParametresTachesAuto::Declaration(), TypesDeClientParametres);
+}
+
+namespace {
+
+template <class T>
+T ExportServicesParametres(bool AActiver, const TypeModificationsExportAutoVA& ATypeModif, bool AExportOnSave,
+                           bool AExportPourTousEtabs, uint32_t AHeureExport, bool AHeureFixe, double APeriodeExport) {
+    T e;
+    e.Activer = AActiver;
+    e.TypeModif = ATypeModif;
+    e.ExportOnSave = AExportOnSave;
+    e.ExportPourTousEtabs = AExportPourTousEtabs;
+    e.HeureExport = AHeureExport;
+    e.HeureFixe = AHeureFixe;
+    e.PeriodeExport = TypeDuree(APeriodeExport);
+    return e;
+}
+
+} // namespace
+
+void TServiceParametresTachesAuto::ModifierExportationVarenta(bool ASurParametresClientServeur, bool AActiver,
+                                                              const TypeModificationsExportAutoVA& ATypeModif,
+                                                              bool AExportOnSave, bool AExportPourTousEtabs,
+                                                              uint32_t AHeureExport, bool AHeureFixe,
+                                                              double APeriodeExport) {
+    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetExportationVarenta(
+        ASurParametresClientServeur,
+        ExportServicesParametres<TypeExportAutoVarenta>(AActiver, ATypeModif, AExportOnSave, AExportPourTousEtabs,
+                                                         AHeureExport, AHeureFixe, APeriodeExport));
+}
+
+void TServiceParametresTachesAuto::ModifierSauvegardeTlx(bool ASurParametresClientServeur, bool ASauvegardeActive,
+                                                         int32_t AFrequenceSauvegarde,
+                                                         const String& ARepertoireSauvegarde,
+                                                         int32_t ACompteurDerniereSauvegarde,
+                                                         const TDateTime& ADateDerniereSauvegarde) {
+    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetSauvegardeTlx(
+        ASurParametresClientServeur, {ASauvegardeActive, AFrequenceSauvegarde, ARepertoireSauvegarde,
+                                      ACompteurDerniereSauvegarde, ADateDerniereSauvegarde});
+}
+
+void TServiceParametresTachesAuto::ModifierSauvegardeVarenta(bool ASauvegardeActive, int32_t AFrequenceSauvegarde,
+                                                             const String& ARepertoireSauvegarde,
+                                                             int32_t ACompteurDerniereSauvegarde,
+                                                             const TDateTime& ADateDerniereSauvegarde) {
+    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetSauvegardeVarenta(
+        {ASauvegardeActive, AFrequenceSauvegarde, ARepertoireSauvegarde, ACompteurDerniereSauvegarde,
+         ADateDerniereSauvegarde});
+}
+
+void TServiceParametresTachesAuto::ModifierSauvegardeCompteur(bool ASurParametresClientServeur,
+                                                              int32_t ACompteurDerniereSauvegarde) {
+    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetCompteurSauvegardeTlx(ASurParametresClientServeur,
+                                                                  ACompteurDerniereSauvegarde);
+}
+
+void TServiceParametresTachesAuto::ModifierArchivageTlx(bool ASurParametresClientServeur, bool AActivation,
+                                                        const TypeOptionsArchivage& AOptionsArchivage,
+                                                        uint32_t AHeureArchivage, const String& ARepertoire,
+                                                        uint32_t ANombreMax) {
+    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetArchivageTlx(
+        ASurParametresClientServeur, {AActivation, AOptionsArchivage, AHeureArchivage, ARepertoire, ANombreMax});
+}
+
+void TServiceParametresTachesAuto::ModifierArchivageVarenta(bool AArchivageActif, const TDateTime& AHeureArchivage,
+                                                            uint32_t ANombreArchives,
+                                                            const String& ARepertoireArchivage,
+                                                            const TDateTime& ADateProchainArchivage, bool AAvecPhoto,
+                                                            bool AAvecLettreType, bool AAvecDocJoint) {
+    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetArchivageVarenta({AArchivageActif, AHeureArchivage, ANombreArchives,
+                                                              ARepertoireArchivage, ADateProchainArchivage, AAvecPhoto,
+                                                              AAvecLettreType, AAvecDocJoint});
+}
+
+void TServiceParametresTachesAuto::ModifierExportationSocleEnt(bool ASurParametresClientServeur, bool AActiver,
+                                                               const TypeModificationsExportAutoVA& ATypeModif,
+                                                               bool AExportOnSave, bool AExportPourTousEtabs,
+                                                               uint32_t AHeureExport, bool AHeureFixe,
+                                                               double APeriodeExport,
+                                                               TypeSocleEntPartenaire ASocleEntPartenaire) {
+    auto e = ExportServicesParametres<TypeExportAutoSocleEnt>(AActiver, ATypeModif, AExportOnSave,
+                                                              AExportPourTousEtabs, AHeureExport, AHeureFixe,
+                                                              APeriodeExport);
+    e.SocleEntPartenaire = ASocleEntPartenaire;
+    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetExportationSocleEnt(ASurParametresClientServeur, e);
+}
+
+void TServiceParametresTachesAuto::ModifierInfoExportCasIdProduit(const TypeInfoExportCasIdProduit& AInfo) {
+    String message;
+    TypeInfoExportCasIdProduit::Verifier(AInfo, NumeroEtablissementBase(), message);
+    if (!message.empty()) throw Exception(message);
+    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetInfoExportCasIdProduit(AInfo);
+}
+
+void TServiceParametresTachesAuto::ModifierParametresExportAutoICAL(TypeExportAutoICal AType,
+                                                                    const TypeParametresExportAutoICal& AInfo) {
+    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetParametresExportAutoICal(AType, AInfo);
+}
+
+// TServiceParametresPrevisionnel -----------------------------------------------------------------
+
+void TServiceParametresPrevisionnel::DeclarerProxies() {
+    EnregistrerService(IServiceParametresPrevisionnel::Declaration(), TypesDeClientParametres);
+}
+
+void TServiceParametresPrevisionnel::ModifierCalculParClassePrevDesPreferences(bool ACalculParClassePrev) {
+    auto* p = GroupeServicesParametres(Base()->ParametresPrevisionnel());
+    TypePreferencesPrev preferences = p->Valeurs().Preferences;
+    preferences.CalculParClassePrev = ACalculParClassePrev;
+    p->SetPreferences(preferences);
+}
+
+void TServiceParametresPrevisionnel::ModifierColsMasqueesDesPreferences(const TypeOptionsColService& AColsMasquees) {
+    auto* p = GroupeServicesParametres(Base()->ParametresPrevisionnel());
+    TypePreferencesPrev preferences = p->Valeurs().Preferences;
+    preferences.ColsMasquees = AColsMasquees;
+    p->SetPreferences(preferences);
+}
+
+void TServiceParametresPrevisionnel::ModifierAffecterServicesSansDiscipline(bool AAffecterServicesSansDiscipline) {
+    GroupeServicesParametres(Base()->ParametresPrevisionnel())->SetAffecterServicesSansDiscipline(AAffecterServicesSansDiscipline);
+}
+
+void TServiceParametresPrevisionnel::ModifierTenirCompteIndisposRepartition(bool ATenirCompteIndisposRepartition) {
+    GroupeServicesParametres(Base()->ParametresPrevisionnel())->SetTenirCompteIndisposRepartition(ATenirCompteIndisposRepartition);
+}
+
+void TServiceParametresPrevisionnel::ModifierTotalDGH(double AValeurTotalDGH) {
+    GroupeServicesParametres(Base()->ParametresPrevisionnel())->SetTotalDGH(TypeDuree(AValeurTotalDGH));
+}
+
+void TServiceParametresPrevisionnel::ModifierTotalHS(double AValeurTotalHS) {
+    GroupeServicesParametres(Base()->ParametresPrevisionnel())->SetTotalHS(TypeDuree(AValeurTotalHS));
+}
+
+void TServiceParametresPrevisionnel::ModifierNombreElevesParClasseParDefaut(uint32_t ANombreElevesParClasseParDefaut) {
+    GroupeServicesParametres(Base()->ParametresPrevisionnel())->SetNombreElevesParClasseParDefaut(ANombreElevesParClasseParDefaut);
+}
+
+void TServiceParametresPrevisionnel::ModifierNombreElevesParGroupeParDefaut(uint32_t ANombreElevesParGroupeParDefaut) {
+    GroupeServicesParametres(Base()->ParametresPrevisionnel())->SetNombreElevesParGroupeParDefaut(ANombreElevesParGroupeParDefaut);
+}
+
+// TServiceParametresImpression -------------------------------------------------------------------
+
+void TServiceParametresImpression::DeclarerProxies() {
+    EnregistrerService(IServiceParametresImpression::Declaration(), TypesDeClientParametres);
+}
+
+void TServiceParametresImpression::ModifierImprimerMoyenneGenerale(bool AImprimerMoyenneGenerale) {
+    GroupeServicesParametres(Base()->ParametresImpression())->SetImprimerMoyenneGenerale(AImprimerMoyenneGenerale);
+}
+
+void TServiceParametresImpression::ModifierImpressionAlarmeSurNombrePages(bool AAlarme) {
+    GroupeServicesParametres(Base()->ParametresImpression())->SetImpressionAlarmeSurNombrePages(AAlarme);
+}
+
+void TServiceParametresImpression::ModifierImpressionSeuilAlarmeSurNombrePages(uint32_t ASeuilAlarme) {
+    GroupeServicesParametres(Base()->ParametresImpression())->SetImpressionSeuilAlarmeSurNombrePages(ASeuilAlarme);
+}
+
+void TServiceParametresImpression::ModifierParamImpServicesReleve(
+    bool AImprimerAnnotation, const TypeOptionsImpressionServiceReleve& AOptionsService,
+    const TypeOptionsImpressionServiceReleve& AOptionsSousService) {
+    GroupeServicesParametres(Base()->ParametresImpression())->SetParamImpServicesReleve(AImprimerAnnotation, AOptionsService,
+                                                                   AOptionsSousService);
+}
+
+void TServiceParametresImpression::ModifierParamImpBulletin(bool AImprimerAnnotation,
+                                                            const TypeOptionsImpressionServiceBulletin& AOptionsService,
+                                                            const TypeOptionsImpressionServiceBulletin& AOptionsSousService) {
+    GroupeServicesParametres(Base()->ParametresImpression())->SetParamImpBulletin(AImprimerAnnotation, AOptionsService, AOptionsSousService);
+}
+
+// TServiceParametresGEP --------------------------------------------------------------------------
+
+void TServiceParametresGEP::DeclarerProxies() {
+    EnregistrerService(IServiceParametresGEP::Declaration(), TypesDeClientParametres);
+}
+
+void TServiceParametresGEP::ModifierConformiteMEFSDepuisGEP(bool AConformiteMEFSDepuisGEP) {
+    GroupeServicesParametres(Base()->ParametresGEP())->SetConformiteMEFSDepuisGEP(AConformiteMEFSDepuisGEP);
+}
+
+void TServiceParametresGEP::ModifierNumeroServiceGEPAGenerer(uint32_t ANumeroServiceGEPAGenerer) {
+    GroupeServicesParametres(Base()->ParametresGEP())->SetNumeroServiceGEPAGenerer(ANumeroServiceGEPAGenerer);
+}
+
+void TServiceParametresGEP::ModifierBaseCreeeAPartirDePROECO(bool ABaseCreeeAPartirDePROECO) {
+    GroupeServicesParametres(Base()->ParametresGEP())->SetBaseCreeeAPartirDePROECO(ABaseCreeeAPartirDePROECO);
+}
+
+// TServiceParametresStatistiques -----------------------------------------------------------------
+
+void TServiceParametresStatistiques::DeclarerProxies() {
+    EnregistrerService(IServiceParametresStatistiques::Declaration(), TypesDeClientParametres);
+}
+
+void TServiceParametresStatistiques::ModifierCompterTrousAutourDPProf(bool AValeur) {
+    GroupeServicesParametres(Base()->ParametresStatistiques())->SetCompterTrousAutourDPProf(AValeur);
+}
+
+void TServiceParametresStatistiques::ModifierCompterTrousAutourDPClasse(bool AValeur) {
+    GroupeServicesParametres(Base()->ParametresStatistiques())->SetCompterTrousAutourDPClasse(AValeur);
+}
+
+// TServiceParametresCalculateur ------------------------------------------------------------------
+
+void TServiceParametresCalculateur::DeclarerProxies() {
+    EnregistrerService(IServiceParametresCalculateur::Declaration(), TypesDeClientParametres);
+}
+
+void TServiceParametresCalculateur::ModifierOptionCalcul(TypeGenreOption AGenre, int32_t AVal) {
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetOptionCalcul(AGenre, AVal);
+}
+
+void TServiceParametresCalculateur::ModifierOptionMultiCalcul(int32_t ACritere, int32_t ADebut, int32_t AFin,
+                                                              int32_t APas) {
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetOptionMultiCalcul(uint32_t(ACritere), ADebut, APas, AFin);
+}
+
+void TServiceParametresCalculateur::ModifierRegrouperAutourDemiPension(bool AValeur) {
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetRegrouperAutourDemiPension(AValeur);
+}
+
+void TServiceParametresCalculateur::ModifierOptionsCalculQuinzaines(const TypeOptionsCalculQuinzaines& AValeur) {
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetOptionsCalculQuinzaines(AValeur);
+}
+
+void TServiceParametresCalculateur::ModifierInfosPoids(uint32_t ALimiteMax, uint32_t ALimiteMatin,
+                                                       uint32_t ALimiteJournee, uint32_t ALimiteApMidi) {
+    TypeInfosPoids infos;
+    infos.LimiteMax = ALimiteMax;
+    infos.LimiteMatin = ALimiteMatin;
+    infos.LimiteJournee = ALimiteJournee;
+    infos.LimiteApMidi = ALimiteApMidi;
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetInfosPoids(infos);
+}
+
+void TServiceParametresCalculateur::ModifierJourneesAIgnorer(const TypeJoursSemaine& AValeur) {
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetJourneesAIgnorer(AValeur);
+}
+
+void TServiceParametresCalculateur::ModifierRepartitionServicesDP(bool AValeur) {
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetRepartitionServicesDP(AValeur);
+}
+
+void TServiceParametresCalculateur::ModifierRegroupementRencontres(const TypeRegroupementRencontre& AValeur) {
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetRegroupementRencontres(AValeur);
+}
+
+void TServiceParametresCalculateur::ModifierMaxContraintesParRessource(uint32_t AValeur) {
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetMaxContraintesParRessource(AValeur);
+}
+
+void TServiceParametresCalculateur::ModifierIndispANePasAppliquer(const TypeDiagnostics& AValeur) {
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetIndispANePasAppliquer(AValeur);
+}
+
+void TServiceParametresCalculateur::ModifierEtalerCoursSurSemaine_Optim(bool AValeur) {
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetEtalerCoursSurSemaineOptim(AValeur);
+}
+
+void TServiceParametresCalculateur::ModifierAutoriserDepassementSeuils(bool AValeur) {
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetAutoriserDepassementSeuils(AValeur);
+}
+
+template <class F>
+void TServiceParametresCalculateur::ModifierAssouplissement(TypeGenreAssouplissement AGenre, F AModifier) {
+    auto* p = GroupeServicesParametres(Base()->ParametresCalculateur());
+    TypeAssouplissement a = p->Valeurs().Assouplissements[AGenre];
+    AModifier(a);
+    p->SetAssouplissement(AGenre, a);
+}
+
+void TServiceParametresCalculateur::ModifierAssouplissement_SetActif(TypeGenreAssouplissement AGenre, bool AActif) {
+    ModifierAssouplissement(AGenre, [&](TypeAssouplissement& a) {
+        a.Actif = AActif;
+        if (AActif && a.NbViolations == 0) a.NbViolations = 1;
+    });
+}
+
+void TServiceParametresCalculateur::ModifierAssouplissement_SetNbViolations(TypeGenreAssouplissement AGenre,
+                                                                            uint8_t ANbViolations) {
+    ModifierAssouplissement(AGenre, [&](TypeAssouplissement& a) {
+        a.NbViolations = ANbViolations;
+        if (ANbViolations == 0) a.Actif = false;
+    });
+}
+
+void TServiceParametresCalculateur::ModifierAssouplissement_SetSeuil1(TypeGenreAssouplissement AGenre, int8_t AVal) {
+    ModifierAssouplissement(AGenre, [&](TypeAssouplissement& a) { a.Seuil1 = AVal; });
+}
+
+void TServiceParametresCalculateur::ModifierAssouplissement_SetSeuils(TypeGenreAssouplissement AGenre, int8_t AVal1,
+                                                                      int8_t AVal2) {
+    ModifierAssouplissement(AGenre, [&](TypeAssouplissement& a) {
+        a.Seuil1 = AVal1;
+        a.Seuil2 = AVal2;
+    });
+}
+
+void TServiceParametresCalculateur::ModifierViolationsActives(bool AValeur) {
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetViolationsActives(AValeur);
+}
+
+void TServiceParametresCalculateur::ModifierPrioritesOptimisation(TypeTypeOptim AGenre, const TypeListePrioOptim& AListe) {
+    GroupeServicesParametres(Base()->ParametresCalculateur())->SetPrioritesOptimisation(AGenre, AListe);
+}
+
+// TServiceParametresImportTlx --------------------------------------------------------------------
+
+void TServiceParametresImportTlx::DeclarerProxies() {
+    EnregistrerService(IServiceParametresImportTlx::Declaration(), TypesDeClientParametres);
+}
+
+template <class F>
+void TServiceParametresImportTlx::ModifierLecture(F AModifier) {
+    auto* p = GroupeServicesParametres(Base()->ParametresTachesAuto());
+    TypeParametresLectureAutoTlx lecture = p->Valeurs().LectureAutoTlx;
+    AModifier(lecture);
+    p->SetLectureAutoTlx(lecture);
+}
+
+void TServiceParametresImportTlx::ModifierFrequenceDActivation(TypeFrequenceDActivation AFrequenceDActivation) {
+    ModifierLecture([&](TypeParametresLectureAutoTlx& l) { l.FrequenceDActivation = AFrequenceDActivation; });
+}
+
+void TServiceParametresImportTlx::ModifierHeureImport(const TDateTime& AHeureImport) {
+    ModifierLecture([&](TypeParametresLectureAutoTlx& l) { l.HeureImport = AHeureImport; });
+}
+
+void TServiceParametresImportTlx::ModifierIntervalleDImport(uint32_t AIntervalleDImport) {
+    ModifierLecture([&](TypeParametresLectureAutoTlx& l) { l.IntervalleDImport = AIntervalleDImport; });
+}
+
+void TServiceParametresImportTlx::ModifierRepertoireDeLecture(const String& ARepertoireDeLecture) {
+    ModifierLecture([&](TypeParametresLectureAutoTlx& l) { l.RepertoireDeLecture = ARepertoireDeLecture; });
+}
+
+void TServiceParametresImportTlx::ModifierDateGenerationTlx(const TDateTime& ADateGenerationTlx, uint32_t AIndice) {
+    if (AIndice >= NombreDatesGenerationTlx) return;
+    ModifierLecture([&](TypeParametresLectureAutoTlx& l) { l.DateGenerationTlx[AIndice] = ADateGenerationTlx; });
+}
+
+void TServiceParametresImportTlx::ModifierDateTimeProchainImportAutoTlx(const TDateTime& ADateTimeProchainImportAutoTlx) {
+    ModifierLecture(
+        [&](TypeParametresLectureAutoTlx& l) { l.DateTimeProchainImportAutoTlx = ADateTimeProchainImportAutoTlx; });
+}
+
+void TServiceParametresImportTlx::AjouterMessageDAlerteImportAutoTlx(
+    TypeMessageAlerteImportAutoTlx AMessageAlerteImportAutoTlx) {
+    ModifierLecture([&](TypeParametresLectureAutoTlx& l) { l.MessagesDAlerte.Include(AMessageAlerteImportAutoTlx); });
+}
+
+void TServiceParametresImportTlx::ViderMessagesDAlerteImportAutoTlx() {
+    ModifierLecture([](TypeParametresLectureAutoTlx& l) { l.MessagesDAlerte = TypeEnsembleMessagesDAlerte(); });
+}
+
+void TServiceParametresImportTlx::ModifierImportAutomatiqueDe(TypeImportAutomatique AImportAutomatiqueDe) {
+    ModifierLecture([&](TypeParametresLectureAutoTlx& l) { l.ImportAutomatiqueDe = AImportAutomatiqueDe; });
+}
+
+void TServiceParametresImportTlx::ModifierIgnorerGAEV(bool AIgnorerGAEV) {
+    ModifierLecture([&](TypeParametresLectureAutoTlx& l) { l.IgnorerGAEV = AIgnorerGAEV; });
+}
+
+// TServiceParametresRessources -------------------------------------------------------------------
+
+void TServiceParametresRessources::DeclarerProxies() {
+    EnregistrerService(IServiceParametresRessources::Declaration(), TypesDeClientParametres);
+}
+
+void TServiceParametresRessources::ModifierNommageParties(
+    bool APrefixerAvecClasse, bool APrefixerAvecMatiere, const String& APrefixeStd, const String& ANomPartieFille,
+    const String& ANomPartieGarcon, const String& ANomPartie1Tiers, const String& ANomPartie2Tiers,
+    const String& APartitionDedoublement, const String& APartitionUnTiersDeuxTiers,
+    const String& APartitionGarconsFilles, const String& APartitionArbitraire, bool APrefixerPartiesDblAvecClasse,
+    const String& ASuffixePartiesDbl) {
+    auto* p = GroupeServicesParametres(Base()->ParametresRessources());
+    TypeNommagePartie n = p->Valeurs().NommagePartie;
+    n.FPrefixerAvecClasse = APrefixerAvecClasse;
+    n.FPrefixerAvecMatiere = APrefixerAvecMatiere;
+    n.FPrefixeStd = APrefixeStd;
+    n.FNomPartieFille = ANomPartieFille;
+    n.FNomPartieGarcon = ANomPartieGarcon;
+    n.FNomPartie1Tiers = ANomPartie1Tiers;
+    n.FNomPartie2Tiers = ANomPartie2Tiers;
+    n.FPartitionDedoublement = APartitionDedoublement;
+    n.FPartitionUnTiersDeuxTiers = APartitionUnTiersDeuxTiers;
+    n.FPartitionGarconsFilles = APartitionGarconsFilles;
+    n.FPartitionArbitraire = APartitionArbitraire;
+    n.FPrefixerPartiesDblAvecClasse = APrefixerPartiesDblAvecClasse;
+    n.FSuffixePartiesDbl = ASuffixePartiesDbl;
+    p->SetNommageParties(n);
+}
+
+void TServiceParametresRessources::ModifierNommageGroupes(const TDynTypePatternNommageGroupe& APatternNommageGroupe,
+                                                          const String& ASuffixeNom) {
+    TypeNommageGroupe n;
+    if (!APatternNommageGroupe.empty()) n.PatternNom = APatternNommageGroupe.front();
+    n.SuffixeNom = ASuffixeNom;
+    GroupeServicesParametres(Base()->ParametresRessources())->SetNommageGroupes(n);
+}
+
+void TServiceParametresRessources::ModifierQuotiteProfesseurParDefaut(double AValeurQuotiteProfesseurParDefaut) {
+    GroupeServicesParametres(Base()->ParametresRessources())->SetQuotiteProfesseurParDefaut(TypeDuree(AValeurQuotiteProfesseurParDefaut));
+}
+
+// TServiceParametresGrille ---------------------------------------------------------------------
+
+void TServiceParametresGrille::DeclarerProxies() {
+    EnregistrerService(IServiceParametresGrille::Declaration(), TypesDeClientParametres);
+}
+
+void TServiceParametresGrille::ModifierPlacesParSequence(uint32_t AValeur) {
+    GroupeServicesParametres(Base()->ParametresGrille())->SetPlacesParSequence(AValeur);
+}
+
+void TServiceParametresGrille::ModifierSequencesParJour(uint32_t AValeur) {
+    GroupeServicesParametres(Base()->ParametresGrille())->SetSequencesParJour(AValeur);
+}
+
+void TServiceParametresGrille::ModifierDureeSequence(double AValeur) {
+    GroupeServicesParametres(Base()->ParametresGrille())->SetDureeSequence(TypeDuree(AValeur));
+}
+
+void TServiceParametresGrille::ModifierJoursConcernesDemiPension(uint32_t AJour, bool AValeur) {
+    GroupeServicesParametres(Base()->ParametresGrille())->SetJoursConcernesDemiPension(AJour, AValeur);
+}
+
+void TServiceParametresGrille::ModifierDemiPensionServiceRemplissage(uint32_t AService, const TypeRemplissage& AValeur) {
+    GroupeServicesParametres(Base()->ParametresGrille())->SetDemiPensionServiceRemplissageTout(AService, AValeur);
+}
+
+void TServiceParametresGrille::ModifierDemiPensionServiceActif(uint32_t AService, bool AValeur) {
+    GroupeServicesParametres(Base()->ParametresGrille())->SetDemiPensionServiceActif(AService, AValeur);
+}
+
+void TServiceParametresGrille::MettreDemiPensionServicesInactifFrom(uint32_t AService) {
+    GroupeServicesParametres(Base()->ParametresGrille())->MettreDemiPensionServicesInactifFrom(AService);
+}
+
+void TServiceParametresGrille::ModifierDemiPensionServiceEffectif(uint32_t AService, uint32_t AValeur) {
+    GroupeServicesParametres(Base()->ParametresGrille())->SetDemiPensionServiceEffectif(AService, AValeur);
+}
+
+void TServiceParametresGrille::ModifierDemiPensionServiceDebutFin(uint32_t AService, uint32_t ADebut, uint32_t AFin) {
+    GroupeServicesParametres(Base()->ParametresGrille())->SetDemiPensionServiceDebutFin(AService, ADebut, AFin);
+}
+
+void TServiceParametresGrille::ModifierDemiPensionDebutFin(uint32_t ADebut, uint32_t AFin) {
+    GroupeServicesParametres(Base()->ParametresGrille())->SetDemiPensionDebutFin(ADebut, AFin);
+}
+
+void TServiceParametresGrille::ModifierDemiPensionActivations(bool AActivation, bool AActivationRepartition) {
+    GroupeServicesParametres(Base()->ParametresGrille())->SetDemiPensionActivations(AActivation, AActivationRepartition);
+}
+
+void TServiceParametresGrille::ModifierJourneeContinue(bool AValeur) {
+    GroupeServicesParametres(Base()->ParametresGrille())->SetJourneeContinue(AValeur);
+}
+
+void TServiceParametresGrille::ModifierInterClasseActive(TypeInterClasseDemiJournee AInterClasse, bool AValeur) {
+    GroupeServicesParametres(Base()->ParametresGrille())->SetInterClasseActive(AInterClasse, AValeur);
+}
+
+void TServiceParametresGrille::ModifierInterClassePlace(TypeInterClasseDemiJournee AInterClasse, uint8_t AValeur) {
+    GroupeServicesParametres(Base()->ParametresGrille())->SetInterClassePlace(AInterClasse, AValeur);
+}
+
+void TServiceParametresGrille::ModifierJoursLibres(TypeDemiJournee ADemiJour, uint32_t AJour, bool AVAleur) {
+    GroupeServicesParametres(Base()->ParametresGrille())->SetJoursLibres(ADemiJour, AJour, AVAleur);
+}
+
+void TServiceParametresGrille::ModifierAvecHeuresPleinesApresMidi(bool AValeur) {
+    GroupeServicesParametres(Base()->ParametresGrille())->SetAvecHeuresPleinesApresMidi(AValeur);
+}
+
+void TServiceParametresGrille::ModifierGrilleImposeeparTlx(bool AValeur) {
+    GroupeServicesParametres(Base()->ParametresGrille())->SetGrilleImposeeparTlx(AValeur);
+}
+
+void TServiceParametresGrille::ModifierPlaceDemiJourneeAbsence(uint32_t AValeur) {
+    GroupeServicesParametres(Base()->ParametresGrille())->SetPlaceDemiJourneeAbsence(AValeur);
+}
+
+// TServiceParametresIdentite -------------------------------------------------------------------
+
+void TServiceParametresIdentite::DeclarerProxies() {
+    EnregistrerService(IServiceParametresIdentite::Declaration(), TypesDeClientParametres);
+}
+
+namespace {
+
+// The whole stream as a bitmap; an empty bitmap without a stream.
+TBitmap BitmapServicesParametres(TFluxSerialisable* AFlux) {
+    TBitmap bitmap;
+    if (AFlux) {
+        AFlux->SetPosition(0);
+        bitmap.LoadFromStream(*AFlux);
+    }
+    return bitmap;
+}
+
+} // namespace
+
+void TServiceParametresIdentite::ModifierBitmapSignature(TFluxSerialisable* AValue) {
+    GroupeServicesParametres(Base()->ParametresIdentite())->SetBitmapSignature(BitmapServicesParametres(AValue));
+}
+
+void TServiceParametresIdentite::ModifierBitmapSignatureAdj(TFluxSerialisable* AValue) {
+    GroupeServicesParametres(Base()->ParametresIdentite())->SetBitmapSignatureAdj(BitmapServicesParametres(AValue));
+}
+
+void TServiceParametresIdentite::ModifierBitmapCachet(TFluxSerialisable* AValue) {
+    GroupeServicesParametres(Base()->ParametresIdentite())->SetBitmapCachet(BitmapServicesParametres(AValue));
+}
+
+// TServiceParametresContact --------------------------------------------------------------------
+
+void TServiceParametresContact::DeclarerProxies() {
+    EnregistrerService(IServiceParametresContact::Declaration(), TypesDeClientParametres);
+}
+
+void TServiceParametresContact::ModifierIndicatifTelephonique(const String& AIndicatifTelephonique, bool) {
+    auto* contact = GroupeServicesParametres(Base()->ParametresContact());
+    EnTransaction([&] { contact->SetIndicatifTelephonique(AIndicatifTelephonique); });
+}
+
+// TServiceParametresLibelle --------------------------------------------------------------------
+
+void TServiceParametresLibelle::DeclarerProxies() {
+    EnregistrerService(IServiceParametresLibelle::Declaration(), TypesDeClientParametres);
+}
+
+void TServiceParametresLibelle::ModifierLibelleSemaineA(const String& AValeur) {
+    GroupeServicesParametres(Base()->ParametresLibelle())->SetLibelleSemaineA(AValeur);
+}
+
+void TServiceParametresLibelle::ModifierLibelleSemaineB(const String& AValeur) {
+    GroupeServicesParametres(Base()->ParametresLibelle())->SetLibelleSemaineB(AValeur);
+}
+
+void TServiceParametresLibelle::ModifierHeureLibelleHoraire(TypePositionPlage APosition, uint32_t APlace, const TDateTime& AHoraire) {
+    GroupeServicesParametres(Base()->ParametresLibelle())->SetHeureLibelleHoraire(APosition, APlace, AHoraire);
+}
+
+void TServiceParametresLibelle::ModifierStrLibelleHoraire(TypePositionPlage APosition, uint32_t APlace, const String& AStrHeure) {
+    GroupeServicesParametres(Base()->ParametresLibelle())->SetStrLibelleHoraire(APosition, APlace, AStrHeure);
+}
+
+void TServiceParametresLibelle::ModifierAfficherHeureLibelleHoraire(TypePositionPlage APosition, uint32_t APlace, TypeSortie ATypeSortie, bool AVisible) {
+    GroupeServicesParametres(Base()->ParametresLibelle())->SetAffichageHeureLibelleHoraire(APosition, APlace, AVisible, ATypeSortie);
+}
+
+void TServiceParametresLibelle::RemplirLibelleHeures(uint32_t APlaceDebut, TypePositionPlage APositionPlage, bool ARepercuter, bool ADepuisSaisie, const TDateTime& AHoraire) {
+    GroupeServicesParametres(Base()->ParametresLibelle())->RemplirLibelleHeures(APlaceDebut, APositionPlage, AHoraire, ADepuisSaisie, ARepercuter);
+}
+
+void TServiceParametresLibelle::ModifierStrSequence(uint32_t APlace, const String& AValeur) {
+    GroupeServicesParametres(Base()->ParametresLibelle())->SetStrSequence(APlace, AValeur);
+}
+
+void TServiceParametresLibelle::ModifierAffichageSequence(uint32_t APlace, TypeSortie ATypeSortie, bool AValeur) {
+    GroupeServicesParametres(Base()->ParametresLibelle())->SetAffichageSequence(APlace, ATypeSortie, AValeur);
+}
+
+void TServiceParametresLibelle::RemplirSequencesParDefaut() {
+    GroupeServicesParametres(Base()->ParametresLibelle())->RemplirSequencesParDefaut();
+}
+
+// TServiceGestionImportation --------------------------------------------------------------------
+
+void TServiceGestionImportation::DeclarerProxies() {
+    EnregistrerService(IServiceGestionImportation::Declaration(), TypesDeClientParametres);
+}
+
+void TServiceGestionImportation::SupprimerLesArticlesOrphelins() {
+    Base()->SupprimerArticlesOrphelins();
+}
+
+void CreerServicesParametres(TListeProxiesServicesInvocables* AListe, TBaseXiBrv* ABase) {
+    TServiceInvocable::Creer<TServiceParametresConfiguration>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceParametresTachesAuto>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceParametresPrevisionnel>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceParametresImpression>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceParametresGEP>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceParametresStatistiques>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceGestionImportation>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceParametresCalculateur>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceParametresImportTlx>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceParametresRessources>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceParametresGrille>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceParametresIdentite>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceParametresContact>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceParametresLibelle>(AListe, ABase);
+}

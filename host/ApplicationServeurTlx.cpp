@@ -66,7 +66,6 @@ void TApplicationServeurTlx::Initialiser() {
         ComPtr<IJournauxEvenements> journaux(new TJournaux());
         TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, journaux.get());
     }
-    CablerServeur(ECS_ListeNetBases);
     if (!GetPersistanceParametresApplicatif()) CablerServeur(ECS_PersistanceParametres);
     // The key of the user preferences: "<application> Serveur" and the first two version numbers.
     if (ComPtr<IInformationApplication> information = GetInformationApplication()) {
@@ -74,6 +73,7 @@ void TApplicationServeurTlx::Initialiser() {
         DefinirClefPreferences(information->GetNomApplication() + u" Serveur", v.Numeros[0], v.Numeros[1]);
     }
     CablerServeur(ECS_ControleurEtatApplication);
+    CablerServeur(ECS_ListeNetBases);
     CablerServeur(ECS_DernieresBasesOuvertes);
     CablerServeur(ECS_ServeurDonnees);
     if (auto* app = TApplicationQt::Instance())

@@ -17,7 +17,6 @@
 #include "server/application/StockageParametresConnexionServeur.h"
 #include "server/core/GestionUtilisateurConnecte.h"
 #include "server/core/InterlocuteurDiffusionTCP.h"
-#include "server/core/ModeExclusif.h"
 #include "server/core/VqServeur.h"
 #include "server/donnees/ModuleServeurDonnees.h"
 #include "server/miseenservice/LancementServeur.h"
@@ -34,10 +33,9 @@
 
 namespace {
 
-// The data-server module this layer made, with the network server it owns, and the server's
-// exclusive-mode state.
+// The data-server module this layer made, with the network server it owns (and the server's
+// exclusive-mode state).
 std::unique_ptr<TModuleTlxServeurDonnees> g_moduleServeurDonnees;
-ComPtr<TGestionEtatModeExclusifServeur> g_etatModeExclusifServeur;
 
 void CreerServeurDonnees() {
     ComPtr<IGestionnaireInterlocuteurs> registre = GetGestionnaireInterlocuteurs();
@@ -57,7 +55,6 @@ void CreerServeurDonnees() {
     serveur->GestionnaireInterlocuteurs = registre;
     if (ComPtr<IStockageParametresConnexionServeur> stockage = GetStockageParametresConnexionServeur())
         stockage->Charger(serveur);
-    g_etatModeExclusifServeur = InstallerModeExclusifServeur(serveur, InvocateursApplication());
     TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(serveur));
     TSingletonDictionnaireExtensions::AjouterExtension(IServeurDonnees::IID, static_cast<IServeurDonnees*>(serveur));
 }
@@ -65,8 +62,6 @@ void CreerServeurDonnees() {
 void RetirerServeurDonnees() {
     TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IServeurDonnees::IID);
-    if (g_moduleServeurDonnees) RetirerModeExclusifServeur(g_moduleServeurDonnees->Serveur());
-    g_etatModeExclusifServeur = nullptr;
     g_moduleServeurDonnees.reset();
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
     RetirerListeNetBasesServeur();

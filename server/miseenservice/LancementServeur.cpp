@@ -4,6 +4,7 @@
 #include "data/persistence/NetBase.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/InformationApplication.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/serialisation/Resultat.h"
@@ -11,7 +12,8 @@
 #include "host/ServiceNTVeltrane.h"
 #include "server/application/GestionBaseDemarrageServeur.h"
 #include "server/core/VqServeur.h"
-#include "server/miseenservice/BaseServeurTlx.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
+#include "server/etat/ControleurEtatApplication.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
 #include "transport/CommunicationUdp.h"
 #include "users/BasesUtilisateurs.h"
@@ -26,7 +28,22 @@
 
 namespace {
 
-std::unique_ptr<TInstanciateurBaseServeurTlx> g_instanciateurBasesServeur;
+std::unique_ptr<TInstanciateurBaseServeur> g_instanciateurBasesServeur;
+
+// The program's version for the net bases (the version they write, the tables they declare):
+// the application information's.
+class TVersionApplicationServeur : public TObjetInterfacable, public virtual IVersionApplication {
+    TLX_CLASS(TVersionApplicationServeur, TObjetInterfacable)
+    TLX_INTERFACES(IVersionApplication)
+public:
+    TVersionApplicationServeur() : TObjetInterfacable(true) {}
+    void GetVersion(TypeVersion& AVersion) override {
+        ComPtr<IInformationApplication> info = GetInformationApplication();
+        AVersion = info ? info->GetVersion() : TypeVersion{};
+    }
+};
+
+TLX_CLASS_IMPL(TVersionApplicationServeur)
 ComPtr<IListeNetBases> g_listeNetBasesServeur;
 
 void JournaliserLancement(const String& APriorite, const String& AInfos, const String& ADetail) {
@@ -51,13 +68,19 @@ TGestionnaireInvocateursMultiples* InvocateursApplication() {
 }
 
 void CreerListeNetBasesServeur() {
+    if (!ExtensionDe<IVersionApplication>()) {
+        ComPtr<IVersionApplication> version(new TVersionApplicationServeur);
+        TSingletonDictionnaireExtensions::AjouterExtension(IVersionApplication::IID, version.get());
+    }
     if (ExtensionDe<IListeNetBases>()) return;
-    g_instanciateurBasesServeur = std::make_unique<TInstanciateurBaseServeurTlx>(InvocateursApplication());
+    g_instanciateurBasesServeur = std::make_unique<TInstanciateurBaseServeur>(
+        InvocateursApplication(), ExtensionDe<IControleurEtatApplication>().get(), nullptr);
     g_listeNetBasesServeur = ComPtr<IListeNetBases>(new TListeNetBases(g_instanciateurBasesServeur.get()));
     TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, g_listeNetBasesServeur.get());
 }
 
 void RetirerListeNetBasesServeur() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IVersionApplication::IID);
     if (!g_listeNetBasesServeur) return;
     g_listeNetBasesServeur->Vider();
     TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
@@ -98,6 +121,8 @@ bool OuvrirBaseDemarrage() {
             base->InitialiserBaseVide({}, false);
             base->CreerFichier(nom, {2}, nullptr);
             ActiverBase(base);
+            // A base created here was not read: its services are installed as a read base's are.
+            if (g_instanciateurBasesServeur) g_instanciateurBasesServeur->InstallerBase(base);
             JournaliserLancement(u"Informations", u"Création de la base", nom);
         } catch (const Exception& e) {
             JournaliserLancement(u"Anomalie", u"Création de la base impossible", nom + u" - " + e.Message());

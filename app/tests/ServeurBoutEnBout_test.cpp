@@ -318,3 +318,15 @@ TEST_F(ServeurBoutEnBout, UnderSystemdReadyComesOnceBothListenersAreUp) {
     EXPECT_EQ(serveur.Arreter(), 0);
     close(fd);
 }
+
+// A user-base file that cannot be opened ends the start without a message of its own: the
+// journal holds the launch and the stop, and nothing listens.
+TEST_F(ServeurBoutEnBout, AUserBaseThatCannotBeOpenedEndsTheStart) {
+    fs::create_directories(Dossier / "data" / "Veltrane" / "TLX" / "SERVEUR" / "Tlx2012.profils");
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    EXPECT_EQ(serveur.Ligne(), "");
+    EXPECT_EQ(WEXITSTATUS(serveur.Arreter()), 1);
+    EXPECT_TRUE(JournalContient("\"Lancement application\""));
+    EXPECT_TRUE(JournalContient("\"Arrêt application\""));
+    EXPECT_FALSE(fs::exists(Dossier / "data" / "Veltrane" / "TLX" / "SERVEUR" / "BaseServeur.tlx"));
+}

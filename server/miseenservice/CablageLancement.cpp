@@ -6,6 +6,7 @@
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/rtl/Format.h"
 #include "host/ApplicationVeltrane.h"
@@ -32,6 +33,8 @@
 #include <memory>
 
 namespace {
+
+constexpr const char16_t* SPasDeConnexion = u"Pas de connexion.";
 
 // The data-server module this layer made, with the network server it owns (and the server's
 // exclusive-mode state).
@@ -81,6 +84,11 @@ void LancerServeur() {
     ComPtr<TGestionUtilisateurConnecte> contexte(new TGestionUtilisateurConnecte(gestion.get()));
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, contexte.get());
     contexte->DefinirSuperUtilisateurLocal();
+    if (contexte->GetIdentUtilisateur() == 0) {
+        MessageSimple(true, SPasDeConnexion, String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false,
+                      true);
+        throw EAbort(u"Pas de connexion");
+    }
     AppliquerMotDePasseSPRInitial();
 
     ComPtr<IServeur> serveur = ExtensionDe<IServeur>();

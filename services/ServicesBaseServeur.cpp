@@ -7,6 +7,7 @@
 #include "services/documents/ServiceFichierExterne.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/documents/ServiceRapportDImport.h"
+#include "services/parametres/ServicesParametres.h"
 
 namespace {
 
@@ -14,9 +15,32 @@ TBaseXiBrv* BaseServicesServeur(TBaseXi* ABase) {
     return dynamic_cast<TBaseXiBrv*>(ABase);
 }
 
+// A service of the family made with its list and its school base.
+template <class T>
+void DeclarerServiceBrivel(int32_t ARang, const char16_t* ANom) {
+    TRegistreServicesBase::Declarer(ARang, ANom, [](TListeProxiesServicesInvocables* AListe, TNetBase*, TBaseXi* ABase) {
+        if (TBaseXiBrv* base = BaseServicesServeur(ABase)) TServiceInvocable::Creer<T>(AListe, base);
+    });
+}
+
 struct TDeclarationServicesBaseServeur {
     using TListe = TListeProxiesServicesInvocables;
     TDeclarationServicesBaseServeur() {
+        // 1 to 22: the settings services and the import management.
+        DeclarerServiceBrivel<TServiceGestionImportation>(1, u"TServiceGestionImportation");
+        DeclarerServiceBrivel<TServiceParametresGrille>(2, u"TServiceParametresGrille");
+        DeclarerServiceBrivel<TServiceParametresPrevisionnel>(4, u"TServiceParametresPrevisionnel");
+        DeclarerServiceBrivel<TServiceParametresContact>(5, u"TServiceParametresContact");
+        DeclarerServiceBrivel<TServiceParametresRessources>(6, u"TServiceParametresRessources");
+        DeclarerServiceBrivel<TServiceParametresLibelle>(7, u"TServiceParametresLibelle");
+        DeclarerServiceBrivel<TServiceParametresConfiguration>(10, u"TServiceParametresConfiguration");
+        DeclarerServiceBrivel<TServiceParametresTachesAuto>(11, u"TServiceParametresTachesAuto");
+        DeclarerServiceBrivel<TServiceParametresCalculateur>(16, u"TServiceParametresCalculateur");
+        DeclarerServiceBrivel<TServiceParametresGEP>(17, u"TServiceParametresGEP");
+        DeclarerServiceBrivel<TServiceParametresStatistiques>(18, u"TServiceParametresStatistiques");
+        DeclarerServiceBrivel<TServiceParametresIdentite>(19, u"TServiceParametresIdentite");
+        DeclarerServiceBrivel<TServiceParametresImpression>(20, u"TServiceParametresImpression");
+        DeclarerServiceBrivel<TServiceParametresImportTlx>(21, u"TServiceParametresImportTlx");
         // 26: the fourth of the services with their own makers.
         TRegistreServicesBase::Declarer(26, u"TServiceRapportDImport", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))

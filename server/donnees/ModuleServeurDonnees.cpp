@@ -4,6 +4,8 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
 #include "host/ModeCommit.h"
+#include "server/application/GestionBaseDemarrageServeur.h"
+#include "server/application/StockageParametresConnexionServeur.h"
 #include "server/core/AdmissionOrdres.h"
 #include "server/core/ModeExclusif.h"
 #include "server/core/VqServeur.h"
@@ -11,6 +13,7 @@
 #include "server/taches/TachesAuto.h"
 #include "server/transfers/GestionnaireTransfertFluxServeur.h"
 #include "server/transfers/GestionnairesFlux.h"
+#include "tables/common/ServicesCopiesUtilisateurs.h"
 #include "transport/BlackListageClientServeur.h"
 #include "transport/ClientsIP.h"
 #include "transport/EvenementsPointAcces.h"
@@ -25,8 +28,6 @@ TLX_CLASS_IMPL(EErreurArretMiseEnServiceClientsConnectes)
 TLX_CLASS_IMPL(TModuleServeurDonnees)
 TLX_CLASS_IMPL(TModuleCustomBrvServeurDonnees)
 TLX_CLASS_IMPL(TModuleTlxServeurDonnees)
-
-using namespace module_serveur_messages;
 
 namespace {
 
@@ -90,7 +91,7 @@ void TImplInfosBasePublieeServeurNetBase::SurEvenementListe(TypeEvenementListeBa
 
 EErreurArretMiseEnServiceClientsConnectes::EErreurArretMiseEnServiceClientsConnectes(
     const TypeCompteursConnexionsProfil& ACompteurs)
-    : Exception(SClientsConnectes), Compteurs(ACompteurs) {}
+    : Exception(module_serveur_messages::SClientsConnectes), Compteurs(ACompteurs) {}
 
 // The generic module ------------------------------------------------------------------------
 
@@ -139,6 +140,11 @@ TModuleServeurDonnees::~TModuleServeurDonnees() {
 }
 
 void TModuleServeurDonnees::SuivreBases() {
+    // The stored connection settings (ports, listeners) and the start base.
+    if (ComPtr<IStockageParametresConnexionServeur> stockage = ExtensionDe<IStockageParametresConnexionServeur>())
+        stockage->Charger(FServeur.get());
+    if (ComPtr<IGestionBaseDemarrageServeur> demarrage = ExtensionDe<IGestionBaseDemarrageServeur>())
+        demarrage->Charger();
     ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
     if (!liste) return;
     FAbonneur = std::make_unique<TAbonneurEvenementListeNetBase>(
@@ -214,6 +220,10 @@ TModuleCustomBrvServeurDonnees::TModuleCustomBrvServeurDonnees(
                             AGestionnaire) {
     Serveur()->OnActivationTcp = Methode<&TModuleCustomBrvServeurDonnees::ActualiserActivation>(this);
     Serveur()->OnDesactivationTcp = Methode<&TModuleCustomBrvServeurDonnees::ActualiserActivation>(this);
+    Serveur()->OnChangementUtilisateur = Methode<&TModuleCustomBrvServeurDonnees::SurChangementUtilisateurs>(this);
+    Serveur()->OnChangementAffectationUtilisateur =
+        Methode<&TModuleCustomBrvServeurDonnees::SurChangementUtilisateurs>(this);
+    Serveur()->OnChangementGroupeUtilisateurs = Methode<&TModuleCustomBrvServeurDonnees::SurChangementGroupes>(this);
     FParametresSecurite = ComPtr<TParametreSecuriteClientServeur>(new TParametreSecuriteClientServeur(AStockage, false));
     FParametresSecurite->DefinirObjets(BlackList(), Limitation());
     FParametresSecurite->NomFichier = u"serveur.txt";
@@ -230,6 +240,9 @@ TModuleCustomBrvServeurDonnees::~TModuleCustomBrvServeurDonnees() {
     // The server stops as it goes: nothing of this module is told any more.
     Serveur()->OnActivationTcp = {};
     Serveur()->OnDesactivationTcp = {};
+    Serveur()->OnChangementUtilisateur = {};
+    Serveur()->OnChangementAffectationUtilisateur = {};
+    Serveur()->OnChangementGroupeUtilisateurs = {};
     TSingletonDictionnaireExtensions::SupprimerExtension(IAdminParametresSecuriteClientServeur::IID);
     FParametresSecurite = nullptr;
 }
@@ -241,6 +254,20 @@ void TModuleCustomBrvServeurDonnees::ActualiserActivation(TObject*) {
     if (!actif) return;
     if (TXiProfilServeur* profils = GetXiProfilServeur(); profils && profils->GetNumeroProfilCourant() != 0)
         Serveur()->SetIdentProfilServeur(profils->IdentDeNumero(profils->GetNumeroProfilCourant()));
+}
+
+void TModuleCustomBrvServeurDonnees::SynchroniserCopies(bool AEtUtilisateurs) {
+    TNetBase* base = BasePubliee();
+    if (!base || !InfosBasePubliee()->GetEnService()) return;
+    // The holder of exclusive mode works on the base alone: the copies wait for the mode's end.
+    if (ComPtr<IConsultationEtatModeExclusif> etat = ExtensionDe<IConsultationEtatModeExclusif>();
+        etat && etat->EstEnModeExclusif())
+        return;
+    try {
+        if (ComPtr<IServiceCopieGroupeUtilisateur> copies = GetServiceCopieGroupeUtilisateur(base->ListeServices()))
+            copies->Synchroniser(AEtUtilisateurs);
+    } catch (const Exception&) {
+    }
 }
 
 // This product -------------------------------------------------------------------------------
@@ -294,7 +321,7 @@ struct TModuleTlxServeurDonnees::TTransferts {
 
 TModuleTlxServeurDonnees::TModuleTlxServeurDonnees(IPersistanceParametresApplicatif* AStockage,
                                                    TGestionnaireInvocateursMultiples* AGestionnaire)
-    : TModuleTlxServeurDonnees(AStockage, {}, SPortUdpDefaut, SPortTcpDefaut, SNomApplication, AGestionnaire) {}
+    : TModuleTlxServeurDonnees(AStockage, {}, module_serveur_messages::SPortUdpDefaut, module_serveur_messages::SPortTcpDefaut, module_serveur_messages::SNomApplication, AGestionnaire) {}
 
 TModuleTlxServeurDonnees::TModuleTlxServeurDonnees(IPersistanceParametresApplicatif* AStockage,
                                                    std::vector<String> ANomsCompatibles, const String& APortUdpDefaut,

@@ -122,7 +122,8 @@ public:
     void RemplirInfosHost(TypeEnvoiHostServeur& AHote);
 
 protected:
-    // Called once the derived module is whole: follows the open bases.
+    // Called once the derived module is whole: the stored connection settings are given to the
+    // server, the start base's settings are read, and the open bases are followed.
     void SuivreBases();
 
 private:
@@ -158,8 +159,15 @@ public:
     // The TCP server started or stopped: the published base's commands follow it, the derived
     // module is told, and an active server takes the user base's current profile.
     void ActualiserActivation(TObject* Sender);
+    // A user, an assignment or a group of the user base changed: the published base's copies
+    // follow (users with groups, or groups alone), unless exclusive mode is held; a failure
+    // is dropped.
+    void SynchroniserCopies(bool AEtUtilisateurs);
 
 private:
+    void SurChangementUtilisateurs(TypeGenreModifBU, uint32_t) { SynchroniserCopies(true); }
+    void SurChangementGroupes(TypeGenreModifBU, uint32_t) { SynchroniserCopies(false); }
+
     TBaseXi* FBaseBrv = nullptr;
     ComPtr<TParametreSecuriteClientServeur> FParametresSecurite;
 };

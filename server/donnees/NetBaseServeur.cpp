@@ -11,6 +11,7 @@
 #include "host/InvocateurMultiple.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/core/ModeExclusif.h"
+#include "server/taches/TacheSauvegardeTlx.h"
 #include "server/taches/TachesAuto.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/common/ServicesCopiesUtilisateurs.h"
@@ -23,8 +24,6 @@
 TLX_CLASS_IMPL(TNetBaseClientServeurBrv)
 TLX_CLASS_IMPL(TWinNetBaseClientServeur)
 TLX_CLASS_IMPL(TAbonneurTraitement)
-
-using namespace netbase_serveur_messages;
 
 namespace {
 
@@ -53,7 +52,7 @@ int32_t TNetBaseClientServeurBrv::VerifierVersionLue(IListeNetFormatterClass*, i
             const String programme = info ? info->GetTexteVersion(1, 0) : String();
             const String conversion =
                 TexteVersionNetBase(info.get(), TypeVersion({VersionMinimaleTlx}, AVersion.NomApplication), AProduit);
-            AResultat = NouvelleErreur(Format(SVersionIllisible, lue, programme, conversion, SAdresseAnciennesVersions));
+            AResultat = NouvelleErreur(Format(netbase_serveur_messages::SVersionIllisible, lue, programme, conversion, netbase_serveur_messages::SAdresseAnciennesVersions));
             return -1;
         }
         TypeVersion programme;
@@ -98,7 +97,7 @@ void TNetBaseClientServeurBrv::TraiterEtape(int32_t AEtape, ComPtr<IResultat>& A
             try {
                 copies->Synchroniser(true);
             } catch (const Exception&) {
-                AResultat = NouvelleErreur(SErreurSynchroCopies);
+                AResultat = NouvelleErreur(netbase_serveur_messages::SErreurSynchroCopies);
             }
         }
     }
@@ -118,7 +117,7 @@ void TNetBaseClientServeurBrv::LireDonnees(IFournisseurFluxLecture* AFournisseur
 void TNetBaseClientServeurBrv::SignalerErreur(IResultat* AErreur) {
     if (!AErreur) return;
     String fichier;
-    if (!TCmdLine::ValeurParam(SParametreLogErreurBase, fichier) || fichier.empty()) return;
+    if (!TCmdLine::ValeurParam(netbase_serveur_messages::SParametreLogErreurBase, fichier) || fichier.empty()) return;
     std::ofstream journal(ToUtf8(fichier), std::ios::binary | std::ios::app);
     journal << ToUtf8(TexteResultats(AErreur, true, u"\r\n")) << "\r\n";
 }
@@ -140,7 +139,7 @@ void TWinNetBaseClientServeur::ActualiserTacheCopie(bool AEchec) {
     TTacheSauvegarde* copie = taches ? taches->GetTacheCopie() : nullptr;
     if (!copie || !copie->GetActive()) return;
     if (AEchec) {
-        auto* oubli = dynamic_cast<ICopieDeTravailOubliable*>(copie);
+        auto* oubli = dynamic_cast<ITacheBackup*>(copie);
         if (!oubli) return;
         oubli->OublierCopie();
     }

@@ -10,6 +10,7 @@
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
 #include "host/InvocateurMultiple.h"
+#include "server/parametres/ServicesParametresDeclares.h"
 #include "server/taches/TachesAuto.h"
 #include "storage/NotificationChgt.h"
 #include "transport/Serveur.h"
@@ -26,7 +27,6 @@ TLX_CLASS_IMPL(TExportAutoVarenta)
 TLX_CLASS_IMPL(TExportAutoSocleENT)
 TLX_CLASS_IMPL(TExportAutoVarentaServeur)
 TLX_CLASS_IMPL(TExportAutoSocleENTServeur)
-
 
 namespace {
 
@@ -90,6 +90,11 @@ const TypeEtablissementExport* EtablissementPrincipalExport(const std::vector<Ty
     for (const auto& e : AEtablissements)
         if (e.Principal) return &e;
     return AEtablissements.empty() ? nullptr : &AEtablissements.front();
+}
+
+// The base's settings service; without it (a base with no services yet) the block is set directly.
+ComPtr<IServiceParametresTachesAuto> ServiceParametresExport(TBaseXi* ABase) {
+    return GetServiceParametresTachesAuto(ABase ? ABase->ListeServices() : nullptr);
 }
 
 bool EstProgrammeServeurExport() {
@@ -215,8 +220,13 @@ String TTacheExportAutoVarenta::TitreErreur() const {
 
 void TTacheExportAutoVarenta::AppliquerParametres(const TypeExportAutoVarenta& AValeur) {
     if (AValeur == FParametres) return;
-    if (TParametresTachesAuto* bloc = ParametresTachesAutoDe(Base()))
+    if (ComPtr<IServiceParametresTachesAuto> service = ServiceParametresExport(Base())) {
+        service->ModifierExportationVarenta(SurParametresClientServeur(), AValeur.Activer, AValeur.TypeModif,
+                                            AValeur.ExportOnSave, AValeur.ExportPourTousEtabs, AValeur.HeureExport,
+                                            AValeur.HeureFixe, AValeur.PeriodeExport.FValeur);
+    } else if (TParametresTachesAuto* bloc = ParametresTachesAutoDe(Base())) {
         bloc->SetExportationVarenta(SurParametresClientServeur(), AValeur);
+    }
 }
 
 bool TTacheExportAutoVarenta::ExportHeberge() {
@@ -257,8 +267,13 @@ String TTacheExportAutoSocleENT::TitreErreur() const {
 
 void TTacheExportAutoSocleENT::AppliquerParametres(const TypeExportAutoSocleEnt& AValeur) {
     if (AValeur == FParametres) return;
-    if (TParametresTachesAuto* bloc = ParametresTachesAutoDe(Base()))
+    if (ComPtr<IServiceParametresTachesAuto> service = ServiceParametresExport(Base())) {
+        service->ModifierExportationSocleEnt(SurParametresClientServeur(), AValeur.Activer, AValeur.TypeModif,
+                                             AValeur.ExportOnSave, AValeur.ExportPourTousEtabs, AValeur.HeureExport,
+                                             AValeur.HeureFixe, AValeur.PeriodeExport.FValeur, AValeur.SocleEntPartenaire);
+    } else if (TParametresTachesAuto* bloc = ParametresTachesAutoDe(Base())) {
         bloc->SetExportationSocleEnt(SurParametresClientServeur(), AValeur);
+    }
 }
 
 void TTacheExportAutoVarentaServeur::ProgrammerExport(bool AInitialisation) {

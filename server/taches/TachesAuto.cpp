@@ -102,11 +102,11 @@ void TImplTachesAutoTlx::GererAbonnements(bool AAbonner) {
         FBase->Publisher()->GestionAbonnementParametreBase(AAbonner, bloc, opApresModification, ACle,
                                                            TypeCallbackNotification{AProc, this});
     };
-    if (FSauvegarde) {
+    if (FSauvegarde && !FSauvegarde->SuitSesParametres()) {
         gerer(u"PSAUVEGARDETLX", &SurParametresSauvegarde);
         gerer(u"PCPTRSAUVEGARDETLX", &SurCompteurSauvegarde);
     }
-    if (FArchivage) gerer(u"PARCHIVAGETLX", &SurParametresArchivage);
+    if (FArchivage && !FArchivage->SuitSesParametres()) gerer(u"PARCHIVAGETLX", &SurParametresArchivage);
     if (FTacheExportVarenta) FTacheExportVarenta->GererAbonnement(AAbonner);
     if (FTacheExportSocleEnt) FTacheExportSocleEnt->GererAbonnement(AAbonner);
     gerer(u"PEXPICAL", &SurParametresICal);

@@ -46,6 +46,8 @@ public:
     virtual void NomSauvegardeCourante(String& ANom) = 0;
     // The check to pass before the base is put in service; nil when none.
     virtual IControleEtatApplication* ControleEtat() = 0;
+    // True when the task follows its settings keys itself (the container then does not).
+    virtual bool SuitSesParametres() { return false; }
 };
 
 // The archive of a base, task and savable.
@@ -61,6 +63,7 @@ public:
     virtual void ArchiverALaMiseEnService() = 0;
     virtual void MasqueFichiers(const String& ANomBase, bool AMiseEnService, String& AMasque) = 0;
     virtual IControleEtatApplication* ControleEtat() = 0;
+    virtual bool SuitSesParametres() { return false; }
 };
 
 // One automatic calendar export.
@@ -71,14 +74,6 @@ public:
     virtual void ChargerParametres(bool AInitialisation) = 0;
     virtual void ExporterALEnregistrement() = 0;
     virtual void ExporterPeriodique() = 0;
-};
-
-// What the working-copy task answers so that a failed write keeps the last copy: the copy
-// forgets it (it stays on disk) before the task is re-armed.
-class ICopieDeTravailOubliable {
-public:
-    virtual ~ICopieDeTravailOubliable() = default;
-    virtual void OublierCopie() = 0;
 };
 
 // The makers of the tasks that other units provide; each is called with the container's base,

@@ -34,8 +34,6 @@ TLX_CLASS_IMPL(TGestionExploitationFluxNetBaseBrv)
 TLX_CLASS_IMPL(TGestionFluxParametresUtilisateur)
 TLX_CLASS_IMPL(TGestionFluxBaseArchivee)
 
-using namespace gestionnaires_flux_messages;
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -51,7 +49,7 @@ bool ClientConnecteFlux(int32_t AIdentConnexion, TypeClientIP& AClient) {
 
 TNetBase* BaseEnService() {
     TNetBase* base = GetNetBase(0);
-    if (!base || !base->EstChargee()) throw Exception(SAucuneBase);
+    if (!base || !base->EstChargee()) throw Exception(gestionnaires_flux_messages::SAucuneBase);
     return base;
 }
 
@@ -144,7 +142,7 @@ void AttacherGestionSquelette(TNetBase* ANetBase, IGestionSqueletteNetBase* AGes
 
 void TGestionFluxControle::VerifierAcces(int32_t AIdentClient, TInfosFlux* AInfos, TypeTraitementFlux ASens) {
     ComPtr<IDroitsFluxServeur> droits = ExtensionDe<IDroitsFluxServeur>();
-    if (!droits || !Autorise(droits.get(), AIdentClient, AInfos, ASens)) throw EExceptionAccesTransfertFlux(SAccesRefuse);
+    if (!droits || !Autorise(droits.get(), AIdentClient, AInfos, ASens)) throw EExceptionAccesTransfertFlux(gestionnaires_flux_messages::SAccesRefuse);
 }
 
 // Production of the base --------------------------------------------------------------------
@@ -178,7 +176,7 @@ void TGestionProductionFluxNetBase::ProduireFlux(TInfosFlux* AInfos, TStream* AF
                 squelette->FabriquerFluxBase(demande->Empreintes, demande->NomsAIgnorer, octets, complet);
                 if (octets.empty()) {
                     ++NbEchecsMinimaux;
-                    throw Exception(SErreurFluxMinimal);
+                    throw Exception(gestionnaires_flux_messages::SErreurFluxMinimal);
                 }
                 ecrit = true;
                 CopierOctetsFlux(octets, AFlux);
@@ -237,13 +235,13 @@ bool TGestionExploitationFluxNetBase::Autorise(IDroitsFluxServeur* ADroits, int3
 
 void TGestionExploitationFluxNetBase::ExploiterFlux(int32_t AIdentClient, TInfosFlux* AInfos, TStream* AFlux) {
     TNetBase* base = GetNetBaseCourante();
-    if (!base) throw Exception(SAucuneBase);
+    if (!base) throw Exception(gestionnaires_flux_messages::SAucuneBase);
     TBinaryFormatterWithSize formateur(TEncoding::UTF8(), true, AFlux, false);
     try {
         ComPtr<IResultat> resultat;
         base->LireBaseDepuisStream(&formateur, nullptr, nullptr, resultat);
     } catch (const Exception& E) {
-        JournaliserErreurFlux(SErreurBaseRecue, E.Message());
+        JournaliserErreurFlux(gestionnaires_flux_messages::SErreurBaseRecue, E.Message());
         if (ComPtr<IServeur> serveur = ExtensionDe<IServeur>()) serveur->DeconnecterClient(AIdentClient, TypeModeDeconnexionApplicatif(2));
         // The base in memory is given back its file's content.
         const bool inclus = base->EtatInclus(etats_netbase::LectureFlux);
@@ -271,7 +269,7 @@ void TGestionExploitationFluxNetBase::ExploiterFlux(int32_t AIdentClient, TInfos
         bloc.SetPosition(0);
         TGestionTransactionnelFichierExterneServeur(base->BaseXi(), table).Commit(&bloc);
     } catch (const Exception& E) {
-        JournaliserErreurFlux(SErreurFichiersExternes, E.Message());
+        JournaliserErreurFlux(gestionnaires_flux_messages::SErreurFichiersExternes, E.Message());
     }
 }
 
@@ -493,7 +491,7 @@ void TGestionFluxBaseArchivee::ProduireFlux(TInfosFlux* AInfos, TStream* AFlux,
         produit->NomFichier = chemin;
         AInfosProduit = std::move(produit);
     } catch (const Exception& E) {
-        throw Exception(Format(SEchecAccesFichier, E.Message()));
+        throw Exception(Format(gestionnaires_flux_messages::SEchecAccesFichier, E.Message()));
     }
 }
 

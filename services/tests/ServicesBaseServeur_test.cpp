@@ -5,6 +5,7 @@
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/taches/tests/TachesEssai.h"
 #include "services/documents/ServiceFichierExterne.h"
+#include "services/parametres/ServicesParametres.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/common/ServicesBase.h"
 #include "transport/invocation/ListeProxiesServices.h"
@@ -56,6 +57,7 @@ TEST_F(ServicesBaseServeur, LaBasePublieeEtUneAutreBase) {
     TListeProxiesServicesInvocables* publiee = Ouvrir(0);
     ASSERT_TRUE(publiee);
     EXPECT_TRUE(publiee->ProxyRecense(IServiceInformationBase::IID));
+    EXPECT_TRUE(publiee->ProxyRecense(IServiceParametresTachesAuto::IID));
     EXPECT_TRUE(publiee->ProxyRecense(IServiceFichierExterne::IID));
     TListeProxiesServicesInvocables* autre = Ouvrir(1);
     ASSERT_TRUE(autre);

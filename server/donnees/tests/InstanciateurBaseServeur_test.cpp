@@ -80,7 +80,13 @@ TEST_F(InstanciateurBaseServeur, LaBasePublieeEtUneAutre) {
     EXPECT_TRUE(dynamic_cast<TWinNetBaseClientServeur*>(publiee));
     EXPECT_TRUE(dynamic_cast<TBaseXiTlx*>(publiee->BaseXi()));
     EXPECT_TRUE(GestionSqueletteDe(publiee));
-    EXPECT_TRUE(GetTachesAutoTlx(publiee->BaseXi()));
+    TTachesAutoTlx* taches = GetTachesAutoTlx(publiee->BaseXi());
+    ASSERT_TRUE(taches);
+    // The server's backup, archive and working copy, programmed once the base was read.
+    EXPECT_TRUE(taches->GetTacheSauvegarde());
+    EXPECT_TRUE(taches->GetTacheArchivage());
+    ASSERT_TRUE(taches->GetTacheCopie());
+    EXPECT_TRUE(taches->GetTacheCopie()->GetActive());
     auto* abonne = publiee->BaseXi()->GetCompagnon<TAbonneurTraitement>();
     ASSERT_TRUE(abonne);
     EXPECT_EQ(abonne->Role(), cRoleServeur);

@@ -13,7 +13,10 @@
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "server/core/ModeExclusif.h"
 #include "server/donnees/ModuleServeurDonnees.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "server/taches/ExportAuto.h"
 #include "server/taches/TacheCompactage.h"
+#include "tables/common/ServicesCopiesUtilisateurs.h"
 #include "server/taches/TachesAuto.h"
 #include "server/transfers/CommandesTransfertFlux.h"
 #include "storage/FluxNetBase.h"
@@ -55,6 +58,47 @@ public:
 private:
     QUdpSocket FSocket;
     uint16_t FPort;
+};
+
+// The published base's copy service of user groups, noting its synchronisations.
+class TCopiesServeurDonneesEssai : public TObjetInterfacable,
+                                   public virtual IListeServicesInvocables,
+                                   public virtual IServiceCopieGroupeUtilisateur {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IListeServicesInvocables, IServiceCopieGroupeUtilisateur)
+public:
+    TCopiesServeurDonneesEssai() : TObjetInterfacable(false) {}
+    void GetService(const TGUID& AGuid, ComPtr<IInterface>& AService) override {
+        AService = AGuid == IServiceCopieGroupeUtilisateur::IID ? static_cast<IServiceCopieGroupeUtilisateur*>(this)
+                                                                : nullptr;
+    }
+    void ModifierNom(uint32_t, const String&) override {}
+    void Supprimer(uint32_t) override {}
+    void Synchroniser(bool AEtCopieUtilisateur) override {
+        Appels.push_back(AEtCopieUtilisateur);
+        if (Lever) throw Exception(u"copie");
+    }
+    std::vector<bool> Appels;
+    bool Lever = false;
+};
+
+// The message boxes that reach the bottom of the stack.
+class TBoitesServeurDonneesEssai : public TObjetInterfacable, public virtual IGestionMessageSimple {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IGestionMessageSimple)
+public:
+    TBoitesServeurDonneesEssai() : TObjetInterfacable(true) {}
+    int32_t MessageSimple(bool, const String& AMessage, const String&, TypeGenreMessageSimple, TypeBoutonsMessageSimple,
+                          TControl*, bool, bool) override {
+        Messages.push_back(AMessage);
+        return 1;
+    }
+    void MessageSimpleSansRetour(const String& AMessage, const String&, uint32_t, TypeGenreMessageSimple,
+                                 TypeBoutonsMessageSimple, bool) override {
+        Messages.push_back(AMessage);
+    }
+    bool GetIndicateur() override { return false; }
+    std::vector<String> Messages;
 };
 
 class ServeurDonnees : public essaitcp::AvecQt {
@@ -288,6 +332,45 @@ TEST_F(ServeurDonnees, UnEnvoiEnModeExclusifRemplaceLaBaseLesAutresNeChangentRie
     TMemoryStream attendu;
     EcrireFluxNetBase(Bases.Net(), {}, &attendu);
     EXPECT_EQ(Telecharger(consultant, {}), net_essai::Contenu(attendu));
+}
+
+TEST_F(ServeurDonnees, LesCopiesDUtilisateursSuiventLaBaseDesUtilisateurs) {
+    Demarrer();
+    TCopiesServeurDonneesEssai copies;
+    Bases.Net()->SetListeServicesPropre(&copies);
+    TVqServeurDonnees* s = Module->Serveur();
+    s->OnChangementUtilisateur(GM_Modification, 1);
+    s->OnChangementGroupeUtilisateurs(GM_Creation, 2);
+    copies.Lever = true;
+    EXPECT_NO_THROW(s->OnChangementAffectationUtilisateur(GM_Suppression, 3));
+    EXPECT_EQ(copies.Appels, (std::vector<bool>{true, false, true}));
+    // While a connection holds exclusive mode, nothing.
+    TClientServeurEssai& modificateur = Client(u"marie", u"mdp-marie", DemandeModif);
+    TDemanderModeExclusif demande(nullptr, 1);
+    ASSERT_TRUE(modificateur.EnvoyerOrdre(demande));
+    s->OnChangementUtilisateur(GM_Modification, 1);
+    EXPECT_EQ(copies.Appels.size(), 3u);
+    Bases.Net()->SetListeServicesPropre(nullptr);
+}
+
+TEST_F(ServeurDonnees, LesMessagesDesExportsVontAuJournalPendantLEcoute) {
+    Bases.Creer(Nom);
+    ComPtr<TBoitesServeurDonneesEssai> boites(new TBoitesServeurDonneesEssai);
+    ComPtr<IPileGestionMessageSimple> pile(new TPileGestionMessageSimple(boites.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
+    TTacheExportAutoVarentaServeur tache(Bases.Base(), nullptr, true, false);
+    TExportAutoVarentaServeur exportation(&tache);
+    exportation.ExporterVersRepertoire(1, u"/nulle/part");
+    EXPECT_EQ(boites->Messages.size(), 1u);
+    Module->Serveur()->Activer();
+    ASSERT_TRUE(Module->Serveur()->TcpActif());
+    exportation.ExporterVersRepertoire(1, u"/nulle/part");
+    exportation.ExporterVersHebergement(1, u"");
+    EXPECT_EQ(boites->Messages.size(), 1u);
+    // The handler is taken off after each export.
+    MessageSimple(true, u"après", u"", GMS_Information, {}, nullptr, false, false);
+    EXPECT_EQ(boites->Messages.size(), 2u);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
 }
 
 TEST_F(ServeurDonnees, NeSArretePasAvecDesClientsConnectes) {

@@ -7,6 +7,7 @@
 #include "foundation/serialisation/Resultat.h"
 #include "host/InvocateurMultiple.h"
 #include "server/core/ModeExclusif.h"
+#include "server/taches/TacheSauvegardeTlx.h"
 #include "server/taches/TachesAuto.h"
 #include "server/taches/tests/TachesEssai.h"
 #include "storedtables/tests/BaseBrvEssai.h"
@@ -49,10 +50,11 @@ TEST(NetBaseServeur, VersionsAcceptees) {
 }
 
 // A working copy that notes what it was asked.
-class TCopieTravailEssai : public TTacheSauvegarde, public ICopieDeTravailOubliable {
+class TCopieTravailEssai : public TTacheSauvegarde, public virtual ITacheBackup {
 public:
     TCopieTravailEssai() : TTacheSauvegarde(nullptr, false) {}
     void OublierCopie() override { ++Oublis; }
+    bool PossedeSauvegardables() override { return TTacheSauvegarde::PossedeSauvegardables(); }
     void SetActive(bool AValeur) override {
         if (AValeur) ++Rearmements;
         TTacheSauvegarde::SetActive(AValeur);

@@ -269,6 +269,8 @@ protected:
         ExportAuto::SetUp();
         Sauvegarde = TFabriqueTachesAutoTlx::Instance();
         TFabriqueTachesAutoTlx& f = TFabriqueTachesAutoTlx::Instance();
+        f.Copie = nullptr;
+        f.ExportICal = nullptr;
         f.Sauvegarde = [this](TBaseXi*, TNetBase*, TGestionnaireInvocateursMultiples* G) {
             return std::make_unique<TSauvegardePeriodiqueEssai>(G, &Journal);
         };

@@ -1,6 +1,6 @@
 // What the server application does of this layer at launch and at shutdown
 // (host/CablageServeur.h): the interlocutor registry and the data-server module with its
-// network server, the user base and the server's own log-in, the start base
+// network server (which takes the saved listening settings), the user base and the server's own log-in, the start base
 // put in service, and, at shutdown, the clients told and everything closed in order.
 
 #include "data/persistence/ListeNetBases.h"
@@ -15,7 +15,6 @@
 #include "host/ServiceNTVeltrane.h"
 #include "server/application/GestionBaseDemarrageServeur.h"
 #include "storage/GestionSqueletteNetBase.h"
-#include "server/application/StockageParametresConnexionServeur.h"
 #include "server/core/GestionUtilisateurConnecte.h"
 #include "server/core/InterlocuteurDiffusionTCP.h"
 #include "server/core/VqServeur.h"
@@ -56,8 +55,6 @@ void CreerServeurDonnees() {
         std::make_unique<TModuleTlxServeurDonnees>(GetPersistanceParametresApplicatif().get(), InvocateursApplication());
     TVqServeurDonnees* serveur = g_moduleServeurDonnees->Serveur();
     serveur->GestionnaireInterlocuteurs = registre;
-    if (ComPtr<IStockageParametresConnexionServeur> stockage = GetStockageParametresConnexionServeur())
-        stockage->Charger(serveur);
     TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(serveur));
     TSingletonDictionnaireExtensions::AjouterExtension(IServeurDonnees::IID, static_cast<IServeurDonnees*>(serveur));
 }

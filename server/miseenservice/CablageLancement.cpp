@@ -1,26 +1,22 @@
 // What the server application does of this layer at launch and at shutdown
-// (host/CablageServeur.h): the interlocutor registry and the data-server module with its
-// network server (which takes the saved listening settings), the user base and the server's own log-in, the start base
-// put in service, and, at shutdown, the clients told and everything closed in order.
+// (host/CablageServeur.h): the interlocutor registry, the commit mode and the data-server module
+// with its network server (which takes the saved listening settings), the user base and the
+// server's own log-in, the start base put in service, and, at shutdown, the clients told and
+// everything closed in order.
 
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
-#include "foundation/objects/InformationApplication.h"
-#include "foundation/rtl/Format.h"
-#include "host/ApplicationVeltrane.h"
 #include "host/CablageServeur.h"
 #include "host/ModeCommit.h"
-#include "host/ServiceNTVeltrane.h"
-#include "server/application/GestionBaseDemarrageServeur.h"
-#include "storage/GestionSqueletteNetBase.h"
 #include "server/core/GestionUtilisateurConnecte.h"
 #include "server/core/InterlocuteurDiffusionTCP.h"
 #include "server/core/VqServeur.h"
 #include "server/donnees/ModuleServeurDonnees.h"
 #include "server/miseenservice/LancementServeur.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
+#include "storage/GestionSqueletteNetBase.h"
 #include "transport/ContexteDesactivation.h"
 #include "transport/InterlocuteursReseau.h"
 #include "transport/invocation/Interlocuteurs.h"
@@ -28,15 +24,13 @@
 #include "users/GestionBaseUtilisateurs.h"
 #include "users/TablesUtilisateurs.h"
 
-#include <cstdio>
 #include <memory>
 
 namespace {
 
 constexpr const char16_t* SPasDeConnexion = u"Pas de connexion.";
 
-// The data-server module this layer made, with the network server it owns (and the server's
-// exclusive-mode state).
+// The data-server module this layer made, with the network server (and its exclusive mode) it owns.
 std::unique_ptr<TModuleTlxServeurDonnees> g_moduleServeurDonnees;
 
 void CreerServeurDonnees() {

@@ -21,14 +21,16 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sys/stat.h>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
+// The list of open bases this layer made, over the server's instantiator.
 std::unique_ptr<TInstanciateurBaseServeur> g_instanciateurBasesServeur;
+ComPtr<IListeNetBases> g_listeNetBasesServeur;
 
 // The program's version for the net bases (the version they write, the tables they declare):
 // the application information's.
@@ -44,7 +46,6 @@ public:
 };
 
 TLX_CLASS_IMPL(TVersionApplicationServeur)
-ComPtr<IListeNetBases> g_listeNetBasesServeur;
 
 void JournaliserLancement(const String& APriorite, const String& AInfos, const String& ADetail) {
     ComPtr<IJournauxEvenements> journaux;

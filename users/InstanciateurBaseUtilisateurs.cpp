@@ -8,6 +8,10 @@ TLX_CLASS_IMPL(TInstanciateurBaseUTI)
 TLX_CLASS_IMPL(TInstanciateurBaseUTIServeur)
 TLX_CLASS_IMPL(TInstanciateurBaseUTITlxServeur)
 
+void TInstanciateurBaseUTIServeur::Publier(TNetBase* ANetBase, bool APublier) {
+    if (auto* net = dynamic_cast<TNetBaseUtilisateurs*>(ANetBase); net && PublierServices) PublierServices(net, APublier);
+}
+
 TInstanciateurBaseUTI::TInstanciateurBaseUTI(uint8_t AModeBase) : TObjetInterfacable(true), FModeBase(AModeBase) {}
 
 void TInstanciateurBaseUTI::ConstruireBaseUtilisateurs(int32_t AArgument, TGestionnaireInvocateursMultiples* AInvocateurs,

@@ -81,7 +81,9 @@ private:
 };
 
 // The server's user base: mode 1. Once the live base (argument 0) is built, the server core's
-// procedure attaches its services (the list of local service proxies, owned by the stored base).
+// procedure attaches its services (the list of local service proxies and the notification
+// invoker, owned by the stored base); once a file is open, its services are published on the
+// user base's interlocutor (8), and taken off when it closes.
 class TInstanciateurBaseUTIServeur : public TInstanciateurBaseUTI {
     TLX_CLASS(TInstanciateurBaseUTIServeur, TInstanciateurBaseUTI)
 public:
@@ -90,11 +92,19 @@ public:
     // Installed by the server core; none: the base has no services (its predefined rows,
     // created through them, then wait).
     static inline void (*AttacherServices)(TNetBaseUtilisateurs* ANetBase) = nullptr;
+    // Installed by the server core: publishes (True) or withdraws the base's services.
+    static inline void (*PublierServices)(TNetBaseUtilisateurs* ANetBase, bool APublier) = nullptr;
+
+    void ApresOuverture(TNetBase* ANetBase) override { Publier(ANetBase, true); }
+    void ApresFermeture(TNetBase* ANetBase) override { Publier(ANetBase, false); }
 
 protected:
     void ApresConstruction(int32_t AArgument, TNetBaseUtilisateurs* ANetBase) override {
         if (AArgument == 0 && AttacherServices) AttacherServices(ANetBase);
     }
+
+private:
+    static void Publier(TNetBase* ANetBase, bool APublier);
 };
 
 // The user base of this server.

@@ -164,10 +164,15 @@ void TGestionNetTableRazeVer::SerialiserArticle(const TypeRazeVer& AArticle, Typ
     AStocke.Details = AArticle.Details;
 }
 
+void TGestionNetTableRazeVer::LireArticle(const TypeNetRazeVer& AStocke, TypeRazeVer& AArticle,
+                                          TXiClientServeur_* ATable, ComPtr<IResultat>& AErreur) {
+    DeserialiserArticle(AStocke, AArticle, AErreur);
+    AArticle.Etat = EnumerationStockee(uint32_t(AStocke.Etat), ELE_DemandeCreation, u"Etat", ATable, AErreur);
+}
+
 void TNetRazeVerUTI::StockeVersArticle(const TypeNetRazeVer& AStocke, TypeRazeVer& AArticle, uint8_t,
                                        ComPtr<IResultat>& AErreur) {
-    TGestionNetTableRazeVer::DeserialiserArticle(AStocke, AArticle, AErreur);
-    AArticle.Etat = EnumerationStockee(uint32_t(AStocke.Etat), ELE_DemandeCreation, u"Etat", Table(), AErreur);
+    TGestionNetTableRazeVer::LireArticle(AStocke, AArticle, Table(), AErreur);
 }
 
 void TNetRazeVerUTI::ArticleVersStocke(const TypeRazeVer& AArticle, TypeNetRazeVer& AStocke, uint8_t, uint32_t,

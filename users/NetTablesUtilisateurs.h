@@ -212,6 +212,10 @@ public:
     // The six fields; the row's Synchronise keeps the default record's value.
     static void DeserialiserArticle(const TypeNetRazeVer& AStocke, TypeRazeVer& AArticle, ComPtr<IResultat>& AErreur);
     static void SerialiserArticle(const TypeRazeVer& AArticle, TypeNetRazeVer& AStocke, ComPtr<IResultat>& AErreur);
+    // DeserialiserArticle, then an unknown Etat reported against ATable and read as a creation
+    // request: what both stored tables read.
+    static void LireArticle(const TypeNetRazeVer& AStocke, TypeRazeVer& AArticle, TXiClientServeur_* ATable,
+                            ComPtr<IResultat>& AErreur);
 };
 
 using TNetRazeVerUTI_Base = TNetXiBaseUtilisateursType<TypeRazeVer, TypeNetRazeVer>;

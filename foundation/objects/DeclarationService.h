@@ -61,7 +61,9 @@ struct IConcentrateurAppels : virtual IInterface {
 };
 
 // What the marshalling code knows of a C++ parameter type.
-enum TGenreTypeParametre : uint8_t { gtpValeur, gtpObjet, gtpInterface, gtpTableauOuvert };
+// A dynamic array of interfaces (std::vector<ComPtr<I>>) is a value whose elements are
+// interfaces: its description names the element's.
+enum TGenreTypeParametre : uint8_t { gtpValeur, gtpObjet, gtpInterface, gtpTableauOuvert, gtpTableauInterfaces };
 
 struct TDescriptionType {
     TGenreTypeParametre Genre;
@@ -82,6 +84,8 @@ struct TDescriptionType {
     // the value then views.
     const void* (*Elements)(const void* AValeur, size_t& ANombre) = nullptr;
     void* (*Preparer)(void* AValeur, size_t ANombre) = nullptr;
+    // Arrays of interfaces: the description of an element.
+    const TDescriptionType* Element = nullptr;
 };
 
 // An open array as a container holds it: the view first, so that its address is a span's.
@@ -127,6 +131,17 @@ struct TTypeParametre<T*> {
             *static_cast<T**>(v) = t;
             return true;
         };
+        return d;
+    }
+    static constexpr TDescriptionType Description = MakeDescription();
+};
+
+template <class I>
+struct TTypeParametre<std::vector<ComPtr<I>>> {
+    static constexpr TDescriptionType MakeDescription() {
+        TDescriptionType d{gtpTableauInterfaces, TypeInfo<std::vector<ComPtr<I>>>(), I::IID,
+                           TOperationsValeur::De<std::vector<ComPtr<I>>>(), sizeof(std::vector<ComPtr<I>>)};
+        d.Element = &TTypeParametre<ComPtr<I>>::Description;
         return d;
     }
     static constexpr TDescriptionType Description = MakeDescription();

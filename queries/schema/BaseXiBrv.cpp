@@ -37,7 +37,7 @@ void TBaseXiBrv::CreerParametres() {
 
 void TBaseXiBrv::CreerTables() {
     for (const TEntreeTable& entree : SchemaTablesBrv())
-        if (entree.Creer) AjouterTable(entree.Creer(*this));
+        if (auto creer = CreationTableBrv(entree)) AjouterTable(creer(*this));
 }
 
 void TBaseXiBrv::DeclarerAssociationsGenres() {

@@ -2,6 +2,8 @@
 #include "foundation/rtl/Format.h"
 #include "queries/schema/CreateursBrv.h"
 
+#include <map>
+
 using C = TCreateursBrv;
 
 // Each block after the block it receives: the grid before the year, solver and label blocks,
@@ -397,6 +399,28 @@ std::span<const char16_t* const> SchemaTablesAPurgerBrv() {
         u"TXiContraintesClasse", u"TXiContenuDeCours", u"TXiTravailAFaire",
     };
     return Liste;
+}
+
+namespace {
+
+using TCreationTableBrv = TXiClientServeur_* (*)(TBaseXiBrv&);
+
+std::map<String, TCreationTableBrv>& CreationsTablesEnregistreesBrv() {
+    static std::map<String, TCreationTableBrv> creations;
+    return creations;
+}
+
+} // namespace
+
+void EnregistrerCreationTableBrv(const char16_t* AClasse, TCreationTableBrv ACreer) {
+    CreationsTablesEnregistreesBrv()[String(AClasse)] = ACreer;
+}
+
+TCreationTableBrv CreationTableBrv(const TEntreeTable& AEntree) {
+    if (AEntree.Creer) return AEntree.Creer;
+    const auto& creations = CreationsTablesEnregistreesBrv();
+    auto it = creations.find(String(AEntree.Classe));
+    return it == creations.end() ? nullptr : it->second;
 }
 
 TXiClientServeur_* TableDeNomClasse(const TBaseXi& ABase, StringView ANomClasse) {

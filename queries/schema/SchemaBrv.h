@@ -44,6 +44,14 @@ struct TEntreeGenre {
     int64_t Ordinal = 0;
 };
 
+// A table whose class lives in a folder above this one (it is shared with another base) keeps
+// its entry without creation here; that folder gives the creation by class name at static
+// initialisation, and the entry is then created in its place. One creation per class: a second
+// registration replaces the first.
+void EnregistrerCreationTableBrv(const char16_t* AClasse, TXiClientServeur_* (*ACreer)(TBaseXiBrv& ABase));
+// The creation of the entry: its own, else the one registered for its class; null when none.
+TXiClientServeur_* (*CreationTableBrv(const TEntreeTable& AEntree))(TBaseXiBrv&);
+
 std::span<const TEntreeParametres> SchemaParametresBrv();
 std::span<const TEntreeTable> SchemaTablesBrv();
 std::span<const TEntreeGenre> SchemaGenresBrv();

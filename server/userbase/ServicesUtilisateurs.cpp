@@ -3,9 +3,13 @@
 #include "data/settings/FluxSerialisable.h"
 #include "data/xi/TransactionBase.h"
 #include "foundation/rtl/String.h"
+#include "server/core/ServiceGestionProxies.h"
 #include "transport/EvenementsPointAcces.h"
 #include "transport/base/GestionDonneesAnnexesBaseXi.h"
 #include "transport/base/SerialisateursArticles.h"
+#include "transport/invocation/Interlocuteurs.h"
+#include "transport/invocation/InvocateursMultiplesCS.h"
+#include "transport/invocation/NotificationsReseau.h"
 #include "users/BaseXiUtilisateurs.h"
 
 using namespace services_utilisateurs_messages;
@@ -500,6 +504,8 @@ ComPtr<IResultat> TServiceRazeVer::ModifierMotDePasse(uint32_t ANumeroRazeVer, c
 
 TProxiesServicesLocauxUTI::TProxiesServicesLocauxUTI(TBaseXiUtilisateurs* ABase) : FBase(ABase) {
     SetGestionDonneesAnnexes(ComPtr<IGestionDonneesAnnexes>(new TGestionDonneesAnnexesBaseXi(ABase)).get());
+    TServiceInvocable::Creer<TServiceGestionProxies>(
+        this, dynamic_cast<TGestionnaireInvocateursMultiplesCS*>(ABase->GestionnaireInvocateursMultiplesCS()));
     TServiceInvocable::Creer<TServiceAffectationUtilisateur>(this, ABase);
     TServiceInvocable::Creer<TServiceUtilisateur>(this, ABase);
     TServiceInvocable::Creer<TServiceProfilServeur>(this, ABase);
@@ -511,5 +517,24 @@ TProxiesServicesLocauxUTI::TProxiesServicesLocauxUTI(TBaseXiUtilisateurs* ABase)
 }
 
 TProxiesServicesLocauxUTI::~TProxiesServicesLocauxUTI() {
+    Publier(nullptr, nullptr);
     if (FBase && FBase->ListeServices() == static_cast<IListeServicesInvocables*>(this)) FBase->SetListeServices(nullptr);
+}
+
+void TProxiesServicesLocauxUTI::CreerInvocateurNotifications(TNetBaseTrans* ANetBase) {
+    if (auto* gestionnaire = dynamic_cast<TGestionnaireInvocateursMultiplesCS*>(FBase->GestionnaireInvocateursMultiplesCS()))
+        gestionnaire->ViderListeProxies();
+    FInvocateurNotifications = ComPtr<IInvocateurService>(new TNetInvocateurNotifications(ANetBase, TypesClientBaseUtilisateurs));
+}
+
+void TProxiesServicesLocauxUTI::Publier(IInterlocuteur* AInterlocuteur, IInterface* AContexte) {
+    if (FInterlocuteurPublie && FInterlocuteurPublie.get() != AInterlocuteur) {
+        FInterlocuteurPublie->RetirerListeProxies(this);
+        FInterlocuteurPublie->SetContexte(nullptr);
+        FInterlocuteurPublie = nullptr;
+    }
+    if (!AInterlocuteur) return;
+    if (!FInterlocuteurPublie) AInterlocuteur->AjouterListeProxies(this);
+    AInterlocuteur->SetContexte(AContexte);
+    FInterlocuteurPublie = AInterlocuteur;
 }

@@ -8,13 +8,20 @@
 // The list (TProxiesServicesLocauxUTI) is the user base's own: the services reach each other
 // through it, and the initial-article managers of the user base create their rows through it.
 // Made for a user base, it holds, in this order: the annex-data handler, the proxy-management
-// service, then the assignments, users, profiles, profile state, groups, import and online
-// accounts services.
+// service (on the user base's multicast manager), then the assignments, users, profiles, profile
+// state, groups, import and online accounts services. On the server it also keeps the stored
+// base's notification invoker, and is published on the user base's interlocutor (8) while the
+// file is open (CablageServicesUtilisateurs.cpp).
 
 #include "server/core/ServicesInvocables.h"
+#include "transport/orders/Interlocuteur.h"
 #include "users/ServicesBaseUtilisateurs.h"
 
 class TBaseXiUtilisateurs;
+class TNetBaseTrans;
+
+// The client types of the user base's proxies and notifications.
+inline constexpr int32_t TypesClientBaseUtilisateurs = 16;
 
 class TServiceBaseUtilisateurs : public TServicesBaseTransactionnel {
     TLX_CLASS(TServiceBaseUtilisateurs, TServicesBaseTransactionnel)
@@ -32,7 +39,7 @@ protected:
         TXiClientServeur_* Table;
     };
     void EnregistrerService(const TDeclarationService& ADeclaration, std::initializer_list<TParametreArticle> AArticles,
-                            int32_t ATypesDeClient = 16);
+                            int32_t ATypesDeClient = TypesClientBaseUtilisateurs);
     // Another service of the user base; raises when it is not registered.
     template <class I>
     ComPtr<I> Service() const {
@@ -189,8 +196,19 @@ public:
     static inline void (*CreerServiceEtatProfilServeur)(TListeProxiesServicesInvocables* AListe,
                                                         TBaseXiUtilisateurs* ABase) = nullptr;
 
+    // Empties the proxy list of the user base's multicast manager and makes the stored base's
+    // notification invoker (client types 16), kept here.
+    void CreerInvocateurNotifications(TNetBaseTrans* ANetBase);
+    IInvocateurService* InvocateurNotifications() const { return FInvocateurNotifications.get(); }
+    // The list goes to AInterlocuteur, whose calls are then read with AContexte; the interlocutor
+    // it was on before loses both. None: withdrawn. Withdrawn too when the list goes.
+    void Publier(IInterlocuteur* AInterlocuteur, IInterface* AContexte);
+    IInterlocuteur* InterlocuteurPublie() const { return FInterlocuteurPublie.get(); }
+
 private:
     TBaseXiUtilisateurs* FBase;
+    ComPtr<IInvocateurService> FInvocateurNotifications;
+    ComPtr<IInterlocuteur> FInterlocuteurPublie;
 };
 
 namespace services_utilisateurs_messages {

@@ -7,6 +7,8 @@
 #include "storage/NetParametresBase.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
 
+#include <map>
+
 TLX_CLASS_IMPL(TNetBaseBrv)
 
 TNetBaseBrv::~TNetBaseBrv() {
@@ -21,6 +23,28 @@ void TNetBaseBrv::SetBaseXi(TBaseXi* ABaseXi) {
 
 TNetParametresBase* TNetBaseBrv::NetParametres(size_t APosition) const {
     return APosition < FNetParametres.size() ? FNetParametres[APosition] : nullptr;
+}
+
+namespace {
+
+using TInstanciationTableBrv = TNetXi* (*)(TNetBase*);
+
+std::map<String, TInstanciationTableBrv>& FabriquesTablesEnregistreesBrv() {
+    static std::map<String, TInstanciationTableBrv> fabriques;
+    return fabriques;
+}
+
+} // namespace
+
+void TNetBaseBrv::EnregistrerFabriqueTable(const char16_t* ANomStocke, TInstanciationTableBrv AInstancier) {
+    FabriquesTablesEnregistreesBrv()[String(ANomStocke)] = AInstancier;
+}
+
+TInstanciationTableBrv TNetBaseBrv::FabriqueTable(const TypeFabriqueTable& AEntree) {
+    if (AEntree.Instancier) return AEntree.Instancier;
+    const auto& fabriques = FabriquesTablesEnregistreesBrv();
+    auto it = fabriques.find(String(AEntree.NomStocke));
+    return it == fabriques.end() ? nullptr : it->second;
 }
 
 TNetXi* TNetBaseBrv::NetTableCatalogue(size_t APosition) const {
@@ -41,8 +65,10 @@ void TNetBaseBrv::InstancierNetParametres() {
 void TNetBaseBrv::InstancierNetDonnees() {
     InstancierNetParametres();
     FNetTables.clear();
-    for (const TypeFabriqueTable& fabrique : CatalogueTables())
-        FNetTables.push_back(fabrique.Instancier ? fabrique.Instancier(this) : nullptr);
+    for (const TypeFabriqueTable& fabrique : CatalogueTables()) {
+        auto instancier = FabriqueTable(fabrique);
+        FNetTables.push_back(instancier ? instancier(this) : nullptr);
+    }
     FNetNotifications = new TNetDonneeNotification(this);
     AjouterNetDonnee(FNetNotifications);
     if (TGestionnaireInvocateursMultiples* evenements = GestionnaireEvenements())

@@ -44,6 +44,12 @@ public:
     };
 
     static std::span<const TypeFabriqueTable> CatalogueTables();
+    // A stored table whose form lives in a folder above this one (its in-memory table is shared
+    // with another base) keeps its entry without factory here; that folder gives the factory by
+    // stored name at static initialisation, and the table is then registered in its place.
+    static void EnregistrerFabriqueTable(const char16_t* ANomStocke, TNetXi* (*AInstancier)(TNetBase* ANetBase));
+    // The entry's factory: its own, else the one registered for its stored name; nil when none.
+    static TNetXi* (*FabriqueTable(const TypeFabriqueTable& AEntree))(TNetBase*);
     static std::span<const TypeFabriqueParametres> CatalogueParametres();
     static std::span<const TypeFabriqueConvertisseur> CatalogueConvertisseurs();
 

@@ -1,4 +1,5 @@
 #include "storedtables/tests/BaseBrvEssai.h"
+#include "storedtables/tests/FichierBrvEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -125,41 +126,6 @@ std::vector<std::string> MotsCatalogueEssai(const std::string& ATexte) {
     std::istringstream flux(ATexte);
     return {std::istream_iterator<std::string>(flux), {}};
 }
-
-TBytes LireFichierCatalogueEssai(const String& ANom) {
-    std::ifstream f(ToUtf8(ANom), std::ios::binary);
-    return TBytes(std::istreambuf_iterator<char>(f), {});
-}
-
-void EcrireFichierCatalogueEssai(const String& ANom, const TBytes& AOctets) {
-    std::ofstream f(ToUtf8(ANom), std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(AOctets.data()), std::streamsize(AOctets.size()));
-}
-
-// The skeleton of a file's bytes.
-struct TSqueletteEssai {
-    explicit TSqueletteEssai(const TBytes& AOctets) : Octets(AOctets) {
-        auto* flux = new TMemoryStream;
-        flux->WriteBuffer(Octets.data(), int32_t(Octets.size()));
-        flux->SetPosition(0);
-        Formateur = std::make_unique<TNetFormatterBrv22>(TEncoding::UTF8(), true, flux, true);
-        Squelette = ConstruireSquelette(Formateur.get(), nullptr);
-    }
-    std::vector<String> Noms() const {
-        std::vector<String> noms;
-        for (const auto& e : Squelette->FElementsSquelette) noms.push_back(e->FNom);
-        return noms;
-    }
-    TBytes Element(const String& ANom) const {
-        for (const auto& e : Squelette->FElementsSquelette)
-            if (e->FNom == ANom) return TBytes(Octets.begin() + e->FDebut, Octets.begin() + e->FDebut + e->FTaille);
-        return {};
-    }
-
-    TBytes Octets;
-    std::unique_ptr<TNetFormatterBrv22> Formateur;
-    std::unique_ptr<TSqueletteNetFichier> Squelette;
-};
 
 // A base with values other than the defaults in every block and rows in both tables.
 void RemplirBaseCatalogueEssai(TBaseXiBrvEssai& B) {

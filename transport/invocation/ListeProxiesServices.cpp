@@ -38,7 +38,7 @@ void TListeProxiesServicesInvocables::GetService(const TGUID& AGuidService, ComP
     if (!AService) AService = it->second;
 }
 
-std::vector<ComPtr<IProxyServiceInvocable>> TListeProxiesServicesInvocables::TableauProxies(int32_t ATypesDeClient) const {
+TypeTableauProxies TListeProxiesServicesInvocables::TableauProxies(int32_t ATypesDeClient) const {
     std::vector<ComPtr<IProxyServiceInvocable>> proxies;
     for (const auto& [guid, proxy] : FProxies)
         if ((proxy->GetTypesDeClient() & ATypesDeClient) != 0) proxies.push_back(proxy);

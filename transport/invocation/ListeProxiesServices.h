@@ -18,6 +18,9 @@
 #include <map>
 #include <vector>
 
+// Proxies handed to a peer: each travels with its service's descriptor.
+using TypeTableauProxies = std::vector<ComPtr<IProxyServiceInvocable>>;
+
 // The handler of the annex bytes that travel with each invocation of a list.
 struct IGestionDonneesAnnexes : virtual IInterface {
     static constexpr TGUID IID = TGUID::Parse("{7B729BE4-1D19-4039-B0C1-2151C22EB0FB}");
@@ -46,7 +49,7 @@ public:
     // The proxy's implementation, else the proxy itself; null when absent.
     void GetService(const TGUID& AGuidService, ComPtr<IInterface>& AService) override;
     // The proxies whose client-type mask shares a bit with ATypesDeClient, in GUID order.
-    std::vector<ComPtr<IProxyServiceInvocable>> TableauProxies(int32_t ATypesDeClient) const;
+    TypeTableauProxies TableauProxies(int32_t ATypesDeClient) const;
     // Runs an invocation received from a peer; the annex handler, when there is one, is told
     // before and after (with whether the call raised).
     void InvoquerViaProxy(const TGUID& AGuidService, int32_t ANumeroMethode, IContexteSerialisation* AContexte,

@@ -601,6 +601,13 @@ ComPtr<ISerialisateurParametre> CreerSerialisateur(const TDescriptionType& AType
     case gtpTableauOuvert:
         return ComPtr<ISerialisateurParametre>(
             new TSerialisateurParametreTableauOuvert(CreerSerialisateurDeType(AType.Info).get(), AType));
+    case gtpTableauInterfaces: {
+        // A count, then each element as an interface parameter is written.
+        ComPtr<ISerialisateurParametre> element = CreerSerialisateur(*AType.Element);
+        ComPtr<ISerialisateurParametre> tableau(new TSerialisateurParametreTableauDynamique(element.get(), AType.Info));
+        ObjetDe<TSerialisateurParametre>(tableau.get())->SetTypeValeur(AType.Operations, AType.Taille);
+        return tableau;
+    }
     case gtpValeur:
         break;
     }

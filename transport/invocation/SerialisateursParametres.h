@@ -12,6 +12,7 @@
 //   Object                 a TObject pointer           as Interface, by object write    nothing
 //   Record (size, fields)  a record with TLX_RECORD    each field in declaration order  Integer size, field list
 //   TableauDynamique       std::vector<E>              Integer n, then n elements       element descriptor
+//                          std::vector<ComPtr<I>>      (elements as Interface)
 //   TableauOuvert          std::span<const E>          Integer n - 1, then n elements   element descriptor
 //   TableauTailleFixe (n)  E[n], TTableauIndexe        the n elements                   element descriptor, Integer n
 //

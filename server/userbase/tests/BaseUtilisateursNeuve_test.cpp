@@ -54,3 +54,30 @@ TEST(BaseUtilisateursNeuve, TheGuestGetsARandomPasswordAndTheSupervisorExists) {
     TBaseNeuveEssai autre;
     EXPECT_NE(autre.Invite().MotDePasse.EnChaine(), premier);
 }
+
+// A change made through the user base's own services is a real one: it reaches the file.
+TEST(BaseUtilisateursNeuve, AChangeThroughItsServicesIsKeptInTheFile) {
+    TDossierUtilisateursEssai dossier;
+    uint32_t invite = 0;
+    for (int passage = 0; passage < 2; ++passage) {
+        TGestionnaireInvocateursMultiples invocateurs;
+        ComPtr<IGestionBaseUtilisateurs> gestion = DemarrerBaseUtilisateursServeur(&invocateurs, FromUtf8(dossier.Racine));
+        TBaseXiUtilisateurs* base = gestion->GetBaseXi();
+        ComPtr<IInterface> trouve;
+        ASSERT_TRUE(base->ListeServices());
+        base->ListeServices()->GetService(IServiceUtilisateur::IID, trouve);
+        ComPtr<IServiceUtilisateur> service = Supports<IServiceUtilisateur>(trouve);
+        ASSERT_TRUE(service);
+        TXiUtilisateur* utilisateurs = base->Utilisateurs();
+        if (passage == 0) {
+            invite = utilisateurs->NumeroInvite;
+            service->ModifierNom(invite, u"Visiteur");
+        }
+        TypeUtilisateur u;
+        ASSERT_TRUE(utilisateurs->LireUtilisateur(invite, u));
+        EXPECT_EQ(u.Nom, u"Visiteur") << passage;
+        gestion->LibererBase();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionNetBaseUtilisateurs::IID);
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+    }
+}

@@ -63,6 +63,15 @@ void RetirerServeurDonnees() {
 
 void LancerServeur() {
     TGestionnaireInvocateursMultiples* invocateurs = InvocateursApplication();
+    // The server's broadcasting interlocutors: 1 (committed commands of the base in service), 4,
+    // and 8, on which the user base publishes its services once its file is open.
+    if (ComPtr<IGestionnaireInterlocuteurs> registre = GetGestionnaireInterlocuteurs())
+        for (int32_t identifiant : {1, 4, 8})
+            if (g_moduleServeurDonnees && !registre->GetInterlocuteur(identifiant))
+                registre->Ajouter({identifiant},
+                                  ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(
+                                      identifiant, static_cast<ICommuniquantReseau*>(g_moduleServeurDonnees->Serveur())))
+                                      .get());
 
     // The user base: a file that cannot be opened ends the start silently (its opening said why).
     ComPtr<IGestionBaseUtilisateurs> gestion;
@@ -87,13 +96,6 @@ void LancerServeur() {
         TXiProfilServeur* profils = gestion->GetBaseXi()->Profils();
         serveur->SetIdentProfilServeur(profils->IdentDeNumero(profils->GetNumeroProfilCourant()));
     }
-    if (ComPtr<IGestionnaireInterlocuteurs> registre = GetGestionnaireInterlocuteurs())
-        if (g_moduleServeurDonnees && !registre->GetInterlocuteur(1))
-            // Committed commands reach the logged-in clients through interlocutor 1.
-            registre->Ajouter({1}, ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(
-                                        1, static_cast<ICommuniquantReseau*>(g_moduleServeurDonnees->Serveur())))
-                                        .get());
-
     const bool enService = OuvrirBaseDemarrage() && serveur &&
                            DemarrerBaseAuLancement(serveur.get(), true);
     if (NetBaseChargee(0)) CablerServeur(ECS_ServicesBase);

@@ -18,8 +18,6 @@ enum TEtapeCablageServeur : uint8_t {
     ECS_ServeurDonnees,         // the interlocutor registry and the network server (IServeur)
     ECS_LancementServeur,       // at launch: user base, own log-in, start base put in service
     ECS_ArretServeur,           // at shutdown, first: clients told, user base and bases closed
-    ECS_ServicesBase,           // base 0 loaded: its services published to the clients
-    ECS_RetraitServicesBase,    // before base 0 closes: its services withdrawn
     ECS_RetraitServeurDonnees,  // at shutdown: the network server and the list of open bases freed
     ECS_Nombre
 };

@@ -6,6 +6,7 @@
 // restart the row is in the base, replayed from its journal.
 
 #include "server/core/tests/ServeurEssai.h"
+#include "server/application/ServicesInfosServeur.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/common/ServicesBase.h"
 #include "transport/CommunicationUdp.h"
@@ -44,7 +45,7 @@ namespace {
 using namespace essai_serveur;
 
 constexpr const char* cMotDePasseBoutEnBout = "mot-de-passe-du-superviseur";
-constexpr int32_t cInterlocuteurBaseBoutEnBout = 2;
+constexpr int32_t cInterlocuteurServeurBoutEnBout = 1;
 
 // A free loopback port of the kind (SOCK_STREAM or SOCK_DGRAM), as the system hands them out.
 uint16_t PortLibreBoutEnBout(int AType) {
@@ -200,16 +201,26 @@ protected:
         EXPECT_NE(Clients.back()->Connexion, 0);
         return *Clients.back();
     }
-    ComPtr<IServiceInformationBase> JournalBase(TClientServeurEssai& AClient) {
+    // A service of the server through interlocutor 1: of its own list (null identifier) or of the
+    // list published under AListe.
+    template <class I>
+    ComPtr<I> ServiceDistant(TClientServeurEssai& AClient, const TGUID& AListe) {
         ComPtr<IInterlocuteur> interlocuteur;
-        CreerInterlocuteurClientUnique(cInterlocuteurBaseBoutEnBout, &AClient.Point, GenreCommunicationTcp,
+        CreerInterlocuteurClientUnique(cInterlocuteurServeurBoutEnBout, &AClient.Point, GenreCommunicationTcp,
                                        AClient.Connexion, interlocuteur);
-        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(IServiceInformationBase::Declaration()));
+        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(I::Declaration()));
         ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
         proxy->SetInvocateur(
-            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
+            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), AListe)).get());
         Proxies.push_back(proxy);
-        return Supports<IServiceInformationBase>(proxy);
+        return Supports<I>(proxy);
+    }
+    // The base-operation log of the base in service, as a client finds it: the published-base
+    // service names the base's list.
+    ComPtr<IServiceInformationBase> JournalBase(TClientServeurEssai& AClient) {
+        const TGUID liste = ServiceDistant<IServiceBasePubliee>(AClient, TGUID{})->IdentifiantReseauBasePubliee();
+        EXPECT_NE(liste, TGUID{});
+        return ServiceDistant<IServiceInformationBase>(AClient, liste);
     }
     // Whether the server's event journal holds the text.
     bool JournalContient(const std::string& ATexte) const {

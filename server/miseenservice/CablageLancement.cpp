@@ -11,7 +11,9 @@
 #include "host/CablageServeur.h"
 #include "host/ModeCommit.h"
 #include "server/core/GestionUtilisateurConnecte.h"
+#include "server/application/ServicesInfosServeur.h"
 #include "server/core/InterlocuteurDiffusionTCP.h"
+#include "server/core/ServiceGestionProxies.h"
 #include "server/core/VqServeur.h"
 #include "server/donnees/ModuleServeurDonnees.h"
 #include "server/miseenservice/LancementServeur.h"
@@ -32,6 +34,13 @@ constexpr const char16_t* SPasDeConnexion = u"Pas de connexion.";
 
 // The data-server module this layer made, with the network server (and its exclusive mode) it owns.
 std::unique_ptr<TModuleTlxServeurDonnees> g_moduleServeurDonnees;
+
+// The lists of application-level services the server offers (not reference-counted).
+struct TListesApplicativesLancement {
+    std::unique_ptr<TListeProxiesServicesApplicatifServeur> Serveur;          // interlocutor 1
+    std::unique_ptr<TListeProxiesServicesApplicatifServeur> BaseUtilisateurs; // interlocutor 8
+};
+TListesApplicativesLancement g_listesApplicatives;
 
 void CreerServeurDonnees() {
     ComPtr<IGestionnaireInterlocuteurs> registre = GetGestionnaireInterlocuteurs();
@@ -63,15 +72,25 @@ void RetirerServeurDonnees() {
 
 void LancerServeur() {
     TGestionnaireInvocateursMultiples* invocateurs = InvocateursApplication();
-    // The server's broadcasting interlocutors: 1 (committed commands of the base in service), 4,
-    // and 8, on which the user base publishes its services once its file is open.
-    if (ComPtr<IGestionnaireInterlocuteurs> registre = GetGestionnaireInterlocuteurs())
-        for (int32_t identifiant : {1, 4, 8})
-            if (g_moduleServeurDonnees && !registre->GetInterlocuteur(identifiant))
+    // The server's broadcasting interlocutors: 1 with the application-level services (the
+    // published base's list is added to it when the base is published), 2 and 4 with none, 8 with
+    // the user base's published-base service (the user base publishes its own list there).
+    ComPtr<IGestionnaireInterlocuteurs> registre = GetGestionnaireInterlocuteurs();
+    TVqServeurDonnees* serveurDonnees = g_moduleServeurDonnees ? g_moduleServeurDonnees->Serveur() : nullptr;
+    if (registre && serveurDonnees) {
+        g_listesApplicatives.Serveur = std::make_unique<TListeProxiesServicesApplicatifServeur>();
+        TServiceInvocable::Creer<TServiceBasePublieeDonnees>(g_listesApplicatives.Serveur.get());
+        TServiceInvocable::Creer<TServiceInfosServeur>(g_listesApplicatives.Serveur.get(), static_cast<IServeur*>(serveurDonnees));
+        g_listesApplicatives.BaseUtilisateurs = std::make_unique<TListeProxiesServicesApplicatifServeur>();
+        auto* communiquant = static_cast<ICommuniquantReseau*>(serveurDonnees);
+        for (auto [identifiant, liste] : {std::pair<int32_t, TListeProxiesServicesInvocables*>{1, g_listesApplicatives.Serveur.get()},
+                                          {2, nullptr},
+                                          {4, nullptr},
+                                          {8, g_listesApplicatives.BaseUtilisateurs.get()}})
+            if (!registre->GetInterlocuteur(identifiant))
                 registre->Ajouter({identifiant},
-                                  ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(
-                                      identifiant, static_cast<ICommuniquantReseau*>(g_moduleServeurDonnees->Serveur())))
-                                      .get());
+                                  ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(identifiant, communiquant, liste)).get());
+    }
 
     // The user base: a file that cannot be opened ends the start silently (its opening said why).
     ComPtr<IGestionBaseUtilisateurs> gestion;
@@ -91,6 +110,10 @@ void LancerServeur() {
     }
     AppliquerMotDePasseSPRInitial();
 
+    if (g_listesApplicatives.BaseUtilisateurs)
+        TServiceInvocable::Creer<TServiceBasePublieeBaseUtilisateurs>(g_listesApplicatives.BaseUtilisateurs.get(),
+                                                                     gestion.get());
+
     ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
     if (serveur && gestion->GetBaseXi()) {
         TXiProfilServeur* profils = gestion->GetBaseXi()->Profils();
@@ -98,7 +121,7 @@ void LancerServeur() {
     }
     const bool enService = OuvrirBaseDemarrage() && serveur &&
                            DemarrerBaseAuLancement(serveur.get(), true);
-    if (NetBaseChargee(0)) CablerServeur(ECS_ServicesBase);
+    if (NetBaseChargee(0)) PublierBaseEnService();
     AnnoncerLancement(dynamic_cast<TVqServeur*>(serveur.get()), enService, gestion->GetNomFichier());
 }
 
@@ -113,12 +136,14 @@ void ArreterServeurLancement() {
         } catch (const Exception&) {
         }
     }
+    RetirerBaseEnService();
     if (ComPtr<IGestionNetBaseUtilisateurs> gestion = ExtensionDe<IGestionNetBaseUtilisateurs>()) gestion->LibererBase();
     if (ComPtr<IGestionnaireInterlocuteurs> registre = GetGestionnaireInterlocuteurs()) registre->Vider();
+    g_listesApplicatives.Serveur.reset();
+    g_listesApplicatives.BaseUtilisateurs.reset();
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionNetBaseUtilisateurs::IID);
-    CablerServeur(ECS_RetraitServicesBase);
     // Every open base closes: what was committed is in its journal already.
     if (ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>())
         for (int32_t n = 0; n < 4; ++n)

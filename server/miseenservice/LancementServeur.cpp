@@ -11,11 +11,14 @@
 #include "host/ApplicationVeltrane.h"
 #include "host/ServiceNTVeltrane.h"
 #include "server/application/GestionBaseDemarrageServeur.h"
+#include "server/core/InterlocuteurDiffusionTCP.h"
 #include "server/core/VqServeur.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/etat/ControleurEtatApplication.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
+#include "storage/NetBaseTrans.h"
 #include "transport/CommunicationUdp.h"
+#include "transport/invocation/NotificationsReseau.h"
 #include "users/BasesUtilisateurs.h"
 #include "users/GestionBaseUtilisateurs.h"
 
@@ -178,4 +181,20 @@ bool AppliquerMotDePasseSPRInitial() {
     if (ComPtr<IGestionNetBaseUtilisateurs> gestion = ExtensionDe<IGestionNetBaseUtilisateurs>()) gestion->Sauvegarder();
     JournaliserLancement(u"Informations", u"Mot de passe du superviseur défini", FromUtf8(fichier));
     return true;
+}
+
+void PublierBaseEnService() {
+    auto* net = dynamic_cast<TNetBaseTrans*>(GetNetBase(0));
+    if (!net || !net->BaseXi() || !g_instanciateurBasesServeur) return;
+    g_instanciateurBasesServeur->InstallerBase(net);
+    g_instanciateurBasesServeur->Publier(net);
+    net->BaseXi()->SetListeServices(net->ListeServicesPropre());
+    net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(EnvoiATousLesLogues)).get());
+}
+
+void RetirerBaseEnService() {
+    auto* net = dynamic_cast<TNetBaseTrans*>(GetNetBase(0));
+    if (!net) return;
+    net->SetNotifiant(nullptr);
+    if (g_instanciateurBasesServeur) g_instanciateurBasesServeur->Publier(nullptr);
 }

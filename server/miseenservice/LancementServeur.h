@@ -22,6 +22,13 @@ TGestionnaireInvocateursMultiples* InvocateursApplication();
 void CreerListeNetBasesServeur();
 void RetirerListeNetBasesServeur();
 
+// The base in service (number 0, loaded) offered to the clients: its list of services, made by
+// the server's instantiator, published on interlocutor 1 (clients ask the published-base service
+// for its identifier) and made the base's own, and its committed commands sent to the logged-in
+// clients. RetirerBaseEnService withdraws both before the base closes.
+void PublierBaseEnService();
+void RetirerBaseEnService();
+
 // Reads the base file into base number 0 of the list; False (the failure journalled) when it
 // cannot be read.
 bool OuvrirBaseServeur(const String& ANomFichier);

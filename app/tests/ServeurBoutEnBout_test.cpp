@@ -249,11 +249,13 @@ TEST_F(ServeurBoutEnBout, ClientsDiscoverLogInShareAChangeAndTheChangeOutlivesAR
         ASSERT_EQ(serveur.Ligne(), LigneEnService());
         EXPECT_TRUE(fs::exists(base)) << "the first run creates the start base";
 
-        // Discovery over UDP.
-        TDecouverteUdpBoutEnBout decouverte;
-        ASSERT_TRUE(decouverte.Demander(PortUdp));
-        ASSERT_TRUE(essaitcp::Attendre([&] { return !decouverte.Serveurs.empty(); }));
-        EXPECT_EQ(decouverte.Serveurs.front(), PortUdp);
+        // Both clients discover it over UDP.
+        TDecouverteUdpBoutEnBout decouvertes[2];
+        for (TDecouverteUdpBoutEnBout& decouverte : decouvertes) {
+            ASSERT_TRUE(decouverte.Demander(PortUdp));
+            ASSERT_TRUE(essaitcp::Attendre([&] { return !decouverte.Serveurs.empty(); }));
+            EXPECT_EQ(decouverte.Serveurs.front(), PortUdp);
+        }
 
         // Identification, challenge, enciphered frames and log-in, for two clients.
         TClientServeurEssai& auteur = NouveauClient();

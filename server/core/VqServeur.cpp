@@ -269,8 +269,17 @@ void TVqServeur::VerifierInvocation(TOrdreInvocationService* AOrdre, const TypeC
 }
 
 void TVqServeur::AvantExecutionOrdre(TOrdreReseau* AOrdre) {
-    if (!AOrdre || !AOrdre->EstRequete()) return;
+    if (!AOrdre) return;
     const int32_t connexion = int32_t(AOrdre->DonneesConnexion);
+    // The whole user base (every account with its enciphered password) goes only to an
+    // administrator; the profiles alone, which a log-in needs, to any logged-in connection.
+    if (auto* recuperation = dynamic_cast<TCommandeRecupererBaseUtilisateurs*>(AOrdre);
+        recuperation && !recuperation->ProfilsSeulement) {
+        TypeClientIP client;
+        if (!GetClientConnecte(connexion, client) || !NiveauAccesAccorde(NAC_Administration, client, IdentProfilServeur()))
+            throw EExceptionSerialisable(SDroitsInsuffisants);
+    }
+    if (!AOrdre->EstRequete()) return;
     if (auto* invocation = dynamic_cast<TOrdreInvocationService*>(AOrdre)) {
         TypeClientIP client;
         if (!GetClientConnecte(connexion, client)) throw EExceptionSerialisable(SDroitsInsuffisants);

@@ -230,6 +230,22 @@ TEST_F(LoginServeur, ServerOnlyOrdersFromAClientAreRefused) {
     EXPECT_FALSE(Etat->EstModeExclusif());
 }
 
+TEST_F(LoginServeur, OnlyAnAdministratorFetchesTheWholeUserBase) {
+    struct {
+        const char16_t* Login;
+        const char16_t* MotDePasse;
+        bool Entiere;
+    } cas[] = {{u"marie", u"mdp-marie", false}, {u"anne", u"mdp-anne", true}, {u"SPR", u"secret", true}};
+    for (const auto& c : cas) {
+        TClientServeurEssai& client = NouveauClient();
+        ASSERT_EQ(client.SeConnecter(c.Login, c.MotDePasse), AutoriseModif) << ToUtf8(c.Login);
+        TCommandeRecupererBaseUtilisateurs profils(nullptr, true);
+        EXPECT_TRUE(client.EnvoyerOrdre(profils)) << ToUtf8(c.Login);
+        TCommandeRecupererBaseUtilisateurs entiere(nullptr, false);
+        EXPECT_EQ(client.EnvoyerOrdre(entiere), c.Entiere) << ToUtf8(c.Login);
+    }
+}
+
 TEST_F(LoginServeur, APacketNamingAnotherConnectionIsRefused) {
     TClientServeurEssai& client = NouveauClient();
     ASSERT_EQ(client.SeConnecter(u"SPR", u"secret"), AutoriseModif);

@@ -266,7 +266,7 @@ using ModeleCleEntiere = std::map<uint32_t, TypeAleatoireCleEntiere>;
 
 TEST(XiAleatoireCleEntiere, ReplacementsInNestedLevelsMatchTheModel) {
     std::mt19937 gen(Graine);
-    auto sous = [&](uint32_t n) { return gen() % n; };
+    auto sous = [&](uint32_t n) { return uint32_t(gen() % n); };
     TXi t(ClasseArticle<TypeAleatoireCleEntiere>());
     const String noms[] = {u"Cle"};
     auto* index = new TIndexComparaison_(

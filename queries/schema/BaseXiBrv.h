@@ -39,13 +39,24 @@ class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
 class TXiAuthentifiant;
+class TXiCivilite;
+class TXiCompagnieAssurance;
+class TXiContrat;
+class TXiCoordonnees;
+class TXiCoordonneesMemoire;
 class TXiCopieGroupeUtilisateur;
 class TXiCopieUtilisateur;
+class TXiDepartement;
+class TXiDiscipline;
 class TXiEntete;
 class TXiFichierExterne;
 class TXiInformationBase;
+class TXiModaliteAffectation;
+class TXiModaliteService;
+class TXiPays;
 class TXiRapportDImport;
 class TXiStatsUtilisateurInternet;
+class TXiVille;
 
 class TBaseXiBrv : public TBaseXi {
     TLX_CLASS(TBaseXiBrv, TBaseXi)
@@ -90,13 +101,24 @@ public:
 
     // Tables.
     TXiAuthentifiant* XiAuthentifiant() const { return FXiAuthentifiant; }
+    TXiCivilite* XiCivilite() const { return FXiCivilite; }
+    TXiCompagnieAssurance* XiCompagnieAssurance() const { return FXiCompagnieAssurance; }
+    TXiContrat* XiContrat() const { return FXiContrat; }
+    TXiCoordonnees* XiCoordonnees() const { return FXiCoordonnees; }
+    TXiCoordonneesMemoire* XiCoordonneesMemoire() const { return FXiCoordonneesMemoire; }
     TXiCopieGroupeUtilisateur* XiCopieGroupeUtilisateur() const { return FXiCopieGroupeUtilisateur; }
     TXiCopieUtilisateur* XiCopieUtilisateur() const { return FXiCopieUtilisateur; }
+    TXiDepartement* XiDepartement() const { return FXiDepartement; }
+    TXiDiscipline* XiDiscipline() const { return FXiDiscipline; }
     TXiEntete* XiEntete() const { return FXiEntete; }
     TXiFichierExterne* XiFichierExterne() const { return FXiFichierExterne; }
     TXiInformationBase* XiInformationBase() const { return FXiInformationBase; }
+    TXiModaliteAffectation* XiModaliteAffectation() const { return FXiModaliteAffectation; }
+    TXiModaliteService* XiModaliteService() const { return FXiModaliteService; }
+    TXiPays* XiPays() const { return FXiPays; }
     TXiRapportDImport* XiRapportDImport() const { return FXiRapportDImport; }
     TXiStatsUtilisateurInternet* XiStatsUtilisateurInternet() const { return FXiStatsUtilisateurInternet; }
+    TXiVille* XiVille() const { return FXiVille; }
 
 protected:
     // Creates and registers the query objects of a list, in its order.
@@ -129,13 +151,24 @@ private:
     TParametresTachesAuto* FParametresTachesAuto = nullptr;
 
     TXiAuthentifiant* FXiAuthentifiant = nullptr;
+    TXiCivilite* FXiCivilite = nullptr;
+    TXiCompagnieAssurance* FXiCompagnieAssurance = nullptr;
+    TXiContrat* FXiContrat = nullptr;
+    TXiCoordonnees* FXiCoordonnees = nullptr;
+    TXiCoordonneesMemoire* FXiCoordonneesMemoire = nullptr;
     TXiCopieGroupeUtilisateur* FXiCopieGroupeUtilisateur = nullptr;
     TXiCopieUtilisateur* FXiCopieUtilisateur = nullptr;
+    TXiDepartement* FXiDepartement = nullptr;
+    TXiDiscipline* FXiDiscipline = nullptr;
     TXiEntete* FXiEntete = nullptr;
     TXiFichierExterne* FXiFichierExterne = nullptr;
     TXiInformationBase* FXiInformationBase = nullptr;
+    TXiModaliteAffectation* FXiModaliteAffectation = nullptr;
+    TXiModaliteService* FXiModaliteService = nullptr;
+    TXiPays* FXiPays = nullptr;
     TXiRapportDImport* FXiRapportDImport = nullptr;
     TXiStatsUtilisateurInternet* FXiStatsUtilisateurInternet = nullptr;
+    TXiVille* FXiVille = nullptr;
 };
 
 class TBaseXiTlx : public TBaseXiBrv {

@@ -41,6 +41,7 @@ class TParametresTachesAuto;
 class TXiAuthentifiant;
 class TXiCivilite;
 class TXiCompagnieAssurance;
+class TXiContraintesProfesseur;
 class TXiContrat;
 class TXiCoordonnees;
 class TXiCoordonneesMemoire;
@@ -53,8 +54,12 @@ class TXiFichierExterne;
 class TXiInformationBase;
 class TXiModaliteAffectation;
 class TXiModaliteService;
+class TXiNatureSupport;
 class TXiPays;
 class TXiRapportDImport;
+class TXiRelationSalles;
+class TXiSalle;
+class TXiSite;
 class TXiStatsUtilisateurInternet;
 class TXiVille;
 
@@ -103,6 +108,7 @@ public:
     TXiAuthentifiant* XiAuthentifiant() const { return FXiAuthentifiant; }
     TXiCivilite* XiCivilite() const { return FXiCivilite; }
     TXiCompagnieAssurance* XiCompagnieAssurance() const { return FXiCompagnieAssurance; }
+    TXiContraintesProfesseur* XiContraintesProfesseur() const { return FXiContraintesProfesseur; }
     TXiContrat* XiContrat() const { return FXiContrat; }
     TXiCoordonnees* XiCoordonnees() const { return FXiCoordonnees; }
     TXiCoordonneesMemoire* XiCoordonneesMemoire() const { return FXiCoordonneesMemoire; }
@@ -115,8 +121,12 @@ public:
     TXiInformationBase* XiInformationBase() const { return FXiInformationBase; }
     TXiModaliteAffectation* XiModaliteAffectation() const { return FXiModaliteAffectation; }
     TXiModaliteService* XiModaliteService() const { return FXiModaliteService; }
+    TXiNatureSupport* XiNatureSupport() const { return FXiNatureSupport; }
     TXiPays* XiPays() const { return FXiPays; }
     TXiRapportDImport* XiRapportDImport() const { return FXiRapportDImport; }
+    TXiRelationSalles* XiRelationSalles() const { return FXiRelationSalles; }
+    TXiSalle* XiSalle() const { return FXiSalle; }
+    TXiSite* XiSite() const { return FXiSite; }
     TXiStatsUtilisateurInternet* XiStatsUtilisateurInternet() const { return FXiStatsUtilisateurInternet; }
     TXiVille* XiVille() const { return FXiVille; }
 
@@ -153,6 +163,7 @@ private:
     TXiAuthentifiant* FXiAuthentifiant = nullptr;
     TXiCivilite* FXiCivilite = nullptr;
     TXiCompagnieAssurance* FXiCompagnieAssurance = nullptr;
+    TXiContraintesProfesseur* FXiContraintesProfesseur = nullptr;
     TXiContrat* FXiContrat = nullptr;
     TXiCoordonnees* FXiCoordonnees = nullptr;
     TXiCoordonneesMemoire* FXiCoordonneesMemoire = nullptr;
@@ -165,8 +176,12 @@ private:
     TXiInformationBase* FXiInformationBase = nullptr;
     TXiModaliteAffectation* FXiModaliteAffectation = nullptr;
     TXiModaliteService* FXiModaliteService = nullptr;
+    TXiNatureSupport* FXiNatureSupport = nullptr;
     TXiPays* FXiPays = nullptr;
     TXiRapportDImport* FXiRapportDImport = nullptr;
+    TXiRelationSalles* FXiRelationSalles = nullptr;
+    TXiSalle* FXiSalle = nullptr;
+    TXiSite* FXiSite = nullptr;
     TXiStatsUtilisateurInternet* FXiStatsUtilisateurInternet = nullptr;
     TXiVille* FXiVille = nullptr;
 };

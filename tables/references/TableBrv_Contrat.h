@@ -19,7 +19,10 @@ public:
     TXiContrat();
 
     bool EstSupprimable(uint32_t ANumero) override { return ANumero != FNumeroContratParDefaut; }
+    // Also forgets the default contract.
     void Vider() override;
+    // What the table keeps when it takes over another: the default contract.
+    void ReprendreEtat(const TXiContrat& AAutre) { FNumeroContratParDefaut = AAutre.FNumeroContratParDefaut; }
 
     // The contract of that code (ignoring case); 0 when none.
     uint32_t ChercherParCode(const String& ACode);

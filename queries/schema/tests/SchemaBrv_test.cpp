@@ -41,6 +41,11 @@
 #include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_Ville.h"
 #include "tables/remaining/TableCP_RapportDImport.h"
+#include "tables/timetable/TableBrv_ContraintesProfesseur.h"
+#include "tables/timetable/TableBrv_NatureSupport.h"
+#include "tables/timetable/TableBrv_RelationSalles.h"
+#include "tables/timetable/TableBrv_Salle.h"
+#include "tables/timetable/TableBrv_Site.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -392,12 +397,14 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         EXPECT_EQ(base->GetParametresBaseFromIndex(i), champsParametres[i]) << parametres[size_t(i)];
 
     const TXiClientServeur_* champsTables[] = {
-        base->XiAuthentifiant(),       base->XiCivilite(),           base->XiCompagnieAssurance(),
-        base->XiContrat(),             base->XiCopieGroupeUtilisateur(), base->XiCopieUtilisateur(),
-        base->XiDepartement(),         base->XiDiscipline(),         base->XiEntete(),
-        base->XiFichierExterne(),      base->XiInformationBase(),    base->XiModaliteAffectation(),
-        base->XiModaliteService(),     base->XiPays(),               base->XiRapportDImport(),
-        base->XiVille(),               base->XiCoordonnees(),        base->XiCoordonneesMemoire(),
+        base->XiAuthentifiant(), base->XiCivilite(), base->XiCompagnieAssurance(),
+        base->XiContraintesProfesseur(), base->XiContrat(), base->XiCopieGroupeUtilisateur(),
+        base->XiCopieUtilisateur(), base->XiDepartement(), base->XiDiscipline(),
+        base->XiEntete(), base->XiFichierExterne(), base->XiInformationBase(),
+        base->XiModaliteAffectation(), base->XiModaliteService(), base->XiNatureSupport(),
+        base->XiPays(), base->XiRapportDImport(), base->XiSite(),
+        base->XiSalle(), base->XiRelationSalles(), base->XiVille(),
+        base->XiCoordonnees(), base->XiCoordonneesMemoire(),
         base->XiStatsUtilisateurInternet(),
     };
     ASSERT_EQ(std::size(champsTables), size_t(base->NombreTables()));
@@ -425,6 +432,27 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     EXPECT_THROW(base->XiCopieUtilisateur()->CreerArticle(utilisateur), EExceptionReferencementInvalide);
     EXPECT_THROW(base->XiCopieGroupeUtilisateur()->Supprimer(numeroGroupe),
                  EExceptionReferencementArticleSurSuppression);
+
+    // A new room lies on the base's principal site, a room group names the base's rooms, and
+    // a new teacher constraint set starts from the base's grid.
+    const uint32_t principal = base->XiSite()->TrouverOuCreerSitePrincipal(false);
+    const uint32_t vide = base->XiSalle()->TrouverOuCreerSalleVide(false);
+    base->DeclarerValeursInterditesTables();
+    EXPECT_EQ(base->XiSalle()->GetNumeroSite(vide), principal);
+    TypeSalle salle;
+    base->XiSalle()->InitialiserArticle(&salle);
+    salle.Nom = u"Gymnase";
+    salle.NombreDOccurences = 2;
+    const uint32_t gymnase = base->XiSalle()->CreerArticle(salle);
+    TypeRelationSalles relation{};
+    relation.NumeroGroupe = gymnase;
+    relation.NumeroSalle = vide;
+    EXPECT_THROW(base->XiRelationSalles()->CreerArticle(relation), EExceptionReferencementInvalide);
+    TypeContraintesProfesseur contraintes;
+    base->XiContraintesProfesseur()->InitialiserArticle(&contraintes);
+    EXPECT_EQ(contraintes.NombreHeuresEcourteesAuPlusTot, base->ParametresGrille()->PlacesParSequence());
+    EXPECT_EQ(base->GetTableRessource(Salle), base->XiSalle());
+    EXPECT_EQ(base->GetTableArticleDispo(GA_Salle), base->XiSalle());
 
     // No table of people is built yet: the statistics hold none, and no space is associated.
     const TypeTablesUtilisateursInternet& gens = base->XiStatsUtilisateurInternet()->Tables();
@@ -460,6 +488,9 @@ TEST(SchemaBrv, AnObjectCannotBeCreatedBeforeWhatItReceives) {
     EXPECT_THROW(TCreateursBrv::XiCopieUtilisateur(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiVille(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiCoordonnees(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiSalle(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiRelationSalles(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiContraintesProfesseur(base), EInvalidOperation);
     std::unique_ptr<TParametresBase> grille(TCreateursBrv::ParametresGrille(base));
     std::unique_ptr<TParametresBase> annee(TCreateursBrv::ParametresAnnee(base));
     EXPECT_EQ(static_cast<TParametresBase*>(base.ParametresAnnee()), annee.get());
@@ -485,17 +516,17 @@ TEST(SchemaBrv, AGenreIsDeclaredWhenItsEnumerationIsBuiltAndItsTableHeld) {
     std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
     EXPECT_EQ(base->GetTableRessource(Professeur), nullptr);
     const TEntreeGenre entrees[] = {
-        {u"TypeGenreRessource", u"Salle", u"TXiEntete", TypeInfo<TypeGenreRessource>(), Salle},
+        {u"TypeGenreRessource", u"PartieDivision", u"TXiEntete", TypeInfo<TypeGenreRessource>(), PartieDivision},
         {u"TypeGenreRessource", u"Classe", u"TXiClasse", TypeInfo<TypeGenreRessource>(), Classe},
         {u"TypeGenreArticleDispo", u"GA_Cours", u"TXiInformationBase", TypeInfo<TypeGenreArticleDispo>(),
          GA_Cours},
         {u"TypeGenreFamille", u"FAM_Cours", u"TXiInformationBase"},
     };
     DeclarerGenres(*base, entrees);
-    EXPECT_EQ(base->GetTableRessource(Salle), base->XiEntete());
+    EXPECT_EQ(base->GetTableRessource(PartieDivision), base->XiEntete());
     EXPECT_EQ(base->GetTableRessource(Classe), nullptr);
     EXPECT_EQ(base->GetTableArticleDispo(GA_Cours), base->XiInformationBase());
-    EXPECT_EQ(base->GetTableArticleDispo(GA_Salle), nullptr);
+    EXPECT_EQ(base->GetTableArticleDispo(GA_Professeur), nullptr);
 }
 
 TEST(SchemaBrv, SettingsStartAndAreResetWithTheirDefaults) {
@@ -528,10 +559,11 @@ TEST(SchemaBrv, SettingsStartAndAreResetWithTheirDefaults) {
     EXPECT_EQ(grille->PlacesParSequence(), places);
     EXPECT_TRUE(base->ParametresMonoposte()->MotDePasse(1).FValeurChiffree.empty());
 
-    // Of the tables purged of orphans, only the addresses and the logins are built yet.
+    // Of the tables purged of orphans, only the addresses, the logins and teacher constraints are built yet.
     std::vector<TClass> orphelines{ClassOf<TXiEntete>()};
     base->ClassesTablesOrphelines(orphelines);
-    EXPECT_EQ(orphelines, (std::vector<TClass>{ClassOf<TXiCoordonnees>(), ClassOf<TXiAuthentifiant>()}));
+    EXPECT_EQ(orphelines, (std::vector<TClass>{ClassOf<TXiCoordonnees>(), ClassOf<TXiAuthentifiant>(),
+                                               ClassOf<TXiContraintesProfesseur>()}));
 }
 
 } // namespace

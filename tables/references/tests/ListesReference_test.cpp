@@ -178,6 +178,9 @@ TEST_F(ListesReference, TheDefaultContractIsTheEmptyCodeAndIsNotDeleted) {
     EXPECT_EQ(c.NombreArticles(), 2u);
     EXPECT_FALSE(c.EstSupprimable(defaut));
     EXPECT_TRUE(c.EstSupprimable(abc));
+    TXiContrat copie;
+    copie.ReprendreEtat(c);
+    EXPECT_EQ(copie.NumeroContratParDefaut(), defaut);
     c.Vider();
     EXPECT_EQ(c.NumeroContratParDefaut(), 0u);
 

@@ -114,7 +114,7 @@ struct TBancServeurDonnees {
         s->GestionnaireInterlocuteurs = new TGestionnaireInterlocuteurs;
         s->GestionnaireInterlocuteurs->Ajouter(
             {InterlocuteurServiceEssai},
-            ComPtr<IInterlocuteur>(new TInterlocuteurServeurEssai(InterlocuteurServiceEssai, &Liste)).get());
+            ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(InterlocuteurServiceEssai, static_cast<ICommuniquantReseau*>(s), &Liste)).get());
         s->Activer();
         Client = std::make_unique<TClientServeurEssai>(s->CommunicationTcp()->GetPortNum());
         if (Client->SeConnecter(u"paul", u"mdp-paul", DemandeConsult) == NonAutorise)

@@ -5,14 +5,31 @@
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
+#include "foundation/files/File.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/options/WinOptions.h"
+#include "foundation/xml/DocumentXML.h"
 #include "host/ApplicationQt.h"
 #include "host/CablageServeur.h"
 #include "host/Journaux.h"
 #include "host/ModeCommit.h"
 #include "host/ParametresProcessus.h"
+#include "host/PreferencesSession.h"
+#include "foundation/files/NomsFichiers.h"
 #include "host/ServiceNTVeltrane.h"
 
 TLX_CLASS_IMPL(TApplicationServeurTlx)
+
+namespace {
+
+constexpr const char16_t* SDroitsEcritureDossierCommun =
+    u"Vous devez avoir les droits en écriture sur le dossier \"%s\" pour continuer.\r\nVoulez-vous corriger "
+    u"les droits sur ce dossier en tant qu'administrateur Windows ?";
+constexpr const char16_t* SDroitsInsuffisants = u"Droits insuffisants";
+constexpr const char16_t* SErreurLectureVersion = u"XMLParam Erreur lecture version";
+constexpr const char16_t* SErreurLectureParametres = u"Erreur lors de la lecture des paramètres";
+
+} // namespace
 
 void JournaliserApplication(const String& APriorite, const String& AInfos, const String& ADetail) {
     ComPtr<IJournauxEvenements> journaux;
@@ -50,25 +67,58 @@ void TApplicationServeurTlx::Initialiser() {
         TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, journaux.get());
     }
     if (!GetPersistanceParametresApplicatif()) CablerServeur(ECS_PersistanceParametres);
+    // The key of the user preferences: "<application> Serveur" and the first two version numbers.
+    if (ComPtr<IInformationApplication> information = GetInformationApplication()) {
+        const TypeVersion v(information->GetVersion(), 2);
+        DefinirClefPreferences(information->GetNomApplication() + u" Serveur", v.Numeros[0], v.Numeros[1]);
+    }
     CablerServeur(ECS_ControleurEtatApplication);
+    CablerServeur(ECS_ListeNetBases);
     CablerServeur(ECS_DernieresBasesOuvertes);
+    CablerServeur(ECS_ServeurDonnees);
     if (auto* app = TApplicationQt::Instance())
         app->OnException = Methode<&TApplicationServeurTlx::SurException>(this);
 }
 
 void TApplicationServeurTlx::LancerApplication() {
+    VerifierDroitsDossierCommun();
     TApplicationCommuneVeltrane::LancerApplication();
     if (ComPtr<IJournauxEvenements> journaux = GetJournauxEvenements()) {
         journaux->Initialiser();
         DeclarerCategories(journaux.get());
     }
+    if (ComPtr<IInformationApplication> information = GetInformationApplication())
+        EcrirePreferenceSession(u"Version executable", information->GetVersion().EnChaine(u"."));
     JournaliserApplication(u"Informations", u"Lancement application", u"Lancement de l'application");
     // What happened before the journals existed (a bad options file...).
     if (ComPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
         EcrireEvenementsEnAttente(journaux.get());
+    // At most two servers on one machine; started by the service manager, a third ends silently.
+    if (!OptionsVeltrane.zarn.guiplus)
+        VerifierInstanceUnique(!EstLanceEnServiceNT(), NomInstanceServeur(), String(), cNombreMaxServeurs);
+    LireFichierParametres();
+    EcrirePreferenceSession(u"Chemin Executable", ExtractFilePath(CheminExecutable()));
+    CablerServeur(ECS_LancementServeur);
+}
+
+String TApplicationServeurTlx::NomInstanceServeur() {
+    ComPtr<IInformationApplication> information = GetInformationApplication();
+    if (!information) return String();
+    return Format(u"%s%s", information->GetTexteVersion(1, 10), GetCodePays());
+}
+
+String TApplicationServeurTlx::GetCodePays() {
+    ComPtr<IInformationApplication> information = GetInformationApplication();
+    return information ? information->GetCodeLangue() : String();
 }
 
 void TApplicationServeurTlx::TerminerApplication() {
+    try {
+        CablerServeur(ECS_ArretServeur);
+    } catch (const Exception&) {
+        // The stop goes on: what follows closes the rest.
+    }
+    CablerServeur(ECS_RetraitServeurDonnees);
     JournaliserApplication(u"Informations", u"Arrêt application", u"Arrêt de l'application");
     CablerServeur(ECS_RetraitControleurEtatApplication);
     CablerServeur(ECS_RetraitDernieresBasesOuvertes);
@@ -84,4 +134,54 @@ void TApplicationServeurTlx::TerminerApplication() {
 void TApplicationServeurTlx::SurException(TObject*, const Exception& E) {
     JournaliserApplication(u"Anomalie", u"Application Exception",
                            E.ClassName() + u" - " + E.Message() + u" - " + IntToHex(0, 8));
+}
+
+void TApplicationServeurTlx::VerifierDroitsDossierCommun() {
+    ComPtr<IInformationApplication> information = GetInformationApplication();
+    if (!information) return;
+    String dossier;
+    information->GetRepertoire(GR_DonneesCommunes, 0, dossier, true);
+    if (TFile::DroitReelDEcrireDansRepertoire(dossier)) return;
+    // There is no configuration mode to grant the right from here: the question is asked, and the
+    // folder checked again.
+    MessageSimple(true, Format(SDroitsEcritureDossierCommun, dossier), String(), GMS_Question,
+                  TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, false, true);
+    if (!TFile::DroitReelDEcrireDansRepertoire(dossier)) throw Exception(SDroitsInsuffisants);
+}
+
+void TApplicationServeurTlx::LireFichierParametres() {
+    const String erreur = LireFichierParametres(ExtractFilePath(CheminExecutable()) + GetNomFichierParametres());
+    if (!erreur.empty())
+        MessageSimple(true, erreur, SErreurLectureParametres, GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr,
+                      false, true);
+}
+
+String TApplicationServeurTlx::LireFichierParametres(const String& AChemin) {
+    if (!TFile::Exists(AChemin)) return String();
+    String erreur;
+    try {
+        TDocumentXML document = TDocumentXML::Creer();
+        if (!document.Load(AChemin)) {
+            erreur = document.ParseError().Raison;
+        } else {
+            TNoeudXML racine = document.DocumentElement();
+            const String version = racine ? racine.GetAttribute(u"VERSION") : String();
+            if (version.empty())
+                erreur = SErreurLectureVersion;
+            else
+                LireOptions(racine, version, erreur);
+        }
+    } catch (const Exception& e) {
+        erreur = e.Message();
+    }
+    return erreur;
+}
+
+void TApplicationServeurTlx::LireOptions(const TNoeudXML& ARacine, const String&, String& AErreur) {
+    AErreur.clear();
+    try {
+        // Nothing of the section is read by the server.
+        (void)ARacine.SelectSingleNode(u"OPTIONS");
+    } catch (const Exception&) {
+    }
 }

@@ -6,6 +6,7 @@
 #include "host/ApplicationCommuneVeltrane.h"
 
 struct IJournauxEvenements;
+class TNoeudXML;
 
 class TApplicationServeurTlx : public TApplicationCommuneVeltrane {
     TLX_CLASS(TApplicationServeurTlx, TApplicationCommuneVeltrane)
@@ -21,10 +22,28 @@ public:
     // Journals the stop and removes what initialise registered.
     void TerminerApplication() override;
 
+    // The name of the instance guard's places: the versioned product name and the country code.
+    static String NomInstanceServeur();
+    // The two-letter code of the distribution country.
+    static String GetCodePays();
+    static constexpr int32_t cNombreMaxServeurs = 2;
+
     // The categories of the server's journals, as declared at launch.
     static void DeclarerCategories(IJournauxEvenements* AJournaux);
 
+    // "TLX2012.xcfg", looked for in the executable's folder.
+    static String GetNomFichierParametres() { return u"TLX2012.xcfg"; }
+    // The parameters file, when there is one: its root's "VERSION", then LireOptions. Its errors are
+    // shown ("Erreur lors de la lecture des paramètres"); the launch goes on.
+    void LireFichierParametres();
+    // The error of reading the file; empty when there is none, or no file.
+    String LireFichierParametres(const String& AChemin);
+    // Looks up the root's "OPTIONS"; nothing else is read, and nothing raises.
+    virtual void LireOptions(const TNoeudXML& ARacine, const String& AVersion, String& AErreur);
+
 private:
+    // The application's common data folder must be writable: "Droits insuffisants" otherwise.
+    void VerifierDroitsDossierCommun();
     void SurException(TObject* Sender, const Exception& E);
 };
 

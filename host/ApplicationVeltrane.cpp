@@ -96,6 +96,7 @@ void TApplicationVeltrane::Executer() {
         try {
             Initialiser();
             LancerApplication();
+            if (EstLanceEnServiceNT()) ServiceNTVeltrane().SignalerDemarre();
         } catch (const EAbort&) {
             DefinirCodeSortie(1);
             if (auto* app = TApplicationQt::Instance()) app->Terminate();

@@ -14,6 +14,11 @@ enum TEtapeCablageServeur : uint8_t {
     ECS_RetraitControleurEtatApplication, // at shutdown, takes it out of the service locator
     ECS_DernieresBasesOuvertes, // registers the list of recently opened bases, over the settings
     ECS_RetraitDernieresBasesOuvertes, // at shutdown, takes it out of the service locator
+    ECS_ListeNetBases,          // registers the list of open bases (IListeNetBases)
+    ECS_ServeurDonnees,         // the interlocutor registry and the network server (IServeur)
+    ECS_LancementServeur,       // at launch: user base, own log-in, start base put in service
+    ECS_ArretServeur,           // at shutdown, first: clients told, user base and bases closed
+    ECS_RetraitServeurDonnees,  // at shutdown: the network server and the list of open bases freed
     ECS_Nombre
 };
 

@@ -54,7 +54,8 @@ void TServiceNTVeltrane::ReporterEtat() {
     if (!FHServiceStatus) return;
     switch (FServiceStatus.dwCurrentState) {
     case SERVICE_RUNNING:
-        platform::SdNotify("READY=1\nSTATUS=En service");
+        platform::SdNotify("READY=1\nSTATUS=" + (FTexteEnService.empty() ? std::string("En service")
+                                                                       : ToUtf8(FTexteEnService)));
         break;
     case SERVICE_STOP_PENDING:
         platform::SdNotify("STOPPING=1\nSTATUS=Arrêt en cours");
@@ -73,10 +74,15 @@ void TServiceNTVeltrane::Demarrer() {
     FServiceStatus.dwCurrentState = SERVICE_START_PENDING;
     FServiceStatus.dwControlsAccepted = 1;
     FHServiceStatus = true;
-    // The start-pending state is never reported: the first report is "running".
-    FServiceStatus.dwCurrentState = SERVICE_RUNNING;
+    // The start-pending state is not reported: the manager takes the service as starting until
+    // SignalerDemarre reports it running, once the launch has put everything in place.
     FServiceStatus.dwCheckPoint = 0;
     FServiceStatus.dwWaitHint = 0;
+}
+
+void TServiceNTVeltrane::SignalerDemarre() {
+    if (!FHServiceStatus || FServiceStatus.dwCurrentState != SERVICE_START_PENDING) return;
+    FServiceStatus.dwCurrentState = SERVICE_RUNNING;
     ReporterEtat();
 }
 

@@ -37,9 +37,12 @@ public:
     // AEstLance: the process was started by the service manager.
     explicit TServiceNTVeltrane(bool AEstLance);
 
-    // Connects to the manager and reports the service running (no dispatcher thread nor
-    // service main: the manager runs the process itself).
+    // Connects to the manager, the service starting (no dispatcher thread nor service main:
+    // the manager runs the process itself).
     void Demarrer();
+    // Reports the started service running (READY=1), once: the launch calls it when all it
+    // serves is in place, so that units ordered after this one find the ports open.
+    void SignalerDemarre();
     // When no stop was reported yet, handles a stop request as CtrlHandler does.
     void Arreter();
     // Reports the stopped state when the service was started.
@@ -67,6 +70,8 @@ public:
     bool FHServiceStatus = false; // connected to the manager: reports are sent
     TServiceStatus FServiceStatus;
     bool FStartThread = false; // the service was started (Demarrer)
+    // The status text reported with READY=1; "En service" when empty.
+    String FTexteEnService;
 
 private:
     void ReporterEtat();

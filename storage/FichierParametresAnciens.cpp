@@ -77,6 +77,9 @@ public:
 };
 
 TNetParametresBase* BlocAnciens(TDictionnaireNetParametresBase& ADictionnaire, const char16_t* ATag) {
+    // The properties of these versions were kept in a form of their own, which holds nothing
+    // this program keeps (the card is written anew with the next save): not read here.
+    if (StringView(ATag) == TNetParametresPropriete::cTag) return nullptr;
     return ADictionnaire.GetParametre(ATag);
 }
 

@@ -48,3 +48,4 @@ EErreurReseau::EErreurReseau(int32_t ACodeErreur, const String& AAdrDistant)
 
 EErreurArretMiseEnServiceClientEnModeExclusif::EErreurArretMiseEnServiceClientEnModeExclusif()
     : Exception(String(RS_ArretImpossibleModeExclusif)) {}
+

@@ -48,3 +48,4 @@ class EErreurArretMiseEnServiceClientEnModeExclusif : public Exception {
 public:
     EErreurArretMiseEnServiceClientEnModeExclusif();
 };
+

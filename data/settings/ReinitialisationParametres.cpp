@@ -18,7 +18,7 @@ void ReinitialiserParametres(const TypeBlocsParametres& ABlocs, const TypeParame
     for (TParametresBase* bloc :
          {ABlocs.Annee, ABlocs.Brevet, ABlocs.Calculateur, ABlocs.Configuration, ABlocs.Contact, ABlocs.DEP,
           ABlocs.ExportNotanet, ABlocs.GEP, ABlocs.Identite, ABlocs.Impression, ABlocs.Libelle, ABlocs.Monoposte,
-          ABlocs.Notation, ABlocs.Previsionnel, ABlocs.Kelvora, ABlocs.Ressources})
+          ABlocs.Notation, ABlocs.Previsionnel, ABlocs.Kelvora, ABlocs.Propriete, ABlocs.Ressources})
         initialiser(bloc);
     if (ABlocs.Site) ABlocs.Site->InitialiserSelonPlacesParJour(AGrille.SequencesParJour * AGrille.PlacesParSequence);
     initialiser(ABlocs.Statistiques);

@@ -27,6 +27,7 @@ struct TypeBlocsParametres {
     TParametresBase* Notation = nullptr;
     TParametresBase* Previsionnel = nullptr;
     TParametresBase* Kelvora = nullptr;
+    TParametresBase* Propriete = nullptr;
     TParametresBase* Ressources = nullptr;
     TParametresSite* Site = nullptr;
     TParametresBase* Statistiques = nullptr;

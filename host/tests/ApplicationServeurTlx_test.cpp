@@ -7,6 +7,7 @@
 #include "host/ParametresProcessus.h"
 #include "host/Programme.h"
 #include "host/ServiceNTVeltrane.h"
+#include "platform/InstanceLock.h"
 #include "platform/Syslog.h"
 
 #include <csignal>
@@ -33,6 +34,8 @@ protected:
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(donnees);
         setenv("XDG_DATA_HOME", donnees.c_str(), 1);
+        fs::create_directories(donnees / "verrous");
+        setenv("TLX_LOCK_DIR", (donnees / "verrous").c_str(), 1);
         platform::SetEventSink(PuitsServeurTlx);
         g_systemeServeurTlx.clear();
         DefinirParametresProcessus({u"/opt/tlx/tlxserveur"});
@@ -46,6 +49,8 @@ protected:
         TApplicationQt::DefinirSortieMessages(nullptr);
         platform::SetEventSink(nullptr);
         unsetenv("XDG_DATA_HOME");
+        platform::ReleaseInstances();
+        unsetenv("TLX_LOCK_DIR");
         TSingletonDictionnaireExtensions::ViderExtensions();
         fs::remove_all(donnees);
     }
@@ -119,6 +124,47 @@ TEST_F(ApplicationServeurTlx, AJournalFolderThatCannotBeMadeStopsTheStart) {
     EXPECT_EQ(erreurs[0].rfind(u"Le dossier du journal d'évènements ", 0), 0u);
     ASSERT_FALSE(g_systemeServeurTlx.empty());
     EXPECT_NE(g_systemeServeurTlx.front().find(ToUtf8(erreurs[0])), std::string::npos);
+}
+
+// Two servers hold both places: a third ends, with the message from a shell, silently as a
+// service.
+TEST_F(ApplicationServeurTlx, AThirdServerOnTheMachineEnds) {
+    for (bool service : {false, true}) {
+        SCOPED_TRACE(service);
+        DefinirParametresProcessus(service ? std::vector<String>{u"/opt/tlx/tlxserveur", u"-svc"}
+                                           : std::vector<String>{u"/opt/tlx/tlxserveur"});
+        RecreerServiceNTVeltrane();
+        DefinirCodeSortie(0);
+        ASSERT_EQ(platform::HoldInstance("tlxserveur"), platform::InstanceLock::Held);
+        ASSERT_EQ(platform::HoldInstance("tlxserveur2"), platform::InstanceLock::Held);
+        std::vector<String> erreurs;
+        TApplicationQt::DefinirSortieMessages([&](const String& ATexte, TApplicationQt::TypeBoite AType) {
+            if (AType == TApplicationQt::mbErreur) erreurs.push_back(ATexte);
+        });
+        auto app = CreerApplication<TApplicationServeurTlx>();
+        app->Executer();
+        EXPECT_EQ(CodeSortie(), 1);
+        EXPECT_EQ(erreurs, service ? std::vector<String>{}
+                                   : std::vector<String>{u"Cette application ne peut être lancée que 2 fois sur ce poste."});
+        platform::ReleaseInstances();
+        qt.reset();
+        qt = std::make_unique<TApplicationQt>(argc, argv);
+    }
+}
+
+// The parameters file beside the executable is optional; one whose root has no VERSION is
+// reported.
+TEST_F(ApplicationServeurTlx, TheParametersFileNeedsAVersion) {
+    fs::create_directories(donnees);
+    const fs::path f = donnees / "TLX2012.xcfg";
+    auto app = CreerApplication<TApplicationServeurTlx>();
+    EXPECT_EQ(app->LireFichierParametres(FromUtf8(f.string())), u"");
+    std::ofstream(f) << "<PARAMETRES VERSION=\"3\"><OPTIONS/></PARAMETRES>";
+    EXPECT_EQ(app->LireFichierParametres(FromUtf8(f.string())), u"");
+    std::ofstream(f) << "<PARAMETRES><OPTIONS/></PARAMETRES>";
+    EXPECT_EQ(app->LireFichierParametres(FromUtf8(f.string())), u"XMLParam Erreur lecture version");
+    std::ofstream(f) << "<PARAMETRES";
+    EXPECT_NE(app->LireFichierParametres(FromUtf8(f.string())), u"");
 }
 
 TEST_F(ApplicationServeurTlx, TheConfigurationModeIsAskedForExactly) {

@@ -17,6 +17,7 @@
 #include "data/settings/ParametresBrv_Monoposte.h"
 #include "data/settings/ParametresBrv_Notation.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
+#include "data/settings/ParametresBrv_Propriete.h"
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/ParametresBrv_Site.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
@@ -84,6 +85,7 @@ void TBaseXiBrv::ApresVidage() {
     blocs.Notation = FParametresNotation;
     blocs.Previsionnel = FParametresPrevisionnel;
     blocs.Kelvora = FParametresKelvora;
+    blocs.Propriete = FParametresPropriete;
     blocs.Ressources = FParametresRessources;
     blocs.Site = FParametresSite;
     blocs.Statistiques = FParametresStatistiques;

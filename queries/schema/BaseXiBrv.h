@@ -33,6 +33,7 @@ class TParametresLibelle;
 class TParametresMonoposte;
 class TParametresNotation;
 class TParametresPrevisionnel;
+class TParametresPropriete;
 class TParametresRessources;
 class TParametresSite;
 class TParametresStatistiques;
@@ -81,6 +82,7 @@ public:
     TParametresMonoposte* ParametresMonoposte() const { return FParametresMonoposte; }
     TParametresNotation* ParametresNotation() const { return FParametresNotation; }
     TParametresPrevisionnel* ParametresPrevisionnel() const { return FParametresPrevisionnel; }
+    TParametresPropriete* ParametresPropriete() const { return FParametresPropriete; }
     TParametresRessources* ParametresRessources() const { return FParametresRessources; }
     TParametresSite* ParametresSite() const { return FParametresSite; }
     TParametresStatistiques* ParametresStatistiques() const { return FParametresStatistiques; }
@@ -120,6 +122,7 @@ private:
     TParametresMonoposte* FParametresMonoposte = nullptr;
     TParametresNotation* FParametresNotation = nullptr;
     TParametresPrevisionnel* FParametresPrevisionnel = nullptr;
+    TParametresPropriete* FParametresPropriete = nullptr;
     TParametresRessources* FParametresRessources = nullptr;
     TParametresSite* FParametresSite = nullptr;
     TParametresStatistiques* FParametresStatistiques = nullptr;

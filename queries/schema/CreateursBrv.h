@@ -25,6 +25,7 @@ struct TCreateursBrv {
     static TParametresBase* ParametresNotation(TBaseXiBrv& B);
     static TParametresBase* ParametresPrevisionnel(TBaseXiBrv& B);
     static TParametresBase* ParametresKelvora(TBaseXiBrv& B);
+    static TParametresBase* ParametresPropriete(TBaseXiBrv& B);
     static TParametresBase* ParametresRessources(TBaseXiBrv& B);
     static TParametresBase* ParametresSite(TBaseXiBrv& B);
     static TParametresBase* ParametresStatistiques(TBaseXiBrv& B);

@@ -15,6 +15,7 @@
 #include "data/settings/ParametresBrv_Monoposte.h"
 #include "data/settings/ParametresBrv_Notation.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
+#include "data/settings/ParametresBrv_Propriete.h"
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/ParametresBrv_Site.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
@@ -89,6 +90,10 @@ TParametresBase* C::ParametresPrevisionnel(TBaseXiBrv& B) {
 
 TParametresBase* C::ParametresKelvora(TBaseXiBrv& B) {
     return B.FParametresKelvora = new TParametresKelvora;
+}
+
+TParametresBase* C::ParametresPropriete(TBaseXiBrv& B) {
+    return B.FParametresPropriete = new TParametresPropriete;
 }
 
 TParametresBase* C::ParametresRessources(TBaseXiBrv& B) {

@@ -27,7 +27,7 @@ std::span<const TEntreeParametres> SchemaParametresBrv() {
         {u"TParametresNotation", &C::ParametresNotation},
         {u"TParametresPrevisionnel", &C::ParametresPrevisionnel},
         {u"TParametresKelvora", &C::ParametresKelvora},
-        {u"TParametresPropriete", nullptr},
+        {u"TParametresPropriete", &C::ParametresPropriete},
         {u"TParametresRessources", &C::ParametresRessources},
         {u"TParametresSite", &C::ParametresSite},
         {u"TParametresStatistiques", &C::ParametresStatistiques},

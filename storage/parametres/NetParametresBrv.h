@@ -11,6 +11,7 @@
 //   PCF     TNetParametresConfiguration     TParametresConfiguration
 //   PID     TNetParametresIdentite          TParametresIdentite
 //   CTCT    TNetParametresContact           TParametresContact
+//   PROP    TNetParametresPropriete         TParametresPropriete
 //   ABS     TNetParametresAbsenceEleve      TParametresAbsenceEleve
 //   PRV     TNetParametresPrevisionnel      TParametresPrevisionnel
 //   RESS    TNetParametresRessources        TParametresRessources
@@ -48,6 +49,7 @@ class TParametresGrille;
 class TParametresIdentite;
 class TParametresLibelle;
 class TParametresPrevisionnel;
+class TParametresPropriete;
 class TParametresRessources;
 class TParametresSite;
 class TParametresStatistiques;
@@ -86,6 +88,7 @@ TLX_NET_PARAMETRES(TNetParametresGEP, TParametresGEP, u"PGEP")
 TLX_NET_PARAMETRES(TNetParametresNotation, TParametresNotation, u"NOT")
 TLX_NET_PARAMETRES(TNetParametresMonoposte, TParametresMonoposte, u"MON")
 TLX_NET_PARAMETRES(TNetParametresCalculateur, TParametresCalculateur, u"CALC")
+TLX_NET_PARAMETRES(TNetParametresPropriete, TParametresPropriete, u"PROP")
 #undef TLX_NET_PARAMETRES
 
 struct TypeExportAutoVarenta;

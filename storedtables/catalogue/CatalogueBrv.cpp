@@ -17,6 +17,7 @@
 #include "data/settings/ParametresBrv_Monoposte.h"
 #include "data/settings/ParametresBrv_Notation.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
+#include "data/settings/ParametresBrv_Propriete.h"
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/ParametresBrv_Site.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
@@ -68,7 +69,7 @@ constexpr TNetBaseBrv::TypeFabriqueParametres cCatalogueParametresBrv[] = {
     {u"MON", &CreerBlocCatalogueBrv<TNetParametresMonoposte, TParametresMonoposte>},
     {u"NOT", &CreerBlocCatalogueBrv<TNetParametresNotation, TParametresNotation>},
     {u"PRV", &CreerBlocCatalogueBrv<TNetParametresPrevisionnel, TParametresPrevisionnel>},
-    {u"PROP", nullptr},
+    {u"PROP", &CreerBlocCatalogueBrv<TNetParametresPropriete, TParametresPropriete>},
     {u"RESS", &CreerBlocCatalogueBrv<TNetParametresRessources, TParametresRessources>},
     {u"SIT", &CreerBlocCatalogueBrv<TNetParametresSite, TParametresSite>},
     {u"STAT", &CreerBlocCatalogueBrv<TNetParametresStatistiques, TParametresStatistiques>},

@@ -11,6 +11,8 @@
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Streams.h"
 #include "data/settings/ParametresBrv_Monoposte.h"
+#include "data/settings/ParametresBrv_Propriete.h"
+#include "host/CarteIdentiteBrv.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "storage/NetParametresBase.h"
 #include "storage/SqueletteNetFichier.h"
@@ -31,6 +33,13 @@ TLX_CLASS_IMPL(TNetBaseBrvEssai)
 using net_essai::Octets;
 
 namespace {
+
+// The identity card that the base's properties block holds.
+ComPtr<TCarteIdentiteBrv> CarteIdentiteCatalogueEssai(TBaseXiBrv& ABase) {
+    ComPtr<TCarteIdentiteBrv> carte(new TCarteIdentiteBrv);
+    carte->LireXml(ABase.ParametresPropriete()->Valeurs().CarteIdentite);
+    return carte;
+}
 
 // The order of the table factories of the school base, "-" for the factory that registers
 // nothing.
@@ -377,9 +386,44 @@ TEST(CatalogueBrv, ABaseIsWrittenAndReadBackSectionBySection) {
                                          u"INFORMATIONBASE", u"RAPPORTDIMPORT", u"NOTIFICATIONS"};
     EXPECT_EQ(s1.Noms(), attendus);
     ASSERT_EQ(s2.Noms(), attendus);
+    // The properties block describes the file written (its write date, and its identity card
+    // naming the file as the base of origin): every other byte is the same.
+    const TBytes grille = Octets().Chaine("GRL");
+    auto apresProprietes = [&](const TBytes& AParametres) {
+        return TBytes(std::search(AParametres.begin(), AParametres.end(), grille.begin(), grille.end()),
+                      AParametres.end());
+    };
     for (const String& element : attendus)
-        EXPECT_EQ(s1.Element(element), s2.Element(element)) << ToUtf8(element);
-    EXPECT_EQ(premier, second);
+        if (element != u"PARAMETRES") EXPECT_EQ(s1.Element(element), s2.Element(element)) << ToUtf8(element);
+    EXPECT_EQ(apresProprietes(s1.Element(u"PARAMETRES")), apresProprietes(s2.Element(u"PARAMETRES")));
+    EXPECT_EQ(CarteIdentiteCatalogueEssai(*a.BaseXi)->NomBaseOriginal, u"lycee");
+    EXPECT_EQ(CarteIdentiteCatalogueEssai(*b.BaseXi)->NomBaseOriginal, u"copie");
+}
+
+// Every write describes the base in its properties: the date of the write and the identity
+// card, which counts what the base holds and names the file as the base of origin; both are
+// read back with the file.
+TEST(CatalogueBrv, EveryWriteCarriesTheIdentityCardOfTheBase) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("college.tlx");
+    TCoupleBrvEssai a;
+    a.Creer(nom);
+    RemplirBaseCatalogueEssai(*a.BaseXi);
+    const TDateTime avant = Now();
+    a.Enregistrer();
+    const TParametresPropriete::TValeurs ecrites = a.BaseXi->ParametresPropriete()->Valeurs();
+    EXPECT_GE(double(ecrites.DateDerniereModification), double(avant) - 1.0 / 86400);
+    EXPECT_NE(ecrites.CarteIdentite.find(u"<CARTEIDENTITE><VERSION>BRIVEL20</VERSION>"), String::npos);
+    const ComPtr<TCarteIdentiteBrv> carte = CarteIdentiteCatalogueEssai(*a.BaseXi);
+    EXPECT_EQ(carte->NomBaseOriginal, u"college");
+    EXPECT_EQ(double(carte->DateConstruction), double(a.BaseXi->Informations->DateDeConstruction()));
+    EXPECT_GT(double(carte->DateEcriture), 0.0);
+
+    const String copie = dossier.Nom("lue.tlx");
+    EcrireFichierCatalogueEssai(copie, LireFichierCatalogueEssai(nom));
+    TCoupleBrvEssai b;
+    b.Lire(copie);
+    EXPECT_EQ(b.BaseXi->ParametresPropriete()->Valeurs(), ecrites);
 }
 
 TEST(CatalogueBrv, TheExternalFilesSectionHasItsExactBytes) {
@@ -457,8 +501,8 @@ TEST(CatalogueBrv, TheContactBlockHasItsExactBytesInTheParameterSection) {
     // The contact block, then the printing block: "PID" comes before, "IMP" after.
     const TBytes attendu = Octets().Chaine("CTCT").Chaine("+31").Chaine("IMP");
     EXPECT_NE(std::search(parametres.begin(), parametres.end(), attendu.begin(), attendu.end()), parametres.end());
-    // The PARAM marker and its size frame the blocks, GRL first.
-    const TBytes debut = Octets().Chaine("PARAM").I32(int32_t(parametres.size() - 13)).Chaine("GRL");
+    // The PARAM marker and its size frame the blocks, the properties first.
+    const TBytes debut = Octets().Chaine("PARAM").I32(int32_t(parametres.size() - 13)).Chaine("PROP");
     EXPECT_TRUE(std::equal(debut.begin(), debut.end(), parametres.begin()));
 }
 

@@ -8,6 +8,7 @@
 #include "data/settings/ParametresBrv_ExportNotanet.h"
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Propriete.h"
 #include "data/settings/ParametresBrv_Identite.h"
 #include "data/settings/ParametresBrv_Impression.h"
 #include "data/settings/ParametresBrv_Kelvora.h"
@@ -372,7 +373,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->ParametresGrille(),       base->ParametresAnnee(),        base->ParametresCalculateur(),
         base->ParametresConfiguration(), base->ParametresIdentite(),    base->ParametresImpression(),
         base->ParametresLibelle(),      base->ParametresMonoposte(),    base->ParametresNotation(),
-        base->ParametresPrevisionnel(), base->ParametresKelvora(),      base->ParametresRessources(),
+        base->ParametresPrevisionnel(), base->ParametresKelvora(), base->ParametresPropriete(),      base->ParametresRessources(),
         base->ParametresSite(),         base->ParametresStatistiques(), base->ParametresTachesAuto(),
     };
     ASSERT_EQ(std::size(champsParametres), size_t(base->NombreParametresBase()));

@@ -130,7 +130,7 @@ protected:
         s->GestionnaireInterlocuteurs = new TGestionnaireInterlocuteurs;
         s->GestionnaireInterlocuteurs->Ajouter(
             {InterlocuteurServiceEssai},
-            ComPtr<IInterlocuteur>(new TInterlocuteurServeurEssai(InterlocuteurServiceEssai, &Liste)).get());
+            ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(InterlocuteurServiceEssai, static_cast<ICommuniquantReseau*>(s), &Liste)).get());
     }
     void TearDown() override {
         Clients.clear();

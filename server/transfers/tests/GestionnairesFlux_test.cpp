@@ -3,6 +3,7 @@
 // one in service (and the refusals that leave it untouched), users' parameter files, archives,
 // and the exact bytes of the descriptions that travel.
 
+#include "data/settings/ParametresBrv_TachesAuto.h"
 #include "server/transfers/tests/BasePublieeEssai.h"
 
 #include "data/persistence/tests/OctetsEssai.h"

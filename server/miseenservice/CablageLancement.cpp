@@ -1,0 +1,162 @@
+// What the server application does of this layer at launch and at shutdown
+// (host/CablageServeur.h): the interlocutor registry, the commit mode and the data-server module
+// with its network server (which takes the saved listening settings), the user base and the
+// server's own log-in, the start base put in service, and, at shutdown, the clients told and
+// everything closed in order.
+
+#include "data/persistence/ListeNetBases.h"
+#include "data/persistence/NetBase.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "host/CablageServeur.h"
+#include "host/ModeCommit.h"
+#include "server/core/GestionUtilisateurConnecte.h"
+#include "server/application/ServicesInfosServeur.h"
+#include "server/core/InterlocuteurDiffusionTCP.h"
+#include "server/core/ServiceGestionProxies.h"
+#include "server/core/VqServeur.h"
+#include "server/donnees/ModuleServeurDonnees.h"
+#include "server/miseenservice/LancementServeur.h"
+#include "server/miseenservice/UtilitairesAdminServeurPublication.h"
+#include "storage/GestionSqueletteNetBase.h"
+#include "transport/ContexteDesactivation.h"
+#include "transport/InterlocuteursReseau.h"
+#include "transport/invocation/Interlocuteurs.h"
+#include "users/BaseXiUtilisateurs.h"
+#include "users/GestionBaseUtilisateurs.h"
+#include "users/TablesUtilisateurs.h"
+
+#include <memory>
+
+namespace {
+
+constexpr const char16_t* SPasDeConnexion = u"Pas de connexion.";
+
+// The data-server module this layer made, with the network server (and its exclusive mode) it owns.
+std::unique_ptr<TModuleTlxServeurDonnees> g_moduleServeurDonnees;
+
+// The lists of application-level services the server offers (not reference-counted).
+struct TListesApplicativesLancement {
+    std::unique_ptr<TListeProxiesServicesApplicatifServeur> Serveur;          // interlocutor 1
+    std::unique_ptr<TListeProxiesServicesApplicatifServeur> BaseUtilisateurs; // interlocutor 8
+};
+TListesApplicativesLancement g_listesApplicatives;
+
+void CreerServeurDonnees() {
+    ComPtr<IGestionnaireInterlocuteurs> registre = GetGestionnaireInterlocuteurs();
+    if (!registre) {
+        registre = ComPtr<IGestionnaireInterlocuteurs>(new TGestionnaireInterlocuteurs);
+        TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, registre.get());
+    }
+    // The server's commit mode: always local.
+    if (!ExtensionDe<IModeCommit>()) {
+        ComPtr<IModeCommit> mode(new TModeCommitApplicationServeurTlx);
+        TSingletonDictionnaireExtensions::AjouterExtension(IModeCommit::IID, mode.get());
+    }
+    if (ExtensionDe<IServeur>()) return; // the network server exists already
+    g_moduleServeurDonnees =
+        std::make_unique<TModuleTlxServeurDonnees>(GetPersistanceParametresApplicatif().get(), InvocateursApplication());
+    TVqServeurDonnees* serveur = g_moduleServeurDonnees->Serveur();
+    serveur->GestionnaireInterlocuteurs = registre;
+    TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(serveur));
+    TSingletonDictionnaireExtensions::AjouterExtension(IServeurDonnees::IID, static_cast<IServeurDonnees*>(serveur));
+}
+
+void RetirerServeurDonnees() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IServeurDonnees::IID);
+    g_moduleServeurDonnees.reset();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+    RetirerListeNetBasesServeur();
+}
+
+void LancerServeur() {
+    TGestionnaireInvocateursMultiples* invocateurs = InvocateursApplication();
+    // The server's broadcasting interlocutors: 1 with the application-level services (the
+    // published base's list is added to it when the base is published), 2 and 4 with none, 8 with
+    // the user base's published-base service (the user base publishes its own list there).
+    ComPtr<IGestionnaireInterlocuteurs> registre = GetGestionnaireInterlocuteurs();
+    TVqServeurDonnees* serveurDonnees = g_moduleServeurDonnees ? g_moduleServeurDonnees->Serveur() : nullptr;
+    if (registre && serveurDonnees) {
+        g_listesApplicatives.Serveur = std::make_unique<TListeProxiesServicesApplicatifServeur>();
+        TServiceInvocable::Creer<TServiceBasePublieeDonnees>(g_listesApplicatives.Serveur.get());
+        TServiceInvocable::Creer<TServiceInfosServeur>(g_listesApplicatives.Serveur.get(), static_cast<IServeur*>(serveurDonnees));
+        g_listesApplicatives.BaseUtilisateurs = std::make_unique<TListeProxiesServicesApplicatifServeur>();
+        auto* communiquant = static_cast<ICommuniquantReseau*>(serveurDonnees);
+        for (auto [identifiant, liste] : {std::pair<int32_t, TListeProxiesServicesInvocables*>{1, g_listesApplicatives.Serveur.get()},
+                                          {2, nullptr},
+                                          {4, nullptr},
+                                          {8, g_listesApplicatives.BaseUtilisateurs.get()}})
+            if (!registre->GetInterlocuteur(identifiant))
+                registre->Ajouter({identifiant},
+                                  ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(identifiant, communiquant, liste)).get());
+    }
+
+    // The user base: a file that cannot be opened ends the start silently (its opening said why).
+    ComPtr<IGestionBaseUtilisateurs> gestion;
+    try {
+        gestion = DemarrerBaseUtilisateursServeur(invocateurs);
+    } catch (const Exception& e) {
+        throw EAbort(e.Message());
+    }
+    // The server's own log-in: its own work runs as the local super user.
+    ComPtr<TGestionUtilisateurConnecte> contexte(new TGestionUtilisateurConnecte(gestion.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, contexte.get());
+    contexte->DefinirSuperUtilisateurLocal();
+    if (contexte->GetIdentUtilisateur() == 0) {
+        MessageSimple(true, SPasDeConnexion, String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false,
+                      true);
+        throw EAbort(u"Pas de connexion");
+    }
+    AppliquerMotDePasseSPRInitial();
+
+    if (g_listesApplicatives.BaseUtilisateurs)
+        TServiceInvocable::Creer<TServiceBasePublieeBaseUtilisateurs>(g_listesApplicatives.BaseUtilisateurs.get(),
+                                                                     gestion.get());
+
+    ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+    if (serveur && gestion->GetBaseXi()) {
+        TXiProfilServeur* profils = gestion->GetBaseXi()->Profils();
+        serveur->SetIdentProfilServeur(profils->IdentDeNumero(profils->GetNumeroProfilCourant()));
+    }
+    const bool enService = OuvrirBaseDemarrage() && serveur &&
+                           DemarrerBaseAuLancement(serveur.get(), true);
+    if (NetBaseChargee(0)) PublierBaseEnService();
+    AnnoncerLancement(dynamic_cast<TVqServeur*>(serveur.get()), enService, gestion->GetNomFichier());
+}
+
+void ArreterServeurLancement() {
+    // Every client is told that the administrator disconnected it.
+    if (ComPtr<IServeur> serveur = ExtensionDe<IServeur>()) {
+        try {
+            if (serveur->EstActif()) {
+                TContexteDesactivation contexte(MDA_DeconnexionParAdministrateur, TypeEnsembleProtocoles{UDP, TCP}, false);
+                serveur->Desactiver(&contexte, true);
+            }
+        } catch (const Exception&) {
+        }
+    }
+    RetirerBaseEnService();
+    if (ComPtr<IGestionNetBaseUtilisateurs> gestion = ExtensionDe<IGestionNetBaseUtilisateurs>()) gestion->LibererBase();
+    if (ComPtr<IGestionnaireInterlocuteurs> registre = GetGestionnaireInterlocuteurs()) registre->Vider();
+    g_listesApplicatives.Serveur.reset();
+    g_listesApplicatives.BaseUtilisateurs.reset();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionNetBaseUtilisateurs::IID);
+    // Every open base closes: what was committed is in its journal already.
+    if (ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>())
+        for (int32_t n = 0; n < 4; ++n)
+            if (TNetBase* base = liste->GetNetBase(n)) base->Fermer(false);
+}
+
+const bool g_cablageLancementInstalle = [] {
+    InstallerCablageServeur(ECS_ListeNetBases, &CreerListeNetBasesServeur);
+    InstallerCablageServeur(ECS_ServeurDonnees, &CreerServeurDonnees);
+    InstallerCablageServeur(ECS_LancementServeur, &LancerServeur);
+    InstallerCablageServeur(ECS_ArretServeur, &ArreterServeurLancement);
+    InstallerCablageServeur(ECS_RetraitServeurDonnees, &RetirerServeurDonnees);
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,200 @@
+#include "server/miseenservice/LancementServeur.h"
+
+#include "data/persistence/ListeNetBases.h"
+#include "data/persistence/NetBase.h"
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/InformationApplication.h"
+#include "foundation/objects/JournauxEvenements.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/serialisation/Resultat.h"
+#include "host/ApplicationVeltrane.h"
+#include "host/ServiceNTVeltrane.h"
+#include "server/application/GestionBaseDemarrageServeur.h"
+#include "server/core/InterlocuteurDiffusionTCP.h"
+#include "server/core/VqServeur.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
+#include "server/etat/ControleurEtatApplication.h"
+#include "server/miseenservice/UtilitairesAdminServeurPublication.h"
+#include "storage/NetBaseTrans.h"
+#include "transport/CommunicationUdp.h"
+#include "transport/invocation/NotificationsReseau.h"
+#include "users/BasesUtilisateurs.h"
+#include "users/GestionBaseUtilisateurs.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+// The list of open bases this layer made, over the server's instantiator.
+std::unique_ptr<TInstanciateurBaseServeur> g_instanciateurBasesServeur;
+ComPtr<IListeNetBases> g_listeNetBasesServeur;
+
+// The program's version for the net bases (the version they write, the tables they declare):
+// the application information's.
+class TVersionApplicationServeur : public TObjetInterfacable, public virtual IVersionApplication {
+    TLX_CLASS(TVersionApplicationServeur, TObjetInterfacable)
+    TLX_INTERFACES(IVersionApplication)
+public:
+    TVersionApplicationServeur() : TObjetInterfacable(true) {}
+    void GetVersion(TypeVersion& AVersion) override {
+        ComPtr<IInformationApplication> info = GetInformationApplication();
+        AVersion = info ? info->GetVersion() : TypeVersion{};
+    }
+};
+
+TLX_CLASS_IMPL(TVersionApplicationServeur)
+
+void JournaliserLancement(const String& APriorite, const String& AInfos, const String& ADetail) {
+    ComPtr<IJournauxEvenements> journaux;
+    if (TrouverJournauxEvenements(journaux)) journaux->Ecrire(u"Application", APriorite, AInfos, ADetail, 1);
+}
+
+// The base reads and writes its journal: every committed change is appended and synced.
+void ActiverBase(TNetBase* ANetBase) {
+    ANetBase->SetJournalActif(true);
+    ANetBase->SetCommandesActives(true);
+}
+
+} // namespace
+
+TGestionnaireInvocateursMultiples* InvocateursApplication() {
+    try {
+        return &GetApplicationVeltrane()->InvocateursMultiples();
+    } catch (const Exception&) {
+        return nullptr; // no application object: a program that wires the layers itself
+    }
+}
+
+void CreerListeNetBasesServeur() {
+    if (!ExtensionDe<IVersionApplication>()) {
+        ComPtr<IVersionApplication> version(new TVersionApplicationServeur);
+        TSingletonDictionnaireExtensions::AjouterExtension(IVersionApplication::IID, version.get());
+    }
+    if (ExtensionDe<IListeNetBases>()) return;
+    g_instanciateurBasesServeur = std::make_unique<TInstanciateurBaseServeur>(
+        InvocateursApplication(), ExtensionDe<IControleurEtatApplication>().get(), nullptr);
+    g_listeNetBasesServeur = ComPtr<IListeNetBases>(new TListeNetBases(g_instanciateurBasesServeur.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, g_listeNetBasesServeur.get());
+}
+
+void RetirerListeNetBasesServeur() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IVersionApplication::IID);
+    if (!g_listeNetBasesServeur) return;
+    g_listeNetBasesServeur->Vider();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+    g_listeNetBasesServeur = nullptr;
+    g_instanciateurBasesServeur.reset();
+}
+
+bool OuvrirBaseServeur(const String& ANomFichier) {
+    ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
+    if (!liste) return false;
+    // Already open (created by this start): nothing to read.
+    if (liste->NetBaseChargee(0) && liste->GetNetBase(0)->NomFichier() == ANomFichier) return true;
+    try {
+        TNetBase* base = liste->GetNetBase(0) ? liste->GetNetBase(0) : liste->CreerBase(0, nullptr);
+        ComPtr<IResultat> resultat;
+        base->LireBase(ANomFichier, {2}, nullptr, resultat);
+        ActiverBase(base);
+        return true;
+    } catch (const Exception& e) {
+        JournaliserLancement(u"Anomalie", u"Ouverture de la base impossible", ANomFichier + u" - " + e.Message());
+        liste->SupprimerBase(0);
+        return false;
+    }
+}
+
+bool OuvrirBaseDemarrage() {
+    ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
+    ComPtr<IGestionBaseDemarrageServeur> demarrage = GetGestionBaseDemarrageServeur();
+    if (!liste || !demarrage) return false;
+    InstallerOuvertureBaseDemarrage(&OuvrirBaseServeur);
+    if (!demarrage->GetNomBase().empty()) return true;
+
+    const String nom = IncludeTrailingPathDelimiter(TGestionBaseUtilisateurs::RepertoireParDefaut()) + cNomBaseInitiale;
+    std::error_code erreur;
+    if (!std::filesystem::exists(ToUtf8(nom), erreur)) {
+        try {
+            TNetBase* base = liste->CreerBase(0, nullptr);
+            base->InitialiserBaseVide({}, false);
+            base->CreerFichier(nom, {2}, nullptr);
+            ActiverBase(base);
+            // A base created here was not read: its services are installed as a read base's are.
+            if (g_instanciateurBasesServeur) g_instanciateurBasesServeur->InstallerBase(base);
+            JournaliserLancement(u"Informations", u"Création de la base", nom);
+        } catch (const Exception& e) {
+            JournaliserLancement(u"Anomalie", u"Création de la base impossible", nom + u" - " + e.Message());
+            liste->SupprimerBase(0);
+            return false;
+        }
+    }
+    demarrage->SetNomBase(nom);
+    demarrage->SetChargementBase(true);
+    return true;
+}
+
+void AnnoncerLancement(TVqServeur* AServeur, bool AEnService, const String& AFichierUtilisateurs) {
+    const String donnees = ExtractFilePath(AFichierUtilisateurs);
+    String ligne;
+    if (AEnService && AServeur) {
+        const uint16_t udp = AServeur->UdpActif() ? AServeur->CommunicationUdp()->GetPortNum() : 0;
+        ligne = Format(u"tlxserveur : en service sur TCP %d", int32_t(AServeur->CommunicationTcp()->GetPortNum()));
+        if (udp) ligne += Format(u" et UDP %d", int32_t(udp));
+    } else {
+        ligne = u"tlxserveur : aucune base en service (mot de passe du superviseur, base de démarrage ou paramètres "
+                u"des tâches automatiques)";
+    }
+    ligne += u", données dans " + donnees;
+    // The service manager shows the same line as the unit's status once it is ready.
+    ServiceNTVeltrane().FTexteEnService = ligne;
+    const std::string octets = ToUtf8(ligne) + "\n";
+    std::fwrite(octets.data(), 1, octets.size(), stdout);
+    std::fflush(stdout);
+}
+
+bool AppliquerMotDePasseSPRInitial() {
+    const char* fichier = std::getenv(cVariableFichierMotDePasseSPR);
+    if (!fichier || !*fichier || TBasesUtilisateurs::MotDePasseSPRNonVide()) return false;
+    // A password others may read is no secret: refused.
+    struct stat etat {};
+    if (stat(fichier, &etat) != 0 || !S_ISREG(etat.st_mode) || (etat.st_mode & 077) != 0) {
+        JournaliserLancement(u"Avertissement", u"Mot de passe du superviseur ignoré",
+                             FromUtf8(fichier) + u" : fichier absent ou lisible par d'autres utilisateurs");
+        return false;
+    }
+    std::ifstream entree(fichier);
+    std::string ligne;
+    std::getline(entree, ligne);
+    while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == ' ')) ligne.pop_back();
+    if (ligne.empty()) return false;
+    TypeUtilisateur spr;
+    if (TBasesUtilisateurs::UtilisateurSPR(spr) == 0) return false;
+    TypeMotDePasseChiffre motDePasse;
+    motDePasse.DeChaine(FromUtf8(ligne));
+    if (!TBasesUtilisateurs::ModifierMotDePasseUtilisateur(spr.LoginUtilisateur, motDePasse, true)) return false;
+    if (ComPtr<IGestionNetBaseUtilisateurs> gestion = ExtensionDe<IGestionNetBaseUtilisateurs>()) gestion->Sauvegarder();
+    JournaliserLancement(u"Informations", u"Mot de passe du superviseur défini", FromUtf8(fichier));
+    return true;
+}
+
+void PublierBaseEnService() {
+    auto* net = dynamic_cast<TNetBaseTrans*>(GetNetBase(0));
+    if (!net || !net->BaseXi() || !g_instanciateurBasesServeur) return;
+    g_instanciateurBasesServeur->InstallerBase(net);
+    g_instanciateurBasesServeur->Publier(net);
+    net->BaseXi()->SetListeServices(net->ListeServicesPropre());
+    net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(EnvoiATousLesLogues)).get());
+}
+
+void RetirerBaseEnService() {
+    auto* net = dynamic_cast<TNetBaseTrans*>(GetNetBase(0));
+    if (!net) return;
+    net->SetNotifiant(nullptr);
+    if (g_instanciateurBasesServeur) g_instanciateurBasesServeur->Publier(nullptr);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The start of the server without windows: the list of open bases over the server's school
+// bases, the start base opened (or, on the first run, created empty in the data folder and
+// made the start base), and the one line that says where the server listens and where its
+// data lives.
+
+#include "foundation/rtl/String.h"
+
+struct IServeur;
+class TGestionnaireInvocateursMultiples;
+class TVqServeur;
+
+inline constexpr const char16_t* cPortUdpParDefaut = u"55200";
+inline constexpr const char16_t* cPortTcpParDefaut = u"49500";
+// The file of the start base made on the first run, in the data folder.
+inline constexpr const char16_t* cNomBaseInitiale = u"BaseServeur.tlx";
+
+// The application's event registry; null without an application object.
+TGestionnaireInvocateursMultiples* InvocateursApplication();
+
+// Registers the list of open bases over the server's school bases, unless one is registered.
+void CreerListeNetBasesServeur();
+void RetirerListeNetBasesServeur();
+
+// The base in service (number 0, loaded) offered to the clients: its list of services, made by
+// the server's instantiator, published on interlocutor 1 (clients ask the published-base service
+// for its identifier) and made the base's own, and its committed commands sent to the logged-in
+// clients. RetirerBaseEnService withdraws both before the base closes.
+void PublierBaseEnService();
+void RetirerBaseEnService();
+
+// Reads the base file into base number 0 of the list; False (the failure journalled) when it
+// cannot be read.
+bool OuvrirBaseServeur(const String& ANomFichier);
+// With no start base set, creates an empty base in the data folder (or takes the one a former
+// first run left there) and makes it the start base, loaded at each start. False without a
+// list of open bases or start-base settings.
+bool OuvrirBaseDemarrage();
+// "tlxserveur: en service sur TCP <port> et UDP <port>, données dans <folder>" (or why it does
+// not serve), on the standard output.
+void AnnoncerLancement(TVqServeur* AServeur, bool AEnService, const String& AFichierUtilisateurs);
+
+// The super user of a new user base has no password, and without one no base is put in
+// service. When the environment names a file (TLX_FICHIER_MOT_DE_PASSE_SPR) private to its
+// owner, its first line becomes the super user's password, once, while he has none; the text
+// is never journalled. True when the password was set.
+inline constexpr const char* cVariableFichierMotDePasseSPR = "TLX_FICHIER_MOT_DE_PASSE_SPR";
+bool AppliquerMotDePasseSPRInitial();

@@ -8,8 +8,10 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -98,6 +100,25 @@ void LireEntiers(benchmark::State& state) {
         for (int i = 0; i < kEntiers; ++i) {
             f.ReadInteger(v);
             somme += v;
+        }
+        benchmark::DoNotOptimize(somme);
+    }
+    state.SetBytesProcessed(state.iterations() * kEntiers * 4);
+}
+
+// The same values read in runs of 1024 (ReadIntegers): one bounds check and one copy per run.
+void LireEntiersEnBloc(benchmark::State& state) {
+    TMemoryStream flux;
+    TBinaryFormatter f(nullptr, true, &flux, false);
+    for (int32_t i = 0; i < kEntiers; ++i) f.WriteInteger(i);
+    int32_t lot[1024];
+    for (auto _ : state) {
+        flux.SetPosition(0);
+        int64_t somme = 0;
+        for (int i = 0; i < kEntiers; i += 1024) {
+            const int n = std::min(1024, kEntiers - i);
+            f.ReadIntegers(std::span<int32_t>(lot, size_t(n)));
+            for (int k = 0; k < n; ++k) somme += lot[k];
         }
         benchmark::DoNotOptimize(somme);
     }
@@ -262,6 +283,7 @@ void LireChainesVecteur(benchmark::State& state) {
 BENCHMARK(EcrireEntiers)->Unit(benchmark::kMillisecond);
 BENCHMARK(EcrireEntiersVecteur)->Unit(benchmark::kMillisecond);
 BENCHMARK(LireEntiers)->Unit(benchmark::kMillisecond);
+BENCHMARK(LireEntiersEnBloc)->Unit(benchmark::kMillisecond);
 BENCHMARK(LireEntiersVecteur)->Unit(benchmark::kMillisecond);
 BENCHMARK(LireEntiersVecteurVerifie)->Unit(benchmark::kMillisecond);
 BENCHMARK(EcrireReels)->Unit(benchmark::kMillisecond);

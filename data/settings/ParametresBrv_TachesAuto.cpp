@@ -3,6 +3,7 @@
 #include "data/settings/OptionsBrivel.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/InformationApplication.h"
 #include "foundation/registry/Registre.h"
 #include "foundation/serialisation/CustomParametre.h"
 #include "foundation/serialisation/DictionnaireParametres.h"
@@ -349,12 +350,28 @@ String TParametresTachesAuto::RepertoireArchivageVarentaParDefaut(const String& 
     return IncludeTrailingPathDelimiter(ADossier) + u"Archives_" + ChangeFileExt(ExtractFileName(FFichierBase), u"");
 }
 
+namespace {
+
+// The program's own writable folder: its data folder ("Veltrane/<product>/<sub-folder>"), since
+// the folder of an installed program (a service's above all) cannot be written; the program's
+// folder only when no application information is registered.
+String DossierProgrammeTachesAuto() {
+    if (ComPtr<IInformationApplication> information = GetInformationApplication()) {
+        String dossier;
+        information->GetRepertoire(0, 2, dossier, false);
+        if (!dossier.empty()) return IncludeTrailingPathDelimiter(dossier);
+    }
+    return ExtractFilePath(CheminExecutable());
+}
+
+} // namespace
+
 String TParametresTachesAuto::RepertoireSauvegardesParDefaut() {
-    return ExtractFilePath(CheminExecutable()) + String(RS_Sauvegardes);
+    return DossierProgrammeTachesAuto() + String(RS_Sauvegardes);
 }
 
 String TParametresTachesAuto::RepertoireArchivesParDefaut() {
-    return ExtractFilePath(CheminExecutable()) + String(RS_Archives);
+    return DossierProgrammeTachesAuto() + String(RS_Archives);
 }
 
 String TParametresTachesAuto::RepertoireSauvegardesVersion(const TypeVersion& AVersion, bool AServeur) {

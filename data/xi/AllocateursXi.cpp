@@ -50,31 +50,20 @@ TAllocateurBackups::TAllocateurBackups(const TypeInfosArticleXi& AInfos, int32_t
                          ANbElementsPremierBloc),
       FInfos(AInfos) {}
 
-TSauvegardeXi* TAllocateurBackups::Sauver(TArticleXi_* AArticle) {
+TSauvegardeXi* TAllocateurBackups::SauverGere(TArticleXi_* AArticle) {
     auto* s = static_cast<TSauvegardeXi*>(Allouer());
     s->FArticle = AArticle;
     s->FTransaction = AArticle->FTransaction;
     s->FReserve = 0;
     void* record = s->Record();
-    const void* source = AArticle->Record(FInfos.PositionRecord);
-    if (!FInfos.AvecFinalisation) {
-        CopierOctetsRecord(record, source, FInfos.TailleRecord);
-        return s;
-    }
     try {
         FInfos.Construire(record);
-        FInfos.Copier(source, record);
+        FInfos.Copier(AArticle->Record(FInfos.PositionRecord), record);
     } catch (...) {
         Liberer(s);
         throw;
     }
     return s;
-}
-
-void TAllocateurBackups::Rendre(TSauvegardeXi* ASauvegarde) {
-    if (!ASauvegarde) return;
-    if (FInfos.AvecFinalisation) FInfos.Detruire(ASauvegarde->Record());
-    Liberer(ASauvegarde);
 }
 
 TAllocateurBufferTmp::TAllocateurBufferTmp(const TypeInfosArticleXi& AInfos, int32_t ANbElementsPremierBloc)

@@ -42,11 +42,26 @@ class TAllocateurBackups : public TAllocateurParBloc {
 public:
     TAllocateurBackups(const TypeInfosArticleXi& AInfos, int32_t ANbElementsPremierBloc);
 
-    // A backup of the live article: its stamp and a copy of its record.
-    TSauvegardeXi* Sauver(TArticleXi_* AArticle);
-    void Rendre(TSauvegardeXi* ASauvegarde);
+    // A backup of the live article: its stamp and a copy of its record. Inline for records
+    // of plain fields: the first change of each article in a level takes one.
+    TSauvegardeXi* Sauver(TArticleXi_* AArticle) {
+        if (FInfos.AvecFinalisation) return SauverGere(AArticle);
+        auto* s = static_cast<TSauvegardeXi*>(Allouer());
+        s->FArticle = AArticle;
+        s->FTransaction = AArticle->FTransaction;
+        s->FReserve = 0;
+        CopierOctetsRecord(s->Record(), AArticle->Record(FInfos.PositionRecord), FInfos.TailleRecord);
+        return s;
+    }
+    void Rendre(TSauvegardeXi* ASauvegarde) {
+        if (!ASauvegarde) return;
+        if (FInfos.AvecFinalisation) FInfos.Detruire(ASauvegarde->Record());
+        Liberer(ASauvegarde);
+    }
 
 private:
+    TSauvegardeXi* SauverGere(TArticleXi_* AArticle);
+
     const TypeInfosArticleXi& FInfos;
 };
 

@@ -67,6 +67,34 @@ inline void CopierOctetsRecord(void* ADestination, const void* ASource, size_t A
     }
 }
 
+// Whether ATaille bytes at A and at B are equal; inline for the sizes of plain keys.
+inline bool OctetsEgaux(const void* A, const void* B, size_t ATaille) {
+    switch (ATaille) {
+    case 1:
+        return *static_cast<const uint8_t*>(A) == *static_cast<const uint8_t*>(B);
+    case 2: {
+        uint16_t a, b;
+        std::memcpy(&a, A, 2);
+        std::memcpy(&b, B, 2);
+        return a == b;
+    }
+    case 4: {
+        uint32_t a, b;
+        std::memcpy(&a, A, 4);
+        std::memcpy(&b, B, 4);
+        return a == b;
+    }
+    case 8: {
+        uint64_t a, b;
+        std::memcpy(&a, A, 8);
+        std::memcpy(&b, B, 8);
+        return a == b;
+    }
+    default:
+        return std::memcmp(A, B, ATaille) == 0;
+    }
+}
+
 // The article class of a table: its one class-level operation, which fills the row
 // descriptor.
 using TClasseArticleXi = void (*)(TypeInfosArticleXi& AInfos);

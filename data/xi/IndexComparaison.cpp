@@ -16,6 +16,25 @@ namespace {
 // pass instead of being inserted one by one.
 constexpr size_t SeuilFusion = 32;
 
+// The size of a plain integer key, 0 for a real or no plain key.
+int32_t TailleCleEntiere(TypeCleDirecte AGenre) {
+    switch (AGenre) {
+    case cleU8:
+        return 1;
+    case cleU16:
+        return 2;
+    case cleI32:
+    case cleU32:
+        return 4;
+    case cleI64:
+        return 8;
+    case cleAucune:
+    case cleF64:
+        break;
+    }
+    return 0;
+}
+
 template <class T>
 T LireCle(const void* ARecord, int32_t APosition) {
     T v;
@@ -139,6 +158,13 @@ TIndexComparaison_::TIndexComparaison_(TXi* ATable, TObject* AObjetFiltre, TFilt
         FCleDirecte = AComparateur.Directe;
         FFonction = directe;
         FDonnee = &FCleDirecte;
+        // Unfiltered, on an integer key: a replacement whose key bytes stay equal keeps the
+        // same mode and an equal key, so it changes nothing here.
+        if (FModeFixe != modeNonIndexe)
+            if (const int32_t taille = TailleCleEntiere(FCleDirecte.Genre)) {
+                FPositionCle = FCleDirecte.Position;
+                FTailleCle = taille;
+            }
     }
 }
 
@@ -433,11 +459,21 @@ void TIndexComparaison_::ApresInsertion(uint32_t ANumero) {
     }
 }
 
+bool TIndexComparaison_::ClesEgales(const void* A, const void* B) const {
+    // A plain integer key compares equal exactly when its bytes are equal (not a real: 0 and
+    // -0 are equal, a NaN is not).
+    if (const int32_t taille = TailleCleEntiere(FCleDirecte.Genre)) {
+        const int32_t position = FCleDirecte.Position;
+        return OctetsEgaux(static_cast<const char*>(A) + position, static_cast<const char*>(B) + position,
+                           size_t(taille));
+    }
+    return FFonction(FDonnee, A, B, 0) == 0;
+}
+
 bool TIndexComparaison_::AvantRemplacement(uint32_t ANumero, const void* AAncien, const void* ANouveau) {
     FModeNouveau = Mode(ANouveau);
     const TypeModeIndexation ancien = Mode(AAncien);
-    if (ancien == FModeNouveau &&
-        (ancien == modeNonIndexe || FFonction(FDonnee, AAncien, ANouveau, 0) == 0)) {
+    if (ancien == FModeNouveau && (ancien == modeNonIndexe || ClesEgales(AAncien, ANouveau))) {
         FEtatLocalisation = locRien;
         return true;
     }

@@ -72,8 +72,10 @@ public:
 
     bool AvantInsertion(uint32_t ANumero, const void* ARecord) override;
     void ApresInsertion(uint32_t ANumero) override;
-    bool AvantRemplacement(uint32_t ANumero, const void* AAncien, const void* ANouveau) override;
-    void ApresRemplacement(uint32_t ANumero) override;
+    // Final: the table skips both for a replacement that keeps the key bytes of an
+    // unfiltered index on one plain integer key, which relies on what they do then.
+    bool AvantRemplacement(uint32_t ANumero, const void* AAncien, const void* ANouveau) final;
+    void ApresRemplacement(uint32_t ANumero) final;
     bool AvantRetrait(uint32_t ANumero, const void* ARecord) override;
     void ApresRetrait(uint32_t ANumero) override;
     void ViderHook() override;
@@ -135,6 +137,8 @@ private:
     int32_t RangExact(uint32_t ANumero, const void* ARecord, TypeModeIndexation AMode);
     void Localiser(uint32_t ANumero, const void* ARecord, TypeModeIndexation AMode);
     int32_t ComparerOrdre(uint32_t A, uint32_t B) const;
+    // Whether two records compare equal over every key field.
+    bool ClesEgales(const void* A, const void* B) const;
     void FusionnerEnAttente(std::vector<uint32_t>& ANumeros);
     // The sort checks of the xi.verifindexes option.
     void VerifierTri() const;

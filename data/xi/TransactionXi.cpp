@@ -9,6 +9,8 @@ TLX_CLASS_IMPL(TInfosTransactionSupplementaire)
 namespace {
 constexpr int32_t PasTag = 4;
 constexpr int32_t TagValideHorsTransaction = -2;
+// The largest backup list kept between levels (2 MiB of pointers).
+constexpr size_t MaxBackupsRecycles = size_t(1) << 18;
 
 void LibererSauvegardes(const std::vector<THookXi*>& AHooks, std::vector<THookXi*>& ASauves, bool AValider) {
     // The hook list does not change while a level is open: saved counterparts match by position.
@@ -31,6 +33,7 @@ void TXi::OuvrirNiveau() {
     for (THookXi* h : FHooks) niveau->FHooksSauves.push_back(h->DebutNiveau());
     FNumerosLibres.InitTrans();
     FArticles.InitTrans();
+    niveau->FBackups.swap(FBackupsRecycles);
     niveau->FTag = FTransactionCourante ? FTransactionCourante->FTag + PasTag : PasTag;
     FTransactionCourante = niveau.release();
     FNbDebutsEnAttente = 0;
@@ -82,6 +85,8 @@ void TXi::CommitNiveau() {
             a->FTransaction = TagValideHorsTransaction;
         }
     }
+    RecyclerBackups(niveau->FBackups);
+    FAllocBackups->Recommencer();
     std::vector<THookXi*> sauves = std::move(niveau->FHooksSauves);
     niveau.reset();
     FTransactionCourante = englobant;
@@ -99,6 +104,8 @@ void TXi::RollbackNiveau() {
         FAllocBackups->Rendre(s);
     }
     for (TArticleXi_* a : niveau->FCrees) FAllocArticles->Rendre(a);
+    RecyclerBackups(niveau->FBackups);
+    FAllocBackups->Recommencer();
     const TypeEnteteXi entete = niveau->FEntete;
     std::vector<THookXi*> sauves = std::move(niveau->FHooksSauves);
     niveau.reset();
@@ -107,4 +114,10 @@ void TXi::RollbackNiveau() {
     Assign(entete);
     // Slots set to nil get their removed articles back: those stayed alive.
     FArticles.Rollback();
+}
+
+void TXi::RecyclerBackups(std::vector<TSauvegardeXi*>& ABackups) {
+    if (ABackups.capacity() <= FBackupsRecycles.capacity() || ABackups.capacity() > MaxBackupsRecycles) return;
+    ABackups.clear();
+    FBackupsRecycles.swap(ABackups);
 }

@@ -43,6 +43,25 @@ private:
     THookXi** FDebut = FFixe;
     std::unique_ptr<THookXi*[]> FTas;
 };
+
+// Calls AAppel on each hook of the list as it was on entry, until it answers false; whether
+// none did. No hook and one hook (a table with one index) take no copy: the one is held
+// before the call.
+template <class F>
+inline bool PourChaqueHookXi(const std::vector<THookXi*>& AHooks, F&& AAppel) {
+    switch (AHooks.size()) {
+    case 0:
+        return true;
+    case 1: {
+        THookXi* const h = AHooks.front();
+        return AAppel(h);
+    }
+    default:
+        for (THookXi* h : TCopieHooks(AHooks))
+            if (!AAppel(h)) return false;
+        return true;
+    }
+}
 } // namespace
 
 // THookXi ------------------------------------------------------------------------------------
@@ -128,14 +147,6 @@ void TXi::Assign(const TypeEnteteXi& ASource) {
     FTransactionCourante = ASource.TransactionCourante;
     FNbDebutsEnAttente = ASource.NbDebutsEnAttente;
     FNombreArticles = ASource.NombreArticles;
-}
-
-void TXi::CopierRecord(const void* ASource, void* ADestination) const {
-    if (ASource == ADestination) return;
-    if (FInfosArticle.AvecFinalisation)
-        FInfosArticle.Copier(ASource, ADestination);
-    else
-        CopierOctetsRecord(ADestination, ASource, FInfosArticle.TailleRecord);
 }
 
 TArticleXi_* TXi::GetArticle(uint32_t ANumero, int32_t AMode) const {
@@ -240,19 +251,34 @@ bool TXi::Remplacer(uint32_t ANumero, const void* ARecord) {
     }
     TArticleXi_* article = Slot(ANumero);
     void* record = Enregistrement(article);
-    for (THookXi* h : TCopieHooks(FHooks))
-        if (!h->AvantRemplacement(ANumero, record, ARecord)) {
-            FHookRefusant = h;
-            FDernierResultat = resultat_xi::RemplacementRefuse;
-            return false;
+    // The hooks that the replacement does not concern (their key bytes stay equal) are
+    // told neither before nor after; up to NbSautesMax of them are kept track of.
+    constexpr size_t NbSautesMax = 8;
+    THookXi* sautes[NbSautesMax];
+    size_t nbSautes = 0;
+    const bool accepte = PourChaqueHookXi(FHooks, [&](THookXi* h) {
+        if (nbSautes < NbSautesMax && h->CleInchangee(record, ARecord)) {
+            sautes[nbSautes++] = h;
+            return true;
         }
+        if (h->AvantRemplacement(ANumero, record, ARecord)) return true;
+        FHookRefusant = h;
+        return false;
+    });
+    if (!accepte) {
+        FDernierResultat = resultat_xi::RemplacementRefuse;
+        return false;
+    }
     OuvrirNiveauSiDemande();
     if (TInfosTransaction* niveau = FTransactionCourante; niveau && !niveau->Possede(article)) {
         niveau->FBackups.push_back(FAllocBackups->Sauver(article));
         article->FTransaction = niveau->TagSauve();
     }
     CopierRecord(ARecord, record);
-    for (THookXi* h : TCopieHooks(FHooks)) h->ApresRemplacement(ANumero);
+    PourChaqueHookXi(FHooks, [&](THookXi* h) {
+        if (std::find(sautes, sautes + nbSautes, h) == sautes + nbSautes) h->ApresRemplacement(ANumero);
+        return true;
+    });
     FDernierResultat = resultat_xi::Fait;
     return true;
 }

@@ -69,9 +69,20 @@ public:
     virtual void ValiderNiveau(THookXi* ASauvegarde) = 0;
 
     TXi* Table() const { return FTable; }
+    // Whether a replacement leaves the hook's key bytes as they were, when the hook has
+    // such bytes: the table then calls neither of its replacement notifications.
+    bool CleInchangee(const void* AAncien, const void* ANouveau) const {
+        return FTailleCle > 0 && OctetsEgaux(static_cast<const char*>(AAncien) + FPositionCle,
+                                             static_cast<const char*>(ANouveau) + FPositionCle,
+                                             size_t(FTailleCle));
+    }
 
 protected:
     TXi* FTable;
+    // The only record bytes a replacement concerns this hook through; set by a hook whose
+    // replacement notifications do nothing while they stay equal. Size 0: every replacement.
+    int32_t FPositionCle = 0;
+    int32_t FTailleCle = 0;
 };
 
 class EExceptionArticleInexistant : public Exception {
@@ -205,7 +216,14 @@ public:
 
     const TypeInfosArticleXi& InfosArticle() const { return FInfosArticle; }
     TClasseArticleXi GetClasseArticle() const { return FClasseArticle; }
-    void CopierRecord(const void* ASource, void* ADestination) const;
+    // Inline for records of plain fields: every change and rollback copies one.
+    void CopierRecord(const void* ASource, void* ADestination) const {
+        if (ASource == ADestination) return;
+        if (FInfosArticle.AvecFinalisation)
+            FInfosArticle.Copier(ASource, ADestination);
+        else
+            CopierOctetsRecord(ADestination, ASource, FInfosArticle.TailleRecord);
+    }
     void EffacerRecord(void* ARecord, bool AZero) const { FInfosArticle.Effacer(ARecord, AZero); }
     TArticleXi_* ArticleDefaut() const { return FArticleDefaut; }
     TIndexCreation_* IndexNaturel() const { return FIndexNaturel.get(); }
@@ -234,6 +252,9 @@ private:
     void DetruireArticles();
     void CommitNiveau();
     void RollbackNiveau();
+    // Keeps the ended level's backup list (emptied) for the next level, so that a level
+    // that backs up many articles does not grow its list from nothing each time.
+    void RecyclerBackups(std::vector<TSauvegardeXi*>& ABackups);
 
     TInfosTransaction* FTransactionCourante = nullptr;
     std::unique_ptr<TAllocateurBackups> FAllocBackups;
@@ -247,6 +268,7 @@ private:
     TArticleXi_* FArticleDefaut = nullptr;
     TEnsemble_Transactionnel FNumerosLibres;
     std::unique_ptr<TIndexCreation_> FIndexNaturel;
+    std::vector<TSauvegardeXi*> FBackupsRecycles; // empty, its capacity kept
     THookXi* FHookRefusant = nullptr;
     uint32_t FNbDebutsEnAttente = 0;
     int32_t FDernierResultat = 0;

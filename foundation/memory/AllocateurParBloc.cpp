@@ -82,6 +82,14 @@ int32_t TAllocateurParBloc::NbElemsBlocReserve() const {
 }
 
 void TAllocateurParBloc::NouveauBloc() {
+    if (FBlocRepris) {
+        FBlocRepris = FBlocRepris->BlocPrecedent;
+        if (FBlocRepris) {
+            FAddrElementLibre = FBlocRepris->Adresse;
+            FNbElemsAvantNouvelleAlloc = FBlocRepris->NbElems;
+            return;
+        }
+    }
     const int32_t nbReserve = NbElemsBlocReserve();
     int32_t n = FNbElementsProchaineAlloc;
     void* memoire = nullptr;
@@ -112,6 +120,15 @@ void TAllocateurParBloc::Clear() {
     FAddrElementLibre = nullptr;
     FAddrRecyclage = nullptr;
     FNbElemsAvantNouvelleAlloc = 0;
+    FBlocRepris = nullptr;
+}
+
+void TAllocateurParBloc::Recommencer() {
+    if (FNbElemsAlloues != 0 || !FDernierBloc) return;
+    FAddrRecyclage = nullptr;
+    FBlocRepris = FDernierBloc;
+    FAddrElementLibre = FBlocRepris->Adresse;
+    FNbElemsAvantNouvelleAlloc = FBlocRepris->NbElems;
 }
 
 size_t TAllocateurParBloc::OctetsEnReserve() {

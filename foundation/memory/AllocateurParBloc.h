@@ -76,6 +76,12 @@ public:
     // Frees every block; the next block is the size of the first again. NbElemsAlloues is
     // left as it was.
     virtual void Clear();
+    // When no element is live: the released elements are forgotten and the blocks handed out
+    // again from their first element, newest block first, before any new block. Released
+    // elements are otherwise handed out by following the link each holds, a load from memory
+    // that may have left the cache long ago, on the path of every allocation. Nothing while
+    // an element is live.
+    void Recommencer();
 
     // The size of the blocks that the reserve keeps.
     static constexpr size_t TailleBlocReserve = size_t(256) * 1024;
@@ -97,6 +103,7 @@ protected:
     void* FAddrRecyclage = nullptr;
     int32_t FNbElemsAlloues = 0;
     int32_t FOffsetOwner = 0; // 0: elements carry no owner slot
+    TypeBlocMemoire* FBlocRepris = nullptr; // the block handed out again since Recommencer
 
 private:
     void NouveauBloc();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <climits>
 #include <limits>
 #include <typeinfo>
@@ -391,4 +392,20 @@ void TBinaryFormatter::ReserverElementsSansOctets(int64_t ACount, const TTypeInf
     if (memoire > MemoireMaximaleElementsSansOctets - FMemoireElementsSansOctets)
         throw EReadError(rtl_messages::SReadError);
     FMemoireElementsSansOctets += memoire;
+}
+
+int64_t TBinaryFormatter::ReadIntegers(std::span<int32_t> AValeurs) {
+    const size_t octets = AValeurs.size_bytes();
+    if (octets == 0) return 0;
+    if (const uint8_t* p = PlaceLecture(octets)) {
+        std::memcpy(AValeurs.data(), p, octets);
+        return int64_t(octets);
+    }
+    int64_t total = 0;
+    for (int32_t& v : AValeurs) {
+        const int32_t r = ReadInteger(v);
+        if (r < 0) return r;
+        total += r;
+    }
+    return total;
 }

@@ -32,6 +32,9 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/CustomFormatter.h"
 
+#include <cstring>
+#include <span>
+
 
 struct IBinaryFormatter : virtual IFormatter {
     static constexpr TGUID IID = TGUID::Parse("{8108BB82-8C3D-43F2-9B13-B5E18CE1B96A}");
@@ -104,6 +107,10 @@ public:
     int32_t WriteStream(TStream* AStream) override;
     // Appends the bytes read to AStream at its position; a count <= 0 leaves it untouched.
     int32_t ReadStream(TStream* AStream) override;
+    // Many values in a row, as that many ReadInteger calls would read them: from a direct
+    // stream that holds them all, one copy; otherwise value by value, stopping at the first
+    // that fails (its result is answered; the values before it stay read). The bytes read.
+    int64_t ReadIntegers(std::span<int32_t> AValeurs);
 
     // The memory that arrays of elements written as nothing (Comp, Currency) may take, over
     // all the reads of one formatter.
@@ -125,10 +132,19 @@ protected:
         if (FLectureDirecte && FLectureDirecte->LireEnPlace(AValeur, size_t(ACount))) return ACount;
         return LireFixeHorsTampon(AValeur, ACount);
     }
+    // The direct path copies into a local and stores it typed: a store through the
+    // untyped copy could alias the stream's position, which the compiler would then reload.
     template <class T>
     int32_t LireSiReussi(T& AValeur) {
+        if (FLectureDirecte)
+            if (const uint8_t* p = FLectureDirecte->LireEnPlace(sizeof(T))) {
+                T lu;
+                std::memcpy(&lu, p, sizeof lu);
+                AValeur = lu;
+                return int32_t(sizeof lu);
+            }
         T valeur{};
-        const int32_t r = LireFixe(&valeur, int32_t(sizeof valeur));
+        const int32_t r = LireFixeHorsTampon(&valeur, int32_t(sizeof valeur));
         if (r >= 0) AValeur = valeur;
         return r;
     }

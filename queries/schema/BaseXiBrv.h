@@ -39,12 +39,17 @@ class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
 class TXiAuthentifiant;
+class TXiContraintesProfesseur;
 class TXiCopieGroupeUtilisateur;
 class TXiCopieUtilisateur;
 class TXiEntete;
 class TXiFichierExterne;
 class TXiInformationBase;
+class TXiNatureSupport;
 class TXiRapportDImport;
+class TXiRelationSalles;
+class TXiSalle;
+class TXiSite;
 class TXiStatsUtilisateurInternet;
 
 class TBaseXiBrv : public TBaseXi {
@@ -90,12 +95,17 @@ public:
 
     // Tables.
     TXiAuthentifiant* XiAuthentifiant() const { return FXiAuthentifiant; }
+    TXiContraintesProfesseur* XiContraintesProfesseur() const { return FXiContraintesProfesseur; }
     TXiCopieGroupeUtilisateur* XiCopieGroupeUtilisateur() const { return FXiCopieGroupeUtilisateur; }
     TXiCopieUtilisateur* XiCopieUtilisateur() const { return FXiCopieUtilisateur; }
     TXiEntete* XiEntete() const { return FXiEntete; }
     TXiFichierExterne* XiFichierExterne() const { return FXiFichierExterne; }
     TXiInformationBase* XiInformationBase() const { return FXiInformationBase; }
+    TXiNatureSupport* XiNatureSupport() const { return FXiNatureSupport; }
     TXiRapportDImport* XiRapportDImport() const { return FXiRapportDImport; }
+    TXiRelationSalles* XiRelationSalles() const { return FXiRelationSalles; }
+    TXiSalle* XiSalle() const { return FXiSalle; }
+    TXiSite* XiSite() const { return FXiSite; }
     TXiStatsUtilisateurInternet* XiStatsUtilisateurInternet() const { return FXiStatsUtilisateurInternet; }
 
 protected:
@@ -129,12 +139,17 @@ private:
     TParametresTachesAuto* FParametresTachesAuto = nullptr;
 
     TXiAuthentifiant* FXiAuthentifiant = nullptr;
+    TXiContraintesProfesseur* FXiContraintesProfesseur = nullptr;
     TXiCopieGroupeUtilisateur* FXiCopieGroupeUtilisateur = nullptr;
     TXiCopieUtilisateur* FXiCopieUtilisateur = nullptr;
     TXiEntete* FXiEntete = nullptr;
     TXiFichierExterne* FXiFichierExterne = nullptr;
     TXiInformationBase* FXiInformationBase = nullptr;
+    TXiNatureSupport* FXiNatureSupport = nullptr;
     TXiRapportDImport* FXiRapportDImport = nullptr;
+    TXiRelationSalles* FXiRelationSalles = nullptr;
+    TXiSalle* FXiSalle = nullptr;
+    TXiSite* FXiSite = nullptr;
     TXiStatsUtilisateurInternet* FXiStatsUtilisateurInternet = nullptr;
 };
 

@@ -52,8 +52,8 @@ TypeAffUtilisateurConnecte LigneInfosServeur(const TypeClientIP& AClient) {
 
 TActionUtilisateursConnectesServeur::TActionUtilisateursConnectesServeur(
     IServeur* AServeur, bool ASansPresences, TGestionnaireInvocateursMultiples* AEvenementsModeExclusif)
-    : TObjetInterfacable(true), FServeur(AServeur), FSansPresences(ASansPresences),
-      FEvenementsModeExclusif(AEvenementsModeExclusif) {
+    : TObjetInterfacable(true), FServeur(AServeur), FEvenementsModeExclusif(AEvenementsModeExclusif),
+      FSansPresences(ASansPresences) {
     if (!FEvenementsModeExclusif && FServeur) FEvenementsModeExclusif = FServeur->GetGestionnaireInvocateursMultiples();
     Abonner(true);
 }

@@ -393,8 +393,11 @@ TEST(CatalogueBrv, ABaseIsWrittenAndReadBackSectionBySection) {
         return TBytes(std::search(AParametres.begin(), AParametres.end(), grille.begin(), grille.end()),
                       AParametres.end());
     };
-    for (const String& element : attendus)
-        if (element != u"PARAMETRES") EXPECT_EQ(s1.Element(element), s2.Element(element)) << ToUtf8(element);
+    for (const String& element : attendus) {
+        if (element != u"PARAMETRES") {
+            EXPECT_EQ(s1.Element(element), s2.Element(element)) << ToUtf8(element);
+        }
+    }
     EXPECT_EQ(apresProprietes(s1.Element(u"PARAMETRES")), apresProprietes(s2.Element(u"PARAMETRES")));
     EXPECT_EQ(CarteIdentiteCatalogueEssai(*a.BaseXi)->NomBaseOriginal, u"lycee");
     EXPECT_EQ(CarteIdentiteCatalogueEssai(*b.BaseXi)->NomBaseOriginal, u"copie");

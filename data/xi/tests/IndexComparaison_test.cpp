@@ -225,7 +225,8 @@ TEST(IndexComparaison, PlainKeysCompareByValueAsTheirFieldComparer) {
         r.Entier = int32_t(gen() % 9) - 4;
         r.Cardinal = gen() % 2 ? gen() % 5 : 0xFFFFFFF0u + gen() % 5;
         r.Long = (int64_t(gen() % 5) - 2) << 40;
-        r.Date = TDateTime(double(int(gen() % 7) - 3) / 2);
+        const double jour = double(int(gen() % 7) - 3) / 2;
+        r.Date = TDateTime(jour == 0 && gen() % 2 ? -0.0 : jour); // -0 equals 0, other bytes
         r.Actif = gen() % 2;
         return r;
     };
@@ -282,3 +283,63 @@ TEST(IndexNaturel, RanksFollowTheFreeNumbers) {
 }
 
 } // namespace
+
+namespace {
+// Counts the replacement notifications it is given.
+class THookRemplacementsIndexEssai : public THookXi {
+public:
+    using THookXi::THookXi;
+    bool AvantRemplacement(uint32_t, const void*, const void*) override {
+        ++Avant;
+        return true;
+    }
+    void ApresRemplacement(uint32_t) override { ++Apres; }
+    THookXi* DebutNiveau() override { return nullptr; }
+    void AnnulerNiveau(THookXi*) override {}
+    void ValiderNiveau(THookXi*) override {}
+
+    int Avant = 0, Apres = 0;
+};
+} // namespace
+
+// Replacements that keep the key of an index on one integer field pass it by; one that
+// changes it, or is refused, is handled as ever, and the other hooks are told of each.
+TEST(IndexComparaison, ReplacementsKeepingAPlainKeyLeaveTheIndexAlone) {
+    TVerifIndexes verif;
+    TXi t(ClasseArticle<TypeCles>());
+    auto index = [&](const char16_t* AChamp) {
+        const String noms[] = {AChamp};
+        return new TIndexComparaison_(&t, nullptr, DeclIndex(true),
+                                      FournisseurChampsXi().ComparateurNoms(TypeInfo<TypeCles>(), noms));
+    };
+    TIndexComparaison_* parEntier = index(u"Entier");
+    TIndexComparaison_* parCardinal = index(u"Cardinal");
+    auto* trace = new THookRemplacementsIndexEssai(&t);
+    t.AjouterHook(trace);
+    for (int32_t i = 1; i <= 3; ++i) {
+        TypeCles r{};
+        r.Entier = 10 * i;
+        r.Cardinal = uint32_t(4 - i);
+        t.Inserer(&r);
+    }
+    t.OuvrirTransaction();
+    TypeCles r = *static_cast<const TypeCles*>(t.RecordDe(2));
+    r.Long = 7;
+    EXPECT_TRUE(t.Remplacer(2, &r));
+    EXPECT_EQ(Ordre(parEntier), (Numeros{1, 2, 3}));
+    r.Entier = 5;
+    EXPECT_TRUE(t.Remplacer(2, &r));
+    EXPECT_EQ(Ordre(parEntier), (Numeros{2, 1, 3}));
+    EXPECT_EQ(Ordre(parCardinal), (Numeros{3, 2, 1}));
+    EXPECT_EQ(parEntier->Chercher(&r, 0), 2u);
+    r = *static_cast<const TypeCles*>(t.RecordDe(1));
+    r.Entier = 5;
+    EXPECT_FALSE(t.Remplacer(1, &r));
+    EXPECT_EQ(t.HookRefusant(), parEntier);
+    EXPECT_EQ(static_cast<const TypeCles*>(t.RecordDe(1))->Entier, 10);
+    EXPECT_EQ(trace->Avant, 2);
+    EXPECT_EQ(trace->Apres, 2);
+    t.AnnulerTransaction();
+    EXPECT_EQ(Ordre(parEntier), (Numeros{1, 2, 3}));
+    EXPECT_EQ(static_cast<const TypeCles*>(t.RecordDe(2))->Long, 0);
+}

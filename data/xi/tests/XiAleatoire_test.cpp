@@ -3,8 +3,11 @@
 // every step against a plain model: a map from number to record, one copy of it per open
 // begin, and the current number with its window. A second run works in batches on keys from
 // large domains: many articles created in nested levels, then removed in ascending,
-// descending or random order, or the table emptied, inside the levels.
+// descending or random order, or the table emptied, inside the levels. A third works on
+// plain records under a unique index on an integer key declared by name, whose replacements
+// mostly keep the key.
 
+#include "data/xi/IndexComparaison.h"
 #include "data/xi/tests/XiEssai.h"
 #include "foundation/product/OptionsLibrairies.h"
 
@@ -12,6 +15,13 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
+
+struct TypeAleatoireCleEntiere {
+    uint32_t Cle;
+    int32_t Valeur;
+    double Montant;
+};
+TLX_RECORD(TypeAleatoireCleEntiere, Cle, Valeur, Montant)
 
 namespace {
 
@@ -246,6 +256,93 @@ TEST_F(XiAleatoire, NestedTransactionsMatchTheModel) {
 TEST_F(XiAleatoire, BatchesInNestedLevelsMatchTheModel) {
     FEnMasse = true;
     Executer(NbSequencesEnMasse, NbEtapesEnMasse);
+}
+
+} // namespace
+
+namespace {
+
+using ModeleCleEntiere = std::map<uint32_t, TypeAleatoireCleEntiere>;
+
+TEST(XiAleatoireCleEntiere, ReplacementsInNestedLevelsMatchTheModel) {
+    std::mt19937 gen(Graine);
+    auto sous = [&](uint32_t n) { return uint32_t(gen() % n); };
+    TXi t(ClasseArticle<TypeAleatoireCleEntiere>());
+    const String noms[] = {u"Cle"};
+    auto* index = new TIndexComparaison_(
+        &t, nullptr, DeclIndex(true),
+        FournisseurChampsXi().ComparateurNoms(TypeInfo<TypeAleatoireCleEntiere>(), noms));
+    ModeleCleEntiere m;
+    std::vector<ModeleCleEntiere> copies;
+    auto lire = [&](uint32_t n) { return *static_cast<const TypeAleatoireCleEntiere*>(t.RecordDe(n)); };
+    auto verifier = [&] {
+        ASSERT_EQ(t.NombreArticles(), m.size());
+        std::vector<std::pair<uint32_t, uint32_t>> parCle;
+        for (const auto& [n, r] : m) {
+            ASSERT_TRUE(t.Existe(n)) << n;
+            const TypeAleatoireCleEntiere lu = lire(n);
+            ASSERT_TRUE(lu.Cle == r.Cle && lu.Valeur == r.Valeur && lu.Montant == r.Montant) << n;
+            parCle.push_back({r.Cle, n});
+        }
+        std::sort(parCle.begin(), parCle.end());
+        Numeros attendus, lus;
+        for (const auto& [cle, n] : parCle) attendus.push_back(n);
+        index->NumerosDansOrdre(lus);
+        ASSERT_EQ(lus, attendus);
+    };
+    auto conflit = [&](uint32_t ACle, uint32_t ASauf) {
+        return std::any_of(m.begin(), m.end(), [&](const auto& e) { return e.first != ASauf && e.second.Cle == ACle; });
+    };
+    auto annuler = [&] {
+        t.AnnulerTransaction();
+        m = copies.back();
+        copies.pop_back();
+    };
+    for (int sequence = 0; sequence < 300; ++sequence) {
+        SCOPED_TRACE(testing::Message() << "seed " << Graine << ", sequence " << sequence);
+        for (int etape = 0; etape < 40; ++etape) {
+            const uint32_t choix = sous(100);
+            if (choix < 12 && copies.size() < 5) {
+                t.OuvrirTransaction();
+                copies.push_back(m);
+            } else if (choix < 20 && !copies.empty()) {
+                t.ValiderTransaction();
+                copies.pop_back();
+            } else if (choix < 28 && !copies.empty()) {
+                annuler();
+            } else if (choix < 45 || m.empty()) {
+                const TypeAleatoireCleEntiere r{sous(60), int32_t(sous(5)), 0.5 * sous(4)};
+                const uint32_t n = t.Inserer(&r);
+                ASSERT_EQ(n != 0, !conflit(r.Cle, 0));
+                if (n) m[n] = r;
+            } else if (choix < 90) {
+                auto it = std::next(m.begin(), sous(uint32_t(m.size())));
+                TypeAleatoireCleEntiere r = it->second;
+                if (sous(4) == 0)
+                    r.Cle = sous(60);
+                else
+                    r.Valeur += 1;
+                r.Montant = -r.Montant;
+                const bool attendu = !conflit(r.Cle, it->first);
+                ASSERT_EQ(t.Remplacer(it->first, &r), attendu);
+                if (attendu) it->second = r;
+            } else {
+                auto it = std::next(m.begin(), sous(uint32_t(m.size())));
+                ASSERT_TRUE(t.Retirer(it->first));
+                m.erase(it);
+            }
+            ASSERT_NO_FATAL_FAILURE(verifier());
+        }
+        while (!copies.empty()) {
+            if (sous(2)) {
+                t.ValiderTransaction();
+                copies.pop_back();
+            } else {
+                annuler();
+            }
+            ASSERT_NO_FATAL_FAILURE(verifier());
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "foundation/memory/AllocateurParBloc.h"
 #include "foundation/rtl/Exceptions.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <set>
@@ -55,6 +56,31 @@ TEST(AllocateurParBloc, ElementsLiberesReutilisesDAbord) {
     a.Allouer(); // the block's last never-used element
     EXPECT_EQ(a.TailleDernierBloc(), 4);
     EXPECT_EQ(a.NbElemsAlloues(), 4);
+}
+
+// Once every element is back, Recommencer hands the same memory out again block by block,
+// each from its first element, and only then takes a new block; with an element live it
+// changes nothing.
+TEST(AllocateurParBloc, RecommencerRepartDesBlocsExistants) {
+    TAllocateurVisible a(8, 2); // blocks of 2, then 4
+    std::vector<char*> elements;
+    for (int i = 0; i < 6; ++i) elements.push_back(static_cast<char*>(a.Allouer()));
+    a.Liberer(elements[0]);
+    a.Recommencer();
+    EXPECT_EQ(a.Allouer(), elements[0]); // an element is live: the released one first
+    for (char* e : elements) a.Liberer(e);
+    EXPECT_EQ(a.NbElemsAlloues(), 0);
+    a.Recommencer();
+    // The newest block (elements 2 to 5), then the first (0, 1), then a new block.
+    for (int i : {2, 3, 4, 5, 0, 1}) EXPECT_EQ(a.Allouer(), elements[size_t(i)]) << i;
+    EXPECT_EQ(a.TailleDernierBloc(), 4);
+    char* nouveau = static_cast<char*>(a.Allouer());
+    EXPECT_EQ(std::count(elements.begin(), elements.end(), nouveau), 0);
+    EXPECT_EQ(a.TailleDernierBloc(), 7);
+    EXPECT_EQ(a.NbElemsAlloues(), 7);
+    a.Clear();
+    a.Recommencer(); // no block: nothing
+    EXPECT_NE(a.Allouer(), nullptr);
 }
 
 // Growth stops at a block of 256 KiB; such blocks outlive their allocator in the process's

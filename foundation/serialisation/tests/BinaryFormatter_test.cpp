@@ -333,6 +333,48 @@ TEST_P(EncodageBinaire, ReadingShortFailsStrictlyOrAnswersMinusOne) {
     }
 }
 
+// A run of integers reads as that many ReadInteger calls: in one copy from a memory stream,
+// value by value from any other stream or through a framing formatter.
+TEST_P(EncodageBinaire, ARunOfIntegersReadsAsThatManyCalls) {
+    const bool avecTaille = GetParam();
+    TMemoryStream memoire;
+    TFluxDerive derive;
+    for (TStream* flux : {static_cast<TStream*>(&memoire), static_cast<TStream*>(&derive)}) {
+        auto f = Creer(avecTaille, flux);
+        for (int32_t v : {7, -1, 0x01020304}) f->WriteInteger(v);
+        flux->SetPosition(0);
+    }
+    const TBytes octets = Contenu(memoire);
+    EXPECT_EQ(octets, Hex(avecTaille ? "04 00 00 00 07 00 00 00 04 00 00 00 FF FF FF FF 04 00 00 00 04 03 02 01"
+                                     : "07 00 00 00 FF FF FF FF 04 03 02 01"));
+    TPointerStream vue(octets.data(), int64_t(octets.size()));
+    for (TStream* flux : {static_cast<TStream*>(&memoire), static_cast<TStream*>(&derive), static_cast<TStream*>(&vue)}) {
+        int32_t lus[3] = {};
+        EXPECT_EQ(Creer(avecTaille, flux)->ReadIntegers(lus), int64_t(octets.size()));
+        EXPECT_EQ(std::vector<int32_t>(lus, lus + 3), (std::vector<int32_t>{7, -1, 0x01020304}));
+        EXPECT_EQ(flux->Position(), flux->Size());
+    }
+    EXPECT_GT(derive.FLectures, 0);
+
+    // Two values and a half: the two are read, then the third fails as ReadInteger fails.
+    for (const bool strict : {true, false}) {
+        const TBytes court(octets.begin(), octets.end() - 2);
+        TMemoryStream flux;
+        flux.WriteBuffer(court.data(), int32_t(court.size()));
+        flux.SetPosition(0);
+        int32_t lus[3] = {};
+        auto f = Creer(avecTaille, &flux, strict);
+        if (strict)
+            EXPECT_THROW(f->ReadIntegers(lus), EReadError);
+        else
+            EXPECT_EQ(f->ReadIntegers(lus), -1);
+        EXPECT_EQ(lus[0], 7);
+        EXPECT_EQ(lus[1], -1);
+        EXPECT_EQ(lus[2], 0);
+    }
+    EXPECT_EQ(Creer(avecTaille, &memoire)->ReadIntegers({}), 0);
+}
+
 TEST_P(EncodageBinaire, WritingShortFailsStrictlyOrAnswersMinusOne) {
     const bool avecTaille = GetParam();
     TPointerStream lectureSeule(nullptr, 0); // takes no byte

@@ -1,5 +1,6 @@
 #include "foundation/files/NomsFichiers.h"
 #include "host/ParametresProcessus.h"
+#include "data/settings/ParametresBrv_TachesAuto.h"
 #include "server/application/InformationApplicationTlx.h"
 #include "server/application/tests/EssaiApplication.h"
 
@@ -210,6 +211,17 @@ TEST_F(Repertoires, CreatedFoldersArePrivate) {
         SCOPED_TRACE(f.string());
         EXPECT_EQ(Mode(f), 0700u);
     }
+}
+
+TEST_F(Repertoires, DefaultBackupAndArchiveFoldersAreInTheDataFolderNotBesideTheProgram) {
+    // An installed service's program folder is read-only: backups there could never be written.
+    const String d = Chemin(dossier);
+    EXPECT_EQ(ExtractFilePath(TParametresTachesAuto::RepertoireSauvegardesParDefaut()),
+              ExtractFilePath(CheminExecutable()));
+    ComPtr<IInformationApplication> i = Serveur();
+    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, i.get());
+    EXPECT_EQ(TParametresTachesAuto::RepertoireSauvegardesParDefaut(), d + u"/donnees/Veltrane/TLX/SERVEUR/SAUVEGARDES");
+    EXPECT_EQ(TParametresTachesAuto::RepertoireArchivesParDefaut(), d + u"/donnees/Veltrane/TLX/SERVEUR/ARCHIVES");
 }
 
 } // namespace

@@ -45,7 +45,9 @@ TEST(NetBaseServeur, VersionsAcceptees) {
         ComPtr<IResultat> erreur;
         EXPECT_EQ(net->VerifierVersionLue(nullptr, c.Code, erreur, c.Produit, c.Version, nullptr), c.Reponse);
         EXPECT_EQ(bool(erreur), c.Reponse == -1);
-        if (erreur) EXPECT_NE(TexteResultats(erreur.get(), false, u"\n").find(u"convertir"), String::npos);
+        if (erreur) {
+            EXPECT_NE(TexteResultats(erreur.get(), false, u"\n").find(u"convertir"), String::npos);
+        }
     }
 }
 

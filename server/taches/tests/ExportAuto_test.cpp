@@ -188,8 +188,10 @@ TEST_F(ExportAuto, DestinationsParEtablissement) {
         Services.Etablissements.clear();
         Services.Exports.clear();
         int32_t numero = 0;
-        for (const auto& [hebergement, chemin] : c.Etabs)
-            Etablissement(++numero, numero == 1, hebergement, chemin == u"*" ? Dossier : chemin);
+        for (const auto& [hebergement, chemin] : c.Etabs) {
+            ++numero;
+            Etablissement(numero, numero == 1, hebergement, chemin == u"*" ? Dossier : chemin);
+        }
         TTacheExportAutoVarentaServeur tache(Base.get(), nullptr, true, false);
         Base->TachesAuto->SetExportationVarenta(true, Actif(c.PourTous));
         tache.ChargerParametres(false);

@@ -39,18 +39,29 @@ class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
 class TXiAuthentifiant;
+class TXiCivilite;
+class TXiCompagnieAssurance;
 class TXiContraintesProfesseur;
+class TXiContrat;
+class TXiCoordonnees;
+class TXiCoordonneesMemoire;
 class TXiCopieGroupeUtilisateur;
 class TXiCopieUtilisateur;
+class TXiDepartement;
+class TXiDiscipline;
 class TXiEntete;
 class TXiFichierExterne;
 class TXiInformationBase;
+class TXiModaliteAffectation;
+class TXiModaliteService;
 class TXiNatureSupport;
+class TXiPays;
 class TXiRapportDImport;
 class TXiRelationSalles;
 class TXiSalle;
 class TXiSite;
 class TXiStatsUtilisateurInternet;
+class TXiVille;
 
 class TBaseXiBrv : public TBaseXi {
     TLX_CLASS(TBaseXiBrv, TBaseXi)
@@ -95,18 +106,29 @@ public:
 
     // Tables.
     TXiAuthentifiant* XiAuthentifiant() const { return FXiAuthentifiant; }
+    TXiCivilite* XiCivilite() const { return FXiCivilite; }
+    TXiCompagnieAssurance* XiCompagnieAssurance() const { return FXiCompagnieAssurance; }
     TXiContraintesProfesseur* XiContraintesProfesseur() const { return FXiContraintesProfesseur; }
+    TXiContrat* XiContrat() const { return FXiContrat; }
+    TXiCoordonnees* XiCoordonnees() const { return FXiCoordonnees; }
+    TXiCoordonneesMemoire* XiCoordonneesMemoire() const { return FXiCoordonneesMemoire; }
     TXiCopieGroupeUtilisateur* XiCopieGroupeUtilisateur() const { return FXiCopieGroupeUtilisateur; }
     TXiCopieUtilisateur* XiCopieUtilisateur() const { return FXiCopieUtilisateur; }
+    TXiDepartement* XiDepartement() const { return FXiDepartement; }
+    TXiDiscipline* XiDiscipline() const { return FXiDiscipline; }
     TXiEntete* XiEntete() const { return FXiEntete; }
     TXiFichierExterne* XiFichierExterne() const { return FXiFichierExterne; }
     TXiInformationBase* XiInformationBase() const { return FXiInformationBase; }
+    TXiModaliteAffectation* XiModaliteAffectation() const { return FXiModaliteAffectation; }
+    TXiModaliteService* XiModaliteService() const { return FXiModaliteService; }
     TXiNatureSupport* XiNatureSupport() const { return FXiNatureSupport; }
+    TXiPays* XiPays() const { return FXiPays; }
     TXiRapportDImport* XiRapportDImport() const { return FXiRapportDImport; }
     TXiRelationSalles* XiRelationSalles() const { return FXiRelationSalles; }
     TXiSalle* XiSalle() const { return FXiSalle; }
     TXiSite* XiSite() const { return FXiSite; }
     TXiStatsUtilisateurInternet* XiStatsUtilisateurInternet() const { return FXiStatsUtilisateurInternet; }
+    TXiVille* XiVille() const { return FXiVille; }
 
 protected:
     // Creates and registers the query objects of a list, in its order.
@@ -139,18 +161,29 @@ private:
     TParametresTachesAuto* FParametresTachesAuto = nullptr;
 
     TXiAuthentifiant* FXiAuthentifiant = nullptr;
+    TXiCivilite* FXiCivilite = nullptr;
+    TXiCompagnieAssurance* FXiCompagnieAssurance = nullptr;
     TXiContraintesProfesseur* FXiContraintesProfesseur = nullptr;
+    TXiContrat* FXiContrat = nullptr;
+    TXiCoordonnees* FXiCoordonnees = nullptr;
+    TXiCoordonneesMemoire* FXiCoordonneesMemoire = nullptr;
     TXiCopieGroupeUtilisateur* FXiCopieGroupeUtilisateur = nullptr;
     TXiCopieUtilisateur* FXiCopieUtilisateur = nullptr;
+    TXiDepartement* FXiDepartement = nullptr;
+    TXiDiscipline* FXiDiscipline = nullptr;
     TXiEntete* FXiEntete = nullptr;
     TXiFichierExterne* FXiFichierExterne = nullptr;
     TXiInformationBase* FXiInformationBase = nullptr;
+    TXiModaliteAffectation* FXiModaliteAffectation = nullptr;
+    TXiModaliteService* FXiModaliteService = nullptr;
     TXiNatureSupport* FXiNatureSupport = nullptr;
+    TXiPays* FXiPays = nullptr;
     TXiRapportDImport* FXiRapportDImport = nullptr;
     TXiRelationSalles* FXiRelationSalles = nullptr;
     TXiSalle* FXiSalle = nullptr;
     TXiSite* FXiSite = nullptr;
     TXiStatsUtilisateurInternet* FXiStatsUtilisateurInternet = nullptr;
+    TXiVille* FXiVille = nullptr;
 };
 
 class TBaseXiTlx : public TBaseXiBrv {

@@ -39,6 +39,8 @@ class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
 class TXiAuthentifiant;
+class TXiAutorisationPersonnel;
+class TXiAutorisationProfesseur;
 class TXiCivilite;
 class TXiCompagnieAssurance;
 class TXiContraintesProfesseur;
@@ -52,11 +54,14 @@ class TXiDiscipline;
 class TXiEntete;
 class TXiFichierExterne;
 class TXiInformationBase;
+class TXiInspecteurPedagogique;
 class TXiModaliteAffectation;
 class TXiModaliteService;
 class TXiNatureSupport;
 class TXiPays;
+class TXiPrecisionDroit;
 class TXiRapportDImport;
+class TXiRelationInspecteurDiscipline;
 class TXiRelationSalles;
 class TXiSalle;
 class TXiSite;
@@ -106,6 +111,8 @@ public:
 
     // Tables.
     TXiAuthentifiant* XiAuthentifiant() const { return FXiAuthentifiant; }
+    TXiAutorisationPersonnel* XiAutorisationPersonnel() const { return FXiAutorisationPersonnel; }
+    TXiAutorisationProfesseur* XiAutorisationProfesseur() const { return FXiAutorisationProfesseur; }
     TXiCivilite* XiCivilite() const { return FXiCivilite; }
     TXiCompagnieAssurance* XiCompagnieAssurance() const { return FXiCompagnieAssurance; }
     TXiContraintesProfesseur* XiContraintesProfesseur() const { return FXiContraintesProfesseur; }
@@ -119,11 +126,16 @@ public:
     TXiEntete* XiEntete() const { return FXiEntete; }
     TXiFichierExterne* XiFichierExterne() const { return FXiFichierExterne; }
     TXiInformationBase* XiInformationBase() const { return FXiInformationBase; }
+    TXiInspecteurPedagogique* XiInspecteurPedagogique() const { return FXiInspecteurPedagogique; }
     TXiModaliteAffectation* XiModaliteAffectation() const { return FXiModaliteAffectation; }
     TXiModaliteService* XiModaliteService() const { return FXiModaliteService; }
     TXiNatureSupport* XiNatureSupport() const { return FXiNatureSupport; }
     TXiPays* XiPays() const { return FXiPays; }
+    TXiPrecisionDroit* XiPrecisionDroit() const { return FXiPrecisionDroit; }
     TXiRapportDImport* XiRapportDImport() const { return FXiRapportDImport; }
+    TXiRelationInspecteurDiscipline* XiRelationInspecteurDiscipline() const {
+        return FXiRelationInspecteurDiscipline;
+    }
     TXiRelationSalles* XiRelationSalles() const { return FXiRelationSalles; }
     TXiSalle* XiSalle() const { return FXiSalle; }
     TXiSite* XiSite() const { return FXiSite; }
@@ -161,6 +173,8 @@ private:
     TParametresTachesAuto* FParametresTachesAuto = nullptr;
 
     TXiAuthentifiant* FXiAuthentifiant = nullptr;
+    TXiAutorisationPersonnel* FXiAutorisationPersonnel = nullptr;
+    TXiAutorisationProfesseur* FXiAutorisationProfesseur = nullptr;
     TXiCivilite* FXiCivilite = nullptr;
     TXiCompagnieAssurance* FXiCompagnieAssurance = nullptr;
     TXiContraintesProfesseur* FXiContraintesProfesseur = nullptr;
@@ -174,11 +188,14 @@ private:
     TXiEntete* FXiEntete = nullptr;
     TXiFichierExterne* FXiFichierExterne = nullptr;
     TXiInformationBase* FXiInformationBase = nullptr;
+    TXiInspecteurPedagogique* FXiInspecteurPedagogique = nullptr;
     TXiModaliteAffectation* FXiModaliteAffectation = nullptr;
     TXiModaliteService* FXiModaliteService = nullptr;
     TXiNatureSupport* FXiNatureSupport = nullptr;
     TXiPays* FXiPays = nullptr;
+    TXiPrecisionDroit* FXiPrecisionDroit = nullptr;
     TXiRapportDImport* FXiRapportDImport = nullptr;
+    TXiRelationInspecteurDiscipline* FXiRelationInspecteurDiscipline = nullptr;
     TXiRelationSalles* FXiRelationSalles = nullptr;
     TXiSalle* FXiSalle = nullptr;
     TXiSite* FXiSite = nullptr;

@@ -26,7 +26,12 @@
 #include "tables/establishment/TableBrv_Entete.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
 #include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_AutorisationPersonnel.h"
+#include "tables/people/TableBrv_AutorisationProfesseur.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
+#include "tables/people/TableBrv_InspecteurPedagogique.h"
+#include "tables/people/TableBrv_PrecisionDroit.h"
+#include "tables/people/TableBrv_RelationInspecteurDiscipline.h"
 #include "tables/people/TableBrv_StatsUtilisateurInternet.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "tables/references/TableBrv_Civilite.h"
@@ -397,7 +402,8 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         EXPECT_EQ(base->GetParametresBaseFromIndex(i), champsParametres[i]) << parametres[size_t(i)];
 
     const TXiClientServeur_* champsTables[] = {
-        base->XiAuthentifiant(), base->XiCivilite(), base->XiCompagnieAssurance(),
+        base->XiAuthentifiant(), base->XiAutorisationPersonnel(), base->XiAutorisationProfesseur(),
+        base->XiCivilite(), base->XiCompagnieAssurance(),
         base->XiContraintesProfesseur(), base->XiContrat(), base->XiCopieGroupeUtilisateur(),
         base->XiCopieUtilisateur(), base->XiDepartement(), base->XiDiscipline(),
         base->XiEntete(), base->XiFichierExterne(), base->XiInformationBase(),
@@ -405,6 +411,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiPays(), base->XiRapportDImport(), base->XiSite(),
         base->XiSalle(), base->XiRelationSalles(), base->XiVille(),
         base->XiCoordonnees(), base->XiCoordonneesMemoire(),
+        base->XiInspecteurPedagogique(), base->XiPrecisionDroit(), base->XiRelationInspecteurDiscipline(),
         base->XiStatsUtilisateurInternet(),
     };
     ASSERT_EQ(std::size(champsTables), size_t(base->NombreTables()));
@@ -454,12 +461,32 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     EXPECT_EQ(base->GetTableRessource(Salle), base->XiSalle());
     EXPECT_EQ(base->GetTableArticleDispo(GA_Salle), base->XiSalle());
 
-    // No table of people is built yet: the statistics hold none, and no space is associated.
+    // Of the tables of people only the inspectors are built: the statistics hold them alone, and
+    // only their space is associated.
     const TypeTablesUtilisateursInternet& gens = base->XiStatsUtilisateurInternet()->Tables();
     for (const TXiClientServeur_* table :
-         {gens.Eleves, gens.Inspecteurs, gens.MaitresDeStage, gens.Personnels, gens.Professeurs, gens.Responsables})
+         {gens.Eleves, gens.MaitresDeStage, gens.Personnels, gens.Professeurs, gens.Responsables})
         EXPECT_EQ(table, nullptr);
+    EXPECT_EQ(gens.Inspecteurs, base->XiInspecteurPedagogique());
     EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreEspace>(), Espace_Eleve), nullptr);
+    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreEspace>(), Espace_Academie),
+              base->XiInspecteurPedagogique());
+
+    // A rights precision for a teacher profile names one of this base's profiles; the teachers'
+    // and courses' kinds have no table yet.
+    TypeAutorisationProfesseur profil;
+    base->XiAutorisationProfesseur()->InitialiserArticle(&profil);
+    profil.Libelle = u"Vacataires";
+    const uint32_t numeroProfil = base->XiAutorisationProfesseur()->CreerArticle(profil);
+    TypePrecisionDroit precision{0, GPD_ReservationSalleHebdo, {GPDP_ProfilProfesseur, numeroProfil},
+                                 {GPDS_Salle, gymnase}};
+    base->XiPrecisionDroit()->CreerArticle(precision);
+    precision.Pour.NumeroPour = numeroProfil + 1;
+    EXPECT_THROW(base->XiPrecisionDroit()->CreerArticle(precision), EExceptionReferencementInvalide);
+    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenrePrecisionDroitSur>(), GPDS_Salle),
+              base->XiSalle());
+    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenrePrecisionDroitPour>(), GPDP_Professeur), nullptr);
+    EXPECT_EQ(base->XiRelationInspecteurDiscipline()->NombreArticles(), 0u);
 
     // An address points into this base's place lists, and keeps its contact settings.
     EXPECT_EQ(base->XiCoordonnees()->ParametresContact(), base->ParametresContact());
@@ -491,6 +518,9 @@ TEST(SchemaBrv, AnObjectCannotBeCreatedBeforeWhatItReceives) {
     EXPECT_THROW(TCreateursBrv::XiSalle(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiRelationSalles(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiContraintesProfesseur(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiInspecteurPedagogique(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiPrecisionDroit(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiRelationInspecteurDiscipline(base), EInvalidOperation);
     std::unique_ptr<TParametresBase> grille(TCreateursBrv::ParametresGrille(base));
     std::unique_ptr<TParametresBase> annee(TCreateursBrv::ParametresAnnee(base));
     EXPECT_EQ(static_cast<TParametresBase*>(base.ParametresAnnee()), annee.get());

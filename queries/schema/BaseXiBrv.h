@@ -38,13 +38,17 @@ class TParametresRessources;
 class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
+class TXiAlternance;
 class TXiAuthentifiant;
+class TXiCalendrier;
 class TXiCopieGroupeUtilisateur;
 class TXiCopieUtilisateur;
 class TXiEntete;
 class TXiFichierExterne;
 class TXiInformationBase;
+class TXiPeriodeCalendrier;
 class TXiRapportDImport;
+class TXiRelationAlternancePeriodeCalendrierCalendrier;
 class TXiStatsUtilisateurInternet;
 
 class TBaseXiBrv : public TBaseXi {
@@ -89,13 +93,19 @@ public:
     TParametresTachesAuto* ParametresTachesAuto() const { return FParametresTachesAuto; }
 
     // Tables.
+    TXiAlternance* XiAlternance() const { return FXiAlternance; }
     TXiAuthentifiant* XiAuthentifiant() const { return FXiAuthentifiant; }
+    TXiCalendrier* XiCalendrier() const { return FXiCalendrier; }
     TXiCopieGroupeUtilisateur* XiCopieGroupeUtilisateur() const { return FXiCopieGroupeUtilisateur; }
     TXiCopieUtilisateur* XiCopieUtilisateur() const { return FXiCopieUtilisateur; }
     TXiEntete* XiEntete() const { return FXiEntete; }
     TXiFichierExterne* XiFichierExterne() const { return FXiFichierExterne; }
     TXiInformationBase* XiInformationBase() const { return FXiInformationBase; }
+    TXiPeriodeCalendrier* XiPeriodeCalendrier() const { return FXiPeriodeCalendrier; }
     TXiRapportDImport* XiRapportDImport() const { return FXiRapportDImport; }
+    TXiRelationAlternancePeriodeCalendrierCalendrier* XiRelationAlternancePeriodeCalendrierCalendrier() const {
+        return FXiRelationAlternancePeriodeCalendrierCalendrier;
+    }
     TXiStatsUtilisateurInternet* XiStatsUtilisateurInternet() const { return FXiStatsUtilisateurInternet; }
 
 protected:
@@ -128,13 +138,17 @@ private:
     TParametresStatistiques* FParametresStatistiques = nullptr;
     TParametresTachesAuto* FParametresTachesAuto = nullptr;
 
+    TXiAlternance* FXiAlternance = nullptr;
     TXiAuthentifiant* FXiAuthentifiant = nullptr;
+    TXiCalendrier* FXiCalendrier = nullptr;
     TXiCopieGroupeUtilisateur* FXiCopieGroupeUtilisateur = nullptr;
     TXiCopieUtilisateur* FXiCopieUtilisateur = nullptr;
     TXiEntete* FXiEntete = nullptr;
     TXiFichierExterne* FXiFichierExterne = nullptr;
     TXiInformationBase* FXiInformationBase = nullptr;
+    TXiPeriodeCalendrier* FXiPeriodeCalendrier = nullptr;
     TXiRapportDImport* FXiRapportDImport = nullptr;
+    TXiRelationAlternancePeriodeCalendrierCalendrier* FXiRelationAlternancePeriodeCalendrierCalendrier = nullptr;
     TXiStatsUtilisateurInternet* FXiStatsUtilisateurInternet = nullptr;
 };
 

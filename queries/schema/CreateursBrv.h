@@ -41,6 +41,12 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiCopieUtilisateur(TBaseXiBrv& B);
     static TXiClientServeur_* XiStatsUtilisateurInternet(TBaseXiBrv& B);
 
+    // Alternations and calendars (CreationCalendriers.cpp).
+    static TXiClientServeur_* XiAlternance(TBaseXiBrv& B);
+    static TXiClientServeur_* XiCalendrier(TBaseXiBrv& B);
+    static TXiClientServeur_* XiPeriodeCalendrier(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationAlternancePeriodeCalendrierCalendrier(TBaseXiBrv& B);
+
     // Remaining tables (CreationDivers.cpp).
     static TXiClientServeur_* XiInformationBase(TBaseXiBrv& B);
     static TXiClientServeur_* XiRapportDImport(TBaseXiBrv& B);

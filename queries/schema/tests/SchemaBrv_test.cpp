@@ -30,6 +30,10 @@
 #include "tables/people/TableBrv_StatsUtilisateurInternet.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "tables/remaining/TableCP_RapportDImport.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -381,9 +385,18 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         EXPECT_EQ(base->GetParametresBaseFromIndex(i), champsParametres[i]) << parametres[size_t(i)];
 
     const TXiClientServeur_* champsTables[] = {
-        base->XiAuthentifiant(), base->XiCopieGroupeUtilisateur(), base->XiCopieUtilisateur(),
-        base->XiEntete(),        base->XiFichierExterne(),         base->XiInformationBase(),
-        base->XiRapportDImport(), base->XiStatsUtilisateurInternet(),
+        base->XiAlternance(),
+        base->XiAuthentifiant(),
+        base->XiCalendrier(),
+        base->XiCopieGroupeUtilisateur(),
+        base->XiCopieUtilisateur(),
+        base->XiEntete(),
+        base->XiFichierExterne(),
+        base->XiInformationBase(),
+        base->XiPeriodeCalendrier(),
+        base->XiRapportDImport(),
+        base->XiRelationAlternancePeriodeCalendrierCalendrier(),
+        base->XiStatsUtilisateurInternet(),
     };
     ASSERT_EQ(std::size(champsTables), size_t(base->NombreTables()));
     for (int32_t i = 0; i < base->NombreTables(); ++i)
@@ -410,6 +423,13 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     EXPECT_THROW(base->XiCopieUtilisateur()->CreerArticle(utilisateur), EExceptionReferencementInvalide);
     EXPECT_THROW(base->XiCopieGroupeUtilisateur()->Supprimer(numeroGroupe),
                  EExceptionReferencementArticleSurSuppression);
+
+    // The relations of alternations, periods and calendars name this base's three tables.
+    const TXiRelationAlternancePeriodeCalendrierCalendrier* relations =
+        base->XiRelationAlternancePeriodeCalendrierCalendrier();
+    EXPECT_EQ(relations->Alternances(), base->XiAlternance());
+    EXPECT_EQ(relations->Calendriers(), base->XiCalendrier());
+    EXPECT_EQ(relations->Periodes(), base->XiPeriodeCalendrier());
 
     // No table of people is built yet: the statistics hold none, and no space is associated.
     const TypeTablesUtilisateursInternet& gens = base->XiStatsUtilisateurInternet()->Tables();

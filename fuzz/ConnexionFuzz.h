@@ -357,3 +357,47 @@ inline std::vector<TSequenceConnexionFuzz> SequencesConnexionFuzz() {
     });
     return sequences;
 }
+
+// The packets of a sequence after its configuration byte: the frames the engine writes, inflated.
+inline TBytes PaquetsConnexionFuzz(const TSequenceConnexionFuzz& ASequence) {
+    TBytes paquets{ASequence.Config.EnOctet()};
+    for (const TBytes& trame : ASequence.Trames) {
+        TBytes paquet;
+        DecompresserZlib(trame.data() + TailleEnteteTrame, trame.size() - TailleEnteteTrame, TailleMaxTrame, paquet);
+        paquets.insert(paquets.end(), paquet.begin(), paquet.end());
+    }
+    return paquets;
+}
+
+// Frames packets so that the fuzzer reaches their content: a sequence of packets (version, 0,
+// message identifier, TypeInfosEchange, payload length L, then L bytes; the last packet ends
+// with the input), each compressed into a frame and, on a connection that enciphers,
+// enciphered under its key.
+inline TBytes TramesPaquetsConnexionFuzz(const uint8_t* AData, size_t ATaille, bool AChiffree) {
+    TBytes flux;
+    for (size_t p = 0; p < ATaille;) {
+        size_t n = ATaille - p;
+        if (n >= TailleEntetePaquet) {
+            uint32_t longueur;
+            std::memcpy(&longueur, AData + p + 11, 4);
+            n = std::min<size_t>(n, TailleEntetePaquet + size_t(longueur));
+        }
+        TBytes z;
+        CompresserZlib(AData + p, n, z);
+        TBytes trame{1, 1};
+        const uint32_t taille = uint32_t(z.size());
+        trame.insert(trame.end(), reinterpret_cast<const uint8_t*>(&taille), reinterpret_cast<const uint8_t*>(&taille) + 4);
+        trame.insert(trame.end(), z.begin(), z.end());
+        if (AChiffree) {
+            TypeInfoFluxDonnees emission;
+            emission.Format = 2;
+            emission.Cle = String(kCleConnexionFuzz);
+            TBytes chiffree;
+            TCommunicationIp::ChiffrerTrame(trame.data(), uint32_t(trame.size()), emission, chiffree);
+            trame = std::move(chiffree);
+        }
+        flux.insert(flux.end(), trame.begin(), trame.end());
+        p += n;
+    }
+    return flux;
+}

@@ -15,6 +15,8 @@
 #include "fuzz/FichierFuzz.h"
 #include "storage/SqueletteNetFichier.h"
 #include "storedtables/tests/BaseBrvEssai.h"
+#include "tables/remaining/TableCP_RapportDImport.h"
+#include "users/TablesUtilisateurs.h"
 
 #include <cstring>
 #include <tuple>
@@ -96,7 +98,8 @@ void SqueletteBaseFichierFuzz(const uint8_t* AData, size_t ATaille) {
     }
 }
 
-// Settings in several blocks, rows in every stored table.
+// Settings in several blocks, rows in every stored table (the import reports and the online
+// accounts among them).
 void RemplirBaseFichierFuzz(TBaseXiBrvEssai& B) {
     B.ParametresAnnee()->SetAnneeScolaire(u"2025-2026");
     B.ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 3), EncodeDate(2025, 9, 1));
@@ -108,7 +111,20 @@ void RemplirBaseFichierFuzz(TBaseXiBrvEssai& B) {
     TypeFichierExterne f1{0, 1, u"photos/eleve1.jpg", 1234, u"0123456789ABCDEF0123456789ABCDEF"};
     TypeFichierExterne f2{0, 6, u"docs/a.pdf", 0, u""};
     B.XiFichierExterne()->CreerArticle(f1);
-    B.XiFichierExterne()->CreerArticle(f2);
+    const uint32_t rapport = B.XiFichierExterne()->CreerArticle(f2);
+    TypeRapportDImport r{};
+    r.Libelle = u"Élèves";
+    r.Date = EncodeDate(2025, 9, 1);
+    r.Createur = 7;
+    r.NumeroFichierExterne = rapport;
+    r.ProduitsUtilisateurs = {PVQ_TLX};
+    B.XiRapportDImport()->CreerArticle(r);
+    TypeRazeVer compte;
+    compte.Email = u"prof@lycee.fr";
+    compte.MotDePasse.FValeurChiffree = {0x01, 0x02, 0x03};
+    compte.Guid = u"g-1";
+    compte.Details = u"créé";
+    B.GetTableDeClasse<TXiRazeVer>()->CreerArticle(compte);
     TypeEnteteCP entete;
     B.XiEntete()->RemplirArticleDefaut(entete);
     entete.Libelle = u"Second";
@@ -147,6 +163,16 @@ void JournaliserBaseFichierFuzz(TBaseFichierFuzz& B) {
         information.Date = EncodeDate(2025, 9, 2);
         information.Operation = IBO_ImportAscii;
         x.XiInformationBase()->Creer(&information);
+    });
+    B.Transaction([&] {
+        TypeRapportDImport r{};
+        r.Libelle = u"Professeurs";
+        r.Date = EncodeDate(2025, 9, 2);
+        x.XiRapportDImport()->Creer(&r);
+        TXiRazeVer& comptes = *x.GetTableDeClasse<TXiRazeVer>();
+        TypeRazeVer compte = comptes.GetArticleExistant(comptes.NumeroDeIdent(1))->Contenu();
+        compte.Etat = ELE_Normal;
+        comptes.Modifier(comptes.NumeroDeIdent(1), &compte);
     });
 }
 

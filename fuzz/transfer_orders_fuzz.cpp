@@ -2,9 +2,11 @@
 // byte naming the connection it comes from (1 or 2, by its low bit), a four-byte length L, then
 // L bytes of the order in request form (class identity, then its request part). Each order is
 // read, run on the server's transfer manager from its connection, and its reply written when
-// one is awaited. The manager's stream manager produces a fixed content and reads whatever it
-// is given to exploit, so that the pieces, the bounds and the inflating of received streams are
-// reached; the bounds are small, as the fuzzer's memory is.
+// one is awaited. The server's own stream managers come first (without a base in service; the
+// core grants connection 1 everything and connection 2 nothing), so that the descriptions they
+// take are checked as a peer's; a last manager takes every other description, produces a fixed
+// content and reads whatever it is given to exploit, so that the pieces, the bounds and the
+// inflating of received streams are reached; the bounds are small, as the fuzzer's memory is.
 
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -12,6 +14,7 @@
 #include "host/InvocateurMultiple.h"
 #include "server/transfers/CommandesTransfertFlux.h"
 #include "server/transfers/GestionnaireTransfertFluxServeur.h"
+#include "server/transfers/GestionnairesFlux.h"
 #include "server/transfers/InfosFluxServeur.h"
 #include "transport/FluxZlib.h"
 #include "transport/orders/ModesSerialisation.h"
@@ -42,6 +45,22 @@ public:
     void VerifierAcces(int32_t, TInfosFlux*, TypeTraitementFlux) override {}
 };
 TLX_CLASS_IMPL(TGestionFluxFuzz)
+
+// The core's answers: connection 1 may do everything, connection 2 nothing.
+class TDroitsFluxFuzz : public TObjetInterfacable, public virtual IDroitsFluxServeur {
+    TLX_CLASS(TDroitsFluxFuzz, TObjetInterfacable)
+    TLX_INTERFACES(IDroitsFluxServeur)
+public:
+    TDroitsFluxFuzz() : TObjetInterfacable(true) {}
+    bool PeutRecevoirBase(int32_t AIdentConnexion) override { return AIdentConnexion == 1; }
+    bool PeutRemplacerBase(int32_t AIdentConnexion) override { return AIdentConnexion == 1; }
+    bool PeutAccederParametresUtilisateur(int32_t AIdentConnexion, bool, uint32_t, uint32_t) override {
+        return AIdentConnexion == 1;
+    }
+    void MaintenirVerrouModeExclusif() override {}
+    void LibererVerrouConnexion(int32_t) override {}
+};
+TLX_CLASS_IMPL(TDroitsFluxFuzz)
 
 constexpr TypeLimitesTransfertFlux kLimitesFuzz{1024 * 1024, 4, 4 * 1024 * 1024};
 
@@ -81,9 +100,11 @@ struct TEnregistrementFuzz {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
     TGestionnaireInvocateursMultiples evenements;
     ComPtr<TGestionnaireTransfertFluxServeur> gestionnaire(new TGestionnaireTransfertFluxServeur(&evenements, kLimitesFuzz));
+    EnregistrerGestionnairesFluxServeur(gestionnaire.get());
     gestionnaire->AjouterGestionFlux(new TGestionFluxFuzz);
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireTransfertFluxServeur::IID,
                                                        static_cast<IGestionnaireTransfertFluxServeur*>(gestionnaire.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IDroitsFluxServeur::IID, static_cast<IDroitsFluxServeur*>(new TDroitsFluxFuzz));
     for (size_t p = 0; p + 5 <= ATaille;) {
         const uint32_t connexion = 1 + (AData[p] & 1);
         uint32_t longueur;
@@ -96,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
         }
         p += n;
     }
+    TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsFluxServeur::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFluxServeur::IID);
     return 0;
 }
@@ -126,6 +148,13 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         TCommandeDemanderInfosFlux demandeArchive(nullptr, std::move(archive));
         demandeArchive.SetAvecReponse(true);
         descriptions.Ajouter(1, &demandeArchive);
+        for (const char16_t* chemin : {u"/tmp/../etc/passwd.tlx", u"Sauvegardes/College.ARCH"}) {
+            auto ailleurs = std::make_unique<TInfosProductionFluxBaseArchivee>();
+            ailleurs->CheminArchive = chemin;
+            TCommandeDemanderInfosFlux demandeAilleurs(nullptr, std::move(ailleurs));
+            demandeAilleurs.SetAvecReponse(true);
+            descriptions.Ajouter(1, &demandeAilleurs);
+        }
         auto exploitation = std::make_unique<TInfosExploitationFluxNetBase>();
         exploitation->NomsDonnees = {u"ARTICLES"};
         exploitation->AvecFichiersExternes = true;

@@ -156,8 +156,9 @@ void TCarteIdentiteBrv::EcrireElements(IFormatter* AFormateur) {
 String TCarteIdentiteBrv::Xml(TEncoding* AEncodageParDefaut) {
     TFluxMemoireTexte flux;
     {
-        ComPtr<TFormateurXml> formateur(new TFormateurXml(&flux));
-        Serialiser(formateur.get(), &TFSElements::ClassInfo);
+        // Formatters are not reference-counted: held here, freed at the end of the block.
+        TFormateurXml formateur(&flux);
+        Serialiser(&formateur, &TFSElements::ClassInfo);
     }
     flux.SetPosition(0);
     String texte;

@@ -27,8 +27,8 @@ TEST(CarteIdentiteBrv, TheTextIsOneLineOfElementsAfterTheMarkAndTheDeclaration) 
     carte->NomBaseOriginal = u"a&b";
     TMemoryStream flux;
     {
-        ComPtr<TFormateurXml> f(new TFormateurXml(&flux));
-        carte->EcrireElements(f.get());
+        TFormateurXml f(&flux);
+        carte->EcrireElements(&f);
     }
     std::string octets(size_t(flux.Size()), '\0');
     flux.SetPosition(0);
@@ -113,26 +113,26 @@ TEST(CarteIdentiteBrv, DatesReadWithABlankOrAloneAndZeroDatesReadAsZero) {
 
 TEST(FormateurXml, ClosingWithNoOpenElementAndReadingTheWrongElementRaise) {
     TMemoryStream flux;
-    ComPtr<TFormateurXml> f(new TFormateurXml(&flux));
+    TFormateurXml f(&flux);
     try {
-        f->EndWriteSection();
+        f.EndWriteSection();
         FAIL();
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), u"Des balises XML ouvrantes et fermantes ne concordent pas.");
     }
-    f->BeginWriteSection(u"A");
-    f->WriteLongWord(7);
-    f->EndWriteSection();
+    f.BeginWriteSection(u"A");
+    f.WriteLongWord(7);
+    f.EndWriteSection();
     flux.SetPosition(0);
-    ComPtr<TFormateurXml> l(new TFormateurXml(&flux));
-    EXPECT_THROW(l->BeginReadSection(u"B"), Exception);
+    TFormateurXml l(&flux);
+    EXPECT_THROW(l.BeginReadSection(u"B"), Exception);
     flux.SetPosition(0);
-    ComPtr<TFormateurXml> l2(new TFormateurXml(&flux));
-    l2->BeginReadSection(u"A");
+    TFormateurXml l2(&flux);
+    l2.BeginReadSection(u"A");
     uint32_t v = 0;
-    l2->ReadLongWord(v);
+    l2.ReadLongWord(v);
     EXPECT_EQ(v, 7u);
     String vide;
-    l2->ReadString(vide); // no node left: empty
+    l2.ReadString(vide); // no node left: empty
     EXPECT_TRUE(vide.empty());
 }

@@ -41,14 +41,19 @@ class TParametresTachesAuto;
 class TXiAlternance;
 class TXiAuthentifiant;
 class TXiCalendrier;
+class TXiContraintesProfesseur;
 class TXiCopieGroupeUtilisateur;
 class TXiCopieUtilisateur;
 class TXiEntete;
 class TXiFichierExterne;
 class TXiInformationBase;
+class TXiNatureSupport;
 class TXiPeriodeCalendrier;
 class TXiRapportDImport;
 class TXiRelationAlternancePeriodeCalendrierCalendrier;
+class TXiRelationSalles;
+class TXiSalle;
+class TXiSite;
 class TXiStatsUtilisateurInternet;
 
 class TBaseXiBrv : public TBaseXi {
@@ -96,16 +101,21 @@ public:
     TXiAlternance* XiAlternance() const { return FXiAlternance; }
     TXiAuthentifiant* XiAuthentifiant() const { return FXiAuthentifiant; }
     TXiCalendrier* XiCalendrier() const { return FXiCalendrier; }
+    TXiContraintesProfesseur* XiContraintesProfesseur() const { return FXiContraintesProfesseur; }
     TXiCopieGroupeUtilisateur* XiCopieGroupeUtilisateur() const { return FXiCopieGroupeUtilisateur; }
     TXiCopieUtilisateur* XiCopieUtilisateur() const { return FXiCopieUtilisateur; }
     TXiEntete* XiEntete() const { return FXiEntete; }
     TXiFichierExterne* XiFichierExterne() const { return FXiFichierExterne; }
     TXiInformationBase* XiInformationBase() const { return FXiInformationBase; }
+    TXiNatureSupport* XiNatureSupport() const { return FXiNatureSupport; }
     TXiPeriodeCalendrier* XiPeriodeCalendrier() const { return FXiPeriodeCalendrier; }
     TXiRapportDImport* XiRapportDImport() const { return FXiRapportDImport; }
     TXiRelationAlternancePeriodeCalendrierCalendrier* XiRelationAlternancePeriodeCalendrierCalendrier() const {
         return FXiRelationAlternancePeriodeCalendrierCalendrier;
     }
+    TXiRelationSalles* XiRelationSalles() const { return FXiRelationSalles; }
+    TXiSalle* XiSalle() const { return FXiSalle; }
+    TXiSite* XiSite() const { return FXiSite; }
     TXiStatsUtilisateurInternet* XiStatsUtilisateurInternet() const { return FXiStatsUtilisateurInternet; }
 
 protected:
@@ -141,14 +151,19 @@ private:
     TXiAlternance* FXiAlternance = nullptr;
     TXiAuthentifiant* FXiAuthentifiant = nullptr;
     TXiCalendrier* FXiCalendrier = nullptr;
+    TXiContraintesProfesseur* FXiContraintesProfesseur = nullptr;
     TXiCopieGroupeUtilisateur* FXiCopieGroupeUtilisateur = nullptr;
     TXiCopieUtilisateur* FXiCopieUtilisateur = nullptr;
     TXiEntete* FXiEntete = nullptr;
     TXiFichierExterne* FXiFichierExterne = nullptr;
     TXiInformationBase* FXiInformationBase = nullptr;
+    TXiNatureSupport* FXiNatureSupport = nullptr;
     TXiPeriodeCalendrier* FXiPeriodeCalendrier = nullptr;
     TXiRapportDImport* FXiRapportDImport = nullptr;
     TXiRelationAlternancePeriodeCalendrierCalendrier* FXiRelationAlternancePeriodeCalendrierCalendrier = nullptr;
+    TXiRelationSalles* FXiRelationSalles = nullptr;
+    TXiSalle* FXiSalle = nullptr;
+    TXiSite* FXiSite = nullptr;
     TXiStatsUtilisateurInternet* FXiStatsUtilisateurInternet = nullptr;
 };
 

@@ -41,6 +41,13 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiCopieUtilisateur(TBaseXiBrv& B);
     static TXiClientServeur_* XiStatsUtilisateurInternet(TBaseXiBrv& B);
 
+    // Tables of rooms, sites and teacher constraints (CreationSalles.cpp).
+    static TXiClientServeur_* XiContraintesProfesseur(TBaseXiBrv& B);
+    static TXiClientServeur_* XiNatureSupport(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationSalles(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSalle(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSite(TBaseXiBrv& B);
+
     // Alternations and calendars (CreationCalendriers.cpp).
     static TXiClientServeur_* XiAlternance(TBaseXiBrv& B);
     static TXiClientServeur_* XiCalendrier(TBaseXiBrv& B);

@@ -32,8 +32,13 @@
 #include "tables/remaining/TableCP_RapportDImport.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_ContraintesProfesseur.h"
+#include "tables/timetable/TableBrv_NatureSupport.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/timetable/TableBrv_RelationSalles.h"
+#include "tables/timetable/TableBrv_Salle.h"
+#include "tables/timetable/TableBrv_Site.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -388,14 +393,19 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiAlternance(),
         base->XiAuthentifiant(),
         base->XiCalendrier(),
+        base->XiContraintesProfesseur(),
         base->XiCopieGroupeUtilisateur(),
         base->XiCopieUtilisateur(),
         base->XiEntete(),
         base->XiFichierExterne(),
         base->XiInformationBase(),
+        base->XiNatureSupport(),
         base->XiPeriodeCalendrier(),
         base->XiRapportDImport(),
         base->XiRelationAlternancePeriodeCalendrierCalendrier(),
+        base->XiSite(),
+        base->XiSalle(),
+        base->XiRelationSalles(),
         base->XiStatsUtilisateurInternet(),
     };
     ASSERT_EQ(std::size(champsTables), size_t(base->NombreTables()));
@@ -424,6 +434,27 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     EXPECT_THROW(base->XiCopieGroupeUtilisateur()->Supprimer(numeroGroupe),
                  EExceptionReferencementArticleSurSuppression);
 
+    // A new room lies on the base's principal site, a room group names the base's rooms, and
+    // a new teacher constraint set starts from the base's grid.
+    const uint32_t principal = base->XiSite()->TrouverOuCreerSitePrincipal(false);
+    const uint32_t vide = base->XiSalle()->TrouverOuCreerSalleVide(false);
+    base->DeclarerValeursInterditesTables();
+    EXPECT_EQ(base->XiSalle()->GetNumeroSite(vide), principal);
+    TypeSalle salle;
+    base->XiSalle()->InitialiserArticle(&salle);
+    salle.Nom = u"Gymnase";
+    salle.NombreDOccurences = 2;
+    const uint32_t gymnase = base->XiSalle()->CreerArticle(salle);
+    TypeRelationSalles relation{};
+    relation.NumeroGroupe = gymnase;
+    relation.NumeroSalle = vide;
+    EXPECT_THROW(base->XiRelationSalles()->CreerArticle(relation), EExceptionReferencementInvalide);
+    TypeContraintesProfesseur contraintes;
+    base->XiContraintesProfesseur()->InitialiserArticle(&contraintes);
+    EXPECT_EQ(contraintes.NombreHeuresEcourteesAuPlusTot, base->ParametresGrille()->PlacesParSequence());
+    EXPECT_EQ(base->GetTableRessource(Salle), base->XiSalle());
+    EXPECT_EQ(base->GetTableArticleDispo(GA_Salle), base->XiSalle());
+
     // The relations of alternations, periods and calendars name this base's three tables.
     const TXiRelationAlternancePeriodeCalendrierCalendrier* relations =
         base->XiRelationAlternancePeriodeCalendrierCalendrier();
@@ -444,6 +475,9 @@ TEST(SchemaBrv, AnObjectCannotBeCreatedBeforeWhatItReceives) {
     EXPECT_THROW(TCreateursBrv::ParametresAnnee(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::ParametresCalculateur(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiCopieUtilisateur(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiSalle(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiRelationSalles(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiContraintesProfesseur(base), EInvalidOperation);
     std::unique_ptr<TParametresBase> grille(TCreateursBrv::ParametresGrille(base));
     std::unique_ptr<TParametresBase> annee(TCreateursBrv::ParametresAnnee(base));
     EXPECT_EQ(static_cast<TParametresBase*>(base.ParametresAnnee()), annee.get());
@@ -469,17 +503,17 @@ TEST(SchemaBrv, AGenreIsDeclaredWhenItsEnumerationIsBuiltAndItsTableHeld) {
     std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
     EXPECT_EQ(base->GetTableRessource(Professeur), nullptr);
     const TEntreeGenre entrees[] = {
-        {u"TypeGenreRessource", u"Salle", u"TXiEntete", TypeInfo<TypeGenreRessource>(), Salle},
+        {u"TypeGenreRessource", u"PartieDivision", u"TXiEntete", TypeInfo<TypeGenreRessource>(), PartieDivision},
         {u"TypeGenreRessource", u"Classe", u"TXiClasse", TypeInfo<TypeGenreRessource>(), Classe},
         {u"TypeGenreArticleDispo", u"GA_Cours", u"TXiInformationBase", TypeInfo<TypeGenreArticleDispo>(),
          GA_Cours},
         {u"TypeGenreFamille", u"FAM_Cours", u"TXiInformationBase"},
     };
     DeclarerGenres(*base, entrees);
-    EXPECT_EQ(base->GetTableRessource(Salle), base->XiEntete());
+    EXPECT_EQ(base->GetTableRessource(PartieDivision), base->XiEntete());
     EXPECT_EQ(base->GetTableRessource(Classe), nullptr);
     EXPECT_EQ(base->GetTableArticleDispo(GA_Cours), base->XiInformationBase());
-    EXPECT_EQ(base->GetTableArticleDispo(GA_Salle), nullptr);
+    EXPECT_EQ(base->GetTableArticleDispo(GA_Professeur), nullptr);
 }
 
 TEST(SchemaBrv, SettingsStartAndAreResetWithTheirDefaults) {
@@ -512,10 +546,10 @@ TEST(SchemaBrv, SettingsStartAndAreResetWithTheirDefaults) {
     EXPECT_EQ(grille->PlacesParSequence(), places);
     EXPECT_TRUE(base->ParametresMonoposte()->MotDePasse(1).FValeurChiffree.empty());
 
-    // Of the tables purged of orphans, only the logins are built yet.
+    // Of the tables purged of orphans, only the logins and teacher constraints are built yet.
     std::vector<TClass> orphelines{ClassOf<TXiEntete>()};
     base->ClassesTablesOrphelines(orphelines);
-    EXPECT_EQ(orphelines, std::vector<TClass>{ClassOf<TXiAuthentifiant>()});
+    EXPECT_EQ(orphelines, (std::vector<TClass>{ClassOf<TXiAuthentifiant>(), ClassOf<TXiContraintesProfesseur>()}));
 }
 
 } // namespace

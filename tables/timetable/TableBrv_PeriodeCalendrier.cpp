@@ -31,11 +31,11 @@ void TXiPeriodeCalendrier::RemplirArticleDefaut(TypePeriodeCalendrier& ARecord) 
 }
 
 bool TXiPeriodeCalendrier::EstModifiable(uint32_t ANumero) {
-    return ANumero == 0 || ANumero != FNumeroPeriodeAnneeComplete;
+    return !EstPeriodeAnneeComplete(ANumero);
 }
 
 bool TXiPeriodeCalendrier::EstSupprimable(uint32_t ANumero) {
-    return ANumero == 0 || ANumero != FNumeroPeriodeAnneeComplete;
+    return !EstPeriodeAnneeComplete(ANumero);
 }
 
 void TXiPeriodeCalendrier::Vider() {

@@ -57,6 +57,9 @@ public:
 
     // The registered whole-year period, kept out of transactions; 0 until registered.
     uint32_t NumeroPeriodeAnneeComplete() const { return FNumeroPeriodeAnneeComplete; }
+    bool EstPeriodeAnneeComplete(uint32_t ANumero) const {
+        return ANumero != 0 && ANumero == FNumeroPeriodeAnneeComplete;
+    }
     void SetNumeroPeriodeAnneeComplete(uint32_t ANumero) { FNumeroPeriodeAnneeComplete = ANumero; }
     // The whole-year period of a new base ("  Année Complète", weeks 1 to 52), reused when it
     // exists; registered.

@@ -44,7 +44,7 @@ void TXiRelationAPCC::RemplirArticleDefaut(TypeRelation& ARecord) {
 }
 
 bool TXiRelationAPCC::EstSupprimable(uint32_t ANumero) {
-    return ANumero == 0 || ANumero != FNumeroRelationVide;
+    return FNumeroRelationVide == 0 || ANumero != FNumeroRelationVide;
 }
 
 void TXiRelationAPCC::Vider() {

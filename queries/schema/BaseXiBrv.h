@@ -41,13 +41,23 @@ class TParametresTachesAuto;
 class TXiAlternance;
 class TXiAuthentifiant;
 class TXiCalendrier;
+class TXiCivilite;
+class TXiCompagnieAssurance;
 class TXiContraintesProfesseur;
+class TXiContrat;
+class TXiCoordonnees;
+class TXiCoordonneesMemoire;
 class TXiCopieGroupeUtilisateur;
 class TXiCopieUtilisateur;
+class TXiDepartement;
+class TXiDiscipline;
 class TXiEntete;
 class TXiFichierExterne;
 class TXiInformationBase;
+class TXiModaliteAffectation;
+class TXiModaliteService;
 class TXiNatureSupport;
+class TXiPays;
 class TXiPeriodeCalendrier;
 class TXiRapportDImport;
 class TXiRelationAlternancePeriodeCalendrierCalendrier;
@@ -55,6 +65,7 @@ class TXiRelationSalles;
 class TXiSalle;
 class TXiSite;
 class TXiStatsUtilisateurInternet;
+class TXiVille;
 
 class TBaseXiBrv : public TBaseXi {
     TLX_CLASS(TBaseXiBrv, TBaseXi)
@@ -101,13 +112,23 @@ public:
     TXiAlternance* XiAlternance() const { return FXiAlternance; }
     TXiAuthentifiant* XiAuthentifiant() const { return FXiAuthentifiant; }
     TXiCalendrier* XiCalendrier() const { return FXiCalendrier; }
+    TXiCivilite* XiCivilite() const { return FXiCivilite; }
+    TXiCompagnieAssurance* XiCompagnieAssurance() const { return FXiCompagnieAssurance; }
     TXiContraintesProfesseur* XiContraintesProfesseur() const { return FXiContraintesProfesseur; }
+    TXiContrat* XiContrat() const { return FXiContrat; }
+    TXiCoordonnees* XiCoordonnees() const { return FXiCoordonnees; }
+    TXiCoordonneesMemoire* XiCoordonneesMemoire() const { return FXiCoordonneesMemoire; }
     TXiCopieGroupeUtilisateur* XiCopieGroupeUtilisateur() const { return FXiCopieGroupeUtilisateur; }
     TXiCopieUtilisateur* XiCopieUtilisateur() const { return FXiCopieUtilisateur; }
+    TXiDepartement* XiDepartement() const { return FXiDepartement; }
+    TXiDiscipline* XiDiscipline() const { return FXiDiscipline; }
     TXiEntete* XiEntete() const { return FXiEntete; }
     TXiFichierExterne* XiFichierExterne() const { return FXiFichierExterne; }
     TXiInformationBase* XiInformationBase() const { return FXiInformationBase; }
+    TXiModaliteAffectation* XiModaliteAffectation() const { return FXiModaliteAffectation; }
+    TXiModaliteService* XiModaliteService() const { return FXiModaliteService; }
     TXiNatureSupport* XiNatureSupport() const { return FXiNatureSupport; }
+    TXiPays* XiPays() const { return FXiPays; }
     TXiPeriodeCalendrier* XiPeriodeCalendrier() const { return FXiPeriodeCalendrier; }
     TXiRapportDImport* XiRapportDImport() const { return FXiRapportDImport; }
     TXiRelationAlternancePeriodeCalendrierCalendrier* XiRelationAlternancePeriodeCalendrierCalendrier() const {
@@ -117,6 +138,7 @@ public:
     TXiSalle* XiSalle() const { return FXiSalle; }
     TXiSite* XiSite() const { return FXiSite; }
     TXiStatsUtilisateurInternet* XiStatsUtilisateurInternet() const { return FXiStatsUtilisateurInternet; }
+    TXiVille* XiVille() const { return FXiVille; }
 
 protected:
     // Creates and registers the query objects of a list, in its order.
@@ -151,13 +173,23 @@ private:
     TXiAlternance* FXiAlternance = nullptr;
     TXiAuthentifiant* FXiAuthentifiant = nullptr;
     TXiCalendrier* FXiCalendrier = nullptr;
+    TXiCivilite* FXiCivilite = nullptr;
+    TXiCompagnieAssurance* FXiCompagnieAssurance = nullptr;
     TXiContraintesProfesseur* FXiContraintesProfesseur = nullptr;
+    TXiContrat* FXiContrat = nullptr;
+    TXiCoordonnees* FXiCoordonnees = nullptr;
+    TXiCoordonneesMemoire* FXiCoordonneesMemoire = nullptr;
     TXiCopieGroupeUtilisateur* FXiCopieGroupeUtilisateur = nullptr;
     TXiCopieUtilisateur* FXiCopieUtilisateur = nullptr;
+    TXiDepartement* FXiDepartement = nullptr;
+    TXiDiscipline* FXiDiscipline = nullptr;
     TXiEntete* FXiEntete = nullptr;
     TXiFichierExterne* FXiFichierExterne = nullptr;
     TXiInformationBase* FXiInformationBase = nullptr;
+    TXiModaliteAffectation* FXiModaliteAffectation = nullptr;
+    TXiModaliteService* FXiModaliteService = nullptr;
     TXiNatureSupport* FXiNatureSupport = nullptr;
+    TXiPays* FXiPays = nullptr;
     TXiPeriodeCalendrier* FXiPeriodeCalendrier = nullptr;
     TXiRapportDImport* FXiRapportDImport = nullptr;
     TXiRelationAlternancePeriodeCalendrierCalendrier* FXiRelationAlternancePeriodeCalendrierCalendrier = nullptr;
@@ -165,6 +197,7 @@ private:
     TXiSalle* FXiSalle = nullptr;
     TXiSite* FXiSite = nullptr;
     TXiStatsUtilisateurInternet* FXiStatsUtilisateurInternet = nullptr;
+    TXiVille* FXiVille = nullptr;
 };
 
 class TBaseXiTlx : public TBaseXiBrv {

@@ -41,6 +41,19 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiCopieUtilisateur(TBaseXiBrv& B);
     static TXiClientServeur_* XiStatsUtilisateurInternet(TBaseXiBrv& B);
 
+    // Places, addresses and small reference lists (CreationReferences.cpp).
+    static TXiClientServeur_* XiCivilite(TBaseXiBrv& B);
+    static TXiClientServeur_* XiCompagnieAssurance(TBaseXiBrv& B);
+    static TXiClientServeur_* XiContrat(TBaseXiBrv& B);
+    static TXiClientServeur_* XiDepartement(TBaseXiBrv& B);
+    static TXiClientServeur_* XiDiscipline(TBaseXiBrv& B);
+    static TXiClientServeur_* XiModaliteAffectation(TBaseXiBrv& B);
+    static TXiClientServeur_* XiModaliteService(TBaseXiBrv& B);
+    static TXiClientServeur_* XiPays(TBaseXiBrv& B);
+    static TXiClientServeur_* XiVille(TBaseXiBrv& B);
+    static TXiClientServeur_* XiCoordonnees(TBaseXiBrv& B);
+    static TXiClientServeur_* XiCoordonneesMemoire(TBaseXiBrv& B);
+
     // Tables of rooms, sites and teacher constraints (CreationSalles.cpp).
     static TXiClientServeur_* XiContraintesProfesseur(TBaseXiBrv& B);
     static TXiClientServeur_* XiNatureSupport(TBaseXiBrv& B);

@@ -29,6 +29,17 @@
 #include "tables/people/TableBrv_CopieUtilisateur.h"
 #include "tables/people/TableBrv_StatsUtilisateurInternet.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
+#include "tables/references/TableBrv_Civilite.h"
+#include "tables/references/TableBrv_CompagnieAssurance.h"
+#include "tables/references/TableBrv_Contrat.h"
+#include "tables/references/TableBrv_Coordonnees.h"
+#include "tables/references/TableBrv_CoordonneesMemoire.h"
+#include "tables/references/TableBrv_Departement.h"
+#include "tables/references/TableBrv_Discipline.h"
+#include "tables/references/TableBrv_ModaliteAffectation.h"
+#include "tables/references/TableBrv_ModaliteService.h"
+#include "tables/references/TableBrv_Pays.h"
+#include "tables/references/TableBrv_Ville.h"
 #include "tables/remaining/TableCP_RapportDImport.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
@@ -393,19 +404,30 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiAlternance(),
         base->XiAuthentifiant(),
         base->XiCalendrier(),
+        base->XiCivilite(),
+        base->XiCompagnieAssurance(),
         base->XiContraintesProfesseur(),
+        base->XiContrat(),
         base->XiCopieGroupeUtilisateur(),
         base->XiCopieUtilisateur(),
+        base->XiDepartement(),
+        base->XiDiscipline(),
         base->XiEntete(),
         base->XiFichierExterne(),
         base->XiInformationBase(),
+        base->XiModaliteAffectation(),
+        base->XiModaliteService(),
         base->XiNatureSupport(),
+        base->XiPays(),
         base->XiPeriodeCalendrier(),
         base->XiRapportDImport(),
         base->XiRelationAlternancePeriodeCalendrierCalendrier(),
         base->XiSite(),
         base->XiSalle(),
         base->XiRelationSalles(),
+        base->XiVille(),
+        base->XiCoordonnees(),
+        base->XiCoordonneesMemoire(),
         base->XiStatsUtilisateurInternet(),
     };
     ASSERT_EQ(std::size(champsTables), size_t(base->NombreTables()));
@@ -468,6 +490,25 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
          {gens.Eleves, gens.Inspecteurs, gens.MaitresDeStage, gens.Personnels, gens.Professeurs, gens.Responsables})
         EXPECT_EQ(table, nullptr);
     EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreEspace>(), Espace_Eleve), nullptr);
+
+    // An address points into this base's place lists, and keeps its contact settings.
+    EXPECT_EQ(base->XiCoordonnees()->ParametresContact(), base->ParametresContact());
+    EXPECT_EQ(base->XiVille()->Departements(), base->XiDepartement());
+    TypeDepartement departement{};
+    departement.Code = u"075";
+    const uint32_t numeroDepartement = base->XiDepartement()->CreerArticle(departement);
+    TypeVille ville{};
+    ville.Libelle = u"Paris";
+    ville.NumeroDepartement = numeroDepartement;
+    const uint32_t numeroVille = base->XiVille()->CreerArticle(ville);
+    TypeCoordonnees adresse{};
+    base->XiCoordonnees()->InitialiserArticle(&adresse);
+    adresse.NumeroVille = numeroVille;
+    base->XiCoordonnees()->CreerArticle(adresse);
+    adresse.NumeroPays = 1;
+    EXPECT_THROW(base->XiCoordonnees()->CreerArticle(adresse), EExceptionReferencementInvalide);
+    EXPECT_THROW(base->XiVille()->Supprimer(numeroVille), EExceptionReferencementArticleSurSuppression);
+    EXPECT_THROW(base->XiDepartement()->Supprimer(numeroDepartement), EExceptionReferencementArticleSurSuppression);
 }
 
 TEST(SchemaBrv, AnObjectCannotBeCreatedBeforeWhatItReceives) {
@@ -475,6 +516,8 @@ TEST(SchemaBrv, AnObjectCannotBeCreatedBeforeWhatItReceives) {
     EXPECT_THROW(TCreateursBrv::ParametresAnnee(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::ParametresCalculateur(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiCopieUtilisateur(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiVille(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiCoordonnees(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiSalle(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiRelationSalles(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiContraintesProfesseur(base), EInvalidOperation);
@@ -546,10 +589,11 @@ TEST(SchemaBrv, SettingsStartAndAreResetWithTheirDefaults) {
     EXPECT_EQ(grille->PlacesParSequence(), places);
     EXPECT_TRUE(base->ParametresMonoposte()->MotDePasse(1).FValeurChiffree.empty());
 
-    // Of the tables purged of orphans, only the logins and teacher constraints are built yet.
+    // Of the tables purged of orphans, only the addresses, the logins and teacher constraints are built yet.
     std::vector<TClass> orphelines{ClassOf<TXiEntete>()};
     base->ClassesTablesOrphelines(orphelines);
-    EXPECT_EQ(orphelines, (std::vector<TClass>{ClassOf<TXiAuthentifiant>(), ClassOf<TXiContraintesProfesseur>()}));
+    EXPECT_EQ(orphelines, (std::vector<TClass>{ClassOf<TXiCoordonnees>(), ClassOf<TXiAuthentifiant>(),
+                                               ClassOf<TXiContraintesProfesseur>()}));
 }
 
 } // namespace

@@ -11,15 +11,15 @@
 
 #include <functional>
 
-enum TypeOrigineCreationCiviliteEssai : uint8_t { OCC_Utilisateur, OCC_Pre_Monsieur, OCC_Pre_Madame };
-TLX_ENUM(TypeOrigineCreationCiviliteEssai, OCC_Utilisateur, OCC_Pre_Monsieur, OCC_Pre_Madame)
+enum TypeOrigineCreationCiviliteEssai : uint8_t { OCCE_Utilisateur, OCCE_Pre_Monsieur, OCCE_Pre_Madame };
+TLX_ENUM(TypeOrigineCreationCiviliteEssai, OCCE_Utilisateur, OCCE_Pre_Monsieur, OCCE_Pre_Madame)
 
 enum TypeGenreCibleEssai : uint8_t { GC_Civilite, GC_Aucune };
 TLX_ENUM(TypeGenreCibleEssai, GC_Civilite, GC_Aucune)
 
 namespace {
 
-struct TypeCivilite {
+struct TypeCiviliteEssai {
     uint32_t Ident;
     TypeOrigineCreationCiviliteEssai OrigineCreation;
     String Libelle;
@@ -39,38 +39,38 @@ struct TypePersonne {
 
 } // namespace
 
-TLX_RECORD(TypeCivilite, Ident, OrigineCreation, Libelle)
+TLX_RECORD(TypeCiviliteEssai, Ident, OrigineCreation, Libelle)
 TLX_RECORD(TypePersonne, Ident, Nom, NumeroCivilite, NumeroTuteur, IdentCivilitePreferee, Genre, NumeroCible, Rang,
            Petit)
 
 namespace {
 
-class TXiCivilite : public TXiClientServeur<TypeCivilite> {
-    TLX_CLASS(TXiCivilite, TXiClientServeur<TypeCivilite>)
+class TXiCiviliteEssai : public TXiClientServeur<TypeCiviliteEssai> {
+    TLX_CLASS(TXiCiviliteEssai, TXiClientServeur<TypeCiviliteEssai>)
 public:
-    TXiCivilite() {
+    TXiCiviliteEssai() {
         IndexLibelle = DeclarerIndex(true, {u"Libelle"});
         IndexOrigine = DeclarerIndexFiltre({u"OrigineCreation"});
     }
-    TypeModeIndexation FiltreIndex(const TypeCivilite& ARecord) override {
+    TypeModeIndexation FiltreIndex(const TypeCiviliteEssai& ARecord) override {
         return ModeIndexOrigineCreation(ARecord.OrigineCreation);
     }
-    void RemplirArticleDefaut(TypeCivilite& ARecord) override {
+    void RemplirArticleDefaut(TypeCiviliteEssai& ARecord) override {
         TXiClientServeur::RemplirArticleDefaut(ARecord);
         ARecord.Libelle = u"?";
     }
     bool EstSupprimable(uint32_t ANumero) override {
-        return GetArticleExistant(ANumero)->Contenu().OrigineCreation == OCC_Utilisateur;
+        return GetArticleExistant(ANumero)->Contenu().OrigineCreation == OCCE_Utilisateur;
     }
 
-    TIndexComparaison<TypeCivilite>* IndexLibelle;
-    TIndexComparaison<TypeCivilite>* IndexOrigine;
+    TIndexComparaison<TypeCiviliteEssai>* IndexLibelle;
+    TIndexComparaison<TypeCiviliteEssai>* IndexOrigine;
 };
 
 class TXiPersonne : public TXiClientServeur<TypePersonne> {
     TLX_CLASS(TXiPersonne, TXiClientServeur<TypePersonne>)
 public:
-    explicit TXiPersonne(TXiCivilite* ACivilites) : FCivilites(ACivilites) {
+    explicit TXiPersonne(TXiCiviliteEssai* ACivilites) : FCivilites(ACivilites) {
         IndexNom = DeclarerIndex(false, {u"Nom"});
         IndexRang = DeclarerIndex(false, {u"Rang", u"!NumeroCivilite"});
         IndexPetit = DeclarerIndex(false, {u"Petit"});
@@ -90,7 +90,7 @@ public:
     TIndexComparaison<TypePersonne>* IndexPetit;
 
 private:
-    TXiCivilite* FCivilites;
+    TXiCiviliteEssai* FCivilites;
 };
 
 class TBaseEssaiPattern : public TBaseXi {
@@ -98,18 +98,18 @@ class TBaseEssaiPattern : public TBaseXi {
 public:
     TBaseEssaiPattern() : TBaseXi(0) {}
     void CreerTables() override {
-        AjouterTable(Civilites = new TXiCivilite);
+        AjouterTable(Civilites = new TXiCiviliteEssai);
         AjouterTable(Personnes = new TXiPersonne(Civilites));
     }
     void DeclarerAssociationsGenres() override { AssocGenre()->Declarer(GC_Civilite, Civilites); }
 
-    TXiCivilite* Civilites = nullptr;
+    TXiCiviliteEssai* Civilites = nullptr;
     TXiPersonne* Personnes = nullptr;
 };
 
 } // namespace
 
-TLX_CLASS_IMPL(TXiCivilite)
+TLX_CLASS_IMPL(TXiCiviliteEssai)
 TLX_CLASS_IMPL(TXiPersonne)
 TLX_CLASS_IMPL(TBaseEssaiPattern)
 
@@ -123,7 +123,7 @@ public:
         C = FBase->Civilites;
         P = FBase->Personnes;
         for (const char16_t* libelle : {u"M.", u"Mme", u"Dr", u"Pr"}) {
-            TypeCivilite c{};
+            TypeCiviliteEssai c{};
             c.Libelle = libelle;
             C->CreerArticle(c);
         }
@@ -137,7 +137,7 @@ public:
     }
 
     std::unique_ptr<TBaseEssaiPattern> FBase;
-    TXiCivilite* C = nullptr;
+    TXiCiviliteEssai* C = nullptr;
     TXiPersonne* P = nullptr;
 };
 
@@ -221,14 +221,14 @@ TEST_F(TablePattern, CreationModificationAndDeletionChecks) {
          u"", u""},
         {"a unique key differing only by case",
          [](TablePattern& t) {
-             TypeCivilite c{};
+             TypeCiviliteEssai c{};
              c.Libelle = u"MME";
              t.C->CreerArticle(c);
          },
          u"EExceptionCreationImpossible", u"Erreur : création de l'article impossible"},
         {"a key differing by an accent",
          [](TablePattern& t) {
-             TypeCivilite c{};
+             TypeCiviliteEssai c{};
              c.Libelle = u"Mmé";
              t.C->CreerArticle(c);
          },
@@ -254,7 +254,7 @@ TEST_F(TablePattern, CreationModificationAndDeletionChecks) {
          u"EExceptionReferencementInvalide", u"Erreur de référencement"},
         {"modifying onto a unique key held by another",
          [](TablePattern& t) {
-             TypeCivilite c;
+             TypeCiviliteEssai c;
              t.C->LireArticle(3, c);
              c.Libelle = u"dr"; // the same as the third, a no-op for the index
              t.C->ModifierArticle(3, c);
@@ -298,23 +298,23 @@ TEST_F(TablePattern, DetailedMessagesNameTablesAndReferences) {
     });
     const TLevee suppression = Lever([&] { C->Supprimer(1); });
     OptionsLibrairies.debug = false;
-    EXPECT_EQ(inexistant.Message, u"TXiCivilite Article inexistant");
-    EXPECT_EQ(reference.Message, u"Erreur de référencement : TXiPersonne : NumeroCivilite -> TXiCivilite");
+    EXPECT_EQ(inexistant.Message, u"TXiCiviliteEssai Article inexistant");
+    EXPECT_EQ(reference.Message, u"Erreur de référencement : TXiPersonne : NumeroCivilite -> TXiCiviliteEssai");
     EXPECT_EQ(suppression.Message, u"Tentative de suppression d'un article référencé : TXiPersonne : NumeroCivilite -> "
-                                   u"TXiCivilite[" + IntToStr(n) + u"]");
+                                   u"TXiCiviliteEssai[" + IntToStr(n) + u"]");
 }
 
 TEST_F(TablePattern, IdentsNumbersAndUncheckedMembers) {
     // The creation writes counter + 1 whatever the record held; a refused one leaves the
     // counter.
-    TypeCivilite c{};
+    TypeCiviliteEssai c{};
     c.Ident = 999;
     c.Libelle = u"Mlle";
     const uint32_t n = C->CreerArticle(c);
     EXPECT_EQ(c.Ident, 5u);
     EXPECT_EQ(C->IdentDeNumero(n), 5u);
     EXPECT_EQ(C->NumeroDeIdent(5), n);
-    TypeCivilite doublon{};
+    TypeCiviliteEssai doublon{};
     doublon.Libelle = u"mlle";
     EXPECT_THROW(C->CreerArticle(doublon), EExceptionCreationImpossible);
     EXPECT_EQ(C->CompteurIdent(), 5u);
@@ -341,7 +341,7 @@ TEST_F(TablePattern, IdentsNumbersAndUncheckedMembers) {
     EXPECT_FALSE(P->TryGetArticle(40, article));
     EXPECT_THROW(P->LireArticle(40, lu), EExceptionArticleInexistant);
     // Default values fill a record for a creation from the journal, not the blank article.
-    TypeCivilite defaut;
+    TypeCiviliteEssai defaut;
     C->InitialiserArticle(&defaut);
     EXPECT_EQ(defaut.Libelle, u"?");
     EXPECT_EQ(C->GetArticle(0, 2)->Contenu().Libelle, u"");
@@ -368,15 +368,15 @@ TEST_F(TablePattern, NumbersAreReusedSmallestFirst) {
 }
 
 TEST_F(TablePattern, PredefinedRowsAndProtection) {
-    TypeCivilite monsieur{};
-    monsieur.OrigineCreation = OCC_Pre_Monsieur;
+    TypeCiviliteEssai monsieur{};
+    monsieur.OrigineCreation = OCCE_Pre_Monsieur;
     monsieur.Libelle = u"Monsieur";
     const uint32_t n = C->CreerArticle(monsieur);
-    EXPECT_EQ(ChercherParOrigine(C->IndexOrigine, OCC_Pre_Monsieur), n);
-    EXPECT_EQ(ChercherParOrigine(C->IndexOrigine, OCC_Pre_Madame), 0u);
+    EXPECT_EQ(ChercherParOrigine(C->IndexOrigine, OCCE_Pre_Monsieur), n);
+    EXPECT_EQ(ChercherParOrigine(C->IndexOrigine, OCCE_Pre_Madame), 0u);
     EXPECT_EQ(C->IndexOrigine->NombreDansIndex(), 1); // user rows are not indexed
-    TypeCivilite second{};
-    second.OrigineCreation = OCC_Pre_Monsieur;
+    TypeCiviliteEssai second{};
+    second.OrigineCreation = OCCE_Pre_Monsieur;
     second.Libelle = u"Sieur";
     EXPECT_THROW(C->CreerArticle(second), EExceptionCreationImpossible);
     EXPECT_FALSE(C->EstSupprimable(n));

@@ -1,0 +1,51 @@
+#include "tables/references/TableBrv_Ville.h"
+
+#include "tables/pattern/RechercheTolerante.h"
+#include "tables/references/TableBrv_Departement.h"
+
+TLX_CLASS_IMPL(TXiVille_Base)
+TLX_CLASS_IMPL(TXiVille)
+
+TXiVille_Base::TXiVille_Base(TXiDepartement* ADepartements) : FDepartements(ADepartements) {
+    IndexLibelleDepartement = DeclarerIndex(true, {u"Libelle", u"NumeroDepartement"});
+    IndexDepartement = DeclarerIndex(false, {u"NumeroDepartement"});
+}
+
+void TXiVille_Base::DeclarerReferencements() {
+    TXiClientServeur::DeclarerReferencements();
+    DeclarerReferencement(u"NumeroDepartement", FDepartements, true);
+}
+
+uint32_t TXiVille::ChercherParLibelleEtDepartement(const String& ALibelle, uint32_t ANumeroDepartement) {
+    TypeVille cle{};
+    cle.Libelle = ALibelle;
+    cle.NumeroDepartement = ANumeroDepartement;
+    return IndexLibelleDepartement->Chercher(cle);
+}
+
+uint32_t TXiVille::ChercherParLibelle(const String& ALibelle, bool ASansDepartementSeulement) {
+    TypeVille cle{};
+    cle.Libelle = CleRechercheTolerante(ALibelle);
+    auto libelle = [](const void* R) -> const String& { return static_cast<const TypeVille*>(R)->Libelle; };
+    const uint32_t numero = ChercherPremierTolerant(IndexLibelleDepartement, &cle, libelle, ALibelle, true);
+    if (numero != 0 && ASansDepartementSeulement && GetArticleExistant(numero)->Contenu().NumeroDepartement != 0)
+        return 0;
+    return numero;
+}
+
+std::vector<uint32_t> TXiVille::NumerosParDepartement(uint32_t ANumeroDepartement) {
+    TypeVille cle{};
+    cle.NumeroDepartement = ANumeroDepartement;
+    return IndexDepartement->NumerosCorrespondants(cle);
+}
+
+String TXiVille::LibelleDeVille(uint32_t ANumero) const {
+    TArticle<TypeVille>* article;
+    return TryGetArticle(ANumero, article) ? article->Contenu().Libelle : String();
+}
+
+String TXiVille::CodeDepartementDeVille(uint32_t ANumero) const {
+    TArticle<TypeVille>* article;
+    if (!TryGetArticle(ANumero, article) || !Departements()) return String();
+    return Departements()->CodeDeDepartement(article->Contenu().NumeroDepartement);
+}

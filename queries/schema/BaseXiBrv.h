@@ -38,7 +38,9 @@ class TParametresRessources;
 class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
+class TXiAlternance;
 class TXiAuthentifiant;
+class TXiCalendrier;
 class TXiCivilite;
 class TXiCompagnieAssurance;
 class TXiContraintesProfesseur;
@@ -56,7 +58,9 @@ class TXiModaliteAffectation;
 class TXiModaliteService;
 class TXiNatureSupport;
 class TXiPays;
+class TXiPeriodeCalendrier;
 class TXiRapportDImport;
+class TXiRelationAlternancePeriodeCalendrierCalendrier;
 class TXiRelationSalles;
 class TXiSalle;
 class TXiSite;
@@ -105,7 +109,9 @@ public:
     TParametresTachesAuto* ParametresTachesAuto() const { return FParametresTachesAuto; }
 
     // Tables.
+    TXiAlternance* XiAlternance() const { return FXiAlternance; }
     TXiAuthentifiant* XiAuthentifiant() const { return FXiAuthentifiant; }
+    TXiCalendrier* XiCalendrier() const { return FXiCalendrier; }
     TXiCivilite* XiCivilite() const { return FXiCivilite; }
     TXiCompagnieAssurance* XiCompagnieAssurance() const { return FXiCompagnieAssurance; }
     TXiContraintesProfesseur* XiContraintesProfesseur() const { return FXiContraintesProfesseur; }
@@ -123,7 +129,11 @@ public:
     TXiModaliteService* XiModaliteService() const { return FXiModaliteService; }
     TXiNatureSupport* XiNatureSupport() const { return FXiNatureSupport; }
     TXiPays* XiPays() const { return FXiPays; }
+    TXiPeriodeCalendrier* XiPeriodeCalendrier() const { return FXiPeriodeCalendrier; }
     TXiRapportDImport* XiRapportDImport() const { return FXiRapportDImport; }
+    TXiRelationAlternancePeriodeCalendrierCalendrier* XiRelationAlternancePeriodeCalendrierCalendrier() const {
+        return FXiRelationAlternancePeriodeCalendrierCalendrier;
+    }
     TXiRelationSalles* XiRelationSalles() const { return FXiRelationSalles; }
     TXiSalle* XiSalle() const { return FXiSalle; }
     TXiSite* XiSite() const { return FXiSite; }
@@ -160,7 +170,9 @@ private:
     TParametresStatistiques* FParametresStatistiques = nullptr;
     TParametresTachesAuto* FParametresTachesAuto = nullptr;
 
+    TXiAlternance* FXiAlternance = nullptr;
     TXiAuthentifiant* FXiAuthentifiant = nullptr;
+    TXiCalendrier* FXiCalendrier = nullptr;
     TXiCivilite* FXiCivilite = nullptr;
     TXiCompagnieAssurance* FXiCompagnieAssurance = nullptr;
     TXiContraintesProfesseur* FXiContraintesProfesseur = nullptr;
@@ -178,7 +190,9 @@ private:
     TXiModaliteService* FXiModaliteService = nullptr;
     TXiNatureSupport* FXiNatureSupport = nullptr;
     TXiPays* FXiPays = nullptr;
+    TXiPeriodeCalendrier* FXiPeriodeCalendrier = nullptr;
     TXiRapportDImport* FXiRapportDImport = nullptr;
+    TXiRelationAlternancePeriodeCalendrierCalendrier* FXiRelationAlternancePeriodeCalendrierCalendrier = nullptr;
     TXiRelationSalles* FXiRelationSalles = nullptr;
     TXiSalle* FXiSalle = nullptr;
     TXiSite* FXiSite = nullptr;

@@ -38,9 +38,11 @@ class TParametresRessources;
 class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
+class TXiAlternance;
 class TXiAuthentifiant;
 class TXiAutorisationPersonnel;
 class TXiAutorisationProfesseur;
+class TXiCalendrier;
 class TXiCivilite;
 class TXiCompagnieAssurance;
 class TXiContraintesProfesseur;
@@ -59,8 +61,10 @@ class TXiModaliteAffectation;
 class TXiModaliteService;
 class TXiNatureSupport;
 class TXiPays;
+class TXiPeriodeCalendrier;
 class TXiPrecisionDroit;
 class TXiRapportDImport;
+class TXiRelationAlternancePeriodeCalendrierCalendrier;
 class TXiRelationInspecteurDiscipline;
 class TXiRelationSalles;
 class TXiSalle;
@@ -110,9 +114,11 @@ public:
     TParametresTachesAuto* ParametresTachesAuto() const { return FParametresTachesAuto; }
 
     // Tables.
+    TXiAlternance* XiAlternance() const { return FXiAlternance; }
     TXiAuthentifiant* XiAuthentifiant() const { return FXiAuthentifiant; }
     TXiAutorisationPersonnel* XiAutorisationPersonnel() const { return FXiAutorisationPersonnel; }
     TXiAutorisationProfesseur* XiAutorisationProfesseur() const { return FXiAutorisationProfesseur; }
+    TXiCalendrier* XiCalendrier() const { return FXiCalendrier; }
     TXiCivilite* XiCivilite() const { return FXiCivilite; }
     TXiCompagnieAssurance* XiCompagnieAssurance() const { return FXiCompagnieAssurance; }
     TXiContraintesProfesseur* XiContraintesProfesseur() const { return FXiContraintesProfesseur; }
@@ -131,8 +137,12 @@ public:
     TXiModaliteService* XiModaliteService() const { return FXiModaliteService; }
     TXiNatureSupport* XiNatureSupport() const { return FXiNatureSupport; }
     TXiPays* XiPays() const { return FXiPays; }
+    TXiPeriodeCalendrier* XiPeriodeCalendrier() const { return FXiPeriodeCalendrier; }
     TXiPrecisionDroit* XiPrecisionDroit() const { return FXiPrecisionDroit; }
     TXiRapportDImport* XiRapportDImport() const { return FXiRapportDImport; }
+    TXiRelationAlternancePeriodeCalendrierCalendrier* XiRelationAlternancePeriodeCalendrierCalendrier() const {
+        return FXiRelationAlternancePeriodeCalendrierCalendrier;
+    }
     TXiRelationInspecteurDiscipline* XiRelationInspecteurDiscipline() const {
         return FXiRelationInspecteurDiscipline;
     }
@@ -172,9 +182,11 @@ private:
     TParametresStatistiques* FParametresStatistiques = nullptr;
     TParametresTachesAuto* FParametresTachesAuto = nullptr;
 
+    TXiAlternance* FXiAlternance = nullptr;
     TXiAuthentifiant* FXiAuthentifiant = nullptr;
     TXiAutorisationPersonnel* FXiAutorisationPersonnel = nullptr;
     TXiAutorisationProfesseur* FXiAutorisationProfesseur = nullptr;
+    TXiCalendrier* FXiCalendrier = nullptr;
     TXiCivilite* FXiCivilite = nullptr;
     TXiCompagnieAssurance* FXiCompagnieAssurance = nullptr;
     TXiContraintesProfesseur* FXiContraintesProfesseur = nullptr;
@@ -193,8 +205,10 @@ private:
     TXiModaliteService* FXiModaliteService = nullptr;
     TXiNatureSupport* FXiNatureSupport = nullptr;
     TXiPays* FXiPays = nullptr;
+    TXiPeriodeCalendrier* FXiPeriodeCalendrier = nullptr;
     TXiPrecisionDroit* FXiPrecisionDroit = nullptr;
     TXiRapportDImport* FXiRapportDImport = nullptr;
+    TXiRelationAlternancePeriodeCalendrierCalendrier* FXiRelationAlternancePeriodeCalendrierCalendrier = nullptr;
     TXiRelationInspecteurDiscipline* FXiRelationInspecteurDiscipline = nullptr;
     TXiRelationSalles* FXiRelationSalles = nullptr;
     TXiSalle* FXiSalle = nullptr;

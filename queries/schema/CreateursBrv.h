@@ -68,6 +68,12 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiSalle(TBaseXiBrv& B);
     static TXiClientServeur_* XiSite(TBaseXiBrv& B);
 
+    // Alternations and calendars (CreationCalendriers.cpp).
+    static TXiClientServeur_* XiAlternance(TBaseXiBrv& B);
+    static TXiClientServeur_* XiCalendrier(TBaseXiBrv& B);
+    static TXiClientServeur_* XiPeriodeCalendrier(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationAlternancePeriodeCalendrierCalendrier(TBaseXiBrv& B);
+
     // Remaining tables (CreationDivers.cpp).
     static TXiClientServeur_* XiInformationBase(TBaseXiBrv& B);
     static TXiClientServeur_* XiRapportDImport(TBaseXiBrv& B);

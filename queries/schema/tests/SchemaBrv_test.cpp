@@ -46,8 +46,12 @@
 #include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_Ville.h"
 #include "tables/remaining/TableCP_RapportDImport.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
 #include "tables/timetable/TableBrv_NatureSupport.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
@@ -402,16 +406,38 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         EXPECT_EQ(base->GetParametresBaseFromIndex(i), champsParametres[i]) << parametres[size_t(i)];
 
     const TXiClientServeur_* champsTables[] = {
-        base->XiAuthentifiant(), base->XiAutorisationPersonnel(), base->XiAutorisationProfesseur(),
-        base->XiCivilite(), base->XiCompagnieAssurance(),
-        base->XiContraintesProfesseur(), base->XiContrat(), base->XiCopieGroupeUtilisateur(),
-        base->XiCopieUtilisateur(), base->XiDepartement(), base->XiDiscipline(),
-        base->XiEntete(), base->XiFichierExterne(), base->XiInformationBase(),
-        base->XiModaliteAffectation(), base->XiModaliteService(), base->XiNatureSupport(),
-        base->XiPays(), base->XiRapportDImport(), base->XiSite(),
-        base->XiSalle(), base->XiRelationSalles(), base->XiVille(),
-        base->XiCoordonnees(), base->XiCoordonneesMemoire(),
-        base->XiInspecteurPedagogique(), base->XiPrecisionDroit(), base->XiRelationInspecteurDiscipline(),
+        base->XiAlternance(),
+        base->XiAuthentifiant(),
+        base->XiAutorisationPersonnel(),
+        base->XiAutorisationProfesseur(),
+        base->XiCalendrier(),
+        base->XiCivilite(),
+        base->XiCompagnieAssurance(),
+        base->XiContraintesProfesseur(),
+        base->XiContrat(),
+        base->XiCopieGroupeUtilisateur(),
+        base->XiCopieUtilisateur(),
+        base->XiDepartement(),
+        base->XiDiscipline(),
+        base->XiEntete(),
+        base->XiFichierExterne(),
+        base->XiInformationBase(),
+        base->XiModaliteAffectation(),
+        base->XiModaliteService(),
+        base->XiNatureSupport(),
+        base->XiPays(),
+        base->XiPeriodeCalendrier(),
+        base->XiRapportDImport(),
+        base->XiRelationAlternancePeriodeCalendrierCalendrier(),
+        base->XiSite(),
+        base->XiSalle(),
+        base->XiRelationSalles(),
+        base->XiVille(),
+        base->XiCoordonnees(),
+        base->XiCoordonneesMemoire(),
+        base->XiInspecteurPedagogique(),
+        base->XiPrecisionDroit(),
+        base->XiRelationInspecteurDiscipline(),
         base->XiStatsUtilisateurInternet(),
     };
     ASSERT_EQ(std::size(champsTables), size_t(base->NombreTables()));
@@ -461,8 +487,14 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     EXPECT_EQ(base->GetTableRessource(Salle), base->XiSalle());
     EXPECT_EQ(base->GetTableArticleDispo(GA_Salle), base->XiSalle());
 
-    // Of the tables of people only the inspectors are built: the statistics hold them alone, and
-    // only their space is associated.
+    // The relations of alternations, periods and calendars name this base's three tables.
+    const TXiRelationAlternancePeriodeCalendrierCalendrier* relations =
+        base->XiRelationAlternancePeriodeCalendrierCalendrier();
+    EXPECT_EQ(relations->Alternances(), base->XiAlternance());
+    EXPECT_EQ(relations->Calendriers(), base->XiCalendrier());
+    EXPECT_EQ(relations->Periodes(), base->XiPeriodeCalendrier());
+
+    // No table of people is built yet: the statistics hold none, and no space is associated.
     const TypeTablesUtilisateursInternet& gens = base->XiStatsUtilisateurInternet()->Tables();
     for (const TXiClientServeur_* table :
          {gens.Eleves, gens.MaitresDeStage, gens.Personnels, gens.Professeurs, gens.Responsables})

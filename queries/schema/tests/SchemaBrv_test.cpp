@@ -27,6 +27,7 @@
 #include "tables/establishment/TableCP_FichierExterne.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
+#include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/people/TableBrv_StatsUtilisateurInternet.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "tables/references/TableBrv_Civilite.h"
@@ -42,10 +43,14 @@
 #include "tables/references/TableBrv_Ville.h"
 #include "tables/remaining/TableCP_RapportDImport.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_MetaMatiere.h"
 #include "tables/timetable/TableBrv_NatureSupport.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
+#include "tables/timetable/TableBrv_SousMatiere.h"
+#include "tables/timetable/TableBrv_SurMatiere.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -402,8 +407,10 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiCopieUtilisateur(), base->XiDepartement(), base->XiDiscipline(),
         base->XiEntete(), base->XiFichierExterne(), base->XiInformationBase(),
         base->XiModaliteAffectation(), base->XiModaliteService(), base->XiNatureSupport(),
-        base->XiPays(), base->XiRapportDImport(), base->XiSite(),
-        base->XiSalle(), base->XiRelationSalles(), base->XiVille(),
+        base->XiPays(), base->XiPilierDeCompetence(), base->XiMetaMatiere(),
+        base->XiMatiere(), base->XiRapportDImport(), base->XiSite(),
+        base->XiSalle(), base->XiRelationSalles(), base->XiSousMatiere(),
+        base->XiSurMatiere(), base->XiVille(),
         base->XiCoordonnees(), base->XiCoordonneesMemoire(),
         base->XiStatsUtilisateurInternet(),
     };
@@ -454,6 +461,20 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     EXPECT_EQ(base->GetTableRessource(Salle), base->XiSalle());
     EXPECT_EQ(base->GetTableArticleDispo(GA_Salle), base->XiSalle());
 
+    // A subject names this base's disciplines and subject groups, takes its pupils per group
+    // from the base's forecast settings, and a sub-subject names this base's subjects.
+    base->ParametresPrevisionnel()->SetNombreElevesParGroupeParDefaut(17);
+    TypeMatiere matiere;
+    base->XiMatiere()->InitialiserArticle(&matiere);
+    EXPECT_EQ(matiere.EffectifParGroupe, 17u);
+    EXPECT_EQ(base->XiMatiere()->Disciplines(), base->XiDiscipline());
+    EXPECT_EQ(base->XiMatiere()->MetaMatieres(), base->XiMetaMatiere());
+    EXPECT_EQ(base->XiMetaMatiere()->Piliers(), base->XiPilierDeCompetence());
+    EXPECT_EQ(base->XiSousMatiere()->Matieres(), base->XiMatiere());
+    matiere.Libelle = u"Anglais";
+    matiere.NumeroMetaMatiere = 1;
+    EXPECT_THROW(base->XiMatiere()->CreerArticle(matiere), EExceptionReferencementInvalide);
+
     // No table of people is built yet: the statistics hold none, and no space is associated.
     const TypeTablesUtilisateursInternet& gens = base->XiStatsUtilisateurInternet()->Tables();
     for (const TXiClientServeur_* table :
@@ -491,6 +512,9 @@ TEST(SchemaBrv, AnObjectCannotBeCreatedBeforeWhatItReceives) {
     EXPECT_THROW(TCreateursBrv::XiSalle(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiRelationSalles(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiContraintesProfesseur(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiMetaMatiere(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiMatiere(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiSousMatiere(base), EInvalidOperation);
     std::unique_ptr<TParametresBase> grille(TCreateursBrv::ParametresGrille(base));
     std::unique_ptr<TParametresBase> annee(TCreateursBrv::ParametresAnnee(base));
     EXPECT_EQ(static_cast<TParametresBase*>(base.ParametresAnnee()), annee.get());

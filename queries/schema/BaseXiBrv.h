@@ -38,7 +38,9 @@ class TParametresRessources;
 class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
+class TXiAlternance;
 class TXiAuthentifiant;
+class TXiCalendrier;
 class TXiCivilite;
 class TXiCompagnieAssurance;
 class TXiContraintesProfesseur;
@@ -58,8 +60,10 @@ class TXiModaliteAffectation;
 class TXiModaliteService;
 class TXiNatureSupport;
 class TXiPays;
+class TXiPeriodeCalendrier;
 class TXiPilierDeCompetence;
 class TXiRapportDImport;
+class TXiRelationAlternancePeriodeCalendrierCalendrier;
 class TXiRelationSalles;
 class TXiSalle;
 class TXiSite;
@@ -110,7 +114,9 @@ public:
     TParametresTachesAuto* ParametresTachesAuto() const { return FParametresTachesAuto; }
 
     // Tables.
+    TXiAlternance* XiAlternance() const { return FXiAlternance; }
     TXiAuthentifiant* XiAuthentifiant() const { return FXiAuthentifiant; }
+    TXiCalendrier* XiCalendrier() const { return FXiCalendrier; }
     TXiCivilite* XiCivilite() const { return FXiCivilite; }
     TXiCompagnieAssurance* XiCompagnieAssurance() const { return FXiCompagnieAssurance; }
     TXiContraintesProfesseur* XiContraintesProfesseur() const { return FXiContraintesProfesseur; }
@@ -130,8 +136,12 @@ public:
     TXiModaliteService* XiModaliteService() const { return FXiModaliteService; }
     TXiNatureSupport* XiNatureSupport() const { return FXiNatureSupport; }
     TXiPays* XiPays() const { return FXiPays; }
+    TXiPeriodeCalendrier* XiPeriodeCalendrier() const { return FXiPeriodeCalendrier; }
     TXiPilierDeCompetence* XiPilierDeCompetence() const { return FXiPilierDeCompetence; }
     TXiRapportDImport* XiRapportDImport() const { return FXiRapportDImport; }
+    TXiRelationAlternancePeriodeCalendrierCalendrier* XiRelationAlternancePeriodeCalendrierCalendrier() const {
+        return FXiRelationAlternancePeriodeCalendrierCalendrier;
+    }
     TXiRelationSalles* XiRelationSalles() const { return FXiRelationSalles; }
     TXiSalle* XiSalle() const { return FXiSalle; }
     TXiSite* XiSite() const { return FXiSite; }
@@ -170,7 +180,9 @@ private:
     TParametresStatistiques* FParametresStatistiques = nullptr;
     TParametresTachesAuto* FParametresTachesAuto = nullptr;
 
+    TXiAlternance* FXiAlternance = nullptr;
     TXiAuthentifiant* FXiAuthentifiant = nullptr;
+    TXiCalendrier* FXiCalendrier = nullptr;
     TXiCivilite* FXiCivilite = nullptr;
     TXiCompagnieAssurance* FXiCompagnieAssurance = nullptr;
     TXiContraintesProfesseur* FXiContraintesProfesseur = nullptr;
@@ -190,8 +202,10 @@ private:
     TXiModaliteService* FXiModaliteService = nullptr;
     TXiNatureSupport* FXiNatureSupport = nullptr;
     TXiPays* FXiPays = nullptr;
+    TXiPeriodeCalendrier* FXiPeriodeCalendrier = nullptr;
     TXiPilierDeCompetence* FXiPilierDeCompetence = nullptr;
     TXiRapportDImport* FXiRapportDImport = nullptr;
+    TXiRelationAlternancePeriodeCalendrierCalendrier* FXiRelationAlternancePeriodeCalendrierCalendrier = nullptr;
     TXiRelationSalles* FXiRelationSalles = nullptr;
     TXiSalle* FXiSalle = nullptr;
     TXiSite* FXiSite = nullptr;

@@ -61,6 +61,12 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiSalle(TBaseXiBrv& B);
     static TXiClientServeur_* XiSite(TBaseXiBrv& B);
 
+    // Alternations and calendars (CreationCalendriers.cpp).
+    static TXiClientServeur_* XiAlternance(TBaseXiBrv& B);
+    static TXiClientServeur_* XiCalendrier(TBaseXiBrv& B);
+    static TXiClientServeur_* XiPeriodeCalendrier(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationAlternancePeriodeCalendrierCalendrier(TBaseXiBrv& B);
+
     // Subjects, subject groups and competence pillars (CreationMatieres.cpp).
     static TXiClientServeur_* XiMatiere(TBaseXiBrv& B);
     static TXiClientServeur_* XiMetaMatiere(TBaseXiBrv& B);

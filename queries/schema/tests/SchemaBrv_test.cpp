@@ -42,10 +42,14 @@
 #include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_Ville.h"
 #include "tables/remaining/TableCP_RapportDImport.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MetaMatiere.h"
 #include "tables/timetable/TableBrv_NatureSupport.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
@@ -402,16 +406,38 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         EXPECT_EQ(base->GetParametresBaseFromIndex(i), champsParametres[i]) << parametres[size_t(i)];
 
     const TXiClientServeur_* champsTables[] = {
-        base->XiAuthentifiant(), base->XiCivilite(), base->XiCompagnieAssurance(),
-        base->XiContraintesProfesseur(), base->XiContrat(), base->XiCopieGroupeUtilisateur(),
-        base->XiCopieUtilisateur(), base->XiDepartement(), base->XiDiscipline(),
-        base->XiEntete(), base->XiFichierExterne(), base->XiInformationBase(),
-        base->XiModaliteAffectation(), base->XiModaliteService(), base->XiNatureSupport(),
-        base->XiPays(), base->XiPilierDeCompetence(), base->XiMetaMatiere(),
-        base->XiMatiere(), base->XiRapportDImport(), base->XiSite(),
-        base->XiSalle(), base->XiRelationSalles(), base->XiSousMatiere(),
-        base->XiSurMatiere(), base->XiVille(),
-        base->XiCoordonnees(), base->XiCoordonneesMemoire(),
+        base->XiAlternance(),
+        base->XiAuthentifiant(),
+        base->XiCalendrier(),
+        base->XiCivilite(),
+        base->XiCompagnieAssurance(),
+        base->XiContraintesProfesseur(),
+        base->XiContrat(),
+        base->XiCopieGroupeUtilisateur(),
+        base->XiCopieUtilisateur(),
+        base->XiDepartement(),
+        base->XiDiscipline(),
+        base->XiEntete(),
+        base->XiFichierExterne(),
+        base->XiInformationBase(),
+        base->XiModaliteAffectation(),
+        base->XiModaliteService(),
+        base->XiNatureSupport(),
+        base->XiPays(),
+        base->XiPeriodeCalendrier(),
+        base->XiPilierDeCompetence(),
+        base->XiMetaMatiere(),
+        base->XiMatiere(),
+        base->XiRapportDImport(),
+        base->XiRelationAlternancePeriodeCalendrierCalendrier(),
+        base->XiSite(),
+        base->XiSalle(),
+        base->XiRelationSalles(),
+        base->XiSousMatiere(),
+        base->XiSurMatiere(),
+        base->XiVille(),
+        base->XiCoordonnees(),
+        base->XiCoordonneesMemoire(),
         base->XiStatsUtilisateurInternet(),
     };
     ASSERT_EQ(std::size(champsTables), size_t(base->NombreTables()));
@@ -460,6 +486,13 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     EXPECT_EQ(contraintes.NombreHeuresEcourteesAuPlusTot, base->ParametresGrille()->PlacesParSequence());
     EXPECT_EQ(base->GetTableRessource(Salle), base->XiSalle());
     EXPECT_EQ(base->GetTableArticleDispo(GA_Salle), base->XiSalle());
+
+    // The relations of alternations, periods and calendars name this base's three tables.
+    const TXiRelationAlternancePeriodeCalendrierCalendrier* relations =
+        base->XiRelationAlternancePeriodeCalendrierCalendrier();
+    EXPECT_EQ(relations->Alternances(), base->XiAlternance());
+    EXPECT_EQ(relations->Calendriers(), base->XiCalendrier());
+    EXPECT_EQ(relations->Periodes(), base->XiPeriodeCalendrier());
 
     // A subject names this base's disciplines and subject groups, takes its pupils per group
     // from the base's forecast settings, and a sub-subject names this base's subjects.

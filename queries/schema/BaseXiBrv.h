@@ -54,17 +54,22 @@ class TXiDiscipline;
 class TXiEntete;
 class TXiFichierExterne;
 class TXiInformationBase;
+class TXiMatiere;
+class TXiMetaMatiere;
 class TXiModaliteAffectation;
 class TXiModaliteService;
 class TXiNatureSupport;
 class TXiPays;
 class TXiPeriodeCalendrier;
+class TXiPilierDeCompetence;
 class TXiRapportDImport;
 class TXiRelationAlternancePeriodeCalendrierCalendrier;
 class TXiRelationSalles;
 class TXiSalle;
 class TXiSite;
+class TXiSousMatiere;
 class TXiStatsUtilisateurInternet;
+class TXiSurMatiere;
 class TXiVille;
 
 class TBaseXiBrv : public TBaseXi {
@@ -125,11 +130,14 @@ public:
     TXiEntete* XiEntete() const { return FXiEntete; }
     TXiFichierExterne* XiFichierExterne() const { return FXiFichierExterne; }
     TXiInformationBase* XiInformationBase() const { return FXiInformationBase; }
+    TXiMatiere* XiMatiere() const { return FXiMatiere; }
+    TXiMetaMatiere* XiMetaMatiere() const { return FXiMetaMatiere; }
     TXiModaliteAffectation* XiModaliteAffectation() const { return FXiModaliteAffectation; }
     TXiModaliteService* XiModaliteService() const { return FXiModaliteService; }
     TXiNatureSupport* XiNatureSupport() const { return FXiNatureSupport; }
     TXiPays* XiPays() const { return FXiPays; }
     TXiPeriodeCalendrier* XiPeriodeCalendrier() const { return FXiPeriodeCalendrier; }
+    TXiPilierDeCompetence* XiPilierDeCompetence() const { return FXiPilierDeCompetence; }
     TXiRapportDImport* XiRapportDImport() const { return FXiRapportDImport; }
     TXiRelationAlternancePeriodeCalendrierCalendrier* XiRelationAlternancePeriodeCalendrierCalendrier() const {
         return FXiRelationAlternancePeriodeCalendrierCalendrier;
@@ -137,7 +145,9 @@ public:
     TXiRelationSalles* XiRelationSalles() const { return FXiRelationSalles; }
     TXiSalle* XiSalle() const { return FXiSalle; }
     TXiSite* XiSite() const { return FXiSite; }
+    TXiSousMatiere* XiSousMatiere() const { return FXiSousMatiere; }
     TXiStatsUtilisateurInternet* XiStatsUtilisateurInternet() const { return FXiStatsUtilisateurInternet; }
+    TXiSurMatiere* XiSurMatiere() const { return FXiSurMatiere; }
     TXiVille* XiVille() const { return FXiVille; }
 
 protected:
@@ -186,17 +196,22 @@ private:
     TXiEntete* FXiEntete = nullptr;
     TXiFichierExterne* FXiFichierExterne = nullptr;
     TXiInformationBase* FXiInformationBase = nullptr;
+    TXiMatiere* FXiMatiere = nullptr;
+    TXiMetaMatiere* FXiMetaMatiere = nullptr;
     TXiModaliteAffectation* FXiModaliteAffectation = nullptr;
     TXiModaliteService* FXiModaliteService = nullptr;
     TXiNatureSupport* FXiNatureSupport = nullptr;
     TXiPays* FXiPays = nullptr;
     TXiPeriodeCalendrier* FXiPeriodeCalendrier = nullptr;
+    TXiPilierDeCompetence* FXiPilierDeCompetence = nullptr;
     TXiRapportDImport* FXiRapportDImport = nullptr;
     TXiRelationAlternancePeriodeCalendrierCalendrier* FXiRelationAlternancePeriodeCalendrierCalendrier = nullptr;
     TXiRelationSalles* FXiRelationSalles = nullptr;
     TXiSalle* FXiSalle = nullptr;
     TXiSite* FXiSite = nullptr;
+    TXiSousMatiere* FXiSousMatiere = nullptr;
     TXiStatsUtilisateurInternet* FXiStatsUtilisateurInternet = nullptr;
+    TXiSurMatiere* FXiSurMatiere = nullptr;
     TXiVille* FXiVille = nullptr;
 };
 

@@ -57,11 +57,14 @@ class TXiEntete;
 class TXiFichierExterne;
 class TXiInformationBase;
 class TXiInspecteurPedagogique;
+class TXiMatiere;
+class TXiMetaMatiere;
 class TXiModaliteAffectation;
 class TXiModaliteService;
 class TXiNatureSupport;
 class TXiPays;
 class TXiPeriodeCalendrier;
+class TXiPilierDeCompetence;
 class TXiPrecisionDroit;
 class TXiRapportDImport;
 class TXiRelationAlternancePeriodeCalendrierCalendrier;
@@ -69,7 +72,9 @@ class TXiRelationInspecteurDiscipline;
 class TXiRelationSalles;
 class TXiSalle;
 class TXiSite;
+class TXiSousMatiere;
 class TXiStatsUtilisateurInternet;
+class TXiSurMatiere;
 class TXiVille;
 
 class TBaseXiBrv : public TBaseXi {
@@ -133,11 +138,14 @@ public:
     TXiFichierExterne* XiFichierExterne() const { return FXiFichierExterne; }
     TXiInformationBase* XiInformationBase() const { return FXiInformationBase; }
     TXiInspecteurPedagogique* XiInspecteurPedagogique() const { return FXiInspecteurPedagogique; }
+    TXiMatiere* XiMatiere() const { return FXiMatiere; }
+    TXiMetaMatiere* XiMetaMatiere() const { return FXiMetaMatiere; }
     TXiModaliteAffectation* XiModaliteAffectation() const { return FXiModaliteAffectation; }
     TXiModaliteService* XiModaliteService() const { return FXiModaliteService; }
     TXiNatureSupport* XiNatureSupport() const { return FXiNatureSupport; }
     TXiPays* XiPays() const { return FXiPays; }
     TXiPeriodeCalendrier* XiPeriodeCalendrier() const { return FXiPeriodeCalendrier; }
+    TXiPilierDeCompetence* XiPilierDeCompetence() const { return FXiPilierDeCompetence; }
     TXiPrecisionDroit* XiPrecisionDroit() const { return FXiPrecisionDroit; }
     TXiRapportDImport* XiRapportDImport() const { return FXiRapportDImport; }
     TXiRelationAlternancePeriodeCalendrierCalendrier* XiRelationAlternancePeriodeCalendrierCalendrier() const {
@@ -149,7 +157,9 @@ public:
     TXiRelationSalles* XiRelationSalles() const { return FXiRelationSalles; }
     TXiSalle* XiSalle() const { return FXiSalle; }
     TXiSite* XiSite() const { return FXiSite; }
+    TXiSousMatiere* XiSousMatiere() const { return FXiSousMatiere; }
     TXiStatsUtilisateurInternet* XiStatsUtilisateurInternet() const { return FXiStatsUtilisateurInternet; }
+    TXiSurMatiere* XiSurMatiere() const { return FXiSurMatiere; }
     TXiVille* XiVille() const { return FXiVille; }
 
 protected:
@@ -201,11 +211,14 @@ private:
     TXiFichierExterne* FXiFichierExterne = nullptr;
     TXiInformationBase* FXiInformationBase = nullptr;
     TXiInspecteurPedagogique* FXiInspecteurPedagogique = nullptr;
+    TXiMatiere* FXiMatiere = nullptr;
+    TXiMetaMatiere* FXiMetaMatiere = nullptr;
     TXiModaliteAffectation* FXiModaliteAffectation = nullptr;
     TXiModaliteService* FXiModaliteService = nullptr;
     TXiNatureSupport* FXiNatureSupport = nullptr;
     TXiPays* FXiPays = nullptr;
     TXiPeriodeCalendrier* FXiPeriodeCalendrier = nullptr;
+    TXiPilierDeCompetence* FXiPilierDeCompetence = nullptr;
     TXiPrecisionDroit* FXiPrecisionDroit = nullptr;
     TXiRapportDImport* FXiRapportDImport = nullptr;
     TXiRelationAlternancePeriodeCalendrierCalendrier* FXiRelationAlternancePeriodeCalendrierCalendrier = nullptr;
@@ -213,7 +226,9 @@ private:
     TXiRelationSalles* FXiRelationSalles = nullptr;
     TXiSalle* FXiSalle = nullptr;
     TXiSite* FXiSite = nullptr;
+    TXiSousMatiere* FXiSousMatiere = nullptr;
     TXiStatsUtilisateurInternet* FXiStatsUtilisateurInternet = nullptr;
+    TXiSurMatiere* FXiSurMatiere = nullptr;
     TXiVille* FXiVille = nullptr;
 };
 

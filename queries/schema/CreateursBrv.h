@@ -74,6 +74,13 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiPeriodeCalendrier(TBaseXiBrv& B);
     static TXiClientServeur_* XiRelationAlternancePeriodeCalendrierCalendrier(TBaseXiBrv& B);
 
+    // Subjects, subject groups and competence pillars (CreationMatieres.cpp).
+    static TXiClientServeur_* XiMatiere(TBaseXiBrv& B);
+    static TXiClientServeur_* XiMetaMatiere(TBaseXiBrv& B);
+    static TXiClientServeur_* XiPilierDeCompetence(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSousMatiere(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSurMatiere(TBaseXiBrv& B);
+
     // Remaining tables (CreationDivers.cpp).
     static TXiClientServeur_* XiInformationBase(TBaseXiBrv& B);
     static TXiClientServeur_* XiRapportDImport(TBaseXiBrv& B);

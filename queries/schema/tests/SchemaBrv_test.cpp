@@ -32,6 +32,7 @@
 #include "tables/people/TableBrv_InspecteurPedagogique.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
 #include "tables/people/TableBrv_RelationInspecteurDiscipline.h"
+#include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/people/TableBrv_StatsUtilisateurInternet.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "tables/references/TableBrv_Civilite.h"
@@ -49,12 +50,16 @@
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_MetaMatiere.h"
 #include "tables/timetable/TableBrv_NatureSupport.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
+#include "tables/timetable/TableBrv_SousMatiere.h"
+#include "tables/timetable/TableBrv_SurMatiere.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -427,11 +432,16 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiNatureSupport(),
         base->XiPays(),
         base->XiPeriodeCalendrier(),
+        base->XiPilierDeCompetence(),
+        base->XiMetaMatiere(),
+        base->XiMatiere(),
         base->XiRapportDImport(),
         base->XiRelationAlternancePeriodeCalendrierCalendrier(),
         base->XiSite(),
         base->XiSalle(),
         base->XiRelationSalles(),
+        base->XiSousMatiere(),
+        base->XiSurMatiere(),
         base->XiVille(),
         base->XiCoordonnees(),
         base->XiCoordonneesMemoire(),
@@ -494,6 +504,20 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     EXPECT_EQ(relations->Calendriers(), base->XiCalendrier());
     EXPECT_EQ(relations->Periodes(), base->XiPeriodeCalendrier());
 
+    // A subject names this base's disciplines and subject groups, takes its pupils per group
+    // from the base's forecast settings, and a sub-subject names this base's subjects.
+    base->ParametresPrevisionnel()->SetNombreElevesParGroupeParDefaut(17);
+    TypeMatiere matiere;
+    base->XiMatiere()->InitialiserArticle(&matiere);
+    EXPECT_EQ(matiere.EffectifParGroupe, 17u);
+    EXPECT_EQ(base->XiMatiere()->Disciplines(), base->XiDiscipline());
+    EXPECT_EQ(base->XiMatiere()->MetaMatieres(), base->XiMetaMatiere());
+    EXPECT_EQ(base->XiMetaMatiere()->Piliers(), base->XiPilierDeCompetence());
+    EXPECT_EQ(base->XiSousMatiere()->Matieres(), base->XiMatiere());
+    matiere.Libelle = u"Anglais";
+    matiere.NumeroMetaMatiere = 1;
+    EXPECT_THROW(base->XiMatiere()->CreerArticle(matiere), EExceptionReferencementInvalide);
+
     // No table of people is built yet: the statistics hold none, and no space is associated.
     const TypeTablesUtilisateursInternet& gens = base->XiStatsUtilisateurInternet()->Tables();
     for (const TXiClientServeur_* table :
@@ -553,6 +577,9 @@ TEST(SchemaBrv, AnObjectCannotBeCreatedBeforeWhatItReceives) {
     EXPECT_THROW(TCreateursBrv::XiInspecteurPedagogique(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiPrecisionDroit(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiRelationInspecteurDiscipline(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiMetaMatiere(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiMatiere(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiSousMatiere(base), EInvalidOperation);
     std::unique_ptr<TParametresBase> grille(TCreateursBrv::ParametresGrille(base));
     std::unique_ptr<TParametresBase> annee(TCreateursBrv::ParametresAnnee(base));
     EXPECT_EQ(static_cast<TParametresBase*>(base.ParametresAnnee()), annee.get());

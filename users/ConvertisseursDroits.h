@@ -12,6 +12,7 @@
 #include "foundation/product/TypesProduit.h"
 #include "foundation/product/Version.h"
 #include "foundation/text/ChainesRessources.h"
+#include "tables/common/ConversionDroitsProf.h"
 #include "users/DroitsFonctionnelsTlx.h"
 
 TLX_RESOURCESTRING(Const_BaseUtilisateurs, RS_NomGroupeModification, u"Modification")
@@ -32,14 +33,6 @@ struct IConversionDroitBUDeBRV : virtual IInterface {
     // brought to the current numbering; unchanged for another product.
     virtual void ConvertirDroits(TypeProduitVeltrane AProduit, const TypeVersion& AVersion, TBytes& ADroits,
                                  const TypeGroupeUtilisateurs& AGroupe) = 0;
-};
-
-struct IConversionDroitProfDeTlx : virtual IInterface {
-    static constexpr TGUID IID = TGUID::Parse("{63189D93-CA25-4B8F-BD42-761E3BA0EE7C}");
-    // The teachers' defaults, filtered by GA_Modif (the first argument is not used).
-    virtual void DroitsParDefautProf(int32_t AInutilise, TBytes& ADroits) = 0;
-    // A teacher-profile blob stored by a school base of AVersion, brought to the current numbering.
-    virtual void ConvertirDroitsProf(const TypeVersion& AVersion, const TBytes& ADroits, TBytes& AResultat) = 0;
 };
 
 class TConvertisseurDroitBUDeBRV : public TObjetInterfacable, public virtual IConversionDroitBUDeBRV {

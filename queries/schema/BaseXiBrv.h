@@ -40,6 +40,8 @@ class TParametresStatistiques;
 class TParametresTachesAuto;
 class TXiAlternance;
 class TXiAuthentifiant;
+class TXiAutorisationPersonnel;
+class TXiAutorisationProfesseur;
 class TXiCalendrier;
 class TXiCivilite;
 class TXiCompagnieAssurance;
@@ -54,6 +56,7 @@ class TXiDiscipline;
 class TXiEntete;
 class TXiFichierExterne;
 class TXiInformationBase;
+class TXiInspecteurPedagogique;
 class TXiMatiere;
 class TXiMetaMatiere;
 class TXiModaliteAffectation;
@@ -62,8 +65,10 @@ class TXiNatureSupport;
 class TXiPays;
 class TXiPeriodeCalendrier;
 class TXiPilierDeCompetence;
+class TXiPrecisionDroit;
 class TXiRapportDImport;
 class TXiRelationAlternancePeriodeCalendrierCalendrier;
+class TXiRelationInspecteurDiscipline;
 class TXiRelationSalles;
 class TXiSalle;
 class TXiSite;
@@ -116,6 +121,8 @@ public:
     // Tables.
     TXiAlternance* XiAlternance() const { return FXiAlternance; }
     TXiAuthentifiant* XiAuthentifiant() const { return FXiAuthentifiant; }
+    TXiAutorisationPersonnel* XiAutorisationPersonnel() const { return FXiAutorisationPersonnel; }
+    TXiAutorisationProfesseur* XiAutorisationProfesseur() const { return FXiAutorisationProfesseur; }
     TXiCalendrier* XiCalendrier() const { return FXiCalendrier; }
     TXiCivilite* XiCivilite() const { return FXiCivilite; }
     TXiCompagnieAssurance* XiCompagnieAssurance() const { return FXiCompagnieAssurance; }
@@ -130,6 +137,7 @@ public:
     TXiEntete* XiEntete() const { return FXiEntete; }
     TXiFichierExterne* XiFichierExterne() const { return FXiFichierExterne; }
     TXiInformationBase* XiInformationBase() const { return FXiInformationBase; }
+    TXiInspecteurPedagogique* XiInspecteurPedagogique() const { return FXiInspecteurPedagogique; }
     TXiMatiere* XiMatiere() const { return FXiMatiere; }
     TXiMetaMatiere* XiMetaMatiere() const { return FXiMetaMatiere; }
     TXiModaliteAffectation* XiModaliteAffectation() const { return FXiModaliteAffectation; }
@@ -138,9 +146,13 @@ public:
     TXiPays* XiPays() const { return FXiPays; }
     TXiPeriodeCalendrier* XiPeriodeCalendrier() const { return FXiPeriodeCalendrier; }
     TXiPilierDeCompetence* XiPilierDeCompetence() const { return FXiPilierDeCompetence; }
+    TXiPrecisionDroit* XiPrecisionDroit() const { return FXiPrecisionDroit; }
     TXiRapportDImport* XiRapportDImport() const { return FXiRapportDImport; }
     TXiRelationAlternancePeriodeCalendrierCalendrier* XiRelationAlternancePeriodeCalendrierCalendrier() const {
         return FXiRelationAlternancePeriodeCalendrierCalendrier;
+    }
+    TXiRelationInspecteurDiscipline* XiRelationInspecteurDiscipline() const {
+        return FXiRelationInspecteurDiscipline;
     }
     TXiRelationSalles* XiRelationSalles() const { return FXiRelationSalles; }
     TXiSalle* XiSalle() const { return FXiSalle; }
@@ -182,6 +194,8 @@ private:
 
     TXiAlternance* FXiAlternance = nullptr;
     TXiAuthentifiant* FXiAuthentifiant = nullptr;
+    TXiAutorisationPersonnel* FXiAutorisationPersonnel = nullptr;
+    TXiAutorisationProfesseur* FXiAutorisationProfesseur = nullptr;
     TXiCalendrier* FXiCalendrier = nullptr;
     TXiCivilite* FXiCivilite = nullptr;
     TXiCompagnieAssurance* FXiCompagnieAssurance = nullptr;
@@ -196,6 +210,7 @@ private:
     TXiEntete* FXiEntete = nullptr;
     TXiFichierExterne* FXiFichierExterne = nullptr;
     TXiInformationBase* FXiInformationBase = nullptr;
+    TXiInspecteurPedagogique* FXiInspecteurPedagogique = nullptr;
     TXiMatiere* FXiMatiere = nullptr;
     TXiMetaMatiere* FXiMetaMatiere = nullptr;
     TXiModaliteAffectation* FXiModaliteAffectation = nullptr;
@@ -204,8 +219,10 @@ private:
     TXiPays* FXiPays = nullptr;
     TXiPeriodeCalendrier* FXiPeriodeCalendrier = nullptr;
     TXiPilierDeCompetence* FXiPilierDeCompetence = nullptr;
+    TXiPrecisionDroit* FXiPrecisionDroit = nullptr;
     TXiRapportDImport* FXiRapportDImport = nullptr;
     TXiRelationAlternancePeriodeCalendrierCalendrier* FXiRelationAlternancePeriodeCalendrierCalendrier = nullptr;
+    TXiRelationInspecteurDiscipline* FXiRelationInspecteurDiscipline = nullptr;
     TXiRelationSalles* FXiRelationSalles = nullptr;
     TXiSalle* FXiSalle = nullptr;
     TXiSite* FXiSite = nullptr;

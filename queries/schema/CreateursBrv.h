@@ -41,6 +41,13 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiCopieUtilisateur(TBaseXiBrv& B);
     static TXiClientServeur_* XiStatsUtilisateurInternet(TBaseXiBrv& B);
 
+    // Authorisation profiles, rights precisions and inspectors (CreationProfils.cpp).
+    static TXiClientServeur_* XiAutorisationPersonnel(TBaseXiBrv& B);
+    static TXiClientServeur_* XiAutorisationProfesseur(TBaseXiBrv& B);
+    static TXiClientServeur_* XiInspecteurPedagogique(TBaseXiBrv& B);
+    static TXiClientServeur_* XiPrecisionDroit(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationInspecteurDiscipline(TBaseXiBrv& B);
+
     // Places, addresses and small reference lists (CreationReferences.cpp).
     static TXiClientServeur_* XiCivilite(TBaseXiBrv& B);
     static TXiClientServeur_* XiCompagnieAssurance(TBaseXiBrv& B);

@@ -1,6 +1,7 @@
 #include "queries/schema/CreateursBrv.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
+#include "tables/people/TableBrv_InspecteurPedagogique.h"
 #include "tables/people/TableBrv_StatsUtilisateurInternet.h"
 
 using C = TCreateursBrv;
@@ -17,9 +18,11 @@ TXiClientServeur_* C::XiCopieUtilisateur(TBaseXiBrv& B) {
     return B.FXiCopieUtilisateur = new TXiCopieUtilisateur(Recu(B.FXiCopieGroupeUtilisateur));
 }
 
-// The six tables of people are not built yet: the table gets none, and the base's association
-// of spaces with tables has none either, so no row is checked against a person until they
-// come. Each is given here, from its field, as it is built.
+// Of the six tables of people only the inspectors are built: the rows of the other spaces are
+// not checked against a person until their tables come. Each is given here, from its field, as
+// it is built.
 TXiClientServeur_* C::XiStatsUtilisateurInternet(TBaseXiBrv& B) {
-    return B.FXiStatsUtilisateurInternet = new TXiStatsUtilisateurInternet(TypeTablesUtilisateursInternet{});
+    TypeTablesUtilisateursInternet tables;
+    tables.Inspecteurs = Recu(B.FXiInspecteurPedagogique);
+    return B.FXiStatsUtilisateurInternet = new TXiStatsUtilisateurInternet(tables);
 }

@@ -4,6 +4,7 @@
 #include "data/valuetypes/GenreRessource.h"
 #include "queries/schema/SchemaBrv.h"
 #include "queries/schema/TypesSchema.h"
+#include "tables/people/TableBrv_PrecisionDroit.h"
 
 // An enumeration value and the class of the table of its articles, as written.
 #define GENRE(Enumeration, Valeur, Table)                                                                    \
@@ -104,13 +105,13 @@ std::span<const TEntreeGenre> SchemaGenresBrv() {
         GENRE_NON_CONSTRUIT(TypeParticipantConseil, PC_Responsable, TXiResponsable),
         GENRE_NON_CONSTRUIT(TypeParticipantConseil, PC_Personnel, TXiPersonnel),
 
-        GENRE_NON_CONSTRUIT(TypeGenrePrecisionDroitPour, GPDP_GroupeUtilisateur, TXiCopieGroupeUtilisateur),
-        GENRE_NON_CONSTRUIT(TypeGenrePrecisionDroitPour, GPDP_Utilisateur, TXiCopieUtilisateur),
-        GENRE_NON_CONSTRUIT(TypeGenrePrecisionDroitPour, GPDP_ProfilProfesseur, TXiAutorisationProfesseur),
-        GENRE_NON_CONSTRUIT(TypeGenrePrecisionDroitPour, GPDP_Professeur, TXiProfesseur),
+        GENRE(TypeGenrePrecisionDroitPour, GPDP_GroupeUtilisateur, TXiCopieGroupeUtilisateur),
+        GENRE(TypeGenrePrecisionDroitPour, GPDP_Utilisateur, TXiCopieUtilisateur),
+        GENRE(TypeGenrePrecisionDroitPour, GPDP_ProfilProfesseur, TXiAutorisationProfesseur),
+        GENRE(TypeGenrePrecisionDroitPour, GPDP_Professeur, TXiProfesseur),
 
-        GENRE_NON_CONSTRUIT(TypeGenrePrecisionDroitSur, GPDS_Cours, TXiCours),
-        GENRE_NON_CONSTRUIT(TypeGenrePrecisionDroitSur, GPDS_Salle, TXiSalle),
+        GENRE(TypeGenrePrecisionDroitSur, GPDS_Cours, TXiCours),
+        GENRE(TypeGenrePrecisionDroitSur, GPDS_Salle, TXiSalle),
 
         GENRE_NON_CONSTRUIT(TypeGenreConvocationConseil, GCC_President, TXiPersonnel),
         GENRE_NON_CONSTRUIT(TypeGenreConvocationConseil, GCC_Eleve, TXiEleve),

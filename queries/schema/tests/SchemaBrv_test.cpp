@@ -26,7 +26,12 @@
 #include "tables/establishment/TableBrv_Entete.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
 #include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_AutorisationPersonnel.h"
+#include "tables/people/TableBrv_AutorisationProfesseur.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
+#include "tables/people/TableBrv_InspecteurPedagogique.h"
+#include "tables/people/TableBrv_PrecisionDroit.h"
+#include "tables/people/TableBrv_RelationInspecteurDiscipline.h"
 #include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/people/TableBrv_StatsUtilisateurInternet.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
@@ -408,6 +413,8 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
     const TXiClientServeur_* champsTables[] = {
         base->XiAlternance(),
         base->XiAuthentifiant(),
+        base->XiAutorisationPersonnel(),
+        base->XiAutorisationProfesseur(),
         base->XiCalendrier(),
         base->XiCivilite(),
         base->XiCompagnieAssurance(),
@@ -438,6 +445,9 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiVille(),
         base->XiCoordonnees(),
         base->XiCoordonneesMemoire(),
+        base->XiInspecteurPedagogique(),
+        base->XiPrecisionDroit(),
+        base->XiRelationInspecteurDiscipline(),
         base->XiStatsUtilisateurInternet(),
     };
     ASSERT_EQ(std::size(champsTables), size_t(base->NombreTables()));
@@ -511,9 +521,28 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     // No table of people is built yet: the statistics hold none, and no space is associated.
     const TypeTablesUtilisateursInternet& gens = base->XiStatsUtilisateurInternet()->Tables();
     for (const TXiClientServeur_* table :
-         {gens.Eleves, gens.Inspecteurs, gens.MaitresDeStage, gens.Personnels, gens.Professeurs, gens.Responsables})
+         {gens.Eleves, gens.MaitresDeStage, gens.Personnels, gens.Professeurs, gens.Responsables})
         EXPECT_EQ(table, nullptr);
+    EXPECT_EQ(gens.Inspecteurs, base->XiInspecteurPedagogique());
     EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreEspace>(), Espace_Eleve), nullptr);
+    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreEspace>(), Espace_Academie),
+              base->XiInspecteurPedagogique());
+
+    // A rights precision for a teacher profile names one of this base's profiles; the teachers'
+    // and courses' kinds have no table yet.
+    TypeAutorisationProfesseur profil;
+    base->XiAutorisationProfesseur()->InitialiserArticle(&profil);
+    profil.Libelle = u"Vacataires";
+    const uint32_t numeroProfil = base->XiAutorisationProfesseur()->CreerArticle(profil);
+    TypePrecisionDroit precision{0, GPD_ReservationSalleHebdo, {GPDP_ProfilProfesseur, numeroProfil},
+                                 {GPDS_Salle, gymnase}};
+    base->XiPrecisionDroit()->CreerArticle(precision);
+    precision.Pour.NumeroPour = numeroProfil + 1;
+    EXPECT_THROW(base->XiPrecisionDroit()->CreerArticle(precision), EExceptionReferencementInvalide);
+    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenrePrecisionDroitSur>(), GPDS_Salle),
+              base->XiSalle());
+    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenrePrecisionDroitPour>(), GPDP_Professeur), nullptr);
+    EXPECT_EQ(base->XiRelationInspecteurDiscipline()->NombreArticles(), 0u);
 
     // An address points into this base's place lists, and keeps its contact settings.
     EXPECT_EQ(base->XiCoordonnees()->ParametresContact(), base->ParametresContact());
@@ -545,6 +574,9 @@ TEST(SchemaBrv, AnObjectCannotBeCreatedBeforeWhatItReceives) {
     EXPECT_THROW(TCreateursBrv::XiSalle(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiRelationSalles(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiContraintesProfesseur(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiInspecteurPedagogique(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiPrecisionDroit(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiRelationInspecteurDiscipline(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiMetaMatiere(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiMatiere(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiSousMatiere(base), EInvalidOperation);

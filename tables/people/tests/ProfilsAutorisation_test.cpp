@@ -1,0 +1,260 @@
+// Teacher and staff authorisation profiles with their predefined rows, and the rights
+// precisions, in a base whose teachers and courses are small stand-ins (their tables come later).
+
+#include "data/xi/BaseXi.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "tables/common/ConversionDroitsProf.h"
+#include "tables/people/TableBrv_AutorisationPersonnel.h"
+#include "tables/people/TableBrv_AutorisationProfesseur.h"
+#include "tables/people/TableBrv_CopieUtilisateur.h"
+#include "tables/people/TableBrv_PrecisionDroit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TypeRessourceProfilsEssai {
+    uint32_t Ident;
+    String Nom;
+};
+
+} // namespace
+
+TLX_RECORD(TypeRessourceProfilsEssai, Ident, Nom)
+
+namespace {
+
+class TXiProfesseurProfilsEssai : public TXiClientServeur<TypeRessourceProfilsEssai> {
+    TLX_CLASS(TXiProfesseurProfilsEssai, TXiClientServeur<TypeRessourceProfilsEssai>)
+};
+
+class TXiCoursProfilsEssai : public TXiClientServeur<TypeRessourceProfilsEssai> {
+    TLX_CLASS(TXiCoursProfilsEssai, TXiClientServeur<TypeRessourceProfilsEssai>)
+};
+
+// The functional rights of every new teacher profile: three fixed bytes.
+class TConversionDroitsProfilsEssai : public TObjetInterfacable, public virtual IConversionDroitProfDeTlx {
+    TLX_CLASS(TConversionDroitsProfilsEssai, TObjetInterfacable)
+    TLX_INTERFACES(IConversionDroitProfDeTlx)
+public:
+    TConversionDroitsProfilsEssai() : TObjetInterfacable(true) {}
+    void DroitsParDefautProf(int32_t, TBytes& ADroits) override { ADroits = {7, 8, 9}; }
+    void ConvertirDroitsProf(const TypeVersion&, const TBytes& ADroits, TBytes& AResultat) override {
+        AResultat = ADroits;
+    }
+};
+
+class TBaseEssaiProfils : public TBaseXi {
+    TLX_CLASS(TBaseEssaiProfils, TBaseXi)
+public:
+    TBaseEssaiProfils() : TBaseXi(0) {}
+    void CreerTables() override {
+        AjouterTable(ProfilsPersonnel = new TXiAutorisationPersonnel);
+        AjouterTable(ProfilsProfesseurs = new TXiAutorisationProfesseur);
+        AjouterTable(CopiesGroupes = new TXiCopieGroupeUtilisateur);
+        AjouterTable(CopiesUtilisateurs = new TXiCopieUtilisateur(CopiesGroupes));
+        AjouterTable(Cours = new TXiCoursProfilsEssai);
+        AjouterTable(Professeurs = new TXiProfesseurProfilsEssai);
+        TypeTablesPrecisionDroit tables;
+        tables.ProfilsProfesseurs = ProfilsProfesseurs;
+        tables.CopiesGroupes = CopiesGroupes;
+        tables.CopiesUtilisateurs = CopiesUtilisateurs;
+        tables.Cours = Cours;
+        tables.Professeurs = Professeurs;
+        AjouterTable(Precisions = new TXiPrecisionDroit(tables));
+    }
+    void DeclarerAssociationsGenres() override { DeclarerTablesPrecisionDroit(*AssocGenre(), Precisions->Tables()); }
+
+    TXiAutorisationPersonnel* ProfilsPersonnel = nullptr;
+    TXiAutorisationProfesseur* ProfilsProfesseurs = nullptr;
+    TXiCopieGroupeUtilisateur* CopiesGroupes = nullptr;
+    TXiCopieUtilisateur* CopiesUtilisateurs = nullptr;
+    TXiCoursProfilsEssai* Cours = nullptr;
+    TXiProfesseurProfilsEssai* Professeurs = nullptr;
+    TXiPrecisionDroit* Precisions = nullptr;
+};
+
+} // namespace
+
+TLX_CLASS_IMPL(TXiProfesseurProfilsEssai)
+TLX_CLASS_IMPL(TXiCoursProfilsEssai)
+TLX_CLASS_IMPL(TConversionDroitsProfilsEssai)
+TLX_CLASS_IMPL(TBaseEssaiProfils)
+
+namespace {
+
+class ProfilsAutorisation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TSingletonDictionnaireExtensions::AjouterExtension(
+            IConversionDroitProfDeTlx::IID,
+            static_cast<IConversionDroitProfDeTlx*>(new TConversionDroitsProfilsEssai));
+        FBase = TBaseXi::Creer<TBaseEssaiProfils>();
+    }
+    void TearDown() override { TSingletonDictionnaireExtensions::SupprimerExtension(IConversionDroitProfDeTlx::IID); }
+
+    uint32_t ProfilProfesseur(const String& ALibelle) {
+        TypeAutorisationProfesseur profil;
+        FBase->ProfilsProfesseurs->InitialiserArticle(&profil);
+        profil.Libelle = ALibelle;
+        return FBase->ProfilsProfesseurs->CreerArticle(profil);
+    }
+    uint32_t Ressource(TXiClientServeur<TypeRessourceProfilsEssai>* ATable, const String& ANom) {
+        TypeRessourceProfilsEssai r{0, ANom};
+        return ATable->CreerArticle(r);
+    }
+    uint32_t Precision(TypeGenrePrecisionDroit AGenre, TypeGenrePrecisionDroitPour AGenrePour, uint32_t APour,
+                       TypeGenrePrecisionDroitSur AGenreSur, uint32_t ASur) {
+        TypePrecisionDroit p{0, AGenre, {AGenrePour, APour}, {AGenreSur, ASur}};
+        return FBase->Precisions->CreerArticle(p);
+    }
+
+    std::unique_ptr<TBaseEssaiProfils> FBase;
+};
+
+TEST_F(ProfilsAutorisation, ANewTeacherProfileHasTheDefaultRightsOfEachBlock) {
+    TypeAutorisationProfesseur p;
+    FBase->ProfilsProfesseurs->InitialiserArticle(&p);
+    EXPECT_EQ(p.OrigineCreation, OCAPr_Utilisateur);
+    EXPECT_TRUE(p.AutKelvora.SaisieNotes && p.AutModeEnseignant.SaisieNotes && p.AutInternet.SaisieNotes);
+    EXPECT_TRUE(p.AutKelvora.CreationSousService && p.AutModeEnseignant.CreationSousService);
+    EXPECT_FALSE(p.AutInternet.CreationSousService);
+    EXPECT_TRUE(p.AutKelvora.AccesCorrecteurOrthographique && p.AutModeEnseignant.AccesCorrecteurOrthographique);
+    EXPECT_FALSE(p.AutInternet.AccesCorrecteurOrthographique);
+    EXPECT_TRUE(p.AutModeEnseignant.AccesPhotoEleve && p.AutModeEnseignant.AutProfPrincipal.ModifPhotoEleve);
+    EXPECT_FALSE(p.AutInternet.AccesPhotoEleve || p.AutInternet.AutProfPrincipal.ModifPhotoEleve);
+    for (const TypeAutorisationModeEnseignant* mode : {&p.AutModeEnseignant, &p.AutInternet}) {
+        EXPECT_TRUE(mode->AccesNotesEtDevoirs && mode->ModifierFicheService && mode->AccesAssistantSaisie);
+        EXPECT_TRUE(mode->AutCahierDeTexte.SaisieCahierDeTexte && mode->AutCahierDeTexte.JoindreDocument);
+        EXPECT_EQ(mode->AutCahierDeTexte.TailleMaxDocJoint, 5000);
+        EXPECT_TRUE(mode->AutCompetence.SaisirPilier1 && mode->AutCompetence.SaisirPilier7 &&
+                    mode->AutCompetence.SaisirPilierPerso && mode->AutCompetence.SaisirEvaluations);
+        // Every right not named stays False.
+        EXPECT_FALSE(mode->AutCompetence.CreerGrille || mode->AccesServiceAutreProfs || mode->AutNet.AccesActualites ||
+                     mode->AutCahierDeTexte.ToutConsulter || mode->AccesVacances);
+    }
+    EXPECT_FALSE(p.AutKelvora.AccesOrientation || p.AutKelvora.AutProfPrincipal.ModifPhotoEleve);
+    EXPECT_EQ(p.AutTlx, (TBytes{7, 8, 9}));
+    EXPECT_TRUE(p.DeconnexionAuto);
+    EXPECT_EQ(p.DelaiDeconnexion, 1800u);
+    EXPECT_TRUE(p.OngletsPublies.Empty());
+
+    // Without the rights converter, no functional rights.
+    TSingletonDictionnaireExtensions::SupprimerExtension(IConversionDroitProfDeTlx::IID);
+    FBase->ProfilsProfesseurs->InitialiserArticle(&p);
+    EXPECT_TRUE(p.AutTlx.empty());
+}
+
+TEST_F(ProfilsAutorisation, PredefinedTeacherProfilesAreFoundOrMadeAndProtected) {
+    TXiAutorisationProfesseur& t = *FBase->ProfilsProfesseurs;
+    const uint32_t existant = ProfilProfesseur(u"profil 2");
+    const uint32_t libre = ProfilProfesseur(u"Remplaçants");
+    EXPECT_EQ(t.NumeroProfil1(), 0u);
+
+    t.TrouverOuCreerPredefinis(true);
+    EXPECT_EQ(t.NombreArticles(), 2u);
+
+    t.TrouverOuCreerPredefinis(false);
+    t.TrouverOuCreerPredefinis(false);
+    EXPECT_EQ(t.NombreArticles(), 3u);
+    const uint32_t profil1 = t.NumeroProfil1();
+    ASSERT_NE(profil1, 0u);
+    EXPECT_EQ(t.GetArticleExistant(profil1)->Contenu().Libelle, u"Profil 1");
+    EXPECT_EQ(t.GetArticleExistant(profil1)->Contenu().AutTlx, (TBytes{7, 8, 9}));
+    EXPECT_EQ(t.ChercherParOrigine(OCAPr_Pre_Profil2), existant); // the user's profile of the label
+    EXPECT_EQ(t.ChercherParOrigine(OCAPr_Utilisateur), 0u);
+
+    EXPECT_FALSE(t.EstModifiable(profil1));
+    EXPECT_FALSE(t.EstSupprimable(existant));
+    EXPECT_TRUE(t.EstModifiable(libre));
+    EXPECT_TRUE(t.EstSupprimable(libre));
+    EXPECT_FALSE(t.EstSupprimable(libre + 10)); // missing
+
+    // A label once, ignoring case; a predefined origin once.
+    EXPECT_THROW(ProfilProfesseur(u"REMPLAÇANTS"), EExceptionCreationImpossible);
+    TypeAutorisationProfesseur autre;
+    t.InitialiserArticle(&autre);
+    autre.Libelle = u"Autre";
+    autre.OrigineCreation = OCAPr_Pre_Profil1;
+    EXPECT_THROW(t.CreerArticle(autre), EExceptionCreationImpossible);
+}
+
+TEST_F(ProfilsAutorisation, TheStaffProfileHasItsDefaultsAndIsPredefinedOnce) {
+    TXiAutorisationPersonnel& t = *FBase->ProfilsPersonnel;
+    TypeAutorisationPersonnel p;
+    t.InitialiserArticle(&p);
+    EXPECT_EQ(p.OrigineCreation, OCAPe_Utilisateur);
+    for (TypeModeConnectionPersonnel mode : {MCP_Varenta, MCP_Net}) {
+        const TypeRubriqueAutorisation& r = p.Autorisations[mode];
+        EXPECT_TRUE(r.SaisieAutorisee && r.AutAbsence.AutoriserSaisie_FeuilleAppel &&
+                    r.AutVieEtablissement.ConsulterActualites);
+        EXPECT_FALSE(r.AutAbsence.ConsulterAbsence || r.AutVieEtablissement.SaisirActualites ||
+                     r.AutCompetence.AccesCompetences || r.AutEleve.ConsulterTrombinoscope ||
+                     r.AutInfos.ModifierFichePersonnel);
+    }
+    EXPECT_TRUE(p.Autorisations[MCP_Varenta].AutAbsence.AutoriserSaisie_Absence &&
+                p.Autorisations[MCP_Varenta].AutAbsence.AutoriserSaisie_AbsenceRepas);
+    EXPECT_FALSE(p.Autorisations[MCP_Net].AutAbsence.AutoriserSaisie_Absence ||
+                 p.Autorisations[MCP_Net].AutAbsence.AutoriserSaisie_AbsenceRepas);
+
+    EXPECT_EQ(t.TrouverOuCreerProfilParDefaut(true), 0u);
+    p.Libelle = u"PROFIL 1";
+    const uint32_t existant = t.CreerArticle(p);
+    EXPECT_EQ(t.TrouverOuCreerProfilParDefaut(false), existant);
+    EXPECT_EQ(t.GetArticleExistant(existant)->Contenu().OrigineCreation, OCAPe_Pre_Profil1);
+    EXPECT_EQ(t.TrouverOuCreerProfilParDefaut(false), existant);
+    EXPECT_EQ(t.NombreArticles(), 1u);
+    EXPECT_EQ(t.NumeroProfilParDefaut(), existant);
+    EXPECT_FALSE(t.EstModifiable(existant));
+    EXPECT_FALSE(t.EstSupprimable(existant));
+
+    TXiAutorisationPersonnel copie;
+    copie.ReprendreEtat(t);
+    EXPECT_EQ(copie.NumeroProfilParDefaut(), existant);
+    t.Vider();
+    EXPECT_EQ(t.NumeroProfilParDefaut(), 0u);
+    EXPECT_TRUE(t.EstSupprimable(existant));
+    EXPECT_NE(t.TrouverOuCreerProfilParDefaut(false), 0u); // made anew
+    EXPECT_EQ(t.GetArticleExistant(t.NumeroProfilParDefaut())->Contenu().Libelle, u"Profil 1");
+}
+
+TEST_F(ProfilsAutorisation, APrecisionNamesExistingArticlesOfItsKindsOnce) {
+    const uint32_t prof = Ressource(FBase->Professeurs, u"Martin");
+    const uint32_t cours = Ressource(FBase->Cours, u"Maths");
+    const uint32_t profil = ProfilProfesseur(u"Vacataires");
+
+    const uint32_t p1 = Precision(GPD_SuppressionCours, GPDP_Professeur, prof, GPDS_Cours, cours);
+    EXPECT_EQ(FBase->Precisions->ChercherPrecision(GPDS_Cours, cours, GPDP_Professeur, prof, GPD_SuppressionCours), p1);
+    EXPECT_EQ(FBase->Precisions->ChercherPrecision(GPDS_Cours, cours, GPDP_Professeur, prof,
+                                                  GPD_ReservationSalleHebdo),
+              0u);
+    // The same person and course with the other right; never the same three twice.
+    const uint32_t p2 = Precision(GPD_ReservationSalleHebdo, GPDP_Professeur, prof, GPDS_Cours, cours);
+    EXPECT_THROW(Precision(GPD_SuppressionCours, GPDP_Professeur, prof, GPDS_Cours, cours),
+                 EExceptionCreationImpossible);
+
+    // For whom: a teacher that is none (a profile's number is not a teacher's), or none at all.
+    EXPECT_THROW(Precision(GPD_SuppressionCours, GPDP_Professeur, prof + 1, GPDS_Cours, cours),
+                 EExceptionReferencementInvalide);
+    EXPECT_THROW(Precision(GPD_SuppressionCours, GPDP_Professeur, 0, GPDS_Cours, cours),
+                 EExceptionReferencementInvalide);
+    EXPECT_THROW(Precision(GPD_SuppressionCours, GPDP_Utilisateur, profil, GPDS_Cours, cours),
+                 EExceptionReferencementInvalide);
+    EXPECT_THROW(Precision(GPD_SuppressionCours, GPDP_ProfilProfesseur, profil, GPDS_Cours, cours + 1),
+                 EExceptionReferencementInvalide);
+    const uint32_t p3 = Precision(GPD_SuppressionCours, GPDP_ProfilProfesseur, profil, GPDS_Cours, cours);
+
+    EXPECT_EQ(FBase->Precisions->NumerosParPour(prof, GPDP_Professeur), (std::vector<uint32_t>{p2, p1}));
+    EXPECT_EQ(FBase->Precisions->NumerosParPourEtGenre({GPDP_Professeur, prof}, GPD_SuppressionCours),
+              std::vector<uint32_t>{p1});
+    EXPECT_EQ(FBase->Precisions->NumerosParCours(cours), (std::vector<uint32_t>{p3, p2, p1}));
+    EXPECT_EQ(FBase->Precisions->NumerosParSur(cours, GPDS_Salle), std::vector<uint32_t>{});
+
+    // What a precision names is not deleted under it.
+    EXPECT_THROW(FBase->Professeurs->Supprimer(prof), EExceptionReferencementArticleSurSuppression);
+    EXPECT_THROW(FBase->ProfilsProfesseurs->Supprimer(profil), EExceptionReferencementArticleSurSuppression);
+    FBase->Precisions->Supprimer(p3);
+    FBase->ProfilsProfesseurs->Supprimer(profil);
+}
+
+} // namespace

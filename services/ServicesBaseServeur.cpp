@@ -35,6 +35,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceParametresLibelle>(7, u"TServiceParametresLibelle");
         DeclarerServiceBrivel<TServiceParametresConfiguration>(10, u"TServiceParametresConfiguration");
         DeclarerServiceBrivel<TServiceParametresTachesAuto>(11, u"TServiceParametresTachesAuto");
+        DeclarerServiceBrivel<TServiceParametresPropriete>(14, u"TServiceParametresPropriete");
         DeclarerServiceBrivel<TServiceParametresCalculateur>(16, u"TServiceParametresCalculateur");
         DeclarerServiceBrivel<TServiceParametresGEP>(17, u"TServiceParametresGEP");
         DeclarerServiceBrivel<TServiceParametresStatistiques>(18, u"TServiceParametresStatistiques");

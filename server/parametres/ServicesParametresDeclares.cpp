@@ -6,6 +6,7 @@ TLX_SERVICE_IMPL(IServiceParametresTachesAuto)
 TLX_SERVICE_IMPL(IServiceParametresPrevisionnel)
 TLX_SERVICE_IMPL(IServiceParametresImpression)
 TLX_SERVICE_IMPL(IServiceParametresGEP)
+TLX_SERVICE_IMPL(IServiceParametresPropriete)
 TLX_SERVICE_IMPL(IServiceParametresStatistiques)
 TLX_SERVICE_IMPL(IServiceGestionImportation)
 TLX_SERVICE_IMPL(IServiceParametresCalculateur)
@@ -39,6 +40,10 @@ ComPtr<IServiceParametresImpression> GetServiceParametresImpression(IListeServic
 ComPtr<IServiceParametresGEP> GetServiceParametresGEP(IListeServicesInvocables* AListe) {
     return ServiceParametresDeListe<IServiceParametresGEP>(AListe);
 }
+ComPtr<IServiceParametresPropriete> GetServiceParametresPropriete(IListeServicesInvocables* AListe) {
+    return ServiceParametresDeListe<IServiceParametresPropriete>(AListe);
+}
+
 ComPtr<IServiceParametresStatistiques> GetServiceParametresStatistiques(IListeServicesInvocables* AListe) {
     return ServiceParametresDeListe<IServiceParametresStatistiques>(AListe);
 }

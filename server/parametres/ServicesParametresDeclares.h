@@ -98,6 +98,12 @@ TLX_SERVICE(IServiceParametresGEP, "{38D736AF-920F-481D-974F-31558AC36F75}",
     (void, ModifierNumeroServiceGEPAGenerer, (Entree, uint32_t, ANumeroServiceGEPAGenerer)),
     (void, ModifierBaseCreeeAPartirDePROECO, (Entree, bool, ABaseCreeeAPartirDePROECO)))
 
+TLX_SERVICE(IServiceParametresPropriete, "{2C254B93-EB67-457B-B010-343F4A0621FB}",
+    (void, ModifierDateDerniereModification, (Entree, TDateTime, ADate)),
+    (void, ModifierDateDerniereMAJSMS, (Entree, TDateTime, ADate)),
+    (void, ModifierDateCNIL, (Entree, TDateTime, ADate)),
+    (void, ModifierDateReceptCNIL, (Entree, TDateTime, ADate)))
+
 TLX_SERVICE(IServiceParametresStatistiques, "{C6AF2947-CDB7-4DCB-A0A8-D9E9077B8D94}",
     (void, ModifierCompterTrousAutourDPProf, (Entree, bool, AValeur)),
     (void, ModifierCompterTrousAutourDPClasse, (Entree, bool, AValeur)))
@@ -191,6 +197,7 @@ ComPtr<IServiceParametresTachesAuto> GetServiceParametresTachesAuto(IListeServic
 ComPtr<IServiceParametresPrevisionnel> GetServiceParametresPrevisionnel(IListeServicesInvocables* AListe);
 ComPtr<IServiceParametresImpression> GetServiceParametresImpression(IListeServicesInvocables* AListe);
 ComPtr<IServiceParametresGEP> GetServiceParametresGEP(IListeServicesInvocables* AListe);
+ComPtr<IServiceParametresPropriete> GetServiceParametresPropriete(IListeServicesInvocables* AListe);
 ComPtr<IServiceParametresStatistiques> GetServiceParametresStatistiques(IListeServicesInvocables* AListe);
 ComPtr<IServiceGestionImportation> GetServiceGestionImportation(IListeServicesInvocables* AListe);
 ComPtr<IServiceParametresCalculateur> GetServiceParametresCalculateur(IListeServicesInvocables* AListe);

@@ -9,6 +9,7 @@
 #include "data/settings/ParametresBrv_Libelle.h"
 #include "data/settings/ParametresBrv_Impression.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
+#include "data/settings/ParametresBrv_Propriete.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -19,6 +20,7 @@ TLX_CLASS_IMPL(TServiceParametresTachesAuto)
 TLX_CLASS_IMPL(TServiceParametresPrevisionnel)
 TLX_CLASS_IMPL(TServiceParametresImpression)
 TLX_CLASS_IMPL(TServiceParametresGEP)
+TLX_CLASS_IMPL(TServiceParametresPropriete)
 TLX_CLASS_IMPL(TServiceParametresStatistiques)
 TLX_CLASS_IMPL(TServiceGestionImportation)
 TLX_CLASS_IMPL(TServiceParametresCalculateur)
@@ -385,6 +387,28 @@ void TServiceParametresGEP::ModifierNumeroServiceGEPAGenerer(uint32_t ANumeroSer
 
 void TServiceParametresGEP::ModifierBaseCreeeAPartirDePROECO(bool ABaseCreeeAPartirDePROECO) {
     GroupeServicesParametres(Base()->ParametresGEP())->SetBaseCreeeAPartirDePROECO(ABaseCreeeAPartirDePROECO);
+}
+
+// TServiceParametresPropriete --------------------------------------------------------------------
+
+void TServiceParametresPropriete::DeclarerProxies() {
+    EnregistrerService(IServiceParametresPropriete::Declaration(), TypesDeClientParametres);
+}
+
+void TServiceParametresPropriete::ModifierDateDerniereModification(const TDateTime& ADate) {
+    GroupeServicesParametres(Base()->ParametresPropriete())->ModifierDateDerniereModification(ADate);
+}
+
+void TServiceParametresPropriete::ModifierDateDerniereMAJSMS(const TDateTime& ADate) {
+    GroupeServicesParametres(Base()->ParametresPropriete())->ModifierDateDerniereMAJSMS(ADate);
+}
+
+void TServiceParametresPropriete::ModifierDateCNIL(const TDateTime& ADate) {
+    GroupeServicesParametres(Base()->ParametresPropriete())->ModifierDateCNIL(ADate);
+}
+
+void TServiceParametresPropriete::ModifierDateReceptCNIL(const TDateTime& ADate) {
+    GroupeServicesParametres(Base()->ParametresPropriete())->ModifierDateReceptCNIL(ADate);
 }
 
 // TServiceParametresStatistiques -----------------------------------------------------------------
@@ -784,6 +808,7 @@ void CreerServicesParametres(TListeProxiesServicesInvocables* AListe, TBaseXiBrv
     TServiceInvocable::Creer<TServiceParametresImpression>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresGEP>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresStatistiques>(AListe, ABase);
+    TServiceInvocable::Creer<TServiceParametresPropriete>(AListe, ABase);
     TServiceInvocable::Creer<TServiceGestionImportation>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresCalculateur>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresImportTlx>(AListe, ABase);

@@ -151,6 +151,19 @@ public:
     void ModifierBaseCreeeAPartirDePROECO(bool ABaseCreeeAPartirDePROECO) override;
 };
 
+class TServiceParametresPropriete : public TServiceBrivel, public virtual IServiceParametresPropriete {
+    TLX_CLASS(TServiceParametresPropriete, TServiceBrivel)
+    TLX_INTERFACES(IServiceParametresPropriete)
+public:
+    using TServiceBrivel::TServiceBrivel;
+    void DeclarerProxies() override;
+
+    void ModifierDateDerniereModification(const TDateTime& ADate) override;
+    void ModifierDateDerniereMAJSMS(const TDateTime& ADate) override;
+    void ModifierDateCNIL(const TDateTime& ADate) override;
+    void ModifierDateReceptCNIL(const TDateTime& ADate) override;
+};
+
 class TServiceParametresStatistiques : public TServiceBrivel, public virtual IServiceParametresStatistiques {
     TLX_CLASS(TServiceParametresStatistiques, TServiceBrivel)
     TLX_INTERFACES(IServiceParametresStatistiques)

@@ -58,6 +58,7 @@ TEST_F(ServicesBaseServeur, LaBasePublieeEtUneAutreBase) {
     ASSERT_TRUE(publiee);
     EXPECT_TRUE(publiee->ProxyRecense(IServiceInformationBase::IID));
     EXPECT_TRUE(publiee->ProxyRecense(IServiceParametresTachesAuto::IID));
+    EXPECT_TRUE(publiee->ProxyRecense(IServiceParametresPropriete::IID));
     EXPECT_TRUE(publiee->ProxyRecense(IServiceFichierExterne::IID));
     TListeProxiesServicesInvocables* autre = Ouvrir(1);
     ASSERT_TRUE(autre);

@@ -2,6 +2,7 @@
 // its group's setter (a compound setting changed in one member), an unchanged value publishes
 // nothing, and the interfaces keep their operations' order.
 
+#include "data/settings/ParametresBrv_Propriete.h"
 #include "data/settings/tests/ParametresEssai.h"
 #include "services/parametres/ServicesParametres.h"
 #include "foundation/serialisation/tests/Octets.h"
@@ -33,6 +34,7 @@ public:
         Impression = ParametresImpression();
         GEP = ParametresGEP();
         Statistiques = ParametresStatistiques();
+        Propriete = ParametresPropriete();
     }
     void CreerTables() override {}
     TParametresContact* Contact = nullptr;
@@ -46,6 +48,7 @@ public:
     TParametresImpression* Impression = nullptr;
     TParametresGEP* GEP = nullptr;
     TParametresStatistiques* Statistiques = nullptr;
+    TParametresPropriete* Propriete = nullptr;
 };
 
 class ServicesParametres : public ::testing::Test {
@@ -127,6 +130,10 @@ TEST_F(ServicesParametres, ForecastPreferencesChangeOneMemberAndTheOthersForward
     EXPECT_EQ(Base->GEP->NumeroServiceGEPAGenerer(), 7u);
     GetServiceParametresStatistiques(Liste.get())->ModifierCompterTrousAutourDPClasse(true);
     EXPECT_TRUE(Base->Statistiques->CompterTrousAutourDPClasse());
+    GetServiceParametresPropriete(Liste.get())->ModifierDateCNIL(EncodeDate(2026, 3, 2));
+    GetServiceParametresPropriete(Liste.get())->ModifierDateReceptCNIL(EncodeDate(2026, 4, 1));
+    EXPECT_EQ(double(Base->Propriete->Valeurs().DateCNIL), double(EncodeDate(2026, 3, 2)));
+    EXPECT_EQ(double(Base->Propriete->Valeurs().DateReceptCNIL), double(EncodeDate(2026, 4, 1)));
     GetServiceParametresImpression(Liste.get())->ModifierImpressionSeuilAlarmeSurNombrePages(40);
     EXPECT_EQ(Base->Impression->Valeurs().ImpressionSeuilAlarmeSurNombrePages, 40u);
     GetServiceGestionImportation(Liste.get())->VerouillerLeVerificateur();
@@ -292,6 +299,7 @@ TEST(ServicesParametresDeclares, OperationsKeepTheirWireNumbers) {
         {IServiceParametresImpression::Declaration(), 7, u"ModifierParamImpBulletin"},
         {IServiceParametresGEP::Declaration(), 5, u"ModifierBaseCreeeAPartirDePROECO"},
         {IServiceParametresStatistiques::Declaration(), 4, u"ModifierCompterTrousAutourDPClasse"},
+        {IServiceParametresPropriete::Declaration(), 6, u"ModifierDateReceptCNIL"},
         {IServiceGestionImportation::Declaration(), 5, u"SupprimerLesArticlesOrphelins"},
         {IServiceParametresCalculateur::Declaration(), 21, u"ModifierEtalerCoursSurSemaine_Auto"},
         {IServiceParametresImportTlx::Declaration(), 12, u"ModifierIgnorerGAEV"},

@@ -1,7 +1,7 @@
 #include "queries/schema/CreateursBrv.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
-#include "tables/people/TableBrv_InspecteurPedagogique.h"
+#include "tables/people/TableBrv_IPR.h"
 #include "tables/people/TableBrv_StatsUtilisateurInternet.h"
 
 using C = TCreateursBrv;

@@ -1,4 +1,4 @@
-#include "tables/people/TableBrv_InspecteurPedagogique.h"
+#include "tables/people/TableBrv_IPR.h"
 
 #include "tables/pattern/RechercheTolerante.h"
 #include "tables/people/TableBrv_Authentifiant.h"

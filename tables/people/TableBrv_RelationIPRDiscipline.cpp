@@ -1,6 +1,6 @@
-#include "tables/people/TableBrv_RelationInspecteurDiscipline.h"
+#include "tables/people/TableBrv_RelationIPRDiscipline.h"
 
-#include "tables/people/TableBrv_InspecteurPedagogique.h"
+#include "tables/people/TableBrv_IPR.h"
 #include "tables/references/TableBrv_Discipline.h"
 
 TLX_CLASS_IMPL(TXiRelationInspecteurDiscipline_Base)

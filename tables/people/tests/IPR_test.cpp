@@ -2,8 +2,8 @@
 
 #include "data/xi/BaseXi.h"
 #include "tables/people/TableBrv_Authentifiant.h"
-#include "tables/people/TableBrv_InspecteurPedagogique.h"
-#include "tables/people/TableBrv_RelationInspecteurDiscipline.h"
+#include "tables/people/TableBrv_IPR.h"
+#include "tables/people/TableBrv_RelationIPRDiscipline.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_Departement.h"

@@ -74,16 +74,9 @@ ComPtr<IResultat> TServiceBrivel::ExecuterTableau(TXiClientServeur_* ATable, boo
 }
 
 void TServiceBrivel::LeverArticleInexistant(TXiClientServeur_* ATable) {
-    TCustomNetTable* netTable = nullptr;
+    TCustomNetTable* netTable;
     String nom;
-    if (ATable) {
-        ComPtr<IPersistanceXi> persistance;
-        ATable->GetGestionnaireOperations(persistance);
-        if (persistance) {
-            netTable = ObjetDe<TCustomNetTable>(persistance.get());
-            nom = persistance->GetNom();
-        }
-    }
+    TableStockee(ATable, netTable, nom);
     ComPtr<IResultat> resultat(new TResultatBaseArticleInexistant(netTable, nom));
     resultat->Declencher();
     throw Exception(u"Article Inexistant"); // Declencher raises; this keeps [[noreturn]] true

@@ -51,17 +51,23 @@ IListeServicesInvocables* TServicesBase::GetListeProxiesServices() const {
     return FBaseXi ? FBaseXi->ListeServices() : nullptr;
 }
 
-void TServicesBase::LeverArticleParDefaut(TXi* ATable) {
-    TCustomNetTable* netTable = nullptr;
-    String nom;
+void TServicesBase::TableStockee(TXi* ATable, TCustomNetTable*& ANetTable, String& ANom) {
+    ANetTable = nullptr;
+    ANom.clear();
     if (auto* table = dynamic_cast<TXiClientServeur_*>(ATable)) {
         ComPtr<IPersistanceXi> persistance;
         table->GetGestionnaireOperations(persistance);
         if (persistance) {
-            netTable = ObjetDe<TCustomNetTable>(persistance.get());
-            nom = persistance->GetNom();
+            ANetTable = ObjetDe<TCustomNetTable>(persistance.get());
+            ANom = persistance->GetNom();
         }
     }
+}
+
+void TServicesBase::LeverArticleParDefaut(TXi* ATable) {
+    TCustomNetTable* netTable;
+    String nom;
+    TableStockee(ATable, netTable, nom);
     ComPtr<IResultat> resultat(new TResultatBaseArticleParDefaut(netTable, nom));
     resultat->Declencher();
 }

@@ -21,6 +21,7 @@
 #include "foundation/objects/ObjetInterfacable.h"
 #include "transport/invocation/ListeProxiesServices.h"
 
+class TCustomNetTable;
 class TBaseXi;
 class TGestionnaireInvocateursMultiplesCS;
 class TXi;
@@ -81,6 +82,9 @@ public:
     bool VerifierModificationAutorisee(TXi* ATable, uint32_t ANumero);
     // Raises the same result without a test.
     static void LeverArticleParDefaut(TXi* ATable);
+    // The stored table of a table and its stored name, which results name; nil and empty for a
+    // table without persistence.
+    static void TableStockee(TXi* ATable, TCustomNetTable*& ANetTable, String& ANom);
 
     TBaseXi* BaseXi() const { return FBaseXi; }
     TGestionnaireInvocateursMultiplesCS* GestionnaireCS() const { return FGestionnaireCS; }

@@ -39,13 +39,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool StatutAccorde(TypeStatutConnection AStatut) {
-    return AStatut == AutoriseModif || AStatut == AutoriseModifRestreinte || AStatut == AutoriseConsult;
-}
-
-bool ClientConnecteFlux(int32_t AIdentConnexion, TypeClientIP& AClient) {
+// The client of the connection, when it is connected with a status that grants access.
+bool ClientAccordeFlux(int32_t AIdentConnexion, TypeClientIP& AClient) {
     ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
-    return serveur && serveur->GetClientConnecte(AIdentConnexion, AClient);
+    if (!serveur || !serveur->GetClientConnecte(AIdentConnexion, AClient)) return false;
+    return AClient.Statut == AutoriseModif || AClient.Statut == AutoriseModifRestreinte ||
+           AClient.Statut == AutoriseConsult;
 }
 
 TNetBase* BaseEnService() {
@@ -103,12 +102,12 @@ struct TArchiveZipFlux {
 
 bool TDroitsFluxServeur::PeutRecevoirBase(int32_t AIdentConnexion) {
     TypeClientIP client;
-    return ClientConnecteFlux(AIdentConnexion, client) && StatutAccorde(client.Statut);
+    return ClientAccordeFlux(AIdentConnexion, client);
 }
 
 bool TDroitsFluxServeur::PeutRemplacerBase(int32_t AIdentConnexion) {
     TypeClientIP client;
-    if (!ClientConnecteFlux(AIdentConnexion, client) || !StatutAccorde(client.Statut)) return false;
+    if (!ClientAccordeFlux(AIdentConnexion, client)) return false;
     if (EstAdministrateur && EstAdministrateur(AIdentConnexion)) return true;
     return client.Statut == AutoriseModif && EstDetenteurModeExclusif && EstDetenteurModeExclusif(AIdentConnexion);
 }
@@ -116,7 +115,7 @@ bool TDroitsFluxServeur::PeutRemplacerBase(int32_t AIdentConnexion) {
 bool TDroitsFluxServeur::PeutAccederParametresUtilisateur(int32_t AIdentConnexion, bool AEstProfesseur,
                                                           uint32_t ANumeroUtilisateur, uint32_t ANumeroProfesseur) {
     TypeClientIP client;
-    if (!ClientConnecteFlux(AIdentConnexion, client) || !StatutAccorde(client.Statut)) return false;
+    if (!ClientAccordeFlux(AIdentConnexion, client)) return false;
     if (EstAdministrateur && EstAdministrateur(AIdentConnexion)) return true;
     // A teacher is known by the extended identity of its log-in (kind 1).
     return AEstProfesseur ? client.GenreUtilisateur == 1 && client.IdentEtendu == ANumeroProfesseur

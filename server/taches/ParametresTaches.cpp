@@ -2,12 +2,20 @@
 
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "data/xi/BaseXi.h"
+#include "foundation/rtl/Exceptions.h"
+#include "server/parametres/ServicesParametresDeclares.h"
 
 TParametresTachesAuto* ParametresTachesAutoDe(TBaseXi* ABase) {
     if (!ABase) return nullptr;
     for (int32_t i = 0; i < ABase->NombreParametresBase(); ++i)
         if (auto* p = dynamic_cast<TParametresTachesAuto*>(ABase->GetParametresBaseFromIndex(i))) return p;
     return nullptr;
+}
+
+ComPtr<IServiceParametresTachesAuto> ServiceParametresTachesAutoRequis(TBaseXi* ABase) {
+    ComPtr<IServiceParametresTachesAuto> service = GetServiceParametresTachesAuto(ABase ? ABase->ListeServices() : nullptr);
+    if (!service) throw Exception(u"Service non recensé IServiceParametresTachesAuto");
+    return service;
 }
 
 TAbonnementParametreTaches::TAbonnementParametreTaches(TParametresTachesAuto* AParametres, const String& ANom,

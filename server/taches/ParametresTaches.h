@@ -4,12 +4,18 @@
 // is the use that changed (single-user or client-server, a Boolean).
 
 #include "data/xi/Publisher.h"
+#include "foundation/rtl/Interface.h"
 
 class TBaseXi;
 class TParametresTachesAuto;
+struct IServiceParametresTachesAuto;
 
 // The base's automatic-task settings; nil when the base has none.
 TParametresTachesAuto* ParametresTachesAutoDe(TBaseXi* ABase);
+
+// The base's automatic-task settings service, through which the tasks record their changes;
+// raises when the base (or its list) has none.
+ComPtr<IServiceParametresTachesAuto> ServiceParametresTachesAutoRequis(TBaseXi* ABase);
 
 // Calls the handler, while it lives, after each change notified under the name.
 class TAbonnementParametreTaches {

@@ -123,10 +123,7 @@ void TTacheArchivageTlx::ProgrammerArchivage(bool AInitialisation) {
 
 void TTacheArchivageTlx::AppliquerParametres(const TypeArchivageAutomatiqueTlx& AValeur) {
     if (AValeur == FParametres) return;
-    ComPtr<IServiceParametresTachesAuto> service =
-        GetServiceParametresTachesAuto(FBase ? FBase->ListeServices() : nullptr);
-    if (!service) throw Exception(u"Service non recensé IServiceParametresTachesAuto");
-    service->ModifierArchivageTlx(FSurParametresClientServeur, AValeur.Activation, AValeur.OptionsArchivage,
+    ServiceParametresTachesAutoRequis(FBase)->ModifierArchivageTlx(FSurParametresClientServeur, AValeur.Activation, AValeur.OptionsArchivage,
                                   AValeur.HeureArchivage, AValeur.Repertoire, AValeur.NombreMax);
 }
 

@@ -137,10 +137,7 @@ void TTacheSauvegardeTlx::ProgrammerSauvegarde(bool AInitialisation) {
 
 void TTacheSauvegardeTlx::AppliquerParametres(const TypeParametresSauvegarde& AValeur) {
     if (AValeur == FParametres) return;
-    ComPtr<IServiceParametresTachesAuto> service =
-        GetServiceParametresTachesAuto(FBase ? FBase->ListeServices() : nullptr);
-    if (!service) throw Exception(u"Service non recensé IServiceParametresTachesAuto");
-    service->ModifierSauvegardeTlx(FSurParametresClientServeur, AValeur.SauvegardeActive, AValeur.FrequenceSauvegarde,
+    ServiceParametresTachesAutoRequis(FBase)->ModifierSauvegardeTlx(FSurParametresClientServeur, AValeur.SauvegardeActive, AValeur.FrequenceSauvegarde,
                                    AValeur.RepertoireSauvegarde, AValeur.CompteurDerniereSauvegarde,
                                    AValeur.DateDerniereSauvegarde);
 }
@@ -199,11 +196,7 @@ void TSauvegardeBase::NomSauvegarde(bool AEnregistrerCompteur, bool AMiseEnServi
         const int32_t numero = p.CompteurDerniereSauvegarde > p.FrequenceSauvegarde ? 1 : p.CompteurDerniereSauvegarde + 1;
         nom = ChangeFileExt(nom, Format(AMiseEnService ? u"-MS_SAUV%d.tmp" : u"_SAUV%d.tmp", numero));
         if (AEnregistrerCompteur) {
-            TBaseXi* base = FTache->Base();
-            ComPtr<IServiceParametresTachesAuto> service =
-                GetServiceParametresTachesAuto(base ? base->ListeServices() : nullptr);
-            if (!service) throw Exception(u"Service non recensé IServiceParametresTachesAuto");
-            service->ModifierSauvegardeCompteur(FTache->SurParametresClientServeur(), numero);
+            ServiceParametresTachesAutoRequis(FTache->Base())->ModifierSauvegardeCompteur(FTache->SurParametresClientServeur(), numero);
         }
     }
     ANom = CombinerChemin(repertoire, nom);

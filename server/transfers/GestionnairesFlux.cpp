@@ -14,6 +14,7 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "foundation/xml/FonctionsDOM.h"
+#include "server/taches/ParametresTaches.h"
 #include "server/transfers/GestionnaireTransfertFluxServeur.h"
 #include "storage/FluxNetBase.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
@@ -38,13 +39,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool StatutAccorde(TypeStatutConnection AStatut) {
-    return AStatut == AutoriseModif || AStatut == AutoriseModifRestreinte || AStatut == AutoriseConsult;
-}
-
-bool ClientConnecteFlux(int32_t AIdentConnexion, TypeClientIP& AClient) {
+// The client of the connection, when it is connected with a status that grants access.
+bool ClientAccordeFlux(int32_t AIdentConnexion, TypeClientIP& AClient) {
     ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
-    return serveur && serveur->GetClientConnecte(AIdentConnexion, AClient);
+    if (!serveur || !serveur->GetClientConnecte(AIdentConnexion, AClient)) return false;
+    return AClient.Statut == AutoriseModif || AClient.Statut == AutoriseModifRestreinte ||
+           AClient.Statut == AutoriseConsult;
 }
 
 TNetBase* BaseEnService() {
@@ -102,12 +102,12 @@ struct TArchiveZipFlux {
 
 bool TDroitsFluxServeur::PeutRecevoirBase(int32_t AIdentConnexion) {
     TypeClientIP client;
-    return ClientConnecteFlux(AIdentConnexion, client) && StatutAccorde(client.Statut);
+    return ClientAccordeFlux(AIdentConnexion, client);
 }
 
 bool TDroitsFluxServeur::PeutRemplacerBase(int32_t AIdentConnexion) {
     TypeClientIP client;
-    if (!ClientConnecteFlux(AIdentConnexion, client) || !StatutAccorde(client.Statut)) return false;
+    if (!ClientAccordeFlux(AIdentConnexion, client)) return false;
     if (EstAdministrateur && EstAdministrateur(AIdentConnexion)) return true;
     return client.Statut == AutoriseModif && EstDetenteurModeExclusif && EstDetenteurModeExclusif(AIdentConnexion);
 }
@@ -115,7 +115,7 @@ bool TDroitsFluxServeur::PeutRemplacerBase(int32_t AIdentConnexion) {
 bool TDroitsFluxServeur::PeutAccederParametresUtilisateur(int32_t AIdentConnexion, bool AEstProfesseur,
                                                           uint32_t ANumeroUtilisateur, uint32_t ANumeroProfesseur) {
     TypeClientIP client;
-    if (!ClientConnecteFlux(AIdentConnexion, client) || !StatutAccorde(client.Statut)) return false;
+    if (!ClientAccordeFlux(AIdentConnexion, client)) return false;
     if (EstAdministrateur && EstAdministrateur(AIdentConnexion)) return true;
     // A teacher is known by the extended identity of its log-in (kind 1).
     return AEstProfesseur ? client.GenreUtilisateur == 1 && client.IdentEtendu == ANumeroProfesseur
@@ -279,14 +279,11 @@ void TGestionExploitationFluxNetBase::FinExploitation(int32_t, TInfosFlux*) {
 
 void TGestionExploitationFluxNetBaseBrv::ExploiterFlux(int32_t AIdentClient, TInfosFlux* AInfos, TStream* AFlux) {
     TNetBase* base = GetNetBaseCourante();
-    TParametresTachesAuto* avant = nullptr;
+    TParametresTachesAuto* avant = base ? ParametresTachesAutoDe(base->BaseXi()) : nullptr;
     TypeParametresArchivageVarenta archivage;
     TypeParametresSauvegarde sauvegarde;
     std::array<TypeParametresSauvegarde, 2> sauvegardesTlx;
     std::array<TypeArchivageAutomatiqueTlx, 2> archivagesTlx;
-    if (base && base->BaseXi())
-        for (int32_t i = 0; i < base->BaseXi()->NombreParametresBase() && !avant; ++i)
-            avant = dynamic_cast<TParametresTachesAuto*>(base->BaseXi()->GetParametresBaseFromIndex(i));
     if (avant) {
         archivage = avant->Valeurs().ArchivageVarenta;
         sauvegarde = avant->Valeurs().SauvegardeVarenta;
@@ -418,16 +415,13 @@ std::vector<String> TGestionFluxBaseArchivee::RepertoiresAutorises() {
     std::vector<String> repertoires{TParametresTachesAuto::RepertoireSauvegardesParDefaut(),
                                     TParametresTachesAuto::RepertoireArchivesParDefaut()};
     TNetBase* base = GetNetBase(0);
-    TBaseXi* xi = base ? base->BaseXi() : nullptr;
-    for (int32_t i = 0; xi && i < xi->NombreParametresBase(); ++i)
-        if (auto* p = dynamic_cast<TParametresTachesAuto*>(xi->GetParametresBaseFromIndex(i))) {
-            const auto& v = p->Valeurs();
-            for (const auto& s : v.SauvegardeTlx) repertoires.push_back(s.RepertoireSauvegarde);
-            for (const auto& a : v.ArchivageTlx) repertoires.push_back(a.Repertoire);
-            repertoires.push_back(v.SauvegardeVarenta.RepertoireSauvegarde);
-            repertoires.push_back(v.ArchivageVarenta.RepertoireArchivage);
-            break;
-        }
+    if (TParametresTachesAuto* p = base ? ParametresTachesAutoDe(base->BaseXi()) : nullptr) {
+        const auto& v = p->Valeurs();
+        for (const auto& s : v.SauvegardeTlx) repertoires.push_back(s.RepertoireSauvegarde);
+        for (const auto& a : v.ArchivageTlx) repertoires.push_back(a.Repertoire);
+        repertoires.push_back(v.SauvegardeVarenta.RepertoireSauvegarde);
+        repertoires.push_back(v.ArchivageVarenta.RepertoireArchivage);
+    }
     return repertoires;
 }
 

@@ -67,10 +67,7 @@ TXiAffectationUtilisateur* GetXiAffectationUtilisateur() {
 }
 
 ComPtr<IServiceUtilisateur> GetServiceUtilisateur(IListeServicesInvocables* AListe) {
-    if (!AListe) return nullptr;
-    ComPtr<IInterface> service;
-    AListe->GetService(IServiceUtilisateur::IID, service);
-    return Supports<IServiceUtilisateur>(service);
+    return ServiceDeListe<IServiceUtilisateur>(AListe);
 }
 
 bool ModifierLoginUtilisateur(uint32_t ANumero, const TypeLoginChiffre& ALogin) {

@@ -68,6 +68,16 @@ struct IListeServicesInvocables : virtual IInterface {
     virtual void GetService(const TGUID& AGuidService, ComPtr<IInterface>& AService) = 0;
 };
 
+// The interface I of the service registered for it in AListe; nil when there is no list, no
+// such service, or the service lacks the interface.
+template <class I>
+ComPtr<I> ServiceDeListe(IListeServicesInvocables* AListe) {
+    if (!AListe) return nullptr;
+    ComPtr<IInterface> service;
+    AListe->GetService(I::IID, service);
+    return Supports<I>(service);
+}
+
 class TBaseXi : public TObject {
     TLX_CLASS(TBaseXi, TObject)
 public:

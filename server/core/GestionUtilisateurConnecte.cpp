@@ -5,9 +5,7 @@
 TLX_CLASS_IMPL(TGestionUtilisateurConnecte)
 
 TGestionUtilisateurConnecte::TGestionUtilisateurConnecte(IGestionBaseUtilisateurs* AGestion)
-    : TObjetInterfacable(true), FGestion(AGestion) {
-    Reinitialiser();
-}
+    : TObjetInterfacable(true), FGestion(AGestion) {}
 
 TXiUtilisateur* TGestionUtilisateurConnecte::Utilisateurs() const {
     TBaseXiUtilisateurs* base = FGestion ? FGestion->GetBaseXi() : nullptr;
@@ -48,12 +46,8 @@ void TGestionUtilisateurConnecte::Definir(int32_t AIdentConnexion, int32_t AIden
 }
 
 void TGestionUtilisateurConnecte::DefinirSuperUtilisateurLocal() {
-    FIdentConnexion = FIdentConnexionServeur = FIdentConnexionFinale = 0;
-    FIdentEtendu = 0;
+    Reinitialiser();
     FStatut = AutoriseModif;
-    FGenreUtilisateur = 0;
-    FIdentUtilisateur = 0;
-    FLogin = TypeLoginChiffre();
     TXiUtilisateur* utilisateurs = Utilisateurs();
     TypeUtilisateur spr;
     if (utilisateurs && utilisateurs->NumeroSuperUtilisateur &&

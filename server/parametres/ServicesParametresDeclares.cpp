@@ -16,55 +16,43 @@ TLX_SERVICE_IMPL(IServiceParametresGrille)
 TLX_SERVICE_IMPL(IServiceParametresIdentite)
 TLX_SERVICE_IMPL(IServiceParametresContact)
 
-namespace {
-
-template <class I>
-ComPtr<I> ServiceParametresDeListe(IListeServicesInvocables* AListe) {
-    if (!AListe) return nullptr;
-    ComPtr<IInterface> service;
-    AListe->GetService(I::IID, service);
-    return Supports<I>(service);
-}
-
-} // namespace
-
 ComPtr<IServiceParametresTachesAuto> GetServiceParametresTachesAuto(IListeServicesInvocables* AListe) {
-    return ServiceParametresDeListe<IServiceParametresTachesAuto>(AListe);
+    return ServiceDeListe<IServiceParametresTachesAuto>(AListe);
 }
 ComPtr<IServiceParametresPrevisionnel> GetServiceParametresPrevisionnel(IListeServicesInvocables* AListe) {
-    return ServiceParametresDeListe<IServiceParametresPrevisionnel>(AListe);
+    return ServiceDeListe<IServiceParametresPrevisionnel>(AListe);
 }
 ComPtr<IServiceParametresImpression> GetServiceParametresImpression(IListeServicesInvocables* AListe) {
-    return ServiceParametresDeListe<IServiceParametresImpression>(AListe);
+    return ServiceDeListe<IServiceParametresImpression>(AListe);
 }
 ComPtr<IServiceParametresGEP> GetServiceParametresGEP(IListeServicesInvocables* AListe) {
-    return ServiceParametresDeListe<IServiceParametresGEP>(AListe);
+    return ServiceDeListe<IServiceParametresGEP>(AListe);
 }
 ComPtr<IServiceParametresPropriete> GetServiceParametresPropriete(IListeServicesInvocables* AListe) {
-    return ServiceParametresDeListe<IServiceParametresPropriete>(AListe);
+    return ServiceDeListe<IServiceParametresPropriete>(AListe);
 }
 
 ComPtr<IServiceParametresStatistiques> GetServiceParametresStatistiques(IListeServicesInvocables* AListe) {
-    return ServiceParametresDeListe<IServiceParametresStatistiques>(AListe);
+    return ServiceDeListe<IServiceParametresStatistiques>(AListe);
 }
 ComPtr<IServiceGestionImportation> GetServiceGestionImportation(IListeServicesInvocables* AListe) {
-    return ServiceParametresDeListe<IServiceGestionImportation>(AListe);
+    return ServiceDeListe<IServiceGestionImportation>(AListe);
 }
 ComPtr<IServiceParametresCalculateur> GetServiceParametresCalculateur(IListeServicesInvocables* AListe) {
-    return ServiceParametresDeListe<IServiceParametresCalculateur>(AListe);
+    return ServiceDeListe<IServiceParametresCalculateur>(AListe);
 }
 ComPtr<IServiceParametresImportTlx> GetServiceParametresImportTlx(IListeServicesInvocables* AListe) {
-    return ServiceParametresDeListe<IServiceParametresImportTlx>(AListe);
+    return ServiceDeListe<IServiceParametresImportTlx>(AListe);
 }
 ComPtr<IServiceParametresRessources> GetServiceParametresRessources(IListeServicesInvocables* AListe) {
-    return ServiceParametresDeListe<IServiceParametresRessources>(AListe);
+    return ServiceDeListe<IServiceParametresRessources>(AListe);
 }
 ComPtr<IServiceParametresGrille> GetServiceParametresGrille(IListeServicesInvocables* AListe) {
-    return ServiceParametresDeListe<IServiceParametresGrille>(AListe);
+    return ServiceDeListe<IServiceParametresGrille>(AListe);
 }
 ComPtr<IServiceParametresIdentite> GetServiceParametresIdentite(IListeServicesInvocables* AListe) {
-    return ServiceParametresDeListe<IServiceParametresIdentite>(AListe);
+    return ServiceDeListe<IServiceParametresIdentite>(AListe);
 }
 ComPtr<IServiceParametresContact> GetServiceParametresContact(IListeServicesInvocables* AListe) {
-    return ServiceParametresDeListe<IServiceParametresContact>(AListe);
+    return ServiceDeListe<IServiceParametresContact>(AListe);
 }

@@ -1,4 +1,5 @@
 #include "storedtables/tests/BaseBrvEssai.h"
+#include "storedtables/tests/FichierBrvEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,7 @@
 #include "storage/GestionSqueletteNetBase.h"
 #include "storage/UtilitairesSqueletteNetFichier.h"
 
-#include <fstream>
-#include <iterator>
-
 namespace {
-
-TBytes LireFichierSquelette(const String& ANom) {
-    std::ifstream f(ToUtf8(ANom), std::ios::binary);
-    return TBytes(std::istreambuf_iterator<char>(f), {});
-}
 
 // A copy held by a client: its bytes, its skeleton cut into blocks of 64 bytes, its digest list.
 struct TCopieClientEssai {
@@ -65,7 +58,7 @@ TEST_F(GestionSquelette, AClientWithoutDigestsGetsTheFullStream) {
     bool complet = false;
     Gestion->FabriquerFluxBase({}, {}, flux, complet);
     EXPECT_TRUE(complet);
-    const TBytes fichier = LireFichierSquelette(Nom);
+    const TBytes fichier = LireFichierCatalogueEssai(Nom);
     // The base's name, then the whole file as one sized block.
     TBinaryFormatterWithSize lecture(TEncoding::UTF8(), true, new TPointerStream(flux.data(), int64_t(flux.size())), true);
     String nom;
@@ -77,7 +70,7 @@ TEST_F(GestionSquelette, AClientWithoutDigestsGetsTheFullStream) {
 }
 
 TEST_F(GestionSquelette, AnOlderCopyReceivesOnlyWhatChangedAndRebuildsTheFile) {
-    const TCopieClientEssai ancienne(LireFichierSquelette(Nom));
+    const TCopieClientEssai ancienne(LireFichierCatalogueEssai(Nom));
     // The base changes: a journalled command, then a full save with a new row.
     Base.BaseXi->Contact->SetIndicatifTelephonique(u"+32");
     TypeFichierExterne f{0, 6, u"b.pdf", 0, u""};
@@ -92,7 +85,7 @@ TEST_F(GestionSquelette, AnOlderCopyReceivesOnlyWhatChangedAndRebuildsTheFile) {
     ASSERT_FALSE(complet);
     TBytes reconstitue;
     TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(flux, ancienne.Flux, reconstitue, *ancienne.Squelette);
-    EXPECT_EQ(reconstitue, LireFichierSquelette(Nom));
+    EXPECT_EQ(reconstitue, LireFichierCatalogueEssai(Nom));
     EXPECT_LT(flux.size(), reconstitue.size());
 
     // A stream rebuilt on another old copy fails its size check.
@@ -106,7 +99,7 @@ TEST_F(GestionSquelette, AnOlderCopyReceivesOnlyWhatChangedAndRebuildsTheFile) {
 
 TEST_F(GestionSquelette, DigestsThatDoNotDescribeTheFileGiveTheFullStream) {
     Gestion->ActualiserSquelette();
-    const TCopieClientEssai copie(LireFichierSquelette(Nom));
+    const TCopieClientEssai copie(LireFichierCatalogueEssai(Nom));
     TBytes flux;
     bool complet = false;
     // A list naming another table, a list that cannot be read: the full stream.
@@ -125,7 +118,7 @@ TEST_F(GestionSquelette, DigestsThatDoNotDescribeTheFileGiveTheFullStream) {
 
 TEST_F(GestionSquelette, ALeftOutTableIsFilteredAndNotCounted) {
     Gestion->ActualiserSquelette();
-    const TCopieClientEssai copie(LireFichierSquelette(Nom));
+    const TCopieClientEssai copie(LireFichierCatalogueEssai(Nom));
     TBytes flux;
     bool complet = true;
     Gestion->FabriquerFluxBase(copie.Empreintes, {u"FICHIEREXTERNE"}, flux, complet);

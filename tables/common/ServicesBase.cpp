@@ -13,14 +13,6 @@ TLX_SERVICE_IMPL(IServiceParametresConfiguration)
 
 namespace {
 
-template <class I>
-ComPtr<I> ServiceDeListeServices(IListeServicesInvocables* AListe) {
-    if (!AListe) return nullptr;
-    ComPtr<IInterface> service;
-    AListe->GetService(I::IID, service);
-    return Supports<I>(service);
-}
-
 // The service of the base in service; nil without a list of bases, a base or the service.
 template <class I>
 ComPtr<I> ServiceDeBaseEnService() {
@@ -59,19 +51,19 @@ using IServiceEtab = IServiceEtablissementBase;
 } // namespace
 
 ComPtr<IServiceInformationBase> GetServiceInformationBase(IListeServicesInvocables* AListe) {
-    return ServiceDeListeServices<IServiceInformationBase>(AListe);
+    return ServiceDeListe<IServiceInformationBase>(AListe);
 }
 
 ComPtr<IServiceIntegriteEtablissement> GetServiceIntegriteEtablissement(IListeServicesInvocables* AListe) {
-    return ServiceDeListeServices<IServiceIntegriteEtablissement>(AListe);
+    return ServiceDeListe<IServiceIntegriteEtablissement>(AListe);
 }
 
 ComPtr<IServiceEtablissementBase> GetServiceEtablissementBase(IListeServicesInvocables* AListe) {
-    return ServiceDeListeServices<IServiceEtablissementBase>(AListe);
+    return ServiceDeListe<IServiceEtablissementBase>(AListe);
 }
 
 ComPtr<IServiceParametresConfiguration> GetServiceParametresConfiguration(IListeServicesInvocables* AListe) {
-    return ServiceDeListeServices<IServiceParametresConfiguration>(AListe);
+    return ServiceDeListe<IServiceParametresConfiguration>(AListe);
 }
 
 bool CreerInformationBaseSurModele(TypeInformationBase& AInformationBase, uint32_t& ANumeroCree) {

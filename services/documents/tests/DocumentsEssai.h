@@ -5,6 +5,8 @@
 // base's own list of proxies. The class descriptors are defined in ServiceFichierExterne_test.cpp.
 
 #include "data/persistence/NetBase.h"
+#include "foundation/serialisation/Resultat.h"
+#include "server/results/ResultatsStandards.h"
 #include "services/documents/CablageServicesDocuments.h"
 #include "services/documents/ServiceFichierExterne.h"
 #include "services/documents/ServiceInformationBase.h"
@@ -13,6 +15,7 @@
 #include "tables/establishment/TableCP_FichierExterne.h"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -95,6 +98,18 @@ inline std::string ContenuDocumentsEssai(TStream& AFlux) {
     AFlux.SetPosition(0);
     if (!s.empty()) AFlux.ReadBuffer(s.data(), int32_t(s.size()));
     return s;
+}
+
+// Whether the operation raised a result saying the base's context forbids it.
+inline bool EstContexteIncorrectDocumentsEssai(const std::function<void()>& AOperation) {
+    try {
+        AOperation();
+    } catch (EResultat& e) {
+        ComPtr<IResultat> r;
+        e.GetResultat(r);
+        return ObjetDe<TResultatBaseContexteIncorrect>(r.get()) != nullptr;
+    }
+    return false;
 }
 
 // A school base in a folder of its own with its document services.

@@ -32,17 +32,6 @@ int CodeFichierExterne(const std::function<void()>& AOperation) {
     return -2;
 }
 
-bool EstContexteIncorrect(const std::function<void()>& AOperation) {
-    try {
-        AOperation();
-    } catch (EResultat& e) {
-        ComPtr<IResultat> r;
-        e.GetResultat(r);
-        return ObjetDe<TResultatBaseContexteIncorrect>(r.get()) != nullptr;
-    }
-    return false;
-}
-
 class ServiceFichierExterne : public ::testing::Test {
 protected:
     uint32_t Creer(const String& ANom, const std::string& AContenu, uint32_t AGenre = 1) {
@@ -103,16 +92,16 @@ TEST_F(ServiceFichierExterne, HostileNamesAreRefusedAndNothingOutsideTheRootsIsT
                               String(u"c:\\x"), String(u"\\\\serveur\\partage\\x"), String(u"a//b"), String(u""), nul,
                               String(u"../../dehors.txt")}) {
         SCOPED_TRACE(ToUtf8(nom));
-        EXPECT_TRUE(EstContexteIncorrect([&] { Creer(nom, "x"); }));
-        EXPECT_TRUE(EstContexteIncorrect([&] {
+        EXPECT_TRUE(EstContexteIncorrectDocumentsEssai([&] { Creer(nom, "x"); }));
+        EXPECT_TRUE(EstContexteIncorrectDocumentsEssai([&] {
             uint32_t n;
             B.Store->CreerEnregistrement(nom, 1, 1, u"", n);
         }));
-        EXPECT_TRUE(EstContexteIncorrect([&] { B.Store->ModifierNomFichier(existant, nom); }));
-        EXPECT_TRUE(EstContexteIncorrect([&] { B.Store->RenommerFichierPhysique(u"a.txt", nom, 1); }));
+        EXPECT_TRUE(EstContexteIncorrectDocumentsEssai([&] { B.Store->ModifierNomFichier(existant, nom); }));
+        EXPECT_TRUE(EstContexteIncorrectDocumentsEssai([&] { B.Store->RenommerFichierPhysique(u"a.txt", nom, 1); }));
     }
     // An unknown kind has no root.
-    EXPECT_TRUE(EstContexteIncorrect([&] { Creer(u"x.txt", "x", 5); }));
+    EXPECT_TRUE(EstContexteIncorrectDocumentsEssai([&] { Creer(u"x.txt", "x", 5); }));
     EXPECT_EQ(Fichiers(), avant);
     EXPECT_EQ(B.Fichiers()->NombreArticles(), 1u);
     EXPECT_EQ(Lire(existant), "a");

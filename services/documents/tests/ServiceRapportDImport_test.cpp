@@ -29,17 +29,6 @@ protected:
     TBaseDocumentsEssai B;
 };
 
-bool ContexteIncorrectRapport(const std::function<void()>& AOperation) {
-    try {
-        AOperation();
-    } catch (EResultat& e) {
-        ComPtr<IResultat> r;
-        e.GetResultat(r);
-        return ObjetDe<TResultatBaseContexteIncorrect>(r.get()) != nullptr;
-    }
-    return false;
-}
-
 } // namespace
 
 TEST_F(ServiceRapportDImport, AReportIsItsLabelsXmlFileOfKindEight) {
@@ -57,7 +46,7 @@ TEST_F(ServiceRapportDImport, AReportIsItsLabelsXmlFileOfKindEight) {
     Table()->LireArticle(n, r);
     EXPECT_EQ(r.Date, 3.0);
     EXPECT_EQ(r.Libelle, u"Import élèves");
-    EXPECT_TRUE(ContexteIncorrectRapport([&] { B.Rapports->Modifier(n, 3.0, 6, nullptr); }));
+    EXPECT_TRUE(EstContexteIncorrectDocumentsEssai([&] { B.Rapports->Modifier(n, 3.0, 6, nullptr); }));
 
     B.Rapports->Supprimer(n);
     EXPECT_EQ(Table()->NombreArticles(), 0u);
@@ -78,10 +67,10 @@ TEST_F(ServiceRapportDImport, HostileOrMissingLabelsAndMissingStreamsChangeNothi
     for (const String& libelle : {String(u"../../dehors"), String(u"a/b"), String(u"..\\x"), String(u"/etc/passwd"),
                                   String(u""), String(u".."), String(u"c:x"), String(u"a\0b", 3)}) {
         SCOPED_TRACE(ToUtf8(libelle));
-        EXPECT_TRUE(ContexteIncorrectRapport([&] { Creer(libelle, "x"); }));
+        EXPECT_TRUE(EstContexteIncorrectDocumentsEssai([&] { Creer(libelle, "x"); }));
     }
     uint32_t n = 0;
-    EXPECT_TRUE(ContexteIncorrectRapport([&] { B.Rapports->Creer(u"Import", 1.0, 5, nullptr, {}, n); }));
+    EXPECT_TRUE(EstContexteIncorrectDocumentsEssai([&] { B.Rapports->Creer(u"Import", 1.0, 5, nullptr, {}, n); }));
     EXPECT_EQ(Table()->NombreArticles(), 0u);
     EXPECT_EQ(B.Fichiers()->NombreArticles(), 0u);
     EXPECT_FALSE(fs::exists(dehors));

@@ -256,6 +256,17 @@ inline TBytes EcrireObjetConnexionFuzz(TObject* AObjet, TypeClasseFormatSerialis
     return Contenu(flux);
 }
 
+// The host record a peer of this genre sends, zeroed first so that its padding is the same on each run.
+inline TypeEnvoiHostClient HoteConnexionFuzz(TypeGenreProcess AGenre, std::string_view AHost) {
+    TypeEnvoiHostClient hote;
+    std::memset(static_cast<void*>(&hote), 0, sizeof hote);
+    hote.GenreProcess = AGenre;
+    hote.GenreProduit = PVQ_TLX;
+    hote.Host = TypeChaineCourte31Ansi::DepuisChaineAnsi(AHost);
+    hote.Version = TypeNetVersion(TypeVersion({22, 0, 1, 11}, u"TLX"));
+    return hote;
+}
+
 inline std::vector<TSequenceConnexionFuzz> SequencesConnexionFuzz() {
     ApplicationQtFuzz();
     std::vector<TSequenceConnexionFuzz> sequences;
@@ -277,12 +288,7 @@ inline std::vector<TSequenceConnexionFuzz> SequencesConnexionFuzz() {
     ajouter("hote", nouveau, [&](TEcrivainConnexionFuzz& e) {
         e.EnvoyerOrdreNul(1);
         e.DemanderHost(client);
-        TypeEnvoiHostClient hote;
-        std::memset(static_cast<void*>(&hote), 0, sizeof hote);
-        hote.GenreProcess = GP_Client;
-        hote.GenreProduit = PVQ_TLX;
-        hote.Host = TypeChaineCourte31Ansi::DepuisChaineAnsi("poste-12");
-        hote.Version = TypeNetVersion(TypeVersion({22, 0, 1, 11}, u"TLX"));
+        TypeEnvoiHostClient hote = HoteConnexionFuzz(GP_Client, "poste-12");
         e.EnvoyerHostClient(client, &hote);
         // The oldest clients: 305 bytes without the product, 53 bytes without the name.
         uint8_t ancien[305] = {};
@@ -299,12 +305,7 @@ inline std::vector<TSequenceConnexionFuzz> SequencesConnexionFuzz() {
         e.EnvoyerHostServeur(client);
     });
     ajouter("serveur", serveur, [&](TEcrivainConnexionFuzz& e) {
-        TypeEnvoiHostClient hote;
-        std::memset(static_cast<void*>(&hote), 0, sizeof hote);
-        hote.GenreProcess = GP_Serveur;
-        hote.GenreProduit = PVQ_TLX;
-        hote.Host = TypeChaineCourte31Ansi::DepuisChaineAnsi("serveur-2");
-        hote.Version = TypeNetVersion(TypeVersion({22, 0, 1, 11}, u"TLX"));
+        TypeEnvoiHostClient hote = HoteConnexionFuzz(GP_Serveur, "serveur-2");
         e.EnvoyerHostClient(client, &hote);
         TypeEtatTraitementLong etat;
         etat.Active = true;

@@ -244,12 +244,7 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     TConfigConnexionFuzz nouveau;
     nouveau.AvecBlacklist = true;
     ajouter("login", nouveau, [&](TEcrivainConnexionFuzz& e) {
-        TypeEnvoiHostClient hote;
-        std::memset(static_cast<void*>(&hote), 0, sizeof hote);
-        hote.GenreProcess = GP_Client;
-        hote.GenreProduit = PVQ_TLX;
-        hote.Host = TypeChaineCourte31Ansi::DepuisChaineAnsi("poste-12");
-        hote.Version = TypeNetVersion(TypeVersion({22, 0, 1, 11}, u"TLX"));
+        TypeEnvoiHostClient hote = HoteConnexionFuzz(GP_Client, "poste-12");
         e.EnvoyerHostClient(client, &hote);
         record(e, CM_DEMANDER_IDENTIFICATION, IdentificationCoeurFuzz(u"anne"));
         record(e, CM_DEMANDER_AUTHENTIFICATION, AuthentificationCoeurFuzz(u"anne", u"mdp-anne"));

@@ -91,15 +91,6 @@ constexpr TNomStockeTraduit NomsVrtAvant20[] = {
     {u"RELATIONSESSIONDESTAGECLASSE", u"RELATIONSESSIONDESTAGERESSOURCE"},
 };
 
-// Stored names are ASCII: compared by their upper-case letters.
-bool MemeNomStocke(std::u16string_view A, std::u16string_view B) {
-    if (A.size() != B.size()) return false;
-    auto majuscule = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c; };
-    for (size_t i = 0; i < A.size(); ++i)
-        if (majuscule(A[i]) != majuscule(B[i])) return false;
-    return true;
-}
-
 // The two lists in turn: true when a name maps to itself (stop there).
 template <size_t N1, size_t N2>
 String TraduireNomStocke(const String& ANom, bool AAvant1, const TNomStockeTraduit (&AListe1)[N1], bool AAvant2,
@@ -107,7 +98,7 @@ String TraduireNomStocke(const String& ANom, bool AAvant1, const TNomStockeTradu
     String nom = ANom;
     auto appliquer = [&nom](const auto& AListe) {
         for (const TNomStockeTraduit& t : AListe) {
-            if (!MemeNomStocke(nom, t.Ancien)) continue;
+            if (!SameText(nom, t.Ancien)) continue; // stored names are ASCII
             if (t.Ancien == t.Courant) return true;
             nom = String(t.Courant);
             return false;

@@ -46,6 +46,15 @@ bool EstMessageLoginOuOrdre(uint32_t AOrdreID) {
 
 } // namespace
 
+bool ConvertirPortIp(const String& ATexte, const char* AProtocole, uint16_t& APort) {
+    int32_t numero = 0;
+    if (TryStrToInt(ATexte, numero) && numero >= 0 && numero <= 65535) {
+        APort = uint16_t(numero);
+        return true;
+    }
+    return platform::PortDeService(ToUtf8(ATexte), AProtocole, APort);
+}
+
 // zlib -----------------------------------------------------------------------------------------
 
 void CompresserZlib(const uint8_t* AOctets, size_t ATaille, TBytes& ASortie) {

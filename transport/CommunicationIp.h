@@ -282,6 +282,10 @@ private:
     std::unique_ptr<TCompresseur> FCompresseur;
 };
 
+// A port given as a number or as a service name of the services database for AProtocole ("tcp",
+// "udp"); false when neither.
+bool ConvertirPortIp(const String& ATexte, const char* AProtocole, uint16_t& APort);
+
 // zlib at the default level, one complete stream.
 void CompresserZlib(const uint8_t* AOctets, size_t ATaille, TBytes& ASortie);
 // Inflates one complete zlib stream; raises when it is damaged, truncated or would exceed

@@ -5,7 +5,6 @@
 #include "foundation/registry/Registre.h"
 #include "foundation/rtl/Format.h"
 #include "host/Minuterie.h"
-#include "platform/Reseau.h"
 #include "transport/BlackListageClientServeur.h"
 #include "transport/BufferDynamique.h"
 #include "transport/ExceptionsReseau.h"
@@ -86,11 +85,7 @@ bool TCommunicationTcpServeur::ActiverCommunication() {
         FTimerConnexionClients->SetActive(true);
 
         uint16_t port = 0;
-        int32_t numero = 0;
-        if (TryStrToInt(FPortLocal, numero) && numero >= 0 && numero <= 65535)
-            port = uint16_t(numero);
-        else if (!platform::PortDeService(ToUtf8(FPortLocal), "tcp", port))
-            throw EConversionPortImpossible(FPortLocal);
+        if (!ConvertirPortIp(FPortLocal, "tcp", port)) throw EConversionPortImpossible(FPortLocal);
         std::unique_ptr<TIPAddress> adresse = TIPAddress::Parse(FAdresseLocal);
         if (!adresse || !FSocket->Ecouter(adresse->GetAddressBytes(), port)) throw EActivationImpossible(TCP, port);
         r = TCommunicationTcp::ActiverCommunication();

@@ -334,12 +334,7 @@ void TCommunicationTcpServeur::ConnecterClients(TMinuterie*) {
         TypeClientAContacter contact = FTableClientAContacter->Client(n);
         if (contact.CnxEnCours || contact.IdentConnexion != 0) continue;
         uint16_t port = 0;
-        int32_t numero = 0;
-        const String textePort = contact.Port.EnChaine();
-        if (TryStrToInt(textePort, numero) && numero >= 0 && numero <= 65535)
-            port = uint16_t(numero);
-        else if (!platform::PortDeService(ToUtf8(textePort), "tcp", port))
-            continue;
+        if (!ConvertirPortIp(contact.Port.EnChaine(), "tcp", port)) continue;
         // Blanks are dropped; a valid address is used as it is, anything else as a host name.
         String hote = contact.Adresse.EnChaine();
         std::erase(hote, u' ');

@@ -30,16 +30,6 @@ struct TypeDemandePresence {
 #pragma pack(pop)
 static_assert(sizeof(TypeDemandePresence) == TailleDemandePresence);
 
-// A port given as a number or as a service name of the services database; false when neither.
-bool PortUdp(const String& ATexte, uint16_t& APort) {
-    int32_t numero = 0;
-    if (TryStrToInt(ATexte, numero) && numero >= 0 && numero <= 65535) {
-        APort = uint16_t(numero);
-        return true;
-    }
-    return platform::PortDeService(ToUtf8(ATexte), "udp", APort);
-}
-
 sockaddr_in AdresseUdp(uint32_t AAdresse, uint16_t APort) {
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -79,7 +69,7 @@ bool TCommunicationUdp::ActiverCommunication() {
                              {IdTrace(), FPortLocal, FAdresseLocal}, 1);
     FLastError = 0;
     uint16_t port = 0;
-    if (!PortUdp(FPortLocal, port)) throw EConversionPortImpossible(FPortLocal);
+    if (!ConvertirPortIp(FPortLocal, "udp", port)) throw EConversionPortImpossible(FPortLocal);
     std::unique_ptr<TIPAddress> adresse = TIPAddress::Parse(FAdresseLocal);
     FSocket = CreerSocketUdp();
     FSocket->SurLecture = Methode<&TCommunicationUdp::LectureSocket>(this);
@@ -125,7 +115,7 @@ void TCommunicationUdp::EnvoyerTrame(const TypeInfosEchange& AInfos, const uint8
         throw EOutOfMemory(Format(u"Message trop grand pour un datagramme (%d octets)", ATaille));
     if (AInfos.Genre != GE_Diffusion) return;
     uint16_t port = 0;
-    if (!PortUdp(FPortDistant, port)) throw EConversionPortImpossible(FPortDistant);
+    if (!ConvertirPortIp(FPortDistant, "udp", port)) throw EConversionPortImpossible(FPortDistant);
     std::vector<uint32_t> adresses = AdressesDiffusionLocales();
     if (adresses.empty()) adresses.push_back(TIPAddress::Broadcast()->GetAddressBytes());
     for (uint32_t adresse : adresses) EnvoyerDatagramme(ATrame, ATaille, AdresseUdp(adresse, port));

@@ -1,17 +1,26 @@
 // The real server executable end to end, on loopback ports: a first run creates its base and
-// user base and takes the super user's password from its file; then clients made of the
-// project's client-side classes discover it over UDP, identify, answer the challenge, switch to
-// enciphered frames and log in; one creates a row of the base-operation log through its service,
-// the other receives the change; a wrong password is refused and penalised; after SIGTERM and a
-// restart the row is in the base, replayed from its journal.
+// user base (its folders private, the guest's first password in a private file) and takes the
+// super user's password from its file; then clients made of the project's client-side classes
+// discover it over UDP, identify, answer the challenge, switch to enciphered frames and log in;
+// one fetches the published base's proxies with their descriptors and creates a row of the
+// base-operation log through its service; the client that took the base receives the change,
+// one that did not receives nothing; a wrong password is refused and penalised; after SIGTERM
+// and a restart the row is in the base, replayed from its journal. A base whose read reports
+// problems starts, and the event journal holds each report.
 
 #include "server/core/tests/ServeurEssai.h"
 #include "server/application/ServicesInfosServeur.h"
+#include "server/core/ServiceGestionProxies.h"
+#include "server/transfers/CommandesTransfertFlux.h"
+#include "server/transfers/InfosFluxServeur.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/common/ServicesBase.h"
 #include "transport/CommunicationUdp.h"
 #include "transport/InterlocuteursReseau.h"
+#include "transport/base/GestionDonneesAnnexesBaseXi.h"
+#include "transport/invocation/NotificationsReseau.h"
 #include "transport/invocation/OrdreInvocationService.h"
+#include "users/GestionBaseUtilisateurs.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -28,6 +37,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 TLX_SERVICE_IMPL(IServiceEssaiServeur)
@@ -108,6 +118,13 @@ public:
             if (n <= 0) return {};
             FTampon.append(b, size_t(n));
         }
+    }
+    // SIGKILL, as a crash would end it: what was committed is in the base's journal only.
+    void Tuer() {
+        if (FPid <= 0) return;
+        kill(FPid, SIGKILL);
+        waitpid(FPid, nullptr, 0);
+        FPid = -1;
     }
     // SIGTERM; its exit status, -1 when it had to be killed.
     int Arreter() {
@@ -202,12 +219,13 @@ protected:
         return *Clients.back();
     }
     // A service of the server through interlocutor 1: of its own list (null identifier) or of the
-    // list published under AListe.
+    // list published under AListe; replies are read in AContexte (the client's copy of the base).
     template <class I>
-    ComPtr<I> ServiceDistant(TClientServeurEssai& AClient, const TGUID& AListe) {
+    ComPtr<I> ServiceDistant(TClientServeurEssai& AClient, const TGUID& AListe, IContexteSerialisation* AContexte = nullptr) {
         ComPtr<IInterlocuteur> interlocuteur;
         CreerInterlocuteurClientUnique(cInterlocuteurServeurBoutEnBout, &AClient.Point, GenreCommunicationTcp,
                                        AClient.Connexion, interlocuteur);
+        if (AContexte) interlocuteur->SetContexte(AContexte);
         ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(I::Declaration()));
         ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
         proxy->SetInvocateur(
@@ -222,12 +240,32 @@ protected:
         EXPECT_NE(liste, TGUID{});
         return ServiceDistant<IServiceInformationBase>(AClient, liste);
     }
-    // Whether the server's event journal holds the text.
-    bool JournalContient(const std::string& ATexte) const {
-        std::ifstream f(Dossier / "data" / "Veltrane" / "tlxserveur" / "JournalEvenements" / "Journal.log");
-        const std::string tout{std::istreambuf_iterator<char>(f), {}};
-        return tout.find(ATexte) != std::string::npos;
+    // Takes the published base as a client does before working on it: the whole base, in pieces,
+    // then the transfer closed.
+    static void PrendreBase(TClientServeurEssai& AClient) {
+        TCommandeDemanderInfosFlux ouverture(nullptr, std::make_unique<TInfosProductionFluxNetBase>());
+        ASSERT_TRUE(AClient.EnvoyerOrdre(ouverture, 0, cInterlocuteurServeurBoutEnBout));
+        ASSERT_GT(ouverture.Taille(), 0);
+        constexpr int64_t piece = 1 << 20;
+        for (int64_t position = 0; position < ouverture.Taille(); position += piece) {
+            TCommandeDemanderFlux demande(nullptr, ouverture.IdentTransfert(), int32_t(position),
+                                          int32_t(std::min(piece, ouverture.Taille() - position)));
+            ASSERT_TRUE(AClient.EnvoyerOrdre(demande, 0, cInterlocuteurServeurBoutEnBout));
+        }
+        TCommandeSignalerTransfertFluxTermine fin(nullptr, ouverture.IdentTransfert(), true);
+        ASSERT_TRUE(AClient.EnvoyerOrdre(fin, 0, cInterlocuteurServeurBoutEnBout));
     }
+    // The broadcasts of committed commands a client received.
+    static size_t Notifications(const TClientServeurEssai& AClient) {
+        return AClient.Point.Nombre(TNotificationsReseau::ClassInfo.Name);
+    }
+    fs::path DossierDonnees() const { return Dossier / "data" / "Veltrane" / "TLX" / "SERVEUR"; }
+    std::string Journal() const {
+        std::ifstream f(Dossier / "data" / "Veltrane" / "tlxserveur" / "JournalEvenements" / "Journal.log");
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+    // Whether the server's event journal holds the text.
+    bool JournalContient(const std::string& ATexte) const { return Journal().find(ATexte) != std::string::npos; }
     std::string LigneEnService() const {
         return "tlxserveur : en service sur TCP " + std::to_string(PortTcp) + " et UDP " + std::to_string(PortUdp) +
                ", données dans " + (Dossier / "data" / "Veltrane" / "TLX" / "SERVEUR").string() + "/";
@@ -245,9 +283,17 @@ TEST_F(ServeurBoutEnBout, ClientsDiscoverLogInShareAChangeAndTheChangeOutlivesAR
     const fs::path base = Dossier / "data" / "Veltrane" / "TLX" / "SERVEUR" / "BaseServeur.tlx";
     uint32_t cree = 0;
     {
+        TCoupleBrvEssai copie; // a client's copy of the base, in which it reads what it receives
+        copie.Net->InitialiserBaseVide({}, false);
         TProcessusServeurBoutEnBout serveur(Dossier);
         ASSERT_EQ(serveur.Ligne(), LigneEnService());
         EXPECT_TRUE(fs::exists(base)) << "the first run creates the start base";
+        // With its backup and archive folders, private to the service like its other folders.
+        for (const char* dossier : {"SAUVEGARDES", "ARCHIVES"}) {
+            struct stat etat {};
+            ASSERT_EQ(lstat((DossierDonnees() / dossier).c_str(), &etat), 0) << dossier;
+            EXPECT_EQ(etat.st_mode & 07777, 0700u) << dossier;
+        }
 
         // Both clients discover it over UDP.
         TDecouverteUdpBoutEnBout decouvertes[2];
@@ -257,17 +303,65 @@ TEST_F(ServeurBoutEnBout, ClientsDiscoverLogInShareAChangeAndTheChangeOutlivesAR
             EXPECT_EQ(decouverte.Serveurs.front(), PortUdp);
         }
 
-        // Identification, challenge, enciphered frames and log-in, for two clients.
+        // Identification, challenge, enciphered frames and log-in, for three clients.
         TClientServeurEssai& auteur = NouveauClient();
         TClientServeurEssai& lecteur = NouveauClient();
+        TClientServeurEssai& temoin = NouveauClient();
         ASSERT_EQ(auteur.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
         ASSERT_EQ(lecteur.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeConsult), AutoriseConsult);
+        ASSERT_EQ(temoin.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeConsult), AutoriseConsult);
 
-        // One creates a row through the base's service; the other receives the change.
-        const size_t recusAvant = lecteur.Point.OrdresRecus.size();
+        // The published base's list gives its proxies, each with its service's descriptor, and
+        // the annex data of its calls, read in the client's copy of the base.
+        {
+            const TGUID liste = ServiceDistant<IServiceBasePubliee>(auteur, TGUID{})->IdentifiantReseauBasePubliee();
+            TypeTableauProxies proxies, notifications;
+            ComPtr<IGestionDonneesAnnexes> annexes;
+            ServiceDistant<IServiceGestionProxies>(auteur, liste, copie.Net->Contexte())
+                ->RecupererProxies(2, proxies, annexes, notifications);
+            const auto trouve = std::find_if(proxies.begin(), proxies.end(), [](const ComPtr<IProxyServiceInvocable>& p) {
+                TGUID guid{};
+                p->GetGuidService(guid);
+                return guid == IServiceInformationBase::IID;
+            });
+            ASSERT_NE(trouve, proxies.end());
+            ComPtr<IInfoServiceInvocable> descripteur;
+            Supports<IAvecInfoServiceInvocable>(*trouve)->GetInfoServiceInvocable(descripteur);
+            ASSERT_TRUE(descripteur);
+            EXPECT_EQ(descripteur->NombreMethodes(),
+                      3 + int32_t(IServiceInformationBase::Declaration().Methodes.size()));
+            auto* gestion = dynamic_cast<TGestionDonneesAnnexesBaseXi*>(annexes.get());
+            ASSERT_TRUE(gestion);
+            EXPECT_EQ(gestion->BaseXi(), copie.BaseXi.get());
+        }
+
+        // One creates a row through the base's service; the client that took the base receives
+        // the change, the one that did not receives nothing.
+        PrendreBase(lecteur);
         JournalBase(auteur)->Creer(IBO_ImportSCO, cree);
         EXPECT_NE(cree, 0u);
-        EXPECT_TRUE(essaitcp::Attendre([&] { return lecteur.Point.OrdresRecus.size() > recusAvant; }));
+        EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(lecteur) == 1; }));
+        essaitcp::Traiter(20);
+        EXPECT_EQ(Notifications(temoin), 0u);
+        EXPECT_EQ(Notifications(auteur), 0u);
+
+        // The guest's first password is in its private file, not in the journal, and it opens
+        // the guest account (whose status stays pending).
+        {
+            const fs::path fichier = DossierDonnees() / cNomFichierMotDePasseInvite;
+            struct stat etat {};
+            ASSERT_EQ(lstat(fichier.c_str(), &etat), 0);
+            EXPECT_EQ(etat.st_mode & 07777, 0600u);
+            std::string motDePasse;
+            std::getline(std::ifstream(fichier), motDePasse);
+            ASSERT_EQ(motDePasse.size(), 16u);
+            EXPECT_FALSE(JournalContient(motDePasse));
+            EXPECT_TRUE(JournalContient(fichier.string()));
+            TClientServeurEssai& invite = NouveauClient();
+            ASSERT_EQ(invite.Identifier(u"INV", FromUtf8(motDePasse)), LoginOk);
+            ASSERT_EQ(invite.Authentifier(), LoginOk);
+            EXPECT_EQ(invite.Login(DemandeInvite), std::make_pair(DemandeInvite, uint8_t(LoginOk)));
+        }
 
         // A wrong password: the challenge's answer is refused, the log-in too, and each failure
         // costs its address points; at the third the address is blacklisted, and the security
@@ -295,6 +389,101 @@ TEST_F(ServeurBoutEnBout, ClientsDiscoverLogInShareAChangeAndTheChangeOutlivesAR
     TCoupleBrvEssai lue;
     lue.Lire(FromUtf8(copie.string()));
     EXPECT_NE(lue.BaseXi->Informations->NumeroDeIdent(cree), 0u);
+    EXPECT_EQ(serveur.Arreter(), 0);
+}
+
+namespace {
+
+// The stored names of the DATA sections of a base file, and the bytes of its CMD sections
+// (strings: a 32-bit length, then the bytes; the PARAM section from byte 320).
+struct TSectionsBoutEnBout {
+    std::vector<std::string> Donnees;
+    std::string Commandes;
+};
+TSectionsBoutEnBout LireSectionsBoutEnBout(const std::string& AOctets) {
+    TSectionsBoutEnBout sections;
+    size_t p = 320;
+    auto entier = [&] {
+        int32_t v = 0;
+        if (p + 4 <= AOctets.size()) std::memcpy(&v, AOctets.data() + p, 4);
+        p += 4;
+        return v;
+    };
+    auto chaine = [&] {
+        const int32_t n = entier();
+        std::string texte = AOctets.substr(std::min(p, AOctets.size()), size_t(std::max(n, 0)));
+        p += size_t(std::max(n, 0));
+        return texte;
+    };
+    if (chaine() != "PARAM") return sections;
+    p += size_t(entier());
+    while (p < AOctets.size()) {
+        const std::string marqueur = chaine();
+        if (marqueur == "DATA") {
+            sections.Donnees.push_back(chaine());
+            chaine();
+            p += size_t(entier());
+        } else if (marqueur == "CMD") {
+            const size_t taille = size_t(entier());
+            sections.Commandes += AOctets.substr(std::min(p, AOctets.size()), taille);
+            p += taille;
+        } else {
+            break;
+        }
+    }
+    return sections;
+}
+
+std::string ChaineStockee(const std::string& ATexte) {
+    const int32_t n = int32_t(ATexte.size());
+    return std::string(reinterpret_cast<const char*>(&n), 4) + ATexte;
+}
+
+} // namespace
+
+// A base whose DATA section was renamed and whose journal holds a command of that unknown block
+// still starts; the event journal holds both reports with their texts, and the start line says
+// the base was read with problems.
+TEST_F(ServeurBoutEnBout, WhatTheReadOfTheBaseReportsReachesTheJournal) {
+    const fs::path base = DossierDonnees() / "BaseServeur.tlx";
+    {
+        TProcessusServeurBoutEnBout serveur(Dossier);
+        ASSERT_EQ(serveur.Ligne(), LigneEnService());
+        TClientServeurEssai& auteur = NouveauClient();
+        ASSERT_EQ(auteur.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
+        uint32_t cree = 0;
+        JournalBase(auteur)->Creer(IBO_ImportSCO, cree);
+        Proxies.clear();
+        Clients.clear();
+        serveur.Tuer(); // the row stays in the journal: a stop would save the base whole
+    }
+    // The block the journal's command names, renamed everywhere (same length).
+    std::string octets;
+    {
+        std::ifstream f(base, std::ios::binary);
+        octets.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    const TSectionsBoutEnBout sections = LireSectionsBoutEnBout(octets);
+    std::string nom;
+    for (const std::string& d : sections.Donnees)
+        if (sections.Commandes.find(ChaineStockee(d)) != std::string::npos) nom = d;
+    ASSERT_FALSE(nom.empty());
+    const std::string ancien = ChaineStockee(nom), nouveau = ChaineStockee(std::string(nom.size(), 'Z'));
+    for (size_t p = octets.find(ancien); p != std::string::npos; p = octets.find(ancien, p + 1))
+        octets.replace(p, ancien.size(), nouveau);
+    {
+        std::ofstream f(base, std::ios::binary | std::ios::trunc);
+        f << octets;
+    }
+
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    EXPECT_EQ(serveur.Ligne(), LigneEnService() + ", base lue avec des problèmes (voir le journal des évènements)");
+    const std::string zz(nom.size(), 'Z');
+    // The journal's texts are script strings: a quote is escaped.
+    EXPECT_TRUE(JournalContient("\"Avertissement\", \"Lecture de la base\"") &&
+                JournalContient("La netdonnee " + zz + " est écrite dans le fichier mais n\\'est plus connue (peut-être normal)"));
+    EXPECT_TRUE(JournalContient("\"Anomalie\", \"Lecture de la base\"") &&
+                JournalContient("Commande de la donnée inconnue " + zz + " ignorée"));
     EXPECT_EQ(serveur.Arreter(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "host/ModeCommit.h"
 #include "server/application/ServicesInfosServeur.h"
+#include "server/core/AdmissionOrdres.h"
 #include "server/core/ModeExclusif.h"
 #include "server/application/tests/ServeurEssai.h"
 #include "transport/EvenementsPointAcces.h"
@@ -32,9 +33,10 @@ TypeClientIP ClientInfosServeur(int32_t AIdent, int32_t AParent, const char* AAd
     return c;
 }
 
+// Counted: the service locator holds it until the fixture empties it.
 class TEtatModeExclusifEssai : public TObjetInterfacable, public virtual IConsultationEtatModeExclusif {
 public:
-    TEtatModeExclusifEssai() : TObjetInterfacable(false) {}
+    TEtatModeExclusifEssai() : TObjetInterfacable(true) {}
     bool ChercherInterface(const TGUID& IID, void** Obj) override {
         return InterfacesDe<IConsultationEtatModeExclusif>(this, IID, Obj) ||
                TObjetInterfacable::ChercherInterface(IID, Obj);
@@ -155,12 +157,36 @@ TEST_F(ServicesInfosServeur, TheServiceCountsWithoutGuestsAndListsWithoutPresenc
     EXPECT_FALSE(demandeurViaRelais);
 
     EXPECT_THROW(service->GetModeExclusifServeur(exclusif), Exception);
-    TEtatModeExclusifEssai etat;
-    TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, &etat);
+    ComPtr<TEtatModeExclusifEssai> etat(new TEtatModeExclusifEssai);
+    TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, etat.get());
     service->GetModeExclusifServeur(exclusif);
     EXPECT_TRUE(exclusif);
     service->DeconnecterClientConnecte(5, MDA_Silencieux);
     EXPECT_EQ(Serveur.Deconnexions.back(), std::make_pair(int32_t(5), MDA_Silencieux));
+    liste->Vider();
+}
+
+// Neither service is held back by exclusive mode; a consulting client reads both, and only
+// disconnecting a client asks modification rights.
+TEST_F(ServicesInfosServeur, LevelsAndNoSpecialAuthorisations) {
+    ComPtr<TListeProxiesServicesInvocables> liste(new TListeProxiesServicesInvocables());
+    TServiceInvocable::Creer<TServiceInfosServeur>(liste.get(), &Serveur);
+    TServiceInvocable::Creer<TServiceBasePublieeDonnees>(liste.get());
+    const struct {
+        TGUID Service;
+        int32_t Methode;
+        TypeNiveauAcces Niveau;
+    } cas[] = {{IServiceInfosServeur::IID, 3, NAC_Consultation}, {IServiceInfosServeur::IID, 4, NAC_Modification},
+               {IServiceInfosServeur::IID, 5, NAC_Consultation}, {IServiceInfosServeur::IID, 6, NAC_Consultation},
+               {IServiceBasePubliee::IID, 3, NAC_Consultation}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Methode);
+        TypeNiveauAcces niveau = NAC_Administration;
+        int32_t autorisations = -1;
+        ASSERT_TRUE(LireDeclarationMethode(liste.get(), c.Service, c.Methode, niveau, autorisations));
+        EXPECT_EQ(niveau, c.Niveau);
+        EXPECT_EQ(autorisations, 0);
+    }
     liste->Vider();
 }
 

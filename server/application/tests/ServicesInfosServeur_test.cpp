@@ -135,10 +135,10 @@ TEST_F(ServicesInfosServeur, EachConnectionShowsItsExclusiveModeFlags) {
 }
 
 TEST_F(ServicesInfosServeur, TheServiceCountsWithoutGuestsAndListsWithoutPresences) {
-    ComPtr<TListeProxiesServicesInvocables> liste(new TListeProxiesServicesInvocables());
-    TServiceInvocable::Creer<TServiceInfosServeur>(liste.get(), &Serveur);
+    TListeProxiesServicesInvocables liste;
+    TServiceInvocable::Creer<TServiceInfosServeur>(&liste, &Serveur);
     ComPtr<IInterface> i;
-    liste->GetService(IServiceInfosServeur::IID, i);
+    liste.GetService(IServiceInfosServeur::IID, i);
     ComPtr<IServiceInfosServeur> service = Supports<IServiceInfosServeur>(i);
     ASSERT_TRUE(service);
 
@@ -163,15 +163,15 @@ TEST_F(ServicesInfosServeur, TheServiceCountsWithoutGuestsAndListsWithoutPresenc
     EXPECT_TRUE(exclusif);
     service->DeconnecterClientConnecte(5, MDA_Silencieux);
     EXPECT_EQ(Serveur.Deconnexions.back(), std::make_pair(int32_t(5), MDA_Silencieux));
-    liste->Vider();
+    liste.Vider();
 }
 
 // Neither service is held back by exclusive mode; a consulting client reads both, and only
 // disconnecting a client asks modification rights.
 TEST_F(ServicesInfosServeur, LevelsAndNoSpecialAuthorisations) {
-    ComPtr<TListeProxiesServicesInvocables> liste(new TListeProxiesServicesInvocables());
-    TServiceInvocable::Creer<TServiceInfosServeur>(liste.get(), &Serveur);
-    TServiceInvocable::Creer<TServiceBasePublieeDonnees>(liste.get());
+    TListeProxiesServicesInvocables liste;
+    TServiceInvocable::Creer<TServiceInfosServeur>(&liste, &Serveur);
+    TServiceInvocable::Creer<TServiceBasePublieeDonnees>(&liste);
     const struct {
         TGUID Service;
         int32_t Methode;
@@ -183,18 +183,18 @@ TEST_F(ServicesInfosServeur, LevelsAndNoSpecialAuthorisations) {
         SCOPED_TRACE(c.Methode);
         TypeNiveauAcces niveau = NAC_Administration;
         int32_t autorisations = -1;
-        ASSERT_TRUE(LireDeclarationMethode(liste.get(), c.Service, c.Methode, niveau, autorisations));
+        ASSERT_TRUE(LireDeclarationMethode(&liste, c.Service, c.Methode, niveau, autorisations));
         EXPECT_EQ(niveau, c.Niveau);
         EXPECT_EQ(autorisations, 0);
     }
-    liste->Vider();
+    liste.Vider();
 }
 
 TEST_F(ServicesInfosServeur, WithoutAPublishedBaseTheIdentifierIsRefused) {
-    ComPtr<TListeProxiesServicesInvocables> liste(new TListeProxiesServicesInvocables());
-    TServiceInvocable::Creer<TServiceBasePublieeDonnees>(liste.get());
+    TListeProxiesServicesInvocables liste;
+    TServiceInvocable::Creer<TServiceBasePublieeDonnees>(&liste);
     ComPtr<IInterface> i;
-    liste->GetService(IServiceBasePubliee::IID, i);
+    liste.GetService(IServiceBasePubliee::IID, i);
     ComPtr<IServiceBasePubliee> service = Supports<IServiceBasePubliee>(i);
     ASSERT_TRUE(service);
     try {
@@ -203,7 +203,7 @@ TEST_F(ServicesInfosServeur, WithoutAPublishedBaseTheIdentifierIsRefused) {
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), u"Base publiée introuvable");
     }
-    liste->Vider();
+    liste.Vider();
 }
 
 } // namespace

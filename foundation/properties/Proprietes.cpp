@@ -276,10 +276,17 @@ int32_t TProprietes::Profondeur() const {
 }
 
 void TProprietes::SetValeur(StringView APath, std::unique_ptr<TValeurProp> AValeur, bool AModifiable) {
+    // The whole path is checked before anything is created: a misplaced separator after a name
+    // would otherwise leave that name's new sub-tree behind, one level deeper than counted.
+    int32_t niveaux = 0;
+    for (StringView reste = APath;;) {
+        StringView premier;
+        SeparerChemin(reste, premier, reste);
+        ++niveaux;
+        if (reste.empty()) break;
+    }
     const TypeValeurProp& nouvelle = AValeur->Valeur();
-    const int32_t niveaux = NiveauxChemin(APath) + (nouvelle.TypeProp() == tvProprietes && nouvelle.AsProprietes()
-                                                        ? nouvelle.AsProprietes()->Profondeur()
-                                                        : 0);
+    if (nouvelle.TypeProp() == tvProprietes && nouvelle.AsProprietes()) niveaux += nouvelle.AsProprietes()->Profondeur();
     if (niveaux > ProfondeurMax)
         throw EExceptionProprietePathInvalide(Format(RS_TropProfond, niveaux, APath, ProfondeurMax));
     TProprietes* arbre = this;

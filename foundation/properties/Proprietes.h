@@ -189,9 +189,10 @@ public:
 
     // Stores the value object at the path, creating the missing sub-trees on the way. An
     // existing name is replaced when AModifiable, else refused (EListError, the run time's
-    // duplicate text). A path and a sub-tree value that together go deeper than ProfondeurMax
-    // are refused (EExceptionProprietePathInvalide) before anything is created. On failure the
-    // value object is freed; sub-trees created on the way stay.
+    // duplicate text). A misplaced separator anywhere in the path, and a path and a sub-tree
+    // value that together go deeper than ProfondeurMax, are refused
+    // (EExceptionProprietePathInvalide) before anything is created. On failure the value object
+    // is freed.
     void SetValeur(StringView APath, std::unique_ptr<TValeurProp> AValeur, bool AModifiable);
 
     // Adds; an existing name is refused.

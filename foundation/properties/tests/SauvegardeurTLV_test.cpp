@@ -223,6 +223,10 @@ TEST(SauvegardeurTLV, DottedNamesCountAgainstTheNestingBound) {
         EXPECT_EQ(LireTLVEssai(EcrireTLVEssai(lu), relu), 0);
         EXPECT_EQ(relu.Profondeur(), lu.Profondeur());
     }
+    // A misplaced separator after the deepest names leaves nothing of them behind.
+    TProprietes lu;
+    EXPECT_THROW(LireTLVEssai(bloc(1, NomProfond(TProprietes::ProfondeurMax) + u".."), lu), EExceptionProprietePathInvalide);
+    EXPECT_EQ(lu.Profondeur(), 1);
 }
 
 TEST(SauvegardeurTLV, WritingRefusesAnEmptyName) {

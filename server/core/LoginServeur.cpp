@@ -4,7 +4,9 @@
 // enciphered with a fresh session key), log-in (the status granted) and its cancel.
 //
 // A log-in is examined only on a connection that answered the challenge of its last
-// identification and is enciphered; identifications of one address are capped per minute.
+// identification and is enciphered; identifications of one address are capped per minute, and
+// an account's failed authentications delay the examination of its next one, wherever it
+// comes from.
 
 #include "foundation/crypto/Aleatoire.h"
 #include "foundation/objects/JournauxEvenements.h"

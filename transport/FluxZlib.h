@@ -1,8 +1,8 @@
 #pragma once
 // Streams over zlib (the zlib format: header, deflate data, Adler-32), for contents that
 // travel compressed in pieces:
-//  - TZCompressionStream takes what is written and writes it compressed (default level) to its
-//    destination; the stream's end is written by Terminer, or when it is freed;
+//  - TZCompressionStream takes what is written and writes it compressed (NiveauCompressionFlux)
+//    to its destination, all at once when the stream ends: by Terminer, or when it is freed;
 //  - TZDecompressionStream reads one compressed stream from its source and gives the inflated
 //    bytes, never more than a bound: past it, and on damaged or truncated data, it raises.
 // Neither moves: Seek to where the stream stands answers the bytes taken or given so far, any
@@ -20,6 +20,10 @@
 
 #include <memory>
 
+// The level of whole compressed streams (libdeflate's scale, 1 to 12), chosen by measurement
+// (bench/compression_bench.cpp).
+inline constexpr int NiveauCompressionFlux = 1;
+
 class TZCompressionStream : public TStream {
     TLX_CLASS(TZCompressionStream, TStream)
 public:
@@ -35,11 +39,10 @@ public:
     // The bytes taken so far.
     int64_t Size() override { return FTotal; }
 
-    // Writes the end of the compressed stream; nothing more may be written. Once only.
+    // Writes the compressed stream; nothing more may be written. Once only.
     void Terminer();
 
 private:
-    void Vider(int AMode);
 
     struct TEtat;
     std::unique_ptr<TEtat> FEtat;

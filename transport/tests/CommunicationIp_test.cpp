@@ -106,6 +106,20 @@ TBytes TrameChiffree(const TBytes& ATrame, const String& ACle = kCleCommunicatio
     return t;
 }
 
+// A frame's version and format bytes, then its inflated packet, once its size field is checked
+// against the body.
+TBytes TeteEtPaquet(const TBytes& ATrame) {
+    if (ATrame.size() < 6) return {};
+    int32_t taille;
+    std::memcpy(&taille, ATrame.data() + 2, 4);
+    EXPECT_EQ(size_t(taille), ATrame.size() - 6);
+    TBytes paquet;
+    DecompresserZlib(ATrame.data() + 6, ATrame.size() - 6, TailleMaxTrame, paquet);
+    TBytes r = {ATrame[0], ATrame[1]};
+    r.insert(r.end(), paquet.begin(), paquet.end());
+    return r;
+}
+
 class Trames : public testing::Test {
 protected:
     void Recevoir(const TBytes& AOctets) {
@@ -121,12 +135,13 @@ protected:
 TEST_F(Trames, SentFrameExactBytes) {
     FCom.EnvoyerOrdreRecord({7, GE_Unique}, 0x40001, Hex("AB CD").data(), 2);
     ASSERT_EQ(FCom.Trames.size(), 1u);
-    EXPECT_EQ(FCom.Trames[0], Hex("01 01 18 00 00 00"
-                                  "78 9C 63 64 60 64 60 61 60 67 60 60 60 62 02 12 AB CF 02 00 02 EF 01 8A"));
+    // The head is fixed; the body is a zlib stream whose bytes depend on the compressor, so its
+    // inflated packet is compared.
+    EXPECT_EQ(TeteEtPaquet(FCom.Trames[0]), Hex("01 01 01 00 01 00 04 00 07 00 00 00 02 02 00 00 00 AB CD"));
     // Pieces travel from the last to the first, and are consumed.
     std::vector<TBytes> pieces = {Hex("41"), Hex("42"), Hex("43")};
     FCom.EnvoyerOrdre({0, GE_TousConnectes}, CM_ENVOYER_HOST, pieces);
-    EXPECT_EQ(FCom.Trames[1], Hex("01 01 13 00 00 00 78 9C 63 64 60 63 80 02 66 20 76 76 72 04 00 02 27 00 D1"));
+    EXPECT_EQ(TeteEtPaquet(FCom.Trames[1]), Hex("01 01 01 00 06 00 00 00 00 00 00 00 00 03 00 00 00 43 42 41"));
     EXPECT_TRUE(pieces[0].empty() && pieces[2].empty());
     // Read back, both ways.
     FCom.Reception = {};

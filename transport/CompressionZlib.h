@@ -1,0 +1,24 @@
+#pragma once
+// zlib streams (RFC 1950: header, deflate data, Adler-32) written with libdeflate, read with
+// libdeflate or zlib: any reader takes them whatever the level and the library that wrote them.
+//
+// Levels, chosen by measurement on the base's bytes (bench/compression_bench.cpp): frames at
+// level 1, about four times zlib's default level for the same size within 2 %; whole streams
+// (a compressed download, made once) at the level of TZCompressionStream. Bytes that do not
+// compress (already deflated, enciphered, pictures) go in stored blocks: deflating them again
+// costs far more than it saves.
+
+#include "foundation/rtl/String.h"
+
+#include <cstddef>
+#include <cstdint>
+
+inline constexpr int NiveauCompressionTrames = 1;
+
+// Whether a sample of the bytes shows that they do not compress (deflate would save less than
+// 3 %). Only a block of 64 KiB or more is sampled; a smaller one answers false.
+bool OctetsIncompressibles(const uint8_t* AOctets, size_t ATaille);
+
+// One complete zlib stream of the bytes at ANiveau (0: stored), written into ASortie from
+// ADebut on; ASortie ends with the stream. Stored blocks when OctetsIncompressibles.
+void CompresserZlibA(const uint8_t* AOctets, size_t ATaille, int ANiveau, TBytes& ASortie, size_t ADebut = 0);

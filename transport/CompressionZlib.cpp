@@ -24,6 +24,9 @@ libdeflate_compressor* CompresseurDeflate(int ANiveau) {
     return c.get();
 }
 
+// Below this, a block is stored: preparing the compressor's tables costs more (several
+// microseconds) than deflating a few hundred bytes saves on the wire.
+constexpr size_t kTailleMinDeflate = 1024;
 constexpr size_t kTailleMinEchantillon = 64 * 1024;
 constexpr size_t kTailleEchantillon = 16 * 1024;
 
@@ -42,7 +45,7 @@ bool OctetsIncompressibles(const uint8_t* AOctets, size_t ATaille) {
 
 void CompresserZlibA(const uint8_t* AOctets, size_t ATaille, int ANiveau, TBytes& ASortie, size_t ADebut) {
     if (ANiveau < 0 || ANiveau > 12) ANiveau = NiveauCompressionTrames;
-    if (ANiveau > 0 && OctetsIncompressibles(AOctets, ATaille)) ANiveau = 0;
+    if (ANiveau > 0 && (ATaille < kTailleMinDeflate || OctetsIncompressibles(AOctets, ATaille))) ANiveau = 0;
     libdeflate_compressor* c = CompresseurDeflate(ANiveau);
     ASortie.resize(ADebut + libdeflate_zlib_compress_bound(c, ATaille));
     const size_t n = libdeflate_zlib_compress(c, AOctets, ATaille, ASortie.data() + ADebut, ASortie.size() - ADebut);

@@ -6,7 +6,8 @@
 // level 1, about four times zlib's default level for the same size within 2 %; whole streams
 // (a compressed download, made once) at the level of TZCompressionStream. Bytes that do not
 // compress (already deflated, enciphered, pictures) go in stored blocks: deflating them again
-// costs far more than it saves.
+// costs far more than it saves. Blocks under 1 KiB (most messages) are stored too: preparing
+// the compressor costs more than the few hundred bytes it would save.
 
 #include "foundation/rtl/String.h"
 

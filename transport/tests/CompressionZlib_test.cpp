@@ -62,8 +62,15 @@ TEST(CompressionZlib, IncompressibleBytesAreStoredAndEveryStreamInflates) {
     CompresserZlib(hasard.data(), hasard.size(), z);
     EXPECT_EQ(InflateParZlib(z, hasard.size()), hasard);
     EXPECT_LE(z.size(), hasard.size() + 16);
-    // Small blocks are not sampled: they are deflated as they are.
+    // Small blocks are not sampled; under 1 KiB they are stored, above they are deflated.
     EXPECT_FALSE(OctetsIncompressibles(hasard.data(), 65535));
+    const TBytes petit = OctetsDeBase(1000), moyen = OctetsDeBase(4000);
+    CompresserZlib(petit.data(), petit.size(), z);
+    EXPECT_EQ(z.size(), 2 + 5 + petit.size() + 4);
+    EXPECT_EQ(InflateParZlib(z, petit.size()), petit);
+    CompresserZlib(moyen.data(), moyen.size(), z);
+    EXPECT_LT(z.size(), moyen.size() / 2);
+    EXPECT_EQ(InflateParZlib(z, moyen.size()), moyen);
 }
 
 // A stream that inflates to exactly the bound is taken; one byte more is refused, and so are

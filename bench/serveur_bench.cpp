@@ -4,7 +4,8 @@
 //  - start-up with a base of TLX_BENCH_LIGNES rows (1,000,000 by default, about 100 MB) in its
 //    base-information log, against reading the file; the resident memory after that load,
 //    against the file's size; the stop, against reading the file;
-//  - server CPU per log-in (host record, identification, challenge, enciphered framing, log-in,
+//  - server CPU per log-in (TLX_BENCH_LOGINS of them, then the program ends; 200 by default, and
+//    the program goes on) (host record, identification, challenge, enciphered framing, log-in,
 //    disconnection; the sum of the server's threads' run times), against the server CPU of a
 //    TLS 1.3 handshake with an ECDSA P-256 certificate on loopback (OpenSSL, in this process);
 //  - a base download in raw pieces and an upload (pieces, close and exploitation), against
@@ -26,6 +27,7 @@
 #include "tables/common/ServicesBase.h"
 #include "transport/FluxZlib.h"
 #include "transport/InterlocuteursReseau.h"
+#include "transport/orders/ComportementsCS.h"
 #include "transport/invocation/OrdreInvocationService.h"
 
 #include <openssl/ec.h>
@@ -104,6 +106,7 @@ public:
                                         "XDG_DATA_HOME=" + (ADossier / "data").string(),
                                         "XDG_CONFIG_HOME=" + (ADossier / "config").string(),
                                         "TLX_LOCK_DIR=" + ADossier.string(),
+                                        "TLX_REGISTRY_DIR=" + (ADossier / "registre").string(),
                                         "TLX_FICHIER_MOT_DE_PASSE_SPR=" + (ADossier / "spr").string()};
         std::vector<char*> envp;
         for (auto& e : env) envp.push_back(e.data());
@@ -147,6 +150,15 @@ public:
         int etat = 0;
         waitpid(FPid, &etat, 0);
         FPid = -1;
+    }
+    // Until it used less than 1 ms of CPU in 200 ms (at most a minute).
+    void AttendreRepos() const {
+        for (int i = 0; i < 300; ++i) {
+            const int64_t avant = TempsCpu();
+            essaitcp::Traiter(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (TempsCpu() - avant < 1000000) return;
+        }
     }
     // The run time of all its threads so far, in nanoseconds.
     int64_t TempsCpu() const {
@@ -314,14 +326,26 @@ void RemplirBase(const fs::path& AChemin, int32_t ANombre) {
 
 class TClientBanc {
 public:
-    explicit TClientBanc(uint16_t APort) : Client(APort) {
-        if (Client.SeConnecter(u"SPR", FromUtf8(kMotDePasse), DemandeModif) == NonAutorise)
-            throw Exception(u"connexion refusée");
+    explicit TClientBanc(uint16_t APort, TypeStatutConnection AStatut = DemandeModif) : Client(APort) {
+        const uint8_t identification = Client.Identifier(u"SPR", FromUtf8(kMotDePasse));
+        const uint8_t authentification = identification == 0 ? Client.Authentifier() : 0xFF;
+        const auto login = authentification == 0 ? Client.Login(AStatut) : std::pair{NonAutorise, uint8_t(0xFF)};
+        if (login.first == NonAutorise)
+            throw Exception(Format(u"connexion refusée (%d, %d, %d)",
+                                   {int32_t(identification), int32_t(authentification), int32_t(login.second)}));
     }
     ComPtr<IInterlocuteur> Interlocuteur() {
         ComPtr<IInterlocuteur> i;
         CreerInterlocuteurClientUnique(kInterlocuteur, &Client.Point, GenreCommunicationTcp, Client.Connexion, i);
         return i;
+    }
+    // Sends an order and waits for its answer; raises with the error's text when it failed.
+    void Envoyer(TOrdreReseau& AOrdre) {
+        AOrdre.SetInterlocuteur(Interlocuteur().get());
+        ComPtr<IResultat> resultat;
+        AOrdre.Envoyer(&TComportementSynchrone::ClassInfo, 0, resultat);
+        if (resultat && resultat->EstErreur())
+            throw Exception(AOrdre.ClassName() + u" : " + TexteResultats(resultat.get(), true, u" / "));
     }
     // The whole stream of the base in service, as the pieces brought it.
     TBytes Telecharger(bool ASansCompression) {
@@ -348,15 +372,15 @@ public:
         auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
         infos->SansCompression = true;
         TCommandeEnvoyerInfosFlux ouverture(i.get(), std::move(infos), int64_t(AOctets.size()));
-        if (!Client.EnvoyerOrdre(ouverture)) throw Exception(u"envoi refusé");
+        Envoyer(ouverture);
         for (size_t p = 0; p < AOctets.size(); p += TailleMaxMorceauFlux) {
             const size_t n = std::min<size_t>(TailleMaxMorceauFlux, AOctets.size() - p);
             TCommandeEnvoyerFlux morceau(i.get(), ouverture.IdentTransfert(), int32_t(p),
                                          TBytes(AOctets.begin() + p, AOctets.begin() + p + n));
-            if (!Client.EnvoyerOrdre(morceau)) throw Exception(u"morceau refusé");
+            Envoyer(morceau);
         }
         TCommandeSignalerTransfertFluxTermine fin(i.get(), ouverture.IdentTransfert(), true);
-        if (!Client.EnvoyerOrdre(fin)) throw Exception(u"fin refusée");
+        Envoyer(fin);
     }
     template <class I>
     ComPtr<I> Service(const TGUID& AListe) {
@@ -407,6 +431,12 @@ int Executer(int argc, char** argv) {
         << "<ActivationUDP>true</ActivationUDP><PortUDP>" << portUdp << "</PortUDP><PortTCP>" << portTcp
         << "</PortTCP></ParametresConnexionServeur></ROOT>\n";
     const fs::path base = dossier / "data" / "Veltrane" / "TLX" / "SERVEUR" / "BaseServeur.tlx";
+    // No cap on the identifications of one address: every log-in comes from the loopback.
+    fs::create_directories(dossier / "registre");
+    std::ofstream(dossier / "registre" / "HKEY_LOCAL_MACHINE.xml")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Registre><Cle Nom=\"Software\"><Cle Nom=\"Veltrane\">"
+        << "<Cle Nom=\"Reseau\"><Valeur Nom=\"NbMaxIdentificationsParMinute\" Type=\"REG_DWORD\">0</Valeur>"
+        << "</Cle></Cle></Cle></Registre>\n";
 
     // The first run makes the base and the user base; then the base gets its rows.
     {
@@ -427,30 +457,40 @@ int Executer(int argc, char** argv) {
     Ligne("resident memory after the load (MB)", memoire / 1e6, "MB", tailleFichier / 1e6, memoire / tailleFichier,
           "<= 2");
 
-    // Log-ins: the server's CPU per log-in, clients one after another.
+    // Log-ins: the server's CPU per log-in, clients one after another, once the server is idle
+    // (the verification of the base runs in its idle time after the start).
     const double tls = CpuPoigneeTls(300);
+    serveur->AttendreRepos();
     {
-        { TClientBanc chauffe(portTcp); }
+        { TClientBanc chauffe(portTcp, DemandeConsult); }
         essaitcp::Traiter(3);
-        const int fois = 200;
+        const char* logins = std::getenv("TLX_BENCH_LOGINS");
+        const int fois = logins ? std::atoi(logins) : 200;
         const int64_t avant = serveur->TempsCpu();
+        const auto debutLogins = Horloge::now();
         for (int i = 0; i < fois; ++i) {
-            TClientBanc client(portTcp);
+            TClientBanc client(portTcp, DemandeConsult);
         }
         essaitcp::Traiter(3);
         const double parLogin = double(serveur->TempsCpu() - avant) / fois / 1e9;
+        std::printf("log-in: %.0f us of wall time each\n", Secondes(debutLogins) / fois * 1e6);
         Ligne("server CPU per log-in (us)", parLogin * 1e6, "us", tls * 1e6, parLogin / tls, "<= 0.5");
+        if (logins) return 0; // the log-ins alone (to profile them)
     }
 
     TClientBanc client(portTcp);
     // Download in raw pieces; then compressed, for the record.
     {
+        serveur->AttendreRepos();
         client.Telecharger(true);
         const auto t0 = Horloge::now();
         const TBytes brut = client.Telecharger(true);
         const double duree = Secondes(t0);
         const double reference = TempsAesMd5(brut);
-        std::printf("download: %zu bytes, identical to the file: %s\n", brut.size(), brut == LireFichier(base) ? "yes" : "NO");
+        const TBytes fichier = LireFichier(base);
+        size_t difference = 0;
+        while (difference < std::min(brut.size(), fichier.size()) && brut[difference] == fichier[difference]) ++difference;
+        std::printf("download: %zu bytes, the file %zu, identical up to byte %zu\n", brut.size(), fichier.size(), difference);
         Ligne("base download, raw pieces (MiB/s)", brut.size() / duree / 1048576, "MiB/s",
               brut.size() / reference / 1048576, reference / duree, ">= 0.5");
         const auto t1 = Horloge::now();
@@ -470,11 +510,12 @@ int Executer(int argc, char** argv) {
 
         // Upload of the same base: pieces, close, exploitation.
         TMemoryStream envoi, contenu;
-        contenu.WriteBuffer(brut.data(), int32_t(brut.size()));
+        contenu.WriteBuffer(fichier.data(), int32_t(fichier.size()));
         contenu.SetPosition(0);
         TBinaryFormatterWithSize(TEncoding::UTF8(), true, &envoi, false).WriteStream(&contenu);
         const auto* o = static_cast<const uint8_t*>(envoi.Memory());
         const TBytes octets(o, o + envoi.Size());
+        serveur->AttendreRepos();
         const auto t2 = Horloge::now();
         client.Envoyer(octets);
         const double dureeEnvoi = Secondes(t2);
@@ -514,6 +555,7 @@ int Executer(int argc, char** argv) {
     client.Proxies.clear();
 
     // The stop, with what it writes.
+    serveur->AttendreRepos();
     const auto t3 = Horloge::now();
     serveur->Arreter();
     const double arret = Secondes(t3);

@@ -78,6 +78,48 @@ libdeflate_decompressor* DecompresseurTrames() {
     return d.get();
 }
 
+// A zlib stream made once per thread and reset for each use.
+struct TFluxInflate {
+    z_stream Z{};
+    bool Pret = false;
+    ~TFluxInflate() {
+        if (Pret) inflateEnd(&Z);
+    }
+    z_stream& Ouvrir() {
+        if (!Pret) {
+            if (inflateInit(&Z) != Z_OK) throw EOutOfMemory(u"Mémoire insuffisante");
+            Pret = true;
+        } else if (inflateReset(&Z) != Z_OK) {
+            throw EOutOfMemory(u"Mémoire insuffisante");
+        }
+        return Z;
+    }
+};
+
+// zlib's inflate step by step, for a stream that would not fit under the cap: libdeflate reads
+// a truncated stream's missing end as zeros, so only a stepwise read tells a truncated or
+// damaged stream from one that is too large.
+void DecompresserZlibPasAPas(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMax, TBytes& ASortie) {
+    thread_local TFluxInflate flux;
+    z_stream& z = flux.Ouvrir();
+    z.next_in = const_cast<Bytef*>(AOctets);
+    z.avail_in = uInt(ATaille);
+    ASortie.resize(std::min<size_t>(std::max<size_t>(ATaille * 4, 256), size_t(ATailleMax) + 1));
+    size_t produit = 0;
+    for (;;) {
+        z.next_out = ASortie.data() + produit;
+        z.avail_out = uInt(ASortie.size() - produit);
+        const int r = inflate(&z, Z_NO_FLUSH);
+        produit = ASortie.size() - z.avail_out;
+        if (produit > ATailleMax) throw Exception(Format(u"Paquet décompressé trop grand (plus de %d octets)", ATailleMax));
+        if (r == Z_STREAM_END) break;
+        if (r == Z_BUF_ERROR && z.avail_in == 0) ErreurZlib(Z_DATA_ERROR); // truncated stream
+        if (r != Z_OK && r != Z_BUF_ERROR) ErreurZlib(r);
+        if (z.avail_out == 0) ASortie.resize(std::min(ASortie.size() * 2, size_t(ATailleMax) + 1));
+    }
+    ASortie.resize(produit);
+}
+
 } // namespace
 
 // The packet being built, joined in one block for the compressor.
@@ -102,8 +144,8 @@ void DecompresserZlib(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMa
             return;
         }
         if (r != LIBDEFLATE_INSUFFICIENT_SPACE) ErreurZlib(Z_DATA_ERROR); // damaged or truncated
-        if (taille == plafond) throw Exception(Format(u"Paquet décompressé trop grand (plus de %d octets)", ATailleMax));
-        taille = std::min(taille * 2, plafond);
+        if (taille == plafond) return DecompresserZlibPasAPas(AOctets, ATaille, ATailleMax, ASortie);
+        taille = std::min(taille * 4, plafond);
     }
 }
 

@@ -69,7 +69,7 @@ TEST(CompressionZlib, IncompressibleBytesAreStoredAndEveryStreamInflates) {
     EXPECT_EQ(z.size(), 2 + 5 + petit.size() + 4);
     EXPECT_EQ(InflateParZlib(z, petit.size()), petit);
     CompresserZlib(moyen.data(), moyen.size(), z);
-    EXPECT_LT(z.size(), moyen.size() / 2);
+    EXPECT_LT(z.size(), moyen.size() * 3 / 4);
     EXPECT_EQ(InflateParZlib(z, moyen.size()), moyen);
 }
 

@@ -409,17 +409,23 @@ int Executer(int argc, char** argv) {
     TApplicationQt application(argc, argv);
     const char* lignesTexte = std::getenv("TLX_BENCH_LIGNES");
     const int32_t lignes = lignesTexte ? std::atoi(lignesTexte) : 1000000;
+    // TLX_BENCH_DOSSIER: a folder kept after the run, whose base is used again by the next run
+    // with as many rows (to profile the server on it).
     const char* tmp = std::getenv("TMPDIR");
-    const fs::path dossier = fs::path(tmp ? tmp : "/tmp") / ("tlx-bench-serveur-" + std::to_string(getpid()));
-    fs::remove_all(dossier);
+    const char* garde = std::getenv("TLX_BENCH_DOSSIER");
+    const fs::path dossier =
+        garde ? fs::path(garde) : fs::path(tmp ? tmp : "/tmp") / ("tlx-bench-serveur-" + std::to_string(getpid()));
+    const fs::path marque = dossier / ("lignes-" + std::to_string(lignes));
+    const bool reprise = garde && fs::exists(marque);
+    if (!reprise) fs::remove_all(dossier);
     fs::create_directories(dossier);
     struct TNettoyage {
         fs::path Dossier;
         ~TNettoyage() {
             std::error_code e;
-            fs::remove_all(Dossier, e);
+            if (!Dossier.empty()) fs::remove_all(Dossier, e);
         }
-    } nettoyage{dossier};
+    } nettoyage{garde ? fs::path() : dossier};
     umask(077);
     std::ofstream(dossier / "spr") << kMotDePasse << "\n";
     const uint16_t portTcp = PortLibre(SOCK_STREAM), portUdp = PortLibre(SOCK_DGRAM);
@@ -439,11 +445,14 @@ int Executer(int argc, char** argv) {
         << "</Cle></Cle></Cle></Registre>\n";
 
     // The first run makes the base and the user base; then the base gets its rows.
-    {
-        TServeurBanc premier(dossier);
-        if (premier.Ligne().empty()) throw Exception(u"le serveur ne démarre pas");
+    if (!reprise) {
+        {
+            TServeurBanc premier(dossier);
+            if (premier.Ligne().empty()) throw Exception(u"le serveur ne démarre pas");
+        }
+        RemplirBase(base, lignes);
+        std::ofstream{marque};
     }
-    RemplirBase(base, lignes);
     const double tailleFichier = double(fs::file_size(base));
     std::printf("base: %d rows, %.1f MB\n", lignes, tailleFichier / 1e6);
     const double lecture = TempsLecture(base);

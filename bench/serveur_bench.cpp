@@ -15,7 +15,8 @@
 //    fdatasync of the same number of bytes in the same folder.
 //
 // Clients are made of the project's client-side classes, in this process; the server runs in
-// its own. Files go to a folder of $TMPDIR (else /tmp), removed at the end.
+// its own: the executable built beside, or the one TLX_BENCH_SERVEUR names (an older build, to
+// compare). Files go to a folder of $TMPDIR (else /tmp), removed at the end.
 
 #include "server/core/tests/ServeurEssai.h"
 #include "foundation/rtl/Encoding.h"
@@ -116,7 +117,8 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
-        std::string exe = TLX_SERVEUR;
+        const char* autre = std::getenv("TLX_BENCH_SERVEUR");
+        std::string exe = autre ? autre : TLX_SERVEUR;
         char* argv[] = {exe.data(), nullptr};
         if (posix_spawn(&FPid, exe.c_str(), &actions, nullptr, argv, envp.data()) != 0) FPid = -1;
         posix_spawn_file_actions_destroy(&actions);

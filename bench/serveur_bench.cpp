@@ -470,9 +470,12 @@ int Executer(int argc, char** argv) {
 
     // Log-ins: the server's CPU per log-in, clients one after another, once the server is idle
     // (the verification of the base runs in its idle time after the start).
-    const double tls = CpuPoigneeTls(300);
-    serveur->AttendreRepos();
-    {
+    // TLX_BENCH_SAUTER: the figures to leave out ("login", "transfert"), to profile the others.
+    const char* sauterTexte = std::getenv("TLX_BENCH_SAUTER");
+    const std::string sauter = sauterTexte ? sauterTexte : "";
+    if (sauter.find("login") == std::string::npos) {
+        const double tls = CpuPoigneeTls(300);
+        serveur->AttendreRepos();
         { TClientBanc chauffe(portTcp, DemandeConsult); }
         essaitcp::Traiter(3);
         const char* logins = std::getenv("TLX_BENCH_LOGINS");
@@ -491,7 +494,7 @@ int Executer(int argc, char** argv) {
 
     TClientBanc client(portTcp);
     // Download in raw pieces; then compressed, for the record.
-    {
+    if (sauter.find("transfert") == std::string::npos) {
         serveur->AttendreRepos();
         client.Telecharger(true);
         const auto t0 = Horloge::now();

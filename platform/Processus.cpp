@@ -1,6 +1,7 @@
 #include "platform/Processus.h"
 
 #include <climits>
+#include <malloc.h>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -36,6 +37,11 @@ std::string NomExecutable() {
     char chemin[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", chemin, sizeof chemin);
     return n > 0 ? std::string(chemin, size_t(n)) : std::string();
+}
+
+void ReglerTasServeur() {
+    mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
 }
 
 } // namespace platform

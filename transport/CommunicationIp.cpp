@@ -296,7 +296,8 @@ void TCommunicationIp::EnvoyerPaquet(const TypeInfosEchange& AInfos, uint32_t AO
         std::memcpy(p, APieces[i].data(), APieces[i].size());
         p += APieces[i].size();
     }
-    CompresserZlibA(paquet.data(), paquet.size(), NiveauCompressionTrames, FTrame, TailleEnteteTrame);
+    CompresserZlibA(paquet.data(), paquet.size(), PrendreMarqueDejaCompresse() ? 0 : NiveauCompressionTrames, FTrame,
+                    TailleEnteteTrame);
     if (paquet.capacity() > kTailleGardeePaquet) TBytes().swap(paquet); // a rare large message
     const uint32_t compresse = uint32_t(FTrame.size() - TailleEnteteTrame);
     FTrame[0] = 1;

@@ -52,3 +52,21 @@ void CompresserZlibA(const uint8_t* AOctets, size_t ATaille, int ANiveau, TBytes
     if (n == 0) throw EOutOfMemory(u"Mémoire insuffisante"); // the bound always fits
     ASortie.resize(ADebut + n);
 }
+
+namespace {
+thread_local bool t_dejaCompresse = false;
+} // namespace
+
+void MarquerDejaCompresse() {
+    t_dejaCompresse = true;
+}
+
+bool PrendreMarqueDejaCompresse() {
+    const bool marque = t_dejaCompresse;
+    t_dejaCompresse = false;
+    return marque;
+}
+
+void OublierDejaCompresse() {
+    t_dejaCompresse = false;
+}

@@ -23,3 +23,10 @@ bool OctetsIncompressibles(const uint8_t* AOctets, size_t ATaille);
 // One complete zlib stream of the bytes at ANiveau (0: stored), written into ASortie from
 // ADebut on; ASortie ends with the stream. Stored blocks when OctetsIncompressibles.
 void CompresserZlibA(const uint8_t* AOctets, size_t ATaille, int ANiveau, TBytes& ASortie, size_t ADebut = 0);
+
+// The next packet this thread sends carries bytes that are already deflated (a piece of a
+// compressed download, read for the reply being built): it is stored whatever a sample says.
+// Taken by that packet; OublierDejaCompresse drops a mark that no packet took.
+void MarquerDejaCompresse();
+bool PrendreMarqueDejaCompresse();
+void OublierDejaCompresse();

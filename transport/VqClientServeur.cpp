@@ -12,6 +12,7 @@
 #include "host/Minuterie.h"
 #include "transport/CommunicationTcpServeur.h"
 #include "transport/CommunicationUdp.h"
+#include "transport/CompressionZlib.h"
 #include "transport/ContexteDesactivation.h"
 #include "transport/EvenementsPointAcces.h"
 #include "transport/IPAddress.h"
@@ -501,6 +502,8 @@ void TVqClientServeur::EnvoyerReponseOrdre(uint8_t AGenre, TOrdreReseau* AOrdre,
                                   octets, taille);
     else if (AGenre == GenreCommunicationTcp && TcpActif())
         FTcp->RepondreOrdreReseau(FTcp->DuClientOuAuClient(AIdentConnexion), TypeChaineCourte128(nom), octets, taille);
+    // A reply that could not leave leaves no mark for another packet.
+    OublierDejaCompresse();
 }
 
 void TVqClientServeur::RepondreException(uint8_t AGenre, int32_t AIdentConnexion, const Exception& AException) {

@@ -3,6 +3,7 @@
 #include "transport/BlackListageClientServeur.h"
 #include "transport/BufferDynamique.h"
 #include "transport/ChiffreurClientServeur.h"
+#include "transport/CompressionZlib.h"
 #include "foundation/serialisation/tests/Octets.h"
 #include "transport/tests/Octets.h"
 
@@ -158,6 +159,25 @@ TEST_F(Trames, SentFrameExactBytes) {
     ASSERT_EQ(FCom.Recus.size(), 2u);
     EXPECT_EQ(FCom.Recus[1].Parametre, Hex("AB CD"));
     EXPECT_TRUE(FCom.Raisons.empty());
+}
+
+// A packet marked as carrying deflated bytes goes in stored blocks; the mark serves that packet
+// only, and the payload reads back the same either way.
+TEST_F(Trames, AMarkedPacketIsStoredOnce) {
+    const TBytes charge(3000, 0x41);
+    MarquerDejaCompresse();
+    FCom.EnvoyerOrdreRecord({7, GE_Unique}, 0x40001, charge.data(), uint32_t(charge.size()));
+    FCom.EnvoyerOrdreRecord({7, GE_Unique}, 0x40001, charge.data(), uint32_t(charge.size()));
+    ASSERT_EQ(FCom.Trames.size(), 2u);
+    EXPECT_EQ(FCom.Trames[0][6 + 2] & 0x06, 0) << "a stored block";
+    EXPECT_GT(FCom.Trames[0].size(), charge.size());
+    EXPECT_LT(FCom.Trames[1].size(), 100u);
+    FCom.Reception = {};
+    Recevoir(FCom.Trames[0]);
+    Recevoir(FCom.Trames[1]);
+    ASSERT_EQ(FCom.Recus.size(), 2u);
+    EXPECT_EQ(FCom.Recus[0].Parametre, charge);
+    EXPECT_EQ(FCom.Recus[1].Parametre, charge);
 }
 
 TEST_F(Trames, EncipheredFrameBothWays) {

@@ -2,7 +2,8 @@
 // of a school base's file (its base-information log filled with 100,000 rows), deflated into one
 // zlib stream by zlib at its default level (6, what frames used before) and at level 1, and by
 // libdeflate at levels 1 to 6; then a piece of the file already deflated, as the pieces of a
-// compressed download are, deflated by zlib again and sent stored. The counter "taille" is the
+// compressed download are, deflated by zlib again (what frames did) and sent stored (what they do:
+// the transfer manager marks them). The counter "taille" is the
 // compressed size over the piece's.
 
 #include "storedtables/tests/BaseBrvEssai.h"
@@ -95,11 +96,11 @@ void Libdeflate(benchmark::State& AEtat, const TBytes& AMorceau, int ANiveau) {
     AEtat.counters["taille"] = double(n) / double(AMorceau.size());
 }
 
-// What a frame does now: sample, then deflate or store.
-void Trame(benchmark::State& AEtat, const TBytes& AMorceau) {
+// What a frame does now: sample, then deflate or store (ANiveau 0: a marked piece, stored).
+void Trame(benchmark::State& AEtat, const TBytes& AMorceau, int ANiveau = NiveauCompressionTrames) {
     TBytes sortie;
     for (auto _ : AEtat) {
-        CompresserZlibA(AMorceau.data(), AMorceau.size(), NiveauCompressionTrames, sortie, 6);
+        CompresserZlibA(AMorceau.data(), AMorceau.size(), ANiveau, sortie, 6);
         benchmark::DoNotOptimize(sortie.data());
     }
     AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * int64_t(AMorceau.size()));
@@ -119,7 +120,7 @@ void BM_DejaDeflateZlib6(benchmark::State& AEtat) {
     Zlib(AEtat, MorceauDeflate(), 6);
 }
 void BM_DejaDeflateTrame(benchmark::State& AEtat) {
-    Trame(AEtat, MorceauDeflate());
+    Trame(AEtat, MorceauDeflate(), 0);
 }
 
 } // namespace

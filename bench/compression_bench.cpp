@@ -3,8 +3,7 @@
 // zlib stream by zlib at its default level (6, what frames used before) and at level 1, and by
 // libdeflate at levels 1 to 6; then a piece of the file already deflated, as the pieces of a
 // compressed download are, deflated by zlib again (what frames did) and sent stored (what they do:
-// the transfer manager marks them). The counter "taille" is the
-// compressed size over the piece's.
+// the transfer manager marks them). The counter "taille" is the compressed size over the piece's.
 
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "transport/CompressionZlib.h"

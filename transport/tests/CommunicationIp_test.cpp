@@ -172,12 +172,10 @@ TEST_F(Trames, AMarkedPacketIsStoredOnce) {
     EXPECT_EQ(FCom.Trames[0][6 + 2] & 0x06, 0) << "a stored block";
     EXPECT_GT(FCom.Trames[0].size(), charge.size());
     EXPECT_LT(FCom.Trames[1].size(), 100u);
-    FCom.Reception = {};
-    Recevoir(FCom.Trames[0]);
-    Recevoir(FCom.Trames[1]);
-    ASSERT_EQ(FCom.Recus.size(), 2u);
-    EXPECT_EQ(FCom.Recus[0].Parametre, charge);
-    EXPECT_EQ(FCom.Recus[1].Parametre, charge);
+    const TBytes paquet = TeteEtPaquet(FCom.Trames[0]);
+    EXPECT_EQ(TeteEtPaquet(FCom.Trames[1]), paquet);
+    ASSERT_EQ(paquet.size(), 2 + 15 + charge.size());
+    EXPECT_EQ(TBytes(paquet.begin() + 17, paquet.end()), charge);
 }
 
 TEST_F(Trames, EncipheredFrameBothWays) {

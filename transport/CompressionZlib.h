@@ -3,8 +3,8 @@
 // libdeflate or zlib: any reader takes them whatever the level and the library that wrote them.
 //
 // Levels, chosen by measurement on the base's bytes (bench/compression_bench.cpp): frames at
-// level 1, about four times zlib's default level for the same size within 2 %; whole streams
-// (a compressed download, made once) at the level of TZCompressionStream. Bytes that do not
+// level 1, about four times zlib's default level for the same size within 10 %; whole streams
+// (a compressed download) are zlib's, as they come, at the level of TZCompressionStream. Bytes that do not
 // compress (already deflated, enciphered, pictures) go in stored blocks: deflating them again
 // costs far more than it saves. Blocks under 1 KiB (most messages) are stored too: preparing
 // the compressor costs more than the few hundred bytes it would save.

@@ -2,10 +2,8 @@
 
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Format.h"
-#include "transport/CompressionZlib.h"
 
 #include <algorithm>
-#include <new>
 #include <zlib.h>
 
 TLX_CLASS_IMPL(TZCompressionStream)
@@ -29,22 +27,23 @@ int64_t PositionFluxZlib(int64_t AOffset, TSeekOrigin AOrigin, int64_t ATotal) {
 
 // TZCompressionStream ---------------------------------------------------------------------------
 
-// The bytes taken, compressed in one block at the end: libdeflate deflates whole blocks only, and
-// does it several times faster than zlib's stream.
 struct TZCompressionStream::TEtat {
-    TBytes Entree;
+    z_stream Z{};
+    uint8_t Sortie[kTailleTamponZlib];
 };
 
 TZCompressionStream::TZCompressionStream(TStream* ADestination)
-    : FEtat(std::make_unique<TEtat>()), FDestination(ADestination) {}
+    : FEtat(std::make_unique<TEtat>()), FDestination(ADestination) {
+    if (deflateInit(&FEtat->Z, NiveauCompressionFlux) != Z_OK) throw EOutOfMemory(u"Mémoire insuffisante");
+}
 
 TZCompressionStream::~TZCompressionStream() {
     try {
         Terminer();
     } catch (const Exception&) {
         // Nothing to tell it to: a caller that needs the end calls Terminer.
-    } catch (const std::bad_alloc&) {
     }
+    deflateEnd(&FEtat->Z);
 }
 
 int32_t TZCompressionStream::Read(void*, int32_t) {
@@ -54,8 +53,9 @@ int32_t TZCompressionStream::Read(void*, int32_t) {
 int32_t TZCompressionStream::Write(const void* ABuffer, int32_t ACount) {
     if (FTermine) OperationFluxZlibInvalide();
     if (ACount <= 0) return 0;
-    const auto* octets = static_cast<const uint8_t*>(ABuffer);
-    FEtat->Entree.insert(FEtat->Entree.end(), octets, octets + ACount);
+    FEtat->Z.next_in = static_cast<Bytef*>(const_cast<void*>(ABuffer));
+    FEtat->Z.avail_in = uInt(ACount);
+    Vider(Z_NO_FLUSH);
     FTotal += ACount;
     return ACount;
 }
@@ -67,15 +67,22 @@ int64_t TZCompressionStream::Seek(int64_t AOffset, TSeekOrigin AOrigin) {
 void TZCompressionStream::Terminer() {
     if (FTermine) return;
     FTermine = true;
-    TBytes entree;
-    entree.swap(FEtat->Entree);
-    TBytes sortie;
-    CompresserZlibA(entree.data(), entree.size(), NiveauCompressionFlux, sortie);
-    TBytes().swap(entree);
-    for (size_t fait = 0; fait < sortie.size();) {
-        const int32_t n = int32_t(std::min<size_t>(sortie.size() - fait, 1 << 30));
-        FDestination->WriteBuffer(sortie.data() + fait, n);
-        fait += size_t(n);
+    FEtat->Z.next_in = nullptr;
+    FEtat->Z.avail_in = 0;
+    Vider(Z_FINISH);
+}
+
+// Deflates what waits in the input; with Z_FINISH, up to the stream's end.
+void TZCompressionStream::Vider(int AMode) {
+    z_stream& z = FEtat->Z;
+    for (;;) {
+        z.next_out = FEtat->Sortie;
+        z.avail_out = sizeof FEtat->Sortie;
+        const int r = deflate(&z, AMode);
+        if (r == Z_STREAM_ERROR) throw EStreamError(Format(u"Erreur de compression zlib (%d)", r));
+        const int32_t produit = int32_t(sizeof FEtat->Sortie - z.avail_out);
+        if (produit > 0) FDestination->WriteBuffer(FEtat->Sortie, produit);
+        if (AMode == Z_FINISH ? r == Z_STREAM_END : (z.avail_in == 0 && z.avail_out != 0)) return;
     }
 }
 

@@ -2,7 +2,7 @@
 // Streams over zlib (the zlib format: header, deflate data, Adler-32), for contents that
 // travel compressed in pieces:
 //  - TZCompressionStream takes what is written and writes it compressed (NiveauCompressionFlux)
-//    to its destination, all at once when the stream ends: by Terminer, or when it is freed;
+//    to its destination; the stream's end is written by Terminer, or when it is freed;
 //  - TZDecompressionStream reads one compressed stream from its source and gives the inflated
 //    bytes, never more than a bound: past it, and on damaged or truncated data, it raises.
 // Neither moves: Seek to where the stream stands answers the bytes taken or given so far, any
@@ -20,8 +20,9 @@
 
 #include <memory>
 
-// The level of whole compressed streams (libdeflate's scale, 1 to 12), chosen by measurement
-// (bench/compression_bench.cpp).
+// The level of whole compressed streams (zlib's, written as they come), chosen by measurement
+// (bench/compression_bench.cpp): level 1 deflates a base three times as fast as the default
+// level for a tenth more bytes, and a download's stream is made for each client that asks.
 inline constexpr int NiveauCompressionFlux = 1;
 
 class TZCompressionStream : public TStream {
@@ -39,10 +40,11 @@ public:
     // The bytes taken so far.
     int64_t Size() override { return FTotal; }
 
-    // Writes the compressed stream; nothing more may be written. Once only.
+    // Writes the end of the compressed stream; nothing more may be written. Once only.
     void Terminer();
 
 private:
+    void Vider(int AMode);
 
     struct TEtat;
     std::unique_ptr<TEtat> FEtat;

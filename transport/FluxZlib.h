@@ -22,7 +22,7 @@
 
 // The level of whole compressed streams (zlib's, written as they come), chosen by measurement
 // (bench/compression_bench.cpp): level 1 deflates a base three times as fast as the default
-// level for a tenth more bytes, and a download's stream is made for each client that asks.
+// level for a fifth more bytes, and a download's stream is made for each client that asks.
 inline constexpr int NiveauCompressionFlux = 1;
 
 class TZCompressionStream : public TStream {

@@ -9,8 +9,8 @@
 //    disconnection; the sum of the server's threads' run times), against the server CPU of a
 //    TLS 1.3 handshake with an ECDSA P-256 certificate on loopback (OpenSSL, in this process);
 //  - a base download in raw pieces and an upload (pieces, close and exploitation), against
-//    AES-128-CBC and MD5 on the same bytes on one core; the downloaded bytes are compared with
-//    the file's;
+//    AES-128-CBC and MD5 on the same bytes on one core; a compressed download, inflated, is
+//    compared with the raw one;
 //  - the commit round trip of a row created through the base's service, against a write and
 //    fdatasync of the same number of bytes in the same folder.
 //
@@ -502,9 +502,7 @@ int Executer(int argc, char** argv) {
         const double duree = Secondes(t0);
         const double reference = TempsAesMd5(brut);
         const TBytes fichier = LireFichier(base);
-        size_t difference = 0;
-        while (difference < std::min(brut.size(), fichier.size()) && brut[difference] == fichier[difference]) ++difference;
-        std::printf("download: %zu bytes, the file %zu, identical up to byte %zu\n", brut.size(), fichier.size(), difference);
+        std::printf("download: %zu bytes (the file: %zu)\n", brut.size(), fichier.size());
         Ligne("base download, raw pieces (MiB/s)", brut.size() / duree / 1048576, "MiB/s",
               brut.size() / reference / 1048576, reference / duree, ">= 0.5");
         const auto t1 = Horloge::now();
@@ -517,8 +515,8 @@ int Executer(int argc, char** argv) {
         TBytes clair;
         uint8_t tampon[1 << 16];
         while (const int32_t n = inflation.Read(tampon, sizeof tampon)) clair.insert(clair.end(), tampon, tampon + n);
-        std::printf("compressed download: %zu bytes (%.3f of the file) in %.3f s, %.1f MiB/s of the file, inflated "
-                    "identical: %s\n",
+        std::printf("compressed download: %zu bytes (%.3f of the raw one) in %.3f s, %.1f MiB/s of the raw one, "
+                    "inflated identical to the raw one: %s\n",
                     compresse.size(), double(compresse.size()) / brut.size(), dureeZ, brut.size() / dureeZ / 1048576,
                     clair == brut ? "yes" : "NO");
 

@@ -8,6 +8,7 @@
 #include "transport/BlackListageClientServeur.h"
 #include "transport/BufferDynamique.h"
 #include "transport/ChiffreurClientServeur.h"
+#include "transport/CompressionZlib.h"
 #include "transport/IPAddress.h"
 #include "transport/TraceSimple.h"
 #include "transport/orders/OrdreDeclencherException.h"
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <new>
 #include <thread>
+#include <libdeflate.h>
 #include <zlib.h>
 
 TLX_CLASS_IMPL(TCommunicationIp)
@@ -24,6 +26,8 @@ TLX_CLASS_IMPL(TCommunicationIp)
 namespace {
 
 constexpr const char16_t* RS_TailleErronee = u"Taille erronée !";
+// The block a packet is joined in is kept up to this size from one message to the next.
+constexpr size_t kTailleGardeePaquet = 4 * 1024 * 1024;
 
 void Ecrire32(uint8_t* ADestination, uint32_t AValeur) {
     std::memcpy(ADestination, &AValeur, 4);
@@ -58,17 +62,23 @@ bool ConvertirPortIp(const String& ATexte, const char* AProtocole, uint16_t& APo
 // zlib -----------------------------------------------------------------------------------------
 
 void CompresserZlib(const uint8_t* AOctets, size_t ATaille, TBytes& ASortie) {
-    uLongf taille = compressBound(uLong(ATaille));
-    ASortie.resize(taille);
-    if (compress2(ASortie.data(), &taille, AOctets, uLong(ATaille), Z_DEFAULT_COMPRESSION) != Z_OK)
-        throw EOutOfMemory(u"Mémoire insuffisante");
-    ASortie.resize(taille);
+    CompresserZlibA(AOctets, ATaille, NiveauCompressionTrames, ASortie);
 }
 
 namespace {
 
-// A zlib stream made once per thread and reset for each use: making one costs far more than a
-// small frame's work.
+struct TLibereDecompresseur {
+    void operator()(libdeflate_decompressor* ADecompresseur) const { libdeflate_free_decompressor(ADecompresseur); }
+};
+
+// A decompressor made once per thread: making one costs more than a small frame's work.
+libdeflate_decompressor* DecompresseurTrames() {
+    thread_local std::unique_ptr<libdeflate_decompressor, TLibereDecompresseur> d(libdeflate_alloc_decompressor());
+    if (!d) throw EOutOfMemory(u"Mémoire insuffisante");
+    return d.get();
+}
+
+// A zlib stream made once per thread and reset for each use.
 struct TFluxInflate {
     z_stream Z{};
     bool Pret = false;
@@ -86,32 +96,14 @@ struct TFluxInflate {
     }
 };
 
-} // namespace
-
-struct TCommunicationIp::TCompresseur {
-    z_stream Z{};
-    bool Pret = false;
-    ~TCompresseur() {
-        if (Pret) deflateEnd(&Z);
-    }
-    z_stream& Ouvrir() {
-        if (!Pret) {
-            if (deflateInit(&Z, Z_DEFAULT_COMPRESSION) != Z_OK) throw EOutOfMemory(u"Mémoire insuffisante");
-            Pret = true;
-        } else if (deflateReset(&Z) != Z_OK) {
-            throw EOutOfMemory(u"Mémoire insuffisante");
-        }
-        return Z;
-    }
-};
-
-void DecompresserZlib(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMax, TBytes& ASortie) {
+// zlib's inflate step by step, for a stream that would not fit under the cap: libdeflate reads
+// a truncated stream's missing end as zeros, so only a stepwise read tells a truncated or
+// damaged stream from one that is too large.
+void DecompresserZlibPasAPas(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMax, TBytes& ASortie) {
     thread_local TFluxInflate flux;
     z_stream& z = flux.Ouvrir();
     z.next_in = const_cast<Bytef*>(AOctets);
     z.avail_in = uInt(ATaille);
-    // A first guess from the compressed size; never beyond the cap (one byte more tells an
-    // overflow from a stream that ends exactly there).
     ASortie.resize(std::min<size_t>(std::max<size_t>(ATaille * 4, 256), size_t(ATailleMax) + 1));
     size_t produit = 0;
     for (;;) {
@@ -126,6 +118,35 @@ void DecompresserZlib(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMa
         if (z.avail_out == 0) ASortie.resize(std::min(ASortie.size() * 2, size_t(ATailleMax) + 1));
     }
     ASortie.resize(produit);
+}
+
+} // namespace
+
+// The packet being built, joined in one block for the compressor.
+struct TCommunicationIp::TCompresseur {
+    TBytes Paquet;
+};
+
+void DecompresserZlib(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMax, TBytes& ASortie) {
+    // A first guess from the compressed size; never beyond the cap (one byte more tells an
+    // overflow from a stream that ends exactly there).
+    const size_t plafond = size_t(ATailleMax) + 1;
+    size_t taille = std::min<size_t>(std::max<size_t>(ATaille * 4, 256), plafond);
+    for (;;) {
+        ASortie.resize(taille);
+        size_t produit = 0;
+        const libdeflate_result r =
+            libdeflate_zlib_decompress_ex(DecompresseurTrames(), AOctets, ATaille, ASortie.data(), taille, nullptr, &produit);
+        if (r == LIBDEFLATE_SUCCESS) {
+            if (produit > ATailleMax)
+                throw Exception(Format(u"Paquet décompressé trop grand (plus de %d octets)", ATailleMax));
+            ASortie.resize(produit);
+            return;
+        }
+        if (r != LIBDEFLATE_INSUFFICIENT_SPACE) ErreurZlib(Z_DATA_ERROR); // damaged or truncated
+        if (taille == plafond) return DecompresserZlibPasAPas(AOctets, ATaille, ATailleMax, ASortie);
+        taille = std::min(taille * 4, plafond);
+    }
 }
 
 // The object ------------------------------------------------------------------------------------
@@ -258,24 +279,27 @@ void TCommunicationIp::EnvoyerPaquet(const TypeInfosEchange& AInfos, uint32_t AO
     std::memcpy(entete + 6, &emises, sizeof(TypeInfosEchange));
     Ecrire32(entete + 11, uint32_t(longueur));
 
-    // One zlib stream over the header and the pieces, without joining them first.
+    // One zlib stream over the header and the pieces, joined first: the compressor takes one
+    // block.
     if (!FCompresseur) FCompresseur = std::make_unique<TCompresseur>();
-    z_stream& z = FCompresseur->Ouvrir();
-    FTrame.resize(TailleEnteteTrame + deflateBound(&z, uLong(TailleEntetePaquet + longueur)));
-    z.next_out = FTrame.data() + TailleEnteteTrame;
-    z.avail_out = uInt(FTrame.size() - TailleEnteteTrame);
-    auto ajouter = [&z](const uint8_t* AOctets, size_t ACompte) {
-        z.next_in = const_cast<Bytef*>(AOctets);
-        z.avail_in = uInt(ACompte);
-        deflate(&z, Z_NO_FLUSH);
-    };
-    ajouter(entete, sizeof entete);
-    if (ARecord) ajouter(ARecord, ATaille);
-    for (size_t i = ANombre; i-- > 0;) ajouter(APieces[i].data(), APieces[i].size());
-    z.next_in = nullptr;
-    z.avail_in = 0;
-    if (deflate(&z, Z_FINISH) != Z_STREAM_END) throw EOutOfMemory(u"Mémoire insuffisante");
-    const uint32_t compresse = uint32_t(z.total_out);
+    TBytes& paquet = FCompresseur->Paquet;
+    paquet.resize(TailleEntetePaquet + size_t(longueur));
+    uint8_t* p = paquet.data();
+    std::memcpy(p, entete, sizeof entete);
+    p += sizeof entete;
+    if (ARecord && ATaille > 0) {
+        std::memcpy(p, ARecord, ATaille);
+        p += ATaille;
+    }
+    for (size_t i = ANombre; i-- > 0;) {
+        if (APieces[i].empty()) continue;
+        std::memcpy(p, APieces[i].data(), APieces[i].size());
+        p += APieces[i].size();
+    }
+    CompresserZlibA(paquet.data(), paquet.size(), PrendreMarqueDejaCompresse() ? 0 : NiveauCompressionTrames, FTrame,
+                    TailleEnteteTrame);
+    if (paquet.capacity() > kTailleGardeePaquet) TBytes().swap(paquet); // a rare large message
+    const uint32_t compresse = uint32_t(FTrame.size() - TailleEnteteTrame);
     FTrame[0] = 1;
     FTrame[1] = 1;
     Ecrire32(FTrame.data() + 2, compresse);

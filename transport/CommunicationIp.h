@@ -277,7 +277,7 @@ private:
     TBytes FTrame;   // the frame being built
     TBytes FClair;   // the frame being read
     TBytes FPaquet;  // the packet being inflated
-    // The compressor, kept from frame to frame (made once, reset for each frame).
+    // The block the packet is joined in before it is compressed, kept from frame to frame.
     struct TCompresseur;
     std::unique_ptr<TCompresseur> FCompresseur;
 };
@@ -286,7 +286,7 @@ private:
 // "udp"); false when neither.
 bool ConvertirPortIp(const String& ATexte, const char* AProtocole, uint16_t& APort);
 
-// zlib at the default level, one complete stream.
+// One complete zlib stream at the frames' level (stored when the bytes do not compress).
 void CompresserZlib(const uint8_t* AOctets, size_t ATaille, TBytes& ASortie);
 // Inflates one complete zlib stream; raises when it is damaged, truncated or would exceed
 // ATailleMax bytes.

@@ -181,6 +181,9 @@ private:
     ComPtr<INotificationModificationBase> FNotification;
     TDictionnaireConvertisseurs* FDictionnaireConvertisseurs = nullptr;
     std::unique_ptr<std::vector<std::unique_ptr<TActionPostLectureArticle>>> FActionsPostLecture;
+    // While LireDonnees reads the block: the table's default record, filled once for all its
+    // articles (a table's defaults may ask services and format texts).
+    const void* FDefautLecture = nullptr;
 };
 
 template <class T>

@@ -7,6 +7,7 @@
 #include "host/InvocateurMultiple.h"
 #include "transport/ClientsIP.h"
 #include "transport/EvenementsPointAcces.h"
+#include "transport/CompressionZlib.h"
 #include "transport/FluxZlib.h"
 #include "transport/Serveur.h"
 
@@ -39,6 +40,8 @@ public:
 
     virtual void Produire() {}
     virtual void Exploiter(TBudgetTransferts&, const TypeLimitesTransfertFlux&) {}
+    // A sending whose stream was deflated as it was produced.
+    bool EstCompresse() const { return FInfosProductionFlux && !FInfosProductionFlux->SansCompression; }
 
     TypeTraitementFlux FTraitement;
     int32_t FIdentClient;
@@ -206,6 +209,9 @@ int32_t TGestionnaireTransfertFluxServeur::LireFlux(int32_t AIdentClient, uint32
     TTransfert& transfert = Transfert(AIdentClient, AIdent, TF_Production);
     VerifierTailleMorceauFlux(ACount);
     transfert.FFlux.SetPosition(int64_t(APosition));
+    // A compressed stream's piece is sent as it is: deflating it again costs much and saves
+    // little.
+    if (transfert.EstCompresse()) MarquerDejaCompresse();
     return transfert.FFlux.Read(ABuffer, ACount);
 }
 

@@ -3,6 +3,7 @@
 #include "transport/BlackListageClientServeur.h"
 #include "transport/BufferDynamique.h"
 #include "transport/ChiffreurClientServeur.h"
+#include "transport/CompressionZlib.h"
 #include "foundation/serialisation/tests/Octets.h"
 #include "transport/tests/Octets.h"
 
@@ -106,6 +107,20 @@ TBytes TrameChiffree(const TBytes& ATrame, const String& ACle = kCleCommunicatio
     return t;
 }
 
+// A frame's version and format bytes, then its inflated packet, once its size field is checked
+// against the body.
+TBytes TeteEtPaquet(const TBytes& ATrame) {
+    if (ATrame.size() < 6) return {};
+    int32_t taille;
+    std::memcpy(&taille, ATrame.data() + 2, 4);
+    EXPECT_EQ(size_t(taille), ATrame.size() - 6);
+    TBytes paquet;
+    DecompresserZlib(ATrame.data() + 6, ATrame.size() - 6, TailleMaxTrame, paquet);
+    TBytes r = {ATrame[0], ATrame[1]};
+    r.insert(r.end(), paquet.begin(), paquet.end());
+    return r;
+}
+
 class Trames : public testing::Test {
 protected:
     void Recevoir(const TBytes& AOctets) {
@@ -121,12 +136,13 @@ protected:
 TEST_F(Trames, SentFrameExactBytes) {
     FCom.EnvoyerOrdreRecord({7, GE_Unique}, 0x40001, Hex("AB CD").data(), 2);
     ASSERT_EQ(FCom.Trames.size(), 1u);
-    EXPECT_EQ(FCom.Trames[0], Hex("01 01 18 00 00 00"
-                                  "78 9C 63 64 60 64 60 61 60 67 60 60 60 62 02 12 AB CF 02 00 02 EF 01 8A"));
+    // The head is fixed; the body is a zlib stream whose bytes depend on the compressor, so its
+    // inflated packet is compared.
+    EXPECT_EQ(TeteEtPaquet(FCom.Trames[0]), Hex("01 01 01 00 01 00 04 00 07 00 00 00 02 02 00 00 00 AB CD"));
     // Pieces travel from the last to the first, and are consumed.
     std::vector<TBytes> pieces = {Hex("41"), Hex("42"), Hex("43")};
     FCom.EnvoyerOrdre({0, GE_TousConnectes}, CM_ENVOYER_HOST, pieces);
-    EXPECT_EQ(FCom.Trames[1], Hex("01 01 13 00 00 00 78 9C 63 64 60 63 80 02 66 20 76 76 72 04 00 02 27 00 D1"));
+    EXPECT_EQ(TeteEtPaquet(FCom.Trames[1]), Hex("01 01 01 00 06 00 00 00 00 00 00 00 00 03 00 00 00 43 42 41"));
     EXPECT_TRUE(pieces[0].empty() && pieces[2].empty());
     // Read back, both ways.
     FCom.Reception = {};
@@ -143,6 +159,23 @@ TEST_F(Trames, SentFrameExactBytes) {
     ASSERT_EQ(FCom.Recus.size(), 2u);
     EXPECT_EQ(FCom.Recus[1].Parametre, Hex("AB CD"));
     EXPECT_TRUE(FCom.Raisons.empty());
+}
+
+// A packet marked as carrying deflated bytes goes in stored blocks; the mark serves that packet
+// only, and the payload reads back the same either way.
+TEST_F(Trames, AMarkedPacketIsStoredOnce) {
+    const TBytes charge(3000, 0x41);
+    MarquerDejaCompresse();
+    FCom.EnvoyerOrdreRecord({7, GE_Unique}, 0x40001, charge.data(), uint32_t(charge.size()));
+    FCom.EnvoyerOrdreRecord({7, GE_Unique}, 0x40001, charge.data(), uint32_t(charge.size()));
+    ASSERT_EQ(FCom.Trames.size(), 2u);
+    EXPECT_EQ(FCom.Trames[0][6 + 2] & 0x06, 0) << "a stored block";
+    EXPECT_GT(FCom.Trames[0].size(), charge.size());
+    EXPECT_LT(FCom.Trames[1].size(), 100u);
+    const TBytes paquet = TeteEtPaquet(FCom.Trames[0]);
+    EXPECT_EQ(TeteEtPaquet(FCom.Trames[1]), paquet);
+    ASSERT_EQ(paquet.size(), 2 + 15 + charge.size());
+    EXPECT_EQ(TBytes(paquet.begin() + 17, paquet.end()), charge);
 }
 
 TEST_F(Trames, EncipheredFrameBothWays) {

@@ -77,11 +77,17 @@ int64_t TailleMinimale(const TTypeInfo* AType) {
     }
 }
 
+// The short string a record is, nil for any other record (a short string has two fields: its
+// length and its characters).
+const TypeInfosChaineCourte* ChaineCourteDe(const TTypeInfo* AType) {
+    return AType->NbChamps == 2 ? InfosChaineCourte(AType) : nullptr;
+}
+
 void EcrireValeur(const void* AValeur, const TTypeInfo* AType, IFormatterTypesSimples* AFormateur) {
     const auto* octets = static_cast<const uint8_t*>(AValeur);
     switch (AType->Kind) {
     case tkRecord:
-        if (InfosChaineCourte(AType)) break; // its raw bytes: length, then every character
+        if (ChaineCourteDe(AType)) break; // its raw bytes: length, then every character
         for (size_t i = 0; i < AType->NbChamps; ++i)
             EcrireValeur(octets + AType->Champs[i].Offset, AType->Champs[i].Type, AFormateur);
         return;
@@ -126,11 +132,12 @@ void VerifierReste(IFormatterTypesSimples* AFormateur, int64_t ACount) {
 void LireChaineCourte(void* AValeur, const TTypeInfo* AType, const TypeInfosChaineCourte& AInfos,
                       IFormatterTypesSimples* AFormateur, String& AErreur) {
     AFormateur->ReadBuffer(AValeur, int32_t(AType->Size));
-    size_t longueur = 0;
-    if (AInfos.Ansi)
-        longueur = *static_cast<uint8_t*>(AValeur);
-    else
-        std::memcpy(&longueur, AValeur, sizeof(uint16_t));
+    size_t longueur = *static_cast<uint8_t*>(AValeur);
+    if (!AInfos.Ansi) {
+        uint16_t mot = 0;
+        std::memcpy(&mot, AValeur, sizeof mot);
+        longueur = mot;
+    }
     if (longueur <= AInfos.Capacite) return;
     if (AErreur.empty()) AErreur = MessageLongueurChaineCourte(longueur, AInfos.Capacite, AInfos.Ansi);
     if (AInfos.Ansi) {
@@ -145,7 +152,7 @@ void LireValeur(void* AValeur, const TTypeInfo* AType, IFormatterTypesSimples* A
     auto* octets = static_cast<uint8_t*>(AValeur);
     switch (AType->Kind) {
     case tkRecord:
-        if (const TypeInfosChaineCourte* chaine = InfosChaineCourte(AType)) {
+        if (const TypeInfosChaineCourte* chaine = ChaineCourteDe(AType)) {
             LireChaineCourte(AValeur, AType, *chaine, AFormateur, AErreur);
             return;
         }

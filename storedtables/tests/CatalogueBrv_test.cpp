@@ -673,7 +673,7 @@ TEST(CatalogueBrv, TheSkeletonListsThePositionsAndSizesOfTheFile) {
     }
     const TBytes commande = Octets().Chaine("CMD");
     EXPECT_TRUE(std::equal(commande.begin(), commande.end(), octets.begin() + elements.back()->FDebut));
-    EXPECT_EQ(s.Squelette->FEnteteNetBase.NombreNetDonnees, 13);
+    EXPECT_EQ(int32_t{s.Squelette->FEnteteNetBase.NombreNetDonnees}, 13); // a packed field: copied
 
     // With a splitter: 32 KiB blocks with their SHA-256 digests.
     ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(64));

@@ -292,6 +292,12 @@ void TNetXi::LireArticle(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
     }
 
     TTitreLectureNetXi titre{SErreurConvertion, nom, String()};
+    // A value the serialiser had to mend (a short string longer than its capacity) is an
+    // error of this article's conversion; the article is still read.
+    if (!OptionsArticles().LectureEcritureSpecifique) {
+        const String erreur = Serialiseur()->ErreurLecture();
+        if (!erreur.empty()) AjouterSousTitre(AResultat, NouvelleErreur(erreur).get(), titre);
+    }
     TTamponXi tampon(FTable);
     void* record = tampon.Record();
     try {

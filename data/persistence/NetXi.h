@@ -20,7 +20,8 @@
 // number order, and read back in that order (their numbers follow one another again). Reading without
 // canaries (AvecCanaris False) reads the stored records back to back. A single article that cannot be
 // converted or created is reported in the block's result and skipped; a broken canary, header or record stops
-// the read with an exception.
+// the read with an exception. A short string whose length word exceeds its capacity is read cut to
+// it and reported as an error of its article's conversion.
 
 #include "data/persistence/NetTable.h"
 #include "data/xi/XiClientServeur.h"

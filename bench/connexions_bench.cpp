@@ -124,7 +124,7 @@ void FileConnexionNonLue(benchmark::State& AEtat) {
     AEtat.counters["ns_par_octet"] =
         benchmark::Counter(double(AEtat.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(FileConnexionNonLue)->Arg(1024)->Arg(64 * 1024)->Arg(1024 * 1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FileConnexionNonLue)->Arg(1024)->Arg(64 * 1024)->Arg(256 * 1024)->Arg(1024 * 1024)->Arg(4096 * 1024)->Unit(benchmark::kMicrosecond);
 
 // An N-byte frame received one byte per read.
 void TrameOctetParOctet(benchmark::State& AEtat) {

@@ -275,7 +275,8 @@ TEST(DecompresserPaquet, KeepsWhatIsAnnouncedWithinTheBound) {
         DecompresserPaquet(z.data(), z.size(), c.Borne, sortie);
         ASSERT_EQ(sortie.size(), size_t(c.Garde));
         EXPECT_TRUE(std::equal(sortie.begin(), sortie.end(), paquet.begin()));
-        EXPECT_LE(sortie.capacity(), std::max<size_t>(2 * sortie.size(), 4096)); // what is kept, not the stream
+        // What is kept, not the stream: the first guess is four times the compressed bytes.
+        EXPECT_LE(sortie.capacity(), std::max<size_t>({2 * sortie.size(), 4 * z.size(), 4096}));
     }
 }
 

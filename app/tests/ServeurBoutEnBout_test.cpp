@@ -7,6 +7,11 @@
 
 #include "server/core/tests/ServeurEssai.h"
 #include "server/application/ServicesInfosServeur.h"
+#include "server/transfers/CommandesTransfertFlux.h"
+#include "server/transfers/InfosFluxServeur.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/serialisation/BinaryFormatterWithSize.h"
+#include "transport/FluxZlib.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/common/ServicesBase.h"
 #include "transport/CommunicationUdp.h"
@@ -29,6 +34,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <zlib.h>
 
 TLX_SERVICE_IMPL(IServiceEssaiServeur)
 TLX_CLASS_IMPL(essai_serveur::TServiceEssaiServeur)
@@ -109,6 +115,7 @@ public:
             FTampon.append(b, size_t(n));
         }
     }
+    pid_t Pid() const { return FPid; }
     // SIGTERM; its exit status, -1 when it had to be killed.
     int Arreter() {
         if (FPid <= 0) return -1;
@@ -161,6 +168,140 @@ public:
 
     std::vector<uint16_t> Serveurs;
 };
+
+// How much the server's peak of resident memory may grow under the hostile uploads below. A
+// sanitized server keeps what it frees in quarantine for a while, which counts as resident.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int64_t kCroissanceMaxMemoireServeur = int64_t(256) << 20;
+#else
+constexpr int64_t kCroissanceMaxMemoireServeur = int64_t(64) << 20;
+#endif
+
+// A value of the process's status in /proc ("VmRSS", "VmHWM"...), in bytes.
+int64_t MemoireProcessus(pid_t APid, const std::string& AChamp) {
+    std::ifstream status("/proc/" + std::to_string(APid) + "/status");
+    std::string ligne;
+    while (std::getline(status, ligne))
+        if (ligne.rfind(AChamp + ":", 0) == 0) return std::stoll(ligne.substr(AChamp.size() + 1)) * 1024;
+    return -1;
+}
+
+// A zlib stream of AMio MiB of zeros, made fast: after a full flush a deflater holds nothing of
+// what came before, so every MiB compresses to the same bytes, which are repeated.
+TBytes BombeZlib(int64_t AMio) {
+    z_stream z{};
+    deflateInit(&z, 9);
+    std::vector<uint8_t> zeros(1 << 20, 0), sortie(1 << 21);
+    auto passe = [&](int AVidage, bool AEntree) {
+        z.next_in = zeros.data();
+        z.avail_in = AEntree ? uInt(zeros.size()) : 0;
+        z.next_out = sortie.data();
+        z.avail_out = uInt(sortie.size());
+        deflate(&z, AVidage);
+        return TBytes(sortie.data(), sortie.data() + (sortie.size() - z.avail_out));
+    };
+    const TBytes premier = passe(Z_FULL_FLUSH, true);
+    const TBytes suivant = passe(Z_FULL_FLUSH, true);
+    TBytes fin = passe(Z_FINISH, false);
+    deflateEnd(&z);
+    EXPECT_EQ(TBytes(premier.begin() + 2, premier.end()), suivant);
+    TBytes bombe = premier;
+    for (int64_t i = 1; i < AMio; ++i) bombe.insert(bombe.end(), suivant.begin(), suivant.end());
+    // The check value of so many zeros: 1, and their count modulo 65521, big-endian.
+    const uint32_t adler = uint32_t(((AMio << 20) % 65521) << 16) | 1u;
+    fin.resize(fin.size() - 4);
+    for (int decalage : {24, 16, 8, 0}) fin.push_back(uint8_t(adler >> decalage));
+    bombe.insert(bombe.end(), fin.begin(), fin.end());
+    return bombe;
+}
+
+TBytes CompresserBoutEnBout(const TBytes& AOctets) {
+    TMemoryStream flux;
+    {
+        TZCompressionStream z(&flux);
+        z.WriteBuffer(AOctets.data(), int32_t(AOctets.size()));
+    }
+    const auto* p = static_cast<const uint8_t*>(flux.Memory());
+    return TBytes(p, p + flux.Size());
+}
+
+// Stream transfers as a logged-in client makes them, through its connection: each order waits
+// for its answer; a refusal comes back as the server's error.
+class TTransfertsBoutEnBout {
+public:
+    explicit TTransfertsBoutEnBout(TClientServeurEssai& AClient) {
+        CreerInterlocuteurClientUnique(cInterlocuteurServeurBoutEnBout, &AClient.Point, GenreCommunicationTcp,
+                                       AClient.Connexion, FInterlocuteur);
+    }
+    template <class O>
+    void Envoyer(O& AOrdre) {
+        ComPtr<IResultat> resultat;
+        AOrdre.Envoyer(&TComportementSynchrone::ClassInfo, 0, resultat);
+    }
+    // The message of the server's error; empty when there was none.
+    static String Erreur(const std::function<void()>& AAction) {
+        try {
+            AAction();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return String();
+    }
+    int32_t OuvrirEnvoi(std::unique_ptr<TInfosFlux> AInfos, int64_t ATaille) {
+        TCommandeEnvoyerInfosFlux annonce(FInterlocuteur.get(), std::move(AInfos), ATaille);
+        Envoyer(annonce);
+        return annonce.IdentTransfert();
+    }
+    void EnvoyerMorceau(int32_t AIdent, int64_t APosition, TBytes AOctets) {
+        TCommandeEnvoyerFlux piece(FInterlocuteur.get(), AIdent, int32_t(APosition), std::move(AOctets));
+        Envoyer(piece);
+    }
+    void Fermer(int32_t AIdent) {
+        TCommandeSignalerTransfertFluxTermine fin(FInterlocuteur.get(), AIdent, true);
+        Envoyer(fin);
+    }
+    // The bytes, as they travel, in pieces of 1 MiB, then the closing.
+    void Televerser(std::unique_ptr<TInfosFlux> AInfos, const TBytes& AOctets) {
+        const int32_t ident = OuvrirEnvoi(std::move(AInfos), int64_t(AOctets.size()));
+        for (size_t position = 0; position < AOctets.size(); position += size_t(TailleMaxMorceauFlux)) {
+            const size_t fin = std::min(AOctets.size(), position + size_t(TailleMaxMorceauFlux));
+            EnvoyerMorceau(ident, int64_t(position), TBytes(AOctets.begin() + ptrdiff_t(position), AOctets.begin() + ptrdiff_t(fin)));
+        }
+        Fermer(ident);
+    }
+    // The stream produced for the information, inflated.
+    TBytes Telecharger(std::unique_ptr<TInfosFlux> AInfos) {
+        TCommandeDemanderInfosFlux demande(FInterlocuteur.get(), std::move(AInfos));
+        Envoyer(demande);
+        TBytes recu;
+        for (int64_t position = 0; position < demande.Taille(); position += TailleMaxMorceauFlux) {
+            TCommandeDemanderFlux piece(FInterlocuteur.get(), demande.IdentTransfert(), int32_t(position),
+                                        int32_t(std::min<int64_t>(TailleMaxMorceauFlux, demande.Taille() - position)));
+            Envoyer(piece);
+            recu.insert(recu.end(), piece.Donnees().begin(), piece.Donnees().end());
+        }
+        Fermer(demande.IdentTransfert());
+        TMemoryStream flux;
+        flux.WriteBuffer(recu.data(), int32_t(recu.size()));
+        flux.SetPosition(0);
+        TZDecompressionStream z(&flux, int64_t(1) << 30);
+        TBytes clair;
+        uint8_t tampon[65536];
+        while (const int32_t n = z.Read(tampon, sizeof tampon)) clair.insert(clair.end(), tampon, tampon + n);
+        return clair;
+    }
+
+private:
+    ComPtr<IInterlocuteur> FInterlocuteur;
+};
+
+std::unique_ptr<TInfosFluxParametresUtilisateur> ParametresDe(uint32_t AUtilisateur) {
+    auto infos = std::make_unique<TInfosFluxParametresUtilisateur>();
+    infos->NumeroUtilisateur = AUtilisateur;
+    infos->Produit = PVQ_TLX;
+    infos->GenreBase = GBD_BasePubliee;
+    return infos;
+}
 
 class ServeurBoutEnBout : public essaitcp::AvecQt {
 protected:
@@ -296,6 +437,83 @@ TEST_F(ServeurBoutEnBout, ClientsDiscoverLogInShareAChangeAndTheChangeOutlivesAR
     lue.Lire(FromUtf8(copie.string()));
     EXPECT_NE(lue.BaseXi->Informations->NumeroDeIdent(cree), 0u);
     EXPECT_EQ(serveur.Arreter(), 0);
+}
+
+// Through real sockets, as logged-in users: four uploads announcing 1 GiB with one byte written
+// at their end, and a user's parameter file of 2 MB that inflates to 2 GiB, leave the server's
+// peak of resident memory within 64 MiB of what it was before them (they held 6 GiB), and the
+// server serving; a base sent replaces the base in service and a user's parameter file goes
+// there and back.
+TEST_F(ServeurBoutEnBout, HostileUploadsLeaveTheServerSmallAndServing) {
+    const fs::path base = Dossier / "data" / "Veltrane" / "TLX" / "SERVEUR" / "BaseServeur.tlx";
+    const String motDePasse = FromUtf8(cMotDePasseBoutEnBout);
+    // Another base, of another phone prefix, as a client sends one: the file as one sized block.
+    TBytes renvoi;
+    {
+        const String nom = FromUtf8((Dossier / "autre.tlx").string());
+        TCoupleBrvEssai autre;
+        autre.Creer(nom);
+        autre.BaseXi->Contact->SetIndicatifTelephonique(u"+99");
+        autre.Enregistrer();
+        autre.Net->Fermer(false);
+        std::ifstream f(Dossier / "autre.tlx", std::ios::binary);
+        const TBytes fichier{std::istreambuf_iterator<char>(f), {}};
+        TMemoryStream contenu, envoi;
+        contenu.WriteBuffer(fichier.data(), int32_t(fichier.size()));
+        contenu.SetPosition(0);
+        TBinaryFormatterWithSize(TEncoding::UTF8(), true, &envoi, false).WriteStream(&contenu);
+        const auto* p = static_cast<const uint8_t*>(envoi.Memory());
+        renvoi.assign(p, p + envoi.Size());
+    }
+    {
+        TProcessusServeurBoutEnBout serveur(Dossier);
+        ASSERT_EQ(serveur.Ligne(), LigneEnService());
+        TClientServeurEssai& admin = NouveauClient();
+        ASSERT_EQ(admin.SeConnecter(u"SPR", motDePasse, DemandeModif), AutoriseModif);
+        const uint32_t spr = admin.IdentUtilisateur;
+        TTransfertsBoutEnBout transferts(admin);
+        // A download first: the server's memory has served a base before the peak is taken.
+        EXPECT_FALSE(transferts.Telecharger(std::make_unique<TInfosProductionFluxNetBase>()).empty());
+
+        const int64_t picAvant = MemoireProcessus(serveur.Pid(), "VmHWM");
+        ASSERT_GT(picAvant, 0);
+        for (int i = 0; i < 4; ++i) {
+            const int32_t ident = transferts.OuvrirEnvoi(std::make_unique<TInfosExploitationFluxNetBase>(), int64_t(1) << 30);
+            transferts.EnvoyerMorceau(ident, (int64_t(1) << 30) - 1, TBytes{1});
+        }
+        TClientServeurEssai& second = NouveauClient();
+        ASSERT_EQ(second.SeConnecter(u"SPR", motDePasse, DemandeModif), AutoriseModif);
+        TTransfertsBoutEnBout bombes(second);
+        const TBytes bombe = BombeZlib(2048);
+        EXPECT_LT(bombe.size(), size_t(3) << 20);
+        EXPECT_EQ(TTransfertsBoutEnBout::Erreur([&] { bombes.Televerser(ParametresDe(spr), bombe); }),
+                  u"Flux décompressé trop volumineux (plus de 16777216 octets)");
+        const int64_t picApres = MemoireProcessus(serveur.Pid(), "VmHWM");
+        EXPECT_LT(picApres - picAvant, kCroissanceMaxMemoireServeur) << "peak before " << picAvant << ", after " << picApres;
+
+        // Another client is served meanwhile.
+        TClientServeurEssai& autre = NouveauClient();
+        ASSERT_EQ(autre.SeConnecter(u"SPR", motDePasse, DemandeModif), AutoriseModif);
+        EXPECT_NE(ServiceDistant<IServiceBasePubliee>(autre, TGUID{})->IdentifiantReseauBasePubliee(), TGUID{});
+
+        // A base sent replaces the base in service; a parameter file goes there and back.
+        EXPECT_EQ(TTransfertsBoutEnBout::Erreur(
+                      [&] { bombes.Televerser(std::make_unique<TInfosExploitationFluxNetBase>(), CompresserBoutEnBout(renvoi)); }),
+                  String());
+        TBytes preferences(300000);
+        for (size_t i = 0; i < preferences.size(); ++i) preferences[i] = uint8_t(i % 251);
+        bombes.Televerser(ParametresDe(spr), CompresserBoutEnBout(preferences));
+        EXPECT_EQ(bombes.Telecharger(ParametresDe(spr)), preferences);
+
+        Proxies.clear();
+        Clients.clear();
+        EXPECT_EQ(serveur.Arreter(), 0);
+    }
+    const fs::path copie = Dossier / "copie.tlx";
+    fs::copy_file(base, copie);
+    TCoupleBrvEssai lue;
+    lue.Lire(FromUtf8(copie.string()));
+    EXPECT_EQ(lue.BaseXi->Contact->IndicatifTelephonique(), u"+99");
 }
 
 // Under systemd the unit reports ready once the launch has put the base in service: both

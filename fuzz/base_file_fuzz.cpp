@@ -15,7 +15,15 @@
 #include "fuzz/FichierFuzz.h"
 #include "storage/SqueletteNetFichier.h"
 #include "storedtables/tests/BaseBrvEssai.h"
+#include "storedtables/tests/BasesAnciennesEssai.h"
 #include "tables/remaining/TableCP_RapportDImport.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_ContraintesProfesseur.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_MetaMatiere.h"
+#include "tables/timetable/TableBrv_Salle.h"
+#include "tables/timetable/TableBrv_Site.h"
 #include "users/TablesUtilisateurs.h"
 
 #include <cstring>
@@ -137,6 +145,38 @@ void RemplirBaseFichierFuzz(TBaseXiBrvEssai& B) {
     information.ComplementInfo = u"Création";
     information.BaseInfo = TypeInfoBaseVersion::DepuisVersion({22, 0, 1, 11});
     B.XiInformationBase()->CreerArticle(information);
+
+    // The timetable's tables: a site and its room, a group and its subject, an alternation, a
+    // calendar, a teacher's constraints.
+    TypeSite site{0, OCS_Utilisateur, u"Gymnase", 0x445566};
+    const uint32_t gymnase = B.XiSite()->CreerArticle(site);
+    TypeSalle salle;
+    B.XiSalle()->RemplirArticleDefaut(salle);
+    salle.Nom = u"Salle de sport";
+    salle.NumeroSite = gymnase;
+    salle.EmailResponsable = u"eps@lycee.nl";
+    B.XiSalle()->CreerArticle(salle);
+    TypeMetaMatiere groupe;
+    B.XiMetaMatiere()->RemplirArticleDefaut(groupe);
+    groupe.Libelle = u"Ateliers";
+    const uint32_t ateliers = B.XiMetaMatiere()->CreerArticle(groupe);
+    TypeMatiere matiere;
+    B.XiMatiere()->RemplirArticleDefaut(matiere);
+    matiere.Code = u"THEA";
+    matiere.Libelle = u"Théâtre";
+    matiere.NumeroMetaMatiere = ateliers;
+    B.XiMatiere()->CreerArticle(matiere);
+    TypeAlternance alternance;
+    B.XiAlternance()->RemplirArticleDefaut(alternance);
+    alternance.Code = u"T1";
+    alternance.DomaineAlternance.AjouterIntervalle(36, 48);
+    B.XiAlternance()->CreerArticle(alternance);
+    TypeCalendrier calendrier{0, u"Trimestres", TypeModeleCalendrier::Trimestriel, 1};
+    B.XiCalendrier()->CreerArticle(calendrier);
+    TypeContraintesProfesseur contraintes;
+    B.XiContraintesProfesseur()->RemplirArticleDefaut(contraintes);
+    contraintes.MaxHeuresParJour = 6;
+    B.XiContraintesProfesseur()->CreerArticle(contraintes);
 }
 
 // Changes journalled after the save: settings, rows created, changed and deleted.
@@ -173,6 +213,20 @@ void JournaliserBaseFichierFuzz(TBaseFichierFuzz& B) {
         TypeRazeVer compte = comptes.GetArticleExistant(comptes.NumeroDeIdent(1))->Contenu();
         compte.Etat = ELE_Normal;
         comptes.Modifier(comptes.NumeroDeIdent(1), &compte);
+    });
+    B.Transaction([&] {
+        TXiSalle& salles = *x.XiSalle();
+        const uint32_t numero = salles.NumeroDeIdent(2);
+        TypeSalle salle = salles.GetArticleExistant(numero)->Contenu();
+        salle.Capacite = 120;
+        salles.Modifier(numero, &salle);
+        TypeMatiere matiere;
+        x.XiMatiere()->RemplirArticleDefaut(matiere);
+        matiere.Code = u"DANS";
+        matiere.Libelle = u"Danse";
+        x.XiMatiere()->Creer(&matiere);
+        TXiCalendrier& calendriers = *x.XiCalendrier();
+        calendriers.Supprimer(calendriers.NumeroDeIdent(1));
     });
 }
 
@@ -246,5 +300,18 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         std::memcpy(&octets[noVersion], &version, 4);
         AGraines.push_back({std::string("version-") + nom, octets});
     }
+    // A base of this product before 16 holding the timetable's tables in their older layouts
+    // (the stored_tables target has the sections of every older layout).
+    ViderDossierBaseFichierFuzz();
+    TBytes ressources;
+    {
+        TBaseFichierFuzz modele;
+        modele.Net->InitialiserBaseVide({}, false);
+        modele.Net->CreerFichier(nom, {2}, nullptr);
+        ressources = anciennes_essai::RessourcesEssai(*modele.Net);
+    }
+    const TBytes modele = LireFichier(CheminBaseFichierFuzz());
+    AGraines.push_back(
+        {"ancienne-tlx-15", anciennes_essai::FichierAncien(modele, anciennes_essai::BaseTlx15(ressources))});
     ViderDossierBaseFichierFuzz();
 }

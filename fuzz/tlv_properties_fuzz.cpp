@@ -1,26 +1,83 @@
 // The compact tag-length-value store of property trees (settings of old bases): the input as a
 // block read into an empty tree (TSauvegardeurTLV::LireTLV), then merged into a tree of
-// reference as the settings are (MettreAJourTLV). What is read is enumerated and written back,
-// and what is written reads again.
+// reference as the settings are (MettreAJourTLV). Whatever is read writes, and what is written
+// reads back as the very same tree: a store the program writes is never one it cannot read.
 
 #include "foundation/properties/Proprietes.h"
 #include "foundation/properties/SauvegardeurTLV.h"
 #include "fuzz/CibleFuzz.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// The tree written to a block; that block reads without a fault into as many entries.
+// Same names, kinds and values, bit for bit (reals included, whatever they hold), walked
+// without recursion.
+bool MemesArbresTLV(const TProprietes& A, const TProprietes& B) {
+    using TypeValeurProp = TProprietes::TypeValeurProp;
+    std::vector<std::pair<const TProprietes*, const TProprietes*>> pile{{&A, &B}};
+    while (!pile.empty()) {
+        const auto [a, b] = pile.back();
+        pile.pop_back();
+        if (a->NbProprietes() != b->NbProprietes()) return false;
+        for (int32_t i = 0; i < a->NbProprietes(); ++i) {
+            String na, nb;
+            TypeValeurProp va, vb;
+            a->GetPropNumero(i, na, va);
+            b->GetPropNumero(i, nb, vb);
+            if (na != nb || va.TypeProp() != vb.TypeProp()) return false;
+            bool memes = true;
+            switch (va.TypeProp()) {
+            case TProprietes::tvExtended: {
+                const long double x = va.AsExtended(), y = vb.AsExtended();
+                memes = std::memcmp(&x, &y, 10) == 0;
+                break;
+            }
+            case TProprietes::tvTDateTime: {
+                const double x = va.AsDateTime().Valeur, y = vb.AsDateTime().Valeur;
+                memes = std::memcmp(&x, &y, sizeof x) == 0;
+                break;
+            }
+            case TProprietes::tvProprietes:
+                pile.emplace_back(va.AsProprietes(), vb.AsProprietes());
+                break;
+            case TProprietes::tvString:
+                memes = va.AsString() == vb.AsString();
+                break;
+            case TProprietes::tvBlob:
+                memes = va.AsBlob() == vb.AsBlob();
+                break;
+            default:
+                memes = va == vb;
+                break;
+            }
+            if (!memes) return false;
+        }
+    }
+    return true;
+}
+
+// The tree writes to a block, which reads back without a fault as the same tree.
 void UtiliserTLV(const TProprietes& AProps) {
     TProprietes::TEnumerateurProprietes e(AProps);
     while (e.MoveNext()) e.GetCurrent();
     TMemoryStream ecrit;
-    TSauvegardeurTLV::EcrireTLV(AProps, ecrit);
+    try {
+        TSauvegardeurTLV::EcrireTLV(AProps, ecrit);
+    } catch (const Exception&) {
+        std::abort(); // a tree that was read, or built from what was read, always writes
+    }
     ecrit.SetPosition(0);
     TProprietes relu;
-    TSauvegardeurTLV::LireTLV(relu, ecrit);
-    if (relu.NbProprietes() != AProps.NbProprietes()) std::abort();
+    try {
+        TSauvegardeurTLV::LireTLV(relu, ecrit);
+    } catch (const Exception&) {
+        std::abort();
+    }
+    if (!MemesArbresTLV(AProps, relu)) std::abort();
 }
 
 void ReferenceTLV(TProprietes& AProps) {
@@ -71,5 +128,11 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     props.Ajouter(u"Petit", 1.5E-10L);
     props.Ajouter(u"Niveau1.Niveau2.Niveau3.Valeur", int32_t(7));
     ajouter("proprietes", props);
+    // The deepest names a tree takes, and the deepest blocks.
+    TProprietes profond;
+    String nom = u"n";
+    for (int32_t i = 1; i < TProprietes::ProfondeurMax; ++i) nom += u".n";
+    profond.Ajouter(nom, u"fond");
+    ajouter("noms-profonds", profond);
     ajouter("vide", TProprietes());
 }

@@ -2,25 +2,40 @@
 // byte naming the connection it comes from (1 or 2, by its low bit), a four-byte length L, then
 // L bytes of the order in request form (class identity, then its request part). Each order is
 // read, run on the server's transfer manager from its connection, and its reply written when
-// one is awaited. The server's own stream managers come first (without a base in service; the
-// core grants connection 1 everything and connection 2 nothing), so that the descriptions they
-// take are checked as a peer's; a last manager takes every other description, produces a fixed
-// content and reads whatever it is given to exploit, so that the pieces, the bounds and the
-// inflating of received streams are reached; the bounds are small, as the fuzzer's memory is.
+// one is awaited. The server's own stream managers come first, with a school base in service
+// over a file on /dev/shm (the core grants connection 1 everything and connection 2 nothing):
+// the base goes out whole or as a minimal stream, comes back to replace the base in service
+// (with its external files), users' parameter files go both ways; so the descriptions and the
+// streams they take are checked as a peer's. A last manager takes every other description,
+// produces a fixed content and reads whatever it is given to exploit, so that the pieces, the
+// bounds, the budget of what the transfers hold, their temporary files and the inflating of
+// received streams are reached; the bounds are small, as the fuzzer's memory is. An input
+// that may have replaced the base gets a fresh base for the next, and users' files go with
+// each input, so that every input meets the same server.
 
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/BinaryFormatterWithSize.h"
+#include "foundation/rtl/Encoding.h"
 #include "fuzz/CibleFuzz.h"
+#include "foundation/files/NomsFichiers.h"
+#include "fuzz/FichierFuzz.h"
 #include "host/InvocateurMultiple.h"
 #include "server/transfers/CommandesTransfertFlux.h"
 #include "server/transfers/GestionnaireTransfertFluxServeur.h"
 #include "server/transfers/GestionnairesFlux.h"
 #include "server/transfers/InfosFluxServeur.h"
+#include "server/transfers/tests/BasePublieeEssai.h"
 #include "transport/FluxZlib.h"
 #include "transport/orders/ModesSerialisation.h"
 
 #include <cstring>
 #include <memory>
+#include <string_view>
+
+TLX_CLASS_IMPL(TBaseXiBrvEssai)
+TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
+TLX_CLASS_IMPL(TNetBaseBrvEssai)
 
 namespace {
 
@@ -62,7 +77,48 @@ public:
 };
 TLX_CLASS_IMPL(TDroitsFluxFuzz)
 
-constexpr TypeLimitesTransfertFlux kLimitesFuzz{1024 * 1024, 4, 4 * 1024 * 1024};
+constexpr TypeLimitesTransfertFlux kLimitesFuzz{1024 * 1024, 4, 4 * 1024 * 1024, 256 * 1024, 16 * 1024 * 1024, 64 * 1024};
+
+// The base in service, over its file; made again when an input may have replaced it.
+struct TBaseServiceFuzz {
+    std::filesystem::path Dossier = DossierFuzz() / "transferts";
+    std::unique_ptr<essaibasepubliee::TBasesPublieesEssai> Bases;
+
+    void Creer() {
+        Bases.reset();
+        std::error_code e;
+        std::filesystem::remove_all(Dossier, e);
+        std::filesystem::create_directories(Dossier);
+        Bases = std::make_unique<essaibasepubliee::TBasesPublieesEssai>();
+        Bases->Creer(CheminDeSysteme((Dossier / "College.tlx").string()));
+        Bases->Base()->Contact->SetIndicatifTelephonique(u"+31");
+        Bases->Enregistrer();
+        Bases->Squelette->ActualiserSquelette();
+    }
+    // Users' parameter files are written beside the base: none outlives its input.
+    void Nettoyer() {
+        std::error_code e;
+        for (const auto& entree : std::filesystem::directory_iterator(Dossier, e))
+            if (entree.is_directory(e)) std::filesystem::remove_all(entree.path(), e);
+    }
+};
+
+// Kept to the end of the process, never freed: at its exit the run time's own objects that a
+// base stands on may already be gone.
+TBaseServiceFuzz& BaseServiceFuzz() {
+    static TBaseServiceFuzz* base = [] {
+        auto* b = new TBaseServiceFuzz;
+        b->Creer();
+        return b;
+    }();
+    return *base;
+}
+
+// The class of the description that replaces the base: an input without it leaves the base.
+bool PeutRemplacerLaBaseFuzz(const uint8_t* AData, size_t ATaille) {
+    const std::string_view entree(reinterpret_cast<const char*>(AData), ATaille);
+    return entree.find("TInfosExploitationFluxNetBase") != std::string_view::npos;
+}
 
 // One order of the input: read, run from its connection, answered.
 void ExecuterOrdreFuzz(uint32_t AConnexion, const uint8_t* AOctets, size_t ATaille) {
@@ -98,6 +154,7 @@ struct TEnregistrementFuzz {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+    TBaseServiceFuzz& base = BaseServiceFuzz();
     TGestionnaireInvocateursMultiples evenements;
     ComPtr<TGestionnaireTransfertFluxServeur> gestionnaire(new TGestionnaireTransfertFluxServeur(&evenements, kLimitesFuzz));
     EnregistrerGestionnairesFluxServeur(gestionnaire.get());
@@ -119,11 +176,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
     }
     TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsFluxServeur::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFluxServeur::IID);
+    gestionnaire = nullptr;
+    // Whatever the transfers held went with them.
+    base.Nettoyer();
+    if (PeutRemplacerLaBaseFuzz(AData, ATaille)) base.Creer();
     return 0;
 }
 
+// The byte that names connection 1, which the core grants everything.
+constexpr uint8_t kConnexionAutoriseeFuzz = 2;
+
 // A download and an upload, compressed and raw, as a client's orders make them, and pieces of
-// another connection; the descriptions of the server's own streams.
+// another connection; the descriptions of the server's own streams; the base in service sent
+// back; a user's parameter file both ways; uploads holding one byte each at their far end; a
+// parameter file that inflates far past what one can be.
 void ProduireGraines(std::vector<TGraine>& AGraines) {
     {
         TEnregistrementFuzz descriptions;
@@ -162,6 +228,98 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         envoiBase.SetAvecReponse(true);
         descriptions.Ajouter(2, &envoiBase);
         AGraines.push_back({"descriptions-serveur", descriptions.Octets});
+    }
+    {
+        // The base in service comes back to replace itself, raw and compressed.
+        TBaseServiceFuzz& base = BaseServiceFuzz();
+        const TBytes fichier = essaibasepubliee::OctetsFichier(base.Bases->Net()->NomFichier());
+        TMemoryStream contenu, flux;
+        contenu.WriteBuffer(fichier.data(), int32_t(fichier.size()));
+        contenu.SetPosition(0);
+        TBinaryFormatterWithSize(TEncoding::UTF8(), true, &flux, false).WriteStream(&contenu);
+        for (bool brut : {true, false}) {
+            TBytes octets = Contenu(flux);
+            if (!brut) {
+                TMemoryStream compresse;
+                TZCompressionStream(&compresse).WriteBuffer(octets.data(), int32_t(octets.size()));
+                octets = Contenu(compresse);
+            }
+            TEnregistrementFuzz envoi;
+            auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+            infos->SansCompression = brut;
+            TCommandeEnvoyerInfosFlux ouverture(nullptr, std::move(infos), int64_t(octets.size()));
+            ouverture.SetAvecReponse(true);
+            envoi.Ajouter(kConnexionAutoriseeFuzz, &ouverture);
+            TCommandeEnvoyerFlux piece(nullptr, 1, 0, octets);
+            envoi.Ajouter(kConnexionAutoriseeFuzz, &piece);
+            TCommandeSignalerTransfertFluxTermine cloture(nullptr, 1, true);
+            envoi.Ajouter(kConnexionAutoriseeFuzz, &cloture);
+            AGraines.push_back({brut ? "base-renvoyee-brute" : "base-renvoyee", envoi.Octets});
+        }
+    }
+    {
+        // A user's parameter file up and down, compressed as it always travels.
+        TEnregistrementFuzz parametres;
+        auto infos = [] {
+            auto i = std::make_unique<TInfosFluxParametresUtilisateur>();
+            i->NumeroUtilisateur = 3;
+            i->Produit = PVQ_TLX;
+            i->GenreBase = GBD_BasePubliee;
+            return i;
+        };
+        TMemoryStream compresse;
+        TZCompressionStream(&compresse).WriteBuffer("preferences", 11);
+        const TBytes octets = Contenu(compresse);
+        TCommandeEnvoyerInfosFlux ouverture(nullptr, infos(), int64_t(octets.size()));
+        ouverture.SetAvecReponse(true);
+        parametres.Ajouter(kConnexionAutoriseeFuzz, &ouverture);
+        TCommandeEnvoyerFlux piece(nullptr, 1, 0, octets);
+        parametres.Ajouter(kConnexionAutoriseeFuzz, &piece);
+        TCommandeSignalerTransfertFluxTermine cloture(nullptr, 1, true);
+        parametres.Ajouter(kConnexionAutoriseeFuzz, &cloture);
+        TCommandeDemanderInfosFlux demande(nullptr, infos());
+        demande.SetAvecReponse(true);
+        parametres.Ajouter(kConnexionAutoriseeFuzz, &demande);
+        TCommandeDemanderFlux lecture(nullptr, 2, 0, 64);
+        lecture.SetAvecReponse(true);
+        parametres.Ajouter(kConnexionAutoriseeFuzz, &lecture);
+        AGraines.push_back({"parametres-utilisateur", parametres.Octets});
+    }
+    {
+        // As many uploads as a connection may hold, each announcing the most it may and
+        // writing one byte at its end; then a user's parameter file that inflates far past
+        // what such a file can be.
+        TEnregistrementFuzz creux;
+        for (int i = 0; i < kLimitesFuzz.NbMaxTransfertsParConnexion; ++i) {
+            TCommandeEnvoyerInfosFlux ouverture(nullptr, std::make_unique<TInfosFlux>(), kLimitesFuzz.TailleMaxFluxRecu);
+            ouverture.SetAvecReponse(true);
+            creux.Ajouter(kConnexionAutoriseeFuzz, &ouverture);
+            TCommandeEnvoyerFlux octet(nullptr, i + 1, int32_t(kLimitesFuzz.TailleMaxFluxRecu - 1), TBytes{1});
+            creux.Ajouter(kConnexionAutoriseeFuzz, &octet);
+        }
+        AGraines.push_back({"envois-creux", creux.Octets});
+
+        TEnregistrementFuzz bombe;
+        TMemoryStream compresse;
+        {
+            TZCompressionStream z(&compresse);
+            const TBytes zeros(64 * 1024, 0);
+            for (int64_t fait = 0; fait < 4 * kLimitesFuzz.TailleMaxParametresUtilisateur; fait += int64_t(zeros.size()))
+                z.WriteBuffer(zeros.data(), int32_t(zeros.size()));
+        }
+        const TBytes octets = Contenu(compresse);
+        auto infos = std::make_unique<TInfosFluxParametresUtilisateur>();
+        infos->NumeroUtilisateur = 3;
+        infos->Produit = PVQ_TLX;
+        infos->GenreBase = GBD_BasePubliee;
+        TCommandeEnvoyerInfosFlux ouverture(nullptr, std::move(infos), int64_t(octets.size()));
+        ouverture.SetAvecReponse(true);
+        bombe.Ajouter(kConnexionAutoriseeFuzz, &ouverture);
+        TCommandeEnvoyerFlux piece(nullptr, 1, 0, octets);
+        bombe.Ajouter(kConnexionAutoriseeFuzz, &piece);
+        TCommandeSignalerTransfertFluxTermine cloture(nullptr, 1, true);
+        bombe.Ajouter(kConnexionAutoriseeFuzz, &cloture);
+        AGraines.push_back({"bombe-parametres", bombe.Octets});
     }
     for (bool brut : {false, true}) {
         auto infos = std::make_unique<TInfosFlux>();

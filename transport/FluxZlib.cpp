@@ -34,7 +34,7 @@ struct TZCompressionStream::TEtat {
 
 TZCompressionStream::TZCompressionStream(TStream* ADestination)
     : FEtat(std::make_unique<TEtat>()), FDestination(ADestination) {
-    if (deflateInit(&FEtat->Z, Z_DEFAULT_COMPRESSION) != Z_OK) throw EOutOfMemory(u"Mémoire insuffisante");
+    if (deflateInit(&FEtat->Z, NiveauCompressionFlux) != Z_OK) throw EOutOfMemory(u"Mémoire insuffisante");
 }
 
 TZCompressionStream::~TZCompressionStream() {

@@ -1,8 +1,8 @@
 #pragma once
 // Streams over zlib (the zlib format: header, deflate data, Adler-32), for contents that
 // travel compressed in pieces:
-//  - TZCompressionStream takes what is written and writes it compressed (default level) to its
-//    destination; the stream's end is written by Terminer, or when it is freed;
+//  - TZCompressionStream takes what is written and writes it compressed (NiveauCompressionFlux)
+//    to its destination; the stream's end is written by Terminer, or when it is freed;
 //  - TZDecompressionStream reads one compressed stream from its source and gives the inflated
 //    bytes, never more than a bound: past it, and on damaged or truncated data, it raises.
 // Neither moves: Seek to where the stream stands answers the bytes taken or given so far, any
@@ -19,6 +19,11 @@
 #include "foundation/rtl/Streams.h"
 
 #include <memory>
+
+// The level of whole compressed streams (zlib's, written as they come), chosen by measurement
+// (bench/compression_bench.cpp): level 1 deflates a base three times as fast as the default
+// level for a fifth more bytes, and a download's stream is made for each client that asks.
+inline constexpr int NiveauCompressionFlux = 1;
 
 class TZCompressionStream : public TStream {
     TLX_CLASS(TZCompressionStream, TStream)

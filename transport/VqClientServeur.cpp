@@ -12,6 +12,7 @@
 #include "host/Minuterie.h"
 #include "transport/CommunicationTcpServeur.h"
 #include "transport/CommunicationUdp.h"
+#include "transport/CompressionZlib.h"
 #include "transport/ContexteDesactivation.h"
 #include "transport/EvenementsPointAcces.h"
 #include "transport/IPAddress.h"
@@ -68,12 +69,18 @@ ComPtr<IInterface> ContexteOrdre(TOrdreReseau* AOrdre) {
     return contexte;
 }
 
-// The order in one of its forms, under the context.
-TBytes EcrireOrdre(TOrdreReseau* AOrdre, TypeClasseFormatSerialisation AFormat, IInterface* AContexte) {
-    TMemoryStream flux;
-    TBinaryFormatter formateur(nullptr, true, &flux, false);
+// The order in one of its forms, under the context, into AFlux (emptied first).
+void EcrireOrdreDans(TOrdreReseau* AOrdre, TypeClasseFormatSerialisation AFormat, IInterface* AContexte,
+                     TMemoryStream& AFlux) {
+    AFlux.Clear();
+    TBinaryFormatter formateur(nullptr, true, &AFlux, false);
     formateur.SetContexte(Supports<IContexteSerialisation>(AContexte).get());
     formateur.WriteObject(AOrdre, AFormat);
+}
+
+TBytes EcrireOrdre(TOrdreReseau* AOrdre, TypeClasseFormatSerialisation AFormat, IInterface* AContexte) {
+    TMemoryStream flux;
+    EcrireOrdreDans(AOrdre, AFormat, AContexte, flux);
     const auto* octets = static_cast<const uint8_t*>(flux.Memory());
     return TBytes(octets, octets + flux.Size());
 }
@@ -479,20 +486,24 @@ void TVqClientServeur::EnvoyerOrdreReseauAsynchrone(uint8_t AGenre, const TypeIn
 void TVqClientServeur::EnvoyerReponseOrdre(uint8_t AGenre, TOrdreReseau* AOrdre, int32_t AIdentConnexion) {
     const ComPtr<IInterface> contexte = ContexteOrdre(AOrdre);
     String nom = AOrdre->ClassName();
-    TBytes octets;
+    // The reply is sent from the stream it was written to: a transfer's piece is a MiB.
+    TMemoryStream flux;
     try {
-        octets = EcrireOrdre(AOrdre, &TFSModeReponse::ClassInfo, contexte.get());
+        EcrireOrdreDans(AOrdre, &TFSModeReponse::ClassInfo, contexte.get(), flux);
     } catch (const Exception& e) {
         TOrdreDeclencherException exception(e, AOrdre->Interlocuteur().get());
-        octets = EcrireOrdre(&exception, &TFSModeReponse::ClassInfo, contexte.get());
+        EcrireOrdreDans(&exception, &TFSModeReponse::ClassInfo, contexte.get(), flux);
         nom = exception.ClassName();
     }
+    const void* octets = flux.Memory();
+    const uint32_t taille = uint32_t(flux.Size());
     if (AGenre == GenreCommunicationUdp && UdpActif())
         FUdp->RepondreOrdreReseau(TCommunicationUdp::AuDestinataire(AIdentConnexion), TypeChaineCourte128(nom),
-                                  octets.data(), uint32_t(octets.size()));
+                                  octets, taille);
     else if (AGenre == GenreCommunicationTcp && TcpActif())
-        FTcp->RepondreOrdreReseau(FTcp->DuClientOuAuClient(AIdentConnexion), TypeChaineCourte128(nom), octets.data(),
-                                  uint32_t(octets.size()));
+        FTcp->RepondreOrdreReseau(FTcp->DuClientOuAuClient(AIdentConnexion), TypeChaineCourte128(nom), octets, taille);
+    // A reply that could not leave leaves no mark for another packet.
+    OublierDejaCompresse();
 }
 
 void TVqClientServeur::RepondreException(uint8_t AGenre, int32_t AIdentConnexion, const Exception& AException) {

@@ -8,37 +8,18 @@
 // and a restart the row is in the base, replayed from its journal. A base whose read reports
 // problems starts, and the event journal holds each report.
 
-#include "server/core/tests/ServeurEssai.h"
-#include "server/application/ServicesInfosServeur.h"
+#include "app/tests/ServeurReel.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "server/core/ServiceGestionProxies.h"
 #include "server/transfers/CommandesTransfertFlux.h"
 #include "server/transfers/InfosFluxServeur.h"
-#include "storedtables/tests/BaseBrvEssai.h"
-#include "tables/common/ServicesBase.h"
-#include "transport/CommunicationUdp.h"
-#include "transport/InterlocuteursReseau.h"
+#include "transport/FluxZlib.h"
 #include "transport/base/GestionDonneesAnnexesBaseXi.h"
-#include "transport/invocation/NotificationsReseau.h"
-#include "transport/invocation/OrdreInvocationService.h"
 #include "users/GestionBaseUtilisateurs.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <sys/un.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstring>
+#include <zlib.h>
 
 TLX_SERVICE_IMPL(IServiceEssaiServeur)
 TLX_CLASS_IMPL(essai_serveur::TServiceEssaiServeur)
@@ -48,234 +29,134 @@ TLX_CLASS_IMPL(TBaseXiBrvEssai)
 TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
 TLX_CLASS_IMPL(TNetBaseBrvEssai)
 
-namespace fs = std::filesystem;
+using namespace essai_reel;
 
 namespace {
 
-using namespace essai_serveur;
+// How much the server's peak of resident memory may grow under the hostile uploads below. A
+// sanitized server keeps what it frees in quarantine for a while, which counts as resident.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int64_t kCroissanceMaxMemoireServeur = int64_t(256) << 20;
+#else
+constexpr int64_t kCroissanceMaxMemoireServeur = int64_t(64) << 20;
+#endif
 
-constexpr const char* cMotDePasseBoutEnBout = "mot-de-passe-du-superviseur";
-constexpr int32_t cInterlocuteurServeurBoutEnBout = 1;
-
-// A free loopback port of the kind (SOCK_STREAM or SOCK_DGRAM), as the system hands them out.
-uint16_t PortLibreBoutEnBout(int AType) {
-    const int fd = socket(AF_INET, AType, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t n = sizeof a;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-    close(fd);
-    return ntohs(a.sin_port);
+// A zlib stream of AMio MiB of zeros, made fast: after a full flush a deflater holds nothing of
+// what came before, so every MiB compresses to the same bytes, which are repeated.
+TBytes BombeZlib(int64_t AMio) {
+    z_stream z{};
+    deflateInit(&z, 9);
+    std::vector<uint8_t> zeros(1 << 20, 0), sortie(1 << 21);
+    auto passe = [&](int AVidage, bool AEntree) {
+        z.next_in = zeros.data();
+        z.avail_in = AEntree ? uInt(zeros.size()) : 0;
+        z.next_out = sortie.data();
+        z.avail_out = uInt(sortie.size());
+        deflate(&z, AVidage);
+        return TBytes(sortie.data(), sortie.data() + (sortie.size() - z.avail_out));
+    };
+    const TBytes premier = passe(Z_FULL_FLUSH, true);
+    const TBytes suivant = passe(Z_FULL_FLUSH, true);
+    TBytes fin = passe(Z_FINISH, false);
+    deflateEnd(&z);
+    EXPECT_EQ(TBytes(premier.begin() + 2, premier.end()), suivant);
+    TBytes bombe = premier;
+    for (int64_t i = 1; i < AMio; ++i) bombe.insert(bombe.end(), suivant.begin(), suivant.end());
+    // The check value of so many zeros: 1, and their count modulo 65521, big-endian.
+    const uint32_t adler = uint32_t(((AMio << 20) % 65521) << 16) | 1u;
+    fin.resize(fin.size() - 4);
+    for (int decalage : {24, 16, 8, 0}) fin.push_back(uint8_t(adler >> decalage));
+    bombe.insert(bombe.end(), fin.begin(), fin.end());
+    return bombe;
 }
 
-// The real executable, its standard output read line by line.
-class TProcessusServeurBoutEnBout {
+TBytes CompresserBoutEnBout(const TBytes& AOctets) {
+    TMemoryStream flux;
+    {
+        TZCompressionStream z(&flux);
+        z.WriteBuffer(AOctets.data(), int32_t(AOctets.size()));
+    }
+    const auto* p = static_cast<const uint8_t*>(flux.Memory());
+    return TBytes(p, p + flux.Size());
+}
+
+// Stream transfers as a logged-in client makes them, through its connection: each order waits
+// for its answer; a refusal comes back as the server's error.
+class TTransfertsBoutEnBout {
 public:
-    explicit TProcessusServeurBoutEnBout(const fs::path& ADossier, const std::string& ANotification = {}) {
-        std::vector<std::string> env = {"PATH=/usr/bin:/bin",
-                                        "HOME=" + ADossier.string(),
-                                        "XDG_DATA_HOME=" + (ADossier / "data").string(),
-                                        "XDG_CONFIG_HOME=" + (ADossier / "config").string(),
-                                        "TLX_LOCK_DIR=" + ADossier.string(),
-                                        "TLX_FICHIER_MOT_DE_PASSE_SPR=" + (ADossier / "spr").string()};
-        // As the service manager starts it: with its notification socket and the switch "svc".
-        if (!ANotification.empty()) env.push_back("NOTIFY_SOCKET=" + ANotification);
-        std::vector<char*> envp;
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        int tube[2];
-        if (pipe2(tube, O_CLOEXEC) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
-        std::string exe = TLX_SERVEUR;
-        std::string svc = "-svc";
-        char* argv[] = {exe.data(), ANotification.empty() ? nullptr : svc.data(), nullptr};
-        if (posix_spawn(&FPid, exe.c_str(), &actions, nullptr, argv, envp.data()) != 0) FPid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(tube[1]);
-        FSortie = tube[0];
+    explicit TTransfertsBoutEnBout(TClientServeurEssai& AClient) {
+        CreerInterlocuteurClientUnique(cInterlocuteurServeurBoutEnBout, &AClient.Point, GenreCommunicationTcp,
+                                       AClient.Connexion, FInterlocuteur);
     }
-    ~TProcessusServeurBoutEnBout() {
-        if (FPid > 0) Arreter();
-        if (FSortie >= 0) close(FSortie);
+    template <class O>
+    void Envoyer(O& AOrdre) {
+        ComPtr<IResultat> resultat;
+        AOrdre.Envoyer(&TComportementSynchrone::ClassInfo, 0, resultat);
     }
-    // The next line of its output; empty after the delay or at its end.
-    std::string Ligne(int ADelaiMs = 30000) {
-        for (;;) {
-            const size_t fin = FTampon.find('\n');
-            if (fin != std::string::npos) {
-                std::string ligne = FTampon.substr(0, fin);
-                FTampon.erase(0, fin + 1);
-                return ligne;
-            }
-            pollfd p{FSortie, POLLIN, 0};
-            if (poll(&p, 1, ADelaiMs) <= 0) return {};
-            char b[512];
-            const ssize_t n = read(FSortie, b, sizeof b);
-            if (n <= 0) return {};
-            FTampon.append(b, size_t(n));
+    // The message of the server's error; empty when there was none.
+    static String Erreur(const std::function<void()>& AAction) {
+        try {
+            AAction();
+        } catch (const Exception& e) {
+            return e.Message();
         }
+        return String();
     }
-    // SIGKILL, as a crash would end it: what was committed is in the base's journal only.
-    void Tuer() {
-        if (FPid <= 0) return;
-        kill(FPid, SIGKILL);
-        waitpid(FPid, nullptr, 0);
-        FPid = -1;
+    int32_t OuvrirEnvoi(std::unique_ptr<TInfosFlux> AInfos, int64_t ATaille) {
+        TCommandeEnvoyerInfosFlux annonce(FInterlocuteur.get(), std::move(AInfos), ATaille);
+        Envoyer(annonce);
+        return annonce.IdentTransfert();
     }
-    // SIGTERM; its exit status, -1 when it had to be killed.
-    int Arreter() {
-        if (FPid <= 0) return -1;
-        kill(FPid, SIGTERM);
-        const int pidfd = int(syscall(SYS_pidfd_open, FPid, 0));
-        pollfd p{pidfd, POLLIN, 0};
-        int r;
-        do r = poll(&p, 1, 30000);
-        while (r < 0 && errno == EINTR);
-        close(pidfd);
-        if (r == 0) kill(FPid, SIGKILL);
-        int etat = 0;
-        waitpid(FPid, &etat, 0);
-        FPid = -1;
-        return r == 0 ? -1 : etat;
+    void EnvoyerMorceau(int32_t AIdent, int64_t APosition, TBytes AOctets) {
+        TCommandeEnvoyerFlux piece(FInterlocuteur.get(), AIdent, int32_t(APosition), std::move(AOctets));
+        Envoyer(piece);
+    }
+    void Fermer(int32_t AIdent) {
+        TCommandeSignalerTransfertFluxTermine fin(FInterlocuteur.get(), AIdent, true);
+        Envoyer(fin);
+    }
+    // The bytes, as they travel, in pieces of 1 MiB, then the closing.
+    void Televerser(std::unique_ptr<TInfosFlux> AInfos, const TBytes& AOctets) {
+        const int32_t ident = OuvrirEnvoi(std::move(AInfos), int64_t(AOctets.size()));
+        for (size_t position = 0; position < AOctets.size(); position += size_t(TailleMaxMorceauFlux)) {
+            const size_t fin = std::min(AOctets.size(), position + size_t(TailleMaxMorceauFlux));
+            EnvoyerMorceau(ident, int64_t(position), TBytes(AOctets.begin() + ptrdiff_t(position), AOctets.begin() + ptrdiff_t(fin)));
+        }
+        Fermer(ident);
+    }
+    // The stream produced for the information, inflated.
+    TBytes Telecharger(std::unique_ptr<TInfosFlux> AInfos) {
+        TCommandeDemanderInfosFlux demande(FInterlocuteur.get(), std::move(AInfos));
+        Envoyer(demande);
+        TBytes recu;
+        for (int64_t position = 0; position < demande.Taille(); position += TailleMaxMorceauFlux) {
+            TCommandeDemanderFlux piece(FInterlocuteur.get(), demande.IdentTransfert(), int32_t(position),
+                                        int32_t(std::min<int64_t>(TailleMaxMorceauFlux, demande.Taille() - position)));
+            Envoyer(piece);
+            recu.insert(recu.end(), piece.Donnees().begin(), piece.Donnees().end());
+        }
+        Fermer(demande.IdentTransfert());
+        TMemoryStream flux;
+        flux.WriteBuffer(recu.data(), int32_t(recu.size()));
+        flux.SetPosition(0);
+        TZDecompressionStream z(&flux, int64_t(1) << 30);
+        TBytes clair;
+        uint8_t tampon[65536];
+        while (const int32_t n = z.Read(tampon, sizeof tampon)) clair.insert(clair.end(), tampon, tampon + n);
+        return clair;
     }
 
 private:
-    pid_t FPid = -1;
-    int FSortie = -1;
-    std::string FTampon;
+    ComPtr<IInterlocuteur> FInterlocuteur;
 };
 
-// Discovery: the project's UDP presence engine, its requests sent to the server's loopback
-// port instead of the network's broadcast addresses.
-class TDecouverteUdpBoutEnBout : public TCommunicationUdpServeur {
-public:
-    TDecouverteUdpBoutEnBout() : TCommunicationUdpServeur(nullptr, nullptr) {
-        FAdresseLocal = u"127.0.0.1";
-        FPortLocal = u"0";
-        FGenreApplication = GP_Client;
-    }
-    // Listens on a free port, then asks the server at APort who is present.
-    bool Demander(uint16_t APort) {
-        if (!Activer(true)) return false;
-        SurDetectionServeurPresent = Methode<&TDecouverteUdpBoutEnBout::Detecte>(this);
-        FPortDistant = FromUtf8(std::to_string(APort));
-        DemanderServeursPresents(nullptr);
-        return true;
-    }
-    void EnvoyerTrame(const TypeInfosEchange& AInfos, const uint8_t* ATrame, uint32_t ATaille) override {
-        if (AInfos.Genre != GE_Diffusion) return TCommunicationUdpServeur::EnvoyerTrame(AInfos, ATrame, ATaille);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(uint16_t(StrToIntDef(FPortDistant, 0)));
-        EnvoyerDatagramme(ATrame, ATaille, a);
-    }
-    void Detecte(const sockaddr_in& AAdresse, const TypeClientIP&) { Serveurs.push_back(ntohs(AAdresse.sin_port)); }
-
-    std::vector<uint16_t> Serveurs;
-};
-
-class ServeurBoutEnBout : public essaitcp::AvecQt {
-protected:
-    void SetUp() override {
-        essaitcp::AvecQt::SetUp();
-        Dossier = fs::temp_directory_path() / ("tlx-bout-en-bout-" + std::to_string(getpid()));
-        fs::remove_all(Dossier);
-        fs::create_directories(Dossier);
-        {
-            const mode_t ancien = umask(077);
-            std::ofstream(Dossier / "spr") << cMotDePasseBoutEnBout << "\n";
-            umask(ancien);
-        }
-        PortTcp = PortLibreBoutEnBout(SOCK_STREAM);
-        PortUdp = PortLibreBoutEnBout(SOCK_DGRAM);
-        // The listening settings in the settings file, before the first run.
-        const fs::path config = Dossier / "config" / "Veltrane" / "TLX" / "SERVEUR";
-        fs::create_directories(config);
-        for (fs::path p = config; p != Dossier; p = p.parent_path())
-            fs::permissions(p, fs::perms::owner_all, fs::perm_options::replace);
-        const mode_t ancien = umask(077);
-        std::ofstream(config / "tlxserveur.xcfg")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT VERSION=\"22.0.1.11\">"
-            << "<ParametresConnexionServeur VERSION=\"1\"><DeconnexionClientsTcpMorts>false</DeconnexionClientsTcpMorts>"
-            << "<ActivationUDP>true</ActivationUDP><PortUDP>" << PortUdp << "</PortUDP><PortTCP>" << PortTcp
-            << "</PortTCP></ParametresConnexionServeur></ROOT>\n";
-        umask(ancien);
-    }
-    void TearDown() override {
-        Proxies.clear();
-        Clients.clear();
-        essaitcp::AvecQt::TearDown();
-        fs::remove_all(Dossier);
-    }
-
-    TClientServeurEssai& NouveauClient() {
-        Clients.push_back(std::make_unique<TClientServeurEssai>(PortTcp));
-        EXPECT_NE(Clients.back()->Connexion, 0);
-        return *Clients.back();
-    }
-    // A service of the server through interlocutor 1: of its own list (null identifier) or of the
-    // list published under AListe; replies are read in AContexte (the client's copy of the base).
-    template <class I>
-    ComPtr<I> ServiceDistant(TClientServeurEssai& AClient, const TGUID& AListe, IContexteSerialisation* AContexte = nullptr) {
-        ComPtr<IInterlocuteur> interlocuteur;
-        CreerInterlocuteurClientUnique(cInterlocuteurServeurBoutEnBout, &AClient.Point, GenreCommunicationTcp,
-                                       AClient.Connexion, interlocuteur);
-        if (AContexte) interlocuteur->SetContexte(AContexte);
-        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(I::Declaration()));
-        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
-        proxy->SetInvocateur(
-            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), AListe)).get());
-        Proxies.push_back(proxy);
-        return Supports<I>(proxy);
-    }
-    // The base-operation log of the base in service, as a client finds it: the published-base
-    // service names the base's list.
-    ComPtr<IServiceInformationBase> JournalBase(TClientServeurEssai& AClient) {
-        const TGUID liste = ServiceDistant<IServiceBasePubliee>(AClient, TGUID{})->IdentifiantReseauBasePubliee();
-        EXPECT_NE(liste, TGUID{});
-        return ServiceDistant<IServiceInformationBase>(AClient, liste);
-    }
-    // Takes the published base as a client does before working on it: the whole base, in pieces,
-    // then the transfer closed.
-    static void PrendreBase(TClientServeurEssai& AClient) {
-        TCommandeDemanderInfosFlux ouverture(nullptr, std::make_unique<TInfosProductionFluxNetBase>());
-        ASSERT_TRUE(AClient.EnvoyerOrdre(ouverture, 0, cInterlocuteurServeurBoutEnBout));
-        ASSERT_GT(ouverture.Taille(), 0);
-        constexpr int64_t piece = 1 << 20;
-        for (int64_t position = 0; position < ouverture.Taille(); position += piece) {
-            TCommandeDemanderFlux demande(nullptr, ouverture.IdentTransfert(), int32_t(position),
-                                          int32_t(std::min(piece, ouverture.Taille() - position)));
-            ASSERT_TRUE(AClient.EnvoyerOrdre(demande, 0, cInterlocuteurServeurBoutEnBout));
-        }
-        TCommandeSignalerTransfertFluxTermine fin(nullptr, ouverture.IdentTransfert(), true);
-        ASSERT_TRUE(AClient.EnvoyerOrdre(fin, 0, cInterlocuteurServeurBoutEnBout));
-    }
-    // The broadcasts of committed commands a client received.
-    static size_t Notifications(const TClientServeurEssai& AClient) {
-        return AClient.Point.Nombre(TNotificationsReseau::ClassInfo.Name);
-    }
-    fs::path DossierDonnees() const { return Dossier / "data" / "Veltrane" / "TLX" / "SERVEUR"; }
-    std::string Journal() const {
-        std::ifstream f(Dossier / "data" / "Veltrane" / "tlxserveur" / "JournalEvenements" / "Journal.log");
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
-    // Whether the server's event journal holds the text.
-    bool JournalContient(const std::string& ATexte) const { return Journal().find(ATexte) != std::string::npos; }
-    std::string LigneEnService() const {
-        return "tlxserveur : en service sur TCP " + std::to_string(PortTcp) + " et UDP " + std::to_string(PortUdp) +
-               ", données dans " + (Dossier / "data" / "Veltrane" / "TLX" / "SERVEUR").string() + "/";
-    }
-
-    fs::path Dossier;
-    uint16_t PortTcp = 0, PortUdp = 0;
-    std::vector<std::unique_ptr<TClientServeurEssai>> Clients;
-    std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
-};
+std::unique_ptr<TInfosFluxParametresUtilisateur> ParametresDe(uint32_t AUtilisateur) {
+    auto infos = std::make_unique<TInfosFluxParametresUtilisateur>();
+    infos->NumeroUtilisateur = AUtilisateur;
+    infos->Produit = PVQ_TLX;
+    infos->GenreBase = GBD_BasePubliee;
+    return infos;
+}
 
 } // namespace
 
@@ -337,7 +218,7 @@ TEST_F(ServeurBoutEnBout, ClientsDiscoverLogInShareAChangeAndTheChangeOutlivesAR
 
         // One creates a row through the base's service; the client that took the base receives
         // the change, the one that did not receives nothing.
-        PrendreBase(lecteur);
+        EXPECT_FALSE(TTransfertsBoutEnBout(lecteur).Telecharger(std::make_unique<TInfosProductionFluxNetBase>()).empty());
         JournalBase(auteur)->Creer(IBO_ImportSCO, cree);
         EXPECT_NE(cree, 0u);
         EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(lecteur) == 1; }));
@@ -485,6 +366,83 @@ TEST_F(ServeurBoutEnBout, WhatTheReadOfTheBaseReportsReachesTheJournal) {
     EXPECT_TRUE(JournalContient("\"Anomalie\", \"Lecture de la base\"") &&
                 JournalContient("Commande de la donnée inconnue " + zz + " ignorée"));
     EXPECT_EQ(serveur.Arreter(), 0);
+}
+
+// Through real sockets, as logged-in users: four uploads announcing 1 GiB with one byte written
+// at their end, and a user's parameter file of 2 MB that inflates to 2 GiB, leave the server's
+// peak of resident memory within 64 MiB of what it was before them (they held 6 GiB), and the
+// server serving; a base sent replaces the base in service and a user's parameter file goes
+// there and back.
+TEST_F(ServeurBoutEnBout, HostileUploadsLeaveTheServerSmallAndServing) {
+    const fs::path base = Dossier / "data" / "Veltrane" / "TLX" / "SERVEUR" / "BaseServeur.tlx";
+    const String motDePasse = FromUtf8(cMotDePasseBoutEnBout);
+    // Another base, of another phone prefix, as a client sends one: the file as one sized block.
+    TBytes renvoi;
+    {
+        const String nom = FromUtf8((Dossier / "autre.tlx").string());
+        TCoupleBrvEssai autre;
+        autre.Creer(nom);
+        autre.BaseXi->Contact->SetIndicatifTelephonique(u"+99");
+        autre.Enregistrer();
+        autre.Net->Fermer(false);
+        std::ifstream f(Dossier / "autre.tlx", std::ios::binary);
+        const TBytes fichier{std::istreambuf_iterator<char>(f), {}};
+        TMemoryStream contenu, envoi;
+        contenu.WriteBuffer(fichier.data(), int32_t(fichier.size()));
+        contenu.SetPosition(0);
+        TBinaryFormatterWithSize(TEncoding::UTF8(), true, &envoi, false).WriteStream(&contenu);
+        const auto* p = static_cast<const uint8_t*>(envoi.Memory());
+        renvoi.assign(p, p + envoi.Size());
+    }
+    {
+        TProcessusServeurBoutEnBout serveur(Dossier);
+        ASSERT_EQ(serveur.Ligne(), LigneEnService());
+        TClientServeurEssai& admin = NouveauClient();
+        ASSERT_EQ(admin.SeConnecter(u"SPR", motDePasse, DemandeModif), AutoriseModif);
+        const uint32_t spr = admin.IdentUtilisateur;
+        TTransfertsBoutEnBout transferts(admin);
+        // A download first: the server's memory has served a base before the peak is taken.
+        EXPECT_FALSE(transferts.Telecharger(std::make_unique<TInfosProductionFluxNetBase>()).empty());
+
+        const int64_t picAvant = int64_t(serveur.Memoire("VmHWM"));
+        ASSERT_GT(picAvant, 0);
+        for (int i = 0; i < 4; ++i) {
+            const int32_t ident = transferts.OuvrirEnvoi(std::make_unique<TInfosExploitationFluxNetBase>(), int64_t(1) << 30);
+            transferts.EnvoyerMorceau(ident, (int64_t(1) << 30) - 1, TBytes{1});
+        }
+        TClientServeurEssai& second = NouveauClient();
+        ASSERT_EQ(second.SeConnecter(u"SPR", motDePasse, DemandeModif), AutoriseModif);
+        TTransfertsBoutEnBout bombes(second);
+        const TBytes bombe = BombeZlib(2048);
+        EXPECT_LT(bombe.size(), size_t(3) << 20);
+        EXPECT_EQ(TTransfertsBoutEnBout::Erreur([&] { bombes.Televerser(ParametresDe(spr), bombe); }),
+                  u"Flux décompressé trop volumineux (plus de 16777216 octets)");
+        const int64_t picApres = int64_t(serveur.Memoire("VmHWM"));
+        EXPECT_LT(picApres - picAvant, kCroissanceMaxMemoireServeur) << "peak before " << picAvant << ", after " << picApres;
+
+        // Another client is served meanwhile.
+        TClientServeurEssai& autre = NouveauClient();
+        ASSERT_EQ(autre.SeConnecter(u"SPR", motDePasse, DemandeModif), AutoriseModif);
+        EXPECT_NE(ServiceDistant<IServiceBasePubliee>(autre, TGUID{})->IdentifiantReseauBasePubliee(), TGUID{});
+
+        // A base sent replaces the base in service; a parameter file goes there and back.
+        EXPECT_EQ(TTransfertsBoutEnBout::Erreur(
+                      [&] { bombes.Televerser(std::make_unique<TInfosExploitationFluxNetBase>(), CompresserBoutEnBout(renvoi)); }),
+                  String());
+        TBytes preferences(300000);
+        for (size_t i = 0; i < preferences.size(); ++i) preferences[i] = uint8_t(i % 251);
+        bombes.Televerser(ParametresDe(spr), CompresserBoutEnBout(preferences));
+        EXPECT_EQ(bombes.Telecharger(ParametresDe(spr)), preferences);
+
+        Proxies.clear();
+        Clients.clear();
+        EXPECT_EQ(serveur.Arreter(), 0);
+    }
+    const fs::path copie = Dossier / "copie.tlx";
+    fs::copy_file(base, copie);
+    TCoupleBrvEssai lue;
+    lue.Lire(FromUtf8(copie.string()));
+    EXPECT_EQ(lue.BaseXi->Contact->IndicatifTelephonique(), u"+99");
 }
 
 // Under systemd the unit reports ready once the launch has put the base in service: both

@@ -45,12 +45,17 @@ void TFournisseurFluxLectureFichiersVerrouilles::Remplir(IFichierNetBase* AFichi
     if (!source) EchecLecture(Format(fournisseur_flux_messages::SFichierNonVerrouille, AFichier->GetNom()));
     const int64_t taille = source->Size();
     source->SetPosition(0);
+    // The copy's block is made at the file's size once, rather than grown as it fills.
+    const int64_t debut = AFlux->Position();
+    AFlux->SetSize(debut + taille);
+    AFlux->SetPosition(debut);
     int64_t copies = 0;
     try {
         copies = taille > 0 ? AFlux->CopyFrom(*source, taille) : 0;
     } catch (const EReadError&) {
-        copies = AFlux->Size();
+        copies = AFlux->Position() - debut;
     }
+    AFlux->SetSize(debut + copies);
     if (copies < taille) EchecLecture(rtl_messages::SReadError);
 }
 

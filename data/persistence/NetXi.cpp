@@ -233,12 +233,39 @@ void TNetXi::LireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
     if (!FTable) return; // a block without table carries its header only
     const String titre = Format(SLireDonneeErreurChargement, NomDonnee());
+    TTamponXi defaut(FTable);
+    if (FNombreArticles > 0) CopierArticle(0, defaut.Record());
+    struct TGardeDefaut {
+        const void*& FDefaut;
+        ~TGardeDefaut() { FDefaut = nullptr; }
+    } garde{FDefautLecture};
+    FDefautLecture = defaut.Record();
     for (int32_t i = 0; i < FNombreArticles; ++i) {
         ComPtr<IResultat> resultat;
         LireArticle(AFormateur, resultat);
         AjouterResultatSous(AResultat, resultat.get(), titre);
     }
 }
+
+namespace {
+
+// The title of an article's conversion errors, formatted only when one is appended under it:
+// most articles read have none.
+struct TTitreLectureNetXi {
+    const char16_t* FFormat;
+    const String& FNom;
+    String FTexte;
+    const String& Texte() {
+        if (FTexte.empty()) FTexte = Format(FFormat, FNom);
+        return FTexte;
+    }
+};
+
+void AjouterSousTitre(ComPtr<IResultat>& ARapport, IResultat* AResultat, TTitreLectureNetXi& ATitre) {
+    if (AResultat) AjouterResultatSous(ARapport, AResultat, ATitre.Texte());
+}
+
+} // namespace
 
 void TNetXi::LireArticle(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
@@ -264,24 +291,33 @@ void TNetXi::LireArticle(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
         throw EExceptionLectureFichier(NouvelleErreur(e.Message()).get());
     }
 
-    const String titre = Format(SErreurConvertion, nom);
+    TTitreLectureNetXi titre{SErreurConvertion, nom, String()};
+    // A value the serialiser had to mend (a short string longer than its capacity) is an
+    // error of this article's conversion; the article is still read.
+    if (!OptionsArticles().LectureEcritureSpecifique) {
+        const String erreur = Serialiseur()->ErreurLecture();
+        if (!erreur.empty()) AjouterSousTitre(AResultat, NouvelleErreur(erreur).get(), titre);
+    }
     TTamponXi tampon(FTable);
     void* record = tampon.Record();
     try {
-        CopierArticle(0, record);
+        if (FDefautLecture)
+            FTable->CopierRecord(FDefautLecture, record);
+        else
+            CopierArticle(0, record);
         if (FActionsPostLecture)
             for (auto& action : *FActionsPostLecture) action->Init();
 
         ComPtr<IResultat> resultat;
         StockeVersMemoire(conteneur->Valeur(), record, resultat, 0);
         if (Supports<IAbandonLectureArticle>(resultat)) return;
-        AjouterResultatSous(AResultat, resultat.get(), titre);
+        AjouterSousTitre(AResultat, resultat.get(), titre);
 
         // A table whose idents are not indexed has none (they read 0): its articles were
         // written in number order and are created again in that order.
         const uint32_t ident = FTable->GetIdentArticle(record);
         if (ident == 0 && FTable->IndexIdent()) {
-            AjouterResultatSous(AResultat, NouvelleErreur(Format(SIdentNul, nom)).get(), titre);
+            AjouterSousTitre(AResultat, NouvelleErreur(Format(SIdentNul, nom)).get(), titre);
             return;
         }
         if (FTable->CompteurIdent() < ident) FTable->SetCompteurIdent(ident);
@@ -294,15 +330,15 @@ void TNetXi::LireArticle(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
 
         resultat = nullptr;
         ApresLectureArticle(conteneur->Valeur(), numero, resultat, record);
-        AjouterResultatSous(AResultat, resultat.get(), titre);
+        AjouterSousTitre(AResultat, resultat.get(), titre);
         if (FActionsPostLecture)
             for (auto& action : *FActionsPostLecture) {
                 resultat = nullptr;
                 action->DoExecuter(numero, resultat);
-                AjouterResultatSous(AResultat, resultat.get(), titre);
+                AjouterSousTitre(AResultat, resultat.get(), titre);
             }
     } catch (const EExceptionDeserialisationArticle& e) {
-        AjouterResultatSous(AResultat, NouvelleErreur(e.Message()).get(), titre);
+        AjouterSousTitre(AResultat, NouvelleErreur(e.Message()).get(), titre);
     }
 }
 

@@ -20,7 +20,8 @@
 // number order, and read back in that order (their numbers follow one another again). Reading without
 // canaries (AvecCanaris False) reads the stored records back to back. A single article that cannot be
 // converted or created is reported in the block's result and skipped; a broken canary, header or record stops
-// the read with an exception.
+// the read with an exception. A short string whose length word exceeds its capacity is read cut to
+// it and reported as an error of its article's conversion.
 
 #include "data/persistence/NetTable.h"
 #include "data/xi/XiClientServeur.h"
@@ -181,6 +182,9 @@ private:
     ComPtr<INotificationModificationBase> FNotification;
     TDictionnaireConvertisseurs* FDictionnaireConvertisseurs = nullptr;
     std::unique_ptr<std::vector<std::unique_ptr<TActionPostLectureArticle>>> FActionsPostLecture;
+    // While LireDonnees reads the block: the table's default record, filled once for all its
+    // articles (a table's defaults may ask services and format texts).
+    const void* FDefautLecture = nullptr;
 };
 
 template <class T>

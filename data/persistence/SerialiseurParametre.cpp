@@ -4,8 +4,10 @@
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/Formatter.h"
+#include "foundation/text/ChaineCourte.h"
 
 #include <algorithm>
+#include <cstring>
 
 TLX_CLASS_IMPL(TConteneurParametre)
 TLX_CLASS_IMPL(TSerialiseurParametre)
@@ -75,9 +77,20 @@ int64_t TailleMinimale(const TTypeInfo* AType) {
     }
 }
 
+// The short string a record is, nil for any other record (a short string has two fields: its
+// length and its characters).
+const TypeInfosChaineCourte* ChaineCourteDe(const TTypeInfo* AType) {
+    return AType->NbChamps == 2 ? InfosChaineCourte(AType) : nullptr;
+}
+
 void EcrireValeur(const void* AValeur, const TTypeInfo* AType, IFormatterTypesSimples* AFormateur) {
     const auto* octets = static_cast<const uint8_t*>(AValeur);
     switch (AType->Kind) {
+    case tkRecord:
+        if (ChaineCourteDe(AType)) break; // its raw bytes: length, then every character
+        for (size_t i = 0; i < AType->NbChamps; ++i)
+            EcrireValeur(octets + AType->Champs[i].Offset, AType->Champs[i].Type, AFormateur);
+        return;
     case tkFloat:
         if (AType->FloatType == ftExtended) {
             AFormateur->WriteExtended(*static_cast<const long double*>(AValeur));
@@ -89,10 +102,6 @@ void EcrireValeur(const void* AValeur, const TTypeInfo* AType, IFormatterTypesSi
         return;
     case tkClass:
         AFormateur->WriteClass(*static_cast<const TClass*>(AValeur));
-        return;
-    case tkRecord:
-        for (size_t i = 0; i < AType->NbChamps; ++i)
-            EcrireValeur(octets + AType->Champs[i].Offset, AType->Champs[i].Type, AFormateur);
         return;
     case tkArray:
         if (!AType->ElType) break;
@@ -118,9 +127,38 @@ void VerifierReste(IFormatterTypesSimples* AFormateur, int64_t ACount) {
     if (ACount > flux->Size() - flux->Position()) throw EReadError(rtl_messages::SReadError);
 }
 
-void LireValeur(void* AValeur, const TTypeInfo* AType, IFormatterTypesSimples* AFormateur) {
+// A short string read as its raw bytes. A length word above the capacity (a damaged file) is
+// cut to the capacity, so that nothing reads past the record, and reported.
+void LireChaineCourte(void* AValeur, const TTypeInfo* AType, const TypeInfosChaineCourte& AInfos,
+                      IFormatterTypesSimples* AFormateur, String& AErreur) {
+    AFormateur->ReadBuffer(AValeur, int32_t(AType->Size));
+    size_t longueur = *static_cast<uint8_t*>(AValeur);
+    if (!AInfos.Ansi) {
+        uint16_t mot = 0;
+        std::memcpy(&mot, AValeur, sizeof mot);
+        longueur = mot;
+    }
+    if (longueur <= AInfos.Capacite) return;
+    if (AErreur.empty()) AErreur = MessageLongueurChaineCourte(longueur, AInfos.Capacite, AInfos.Ansi);
+    if (AInfos.Ansi) {
+        *static_cast<uint8_t*>(AValeur) = uint8_t(AInfos.Capacite);
+    } else {
+        const uint16_t capacite = uint16_t(AInfos.Capacite);
+        std::memcpy(AValeur, &capacite, sizeof capacite);
+    }
+}
+
+void LireValeur(void* AValeur, const TTypeInfo* AType, IFormatterTypesSimples* AFormateur, String& AErreur) {
     auto* octets = static_cast<uint8_t*>(AValeur);
     switch (AType->Kind) {
+    case tkRecord:
+        if (const TypeInfosChaineCourte* chaine = ChaineCourteDe(AType)) {
+            LireChaineCourte(AValeur, AType, *chaine, AFormateur, AErreur);
+            return;
+        }
+        for (size_t i = 0; i < AType->NbChamps; ++i)
+            LireValeur(octets + AType->Champs[i].Offset, AType->Champs[i].Type, AFormateur, AErreur);
+        return;
     case tkEnumeration:
         if (EstBooleen(AType)) {
             uint8_t octet = 0;
@@ -141,14 +179,10 @@ void LireValeur(void* AValeur, const TTypeInfo* AType, IFormatterTypesSimples* A
     case tkClass:
         AFormateur->ReadClass(*static_cast<TClass*>(AValeur));
         return;
-    case tkRecord:
-        for (size_t i = 0; i < AType->NbChamps; ++i)
-            LireValeur(octets + AType->Champs[i].Offset, AType->Champs[i].Type, AFormateur);
-        return;
     case tkArray:
         if (!AType->ElType) break;
         for (size_t i = 0; i < AType->ElCount; ++i)
-            LireValeur(octets + i * AType->ElSize, AType->ElType, AFormateur);
+            LireValeur(octets + i * AType->ElSize, AType->ElType, AFormateur, AErreur);
         return;
     case tkDynArray: {
         int32_t n = 0;
@@ -157,7 +191,7 @@ void LireValeur(void* AValeur, const TTypeInfo* AType, IFormatterTypesSimples* A
         VerifierReste(AFormateur, int64_t(n) * std::max<int64_t>(1, TailleMinimale(AType->ElType)));
         AType->SetLength(AValeur, size_t(n));
         for (int32_t i = 0; i < n; ++i)
-            LireValeur(AType->Element(AValeur, size_t(i)), AType->ElType, AFormateur);
+            LireValeur(AType->Element(AValeur, size_t(i)), AType->ElType, AFormateur, AErreur);
         return;
     }
     default:
@@ -212,6 +246,7 @@ void TSerialiseurParametreRecord::Ecrire(const void* AValeur, IFormatterTypesSim
     EcrireValeur(AValeur, FTypeInfo, AFormateur);
 }
 
-void TSerialiseurParametreRecord::Lire(void* AValeur, IFormatterTypesSimples* AFormateur) const {
-    LireValeur(AValeur, FTypeInfo, AFormateur);
+void TSerialiseurParametreRecord::Lire(void* AValeur, IFormatterTypesSimples* AFormateur) {
+    FErreurLecture.clear();
+    LireValeur(AValeur, FTypeInfo, AFormateur, FErreurLecture);
 }

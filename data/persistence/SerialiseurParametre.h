@@ -11,6 +11,9 @@
 //   sets                                  their memory image
 //   static arrays                         each element; raw bytes without element type
 //   nested records (TGUID too)            their fields; a TGUID is therefore its 16 bytes
+//   short strings (ChaineCourte.h)        their 2 + 2N bytes (ANSI: 1 + N), length first;
+//                                          a length read above N is cut to N and reported
+//                                          (ErreurLecture), the rest of the value still read
 //   strings                               the formatter's string (int32 N, then N bytes)
 //   class references                      the formatter's class identity
 //   dynamic arrays                        Integer count, then each element
@@ -66,6 +69,9 @@ public:
                                         bool ASurPlace) = 0;
     // The size of a value in memory.
     virtual int32_t GetTaille() = 0;
+    // What the last read found wrong without stopping (a short string whose length word
+    // exceeds its capacity); empty when nothing.
+    virtual String ErreurLecture() const { return String(); }
 };
 
 // The serialiser of a record type. A field kind it cannot write (pointers, interfaces,
@@ -82,15 +88,17 @@ public:
     void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatterTypesSimples* AFormateur,
                                 bool ASurPlace) override;
     int32_t GetTaille() override { return int32_t(FTypeInfo->Size); }
+    String ErreurLecture() const override { return FErreurLecture; }
 
     // The value at AValeur, written or read field by field.
     void Ecrire(const void* AValeur, IFormatterTypesSimples* AFormateur) const;
-    void Lire(void* AValeur, IFormatterTypesSimples* AFormateur) const;
+    void Lire(void* AValeur, IFormatterTypesSimples* AFormateur);
     const TTypeInfo* GetTypeInfo() const { return FTypeInfo; }
 
 private:
     const TTypeInfo* FTypeInfo;
     TOperationsValeur FOperations;
+    String FErreurLecture;
 };
 
 // The automatic serialiser of the record type T.

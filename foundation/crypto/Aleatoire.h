@@ -1,7 +1,8 @@
 #pragma once
 // Random bytes and random texts for session keys, challenges, initialisation vectors and every
-// other secret the system draws: all come from the system's cryptographically secure generator
-// (platform/Random), never from a seeded pseudo-random sequence.
+// other secret the system draws: all come from OpenSSL's private DRBG, a standard generator
+// seeded from the system's (getrandom) and reseeded by the library, never from a pseudo-random
+// sequence of our own.
 
 #include "foundation/rtl/String.h"
 

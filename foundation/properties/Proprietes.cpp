@@ -248,29 +248,73 @@ const TValeurProp* TProprietes::Entree(StringView ANom) const {
     return Chercher(ANom, i) ? FEntrees[i].second.get() : nullptr;
 }
 
+int32_t TProprietes::NiveauxChemin(StringView APath) {
+    // As SeparerChemin walks it; a misplaced separator ends the count (the walk refuses it).
+    int32_t niveaux = 0;
+    for (StringView reste = APath;;) {
+        const size_t p = reste.find(cSeparateur);
+        if (p == 0) return niveaux;
+        ++niveaux;
+        if (p == StringView::npos || p + 1 == reste.size()) return niveaux;
+        reste = reste.substr(p + 1);
+    }
+}
+
+int32_t TProprietes::Profondeur() const {
+    // Iterative: the depth is what decides whether a recursive walk would be safe.
+    int32_t profondeur = 1;
+    std::vector<std::pair<const TProprietes*, int32_t>> pile{{this, 1}};
+    while (!pile.empty()) {
+        const auto [arbre, niveau] = pile.back();
+        pile.pop_back();
+        profondeur = std::max(profondeur, niveau);
+        for (const TEntree& e : arbre->FEntrees)
+            if (e.second->Valeur().TypeProp() == tvProprietes && e.second->Valeur().AsProprietes())
+                pile.emplace_back(e.second->Valeur().AsProprietes(), niveau + 1);
+    }
+    return profondeur;
+}
+
 void TProprietes::SetValeur(StringView APath, std::unique_ptr<TValeurProp> AValeur, bool AModifiable) {
-    StringView premier, reste;
-    SeparerChemin(APath, premier, reste);
-    size_t i;
-    const bool present = Chercher(premier, i);
-    if (!reste.empty()) {
-        if (present) {
-            const TypeValeurProp& v = FEntrees[i].second->Valeur();
-            if (v.TypeProp() != tvProprietes)
-                throw EExceptionProprietePathInvalide(
-                    Format(RS_PathInvalideEcriture, v.TypeProp(), tvProprietes));
-        } else {
-            Affecter(premier, TypeValeurProp(new TProprietes));
-            Chercher(premier, i);
+    // The whole path is checked before anything is created: a misplaced separator after a name
+    // would otherwise leave that name's new sub-tree behind, one level deeper than counted.
+    int32_t niveaux = 0;
+    for (StringView reste = APath;;) {
+        StringView premier;
+        SeparerChemin(reste, premier, reste);
+        ++niveaux;
+        if (reste.empty()) break;
+    }
+    const TypeValeurProp& nouvelle = AValeur->Valeur();
+    if (nouvelle.TypeProp() == tvProprietes && nouvelle.AsProprietes()) niveaux += nouvelle.AsProprietes()->Profondeur();
+    if (niveaux > ProfondeurMax)
+        throw EExceptionProprietePathInvalide(Format(RS_TropProfond, niveaux, APath, ProfondeurMax));
+    TProprietes* arbre = this;
+    for (StringView chemin = APath;;) {
+        StringView premier, reste;
+        SeparerChemin(chemin, premier, reste);
+        size_t i;
+        const bool present = arbre->Chercher(premier, i);
+        if (reste.empty()) {
+            if (present) {
+                if (!AModifiable) throw EListError(rtl_messages::SGenericDuplicateItem);
+                if (arbre->FEntrees[i].second != AValeur) arbre->FEntrees[i].second = std::move(AValeur);
+                return;
+            }
+            arbre->FEntrees.insert(arbre->FEntrees.begin() + std::ptrdiff_t(i), TEntree(String(premier), std::move(AValeur)));
+            return;
         }
-        return FEntrees[i].second->Valeur().AsProprietes()->SetValeur(reste, std::move(AValeur), AModifiable);
+        if (present) {
+            const TypeValeurProp& v = arbre->FEntrees[i].second->Valeur();
+            if (v.TypeProp() != tvProprietes)
+                throw EExceptionProprietePathInvalide(Format(RS_PathInvalideEcriture, v.TypeProp(), tvProprietes));
+        } else {
+            arbre->Affecter(premier, TypeValeurProp(new TProprietes));
+            arbre->Chercher(premier, i);
+        }
+        arbre = arbre->FEntrees[i].second->Valeur().AsProprietes();
+        chemin = reste;
     }
-    if (present) {
-        if (!AModifiable) throw EListError(rtl_messages::SGenericDuplicateItem);
-        if (FEntrees[i].second != AValeur) FEntrees[i].second = std::move(AValeur);
-        return;
-    }
-    FEntrees.insert(FEntrees.begin() + std::ptrdiff_t(i), TEntree(String(premier), std::move(AValeur)));
 }
 
 void TProprietes::Ajouter(StringView APath, const TypeValeurProp& AValeur) {

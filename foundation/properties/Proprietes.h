@@ -13,6 +13,11 @@
 // order in which stores write them. A tree owns its entries, and an entry owns its sub-tree
 // and its blob. A value holding a sub-tree that an entry already owns is stored as a deep
 // copy, so that no sub-tree ever has two owners.
+//
+// A tree is at most ProfondeurMax levels deep, its own level included: a path names at most
+// that many levels, and a value is refused where the path and the value's own sub-tree would
+// go deeper. Stores read no deeper, so that whatever a tree holds can be written and read back,
+// and no walk of a tree recurses further than that.
 
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Exceptions.h"
@@ -39,6 +44,7 @@ inline constexpr const char16_t* RS_PathInvalideLecture =
     u"Path invalide : sous-propriété de type %d et non %d (tvProprietes)";
 inline constexpr const char16_t* RS_ProprieteNonTrouvee = u"Propriété non trouvée : %s";
 inline constexpr const char16_t* RS_IndexHorsLimites = u"Index propriété hors limites (%d)";
+inline constexpr const char16_t* RS_TropProfond = u"Path trop profond : %d niveaux dans \"%s\" (au plus %d)";
 } // namespace proprietes_messages
 
 class TProprietes : public TObject {
@@ -167,6 +173,13 @@ public:
         TypeCoupleEnumere FCourant;
     };
 
+    // The deepest a tree may be, counting its own level.
+    static constexpr int32_t ProfondeurMax = 32;
+    // The levels a path goes down: its names ("a.b" 2, "a." 1).
+    static int32_t NiveauxChemin(StringView APath);
+    // The levels of this tree: 1, plus the deepest of its sub-trees.
+    int32_t Profondeur() const;
+
     TProprietes() = default;
     ~TProprietes() override;
     TProprietes(const TProprietes&) = delete;
@@ -176,8 +189,10 @@ public:
 
     // Stores the value object at the path, creating the missing sub-trees on the way. An
     // existing name is replaced when AModifiable, else refused (EListError, the run time's
-    // duplicate text). On failure the
-    // value object is freed; sub-trees created on the way stay.
+    // duplicate text). A misplaced separator anywhere in the path, and a path and a sub-tree
+    // value that together go deeper than ProfondeurMax, are refused
+    // (EExceptionProprietePathInvalide) before anything is created. On failure the value object
+    // is freed.
     void SetValeur(StringView APath, std::unique_ptr<TValeurProp> AValeur, bool AModifiable);
 
     // Adds; an existing name is refused.

@@ -33,6 +33,16 @@ class TEcrivainTLV {
 public:
     explicit TEcrivainTLV(TStream& AFlux) : FFlux(AFlux) {}
 
+    // A tree deeper than the reader takes is refused before anything is written: whatever
+    // is written reads back.
+    void Arbre(const TProprietes& AProps) {
+        if (AProps.Profondeur() > TSauvegardeurTLV::ProfondeurMax)
+            throw EExceptionSauvegardeurTLV(Format(RS_EcritureTropProfonde, TSauvegardeurTLV::ProfondeurMax));
+        Bloc(AProps);
+    }
+
+private:
+    // Recursion bounded by the depth checked above.
     void Bloc(const TProprietes& AProps) {
         FFlux.WriteBuffer(cEnteteTLV, cTailleEnteteTLV);
         Entier(AProps.NbProprietes());
@@ -49,7 +59,6 @@ public:
         }
     }
 
-private:
     void Entier(int32_t AValeur) { FFlux.WriteBuffer(&AValeur, 4); }
     // A length, then the bytes.
     void Octets(const void* AOctets, size_t ATaille) {
@@ -117,11 +126,16 @@ public:
             const int32_t longueurNom = Entier();
             if (longueurNom < 1) throw EExceptionSauvegardeurTLV(RS_NomProprieteVide);
             const String nom = FromUtf8(Lire(longueurNom));
+            // A dotted name goes down a level per name: it counts against the same bound as
+            // the nested blocks, its entry living at the level of its last name.
+            const int32_t niveauEntree = AProfondeur + TProprietes::NiveauxChemin(nom) - 1;
+            if (niveauEntree > TSauvegardeurTLV::ProfondeurMax)
+                throw EExceptionSauvegardeurTLV(Format(RS_Imbrication, TSauvegardeurTLV::ProfondeurMax));
             uint8_t tag;
             FFlux.ReadBuffer(&tag, 1);
             if (tag == TProprietes::tvProprietes) {
                 auto sousArbre = std::make_unique<TProprietes>();
-                ignores += Bloc(*sousArbre, AProfondeur + 1);
+                ignores += Bloc(*sousArbre, niveauEntree + 1);
                 Ranger(AProps, nom, TypeValeurProp(sousArbre.release()));
                 continue;
             }
@@ -215,7 +229,7 @@ int32_t TSauvegardeurTLV::Lire(TProprietes& AProps) {
 }
 
 void TSauvegardeurTLV::Ecrire(const TProprietes& AProps) {
-    TEcrivainTLV(*FSTream).Bloc(AProps);
+    TEcrivainTLV(*FSTream).Arbre(AProps);
 }
 
 void TSauvegardeurTLV::Rewind() {

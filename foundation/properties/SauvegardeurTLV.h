@@ -8,7 +8,9 @@
 //
 // Everything is little-endian. Reading skips a value of a known kind whose length is not its
 // kind's size, and skips and counts one of an unknown kind. The blocks come from files of old
-// bases, so every length and count is checked against the bytes left, and nesting is bounded.
+// bases, so every length and count is checked against the bytes left, and nesting is bounded:
+// nested blocks and the levels of dotted names together go no deeper than a tree may
+// (TProprietes::ProfondeurMax), and a tree that goes deeper is not written.
 
 #include "foundation/properties/Sauvegardeur.h"
 
@@ -25,13 +27,15 @@ inline constexpr const char16_t* RS_NomProprieteVide = u"Corruption : nom de pro
 inline constexpr const char16_t* RS_TailleVide = u"Corruption : taille de propriété vide";
 inline constexpr const char16_t* RS_AuDelaDuFlux = u"Corruption : %d octets annoncés, %d restent dans le flux";
 inline constexpr const char16_t* RS_Imbrication = u"Corruption : plus de %d niveaux de propriétés imbriquées";
+inline constexpr const char16_t* RS_EcritureTropProfonde = u"EcrireTLV : plus de %d niveaux de propriétés imbriquées";
 } // namespace sauvegardeur_tlv_messages
 
 class TSauvegardeurTLV : public TSauvegardeur {
     TLX_CLASS(TSauvegardeurTLV, TSauvegardeur)
 public:
-    // Nested blocks deeper than this are refused: a crafted file cannot exhaust the stack.
-    static constexpr int32_t ProfondeurMax = 32;
+    // Nested blocks (and dotted names) deeper than this are refused: a crafted file cannot
+    // exhaust the stack, and what is written reads back.
+    static constexpr int32_t ProfondeurMax = TProprietes::ProfondeurMax;
 
     // A store over the stream, which it does not own.
     explicit TSauvegardeurTLV(TStream* AStream) : FSTream(AStream) {}

@@ -2,6 +2,7 @@
 
 #include "foundation/rtl/Format.h"
 
+#include <map>
 #include <string>
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
@@ -40,24 +41,18 @@ void VersUnicodeRemplacement(const void*, UConverterToUnicodeArgs* AArgs, const 
     ucnv_cbToUWriteUChars(AArgs, &remplacement, 1, 0, AErreur);
 }
 
-// Owns an ICU converter for the length of one conversion: converters keep state and are
-// not shared between threads, and opening one by its canonical name is cheap.
+// An ICU converter of the code page, configured once per thread and kept: converters keep
+// state and are not shared between threads, and opening one (a lookup by name under a lock,
+// an allocation, the substitute and the callback) cost more than converting a short text.
 class TConvertisseur {
 public:
     TConvertisseur(const std::string& ANomICU, int ACodePage) : FCodePage(ACodePage) {
-        UErrorCode erreur = U_ZERO_ERROR;
-        FConvertisseur = ucnv_open(ANomICU.c_str(), &erreur);
-        if (U_FAILURE(erreur)) ErreurConversion(FCodePage, erreur);
-        // Unmappable characters become "?" (given as Unicode, so that EBCDIC pages get theirs).
-        static const UChar interrogation = u'?';
-        ucnv_setSubstString(FConvertisseur, &interrogation, 1, &erreur);
-        ucnv_setToUCallBack(FConvertisseur, VersUnicodeRemplacement, nullptr, nullptr, nullptr, &erreur);
-        if (U_FAILURE(erreur)) {
-            ucnv_close(FConvertisseur);
-            ErreurConversion(FCodePage, erreur);
-        }
+        thread_local TConvertisseursOuverts ouverts;
+        UConverter*& c = ouverts.Convertisseurs[ANomICU];
+        if (!c) c = Ouvrir(ANomICU, ACodePage);
+        ucnv_reset(c);
+        FConvertisseur = c;
     }
-    ~TConvertisseur() { ucnv_close(FConvertisseur); }
     TConvertisseur(const TConvertisseur&) = delete;
     TConvertisseur& operator=(const TConvertisseur&) = delete;
 
@@ -106,6 +101,28 @@ public:
     }
 
 private:
+    struct TConvertisseursOuverts {
+        std::map<std::string, UConverter*> Convertisseurs;
+        ~TConvertisseursOuverts() {
+            for (auto& [nom, c] : Convertisseurs)
+                if (c) ucnv_close(c);
+        }
+    };
+    static UConverter* Ouvrir(const std::string& ANomICU, int ACodePage) {
+        UErrorCode erreur = U_ZERO_ERROR;
+        UConverter* c = ucnv_open(ANomICU.c_str(), &erreur);
+        if (U_FAILURE(erreur)) ErreurConversion(ACodePage, erreur);
+        // Unmappable characters become "?" (given as Unicode, so that EBCDIC pages get theirs).
+        static const UChar interrogation = u'?';
+        ucnv_setSubstString(c, &interrogation, 1, &erreur);
+        ucnv_setToUCallBack(c, VersUnicodeRemplacement, nullptr, nullptr, nullptr, &erreur);
+        if (U_FAILURE(erreur)) {
+            ucnv_close(c);
+            ErreurConversion(ACodePage, erreur);
+        }
+        return c;
+    }
+
     int FCodePage;
     UConverter* FConvertisseur = nullptr;
 };

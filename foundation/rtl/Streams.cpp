@@ -138,7 +138,9 @@ int32_t TMemoryStream::Write(const void* ABuffer, int32_t ACount) {
     if (FPosition > std::numeric_limits<int64_t>::max() - ACount) return 0;
     const int64_t end = FPosition + ACount;
     if (end > FSize) {
-        if (end > FCapacity) SetCapacity(end);
+        // Growing by half at least keeps a long run of small writes linear; the exact size
+        // would copy the whole stream again every few kilobytes.
+        if (end > FCapacity) SetCapacity(std::max(end, FCapacity + FCapacity / 2));
         // A write past the end leaves zeros in the gap, never stale heap bytes.
         if (FPosition > FSize)
             std::memset(static_cast<uint8_t*>(FMemory) + FSize, 0, size_t(FPosition - FSize));

@@ -4,15 +4,20 @@
 #include "foundation/text/ChainesRessources.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 TLX_RESOURCESTRING(ChaineCourte, RS_MauvaiseTailleChaineCourte_DD,
                    u"Une chaîne courte de taille %0:d ne peut être traitée en tant que TypeChaineCourte%1:d")
 TLX_RESOURCESTRING(ChaineCourte, RS_MauvaiseTailleChaineCourteAnsi_DD,
                    u"Une chaîne courte ANSI de taille %0:d ne peut être traitée en tant que TypeChaineCourte%1:dAnsi")
 
+String MessageLongueurChaineCourte(size_t ALongueur, size_t ACapacite, bool AAnsi) {
+    return Format(String(AAnsi ? RS_MauvaiseTailleChaineCourteAnsi_DD : RS_MauvaiseTailleChaineCourte_DD),
+                  int32_t(ALongueur), int32_t(ACapacite));
+}
+
 String TexteChaineCourte(const char16_t* ACaracteres, size_t ALongueur, size_t ACapacite) {
-    if (ALongueur > ACapacite)
-        throw Exception(Format(String(RS_MauvaiseTailleChaineCourte_DD), int32_t(ALongueur), int32_t(ACapacite)));
+    if (ALongueur > ACapacite) throw Exception(MessageLongueurChaineCourte(ALongueur, ACapacite, false));
     return String(ACaracteres, ALongueur);
 }
 
@@ -24,9 +29,7 @@ size_t AffecterChaineCourte(char16_t* ACaracteres, size_t ACapacite, StringView 
 }
 
 String TexteChaineCourteAnsi(const char* ACaracteres, size_t ALongueur, size_t ACapacite) {
-    if (ALongueur > ACapacite)
-        throw Exception(
-            Format(String(RS_MauvaiseTailleChaineCourteAnsi_DD), int32_t(ALongueur), int32_t(ACapacite)));
+    if (ALongueur > ACapacite) throw Exception(MessageLongueurChaineCourte(ALongueur, ACapacite, true));
     return TEncoding::Default()->GetString(reinterpret_cast<const uint8_t*>(ACaracteres), ALongueur);
 }
 
@@ -44,4 +47,15 @@ std::string ChaineEnAnsi(StringView ATexte) {
 
 String ChaineFixeAnsiEnChaine(const uint8_t* AChaineFixe) {
     return TEncoding::Default()->GetString(AChaineFixe + 1, AChaineFixe[0]);
+}
+
+const TypeInfosChaineCourte* InfosChaineCourte(const TTypeInfo* AType) {
+#define TLX_INFOS_CHAINE_COURTE_(N) {TypeInfo<TypeChaineCourte##N>(), {N, false}},
+#define TLX_INFOS_CHAINE_COURTE_ANSI_(N) {TypeInfo<TypeChaineCourte##N##Ansi>(), {N, true}},
+    static const std::unordered_map<const TTypeInfo*, TypeInfosChaineCourte> membres = {
+        TLX_CHAINES_COURTES(TLX_INFOS_CHAINE_COURTE_) TLX_CHAINES_COURTES_ANSI(TLX_INFOS_CHAINE_COURTE_ANSI_)};
+#undef TLX_INFOS_CHAINE_COURTE_
+#undef TLX_INFOS_CHAINE_COURTE_ANSI_
+    const auto it = membres.find(AType);
+    return it == membres.end() ? nullptr : &it->second;
 }

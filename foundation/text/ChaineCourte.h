@@ -47,6 +47,18 @@ std::string ChaineEnAnsi(StringView ATexte);
 // A length-prefixed single-byte string (one length byte, then the bytes of the ANSI code
 // page) as text.
 String ChaineFixeAnsiEnChaine(const uint8_t* AChaineFixe);
+// The message of a length word above the capacity, as EnChaine raises it.
+String MessageLongueurChaineCourte(size_t ALongueur, size_t ACapacite, bool AAnsi);
+
+// What a member of the family is, found from its type information: the record serialiser of
+// stored layouts writes a member as its raw 2 + 2N (ANSI: 1 + N) bytes and checks the length
+// word it reads back.
+struct TypeInfosChaineCourte {
+    size_t Capacite;
+    bool Ansi;
+};
+// Nil for a type that is not a member.
+const TypeInfosChaineCourte* InfosChaineCourte(const TTypeInfo* AType);
 
 template <uint16_t N>
 struct TypeChaineCourte {

@@ -4,9 +4,12 @@
 // enciphered with a fresh session key), log-in (the status granted) and its cancel.
 //
 // A log-in is examined only on a connection that answered the challenge of its last
-// identification and is enciphered; identifications of one address are capped per minute.
+// identification and is enciphered; identifications of one address are capped per minute, and
+// an account's failed authentications delay the examination of its next one, wherever it
+// comes from.
 
 #include "foundation/crypto/Aleatoire.h"
+#include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
 #include "server/core/VqServeur.h"
 #include "transport/BlackListageClientServeur.h"
@@ -244,6 +247,22 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
     const auto etape = FEtapesLogin.find(client.IdentConnexion);
     const bool identifiee = etape != FEtapesLogin.end() && etape->second == ELI_Identifiee;
     if (!identifiee) ViderIdentifiants(client);
+    // Too soon after the account's last failures, from wherever they came: the answer is not
+    // examined, the identification is spent, nothing else changes.
+    const uint64_t compte =
+        TLimiteurAuthentifications::Cle(client.GenreUtilisateur, client.IdentUtilisateur, client.IdentEtendu);
+    int32_t restant = 0;
+    if (identifiee && !LimiteurAuthentifications.Autoriser(compte, Horloge(), restant)) {
+        FEtapesLogin.erase(client.IdentConnexion);
+        OctetsAleatoires(client.Challenge, sizeof client.Challenge);
+        tcp->ModifierClientConnecteAvecNotifications(numero, client);
+        TypeReponseChallenge leurre;
+        OctetsAleatoires(leurre, sizeof leurre);
+        String cle;
+        tcp->RepondreAuthentification(client.IdentConnexion, ConnexionRefusee, leurre, cle, false);
+        std::fill(cle.begin(), cle.end(), u'\0');
+        return true;
+    }
     uint8_t clair[TailleClaire] = {};
     try {
         if (!identifiee ||
@@ -263,6 +282,7 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
         ++client.NbEchecsConnexionConsecutifs;
         tcp->ModifierClientConnecteAvecNotifications(numero, client);
         EnregistrerEvenement(client, u"Authentification", true, u"Authentification");
+        if (identifiee) RalentirCompte(compte, client);
         TypeReponseChallenge leurre;
         OctetsAleatoires(leurre, sizeof leurre);
         tcp->RepondreAuthentification(client.IdentConnexion, MotDePasseIncorrect, leurre, cle, false);
@@ -279,6 +299,7 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
         client.PointsBlackListageConnexionARecuperer = false;
     }
     client.NbEchecsConnexionConsecutifs = 0;
+    LimiteurAuthentifications.Reussir(compte);
     tcp->ModifierClientConnecteAvecNotifications(numero, client);
     // The reply leaves in plain framing; everything after it is enciphered.
     tcp->RepondreAuthentification(client.IdentConnexion, LoginOk, reponse, cle, !client.Direct());
@@ -291,6 +312,23 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
     tcp->ModifierClientConnecteAvecNotifications(numero, client);
     FEtapesLogin[client.IdentConnexion] = ELI_Authentifiee;
     return true;
+}
+
+void TVqServeur::RalentirCompte(uint64_t ACompte, const TypeClientIP& AClient) {
+    const TLimiteurAuthentifications::TEchec echec = LimiteurAuthentifications.Echouer(ACompte, Horloge());
+    ComPtr<IJournauxEvenements> journaux;
+    if (echec.Delai <= 0 || !TrouverJournauxEvenements(journaux)) return;
+    // The account by its numbers: its login is not written out.
+    const String compte = AClient.GenreUtilisateur == 0
+                              ? Format(u"le compte %d", AClient.IdentUtilisateur)
+                              : Format(u"la personne %d (genre %d)", AClient.IdentEtendu, AClient.GenreUtilisateur);
+    journaux->Ecrire(u"Sécurité", priorites_journal::EchecSecurite, u"Authentifications ralenties",
+                     Format(u"%d échecs consécutifs d'authentification pour %s, le dernier depuis l'adresse %s : la "
+                            u"prochaine tentative sera examinée dans %d s (%d tentatives refusées depuis l'échec "
+                            u"précédent)",
+                            echec.Echecs, compte, TIPAddress::EnChaine(AClient.Adresse.sin_addr.s_addr), echec.Delai,
+                            echec.Refuses),
+                     1);
 }
 
 bool TVqServeur::TraiterDemandeLogin(const sockaddr_in&, const TypeInfosEchange& AInfos, uint32_t,

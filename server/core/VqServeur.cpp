@@ -152,6 +152,20 @@ void TVqServeur::TraiterReceptionHostClient(const TypeInfosEchange& AInfos, cons
 void TVqServeur::TraiterChangementClientsConnectes(uint32_t AIdentProfilServeur,
                                                    TypeGenreChangementClientsConnectes AChangement,
                                                    int32_t AIdentConnexion) {
+    switch (AChangement) {
+    case GCCC_Initialisation:
+    case GCCC_Finalisation:
+        FEtapesLogin.clear();
+        break;
+    case GCCC_Suppression: {
+        FEtapesLogin.erase(AIdentConnexion);
+        // The connections that came through it left the table without a word of their own.
+        TypeClientIP client;
+        std::erase_if(FEtapesLogin, [&](const auto& AEtape) { return !GetClientConnecte(AEtape.first, client); });
+        break;
+    }
+    default: break;
+    }
     if (SurChangementClientsConnectes) SurChangementClientsConnectes(AIdentProfilServeur, AChangement, AIdentConnexion);
     GetGestionnaireInvocateursMultiples()->Creer<TEvenementChangementClientsConnectes>().Invoquer(AChangement,
                                                                                                   AIdentConnexion);
@@ -527,6 +541,17 @@ void TVqServeur::ModifierClientConnecte(int32_t AIdentConnexion, const TypeClien
 bool TVqServeur::GetClientConnecte(int32_t AIdentConnexion, TypeClientIP& AClient) {
     uint32_t numero;
     return CommunicationTcp() && CommunicationTcp()->TrouverClientConnecteDIdent(AIdentConnexion, numero, AClient);
+}
+
+TypeLimitesConnexions TVqServeur::GetLimitesConnexions() {
+    TypeLimitesConnexions limites = CommunicationTcp() ? CommunicationTcp()->Limites() : TypeLimitesConnexions{};
+    if (CommunicationUdp()) limites.NbMaxDatagrammesUdpParSource = CommunicationUdp()->LimitationParSource.ParSeconde();
+    return limites;
+}
+
+void TVqServeur::SetLimitesConnexions(const TypeLimitesConnexions& ALimites) {
+    if (CommunicationTcp()) CommunicationTcp()->SetLimites(ALimites);
+    if (CommunicationUdp()) CommunicationUdp()->LimitationParSource.SetParSeconde(ALimites.NbMaxDatagrammesUdpParSource);
 }
 
 bool TVqServeur::UtilisateurConnecte(uint32_t AIdentUtilisateur) {

@@ -15,6 +15,7 @@
 // request notices 0x70010 and 0x70011, and the connection identifiers sent to new clients.
 // Main thread only.
 
+#include "server/core/LimiteurAuthentifications.h"
 #include "server/core/LimiteurIdentifications.h"
 #include "transport/CommunicationTcpServeur.h"
 #include "transport/Serveur.h"
@@ -165,6 +166,8 @@ public:
     void ModifierClientConnecte(int32_t AIdentConnexion, const TypeClientIP& AClient) override;
     bool GetClientConnecte(int32_t AIdentConnexion, TypeClientIP& AClient) override;
     bool UtilisateurConnecte(uint32_t AIdentUtilisateur) override;
+    TypeLimitesConnexions GetLimitesConnexions() override;
+    void SetLimitesConnexions(const TypeLimitesConnexions& ALimites) override;
 
     // The log-in handlers (registered on the TCP server).
     bool TraiterDemandeIdentification(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
@@ -178,6 +181,8 @@ public:
 
     // Whether the connection answered the challenge of its last identification.
     bool EstAuthentifiee(int32_t AIdentConnexion) const;
+    // The connections that are somewhere in their log-in (each is forgotten when it goes).
+    size_t NbEtapesLogin() const { return FEtapesLogin.size(); }
 
     // Hooks.
     TSurChangementClientsPresentsServeur SurChangementClientsPresents;
@@ -198,8 +203,10 @@ public:
     TSurTraitementOrdreReseauAutorise SurOrdreAutorise;
     // The number of the users account that stands for the persons of the school base (0: none).
     uint32_t NumeroComptePersonnes = 0;
-    // The identifications of an address per minute; the clock it is counted with.
+    // The identifications of an address per minute, the delays of failed authentications per
+    // account; the clock they are counted with.
     TLimiteurIdentifications LimiteurIdentifications;
+    TLimiteurAuthentifications LimiteurAuthentifications;
     TDateTime (*Horloge)() = &Now;
 
 protected:
@@ -216,6 +223,8 @@ protected:
     bool FiltreModeExclusif(int32_t AIdentConnexion, const String& ANomOrdre, int32_t AAutorisations,
                             int32_t AInterlocuteur, bool ARequete);
     void RepondreNonRetransmis(uint8_t AGenre, int32_t AIdentConnexion);
+    // Counts a failed authentication against the account and journals the delay it brings.
+    void RalentirCompte(uint64_t ACompte, const TypeClientIP& AClient);
 
 private:
     void RemplirInfosHost(TypeEnvoiHostServeur& AHote);
@@ -231,7 +240,8 @@ private:
     bool FUtiliserUdp = true;
     bool FUtiliserTcp = true;
     // Where each connection is in its log-in: identified (its challenge drawn), then
-    // authenticated (the challenge answered). A new identification starts again.
+    // authenticated (the challenge answered). A new identification starts again; a connection
+    // that goes is forgotten, whichever way it goes.
     enum TEtapeLogin : uint8_t { ELI_Identifiee = 1, ELI_Authentifiee };
     std::map<int32_t, TEtapeLogin> FEtapesLogin;
 };

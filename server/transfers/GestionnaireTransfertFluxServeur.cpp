@@ -5,8 +5,13 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/xml/FonctionsDOM.h"
 #include "host/InvocateurMultiple.h"
+#include "transport/ClientsIP.h"
 #include "transport/EvenementsPointAcces.h"
+#include "transport/CompressionZlib.h"
 #include "transport/FluxZlib.h"
+#include "transport/Serveur.h"
+
+#include <algorithm>
 
 TLX_CLASS_IMPL(TGestionnaireTransfertFluxServeur)
 
@@ -25,18 +30,22 @@ void VerifierAccesFlux(IGestionFlux* AGestion, int32_t AIdentClient, TInfosFlux*
 
 class TGestionnaireTransfertFluxServeur::TTransfert {
 public:
-    TTransfert(TypeTraitementFlux ATraitement, int32_t AIdentClient, IGestionFlux* AGestion)
-        : FTraitement(ATraitement), FIdentClient(AIdentClient), FGestionFlux(AGestion), FDateCreation(Now()) {}
+    TTransfert(TypeTraitementFlux ATraitement, int32_t AIdentClient, IGestionFlux* AGestion, TBudgetTransferts& ABudget,
+               const TypeLimitesTransfertFlux& ALimites)
+        : FTraitement(ATraitement), FIdentClient(AIdentClient), FFlux(&ABudget, ALimites.TailleMaxTransfertEnMemoire),
+          FGestionFlux(AGestion), FDateCreation(Now()) {}
     virtual ~TTransfert() = default;
     TTransfert(const TTransfert&) = delete;
     TTransfert& operator=(const TTransfert&) = delete;
 
     virtual void Produire() {}
-    virtual void Exploiter(const TypeLimitesTransfertFlux&) {}
+    virtual void Exploiter(TBudgetTransferts&, const TypeLimitesTransfertFlux&) {}
+    // A sending whose stream was deflated as it was produced.
+    bool EstCompresse() const { return FInfosProductionFlux && !FInfosProductionFlux->SansCompression; }
 
     TypeTraitementFlux FTraitement;
     int32_t FIdentClient;
-    TMemoryStream FFlux;
+    TFluxTransfert FFlux;
     std::unique_ptr<TInfosFlux> FInfosProductionFlux;
     std::unique_ptr<TInfosFlux> FInfosFluxProduit;
     ComPtr<IGestionFlux> FGestionFlux;
@@ -46,15 +55,18 @@ public:
 
 class TGestionnaireTransfertFluxServeur::TEnvoi : public TTransfert {
 public:
-    // Produces the stream; a failure leaves what was written.
-    TEnvoi(int32_t AIdentClient, IGestionFlux* AGestion, std::unique_ptr<TInfosFlux> AInfos)
-        : TTransfert(TF_Production, AIdentClient, AGestion) {
+    // Produces the stream; a failure leaves what was written, unless the transfers' budget
+    // was spent: a stream cut short for that is no stream, and the sending is refused.
+    TEnvoi(int32_t AIdentClient, IGestionFlux* AGestion, std::unique_ptr<TInfosFlux> AInfos, TBudgetTransferts& ABudget,
+           const TypeLimitesTransfertFlux& ALimites)
+        : TTransfert(TF_Production, AIdentClient, AGestion, ABudget, ALimites) {
         FInfosProductionFlux = std::move(AInfos);
         try {
             Produire();
         } catch (const Exception&) {
             // The client gets what there is, possibly nothing.
         }
+        if (FFlux.LimiteAtteinte()) ABudget.Refuser();
     }
 
     void Produire() override {
@@ -72,25 +84,29 @@ public:
 
 class TGestionnaireTransfertFluxServeur::TReception : public TTransfert {
 public:
-    TReception(int32_t AIdentClient, IGestionFlux* AGestion, std::unique_ptr<TInfosFlux> AInfos, int64_t ATaille)
-        : TTransfert(TF_Exploitation, AIdentClient, AGestion), FTaille(ATaille) {
+    TReception(int32_t AIdentClient, IGestionFlux* AGestion, std::unique_ptr<TInfosFlux> AInfos, int64_t ATaille,
+               int64_t ATailleMaxDecompressee, TBudgetTransferts& ABudget, const TypeLimitesTransfertFlux& ALimites)
+        : TTransfert(TF_Exploitation, AIdentClient, AGestion, ABudget, ALimites), FTaille(ATaille),
+          FTailleMaxDecompressee(ATailleMaxDecompressee) {
         FInfosFluxProduit = std::move(AInfos);
     }
 
-    // The access is asked again and the stream inflated before the manager sees anything; the
-    // manager's own failures are swallowed.
-    void Exploiter(const TypeLimitesTransfertFlux& ALimites) override {
+    // The access is asked again and the stream inflated (within its kind's bound and the
+    // transfers' budget) before the manager sees anything; the manager's own failures are
+    // swallowed.
+    void Exploiter(TBudgetTransferts& ABudget, const TypeLimitesTransfertFlux& ALimites) override {
         TInfosFlux* infos = FInfosFluxProduit.get();
         if (!infos) return;
         VerifierAccesFlux(FGestionFlux.get(), FIdentClient, infos, TF_Exploitation);
         FFlux.SetPosition(0);
-        TMemoryStream decompresse;
+        TFluxTransfert decompresse(&ABudget, ALimites.TailleMaxTransfertEnMemoire);
         TStream* flux = &FFlux;
         if (!infos->SansCompression) {
-            TZDecompressionStream decompression(&FFlux, ALimites.TailleMaxFluxDecompresse);
-            uint8_t tampon[64 * 1024];
-            while (const int32_t n = decompression.Read(tampon, sizeof tampon)) decompresse.WriteBuffer(tampon, n);
-            FFlux.Clear();
+            TZDecompressionStream decompression(&FFlux, FTailleMaxDecompressee);
+            std::vector<uint8_t> tampon(64 * 1024);
+            while (const int32_t n = decompression.Read(tampon.data(), int32_t(tampon.size())))
+                decompresse.WriteBuffer(tampon.data(), n);
+            FFlux.Vider();
             decompresse.SetPosition(0);
             flux = &decompresse;
         }
@@ -103,13 +119,14 @@ public:
     }
 
     int64_t FTaille; // announced: no piece writes beyond it
+    int64_t FTailleMaxDecompressee;
 };
 
 // The manager ------------------------------------------------------------------------------------
 
 TGestionnaireTransfertFluxServeur::TGestionnaireTransfertFluxServeur(TGestionnaireInvocateursMultiples* AEvenements,
                                                                      const TypeLimitesTransfertFlux& ALimites)
-    : TObjetInterfacable(true), FEvenements(AEvenements), FLimites(ALimites) {
+    : TObjetInterfacable(true), FEvenements(AEvenements), FLimites(ALimites), FBudget(ALimites.TailleMaxTotaleTransferts) {
     if (FEvenements)
         FEvenements->Creer<TEvenementChangementClientsConnectes>().Ajouter(
             Methode<&TGestionnaireTransfertFluxServeur::SurChangementClientsConnectes>(this));
@@ -129,7 +146,19 @@ void TGestionnaireTransfertFluxServeur::AjouterGestionFlux(IGestionFlux* AGestio
 
 void TGestionnaireTransfertFluxServeur::SurChangementClientsConnectes(TypeGenreChangementClientsConnectes AChangement,
                                                                       int32_t AIdentConnexion) {
-    if (AChangement == GCCC_Suppression) AbandonnerTransfertsClient(AIdentConnexion);
+    if (AChangement == GCCC_Finalisation) {
+        // The listener stopped: every connection went with it.
+        FTransferts.clear();
+    } else if (AChangement == GCCC_Suppression) {
+        AbandonnerTransfertsClient(AIdentConnexion);
+        // The connections that came through it went without a word of their own.
+        ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+        TypeClientIP client;
+        if (serveur)
+            std::erase_if(FTransferts, [&](const auto& AEntree) {
+                return !serveur->GetClientConnecte(AEntree.second->FIdentClient, client);
+            });
+    }
 }
 
 IGestionFlux* TGestionnaireTransfertFluxServeur::TrouverGestionFlux(TInfosFlux* AInfos, TypeTraitementFlux ASens) {
@@ -169,7 +198,7 @@ uint32_t TGestionnaireTransfertFluxServeur::DemanderInfosFlux(int32_t AIdentClie
     IGestionFlux* gestion = TrouverGestionFlux(AInfos.get(), TF_Production);
     VerifierNombreTransferts(AIdentClient);
     VerifierAccesFlux(gestion, AIdentClient, AInfos.get(), TF_Production);
-    auto envoi = std::make_unique<TEnvoi>(AIdentClient, gestion, std::move(AInfos));
+    auto envoi = std::make_unique<TEnvoi>(AIdentClient, gestion, std::move(AInfos), FBudget, FLimites);
     ATaille = envoi->FFlux.Size();
     AInfosProduit = envoi->FInfosFluxProduit.get();
     return Ajouter(std::move(envoi));
@@ -180,19 +209,31 @@ int32_t TGestionnaireTransfertFluxServeur::LireFlux(int32_t AIdentClient, uint32
     TTransfert& transfert = Transfert(AIdentClient, AIdent, TF_Production);
     VerifierTailleMorceauFlux(ACount);
     transfert.FFlux.SetPosition(int64_t(APosition));
+    // A compressed stream's piece is sent as it is: deflating it again costs much and saves
+    // little.
+    if (transfert.EstCompresse()) MarquerDejaCompresse();
     return transfert.FFlux.Read(ABuffer, ACount);
 }
 
 uint32_t TGestionnaireTransfertFluxServeur::EnvoyerInfosFlux(int32_t AIdentClient, std::unique_ptr<TInfosFlux> AInfos,
                                                              int64_t ATaille) {
-    if (ATaille < 0 || ATaille > FLimites.TailleMaxFluxRecu)
-        throw EExceptionLimiteTransfertFlux(Format(u"Taille de flux annoncée hors limites : %d octets (au plus %d)",
-                                                   ATaille, FLimites.TailleMaxFluxRecu));
     if (!AInfos) throw Exception(u"GestionFlux non trouvé");
     IGestionFlux* gestion = TrouverGestionFlux(AInfos.get(), TF_Exploitation);
+    int64_t tailleMax = FLimites.TailleMaxFluxRecu;
+    int64_t tailleMaxDecompressee = FLimites.TailleMaxFluxDecompresse;
+    if (ComPtr<ILimitesFlux> limites = Supports<ILimitesFlux>(gestion)) {
+        int64_t tailleGenre = tailleMax, decompresseeGenre = tailleMaxDecompressee;
+        limites->LimitesReception(AInfos.get(), tailleGenre, decompresseeGenre);
+        tailleMax = std::min(tailleMax, tailleGenre);
+        tailleMaxDecompressee = std::min(tailleMaxDecompressee, decompresseeGenre);
+    }
+    if (ATaille < 0 || ATaille > tailleMax)
+        throw EExceptionLimiteTransfertFlux(
+            Format(u"Taille de flux annoncée hors limites : %d octets (au plus %d)", ATaille, tailleMax));
     VerifierNombreTransferts(AIdentClient);
     VerifierAccesFlux(gestion, AIdentClient, AInfos.get(), TF_Exploitation);
-    return Ajouter(std::make_unique<TReception>(AIdentClient, gestion, std::move(AInfos), ATaille));
+    return Ajouter(std::make_unique<TReception>(AIdentClient, gestion, std::move(AInfos), ATaille, tailleMaxDecompressee,
+                                                FBudget, FLimites));
 }
 
 void TGestionnaireTransfertFluxServeur::EcrireFlux(int32_t AIdentClient, uint32_t AIdent, uint32_t APosition,
@@ -214,7 +255,7 @@ void TGestionnaireTransfertFluxServeur::TerminerTransfert(int32_t AIdentClient, 
     std::unique_ptr<TTransfert> transfert = std::move(it->second);
     FTransferts.erase(it);
     transfert->FTransfertComplet = AComplet;
-    if (AComplet) transfert->Exploiter(FLimites);
+    if (AComplet) transfert->Exploiter(FBudget, FLimites);
 }
 
 void TGestionnaireTransfertFluxServeur::AbandonnerTransfertsClient(int32_t AIdentClient) {

@@ -8,16 +8,23 @@
 // once, compressed unless the information says raw; a failure of the production is swallowed
 // (the sending then carries what was written). Pieces are then copies.
 //
-// Opening a reception (an upload) checks the announced size against the bound, the access and
-// the connection's transfers; pieces are written where they say, within the announced size, in
-// any order (gaps read as zeros). Closing a reception as complete checks the access again,
-// inflates the stream (unless raw, within the bound), then has the manager exploit it; the
-// manager's own failures are swallowed, a refused access or a stream that does not inflate
-// raises and nothing is exploited.
+// Opening a reception (an upload) checks the announced size against the bound (the server's,
+// or the smaller one of the stream's kind), the access and the connection's transfers; pieces
+// are written where they say, within the announced size, in any order (gaps read as zeros and
+// hold nothing). Closing a reception as complete checks the access again, inflates the stream
+// (unless raw, within the kind's bound), then has the manager exploit it; the manager's own
+// failures are swallowed, a refused access or a stream that does not inflate raises and
+// nothing is exploited.
+//
+// Every transfer's stream, and the stream a reception inflates into, counts what it holds in
+// one budget (TailleMaxTotaleTransferts): a piece, a production or an inflation that would pass
+// it is refused.
 //
 // The manager subscribes to the endpoint's connected-clients event: a connection that goes
-// away loses its transfers, closed as incomplete (nothing is exploited).
+// away loses its transfers, closed as incomplete (nothing is exploited), and so do the
+// connections that came through it; when the listener stops, every transfer goes.
 
+#include "server/transfers/FluxTransfert.h"
 #include "server/transfers/TransfertFlux.h"
 
 #include <map>
@@ -56,6 +63,7 @@ public:
     void AjouterGestionFlux(IGestionFlux* AGestion);
 
     const TypeLimitesTransfertFlux& Limites() const { return FLimites; }
+    const TBudgetTransferts& Budget() const { return FBudget; }
 
     class TTransfert;
 
@@ -75,6 +83,7 @@ private:
 
     TGestionnaireInvocateursMultiples* FEvenements;
     TypeLimitesTransfertFlux FLimites;
+    TBudgetTransferts FBudget;
     std::vector<ComPtr<IGestionFlux>> FGestionsFlux;
     uint32_t FDernierIdentTransfert = 0;
     std::map<uint32_t, std::unique_ptr<TTransfert>> FTransferts;

@@ -502,9 +502,11 @@ void TGestionFluxBaseArchivee::FinProduction(int32_t AIdentClient, TInfosFlux* A
 void EnregistrerGestionnairesFluxServeur(IGestionnaireTransfertFluxServeur* AGestionnaire) {
     auto* gestionnaire = dynamic_cast<TGestionnaireTransfertFluxServeur*>(AGestionnaire);
     if (!gestionnaire) return;
+    ComPtr<TGestionFluxParametresUtilisateur> parametres(new TGestionFluxParametresUtilisateur);
+    parametres->TailleMax = gestionnaire->Limites().TailleMaxParametresUtilisateur;
     for (ComPtr<IGestionFlux> gestion : {ComPtr<IGestionFlux>(new TGestionProductionFluxNetBase),
                                          ComPtr<IGestionFlux>(new TGestionExploitationFluxNetBaseBrv),
-                                         ComPtr<IGestionFlux>(new TGestionFluxParametresUtilisateur),
+                                         ComPtr<IGestionFlux>(parametres.get()),
                                          ComPtr<IGestionFlux>(new TGestionFluxBaseArchivee)})
         gestionnaire->AjouterGestionFlux(gestion.get());
 }

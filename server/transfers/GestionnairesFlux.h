@@ -125,16 +125,24 @@ public:
     void ExploiterFlux(int32_t AIdentClient, TInfosFlux* AInfos, TStream* AFlux) override;
 };
 
-class TGestionFluxParametresUtilisateur : public TGestionFluxControle {
+// A user's parameter file is small: it may neither announce nor inflate to more than TailleMax.
+class TGestionFluxParametresUtilisateur : public TGestionFluxControle, public virtual ILimitesFlux {
     TLX_CLASS(TGestionFluxParametresUtilisateur, TGestionFluxControle)
+    TLX_INTERFACES(ILimitesFlux)
 public:
     bool EstGestionnaire(TInfosFlux* AInfos, TypeTraitementFlux ASens) override;
     void ProduireFlux(TInfosFlux* AInfos, TStream* AFlux, std::unique_ptr<TInfosFlux>& AInfosProduit) override;
     void FinProduction(int32_t AIdentClient, TInfosFlux* AInfos) override;
     void ExploiterFlux(int32_t AIdentClient, TInfosFlux* AInfos, TStream* AFlux) override;
 
+    void LimitesReception(TInfosFlux*, int64_t& ATailleMax, int64_t& ATailleMaxDecompressee) override {
+        ATailleMax = ATailleMaxDecompressee = TailleMax;
+    }
+
     // The user's parameter file; empty when its base has no file here.
     static String NomFichier(const TInfosFluxParametresUtilisateur& AInfos);
+
+    int64_t TailleMax = TypeLimitesTransfertFlux().TailleMaxParametresUtilisateur;
 
 protected:
     bool Autorise(IDroitsFluxServeur* ADroits, int32_t AIdentClient, TInfosFlux*, TypeTraitementFlux) override;
@@ -195,7 +203,7 @@ public:
     int32_t Commit(TStream* AFlux) override;
 };
 
-// The four managers, in their order.
+// The four managers, in their order, under the bounds of the transfer manager.
 void EnregistrerGestionnairesFluxServeur(IGestionnaireTransfertFluxServeur* AGestionnaire);
 
 namespace gestionnaires_flux_messages {

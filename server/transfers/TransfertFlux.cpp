@@ -21,9 +21,10 @@ struct TDeclarationInfosFlux {
 // Positions travel on 32 bits: no stream may hold more.
 constexpr int64_t kTailleMaxAdressable = int64_t(UINT32_MAX);
 
-int64_t LireMegaOctets(TRegistre& ARegistre, const String& ANom, int64_t ADefaut) {
+int64_t LireMegaOctets(TRegistre& ARegistre, const String& ANom, int64_t ADefaut,
+                       int64_t AMax = kTailleMaxAdressable) {
     const int32_t valeur = ARegistre.LireEntier(ANom, 0);
-    return std::min(valeur > 0 ? int64_t(valeur) * 1024 * 1024 : ADefaut, kTailleMaxAdressable);
+    return std::min(valeur > 0 ? int64_t(valeur) * 1024 * 1024 : ADefaut, AMax);
 }
 
 } // namespace
@@ -58,6 +59,12 @@ TypeLimitesTransfertFlux LireLimitesTransfertFlux() {
     limites.TailleMaxFluxRecu = LireMegaOctets(registre, u"TailleMaxFluxRecuMo", limites.TailleMaxFluxRecu);
     limites.TailleMaxFluxDecompresse =
         LireMegaOctets(registre, u"TailleMaxFluxDecompresseMo", limites.TailleMaxFluxDecompresse);
+    limites.TailleMaxParametresUtilisateur =
+        LireMegaOctets(registre, u"TailleMaxParametresUtilisateurMo", limites.TailleMaxParametresUtilisateur);
+    limites.TailleMaxTotaleTransferts =
+        LireMegaOctets(registre, u"TailleMaxTotaleTransfertsMo", limites.TailleMaxTotaleTransferts, INT64_MAX);
+    limites.TailleMaxTransfertEnMemoire =
+        LireMegaOctets(registre, u"TailleMaxTransfertEnMemoireMo", limites.TailleMaxTransfertEnMemoire);
     const int32_t nombre = registre.LireEntier(u"NbMaxTransfertsFluxParConnexion", 0);
     if (nombre > 0) limites.NbMaxTransfertsParConnexion = nombre;
     return limites;

@@ -12,9 +12,12 @@
 // What a connection may do is bounded (TypeLimitesTransfertFlux): a piece holds at most 1 MiB;
 // a stream the client sends announces its size, which is capped and which no piece may write
 // beyond; a connection holds a few transfers at most; a received stream inflates to a bounded
-// size. A transfer is reached only from the connection that opened it. Whether a connection
-// may have a stream produced or exploited at all is the stream manager's to say, through
-// IControleAccesFlux.
+// size. Both caps are the server's, or smaller ones of the stream's kind (ILimitesFlux). A
+// transfer holds what arrived, not what was announced: small streams in memory, large ones in
+// a private temporary file (FluxTransfert.h), and what all the transfers hold together is
+// bounded too. A transfer is reached only from the connection that opened it. Whether a
+// connection may have a stream produced or exploited at all is the stream manager's to say,
+// through IControleAccesFlux.
 
 #include "foundation/serialisation/ObjetSerialisable.h"
 #include "foundation/text/ChainesRessources.h"
@@ -118,6 +121,14 @@ struct IControleAccesFlux : virtual IInterface {
     virtual void VerifierAcces(int32_t AIdentClient, TInfosFlux* AInfos, TypeTraitementFlux ASens) = 0;
 };
 
+// The sizes one kind of received stream can have: what it may announce (as it travels) and
+// what it may inflate to. Asked of the stream manager when a reception opens; the server's
+// bounds hold when they are smaller, and alone for a manager that does not answer this.
+struct ILimitesFlux : virtual IInterface {
+    static constexpr TGUID IID = TGUID::Parse("{5E2A91C3-7B04-4F6D-9C18-3D7F0A62B8E5}");
+    virtual void LimitesReception(TInfosFlux* AInfos, int64_t& ATailleMax, int64_t& ATailleMaxDecompressee) = 0;
+};
+
 // The server's transfer manager, in the service locator. Transfers are reached by a 32-bit
 // identifier, and only from the connection that opened them: from another connection, or for
 // an identifier that no transfer holds, the piece and closing operations raise
@@ -166,16 +177,24 @@ TLX_DECLARE_EXCEPTION(EExceptionAccesTransfertFlux, Exception)
 // A piece holds at most this many bytes.
 inline constexpr int32_t TailleMaxMorceauFlux = 1024 * 1024;
 
-// The bounds of what one connection may ask, read from the settings store's key
-// "Software\Veltrane\Reseau": "TailleMaxFluxRecuMo" (the size a received stream may announce,
-// MiB, 1024 when absent), "NbMaxTransfertsFluxParConnexion" (4) and
-// "TailleMaxFluxDecompresseMo" (the size a received stream may inflate to, MiB, 2048). A value
-// that is not positive counts as absent; sizes stay below 4 GiB, since positions travel on 32
-// bits.
+// The bounds of the transfers, read from the settings store's key "Software\Veltrane\Reseau"
+// (sizes in MiB; a value that is not positive counts as absent):
+//  - "TailleMaxFluxRecuMo" (1024): the size a received stream may announce;
+//  - "NbMaxTransfertsFluxParConnexion" (4): the transfers a connection holds at once;
+//  - "TailleMaxFluxDecompresseMo" (2048): the size a received stream may inflate to;
+//  - "TailleMaxParametresUtilisateurMo" (16): both sizes for a user's parameter file;
+//  - "TailleMaxTotaleTransfertsMo" (4096): what all the transfers of the server hold at once,
+//    received, produced or inflated, in memory or in their temporary files;
+//  - "TailleMaxTransfertEnMemoireMo" (4): what one transfer holds in memory before it moves
+//    to its temporary file.
+// The sizes of one stream stay below 4 GiB, since positions travel on 32 bits.
 struct TypeLimitesTransfertFlux {
     int64_t TailleMaxFluxRecu = int64_t(1024) * 1024 * 1024;
     int32_t NbMaxTransfertsParConnexion = 4;
     int64_t TailleMaxFluxDecompresse = int64_t(2048) * 1024 * 1024;
+    int64_t TailleMaxParametresUtilisateur = int64_t(16) * 1024 * 1024;
+    int64_t TailleMaxTotaleTransferts = int64_t(4096) * 1024 * 1024;
+    int64_t TailleMaxTransfertEnMemoire = int64_t(4) * 1024 * 1024;
 };
 TypeLimitesTransfertFlux LireLimitesTransfertFlux();
 

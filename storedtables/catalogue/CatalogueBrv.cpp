@@ -24,10 +24,17 @@
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "storage/parametres/NetParametresBrv.h"
 #include "storedtables/catalogue/NetBaseBrv.h"
+#include "storedtables/tables/NetTableBrv_Alternance.h"
+#include "storedtables/tables/NetTableBrv_Calendrier.h"
+#include "storedtables/tables/NetTableBrv_ContraintesProfesseur.h"
 #include "storedtables/tables/NetTableBrv_Entete.h"
 #include "storedtables/tables/NetTableBrv_FichierExterne.h"
 #include "storedtables/tables/NetTableBrv_InformationBase.h"
+#include "storedtables/tables/NetTableBrv_Matiere.h"
+#include "storedtables/tables/NetTableBrv_MetaMatiere.h"
 #include "storedtables/tables/NetTableBrv_RapportDImport.h"
+#include "storedtables/tables/NetTableBrv_Salle.h"
+#include "storedtables/tables/NetTableBrv_Site.h"
 
 namespace {
 
@@ -81,21 +88,21 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"ACTEMEDICAL", nullptr},
     {u"ACTEURDOSSIER", nullptr},
     {u"AHE", nullptr},
-    {u"ALTERNANCE", nullptr},
+    {u"ALTERNANCE", &TInstanciateurAlternance::Instancier},
     {u"ANNEEPRECEDENTE", nullptr},
     {u"AUTHENTIFIANT", nullptr},
     {u"AUTORISATIONPERSONNEL", nullptr},
     {u"AUTORISATIONPROFESSEUR", nullptr},
     {u"AVISCHEFDETABLISSEMENT", nullptr},
     {u"AVISORIENTATION", nullptr},
-    {u"CALENDRIER", nullptr},
+    {u"CALENDRIER", &TInstanciateurCalendrier::Instancier},
     {u"CATEGORIECAHIERDETEXTE", nullptr},
     {u"CIVILITE", nullptr},
     {u"COMMENTAIREORIENTATION", nullptr},
     {u"COMPAGNIEASSURANCE", nullptr},
     {u"CONTENUDECOURS", nullptr},
     {u"CONTRAINTESCLASSE", nullptr},
-    {u"CONTRAINTESPROFESSEUR", nullptr},
+    {u"CONTRAINTESPROFESSEUR", &TInstanciateurContraintesProfesseur::Instancier},
     {u"CONTRAT", nullptr},
     {u"CONTROLEDEMIPENSION", nullptr},
     {u"COPIEGROUPEUTILISATEUR", nullptr},
@@ -167,8 +174,8 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"PILIERDECOMPETENCE", nullptr},
     {u"ELEMENTPILIERDECOMPETENCE", nullptr},
     {u"COMPETENCE", nullptr},
-    {u"METAMATIERE", nullptr},
-    {u"MATIERE", nullptr},
+    {u"METAMATIERE", &TInstanciateurMetaMatiere::Instancier},
+    {u"MATIERE", &TInstanciateurMatiere::Instancier},
     {u"ALIGNEMENTPREVISIONNEL", nullptr},
     {u"ALIGNEMENTMATIEREPREVISIONNEL", nullptr},
     {u"PONDERATION", nullptr},
@@ -208,11 +215,11 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"HORAIRESESSION", nullptr},
     {u"SESSIONRENCONTRE", nullptr},
     {u"SIGNATURE", nullptr},
-    {u"SITE", nullptr},
+    {u"SITE", &TInstanciateurSite::Instancier},
     {u"COURS", nullptr},
     {u"RELATIONCOURS", nullptr},
     {u"COURSGENANTSESSION", nullptr},
-    {u"SALLE", nullptr},
+    {u"SALLE", &TInstanciateurSalle::Instancier},
     {u"RELATIONSALLES", nullptr},
     {u"SITUATION", nullptr},
     {u"RELATIONPROFESSIONSITUATION", nullptr},

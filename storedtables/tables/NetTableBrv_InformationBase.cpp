@@ -1,7 +1,6 @@
 #include "storedtables/tables/NetTableBrv_InformationBase.h"
 
 #include "data/persistence/NetBase.h"
-#include "foundation/text/ChaineCourte.h"
 
 #include <algorithm>
 #include <utility>
@@ -107,10 +106,7 @@ void TNetInformationBaseVRTAvantBrivel::StockeVersArticle(const TypeNetInformati
     AArticle.ApplicationInfo.TypeAppli = IBTA_NonDefini;
     AArticle.ApplicationInfo.PaysDistribution = IBP_FRANCE;
     AArticle.BaseInfo = TypeInfoBaseVersion{};
-    char16_t caracteres[12];
-    std::copy(std::begin(AStocke.CodeImport.FCaracteres), std::end(AStocke.CodeImport.FCaracteres), caracteres);
-    const String code = TexteChaineCourte(caracteres, AStocke.CodeImport.FLongueur, 12);
-    OperationDepuisCode(TypeGenreProvenance(AStocke.ProvenanceInfo), code, AArticle);
+    OperationDepuisCode(TypeGenreProvenance(AStocke.ProvenanceInfo), String(AStocke.CodeImport.Vue()), AArticle);
 }
 
 TNetXi* TInstanciateurInformationBase::Instancier(TNetBase* ANetBase) {

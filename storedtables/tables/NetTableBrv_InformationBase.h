@@ -12,6 +12,7 @@
 // more now); bases of the marks product before 20 kept a provenance and an import code
 // (TypeNetInformationBaseVRTAvantBrivel, 39 bytes).
 
+#include "foundation/text/ChaineCourte.h"
 #include "storedtables/pattern/NetXiBrv.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 
@@ -42,17 +43,10 @@ enum TypeGenreProvenance : uint8_t {
 TLX_ENUM(TypeGenreProvenance, DepuisVarenta, DepuisGEP, DepuisTlx, DepuisAncienFormat, DepuisAutre, DepuisStv,
          DepuisSconet, DepuisStsWeb)
 
-// A short string of 12 as it lies in the record: its length, then 12 characters.
-struct TypeChaineCourte12Stockee {
-    uint16_t FLongueur;
-    uint16_t FCaracteres[12];
-};
-TLX_RECORD(TypeChaineCourte12Stockee, FLongueur, FCaracteres)
-
 struct TypeNetInformationBaseVRTAvantBrivel {
     uint32_t Ident;
     uint8_t ProvenanceInfo; // TypeGenreProvenance
-    TypeChaineCourte12Stockee CodeImport;
+    TypeChaineCourte12 CodeImport;
     TDateTime Date;
 };
 TLX_RECORD(TypeNetInformationBaseVRTAvantBrivel, Ident, ProvenanceInfo, CodeImport, Date)

@@ -109,7 +109,8 @@ public:
 };
 
 // The school base's net base for a program of version 22.0.1.11 that reads the files of the
-// family's common format.
+// family's common format (and, with LireAutresProduits, those of this product and of the marks
+// product).
 class TNetBaseBrvEssai : public TNetBaseBrv {
     TLX_CLASS(TNetBaseBrvEssai, TNetBaseBrv)
 public:
@@ -119,8 +120,12 @@ public:
                                TypeProduitVeltrane AProduit, const TypeVersion& AVersion,
                                TClasseNetFormatter AClasse) override {
         const int32_t reponse = TNetBase::VerifierVersionLue(AClasses, ACode, AResultat, AProduit, AVersion, AClasse);
-        return reponse == 0 && ACode == 1 && AProduit == PVQ_BRIVEL ? 1 : reponse;
+        const bool produitLu =
+            AProduit == PVQ_BRIVEL || (LireAutresProduits && (AProduit == PVQ_TLX || AProduit == PVQ_VARENTA));
+        return reponse == 0 && ACode == 1 && produitLu ? 1 : reponse;
     }
+
+    bool LireAutresProduits = false;
 };
 
 // A fresh folder, removed at the end: in memory where the system offers it (every commit

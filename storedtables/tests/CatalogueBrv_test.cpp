@@ -5,6 +5,7 @@
 
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/LectureEcritureCommandesModifications.h"
+#include "data/persistence/SerialiseurParametre.h"
 #include "data/persistence/tests/OctetsEssai.h"
 #include "data/xi/TransactionBase.h"
 #include "foundation/rtl/DateTime.h"
@@ -21,6 +22,13 @@
 #include "storedtables/tables/NetTableBrv_FichierExterne.h"
 #include "storedtables/tables/NetTableBrv_InformationBase.h"
 #include "storedtables/tables/NetTableBrv_RapportDImport.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_ContraintesProfesseur.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_MetaMatiere.h"
+#include "tables/timetable/TableBrv_Salle.h"
+#include "tables/timetable/TableBrv_Site.h"
 
 #include <fstream>
 #include <iterator>
@@ -127,7 +135,107 @@ std::vector<std::string> MotsCatalogueEssai(const std::string& ATexte) {
     return {std::istream_iterator<std::string>(flux), {}};
 }
 
-// A base with values other than the defaults in every block and rows in both tables.
+// Rows in the stored tables of the timetable, with rows deleted before others so that the
+// numbers of the base read back differ from these: its references must follow the idents.
+void RemplirTablesHoraireCatalogueEssai(TBaseXiBrvEssai& B) {
+    TXiSite& sites = *B.XiSite();
+    TypeSite site{0, OCS_Utilisateur, u"Annexe", 0x112233};
+    const uint32_t annexe = sites.CreerArticle(site);
+    site = {0, OCS_Utilisateur, u"Gymnase", 0x445566};
+    const uint32_t gymnase = sites.CreerArticle(site);
+    sites.Supprimer(annexe);
+    TXiSalle& salles = *B.XiSalle();
+    TypeSalle salle;
+    salles.RemplirArticleDefaut(salle);
+    salle.Nom = u"Salle de sport";
+    salle.NombreDOccurences = 3;
+    salle.Capacite = 90;
+    salle.NumeroSite = gymnase;
+    salle.Infos = u"Vestiaires";
+    salle.EmailResponsable = u"eps@lycée.nl";
+    salles.CreerArticle(salle);
+
+    TXiMetaMatiere& groupes = *B.XiMetaMatiere();
+    TypeMetaMatiere groupe;
+    groupes.RemplirArticleDefaut(groupe);
+    groupe.Libelle = u"Option";
+    const uint32_t option = groupes.CreerArticle(groupe);
+    groupe.Libelle = u"Ateliers";
+    groupe.LibelleLong = u"Ateliers du soir";
+    groupe.CouleurMeta = 0x0000FF;
+    const uint32_t ateliers = groupes.CreerArticle(groupe);
+    groupes.Supprimer(option);
+    TXiMatiere& matieres = *B.XiMatiere();
+    TypeMatiere matiere;
+    matieres.RemplirArticleDefaut(matiere);
+    matiere.Code = u"THEA";
+    matiere.Libelle = u"Théâtre";
+    matiere.LibelleLong = u"Atelier théâtre";
+    matiere.NumeroMetaMatiere = ateliers;
+    matiere.EffectifParGroupe = 12;
+    matiere.EstSpecialite = true;
+    matieres.CreerArticle(matiere);
+    matiere.Code = u"ALL";
+    matiere.Libelle = u"Allemand";
+    matiere.NumeroMetaMatiere = groupes.ChercherParOrigine(OCMM_Pre_LV2);
+    matiere.EstSpecialite = false;
+    matiere.EstLVE = true;
+    matieres.CreerArticle(matiere);
+
+    TXiAlternance& alternances = *B.XiAlternance();
+    TypeAlternance alternance;
+    alternances.RemplirArticleDefaut(alternance);
+    alternance.Code = u"T1";
+    alternance.OrigineCreation = OCA_PreSiTrim_T1;
+    alternance.Numerateur = 12;
+    alternance.DomaineAlternance.AjouterIntervalle(36, 48);
+    alternances.CreerArticle(alternance);
+    TXiCalendrier& calendriers = *B.XiCalendrier();
+    TypeCalendrier calendrier{0, u"Trimestres", TypeModeleCalendrier::Trimestriel, 1};
+    calendriers.CreerArticle(calendrier);
+    calendrier = {0, u"Semaines", TypeModeleCalendrier::Hebdomadaire, 2};
+    calendriers.CreerArticle(calendrier);
+    TXiContraintesProfesseur& contraintes = *B.XiContraintesProfesseur();
+    TypeContraintesProfesseur contrainte;
+    contraintes.RemplirArticleDefaut(contrainte);
+    contrainte.MaxHeuresParJour = 6;
+    contrainte.JoursLibresGarantis = 1;
+    contrainte.JoursConcernesDemiPension = {1, 3};
+    contraintes.CreerArticle(contrainte);
+}
+
+// Every field of a row, as the record serialiser writes them.
+template <class TypeX>
+TBytes OctetsChampsCatalogueEssai(const TypeX& ARecord) {
+    TMemoryStream flux;
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+    TSerialiseurParametreRecord(TypeInfo<TypeX>(), TOperationsValeur::De<TypeX>()).Ecrire(&ARecord, &f);
+    return net_essai::Contenu(flux);
+}
+
+// Each row of A has the row of the same ident in B, equal to it once its references of A are
+// taken to B through the idents.
+template <class TypeX, class TXi, class FReferences>
+void ComparerTableCatalogueEssai(TXi& ATableA, TXi& ATableB, FReferences AReferences) {
+    SCOPED_TRACE(ToUtf8(ATableA.ClassName()));
+    ASSERT_EQ(ATableA.NombreArticles(), ATableB.NombreArticles());
+    for (uint32_t n : ATableA) {
+        TypeX a = ATableA.GetArticleExistant(n)->Contenu();
+        const uint32_t m = ATableB.NumeroDeIdent(a.Ident);
+        ASSERT_NE(m, 0u);
+        AReferences(a);
+        EXPECT_EQ(OctetsChampsCatalogueEssai(a),
+                  OctetsChampsCatalogueEssai(ATableB.GetArticleExistant(m)->Contenu()))
+            << a.Ident;
+    }
+}
+
+// A reference of base A as the number of the row of the same ident in base B.
+uint32_t NumeroDansBCatalogueEssai(const TXiClientServeur_& AA, TXiClientServeur_& AB, uint32_t ANumero) {
+    return ANumero ? AB.NumeroDeIdent(AA.IdentDeNumero(ANumero)) : 0;
+}
+
+// A base with values other than the defaults in every block and rows in every stored table.
 void RemplirBaseCatalogueEssai(TBaseXiBrvEssai& B) {
     B.AbsenceEleve->SetDureeRetardDefaut(17);
     B.AbsenceEleve->SetSeuilDJAlerteFamille(9);
@@ -170,6 +278,7 @@ void RemplirBaseCatalogueEssai(TBaseXiBrvEssai& B) {
     information.ComplementInfo = u"Création";
     information.BaseInfo = TypeInfoBaseVersion::DepuisVersion({22, 0, 1, 11});
     B.Informations->CreerArticle(information);
+    RemplirTablesHoraireCatalogueEssai(B);
 }
 
 void ComparerBasesCatalogueEssai(const TBaseXiBrvEssai& A, const TBaseXiBrvEssai& B) {
@@ -212,6 +321,22 @@ void ComparerBasesCatalogueEssai(const TBaseXiBrvEssai& A, const TBaseXiBrvEssai
         EXPECT_TRUE(a.ApplicationInfo == b.ApplicationInfo);
         EXPECT_TRUE(a.BaseInfo == b.BaseInfo);
     }
+    ComparerTableCatalogueEssai<TypeSite>(*A.XiSite(), *B.XiSite(), [](TypeSite&) {});
+    ComparerTableCatalogueEssai<TypeSalle>(*A.XiSalle(), *B.XiSalle(), [&](TypeSalle& R) {
+        R.NumeroSite = NumeroDansBCatalogueEssai(*A.XiSite(), *B.XiSite(), R.NumeroSite);
+    });
+    ComparerTableCatalogueEssai<TypeMetaMatiere>(*A.XiMetaMatiere(), *B.XiMetaMatiere(),
+                                                 [](TypeMetaMatiere&) {});
+    ComparerTableCatalogueEssai<TypeMatiere>(*A.XiMatiere(), *B.XiMatiere(), [&](TypeMatiere& R) {
+        R.NumeroMetaMatiere =
+            NumeroDansBCatalogueEssai(*A.XiMetaMatiere(), *B.XiMetaMatiere(), R.NumeroMetaMatiere);
+    });
+    ComparerTableCatalogueEssai<TypeAlternance>(*A.XiAlternance(), *B.XiAlternance(), [](TypeAlternance&) {});
+    ComparerTableCatalogueEssai<TypeCalendrier>(*A.XiCalendrier(), *B.XiCalendrier(), [](TypeCalendrier&) {});
+    ComparerTableCatalogueEssai<TypeContraintesProfesseur>(
+        *A.XiContraintesProfesseur(), *B.XiContraintesProfesseur(), [](TypeContraintesProfesseur&) {});
+    // The references did change numbers.
+    EXPECT_NE(A.XiSite()->NumeroDeIdent(3), B.XiSite()->NumeroDeIdent(3));
 }
 
 } // namespace
@@ -224,6 +349,12 @@ TEST(CatalogueBrv, TheTableFactoriesFollowTheFixedOrder) {
         catalogue.push_back(*fabrique.NomStocke ? ToUtf8(fabrique.NomStocke) : std::string("-"));
     EXPECT_EQ(catalogue, MotsCatalogueEssai(cOrdreTablesCatalogueEssai));
     EXPECT_EQ(catalogue.size(), 364u);
+    // The stored forms built so far, each at its place.
+    std::vector<std::string> construites;
+    for (const auto& fabrique : TNetBaseBrv::CatalogueTables())
+        if (fabrique.Instancier) construites.push_back(ToUtf8(fabrique.NomStocke));
+    EXPECT_EQ(construites, MotsCatalogueEssai("ALTERNANCE CALENDRIER CONTRAINTESPROFESSEUR ENTETE FICHIEREXTERNE "
+                                              "INFORMATIONBASE METAMATIERE MATIERE RAPPORTDIMPORT SITE SALLE"));
 }
 
 TEST(CatalogueBrv, TheParameterBlocksAndConvertersFollowTheirOrder) {
@@ -382,8 +513,10 @@ TEST(CatalogueBrv, ABaseIsWrittenAndReadBackSectionBySection) {
     const TBytes second = LireFichierCatalogueEssai(copie);
 
     const TSqueletteEssai s1(premier), s2(second);
-    const std::vector<String> attendus{u"PARAMETRES", u"PARAMBASE", u"ENTETE", u"FICHIEREXTERNE",
-                                         u"INFORMATIONBASE", u"RAPPORTDIMPORT", u"NOTIFICATIONS"};
+    const std::vector<String> attendus{u"PARAMETRES",      u"PARAMBASE",   u"ALTERNANCE",     u"CALENDRIER",
+                                       u"CONTRAINTESPROFESSEUR", u"ENTETE",    u"FICHIEREXTERNE", u"INFORMATIONBASE",
+                                       u"METAMATIERE",     u"MATIERE",     u"RAPPORTDIMPORT", u"SITE",
+                                       u"SALLE",           u"NOTIFICATIONS"};
     EXPECT_EQ(s1.Noms(), attendus);
     ASSERT_EQ(s2.Noms(), attendus);
     // The properties block describes the file written (its write date, and its identity card
@@ -522,7 +655,7 @@ TEST(CatalogueBrv, TheSkeletonListsThePositionsAndSizesOfTheFile) {
     const TBytes octets = LireFichierCatalogueEssai(nom);
     const TSqueletteEssai s(octets);
     const auto& elements = s.Squelette->FElementsSquelette;
-    ASSERT_EQ(elements.size(), 8u);
+    ASSERT_EQ(elements.size(), 15u);
     EXPECT_EQ(elements.back()->FNom, u"COMMANDES");
     EXPECT_EQ(elements.back()->FGenre, GES_Commandes);
     EXPECT_EQ(elements.front()->FGenre, GES_ParametresBase);
@@ -540,7 +673,7 @@ TEST(CatalogueBrv, TheSkeletonListsThePositionsAndSizesOfTheFile) {
     }
     const TBytes commande = Octets().Chaine("CMD");
     EXPECT_TRUE(std::equal(commande.begin(), commande.end(), octets.begin() + elements.back()->FDebut));
-    EXPECT_EQ(int32_t(s.Squelette->FEnteteNetBase.NombreNetDonnees), 6); // a copy: the header is packed
+    EXPECT_EQ(int32_t{s.Squelette->FEnteteNetBase.NombreNetDonnees}, 13); // a packed field: copied
 
     // With a splitter: 32 KiB blocks with their SHA-256 digests.
     ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(64));
@@ -550,7 +683,7 @@ TEST(CatalogueBrv, TheSkeletonListsThePositionsAndSizesOfTheFile) {
     EXPECT_EQ(parametres.FInfosDonneesBrute.back().Taille, parametres.FTaille - 64 * (parametres.NombreEmpreintes() - 1));
     EXPECT_EQ(parametres.FInfosDonneesBrute.front().Empreinte.size(), 32u);
     EXPECT_EQ(avecBlocs->TailleEmpreinte(), 32u);
-    EXPECT_EQ(avecBlocs->GetElement(7)->NombreEmpreintes(), 0);
+    EXPECT_EQ(avecBlocs->GetElement(14)->NombreEmpreintes(), 0);
 }
 
 TEST(CatalogueBrv, APartialCopyWithoutATableReadsBackAndTheTableGetsItsInitialRows) {
@@ -576,8 +709,9 @@ TEST(CatalogueBrv, APartialCopyWithoutATableReadsBackAndTheTableGetsItsInitialRo
     ASSERT_EQ(b.BaseXi->Entetes->NombreArticles(), 1u);
     EXPECT_NE(b.BaseXi->Entetes->NumeroEntetePrincipal(), 0u);
     EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(partiel)).Noms(),
-              (std::vector<String>{u"PARAMETRES", u"PARAMBASE", u"FICHIEREXTERNE", u"INFORMATIONBASE", u"RAPPORTDIMPORT",
-                                   u"NOTIFICATIONS"}));
+              (std::vector<String>{u"PARAMETRES", u"PARAMBASE", u"ALTERNANCE", u"CALENDRIER", u"CONTRAINTESPROFESSEUR",
+                                   u"FICHIEREXTERNE", u"INFORMATIONBASE", u"METAMATIERE", u"MATIERE", u"RAPPORTDIMPORT",
+                                   u"SITE", u"SALLE", u"NOTIFICATIONS"}));
 
     // A copy of some kinds only: the headers and the parameters.
     TBinaryFormatter entetes(TEncoding::UTF8(), true, new TMemoryStream, true);

@@ -128,8 +128,9 @@ TEST_F(GestionSquelette, ALeftOutTableIsFilteredAndNotCounted) {
     const TCopieClientEssai partielle(reconstitue);
     std::vector<String> noms;
     for (const auto& e : partielle.Squelette->FElementsSquelette) noms.push_back(e->FNom);
-    EXPECT_EQ(noms, (std::vector<String>{u"PARAMETRES", u"PARAMBASE", u"ENTETE", u"INFORMATIONBASE", u"RAPPORTDIMPORT",
-                                         u"NOTIFICATIONS"}));
+    EXPECT_EQ(noms, (std::vector<String>{u"PARAMETRES", u"PARAMBASE", u"ALTERNANCE", u"CALENDRIER",
+                                         u"CONTRAINTESPROFESSEUR", u"ENTETE", u"INFORMATIONBASE", u"METAMATIERE",
+                                         u"MATIERE", u"RAPPORTDIMPORT", u"SITE", u"SALLE", u"NOTIFICATIONS"}));
 }
 
 TEST(GestionExploitationArchive, CopiesAreNamedAfterTheBaseAndTheirDate) {

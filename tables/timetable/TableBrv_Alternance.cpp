@@ -70,36 +70,54 @@ bool TXiAlternance::EstAlternancePredefinie(uint32_t ANumero) const {
     return false;
 }
 
+TypeAlternance TXiAlternance::AlternanceInitiale(TypeOrigineCreationAlternance AOrigine, uint32_t ANombreSemaines) {
+    TypeAlternance alternance;
+    RemplirArticleDefaut(alternance);
+    alternance.OrigineCreation = AOrigine;
+    if (AOrigine == OCA_Vide) return alternance; // no code, no weeks, every week
+    alternance.DomaineAlternance.AjouterIntervalle(1, 52);
+    alternance.Numerateur = AOrigine == OCA_Pre_H ? ANombreSemaines : (ANombreSemaines + 1) / 2;
+    switch (AOrigine) {
+    case OCA_Pre_H:
+        alternance.Code = RS_CodeAlternanceH;
+        alternance.ChoixFrequence = TypeChoixFrequencePlace{H};
+        break;
+    case OCA_Pre_Q:
+        alternance.Code = RS_CodeAlternanceQ;
+        alternance.ChoixFrequence = TypeChoixFrequencePlace{QZ1, QZ2};
+        break;
+    case OCA_Pre_Q1:
+        alternance.Code = RS_CodeAlternanceQ1;
+        alternance.ChoixFrequence = TypeChoixFrequencePlace{QZ1};
+        break;
+    default:
+        alternance.Code = RS_CodeAlternanceQ2;
+        alternance.ChoixFrequence = TypeChoixFrequencePlace{QZ2};
+        break;
+    }
+    return alternance;
+}
+
 void TXiAlternance::CreerAlternancesInitiales(uint32_t ANombreSemaines) {
-    const uint32_t quinzaine = (ANombreSemaines + 1) / 2;
-    TypeDomaine annee;
-    annee.AjouterIntervalle(1, 52);
-    struct TInitialeAlternance {
-        TypeOrigineCreationAlternance Origine;
-        String Code;
-        uint32_t Numerateur;
-        TypeChoixFrequencePlace Frequences;
-        TypeDomaine Domaine;
-    };
-    const TInitialeAlternance initiales[] = {
-        {OCA_Vide, String(), 0, {H}, TypeDomaine()},
-        {OCA_Pre_H, RS_CodeAlternanceH, ANombreSemaines, {H}, annee},
-        {OCA_Pre_Q, RS_CodeAlternanceQ, quinzaine, {QZ1, QZ2}, annee},
-        {OCA_Pre_Q1, RS_CodeAlternanceQ1, quinzaine, {QZ1}, annee},
-        {OCA_Pre_Q2, RS_CodeAlternanceQ2, quinzaine, {QZ2}, annee},
-    };
-    for (const TInitialeAlternance& initiale : initiales) {
-        uint32_t numero = NumeroAlternanceDeLOrigine(initiale.Origine);
+    for (TypeOrigineCreationAlternance origine : OriginesInitiales) {
+        uint32_t numero = NumeroAlternanceDeLOrigine(origine);
         if (numero == 0) {
-            TypeAlternance alternance;
-            RemplirArticleDefaut(alternance);
-            alternance.OrigineCreation = initiale.Origine;
-            alternance.Code = initiale.Code;
-            alternance.Numerateur = initiale.Numerateur;
-            alternance.ChoixFrequence = initiale.Frequences;
-            alternance.DomaineAlternance = initiale.Domaine;
+            TypeAlternance alternance = AlternanceInitiale(origine, ANombreSemaines);
             numero = CreerArticle(alternance);
         }
-        SetNumeroAlternancePredefinie(initiale.Origine, numero);
+        SetNumeroAlternancePredefinie(origine, numero);
+    }
+}
+
+void TXiAlternance::TrouverOuCreerAlternancesInitiales(uint32_t ANombreSemaines, bool ARechercheSeule) {
+    for (TypeOrigineCreationAlternance origine : OriginesInitiales) {
+        uint32_t numero = NumeroAlternanceDeLOrigine(origine);
+        if (numero == 0 && !ARechercheSeule) try {
+                TypeAlternance alternance = AlternanceInitiale(origine, ANombreSemaines);
+                numero = CreerArticle(alternance);
+            } catch (const Exception&) {
+                numero = 0; // refused: this one stays unregistered
+            }
+        SetNumeroAlternancePredefinie(origine, numero);
     }
 }

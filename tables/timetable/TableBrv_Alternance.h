@@ -87,7 +87,17 @@ public:
     // ANombreSemaines counted weeks; an existing article of an origin is reused. Each is
     // registered under its origin.
     void CreerAlternancesInitiales(uint32_t ANombreSemaines);
+    // The same five, each found by its origin or (unless only looking) created; a creation
+    // refused leaves that one unregistered (0) and the others go on.
+    void TrouverOuCreerAlternancesInitiales(uint32_t ANombreSemaines, bool ARechercheSeule);
+
+    // The origins of the five, in their order.
+    static constexpr TypeOrigineCreationAlternance OriginesInitiales[] = {OCA_Vide, OCA_Pre_H, OCA_Pre_Q, OCA_Pre_Q1,
+                                                                          OCA_Pre_Q2};
 
 private:
+    // The row of one of the five, ready to be created.
+    TypeAlternance AlternanceInitiale(TypeOrigineCreationAlternance AOrigine, uint32_t ANombreSemaines);
+
     std::array<uint32_t, NombreOriginesCreationAlternance> FNumerosAlternancesPredefinies{};
 };

@@ -98,9 +98,11 @@ inline TPaquetEssai LirePaquetEssai(const uint8_t* ACorps, size_t ATaille) {
 
 class TClientEssai {
 public:
-    explicit TClientEssai(uint16_t APort) : FSocket(std::make_unique<QTcpSocket>()) {
+    // From ALocale (another loopback address, 127.0.0.2...) when given.
+    explicit TClientEssai(uint16_t APort, const char* ALocale = nullptr) : FSocket(std::make_unique<QTcpSocket>()) {
         QObject::connect(FSocket.get(), &QIODevice::readyRead, [this] { Lire(); });
         QObject::connect(FSocket.get(), &QAbstractSocket::disconnected, [this] { Ferme = true; });
+        if (ALocale) FSocket->bind(QHostAddress(QString::fromLatin1(ALocale)));
         FSocket->connectToHost(QHostAddress::LocalHost, APort);
     }
     bool Connecte() const { return FSocket->state() == QAbstractSocket::ConnectedState; }
@@ -120,6 +122,11 @@ public:
     void ArreterLecture() {
         FLecture = false;
         FSocket->setReadBufferSize(1);
+    }
+    void ReprendreLecture() {
+        FLecture = true;
+        FSocket->setReadBufferSize(0);
+        Lire();
     }
     bool Attendre(size_t ANombre, int ASecondes = 20) {
         return essaitcp::Attendre([&] { return Recus.size() >= ANombre; }, ASecondes);

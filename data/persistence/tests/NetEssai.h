@@ -43,6 +43,7 @@ public:
     void RemplirArticleDefaut(TypePupille& ARecord) override {
         TXiClientServeur::RemplirArticleDefaut(ARecord);
         ARecord.Actif = true;
+        ++NombreDefauts;
     }
     uint32_t Ajouter(const String& ANom, int32_t AAge) {
         TypePupille e{0, ANom, AAge, true};
@@ -51,6 +52,7 @@ public:
     const TypePupille& Lire(uint32_t ANumero) const { return GetArticleExistant(ANumero)->Contenu(); }
 
     TIndexComparaison<TypePupille>* IndexNom;
+    int32_t NombreDefauts = 0; // calls of RemplirArticleDefaut
 };
 
 // The net base as blocks see it.

@@ -61,7 +61,9 @@ TEST_F(NetXi, WritesArticlesInIdentOrderAndReadsThemBack) {
     EXPECT_EQ(Source.Net->NombreArticlesEntete(), 3);
 
     TCouple copie(&Base);
+    const int32_t defauts = copie.Table->NombreDefauts;
     copie.Lire(attendu);
+    EXPECT_EQ(copie.Table->NombreDefauts - defauts, 1) << "the defaults are filled once for the block";
     EXPECT_EQ(copie.Noms(), (std::vector<String>{u"Max", u"Zoé", u"Noé"}));
     EXPECT_EQ(copie.Table->CompteurIdent(), 4u);
     const TypePupille& noe = copie.Table->Lire(copie.Table->NumeroDeIdent(4));

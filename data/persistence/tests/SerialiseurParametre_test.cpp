@@ -3,6 +3,7 @@
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Set.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/text/ChaineCourte.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,14 @@ struct TypeToutEssai {
 };
 TLX_RECORD(TypeToutEssai, Ident, Actif, Lettre, Couleur, Couleurs, Grand, Etendu, Guid, Sous, Paire, Nom,
            Liste)
+
+// The short strings of older stored layouts, among other fields.
+struct TypeCourtEssai {
+    TypeChaineCourte10 Nom;
+    TypeChaineCourte3Ansi Code;
+    uint32_t Fin;
+};
+TLX_RECORD(TypeCourtEssai, Nom, Code, Fin)
 
 namespace {
 
@@ -130,6 +139,53 @@ TEST(SerialiseurParametre, UntrustedBytesAreCheckedBeforeUse) {
     TBinaryFormatter l(TEncoding::UTF8(), true, &lecture, false);
     EXPECT_THROW(serialiseur->FormateurVersConteneur(conteneur.get(), &l, true), EReadError);
     EXPECT_TRUE(valeur.Liste.empty());
+}
+
+// A short string is its length and all its characters, whatever the length; a length word
+// above the capacity is cut to it and reported, and the rest of the record is still read.
+TEST(SerialiseurParametre, ShortStringsAreTheirFixedBytes) {
+    auto serialiseur = CreerSerialiseurParametre<TypeCourtEssai>();
+    auto conteneur = serialiseur->CreerConteneur(u"Court");
+    auto& valeur = *static_cast<TypeCourtEssai*>(conteneur->Valeur());
+    valeur = {u"AB", u"ab", 7};
+    TMemoryStream flux;
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+    serialiseur->ConteneurVersFormateur(conteneur.get(), &f, true);
+    const TBytes attendu = Octets().U16(2).U16(u'A').U16(u'B').Zeros(16).U8(2).U8('a').U8('b').U8(0).U32(7);
+    EXPECT_EQ(Contenu(flux), attendu);
+
+    struct Cas {
+        uint16_t Longueur;
+        uint8_t LongueurAnsi;
+        const char16_t* Erreur;
+        size_t LongueurLue;
+    };
+    const Cas cas[] = {
+        {2, 2, u"", 2},
+        {10, 3, u"", 10},
+        {11, 2, u"Une chaîne courte de taille 11 ne peut être traitée en tant que TypeChaineCourte10", 10},
+        {0xFFFF, 200, u"Une chaîne courte de taille 65535 ne peut être traitée en tant que TypeChaineCourte10", 10},
+        {2, 4, u"Une chaîne courte ANSI de taille 4 ne peut être traitée en tant que TypeChaineCourte3Ansi", 2},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Longueur);
+        TBytes octets = attendu;
+        octets[0] = uint8_t(k.Longueur);
+        octets[1] = uint8_t(k.Longueur >> 8);
+        octets[22] = k.LongueurAnsi;
+        TPointerStream lecture(octets.data(), int64_t(octets.size()));
+        TBinaryFormatter l(TEncoding::UTF8(), true, &lecture, false);
+        serialiseur->FormateurVersConteneur(conteneur.get(), &l, true);
+        EXPECT_EQ(serialiseur->ErreurLecture(), k.Erreur);
+        EXPECT_EQ(valeur.Nom.FLongueur, k.LongueurLue);
+        EXPECT_LE(valeur.Code.FLongueur, 3);
+        EXPECT_EQ(valeur.Fin, 7u);
+        EXPECT_NO_THROW(valeur.Nom.EnChaine());
+    }
+    // Cut short: the reader's error.
+    TPointerStream courte(attendu.data(), 20);
+    TBinaryFormatter l(TEncoding::UTF8(), true, &courte, false);
+    EXPECT_THROW(serialiseur->FormateurVersConteneur(conteneur.get(), &l, true), EReadError);
 }
 
 } // namespace

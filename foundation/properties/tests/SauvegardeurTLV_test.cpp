@@ -2,6 +2,7 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/tests/Octets.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,6 +134,99 @@ TEST(SauvegardeurTLV, NestingIsBounded) {
     EXPECT_EQ(LireTLVEssai(imbrique(TSauvegardeurTLV::ProfondeurMax), lu), 0);
     EXPECT_THROW(LireTLVEssai(imbrique(TSauvegardeurTLV::ProfondeurMax + 1), lu), EExceptionSauvegardeurTLV);
     EXPECT_THROW(LireTLVEssai(imbrique(100000), lu), EExceptionSauvegardeurTLV);
+}
+
+// A dotted name of ANiveaux names.
+String NomProfond(int32_t ANiveaux) {
+    String nom = u"n0";
+    for (int32_t i = 1; i < ANiveaux; ++i) nom += u".n" + IntToStr(int64_t(i));
+    return nom;
+}
+
+TEST(SauvegardeurTLV, TheDeepestNamesSaveAndReadBackAndOneLevelMoreIsRefused) {
+    constexpr int32_t max = TProprietes::ProfondeurMax;
+    TProprietes props;
+    props.Ajouter(NomProfond(max), int32_t(42));
+    const String vide = NomProfond(max - 2) + u".vide"; // an empty tree at the last level
+    props.Ajouter(vide, new TProprietes);
+    const TBytes octets = EcrireTLVEssai(props);
+    TProprietes lu;
+    EXPECT_EQ(LireTLVEssai(octets, lu), 0);
+    EXPECT_EQ(lu.Get(NomProfond(max), 0), 42);
+    EXPECT_EQ(lu.Profondeur(), max);
+    EXPECT_EQ(EcrireTLVEssai(lu), octets);
+
+    // Setting one level more is refused before anything is created, whatever makes it deeper:
+    // the path, a sub-tree stored at the path, a path of many names.
+    TProprietes sousArbre;
+    sousArbre.Ajouter(u"a", int32_t(1));
+    const struct {
+        const char* Cas;
+        std::function<void(TProprietes&)> Action;
+    } cas[] = {
+        {"a leaf", [](TProprietes& p) { p.Ajouter(NomProfond(max + 1), int32_t(1)); }},
+        {"a sub-tree", [&](TProprietes& p) { p.Affecter(u"x." + NomProfond(max - 1), sousArbre.CreerCopie().release()); }},
+        {"a copied tree", [&](TProprietes& p) { p.Affecter(u"y", lu.CreerCopie().release()); }},
+        {"100,000 names", [](TProprietes& p) { p.Affecter(NomProfond(100000), true); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TProprietes p;
+        EXPECT_THROW(c.Action(p), EExceptionProprietePathInvalide);
+        EXPECT_EQ(p.NbProprietes(), 0);
+    }
+
+    // A tree grown deeper through a sub-tree's own operations is not written at all.
+    TProprietes* feuille = lu.Get(vide, static_cast<TProprietes*>(nullptr));
+    ASSERT_NE(feuille, nullptr);
+    feuille->Ajouter(u"trop", new TProprietes);
+    TMemoryStream flux;
+    EXPECT_THROW(TSauvegardeurTLV::EcrireTLV(lu, flux), EExceptionSauvegardeurTLV);
+    EXPECT_EQ(flux.Size(), 0);
+}
+
+TEST(SauvegardeurTLV, DottedNamesCountAgainstTheNestingBound) {
+    // ABlocs nested blocks, the innermost holding one integer named ANom.
+    auto bloc = [](int32_t ABlocs, const String& ANom) {
+        const TBytes niveau = Hex("544C56746C76 01000000") + Chaine("b") + Hex("06");
+        TBytes octets;
+        for (int32_t i = 1; i < ABlocs; ++i) octets.insert(octets.end(), niveau.begin(), niveau.end());
+        const std::string nom = ToUtf8(ANom);
+        return octets + Hex("544C56746C76 01000000") + Chaine(nom) + Hex("00 04000000 07000000");
+    };
+    const struct {
+        const char* Cas;
+        int32_t Blocs;
+        int32_t Noms;
+        bool Lu;
+    } cas[] = {
+        {"one block, the deepest name", 1, TProprietes::ProfondeurMax, true},
+        {"one block, one name more", 1, TProprietes::ProfondeurMax + 1, false},
+        {"the deepest blocks, a plain name", TProprietes::ProfondeurMax, 1, true},
+        {"the deepest blocks, a dotted name", TProprietes::ProfondeurMax, 2, false},
+        {"half and half", 16, 17, true},
+        {"half and half, one more", 17, 17, false},
+        {"a name of 20,000 names", 1, 20000, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TProprietes lu;
+        const TBytes octets = bloc(c.Blocs, NomProfond(c.Noms));
+        if (!c.Lu) {
+            EXPECT_THROW(LireTLVEssai(octets, lu), EExceptionSauvegardeurTLV);
+            continue;
+        }
+        EXPECT_EQ(LireTLVEssai(octets, lu), 0);
+        EXPECT_EQ(lu.Profondeur(), c.Blocs + c.Noms - 1);
+        // What was read writes and reads back.
+        TProprietes relu;
+        EXPECT_EQ(LireTLVEssai(EcrireTLVEssai(lu), relu), 0);
+        EXPECT_EQ(relu.Profondeur(), lu.Profondeur());
+    }
+    // A misplaced separator after the deepest names leaves nothing of them behind.
+    TProprietes lu;
+    EXPECT_THROW(LireTLVEssai(bloc(1, NomProfond(TProprietes::ProfondeurMax) + u".."), lu), EExceptionProprietePathInvalide);
+    EXPECT_EQ(lu.Profondeur(), 1);
 }
 
 TEST(SauvegardeurTLV, WritingRefusesAnEmptyName) {

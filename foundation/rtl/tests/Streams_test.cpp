@@ -64,6 +64,20 @@ TEST(MemoryStream, ReadStopsAtTheEnd) {
     }
 }
 
+// A long run of small writes grows the block geometrically (a few dozen reallocations for
+// 16 MiB, not one per 8 KiB) and never holds more than half again the bytes written.
+TEST(MemoryStream, ManySmallWritesGrowTheBlockGeometrically) {
+    TMemoryStream s;
+    const std::vector<uint8_t> piece(100, 7);
+    std::vector<int64_t> capacites;
+    while (s.Size() < (16 << 20)) {
+        s.WriteBuffer(piece.data(), int32_t(piece.size()));
+        if (capacites.empty() || capacites.back() != s.Capacity()) capacites.push_back(s.Capacity());
+    }
+    EXPECT_LT(capacites.size(), 40u);
+    EXPECT_LE(s.Capacity(), s.Size() + s.Size() / 2 + 0x2000);
+}
+
 TEST(MemoryStream, CapacityGrowsInBlocksOf8KiB) {
     TMemoryStream s;
     s.WriteBuffer("a", 1);

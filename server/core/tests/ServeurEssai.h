@@ -137,6 +137,7 @@ public:
         if (reponse.size() < sizeof(TypeParametresReponseIdentification)) return 0xFF;
         TypeParametresReponseIdentification p;
         std::memcpy(&p, reponse.data(), sizeof p);
+        IdentUtilisateur = p.IdUtilisateur;
         std::memset(FChallenge, 0, sizeof FChallenge);
         TChiffreurClientServeur(FLogin, FMotDePasse, FLoginEtendu, FMotDePasseEtendu)
             .TryDechiffrer(reponse.data() + sizeof p, int32_t(reponse.size() - sizeof p), FChallenge, sizeof FChallenge);
@@ -220,6 +221,7 @@ public:
 
     TPointClientEssai Point;
     int32_t Connexion = 0;
+    uint32_t IdentUtilisateur = 0; // the account its last identification named
 
 private:
     TBytes Demander(uint32_t AId, const TBytes& AParametre, uint32_t AReponse) {

@@ -27,6 +27,7 @@
 
 #include <QNetworkDatagram>
 #include <QUdpSocket>
+#include <random>
 
 using namespace essai_serveur;
 using namespace essaibasepubliee;
@@ -156,8 +157,9 @@ protected:
         EXPECT_NE(Clients.back()->SeConnecter(ALogin, AMotDePasse, AStatut), NonAutorise);
         return *Clients.back();
     }
-    // A download over the transfer orders, in pieces of at most 1 MiB.
-    TBytes Telecharger(TClientServeurEssai& AClient, const TBytes& AEmpreintes, bool* AMinimal = nullptr) {
+    // A download over the transfer orders, in pieces of at most 1 MiB (or AMorceau).
+    TBytes Telecharger(TClientServeurEssai& AClient, const TBytes& AEmpreintes, bool* AMinimal = nullptr,
+                       int32_t AMorceau = TailleMaxMorceauFlux) {
         ComPtr<IInterlocuteur> i;
         CreerInterlocuteurClientUnique(InterlocuteurServiceEssai, &AClient.Point, GenreCommunicationTcp,
                                        AClient.Connexion, i);
@@ -168,9 +170,9 @@ protected:
         auto* produit = dynamic_cast<TInfosFluxNetBaseProduit*>(ouverture.InfosFluxProduit());
         if (AMinimal) *AMinimal = produit && produit->FluxMinimal;
         TMemoryStream compresse;
-        for (int64_t position = 0; position < ouverture.Taille(); position += TailleMaxMorceauFlux) {
+        for (int64_t position = 0; position < ouverture.Taille(); position += AMorceau) {
             TCommandeDemanderFlux morceau(i.get(), ouverture.IdentTransfert(), int32_t(position),
-                                          int32_t(std::min<int64_t>(TailleMaxMorceauFlux, ouverture.Taille() - position)));
+                                          int32_t(std::min<int64_t>(AMorceau, ouverture.Taille() - position)));
             EXPECT_TRUE(AClient.EnvoyerOrdre(morceau));
             compresse.WriteBuffer(morceau.Donnees().data(), int32_t(morceau.Donnees().size()));
         }
@@ -269,6 +271,31 @@ TEST_F(ServeurDonnees, LesTachesSuiventLActiviteDuServeur) {
     Module->Serveur()->Desactiver(nullptr, true);
     EXPECT_FALSE(taches->GetTacheCompactage()->GetActive());
     EXPECT_TRUE(copie->GetActive());
+}
+
+// A compressed download in several pieces of deflated bytes (each sent in stored blocks, since
+// it does not compress again) arrives whole.
+TEST_F(ServeurDonnees, UneBaseCompresseeEnPlusieursMorceauxArriveEntiere) {
+    Bases.Creer(Nom);
+    TXiInformationBase& journal = *Bases.Base()->Informations;
+    TypeInformationBase ligne;
+    journal.RemplirArticleDefaut(ligne);
+    std::mt19937 aleas(3);
+    for (uint32_t i = 1; i <= 3000; ++i) {
+        ligne.Ident = i;
+        ligne.ComplementInfo.assign(300, u'a');
+        for (char16_t& c : ligne.ComplementInfo) c = char16_t(u'a' + aleas() % 26);
+        journal.CreerArticleSansControle(ligne);
+    }
+    journal.SetCompteurIdent(3000);
+    Bases.Enregistrer();
+    Bases.Squelette->ActualiserSquelette();
+    Module->Serveur()->Activer();
+    TClientServeurEssai& client = Client(u"paul", u"mdp-paul", DemandeConsult);
+    TMemoryStream attendu;
+    EcrireFluxNetBase(Bases.Net(), {}, &attendu);
+    ASSERT_GT(attendu.Size(), 1000000);
+    EXPECT_EQ(Telecharger(client, {}, nullptr, 200 * 1024), net_essai::Contenu(attendu));
 }
 
 TEST_F(ServeurDonnees, UnClientConnecteTelechargeLaBaseOuSesSeulsChangements) {

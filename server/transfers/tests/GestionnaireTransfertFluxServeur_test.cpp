@@ -153,6 +153,84 @@ TEST_F(RefusTransfert, AnAccessRefusedAtTheClosingExploitsNothing) {
 
 using GestionTransferts = AvecGestionnaireTransfert;
 
+// The process's resident memory, from the system.
+int64_t MemoireResidente() {
+    std::ifstream status("/proc/self/status");
+    std::string ligne;
+    while (std::getline(status, ligne))
+        if (ligne.rfind("VmRSS:", 0) == 0) return std::stoll(ligne.substr(6)) * 1024;
+    return 0;
+}
+
+TEST_F(GestionTransferts, AnUploadHoldsWhatArrivedNotWhatWasAnnounced) {
+    TypeLimitesTransfertFlux limites;
+    limites.TailleMaxTransfertEnMemoire = 64 * 1024;
+    Creer(limites);
+    TClientTransfert client(1);
+    const int64_t avant = MemoireResidente();
+    // Four uploads announcing 1 GiB, each with one byte at its end: four bytes held.
+    for (int i = 0; i < 4; ++i) {
+        const int32_t ident = client.OuvrirEnvoi(u"creux", false, int64_t(1) << 30);
+        client.EnvoyerMorceau(ident, int32_t((int64_t(1) << 30) - 1), TBytes{1});
+    }
+    EXPECT_EQ(Gestionnaire->Budget().Total(), 4);
+    EXPECT_EQ(Gestionnaire->GetTailleTotaleTransferts(), int64_t(4) << 30);
+    EXPECT_LT(MemoireResidente() - avant, 64 << 20);
+    Deconnecter(1);
+    EXPECT_EQ(Gestionnaire->GetNombreTransferts(), 0);
+    EXPECT_EQ(Gestionnaire->Budget().Total(), 0);
+}
+
+TEST_F(GestionTransferts, OneBudgetBoundsWhatAllTransfersHold) {
+    TypeLimitesTransfertFlux limites;
+    limites.TailleMaxTotaleTransferts = 300 * 1024;
+    limites.TailleMaxTransfertEnMemoire = 64 * 1024;
+    Creer(limites);
+    const auto refus = [](int64_t ATotal) {
+        return Format(u"Transferts de flux trop volumineux : le serveur en tient déjà %d octets (au plus %d)", ATotal,
+                      int64_t(300 * 1024));
+    };
+    TClientTransfert un(1), deux(2);
+    const int32_t envoi = un.Televerser(u"a", true, ContenuEssai(200 * 1024), 50 * 1024, false);
+    EXPECT_EQ(Gestionnaire->Budget().Total(), 200 * 1024);
+
+    // Another connection's download, upload piece and inflation would pass the budget: each is
+    // refused and holds nothing, the download is not cut short.
+    Flux->Contenu = ContenuEssai(150 * 1024);
+    int64_t taille = 0;
+    EXPECT_EQ(ErreurDe([&] { deux.OuvrirTelechargement(u"b", true, taille); }), refus(200 * 1024));
+    const int32_t piece = deux.OuvrirEnvoi(u"c", true, 150 * 1024);
+    EXPECT_EQ(ErreurDe([&] { deux.EnvoyerMorceau(piece, 0, ContenuEssai(150 * 1024)); }), refus(200 * 1024));
+    const TBytes bombe = CompresserEssai(TBytes(150 * 1024, 0));
+    const int32_t gonfle = deux.OuvrirEnvoi(u"d", false, int64_t(bombe.size()));
+    deux.EnvoyerMorceau(gonfle, 0, bombe);
+    EXPECT_EQ(ErreurDe([&] { deux.Fermer(gonfle); }), refus((200 + 64) * 1024)); // the bomb itself in 64 KiB of memory
+    EXPECT_EQ(Gestionnaire->GetNombreTransferts(), 2); // the first upload, the refused piece's
+    EXPECT_EQ(Gestionnaire->Budget().Total(), 200 * 1024);
+    EXPECT_TRUE(Flux->Exploites.empty());
+
+    // Once the first is exploited, it holds nothing and the others go through.
+    un.Fermer(envoi);
+    EXPECT_EQ(Gestionnaire->Budget().Total(), 0);
+    EXPECT_EQ(deux.Telecharger(u"b", true, 64 * 1024), Flux->Contenu);
+    deux.Televerser(u"d", false, TBytes(150 * 1024, 0), 64 * 1024);
+    ASSERT_EQ(Flux->Exploites.size(), 2u);
+    EXPECT_EQ(Flux->Exploites[1], TBytes(150 * 1024, 0));
+}
+
+TEST_F(GestionTransferts, AKindBoundsItsOwnStreamsBelowTheServersBounds) {
+    Flux->TailleMaxGenre = 100;
+    TClientTransfert client(1);
+    EXPECT_EQ(ErreurDe([&] { client.OuvrirEnvoi(u"a", true, 101); }),
+              u"Taille de flux annoncée hors limites : 101 octets (au plus 100)");
+    EXPECT_EQ(ErreurDe([&] { client.Televerser(u"b", false, TBytes(101, 0), 100); }),
+              u"Flux décompressé trop volumineux (plus de 100 octets)");
+    EXPECT_TRUE(Flux->Exploites.empty());
+    client.Televerser(u"c", false, TBytes(100, 0), 100);
+    ASSERT_EQ(Flux->Exploites.size(), 1u);
+    EXPECT_EQ(Flux->Exploites[0], TBytes(100, 0));
+}
+
 TEST_F(GestionTransferts, ADisconnectedClientLosesItsTransfersUnexploited) {
     TClientTransfert un(1), deux(2);
     const int32_t envoi = un.Televerser(u"a", true, ContenuEssai(100), 40, false);
@@ -255,17 +333,26 @@ TEST(LimitesTransfertFlux, TheBoundsComeFromTheSettingsStore) {
     EXPECT_EQ(defaut.TailleMaxFluxRecu, int64_t(1) << 30);
     EXPECT_EQ(defaut.NbMaxTransfertsParConnexion, 4);
     EXPECT_EQ(defaut.TailleMaxFluxDecompresse, int64_t(1) << 31);
+    EXPECT_EQ(defaut.TailleMaxParametresUtilisateur, 16 << 20);
+    EXPECT_EQ(defaut.TailleMaxTotaleTransferts, int64_t(4) << 30);
+    EXPECT_EQ(defaut.TailleMaxTransfertEnMemoire, 4 << 20);
 
     std::ofstream(dossier / "HKEY_LOCAL_MACHINE.xml") << R"(<?xml version="1.0" encoding="UTF-8"?>
 <Registre><Cle Nom="Software"><Cle Nom="Veltrane"><Cle Nom="Reseau">
   <Valeur Nom="TailleMaxFluxRecuMo" Type="REG_DWORD">8</Valeur>
   <Valeur Nom="NbMaxTransfertsFluxParConnexion" Type="REG_DWORD">0</Valeur>
   <Valeur Nom="TailleMaxFluxDecompresseMo" Type="REG_DWORD">1000000</Valeur>
+  <Valeur Nom="TailleMaxParametresUtilisateurMo" Type="REG_DWORD">2</Valeur>
+  <Valeur Nom="TailleMaxTotaleTransfertsMo" Type="REG_DWORD">8192</Valeur>
+  <Valeur Nom="TailleMaxTransfertEnMemoireMo" Type="REG_DWORD">-1</Valeur>
 </Cle></Cle></Cle></Registre>)";
     const TypeLimitesTransfertFlux lues = LireLimitesTransfertFlux();
     EXPECT_EQ(lues.TailleMaxFluxRecu, 8 * 1024 * 1024);
     EXPECT_EQ(lues.NbMaxTransfertsParConnexion, 4);               // not positive: the default
     EXPECT_EQ(lues.TailleMaxFluxDecompresse, int64_t(UINT32_MAX)); // positions travel on 32 bits
+    EXPECT_EQ(lues.TailleMaxParametresUtilisateur, 2 << 20);
+    EXPECT_EQ(lues.TailleMaxTotaleTransferts, int64_t(8) << 30); // all transfers together may pass 4 GiB
+    EXPECT_EQ(lues.TailleMaxTransfertEnMemoire, 4 << 20);
     DefinirDossierRegistre(String());
     fs::remove_all(dossier);
 }

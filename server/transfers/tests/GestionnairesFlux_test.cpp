@@ -16,6 +16,7 @@
 #include "server/transfers/GestionnaireTransfertFluxServeur.h"
 #include "transport/orders/ModesSerialisation.h"
 #include "storage/FluxNetBase.h"
+#include "transport/FluxZlib.h"
 #include "storage/UtilitairesSqueletteNetFichier.h"
 
 #include <gtest/gtest.h>
@@ -251,6 +252,50 @@ TEST_F(GestionnairesFlux, ParametresUtilisateurNommesEtAllerRetour) {
     // Another user's file is refused.
     auto autre = copie();
     EXPECT_THROW(Transferts->DemanderInfosFlux(3, std::move(autre), produit, taille), EExceptionAccesTransfertFlux);
+}
+
+TEST_F(GestionnairesFlux, UnFichierDeParametresResteDeLaTailleDUnFichierDeParametres) {
+    auto infos = [] {
+        auto i = std::make_unique<TInfosFluxParametresUtilisateur>();
+        i->NumeroUtilisateur = 7;
+        i->Produit = PVQ_TLX;
+        i->GenreBase = GBD_BasePubliee;
+        return i; // compressed, as it travels
+    };
+    const String fichier = TGestionFluxParametresUtilisateur::NomFichier(*infos());
+    auto envoyer = [&](const TBytes& AOctets) {
+        TMemoryStream compresse;
+        {
+            TZCompressionStream z(&compresse);
+            z.WriteBuffer(AOctets.data(), int32_t(AOctets.size()));
+        }
+        const TBytes octets = net_essai::Contenu(compresse);
+        const uint32_t id = Transferts->EnvoyerInfosFlux(1, infos(), int64_t(octets.size()));
+        Transferts->EcrireFlux(1, id, 0, octets.data(), int32_t(octets.size()));
+        Transferts->TerminerTransfert(1, id, true);
+    };
+    const int64_t max = Transferts->Limites().TailleMaxParametresUtilisateur;
+    EXPECT_EQ(max, 16 << 20);
+    const TBytes juste(size_t(max), 'p');
+    envoyer(juste);
+    EXPECT_EQ(OctetsFichier(fichier), juste);
+
+    // One byte more, inflated or announced, and the file stays as it was.
+    try {
+        envoyer(TBytes(size_t(max) + 1, 0));
+        ADD_FAILURE() << "accepted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Flux décompressé trop volumineux (plus de 16777216 octets)");
+    }
+    try {
+        Transferts->EnvoyerInfosFlux(1, infos(), max + 1);
+        ADD_FAILURE() << "accepted";
+    } catch (const EExceptionLimiteTransfertFlux& e) {
+        EXPECT_EQ(e.Message(), u"Taille de flux annoncée hors limites : 16777217 octets (au plus 16777216)");
+    }
+    EXPECT_EQ(OctetsFichier(fichier), juste);
+    EXPECT_EQ(Transferts->GetNombreTransferts(), 0);
+    EXPECT_EQ(Transferts->Budget().Total(), 0);
 }
 
 TEST_F(GestionnairesFlux, ArchivesDansLesSeulsDossiersPrevus) {

@@ -42,11 +42,18 @@ public:
 };
 
 // Produces Contenu (failing halfway when asked), keeps what it exploits, refuses the connections
-// listed in Refuses, and counts its transfers.
-class TGestionFluxEssai : public TGestionFlux, public virtual IControleAccesFlux, public virtual IStatistiquesFlux {
+// listed in Refuses, counts its transfers, and bounds its kind's received streams to
+// TailleMaxGenre bytes when given one.
+class TGestionFluxEssai : public TGestionFlux,
+                          public virtual IControleAccesFlux,
+                          public virtual IStatistiquesFlux,
+                          public virtual ILimitesFlux {
     TLX_CLASS(TGestionFluxEssai, TGestionFlux)
-    TLX_INTERFACES(IControleAccesFlux, IStatistiquesFlux)
+    TLX_INTERFACES(IControleAccesFlux, IStatistiquesFlux, ILimitesFlux)
 public:
+    void LimitesReception(TInfosFlux*, int64_t& ATailleMax, int64_t& ATailleMaxDecompressee) override {
+        if (TailleMaxGenre > 0) ATailleMax = ATailleMaxDecompressee = TailleMaxGenre;
+    }
     bool EstGestionnaire(TInfosFlux* AInfos, TypeTraitementFlux) override {
         return dynamic_cast<TInfosFluxEssai*>(AInfos) != nullptr;
     }
@@ -74,6 +81,7 @@ public:
     void EcrireStatistiques(const TNoeudXML& ANoeud) override { AjouterElementEntier(ANoeud, u"NbTransferts", Productions); }
 
     TBytes Contenu;
+    int64_t TailleMaxGenre = 0;
     bool EchecProduction = false;
     bool EchecExploitation = false;
     std::set<int32_t> Refuses;

@@ -1,0 +1,587 @@
+// The real server executable against references measured in the same run, one line per figure:
+// the figure, its reference, their ratio and the goal.
+//
+//  - start-up with a base of TLX_BENCH_LIGNES rows (1,000,000 by default, about 100 MB) in its
+//    base-information log, against reading the file; the resident memory after that load,
+//    against the file's size; the stop, against reading the file;
+//  - server CPU per log-in (TLX_BENCH_LOGINS of them, then the program ends; 200 by default, and
+//    the program goes on) (host record, identification, challenge, enciphered framing, log-in,
+//    disconnection; the sum of the server's threads' run times), against the server CPU of a
+//    TLS 1.3 handshake with an ECDSA P-256 certificate on loopback (OpenSSL, in this process);
+//  - a base download in raw pieces and an upload (pieces, close and exploitation), against
+//    AES-128-CBC and MD5 on the same bytes on one core; a compressed download, inflated, is
+//    compared with the raw one;
+//  - the commit round trip of a row created through the base's service, against a write and
+//    fdatasync of the same number of bytes in the same folder.
+//
+// Clients are made of the project's client-side classes, in this process; the server runs in
+// its own: the executable built beside, or the one TLX_BENCH_SERVEUR names (an older build, to
+// compare). Files go to a folder of $TMPDIR (else /tmp), removed at the end.
+
+#include "server/core/tests/ServeurEssai.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/serialisation/BinaryFormatterWithSize.h"
+#include "server/application/ServicesInfosServeur.h"
+#include "server/transfers/CommandesTransfertFlux.h"
+#include "server/transfers/InfosFluxServeur.h"
+#include "storedtables/tests/BaseBrvEssai.h"
+#include "tables/common/ServicesBase.h"
+#include "transport/FluxZlib.h"
+#include "transport/InterlocuteursReseau.h"
+#include "transport/orders/ComportementsCS.h"
+#include "transport/invocation/OrdreInvocationService.h"
+
+#include <openssl/ec.h>
+#include <openssl/evp.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <netinet/in.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+TLX_SERVICE_IMPL(IServiceEssaiServeur)
+TLX_CLASS_IMPL(essai_serveur::TServiceEssaiServeur)
+TLX_CLASS_IMPL(TGestionBaseUtilisateursEssai)
+TLX_CLASS_IMPL(TServiceUtilisateurEssai)
+TLX_CLASS_IMPL(TBaseXiBrvEssai)
+TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
+TLX_CLASS_IMPL(TNetBaseBrvEssai)
+
+namespace fs = std::filesystem;
+using namespace essai_serveur;
+using Horloge = std::chrono::steady_clock;
+
+namespace {
+
+constexpr const char* kMotDePasse = "mot-de-passe-du-banc";
+constexpr int32_t kInterlocuteur = 1;
+
+double Secondes(Horloge::time_point ADebut) {
+    return std::chrono::duration<double>(Horloge::now() - ADebut).count();
+}
+
+void Ligne(const char* AFigure, double AValeur, const char* AUnite, double AReference, double ARatio,
+           const char* ABut) {
+    std::printf("%-46s %10.3f %-6s reference %10.3f %-6s ratio %6.2f  goal %s\n", AFigure, AValeur, AUnite, AReference,
+                AUnite, ARatio, ABut);
+    std::fflush(stdout);
+}
+
+uint16_t PortLibre(int AType) {
+    const int fd = socket(AF_INET, AType, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t n = sizeof a;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+    close(fd);
+    return ntohs(a.sin_port);
+}
+
+// The real executable, its standard output read line by line.
+class TServeurBanc {
+public:
+    explicit TServeurBanc(const fs::path& ADossier) {
+        std::vector<std::string> env = {"PATH=/usr/bin:/bin",
+                                        "HOME=" + ADossier.string(),
+                                        "XDG_DATA_HOME=" + (ADossier / "data").string(),
+                                        "XDG_CONFIG_HOME=" + (ADossier / "config").string(),
+                                        "TLX_LOCK_DIR=" + ADossier.string(),
+                                        "TLX_REGISTRY_DIR=" + (ADossier / "registre").string(),
+                                        "TLX_FICHIER_MOT_DE_PASSE_SPR=" + (ADossier / "spr").string()};
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        int tube[2];
+        if (pipe2(tube, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
+        const char* autre = std::getenv("TLX_BENCH_SERVEUR");
+        std::string exe = autre ? autre : TLX_SERVEUR;
+        char* argv[] = {exe.data(), nullptr};
+        if (posix_spawn(&FPid, exe.c_str(), &actions, nullptr, argv, envp.data()) != 0) FPid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(tube[1]);
+        FSortie = tube[0];
+    }
+    ~TServeurBanc() {
+        if (FPid > 0) Arreter();
+        if (FSortie >= 0) close(FSortie);
+    }
+    std::string Ligne(int ADelaiMs = 600000) {
+        for (;;) {
+            const size_t fin = FTampon.find('\n');
+            if (fin != std::string::npos) {
+                std::string ligne = FTampon.substr(0, fin);
+                FTampon.erase(0, fin + 1);
+                return ligne;
+            }
+            pollfd p{FSortie, POLLIN, 0};
+            if (poll(&p, 1, ADelaiMs) <= 0) return {};
+            char b[512];
+            const ssize_t n = read(FSortie, b, sizeof b);
+            if (n <= 0) return {};
+            FTampon.append(b, size_t(n));
+        }
+    }
+    // SIGTERM, then waits for the end.
+    void Arreter() {
+        if (FPid <= 0) return;
+        kill(FPid, SIGTERM);
+        int etat = 0;
+        waitpid(FPid, &etat, 0);
+        FPid = -1;
+    }
+    // Until it used less than 1 ms of CPU in 200 ms (at most a minute).
+    void AttendreRepos() const {
+        for (int i = 0; i < 300; ++i) {
+            const int64_t avant = TempsCpu();
+            essaitcp::Traiter(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (TempsCpu() - avant < 1000000) return;
+        }
+    }
+    // The run time of all its threads so far, in nanoseconds.
+    int64_t TempsCpu() const {
+        int64_t total = 0;
+        std::error_code e;
+        for (const auto& t : fs::directory_iterator("/proc/" + std::to_string(FPid) + "/task", e)) {
+            std::ifstream f(t.path() / "schedstat");
+            int64_t ns = 0;
+            if (f >> ns) total += ns;
+        }
+        return total;
+    }
+    int64_t MemoireResidente() const {
+        std::ifstream f("/proc/" + std::to_string(FPid) + "/status");
+        std::string ligne;
+        while (std::getline(f, ligne))
+            if (ligne.rfind("VmRSS:", 0) == 0) return std::atoll(ligne.c_str() + 6) * 1024;
+        return 0;
+    }
+
+private:
+    pid_t FPid = -1;
+    int FSortie = -1;
+    std::string FTampon;
+};
+
+TBytes LireFichier(const fs::path& AChemin) {
+    const int fd = open(AChemin.c_str(), O_RDONLY);
+    TBytes octets(size_t(fs::file_size(AChemin)));
+    size_t fait = 0;
+    while (fait < octets.size()) {
+        const ssize_t n = read(fd, octets.data() + fait, octets.size() - fait);
+        if (n <= 0) break;
+        fait += size_t(n);
+    }
+    close(fd);
+    return octets;
+}
+
+// The best of three reads of the whole file into memory.
+double TempsLecture(const fs::path& AChemin) {
+    double meilleur = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        const auto debut = Horloge::now();
+        const TBytes octets = LireFichier(AChemin);
+        meilleur = std::min(meilleur, Secondes(debut));
+    }
+    return meilleur;
+}
+
+// AES-128-CBC of the bytes then their MD5 digest, in 1 MiB blocks on this thread.
+double TempsAesMd5(const TBytes& AOctets) {
+    EVP_CIPHER* aes = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);
+    EVP_MD* md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    const unsigned char cle[16] = {1, 2, 3}, vecteur[16] = {};
+    TBytes sortie(TailleMaxMorceauFlux + 32);
+    unsigned char empreinte[16];
+    double meilleur = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        const auto debut = Horloge::now();
+        for (size_t p = 0; p < AOctets.size(); p += TailleMaxMorceauFlux) {
+            const int n = int(std::min<size_t>(TailleMaxMorceauFlux, AOctets.size() - p));
+            int a = 0, b = 0;
+            EVP_EncryptInit_ex2(ctx, aes, cle, vecteur, nullptr);
+            EVP_EncryptUpdate(ctx, sortie.data(), &a, AOctets.data() + p, n);
+            EVP_EncryptFinal_ex(ctx, sortie.data() + a, &b);
+            EVP_Digest(AOctets.data() + p, size_t(n), empreinte, nullptr, md5, nullptr);
+        }
+        meilleur = std::min(meilleur, Secondes(debut));
+    }
+    EVP_CIPHER_CTX_free(ctx);
+    EVP_MD_free(md5);
+    EVP_CIPHER_free(aes);
+    return meilleur;
+}
+
+// The server CPU of one TLS 1.3 handshake with an ECDSA P-256 certificate over loopback: a
+// server thread accepts and shakes hands AFois times, its CPU time measured by the thread.
+double CpuPoigneeTls(int AFois) {
+    EVP_PKEY* cle = EVP_EC_gen("P-256");
+    X509* certificat = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(certificat), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificat), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificat), 3600);
+    X509_set_pubkey(certificat, cle);
+    X509_NAME_add_entry_by_txt(X509_get_subject_name(certificat), "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("banc"), -1, -1, 0);
+    X509_set_issuer_name(certificat, X509_get_subject_name(certificat));
+    X509_sign(certificat, cle, EVP_sha256());
+    SSL_CTX* serveur = SSL_CTX_new(TLS_server_method());
+    SSL_CTX_set_min_proto_version(serveur, TLS1_3_VERSION);
+    SSL_CTX_use_certificate(serveur, certificat);
+    SSL_CTX_use_PrivateKey(serveur, cle);
+    SSL_CTX_set_session_cache_mode(serveur, SSL_SESS_CACHE_OFF);
+    SSL_CTX_set_num_tickets(serveur, 0);
+    SSL_CTX* client = SSL_CTX_new(TLS_client_method());
+    SSL_CTX_set_min_proto_version(client, TLS1_3_VERSION);
+
+    const int ecoute = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(ecoute, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t n = sizeof a;
+    getsockname(ecoute, reinterpret_cast<sockaddr*>(&a), &n);
+    listen(ecoute, 16);
+    std::atomic<int64_t> cpu{0};
+    std::thread fil([&] {
+        int64_t total = 0;
+        for (int i = 0; i < AFois; ++i) {
+            timespec t0, t1;
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
+            const int fd = accept(ecoute, nullptr, nullptr);
+            SSL* ssl = SSL_new(serveur);
+            SSL_set_fd(ssl, fd);
+            SSL_accept(ssl);
+            char octet = 0;
+            SSL_write(ssl, &octet, 1);
+            SSL_free(ssl);
+            close(fd);
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+            total += (t1.tv_sec - t0.tv_sec) * 1000000000LL + (t1.tv_nsec - t0.tv_nsec);
+        }
+        cpu = total;
+    });
+    for (int i = 0; i < AFois; ++i) {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        SSL* ssl = SSL_new(client);
+        SSL_set_fd(ssl, fd);
+        SSL_connect(ssl);
+        char octet;
+        SSL_read(ssl, &octet, 1);
+        SSL_free(ssl);
+        close(fd);
+    }
+    fil.join();
+    close(ecoute);
+    SSL_CTX_free(client);
+    SSL_CTX_free(serveur);
+    X509_free(certificat);
+    EVP_PKEY_free(cle);
+    return double(cpu.load()) / AFois / 1e9;
+}
+
+// The base file of the server's first run, filled with ANombre rows of its base-information log.
+void RemplirBase(const fs::path& AChemin, int32_t ANombre) {
+    TCoupleBrvEssai couple;
+    couple.Lire(FromUtf8(AChemin.string()));
+    TXiInformationBase& table = *couple.BaseXi->Informations;
+    TypeInformationBase ligne;
+    table.RemplirArticleDefaut(ligne);
+    uint32_t ident = table.CompteurIdent();
+    for (int32_t i = 0; i < ANombre; ++i) {
+        ligne.Ident = ++ident;
+        ligne.Date = TDateTime(44000.0 + i / 1440.0);
+        ligne.Operation = TypeInfoBaseOperation(i % 20);
+        ligne.ComplementInfo = u"Import du " + FromUtf8(std::to_string(i)) + u" : classes 6A";
+        table.CreerArticleSansControle(ligne);
+    }
+    table.SetCompteurIdent(ident);
+    couple.Enregistrer();
+}
+
+class TClientBanc {
+public:
+    explicit TClientBanc(uint16_t APort, TypeStatutConnection AStatut = DemandeModif) : Client(APort) {
+        const uint8_t identification = Client.Identifier(u"SPR", FromUtf8(kMotDePasse));
+        const uint8_t authentification = identification == 0 ? Client.Authentifier() : 0xFF;
+        const auto login = authentification == 0 ? Client.Login(AStatut) : std::pair{NonAutorise, uint8_t(0xFF)};
+        if (login.first == NonAutorise)
+            throw Exception(Format(u"connexion refusée (%d, %d, %d)",
+                                   {int32_t(identification), int32_t(authentification), int32_t(login.second)}));
+    }
+    ComPtr<IInterlocuteur> Interlocuteur() {
+        ComPtr<IInterlocuteur> i;
+        CreerInterlocuteurClientUnique(kInterlocuteur, &Client.Point, GenreCommunicationTcp, Client.Connexion, i);
+        return i;
+    }
+    // Sends an order and waits for its answer; raises with the error's text when it failed.
+    void Envoyer(TOrdreReseau& AOrdre) {
+        AOrdre.SetInterlocuteur(Interlocuteur().get());
+        ComPtr<IResultat> resultat;
+        AOrdre.Envoyer(&TComportementSynchrone::ClassInfo, 0, resultat);
+        if (resultat && resultat->EstErreur())
+            throw Exception(AOrdre.ClassName() + u" : " + TexteResultats(resultat.get(), true, u" / "));
+    }
+    // The whole stream of the base in service, as the pieces brought it.
+    TBytes Telecharger(bool ASansCompression) {
+        ComPtr<IInterlocuteur> i = Interlocuteur();
+        auto demande = std::make_unique<TInfosProductionFluxNetBase>();
+        demande->SansCompression = ASansCompression;
+        TCommandeDemanderInfosFlux ouverture(i.get(), std::move(demande));
+        if (!Client.EnvoyerOrdre(ouverture)) throw Exception(u"ouverture refusée");
+        TBytes recus;
+        recus.reserve(size_t(ouverture.Taille()));
+        for (int64_t position = 0; position < ouverture.Taille(); position += TailleMaxMorceauFlux) {
+            TCommandeDemanderFlux morceau(i.get(), ouverture.IdentTransfert(), int32_t(position),
+                                          int32_t(std::min<int64_t>(TailleMaxMorceauFlux, ouverture.Taille() - position)));
+            if (!Client.EnvoyerOrdre(morceau)) throw Exception(u"morceau refusé");
+            recus.insert(recus.end(), morceau.Donnees().begin(), morceau.Donnees().end());
+        }
+        TCommandeSignalerTransfertFluxTermine fin(i.get(), ouverture.IdentTransfert(), true);
+        Client.EnvoyerOrdre(fin);
+        return recus;
+    }
+    // The base's stream sent in raw pieces, then closed: the server exploits it.
+    void Envoyer(const TBytes& AOctets) {
+        ComPtr<IInterlocuteur> i = Interlocuteur();
+        auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+        infos->SansCompression = true;
+        TCommandeEnvoyerInfosFlux ouverture(i.get(), std::move(infos), int64_t(AOctets.size()));
+        Envoyer(ouverture);
+        for (size_t p = 0; p < AOctets.size(); p += TailleMaxMorceauFlux) {
+            const size_t n = std::min<size_t>(TailleMaxMorceauFlux, AOctets.size() - p);
+            TCommandeEnvoyerFlux morceau(i.get(), ouverture.IdentTransfert(), int32_t(p),
+                                         TBytes(AOctets.begin() + p, AOctets.begin() + p + n));
+            Envoyer(morceau);
+        }
+        TCommandeSignalerTransfertFluxTermine fin(i.get(), ouverture.IdentTransfert(), true);
+        Envoyer(fin);
+    }
+    template <class I>
+    ComPtr<I> Service(const TGUID& AListe) {
+        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(I::Declaration()));
+        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
+        proxy->SetInvocateur(ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(Interlocuteur().get(), AListe)).get());
+        Proxies.push_back(proxy);
+        return Supports<I>(proxy);
+    }
+
+    TClientServeurEssai Client;
+    std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
+};
+
+double Mediane(std::vector<double> AValeurs) {
+    std::sort(AValeurs.begin(), AValeurs.end());
+    return AValeurs[AValeurs.size() / 2];
+}
+
+int Executer(int argc, char** argv) {
+    rlimit r;
+    if (getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_max > r.rlim_cur) {
+        r.rlim_cur = std::min<rlim_t>(r.rlim_max, 8192);
+        setrlimit(RLIMIT_NOFILE, &r);
+    }
+    TApplicationQt application(argc, argv);
+    const char* lignesTexte = std::getenv("TLX_BENCH_LIGNES");
+    const int32_t lignes = lignesTexte ? std::atoi(lignesTexte) : 1000000;
+    // TLX_BENCH_DOSSIER: a folder kept after the run, whose base is used again by the next run
+    // with as many rows (to profile the server on it).
+    const char* tmp = std::getenv("TMPDIR");
+    const char* garde = std::getenv("TLX_BENCH_DOSSIER");
+    const fs::path dossier =
+        garde ? fs::path(garde) : fs::path(tmp ? tmp : "/tmp") / ("tlx-bench-serveur-" + std::to_string(getpid()));
+    const fs::path marque = dossier / ("lignes-" + std::to_string(lignes));
+    const bool reprise = garde && fs::exists(marque);
+    if (!reprise) fs::remove_all(dossier);
+    fs::create_directories(dossier);
+    struct TNettoyage {
+        fs::path Dossier;
+        ~TNettoyage() {
+            std::error_code e;
+            if (!Dossier.empty()) fs::remove_all(Dossier, e);
+        }
+    } nettoyage{garde ? fs::path() : dossier};
+    umask(077);
+    std::ofstream(dossier / "spr") << kMotDePasse << "\n";
+    const uint16_t portTcp = PortLibre(SOCK_STREAM), portUdp = PortLibre(SOCK_DGRAM);
+    const fs::path config = dossier / "config" / "Veltrane" / "TLX" / "SERVEUR";
+    fs::create_directories(config);
+    std::ofstream(config / "tlxserveur.xcfg")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT VERSION=\"22.0.1.11\">"
+        << "<ParametresConnexionServeur VERSION=\"1\"><DeconnexionClientsTcpMorts>false</DeconnexionClientsTcpMorts>"
+        << "<ActivationUDP>true</ActivationUDP><PortUDP>" << portUdp << "</PortUDP><PortTCP>" << portTcp
+        << "</PortTCP></ParametresConnexionServeur></ROOT>\n";
+    const fs::path base = dossier / "data" / "Veltrane" / "TLX" / "SERVEUR" / "BaseServeur.tlx";
+    // No cap on the identifications of one address: every log-in comes from the loopback.
+    fs::create_directories(dossier / "registre");
+    std::ofstream(dossier / "registre" / "HKEY_LOCAL_MACHINE.xml")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Registre><Cle Nom=\"Software\"><Cle Nom=\"Veltrane\">"
+        << "<Cle Nom=\"Reseau\"><Valeur Nom=\"NbMaxIdentificationsParMinute\" Type=\"REG_DWORD\">0</Valeur>"
+        << "</Cle></Cle></Cle></Registre>\n";
+
+    // The first run makes the base and the user base; then the base gets its rows.
+    if (!reprise) {
+        {
+            TServeurBanc premier(dossier);
+            if (premier.Ligne().empty()) throw Exception(u"le serveur ne démarre pas");
+        }
+        RemplirBase(base, lignes);
+        std::ofstream{marque};
+    }
+    const double tailleFichier = double(fs::file_size(base));
+    std::printf("base: %d rows, %.1f MB\n", lignes, tailleFichier / 1e6);
+    const double lecture = TempsLecture(base);
+
+    const auto debut = Horloge::now();
+    auto serveur = std::make_unique<TServeurBanc>(dossier);
+    if (serveur->Ligne().empty()) throw Exception(u"le serveur ne démarre pas");
+    const double demarrage = Secondes(debut);
+    Ligne("start-up (s)", demarrage, "s", lecture, demarrage / lecture, "<= 4");
+    const double memoire = double(serveur->MemoireResidente());
+    Ligne("resident memory after the load (MB)", memoire / 1e6, "MB", tailleFichier / 1e6, memoire / tailleFichier,
+          "<= 2");
+
+    // Log-ins: the server's CPU per log-in, clients one after another, once the server is idle
+    // (the verification of the base runs in its idle time after the start).
+    // TLX_BENCH_SAUTER: the figures to leave out ("login", "transfert"), to profile the others.
+    const char* sauterTexte = std::getenv("TLX_BENCH_SAUTER");
+    const std::string sauter = sauterTexte ? sauterTexte : "";
+    if (sauter.find("login") == std::string::npos) {
+        const double tls = CpuPoigneeTls(300);
+        serveur->AttendreRepos();
+        { TClientBanc chauffe(portTcp, DemandeConsult); }
+        essaitcp::Traiter(3);
+        const char* logins = std::getenv("TLX_BENCH_LOGINS");
+        const int fois = logins ? std::atoi(logins) : 200;
+        const int64_t avant = serveur->TempsCpu();
+        const auto debutLogins = Horloge::now();
+        for (int i = 0; i < fois; ++i) {
+            TClientBanc client(portTcp, DemandeConsult);
+        }
+        essaitcp::Traiter(3);
+        const double parLogin = double(serveur->TempsCpu() - avant) / fois / 1e9;
+        std::printf("log-in: %.0f us of wall time each\n", Secondes(debutLogins) / fois * 1e6);
+        Ligne("server CPU per log-in (us)", parLogin * 1e6, "us", tls * 1e6, parLogin / tls, "<= 0.5");
+        if (logins) return 0; // the log-ins alone (to profile them)
+    }
+
+    TClientBanc client(portTcp);
+    // Download in raw pieces; then compressed, for the record.
+    if (sauter.find("transfert") == std::string::npos) {
+        serveur->AttendreRepos();
+        client.Telecharger(true);
+        const auto t0 = Horloge::now();
+        const TBytes brut = client.Telecharger(true);
+        const double duree = Secondes(t0);
+        const double reference = TempsAesMd5(brut);
+        const TBytes fichier = LireFichier(base);
+        std::printf("download: %zu bytes (the file: %zu)\n", brut.size(), fichier.size());
+        Ligne("base download, raw pieces (MiB/s)", brut.size() / duree / 1048576, "MiB/s",
+              brut.size() / reference / 1048576, reference / duree, ">= 0.5");
+        const auto t1 = Horloge::now();
+        const TBytes compresse = client.Telecharger(false);
+        const double dureeZ = Secondes(t1);
+        TMemoryStream flux;
+        flux.WriteBuffer(compresse.data(), int32_t(compresse.size()));
+        flux.SetPosition(0);
+        TZDecompressionStream inflation(&flux, int64_t(1) << 32);
+        TBytes clair;
+        uint8_t tampon[1 << 16];
+        while (const int32_t n = inflation.Read(tampon, sizeof tampon)) clair.insert(clair.end(), tampon, tampon + n);
+        std::printf("compressed download: %zu bytes (%.3f of the raw one) in %.3f s, %.1f MiB/s of the raw one, "
+                    "inflated identical to the raw one: %s\n",
+                    compresse.size(), double(compresse.size()) / brut.size(), dureeZ, brut.size() / dureeZ / 1048576,
+                    clair == brut ? "yes" : "NO");
+
+        // Upload of the same base: pieces, close, exploitation.
+        TMemoryStream envoi, contenu;
+        contenu.WriteBuffer(fichier.data(), int32_t(fichier.size()));
+        contenu.SetPosition(0);
+        TBinaryFormatterWithSize(TEncoding::UTF8(), true, &envoi, false).WriteStream(&contenu);
+        const auto* o = static_cast<const uint8_t*>(envoi.Memory());
+        const TBytes octets(o, o + envoi.Size());
+        serveur->AttendreRepos();
+        const auto t2 = Horloge::now();
+        client.Envoyer(octets);
+        const double dureeEnvoi = Secondes(t2);
+        const double referenceEnvoi = TempsAesMd5(octets);
+        Ligne("base upload, pieces + close + exploitation (MiB/s)", octets.size() / dureeEnvoi / 1048576, "MiB/s",
+              octets.size() / referenceEnvoi / 1048576, referenceEnvoi / dureeEnvoi, ">= 0.4");
+    }
+
+    // Commits: a row created through the base's service, its round trip.
+    {
+        const TGUID liste = client.Service<IServiceBasePubliee>(TGUID{})->IdentifiantReseauBasePubliee();
+        ComPtr<IServiceInformationBase> journal = client.Service<IServiceInformationBase>(liste);
+        uint32_t cree = 0;
+        journal->Creer(IBO_ImportSCO, cree);
+        const int fois = 200;
+        const auto tailleAvant = fs::file_size(base);
+        std::vector<double> durees;
+        for (int i = 0; i < fois; ++i) {
+            const auto t0 = Horloge::now();
+            journal->Creer(IBO_ImportSCO, cree);
+            durees.push_back(Secondes(t0));
+        }
+        const size_t section = size_t((fs::file_size(base) - tailleAvant) / fois);
+        const int fd = open((dossier / "brut.bin").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0600);
+        const std::vector<char> octets(std::max<size_t>(section, 1), 'x');
+        std::vector<double> references;
+        for (int i = 0; i < fois; ++i) {
+            const auto t0 = Horloge::now();
+            if (write(fd, octets.data(), octets.size()) < 0 || fdatasync(fd) != 0) break;
+            references.push_back(Secondes(t0));
+        }
+        close(fd);
+        const double m = Mediane(durees), ref = Mediane(references);
+        std::printf("commit section: %zu bytes\n", section);
+        Ligne("commit round trip, on disk (ms)", m * 1e3, "ms", ref * 1e3, m / ref, "<= 1.5");
+    }
+    client.Proxies.clear();
+
+    // The stop, with what it writes.
+    serveur->AttendreRepos();
+    const auto t3 = Horloge::now();
+    serveur->Arreter();
+    const double arret = Secondes(t3);
+    Ligne("stop with its save (s)", arret, "s", lecture, arret / lecture, "<= 3");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Executer(argc, argv);
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", ToUtf8(e.Message()).c_str());
+        return 1;
+    }
+}

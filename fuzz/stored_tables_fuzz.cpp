@@ -1,0 +1,83 @@
+// The DATA section of one stored table of the timetable read by the layout that a base of a
+// given product and version chooses: the older layouts (short strings, no canaries before 16,
+// origins derived from codes and labels) as much as today's. The input's first byte is the
+// writing product, the next four the version, the sixth the table; the rest is the section.
+
+#include "foundation/serialisation/FormatSerialisation.h"
+#include "fuzz/CibleFuzz.h"
+#include "storedtables/tests/BasesAnciennesEssai.h"
+
+#include <iterator>
+
+TLX_CLASS_IMPL(TBaseXiBrvEssai)
+TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
+TLX_CLASS_IMPL(TNetBaseBrvEssai)
+
+namespace {
+
+constexpr const char16_t* cTablesStockeesFuzz[] = {
+    u"ALTERNANCE", u"CALENDRIER", u"CONTRAINTESPROFESSEUR", u"METAMATIERE", u"MATIERE", u"SITE", u"SALLE"};
+constexpr size_t cEnteteStockeesFuzz = 6;
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+    if (ATaille < cEnteteStockeesFuzz) return 0;
+    TCoupleBrvEssai couple;
+    try {
+        stockees_essai::VersionEssai(couple, TypeProduitVeltrane(AData[0] % 8),
+                                     TypeVersion({AData[1], AData[2], AData[3], AData[4]}));
+        const String table = cTablesStockeesFuzz[AData[5] % std::size(cTablesStockeesFuzz)];
+        if (!couple.Net->GetNetTableParNom(table)) return 0; // not stored by such a base
+        stockees_essai::LireSection(couple, table, TBytes(AData + cEnteteStockeesFuzz, AData + ATaille));
+        // What was read is written again, as the next save does.
+        TBinaryFormatter f(TEncoding::UTF8(), true, new TMemoryStream, true);
+        couple.Net->SetVersion(TypeVersion({22, 0, 1, 11}), false);
+        if (TNetXi* net = couple.Net->GetNetTableParNom(table)) net->Serialiser(&f, &TFSComplet::ClassInfo);
+    } catch (const Exception&) {
+    }
+    return 0;
+}
+
+// Every section of the older bases of the tests, under its product and version, and the same
+// tables of a new base in today's layouts.
+void ProduireGraines(std::vector<TGraine>& AGraines) {
+    TBytes ressources;
+    {
+        TCoupleBrvEssai couple;
+        couple.Net->InitialiserBaseVide({}, false);
+        ressources = anciennes_essai::RessourcesEssai(*couple.Net);
+    }
+    auto graine = [&](const std::string& ANom, TypeProduitVeltrane AProduit, std::array<uint32_t, 4> AVersion,
+                      const std::string& ATable, const TBytes& AContenu) {
+        size_t rang = 0;
+        while (rang < std::size(cTablesStockeesFuzz) && ToUtf8(cTablesStockeesFuzz[rang]) != ATable) ++rang;
+        TBytes octets{uint8_t(AProduit),    uint8_t(AVersion[0]), uint8_t(AVersion[1]),
+                      uint8_t(AVersion[2]), uint8_t(AVersion[3]), uint8_t(rang)};
+        octets.insert(octets.end(), AContenu.begin(), AContenu.end());
+        AGraines.push_back({ANom, octets});
+    };
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesAnciennes(ressources))
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    // Today's layouts: the sections of a new base with its predefined rows.
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("graines.tlx");
+    {
+        TCoupleBrvEssai couple;
+        couple.Creer(nom);
+    }
+    const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom));
+    for (const char16_t* table : cTablesStockeesFuzz) {
+        const TBytes element = squelette.Element(table);
+        if (element.empty()) continue;
+        // The section's content follows its marker, name, class name and size.
+        const std::string nomTable = ToUtf8(table);
+        const size_t marque = 4 + 4 + 4 + nomTable.size();
+        int32_t tailleClasse = 0;
+        std::memcpy(&tailleClasse, element.data() + marque, 4);
+        const size_t debut = marque + 4 + size_t(tailleClasse) + 4;
+        graine("actuelle-" + nomTable, PVQ_BRIVEL, {22, 0, 0, 0}, nomTable,
+               TBytes(element.begin() + std::ptrdiff_t(debut), element.end()));
+    }
+}

@@ -1,0 +1,219 @@
+#include "server/transfers/FluxTransfert.h"
+
+#include "foundation/files/Path.h"
+#include "foundation/rtl/Exceptions.h"
+#include "foundation/rtl/Format.h"
+#include "server/transfers/TransfertFlux.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+TLX_CLASS_IMPL(TFluxTransfert)
+
+namespace {
+
+// The first memory a stream takes, and the window through which small reads of the file go.
+constexpr int64_t kMemoireInitialeTransfert = 64 * 1024;
+constexpr size_t kFenetreFichierTransfert = 64 * 1024;
+
+// A file of this process only: unnamed where the system allows it, else named at random and
+// unlinked at once. Created 0600; never a link followed.
+int CreerFichierTransfert(const String& ADossier) {
+    std::string dossier = ToUtf8(ADossier.empty() ? TPath::CheminTemporaire() : ADossier);
+    while (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();
+    int fd = open(dossier.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL || errno == ENOENT)) {
+        std::string modele = dossier + "/tlx-transfert-XXXXXX";
+        fd = mkostemp(modele.data(), O_CLOEXEC);
+        if (fd >= 0) unlink(modele.c_str());
+    }
+    if (fd < 0)
+        throw EWriteError(Format(u"Fichier temporaire de transfert impossible dans %s (%s)", FromUtf8(dossier),
+                                 SysErrorMessage(errno)));
+    return fd;
+}
+
+} // namespace
+
+void TBudgetTransferts::Reserver(int64_t ADelta) {
+    if (ADelta > FCap - FTotal) Refuser();
+    FTotal += ADelta;
+}
+
+void TBudgetTransferts::Refuser() const {
+    throw EExceptionLimiteTransfertFlux(
+        Format(u"Transferts de flux trop volumineux : le serveur en tient déjà %d octets (au plus %d)", FTotal, FCap));
+}
+
+TFluxTransfert::TFluxTransfert(TBudgetTransferts* ABudget, int64_t ASeuilMemoire, const String& ADossier)
+    : FBudget(ABudget), FSeuilMemoire(std::max<int64_t>(ASeuilMemoire, 0)), FDossier(ADossier) {}
+
+TFluxTransfert::~TFluxTransfert() {
+    if (FFichier >= 0) close(FFichier);
+    if (FBudget) FBudget->Liberer(FDetenu);
+}
+
+void TFluxTransfert::Vider() {
+    if (FFichier >= 0) close(FFichier);
+    FFichier = -1;
+    std::vector<uint8_t>().swap(FMemoire);
+    std::vector<uint8_t>().swap(FFenetre);
+    FTaille = FPosition = FEcrits = 0;
+    Recompter();
+}
+
+int64_t TFluxTransfert::Seek(int64_t AOffset, TSeekOrigin AOrigin) {
+    switch (AOrigin) {
+    case soBeginning: FPosition = AOffset; break;
+    case soCurrent: FPosition += AOffset; break;
+    case soEnd: FPosition = FTaille + AOffset; break;
+    }
+    return FPosition;
+}
+
+int32_t TFluxTransfert::Read(void* ABuffer, int32_t ACount) {
+    if (FPosition < 0 || ACount <= 0 || FPosition >= FTaille) return 0;
+    const int32_t n = int32_t(std::min<int64_t>(ACount, FTaille - FPosition));
+    auto* cible = static_cast<uint8_t*>(ABuffer);
+    if (FFichier < 0) {
+        std::memcpy(cible, FMemoire.data() + FPosition, size_t(n));
+    } else if (FPosition >= FDebutFenetre && FPosition + n <= FDebutFenetre + int64_t(FFenetre.size())) {
+        std::memcpy(cible, FFenetre.data() + (FPosition - FDebutFenetre), size_t(n));
+    } else {
+        // A large read goes straight to the caller; a small one refills the window first.
+        const bool direct = size_t(n) >= kFenetreFichierTransfert;
+        uint8_t* tampon = cible;
+        size_t voulu = size_t(n);
+        if (!direct) {
+            voulu = size_t(std::min<int64_t>(int64_t(kFenetreFichierTransfert), FTaille - FPosition));
+            FFenetre.resize(voulu);
+            tampon = FFenetre.data();
+        }
+        size_t lus = 0;
+        while (lus < voulu) {
+            const ssize_t r = pread(FFichier, tampon + lus, voulu - lus, off_t(FPosition + int64_t(lus)));
+            if (r < 0 && errno == EINTR) continue;
+            if (r < 0) {
+                FFenetre.clear();
+                throw EReadError(Format(u"Lecture du fichier temporaire de transfert (%s)", SysErrorMessage(errno)));
+            }
+            if (r == 0) break;
+            lus += size_t(r);
+        }
+        // Past the file's end (never written) reads as zeros.
+        std::memset(tampon + lus, 0, voulu - lus);
+        if (!direct) {
+            FDebutFenetre = FPosition;
+            std::memcpy(cible, FFenetre.data(), size_t(n));
+        }
+    }
+    FPosition += n;
+    return n;
+}
+
+void TFluxTransfert::Reserver(int64_t ADetenu) {
+    if (ADetenu <= FDetenu) return;
+    if (FBudget) {
+        try {
+            FBudget->Reserver(ADetenu - FDetenu);
+        } catch (const Exception&) {
+            FLimiteAtteinte = true;
+            throw;
+        }
+    }
+    FDetenu = ADetenu;
+}
+
+void TFluxTransfert::Recompter() {
+    const int64_t detenu = std::max(std::min(FEcrits, FTaille), Memoire());
+    if (FBudget) FBudget->Liberer(FDetenu - detenu);
+    FDetenu = detenu;
+}
+
+void TFluxTransfert::EcrireFichier(const void* ABuffer, int32_t ACount, int64_t APosition) {
+    const auto* source = static_cast<const uint8_t*>(ABuffer);
+    for (int32_t ecrits = 0; ecrits < ACount;) {
+        const ssize_t r = pwrite(FFichier, source + ecrits, size_t(ACount - ecrits), off_t(APosition + ecrits));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) throw EWriteError(Format(u"Ecriture du fichier temporaire de transfert (%s)", SysErrorMessage(errno)));
+        ecrits += int32_t(r);
+    }
+    FFenetre.clear();
+}
+
+void TFluxTransfert::Basculer() {
+    const int fichier = CreerFichierTransfert(FDossier);
+    FFichier = fichier;
+    try {
+        for (int64_t fait = 0; fait < FTaille;) {
+            const int32_t n = int32_t(std::min<int64_t>(FTaille - fait, 1 << 20));
+            EcrireFichier(FMemoire.data() + fait, n, fait);
+            fait += n;
+        }
+        if (ftruncate(FFichier, off_t(FTaille)) != 0) throw EWriteError(SysErrorMessage(errno));
+    } catch (...) {
+        close(fichier);
+        FFichier = -1;
+        throw;
+    }
+    std::vector<uint8_t>().swap(FMemoire);
+}
+
+int32_t TFluxTransfert::Write(const void* ABuffer, int32_t ACount) {
+    if (FPosition < 0 || ACount <= 0 || FPosition > INT64_MAX - ACount) return 0;
+    const int64_t fin = FPosition + ACount;
+    const bool fichier = FFichier >= 0 || fin > FSeuilMemoire;
+    // Doubling, within the threshold: inflating or receiving in small pieces copies each byte
+    // a few times, not once per piece.
+    int64_t capacite = 0;
+    if (!fichier)
+        capacite = fin <= Memoire() ? Memoire() : std::min(FSeuilMemoire, std::max({fin, 2 * Memoire(), kMemoireInitialeTransfert}));
+    Reserver(std::max(std::min(FEcrits + ACount, std::max(FTaille, fin)), capacite));
+    try {
+        if (fichier) {
+            if (FFichier < 0) Basculer();
+            EcrireFichier(ABuffer, ACount, FPosition);
+        } else {
+            if (uint64_t(capacite) > FMemoire.capacity()) FMemoire.reserve(size_t(capacite));
+            if (uint64_t(fin) > FMemoire.size()) FMemoire.resize(size_t(fin));
+            std::memcpy(FMemoire.data() + FPosition, ABuffer, size_t(ACount));
+        }
+    } catch (...) {
+        Recompter();
+        throw;
+    }
+    FEcrits += ACount;
+    FPosition = fin;
+    FTaille = std::max(FTaille, fin);
+    Recompter();
+    return ACount;
+}
+
+void TFluxTransfert::SetSize(int64_t ASize) {
+    if (ASize < 0) return;
+    const bool fichier = FFichier >= 0 || ASize > FSeuilMemoire;
+    const int64_t capacite = fichier ? 0 : std::max(Memoire(), ASize);
+    Reserver(std::max(std::min(FEcrits, ASize), capacite));
+    try {
+        if (fichier) {
+            if (FFichier < 0) Basculer();
+            if (ftruncate(FFichier, off_t(ASize)) != 0)
+                throw EWriteError(Format(u"Ecriture du fichier temporaire de transfert (%s)", SysErrorMessage(errno)));
+            FFenetre.clear();
+        } else {
+            FMemoire.reserve(size_t(capacite));
+            FMemoire.resize(size_t(ASize));
+        }
+    } catch (...) {
+        Recompter();
+        throw;
+    }
+    FTaille = ASize;
+    if (FPosition > ASize) FPosition = ASize;
+    Recompter();
+}

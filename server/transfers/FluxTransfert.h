@@ -1,0 +1,91 @@
+#pragma once
+// The bytes of one running transfer (TFluxTransfert), and the budget that bounds what all the
+// transfers of the server hold at once (TBudgetTransferts).
+//
+// A transfer's stream keeps its bytes in memory while they are few, in memory that doubles as
+// it grows; a write that would take it past its memory threshold moves it to a private
+// temporary file (unnamed, readable by this process only, gone with it), where a gap between
+// two pieces costs neither memory nor disk. What a stream holds is what was written into it,
+// within its size (or the memory it took, when more): a piece written far ahead holds one
+// piece, not the gap, and a piece written again holds nothing more.
+// Every stream counts what it holds in the budget it was given, and a write that would take
+// the budget past its cap is refused (EExceptionLimiteTransfertFlux) and changes nothing;
+// LimiteAtteinte then tells the owner, for writers that swallow errors.
+
+#include "foundation/rtl/Streams.h"
+#include "foundation/rtl/String.h"
+
+#include <cstdint>
+#include <vector>
+
+// What the transfers of a server hold, against one cap.
+class TBudgetTransferts {
+public:
+    explicit TBudgetTransferts(int64_t ACap) : FCap(ACap) {}
+    TBudgetTransferts(const TBudgetTransferts&) = delete;
+    TBudgetTransferts& operator=(const TBudgetTransferts&) = delete;
+
+    // Raises EExceptionLimiteTransfertFlux, counting nothing, when ADelta would pass the cap.
+    void Reserver(int64_t ADelta);
+    // Raises the error of a spent budget.
+    [[noreturn]] void Refuser() const;
+    void Liberer(int64_t ADelta) { FTotal -= ADelta; }
+    int64_t Total() const { return FTotal; }
+    int64_t Cap() const { return FCap; }
+
+private:
+    int64_t FCap;
+    int64_t FTotal = 0;
+};
+
+class TFluxTransfert : public TStream {
+    TLX_CLASS(TFluxTransfert, TStream)
+public:
+    // ABudget (not owned, may be null: no cap) must outlive the stream. ADossier: where the
+    // temporary file goes; empty: the user's temporary folder.
+    TFluxTransfert(TBudgetTransferts* ABudget, int64_t ASeuilMemoire, const String& ADossier = String());
+    ~TFluxTransfert() override;
+    TFluxTransfert(const TFluxTransfert&) = delete;
+    TFluxTransfert& operator=(const TFluxTransfert&) = delete;
+
+    int32_t Read(void* ABuffer, int32_t ACount) override;
+    int32_t Write(const void* ABuffer, int32_t ACount) override;
+    int64_t Seek(int64_t AOffset, TSeekOrigin AOrigin) override;
+    int64_t Size() override { return FTaille; }
+    // Truncates or extends (the extension reads as zeros and holds nothing).
+    void SetSize(int64_t ASize) override;
+    // Lets every byte go: memory, file and what the budget counted.
+    void Vider();
+
+    // What the stream counts in its budget.
+    int64_t Detenu() const { return FDetenu; }
+    // The memory its bytes take now.
+    int64_t Memoire() const { return int64_t(FMemoire.capacity()); }
+    bool EnFichier() const { return FFichier >= 0; }
+    // A write was refused because the budget was spent.
+    bool LimiteAtteinte() const { return FLimiteAtteinte; }
+
+private:
+    // Reserves in the budget up to ADetenu before a change (raises, changing nothing, when
+    // refused); Recompter then counts what the stream holds after it.
+    void Reserver(int64_t ADetenu);
+    void Recompter();
+    // Moves the bytes held in memory to the temporary file.
+    void Basculer();
+    void EcrireFichier(const void* ABuffer, int32_t ACount, int64_t APosition);
+
+    TBudgetTransferts* FBudget;
+    int64_t FSeuilMemoire;
+    String FDossier;
+    std::vector<uint8_t> FMemoire; // the bytes while in memory: FMemoire.size() == FTaille
+    int FFichier = -1;
+    int64_t FTaille = 0;
+    int64_t FPosition = 0;
+    int64_t FEcrits = 0; // bytes written, all writes counted
+    int64_t FDetenu = 0; // counted in the budget: FEcrits within the size, or the memory taken
+    bool FLimiteAtteinte = false;
+    // Reads from the file go through a window of it, so that a reader of small fields does not
+    // make a system call per field.
+    std::vector<uint8_t> FFenetre;
+    int64_t FDebutFenetre = 0;
+};

@@ -1,0 +1,7 @@
+#include "storage/Type_OrigineCreationSMSType.h"
+
+#include "data/valuetypes/EnumerationsMessages.h"
+
+int32_t OrdinalOrigineCreationSMSType(TypeOrigineCreationSMSType AValeur) {
+    return OrdinalVerifie(TypeInfo<TypeOrigineCreationSMSType>(), int64_t(AValeur));
+}

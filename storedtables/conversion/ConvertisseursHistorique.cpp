@@ -1,0 +1,26 @@
+#include "storedtables/conversion/ConvertisseursHistorique.h"
+
+TLX_CLASS_IMPL(TConvertisseurRessourceHistorique)
+TLX_CLASS_IMPL(TConvertisseurClasseHistorique)
+
+void TConvertisseurRessourceHistorique::AjouterTranslationAvecIndicateur(uint32_t AAncien, uint32_t ANouveau,
+                                                                         bool AIndicateur) {
+    AjouterTranslation(AAncien, ANouveau); // raises for an old ident already there
+    FIndicateurs[AAncien] = AIndicateur;
+}
+
+TConvertisseurRessourceHistorique::TypeTranslation
+TConvertisseurRessourceHistorique::TranslaterAvecIndicateur(uint32_t AAncien) {
+    const auto it = FIndicateurs.find(AAncien);
+    if (it == FIndicateurs.end()) return {};
+    return {Translater(AAncien), it->second};
+}
+
+void TConvertisseurClasseHistorique::AjouterNiveau(uint32_t AAncienneClasse, uint32_t ANiveau) {
+    FNiveaux[AAncienneClasse] = ANiveau;
+}
+
+uint32_t TConvertisseurClasseHistorique::Niveau(uint32_t AAncienneClasse) const {
+    const auto it = FNiveaux.find(AAncienneClasse);
+    return it == FNiveaux.end() ? 0 : it->second;
+}

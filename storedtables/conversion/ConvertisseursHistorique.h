@@ -1,0 +1,51 @@
+#pragma once
+// The separators of the resources of past years, used while an older base is read: the reader
+// of a table whose rows of past years become rows of a table of their own (classes, teachers)
+// records, for each old ident, the new ident and whether the row went to the past years; the
+// readers of the tables read after it translate their references through it.
+//
+//     separateur.AjouterTranslationAvecIndicateur(12, 3, true);   // old 12 is now 3, past
+//     separateur.TranslaterAvecIndicateur(12);                     // {3, true}
+//     separateur.TranslaterAvecIndicateur(13);                     // {0, false}
+//
+// The class table's factory registers one under "SeparationClasseHistoriqueVRT", the teacher
+// table's under "SeparationProfesseurHistoriqueVRT", for the marks product's bases below 12.
+
+#include "data/persistence/DictionnaireConvertisseurs.h"
+
+#include <unordered_map>
+
+class TConvertisseurRessourceHistorique : public TTranslateurCardinal {
+    TLX_CLASS(TConvertisseurRessourceHistorique, TTranslateurCardinal)
+public:
+    struct TypeTranslation {
+        uint32_t Nouveau = 0;
+        bool Indicateur = false;
+    };
+
+    // An old ident recorded twice raises EListError (as AjouterTranslation).
+    void AjouterTranslationAvecIndicateur(uint32_t AAncien, uint32_t ANouveau, bool AIndicateur);
+    // {0, False} for an old ident without translation.
+    TypeTranslation TranslaterAvecIndicateur(uint32_t AAncien);
+
+private:
+    std::unordered_map<uint32_t, bool> FIndicateurs;
+};
+
+// The classes' separator also keeps the level of each old class.
+class TConvertisseurClasseHistorique : public TConvertisseurRessourceHistorique {
+    TLX_CLASS(TConvertisseurClasseHistorique, TConvertisseurRessourceHistorique)
+public:
+    // A second level for the same class replaces the first.
+    void AjouterNiveau(uint32_t AAncienneClasse, uint32_t ANiveau);
+    // 0 when none was recorded.
+    uint32_t Niveau(uint32_t AAncienneClasse) const;
+
+private:
+    std::unordered_map<uint32_t, uint32_t> FNiveaux;
+};
+
+namespace convertisseurs_historique {
+inline constexpr const char16_t* SSeparationClasse = u"SeparationClasseHistoriqueVRT";
+inline constexpr const char16_t* SSeparationProfesseur = u"SeparationProfesseurHistoriqueVRT";
+} // namespace convertisseurs_historique

@@ -1,0 +1,260 @@
+#pragma once
+// Older bases holding the stored tables of the timetable in their older layouts: their product,
+// version and DATA sections. A base of this product before 16 is also a whole file, built from
+// a file the base wrote: its headers (signature, version and count of sections changed), the
+// raw parameter record of those versions, its "PARAMBASE" and "NOTIFICATIONS" sections around
+// the older sections (the parameter blocks of the other older versions have layouts of their
+// own, which are not built here). Shared by the tests of the older layouts and the fuzz targets
+// of base files and stored tables, whose seeds they are.
+
+#include "storage/NetDatabaseFormatter.h"
+#include "storage/tests/ParametresAnciensEssai.h"
+#include "storedtables/tests/FichierBrvEssai.h"
+#include "storedtables/tests/TablesStockeesEssai.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace anciennes_essai {
+
+using net_essai::Octets;
+using stockees_essai::ChaineCourte;
+
+struct TypeSectionAncienne {
+    std::string Nom;
+    std::string Classe;
+    TBytes Contenu;
+};
+
+// One older base: its product and format variant, its version, its parameter section (empty:
+// the model's) and its sections.
+struct TypeBaseAncienne {
+    std::string Nom;
+    TypeProduitVeltrane Produit;
+    uint16_t Signature;
+    std::array<uint32_t, 4> Version;
+    TBytes Parametres;
+    std::vector<TypeSectionAncienne> Sections;
+};
+
+inline TBytes FichierAncien(const TBytes& AModele, const TypeBaseAncienne& ABase) {
+    const TSqueletteEssai modele(AModele);
+    TBytes o(AModele.begin(), AModele.begin() + 320);
+    o[0] = uint8_t(ABase.Signature);
+    o[1] = uint8_t(ABase.Signature >> 8);
+    std::memcpy(&o[4 + sizeof(TypeNetVersion::NomApplication)], ABase.Version.data(), 16);
+    const int32_t sections = int32_t(ABase.Sections.size() + 2);
+    std::memcpy(&o[276], &sections, 4);
+    Octets fichier;
+    fichier.Bloc(o);
+    if (ABase.Parametres.empty())
+        fichier.Bloc(modele.Element(u"PARAMETRES"));
+    else
+        fichier.Chaine("PARAM").I32(int32_t(ABase.Parametres.size())).Bloc(ABase.Parametres);
+    fichier.Bloc(modele.Element(u"PARAMBASE"));
+    for (const TypeSectionAncienne& s : ABase.Sections)
+        fichier.Chaine("DATA").Chaine(s.Nom).Chaine(s.Classe).I32(int32_t(s.Contenu.size())).Bloc(s.Contenu);
+    fichier.Bloc(modele.Element(u"NOTIFICATIONS"));
+    return fichier;
+}
+
+// A week set of the whole year as its 8 stored bytes.
+inline Octets& Annee(Octets& O) {
+    return O.U8(0xFE).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x1F).U8(0);
+}
+
+inline TBytes ContraintesActuelles() {
+    Octets o;
+    o.U32(1).U8(1);
+    for (uint32_t i = 0; i < 11; ++i) o.U32(i + 2);
+    return o.U8(0x15);
+}
+
+// This product before 16: no canaries, short strings, the default site, no origins, the
+// nameless discipline; the raw parameter record with the resources block given.
+inline TypeBaseAncienne BaseTlx15(const TBytes& ARessources) {
+    using stockees_essai::Section;
+    TypeBaseAncienne b{"tlx-15",
+                       PVQ_TLX,
+                       TWinFormatterTlx16::SignatureFormat,
+                       {15, 0, 2, 0},
+                       essai_anciens::EnregistrementAvant16Essai(ARessources),
+                       {}};
+    auto site = [](uint32_t AIdent, std::string_view ANom, bool ADefaut) {
+        Octets o;
+        o.U32(AIdent);
+        return TBytes(ChaineCourte(o, 30, ANom).I32(0x808080).U8(ADefaut));
+    };
+    auto salle = [](uint32_t AIdent, std::string_view ANom, uint32_t ASite, std::string_view AEmail) {
+        Octets o;
+        o.U32(AIdent);
+        ChaineCourte(o, 15, ANom).U32(1).U32(25).U32(ASite).U32(0);
+        ChaineCourte(o, 40, "");
+        return TBytes(ChaineCourte(o, 60, AEmail));
+    };
+    auto alternance = [](uint32_t AIdent, std::string_view ACode, uint32_t ANumerateur, uint8_t AFrequences) {
+        Octets o;
+        o.U32(AIdent);
+        ChaineCourte(o, 3, ACode).U32(ANumerateur).U8(AFrequences);
+        return TBytes(Annee(o));
+    };
+    auto matiere = [](uint32_t AIdent, std::string_view ACode, std::string_view ALibelle) {
+        Octets o;
+        o.U32(AIdent);
+        ChaineCourte(o, 6, ACode);
+        return TBytes(ChaineCourte(o, 30, ALibelle).I32(0xC0C0C0).U32(3).U32(0).U32(28).U8(0));
+    };
+    Octets calendrier;
+    calendrier.U32(1);
+    ChaineCourte(calendrier, 25, "Trimestres").U8(0).U32(1);
+    b.Sections = {
+        {"ALTERNANCE", "TNetAlternanceTlxAvant1600",
+         Section({alternance(1, "", 0, 0x01), alternance(2, "H", 37, 0x01), alternance(3, "A", 19, 0x02)},
+                 false, -1, 3)},
+        {"CALENDRIER", "TNetCalendrierBrvAvant2000", Section({calendrier}, false, -1, 1)},
+        {"MATIERE", "TNetMatiereTlxAvant1600",
+         Section({matiere(1, "", ""), matiere(2, "MA", "Maths")}, false, -1, 2)},
+        {"SITE", "TNetSiteTlxAvant1600",
+         Section({site(1, "Hoofdgebouw", true), site(2, "Annexe", false)}, false, -1, 2)},
+        {"SALLE", "TNetSalleTlxAvant1600",
+         Section({salle(1, "", 1, ""), salle(2, "B12", 2, "b12@school.nl")}, false, -1, 2)},
+    };
+    return b;
+}
+
+// This product from 16 to 19: canaries, short strings with origins.
+inline TypeBaseAncienne BaseTlx19() {
+    using stockees_essai::Section;
+    TypeBaseAncienne b{"tlx-19", PVQ_TLX, TWinFormatterTlx16::SignatureFormat, {19, 1, 0, 0}, {}, {}};
+    Octets site;
+    site.U32(1).U8(1);
+    ChaineCourte(site, 30, "Hoofdgebouw").I32(0xC0C0C0);
+    Octets salle;
+    salle.U32(4)
+        .Chaine("Lokaal 4")
+        .U32(1)
+        .U32(30)
+        .U32(1)
+        .U32(77)
+        .Chaine("Beamer")
+        .Chaine("conciërge@school.nl");
+    Octets alternance;
+    alternance.U32(1).U8(2);
+    ChaineCourte(alternance, 3, "H").U32(38).U8(0x01);
+    Annee(alternance);
+    Octets calendrier;
+    calendrier.U32(1);
+    ChaineCourte(calendrier, 25, "Semesters").U8(1).U32(1);
+    auto groupe = [](uint32_t AIdent, uint8_t AOrigine, std::string_view ALibelle) {
+        Octets o;
+        o.U32(AIdent).U8(AOrigine);
+        ChaineCourte(o, 30, ALibelle);
+        return TBytes(ChaineCourte(o, 50, "").I32(65535));
+    };
+    auto matiere = [](uint32_t AIdent, std::string_view ACode, uint32_t AGroupe) {
+        return TBytes(
+            Octets().U32(AIdent).Chaine(ACode).Chaine(ACode).Chaine("").I32(0).U32(20).U32(AGroupe).U32(0));
+    };
+    b.Sections = {
+        {"ALTERNANCE", "TNetAlternanceBrvAvant2000", Section({alternance}, true, -1, 1)},
+        {"CALENDRIER", "TNetCalendrierBrvAvant2000", Section({calendrier}, true, -1, 1)},
+        {"CONTRAINTESPROFESSEUR", "TNetContraintesProfesseur",
+         Section({ContraintesActuelles()}, true, -1, 1)},
+        {"METAMATIERE", "TNetMetaMatiereTlxAvant20_0_0",
+         Section({groupe(1, 10, "LV2"), groupe(2, 0, "Muziek")}, true, -1, 2)},
+        {"MATIERE", "TNetMatiereTlxAvant2000",
+         Section({matiere(1, "DU", 1), matiere(2, "MU", 2)}, true, -1, 2)},
+        {"SITE", "TNetSiteBrvAvant20_0_0", Section({site}, true, -1, 1)},
+        {"SALLE", "TNetSalleTlxAvant2200", Section({salle}, true, -1, 4)},
+    };
+    return b;
+}
+
+// This product at 21: the rooms' older layout, with the manager's e-mail.
+inline TypeBaseAncienne BaseTlx21() {
+    using stockees_essai::Section;
+    TypeBaseAncienne b{"tlx-21", PVQ_TLX, TWinFormatterTlx16::SignatureFormat, {21, 0, 3, 0}, {}, {}};
+    Octets site;
+    site.U32(1).U8(1).Chaine("Hoofdgebouw").I32(0xC0C0C0);
+    Octets salle;
+    salle.U32(2).Chaine("Lokaal 2").U32(2).U32(60).U32(1).U32(5).Chaine("").Chaine("lokaal2@school.nl");
+    b.Sections = {
+        {"SITE", "TNetSite", Section({site}, true, -1, 1)},
+        {"SALLE", "TNetSalleTlxAvant2200", Section({salle}, true, -1, 2)},
+    };
+    return b;
+}
+
+// The marks product: below 12 its groups without origin and subjects with their
+// administration codes; at 19 the layouts of the family before 20 with the group's pillar.
+inline TypeBaseAncienne BaseVarenta11() {
+    using stockees_essai::Section;
+    TypeBaseAncienne b{"varenta-11",  PVQ_VARENTA, TVrtFormatterVRTMonoFichier::SignatureFormat,
+                       {11, 0, 0, 5}, {},          {}};
+    auto groupe = [](uint32_t AIdent, std::string_view ALibelle, std::string_view ALong, bool ASupprimable) {
+        Octets o;
+        o.U32(AIdent);
+        ChaineCourte(o, 30, ALibelle);
+        return TBytes(ChaineCourte(o, 50, ALong).U8(ASupprimable).I32(255));
+    };
+    auto matiere = [](uint32_t AIdent, std::string_view ACode, uint32_t AGroupe, std::string_view ASconet) {
+        Octets o;
+        o.U32(AIdent);
+        ChaineCourte(o, 16, ACode);
+        ChaineCourte(o, 30, ACode);
+        ChaineCourte(o, 65, "").U32(AGroupe);
+        return TBytes(ChaineCourte(o, 6, ASconet));
+    };
+    b.Sections = {
+        {"METAMATIERE", "TNetMetaMatiereVRTAvant12_0_0",
+         Section({groupe(1, "LV1", "", true), groupe(2, "prevention sante environnement", "PSE", true),
+                  groupe(3, "Atelier", "", false)},
+                 true, -1, 3)},
+        {"MATIERE", "TNetMatiereVRTAvant1200",
+         Section({matiere(1, "ANG", 1, "030201"), matiere(2, "ATE", 3, "")}, true, -1, 2)},
+    };
+    return b;
+}
+
+inline TypeBaseAncienne BaseVarenta19() {
+    using stockees_essai::Section;
+    TypeBaseAncienne b{"varenta-19",  PVQ_VARENTA, TVrtFormatterVRTMonoFichier::SignatureFormat,
+                       {19, 0, 0, 0}, {},          {}};
+    Octets groupe;
+    groupe.U32(1).U8(3);
+    ChaineCourte(groupe, 30, "LV1");
+    ChaineCourte(groupe, 50, "PREMIERE LANGUE VIVANTE").I32(65535).U32(0);
+    Octets site;
+    site.U32(1).U8(1);
+    ChaineCourte(site, 30, "Principal").I32(0xC0C0C0);
+    Octets salle;
+    salle.U32(1).Chaine("").U32(1).U32(0).U32(1).U32(0).Chaine("").Chaine("");
+    Octets alternance;
+    alternance.U32(1).U8(1);
+    ChaineCourte(alternance, 3, "").U32(0).U8(0x01).Zeros(8);
+    b.Sections = {
+        {"ALTERNANCE", "TNetAlternanceBrvAvant2000", Section({alternance}, true, -1, 1)},
+        {"CONTRAINTESPROFESSEUR", "TNetContraintesProfesseur",
+         Section({ContraintesActuelles()}, true, -1, 1)},
+        {"METAMATIERE", "TNetMetaMatiereVrtAvant2000", Section({groupe}, true, -1, 1)},
+        {"SITE", "TNetSiteBrvAvant20_0_0", Section({site}, true, -1, 1)},
+        {"SALLE", "TNetSalleTlxAvant2200", Section({salle}, true, -1, 1)},
+    };
+    return b;
+}
+
+// Every older base of these tests, the resources block given to the one before 16.
+inline std::vector<TypeBaseAncienne> BasesAnciennes(const TBytes& ARessources) {
+    return {BaseTlx15(ARessources), BaseTlx19(), BaseTlx21(), BaseVarenta11(), BaseVarenta19()};
+}
+
+// The bytes of the resources block of a base, as the raw record of version 15 holds them.
+inline TBytes RessourcesEssai(TNetBaseBrv& ANet) {
+    TBinaryFormatter f(TEncoding::UTF8(), true, new TMemoryStream, true);
+    ANet.NetParametresBase()->Dictionnaire().GetParametre(u"RESS")->Ecrire(&f);
+    return net_essai::Contenu(*static_cast<TMemoryStream*>(f.GetStream()));
+}
+
+} // namespace anciennes_essai

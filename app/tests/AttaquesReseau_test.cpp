@@ -181,7 +181,8 @@ TEST_F(AttaquesReseau, MemoryComesBackAfterAVeryLargeFrame) {
     }
     // Read to its end, the message is refused as unknown (and, being malformed, costs the
     // address its ban): it was all read.
-    ASSERT_TRUE(essaitcp::Attendre([&] { return JournalContient("\"Blacklistage\""); }, 120));
+    ASSERT_TRUE(essaitcp::Attendre([&] { return JournalContient("\"Blacklistage\""); }, 120))
+        << "resident " << (serveur.MemoireResidente() >> 20) << " MiB; journal:\n" << Journal();
     uint64_t apres = serveur.MemoireResidente();
     const auto fin = Horloge::now() + std::chrono::seconds(10);
     while (apres > avant + (20u << 20) && Horloge::now() < fin) {

@@ -242,12 +242,16 @@ protected:
     }
     // The data folder of the server (its bases, its user base).
     fs::path DossierDonnees() const { return Dossier / "data" / "Veltrane" / "TLX" / "SERVEUR"; }
+    // The server's event journal as it stands (told when a test fails on what it holds).
+    std::string Journal() const {
+        std::ifstream f(Dossier / "data" / "Veltrane" / "tlxserveur" / "JournalEvenements" / "Journal.log");
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
     // Whether the server's event journal holds the text.
     bool JournalContient(const std::string& ATexte) const { return JournalCompte(ATexte) > 0; }
     // How many times it holds it.
     size_t JournalCompte(const std::string& ATexte) const {
-        std::ifstream f(Dossier / "data" / "Veltrane" / "tlxserveur" / "JournalEvenements" / "Journal.log");
-        const std::string tout{std::istreambuf_iterator<char>(f), {}};
+        const std::string tout = Journal();
         size_t n = 0;
         for (size_t p = tout.find(ATexte); p != std::string::npos; p = tout.find(ATexte, p + 1)) ++n;
         return n;

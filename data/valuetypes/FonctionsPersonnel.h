@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-enum TypeOrigineCreationFonctionPersonnel : uint8_t {
+// Scoped: its first value shares its name with that of the teachers' functions.
+enum class TypeOrigineCreationFonctionPersonnel : uint8_t {
     OCFP_Utilisateur,
     OCFP_Professeur,
     OCFP_AssistanteSociale,
@@ -13,8 +14,10 @@ enum TypeOrigineCreationFonctionPersonnel : uint8_t {
     OCFP_Surveillant,
     OCFP_CPE
 };
-TLX_ENUM(TypeOrigineCreationFonctionPersonnel, OCFP_Utilisateur, OCFP_Professeur, OCFP_AssistanteSociale,
-         OCFP_Proviseur, OCFP_Surveillant, OCFP_CPE)
+TLX_ENUM(TypeOrigineCreationFonctionPersonnel, TypeOrigineCreationFonctionPersonnel::OCFP_Utilisateur,
+         TypeOrigineCreationFonctionPersonnel::OCFP_Professeur, TypeOrigineCreationFonctionPersonnel::OCFP_AssistanteSociale,
+         TypeOrigineCreationFonctionPersonnel::OCFP_Proviseur, TypeOrigineCreationFonctionPersonnel::OCFP_Surveillant,
+         TypeOrigineCreationFonctionPersonnel::OCFP_CPE)
 
 enum TypeGenreFonctionPersonnel : uint8_t {
     FP_Aucune,

@@ -23,6 +23,22 @@ TLX_ENUM(TypeGenreRessource, Professeur, Groupe, Classe, PartieDivision, Salle)
 using TypeGenresRessource = TSet<TypeGenreRessource>;
 inline constexpr size_t NombreGenresRessource = 5;
 
+// The extended kinds: the five resource kinds with their ordinals, then pupils, guardians,
+// staff members, and no resource.
+enum TypeGenreRessourceEx : uint8_t {
+    ProfesseurEx,
+    GroupeEx,
+    ClasseEx,
+    PartieEx,
+    SalleEx,
+    EleveEx,
+    ResponsableEx,
+    PersonnelEx,
+    InvalideEx
+};
+TLX_ENUM(TypeGenreRessourceEx, ProfesseurEx, GroupeEx, ClasseEx, PartieEx, SalleEx, EleveEx, ResponsableEx,
+         PersonnelEx, InvalideEx)
+
 struct TypeGenreRessourceEtNumero {
     TypeGenreRessource Genre = Professeur;
     uint32_t Numero = 0;

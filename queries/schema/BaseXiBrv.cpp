@@ -24,6 +24,14 @@
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "data/settings/ReinitialisationParametres.h"
 #include "data/xi/XiClientServeur.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_Responsable.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_Salle.h"
 
 TLX_CLASS_IMPL(TBaseXiBrv)
 TLX_CLASS_IMPL(TBaseXiTlx)
@@ -99,6 +107,44 @@ TXiClientServeur_* TBaseXiBrv::GetTableRessource(TypeGenreRessource AGenre) cons
 
 TXiClientServeur_* TBaseXiBrv::GetTableArticleDispo(TypeGenreArticleDispo AGenre) const {
     return AssocGenre()->TableDuGenre(TypeInfo<TypeGenreArticleDispo>(), AGenre);
+}
+
+TXiClientServeur_* TBaseXiBrv::GetTableRessourceEx(TypeGenreRessourceEx AGenre) const {
+    return AssocGenre()->TableDuGenre(TypeInfo<TypeGenreRessourceEx>(), AGenre);
+}
+
+TClass TBaseXiBrv::ClasseTableRessource(TypeGenreRessource AGenre) {
+    switch (AGenre) {
+    case Groupe: return ClassOf<TXiGroupe>();
+    case Classe: return ClassOf<TXiClasse>();
+    case PartieDivision: return ClassOf<TXiPartieDeClasse>();
+    case Salle: return ClassOf<TXiSalle>();
+    default: return ClassOf<TXiProfesseur>();
+    }
+}
+
+TClass TBaseXiBrv::ClasseTableArticleDispo(TypeGenreArticleDispo AGenre) {
+    switch (AGenre) {
+    case GA_Professeur: return ClassOf<TXiProfesseur>();
+    case GA_Classe: return ClassOf<TXiClasse>();
+    case GA_Salle: return ClassOf<TXiSalle>();
+    case GA_Cours: return ClassOf<TXiCours>();
+    }
+    return nullptr;
+}
+
+// The staff table has no class here: the merge translates no staff number by this genre.
+TClass TBaseXiBrv::ClasseTableRessourceEx(TypeGenreRessourceEx AGenre) {
+    switch (AGenre) {
+    case ProfesseurEx: return ClassOf<TXiProfesseur>();
+    case GroupeEx: return ClassOf<TXiGroupe>();
+    case ClasseEx: return ClassOf<TXiClasse>();
+    case PartieEx: return ClassOf<TXiPartieDeClasse>();
+    case SalleEx: return ClassOf<TXiSalle>();
+    case EleveEx: return ClassOf<TXiEleve>();
+    case ResponsableEx: return ClassOf<TXiResponsable>();
+    default: return nullptr;
+    }
 }
 
 void TBaseXiTlx::CreerRequetesVisu() {

@@ -38,7 +38,9 @@ class TParametresRessources;
 class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
+class TXiAbsenceRessource;
 class TXiAlternance;
+class TXiAnnulationCours;
 class TXiAuthentifiant;
 class TXiAutorisationPersonnel;
 class TXiAutorisationProfesseur;
@@ -53,10 +55,13 @@ class TXiCoordonnees;
 class TXiCoordonneesMemoire;
 class TXiCopieGroupeUtilisateur;
 class TXiCopieUtilisateur;
+class TXiCours;
 class TXiDepartement;
 class TXiDiscipline;
 class TXiDisciplineGEP;
+class TXiDisponibilite;
 class TXiDivisionGEP;
+class TXiEleve;
 class TXiEleveGEP;
 class TXiEntete;
 class TXiEtablissement;
@@ -65,24 +70,30 @@ class TXiEtiquetteCours;
 class TXiExamenScolaire;
 class TXiFichierExterne;
 class TXiFiliere;
+class TXiFonctionPersonnel;
 class TXiFonctionProf;
 class TXiGenreEtablissement;
 class TXiGrade;
+class TXiGroupe;
 class TXiGroupeGEP;
+class TXiHorsEquipePedagogiqueRestreinte;
 class TXiInformationBase;
 class TXiInspecteurPedagogique;
+class TXiJourFerie;
 class TXiLibelleCours;
 class TXiLienParente;
+class TXiMatiere;
+class TXiMatiereGEP;
 class TXiMEF;
 class TXiMEFGEP;
 class TXiMEFStat4GEP;
-class TXiMatiere;
-class TXiMatiereGEP;
 class TXiMetaMatiere;
 class TXiModalite;
 class TXiModaliteAffectation;
 class TXiModaliteGEP;
 class TXiModaliteService;
+class TXiModificationRessource;
+class TXiMotifAbsenceRessource;
 class TXiMotifDeSortie;
 class TXiMutuelle;
 class TXiNatureSupport;
@@ -91,6 +102,7 @@ class TXiPartieDeClasse;
 class TXiPartition;
 class TXiPays;
 class TXiPeriodeCalendrier;
+class TXiPersonnel;
 class TXiPilierDeCompetence;
 class TXiPonderation;
 class TXiPrecisionDroit;
@@ -102,14 +114,25 @@ class TXiRaisonNonCotisationMutuelle;
 class TXiRapportDImport;
 class TXiRegimeEleve;
 class TXiRegimeSortie;
+class TXiRelationAbsenceRessourceProf;
 class TXiRelationAlternancePeriodeCalendrierCalendrier;
+class TXiRelationCoursRessource;
+class TXiRelationCoursSubstitut;
+class TXiRelationEleveResponsable;
+class TXiRelationGroupeComposante;
 class TXiRelationGroupeDivisionGEP;
 class TXiRelationGroupeEleveGEP;
 class TXiRelationInspecteurDiscipline;
+class TXiRelationMatiereEleve;
 class TXiRelationPartiesDeClasse;
+class TXiRelationPersonnelRessource;
+class TXiRelationRessourceEleve;
 class TXiRelationSalles;
+class TXiResponsable;
 class TXiResponsableGEP;
 class TXiSalle;
+class TXiService;
+class TXiSimulation;
 class TXiSite;
 class TXiSituation;
 class TXiSousMatiere;
@@ -136,6 +159,13 @@ public:
     // The table the genre association gives for the value; nil when none.
     TXiClientServeur_* GetTableRessource(TypeGenreRessource AGenre) const;
     TXiClientServeur_* GetTableArticleDispo(TypeGenreArticleDispo AGenre) const;
+    TXiClientServeur_* GetTableRessourceEx(TypeGenreRessourceEx AGenre) const;
+    // The table class of a genre value, without a base (fixed maps, for translating numbers by
+    // genre); null where a value has none. Every resource kind that is not another names the
+    // teachers.
+    static TClass ClasseTableRessource(TypeGenreRessource AGenre);
+    static TClass ClasseTableArticleDispo(TypeGenreArticleDispo AGenre);
+    static TClass ClasseTableRessourceEx(TypeGenreRessourceEx AGenre);
 
     // Settings blocks.
     TParametresAbsenceEleve* ParametresAbsenceEleve() const { return FParametresAbsenceEleve; }
@@ -162,7 +192,9 @@ public:
     TParametresTachesAuto* ParametresTachesAuto() const { return FParametresTachesAuto; }
 
     // Tables.
+    TXiAbsenceRessource* XiAbsenceRessource() const { return FXiAbsenceRessource; }
     TXiAlternance* XiAlternance() const { return FXiAlternance; }
+    TXiAnnulationCours* XiAnnulationCours() const { return FXiAnnulationCours; }
     TXiAuthentifiant* XiAuthentifiant() const { return FXiAuthentifiant; }
     TXiAutorisationPersonnel* XiAutorisationPersonnel() const { return FXiAutorisationPersonnel; }
     TXiAutorisationProfesseur* XiAutorisationProfesseur() const { return FXiAutorisationProfesseur; }
@@ -177,10 +209,13 @@ public:
     TXiCoordonneesMemoire* XiCoordonneesMemoire() const { return FXiCoordonneesMemoire; }
     TXiCopieGroupeUtilisateur* XiCopieGroupeUtilisateur() const { return FXiCopieGroupeUtilisateur; }
     TXiCopieUtilisateur* XiCopieUtilisateur() const { return FXiCopieUtilisateur; }
+    TXiCours* XiCours() const { return FXiCours; }
     TXiDepartement* XiDepartement() const { return FXiDepartement; }
     TXiDiscipline* XiDiscipline() const { return FXiDiscipline; }
     TXiDisciplineGEP* XiDisciplineGEP() const { return FXiDisciplineGEP; }
+    TXiDisponibilite* XiDisponibilite() const { return FXiDisponibilite; }
     TXiDivisionGEP* XiDivisionGEP() const { return FXiDivisionGEP; }
+    TXiEleve* XiEleve() const { return FXiEleve; }
     TXiEleveGEP* XiEleveGEP() const { return FXiEleveGEP; }
     TXiEntete* XiEntete() const { return FXiEntete; }
     TXiEtablissement* XiEtablissement() const { return FXiEtablissement; }
@@ -189,24 +224,30 @@ public:
     TXiExamenScolaire* XiExamenScolaire() const { return FXiExamenScolaire; }
     TXiFichierExterne* XiFichierExterne() const { return FXiFichierExterne; }
     TXiFiliere* XiFiliere() const { return FXiFiliere; }
+    TXiFonctionPersonnel* XiFonctionPersonnel() const { return FXiFonctionPersonnel; }
     TXiFonctionProf* XiFonctionProf() const { return FXiFonctionProf; }
     TXiGenreEtablissement* XiGenreEtablissement() const { return FXiGenreEtablissement; }
     TXiGrade* XiGrade() const { return FXiGrade; }
+    TXiGroupe* XiGroupe() const { return FXiGroupe; }
     TXiGroupeGEP* XiGroupeGEP() const { return FXiGroupeGEP; }
+    TXiHorsEquipePedagogiqueRestreinte* XiHorsEquipePedagogiqueRestreinte() const { return FXiHorsEquipePedagogiqueRestreinte; }
     TXiInformationBase* XiInformationBase() const { return FXiInformationBase; }
     TXiInspecteurPedagogique* XiInspecteurPedagogique() const { return FXiInspecteurPedagogique; }
+    TXiJourFerie* XiJourFerie() const { return FXiJourFerie; }
     TXiLibelleCours* XiLibelleCours() const { return FXiLibelleCours; }
     TXiLienParente* XiLienParente() const { return FXiLienParente; }
+    TXiMatiere* XiMatiere() const { return FXiMatiere; }
+    TXiMatiereGEP* XiMatiereGEP() const { return FXiMatiereGEP; }
     TXiMEF* XiMEF() const { return FXiMEF; }
     TXiMEFGEP* XiMEFGEP() const { return FXiMEFGEP; }
     TXiMEFStat4GEP* XiMEFStat4GEP() const { return FXiMEFStat4GEP; }
-    TXiMatiere* XiMatiere() const { return FXiMatiere; }
-    TXiMatiereGEP* XiMatiereGEP() const { return FXiMatiereGEP; }
     TXiMetaMatiere* XiMetaMatiere() const { return FXiMetaMatiere; }
     TXiModalite* XiModalite() const { return FXiModalite; }
     TXiModaliteAffectation* XiModaliteAffectation() const { return FXiModaliteAffectation; }
     TXiModaliteGEP* XiModaliteGEP() const { return FXiModaliteGEP; }
     TXiModaliteService* XiModaliteService() const { return FXiModaliteService; }
+    TXiModificationRessource* XiModificationRessource() const { return FXiModificationRessource; }
+    TXiMotifAbsenceRessource* XiMotifAbsenceRessource() const { return FXiMotifAbsenceRessource; }
     TXiMotifDeSortie* XiMotifDeSortie() const { return FXiMotifDeSortie; }
     TXiMutuelle* XiMutuelle() const { return FXiMutuelle; }
     TXiNatureSupport* XiNatureSupport() const { return FXiNatureSupport; }
@@ -215,6 +256,7 @@ public:
     TXiPartition* XiPartition() const { return FXiPartition; }
     TXiPays* XiPays() const { return FXiPays; }
     TXiPeriodeCalendrier* XiPeriodeCalendrier() const { return FXiPeriodeCalendrier; }
+    TXiPersonnel* XiPersonnel() const { return FXiPersonnel; }
     TXiPilierDeCompetence* XiPilierDeCompetence() const { return FXiPilierDeCompetence; }
     TXiPonderation* XiPonderation() const { return FXiPonderation; }
     TXiPrecisionDroit* XiPrecisionDroit() const { return FXiPrecisionDroit; }
@@ -226,16 +268,27 @@ public:
     TXiRapportDImport* XiRapportDImport() const { return FXiRapportDImport; }
     TXiRegimeEleve* XiRegimeEleve() const { return FXiRegimeEleve; }
     TXiRegimeSortie* XiRegimeSortie() const { return FXiRegimeSortie; }
+    TXiRelationAbsenceRessourceProf* XiRelationAbsenceRessourceProf() const { return FXiRelationAbsenceRessourceProf; }
     TXiRelationAlternancePeriodeCalendrierCalendrier* XiRelationAlternancePeriodeCalendrierCalendrier() const {
         return FXiRelationAlternancePeriodeCalendrierCalendrier;
     }
+    TXiRelationCoursRessource* XiRelationCoursRessource() const { return FXiRelationCoursRessource; }
+    TXiRelationCoursSubstitut* XiRelationCoursSubstitut() const { return FXiRelationCoursSubstitut; }
+    TXiRelationEleveResponsable* XiRelationEleveResponsable() const { return FXiRelationEleveResponsable; }
+    TXiRelationGroupeComposante* XiRelationGroupeComposante() const { return FXiRelationGroupeComposante; }
     TXiRelationGroupeDivisionGEP* XiRelationGroupeDivisionGEP() const { return FXiRelationGroupeDivisionGEP; }
     TXiRelationGroupeEleveGEP* XiRelationGroupeEleveGEP() const { return FXiRelationGroupeEleveGEP; }
     TXiRelationInspecteurDiscipline* XiRelationInspecteurDiscipline() const { return FXiRelationInspecteurDiscipline; }
+    TXiRelationMatiereEleve* XiRelationMatiereEleve() const { return FXiRelationMatiereEleve; }
     TXiRelationPartiesDeClasse* XiRelationPartiesDeClasse() const { return FXiRelationPartiesDeClasse; }
+    TXiRelationPersonnelRessource* XiRelationPersonnelRessource() const { return FXiRelationPersonnelRessource; }
+    TXiRelationRessourceEleve* XiRelationRessourceEleve() const { return FXiRelationRessourceEleve; }
     TXiRelationSalles* XiRelationSalles() const { return FXiRelationSalles; }
+    TXiResponsable* XiResponsable() const { return FXiResponsable; }
     TXiResponsableGEP* XiResponsableGEP() const { return FXiResponsableGEP; }
     TXiSalle* XiSalle() const { return FXiSalle; }
+    TXiService* XiService() const { return FXiService; }
+    TXiSimulation* XiSimulation() const { return FXiSimulation; }
     TXiSite* XiSite() const { return FXiSite; }
     TXiSituation* XiSituation() const { return FXiSituation; }
     TXiSousMatiere* XiSousMatiere() const { return FXiSousMatiere; }
@@ -276,7 +329,9 @@ private:
     TParametresStatistiques* FParametresStatistiques = nullptr;
     TParametresTachesAuto* FParametresTachesAuto = nullptr;
 
+    TXiAbsenceRessource* FXiAbsenceRessource = nullptr;
     TXiAlternance* FXiAlternance = nullptr;
+    TXiAnnulationCours* FXiAnnulationCours = nullptr;
     TXiAuthentifiant* FXiAuthentifiant = nullptr;
     TXiAutorisationPersonnel* FXiAutorisationPersonnel = nullptr;
     TXiAutorisationProfesseur* FXiAutorisationProfesseur = nullptr;
@@ -291,10 +346,13 @@ private:
     TXiCoordonneesMemoire* FXiCoordonneesMemoire = nullptr;
     TXiCopieGroupeUtilisateur* FXiCopieGroupeUtilisateur = nullptr;
     TXiCopieUtilisateur* FXiCopieUtilisateur = nullptr;
+    TXiCours* FXiCours = nullptr;
     TXiDepartement* FXiDepartement = nullptr;
     TXiDiscipline* FXiDiscipline = nullptr;
     TXiDisciplineGEP* FXiDisciplineGEP = nullptr;
+    TXiDisponibilite* FXiDisponibilite = nullptr;
     TXiDivisionGEP* FXiDivisionGEP = nullptr;
+    TXiEleve* FXiEleve = nullptr;
     TXiEleveGEP* FXiEleveGEP = nullptr;
     TXiEntete* FXiEntete = nullptr;
     TXiEtablissement* FXiEtablissement = nullptr;
@@ -303,24 +361,30 @@ private:
     TXiExamenScolaire* FXiExamenScolaire = nullptr;
     TXiFichierExterne* FXiFichierExterne = nullptr;
     TXiFiliere* FXiFiliere = nullptr;
+    TXiFonctionPersonnel* FXiFonctionPersonnel = nullptr;
     TXiFonctionProf* FXiFonctionProf = nullptr;
     TXiGenreEtablissement* FXiGenreEtablissement = nullptr;
     TXiGrade* FXiGrade = nullptr;
+    TXiGroupe* FXiGroupe = nullptr;
     TXiGroupeGEP* FXiGroupeGEP = nullptr;
+    TXiHorsEquipePedagogiqueRestreinte* FXiHorsEquipePedagogiqueRestreinte = nullptr;
     TXiInformationBase* FXiInformationBase = nullptr;
     TXiInspecteurPedagogique* FXiInspecteurPedagogique = nullptr;
+    TXiJourFerie* FXiJourFerie = nullptr;
     TXiLibelleCours* FXiLibelleCours = nullptr;
     TXiLienParente* FXiLienParente = nullptr;
+    TXiMatiere* FXiMatiere = nullptr;
+    TXiMatiereGEP* FXiMatiereGEP = nullptr;
     TXiMEF* FXiMEF = nullptr;
     TXiMEFGEP* FXiMEFGEP = nullptr;
     TXiMEFStat4GEP* FXiMEFStat4GEP = nullptr;
-    TXiMatiere* FXiMatiere = nullptr;
-    TXiMatiereGEP* FXiMatiereGEP = nullptr;
     TXiMetaMatiere* FXiMetaMatiere = nullptr;
     TXiModalite* FXiModalite = nullptr;
     TXiModaliteAffectation* FXiModaliteAffectation = nullptr;
     TXiModaliteGEP* FXiModaliteGEP = nullptr;
     TXiModaliteService* FXiModaliteService = nullptr;
+    TXiModificationRessource* FXiModificationRessource = nullptr;
+    TXiMotifAbsenceRessource* FXiMotifAbsenceRessource = nullptr;
     TXiMotifDeSortie* FXiMotifDeSortie = nullptr;
     TXiMutuelle* FXiMutuelle = nullptr;
     TXiNatureSupport* FXiNatureSupport = nullptr;
@@ -329,6 +393,7 @@ private:
     TXiPartition* FXiPartition = nullptr;
     TXiPays* FXiPays = nullptr;
     TXiPeriodeCalendrier* FXiPeriodeCalendrier = nullptr;
+    TXiPersonnel* FXiPersonnel = nullptr;
     TXiPilierDeCompetence* FXiPilierDeCompetence = nullptr;
     TXiPonderation* FXiPonderation = nullptr;
     TXiPrecisionDroit* FXiPrecisionDroit = nullptr;
@@ -340,14 +405,25 @@ private:
     TXiRapportDImport* FXiRapportDImport = nullptr;
     TXiRegimeEleve* FXiRegimeEleve = nullptr;
     TXiRegimeSortie* FXiRegimeSortie = nullptr;
+    TXiRelationAbsenceRessourceProf* FXiRelationAbsenceRessourceProf = nullptr;
     TXiRelationAlternancePeriodeCalendrierCalendrier* FXiRelationAlternancePeriodeCalendrierCalendrier = nullptr;
+    TXiRelationCoursRessource* FXiRelationCoursRessource = nullptr;
+    TXiRelationCoursSubstitut* FXiRelationCoursSubstitut = nullptr;
+    TXiRelationEleveResponsable* FXiRelationEleveResponsable = nullptr;
+    TXiRelationGroupeComposante* FXiRelationGroupeComposante = nullptr;
     TXiRelationGroupeDivisionGEP* FXiRelationGroupeDivisionGEP = nullptr;
     TXiRelationGroupeEleveGEP* FXiRelationGroupeEleveGEP = nullptr;
     TXiRelationInspecteurDiscipline* FXiRelationInspecteurDiscipline = nullptr;
+    TXiRelationMatiereEleve* FXiRelationMatiereEleve = nullptr;
     TXiRelationPartiesDeClasse* FXiRelationPartiesDeClasse = nullptr;
+    TXiRelationPersonnelRessource* FXiRelationPersonnelRessource = nullptr;
+    TXiRelationRessourceEleve* FXiRelationRessourceEleve = nullptr;
     TXiRelationSalles* FXiRelationSalles = nullptr;
+    TXiResponsable* FXiResponsable = nullptr;
     TXiResponsableGEP* FXiResponsableGEP = nullptr;
     TXiSalle* FXiSalle = nullptr;
+    TXiService* FXiService = nullptr;
+    TXiSimulation* FXiSimulation = nullptr;
     TXiSite* FXiSite = nullptr;
     TXiSituation* FXiSituation = nullptr;
     TXiSousMatiere* FXiSousMatiere = nullptr;

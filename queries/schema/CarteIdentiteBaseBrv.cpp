@@ -6,6 +6,7 @@
 #include "foundation/rtl/Encoding.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
+#include "tables/timetable/TableBrv_Cours.h"
 
 TLX_CLASS_IMPL(TCarteIdentiteBaseBrv)
 
@@ -45,9 +46,9 @@ constexpr TCompteTableCarte cComptesTablesCarte[] = {
     {CCI_Punition, u"TXiPunition", false},
     {CCI_CahierTexte, u"TXiCahierDeTexte", false},
 };
-// Courses by status and meetings that are indispensable are counted by those tables' own
-// predicates once the tables exist; until then the base has none. The teachers leave out the
-// second reserved teacher too, when the table holds it.
+// Courses and councils are counted by status, a father and its children as one; meetings that are
+// indispensable are counted by that table's own predicate once it exists; until then the base has
+// none. The teachers leave out the second reserved teacher too, when the table holds it.
 
 TXi* TableDeNomCarte(TBaseXi* ABase, const char16_t* AClasse) {
     for (int32_t i = 0; i < ABase->NombreTables(); ++i) {
@@ -82,6 +83,10 @@ void TCarteIdentiteBaseBrv::RemplirDepuisBase(TBaseXi* ABase, const String& ANom
         auto* professeurs = dynamic_cast<TXiProfesseur*>(TableDeNomCarte(ABase, u"TXiProfesseur"));
         if (professeurs && professeurs->Existe(professeurs->NumeroProfesseurNonDesigne()) && Comptes[CCI_Profs] > 0)
             --Comptes[CCI_Profs];
+        if (auto* cours = dynamic_cast<TXiCours*>(TableDeNomCarte(ABase, u"TXiCours"))) {
+            Comptes[CCI_Cours] = uint32_t(cours->NombreCoursHorsFils(EnseignementNormal));
+            Comptes[CCI_Conseils] = uint32_t(cours->NombreCoursHorsFils(ConseilDeClasse));
+        }
         if (auto* log = dynamic_cast<TXiInformationBase*>(TableDeNomCarte(ABase, u"TXiInformationBase")))
             DateConstruction = log->DateDeConstruction();
     }

@@ -88,6 +88,37 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiModalite(TBaseXiBrv& B);
     static TXiClientServeur_* XiPonderation(TBaseXiBrv& B);
 
+    // Courses, their links, cancellations, substitutions and availabilities (CreationCours.cpp).
+    static TXiClientServeur_* XiAnnulationCours(TBaseXiBrv& B);
+    static TXiClientServeur_* XiCours(TBaseXiBrv& B);
+    static TXiClientServeur_* XiDisponibilite(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationCoursRessource(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationCoursSubstitut(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSimulation(TBaseXiBrv& B);
+
+    // Pupils, groups, memberships and guardians (CreationEleves.cpp).
+    static TXiClientServeur_* XiEleve(TBaseXiBrv& B);
+    static TXiClientServeur_* XiGroupe(TBaseXiBrv& B);
+    static TXiClientServeur_* XiModificationRessource(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationEleveResponsable(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationGroupeComposante(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationMatiereEleve(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationRessourceEleve(TBaseXiBrv& B);
+    static TXiClientServeur_* XiResponsable(TBaseXiBrv& B);
+
+    // Absences of resources and public holidays (CreationAbsences.cpp).
+    static TXiClientServeur_* XiAbsenceRessource(TBaseXiBrv& B);
+    static TXiClientServeur_* XiJourFerie(TBaseXiBrv& B);
+    static TXiClientServeur_* XiMotifAbsenceRessource(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationAbsenceRessourceProf(TBaseXiBrv& B);
+
+    // Staff and teaching services (CreationPersonnel.cpp).
+    static TXiClientServeur_* XiFonctionPersonnel(TBaseXiBrv& B);
+    static TXiClientServeur_* XiHorsEquipePedagogiqueRestreinte(TBaseXiBrv& B);
+    static TXiClientServeur_* XiPersonnel(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationPersonnelRessource(TBaseXiBrv& B);
+    static TXiClientServeur_* XiService(TBaseXiBrv& B);
+
     // Tables of the people who connect (CreationPersonnes.cpp).
     static TXiClientServeur_* XiAuthentifiant(TBaseXiBrv& B);
     static TXiClientServeur_* XiCopieGroupeUtilisateur(TBaseXiBrv& B);

@@ -1,8 +1,11 @@
 #include "queries/schema/CreateursBrv.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
+#include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_IPR.h"
+#include "tables/people/TableBrv_Personnel.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_Responsable.h"
 #include "tables/people/TableBrv_StatsUtilisateurInternet.h"
 
 using C = TCreateursBrv;
@@ -19,12 +22,14 @@ TXiClientServeur_* C::XiCopieUtilisateur(TBaseXiBrv& B) {
     return B.FXiCopieUtilisateur = new TXiCopieUtilisateur(Recu(B.FXiCopieGroupeUtilisateur));
 }
 
-// Of the six tables of people only the inspectors and the teachers are built: the rows of the
-// other spaces are not checked against a person until their tables come. Each is given here,
-// from its field, as it is built.
+// Of the six tables of people the internship supervisors are not built yet: their rows are not
+// checked against a person until their table is given here, from its field.
 TXiClientServeur_* C::XiStatsUtilisateurInternet(TBaseXiBrv& B) {
     TypeTablesUtilisateursInternet tables;
+    tables.Eleves = Recu(B.FXiEleve);
     tables.Inspecteurs = Recu(B.FXiInspecteurPedagogique);
+    tables.Personnels = Recu(B.FXiPersonnel);
     tables.Professeurs = Recu(B.FXiProfesseur);
+    tables.Responsables = Recu(B.FXiResponsable);
     return B.FXiStatsUtilisateurInternet = new TXiStatsUtilisateurInternet(tables);
 }

@@ -10,6 +10,7 @@
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_Discipline.h"
+#include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
 using C = TCreateursBrv;
@@ -27,11 +28,9 @@ TXiClientServeur_* C::XiInspecteurPedagogique(TBaseXiBrv& B) {
                Recu(B.FXiAuthentifiant), Recu(B.FXiCivilite), Recu(B.FXiCoordonnees));
 }
 
-// Courses and teachers are not built yet: precisions on courses and for teachers are not checked
-// until their tables are given here, from their fields (the base's genre associations name them
-// as soon as it holds them).
 TXiClientServeur_* C::XiPrecisionDroit(TBaseXiBrv& B) {
     TypeTablesPrecisionDroit tables;
+    tables.Cours = Recu(B.FXiCours);
     tables.ProfilsProfesseurs = Recu(B.FXiAutorisationProfesseur);
     tables.CopiesGroupes = Recu(B.FXiCopieGroupeUtilisateur);
     tables.CopiesUtilisateurs = Recu(B.FXiCopieUtilisateur);

@@ -6,6 +6,8 @@
 #include "queries/schema/TypesSchema.h"
 #include "tables/mirrors/Type_GenreRelationRessourceGEP.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Service.h"
 #include "tables/timetable/Type_GenreGenerationAutomatiquePartie.h"
 
 // An enumeration value and the class of the table of its articles, as written.
@@ -21,7 +23,7 @@ std::span<const TEntreeGenre> SchemaGenresBrv() {
         GENRE(TypeGenreArticleDispo, GA_Salle, TXiSalle),
         GENRE(TypeGenreArticleDispo, GA_Cours, TXiCours),
 
-        GENRE_NON_CONSTRUIT(TypeCauseAnnulationCours, cacAbsence, TXiAbsenceRessource),
+        GENRE(TypeCauseAnnulationCours, cacAbsence, TXiAbsenceRessource),
 
         GENRE(TypeGenreIndividuMessage, GIM_Professeur, TXiProfesseur),
         GENRE(TypeGenreIndividuMessage, GIM_Responsable, TXiResponsable),
@@ -58,17 +60,17 @@ std::span<const TEntreeGenre> SchemaGenresBrv() {
         GENRE_NON_CONSTRUIT(TypeGenreGroupeServiceGEP, EstUneDivisionGEP, TXiDivisionGEP),
         GENRE_NON_CONSTRUIT(TypeGenreGroupeServiceGEP, EstUnGroupeGEP, TXiGroupeGEP),
 
-        GENRE_NON_CONSTRUIT(TypeGenreService, GS_Matiere, TXiMatiere),
-        GENRE_NON_CONSTRUIT(TypeGenreService, GS_SousMatiere, TXiSousMatiere),
+        GENRE(TypeGenreService, GS_Matiere, TXiMatiere),
+        GENRE(TypeGenreService, GS_SousMatiere, TXiSousMatiere),
 
-        GENRE_NON_CONSTRUIT(TypeGenreRessourceEx, ProfesseurEx, TXiProfesseur),
-        GENRE_NON_CONSTRUIT(TypeGenreRessourceEx, GroupeEx, TXiGroupe),
-        GENRE_NON_CONSTRUIT(TypeGenreRessourceEx, ClasseEx, TXiClasse),
-        GENRE_NON_CONSTRUIT(TypeGenreRessourceEx, PartieEx, TXiPartieDeClasse),
-        GENRE_NON_CONSTRUIT(TypeGenreRessourceEx, SalleEx, TXiSalle),
-        GENRE_NON_CONSTRUIT(TypeGenreRessourceEx, EleveEx, TXiEleve),
-        GENRE_NON_CONSTRUIT(TypeGenreRessourceEx, ResponsableEx, TXiResponsable),
-        GENRE_NON_CONSTRUIT(TypeGenreRessourceEx, PersonnelEx, TXiPersonnel),
+        GENRE(TypeGenreRessourceEx, ProfesseurEx, TXiProfesseur),
+        GENRE(TypeGenreRessourceEx, GroupeEx, TXiGroupe),
+        GENRE(TypeGenreRessourceEx, ClasseEx, TXiClasse),
+        GENRE(TypeGenreRessourceEx, PartieEx, TXiPartieDeClasse),
+        GENRE(TypeGenreRessourceEx, SalleEx, TXiSalle),
+        GENRE(TypeGenreRessourceEx, EleveEx, TXiEleve),
+        GENRE(TypeGenreRessourceEx, ResponsableEx, TXiResponsable),
+        GENRE(TypeGenreRessourceEx, PersonnelEx, TXiPersonnel),
 
         GENRE_NON_CONSTRUIT(TypeGenreAbsence, T_Absence, TXiMotifAbsenceEleve),
         GENRE_NON_CONSTRUIT(TypeGenreAbsence, T_Retard, TXiMotifRetard),

@@ -32,6 +32,12 @@
 
 #include <cstdint>
 
+// The end date of a dated row that has none (2 to the power 63): later than any real date.
+inline constexpr double DateFinOuverte = 9223372036854775808.0;
+// The identifier of the exchange with the national pupil files (pupils, guardians) while none
+// is allotted.
+inline constexpr uint32_t IdPrvNonAttribue = 4294967295u;
+
 // The mode of a row in the filtered index on OrigineCreation of a reference list with
 // predefined rows: each predefined origin designates at most one row; rows made by users
 // (the first value) are not indexed.

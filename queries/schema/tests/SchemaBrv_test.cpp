@@ -60,6 +60,25 @@
 #include "tables/timetable/TableBrv_Site.h"
 #include "tables/timetable/TableBrv_SousMatiere.h"
 #include "tables/timetable/TableBrv_SurMatiere.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_Responsable.h"
+#include "tables/people/TableBrv_RelationEleveResponsable.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Disponibilite.h"
+#include "tables/timetable/TableBrv_HorsEquipePedagogiqueRestreinte.h"
+#include "tables/timetable/TableBrv_JourFerie.h"
+#include "tables/timetable/TableBrv_ModificationRessource.h"
+#include "tables/timetable/TableBrv_RelationAbsenceRessourceProf.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_RelationMatiereEleve.h"
+#include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
+#include "tables/timetable/TableBrv_Service.h"
+#include "tables/timetable/TableBrv_Simulation.h"
 #include "queries/schema/tests/SchemaEssai.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/mirrors/TableBrv_DisciplineGEP.h"
@@ -457,10 +476,12 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiExamenScolaire(),
         base->XiFichierExterne(),
         base->XiFiliere(),
+        base->XiFonctionPersonnel(),
         base->XiFonctionProf(),
         base->XiGenreEtablissement(),
         base->XiGrade(),
         base->XiInformationBase(),
+        base->XiJourFerie(),
         base->XiLibelleCours(),
         base->XiLienParente(),
         base->XiMEFStat4GEP(),
@@ -469,6 +490,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiModaliteGEP(),
         base->XiModalite(),
         base->XiModaliteService(),
+        base->XiMotifAbsenceRessource(),
         base->XiMotifDeSortie(),
         base->XiMutuelle(),
         base->XiNatureSupport(),
@@ -488,6 +510,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRegimeSortie(),
         base->XiRelationAlternancePeriodeCalendrierCalendrier(),
         base->XiSite(),
+        base->XiCours(),
         base->XiSalle(),
         base->XiRelationSalles(),
         base->XiSituation(),
@@ -500,9 +523,12 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiCoordonnees(),
         base->XiCoordonneesMemoire(),
         base->XiInspecteurPedagogique(),
+        base->XiPersonnel(),
         base->XiProfesseur(),
         base->XiPrecisionDroit(),
         base->XiRelationInspecteurDiscipline(),
+        base->XiResponsable(),
+        base->XiSimulation(),
         base->XiZone(),
         base->XiEtablissement(),
         base->XiEtablissementBase(),
@@ -512,11 +538,27 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiDivisionGEP(),
         base->XiClasse(),
         base->XiEleveGEP(),
+        base->XiEleve(),
+        base->XiHorsEquipePedagogiqueRestreinte(),
         base->XiPartition(),
         base->XiPartieDeClasse(),
+        base->XiAbsenceRessource(),
+        base->XiGroupe(),
+        base->XiModificationRessource(),
+        base->XiRelationAbsenceRessourceProf(),
+        base->XiRelationEleveResponsable(),
+        base->XiRelationGroupeComposante(),
+        base->XiRelationCoursRessource(),
+        base->XiAnnulationCours(),
+        base->XiDisponibilite(),
+        base->XiRelationCoursSubstitut(),
         base->XiRelationGroupeDivisionGEP(),
         base->XiRelationGroupeEleveGEP(),
+        base->XiRelationMatiereEleve(),
         base->XiRelationPartiesDeClasse(),
+        base->XiRelationPersonnelRessource(),
+        base->XiRelationRessourceEleve(),
+        base->XiService(),
         base->XiStatsUtilisateurInternet(),
     };
     ASSERT_EQ(std::size(champsTables), size_t(base->NombreTables()));
@@ -587,21 +629,24 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     matiere.NumeroMetaMatiere = 1;
     EXPECT_THROW(base->XiMatiere()->CreerArticle(matiere), EExceptionReferencementInvalide);
 
-    // Of the tables of people, the inspectors and the teachers are built: the statistics hold
-    // those two, and only their spaces are associated.
+    // Of the tables of people, all but the internship supervisors are built: the statistics
+    // hold those, and only their spaces are associated.
     const TypeTablesUtilisateursInternet& gens = base->XiStatsUtilisateurInternet()->Tables();
-    for (const TXiClientServeur_* table : {gens.Eleves, gens.MaitresDeStage, gens.Personnels, gens.Responsables})
-        EXPECT_EQ(table, nullptr);
+    EXPECT_EQ(gens.MaitresDeStage, nullptr);
+    EXPECT_EQ(gens.Eleves, base->XiEleve());
+    EXPECT_EQ(gens.Personnels, base->XiPersonnel());
+    EXPECT_EQ(gens.Responsables, base->XiResponsable());
     EXPECT_EQ(gens.Inspecteurs, base->XiInspecteurPedagogique());
     EXPECT_EQ(gens.Professeurs, base->XiProfesseur());
-    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreEspace>(), Espace_Eleve), nullptr);
+    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreEspace>(), Espace_Entreprise), nullptr);
+    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreEspace>(), Espace_Eleve), base->XiEleve());
     EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreEspace>(), Espace_Academie),
               base->XiInspecteurPedagogique());
     EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreEspace>(), Espace_Professeur),
               base->XiProfesseur());
 
-    // A rights precision for a teacher profile names one of this base's profiles; the courses'
-    // kind has no table yet.
+    // A rights precision for a teacher profile names one of this base's profiles; one on a
+    // course names one of this base's courses.
     TypeAutorisationProfesseur profil;
     base->XiAutorisationProfesseur()->InitialiserArticle(&profil);
     profil.Libelle = u"Vacataires";
@@ -616,7 +661,7 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenrePrecisionDroitPour>(), GPDP_Professeur),
               base->XiProfesseur());
     EXPECT_EQ(base->XiPrecisionDroit()->Tables().Professeurs, base->XiProfesseur());
-    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenrePrecisionDroitSur>(), GPDS_Cours), nullptr);
+    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenrePrecisionDroitSur>(), GPDS_Cours), base->XiCours());
     EXPECT_EQ(base->XiRelationInspecteurDiscipline()->NombreArticles(), 0u);
 
     // A class takes its marking from this base's marks settings, a MEF its pupils per class from
@@ -699,12 +744,12 @@ TEST(SchemaBrv, TheBuiltGenreEntriesNameTheirOwnValues) {
 
 TEST(SchemaBrv, AGenreIsDeclaredWhenItsEnumerationIsBuiltAndItsTableHeld) {
     std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
-    // The schema's own entries: teachers, classes and class parts are resources of the base;
-    // groups are not built yet.
+    // The schema's own entries: teachers, groups, classes and class parts are resources of the
+    // base.
     EXPECT_EQ(base->GetTableRessource(Professeur), base->XiProfesseur());
     EXPECT_EQ(base->GetTableRessource(Classe), base->XiClasse());
     EXPECT_EQ(base->GetTableRessource(PartieDivision), base->XiPartieDeClasse());
-    EXPECT_EQ(base->GetTableRessource(Groupe), nullptr);
+    EXPECT_EQ(base->GetTableRessource(Groupe), base->XiGroupe());
     EXPECT_EQ(base->GetTableArticleDispo(GA_Classe), base->XiClasse());
     EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreGenerationAutomatiquePartie>(), GAPMatiere),
               base->XiMatiere());
@@ -715,7 +760,7 @@ TEST(SchemaBrv, AGenreIsDeclaredWhenItsEnumerationIsBuiltAndItsTableHeld) {
 
     const TEntreeGenre entrees[] = {
         {u"TypeGenreRessource", u"Groupe", u"TXiEntete", TypeInfo<TypeGenreRessource>(), Groupe},
-        {u"TypeGenreRessource", u"Salle", u"TXiGroupe", TypeInfo<TypeGenreRessource>(), Salle},
+        {u"TypeGenreRessource", u"Salle", u"TXiDevoir", TypeInfo<TypeGenreRessource>(), Salle},
         {u"TypeGenreArticleDispo", u"GA_Cours", u"TXiInformationBase", TypeInfo<TypeGenreArticleDispo>(),
          GA_Cours},
         {u"TypeGenreFamille", u"FAM_Cours", u"TXiInformationBase"},

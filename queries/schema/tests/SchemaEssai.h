@@ -2,6 +2,7 @@
 // A school base of this product with its reserved and predefined rows put in place the way the
 // base's initial articles do, each table after the rows its new rows name.
 
+#include "data/settings/ParametresBrv_Annee.h"
 #include "data/xi/XiClientServeur.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/establishment/TableBrv_Entete.h"
@@ -9,9 +10,12 @@
 #include "tables/establishment/TableBrv_GenreEtablissement.h"
 #include "tables/establishment/TableBrv_Zone.h"
 #include "tables/establishment/TableCP_Entete.h"
+#include "tables/people/TableBrv_AutorisationPersonnel.h"
 #include "tables/people/TableBrv_AutorisationProfesseur.h"
+#include "tables/people/TableBrv_FonctionPersonnel.h"
 #include "tables/people/TableBrv_FonctionProf.h"
 #include "tables/people/TableBrv_Grade.h"
+#include "tables/people/TableBrv_Personnel.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_Statut.h"
 #include "tables/references/TableBrv_Contrat.h"
@@ -19,12 +23,15 @@
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/references/TableBrv_RegimeEleve.h"
 #include "tables/references/TableBrv_RegimeSortie.h"
+#include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
 #include "tables/timetable/TableBrv_Filiere.h"
+#include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_LibelleCours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Modalite.h"
+#include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
 #include "tables/timetable/TableBrv_Salle.h"
@@ -59,6 +66,13 @@ inline void InitialiserArticlesEssai(TBaseXiTlx& B, bool ARechercheSeule = false
     B.XiModalite()->TrouverOuCreerPredefinies(ARechercheSeule);
     B.XiPonderation()->TrouverOuCreerPonderationsInitiales(ARechercheSeule);
     B.XiEtiquetteCours()->TrouverOuCreerEtiquettesPredefinies(ARechercheSeule, true);
+    B.XiAlternance()->TrouverOuCreerAlternancesInitiales(uint32_t(B.ParametresAnnee()->NombreSemaines()),
+                                                         ARechercheSeule);
+    B.XiGroupe()->TrouverOuCreerGroupeVide(ARechercheSeule);
+    B.XiMotifAbsenceRessource()->TrouverOuCreerMotifsStandards(ARechercheSeule);
+    B.XiAutorisationPersonnel()->TrouverOuCreerProfilParDefaut(ARechercheSeule);
+    B.XiFonctionPersonnel()->TrouverOuCreerPredefinies(ARechercheSeule);
+    B.XiPersonnel()->TrouverOuCreerPersonnelsExemples(ARechercheSeule);
     if (!ARechercheSeule) B.DeclarerValeursInterditesTables();
 }
 

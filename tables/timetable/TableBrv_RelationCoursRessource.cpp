@@ -1,0 +1,358 @@
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_Ponderation.h"
+#include "tables/timetable/TableBrv_Salle.h"
+
+#include <algorithm>
+
+TLX_CLASS_IMPL(TXiRelationCoursRessource_Base)
+TLX_CLASS_IMPL(TXiRelationCoursRessource)
+
+namespace {
+
+using TypeRCR = TypeRelationCoursRessource;
+
+TypeRCR CleCoursRessource(uint32_t ACours, TypeGenreRessource AGenre = Professeur, uint32_t ARessource = 0) {
+    TypeRCR cle{};
+    cle.NumeroCours = ACours;
+    cle.GenreRessource = AGenre;
+    cle.NumeroRessource = ARessource;
+    return cle;
+}
+
+} // namespace
+
+TXiRelationCoursRessource_Base::TXiRelationCoursRessource_Base(TXiAlternance* AAlternances, TXiClasse* AClasses,
+                                                               TXiCours* ACours, TXiGroupe* AGroupes,
+                                                               TXiMatiere* AMatieres, TXiPartieDeClasse* AParties,
+                                                               TXiPonderation* APonderations,
+                                                               TXiProfesseur* AProfesseurs, TXiSalle* ASalles)
+    : FAlternances(AAlternances), FClasses(AClasses), FCours(ACours), FGroupes(AGroupes), FMatieres(AMatieres),
+      FParties(AParties), FPonderations(APonderations), FProfesseurs(AProfesseurs), FSalles(ASalles) {
+    IndexRessourceCours = DeclarerIndex(false, {u"GenreRessource", u"NumeroRessource", u"NumeroCours"});
+    IndexCoursRessource = DeclarerIndex(false, {u"NumeroCours", u"GenreRessource", u"NumeroRessource"});
+    IndexGenreMatiere = DeclarerIndex(false, {u"GenreRessource", u"NumeroMatiere"});
+    IndexNomGroupe = DeclarerIndex(false, {u"NomGroupe"});
+    IndexAlternance = DeclarerIndex(false, {u"NumeroAlternance"});
+    IndexMatiere = DeclarerIndex(false, {u"NumeroMatiere"});
+    IndexPonderation = DeclarerIndex(false, {u"NumeroPonderation"});
+}
+
+void TXiRelationCoursRessource_Base::DeclarerReferencements() {
+    TXiClientServeur::DeclarerReferencements();
+    if (FAlternances) DeclarerReferencement(u"NumeroAlternance", FAlternances, false);
+    if (FCours) DeclarerReferencement(u"NumeroCours", FCours, false);
+    if (FMatieres) DeclarerReferencement(u"NumeroMatiere", FMatieres, false);
+    if (FPonderations) DeclarerReferencement(u"NumeroPonderation", FPonderations, true);
+    DeclarerReferencementParGenre<TypeGenreRessource>(u"NumeroRessource", u"GenreRessource", false);
+}
+
+// Links of a course ---------------------------------------------------------------------------------------
+
+std::vector<uint32_t> TXiRelationCoursRessource_Base::NumerosRelationsDuCours(uint32_t ACours) {
+    return IndexCoursRessource->NumerosCorrespondants(CleCoursRessource(ACours), 1);
+}
+
+std::vector<uint32_t> TXiRelationCoursRessource_Base::NumerosRelationsDuCoursParGenre(uint32_t ACours,
+                                                                                     TypeGenreRessource AGenre) {
+    return IndexCoursRessource->NumerosCorrespondants(CleCoursRessource(ACours, AGenre), 2);
+}
+
+std::vector<uint32_t> TXiRelationCoursRessource_Base::NumerosRelationsDuCoursEtDeLaRessource(
+    uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
+    return IndexCoursRessource->NumerosCorrespondants(CleCoursRessource(ACours, AGenre, ARessource), 3);
+}
+
+uint32_t TXiRelationCoursRessource_Base::ChercherRelation(uint32_t ACours, TypeGenreRessource AGenre,
+                                                          uint32_t ARessource) {
+    return IndexCoursRessource->ChercherPremier(CleCoursRessource(ACours, AGenre, ARessource), 3);
+}
+
+namespace {
+
+template <class T>
+std::vector<uint32_t> FiltrerSurDomaine(const T& ATable, std::vector<uint32_t> ANumeros, const TypeDomaine& ADomaine) {
+    std::erase_if(ANumeros, [&](uint32_t n) {
+        return !TXiRelationCoursRessource_Base::RencontreDomaine(ATable.GetArticleExistant(n)->Contenu(), ADomaine);
+    });
+    return ANumeros;
+}
+
+} // namespace
+
+std::vector<uint32_t> TXiRelationCoursRessource_Base::NumerosRelationsDuCoursSurDomaine(uint32_t ACours,
+                                                                                       const TypeDomaine& ADomaine) {
+    return FiltrerSurDomaine(*this, NumerosRelationsDuCours(ACours), ADomaine);
+}
+
+std::vector<uint32_t> TXiRelationCoursRessource_Base::NumerosRelationsDuCoursParGenreSurDomaine(
+    uint32_t ACours, TypeGenreRessource AGenre, const TypeDomaine& ADomaine) {
+    return FiltrerSurDomaine(*this, NumerosRelationsDuCoursParGenre(ACours, AGenre), ADomaine);
+}
+
+std::vector<uint32_t> TXiRelationCoursRessource_Base::NumerosRelationsDuCoursEtDeLaRessourceSurDomaine(
+    uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource, const TypeDomaine& ADomaine) {
+    return FiltrerSurDomaine(*this, NumerosRelationsDuCoursEtDeLaRessource(ACours, AGenre, ARessource), ADomaine);
+}
+
+TypeListesParGenreRessource TXiRelationCoursRessource_Base::RelationsDuCoursParGenre(uint32_t ACours,
+                                                                                    const TypeDomaine& ADomaine) {
+    TypeListesParGenreRessource listes;
+    for (uint32_t relation : NumerosRelationsDuCoursSurDomaine(ACours, ADomaine))
+        listes[GetArticleExistant(relation)->Contenu().GenreRessource].Append(relation);
+    return listes;
+}
+
+TypeListesParGenreRessource TXiRelationCoursRessource_Base::RessourcesDuCoursParGenreEnListe(
+    uint32_t ACours, const TypeDomaine& ADomaine) {
+    TypeListesParGenreRessource listes;
+    for (uint32_t relation : NumerosRelationsDuCoursSurDomaine(ACours, ADomaine)) {
+        const TypeRCR& r = GetArticleExistant(relation)->Contenu();
+        listes[r.GenreRessource].Append(r.NumeroRessource);
+    }
+    return listes;
+}
+
+TypeTableauDeRessources TXiRelationCoursRessource_Base::RessourcesDuCoursParGenre(uint32_t ACours,
+                                                                                 const TypeDomaine& ADomaine) {
+    return RessourcesDuCours(ACours, ADomaine, false, false);
+}
+
+TypeEnsembleCardinal TXiRelationCoursRessource_Base::NumerosRessourcesDuCoursParGenreSurDomaine(
+    uint32_t ACours, TypeGenreRessource AGenre, const TypeDomaine& ADomaine) {
+    TypeEnsembleCardinal ressources;
+    for (uint32_t relation : NumerosRelationsDuCoursParGenreSurDomaine(ACours, AGenre, ADomaine))
+        ressources.Add(GetArticleExistant(relation)->Contenu().NumeroRessource);
+    return ressources;
+}
+
+TypeEnsembleCardinal TXiRelationCoursRessource_Base::EnsembleRessourcesDuCoursParGenre(uint32_t ACours,
+                                                                                      TypeGenreRessource AGenre) {
+    TypeEnsembleCardinal ressources;
+    for (uint32_t relation : NumerosRelationsDuCoursParGenre(ACours, AGenre))
+        ressources.Add(GetArticleExistant(relation)->Contenu().NumeroRessource);
+    return ressources;
+}
+
+uint32_t TXiRelationCoursRessource_Base::PremiereClasseDuCours(uint32_t ACours) {
+    const TypeEnsembleCardinal classes = EnsembleRessourcesDuCoursParGenre(ACours, Classe);
+    return classes.Count() > 0 ? classes.GetVal(0) : 0;
+}
+
+namespace {
+
+bool RelationPasse(const TypeRCR& ARelation, const TypeDomaine& ADomaine, bool AToutesSemaines,
+                   bool AAvecDomainesVides) {
+    if (AToutesSemaines || TXiRelationCoursRessource_Base::RencontreDomaine(ARelation, ADomaine)) return true;
+    return AAvecDomainesVides && ARelation.DomaineRelation.Semaines() == 0;
+}
+
+} // namespace
+
+TypeTableauDeRessources TXiRelationCoursRessource_Base::RessourcesDuCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                                         bool AToutesSemaines,
+                                                                         bool AAvecDomainesVides) {
+    TypeTableauDeRessources ressources;
+    for (uint32_t relation : NumerosRelationsDuCours(ACours)) {
+        const TypeRCR& r = GetArticleExistant(relation)->Contenu();
+        if (RelationPasse(r, ADomaine, AToutesSemaines, AAvecDomainesVides))
+            ressources[r.GenreRessource].Add(r.NumeroRessource);
+    }
+    return ressources;
+}
+
+TypeListeGenreRessourceEtNumero TXiRelationCoursRessource_Base::RessourcesGenreEtNumeroDuCours(
+    uint32_t ACours, bool AToutesSemaines, bool AAvecDomainesVides, bool ADoublons, const TypeDomaine& ADomaine) {
+    TypeListeGenreRessourceEtNumero liste;
+    for (uint32_t relation : NumerosRelationsDuCours(ACours)) {
+        const TypeRCR& r = GetArticleExistant(relation)->Contenu();
+        if (!RelationPasse(r, ADomaine, AToutesSemaines, AAvecDomainesVides)) continue;
+        const TypeGenreRessourceEtNumero paire = InitGenreRessourceEtNumero(r.GenreRessource, r.NumeroRessource);
+        if (ADoublons || !liste.Contains(paire)) liste.Append(paire);
+    }
+    return liste;
+}
+
+TypeDomaine TXiRelationCoursRessource_Base::DomaineDeLaRessourceDansLeCours(TypeGenreRessource AGenre,
+                                                                           uint32_t ARessource, uint32_t ACours,
+                                                                           const TypeDomaine& ADomaine) {
+    TypeDomaine domaine;
+    for (uint32_t relation : NumerosRelationsDuCoursEtDeLaRessource(ACours, AGenre, ARessource))
+        domaine = domaine + GetArticleExistant(relation)->Contenu().DomaineRelation * ADomaine;
+    return domaine;
+}
+
+String TXiRelationCoursRessource_Base::NomGroupeDuProfesseurDuCours(uint32_t ACours, const TypeDomaine& ADomaine) {
+    const std::vector<uint32_t> relations = NumerosRelationsDuCoursParGenreSurDomaine(ACours, Professeur, ADomaine);
+    return relations.size() == 1 ? GetArticleExistant(relations[0])->Contenu().NomGroupe : String();
+}
+
+bool TXiRelationCoursRessource_Base::RelationsDeMemeNomGroupe(uint32_t ACours, TypeEnsembleCardinal& ARelations) {
+    ARelations.Clear();
+    const std::vector<uint32_t> relations = NumerosRelationsDuCours(ACours);
+    for (size_t i = 0; i < relations.size(); ++i) {
+        const String& nom = GetArticleExistant(relations[i])->Contenu().NomGroupe;
+        if (nom.empty()) continue;
+        for (size_t j = i + 1; j < relations.size(); ++j)
+            if (GetArticleExistant(relations[j])->Contenu().NomGroupe == nom) {
+                ARelations.Add(relations[i]);
+                ARelations.Add(relations[j]);
+            }
+    }
+    return ARelations.Count() > 0;
+}
+
+// Links of a resource -------------------------------------------------------------------------------------
+
+std::span<const uint32_t> TXiRelationCoursRessource_Base::LiensDeLaRessource(TypeGenreRessource AGenre,
+                                                                            uint32_t ARessource) {
+    TypeRCR cle{};
+    cle.GenreRessource = AGenre;
+    cle.NumeroRessource = ARessource;
+    int32_t premier;
+    const int32_t nombre = IndexRessourceCours->CompterEgaux(cle, 2, premier);
+    // CompterEgaux has sorted the pending numbers in: the list is the index's order.
+    if (nombre == 0) return {};
+    return {IndexRessourceCours->ListeTriee().Donnees() + (premier - 1), size_t(nombre)};
+}
+
+std::vector<uint32_t> TXiRelationCoursRessource_Base::NumerosRelationsDeLaRessource(uint32_t ARessource,
+                                                                                   TypeGenreRessource AGenre) {
+    const std::span<const uint32_t> liens = LiensDeLaRessource(AGenre, ARessource);
+    return {liens.begin(), liens.end()};
+}
+
+std::vector<uint32_t> TXiRelationCoursRessource_Base::NumerosRelationsDeLaRessourceSurDomaine(
+    TypeGenreRessource AGenre, uint32_t ARessource, const TypeDomaine& ADomaine) {
+    std::vector<uint32_t> relations;
+    for (uint32_t relation : LiensDeLaRessource(AGenre, ARessource))
+        if (RencontreDomaine(GetArticleExistant(relation)->Contenu(), ADomaine)) relations.push_back(relation);
+    return relations;
+}
+
+std::vector<uint32_t> TXiRelationCoursRessource_Base::NumerosRelationsDeLaRessourceParStatut(
+    TypeGenreRessource AGenre, uint32_t ARessource, TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
+    bool AToutesSemaines) {
+    std::vector<uint32_t> relations;
+    if (!FCours) return relations;
+    for (uint32_t relation : LiensDeLaRessource(AGenre, ARessource)) {
+        const TypeRCR& r = GetArticleExistant(relation)->Contenu();
+        if (!AToutesSemaines && !RencontreDomaine(r, ADomaine)) continue;
+        if (AStatuts.Contains(FCours->GetArticleExistant(r.NumeroCours)->Contenu().StatutCours))
+            relations.push_back(relation);
+    }
+    return relations;
+}
+
+TypeEnsembleCardinal TXiRelationCoursRessource_Base::NumerosCoursDeLaRessource(
+    TypeGenreRessource AGenre, uint32_t ARessource, TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
+    TypeEnsembleParenteCours AParentesExclues, bool AToutesSemaines) {
+    TypeEnsembleCardinal cours;
+    if (!FCours) return cours;
+    // The links come in ascending course order: each kept course is appended.
+    const uint64_t semaines = ADomaine.Semaines();
+    for (uint32_t relation : LiensDeLaRessource(AGenre, ARessource)) {
+        const TypeRCR& r = *static_cast<const TypeRCR*>(RecordDe(relation));
+        if (!AToutesSemaines && (r.DomaineRelation.Bits() & semaines) == 0) continue;
+        if (!FCours->Existe(r.NumeroCours)) continue;
+        const TypeCours& c = *static_cast<const TypeCours*>(FCours->RecordDe(r.NumeroCours));
+        if (AStatuts.Contains(c.StatutCours) && !AParentesExclues.Contains(c.Parente)) cours.Add(r.NumeroCours);
+    }
+    return cours;
+}
+
+TypeListeNumerosEtDomaines TXiRelationCoursRessource_Base::DomainesDesCoursDeLaRessource(TypeGenreRessource AGenre,
+                                                                                        uint32_t ARessource,
+                                                                                        TypeEnsembleStatut AStatuts,
+                                                                                        const TypeDomaine& ADomaine) {
+    TypeListeNumerosEtDomaines domaines;
+    for (uint32_t relation : NumerosRelationsDeLaRessourceParStatut(AGenre, ARessource, AStatuts, ADomaine, false)) {
+        const TypeRCR& r = GetArticleExistant(relation)->Contenu();
+        domaines.Ajouter(r.NumeroCours, r.DomaineRelation, 1);
+    }
+    return domaines;
+}
+
+// Per link ----------------------------------------------------------------------------------------------
+
+bool TXiRelationCoursRessource_Base::GenreEtNumeroDeLaRelation(uint32_t ARelation, TypeGenreRessource& AGenre,
+                                                              uint32_t& ARessource) const {
+    TArticle<TypeRCR>* article;
+    if (!TryGetArticle(ARelation, article)) {
+        ARessource = 0;
+        return false;
+    }
+    AGenre = article->Contenu().GenreRessource;
+    ARessource = article->Contenu().NumeroRessource;
+    return true;
+}
+
+uint32_t TXiRelationCoursRessource_Base::MatiereDeLaRelation(uint32_t ARelation) const {
+    const TypeRCR& r = GetArticleExistant(ARelation)->Contenu();
+    if (r.GenreRessource == Professeur && (!FMatieres || r.NumeroMatiere != FMatieres->NumeroMatiereVide()))
+        return r.NumeroMatiere;
+    return FCours->GetArticleExistant(r.NumeroCours)->Contenu().NumeroMatiere;
+}
+
+uint32_t TXiRelationCoursRessource_Base::PonderationDeLaRelation(uint32_t ARelation) const {
+    const TypeRCR& r = GetArticleExistant(ARelation)->Contenu();
+    if (r.GenreRessource == Professeur && r.NumeroPonderation != 0) return r.NumeroPonderation;
+    return FCours->GetArticleExistant(r.NumeroCours)->Contenu().NumeroPonderation;
+}
+
+TypeEnsembleCardinal TXiRelationCoursRessource_Base::NumerosMatieresDuProfesseurDansClasse(
+    uint32_t AProfesseur, uint32_t AClasse, TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
+    bool AToutesSemaines) {
+    TypeEnsembleCardinal matieres;
+    for (uint32_t relation :
+         NumerosRelationsDeLaRessourceParStatut(Professeur, AProfesseur, AStatuts, ADomaine, AToutesSemaines)) {
+        if (AClasse != 0 && PremiereClasseDuCours(GetArticleExistant(relation)->Contenu().NumeroCours) != AClasse)
+            continue;
+        matieres.Add(MatiereDeLaRelation(relation));
+    }
+    return matieres;
+}
+
+uint32_t TXiRelationCoursRessource_Base::RelationHomologue(uint32_t ARelation, uint32_t AAutreCours) {
+    TypeRCR relation;
+    if (!TryLireArticle(ARelation, relation)) return 0;
+    const std::vector<uint32_t> ici =
+        NumerosRelationsDuCoursEtDeLaRessource(relation.NumeroCours, relation.GenreRessource, relation.NumeroRessource);
+    const auto position = std::find(ici.begin(), ici.end(), ARelation);
+    if (position == ici.end()) return 0;
+    const std::vector<uint32_t> la =
+        NumerosRelationsDuCoursEtDeLaRessource(AAutreCours, relation.GenreRessource, relation.NumeroRessource);
+    const size_t rang = size_t(position - ici.begin());
+    return rang < la.size() ? la[rang] : 0;
+}
+
+TypeEnsembleChampsRelationCours TXiRelationCoursRessource_Base::ChampsModifies(const TypeRCR& A, const TypeRCR& B) {
+    TypeEnsembleChampsRelationCours champs;
+    const bool differences[] = {A.NumeroCours != B.NumeroCours,
+                                A.NumeroRessource != B.NumeroRessource,
+                                A.GenreRessource != B.GenreRessource,
+                                A.NomGroupe != B.NomGroupe,
+                                !(A.DomaineRelation == B.DomaineRelation),
+                                A.NumeroAlternance != B.NumeroAlternance,
+                                A.NumeroPonderation != B.NumeroPonderation,
+                                A.NumeroMatiere != B.NumeroMatiere,
+                                A.RessourceObligatoire != B.RessourceObligatoire};
+    for (uint8_t i = 0; i < std::size(differences); ++i)
+        if (differences[i]) champs.Include(i);
+    return champs;
+}
+
+void TXiRelationCoursRessource::RemplirArticleDefaut(TypeRCR& ARecord) {
+    TXiRelationCoursRessource_Base::RemplirArticleDefaut(ARecord);
+    ARecord.GenreRessource = Professeur;
+    ARecord.DomaineRelation = CDomainePlein;
+    if (FAlternances) ARecord.NumeroAlternance = FAlternances->NumeroAlternancePredefinie(OCA_Vide);
+    if (FMatieres) ARecord.NumeroMatiere = FMatieres->NumeroMatiereVide();
+    ARecord.RessourceObligatoire = true;
+}

@@ -23,9 +23,12 @@
 #include "tables/establishment/TableCP_FichierExterne.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <unistd.h>
 #include <string>
+#include <vector>
 
 // The product's school base, with direct reach to the blocks and tables that have a stored form.
 class TBaseXiBrvEssai : public TBaseXiTlx {
@@ -184,3 +187,26 @@ struct TCoupleBrvEssai {
     std::unique_ptr<TBaseXiBrvEssai> BaseXi;
     std::unique_ptr<TNetBaseBrvEssai> Net;
 };
+
+// The DATA sections of the stored tables built so far, in the catalogue's order.
+inline constexpr const char16_t* cSectionsTablesEssai[] = {
+    u"ALTERNANCE",      u"CALENDRIER",      u"CONTRAINTESCLASSE", u"CONTRAINTESPROFESSEUR", u"DEPARTEMENT",
+    u"DISCIPLINEGEP",   u"DISCIPLINE",      u"ENTETE",            u"FICHIEREXTERNE",        u"FILIERE",
+    u"FONCTIONPROF",    u"GENREETABLISSEMENT", u"GRADE",          u"INFORMATIONBASE",       u"MEFSTAT4GEP",
+    u"MEFGEP",          u"MODALITEAFFECTATION", u"MODALITEGEP",   u"MODALITE",              u"MODALITESERVICE",
+    u"NIVEAU",          u"MEF",             u"PAYS",              u"PERIODECALENDRIER",     u"METAMATIERE",
+    u"MATIERE",         u"RAPPORTDIMPORT",  u"SITE",              u"SALLE",                 u"SOUSMATIERE",
+    u"STATUT",          u"SURMATIERE",      u"VILLE",             u"ZONE",                  u"ETABLISSEMENT",
+    u"ETABLISSEMENTBASE", u"GROUPEGEP",     u"DIVISIONGEP",       u"CLASSE",                u"PARTITION",
+    u"PARTIEDECLASSE"};
+
+// The sections of a saved base without journal: the parameters, the tables but those left out,
+// the notifications.
+inline std::vector<String> SectionsBaseEssai(std::initializer_list<const char16_t*> ASans = {}) {
+    std::vector<String> noms{u"PARAMETRES", u"PARAMBASE"};
+    for (const char16_t* table : cSectionsTablesEssai)
+        if (std::none_of(ASans.begin(), ASans.end(), [&](const char16_t* s) { return String(s) == table; }))
+            noms.push_back(table);
+    noms.push_back(u"NOTIFICATIONS");
+    return noms;
+}

@@ -353,8 +353,9 @@ TEST(CatalogueBrv, TheTableFactoriesFollowTheFixedOrder) {
     std::vector<std::string> construites;
     for (const auto& fabrique : TNetBaseBrv::CatalogueTables())
         if (fabrique.Instancier) construites.push_back(ToUtf8(fabrique.NomStocke));
-    EXPECT_EQ(construites, MotsCatalogueEssai("ALTERNANCE CALENDRIER CONTRAINTESPROFESSEUR ENTETE FICHIEREXTERNE "
-                                              "INFORMATIONBASE METAMATIERE MATIERE RAPPORTDIMPORT SITE SALLE"));
+    std::vector<std::string> attendues;
+    for (const char16_t* table : cSectionsTablesEssai) attendues.push_back(ToUtf8(table));
+    EXPECT_EQ(construites, attendues);
 }
 
 TEST(CatalogueBrv, TheParameterBlocksAndConvertersFollowTheirOrder) {
@@ -513,10 +514,7 @@ TEST(CatalogueBrv, ABaseIsWrittenAndReadBackSectionBySection) {
     const TBytes second = LireFichierCatalogueEssai(copie);
 
     const TSqueletteEssai s1(premier), s2(second);
-    const std::vector<String> attendus{u"PARAMETRES",      u"PARAMBASE",   u"ALTERNANCE",     u"CALENDRIER",
-                                       u"CONTRAINTESPROFESSEUR", u"ENTETE",    u"FICHIEREXTERNE", u"INFORMATIONBASE",
-                                       u"METAMATIERE",     u"MATIERE",     u"RAPPORTDIMPORT", u"SITE",
-                                       u"SALLE",           u"NOTIFICATIONS"};
+    const std::vector<String> attendus = SectionsBaseEssai();
     EXPECT_EQ(s1.Noms(), attendus);
     ASSERT_EQ(s2.Noms(), attendus);
     // The properties block describes the file written (its write date, and its identity card
@@ -655,7 +653,7 @@ TEST(CatalogueBrv, TheSkeletonListsThePositionsAndSizesOfTheFile) {
     const TBytes octets = LireFichierCatalogueEssai(nom);
     const TSqueletteEssai s(octets);
     const auto& elements = s.Squelette->FElementsSquelette;
-    ASSERT_EQ(elements.size(), 15u);
+    ASSERT_EQ(elements.size(), SectionsBaseEssai().size() + 1);
     EXPECT_EQ(elements.back()->FNom, u"COMMANDES");
     EXPECT_EQ(elements.back()->FGenre, GES_Commandes);
     EXPECT_EQ(elements.front()->FGenre, GES_ParametresBase);
@@ -673,7 +671,8 @@ TEST(CatalogueBrv, TheSkeletonListsThePositionsAndSizesOfTheFile) {
     }
     const TBytes commande = Octets().Chaine("CMD");
     EXPECT_TRUE(std::equal(commande.begin(), commande.end(), octets.begin() + elements.back()->FDebut));
-    EXPECT_EQ(int32_t{s.Squelette->FEnteteNetBase.NombreNetDonnees}, 13); // a packed field: copied
+    EXPECT_EQ(int32_t{s.Squelette->FEnteteNetBase.NombreNetDonnees},
+              int32_t(SectionsBaseEssai().size()) - 1); // a packed field: copied
 
     // With a splitter: 32 KiB blocks with their SHA-256 digests.
     ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(64));
@@ -683,7 +682,7 @@ TEST(CatalogueBrv, TheSkeletonListsThePositionsAndSizesOfTheFile) {
     EXPECT_EQ(parametres.FInfosDonneesBrute.back().Taille, parametres.FTaille - 64 * (parametres.NombreEmpreintes() - 1));
     EXPECT_EQ(parametres.FInfosDonneesBrute.front().Empreinte.size(), 32u);
     EXPECT_EQ(avecBlocs->TailleEmpreinte(), 32u);
-    EXPECT_EQ(avecBlocs->GetElement(14)->NombreEmpreintes(), 0);
+    EXPECT_EQ(avecBlocs->GetElement(int32_t(elements.size()) - 1)->NombreEmpreintes(), 0);
 }
 
 TEST(CatalogueBrv, APartialCopyWithoutATableReadsBackAndTheTableGetsItsInitialRows) {
@@ -708,10 +707,7 @@ TEST(CatalogueBrv, APartialCopyWithoutATableReadsBackAndTheTableGetsItsInitialRo
     EXPECT_TRUE(a.BaseXi->Contact->MemesValeurs(*b.BaseXi->Contact));
     ASSERT_EQ(b.BaseXi->Entetes->NombreArticles(), 1u);
     EXPECT_NE(b.BaseXi->Entetes->NumeroEntetePrincipal(), 0u);
-    EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(partiel)).Noms(),
-              (std::vector<String>{u"PARAMETRES", u"PARAMBASE", u"ALTERNANCE", u"CALENDRIER", u"CONTRAINTESPROFESSEUR",
-                                   u"FICHIEREXTERNE", u"INFORMATIONBASE", u"METAMATIERE", u"MATIERE", u"RAPPORTDIMPORT",
-                                   u"SITE", u"SALLE", u"NOTIFICATIONS"}));
+    EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(partiel)).Noms(), SectionsBaseEssai({u"ENTETE"}));
 
     // A copy of some kinds only: the headers and the parameters.
     TBinaryFormatter entetes(TEncoding::UTF8(), true, new TMemoryStream, true);

@@ -128,9 +128,7 @@ TEST_F(GestionSquelette, ALeftOutTableIsFilteredAndNotCounted) {
     const TCopieClientEssai partielle(reconstitue);
     std::vector<String> noms;
     for (const auto& e : partielle.Squelette->FElementsSquelette) noms.push_back(e->FNom);
-    EXPECT_EQ(noms, (std::vector<String>{u"PARAMETRES", u"PARAMBASE", u"ALTERNANCE", u"CALENDRIER",
-                                         u"CONTRAINTESPROFESSEUR", u"ENTETE", u"INFORMATIONBASE", u"METAMATIERE",
-                                         u"MATIERE", u"RAPPORTDIMPORT", u"SITE", u"SALLE", u"NOTIFICATIONS"}));
+    EXPECT_EQ(noms, SectionsBaseEssai({u"FICHIEREXTERNE"}));
 }
 
 TEST(GestionExploitationArchive, CopiesAreNamedAfterTheBaseAndTheirDate) {

@@ -1,0 +1,428 @@
+// The stored structures of a school: classes, partitions and class parts, levels, establishments,
+// the administration's disciplines, the reference lists, towns, countries and calendar periods.
+// Their predefined rows, a round trip through a real file, exact bytes, and older layouts.
+
+#include "data/persistence/ExceptionNet.h"
+#include "data/persistence/SerialiseurParametre.h"
+#include "storedtables/tables/NetTableBrv_Classe.h"
+#include "storedtables/tables/NetTableBrv_Discipline.h"
+#include "storedtables/tables/NetTableBrv_Etablissement.h"
+#include "storedtables/tables/NetTableBrv_Lieux.h"
+#include "storedtables/tables/NetTableBrv_Listes.h"
+#include "storedtables/tables/NetTableBrv_Modalite.h"
+#include "storedtables/tables/NetTableBrv_Niveau.h"
+#include "storedtables/tables/NetTableBrv_Partition.h"
+#include "storedtables/tests/FichierBrvEssai.h"
+#include "storedtables/tests/TablesStockeesEssai.h"
+#include "tables/references/TableBrv_Departement.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace stockees_essai;
+using net_essai::Arbre;
+
+// The counts of the tables that hold predefined rows.
+std::vector<uint32_t> ComptesPredefinisStructures(TBaseXiBrvEssai& B) {
+    return {B.XiClasse()->NombreArticles(),       B.XiContraintesClasse()->NombreArticles(),
+            B.XiEtablissementBase()->NombreArticles(), B.XiFiliere()->NombreArticles(),
+            B.XiFonctionProf()->NombreArticles(),  B.XiGenreEtablissement()->NombreArticles(),
+            B.XiGrade()->NombreArticles(),         B.XiModalite()->NombreArticles(),
+            B.XiModaliteAffectation()->NombreArticles(), B.XiModaliteService()->NombreArticles(),
+            B.XiNiveau()->NombreArticles(),        B.XiPartieDeClasse()->NombreArticles(),
+            B.XiPeriodeCalendrier()->NombreArticles(), B.XiStatut()->NombreArticles(),
+            B.XiZone()->NombreArticles()};
+}
+
+// The section's bytes as the record serialiser writes one record of that layout.
+template <class TypeNet>
+TBytes OctetsStructures(const TypeNet& ARecord) {
+    TMemoryStream flux;
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+    TSerialiseurParametreRecord(TypeInfo<TypeNet>(), TOperationsValeur::De<TypeNet>()).Ecrire(&ARecord, &f);
+    return net_essai::Contenu(flux);
+}
+
+// A new base holds the empty class with its constraint set, the principal managed
+// establishment, forty tracks, six teacher functions, the kinds and grades, the predefined
+// modalities, the seven levels, the empty class part, the full-year period, two statuses and
+// six zones. A base read while only looking finds them and makes none.
+TEST(NetTablesStructures, ANewBaseHoldsThePredefinedRowsAndALookingBaseMakesNone) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("structures.tlx");
+    const std::vector<uint32_t> attendus{1, 1, 1, 40, 6, 3, 3, 2, 2, 3, 7, 1, 1, 2, 6};
+    {
+        TCoupleBrvEssai a;
+        a.Creer(nom);
+        EXPECT_EQ(ComptesPredefinisStructures(*a.BaseXi), attendus);
+        EXPECT_NE(a.BaseXi->XiClasse()->NumeroClasseVide(), 0u);
+        const uint32_t annee = a.BaseXi->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete();
+        ASSERT_NE(annee, 0u);
+        const TypePeriodeCalendrier periode =
+            a.BaseXi->XiPeriodeCalendrier()->GetArticleExistant(annee)->Contenu();
+        EXPECT_EQ(periode.OrigineCreation, OCPC_Pre_AnneeComplete);
+        EXPECT_TRUE(periode.DomainePeriode.Contient(1) && periode.DomainePeriode.Contient(52));
+        EXPECT_FALSE(periode.DomainePeriode.Contient(53));
+    }
+    {
+        // Read again: found, not made twice.
+        TCoupleBrvEssai b;
+        EXPECT_EQ(Arbre(b.Lire(nom).get()), u"nil");
+        EXPECT_EQ(ComptesPredefinisStructures(*b.BaseXi), attendus);
+        EXPECT_NE(b.BaseXi->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete(), 0u);
+    }
+    TCoupleBrvEssai c;
+    c.Lire(nom);
+    for (TXiClientServeur_* table :
+         std::initializer_list<TXiClientServeur_*>{c.BaseXi->XiNiveau(), c.BaseXi->XiZone(), c.BaseXi->XiStatut(),
+                                                   c.BaseXi->XiPeriodeCalendrier(), c.BaseXi->XiFonctionProf()})
+        table->Vider();
+    c.BaseXi->CreerArticlesInitiaux(nullptr, true);
+    EXPECT_EQ(c.BaseXi->XiNiveau()->NombreArticles(), 0u);
+    EXPECT_EQ(c.BaseXi->XiZone()->NombreArticles(), 0u);
+    EXPECT_EQ(c.BaseXi->XiStatut()->NombreArticles(), 0u);
+    EXPECT_EQ(c.BaseXi->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete(), 0u);
+    EXPECT_EQ(c.BaseXi->XiFonctionProf()->NombreArticles(), 0u);
+}
+
+// Rows with references, some deleted first so that numbers change on reading: the references
+// follow the idents, and a second save writes the same bytes.
+TEST(NetTablesStructures, TheStructuresRoundTripThroughAFileByIdent) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("lycee.tlx");
+    TCoupleBrvEssai a;
+    a.Creer(nom);
+    TBaseXiBrvEssai& A = *a.BaseXi;
+    TypeDepartement departement{0, u"075", u"Paris"};
+    const uint32_t paris = A.XiDepartement()->CreerArticle(departement);
+    departement = {0, u"02A", u"Corse-du-Sud"};
+    const uint32_t corse = A.XiDepartement()->CreerArticle(departement);
+    A.XiDepartement()->Supprimer(paris);
+    TypeVille ville{0, u"Ajaccio", corse, u"2A004"};
+    A.XiVille()->CreerArticle(ville);
+    TypePays pays{0, u"NL", u"Pays-Bas", u"néerlandaise"};
+    A.XiPays()->CreerArticle(pays);
+    TypeDisciplineGEP discipline{0, u"L0100", u"Philosophie"};
+    A.XiDisciplineGEP()->CreerArticle(discipline);
+
+    TypeMatiere matiere;
+    A.XiMatiere()->RemplirArticleDefaut(matiere);
+    matiere.Code = u"LAT";
+    matiere.Libelle = u"Latin";
+    const uint32_t efface = A.XiMatiere()->CreerArticle(matiere);
+    matiere.Code = u"GREC";
+    matiere.Libelle = u"Grec";
+    const uint32_t grec = A.XiMatiere()->CreerArticle(matiere);
+    A.XiMatiere()->Supprimer(efface);
+
+    TypeContraintesClasse contraintes;
+    A.XiContraintesClasse()->RemplirArticleDefaut(contraintes);
+    const uint32_t autres = A.XiContraintesClasse()->CreerArticle(contraintes);
+    const uint32_t contraintesClasse = A.XiContraintesClasse()->CreerArticle(contraintes);
+    A.XiContraintesClasse()->Supprimer(autres);
+    TypeClasse classe;
+    A.XiClasse()->RemplirArticleDefaut(classe);
+    classe.Nom = u"2nde B";
+    classe.Infos = u"Section européenne";
+    classe.Effectif = 31;
+    classe.NumeroNiveau = ChercherParOrigine(A.XiNiveau()->IndexOrigine, OCN_Pre_2ND);
+    classe.NumeroContraintes = contraintesClasse;
+    classe.SuffixePourGroupe = u"-eu";
+    const uint32_t seconde = A.XiClasse()->CreerArticle(classe);
+    TypePartition partition{0, u"Langues", seconde, 0x00AA00, GAPMatiere, true};
+    const uint32_t langues = A.XiPartition()->CreerArticle(partition);
+    TypePartieDeClasse partie;
+    A.XiPartieDeClasse()->RemplirArticleDefaut(partie);
+    partie.Nom = u"Grec";
+    partie.Effectif = 9;
+    partie.NumeroClasse = seconde;
+    partie.NumeroPartition = langues;
+    partie.GenerationAutomatique = GAPMatiere;
+    partie.ValeurGeneration = grec;
+    A.XiPartieDeClasse()->CreerArticle(partie);
+    a.Enregistrer();
+    const TBytes premier = LireFichierCatalogueEssai(nom);
+    const String copie = dossier.Nom("copie.tlx");
+    EcrireFichierCatalogueEssai(copie, premier);
+
+    TCoupleBrvEssai b;
+    EXPECT_EQ(Arbre(b.Lire(copie).get()), u"nil");
+    TBaseXiBrvEssai& B = *b.BaseXi;
+    // Numbers of A taken to B through the idents.
+    auto dansB = [](auto* ATableA, auto* ATableB, uint32_t ANumero) {
+        return ANumero == 0 ? 0u : ATableB->NumeroDeIdent(ATableA->IdentDeNumero(ANumero));
+    };
+    const uint32_t villeB = B.XiVille()->NumeroDeIdent(A.XiVille()->GetArticleExistant(*A.XiVille()->begin())->Contenu().Ident);
+    ASSERT_NE(villeB, 0u);
+    EXPECT_EQ(B.XiVille()->GetArticleExistant(villeB)->Contenu().NumeroDepartement,
+              dansB(A.XiDepartement(), B.XiDepartement(), corse));
+    EXPECT_NE(B.XiVille()->GetArticleExistant(villeB)->Contenu().NumeroDepartement, 0u);
+
+    const uint32_t secondeB = dansB(A.XiClasse(), B.XiClasse(), seconde);
+    ASSERT_NE(secondeB, 0u);
+    const TypeClasse lue = B.XiClasse()->GetArticleExistant(secondeB)->Contenu();
+    EXPECT_EQ(lue.Nom, u"2nde B");
+    EXPECT_EQ(lue.Effectif, 31u);
+    EXPECT_EQ(lue.SuffixePourGroupe, u"-eu");
+    EXPECT_EQ(lue.NumeroContraintes, dansB(A.XiContraintesClasse(), B.XiContraintesClasse(), contraintesClasse));
+    EXPECT_NE(lue.NumeroContraintes, 0u);
+    EXPECT_EQ(lue.NumeroNiveau, ChercherParOrigine(B.XiNiveau()->IndexOrigine, OCN_Pre_2ND));
+    EXPECT_EQ(lue.NumeroEtablissementBase, B.XiEtablissementBase()->NumeroEtablissementPrincipal());
+
+    ASSERT_EQ(B.XiPartieDeClasse()->NombreArticles(), A.XiPartieDeClasse()->NombreArticles());
+    bool trouvee = false;
+    for (uint32_t n : *B.XiPartieDeClasse()) {
+        const TypePartieDeClasse p = B.XiPartieDeClasse()->GetArticleExistant(n)->Contenu();
+        if (p.Nom != u"Grec") continue;
+        trouvee = true;
+        EXPECT_EQ(p.NumeroClasse, secondeB);
+        EXPECT_EQ(p.NumeroPartition, dansB(A.XiPartition(), B.XiPartition(), langues));
+        // The subject that generated the part, renumbered.
+        EXPECT_EQ(p.ValeurGeneration, dansB(A.XiMatiere(), B.XiMatiere(), grec));
+        EXPECT_NE(p.ValeurGeneration, grec);
+    }
+    EXPECT_TRUE(trouvee);
+
+    b.Enregistrer();
+    const TSqueletteEssai s1(premier), s2(LireFichierCatalogueEssai(copie));
+    ASSERT_EQ(s2.Noms(), SectionsBaseEssai());
+    for (const char16_t* table : cSectionsTablesEssai) EXPECT_EQ(s1.Element(table), s2.Element(table)) << ToUtf8(table);
+}
+
+// The sections of two administration disciplines and of two countries, byte by byte.
+TEST(NetTablesStructures, DisciplinesAndCountriesHaveTheirExactBytes) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("octets.tlx");
+    TCoupleBrvEssai a;
+    a.Creer(nom);
+    TypeDisciplineGEP d1{0, u"L0100", u"Philosophie"};
+    TypeDisciplineGEP d2{0, u"L0201", u"Lettres é"};
+    a.BaseXi->XiDisciplineGEP()->CreerArticle(d1);
+    a.BaseXi->XiDisciplineGEP()->CreerArticle(d2);
+    TypePays p1{0, u"FR", u"France", u"française"};
+    TypePays p2{0, u"", u"Pays-Bas", u""};
+    a.BaseXi->XiPays()->CreerArticle(p1);
+    a.BaseXi->XiPays()->CreerArticle(p2);
+    a.Enregistrer();
+    const TSqueletteEssai s(LireFichierCatalogueEssai(nom));
+    auto section = [](std::string_view ANom, std::string_view AClasse, const Octets& AContenu) {
+        return TBytes(Octets()
+                          .Chaine("DATA")
+                          .Chaine(ANom)
+                          .Chaine(AClasse)
+                          .I32(int32_t(AContenu.B.size()))
+                          .Bloc(AContenu));
+    };
+    Octets disciplines;
+    disciplines.U32(2).I32(2);
+    disciplines.U32(0x69547241).U32(1).Chaine("L0100").Chaine("Philosophie");
+    disciplines.U32(0x69547241).U32(2).Chaine("L0201").Chaine("Lettres \xC3\xA9");
+    EXPECT_EQ(s.Element(u"DISCIPLINEGEP"), section("DISCIPLINEGEP", "TNetDisciplineGEP", disciplines));
+    Octets pays;
+    pays.U32(2).I32(2);
+    pays.U32(0x69547241).U32(1).Chaine("FR").Chaine("France").Chaine("fran\xC3\xA7" "aise");
+    pays.U32(0x69547241).U32(2).Chaine("").Chaine("Pays-Bas").Chaine("");
+    EXPECT_EQ(s.Element(u"PAYS"), section("PAYS", "TNetPays", pays));
+}
+
+TEST(NetTablesStructures, FactoriesPickTheLayoutOfTheBaseRead) {
+    struct Cas {
+        TypeProduitVeltrane Produit;
+        TypeVersion Version;
+        const char16_t* Table;
+        const TClassInfo* Classe; // nil: not stored
+    };
+    const Cas cas[] = {
+        {PVQ_TLX, {15, 0, 0, 0}, u"CLASSE", &TNetClasseTlxAvant1600::ClassInfo},
+        {PVQ_TLX, {19, 0, 0, 0}, u"CLASSE", &TNetClasseTlxAvantBrivel::ClassInfo},
+        {PVQ_VARENTA, {11, 0, 0, 0}, u"CLASSE", &TNetClasseVRTAvant12_0_0::ClassInfo},
+        {PVQ_VARENTA, {15, 0, 0, 0}, u"CLASSE", &TNetClasseVRTAvantBrivel::ClassInfo},
+        {PVQ_BRIVEL, {19, 0, 0, 0}, u"CLASSE", nullptr},
+        {PVQ_BRIVEL, {22, 0, 0, 0}, u"CLASSE", &TNetClasse::ClassInfo},
+        {PVQ_TLX, {15, 0, 0, 0}, u"NIVEAU", &TNetNiveauTlxAvant1600::ClassInfo},
+        {PVQ_BRIVEL, {20, 5, 0, 0}, u"NIVEAU", &TNetNiveauBrivelAvant21_0_0::ClassInfo},
+        {PVQ_BRIVEL, {21, 0, 0, 0}, u"NIVEAU", &TNetNiveauBrivelAvant22_0_0::ClassInfo},
+        {PVQ_TLX, {22, 0, 0, 0}, u"NIVEAU", &TNetNiveau::ClassInfo},
+        {PVQ_TLX, {15, 0, 0, 0}, u"VILLE", &TNetVilleTlxAvantBrivel::ClassInfo},
+        {PVQ_VARENTA, {11, 0, 0, 0}, u"VILLE", nullptr},
+        {PVQ_TLX, {8, 0, 0, 0}, u"PERIODECALENDRIER", nullptr},
+        {PVQ_TLX, {15, 0, 0, 0}, u"PERIODECALENDRIER", &TNetPeriodeCalendrierTlxAvant1600::ClassInfo},
+        {PVQ_VARENTA, {15, 0, 0, 0}, u"PERIODECALENDRIER", &TNetPeriodeCalendrierBrvAvant2000::ClassInfo},
+        {PVQ_TLX, {19, 0, 0, 0}, u"PAYS", &TNetPaysBrvAvant2000::ClassInfo},
+        {PVQ_BRIVEL, {20, 0, 0, 0}, u"PAYS", &TNetPays::ClassInfo},
+        {PVQ_TLX, {15, 0, 0, 0}, u"STATUT", &TNetStatutTlxAvant1600::ClassInfo},
+        {PVQ_VARENTA, {11, 0, 0, 0}, u"ZONE", &TNetZoneVRTAvant12_0_0::ClassInfo},
+        {PVQ_TLX, {15, 0, 0, 0}, u"DISCIPLINEGEP", &TNetDisciplineGEPTlxAvant1600::ClassInfo},
+        {PVQ_VARENTA, {15, 0, 0, 0}, u"SOUSMATIERE", &TNetSousMatiereVRTAvantBrivel::ClassInfo},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(ToUtf8(k.Table) + " " + ToUtf8(k.Version.EnChaine(u".")) + " " + std::to_string(k.Produit));
+        TCoupleBrvEssai c; // the catalogue is built again when the version changes only
+        VersionEssai(c, k.Produit, k.Version);
+        TNetXi* net = c.Net->GetNetTableParNom(k.Table);
+        EXPECT_EQ(net ? ToUtf8(net->ClassName()) : "-", k.Classe ? ToUtf8(k.Classe->Name) : "-");
+    }
+}
+
+// Towns of this product before 16 name their department by code: found after normalising the
+// code, else made; an empty code makes nothing.
+TEST(NetTablesStructures, OlderTownsFindOrMakeTheirDepartment) {
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_TLX, {15, 0, 0, 0});
+    TypeDepartement ain{0, u"001", u"Ain"};
+    const uint32_t existant = c.BaseXi->XiDepartement()->CreerArticle(ain);
+    auto ville = [](uint32_t AIdent, std::string_view ALibelle, std::string_view ACode) {
+        Octets o;
+        o.U32(AIdent);
+        ChaineCourte(o, 30, ALibelle);
+        ChaineCourte(o, 3, ACode);
+        ChaineCourte(o, 5, "");
+        return TBytes(o);
+    };
+    EXPECT_EQ(Arbre(LireSection(c, u"VILLE",
+                                Section({ville(1, "Bourg", "1"), ville(2, "Ajaccio", "2a"), ville(3, "Nulle", ""),
+                                         ville(4, "Digne", "4")},
+                                        false))
+                        .get()),
+              u"nil");
+    TXiVille& villes = *c.BaseXi->XiVille();
+    TXiDepartement& departements = *c.BaseXi->XiDepartement();
+    auto departementDe = [&](uint32_t AIdent) {
+        return villes.GetArticleExistant(villes.NumeroDeIdent(AIdent))->Contenu().NumeroDepartement;
+    };
+    EXPECT_EQ(departementDe(1), existant);
+    EXPECT_EQ(departementDe(3), 0u);
+    ASSERT_NE(departementDe(2), 0u);
+    EXPECT_EQ(departements.GetArticleExistant(departementDe(2))->Contenu().Code, u"2A");
+    ASSERT_NE(departementDe(4), 0u);
+    const TypeDepartement digne = departements.GetArticleExistant(departementDe(4))->Contenu();
+    EXPECT_EQ(digne.Code, u"004");
+    EXPECT_EQ(digne.Libelle, u"4");
+    EXPECT_EQ(departements.NombreArticles(), 3u);
+}
+
+// The kind of an older period from its root label, per edition.
+TEST(NetTablesStructures, OlderPeriodKindsComeFromTheirRootLabel) {
+    struct Cas {
+        const char16_t* Libelle;
+        TypePaysDistribution Pays;
+        TypeOrigineCreationPeriodeCalendrier Origine;
+    };
+    const Cas cas[] = {
+        {u"12", FRANCE, OCPC_Expl_Hebdo},
+        {u"52", FRANCE, OCPC_Expl_Hebdo},
+        {u"53", FRANCE, OCPC_Utilisateur},
+        {u"012", FRANCE, OCPC_Utilisateur},
+        {u"0", FRANCE, OCPC_Utilisateur},
+        {u"f", FRANCE, OCPC_Expl_Hebdo},
+        {u"Semestre 1", FRANCE, OCPC_Expl_Semestriel},
+        {u"semestre 2", PAYSBAS, OCPC_Expl_Semestriel},
+        {u"Semestre 1", ITALIE, OCPC_Utilisateur},
+        {u"Semestre 1", ANGLETERRE, OCPC_Utilisateur},
+        {u"Quadrimestre 2", ITALIE, OCPC_Expl_Semestriel},
+        {u"Term 3", ANGLETERRE, OCPC_Expl_Trimestriel},
+        {u"Trimester 1", PAYSBAS, OCPC_Expl_Trimestriel},
+        {u"TRIMESTRE 3", FRANCE, OCPC_Expl_Trimestriel},
+        {u"Trimestre 4", FRANCE, OCPC_Utilisateur},
+        {u"  Année Complète", FRANCE, OCPC_Pre_AnneeComplete},
+        {u"Année Complète", FRANCE, OCPC_Utilisateur},
+    };
+    for (const Cas& k : cas)
+        EXPECT_EQ(TNetPeriodeCalendrierTlxAvant1600::OrigineDepuisLibelleRacine(k.Libelle, k.Pays), k.Origine)
+            << ToUtf8(k.Libelle) << " " << int(k.Pays);
+}
+
+// Levels of 21.x bases stored one set of options and one maximum: both elements get them.
+TEST(NetTablesStructures, LevelsOf21KeepTheirOrientationSettingsInBothElements) {
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_BRIVEL, {21, 0, 0, 0});
+    TypeNetNiveauBrivelAvant22_0_0 stocke{};
+    stocke.Ident = 30;
+    stocke.OrigineCreation = OCN_Utilisateur;
+    stocke.Libelle = u"BTS";
+    stocke.OptionsDemandeFamille = TypeOptionsDemandeFamille{ODF_AvecOptions};
+    stocke.OptionsDecisionOrientation = TypeOptionsDecisionOrientation{ODO_AvecSpecialite};
+    stocke.NombreMaxDemandeFamille = 4;
+    EXPECT_EQ(Arbre(LireSection(c, u"NIVEAU", Section({OctetsStructures(stocke)}, true)).get()), u"nil");
+    TXiNiveau& niveaux = *c.BaseXi->XiNiveau();
+    const TypeNiveau lu = niveaux.GetArticleExistant(niveaux.NumeroDeIdent(30))->Contenu();
+    EXPECT_EQ(lu.Libelle, u"BTS");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(lu.OptionsDemandeFamille[i] == TypeOptionsDemandeFamille{ODF_AvecOptions}) << i;
+        EXPECT_TRUE(lu.OptionsDecisionOrientation[i] == TypeOptionsDecisionOrientation{ODO_AvecSpecialite}) << i;
+        EXPECT_EQ(lu.NombreMaxDemandeFamille[i], 4) << i;
+    }
+}
+
+// Older statuses and zones recognised by their label, per edition.
+TEST(NetTablesStructures, OlderStatusesAndZonesAreRecognisedByLabel) {
+    EXPECT_EQ(TNetStatutTlxAvant1600::OrigineDepuisLibelle(u"Définitif", FRANCE), OCST_Pre_Definitif);
+    EXPECT_EQ(TNetStatutTlxAvant1600::OrigineDepuisLibelle(u"titolare", ITALIE), OCST_Pre_Definitif);
+    EXPECT_EQ(TNetStatutTlxAvant1600::OrigineDepuisLibelle(u"Titolare", FRANCE), OCST_Utilisateur);
+    EXPECT_EQ(TNetStatutTlxAvant1600::OrigineDepuisLibelle(u"Provisoire", FRANCE), OCST_Pre_Provisoire);
+
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_VARENTA, {11, 0, 0, 0});
+    auto zone = [](uint32_t AIdent, std::string_view ALibelle) {
+        Octets o;
+        o.U32(AIdent);
+        ChaineCourte(o, 20, ALibelle);
+        return TBytes(o);
+    };
+    EXPECT_EQ(Arbre(LireSection(c, u"ZONE", Section({zone(5, "pu secteur"), zone(6, "Banlieue")}, true)).get()),
+              u"nil");
+    TXiZone& zones = *c.BaseXi->XiZone();
+    EXPECT_EQ(zones.GetArticleExistant(zones.NumeroDeIdent(5))->Contenu().OrigineCreation, OCZ_Pre_PUSecteur);
+    EXPECT_EQ(zones.GetArticleExistant(zones.NumeroDeIdent(6))->Contenu().OrigineCreation, OCZ_Utilisateur);
+}
+
+// Records cut short, counts beyond the articles, string lengths beyond the bytes: every older
+// reader fails the read, without reading or allocating past the section.
+TEST(NetTablesStructures, BrokenSectionsOfOlderLayoutsFailTheRead) {
+    Octets ville15;
+    ville15.U32(1);
+    ChaineCourte(ville15, 30, "Bourg");
+    ChaineCourte(ville15, 3, "1");
+    ChaineCourte(ville15, 5, "");
+    Octets pays19;
+    pays19.U32(1);
+    ChaineCourte(pays19, 3, "FR");
+    ChaineCourte(pays19, 30, "France");
+    ChaineCourte(pays19, 30, "");
+    Octets discipline15;
+    discipline15.U32(1);
+    ChaineCourte(discipline15, 5, "L01");
+    ChaineCourte(discipline15, 10, "Philo").U8(0);
+    Octets niveau21;
+    niveau21.U32(1).U8(0).I32(0x7FFFFFF0).Texte("BTS");
+    Octets pays22;
+    pays22.U32(1).Chaine("FR").I32(-5).Texte("France");
+    auto tronque = [](const Octets& O, size_t N) { return TBytes(O.B.begin(), O.B.end() - ptrdiff_t(N)); };
+    struct Cas {
+        const char* Nom;
+        TypeProduitVeltrane Produit;
+        TypeVersion Version;
+        const char16_t* Table;
+        TBytes Contenu;
+    };
+    const Cas cas[] = {
+        {"town cut short", PVQ_TLX, {15, 0, 0, 0}, u"VILLE", Section({tronque(ville15, 3)}, false)},
+        {"towns counted beyond", PVQ_TLX, {15, 0, 0, 0}, u"VILLE", Section({ville15}, false, 0x7FFFFFFF)},
+        {"country cut short", PVQ_TLX, {19, 0, 0, 0}, u"PAYS", Section({tronque(pays19, 1)}, true)},
+        {"countries counted beyond", PVQ_TLX, {19, 0, 0, 0}, u"PAYS", Section({pays19}, true, 1000000)},
+        {"discipline cut short", PVQ_TLX, {15, 0, 0, 0}, u"DISCIPLINEGEP", Section({tronque(discipline15, 1)}, false)},
+        {"level label beyond the bytes", PVQ_BRIVEL, {21, 0, 0, 0}, u"NIVEAU", Section({niveau21}, true)},
+        {"negative name length", PVQ_BRIVEL, {22, 0, 0, 0}, u"PAYS", Section({pays22}, true)},
+        {"header cut short", PVQ_TLX, {15, 0, 0, 0}, u"CLASSE", TBytes{1, 0}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        TCoupleBrvEssai c;
+        VersionEssai(c, k.Produit, k.Version);
+        EXPECT_THROW(LireSection(c, k.Table, k.Contenu), EExceptionNet);
+    }
+}
+
+} // namespace

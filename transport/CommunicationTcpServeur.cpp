@@ -773,7 +773,10 @@ uint64_t TCommunicationTcpServeur::BesoinBudget(TBufferDynamique* AQueue) const 
     if (!AQueue || !AQueue->Copier(entete, TailleEnteteTrame)) return 0;
     int32_t taille;
     std::memcpy(&taille, entete + 2, 4);
-    const uint64_t trame = uint64_t(TailleEnteteTrame) + uint64_t(std::max(taille, 0));
+    // A length no frame may have is refused by the reader at once: waiting for memory it will
+    // never get would hold the connection, and every one queued behind it, for ever.
+    if (taille < 0 || uint32_t(taille) > TailleMaxTrame) return 0;
+    const uint64_t trame = uint64_t(TailleEnteteTrame) + uint64_t(taille);
     return trame > FranchiseBudgetReception ? trame : 0;
 }
 

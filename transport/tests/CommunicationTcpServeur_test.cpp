@@ -754,6 +754,47 @@ TEST_F(ServeurTcp, ALargeFrameWaitsForTheReceptionBudget) {
     EXPECT_TRUE(Raisons.empty());
 }
 
+// A header announcing more than any frame may hold is refused as it comes, not held waiting for
+// reception memory it could never get (which would also keep the connections queued behind it);
+// a frame of a size the budget holds is still served.
+TEST_F(ServeurTcp, AFrameLongerThanAnyFrameIsRefusedWithoutWaitingForTheBudget) {
+    TypeLimitesConnexions limites;
+    limites.BudgetReceptionServeur = 150 * 1024;
+    FServeur->SetLimites(limites);
+    const String cle = u"0123456789abcdefghijABCDEFGHIJ0123456789abcdefghijABCDEFGHIJ";
+    auto a = Connecter();
+    auto b = Connecter();
+    for (int32_t ident : {1, 2})
+        Modifier(ident, [&](TypeClientIP& c) {
+            c.Statut = AutoriseModif;
+            for (int32_t sens : {SensEmission, SensReception}) {
+                c.InfosFluxDonnees[sens].Format = 2;
+                c.InfosFluxDonnees[sens].Cle = cle;
+            }
+        });
+    b->Cle = cle;
+    for (const uint32_t annonce : {TailleMaxTrame + 1, 0x7FFFFFF0u, 0x80000000u}) {
+        SCOPED_TRACE(annonce);
+        const size_t avant = Raisons.size();
+        TBytes entete{1, 2, 0, 0, 0, 0, 0xAB, 0xCD};
+        std::memcpy(&entete[2], &annonce, 4);
+        a->Envoyer(entete);
+        ASSERT_TRUE(Attendre([&] { return Raisons.size() == avant + 1; }));
+        EXPECT_FALSE(FServeur->LectureRetenue(1));
+        EXPECT_EQ(FServeur->Budget().Utilise(), 0u);
+    }
+    TBytes alea(80 * 1024, 0x5A);
+    TypeInfoFluxDonnees emission;
+    emission.Format = 2;
+    emission.Cle = cle;
+    const TBytes claire = Trame(CM_ECHO, alea);
+    TBytes trame;
+    TCommunicationIp::ChiffrerTrame(claire.data(), uint32_t(claire.size()), emission, trame);
+    b->Envoyer(trame);
+    ASSERT_TRUE(b->Attendre(1));
+    EXPECT_EQ(b->Recus[0].Parametre, alea);
+}
+
 TEST_F(ServeurTcp, LoginAnswersCarryTheChallengeAndTheSessionKey) {
     auto c = Connecter();
     TypeLoginChiffre login, etendu;

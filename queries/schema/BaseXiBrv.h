@@ -38,6 +38,8 @@ class TParametresRessources;
 class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
+class TXiAlignementMatierePrevisionnel;
+class TXiAlignementPrevisionnel;
 class TXiAlternance;
 class TXiAuthentifiant;
 class TXiAutorisationPersonnel;
@@ -45,6 +47,7 @@ class TXiAutorisationProfesseur;
 class TXiCalendrier;
 class TXiCivilite;
 class TXiClasse;
+class TXiClassePrev;
 class TXiCompagnieAssurance;
 class TXiContraintesClasse;
 class TXiContraintesProfesseur;
@@ -96,6 +99,7 @@ class TXiPonderation;
 class TXiPrecisionDroit;
 class TXiProfesseur;
 class TXiProfesseurGEP;
+class TXiProfesseurPrevisionnel;
 class TXiProfession;
 class TXiProvenance;
 class TXiRaisonNonCotisationMutuelle;
@@ -103,10 +107,14 @@ class TXiRapportDImport;
 class TXiRegimeEleve;
 class TXiRegimeSortie;
 class TXiRelationAlternancePeriodeCalendrierCalendrier;
+class TXiRelationClassePrevMEF;
 class TXiRelationGroupeDivisionGEP;
 class TXiRelationGroupeEleveGEP;
 class TXiRelationInspecteurDiscipline;
+class TXiRelationMatiereMEF;
 class TXiRelationPartiesDeClasse;
+class TXiRelationProfesseurPrevisionnel;
+class TXiRelationRelationsMatiereMEF;
 class TXiRelationSalles;
 class TXiResponsableGEP;
 class TXiSalle;
@@ -162,6 +170,10 @@ public:
     TParametresTachesAuto* ParametresTachesAuto() const { return FParametresTachesAuto; }
 
     // Tables.
+    TXiAlignementMatierePrevisionnel* XiAlignementMatierePrevisionnel() const {
+        return FXiAlignementMatierePrevisionnel;
+    }
+    TXiAlignementPrevisionnel* XiAlignementPrevisionnel() const { return FXiAlignementPrevisionnel; }
     TXiAlternance* XiAlternance() const { return FXiAlternance; }
     TXiAuthentifiant* XiAuthentifiant() const { return FXiAuthentifiant; }
     TXiAutorisationPersonnel* XiAutorisationPersonnel() const { return FXiAutorisationPersonnel; }
@@ -169,6 +181,7 @@ public:
     TXiCalendrier* XiCalendrier() const { return FXiCalendrier; }
     TXiCivilite* XiCivilite() const { return FXiCivilite; }
     TXiClasse* XiClasse() const { return FXiClasse; }
+    TXiClassePrev* XiClassePrev() const { return FXiClassePrev; }
     TXiCompagnieAssurance* XiCompagnieAssurance() const { return FXiCompagnieAssurance; }
     TXiContraintesClasse* XiContraintesClasse() const { return FXiContraintesClasse; }
     TXiContraintesProfesseur* XiContraintesProfesseur() const { return FXiContraintesProfesseur; }
@@ -220,6 +233,7 @@ public:
     TXiPrecisionDroit* XiPrecisionDroit() const { return FXiPrecisionDroit; }
     TXiProfesseur* XiProfesseur() const { return FXiProfesseur; }
     TXiProfesseurGEP* XiProfesseurGEP() const { return FXiProfesseurGEP; }
+    TXiProfesseurPrevisionnel* XiProfesseurPrevisionnel() const { return FXiProfesseurPrevisionnel; }
     TXiProfession* XiProfession() const { return FXiProfession; }
     TXiProvenance* XiProvenance() const { return FXiProvenance; }
     TXiRaisonNonCotisationMutuelle* XiRaisonNonCotisationMutuelle() const { return FXiRaisonNonCotisationMutuelle; }
@@ -229,10 +243,16 @@ public:
     TXiRelationAlternancePeriodeCalendrierCalendrier* XiRelationAlternancePeriodeCalendrierCalendrier() const {
         return FXiRelationAlternancePeriodeCalendrierCalendrier;
     }
+    TXiRelationClassePrevMEF* XiRelationClassePrevMEF() const { return FXiRelationClassePrevMEF; }
     TXiRelationGroupeDivisionGEP* XiRelationGroupeDivisionGEP() const { return FXiRelationGroupeDivisionGEP; }
     TXiRelationGroupeEleveGEP* XiRelationGroupeEleveGEP() const { return FXiRelationGroupeEleveGEP; }
     TXiRelationInspecteurDiscipline* XiRelationInspecteurDiscipline() const { return FXiRelationInspecteurDiscipline; }
+    TXiRelationMatiereMEF* XiRelationMatiereMEF() const { return FXiRelationMatiereMEF; }
     TXiRelationPartiesDeClasse* XiRelationPartiesDeClasse() const { return FXiRelationPartiesDeClasse; }
+    TXiRelationProfesseurPrevisionnel* XiRelationProfesseurPrevisionnel() const {
+        return FXiRelationProfesseurPrevisionnel;
+    }
+    TXiRelationRelationsMatiereMEF* XiRelationRelationsMatiereMEF() const { return FXiRelationRelationsMatiereMEF; }
     TXiRelationSalles* XiRelationSalles() const { return FXiRelationSalles; }
     TXiResponsableGEP* XiResponsableGEP() const { return FXiResponsableGEP; }
     TXiSalle* XiSalle() const { return FXiSalle; }
@@ -276,6 +296,8 @@ private:
     TParametresStatistiques* FParametresStatistiques = nullptr;
     TParametresTachesAuto* FParametresTachesAuto = nullptr;
 
+    TXiAlignementMatierePrevisionnel* FXiAlignementMatierePrevisionnel = nullptr;
+    TXiAlignementPrevisionnel* FXiAlignementPrevisionnel = nullptr;
     TXiAlternance* FXiAlternance = nullptr;
     TXiAuthentifiant* FXiAuthentifiant = nullptr;
     TXiAutorisationPersonnel* FXiAutorisationPersonnel = nullptr;
@@ -283,6 +305,7 @@ private:
     TXiCalendrier* FXiCalendrier = nullptr;
     TXiCivilite* FXiCivilite = nullptr;
     TXiClasse* FXiClasse = nullptr;
+    TXiClassePrev* FXiClassePrev = nullptr;
     TXiCompagnieAssurance* FXiCompagnieAssurance = nullptr;
     TXiContraintesClasse* FXiContraintesClasse = nullptr;
     TXiContraintesProfesseur* FXiContraintesProfesseur = nullptr;
@@ -334,6 +357,7 @@ private:
     TXiPrecisionDroit* FXiPrecisionDroit = nullptr;
     TXiProfesseur* FXiProfesseur = nullptr;
     TXiProfesseurGEP* FXiProfesseurGEP = nullptr;
+    TXiProfesseurPrevisionnel* FXiProfesseurPrevisionnel = nullptr;
     TXiProfession* FXiProfession = nullptr;
     TXiProvenance* FXiProvenance = nullptr;
     TXiRaisonNonCotisationMutuelle* FXiRaisonNonCotisationMutuelle = nullptr;
@@ -341,10 +365,14 @@ private:
     TXiRegimeEleve* FXiRegimeEleve = nullptr;
     TXiRegimeSortie* FXiRegimeSortie = nullptr;
     TXiRelationAlternancePeriodeCalendrierCalendrier* FXiRelationAlternancePeriodeCalendrierCalendrier = nullptr;
+    TXiRelationClassePrevMEF* FXiRelationClassePrevMEF = nullptr;
     TXiRelationGroupeDivisionGEP* FXiRelationGroupeDivisionGEP = nullptr;
     TXiRelationGroupeEleveGEP* FXiRelationGroupeEleveGEP = nullptr;
     TXiRelationInspecteurDiscipline* FXiRelationInspecteurDiscipline = nullptr;
+    TXiRelationMatiereMEF* FXiRelationMatiereMEF = nullptr;
     TXiRelationPartiesDeClasse* FXiRelationPartiesDeClasse = nullptr;
+    TXiRelationProfesseurPrevisionnel* FXiRelationProfesseurPrevisionnel = nullptr;
+    TXiRelationRelationsMatiereMEF* FXiRelationRelationsMatiereMEF = nullptr;
     TXiRelationSalles* FXiRelationSalles = nullptr;
     TXiResponsableGEP* FXiResponsableGEP = nullptr;
     TXiSalle* FXiSalle = nullptr;

@@ -20,6 +20,7 @@
 #include "tables/references/TableBrv_RegimeEleve.h"
 #include "tables/references/TableBrv_RegimeSortie.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ClassePrev.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
 #include "tables/timetable/TableBrv_Filiere.h"
 #include "tables/timetable/TableBrv_LibelleCours.h"
@@ -49,6 +50,7 @@ inline void InitialiserArticlesEssai(TBaseXiTlx& B, bool ARechercheSeule = false
     B.XiZone()->TrouverOuCreerPredefinies(ARechercheSeule);
     B.XiEtablissementBase()->TrouverOuCreerEtablissementPrincipal(ARechercheSeule);
     B.XiNiveau()->TrouverOuCreerNiveauxPredefinis(ARechercheSeule);
+    B.XiClassePrev()->TrouverOuCreerClassePrevVide(ARechercheSeule);
     B.XiExamenScolaire()->TrouverOuCreerExamensPredefinis(ARechercheSeule);
     B.XiRegimeEleve()->CreerRegimesInitiaux(ARechercheSeule);
     B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(ARechercheSeule);

@@ -39,6 +39,8 @@ class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
 class TXiAbsenceRessource;
+class TXiAlignementMatierePrevisionnel;
+class TXiAlignementPrevisionnel;
 class TXiAlternance;
 class TXiAnnulationCours;
 class TXiAuthentifiant;
@@ -47,6 +49,7 @@ class TXiAutorisationProfesseur;
 class TXiCalendrier;
 class TXiCivilite;
 class TXiClasse;
+class TXiClassePrev;
 class TXiCompagnieAssurance;
 class TXiContraintesClasse;
 class TXiContraintesProfesseur;
@@ -108,6 +111,7 @@ class TXiPonderation;
 class TXiPrecisionDroit;
 class TXiProfesseur;
 class TXiProfesseurGEP;
+class TXiProfesseurPrevisionnel;
 class TXiProfession;
 class TXiProvenance;
 class TXiRaisonNonCotisationMutuelle;
@@ -116,6 +120,7 @@ class TXiRegimeEleve;
 class TXiRegimeSortie;
 class TXiRelationAbsenceRessourceProf;
 class TXiRelationAlternancePeriodeCalendrierCalendrier;
+class TXiRelationClassePrevMEF;
 class TXiRelationCoursRessource;
 class TXiRelationCoursSubstitut;
 class TXiRelationEleveResponsable;
@@ -124,8 +129,11 @@ class TXiRelationGroupeDivisionGEP;
 class TXiRelationGroupeEleveGEP;
 class TXiRelationInspecteurDiscipline;
 class TXiRelationMatiereEleve;
+class TXiRelationMatiereMEF;
 class TXiRelationPartiesDeClasse;
 class TXiRelationPersonnelRessource;
+class TXiRelationProfesseurPrevisionnel;
+class TXiRelationRelationsMatiereMEF;
 class TXiRelationRessourceEleve;
 class TXiRelationSalles;
 class TXiResponsable;
@@ -193,6 +201,10 @@ public:
 
     // Tables.
     TXiAbsenceRessource* XiAbsenceRessource() const { return FXiAbsenceRessource; }
+    TXiAlignementMatierePrevisionnel* XiAlignementMatierePrevisionnel() const {
+        return FXiAlignementMatierePrevisionnel;
+    }
+    TXiAlignementPrevisionnel* XiAlignementPrevisionnel() const { return FXiAlignementPrevisionnel; }
     TXiAlternance* XiAlternance() const { return FXiAlternance; }
     TXiAnnulationCours* XiAnnulationCours() const { return FXiAnnulationCours; }
     TXiAuthentifiant* XiAuthentifiant() const { return FXiAuthentifiant; }
@@ -201,6 +213,7 @@ public:
     TXiCalendrier* XiCalendrier() const { return FXiCalendrier; }
     TXiCivilite* XiCivilite() const { return FXiCivilite; }
     TXiClasse* XiClasse() const { return FXiClasse; }
+    TXiClassePrev* XiClassePrev() const { return FXiClassePrev; }
     TXiCompagnieAssurance* XiCompagnieAssurance() const { return FXiCompagnieAssurance; }
     TXiContraintesClasse* XiContraintesClasse() const { return FXiContraintesClasse; }
     TXiContraintesProfesseur* XiContraintesProfesseur() const { return FXiContraintesProfesseur; }
@@ -262,6 +275,7 @@ public:
     TXiPrecisionDroit* XiPrecisionDroit() const { return FXiPrecisionDroit; }
     TXiProfesseur* XiProfesseur() const { return FXiProfesseur; }
     TXiProfesseurGEP* XiProfesseurGEP() const { return FXiProfesseurGEP; }
+    TXiProfesseurPrevisionnel* XiProfesseurPrevisionnel() const { return FXiProfesseurPrevisionnel; }
     TXiProfession* XiProfession() const { return FXiProfession; }
     TXiProvenance* XiProvenance() const { return FXiProvenance; }
     TXiRaisonNonCotisationMutuelle* XiRaisonNonCotisationMutuelle() const { return FXiRaisonNonCotisationMutuelle; }
@@ -283,6 +297,12 @@ public:
     TXiRelationPartiesDeClasse* XiRelationPartiesDeClasse() const { return FXiRelationPartiesDeClasse; }
     TXiRelationPersonnelRessource* XiRelationPersonnelRessource() const { return FXiRelationPersonnelRessource; }
     TXiRelationRessourceEleve* XiRelationRessourceEleve() const { return FXiRelationRessourceEleve; }
+    TXiRelationClassePrevMEF* XiRelationClassePrevMEF() const { return FXiRelationClassePrevMEF; }
+    TXiRelationMatiereMEF* XiRelationMatiereMEF() const { return FXiRelationMatiereMEF; }
+    TXiRelationProfesseurPrevisionnel* XiRelationProfesseurPrevisionnel() const {
+        return FXiRelationProfesseurPrevisionnel;
+    }
+    TXiRelationRelationsMatiereMEF* XiRelationRelationsMatiereMEF() const { return FXiRelationRelationsMatiereMEF; }
     TXiRelationSalles* XiRelationSalles() const { return FXiRelationSalles; }
     TXiResponsable* XiResponsable() const { return FXiResponsable; }
     TXiResponsableGEP* XiResponsableGEP() const { return FXiResponsableGEP; }
@@ -330,6 +350,8 @@ private:
     TParametresTachesAuto* FParametresTachesAuto = nullptr;
 
     TXiAbsenceRessource* FXiAbsenceRessource = nullptr;
+    TXiAlignementMatierePrevisionnel* FXiAlignementMatierePrevisionnel = nullptr;
+    TXiAlignementPrevisionnel* FXiAlignementPrevisionnel = nullptr;
     TXiAlternance* FXiAlternance = nullptr;
     TXiAnnulationCours* FXiAnnulationCours = nullptr;
     TXiAuthentifiant* FXiAuthentifiant = nullptr;
@@ -338,6 +360,7 @@ private:
     TXiCalendrier* FXiCalendrier = nullptr;
     TXiCivilite* FXiCivilite = nullptr;
     TXiClasse* FXiClasse = nullptr;
+    TXiClassePrev* FXiClassePrev = nullptr;
     TXiCompagnieAssurance* FXiCompagnieAssurance = nullptr;
     TXiContraintesClasse* FXiContraintesClasse = nullptr;
     TXiContraintesProfesseur* FXiContraintesProfesseur = nullptr;
@@ -399,6 +422,7 @@ private:
     TXiPrecisionDroit* FXiPrecisionDroit = nullptr;
     TXiProfesseur* FXiProfesseur = nullptr;
     TXiProfesseurGEP* FXiProfesseurGEP = nullptr;
+    TXiProfesseurPrevisionnel* FXiProfesseurPrevisionnel = nullptr;
     TXiProfession* FXiProfession = nullptr;
     TXiProvenance* FXiProvenance = nullptr;
     TXiRaisonNonCotisationMutuelle* FXiRaisonNonCotisationMutuelle = nullptr;
@@ -418,6 +442,10 @@ private:
     TXiRelationPartiesDeClasse* FXiRelationPartiesDeClasse = nullptr;
     TXiRelationPersonnelRessource* FXiRelationPersonnelRessource = nullptr;
     TXiRelationRessourceEleve* FXiRelationRessourceEleve = nullptr;
+    TXiRelationClassePrevMEF* FXiRelationClassePrevMEF = nullptr;
+    TXiRelationMatiereMEF* FXiRelationMatiereMEF = nullptr;
+    TXiRelationProfesseurPrevisionnel* FXiRelationProfesseurPrevisionnel = nullptr;
+    TXiRelationRelationsMatiereMEF* FXiRelationRelationsMatiereMEF = nullptr;
     TXiRelationSalles* FXiRelationSalles = nullptr;
     TXiResponsable* FXiResponsable = nullptr;
     TXiResponsableGEP* FXiResponsableGEP = nullptr;

@@ -165,6 +165,17 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiSousMatiere(TBaseXiBrv& B);
     static TXiClientServeur_* XiSurMatiere(TBaseXiBrv& B);
 
+    // Next year's forecast: forecast classes, alignments, teacher slots and subject-MEF
+    // relations (CreationPrevision.cpp).
+    static TXiClientServeur_* XiAlignementMatierePrevisionnel(TBaseXiBrv& B);
+    static TXiClientServeur_* XiAlignementPrevisionnel(TBaseXiBrv& B);
+    static TXiClientServeur_* XiClassePrev(TBaseXiBrv& B);
+    static TXiClientServeur_* XiProfesseurPrevisionnel(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationClassePrevMEF(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationMatiereMEF(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationProfesseurPrevisionnel(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationRelationsMatiereMEF(TBaseXiBrv& B);
+
     // Remaining tables (CreationDivers.cpp).
     static TXiClientServeur_* XiInformationBase(TBaseXiBrv& B);
     static TXiClientServeur_* XiRapportDImport(TBaseXiBrv& B);

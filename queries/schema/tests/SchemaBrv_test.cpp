@@ -47,14 +47,22 @@
 #include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_Ville.h"
 #include "tables/remaining/TableCP_RapportDImport.h"
+#include "tables/timetable/TableBrv_AlignementMatierePrevisionnel.h"
+#include "tables/timetable/TableBrv_AlignementPrevisionnel.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_ClassePrev.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MetaMatiere.h"
 #include "tables/timetable/TableBrv_NatureSupport.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_ProfesseurPrevisionnel.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/timetable/TableBrv_RelationClassePrevMEF.h"
+#include "tables/timetable/TableBrv_RelationMatiereMEF.h"
+#include "tables/timetable/TableBrv_RelationProfesseurPrevisionnel.h"
+#include "tables/timetable/TableBrv_RelationRelationsMatiereMEF.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
@@ -495,12 +503,15 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiMutuelle(),
         base->XiNatureSupport(),
         base->XiNiveau(),
+        base->XiClassePrev(),
         base->XiMEF(),
         base->XiPays(),
         base->XiPeriodeCalendrier(),
         base->XiPilierDeCompetence(),
         base->XiMetaMatiere(),
         base->XiMatiere(),
+        base->XiAlignementPrevisionnel(),
+        base->XiAlignementMatierePrevisionnel(),
         base->XiPonderation(),
         base->XiProfession(),
         base->XiProvenance(),
@@ -509,6 +520,9 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRegimeEleve(),
         base->XiRegimeSortie(),
         base->XiRelationAlternancePeriodeCalendrierCalendrier(),
+        base->XiRelationClassePrevMEF(),
+        base->XiRelationMatiereMEF(),
+        base->XiRelationRelationsMatiereMEF(),
         base->XiSite(),
         base->XiCours(),
         base->XiSalle(),
@@ -526,6 +540,8 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiPersonnel(),
         base->XiProfesseur(),
         base->XiPrecisionDroit(),
+        base->XiProfesseurPrevisionnel(),
+        base->XiRelationProfesseurPrevisionnel(),
         base->XiRelationInspecteurDiscipline(),
         base->XiResponsable(),
         base->XiSimulation(),

@@ -25,6 +25,7 @@
 #include "tables/references/TableBrv_RegimeSortie.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ClassePrev.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
 #include "tables/timetable/TableBrv_Filiere.h"
 #include "tables/timetable/TableBrv_Groupe.h"
@@ -56,6 +57,7 @@ inline void InitialiserArticlesEssai(TBaseXiTlx& B, bool ARechercheSeule = false
     B.XiZone()->TrouverOuCreerPredefinies(ARechercheSeule);
     B.XiEtablissementBase()->TrouverOuCreerEtablissementPrincipal(ARechercheSeule);
     B.XiNiveau()->TrouverOuCreerNiveauxPredefinis(ARechercheSeule);
+    B.XiClassePrev()->TrouverOuCreerClassePrevVide(ARechercheSeule);
     B.XiExamenScolaire()->TrouverOuCreerExamensPredefinis(ARechercheSeule);
     B.XiRegimeEleve()->CreerRegimesInitiaux(ARechercheSeule);
     B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(ARechercheSeule);

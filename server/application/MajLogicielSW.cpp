@@ -166,15 +166,21 @@ String TMAJAuto::Interroger(const String& ADemande) {
                                          Format(SReponseTropGrande, int32_t(TailleMaxReponse)));
         throw EExceptionMauvaiseConnection(TMajLogicielSW::DiagnosticConnexion(FUrlServiceWeb, e.Message()));
     }
-    const std::string texte(requete.FReponse.begin(), requete.FReponse.end());
-    const TDocumentXML reponse = ChargerXml(FromUtf8(texte));
-    if (const TNoeudXML faute = reponse.DocumentElement().SelectSingleNode(u"//*[local-name()='Fault']"))
-        throw Exception(String(SErreurMAJ) + SCrLf + SCrLf + SMessageServeur +
-                        Texte(faute, u"*[local-name()='faultstring']"));
+    const String reponse = ReponseDeEnveloppe(std::string(requete.FReponse.begin(), requete.FReponse.end()));
     if (requete.StrStatutReponse() != u"200")
         throw EExceptionMauvaiseConnection(TMajLogicielSW::DiagnosticConnexion(
             FUrlServiceWeb, u"HTTP " + requete.StrStatutReponse()));
-    const TNoeudXML valeur = reponse.DocumentElement().SelectSingleNode(u"//*[local-name()='Reponse']");
+    return reponse;
+}
+
+String TMAJAuto::ReponseDeEnveloppe(const std::string& AOctets) {
+    const TDocumentXML reponse = ChargerXml(FromUtf8(AOctets));
+    const TNoeudXML racine = reponse.DocumentElement();
+    if (!racine) return String();
+    if (const TNoeudXML faute = racine.SelectSingleNode(u"//*[local-name()='Fault']"))
+        throw Exception(String(SErreurMAJ) + SCrLf + SCrLf + SMessageServeur +
+                        Texte(faute, u"*[local-name()='faultstring']"));
+    const TNoeudXML valeur = racine.SelectSingleNode(u"//*[local-name()='Reponse']");
     return valeur ? valeur.Text() : String();
 }
 

@@ -90,6 +90,10 @@ public:
     String DocumentDemande() const;
     // Reads the Reponse text; raises EExceptionReceptionXml when it is no XML.
     void LireReponse(const String& AReponse);
+    // The Reponse text of the service's SOAP answer (empty when it has none). Raises
+    // EExceptionReceptionXml when the answer is no XML or declares a DTD, Exception with the
+    // server's message for a SOAP fault.
+    static String ReponseDeEnveloppe(const std::string& AOctets);
     // "Nouvelle mise à jour disponible : " and the published version; the date line; the
     // details link when it is an https address (else empty).
     String TexteNouvelleVersion() const;

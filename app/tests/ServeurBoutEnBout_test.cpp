@@ -1,17 +1,24 @@
 // The real server executable end to end, on loopback ports: a first run creates its base and
-// user base and takes the super user's password from its file; then clients made of the
-// project's client-side classes discover it over UDP, identify, answer the challenge, switch to
-// enciphered frames and log in; one creates a row of the base-operation log through its service,
-// the other receives the change; a wrong password is refused and penalised; after SIGTERM and a
-// restart the row is in the base, replayed from its journal.
+// user base (its folders private, the guest's first password in a private file) and takes the
+// super user's password from its file; then clients made of the project's client-side classes
+// discover it over UDP, identify, answer the challenge, switch to enciphered frames and log in;
+// one fetches the published base's proxies with their descriptors and creates a row of the
+// base-operation log through its service; the client that took the base receives the change,
+// one that did not receives nothing; a wrong password is refused and penalised; after SIGTERM
+// and a restart the row is in the base, replayed from its journal. A base whose read reports
+// problems starts, and the event journal holds each report.
 
 #include "app/tests/ServeurReel.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
+#include "server/core/ServiceGestionProxies.h"
 #include "server/transfers/CommandesTransfertFlux.h"
 #include "server/transfers/InfosFluxServeur.h"
 #include "transport/FluxZlib.h"
+#include "transport/base/GestionDonneesAnnexesBaseXi.h"
+#include "users/GestionBaseUtilisateurs.h"
 
+#include <algorithm>
 #include <zlib.h>
 
 TLX_SERVICE_IMPL(IServiceEssaiServeur)
@@ -157,9 +164,17 @@ TEST_F(ServeurBoutEnBout, ClientsDiscoverLogInShareAChangeAndTheChangeOutlivesAR
     const fs::path base = Dossier / "data" / "Veltrane" / "TLX" / "SERVEUR" / "BaseServeur.tlx";
     uint32_t cree = 0;
     {
+        TCoupleBrvEssai copie; // a client's copy of the base, in which it reads what it receives
+        copie.Net->InitialiserBaseVide({}, false);
         TProcessusServeurBoutEnBout serveur(Dossier);
         ASSERT_EQ(serveur.Ligne(), LigneEnService());
         EXPECT_TRUE(fs::exists(base)) << "the first run creates the start base";
+        // With its backup and archive folders, private to the service like its other folders.
+        for (const char* dossier : {"SAUVEGARDES", "ARCHIVES"}) {
+            struct stat etat {};
+            ASSERT_EQ(lstat((DossierDonnees() / dossier).c_str(), &etat), 0) << dossier;
+            EXPECT_EQ(etat.st_mode & 07777, 0700u) << dossier;
+        }
 
         // Both clients discover it over UDP.
         TDecouverteUdpBoutEnBout decouvertes[2];
@@ -169,17 +184,65 @@ TEST_F(ServeurBoutEnBout, ClientsDiscoverLogInShareAChangeAndTheChangeOutlivesAR
             EXPECT_EQ(decouverte.Serveurs.front(), PortUdp);
         }
 
-        // Identification, challenge, enciphered frames and log-in, for two clients.
+        // Identification, challenge, enciphered frames and log-in, for three clients.
         TClientServeurEssai& auteur = NouveauClient();
         TClientServeurEssai& lecteur = NouveauClient();
+        TClientServeurEssai& temoin = NouveauClient();
         ASSERT_EQ(auteur.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
         ASSERT_EQ(lecteur.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeConsult), AutoriseConsult);
+        ASSERT_EQ(temoin.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeConsult), AutoriseConsult);
 
-        // One creates a row through the base's service; the other receives the change.
-        const size_t recusAvant = lecteur.Point.OrdresRecus.size();
+        // The published base's list gives its proxies, each with its service's descriptor, and
+        // the annex data of its calls, read in the client's copy of the base.
+        {
+            const TGUID liste = ServiceDistant<IServiceBasePubliee>(auteur, TGUID{})->IdentifiantReseauBasePubliee();
+            TypeTableauProxies proxies, notifications;
+            ComPtr<IGestionDonneesAnnexes> annexes;
+            ServiceDistant<IServiceGestionProxies>(auteur, liste, copie.Net->Contexte())
+                ->RecupererProxies(2, proxies, annexes, notifications);
+            const auto trouve = std::find_if(proxies.begin(), proxies.end(), [](const ComPtr<IProxyServiceInvocable>& p) {
+                TGUID guid{};
+                p->GetGuidService(guid);
+                return guid == IServiceInformationBase::IID;
+            });
+            ASSERT_NE(trouve, proxies.end());
+            ComPtr<IInfoServiceInvocable> descripteur;
+            Supports<IAvecInfoServiceInvocable>(*trouve)->GetInfoServiceInvocable(descripteur);
+            ASSERT_TRUE(descripteur);
+            EXPECT_EQ(descripteur->NombreMethodes(),
+                      3 + int32_t(IServiceInformationBase::Declaration().Methodes.size()));
+            auto* gestion = dynamic_cast<TGestionDonneesAnnexesBaseXi*>(annexes.get());
+            ASSERT_TRUE(gestion);
+            EXPECT_EQ(gestion->BaseXi(), copie.BaseXi.get());
+        }
+
+        // One creates a row through the base's service; the client that took the base receives
+        // the change, the one that did not receives nothing.
+        EXPECT_FALSE(TTransfertsBoutEnBout(lecteur).Telecharger(std::make_unique<TInfosProductionFluxNetBase>()).empty());
         JournalBase(auteur)->Creer(IBO_ImportSCO, cree);
         EXPECT_NE(cree, 0u);
-        EXPECT_TRUE(essaitcp::Attendre([&] { return lecteur.Point.OrdresRecus.size() > recusAvant; }));
+        EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(lecteur) == 1; }));
+        essaitcp::Traiter(20);
+        EXPECT_EQ(Notifications(temoin), 0u);
+        EXPECT_EQ(Notifications(auteur), 0u);
+
+        // The guest's first password is in its private file, not in the journal, and it opens
+        // the guest account (whose status stays pending).
+        {
+            const fs::path fichier = DossierDonnees() / cNomFichierMotDePasseInvite;
+            struct stat etat {};
+            ASSERT_EQ(lstat(fichier.c_str(), &etat), 0);
+            EXPECT_EQ(etat.st_mode & 07777, 0600u);
+            std::string motDePasse;
+            std::getline(std::ifstream(fichier), motDePasse);
+            ASSERT_EQ(motDePasse.size(), 16u);
+            EXPECT_FALSE(JournalContient(motDePasse));
+            EXPECT_TRUE(JournalContient(fichier.string()));
+            TClientServeurEssai& invite = NouveauClient();
+            ASSERT_EQ(invite.Identifier(u"INV", FromUtf8(motDePasse)), LoginOk);
+            ASSERT_EQ(invite.Authentifier(), LoginOk);
+            EXPECT_EQ(invite.Login(DemandeInvite), std::make_pair(DemandeInvite, uint8_t(LoginOk)));
+        }
 
         // A wrong password: the challenge's answer is refused, the log-in too, and each failure
         // costs its address points; at the third the address is blacklisted, and the security
@@ -207,6 +270,101 @@ TEST_F(ServeurBoutEnBout, ClientsDiscoverLogInShareAChangeAndTheChangeOutlivesAR
     TCoupleBrvEssai lue;
     lue.Lire(FromUtf8(copie.string()));
     EXPECT_NE(lue.BaseXi->Informations->NumeroDeIdent(cree), 0u);
+    EXPECT_EQ(serveur.Arreter(), 0);
+}
+
+namespace {
+
+// The stored names of the DATA sections of a base file, and the bytes of its CMD sections
+// (strings: a 32-bit length, then the bytes; the PARAM section from byte 320).
+struct TSectionsBoutEnBout {
+    std::vector<std::string> Donnees;
+    std::string Commandes;
+};
+TSectionsBoutEnBout LireSectionsBoutEnBout(const std::string& AOctets) {
+    TSectionsBoutEnBout sections;
+    size_t p = 320;
+    auto entier = [&] {
+        int32_t v = 0;
+        if (p + 4 <= AOctets.size()) std::memcpy(&v, AOctets.data() + p, 4);
+        p += 4;
+        return v;
+    };
+    auto chaine = [&] {
+        const int32_t n = entier();
+        std::string texte = AOctets.substr(std::min(p, AOctets.size()), size_t(std::max(n, 0)));
+        p += size_t(std::max(n, 0));
+        return texte;
+    };
+    if (chaine() != "PARAM") return sections;
+    p += size_t(entier());
+    while (p < AOctets.size()) {
+        const std::string marqueur = chaine();
+        if (marqueur == "DATA") {
+            sections.Donnees.push_back(chaine());
+            chaine();
+            p += size_t(entier());
+        } else if (marqueur == "CMD") {
+            const size_t taille = size_t(entier());
+            sections.Commandes += AOctets.substr(std::min(p, AOctets.size()), taille);
+            p += taille;
+        } else {
+            break;
+        }
+    }
+    return sections;
+}
+
+std::string ChaineStockee(const std::string& ATexte) {
+    const int32_t n = int32_t(ATexte.size());
+    return std::string(reinterpret_cast<const char*>(&n), 4) + ATexte;
+}
+
+} // namespace
+
+// A base whose DATA section was renamed and whose journal holds a command of that unknown block
+// still starts; the event journal holds both reports with their texts, and the start line says
+// the base was read with problems.
+TEST_F(ServeurBoutEnBout, WhatTheReadOfTheBaseReportsReachesTheJournal) {
+    const fs::path base = DossierDonnees() / "BaseServeur.tlx";
+    {
+        TProcessusServeurBoutEnBout serveur(Dossier);
+        ASSERT_EQ(serveur.Ligne(), LigneEnService());
+        TClientServeurEssai& auteur = NouveauClient();
+        ASSERT_EQ(auteur.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
+        uint32_t cree = 0;
+        JournalBase(auteur)->Creer(IBO_ImportSCO, cree);
+        Proxies.clear();
+        Clients.clear();
+        serveur.Tuer(); // the row stays in the journal: a stop would save the base whole
+    }
+    // The block the journal's command names, renamed everywhere (same length).
+    std::string octets;
+    {
+        std::ifstream f(base, std::ios::binary);
+        octets.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    const TSectionsBoutEnBout sections = LireSectionsBoutEnBout(octets);
+    std::string nom;
+    for (const std::string& d : sections.Donnees)
+        if (sections.Commandes.find(ChaineStockee(d)) != std::string::npos) nom = d;
+    ASSERT_FALSE(nom.empty());
+    const std::string ancien = ChaineStockee(nom), nouveau = ChaineStockee(std::string(nom.size(), 'Z'));
+    for (size_t p = octets.find(ancien); p != std::string::npos; p = octets.find(ancien, p + 1))
+        octets.replace(p, ancien.size(), nouveau);
+    {
+        std::ofstream f(base, std::ios::binary | std::ios::trunc);
+        f << octets;
+    }
+
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    EXPECT_EQ(serveur.Ligne(), LigneEnService() + ", base lue avec des problèmes (voir le journal des évènements)");
+    const std::string zz(nom.size(), 'Z');
+    // The journal's texts are script strings: a quote is escaped.
+    EXPECT_TRUE(JournalContient("\"Avertissement\", \"Lecture de la base\"") &&
+                JournalContient("La netdonnee " + zz + " est écrite dans le fichier mais n\\'est plus connue (peut-être normal)"));
+    EXPECT_TRUE(JournalContient("\"Anomalie\", \"Lecture de la base\"") &&
+                JournalContient("Commande de la donnée inconnue " + zz + " ignorée"));
     EXPECT_EQ(serveur.Arreter(), 0);
 }
 

@@ -11,6 +11,7 @@
 #include "tables/common/ServicesBase.h"
 #include "transport/CommunicationUdp.h"
 #include "transport/InterlocuteursReseau.h"
+#include "transport/invocation/NotificationsReseau.h"
 #include "transport/invocation/OrdreInvocationService.h"
 
 #include <cerrno>
@@ -99,6 +100,13 @@ public:
             if (n <= 0) return {};
             FTampon.append(b, size_t(n));
         }
+    }
+    // SIGKILL, as a crash would end it: what was committed is in the base's journal only.
+    void Tuer() {
+        if (FPid <= 0) return;
+        kill(FPid, SIGKILL);
+        waitpid(FPid, nullptr, 0);
+        FPid = -1;
     }
     // SIGTERM; its exit status, -1 when it had to be killed (after ADelaiMs).
     int Arreter(int ADelaiMs = 30000) {
@@ -207,12 +215,13 @@ protected:
         return *Clients.back();
     }
     // A service of the server through interlocutor 1: of its own list (null identifier) or of the
-    // list published under AListe.
+    // list published under AListe; replies are read in AContexte (the client's copy of the base).
     template <class I>
-    ComPtr<I> ServiceDistant(TClientServeurEssai& AClient, const TGUID& AListe) {
+    ComPtr<I> ServiceDistant(TClientServeurEssai& AClient, const TGUID& AListe, IContexteSerialisation* AContexte = nullptr) {
         ComPtr<IInterlocuteur> interlocuteur;
         CreerInterlocuteurClientUnique(cInterlocuteurServeurBoutEnBout, &AClient.Point, GenreCommunicationTcp,
                                        AClient.Connexion, interlocuteur);
+        if (AContexte) interlocuteur->SetContexte(AContexte);
         ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(I::Declaration()));
         ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
         proxy->SetInvocateur(
@@ -227,6 +236,12 @@ protected:
         EXPECT_NE(liste, TGUID{});
         return ServiceDistant<IServiceInformationBase>(AClient, liste);
     }
+    // The broadcasts of committed commands a client received.
+    static size_t Notifications(const TClientServeurEssai& AClient) {
+        return AClient.Point.Nombre(TNotificationsReseau::ClassInfo.Name);
+    }
+    // The data folder of the server (its bases, its user base).
+    fs::path DossierDonnees() const { return Dossier / "data" / "Veltrane" / "TLX" / "SERVEUR"; }
     // Whether the server's event journal holds the text.
     bool JournalContient(const std::string& ATexte) const { return JournalCompte(ATexte) > 0; }
     // How many times it holds it.

@@ -70,7 +70,6 @@ void RetirerServeurDonnees() {
     TSingletonDictionnaireExtensions::SupprimerExtension(IServeurDonnees::IID);
     g_moduleServeurDonnees.reset();
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
-    RetirerListeNetBasesServeur();
 }
 
 void LancerServeur() {
@@ -167,6 +166,7 @@ const bool g_cablageLancementInstalle = [] {
     InstallerCablageServeur(ECS_LancementServeur, &LancerServeur);
     InstallerCablageServeur(ECS_ArretServeur, &ArreterServeurLancement);
     InstallerCablageServeur(ECS_RetraitServeurDonnees, &RetirerServeurDonnees);
+    InstallerCablageServeur(ECS_RetraitListeNetBases, &RetirerListeNetBasesServeur);
     return true;
 }();
 

@@ -71,7 +71,7 @@ protected:
     }
 
     THorlogeFixe Horloge;
-    ComPtr<TListeProxiesServicesInvocables> Liste{new TListeProxiesServicesInvocables()};
+    std::unique_ptr<TListeProxiesServicesInvocables> Liste{new TListeProxiesServicesInvocables()};
     std::unique_ptr<TBaseParametresServices> Base;
     std::vector<std::unique_ptr<TLienEssai>> Liens;
     std::vector<TEnregistrement> Journal;
@@ -252,9 +252,10 @@ TEST_F(ServicesParametres, ASignatureIsReadFromTheStartOfItsStream) {
 
 TEST(ServicesParametresContact, ThePrefixChangesInATransactionOfTheBase) {
     TDossierBrvEssai dossier;
+    // Declared before the base, which holds it until its end.
+    auto liste = std::make_unique<TListeProxiesServicesInvocables>();
     TCoupleBrvEssai couple;
     couple.Creer(dossier.Nom("base.tlx"));
-    ComPtr<TListeProxiesServicesInvocables> liste(new TListeProxiesServicesInvocables());
     couple.Net->SetListeServicesPropre(liste.get());
     CreerServicesParametres(liste.get(), couple.BaseXi.get());
     auto service = GetServiceParametresContact(liste.get());

@@ -97,6 +97,8 @@ void TApplicationServeurTlx::LancerApplication() {
     if (!OptionsVeltrane.zarn.guiplus)
         VerifierInstanceUnique(!EstLanceEnServiceNT(), NomInstanceServeur(), String(), cNombreMaxServeurs);
     LireFichierParametres();
+    // It only tells of a newer version: the server never stops for an update.
+    if (!EstLanceEnServiceNT()) CablerServeur(ECS_MiseAJourLogiciel);
     EcrirePreferenceSession(u"Chemin Executable", ExtractFilePath(CheminExecutable()));
     CablerServeur(ECS_LancementServeur);
 }

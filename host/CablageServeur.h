@@ -20,6 +20,7 @@ enum TEtapeCablageServeur : uint8_t {
     ECS_ArretServeur,           // at shutdown, first: clients told, user base and bases closed
     ECS_RetraitServeurDonnees,  // at shutdown: the network server freed
     ECS_RetraitListeNetBases,   // at shutdown, once what reads it is gone: the list of open bases freed
+    ECS_MiseAJourLogiciel,      // at launch, not as a service: the check for a newer version
     ECS_Nombre
 };
 

@@ -428,6 +428,7 @@ void TRequeteHttp::Envoyer(const TBytes& ACorps, const String& AEntetes) {
     for (const auto& [nom, valeur] : entetes) requete.setRawHeader(nom, valeur);
     const QByteArray corps(reinterpret_cast<const char*>(ACorps.data()), qsizetype(ACorps.size()));
     if (!FAttente) FReponse.clear();
+    FTropGrande = false;
 
     TRequeteQt* r = FRequete.get();
     const bool envoyee = r->Session->Executer([this, r, requete, corps] {
@@ -460,9 +461,14 @@ void TRequeteHttp::Envoyer(const TBytes& ACorps, const String& AEntetes) {
 }
 
 void TRequeteHttp::LireDonnees(QNetworkReply* AReponse) {
-    for (;;) {
+    while (!FTropGrande) {
         const qint64 lus = AReponse->read(FBuffer, sizeof FBuffer);
         if (lus <= 0) return;
+        if (FTailleMaxReponse != 0 && FReponse.size() + size_t(lus) > FTailleMaxReponse) {
+            FTropGrande = true;
+            AReponse->abort();
+            return;
+        }
         FReponse.insert(FReponse.end(), FBuffer, FBuffer + lus);
     }
 }
@@ -470,7 +476,8 @@ void TRequeteHttp::LireDonnees(QNetworkReply* AReponse) {
 void TRequeteHttp::TerminerReponse(TRequeteQt* ARequete, QNetworkReply* AReponse) {
     LireDonnees(AReponse);
     const QVariant statut = AReponse->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const uint32_t code = CodeErreurReponse(*AReponse, statut.isValid(), ARequete->ErreurCertificat);
+    const uint32_t code = FTropGrande ? ERROR_WINHTTP_INVALID_SERVER_RESPONSE
+                                      : CodeErreurReponse(*AReponse, statut.isValid(), ARequete->ErreurCertificat);
     {
         std::lock_guard garde(FSectionCritique);
         if (code == 0) {

@@ -138,6 +138,11 @@ public:
     // characters.
     String LireEntete(uint32_t ANiveau) const;
     String StrStatutReponse() const { return LireEntete(WINHTTP_QUERY_STATUS_CODE); }
+    // An answer body longer than ATailleMax bytes (0: no limit) is cut off and the exchange
+    // fails as an invalid server response.
+    void LimiterReponse(size_t ATailleMax) { FTailleMaxReponse = ATailleMax; }
+    // The last exchange failed for passing that limit.
+    bool ReponseTropGrande() const { return FTropGrande; }
 
     // The answer body.
     TBytes FReponse;
@@ -158,6 +163,9 @@ private:
     };
     bool FTraitee = false;
     bool FErreur = false;
+    size_t FTailleMaxReponse = 0;
+    // Set on the session's thread when the body passed the limit.
+    bool FTropGrande = false;
     TypeResultatAsynchrone FCodeErreur{0, 0};
     std::mutex FSectionCritique;
     char FBuffer[8192];

@@ -1,6 +1,7 @@
 #include "host/ModeCommit.h"
 
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/xml/FonctionsDOM.h"
 #include "host/ApplicationQt.h"
 
 #include <atomic>
@@ -57,6 +58,17 @@ bool TrouverConsultationEtatModeExclusif(ComPtr<IConsultationEtatModeExclusif>& 
 
 ComPtr<IPersistanceParametresApplicatif> GetPersistanceParametresApplicatif() {
     return ExtensionDe<IPersistanceParametresApplicatif>();
+}
+
+String LireReglageApplicatif(const String& ASection, const String& ANom, const String& ADefaut) {
+    ComPtr<IPersistanceParametresApplicatif> parametres = GetPersistanceParametresApplicatif();
+    if (!parametres) return ADefaut;
+    TNoeudXML section;
+    int32_t version = 0;
+    bool recupere = false;
+    if (!parametres->ChercherNoeud(ASection, section, version, recupere) || !section) return ADefaut;
+    const TNoeudXML element = SelectionnerNoeud(section, ANom);
+    return element ? element.Text() : ADefaut;
 }
 
 ComPtr<IAttenteRetourAsynchrone> CreerAttenteRetourAsynchrone() {

@@ -75,4 +75,8 @@ ComPtr<IModeCommit> GetModeCommit();
 ComPtr<IConsultationEtatModeExclusif> GetConsultationEtatModeExclusif();
 bool TrouverConsultationEtatModeExclusif(ComPtr<IConsultationEtatModeExclusif>& AEtat);
 ComPtr<IPersistanceParametresApplicatif> GetPersistanceParametresApplicatif();
+// A setting of the persisted application parameters: the text of the element ANom of the
+// section ASection (<ASection><ANom>text</ANom></ASection>); ADefaut when no parameters are
+// registered or the section or the element is missing.
+String LireReglageApplicatif(const String& ASection, const String& ANom, const String& ADefaut = String());
 ComPtr<IAttenteRetourAsynchrone> CreerAttenteRetourAsynchrone();

@@ -369,6 +369,7 @@ std::unique_ptr<TNetBase> TNetBase::CreerCopieDeTravail() {
     copie->Initialiser();
     copie->FIdentifiantBase = FIdentifiantBase;
     copie->FEcouteurModeOuverture = FEcouteurModeOuverture;
+    copie->FGestionnaireVerrouillage = FGestionnaireVerrouillage;
     copie->FSource = this;
     copie->CopierDepuis(this);
     // The copy writes through its own blocks, over the same base of tables.

@@ -34,6 +34,7 @@
 // Made with TNetBase::Creer<T>(...): a C++ constructor cannot reach the overrides that the
 // creation steps call.
 
+#include "data/persistence/GestionnaireResultatVerrouillageFichier.h"
 #include "data/persistence/NetDonnee.h"
 #include "data/persistence/NetFormatter.h"
 #include "data/persistence/PersonnalisationNetBase.h"
@@ -343,6 +344,14 @@ public:
         FControleursPreEcriture = std::move(AControleurs);
     }
     void SetEcouteurModeOuverture(IEcouteurModeOuverture* AEcouteur) { FEcouteurModeOuverture = AEcouteur; }
+    // The handler of lock results (none: a failed open raises the open's own error); a
+    // working copy of the base gets the same.
+    void SetGestionnaireVerrouillage(TCustomGestionnaireResultatVerrouillageFichier* AGestionnaire) {
+        FGestionnaireVerrouillage = AGestionnaire;
+    }
+    TCustomGestionnaireResultatVerrouillageFichier* GestionnaireVerrouillage() const {
+        return FGestionnaireVerrouillage.get();
+    }
     void SetRecuperation(IRecuperationNetBase* ARecuperation) { FRecuperation = ARecuperation; }
     void SetEcouteurCommandes(IEcouteurCommandes* AEcouteur) { FEcouteurCommandes = AEcouteur; }
     void SetTranslateur(INetTranslateurNomNetDonnee* ATranslateur) { FTranslateur = ATranslateur; }
@@ -411,7 +420,8 @@ private:
     void DemarrerProgressionLecture(IProgression* AProgression);
     // An EExceptionAbandonLecture raised by a controller takes the report as its result.
     void ControlerPostLecture(IResultat* ARapport);
-    // Opens with the modes or raises EExceptionVerrouillageFichier with the last failure.
+    // Opens with the modes and tells the lock-result handler, or raises
+    // EExceptionVerrouillageFichier: the handler's error, else the last open's.
     static void OuvrirOuEchouer(TNetBase* ABase, const TModesOuvertureFichier& AModes,
                                 IEcouteurModeOuverture* AEcouteur);
     TModesOuvertureFichier ModesOuParDefaut(const TModesOuvertureFichier& AModes);
@@ -426,6 +436,7 @@ private:
     bool FJournalActif = false;
     bool FCommandesActives = false;
     ComPtr<IEcouteurModeOuverture> FEcouteurModeOuverture;
+    ComPtr<TCustomGestionnaireResultatVerrouillageFichier> FGestionnaireVerrouillage;
     ComPtr<IRecuperationNetBase> FRecuperation;
     ComPtr<IEcouteurCommandes> FEcouteurCommandes;
     ComPtr<IContexteSerialisation> FContexte;

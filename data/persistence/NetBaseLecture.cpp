@@ -116,9 +116,21 @@ TModesOuvertureFichier TNetBase::ModesOuParDefaut(const TModesOuvertureFichier& 
 
 void TNetBase::OuvrirOuEchouer(TNetBase* ABase, const TModesOuvertureFichier& AModes,
                                IEcouteurModeOuverture* AEcouteur) {
-    if (ABase->OuvrirFichier(AModes, AEcouteur)) return;
+    const ComPtr<TCustomGestionnaireResultatVerrouillageFichier> gestionnaire = ABase->FGestionnaireVerrouillage;
+    if (ABase->OuvrirFichier(AModes, AEcouteur)) {
+        if (gestionnaire) gestionnaire->ApresVerrouillage(ABase, ABase->FModeOuverture);
+        return;
+    }
     ComPtr<IResultat> resultat = ABase->FResultatOuverture;
     if (!resultat) resultat = NouvelleErreur(Format(SFichierUtilise));
+    if (gestionnaire && !AModes.empty()) {
+        const String fichier = ABase->FFichier ? ABase->FFichier->GetNom() : ABase->FNomFichier;
+        try {
+            gestionnaire->GererEchecVerrouillage(ABase, AModes.back(), fichier, false);
+        } catch (const EExceptionVerrouillageFichier& e) {
+            if (e.Resultat()) throw;
+        }
+    }
     throw EExceptionVerrouillageFichier(resultat.get());
 }
 

@@ -85,6 +85,25 @@ TEST_P(ClientHttp, ASecondExecutionReplacesTheAnswerOnlyInSynchronousMode) {
     EXPECT_EQ(Texte(requete.FReponse), Asynchrone() ? "12" : "2");
 }
 
+TEST_P(ClientHttp, AnAnswerPastItsLimitFails) {
+    TServeurEssai serveur([](const TRequeteRecue& r) { return Reponse("200 OK", QByteArray(r.Ligne.contains("/long") ? 300000 : 1000, 'x')); },
+                          false);
+    auto client = Client(serveur.Port());
+    TRequeteHttp juste(client.get(), u"GET", u"/court", false);
+    juste.LimiterReponse(1000);
+    juste.Executer({}, String());
+    EXPECT_EQ(juste.FReponse.size(), 1000u);
+    TRequeteHttp longue(client.get(), u"GET", u"/long", false);
+    longue.LimiterReponse(1000);
+    try {
+        longue.Executer({}, String());
+        FAIL() << "no failure";
+    } catch (const EExceptionWinhttp& e) {
+        EXPECT_EQ(e.Message().substr(0, 38), u"Échec de la requête http (0x00002f78) ");
+    }
+    EXPECT_LE(longue.FReponse.size(), 1000u);
+}
+
 TEST_P(ClientHttp, ARequestClosedBeforeAnyAnswerIsSentAgain) {
     std::atomic<int> n{0};
     TServeurEssai serveur(

@@ -75,6 +75,12 @@ void TBaseXiBrv::ClassesTablesOrphelines(std::vector<TClass>& AClasses) {
 }
 
 void TBaseXiBrv::ApresVidage() {
+    TypeParametresGrilleNouvelleBase grille;
+    grille.InitSelonPays();
+    ReinitialiserParametres(grille);
+}
+
+void TBaseXiBrv::ReinitialiserParametres(const TypeParametresGrilleNouvelleBase& AGrille) {
     TypeBlocsParametres blocs;
     blocs.AbsenceEleve = FParametresAbsenceEleve;
     blocs.Brevet = FParametresBrevet;
@@ -98,7 +104,7 @@ void TBaseXiBrv::ApresVidage() {
     blocs.Site = FParametresSite;
     blocs.Statistiques = FParametresStatistiques;
     blocs.TachesAuto = FParametresTachesAuto;
-    ReinitialiserParametres(blocs);
+    ::ReinitialiserParametres(blocs, AGrille);
 }
 
 TXiClientServeur_* TBaseXiBrv::GetTableRessource(TypeGenreRessource AGenre) const {

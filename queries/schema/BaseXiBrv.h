@@ -17,6 +17,7 @@
 #include "queries/schema/SchemaBrv.h"
 
 class TParametresAbsenceEleve;
+struct TypeParametresGrilleNouvelleBase;
 class TParametresAnnee;
 class TParametresBrevet;
 class TParametresCalculateur;
@@ -163,6 +164,9 @@ public:
     void CreerRequetesVisu() override;
     void ClassesTablesOrphelines(std::vector<TClass>& AClasses) override;
     void ApresVidage() override;
+    // Every settings block back to its defaults, the grid set from AGrille and the sites from
+    // its places per day (a new base of those grid settings).
+    void ReinitialiserParametres(const TypeParametresGrilleNouvelleBase& AGrille);
 
     // The table the genre association gives for the value; nil when none.
     TXiClientServeur_* GetTableRessource(TypeGenreRessource AGenre) const;

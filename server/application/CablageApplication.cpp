@@ -9,6 +9,7 @@
 #include "server/application/GestionBaseDemarrageServeur.h"
 #include "server/application/GestionDernieresBasesOuvertes.h"
 #include "server/application/InformationApplicationTlx.h"
+#include "server/application/MajLogicielSW.h"
 #include "server/application/PersistanceParametresApplicatif.h"
 #include "server/application/RecuperateurConfiguration.h"
 #include "server/application/StockageParametresConnexionServeur.h"
@@ -59,6 +60,11 @@ void CreerDernieresBasesOuvertes() {
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionDernieresBasesOuvertes::IID, liste.get());
 }
 
+void VerifierMiseAJour() {
+    TMajLogicielSW::MAJAuto(true, true, TypeMajOptionsRecherche{MajOR_VersionSuperieure, MajOR_VersionExacte},
+                            VersionMiseAJourServeur);
+}
+
 void RetirerDernieresBasesOuvertes() {
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionDernieresBasesOuvertes::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseDemarrageServeur::IID);
@@ -70,6 +76,7 @@ const bool g_installe = [] {
     InstallerCablageServeur(ECS_PersistanceParametres, &CreerPersistanceParametres);
     InstallerCablageServeur(ECS_DernieresBasesOuvertes, &CreerDernieresBasesOuvertes);
     InstallerCablageServeur(ECS_RetraitDernieresBasesOuvertes, &RetirerDernieresBasesOuvertes);
+    InstallerCablageServeur(ECS_MiseAJourLogiciel, &VerifierMiseAJour);
     return true;
 }();
 

@@ -3,6 +3,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "server/application/GestionDernieresBasesOuvertes.h"
 #include "server/core/ServiceGestionProxies.h"
+#include "server/donnees/GestionnaireResultatVerrouillageFichierServeur.h"
 #include "server/donnees/NetBaseServeur.h"
 #include "server/etat/ControleurEtatApplication.h"
 #include "server/taches/TachesAuto.h"
@@ -92,6 +93,7 @@ void TInstanciateurBaseServeur::CreerCouple(int32_t ANumeroBase, TBaseXi*& ABase
     std::unique_ptr<TWinNetBaseClientServeur> net =
         TNetBase::Creer<TWinNetBaseClientServeur>(ANumeroBase, FEvenements, this, TypeModesNetBase{}, base.get());
     net->SetJournalActif(true);
+    net->SetGestionnaireVerrouillage(new TGestionnaireResultatVerrouillageFichierServeur);
 
     ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(TailleBlocSquelette));
     ComPtr<IGestionSqueletteNetBase> squelette(new TGestionSqueletteNetBase(net.get(), decoupeur.get()));

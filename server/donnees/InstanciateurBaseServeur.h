@@ -1,7 +1,7 @@
 #pragma once
 // The wiring of a base the server loads. The server's base instantiator makes each base of the
 // list of open bases: the school base of tables, the server's net base over the product's file
-// object and formatters, and around them the skeleton holder (blocks of 32 KiB) for minimal
+// object and formatters with the server's lock-result handler, and around them the skeleton holder (blocks of 32 KiB) for minimal
 // streams, the processing subscriber (server role for the published base, inactive for any
 // other), and, for the published base (number 0), its automatic tasks and the notifier of the
 // recently opened bases. Once a base is read, it gets its list of service proxies: every service

@@ -1,8 +1,9 @@
 // What the server application does of this layer at launch and at shutdown
 // (host/CablageServeur.h): the interlocutor registry, the commit mode and the data-server module
-// with its network server (which takes the saved listening settings), the user base and the
-// server's own log-in, the start base put in service, and, at shutdown, the clients told and
-// everything closed in order.
+// with its network server (which takes the saved listening settings), the application-level
+// services (published base, server files, iCal settings, server information), the user base and
+// the server's own log-in, the pilot of the base in service, the start base put in service,
+// and, at shutdown, the clients told and everything closed in order.
 
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
@@ -17,6 +18,8 @@
 #include "server/core/VqServeur.h"
 #include "server/donnees/ModuleServeurDonnees.h"
 #include "server/miseenservice/LancementServeur.h"
+#include "server/miseenservice/PilotageServeur.h"
+#include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
 #include "storage/GestionSqueletteNetBase.h"
 #include "transport/ContexteDesactivation.h"
@@ -79,6 +82,8 @@ void LancerServeur() {
     if (registre && serveurDonnees) {
         g_listesApplicatives.Serveur = std::make_unique<TListeProxiesServicesApplicatifServeur>();
         TServiceInvocable::Creer<TServiceBasePublieeDonnees>(g_listesApplicatives.Serveur.get());
+        TServiceInvocable::Creer<TServiceInfosFichiersServeur>(g_listesApplicatives.Serveur.get());
+        TServiceInvocable::Creer<TServiceParametresExportICAL>(g_listesApplicatives.Serveur.get());
         TServiceInvocable::Creer<TServiceInfosServeur>(g_listesApplicatives.Serveur.get(), static_cast<IServeur*>(serveurDonnees));
         g_listesApplicatives.BaseUtilisateurs = std::make_unique<TListeProxiesServicesApplicatifServeur>();
         auto* communiquant = static_cast<ICommuniquantReseau*>(serveurDonnees);
@@ -118,6 +123,11 @@ void LancerServeur() {
         TXiProfilServeur* profils = gestion->GetBaseXi()->Profils();
         serveur->SetIdentProfilServeur(profils->IdentDeNumero(profils->GetNumeroProfilCourant()));
     }
+    // What the file-information service asks of the base in service runs through the pilot.
+    if (!ExtensionDe<IPilotageServeur>()) {
+        ComPtr<IPilotageServeur> pilote(new TPilotageServeurSansFenetre);
+        TSingletonDictionnaireExtensions::AjouterExtension(IPilotageServeur::IID, pilote.get());
+    }
     const bool enService = OuvrirBaseDemarrage() && serveur &&
                            DemarrerBaseAuLancement(serveur.get(), true);
     if (NetBaseChargee(0)) PublierBaseEnService();
@@ -140,6 +150,7 @@ void ArreterServeurLancement() {
     if (ComPtr<IGestionnaireInterlocuteurs> registre = GetGestionnaireInterlocuteurs()) registre->Vider();
     g_listesApplicatives.Serveur.reset();
     g_listesApplicatives.BaseUtilisateurs.reset();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPilotageServeur::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionNetBaseUtilisateurs::IID);

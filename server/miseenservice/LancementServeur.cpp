@@ -140,24 +140,37 @@ bool OuvrirBaseDemarrage() {
 
     const String nom = IncludeTrailingPathDelimiter(TGestionBaseUtilisateurs::RepertoireParDefaut()) + cNomBaseInitiale;
     std::error_code erreur;
-    if (!std::filesystem::exists(ToUtf8(nom), erreur)) {
-        try {
-            TNetBase* base = liste->CreerBase(0, nullptr);
-            base->InitialiserBaseVide({}, false);
-            base->CreerFichier(nom, {2}, nullptr);
-            ActiverBase(base);
-            // A base created here was not read: its services are installed as a read base's are.
-            if (g_instanciateurBasesServeur) g_instanciateurBasesServeur->InstallerBase(base);
-            JournaliserLancement(u"Informations", u"Création de la base", nom);
-        } catch (const Exception& e) {
-            JournaliserLancement(u"Anomalie", u"Création de la base impossible", nom + u" - " + e.Message());
-            liste->SupprimerBase(0);
-            return false;
-        }
-    }
+    if (!std::filesystem::exists(ToUtf8(nom), erreur) && !CreerBaseServeur(nom, {})) return false;
     demarrage->SetNomBase(nom);
     demarrage->SetChargementBase(true);
     return true;
+}
+
+bool CreerBaseServeur(const String& ANomFichier, TMethode<void(TNetBase*)> AInitialiseur) {
+    ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
+    if (!liste) return false;
+    try {
+        TNetBase* base = liste->GetNetBase(0) ? liste->GetNetBase(0) : liste->CreerBase(0, nullptr);
+        base->InitialiserBaseVide(AInitialiseur, false);
+        base->CreerFichier(ANomFichier, {2}, nullptr);
+        ActiverBase(base);
+        // A base created here was not read: its services are installed as a read base's are.
+        if (g_instanciateurBasesServeur) g_instanciateurBasesServeur->InstallerBase(base);
+        JournaliserLancement(u"Informations", u"Création de la base", ANomFichier);
+        return true;
+    } catch (const Exception& e) {
+        JournaliserLancement(u"Anomalie", u"Création de la base impossible", ANomFichier + u" - " + e.Message());
+        liste->SupprimerBase(0);
+        return false;
+    }
+}
+
+void FermerBaseServeur() {
+    ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
+    if (!liste || !liste->GetNetBase(0)) return;
+    RetirerBaseEnService();
+    liste->GetNetBase(0)->Fermer(false);
+    liste->SupprimerBase(0);
 }
 
 void AnnoncerLancement(TVqServeur* AServeur, bool AEnService, const String& AFichierUtilisateurs) {

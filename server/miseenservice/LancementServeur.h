@@ -5,9 +5,11 @@
 // data lives.
 
 #include "foundation/rtl/String.h"
+#include "host/Methode.h"
 
 struct IServeur;
 class TGestionnaireInvocateursMultiples;
+class TNetBase;
 class TVqServeur;
 
 inline constexpr const char16_t* cPortUdpParDefaut = u"55200";
@@ -32,6 +34,12 @@ void RetirerBaseEnService();
 // Reads the base file into base number 0 of the list; False (the failure journalled) when it
 // cannot be read. Each warning and error the read reported is journalled.
 bool OuvrirBaseServeur(const String& ANomFichier);
+// Creates an empty base in the file as base number 0 (AInitialiseur, when given, sets its
+// settings first); False (the failure journalled, nothing left open) when it cannot be made.
+bool CreerBaseServeur(const String& ANomFichier, TMethode<void(TNetBase*)> AInitialiseur);
+// Withdraws base number 0 from the clients and closes it without saving (its journal holds
+// what was committed).
+void FermerBaseServeur();
 // With no start base set, creates an empty base in the data folder (or takes the one a former
 // first run left there) and makes it the start base, loaded at each start. False without a
 // list of open bases or start-base settings.

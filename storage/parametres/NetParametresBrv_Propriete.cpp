@@ -13,8 +13,11 @@ TLX_NET_PARAMETRES_IMPL(TNetParametresPropriete, TParametresPropriete)
 void TNetParametresPropriete::Ecrire(IFormatter* AFormateur) {
     inherited::Ecrire(AFormateur);
     if (TNetBase* base = NetBase()) {
-        // The card names the base file, without folder or extension, as the base of origin.
-        const String nom = ChangeFileExt(ExtractFileName(base->NomFichier()), u"");
+        // The card names the base file, without folder or extension, as the base of origin; a
+        // copy written for a base (a backup, an archive, a working copy) names that base, so
+        // that it is matched to its base and not to the temporary name it was written under.
+        const TNetBase* origine = base->Source() ? base->Source() : base;
+        const String nom = ChangeFileExt(ExtractFileName(origine->NomFichier()), u"");
         FParametresBloc->PreparerEcriture(BaseXi(), nom,
                                           base->Modes().Contains(etats_netbase::SansIdentifiant));
     }

@@ -97,7 +97,7 @@ public:
 // A client over a real connection that logs in step by step.
 class TClientServeurEssai {
 public:
-    TClientServeurEssai(uint16_t APort, TypeGenreProcess AGenre = GP_Client) {
+    TClientServeurEssai(uint16_t APort, TypeGenreProcess AGenre = GP_Client, TypeProduitVeltrane AProduit = PVQ_TLX) {
         TCommunicationTcpServeur* tcp = Point.CommunicationTcp();
         tcp->DefinirOrdreReseau(CM_REPONDRE_IDENTIFICATION, u"CM_REPONDRE_IDENTIFICATION", 0, 1000,
                                 Methode<&TClientServeurEssai::Recevoir>(this));
@@ -109,7 +109,7 @@ public:
         TypeEnvoiHostClient hote;
         std::memset(static_cast<void*>(&hote), 0, sizeof hote);
         hote.GenreProcess = AGenre;
-        hote.GenreProduit = PVQ_TLX;
+        hote.GenreProduit = AProduit;
         tcp->EnvoyerHostClient({Connexion, GE_Unique}, &hote);
         // The host record is answered with the server's.
         essaitcp::Traiter(10);
@@ -324,8 +324,9 @@ protected:
         essaitcp::AvecQt::TearDown();
     }
 
-    TClientServeurEssai& NouveauClient(TypeGenreProcess AGenre = GP_Client) {
-        Clients.push_back(std::make_unique<TClientServeurEssai>(Serveur->CommunicationTcp()->GetPortNum(), AGenre));
+    TClientServeurEssai& NouveauClient(TypeGenreProcess AGenre = GP_Client, TypeProduitVeltrane AProduit = PVQ_TLX) {
+        Clients.push_back(
+            std::make_unique<TClientServeurEssai>(Serveur->CommunicationTcp()->GetPortNum(), AGenre, AProduit));
         EXPECT_NE(Clients.back()->Connexion, 0);
         return *Clients.back();
     }

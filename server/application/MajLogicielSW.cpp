@@ -1,0 +1,293 @@
+#include "server/application/MajLogicielSW.h"
+
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/objects/InformationApplication.h"
+#include "foundation/objects/JournauxEvenements.h"
+#include "foundation/options/OptionsCommunProduits.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/xml/DocumentXML.h"
+#include "host/ParametresProcessus.h"
+#include "host/ClientHttp.h"
+#include "host/ModeCommit.h"
+#include "host/PreferencesSession.h"
+#include "host/UrlDecomposee.h"
+
+#include <netdb.h>
+#include <sys/statvfs.h>
+
+TLX_CLASS_IMPL(EExceptionControleVersionNonProduite)
+TLX_CLASS_IMPL(EExceptionMauvaiseConnection)
+TLX_CLASS_IMPL(EExceptionCreationXmlDemande)
+TLX_CLASS_IMPL(EExceptionReceptionXml)
+TLX_CLASS_IMPL(EExceptionEchecTelech)
+TLX_CLASS_IMPL(TMAJAuto)
+
+using namespace maj_messages;
+
+namespace {
+
+constexpr const char16_t* SSectionReglages = u"MiseAJourAutomatique";
+constexpr const char16_t* SPreference = u"MAJ Automatique";
+constexpr const char16_t* SCategorie = u"Application";
+constexpr const char16_t* SEspaceSoap = u"http://schemas.xmlsoap.org/soap/envelope/";
+constexpr const char16_t* SEspacePort = u"urn:InfosDynamiques-InfosDynamiquesPort";
+constexpr const char* SActionSoap = "urn:InfosDynamiques-InfosDynamiquesPort#DemanderURLMiseAJour";
+constexpr const char16_t* SCrLf = u"\r\n";
+
+void Journaliser(const String& APriorite, const String& AInfos, const String& ADetail) {
+    JournaliserEvenement(SCategorie, APriorite, AInfos, ADetail, 1);
+}
+
+void Montrer(const String& ATexte, TypeGenreMessageSimple AGenre) {
+    MessageSimple(true, ATexte, String(), AGenre, TypeBoutonsMessageSimple{BMS_OK}, nullptr, true, true);
+}
+
+// Neither a DTD nor entity declarations: the answers come from the network.
+void RefuserDtd(const String& ATexte) {
+    if (ATexte.find(u"<!DOCTYPE") != String::npos || ATexte.find(u"<!ENTITY") != String::npos)
+        throw EExceptionReceptionXml(String(SErreurMAJ) + SCrLf + SReponseInvalide + SDtdRefusee);
+}
+
+TDocumentXML ChargerXml(const String& ATexte) {
+    RefuserDtd(ATexte);
+    TDocumentXML document = TDocumentXML::Creer();
+    if (!document.LoadXML(ATexte))
+        throw EExceptionReceptionXml(String(SErreurMAJ) + SCrLf + SReponseInvalide + document.ParseError().Raison);
+    return document;
+}
+
+TNoeudXML Ajouter(const TDocumentXML& ADocument, const TNoeudXML& AParent, const String& ANom, const String& ATexte) {
+    const TNoeudXML element = ADocument.CreateElement(ANom);
+    if (!ATexte.empty()) element.AppendChild(ADocument.CreateTextNode(ATexte));
+    return AParent.AppendChild(element);
+}
+
+// A number of the answer: 0 when missing or not a number of a version.
+uint8_t NombreVersion(const TNoeudXML& ARacine, const String& ANom) {
+    const TNoeudXML n = ARacine.SelectSingleNode(ANom);
+    if (!n) return 0;
+    const String texte = n.Text();
+    if (texte.empty() || texte.size() > 3) return 0;
+    uint32_t valeur = 0;
+    for (char16_t c : texte) {
+        if (c < u'0' || c > u'9') return 0;
+        valeur = valeur * 10 + uint32_t(c - u'0');
+    }
+    return valeur <= 255 ? uint8_t(valeur) : 0;
+}
+
+String Texte(const TNoeudXML& ARacine, const String& ANom) {
+    const TNoeudXML n = ARacine.SelectSingleNode(ANom);
+    return n ? n.Text() : String();
+}
+
+String CodeLangue() {
+    ComPtr<IInformationApplication> information = GetInformationApplication();
+    if (!information) return String();
+    String code = information->GetCodeLangue();
+    for (char16_t& c : code)
+        if (c >= u'A' && c <= u'Z') c = char16_t(c - u'A' + u'a');
+    for (const char16_t* connu : {u"fr", u"it", u"be", u"ch", u"ne", u"al", u"en", u"ar"})
+        if (code == connu) return code;
+    return String();
+}
+
+// The numbers 2, 3 and 4 of a version joined by ".".
+String NumerosCourts(const TypeVersion& AVersion) {
+    return TypeVersion(AVersion, 4).EnChaine(u".", 1);
+}
+
+bool DossierExecutableLisible() {
+    struct statvfs infos {};
+    return ::statvfs(ToUtf8(ExtractFilePath(CheminExecutable())).c_str(), &infos) == 0;
+}
+
+} // namespace
+
+// Settings ----------------------------------------------------------------------------------------
+
+TypeReglagesMiseAJour TypeReglagesMiseAJour::Lire() {
+    return {LireReglageApplicatif(SSectionReglages, u"URLService"), LireReglageApplicatif(SSectionReglages, u"MagicKey")};
+}
+
+// TMAJAuto ----------------------------------------------------------------------------------------
+
+TMAJAuto::TMAJAuto(bool ALancement, TypeMajOptionsRecherche AOptionsRecherche, const TypeVersion& AVersion,
+                   const TypeReglagesMiseAJour& AReglages)
+    : FUrlServiceWeb(TMajLogicielSW::EnTest() ? OptionsCommunProduits.majautoserviceweb.urltest : AReglages.URLService),
+      FVersion(AVersion), FOptionsRecherche(AOptionsRecherche), FLancement(ALancement), FMagicKey(AReglages.MagicKey) {}
+
+String TMAJAuto::DocumentDemande() const {
+    try {
+        ComPtr<IInformationApplication> information = GetInformationApplication();
+        const TDocumentXML document = TDocumentXML::Creer();
+        const TNoeudXML racine = document.CreateElement(u"DemandeUrlMaj");
+        document.SetDocumentElement(racine);
+        Ajouter(document, racine, u"Produit", information ? information->GetNomProduitCourt() : String());
+        Ajouter(document, racine, u"Composant", information ? information->GetSousRepertoire() : String());
+        Ajouter(document, racine, u"Langue", CodeLangue());
+        const TypeVersion version(FVersion, 4);
+        const char16_t* noms[] = {u"Version", u"SousVersion", u"Release", u"SousRelease"};
+        for (size_t i = 0; i < 4; ++i) Ajouter(document, racine, noms[i], Format(u"%d", int32_t(version.Numeros[i])));
+        Ajouter(document, racine, u"MagicKey", FMagicKey);
+        if (OptionsCommunProduits.majautoserviceweb.testserveurmaj) Ajouter(document, racine, u"Test", u"true");
+        return document.Xml();
+    } catch (const Exception& e) {
+        throw EExceptionCreationXmlDemande(String(SErreurMAJ) + SCrLf + SCrLf + SDemandeNonCreee + SCrLf + e.Message());
+    }
+}
+
+String TMAJAuto::Interroger(const String& ADemande) {
+    TypeUrlDecomposee url;
+    if (!url.TrySetUrlComplete(FUrlServiceWeb) || !url.Https || url.NomServeur.empty())
+        throw Exception(Format(SHttpsSeulement, FUrlServiceWeb));
+
+    const TDocumentXML enveloppe = TDocumentXML::Creer();
+    enveloppe.SetDeclaration(u"1.0", u"UTF-8");
+    const TNoeudXML racine = enveloppe.CreateElement(u"SOAP-ENV:Envelope");
+    racine.SetAttribute(u"xmlns:SOAP-ENV", SEspaceSoap);
+    enveloppe.SetDocumentElement(racine);
+    const TNoeudXML corps = Ajouter(enveloppe, racine, u"SOAP-ENV:Body", String());
+    const TNoeudXML operation = Ajouter(enveloppe, corps, u"NS1:DemanderURLMiseAJour", String());
+    operation.SetAttribute(u"xmlns:NS1", SEspacePort);
+    Ajouter(enveloppe, Ajouter(enveloppe, operation, u"Demande", String()), u"Demande", ADemande);
+    const std::string octets = enveloppe.XmlOctets();
+
+    TClientHttp client(nullptr, url.NomServeur, url.PortIp);
+    TRequeteHttp requete(&client, u"POST", url.ParamUrl + url.ExtraInfo, true);
+    requete.LimiterReponse(TailleMaxReponse);
+    try {
+        requete.Executer(TBytes(octets.begin(), octets.end()),
+                         FromUtf8(std::string("Content-Type: text/xml; charset=utf-8\r\nSOAPAction: \"") + SActionSoap + "\""));
+    } catch (const EExceptionWinhttp& e) {
+        if (requete.ReponseTropGrande())
+            throw EExceptionReceptionXml(String(SErreurMAJ) + SCrLf + SReponseInvalide +
+                                         Format(SReponseTropGrande, int32_t(TailleMaxReponse)));
+        throw EExceptionMauvaiseConnection(TMajLogicielSW::DiagnosticConnexion(FUrlServiceWeb, e.Message()));
+    }
+    const String reponse = ReponseDeEnveloppe(std::string(requete.FReponse.begin(), requete.FReponse.end()));
+    if (requete.StrStatutReponse() != u"200")
+        throw EExceptionMauvaiseConnection(TMajLogicielSW::DiagnosticConnexion(
+            FUrlServiceWeb, u"HTTP " + requete.StrStatutReponse()));
+    return reponse;
+}
+
+String TMAJAuto::ReponseDeEnveloppe(const std::string& AOctets) {
+    const TDocumentXML reponse = ChargerXml(FromUtf8(AOctets));
+    const TNoeudXML racine = reponse.DocumentElement();
+    if (!racine) return String();
+    if (const TNoeudXML faute = racine.SelectSingleNode(u"//*[local-name()='Fault']"))
+        throw Exception(String(SErreurMAJ) + SCrLf + SCrLf + SMessageServeur +
+                        Texte(faute, u"*[local-name()='faultstring']"));
+    const TNoeudXML valeur = racine.SelectSingleNode(u"//*[local-name()='Reponse']");
+    return valeur ? valeur.Text() : String();
+}
+
+void TMAJAuto::DemanderUrlMaj() {
+    const String reponse = Interroger(DocumentDemande());
+    if (!reponse.empty()) LireReponse(reponse);
+}
+
+void TMAJAuto::LireReponse(const String& AReponse) {
+    const TDocumentXML document = ChargerXml(AReponse);
+    const TNoeudXML racine = document.DocumentElement();
+    if (!racine || racine.NodeName() != u"MiseAJour") return;
+    FSWUrlDetailMAJ = Texte(racine, u"URLDetailMAJ");
+    FSWUrlMAJ = Texte(racine, u"URL");
+    FSWVersionCommerciale = Texte(racine, u"VersionCommerciale");
+    FSWDateMAJ = Texte(racine, u"DateMAJ");
+    FSWVersion = TypeVersion({NombreVersion(racine, u"Version"), NombreVersion(racine, u"SousVersion"),
+                              NombreVersion(racine, u"Release"), NombreVersion(racine, u"SousRelease")});
+}
+
+bool TMAJAuto::NouvelleVersionDisponible() {
+    ComPtr<IInformationApplication> information = GetInformationApplication();
+    const TypeVersion courante(information ? information->GetVersion() : FVersion, 4);
+    const TypeVersion publiee(FSWVersion, 4);
+    if (publiee == TypeVersion({0, 0, 0, 0})) return false;
+    if (courante == publiee && FOptionsRecherche.Contains(MajOR_VersionSuperieure)) return false;
+    const String composant = information ? information->GetSousRepertoire() : String();
+    const bool exacte = composant == u"CLIENT" || composant == u"RELAIS" || composant == u"POINTNET" ||
+                        composant == u"SERVICEWEB" ||
+                        (composant == u"SERVEUR" && information && information->GetNomProduitCourt() == u"STELVAR");
+    if (exacte && FOptionsRecherche.Contains(MajOR_VersionExacte) && courante == publiee) return false;
+    if (courante < publiee) return true;
+    throw EExceptionControleVersionNonProduite(String(SErreurMAJ) + SCrLf + SCrLf + SVersionNonProduite + SCrLf +
+                                               SVersionNonProduite2 + u" ( " + courante.EnChaine(u".") + u" ) ");
+}
+
+String TMAJAuto::TexteNouvelleVersion() const {
+    return SNouvelleVersion + FSWVersionCommerciale + u"  " + NumerosCourts(FSWVersion);
+}
+
+String TMAJAuto::TexteDate() const {
+    return SDisponibleDepuis + FSWDateMAJ;
+}
+
+String TMAJAuto::LienDetails() const {
+    return FSWUrlDetailMAJ.starts_with(u"https://") ? FSWUrlDetailMAJ : String();
+}
+
+void TMAJAuto::MettreAJour() {
+    DemanderUrlMaj();
+    if (NouvelleVersionDisponible()) {
+        String detail = TexteDate();
+        if (const String lien = LienDetails(); !lien.empty()) detail += SCrLf + lien;
+        Journaliser(priorites_journal::Informations, TexteNouvelleVersion(), detail);
+        return;
+    }
+    if (FLancement) return;
+    if (FSWVersionCommerciale.empty()) FSWVersionCommerciale = SVersionInconnue;
+    ComPtr<IInformationApplication> information = GetInformationApplication();
+    const String texte = String(SDejaAJour) + u" " + (information ? information->GetNomProduitCourt() : String()) +
+                         u" " + (information ? information->GetTexteVersion(1, TexteVersionSansNom) : String()) +
+                         u"  " + NumerosCourts(FVersion);
+    Journaliser(priorites_journal::Informations, texte, FSWVersionCommerciale);
+    Montrer(texte, GMS_Information);
+}
+
+// TMajLogicielSW ----------------------------------------------------------------------------------
+
+bool TMajLogicielSW::EnTest() {
+    return OptionsCommunProduits.majautoserviceweb.urltestactive;
+}
+
+bool TMajLogicielSW::InternetConnected(const String& AUrl) {
+    TypeUrlDecomposee url;
+    if (!url.TrySetUrlComplete(AUrl) || url.NomServeur.empty()) return false;
+    addrinfo* adresses = nullptr;
+    const int erreur = ::getaddrinfo(ToUtf8(url.NomServeur).c_str(), nullptr, nullptr, &adresses);
+    if (adresses) ::freeaddrinfo(adresses);
+    return erreur == 0;
+}
+
+String TMajLogicielSW::DiagnosticConnexion(const String& AUrl, const String& ADetails) {
+    TypeUrlDecomposee url;
+    url.TrySetUrlComplete(AUrl);
+    String texte = InternetConnected(AUrl) ? String(SIndisponible) : Format(SDnsInconnu, url.NomServeur);
+    if (!ADetails.empty()) texte += String(SCrLf) + SCrLf + SDetails + SCrLf + ADetails;
+    return texte;
+}
+
+bool TMajLogicielSW::MAJAuto(bool AAutorisation, bool ALancement, TypeMajOptionsRecherche AOptionsRecherche,
+                             const TypeVersion& AVersion) {
+    if (!AAutorisation || !DossierExecutableLisible()) return false;
+    const TypeReglagesMiseAJour reglages = TypeReglagesMiseAJour::Lire();
+    if (!EnTest() && !reglages.Complets()) return false;
+    try {
+        TMAJAuto maj(ALancement, AOptionsRecherche, AVersion, reglages);
+        if (maj.FMagicKey.empty()) return false;
+        if (ALancement && (!InternetConnected(maj.FUrlServiceWeb) || LirePreferenceSession(SPreference) == u"0"))
+            return false;
+        maj.MettreAJour();
+    } catch (const EExceptionControleVersionNonProduite&) {
+    } catch (const EExceptionMauvaiseConnection& e) {
+        Journaliser(priorites_journal::Avertissement, SErreurMAJ, e.Message());
+        if (!ALancement) Montrer(e.Message(), GMS_Erreur);
+    } catch (const Exception& e) {
+        Journaliser(priorites_journal::Avertissement, SErreurMAJ, e.Message());
+        Montrer(e.Message(), GMS_Erreur);
+    }
+    return false;
+}

@@ -1,0 +1,351 @@
+// The update check against a local https stub whose self-signed certificate the test makes and
+// trusts: what each answer leads to, and that nothing is ever written or started.
+
+#include "server/application/MajLogicielSW.h"
+
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/JournauxEvenements.h"
+#include "foundation/xml/DocumentXML.h"
+#include "host/ApplicationQt.h"
+#include "foundation/registry/Registre.h"
+#include "host/ModeCommit.h"
+#include "host/PreferencesSession.h"
+
+#include <QHostAddress>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace {
+
+// A self-signed certificate for "localhost" and its key, in PEM.
+struct TCertificatEssai {
+    QByteArray Certificat, Cle;
+
+    TCertificatEssai() {
+        EVP_PKEY* cle = EVP_EC_gen("P-256");
+        X509* x = X509_new();
+        X509_set_version(x, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(x), 1);
+        X509_gmtime_adj(X509_getm_notBefore(x), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(x), 86400);
+        X509_set_pubkey(x, cle);
+        X509_NAME_add_entry_by_txt(X509_get_subject_name(x), "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
+        X509_set_issuer_name(x, X509_get_subject_name(x));
+        X509V3_CTX ctx;
+        X509V3_set_ctx_nodb(&ctx);
+        X509V3_set_ctx(&ctx, x, x, nullptr, nullptr, 0);
+        for (auto [nid, valeur] : {std::pair{NID_subject_alt_name, "DNS:localhost"},
+                                   std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+            X509_EXTENSION* e = X509V3_EXT_conf_nid(nullptr, &ctx, nid, valeur);
+            X509_add_ext(x, e, -1);
+            X509_EXTENSION_free(e);
+        }
+        X509_sign(x, cle, EVP_sha256());
+        Certificat = Pem([x](BIO* b) { PEM_write_bio_X509(b, x); });
+        Cle = Pem([cle](BIO* b) { PEM_write_bio_PrivateKey(b, cle, nullptr, nullptr, 0, nullptr, nullptr); });
+        X509_free(x);
+        EVP_PKEY_free(cle);
+    }
+    static QByteArray Pem(const std::function<void(BIO*)>& AEcrire) {
+        BIO* b = BIO_new(BIO_s_mem());
+        AEcrire(b);
+        char* donnees = nullptr;
+        const long n = BIO_get_mem_data(b, &donnees);
+        QByteArray r(donnees, qsizetype(n));
+        BIO_free(b);
+        return r;
+    }
+};
+
+const TCertificatEssai& Certificat() {
+    static const TCertificatEssai certificat;
+    return certificat;
+}
+
+// The update service of the test: one answer body (the SOAP envelope) per request, over TLS or
+// plain TCP, on a thread of its own.
+class TServiceMajEssai : public QTcpServer {
+public:
+    explicit TServiceMajEssai(bool ATls) : FTls(ATls) {
+        moveToThread(&FThread);
+        FThread.start();
+        QMetaObject::invokeMethod(this, [this] { listen(QHostAddress::LocalHost); }, Qt::BlockingQueuedConnection);
+        FPort = serverPort();
+    }
+    ~TServiceMajEssai() override {
+        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::BlockingQueuedConnection);
+        FThread.quit();
+        FThread.wait();
+    }
+    uint16_t Port() const { return FPort; }
+
+    std::atomic<int> Connexions{0};
+    QByteArray Corps;        // the envelope answered
+    QByteArray DemandeRecue; // the last request's body
+
+protected:
+    void incomingConnection(qintptr ADescripteur) override {
+        ++Connexions;
+        QTcpSocket* socket;
+        if (FTls) {
+            auto* ssl = new QSslSocket(this);
+            ssl->setSocketDescriptor(ADescripteur);
+            ssl->setLocalCertificate(QSslCertificate(Certificat().Certificat));
+            ssl->setPrivateKey(QSslKey(Certificat().Cle, QSsl::Ec));
+            ssl->startServerEncryption();
+            socket = ssl;
+        } else {
+            socket = new QTcpSocket(this);
+            socket->setSocketDescriptor(ADescripteur);
+        }
+        auto tampon = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, tampon] {
+            *tampon += socket->readAll();
+            const qsizetype fin = tampon->indexOf("\r\n\r\n");
+            if (fin < 0) return;
+            const qsizetype l = tampon->indexOf("Content-Length:", 0);
+            const qsizetype longueur = l < 0 ? 0 : tampon->mid(l + 15, tampon->indexOf("\r\n", l) - l - 15).trimmed().toLongLong();
+            if (tampon->size() < fin + 4 + longueur) return;
+            DemandeRecue = tampon->mid(fin + 4, longueur);
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
+                          QByteArray::number(Corps.size()) + "\r\nConnection: close\r\n\r\n" + Corps);
+            socket->disconnectFromHost();
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+
+private:
+    bool FTls;
+    QThread FThread;
+    uint16_t FPort = 0;
+};
+
+// The SOAP answer carrying AReponse as the Reponse text.
+QByteArray Enveloppe(const String& AReponse) {
+    const TDocumentXML d = TDocumentXML::Creer();
+    d.LoadXML(u"<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"
+              u"<NS1:DemanderURLMiseAJourResponse xmlns:NS1=\"urn:InfosDynamiques-InfosDynamiquesPort\"><return>"
+              u"<Reponse/></return></NS1:DemanderURLMiseAJourResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>");
+    d.DocumentElement().SelectSingleNode(u"//Reponse").SetText(AReponse);
+    return QByteArray::fromStdString(d.XmlOctets());
+}
+
+String MiseAJour(const char16_t* AVersions) {
+    return String(u"<MiseAJour><URLDetailMAJ>https://www.veltrane.fr/nouveautes</URLDetailMAJ>"
+                  u"<URL>https://telechargement.veltrane.fr/Setup.exe</URL>"
+                  u"<VersionCommerciale>TLX 2026</VersionCommerciale>") +
+           AVersions + u"<DateMAJ>12/01/2026</DateMAJ></MiseAJour>";
+}
+
+class TJournauxMaj : public TObjetInterfacable, public virtual IJournauxEvenements {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IJournauxEvenements)
+public:
+    TJournauxMaj() : TObjetInterfacable(false) {}
+    void Initialiser() override {}
+    void Ecrire(const String&, const String&, const String& AInfos, const String& ADetail, uint32_t) override {
+        Lignes.push_back(AInfos + u" | " + ADetail);
+    }
+    void AjouterCategorie(const String&, const String&, const String&, int32_t, bool, uint32_t, uint32_t) override {}
+    void SetNiveauActivation(const String&, uint32_t) override {}
+    void SetJournalActif(uint8_t, bool) override {}
+    void GetJournal(uint8_t, ComPtr<IJournalEvenements>& AJournal) override { AJournal = nullptr; }
+    void GetNomFichier(uint8_t, String& ANom) override { ANom.clear(); }
+    TStream* GetFlux(uint8_t) override { return nullptr; }
+    void Afficher(uint8_t) override {}
+    std::vector<String> Lignes;
+};
+
+// The application settings: one document in memory.
+class TParametresMaj : public TObjetInterfacable, public virtual IPersistanceParametresApplicatif {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IPersistanceParametresApplicatif)
+public:
+    TParametresMaj() : TObjetInterfacable(false) { Document.LoadXML(u"<ROOT/>"); }
+    void Definir(const TypeReglagesMiseAJour& AReglages) {
+        Document.LoadXML(u"<ROOT><MiseAJourAutomatique><URLService/><MagicKey/></MiseAJourAutomatique></ROOT>");
+        Document.DocumentElement().SelectSingleNode(u"*/URLService").SetText(AReglages.URLService);
+        Document.DocumentElement().SelectSingleNode(u"*/MagicKey").SetText(AReglages.MagicKey);
+    }
+    bool Enregistrer() override { return true; }
+    void Charger() override {}
+    void GetRacine(TNoeudXML& ANoeud) override { ANoeud = Document.DocumentElement(); }
+    bool ChercherNoeud(const String& ASection, TNoeudXML& ANoeud, int32_t& AVersion, bool& ARecupere) override {
+        ANoeud = Document.DocumentElement().SelectSingleNode(ASection);
+        AVersion = 1;
+        ARecupere = false;
+        return bool(ANoeud);
+    }
+    void DonnerNoeud(const String&, int32_t, TNoeudXML& ANoeud, bool) override { ANoeud = {}; }
+    TDocumentXML Document = TDocumentXML::Creer();
+};
+
+class MajLogicielSW : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Qt = std::make_unique<TApplicationQt>(Argc, Argv);
+        Defaut = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration c = *Defaut;
+        c.addCaCertificates({QSslCertificate(Certificat().Certificat)});
+        QSslConfiguration::setDefaultConfiguration(c);
+        TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, &Journaux);
+        TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID, &Parametres);
+        Temporaire = std::filesystem::temp_directory_path() / ("tlx-maj-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(Temporaire);
+        ::setenv("TMPDIR", Temporaire.c_str(), 1);
+    }
+    void TearDown() override {
+        ::unsetenv("TMPDIR");
+        EXPECT_TRUE(std::filesystem::is_empty(Temporaire)) << "nothing is downloaded";
+        std::filesystem::remove_all(Temporaire);
+        TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
+        TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+        QSslConfiguration::setDefaultConfiguration(*Defaut);
+        Qt.reset();
+    }
+    TypeReglagesMiseAJour Reglages(const TServiceMajEssai& AService, const char16_t* ASchema = u"https") const {
+        return {String(ASchema) + u"://localhost:" + FromUtf8(std::to_string(AService.Port())) + u"/infosdyn",
+                u"0123456789abcdefABCDEF0123456789"};
+    }
+
+    int Argc = 1;
+    char Nom[8] = "test";
+    char* Argv[2] = {Nom, nullptr};
+    std::unique_ptr<TApplicationQt> Qt;
+    std::optional<QSslConfiguration> Defaut;
+    TJournauxMaj Journaux;
+    TParametresMaj Parametres;
+    std::filesystem::path Temporaire;
+};
+
+TEST_F(MajLogicielSW, TheRequestCarriesTheVersionAndTheKey) {
+    if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS back end";
+    TServiceMajEssai service(true);
+    service.Corps = Enveloppe(String());
+    TMAJAuto maj(false, {MajOR_VersionSuperieure}, TypeVersion{22, 0, 1, 11}, Reglages(service));
+    maj.DemanderUrlMaj();
+    const TDocumentXML soap = TDocumentXML::Creer();
+    ASSERT_TRUE(soap.LoadOctets(service.DemandeRecue.toStdString()));
+    const TNoeudXML demande = soap.DocumentElement().SelectSingleNode(u"//Demande/Demande");
+    ASSERT_TRUE(demande);
+    const TDocumentXML d = TDocumentXML::Creer();
+    ASSERT_TRUE(d.LoadXML(demande.Text()));
+    const TNoeudXML racine = d.DocumentElement();
+    EXPECT_EQ(racine.NodeName(), u"DemandeUrlMaj");
+    std::vector<String> textes;
+    for (const TNoeudXML& n : racine.ChildNodes()) textes.push_back(n.NodeName() + u"=" + n.Text());
+    EXPECT_EQ(textes, (std::vector<String>{u"Produit=", u"Composant=", u"Langue=", u"Version=22", u"SousVersion=0",
+                                           u"Release=1", u"SousRelease=11",
+                                           u"MagicKey=0123456789abcdefABCDEF0123456789"}));
+}
+
+TEST_F(MajLogicielSW, EachAnswerLeadsToItsOutcome) {
+    if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS back end";
+    const String plusGrande = MiseAJour(u"<Version>23</Version><SousVersion>0</SousVersion><Release>2</Release>"
+                                        u"<SousRelease>5</SousRelease>");
+    struct Cas {
+        const char* Nom;
+        QByteArray Corps;
+        const char16_t* Schema;
+        bool Lancement;
+        const char16_t* Journal; // the start of the one line journalled; null: none
+    } cas[] = {
+        {"newer", Enveloppe(plusGrande), u"https", true,
+         u"Nouvelle mise à jour disponible : TLX 2026  0.2.5 | Une nouvelle mise à jour est disponible depuis le "
+         u"12/01/2026\r\nhttps://www.veltrane.fr/nouveautes"},
+        {"equal", Enveloppe(MiseAJour(u"<Version>22</Version><SousVersion>0</SousVersion><Release>1</Release>"
+                                      u"<SousRelease>11</SousRelease>")),
+         u"https", true, nullptr},
+        {"lower: a version never published, silent", Enveloppe(MiseAJour(u"<Version>21</Version>")), u"https", false,
+         nullptr},
+        {"empty answer at launch", Enveloppe(String()), u"https", true, nullptr},
+        {"empty answer on the command", Enveloppe(String()), u"https", false,
+         u"Vous êtes déjà en possession de la dernière version de : "},
+        {"malformed XML", Enveloppe(u"<MiseAJour><Version>"), u"https", true,
+         u"Une erreur est survenue pendant la mise à jour du logiciel. | Une erreur est survenue pendant la mise à "
+         u"jour du logiciel.\r\nLa réponse xml n'est pas valide. "},
+        {"DTD in the answer", Enveloppe(u"<!DOCTYPE MiseAJour [<!ENTITY a \"b\">]><MiseAJour/>"), u"https", true,
+         u"Une erreur est survenue pendant la mise à jour du logiciel. | Une erreur est survenue pendant la mise à "
+         u"jour du logiciel.\r\nLa réponse xml n'est pas valide. La réponse déclare"},
+        {"oversize answer", Enveloppe(String(300 * 1024, u'x')), u"https", true,
+         u"Une erreur est survenue pendant la mise à jour du logiciel. | Une erreur est survenue pendant la mise à "
+         u"jour du logiciel.\r\nLa réponse xml n'est pas valide. La réponse du service de mise à jour dépasse"},
+        {"http refused", Enveloppe(plusGrande), u"http", true,
+         u"Une erreur est survenue pendant la mise à jour du logiciel. | L'adresse du service de mise à jour doit "
+         u"être en https"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Journaux.Lignes.clear();
+        TServiceMajEssai service(String(c.Schema) == u"https");
+        service.Corps = c.Corps;
+        Parametres.Definir(Reglages(service, c.Schema));
+        EXPECT_FALSE(TMajLogicielSW::MAJAuto(true, c.Lancement, {MajOR_VersionSuperieure}, TypeVersion{22, 0, 1, 11}))
+            << "the server never stops for an update";
+        if (!c.Journal) {
+            EXPECT_TRUE(Journaux.Lignes.empty()) << ToUtf8(Journaux.Lignes.empty() ? String() : Journaux.Lignes[0]);
+        } else {
+            ASSERT_EQ(Journaux.Lignes.size(), 1u);
+            EXPECT_TRUE(Journaux.Lignes[0].starts_with(c.Journal)) << ToUtf8(Journaux.Lignes[0]);
+        }
+        if (String(c.Schema) == u"http") {
+            EXPECT_EQ(service.Connexions, 0) << "no request over http";
+        }
+    }
+}
+
+TEST_F(MajLogicielSW, WithoutSettingsOrWhenRefusedAtLaunchNoRequestIsMade) {
+    TServiceMajEssai service(true);
+    service.Corps = Enveloppe(String());
+    const TypeReglagesMiseAJour complets = Reglages(service);
+    for (const TypeReglagesMiseAJour& reglages :
+         {TypeReglagesMiseAJour{}, TypeReglagesMiseAJour{complets.URLService, String()},
+          TypeReglagesMiseAJour{String(), complets.MagicKey}}) {
+        Parametres.Definir(reglages);
+        EXPECT_FALSE(TMajLogicielSW::MAJAuto(true, false, {MajOR_VersionSuperieure}, TypeVersion{22, 0, 1, 11}));
+    }
+    EXPECT_EQ(service.Connexions, 0);
+
+    // The user's preference "0": not at launch, but the explicit command still asks.
+    const std::filesystem::path registre = Temporaire.string() + "-registre";
+    DefinirDossierRegistre(FromUtf8(registre.string()));
+    DefinirClefPreferences(u"TLX Essai Serveur", 22, 0);
+    ASSERT_TRUE(EcrirePreferenceSession(u"MAJ Automatique", u"0"));
+    Parametres.Definir(complets);
+    TMajLogicielSW::MAJAuto(true, true, {MajOR_VersionSuperieure}, TypeVersion{22, 0, 1, 11});
+    EXPECT_EQ(service.Connexions, 0);
+    TMajLogicielSW::MAJAuto(true, false, {MajOR_VersionSuperieure}, TypeVersion{22, 0, 1, 11});
+    EXPECT_EQ(service.Connexions, 1);
+    EcrirePreferenceSession(u"MAJ Automatique", u"1");
+    DefinirDossierRegistre(String());
+    std::filesystem::remove_all(registre);
+}
+
+TEST(MajAutoReponse, NumbersAreReadAsTheyShouldBe) {
+    TMAJAuto maj(true, {MajOR_VersionSuperieure}, TypeVersion{22, 0, 1, 11}, {});
+    maj.LireReponse(u"<MiseAJour><Version>26</Version><SousVersion>x</SousVersion><Release>999</Release>"
+                    u"<URLDetailMAJ>http://www.veltrane.fr/</URLDetailMAJ></MiseAJour>");
+    EXPECT_EQ(maj.FSWVersion, (TypeVersion{26, 0, 0, 0}));
+    EXPECT_TRUE(maj.LienDetails().empty()) << "an http link is not given";
+    TMAJAuto autre(true, {MajOR_VersionSuperieure}, TypeVersion{22, 0, 1, 11}, {});
+    autre.LireReponse(u"<AutreChose><Version>26</Version></AutreChose>");
+    EXPECT_EQ(autre.FSWVersion, TypeVersion());
+    EXPECT_FALSE(autre.NouvelleVersionDisponible()) << "no answer: nothing new";
+}
+
+} // namespace

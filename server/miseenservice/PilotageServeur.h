@@ -1,0 +1,78 @@
+#pragma once
+// The server pilot without windows: what an administration client asks, through the server's
+// file-information service, of the base in service: put another base file in service (a
+// backup or an archive restored, under a name to save it as), create an empty base and put it
+// in service, tell the full name of the base in memory.
+//
+// The call only checks and queues; the change runs afterwards on the main thread, one step per
+// turn of the loop, as the administration window would run it:
+//
+//   [backup now] [archive now] -> stop the network server (clients told of a restart)
+//     -> restore (or create) the base in service -> put it back in service
+//
+// A restoration or a creation that fails reopens the base that was in service. Only a base in
+// service may be replaced. Registered in the service locator at launch (IPilotageServeur).
+
+#include "data/settings/ParametresBrv.h"
+#include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/rtl/Set.h"
+
+#include <deque>
+#include <functional>
+
+enum TypeActionAFaireAvant : uint8_t { eAAFA_Sauvegarde, eAAFA_Archivage };
+TLX_ENUM(TypeActionAFaireAvant, eAAFA_Sauvegarde, eAAFA_Archivage)
+using TypesActionAFaireAvant = TSet<TypeActionAFaireAvant>;
+
+namespace pilotage_messages {
+inline constexpr const char16_t* SFichierNonLocal = u"Le fichier %s doit être local au serveur";
+inline constexpr const char16_t* SRepertoireNonLocal = u"Le répertoire %s doit être local au serveur";
+inline constexpr const char16_t* SFichierAbsent = u"Le fichier %s n'existe pas sur le serveur";
+inline constexpr const char16_t* SRepertoireAbsent = u"Le répertoire %s n'existe pas sur le serveur";
+inline constexpr const char16_t* SInutilisable = u"%s n'est pas utilisable sur le serveur";
+} // namespace pilotage_messages
+
+struct IPilotageServeur : virtual IInterface {
+    static constexpr TGUID IID = TGUID::Parse("{009E2BFC-7BC4-4E6D-8D18-28AAE5081BE4}");
+    // False when no base is in service or both names are empty.
+    virtual bool RestaurerBase(const String& AFichierACharger, const String& AFichierEnregistrerSous,
+                               TypesActionAFaireAvant AFaireAvant) = 0;
+    // False when no base is in service or the name is empty.
+    virtual bool CreerNouvelleBase(const String& AFichierEnregistrerSous,
+                                   const TypeParametresGrilleNouvelleBase& AGrille) = 0;
+    // The full file name of the base of number 0; empty when none.
+    virtual void GetNomBase(String& ANom) = 0;
+};
+
+class TPilotageServeurSansFenetre : public TObjetInterfacable, public virtual IPilotageServeur {
+    TLX_CLASS(TPilotageServeurSansFenetre, TObjetInterfacable)
+    TLX_INTERFACES(IPilotageServeur)
+public:
+    // Reference-counted.
+    TPilotageServeurSansFenetre() : TObjetInterfacable(true) {}
+
+    bool RestaurerBase(const String& AFichierACharger, const String& AFichierEnregistrerSous,
+                       TypesActionAFaireAvant AFaireAvant) override;
+    bool CreerNouvelleBase(const String& AFichierEnregistrerSous,
+                           const TypeParametresGrilleNouvelleBase& AGrille) override;
+    void GetNomBase(String& ANom) override;
+
+    // The steps still queued.
+    size_t EtapesEnAttente() const { return FEtapes.size(); }
+
+    // The target's full name: the given name when it has a folder part, else the name in the
+    // folder of the base in service. Raises when its folder does not exist.
+    static String NomCible(const String& ANom);
+
+private:
+    using TEtape = std::function<void()>;
+    // Queues the steps and posts the first one.
+    void Programmer(std::vector<TEtape> AEtapes);
+    void ExecuterSuivante();
+
+    std::deque<TEtape> FEtapes;
+    bool FPostee = false;
+};
+
+// The registered pilot; null when none.
+ComPtr<IPilotageServeur> GetPilotageServeur();

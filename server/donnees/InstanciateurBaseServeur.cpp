@@ -7,6 +7,7 @@
 #include "server/taches/TachesAuto.h"
 #include "server/transfers/GestionnairesFlux.h"
 #include "storage/FichierParametresBrv.h"
+#include "storage/CompactageNetBase.h"
 #include "storage/GestionSqueletteNetBase.h"
 #include "storage/NetDatabaseFormatter.h"
 #include "transport/invocation/ListeProxiesServices.h"
@@ -72,6 +73,8 @@ void TInstanciateurBaseServeur::CreerCouple(int32_t ANumeroBase, TBaseXi*& ABase
     std::unique_ptr<TWinNetBaseClientServeur> net =
         TNetBase::Creer<TWinNetBaseClientServeur>(ANumeroBase, FEvenements, this, TypeModesNetBase{}, base.get());
     net->SetJournalActif(true);
+    // An older base whose journal this version may not replay is compacted by its converter.
+    net->SetCompactage(ComPtr<ICompactageNetBase>(new TCompactageNetBase).get());
 
     ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(TailleBlocSquelette));
     ComPtr<IGestionSqueletteNetBase> squelette(new TGestionSqueletteNetBase(net.get(), decoupeur.get()));

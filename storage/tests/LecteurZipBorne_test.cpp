@@ -4,6 +4,7 @@
 
 #include "data/persistence/CompresseurZip.h"
 #include "foundation/files/NomsFichiers.h"
+#include "foundation/rtl/Streams.h"
 #include "storage/LecteurZipBorne.h"
 #include "storage/tests/ZipEssai.h"
 

@@ -38,6 +38,10 @@ class TParametresRessources;
 class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
+class TRequetesSalle;
+class TRequetesSite;
+class TRequetesStatsUtilisateurInternet;
+class TRequetesSuppressionArticleKelvora;
 class TXiAlternance;
 class TXiAuthentifiant;
 class TXiAutorisationPersonnel;
@@ -162,6 +166,16 @@ public:
     TXiSurMatiere* XiSurMatiere() const { return FXiSurMatiere; }
     TXiVille* XiVille() const { return FXiVille; }
 
+    // Query objects.
+    TRequetesSalle* RequetesSalle() const { return FRequetesSalle; }
+    TRequetesSite* RequetesSite() const { return FRequetesSite; }
+    TRequetesStatsUtilisateurInternet* RequetesStatsUtilisateurInternet() const {
+        return FRequetesStatsUtilisateurInternet;
+    }
+    TRequetesSuppressionArticleKelvora* RequetesSuppressionArticleKelvora() const {
+        return FRequetesSuppressionArticleKelvora;
+    }
+
 protected:
     // Creates and registers the query objects of a list, in its order.
     void CreerRequetesDe(std::span<const TEntreeRequetes> AEntrees);
@@ -230,6 +244,11 @@ private:
     TXiStatsUtilisateurInternet* FXiStatsUtilisateurInternet = nullptr;
     TXiSurMatiere* FXiSurMatiere = nullptr;
     TXiVille* FXiVille = nullptr;
+
+    TRequetesSalle* FRequetesSalle = nullptr;
+    TRequetesSite* FRequetesSite = nullptr;
+    TRequetesStatsUtilisateurInternet* FRequetesStatsUtilisateurInternet = nullptr;
+    TRequetesSuppressionArticleKelvora* FRequetesSuppressionArticleKelvora = nullptr;
 };
 
 class TBaseXiTlx : public TBaseXiBrv {

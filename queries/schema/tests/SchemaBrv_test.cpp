@@ -22,6 +22,7 @@
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "data/xi/ParametresBase.h"
 #include "data/xi/XiClientServeur.h"
+#include "queries/detenteurs/RequetesDetenteurs.h"
 #include "queries/schema/CreateursBrv.h"
 #include "tables/establishment/TableBrv_Entete.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
@@ -562,6 +563,28 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     EXPECT_THROW(base->XiCoordonnees()->CreerArticle(adresse), EExceptionReferencementInvalide);
     EXPECT_THROW(base->XiVille()->Supprimer(numeroVille), EExceptionReferencementArticleSurSuppression);
     EXPECT_THROW(base->XiDepartement()->Supprimer(numeroDepartement), EExceptionReferencementArticleSurSuppression);
+}
+
+// The query objects built so far hold the base's own objects, in the list's order.
+TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
+    std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
+    const TRequetesXi* attendus[] = {base->RequetesSalle(), base->RequetesSite(),
+                                     base->RequetesStatsUtilisateurInternet(),
+                                     base->RequetesSuppressionArticleKelvora()};
+    ASSERT_EQ(size_t(base->NombreRequetes()), std::size(attendus));
+    for (int32_t i = 0; i < base->NombreRequetes(); ++i) EXPECT_EQ(base->GetRequetesFromIndex(i), attendus[i]);
+    EXPECT_EQ(base->RequetesSalle()->Salles(), base->XiSalle());
+    EXPECT_EQ(base->RequetesSalle()->RelationsSalles(), base->XiRelationSalles());
+    EXPECT_EQ(base->RequetesSite()->Sites(), base->XiSite());
+    EXPECT_EQ(base->RequetesSite()->Salles(), base->XiSalle());
+    EXPECT_EQ(base->RequetesStatsUtilisateurInternet()->Stats(), base->XiStatsUtilisateurInternet());
+    EXPECT_EQ(base->RequetesStatsUtilisateurInternet()->Annee(), base->ParametresAnnee());
+    EXPECT_EQ(base->RequetesSuppressionArticleKelvora()->Kelvora(), base->ParametresKelvora());
+    EXPECT_EQ(base->RequetesSuppressionArticleKelvora()->Tables(), base.get());
+
+    TBaseXiTlx vide(0); // its creation steps not run
+    EXPECT_THROW(TCreateursBrv::RequetesSalle(vide), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::RequetesSuppressionArticleKelvora(vide), EInvalidOperation);
 }
 
 TEST(SchemaBrv, AnObjectCannotBeCreatedBeforeWhatItReceives) {

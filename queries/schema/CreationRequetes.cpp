@@ -1,0 +1,24 @@
+// The query objects of the schema whose classes are built.
+
+#include "queries/detenteurs/RequetesDetenteurs.h"
+#include "queries/schema/CreateursBrv.h"
+
+using C = TCreateursBrv;
+
+TRequetesXi* C::RequetesSalle(TBaseXiBrv& B) {
+    return B.FRequetesSalle = new TRequetesSalle(Recu(B.FXiSalle), Recu(B.FXiRelationSalles));
+}
+
+TRequetesXi* C::RequetesSite(TBaseXiBrv& B) {
+    return B.FRequetesSite = new TRequetesSite(Recu(B.FXiSite), Recu(B.FXiSalle));
+}
+
+TRequetesXi* C::RequetesStatsUtilisateurInternet(TBaseXiBrv& B) {
+    return B.FRequetesStatsUtilisateurInternet =
+               new TRequetesStatsUtilisateurInternet(Recu(B.FXiStatsUtilisateurInternet), Recu(B.FParametresAnnee));
+}
+
+TRequetesXi* C::RequetesSuppressionArticleKelvora(TBaseXiBrv& B) {
+    return B.FRequetesSuppressionArticleKelvora =
+               new TRequetesSuppressionArticleKelvora(Recu(B.FParametresKelvora), &B);
+}

@@ -7,7 +7,9 @@
 #include "services/documents/ServiceFichierExterne.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/documents/ServiceRapportDImport.h"
+#include "server/userbase/ServicesUtilisateurs.h"
 #include "services/parametres/ServicesParametres.h"
+#include "users/TablesUtilisateurs.h"
 
 namespace {
 
@@ -46,6 +48,12 @@ struct TDeclarationServicesBaseServeur {
         TRegistreServicesBase::Declarer(26, u"TServiceRapportDImport", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
                 TServiceInvocable::Creer<TServiceRapportDImport>(AListe, base, base->XiRapportDImport());
+        });
+        // 31: the ninth, over the base's own online accounts.
+        TRegistreServicesBase::Declarer(31, u"TServiceRazeVer", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
+            if (TBaseXiBrv* base = BaseServicesServeur(ABase))
+                if (auto* comptes = base->GetTableDeClasse<TXiRazeVer>())
+                    TServiceInvocable::Creer<TServiceRazeVer>(AListe, base, comptes);
         });
         // 137: the 106th of the family's services in their order.
         TRegistreServicesBase::Declarer(137, u"TServiceInformationBase", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {

@@ -61,9 +61,11 @@ TypeLimitesZip LireLimitesZip() {
     TRegistre registre;
     registre.Racine = CleRegistreZip;
     limites.TailleMaxEntree = LireMegaOctetsZip(registre, u"TailleMaxEntreeZipMo", limites.TailleMaxEntree);
-    limites.TailleMaxArchive = LireMegaOctetsZip(registre, u"TailleMaxArchiveZipMo", limites.TailleMaxArchive);
+    limites.TailleMaxArchive =
+        LireMegaOctetsZip(registre, u"TailleMaxArchiveZipMo", limites.TailleMaxArchive);
     if (const int32_t n = registre.LireEntier(u"NombreMaxEntreesZip", 0); n > 0) limites.NombreMaxEntrees = n;
-    if (const int32_t t = registre.LireEntier(u"TauxMaxCompressionZip", 0); t > 0) limites.TauxMaxCompression = t;
+    if (const int32_t t = registre.LireEntier(u"TauxMaxCompressionZip", 0); t > 0)
+        limites.TauxMaxCompression = t;
     return limites;
 }
 
@@ -94,8 +96,8 @@ bool NormaliserNomEntreeZip(std::string_view ABrut, String& ANom, bool& AEstDoss
 // The archive ----------------------------------------------------------------------------------
 
 struct TLecteurZipBorne::TArchive {
-    int Fd = -1;                   // the file, when read from a file
-    std::vector<uint8_t> Octets;   // the archive, when held in memory
+    int Fd = -1;                 // the file, when read from a file
+    std::vector<uint8_t> Octets; // the archive, when held in memory
     int64_t Taille = 0;
     zip_t* Zip = nullptr;
     std::vector<std::string> NomsBruts; // the names as the central directory holds them
@@ -107,6 +109,7 @@ struct TLecteurZipBorne::TArchive {
 
     bool LireA(int64_t APosition, size_t ATaille, uint8_t* ATampon) const {
         if (APosition < 0 || int64_t(ATaille) > Taille || APosition > Taille - int64_t(ATaille)) return false;
+        if (ATaille == 0) return true; // an empty directory: no buffer to fill
         if (Fd < 0) {
             std::memcpy(ATampon, Octets.data() + APosition, ATaille);
             return true;
@@ -128,7 +131,8 @@ TLecteurZipBorne::TLecteurZipBorne(const String& AFichier, const TypeLimitesZip&
     FArchive->Fd = ::open(CheminSysteme(AFichier).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat st {};
     if (FArchive->Fd < 0 || ::fstat(FArchive->Fd, &st) != 0)
-        throw EExceptionZipInvalide(Format(u"%s : %s (%s)", SArchiveInvalide, AFichier, FromUtf8(std::strerror(errno))));
+        throw EExceptionZipInvalide(
+            Format(u"%s : %s (%s)", SArchiveInvalide, AFichier, FromUtf8(std::strerror(errno))));
     if (!S_ISREG(st.st_mode)) throw EExceptionZipInvalide(Format(u"%s : %s", SArchiveInvalide, AFichier));
     FArchive->Taille = int64_t(st.st_size);
     Ouvrir();
@@ -190,13 +194,15 @@ void TLecteurZipBorne::Ouvrir() {
     if (nombre > uint64_t(FLimites.NombreMaxEntrees))
         refuser(Format(u"trop d'entrées (%d, au plus %d)", int64_t(std::min<uint64_t>(nombre, INT64_MAX)),
                        FLimites.NombreMaxEntrees));
-    if (debutRepertoire > uint64_t(limiteRepertoire) || tailleRepertoire > uint64_t(limiteRepertoire) - debutRepertoire)
+    if (debutRepertoire > uint64_t(limiteRepertoire) ||
+        tailleRepertoire > uint64_t(limiteRepertoire) - debutRepertoire)
         refuser(u"répertoire hors de l'archive");
     if (int64_t(tailleRepertoire) > kTailleMaxRepertoireZip) refuser(u"répertoire trop grand");
 
     // The raw names, which the library would alter (it shows a NUL as a blank).
     std::vector<uint8_t> repertoire(static_cast<size_t>(tailleRepertoire));
-    if (!a.LireA(int64_t(debutRepertoire), repertoire.size(), repertoire.data())) refuser(u"lecture impossible");
+    if (!a.LireA(int64_t(debutRepertoire), repertoire.size(), repertoire.data()))
+        refuser(u"lecture impossible");
     size_t pos = 0;
     for (uint64_t i = 0; i < nombre; ++i) {
         if (repertoire.size() - pos < 46 || Mot32(repertoire.data() + pos) != kSignatureEntreeRepertoire)
@@ -249,14 +255,18 @@ void TLecteurZipBorne::Ouvrir() {
 
         zip_uint8_t systeme = 0;
         zip_uint32_t attributs = 0;
-        if (zip_file_get_external_attributes(a.Zip, i, 0, &systeme, &attributs) == 0 && systeme == ZIP_OPSYS_UNIX) {
+        if (zip_file_get_external_attributes(a.Zip, i, 0, &systeme, &attributs) == 0 &&
+            systeme == ZIP_OPSYS_UNIX) {
             const uint32_t genre = (attributs >> 16) & S_IFMT;
-            if (genre == S_IFDIR) entree.EstDossier = true;
-            else if (genre != 0 && genre != S_IFREG) refuser(Format(u"lien ou fichier spécial refusé : \"%s\"", entree.Nom));
+            if (genre == S_IFDIR)
+                entree.EstDossier = true;
+            else if (genre != 0 && genre != S_IFREG)
+                refuser(Format(u"lien ou fichier spécial refusé : \"%s\"", entree.Nom));
         }
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(a.Zip, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE))
+        if (zip_stat_index(a.Zip, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+            !(st.valid & ZIP_STAT_COMP_SIZE))
             refuser(Format(u"entrée illisible : \"%s\"", entree.Nom));
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
             refuser(Format(u"entrée chiffrée : \"%s\"", entree.Nom));
@@ -279,16 +289,17 @@ void TLecteurZipBorne::Ouvrir() {
 
 int32_t TLecteurZipBorne::ChercherExtension(const String& AExtension) const {
     for (size_t i = 0; i < FEntrees.size(); ++i)
-        if (!FEntrees[i].EstDossier && SameText(ExtractFileExt(FEntrees[i].Nom), AExtension)) return int32_t(i);
+        if (!FEntrees[i].EstDossier && SameText(ExtractFileExt(FEntrees[i].Nom), AExtension))
+            return int32_t(i);
     return -1;
 }
 
 void TLecteurZipBorne::Lire(int32_t AIndex, const TSortieZip& ASortie) {
     const TypeEntreeZip& entree = Entree(AIndex);
     auto refuser = [&](const String& ARaison) {
-        throw EExceptionZipInvalide(FNom.empty() ? Format(u"%s : \"%s\" %s", SArchiveInvalide, entree.Nom, ARaison)
-                                                 : Format(u"%s : %s : \"%s\" %s", SArchiveInvalide, FNom,
-                                                          entree.Nom, ARaison));
+        throw EExceptionZipInvalide(
+            FNom.empty() ? Format(u"%s : \"%s\" %s", SArchiveInvalide, entree.Nom, ARaison)
+                         : Format(u"%s : %s : \"%s\" %s", SArchiveInvalide, FNom, entree.Nom, ARaison));
     };
     if (entree.EstDossier) return;
     zip_file_t* fichier = zip_fopen_index(FArchive->Zip, zip_uint64_t(AIndex), 0);
@@ -318,7 +329,8 @@ void TLecteurZipBorne::Lire(int32_t AIndex, const TSortieZip& ASortie) {
 }
 
 void TLecteurZipBorne::LireDansFlux(int32_t AIndex, TStream* AFlux) {
-    Lire(AIndex, [AFlux](const uint8_t* AOctets, size_t ATaille) { AFlux->WriteBuffer(AOctets, int32_t(ATaille)); });
+    Lire(AIndex,
+         [AFlux](const uint8_t* AOctets, size_t ATaille) { AFlux->WriteBuffer(AOctets, int32_t(ATaille)); });
 }
 
 void TLecteurZipBorne::Extraire(int32_t AIndex, const String& ADossier, const String& ANomRelatif) {

@@ -60,7 +60,8 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         const String zip = FromUtf8(dossier + "/" + ANom);
         {
             TCompresseurZipStandard compresseur(zip, false);
-            for (const auto& [nom, avecRepertoire] : AFichiers) compresseur.AjouterFichier(nom, avecRepertoire);
+            for (const auto& [nom, avecRepertoire] : AFichiers)
+                compresseur.AjouterFichier(nom, avecRepertoire);
         }
         std::ifstream f(ToUtf8(zip), std::ios::binary);
         AGraines.push_back({ANom, TBytes(std::istreambuf_iterator<char>(f), {})});

@@ -55,16 +55,20 @@ int OpenRoot(const std::string& root) {
 
 // The folder of the last component, the folders on the way created when create is set.
 // On success the descriptor of that folder; -1 (errno set) otherwise.
-int OpenParent(const std::string& root, const std::vector<std::string>& parts, bool create, unsigned folderMode) {
+int OpenParent(const std::string& root, const std::vector<std::string>& parts, bool create,
+               unsigned folderMode) {
     Fd folder(OpenRoot(root));
     if (folder.value < 0) return -1;
     for (size_t i = 0; i + 1 < parts.size(); ++i) {
-        if (create && ::mkdirat(folder.value, parts[i].c_str(), folderMode) != 0 && errno != EEXIST) return -1;
-        const int next = ::openat(folder.value, parts[i].c_str(), O_DIRECTORY | O_NOFOLLOW | O_RDONLY | O_CLOEXEC);
+        if (create && ::mkdirat(folder.value, parts[i].c_str(), folderMode) != 0 && errno != EEXIST)
+            return -1;
+        const int next =
+            ::openat(folder.value, parts[i].c_str(), O_DIRECTORY | O_NOFOLLOW | O_RDONLY | O_CLOEXEC);
         if (next < 0) {
             // A link in a folder's place: O_NOFOLLOW reports ELOOP, or ENOTDIR on some systems.
             struct stat st;
-            if (::fstatat(folder.value, parts[i].c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
+            if (::fstatat(folder.value, parts[i].c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISLNK(st.st_mode))
                 errno = ELOOP;
             return -1;
         }
@@ -167,7 +171,8 @@ bool CanCreateConfinedFile(const std::string& root, const std::string& relative)
     Fd folder(OpenRoot(root));
     if (folder.value < 0) return false;
     for (size_t i = 0; i + 1 < parts.size(); ++i) {
-        const int next = ::openat(folder.value, parts[i].c_str(), O_DIRECTORY | O_NOFOLLOW | O_RDONLY | O_CLOEXEC);
+        const int next =
+            ::openat(folder.value, parts[i].c_str(), O_DIRECTORY | O_NOFOLLOW | O_RDONLY | O_CLOEXEC);
         if (next < 0) {
             if (errno != ENOENT) return false;
             // The rest would be created here.

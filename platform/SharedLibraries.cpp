@@ -23,7 +23,8 @@ std::string Canonical(const std::string& path) {
 
 } // namespace
 
-std::vector<std::string> ListFiles(const std::string& folder, const std::string& prefix, const std::string& suffix) {
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& prefix,
+                                   const std::string& suffix) {
     std::vector<std::string> names;
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return names;

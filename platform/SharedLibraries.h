@@ -9,7 +9,8 @@ namespace platform {
 
 // The regular files (not links, not folders) of the folder whose name starts with prefix and
 // ends with suffix, in name order.
-std::vector<std::string> ListFiles(const std::string& folder, const std::string& prefix, const std::string& suffix);
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& prefix,
+                                   const std::string& suffix);
 
 // The canonical path of the file when it is a regular file directly inside the folder
 // (canonical too), and neither of them is writable by group or others; empty (errno set)

@@ -43,13 +43,14 @@ struct TBibliothequeConversion {
 
 void JournaliserRefus(const String& ABibliotheque) {
     if (ComPtr<IJournauxEvenements> journaux; TrouverJournauxEvenements(journaux))
-        journaux->Ecrire(u"Base", priorites_journal::EchecSecurite, Format(SConvertisseurRefuse, ABibliotheque),
-                         ABibliotheque, 1);
+        journaux->Ecrire(u"Base", priorites_journal::EchecSecurite,
+                         Format(SConvertisseurRefuse, ABibliotheque), ABibliotheque, 1);
 }
 
 // The name of the product that wrote the base with the first number of its version, and the
 // running product with the four numbers of its own, as the application writes versions.
-void TextesVersions(TypeProduitVeltrane AProduit, const TypeVersion& AVersion, String& ABase, String& AProgramme) {
+void TextesVersions(TypeProduitVeltrane AProduit, const TypeVersion& AVersion, String& ABase,
+                    String& AProgramme) {
     if (ComPtr<IInformationApplication> info = GetInformationApplication()) {
         ABase = info->TexteVersionProduit(AVersion, 1, info->GetGenreProgramme(), AProduit, 0);
         AProgramme = info->GetTexteVersion(4, 0);
@@ -61,7 +62,8 @@ void TextesVersions(TypeProduitVeltrane AProduit, const TypeVersion& AVersion, S
 }
 
 [[noreturn]] void EchecConversion(const String& ANomFichier, const String& ACause) {
-    EExceptionAbandonLecture e(ErreurInconnue, ComPtr<IResultat>(new TErreur(Format(u"%s : %s", ANomFichier, ACause))).get());
+    EExceptionAbandonLecture e(ErreurInconnue,
+                               ComPtr<IResultat>(new TErreur(Format(u"%s : %s", ANomFichier, ACause))).get());
     e.DeterminerMessageEtTitreSelonCause();
     throw e;
 }
@@ -76,7 +78,8 @@ String EcrireSauvegarde(const String& ANomFichier, const TBytes& AContenu) {
     for (int tentative = 0; tentative < 1000; ++tentative) {
         const String nom = TCompactageNetBase::NomSauvegarde(ANomFichier);
         platform::ConfinedFile sauvegarde;
-        if (!platform::CreateConfinedFile(dossier, CheminSysteme(ExtractFileName(nom)), 0600, 0700, sauvegarde)) {
+        if (!platform::CreateConfinedFile(dossier, CheminSysteme(ExtractFileName(nom)), 0600, 0700,
+                                          sauvegarde)) {
             if (errno == EEXIST) continue; // taken meanwhile
             EchecConversion(nom, TexteErreurSysteme());
         }
@@ -115,13 +118,15 @@ void Convertir(const String& ANomFichier, TConvertir AConvertir, TLibererMemoire
         void* sortie = nullptr;
         uint32_t tailleSortie = 0;
         const uint64_t taille = contenu.size();
-        const int32_t reussi = AConvertir(contenu.data(), uint32_t(taille), uint32_t(taille >> 32), &sortie, &tailleSortie);
+        const int32_t reussi =
+            AConvertir(contenu.data(), uint32_t(taille), uint32_t(taille >> 32), &sortie, &tailleSortie);
         struct TLiberation {
             TLibererMemoire Liberer;
             void* Sortie;
             ~TLiberation() { Liberer(Sortie); }
         } liberation{ALiberer, sortie};
-        if (reussi == 0 || (!sortie && tailleSortie != 0)) EchecConversion(ANomFichier, u"conversion refusée");
+        if (reussi == 0 || (!sortie && tailleSortie != 0))
+            EchecConversion(ANomFichier, u"conversion refusée");
 
         // The backup first: nothing changes unless the former content is kept.
         EcrireSauvegarde(ANomFichier, contenu);
@@ -133,7 +138,8 @@ void Convertir(const String& ANomFichier, TConvertir AConvertir, TLibererMemoire
 
 } // namespace
 
-TCompactageNetBase::TCompactageNetBase(const String& ADossier) : TObjetInterfacable(true), FDossier(ADossier) {}
+TCompactageNetBase::TCompactageNetBase(const String& ADossier)
+    : TObjetInterfacable(true), FDossier(ADossier) {}
 
 String TCompactageNetBase::Dossier() const {
     return FDossier.empty() ? ExtractFilePath(CheminExecutable()) : FDossier;
@@ -142,7 +148,8 @@ String TCompactageNetBase::Dossier() const {
 std::vector<String> TCompactageNetBase::Candidats() const {
     const String dossier = IncludeTrailingPathDelimiter(Dossier());
     std::vector<String> candidats;
-    for (const std::string& nom : platform::ListFiles(CheminSysteme(dossier), SPrefixeConvertisseur, SSuffixeConvertisseur))
+    for (const std::string& nom :
+         platform::ListFiles(CheminSysteme(dossier), SPrefixeConvertisseur, SSuffixeConvertisseur))
         candidats.push_back(dossier + CheminDeSysteme(nom));
     String parametre;
     if (TCmdLine::ValeurParam(commutateurs::DllConvBase, parametre) && !parametre.empty())
@@ -166,21 +173,24 @@ bool TCompactageNetBase::Compacter(const String& ANomFichier, TypeProduitVeltran
                                    IProgression* AProgression, const TypeVersion& AVersion) {
     const TypeVersion version(AVersion, 4);
     for (const String& candidat : Candidats()) {
-        const std::string chemin = platform::TrustedLibraryPath(CheminSysteme(Dossier()), CheminSysteme(candidat));
+        const std::string chemin =
+            platform::TrustedLibraryPath(CheminSysteme(Dossier()), CheminSysteme(candidat));
         if (chemin.empty()) {
             if (errno == EPERM || errno == EXDEV) JournaliserRefus(candidat);
             continue;
         }
         TBibliothequeConversion bibliotheque(platform::LoadLibrary(chemin));
-        auto versionEstGeree =
-            reinterpret_cast<TVersionEstGeree>(platform::LibrarySymbol(bibliotheque.Poignee, "VersionEstGeree"));
+        auto versionEstGeree = reinterpret_cast<TVersionEstGeree>(
+            platform::LibrarySymbol(bibliotheque.Poignee, "VersionEstGeree"));
         if (!versionEstGeree) continue;
         if ((versionEstGeree(uint32_t(AProduit), version.Numeros[0], version.Numeros[1], version.Numeros[2],
                              version.Numeros[3]) &
              0xFF) == 0)
             continue;
-        auto convertir = reinterpret_cast<TConvertir>(platform::LibrarySymbol(bibliotheque.Poignee, "Convertir"));
-        auto liberer = reinterpret_cast<TLibererMemoire>(platform::LibrarySymbol(bibliotheque.Poignee, "LibererMemoire"));
+        auto convertir =
+            reinterpret_cast<TConvertir>(platform::LibrarySymbol(bibliotheque.Poignee, "Convertir"));
+        auto liberer = reinterpret_cast<TLibererMemoire>(
+            platform::LibrarySymbol(bibliotheque.Poignee, "LibererMemoire"));
         if (!convertir || !liberer) EchecConversion(ANomFichier, FromUtf8(chemin));
         Convertir(ANomFichier, convertir, liberer, AProgression);
         return true;
@@ -188,7 +198,8 @@ bool TCompactageNetBase::Compacter(const String& ANomFichier, TypeProduitVeltran
     String base, programme;
     TextesVersions(AProduit, AVersion, base, programme);
     EExceptionAbandonLecture e(CausePreRenseignee, nullptr);
-    e.AffecterMessageEtTitre(String(SBaseNonCompactee) + u"\r\n" + Format(SEnregistrerAvecDerniereVersion, base, programme),
+    e.AffecterMessageEtTitre(String(SBaseNonCompactee) + u"\r\n" +
+                                 Format(SEnregistrerAvecDerniereVersion, base, programme),
                              STitreOuvertureImpossible);
     throw e;
 }

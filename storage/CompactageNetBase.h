@@ -39,7 +39,8 @@ inline constexpr const char16_t* SBaseNonCompactee = u"La base n'est pas correct
 inline constexpr const char16_t* SEnregistrerAvecDerniereVersion =
     u"Veuillez l'enregistrer à nouveau avec la dernière version de %s pour pouvoir l'ouvrir dans %s.";
 inline constexpr const char16_t* SConvertisseurRefuse =
-    u"Bibliothèque de conversion refusée : %s (modifiable par d'autres que son propriétaire, ou hors du dossier du "
+    u"Bibliothèque de conversion refusée : %s (modifiable par d'autres que son propriétaire, ou hors du "
+    u"dossier du "
     u"programme)";
 } // namespace compactage_messages
 

@@ -35,7 +35,8 @@ String TStructureChampChaine::GetDeclaration() {
 
 String TStructureChampChaine::GetValeur() {
     String texte = FValeurChaine;
-    if (FFormatSQLST == FSSQL_MySQL && texte.find(u'\\') != String::npos) texte = Remplacer(texte, u"\\", u"\\\\");
+    if (FFormatSQLST == FSSQL_MySQL && texte.find(u'\\') != String::npos)
+        texte = Remplacer(texte, u"\\", u"\\\\");
     return u"'" + Remplacer(texte, u"'", u"''") + u"'";
 }
 

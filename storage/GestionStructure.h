@@ -11,8 +11,8 @@
 //   Integer         INTEGER                                  -1
 //   (" NOT NULL" after the declaration of a column that refuses null)
 
-#include "foundation/rtl/Object.h"
 #include "foundation/rtl/Interface.h"
+#include "foundation/rtl/Object.h"
 
 #include <memory>
 #include <vector>

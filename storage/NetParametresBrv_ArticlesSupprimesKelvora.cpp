@@ -32,7 +32,8 @@ int64_t OctetsRestants(IFormatter* AFormateur) {
 
 } // namespace
 
-TNetArticlesSupprimes::TNetArticlesSupprimes(bool AvecComptageReferences) : TObjetSerialisable(AvecComptageReferences) {}
+TNetArticlesSupprimes::TNetArticlesSupprimes(bool AvecComptageReferences)
+    : TObjetSerialisable(AvecComptageReferences) {}
 
 TNetArticlesSupprimes::TNetArticlesSupprimes(TNetBase* ANetBase, bool AvecComptageReferences)
     : TObjetSerialisable(AvecComptageReferences), FNetBase(ANetBase) {}

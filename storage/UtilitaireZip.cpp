@@ -83,10 +83,12 @@ void TUtilitaireZip::SetTitreProgression(const String& ATitre) {
     if (FProgression) FProgression->SetTitre(ATitre);
 }
 
-std::vector<String> TUtilitaireZip::NomsDestination(const TLecteurZipBorne& ALecteur, const String& ABaseDestination) {
+std::vector<String> TUtilitaireZip::NomsDestination(const TLecteurZipBorne& ALecteur,
+                                                    const String& ABaseDestination) {
     const String nouveau = ChangeFileExt(ExtractFileName(ABaseDestination), u"");
     const int32_t base = ALecteur.ChercherExtension(TFichierNetBaseBrv::SExtension);
-    const String archive = base >= 0 ? ChangeFileExt(PartiesChemin(ALecteur.Entree(base).Nom).back(), u"") : String();
+    const String archive =
+        base >= 0 ? ChangeFileExt(PartiesChemin(ALecteur.Entree(base).Nom).back(), u"") : String();
     std::vector<String> noms;
     for (const TypeEntreeZip& entree : ALecteur.Entrees()) {
         std::vector<String> parties = PartiesChemin(entree.Nom);
@@ -113,7 +115,8 @@ std::vector<String> TUtilitaireZip::NomsDestination(const TLecteurZipBorne& ALec
 bool TUtilitaireZip::TousLesFichiersPeuventEtreDecompactes(const TLecteurZipBorne& ALecteur,
                                                            const String& ABaseDestination) {
     const String dossier = DossierDe(ABaseDestination);
-    if (PeutDecompacter(NomsDestination(ALecteur, ABaseDestination), ALecteur.Entrees(), dossier)) return true;
+    if (PeutDecompacter(NomsDestination(ALecteur, ABaseDestination), ALecteur.Entrees(), dossier))
+        return true;
     Message(Format(SNonDecompactable, dossier), STitreNonDecompactable, GMS_Erreur);
     return false;
 }
@@ -130,7 +133,8 @@ String TUtilitaireZip::RecupererBase(const String& AArchive, const String& ABase
     try {
         for (int32_t i = 0; i < lecteur.NombreEntrees(); ++i) {
             lecteur.Extraire(i, dossier, noms[size_t(i)]);
-            if (!lecteur.Entree(i).EstDossier) ecrits.push_back(IncludeTrailingPathDelimiter(dossier) + noms[size_t(i)]);
+            if (!lecteur.Entree(i).EstDossier)
+                ecrits.push_back(IncludeTrailingPathDelimiter(dossier) + noms[size_t(i)]);
             if (FProgression) FProgression->Avancer(1);
         }
     } catch (...) {
@@ -168,18 +172,21 @@ bool ArchiverOuRecupererBase(int32_t AGenre, String& ANomBaseRestauree) {
     ANomBaseRestauree.clear();
     TNetBase* ouverte = GetNetBase(0);
     const String courante = ouverte ? ouverte->NomFichier() : String();
-    const String filtreBases = Format(SFiltreBases, TFichierNetBaseBrv::SExtension, TFichierNetBaseBrv::SExtension);
+    const String filtreBases =
+        Format(SFiltreBases, TFichierNetBaseBrv::SExtension, TFichierNetBaseBrv::SExtension);
     try {
         if (AGenre == 0) {
             String archive = ExtractFilePath(courante);
             if (!DialogueOuvrirFichier(STitreChoixArchive, SFiltreArchives, archive)) return false;
             String destination =
-                ExtractFilePath(archive) + ExtractFileName(archive).substr(0, std::max<size_t>(ExtractFileName(archive).size(), 4) - 4) +
+                ExtractFilePath(archive) +
+                ExtractFileName(archive).substr(0, std::max<size_t>(ExtractFileName(archive).size(), 4) - 4) +
                 u"_Archive.TLX";
             if (!DialogueEnregistrerFichier(STitreChoixDecompactage, filtreBases, destination)) return false;
             {
                 TLecteurZipBorne lecteur(archive);
-                if (!TUtilitaireZip::TousLesFichiersPeuventEtreDecompactes(lecteur, destination)) return false;
+                if (!TUtilitaireZip::TousLesFichiersPeuventEtreDecompactes(lecteur, destination))
+                    return false;
             }
             TUtilitaireZip utilitaire(CreerPatienceSkinnee(SDecompactageEnCours).get());
             ANomBaseRestauree = utilitaire.RecupererBase(archive, destination);
@@ -187,8 +194,8 @@ bool ArchiverOuRecupererBase(int32_t AGenre, String& ANomBaseRestauree) {
         }
         String base = courante;
         if (!DialogueOuvrirFichier(STitreChoixBase, filtreBases, base)) return false;
-        const bool baseOuverte = ouverte && ouverte->EstChargee() &&
-                                 AnsiSameText(ExpandFileName(base), ExpandFileName(courante));
+        const bool baseOuverte =
+            ouverte && ouverte->EstChargee() && AnsiSameText(ExpandFileName(base), ExpandFileName(courante));
         if (baseOuverte) {
             if (ouverte->ControleurModifications() && ouverte->ControleurModifications()->GetModifiee() &&
                 Oui(SEnregistrerAvantArchivage)) {
@@ -210,7 +217,8 @@ bool ArchiverOuRecupererBase(int32_t AGenre, String& ANomBaseRestauree) {
         String zip = base.size() >= 3 ? base.substr(0, base.size() - 3) + u"ZIP" : base + u".ZIP";
         if (!DialogueEnregistrerFichier(STitreChoixArchivage, SFiltreArchives, zip)) return false;
         if (TFile::Exists(zip)) {
-            if (!Oui(Format(u"%s %s %s %s", u"Le fichier", zip, u"est présent", u"sur le disque, désirez-vous le remplacer ?")))
+            if (!Oui(Format(u"%s %s %s %s", u"Le fichier", zip, u"est présent",
+                            u"sur le disque, désirez-vous le remplacer ?")))
                 return false;
             std::error_code erreur;
             std::filesystem::remove(CheminSysteme(zip), erreur);

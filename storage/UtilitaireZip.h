@@ -17,8 +17,8 @@
 // ArchiverOuRecupererBase chooses the names through the file dialogs (which a window layer
 // supplies; without one nothing is chosen) and tells the user through simple messages.
 
-#include "foundation/rtl/Object.h"
 #include "foundation/rtl/Interface.h"
+#include "foundation/rtl/Object.h"
 
 #include <vector>
 
@@ -44,7 +44,8 @@ inline constexpr const char16_t* SFiltreBases = u"Fichiers TLX (*%s)|*%s";
 inline constexpr const char16_t* STitreChoixArchive = u"Choix d'une archive à récupérer";
 inline constexpr const char16_t* STitreChoixDecompactage = u"Choix du répertoire où décompacter l'archive";
 inline constexpr const char16_t* STitreChoixBase = u"Choix de la base à archiver";
-inline constexpr const char16_t* STitreChoixArchivage = u"Choix du répertoire où archiver et compacter la base.";
+inline constexpr const char16_t* STitreChoixArchivage =
+    u"Choix du répertoire où archiver et compacter la base.";
 } // namespace utilitaire_zip_messages
 
 class TUtilitaireZip : public TObject {
@@ -65,10 +66,12 @@ public:
     bool ArchiverBase(TNetBase* ABaseOuverte, const String& ABase, const String& AZip);
 
     // For each entry, the file it becomes below the destination's folder (see the header).
-    static std::vector<String> NomsDestination(const TLecteurZipBorne& ALecteur, const String& ABaseDestination);
+    static std::vector<String> NomsDestination(const TLecteurZipBorne& ALecteur,
+                                               const String& ABaseDestination);
     // True when each of those files can be created (none exists yet); otherwise shows
     // SNonDecompactable and answers False.
-    static bool TousLesFichiersPeuventEtreDecompactes(const TLecteurZipBorne& ALecteur, const String& ABaseDestination);
+    static bool TousLesFichiersPeuventEtreDecompactes(const TLecteurZipBorne& ALecteur,
+                                                      const String& ABaseDestination);
 
 private:
     ComPtr<IProgression> FProgression;

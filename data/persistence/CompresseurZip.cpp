@@ -33,8 +33,9 @@ String NomEntree(const String& ANomFichier, bool AAvecRepertoire, const String& 
     if (!ARepertoireBase.empty()) {
         const std::filesystem::path base =
             std::filesystem::path(CheminSysteme(ExpandFileName(ARepertoireBase))).lexically_normal();
-        const std::filesystem::path relatif =
-            std::filesystem::path(CheminSysteme(ExpandFileName(chemin))).lexically_normal().lexically_relative(base);
+        const std::filesystem::path relatif = std::filesystem::path(CheminSysteme(ExpandFileName(chemin)))
+                                                  .lexically_normal()
+                                                  .lexically_relative(base);
         const std::string texte = relatif.generic_string();
         if (!relatif.empty() && !relatif.is_absolute() && texte != "." && texte.rfind("..", 0) != 0)
             return CheminDeSysteme(texte);

@@ -323,7 +323,8 @@ public:
                       bool ARepertoire);
     // The same for a base file that is not open.
     static bool AjouterFichierBaseAuZip(const String& ANomFichier, TCompresseurZip* ACompresseur,
-                                        std::span<const String> AExtensions, bool ARepertoire, bool AExclusion);
+                                        std::span<const String> AExtensions, bool ARepertoire,
+                                        bool AExclusion);
     // A base of the same class over the same base of tables, holding SansPersistance only: it
     // writes the base elsewhere. Its source is this base.
     std::unique_ptr<TNetBase> CreerCopieDeTravail();

@@ -34,8 +34,8 @@ std::string Decompresser(const TBytes& AOctets, int64_t ATailleMax) {
         sortie.append(tampon, produits);
         if (r == Z_STREAM_END) return sortie;
         if (r != Z_OK && !(r == Z_BUF_ERROR && produits > 0))
-            throw EXMLCompresseInvalide(Format(u"Valeur XML compressée invalide : %s",
-                                               FromUtf8(z.msg ? z.msg : "flux incomplet")));
+            throw EXMLCompresseInvalide(
+                Format(u"Valeur XML compressée invalide : %s", FromUtf8(z.msg ? z.msg : "flux incomplet")));
     }
 }
 
@@ -84,7 +84,8 @@ void TypeXMLCompresse::SetDocument(const TDocumentXML& ADocument) {
     }
     uLongf taille = compressBound(uLong(octets.size()));
     TBytes compresse(taille);
-    if (compress2(compresse.data(), &taille, octets.data(), uLong(octets.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+    if (compress2(compresse.data(), &taille, octets.data(), uLong(octets.size()), Z_DEFAULT_COMPRESSION) !=
+        Z_OK)
         throw EXMLCompresseInvalide(u"Compression XML impossible");
     compresse.resize(taille);
     FBuffer = std::move(compresse);

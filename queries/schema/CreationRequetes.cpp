@@ -14,8 +14,8 @@ TRequetesXi* C::RequetesSite(TBaseXiBrv& B) {
 }
 
 TRequetesXi* C::RequetesStatsUtilisateurInternet(TBaseXiBrv& B) {
-    return B.FRequetesStatsUtilisateurInternet =
-               new TRequetesStatsUtilisateurInternet(Recu(B.FXiStatsUtilisateurInternet), Recu(B.FParametresAnnee));
+    return B.FRequetesStatsUtilisateurInternet = new TRequetesStatsUtilisateurInternet(
+               Recu(B.FXiStatsUtilisateurInternet), Recu(B.FParametresAnnee));
 }
 
 TRequetesXi* C::RequetesSuppressionArticleKelvora(TBaseXiBrv& B) {

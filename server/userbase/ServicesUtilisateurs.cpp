@@ -432,7 +432,8 @@ void TServiceProfilServeur::Supprimer(uint32_t aNumeroProfilServeur) {
 
 // Online accounts -------------------------------------------------------------------------------------
 
-TServiceRazeVer::TServiceRazeVer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TXiRazeVer* ARazeVer)
+TServiceRazeVer::TServiceRazeVer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
+                                 TXiRazeVer* ARazeVer)
     : TServicesBaseTransactionnel(AListe, ABase), FRazeVer(ARazeVer) {}
 
 void TServiceRazeVer::DeclarerProxies() {

@@ -20,7 +20,9 @@ protected:
         ASSERT_TRUE(Service);
     }
     void TearDown() override { Service = nullptr; }
-    const TypeRazeVer& Compte(uint32_t ANumero) const { return Comptes->GetArticleExistant(ANumero)->Contenu(); }
+    const TypeRazeVer& Compte(uint32_t ANumero) const {
+        return Comptes->GetArticleExistant(ANumero)->Contenu();
+    }
 
     TBaseDocumentsEssai B;
     TXiRazeVer* Comptes = nullptr;
@@ -58,14 +60,14 @@ TEST_F(ServiceRazeVerBrv, EachOperationSetsItsOwnFields) {
         const char16_t* Details;
     };
     const Etape etapes[] = {
-        {"failed creation", [&] { return Service->ModifierSurEchecCreation(numero, u"refus"); }, ELE_EchecCreation,
-         u"  prof@ecole.fr ", u"secret", u"", u"refus"},
-        {"successful creation", [&] { return Service->ModifierSurSuccesCreation(numero, u"{GUID}"); }, ELE_Normal,
-         u"  prof@ecole.fr ", u"secret", u"{GUID}", u"refus"},
+        {"failed creation", [&] { return Service->ModifierSurEchecCreation(numero, u"refus"); },
+         ELE_EchecCreation, u"  prof@ecole.fr ", u"secret", u"", u"refus"},
+        {"successful creation", [&] { return Service->ModifierSurSuccesCreation(numero, u"{GUID}"); },
+         ELE_Normal, u"  prof@ecole.fr ", u"secret", u"{GUID}", u"refus"},
         {"e-mail", [&] { return Service->ModifierEmail(numero, u"nouveau@ecole.fr"); }, ELE_Normal,
          u"nouveau@ecole.fr", u"secret", u"{GUID}", u"refus"},
-        {"password", [&] { return Service->ModifierMotDePasse(numero, u" autre "); }, ELE_Normal, u"nouveau@ecole.fr",
-         u"autre", u"{GUID}", u"refus"},
+        {"password", [&] { return Service->ModifierMotDePasse(numero, u" autre "); }, ELE_Normal,
+         u"nouveau@ecole.fr", u"autre", u"{GUID}", u"refus"},
         {"failed creation again", [&] { return Service->ModifierSurEchecCreation(numero, u"encore"); },
          ELE_EchecCreation, u"nouveau@ecole.fr", u"autre", u"{GUID}", u"encore"},
     };

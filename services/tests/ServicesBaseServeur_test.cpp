@@ -7,9 +7,9 @@
 #include "services/documents/ServiceFichierExterne.h"
 #include "services/parametres/ServicesParametres.h"
 #include "storedtables/tests/BaseBrvEssai.h"
-#include "users/ServicesBaseUtilisateurs.h"
 #include "tables/common/ServicesBase.h"
 #include "transport/invocation/ListeProxiesServices.h"
+#include "users/ServicesBaseUtilisateurs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,12 @@
 // The list of deleted articles for the teacher-side product: its exact bytes, a round trip
 // through the net base's tables, a table read twice, and the reads that must stop.
 
-#include "storage/tests/BaseEssai.h"
-
 #include "data/persistence/CommandeModificationArticle.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "storage/NetParametresBrv_ArticlesSupprimesKelvora.h"
+#include "storage/tests/BaseEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +29,12 @@ struct OctetsListe {
     }
     // An article of the test table in complete form.
     OctetsListe& Article(uint32_t AIdent, std::string_view ANom, int32_t AValeur) {
-        return U8(0).U32(AIdent).U32(uint32_t(sizeof(TypeArticleEssai))).U32(AIdent).Chaine(ANom).U32(uint32_t(AValeur));
+        return U8(0)
+            .U32(AIdent)
+            .U32(uint32_t(sizeof(TypeArticleEssai)))
+            .U32(AIdent)
+            .Chaine(ANom)
+            .U32(uint32_t(AValeur));
     }
 };
 

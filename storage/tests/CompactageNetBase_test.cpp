@@ -3,18 +3,16 @@
 // none accepts, libraries refused for where they lie or who may change them, a base read
 // again once compacted, and a conversion killed at any moment.
 
-#include "storage/tests/BaseEssai.h"
-
 #include "data/persistence/ExceptionNet.h"
 #include "host/ParametresProcessus.h"
 #include "storage/CompactageNetBase.h"
-
-#include <gtest/gtest.h>
+#include "storage/tests/BaseEssai.h"
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <random>
 #include <sys/stat.h>
@@ -37,7 +35,9 @@ void EcrireTout(const std::string& AChemin, const std::string& AOctets) {
 class TNetBaseAncienneEssai : public TNetBaseEssai {
 public:
     using TNetBaseEssai::TNetBaseEssai;
-    void GetVersionProgramme(TypeVersion& AVersion) override { AVersion = TypeVersion({3, 0, 0, 0}, u"Essai"); }
+    void GetVersionProgramme(TypeVersion& AVersion) override {
+        AVersion = TypeVersion({3, 0, 0, 0}, u"Essai");
+    }
 };
 
 class CompactageNetBase : public ::testing::Test {
@@ -99,9 +99,10 @@ TEST_F(CompactageNetBase, WithoutALibraryThatAcceptsTheBaseTheOpeningIsRefused) 
         } catch (const EExceptionAbandonLecture& e) {
             EXPECT_EQ(e.Cause(), CausePreRenseignee);
             EXPECT_EQ(e.Titre(), u"Ouverture impossible");
-            EXPECT_EQ(e.Message().rfind(u"La base n'est pas correctement compactée.\r\nVeuillez l'enregistrer à nouveau "
-                                        u"avec la dernière version de 3 pour pouvoir l'ouvrir dans ",
-                                        0),
+            EXPECT_EQ(e.Message().rfind(
+                          u"La base n'est pas correctement compactée.\r\nVeuillez l'enregistrer à nouveau "
+                          u"avec la dernière version de 3 pour pouvoir l'ouvrir dans ",
+                          0),
                       0u)
                 << ToUtf8(e.Message());
         }
@@ -138,10 +139,12 @@ TEST_F(CompactageNetBase, TheFirstAcceptingLibraryConvertsAndABackupIsKept) {
         EXPECT_EQ(LireTout(dossier.Chemin + "/" + c.Sauvegarde), "ancienne");
         EXPECT_EQ(fs::status(dossier.Chemin + "/" + c.Sauvegarde).permissions() & fs::perms::all,
                   fs::perms::owner_read | fs::perms::owner_write);
-        for (const std::string& existant : c.Existants) EXPECT_EQ(LireTout(dossier.Chemin + "/" + existant), "autre");
+        for (const std::string& existant : c.Existants)
+            EXPECT_EQ(LireTout(dossier.Chemin + "/" + existant), "autre");
         // Asked in name order; the first that accepts converts, and its memory is given back.
-        EXPECT_EQ(Appels(), (std::vector<std::string>{"N VersionEstGeree 1 3 0 7 0", "A VersionEstGeree 1 3 0 7 0",
-                                                      "A Convertir 8 0 0 0 0", "A LibererMemoire 1 0 0 0 0"}));
+        EXPECT_EQ(Appels(),
+                  (std::vector<std::string>{"N VersionEstGeree 1 3 0 7 0", "A VersionEstGeree 1 3 0 7 0",
+                                            "A Convertir 8 0 0 0 0", "A LibererMemoire 1 0 0 0 0"}));
     }
 }
 
@@ -175,9 +178,15 @@ TEST_F(CompactageNetBase, LibrariesOutsideTheFolderOrWritableByOthersAreRefused)
     const Cas cas[] = {
         {"a link to a library elsewhere", [] {}},
         {"DllConvBase naming a library elsewhere",
-         [&] { DefinirParametresProcessus({u"/usr/bin/tlxserveur", u"-DllConvBase", FromUtf8(ailleurs + "/ConvBaseA.so")}); }},
+         [&] {
+             DefinirParametresProcessus(
+                 {u"/usr/bin/tlxserveur", u"-DllConvBase", FromUtf8(ailleurs + "/ConvBaseA.so")});
+         }},
         {"DllConvBase leaving the folder",
-         [&] { DefinirParametresProcessus({u"/usr/bin/tlxserveur", u"-DllConvBase", u"../ailleurs/ConvBaseA.so"}); }},
+         [&] {
+             DefinirParametresProcessus(
+                 {u"/usr/bin/tlxserveur", u"-DllConvBase", u"../ailleurs/ConvBaseA.so"});
+         }},
         {"a library others may write",
          [&] {
              Installer("A", "ConvBaseA.so");
@@ -214,8 +223,8 @@ TEST_F(CompactageNetBase, TheNetBaseReadsTheCompactedFileAgain) {
         TPersonnalisationEssai perso;
         TCoupleEssai couple(&perso);
         couple.Net.reset();
-        couple.Net = TNetBase::Creer<TNetBaseAncienneEssai>(0, &couple.Invocateurs, &perso, TypeModesNetBase{},
-                                                             couple.BaseXi.get());
+        couple.Net = TNetBase::Creer<TNetBaseAncienneEssai>(0, &couple.Invocateurs, &perso,
+                                                            TypeModesNetBase{}, couple.BaseXi.get());
         couple.Creer(nom);
         couple.AjouterValide(u"journalisee", 7);
         avecJournal = LireTout(ToUtf8(nom));
@@ -228,7 +237,8 @@ TEST_F(CompactageNetBase, TheNetBaseReadsTheCompactedFileAgain) {
 
     TPersonnalisationEssai perso;
     TCoupleEssai couple(&perso);
-    couple.Net->SetCompactage(ComPtr<ICompactageNetBase>(new TCompactageNetBase(FromUtf8(Bibliotheques))).get());
+    couple.Net->SetCompactage(
+        ComPtr<ICompactageNetBase>(new TCompactageNetBase(FromUtf8(Bibliotheques))).get());
     couple.Lire(nom);
     EXPECT_EQ(couple.BaseXi->Articles->Noms(), std::vector<String>{u"journalisee"});
     EXPECT_EQ(LireTout(ToUtf8(nom)), LireTout(Sortie));
@@ -283,7 +293,8 @@ TEST_F(CompactageNetBase, AKilledConversionLeavesTheOldFileOrTheNewOne) {
     const auto debut = std::chrono::steady_clock::now();
     ASSERT_TRUE(tour(-1));
     const int64_t duree =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - debut).count();
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - debut)
+            .count();
     ASSERT_EQ(LireTout(base), nouvelle);
     remettre();
     std::mt19937 alea(20240611);

@@ -38,7 +38,8 @@ TEST(GestionStructure, ColumnsAreDeclaredAndWrittenInTheirDialect) {
     cardinal->SetValeur(int32_t(-1)); // not its kind: ignored
     EXPECT_EQ(cardinal->GetValeur(), u"4294967295");
     EXPECT_EQ(cardinal->GetDeclaration(), u"INTEGER UNSIGNED NOT NULL");
-    EXPECT_EQ(oracle.AjouterChamp(std::make_unique<TStructureChampCardinal>(u"IDENT"))->GetDeclaration(), u"INTEGER");
+    EXPECT_EQ(oracle.AjouterChamp(std::make_unique<TStructureChampCardinal>(u"IDENT"))->GetDeclaration(),
+              u"INTEGER");
     TStructureChamp* entier = oracle.AjouterChamp(std::make_unique<TStructureChampInteger>(u"TAILLE"));
     entier->SetValeur(int32_t(-2147483647 - 1));
     EXPECT_EQ(entier->GetValeur(), u"-2147483648");
@@ -49,8 +50,10 @@ TEST(GestionStructure, TheStructureKeepsOnePrimaryKeyAndFindsColumnsByName) {
     TStructureTable structure;
     TStructureChamp* a = structure.AjouterChamp(std::make_unique<TStructureChampCardinal>(u"A"));
     TStructureChamp* b = structure.AjouterChamp(std::make_unique<TStructureChampInteger>(u"B"));
-    structure.SetClePrimaire(std::make_unique<TStructureContraintePK>(u"PK1", std::vector<TStructureChamp*>{a}));
-    structure.SetClePrimaire(std::make_unique<TStructureContraintePK>(u"PK2", std::vector<TStructureChamp*>{a, b}));
+    structure.SetClePrimaire(
+        std::make_unique<TStructureContraintePK>(u"PK1", std::vector<TStructureChamp*>{a}));
+    structure.SetClePrimaire(
+        std::make_unique<TStructureContraintePK>(u"PK2", std::vector<TStructureChamp*>{a, b}));
     ASSERT_NE(structure.ClePrimaire(), nullptr);
     EXPECT_EQ(structure.ClePrimaire()->FNom, u"PK2");
     EXPECT_EQ(structure.ClePrimaire()->NombreChamps(), 2);

@@ -8,10 +8,9 @@
 #include "storage/LecteurZipBorne.h"
 #include "storage/tests/ZipEssai.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,7 +36,8 @@ void Ecrire(const std::string& AChemin, const std::string& AOctets) {
     std::ofstream(AChemin, std::ios::binary) << AOctets;
 }
 void Ecrire(const std::string& AChemin, const std::vector<uint8_t>& AOctets) {
-    std::ofstream(AChemin, std::ios::binary).write(reinterpret_cast<const char*>(AOctets.data()), std::streamsize(AOctets.size()));
+    std::ofstream(AChemin, std::ios::binary)
+        .write(reinterpret_cast<const char*>(AOctets.data()), std::streamsize(AOctets.size()));
 }
 std::string Lire(const std::string& AChemin) {
     std::ifstream f(AChemin, std::ios::binary);

@@ -2,18 +2,16 @@
 // gives the same bytes; the open base is packed as its file stands; an unpacking that cannot
 // be carried out whole writes nothing; the workflow through the file dialogs.
 
-#include "storage/tests/BaseEssai.h"
-#include "storage/tests/ZipEssai.h"
-
 #include "data/persistence/ListeNetBases.h"
 #include "foundation/files/NomsFichiers.h"
 #include "host/Patience.h"
 #include "storage/LecteurZipBorne.h"
 #include "storage/UtilitaireZip.h"
-
-#include <gtest/gtest.h>
+#include "storage/tests/BaseEssai.h"
+#include "storage/tests/ZipEssai.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 
 namespace fs = std::filesystem;
@@ -66,9 +64,11 @@ TEST(UtilitaireZip, ABaseWithItsCompanionsPackedAndUnpackedUnderAnotherNameGives
               (std::vector<String>{u"Lycee.imp", u"Lycee.tlx", u"Lycee/UTILISATEURS/01_0000002A_03.util"}));
     EXPECT_EQ(fs::status(zip).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 
-    EXPECT_EQ(utilitaire.RecupererBase(FromUtf8(zip), cible.Nom("Copie_Archive.TLX")), cible.Nom("Copie_Archive.TLX"));
-    EXPECT_EQ(Fichiers(cible.Chemin), (std::vector<std::string>{"Copie_Archive.TLX", "Copie_Archive.imp",
-                                                                "Copie_Archive/UTILISATEURS/01_0000002A_03.util"}));
+    EXPECT_EQ(utilitaire.RecupererBase(FromUtf8(zip), cible.Nom("Copie_Archive.TLX")),
+              cible.Nom("Copie_Archive.TLX"));
+    EXPECT_EQ(Fichiers(cible.Chemin),
+              (std::vector<std::string>{"Copie_Archive.TLX", "Copie_Archive.imp",
+                                        "Copie_Archive/UTILISATEURS/01_0000002A_03.util"}));
     EXPECT_EQ(LireFichier(cible.Chemin + "/Copie_Archive.TLX"), LireFichier(source.Chemin + "/Lycee.tlx"));
     EXPECT_EQ(LireFichier(cible.Chemin + "/Copie_Archive.imp"), "import");
     EXPECT_EQ(LireFichier(cible.Chemin + "/Copie_Archive/UTILISATEURS/01_0000002A_03.util"), "preferences");
@@ -92,7 +92,8 @@ TEST(UtilitaireZip, TheOpenBaseIsPackedAsItsFileStands) {
     EcrireFichier(dossier.Chemin + "/Lycee/UTILISATEURS/02.util", "preferences");
     TUtilitaireZip utilitaire;
     EXPECT_TRUE(utilitaire.ArchiverBase(couple.Net.get(), {}, FromUtf8(dossier.Chemin + "/a.zip")));
-    EXPECT_EQ(NomsEntrees(dossier.Chemin + "/a.zip"), (std::vector<String>{u"Lycee.tlx", u"Lycee/UTILISATEURS/02.util"}));
+    EXPECT_EQ(NomsEntrees(dossier.Chemin + "/a.zip"),
+              (std::vector<String>{u"Lycee.tlx", u"Lycee/UTILISATEURS/02.util"}));
     utilitaire.RecupererBase(FromUtf8(dossier.Chemin + "/a.zip"), cible.Nom("Lycee.tlx"));
     EXPECT_EQ(LireFichier(cible.Chemin + "/Lycee.tlx"), LireFichier(dossier.Chemin + "/Lycee.tlx"));
 
@@ -180,10 +181,11 @@ TEST(UtilitaireZip, TheWorkflowChoosesThroughTheFileDialogs) {
     ASSERT_TRUE(ArchiverOuRecupererBase(0, restauree));
     EXPECT_EQ(restauree, cible.Nom("Lycee_Archive.TLX"));
     EXPECT_EQ(LireFichier(cible.Chemin + "/Lycee_Archive.TLX"), LireFichier(source.Chemin + "/Lycee.tlx"));
-    EXPECT_EQ(GTitres, (std::vector<String>{u"Choix de la base à archiver",
-                                            u"Choix du répertoire où archiver et compacter la base. : Lycee.ZIP",
-                                            u"Choix d'une archive à récupérer",
-                                            u"Choix du répertoire où décompacter l'archive : Lycee_Archive.TLX"}));
+    EXPECT_EQ(GTitres,
+              (std::vector<String>{u"Choix de la base à archiver",
+                                   u"Choix du répertoire où archiver et compacter la base. : Lycee.ZIP",
+                                   u"Choix d'une archive à récupérer",
+                                   u"Choix du répertoire où décompacter l'archive : Lycee_Archive.TLX"}));
     // A file that is no archive is said so; nothing is restored.
     EcrireFichier(source.Chemin + "/faux.zip", "pas une archive");
     GArchiveChoisie = source.Nom("faux.zip");

@@ -13,11 +13,11 @@ namespace zip_essai {
 
 struct TEntree {
     std::string Nom;
-    std::vector<uint8_t> Donnees;       // deflated, unless Stockee
-    uint64_t Taille = 0;                // announced
+    std::vector<uint8_t> Donnees; // deflated, unless Stockee
+    uint64_t Taille = 0;          // announced
     uint32_t Crc = 0;
     bool Stockee = false;
-    uint32_t Mode = 0100644;            // Unix mode in the external attributes
+    uint32_t Mode = 0100644; // Unix mode in the external attributes
 };
 
 inline void Mot16(std::vector<uint8_t>& B, uint32_t V) {

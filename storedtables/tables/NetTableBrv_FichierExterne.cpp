@@ -28,8 +28,8 @@ int32_t TNetFichierExterneCP::DeclarerStructure(TStructureTable* AStructure) {
     TStructureChamp* chemin = colonne(std::make_unique<TStructureChampChaine>(u"CHEMINRELATIF", 255), true);
     colonne(std::make_unique<TStructureChampInteger>(u"TAILLE"), false);
     colonne(std::make_unique<TStructureChampChaine>(u"CHECKSUM", 65), false);
-    AStructure->SetClePrimaire(std::make_unique<TStructureContraintePK>(u"PK_SLV_FICHIEREXTERNE",
-                                                                        std::vector<TStructureChamp*>{ident}));
+    AStructure->SetClePrimaire(std::make_unique<TStructureContraintePK>(
+        u"PK_SLV_FICHIEREXTERNE", std::vector<TStructureChamp*>{ident}));
     AStructure->AjouterIndex(std::make_unique<TStructureIndex>(u"IX_SLV_FICHIEREXTERNE", true,
                                                                std::vector<TStructureChamp*>{genre, chemin}));
     return 1;

@@ -1,8 +1,8 @@
 // The external-file table described as the relational table "SLV_FICHIEREXTERNE", and one of
 // its stored records as SQL literals.
 
-#include "storedtables/tests/BaseBrvEssai.h"
 #include "storedtables/tables/NetTableBrv_FichierExterne.h"
+#include "storedtables/tests/BaseBrvEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,12 @@ TEST(StructureFichierExterne, TheTableDescribesItselfAndItsValues) {
     EXPECT_EQ(gestion->DeclarerStructure(&structure), 1);
     EXPECT_EQ(structure.NomTable, u"SLV_FICHIEREXTERNE");
     std::vector<String> colonnes;
-    for (const auto& champ : structure.Champs()) colonnes.push_back(champ->FNom + u" " + champ->GetDeclaration());
-    EXPECT_EQ(colonnes, (std::vector<String>{u"IDENT INTEGER UNSIGNED NOT NULL", u"GENRE INTEGER UNSIGNED NOT NULL",
-                                             u"CHEMINRELATIF VARCHAR (255) NOT NULL", u"TAILLE INTEGER",
-                                             u"CHECKSUM VARCHAR (65)"}));
+    for (const auto& champ : structure.Champs())
+        colonnes.push_back(champ->FNom + u" " + champ->GetDeclaration());
+    EXPECT_EQ(colonnes,
+              (std::vector<String>{u"IDENT INTEGER UNSIGNED NOT NULL", u"GENRE INTEGER UNSIGNED NOT NULL",
+                                   u"CHEMINRELATIF VARCHAR (255) NOT NULL", u"TAILLE INTEGER",
+                                   u"CHECKSUM VARCHAR (65)"}));
     ASSERT_NE(structure.ClePrimaire(), nullptr);
     EXPECT_EQ(structure.ClePrimaire()->FNom, u"PK_SLV_FICHIEREXTERNE");
     EXPECT_EQ(structure.ClePrimaire()->GetChamp(0)->FNom, u"IDENT");
@@ -34,7 +36,8 @@ TEST(StructureFichierExterne, TheTableDescribesItselfAndItsValues) {
     EXPECT_EQ(index.GetChamp(1)->FNom, u"CHEMINRELATIF");
 
     // The size's low 32 bits, as a signed Integer.
-    const TypeNetFichierExterneCP stocke{4294967295u, 6, u"docs\\O'Brien.pdf", (int64_t(1) << 32) + 4294967295LL,
+    const TypeNetFichierExterneCP stocke{4294967295u, 6, u"docs\\O'Brien.pdf",
+                                         (int64_t(1) << 32) + 4294967295LL,
                                          u"0123456789ABCDEF0123456789ABCDEF"};
     gestion->RemplirValeurs(&structure, &stocke);
     std::vector<String> valeurs;

@@ -271,7 +271,8 @@ TEST_F(NetBaseLecture, AJournalThatCannotBeReplayedAfterConversionIsCompactedOnc
             throw EExceptionLectureCommandesSurConversion(ComPtr<IResultat>(new TErreur(u"commande")).get());
     };
     // Without a compactor, the read is abandoned.
-    EXPECT_THROW(Base->LireBase(FichierBase("Lycee.tlx", 3), {}, nullptr, resultat), EExceptionAbandonLecture);
+    EXPECT_THROW(Base->LireBase(FichierBase("Lycee.tlx", 3), {}, nullptr, resultat),
+                 EExceptionAbandonLecture);
 
     ComPtr<TCompactageEssai> handler(new TCompactageEssai);
     TCompactageEssai& compactage = *handler;
@@ -286,7 +287,8 @@ TEST_F(NetBaseLecture, AJournalThatCannotBeReplayedAfterConversionIsCompactedOnc
     lectures = 0;
     refus = 1000;
     compactage.Appels.clear();
-    EXPECT_THROW(Base->LireBase(FichierBase("Lycee.tlx", 3), {}, nullptr, resultat), EExceptionAbandonLecture);
+    EXPECT_THROW(Base->LireBase(FichierBase("Lycee.tlx", 3), {}, nullptr, resultat),
+                 EExceptionAbandonLecture);
     EXPECT_EQ(lectures, 2);
     EXPECT_EQ(compactage.Appels.size(), 1u);
 

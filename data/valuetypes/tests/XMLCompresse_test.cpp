@@ -5,7 +5,6 @@
 #include "foundation/xml/DocumentXML.h"
 
 #include <gtest/gtest.h>
-
 #include <zlib.h>
 
 namespace {
@@ -13,7 +12,8 @@ namespace {
 TBytes Zlib(const std::string& AOctets) {
     uLongf taille = compressBound(uLong(AOctets.size()));
     TBytes sortie(taille);
-    compress2(sortie.data(), &taille, reinterpret_cast<const Bytef*>(AOctets.data()), uLong(AOctets.size()), 9);
+    compress2(sortie.data(), &taille, reinterpret_cast<const Bytef*>(AOctets.data()), uLong(AOctets.size()),
+              9);
     sortie.resize(taille);
     return sortie;
 }
@@ -44,7 +44,8 @@ TEST(XMLCompresse, TheValueIsTheDocumentsTextInUtf16UnderZlib) {
     EXPECT_EQ(valeur.FBuffer[1], 0x9C);
     std::string texte(64, '\0');
     uLongf taille = uLongf(texte.size());
-    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(texte.data()), &taille, valeur.FBuffer.data(), uLong(valeur.FBuffer.size())),
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(texte.data()), &taille, valeur.FBuffer.data(),
+                         uLong(valeur.FBuffer.size())),
               Z_OK);
     texte.resize(taille);
     // The DOM's text ends its last line with CR LF.
@@ -62,7 +63,8 @@ TEST(XMLCompresse, DocumentsComeBackAsTheyWent) {
     const char16_t* textes[] = {
         u"<racine/>",
         u"<q>\n  <r a=\"1\">  </r>\n\t<r/>\n</q>",
-        u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<questionnaire titre=\"Élève\">Réponse à côté</questionnaire>",
+        u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<questionnaire titre=\"Élève\">Réponse à "
+        u"côté</questionnaire>",
     };
     for (const char16_t* texte : textes) {
         SCOPED_TRACE(ToUtf8(texte));
@@ -117,7 +119,8 @@ TEST(XMLCompresse, ValuesThatMustNotBeInflated) {
     TypeXMLCompresse{zlib}.GetDocument(d, 8206);
     EXPECT_EQ(d.DocumentElement().Text().size(), 4096u);
     // An entity of the document's own DTD that names a file is never read.
-    TypeXMLCompresse entite{Zlib(Utf16(u"<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><a>&e;</a>"))};
+    TypeXMLCompresse entite{
+        Zlib(Utf16(u"<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><a>&e;</a>"))};
     entite.GetDocument(d);
     EXPECT_TRUE(!d.DocumentElement() || d.DocumentElement().Text().empty());
 }

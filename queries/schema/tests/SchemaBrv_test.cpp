@@ -8,7 +8,6 @@
 #include "data/settings/ParametresBrv_ExportNotanet.h"
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
-#include "data/settings/ParametresBrv_Propriete.h"
 #include "data/settings/ParametresBrv_Identite.h"
 #include "data/settings/ParametresBrv_Impression.h"
 #include "data/settings/ParametresBrv_Kelvora.h"
@@ -16,6 +15,7 @@
 #include "data/settings/ParametresBrv_Monoposte.h"
 #include "data/settings/ParametresBrv_Notation.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
+#include "data/settings/ParametresBrv_Propriete.h"
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/ParametresBrv_Site.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
@@ -26,6 +26,7 @@
 #include "queries/schema/CreateursBrv.h"
 #include "tables/establishment/TableBrv_Entete.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
+#include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_AutorisationPersonnel.h"
 #include "tables/people/TableBrv_AutorisationProfesseur.h"
@@ -33,9 +34,7 @@
 #include "tables/people/TableBrv_IPR.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
 #include "tables/people/TableBrv_RelationIPRDiscipline.h"
-#include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/people/TableBrv_StatsUtilisateurInternet.h"
-#include "tables/remaining/TableBrv_InformationBase.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_CompagnieAssurance.h"
 #include "tables/references/TableBrv_Contrat.h"
@@ -47,6 +46,7 @@
 #include "tables/references/TableBrv_ModaliteService.h"
 #include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_Ville.h"
+#include "tables/remaining/TableBrv_InformationBase.h"
 #include "tables/remaining/TableCP_RapportDImport.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
@@ -572,7 +572,8 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesStatsUtilisateurInternet(),
                                      base->RequetesSuppressionArticleKelvora()};
     ASSERT_EQ(size_t(base->NombreRequetes()), std::size(attendus));
-    for (int32_t i = 0; i < base->NombreRequetes(); ++i) EXPECT_EQ(base->GetRequetesFromIndex(i), attendus[i]);
+    for (int32_t i = 0; i < base->NombreRequetes(); ++i)
+        EXPECT_EQ(base->GetRequetesFromIndex(i), attendus[i]);
     EXPECT_EQ(base->RequetesSalle()->Salles(), base->XiSalle());
     EXPECT_EQ(base->RequetesSalle()->RelationsSalles(), base->XiRelationSalles());
     EXPECT_EQ(base->RequetesSite()->Sites(), base->XiSite());

@@ -1,11 +1,10 @@
 // The wiring of a loaded base: what the published base and another base get, and the services
 // of the registry created on a base's list once it is read, in their order.
 
-#include "server/donnees/InstanciateurBaseServeur.h"
-
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/donnees/NetBaseServeur.h"
 #include "server/taches/TachesAuto.h"
 #include "server/taches/tests/TachesEssai.h"

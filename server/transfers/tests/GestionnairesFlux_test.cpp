@@ -3,26 +3,23 @@
 // one in service (and the refusals that leave it untouched), users' parameter files, archives,
 // and the exact bytes of the descriptions that travel.
 
-#include "data/settings/ParametresBrv_TachesAuto.h"
-#include "server/transfers/tests/BasePublieeEssai.h"
-
 #include "data/persistence/tests/OctetsEssai.h"
+#include "data/settings/ParametresBrv_TachesAuto.h"
 #include "foundation/rtl/Encoding.h"
-#include "foundation/xml/DocumentXML.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
-#include "data/settings/ParametresBrv_TachesAuto.h"
+#include "foundation/xml/DocumentXML.h"
 #include "server/transfers/GestionnaireTransfertFluxServeur.h"
-#include "transport/orders/ModesSerialisation.h"
+#include "server/transfers/tests/BasePublieeEssai.h"
 #include "storage/FluxNetBase.h"
-#include "transport/FluxZlib.h"
 #include "storage/UtilitairesSqueletteNetFichier.h"
+#include "storage/tests/ZipEssai.h"
+#include "transport/FluxZlib.h"
+#include "transport/orders/ModesSerialisation.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>
-
-#include "storage/tests/ZipEssai.h"
 
 TLX_CLASS_IMPL(TBaseXiBrvEssai)
 TLX_CLASS_IMPL(TPersonnalisationBrvEssai)

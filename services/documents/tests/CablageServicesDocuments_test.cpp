@@ -188,7 +188,8 @@ TEST_F(ServicesDocumentsServeur, AnAdministratorsOnlineAccountChangesAreJournale
 
     TClientServeurEssai& modificateur = Client();
     ASSERT_EQ(modificateur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
-    EXPECT_THROW(ServiceDistant<IServiceRazeVer>(modificateur)->ModifierEmail(ident, u"pirate@ailleurs.fr"), Exception);
+    EXPECT_THROW(ServiceDistant<IServiceRazeVer>(modificateur)->ModifierEmail(ident, u"pirate@ailleurs.fr"),
+                 Exception);
     EXPECT_EQ(comptes->GetArticleExistant(numero)->Contenu().Email, u"professeur@ecole.fr");
 
     // A copy of the base file reads the account back from its journal.

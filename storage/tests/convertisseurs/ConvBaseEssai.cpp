@@ -9,8 +9,8 @@
 
 namespace {
 
-void Tracer(const char* AFonction, unsigned long long A = 0, unsigned long long B = 0, unsigned long long C = 0,
-            unsigned long long D = 0, unsigned long long E = 0) {
+void Tracer(const char* AFonction, unsigned long long A = 0, unsigned long long B = 0,
+            unsigned long long C = 0, unsigned long long D = 0, unsigned long long E = 0) {
     const char* trace = std::getenv("TLX_CONVBASE_TRACE");
     if (!trace) return;
     if (FILE* f = std::fopen(trace, "a")) {
@@ -30,8 +30,9 @@ __attribute__((visibility("default"))) uint32_t VersionEstGeree(uint32_t AProdui
     return CONVBASE_ACCEPTE ? 0xABCD0001u : 0xABCD0000u;
 }
 
-__attribute__((visibility("default"))) int32_t Convertir(const void*, uint32_t ATailleBasse, uint32_t ATailleHaute,
-                                                         void** ASortie, uint32_t* ATailleSortie) {
+__attribute__((visibility("default"))) int32_t Convertir(const void*, uint32_t ATailleBasse,
+                                                         uint32_t ATailleHaute, void** ASortie,
+                                                         uint32_t* ATailleSortie) {
     Tracer("Convertir", ATailleBasse, ATailleHaute);
     *ASortie = nullptr;
     *ATailleSortie = 0;

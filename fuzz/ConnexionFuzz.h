@@ -167,7 +167,7 @@ public:
                 client.InfosFluxDonnees[sens].Format = 2;
                 client.InfosFluxDonnees[sens].Cle = String(kCleConnexionFuzz);
             }
-        TableClientConnecte()->Remplacer(numero, &client);
+        ModifierClientConnecteAvecNotifications(numero, client);
         return true;
     }
 

@@ -118,10 +118,13 @@ void TApplicationServeurTlx::TerminerApplication() {
     } catch (const Exception&) {
         // The stop goes on: what follows closes the rest.
     }
+    // In the reverse order of their creation: the start-base manager follows the list of open
+    // bases until it goes, so the list goes after it.
     CablerServeur(ECS_RetraitServeurDonnees);
     JournaliserApplication(u"Informations", u"Arrêt application", u"Arrêt de l'application");
-    CablerServeur(ECS_RetraitControleurEtatApplication);
     CablerServeur(ECS_RetraitDernieresBasesOuvertes);
+    CablerServeur(ECS_RetraitListeNetBases);
+    CablerServeur(ECS_RetraitControleurEtatApplication);
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);

@@ -18,7 +18,8 @@ enum TEtapeCablageServeur : uint8_t {
     ECS_ServeurDonnees,         // the interlocutor registry and the network server (IServeur)
     ECS_LancementServeur,       // at launch: user base, own log-in, start base put in service
     ECS_ArretServeur,           // at shutdown, first: clients told, user base and bases closed
-    ECS_RetraitServeurDonnees,  // at shutdown: the network server and the list of open bases freed
+    ECS_RetraitServeurDonnees,  // at shutdown: the network server freed
+    ECS_RetraitListeNetBases,   // at shutdown, once what reads it is gone: the list of open bases freed
     ECS_Nombre
 };
 

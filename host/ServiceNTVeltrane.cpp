@@ -128,6 +128,7 @@ bool TServiceControlManager::InstallerServiceNT(const TServiceNTVeltrane& AServi
     u.Group = ToUtf8(AService.FNomGroupe);
     u.ExecStart = sd::QuoteExecArgument(ToUtf8(CheminExecutable())) +
                   ToUtf8(AService.FParametresLigneDeCommande) + " -svc";
+    u.MaxOpenFiles = TServiceNTVeltrane::NbMaxFichiersOuverts;
     return sd::InstallService(u);
 }
 

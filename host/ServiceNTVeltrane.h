@@ -34,6 +34,11 @@ struct TServiceStatus {
 class TServiceNTVeltrane : public TObject {
     TLX_CLASS(TServiceNTVeltrane, TObject)
 public:
+    // The files and sockets the installed service may hold open: the network server's
+    // unauthenticated connections (4096 by default, at most half of this) and as many more
+    // for the logged-in connections, the bases and the journals.
+    static constexpr uint64_t NbMaxFichiersOuverts = 65536;
+
     // AEstLance: the process was started by the service manager.
     explicit TServiceNTVeltrane(bool AEstLance);
 

@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -133,6 +135,38 @@ bool ReplaceFileContent(const std::string& path, const void* data, size_t size, 
         return false;
     }
     return SyncFolder(folder);
+}
+
+int RemoveStaleReplacements(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty()) return 0;
+    const std::string prefix = "." + name + ".";
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return 0;
+    DIR* dir = ::fdopendir(dirFd);
+    if (!dir) {
+        ::close(dirFd);
+        return 0;
+    }
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view candidate(entry->d_name);
+        // mkostemp's six characters: letters and digits.
+        if (candidate.size() != prefix.size() + 6 || !candidate.starts_with(prefix)) continue;
+        bool pattern = true;
+        for (char c : candidate.substr(prefix.size()))
+            pattern = pattern && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'));
+        struct stat st;
+        if (!pattern || ::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        if (::unlinkat(dirFd, entry->d_name, 0) == 0) ++removed;
+    }
+    if (removed > 0) (void)::fsync(dirFd);
+    ::closedir(dir);
+    return removed;
 }
 
 bool EnsurePrivateFolder(const std::string& path) {

@@ -50,6 +50,11 @@ bool FileHandleValid(int fd);
 // file as it was.
 bool ReplaceFileContent(const std::string& path, const void* data, size_t size, unsigned newMode,
                         bool keepMode = true);
+// Removes what ReplaceFileContent left of the file when the process died between creating its
+// temporary file and renaming it: the regular files of the file's folder named "." + the file's
+// name + "." + six letters or digits, owned by the effective user; nothing else, and no link is
+// followed. The caller holds the file so that nobody replaces it meanwhile. The number removed.
+int RemoveStaleReplacements(const std::string& path);
 
 // Makes sure the folder exists for this user alone: missing folders, parents included, are
 // created 0700; the folder itself must be a folder (not a link to one), owned by the effective

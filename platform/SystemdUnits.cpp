@@ -179,6 +179,8 @@ std::string UnitText(const ServiceUnit& AUnit) {
          "\n[Service]\n"
          "Type=notify\n";
     t += "ExecStart=" + Value(AUnit.ExecStart, false) + "\n";
+    // The system call filter below forbids the service to raise its own limit of open files.
+    if (AUnit.MaxOpenFiles != 0) t += "LimitNOFILE=" + std::to_string(AUnit.MaxOpenFiles) + "\n";
     t += "Restart=on-failure\n"
          "RestartSec=60\n"
          // An account of its own, which owns nothing outside the folders the manager gives it.

@@ -31,6 +31,7 @@ struct ServiceUnit {
     std::string Description; // X-Descriptif=, the service's longer description
     std::string Group;       // X-Groupe=, the load-order group; empty for none
     std::string ExecStart;   // the command line, each word already quoted (QuoteExecArgument)
+    uint64_t MaxOpenFiles = 0; // LimitNOFILE=, the files and sockets it may hold open; 0: the manager's
 };
 
 // The unit file's text: a notify-type service started at boot, restarted 60 s after a failure,

@@ -11,6 +11,15 @@
 TLX_CLASS_IMPL(TProxyServiceLocal)
 TLX_CLASS_IMPL(TServiceBrivel)
 
+namespace {
+// A published list carries its local-only proxies to the clients like the others: readable from
+// the start.
+const bool g_declarationProxyServiceLocal = [] {
+    TProxyServiceLocal::ClassInfo.DeclarerMetaInfoClasse();
+    return true;
+}();
+} // namespace
+
 void TProxyServiceLocal::Invoquer(int32_t, IContexteSerialisation*, const TBytes&, TBytes&) {
     throw EExceptionSerialisable(u"L'invocation à distance n'est pas autorisée pour ce type de service");
 }

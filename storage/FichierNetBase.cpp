@@ -251,6 +251,9 @@ void TFichierNetBase::Ouvrir(TModeOuvertureFichier AMode, bool AFlag, ComPtr<IRe
     }
     FFichierReseau = FPropre.get();
     FMode = AMode;
+    // Held for writing with writers kept out, the base is this object's alone: the temporary
+    // files of a full save that a dead process left beside it can go.
+    if (AMode == 2 || AMode == 3) platform::RemoveStaleReplacements(ToUtf8(FNom));
     // What an earlier process left in the page cache is forced to disk before it counts as the
     // synced size (a read-only descriptor may sync too).
     const int fd = HandleDisque();

@@ -118,7 +118,7 @@ void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ANetDonnee, ComPtr<
     TNetBase* base = NetBase();
     TCustomNetDonnee* donnee = base ? base->GetNetDonneeParNom(nom) : nullptr;
     if (!donnee) {
-        AResultat = NouvelleErreur(Format(SDonneeInconnue, nom));
+        AResultat = NouvelAvertissement(Format(SDonneeInconnue, nom));
         flux->SetPosition(debut + taille);
         return;
     }

@@ -200,6 +200,8 @@ inline constexpr const char16_t* SMarqueurDonnee = u"DATA";
 inline constexpr const char16_t* SLireEnteteErreur = u"LireEnteteFichier %s : Erreur chargement";
 inline constexpr const char16_t* SDifferenceTaille = u"Différence de taille écrite et lue de la netdonnee %s";
 inline constexpr const char16_t* SNombreTablesLues = u"Nombre de tables lues inférieur au nombre de tables écrites";
-inline constexpr const char16_t* SDonneeInconnue = u"Donnée %s inconnue : section ignorée";
+// A warning: a block a later version dropped is skipped.
+inline constexpr const char16_t* SDonneeInconnue =
+    u"La netdonnee %s est écrite dans le fichier mais n'est plus connue (peut-être normal)";
 inline constexpr const char16_t* SEcritureEntete = u"Erreur d'écriture de l'entête du fichier %s";
 } // namespace net_database_messages

@@ -6,6 +6,7 @@
 #include "foundation/rtl/FormatSettings.h"
 #include "foundation/text/ChainesRessources.h"
 #include "foundation/text/Comparaisons.h"
+#include "host/JournalResume.h"
 #include "platform/Locale.h"
 #include "transport/IPAddress.h"
 
@@ -84,6 +85,13 @@ int32_t ComparerDatesEntrees(void*, const void* A, const void* B, int32_t) {
     return a < b ? -1 : a > b ? 1 : 0;
 }
 
+// Not banned first, then oldest first.
+int32_t ComparerEtatsEtDatesEntrees(void* ADonnee, const void* A, const void* B, int32_t N) {
+    const bool a = static_cast<const TEntree*>(A)->EnBlacklist, b = static_cast<const TEntree*>(B)->EnBlacklist;
+    if (a != b) return a ? 1 : -1;
+    return ComparerDatesEntrees(ADonnee, A, B, N);
+}
+
 int32_t ComparerNomsEvenements(void*, const void* A, const void* B, int32_t) {
     return ComparerChainesLocales(static_cast<const TEvenement*>(A)->NomEvenement,
                                   static_cast<const TEvenement*>(B)->NomEvenement, platform::NORM_IGNORECASE);
@@ -127,6 +135,11 @@ bool GenreValide(uint32_t AGenre) {
     return AGenre <= Client;
 }
 
+// The clock of the ban summaries: the blacklist's own time, Now().
+int64_t MillisecondesNow() {
+    return int64_t(Now() * 86400000.0);
+}
+
 bool EstEntreeMachine(const TEntree& AEntree) {
     return !AEntree.IdentifiantMachine.empty();
 }
@@ -146,7 +159,8 @@ TXiBlackListageCSPrivilegeIP::TXiBlackListageCSPrivilegeIP() : TXi(ClasseArticle
 
 TXiBlackListageCSIP::TXiBlackListageCSIP()
     : TXi(ClasseArticle<TEntree>()), FCle(Index<TEntree>(this, &ComparerCleEntrees, nullptr, true)),
-      FParDate(Index<TEntree>(this, &ComparerDatesEntrees, nullptr, false)) {}
+      FParDate(Index<TEntree>(this, &ComparerDatesEntrees, nullptr, false)),
+      FParEtatEtDate(Index<TEntree>(this, &ComparerEtatsEtDatesEntrees, nullptr, false)) {}
 
 uint32_t TXiBlackListageCSIP::Chercher(const TypeOctetsAdresse& AAdresse, const String& AIdentifiant) {
     TEntree cle{};
@@ -175,7 +189,8 @@ void DecomposerAdresse(StringView ATexte, TypeOctetsAdresse& AOctets) {
 TClassBlackListageClientServeur::TClassBlackListageClientServeur()
     : FTableBlackListageCSEvenement(std::make_unique<TXiBlackListageCSEvenement>()),
       FTableBlackListageCSPrivilegeIP(std::make_unique<TXiBlackListageCSPrivilegeIP>()),
-      FTableBlackListageCSIP(std::make_unique<TXiBlackListageCSIP>()) {}
+      FTableBlackListageCSIP(std::make_unique<TXiBlackListageCSIP>()),
+      FJournal(std::make_unique<TJournalResume>(60000, &MillisecondesNow)) {}
 
 TClassBlackListageClientServeur::~TClassBlackListageClientServeur() = default;
 
@@ -407,19 +422,55 @@ void TClassBlackListageClientServeur::RetirerDeLAdresse(const TypeBlackListageCS
     }
 }
 
+bool TClassBlackListageClientServeur::BanEnVigueur(const TypeBlackListageCSIP& AEntree) const {
+    if (!AEntree.EnBlacklist || FDesactiverLaBlackListe) return false;
+    const TypeGenreEntiteABlacklister genre = EstEntreeMachine(AEntree) ? EntiteMachine : EntiteIP;
+    return Now() - AEntree.DateDeDernierEvenement <= FDelaiSortieBlackList[genre];
+}
+
+uint32_t TClassBlackListageClientServeur::EntreeAEvincer() const {
+    auto& table = *FTableBlackListageCSIP;
+    // The oldest entry, unless it is a ban in force (a ban that is over is no ban).
+    const uint32_t plusAncienne = table.FParDate->NumeroDeRang(1);
+    if (plusAncienne == 0 || !BanEnVigueur(table.Entree(plusAncienne))) return plusAncienne;
+    // Else the oldest that is not banned; none when only bans remain.
+    const uint32_t nonBannie = table.FParEtatEtDate->NumeroDeRang(1);
+    return nonBannie != 0 && !table.Entree(nonBannie).EnBlacklist ? nonBannie : 0;
+}
+
+void TClassBlackListageClientServeur::RetirerEntree(uint32_t ANumero) {
+    auto& table = *FTableBlackListageCSIP;
+    const TEntree entree = table.Entree(ANumero);
+    if (EstEntreeMachine(entree)) RetirerDeLAdresse(entree);
+    table.Retirer(ANumero);
+}
+
 void TClassBlackListageClientServeur::PurgerPlusAncienne(bool AForcer) {
     auto& table = *FTableBlackListageCSIP;
+    if (AForcer) {
+        // To make room, a ban in force is never the one that goes.
+        if (const uint32_t numero = EntreeAEvincer()) RetirerEntree(numero);
+        return;
+    }
     const uint32_t numero = table.FParDate->NumeroDeRang(1);
     if (numero == 0) return;
-    const TEntree entree = table.Entree(numero);
-    if (!AForcer && Now() - entree.DateDeDernierEvenement <= FDelaiDePermanenceDansLaBlackListe) return;
-    if (EstEntreeMachine(entree)) RetirerDeLAdresse(entree);
-    table.Retirer(numero);
+    const TEntree& entree = table.Entree(numero);
+    if (Now() - entree.DateDeDernierEvenement <= FDelaiDePermanenceDansLaBlackListe || BanEnVigueur(entree)) return;
+    RetirerEntree(numero);
 }
 
 void TClassBlackListageClientServeur::LimiterNombreEntrees() {
     if (int64_t(FTableBlackListageCSIP->NombreArticles()) > FLimiteNombreEnregistrementBlackList)
         PurgerPlusAncienne(true);
+}
+
+bool TClassBlackListageClientServeur::TableSatureeDeBans(StringView AAdresse) {
+    auto& table = *FTableBlackListageCSIP;
+    if (FDesactiverLaBlackListe || int64_t(table.NombreArticles()) < FLimiteNombreEnregistrementBlackList) return false;
+    TypeOctetsAdresse adresse;
+    DecomposerAdresse(AAdresse, adresse);
+    if (EstUneIPPrivilegiee(adresse) || table.Chercher(adresse, String()) != 0) return false;
+    return EntreeAEvincer() == 0;
 }
 
 void TClassBlackListageClientServeur::AppliquerPoints(const TypeOctetsAdresse& AAdresse, const String& ACommentaire,
@@ -524,7 +575,7 @@ void TClassBlackListageClientServeur::PurgerBlackList() {
         if (!table.Existe(numero)) continue;
         TEntree entree = table.Entree(numero);
         const TypeGenreEntiteABlacklister genre = EstEntreeMachine(entree) ? EntiteMachine : EntiteIP;
-        if (maintenant - entree.DateDeDernierEvenement > FDelaiDePermanenceDansLaBlackListe) {
+        if (maintenant - entree.DateDeDernierEvenement > FDelaiDePermanenceDansLaBlackListe && !BanEnVigueur(entree)) {
             if (genre == EntiteMachine) RetirerDeLAdresse(entree);
             table.Retirer(numero);
         } else if (entree.EnBlacklist && maintenant - entree.DateDeDernierEvenement > FDelaiSortieBlackList[genre]) {
@@ -590,11 +641,11 @@ String TClassBlackListageClientServeur::ProduireChainePourAffichageHTMLBlackList
 
 void TClassBlackListageClientServeur::JournaliserSecurite(uint32_t AEntree, const String& AAction,
                                                           const String& ACommentaire) {
-    ComPtr<IJournauxEvenements> journaux;
-    if (!TrouverJournauxEvenements(journaux) || !FTableBlackListageCSIP->Existe(AEntree)) return;
+    if (!FTableBlackListageCSIP->Existe(AEntree)) return;
     const TEntree& e = FTableBlackListageCSIP->Entree(AEntree);
-    journaux->Ecrire(u"Sécurité", RS_Informations, AAction,
-                     Format(u"%s (ceci concerne le poste %s d'adresse IP %d.%d.%d.%d", ACommentaire,
-                            e.IdentifiantMachine, e.IP_1, e.IP_2, e.IP_3, e.IP_4),
-                     1);
+    // A flood of bans is summed up per interval: it cannot push the journal's history out.
+    JournalSecurite().Signaler(u"Sécurité", RS_Informations, AAction,
+                               Format(u"%d.%d.%d.%d", {e.IP_1, e.IP_2, e.IP_3, e.IP_4}),
+                               Format(u"%s (ceci concerne le poste %s d'adresse IP %d.%d.%d.%d", ACommentaire,
+                                      e.IdentifiantMachine, e.IP_1, e.IP_2, e.IP_3, e.IP_4));
 }

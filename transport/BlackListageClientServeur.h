@@ -27,6 +27,7 @@
 
 template <class T>
 class TIndexComparaison;
+class TJournalResume;
 
 enum TypeGenreEntiteABlacklister : uint8_t { EntiteIP, EntiteMachine };
 TLX_ENUM(TypeGenreEntiteABlacklister, EntiteIP, EntiteMachine)
@@ -98,8 +99,8 @@ public:
     TIndexComparaison<TypeBlackListageCSPrivilegeIP>* FOrdre[4];
 };
 
-// The entries: unique by address and machine identifier (case-sensitive, user locale), and
-// by date of their last event, oldest first.
+// The entries: unique by address and machine identifier (case-sensitive, user locale), by
+// date of their last event, oldest first, and the same with the entries not banned first.
 class TXiBlackListageCSIP : public TXi {
     TLX_CLASS(TXiBlackListageCSIP, TXi)
 public:
@@ -112,6 +113,7 @@ public:
 
     TIndexComparaison<TypeBlackListageCSIP>* FCle;
     TIndexComparaison<TypeBlackListageCSIP>* FParDate;
+    TIndexComparaison<TypeBlackListageCSIP>* FParEtatEtDate;
 };
 
 // The declared events, unique by name without regard to case.
@@ -198,12 +200,18 @@ public:
     void EnregistrerResultatEvenement(const String& ANom, StringView AAdresse, const String& ACommentaire,
                                       bool AEchec, const String& AIdentifiantMachine);
 
+    // Whether an address that has no entry must be refused because the table is full of bans
+    // still in force: a ban is never forgotten to make room, so the newcomer waits instead.
+    bool TableSatureeDeBans(StringView AAdresse);
+
     // Maintenance and reports (both purge first).
     void PurgerBlackList();
     String ProduireChainePourAffichageBlackListIP();
     String ProduireChainePourAffichageHTMLBlackListIP();
 
     const TXiBlackListageCSIP& Entrees() const { return *FTableBlackListageCSIP; }
+    // Where bans and their ends are journalled, summed up per minute of Now().
+    TJournalResume& JournalSecurite() { return *FJournal; }
     const TXiBlackListageCSPrivilegeIP& Regles() const { return *FTableBlackListageCSPrivilegeIP; }
 
 private:
@@ -214,6 +222,12 @@ private:
     bool EstBlacklistee(const TypeOctetsAdresse& AAdresse, TypeGenreEntiteABlacklister AGenre,
                         const String& AIdentifiant);
     void PurgerPlusAncienne(bool AForcer);
+    // A ban whose delay has not passed.
+    bool BanEnVigueur(const TypeBlackListageCSIP& AEntree) const;
+    // The entry that may leave to make room: the oldest one not banned, else the oldest ban
+    // that is over; 0 when every entry is a ban in force.
+    uint32_t EntreeAEvincer() const;
+    void RetirerEntree(uint32_t ANumero);
     // Subtracts a departed machine entry's points from its address entry (not below 0).
     void RetirerDeLAdresse(const TypeBlackListageCSIP& AMachine);
     void AppliquerPoints(const TypeOctetsAdresse& AAdresse, const String& ACommentaire, bool AMajDate,
@@ -229,4 +243,5 @@ private:
     std::unique_ptr<TXiBlackListageCSEvenement> FTableBlackListageCSEvenement;
     std::unique_ptr<TXiBlackListageCSPrivilegeIP> FTableBlackListageCSPrivilegeIP;
     std::unique_ptr<TXiBlackListageCSIP> FTableBlackListageCSIP;
+    std::unique_ptr<TJournalResume> FJournal;
 };

@@ -7,22 +7,33 @@
 struct TBufferDynamique::TBloc {
     TBloc* Suivant;
     uint32_t Taille;
+    uint32_t Capacite;
 
     uint8_t* Donnees() { return reinterpret_cast<uint8_t*>(this + 1); }
+    const uint8_t* Donnees() const { return reinterpret_cast<const uint8_t*>(this + 1); }
 };
 
-TBufferDynamique::TBloc* TBufferDynamique::NouveauBloc(uint32_t ATaille) {
-    auto* bloc = static_cast<TBloc*>(::operator new(sizeof(TBloc) + ATaille));
+namespace {
+
+constexpr uint32_t TaillePieceEmission = 1024;
+
+} // namespace
+
+TBufferDynamique::TBloc* TBufferDynamique::NouveauBloc(uint32_t ACapacite) {
+    auto* bloc = static_cast<TBloc*>(::operator new(sizeof(TBloc) + ACapacite));
     bloc->Suivant = nullptr;
-    bloc->Taille = ATaille;
+    bloc->Taille = 0;
+    bloc->Capacite = ACapacite;
+    FAllocation += sizeof(TBloc) + ACapacite;
     return bloc;
 }
 
 void TBufferDynamique::LibererBloc(TBloc* ABloc) {
+    FAllocation -= sizeof(TBloc) + ABloc->Capacite;
     ::operator delete(ABloc);
 }
 
-TBufferDynamique::TBufferDynamique(int32_t) {}
+TBufferDynamique::TBufferDynamique(int32_t AHint) : FCapaciteMin(uint32_t(std::clamp(AHint, 16, 65536))) {}
 
 TBufferDynamique::~TBufferDynamique() {
     Clear();
@@ -38,18 +49,55 @@ void TBufferDynamique::Accrocher(TBloc* ABloc) {
     else
         FSauvePremier = ABloc; // the queue held no chunk at all
     FDernier = ABloc;
+}
+
+uint8_t* TBufferDynamique::PlaceEnQueue(uint32_t ACompte, uint32_t& APlace) {
+    APlace = 0;
+    if (!FDernier || FDernier->Taille == FDernier->Capacite) return nullptr;
+    APlace = std::min(ACompte, FDernier->Capacite - FDernier->Taille);
+    return FDernier->Donnees() + FDernier->Taille;
+}
+
+void TBufferDynamique::Ajoutes(uint32_t ACompte) {
+    if (ACompte == 0) return;
     if (!FPremier) {
-        FPremier = ABloc;
-        FSrc = 0;
+        // Everything before was read: the head is where these bytes begin.
+        FPremier = FDernier;
+        FSrc = FDernier->Taille;
     }
-    FTaille += ABloc->Taille;
+    FDernier->Taille += ACompte;
+    FTaille += ACompte;
 }
 
 bool TBufferDynamique::Put(const void* ADonnees, uint32_t ACompte) {
+    const auto* source = static_cast<const uint8_t*>(ADonnees);
+    uint32_t place = 0;
+    if (uint8_t* destination = PlaceEnQueue(ACompte, place)) {
+        std::memcpy(destination, source, place);
+        Ajoutes(place);
+        source += place;
+        ACompte -= place;
+    }
     if (ACompte == 0) return true;
-    TBloc* bloc = NouveauBloc(ACompte);
-    std::memcpy(bloc->Donnees(), ADonnees, ACompte);
-    Accrocher(bloc);
+    Accrocher(NouveauBloc(std::max(ACompte, FCapaciteMin)));
+    std::memcpy(FDernier->Donnees(), source, ACompte);
+    Ajoutes(ACompte);
+    return true;
+}
+
+bool TBufferDynamique::Copier(void* ADestination, uint32_t ACompte) const {
+    if (ACompte > FTaille) return false;
+    auto* destination = static_cast<uint8_t*>(ADestination);
+    const TBloc* bloc = FPremier;
+    uint32_t src = FSrc;
+    while (ACompte > 0) {
+        const uint32_t n = std::min(ACompte, bloc->Taille - src);
+        std::memcpy(destination, bloc->Donnees() + src, n);
+        destination += n;
+        ACompte -= n;
+        bloc = bloc->Suivant;
+        src = 0;
+    }
     return true;
 }
 
@@ -69,6 +117,7 @@ bool TBufferDynamique::Get(void* ADestination, uint32_t ACompte) {
         }
     }
     FTaille -= ACompte;
+    FPrisSauve += ACompte;
     return true;
 }
 
@@ -85,22 +134,25 @@ void TBufferDynamique::Sauver() {
     if (!FPremier) FDernier = nullptr;
     FSauvePremier = FPremier;
     FSauveSrc = int32_t(FSrc);
+    FPrisSauve = 0;
 }
 
 void TBufferDynamique::Restaurer() {
     if (FSauveSrc < 0) return;
-    FPremier = FSauvePremier;
-    FSrc = uint32_t(FSauveSrc);
-    // Bytes appended since the save point are still queued behind the restored ones.
-    uint32_t ajoutes = 0;
-    for (TBloc* b = FPremier; b; b = b->Suivant) ajoutes += b->Taille;
-    FTaille = ajoutes - FSrc;
+    // What was taken since the save point is queued again, before what was appended since.
+    if (FPrisSauve > 0) {
+        FPremier = FSauvePremier;
+        FSrc = uint32_t(FSauveSrc);
+        FTaille += FPrisSauve;
+    }
+    FPrisSauve = 0;
     FSauveSrc = -1;
 }
 
 void TBufferDynamique::ReInitSauvegarde() {
     LibererJusqua(FPremier);
     FSauveSrc = -1;
+    FPrisSauve = 0;
     if (!FPremier) FDernier = nullptr;
 }
 
@@ -111,40 +163,46 @@ void TBufferDynamique::Clear() {
     FSrc = 0;
     FSauveSrc = -1;
     FTaille = 0;
+    FPrisSauve = 0;
 }
 
 bool TBufferDynamique::LireSocket(TSocketBrut& ASocket) {
     const int64_t enAttente = ASocket.OctetsEnAttente();
     if (enAttente <= 0) return false;
     const uint32_t taille = uint32_t(std::min<int64_t>(enAttente, FreeSize()));
-    TBloc* bloc = NouveauBloc(taille);
+    uint32_t place = 0;
+    if (uint8_t* destination = PlaceEnQueue(taille, place); place == taille) {
+        const int64_t recus = ASocket.Recevoir(destination, place);
+        if (recus <= 0) return false;
+        Ajoutes(uint32_t(std::min<int64_t>(recus, place)));
+        return true;
+    }
+    // What waits does not fit at the tail: one new chunk takes it all.
+    TBloc* bloc = NouveauBloc(std::max(taille, FCapaciteMin));
     const int64_t recus = ASocket.Recevoir(bloc->Donnees(), taille);
     if (recus <= 0) {
         LibererBloc(bloc);
         return false;
     }
-    bloc->Taille = uint32_t(std::min<int64_t>(recus, taille));
     Accrocher(bloc);
+    Ajoutes(uint32_t(std::min<int64_t>(recus, taille)));
     return true;
 }
 
 bool TBufferDynamique::EcrireSocket(TSocketBrut& ASocket) {
-    uint8_t morceau[1024];
+    uint8_t morceau[TaillePieceEmission];
     while (FTaille > 0) {
         const uint32_t taille = std::min<uint32_t>(FTaille, sizeof morceau);
-        Sauver();
-        Get(morceau, taille);
+        Copier(morceau, taille);
         const int64_t envoyes = ASocket.Envoyer(morceau, taille);
-        if (envoyes >= int64_t(taille)) {
-            ReInitSauvegarde();
-            continue;
-        }
-        Restaurer();
         if (envoyes > 0) {
-            Get(morceau, uint32_t(envoyes));
+            // Exactly what the socket took leaves the queue.
+            const uint32_t partis = uint32_t(std::min<int64_t>(envoyes, taille));
+            Sauver();
+            Get(morceau, partis);
             ReInitSauvegarde();
         }
-        break;
+        if (envoyes < int64_t(taille)) break;
     }
     return true;
 }
@@ -153,6 +211,7 @@ bool TBufferDynamique::Check() const {
     bool premierVu = FPremier == nullptr, dernierVu = FDernier == nullptr, compter = false;
     uint32_t taille = 0;
     for (const TBloc* b = FSauvePremier; b; b = b->Suivant) {
+        if (b->Taille > b->Capacite) return false;
         if (b == FPremier) premierVu = compter = true;
         if (compter) taille += b->Taille;
         if (b == FDernier) {

@@ -8,9 +8,15 @@
 //                         ^ FSauveSrc  ^ FPremier, FSrc         ^ FDernier
 //
 // The queue is a singly linked list of chunks, one allocation each: the next chunk, the
-// number of data bytes, then the data. Chunks from the save point's head up to the read
-// head stay allocated until the save point is committed (ReInitSauvegarde) or the queue is
-// cleared; appends go to the tail. Main thread only.
+// number of data bytes, the room allocated, then the data. Chunks from the save point's head
+// up to the read head stay allocated until the save point is committed (ReInitSauvegarde) or
+// the queue is cleared; appends fill the tail chunk's room, then go to a new chunk of at least
+// the hint's size.
+//
+// Every operation costs what it moves, never what the queue holds: the save point remembers
+// how much was taken since it was opened, so a roll back does not walk the chunks, and a
+// queue that grows by one byte at a time fills its chunks instead of allocating one per byte.
+// Main thread only.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +36,7 @@ public:
 
 class TBufferDynamique {
 public:
-    // AHint (512 is passed) is not used.
+    // AHint (512 is passed) is the smallest room of a new chunk.
     explicit TBufferDynamique(int32_t AHint = 512);
     ~TBufferDynamique();
     TBufferDynamique(const TBufferDynamique&) = delete;
@@ -40,16 +46,20 @@ public:
     void AddRef() { ++FRefCount; }
     void ReleaseRef();
 
-    // Copies the bytes into a new chunk at the tail; nothing for 0 bytes. Always true.
+    // Copies the bytes at the tail; nothing for 0 bytes. Always true.
     bool Put(const void* ADonnees, uint32_t ACompte);
     // False, and nothing taken, when fewer than ACompte bytes are queued; otherwise copies
     // them from the head and advances past them.
     bool Get(void* ADestination, uint32_t ACompte);
+    // The same without advancing: the bytes stay at the head.
+    bool Copier(void* ADestination, uint32_t ACompte) const;
     // The bytes queued.
     uint32_t GetSize() const { return FTaille; }
     uint32_t Size() const { return FTaille; }
     static constexpr uint32_t FreeSize() { return 0x7FFFFFE; }
     bool EstVide() const { return FPremier == nullptr; }
+    // The bytes allocated, read ones not yet freed included.
+    size_t Allocation() const { return FAllocation; }
 
     // Opens a save point at the head (chunks read before it are freed).
     void Sauver();
@@ -59,7 +69,7 @@ public:
     void ReInitSauvegarde();
     void Clear();
 
-    // Receives the socket's waiting bytes into one new chunk at the tail; false when none.
+    // Receives the socket's waiting bytes at the tail; false when none.
     bool LireSocket(TSocketBrut& ASocket);
     // Sends the head in pieces of at most 1024 bytes until the socket takes less than a
     // piece or the queue is empty; exactly what the socket took leaves the queue. True.
@@ -69,9 +79,13 @@ public:
 
 private:
     struct TBloc;
-    static TBloc* NouveauBloc(uint32_t ATaille);
-    static void LibererBloc(TBloc* ABloc);
+    TBloc* NouveauBloc(uint32_t ACapacite);
+    void LibererBloc(TBloc* ABloc);
     void Accrocher(TBloc* ABloc);
+    // Room at the tail for at most ACompte bytes: their address and how many fit (0: none).
+    uint8_t* PlaceEnQueue(uint32_t ACompte, uint32_t& APlace);
+    // Counts ACompte bytes written at the place PlaceEnQueue gave.
+    void Ajoutes(uint32_t ACompte);
     // Frees the chunks from FSauvePremier up to, not including, AArret.
     void LibererJusqua(TBloc* AArret);
 
@@ -81,5 +95,8 @@ private:
     int32_t FSauveSrc = -1;
     uint32_t FSrc = 0;
     int32_t FRefCount = 1;
-    uint32_t FTaille = 0; // bytes from the read position to the tail
+    uint32_t FTaille = 0;      // bytes from the read position to the tail
+    uint32_t FPrisSauve = 0;   // bytes taken since the save point was opened
+    uint32_t FCapaciteMin;     // the smallest room of a new chunk
+    size_t FAllocation = 0;
 };

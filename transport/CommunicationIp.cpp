@@ -1,15 +1,19 @@
 #include "transport/CommunicationIp.h"
 
 #include "foundation/objects/InformationApplication.h"
+#include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "host/JournalResume.h"
+#include "platform/Memoire.h"
 #include "platform/Reseau.h"
 #include "transport/BlackListageClientServeur.h"
 #include "transport/BufferDynamique.h"
 #include "transport/ChiffreurClientServeur.h"
 #include "transport/CompressionZlib.h"
 #include "transport/IPAddress.h"
+#include "transport/LimitesConnexions.h"
 #include "transport/TraceSimple.h"
 #include "transport/orders/OrdreDeclencherException.h"
 
@@ -22,6 +26,7 @@
 #include <zlib.h>
 
 TLX_CLASS_IMPL(TCommunicationIp)
+TLX_CLASS_IMPL(EPaquetTropGrand)
 
 namespace {
 
@@ -41,6 +46,12 @@ uint32_t Lire32(const uint8_t* ASource) {
 [[noreturn]] void ErreurZlib(int ACode) {
     throw Exception(Format(u"Erreur de décompression zlib (%d)", ACode));
 }
+
+// A frame refused because the server's reception budget is spent.
+class ERefusCharge : public Exception {
+public:
+    using Exception::Exception;
+};
 
 // The families that a connection sends only enciphered once it enciphers.
 bool EstMessageLoginOuOrdre(uint32_t AOrdreID) {
@@ -149,13 +160,60 @@ void DecompresserZlib(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMa
     }
 }
 
+EPaquetTropGrand::EPaquetTropGrand(uint32_t ALimite)
+    : Exception(Format(u"Paquet décompressé trop grand (plus de %d octets)", ALimite)) {}
+
+void DecompresserPaquet(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMax, TBytes& ASortie) {
+    thread_local TFluxInflate flux;
+    z_stream& z = flux.Ouvrir();
+    z.next_in = const_cast<Bytef*>(AOctets);
+    z.avail_in = uInt(ATaille);
+    // Kept: up to the announced packet once its header is known, else up to the bound. The
+    // buffer grows with what comes, never with what is announced.
+    size_t garde = ATailleMax;
+    bool enteteLue = false;
+    uint64_t total = 0;
+    size_t produit = 0;
+    uint8_t rebut[4096];
+    ASortie.resize(std::min<size_t>(std::max<size_t>(ATaille * 4, 256), garde));
+    for (;;) {
+        const bool dansSortie = produit < ASortie.size();
+        z.next_out = dansSortie ? ASortie.data() + produit : rebut;
+        z.avail_out = uInt(dansSortie ? ASortie.size() - produit : sizeof rebut);
+        const uInt libre = z.avail_out;
+        const int r = inflate(&z, Z_NO_FLUSH);
+        const size_t n = libre - z.avail_out;
+        if (dansSortie) produit += n;
+        total += n;
+        if (total > ATailleMax) throw EPaquetTropGrand(ATailleMax);
+        if (!enteteLue && produit >= TailleEntetePaquet) {
+            enteteLue = true;
+            const uint64_t annonce = uint64_t(TailleEntetePaquet) + Lire32(ASortie.data() + 11);
+            if (annonce > ATailleMax) throw EPaquetTropGrand(ATailleMax);
+            garde = size_t(annonce);
+            if (ASortie.size() > garde) ASortie.resize(std::max(garde, produit));
+        }
+        if (r == Z_STREAM_END) break;
+        if (r == Z_BUF_ERROR && z.avail_in == 0) ErreurZlib(Z_DATA_ERROR); // truncated stream
+        if (r != Z_OK && r != Z_BUF_ERROR) ErreurZlib(r);
+        if (dansSortie && produit == ASortie.size() && ASortie.size() < garde)
+            ASortie.resize(std::min(ASortie.size() * 2, garde));
+    }
+    ASortie.resize(std::min(produit, garde));
+}
+
+void RendreTampon(TBytes& ATampon) {
+    if (ATampon.capacity() > TailleTamponGarde) TBytes().swap(ATampon);
+}
+
 // The object ------------------------------------------------------------------------------------
 
 TCommunicationIp::TCommunicationIp(TClassBlackListageClientServeur* aBlackList)
     : FAdresseLocal(u"0.0.0.0"),
       FAdresseDistant(u"127.0.0.1"),
       FTableOrdreReseau(std::make_unique<TXiOrdreReseau>()),
-      FBlackListageClientServeur(aBlackList) {
+      FBlackListageClientServeur(aBlackList),
+      FJournalSecurite(std::make_unique<TJournalResume>()) {
     DefinirOrdreReseau(CM_DEMANDER_HOST, u"CM_DEMANDER_HOST", 0, 0, Methode<&TCommunicationIp::TraiterDemandeHost>(this));
     DefinirOrdreReseau(CM_ENVOYER_HOST, u"CM_ENVOYER_HOST", 53, 10240, Methode<&TCommunicationIp::TraiterEnvoiHost>(this));
     DefinirOrdreReseau(CM_DECONNEXION, u"CM_DECONNEXION", TailleSignalDeconnexion, TailleSignalDeconnexion,
@@ -303,6 +361,10 @@ void TCommunicationIp::EnvoyerPaquet(const TypeInfosEchange& AInfos, uint32_t AO
     FTrame[0] = 1;
     FTrame[1] = 1;
     Ecrire32(FTrame.data() + 2, compresse);
+    struct TRendre {
+        TBytes& FTampon;
+        ~TRendre() { RendreTampon(FTampon); }
+    } rendre{FTrame};
     EnvoyerTrame(AInfos, FTrame.data(), TailleEnteteTrame + compresse);
 }
 
@@ -399,56 +461,71 @@ void TCommunicationIp::EnvoyerHostServeur(const TypeInfosEchange& AInfosEchange,
 
 // Receiving ---------------------------------------------------------------------------------------
 
-void TCommunicationIp::LirePaquet(const TBytes& APaquet, TypePaquetRecu& ARecu) {
+void TCommunicationIp::LirePaquet(TBytes&& APaquet, TypePaquetRecu& ARecu) {
     if (APaquet.size() < TailleEntetePaquet) throw Exception(RS_TailleErronee);
     const uint32_t longueur = Lire32(APaquet.data() + 11);
     if (longueur > APaquet.size() - TailleEntetePaquet) throw Exception(u"Longueur de paramètres erronée !");
     ARecu.OrdreID = Lire32(APaquet.data() + 2);
     std::memcpy(&ARecu.InfosEchange, APaquet.data() + 6, sizeof(TypeInfosEchange));
-    ARecu.Parametre.assign(APaquet.begin() + TailleEntetePaquet, APaquet.begin() + TailleEntetePaquet + longueur);
+    // The payload keeps the packet's memory: no second copy of a large packet.
+    APaquet.erase(APaquet.begin(), APaquet.begin() + TailleEntetePaquet);
+    APaquet.resize(longueur);
+    ARecu.Parametre = std::move(APaquet);
+}
+
+void TCommunicationIp::Decompresser(const uint8_t* AOctets, size_t ATaille, uint32_t ALimite,
+                                    const TypeContexteReception& AContexte, TBytes& APaquet) {
+    const uint32_t borne = std::min(ALimite, std::max(TailleMaxPaquet, TailleMaxTrameNonAuthentifiee));
+    uint64_t disponible = BudgetReception ? BudgetReception->Disponible() : UINT64_MAX;
+    if (disponible != UINT64_MAX) disponible += ReceptionReservee(AContexte);
+    if (disponible >= borne) return DecompresserPaquet(AOctets, ATaille, borne, APaquet);
+    try {
+        DecompresserPaquet(AOctets, ATaille, uint32_t(disponible), APaquet);
+    } catch (const EPaquetTropGrand&) {
+        // Within the connection's bound, beyond what the server has left: a refusal for load.
+        throw ERefusCharge(u"Mémoire de réception du serveur épuisée");
+    }
 }
 
 bool TCommunicationIp::ExtraireTrame(TBufferDynamique* AQueue, const TypeContexteReception& AContexte,
                                      const TypeInfoFluxDonnees& AReception, TypePaquetRecu& APaquet) {
     APaquet = TypePaquetRecu{};
     if (!AQueue) return false;
-    AQueue->Sauver();
-    uint8_t version = 0, format = 0;
-    if (!AQueue->Get(&version, 1)) {
-        AQueue->Restaurer();
-        return false;
-    }
-    if (version != 1) {
+    // The header is looked at in place; the frame leaves the queue once it is all there.
+    uint8_t entete[TailleEnteteTrame];
+    const uint32_t present = std::min(AQueue->Size(), TailleEnteteTrame);
+    if (present == 0 || !AQueue->Copier(entete, present)) return false;
+    if (entete[0] != 1) {
         AQueue->Clear();
-        SignalerMauvaisFormat(AContexte.Adresse, AContexte.Machine, Format(u"Version %d non supportée", version));
+        SignalerMauvaisFormat(AContexte.Adresse, AContexte.Machine, Format(u"Version %d non supportée", entete[0]));
         return false;
     }
-    if (!AQueue->Get(&format, 1)) {
-        AQueue->Restaurer();
-        return false;
-    }
+    if (present < 2) return false;
+    const uint8_t format = entete[1];
     if (format > 2) {
         AQueue->Clear();
         SignalerMauvaisFormat(AContexte.Adresse, AContexte.Machine, Format(u"Format %d inconnu", format));
         return false;
     }
+    if (present < TailleEnteteTrame) return false;
     // Before a connection enciphers, only small frames are expected.
     const uint32_t limite = AReception.Format == 2 ? TailleMaxTrame : TailleMaxTrameNonAuthentifiee;
+    struct TRendre {
+        TBytes& FTampon;
+        ~TRendre() { RendreTampon(FTampon); }
+    } rendre{FClair};
     try {
-        int32_t taille = 0;
-        if (!AQueue->Get(&taille, 4)) {
-            AQueue->Restaurer();
-            return false;
-        }
+        const int32_t taille = int32_t(Lire32(entete + 2));
         if (taille < 0 || uint32_t(taille) > limite) throw Exception(RS_TailleErronee);
-        if (AQueue->Size() < uint32_t(taille)) {
-            AQueue->Restaurer();
-            return false;
-        }
+        if (AQueue->Size() - TailleEnteteTrame < uint32_t(taille)) return false;
+        FGrandeTrame = FGrandeTrame || uint32_t(taille) > TailleRenduSysteme;
         FClair.resize(size_t(taille));
+        AQueue->Sauver();
+        AQueue->Get(entete, TailleEnteteTrame);
         AQueue->Get(FClair.data(), uint32_t(taille));
         AQueue->ReInitSauvegarde();
 
+        TBytes paquet;
         if (format == 2) {
             // Only a connection that expects enciphered frames reads them; any other drops the
             // frame as a null message.
@@ -457,13 +534,14 @@ bool TCommunicationIp::ExtraireTrame(TBufferDynamique* AQueue, const TypeContext
             TBytes trame(static_cast<size_t>(clair));
             if (!TChiffreurClientServeur(AReception.Cle.Vue()).TryDechiffrer(FClair.data(), taille, trame.data(), clair))
                 return true;
+            RendreTampon(FClair);
             if (trame.size() < TailleEnteteTrame) throw Exception(RS_TailleErronee);
             const int32_t interne = int32_t(Lire32(trame.data() + 2));
             if (interne < 0 || size_t(interne) > trame.size() - TailleEnteteTrame) throw Exception(RS_TailleErronee);
-            DecompresserZlib(trame.data() + TailleEnteteTrame, size_t(interne), limite, FPaquet);
+            Decompresser(trame.data() + TailleEnteteTrame, size_t(interne), limite, AContexte, paquet);
         } else {
-            DecompresserZlib(FClair.data(), FClair.size(), limite, FPaquet);
-            LirePaquet(FPaquet, APaquet);
+            Decompresser(FClair.data(), FClair.size(), limite, AContexte, paquet);
+            LirePaquet(std::move(paquet), APaquet);
             if (AReception.Format == 2 && EstMessageLoginOuOrdre(APaquet.OrdreID)) {
                 SignalerMauvaisFormat(AContexte.Adresse, AContexte.Machine,
                                       Format(u"Ordre réseau (0x%x) non chiffré sur une connexion chiffrée", APaquet.OrdreID));
@@ -471,7 +549,7 @@ bool TCommunicationIp::ExtraireTrame(TBufferDynamique* AQueue, const TypeContext
             }
             return true;
         }
-        LirePaquet(FPaquet, APaquet);
+        LirePaquet(std::move(paquet), APaquet);
         return true;
     } catch (const std::bad_alloc&) {
         APaquet.Parametre.clear();
@@ -481,6 +559,11 @@ bool TCommunicationIp::ExtraireTrame(TBufferDynamique* AQueue, const TypeContext
         APaquet.Parametre.clear();
         AQueue->Clear();
         throw;
+    } catch (const ERefusCharge& e) {
+        APaquet = TypePaquetRecu{};
+        AQueue->Clear();
+        SignalerRefusCharge(AContexte.Adresse, e.Message());
+        return false;
     } catch (const Exception& e) {
         APaquet = TypePaquetRecu{};
         AQueue->Clear();
@@ -490,11 +573,39 @@ bool TCommunicationIp::ExtraireTrame(TBufferDynamique* AQueue, const TypeContext
     }
 }
 
+void TCommunicationIp::SignalerRefusCharge(const sockaddr_in& AAdresse, const String& ARaison) {
+    const String adresse = TIPAddress::EnChaine(AAdresse.sin_addr.s_addr);
+    if (auto* t = TraceReseauActive(2)) t->Tracer(Format(u"Trame de %s refusée : %s", adresse, ARaison), 2);
+    JournalSecurite().Signaler(u"Sécurité", priorites_journal::Avertissement, u"Trame refusée (charge)", adresse,
+                               Format(u"Trame de l'adresse %s refusée : %s.", adresse, ARaison));
+}
+
 void TCommunicationIp::TraiterReception(TBufferDynamique* AQueue, const TypeContexteReception& AContexte) {
     TypePaquetRecu paquet;
     TypeInfoFluxDonnees reception;
-    while (FActif && LireFluxReception(AContexte, reception) && ExtraireTrame(AQueue, AContexte, reception, paquet)) {
+    FGrandeTrame = false;
+    while (FActif && LireFluxReception(AContexte, reception) && PeutExtraire(AQueue, AContexte)) {
+        const uint32_t avant = AQueue ? AQueue->Size() : 0;
+        const bool extraite = ExtraireTrame(AQueue, AContexte, reception, paquet);
+        if (AQueue && AQueue->Size() != avant) TrameRetiree(AContexte);
+        if (!extraite) break;
+        // The packet is held against the server's budget until its handler is done with it.
+        const uint64_t tenu = paquet.Parametre.size();
+        FGrandeTrame = FGrandeTrame || tenu > TailleRenduSysteme;
+        const bool reserve = BudgetReception && BudgetReception->Reserver(tenu);
+        struct TRendreBudget {
+            TBudgetReception* FBudget;
+            uint64_t FTaille;
+            ~TRendreBudget() {
+                if (FBudget) FBudget->Liberer(FTaille);
+            }
+        } rendreBudget{reserve ? BudgetReception : nullptr, tenu};
         if (!TraiterOrdreReseau(paquet, AContexte)) break;
+    }
+    // The memory of a large frame goes back to the system, not only to the allocator.
+    if (FGrandeTrame) {
+        FGrandeTrame = false;
+        platform::RendreMemoireLibre();
     }
 }
 
@@ -525,13 +636,20 @@ bool TCommunicationIp::TraiterOrdreReseau(TypePaquetRecu& APaquet, const TypeCon
     }
     // The row may go while its handler runs (a handler may change the table): a copy is called.
     const TypeOrdreReseau copie = *ordre;
+    TBytes parametre = std::move(APaquet.Parametre);
     struct TGarde {
         const TypeContexteReception*& FCourant;
         const TypeContexteReception* FPrecedent;
-        ~TGarde() { FCourant = FPrecedent; }
-    } garde{FContexteCourant, FContexteCourant};
+        TBytes*& FParametre;
+        TBytes* FParametrePrecedent;
+        ~TGarde() {
+            FCourant = FPrecedent;
+            FParametre = FParametrePrecedent;
+        }
+    } garde{FContexteCourant, FContexteCourant, FParametreCourant, FParametreCourant};
     FContexteCourant = &AContexte;
-    return TXiOrdreReseau::Invoquer(copie, AContexte.Adresse, APaquet.InfosEchange, std::move(APaquet.Parametre));
+    FParametreCourant = &parametre;
+    return TXiOrdreReseau::InvoquerSur(copie, AContexte.Adresse, APaquet.InfosEchange, parametre);
 }
 
 void TCommunicationIp::SignalerMauvaisFormatCourant(const String& ARaison) {

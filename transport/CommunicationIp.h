@@ -26,8 +26,13 @@
 //
 // Receiving is bounded: before a connection enciphers (its reception format is 1), a frame
 // and its inflated packet may not exceed TailleMaxTrameNonAuthentifiee; afterwards
-// TailleMaxTrame. A payload length beyond the bytes present, like a wrong size, is a
-// decoding error. Once a connection receives enciphered frames, a plain frame carrying a
+// TailleMaxTrame, and TailleMaxPaquet for the packet. A payload length beyond the bytes
+// present, like a wrong size, is a decoding error. A frame is taken off the queue only once
+// its announced size is there: until then each arrival costs a look at its 6-byte header.
+// A packet is inflated as its bytes come, never beyond the length its header announces (what
+// follows is counted and dropped) nor beyond the bound; with a reception budget, the inflated
+// packet is held against it until its handler returns, and a packet that does not fit what
+// is left of it is refused for load (SignalerRefusCharge), not counted against its sender. Once a connection receives enciphered frames, a plain frame carrying a
 // log-in (0x0004xxxx) or order (0x0007xxxx) message is refused on it. Every refusal is
 // reported (SignalerMauvaisFormat: a failed "EchangeDonnées" event of the blacklist).
 //
@@ -41,6 +46,8 @@
 #include <vector>
 
 class Exception;
+class TBudgetReception;
+class TJournalResume;
 class TBufferDynamique;
 class TClassBlackListageClientServeur;
 
@@ -240,6 +247,13 @@ public:
     TypeDefinitionProtocole Protocole() const { return FProtocole; }
     String NomProtocole() const { return ::NomProtocole(FProtocole); }
     TClassBlackListageClientServeur* BlackListageClientServeur() const { return FBlackListageClientServeur; }
+    // Where drops, stalls and refusals of this communication are journalled, summed up per
+    // interval.
+    TJournalResume& JournalSecurite() { return *FJournalSecurite; }
+    // The largest packet a connection may inflate (at most TailleMaxTrame).
+    uint32_t TailleMaxPaquet = TailleMaxTrame;
+    // The memory that the server's receptions share; null: none (not owned).
+    TBudgetReception* BudgetReception = nullptr;
 
 protected:
     // Whether a decoded packet may be dispatched as it stands: the place where a connection
@@ -254,8 +268,21 @@ protected:
     // The addressing written in a packet and an order message for the recipients AInfos
     // designates: AInfos by default.
     virtual TypeInfosEchange InfosEchangeEmises(const TypeInfosEchange& AInfos);
+    // A frame refused because the reception budget is spent: dropped with what follows it in
+    // the queue, journalled as a refusal for load; the sender is not blamed.
+    virtual void SignalerRefusCharge(const sockaddr_in& AAdresse, const String& ARaison);
+    // What the connection holds of the reception budget for the frame being read: its packet
+    // may use it on top of what is left (the engine holds none).
+    virtual uint64_t ReceptionReservee(const TypeContexteReception&) { return 0; }
+    // Whether the frame at the head of the queue may be taken now; true by default. A
+    // connection held back keeps its frames queued until it is read again.
+    virtual bool PeutExtraire(TBufferDynamique*, const TypeContexteReception&) { return true; }
+    // The frame at the head left the queue (taken, or dropped with what followed it).
+    virtual void TrameRetiree(const TypeContexteReception&) {}
     // The context of the packet whose handler runs (null outside a handler).
     const TypeContexteReception* ContexteCourant() const { return FContexteCourant; }
+    // The payload whose handler runs, which the handler may take (null outside a handler).
+    TBytes* ParametreCourant() const { return FParametreCourant; }
     // SignalerMauvaisFormat for the packet whose handler runs.
     void SignalerMauvaisFormatCourant(const String& ARaison);
     // The trace's "%x" of this object.
@@ -267,16 +294,22 @@ protected:
 private:
     void EnvoyerPaquet(const TypeInfosEchange& AInfos, uint32_t AOrdreID, const TBytes* APieces, size_t ANombre,
                        const uint8_t* ARecord, uint32_t ATaille, uint8_t AVersion);
-    // The packet of an inflated body; raises on a length beyond the bytes.
-    static void LirePaquet(const TBytes& APaquet, TypePaquetRecu& ARecu);
+    // The packet of an inflated body, whose bytes become the payload; raises on a length beyond
+    // the bytes.
+    static void LirePaquet(TBytes&& APaquet, TypePaquetRecu& ARecu);
+    // Inflates a frame's body into a packet, within the bounds and what the budget leaves.
+    void Decompresser(const uint8_t* AOctets, size_t ATaille, uint32_t ALimite, const TypeContexteReception& AContexte,
+                      TBytes& APaquet);
 
     std::unique_ptr<TXiOrdreReseau> FTableOrdreReseau;
     const TypeContexteReception* FContexteCourant = nullptr;
+    TBytes* FParametreCourant = nullptr;
     std::vector<String> FNomsApplicationsCompatibles;
     TClassBlackListageClientServeur* FBlackListageClientServeur;
+    std::unique_ptr<TJournalResume> FJournalSecurite;
     TBytes FTrame;   // the frame being built
     TBytes FClair;   // the frame being read
-    TBytes FPaquet;  // the packet being inflated
+    bool FGrandeTrame = false; // a frame read since the last reception was large
     // The block the packet is joined in before it is compressed, kept from frame to frame.
     struct TCompresseur;
     std::unique_ptr<TCompresseur> FCompresseur;
@@ -291,3 +324,21 @@ void CompresserZlib(const uint8_t* AOctets, size_t ATaille, TBytes& ASortie);
 // Inflates one complete zlib stream; raises when it is damaged, truncated or would exceed
 // ATailleMax bytes.
 void DecompresserZlib(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMax, TBytes& ASortie);
+// Inflates the zlib stream of a packet: kept up to the length its 15-byte header announces,
+// the rest counted and dropped; raises when the stream is damaged or truncated, or when the
+// announced packet or the whole stream exceeds ATailleMax bytes (EPaquetTropGrand).
+void DecompresserPaquet(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMax, TBytes& ASortie);
+
+// A packet larger than its bound.
+class EPaquetTropGrand : public Exception {
+    TLX_EXCEPTION(EPaquetTropGrand, Exception)
+public:
+    explicit EPaquetTropGrand(uint32_t ALimite);
+};
+
+// Work buffers larger than this are given back once their frame is done.
+inline constexpr size_t TailleTamponGarde = 64 * 1024;
+// After a frame or packet larger than this, the allocator's free memory goes back to the system.
+inline constexpr uint32_t TailleRenduSysteme = 4 * 1024 * 1024;
+// Gives a work buffer's memory back when it grew past TailleTamponGarde.
+void RendreTampon(TBytes& ATampon);

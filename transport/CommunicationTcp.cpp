@@ -5,6 +5,7 @@
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "host/JournalResume.h"
 #include "host/Minuterie.h"
 #include "transport/BufferDynamique.h"
 #include "transport/IPAddress.h"
@@ -131,9 +132,13 @@ void TCommunicationTcp::LectureSocket(TSocketTcp* ASocket) {
             return;
         }
         if (!AutoriserLecture(contexte.Adresse, contexte.Machine, contexte.IdentConnexion)) return;
+        // Held back: the bytes wait with the system until the connection may be read again.
+        if (!LecturePermise(contexte.IdentConnexion)) return;
         TReferenceQueue reference(queue);
         queue->LireSocket(*ASocket);
+        const uint32_t avant = queue->Size();
         TraiterReception(queue, contexte);
+        ApresLecture(ASocket, contexte.IdentConnexion, queue, queue->Size() < avant);
     } catch (const Exception& e) {
         TraiterErreurSocket(ASocket, e);
     }
@@ -148,6 +153,7 @@ void TCommunicationTcp::EcritureSocket(TSocketTcp* ASocket) {
     if (InfosConnexionDeSocket(ASocket, SensEmission, ident, queue, machine, adresse) && queue) {
         TReferenceQueue reference(queue);
         queue->EcrireSocket(*ASocket);
+        ApresEmission(ASocket, ident, int64_t(queue->Size()) + ASocket->OctetsEnAttenteEmission(), true);
     }
     FTimerKeepAlive->SetActive(FKeepAlive);
 }
@@ -164,13 +170,14 @@ void TCommunicationTcp::ErreurSocket(TSocketTcp* ASocket, TypeErreurSocket AGenr
 
 void TCommunicationTcp::EnvoyerTrameSurSocket(TSocketTcp* ASocket, const uint8_t* ATrame, uint32_t ATaille) {
     FTimerKeepAlive->SetActive(false);
-    int32_t ident;
-    TBufferDynamique* queue;
+    int32_t ident = 0;
+    TBufferDynamique* queue = nullptr;
     String machine;
     sockaddr_in adresse;
-    bool aDeconnecter = false;
+    bool aDeconnecter = false, connue = false;
     int64_t enAttente = 0;
     if (InfosConnexionDeSocket(ASocket, SensEmission, ident, queue, machine, adresse) && queue) {
+        connue = true;
         TReferenceQueue reference(queue);
         uint32_t envoye = 0;
         if (queue->EstVide()) {
@@ -199,6 +206,8 @@ void TCommunicationTcp::EnvoyerTrameSurSocket(TSocketTcp* ASocket, const uint8_t
     if (aDeconnecter) {
         JournaliserDepassementEmission(ident, adresse, enAttente);
         DeconnecterSocket(ASocket, MDA_Aucun);
+    } else if (connue) {
+        ApresEmission(ASocket, ident, enAttente, false);
     }
     FTimerKeepAlive->SetActive(FKeepAlive);
 }
@@ -209,8 +218,8 @@ void TCommunicationTcp::JournaliserDepassementEmission(int32_t AIdent, const soc
                                 {AIdent, TIPAddress::EnChaine(AAdresse.sin_addr.s_addr), AEnAttente,
                                  TailleMaxEmissionEnAttente});
     if (auto* t = TraceReseauActive(2)) t->Tracer(texte, 2);
-    if (ComPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
-        journaux->Ecrire(u"Base", priorites_journal::Avertissement, u"Connexion fermée", texte, 1);
+    JournalSecurite().Signaler(u"Base", priorites_journal::Avertissement, u"Connexion fermée",
+                               TIPAddress::EnChaine(AAdresse.sin_addr.s_addr), texte);
 }
 
 // Orders ----------------------------------------------------------------------------------------
@@ -273,7 +282,15 @@ bool TCommunicationTcp::TraiterEnvoiOrdreReseau(const sockaddr_in& AAdresse, con
     if (OrdreReseauAutorise(AInfos.IdentConnexion, message.NomOrdre, message.AutorisationsSpeciales,
                             message.IdentifiantInterlocuteur)) {
         if (ExecuterOrdreReseau) {
-            TBytes octets(message.Octets, message.Octets + message.Taille);
+            TBytes octets;
+            if (TBytes* courant = ParametreCourant(); courant && courant->data() == AParametre) {
+                // The order's bytes are the payload's own: a large order is not copied.
+                courant->erase(courant->begin(), courant->begin() + TailleEnteteOrdreReseau);
+                courant->resize(message.Taille);
+                octets = std::move(*courant);
+            } else {
+                octets.assign(message.Octets, message.Octets + message.Taille);
+            }
             ExecuterOrdreReseau(AAdresse, AInfos, message.NomOrdre, message.AutorisationsSpeciales,
                                 message.IdentifiantInterlocuteur, octets);
         }

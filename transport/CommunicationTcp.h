@@ -13,6 +13,12 @@
 // TailleMaxEmissionEnAttente: past it the connection is dropped and the event journalled.
 // The bound is the value "TailleMaxEmissionEnAttente" (bytes) of the settings store's key
 // "Software\Veltrane\Reseau", 32 MiB when absent.
+//
+// A connection's input is read only while LecturePermise says so (the server stops reading a
+// connection whose output waits past a smaller bound, or whose frame does not fit its
+// reception budget): the bytes then wait with the system, and the peer is slowed by TCP
+// itself. After each read ApresLecture and after each send or write event ApresEmission let
+// the server keep its per-connection state; both cost what the event moved.
 
 #include "transport/CommunicationIp.h"
 #include "transport/SocketTcp.h"
@@ -96,6 +102,13 @@ public:
     virtual void SetInfosFlux(TSocketTcp* ASocket, const TypeInfosFluxDonnees& AInfos);
     virtual void VerrouillerMaJBase() {}
     virtual void DeverrouillerMaJBase() {}
+    // Whether the connection's input may be read now; true by default.
+    virtual bool LecturePermise(int32_t) { return true; }
+    // After a read: the queue holds what is left of the input (an incomplete frame);
+    // ATrameLue when at least one frame was taken off it.
+    virtual void ApresLecture(TSocketTcp*, int32_t, TBufferDynamique*, bool) {}
+    // After a send (AProgres false) or a write event (true): the output waiting for the connection.
+    virtual void ApresEmission(TSocketTcp*, int32_t, int64_t, bool) {}
 
     // Socket events.
     void LectureSocket(TSocketTcp* ASocket);

@@ -4,7 +4,9 @@
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/registry/Registre.h"
 #include "foundation/rtl/Format.h"
+#include "host/JournalResume.h"
 #include "host/Minuterie.h"
+#include "platform/Memoire.h"
 #include "transport/BlackListageClientServeur.h"
 #include "transport/BufferDynamique.h"
 #include "transport/ExceptionsReseau.h"
@@ -22,6 +24,16 @@ namespace {
 String TexteAdresse(const sockaddr_in& AAdresse) {
     return TIPAddress::EnChaine(AAdresse.sin_addr.s_addr);
 }
+
+// A frame up to this size is read without asking the reception budget.
+constexpr uint64_t FranchiseBudgetReception = 64 * 1024;
+// The open files the server asks the system for: room for the unauthenticated connections'
+// default ceiling several times over, and for the logged-in connections.
+constexpr uint64_t NbFichiersOuvertsSouhaites = 65536;
+// The deadlines are looked at this often while one exists.
+constexpr uint32_t IntervalleEcheances = 250;
+
+const char16_t* const CategorieSecurite = u"Sécurité";
 
 } // namespace
 
@@ -50,6 +62,10 @@ TCommunicationTcpServeur::TCommunicationTcpServeur(TClassBlackListageClientServe
     registre.Racine = CleRegistreReseau;
     NbMaxClientsParRelais = registre.LireEntier(u"NbMaxClientsParRelais", 1000);
     FTimerConnexionClients->OnTimer = Methode<&TCommunicationTcpServeur::ConnecterClients>(this);
+    FTimerEcheances = std::make_unique<TMinuterie>(IntervalleEcheances, false);
+    FTimerEcheances->OnTimer = Methode<&TCommunicationTcpServeur::SurMinuterieEcheances>(this);
+    BudgetReception = &FBudget;
+    SetLimites(FLimites);
     DefinirOrdreReseau(CM_DEMANDER_IDENT_CONNEXION, u"CM_DEMANDER_IDENT_CONNEXION", 4, 20,
                        Methode<&TCommunicationTcpServeur::TraiterDemandeIdentConnexion>(this));
     DefinirOrdreReseau(CM_ENVOYER_TRAITEMENT_LONG, u"CM_ENVOYER_TRAITEMENT_LONG", sizeof(TypeEtatTraitementLong),
@@ -59,6 +75,7 @@ TCommunicationTcpServeur::TCommunicationTcpServeur(TClassBlackListageClientServe
 TCommunicationTcpServeur::~TCommunicationTcpServeur() {
     if (FActif) Desactiver(MDA_Aucun, true);
     ViderTable(false);
+    FTimerEcheances.reset();
     FTimerConnexionClients.reset();
     FSockets.clear();
     FTableClientAContacter.reset();
@@ -78,6 +95,7 @@ bool TCommunicationTcpServeur::ActiverCommunication() {
     bool r = false;
     try {
         CreerSocket();
+        FLimiteFichiers = platform::AjusterLimiteFichiersOuverts(NbFichiersOuvertsSouhaites);
         FSocket->SurAcceptation = Methode<&TCommunicationTcpServeur::BrancherSocket>(this);
         if (FTableClientConnecte) ViderTable(true);
         FTableClientConnecte = std::make_unique<TXiClientConnecte>();
@@ -108,6 +126,9 @@ bool TCommunicationTcpServeur::DesactiverCommunication(TypeModeDeconnexionApplic
     // A signal sent leaves before its socket closes.
     ViderTable(true, AMode != MDA_Aucun);
     if (FSocket) FSocket->Fermer();
+    // What was counted of the last attacks is written before the server stops.
+    JournalSecurite().Vider();
+    if (TClassBlackListageClientServeur* blacklist = BlackListageClientServeur()) blacklist->JournalSecurite().Vider();
     if (auto* t = TraceReseauActive(1)) t->FormatterEtTracer(u"TCommunicationTcpServeur(%x).DesactiverCommunication () <---", {IdTrace()}, 1);
     // The traces are made again, from the settings of the time, when the server next works.
     if (r) LibererTracesTransport();
@@ -164,8 +185,27 @@ uint32_t TCommunicationTcpServeur::AdmettreSocket(TSocketTcp* ASocket, bool ACon
         FermerSocket(ASocket, false);
         return 0;
     }
+    // A blacklist full of bans in force takes no newcomer: it would have to forget a ban.
+    if (blacklist && !AContacte && blacklist->TableSatureeDeBans(texte)) {
+        JournalSecurite().Signaler(CategorieSecurite, priorites_journal::Avertissement,
+                                   u"Connexion refusée (liste noire pleine)", texte,
+                                   Format(u"Connexion de l'adresse %s refusée : la liste noire ne tient que des "
+                                          u"adresses bannies (%d).",
+                                          {texte, int64_t(blacklist->Entrees().NombreArticles())}));
+        FermerSocket(ASocket, false);
+        return 0;
+    }
+    // Past the ceiling of connections that have not logged in, the next one is closed at once.
+    if (!AContacte && FNbNonAuthentifiees >= PlafondNonAuthentifiees()) {
+        JournalSecurite().Signaler(
+            CategorieSecurite, priorites_journal::Avertissement, u"Connexion refusée (charge)", texte,
+            Format(u"Connexion de l'adresse %s refusée : %d connexions non authentifiées, au plus %d.",
+                   {texte, int64_t(FNbNonAuthentifiees), int64_t(PlafondNonAuthentifiees())}));
+        FermerSocket(ASocket, false);
+        return 0;
+    }
     TypeClientIP client = NouveauClient(ASocket, adresse);
-    const uint32_t numero = FTableClientConnecte ? FTableClientConnecte->Inserer(&client) : 0;
+    const uint32_t numero = FTableClientConnecte ? InsererClient(client, AContacte) : 0;
     if (numero == 0) {
         LibererClient(client);
         if (blacklist)
@@ -191,7 +231,7 @@ uint32_t TCommunicationTcpServeur::AdmettreSocket(TSocketTcp* ASocket, bool ACon
         blacklist->EnregistrerResultatEvenement(u"Connexion", texte, AContacte ? u"Connexion" : u"Connexion Client",
                                                 true, String());
         client.PointsBlackListageConnexionARecuperer = true;
-        FTableClientConnecte->Remplacer(numero, &client);
+        StockerClient(numero, client);
     }
     return numero;
 }
@@ -241,6 +281,7 @@ void TCommunicationTcpServeur::ClientNumeroDeconnecte(uint32_t ANumeroClientConn
     for (uint32_t enfant : FTableClientConnecte->Enfants(client.IdentConnexion)) ClientNumeroDeconnecte(enfant, false);
     LibererClient(client);
     FTableClientConnecte->Retirer(ANumeroClientConnecte);
+    Oublier(client.IdentConnexion);
     if (client.GenreClient == GP_Serveur && TableProfilsServeur && SurDeconnexionServeurCharge) {
         TypeProfilServeur profil;
         if (TableProfilsServeur->LireProfilServeur(client.IdentProfilServeur, profil) && profil.Charge)
@@ -295,6 +336,7 @@ void TCommunicationTcpServeur::ViderTable(bool ANotifier, bool AApresEnvoi) {
     }
     FTableClientConnecte->Vider();
     FTableClientConnecte.reset();
+    OublierTout();
     if (ANotifier) NotifierChangementClientsConnectes(0, GCCC_Finalisation, 0);
 }
 
@@ -347,23 +389,14 @@ void TCommunicationTcpServeur::TraiterErreurSocket(TSocketTcp* ASocket, const Ex
 void TCommunicationTcpServeur::NotifierChangementClientsConnectes(uint32_t AIdentProfilServeur,
                                                                   TypeGenreChangementClientsConnectes AChangement,
                                                                   int32_t AIdentConnexion) {
-    bool enCours = false;
-    if (FTableClientConnecte)
-        for (uint32_t n : *FTableClientConnecte) {
-            const TypeClientIP& c = FTableClientConnecte->Client(n);
-            if (c.Logue() && c.TraitementLongEnCours) {
-                enCours = true;
-                break;
-            }
-        }
-    SetTraitementLongEnCours(enCours, GP_Serveur, 0);
+    SetTraitementLongEnCours(FNbTraitementLong > 0, GP_Serveur, 0);
     if (SurChangementClientsConnectes) SurChangementClientsConnectes(AIdentProfilServeur, AChangement, AIdentConnexion);
 }
 
 void TCommunicationTcpServeur::ModifierClientConnecteAvecNotifications(uint32_t ANumeroClientConnecte,
                                                                        const TypeClientIP& AClientConnecte, bool) {
     if (!FTableClientConnecte || !FTableClientConnecte->Existe(ANumeroClientConnecte)) return;
-    FTableClientConnecte->Remplacer(ANumeroClientConnecte, &AClientConnecte);
+    StockerClient(ANumeroClientConnecte, AClientConnecte);
     NotifierChangementClientsConnectes(AClientConnecte.IdentProfilServeur, GCCC_Modification,
                                        AClientConnecte.IdentConnexion);
 }
@@ -540,7 +573,7 @@ void TCommunicationTcpServeur::SetInfosFlux(TSocketTcp* ASocket, const TypeInfos
     TypeClientIP client;
     if (!TrouverClientConnecteDeSocket(ASocket, numero, client)) return;
     client.InfosFluxDonnees = AInfos;
-    FTableClientConnecte->Remplacer(numero, &client);
+    StockerClient(numero, client);
 }
 
 // Sending -----------------------------------------------------------------------------------------
@@ -580,5 +613,272 @@ void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos, cons
         } else {
             EnvoyerTrameSurSocket(d.Socket, ATrame, ATaille);
         }
+    }
+    RendreTampon(FChiffree);
+}
+
+// What bounds each connection ---------------------------------------------------------------------
+
+int64_t TCommunicationTcpServeur::Maintenant() const {
+    return HorlogeMs ? HorlogeMs() : HorlogeMonotoneMs();
+}
+
+void TCommunicationTcpServeur::SetLimites(const TypeLimitesConnexions& ALimites) {
+    FLimites = ALimites;
+    FBudget.SetPlafond(ALimites.BudgetReceptionServeur);
+    const uint32_t paquet = ALimites.TailleMaxReceptionConnexion;
+    TailleMaxPaquet = paquet == 0 || paquet > TailleMaxTrame ? TailleMaxTrame : paquet;
+}
+
+uint32_t TCommunicationTcpServeur::PlafondNonAuthentifiees() const {
+    uint64_t plafond = FLimites.NbMaxConnexionsNonAuthentifiees == 0 ? UINT32_MAX : FLimites.NbMaxConnexionsNonAuthentifiees;
+    // Half of the open files the process may have is left to them, the rest to the logged-in
+    // connections and the files: the system never refuses an accept for want of them.
+    if (FLimiteFichiers != 0) plafond = std::min<uint64_t>(plafond, std::max<uint64_t>(FLimiteFichiers / 2, 16));
+    return uint32_t(std::min<uint64_t>(plafond, UINT32_MAX));
+}
+
+bool TCommunicationTcpServeur::LectureRetenue(int32_t AIdentConnexion) const {
+    const auto it = FSuivis.find(AIdentConnexion);
+    return it != FSuivis.end() && (it->second.EmissionRetenue || it->second.AttenteBudget || it->second.Fermee);
+}
+
+void TCommunicationTcpServeur::SetTableClientConnecte(std::unique_ptr<TXiClientConnecte> ATable) {
+    OublierTout();
+    FTableClientConnecte = std::move(ATable);
+    if (!FTableClientConnecte) return;
+    for (uint32_t n : *FTableClientConnecte) {
+        const TypeClientIP& c = FTableClientConnecte->Client(n);
+        FSuivis[c.IdentConnexion].Contacte = c.SocketClient && FTableClientAContacter->ChercherSocket(c.SocketClient) != 0;
+        Suivre(c);
+    }
+}
+
+uint32_t TCommunicationTcpServeur::InsererClient(TypeClientIP& AClient, bool AContacte) {
+    const uint32_t numero = FTableClientConnecte->Inserer(&AClient);
+    if (numero != 0) {
+        FSuivis[AClient.IdentConnexion].Contacte = AContacte;
+        Suivre(AClient);
+    }
+    return numero;
+}
+
+void TCommunicationTcpServeur::StockerClient(uint32_t ANumero, const TypeClientIP& AClient) {
+    FTableClientConnecte->Remplacer(ANumero, &AClient);
+    Suivre(AClient);
+}
+
+void TCommunicationTcpServeur::Suivre(const TypeClientIP& AClient) {
+    TSuivi& suivi = FSuivis[AClient.IdentConnexion];
+    const bool traitementLong = AClient.Logue() && AClient.TraitementLongEnCours;
+    if (traitementLong != suivi.TraitementLong) {
+        suivi.TraitementLong = traitementLong;
+        traitementLong ? ++FNbTraitementLong : --FNbTraitementLong;
+    }
+    const bool nonAuthentifiee = !suivi.Contacte && AClient.Direct() && AClient.SocketClient && !AClient.Logue();
+    if (nonAuthentifiee == suivi.NonAuthentifiee) return;
+    suivi.NonAuthentifiee = nonAuthentifiee;
+    if (nonAuthentifiee) {
+        ++FNbNonAuthentifiees;
+        suivi.EcheanceLogin = FLimites.DelaiLogin ? Maintenant() + int64_t(FLimites.DelaiLogin) * 1000 : 0;
+    } else {
+        --FNbNonAuthentifiees;
+        suivi.EcheanceLogin = suivi.EcheanceTrame = 0;
+    }
+    Reprogrammer(AClient.IdentConnexion, suivi);
+}
+
+void TCommunicationTcpServeur::Oublier(int32_t AIdentConnexion) {
+    const auto it = FSuivis.find(AIdentConnexion);
+    if (it == FSuivis.end()) return;
+    TSuivi suivi = it->second;
+    FSuivis.erase(it);
+    if (suivi.NonAuthentifiee) --FNbNonAuthentifiees;
+    if (suivi.TraitementLong) --FNbTraitementLong;
+    if (suivi.Programmee != 0) FEcheances.erase({suivi.Programmee, AIdentConnexion});
+    LibererReserve(suivi);
+}
+
+void TCommunicationTcpServeur::OublierTout() {
+    for (const auto& [ident, suivi] : FSuivis) FBudget.Liberer(suivi.Reserve);
+    FSuivis.clear();
+    FEcheances.clear();
+    FAttenteBudget.clear();
+    FNbNonAuthentifiees = FNbTraitementLong = 0;
+    if (FTimerEcheances) FTimerEcheances->SetActive(false);
+}
+
+void TCommunicationTcpServeur::Reprogrammer(int32_t AIdentConnexion, TSuivi& ASuivi) {
+    int64_t echeance = 0;
+    if (!ASuivi.Fermee)
+        for (const int64_t e : {ASuivi.EcheanceLogin, ASuivi.EcheanceTrame, ASuivi.EcheanceEmission})
+            if (e != 0 && (echeance == 0 || e < echeance)) echeance = e;
+    if (echeance == ASuivi.Programmee) return;
+    if (ASuivi.Programmee != 0) FEcheances.erase({ASuivi.Programmee, AIdentConnexion});
+    ASuivi.Programmee = echeance;
+    if (echeance != 0) FEcheances.insert({echeance, AIdentConnexion});
+    FTimerEcheances->SetActive(!FEcheances.empty());
+}
+
+void TCommunicationTcpServeur::VerifierEcheances() {
+    const int64_t maintenant = Maintenant();
+    while (!FEcheances.empty() && FEcheances.begin()->first <= maintenant) {
+        const int32_t ident = FEcheances.begin()->second;
+        FEcheances.erase(FEcheances.begin());
+        const auto it = FSuivis.find(ident);
+        if (it == FSuivis.end()) continue;
+        TSuivi& suivi = it->second;
+        suivi.Programmee = 0;
+        auto passee = [&](int64_t AEcheance) { return AEcheance != 0 && AEcheance <= maintenant; };
+        if (passee(suivi.EcheanceEmission))
+            Fermer(ident, suivi, u"Connexion fermée (émission bloquée)",
+                   Format(u"sa sortie n'a pas avancé depuis %d s", int64_t(FLimites.DelaiEmissionBloquee)));
+        else if (passee(suivi.EcheanceTrame))
+            Fermer(ident, suivi, u"Connexion fermée (trame incomplète)",
+                   Format(u"sa trame n'était pas complète après %d s", int64_t(FLimites.DelaiTrameNonAuthentifiee)));
+        else if (passee(suivi.EcheanceLogin))
+            Fermer(ident, suivi, u"Connexion fermée (sans connexion utilisateur)",
+                   Format(u"elle ne s'est pas connectée en %d s", int64_t(FLimites.DelaiLogin)));
+        else
+            Reprogrammer(ident, suivi);
+    }
+    if (FEcheances.empty()) FTimerEcheances->SetActive(false);
+}
+
+void TCommunicationTcpServeur::Fermer(int32_t AIdentConnexion, TSuivi& ASuivi, const String& AGenre,
+                                      const String& ADetail) {
+    ASuivi.Fermee = true;
+    ASuivi.EcheanceLogin = ASuivi.EcheanceTrame = ASuivi.EcheanceEmission = 0;
+    uint32_t numero;
+    TypeClientIP client;
+    if (!TrouverClientConnecteDIdent(AIdentConnexion, numero, client)) return;
+    const String adresse = TexteAdresse(client.Adresse);
+    JournalSecurite().Signaler(CategorieSecurite, priorites_journal::Avertissement, AGenre, adresse,
+                               Format(u"Connexion #%d (adresse %s) fermée : %s.", {AIdentConnexion, adresse, ADetail}));
+    // The row goes when the socket reports its loss.
+    DeconnecterClientNumero(numero, MDA_Aucun);
+}
+
+bool TCommunicationTcpServeur::LecturePermise(int32_t AIdentConnexion) {
+    return !LectureRetenue(AIdentConnexion);
+}
+
+uint64_t TCommunicationTcpServeur::ReceptionReservee(const TypeContexteReception& AContexte) {
+    const auto it = FSuivis.find(AContexte.IdentConnexion);
+    return it != FSuivis.end() ? it->second.Reserve : 0;
+}
+
+uint64_t TCommunicationTcpServeur::BesoinBudget(TBufferDynamique* AQueue) const {
+    uint8_t entete[TailleEnteteTrame];
+    if (!AQueue || !AQueue->Copier(entete, TailleEnteteTrame)) return 0;
+    int32_t taille;
+    std::memcpy(&taille, entete + 2, 4);
+    const uint64_t trame = uint64_t(TailleEnteteTrame) + uint64_t(std::max(taille, 0));
+    return trame > FranchiseBudgetReception ? trame : 0;
+}
+
+void TCommunicationTcpServeur::LibererReserve(TSuivi& ASuivi) {
+    if (ASuivi.Reserve == 0) return;
+    FBudget.Liberer(ASuivi.Reserve);
+    ASuivi.Reserve = 0;
+    ReveillerAttenteBudget();
+}
+
+void TCommunicationTcpServeur::ReveillerAttenteBudget() {
+    while (!FAttenteBudget.empty()) {
+        const int32_t ident = FAttenteBudget.front();
+        const auto it = FSuivis.find(ident);
+        uint32_t numero;
+        TypeClientIP client;
+        if (it == FSuivis.end() || !it->second.AttenteBudget || !TrouverClientConnecteDIdent(ident, numero, client)) {
+            FAttenteBudget.pop_front();
+            continue;
+        }
+        const uint64_t besoin = BesoinBudget(client.BuffersCommunication[1]);
+        if (besoin != 0 && !FBudget.Reserver(besoin)) break;
+        FAttenteBudget.pop_front();
+        it->second.Reserve = besoin;
+        it->second.AttenteBudget = false;
+        if (!it->second.EmissionRetenue && client.SocketClient) client.SocketClient->DemanderLecture();
+    }
+}
+
+bool TCommunicationTcpServeur::PeutExtraire(TBufferDynamique* AQueue, const TypeContexteReception& AContexte) {
+    const auto it = FSuivis.find(AContexte.IdentConnexion);
+    if (it == FSuivis.end()) return true;
+    TSuivi& suivi = it->second;
+    // Held back, its frames wait in its queue: answering them would only add to what waits.
+    if (suivi.EmissionRetenue || suivi.Fermee) return false;
+    if (suivi.Reserve != 0) return true;
+    if (suivi.AttenteBudget) return false;
+    const uint64_t besoin = BesoinBudget(AQueue);
+    if (besoin == 0) return true;
+    if (FBudget.Reserver(besoin)) {
+        suivi.Reserve = besoin;
+        return true;
+    }
+    suivi.AttenteBudget = true;
+    FAttenteBudget.push_back(AContexte.IdentConnexion);
+    const String adresse = TexteAdresse(AContexte.Adresse);
+    JournalSecurite().Signaler(
+        CategorieSecurite, priorites_journal::Avertissement, u"Lecture retenue (mémoire de réception)", adresse,
+        Format(u"Connexion #%d (adresse %s) attend : sa trame de %d octets dépasse la mémoire de réception libre du "
+               u"serveur (%d octets sur %d).",
+               {AContexte.IdentConnexion, adresse, int64_t(besoin), int64_t(FBudget.Disponible()),
+                int64_t(FBudget.Plafond())}));
+    return false;
+}
+
+void TCommunicationTcpServeur::TrameRetiree(const TypeContexteReception& AContexte) {
+    const auto it = FSuivis.find(AContexte.IdentConnexion);
+    if (it != FSuivis.end()) LibererReserve(it->second);
+}
+
+void TCommunicationTcpServeur::ApresLecture(TSocketTcp*, int32_t AIdentConnexion, TBufferDynamique* AQueue,
+                                            bool ATrameLue) {
+    const auto it = FSuivis.find(AIdentConnexion);
+    if (it == FSuivis.end() || !AQueue) return;
+    TSuivi& suivi = it->second;
+    if (!suivi.NonAuthentifiee || FLimites.DelaiTrameNonAuthentifiee == 0) return;
+    // A frame begun must be complete in time; the next one has the same time again. Frames
+    // that wait because the server holds the connection back are not late.
+    if (AQueue->Size() == 0 || suivi.EmissionRetenue || suivi.AttenteBudget)
+        suivi.EcheanceTrame = 0;
+    else if (ATrameLue || suivi.EcheanceTrame == 0)
+        suivi.EcheanceTrame = Maintenant() + int64_t(FLimites.DelaiTrameNonAuthentifiee) * 1000;
+    Reprogrammer(AIdentConnexion, suivi);
+}
+
+void TCommunicationTcpServeur::ApresEmission(TSocketTcp* ASocket, int32_t AIdentConnexion, int64_t AEnAttente,
+                                             bool AProgres) {
+    const auto it = FSuivis.find(AIdentConnexion);
+    if (it == FSuivis.end()) return;
+    TSuivi& suivi = it->second;
+    const uint32_t limite =
+        suivi.NonAuthentifiee ? FLimites.TailleMaxEmissionAvantLogin : FLimites.TailleMaxEmissionApresLogin;
+    const int64_t delai = int64_t(FLimites.DelaiEmissionBloquee) * 1000;
+    if (limite != 0 && AEnAttente > int64_t(limite)) {
+        if (!suivi.EmissionRetenue) {
+            suivi.EmissionRetenue = true;
+            suivi.EcheanceEmission = delai != 0 ? Maintenant() + delai : 0;
+            uint32_t numero;
+            TypeClientIP client;
+            const String adresse =
+                TrouverClientConnecteDIdent(AIdentConnexion, numero, client) ? TexteAdresse(client.Adresse) : String();
+            JournalSecurite().Signaler(
+                CategorieSecurite, priorites_journal::Avertissement, u"Lecture retenue (émission en attente)", adresse,
+                Format(u"Connexion #%d (adresse %s) n'est plus lue : %d octets attendent qu'elle les reçoive, au plus %d.",
+                       {AIdentConnexion, adresse, AEnAttente, int64_t(limite)}));
+        } else if (AProgres && delai != 0) {
+            // Its output moves: the deadline counts from now.
+            suivi.EcheanceEmission = Maintenant() + delai;
+        }
+        Reprogrammer(AIdentConnexion, suivi);
+    } else if (suivi.EmissionRetenue) {
+        suivi.EmissionRetenue = false;
+        suivi.EcheanceEmission = 0;
+        Reprogrammer(AIdentConnexion, suivi);
+        // What waited with the system is read now.
+        if (!suivi.AttenteBudget && !suivi.Fermee) ASocket->DemanderLecture();
     }
 }

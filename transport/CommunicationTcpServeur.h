@@ -13,12 +13,32 @@
 //
 // A connection's row, queues, inactivity timer and socket live from its acceptance to the
 // loss of its socket (reported from the loop after a close). Main thread only.
+//
+// Beside each row the server keeps what bounds the connection (TypeLimitesConnexions):
+//   - a connection accepted and not logged in (unauthenticated; not a peer this server
+//     contacted) must log in within DelaiLogin and complete each frame it begins within
+//     DelaiTrameNonAuthentifiee; at most NbMaxConnexionsNonAuthentifiees exist at once, the
+//     next ones are closed at once;
+//   - a connection whose output waits past its bound (smaller before log-in) is no longer
+//     read until the output falls below it again, and is dropped when the output does not
+//     move for DelaiEmissionBloquee;
+//   - a frame announced larger than 64 KiB is read only once its bytes are reserved in the
+//     server's reception budget; until then the connection waits, first come first served.
+// Deadlines sit in one ordered set, checked every 250 ms while one exists; every change costs a
+// logarithm of the number of connections, and the counters that the table's notifications
+// need (unauthenticated connections, logged-in connections in long processing) are kept
+// rather than recounted. Every drop and refusal is journalled as a counted summary
+// (JournalSecurite).
 
 #include "transport/ClientsIP.h"
 #include "transport/CommunicationTcp.h"
+#include "transport/LimitesConnexions.h"
 
+#include <deque>
 #include <map>
 #include <memory>
+#include <set>
+#include <unordered_map>
 
 class TXiProfilServeur;
 
@@ -192,7 +212,7 @@ public:
     void ConnecterClients(TMinuterie* ASender);
 
     TXiClientConnecte* TableClientConnecte() const { return FTableClientConnecte.get(); }
-    void SetTableClientConnecte(std::unique_ptr<TXiClientConnecte> ATable) { FTableClientConnecte = std::move(ATable); }
+    void SetTableClientConnecte(std::unique_ptr<TXiClientConnecte> ATable);
     TXiClientAContacter& TableClientAContacter() const { return *FTableClientAContacter; }
     int32_t ProchainIdentConnexion() const { return FIdentConnexion; }
     size_t NombreSockets() const { return FSockets.size(); }
@@ -209,6 +229,22 @@ public:
     // The user base's profiles, to tell a loaded profile's server from others; may be null.
     TXiProfilServeur* TableProfilsServeur = nullptr;
 
+    // The limits of connections; the budget's ceiling follows them.
+    const TypeLimitesConnexions& Limites() const { return FLimites; }
+    void SetLimites(const TypeLimitesConnexions& ALimites);
+    // Connections accepted and not logged in, now.
+    size_t NombreNonAuthentifiees() const { return FNbNonAuthentifiees; }
+    // The unauthenticated connections allowed at once: the setting, within what the process's
+    // limit of open files leaves for them.
+    uint32_t PlafondNonAuthentifiees() const;
+    // Drops the connections whose deadline passed (the timer calls it).
+    void VerifierEcheances();
+    // Whether the connection's input is held back now.
+    bool LectureRetenue(int32_t AIdentConnexion) const;
+    TBudgetReception& Budget() { return FBudget; }
+    // The clock of the deadlines, monotonic, in milliseconds.
+    int64_t (*HorlogeMs)() = nullptr;
+
 protected:
     bool VerifierEmetteur(TypePaquetRecu& APaquet, const TypeContexteReception& AContexte) override;
     bool LireFluxReception(const TypeContexteReception& AContexte, TypeInfoFluxDonnees& AReception) override;
@@ -217,8 +253,44 @@ protected:
     // A peer this server contacted numbers its connections itself: what is sent to it names
     // none (0), which the peer takes for the connection the packet arrives on.
     TypeInfosEchange InfosEchangeEmises(const TypeInfosEchange& AInfos) override;
+    bool LecturePermise(int32_t AIdentConnexion) override;
+    uint64_t ReceptionReservee(const TypeContexteReception& AContexte) override;
+    bool PeutExtraire(TBufferDynamique* AQueue, const TypeContexteReception& AContexte) override;
+    void TrameRetiree(const TypeContexteReception& AContexte) override;
+    void ApresLecture(TSocketTcp* ASocket, int32_t AIdentConnexion, TBufferDynamique* AQueue, bool ATrameLue) override;
+    void ApresEmission(TSocketTcp* ASocket, int32_t AIdentConnexion, int64_t AEnAttente, bool AProgres) override;
 
 private:
+    // What bounds one connection, beside its row.
+    struct TSuivi {
+        int64_t EcheanceLogin = 0; // milliseconds of HorlogeMs; 0: none
+        int64_t EcheanceTrame = 0;
+        int64_t EcheanceEmission = 0;
+        int64_t Programmee = 0;   // its key in FEcheances, 0: none
+        uint64_t Reserve = 0;     // of the reception budget, for the frame on its way
+        bool Contacte = false;    // a peer this server contacted
+        bool NonAuthentifiee = false;
+        bool TraitementLong = false;
+        bool EmissionRetenue = false; // output past its bound: not read
+        bool AttenteBudget = false;   // its frame waits for the reception budget
+        bool Fermee = false;          // dropped; the row goes with the socket's loss
+    };
+    int64_t Maintenant() const;
+    // Inserts and stores rows with their follow-up.
+    uint32_t InsererClient(TypeClientIP& AClient, bool AContacte);
+    void StockerClient(uint32_t ANumero, const TypeClientIP& AClient);
+    void Suivre(const TypeClientIP& AClient);
+    void Oublier(int32_t AIdentConnexion);
+    void OublierTout();
+    void Reprogrammer(int32_t AIdentConnexion, TSuivi& ASuivi);
+    void Fermer(int32_t AIdentConnexion, TSuivi& ASuivi, const String& AGenre, const String& ADetail);
+    // The budget a connection's incomplete frame needs, 0 when it needs none.
+    uint64_t BesoinBudget(TBufferDynamique* AQueue) const;
+    void LibererReserve(TSuivi& ASuivi);
+    // Gives waiting connections the budget given back, in their order.
+    void ReveillerAttenteBudget();
+    void SurMinuterieEcheances(TMinuterie*) { VerifierEcheances(); }
+
     const TypeClientIP* Client(uint32_t ANumero) const;
     void BrancherSocket(TSocketTcp* ASocket);
     // A row for a new connection (socket or none), its queues and timer.
@@ -244,4 +316,13 @@ private:
     // Every socket of a connection or a peer to contact, owned until its loss.
     std::map<TSocketTcp*, std::unique_ptr<TSocketTcp>> FSockets;
     TBytes FChiffree; // a frame enciphered for one recipient
+    TypeLimitesConnexions FLimites;
+    TBudgetReception FBudget;
+    std::unordered_map<int32_t, TSuivi> FSuivis;
+    std::set<std::pair<int64_t, int32_t>> FEcheances;
+    std::deque<int32_t> FAttenteBudget;
+    std::unique_ptr<TMinuterie> FTimerEcheances;
+    size_t FNbNonAuthentifiees = 0;
+    size_t FNbTraitementLong = 0;
+    uint64_t FLimiteFichiers = 0; // the process's limit of open files, read at activation
 };

@@ -126,7 +126,7 @@ bool TCommunicationTcpServeur::TraiterDemandeIdentConnexion(const sockaddr_in&, 
     TypeClientIP client = NouveauClient(nullptr, adresse);
     client.IdentConnexionParent = intermediaire.IdentConnexion;
     client.IdentProfilServeur = intermediaire.IdentProfilServeur;
-    if (FTableClientConnecte->Inserer(&client) == 0) {
+    if (InsererClient(client, false) == 0) {
         LibererClient(client);
         return true;
     }
@@ -168,7 +168,7 @@ bool TCommunicationTcpServeur::SetTraitementLongEnCoursClient(bool AValeur, int3
         (AValeur && FTraitementLongEnCours))
         return false;
     client.TraitementLongEnCours = AValeur;
-    FTableClientConnecte->Remplacer(numero, &client);
+    StockerClient(numero, client);
     return true;
 }
 
@@ -182,15 +182,7 @@ void TCommunicationTcpServeur::SignalerChangementTraitementLong(bool AValeur, Ty
                                                                 const TypeInfosEchange& AInfos) {
     TCommunicationTcp::SignalerChangementTraitementLong(AValeur, AGenre, AInfos);
     if (AGenre != GP_Client || !FTableClientConnecte) return;
-    bool enCours = false;
-    for (uint32_t n : *FTableClientConnecte) {
-        const TypeClientIP& c = FTableClientConnecte->Client(n);
-        if (c.Logue() && c.TraitementLongEnCours) {
-            enCours = true;
-            break;
-        }
-    }
-    SetTraitementLongEnCours(enCours, GP_Serveur, 0);
+    SetTraitementLongEnCours(FNbTraitementLong > 0, GP_Serveur, 0);
 }
 
 void TCommunicationTcpServeur::DiffuserTraitementLong(const TypeInfosEchange&, bool AValeur, TypeGenreProcess AGenre) {
@@ -224,7 +216,7 @@ void TCommunicationTcpServeur::RepondreIdentification(int32_t aIdentConnexion, u
     TypeClientIP client;
     if (!TrouverClientConnecteDIdent(aIdentConnexion, numero, client)) return;
     OctetsAleatoires(client.Challenge, sizeof client.Challenge);
-    FTableClientConnecte->Remplacer(numero, &client);
+    StockerClient(numero, client);
 
     TypeParametresReponseIdentification p;
     p.GenreUtilisateur = aGenreUtilisateur;

@@ -1,7 +1,9 @@
 #include "transport/CommunicationUdp.h"
 
 #include "foundation/objects/InformationApplication.h"
+#include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
+#include "host/JournalResume.h"
 #include "host/Minuterie.h"
 #include "platform/Reseau.h"
 #include "transport/BufferDynamique.h"
@@ -299,7 +301,23 @@ void TCommunicationUdpServeur::ViderTable() {
 void TCommunicationUdpServeur::TraiterDatagramme(const std::vector<uint8_t>& ADatagramme, const sockaddr_in& ASource) {
     // Timers of entries gone are not running their event now.
     FMinuteriesLiberees.clear();
-    if (!FLimitationDemandeDePresence->AutoriserSignalerPresence()) return;
+    // A source past its own rate does not reach the limiter that all sources share.
+    if (!LimitationParSource.Autoriser(ASource.sin_addr.s_addr, HorlogeMs ? HorlogeMs() : HorlogeMonotoneMs())) {
+        const String adresse = TIPAddress::EnChaine(ASource.sin_addr.s_addr);
+        JournalSecurite().Signaler(u"Sécurité", priorites_journal::Avertissement, u"Datagramme refusé (source)", adresse,
+                                   Format(u"Datagramme de l'adresse %s refusé : plus de %d par seconde.",
+                                          {adresse, int64_t(LimitationParSource.ParSeconde())}));
+        return;
+    }
+    if (!FLimitationDemandeDePresence->AutoriserSignalerPresence()) {
+        const String adresse = TIPAddress::EnChaine(ASource.sin_addr.s_addr);
+        JournalSecurite().Signaler(u"Sécurité", priorites_journal::Avertissement, u"Datagramme refusé (saturation)",
+                                   adresse,
+                                   Format(u"Datagramme de l'adresse %s refusé : le serveur limite les demandes de "
+                                          u"présence.",
+                                          adresse));
+        return;
+    }
     const uint32_t numero = ClientPresent(ASource);
     if (numero == 0) return;
     const TypeClientIP& client = *static_cast<const TypeClientIP*>(FTableClientPresent->RecordDe(numero));
@@ -308,11 +326,15 @@ void TCommunicationUdpServeur::TraiterDatagramme(const std::vector<uint8_t>& ADa
     contexte.Adresse = ASource;
     contexte.Machine = client.Host;
     contexte.IdentConnexion = client.IdentConnexion;
-    // The entry may go while its frames are handled: the queue is held meanwhile.
+    // The entry may go while its frame is handled: the queue is held meanwhile.
     queue->AddRef();
     queue->Put(ADatagramme.data(), uint32_t(ADatagramme.size()));
-    TraiterReception(queue, contexte);
-    // A frame never spans datagrams: what is left cannot complete.
+    // One answer at most per datagram: its first frame only.
+    TypePaquetRecu paquet;
+    TypeInfoFluxDonnees reception;
+    if (FActif && LireFluxReception(contexte, reception) && ExtraireTrame(queue, contexte, reception, paquet))
+        TCommunicationIp::TraiterOrdreReseau(paquet, contexte);
+    // A frame never spans datagrams: what is left cannot complete, nor be answered.
     queue->Clear();
     queue->ReleaseRef();
 }

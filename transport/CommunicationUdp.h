@@ -9,10 +9,13 @@
 //
 //   - a datagram larger than TailleMaxDatagramme is dropped whole; one sent by this program
 //     itself (its own port on 127.0.0.1 or on one of the machine's addresses) is ignored;
-//   - every datagram asks the presence limiter first (a server always has one: its own when
-//     none is given); then its sender's present-client entry is found or created (a new peer
-//     is asked for its host description) and the datagram's frames are decoded; bytes left
-//     over (a partial frame) are dropped with the datagram;
+//   - every datagram asks first the limit of its source address (LimitationParSource: one
+//     source cannot use up what the others need), then the presence limiter (a server always
+//     has one: its own when none is given); then its sender's present-client entry is found or
+//     created (a new peer is asked for its host description) and the datagram's first frame is
+//     decoded and answered; what follows it is dropped with the datagram, so that one datagram
+//     never gets more than one answer;
+//   - datagrams refused for load are journalled as counted summaries (JournalSecurite);
 //   - a peer silent for 20 s loses its entry;
 //   - the sender of a packet is the present client of the datagram's source, whatever the
 //     packet names;
@@ -27,6 +30,7 @@
 
 #include "transport/ClientsIP.h"
 #include "transport/CommunicationIp.h"
+#include "transport/LimitationDemandeDePresence.h"
 
 #include <memory>
 #include <vector>
@@ -134,6 +138,10 @@ public:
     // The entry of a present client; false when there is none.
     bool TrouverClientPresent(int32_t AIdent, TypeClientIP& AClient) const;
     TClassLimitationDemandeDePresence* LimitationDemandeDePresence() const { return FLimitationDemandeDePresence; }
+    // The rate of each source address (NbMaxDatagrammesUdpParSource of the connection limits).
+    TLimitationParSource LimitationParSource;
+    // The clock of the sources' rates, monotonic, in milliseconds.
+    int64_t (*HorlogeMs)() = nullptr;
 
     TNotifyEvent SurChangementClientsPresents;
     TSurDetectionServeurPresent SurDetectionServeurPresent;

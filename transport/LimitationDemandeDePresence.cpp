@@ -2,7 +2,9 @@
 
 #include "data/xi/XiTypes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 TLX_CLASS_IMPL(TXiEvenementLimitationDemandeDePresence)
 TLX_CLASS_IMPL(TClassLimitationDemandeDePresence)
@@ -86,4 +88,27 @@ String TClassLimitationDemandeDePresence::ProduireChainePourAffichageHTMLEveneme
              FormatDateTime(u"t", h) + u"</TD></TR>";
     }
     return r + u"</TABLE><BR>";
+}
+
+bool TLimitationParSource::Autoriser(uint32_t AAdresse, int64_t AMaintenantMs) {
+    if (FParSeconde == 0) return true;
+    const double capacite = 2.0 * FParSeconde;
+    auto it = FSources.find(AAdresse);
+    if (it == FSources.end()) {
+        if (FSources.size() >= NombreSourcesSuivies) {
+            // A full bucket says nothing more than no bucket.
+            const int64_t plein = int64_t(std::ceil(capacite * 1000.0 / FParSeconde));
+            std::erase_if(FSources, [&](const auto& ASource) { return AMaintenantMs - ASource.second.Derniere >= plein; });
+            // Room for many more before the next walk, whatever the sources do.
+            if (FSources.size() > NombreSourcesSuivies / 2) FSources.clear();
+        }
+        it = FSources.emplace(AAdresse, TSeau{capacite, AMaintenantMs}).first;
+    }
+    TSeau& seau = it->second;
+    const int64_t ecoule = std::max<int64_t>(AMaintenantMs - seau.Derniere, 0);
+    seau.Jetons = std::min(capacite, seau.Jetons + double(ecoule) * FParSeconde / 1000.0);
+    seau.Derniere = AMaintenantMs;
+    if (seau.Jetons < 1.0) return false;
+    seau.Jetons -= 1.0;
+    return true;
 }

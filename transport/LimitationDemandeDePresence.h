@@ -11,6 +11,7 @@
 #include "foundation/rtl/TypeInfo.h"
 
 #include <memory>
+#include <unordered_map>
 
 template <class T>
 class TIndexComparaison;
@@ -58,4 +59,30 @@ public:
 
 private:
     std::unique_ptr<TXiEvenementLimitationDemandeDePresence> FTableEvenementLimitationDemandeDePresence;
+};
+
+// Datagrams of one source address taken per second, so that one source cannot use up what the
+// presence limiter leaves for the others: each source has a bucket of twice its rate that
+// refills at the rate. At most NombreSourcesSuivies sources are followed; when they are all
+// followed, those idle long enough to have a full bucket are forgotten, and all are when that
+// leaves more than half. A rate of 0 takes everything. Time is given by the caller, in milliseconds.
+class TLimitationParSource {
+public:
+    static constexpr size_t NombreSourcesSuivies = 4096;
+
+    explicit TLimitationParSource(uint32_t AParSeconde = 10) : FParSeconde(AParSeconde) {}
+
+    // Counts one datagram of the source; false when it is over its rate.
+    bool Autoriser(uint32_t AAdresse, int64_t AMaintenantMs);
+    uint32_t ParSeconde() const { return FParSeconde; }
+    void SetParSeconde(uint32_t AParSeconde) { FParSeconde = AParSeconde; }
+    size_t NombreSources() const { return FSources.size(); }
+
+private:
+    struct TSeau {
+        double Jetons;
+        int64_t Derniere;
+    };
+    std::unordered_map<uint32_t, TSeau> FSources;
+    uint32_t FParSeconde;
 };

@@ -47,7 +47,12 @@ String TXiOrdreReseau::StrOrdreReseau(uint32_t aOrdreId) {
 
 bool TXiOrdreReseau::Invoquer(const TypeOrdreReseau& AOrdre, const sockaddr_in& aAdresseDistant,
                               const TypeInfosEchange& aInfosEchange, TBytes aParametre) {
-    const TBytes parametre = std::move(aParametre);
+    TBytes parametre = std::move(aParametre);
+    return InvoquerSur(AOrdre, aAdresseDistant, aInfosEchange, parametre);
+}
+
+bool TXiOrdreReseau::InvoquerSur(const TypeOrdreReseau& AOrdre, const sockaddr_in& aAdresseDistant,
+                                 const TypeInfosEchange& aInfosEchange, TBytes& parametre) {
     if (!AOrdre.TraitementOrdre) return false;
     try {
         return AOrdre.TraitementOrdre(aAdresseDistant, aInfosEchange, AOrdre.OrdreID,

@@ -69,6 +69,9 @@ public:
     // go further).
     static bool Invoquer(const TypeOrdreReseau& AOrdre, const sockaddr_in& aAdresseDistant,
                          const TypeInfosEchange& aInfosEchange, TBytes aParametre);
+    // The same with a payload the caller keeps (the handler may take its bytes).
+    static bool InvoquerSur(const TypeOrdreReseau& AOrdre, const sockaddr_in& aAdresseDistant,
+                            const TypeInfosEchange& aInfosEchange, TBytes& aParametre);
 
 private:
     TIndexComparaison<TypeOrdreReseau>* FIndexOrdreID; // a hook of the table

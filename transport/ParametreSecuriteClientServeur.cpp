@@ -93,7 +93,8 @@ void TParametreSecuriteClientServeur::SetTousParametres(const String& ATexte) {
     if (ExtrairePartie(reste, u';') == PremierItemParametresSecurite) {
         while (!reste.empty()) {
             String item = ExtrairePartie(reste, u';');
-            if (item.empty()) break;
+            // An empty item (";;") ends nothing: what follows it is still read.
+            if (item.empty()) continue;
             const String genre = ExtrairePartie(item, u':');
             if (genre == ItemIP) {
                 const String debut = ExtrairePartie(item, u':');

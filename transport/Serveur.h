@@ -5,6 +5,7 @@
 
 #include "foundation/rtl/Interface.h"
 #include "foundation/rtl/String.h"
+#include "transport/LimitesConnexions.h"
 #include "transport/TypesProtocole.h"
 #include "users/TypesUtilisateurs.h"
 
@@ -65,4 +66,7 @@ struct IServeur : virtual IInterface {
     // Records the base a connection asks for.
     virtual void GestionGenreBaseDemandee(int32_t AIdentConnexion, TypeGenreBaseDemandee AGenre,
                                           const String& ANomBase) = 0;
+    // The limits of connections, kept with the listening settings.
+    virtual TypeLimitesConnexions GetLimitesConnexions() = 0;
+    virtual void SetLimitesConnexions(const TypeLimitesConnexions& ALimites) = 0;
 };

@@ -36,6 +36,9 @@ public:
 
     // What the layer below the connection's queue may hold before Envoyer refuses a piece.
     static constexpr int64_t TailleTamponEmission = 64 * 1024;
+    // What the layer below may hold of the input not yet received: past it the bytes wait
+    // with the system (and the peer's sending slows down).
+    static constexpr int64_t TailleTamponReception = 256 * 1024;
 
     ~TSocketTcp() override = default;
 
@@ -51,6 +54,9 @@ public:
     virtual void FermerApresEnvoi() = 0;
     // An outgoing connection to a host name or dotted address; SurConnexion or SurErreur follows.
     virtual void Connecter(const String& AHote, uint16_t APort) = 0;
+    // Asks for the read event from the loop, for input that waited while the connection was
+    // not read (with the system, or already in the connection's queue).
+    virtual void DemanderLecture() {}
 
     TEvenement SurLecture;
     TEvenement SurEcriture;

@@ -25,6 +25,7 @@ class TSocketTcpQt : public TSocketTcp {
 public:
     // A connection accepted (ADescripteur >= 0), or an outgoing socket.
     explicit TSocketTcpQt(qintptr ADescripteur = -1) : FSocket(new QTcpSocket) {
+        FSocket->setReadBufferSize(TailleTamponReception);
         // Small frames go out at once (no wait for the peer's delayed acknowledgement). The
         // option takes only on a socket that has its descriptor: an outgoing one gets it once
         // connected.
@@ -78,6 +79,13 @@ public:
         QPointer<QTcpSocket> s = FSocket;
         QTimer::singleShot(DelaiFermetureMs, FSocket, [this, s] {
             if (s && !FFerme) Fermer();
+        });
+    }
+
+    void DemanderLecture() override {
+        auto vivant = FVivant;
+        QTimer::singleShot(0, [this, vivant] {
+            if (*vivant && !FFerme && SurLecture) SurLecture(this);
         });
     }
 

@@ -39,7 +39,8 @@ ComPtr<I> ServiceArticlesInitiaux(TBaseXiUtilisateurs* ABase) {
     return ABase->GetService<I>();
 }
 
-// The guest's first password: 16 characters from the secure generator, journalled once.
+// The guest's first password: 16 characters from the secure generator, kept on the base until
+// the user-base manager writes it to a private file (never to the journal).
 void DonnerMotDePasseInvite(TBaseXiUtilisateurs* ABase, uint32_t ANumero) {
     TXiUtilisateur* utilisateurs = ABase->Utilisateurs();
     TypeUtilisateur invite;
@@ -47,9 +48,8 @@ void DonnerMotDePasseInvite(TBaseXiUtilisateurs* ABase, uint32_t ANumero) {
     String texte = ChaineAleatoire(16, false, true, true);
     invite.MotDePasse.DeChaine(texte);
     utilisateurs->ModifierArticle(ANumero, invite);
-    JournaliserApplication(u"Informations", u"Compte invité",
-                           Format(u"Mot de passe initial du compte invité \"INV\" : %s", texte));
-    std::fill(texte.begin(), texte.end(), u'\0');
+    std::fill(ABase->MotDePasseInviteInitial.begin(), ABase->MotDePasseInviteInitial.end(), u'\0');
+    ABase->MotDePasseInviteInitial = std::move(texte);
 }
 
 } // namespace

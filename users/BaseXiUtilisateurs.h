@@ -33,6 +33,10 @@ public:
     TXiProfilServeur* Profils() const { return FProfils; }
     TXiAffectationUtilisateur* Affectations() const { return FAffectations; }
 
+    // The guest's first password, drawn when its account was made here, until the user-base
+    // manager writes it to its private file (and wipes it); empty otherwise.
+    String MotDePasseInviteInitial;
+
 private:
     int32_t FModeBase;
     TXiRazeVer* FRazeVer = nullptr;

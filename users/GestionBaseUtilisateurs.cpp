@@ -11,12 +11,15 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "foundation/serialisation/Erreur.h"
+#include "host/ApplicationServeurTlx.h"
 #include "platform/FileSystem.h"
 #include "platform/KnownFolders.h"
 #include "storage/FluxNetBase.h"
 #include "users/NetBaseUtilisateurs.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <unistd.h>
 
@@ -40,6 +43,26 @@ bool ExisteFichierUtilisateurs(const String& ANom) {
 bool PreparerDossierUtilisateurs(const String& ANom) {
     const std::string dossier = std::filesystem::path(ToUtf8(ANom)).parent_path().string();
     return !dossier.empty() && platform::EnsurePrivateFolder(dossier);
+}
+
+// The guest's first password, drawn when its account was made, goes to a file of the user base's
+// folder that only the service's account may read (0600; a link in its place is replaced, not
+// followed); the journal says where it is, never what it is.
+void EcrireMotDePasseInviteInitial(TBaseXiUtilisateurs* ABase, const String& AFichierBase) {
+    if (!ABase || ABase->MotDePasseInviteInitial.empty()) return;
+    const std::string chemin =
+        (std::filesystem::path(ToUtf8(AFichierBase)).parent_path() / cNomFichierMotDePasseInvite).string();
+    std::string octets = ToUtf8(ABase->MotDePasseInviteInitial) + "\n";
+    const bool ecrit = platform::ReplaceFileContent(chemin, octets.data(), octets.size(), 0600, false);
+    const int erreur = errno;
+    std::fill(octets.begin(), octets.end(), '\0');
+    std::fill(ABase->MotDePasseInviteInitial.begin(), ABase->MotDePasseInviteInitial.end(), u'\0');
+    ABase->MotDePasseInviteInitial.clear();
+    if (ecrit)
+        JournaliserApplication(u"Informations", u"Compte invité", Format(SMotDePasseInviteEcrit, FromUtf8(chemin)));
+    else
+        JournaliserApplication(u"Anomalie", u"Compte invité",
+                               Format(SMotDePasseInviteNonEcrit, FromUtf8(chemin), FromUtf8(std::strerror(erreur))));
 }
 
 // Frees a pair: the stored base leaves the user base (whose transaction manager it is) first,
@@ -168,6 +191,7 @@ bool TGestionBaseUtilisateurs::Ouvrir(bool ASauvegarder) {
         MessageSimple(true, message, String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
         return false;
     }
+    EcrireMotDePasseInviteInitial(FBaseXi.get(), FNomFichier);
     return !ASauvegarder || Sauvegarder();
 }
 

@@ -24,6 +24,10 @@
 
 class TGestionnaireInvocateursMultiples;
 
+// The file, in the user base's folder, that receives the guest's first password when the guest
+// account is made (a new user base, or one read without it): private to the service's account.
+inline constexpr const char* cNomFichierMotDePasseInvite = "mot-de-passe-invite";
+
 // Turns a failed lock of the user-base file into the error of EExceptionVerrouillageFichier.
 struct IGestionResultatVerrouillageFichier : virtual IInterface {
     static constexpr TGUID IID = TGUID::Parse("{07A57DA9-114D-4937-9740-AE1461CDF69C}");
@@ -107,4 +111,7 @@ inline constexpr const char16_t* SProblemeFichierProfil = u"Pb sur le fichier pr
 inline constexpr const char16_t* SLectureSeule = u"Le fichier %s est en lecture seule.";
 inline constexpr const char16_t* SEnCoursUtilisation = u"Le fichier %s est en cours d'utilisation.";
 inline constexpr const char16_t* SDroitsEcriture = u"Vous ne possédez pas les droits permettant d'écrire le fichier %s";
+inline constexpr const char16_t* SMotDePasseInviteEcrit = u"Mot de passe initial du compte invité \"INV\" dans %s";
+inline constexpr const char16_t* SMotDePasseInviteNonEcrit =
+    u"Mot de passe initial du compte invité \"INV\" non écrit dans %s : %s";
 } // namespace gestion_utilisateurs_messages

@@ -70,6 +70,8 @@ TEST_F(ServiceNT, InstallWritesTheUnitWithTheExtraParameters) {
     EXPECT_EQ(u->DisplayName, "Veltrane - TLX 1");
     EXPECT_EQ(u->Description, "Serveur de test");
     EXPECT_EQ(u->Group, "TLX");
+    // Room for the network server's connections: its ceiling of unauthenticated ones and more.
+    EXPECT_NE(Unite("Tlx1").find("\nLimitNOFILE=65536\n"), std::string::npos);
     EXPECT_TRUE(TServiceControlManager::ServiceNTEstInstalle(u"Tlx1"));
 
     EXPECT_EQ(Commande({u"-DesinstallerServiceNT", u"-Identifiant", u"Tlx1", u"-NomApplication",

@@ -123,6 +123,12 @@ TEST_F(SystemdUnits, EveryUnitGetsAValidAccountAndFolders) {
     const std::string text = sd::UnitText(Unit("Tlx:1"));
     EXPECT_NE(text.find("\nStateDirectory=Tlx_1\n"), std::string::npos);
     EXPECT_NE(text.find("\nConfigurationDirectory=Tlx_1\n"), std::string::npos);
+    // Its limit of open files, when one is given: the service may not raise its own.
+    EXPECT_EQ(text.find("LimitNOFILE="), std::string::npos);
+    auto avecLimite = Unit("Tlx:1");
+    avecLimite.MaxOpenFiles = 65536;
+    EXPECT_NE(sd::UnitText(avecLimite).find("\n[Service]\nType=notify\nExecStart="), std::string::npos);
+    EXPECT_NE(sd::UnitText(avecLimite).find("\nLimitNOFILE=65536\n"), std::string::npos);
 }
 
 TEST_F(SystemdUnits, AnExistingServiceIsNotOverwritten) {

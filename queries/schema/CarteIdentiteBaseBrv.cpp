@@ -4,6 +4,7 @@
 #include "data/xi/BaseXi.h"
 #include "data/xi/XiClientServeur.h"
 #include "foundation/rtl/Encoding.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 
 TLX_CLASS_IMPL(TCarteIdentiteBaseBrv)
@@ -44,9 +45,9 @@ constexpr TCompteTableCarte cComptesTablesCarte[] = {
     {CCI_Punition, u"TXiPunition", false},
     {CCI_CahierTexte, u"TXiCahierDeTexte", false},
 };
-// Courses by status, meetings that are indispensable and the teacher table's second reserved
-// article are counted by those tables' own predicates once the tables exist; until then the
-// base has none.
+// Courses by status and meetings that are indispensable are counted by those tables' own
+// predicates once the tables exist; until then the base has none. The teachers leave out the
+// second reserved teacher too, when the table holds it.
 
 TXi* TableDeNomCarte(TBaseXi* ABase, const char16_t* AClasse) {
     for (int32_t i = 0; i < ABase->NombreTables(); ++i) {
@@ -78,6 +79,9 @@ void TCarteIdentiteBaseBrv::RemplirDepuisBase(TBaseXi* ABase, const String& ANom
             const uint32_t n = TXi::NombreArticles(TableDeNomCarte(ABase, c.Classe));
             Comptes[c.Compte] = c.MoinsUn ? (n > 0 ? n - 1 : 0) : n;
         }
+        auto* professeurs = dynamic_cast<TXiProfesseur*>(TableDeNomCarte(ABase, u"TXiProfesseur"));
+        if (professeurs && professeurs->Existe(professeurs->NumeroProfesseurNonDesigne()) && Comptes[CCI_Profs] > 0)
+            --Comptes[CCI_Profs];
         if (auto* log = dynamic_cast<TXiInformationBase*>(TableDeNomCarte(ABase, u"TXiInformationBase")))
             DateConstruction = log->DateDeConstruction();
     }

@@ -31,9 +31,62 @@ struct TCreateursBrv {
     static TParametresBase* ParametresStatistiques(TBaseXiBrv& B);
     static TParametresBase* ParametresTachesAuto(TBaseXiBrv& B);
 
-    // Tables of the establishment (CreationEtablissement.cpp).
+    // Tables of the establishment and the establishments (CreationEtablissement.cpp).
     static TXiClientServeur_* XiEntete(TBaseXiBrv& B);
+    static TXiClientServeur_* XiEtablissement(TBaseXiBrv& B);
+    static TXiClientServeur_* XiEtablissementBase(TBaseXiBrv& B);
     static TXiClientServeur_* XiFichierExterne(TBaseXiBrv& B);
+    static TXiClientServeur_* XiGenreEtablissement(TBaseXiBrv& B);
+    static TXiClientServeur_* XiZone(TBaseXiBrv& B);
+
+    // Teachers and their lists (CreationProfesseurs.cpp).
+    static TXiClientServeur_* XiFonctionProf(TBaseXiBrv& B);
+    static TXiClientServeur_* XiGrade(TBaseXiBrv& B);
+    static TXiClientServeur_* XiProfesseur(TBaseXiBrv& B);
+    static TXiClientServeur_* XiStatut(TBaseXiBrv& B);
+
+    // Mirrors of the national administration's data (CreationMiroirs.cpp).
+    static TXiClientServeur_* XiDisciplineGEP(TBaseXiBrv& B);
+    static TXiClientServeur_* XiDivisionGEP(TBaseXiBrv& B);
+    static TXiClientServeur_* XiEleveGEP(TBaseXiBrv& B);
+    static TXiClientServeur_* XiGroupeGEP(TBaseXiBrv& B);
+    static TXiClientServeur_* XiMatiereGEP(TBaseXiBrv& B);
+    static TXiClientServeur_* XiMEFGEP(TBaseXiBrv& B);
+    static TXiClientServeur_* XiMEFStat4GEP(TBaseXiBrv& B);
+    static TXiClientServeur_* XiModaliteGEP(TBaseXiBrv& B);
+    static TXiClientServeur_* XiProfesseurGEP(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationGroupeDivisionGEP(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationGroupeEleveGEP(TBaseXiBrv& B);
+    static TXiClientServeur_* XiResponsableGEP(TBaseXiBrv& B);
+
+    // The reference lists of pupils and families (CreationListesEleves.cpp).
+    static TXiClientServeur_* XiLienParente(TBaseXiBrv& B);
+    static TXiClientServeur_* XiMotifDeSortie(TBaseXiBrv& B);
+    static TXiClientServeur_* XiMutuelle(TBaseXiBrv& B);
+    static TXiClientServeur_* XiProfession(TBaseXiBrv& B);
+    static TXiClientServeur_* XiProvenance(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRaisonNonCotisationMutuelle(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRegimeEleve(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRegimeSortie(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSituation(TBaseXiBrv& B);
+    static TXiClientServeur_* XiStatutEleve(TBaseXiBrv& B);
+
+    // Levels, MEF, exams, classes, streams, partitions and class parts (CreationStructure.cpp).
+    static TXiClientServeur_* XiClasse(TBaseXiBrv& B);
+    static TXiClientServeur_* XiContraintesClasse(TBaseXiBrv& B);
+    static TXiClientServeur_* XiExamenScolaire(TBaseXiBrv& B);
+    static TXiClientServeur_* XiFiliere(TBaseXiBrv& B);
+    static TXiClientServeur_* XiMEF(TBaseXiBrv& B);
+    static TXiClientServeur_* XiNiveau(TBaseXiBrv& B);
+    static TXiClientServeur_* XiPartieDeClasse(TBaseXiBrv& B);
+    static TXiClientServeur_* XiPartition(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationPartiesDeClasse(TBaseXiBrv& B);
+
+    // What courses carry: labels, modalities, weightings and tags (CreationCours.cpp).
+    static TXiClientServeur_* XiEtiquetteCours(TBaseXiBrv& B);
+    static TXiClientServeur_* XiLibelleCours(TBaseXiBrv& B);
+    static TXiClientServeur_* XiModalite(TBaseXiBrv& B);
+    static TXiClientServeur_* XiPonderation(TBaseXiBrv& B);
 
     // Tables of the people who connect (CreationPersonnes.cpp).
     static TXiClientServeur_* XiAuthentifiant(TBaseXiBrv& B);

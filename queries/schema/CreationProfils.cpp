@@ -5,6 +5,7 @@
 #include "tables/people/TableBrv_CopieUtilisateur.h"
 #include "tables/people/TableBrv_IPR.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_RelationIPRDiscipline.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Coordonnees.h"
@@ -34,6 +35,7 @@ TXiClientServeur_* C::XiPrecisionDroit(TBaseXiBrv& B) {
     tables.ProfilsProfesseurs = Recu(B.FXiAutorisationProfesseur);
     tables.CopiesGroupes = Recu(B.FXiCopieGroupeUtilisateur);
     tables.CopiesUtilisateurs = Recu(B.FXiCopieUtilisateur);
+    tables.Professeurs = Recu(B.FXiProfesseur);
     tables.Salles = Recu(B.FXiSalle);
     return B.FXiPrecisionDroit = new TXiPrecisionDroit(tables);
 }

@@ -1,5 +1,6 @@
 #include "data/settings/ParametresBrv_Contact.h"
 #include "queries/schema/CreateursBrv.h"
+#include "tables/mirrors/TableBrv_DisciplineGEP.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_CompagnieAssurance.h"
 #include "tables/references/TableBrv_Contrat.h"
@@ -30,10 +31,8 @@ TXiClientServeur_* C::XiDepartement(TBaseXiBrv& B) {
     return B.FXiDepartement = new TXiDepartement;
 }
 
-// The administration's disciplines are not built yet: the link of a discipline to one of them
-// is not checked until their table is given here, from its field.
 TXiClientServeur_* C::XiDiscipline(TBaseXiBrv& B) {
-    return B.FXiDiscipline = new TXiDiscipline(nullptr);
+    return B.FXiDiscipline = new TXiDiscipline(Recu(B.FXiDisciplineGEP));
 }
 
 TXiClientServeur_* C::XiModaliteAffectation(TBaseXiBrv& B) {

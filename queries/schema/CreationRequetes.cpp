@@ -1,7 +1,13 @@
 // The query objects of the schema whose classes are built.
 
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Kelvora.h"
 #include "queries/detenteurs/RequetesDetenteurs.h"
 #include "queries/schema/CreateursBrv.h"
+#include "tables/people/TableBrv_StatsUtilisateurInternet.h"
+#include "tables/timetable/TableBrv_RelationSalles.h"
+#include "tables/timetable/TableBrv_Salle.h"
+#include "tables/timetable/TableBrv_Site.h"
 
 using C = TCreateursBrv;
 

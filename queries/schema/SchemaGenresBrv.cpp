@@ -4,7 +4,9 @@
 #include "data/valuetypes/GenreRessource.h"
 #include "queries/schema/SchemaBrv.h"
 #include "queries/schema/TypesSchema.h"
+#include "tables/mirrors/Type_GenreRelationRessourceGEP.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
+#include "tables/timetable/Type_GenreGenerationAutomatiquePartie.h"
 
 // An enumeration value and the class of the table of its articles, as written.
 #define GENRE(Enumeration, Valeur, Table)                                                                    \
@@ -29,10 +31,10 @@ std::span<const TEntreeGenre> SchemaGenresBrv() {
         GENRE(TypeGenreIndividuMessage, GIM_MaitreDeStage, TXiMaitreDeStage),
         GENRE(TypeGenreIndividuMessage, GIM_RespEntreprise, TXiEntreprise),
 
-        GENRE_NON_CONSTRUIT(TypeGenreGenerationAutomatiquePartie, GAPMatiere, TXiMatiere),
+        GENRE(TypeGenreGenerationAutomatiquePartie, GAPMatiere, TXiMatiere),
 
-        GENRE_NON_CONSTRUIT(TypeGenreRelationRessourceGEP, tgr_ClassePartie, TXiDivisionGEP),
-        GENRE_NON_CONSTRUIT(TypeGenreRelationRessourceGEP, tgr_GroupeComposante, TXiGroupeGEP),
+        GENRE(TypeGenreRelationRessourceGEP, tgr_ClassePartie, TXiDivisionGEP),
+        GENRE(TypeGenreRelationRessourceGEP, tgr_GroupeComposante, TXiGroupeGEP),
 
         GENRE_NON_CONSTRUIT(TypeGenreFamille, FAM_Professeur, TXiProfesseur),
         GENRE_NON_CONSTRUIT(TypeGenreFamille, FAM_Classe, TXiClasse),

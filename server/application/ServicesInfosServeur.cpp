@@ -18,6 +18,10 @@
 
 TLX_SERVICE_IMPL(IServiceInfosServeur)
 TLX_SERVICE_IMPL(IServiceBasePubliee)
+// Every logged-in client reads them (a consulting one finds the base it consults); disconnecting
+// another client asks more.
+TLX_SERVICE_NIVEAUX(IServiceInfosServeur, NAC_Consultation, (DeconnecterClientConnecte, NAC_Modification))
+TLX_SERVICE_NIVEAUX(IServiceBasePubliee, NAC_Consultation)
 
 TLX_CLASS_IMPL(TActionUtilisateursConnectesServeur)
 TLX_CLASS_IMPL(TServiceInfosServeur)
@@ -156,8 +160,19 @@ void TActionUtilisateursConnectesServeur::Deconnecter(uint32_t AIdentConnexion, 
 TServiceInfosServeur::TServiceInfosServeur(TListeProxiesServicesInvocables* AListe, IServeur* AServeur)
     : TServiceInvocable(AListe), FServeur(AServeur) {}
 
+namespace {
+
+// The descriptor of the interface with no special authorisations on any operation: neither
+// service changes a base, so exclusive mode holds none of them back.
+void EnregistrerSansAutorisationsSpeciales(TServiceInvocable* AService, const TDeclarationService& ADeclaration) {
+    ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(ADeclaration));
+    AService->EnregistrerProxy(TServiceInvocable::CreerProxy(info.get(), false, -1).get());
+}
+
+} // namespace
+
 void TServiceInfosServeur::DeclarerProxies() {
-    EnregistrerInterface(IServiceInfosServeur::Declaration(), false, -1);
+    EnregistrerSansAutorisationsSpeciales(this, IServiceInfosServeur::Declaration());
 }
 
 void TServiceInfosServeur::GetInfosClientsConnectes(bool& AServeurModeExclusif,
@@ -206,7 +221,7 @@ void TServiceInfosServeur::GetModeExclusifServeur(bool& AServeurModeExclusif) {
 // TServiceBasePubliee ---------------------------------------------------------------------------
 
 void TServiceBasePubliee::DeclarerProxies() {
-    EnregistrerInterface(IServiceBasePubliee::Declaration(), false, -1);
+    EnregistrerSansAutorisationsSpeciales(this, IServiceBasePubliee::Declaration());
 }
 
 TGUID TServiceBasePubliee::IdentifiantReseauBasePubliee() {

@@ -6,6 +6,46 @@
 
 TLX_CLASS_IMPL(TStockageParametresConnexionServeur)
 
+namespace {
+
+// The limits as elements of the section, in their order.
+struct TChampLimite {
+    const char16_t* Nom;
+    uint32_t TypeLimitesConnexions::*Champ32;
+    uint64_t TypeLimitesConnexions::*Champ64;
+};
+constexpr TChampLimite ChampsLimites[] = {
+    {u"DelaiTrameNonAuthentifiee", &TypeLimitesConnexions::DelaiTrameNonAuthentifiee, nullptr},
+    {u"DelaiLogin", &TypeLimitesConnexions::DelaiLogin, nullptr},
+    {u"NbMaxConnexionsNonAuthentifiees", &TypeLimitesConnexions::NbMaxConnexionsNonAuthentifiees, nullptr},
+    {u"TailleMaxEmissionAvantLogin", &TypeLimitesConnexions::TailleMaxEmissionAvantLogin, nullptr},
+    {u"TailleMaxEmissionApresLogin", &TypeLimitesConnexions::TailleMaxEmissionApresLogin, nullptr},
+    {u"DelaiEmissionBloquee", &TypeLimitesConnexions::DelaiEmissionBloquee, nullptr},
+    {u"TailleMaxReceptionConnexion", &TypeLimitesConnexions::TailleMaxReceptionConnexion, nullptr},
+    {u"BudgetReceptionServeur", nullptr, &TypeLimitesConnexions::BudgetReceptionServeur},
+    {u"NbMaxDatagrammesUdpParSource", &TypeLimitesConnexions::NbMaxDatagrammesUdpParSource, nullptr},
+};
+
+void LireLimites(const TNoeudXML& ASection, TypeLimitesConnexions& ALimites) {
+    for (const TChampLimite& champ : ChampsLimites) {
+        const TNoeudXML n = SelectionnerNoeud(ASection, String(champ.Nom) + u"/text ()");
+        int64_t valeur = 0;
+        if (!n || !TryStrToInt64(n.Text(), valeur) || valeur < 0) continue;
+        if (champ.Champ64)
+            ALimites.*champ.Champ64 = uint64_t(valeur);
+        else if (valeur <= int64_t(UINT32_MAX))
+            ALimites.*champ.Champ32 = uint32_t(valeur);
+    }
+}
+
+void EcrireLimites(const TNoeudXML& ASection, const TypeLimitesConnexions& ALimites) {
+    for (const TChampLimite& champ : ChampsLimites)
+        AjouterElementDOM(ASection, champ.Nom,
+                          UIntToStr(champ.Champ64 ? ALimites.*champ.Champ64 : uint64_t(ALimites.*champ.Champ32)));
+}
+
+} // namespace
+
 TStockageParametresConnexionServeur::TStockageParametresConnexionServeur(IPersistanceParametresApplicatif* APersistance)
     : TObjetInterfacable(true), FPersistance(APersistance) {}
 
@@ -24,6 +64,9 @@ void TStockageParametresConnexionServeur::Charger(IServeur* AParametres) {
         if (const String port = n.Text(); !port.empty()) AParametres->SetPortUDP(port);
     if (const TNoeudXML n = SelectionnerNoeud(section, u"PortTCP/text ()"))
         if (const String port = n.Text(); !port.empty()) AParametres->SetPortTCP(port);
+    TypeLimitesConnexions limites = AParametres->GetLimitesConnexions();
+    LireLimites(section, limites);
+    AParametres->SetLimitesConnexions(limites);
 }
 
 void TStockageParametresConnexionServeur::Enregistrer(IServeur* AParametres) {
@@ -35,6 +78,7 @@ void TStockageParametresConnexionServeur::Enregistrer(IServeur* AParametres) {
         AjouterElementBooleen(section, u"ActivationUDP", AParametres->GetUtiliserUdp());
         AjouterElementDOM(section, u"PortUDP", AParametres->GetPortUDP());
         AjouterElementDOM(section, u"PortTCP", AParametres->GetPortTCP());
+        EcrireLimites(section, AParametres->GetLimitesConnexions());
     }
     FPersistance->Enregistrer();
 }

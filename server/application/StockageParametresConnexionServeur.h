@@ -1,18 +1,29 @@
 #pragma once
 // The listening settings of the network server (TCP port, UDP port, UDP on or off, dead TCP
-// clients disconnected), kept in the application settings file, section
-// "ParametresConnexionServeur" (version 1), rewritten whole at every save:
+// clients disconnected) and the limits of its connections (TypeLimitesConnexions), kept in the
+// application settings file, section "ParametresConnexionServeur" (version 1), rewritten whole
+// at every save:
 //
 //     <ParametresConnexionServeur VERSION="1">
 //       <DeconnexionClientsTcpMorts>false</DeconnexionClientsTcpMorts>
 //       <ActivationUDP>true</ActivationUDP>
 //       <PortUDP>55200</PortUDP>
 //       <PortTCP>49500</PortTCP>
+//       <DelaiTrameNonAuthentifiee>30</DelaiTrameNonAuthentifiee>        seconds
+//       <DelaiLogin>600</DelaiLogin>                                      seconds
+//       <NbMaxConnexionsNonAuthentifiees>4096</NbMaxConnexionsNonAuthentifiees>
+//       <TailleMaxEmissionAvantLogin>65536</TailleMaxEmissionAvantLogin>  bytes
+//       <TailleMaxEmissionApresLogin>8388608</TailleMaxEmissionApresLogin>
+//       <DelaiEmissionBloquee>60</DelaiEmissionBloquee>                   seconds
+//       <TailleMaxReceptionConnexion>209715200</TailleMaxReceptionConnexion>
+//       <BudgetReceptionServeur>1073741824</BudgetReceptionServeur>
+//       <NbMaxDatagrammesUdpParSource>10</NbMaxDatagrammesUdpParSource>   per second
 //     </ParametresConnexionServeur>
 //
 // The values live in the server; this object only moves them between it and the file. On
 // loading, the flags compare case-sensitively: dead clients are disconnected only for exactly
-// "true", UDP is off only for exactly "false"; an empty port keeps the server's.
+// "true", UDP is off only for exactly "false"; an empty port keeps the server's; a limit that
+// is absent, or not a whole number from 0 up, keeps the server's (0 switches it off).
 
 #include "foundation/objects/ObjetInterfacable.h"
 #include "host/ModeCommit.h"

@@ -375,15 +375,19 @@ bool TVqServeur::TraiterDemandeLogin(const sockaddr_in&, const TypeInfosEchange&
             tcp->ModifierClientConnecteAvecNotifications(numero, client, false);
         }
         const bool invite = EstLoginInvite(client.Login);
+        // A guest status from a server, an HTTP server or a relay names its account by the
+        // extended login: such peers identify with the guest key and their account's login.
+        const bool pair = client.GenreClient == GP_Serveur || client.GenreClient == GP_ServeurHttp ||
+                          client.GenreClient == GP_Relais || client.GenreClient == GP_ServiceWeb;
+        const TypeLoginChiffre& login =
+            statut == DemandeInvite && client.GenreClient != GP_Client ? client.LoginEtendu : client.Login;
         if (invite && statut != DemandeModifRestreinte && statut != DemandeInvite) {
             refuser(MotDePasseIncorrect);
             EnregistrerEvenement(client, u"Identification", true, u"Login en tant qu'invité", false);
-        } else if (!(invite && statut == DemandeInvite)) {
+        } else if (!(statut == DemandeInvite && EstLoginInvite(login))) {
             TXiUtilisateur* utilisateurs = GetXiUtilisateur();
             TXiAffectationUtilisateur* affectations = GetXiAffectationUtilisateur();
             TXiProfilServeur* profils = GetXiProfilServeur();
-            const TypeLoginChiffre& login =
-                statut == DemandeInvite && client.GenreClient != GP_Client ? client.LoginEtendu : client.Login;
             const uint32_t compte = utilisateurs ? utilisateurs->ChercherParLogin(login) : 0;
             TypeUtilisateur u;
             if (compte == 0 || !utilisateurs->LireUtilisateur(compte, u)) {
@@ -396,8 +400,6 @@ bool TVqServeur::TraiterDemandeLogin(const sockaddr_in&, const TypeInfosEchange&
                     !autreProfil && affectations &&
                     affectations->LireGroupeDeUtilisateurSurProfil(compte, numeroProfil, groupe) != 0;
                 if (statut == DemandeInvite) {
-                    const bool pair = client.GenreClient == GP_Serveur || client.GenreClient == GP_ServeurHttp ||
-                                      client.GenreClient == GP_Relais || client.GenreClient == GP_ServiceWeb;
                     if (pair && !u.AdminPotentiel) {
                         refuser(GroupeInconnu);
                     } else {
@@ -420,9 +422,13 @@ bool TVqServeur::TraiterDemandeLogin(const sockaddr_in&, const TypeInfosEchange&
                             break;
                         default: accorde = false; break;
                         }
-                        // Granted by the hook, the account still needs its group on the profile.
+                        // A peer came from an address listed for its kind and works for an
+                        // account that may administer; a plain client's own account still needs
+                        // its group on the profile, as for any other status.
                         if (!accorde)
                             statut = NonAutorise;
+                        else if (pair)
+                            statut = AutoriseModif;
                         else if (!avecGroupe)
                             refuser(GroupeInconnu);
                         else if (groupe.Autorisations == GA_Consult)

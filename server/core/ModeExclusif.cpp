@@ -163,6 +163,12 @@ TGestionEtatModeExclusifServeur::~TGestionEtatModeExclusifServeur() {
         Methode<&TGestionEtatModeExclusifServeur::SurChangementClientsConnectes>(this));
 }
 
+void TGestionEtatModeExclusifServeur::Compter(const TypeEtatModeExclusif& AEtat, int32_t ASens) {
+    if (!EstLogue(AEtat.Statut)) return;
+    if (AEtat.ModeExclusif) FNbDetenteurs += ASens;
+    if (AEtat.VerrouModeExclusif) FNbVerrouilles += ASens;
+}
+
 bool TGestionEtatModeExclusifServeur::AccepterModeExclusif(bool AValeur, int32_t AIdentConnexion) {
     if (AValeur && (FModeExclusif || FVerrou)) return false;
     const auto it = FEtats.find(AIdentConnexion);
@@ -170,7 +176,9 @@ bool TGestionEtatModeExclusifServeur::AccepterModeExclusif(bool AValeur, int32_t
     TypeEtatModeExclusif& etat = it->second;
     if ((etat.Statut != AutoriseModif && etat.Statut != AutoriseModifRestreinte) || etat.ModeExclusif == AValeur)
         return false;
+    Compter(etat, -1);
     etat.ModeExclusif = AValeur;
+    Compter(etat, 1);
     if (AValeur) FDetenteur = AIdentConnexion;
     return true;
 }
@@ -179,15 +187,20 @@ bool TGestionEtatModeExclusifServeur::AccepterVerrou(bool AValeur, int32_t AIden
     if (AIdentConnexion != 0) {
         const auto it = FEtats.find(AIdentConnexion);
         if (it == FEtats.end() || it->second.VerrouModeExclusif == AValeur) return false;
+        Compter(it->second, -1);
         it->second.VerrouModeExclusif = AValeur;
+        Compter(it->second, 1);
         return true;
     }
     for (auto& [ident, etat] : FEtats)
         if (EstLogue(etat.Statut) &&
             (etat.GenreProcess == GP_Client || etat.GenreProcess == GP_ServeurHttp ||
              etat.GenreProcess == GP_ServiceWeb) &&
-            etat.GenreBaseDemandee == GBD_BasePubliee)
+            etat.GenreBaseDemandee == GBD_BasePubliee) {
+            Compter(etat, -1);
             etat.VerrouModeExclusif = AValeur;
+            Compter(etat, 1);
+        }
     return true;
 }
 
@@ -229,6 +242,7 @@ bool TGestionEtatModeExclusifServeur::EstVerrouilleConnexion(int32_t AIdentConne
 
 void TGestionEtatModeExclusifServeur::SurChangementActivationTcp(bool) {
     FEtats.clear();
+    FNbDetenteurs = FNbVerrouilles = 0;
 }
 
 void TGestionEtatModeExclusifServeur::SurChangementClientsConnectes(TypeGenreChangementClientsConnectes AChangement,
@@ -236,16 +250,20 @@ void TGestionEtatModeExclusifServeur::SurChangementClientsConnectes(TypeGenreCha
     TypeClientIP client;
     switch (AChangement) {
     case GCCC_Creation:
-        if (FServeur->GetClientConnecte(AIdentConnexion, client))
+        if (FServeur->GetClientConnecte(AIdentConnexion, client)) {
+            if (const auto it = FEtats.find(AIdentConnexion); it != FEtats.end()) Compter(it->second, -1);
             FEtats[AIdentConnexion] = {client.Statut, client.GenreClient, client.GenreBaseDemandee, false, false};
+        }
         break;
     case GCCC_Modification: {
         const auto it = FEtats.find(AIdentConnexion);
         if (it == FEtats.end() || !FServeur->GetClientConnecte(AIdentConnexion, client)) break;
         const bool vientDeSeLoguer = !EstLogue(it->second.Statut) && EstLogue(client.Statut);
+        Compter(it->second, -1);
         it->second.Statut = client.Statut;
         it->second.GenreProcess = client.GenreClient;
         it->second.GenreBaseDemandee = client.GenreBaseDemandee;
+        Compter(it->second, 1);
         // A connection that logs in during exclusive mode is told so.
         if (FModeExclusif && vientDeSeLoguer)
             if (ComPtr<IGestionModeExclusifServeur> gestion = ExtensionDe<IGestionModeExclusifServeur>()) {
@@ -257,30 +275,35 @@ void TGestionEtatModeExclusifServeur::SurChangementClientsConnectes(TypeGenreCha
         break;
     }
     case GCCC_Suppression:
-        FEtats.erase(AIdentConnexion);
+        if (const auto it = FEtats.find(AIdentConnexion); it != FEtats.end()) {
+            // The connections a relay carried go with it, without notifications of their own.
+            const bool relais = it->second.GenreProcess == GP_Relais;
+            Compter(it->second, -1);
+            FEtats.erase(it);
+            if (relais) OublierConnexionsDisparues();
+        }
         Recalculer(true, true);
         break;
     default: break;
     }
 }
 
-void TGestionEtatModeExclusifServeur::Recalculer(bool AMode, bool AVerrou) {
-    bool detenu = false;
-    bool verrouille = false;
+void TGestionEtatModeExclusifServeur::OublierConnexionsDisparues() {
     TypeClientIP client;
     for (auto it = FEtats.begin(); it != FEtats.end();) {
-        if (!FServeur->GetClientConnecte(it->first, client)) {
-            it = FEtats.erase(it);
+        if (FServeur->GetClientConnecte(it->first, client)) {
+            ++it;
             continue;
         }
-        if (EstLogue(it->second.Statut)) {
-            detenu = detenu || it->second.ModeExclusif;
-            verrouille = verrouille || it->second.VerrouModeExclusif;
-        }
-        ++it;
+        Compter(it->second, -1);
+        it = FEtats.erase(it);
     }
-    if (AMode) ChangerModeExclusif(detenu, GCME_Serveur, 0);
-    if (AVerrou) ChangerVerrou(verrouille, GCME_Serveur, 0);
+}
+
+void TGestionEtatModeExclusifServeur::Recalculer(bool AMode, bool AVerrou) {
+    // Counted as the states change: a connection's leaving costs no walk over the others.
+    if (AMode) ChangerModeExclusif(FNbDetenteurs > 0, GCME_Serveur, 0);
+    if (AVerrou) ChangerVerrou(FNbVerrouilles > 0, GCME_Serveur, 0);
 }
 
 bool TGestionEtatModeExclusifServeur::OrdreAutorise(int32_t AIdentConnexion, const String&, int32_t AAutorisations,

@@ -180,10 +180,18 @@ public:
 private:
     void SurChangementActivationTcp(bool AActif);
     void SurChangementClientsConnectes(TypeGenreChangementClientsConnectes AChangement, int32_t AIdentConnexion);
+    // The global flags from the counts, in constant time.
     void Recalculer(bool AMode, bool AVerrou);
+    // Adds (1) or removes (-1) a logged-in connection's flags from the counts.
+    void Compter(const TypeEtatModeExclusif& AEtat, int32_t ASens);
+    // Forgets the connections the server no longer has (those a relay carried).
+    void OublierConnexionsDisparues();
 
     TVqServeur* FServeur;
     std::map<int32_t, TypeEtatModeExclusif> FEtats;
+    // Logged-in connections that hold the mode, that are locked.
+    int32_t FNbDetenteurs = 0;
+    int32_t FNbVerrouilles = 0;
 };
 
 class TGestionModeExclusifServeur : public TObjetInterfacable, public virtual IGestionModeExclusifServeur {

@@ -543,6 +543,17 @@ bool TVqServeur::GetClientConnecte(int32_t AIdentConnexion, TypeClientIP& AClien
     return CommunicationTcp() && CommunicationTcp()->TrouverClientConnecteDIdent(AIdentConnexion, numero, AClient);
 }
 
+TypeLimitesConnexions TVqServeur::GetLimitesConnexions() {
+    TypeLimitesConnexions limites = CommunicationTcp() ? CommunicationTcp()->Limites() : TypeLimitesConnexions{};
+    if (CommunicationUdp()) limites.NbMaxDatagrammesUdpParSource = CommunicationUdp()->LimitationParSource.ParSeconde();
+    return limites;
+}
+
+void TVqServeur::SetLimitesConnexions(const TypeLimitesConnexions& ALimites) {
+    if (CommunicationTcp()) CommunicationTcp()->SetLimites(ALimites);
+    if (CommunicationUdp()) CommunicationUdp()->LimitationParSource.SetParSeconde(ALimites.NbMaxDatagrammesUdpParSource);
+}
+
 bool TVqServeur::UtilisateurConnecte(uint32_t AIdentUtilisateur) {
     uint32_t numero;
     TypeClientIP client;

@@ -166,6 +166,8 @@ public:
     void ModifierClientConnecte(int32_t AIdentConnexion, const TypeClientIP& AClient) override;
     bool GetClientConnecte(int32_t AIdentConnexion, TypeClientIP& AClient) override;
     bool UtilisateurConnecte(uint32_t AIdentUtilisateur) override;
+    TypeLimitesConnexions GetLimitesConnexions() override;
+    void SetLimitesConnexions(const TypeLimitesConnexions& ALimites) override;
 
     // The log-in handlers (registered on the TCP server).
     bool TraiterDemandeIdentification(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,

@@ -2,6 +2,7 @@
 
 #include "queries/schema/BaseXiBrv.h"
 #include "server/application/GestionDernieresBasesOuvertes.h"
+#include "server/core/ServiceGestionProxies.h"
 #include "server/donnees/NetBaseServeur.h"
 #include "server/etat/ControleurEtatApplication.h"
 #include "server/taches/TachesAuto.h"
@@ -10,6 +11,8 @@
 #include "storage/FichierParametresBrv.h"
 #include "storage/GestionSqueletteNetBase.h"
 #include "storage/NetDatabaseFormatter.h"
+#include "transport/base/GestionDonneesAnnexesBaseXi.h"
+#include "transport/invocation/InvocateursMultiplesCS.h"
 #include "transport/invocation/ListeProxiesServices.h"
 
 #include <algorithm>
@@ -26,6 +29,23 @@ std::vector<TRegistreServicesBase::TypeServiceDeclare>& ServicesDeclares() {
     static std::vector<TRegistreServicesBase::TypeServiceDeclare> services;
     return services;
 }
+
+// The published base's own, after the family's services: the annex data of its calls (each call
+// runs in a transaction of the base, a simulation one when the client works in simulation) and
+// the service through which a client fetches the list, its descriptors and the base's
+// notification proxies.
+const bool g_gestionProxiesBasePubliee = [] {
+    TRegistreServicesBase::Declarer(
+        10000, u"TServiceGestionProxies",
+        [](TListeProxiesServicesInvocables* AListe, TNetBase*, TBaseXi* ABase) {
+            if (!ABase) return;
+            AListe->SetGestionDonneesAnnexes(ComPtr<IGestionDonneesAnnexes>(new TGestionDonneesAnnexesBaseXi(ABase)).get());
+            TServiceInvocable::Creer<TServiceGestionProxies>(
+                AListe, dynamic_cast<TGestionnaireInvocateursMultiplesCS*>(ABase->GestionnaireInvocateursMultiplesCS()));
+        },
+        true);
+    return true;
+}();
 
 } // namespace
 

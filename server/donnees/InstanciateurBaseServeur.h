@@ -5,7 +5,8 @@
 // streams, the processing subscriber (server role for the published base, inactive for any
 // other), and, for the published base (number 0), its automatic tasks and the notifier of the
 // recently opened bases. Once a base is read, it gets its list of service proxies: every service
-// declared in the registry of the services of a loaded base, in the registry's order.
+// declared in the registry of the services of a loaded base, in the registry's order; the
+// published base's list ends with its annex-data handler and IServiceGestionProxies.
 //
 // The registry (TRegistreServicesBase) is the one ordered list of the services of a base: each
 // service unit declares, from a static initialiser, its service with its place in the family's

@@ -67,7 +67,6 @@ void RetirerServeurDonnees() {
     TSingletonDictionnaireExtensions::SupprimerExtension(IServeurDonnees::IID);
     g_moduleServeurDonnees.reset();
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
-    RetirerListeNetBasesServeur();
 }
 
 void LancerServeur() {
@@ -156,6 +155,7 @@ const bool g_cablageLancementInstalle = [] {
     InstallerCablageServeur(ECS_LancementServeur, &LancerServeur);
     InstallerCablageServeur(ECS_ArretServeur, &ArreterServeurLancement);
     InstallerCablageServeur(ECS_RetraitServeurDonnees, &RetirerServeurDonnees);
+    InstallerCablageServeur(ECS_RetraitListeNetBases, &RetirerListeNetBasesServeur);
     return true;
 }();
 

@@ -2,6 +2,7 @@
 
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
+#include "data/persistence/Rapport.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
@@ -12,6 +13,7 @@
 #include "host/ServiceNTVeltrane.h"
 #include "server/application/GestionBaseDemarrageServeur.h"
 #include "server/core/InterlocuteurDiffusionTCP.h"
+#include "server/core/ServicesInvocables.h"
 #include "server/core/VqServeur.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/etat/ControleurEtatApplication.h"
@@ -54,6 +56,24 @@ void JournaliserLancement(const String& APriorite, const String& AInfos, const S
     ComPtr<IJournauxEvenements> journaux;
     if (TrouverJournauxEvenements(journaux)) journaux->Ecrire(u"Application", APriorite, AInfos, ADetail, 1);
 }
+
+// The last read of the start base reported warnings or errors.
+bool g_baseLueAvecProblemes = false;
+
+// Every warning and error of a read goes to the event journal with its text: a section skipped,
+// a command of the journal that could not be replayed stay known.
+void JournaliserRapportLecture(const String& ANomFichier, IResultat* ARapport) {
+    g_baseLueAvecProblemes = false;
+    ParcourirRapports(ARapport, [&](const String& ATexte, bool AEstErreur) {
+        g_baseLueAvecProblemes = true;
+        JournaliserLancement(AEstErreur ? u"Anomalie" : u"Avertissement", SLectureBaseAvecProblemes,
+                             ANomFichier + u" - " + ATexte);
+    });
+}
+
+// The special authorisations of the base's change notifications (129): the logged-in clients that
+// took the published base receive them (0x80), no other connection.
+constexpr int32_t cAutorisationsNotificationsBase = EnvoiATousLesLoguesAvecBasePubliee | AS_SoumisModeExclusif;
 
 // The base reads and writes its journal: every committed change is appended and synced.
 void ActiverBase(TNetBase* ANetBase) {
@@ -102,6 +122,7 @@ bool OuvrirBaseServeur(const String& ANomFichier) {
         ComPtr<IResultat> resultat;
         base->LireBase(ANomFichier, {2}, nullptr, resultat);
         ActiverBase(base);
+        JournaliserRapportLecture(ANomFichier, resultat.get());
         return true;
     } catch (const Exception& e) {
         JournaliserLancement(u"Anomalie", u"Ouverture de la base impossible", ANomFichier + u" - " + e.Message());
@@ -151,6 +172,7 @@ void AnnoncerLancement(TVqServeur* AServeur, bool AEnService, const String& AFic
                 u"des tâches automatiques)";
     }
     ligne += u", données dans " + donnees;
+    if (AEnService && g_baseLueAvecProblemes) ligne += SLigneBaseLueAvecProblemes;
     // The service manager shows the same line as the unit's status once it is ready.
     ServiceNTVeltrane().FTexteEnService = ligne;
     const std::string octets = ToUtf8(ligne) + "\n";
@@ -189,7 +211,7 @@ void PublierBaseEnService() {
     g_instanciateurBasesServeur->InstallerBase(net);
     g_instanciateurBasesServeur->Publier(net);
     net->BaseXi()->SetListeServices(net->ListeServicesPropre());
-    net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(EnvoiATousLesLogues)).get());
+    net->SetNotifiant(ComPtr<INotifiantCommandes>(new TNetNotifiantReseau(cAutorisationsNotificationsBase)).get());
 }
 
 void RetirerBaseEnService() {

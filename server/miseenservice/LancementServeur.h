@@ -25,20 +25,25 @@ void RetirerListeNetBasesServeur();
 // The base in service (number 0, loaded) offered to the clients: its list of services, made by
 // the server's instantiator, published on interlocutor 1 (clients ask the published-base service
 // for its identifier) and made the base's own, and its committed commands sent to the logged-in
-// clients. RetirerBaseEnService withdraws both before the base closes.
+// clients that took the base. RetirerBaseEnService withdraws both before the base closes.
 void PublierBaseEnService();
 void RetirerBaseEnService();
 
 // Reads the base file into base number 0 of the list; False (the failure journalled) when it
-// cannot be read.
+// cannot be read. Each warning and error the read reported is journalled.
 bool OuvrirBaseServeur(const String& ANomFichier);
 // With no start base set, creates an empty base in the data folder (or takes the one a former
 // first run left there) and makes it the start base, loaded at each start. False without a
 // list of open bases or start-base settings.
 bool OuvrirBaseDemarrage();
 // "tlxserveur: en service sur TCP <port> et UDP <port>, données dans <folder>" (or why it does
-// not serve), on the standard output.
+// not serve), on the standard output; when the read of the base reported anything (each report
+// went to the event journal), SLigneBaseLueAvecProblemes follows.
 void AnnoncerLancement(TVqServeur* AServeur, bool AEnService, const String& AFichierUtilisateurs);
+
+inline constexpr const char16_t* SLectureBaseAvecProblemes = u"Lecture de la base";
+inline constexpr const char16_t* SLigneBaseLueAvecProblemes =
+    u", base lue avec des problèmes (voir le journal des évènements)";
 
 // The super user of a new user base has no password, and without one no base is put in
 // service. When the environment names a file (TLX_FICHIER_MOT_DE_PASSE_SPR) private to its

@@ -13,6 +13,7 @@
 #include "server/application/GestionBaseDemarrageServeur.h"
 #include "server/donnees/ModuleServeurDonnees.h"
 #include "server/etat/ControleurEtatApplication.h"
+#include "server/taches/CopieBase.h"
 #include "storage/NetParametresBase.h"
 #include "transport/ContexteDesactivation.h"
 #include "transport/ExceptionsReseau.h"
@@ -45,9 +46,9 @@ bool DossierExisteMiseEnService(const String& ADossier) {
     return !ADossier.empty() && std::filesystem::is_directory(ToUtf8(ADossier), erreur);
 }
 
+// Like every folder of the service, private to its account (0700), missing parents included.
 void CreerDossierMiseEnService(const String& ADossier) {
-    std::error_code erreur;
-    std::filesystem::create_directories(ToUtf8(ADossier), erreur);
+    CreerRepertoireCopies(ADossier);
 }
 
 // The folder repair shared by the backup and the archive: the default folder when it is empty,

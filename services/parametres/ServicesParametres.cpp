@@ -14,6 +14,7 @@
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "foundation/rtl/Format.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
 
 TLX_CLASS_IMPL(TServiceParametresConfiguration)
 TLX_CLASS_IMPL(TServiceParametresTachesAuto)
@@ -282,6 +283,11 @@ void TServiceParametresTachesAuto::ModifierExportationSocleEnt(bool ASurParametr
                                                               APeriodeExport);
     e.SocleEntPartenaire = ASocleEntPartenaire;
     GroupeServicesParametres(Base()->ParametresTachesAuto())->SetExportationSocleEnt(ASurParametresClientServeur, e);
+}
+
+String TServiceParametresTachesAuto::NumeroEtablissementBase() const {
+    TXiEtablissementBase* etablissements = Base() ? Base()->XiEtablissementBase() : nullptr;
+    return etablissements ? etablissements->NumeroRNEPrincipal() : String();
 }
 
 void TServiceParametresTachesAuto::ModifierInfoExportCasIdProduit(const TypeInfoExportCasIdProduit& AInfo) {

@@ -101,9 +101,9 @@ public:
     void ModifierParametresExportAutoICAL(TypeExportAutoICal AType, const TypeParametresExportAutoICal& AInfo) override;
 
 protected:
-    // The establishment number the export by product identifier is checked against. The
-    // base's establishments keep no such number yet: empty.
-    virtual String NumeroEtablissementBase() const { return String(); }
+    // The establishment number the export by product identifier is checked against: that of
+    // the base's principal establishment; empty when it has none.
+    virtual String NumeroEtablissementBase() const;
 };
 
 class TServiceParametresPrevisionnel : public TServiceBrivel, public virtual IServiceParametresPrevisionnel {

@@ -5,7 +5,11 @@
 #include "services/documents/ServiceInformationBase.h"
 #include "services/documents/ServiceRapportDImport.h"
 #include "services/settings/ServicesListesReference.h"
+#include "tables/common/ServicesBase.h"
 #include "transport/invocation/InfoServiceInvocable.h"
+#include "transport/invocation/ListeProxiesServices.h"
+#include "transport/invocation/ProxyServiceInvocable.h"
+#include "transport/invocation/tests/ServiceEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -72,3 +76,33 @@ TEST(DeclarationsServices, EachParameterTravelsAsDeclared) {
               u"Result:SR ATableauRelations:E AOption:E");
     EXPECT_EQ(ModesDeclares(IServiceParametresLibelle::Declaration(), u"RemplirSequencesParDefaut"), u"");
 }
+
+namespace {
+
+// A call of the establishments service leaves as its invocation order, byte for byte: the
+// service's GUID, the operation's wire index, then the in values (names as strings, the uses as
+// their set's one byte); the created number only comes back.
+TEST(DeclarationsServices, AnEstablishmentCallTravelsAsItsInvocationOrder) {
+    TListeProxiesServicesInvocables vide;
+    TInterlocuteurBoucleEssai serveur{2, nullptr};
+    serveur.ListeParDefaut = &vide;
+    TInterlocuteurBoucleEssai client{3, &serveur};
+    ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(IServiceEtablissement::Declaration()));
+    ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, 10));
+    proxy->SetInvocateur(ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(&client, TGUID{})).get());
+    ComPtr<IServiceEtablissement> distant = Supports<IServiceEtablissement>(proxy);
+    ASSERT_TRUE(distant);
+    EXPECT_EQ(IndiceDeclare(IServiceEtablissement::Declaration(), u"Creer"), 4);
+    EXPECT_EQ(IndiceDeclare(IServiceEtablissement::Declaration(), u"SupprimerTableau"), 30);
+
+    uint32_t numero = 0;
+    // The server has no such service: its refusal comes back as an exception.
+    EXPECT_THROW(distant->Creer(u"Lycée", u"0350001A", TypeUtilisationsEtablissement{UE_Eleve, UE_VSprof}, numero),
+                 EExceptionSerialisable);
+    const TBytes guid = Hex("07 FF 25 2C 7B E6 56 4C B7 71 2F 43 F2 82 26 A6");
+    EXPECT_EQ(client.Requete, Chaine("TORDREINVOCATIONSERVICE") + Hex("01") + TBytes(16, 0) + guid +
+                                  Hex("04 00 00 00") + Hex("17 00 00 00") + Chaine("Lycée") + Chaine("0350001A") +
+                                  Hex("05") + Hex("00 00 00 00"));
+}
+
+} // namespace

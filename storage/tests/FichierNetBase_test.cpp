@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "data/persistence/ExceptionNet.h"
+#include "data/persistence/Rapport.h"
 #include "foundation/rtl/Format.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -235,4 +238,52 @@ TEST_F(FichierNetBase, UnFormatInconnuEstRefuse) {
     TCoupleEssai couple(&Perso);
     ComPtr<IResultat> resultat;
     EXPECT_THROW(couple.Net->LireBase(Nom, {2}, nullptr, resultat), EExceptionNet);
+}
+
+// A block the program no longer knows is skipped with a warning, a command of an unknown block
+// with an error; the read goes on and both reach the report with their texts.
+TEST_F(FichierNetBase, UnBlocInconnuEstUnAvertissementEtSaCommandeUneErreur) {
+    const TBaseTroisCommandes source(&Perso, Nom);
+    TBytes octets(source.Octets.begin(), source.Octets.begin() + std::ptrdiff_t(source.DebutDerniere));
+    // The block's section renamed (same length), then a command of a block nobody declares.
+    const TBytes ancien = Octets().Chaine("ARTICLES"), nouveau = Octets().Chaine("ARTICLEZ");
+    const auto ou = std::search(octets.begin(), octets.end(), ancien.begin(), ancien.end());
+    ASSERT_NE(ou, octets.end());
+    std::copy(nouveau.begin(), nouveau.end(), ou);
+    const TBytes charge = Octets().U32(9).U32(uint32_t(sizeof(TypeArticleEssai))).Octet(Article(9, "Zeta", 9));
+    const TBytes commande = Octets().Chaine("CMD").Bloc(Octets().Chaine("MA").Chaine("INCONNU").U32(0).Bloc(charge));
+    octets.insert(octets.end(), commande.begin(), commande.end());
+    EcrireOctets(Nom, octets);
+
+    TCoupleEssai couple(&Perso);
+    ComPtr<IResultat> resultat = couple.Lire(Nom);
+    std::vector<std::pair<String, bool>> rapports;
+    ParcourirRapports(resultat.get(), [&](const String& ATexte, bool AErreur) { rapports.emplace_back(ATexte, AErreur); });
+    const std::vector<std::pair<String, bool>> attendus = {
+        {u"La netdonnee ARTICLEZ est écrite dans le fichier mais n'est plus connue (peut-être normal)", false},
+        {u"Commande de la donnée inconnue INCONNU ignorée", true}};
+    EXPECT_EQ(rapports, attendus);
+    EXPECT_TRUE(couple.Net->EstChargee());
+}
+
+// Opened for writing, a base removes the temporary files its interrupted full saves left in its
+// folder, and nothing else.
+TEST_F(FichierNetBase, LesTemporairesAbandonnesDeLaBaseSontSupprimesALOuverture) {
+    { TBaseTroisCommandes source(&Perso, Nom); }
+    const std::string dossier = Dossier.Chemin + "/";
+    const struct {
+        std::string Nom;
+        bool Supprime;
+    } fichiers[] = {{".base.tlx.AbC123", true},  {".base.tlx.xyz789", true}, {".base.tlx.000000", true},
+                    {".base.tlx.AbC1234", false}, {".base.tlx.AbC-23", false}, {".autre.tlx.AbC123", false},
+                    {"base.tlx.AbC123", false},   {"notes.txt", false}};
+    for (const auto& f : fichiers) std::ofstream(dossier + f.Nom) << "x";
+    // A link of the pattern is no file of the base: neither it nor its target goes.
+    std::filesystem::create_symlink(dossier + "notes.txt", dossier + ".base.tlx.LIEN00");
+
+    TCoupleEssai couple(&Perso);
+    couple.Lire(Nom);
+    for (const auto& f : fichiers) EXPECT_EQ(std::filesystem::exists(dossier + f.Nom), !f.Supprime) << f.Nom;
+    EXPECT_TRUE(std::filesystem::is_symlink(dossier + ".base.tlx.LIEN00"));
+    EXPECT_EQ(couple.BaseXi->Articles->Noms(), (std::vector<String>{u"Alpha", u"Beta", u"Gamma"}));
 }

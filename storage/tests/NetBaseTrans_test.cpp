@@ -122,6 +122,7 @@ TEST_F(NetBaseTrans, LesCommandesImbriqueesSontEcritesAuCommitExterieurDansLeurO
     EXPECT_EQ(Courante(), nullptr);
     EXPECT_EQ(Notifiant.Envois.size(), 3u);
     EXPECT_EQ(Articles()->Noms(), (std::vector<String>{u"A", u"B", u"C"}));
+    exterieure = interieure = annulee = nullptr; // they hold the base, which Relire frees
     EXPECT_EQ(Relire(), (std::vector<String>{u"A", u"B", u"C"}));
 }
 
@@ -149,6 +150,7 @@ TEST_F(NetBaseTrans, ValiderAvecUneTransactionInterieureOuverteAnnuleToutEtEchou
     EXPECT_TRUE(Articles()->Noms().empty());
     // Already ended: fails again without touching anything.
     EXPECT_THROW(interieure->Annuler(), Exception);
+    exterieure = interieure = nullptr; // they hold the base, which Relire frees
     EXPECT_TRUE(Relire().empty());
 }
 

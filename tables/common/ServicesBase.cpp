@@ -3,21 +3,35 @@
 #include "data/persistence/ListeNetBases.h"
 #include "foundation/memory/Stockage.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
 
 #include <functional>
 
 TLX_SERVICE_IMPL(IServiceInformationBase)
+TLX_SERVICE_IMPL(IServiceEtablissement)
 TLX_SERVICE_IMPL(IServiceIntegriteEtablissement)
 TLX_SERVICE_IMPL(IServiceEtablissementBase)
 TLX_SERVICE_IMPL(IServiceParametresConfiguration)
 
 namespace {
 
+// The base in service; nil without a list of bases or a base.
+TBaseXi* BaseEnServiceServicesBase() {
+    ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
+    return liste ? liste->GetBaseXi(int32_t(NumeroBaseCourante)) : nullptr;
+}
+
+// Its table of a class; nil without a base in service or such a table.
+template <class X>
+X* TableDeBaseEnService() {
+    TBaseXi* base = BaseEnServiceServicesBase();
+    return base ? dynamic_cast<X*>(base->GetTableFromType(ClassOf<X>())) : nullptr;
+}
+
 // The service of the base in service; nil without a list of bases, a base or the service.
 template <class I>
 ComPtr<I> ServiceDeBaseEnService() {
-    ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
-    TBaseXi* base = liste ? liste->GetBaseXi(int32_t(NumeroBaseCourante)) : nullptr;
+    TBaseXi* base = BaseEnServiceServicesBase();
     return base ? base->GetService<I>() : nullptr;
 }
 
@@ -47,11 +61,18 @@ bool AppelerServiceBaseAvecResultat(const std::function<ComPtr<IResultat>(I&)>& 
 
 using IServiceInfo = IServiceInformationBase;
 using IServiceEtab = IServiceEtablissementBase;
+using IServiceAnnuaire = IServiceEtablissement;
+
+uint32_t g_etablissementATraiter = 0;
 
 } // namespace
 
 ComPtr<IServiceInformationBase> GetServiceInformationBase(IListeServicesInvocables* AListe) {
     return ServiceDeListe<IServiceInformationBase>(AListe);
+}
+
+ComPtr<IServiceEtablissement> GetServiceEtablissement(IListeServicesInvocables* AListe) {
+    return ServiceDeListe<IServiceEtablissement>(AListe);
 }
 
 ComPtr<IServiceIntegriteEtablissement> GetServiceIntegriteEtablissement(IListeServicesInvocables* AListe) {
@@ -84,6 +105,46 @@ bool CreerInformationBase(TypeInfoBaseOperation AOperation, bool AEnErreur) {
 bool SupprimerToutesInformationsBase() {
     return AppelerServiceBaseAvecResultat<IServiceInfo>(
         [](IServiceInfo& S) { return S.SupprimerToutes(OOT_ContinuerSiErreur); });
+}
+
+bool CreerEtablissement(const String& ANom, const String& ANumeroRNE, TypeUtilisationsEtablissement AUtilisation) {
+    uint32_t numero = 0;
+    if (!AppelerServiceBase<IServiceAnnuaire>(
+            [&](IServiceAnnuaire& S) { S.Creer(ANom, ANumeroRNE, AUtilisation, numero); }))
+        return false;
+    TXiEtablissement* etablissements = TableDeBaseEnService<TXiEtablissement>();
+    return etablissements && etablissements->GestionCourant()->Acceder(numero);
+}
+
+bool SupprimerEtablissement(uint32_t ANumero) {
+    return AppelerServiceBase<IServiceAnnuaire>([&](IServiceAnnuaire& S) { S.Supprimer(ANumero); });
+}
+
+bool ModifierEtablissementSurModele(uint32_t ANumero, const TypeEtablissement& AEtablissement) {
+    return AppelerServiceBase<IServiceAnnuaire>(
+        [&](IServiceAnnuaire& S) { S.ModifierSurModele(ANumero, AEtablissement); });
+}
+
+bool ModifierNomEtablissement(uint32_t ANumero, const String& ANom) {
+    return AppelerServiceBase<IServiceAnnuaire>([&](IServiceAnnuaire& S) { S.ModifierNom(ANumero, ANom); });
+}
+
+bool ModifierGenreDeLEtablissement(uint32_t ANumero, uint32_t ANumeroGenreEtablissement) {
+    return AppelerServiceBase<IServiceAnnuaire>(
+        [&](IServiceAnnuaire& S) { S.ModifierGenreEtablissement(ANumero, ANumeroGenreEtablissement); });
+}
+
+bool ModifierAcademieEtablissement(uint32_t ANumero, const String& AAcademie) {
+    return AppelerServiceBase<IServiceAnnuaire>([&](IServiceAnnuaire& S) { S.ModifierAcademie(ANumero, AAcademie); });
+}
+
+bool ModifierRNEEtablissement(uint32_t ANumero, const String& ANumeroRNE) {
+    return AppelerServiceBase<IServiceAnnuaire>([&](IServiceAnnuaire& S) { S.ModifierNumeroRNE(ANumero, ANumeroRNE); });
+}
+
+bool ModifierCoordonneesEtablissement(uint32_t ANumero, const TypeCoordonneesEtablissement& ACoordonnees) {
+    return AppelerServiceBase<IServiceAnnuaire>(
+        [&](IServiceAnnuaire& S) { S.ModifierCoordonnees(ANumero, ACoordonnees); });
 }
 
 bool CreerEtablissementBase(TypeRangEtablissement ARang, const String& ANom, const String& ANumeroRNE) {
@@ -146,4 +207,37 @@ bool ModifierOrigineConstructionEtablissementsBase(std::span<const uint32_t> ANu
     return AppelerServiceBaseAvecResultat<IServiceEtab>([&](IServiceEtab& S) {
         return S.ModifierOrigineConstructionTableau(ANumeros, AOrigine, OOT_ContinuerSiErreur);
     });
+}
+
+uint32_t GetEtablissementATraiter() {
+    return g_etablissementATraiter;
+}
+
+bool SetEtablissementATraiter(uint32_t ANumeroEtablissementBase) {
+    TXiEtablissementBase* etablissements = TableDeBaseEnService<TXiEtablissementBase>();
+    if (!etablissements || !etablissements->Existe(ANumeroEtablissementBase)) return false;
+    g_etablissementATraiter = ANumeroEtablissementBase;
+    return true;
+}
+
+bool EstBaseMultiEtablissement() {
+    TXiEtablissementBase* etablissements = TableDeBaseEnService<TXiEtablissementBase>();
+    return etablissements && etablissements->EstMultiEtablissement();
+}
+
+TypeOrigineConstruction GetOrigineConstructionBase() {
+    TXiEtablissementBase* etablissements = TableDeBaseEnService<TXiEtablissementBase>();
+    if (!etablissements) return OC_NouvelleBase;
+    TArticle<TypeEtablissementBase>* principal;
+    return etablissements->TryGetArticle(etablissements->NumeroEtablissementPrincipal(), principal)
+               ? principal->Contenu().OrigineConstruction
+               : OC_NouvelleBase;
+}
+
+String NomLogicielAdministratif(int32_t ARang) {
+    static const std::pair<String, String> noms = [] {
+        if (GetOrigineConstructionBase() == OC_GEP) return std::pair<String, String>(u"GEP", u"GEP");
+        return std::pair<String, String>(u"STSWEB", u"SIECLE");
+    }();
+    return ARang == 0 ? noms.first : noms.second;
 }

@@ -47,3 +47,34 @@ uint32_t ChercherParOrigine(TIndexComparaison<T>* AIndexOrigine, E AOrigine) {
     cle.OrigineCreation = AOrigine;
     return AIndexOrigine->ChercherPremier(cle, 1);
 }
+
+// The row of a predefined origin as the initial articles find or make it: by origin, else
+// the row whose key in AIndexCle (all of the index's fields) is the model's, which then takes
+// the origin, else the model created with the origin. Only looking (ARechercheSeule), nothing
+// is changed or created. Without AIndexCle, by origin only. 0 when none.
+template <class T, class E>
+uint32_t TrouverOuCreerParOrigine(TXiClientServeur<T>& ATable, TIndexComparaison<T>* AIndexOrigine,
+                                  TIndexComparaison<T>* AIndexCle, const T& AModele, E AOrigine,
+                                  bool ARechercheSeule) {
+    uint32_t numero = ChercherParOrigine(AIndexOrigine, AOrigine);
+    if (numero != 0) return numero;
+    if (AIndexCle) numero = AIndexCle->Chercher(AModele);
+    if (ARechercheSeule) return numero;
+    T ligne = AModele;
+    if (numero != 0) ATable.LireArticle(numero, ligne);
+    ligne.OrigineCreation = AOrigine;
+    if (numero != 0)
+        ATable.ModifierArticle(numero, ligne);
+    else
+        numero = ATable.CreerArticle(ligne);
+    return numero;
+}
+
+// The articles whose field AChamp is AValeur, in the order of AIndex, an index whose first
+// field it is.
+template <class T, class V>
+std::vector<uint32_t> NumerosParChamp(TIndexComparaison<T>* AIndex, V T::*AChamp, const V& AValeur) {
+    T cle{};
+    cle.*AChamp = AValeur;
+    return AIndex->NumerosCorrespondants(cle, 1);
+}

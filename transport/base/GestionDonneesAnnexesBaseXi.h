@@ -22,8 +22,9 @@ class TGestionDonneesAnnexesBaseXi : public TObjetSerialisable, public virtual I
     TLX_CLASS(TGestionDonneesAnnexesBaseXi, TObjetSerialisable)
     TLX_INTERFACES(IGestionDonneesAnnexes)
 public:
-    explicit TGestionDonneesAnnexesBaseXi(bool AvecComptageReferences = true)
-        : TObjetSerialisable(AvecComptageReferences) {}
+    // The virtual constructor: it lives through its interface only (a list's handler, one read
+    // from a reply), so it counts its references whatever is asked.
+    explicit TGestionDonneesAnnexesBaseXi(bool = true) : TObjetSerialisable(true) {}
     // Reference-counted; the base is not owned.
     explicit TGestionDonneesAnnexesBaseXi(TBaseXi* ABaseXi);
 

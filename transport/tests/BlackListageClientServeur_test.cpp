@@ -4,9 +4,14 @@
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/rtl/Format.h"
+#include "host/JournalEvenementsHTML.h"
+#include "host/JournalResume.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
-
+#include <iterator>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -261,6 +266,124 @@ TEST_F(BlackListage, TheEntryCountIsBounded) {
     EXPECT_EQ(EtatDe(u"10.0.0.1").points, -1);
     EXPECT_EQ(EtatDe(u"10.0.0.2").points, 20);
     EXPECT_EQ(EtatDe(u"10.0.2.1").points, 20);
+}
+
+// A ban is never forgotten to make room: the oldest entry that is not banned goes, and when
+// only bans in force remain, a newcomer is refused instead.
+TEST_F(BlackListage, ABanIsKeptWhenTheTableIsFull) {
+    // Each step: an event of an address ("x" bans it at once, "c" costs 20 points), after some
+    // seconds.
+    struct TEtape {
+        const char16_t* Adresse;
+        char Evenement;
+        int Secondes;
+    };
+    struct TCas {
+        const char* Nom;
+        std::vector<TEtape> Etapes;
+        std::vector<std::pair<const char16_t*, Etat>> Attendus;
+        const char16_t* Nouveau; // an address without entry, and whether it must wait
+        bool NouveauRefuse;
+    };
+    const Etat banni{500, true, 1}, absent{-1, false, 0}, suivi{20, false, 0};
+    const TCas cas[] = {
+        {"TheOldestUnbannedGoesNotTheOlderBan",
+         {{u"10.0.0.1", 'x', 1}, {u"10.0.0.2", 'c', 1}, {u"10.0.0.3", 'c', 1}, {u"10.0.0.4", 'c', 1}},
+         {{u"10.0.0.1", banni}, {u"10.0.0.2", absent}, {u"10.0.0.3", suivi}, {u"10.0.0.4", suivi}},
+         u"10.0.0.9",
+         false},
+        {"OnlyBansInForceRemain",
+         {{u"10.0.0.1", 'x', 1}, {u"10.0.0.2", 'x', 1}, {u"10.0.0.3", 'x', 1}, {u"10.0.0.4", 'c', 1}},
+         {{u"10.0.0.1", banni}, {u"10.0.0.2", banni}, {u"10.0.0.3", banni}, {u"10.0.0.4", absent}},
+         u"10.0.0.9",
+         true},
+        {"ANewcomerBannedAtOnceIsKeptBeyondTheBound",
+         {{u"10.0.0.1", 'x', 1}, {u"10.0.0.2", 'x', 1}, {u"10.0.0.3", 'x', 1}, {u"10.0.0.4", 'x', 1}},
+         {{u"10.0.0.1", banni}, {u"10.0.0.4", banni}},
+         u"10.0.0.9",
+         true},
+        {"ABanThatIsOverMakesRoom",
+         {{u"10.0.0.1", 'x', 1}, {u"10.0.0.2", 'x', 60}, {u"10.0.0.3", 'x', 10}, {u"10.0.0.4", 'c', 50}},
+         {{u"10.0.0.1", absent}, {u"10.0.0.2", banni}, {u"10.0.0.3", banni}, {u"10.0.0.4", suivi}},
+         u"10.0.0.9",
+         false},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        FBlackListe.EffacerBlacklist();
+        Niveau3();
+        FBlackListe.FBLackListageUniquementParIP = true;
+        FBlackListe.SetLimiteBlackListage(EntiteIP, 300);
+        FBlackListe.FLimiteNombreEnregistrementBlackList = 3;
+        for (const TEtape& e : c.Etapes) {
+            g_maintenant += e.Secondes * Seconde;
+            FBlackListe.EnregistrerResultatEvenement(e.Evenement == 'x' ? u"EchangeDonnées" : u"Connexion", e.Adresse,
+                                                     u"", true, String());
+        }
+        for (const auto& [adresse, attendu] : c.Attendus) EXPECT_EQ(EtatDe(adresse), attendu) << ToUtf8(adresse);
+        EXPECT_EQ(FBlackListe.TableSatureeDeBans(c.Nouveau), c.NouveauRefuse);
+        // An address the table knows is never refused for want of room.
+        EXPECT_FALSE(FBlackListe.TableSatureeDeBans(c.Attendus.front().first));
+    }
+}
+
+// As seen from the network: 1,001 other addresses do not end a ban before its delay.
+TEST_F(BlackListage, ManyOtherAddressesDoNotEndABan) {
+    Niveau3();
+    FBlackListe.FBLackListageUniquementParIP = true;
+    FBlackListe.SetLimiteBlackListage(EntiteIP, 300);
+    FBlackListe.EnregistrerResultatEvenement(u"EchangeDonnées", u"10.9.9.9", u"", true, String());
+    for (int i = 0; i < 1001; ++i) {
+        g_maintenant += 0.002 * Seconde;
+        FBlackListe.EnregistrerResultatEvenement(u"Connexion", Format(u"10.1.%d.%d", i / 250, i % 250 + 1), u"",
+                                                 true, String());
+    }
+    EXPECT_EQ(FBlackListe.Entrees().NombreArticles(), 1000u);
+    EXPECT_FALSE(Autorise(u"10.9.9.9"));
+    g_maintenant += 116 * Seconde;
+    EXPECT_FALSE(Autorise(u"10.9.9.9"));
+    g_maintenant += 2 * Seconde;
+    EXPECT_TRUE(Autorise(u"10.9.9.9"));
+}
+
+// A flood of bans does not rotate the history out of the event journal: the first ban is
+// written, the others summed up once the minute is over.
+TEST_F(BlackListage, AFloodOfBansKeepsTheJournalsHistory) {
+    const std::filesystem::path dossier =
+        std::filesystem::temp_directory_path() / ("tlx-bans-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dossier);
+    ComPtr<TJournalEvenementsHTML> journal(
+        new TJournalEvenementsHTML(FromUtf8(dossier.string()), u"JournalEvenements", u"Journal"));
+    FBlackListe.JournalSecurite().Sortie = [&](const String& ACategorie, const String& APriorite, const String& AInfos,
+                                               const String& ADetail) {
+        journal->Ecrire(ACategorie, APriorite, AInfos, ADetail, 1);
+    };
+    journal->AjouterCategorie(u"Sécurité", u"Sécurité", u"", 9, false, 1, 1);
+    journal->Ecrire(u"Interne", u"Informations", u"Avant l'attaque", u"une entrée plus ancienne", 1);
+    Niveau3();
+    FBlackListe.FBLackListageUniquementParIP = true;
+    FBlackListe.SetLimiteBlackListage(EntiteIP, 300);
+    for (int i = 0; i < 10000; ++i) {
+        g_maintenant += 0.005 * Seconde;
+        FBlackListe.EnregistrerResultatEvenement(u"EchangeDonnées", Format(u"10.%d.%d.%d", i / 62500, i / 250 % 250, i % 250 + 1),
+                                                 u"trame", true, String());
+    }
+    g_maintenant += 11 * Seconde;
+    FBlackListe.JournalSecurite().Actualiser();
+
+    std::ifstream f(dossier / "JournalEvenements" / "Journal.log");
+    const std::string tout{std::istreambuf_iterator<char>(f), {}};
+    EXPECT_NE(tout.find("\"Avant l\\'attaque\""), std::string::npos);
+    EXPECT_NE(tout.find("\"Blacklistage\", \"trame (ceci concerne le poste "), std::string::npos);
+    EXPECT_NE(tout.find("\"Blacklistage (résumé)\", \"9999 de plus en "), std::string::npos);
+    EXPECT_NE(tout.find("... et 9989 autres"), std::string::npos);
+    size_t copies = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dossier / "JournalEvenements"))
+        copies += e.path().filename().string().rfind("Backup", 0) == 0;
+    EXPECT_EQ(copies, 0u) << "the journal was rotated";
+    FBlackListe.JournalSecurite().Sortie = nullptr;
+    journal = nullptr;
+    std::filesystem::remove_all(dossier);
 }
 
 TEST_F(BlackListage, PurgeAndReports) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,87 @@ TEST(BufferDynamique, SocketReadsAndPartialWrites) {
     EXPECT_TRUE(b.EcrireSocket(s));
     EXPECT_EQ(s.envoyes, donnees);
     EXPECT_TRUE(b.EstVide());
+}
+
+// Random operations against a plain model of the queue: the same bytes come out, in the same
+// order, whatever mix of appends into a chunk's room, save points, roll backs and commits.
+TEST(BufferDynamique, BehavesAsAQueueWhateverTheOperations) {
+    std::mt19937 alea(12345);
+    for (int essai = 0; essai < 20; ++essai) {
+        TBufferDynamique b(16 + int32_t(alea() % 64));
+        std::deque<char> modele;
+        std::deque<char> sauvegarde; // the model at the save point, while one is open
+        bool sauve = false;
+        char suivant = 0;
+        for (int op = 0; op < 2000; ++op) {
+            const uint32_t n = alea() % 40;
+            switch (alea() % 8) {
+            case 0:
+            case 1: {
+                std::string s(n, '\0');
+                for (char& c : s) c = suivant++;
+                Mettre(b, s);
+                modele.insert(modele.end(), s.begin(), s.end());
+                if (sauve) sauvegarde.insert(sauvegarde.end(), s.begin(), s.end());
+                break;
+            }
+            case 2:
+            case 3: {
+                const std::string lu = Lire(b, n);
+                if (n > modele.size()) {
+                    ASSERT_EQ(lu, "<rien>");
+                } else {
+                    ASSERT_EQ(lu, std::string(modele.begin(), modele.begin() + n));
+                    modele.erase(modele.begin(), modele.begin() + n);
+                }
+                break;
+            }
+            case 4: {
+                std::string vu(n, '\0');
+                ASSERT_EQ(b.Copier(vu.data(), n), n <= modele.size());
+                if (n <= modele.size()) ASSERT_EQ(vu, std::string(modele.begin(), modele.begin() + n));
+                break;
+            }
+            case 5:
+                b.Sauver();
+                sauvegarde = modele;
+                sauve = true;
+                break;
+            case 6:
+                b.Restaurer();
+                if (sauve) modele = sauvegarde;
+                sauve = false;
+                break;
+            case 7:
+                b.ReInitSauvegarde();
+                sauve = false;
+                break;
+            }
+            ASSERT_EQ(b.Size(), modele.size());
+            ASSERT_EQ(b.EstVide(), modele.empty());
+            ASSERT_TRUE(b.Check()) << op;
+        }
+        // Nothing read and committed stays allocated.
+        b.Sauver();
+        b.ReInitSauvegarde();
+        // Every chunk is full but the first and the last; each has at least the hint's room.
+        EXPECT_LE(b.Allocation(), modele.size() + 2 * 80 + (modele.size() / 16 + 2) * 16);
+    }
+}
+
+// Appends of one byte fill a chunk's room: the queue does not hold a chunk per byte.
+TEST(BufferDynamique, OneByteAtATimeFillsChunks) {
+    TBufferDynamique b(512);
+    for (int i = 0; i < 64 * 1024; ++i) Mettre(b, std::string(1, char(i)));
+    EXPECT_LT(b.Allocation(), 64 * 1024 + 64 * 1024 / 8);
+    for (int i = 0; i < 1000; ++i) {
+        // As a socket that gives one byte per read.
+        SocketEssai un;
+        un.aRecevoir = "yz";
+        ASSERT_TRUE(b.LireSocket(un));
+    }
+    EXPECT_EQ(b.Size(), 64u * 1024 + 1000);
+    EXPECT_LT(b.Allocation(), (64 * 1024 + 1000) * 9 / 8);
 }
 
 TEST(BufferDynamique, CountedReferences) {

@@ -123,6 +123,11 @@ public:
         FLecture = false;
         FSocket->setReadBufferSize(1);
     }
+    void ReprendreLecture() {
+        FLecture = true;
+        FSocket->setReadBufferSize(0);
+        Lire();
+    }
     bool Attendre(size_t ANombre, int ASecondes = 20) {
         return essaitcp::Attendre([&] { return Recus.size() >= ANombre; }, ASecondes);
     }

@@ -3,7 +3,9 @@
 #include "transport/BlackListageClientServeur.h"
 #include "transport/BufferDynamique.h"
 #include "transport/ChiffreurClientServeur.h"
+#include "host/JournalResume.h"
 #include "transport/CompressionZlib.h"
+#include "transport/LimitesConnexions.h"
 #include "foundation/serialisation/tests/Octets.h"
 #include "transport/tests/Octets.h"
 
@@ -240,6 +242,92 @@ TEST_F(Trames, SplitAndJoinedReads) {
     Recevoir({});
     EXPECT_EQ(FCom.Recus.size(), 5u);
     EXPECT_TRUE(FCom.Raisons.empty());
+}
+
+// A packet is inflated no further than it announces: what follows is counted and dropped, and
+// a stream that would go beyond the bound is refused whatever it announces.
+TEST(DecompresserPaquet, KeepsWhatIsAnnouncedWithinTheBound) {
+    struct TCas {
+        const char* Nom;
+        uint32_t Annonce;   // the payload length the header gives
+        size_t Suite;       // zero bytes after the payload, in the stream
+        uint32_t Borne;
+        int64_t Garde;      // bytes kept; -1: refused
+    };
+    const TCas cas[] = {
+        {"Exact", 1000, 0, 65536, 15 + 1000},
+        {"TrailingBytesDropped", 10, 50000, 65536, 15 + 10},
+        {"StreamBeyondTheBound", 10, 70000, 65536, -1},
+        {"AnnouncedBeyondTheBound", 70000, 0, 65536, -1},
+        {"BombAnnouncingLittle", 16, size_t(40) << 20, 8 << 20, -1},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TBytes paquet = PaquetIp(0x40001, 7, GE_Unique, TBytes(std::min<size_t>(c.Annonce, 1000), 0xAB), c.Annonce);
+        paquet.resize(paquet.size() + c.Suite + (c.Annonce > 1000 ? c.Annonce - 1000 : 0));
+        TBytes z;
+        CompresserZlib(paquet.data(), paquet.size(), z);
+        TBytes sortie;
+        if (c.Garde < 0) {
+            EXPECT_THROW(DecompresserPaquet(z.data(), z.size(), c.Borne, sortie), EPaquetTropGrand);
+            continue;
+        }
+        DecompresserPaquet(z.data(), z.size(), c.Borne, sortie);
+        ASSERT_EQ(sortie.size(), size_t(c.Garde));
+        EXPECT_TRUE(std::equal(sortie.begin(), sortie.end(), paquet.begin()));
+        // What is kept, not the stream: the first guess is four times the compressed bytes.
+        EXPECT_LE(sortie.capacity(), std::max<size_t>({2 * sortie.size(), 4 * z.size(), 4096}));
+    }
+}
+
+// With a reception budget, a packet held by its handler counts against it, and a packet that
+// does not fit what is left is refused for load: journalled, not held against its sender.
+TEST_F(Trames, APacketBeyondTheReceptionBudgetIsRefusedForLoad) {
+    TClassBlackListageClientServeur blacklist;
+    blacklist.DeclarerEvenement(u"EchangeDonnées", true, true, 500, 0);
+    TCommunicationEssai com(&blacklist);
+    TBudgetReception budget(4000);
+    com.BudgetReception = &budget;
+    std::vector<String> journal;
+    com.JournalSecurite().Sortie = [&](const String&, const String&, const String& AInfos, const String&) {
+        journal.push_back(AInfos);
+    };
+    com.DefinirOrdreReseau(0x50002, u"CM_GRAND", 0, 100000, Methode<&TCommunicationEssai::Recevoir>(&com));
+    uint64_t tenu = 0;
+    struct TTemoin {
+        TBudgetReception* Budget;
+        uint64_t* Tenu;
+        bool Noter(const sockaddr_in&, const TypeInfosEchange&, uint32_t, const void*, uint32_t) {
+            *Tenu = Budget->Utilise();
+            return true;
+        }
+    } temoin{&budget, &tenu};
+    com.DefinirOrdreReseau(0x50003, u"CM_TEMOIN", 0, 100000, Methode<&TTemoin::Noter>(&temoin));
+
+    const TBytes petit = TrameIp(PaquetIp(0x50003, 7, GE_Unique, TBytes(3000, 1)));
+    const TBytes grand = TrameIp(PaquetIp(0x50002, 7, GE_Unique, TBytes(5000, 1)));
+    const TBytes apres = TrameIp(PaquetIp(0x50001, 7, GE_Unique, Hex("01")));
+    FQueue->Put(petit.data(), uint32_t(petit.size()));
+    com.TraiterReception(FQueue, Contexte());
+    EXPECT_EQ(tenu, 3000u);         // held while its handler ran
+    EXPECT_EQ(budget.Utilise(), 0u); // given back after
+    const TBytes suite = grand + apres;
+    FQueue->Put(suite.data(), uint32_t(suite.size()));
+    com.TraiterReception(FQueue, Contexte());
+    EXPECT_TRUE(com.Recus.empty());
+    EXPECT_TRUE(com.Raisons.empty());
+    EXPECT_EQ(FQueue->Size(), 0u);
+    EXPECT_EQ(journal, std::vector<String>{u"Trame refusée (charge)"});
+    TDateTime delai;
+    EXPECT_TRUE(blacklist.AutoriserEvenement(u"10.0.0.7", String(), delai));
+    EXPECT_EQ(blacklist.Entrees().NombreArticles(), 0u);
+    // Once the budget allows it, the same frame goes through.
+    budget.SetPlafond(0);
+    FQueue->Put(grand.data(), uint32_t(grand.size()));
+    com.TraiterReception(FQueue, Contexte());
+    ASSERT_EQ(com.Recus.size(), 1u);
+    EXPECT_EQ(com.Recus[0].Parametre.size(), 5000u);
+    com.JournalSecurite().Sortie = nullptr;
 }
 
 // Malformed input: the reason reported, the penalty recorded against the address, and

@@ -5,6 +5,7 @@
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
+#include "host/JournalResume.h"
 #include "host/Minuterie.h"
 #include "transport/BlackListageClientServeur.h"
 #include "transport/BufferDynamique.h"
@@ -600,6 +601,157 @@ TEST_F(ServeurTcp, LongProcessing) {
     ASSERT_TRUE(b->Attendre(3));
     EXPECT_EQ(b->Recus[2].Parametre[0], 0);
     EXPECT_FALSE(FServeur->TraitementLongEnCours());
+}
+
+namespace {
+
+int64_t g_msTcp = 0;
+int64_t HorlogeTcp() {
+    return g_msTcp;
+}
+
+} // namespace
+
+// Before log-in: a frame begun must end in time, the log-in must come in time, and beyond the
+// ceiling a new connection is closed at once, journalled once with its count.
+TEST_F(ServeurTcp, UnauthenticatedConnectionsHaveDeadlinesAndACeiling) {
+    g_msTcp = 1000000;
+    FServeur->HorlogeMs = &HorlogeTcp;
+    std::vector<String> journal;
+    FServeur->JournalSecurite().Sortie = [&](const String&, const String&, const String& AInfos, const String& ADetail) {
+        journal.push_back(AInfos + u"|" + ADetail);
+    };
+    TypeLimitesConnexions limites;
+    limites.DelaiTrameNonAuthentifiee = 5;
+    limites.DelaiLogin = 20;
+    limites.NbMaxConnexionsNonAuthentifiees = 3;
+    FServeur->SetLimites(limites);
+
+    auto silencieux = Connecter();
+    auto moitie = Connecter();
+    auto actif = Connecter();
+    const TBytes trame = Trame(CM_ECHO, {7});
+    moitie->Envoyer(TBytes(trame.begin(), trame.begin() + 8));
+    ASSERT_TRUE(Attendre([&] { return Ligne(2).BuffersCommunication[1]->Size() == 8; }));
+    EXPECT_EQ(FServeur->NombreNonAuthentifiees(), 3u);
+    for (int i = 0; i < 2; ++i) {
+        TClientEssai refuse(FPort);
+        ASSERT_TRUE(Attendre([&] { return refuse.Ferme; }));
+    }
+    EXPECT_EQ(NombreClients(), 3u);
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0], u"Connexion refusée (charge)|Connexion de l'adresse 127.0.0.1 refusée : 3 connexions non "
+                          u"authentifiées, au plus 3.");
+
+    // Logged in, a connection leaves the count and its deadlines.
+    Modifier(3, [](TypeClientIP& c) { c.Statut = AutoriseModif; });
+    EXPECT_EQ(FServeur->NombreNonAuthentifiees(), 2u);
+    // A complete frame ends the frame's deadline.
+    g_msTcp += 4000;
+    ASSERT_TRUE(Servi(*actif));
+    g_msTcp += 1000;
+    FServeur->VerifierEcheances();
+    ASSERT_TRUE(Attendre([&] { return moitie->Ferme && NombreClients() == 2; }));
+    EXPECT_FALSE(silencieux->Ferme);
+    g_msTcp += 14999;
+    FServeur->VerifierEcheances();
+    Traiter();
+    EXPECT_FALSE(silencieux->Ferme);
+    g_msTcp += 1;
+    FServeur->VerifierEcheances();
+    ASSERT_TRUE(Attendre([&] { return silencieux->Ferme && NombreClients() == 1; }));
+    EXPECT_TRUE(Servi(*actif));
+    EXPECT_EQ(FServeur->NombreNonAuthentifiees(), 0u);
+
+    FServeur->JournalSecurite().Vider();
+    ASSERT_EQ(journal.size(), 4u);
+    EXPECT_EQ(journal[1], u"Connexion fermée (trame incomplète)|Connexion #2 (adresse 127.0.0.1) fermée : sa trame "
+                          u"n'était pas complète après 5 s.");
+    EXPECT_EQ(journal[2], u"Connexion fermée (sans connexion utilisateur)|Connexion #1 (adresse 127.0.0.1) fermée : "
+                          u"elle ne s'est pas connectée en 20 s.");
+    EXPECT_EQ(journal[3].rfind(u"Connexion refusée (charge) (résumé)|1 de plus en ", 0), 0u) << ToUtf8(journal[3]);
+    FServeur->JournalSecurite().Sortie = nullptr;
+}
+
+// A client that sends requests and never reads: its input is no longer read once its output
+// passes the bound (the others are served meanwhile), read again when it reads, and dropped
+// when its output does not move for the deadline.
+TEST_F(ServeurTcp, AConnectionThatDoesNotReadIsHeldBackThenDropped) {
+    g_msTcp = 1000000;
+    FServeur->HorlogeMs = &HorlogeTcp;
+    TypeLimitesConnexions limites;
+    limites.TailleMaxEmissionAvantLogin = 64 * 1024;
+    limites.DelaiEmissionBloquee = 10;
+    FServeur->SetLimites(limites);
+    TBytes alea(16 * 1024);
+    std::mt19937 generateur(3);
+    for (auto& o : alea) o = uint8_t(generateur()); // incompressible
+    constexpr size_t Demandes = 600;
+
+    for (const bool reprend : {true, false}) {
+        SCOPED_TRACE(reprend ? "reads again" : "never reads");
+        auto lent = Connecter();
+        const int32_t ident = FServeur->ProchainIdentConnexion() - 1;
+        lent->ArreterLecture();
+        for (size_t i = 0; i < Demandes; ++i) lent->Envoyer(Trame(CM_ECHO, alea));
+        ASSERT_TRUE(Attendre([&] { return FServeur->LectureRetenue(ident); }));
+        Traiter(20);
+        auto autre = Connecter();
+        EXPECT_TRUE(Servi(*autre));
+        if (reprend) {
+            lent->ReprendreLecture();
+            ASSERT_TRUE(lent->Attendre(Demandes, 60)) << lent->Recus.size();
+            EXPECT_FALSE(FServeur->LectureRetenue(ident));
+            EXPECT_TRUE(Servi(*lent));
+        } else {
+            g_msTcp += 10001;
+            FServeur->VerifierEcheances();
+            ASSERT_TRUE(Attendre([&] { return lent->Ferme; }));
+            EXPECT_LT(lent->Recus.size(), Demandes);
+        }
+    }
+}
+
+// A frame larger than 64 KiB is read only once the reception budget holds it: the second waits
+// for the first, then both are served.
+TEST_F(ServeurTcp, ALargeFrameWaitsForTheReceptionBudget) {
+    TypeLimitesConnexions limites;
+    limites.BudgetReceptionServeur = 150 * 1024;
+    FServeur->SetLimites(limites);
+    TBytes alea(80 * 1024);
+    std::mt19937 generateur(5);
+    for (auto& o : alea) o = uint8_t(generateur());
+    const String cle = u"0123456789abcdefghijABCDEFGHIJ0123456789abcdefghijABCDEFGHIJ";
+    auto a = Connecter();
+    auto b = Connecter();
+    for (int32_t ident : {1, 2})
+        Modifier(ident, [&](TypeClientIP& c) {
+            c.Statut = AutoriseModif;
+            for (int32_t sens : {SensEmission, SensReception}) {
+                c.InfosFluxDonnees[sens].Format = 2;
+                c.InfosFluxDonnees[sens].Cle = cle;
+            }
+        });
+    a->Cle = b->Cle = cle;
+    TypeInfoFluxDonnees emission;
+    emission.Format = 2;
+    emission.Cle = cle;
+    const TBytes claire = Trame(CM_ECHO, alea);
+    TBytes trame;
+    TCommunicationIp::ChiffrerTrame(claire.data(), uint32_t(claire.size()), emission, trame);
+    a->Envoyer(TBytes(trame.begin(), trame.begin() + 1000));
+    ASSERT_TRUE(Attendre([&] { return FServeur->Budget().Utilise() == trame.size(); }));
+    b->Envoyer(trame);
+    ASSERT_TRUE(Attendre([&] { return FServeur->LectureRetenue(2); }));
+    Traiter(10);
+    EXPECT_TRUE(b->Recus.empty());
+    a->Envoyer(TBytes(trame.begin() + 1000, trame.end()));
+    ASSERT_TRUE(a->Attendre(1));
+    ASSERT_TRUE(b->Attendre(1));
+    EXPECT_EQ(a->Recus[0].Parametre, alea);
+    EXPECT_EQ(b->Recus[0].Parametre, alea);
+    EXPECT_TRUE(Attendre([&] { return FServeur->Budget().Utilise() == 0; }));
+    EXPECT_TRUE(Raisons.empty());
 }
 
 TEST_F(ServeurTcp, LoginAnswersCarryTheChallengeAndTheSessionKey) {

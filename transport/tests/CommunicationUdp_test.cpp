@@ -25,8 +25,9 @@ public:
 // A peer on 127.0.0.1 that sends datagrams to the server and reads the packets it answers.
 class TPairUdpEssai {
 public:
-    explicit TPairUdpEssai(uint16_t APortServeur) : FPortServeur(APortServeur) {
-        FSocket.bind(QHostAddress::LocalHost, 0);
+    explicit TPairUdpEssai(uint16_t APortServeur, const QHostAddress& AAdresse = QHostAddress::LocalHost)
+        : FPortServeur(APortServeur) {
+        FSocket.bind(AAdresse, 0);
         QObject::connect(&FSocket, &QUdpSocket::readyRead, [this] {
             while (FSocket.hasPendingDatagrams()) {
                 const QNetworkDatagram d = FSocket.receiveDatagram();
@@ -232,4 +233,66 @@ TEST_F(ServeurUdp, ASilentPeerIsForgotten) {
     EXPECT_EQ(Presents(), 0u);
     std::sort(Supprimes.begin() + 1, Supprimes.end());
     EXPECT_EQ(Supprimes, (std::vector<int32_t>{1, 2, 3}));
+}
+
+// A datagram packed with requests is answered once: its first frame only.
+TEST_F(ServeurUdp, ADatagramOfManyRequestsGetsOneAnswer) {
+    TPairUdpEssai pair(FServeur->GetPortNum());
+    TBytes paquet;
+    for (int i = 0; i < 60; ++i) paquet = paquet + Trame(CM_DEMANDER_HOST);
+    ASSERT_LT(paquet.size(), size_t(TCommunicationUdp::TailleMaxDatagramme));
+    pair.Envoyer(paquet);
+    ASSERT_TRUE(Attendre([&] { return pair.Nombre(CM_ENVOYER_HOST) == 1; }));
+    Traiter(10);
+    EXPECT_EQ(pair.Nombre(CM_ENVOYER_HOST), 1u);
+    EXPECT_EQ(pair.Recus.size(), 2u); // and the host request of the new peer
+}
+
+// One source over its rate is refused before the limiter that all share: another source is
+// still answered, and the refusals are journalled as one entry and one count.
+TEST_F(ServeurUdp, OneSourceCannotSilenceTheOthers) {
+    FLimitation.FNombreSignalerPresenceParSecondeMaximum = 50;
+    FServeur->LimitationParSource.SetParSeconde(5);
+    std::vector<String> journal;
+    FServeur->JournalSecurite().Sortie = [&](const String&, const String&, const String& AInfos, const String& ADetail) {
+        journal.push_back(AInfos + u"|" + ADetail);
+    };
+    TPairUdpEssai inonde(FServeur->GetPortNum(), QHostAddress(QStringLiteral("127.0.0.2")));
+    for (int i = 0; i < 300; ++i) inonde.Envoyer(DemandePresence());
+    ASSERT_TRUE(Attendre([&] { return journal.size() == 1; }));
+    Traiter(10);
+    EXPECT_FALSE(FLimitation.FSignalerPresenceEnLimitation);
+    EXPECT_LE(inonde.Nombre(CM_SIGNALER_PRESENCE), 40u); // its burst, and what its rate refills meanwhile
+    TPairUdpEssai autre(FServeur->GetPortNum());
+    autre.Envoyer(DemandePresence());
+    ASSERT_TRUE(Attendre([&] { return autre.Nombre(CM_SIGNALER_PRESENCE) == 1; }));
+
+    FServeur->JournalSecurite().Vider();
+    ASSERT_EQ(journal.size(), 2u);
+    EXPECT_EQ(journal[0], u"Datagramme refusé (source)|Datagramme de l'adresse 127.0.0.2 refusé : plus de 5 par seconde.");
+    EXPECT_EQ(journal[1].rfind(u"Datagramme refusé (source) (résumé)|", 0), 0u) << ToUtf8(journal[1]);
+    EXPECT_NE(journal[1].find(u" : 127.0.0.2 ("), String::npos);
+    FServeur->JournalSecurite().Sortie = nullptr;
+}
+
+TEST(LimitationParSource, EachSourceHasItsRate) {
+    TLimitationParSource limite(2); // a burst of 4, then 2 a second
+    int64_t t = 1000;
+    int pris = 0;
+    for (int i = 0; i < 10; ++i) pris += limite.Autoriser(1, t);
+    EXPECT_EQ(pris, 4);
+    EXPECT_TRUE(limite.Autoriser(2, t)); // another source is not held back
+    t += 500;
+    EXPECT_TRUE(limite.Autoriser(1, t)); // half a second: one more
+    EXPECT_FALSE(limite.Autoriser(1, t));
+    t += 10000;
+    pris = 0;
+    for (int i = 0; i < 10; ++i) pris += limite.Autoriser(1, t);
+    EXPECT_EQ(pris, 4); // never more than the burst, however long the silence
+
+    // Many sources: the count stays bounded, and a silent source starts afresh.
+    for (uint32_t a = 100; a < 100 + 3 * TLimitationParSource::NombreSourcesSuivies; ++a) limite.Autoriser(a, t);
+    EXPECT_LE(limite.NombreSources(), TLimitationParSource::NombreSourcesSuivies);
+    TLimitationParSource libre(0);
+    for (int i = 0; i < 100; ++i) EXPECT_TRUE(libre.Autoriser(1, t));
 }

@@ -124,6 +124,8 @@ public:
     }
     std::vector<String> Demandes;
 
+    TypeLimitesConnexions GetLimitesConnexions() override { return {}; }
+    void SetLimitesConnexions(const TypeLimitesConnexions&) override {}
     bool EstActif() override { return false; }
     bool TcpActif() override { return false; }
     void CompterConnexionsProfil(TypeCompteursConnexionsProfil&) override {}

@@ -273,6 +273,36 @@ TEST_F(ParametresSecurite, AddressRulesFlagsAndApplicationInterdictions) {
     EXPECT_THROW(p->SetTousParametres(u"version 1.0;BOOLEAN:GererParInterdiction:oui;"), EConvertError);
 }
 
+// An empty item between two others is skipped: every item after it still applies, as in the
+// same text without it.
+TEST_F(ParametresSecurite, EmptyItemsDropNothing) {
+    const String items[] = {u"version 1.0", u"NiveauSecurite:4", u"BOOLEAN:GererParInterdiction:0",
+                            u"BOOLEAN:FiltrageDesApplications:1",
+                            u"IP:10.0.0.1:10.0.0.9:ParametreSecuriteClientServeur_AdresseServeur:"
+                            u"ParametreSecuriteClientServeur_Aucune",
+                            u"IP:::ParametreSecuriteClientServeur_AdresseServeur:ParametreSecuriteClientServeur_AdresseClient"};
+    String sansVide, avecVides;
+    for (const String& item : items) {
+        sansVide += item + u";";
+        avecVides += item + u";;";
+    }
+    auto p = Creer();
+    p->SetTousParametres(sansVide);
+    const uint32_t regles = FBlackListe.Regles().NombreArticles();
+    EXPECT_GE(regles, 2u);
+    p->SetTousParametres(Texte(3, u"BOOLEAN:GererParInterdiction:1;BOOLEAN:FiltrageDesApplications:0;"));
+    EXPECT_EQ(FBlackListe.Regles().NombreArticles(), 0u);
+    EXPECT_TRUE(FBlackListe.FGererParInterdiction);
+
+    p->SetTousParametres(avecVides);
+    EXPECT_EQ(p->GetNiveauSecurite(), 4);
+    EXPECT_EQ(FLimitation.FNombreSignalerPresenceParSecondeMaximum, 50u);
+    EXPECT_FALSE(p->GererParInterdiction());
+    EXPECT_FALSE(FBlackListe.FGererParInterdiction);
+    EXPECT_TRUE(FBlackListe.FFiltrageDesApplications);
+    EXPECT_EQ(FBlackListe.Regles().NombreArticles(), regles);
+}
+
 TEST_F(ParametresSecurite, SettingsPersist) {
     {
         auto p = Creer();

@@ -123,6 +123,7 @@ TEST_F(BasesUtilisateursTlxTest, AdministrationInterfaceIsPublishedWhileTheBaseL
     EXPECT_FALSE(administration->EstSupprimable({Paul, tbuUtilisateur}));
     EXPECT_EQ(NumeroProfilServeurParDefaut(), Gestion.Base().Profils()->GetNumeroProfilCourant());
     EXPECT_NE(IdentProfilServeurParDefaut(), 0u);
+    administration = nullptr; // a reference held past the base's end would keep its memory
     TBasesUtilisateurs::Liberer();
     EXPECT_FALSE(ExtensionDe<IAdministrationBaseUtilisateur>());
 }

@@ -34,12 +34,12 @@ TEST(Autorisations, TeacherAbsencesDeriveTheirEntryRightsAndDropSimplifiedEntry)
     EXPECT_TRUE(r.SaisieObservation && r.SaisiePassageInfirmerie && r.AfficherSaisieCreneau && r.AfficherSaisieJournee);
     EXPECT_FALSE(r.SaisieSimplifiee);
     EXPECT_TRUE(r.SaisieExclusion);
-    EXPECT_EQ(r.NbSemainesApres, 3u);
+    EXPECT_EQ(uint32_t(r.NbSemainesApres), 3u); // a copy: the record is packed
     EXPECT_FALSE(r.SaisieDefautCDC || r.AccederDispense || r.SaisieDispense || r.SaisieObservationAuxParents);
 
     const TypeAutorisationAbsence v = ToutVrai<TypeNetAutorisationAbsenceVRTAvant12>().Convert();
     EXPECT_FALSE(v.SaisieExclusion || v.SaisieAutrePunition || v.SaisieAbsenceDemiPension);
-    EXPECT_EQ(v.SaisieNbJoursAvant, 0x01010101u);
+    EXPECT_EQ(uint32_t(v.SaisieNbJoursAvant), 0x01010101u);
 }
 
 TEST(Autorisations, InternshipsCompetencesAndPunishments) {
@@ -95,7 +95,7 @@ TEST(Autorisations, TeacherModes) {
     EXPECT_TRUE(plein.AutDossierVieScolaire.CreerMotifDossierVieScolaire);
     EXPECT_FALSE(plein.AutDossierVieScolaire.SaisiePublicationDossierVieScolaire);
     EXPECT_TRUE(plein.SaisieAgenda && plein.AccesSimulation && plein.AutoriserTelechargementClient);
-    EXPECT_EQ(plein.AutCahierDeTexte.TailleMaxDocJoint, 0x01010101);
+    EXPECT_EQ(int32_t(plein.AutCahierDeTexte.TailleMaxDocJoint), 0x01010101);
     EXPECT_FALSE(plein.AutAbsence.SaisieSimplifiee);
     EXPECT_FALSE(plein.AutPunition.PublierPunitions);
 

@@ -191,15 +191,45 @@ TEST_F(TransactionXi, RemovingFromTheLowestUpInALevelRollsBackEveryFreeNumber) {
     EXPECT_EQ(t.NombreLogique(), 3u);
 }
 
-TEST_F(TransactionXi, DestroyingATableRollsBackItsOpenLevels) {
-    auto* table = new TXiEssai;
-    table->Ins(Essai(u"A"));
+// A row that counts its live copies: every record the table made is destroyed once.
+struct TypeCompteVivants {
+    uint32_t Ident = 0;
+    int32_t Valeur = 0;
+    TypeCompteVivants() { ++Vivants; }
+    explicit TypeCompteVivants(int32_t AValeur) : Valeur(AValeur) { ++Vivants; }
+    TypeCompteVivants(const TypeCompteVivants& A) : Ident(A.Ident), Valeur(A.Valeur) { ++Vivants; }
+    TypeCompteVivants& operator=(const TypeCompteVivants&) = default;
+    ~TypeCompteVivants() { --Vivants; }
+    static inline int Vivants = 0;
+};
+
+class TXiCompteVivants : public TXiCourant {
+public:
+    TXiCompteVivants() : TXiCourant(ClasseArticle<TypeCompteVivants>()) { InstallerGestionCourant(); }
+    TGestionCourant_* CreerGestionCourant() override { return new TGestionCourant<TypeCompteVivants>(this); }
+    uint32_t Ins(int32_t AValeur) {
+        const TypeCompteVivants r(AValeur);
+        return Inserer(&r);
+    }
+    bool Rempl(uint32_t ANumero, int32_t AValeur) {
+        const TypeCompteVivants r(AValeur);
+        return Remplacer(ANumero, &r);
+    }
+};
+
+TEST(TransactionXiDestruction, DestroyingATableRollsBackItsOpenLevelsAndFreesEachRecordOnce) {
+    const int avant = TypeCompteVivants::Vivants;
+    auto* table = new TXiCompteVivants;
+    const uint32_t a = table->Ins(1);
     table->OuvrirTransaction();
-    table->Rempl(1, Essai(u"A1"));
+    table->Rempl(a, 2);
     table->OuvrirTransaction();
-    table->Ins(Essai(u"B"));
+    table->Ins(3);
+    table->Retirer(a);
     table->OuvrirTransaction(); // pending, dropped
-    delete table;               // no leak, no double free (checked by the sanitizers)
+    EXPECT_GT(TypeCompteVivants::Vivants, avant);
+    delete table;
+    EXPECT_EQ(TypeCompteVivants::Vivants, avant);
 }
 
 } // namespace

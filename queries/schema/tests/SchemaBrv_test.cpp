@@ -61,6 +61,32 @@
 #include "tables/timetable/TableBrv_Site.h"
 #include "tables/timetable/TableBrv_SousMatiere.h"
 #include "tables/timetable/TableBrv_SurMatiere.h"
+#include "queries/schema/tests/SchemaEssai.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
+#include "tables/mirrors/TableBrv_DisciplineGEP.h"
+#include "tables/mirrors/TableBrv_DivisionGEP.h"
+#include "tables/mirrors/TableBrv_EleveGEP.h"
+#include "tables/mirrors/TableBrv_GroupeGEP.h"
+#include "tables/mirrors/TableBrv_MEFGEP.h"
+#include "tables/mirrors/TableBrv_MEFStat4GEP.h"
+#include "tables/mirrors/TableBrv_MatiereGEP.h"
+#include "tables/mirrors/TableBrv_ModaliteGEP.h"
+#include "tables/mirrors/TableBrv_ProfesseurGEP.h"
+#include "tables/mirrors/TableBrv_RelationGroupeDivisionGEP.h"
+#include "tables/mirrors/TableBrv_RelationGroupeEleveGEP.h"
+#include "tables/mirrors/TableBrv_ResponsableGEP.h"
+#include "tables/references/TableBrv_LienParente.h"
+#include "tables/references/TableBrv_MEF.h"
+#include "tables/references/TableBrv_MotifDeSortie.h"
+#include "tables/references/TableBrv_Mutuelle.h"
+#include "tables/references/TableBrv_Profession.h"
+#include "tables/references/TableBrv_Provenance.h"
+#include "tables/references/TableBrv_RaisonNonCotisationMutuelle.h"
+#include "tables/references/TableBrv_Situation.h"
+#include "tables/references/TableBrv_StatutEleve.h"
+#include "tables/timetable/TableBrv_ContraintesClasse.h"
+#include "tables/timetable/TableBrv_Partition.h"
+#include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -419,36 +445,79 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiCalendrier(),
         base->XiCivilite(),
         base->XiCompagnieAssurance(),
+        base->XiContraintesClasse(),
         base->XiContraintesProfesseur(),
         base->XiContrat(),
         base->XiCopieGroupeUtilisateur(),
         base->XiCopieUtilisateur(),
         base->XiDepartement(),
+        base->XiDisciplineGEP(),
         base->XiDiscipline(),
         base->XiEntete(),
+        base->XiEtiquetteCours(),
+        base->XiExamenScolaire(),
         base->XiFichierExterne(),
+        base->XiFiliere(),
+        base->XiFonctionProf(),
+        base->XiGenreEtablissement(),
+        base->XiGrade(),
         base->XiInformationBase(),
+        base->XiLibelleCours(),
+        base->XiLienParente(),
+        base->XiMEFStat4GEP(),
+        base->XiMEFGEP(),
         base->XiModaliteAffectation(),
+        base->XiModaliteGEP(),
+        base->XiModalite(),
         base->XiModaliteService(),
+        base->XiMotifDeSortie(),
+        base->XiMutuelle(),
         base->XiNatureSupport(),
+        base->XiNiveau(),
+        base->XiMEF(),
         base->XiPays(),
         base->XiPeriodeCalendrier(),
         base->XiPilierDeCompetence(),
         base->XiMetaMatiere(),
         base->XiMatiere(),
+        base->XiPonderation(),
+        base->XiProfession(),
+        base->XiProvenance(),
+        base->XiRaisonNonCotisationMutuelle(),
         base->XiRapportDImport(),
+        base->XiRegimeEleve(),
+        base->XiRegimeSortie(),
         base->XiRelationAlternancePeriodeCalendrierCalendrier(),
         base->XiSite(),
         base->XiSalle(),
         base->XiRelationSalles(),
+        base->XiSituation(),
+        base->XiResponsableGEP(),
         base->XiSousMatiere(),
+        base->XiStatut(),
+        base->XiStatutEleve(),
         base->XiSurMatiere(),
         base->XiVille(),
         base->XiCoordonnees(),
         base->XiCoordonneesMemoire(),
         base->XiInspecteurPedagogique(),
+        base->XiProfesseur(),
         base->XiPrecisionDroit(),
         base->XiRelationInspecteurDiscipline(),
+        base->XiZone(),
+        base->XiEtablissement(),
+        base->XiEtablissementBase(),
+        base->XiGroupeGEP(),
+        base->XiMatiereGEP(),
+        base->XiProfesseurGEP(),
+        base->XiDivisionGEP(),
+        base->XiClasse(),
+        base->XiEleveGEP(),
+        base->XiPartition(),
+        base->XiPartieDeClasse(),
+        base->XiRelationGroupeDivisionGEP(),
+        base->XiRelationGroupeEleveGEP(),
+        base->XiRelationPartiesDeClasse(),
         base->XiStatsUtilisateurInternet(),
     };
     ASSERT_EQ(std::size(champsTables), size_t(base->NombreTables()));
@@ -519,18 +588,21 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     matiere.NumeroMetaMatiere = 1;
     EXPECT_THROW(base->XiMatiere()->CreerArticle(matiere), EExceptionReferencementInvalide);
 
-    // No table of people is built yet: the statistics hold none, and no space is associated.
+    // Of the tables of people, the inspectors and the teachers are built: the statistics hold
+    // those two, and only their spaces are associated.
     const TypeTablesUtilisateursInternet& gens = base->XiStatsUtilisateurInternet()->Tables();
-    for (const TXiClientServeur_* table :
-         {gens.Eleves, gens.MaitresDeStage, gens.Personnels, gens.Professeurs, gens.Responsables})
+    for (const TXiClientServeur_* table : {gens.Eleves, gens.MaitresDeStage, gens.Personnels, gens.Responsables})
         EXPECT_EQ(table, nullptr);
     EXPECT_EQ(gens.Inspecteurs, base->XiInspecteurPedagogique());
+    EXPECT_EQ(gens.Professeurs, base->XiProfesseur());
     EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreEspace>(), Espace_Eleve), nullptr);
     EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreEspace>(), Espace_Academie),
               base->XiInspecteurPedagogique());
+    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreEspace>(), Espace_Professeur),
+              base->XiProfesseur());
 
-    // A rights precision for a teacher profile names one of this base's profiles; the teachers'
-    // and courses' kinds have no table yet.
+    // A rights precision for a teacher profile names one of this base's profiles; the courses'
+    // kind has no table yet.
     TypeAutorisationProfesseur profil;
     base->XiAutorisationProfesseur()->InitialiserArticle(&profil);
     profil.Libelle = u"Vacataires";
@@ -542,8 +614,26 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     EXPECT_THROW(base->XiPrecisionDroit()->CreerArticle(precision), EExceptionReferencementInvalide);
     EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenrePrecisionDroitSur>(), GPDS_Salle),
               base->XiSalle());
-    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenrePrecisionDroitPour>(), GPDP_Professeur), nullptr);
+    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenrePrecisionDroitPour>(), GPDP_Professeur),
+              base->XiProfesseur());
+    EXPECT_EQ(base->XiPrecisionDroit()->Tables().Professeurs, base->XiProfesseur());
+    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenrePrecisionDroitSur>(), GPDS_Cours), nullptr);
     EXPECT_EQ(base->XiRelationInspecteurDiscipline()->NombreArticles(), 0u);
+
+    // A class takes its marking from this base's marks settings, a MEF its pupils per class from
+    // its forecast settings, a class constraint set its shortened days from its grid.
+    base->ParametresNotation()->SetNotationParDefaut(TypeGenreNotation::Semestrielle);
+    TypeClasse classe;
+    base->XiClasse()->InitialiserArticle(&classe);
+    EXPECT_EQ(classe.GenreNotation, TypeGenreNotation::Semestrielle);
+    base->ParametresPrevisionnel()->SetNombreElevesParClasseParDefaut(28);
+    TypeMEF mef;
+    base->XiMEF()->InitialiserArticle(&mef);
+    EXPECT_EQ(mef.EffectifParClasse, 28u);
+    TypeContraintesClasse contraintesClasse;
+    base->XiContraintesClasse()->InitialiserArticle(&contraintesClasse);
+    EXPECT_EQ(contraintesClasse.NombreHeuresEcourteesAuPlusTard, base->ParametresGrille()->PlacesParSequence());
+    EXPECT_EQ(contraintesClasse.MaxApresMidisTravailles, 8u);
 
     // An address points into this base's place lists, and keeps its contact settings.
     EXPECT_EQ(base->XiCoordonnees()->ParametresContact(), base->ParametresContact());
@@ -604,6 +694,12 @@ TEST(SchemaBrv, AnObjectCannotBeCreatedBeforeWhatItReceives) {
     EXPECT_THROW(TCreateursBrv::XiMetaMatiere(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiMatiere(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiSousMatiere(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiProfesseur(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiEtablissementBase(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiClasse(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiPartieDeClasse(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiEleveGEP(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiModalite(base), EInvalidOperation);
     std::unique_ptr<TParametresBase> grille(TCreateursBrv::ParametresGrille(base));
     std::unique_ptr<TParametresBase> annee(TCreateursBrv::ParametresAnnee(base));
     EXPECT_EQ(static_cast<TParametresBase*>(base.ParametresAnnee()), annee.get());
@@ -627,19 +723,31 @@ TEST(SchemaBrv, TheBuiltGenreEntriesNameTheirOwnValues) {
 
 TEST(SchemaBrv, AGenreIsDeclaredWhenItsEnumerationIsBuiltAndItsTableHeld) {
     std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
-    EXPECT_EQ(base->GetTableRessource(Professeur), nullptr);
+    // The schema's own entries: teachers, classes and class parts are resources of the base;
+    // groups are not built yet.
+    EXPECT_EQ(base->GetTableRessource(Professeur), base->XiProfesseur());
+    EXPECT_EQ(base->GetTableRessource(Classe), base->XiClasse());
+    EXPECT_EQ(base->GetTableRessource(PartieDivision), base->XiPartieDeClasse());
+    EXPECT_EQ(base->GetTableRessource(Groupe), nullptr);
+    EXPECT_EQ(base->GetTableArticleDispo(GA_Classe), base->XiClasse());
+    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreGenerationAutomatiquePartie>(), GAPMatiere),
+              base->XiMatiere());
+    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreRelationRessourceGEP>(), tgr_ClassePartie),
+              base->XiDivisionGEP());
+    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreRelationRessourceGEP>(), tgr_GroupeComposante),
+              base->XiGroupeGEP());
+
     const TEntreeGenre entrees[] = {
-        {u"TypeGenreRessource", u"PartieDivision", u"TXiEntete", TypeInfo<TypeGenreRessource>(), PartieDivision},
-        {u"TypeGenreRessource", u"Classe", u"TXiClasse", TypeInfo<TypeGenreRessource>(), Classe},
+        {u"TypeGenreRessource", u"Groupe", u"TXiEntete", TypeInfo<TypeGenreRessource>(), Groupe},
+        {u"TypeGenreRessource", u"Salle", u"TXiGroupe", TypeInfo<TypeGenreRessource>(), Salle},
         {u"TypeGenreArticleDispo", u"GA_Cours", u"TXiInformationBase", TypeInfo<TypeGenreArticleDispo>(),
          GA_Cours},
         {u"TypeGenreFamille", u"FAM_Cours", u"TXiInformationBase"},
     };
     DeclarerGenres(*base, entrees);
-    EXPECT_EQ(base->GetTableRessource(PartieDivision), base->XiEntete());
-    EXPECT_EQ(base->GetTableRessource(Classe), nullptr);
+    EXPECT_EQ(base->GetTableRessource(Groupe), base->XiEntete());
+    EXPECT_EQ(base->GetTableRessource(Salle), base->XiSalle()); // no such table: left as it was
     EXPECT_EQ(base->GetTableArticleDispo(GA_Cours), base->XiInformationBase());
-    EXPECT_EQ(base->GetTableArticleDispo(GA_Professeur), nullptr);
 }
 
 TEST(SchemaBrv, SettingsStartAndAreResetWithTheirDefaults) {
@@ -672,11 +780,12 @@ TEST(SchemaBrv, SettingsStartAndAreResetWithTheirDefaults) {
     EXPECT_EQ(grille->PlacesParSequence(), places);
     EXPECT_TRUE(base->ParametresMonoposte()->MotDePasse(1).FValeurChiffree.empty());
 
-    // Of the tables purged of orphans, only the addresses, the logins and teacher constraints are built yet.
+    // Of the tables purged of orphans, the addresses, the logins and the constraint sets are
+    // built yet.
     std::vector<TClass> orphelines{ClassOf<TXiEntete>()};
     base->ClassesTablesOrphelines(orphelines);
     EXPECT_EQ(orphelines, (std::vector<TClass>{ClassOf<TXiCoordonnees>(), ClassOf<TXiAuthentifiant>(),
-                                               ClassOf<TXiContraintesProfesseur>()}));
+                                               ClassOf<TXiContraintesProfesseur>(), ClassOf<TXiContraintesClasse>()}));
 }
 
 } // namespace

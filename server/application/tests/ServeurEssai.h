@@ -65,6 +65,9 @@ public:
     bool GetClientConnecte(int32_t, TypeClientIP&) override { return false; }
     bool UtilisateurConnecte(uint32_t) override { return false; }
     void GestionGenreBaseDemandee(int32_t, TypeGenreBaseDemandee, const String&) override {}
+    TypeLimitesConnexions GetLimitesConnexions() override { return Limites; }
+    void SetLimitesConnexions(const TypeLimitesConnexions& ALimites) override { Limites = ALimites; }
+    TypeLimitesConnexions Limites;
 };
 
 } // namespace essaiapplication

@@ -3,6 +3,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "host/ModeCommit.h"
 #include "server/application/ServicesInfosServeur.h"
+#include "server/core/AdmissionOrdres.h"
 #include "server/core/ModeExclusif.h"
 #include "server/application/tests/ServeurEssai.h"
 #include "transport/EvenementsPointAcces.h"
@@ -32,9 +33,10 @@ TypeClientIP ClientInfosServeur(int32_t AIdent, int32_t AParent, const char* AAd
     return c;
 }
 
+// Counted: the service locator holds it until the fixture empties it.
 class TEtatModeExclusifEssai : public TObjetInterfacable, public virtual IConsultationEtatModeExclusif {
 public:
-    TEtatModeExclusifEssai() : TObjetInterfacable(false) {}
+    TEtatModeExclusifEssai() : TObjetInterfacable(true) {}
     bool ChercherInterface(const TGUID& IID, void** Obj) override {
         return InterfacesDe<IConsultationEtatModeExclusif>(this, IID, Obj) ||
                TObjetInterfacable::ChercherInterface(IID, Obj);
@@ -133,10 +135,10 @@ TEST_F(ServicesInfosServeur, EachConnectionShowsItsExclusiveModeFlags) {
 }
 
 TEST_F(ServicesInfosServeur, TheServiceCountsWithoutGuestsAndListsWithoutPresences) {
-    ComPtr<TListeProxiesServicesInvocables> liste(new TListeProxiesServicesInvocables());
-    TServiceInvocable::Creer<TServiceInfosServeur>(liste.get(), &Serveur);
+    TListeProxiesServicesInvocables liste;
+    TServiceInvocable::Creer<TServiceInfosServeur>(&liste, &Serveur);
     ComPtr<IInterface> i;
-    liste->GetService(IServiceInfosServeur::IID, i);
+    liste.GetService(IServiceInfosServeur::IID, i);
     ComPtr<IServiceInfosServeur> service = Supports<IServiceInfosServeur>(i);
     ASSERT_TRUE(service);
 
@@ -155,20 +157,44 @@ TEST_F(ServicesInfosServeur, TheServiceCountsWithoutGuestsAndListsWithoutPresenc
     EXPECT_FALSE(demandeurViaRelais);
 
     EXPECT_THROW(service->GetModeExclusifServeur(exclusif), Exception);
-    TEtatModeExclusifEssai etat;
-    TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, &etat);
+    ComPtr<TEtatModeExclusifEssai> etat(new TEtatModeExclusifEssai);
+    TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, etat.get());
     service->GetModeExclusifServeur(exclusif);
     EXPECT_TRUE(exclusif);
     service->DeconnecterClientConnecte(5, MDA_Silencieux);
     EXPECT_EQ(Serveur.Deconnexions.back(), std::make_pair(int32_t(5), MDA_Silencieux));
-    liste->Vider();
+    liste.Vider();
+}
+
+// Neither service is held back by exclusive mode; a consulting client reads both, and only
+// disconnecting a client asks modification rights.
+TEST_F(ServicesInfosServeur, LevelsAndNoSpecialAuthorisations) {
+    TListeProxiesServicesInvocables liste;
+    TServiceInvocable::Creer<TServiceInfosServeur>(&liste, &Serveur);
+    TServiceInvocable::Creer<TServiceBasePublieeDonnees>(&liste);
+    const struct {
+        TGUID Service;
+        int32_t Methode;
+        TypeNiveauAcces Niveau;
+    } cas[] = {{IServiceInfosServeur::IID, 3, NAC_Consultation}, {IServiceInfosServeur::IID, 4, NAC_Modification},
+               {IServiceInfosServeur::IID, 5, NAC_Consultation}, {IServiceInfosServeur::IID, 6, NAC_Consultation},
+               {IServiceBasePubliee::IID, 3, NAC_Consultation}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Methode);
+        TypeNiveauAcces niveau = NAC_Administration;
+        int32_t autorisations = -1;
+        ASSERT_TRUE(LireDeclarationMethode(&liste, c.Service, c.Methode, niveau, autorisations));
+        EXPECT_EQ(niveau, c.Niveau);
+        EXPECT_EQ(autorisations, 0);
+    }
+    liste.Vider();
 }
 
 TEST_F(ServicesInfosServeur, WithoutAPublishedBaseTheIdentifierIsRefused) {
-    ComPtr<TListeProxiesServicesInvocables> liste(new TListeProxiesServicesInvocables());
-    TServiceInvocable::Creer<TServiceBasePublieeDonnees>(liste.get());
+    TListeProxiesServicesInvocables liste;
+    TServiceInvocable::Creer<TServiceBasePublieeDonnees>(&liste);
     ComPtr<IInterface> i;
-    liste->GetService(IServiceBasePubliee::IID, i);
+    liste.GetService(IServiceBasePubliee::IID, i);
     ComPtr<IServiceBasePubliee> service = Supports<IServiceBasePubliee>(i);
     ASSERT_TRUE(service);
     try {
@@ -177,7 +203,7 @@ TEST_F(ServicesInfosServeur, WithoutAPublishedBaseTheIdentifierIsRefused) {
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), u"Base publiée introuvable");
     }
-    liste->Vider();
+    liste.Vider();
 }
 
 } // namespace

@@ -75,6 +75,28 @@ TEST_F(ParametresConnexion, FlagsCompareCaseSensitivelyAndEmptyPortsKeepTheServe
     }
 }
 
+TEST_F(ParametresConnexion, TheLimitsOfConnectionsSurviveARestartAndBadValuesKeepTheServers) {
+    TServeurEssai serveur;
+    serveur.Limites.DelaiTrameNonAuthentifiee = 7;
+    serveur.Limites.NbMaxConnexionsNonAuthentifiees = 0;
+    serveur.Limites.BudgetReceptionServeur = uint64_t(5) << 32;
+    serveur.Limites.NbMaxDatagrammesUdpParSource = 3;
+    Stockage()->Enregistrer(&serveur);
+    TServeurEssai relu;
+    Stockage()->Charger(&relu);
+    EXPECT_EQ(relu.Limites, serveur.Limites);
+    EXPECT_NE(Contenu(fichier).find("<BudgetReceptionServeur>21474836480<"), std::string::npos);
+
+    EcrireSection("<DelaiLogin>-1</DelaiLogin><DelaiTrameNonAuthentifiee>douze</DelaiTrameNonAuthentifiee>"
+                  "<NbMaxConnexionsNonAuthentifiees>4294967296</NbMaxConnexionsNonAuthentifiees>"
+                  "<TailleMaxEmissionAvantLogin>1000</TailleMaxEmissionAvantLogin>");
+    TServeurEssai lu;
+    Stockage()->Charger(&lu);
+    TypeLimitesConnexions attendu;
+    attendu.TailleMaxEmissionAvantLogin = 1000;
+    EXPECT_EQ(lu.Limites, attendu);
+}
+
 TEST_F(ParametresConnexion, SavingReplacesTheWholeSection) {
     EcrireSection("<Autre>x</Autre><PortTCP>1</PortTCP>");
     TServeurEssai serveur;

@@ -193,4 +193,27 @@ TEST(OrdresModeExclusif, WithoutStateTheOrdersRaise) {
     }
 }
 
+// A holder behind a relay goes with the relay, which tells no removal of the connections it
+// carried: the mode is released all the same.
+TEST_F(ModeExclusifServeur, AHolderBehindARelayThatLeavesReleasesTheMode) {
+    TCommunicationTcpServeur* tcp = Serveur->CommunicationTcp();
+    auto ajouter = [&](int32_t AIdent, int32_t AParent, TypeGenreProcess AGenre) {
+        TypeClientIP c;
+        c.IdentConnexion = AIdent;
+        c.IdentConnexionParent = AParent;
+        c.GenreClient = AGenre;
+        c.Statut = AutoriseModif;
+        const uint32_t numero = tcp->TableClientConnecte()->Inserer(&c);
+        tcp->NotifierChangementClientsConnectes(0, GCCC_Creation, AIdent);
+        return numero;
+    };
+    const uint32_t relais = ajouter(9001, 9001, GP_Relais);
+    ajouter(9002, 9001, GP_Client);
+    ASSERT_TRUE(Etat->ChangerModeExclusif(true, GCME_Connexion, 9002));
+    EXPECT_TRUE(Etat->EstModeExclusif());
+    tcp->ClientNumeroDeconnecte(relais, true);
+    EXPECT_FALSE(Etat->EstModeExclusif());
+    EXPECT_FALSE(Etat->EstDetenteur(9002));
+}
+
 } // namespace

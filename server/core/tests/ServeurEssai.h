@@ -115,12 +115,14 @@ public:
         essaitcp::Traiter(10);
     }
 
-    // Sends an identification with the key of the login (mode 0) and waits for its answer.
-    uint8_t Identifier(const String& ALogin, const String& AMotDePasse) {
-        FLogin.DeChaine(ALogin);
-        FMotDePasse.DeChaine(AMotDePasse);
-        FVide.DeChaine(u"");
-        FVideMdp.DeChaine(u"");
+    // Sends an identification with the key of the login (mode 0) and waits for its answer. With
+    // the guest key, as servers and relays identify: the login "INV", the account's login and
+    // password as the extended ones.
+    uint8_t Identifier(const String& ALogin, const String& AMotDePasse, bool ACleInvite = false) {
+        FLogin.DeChaine(ACleInvite ? String(u"INV") : ALogin);
+        FMotDePasse.DeChaine(ACleInvite ? String() : AMotDePasse);
+        FLoginEtendu.DeChaine(ACleInvite ? ALogin : String());
+        FMotDePasseEtendu.DeChaine(ACleInvite ? AMotDePasse : String());
         // Sixteen distinct positions among 32: the challenge's bytes must not overwrite each other.
         uint8_t positions[32];
         for (uint8_t i = 0; i < 32; ++i) positions[i] = i;
@@ -130,14 +132,14 @@ public:
         for (int i = 0; i < 16; ++i) FMasque[i] = uint8_t(positions[i] | (hasard[i] & 0xE0));
         const int32_t t = TChiffreurClientServeur::TailleApresChiffrement(sizeof FMasque);
         TBytes message(1 + size_t(t), 0);
-        TChiffreurClientServeur(FLogin, FVide).Chiffrer(FMasque, sizeof FMasque, message.data() + 1, t);
+        TChiffreurClientServeur(FLogin, FLoginEtendu).Chiffrer(FMasque, sizeof FMasque, message.data() + 1, t);
         const TBytes reponse = Demander(CM_DEMANDER_IDENTIFICATION, message, CM_REPONDRE_IDENTIFICATION);
         if (reponse.size() < sizeof(TypeParametresReponseIdentification)) return 0xFF;
         TypeParametresReponseIdentification p;
         std::memcpy(&p, reponse.data(), sizeof p);
         IdentUtilisateur = p.IdUtilisateur;
         std::memset(FChallenge, 0, sizeof FChallenge);
-        TChiffreurClientServeur(FLogin, FMotDePasse, FVide, FVideMdp)
+        TChiffreurClientServeur(FLogin, FMotDePasse, FLoginEtendu, FMotDePasseEtendu)
             .TryDechiffrer(reponse.data() + sizeof p, int32_t(reponse.size() - sizeof p), FChallenge, sizeof FChallenge);
         return p.Resultat;
     }
@@ -155,14 +157,14 @@ public:
         std::memcpy(clair, reponse, sizeof reponse);
         const int32_t t = TChiffreurClientServeur::TailleApresChiffrement(sizeof clair);
         TBytes message(size_t(t), 0);
-        TChiffreurClientServeur(FLogin, FMotDePasse, FVide, FVideMdp).Chiffrer(clair, sizeof clair, message.data(), t);
+        TChiffreurClientServeur(FLogin, FMotDePasse, FLoginEtendu, FMotDePasseEtendu).Chiffrer(clair, sizeof clair, message.data(), t);
         const TBytes recu = Demander(CM_DEMANDER_AUTHENTIFICATION, message, CM_REPONDRE_AUTHENTIFICATION);
         if (recu.size() < sizeof(TypeParametresReponseAuthentification)) return 0xFF;
         TypeParametresReponseAuthentification p;
         std::memcpy(&p, recu.data(), sizeof p);
         if (p.Resultat != 0) return p.Resultat;
         TypeChaineCourte60 cle;
-        if (!TChiffreurClientServeur(FLogin, FMotDePasse, FVide, FVideMdp)
+        if (!TChiffreurClientServeur(FLogin, FMotDePasse, FLoginEtendu, FMotDePasseEtendu)
                  .TryDechiffrer(recu.data() + sizeof p, int32_t(p.TailleCryptee), &cle, sizeof cle))
             return 0xFE;
         Chiffrer(cle);
@@ -181,8 +183,8 @@ public:
 
     // Every step; the status granted.
     TypeStatutConnection SeConnecter(const String& ALogin, const String& AMotDePasse,
-                                     TypeStatutConnection AStatut = DemandeModif) {
-        if (Identifier(ALogin, AMotDePasse) != 0 || Authentifier() != 0) return NonAutorise;
+                                     TypeStatutConnection AStatut = DemandeModif, bool ACleInvite = false) {
+        if (Identifier(ALogin, AMotDePasse, ACleInvite) != 0 || Authentifier() != 0) return NonAutorise;
         return Login(AStatut).first;
     }
 
@@ -247,8 +249,8 @@ private:
         tcp->ModifierClientConnecteAvecNotifications(numero, ligne);
     }
 
-    TypeLoginChiffre FLogin, FVide;
-    TypeMotDePasseChiffre FMotDePasse, FVideMdp;
+    TypeLoginChiffre FLogin, FLoginEtendu;
+    TypeMotDePasseChiffre FMotDePasse, FMotDePasseEtendu;
     TypeMasqueCryptage FMasque = {};
     TypeChallenge FChallenge = {};
     std::map<uint32_t, TBytes> FRecus;

@@ -204,6 +204,72 @@ TEST_F(LoginServeur, LogInStatusesTable) {
     }
 }
 
+// The guest status (7): servers and relays identify with the guest key and the login of an
+// account that administers the server's profile, and are granted from an address listed for
+// their kind; a plain client's own account needs its group; the guest account
+// stays pending; the guest login may ask nothing else but a restricted modification.
+TEST_F(LoginServeur, GuestStatusTable) {
+    TBaseXiUtilisateurs& base = FGestion.Base();
+    const uint32_t invite = essai_utilisateurs::AjouterUtilisateur(base, u"INV", u"Invité", false, u"mdp-inv");
+    {
+        TypeUtilisateur u;
+        base.Utilisateurs()->LireUtilisateur(invite, u);
+        u.GenreUtilisateur = GU_Invite;
+        base.Utilisateurs()->ModifierArticle(invite, u);
+    }
+    constexpr auto Aucune = ParametreSecuriteClientServeur_Aucune;
+    struct TCas {
+        TypeGenreProcess Genre;
+        TypeParametreSecuriteClientServeur Liste; // the kind 127.0.0.1 is listed for
+        const char16_t* Login;
+        const char16_t* MotDePasse;
+        bool CleInvite;
+        TypeStatutConnection Demande;
+        TypeStatutConnection Statut;
+        uint8_t Raison;
+    };
+    const TCas cas[] = {
+        {GP_Relais, ParametreSecuriteClientServeur_AdresseRelais, u"anne", u"mdp-anne", true, DemandeInvite,
+         AutoriseModif, LoginOk},
+        {GP_Serveur, ParametreSecuriteClientServeur_AdresseServeur, u"anne", u"mdp-anne", true, DemandeInvite,
+         AutoriseModif, LoginOk},
+        // The guest login asks only for the guest or the restricted status.
+        {GP_Relais, ParametreSecuriteClientServeur_AdresseRelais, u"anne", u"mdp-anne", true, DemandeModif,
+         NonAutorise, MotDePasseIncorrect},
+        // Listed for another kind: the relay is not served at all.
+        {GP_Relais, ParametreSecuriteClientServeur_AdresseServeur, u"anne", u"mdp-anne", true, DemandeInvite,
+         NonAutorise, 0xFF},
+        {GP_Client, Aucune, u"marie", u"mdp-marie", false, DemandeInvite, AutoriseModif, LoginOk},
+        {GP_Client, Aucune, u"paul", u"mdp-paul", false, DemandeInvite, NonAutorise, MotDePasseIncorrect},
+        {GP_Client, Aucune, u"INV", u"mdp-inv", false, DemandeInvite, DemandeInvite, LoginOk},
+        {GP_Client, Aucune, u"INV", u"mdp-inv", false, DemandeModif, NonAutorise, MotDePasseIncorrect},
+        {GP_Client, Aucune, u"INV", u"mdp-inv", false, DemandeModifRestreinte, NonAutorise, GroupeInconnu},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.Login) + " " + std::to_string(int(c.Genre)) + " " + std::to_string(int(c.Demande)));
+        BlackList->EffacerIP();
+        if (c.Liste != Aucune) BlackList->AutorisationIP(u"127.0.0.1", c.Liste);
+        Clients.clear();
+        ASSERT_TRUE(essaitcp::Attendre([&] { return ConnexionsServeur().empty(); }));
+        TClientServeurEssai& client = NouveauClient(c.Genre);
+        if (c.Raison == 0xFF) {
+            EXPECT_TRUE(essaitcp::Attendre([&] { return ConnexionsServeur().empty(); }));
+            continue;
+        }
+        ASSERT_EQ(client.Identifier(c.Login, c.MotDePasse, c.CleInvite), LoginOk);
+        ASSERT_EQ(client.Authentifier(), LoginOk);
+        const auto [statut, raison] = client.Login(c.Demande);
+        EXPECT_EQ(int(statut), int(c.Statut));
+        EXPECT_EQ(int(raison), int(c.Raison));
+        const TypeClientIP ligne = LigneServeur(ConnexionsServeur()[0]);
+        EXPECT_EQ(int(ligne.Statut), int(c.Statut));
+        if (c.Genre == GP_Relais && EstLogue(statut)) {
+            EXPECT_EQ(ligne.GenreBaseDemandee, GBD_BasePubliee);
+        }
+        if (!EstLogue(statut)) VerifierEcritureRefusee(client);
+    }
+}
+
 TEST_F(LoginServeur, ModifyingCallAsConsultOnlyUserIsRefused) {
     TClientServeurEssai& client = NouveauClient();
     ASSERT_EQ(client.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);

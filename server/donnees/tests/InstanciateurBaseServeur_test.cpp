@@ -4,6 +4,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "server/core/ServiceGestionProxies.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/donnees/NetBaseServeur.h"
 #include "server/taches/TachesAuto.h"
@@ -11,6 +12,7 @@
 #include "server/transfers/GestionnairesFlux.h"
 #include "storage/CompactageNetBase.h"
 #include "storedtables/tests/BaseBrvEssai.h"
+#include "transport/base/GestionDonneesAnnexesBaseXi.h"
 #include "transport/invocation/ListeProxiesServices.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +101,25 @@ TEST_F(InstanciateurBaseServeur, LaBasePublieeEtUneAutre) {
     EXPECT_EQ(autre->BaseXi()->GetCompagnon<TAbonneurTraitement>()->Role(), cRoleInactif);
     // The registry's order, at each opening; the published base's own services only on it.
     EXPECT_EQ(Crees, (std::vector<String>{u"un 0", u"deux 0", u"publiee 0", u"un 1", u"deux 1"}));
+}
+
+// The registry's own declaration: the published base's list carries IServiceGestionProxies
+// (over the base's client-server manager) and the annex data of the base; another base's does not.
+TEST_F(InstanciateurBaseServeur, OnlyThePublishedBaseIsFetchedThroughIServiceGestionProxies) {
+    TRegistreServicesBase::Retirer(u"TServiceGestionProxies");
+    for (const auto& s : Sauves)
+        if (s.Nom == u"TServiceGestionProxies") TRegistreServicesBase::Declarer(s.Rang, s.Nom, s.Creer, true);
+    TNetBase* publiee = Ouvrir(0);
+    TNetBase* autre = Ouvrir(1);
+    auto* liste = dynamic_cast<TListeProxiesServicesInvocables*>(publiee->ListeServicesPropre());
+    ASSERT_TRUE(liste);
+    EXPECT_TRUE(liste->ProxyRecense(IServiceGestionProxies::IID));
+    auto* annexes = dynamic_cast<TGestionDonneesAnnexesBaseXi*>(liste->GestionDonneesAnnexes());
+    ASSERT_TRUE(annexes);
+    EXPECT_EQ(annexes->BaseXi(), publiee->BaseXi());
+    auto* listeAutre = dynamic_cast<TListeProxiesServicesInvocables*>(autre->ListeServicesPropre());
+    ASSERT_TRUE(listeAutre);
+    EXPECT_FALSE(listeAutre->ProxyRecense(IServiceGestionProxies::IID));
 }
 
 } // namespace

@@ -65,6 +65,8 @@ public:
     bool GetClientConnecte(int32_t, TypeClientIP&) override { return false; }
     bool UtilisateurConnecte(uint32_t) override { return false; }
     void GestionGenreBaseDemandee(int32_t, TypeGenreBaseDemandee, const String&) override {}
+    TypeLimitesConnexions GetLimitesConnexions() override { return {}; }
+    void SetLimitesConnexions(const TypeLimitesConnexions&) override {}
 };
 
 } // namespace

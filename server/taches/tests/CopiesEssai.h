@@ -174,7 +174,7 @@ protected:
     std::unique_ptr<TCoupleEssai> Couple;
     String NomBase;
     TParametresTachesAuto* Parametres = nullptr;
-    ComPtr<TListeProxiesServicesInvocables> Liste{new TListeProxiesServicesInvocables()};
+    std::unique_ptr<TListeProxiesServicesInvocables> Liste{new TListeProxiesServicesInvocables()};
 };
 
 } // namespace essaicopies

@@ -249,6 +249,7 @@ TEST_F(TacheCompactage, NoCompactionWhileATransactionIsOpen) {
     t->Annuler();
     tache.MinuterieRelance()->Declencher();
     EXPECT_LT(int64_t(OctetsDuFichier(Nom).size()), int64_t(avant.size()));
+    t = nullptr; // it holds the base, which goes next
     Bases.reset();
     EXPECT_FALSE(ValeursDuFichier(Nom).count(-1));
 }

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+
 using namespace essai_fichier_utilisateurs;
 
 namespace {
@@ -50,6 +54,18 @@ TEST(BaseUtilisateursNeuve, TheGuestGetsARandomPasswordAndTheSupervisorExists) {
         EXPECT_FALSE(invite.MotDePasse.MemeValeurQue(StringView(u"")));
         premier = invite.MotDePasse.EnChaine();
         EXPECT_EQ(premier.size(), 16u);
+        // Its first password waits in a file of the user base's folder that only this account
+        // may read.
+        const std::string fichier = base.Dossier.Racine + "/" + cNomFichierMotDePasseInvite;
+        struct stat etat {};
+        ASSERT_EQ(::lstat(fichier.c_str(), &etat), 0);
+        EXPECT_TRUE(S_ISREG(etat.st_mode));
+        EXPECT_EQ(etat.st_mode & 07777, 0600u);
+        std::ifstream f(fichier);
+        std::string ligne;
+        std::getline(f, ligne);
+        EXPECT_EQ(FromUtf8(ligne), premier);
+        EXPECT_TRUE(base.Gestion->GetBaseXi()->MotDePasseInviteInitial.empty());
     }
     TBaseNeuveEssai autre;
     EXPECT_NE(autre.Invite().MotDePasse.EnChaine(), premier);

@@ -7,6 +7,8 @@
 #include "services/parametres/ServicesParametres.h"
 #include "foundation/serialisation/tests/Octets.h"
 #include "storedtables/tests/BaseBrvEssai.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "transport/invocation/InfoServiceInvocable.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +73,7 @@ protected:
     }
 
     THorlogeFixe Horloge;
-    ComPtr<TListeProxiesServicesInvocables> Liste{new TListeProxiesServicesInvocables()};
+    std::unique_ptr<TListeProxiesServicesInvocables> Liste{new TListeProxiesServicesInvocables()};
     std::unique_ptr<TBaseParametresServices> Base;
     std::vector<std::unique_ptr<TLienEssai>> Liens;
     std::vector<TEnregistrement> Journal;
@@ -252,9 +254,10 @@ TEST_F(ServicesParametres, ASignatureIsReadFromTheStartOfItsStream) {
 
 TEST(ServicesParametresContact, ThePrefixChangesInATransactionOfTheBase) {
     TDossierBrvEssai dossier;
+    // Declared before the base, which holds it until its end.
+    auto liste = std::make_unique<TListeProxiesServicesInvocables>();
     TCoupleBrvEssai couple;
     couple.Creer(dossier.Nom("base.tlx"));
-    ComPtr<TListeProxiesServicesInvocables> liste(new TListeProxiesServicesInvocables());
     couple.Net->SetListeServicesPropre(liste.get());
     CreerServicesParametres(liste.get(), couple.BaseXi.get());
     auto service = GetServiceParametresContact(liste.get());
@@ -322,3 +325,30 @@ TEST(ServicesParametresDeclares, OperationsKeepTheirWireNumbers) {
 }
 
 } // namespace
+
+// The export by product identifier is checked against the number of the base's principal
+// establishment.
+TEST(ServicesParametresTachesAuto, TheExportByProductIdentifierNeedsThePrincipalEstablishmentsNumber) {
+    std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
+    ComPtr<TListeProxiesServicesInvocables> liste(new TListeProxiesServicesInvocables());
+    base->SetListeServices(liste.get());
+    CreerServicesParametres(liste.get(), base.get());
+    auto service = GetServiceParametresTachesAuto(liste.get());
+    const TypeInfoExportCasIdProduit info{true, DEIP_Kosmos, u"R", u"", false};
+
+    // No principal establishment, then one without a number: refused.
+    EXPECT_THROW(service->ModifierInfoExportCasIdProduit(info), Exception);
+    base->XiEntete()->TrouverOuCreerEntetePrincipal(false);
+    const uint32_t principal = base->XiEtablissementBase()->TrouverOuCreerEtablissementPrincipal(false);
+    EXPECT_THROW(service->ModifierInfoExportCasIdProduit(info), Exception);
+    EXPECT_NE(base->ParametresTachesAuto()->Valeurs().InfoExportCasIdProduit, info);
+
+    TypeEtablissement entree;
+    const uint32_t numeroEntree = base->XiEtablissementBase()->GetArticle(principal, 1)->Contenu().NumeroEtablissement;
+    base->XiEtablissement()->LireArticle(numeroEntree, entree);
+    entree.NumeroRNE = u"0350001A";
+    base->XiEtablissement()->ModifierArticle(numeroEntree, entree);
+    service->ModifierInfoExportCasIdProduit(info);
+    EXPECT_EQ(base->ParametresTachesAuto()->Valeurs().InfoExportCasIdProduit, info);
+    liste->Vider();
+}

@@ -4,6 +4,8 @@
 #include "tables/common/ExceptionsServices.h"
 #include "tables/common/PartenairesENT.h"
 #include "tables/common/ServicesBase.h"
+#include "tables/establishment/TableBrv_Entete.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +190,157 @@ TEST_F(ServicesBase, AnArrayCallFailsWhenItsResultIsAnError) {
     EXPECT_FALSE(SupprimerToutesInformationsBase());
     EXPECT_FALSE(ModifierOrigineConstructionEtablissementsBase(numeros, OC_GEP));
     for (TypeOptionOperationTableau option : Services.Options) EXPECT_EQ(option, OOT_ContinuerSiErreur);
+}
+
+// A base with its establishments.
+class TBaseEtablissementsEssai : public TBaseXi {
+    TLX_CLASS(TBaseEtablissementsEssai, TBaseXi)
+public:
+    using TBaseXi::TBaseXi;
+    void CreerTables() override {
+        AjouterTable(Entetes = new TXiEntete);
+        AjouterTable(Etablissements = new TXiEtablissement(nullptr, nullptr, nullptr));
+        AjouterTable(EtablissementsBase = new TXiEtablissementBase(Entetes, Etablissements));
+    }
+    // Adds a base establishment of that origin on a new directory entry.
+    uint32_t AjouterEtablissementBase(TypeRangEtablissement ARang, TypeOrigineConstruction AOrigine) {
+        TypeEtablissement entree{};
+        entree.Nom = u"Lycée";
+        TypeEtablissementBase e;
+        EtablissementsBase->InitialiserArticle(&e);
+        e.Rang = ARang;
+        e.OrigineConstruction = AOrigine;
+        e.NumeroEtablissement = Etablissements->CreerArticle(entree);
+        return EtablissementsBase->CreerArticle(e);
+    }
+
+    TXiEntete* Entetes = nullptr;
+    TXiEtablissement* Etablissements = nullptr;
+    TXiEtablissementBase* EtablissementsBase = nullptr;
+};
+TLX_CLASS_IMPL(TBaseEtablissementsEssai)
+
+// The directory service of that base: creations and deletions go to its table.
+class TAnnuaireEssai : public TObjetInterfacable,
+                       public virtual IListeServicesInvocables,
+                       public virtual IServiceEtablissement {
+    TLX_CLASS(TAnnuaireEssai, TObjetInterfacable)
+    TLX_INTERFACES(IListeServicesInvocables, IServiceEtablissement)
+public:
+    explicit TAnnuaireEssai(TXiEtablissement* AEtablissements)
+        : TObjetInterfacable(false), Etablissements(AEtablissements) {}
+
+    void GetService(const TGUID& AGuid, ComPtr<IInterface>& AService) override {
+        AService = AGuid == IServiceEtablissement::IID ? ComPtr<IInterface>(static_cast<IServiceEtablissement*>(this))
+                                                       : nullptr;
+    }
+    void Creer(const String& ANom, const String& ANumeroRNE, const TypeUtilisationsEtablissement& AUtilisation,
+               uint32_t& ANumeroCree) override {
+        TypeEtablissement entree{0, ANom, u"", u"", AUtilisation, 0, 0, ANumeroRNE, u"", 0, SE_Public};
+        ANumeroCree = Etablissements->CreerArticle(entree); // raises for a number already given
+    }
+    void CreerSurModele(TypeEtablissement&, uint32_t&) override {}
+    void ModifierSurModele(uint32_t, const TypeEtablissement&) override {}
+    void ModifierNom(uint32_t, const String&) override { ++Modifications; }
+    void ModifierAbreviation(uint32_t, const String&) override {}
+    void ModifierSigle(uint32_t, const String&) override {}
+    void ModifierGenreEtablissement(uint32_t, uint32_t) override {}
+    void ModifierAcademie(uint32_t, const String&) override {}
+    void ModifierZone(uint32_t, uint32_t) override {}
+    void ModifierStatut(uint32_t, TypeStatutEtablissement) override {}
+    void ModifierUtilisation(uint32_t, const TypeUtilisationsEtablissement&) override {}
+    void ModifierNumeroRNE(uint32_t, const String&) override {}
+    void ModifierCoordonnees(uint32_t, const TypeCoordonneesEtablissement&) override { ++Modifications; }
+    void ModifierAdresse1(uint32_t, const String&) override {}
+    void ModifierAdresse2(uint32_t, const String&) override {}
+    void ModifierAdresse3(uint32_t, const String&) override {}
+    void ModifierAdresse4(uint32_t, const String&) override {}
+    void ModifierCodePostal(uint32_t, const String&) override {}
+    void ModifierVille(uint32_t, uint32_t) override {}
+    void ModifierDepartement(uint32_t, uint32_t) override {}
+    void ModifierPays(uint32_t, uint32_t) override {}
+    void ModifierTelSecretariat(uint32_t, const String&) override {}
+    void ModifierTelScolarite(uint32_t, const String&) override {}
+    void ModifierFax(uint32_t, const String&) override {}
+    void ModifierEmail(uint32_t, const String&, bool) override {}
+    void ModifierSiteInternet(uint32_t, const String&) override {}
+    void Supprimer(uint32_t ANumero) override { Etablissements->Supprimer(ANumero); }
+    ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t>, TypeOptionOperationTableau) override {
+        return nullptr;
+    }
+
+    TXiEtablissement* Etablissements;
+    int Modifications = 0;
+};
+TLX_CLASS_IMPL(TAnnuaireEssai)
+
+// The base at number 3, in service, with its principal header.
+class EtablissementsEnService : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Base->SetListeServices(&Annuaire);
+        Base->Entetes->TrouverOuCreerEntetePrincipal(false);
+        TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, &Liste);
+        EmpilerNumeroBaseCourante();
+        SetNumeroBaseCourante(3);
+    }
+    void TearDown() override {
+        DepilerNumeroBaseCourante();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+    }
+
+    std::unique_ptr<TBaseEtablissementsEssai> Base = TBaseXi::Creer<TBaseEtablissementsEssai>(3);
+    TAnnuaireEssai Annuaire{Base->Etablissements};
+    TListeBasesEssai Liste{Base.get()};
+};
+
+TEST_F(EtablissementsEnService, TheEstablishmentToProcessAndTheEstablishmentsOfTheBase) {
+    EXPECT_FALSE(EstBaseMultiEtablissement());
+    EXPECT_EQ(GetOrigineConstructionBase(), OC_NouvelleBase);
+    const uint32_t principal = Base->AjouterEtablissementBase(Et_Principal, OC_GEP);
+    EXPECT_FALSE(EstBaseMultiEtablissement());
+    EXPECT_EQ(GetOrigineConstructionBase(), OC_GEP);
+    // Computed once, then kept: the base was built from the GEP files.
+    EXPECT_EQ(NomLogicielAdministratif(0), u"GEP");
+    EXPECT_EQ(NomLogicielAdministratif(1), u"GEP");
+    const uint32_t secondaire = Base->AjouterEtablissementBase(Et_Secondaire, OC_STSWEB);
+    EXPECT_TRUE(EstBaseMultiEtablissement());
+    EXPECT_EQ(GetOrigineConstructionBase(), OC_GEP);
+    TypeEtablissementBase e;
+    Base->EtablissementsBase->LireArticle(principal, e);
+    e.OrigineConstruction = OC_NouvelleBase;
+    Base->EtablissementsBase->ModifierArticle(principal, e);
+    EXPECT_EQ(NomLogicielAdministratif(0), u"GEP");
+
+    EXPECT_EQ(GetEtablissementATraiter(), 0u);
+    EXPECT_TRUE(SetEtablissementATraiter(secondaire));
+    EXPECT_FALSE(SetEtablissementATraiter(secondaire + 1)); // not an establishment of the base
+    EXPECT_FALSE(SetEtablissementATraiter(0));
+    EXPECT_EQ(GetEtablissementATraiter(), secondaire);
+
+    SetNumeroBaseCourante(4); // no base in service
+    EXPECT_FALSE(EstBaseMultiEtablissement());
+    EXPECT_EQ(GetOrigineConstructionBase(), OC_NouvelleBase);
+    EXPECT_FALSE(SetEtablissementATraiter(principal));
+    EXPECT_EQ(GetEtablissementATraiter(), secondaire);
+    SetNumeroBaseCourante(3);
+    EXPECT_TRUE(SetEtablissementATraiter(principal));
+}
+
+TEST_F(EtablissementsEnService, ACreatedEstablishmentBecomesTheCurrentEntry) {
+    EXPECT_TRUE(CreerEtablissement(u"Collège", u"0350001A", TypeUtilisationsEtablissement{UE_Eleve}));
+    const uint32_t cree = Base->Etablissements->ChercherParRNE(u"0350001A");
+    EXPECT_NE(cree, 0u);
+    EXPECT_EQ(Base->Etablissements->GestionCourant()->NumeroArticleCourant(), cree);
+    // A call that raises answers False and changes no current article.
+    EXPECT_FALSE(CreerEtablissement(u"Autre", u"0350001A", TypeUtilisationsEtablissement{}));
+    EXPECT_EQ(Base->Etablissements->GestionCourant()->NumeroArticleCourant(), cree);
+    EXPECT_TRUE(ModifierNomEtablissement(cree, u"Collège Jean Moulin"));
+    EXPECT_TRUE(ModifierCoordonneesEtablissement(cree, TypeCoordonneesEtablissement{}));
+    EXPECT_EQ(Annuaire.Modifications, 2);
+    EXPECT_TRUE(SupprimerEtablissement(cree));
+    EXPECT_FALSE(SupprimerEtablissement(cree));
+    EXPECT_TRUE(GetServiceEtablissement(&Annuaire));
 }
 
 TEST(PartenairesENT, TheDeclaredPartnersAreListedInTheirOrder) {

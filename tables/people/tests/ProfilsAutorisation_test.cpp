@@ -126,7 +126,7 @@ TEST_F(ProfilsAutorisation, ANewTeacherProfileHasTheDefaultRightsOfEachBlock) {
     for (const TypeAutorisationModeEnseignant* mode : {&p.AutModeEnseignant, &p.AutInternet}) {
         EXPECT_TRUE(mode->AccesNotesEtDevoirs && mode->ModifierFicheService && mode->AccesAssistantSaisie);
         EXPECT_TRUE(mode->AutCahierDeTexte.SaisieCahierDeTexte && mode->AutCahierDeTexte.JoindreDocument);
-        EXPECT_EQ(mode->AutCahierDeTexte.TailleMaxDocJoint, 5000);
+        EXPECT_EQ(int32_t(mode->AutCahierDeTexte.TailleMaxDocJoint), 5000); // a copy: the record is packed
         EXPECT_TRUE(mode->AutCompetence.SaisirPilier1 && mode->AutCompetence.SaisirPilier7 &&
                     mode->AutCompetence.SaisirPilierPerso && mode->AutCompetence.SaisirEvaluations);
         // Every right not named stays False.

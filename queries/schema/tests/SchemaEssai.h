@@ -1,0 +1,69 @@
+#pragma once
+// A school base of this product with its reserved and predefined rows put in place the way the
+// base's initial articles do, each table after the rows its new rows name.
+
+#include "data/xi/XiClientServeur.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/establishment/TableBrv_Entete.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/establishment/TableBrv_GenreEtablissement.h"
+#include "tables/establishment/TableBrv_Zone.h"
+#include "tables/establishment/TableCP_Entete.h"
+#include "tables/people/TableBrv_AutorisationProfesseur.h"
+#include "tables/people/TableBrv_FonctionProf.h"
+#include "tables/people/TableBrv_Grade.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_Statut.h"
+#include "tables/references/TableBrv_Contrat.h"
+#include "tables/references/TableBrv_ExamenScolaire.h"
+#include "tables/references/TableBrv_Niveau.h"
+#include "tables/references/TableBrv_RegimeEleve.h"
+#include "tables/references/TableBrv_RegimeSortie.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_EtiquetteCours.h"
+#include "tables/timetable/TableBrv_Filiere.h"
+#include "tables/timetable/TableBrv_LibelleCours.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_Modalite.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_Ponderation.h"
+#include "tables/timetable/TableBrv_Salle.h"
+#include "tables/timetable/TableBrv_Site.h"
+
+#include <memory>
+
+// Every reserved and predefined row of the base, found or made (nothing made when only
+// looking); then the forbidden values that name them, unless only looking.
+inline void InitialiserArticlesEssai(TBaseXiTlx& B, bool ARechercheSeule = false) {
+    B.XiEntete()->TrouverOuCreerEntetePrincipal(ARechercheSeule);
+    B.XiSite()->TrouverOuCreerSitePrincipal(ARechercheSeule);
+    B.XiSalle()->TrouverOuCreerSalleVide(ARechercheSeule);
+    B.XiMatiere()->TrouverOuCreerMatiereVide(ARechercheSeule);
+    B.XiContrat()->TrouverOuCreerContratParDefaut(ARechercheSeule);
+    B.XiAutorisationProfesseur()->TrouverOuCreerPredefinis(ARechercheSeule);
+    B.XiStatut()->TrouverOuCreerPredefinis(ARechercheSeule);
+    B.XiGrade()->TrouverOuCreerPredefinis(ARechercheSeule);
+    B.XiFonctionProf()->TrouverOuCreerPredefinies(ARechercheSeule);
+    B.XiProfesseur()->TrouverOuCreerProfesseursReserves(ARechercheSeule, true);
+    B.XiGenreEtablissement()->TrouverOuCreerPredefinis(ARechercheSeule);
+    B.XiZone()->TrouverOuCreerPredefinies(ARechercheSeule);
+    B.XiEtablissementBase()->TrouverOuCreerEtablissementPrincipal(ARechercheSeule);
+    B.XiNiveau()->TrouverOuCreerNiveauxPredefinis(ARechercheSeule);
+    B.XiExamenScolaire()->TrouverOuCreerExamensPredefinis(ARechercheSeule);
+    B.XiRegimeEleve()->CreerRegimesInitiaux(ARechercheSeule);
+    B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(ARechercheSeule);
+    B.XiFiliere()->TrouverOuCreerFilieresPredefinies(ARechercheSeule);
+    B.XiClasse()->TrouverOuCreerClasseVide(ARechercheSeule);
+    B.XiPartieDeClasse()->TrouverOuCreerPartieVide(ARechercheSeule);
+    B.XiLibelleCours()->TrouverOuCreerPredefinis(ARechercheSeule);
+    B.XiModalite()->TrouverOuCreerPredefinies(ARechercheSeule);
+    B.XiPonderation()->TrouverOuCreerPonderationsInitiales(ARechercheSeule);
+    B.XiEtiquetteCours()->TrouverOuCreerEtiquettesPredefinies(ARechercheSeule, true);
+    if (!ARechercheSeule) B.DeclarerValeursInterditesTables();
+}
+
+inline std::unique_ptr<TBaseXiTlx> BaseInitialiseeEssai() {
+    std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
+    InitialiserArticlesEssai(*base);
+    return base;
+}

@@ -1,0 +1,4 @@
+#include "tables/references/TableBrv_Mutuelle.h"
+
+TLX_CLASS_IMPL(TXiMutuelle_Base)
+TLX_CLASS_IMPL(TXiMutuelle)

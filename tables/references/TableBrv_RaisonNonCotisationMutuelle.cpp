@@ -1,0 +1,4 @@
+#include "tables/references/TableBrv_RaisonNonCotisationMutuelle.h"
+
+TLX_CLASS_IMPL(TXiRaisonNonCotisationMutuelle_Base)
+TLX_CLASS_IMPL(TXiRaisonNonCotisationMutuelle)

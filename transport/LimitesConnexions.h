@@ -1,0 +1,60 @@
+#pragma once
+// The limits that keep peers, authenticated or not, from taking what the others need: how
+// long a connection that has not logged in may take to complete a frame and to log in, how
+// many such connections may exist at once, how much output may wait for a connection before
+// its input is no longer read (smaller before log-in) and how long that may last, how large a
+// packet one connection may inflate, how much memory the receptions of the whole server may
+// hold at once, and how many datagrams one source may have answered per second. The server
+// keeps them with its listening settings (the settings file's section
+// "ParametresConnexionServeur"); a value of 0 switches that limit off.
+
+#include <cstdint>
+
+struct TypeLimitesConnexions {
+    // Seconds an unauthenticated connection may take to complete a frame once it began.
+    uint32_t DelaiTrameNonAuthentifiee = 30;
+    // Seconds an unauthenticated connection may stay without logging in.
+    uint32_t DelaiLogin = 600;
+    // Connections accepted and not logged in, at most (the next ones are refused).
+    uint32_t NbMaxConnexionsNonAuthentifiees = 4096;
+    // Bytes of output waiting for a connection past which its input is no longer read, before
+    // and after log-in.
+    uint32_t TailleMaxEmissionAvantLogin = 64 * 1024;
+    uint32_t TailleMaxEmissionApresLogin = 8 * 1024 * 1024;
+    // Seconds a connection may stay past that bound without its output moving.
+    uint32_t DelaiEmissionBloquee = 60;
+    // The largest packet one connection may inflate, in bytes (at most the protocol's frame).
+    uint32_t TailleMaxReceptionConnexion = 0xC800000;
+    // Bytes that the receptions of the whole server may hold at once: frames on their way
+    // (beyond a first 64 KiB each) and the packet being inflated.
+    uint64_t BudgetReceptionServeur = uint64_t(1) << 30;
+    // Datagrams of one source address answered per second over UDP (twice that at once).
+    uint32_t NbMaxDatagrammesUdpParSource = 10;
+
+    bool operator==(const TypeLimitesConnexions&) const = default;
+};
+
+// The memory that the receptions of a whole server hold: parts are reserved and given back;
+// a reservation that would pass the ceiling is refused. A ceiling of 0 refuses nothing.
+class TBudgetReception {
+public:
+    explicit TBudgetReception(uint64_t APlafond = 0) : FPlafond(APlafond) {}
+
+    bool Reserver(uint64_t ATaille) {
+        if (FPlafond != 0 && ATaille > Disponible()) return false;
+        FUtilise += ATaille;
+        return true;
+    }
+    void Liberer(uint64_t ATaille) { FUtilise -= ATaille < FUtilise ? ATaille : FUtilise; }
+    uint64_t Disponible() const {
+        if (FPlafond == 0) return UINT64_MAX;
+        return FUtilise < FPlafond ? FPlafond - FUtilise : 0;
+    }
+    uint64_t Utilise() const { return FUtilise; }
+    uint64_t Plafond() const { return FPlafond; }
+    void SetPlafond(uint64_t APlafond) { FPlafond = APlafond; }
+
+private:
+    uint64_t FPlafond;
+    uint64_t FUtilise = 0;
+};

@@ -1,5 +1,6 @@
 #include "queries/detenteurs/RequetesDetenteurs.h"
 
+TLX_CLASS_IMPL(TRequetesInspecteur)
 TLX_CLASS_IMPL(TRequetesSalle)
 TLX_CLASS_IMPL(TRequetesSite)
 TLX_CLASS_IMPL(TRequetesStatsUtilisateurInternet)

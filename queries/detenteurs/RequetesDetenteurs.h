@@ -7,10 +7,33 @@
 
 class TParametresAnnee;
 class TParametresKelvora;
+class TXiDiscipline;
+class TXiInspecteurPedagogique;
+class TXiProfesseur;
+class TXiRelationInspecteurDiscipline;
 class TXiRelationSalles;
 class TXiSalle;
 class TXiSite;
 class TXiStatsUtilisateurInternet;
+
+class TRequetesInspecteur : public TRequetesXi {
+    TLX_CLASS(TRequetesInspecteur, TRequetesXi)
+public:
+    TRequetesInspecteur(TXiDiscipline* ADisciplines, TXiInspecteurPedagogique* AInspecteurs,
+                        TXiProfesseur* AProfesseurs, TXiRelationInspecteurDiscipline* ARelations)
+        : FDisciplines(ADisciplines), FInspecteurs(AInspecteurs), FProfesseurs(AProfesseurs),
+          FRelations(ARelations) {}
+    TXiDiscipline* Disciplines() const { return FDisciplines; }
+    TXiInspecteurPedagogique* Inspecteurs() const { return FInspecteurs; }
+    TXiProfesseur* Professeurs() const { return FProfesseurs; }
+    TXiRelationInspecteurDiscipline* Relations() const { return FRelations; }
+
+private:
+    TXiDiscipline* FDisciplines;
+    TXiInspecteurPedagogique* FInspecteurs;
+    TXiProfesseur* FProfesseurs;
+    TXiRelationInspecteurDiscipline* FRelations;
+};
 
 class TRequetesSalle : public TRequetesXi {
     TLX_CLASS(TRequetesSalle, TRequetesXi)

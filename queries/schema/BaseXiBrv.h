@@ -38,6 +38,7 @@ class TParametresRessources;
 class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
+class TRequetesInspecteur;
 class TRequetesSalle;
 class TRequetesSite;
 class TRequetesStatsUtilisateurInternet;
@@ -251,6 +252,7 @@ public:
     TXiZone* XiZone() const { return FXiZone; }
 
     // Query objects.
+    TRequetesInspecteur* RequetesInspecteur() const { return FRequetesInspecteur; }
     TRequetesSalle* RequetesSalle() const { return FRequetesSalle; }
     TRequetesSite* RequetesSite() const { return FRequetesSite; }
     TRequetesStatsUtilisateurInternet* RequetesStatsUtilisateurInternet() const {
@@ -372,6 +374,7 @@ private:
     TXiVille* FXiVille = nullptr;
     TXiZone* FXiZone = nullptr;
 
+    TRequetesInspecteur* FRequetesInspecteur = nullptr;
     TRequetesSalle* FRequetesSalle = nullptr;
     TRequetesSite* FRequetesSite = nullptr;
     TRequetesStatsUtilisateurInternet* FRequetesStatsUtilisateurInternet = nullptr;

@@ -139,6 +139,7 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiRapportDImport(TBaseXiBrv& B);
 
     // Query objects (CreationRequetes.cpp).
+    static TRequetesXi* RequetesInspecteur(TBaseXiBrv& B);
     static TRequetesXi* RequetesSalle(TBaseXiBrv& B);
     static TRequetesXi* RequetesSite(TBaseXiBrv& B);
     static TRequetesXi* RequetesStatsUtilisateurInternet(TBaseXiBrv& B);

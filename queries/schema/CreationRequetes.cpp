@@ -4,12 +4,22 @@
 #include "data/settings/ParametresBrv_Kelvora.h"
 #include "queries/detenteurs/RequetesDetenteurs.h"
 #include "queries/schema/CreateursBrv.h"
+#include "tables/people/TableBrv_IPR.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_RelationIPRDiscipline.h"
 #include "tables/people/TableBrv_StatsUtilisateurInternet.h"
+#include "tables/references/TableBrv_Discipline.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
 
 using C = TCreateursBrv;
+
+TRequetesXi* C::RequetesInspecteur(TBaseXiBrv& B) {
+    return B.FRequetesInspecteur =
+               new TRequetesInspecteur(Recu(B.FXiDiscipline), Recu(B.FXiInspecteurPedagogique),
+                                       Recu(B.FXiProfesseur), Recu(B.FXiRelationInspecteurDiscipline));
+}
 
 TRequetesXi* C::RequetesSalle(TBaseXiBrv& B) {
     return B.FRequetesSalle = new TRequetesSalle(Recu(B.FXiSalle), Recu(B.FXiRelationSalles));

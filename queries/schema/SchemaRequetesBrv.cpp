@@ -30,7 +30,7 @@ std::span<const TEntreeRequetes> SchemaRequetesBrv() {
         {u"TRequetesGroupe", nullptr},
         {u"TRequetesGAEV", nullptr},
         {u"TRequetesIndisponibiliteParticipantConseil", nullptr},
-        {u"TRequetesInspecteur", nullptr},
+        {u"TRequetesInspecteur", &TCreateursBrv::RequetesInspecteur},
         {u"TRequetesMatiere", nullptr},
         {u"TRequetesMessage", nullptr},
         {u"TRequetesModalite", nullptr},

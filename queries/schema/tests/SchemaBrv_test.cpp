@@ -658,12 +658,16 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
 // The query objects built so far hold the base's own objects, in the list's order.
 TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
     std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
-    const TRequetesXi* attendus[] = {base->RequetesSalle(), base->RequetesSite(),
+    const TRequetesXi* attendus[] = {base->RequetesInspecteur(), base->RequetesSalle(), base->RequetesSite(),
                                      base->RequetesStatsUtilisateurInternet(),
                                      base->RequetesSuppressionArticleKelvora()};
     ASSERT_EQ(size_t(base->NombreRequetes()), std::size(attendus));
     for (int32_t i = 0; i < base->NombreRequetes(); ++i)
         EXPECT_EQ(base->GetRequetesFromIndex(i), attendus[i]);
+    EXPECT_EQ(base->RequetesInspecteur()->Disciplines(), base->XiDiscipline());
+    EXPECT_EQ(base->RequetesInspecteur()->Inspecteurs(), base->XiInspecteurPedagogique());
+    EXPECT_EQ(base->RequetesInspecteur()->Professeurs(), base->XiProfesseur());
+    EXPECT_EQ(base->RequetesInspecteur()->Relations(), base->XiRelationInspecteurDiscipline());
     EXPECT_EQ(base->RequetesSalle()->Salles(), base->XiSalle());
     EXPECT_EQ(base->RequetesSalle()->RelationsSalles(), base->XiRelationSalles());
     EXPECT_EQ(base->RequetesSite()->Sites(), base->XiSite());
@@ -674,6 +678,7 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
     EXPECT_EQ(base->RequetesSuppressionArticleKelvora()->Tables(), base.get());
 
     TBaseXiTlx vide(0); // its creation steps not run
+    EXPECT_THROW(TCreateursBrv::RequetesInspecteur(vide), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::RequetesSalle(vide), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::RequetesSuppressionArticleKelvora(vide), EInvalidOperation);
 }

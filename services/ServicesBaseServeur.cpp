@@ -4,10 +4,12 @@
 
 #include "queries/schema/BaseXiBrv.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
+#include "server/userbase/ServicesUtilisateurs.h"
 #include "services/documents/ServiceFichierExterne.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/documents/ServiceRapportDImport.h"
 #include "services/parametres/ServicesParametres.h"
+#include "users/TablesUtilisateurs.h"
 
 namespace {
 
@@ -47,6 +49,13 @@ struct TDeclarationServicesBaseServeur {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
                 TServiceInvocable::Creer<TServiceRapportDImport>(AListe, base, base->XiRapportDImport());
         });
+        // 31: the ninth, over the base's own online accounts.
+        TRegistreServicesBase::Declarer(
+            31, u"TServiceRazeVer", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
+                if (TBaseXiBrv* base = BaseServicesServeur(ABase))
+                    if (auto* comptes = base->GetTableDeClasse<TXiRazeVer>())
+                        TServiceInvocable::Creer<TServiceRazeVer>(AListe, base, comptes);
+            });
         // 137: the 106th of the family's services in their order.
         TRegistreServicesBase::Declarer(137, u"TServiceInformationBase", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))

@@ -32,13 +32,18 @@ TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetTable, uint32_t ANume
 
 TArticleNetXiSerialise::~TArticleNetXiSerialise() = default;
 
-void TArticleNetXiSerialise::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
+void TArticleNetXiSerialise::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    if (AFormat == &TFSComplet::ClassInfo) AFormateur->WriteByte(0); // the complete form's version
     AFormateur->WriteCardinal(FIdent);
     AFormateur->WriteInteger(FNetTable ? FNetTable->Serialiseur()->GetTaille() : 0);
     if (FNetTable) FNetTable->EcrireArticleStocke(AFormateur, FConteneur.get());
 }
 
-void TArticleNetXiSerialise::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
+void TArticleNetXiSerialise::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    if (AFormat == &TFSComplet::ClassInfo) {
+        uint8_t version = 0;
+        AFormateur->ReadByte(version);
+    }
     AFormateur->ReadCardinal(FIdent);
     int32_t taille = 0;
     AFormateur->ReadInteger(taille);

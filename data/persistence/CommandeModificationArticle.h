@@ -30,6 +30,8 @@ public:
     TArticleNetXiSerialise(TNetXi* ANetTable, uint32_t ANumero);
     ~TArticleNetXiSerialise() override;
 
+    // Ident, record size, stored record; in the complete mode (TFSComplet itself) a version
+    // Byte 0 first.
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     // The size read is not checked.
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;

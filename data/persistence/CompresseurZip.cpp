@@ -24,12 +24,23 @@ constexpr const char16_t* SExtensionZip = u".zip";
 // normalised first: the folder of "a/b/../c" is "a", and no entry names a folder above the
 // archive's root (an unzip would write it outside its target folder). Empty when the name is
 // no file's.
-String NomEntree(const String& ANomFichier, bool AAvecRepertoire) {
+String NomEntree(const String& ANomFichier, bool AAvecRepertoire, const String& ARepertoireBase) {
     const String chemin =
         CheminDeSysteme(std::filesystem::path(CheminSysteme(ANomFichier)).lexically_normal().string());
     String nom = ExtractFileName(chemin);
     if (nom == u"." || nom == u"..") return {};
     if (!AAvecRepertoire) return nom;
+    if (!ARepertoireBase.empty()) {
+        const std::filesystem::path base =
+            std::filesystem::path(CheminSysteme(ExpandFileName(ARepertoireBase))).lexically_normal();
+        const std::filesystem::path relatif = std::filesystem::path(CheminSysteme(ExpandFileName(chemin)))
+                                                  .lexically_normal()
+                                                  .lexically_relative(base);
+        const std::string texte = relatif.generic_string();
+        if (!relatif.empty() && !relatif.is_absolute() && texte != "." && texte.rfind("..", 0) != 0)
+            return CheminDeSysteme(texte);
+        return nom;
+    }
     String repertoire = ExtractFilePath(chemin);
     if (!repertoire.empty() && repertoire.back() == PathDelim) repertoire.pop_back();
     repertoire = ExtractFileName(repertoire);
@@ -92,7 +103,7 @@ bool TCompresseurZipStandard::AjouterFichier(const String& ANomFichier, bool AAv
         std::fclose(f);
     else
         return false;
-    const String nomEntree = NomEntree(ANomFichier, AAvecRepertoire);
+    const String nomEntree = NomEntree(ANomFichier, AAvecRepertoire, RepertoireBase());
     if (nomEntree.empty()) return false;
     zip_source_t* source = zip_source_file(FArchive->Zip, chemin.c_str(), 0, -1);
     if (!source) return false;
@@ -107,7 +118,7 @@ bool TCompresseurZipStandard::AjouterFichier(const String& ANomFichier, bool AAv
 bool TCompresseurZipStandard::AjouterFichierDepuisStream(const String& ANom, TStream* AFlux,
                                                          bool AAvecRepertoire) {
     if (!FArchive->Zip || !AFlux) return false;
-    const String nomEntree = NomEntree(ANom, AAvecRepertoire);
+    const String nomEntree = NomEntree(ANom, AAvecRepertoire, RepertoireBase());
     if (nomEntree.empty()) return false;
     const int64_t taille = AFlux->Size();
     // The library frees the copy once the archive is written.
@@ -140,9 +151,14 @@ bool TCompresseurZipStandard::AjouterFichierDepuisStream(const String& ANom, TSt
 
 bool TCompresseurZipStandard::Fermer() {
     if (!FArchive->Zip) return true;
+    std::error_code erreurDroits;
     // The library writes a temporary file beside the archive and renames it at the end.
     if (zip_close(FArchive->Zip) == 0) {
         FArchive->Zip = nullptr;
+        // An archive of a base holds the school's data.
+        std::filesystem::permissions(CheminSysteme(NomFichierZip()),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::replace, erreurDroits);
         platform::SyncFolder(CheminSysteme(ExtractFilePath(ExpandFileName(NomFichierZip()))));
         return true;
     }

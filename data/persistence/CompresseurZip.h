@@ -16,17 +16,23 @@ public:
     TCompresseurZip(const String& ANomFichierZip, bool AForcerExtensionZip);
     ~TCompresseurZip() override;
 
-    // AAvecRepertoire: the entry keeps the name of the file's folder in front of its own.
+    // AAvecRepertoire: the entry keeps the name of the file's folder in front of its own; with
+    // a base folder, the entry is the file's path below it (its own name when it lies elsewhere).
     virtual bool AjouterFichier(const String& ANomFichier, bool AAvecRepertoire) = 0;
     // False here.
     virtual bool AjouterFichierDepuisStream(const String& ANom, TStream* AFlux, bool AAvecRepertoire);
-    // Writes the archive; False when it could not be written. Nothing here.
+    // Writes the archive (private to the user, 0600); False when it could not be written.
+    // Nothing here.
     virtual bool Fermer() { return true; }
 
     const String& NomFichierZip() const { return FNomFichierZip; }
+    // The folder against which the entries that keep their folders are named; none by default.
+    void SetRepertoireBase(const String& ARepertoire) { FRepertoireBase = ARepertoire; }
+    const String& RepertoireBase() const { return FRepertoireBase; }
 
 private:
     String FNomFichierZip;
+    String FRepertoireBase;
 };
 
 // The archive the entries go to is written by the system's zip library.

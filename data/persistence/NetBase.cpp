@@ -65,7 +65,7 @@ void TNetBase::BeforeDestruction() {
     FControleursPostLecture.clear();
     FControleursPreEcriture.clear();
     FEcouteurModeOuverture = nullptr;
-    FRecuperation = nullptr;
+    FCompactage = nullptr;
     FEcouteurCommandes = nullptr;
     OublierConvertisseurs();
     FListeServicesPropre = nullptr;

@@ -44,9 +44,11 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 class TBinaryFormatterWithSize;
+class TCompresseurZip;
 class TDictionnaireConvertisseurs;
 class TGestionnaireInvocateursMultiples;
 class TLectureEcritureCommandesModifications;
@@ -313,6 +315,17 @@ public:
     void EnregistrerSous(const TModesOuvertureFichier& AModes, IProgression* AProgression,
                          ComPtr<IResultat>& AResultat, IEcouteurModeOuverture* AEcouteur,
                          const TInfosFichierEnregistrerSous* AInfos);
+    // Adds the base to the zip compressor: its own file (through the file object), then the
+    // files of its folder named like it, but not itself: with AExclusion those whose extension
+    // is not in AExtensions, without it only those (extensions without case); with
+    // ARepertoire the files of its companion folder's "UTILISATEURS" as well. True when every
+    // addition succeeded; a failure raises EExceptionNet carrying its message.
+    bool AjouterAuZip(TCompresseurZip* ACompresseur, std::span<const String> AExtensions, bool AExclusion,
+                      bool ARepertoire);
+    // The same for a base file that is not open.
+    static bool AjouterFichierBaseAuZip(const String& ANomFichier, TCompresseurZip* ACompresseur,
+                                        std::span<const String> AExtensions, bool ARepertoire,
+                                        bool AExclusion);
     // A base of the same class over the same base of tables, holding SansPersistance only: it
     // writes the base elsewhere. Its source is this base.
     std::unique_ptr<TNetBase> CreerCopieDeTravail();
@@ -353,6 +366,9 @@ public:
         return FGestionnaireVerrouillage.get();
     }
     void SetRecuperation(IRecuperationNetBase* ARecuperation) { FRecuperation = ARecuperation; }
+    // What compacts a file whose journal only an older version can replay; nil for none.
+    void SetCompactage(ICompactageNetBase* ACompactage) { FCompactage = ACompactage; }
+    ICompactageNetBase* Compactage() const { return FCompactage.get(); }
     void SetEcouteurCommandes(IEcouteurCommandes* AEcouteur) { FEcouteurCommandes = AEcouteur; }
     void SetTranslateur(INetTranslateurNomNetDonnee* ATranslateur) { FTranslateur = ATranslateur; }
 
@@ -438,6 +454,7 @@ private:
     ComPtr<IEcouteurModeOuverture> FEcouteurModeOuverture;
     ComPtr<TCustomGestionnaireResultatVerrouillageFichier> FGestionnaireVerrouillage;
     ComPtr<IRecuperationNetBase> FRecuperation;
+    ComPtr<ICompactageNetBase> FCompactage;
     ComPtr<IEcouteurCommandes> FEcouteurCommandes;
     ComPtr<IContexteSerialisation> FContexte;
     std::unique_ptr<TLectureEcritureCommandesModifications> FLectureEcritureCommandes;

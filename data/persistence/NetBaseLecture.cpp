@@ -138,6 +138,9 @@ void TNetBase::OuvrirOuEchouer(TNetBase* ABase, const TModesOuvertureFichier& AM
 
 void TNetBase::LireBase(const String& ANom, const TModesOuvertureFichier& AModes, IProgression* AProgression,
                         ComPtr<IResultat>& AResultat) {
+    // Only the first read may have the file compacted: a file that still carries a journal of
+    // an older version after its compaction is refused, not compacted again and again.
+    bool compacte = false;
     for (;;) {
         AResultat = nullptr;
         FIdentifiantBase.clear();
@@ -149,7 +152,7 @@ void TNetBase::LireBase(const String& ANom, const TModesOuvertureFichier& AModes
         SetVersion(version, true);
 
         ComPtr<IResultat> rapport;
-        bool recuperation = false;
+        bool aCompacter = false;
         std::exception_ptr echec;
         try {
             SetNomFichier(ANom, false);
@@ -176,7 +179,7 @@ void TNetBase::LireBase(const String& ANom, const TModesOuvertureFichier& AModes
             AResultat = rapport;
             return;
         } catch (const EExceptionLectureCommandesSurConversion& e) {
-            recuperation = true;
+            aCompacter = true;
             AjouterResultatSous(rapport, ResultatDe(e).get(), SErreurLectureBase);
         } catch (const EExceptionAbandonLecture&) {
             echec = std::current_exception();
@@ -190,9 +193,11 @@ void TNetBase::LireBase(const String& ANom, const TModesOuvertureFichier& AModes
         ViderBase();
         ApresEchecLecture();
         if (echec) std::rethrow_exception(echec);
-        if (recuperation && FRecuperation &&
-            FRecuperation->Recuperer(ANom, FProduitEcriture, AProgression, FVersionEcriture))
+        if (aCompacter && !compacte && FCompactage &&
+            FCompactage->Compacter(ANom, FProduitEcriture, AProgression, FVersionEcriture)) {
+            compacte = true;
             continue;
+        }
         throw EExceptionAbandonLecture(ErreurInconnue, rapport.get());
     }
 }

@@ -57,11 +57,11 @@ struct IEcouteurModeOuverture : virtual IInterface {
     virtual void ModeObtenu(TModeOuvertureFichier AMode) = 0;
 };
 
-// Repairs a base whose journal could not be replayed after its conversion: True when the read
-// may be done again.
-struct IRecuperationNetBase : virtual IInterface {
+// Compacts a base whose journal only an older version of its product can replay: True when the
+// file was rewritten without a journal and may be read again; failures are raised.
+struct ICompactageNetBase : virtual IInterface {
     static constexpr TGUID IID = TGUID::Parse("{F497FBCF-58EB-401D-A373-FE73288DD08A}");
-    virtual bool Recuperer(const String& ANomFichier, TypeProduitVeltrane AProduit,
+    virtual bool Compacter(const String& ANomFichier, TypeProduitVeltrane AProduit,
                            IProgression* AProgression, const TypeVersion& AVersionEcriture) = 0;
 };
 

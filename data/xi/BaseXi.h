@@ -130,6 +130,8 @@ public:
         return FParametres.at(size_t(AIndex)).get();
     }
     int32_t NombreRequetes() const { return int32_t(FRequetes.size()); }
+    // 0-based, in registration order.
+    TRequetesXi* GetRequetesFromIndex(int32_t AIndex) const { return FRequetes.at(size_t(AIndex)).get(); }
     // The table registered under exactly that class; nil when none.
     TXiClientServeur_* GetTableFromType(TClass AClasse) const;
     // That one, else the first table of the list of that class or a derived one (kept for the

@@ -39,6 +39,11 @@ class TParametresRessources;
 class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
+class TRequetesInspecteur;
+class TRequetesSalle;
+class TRequetesSite;
+class TRequetesStatsUtilisateurInternet;
+class TRequetesSuppressionArticleKelvora;
 class TXiAbsenceRessource;
 class TXiAlignementMatierePrevisionnel;
 class TXiAlignementPrevisionnel;
@@ -323,6 +328,17 @@ public:
     TXiVille* XiVille() const { return FXiVille; }
     TXiZone* XiZone() const { return FXiZone; }
 
+    // Query objects.
+    TRequetesInspecteur* RequetesInspecteur() const { return FRequetesInspecteur; }
+    TRequetesSalle* RequetesSalle() const { return FRequetesSalle; }
+    TRequetesSite* RequetesSite() const { return FRequetesSite; }
+    TRequetesStatsUtilisateurInternet* RequetesStatsUtilisateurInternet() const {
+        return FRequetesStatsUtilisateurInternet;
+    }
+    TRequetesSuppressionArticleKelvora* RequetesSuppressionArticleKelvora() const {
+        return FRequetesSuppressionArticleKelvora;
+    }
+
 protected:
     // Creates and registers the query objects of a list, in its order.
     void CreerRequetesDe(std::span<const TEntreeRequetes> AEntrees);
@@ -465,6 +481,12 @@ private:
     TXiSurMatiere* FXiSurMatiere = nullptr;
     TXiVille* FXiVille = nullptr;
     TXiZone* FXiZone = nullptr;
+
+    TRequetesInspecteur* FRequetesInspecteur = nullptr;
+    TRequetesSalle* FRequetesSalle = nullptr;
+    TRequetesSite* FRequetesSite = nullptr;
+    TRequetesStatsUtilisateurInternet* FRequetesStatsUtilisateurInternet = nullptr;
+    TRequetesSuppressionArticleKelvora* FRequetesSuppressionArticleKelvora = nullptr;
 };
 
 class TBaseXiTlx : public TBaseXiBrv {

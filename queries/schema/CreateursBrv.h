@@ -179,6 +179,13 @@ struct TCreateursBrv {
     // Remaining tables (CreationDivers.cpp).
     static TXiClientServeur_* XiInformationBase(TBaseXiBrv& B);
     static TXiClientServeur_* XiRapportDImport(TBaseXiBrv& B);
+
+    // Query objects (CreationRequetes.cpp).
+    static TRequetesXi* RequetesInspecteur(TBaseXiBrv& B);
+    static TRequetesXi* RequetesSalle(TBaseXiBrv& B);
+    static TRequetesXi* RequetesSite(TBaseXiBrv& B);
+    static TRequetesXi* RequetesStatsUtilisateurInternet(TBaseXiBrv& B);
+    static TRequetesXi* RequetesSuppressionArticleKelvora(TBaseXiBrv& B);
 };
 
 // What a creation receives: an object created before it; raises when it is not (yet).

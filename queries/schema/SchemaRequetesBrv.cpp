@@ -1,3 +1,4 @@
+#include "queries/schema/CreateursBrv.h"
 #include "queries/schema/SchemaBrv.h"
 
 // Alphabetical, except that an object comes after every query object it receives.
@@ -29,7 +30,7 @@ std::span<const TEntreeRequetes> SchemaRequetesBrv() {
         {u"TRequetesGroupe", nullptr},
         {u"TRequetesGAEV", nullptr},
         {u"TRequetesIndisponibiliteParticipantConseil", nullptr},
-        {u"TRequetesInspecteur", nullptr},
+        {u"TRequetesInspecteur", &TCreateursBrv::RequetesInspecteur},
         {u"TRequetesMatiere", nullptr},
         {u"TRequetesMessage", nullptr},
         {u"TRequetesModalite", nullptr},
@@ -59,7 +60,7 @@ std::span<const TEntreeRequetes> SchemaRequetesBrv() {
         {u"TRequetesCoursDeRessource", nullptr},
         {u"TRequetesModificationRessource", nullptr},
         {u"TRequetesSaisiePrecision", nullptr},
-        {u"TRequetesSalle", nullptr},
+        {u"TRequetesSalle", &TCreateursBrv::RequetesSalle},
         {u"TRequetesSconet", nullptr},
         {u"TRequetesServiceGEP", nullptr},
         {u"TRequetesServiceNotation", nullptr},
@@ -69,10 +70,10 @@ std::span<const TEntreeRequetes> SchemaRequetesBrv() {
         {u"TRequetesSessionDeStage", nullptr},
         {u"TRequetesSessionsConseil", nullptr},
         {u"TRequetesConseils", nullptr},
-        {u"TRequetesSite", nullptr},
+        {u"TRequetesSite", &TCreateursBrv::RequetesSite},
         {u"TRequetesSousItem", nullptr},
         {u"TRequetesSousItemEleve", nullptr},
-        {u"TRequetesStatsUtilisateurInternet", nullptr},
+        {u"TRequetesStatsUtilisateurInternet", &TCreateursBrv::RequetesStatsUtilisateurInternet},
         {u"TRequetesStatutEleve", nullptr},
         {u"TRequetesStructuresGEP", nullptr},
         {u"TRequetesSubstituts", nullptr},
@@ -96,7 +97,7 @@ std::span<const TEntreeRequetes> SchemaRequetesBrv() {
         {u"TRequetesAbsenceEleve", nullptr},
         {u"TRequetesElementDossier", nullptr},
         {u"TRequetesSuiviAbsenceRetard", nullptr},
-        {u"TRequetesSuppressionArticleKelvora", nullptr},
+        {u"TRequetesSuppressionArticleKelvora", &TCreateursBrv::RequetesSuppressionArticleKelvora},
     };
     return Liste;
 }

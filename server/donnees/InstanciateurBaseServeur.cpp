@@ -8,6 +8,7 @@
 #include "server/etat/ControleurEtatApplication.h"
 #include "server/taches/TachesAuto.h"
 #include "server/transfers/GestionnairesFlux.h"
+#include "storage/CompactageNetBase.h"
 #include "storage/FichierParametresBrv.h"
 #include "storage/GestionSqueletteNetBase.h"
 #include "storage/NetDatabaseFormatter.h"
@@ -94,6 +95,8 @@ void TInstanciateurBaseServeur::CreerCouple(int32_t ANumeroBase, TBaseXi*& ABase
         TNetBase::Creer<TWinNetBaseClientServeur>(ANumeroBase, FEvenements, this, TypeModesNetBase{}, base.get());
     net->SetJournalActif(true);
     net->SetGestionnaireVerrouillage(new TGestionnaireResultatVerrouillageFichierServeur);
+    // An older base whose journal this version may not replay is compacted by its converter.
+    net->SetCompactage(ComPtr<ICompactageNetBase>(new TCompactageNetBase).get());
 
     ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(TailleBlocSquelette));
     ComPtr<IGestionSqueletteNetBase> squelette(new TGestionSqueletteNetBase(net.get(), decoupeur.get()));

@@ -17,11 +17,10 @@
 #include "server/taches/ParametresTaches.h"
 #include "server/transfers/GestionnaireTransfertFluxServeur.h"
 #include "storage/FluxNetBase.h"
+#include "storage/LecteurZipBorne.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
 #include "transport/ClientsIP.h"
 #include "transport/Serveur.h"
-
-#include <zip.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -87,14 +86,6 @@ int32_t LireCompteFluxExterne(TBinaryFormatterWithSize& AFormateur, TStream* AFl
     if (n < 0 || int64_t(n) * ATailleMinimale > reste) throw EReadError(u"Liste de fichiers externes invalide");
     return n;
 }
-
-// A libzip archive, closed on every path.
-struct TArchiveZipFlux {
-    zip_t* Zip = nullptr;
-    ~TArchiveZipFlux() {
-        if (Zip) zip_discard(Zip);
-    }
-};
 
 } // namespace
 
@@ -457,26 +448,14 @@ void TGestionFluxBaseArchivee::ProduireFlux(TInfosFlux* AInfos, TStream* AFlux,
         produit->SansCompression = demande->SansCompression;
         produit->DateArchive = date;
         if (LowerCase(ExtractFileExt(chemin)) == u".zip") {
-            TArchiveZipFlux archive;
-            int erreur = 0;
-            archive.Zip = zip_open(ToUtf8(chemin).c_str(), ZIP_RDONLY, &erreur);
-            if (!archive.Zip) throw EFOpenError(FromUtf8(std::to_string(erreur)));
-            const zip_int64_t n = zip_get_num_entries(archive.Zip, 0);
-            for (zip_int64_t i = 0; i < n; ++i) {
-                zip_stat_t st;
-                if (zip_stat_index(archive.Zip, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) continue;
-                const String nom = FromUtf8(st.name);
-                if (LowerCase(ExtractFileExt(nom)) != u".tlx") continue;
-                zip_file_t* entree = zip_fopen_index(archive.Zip, zip_uint64_t(i), 0);
-                if (!entree) throw EReadError(nom);
-                uint8_t tampon[64 * 1024];
-                zip_int64_t lus = 0;
-                while ((lus = zip_fread(entree, tampon, sizeof tampon)) > 0) AFlux->WriteBuffer(tampon, int32_t(lus));
-                zip_fclose(entree);
-                if (lus < 0) throw EReadError(nom);
-                produit->NomFichier = ExtractFileName(nom);
+            // Through the bounded reader: the archive is outside input, and the entry may
+            // not inflate past what the settings allow.
+            TLecteurZipBorne archive(chemin);
+            const int32_t i = archive.ChercherExtension(u".tlx");
+            if (i >= 0) {
+                archive.LireDansFlux(i, AFlux);
+                produit->NomFichier = ExtractFileName(archive.Entree(i).Nom);
                 AInfosProduit = std::move(produit);
-                return;
             }
             return;
         }

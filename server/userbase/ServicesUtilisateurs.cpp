@@ -432,8 +432,9 @@ void TServiceProfilServeur::Supprimer(uint32_t aNumeroProfilServeur) {
 
 // Online accounts -------------------------------------------------------------------------------------
 
-TServiceRazeVer::TServiceRazeVer(TListeProxiesServicesInvocables* AListe, TBaseXiUtilisateurs* ABase)
-    : TServicesBaseTransactionnel(AListe, ABase), FRazeVer(ABase->RazeVer()) {}
+TServiceRazeVer::TServiceRazeVer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
+                                 TXiRazeVer* ARazeVer)
+    : TServicesBaseTransactionnel(AListe, ABase), FRazeVer(ARazeVer) {}
 
 void TServiceRazeVer::DeclarerProxies() {
     ComPtr<IInfoServiceInvocable> info = CreerInfoService(IServiceRazeVer::Declaration());
@@ -462,10 +463,10 @@ void TServiceRazeVer::Creer(const String& AEmail, const String& AMotDePasse, uin
 
 template <class F>
 ComPtr<IResultat> TServiceRazeVer::Modifier(uint32_t ANumero, F AChangement) {
+    VerifierModificationAutorisee(FRazeVer, ANumero);
     ComPtr<ITransactionBase> transaction;
     CreerTransaction(transaction);
     try {
-        VerifierModificationAutorisee(FRazeVer, ANumero);
         TypeRazeVer compte;
         FRazeVer->LireArticle(ANumero, compte);
         AChangement(compte);
@@ -475,7 +476,7 @@ ComPtr<IResultat> TServiceRazeVer::Modifier(uint32_t ANumero, F AChangement) {
         transaction->Annuler();
         throw;
     }
-    return ComPtr<IResultat>(new TResultat);
+    return nullptr;
 }
 
 ComPtr<IResultat> TServiceRazeVer::ModifierSurSuccesCreation(uint32_t ANumeroRazeVer, const String& AGuid) {
@@ -512,7 +513,7 @@ TProxiesServicesLocauxUTI::TProxiesServicesLocauxUTI(TBaseXiUtilisateurs* ABase)
     if (CreerServiceEtatProfilServeur) CreerServiceEtatProfilServeur(this, ABase);
     TServiceInvocable::Creer<TServiceGroupeUtilisateurs>(this, ABase);
     TServiceInvocable::Creer<TServiceImportBaseUtilisateurs>(this, ABase);
-    TServiceInvocable::Creer<TServiceRazeVer>(this, ABase);
+    TServiceInvocable::Creer<TServiceRazeVer>(this, ABase, ABase->RazeVer());
     ABase->SetListeServices(this);
 }
 

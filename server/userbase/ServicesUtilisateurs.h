@@ -164,11 +164,16 @@ public:
                                        uint32_t& ANbUtilisateursCrees, uint32_t& ANbUtilisateursModifies) override;
 };
 
+// The online accounts of one base: the user base's, or a school base's. Each operation is a
+// transaction of that base (nested in the caller's when there is one); a modification first
+// checks the account exists (EExceptionArticleInexistant, no transaction opened) and answers
+// nil, every failure being raised.
 class TServiceRazeVer : public TServicesBaseTransactionnel, public virtual IServiceRazeVer {
     TLX_CLASS(TServiceRazeVer, TServicesBaseTransactionnel)
     TLX_INTERFACES(IServiceRazeVer)
 public:
-    TServiceRazeVer(TListeProxiesServicesInvocables* AListe, TBaseXiUtilisateurs* ABase);
+    // The base of tables and its online-account table, not owned.
+    TServiceRazeVer(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TXiRazeVer* ARazeVer);
     void DeclarerProxies() override;
 
     void Creer(const String& AEmail, const String& AMotDePasse, uint32_t& ANumeroCree) override;

@@ -9,6 +9,7 @@
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/common/ServicesBase.h"
 #include "transport/invocation/ListeProxiesServices.h"
+#include "users/ServicesBaseUtilisateurs.h"
 
 #include <gtest/gtest.h>
 
@@ -57,12 +58,14 @@ TEST_F(ServicesBaseServeur, LaBasePublieeEtUneAutreBase) {
     TListeProxiesServicesInvocables* publiee = Ouvrir(0);
     ASSERT_TRUE(publiee);
     EXPECT_TRUE(publiee->ProxyRecense(IServiceInformationBase::IID));
+    EXPECT_TRUE(publiee->ProxyRecense(IServiceRazeVer::IID));
     EXPECT_TRUE(publiee->ProxyRecense(IServiceParametresTachesAuto::IID));
     EXPECT_TRUE(publiee->ProxyRecense(IServiceParametresPropriete::IID));
     EXPECT_TRUE(publiee->ProxyRecense(IServiceFichierExterne::IID));
     TListeProxiesServicesInvocables* autre = Ouvrir(1);
     ASSERT_TRUE(autre);
     EXPECT_TRUE(autre->ProxyRecense(IServiceInformationBase::IID));
+    EXPECT_TRUE(autre->ProxyRecense(IServiceRazeVer::IID));
     EXPECT_FALSE(autre->ProxyRecense(IServiceFichierExterne::IID));
 }
 

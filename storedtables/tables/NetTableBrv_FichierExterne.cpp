@@ -17,6 +17,36 @@ void TNetFichierExterneCP::ArticleVersStocke(const TypeFichierExterne& AArticle,
     AStocke = AArticle;
 }
 
+int32_t TNetFichierExterneCP::DeclarerStructure(TStructureTable* AStructure) {
+    AStructure->NomTable = u"SLV_FICHIEREXTERNE";
+    auto colonne = [AStructure](std::unique_ptr<TStructureChamp> AChamp, bool ANullInterdit) {
+        AChamp->FNullInterdit = ANullInterdit;
+        return AStructure->AjouterChamp(std::move(AChamp));
+    };
+    TStructureChamp* ident = colonne(std::make_unique<TStructureChampCardinal>(u"IDENT"), true);
+    TStructureChamp* genre = colonne(std::make_unique<TStructureChampCardinal>(u"GENRE"), true);
+    TStructureChamp* chemin = colonne(std::make_unique<TStructureChampChaine>(u"CHEMINRELATIF", 255), true);
+    colonne(std::make_unique<TStructureChampInteger>(u"TAILLE"), false);
+    colonne(std::make_unique<TStructureChampChaine>(u"CHECKSUM", 65), false);
+    AStructure->SetClePrimaire(std::make_unique<TStructureContraintePK>(
+        u"PK_SLV_FICHIEREXTERNE", std::vector<TStructureChamp*>{ident}));
+    AStructure->AjouterIndex(std::make_unique<TStructureIndex>(u"IX_SLV_FICHIEREXTERNE", true,
+                                                               std::vector<TStructureChamp*>{genre, chemin}));
+    return 1;
+}
+
+void TNetFichierExterneCP::RemplirValeurs(TStructureTable* AStructure, const void* AEnregistrement) {
+    const auto& stocke = *static_cast<const TypeNetFichierExterneCP*>(AEnregistrement);
+    auto valeur = [AStructure](const char16_t* ANom, auto AValeur) {
+        if (TStructureChamp* champ = AStructure->ChercherChamp(ANom)) champ->SetValeur(AValeur);
+    };
+    valeur(u"IDENT", stocke.Ident);
+    valeur(u"GENRE", stocke.Genre);
+    valeur(u"CHEMINRELATIF", stocke.CheminRelatif);
+    valeur(u"TAILLE", int32_t(uint32_t(uint64_t(stocke.Taille))));
+    valeur(u"CHECKSUM", stocke.Checksum);
+}
+
 void TNetFichierExterneVRTAvant12_0_0::StockeVersArticle(const TypeNetFichierExterneVRTAvant12_0_0& AStocke,
                                                          TypeFichierExterne& AArticle, uint8_t, ComPtr<IResultat>&) {
     AArticle.Ident = AStocke.Ident;

@@ -6,10 +6,16 @@
 //   TypeNetFichierExterneCP: Ident u32 | Genre u32 | CheminRelatif string | Taille i64 |
 //                            Checksum string (every field copied both ways)
 //
+// It describes itself as the relational table "SLV_FICHIEREXTERNE" (IGestionStructure): IDENT
+// and GENRE (Cardinal, not null), CHEMINRELATIF (VARCHAR 255, not null), TAILLE (Integer: the
+// size's low 32 bits), CHECKSUM (VARCHAR 65); primary key PK_SLV_FICHIEREXTERNE on IDENT, unique
+// index IX_SLV_FICHIEREXTERNE on GENRE and CHEMINRELATIF.
+//
 // Stored from 20.0.0.0 in bases of the family's common format, 16.0.0.0 of the timetabling
 // product, 11.0.0.0 of the marks product, always in the others. Bases of the marks product
 // before 12 hold the same five fields with the kinds numbered 1 and 2 (2 is now 6).
 
+#include "storage/GestionStructure.h"
 #include "storedtables/pattern/NetXiBrv.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
 
@@ -28,10 +34,14 @@ using TNetFichierExterneVRTAvant12_0_0_Base =
     TNetXiCommunProduitsTypeAncien<TypeFichierExterne, TypeNetFichierExterneVRTAvant12_0_0>;
 
 // The family's stored table.
-class TNetFichierExterneCP : public TNetFichierExterneCP_Base {
+class TNetFichierExterneCP : public TNetFichierExterneCP_Base, public virtual IGestionStructure {
     TLX_CLASS(TNetFichierExterneCP, TNetFichierExterneCP_Base)
+    TLX_INTERFACES(IGestionStructure)
 public:
     using TNetFichierExterneCP_Base::TNetFichierExterneCP_Base;
+    int32_t DeclarerStructure(TStructureTable* AStructure) override;
+    // AEnregistrement: a TypeNetFichierExterneCP.
+    void RemplirValeurs(TStructureTable* AStructure, const void* AEnregistrement) override;
     void StockeVersArticle(const TypeNetFichierExterneCP& AStocke, TypeFichierExterne& AArticle, uint8_t AAction,
                            ComPtr<IResultat>& AErreur) override;
     void ArticleVersStocke(const TypeFichierExterne& AArticle, TypeNetFichierExterneCP& AStocke, uint8_t AIndicateur,

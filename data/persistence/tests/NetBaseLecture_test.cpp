@@ -37,10 +37,10 @@ public:
     }
 };
 
-class TRecuperationEssai : public TObjetInterfacable, public virtual IRecuperationNetBase {
+class TCompactageEssai : public TObjetInterfacable, public virtual ICompactageNetBase {
 public:
-    TRecuperationEssai() : TObjetInterfacable(true) {}
-    bool Recuperer(const String&, TypeProduitVeltrane, IProgression*, const TypeVersion& AVersion) override {
+    TCompactageEssai() : TObjetInterfacable(true) {}
+    bool Compacter(const String&, TypeProduitVeltrane, IProgression*, const TypeVersion& AVersion) override {
         Appels.push_back(AVersion.EnChaine(u"."));
         return Reussit;
     }
@@ -262,23 +262,39 @@ TEST_F(NetBaseLecture, APostReadControllerRefusesTheBaseWithTheReport) {
     EXPECT_FALSE(Base->EstChargee());
 }
 
-TEST_F(NetBaseLecture, AJournalThatCannotBeReplayedAfterConversionGoesToTheRecoveryHandler) {
-    ComPtr<TRecuperationEssai> handler(new TRecuperationEssai);
-    TRecuperationEssai& recuperation = *handler;
-    Base->SetRecuperation(handler.get());
+TEST_F(NetBaseLecture, AJournalThatCannotBeReplayedAfterConversionIsCompactedOnce) {
+    ComPtr<IResultat> resultat;
     int32_t lectures = 0;
+    int32_t refus = 1;
     Perso.Fichier.SurLireTout = [&](ComPtr<IResultat>&) {
-        if (++lectures == 1)
+        if (++lectures <= refus)
             throw EExceptionLectureCommandesSurConversion(ComPtr<IResultat>(new TErreur(u"commande")).get());
     };
-    ComPtr<IResultat> resultat;
+    // Without a compactor, the read is abandoned.
+    EXPECT_THROW(Base->LireBase(FichierBase("Lycee.tlx", 3), {}, nullptr, resultat),
+                 EExceptionAbandonLecture);
+
+    ComPtr<TCompactageEssai> handler(new TCompactageEssai);
+    TCompactageEssai& compactage = *handler;
+    Base->SetCompactage(handler.get());
+    lectures = 0;
     Base->LireBase(FichierBase("Lycee.tlx", 3), {}, nullptr, resultat);
     EXPECT_EQ(lectures, 2);
-    EXPECT_EQ(recuperation.Appels, std::vector<String>{u"3"});
+    EXPECT_EQ(compactage.Appels, std::vector<String>{u"3"});
     EXPECT_TRUE(Base->EstChargee());
 
-    recuperation.Reussit = false;
+    // A file that still cannot be read after its compaction is not compacted again.
     lectures = 0;
+    refus = 1000;
+    compactage.Appels.clear();
+    EXPECT_THROW(Base->LireBase(FichierBase("Lycee.tlx", 3), {}, nullptr, resultat),
+                 EExceptionAbandonLecture);
+    EXPECT_EQ(lectures, 2);
+    EXPECT_EQ(compactage.Appels.size(), 1u);
+
+    compactage.Reussit = false;
+    lectures = 0;
+    refus = 1;
     EXPECT_THROW(Base->LireBase(FichierBase("Lycee.tlx", 3), {}, nullptr, resultat),
                  EExceptionAbandonLecture);
 }

@@ -8,7 +8,6 @@
 #include "data/settings/ParametresBrv_ExportNotanet.h"
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
-#include "data/settings/ParametresBrv_Propriete.h"
 #include "data/settings/ParametresBrv_Identite.h"
 #include "data/settings/ParametresBrv_Impression.h"
 #include "data/settings/ParametresBrv_Kelvora.h"
@@ -16,15 +15,18 @@
 #include "data/settings/ParametresBrv_Monoposte.h"
 #include "data/settings/ParametresBrv_Notation.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
+#include "data/settings/ParametresBrv_Propriete.h"
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/ParametresBrv_Site.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "data/xi/ParametresBase.h"
 #include "data/xi/XiClientServeur.h"
+#include "queries/detenteurs/RequetesDetenteurs.h"
 #include "queries/schema/CreateursBrv.h"
 #include "tables/establishment/TableBrv_Entete.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
+#include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_AutorisationPersonnel.h"
 #include "tables/people/TableBrv_AutorisationProfesseur.h"
@@ -32,9 +34,7 @@
 #include "tables/people/TableBrv_IPR.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
 #include "tables/people/TableBrv_RelationIPRDiscipline.h"
-#include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/people/TableBrv_StatsUtilisateurInternet.h"
-#include "tables/remaining/TableBrv_InformationBase.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_CompagnieAssurance.h"
 #include "tables/references/TableBrv_Contrat.h"
@@ -46,6 +46,7 @@
 #include "tables/references/TableBrv_ModaliteService.h"
 #include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_Ville.h"
+#include "tables/remaining/TableBrv_InformationBase.h"
 #include "tables/remaining/TableCP_RapportDImport.h"
 #include "tables/timetable/TableBrv_AlignementMatierePrevisionnel.h"
 #include "tables/timetable/TableBrv_AlignementPrevisionnel.h"
@@ -713,6 +714,34 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     EXPECT_THROW(base->XiCoordonnees()->CreerArticle(adresse), EExceptionReferencementInvalide);
     EXPECT_THROW(base->XiVille()->Supprimer(numeroVille), EExceptionReferencementArticleSurSuppression);
     EXPECT_THROW(base->XiDepartement()->Supprimer(numeroDepartement), EExceptionReferencementArticleSurSuppression);
+}
+
+// The query objects built so far hold the base's own objects, in the list's order.
+TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
+    std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
+    const TRequetesXi* attendus[] = {base->RequetesInspecteur(), base->RequetesSalle(), base->RequetesSite(),
+                                     base->RequetesStatsUtilisateurInternet(),
+                                     base->RequetesSuppressionArticleKelvora()};
+    ASSERT_EQ(size_t(base->NombreRequetes()), std::size(attendus));
+    for (int32_t i = 0; i < base->NombreRequetes(); ++i)
+        EXPECT_EQ(base->GetRequetesFromIndex(i), attendus[i]);
+    EXPECT_EQ(base->RequetesInspecteur()->Disciplines(), base->XiDiscipline());
+    EXPECT_EQ(base->RequetesInspecteur()->Inspecteurs(), base->XiInspecteurPedagogique());
+    EXPECT_EQ(base->RequetesInspecteur()->Professeurs(), base->XiProfesseur());
+    EXPECT_EQ(base->RequetesInspecteur()->Relations(), base->XiRelationInspecteurDiscipline());
+    EXPECT_EQ(base->RequetesSalle()->Salles(), base->XiSalle());
+    EXPECT_EQ(base->RequetesSalle()->RelationsSalles(), base->XiRelationSalles());
+    EXPECT_EQ(base->RequetesSite()->Sites(), base->XiSite());
+    EXPECT_EQ(base->RequetesSite()->Salles(), base->XiSalle());
+    EXPECT_EQ(base->RequetesStatsUtilisateurInternet()->Stats(), base->XiStatsUtilisateurInternet());
+    EXPECT_EQ(base->RequetesStatsUtilisateurInternet()->Annee(), base->ParametresAnnee());
+    EXPECT_EQ(base->RequetesSuppressionArticleKelvora()->Kelvora(), base->ParametresKelvora());
+    EXPECT_EQ(base->RequetesSuppressionArticleKelvora()->Tables(), base.get());
+
+    TBaseXiTlx vide(0); // its creation steps not run
+    EXPECT_THROW(TCreateursBrv::RequetesInspecteur(vide), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::RequetesSalle(vide), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::RequetesSuppressionArticleKelvora(vide), EInvalidOperation);
 }
 
 TEST(SchemaBrv, AnObjectCannotBeCreatedBeforeWhatItReceives) {

@@ -1,16 +1,16 @@
 // The wiring of a loaded base: what the published base and another base get, and the services
 // of the registry created on a base's list once it is read, in their order.
 
-#include "server/donnees/InstanciateurBaseServeur.h"
-
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/core/ServiceGestionProxies.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/donnees/NetBaseServeur.h"
 #include "server/taches/TachesAuto.h"
 #include "server/taches/tests/TachesEssai.h"
 #include "server/transfers/GestionnairesFlux.h"
+#include "storage/CompactageNetBase.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "transport/base/GestionDonneesAnnexesBaseXi.h"
 #include "transport/invocation/ListeProxiesServices.h"
@@ -82,6 +82,7 @@ TEST_F(InstanciateurBaseServeur, LaBasePublieeEtUneAutre) {
     EXPECT_TRUE(dynamic_cast<TWinNetBaseClientServeur*>(publiee));
     EXPECT_TRUE(dynamic_cast<TBaseXiTlx*>(publiee->BaseXi()));
     EXPECT_TRUE(GestionSqueletteDe(publiee));
+    EXPECT_TRUE(dynamic_cast<TCompactageNetBase*>(publiee->Compactage()));
     TTachesAutoTlx* taches = GetTachesAutoTlx(publiee->BaseXi());
     ASSERT_TRUE(taches);
     // The server's backup, archive and working copy, programmed once the base was read.
@@ -96,6 +97,7 @@ TEST_F(InstanciateurBaseServeur, LaBasePublieeEtUneAutre) {
 
     TNetBase* autre = Ouvrir(1);
     EXPECT_FALSE(GetTachesAutoTlx(autre->BaseXi()));
+    EXPECT_TRUE(dynamic_cast<TCompactageNetBase*>(autre->Compactage()));
     EXPECT_EQ(autre->BaseXi()->GetCompagnon<TAbonneurTraitement>()->Role(), cRoleInactif);
     // The registry's order, at each opening; the published base's own services only on it.
     EXPECT_EQ(Crees, (std::vector<String>{u"un 0", u"deux 0", u"publiee 0", u"un 1", u"deux 1"}));

@@ -3,21 +3,20 @@
 // one in service (and the refusals that leave it untouched), users' parameter files, archives,
 // and the exact bytes of the descriptions that travel.
 
-#include "data/settings/ParametresBrv_TachesAuto.h"
-#include "server/transfers/tests/BasePublieeEssai.h"
-
 #include "data/persistence/tests/OctetsEssai.h"
+#include "data/settings/ParametresBrv_TachesAuto.h"
 #include "foundation/rtl/Encoding.h"
-#include "foundation/xml/DocumentXML.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
-#include "data/settings/ParametresBrv_TachesAuto.h"
+#include "foundation/xml/DocumentXML.h"
 #include "server/transfers/GestionnaireTransfertFluxServeur.h"
-#include "transport/orders/ModesSerialisation.h"
+#include "server/transfers/tests/BasePublieeEssai.h"
 #include "storage/FluxNetBase.h"
-#include "transport/FluxZlib.h"
 #include "storage/UtilitairesSqueletteNetFichier.h"
+#include "storage/tests/ZipEssai.h"
+#include "transport/FluxZlib.h"
+#include "transport/orders/ModesSerialisation.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -336,6 +335,23 @@ TEST_F(GestionnairesFlux, ArchivesDansLesSeulsDossiersPrevus) {
     EXPECT_EQ(dynamic_cast<TInfosFluxBaseArchiveProduit*>(produit)->NomFichier, u"College.TLX");
     EXPECT_EQ(dynamic_cast<TInfosFluxBaseArchiveProduit*>(produit)->DateArchive.size(), 16u);
     Transferts->TerminerTransfert(1, id, true);
+
+    // A base that inflates past what its entry announced stops at once: nothing is produced.
+    {
+        const std::vector<uint8_t> bombe = zip_essai::Archive({zip_essai::Zeros("Bombe.tlx", 1024, 1000)});
+        std::ofstream(dossier + "/Bombe.zip", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bombe.data()), std::streamsize(bombe.size()));
+        auto refuse = std::make_unique<TInfosProductionFluxBaseArchivee>();
+        refuse->SansCompression = true;
+        refuse->CheminArchive = FromUtf8(dossier + "/Bombe.zip");
+        refuse->GenreBase = GBD_BaseArchive;
+        TInfosFlux* rien = nullptr;
+        int64_t tailleBombe = -1;
+        const uint32_t idBombe = Transferts->DemanderInfosFlux(1, std::move(refuse), rien, tailleBombe);
+        EXPECT_EQ(tailleBombe, 0);
+        EXPECT_EQ(rien, nullptr);
+        Transferts->TerminerTransfert(1, idBombe, true);
+    }
 
     // Outside the folders, through a link, or of another kind: refused.
     std::filesystem::create_symlink(ToUtf8(Nom), dossier + "/lien.tlx");

@@ -5,8 +5,10 @@
 // row, while the store itself refuses every peer.
 
 #include "server/core/tests/ServeurEssai.h"
+#include "server/userbase/ServicesUtilisateurs.h"
 #include "services/documents/tests/DocumentsEssai.h"
 #include "transport/invocation/NotificationsReseau.h"
+#include "users/TablesUtilisateurs.h"
 
 #include <gtest/gtest.h>
 
@@ -164,4 +166,44 @@ TEST_F(ServicesDocumentsServeur, FilesAndReportsAreFetchedWhileAnotherConnection
     EXPECT_EQ(B.Couple.BaseXi->Informations->NombreArticles(), avant);
     Journal(detenteur)->Creer(IBO_ImportSCO, cree);
     EXPECT_EQ(B.Couple.BaseXi->Informations->NombreArticles(), avant + 1);
+}
+
+// An administrator creates an online account of the school base and changes it; the journal
+// of the base file holds both, and a user who may only modify is refused.
+TEST_F(ServicesDocumentsServeur, AnAdministratorsOnlineAccountChangesAreJournaledAndReplayed) {
+    TXiRazeVer* comptes = B.Couple.BaseXi->GetTableDeClasse<TXiRazeVer>();
+    ASSERT_TRUE(comptes);
+    TServiceInvocable::Creer<TServiceRazeVer>(B.Liste.get(), B.Couple.BaseXi.get(), comptes);
+    TClientServeurEssai& administrateur = Client();
+    ASSERT_EQ(administrateur.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    ComPtr<IServiceRazeVer> service = ServiceDistant<IServiceRazeVer>(administrateur);
+
+    uint32_t ident = 0;
+    service->Creer(u"prof@ecole.fr", u" secret ", ident);
+    const uint32_t numero = comptes->NumeroDeIdent(ident);
+    ASSERT_NE(numero, 0u) << "the answer carries the new account's ident";
+    EXPECT_EQ(service->ModifierEmail(ident, u"professeur@ecole.fr").get(), nullptr);
+    service->ModifierSurSuccesCreation(ident, u"{8F0C6E2A-1B3D-4C5E-9F70-A1B2C3D4E5F6}");
+    EXPECT_THROW(service->ModifierEmail(ident + 1000, u"x"), Exception);
+
+    TClientServeurEssai& modificateur = Client();
+    ASSERT_EQ(modificateur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    EXPECT_THROW(ServiceDistant<IServiceRazeVer>(modificateur)->ModifierEmail(ident, u"pirate@ailleurs.fr"),
+                 Exception);
+    EXPECT_EQ(comptes->GetArticleExistant(numero)->Contenu().Email, u"professeur@ecole.fr");
+
+    // A copy of the base file reads the account back from its journal.
+    const std::string copie = B.Dossier.Chemin + "/copie.tlx";
+    std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+    TCoupleBrvEssai relue;
+    relue.Lire(FromUtf8(copie));
+    TXiRazeVer* relus = relue.BaseXi->GetTableDeClasse<TXiRazeVer>();
+    ASSERT_TRUE(relus);
+    const uint32_t numeroRelu = relus->NumeroDeIdent(ident);
+    ASSERT_NE(numeroRelu, 0u);
+    const TypeRazeVer& compte = relus->GetArticleExistant(numeroRelu)->Contenu();
+    EXPECT_EQ(compte.Email, u"professeur@ecole.fr");
+    EXPECT_EQ(compte.Etat, ELE_Normal);
+    EXPECT_EQ(compte.Guid, u"{8F0C6E2A-1B3D-4C5E-9F70-A1B2C3D4E5F6}");
+    EXPECT_EQ(compte.MotDePasse.EnChaine(), u"secret");
 }

@@ -38,7 +38,9 @@ public:
         Statistiques = ParametresStatistiques();
         Propriete = ParametresPropriete();
     }
+    // Settings alone: neither tables nor the query objects built on them.
     void CreerTables() override {}
+    void CreerRequetes() override {}
     TParametresContact* Contact = nullptr;
     TParametresIdentite* Identite = nullptr;
     TParametresConfiguration* Configuration = nullptr;

@@ -1,0 +1,7 @@
+#include "queries/detenteurs/RequetesDetenteurs.h"
+
+TLX_CLASS_IMPL(TRequetesInspecteur)
+TLX_CLASS_IMPL(TRequetesSalle)
+TLX_CLASS_IMPL(TRequetesSite)
+TLX_CLASS_IMPL(TRequetesStatsUtilisateurInternet)
+TLX_CLASS_IMPL(TRequetesSuppressionArticleKelvora)

@@ -365,7 +365,6 @@ public:
     TCustomGestionnaireResultatVerrouillageFichier* GestionnaireVerrouillage() const {
         return FGestionnaireVerrouillage.get();
     }
-    void SetRecuperation(IRecuperationNetBase* ARecuperation) { FRecuperation = ARecuperation; }
     // What compacts a file whose journal only an older version can replay; nil for none.
     void SetCompactage(ICompactageNetBase* ACompactage) { FCompactage = ACompactage; }
     ICompactageNetBase* Compactage() const { return FCompactage.get(); }
@@ -453,7 +452,6 @@ private:
     bool FCommandesActives = false;
     ComPtr<IEcouteurModeOuverture> FEcouteurModeOuverture;
     ComPtr<TCustomGestionnaireResultatVerrouillageFichier> FGestionnaireVerrouillage;
-    ComPtr<IRecuperationNetBase> FRecuperation;
     ComPtr<ICompactageNetBase> FCompactage;
     ComPtr<IEcouteurCommandes> FEcouteurCommandes;
     ComPtr<IContexteSerialisation> FContexte;

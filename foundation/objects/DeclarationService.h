@@ -38,7 +38,8 @@
 //
 // A service that declares none needs NAC_Modification for every operation. The usual rule of a
 // school base's services: operations that only read (their names begin with Lire, Get,
-// Recuperer, Chercher or Calculer) at consultation, the others at the level given:
+// Recuperer, Chercher or Calculer, and they answer something: a result, an out or var value) at
+// consultation, the others at the level given:
 //
 //     TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceExemple, NAC_Modification)
 //

@@ -96,12 +96,12 @@ void LireNumeros(IFormatter* AFormateur, TXiClientServeur_*& ATable, std::vector
     ATable = TableStockeeLien(AFormateur);
     int32_t nombre = 0;
     AFormateur->ReadInteger(nombre);
-    // Each ident takes 4 bytes.
+    // Each ident takes 4 bytes; without a stream to bound them, room is made as they come.
     TStream* flux = AFormateur->GetStream();
     if (nombre < 0 || (flux && int64_t(nombre) * 4 > flux->Size() - flux->Position()))
         throw EReadError(rtl_messages::SReadError);
     ANumeros.clear();
-    ANumeros.reserve(size_t(nombre));
+    if (flux) ANumeros.reserve(size_t(nombre));
     for (int32_t i = 0; i < nombre; ++i) ANumeros.push_back(LireNumero(AFormateur, ATable));
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/objects/DeclarationService.h"
 
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -31,6 +32,51 @@ bool EnregistrerNiveauxService(const TGUID& AGuid, TypeNiveauAcces ADefaut,
     TNiveauxServiceDeclares& niveaux = NiveauxServices()[AGuid];
     niveaux.Defaut = ADefaut;
     for (const TNiveauAccesMethode& m : AMethodes) niveaux.Methodes[m.NumeroMethode] = m.Niveau;
+    return true;
+}
+
+namespace {
+
+std::map<TGUID, int32_t>& ServicesEnProcessus() {
+    static std::map<TGUID, int32_t> services;
+    return services;
+}
+
+} // namespace
+
+bool EnregistrerServiceEnProcessus(const TGUID& AGuid, int32_t ANombreOperations) {
+    ServicesEnProcessus()[AGuid] = ANombreOperations;
+    return true;
+}
+
+int32_t NombreOperationsServiceEnProcessus(const TGUID& AGuid) {
+    auto it = ServicesEnProcessus().find(AGuid);
+    return it == ServicesEnProcessus().end() ? -1 : it->second;
+}
+
+bool OperationDeLecture(const char16_t* ANom) {
+    static constexpr std::u16string_view kLectures[] = {u"Lire", u"Get", u"Recuperer", u"Chercher", u"Calculer"};
+    const std::u16string_view nom(ANom);
+    for (std::u16string_view prefixe : kLectures)
+        if (nom.starts_with(prefixe)) return true;
+    return false;
+}
+
+bool EnregistrerNiveauxServiceParNoms(const TDeclarationService& (*ADeclaration)(), TypeNiveauAcces AEcriture) {
+    const TDeclarationService& declaration = ADeclaration();
+    TNiveauxServiceDeclares& niveaux = NiveauxServices()[declaration.Guid];
+    niveaux.Defaut = AEcriture;
+    // An operation named as a read that answers nothing (no result, no out or var value) hands
+    // something to the base instead: it modifies.
+    size_t premierParametre = 0;
+    for (size_t i = 0; i < declaration.Methodes.size(); ++i) {
+        const TDeclarationMethode& m = declaration.Methodes[i];
+        bool repond = m.Resultat != nullptr;
+        for (const TDeclarationParametre& p : declaration.Parametres.subspan(premierParametre, size_t(m.NombreParametres)))
+            repond = repond || p.Passage == gpVar || p.Passage == gpSortie;
+        premierParametre += size_t(m.NombreParametres);
+        niveaux.Methodes[int32_t(i) + 3] = OperationDeLecture(m.Nom) && repond ? NAC_Consultation : AEcriture;
+    }
     return true;
 }
 

@@ -36,7 +36,16 @@
 //
 //     TLX_SERVICE_NIVEAUX(IServiceExemple, NAC_Modification, (Compter, NAC_Consultation))
 //
-// A service that declares none needs NAC_Modification for every operation.
+// A service that declares none needs NAC_Modification for every operation. The usual rule of a
+// school base's services: operations that only read (their names begin with Lire, Get,
+// Recuperer, Chercher or Calculer, and they answer something: a result, an out or var value) at
+// consultation, the others at the level given:
+//
+//     TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceExemple, NAC_Modification)
+//
+// A service derived from another (TLX_SERVICE_DERIVE(I, Parent, Guid, ...)) has its parent's
+// operations first, at the parent's indices, and its own after them; its stub and its
+// descriptor hold both.
 
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/objects/OperationsValeur.h"
@@ -216,6 +225,11 @@ struct TNiveauAccesMethode {
 // The levels of a service, from a static initialiser (TLX_SERVICE_NIVEAUX).
 bool EnregistrerNiveauxService(const TGUID& AGuid, TypeNiveauAcces ADefaut,
                                std::initializer_list<TNiveauAccesMethode> AMethodes);
+struct TDeclarationService;
+// The levels of a service by the names of its operations (see the top of this header).
+bool EnregistrerNiveauxServiceParNoms(const TDeclarationService& (*ADeclaration)(), TypeNiveauAcces AEcriture);
+// Whether an operation of that name only reads.
+bool OperationDeLecture(const char16_t* ANom);
 // The level operation ANumeroMethode of the service needs: its own, else the service's, else
 // NAC_Modification.
 TypeNiveauAcces NiveauAccesService(const TGUID& AGuid, int32_t ANumeroMethode);
@@ -228,12 +242,6 @@ struct TDeclarationService {
     std::span<const TDeclarationParametre> Parametres;
     TSoucheService* (*CreerSouche)(IConcentrateurAppels* AConcentrateur);
 
-    template <class G>
-    static TDeclarationService De(const char16_t* ANom, const TGUID& AGuid) {
-        return {ANom, AGuid, {G::kMethodes, std::size(G::kMethodes) - 1},
-                {G::kParametres, std::size(G::kParametres) - 1},
-                [](IConcentrateurAppels* c) -> TSoucheService* { return new G(c); }};
-    }
 };
 
 // The declarations by GUID, filled when the program starts (TLX_SERVICE_IMPL).
@@ -289,11 +297,13 @@ void* AdresseParametre(const T& AValeur) {
     return const_cast<void*>(static_cast<const void*>(&AValeur));
 }
 
-// The dispatch of one operation: its values taken from the frame, its result stored there.
-template <class I, class R, class... A, size_t... K>
-void AppelerMethodeServiceAvec(void* ACible, [[maybe_unused]] TCadreAppel ACadre, R (I::*AMethode)(A...),
+// The dispatch of one operation: its values taken from the frame, its result stored there. The
+// target is the implementation as the service's own interface C (what QueryInterface answers for
+// its GUID), which an operation of a parent service is called on as well.
+template <class C, class I, class R, class... A, size_t... K>
+void AppelerMethodeServiceAvec(C* ACible, [[maybe_unused]] TCadreAppel ACadre, R (I::*AMethode)(A...),
                                std::index_sequence<K...>) {
-    I* cible = static_cast<I*>(ACible);
+    I* cible = ACible;
     if constexpr (std::is_void_v<R>)
         (cible->*AMethode)(*static_cast<std::remove_cvref_t<A>*>(ACadre[1 + K])...);
     else
@@ -305,9 +315,31 @@ constexpr size_t NombreArgumentsDe(R (I::*)(A...)) {
     return sizeof...(A);
 }
 
-template <auto M>
+template <class C, auto M>
 void AppelerMethodeService(void* ACible, TCadreAppel ACadre) {
-    AppelerMethodeServiceAvec(ACible, ACadre, M, std::make_index_sequence<NombreArgumentsDe(M)>());
+    AppelerMethodeServiceAvec(static_cast<C*>(ACible), ACadre, M, std::make_index_sequence<NombreArgumentsDe(M)>());
+}
+
+// The root of a stub: the common part for the service C, which every declared operation of C and
+// of its parents overrides above it. Collecter gathers the tables, the most distant parent first.
+template <class TBaseSouche_, class C>
+struct TFondSouche : TBaseSouche_, C {
+    using TCible_ = C;
+    explicit TFondSouche(IConcentrateurAppels* AConcentrateur) : TBaseSouche_(AConcentrateur, C::IID) {
+        this->FInterface = static_cast<C*>(this);
+    }
+    static void Collecter(std::vector<TDeclarationMethode>&, std::vector<TDeclarationParametre>&) {}
+};
+
+template <class G>
+TDeclarationService DeclarationServiceDeSouche(const char16_t* ANom, const TGUID& AGuid) {
+    static const auto tables = [] {
+        std::pair<std::vector<TDeclarationMethode>, std::vector<TDeclarationParametre>> t;
+        G::Collecter(t.first, t.second);
+        return t;
+    }();
+    return {ANom, AGuid, tables.first, tables.second,
+            [](IConcentrateurAppels* c) -> TSoucheService* { return new G(c); }};
 }
 
 // TLX_POUR_CHAQUE_PARAMETRE(M, a, x1, x2, ...): M(a, x1) M(a, x2) ... (up to 64 items), usable
@@ -343,10 +375,10 @@ void AppelerMethodeService(void* ACible, TCadreAppel ACadre) {
 
 #define TLX_SERVICE_ADRESSE_(_, P) TLX_SERVICE_ADRESSE_AIDE_ P
 #define TLX_SERVICE_ADRESSE_AIDE_(Passage, T, Nom) AdresseParametre(Nom),
-#define TLX_SERVICE_SOUCHE_(_, M) TLX_SERVICE_SOUCHE_AIDE_ M
-#define TLX_SERVICE_SOUCHE_AIDE_(R, Nom, ...)                                                                 \
+#define TLX_SERVICE_SOUCHE_(I, M) TLX_APPLIQUER_(TLX_SERVICE_SOUCHE_AIDE_, I, TLX_SANS_PARENTHESES_ M)
+#define TLX_SERVICE_SOUCHE_AIDE_(I, R, Nom, ...)                                                              \
     R Nom(TLX_SERVICE_DECLARATIONS_(__VA_ARGS__)) override {                                                  \
-        return TRetourSouche<R>::Appeler(*this, 3 + kNumero_##Nom,                                            \
+        return TRetourSouche<R>::Appeler(*this, I::kNumero_##Nom,                                             \
                                          {TLX_POUR_CHAQUE_PARAMETRE(TLX_SERVICE_ADRESSE_, _, __VA_ARGS__)});  \
     }
 
@@ -361,43 +393,87 @@ void AppelerMethodeService(void* ACible, TCadreAppel ACadre) {
 #define TLX_SERVICE_METHODE_AIDE_(I, R, Nom, ...)                                                             \
     TDeclarationMethode{u"" #Nom, TTypeRetour<R>::Description,                                                \
                         0 TLX_POUR_CHAQUE_PARAMETRE(TLX_SERVICE_UN_, _, __VA_ARGS__),                         \
-                        &AppelerMethodeService<&I::Nom>},
+                        &AppelerMethodeService<typename TBase_::TCible_, &I::Nom>},
 
-#define TLX_SERVICE(I, Guid, ...)                                                                             \
-    struct I : virtual IInterface {                                                                           \
+// The interface I below its parent P (IInterface for a root service): P's operations keep their
+// indices, I's own follow them. TOperations_<B> overrides I's own operations of the stub B and
+// adds their tables to those of B.
+#define TLX_SERVICE_CORPS_(I, P, Guid, Premier, ...)                                                          \
+    struct I : P {                                                                                            \
         static constexpr TGUID IID = TGUID::Parse(Guid);                                                      \
         static const TDeclarationService& Declaration();                                                      \
+        enum TNumeros_##I : int32_t { kDebut_ = (Premier) - 1, TLX_POUR_CHAQUE(TLX_SERVICE_NUMERO_, _, __VA_ARGS__) kFin_ }; \
+        static constexpr int32_t kNombreOperations_ = kFin_ - 3;                                              \
         TLX_POUR_CHAQUE(TLX_SERVICE_VIRTUELLE_, _, __VA_ARGS__)                                               \
-        template <class TBaseSouche_>                                                                         \
-        struct TGenere_;                                                                                      \
+        template <class TBase_>                                                                               \
+        struct TOperations_;                                                                                  \
     };                                                                                                        \
-    template <class TBaseSouche_>                                                                             \
-    struct I::TGenere_ : TBaseSouche_, I {                                                                    \
-        enum : int32_t { TLX_POUR_CHAQUE(TLX_SERVICE_NUMERO_, _, __VA_ARGS__) };                              \
-        explicit TGenere_(IConcentrateurAppels* AConcentrateur) : TBaseSouche_(AConcentrateur, I::IID) {  \
-            this->FInterface = static_cast<I*>(this);                                                         \
+    template <class TBase_>                                                                                   \
+    struct I::TOperations_ : TBase_ {                                                                         \
+        using TBase_::TBase_;                                                                                 \
+        TLX_POUR_CHAQUE(TLX_SERVICE_SOUCHE_, I, __VA_ARGS__)                                                  \
+        static void Collecter(std::vector<TDeclarationMethode>& AMethodes,                                    \
+                              std::vector<TDeclarationParametre>& AParametres) {                              \
+            TBase_::Collecter(AMethodes, AParametres);                                                        \
+            static constexpr TDeclarationParametre kParametres[] = {                                          \
+                TLX_POUR_CHAQUE(TLX_SERVICE_PARAMETRES_, _, __VA_ARGS__) TDeclarationParametre{}};            \
+            static constexpr TDeclarationMethode kMethodes[] = {                                              \
+                TLX_POUR_CHAQUE(TLX_SERVICE_METHODE_, I, __VA_ARGS__) TDeclarationMethode{}};                 \
+            AMethodes.insert(AMethodes.end(), kMethodes, kMethodes + std::size(kMethodes) - 1);               \
+            AParametres.insert(AParametres.end(), kParametres, kParametres + std::size(kParametres) - 1);     \
         }                                                                                                     \
-        TLX_POUR_CHAQUE(TLX_SERVICE_SOUCHE_, _, __VA_ARGS__)                                                  \
-        static constexpr TDeclarationParametre kParametres[] = {                                              \
-            TLX_POUR_CHAQUE(TLX_SERVICE_PARAMETRES_, _, __VA_ARGS__) TDeclarationParametre{}};                \
-        static constexpr TDeclarationMethode kMethodes[] = {                                                  \
-            TLX_POUR_CHAQUE(TLX_SERVICE_METHODE_, I, __VA_ARGS__) TDeclarationMethode{}};                     \
     };
+
+#define TLX_SERVICE(I, Guid, ...)                                                                             \
+    TLX_SERVICE_CORPS_(I, virtual IInterface, Guid, 3, __VA_ARGS__)                                           \
+    template <class TFond_>                                                                                   \
+    using TBaseChaine_##I = TFond_;                                                                           \
+    template <class TFond_>                                                                                   \
+    using TChaine_##I = I::TOperations_<TFond_>;
+
+// A service derived from the service P, whose operations come first at their own indices.
+#define TLX_SERVICE_DERIVE(I, P, Guid, ...)                                                                   \
+    TLX_SERVICE_CORPS_(I, P, Guid, P::kFin_, __VA_ARGS__)                                                     \
+    template <class TFond_>                                                                                   \
+    using TBaseChaine_##I = TChaine_##P<TFond_>;                                                              \
+    template <class TFond_>                                                                                   \
+    using TChaine_##I = I::TOperations_<TChaine_##P<TFond_>>;
 
 // In one .cpp: the stub and the dispatch of the service, and its declaration registered.
 #define TLX_SERVICE_IMPL(I)                                                                                   \
-    template struct I::TGenere_<TSoucheService>;                                                              \
+    template struct I::TOperations_<TBaseChaine_##I<TFondSouche<TSoucheService, I>>>;                         \
     const TDeclarationService& I::Declaration() {                                                             \
         static const TDeclarationService kDeclaration =                                                       \
-            TDeclarationService::De<I::TGenere_<TSoucheService>>(u"" #I, I::IID);                             \
+            DeclarationServiceDeSouche<TChaine_##I<TFondSouche<TSoucheService, I>>>(u"" #I, I::IID);          \
         return kDeclaration;                                                                                  \
     }                                                                                                         \
     static const bool g_declarationService##I = EnregistrerDeclarationService(&I::Declaration);
 
+// An in-process service: registered in a base's list and reached by its getter like the others,
+// but never marshalled, so it has no declaration a descriptor could be built from. Its number of
+// operations is fixed; the operations themselves are declared as their callers arrive, in the
+// same form as TLX_SERVICE's, and must then number as many.
+//
+//     TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteVille, "{...}", 1)   // header
+//     TLX_SERVICE_EN_PROCESSUS_IMPL(IServiceIntegriteVille)          // one .cpp
+bool EnregistrerServiceEnProcessus(const TGUID& AGuid, int32_t ANombreOperations);
+// -1 for a GUID that names no in-process service.
+int32_t NombreOperationsServiceEnProcessus(const TGUID& AGuid);
+#define TLX_SERVICE_EN_PROCESSUS(I, Guid, Nombre, ...)                                                        \
+    struct I : virtual IInterface {                                                                           \
+        static constexpr TGUID IID = TGUID::Parse(Guid);                                                      \
+        static constexpr int32_t kNombreOperations_ = Nombre;                                                 \
+        TLX_POUR_CHAQUE(TLX_SERVICE_VIRTUELLE_, _, __VA_ARGS__)                                               \
+    };
+#define TLX_SERVICE_EN_PROCESSUS_IMPL(I)                                                                      \
+    static const bool g_serviceEnProcessus##I = EnregistrerServiceEnProcessus(I::IID, I::kNombreOperations_);
+
 // The levels of access of a declared service (see the top of this header), in the .cpp that
 // implements its declaration; an operation named that the service lacks does not compile.
 #define TLX_SERVICE_NIVEAU_(I, N) TLX_APPLIQUER_(TLX_SERVICE_NIVEAU_AIDE_, I, TLX_SANS_PARENTHESES_ N)
-#define TLX_SERVICE_NIVEAU_AIDE_(I, Nom, Niveau) TNiveauAccesMethode{3 + I::TGenere_<TSoucheService>::kNumero_##Nom, Niveau},
+#define TLX_SERVICE_NIVEAU_AIDE_(I, Nom, Niveau) TNiveauAccesMethode{I::kNumero_##Nom, Niveau},
+#define TLX_SERVICE_NIVEAUX_PAR_NOMS(I, Ecriture)                                                             \
+    static const bool g_niveauxService##I = EnregistrerNiveauxServiceParNoms(&I::Declaration, Ecriture);
 #define TLX_SERVICE_NIVEAUX(I, Defaut, ...)                                                                   \
     static const bool g_niveauxService##I =                                                                   \
         EnregistrerNiveauxService(I::IID, Defaut, {TLX_POUR_CHAQUE(TLX_SERVICE_NIVEAU_, I, __VA_ARGS__)});

@@ -76,8 +76,12 @@ int32_t SerialiserChaineCourte(TypeModeSerialisation AMode, void* AContenu, IFor
         std::memcpy(&longueur, octets, sizeof longueur);
         return AFormatter->WriteString(TexteChaineCourte(Caracteres(AContenu), longueur, ACapacite));
     }
+    // What is read comes from a peer or a stream: a writer of the family never writes more than
+    // the capacity, so a longer text is damage and fails the read rather than being cut.
     String texte;
     const int32_t resultat = AFormatter->ReadString(texte);
+    if (resultat >= 0 && texte.size() > ACapacite)
+        throw EReadError(MessageLongueurChaineCourte(texte.size(), ACapacite, false));
     if (resultat >= 0) Affecter(AContenu, ACapacite, texte);
     return resultat;
 }

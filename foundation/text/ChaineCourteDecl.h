@@ -7,8 +7,10 @@
 //   comparer (TComparerChaineCourteN, a TComparerChaineCourte) reads at most N characters,
 //   so a record whose length word is wrong never makes it read past the record.
 // - Serialiser (TSerialisateurChaineCourteN): the text as one formatter string (a 32-bit byte
-//   count, then the bytes in the formatter's encoding), not the record's 2 + 2N bytes; a text
-//   read is cut to N characters. Writing raises when the length word exceeds N.
+//   count, then the bytes in the formatter's encoding), not the record's 2 + 2N bytes. Writing
+//   raises when the length word exceeds N; a text read longer than N fails the read
+//   (EReadError with the capacity message): no writer of the family makes one. The ANSI
+//   members cut a longer text read to N bytes.
 // - Text form (TStringReprChaineCourteN): the text, bounded by N; reading a text cuts it to
 //   N characters and always succeeds.
 // The ANSI members have the same three, over the text converted from the ANSI code page.

@@ -176,7 +176,7 @@ TLX_SERVICE(IServiceParametresGrille, "{ED765BCC-8A3D-48A7-AC51-601735673F8E}",
     (void, ModifierInterClassePlace, (Entree, TypeInterClasseDemiJournee, AInterClasse), (Entree, uint8_t, AValeur)),
     (void, ModifierJoursLibres, (Entree, TypeDemiJournee, ADemiJour), (Entree, uint32_t, AJour), (Entree, bool, AVAleur)),
     (void, ModifierAvecHeuresPleinesApresMidi, (Entree, bool, AValeur)),
-    (void, ModifierGrilleImposeeparTlx, (Entree, bool, AValeur)),
+    (void, ModifierGrilleImposeeparTLX, (Entree, bool, AValeur)),
     (void, ModifierPlaceDemiJourneeAbsence, (Entree, uint32_t, AValeur)))
 
 TLX_SERVICE(IServiceParametresIdentite, "{429CF447-69F2-4723-B47A-11E232D59507}",

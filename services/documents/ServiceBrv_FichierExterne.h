@@ -2,7 +2,7 @@
 // The external file store's two interfaces: the full one, which only the server's own services
 // call (its proxy refuses peers), and the one read that clients may invoke.
 
-#include "services/ServiceBrv.h"
+#include "declarations/ServiceBrv.h"
 
 #include "data/settings/FluxSerialisable.h"
 

@@ -4,7 +4,7 @@
 // successful base-creating operation starts the log afresh.
 
 #include "services/ServiceBrivel.h"
-#include "services/ServiceBrv.h"
+#include "declarations/ServiceBrv.h"
 #include "tables/common/ServicesBase.h"
 
 TLX_GETTER_SERVICE(InformationBase)

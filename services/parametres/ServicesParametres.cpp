@@ -704,7 +704,7 @@ void TServiceParametresGrille::ModifierAvecHeuresPleinesApresMidi(bool AValeur) 
     GroupeServicesParametres(Base()->ParametresGrille())->SetAvecHeuresPleinesApresMidi(AValeur);
 }
 
-void TServiceParametresGrille::ModifierGrilleImposeeparTlx(bool AValeur) {
+void TServiceParametresGrille::ModifierGrilleImposeeparTLX(bool AValeur) {
     GroupeServicesParametres(Base()->ParametresGrille())->SetGrilleImposeeparTlx(AValeur);
 }
 

@@ -284,7 +284,7 @@ public:
     void ModifierInterClassePlace(TypeInterClasseDemiJournee AInterClasse, uint8_t AValeur) override;
     void ModifierJoursLibres(TypeDemiJournee ADemiJour, uint32_t AJour, bool AVAleur) override;
     void ModifierAvecHeuresPleinesApresMidi(bool AValeur) override;
-    void ModifierGrilleImposeeparTlx(bool AValeur) override;
+    void ModifierGrilleImposeeparTLX(bool AValeur) override;
     void ModifierPlaceDemiJourneeAbsence(uint32_t AValeur) override;
 };
 

@@ -5,7 +5,7 @@
 // operation's position (3 for the first).
 
 #include "data/settings/ParametresBrv_Libelle.h"
-#include "services/ServiceBrv.h"
+#include "declarations/ServiceBrv.h"
 #include "tables/common/ResultatOperationTableau.h"
 
 #include <span>

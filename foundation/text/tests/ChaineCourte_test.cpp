@@ -179,10 +179,25 @@ TEST(ChaineCourte, SerialisedAsAFormatterString) {
     EXPECT_EQ(serialiser(mDeserialise, &lu, &lecteur), 14);
     EXPECT_TRUE(lu == plein);
 
-    Remplir(flux, Hex("0C 00 00 00 41 42 43 44 45 46 47 48 49 4A 4B 4C"));
+    // A text longer than the capacity is damage: the read fails and the value stays.
+    Remplir(flux, Hex("0B 00 00 00 41 42 43 44 45 46 47 48 49 4A 4B"));
     TBinaryFormatter long_(nullptr, true, &flux, false);
-    EXPECT_EQ(serialiser(mDeserialise, &lu, &long_), 16);
-    EXPECT_TRUE(lu == TypeChaineCourte10(u"ABCDEFGHIJ"));
+    try {
+        serialiser(mDeserialise, &lu, &long_);
+        ADD_FAILURE() << "an 11-character text was read into a TypeChaineCourte10";
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message(), u"Une chaîne courte de taille 11 ne peut être traitée en tant que TypeChaineCourte10");
+    }
+    EXPECT_TRUE(lu == plein);
+    const TSerialiseur_ vingt = TrouverSerialiseur(TypeInfo<TypeChaineCourte20>(), sizeof(TypeChaineCourte20));
+    TypeChaineCourte20 lu20;
+    Remplir(flux, Hex("14 00 00 00") + TBytes(20, 0x41));
+    TBinaryFormatter juste(nullptr, true, &flux, false);
+    EXPECT_EQ(vingt(mDeserialise, &lu20, &juste), 24);
+    EXPECT_EQ(lu20.FLongueur, 20);
+    Remplir(flux, Hex("15 00 00 00") + TBytes(21, 0x41));
+    TBinaryFormatter trop(nullptr, true, &flux, false);
+    EXPECT_THROW(vingt(mDeserialise, &lu20, &trop), EReadError);
 
     // The ANSI members travel as the converted text.
     const TSerialiseur_ ansi = TrouverSerialiseur(TypeInfo<TypeChaineCourte3Ansi>(), 4);

@@ -1,14 +1,16 @@
 // Typed getters: the service registered under the interface's GUID, never nil; an unregistered
 // GUID raises "Service non recensé" with the GUID, an object without the interface the cast error.
 
-#include "services/ServiceBrv.h"
+#include "declarations/ServiceBrv.h"
+#include "declarations/references/ServicesReferences.h"
+#include "tables/common/ServicesBase.h"
 #include "transport/invocation/ListeProxiesServices.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TLX_SERVICE(IServiceGetterEssai, "{2C25FF07-E67B-4C56-B771-2F43F28226A3}", (void, Rien))
+TLX_SERVICE(IServiceGetterEssai, "{5E0A3C71-2B4D-4F86-9A1C-7D3E5B2F8C40}", (void, Rien))
 TLX_GETTER_SERVICE(GetterEssai)
 
 class TServiceGetterEssai : public TObjetInterfacable, public virtual IServiceGetterEssai {
@@ -49,16 +51,20 @@ TEST(GetterService, AProxyWithoutImplementationAnswersItsStub) {
 }
 
 TEST(GetterService, AnUnregisteredGuidRaisesWithItsText) {
-    // A GUID that differs from the registered one only in its last digit is another service.
+    // The establishments' GUID differs from the zones' only in its last digit: another service.
     TListeProxiesServicesInvocables liste;
-    ComPtr<IServiceGetterEssai> trouve;
+    Recenser(liste, IServiceEtablissement::Declaration(), nullptr);
+    ComPtr<IServiceZone> trouve;
     try {
-        GetServiceGetterEssai(&liste, trouve);
+        GetServiceZone(&liste, trouve);
         FAIL();
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), u"Service non recensé {2C25FF07-E67B-4C56-B771-2F43F28226A3}");
     }
     EXPECT_FALSE(trouve);
+    ComPtr<IServiceEtablissement> etablissements;
+    GetServiceDeListe(&liste, etablissements);
+    EXPECT_TRUE(etablissements);
 }
 
 TEST(GetterService, AnObjectWithoutTheInterfaceRaisesTheCastError) {

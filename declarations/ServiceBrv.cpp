@@ -1,4 +1,4 @@
-#include "services/ServiceBrv.h"
+#include "declarations/ServiceBrv.h"
 
 #include "data/xi/BaseXi.h"
 #include "foundation/rtl/Format.h"

@@ -1,0 +1,11 @@
+#include "declarations/assessment/ServicesEvaluation.h"
+
+TLX_SERVICE_IMPL(IServiceAvisOrientation)
+TLX_SERVICE_IMPL(IServiceExamenScolaire)
+TLX_SERVICE_IMPL(IServicePilierDeCompetence)
+TLX_SERVICE_IMPL(IServiceRelationClassePilierDeCompetence)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceAvisOrientation, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceExamenScolaire, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServicePilierDeCompetence, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationClassePilierDeCompetence, NAC_Modification)

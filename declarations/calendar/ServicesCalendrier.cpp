@@ -1,0 +1,21 @@
+#include "declarations/calendar/ServicesCalendrier.h"
+
+TLX_SERVICE_IMPL(IServiceAlternance)
+TLX_SERVICE_IMPL(IServiceGestionFrequences)
+TLX_SERVICE_IMPL(IServiceJourFerie)
+TLX_SERVICE_IMPL(IServiceParametresAnnee)
+TLX_SERVICE_IMPL(IServicePeriodeCalendrier)
+TLX_SERVICE_IMPL(IServiceRelationAlternancePeriodeCalendrierCalendrier)
+TLX_SERVICE_IMPL(IServiceRelationSalles)
+TLX_SERVICE_IMPL(IServiceSalle)
+TLX_SERVICE_IMPL(IServiceSite)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceAlternance, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceGestionFrequences, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceJourFerie, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresAnnee, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServicePeriodeCalendrier, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationAlternancePeriodeCalendrierCalendrier, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationSalles, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceSalle, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceSite, NAC_Modification)

@@ -1,0 +1,13 @@
+#include "declarations/courses/ServicesCours.h"
+
+TLX_SERVICE_IMPL(IServiceEtiquetteCours)
+TLX_SERVICE_IMPL(IServiceLibelleCours)
+TLX_SERVICE_IMPL(IServiceMemoCours)
+TLX_SERVICE_IMPL(IServiceRelationCoursEtiquette)
+TLX_SERVICE_IMPL(IServiceRelationCoursSubstitut)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceEtiquetteCours, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceLibelleCours, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceMemoCours, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationCoursEtiquette, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationCoursSubstitut, NAC_Modification)

@@ -1,0 +1,17 @@
+#include "declarations/family/ServicesFamille.h"
+
+TLX_SERVICE_IMPL(IServiceEnteteCP)
+TLX_SERVICE_IMPL(IServiceLettreTypeCP)
+TLX_SERVICE_IMPL(IServiceLettreTypeServeur)
+TLX_SERVICE_IMPL(IServiceMutuelle)
+TLX_SERVICE_IMPL(IServiceRaisonNonCotisationMutuelle)
+TLX_SERVICE_IMPL(IServiceSignatureCP)
+TLX_SERVICE_IMPL(IServiceSMSTypeCP)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceEnteteCP, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceLettreTypeCP, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceLettreTypeServeur, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceMutuelle, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRaisonNonCotisationMutuelle, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceSignatureCP, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceSMSTypeCP, NAC_Modification)

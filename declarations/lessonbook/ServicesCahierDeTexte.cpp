@@ -1,0 +1,13 @@
+#include "declarations/lessonbook/ServicesCahierDeTexte.h"
+
+TLX_SERVICE_IMPL(IServiceCompagnieAssurance)
+TLX_SERVICE_IMPL(IServiceFonctionEntreprise)
+TLX_SERVICE_IMPL(IServiceInternetCategorieServeur)
+TLX_SERVICE_IMPL(IServiceEntete)
+TLX_SERVICE_IMPL(IServiceLettreType)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceCompagnieAssurance, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceFonctionEntreprise, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceInternetCategorieServeur, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceEntete, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceLettreType, NAC_Modification)

@@ -1,0 +1,7 @@
+#include "declarations/pupils/ServicesEleves.h"
+
+TLX_SERVICE_IMPL(IServiceEleveHistorique)
+TLX_SERVICE_IMPL(IServicePhotoEleve)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceEleveHistorique, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServicePhotoEleve, NAC_Modification)

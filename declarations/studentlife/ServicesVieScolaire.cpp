@@ -1,0 +1,19 @@
+#include "declarations/studentlife/ServicesVieScolaire.h"
+
+TLX_SERVICE_IMPL(IServiceMotifDeSortie)
+TLX_SERVICE_IMPL(IServiceProvenance)
+TLX_SERVICE_IMPL(IServiceRegimeEleve)
+TLX_SERVICE_IMPL(IServiceRegimeSortie)
+TLX_SERVICE_IMPL(IServiceRelationActeMedicalPassageInfirmerie)
+TLX_SERVICE_IMPL(IServiceRelationSymptomeMedicalPassageInfirmerie)
+TLX_SERVICE_IMPL(IServiceSignature)
+TLX_SERVICE_IMPL(IServiceSMSType)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceMotifDeSortie, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceProvenance, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRegimeEleve, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRegimeSortie, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationActeMedicalPassageInfirmerie, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationSymptomeMedicalPassageInfirmerie, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceSignature, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceSMSType, NAC_Modification)

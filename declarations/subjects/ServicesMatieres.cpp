@@ -1,0 +1,17 @@
+#include "declarations/subjects/ServicesMatieres.h"
+
+TLX_SERVICE_IMPL(IServiceDiscipline)
+TLX_SERVICE_IMPL(IServiceMatiere)
+TLX_SERVICE_IMPL(IServiceMetaMatiere)
+TLX_SERVICE_IMPL(IServiceModalite)
+TLX_SERVICE_IMPL(IServicePonderation)
+TLX_SERVICE_IMPL(IServiceRelationStructureMatiereMEF)
+TLX_SERVICE_IMPL(IServiceSousFamille)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceDiscipline, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceMatiere, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceMetaMatiere, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceModalite, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServicePonderation, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationStructureMatiereMEF, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceSousFamille, NAC_Modification)

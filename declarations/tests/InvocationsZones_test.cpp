@@ -1,0 +1,81 @@
+// One call per declared area, byte for byte, each with another kind of parameter: the request
+// carries the operation's index and the in values in order, the reply the out values in reverse
+// order, a function's result last.
+
+#include "declarations/classes/ServicesClasses.h"
+#include "declarations/lessonbook/ServicesCahierDeTexte.h"
+#include "declarations/staff/ServicesPersonnels.h"
+#include "declarations/tests/ZonesEssai.h"
+
+#include <gtest/gtest.h>
+
+// An open array (its high bound, then the elements), a string, an option (its one byte), and the
+// result an interface (none here).
+TEST(InvocationsZones, ClassesArrayFormTravelsWithItsOption) {
+    TZoneEssai zone(IServiceClasse::Declaration());
+    zone.Enregistreur.Reponse = [](int32_t, TCadreAppel ACadre) { *static_cast<ComPtr<IResultat>*>(ACadre[0]) = nullptr; };
+    ComPtr<IServiceClasse> distant = zone.Distant<IServiceClasse>();
+    ASSERT_TRUE(distant);
+    const uint32_t classes[] = {5, 9};
+    EXPECT_FALSE(distant->ModifierInfosTableau(classes, u"vu", OOT_ContinuerSiErreur));
+    EXPECT_EQ(zone.Enregistreur.Numeros, std::vector<int32_t>{7});
+    EXPECT_EQ(EnHex(zone.Client.Requete), EnHex(TZoneEssai::Requete(Hex("F9 7D AB EC D8 CE 49 40 AB 50 A0 47 94 F1 D7 52"), 7,
+                                  Hex("01 00 00 00 05 00 00 00 09 00 00 00") + Chaine("vu") + Hex("01"))));
+    EXPECT_EQ(EnHex(zone.Client.Reponse), EnHex(TZoneEssai::Reponse(Chaine("NIL"))));
+}
+
+// A derived service: the parent's first operation at 3, the service's own first at 25.
+TEST(InvocationsZones, LetterHeadersKeepTheirParentsIndices) {
+    TZoneEssai zone(IServiceEntete::Declaration());
+    zone.Enregistreur.Reponse = [](int32_t ANumero, TCadreAppel ACadre) {
+        if (ANumero == 3) *static_cast<uint32_t*>(ACadre[2]) = 0x2A;
+    };
+    ComPtr<IServiceEntete> distant = zone.Distant<IServiceEntete>();
+    ASSERT_TRUE(distant);
+    const TBytes guid = Hex("27 94 74 D6 29 FB 4F 40 93 46 9D 4A 31 54 AC 87");
+    uint32_t numero = 0;
+    distant->Creer(u"En-tête", numero);
+    EXPECT_EQ(numero, 0x2Au);
+    EXPECT_EQ(EnHex(zone.Client.Requete), EnHex(TZoneEssai::Requete(guid, 3, Chaine("En-tête"))));
+    EXPECT_EQ(EnHex(zone.Client.Reponse), EnHex(TZoneEssai::Reponse(Hex("2A 00 00 00"))));
+    distant->Supprimer(7);
+    EXPECT_EQ(EnHex(zone.Client.Requete), EnHex(TZoneEssai::Requete(guid, 25, Hex("07 00 00 00"))));
+    EXPECT_EQ(EnHex(zone.Client.Reponse), EnHex(TZoneEssai::Reponse({})));
+    EXPECT_EQ(zone.Enregistreur.Numeros, (std::vector<int32_t>{3, 25}));
+}
+
+// A var record of a login: its fields one after the other at their own sizes (the enciphered
+// login and password as a count and their bytes, then their comparison mode); it comes back in
+// the reply after the created number.
+TEST(InvocationsZones, ALoginRecordGoesAndComesBack) {
+    TZoneEssai zone(IServiceAuthentifiant::Declaration());
+    zone.Enregistreur.Reponse = [](int32_t, TCadreAppel ACadre) {
+        static_cast<TypeAuthentifiant*>(ACadre[1])->Ident = 9;
+        *static_cast<uint32_t*>(ACadre[2]) = 5;
+    };
+    ComPtr<IServiceAuthentifiant> distant = zone.Distant<IServiceAuthentifiant>();
+    ASSERT_TRUE(distant);
+    TypeAuthentifiant authentifiant{};
+    authentifiant.GenreAuthentifiant = GAut_ENT;
+    authentifiant.GenreConnexion = GConnex_Resp;
+    authentifiant.Login.FValeurChiffree = {0xAA, 0xBB};
+    authentifiant.Login.FModeComparaison = 1;
+    authentifiant.MotDePasse.FValeurChiffree = {0xCC};
+    for (uint8_t i = 0; i < 16; ++i) authentifiant.MD5MotDePasse.Valeur[i] = i;
+    authentifiant.MasquerMDP = true;
+    authentifiant.GenreModifMDP = TMMDP_Utilisateur;
+    authentifiant.DateModifMDP = TDateTime(1.0);
+    uint32_t numero = 0;
+    distant->Creer(authentifiant, numero);
+    EXPECT_EQ(numero, 5u);
+    EXPECT_EQ(authentifiant.Ident, 9u);
+    EXPECT_EQ(authentifiant.Login.FValeurChiffree, (TBytes{0xAA, 0xBB}));
+    auto fiche = [](const char* AIdent) {
+        return Hex(AIdent) + Hex("01 01") + Hex("02 00 00 00 AA BB") + Hex("01 00 00 00") + Hex("01 00 00 00 CC") +
+               Hex("00 00 00 00") + Hex("00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F") + Hex("01 02") +
+               Hex("00 00 00 00 00 00 F0 3F");
+    };
+    const TBytes guid = Hex("6D BB E5 55 33 C6 0B 47 88 A5 12 F5 41 1C 2D 1E");
+    EXPECT_EQ(EnHex(zone.Client.Requete), EnHex(TZoneEssai::Requete(guid, 3, fiche("00 00 00 00"))));
+    EXPECT_EQ(EnHex(zone.Client.Reponse), EnHex(TZoneEssai::Reponse(Hex("05 00 00 00") + fiche("09 00 00 00"))));
+}

@@ -6,7 +6,9 @@
 #include "foundation/rtl/Format.h"
 #include "foundation/text/ChainesRessources.h"
 
+#include <atomic>
 #include <cstring>
+#include <pthread.h>
 #include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -99,16 +101,53 @@ void TChiffreurAES128::DefinirVecteurInitialisation(const TypeVecteurInitialisat
     FSens = sAucun;
 }
 
+namespace {
+
+// A forked child starts its own batches: it must not hand out the vectors its parent will.
+std::atomic<uint32_t> g_generationProcessus{0};
+[[maybe_unused]] const int g_surFork = pthread_atfork(nullptr, nullptr, [] { ++g_generationProcessus; });
+
+// Vectors drawn from the DRBG a batch at a time, each handed out once and wiped: one draw per
+// frame cost as much as enciphering a small frame. Per thread, wiped when the thread ends.
+class TReserveVecteurs {
+public:
+    ~TReserveVecteurs() { OPENSSL_cleanse(FOctets, sizeof FOctets); }
+    void Prendre(TypeVecteurInitialisation& AVecteur) {
+        const uint32_t generation = g_generationProcessus.load(std::memory_order_relaxed);
+        if (FPosition == sizeof FOctets || generation != FGeneration) {
+            OctetsAleatoires(FOctets, sizeof FOctets);
+            FPosition = 0;
+            FGeneration = generation;
+        }
+        std::memcpy(AVecteur, FOctets + FPosition, sizeof(TypeVecteurInitialisation));
+        OPENSSL_cleanse(FOctets + FPosition, sizeof(TypeVecteurInitialisation));
+        FPosition += sizeof(TypeVecteurInitialisation);
+    }
+
+private:
+    uint8_t FOctets[64 * sizeof(TypeVecteurInitialisation)] = {};
+    size_t FPosition = sizeof FOctets;
+    uint32_t FGeneration = 0;
+};
+
+} // namespace
+
 void TChiffreurAES128::GenererVecteurInitialisation(TypeVecteurInitialisation& AVecteur) {
-    OctetsAleatoires(AVecteur, sizeof(TypeVecteurInitialisation));
+    thread_local TReserveVecteurs reserve;
+    reserve.Prendre(AVecteur);
 }
 
 void TChiffreurAES128::Preparer(TypeSens ASens) {
     if (FSens == ASens) return;
     FSens = sAucun;
-    if (EVP_CipherInit_ex2(FContexte.get(), FAlgorithme.get(), FCle, FVecteur, ASens == sChiffrement ? 1 : 0,
-                           nullptr) != 1)
+    // The key schedule stays in the context while the direction does: a new chain then only
+    // sets the vector, where expanding the key again cost as much as enciphering a small frame.
+    const bool cle = FSensCle != ASens;
+    FSensCle = sAucun;
+    if (EVP_CipherInit_ex2(FContexte.get(), cle ? FAlgorithme.get() : nullptr, cle ? FCle : nullptr, FVecteur,
+                           ASens == sChiffrement ? 1 : 0, nullptr) != 1)
         EchecBibliotheque();
+    FSensCle = ASens;
     FSens = ASens;
 }
 

@@ -96,6 +96,7 @@ private:
     };
 
     TypeSens FSens = sAucun;
+    TypeSens FSensCle = sAucun; // the direction the context's key schedule was made for
     std::unique_ptr<struct evp_cipher_st, TLibere> FAlgorithme;
     std::unique_ptr<struct evp_cipher_ctx_st, TLibere> FContexte;
 };

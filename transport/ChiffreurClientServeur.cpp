@@ -1,11 +1,13 @@
 #include "transport/ChiffreurClientServeur.h"
 
-#include "foundation/crypto/Empreintes.h"
+#include "foundation/crypto/SingletonCryptographieMS.h"
 #include "foundation/text/Comparaisons.h"
 
 #include <cstdint>
 #include <cstring>
 #include <openssl/crypto.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
 
 TLX_CLASS_IMPL(TChiffreurClientServeur)
 
@@ -17,6 +19,8 @@ constexpr size_t PositionTailleClaire = 36;
 constexpr uint32_t ModeSansCasseNiAccents = 3;
 // The largest clear size whose block size is still a 32-bit integer.
 constexpr int32_t TailleMaxClaire = INT32_MAX - 16 - TailleEnteteClientServeur;
+// The work buffer kept from one block to the next.
+constexpr size_t TailleTravailGardee = 64 * 1024;
 
 int32_t LireEntier(const uint8_t* AOctets) {
     int32_t valeur;
@@ -50,8 +54,37 @@ String TexteIdentifiants(const TypeLoginChiffre& ALogin, const TypeMotDePasseChi
 
 } // namespace
 
+struct TChiffreurClientServeur::THachage {
+    EVP_MD* Algorithme = nullptr;
+    EVP_MD_CTX* Contexte = nullptr;
+    ~THachage() {
+        EVP_MD_CTX_free(Contexte);
+        EVP_MD_free(Algorithme);
+    }
+};
+
 TChiffreurClientServeur::TChiffreurClientServeur(StringView ACle)
     : FChiffreur(std::make_unique<TChiffreurAES128>(ACle, CRYPT_MODE_CBC)) {}
+
+void TChiffreurClientServeur::Empreinte(const void* AOctets, size_t ATaille, uint8_t (&AEmpreinte)[16]) {
+    if (!FHachage) {
+        auto h = std::make_unique<THachage>();
+        h->Algorithme = EVP_MD_fetch(TSingletonCryptographieMS::GetContexte(), "MD5", nullptr);
+        h->Contexte = EVP_MD_CTX_new();
+        if (!h->Algorithme || !h->Contexte) {
+            ERR_clear_error();
+            throw EExceptionChiffrement();
+        }
+        FHachage = std::move(h);
+    }
+    unsigned int taille = 0;
+    if (EVP_DigestInit_ex(FHachage->Contexte, FHachage->Algorithme, nullptr) != 1 ||
+        (ATaille > 0 && EVP_DigestUpdate(FHachage->Contexte, AOctets, ATaille) != 1) ||
+        EVP_DigestFinal_ex(FHachage->Contexte, AEmpreinte, &taille) != 1 || taille != 16) {
+        ERR_clear_error();
+        throw EExceptionChiffrement();
+    }
+}
 
 TChiffreurClientServeur::TChiffreurClientServeur(const TypeLoginChiffre& ALogin, const TypeLoginChiffre& ALoginEtendu)
     : TChiffreurClientServeur(TTexteCle(TexteLogin(ALogin, ALoginEtendu)).Texte()) {}
@@ -90,10 +123,10 @@ void TChiffreurClientServeur::ChiffrerAvecVecteur(const TypeVecteurInitialisatio
         ATailleChiffre != TailleApresChiffrement(ATailleAChiffrer))
         throw EExceptionChiffrement();
     auto* bloc = static_cast<uint8_t*>(AChiffre);
-    TypeEmpreinteMD5 empreinte;
-    Md5DeTampon(AAChiffrer, size_t(ATailleAChiffrer), empreinte);
+    uint8_t empreinte[16];
+    Empreinte(AAChiffrer, size_t(ATailleAChiffrer), empreinte);
     std::memcpy(bloc, AVecteur, sizeof(TypeVecteurInitialisation));
-    std::memcpy(bloc + PositionEmpreinte, empreinte.Valeur, sizeof empreinte.Valeur);
+    std::memcpy(bloc + PositionEmpreinte, empreinte, sizeof empreinte);
     std::memcpy(bloc + PositionTailleTotale, &ATailleChiffre, sizeof ATailleChiffre);
     std::memcpy(bloc + PositionTailleClaire, &ATailleAChiffrer, sizeof ATailleAChiffrer);
     FChiffreur->DefinirVecteurInitialisation(AVecteur);
@@ -114,14 +147,15 @@ bool TChiffreurClientServeur::TryDechiffrer(const void* AADechiffrer, int32_t AT
     bool bon = FChiffreur->TryDechiffrer(bloc + TailleEnteteClientServeur, FTravail.data(), taille, tailleChiffree) &&
                taille == uint32_t(ATailleDechiffre);
     if (bon) {
-        TypeEmpreinteMD5 empreinte;
-        Md5DeTampon(FTravail.data(), taille, empreinte);
-        bon = std::memcmp(empreinte.Valeur, bloc + PositionEmpreinte, sizeof empreinte.Valeur) == 0;
+        uint8_t empreinte[16];
+        Empreinte(FTravail.data(), taille, empreinte);
+        bon = CRYPTO_memcmp(empreinte, bloc + PositionEmpreinte, sizeof empreinte) == 0;
     }
-    if (bon) {
-        if (taille > 0) std::memcpy(ADechiffre, FTravail.data(), taille);
-    } else
-        OPENSSL_cleanse(FTravail.data(), FTravail.size());
+    if (bon && taille > 0) std::memcpy(ADechiffre, FTravail.data(), taille);
+    // A cipher lives as long as its connection: nothing of the clear bytes stays with it, nor
+    // the room of a large frame.
+    OPENSSL_cleanse(FTravail.data(), FTravail.size());
+    if (FTravail.capacity() > TailleTravailGardee) TBytes().swap(FTravail);
     return bon;
 }
 

@@ -234,6 +234,15 @@ void TCommunicationIp::AvantTraiterOrdreReseau(const sockaddr_in&, const TypeInf
 
 void TCommunicationIp::EnvoyerTrame(const TypeInfosEchange&, const uint8_t*, uint32_t) {}
 
+TChiffreurClientServeur& TCommunicationIp::ChiffreurReception(const TypeContexteReception&,
+                                                              const TypeInfoFluxDonnees& AReception) {
+    if (!FChiffreurReception || !(FCleReception == AReception.Cle)) {
+        FChiffreurReception = std::make_unique<TChiffreurClientServeur>(AReception.Cle.Vue());
+        FCleReception = AReception.Cle;
+    }
+    return *FChiffreurReception;
+}
+
 bool TCommunicationIp::TraiterEnvoiHost(const sockaddr_in&, const TypeInfosEchange&, uint32_t, const void*, uint32_t) {
     return true;
 }
@@ -370,12 +379,21 @@ void TCommunicationIp::EnvoyerPaquet(const TypeInfosEchange& AInfos, uint32_t AO
 
 void TCommunicationIp::ChiffrerTrame(const uint8_t* ATrame, uint32_t ATaille, const TypeInfoFluxDonnees& AEmission,
                                      TBytes& AChiffree) {
+    AChiffree.clear();
+    TChiffreurClientServeur chiffreur(AEmission.Cle.Vue());
+    AjouterTrameChiffree(ATrame, ATaille, chiffreur, AChiffree);
+}
+
+void TCommunicationIp::AjouterTrameChiffree(const uint8_t* ATrame, uint32_t ATaille, TChiffreurClientServeur& AChiffreur,
+                                            TBytes& ASortie) {
     const int32_t bloc = TChiffreurClientServeur::TailleApresChiffrement(int32_t(ATaille));
-    AChiffree.resize(TailleEnteteTrame + size_t(bloc));
-    AChiffree[0] = 1;
-    AChiffree[1] = 2;
-    Ecrire32(AChiffree.data() + 2, uint32_t(bloc));
-    TChiffreurClientServeur(AEmission.Cle.Vue()).Chiffrer(ATrame, int32_t(ATaille), AChiffree.data() + TailleEnteteTrame, bloc);
+    const size_t debut = ASortie.size();
+    ASortie.resize(debut + TailleEnteteTrame + size_t(bloc));
+    uint8_t* trame = ASortie.data() + debut;
+    trame[0] = 1;
+    trame[1] = 2;
+    Ecrire32(trame + 2, uint32_t(bloc));
+    AChiffreur.Chiffrer(ATrame, int32_t(ATaille), trame + TailleEnteteTrame, bloc);
 }
 
 void TCommunicationIp::EnvoyerOrdreReseau(const TypeInfosEchange& aInfosEchange, const TypeChaineCourte128& ANomOrdre,
@@ -532,7 +550,7 @@ bool TCommunicationIp::ExtraireTrame(TBufferDynamique* AQueue, const TypeContext
             if (AReception.Format != 2) return true;
             const int32_t clair = TChiffreurClientServeur::TailleApresDechiffrement(FClair.data(), taille);
             TBytes trame(static_cast<size_t>(clair));
-            if (!TChiffreurClientServeur(AReception.Cle.Vue()).TryDechiffrer(FClair.data(), taille, trame.data(), clair))
+            if (!ChiffreurReception(AContexte, AReception).TryDechiffrer(FClair.data(), taille, trame.data(), clair))
                 return true;
             RendreTampon(FClair);
             if (trame.size() < TailleEnteteTrame) throw Exception(RS_TailleErronee);

@@ -50,6 +50,7 @@ class TBudgetReception;
 class TJournalResume;
 class TBufferDynamique;
 class TClassBlackListageClientServeur;
+class TChiffreurClientServeur;
 
 // The largest frame a connection may send before it enciphers.
 inline constexpr uint32_t TailleMaxTrameNonAuthentifiee = 64 * 1024;
@@ -206,6 +207,9 @@ public:
     // format-1 frame under the emission key.
     static void ChiffrerTrame(const uint8_t* ATrame, uint32_t ATaille, const TypeInfoFluxDonnees& AEmission,
                               TBytes& AChiffree);
+    // The same with the recipient's cipher, appended to ASortie.
+    static void AjouterTrameChiffree(const uint8_t* ATrame, uint32_t ATaille, TChiffreurClientServeur& AChiffreur,
+                                     TBytes& ASortie);
 
     // Receiving. Takes one frame off the queue: true when a packet came out (identifier 0
     // and no payload for an enciphered frame that cannot be read here), false when the queue
@@ -263,6 +267,10 @@ protected:
     // (a handler may switch the connection to enciphered frames); false when the connection is
     // gone. The engine has no connection: plain frames.
     virtual bool LireFluxReception(const TypeContexteReception& AContexte, TypeInfoFluxDonnees& AReception);
+    // The cipher that reads the enciphered frames of a connection under its reception key. The
+    // engine keeps the last one it made; the TCP server keeps one per connection.
+    virtual TChiffreurClientServeur& ChiffreurReception(const TypeContexteReception& AContexte,
+                                                        const TypeInfoFluxDonnees& AReception);
     // Waits for a signal to leave before a socket closes (100 ms; tests shorten it).
     virtual void PatienterAvantFermeture();
     // The addressing written in a packet and an order message for the recipients AInfos
@@ -313,6 +321,8 @@ private:
     // The block the packet is joined in before it is compressed, kept from frame to frame.
     struct TCompresseur;
     std::unique_ptr<TCompresseur> FCompresseur;
+    TypeChaineCourte60 FCleReception; // the key of FChiffreurReception
+    std::unique_ptr<TChiffreurClientServeur> FChiffreurReception;
 };
 
 // A port given as a number or as a service name of the services database for AProtocole ("tcp",

@@ -208,6 +208,8 @@ void TCommunicationTcp::EnvoyerTrameSurSocket(TSocketTcp* ASocket, const uint8_t
         DeconnecterSocket(ASocket, MDA_Aucun);
     } else if (connue) {
         ApresEmission(ASocket, ident, enAttente, false);
+        // Once the connection's state is written: the socket may report progress or an error now.
+        ASocket->Pousser();
     }
     FTimerKeepAlive->SetActive(FKeepAlive);
 }

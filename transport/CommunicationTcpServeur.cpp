@@ -9,6 +9,7 @@
 #include "platform/Memoire.h"
 #include "transport/BlackListageClientServeur.h"
 #include "transport/BufferDynamique.h"
+#include "transport/ChiffreurClientServeur.h"
 #include "transport/ExceptionsReseau.h"
 #include "transport/IPAddress.h"
 #include "transport/SocketTcp.h"
@@ -16,6 +17,7 @@
 #include "users/TablesUtilisateurs.h"
 
 #include <cstring>
+#include <openssl/crypto.h>
 
 TLX_CLASS_IMPL(TCommunicationTcpServeur)
 
@@ -170,6 +172,7 @@ TypeClientIP TCommunicationTcpServeur::NouveauClient(TSocketTcp* ASocket, const 
 }
 
 void TCommunicationTcpServeur::LibererClient(const TypeClientIP& AClient) {
+    OublierChiffreur(AClient.IdentConnexion);
     for (TBufferDynamique* queue : AClient.BuffersCommunication)
         if (queue) queue->ReleaseRef();
     delete AClient.TimerInactivite;
@@ -305,6 +308,7 @@ void TCommunicationTcpServeur::ReinitialiserClientAContacter(const TSocketTcp* A
 
 void TCommunicationTcpServeur::FermerSocket(TSocketTcp* ASocket, bool AApresEnvoi) {
     if (!ASocket) return;
+    ViderGroupe(); // what waits (a disconnection signal among it) leaves before
     if (!AApresEnvoi) {
         ASocket->Fermer();
         return;
@@ -318,6 +322,13 @@ void TCommunicationTcpServeur::FermerSocket(TSocketTcp* ASocket, bool AApresEnvo
 }
 
 void TCommunicationTcpServeur::DetruireSocket(TSocketTcp* ASocket) {
+    // What waits for a lost connection goes with it.
+    for (TEnAttente& e : FEnAttente)
+        if (e.Socket == ASocket) {
+            FIndexEnAttente.erase(e.Ident);
+            e.Trames.clear();
+            e.Socket = nullptr;
+        }
     FSockets.erase(ASocket);
 }
 
@@ -580,41 +591,162 @@ void TCommunicationTcpServeur::SetInfosFlux(TSocketTcp* ASocket, const TypeInfos
 
 void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos, const uint8_t* ATrame, uint32_t ATaille) {
     if (!FTableClientConnecte) return;
+    if (AInfos.Genre == GE_Unique) {
+        uint32_t numero;
+        TypeClientIP parent;
+        if (!TrouverParentClientConnecte(AInfos.IdentConnexion, numero, parent) || !parent.SocketClient) return;
+        const auto attente = FIndexEnAttente.find(parent.IdentConnexion);
+        EnvoyerA(parent.IdentConnexion, parent.SocketClient, parent.InfosFluxDonnees[SensEmission],
+                 attente == FIndexEnAttente.end() ? nullptr : &FEnAttente[attente->second], ATrame, ATaille);
+        RendreTampon(FChiffree);
+        return;
+    }
+    if (AInfos.Genre == GE_Diffusion || AInfos.Genre > GE_TousLoguesAvecBasePublieeDemandee) return;
+    const bool groupe = FNiveauGroupe > 0;
+    const uint32_t indice = uint32_t(FTramesGroupe.size());
+    if (groupe) FTramesGroupe.emplace_back(ATrame, ATrame + ATaille);
     struct TDestinataire {
+        int32_t Ident;
         TSocketTcp* Socket;
         TypeInfoFluxDonnees Emission;
     };
     std::vector<TDestinataire> destinataires;
-    if (AInfos.Genre == GE_Unique) {
-        uint32_t numero;
-        TypeClientIP parent;
-        if (TrouverParentClientConnecte(AInfos.IdentConnexion, numero, parent) && parent.SocketClient)
-            destinataires.push_back({parent.SocketClient, parent.InfosFluxDonnees[SensEmission]});
-    } else if (AInfos.Genre != GE_Diffusion && AInfos.Genre <= GE_TousLoguesAvecBasePublieeDemandee) {
-        destinataires.reserve(FTableClientConnecte->NombreArticles());
-        for (uint32_t n : *FTableClientConnecte) {
-            const TypeClientIP& c = FTableClientConnecte->Client(n);
-            if (!c.Direct() || !c.SocketClient || c.IdentConnexion == AInfos.IdentConnexion) continue;
-            bool pris = true;
-            switch (AInfos.Genre) {
-            case GE_TousLogues:
-            case GE_TousLoguesSauf: pris = c.Logue(); break;
-            case GE_TousLoguesAvecBasePublieeDemandee: pris = c.Logue() && c.GenreBaseDemandee == GBD_BasePubliee; break;
-            default: break;
+    std::vector<TEnAttente> changees; // waited under an emission that changed since
+    if (!groupe) destinataires.reserve(FTableClientConnecte->NombreArticles());
+    for (uint32_t n : *FTableClientConnecte) {
+        const TypeClientIP& c = FTableClientConnecte->Client(n);
+        if (!c.Direct() || !c.SocketClient || c.IdentConnexion == AInfos.IdentConnexion) continue;
+        bool pris = true;
+        switch (AInfos.Genre) {
+        case GE_TousLogues:
+        case GE_TousLoguesSauf: pris = c.Logue(); break;
+        case GE_TousLoguesAvecBasePublieeDemandee: pris = c.Logue() && c.GenreBaseDemandee == GBD_BasePubliee; break;
+        default: break;
+        }
+        if (!pris) continue;
+        const TypeInfoFluxDonnees& emission = c.InfosFluxDonnees[SensEmission];
+        if (!groupe) {
+            destinataires.push_back({c.IdentConnexion, c.SocketClient, emission});
+            continue;
+        }
+        auto [it, nouveau] = FIndexEnAttente.try_emplace(c.IdentConnexion, FEnAttente.size());
+        if (nouveau) {
+            FEnAttente.push_back({c.IdentConnexion, c.SocketClient, emission, {}});
+        } else {
+            TEnAttente& e = FEnAttente[it->second];
+            if (e.Socket != c.SocketClient || e.Emission.Format != emission.Format || !(e.Emission.Cle == emission.Cle)) {
+                changees.push_back(std::move(e));
+                e = TEnAttente{c.IdentConnexion, c.SocketClient, emission, {}};
             }
-            if (pris) destinataires.push_back({c.SocketClient, c.InfosFluxDonnees[SensEmission]});
+        }
+        FEnAttente[it->second].Trames.push_back(indice);
+    }
+    // After the walk over the rows: a send may close a connection. The rows stay until the
+    // loop reports the sockets' losses.
+    if (!changees.empty()) {
+        std::vector<TBytes> trames = FTramesGroupe; // the group may be emptied meanwhile
+        for (TEnAttente& e : changees) {
+            FChiffree.clear();
+            for (uint32_t i : e.Trames) AjouterPourConnexion(e.Ident, e.Emission, trames[i].data(), uint32_t(trames[i].size()));
+            EnvoyerTrameSurSocket(e.Socket, FChiffree.data(), uint32_t(FChiffree.size()));
         }
     }
-    // Sending may close a connection; its row stays until the socket reports the loss.
-    for (const TDestinataire& d : destinataires) {
-        if (d.Emission.Format == 2) {
-            ChiffrerTrame(ATrame, ATaille, d.Emission, FChiffree);
-            EnvoyerTrameSurSocket(d.Socket, FChiffree.data(), uint32_t(FChiffree.size()));
-        } else {
-            EnvoyerTrameSurSocket(d.Socket, ATrame, ATaille);
+    for (const TDestinataire& d : destinataires) EnvoyerA(d.Ident, d.Socket, d.Emission, nullptr, ATrame, ATaille);
+    RendreTampon(FChiffree);
+}
+
+void TCommunicationTcpServeur::AjouterPourConnexion(int32_t AIdent, const TypeInfoFluxDonnees& AEmission,
+                                                    const uint8_t* ATrame, uint32_t ATaille) {
+    if (AEmission.Format == 2)
+        AjouterTrameChiffree(ATrame, ATaille, ChiffreurEmission(AIdent, AEmission), FChiffree);
+    else
+        FChiffree.insert(FChiffree.end(), ATrame, ATrame + ATaille);
+}
+
+void TCommunicationTcpServeur::EnvoyerA(int32_t AIdent, TSocketTcp* ASocket, const TypeInfoFluxDonnees& AEmission,
+                                        TEnAttente* APrecedentes, const uint8_t* ATrame, uint32_t ATaille) {
+    const bool precedentes = APrecedentes && !APrecedentes->Trames.empty();
+    if (!precedentes && AEmission.Format != 2) {
+        if (ATrame) EnvoyerTrameSurSocket(ASocket, ATrame, ATaille);
+        return;
+    }
+    FChiffree.clear();
+    if (precedentes) {
+        for (uint32_t i : APrecedentes->Trames) {
+            const TBytes& t = FTramesGroupe[i];
+            AjouterPourConnexion(APrecedentes->Ident, APrecedentes->Emission, t.data(), uint32_t(t.size()));
         }
+        APrecedentes->Trames.clear();
+        FIndexEnAttente.erase(APrecedentes->Ident);
+    }
+    if (ATrame) AjouterPourConnexion(AIdent, AEmission, ATrame, ATaille);
+    if (!FChiffree.empty()) EnvoyerTrameSurSocket(ASocket, FChiffree.data(), uint32_t(FChiffree.size()));
+}
+
+void TCommunicationTcpServeur::FermerGroupe() {
+    if (FNiveauGroupe > 0) --FNiveauGroupe;
+    ViderGroupe();
+}
+
+void TCommunicationTcpServeur::ViderGroupe() {
+    if (FEnAttente.empty()) {
+        FTramesGroupe.clear();
+        return;
+    }
+    // Taken out first: a send may close a connection, which empties the group again.
+    std::vector<TEnAttente> enAttente = std::move(FEnAttente);
+    std::vector<TBytes> trames = std::move(FTramesGroupe);
+    FEnAttente.clear();
+    FTramesGroupe.clear();
+    FIndexEnAttente.clear();
+    for (TEnAttente& e : enAttente) {
+        if (e.Trames.empty() || !FTableClientConnecte) continue;
+        // The same connection on the same socket, still there.
+        const TypeClientIP* ligne = Client(FTableClientConnecte->ChercherSocket(e.Socket));
+        if (!ligne || ligne->IdentConnexion != e.Ident) continue;
+        FChiffree.clear();
+        for (uint32_t i : e.Trames) AjouterPourConnexion(e.Ident, e.Emission, trames[i].data(), uint32_t(trames[i].size()));
+        EnvoyerTrameSurSocket(e.Socket, FChiffree.data(), uint32_t(FChiffree.size()));
     }
     RendreTampon(FChiffree);
+}
+
+namespace {
+
+template <class TTable>
+TChiffreurClientServeur& ChiffreurDeTable(TTable& ATable, int32_t AIdent, const TypeInfoFluxDonnees& AFlux) {
+    auto& c = ATable[AIdent];
+    if (!c.Chiffreur || !(c.Cle == AFlux.Cle)) {
+        c.Chiffreur = std::make_unique<TChiffreurClientServeur>(AFlux.Cle.Vue());
+        c.Cle = AFlux.Cle;
+    }
+    return *c.Chiffreur;
+}
+
+template <class TTable>
+void OublierDeTable(TTable& ATable, int32_t AIdent) {
+    const auto it = ATable.find(AIdent);
+    if (it == ATable.end()) return;
+    OPENSSL_cleanse(&it->second.Cle, sizeof it->second.Cle);
+    ATable.erase(it);
+}
+
+} // namespace
+
+TChiffreurClientServeur& TCommunicationTcpServeur::ChiffreurEmission(int32_t AIdent, const TypeInfoFluxDonnees& AEmission) {
+    return ChiffreurDeTable(FChiffreurs, AIdent, AEmission);
+}
+
+TChiffreurClientServeur& TCommunicationTcpServeur::ChiffreurReception(const TypeContexteReception& AContexte,
+                                                                      const TypeInfoFluxDonnees& AReception) {
+    // Frames read outside a connection (none named) use the engine's own.
+    if (AContexte.IdentConnexion == 0) return TCommunicationTcp::ChiffreurReception(AContexte, AReception);
+    return ChiffreurDeTable(FChiffreursReception, AContexte.IdentConnexion, AReception);
+}
+
+void TCommunicationTcpServeur::OublierChiffreur(int32_t AIdent) {
+    OublierDeTable(FChiffreurs, AIdent);
+    OublierDeTable(FChiffreursReception, AIdent);
 }
 
 // What bounds each connection ---------------------------------------------------------------------

@@ -117,6 +117,17 @@ public:
     String GetPortServeur() override { return FPortLocal; }
     void AvantTraiterOrdreReseau(const sockaddr_in&, const TypeInfosEchange&, uint32_t) override {}
     void EnvoyerTrame(const TypeInfosEchange& AInfos, const uint8_t* ATrame, uint32_t ATaille) override;
+    // A group of frames, opened while an order runs and closed once its reply has left: frames
+    // for several connections wait in the group, each connection's in its own list; a frame for
+    // one connection leaves at once, after what waits for it, in one write. Closing a group
+    // (nested ones too) sends what waits, one write per connection. So the author of a change
+    // gets its reply before the loop over the other recipients, and each recipient gets the
+    // frames of one change (request start, the change, request end) in one write. Closing a
+    // socket sends what waits first.
+    void OuvrirGroupe() { ++FNiveauGroupe; }
+    void FermerGroupe();
+    // Sends what waits in the group now (before waiting for an answer), the group staying open.
+    void EnvoyerGroupe() { ViderGroupe(); }
     bool TraiterEnvoiHost(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
                           const void* AParametre, uint32_t ATaille) override;
     bool TraiterDeconnexion(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t AOrdreId,
@@ -259,6 +270,8 @@ protected:
     void TrameRetiree(const TypeContexteReception& AContexte) override;
     void ApresLecture(TSocketTcp* ASocket, int32_t AIdentConnexion, TBufferDynamique* AQueue, bool ATrameLue) override;
     void ApresEmission(TSocketTcp* ASocket, int32_t AIdentConnexion, int64_t AEnAttente, bool AProgres) override;
+    TChiffreurClientServeur& ChiffreurReception(const TypeContexteReception& AContexte,
+                                                const TypeInfoFluxDonnees& AReception) override;
 
 private:
     // What bounds one connection, beside its row.
@@ -315,7 +328,36 @@ private:
     std::unique_ptr<TMinuterie> FTimerConnexionClients;
     // Every socket of a connection or a peer to contact, owned until its loss.
     std::map<TSocketTcp*, std::unique_ptr<TSocketTcp>> FSockets;
-    TBytes FChiffree; // a frame enciphered for one recipient
+    TBytes FChiffree; // the frames of one write to one recipient, enciphered for it
+
+    // The frames that wait in the open group for one connection (its direct row).
+    struct TEnAttente {
+        int32_t Ident = 0;
+        TSocketTcp* Socket = nullptr;
+        TypeInfoFluxDonnees Emission;
+        std::vector<uint32_t> Trames; // indices in FTramesGroupe
+    };
+    // The frame for one connection, after what waits for it (APrecedentes, may be null), in one write.
+    void EnvoyerA(int32_t AIdent, TSocketTcp* ASocket, const TypeInfoFluxDonnees& AEmission,
+                  TEnAttente* APrecedentes, const uint8_t* ATrame, uint32_t ATaille);
+    // Appends a frame as it leaves for that connection (enciphered when its emission is).
+    void AjouterPourConnexion(int32_t AIdent, const TypeInfoFluxDonnees& AEmission, const uint8_t* ATrame,
+                              uint32_t ATaille);
+    // Sends everything that waits, one write per connection.
+    void ViderGroupe();
+    // The connection's ciphers, kept while its keys stay: building one from the key text per
+    // frame cost more than enciphering a small frame.
+    TChiffreurClientServeur& ChiffreurEmission(int32_t AIdent, const TypeInfoFluxDonnees& AEmission);
+    void OublierChiffreur(int32_t AIdent);
+    int32_t FNiveauGroupe = 0;
+    std::vector<TBytes> FTramesGroupe;
+    std::vector<TEnAttente> FEnAttente;
+    std::unordered_map<int32_t, size_t> FIndexEnAttente; // connection -> its list in FEnAttente
+    struct TChiffreurConnexion {
+        TypeChaineCourte60 Cle;
+        std::unique_ptr<TChiffreurClientServeur> Chiffreur;
+    };
+    std::unordered_map<int32_t, TChiffreurConnexion> FChiffreurs, FChiffreursReception;
     TypeLimitesConnexions FLimites;
     TBudgetReception FBudget;
     std::unordered_map<int32_t, TSuivi> FSuivis;

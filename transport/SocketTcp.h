@@ -57,6 +57,9 @@ public:
     // Asks for the read event from the loop, for input that waited while the connection was
     // not read (with the system, or already in the connection's queue).
     virtual void DemanderLecture() {}
+    // Hands what the socket took to the system now rather than at the loop's next pass, so
+    // that a frame leaves before the sender goes on to the next recipient.
+    virtual void Pousser() {}
 
     TEvenement SurLecture;
     TEvenement SurEcriture;

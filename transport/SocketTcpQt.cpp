@@ -49,6 +49,10 @@ public:
         return FSocket->write(static_cast<const char*>(ATampon), ATaille);
     }
 
+    void Pousser() override {
+        if (Connecte() && !FFermetureEnCours && FSocket->bytesToWrite() > 0) FSocket->flush();
+    }
+
     bool Connecte() const override { return FSocket->state() == QAbstractSocket::ConnectedState; }
     sockaddr_in AdresseDistante() const override {
         sockaddr_in a{};

@@ -440,6 +440,8 @@ void TVqClientServeur::LireReponse(TOrdreReseau* AOrdre, IInterface* AContexte, 
 }
 
 void TVqClientServeur::Attendre() {
+    // What an order running here sent to several connections must not wait for this answer.
+    if (FTcp) FTcp->EnvoyerGroupe();
     FAttenteTerminee = false;
     const bool avecFenetre = AvecFenetreAttente();
     const auto debut = std::chrono::steady_clock::now();
@@ -544,6 +546,22 @@ bool TVqClientServeur::DeserialiserEtGererOrdreReseauUdp(const TypeInfosEchange&
 bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchange& AConnexion,
                                            const sockaddr_in& AAdresse, const TBytes& AOrdre,
                                            int32_t AIdentifiantInterlocuteur) {
+    // What the order sends to several connections (request start and end, committed changes)
+    // leaves after its reply, one write per connection.
+    struct TGroupe {
+        TCommunicationTcpServeur* Tcp;
+        explicit TGroupe(TCommunicationTcpServeur* ATcp) : Tcp(ATcp) {
+            if (Tcp) Tcp->OuvrirGroupe();
+        }
+        ~TGroupe() {
+            if (!Tcp) return;
+            try {
+                Tcp->FermerGroupe();
+            } catch (const Exception&) {
+                // a connection failed meanwhile: its loss is reported by the loop
+            }
+        }
+    } groupe(AGenre == GenreCommunicationTcp && TcpActif() ? FTcp.get() : nullptr);
     std::unique_ptr<TObject> objet;
     // Before the order is read, its sender may be waiting.
     bool avecReponse = !AvecOrdresEnAttente();

@@ -30,6 +30,14 @@ TEST(ChiffreurAES128, PaddedOperationsRestartFromTheVector) {
     EXPECT_EQ(c.Chiffrer(TBytes()), Hex("c84af0b613435d5d9182801a9bd9320b"));
     EXPECT_EQ(c.Dechiffrer(ChiffreNistPadding), ClairNist);
     EXPECT_EQ(c.Dechiffrer(Hex("c84af0b613435d5d9182801a9bd9320b")), TBytes());
+    // Another vector on the kept key, then enciphering again after deciphering.
+    const TypeVecteurInitialisation zero = {};
+    c.DefinirVecteurInitialisation(zero);
+    const TBytes sousZero = c.Chiffrer(ClairNist);
+    EXPECT_NE(sousZero, ChiffreNistPadding);
+    EXPECT_EQ(c.Dechiffrer(sousZero), ClairNist);
+    c.DefinirVecteurInitialisation(VecteurNist);
+    EXPECT_EQ(c.Chiffrer(ClairNist), ChiffreNistPadding);
 
     // A key text: the MD5 digest of its UTF-8 bytes.
     TChiffreurAES128 texte(u"clé", CRYPT_MODE_CBC);

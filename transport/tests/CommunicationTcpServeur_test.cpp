@@ -500,6 +500,34 @@ TEST_F(ServeurTcp, PeersToContact) {
     // Packets of the contacted peer are its connection's, whatever connection they name.
     autre.EnvoyerOrdre(TCommunicationTcpServeur::AuClient(1), CM_ECHO);
     EXPECT_TRUE(Attendre([&] { return Raisons.empty() && NombreClients() == 1; }));
+    // The peer answers this server's host record; its answer is not answered again (which
+    // would go on without end).
+    struct TCompteurHotes {
+        TCommunicationTcpServeur* Pair;
+        int Hotes = 0;
+        bool Echo = false;
+        bool Hote(const sockaddr_in& A, const TypeInfosEchange& I, uint32_t O, const void* P, uint32_t T) {
+            ++Hotes;
+            return Pair->TraiterEnvoiHost(A, I, O, P, T);
+        }
+        bool Repondu(const sockaddr_in&, const TypeInfosEchange&, uint32_t, const void*, uint32_t) {
+            Echo = true;
+            return true;
+        }
+    } pairHotes{&autre};
+    // The peer's own handler of host records, counted.
+    const_cast<TypeOrdreReseau*>(autre.TableOrdreReseau().Chercher(CM_ENVOYER_HOST))->TraitementOrdre =
+        Methode<&TCompteurHotes::Hote>(&pairHotes);
+    autre.DefinirOrdreReseau(CM_ECHO, u"CM_ECHO", 0, 100, Methode<&TCompteurHotes::Repondu>(&pairHotes));
+    TypeEnvoiHostClient moi;
+    std::memset(static_cast<void*>(&moi), 0, sizeof moi);
+    moi.GenreProcess = GP_Serveur;
+    FServeur->EnvoyerHostClient(TCommunicationTcpServeur::AuClient(1), &moi);
+    ASSERT_TRUE(Attendre([&] { return pairHotes.Hotes >= 1; }));
+    // An echo through this server comes back after whatever it answered before.
+    autre.EnvoyerOrdre(TCommunicationTcpServeur::AuClient(1), CM_ECHO);
+    ASSERT_TRUE(Attendre([&] { return pairHotes.Echo; }));
+    EXPECT_EQ(pairHotes.Hotes, 1);
 
     // The peer gone, it is contacted again.
     ASSERT_TRUE(autre.Desactiver());
@@ -892,6 +920,7 @@ protected:
         return t;
     }
     TSocketFaux FSocket;
+    TSocketFaux FAutre; // for a second connection, which the table outlives
     TBufferDynamique* FQueue = nullptr;
 };
 
@@ -954,3 +983,76 @@ TEST(ChallengeTcp, AnswerHoldsTheSourceAtTheMaskedPositions) {
 }
 
 } // namespace
+
+namespace {
+
+// The packets of a byte stream of frames, read as a connection under AReception reads them.
+std::vector<TypePaquetRecu> Paquets(TCommunicationIp& AMoteur, const TBytes& AOctets, const TypeInfoFluxDonnees& AReception) {
+    TBufferDynamique queue;
+    queue.Put(AOctets.data(), uint32_t(AOctets.size()));
+    std::vector<TypePaquetRecu> paquets;
+    TypePaquetRecu p;
+    while (AMoteur.ExtraireTrame(&queue, TypeContexteReception{}, AReception, p)) paquets.push_back(std::move(p));
+    EXPECT_EQ(queue.Size(), 0u);
+    return paquets;
+}
+
+std::vector<uint8_t> Valeurs(const std::vector<TypePaquetRecu>& APaquets) {
+    std::vector<uint8_t> v;
+    for (const TypePaquetRecu& p : APaquets) v.push_back(p.Parametre.empty() ? 0 : p.Parametre[0]);
+    return v;
+}
+
+} // namespace
+
+// While an order runs, what goes to several connections waits; a frame for one connection takes
+// what waits for it along; closing the group or a socket sends the rest, one write each.
+TEST_F(EnvoiSurSocket, AGroupHoldsBroadcastsUntilTheReplyAndWritesOncePerRecipient) {
+    TSocketFaux& autre = FAutre;
+    TypeClientIP c;
+    c.IdentConnexion = c.IdentConnexionParent = 98;
+    c.SocketClient = &autre;
+    c.BuffersCommunication[0] = new TBufferDynamique;
+    c.BuffersCommunication[1] = new TBufferDynamique;
+    c.InfosFluxDonnees[SensEmission].Format = 2;
+    c.InfosFluxDonnees[SensEmission].Cle = kCle;
+    c.Statut = AutoriseConsult;
+    FServeur->TableClientConnecte()->Inserer(&c);
+    Modifier(99, [](TypeClientIP& l) { l.Statut = AutoriseConsult; });
+    TypeInfoFluxDonnees clair, chiffre;
+    chiffre.Format = 2;
+    chiffre.Cle = kCle;
+    auto envoyer = [&](TypeInfosEchange AInfos, uint8_t AValeur) {
+        FServeur->EnvoyerOrdreRecord(AInfos, CM_ECHO, &AValeur, 1);
+    };
+
+    FServeur->OuvrirGroupe();
+    envoyer({0, GE_TousLogues}, 1);
+    envoyer({0, GE_TousConnectes}, 2);
+    EXPECT_TRUE(FSocket.Envoye.empty());
+    EXPECT_TRUE(autre.Envoye.empty());
+    // The author's reply: what waited for it and the reply, in one write; the others still wait.
+    envoyer({99, GE_Unique}, 3);
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, FSocket.Envoye, clair)), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(FSocket.Pieces.size(), 1u);
+    EXPECT_TRUE(autre.Envoye.empty());
+    FServeur->FermerGroupe();
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, autre.Envoye, chiffre)), (std::vector<uint8_t>{1, 2}));
+    EXPECT_EQ(autre.Pieces.size(), 1u);
+
+    // Outside a group every frame leaves at once, enciphered with the kept cipher.
+    autre.Envoye.clear();
+    envoyer({0, GE_TousLogues}, 4);
+    envoyer({0, GE_TousLogues}, 5);
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, autre.Envoye, chiffre)), (std::vector<uint8_t>{4, 5}));
+
+    // A connection closed while a group is open gets what waited for it first.
+    autre.Envoye.clear();
+    FServeur->OuvrirGroupe();
+    envoyer({0, GE_TousLogues}, 6);
+    FServeur->DeconnecterClient(98, MDA_Aucun, 0);
+    EXPECT_TRUE(autre.Ferme);
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, autre.Envoye, chiffre)), (std::vector<uint8_t>{6}));
+    FServeur->FermerGroupe();
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, FSocket.Envoye, clair)), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6}));
+}

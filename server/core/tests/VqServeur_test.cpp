@@ -127,7 +127,8 @@ TEST_F(LoginServeur, WrongPasswordsGatherPenaltyPointsUntilTheAddressIsBanned) {
     client.Identifier(u"marie", u"faux");
     client.Authentifier();
     EXPECT_FALSE(BlackList->AutoriserEvenement(u"127.0.0.1", String(), delai));
-    // The banned address is no longer served.
+    // The banned address is no longer served: what it sends next closes its connection.
+    client.EnvoyerMessage(CM_DEMANDER_HOST, TBytes());
     EXPECT_TRUE(essaitcp::Attendre([&] { return ConnexionsServeur().empty(); }));
     EXPECT_EQ(Service->Valeur, 0u);
 }

@@ -1,0 +1,306 @@
+#pragma once
+// What the benchmarks of the real server share: the executable started in a folder of its own
+// with free ports, its output read line by line, its CPU and memory; clients made of the
+// project's client-side classes. Included by one file of each benchmark executable.
+
+#include "server/core/tests/ServeurEssai.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/serialisation/BinaryFormatterWithSize.h"
+#include "server/application/ServicesInfosServeur.h"
+#include "server/transfers/CommandesTransfertFlux.h"
+#include "server/transfers/InfosFluxServeur.h"
+#include "storedtables/tests/BaseBrvEssai.h"
+#include "tables/common/ServicesBase.h"
+#include "transport/FluxZlib.h"
+#include "transport/InterlocuteursReseau.h"
+#include "transport/orders/ComportementsCS.h"
+#include "transport/invocation/OrdreInvocationService.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <netinet/in.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+TLX_SERVICE_IMPL(IServiceEssaiServeur)
+TLX_CLASS_IMPL(essai_serveur::TServiceEssaiServeur)
+TLX_CLASS_IMPL(TGestionBaseUtilisateursEssai)
+TLX_CLASS_IMPL(TServiceUtilisateurEssai)
+TLX_CLASS_IMPL(TBaseXiBrvEssai)
+TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
+TLX_CLASS_IMPL(TNetBaseBrvEssai)
+
+namespace fs = std::filesystem;
+using namespace essai_serveur;
+using Horloge = std::chrono::steady_clock;
+
+namespace {
+
+
+constexpr const char* kMotDePasse = "mot-de-passe-du-banc";
+constexpr int32_t kInterlocuteur = 1;
+
+double Secondes(Horloge::time_point ADebut) {
+    return std::chrono::duration<double>(Horloge::now() - ADebut).count();
+}
+
+void Ligne(const char* AFigure, double AValeur, const char* AUnite, double AReference, double ARatio,
+           const char* ABut) {
+    std::printf("%-46s %10.3f %-6s reference %10.3f %-6s ratio %6.2f  goal %s\n", AFigure, AValeur, AUnite, AReference,
+                AUnite, ARatio, ABut);
+    std::fflush(stdout);
+}
+
+uint16_t PortLibre(int AType) {
+    const int fd = socket(AF_INET, AType, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t n = sizeof a;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+    close(fd);
+    return ntohs(a.sin_port);
+}
+
+// The real executable, its standard output read line by line.
+class TServeurBanc {
+public:
+    explicit TServeurBanc(const fs::path& ADossier) {
+        std::vector<std::string> env = {"PATH=/usr/bin:/bin",
+                                        "HOME=" + ADossier.string(),
+                                        "XDG_DATA_HOME=" + (ADossier / "data").string(),
+                                        "XDG_CONFIG_HOME=" + (ADossier / "config").string(),
+                                        "TLX_LOCK_DIR=" + ADossier.string(),
+                                        "TLX_REGISTRY_DIR=" + (ADossier / "registre").string(),
+                                        "TLX_FICHIER_MOT_DE_PASSE_SPR=" + (ADossier / "spr").string()};
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        int tube[2];
+        if (pipe2(tube, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
+        const char* autre = std::getenv("TLX_BENCH_SERVEUR");
+        std::string exe = autre ? autre : TLX_SERVEUR;
+        char* argv[] = {exe.data(), nullptr};
+        if (posix_spawn(&FPid, exe.c_str(), &actions, nullptr, argv, envp.data()) != 0) FPid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(tube[1]);
+        FSortie = tube[0];
+    }
+    ~TServeurBanc() {
+        if (FPid > 0) Arreter();
+        if (FSortie >= 0) close(FSortie);
+    }
+    std::string Ligne(int ADelaiMs = 600000) {
+        for (;;) {
+            const size_t fin = FTampon.find('\n');
+            if (fin != std::string::npos) {
+                std::string ligne = FTampon.substr(0, fin);
+                FTampon.erase(0, fin + 1);
+                return ligne;
+            }
+            pollfd p{FSortie, POLLIN, 0};
+            if (poll(&p, 1, ADelaiMs) <= 0) return {};
+            char b[512];
+            const ssize_t n = read(FSortie, b, sizeof b);
+            if (n <= 0) return {};
+            FTampon.append(b, size_t(n));
+        }
+    }
+    // SIGTERM, then waits for the end.
+    void Arreter() {
+        if (FPid <= 0) return;
+        kill(FPid, SIGTERM);
+        int etat = 0;
+        waitpid(FPid, &etat, 0);
+        FPid = -1;
+    }
+    // Until it used less than 1 ms of CPU in 200 ms (at most a minute).
+    void AttendreRepos() const {
+        for (int i = 0; i < 300; ++i) {
+            const int64_t avant = TempsCpu();
+            essaitcp::Traiter(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (TempsCpu() - avant < 1000000) return;
+        }
+    }
+    // The run time of all its threads so far, in nanoseconds.
+    int64_t TempsCpu() const {
+        int64_t total = 0;
+        std::error_code e;
+        for (const auto& t : fs::directory_iterator("/proc/" + std::to_string(FPid) + "/task", e)) {
+            std::ifstream f(t.path() / "schedstat");
+            int64_t ns = 0;
+            if (f >> ns) total += ns;
+        }
+        return total;
+    }
+    pid_t Pid() const { return FPid; }
+    int64_t MemoireResidente() const {
+        std::ifstream f("/proc/" + std::to_string(FPid) + "/status");
+        std::string ligne;
+        while (std::getline(f, ligne))
+            if (ligne.rfind("VmRSS:", 0) == 0) return std::atoll(ligne.c_str() + 6) * 1024;
+        return 0;
+    }
+
+private:
+    pid_t FPid = -1;
+    int FSortie = -1;
+    std::string FTampon;
+};
+
+[[maybe_unused]] TBytes LireFichier(const fs::path& AChemin) {
+    const int fd = open(AChemin.c_str(), O_RDONLY);
+    TBytes octets(size_t(fs::file_size(AChemin)));
+    size_t fait = 0;
+    while (fait < octets.size()) {
+        const ssize_t n = read(fd, octets.data() + fait, octets.size() - fait);
+        if (n <= 0) break;
+        fait += size_t(n);
+    }
+    close(fd);
+    return octets;
+}
+
+// A folder for the server: its settings on free ports, the super user's password, no cap on
+// the identifications of one address (every log-in comes from the loopback). Removed at the end
+// unless kept (AGarde).
+struct TDossierBanc {
+    TDossierBanc(const fs::path& ADossier, bool AGarde) : Dossier(ADossier), Garde(AGarde) {
+        fs::create_directories(Dossier);
+        umask(077);
+        std::ofstream(Dossier / "spr") << kMotDePasse << "\n";
+        PortTcp = PortLibre(SOCK_STREAM);
+        PortUdp = PortLibre(SOCK_DGRAM);
+        const fs::path config = Dossier / "config" / "Veltrane" / "TLX" / "SERVEUR";
+        fs::create_directories(config);
+        std::ofstream(config / "tlxserveur.xcfg")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT VERSION=\"22.0.1.11\">"
+            << "<ParametresConnexionServeur VERSION=\"1\"><DeconnexionClientsTcpMorts>false</DeconnexionClientsTcpMorts>"
+            << "<ActivationUDP>true</ActivationUDP><PortUDP>" << PortUdp << "</PortUDP><PortTCP>" << PortTcp
+            << "</PortTCP></ParametresConnexionServeur></ROOT>\n";
+        Base = Dossier / "data" / "Veltrane" / "TLX" / "SERVEUR" / "BaseServeur.tlx";
+        fs::create_directories(Dossier / "registre");
+        std::ofstream(Dossier / "registre" / "HKEY_LOCAL_MACHINE.xml")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Registre><Cle Nom=\"Software\"><Cle Nom=\"Veltrane\">"
+            << "<Cle Nom=\"Reseau\"><Valeur Nom=\"NbMaxIdentificationsParMinute\" Type=\"REG_DWORD\">0</Valeur>"
+            << "</Cle></Cle></Cle></Registre>\n";
+    }
+    ~TDossierBanc() {
+        std::error_code e;
+        if (!Garde) fs::remove_all(Dossier, e);
+    }
+    fs::path Dossier, Base;
+    bool Garde;
+    uint16_t PortTcp = 0, PortUdp = 0;
+};
+
+// Raises the limit of open files of this process (and of the processes it starts).
+void LeverLimiteFichiers(rlim_t ALimite) {
+    rlimit r;
+    if (getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_max > r.rlim_cur) {
+        r.rlim_cur = std::min<rlim_t>(r.rlim_max, ALimite);
+        setrlimit(RLIMIT_NOFILE, &r);
+    }
+}
+
+class TClientBanc {
+public:
+    explicit TClientBanc(uint16_t APort, TypeStatutConnection AStatut = DemandeModif) : Client(APort) {
+        const uint8_t identification = Client.Identifier(u"SPR", FromUtf8(kMotDePasse));
+        const uint8_t authentification = identification == 0 ? Client.Authentifier() : 0xFF;
+        const auto login = authentification == 0 ? Client.Login(AStatut) : std::pair{NonAutorise, uint8_t(0xFF)};
+        if (login.first == NonAutorise)
+            throw Exception(Format(u"connexion refusée (%d, %d, %d)",
+                                   {int32_t(identification), int32_t(authentification), int32_t(login.second)}));
+    }
+    ComPtr<IInterlocuteur> Interlocuteur() {
+        ComPtr<IInterlocuteur> i;
+        CreerInterlocuteurClientUnique(kInterlocuteur, &Client.Point, GenreCommunicationTcp, Client.Connexion, i);
+        return i;
+    }
+    // Sends an order and waits for its answer; raises with the error's text when it failed.
+    void Envoyer(TOrdreReseau& AOrdre) {
+        AOrdre.SetInterlocuteur(Interlocuteur().get());
+        ComPtr<IResultat> resultat;
+        AOrdre.Envoyer(&TComportementSynchrone::ClassInfo, 0, resultat);
+        if (resultat && resultat->EstErreur())
+            throw Exception(AOrdre.ClassName() + u" : " + TexteResultats(resultat.get(), true, u" / "));
+    }
+    // The whole stream of the base in service, as the pieces brought it.
+    TBytes Telecharger(bool ASansCompression) {
+        ComPtr<IInterlocuteur> i = Interlocuteur();
+        auto demande = std::make_unique<TInfosProductionFluxNetBase>();
+        demande->SansCompression = ASansCompression;
+        TCommandeDemanderInfosFlux ouverture(i.get(), std::move(demande));
+        if (!Client.EnvoyerOrdre(ouverture)) throw Exception(u"ouverture refusée");
+        TBytes recus;
+        recus.reserve(size_t(ouverture.Taille()));
+        for (int64_t position = 0; position < ouverture.Taille(); position += TailleMaxMorceauFlux) {
+            TCommandeDemanderFlux morceau(i.get(), ouverture.IdentTransfert(), int32_t(position),
+                                          int32_t(std::min<int64_t>(TailleMaxMorceauFlux, ouverture.Taille() - position)));
+            if (!Client.EnvoyerOrdre(morceau)) throw Exception(u"morceau refusé");
+            recus.insert(recus.end(), morceau.Donnees().begin(), morceau.Donnees().end());
+        }
+        TCommandeSignalerTransfertFluxTermine fin(i.get(), ouverture.IdentTransfert(), true);
+        Client.EnvoyerOrdre(fin);
+        return recus;
+    }
+    // The base's stream sent in raw pieces, then closed: the server exploits it.
+    void Envoyer(const TBytes& AOctets) {
+        ComPtr<IInterlocuteur> i = Interlocuteur();
+        auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+        infos->SansCompression = true;
+        TCommandeEnvoyerInfosFlux ouverture(i.get(), std::move(infos), int64_t(AOctets.size()));
+        Envoyer(ouverture);
+        for (size_t p = 0; p < AOctets.size(); p += TailleMaxMorceauFlux) {
+            const size_t n = std::min<size_t>(TailleMaxMorceauFlux, AOctets.size() - p);
+            TCommandeEnvoyerFlux morceau(i.get(), ouverture.IdentTransfert(), int32_t(p),
+                                         TBytes(AOctets.begin() + p, AOctets.begin() + p + n));
+            Envoyer(morceau);
+        }
+        TCommandeSignalerTransfertFluxTermine fin(i.get(), ouverture.IdentTransfert(), true);
+        Envoyer(fin);
+    }
+    template <class I>
+    ComPtr<I> Service(const TGUID& AListe) {
+        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(I::Declaration()));
+        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
+        proxy->SetInvocateur(ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(Interlocuteur().get(), AListe)).get());
+        Proxies.push_back(proxy);
+        return Supports<I>(proxy);
+    }
+
+    TClientServeurEssai Client;
+    std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
+};
+
+double Mediane(std::vector<double> AValeurs) {
+    std::sort(AValeurs.begin(), AValeurs.end());
+    return AValeurs[AValeurs.size() / 2];
+}
+
+} // namespace

@@ -140,6 +140,21 @@ class TXiRelationPartiesDeClasse;
 class TXiRelationPersonnelRessource;
 class TXiRelationProfesseurPrevisionnel;
 class TXiRelationRelationsMatiereMEF;
+class TXiClasseHistorique;
+class TXiCoursPrevisionnel;
+class TXiEleveHistorique;
+class TXiHistorique;
+class TXiPersonnelHistorique;
+class TXiProfesseurHistorique;
+class TXiRelationCoursServiceGEP;
+class TXiRelationServicePrevisionnelMatiereMEF;
+class TXiRelationStructureMatiereMEF;
+class TXiRelationStructureServiceClassePrev;
+class TXiSaisiePrecision;
+class TXiServiceGEP;
+class TXiServicePrevisionnel;
+class TXiStructureClassePrev;
+class TXiStructurePRV;
 class TXiRelationRessourceEleve;
 class TXiRelationSalles;
 class TXiResponsable;
@@ -312,6 +327,23 @@ public:
         return FXiRelationProfesseurPrevisionnel;
     }
     TXiRelationRelationsMatiereMEF* XiRelationRelationsMatiereMEF() const { return FXiRelationRelationsMatiereMEF; }
+    // Tables of course-link precisions, past years, administration services and next year's
+    // services, courses and structures.
+    TXiClasseHistorique* XiClasseHistorique() const { return FXiClasseHistorique; }
+    TXiCoursPrevisionnel* XiCoursPrevisionnel() const { return FXiCoursPrevisionnel; }
+    TXiEleveHistorique* XiEleveHistorique() const { return FXiEleveHistorique; }
+    TXiHistorique* XiHistorique() const { return FXiHistorique; }
+    TXiPersonnelHistorique* XiPersonnelHistorique() const { return FXiPersonnelHistorique; }
+    TXiProfesseurHistorique* XiProfesseurHistorique() const { return FXiProfesseurHistorique; }
+    TXiRelationCoursServiceGEP* XiRelationCoursServiceGEP() const { return FXiRelationCoursServiceGEP; }
+    TXiRelationServicePrevisionnelMatiereMEF* XiRelationServicePrevisionnelMatiereMEF() const { return FXiRelationServicePrevisionnelMatiereMEF; }
+    TXiRelationStructureMatiereMEF* XiRelationStructureMatiereMEF() const { return FXiRelationStructureMatiereMEF; }
+    TXiRelationStructureServiceClassePrev* XiRelationStructureServiceClassePrev() const { return FXiRelationStructureServiceClassePrev; }
+    TXiSaisiePrecision* XiSaisiePrecision() const { return FXiSaisiePrecision; }
+    TXiServiceGEP* XiServiceGEP() const { return FXiServiceGEP; }
+    TXiServicePrevisionnel* XiServicePrevisionnel() const { return FXiServicePrevisionnel; }
+    TXiStructureClassePrev* XiStructureClassePrev() const { return FXiStructureClassePrev; }
+    TXiStructurePRV* XiStructurePRV() const { return FXiStructurePRV; }
     TXiRelationSalles* XiRelationSalles() const { return FXiRelationSalles; }
     TXiResponsable* XiResponsable() const { return FXiResponsable; }
     TXiResponsableGEP* XiResponsableGEP() const { return FXiResponsableGEP; }
@@ -466,6 +498,21 @@ private:
     TXiRelationMatiereMEF* FXiRelationMatiereMEF = nullptr;
     TXiRelationProfesseurPrevisionnel* FXiRelationProfesseurPrevisionnel = nullptr;
     TXiRelationRelationsMatiereMEF* FXiRelationRelationsMatiereMEF = nullptr;
+    TXiClasseHistorique* FXiClasseHistorique = nullptr;
+    TXiCoursPrevisionnel* FXiCoursPrevisionnel = nullptr;
+    TXiEleveHistorique* FXiEleveHistorique = nullptr;
+    TXiHistorique* FXiHistorique = nullptr;
+    TXiPersonnelHistorique* FXiPersonnelHistorique = nullptr;
+    TXiProfesseurHistorique* FXiProfesseurHistorique = nullptr;
+    TXiRelationCoursServiceGEP* FXiRelationCoursServiceGEP = nullptr;
+    TXiRelationServicePrevisionnelMatiereMEF* FXiRelationServicePrevisionnelMatiereMEF = nullptr;
+    TXiRelationStructureMatiereMEF* FXiRelationStructureMatiereMEF = nullptr;
+    TXiRelationStructureServiceClassePrev* FXiRelationStructureServiceClassePrev = nullptr;
+    TXiSaisiePrecision* FXiSaisiePrecision = nullptr;
+    TXiServiceGEP* FXiServiceGEP = nullptr;
+    TXiServicePrevisionnel* FXiServicePrevisionnel = nullptr;
+    TXiStructureClassePrev* FXiStructureClassePrev = nullptr;
+    TXiStructurePRV* FXiStructurePRV = nullptr;
     TXiRelationSalles* FXiRelationSalles = nullptr;
     TXiResponsable* FXiResponsable = nullptr;
     TXiResponsableGEP* FXiResponsableGEP = nullptr;

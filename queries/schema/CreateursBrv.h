@@ -165,16 +165,29 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiSousMatiere(TBaseXiBrv& B);
     static TXiClientServeur_* XiSurMatiere(TBaseXiBrv& B);
 
-    // Next year's forecast: forecast classes, alignments, teacher slots and subject-MEF
-    // relations (CreationPrevision.cpp).
+    // Next year's forecast: forecast classes, alignments, teacher slots, subject-MEF
+    // relations, forecast services and courses, structures (CreationPrevision.cpp).
     static TXiClientServeur_* XiAlignementMatierePrevisionnel(TBaseXiBrv& B);
     static TXiClientServeur_* XiAlignementPrevisionnel(TBaseXiBrv& B);
     static TXiClientServeur_* XiClassePrev(TBaseXiBrv& B);
+    static TXiClientServeur_* XiCoursPrevisionnel(TBaseXiBrv& B);
     static TXiClientServeur_* XiProfesseurPrevisionnel(TBaseXiBrv& B);
     static TXiClientServeur_* XiRelationClassePrevMEF(TBaseXiBrv& B);
     static TXiClientServeur_* XiRelationMatiereMEF(TBaseXiBrv& B);
     static TXiClientServeur_* XiRelationProfesseurPrevisionnel(TBaseXiBrv& B);
     static TXiClientServeur_* XiRelationRelationsMatiereMEF(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationServicePrevisionnelMatiereMEF(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationStructureMatiereMEF(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationStructureServiceClassePrev(TBaseXiBrv& B);
+    static TXiClientServeur_* XiServicePrevisionnel(TBaseXiBrv& B);
+    static TXiClientServeur_* XiStructureClassePrev(TBaseXiBrv& B);
+    static TXiClientServeur_* XiStructurePRV(TBaseXiBrv& B);
+
+    // Precisions entered on course-resource links and the administration's services with their
+    // courses (CreationLiensCours.cpp).
+    static TXiClientServeur_* XiRelationCoursServiceGEP(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSaisiePrecision(TBaseXiBrv& B);
+    static TXiClientServeur_* XiServiceGEP(TBaseXiBrv& B);
 
     // Remaining tables (CreationDivers.cpp).
     static TXiClientServeur_* XiInformationBase(TBaseXiBrv& B);

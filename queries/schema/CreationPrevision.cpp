@@ -14,6 +14,13 @@
 #include "tables/timetable/TableBrv_RelationMatiereMEF.h"
 #include "tables/timetable/TableBrv_RelationProfesseurPrevisionnel.h"
 #include "tables/timetable/TableBrv_RelationRelationsMatiereMEF.h"
+#include "tables/timetable/TableBrv_CoursPrevisionnel.h"
+#include "tables/timetable/TableBrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "tables/timetable/TableBrv_RelationStructureMatiereMEF.h"
+#include "tables/timetable/TableBrv_RelationStructureServiceClassePrev.h"
+#include "tables/timetable/TableBrv_ServicePrevisionnel.h"
+#include "tables/timetable/TableBrv_StructureClassePrev.h"
+#include "tables/timetable/TableBrv_StructurePRV.h"
 
 using C = TCreateursBrv;
 
@@ -53,4 +60,39 @@ TXiClientServeur_* C::XiRelationProfesseurPrevisionnel(TBaseXiBrv& B) {
 TXiClientServeur_* C::XiRelationRelationsMatiereMEF(TBaseXiBrv& B) {
     return B.FXiRelationRelationsMatiereMEF =
                new TXiRelationRelationsMatiereMEF(Recu(B.FXiRelationMatiereMEF));
+}
+
+TXiClientServeur_* C::XiServicePrevisionnel(TBaseXiBrv& B) {
+    return B.FXiServicePrevisionnel =
+               new TXiServicePrevisionnel(Recu(B.FXiAlignementMatierePrevisionnel), Recu(B.FXiClassePrev),
+                                          Recu(B.FXiDiscipline), Recu(B.FXiMatiere), Recu(B.FXiPonderation));
+}
+
+TXiClientServeur_* C::XiCoursPrevisionnel(TBaseXiBrv& B) {
+    return B.FXiCoursPrevisionnel = new TXiCoursPrevisionnel(Recu(B.FXiAlignementPrevisionnel), Recu(B.FXiNiveau),
+                                                             Recu(B.FXiServicePrevisionnel));
+}
+
+TXiClientServeur_* C::XiRelationServicePrevisionnelMatiereMEF(TBaseXiBrv& B) {
+    return B.FXiRelationServicePrevisionnelMatiereMEF = new TXiRelationServicePrevisionnelMatiereMEF(
+               Recu(B.FXiRelationMatiereMEF), Recu(B.FXiServicePrevisionnel));
+}
+
+TXiClientServeur_* C::XiStructureClassePrev(TBaseXiBrv& B) {
+    return B.FXiStructureClassePrev = new TXiStructureClassePrev(Recu(B.FXiDiscipline));
+}
+
+TXiClientServeur_* C::XiRelationStructureServiceClassePrev(TBaseXiBrv& B) {
+    return B.FXiRelationStructureServiceClassePrev = new TXiRelationStructureServiceClassePrev(
+               Recu(B.FXiServicePrevisionnel), Recu(B.FXiStructureClassePrev));
+}
+
+TXiClientServeur_* C::XiStructurePRV(TBaseXiBrv& B) {
+    return B.FXiStructurePRV = new TXiStructurePRV(Recu(B.FXiDiscipline), Recu(B.FXiMatiere), Recu(B.FXiNiveau),
+                                                   Recu(B.FXiPonderation));
+}
+
+TXiClientServeur_* C::XiRelationStructureMatiereMEF(TBaseXiBrv& B) {
+    return B.FXiRelationStructureMatiereMEF =
+               new TXiRelationStructureMatiereMEF(Recu(B.FXiRelationMatiereMEF), Recu(B.FXiStructurePRV));
 }

@@ -4,6 +4,7 @@
 #include "data/valuetypes/GenreRessource.h"
 #include "queries/schema/SchemaBrv.h"
 #include "queries/schema/TypesSchema.h"
+#include "tables/mirrors/Type_GenreGroupeServiceGEP.h"
 #include "tables/mirrors/Type_GenreRelationRessourceGEP.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
@@ -57,8 +58,8 @@ std::span<const TEntreeGenre> SchemaGenresBrv() {
         GENRE_NON_CONSTRUIT(TypeCorrespondanceRessourceTlx, ClasseTlx, TXiClasse),
         GENRE_NON_CONSTRUIT(TypeCorrespondanceRessourceTlx, GroupeTlx, TXiGroupe),
 
-        GENRE_NON_CONSTRUIT(TypeGenreGroupeServiceGEP, EstUneDivisionGEP, TXiDivisionGEP),
-        GENRE_NON_CONSTRUIT(TypeGenreGroupeServiceGEP, EstUnGroupeGEP, TXiGroupeGEP),
+        GENRE(TypeGenreGroupeServiceGEP, EstUneDivisionGEP, TXiDivisionGEP),
+        GENRE(TypeGenreGroupeServiceGEP, EstUnGroupeGEP, TXiGroupeGEP),
 
         GENRE(TypeGenreService, GS_Matiere, TXiMatiere),
         GENRE(TypeGenreService, GS_SousMatiere, TXiSousMatiere),

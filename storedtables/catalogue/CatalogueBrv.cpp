@@ -25,6 +25,8 @@
 #include "storage/parametres/NetParametresBrv.h"
 #include "storedtables/catalogue/NetBaseBrv.h"
 #include "storedtables/tables/NetTableBrv_Alternance.h"
+#include "storedtables/tables/NetTableBrv_Authentifiant.h"
+#include "storedtables/tables/NetTableBrv_AutorisationProfesseur.h"
 #include "storedtables/tables/NetTableBrv_Calendrier.h"
 #include "storedtables/tables/NetTableBrv_Classe.h"
 #include "storedtables/tables/NetTableBrv_ContraintesProfesseur.h"
@@ -40,6 +42,7 @@
 #include "storedtables/tables/NetTableBrv_Modalite.h"
 #include "storedtables/tables/NetTableBrv_Niveau.h"
 #include "storedtables/tables/NetTableBrv_Partition.h"
+#include "storedtables/tables/NetTableBrv_Professeur.h"
 #include "storedtables/tables/NetTableBrv_RapportDImport.h"
 #include "storedtables/tables/NetTableBrv_Salle.h"
 #include "storedtables/tables/NetTableBrv_Site.h"
@@ -98,9 +101,9 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"AHE", nullptr},
     {u"ALTERNANCE", &TInstanciateurAlternance::Instancier},
     {u"ANNEEPRECEDENTE", nullptr},
-    {u"AUTHENTIFIANT", nullptr},
+    {u"AUTHENTIFIANT", &TInstanciateurAuthentifiant::Instancier},
     {u"AUTORISATIONPERSONNEL", nullptr},
-    {u"AUTORISATIONPROFESSEUR", nullptr},
+    {u"AUTORISATIONPROFESSEUR", &TInstanciateurAutorisationProfesseur::Instancier},
     {u"AVISCHEFDETABLISSEMENT", nullptr},
     {u"AVISORIENTATION", nullptr},
     {u"CALENDRIER", &TInstanciateurCalendrier::Instancier},
@@ -259,7 +262,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"COORDONNEES", nullptr},
     {u"INSPECTEURPEDAGOGIQUE", nullptr},
     {u"PERSONNEL", nullptr},
-    {u"PROFESSEUR", nullptr},
+    {u"PROFESSEUR", &TInstanciateurProfesseur::Instancier},
     {u"BASESPROFESSEURS", nullptr},
     {u"DOCUMENTJOINT", nullptr},
     {u"EVALUATIONHISTORIQUE", nullptr},

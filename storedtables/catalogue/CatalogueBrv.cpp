@@ -43,6 +43,7 @@
 #include "storedtables/tables/NetTableBrv_Partition.h"
 #include "storedtables/tables/NetTableBrv_RapportDImport.h"
 #include "storedtables/tables/NetTableBrv_RelationCours.h"
+#include "storedtables/tables/NetTableBrv_RelationsStructures.h"
 #include "storedtables/tables/NetTableBrv_Salle.h"
 #include "storedtables/tables/NetTableBrv_Site.h"
 
@@ -202,7 +203,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"REGIMEELEVE", &TInstanciateurRegimeEleve::Instancier},
     {u"REGIMESORTIE", &TInstanciateurRegimeSortie::Instancier},
     {u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", nullptr},
-    {u"RELATIONCLASSEPREVMEF", nullptr},
+    {u"RELATIONCLASSEPREVMEF", &TInstanciateurRelationClassePrevMEF::Instancier},
     {u"RELATIONDOSSIERINFOMEDICAL", nullptr},
     {u"RELATIONEXAMENSCOLAIREMETAMATIERE", nullptr},
     {u"RELATIONITEMNIVEAU", nullptr},
@@ -347,7 +348,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONELEVERESPONSABLE", nullptr},
     {u"RELATIONETABLISSEMENTLV1", nullptr},
     {u"RELATIONFAMILLE", nullptr},
-    {u"RELATIONGROUPECOMPOSANTE", nullptr},
+    {u"RELATIONGROUPECOMPOSANTE", &TInstanciateurRelationGroupeComposante::Instancier},
     {u"RELATIONCOURSRESSOURCE", &TInstanciateurRelationCoursRessource::Instancier},
     {u"ANNULATIONCOURS", nullptr},
     {u"CAHIERDETEXTE", nullptr},
@@ -371,7 +372,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONMETAMATIEREELEVE", nullptr},
     {u"RELATIONOPTIONETABLISSEMENT", nullptr},
     {u"RELATIONORIENTATIONETABLISSEMENT", nullptr},
-    {u"RELATIONPARTIESDECLASSE", nullptr},
+    {u"RELATIONPARTIESDECLASSE", &TInstanciateurRelationPartiesDeClasse::Instancier},
     {u"RELATIONPERIODENOTATIONCLASSE", nullptr},
     {u"RELATIONPERIODENOTATIONELEVE", nullptr},
     {u"RELATIONPERSONNELRESSOURCE", nullptr},

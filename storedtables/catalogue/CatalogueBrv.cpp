@@ -37,6 +37,7 @@
 #include "storedtables/tables/NetTableBrv_InformationBase.h"
 #include "storedtables/tables/NetTableBrv_Lieux.h"
 #include "storedtables/tables/NetTableBrv_Listes.h"
+#include "storedtables/tables/NetTableBrv_ListesEleves.h"
 #include "storedtables/tables/NetTableBrv_Matiere.h"
 #include "storedtables/tables/NetTableBrv_MetaMatiere.h"
 #include "storedtables/tables/NetTableBrv_Modalite.h"
@@ -44,6 +45,8 @@
 #include "storedtables/tables/NetTableBrv_Partition.h"
 #include "storedtables/tables/NetTableBrv_Professeur.h"
 #include "storedtables/tables/NetTableBrv_RapportDImport.h"
+#include "storedtables/tables/NetTableBrv_RelationCours.h"
+#include "storedtables/tables/NetTableBrv_RelationsStructures.h"
 #include "storedtables/tables/NetTableBrv_Salle.h"
 #include "storedtables/tables/NetTableBrv_Site.h"
 
@@ -110,11 +113,11 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"CATEGORIECAHIERDETEXTE", nullptr},
     {u"CIVILITE", nullptr},
     {u"COMMENTAIREORIENTATION", nullptr},
-    {u"COMPAGNIEASSURANCE", nullptr},
+    {u"COMPAGNIEASSURANCE", &TInstanciateurCompagnieAssurance::Instancier},
     {u"CONTENUDECOURS", nullptr},
     {u"CONTRAINTESCLASSE", &TInstanciateurContraintesClasse::Instancier},
     {u"CONTRAINTESPROFESSEUR", &TInstanciateurContraintesProfesseur::Instancier},
-    {u"CONTRAT", nullptr},
+    {u"CONTRAT", &TInstanciateurContrat::Instancier},
     {u"CONTROLEDEMIPENSION", nullptr},
     {u"COPIEGROUPEUTILISATEUR", nullptr},
     {u"COPIEUTILISATEUR", nullptr},
@@ -164,8 +167,8 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"MODALITESERVICE", &TInstanciateurModaliteService::Instancier},
     {u"MODELEORIENTATION", nullptr},
     {u"MOTIFABSENCERESSOURCE", nullptr},
-    {u"MOTIFDESORTIE", nullptr},
-    {u"MUTUELLE", nullptr},
+    {u"MOTIFDESORTIE", &TInstanciateurMotifDeSortie::Instancier},
+    {u"MUTUELLE", &TInstanciateurMutuelle::Instancier},
     {u"NATURE", nullptr},
     {u"NATURESUPPORT", nullptr},
     {u"NIVEAU", &TInstanciateurNiveau::Instancier},
@@ -196,14 +199,14 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"PROGRESSION", nullptr},
     {u"DOSSIERPROGRESSION", nullptr},
     {u"RELATIONDOSSIERPROGRESSION", nullptr},
-    {u"PROVENANCE", nullptr},
+    {u"PROVENANCE", &TInstanciateurProvenance::Instancier},
     {u"PUBLICATIONSURINTERNET", nullptr},
-    {u"RAISONNONCOTISATIONMUTUELLE", nullptr},
+    {u"RAISONNONCOTISATIONMUTUELLE", &TInstanciateurRaisonNonCotisationMutuelle::Instancier},
     {u"RAPPORTDIMPORT", &TInstanciateurRapportDImport::Instancier},
-    {u"REGIMEELEVE", nullptr},
-    {u"REGIMESORTIE", nullptr},
+    {u"REGIMEELEVE", &TInstanciateurRegimeEleve::Instancier},
+    {u"REGIMESORTIE", &TInstanciateurRegimeSortie::Instancier},
     {u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", nullptr},
-    {u"RELATIONCLASSEPREVMEF", nullptr},
+    {u"RELATIONCLASSEPREVMEF", &TInstanciateurRelationClassePrevMEF::Instancier},
     {u"RELATIONDOSSIERINFOMEDICAL", nullptr},
     {u"RELATIONEXAMENSCOLAIREMETAMATIERE", nullptr},
     {u"RELATIONITEMNIVEAU", nullptr},
@@ -242,7 +245,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONSPECIALITEOPTION", nullptr},
     {u"STATSPAGEINTERNET", nullptr},
     {u"STATUT", &TInstanciateurStatut::Instancier},
-    {u"STATUTELEVE", nullptr},
+    {u"STATUTELEVE", &TInstanciateurStatutEleve::Instancier},
     {u"STRUCTURECLASSEPREV", nullptr},
     {u"RELATIONSTRUCTURESERVICECLASSEPREV", nullptr},
     {u"STRUCTUREPRV", nullptr},
@@ -348,8 +351,8 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONELEVERESPONSABLE", nullptr},
     {u"RELATIONETABLISSEMENTLV1", nullptr},
     {u"RELATIONFAMILLE", nullptr},
-    {u"RELATIONGROUPECOMPOSANTE", nullptr},
-    {u"RELATIONCOURSRESSOURCE", nullptr},
+    {u"RELATIONGROUPECOMPOSANTE", &TInstanciateurRelationGroupeComposante::Instancier},
+    {u"RELATIONCOURSRESSOURCE", &TInstanciateurRelationCoursRessource::Instancier},
     {u"ANNULATIONCOURS", nullptr},
     {u"CAHIERDETEXTE", nullptr},
     {u"CONSEILDECLASSE", nullptr},
@@ -360,7 +363,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"MEMOCOURS", nullptr},
     {u"RELATIONCAHIERDETEXTEELEMENT", nullptr},
     {u"RELATIONCOURSETIQUETTE", nullptr},
-    {u"RELATIONCOURSSUBSTITUT", nullptr},
+    {u"RELATIONCOURSSUBSTITUT", &TInstanciateurRelationCoursSubstitut::Instancier},
     {u"RELATIONGROUPEDIVISIONGEP", nullptr},
     {u"RELATIONGROUPEELEVEGEP", nullptr},
     {u"RELATIONITEMNIVEAUPERSONNEL", nullptr},
@@ -372,7 +375,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONMETAMATIEREELEVE", nullptr},
     {u"RELATIONOPTIONETABLISSEMENT", nullptr},
     {u"RELATIONORIENTATIONETABLISSEMENT", nullptr},
-    {u"RELATIONPARTIESDECLASSE", nullptr},
+    {u"RELATIONPARTIESDECLASSE", &TInstanciateurRelationPartiesDeClasse::Instancier},
     {u"RELATIONPERIODENOTATIONCLASSE", nullptr},
     {u"RELATIONPERIODENOTATIONELEVE", nullptr},
     {u"RELATIONPERSONNELRESSOURCE", nullptr},

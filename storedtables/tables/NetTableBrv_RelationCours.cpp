@@ -1,0 +1,178 @@
+#include "storedtables/tables/NetTableBrv_RelationCours.h"
+
+#include "data/persistence/NetBase.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "storedtables/pattern/ConversionsBrv.h"
+#include "tables/people/TableBrv_PrecisionDroit.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_Ponderation.h"
+
+TLX_CLASS_IMPL(TNetRelationCoursRessource)
+TLX_CLASS_IMPL(TNetRelationCoursRessourceTlxAvant16_0_3)
+TLX_CLASS_IMPL(TNetRelationCoursRessourceTlxAvant20_0_0)
+TLX_CLASS_IMPL(TNetRelationCoursProfesseurVRTAvant20_0_0)
+TLX_CLASS_IMPL(TNetRelationCoursSubstitut)
+
+namespace {
+
+constexpr const char16_t* RS_RelationCoursRessourceGenreRessourceInvalide = u"Relation cours ressource: genre invalide";
+
+TBaseXiBrv* BaseRelationCours(TNetXi* ANetTable) {
+    return dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+}
+
+// The table of a resource kind; nil for a kind beyond the five or without base.
+TXiClientServeur_* TableRessourceRelationCours(TNetXi* ANetTable, TypeGenreRessource AGenre) {
+    TBaseXiBrv* base = BaseRelationCours(ANetTable);
+    if (!base || uint8_t(AGenre) >= NombreGenresRessource) return nullptr;
+    return base->GetTableRessource(AGenre);
+}
+
+uint32_t LireRessourceRelationCours(TNetXi* ANetTable, TypeGenreRessource AGenre, uint32_t AIdent,
+                                    ComPtr<IResultat>& AErreur) {
+    if (uint8_t(AGenre) >= NombreGenresRessource) {
+        ErreurDeserialisationNet(ANetTable, AErreur, RS_RelationCoursRessourceGenreRessourceInvalide);
+        return 0;
+    }
+    return LireReference(ANetTable, TableRessourceRelationCours(ANetTable, AGenre), AIdent, true, AErreur);
+}
+
+// The fields every layout with resources shares, their short or long group name apart.
+template <class TStocke>
+void LireRessourceCommune(TNetXi* ANetTable, const TStocke& AStocke, TypeRelationCoursRessource& AArticle,
+                          ComPtr<IResultat>& AErreur) {
+    TBaseXiBrv* base = BaseRelationCours(ANetTable);
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroCours =
+        LireReference(ANetTable, base ? base->XiCours() : nullptr, AStocke.IdentCours, true, AErreur);
+    AArticle.GenreRessource = AStocke.GenreRessource;
+    AArticle.NumeroRessource =
+        LireRessourceRelationCours(ANetTable, AStocke.GenreRessource, AStocke.IdentRessource, AErreur);
+    AArticle.NomGroupe = TexteStocke(AStocke.NomGroupe);
+    AArticle.DomaineRelation = AStocke.DomaineRelation;
+    AArticle.NumeroAlternance =
+        LireReference(ANetTable, base ? base->XiAlternance() : nullptr, AStocke.IdentAlternance, true, AErreur);
+    AArticle.NumeroPonderation =
+        LireReference(ANetTable, base ? base->XiPonderation() : nullptr, AStocke.IdentPonderation, false, AErreur);
+    AArticle.NumeroMatiere =
+        LireReference(ANetTable, base ? base->XiMatiere() : nullptr, AStocke.IdentMatiere, true, AErreur);
+    AArticle.RessourceObligatoire = AStocke.RessourceObligatoire;
+}
+
+TXiClientServeur_* CoursDeRelation(TNetXi* ANetTable) {
+    TBaseXiBrv* base = BaseRelationCours(ANetTable);
+    return base ? base->XiCours() : nullptr;
+}
+
+} // namespace
+
+void TNetRelationCoursRessource::StockeVersArticle(const TypeNetRelationCoursRessource& AStocke,
+                                                   TypeRelationCoursRessource& AArticle, uint8_t,
+                                                   ComPtr<IResultat>& AErreur) {
+    LireRessourceCommune(this, AStocke, AArticle, AErreur);
+}
+
+void TNetRelationCoursRessource::ArticleVersStocke(const TypeRelationCoursRessource& AArticle,
+                                                   TypeNetRelationCoursRessource& AStocke, uint8_t, uint32_t,
+                                                   ComPtr<IResultat>& AErreur) {
+    TBaseXiBrv* base = BaseRelationCours(this);
+    AStocke = TypeNetRelationCoursRessource{};
+    AStocke.Ident = AArticle.Ident;
+    AStocke.IdentCours = EcrireReference(this, CoursDeRelation(this), AArticle.NumeroCours, true, AErreur);
+    AStocke.IdentRessource = EcrireReference(this, TableRessourceRelationCours(this, AArticle.GenreRessource),
+                                             AArticle.NumeroRessource, true, AErreur);
+    AStocke.GenreRessource = AArticle.GenreRessource;
+    AStocke.NomGroupe = AArticle.NomGroupe;
+    AStocke.DomaineRelation = AArticle.DomaineRelation;
+    AStocke.IdentAlternance =
+        EcrireReference(this, base ? base->XiAlternance() : nullptr, AArticle.NumeroAlternance, true, AErreur);
+    AStocke.IdentPonderation =
+        EcrireReference(this, base ? base->XiPonderation() : nullptr, AArticle.NumeroPonderation, false, AErreur);
+    AStocke.IdentMatiere =
+        EcrireReference(this, base ? base->XiMatiere() : nullptr, AArticle.NumeroMatiere, true, AErreur);
+    AStocke.RessourceObligatoire = AArticle.RessourceObligatoire;
+}
+
+void TNetRelationCoursRessourceTlxAvant16_0_3::StockeVersArticle(
+    const TypeNetRelationCoursRessourceTlxAvant16_0_3& AStocke, TypeRelationCoursRessource& AArticle, uint8_t,
+    ComPtr<IResultat>& AErreur) {
+    LireRessourceCommune(this, AStocke, AArticle, AErreur);
+}
+
+void TNetRelationCoursRessourceTlxAvant20_0_0::StockeVersArticle(
+    const TypeNetRelationCoursRessourceTlxAvant20_0_0& AStocke, TypeRelationCoursRessource& AArticle, uint8_t,
+    ComPtr<IResultat>& AErreur) {
+    LireRessourceCommune(this, AStocke, AArticle, AErreur);
+    if (AStocke.IdentProfesseurProprietaire == 0) return;
+    TBaseXiBrv* base = BaseRelationCours(this);
+    if (!base) return;
+    // An owner no teacher has is teacher 0, without error: the precision may then be refused.
+    ComPtr<IResultat> ignore;
+    const uint32_t proprietaire =
+        ArticleDepuisIdentStocke(base->XiProfesseur(), AStocke.IdentProfesseurProprietaire, false, Table(), ignore,
+                                 true, 0);
+    // The precision is made by the table's checked creation, as the rights service would; its
+    // refusal never fails the read.
+    if (TXiPrecisionDroit* precisions = base->XiPrecisionDroit()) {
+        try {
+            TypePrecisionDroit precision{};
+            precision.Genre = GPD_SuppressionCours;
+            precision.Pour = {GPDP_Professeur, proprietaire};
+            precision.Sur = {GPDS_Cours, AArticle.NumeroCours};
+            precisions->CreerArticle(precision);
+        } catch (const Exception&) {
+        }
+    }
+}
+
+void TNetRelationCoursProfesseurVRTAvant20_0_0::StockeVersArticle(
+    const TypeNetRelationCoursProfesseurVRTAvant20_0_0& AStocke, TypeRelationCoursRessource& AArticle, uint8_t,
+    ComPtr<IResultat>& AErreur) {
+    TBaseXiBrv* base = BaseRelationCours(this);
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroCours = LireReference(this, CoursDeRelation(this), AStocke.IdentCours, true, AErreur);
+    AArticle.GenreRessource = Professeur;
+    AArticle.NumeroRessource =
+        LireReference(this, base ? base->XiProfesseur() : nullptr, AStocke.IdentProfesseur, true, AErreur);
+}
+
+void TNetRelationCoursSubstitut::StockeVersArticle(const TypeNetRelationCoursSubstitut& AStocke,
+                                                   TypeRelationCoursSubstitut& AArticle, uint8_t,
+                                                   ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroCoursNormal = LireReference(this, CoursDeRelation(this), AStocke.IdentCoursNormal, true, AErreur);
+    AArticle.NumeroCoursSubstitut =
+        LireReference(this, CoursDeRelation(this), AStocke.IdentCoursSubstitut, true, AErreur);
+    AArticle.Domaine = AStocke.Domaine;
+}
+
+void TNetRelationCoursSubstitut::ArticleVersStocke(const TypeRelationCoursSubstitut& AArticle,
+                                                   TypeNetRelationCoursSubstitut& AStocke, uint8_t, uint32_t,
+                                                   ComPtr<IResultat>& AErreur) {
+    AStocke.Ident = AArticle.Ident;
+    AStocke.IdentCoursNormal = EcrireReference(this, CoursDeRelation(this), AArticle.NumeroCoursNormal, true, AErreur);
+    AStocke.IdentCoursSubstitut =
+        EcrireReference(this, CoursDeRelation(this), AArticle.NumeroCoursSubstitut, true, AErreur);
+    AStocke.Domaine = AArticle.Domaine;
+}
+
+TNetXi* TInstanciateurRelationCoursRessource::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    TClasseNetXi classe = &TNetRelationCoursRessource::ClassInfo;
+    if (base.ProduitAvant(PVQ_TLX, {16, 0, 3}))
+        classe = &TNetRelationCoursRessourceTlxAvant16_0_3::ClassInfo;
+    else if (base.ProduitAvant(PVQ_TLX, {20}))
+        classe = &TNetRelationCoursRessourceTlxAvant20_0_0::ClassInfo;
+    else if (base.ProduitAvant(PVQ_VARENTA, {20}))
+        classe = &TNetRelationCoursProfesseurVRTAvant20_0_0::ClassInfo;
+    return InstancierNetXi(ANetBase, classe, ClassOf<TXiRelationCoursRessource>(), u"RELATIONCOURSRESSOURCE",
+                           base.VersionMinimale({20, 0, 0, 0}, {}, {9, 0, 0, 0}));
+}
+
+TNetXi* TInstanciateurRelationCoursSubstitut::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    return InstancierNetXi(ANetBase, &TNetRelationCoursSubstitut::ClassInfo, ClassOf<TXiRelationCoursSubstitut>(),
+                           u"RELATIONCOURSSUBSTITUT", base.VersionMinimale({20, 0, 0, 0}, {}, {8, 0, 1, 0}));
+}

@@ -1,0 +1,148 @@
+#pragma once
+// The stored links that hang on courses:
+//
+//   "RELATIONCOURSRESSOURCE" (a teacher, group, class, class part or room of a course)
+//     TypeNetRelationCoursRessource (current): Ident u32 | IdentCours u32 | IdentRessource u32 |
+//       GenreRessource enum (1 byte) | NomGroupe string | DomaineRelation 8 bytes |
+//       IdentAlternance u32 | IdentPonderation u32 | IdentMatiere u32 | RessourceObligatoire bool
+//     TypeNetRelationCoursRessourceTlxAvant16_0_3: the same with NomGroupe a
+//       TypeChaineCourte16 (34 bytes)
+//     TypeNetRelationCoursRessourceTlxAvant20_0_0: the previous one, then
+//       IdentProfesseurProprietaire u32 (the teacher who may delete the course)
+//     TypeNetRelationCoursProfesseurVRTAvant20_0_0: Ident | IdentCours | IdentProfesseur
+//       (the marks product only knew the teachers of a course)
+//   "RELATIONCOURSSUBSTITUT" (a normal course replaced by a substitute over weeks)
+//     TypeNetRelationCoursSubstitut: Ident | IdentCoursNormal | IdentCoursSubstitut | Domaine
+//
+// The resource converts against the table of its kind; a stored kind beyond the five is
+// reported and the link kept without resource.
+
+#include "foundation/text/ChaineCourte.h"
+#include "storedtables/pattern/NetXiBrv.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
+
+struct TypeNetRelationCoursRessource {
+    uint32_t Ident;
+    uint32_t IdentCours;
+    uint32_t IdentRessource;
+    TypeGenreRessource GenreRessource;
+    String NomGroupe;
+    TypeDomaine DomaineRelation;
+    uint32_t IdentAlternance;
+    uint32_t IdentPonderation;
+    uint32_t IdentMatiere;
+    bool RessourceObligatoire;
+};
+TLX_RECORD(TypeNetRelationCoursRessource, Ident, IdentCours, IdentRessource, GenreRessource, NomGroupe,
+           DomaineRelation, IdentAlternance, IdentPonderation, IdentMatiere, RessourceObligatoire)
+
+struct TypeNetRelationCoursRessourceTlxAvant16_0_3 {
+    uint32_t Ident;
+    uint32_t IdentCours;
+    uint32_t IdentRessource;
+    TypeGenreRessource GenreRessource;
+    TypeChaineCourte16 NomGroupe;
+    TypeDomaine DomaineRelation;
+    uint32_t IdentAlternance;
+    uint32_t IdentPonderation;
+    uint32_t IdentMatiere;
+    bool RessourceObligatoire;
+};
+TLX_RECORD(TypeNetRelationCoursRessourceTlxAvant16_0_3, Ident, IdentCours, IdentRessource, GenreRessource,
+           NomGroupe, DomaineRelation, IdentAlternance, IdentPonderation, IdentMatiere, RessourceObligatoire)
+
+struct TypeNetRelationCoursRessourceTlxAvant20_0_0 {
+    uint32_t Ident;
+    uint32_t IdentCours;
+    uint32_t IdentRessource;
+    TypeGenreRessource GenreRessource;
+    TypeChaineCourte16 NomGroupe;
+    TypeDomaine DomaineRelation;
+    uint32_t IdentAlternance;
+    uint32_t IdentPonderation;
+    uint32_t IdentMatiere;
+    bool RessourceObligatoire;
+    uint32_t IdentProfesseurProprietaire;
+};
+TLX_RECORD(TypeNetRelationCoursRessourceTlxAvant20_0_0, Ident, IdentCours, IdentRessource, GenreRessource,
+           NomGroupe, DomaineRelation, IdentAlternance, IdentPonderation, IdentMatiere, RessourceObligatoire,
+           IdentProfesseurProprietaire)
+
+struct TypeNetRelationCoursProfesseurVRTAvant20_0_0 {
+    uint32_t Ident;
+    uint32_t IdentCours;
+    uint32_t IdentProfesseur;
+};
+TLX_RECORD(TypeNetRelationCoursProfesseurVRTAvant20_0_0, Ident, IdentCours, IdentProfesseur)
+
+struct TypeNetRelationCoursSubstitut {
+    uint32_t Ident;
+    uint32_t IdentCoursNormal;
+    uint32_t IdentCoursSubstitut;
+    TypeDomaine Domaine;
+};
+TLX_RECORD(TypeNetRelationCoursSubstitut, Ident, IdentCoursNormal, IdentCoursSubstitut, Domaine)
+
+using TNetRelationCoursRessource_Base = TNetXiBrvType<TypeRelationCoursRessource, TypeNetRelationCoursRessource>;
+using TNetRelationCoursRessourceTlxAvant16_0_3_Base =
+    TNetXiBrvTypeAncien<TypeRelationCoursRessource, TypeNetRelationCoursRessourceTlxAvant16_0_3>;
+using TNetRelationCoursRessourceTlxAvant20_0_0_Base =
+    TNetXiBrvTypeAncien<TypeRelationCoursRessource, TypeNetRelationCoursRessourceTlxAvant20_0_0>;
+using TNetRelationCoursProfesseurVRTAvant20_0_0_Base =
+    TNetXiBrvTypeAncien<TypeRelationCoursRessource, TypeNetRelationCoursProfesseurVRTAvant20_0_0>;
+using TNetRelationCoursSubstitut_Base = TNetXiBrvType<TypeRelationCoursSubstitut, TypeNetRelationCoursSubstitut>;
+
+class TNetRelationCoursRessource : public TNetRelationCoursRessource_Base {
+    TLX_CLASS(TNetRelationCoursRessource, TNetRelationCoursRessource_Base)
+public:
+    using TNetRelationCoursRessource_Base::TNetRelationCoursRessource_Base;
+    void StockeVersArticle(const TypeNetRelationCoursRessource& AStocke, TypeRelationCoursRessource& AArticle,
+                           uint8_t AAction, ComPtr<IResultat>& AErreur) override;
+    void ArticleVersStocke(const TypeRelationCoursRessource& AArticle, TypeNetRelationCoursRessource& AStocke,
+                           uint8_t AIndicateur, uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
+};
+
+class TNetRelationCoursRessourceTlxAvant16_0_3 : public TNetRelationCoursRessourceTlxAvant16_0_3_Base {
+    TLX_CLASS(TNetRelationCoursRessourceTlxAvant16_0_3, TNetRelationCoursRessourceTlxAvant16_0_3_Base)
+public:
+    using TNetRelationCoursRessourceTlxAvant16_0_3_Base::TNetRelationCoursRessourceTlxAvant16_0_3_Base;
+    void StockeVersArticle(const TypeNetRelationCoursRessourceTlxAvant16_0_3& AStocke,
+                           TypeRelationCoursRessource& AArticle, uint8_t AAction, ComPtr<IResultat>& AErreur) override;
+};
+
+// The owner teacher of these links becomes his right to delete the course.
+class TNetRelationCoursRessourceTlxAvant20_0_0 : public TNetRelationCoursRessourceTlxAvant20_0_0_Base {
+    TLX_CLASS(TNetRelationCoursRessourceTlxAvant20_0_0, TNetRelationCoursRessourceTlxAvant20_0_0_Base)
+public:
+    using TNetRelationCoursRessourceTlxAvant20_0_0_Base::TNetRelationCoursRessourceTlxAvant20_0_0_Base;
+    void StockeVersArticle(const TypeNetRelationCoursRessourceTlxAvant20_0_0& AStocke,
+                           TypeRelationCoursRessource& AArticle, uint8_t AAction, ComPtr<IResultat>& AErreur) override;
+};
+
+class TNetRelationCoursProfesseurVRTAvant20_0_0 : public TNetRelationCoursProfesseurVRTAvant20_0_0_Base {
+    TLX_CLASS(TNetRelationCoursProfesseurVRTAvant20_0_0, TNetRelationCoursProfesseurVRTAvant20_0_0_Base)
+public:
+    using TNetRelationCoursProfesseurVRTAvant20_0_0_Base::TNetRelationCoursProfesseurVRTAvant20_0_0_Base;
+    void StockeVersArticle(const TypeNetRelationCoursProfesseurVRTAvant20_0_0& AStocke,
+                           TypeRelationCoursRessource& AArticle, uint8_t AAction, ComPtr<IResultat>& AErreur) override;
+};
+
+class TNetRelationCoursSubstitut : public TNetRelationCoursSubstitut_Base {
+    TLX_CLASS(TNetRelationCoursSubstitut, TNetRelationCoursSubstitut_Base)
+public:
+    using TNetRelationCoursSubstitut_Base::TNetRelationCoursSubstitut_Base;
+    void StockeVersArticle(const TypeNetRelationCoursSubstitut& AStocke, TypeRelationCoursSubstitut& AArticle,
+                           uint8_t AAction, ComPtr<IResultat>& AErreur) override;
+    void ArticleVersStocke(const TypeRelationCoursSubstitut& AArticle, TypeNetRelationCoursSubstitut& AStocke,
+                           uint8_t AIndicateur, uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
+};
+
+class TInstanciateurRelationCoursRessource {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+class TInstanciateurRelationCoursSubstitut {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};

@@ -3,10 +3,21 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "host/ApplicationVeltrane.h"
 #include "host/ModeCommit.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/people/TableBrv_AutorisationProfesseur.h"
+#include "tables/people/TableBrv_CopieUtilisateur.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationSalles.h"
+#include "tables/timetable/TableBrv_Salle.h"
 #include "users/AccesBaseUtilisateurs.h"
+#include "users/BasesScolairesEnService.h"
 #include "users/ConvertisseursDroits.h"
 #include "users/DroitDeTlx.h"
 #include "users/TablesUtilisateurs.h"
+
+#include <algorithm>
+#include <vector>
 
 TLX_CLASS_IMPL(TInfoUtilisateurLogueTlx)
 TLX_CLASS_IMPL(TBaseUtilisateurDApplicationTlx)
@@ -44,6 +55,88 @@ TypeLoginChiffre LoginSPR() {
     return login;
 }
 
+// The teacher's rights from his authorisation profile in the school base; false when the
+// teacher, his profile or its rights cannot be read.
+bool DroitsDuProfilDuProfesseur(TBaseXiTlx* ABase, uint32_t AProfesseur, TypeDroitsFonctionnelsTlx& ADroits) {
+    if (!ABase || !ABase->XiProfesseur() || !ABase->XiAutorisationProfesseur()) return false;
+    try {
+        TypeProfesseur professeur;
+        TypeAutorisationProfesseur profil;
+        return ABase->XiProfesseur()->TryLireArticle(AProfesseur, professeur) &&
+               ABase->XiAutorisationProfesseur()->TryLireArticle(professeur.NumeroAutorisation, profil) &&
+               ADroits.DepuisFormatMemoire(GA_Modif, profil.AutTlx);
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+// Who the rights service's precisions name: a teacher's authorisation profile, or another
+// user's copy in the school base and that copy's group copy; none when unread.
+void PersonneEtAutorisation(TBaseXiTlx* ABase, const TInfoUtilisateurLogue& AInfo, uint32_t& APersonne,
+                            uint32_t& AAutorisation) {
+    APersonne = 0;
+    AAutorisation = 0;
+    if (!ABase) return;
+    try {
+        if (AInfo.EstProfesseur()) {
+            TypeProfesseur professeur;
+            if (ABase->XiProfesseur() && ABase->XiProfesseur()->TryLireArticle(AInfo.GetNumeroProfesseur(), professeur))
+                AAutorisation = professeur.NumeroAutorisation;
+            return;
+        }
+        TXiUtilisateur* utilisateurs = GetXiUtilisateur();
+        TXiCopieUtilisateur* copies = ABase->XiCopieUtilisateur();
+        if (!utilisateurs || !copies) return;
+        TypeLoginChiffre login;
+        AInfo.GetLogin(login);
+        const uint32_t utilisateur = utilisateurs->ChercherParLogin(login);
+        const uint32_t copie = utilisateur != 0 ? copies->ChercherParNumeroOriginal(utilisateur) : 0;
+        TypeCopieUtilisateur c;
+        if (copie == 0 || !copies->TryLireArticle(copie, c)) return;
+        APersonne = copie;
+        AAutorisation = c.NumeroCopieGroupe;
+    } catch (const Exception&) {
+        APersonne = 0;
+        AAutorisation = 0;
+    }
+}
+
+// The extraction marks that the rights decide: a teacher's first computation keeps marked only
+// the teachers he holds a teacher right on; without options 66, 67 and 68 the courses, rooms
+// and teachers are marked (rooms with member rooms unmarked). The marks are display state:
+// they change the rows outside the persistence.
+void MarquerExtractions(TBaseXiTlx& ABase, IDroitDeTlx& ADroits, bool APremiereFoisProfesseur) {
+    TXiProfesseur* professeurs = ABase.XiProfesseur();
+    if (APremiereFoisProfesseur && professeurs) {
+        std::vector<uint32_t> tous;
+        professeurs->TousLesNumeros(tous);
+        uint32_t masque[3] = {};
+        for (uint32_t code : {8u, 72u, 73u, 74u, 75u, 76u, 77u, 78u}) masque[code / 32] |= uint32_t(1) << (code % 32);
+        std::vector<uint32_t> gardes;
+        ADroits.RessourcesConsultables(tous, masque, gardes);
+        for (uint32_t p : tous)
+            if (!std::binary_search(gardes.begin(), gardes.end(), p)) professeurs->ModifierEstExtrait(p, false);
+    }
+    if (!ADroits.Option(66))
+        if (TXiCours* cours = ABase.XiCours())
+            for (uint32_t numero : *cours) {
+                TypeCours c = cours->GetArticleExistant(numero)->Contenu();
+                if (c.Parente == CoursFils || c.StatutCours != EnseignementNormal || c.EstExtrait) continue;
+                c.EstExtrait = true;
+                cours->ModifierArticleSansControle(numero, c);
+            }
+    if (!ADroits.Option(67))
+        if (TXiSalle* salles = ABase.XiSalle()) {
+            TXiRelationSalles* relations = ABase.XiRelationSalles();
+            std::vector<uint32_t> toutes;
+            salles->TousLesNumeros(toutes);
+            for (uint32_t salle : toutes)
+                salles->ModifierEstExtraite(salle,
+                                            !relations || relations->NumerosSallesDirectesDuGroupe(salle).empty());
+        }
+    if (!ADroits.Option(68) && professeurs) professeurs->ModifierEstExtraitDeTous(true);
+}
+
 } // namespace
 
 uint32_t NumeroProfilServeurParDefaut() {
@@ -61,7 +154,7 @@ uint32_t IdentProfilServeurParDefaut() {
 
 TInfoUtilisateurLogueTlx::TInfoUtilisateurLogueTlx(TBaseUtilisateur* ABase, const TypeInfosLoginUtilisateur& AInfos)
     : TInfoUtilisateurLogue(ABase, AInfos) {
-    CalculerDroitsDuGroupe();
+    CalculerDroitsDuGroupe(ABase ? ABase->Index() : -1);
     if (ABase && ABase->Index() == 0)
         if (TGestionnaireInvocateursMultiples* invocateurs = InvocateursApplicationTlx()) {
             invocateurs->Creer<TNotifBasculeConsult>().Ajouter(Methode<&TInfoUtilisateurLogueTlx::BasculerConsultation>(this));
@@ -71,7 +164,7 @@ TInfoUtilisateurLogueTlx::TInfoUtilisateurLogueTlx(TBaseUtilisateur* ABase, cons
 
 TInfoUtilisateurLogueTlx::TInfoUtilisateurLogueTlx(TBaseUtilisateur* ABase, TypeInfosLoginDefaut AGenre)
     : TInfoUtilisateurLogue(ABase, AGenre) {
-    CalculerDroitsDuGroupe();
+    CalculerDroitsDuGroupe(ABase ? ABase->Index() : -1);
 }
 
 TInfoUtilisateurLogueTlx::~TInfoUtilisateurLogueTlx() {
@@ -99,7 +192,7 @@ void TInfoUtilisateurLogueTlx::ApresConnexion() {
         invocateurs->Creer<TNotificationLoginUtilisateurConnexion>().Invoquer(this);
 }
 
-void TInfoUtilisateurLogueTlx::CalculerDroitsDuGroupe() {
+void TInfoUtilisateurLogueTlx::CalculerDroitsDuGroupe(int32_t ANumeroBase) {
     FDroitsDuGroupe.Clear();
     FDroitsEffectifs.Clear();
     FDroitsDejaCalcules = false;
@@ -107,8 +200,11 @@ void TInfoUtilisateurLogueTlx::CalculerDroitsDuGroupe() {
     if (!EstConnecte()) return;
     TypeDroitsFonctionnelsTlx droits;
     if (EstProfesseur()) {
-        // The teachers' table belongs to a school base not read here: the minimal set.
-        droits.RemplirParDefaut(int32_t(0));
+        // Unreadable (no school base, no teacher, no profile): the minimal set.
+        if (!DroitsDuProfilDuProfesseur(BaseScolaireEnService(ANumeroBase), GetNumeroProfesseur(), droits)) {
+            droits = TypeDroitsFonctionnelsTlx();
+            droits.RemplirParDefaut(int32_t(0));
+        }
     } else {
         TypeGroupeUtilisateurs groupe;
         if (GroupeSurProfil(NumeroProfilServeurParDefaut(), groupe)) {
@@ -146,9 +242,16 @@ void TInfoUtilisateurLogueTlx::CalculerDroitsEffectifs() {
         FDroitsEffectifs.Clear();
     }
     if (ComPtr<IDroitDeTlx> droits = ExtensionDe<IDroitDeTlx>()) {
+        TBaseXiTlx* base = BaseScolaireEnService(IndexBase());
         TypeLoginChiffre login;
         GetLogin(login);
-        droits->Initialiser(GetConnexionObtenue(), FDroitsEffectifs, login, nullptr, GetNumeroProfesseur(), {}, 0, 0);
+        uint32_t personne = 0, autorisation = 0;
+        PersonneEtAutorisation(base, *this, personne, autorisation);
+        ComPtr<IBaseDroitsTlx> baseDroits;
+        if (base) baseDroits = ComPtr<IBaseDroitsTlx>(new TBaseDroitsTlxScolaire(IndexBase(), base));
+        droits->Initialiser(GetConnexionObtenue(), FDroitsEffectifs, login, baseDroits.get(), GetNumeroProfesseur(), {},
+                            personne, autorisation);
+        if (base) MarquerExtractions(*base, *droits, !FDroitsDejaCalcules && EstProfesseur());
     }
     FDroitsDejaCalcules = true;
     if (TGestionnaireInvocateursMultiples* invocateurs = InvocateursApplicationTlx())

@@ -7,10 +7,12 @@
 // log-in, every switch between consultation and modification and on Actualiser), which are
 // handed to the rights service IDroitDeTlx.
 //
-// A school base's tables (teachers, copies of users) are not read here: a teacher's rights are
-// the teachers' minimal set, and the authorisation and person given to the rights service are
-// none. The rights frame of a group is the window layer's (CreerAffichageDroits only clears
-// its message).
+// The school base of a user base is the one in service at its number (BasesScolairesEnService.h):
+// a teacher's rights come from his authorisation profile there (the teachers' minimal set when
+// it cannot be read), another user's person and group from his copy there, and the rights
+// service reads the base through IBaseDroitsTlx. The teaching team of a teacher is not listed
+// yet. The rights frame of a group is the window layer's (CreerAffichageDroits only clears its
+// message).
 
 #include "users/BasesUtilisateurs.h"
 #include "users/DroitsFonctionnelsTlx.h"
@@ -90,7 +92,8 @@ public:
     static inline bool PreferencesParUtilisateur = true;
 
 private:
-    void CalculerDroitsDuGroupe();
+    // ANumeroBase: the number of the user base (the object is not attached yet).
+    void CalculerDroitsDuGroupe(int32_t ANumeroBase);
     void CalculerDroitsEffectifs();
     bool FSuitBascule = false;
 

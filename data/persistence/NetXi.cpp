@@ -225,6 +225,11 @@ void TNetXi::LireEntete(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
     } catch (const Exception&) {
     }
     if (!lu) throw EExceptionLectureStream(NouvelleErreur(Format(SErreurLectureEntete, NomDonnee())).get());
+    // No writer stores a negative count: the file is corrupt, and reading the section as empty
+    // would silently lose the table's articles.
+    if (entete.NombreArticles < 0)
+        throw EExceptionLectureFichier(
+            NouvelleErreur(Format(SNombreArticlesNegatif, NomDonnee(), entete.NombreArticles)).get());
     if (FTable) FTable->SetCompteurIdent(entete.CompteurIdent);
     FNombreArticles = entete.NombreArticles;
 }

@@ -204,6 +204,7 @@ constexpr TDescripteurNetXi TDescripteurNetXi::Of(const char16_t* name, const TC
 namespace netxi_messages {
 inline constexpr const char16_t* SArticleInexistant = u"Article inexistant %s (%s)";
 inline constexpr const char16_t* SErreurLectureEntete = u"%s : Erreur lecture entête";
+inline constexpr const char16_t* SNombreArticlesNegatif = u"%s : Entête corrompu, nombre d'articles négatif (%d)";
 inline constexpr const char16_t* SErreurEcritureEntete = u"%s : Erreur écriture entête";
 inline constexpr const char16_t* SErreurEcritureDonnees = u"Erreur écriture données de la table %s";
 inline constexpr const char16_t* SDemandeEcritureInexistant = u"Demande écriture article inexistant";

@@ -19,7 +19,9 @@
 #include "transport/EvenementsPointAcces.h"
 #include "transport/LimitationDemandeDePresence.h"
 #include "transport/ParametreSecuriteClientServeur.h"
+#include "queries/schema/BaseXiBrv.h"
 #include "users/AccesBaseUtilisateurs.h"
+#include "users/BasesScolairesEnService.h"
 #include "users/TablesUtilisateurs.h"
 
 TLX_CLASS_IMPL(TImplInfosBasePublieeServeur)
@@ -236,7 +238,14 @@ TModuleCustomBrvServeurDonnees::TModuleCustomBrvServeurDonnees(
                                                            FParametresSecurite.get()));
 }
 
+void TModuleCustomBrvServeurDonnees::DefinirBase(TBaseXi* ABase) {
+    if (FBaseBrv) RetirerBaseScolaireDuService(0, dynamic_cast<TBaseXiTlx*>(FBaseBrv));
+    FBaseBrv = ABase;
+    if (auto* tlx = dynamic_cast<TBaseXiTlx*>(ABase)) MettreBaseScolaireEnService(0, tlx);
+}
+
 TModuleCustomBrvServeurDonnees::~TModuleCustomBrvServeurDonnees() {
+    DefinirBase(nullptr);
     // The server stops as it goes: nothing of this module is told any more.
     Serveur()->OnActivationTcp = {};
     Serveur()->OnDesactivationTcp = {};

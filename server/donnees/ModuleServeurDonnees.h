@@ -152,7 +152,9 @@ public:
                                    const String& ANomApplication, TGestionnaireInvocateursMultiples* AGestionnaire);
     ~TModuleCustomBrvServeurDonnees() override;
 
-    void DefinirBase(TBaseXi* ABase) override { FBaseBrv = ABase; }
+    // The published school base is the one of the main user base (number 0): the logged users'
+    // rights read it from there while it is published.
+    void DefinirBase(TBaseXi* ABase) override;
     TBaseXi* BaseBrv() const { return FBaseBrv; }
     TParametreSecuriteClientServeur* ParametresSecurite() const { return FParametresSecurite.get(); }
 

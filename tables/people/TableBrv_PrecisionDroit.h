@@ -6,6 +6,7 @@
 // The tables are given to the constructor and kept; the references themselves go through the
 // base's genre associations.
 
+#include "data/valuetypes/OutilRemplacement.h"
 #include "tables/pattern/TablePattern.h"
 
 #include <vector>
@@ -15,17 +16,8 @@ class TXiCopieGroupeUtilisateur;
 class TXiCopieUtilisateur;
 class TXiSalle;
 
-// The right being narrowed.
-enum TypeGenrePrecisionDroit : uint8_t { GPD_ReservationSalleHebdo, GPD_SuppressionCours };
-TLX_ENUM(TypeGenrePrecisionDroit, GPD_ReservationSalleHebdo, GPD_SuppressionCours)
-
-enum TypeGenrePrecisionDroitPour : uint8_t { GPDP_GroupeUtilisateur, GPDP_Utilisateur, GPDP_ProfilProfesseur,
-                                             GPDP_Professeur };
-TLX_ENUM(TypeGenrePrecisionDroitPour, GPDP_GroupeUtilisateur, GPDP_Utilisateur, GPDP_ProfilProfesseur,
-         GPDP_Professeur)
-
-enum TypeGenrePrecisionDroitSur : uint8_t { GPDS_Cours, GPDS_Salle };
-TLX_ENUM(TypeGenrePrecisionDroitSur, GPDS_Cours, GPDS_Salle)
+// The kinds of a precision (the right narrowed, for whom, on what) are those the rights service
+// reads (OutilRemplacement.h): one definition, so that both can be seen together.
 
 struct TypePrecisionDroitPour {
     TypeGenrePrecisionDroitPour Genre;

@@ -10,7 +10,81 @@
 #include "tables/timetable/TableBrv_Salle.h"
 
 #include <algorithm>
+#include <unordered_map>
 
+// The compact arrays of CoursEtSemainesDeLaRessource, one per resource that has links. An
+// array is built from the resource-course index when first asked for and dropped whenever a
+// change touches one of the resource's links; a transaction level keeps the resources it
+// touched, so that its rollback drops their arrays too (the rollback restores the records
+// without telling the hooks which ones).
+class TCoursParRessourceRelations : public THookXi {
+    TLX_CLASS(TCoursParRessourceRelations, THookXi)
+public:
+    using TypeCle = uint64_t;
+    static constexpr TypeCle CleToutes = ~TypeCle(0); // the table was emptied
+
+    explicit TCoursParRessourceRelations(TXi* ATable) : THookXi(ATable) {}
+
+    static TypeCle Cle(TypeGenreRessource AGenre, uint32_t ARessource) {
+        return TypeCle(AGenre) << 32 | ARessource;
+    }
+    static TypeCle CleDe(const void* ARecord) {
+        const auto& r = *static_cast<const TypeRelationCoursRessource*>(ARecord);
+        return Cle(r.GenreRessource, r.NumeroRessource);
+    }
+
+    void ApresInsertion(uint32_t ANumero) override { Toucher(CleDe(FTable->RecordDe(ANumero))); }
+    bool AvantRemplacement(uint32_t, const void* AAncien, const void*) override {
+        FCleAvant = CleDe(AAncien);
+        return true;
+    }
+    void ApresRemplacement(uint32_t ANumero) override {
+        Toucher(FCleAvant);
+        Toucher(CleDe(FTable->RecordDe(ANumero)));
+    }
+    bool AvantRetrait(uint32_t, const void* ARecord) override {
+        FCleAvant = CleDe(ARecord);
+        return true;
+    }
+    void ApresRetrait(uint32_t) override { Toucher(FCleAvant); }
+    void ViderHook() override { Toucher(CleToutes); }
+
+    THookXi* DebutNiveau() override {
+        FDebutsNiveaux.push_back(FTouchees.size());
+        return nullptr;
+    }
+    void AnnulerNiveau(THookXi*) override {
+        const size_t debut = FDebutsNiveaux.back();
+        FDebutsNiveaux.pop_back();
+        for (size_t i = debut; i < FTouchees.size(); ++i) Oublier(FTouchees[i]);
+        FTouchees.resize(debut);
+    }
+    void ValiderNiveau(THookXi*) override {
+        // What the level touched stays with the enclosing level, whose rollback undoes it too.
+        FDebutsNiveaux.pop_back();
+        if (FDebutsNiveaux.empty()) FTouchees.clear();
+    }
+
+    std::unordered_map<TypeCle, std::vector<TypeCoursEtSemainesRelation>> FTableaux;
+
+private:
+    void Oublier(TypeCle ACle) {
+        if (ACle == CleToutes)
+            FTableaux.clear();
+        else
+            FTableaux.erase(ACle);
+    }
+    void Toucher(TypeCle ACle) {
+        Oublier(ACle);
+        if (!FDebutsNiveaux.empty()) FTouchees.push_back(ACle);
+    }
+
+    TypeCle FCleAvant = 0;
+    std::vector<TypeCle> FTouchees;      // since the outermost open level
+    std::vector<size_t> FDebutsNiveaux; // where each open level's part of FTouchees begins
+};
+
+TLX_CLASS_IMPL(TCoursParRessourceRelations)
 TLX_CLASS_IMPL(TXiRelationCoursRessource_Base)
 TLX_CLASS_IMPL(TXiRelationCoursRessource)
 
@@ -42,6 +116,8 @@ TXiRelationCoursRessource_Base::TXiRelationCoursRessource_Base(TXiAlternance* AA
     IndexAlternance = DeclarerIndex(false, {u"NumeroAlternance"});
     IndexMatiere = DeclarerIndex(false, {u"NumeroMatiere"});
     IndexPonderation = DeclarerIndex(false, {u"NumeroPonderation"});
+    FCoursParRessource = new TCoursParRessourceRelations(this);
+    AjouterHook(FCoursParRessource);
 }
 
 void TXiRelationCoursRessource_Base::DeclarerReferencements() {
@@ -222,6 +298,23 @@ std::span<const uint32_t> TXiRelationCoursRessource_Base::LiensDeLaRessource(Typ
     return {IndexRessourceCours->ListeTriee().Donnees() + (premier - 1), size_t(nombre)};
 }
 
+std::span<const TypeCoursEtSemainesRelation>
+TXiRelationCoursRessource_Base::CoursEtSemainesDeLaRessource(TypeGenreRessource AGenre, uint32_t ARessource) {
+    auto& tableaux = FCoursParRessource->FTableaux;
+    const TCoursParRessourceRelations::TypeCle cle = TCoursParRessourceRelations::Cle(AGenre, ARessource);
+    if (const auto trouve = tableaux.find(cle); trouve != tableaux.end()) return trouve->second;
+    const std::span<const uint32_t> liens = LiensDeLaRessource(AGenre, ARessource);
+    // A resource without links keeps no array: asking about any number leaves nothing behind.
+    if (liens.empty()) return {};
+    std::vector<TypeCoursEtSemainesRelation> tableau;
+    tableau.reserve(liens.size());
+    for (uint32_t relation : liens) {
+        const TypeRCR& r = *static_cast<const TypeRCR*>(RecordDe(relation));
+        tableau.push_back({r.NumeroCours, r.DomaineRelation.Bits()});
+    }
+    return tableaux.emplace(cle, std::move(tableau)).first->second;
+}
+
 std::vector<uint32_t> TXiRelationCoursRessource_Base::NumerosRelationsDeLaRessource(uint32_t ARessource,
                                                                                    TypeGenreRessource AGenre) {
     const std::span<const uint32_t> liens = LiensDeLaRessource(AGenre, ARessource);
@@ -257,12 +350,15 @@ TypeEnsembleCardinal TXiRelationCoursRessource_Base::NumerosCoursDeLaRessource(
     if (!FCours) return cours;
     // The links come in ascending course order: each kept course is appended.
     const uint64_t semaines = ADomaine.Semaines();
-    for (uint32_t relation : LiensDeLaRessource(AGenre, ARessource)) {
-        const TypeRCR& r = *static_cast<const TypeRCR*>(RecordDe(relation));
-        if (!AToutesSemaines && (r.DomaineRelation.Bits() & semaines) == 0) continue;
-        if (!FCours->Existe(r.NumeroCours)) continue;
-        const TypeCours& c = *static_cast<const TypeCours*>(FCours->RecordDe(r.NumeroCours));
-        if (AStatuts.Contains(c.StatutCours) && !AParentesExclues.Contains(c.Parente)) cours.Add(r.NumeroCours);
+    uint32_t precedent = 0;
+    for (const TypeCoursEtSemainesRelation& l : CoursEtSemainesDeLaRessource(AGenre, ARessource)) {
+        if (!AToutesSemaines && (l.Semaines & semaines) == 0) continue;
+        if (l.Cours == precedent || !FCours->Existe(l.Cours)) continue;
+        const TypeCours& c = *static_cast<const TypeCours*>(FCours->RecordDe(l.Cours));
+        if (AStatuts.Contains(c.StatutCours) && !AParentesExclues.Contains(c.Parente)) {
+            cours.Add(l.Cours);
+            precedent = l.Cours;
+        }
     }
     return cours;
 }

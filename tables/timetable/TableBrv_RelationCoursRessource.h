@@ -43,6 +43,14 @@ TLX_RECORD(TypeRelationCoursRessource, Ident, NumeroCours, NumeroRessource, Genr
 // The numbers of the fields that differ between two links (ChampsModifies).
 using TypeEnsembleChampsRelationCours = TSet<uint8_t, 0, 15>;
 
+// One link of a resource as the courses-of-a-resource lookups read it: its course and its
+// weeks, side by side in one array per resource.
+struct TypeCoursEtSemainesRelation {
+    uint32_t Cours;
+    uint64_t Semaines; // DomaineRelation's bits
+};
+class TCoursParRessourceRelations;
+
 class TXiRelationCoursRessource_Base : public TXiClientServeur<TypeRelationCoursRessource> {
     TLX_CLASS(TXiRelationCoursRessource_Base, TXiClientServeur<TypeRelationCoursRessource>)
 public:
@@ -163,6 +171,11 @@ public:
 
     TXiCours* Cours() const { return FCours; }
 
+    // The (course, weeks) of the resource's links in ascending course order, kept by the
+    // table through its changes and transactions: valid until the table next changes.
+    std::span<const TypeCoursEtSemainesRelation> CoursEtSemainesDeLaRessource(TypeGenreRessource AGenre,
+                                                                            uint32_t ARessource);
+
 protected:
     // The numbers of the links of the resource, in index order, as they stand in the index:
     // valid until the table next changes.
@@ -177,6 +190,9 @@ protected:
     TXiPonderation* FPonderations;
     TXiProfesseur* FProfesseurs;
     TXiSalle* FSalles;
+
+private:
+    TCoursParRessourceRelations* FCoursParRessource; // a hook of the table, which owns it
 };
 
 class TXiRelationCoursRessource : public TXiRelationCoursRessource_Base {

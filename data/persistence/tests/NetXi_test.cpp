@@ -167,6 +167,14 @@ TEST_F(NetXi, BrokenHeaderOrRecordStopsTheRead) {
     const TBytes coupe = Octets().U32(1).I32(1).U32(TNetXi::CanariArticle).U32(1).I32(50).Texte("Max");
     EXPECT_THROW(lecture.Lire(coupe), EExceptionLectureFichier);
     EXPECT_EQ(lecture.Table->NombreArticles(), 0u);
+    // A negative count is a corrupt header, not an empty table.
+    try {
+        lecture.Lire(TBytes{0x05, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF});
+        FAIL();
+    } catch (const EExceptionLectureFichier& e) {
+        EXPECT_EQ(e.Message(), u"ELEVES : Entête corrompu, nombre d'articles négatif (-1)");
+    }
+    EXPECT_NE(lecture.Table->CompteurIdent(), 5u) << "nothing of the corrupt header is taken";
 }
 
 TEST_F(NetXi, AStreamThatRefusesWritesIsAFileWriteError) {

@@ -607,6 +607,77 @@ TEST(TablesCours, LinksAnswerByResourceAndWeek) {
     EXPECT_EQ(r.EnsembleProfesseursDuCours(c1).GetItems(), std::vector<uint32_t>{prof});
 }
 
+// The courses of a resource come from an array per resource that the table keeps: after each
+// change, and after each rollback, they are what the resource-course index says.
+TEST(TablesCours, CoursesOfAResourceFollowChangesAndRollbacks) {
+    std::unique_ptr<TBaseXiTlx> base = BaseInitialiseeEssai();
+    TBaseXiTlx& b = *base;
+    TXiRelationCoursRessource& r = *b.XiRelationCoursRessource();
+    const uint32_t dupont = CreerProfesseurCours(b, u"Dupont");
+    const uint32_t martin = CreerProfesseurCours(b, u"Martin");
+    const uint32_t c1 = CreerCoursEssai(b), c2 = CreerCoursEssai(b), c3 = CreerCoursEssai(b);
+    const uint32_t l1 = LierCours(b, c1, Professeur, dupont, SemainesCours(1, 10));
+    const uint32_t l2 = LierCours(b, c2, Professeur, dupont, SemainesCours(1, 52));
+    TypeEnsembleStatut normal;
+    normal.Include(EnseignementNormal);
+    auto cours = [&](uint32_t AProf) {
+        return r.NumerosCoursDeLaRessource(Professeur, AProf, normal, SemainesCours(5, 6), {}, false).GetItems();
+    };
+    using V = std::vector<uint32_t>;
+    auto verifier = [&](const V& ADupont, const V& AMartin) {
+        EXPECT_EQ(cours(dupont), ADupont);
+        EXPECT_EQ(cours(martin), AMartin);
+    };
+    verifier({c1, c2}, {});
+
+    TypeRelationCoursRessource lien = r.GetArticleExistant(l1)->Contenu();
+    lien.DomaineRelation = SemainesCours(20, 30);
+    r.ModifierArticle(l1, lien); // weeks
+    verifier({c2}, {});
+    lien.NumeroRessource = martin;
+    lien.DomaineRelation = SemainesCours(1, 52);
+    r.ModifierArticle(l1, lien); // resource
+    verifier({c2}, {c1});
+    const uint32_t l3 = LierCours(b, c3, Professeur, martin);
+    verifier({c2}, {c1, c3});
+    r.Supprimer(l2);
+    verifier({}, {c1, c3});
+
+    // Nested levels: the arrays read inside a level do not outlive its rollback.
+    TypeTransactionBaseXi externe, interne;
+    TSetupBaseXi::DebuterTransactionTables(&b, externe);
+    LierCours(b, c2, Professeur, dupont);
+    verifier({c2}, {c1, c3});
+    TSetupBaseXi::DebuterTransactionTables(&b, interne);
+    r.Supprimer(l3);
+    lien.NumeroRessource = dupont;
+    r.ModifierArticle(l1, lien);
+    verifier({c1, c2}, {});
+    TSetupBaseXi::AnnulerTransactionTables(interne);
+    verifier({c2}, {c1, c3});
+    // A committed inner level is undone with the level around it.
+    TSetupBaseXi::DebuterTransactionTables(&b, interne);
+    r.Supprimer(l3);
+    TSetupBaseXi::ValiderTransactionTables(interne);
+    verifier({c2}, {c1});
+    TSetupBaseXi::AnnulerTransactionTables(externe);
+    verifier({}, {c1, c3});
+
+    TSetupBaseXi::DebuterTransactionTables(&b, externe);
+    r.Vider();
+    verifier({}, {});
+    TSetupBaseXi::AnnulerTransactionTables(externe);
+    verifier({}, {c1, c3});
+    // A committed level leaves what it did.
+    TSetupBaseXi::DebuterTransactionTables(&b, externe);
+    r.Supprimer(l3);
+    verifier({}, {c1});
+    TSetupBaseXi::ValiderTransactionTables(externe);
+    verifier({}, {c1});
+    r.Vider();
+    verifier({}, {});
+}
+
 TEST(TablesCours, AbsencesCancellationsAndHolidays) {
     std::unique_ptr<TBaseXiTlx> base = BaseInitialiseeEssai();
     TBaseXiTlx& b = *base;

@@ -193,6 +193,13 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiInformationBase(TBaseXiBrv& B);
     static TXiClientServeur_* XiRapportDImport(TBaseXiBrv& B);
 
+    // The history of past years and its lists (CreationHistorique.cpp).
+    static TXiClientServeur_* XiClasseHistorique(TBaseXiBrv& B);
+    static TXiClientServeur_* XiEleveHistorique(TBaseXiBrv& B);
+    static TXiClientServeur_* XiHistorique(TBaseXiBrv& B);
+    static TXiClientServeur_* XiPersonnelHistorique(TBaseXiBrv& B);
+    static TXiClientServeur_* XiProfesseurHistorique(TBaseXiBrv& B);
+
     // Query objects (CreationRequetes.cpp).
     static TRequetesXi* RequetesInspecteur(TBaseXiBrv& B);
     static TRequetesXi* RequetesSalle(TBaseXiBrv& B);

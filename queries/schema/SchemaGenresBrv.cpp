@@ -4,6 +4,7 @@
 #include "data/valuetypes/GenreRessource.h"
 #include "queries/schema/SchemaBrv.h"
 #include "queries/schema/TypesSchema.h"
+#include "tables/history/Type_GenreHistorique.h"
 #include "tables/mirrors/Type_GenreGroupeServiceGEP.h"
 #include "tables/mirrors/Type_GenreRelationRessourceGEP.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
@@ -76,14 +77,14 @@ std::span<const TEntreeGenre> SchemaGenresBrv() {
         GENRE_NON_CONSTRUIT(TypeGenreAbsence, T_Absence, TXiMotifAbsenceEleve),
         GENRE_NON_CONSTRUIT(TypeGenreAbsence, T_Retard, TXiMotifRetard),
 
-        GENRE_NON_CONSTRUIT(TypeGenreClasseHistorique, CH_Classe, TXiClasse),
-        GENRE_NON_CONSTRUIT(TypeGenreClasseHistorique, CH_ClasseHistorique, TXiClasseHistorique),
+        GENRE(TypeGenreClasseHistorique, CH_Classe, TXiClasse),
+        GENRE(TypeGenreClasseHistorique, CH_ClasseHistorique, TXiClasseHistorique),
 
-        GENRE_NON_CONSTRUIT(TypeGenreEleveHistorique, EH_Eleve, TXiEleve),
-        GENRE_NON_CONSTRUIT(TypeGenreEleveHistorique, EH_EleveHistorique, TXiEleveHistorique),
+        GENRE(TypeGenreEleveHistorique, EH_Eleve, TXiEleve),
+        GENRE(TypeGenreEleveHistorique, EH_EleveHistorique, TXiEleveHistorique),
 
-        GENRE_NON_CONSTRUIT(TypeGenreProfesseurHistorique, PH_Professeur, TXiProfesseur),
-        GENRE_NON_CONSTRUIT(TypeGenreProfesseurHistorique, PH_ProfesseurHistorique, TXiProfesseurHistorique),
+        GENRE(TypeGenreProfesseurHistorique, PH_Professeur, TXiProfesseur),
+        GENRE(TypeGenreProfesseurHistorique, PH_ProfesseurHistorique, TXiProfesseurHistorique),
 
         GENRE(TypeGenreEspace, Espace_Professeur, TXiProfesseur),
         GENRE(TypeGenreEspace, Espace_Parent, TXiResponsable),

@@ -1,0 +1,115 @@
+#include "tables/history/TableBrv_ListesHistoriques.h"
+
+#include "foundation/text/Comparaisons.h"
+#include "foundation/text/Encodages.h"
+#include "tables/people/TableBrv_FonctionPersonnel.h"
+#include "tables/references/TableBrv_Civilite.h"
+#include "tables/references/TableBrv_Niveau.h"
+
+TLX_CLASS_IMPL(TXiEleveHistorique)
+TLX_CLASS_IMPL(TXiProfesseurHistorique)
+TLX_CLASS_IMPL(TXiPersonnelHistorique)
+TLX_CLASS_IMPL(TXiClasseHistorique)
+
+namespace {
+
+// The key of a tolerant search: the text as the ASCII code page writes it (characters it
+// cannot write become '?'), so that the walk starts before the names it may match.
+String CleAsciiHistorique(const String& ATexte) {
+    return FiltrerParEncodage(ATexte, *EncodageDePage(20127));
+}
+
+// Equal ignoring case and accents, blanks included.
+bool EgauxSansCasseNiAccentsHistorique(const String& A, const String& B) {
+    return ComparerSansCasseNiAccents(A, B) == 0;
+}
+
+} // namespace
+
+TXiEleveHistorique::TXiEleveHistorique() {
+    IndexIdentite = DeclarerIndex(true, {u"Nom", u"Prenom", u"DateDeNaissance"});
+}
+
+uint32_t TXiEleveHistorique::ChercherParIdentite(const String& ANom, const String& APrenom,
+                                                 TDateTime ADateDeNaissance) {
+    TypeEleveHistorique cle{};
+    cle.Nom = ANom;
+    cle.Prenom = APrenom;
+    cle.DateDeNaissance = ADateDeNaissance;
+    return IndexIdentite->Chercher(cle);
+}
+
+TXiProfesseurHistorique::TXiProfesseurHistorique(TXiCivilite* ACivilites) : FCivilites(ACivilites) {
+    IndexNomPrenom = DeclarerIndex(true, {u"Nom", u"Prenom"});
+    IndexCivilite = DeclarerIndex(false, {u"NumeroCivilite"});
+}
+
+void TXiProfesseurHistorique::DeclarerReferencements() {
+    TXiClientServeur::DeclarerReferencements();
+    if (FCivilites) DeclarerReferencement(u"NumeroCivilite", FCivilites, true);
+}
+
+uint32_t TXiProfesseurHistorique::ChercherParNomEtPrenom(const String& ANom, const String& APrenom) {
+    TypeProfesseurHistorique cle{};
+    cle.Nom = ANom;
+    cle.Prenom = APrenom;
+    return IndexNomPrenom->Chercher(cle);
+}
+
+uint32_t TXiProfesseurHistorique::ChercherParNom(const String& ANom, const String& APrenom, bool ATolerant) {
+    if (!ATolerant) return ChercherParNomEtPrenom(ANom, APrenom);
+    TypeProfesseurHistorique cle{};
+    cle.Nom = CleAsciiHistorique(ANom);
+    cle.Prenom = CleAsciiHistorique(APrenom);
+    TParcoursIndex<TypeProfesseurHistorique> parcours = IndexNomPrenom->ParcoursDepuisCle(cle);
+    if (!parcours.Suivant()) return 0;
+    const TypeProfesseurHistorique& p = parcours.Article();
+    return EgauxSansCasseNiAccentsHistorique(p.Nom, ANom) && EgauxSansCasseNiAccentsHistorique(p.Prenom, APrenom)
+               ? parcours.Numero()
+               : 0;
+}
+
+TXiPersonnelHistorique::TXiPersonnelHistorique(TXiCivilite* ACivilites, TXiFonctionPersonnel* AFonctions)
+    : FCivilites(ACivilites), FFonctions(AFonctions) {
+    IndexNomPrenom = DeclarerIndex(true, {u"Nom", u"Prenom"});
+    IndexCivilite = DeclarerIndex(false, {u"NumeroCivilite"});
+    IndexFonction = DeclarerIndex(false, {u"NumeroFonction"});
+}
+
+void TXiPersonnelHistorique::DeclarerReferencements() {
+    TXiClientServeur::DeclarerReferencements();
+    if (FCivilites) DeclarerReferencement(u"NumeroCivilite", FCivilites, true);
+    if (FFonctions) DeclarerReferencement(u"NumeroFonction", FFonctions, true);
+}
+
+uint32_t TXiPersonnelHistorique::ChercherParNomEtPrenom(const String& ANom, const String& APrenom) {
+    TypePersonnelHistorique cle{};
+    cle.Nom = ANom;
+    cle.Prenom = APrenom;
+    return IndexNomPrenom->Chercher(cle);
+}
+
+TXiClasseHistorique::TXiClasseHistorique(TXiNiveau* ANiveaux) : FNiveaux(ANiveaux) {
+    IndexNom = DeclarerIndex(true, {u"Nom"});
+    IndexNiveau = DeclarerIndex(false, {u"NumeroNiveau"});
+}
+
+void TXiClasseHistorique::DeclarerReferencements() {
+    TXiClientServeur::DeclarerReferencements();
+    if (FNiveaux) DeclarerReferencement(u"NumeroNiveau", FNiveaux, false);
+}
+
+uint32_t TXiClasseHistorique::ChercherParNom(const String& ANom) {
+    TypeClasseHistorique cle{};
+    cle.Nom = ANom;
+    return IndexNom->Chercher(cle);
+}
+
+uint32_t TXiClasseHistorique::ChercherParNomAvecTolerance(const String& ANom, bool ATolerant) {
+    if (!ATolerant) return ChercherParNom(ANom);
+    TypeClasseHistorique cle{};
+    cle.Nom = CleAsciiHistorique(ANom);
+    TParcoursIndex<TypeClasseHistorique> parcours = IndexNom->ParcoursDepuisCle(cle);
+    if (!parcours.Suivant()) return 0;
+    return EgauxSansCasseNiAccentsHistorique(parcours.Article().Nom, ANom) ? parcours.Numero() : 0;
+}

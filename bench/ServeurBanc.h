@@ -16,8 +16,6 @@
 #include "transport/orders/ComportementsCS.h"
 #include "transport/invocation/OrdreInvocationService.h"
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <algorithm>
 #include <arpa/inet.h>

@@ -17,6 +17,9 @@
 
 #include "bench/ServeurBanc.h"
 
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
 namespace {
 
 constexpr const char* kNomNotification = "TNotificationsReseau";

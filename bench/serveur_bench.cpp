@@ -20,6 +20,9 @@
 
 #include "bench/ServeurBanc.h"
 
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
 #include <openssl/ec.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>

@@ -647,7 +647,7 @@ void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos, cons
         std::vector<TBytes> trames = FTramesGroupe; // the group may be emptied meanwhile
         for (TEnAttente& e : changees) {
             FChiffree.clear();
-            for (uint32_t i : e.Trames) AjouterPourConnexion(e.Ident, e.Emission, trames[i].data(), uint32_t(trames[i].size()));
+            AjouterEnAttente(e, trames);
             EnvoyerTrameSurSocket(e.Socket, FChiffree.data(), uint32_t(FChiffree.size()));
         }
     }
@@ -663,6 +663,11 @@ void TCommunicationTcpServeur::AjouterPourConnexion(int32_t AIdent, const TypeIn
         FChiffree.insert(FChiffree.end(), ATrame, ATrame + ATaille);
 }
 
+void TCommunicationTcpServeur::AjouterEnAttente(const TEnAttente& AEnAttente, const std::vector<TBytes>& ATrames) {
+    for (uint32_t i : AEnAttente.Trames)
+        AjouterPourConnexion(AEnAttente.Ident, AEnAttente.Emission, ATrames[i].data(), uint32_t(ATrames[i].size()));
+}
+
 void TCommunicationTcpServeur::EnvoyerA(int32_t AIdent, TSocketTcp* ASocket, const TypeInfoFluxDonnees& AEmission,
                                         TEnAttente* APrecedentes, const uint8_t* ATrame, uint32_t ATaille) {
     const bool precedentes = APrecedentes && !APrecedentes->Trames.empty();
@@ -672,10 +677,7 @@ void TCommunicationTcpServeur::EnvoyerA(int32_t AIdent, TSocketTcp* ASocket, con
     }
     FChiffree.clear();
     if (precedentes) {
-        for (uint32_t i : APrecedentes->Trames) {
-            const TBytes& t = FTramesGroupe[i];
-            AjouterPourConnexion(APrecedentes->Ident, APrecedentes->Emission, t.data(), uint32_t(t.size()));
-        }
+        AjouterEnAttente(*APrecedentes, FTramesGroupe);
         APrecedentes->Trames.clear();
         FIndexEnAttente.erase(APrecedentes->Ident);
     }
@@ -705,7 +707,7 @@ void TCommunicationTcpServeur::ViderGroupe() {
         const TypeClientIP* ligne = Client(FTableClientConnecte->ChercherSocket(e.Socket));
         if (!ligne || ligne->IdentConnexion != e.Ident) continue;
         FChiffree.clear();
-        for (uint32_t i : e.Trames) AjouterPourConnexion(e.Ident, e.Emission, trames[i].data(), uint32_t(trames[i].size()));
+        AjouterEnAttente(e, trames);
         EnvoyerTrameSurSocket(e.Socket, FChiffree.data(), uint32_t(FChiffree.size()));
     }
     RendreTampon(FChiffree);

@@ -337,6 +337,8 @@ private:
         TypeInfoFluxDonnees Emission;
         std::vector<uint32_t> Trames; // indices in FTramesGroupe
     };
+    // Appends the frames waiting for one connection (indices in ATrames), enciphered for it.
+    void AjouterEnAttente(const TEnAttente& AEnAttente, const std::vector<TBytes>& ATrames);
     // The frame for one connection, after what waits for it (APrecedentes, may be null), in one write.
     void EnvoyerA(int32_t AIdent, TSocketTcp* ASocket, const TypeInfoFluxDonnees& AEmission,
                   TEnAttente* APrecedentes, const uint8_t* ATrame, uint32_t ATaille);

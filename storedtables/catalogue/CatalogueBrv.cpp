@@ -30,6 +30,7 @@
 #include "storedtables/tables/NetTableBrv_Calendrier.h"
 #include "storedtables/tables/NetTableBrv_Classe.h"
 #include "storedtables/tables/NetTableBrv_ContraintesProfesseur.h"
+#include "storedtables/tables/NetTableBrv_Cours.h"
 #include "storedtables/tables/NetTableBrv_Discipline.h"
 #include "storedtables/tables/NetTableBrv_Entete.h"
 #include "storedtables/tables/NetTableBrv_Etablissement.h"
@@ -126,7 +127,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"ELEVEHISTORIQUE", nullptr},
     {u"ENTETE", &TInstanciateurEntete::Instancier},
     {u"BULLETIN", nullptr},
-    {u"ETIQUETTECOURS", nullptr},
+    {u"ETIQUETTECOURS", &TInstanciateurEtiquetteCours::Instancier},
     {u"EXAMENSCOLAIRE", nullptr},
     {u"FAMILLE", nullptr},
     {u"FICHIEREXTERNE", &TInstanciateurFichierExterne::Instancier},
@@ -227,7 +228,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"SESSIONRENCONTRE", nullptr},
     {u"SIGNATURE", nullptr},
     {u"SITE", &TInstanciateurSite::Instancier},
-    {u"COURS", nullptr},
+    {u"COURS", &TInstanciateurCours::Instancier},
     {u"RELATIONCOURS", nullptr},
     {u"COURSGENANTSESSION", nullptr},
     {u"SALLE", &TInstanciateurSalle::Instancier},
@@ -350,7 +351,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONFAMILLE", nullptr},
     {u"RELATIONGROUPECOMPOSANTE", nullptr},
     {u"RELATIONCOURSRESSOURCE", nullptr},
-    {u"ANNULATIONCOURS", nullptr},
+    {u"ANNULATIONCOURS", &TInstanciateurAnnulationCours::Instancier},
     {u"CAHIERDETEXTE", nullptr},
     {u"CONSEILDECLASSE", nullptr},
     {u"CONVOCATIONCONSEIL", nullptr},

@@ -191,14 +191,14 @@ struct TCoupleBrvEssai {
 // The DATA sections of the stored tables built so far, in the catalogue's order.
 inline constexpr const char16_t* cSectionsTablesEssai[] = {
     u"ALTERNANCE",      u"AUTHENTIFIANT",   u"AUTORISATIONPROFESSEUR", u"CALENDRIER",      u"CONTRAINTESCLASSE", u"CONTRAINTESPROFESSEUR", u"DEPARTEMENT",
-    u"DISCIPLINEGEP",   u"DISCIPLINE",      u"ENTETE",            u"FICHIEREXTERNE",        u"FILIERE",
+    u"DISCIPLINEGEP",   u"DISCIPLINE",      u"ENTETE",            u"ETIQUETTECOURS",        u"FICHIEREXTERNE",        u"FILIERE",
     u"FONCTIONPROF",    u"GENREETABLISSEMENT", u"GRADE",          u"INFORMATIONBASE",       u"MEFSTAT4GEP",
     u"MEFGEP",          u"MODALITEAFFECTATION", u"MODALITEGEP",   u"MODALITE",              u"MODALITESERVICE",
     u"NIVEAU",          u"MEF",             u"PAYS",              u"PERIODECALENDRIER",     u"METAMATIERE",
-    u"MATIERE",         u"RAPPORTDIMPORT",  u"SITE",              u"SALLE",                 u"SOUSMATIERE",
+    u"MATIERE",         u"RAPPORTDIMPORT",  u"SITE",              u"COURS",                 u"SALLE",                 u"SOUSMATIERE",
     u"STATUT",          u"SURMATIERE",      u"VILLE",             u"PROFESSEUR",      u"ZONE",                  u"ETABLISSEMENT",
     u"ETABLISSEMENTBASE", u"GROUPEGEP",     u"DIVISIONGEP",       u"CLASSE",                u"PARTITION",
-    u"PARTIEDECLASSE"};
+    u"PARTIEDECLASSE",   u"ANNULATIONCOURS"};
 
 // The sections of a saved base without journal: the parameters, the tables but those left out,
 // the notifications.

@@ -183,14 +183,10 @@ void RemplirBaseFichierFuzz(TBaseXiBrvEssai& B) {
     TypeContraintesProfesseur contraintes;
     B.XiContraintesProfesseur()->RemplirArticleDefaut(contraintes);
     contraintes.MaxHeuresParJour = 6;
-    const uint32_t numeroContraintes = B.XiContraintesProfesseur()->CreerArticle(contraintes);
+    B.XiContraintesProfesseur()->CreerArticle(contraintes);
 
-    // A teacher, a weighting, a course with its cancellation, a label, the teacher's service.
-    TypeProfesseur professeur;
-    B.XiProfesseur()->RemplirArticleDefaut(professeur);
-    professeur.Nom = u"Dupont";
-    professeur.NumeroContraintes = numeroContraintes;
-    const uint32_t dupont = B.XiProfesseur()->CreerArticle(professeur);
+    // A weighting, a course with its cancellation, a label, a service of the teacher not yet
+    // named (the base's reserved teachers are its teachers).
     const uint32_t ponderation = B.XiPonderation()->TrouverOuCreerPonderation({5, 6}, false);
     TypeCours cours;
     B.XiCours()->RemplirArticleDefaut(cours);
@@ -208,7 +204,7 @@ void RemplirBaseFichierFuzz(TBaseXiBrvEssai& B) {
     TypeService service;
     B.XiService()->RemplirArticleDefaut(service);
     service.NumeroMatiere = B.XiMatiere()->NumeroMatiereVide();
-    service.NumeroProfesseur = dupont;
+    service.NumeroProfesseur = B.XiProfesseur()->NumeroProfesseurNonDesigne();
     service.NumeroClasse = B.XiClasse()->NumeroClasseVide();
     B.XiService()->CreerArticle(service);
 }

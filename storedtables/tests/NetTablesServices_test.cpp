@@ -186,6 +186,19 @@ TEST(NetTablesServices, ServicesSurviveABaseFile) {
     EXPECT_EQ(x.XiMatiere()->GetArticleExistant(lu.NumeroMatiere)->Contenu().Libelle, u"Anglais");
     EXPECT_EQ(double(lu.DureeClasse), 1.0);
     EXPECT_EQ(lu.Effectif, 28u);
+
+    // Outside the read, a son created by a command keeps the father its record names.
+    TypeNetServicePrevisionnel commande{};
+    commande.Ident = 90;
+    commande.IdentServicePere = identPrevPere;
+    commande.IdentClassePrev = 0;
+    commande.IdentMatiere = x.XiMatiere()->IdentDeNumero(lu.NumeroMatiere);
+    ComPtr<IResultat> resultat;
+    b.Net->GetNetTableParNom(u"SERVICEPREVISIONNEL")->AppliquerCommande(&commande, 0, resultat, 90);
+    const uint32_t cree = previsions.NumeroDeIdent(90);
+    ASSERT_NE(cree, 0u);
+    EXPECT_FALSE(previsions.GetArticleExistant(cree)->Contenu().EstPere);
+    EXPECT_EQ(previsions.GetArticleExistant(cree)->Contenu().NumeroServicePere, prevPere);
 }
 
 // A service has a class or a group: with neither, both are missing; with a class, the group

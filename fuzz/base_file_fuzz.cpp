@@ -17,7 +17,14 @@
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "tables/remaining/TableCP_RapportDImport.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_EtiquetteCours.h"
+#include "tables/timetable/TableBrv_Ponderation.h"
+#include "tables/timetable/TableBrv_Service.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
 #include "tables/timetable/TableBrv_Matiere.h"
@@ -177,6 +184,29 @@ void RemplirBaseFichierFuzz(TBaseXiBrvEssai& B) {
     B.XiContraintesProfesseur()->RemplirArticleDefaut(contraintes);
     contraintes.MaxHeuresParJour = 6;
     B.XiContraintesProfesseur()->CreerArticle(contraintes);
+
+    // A weighting, a course with its cancellation, a label, a service of the teacher not yet
+    // named (the base's reserved teachers are its teachers).
+    const uint32_t ponderation = B.XiPonderation()->TrouverOuCreerPonderation({5, 6}, false);
+    TypeCours cours;
+    B.XiCours()->RemplirArticleDefaut(cours);
+    cours.Place = 12;
+    cours.Duree = 2;
+    cours.NumeroPonderation = ponderation;
+    const uint32_t numeroCours = B.XiCours()->CreerArticle(cours);
+    TypeAnnulationCours annulation{0, numeroCours, cacManuelle, 0, {}};
+    annulation.DomaineAnnulation.AjouterIntervalle(4, 5);
+    B.XiAnnulationCours()->CreerArticle(annulation);
+    TypeEtiquetteCours etiquette{};
+    etiquette.Raison = u"Sortie";
+    etiquette.Code = u"SO";
+    B.XiEtiquetteCours()->CreerArticle(etiquette);
+    TypeService service;
+    B.XiService()->RemplirArticleDefaut(service);
+    service.NumeroMatiere = B.XiMatiere()->NumeroMatiereVide();
+    service.NumeroProfesseur = B.XiProfesseur()->NumeroProfesseurNonDesigne();
+    service.NumeroClasse = B.XiClasse()->NumeroClasseVide();
+    B.XiService()->CreerArticle(service);
 }
 
 // Changes journalled after the save: settings, rows created, changed and deleted.
@@ -313,5 +343,7 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     const TBytes modele = LireFichier(CheminBaseFichierFuzz());
     AGraines.push_back(
         {"ancienne-tlx-15", anciennes_essai::FichierAncien(modele, anciennes_essai::BaseTlx15(ressources))});
+    AGraines.push_back({"ancienne-tlx-15-cours",
+                        anciennes_essai::FichierAncien(modele, anciennes_essai::BaseCoursTlx15(ressources))});
     ViderDossierBaseFichierFuzz();
 }

@@ -30,6 +30,7 @@
 #include "storedtables/tables/NetTableBrv_Calendrier.h"
 #include "storedtables/tables/NetTableBrv_Classe.h"
 #include "storedtables/tables/NetTableBrv_ContraintesProfesseur.h"
+#include "storedtables/tables/NetTableBrv_Cours.h"
 #include "storedtables/tables/NetTableBrv_Discipline.h"
 #include "storedtables/tables/NetTableBrv_Entete.h"
 #include "storedtables/tables/NetTableBrv_Etablissement.h"
@@ -43,11 +44,13 @@
 #include "storedtables/tables/NetTableBrv_Modalite.h"
 #include "storedtables/tables/NetTableBrv_Niveau.h"
 #include "storedtables/tables/NetTableBrv_Partition.h"
+#include "storedtables/tables/NetTableBrv_Ponderation.h"
 #include "storedtables/tables/NetTableBrv_Professeur.h"
 #include "storedtables/tables/NetTableBrv_RapportDImport.h"
 #include "storedtables/tables/NetTableBrv_RelationCours.h"
 #include "storedtables/tables/NetTableBrv_RelationsStructures.h"
 #include "storedtables/tables/NetTableBrv_Salle.h"
+#include "storedtables/tables/NetTableBrv_Service.h"
 #include "storedtables/tables/NetTableBrv_Site.h"
 
 namespace {
@@ -129,7 +132,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"ELEVEHISTORIQUE", nullptr},
     {u"ENTETE", &TInstanciateurEntete::Instancier},
     {u"BULLETIN", nullptr},
-    {u"ETIQUETTECOURS", nullptr},
+    {u"ETIQUETTECOURS", &TInstanciateurEtiquetteCours::Instancier},
     {u"EXAMENSCOLAIRE", nullptr},
     {u"FAMILLE", nullptr},
     {u"FICHIEREXTERNE", &TInstanciateurFichierExterne::Instancier},
@@ -192,7 +195,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"MATIERE", &TInstanciateurMatiere::Instancier},
     {u"ALIGNEMENTPREVISIONNEL", nullptr},
     {u"ALIGNEMENTMATIEREPREVISIONNEL", nullptr},
-    {u"PONDERATION", nullptr},
+    {u"PONDERATION", &TInstanciateurPonderation::Instancier},
     {u"PERIODEPERSONNALISEE", nullptr},
     {u"PROFESSEURHISTORIQUE", nullptr},
     {u"PROFESSION", nullptr},
@@ -221,7 +224,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"SEQUENCE", nullptr},
     {u"SEQUENCEABSENCE", nullptr},
     {u"SEQUENCEGRILLE", nullptr},
-    {u"SERVICEPREVISIONNEL", nullptr},
+    {u"SERVICEPREVISIONNEL", &TInstanciateurServicePrevisionnel::Instancier},
     {u"RELATIONSERVICESPREVISIONNELS", nullptr},
     {u"COURSPREVISIONNEL", nullptr},
     {u"RELATIONSERVICEPREVISIONNELMATIEREMEF", nullptr},
@@ -230,7 +233,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"SESSIONRENCONTRE", nullptr},
     {u"SIGNATURE", nullptr},
     {u"SITE", &TInstanciateurSite::Instancier},
-    {u"COURS", nullptr},
+    {u"COURS", &TInstanciateurCours::Instancier},
     {u"RELATIONCOURS", nullptr},
     {u"COURSGENANTSESSION", nullptr},
     {u"SALLE", &TInstanciateurSalle::Instancier},
@@ -353,7 +356,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONFAMILLE", nullptr},
     {u"RELATIONGROUPECOMPOSANTE", &TInstanciateurRelationGroupeComposante::Instancier},
     {u"RELATIONCOURSRESSOURCE", &TInstanciateurRelationCoursRessource::Instancier},
-    {u"ANNULATIONCOURS", nullptr},
+    {u"ANNULATIONCOURS", &TInstanciateurAnnulationCours::Instancier},
     {u"CAHIERDETEXTE", nullptr},
     {u"CONSEILDECLASSE", nullptr},
     {u"CONVOCATIONCONSEIL", nullptr},
@@ -394,7 +397,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONRENCONTREMATIERE", nullptr},
     {u"RELATIONRENCONTRERESPONSABLE", nullptr},
     {u"SAISIEPRECISION", nullptr},
-    {u"SERVICE", nullptr},
+    {u"SERVICE", &TInstanciateurService::Instancier},
     {u"APPRECIATION", nullptr},
     {u"APPRECIATIONANNUELLE", nullptr},
     {u"DEVOIR", nullptr},
@@ -413,7 +416,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"ECTSELEVE", nullptr},
     {u"RELATIONELEVESERVICE", nullptr},
     {u"RELATIONQUESTIONNAIREEXPLOITANT", nullptr},
-    {u"SERVICEGEP", nullptr},
+    {u"SERVICEGEP", &TInstanciateurServiceGEP::Instancier},
     {u"RELATIONCOURSSERVICEGEP", nullptr},
     {u"SMSTYPE", nullptr},
     {u"ABSENCEREPAS", nullptr},

@@ -10,6 +10,7 @@
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/references/TableBrv_ExamenScolaire.h"
 #include "tables/references/TableBrv_Niveau.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Filiere.h"
 
 TLX_CLASS_IMPL(TNetClasse)

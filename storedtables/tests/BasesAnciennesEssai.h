@@ -7,8 +7,11 @@
 // own, which are not built here). Shared by the tests of the older layouts and the fuzz targets
 // of base files and stored tables, whose seeds they are.
 
+#include "data/persistence/SerialiseurParametre.h"
 #include "storage/NetDatabaseFormatter.h"
 #include "storage/tests/ParametresAnciensEssai.h"
+#include "storedtables/tables/NetTableBrv_Cours.h"
+#include "storedtables/tables/NetTableBrv_Service.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 
@@ -245,9 +248,138 @@ inline TypeBaseAncienne BaseVarenta19() {
     return b;
 }
 
-// Every older base of these tests, the resources block given to the one before 16.
+// A stored record as the record serialiser lays it.
+template <class TypeNetX>
+TBytes RecordAncien(const TypeNetX& ARecord) {
+    TMemoryStream flux;
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+    TSerialiseurParametreRecord(TypeInfo<TypeNetX>(), TOperationsValeur::De<TypeNetX>()).Ecrire(&ARecord, &f);
+    return net_essai::Contenu(flux);
+}
+
+// The courses, their cancellations and labels, and the services of this product before 16, in
+// their older layouts (no canaries, signed causes, short strings).
+inline TypeBaseAncienne BaseCoursTlx15(const TBytes& ARessources) {
+    using stockees_essai::Section;
+    TypeBaseAncienne b{"tlx-15-cours",
+                       PVQ_TLX,
+                       TWinFormatterTlx16::SignatureFormat,
+                       {15, 0, 2, 0},
+                       essai_anciens::EnregistrementAvant16Essai(ARessources),
+                       {}};
+    TypeNetCoursTlxAvant1600 cours{};
+    cours.Ident = 1;
+    cours.Place = 3;
+    cours.Duree = 2;
+    cours.Parente = CoursSimple;
+    cours.IdentifiantCours = 1;
+    cours.IdentMatiere = 1;
+    cours.IdentPonderation = 1;
+    cours.IdentAlternance = 1;
+    cours.IdentModalite = 1;
+    Octets annulation;
+    annulation.U32(1).U32(1).I32(-1).U64(TypeDomaine::BitsIntervalle(3, 4));
+    Octets etiquette;
+    etiquette.U32(1);
+    ChaineCourte(etiquette, 2, "CA");
+    ChaineCourte(etiquette, 40, "Cours annulé");
+    TypeNetServiceGEPTlxAvant1600 gep{};
+    gep.Ident = 1;
+    gep.Matricule = u"M0001";
+    gep.NumeroAgent = u"AG42";
+    gep.IdentModalite = 1;
+    gep.IdentMatiere = 1;
+    gep.IdentGroupe = 1;
+    gep.IdentEtablissement = 1;
+    gep.DureeEnseignee = 30;
+    TypeNetServicePrevisionnelTlxAvant1600 prevision{};
+    prevision.Ident = 1;
+    prevision.NombreDeGroupes = 2;
+    prevision.IdentClassePrev = 1;
+    prevision.IdentMatiere = 1;
+    prevision.Effectif = 24;
+    b.Sections = {
+        {"COURS", "TNetCoursTlxAvant1600", Section({RecordAncien(cours)}, false, -1, 1)},
+        {"ANNULATIONCOURS", "TNetAnnulationCoursTlxAvant1600", Section({annulation}, false, -1, 1)},
+        {"ETIQUETTECOURS", "TNetEtiquetteCoursAvantBrivel", Section({etiquette}, false, -1, 1)},
+        {"SERVICEPREVISIONNEL", "TNetServicePrevisionnelTlxAvant1600",
+         Section({RecordAncien(prevision)}, false, -1, 1)},
+        {"SERVICEGEP", "TNetServiceGEPTlxAvant1600", Section({RecordAncien(gep)}, false, -1, 1)},
+    };
+    return b;
+}
+
+// The same tables of this product from 16 to 19: canaries, the cause as a kind.
+inline TypeBaseAncienne BaseCoursTlx19() {
+    using stockees_essai::Section;
+    TypeBaseAncienne b{"tlx-19-cours", PVQ_TLX, TWinFormatterTlx16::SignatureFormat, {19, 1, 0, 0}, {}, {}};
+    TypeNetCoursAvantBrivel cours{};
+    cours.Ident = 1;
+    cours.Place = 5;
+    cours.Duree = 1;
+    cours.IdentifiantCours = 1;
+    cours.VerrouJaune = true;
+    Octets annulation;
+    annulation.U32(1).U32(1).U8(gcaManuelle).U32(0).U64(TypeDomaine::BitsIntervalle(6, 6));
+    TypeNetServiceGEPTlxAvantBrivel gep{};
+    gep.Ident = 1;
+    gep.TypeGroupe = true;
+    gep.Matricule = u"M0002";
+    gep.IdentModalite = 1;
+    gep.IdentMatiere = 1;
+    gep.IdentGroupe = 1;
+    gep.IdentEtablissement = 1;
+    b.Sections = {
+        {"COURS", "TNetCoursTlxAvantBrivel", Section({RecordAncien(cours)}, true, -1, 1)},
+        {"ANNULATIONCOURS", "TNetAnnulationCoursTlxAvantBrivel", Section({annulation}, true, -1, 1)},
+        {"SERVICEGEP", "TNetServiceGEPTlxAvantBrivel", Section({RecordAncien(gep)}, true, -1, 1)},
+    };
+    return b;
+}
+
+// The marks product below 12: its courses with a room's name and the old status, the council
+// folded into the cancellation's cause, labels as short strings, a service and its sub-service
+// stored before it.
+inline TypeBaseAncienne BaseCoursVarenta11() {
+    using stockees_essai::Section;
+    TypeBaseAncienne b{"varenta-11-cours", PVQ_VARENTA, TVrtFormatterVRTMonoFichier::SignatureFormat,
+                       {11, 0, 0, 5},      {},          {}};
+    Octets cours;
+    cours.U32(1).U32(501).U32(1).U32(1).U32(0).U32(9).U32(2).U8(SemaineAB);
+    cours.U64(TypeDomaine::BitsIntervalle(1, 10));
+    ChaineCourte(cours, 30, "S12");
+    cours.U64(0).U8(CoursNormal).U64(0);
+    Octets annulation;
+    annulation.U32(1).U32(1).I32(-3).U64(TypeDomaine::BitsIntervalle(2, 2));
+    Octets etiquette;
+    etiquette.U32(1);
+    ChaineCourte(etiquette, 2, "AB");
+    ChaineCourte(etiquette, 40, "Absence");
+    TypeNetServiceVRTAvantBrivel pere{};
+    pere.Ident = 2;
+    pere.EstService = true;
+    pere.IdentServicePere = 2;
+    pere.IdentMatiere = 1;
+    pere.IdentProfesseur = 1;
+    pere.IdentClasse = 1;
+    pere.EstEnCoEnseignement = true;
+    TypeNetServiceVRTAvantBrivel fils = pere;
+    fils.Ident = 3;
+    fils.EstService = false;
+    fils.EstEnCoEnseignement = false;
+    b.Sections = {
+        {"COURS", "TNetCoursVRTAvant20_0_0", Section({cours}, true, -1, 1)},
+        {"ANNULATIONCOURS", "TNetAnnulationCoursVRTAvantBrivel", Section({annulation}, true, -1, 1)},
+        {"ETIQUETTECOURS", "TNetEtiquetteCoursAvantBrivel", Section({etiquette}, true, -1, 1)},
+        {"SERVICE", "TNetServiceVRTAvantBrivel", Section({RecordAncien(fils), RecordAncien(pere)}, true, -1, 3)},
+    };
+    return b;
+}
+
+// Every older base of these tests, the resources block given to those before 16.
 inline std::vector<TypeBaseAncienne> BasesAnciennes(const TBytes& ARessources) {
-    return {BaseTlx15(ARessources), BaseTlx19(), BaseTlx21(), BaseVarenta11(), BaseVarenta19()};
+    return {BaseTlx15(ARessources),      BaseTlx19(),      BaseTlx21(),       BaseVarenta11(),
+            BaseVarenta19(),             BaseCoursTlx15(ARessources), BaseCoursTlx19(), BaseCoursVarenta11()};
 }
 
 // The bytes of the resources block of a base, as the raw record of version 15 holds them.

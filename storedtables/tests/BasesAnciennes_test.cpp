@@ -135,4 +135,26 @@ TEST(BasesAnciennes, TheSectionsOfTheMarksProductAreRead) {
     EXPECT_EQ(LigneEssai<TypeSalle>(c.BaseXi->XiSalle(), 1).NumeroSite, c.BaseXi->XiSite()->NumeroDeIdent(1));
 }
 
+// The older bases of courses and services: each section is read by the layout its product and
+// version choose, and every stored row comes in (references to tables these bases lack are
+// reported).
+TEST(BasesAnciennes, OlderCoursesAndServicesAreReadByTheirLayouts) {
+    TBytes ressources;
+    {
+        TCoupleBrvEssai a;
+        a.Net->InitialiserBaseVide({}, false);
+        ressources = RessourcesEssai(*a.Net);
+    }
+    for (const TypeBaseAncienne& base : {BaseCoursTlx15(ressources), BaseCoursTlx19(), BaseCoursVarenta11()}) {
+        SCOPED_TRACE(base.Nom);
+        TCoupleBrvEssai c;
+        LireSectionsAnciennesEssai(c, base);
+        for (const TypeSectionAncienne& s : base.Sections) {
+            TNetXi* net = c.Net->GetNetTableParNom(FromUtf8(s.Nom));
+            ASSERT_NE(net, nullptr);
+            EXPECT_EQ(net->Table()->NombreArticles(), s.Nom == "SERVICE" ? 2u : 1u) << s.Nom;
+        }
+    }
+}
+
 } // namespace

@@ -65,6 +65,18 @@ String TXiEtiquetteCours::GetLibelleStdDuGenre(TypeOrigineCreationEtiquetteCours
     return GetLibelleDuGenre(GetNumeroStd(AOrigine), AGenre);
 }
 
+void TXiEtiquetteCours::TextesPredefinis(TypeOrigineCreationEtiquetteCours AOrigine,
+                                         TypeEtiquetteCours& AEtiquette) {
+    if (AOrigine == OCEC_Utilisateur || AOrigine > NombreEtiquettesPredefinies) return;
+    const auto& e = EtiquettesPredefinies[AOrigine - 1];
+    AEtiquette.OrigineCreation = AOrigine;
+    AEtiquette.Raison = e.Raison;
+    AEtiquette.Code = e.Code;
+    AEtiquette.Libelles[Professeur] = e.Professeur;
+    AEtiquette.Libelles[Classe] = e.Classe;
+    AEtiquette.Libelles[Salle] = e.Salle;
+}
+
 TypeOrigineCreationEtiquetteCours TXiEtiquetteCours::OrigineEtiquetteDuStatutMotif(TypeStatutMotif AStatut) {
     switch (AStatut) {
     case Administratif:

@@ -54,6 +54,9 @@ public:
     String GetRaisonStd(TypeOrigineCreationEtiquetteCours AOrigine);
     String GetLibelleStdDuGenre(TypeOrigineCreationEtiquetteCours AOrigine, TypeGenreRessource AGenre);
     static TypeOrigineCreationEtiquetteCours OrigineEtiquetteDuStatutMotif(TypeStatutMotif AStatut);
+    // The default texts of a predefined origin (1 to 17) in a row of that origin: reason, code
+    // and the texts of teachers, classes and rooms; nothing else is set.
+    static void TextesPredefinis(TypeOrigineCreationEtiquetteCours AOrigine, TypeEtiquetteCours& AEtiquette);
     // Finds or makes the seventeen predefined tags and protects them: by origin (outside the
     // loading of a base, a tag whose reason differs takes the default one back), else by reason
     // (then given the origin), else created with the default texts.

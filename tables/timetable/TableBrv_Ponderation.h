@@ -39,11 +39,11 @@ public:
 class TXiPonderation : public TXiPonderation_Base {
     TLX_CLASS(TXiPonderation, TXiPonderation_Base)
 public:
-    // What a new base starts with: the standard weighting 1/1, and the initial weightings of
-    // the final years of the lycée (1.1), the higher technician sections (1.25) and the
-    // preparatory classes (1.5).
+    // What a new base starts with: the standard weighting 1/1 and, as coefficients over 1, the
+    // initial weightings in their order of creation.
     static constexpr TypeValeurPonderation ValeurStandard{1, 1};
-    static constexpr TypeValeurPonderation ValeursInitiales[] = {{11, 10}, {5, 4}, {3, 2}};
+    static constexpr TypeValeurPonderation ValeursInitiales[] = {{1.25, 1}, {0.75, 1}, {1.5, 1},
+                                                                 {1.75, 1}, {2, 1},    {0.5, 1}};
 
     TXiPonderation();
 

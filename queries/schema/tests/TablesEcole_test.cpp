@@ -104,7 +104,7 @@ TEST(TablesEcole, ReservedAndPredefinedRowsAreMadeOnceThenFound) {
                     {b.XiPartieDeClasse(), 1},
                     {b.XiLibelleCours(), 3},
                     {b.XiModalite(), 2},
-                    {b.XiPonderation(), 4},
+                    {b.XiPonderation(), 7},
                     {b.XiEtiquetteCours(), 17}};
     for (const auto& a : attendus)
         EXPECT_EQ(a.Table->NombreArticles(), a.Nombre) << ToUtf8(a.Table->ClassType()->Name);
@@ -205,7 +205,7 @@ TEST(TablesEcole, ModificationAndDeletionAreRefusedExactlyForTheProtectedRows) {
         {"modality CG", b.XiModalite(), b.XiModalite()->NumeroModaliteCG(), false, false},
         {"standard weighting", b.XiPonderation(), b.XiPonderation()->NumeroPonderationStandard(), false,
          false},
-        {"initial weighting", b.XiPonderation(), b.XiPonderation()->TrouverOuCreerPonderation({5, 4}, true),
+        {"initial weighting", b.XiPonderation(), b.XiPonderation()->TrouverOuCreerPonderation({1.25, 1}, true),
          true, false},
         {"tag Permanence", b.XiEtiquetteCours(), b.XiEtiquetteCours()->GetNumeroStd(OCEC_Pre_Permanence),
          true, false},

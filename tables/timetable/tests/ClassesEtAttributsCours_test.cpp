@@ -239,7 +239,7 @@ TEST_F(ClassesEtAttributsCours, WeightingsByCoefficient) {
 
     p.TrouverOuCreerPonderationsInitiales(false);
     EXPECT_EQ(p.NumeroPonderationStandard(), un);
-    const uint32_t initiale = p.TrouverOuCreerPonderation({11, 10}, true);
+    const uint32_t initiale = p.TrouverOuCreerPonderation({1.25, 1}, true);
     EXPECT_TRUE(p.EstPonderationInitiale(initiale));
     EXPECT_FALSE(p.EstPonderationInitiale(troisDemis + 100));
     EXPECT_TRUE(p.EstModifiable(initiale));

@@ -105,6 +105,21 @@ TLX_ENUM(TypeOrigineCreationLettreType, OCLT_Utilisateur, OCLT_Pre_RespAbsenceEl
          OCLT_Pre_EleveCertifScoDouble, OCLT_Pre_PersonnelConvocationConseils, OCLT_Pre_MDSEspaceEntreprise,
          OCLT_Pre_ProfStage, OCLT_Pre_ModeVS)
 
+// Who made a text-message template: the user, or one of the predefined templates (to guardians
+// about an absence, an open absence, a missed course, a lateness; the welcome message for
+// teachers).
+enum TypeOrigineCreationSMSType : uint8_t {
+    OCSMST_Utilisateur,
+    OCSMST_Pre_RespAbsenceEleve,
+    OCSMST_Pre_RespAbsenceEleveOuverte,
+    OCSMST_Pre_RespCoursManqueEleve,
+    OCSMST_Pre_RespRetardEleve,
+    OCSMST_Expl_ProfBonneRentree
+};
+TLX_ENUM(TypeOrigineCreationSMSType, OCSMST_Utilisateur, OCSMST_Pre_RespAbsenceEleve,
+         OCSMST_Pre_RespAbsenceEleveOuverte, OCSMST_Pre_RespCoursManqueEleve, OCSMST_Pre_RespRetardEleve,
+         OCSMST_Expl_ProfBonneRentree)
+
 // The ordinal of a value of an enumeration, checked against the type's range: ERangeError
 // "Valeur hors limites" outside it; EConvertError for a type that is no enumeration.
 int32_t OrdinalVerifie(const TTypeInfo* AType, int64_t AValeur);

@@ -159,9 +159,55 @@ TReferencementParGenre::TReferencementParGenre(const TChampXi& AChamp, TXiClient
     FTables.resize(size_t(FMaxValGenre), nullptr);
 }
 
+int64_t TReferencementParGenre::Genre(const void* ARecord) const {
+    const char* champ = static_cast<const char*>(ARecord) + FChampGenre.Position;
+    const TTypeInfo* type = FChampGenre.Type;
+    const bool signe = type && type->MinValue < 0;
+    switch (type ? type->Size : 1) {
+    case 2: {
+        uint16_t v;
+        std::memcpy(&v, champ, sizeof v);
+        return signe ? int64_t(int16_t(v)) : int64_t(v);
+    }
+    case 4: {
+        uint32_t v;
+        std::memcpy(&v, champ, sizeof v);
+        return signe ? int64_t(int32_t(v)) : int64_t(v);
+    }
+    default: {
+        const uint8_t v = uint8_t(*champ);
+        return signe ? int64_t(int8_t(v)) : int64_t(v);
+    }
+    }
+}
+
+void TReferencementParGenre::EcrireGenre(void* ARecord, int64_t AGenre) const {
+    char* champ = static_cast<char*>(ARecord) + FChampGenre.Position;
+    switch (FChampGenre.Type ? FChampGenre.Type->Size : 1) {
+    case 2: {
+        const uint16_t v = uint16_t(AGenre);
+        std::memcpy(champ, &v, sizeof v);
+        break;
+    }
+    case 4: {
+        const uint32_t v = uint32_t(AGenre);
+        std::memcpy(champ, &v, sizeof v);
+        break;
+    }
+    default:
+        *champ = char(uint8_t(AGenre));
+    }
+}
+
+bool TReferencementParGenre::EstValide(const void* ARecord) {
+    if (GenreHorsLimites(Genre(ARecord)))
+        return Valeur(ARecord) == 0 && (FNullAutorise || FOwner->VerificationDifferee());
+    return TImplReferencement::EstValide(ARecord);
+}
+
 TXiClientServeur_* TReferencementParGenre::TableDest(const void* ARecord) const {
-    const uint8_t g = Genre(ARecord);
-    return g < FTables.size() ? FTables[g] : nullptr;
+    const int64_t g = Genre(ARecord);
+    return GenreHorsLimites(g) || size_t(g) >= FTables.size() ? nullptr : FTables[size_t(g)];
 }
 
 void TReferencementParGenre::Attacher() {
@@ -194,15 +240,14 @@ void TReferencementParGenre::ListeNumerosReferencant(TXiClientServeur_* ATableDe
     cle.Ecrire(FChamp.Position, &valeur, sizeof valeur);
     for (size_t g = 0; g < FTables.size(); ++g) {
         if (FTables[g] != ATableDest) continue;
-        const uint8_t genre = uint8_t(g);
-        cle.Ecrire(FChampGenre.Position, &genre, sizeof genre);
+        EcrireGenre(cle.Record(), int64_t(g));
         Chercher(cle.Record(), exclu, AResultat);
     }
 }
 
 const TListeValInterdites* TReferencementParGenre::ValsInterdites(const void* ARecord) const {
-    const uint8_t g = Genre(ARecord);
-    return g < FValsInterdites.size() ? FValsInterdites[g].get() : nullptr;
+    const int64_t g = Genre(ARecord);
+    return GenreHorsLimites(g) ? nullptr : FValsInterdites[size_t(g)].get();
 }
 
 void TReferencementParGenre::AjouterValeurInterdite(int64_t AGenre, uint32_t AValeur) {

@@ -117,6 +117,8 @@ public:
                            bool AParIdent, const TChampXi& AChampGenre, const TTypeInfo* ATypeGenre,
                            std::vector<TXiClientServeur_*> ATables);
 
+    // A genre outside its enumeration names no table: a non-null number is refused with it.
+    bool EstValide(const void* ARecord) override;
     TXiClientServeur_* TableDest(const void* ARecord) const override;
     void Attacher() override;
     bool MemeReference(const void* ARecord1, const void* ARecord2) const override;
@@ -130,9 +132,11 @@ protected:
     String NomTableDest() const override { return u"Table du genre " + FChampGenre.Nom; }
 
 private:
-    uint8_t Genre(const void* ARecord) const {
-        return *(static_cast<const uint8_t*>(ARecord) + FChampGenre.Position);
-    }
+    // The genre field read at its own width (an integer field holds an enumeration's ordinal),
+    // so that a value beyond the enumeration is never taken for one of its low byte.
+    int64_t Genre(const void* ARecord) const;
+    void EcrireGenre(void* ARecord, int64_t AGenre) const;
+    bool GenreHorsLimites(int64_t AGenre) const { return AGenre < 0 || AGenre >= FMaxValGenre; }
 
     int32_t FMaxValGenre;
     TChampXi FChampGenre;

@@ -171,6 +171,23 @@ class TXiStatutEleve;
 class TXiSurMatiere;
 class TXiVille;
 class TXiZone;
+// School life: letters and messages, health, meals and boarding.
+class TXiAbsenceInternat;
+class TXiAbsenceRepas;
+class TXiActeMedical;
+class TXiCommunication;
+class TXiControleDemiPension;
+class TXiDossierMedical;
+class TXiInfoMedicale;
+class TXiLettreEnvoyee;
+class TXiLettreType;
+class TXiMedia;
+class TXiPassageInfirmerie;
+class TXiRelationActeMedicalPassageInfirmerie;
+class TXiRelationDossierInfoMedical;
+class TXiRelationSymptomeMedicalPassageInfirmerie;
+class TXiSMSType;
+class TXiSymptomeMedical;
 
 class TBaseXiBrv : public TBaseXi {
     TLX_CLASS(TBaseXiBrv, TBaseXi)
@@ -183,6 +200,9 @@ public:
     void CreerRequetes() override;
     void CreerRequetesVisu() override;
     void ClassesTablesOrphelines(std::vector<TClass>& AClasses) override;
+    // The purge of the listed tables, then every medical record that no pupil references, with
+    // its items (a failure there stops the purge).
+    void SupprimerArticlesOrphelins() override;
     void ApresVidage() override;
     // Every settings block back to its defaults, the grid set from AGrille and the sites from
     // its places per day (a new base of those grid settings).
@@ -360,6 +380,29 @@ public:
     TXiVille* XiVille() const { return FXiVille; }
     TXiZone* XiZone() const { return FXiZone; }
 
+    // Tables of school life: letter and SMS templates, letters sent, communications, health,
+    // meals and boarding.
+    TXiAbsenceInternat* XiAbsenceInternat() const { return FXiAbsenceInternat; }
+    TXiAbsenceRepas* XiAbsenceRepas() const { return FXiAbsenceRepas; }
+    TXiActeMedical* XiActeMedical() const { return FXiActeMedical; }
+    TXiCommunication* XiCommunication() const { return FXiCommunication; }
+    TXiControleDemiPension* XiControleDemiPension() const { return FXiControleDemiPension; }
+    TXiDossierMedical* XiDossierMedical() const { return FXiDossierMedical; }
+    TXiInfoMedicale* XiInfoMedicale() const { return FXiInfoMedicale; }
+    TXiLettreEnvoyee* XiLettreEnvoyee() const { return FXiLettreEnvoyee; }
+    TXiLettreType* XiLettreType() const { return FXiLettreType; }
+    TXiMedia* XiMedia() const { return FXiMedia; }
+    TXiPassageInfirmerie* XiPassageInfirmerie() const { return FXiPassageInfirmerie; }
+    TXiRelationActeMedicalPassageInfirmerie* XiRelationActeMedicalPassageInfirmerie() const {
+        return FXiRelationActeMedicalPassageInfirmerie;
+    }
+    TXiRelationDossierInfoMedical* XiRelationDossierInfoMedical() const { return FXiRelationDossierInfoMedical; }
+    TXiRelationSymptomeMedicalPassageInfirmerie* XiRelationSymptomeMedicalPassageInfirmerie() const {
+        return FXiRelationSymptomeMedicalPassageInfirmerie;
+    }
+    TXiSMSType* XiSMSType() const { return FXiSMSType; }
+    TXiSymptomeMedical* XiSymptomeMedical() const { return FXiSymptomeMedical; }
+
     // Query objects.
     TRequetesInspecteur* RequetesInspecteur() const { return FRequetesInspecteur; }
     TRequetesSalle* RequetesSalle() const { return FRequetesSalle; }
@@ -528,6 +571,23 @@ private:
     TXiSurMatiere* FXiSurMatiere = nullptr;
     TXiVille* FXiVille = nullptr;
     TXiZone* FXiZone = nullptr;
+
+    TXiAbsenceInternat* FXiAbsenceInternat = nullptr;
+    TXiAbsenceRepas* FXiAbsenceRepas = nullptr;
+    TXiActeMedical* FXiActeMedical = nullptr;
+    TXiCommunication* FXiCommunication = nullptr;
+    TXiControleDemiPension* FXiControleDemiPension = nullptr;
+    TXiDossierMedical* FXiDossierMedical = nullptr;
+    TXiInfoMedicale* FXiInfoMedicale = nullptr;
+    TXiLettreEnvoyee* FXiLettreEnvoyee = nullptr;
+    TXiLettreType* FXiLettreType = nullptr;
+    TXiMedia* FXiMedia = nullptr;
+    TXiPassageInfirmerie* FXiPassageInfirmerie = nullptr;
+    TXiRelationActeMedicalPassageInfirmerie* FXiRelationActeMedicalPassageInfirmerie = nullptr;
+    TXiRelationDossierInfoMedical* FXiRelationDossierInfoMedical = nullptr;
+    TXiRelationSymptomeMedicalPassageInfirmerie* FXiRelationSymptomeMedicalPassageInfirmerie = nullptr;
+    TXiSMSType* FXiSMSType = nullptr;
+    TXiSymptomeMedical* FXiSymptomeMedical = nullptr;
 
     TRequetesInspecteur* FRequetesInspecteur = nullptr;
     TRequetesSalle* FRequetesSalle = nullptr;

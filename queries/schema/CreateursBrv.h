@@ -200,6 +200,25 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiPersonnelHistorique(TBaseXiBrv& B);
     static TXiClientServeur_* XiProfesseurHistorique(TBaseXiBrv& B);
 
+    // Tables of school life: letter and SMS templates, letters sent, communications, health,
+    // meals and boarding (CreationCourriersEtSante.cpp).
+    static TXiClientServeur_* XiAbsenceInternat(TBaseXiBrv& B);
+    static TXiClientServeur_* XiAbsenceRepas(TBaseXiBrv& B);
+    static TXiClientServeur_* XiActeMedical(TBaseXiBrv& B);
+    static TXiClientServeur_* XiCommunication(TBaseXiBrv& B);
+    static TXiClientServeur_* XiControleDemiPension(TBaseXiBrv& B);
+    static TXiClientServeur_* XiDossierMedical(TBaseXiBrv& B);
+    static TXiClientServeur_* XiInfoMedicale(TBaseXiBrv& B);
+    static TXiClientServeur_* XiLettreEnvoyee(TBaseXiBrv& B);
+    static TXiClientServeur_* XiLettreType(TBaseXiBrv& B);
+    static TXiClientServeur_* XiMedia(TBaseXiBrv& B);
+    static TXiClientServeur_* XiPassageInfirmerie(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationActeMedicalPassageInfirmerie(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationDossierInfoMedical(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationSymptomeMedicalPassageInfirmerie(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSMSType(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSymptomeMedical(TBaseXiBrv& B);
+
     // Query objects (CreationRequetes.cpp).
     static TRequetesXi* RequetesInspecteur(TBaseXiBrv& B);
     static TRequetesXi* RequetesSalle(TBaseXiBrv& B);

@@ -31,6 +31,7 @@
 #include "tables/references/TableBrv_Situation.h"
 #include "tables/references/TableBrv_StatutEleve.h"
 #include "tables/references/TableBrv_Ville.h"
+#include "tables/schoollife/TableBrv_DossierMedical.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_Matiere.h"
@@ -43,14 +44,14 @@
 
 using C = TCreateursBrv;
 
-// The medical records belong to the tables of school life, not built yet: a pupil's record is
-// neither received nor checked until their table is given here. The outside platform's accounts
-// are found by class name, being built in the user base's folder.
+// The outside platform's accounts are found by class name, being built in the user base's
+// folder.
 TXiClientServeur_* C::XiEleve(TBaseXiBrv& B) {
     TypeTablesEleve tables;
     tables.Authentifiants = Recu(B.FXiAuthentifiant);
     tables.Civilites = Recu(B.FXiCivilite);
     tables.CompagniesAssurance = Recu(B.FXiCompagnieAssurance);
+    tables.DossiersMedicaux = Recu(B.FXiDossierMedical);
     tables.Coordonnees = Recu(B.FXiCoordonnees);
     tables.DivisionsGEP = Recu(B.FXiDivisionGEP);
     tables.ElevesGEP = Recu(B.FXiEleveGEP);

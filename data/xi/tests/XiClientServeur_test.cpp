@@ -33,6 +33,14 @@ struct TypeCours {
 };
 TLX_RECORD(TypeCours, Ident, Genre, NumeroRessource, NumeroEleves)
 
+// A message whose recipient's kind is kept as the integer of its ordinal.
+struct TypeMessage {
+    uint32_t Ident;
+    int32_t _Genre;
+    uint32_t NumeroDestinataire;
+};
+TLX_RECORD(TypeMessage, Ident, _Genre, NumeroDestinataire)
+
 namespace {
 
 using Numeros = std::vector<uint32_t>;
@@ -69,6 +77,13 @@ public:
 
 private:
     TXiEleve* FEleves;
+};
+
+class TXiMessage : public TXiClientServeur<TypeMessage> {
+public:
+    void DeclarerReferencements() override {
+        DeclarerReferencementParGenre<TypeGenreRessource>(u"NumeroDestinataire", u"_Genre", true);
+    }
 };
 
 class TOptionDebugXiClientServeur {
@@ -317,6 +332,33 @@ TEST_F(XiClientServeur, GenreChoosesTheReferencedTable) {
     r.Genre = grSalle;
     r.NumeroRessource = s1;
     EXPECT_THROW(cours.CreerArticle(r), EExceptionReferencementInvalide);
+}
+
+// An integer genre is read whole: a value beyond the enumeration names no table, even when its
+// low byte would name one, so a number with it is refused.
+TEST_F(XiClientServeur, IntegerGenreOutOfItsEnumerationRefusesANumber) {
+    TXiMessage messages;
+    messages.SetAssocGenre(&assoc);
+    messages.DeclarerReferencements();
+    const struct {
+        int32_t Genre;
+        uint32_t Numero;
+        bool Accepte;
+    } cas[] = {{grProf, p1, true},    {grProf, 9, false},  {grAucun, 9, true},    {0x100 + grProf, p1, false},
+               {3, p1, false},        {-1, p1, false},     {3, 0, true},          {0x100 + grSalle, 0, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Genre);
+        TypeMessage m{0, c.Genre, c.Numero};
+        if (c.Accepte)
+            EXPECT_NO_THROW(messages.CreerArticle(m));
+        else
+            EXPECT_THROW(messages.CreerArticle(m), EExceptionReferencementInvalide);
+    }
+    TypeMessage m{0, grProf, p1};
+    const uint32_t k = messages.CreerArticle(m);
+    Numeros refs;
+    profs.NumerosReferencants(p1, &messages, refs);
+    EXPECT_EQ(refs, (Numeros{1, k}));
 }
 
 TEST_F(XiClientServeur, ArrayFieldReferencesEveryElement) {

@@ -48,6 +48,22 @@
 #include "tables/references/TableBrv_Ville.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "tables/remaining/TableCP_RapportDImport.h"
+#include "tables/schoollife/TableBrv_AbsenceInternat.h"
+#include "tables/schoollife/TableBrv_AbsenceRepas.h"
+#include "tables/schoollife/TableBrv_ActeMedical.h"
+#include "tables/schoollife/TableBrv_Communication.h"
+#include "tables/schoollife/TableBrv_ControleDemiPension.h"
+#include "tables/schoollife/TableBrv_DossierMedical.h"
+#include "tables/schoollife/TableBrv_InfoMedicale.h"
+#include "tables/schoollife/TableBrv_LettreEnvoyee.h"
+#include "tables/schoollife/TableBrv_LettreType.h"
+#include "tables/schoollife/TableBrv_Media.h"
+#include "tables/schoollife/TableBrv_PassageInfirmerie.h"
+#include "tables/schoollife/TableBrv_RelationActeMedicalPassageInfirmerie.h"
+#include "tables/schoollife/TableBrv_RelationDossierInfoMedical.h"
+#include "tables/schoollife/TableBrv_RelationSymptomeMedicalPassageInfirmerie.h"
+#include "tables/schoollife/TableBrv_SMSType.h"
+#include "tables/schoollife/TableBrv_SymptomeMedical.h"
 #include "tables/timetable/TableBrv_AlignementMatierePrevisionnel.h"
 #include "tables/timetable/TableBrv_AlignementPrevisionnel.h"
 #include "tables/timetable/TableBrv_Alternance.h"
@@ -465,6 +481,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         EXPECT_EQ(base->GetParametresBaseFromIndex(i), champsParametres[i]) << parametres[size_t(i)];
 
     const TXiClientServeur_* champsTables[] = {
+        base->XiActeMedical(),
         base->XiAlternance(),
         base->XiAuthentifiant(),
         base->XiAutorisationPersonnel(),
@@ -475,11 +492,13 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiContraintesClasse(),
         base->XiContraintesProfesseur(),
         base->XiContrat(),
+        base->XiControleDemiPension(),
         base->XiCopieGroupeUtilisateur(),
         base->XiCopieUtilisateur(),
         base->XiDepartement(),
         base->XiDisciplineGEP(),
         base->XiDiscipline(),
+        base->XiDossierMedical(),
         base->XiEleveHistorique(),
         base->XiEntete(),
         base->XiEtiquetteCours(),
@@ -490,10 +509,12 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiFonctionProf(),
         base->XiGenreEtablissement(),
         base->XiGrade(),
+        base->XiInfoMedicale(),
         base->XiInformationBase(),
         base->XiJourFerie(),
         base->XiLibelleCours(),
         base->XiLienParente(),
+        base->XiMedia(),
         base->XiMEFStat4GEP(),
         base->XiMEFGEP(),
         base->XiModaliteAffectation(),
@@ -526,6 +547,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRegimeSortie(),
         base->XiRelationAlternancePeriodeCalendrierCalendrier(),
         base->XiRelationClassePrevMEF(),
+        base->XiRelationDossierInfoMedical(),
         base->XiRelationMatiereMEF(),
         base->XiRelationRelationsMatiereMEF(),
         base->XiServicePrevisionnel(),
@@ -545,6 +567,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiStructurePRV(),
         base->XiRelationStructureMatiereMEF(),
         base->XiSurMatiere(),
+        base->XiSymptomeMedical(),
         base->XiVille(),
         base->XiCoordonnees(),
         base->XiCoordonneesMemoire(),
@@ -569,12 +592,16 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiEleve(),
         base->XiHistorique(),
         base->XiHorsEquipePedagogiqueRestreinte(),
+        base->XiLettreType(),
+        base->XiLettreEnvoyee(),
         base->XiPartition(),
         base->XiPartieDeClasse(),
         base->XiAbsenceRessource(),
         base->XiGroupe(),
         base->XiModificationRessource(),
+        base->XiPassageInfirmerie(),
         base->XiRelationAbsenceRessourceProf(),
+        base->XiRelationActeMedicalPassageInfirmerie(),
         base->XiRelationEleveResponsable(),
         base->XiRelationGroupeComposante(),
         base->XiRelationCoursRessource(),
@@ -587,10 +614,15 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationPartiesDeClasse(),
         base->XiRelationPersonnelRessource(),
         base->XiRelationRessourceEleve(),
+        base->XiRelationSymptomeMedicalPassageInfirmerie(),
         base->XiSaisiePrecision(),
         base->XiService(),
         base->XiServiceGEP(),
         base->XiRelationCoursServiceGEP(),
+        base->XiSMSType(),
+        base->XiAbsenceRepas(),
+        base->XiCommunication(),
+        base->XiAbsenceInternat(),
         base->XiStatsUtilisateurInternet(),
     };
     ASSERT_EQ(std::size(champsTables), size_t(base->NombreTables()));

@@ -171,6 +171,27 @@ class TXiStatutEleve;
 class TXiSurMatiere;
 class TXiVille;
 class TXiZone;
+// Tables of school life: absences, lateness, punishments, sanctions, observations, summonses
+// and the reference lists of pupil files.
+class TXiAbsenceEleve;
+class TXiActeurDossier;
+class TXiConvocationVieScolaire;
+class TXiConvocationVieScolaireEvenement;
+class TXiLieuDossier;
+class TXiMotifAbsenceEleve;
+class TXiMotifRetard;
+class TXiNaturePunition;
+class TXiNatureSanction;
+class TXiObjetDossier;
+class TXiObservation;
+class TXiObservationProfesseurEleve;
+class TXiProgrammationPunition;
+class TXiPunition;
+class TXiRelationSanctionSanctionsPrecedentes;
+class TXiReportPunition;
+class TXiRetard;
+class TXiSanction;
+class TXiStructureAccueil;
 
 class TBaseXiBrv : public TBaseXi {
     TLX_CLASS(TBaseXiBrv, TBaseXi)
@@ -360,6 +381,32 @@ public:
     TXiVille* XiVille() const { return FXiVille; }
     TXiZone* XiZone() const { return FXiZone; }
 
+    // Tables of school life: absences, lateness, punishments, sanctions, observations, summonses
+    // and the reference lists of pupil files.
+    TXiAbsenceEleve* XiAbsenceEleve() const { return FXiAbsenceEleve; }
+    TXiActeurDossier* XiActeurDossier() const { return FXiActeurDossier; }
+    TXiConvocationVieScolaire* XiConvocationVieScolaire() const { return FXiConvocationVieScolaire; }
+    TXiConvocationVieScolaireEvenement* XiConvocationVieScolaireEvenement() const {
+        return FXiConvocationVieScolaireEvenement;
+    }
+    TXiLieuDossier* XiLieuDossier() const { return FXiLieuDossier; }
+    TXiMotifAbsenceEleve* XiMotifAbsenceEleve() const { return FXiMotifAbsenceEleve; }
+    TXiMotifRetard* XiMotifRetard() const { return FXiMotifRetard; }
+    TXiNaturePunition* XiNaturePunition() const { return FXiNaturePunition; }
+    TXiNatureSanction* XiNatureSanction() const { return FXiNatureSanction; }
+    TXiObjetDossier* XiObjetDossier() const { return FXiObjetDossier; }
+    TXiObservation* XiObservation() const { return FXiObservation; }
+    TXiObservationProfesseurEleve* XiObservationProfesseurEleve() const { return FXiObservationProfesseurEleve; }
+    TXiProgrammationPunition* XiProgrammationPunition() const { return FXiProgrammationPunition; }
+    TXiPunition* XiPunition() const { return FXiPunition; }
+    TXiRelationSanctionSanctionsPrecedentes* XiRelationSanctionSanctionsPrecedentes() const {
+        return FXiRelationSanctionSanctionsPrecedentes;
+    }
+    TXiReportPunition* XiReportPunition() const { return FXiReportPunition; }
+    TXiRetard* XiRetard() const { return FXiRetard; }
+    TXiSanction* XiSanction() const { return FXiSanction; }
+    TXiStructureAccueil* XiStructureAccueil() const { return FXiStructureAccueil; }
+
     // Query objects.
     TRequetesInspecteur* RequetesInspecteur() const { return FRequetesInspecteur; }
     TRequetesSalle* RequetesSalle() const { return FRequetesSalle; }
@@ -528,6 +575,26 @@ private:
     TXiSurMatiere* FXiSurMatiere = nullptr;
     TXiVille* FXiVille = nullptr;
     TXiZone* FXiZone = nullptr;
+
+    TXiAbsenceEleve* FXiAbsenceEleve = nullptr;
+    TXiActeurDossier* FXiActeurDossier = nullptr;
+    TXiConvocationVieScolaire* FXiConvocationVieScolaire = nullptr;
+    TXiConvocationVieScolaireEvenement* FXiConvocationVieScolaireEvenement = nullptr;
+    TXiLieuDossier* FXiLieuDossier = nullptr;
+    TXiMotifAbsenceEleve* FXiMotifAbsenceEleve = nullptr;
+    TXiMotifRetard* FXiMotifRetard = nullptr;
+    TXiNaturePunition* FXiNaturePunition = nullptr;
+    TXiNatureSanction* FXiNatureSanction = nullptr;
+    TXiObjetDossier* FXiObjetDossier = nullptr;
+    TXiObservation* FXiObservation = nullptr;
+    TXiObservationProfesseurEleve* FXiObservationProfesseurEleve = nullptr;
+    TXiProgrammationPunition* FXiProgrammationPunition = nullptr;
+    TXiPunition* FXiPunition = nullptr;
+    TXiRelationSanctionSanctionsPrecedentes* FXiRelationSanctionSanctionsPrecedentes = nullptr;
+    TXiReportPunition* FXiReportPunition = nullptr;
+    TXiRetard* FXiRetard = nullptr;
+    TXiSanction* FXiSanction = nullptr;
+    TXiStructureAccueil* FXiStructureAccueil = nullptr;
 
     TRequetesInspecteur* FRequetesInspecteur = nullptr;
     TRequetesSalle* FRequetesSalle = nullptr;

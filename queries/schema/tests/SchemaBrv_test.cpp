@@ -70,6 +70,25 @@
 #include "tables/timetable/TableBrv_SousMatiere.h"
 #include "tables/timetable/TableBrv_SurMatiere.h"
 #include "tables/people/TableBrv_Eleve.h"
+#include "tables/schoollife/TableBrv_AbsenceEleve.h"
+#include "tables/schoollife/TableBrv_ActeurDossier.h"
+#include "tables/schoollife/TableBrv_ConvocationVieScolaire.h"
+#include "tables/schoollife/TableBrv_ConvocationVieScolaireEvenement.h"
+#include "tables/schoollife/TableBrv_LieuDossier.h"
+#include "tables/schoollife/TableBrv_MotifAbsenceEleve.h"
+#include "tables/schoollife/TableBrv_MotifRetard.h"
+#include "tables/schoollife/TableBrv_NaturePunition.h"
+#include "tables/schoollife/TableBrv_NatureSanction.h"
+#include "tables/schoollife/TableBrv_ObjetDossier.h"
+#include "tables/schoollife/TableBrv_Observation.h"
+#include "tables/schoollife/TableBrv_ObservationProfesseurEleve.h"
+#include "tables/schoollife/TableBrv_ProgrammationPunition.h"
+#include "tables/schoollife/TableBrv_Punition.h"
+#include "tables/schoollife/TableBrv_RelationSanctionSanctionsPrecedentes.h"
+#include "tables/schoollife/TableBrv_ReportPunition.h"
+#include "tables/schoollife/TableBrv_Retard.h"
+#include "tables/schoollife/TableBrv_Sanction.h"
+#include "tables/schoollife/TableBrv_StructureAccueil.h"
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
@@ -465,6 +484,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         EXPECT_EQ(base->GetParametresBaseFromIndex(i), champsParametres[i]) << parametres[size_t(i)];
 
     const TXiClientServeur_* champsTables[] = {
+        base->XiActeurDossier(),
         base->XiAlternance(),
         base->XiAuthentifiant(),
         base->XiAutorisationPersonnel(),
@@ -494,6 +514,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiJourFerie(),
         base->XiLibelleCours(),
         base->XiLienParente(),
+        base->XiLieuDossier(),
         base->XiMEFStat4GEP(),
         base->XiMEFGEP(),
         base->XiModaliteAffectation(),
@@ -508,6 +529,8 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiClasseHistorique(),
         base->XiClassePrev(),
         base->XiMEF(),
+        base->XiObjetDossier(),
+        base->XiObservation(),
         base->XiPays(),
         base->XiPeriodeCalendrier(),
         base->XiPersonnelHistorique(),
@@ -555,8 +578,10 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiProfesseurPrevisionnel(),
         base->XiRelationProfesseurPrevisionnel(),
         base->XiRelationInspecteurDiscipline(),
+        base->XiReportPunition(),
         base->XiResponsable(),
         base->XiSimulation(),
+        base->XiStructureAccueil(),
         base->XiZone(),
         base->XiEtablissement(),
         base->XiEtablissementBase(),
@@ -567,6 +592,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiClasse(),
         base->XiEleveGEP(),
         base->XiEleve(),
+        base->XiConvocationVieScolaire(),
         base->XiHistorique(),
         base->XiHorsEquipePedagogiqueRestreinte(),
         base->XiPartition(),
@@ -591,6 +617,18 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiService(),
         base->XiServiceGEP(),
         base->XiRelationCoursServiceGEP(),
+        base->XiMotifAbsenceEleve(),
+        base->XiAbsenceEleve(),
+        base->XiMotifRetard(),
+        base->XiNaturePunition(),
+        base->XiNatureSanction(),
+        base->XiPunition(),
+        base->XiObservationProfesseurEleve(),
+        base->XiProgrammationPunition(),
+        base->XiRetard(),
+        base->XiConvocationVieScolaireEvenement(),
+        base->XiSanction(),
+        base->XiRelationSanctionSanctionsPrecedentes(),
         base->XiStatsUtilisateurInternet(),
     };
     ASSERT_EQ(std::size(champsTables), size_t(base->NombreTables()));

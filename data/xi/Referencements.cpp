@@ -159,6 +159,11 @@ TReferencementParGenre::TReferencementParGenre(const TChampXi& AChamp, TXiClient
     FTables.resize(size_t(FMaxValGenre), nullptr);
 }
 
+bool TReferencementParGenre::EstValide(const void* ARecord) {
+    if (int32_t(Genre(ARecord)) >= FMaxValGenre && Valeur(ARecord) != 0) return false;
+    return TImplReferencement::EstValide(ARecord);
+}
+
 TXiClientServeur_* TReferencementParGenre::TableDest(const void* ARecord) const {
     const uint8_t g = Genre(ARecord);
     return g < FTables.size() ? FTables[g] : nullptr;

@@ -117,6 +117,9 @@ public:
                            bool AParIdent, const TChampXi& AChampGenre, const TTypeInfo* ATypeGenre,
                            std::vector<TXiClientServeur_*> ATables);
 
+    // A genre value outside the enumeration's range names no table: a number given with it
+    // refers to nothing and is refused. A value of the range without a table accepts any number.
+    bool EstValide(const void* ARecord) override;
     TXiClientServeur_* TableDest(const void* ARecord) const override;
     void Attacher() override;
     bool MemeReference(const void* ARecord1, const void* ARecord2) const override;

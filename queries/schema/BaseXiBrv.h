@@ -177,6 +177,9 @@ class TXiAbsenceEleve;
 class TXiActeurDossier;
 class TXiConvocationVieScolaire;
 class TXiConvocationVieScolaireEvenement;
+class TXiDispense;
+class TXiDossier;
+class TXiElementDossier;
 class TXiLieuDossier;
 class TXiMotifAbsenceEleve;
 class TXiMotifRetard;
@@ -192,6 +195,7 @@ class TXiReportPunition;
 class TXiRetard;
 class TXiSanction;
 class TXiStructureAccueil;
+class TXiSuiviAbsenceRetard;
 
 class TBaseXiBrv : public TBaseXi {
     TLX_CLASS(TBaseXiBrv, TBaseXi)
@@ -389,6 +393,9 @@ public:
     TXiConvocationVieScolaireEvenement* XiConvocationVieScolaireEvenement() const {
         return FXiConvocationVieScolaireEvenement;
     }
+    TXiDispense* XiDispense() const { return FXiDispense; }
+    TXiDossier* XiDossier() const { return FXiDossier; }
+    TXiElementDossier* XiElementDossier() const { return FXiElementDossier; }
     TXiLieuDossier* XiLieuDossier() const { return FXiLieuDossier; }
     TXiMotifAbsenceEleve* XiMotifAbsenceEleve() const { return FXiMotifAbsenceEleve; }
     TXiMotifRetard* XiMotifRetard() const { return FXiMotifRetard; }
@@ -406,6 +413,7 @@ public:
     TXiRetard* XiRetard() const { return FXiRetard; }
     TXiSanction* XiSanction() const { return FXiSanction; }
     TXiStructureAccueil* XiStructureAccueil() const { return FXiStructureAccueil; }
+    TXiSuiviAbsenceRetard* XiSuiviAbsenceRetard() const { return FXiSuiviAbsenceRetard; }
 
     // Query objects.
     TRequetesInspecteur* RequetesInspecteur() const { return FRequetesInspecteur; }
@@ -580,6 +588,9 @@ private:
     TXiActeurDossier* FXiActeurDossier = nullptr;
     TXiConvocationVieScolaire* FXiConvocationVieScolaire = nullptr;
     TXiConvocationVieScolaireEvenement* FXiConvocationVieScolaireEvenement = nullptr;
+    TXiDispense* FXiDispense = nullptr;
+    TXiDossier* FXiDossier = nullptr;
+    TXiElementDossier* FXiElementDossier = nullptr;
     TXiLieuDossier* FXiLieuDossier = nullptr;
     TXiMotifAbsenceEleve* FXiMotifAbsenceEleve = nullptr;
     TXiMotifRetard* FXiMotifRetard = nullptr;
@@ -595,6 +606,7 @@ private:
     TXiRetard* FXiRetard = nullptr;
     TXiSanction* FXiSanction = nullptr;
     TXiStructureAccueil* FXiStructureAccueil = nullptr;
+    TXiSuiviAbsenceRetard* FXiSuiviAbsenceRetard = nullptr;
 
     TRequetesInspecteur* FRequetesInspecteur = nullptr;
     TRequetesSalle* FRequetesSalle = nullptr;

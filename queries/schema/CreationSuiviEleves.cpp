@@ -7,6 +7,9 @@
 #include "tables/schoollife/TableBrv_ActeurDossier.h"
 #include "tables/schoollife/TableBrv_ConvocationVieScolaire.h"
 #include "tables/schoollife/TableBrv_ConvocationVieScolaireEvenement.h"
+#include "tables/schoollife/TableBrv_Dispense.h"
+#include "tables/schoollife/TableBrv_Dossier.h"
+#include "tables/schoollife/TableBrv_ElementDossier.h"
 #include "tables/schoollife/TableBrv_LieuDossier.h"
 #include "tables/schoollife/TableBrv_MotifAbsenceEleve.h"
 #include "tables/schoollife/TableBrv_MotifRetard.h"
@@ -22,6 +25,7 @@
 #include "tables/schoollife/TableBrv_Retard.h"
 #include "tables/schoollife/TableBrv_Sanction.h"
 #include "tables/schoollife/TableBrv_StructureAccueil.h"
+#include "tables/schoollife/TableBrv_SuiviAbsenceRetard.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 
 using C = TCreateursBrv;
@@ -29,7 +33,8 @@ using C = TCreateursBrv;
 namespace {
 
 // The letter and SMS templates are found by class name: the school-life tables that name them
-// are checked against them once the base holds them, and not before.
+// are checked against them once the base holds them, and not before. So are the media, the
+// meal and boarding absences and the communications.
 TXiClientServeur_* LettresTypesSuivi(TBaseXiBrv& B) {
     return TableDeNomClasse(B, u"TXiLettreType");
 }
@@ -143,4 +148,28 @@ TXiClientServeur_* C::XiConvocationVieScolaireEvenement(TBaseXiBrv& B) {
     return B.FXiConvocationVieScolaireEvenement = new TXiConvocationVieScolaireEvenement(
                Recu(B.FXiAbsenceEleve), Recu(B.FXiConvocationVieScolaire),
                Recu(B.FXiObservationProfesseurEleve), Recu(B.FXiPunition), Recu(B.FXiRetard));
+}
+
+TXiClientServeur_* C::XiDispense(TBaseXiBrv& B) {
+    return B.FXiDispense = new TXiDispense(Recu(B.FXiEleve), Recu(B.FXiMatiere));
+}
+
+TXiClientServeur_* C::XiDossier(TBaseXiBrv& B) {
+    return B.FXiDossier =
+               new TXiDossier(Recu(B.FXiActeurDossier), Recu(B.FXiEleve), Recu(B.FXiLieuDossier),
+                              Recu(B.FXiObjetDossier), Recu(B.FXiPersonnel), Recu(B.FXiProfesseur));
+}
+
+TXiClientServeur_* C::XiElementDossier(TBaseXiBrv& B) {
+    return B.FXiElementDossier = new TXiElementDossier(
+               Recu(B.FXiAbsenceEleve), TableDeNomClasse(B, u"TXiCommunication"),
+               Recu(B.FXiConvocationVieScolaire), Recu(B.FXiDispense), Recu(B.FXiDossier),
+               Recu(B.FXiPunition), Recu(B.FXiRetard), Recu(B.FXiSanction));
+}
+
+TXiClientServeur_* C::XiSuiviAbsenceRetard(TBaseXiBrv& B) {
+    return B.FXiSuiviAbsenceRetard = new TXiSuiviAbsenceRetard(
+               Recu(B.FXiAbsenceEleve), TableDeNomClasse(B, u"TXiAbsenceInternat"),
+               TableDeNomClasse(B, u"TXiAbsenceRepas"), LettresTypesSuivi(B),
+               TableDeNomClasse(B, u"TXiMedia"), Recu(B.FXiPersonnel), Recu(B.FXiRetard), SMSTypesSuivi(B));
 }

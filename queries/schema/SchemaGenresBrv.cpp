@@ -10,6 +10,8 @@
 #include "tables/mirrors/Type_GenreRelationRessourceGEP.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
 #include "tables/schoollife/TableBrv_ConvocationVieScolaireEvenement.h"
+#include "tables/schoollife/TableBrv_ElementDossier.h"
+#include "tables/schoollife/TableBrv_SuiviAbsenceRetard.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Service.h"
 #include "tables/timetable/Type_GenreGenerationAutomatiquePartie.h"
@@ -131,18 +133,18 @@ std::span<const TEntreeGenre> SchemaGenresBrv() {
         GENRE(TypeGenreConvocationVieScolaire, CVS_Observation, TXiObservationProfesseurEleve),
         GENRE(TypeGenreConvocationVieScolaire, CVS_Punition, TXiPunition),
 
-        GENRE_NON_CONSTRUIT(TypeGenreElementDossier, GE_Absence, TXiAbsenceEleve),
-        GENRE_NON_CONSTRUIT(TypeGenreElementDossier, GE_Retard, TXiRetard),
-        GENRE_NON_CONSTRUIT(TypeGenreElementDossier, GE_Dispense, TXiDispense),
-        GENRE_NON_CONSTRUIT(TypeGenreElementDossier, GE_Punition, TXiPunition),
-        GENRE_NON_CONSTRUIT(TypeGenreElementDossier, GE_Sanction, TXiSanction),
-        GENRE_NON_CONSTRUIT(TypeGenreElementDossier, GE_Communication, TXiCommunication),
-        GENRE_NON_CONSTRUIT(TypeGenreElementDossier, GE_ConvocationVS, TXiConvocationVieScolaire),
+        GENRE(TypeGenreElementDossier, GE_Absence, TXiAbsenceEleve),
+        GENRE(TypeGenreElementDossier, GE_Retard, TXiRetard),
+        GENRE(TypeGenreElementDossier, GE_Dispense, TXiDispense),
+        GENRE(TypeGenreElementDossier, GE_Punition, TXiPunition),
+        GENRE(TypeGenreElementDossier, GE_Sanction, TXiSanction),
+        GENRE(TypeGenreElementDossier, GE_Communication, TXiCommunication),
+        GENRE(TypeGenreElementDossier, GE_ConvocationVS, TXiConvocationVieScolaire),
 
-        GENRE_NON_CONSTRUIT(TypeGenreAbsenceRetard, GAR_Absence, TXiAbsenceEleve),
-        GENRE_NON_CONSTRUIT(TypeGenreAbsenceRetard, GAR_Retard, TXiRetard),
-        GENRE_NON_CONSTRUIT(TypeGenreAbsenceRetard, GAR_AbsenceRepas, TXiAbsenceRepas),
-        GENRE_NON_CONSTRUIT(TypeGenreAbsenceRetard, GAR_AbsenceInternat, TXiAbsenceInternat),
+        GENRE(TypeGenreAbsenceRetard, GAR_Absence, TXiAbsenceEleve),
+        GENRE(TypeGenreAbsenceRetard, GAR_Retard, TXiRetard),
+        GENRE(TypeGenreAbsenceRetard, GAR_AbsenceRepas, TXiAbsenceRepas),
+        GENRE(TypeGenreAbsenceRetard, GAR_AbsenceInternat, TXiAbsenceInternat),
 
         GENRE_NON_CONSTRUIT(TypeGenreRencontre, GR_Session, TXiSessionRencontre),
         GENRE_NON_CONSTRUIT(TypeGenreRencontre, GR_Professeur, TXiProfesseur),

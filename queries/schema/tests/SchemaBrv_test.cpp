@@ -74,6 +74,9 @@
 #include "tables/schoollife/TableBrv_ActeurDossier.h"
 #include "tables/schoollife/TableBrv_ConvocationVieScolaire.h"
 #include "tables/schoollife/TableBrv_ConvocationVieScolaireEvenement.h"
+#include "tables/schoollife/TableBrv_Dispense.h"
+#include "tables/schoollife/TableBrv_Dossier.h"
+#include "tables/schoollife/TableBrv_ElementDossier.h"
 #include "tables/schoollife/TableBrv_LieuDossier.h"
 #include "tables/schoollife/TableBrv_MotifAbsenceEleve.h"
 #include "tables/schoollife/TableBrv_MotifRetard.h"
@@ -89,6 +92,7 @@
 #include "tables/schoollife/TableBrv_Retard.h"
 #include "tables/schoollife/TableBrv_Sanction.h"
 #include "tables/schoollife/TableBrv_StructureAccueil.h"
+#include "tables/schoollife/TableBrv_SuiviAbsenceRetard.h"
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
@@ -593,6 +597,8 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiEleveGEP(),
         base->XiEleve(),
         base->XiConvocationVieScolaire(),
+        base->XiDispense(),
+        base->XiDossier(),
         base->XiHistorique(),
         base->XiHorsEquipePedagogiqueRestreinte(),
         base->XiPartition(),
@@ -628,8 +634,10 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRetard(),
         base->XiConvocationVieScolaireEvenement(),
         base->XiSanction(),
+        base->XiElementDossier(),
         base->XiRelationSanctionSanctionsPrecedentes(),
         base->XiStatsUtilisateurInternet(),
+        base->XiSuiviAbsenceRetard(),
     };
     ASSERT_EQ(std::size(champsTables), size_t(base->NombreTables()));
     for (int32_t i = 0; i < base->NombreTables(); ++i)

@@ -1,6 +1,6 @@
-// The school-life tables of absences, lateness, punishments, sanctions, observations and
-// summonses in a new base: protection of predefined rows, the label-to-origin recognisers,
-// the integrity checks and the span queries.
+// The school-life tables of absences, lateness, punishments, sanctions, observations,
+// summonses, follow-ups, exemptions and pupil files in a new base: protection of predefined
+// rows, the label-to-origin recognisers, the integrity checks and the span queries.
 
 #include "foundation/rtl/Format.h"
 #include "queries/schema/tests/SchemaEssai.h"
@@ -10,6 +10,9 @@
 #include "tables/schoollife/TableBrv_ActeurDossier.h"
 #include "tables/schoollife/TableBrv_ConvocationVieScolaire.h"
 #include "tables/schoollife/TableBrv_ConvocationVieScolaireEvenement.h"
+#include "tables/schoollife/TableBrv_Dispense.h"
+#include "tables/schoollife/TableBrv_Dossier.h"
+#include "tables/schoollife/TableBrv_ElementDossier.h"
 #include "tables/schoollife/TableBrv_LieuDossier.h"
 #include "tables/schoollife/TableBrv_MotifAbsenceEleve.h"
 #include "tables/schoollife/TableBrv_MotifRetard.h"
@@ -22,6 +25,8 @@
 #include "tables/schoollife/TableBrv_Punition.h"
 #include "tables/schoollife/TableBrv_Retard.h"
 #include "tables/schoollife/TableBrv_Sanction.h"
+#include "tables/schoollife/TableBrv_SuiviAbsenceRetard.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +108,40 @@ protected:
         s.NumeroNatureSanction = ANature;
         s.NumeroObjetDossier = AObjet;
         return s;
+    }
+
+    uint32_t Matiere(const String& ALibelle) {
+        TypeMatiere m;
+        B->XiMatiere()->InitialiserArticle(&m);
+        m.Libelle = ALibelle;
+        m.Code = ALibelle;
+        return B->XiMatiere()->CreerArticle(m);
+    }
+    uint32_t Dispense(uint32_t AEleve, uint32_t AMatiere, double ADebut, double AFin) {
+        TypeDispense d{0, AEleve, AMatiere, ADebut, AFin, u""};
+        return B->XiDispense()->CreerArticle(d);
+    }
+    uint32_t Suivi(TypeGenreAbsenceRetard AGenre, uint32_t AElement, const String& ACommentaire = u"") {
+        TypeSuiviAbsenceRetard s;
+        B->XiSuiviAbsenceRetard()->InitialiserArticle(&s);
+        s.GenreAbsenceRetard = AGenre;
+        s.NumeroElement = AElement;
+        s.Commentaire = ACommentaire;
+        return B->XiSuiviAbsenceRetard()->CreerArticle(s);
+    }
+    uint32_t Dossier(uint32_t AEleve, uint32_t AObjet, TypeGenreCategorieDossier ACategorie = CD_Comportement,
+                     double ADate = 0) {
+        TypeDossier d;
+        B->XiDossier()->InitialiserArticle(&d);
+        d.NumeroEleve = AEleve;
+        d.NumeroObjetDossier = AObjet;
+        d.GenreCategorieDossier = ACategorie;
+        d.DateDossier = ADate;
+        return B->XiDossier()->CreerArticle(d);
+    }
+    uint32_t Element(uint32_t ADossier, TypeGenreElementDossier AGenre, uint32_t AElement) {
+        TypeElementDossier e{0, ADossier, AGenre, AElement, false};
+        return B->XiElementDossier()->CreerArticle(e);
     }
 
     std::unique_ptr<TBaseXiTlx> FBase;
@@ -218,7 +257,9 @@ TEST_F(SuiviEleves, RowsAreRefusedOnDuplicatesAndMissingRequiredReferences) {
     const uint32_t retenue = NaturePunition(u"Retenue", OCNP_Pre_Retenue, GP_Retenues);
     const uint32_t avertissement = NatureSanction(
         u"Avertissement", TypeOrigineCreationNatureSanction::OCNS_Pre_Avertissement, GS_Avertissement);
-    Absence(eleve, 10, 12);
+    const uint32_t absence = Absence(eleve, 10, 12);
+    const uint32_t maths = Matiere(u"Maths");
+    const uint32_t dossier = Dossier(eleve, objet);
     const uint32_t convocation = [&] {
         TypeConvocationVieScolaire c;
         B->XiConvocationVieScolaire()->InitialiserArticle(&c);
@@ -277,6 +318,27 @@ TEST_F(SuiviEleves, RowsAreRefusedOnDuplicatesAndMissingRequiredReferences) {
         {"behaviour event naming no record", [&] { return evenement(CVS_Comportement, 0); }, true},
         {"second predefined nature of one origin",
          [&] { return NaturePunition(u"Colle", OCNP_Pre_Retenue, GP_Retenues); }, false},
+        // A genre beyond its enumeration names no table: with a number it refers to nothing.
+        {"event of a genre beyond the enumeration with a number",
+         [&] { return evenement(TypeGenreConvocationVieScolaire(9), 1); }, false},
+        {"event of a genre beyond the enumeration without number",
+         [&] { return evenement(TypeGenreConvocationVieScolaire(9), 0); }, true},
+        {"exemption without subject", [&] { return Dispense(eleve, 0, 1, 30); }, false},
+        {"exemption without pupil", [&] { return Dispense(0, maths, 1, 30); }, false},
+        {"exemption", [&] { return Dispense(eleve, maths, 1, 30); }, true},
+        {"second exemption with the same dates", [&] { return Dispense(eleve, maths, 1, 30); }, false},
+        {"follow-up naming a missing lateness of its genre", [&] { return Suivi(GAR_Retard, 1); }, false},
+        {"follow-up without record", [&] { return Suivi(GAR_Absence, 0); }, false},
+        {"follow-up of an absence", [&] { return Suivi(GAR_Absence, absence, u"Appel"); }, true},
+        {"identical follow-up", [&] { return Suivi(GAR_Absence, absence, u"Appel"); }, false},
+        {"follow-up differing by its comment", [&] { return Suivi(GAR_Absence, absence, u"Rappel"); }, true},
+        {"file without object", [&] { return Dossier(eleve, 0); }, false},
+        {"file without pupil", [&] { return Dossier(0, objet); }, false},
+        {"element without file", [&] { return Element(0, GE_Absence, absence); }, false},
+        {"element naming a missing sanction", [&] { return Element(dossier, GE_Sanction, 999); }, false},
+        {"element of a genre beyond the enumeration",
+         [&] { return Element(dossier, TypeGenreElementDossier(7), absence); }, false},
+        {"element naming an absence", [&] { return Element(dossier, GE_Absence, absence); }, true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Cas);
@@ -464,6 +526,161 @@ TEST_F(SuiviEleves, GenresNameTheSchoolLifeTables) {
     EXPECT_EQ(assoc->TableDuGenre(TypeInfo<TypeGenreConvocationVieScolaire>(), CVS_Comportement), nullptr);
     EXPECT_EQ(assoc->TableDuGenre(TypeInfo<TypeGenreIndividu>(), tGI_Personnel), B->XiPersonnel());
     EXPECT_EQ(assoc->TableDuGenre(TypeInfo<TypeGenreIndividu>(), tGI_Administratif), nullptr);
+
+    struct {
+        const TTypeInfo* Genre;
+        int64_t Valeur;
+        const TXiClientServeur_* Table;
+    } const cas[] = {
+        {TypeInfo<TypeGenreElementDossier>(), GE_Absence, B->XiAbsenceEleve()},
+        {TypeInfo<TypeGenreElementDossier>(), GE_Retard, B->XiRetard()},
+        {TypeInfo<TypeGenreElementDossier>(), GE_Dispense, B->XiDispense()},
+        {TypeInfo<TypeGenreElementDossier>(), GE_Punition, B->XiPunition()},
+        {TypeInfo<TypeGenreElementDossier>(), GE_Sanction, B->XiSanction()},
+        {TypeInfo<TypeGenreElementDossier>(), GE_ConvocationVS, B->XiConvocationVieScolaire()},
+        {TypeInfo<TypeGenreElementDossier>(), 7, nullptr},
+        {TypeInfo<TypeGenreAbsenceRetard>(), GAR_Absence, B->XiAbsenceEleve()},
+        {TypeInfo<TypeGenreAbsenceRetard>(), GAR_Retard, B->XiRetard()},
+        {TypeInfo<TypeGenreAbsenceRetard>(), 4, nullptr},
+        {TypeInfo<TypeGenreConvocationVieScolaire>(), 9, nullptr},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << ToUtf8(String(c.Genre->Name)) << " " << c.Valeur);
+        EXPECT_EQ(assoc->TableDuGenre(c.Genre, c.Valeur), c.Table);
+    }
+}
+
+TEST_F(SuiviEleves, ExemptionsStartingOrEndingInASpan) {
+    const uint32_t eleve = Eleve(u"Garnier");
+    const uint32_t eps = Matiere(u"EPS");
+    const double jour = 46000; // the 1st
+    const uint32_t mois = Dispense(eleve, eps, jour, jour + 29);
+    const uint32_t longue = Dispense(eleve, eps, jour - 10, jour + 60);
+    struct {
+        double De, A;
+        TNumerosSuivi Attendues;
+    } const cas[] = {
+        {jour + 24, jour + 39, {mois}}, // ends inside
+        {jour, jour, {mois}},           // starts on the only day
+        {jour + 9, jour + 19, {}},      // both start before and end after
+        {jour - 10, jour - 10, {longue}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.De - jour << ".." << c.A - jour);
+        EXPECT_EQ(B->XiDispense()->DispensesCommencantOuFinissantEntre(c.De, c.A).GetItems(), c.Attendues);
+    }
+    EXPECT_EQ(B->XiDispense()->DispensesDEleve(eleve), (TNumerosSuivi{longue, mois}));
+    EXPECT_EQ(B->XiDispense()->DispensesDeMatiere(eps).size(), 2u);
+}
+
+// Follow-ups found by record and by medium, outside a base: media are not checked.
+TEST(SuiviAbsenceRetard, EntriesWithoutSendingMediumComeFirst) {
+    TXiSuiviAbsenceRetard suivis(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    suivis.DeclarerReferencements();
+    auto suivi = [&](TypeGenreAbsenceRetard AGenre, uint32_t AElement, uint32_t AMediaEnvoi,
+                     uint32_t AMediaReponse) {
+        TypeSuiviAbsenceRetard s;
+        suivis.InitialiserArticle(&s);
+        s.GenreAbsenceRetard = AGenre;
+        s.NumeroElement = AElement;
+        s.Envoi.NumeroMedia = AMediaEnvoi;
+        s.Reponse.NumeroMedia = AMediaReponse;
+        return suivis.CreerArticle(s);
+    };
+    const uint32_t courrier = suivi(GAR_Absence, 4, 2, 0);
+    EXPECT_FALSE(suivis.ASuiviSansMediaEnvoi(3, GAR_Absence)); // no entry
+    EXPECT_FALSE(suivis.ASuiviSansMediaEnvoi(4, GAR_Absence)); // only one sent by a medium
+    const uint32_t retard = suivi(GAR_Retard, 4, 0, 2);
+    EXPECT_FALSE(suivis.ASuiviSansMediaEnvoi(4, GAR_Absence)); // another genre's record
+    EXPECT_TRUE(suivis.ASuiviSansMediaEnvoi(4, GAR_Retard));
+    const uint32_t oral = suivi(GAR_Absence, 4, 0, 0);
+    EXPECT_TRUE(suivis.ASuiviSansMediaEnvoi(4, GAR_Absence));
+
+    EXPECT_EQ(suivis.SuivisDEnregistrement(4, GAR_Absence), (TNumerosSuivi{oral, courrier}));
+    EXPECT_EQ(suivis.SuivisDeMediaEnvoi(2), TNumerosSuivi{courrier});
+    EXPECT_EQ(suivis.SuivisDeMediaReponse(2), TNumerosSuivi{retard});
+}
+
+TEST_F(SuiviEleves, PupilFilesAndTheOnlyElementThatAgreesWithThem) {
+    const uint32_t eleve = Eleve(u"Faure");
+    const uint32_t insulte = Objet(u"Insulte");
+    const uint32_t autreObjet = Objet(u"Dégradation");
+    const uint32_t retenue = NaturePunition(u"Retenue", OCNP_Pre_Retenue, GP_Retenues);
+    auto punition = [&](uint32_t AObjet) {
+        TypePunition p = Punition(eleve, retenue);
+        p.NumeroObjetDossier = AObjet;
+        return B->XiPunition()->CreerArticle(p);
+    };
+    TypeRetard r{};
+    r.NumeroEleve = eleve;
+    r.Place = 3;
+    const uint32_t retard = B->XiRetard()->CreerArticle(r);
+    const uint32_t absence = Absence(eleve, 20, 22);
+
+    TypeDossier defaut;
+    B->XiDossier()->InitialiserArticle(&defaut);
+    EXPECT_TRUE(defaut.EstExtrait);
+    EXPECT_TRUE(defaut.Deploye);
+
+    const uint32_t comportement = Dossier(eleve, insulte);
+    const uint32_t seule = Element(comportement, GE_Punition, punition(insulte));
+    const uint32_t avecRetard = Dossier(eleve, insulte);
+    const uint32_t elementRetard = Element(avecRetard, GE_Retard, retard);
+    const uint32_t autre = Dossier(eleve, insulte);
+    const uint32_t autreObjetPunition = Element(autre, GE_Punition, punition(autreObjet));
+    const uint32_t absenteisme = Dossier(eleve, insulte, CD_Absenteisme);
+    const uint32_t elementAbsence = Element(absenteisme, GE_Absence, absence);
+    const uint32_t retardAbsenteisme = Element(absenteisme, GE_Retard, retard);
+
+    struct {
+        const char* Cas;
+        uint32_t Element;
+        bool Seul;
+    } const cas[] = {
+        {"only element, a punishment of the file's object", seule, true},
+        {"a lateness", elementRetard, false},
+        {"a punishment of another object", autreObjetPunition, false},
+        {"the absence of an absenteeism file beside a lateness", elementAbsence, true},
+        {"the lateness of an absenteeism file", retardAbsenteisme, false},
+        {"a missing element", 999, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        EXPECT_EQ(B->XiElementDossier()->EstSeulElementDuDossier(c.Element), c.Seul);
+    }
+    Element(comportement, GE_Absence, absence);
+    EXPECT_FALSE(B->XiElementDossier()->EstSeulElementDuDossier(seule));
+
+    EXPECT_EQ(B->XiElementDossier()->DossiersDEnregistrementAvecObjet(GE_Absence, absence, insulte),
+              (TNumerosSuivi{absenteisme, comportement}));
+    EXPECT_EQ(B->XiElementDossier()->ElementsDeGenreDansDossier(absenteisme, GE_Absence),
+              TNumerosSuivi{elementAbsence});
+    EXPECT_EQ(B->XiDossier()->DossiersDObjet(autreObjet), TNumerosSuivi{});
+}
+
+TEST_F(SuiviEleves, BehaviourFilesOlderThanAYear) {
+    const uint32_t eleve = Eleve(u"Lucas");
+    const uint32_t objet = Objet(u"Incivisme");
+    const uint32_t ancien = Dossier(eleve, objet, CD_Comportement, EncodeDate(2020, 3, 15) + 0.4);
+    Dossier(eleve, objet, CD_Social, EncodeDate(2019, 1, 1));
+    const uint32_t finFevrier = Dossier(eleve, objet, CD_Comportement, EncodeDate(2020, 2, 29));
+    struct {
+        TDateTime Aujourdhui;
+        TNumerosSuivi Attendus;
+    } const cas[] = {
+        {EncodeDate(2021, 2, 28), {}},
+        {EncodeDate(2021, 3, 1), {finFevrier}}, // 29 February moved on is 28 February
+        {EncodeDate(2021, 3, 15), {finFevrier}},
+        {EncodeDate(2021, 3, 16), {ancien, finFevrier}},
+    };
+    static TDateTime aujourdhui;
+    DefinirHorloge([] { return aujourdhui; });
+    for (const auto& c : cas) {
+        SCOPED_TRACE(ToUtf8(DateToStr(c.Aujourdhui)));
+        aujourdhui = c.Aujourdhui;
+        EXPECT_EQ(B->XiDossier()->DossiersComportementDePlusDUnAn().GetItems(), c.Attendus);
+    }
+    DefinirHorloge(nullptr);
 }
 
 } // namespace

@@ -188,6 +188,31 @@ class TXiRelationDossierInfoMedical;
 class TXiRelationSymptomeMedicalPassageInfirmerie;
 class TXiSMSType;
 class TXiSymptomeMedical;
+// Tables of school life: absences, lateness, punishments, sanctions, observations, summonses
+// and the reference lists of pupil files.
+class TXiAbsenceEleve;
+class TXiActeurDossier;
+class TXiConvocationVieScolaire;
+class TXiConvocationVieScolaireEvenement;
+class TXiDispense;
+class TXiDossier;
+class TXiElementDossier;
+class TXiLieuDossier;
+class TXiMotifAbsenceEleve;
+class TXiMotifRetard;
+class TXiNaturePunition;
+class TXiNatureSanction;
+class TXiObjetDossier;
+class TXiObservation;
+class TXiObservationProfesseurEleve;
+class TXiProgrammationPunition;
+class TXiPunition;
+class TXiRelationSanctionSanctionsPrecedentes;
+class TXiReportPunition;
+class TXiRetard;
+class TXiSanction;
+class TXiStructureAccueil;
+class TXiSuiviAbsenceRetard;
 
 class TBaseXiBrv : public TBaseXi {
     TLX_CLASS(TBaseXiBrv, TBaseXi)
@@ -402,6 +427,35 @@ public:
     }
     TXiSMSType* XiSMSType() const { return FXiSMSType; }
     TXiSymptomeMedical* XiSymptomeMedical() const { return FXiSymptomeMedical; }
+    // Tables of school life: absences, lateness, punishments, sanctions, observations, summonses
+    // and the reference lists of pupil files.
+    TXiAbsenceEleve* XiAbsenceEleve() const { return FXiAbsenceEleve; }
+    TXiActeurDossier* XiActeurDossier() const { return FXiActeurDossier; }
+    TXiConvocationVieScolaire* XiConvocationVieScolaire() const { return FXiConvocationVieScolaire; }
+    TXiConvocationVieScolaireEvenement* XiConvocationVieScolaireEvenement() const {
+        return FXiConvocationVieScolaireEvenement;
+    }
+    TXiDispense* XiDispense() const { return FXiDispense; }
+    TXiDossier* XiDossier() const { return FXiDossier; }
+    TXiElementDossier* XiElementDossier() const { return FXiElementDossier; }
+    TXiLieuDossier* XiLieuDossier() const { return FXiLieuDossier; }
+    TXiMotifAbsenceEleve* XiMotifAbsenceEleve() const { return FXiMotifAbsenceEleve; }
+    TXiMotifRetard* XiMotifRetard() const { return FXiMotifRetard; }
+    TXiNaturePunition* XiNaturePunition() const { return FXiNaturePunition; }
+    TXiNatureSanction* XiNatureSanction() const { return FXiNatureSanction; }
+    TXiObjetDossier* XiObjetDossier() const { return FXiObjetDossier; }
+    TXiObservation* XiObservation() const { return FXiObservation; }
+    TXiObservationProfesseurEleve* XiObservationProfesseurEleve() const { return FXiObservationProfesseurEleve; }
+    TXiProgrammationPunition* XiProgrammationPunition() const { return FXiProgrammationPunition; }
+    TXiPunition* XiPunition() const { return FXiPunition; }
+    TXiRelationSanctionSanctionsPrecedentes* XiRelationSanctionSanctionsPrecedentes() const {
+        return FXiRelationSanctionSanctionsPrecedentes;
+    }
+    TXiReportPunition* XiReportPunition() const { return FXiReportPunition; }
+    TXiRetard* XiRetard() const { return FXiRetard; }
+    TXiSanction* XiSanction() const { return FXiSanction; }
+    TXiStructureAccueil* XiStructureAccueil() const { return FXiStructureAccueil; }
+    TXiSuiviAbsenceRetard* XiSuiviAbsenceRetard() const { return FXiSuiviAbsenceRetard; }
 
     // Query objects.
     TRequetesInspecteur* RequetesInspecteur() const { return FRequetesInspecteur; }
@@ -588,6 +642,29 @@ private:
     TXiRelationSymptomeMedicalPassageInfirmerie* FXiRelationSymptomeMedicalPassageInfirmerie = nullptr;
     TXiSMSType* FXiSMSType = nullptr;
     TXiSymptomeMedical* FXiSymptomeMedical = nullptr;
+    TXiAbsenceEleve* FXiAbsenceEleve = nullptr;
+    TXiActeurDossier* FXiActeurDossier = nullptr;
+    TXiConvocationVieScolaire* FXiConvocationVieScolaire = nullptr;
+    TXiConvocationVieScolaireEvenement* FXiConvocationVieScolaireEvenement = nullptr;
+    TXiDispense* FXiDispense = nullptr;
+    TXiDossier* FXiDossier = nullptr;
+    TXiElementDossier* FXiElementDossier = nullptr;
+    TXiLieuDossier* FXiLieuDossier = nullptr;
+    TXiMotifAbsenceEleve* FXiMotifAbsenceEleve = nullptr;
+    TXiMotifRetard* FXiMotifRetard = nullptr;
+    TXiNaturePunition* FXiNaturePunition = nullptr;
+    TXiNatureSanction* FXiNatureSanction = nullptr;
+    TXiObjetDossier* FXiObjetDossier = nullptr;
+    TXiObservation* FXiObservation = nullptr;
+    TXiObservationProfesseurEleve* FXiObservationProfesseurEleve = nullptr;
+    TXiProgrammationPunition* FXiProgrammationPunition = nullptr;
+    TXiPunition* FXiPunition = nullptr;
+    TXiRelationSanctionSanctionsPrecedentes* FXiRelationSanctionSanctionsPrecedentes = nullptr;
+    TXiReportPunition* FXiReportPunition = nullptr;
+    TXiRetard* FXiRetard = nullptr;
+    TXiSanction* FXiSanction = nullptr;
+    TXiStructureAccueil* FXiStructureAccueil = nullptr;
+    TXiSuiviAbsenceRetard* FXiSuiviAbsenceRetard = nullptr;
 
     TRequetesInspecteur* FRequetesInspecteur = nullptr;
     TRequetesSalle* FRequetesSalle = nullptr;

@@ -39,6 +39,33 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiGenreEtablissement(TBaseXiBrv& B);
     static TXiClientServeur_* XiZone(TBaseXiBrv& B);
 
+    // Tables of school life: absences, lateness, punishments, sanctions, observations, summonses
+    // with their follow-up, exemptions, pupil files with their elements and the reference lists of
+    // pupil files (CreationSuiviEleves.cpp).
+    static TXiClientServeur_* XiAbsenceEleve(TBaseXiBrv& B);
+    static TXiClientServeur_* XiActeurDossier(TBaseXiBrv& B);
+    static TXiClientServeur_* XiConvocationVieScolaire(TBaseXiBrv& B);
+    static TXiClientServeur_* XiConvocationVieScolaireEvenement(TBaseXiBrv& B);
+    static TXiClientServeur_* XiDispense(TBaseXiBrv& B);
+    static TXiClientServeur_* XiDossier(TBaseXiBrv& B);
+    static TXiClientServeur_* XiElementDossier(TBaseXiBrv& B);
+    static TXiClientServeur_* XiLieuDossier(TBaseXiBrv& B);
+    static TXiClientServeur_* XiMotifAbsenceEleve(TBaseXiBrv& B);
+    static TXiClientServeur_* XiMotifRetard(TBaseXiBrv& B);
+    static TXiClientServeur_* XiNaturePunition(TBaseXiBrv& B);
+    static TXiClientServeur_* XiNatureSanction(TBaseXiBrv& B);
+    static TXiClientServeur_* XiObjetDossier(TBaseXiBrv& B);
+    static TXiClientServeur_* XiObservation(TBaseXiBrv& B);
+    static TXiClientServeur_* XiObservationProfesseurEleve(TBaseXiBrv& B);
+    static TXiClientServeur_* XiProgrammationPunition(TBaseXiBrv& B);
+    static TXiClientServeur_* XiPunition(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationSanctionSanctionsPrecedentes(TBaseXiBrv& B);
+    static TXiClientServeur_* XiReportPunition(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRetard(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSanction(TBaseXiBrv& B);
+    static TXiClientServeur_* XiStructureAccueil(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSuiviAbsenceRetard(TBaseXiBrv& B);
+
     // Teachers and their lists (CreationProfesseurs.cpp).
     static TXiClientServeur_* XiFonctionProf(TBaseXiBrv& B);
     static TXiClientServeur_* XiGrade(TBaseXiBrv& B);

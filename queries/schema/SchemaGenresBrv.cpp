@@ -1,6 +1,7 @@
 #include "data/valuetypes/EnumerationsCours.h"
 #include "data/valuetypes/EnumerationsMessages.h"
 #include "data/valuetypes/GenreEspace.h"
+#include "data/valuetypes/GenreIndividu.h"
 #include "data/valuetypes/GenreRessource.h"
 #include "queries/schema/SchemaBrv.h"
 #include "queries/schema/TypesSchema.h"
@@ -8,6 +9,9 @@
 #include "tables/mirrors/Type_GenreGroupeServiceGEP.h"
 #include "tables/mirrors/Type_GenreRelationRessourceGEP.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
+#include "tables/schoollife/TableBrv_ConvocationVieScolaireEvenement.h"
+#include "tables/schoollife/TableBrv_ElementDossier.h"
+#include "tables/schoollife/TableBrv_SuiviAbsenceRetard.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Service.h"
 #include "tables/timetable/Type_GenreGenerationAutomatiquePartie.h"
@@ -124,34 +128,34 @@ std::span<const TEntreeGenre> SchemaGenresBrv() {
         GENRE_NON_CONSTRUIT(TypeGenreConvocationConseil, GCC_Responsable, TXiResponsable),
         GENRE_NON_CONSTRUIT(TypeGenreConvocationConseil, GCC_AutrePersonnel, TXiPersonnel),
 
-        GENRE_NON_CONSTRUIT(TypeGenreConvocationVieScolaire, CVS_Retard, TXiRetard),
-        GENRE_NON_CONSTRUIT(TypeGenreConvocationVieScolaire, CVS_Absence, TXiAbsenceEleve),
-        GENRE_NON_CONSTRUIT(TypeGenreConvocationVieScolaire, CVS_Observation, TXiObservationProfesseurEleve),
-        GENRE_NON_CONSTRUIT(TypeGenreConvocationVieScolaire, CVS_Punition, TXiPunition),
+        GENRE(TypeGenreConvocationVieScolaire, CVS_Retard, TXiRetard),
+        GENRE(TypeGenreConvocationVieScolaire, CVS_Absence, TXiAbsenceEleve),
+        GENRE(TypeGenreConvocationVieScolaire, CVS_Observation, TXiObservationProfesseurEleve),
+        GENRE(TypeGenreConvocationVieScolaire, CVS_Punition, TXiPunition),
 
-        GENRE_NON_CONSTRUIT(TypeGenreElementDossier, GE_Absence, TXiAbsenceEleve),
-        GENRE_NON_CONSTRUIT(TypeGenreElementDossier, GE_Retard, TXiRetard),
-        GENRE_NON_CONSTRUIT(TypeGenreElementDossier, GE_Dispense, TXiDispense),
-        GENRE_NON_CONSTRUIT(TypeGenreElementDossier, GE_Punition, TXiPunition),
-        GENRE_NON_CONSTRUIT(TypeGenreElementDossier, GE_Sanction, TXiSanction),
-        GENRE_NON_CONSTRUIT(TypeGenreElementDossier, GE_Communication, TXiCommunication),
-        GENRE_NON_CONSTRUIT(TypeGenreElementDossier, GE_ConvocationVS, TXiConvocationVieScolaire),
+        GENRE(TypeGenreElementDossier, GE_Absence, TXiAbsenceEleve),
+        GENRE(TypeGenreElementDossier, GE_Retard, TXiRetard),
+        GENRE(TypeGenreElementDossier, GE_Dispense, TXiDispense),
+        GENRE(TypeGenreElementDossier, GE_Punition, TXiPunition),
+        GENRE(TypeGenreElementDossier, GE_Sanction, TXiSanction),
+        GENRE(TypeGenreElementDossier, GE_Communication, TXiCommunication),
+        GENRE(TypeGenreElementDossier, GE_ConvocationVS, TXiConvocationVieScolaire),
 
-        GENRE_NON_CONSTRUIT(TypeGenreAbsenceRetard, GAR_Absence, TXiAbsenceEleve),
-        GENRE_NON_CONSTRUIT(TypeGenreAbsenceRetard, GAR_Retard, TXiRetard),
-        GENRE_NON_CONSTRUIT(TypeGenreAbsenceRetard, GAR_AbsenceRepas, TXiAbsenceRepas),
-        GENRE_NON_CONSTRUIT(TypeGenreAbsenceRetard, GAR_AbsenceInternat, TXiAbsenceInternat),
+        GENRE(TypeGenreAbsenceRetard, GAR_Absence, TXiAbsenceEleve),
+        GENRE(TypeGenreAbsenceRetard, GAR_Retard, TXiRetard),
+        GENRE(TypeGenreAbsenceRetard, GAR_AbsenceRepas, TXiAbsenceRepas),
+        GENRE(TypeGenreAbsenceRetard, GAR_AbsenceInternat, TXiAbsenceInternat),
 
         GENRE_NON_CONSTRUIT(TypeGenreRencontre, GR_Session, TXiSessionRencontre),
         GENRE_NON_CONSTRUIT(TypeGenreRencontre, GR_Professeur, TXiProfesseur),
         GENRE_NON_CONSTRUIT(TypeGenreRencontre, GR_Responsable, TXiResponsable),
         GENRE_NON_CONSTRUIT(TypeGenreRencontre, GR_Rencontre, TXiRencontre),
 
-        GENRE_NON_CONSTRUIT(TypeGenreIndividu, tGI_Inspecteur, TXiInspecteurPedagogique),
-        GENRE_NON_CONSTRUIT(TypeGenreIndividu, tGI_Personnel, TXiPersonnel),
-        GENRE_NON_CONSTRUIT(TypeGenreIndividu, tGI_Professeur, TXiProfesseur),
-        GENRE_NON_CONSTRUIT(TypeGenreIndividu, tGI_ProfesseurHistorique, TXiProfesseurHistorique),
-        GENRE_NON_CONSTRUIT(TypeGenreIndividu, tGI_PersonnelHistorique, TXiPersonnelHistorique),
+        GENRE(TypeGenreIndividu, tGI_Inspecteur, TXiInspecteurPedagogique),
+        GENRE(TypeGenreIndividu, tGI_Personnel, TXiPersonnel),
+        GENRE(TypeGenreIndividu, tGI_Professeur, TXiProfesseur),
+        GENRE(TypeGenreIndividu, tGI_ProfesseurHistorique, TXiProfesseurHistorique),
+        GENRE(TypeGenreIndividu, tGI_PersonnelHistorique, TXiPersonnelHistorique),
 
         GENRE_NON_CONSTRUIT(TypeGenreEvaluation, tGE_Evaluation, TXiEvaluation),
         GENRE_NON_CONSTRUIT(TypeGenreEvaluation, tGE_EvaluationHistorique, TXiEvaluationHistorique),

@@ -323,6 +323,12 @@ TEST_F(XiClientServeur, GenreChoosesTheReferencedTable) {
     r.Genre = grAucun; // no table: any value
     r.NumeroRessource = 99;
     EXPECT_NE(cours.CreerArticle(r), 0u);
+    // Beyond the enumeration's range a genre names no table: a number with it is refused, no
+    // number is accepted as the null reference it is.
+    r.Genre = TypeGenreRessource(200);
+    EXPECT_THROW(cours.CreerArticle(r), EExceptionReferencementInvalide);
+    r.NumeroRessource = 0;
+    EXPECT_NE(cours.CreerArticle(r), 0u);
     Numeros refs;
     profs.NumerosReferencants(p1, &cours, refs);
     EXPECT_EQ(refs, Numeros{k1});

@@ -86,6 +86,29 @@
 #include "tables/timetable/TableBrv_SousMatiere.h"
 #include "tables/timetable/TableBrv_SurMatiere.h"
 #include "tables/people/TableBrv_Eleve.h"
+#include "tables/schoollife/TableBrv_AbsenceEleve.h"
+#include "tables/schoollife/TableBrv_ActeurDossier.h"
+#include "tables/schoollife/TableBrv_ConvocationVieScolaire.h"
+#include "tables/schoollife/TableBrv_ConvocationVieScolaireEvenement.h"
+#include "tables/schoollife/TableBrv_Dispense.h"
+#include "tables/schoollife/TableBrv_Dossier.h"
+#include "tables/schoollife/TableBrv_ElementDossier.h"
+#include "tables/schoollife/TableBrv_LieuDossier.h"
+#include "tables/schoollife/TableBrv_MotifAbsenceEleve.h"
+#include "tables/schoollife/TableBrv_MotifRetard.h"
+#include "tables/schoollife/TableBrv_NaturePunition.h"
+#include "tables/schoollife/TableBrv_NatureSanction.h"
+#include "tables/schoollife/TableBrv_ObjetDossier.h"
+#include "tables/schoollife/TableBrv_Observation.h"
+#include "tables/schoollife/TableBrv_ObservationProfesseurEleve.h"
+#include "tables/schoollife/TableBrv_ProgrammationPunition.h"
+#include "tables/schoollife/TableBrv_Punition.h"
+#include "tables/schoollife/TableBrv_RelationSanctionSanctionsPrecedentes.h"
+#include "tables/schoollife/TableBrv_ReportPunition.h"
+#include "tables/schoollife/TableBrv_Retard.h"
+#include "tables/schoollife/TableBrv_Sanction.h"
+#include "tables/schoollife/TableBrv_StructureAccueil.h"
+#include "tables/schoollife/TableBrv_SuiviAbsenceRetard.h"
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
@@ -482,6 +505,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
 
     const TXiClientServeur_* champsTables[] = {
         base->XiActeMedical(),
+        base->XiActeurDossier(),
         base->XiAlternance(),
         base->XiAuthentifiant(),
         base->XiAutorisationPersonnel(),
@@ -514,6 +538,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiJourFerie(),
         base->XiLibelleCours(),
         base->XiLienParente(),
+        base->XiLieuDossier(),
         base->XiMedia(),
         base->XiMEFStat4GEP(),
         base->XiMEFGEP(),
@@ -529,6 +554,8 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiClasseHistorique(),
         base->XiClassePrev(),
         base->XiMEF(),
+        base->XiObjetDossier(),
+        base->XiObservation(),
         base->XiPays(),
         base->XiPeriodeCalendrier(),
         base->XiPersonnelHistorique(),
@@ -578,8 +605,10 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiProfesseurPrevisionnel(),
         base->XiRelationProfesseurPrevisionnel(),
         base->XiRelationInspecteurDiscipline(),
+        base->XiReportPunition(),
         base->XiResponsable(),
         base->XiSimulation(),
+        base->XiStructureAccueil(),
         base->XiZone(),
         base->XiEtablissement(),
         base->XiEtablissementBase(),
@@ -590,6 +619,9 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiClasse(),
         base->XiEleveGEP(),
         base->XiEleve(),
+        base->XiConvocationVieScolaire(),
+        base->XiDispense(),
+        base->XiDossier(),
         base->XiHistorique(),
         base->XiHorsEquipePedagogiqueRestreinte(),
         base->XiLettreType(),
@@ -622,8 +654,22 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiSMSType(),
         base->XiAbsenceRepas(),
         base->XiCommunication(),
+        base->XiMotifAbsenceEleve(),
+        base->XiAbsenceEleve(),
         base->XiAbsenceInternat(),
+        base->XiMotifRetard(),
+        base->XiNaturePunition(),
+        base->XiNatureSanction(),
+        base->XiPunition(),
+        base->XiObservationProfesseurEleve(),
+        base->XiProgrammationPunition(),
+        base->XiRetard(),
+        base->XiConvocationVieScolaireEvenement(),
+        base->XiSanction(),
+        base->XiElementDossier(),
+        base->XiRelationSanctionSanctionsPrecedentes(),
         base->XiStatsUtilisateurInternet(),
+        base->XiSuiviAbsenceRetard(),
     };
     ASSERT_EQ(std::size(champsTables), size_t(base->NombreTables()));
     for (int32_t i = 0; i < base->NombreTables(); ++i)

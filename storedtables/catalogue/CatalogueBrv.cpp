@@ -29,29 +29,43 @@
 #include "storedtables/tables/NetTableBrv_AutorisationProfesseur.h"
 #include "storedtables/tables/NetTableBrv_Calendrier.h"
 #include "storedtables/tables/NetTableBrv_Classe.h"
+#include "storedtables/tables/NetTableBrv_ClassePrev.h"
 #include "storedtables/tables/NetTableBrv_ContraintesProfesseur.h"
 #include "storedtables/tables/NetTableBrv_Cours.h"
 #include "storedtables/tables/NetTableBrv_Discipline.h"
 #include "storedtables/tables/NetTableBrv_Entete.h"
 #include "storedtables/tables/NetTableBrv_Etablissement.h"
+#include "storedtables/tables/NetTableBrv_ExamenScolaire.h"
 #include "storedtables/tables/NetTableBrv_FichierExterne.h"
+#include "storedtables/tables/NetTableBrv_FonctionPersonnel.h"
+#include "storedtables/tables/NetTableBrv_Groupe.h"
 #include "storedtables/tables/NetTableBrv_InformationBase.h"
+#include "storedtables/tables/NetTableBrv_JourFerie.h"
+#include "storedtables/tables/NetTableBrv_LibelleCours.h"
 #include "storedtables/tables/NetTableBrv_Lieux.h"
 #include "storedtables/tables/NetTableBrv_Listes.h"
 #include "storedtables/tables/NetTableBrv_ListesEleves.h"
 #include "storedtables/tables/NetTableBrv_Matiere.h"
 #include "storedtables/tables/NetTableBrv_MetaMatiere.h"
 #include "storedtables/tables/NetTableBrv_Modalite.h"
+#include "storedtables/tables/NetTableBrv_ModificationRessource.h"
 #include "storedtables/tables/NetTableBrv_Niveau.h"
 #include "storedtables/tables/NetTableBrv_Partition.h"
+#include "storedtables/tables/NetTableBrv_PersonnelAnnexes.h"
 #include "storedtables/tables/NetTableBrv_Ponderation.h"
+#include "storedtables/tables/NetTableBrv_Previsionnel.h"
 #include "storedtables/tables/NetTableBrv_Professeur.h"
+#include "storedtables/tables/NetTableBrv_ProfesseursAnnexes.h"
 #include "storedtables/tables/NetTableBrv_RapportDImport.h"
 #include "storedtables/tables/NetTableBrv_RelationCours.h"
+#include "storedtables/tables/NetTableBrv_RelationGroupeDivisionGEP.h"
 #include "storedtables/tables/NetTableBrv_RelationsStructures.h"
+#include "storedtables/tables/NetTableBrv_SaisiePrecision.h"
 #include "storedtables/tables/NetTableBrv_Salle.h"
 #include "storedtables/tables/NetTableBrv_Service.h"
+#include "storedtables/tables/NetTableBrv_Simulation.h"
 #include "storedtables/tables/NetTableBrv_Site.h"
+#include "storedtables/tables/NetTableBrv_StructuresPrev.h"
 
 namespace {
 
@@ -133,13 +147,13 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"ENTETE", &TInstanciateurEntete::Instancier},
     {u"BULLETIN", nullptr},
     {u"ETIQUETTECOURS", &TInstanciateurEtiquetteCours::Instancier},
-    {u"EXAMENSCOLAIRE", nullptr},
+    {u"EXAMENSCOLAIRE", &TInstanciateurExamenScolaire::Instancier},
     {u"FAMILLE", nullptr},
     {u"FICHIEREXTERNE", &TInstanciateurFichierExterne::Instancier},
     {u"DOCJOINTETABLISSEMENT", nullptr},
     {u"FILIERE", &TInstanciateurFiliere::Instancier},
     {u"FONCTIONENTREPRISE", nullptr},
-    {u"FONCTIONPERSONNEL", nullptr},
+    {u"FONCTIONPERSONNEL", &TInstanciateurFonctionPersonnel::Instancier},
     {u"FONCTIONPROF", &TInstanciateurFonctionProf::Instancier},
     {u"GENREETABLISSEMENT", &TInstanciateurGenreEtablissement::Instancier},
     {u"GRADE", &TInstanciateurGrade::Instancier},
@@ -151,8 +165,8 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"INTERNETLISTEREPONSE", nullptr},
     {u"INTERNETREPAS", nullptr},
     {u"INTERNETRELATIONREPASALIMENT", nullptr},
-    {u"JOURFERIE", nullptr},
-    {u"LIBELLECOURS", nullptr},
+    {u"JOURFERIE", &TInstanciateurJourFerie::Instancier},
+    {u"LIBELLECOURS", &TInstanciateurLibelleCours::Instancier},
     {u"LIENPARENTE", nullptr},
     {u"LIEUDOSSIER", nullptr},
     {u"RAZEVER", nullptr},
@@ -175,8 +189,8 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"NATURE", nullptr},
     {u"NATURESUPPORT", nullptr},
     {u"NIVEAU", &TInstanciateurNiveau::Instancier},
-    {u"CLASSEHISTORIQUE", nullptr},
-    {u"CLASSEPREV", nullptr},
+    {u"CLASSEHISTORIQUE", &TInstanciateurClasseHistorique::Instancier},
+    {u"CLASSEPREV", &TInstanciateurClassePrev::Instancier},
     {u"MEF", &TInstanciateurMEF::Instancier},
     {u"NIVEAUDACQUISITION", nullptr},
     {u"OBJETDOSSIER", nullptr},
@@ -187,17 +201,17 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"PAYS", &TInstanciateurPays::Instancier},
     {u"PERIODECALENDRIER", &TInstanciateurPeriodeCalendrier::Instancier},
     {u"PERIODENOTATION", nullptr},
-    {u"PERSONNELHISTORIQUE", nullptr},
+    {u"PERSONNELHISTORIQUE", &TInstanciateurPersonnelHistorique::Instancier},
     {u"PILIERDECOMPETENCE", nullptr},
     {u"ELEMENTPILIERDECOMPETENCE", nullptr},
     {u"COMPETENCE", nullptr},
     {u"METAMATIERE", &TInstanciateurMetaMatiere::Instancier},
     {u"MATIERE", &TInstanciateurMatiere::Instancier},
-    {u"ALIGNEMENTPREVISIONNEL", nullptr},
-    {u"ALIGNEMENTMATIEREPREVISIONNEL", nullptr},
+    {u"ALIGNEMENTPREVISIONNEL", &TInstanciateurAlignementPrevisionnel::Instancier},
+    {u"ALIGNEMENTMATIEREPREVISIONNEL", &TInstanciateurAlignementMatierePrevisionnel::Instancier},
     {u"PONDERATION", &TInstanciateurPonderation::Instancier},
     {u"PERIODEPERSONNALISEE", nullptr},
-    {u"PROFESSEURHISTORIQUE", nullptr},
+    {u"PROFESSEURHISTORIQUE", &TInstanciateurProfesseurHistorique::Instancier},
     {u"PROFESSION", nullptr},
     {u"PROGRESSION", nullptr},
     {u"DOSSIERPROGRESSION", nullptr},
@@ -226,7 +240,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"SEQUENCEGRILLE", nullptr},
     {u"SERVICEPREVISIONNEL", &TInstanciateurServicePrevisionnel::Instancier},
     {u"RELATIONSERVICESPREVISIONNELS", nullptr},
-    {u"COURSPREVISIONNEL", nullptr},
+    {u"COURSPREVISIONNEL", &TInstanciateurCoursPrevisionnel::Instancier},
     {u"RELATIONSERVICEPREVISIONNELMATIEREMEF", nullptr},
     {u"SESSIONCONSEIL", nullptr},
     {u"HORAIRESESSION", nullptr},
@@ -249,9 +263,9 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"STATSPAGEINTERNET", nullptr},
     {u"STATUT", &TInstanciateurStatut::Instancier},
     {u"STATUTELEVE", &TInstanciateurStatutEleve::Instancier},
-    {u"STRUCTURECLASSEPREV", nullptr},
+    {u"STRUCTURECLASSEPREV", &TInstanciateurStructureClassePrev::Instancier},
     {u"RELATIONSTRUCTURESERVICECLASSEPREV", nullptr},
-    {u"STRUCTUREPRV", nullptr},
+    {u"STRUCTUREPRV", &TInstanciateurStructurePRV::Instancier},
     {u"RELATIONDISCIPLINESTRUCTUREPRV", nullptr},
     {u"RELATIONSTRUCTUREMATIEREMEF", nullptr},
     {u"SUJETDESTAGE", nullptr},
@@ -281,7 +295,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"MODELETRAVAILAFAIRE", nullptr},
     {u"POLEDISCIPLINAIRE", nullptr},
     {u"PRECISIONDROIT", nullptr},
-    {u"PROFESSEURPREVISIONNEL", nullptr},
+    {u"PROFESSEURPREVISIONNEL", &TInstanciateurProfesseurPrevisionnel::Instancier},
     {u"RELATIONPROFESSEURPREVISIONNEL", nullptr},
     {u"QUESTIONNAIRE", nullptr},
     {u"RELATIONDOCUMENTJOINTTAF", nullptr},
@@ -303,14 +317,14 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"MAITREDESTAGE", nullptr},
     {u"OFFREDESTAGE", nullptr},
     {u"RELATIONENTREPRISEMETIER", nullptr},
-    {u"SIMULATION", nullptr},
+    {u"SIMULATION", &TInstanciateurSimulation::Instancier},
     {u"STRUCTUREACCUEIL", nullptr},
     {u"ZONE", &TInstanciateurZone::Instancier},
     {u"ETABLISSEMENT", &TInstanciateurEtablissement::Instancier},
     {u"ETABLISSEMENTBASE", &TInstanciateurEtablissementBase::Instancier},
     {u"GROUPEGEP", &TInstanciateurGroupeGEP::Instancier},
     {u"MATIEREGEP", nullptr},
-    {u"PROFESSEURGEP", nullptr},
+    {u"PROFESSEURGEP", &TInstanciateurProfesseurGEP::Instancier},
     {u"DIVISIONGEP", &TInstanciateurDivisionGEP::Instancier},
     {u"CLASSE", &TInstanciateurClasse::Instancier},
     {u"CONTRAINTEMATIERECLASSE", nullptr},
@@ -320,7 +334,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"DISPENSE", nullptr},
     {u"DOSSIER", nullptr},
     {u"HISTORIQUE", nullptr},
-    {u"HORSEQUIPEPEDAGOGIQUERESTREINTE", nullptr},
+    {u"HORSEQUIPEPEDAGOGIQUERESTREINTE", &TInstanciateurHorsEquipePedagogiqueRestreinte::Instancier},
     {u"INDISPONIBILITEPARTICIPANTCONSEIL", nullptr},
     {u"INTERNETREPONSEQUEST", nullptr},
     {u"JEUCOEFFICIENT", nullptr},
@@ -332,11 +346,11 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"PARTITION", &TInstanciateurPartition::Instancier},
     {u"PARTIEDECLASSE", &TInstanciateurPartieDeClasse::Instancier},
     {u"ABSENCERESSOURCE", nullptr},
-    {u"GROUPE", nullptr},
+    {u"GROUPE", &TInstanciateurGroupe::Instancier},
     {u"CORRESPONDANCE", nullptr},
     {u"INTERNETRELATIONACTUALITEPUBLIC", nullptr},
     {u"INTERNETRELATIONEVENEMENTPUBLIC", nullptr},
-    {u"MODIFICATIONRESSOURCE", nullptr},
+    {u"MODIFICATIONRESSOURCE", &TInstanciateurModificationRessource::Instancier},
     {u"PASSAGEINFIRMERIE", nullptr},
     {u"PREFSOPTIM", nullptr},
     {u"PRIORITERESSOURCEGROUPEDESALLES", nullptr},
@@ -367,7 +381,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONCAHIERDETEXTEELEMENT", nullptr},
     {u"RELATIONCOURSETIQUETTE", nullptr},
     {u"RELATIONCOURSSUBSTITUT", &TInstanciateurRelationCoursSubstitut::Instancier},
-    {u"RELATIONGROUPEDIVISIONGEP", nullptr},
+    {u"RELATIONGROUPEDIVISIONGEP", &TInstanciateurRelationGroupeDivisionGEP::Instancier},
     {u"RELATIONGROUPEELEVEGEP", nullptr},
     {u"RELATIONITEMNIVEAUPERSONNEL", nullptr},
     {u"RELATIONITEMNIVEAUPROFESSEUR", nullptr},
@@ -396,7 +410,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"DISPONIBILITERENCONTRE", nullptr},
     {u"RELATIONRENCONTREMATIERE", nullptr},
     {u"RELATIONRENCONTRERESPONSABLE", nullptr},
-    {u"SAISIEPRECISION", nullptr},
+    {u"SAISIEPRECISION", &TInstanciateurSaisiePrecision::Instancier},
     {u"SERVICE", &TInstanciateurService::Instancier},
     {u"APPRECIATION", nullptr},
     {u"APPRECIATIONANNUELLE", nullptr},

@@ -22,8 +22,15 @@ TEST(NetTablesRelationsStructures, GroupComponentsNameTheTableOfTheirKind) {
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    A.XiGroupe()->TrouverOuCreerGroupeVide(false);
-    const uint32_t groupe = A.XiGroupe()->NumeroGroupeVide();
+    // A group of the user: the empty group is never a component's group.
+    auto creerGroupe = [](TBaseXiBrvEssai& ABase) {
+        TypeGroupe g;
+        ABase.XiGroupe()->RemplirArticleDefaut(g);
+        g.NomTlx = u"G1";
+        g.NomVarenta = u"G1";
+        return ABase.XiGroupe()->CreerArticle(g);
+    };
+    const uint32_t groupe = creerGroupe(A);
     const uint32_t classe = A.XiClasse()->NumeroClasseVide();
     const uint32_t partie = A.XiPartieDeClasse()->NumeroPartieVide();
     TypeRelationGroupeComposante versClasse{0, groupe, classe, Classe};
@@ -48,14 +55,15 @@ TEST(NetTablesRelationsStructures, GroupComponentsNameTheTableOfTheirKind) {
     TCoupleBrvEssai b;
     TBaseXiBrvEssai& B = *b.BaseXi;
     b.Creer(dossier.Nom("relue.tlx"));
-    B.XiGroupe()->TrouverOuCreerGroupeVide(false);
+    const uint32_t groupeB = creerGroupe(B);
+    ASSERT_EQ(B.XiGroupe()->IdentDeNumero(groupeB), A.XiGroupe()->IdentDeNumero(groupe));
     EXPECT_EQ(Arbre(LireSection(b, u"RELATIONGROUPECOMPOSANTE", contenu).get()), u"nil");
     TXiRelationGroupeComposante& liens = *B.XiRelationGroupeComposante();
     const TypeRelationGroupeComposante l1 = liens.GetArticleExistant(liens.NumeroDeIdent(1))->Contenu();
     const TypeRelationGroupeComposante l2 = liens.GetArticleExistant(liens.NumeroDeIdent(2))->Contenu();
     EXPECT_EQ(l1.NumeroComposante, B.XiClasse()->NumeroClasseVide());
     EXPECT_EQ(l2.NumeroComposante, B.XiPartieDeClasse()->NumeroPartieVide());
-    EXPECT_EQ(l2.NumeroGroupe, B.XiGroupe()->NumeroGroupeVide());
+    EXPECT_EQ(l2.NumeroGroupe, groupeB);
 }
 
 TEST(NetTablesRelationsStructures, FirstVersionsAndBrokenSections) {

@@ -88,7 +88,12 @@ void TXiFonctionPersonnel::TrouverOuCreerPredefinies(bool ARechercheSeule) {
             fonction.OrigineCreation = f.Origine;
             fonction.Nom = nom;
             fonction.GenreFonction = f.Genre;
-            numero = CreerArticle(fonction);
+            // A refused function leaves the next ones to be made.
+            try {
+                numero = CreerArticle(fonction);
+            } catch (const Exception&) {
+                numero = 0;
+            }
         }
         AjouterFonctionPredefinie(numero);
     }

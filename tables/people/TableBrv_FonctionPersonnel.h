@@ -55,7 +55,8 @@ public:
     // A function of direction, school life, administration or another kind.
     bool FonctionDestinataireInfosParent(uint32_t ANumero) const;
     // Each predefined function: by origin, else by name (which keeps its own origin), else
-    // (unless only looking) created with its origin and kind; then registered.
+    // (unless only looking) created with its origin and kind, a refusal leaving that one out;
+    // then registered.
     void TrouverOuCreerPredefinies(bool ARechercheSeule);
     // The registered function of that origin; 0 when none.
     uint32_t FonctionPredefinie(TypeOrigineCreationFonctionPersonnel AOrigine);

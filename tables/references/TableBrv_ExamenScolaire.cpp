@@ -75,9 +75,19 @@ void TXiExamenScolaire::TrouverOuCreerExamensPredefinis(bool ARechercheSeule) {
         const auto& e = ExamensPredefinis[i];
         TypeExamenScolaire modele{
             0, OCES_Utilisateur, e.Abreviation, e.LibelleCourt, e.LibelleLong, e.LibelleOption};
-        const uint32_t numero =
-            TrouverOuCreerParOrigine(*this, IndexOrigine, IndexAbreviationLibelleLong, modele,
-                                     TypeOrigineCreationExamenScolaire(i + 1), ARechercheSeule);
+        uint32_t numero = 0;
+        try {
+            numero = TrouverOuCreerParOrigine(*this, IndexOrigine, IndexAbreviationLibelleLong, modele,
+                                              TypeOrigineCreationExamenScolaire(i + 1), ARechercheSeule);
+        } catch (const Exception&) {
+            numero = 0;
+        }
         if (numero != 0) ProtegerExamen(numero);
     }
+}
+
+TypeExamenScolaire TXiExamenScolaire::ExamenPredefiniModele(uint32_t ARang) {
+    const auto& e = ExamensPredefinis[ARang < NombreExamensPredefinis ? ARang : 0];
+    return {0, TypeOrigineCreationExamenScolaire(ARang + 1), e.Abreviation, e.LibelleCourt, e.LibelleLong,
+            e.LibelleOption};
 }

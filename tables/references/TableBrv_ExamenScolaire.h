@@ -79,8 +79,12 @@ public:
     void ProtegerExamen(uint32_t ANumero) { FProteges.Add(ANumero); }
     const TypeEnsembleCardinal& ExamensProteges() const { return FProteges; }
     // Finds or makes the twenty predefined series and protects them: by origin, else by
-    // (abbreviation, long label) (then given the origin), else created with their texts.
+    // (abbreviation, long label) (then given the origin), else created with their texts; a
+    // refused series leaves the next ones to be made.
     void TrouverOuCreerExamensPredefinis(bool ARechercheSeule);
+    // The predefined series of that rank (0 to NombreExamensPredefinis - 1) as it is made:
+    // its origin and texts.
+    static TypeExamenScolaire ExamenPredefiniModele(uint32_t ARang);
 
 private:
     TypeEnsembleCardinal FProteges;

@@ -75,9 +75,12 @@ void TXiGroupe::Vider() {
 
 uint32_t TXiGroupe::TrouverOuCreerGroupeVide(bool ARechercheSeule) {
     uint32_t numero = ChercherParOrigine(OCGr_Vide);
+    // The group of that origin is the empty group as it is: it is not written again (once
+    // known, the empty group refuses every modification).
+    const bool parOrigine = numero != 0;
     if (numero == 0) numero = ChercherParNomTlx(String());
     if (numero == 0) numero = ChercherParNomVarenta(String());
-    if (!ARechercheSeule) {
+    if (!ARechercheSeule && !parOrigine) {
         TypeGroupe groupe;
         if (numero != 0)
             LireArticle(numero, groupe);

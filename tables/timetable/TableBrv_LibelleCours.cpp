@@ -32,6 +32,10 @@ void TXiLibelleCours::TrouverOuCreerPredefinis(bool ARechercheSeule) {
         {OCLC_Pre_TP, &RS_LibelleCoursTP}};
     for (const auto& [origine, libelle] : predefinis) {
         TypeLibelleCours modele{0, OCLC_Utilisateur, String(*libelle)};
-        TrouverOuCreerParOrigine(*this, IndexOrigine, IndexLibelle, modele, origine, ARechercheSeule);
+        // A refused label leaves the next ones to be made.
+        try {
+            TrouverOuCreerParOrigine(*this, IndexOrigine, IndexLibelle, modele, origine, ARechercheSeule);
+        } catch (const Exception&) {
+        }
     }
 }

@@ -1,0 +1,45 @@
+#include "storedtables/tables/NetTableBrv_JourFerie.h"
+
+#include "data/persistence/NetBase.h"
+#include "storedtables/pattern/ConversionsBrv.h"
+
+TLX_CLASS_IMPL(TNetJourFerie)
+TLX_CLASS_IMPL(TNetJourFerieTlxAvantBrivel)
+TLX_CLASS_IMPL(TNetJourFerieVRTAvantBrivel)
+
+void TNetJourFerie::StockeVersArticle(const TypeNetJourFerie& AStocke, TypeJourFerie& AArticle, uint8_t,
+                                      ComPtr<IResultat>&) {
+    AArticle = AStocke;
+}
+
+void TNetJourFerie::ArticleVersStocke(const TypeJourFerie& AArticle, TypeNetJourFerie& AStocke, uint8_t, uint32_t,
+                                      ComPtr<IResultat>&) {
+    AStocke = AArticle;
+}
+
+void TNetJourFerieTlxAvantBrivel::StockeVersArticle(const TypeNetJourFerieTlxAvantBrivel& AStocke,
+                                                    TypeJourFerie& AArticle, uint8_t, ComPtr<IResultat>&) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.DateDebut = AStocke.DateDebut;
+    AArticle.DateFin = AStocke.DateFin;
+    AArticle.Libelle.clear();
+}
+
+void TNetJourFerieVRTAvantBrivel::StockeVersArticle(const TypeNetJourFerieVRTAvantBrivel& AStocke,
+                                                    TypeJourFerie& AArticle, uint8_t, ComPtr<IResultat>&) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.DateDebut = AStocke.DateDebut;
+    AArticle.DateFin = AStocke.DateFin;
+    AArticle.Libelle = TexteStocke(AStocke.Libelle);
+}
+
+TNetXi* TInstanciateurJourFerie::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    TClasseNetXi classe = &TNetJourFerie::ClassInfo;
+    if (base.ProduitAvant(PVQ_TLX, {20}))
+        classe = &TNetJourFerieTlxAvantBrivel::ClassInfo;
+    else if (base.ProduitAvant(PVQ_VARENTA, {20}))
+        classe = &TNetJourFerieVRTAvantBrivel::ClassInfo;
+    return InstancierNetXi(ANetBase, classe, ClassOf<TXiJourFerie>(), u"JOURFERIE",
+                           base.VersionMinimale({20, 0, 0, 0}, {}, {}));
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The stored simulations ("SIMULATION").
+//
+//   current         Ident u32 | Libelle string | IdentProfesseur u32 (none allowed)
+//   VRTAvantBrivel  (the marks product below 20) the label a short string of 12
+
+#include "foundation/text/ChaineCourte.h"
+#include "storedtables/pattern/NetXiBrv.h"
+#include "tables/timetable/TableBrv_Simulation.h"
+
+struct TypeNetSimulation {
+    uint32_t Ident;
+    String Libelle;
+    uint32_t IdentProfesseur;
+};
+TLX_RECORD(TypeNetSimulation, Ident, Libelle, IdentProfesseur)
+
+struct TypeNetSimulationVRTAvantBrivel {
+    uint32_t Ident;
+    TypeChaineCourte12 Libelle;
+    uint32_t IdentProfesseur;
+};
+TLX_RECORD(TypeNetSimulationVRTAvantBrivel, Ident, Libelle, IdentProfesseur)
+
+using TNetSimulation_Base = TNetXiBrvType<TypeSimulation, TypeNetSimulation>;
+using TNetSimulationVRTAvantBrivel_Base = TNetXiBrvTypeAncien<TypeSimulation, TypeNetSimulationVRTAvantBrivel>;
+
+class TNetSimulation : public TNetSimulation_Base {
+    TLX_CLASS(TNetSimulation, TNetSimulation_Base)
+public:
+    using TNetSimulation_Base::TNetSimulation_Base;
+    void StockeVersArticle(const TypeNetSimulation& AStocke, TypeSimulation& AArticle, uint8_t AAction,
+                           ComPtr<IResultat>& AErreur) override;
+    void ArticleVersStocke(const TypeSimulation& AArticle, TypeNetSimulation& AStocke, uint8_t AIndicateur,
+                           uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
+};
+
+class TNetSimulationVRTAvantBrivel : public TNetSimulationVRTAvantBrivel_Base {
+    TLX_CLASS(TNetSimulationVRTAvantBrivel, TNetSimulationVRTAvantBrivel_Base)
+public:
+    using TNetSimulationVRTAvantBrivel_Base::TNetSimulationVRTAvantBrivel_Base;
+    void StockeVersArticle(const TypeNetSimulationVRTAvantBrivel& AStocke, TypeSimulation& AArticle, uint8_t AAction,
+                           ComPtr<IResultat>& AErreur) override;
+};
+
+class TInstanciateurSimulation {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};

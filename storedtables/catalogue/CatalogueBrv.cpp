@@ -31,9 +31,12 @@
 #include "storedtables/tables/NetTableBrv_Classe.h"
 #include "storedtables/tables/NetTableBrv_ContraintesProfesseur.h"
 #include "storedtables/tables/NetTableBrv_Discipline.h"
+#include "storedtables/tables/NetTableBrv_Eleve.h"
 #include "storedtables/tables/NetTableBrv_Entete.h"
 #include "storedtables/tables/NetTableBrv_Etablissement.h"
+#include "storedtables/tables/NetTableBrv_Famille.h"
 #include "storedtables/tables/NetTableBrv_FichierExterne.h"
+#include "storedtables/tables/NetTableBrv_Historique.h"
 #include "storedtables/tables/NetTableBrv_InformationBase.h"
 #include "storedtables/tables/NetTableBrv_Lieux.h"
 #include "storedtables/tables/NetTableBrv_Listes.h"
@@ -46,6 +49,7 @@
 #include "storedtables/tables/NetTableBrv_Professeur.h"
 #include "storedtables/tables/NetTableBrv_RapportDImport.h"
 #include "storedtables/tables/NetTableBrv_RelationCours.h"
+#include "storedtables/tables/NetTableBrv_RelationsEleves.h"
 #include "storedtables/tables/NetTableBrv_RelationsStructures.h"
 #include "storedtables/tables/NetTableBrv_Salle.h"
 #include "storedtables/tables/NetTableBrv_Site.h"
@@ -111,7 +115,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"AVISORIENTATION", nullptr},
     {u"CALENDRIER", &TInstanciateurCalendrier::Instancier},
     {u"CATEGORIECAHIERDETEXTE", nullptr},
-    {u"CIVILITE", nullptr},
+    {u"CIVILITE", &TInstanciateurCivilite::Instancier},
     {u"COMMENTAIREORIENTATION", nullptr},
     {u"COMPAGNIEASSURANCE", &TInstanciateurCompagnieAssurance::Instancier},
     {u"CONTENUDECOURS", nullptr},
@@ -126,7 +130,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"DISCIPLINE", &TInstanciateurDiscipline::Instancier},
     {u"DOMAINEPROFESSIONNEL", nullptr},
     {u"DOSSIERMEDICAL", nullptr},
-    {u"ELEVEHISTORIQUE", nullptr},
+    {u"ELEVEHISTORIQUE", &TInstanciateurEleveHistorique::Instancier},
     {u"ENTETE", &TInstanciateurEntete::Instancier},
     {u"BULLETIN", nullptr},
     {u"ETIQUETTECOURS", nullptr},
@@ -150,7 +154,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"INTERNETRELATIONREPASALIMENT", nullptr},
     {u"JOURFERIE", nullptr},
     {u"LIBELLECOURS", nullptr},
-    {u"LIENPARENTE", nullptr},
+    {u"LIENPARENTE", &TInstanciateurLienParente::Instancier},
     {u"LIEUDOSSIER", nullptr},
     {u"RAZEVER", nullptr},
     {u"LV1", nullptr},
@@ -195,7 +199,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"PONDERATION", nullptr},
     {u"PERIODEPERSONNALISEE", nullptr},
     {u"PROFESSEURHISTORIQUE", nullptr},
-    {u"PROFESSION", nullptr},
+    {u"PROFESSION", &TInstanciateurProfession::Instancier},
     {u"PROGRESSION", nullptr},
     {u"DOSSIERPROGRESSION", nullptr},
     {u"RELATIONDOSSIERPROGRESSION", nullptr},
@@ -235,7 +239,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"COURSGENANTSESSION", nullptr},
     {u"SALLE", &TInstanciateurSalle::Instancier},
     {u"RELATIONSALLES", nullptr},
-    {u"SITUATION", nullptr},
+    {u"SITUATION", &TInstanciateurSituation::Instancier},
     {u"RELATIONPROFESSIONSITUATION", nullptr},
     {u"SOURCEIMPORTAUTO", nullptr},
     {u"SOUSFAMILLE", nullptr},
@@ -262,7 +266,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"DATESSESSION", nullptr},
     {u"SESSIONDESTAGEHISTORIQUE", nullptr},
     {u"VILLE", &TInstanciateurVille::Instancier},
-    {u"COORDONNEES", nullptr},
+    {u"COORDONNEES", &TInstanciateurCoordonnees::Instancier},
     {u"INSPECTEURPEDAGOGIQUE", nullptr},
     {u"PERSONNEL", nullptr},
     {u"PROFESSEUR", &TInstanciateurProfesseur::Instancier},
@@ -294,7 +298,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONREMPLACANTMATIERE", nullptr},
     {u"RELATIONSESSIONRENCONTREPROFSALLE", nullptr},
     {u"REPORTPUNITION", nullptr},
-    {u"RESPONSABLE", nullptr},
+    {u"RESPONSABLE", &TInstanciateurResponsable::Instancier},
     {u"SIEGESOCIAL", nullptr},
     {u"ENTREPRISE", nullptr},
     {u"MAITREDESTAGE", nullptr},
@@ -311,12 +315,12 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"DIVISIONGEP", &TInstanciateurDivisionGEP::Instancier},
     {u"CLASSE", &TInstanciateurClasse::Instancier},
     {u"CONTRAINTEMATIERECLASSE", nullptr},
-    {u"ELEVEGEP", nullptr},
-    {u"ELEVE", nullptr},
+    {u"ELEVEGEP", &TInstanciateurEleveGEP::Instancier},
+    {u"ELEVE", &TInstanciateurEleve::Instancier},
     {u"CONVOCATIONVIESCOLAIRE", nullptr},
     {u"DISPENSE", nullptr},
     {u"DOSSIER", nullptr},
-    {u"HISTORIQUE", nullptr},
+    {u"HISTORIQUE", &TInstanciateurHistorique::Instancier},
     {u"HORSEQUIPEPEDAGOGIQUERESTREINTE", nullptr},
     {u"INDISPONIBILITEPARTICIPANTCONSEIL", nullptr},
     {u"INTERNETREPONSEQUEST", nullptr},
@@ -348,7 +352,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONCLASSESIMULATION", nullptr},
     {u"RELATIONDIVISIONMEFGEP", nullptr},
     {u"RELATIONELEVEJEUCOEFFICIENT", nullptr},
-    {u"RELATIONELEVERESPONSABLE", nullptr},
+    {u"RELATIONELEVERESPONSABLE", &TInstanciateurRelationEleveResponsable::Instancier},
     {u"RELATIONETABLISSEMENTLV1", nullptr},
     {u"RELATIONFAMILLE", nullptr},
     {u"RELATIONGROUPECOMPOSANTE", &TInstanciateurRelationGroupeComposante::Instancier},
@@ -368,7 +372,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONGROUPEELEVEGEP", nullptr},
     {u"RELATIONITEMNIVEAUPERSONNEL", nullptr},
     {u"RELATIONITEMNIVEAUPROFESSEUR", nullptr},
-    {u"RELATIONMATIEREELEVE", nullptr},
+    {u"RELATIONMATIEREELEVE", &TInstanciateurRelationMatiereEleve::Instancier},
     {u"RELATIONMATIEREELEVEGEP", nullptr},
     {u"RELATIONMATIEREMATIEREGEP", nullptr},
     {u"RELATIONMATIEREMEFGEP", nullptr},
@@ -382,7 +386,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONPROFESSEURETABLISSEMENTVS", nullptr},
     {u"RELATIONPROFESSEURPROFESSEURGEP", nullptr},
     {u"RELATIONQUESTIONNAIREREPONDANT", nullptr},
-    {u"RELATIONRESSOURCEELEVE", nullptr},
+    {u"RELATIONRESSOURCEELEVE", &TInstanciateurRelationRessourceEleve::Instancier},
     {u"RELATIONSESSIONDESTAGERESSOURCE", nullptr},
     {u"RELATIONSOUSITEMNIVEAUPERSONNEL", nullptr},
     {u"RELATIONSOUSITEMNIVEAUPROFESSEUR", nullptr},

@@ -50,6 +50,7 @@
 #include "storedtables/tables/NetTableBrv_RapportDImport.h"
 #include "storedtables/tables/NetTableBrv_RelationCours.h"
 #include "storedtables/tables/NetTableBrv_RelationsEleves.h"
+#include "storedtables/tables/NetTableBrv_RelationsRessources.h"
 #include "storedtables/tables/NetTableBrv_RelationsStructures.h"
 #include "storedtables/tables/NetTableBrv_Salle.h"
 #include "storedtables/tables/NetTableBrv_Site.h"
@@ -238,7 +239,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONCOURS", nullptr},
     {u"COURSGENANTSESSION", nullptr},
     {u"SALLE", &TInstanciateurSalle::Instancier},
-    {u"RELATIONSALLES", nullptr},
+    {u"RELATIONSALLES", &TInstanciateurRelationSalles::Instancier},
     {u"SITUATION", &TInstanciateurSituation::Instancier},
     {u"RELATIONPROFESSIONSITUATION", nullptr},
     {u"SOURCEIMPORTAUTO", nullptr},
@@ -283,10 +284,10 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"POLEDISCIPLINAIRE", nullptr},
     {u"PRECISIONDROIT", nullptr},
     {u"PROFESSEURPREVISIONNEL", nullptr},
-    {u"RELATIONPROFESSEURPREVISIONNEL", nullptr},
+    {u"RELATIONPROFESSEURPREVISIONNEL", &TInstanciateurRelationProfesseurPrevisionnel::Instancier},
     {u"QUESTIONNAIRE", nullptr},
     {u"RELATIONDOCUMENTJOINTTAF", nullptr},
-    {u"RELATIONINSPECTEURDISCIPLINE", nullptr},
+    {u"RELATIONINSPECTEURDISCIPLINE", &TInstanciateurRelationInspecteurDiscipline::Instancier},
     {u"RELATIONOBSERVATIONPROFESSEUR", nullptr},
     {u"RELATIONPROFAHE", nullptr},
     {u"RELATIONPROFMATIERE", nullptr},
@@ -342,7 +343,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"PREFSOPTIM", nullptr},
     {u"PRIORITERESSOURCEGROUPEDESALLES", nullptr},
     {u"PUBLICATION", nullptr},
-    {u"RELATIONABSENCERESSOURCEPROF", nullptr},
+    {u"RELATIONABSENCERESSOURCEPROF", &TInstanciateurRelationAbsenceRessourceProf::Instancier},
     {u"RELATIONACTEMEDICALPASSAGEINFIRMERIE", nullptr},
     {u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE", nullptr},
     {u"RELATIONCLASSEMATIERE", nullptr},
@@ -382,7 +383,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONPARTIESDECLASSE", &TInstanciateurRelationPartiesDeClasse::Instancier},
     {u"RELATIONPERIODENOTATIONCLASSE", nullptr},
     {u"RELATIONPERIODENOTATIONELEVE", nullptr},
-    {u"RELATIONPERSONNELRESSOURCE", nullptr},
+    {u"RELATIONPERSONNELRESSOURCE", &TInstanciateurRelationPersonnelRessource::Instancier},
     {u"RELATIONPROFESSEURETABLISSEMENTVS", nullptr},
     {u"RELATIONPROFESSEURPROFESSEURGEP", nullptr},
     {u"RELATIONQUESTIONNAIREREPONDANT", nullptr},

@@ -25,12 +25,18 @@
 #include "tables/references/TableBrv_RegimeSortie.h"
 #include "tables/references/TableBrv_StatutEleve.h"
 #include "tables/references/TableBrv_Ville.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "storage/NetParametresBase.h"
+#include "tables/history/TableBrv_ListesHistoriques.h"
+#include "tables/timetable/TableBrv_Classe.h"
 
 TLX_CLASS_IMPL(TNetEleve)
 TLX_CLASS_IMPL(TNetEleveAvant22)
 TLX_CLASS_IMPL(TNetEleveAvant21)
 TLX_CLASS_IMPL(TNetEleveTlxAvantBrivel)
 TLX_CLASS_IMPL(TNetEleveTlxAvant1600)
+TLX_CLASS_IMPL(TNetEleveVRTAvantBrivel)
+TLX_CLASS_IMPL(TNetEleveVRTAvant12_0_0)
 TLX_CLASS_IMPL(TNetEleveGEP)
 TLX_CLASS_IMPL(TNetEleveGEPAvant22)
 TLX_CLASS_IMPL(TNetEleveGEPTlxAvantBrivel)
@@ -350,21 +356,257 @@ void TNetEleveTlxAvant1600::StockeVersArticle(const TypeNetEleveTlxAvant1600& AS
     }
 }
 
+// The marks product's pupils before 20 ---------------------------------------------------------------
+
+namespace {
+
+Type3Etats TroisEtatsVRT(uint32_t AStocke) {
+    const uint8_t octet = uint8_t(AStocke);
+    return octet <= TE_Non ? Type3Etats(octet) : TE_Inconnu;
+}
+
+// The two school years of the marks product's layouts (the current one, the previous one),
+// their MEF and establishment idents already translated.
+struct TypeAnneesVRT {
+    TypeNetInfoAnneeVrtAvantBrivel EnCours;
+    TypeNetInfoAnneeVrtAvantBrivel Precedente;
+};
+
+// What both layouts convert alike. False when the pupil became a past pupil (the row dropped,
+// the separator told) or when an error stops the conversion.
+template <class S>
+bool EleveVRTVersArticle(TNetXi* ANet, TReferencesEleve& r, const S& AStocke, const TypeAnneesVRT& AAnnees,
+                         uint32_t ADernierEtablissement, TypeEleve& AArticle, uint8_t AAction,
+                         ComPtr<IResultat>& AErreur) {
+    const TypeTablesEleve& t = r.Tables();
+    AArticle.Ident = AStocke.Ident;
+    AArticle.Nom = TexteStocke(AStocke.Nom);
+    AArticle.Prenom = TexteStocke(AStocke.Prenom);
+    AArticle.Prenom2 = TexteStocke(AStocke.Prenom2);
+    AArticle.Prenom3 = TexteStocke(AStocke.Prenom3);
+    AArticle.NumeroNational = TexteStocke(AStocke.NumeroNational);
+    AArticle.NumeroCivilite = 0;
+    AArticle.InfoNaissance.Date = AStocke.InfoNaissance.Date;
+    AArticle.InfoNaissance.Sexe = AStocke.InfoNaissance.Sexe;
+    // The place of birth names a row of that product's places, which this base has not: no town
+    // and no country of birth.
+    AArticle.InfoNaissance.NumeroVilleNaissance = 0;
+    AArticle.InfoNaissance.NumeroPaysNaissance = 0;
+    AArticle.InfoNaissance.NumeroPaysNat = r.Lire(t.Pays, AStocke.InfoNaissance.IdentPaysNat);
+
+    // A past pupil leaves the pupils for the past pupils' list.
+    uint32_t nouveau = AStocke.Ident;
+    if (AStocke.Historique) {
+        auto* historiques = TableDeBase<TXiEleveHistorique>(ANet);
+        nouveau = 0;
+        if (historiques) {
+            try {
+                nouveau = historiques->ChercherParIdentite(AArticle.Nom, AArticle.Prenom, AArticle.InfoNaissance.Date);
+                if (nouveau == 0) {
+                    TypeEleveHistorique ancien;
+                    historiques->RemplirArticleDefaut(ancien);
+                    ancien.Nom = AArticle.Nom;
+                    ancien.Prenom = AArticle.Prenom;
+                    ancien.DateDeNaissance = AArticle.InfoNaissance.Date;
+                    ancien.NumeroNational = AArticle.NumeroNational;
+                    nouveau = historiques->CreerArticle(ancien);
+                }
+                nouveau = historiques->IdentDeNumero(nouveau);
+            } catch (const Exception&) {
+                nouveau = 0;
+            }
+        }
+        AbandonnerLectureArticle(AErreur);
+    }
+    if (TDictionnaireConvertisseurs* dictionnaire = ANet->DictionnaireConvertisseurs())
+        if (auto* separateur = dynamic_cast<TConvertisseurEleveHistorique*>(
+                dictionnaire->Get(convertisseurs_historique::SSeparationEleve))) {
+            try {
+                separateur->AjouterTranslationAvecIndicateur(AStocke.Ident, nouveau, AStocke.Historique);
+            } catch (const EListError&) {
+                // A command replayed on a pupil read before: the first record holds.
+            }
+            separateur->AjouterInfos(AStocke.Ident, {0, AArticle.InfoNaissance.NumeroVilleNaissance,
+                                                     AArticle.InfoNaissance.NumeroPaysNaissance,
+                                                     AArticle.InfoNaissance.NumeroPaysNat, AArticle.InfoNaissance.Sexe});
+        }
+    if (AErreur) return false;
+
+    const TypeNetInfoAnneeVrtAvantBrivel& c = AAnnees.EnCours;
+    AArticle.ScolariteActive.NumeroMEF = r.Lire(t.MEF, c.IdentMEF);
+    AArticle.ScolariteActive.NumeroRegimeEleve = r.Lire(t.RegimesEleve, c.IdentRegime);
+    AArticle.ScolariteActive.Redoublant = c.Redoublant;
+    AArticle.ScolariteActive.DateDebutScolarite = c.DateDebutScolarite;
+    AArticle.ScolariteActive.DateFinScolarite = c.DateFinScolarite;
+    AArticle.ScolariteActive.NumeroStatutEleve = r.Lire(t.StatutsEleve, c.IdentStatutEleve);
+    const TypeNetInfoAnneeVrtAvantBrivel& p = AAnnees.Precedente;
+    AArticle.ScolaritePrecedente.NumeroMEF = r.Lire(t.MEF, p.IdentMEF);
+    AArticle.ScolaritePrecedente.NumeroEtablissement = r.Lire(t.Etablissements, p.IdentEtablissement);
+    AArticle.ScolaritePrecedente.DateDebutScolarite = p.DateDebutScolarite;
+    AArticle.ScolaritePrecedente.DateFinScolarite = p.DateFinScolarite;
+    AArticle.ScolaritePrecedente.NumeroStatutEleve = r.Lire(t.StatutsEleve, p.IdentStatutEleve);
+    AArticle.NumeroDefautEtablissementBase =
+        t.EtablissementsBase ? t.EtablissementsBase->NumeroEtablissementPrincipal() : 0;
+    AArticle.DateEntreeEtablissement = AStocke.DateEntreeEtablissement;
+    AArticle.DateSortieEtablissement = AStocke.DateSortieEtablissement;
+    AArticle.InfoParents = AStocke.InfoParents;
+    AArticle.Appel = AStocke.Appel;
+    AArticle.OptionLangueRegionaleA2 = AStocke.OptionLangueRegionaleA2;
+    AArticle.OptionHistoireDesArts = AStocke.OptionHistoireDesArts;
+    AArticle.AdhesionTransport = AStocke.AdhesionTransport;
+    AArticle.IdentSconet = AStocke.IdentSconet;
+    AArticle.NumeroDernierEtablissement = r.Lire(t.Etablissements, ADernierEtablissement);
+    AArticle.NumeroExamenScolaire = r.Lire(t.Examens, AStocke.IdentExamenScolaire);
+    AArticle.NumeroDossierMedical = r.Lire(t.DossiersMedicaux, AStocke.IdentDossierMedical);
+    AArticle.NumeroProvenance = r.Lire(t.Provenances, AStocke.IdentProvenance);
+    AArticle.NumeroMotifDeSortie = r.Lire(t.MotifsDeSortie, AStocke.IdentMotifDeSortie);
+
+    // The logins kept in their older enciphered form, compared ignoring case and accents; the
+    // ENT and CAS logins get a random password.
+    TypeLoginChiffre login(AStocke.Login);
+    TypeMotDePasseChiffre motDePasse(AStocke.MotDePasse);
+    login.FModeComparaison = 3;
+    motDePasse.FModeComparaison = 3;
+    AArticle.NumeroAuthentifiant = CreerLoginAncien(t.Authentifiants, AArticle.Nom, AArticle.Prenom, GAut_Brivel,
+                                                    GConnex_Eleves, AStocke.MasquerMDP, login, motDePasse);
+    TypeLoginChiffre ent(AStocke.LoginENT);
+    ent.FModeComparaison = 3;
+    AArticle.NumeroAuthentifiantENT = CreerLoginAncien(t.Authentifiants, AArticle.Nom, AArticle.Prenom, GAut_ENT,
+                                                       GConnex_Eleves, false, ent, MotDePasseLoginAncien());
+    TypeLoginChiffre cas(AStocke.LoginCAS);
+    cas.FModeComparaison = 3;
+    AArticle.NumeroAuthentifiantCAS = CreerLoginAncien(t.Authentifiants, AArticle.Nom, AArticle.Prenom, GAut_CAS,
+                                                       GConnex_Eleves, false, cas, MotDePasseLoginAncien());
+
+    // The address kept inside the pupil, when there is one.
+    AArticle.NumeroCoordonnees = 0;
+    TypeCoordonnees a{};
+    if (t.Coordonnees) t.Coordonnees->RemplirArticleDefaut(a);
+    a.Adresse1 = TexteStocke(AStocke.Adresse1);
+    a.Adresse2 = TexteStocke(AStocke.Adresse2);
+    a.Adresse3 = TexteStocke(AStocke.Adresse3);
+    a.Adresse4 = TexteStocke(AStocke.Adresse4);
+    a.CodePostal = TexteStocke(AStocke.CodePostal);
+    const String ville = TexteStocke(AStocke.Ville);
+    a.Email = TexteStocke(AStocke.Email);
+    a.TelephonePortable = {TexteStocke(AStocke.TelephonePortable.Indicatif),
+                           TexteStocke(AStocke.TelephonePortable.Numero)};
+    const uint32_t pays = r.Lire(t.Pays, AStocke.IdentPays);
+    if (!a.Adresse1.empty() || !a.Adresse2.empty() || !a.Adresse3.empty() || !a.Adresse4.empty() ||
+        !a.CodePostal.empty() || !ville.empty() || !a.Email.empty() || pays != 0 ||
+        !a.TelephonePortable.Numero.empty()) {
+        a.NumeroVille = VilleDepuisLibelleAncien(t.Villes, ville);
+        TypeVille ligneVille;
+        if (a.NumeroVille != 0 && t.Villes->TryLireArticle(a.NumeroVille, ligneVille))
+            a.NumeroDepartement = ligneVille.NumeroDepartement;
+        a.NumeroPays = pays;
+        a.SMSAutorise = AStocke.SMSAutorise;
+        if constexpr (requires { AStocke.EmailAutorise; })
+            a.EmailAutorise = AStocke.EmailAutorise;
+        else
+            a.EmailAutorise = !a.Email.empty();
+        if (t.Coordonnees) {
+            try {
+                AArticle.NumeroCoordonnees = t.Coordonnees->CreerArticle(a);
+            } catch (const Exception&) {
+                AArticle.NumeroCoordonnees = 0;
+            }
+        }
+    }
+    if (AAction == 0) {
+        AArticle.EstExtrait = true;
+        AArticle.EstExportePostBac = false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TNetEleveVRTAvantBrivel::StockeVersArticle(const TypeNetEleveVRTAvantBrivel& AStocke, TypeEleve& AArticle,
+                                                uint8_t AAction, ComPtr<IResultat>& AErreur) {
+    TReferencesEleve r(this, AErreur);
+    if (!EleveVRTVersArticle(this, r, AStocke, {AStocke.InfoAnnees[0], AStocke.InfoAnnees[1]},
+                             AStocke.DernierEtablissement, AArticle, AAction, AErreur))
+        return;
+    AArticle.ScolaritePrecedente.NomClasse = AStocke.ClasseAnneePrecedente;
+    std::copy(std::begin(AStocke.RegimeHebdomadaire), std::end(AStocke.RegimeHebdomadaire),
+              std::begin(AArticle.RegimeHebdomadaire));
+    AArticle.ASSR1 = TroisEtatsVRT(AStocke.ASSR1);
+    AArticle.DateASSR1 = AStocke.DateASSR1;
+    AArticle.ASSR2 = TroisEtatsVRT(AStocke.ASSR2);
+    AArticle.DateASSR2 = AStocke.DateASSR2;
+    AArticle.PSC1 = TroisEtatsVRT(AStocke.PSC1);
+    AArticle.DatePSC1 = AStocke.DatePSC1;
+}
+
+void TNetEleveVRTAvant12_0_0::LireEntete(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
+    if (auto* sorties = TableDeBase<TXiRegimeSortie>(this)) {
+        try {
+            sorties->TrouverOuCreerRegimeSortieParDefaut(false);
+        } catch (const Exception&) {
+        }
+    }
+    TNetEleveVRTAvant12_0_0_Base::LireEntete(AFormateur, AResultat);
+}
+
+void TNetEleveVRTAvant12_0_0::StockeVersArticle(const TypeNetEleveVRTAvant12_0_0& AStocke, TypeEleve& AArticle,
+                                                uint8_t AAction, ComPtr<IResultat>& AErreur) {
+    TReferencesEleve r(this, AErreur);
+    // The current year is the second entry; the MEF and establishments of that product's
+    // numbering are translated first.
+    TypeAnneesVRT annees{AStocke.InfoAnnees[1], AStocke.InfoAnnees[0]};
+    annees.EnCours.IdentMEF = TranslaterLecture(this, u"MEFVrtAvant12_GestionClePrimaire", annees.EnCours.IdentMEF);
+    annees.Precedente.IdentMEF =
+        TranslaterLecture(this, u"MEFVrtAvant12_GestionClePrimaire", annees.Precedente.IdentMEF);
+    annees.Precedente.IdentEtablissement =
+        TranslaterLecture(this, u"SuppressionEtablissementEleveAvantBrivel", annees.Precedente.IdentEtablissement);
+    const uint32_t dernier =
+        TranslaterLecture(this, u"SuppressionEtablissementEleveAvantBrivel", AStocke.DernierEtablissement);
+    if (!EleveVRTVersArticle(this, r, AStocke, annees, dernier, AArticle, AAction, AErreur)) return;
+
+    // The previous class by its name, a current class or one of the past classes.
+    String classe;
+    if (TDictionnaireConvertisseurs* dictionnaire = DictionnaireConvertisseurs())
+        if (auto* separateur = dynamic_cast<TConvertisseurRessourceHistorique*>(
+                dictionnaire->Get(convertisseurs_historique::SSeparationClasse))) {
+            const auto t = separateur->TranslaterAvecIndicateur(AStocke.IdentClasseAnneePrecedente);
+            if (t.Indicateur) {
+                TypeClasseHistorique ligne;
+                auto* historiques = TableDeBase<TXiClasseHistorique>(this);
+                const uint32_t numero = historiques ? historiques->NumeroDeIdent(t.Nouveau) : 0;
+                if (numero != 0 && historiques->TryLireArticle(numero, ligne)) classe = ligne.Nom;
+            } else {
+                TypeClasse ligne;
+                auto* classes = TableDeBase<TXiClasse>(this);
+                const uint32_t numero = classes && t.Nouveau ? classes->NumeroDeIdent(t.Nouveau) : 0;
+                if (numero != 0 && classes->TryLireArticle(numero, ligne)) classe = ligne.Nom;
+            }
+        }
+    AArticle.ScolaritePrecedente.NomClasse = classe;
+    AArticle.ASSR1 = AStocke.NiveauASSR == ASSR_Niveau1 || AStocke.NiveauASSR == ASSR_Tous ? TE_Oui : TE_Inconnu;
+    AArticle.ASSR2 = AStocke.NiveauASSR == ASSR_Niveau2 || AStocke.NiveauASSR == ASSR_Tous ? TE_Oui : TE_Inconnu;
+    AArticle.PSC1 = AStocke.TitulaireAFPS ? TE_Oui : TE_Inconnu;
+    // The days of the meals follow the grid's first day of the week.
+    const auto* grille = BaseXi() ? ParametresDeClasse<TParametresGrille>(BaseXi()) : nullptr;
+    const uint32_t premierJour = grille ? grille->PremierJourSemaine() : 0;
+    for (uint32_t i = 0; i < 7; ++i)
+        AArticle.RegimeHebdomadaire[JourRegime(i, premierJour)] = AStocke.RegimeHebdomadaire[i];
+}
+
 TNetXi* TInstanciateurEleve::Instancier(TNetBase* ANetBase) {
     const TypeBaseInstanciee base(ANetBase);
     TClasseNetXi classe = &TNetEleve::ClassInfo;
-    bool nonLue = false;
     if (base.Avant({20}) && base.Produit == PVQ_TLX)
         classe = base.Avant({16}) ? &TNetEleveTlxAvant1600::ClassInfo : &TNetEleveTlxAvantBrivel::ClassInfo;
     else if (base.Avant({20}) && base.Produit == PVQ_VARENTA)
-        nonLue = true;
+        classe = base.Avant({12}) ? &TNetEleveVRTAvant12_0_0::ClassInfo : &TNetEleveVRTAvantBrivel::ClassInfo;
     else if (base.Avant({20}))
         classe = &TNetEleve::ClassInfo;
     else if (base.Avant({21}))
         classe = &TNetEleveAvant21::ClassInfo;
     else if (base.Avant({22}))
         classe = &TNetEleveAvant22::ClassInfo;
-    TNetXi* net = nonLue ? nullptr : InstancierNetXi(ANetBase, classe, ClassOf<TXiEleve>(), u"ELEVE", {});
+    TNetXi* net = InstancierNetXi(ANetBase, classe, ClassOf<TXiEleve>(), u"ELEVE", {});
     if (base.ProduitAvant(PVQ_VARENTA, {20}))
         if (TDictionnaireConvertisseurs* dictionnaire = ANetBase->DictionnaireConvertisseurs())
             dictionnaire->AjouterConvertisseur(convertisseurs_historique::SSeparationEleve,

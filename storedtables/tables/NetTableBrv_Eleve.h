@@ -25,12 +25,15 @@
 //     this product's layouts before 20 with short strings, both years in an array and the
 //     address inside (dropped).
 //
-// The pupils of the marks product's bases before 20 are not read here: such bases keep their
-// pupils' section unread (the historical-pupil separator is still registered for the tables
-// read after it).
+//   TypeNetEleveVRTAvantBrivel (the marks product 12 to 19) and TypeNetEleveVRTAvant12_0_0
+//     (before 12, short strings): the address, the mobile telephone and the logins (in their
+//     older enciphered form) inside; a pupil marked Historique becomes a past pupil (its row
+//     dropped), and the pupils' separator records every old ident with its new one and its
+//     birth data for the tables read after it.
 
 #include "foundation/text/ChaineCourte.h"
 #include "storedtables/pattern/NetXiBrv.h"
+#include "storedtables/tables/NetTableBrv_Famille.h"
 #include "tables/mirrors/TableBrv_EleveGEP.h"
 #include "tables/people/TableBrv_Eleve.h"
 
@@ -284,6 +287,167 @@ public:
     using TNetEleveTlxAvant1600_Base::TNetEleveTlxAvant1600_Base;
     void StockeVersArticle(const TypeNetEleveTlxAvant1600& AStocke, TypeEleve& AArticle, uint8_t AAction,
                            ComPtr<IResultat>& AErreur) override;
+};
+
+// The marks product's layouts before 20.
+struct TypeNetInfoNaissanceVrtAvantBrivel {
+    TDateTime Date;
+    uint32_t IdentLieu;
+    uint32_t IdentPaysNat;
+    bool Sexe;
+};
+TLX_RECORD(TypeNetInfoNaissanceVrtAvantBrivel, Date, IdentLieu, IdentPaysNat, Sexe)
+
+struct TypeNetInfoAnneeVrtAvantBrivel {
+    uint32_t IdentMEF;
+    uint32_t IdentEtablissement;
+    uint32_t IdentRegime;
+    bool Redoublant;
+    uint32_t IdentStatutEleve;
+    TDateTime DateDebutScolarite;
+    TDateTime DateFinScolarite;
+};
+TLX_RECORD(TypeNetInfoAnneeVrtAvantBrivel, IdentMEF, IdentEtablissement, IdentRegime, Redoublant, IdentStatutEleve,
+           DateDebutScolarite, DateFinScolarite)
+
+struct TypeNetEleveVRTAvantBrivel {
+    uint32_t Ident;
+    String Nom;
+    String Prenom;
+    String Prenom2;
+    String Prenom3;
+    String NumeroNational;
+    TypeNetInfoNaissanceVrtAvantBrivel InfoNaissance;
+    String Adresse1;
+    String Adresse2;
+    String Adresse3;
+    String Adresse4;
+    String CodePostal;
+    String Ville;
+    uint32_t IdentPays;
+    String Email;
+    TypeNetTelephonePortable TelephonePortable;
+    bool SMSAutorise;
+    bool EmailAutorise;
+    bool OptionHistoireDesArts;
+    TypeNetInfoAnneeVrtAvantBrivel InfoAnnees[2];
+    TDateTime DateEntreeEtablissement;
+    TDateTime DateSortieEtablissement;
+    String ClasseAnneePrecedente;
+    uint32_t DernierEtablissement;
+    TypeInfoParents InfoParents;
+    uint32_t NumEleveGEP;
+    bool Appel;
+    bool Historique;
+    uint32_t IdentExamenScolaire;
+    bool OptionLangueRegionaleA2;
+    String NumeroRNE;
+    TypeLoginChiffreV1 Login;
+    TypeMotDePasseChiffreV1 MotDePasse;
+    bool MasquerMDP;
+    TypeLoginChiffreV1 LoginENT;
+    TypeLoginChiffreV1 LoginCAS;
+    TypeRegimeHebdomadaire RegimeHebdomadaire;
+    uint32_t IdentDossierMedical;
+    uint32_t IdentProvenance;
+    uint32_t IdentMotifDeSortie;
+    bool AdhesionTransport;
+    uint32_t IdentSconet;
+    uint32_t ASSR1;
+    TDateTime DateASSR1;
+    uint32_t ASSR2;
+    TDateTime DateASSR2;
+    uint32_t PSC1;
+    TDateTime DatePSC1;
+};
+TLX_RECORD(TypeNetEleveVRTAvantBrivel, Ident, Nom, Prenom, Prenom2, Prenom3, NumeroNational, InfoNaissance, Adresse1,
+           Adresse2, Adresse3, Adresse4, CodePostal, Ville, IdentPays, Email, TelephonePortable, SMSAutorise,
+           EmailAutorise, OptionHistoireDesArts, InfoAnnees, DateEntreeEtablissement, DateSortieEtablissement,
+           ClasseAnneePrecedente, DernierEtablissement, InfoParents, NumEleveGEP, Appel, Historique,
+           IdentExamenScolaire, OptionLangueRegionaleA2, NumeroRNE, Login, MotDePasse, MasquerMDP, LoginENT, LoginCAS,
+           RegimeHebdomadaire, IdentDossierMedical, IdentProvenance, IdentMotifDeSortie, AdhesionTransport,
+           IdentSconet, ASSR1, DateASSR1, ASSR2, DateASSR2, PSC1, DatePSC1)
+
+enum TypeNiveauASSR : uint8_t { ASSR_Aucun, ASSR_Niveau1, ASSR_Niveau2, ASSR_Tous };
+TLX_ENUM(TypeNiveauASSR, ASSR_Aucun, ASSR_Niveau1, ASSR_Niveau2, ASSR_Tous)
+
+struct TypeNetEleveVRTAvant12_0_0 {
+    uint32_t Ident;
+    TypeChaineCourte25 Nom;
+    TypeChaineCourte25 Prenom;
+    TypeChaineCourte25 Prenom2;
+    TypeChaineCourte25 Prenom3;
+    TypeChaineCourte13 NumeroNational;
+    TypeNetInfoNaissanceVrtAvantBrivel InfoNaissance;
+    TypeChaineCourte32 Adresse1;
+    TypeChaineCourte32 Adresse2;
+    TypeChaineCourte32 Adresse3;
+    TypeChaineCourte32 Adresse4;
+    TypeChaineCourte10 CodePostal;
+    TypeChaineCourte32 Ville;
+    uint32_t IdentPays;
+    TypeChaineCourte60 Email;
+    TypeNetTelephonePortableAvant12 TelephonePortable;
+    bool SMSAutorise;
+    bool OptionHistoireDesArts;
+    TypeNetInfoAnneeVrtAvantBrivel InfoAnnees[2];
+    TDateTime DateEntreeEtablissement;
+    TDateTime DateSortieEtablissement;
+    uint32_t IdentClasseAnneePrecedente;
+    uint32_t DernierEtablissement;
+    TypeInfoParents InfoParents;
+    uint32_t NumEleveGEP;
+    bool Appel;
+    bool Historique;
+    uint32_t IdentExamenScolaire;
+    bool OptionLangueRegionaleA2;
+    TypeNiveauASSR NiveauASSR;
+    TypeChaineCourte8 NumeroRNE;
+    TypeLoginChiffreV1 Login;
+    TypeMotDePasseChiffreV1 MotDePasse;
+    bool MasquerMDP;
+    TypeLoginChiffreV1 LoginENT;
+    TypeLoginChiffreV1 LoginCAS;
+    TypeRegimeHebdomadaire RegimeHebdomadaire;
+    bool TitulaireAFPS;
+    uint32_t IdentDossierMedical;
+    uint32_t IdentProvenance;
+    uint32_t IdentMotifDeSortie;
+    bool AdhesionTransport;
+    uint32_t IdentSconet;
+};
+TLX_RECORD(TypeNetEleveVRTAvant12_0_0, Ident, Nom, Prenom, Prenom2, Prenom3, NumeroNational, InfoNaissance, Adresse1,
+           Adresse2, Adresse3, Adresse4, CodePostal, Ville, IdentPays, Email, TelephonePortable, SMSAutorise,
+           OptionHistoireDesArts, InfoAnnees, DateEntreeEtablissement, DateSortieEtablissement,
+           IdentClasseAnneePrecedente, DernierEtablissement, InfoParents, NumEleveGEP, Appel, Historique,
+           IdentExamenScolaire, OptionLangueRegionaleA2, NiveauASSR, NumeroRNE, Login, MotDePasse, MasquerMDP,
+           LoginENT, LoginCAS, RegimeHebdomadaire, TitulaireAFPS, IdentDossierMedical, IdentProvenance,
+           IdentMotifDeSortie, AdhesionTransport, IdentSconet)
+
+using TNetEleveVRTAvantBrivel_Base = TNetXiBrvTypeAncien<TypeEleve, TypeNetEleveVRTAvantBrivel>;
+class TNetEleveVRTAvantBrivel : public TNetEleveVRTAvantBrivel_Base {
+    TLX_CLASS(TNetEleveVRTAvantBrivel, TNetEleveVRTAvantBrivel_Base)
+public:
+    using TNetEleveVRTAvantBrivel_Base::TNetEleveVRTAvantBrivel_Base;
+    void StockeVersArticle(const TypeNetEleveVRTAvantBrivel& AStocke, TypeEleve& AArticle, uint8_t AAction,
+                           ComPtr<IResultat>& AErreur) override;
+};
+
+using TNetEleveVRTAvant12_0_0_Base = TNetXiBrvTypeAncien<TypeEleve, TypeNetEleveVRTAvant12_0_0>;
+class TNetEleveVRTAvant12_0_0 : public TNetEleveVRTAvant12_0_0_Base {
+    TLX_CLASS(TNetEleveVRTAvant12_0_0, TNetEleveVRTAvant12_0_0_Base)
+public:
+    using TNetEleveVRTAvant12_0_0_Base::TNetEleveVRTAvant12_0_0_Base;
+    // The default exit regime is made before the pupils are read: they take it.
+    void LireEntete(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) override;
+    void StockeVersArticle(const TypeNetEleveVRTAvant12_0_0& AStocke, TypeEleve& AArticle, uint8_t AAction,
+                           ComPtr<IResultat>& AErreur) override;
+
+    // The memory day of a stored day of the meals, for a grid whose week begins on day
+    // APremierJour (0 to 6).
+    static uint32_t JourRegime(uint32_t AJourStocke, uint32_t APremierJour) {
+        return (AJourStocke + 9 - APremierJour % 7) % 7;
+    }
 };
 
 class TInstanciateurEleve {

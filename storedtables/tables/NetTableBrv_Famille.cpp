@@ -113,9 +113,10 @@ bool UnTexteRempli(std::initializer_list<const String*> ATextes) {
     return false;
 }
 
-// The town of an older address given by its label: none for an empty label; else a town of
-// that label (without regard to case and accents), preferring one without department; else one
-// made without department. 0 when it cannot be made.
+} // namespace
+
+// RESPONSABLE ------------------------------------------------------------------------------------
+
 uint32_t VilleDepuisLibelleAncien(TXiVille* AVilles, const String& ALibelle) {
     if (ALibelle.empty() || !AVilles) return 0;
     if (const uint32_t ville = AVilles->ChercherParLibelle(ALibelle, true)) return ville;
@@ -140,10 +141,6 @@ void AccepteEMailProf(TNetXi* ANetTable, uint32_t AIdent, bool AAccepte) {
                                            : nullptr)
         convertisseur->AjouterTranslation(AIdent, AAccepte);
 }
-
-} // namespace
-
-// RESPONSABLE ------------------------------------------------------------------------------------
 
 void TNetResponsable::StockeVersArticle(const TypeNetResponsable& AStocke, TypeResponsable& AArticle, uint8_t AAction,
                                         ComPtr<IResultat>& AErreur) {

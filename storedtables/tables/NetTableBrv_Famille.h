@@ -33,6 +33,8 @@
 #include "tables/references/TableBrv_Profession.h"
 #include "tables/references/TableBrv_Situation.h"
 
+class TXiVille;
+
 // RESPONSABLE ------------------------------------------------------------------------------------
 
 #define TLX_MEMBRES_RESPONSABLE_DEBUT                                                                          \
@@ -197,6 +199,11 @@ TLX_NET_FAMILLE_ANCIEN(TNetResponsableAvant21, TypeResponsable, TypeNetResponsab
 TLX_NET_FAMILLE_ANCIEN(TNetResponsableTlxAvant2000, TypeResponsable, TypeNetResponsableTlxAvant2000)
 TLX_NET_FAMILLE_ANCIEN(TNetResponsableTlxAvant1600, TypeResponsable, TypeNetResponsableTlxAvant1600)
 TLX_NET_FAMILLE_ANCIEN(TNetResponsableVRTAvant12_0_0, TypeResponsable, TypeNetResponsableVrtAvant12)
+
+// The town of an older address given by its label: none for an empty label; else a town of
+// that label (without regard to case and accents), preferring one without department; else one
+// made without department. 0 when it cannot be made.
+uint32_t VilleDepuisLibelleAncien(TXiVille* AVilles, const String& ALibelle);
 
 class TInstanciateurResponsable {
 public:

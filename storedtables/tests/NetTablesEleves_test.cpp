@@ -74,12 +74,12 @@ TEST(NetTablesEleves, FactoriesPickTheLayoutOfTheBaseRead) {
          &TNetCoordonnees::ClassInfo},
         {PVQ_TLX, {13, 0, 0, 0}, &TNetEleveTlxAvant1600::ClassInfo, &TNetEleveGEPTlxAvant1600::ClassInfo, nullptr,
          &TNetResponsableTlxAvant1600::ClassInfo, &TNetCiviliteTlxAvant1600::ClassInfo, nullptr, nullptr},
-        {PVQ_VARENTA, {10, 0, 0, 0}, nullptr, nullptr, &TNetHistoriqueVRTAvant12_0_0::ClassInfo, nullptr,
+        {PVQ_VARENTA, {10, 0, 0, 0}, &TNetEleveVRTAvant12_0_0::ClassInfo, nullptr, &TNetHistoriqueVRTAvant12_0_0::ClassInfo, nullptr,
          &TNetCiviliteVRTAvant12_0_0::ClassInfo, &TNetLienParenteBrvAvant2000::ClassInfo, nullptr},
-        {PVQ_VARENTA, {11, 5, 0, 0}, nullptr, nullptr, &TNetHistoriqueVRTAvant12_0_0::ClassInfo,
+        {PVQ_VARENTA, {11, 5, 0, 0}, &TNetEleveVRTAvant12_0_0::ClassInfo, nullptr, &TNetHistoriqueVRTAvant12_0_0::ClassInfo,
          &TNetResponsableVRTAvant12_0_0::ClassInfo, &TNetCiviliteVRTAvant12_0_0::ClassInfo,
          &TNetLienParenteBrvAvant2000::ClassInfo, nullptr},
-        {PVQ_VARENTA, {19, 0, 0, 0}, nullptr, nullptr, &TNetHistoriqueVRTAvantBrivel::ClassInfo,
+        {PVQ_VARENTA, {19, 0, 0, 0}, &TNetEleveVRTAvantBrivel::ClassInfo, nullptr, &TNetHistoriqueVRTAvantBrivel::ClassInfo,
          &TNetResponsableAvant21::ClassInfo, &TNetCivilite::ClassInfo, &TNetLienParenteBrvAvant2000::ClassInfo,
          &TNetCoordonnees::ClassInfo},
         {PVQ_BRIVEL, {19, 0, 0, 0}, &TNetEleve::ClassInfo, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -814,6 +814,103 @@ TEST(NetTablesEleves, OlderGuardianLinksKeepOneLegalGuardianPerRank) {
             EXPECT_TRUE(B.XiResponsable()->GetArticleExistant(responsables[0])->Contenu().DestinataireInfosGenerales);
             EXPECT_FALSE(B.XiResponsable()->GetArticleExistant(responsables[1])->Contenu().DestinataireInfosGenerales);
         }
+    }
+}
+
+// The pupils of the marks product before 20: the current year first or second, the levels of
+// road safety, the meals moved to the grid's week, the logins kept in their older form, and a
+// past pupil moved to the past pupils' list, the separator told.
+TEST(NetTablesEleves, OlderPupilsOfTheMarksProductAndThePastPupils) {
+    // The stored day i goes to the memory day (i - f + 9) mod 7.
+    EXPECT_EQ(TNetEleveVRTAvant12_0_0::JourRegime(0, 2), 0u);
+    EXPECT_EQ(TNetEleveVRTAvant12_0_0::JourRegime(6, 2), 6u);
+    EXPECT_EQ(TNetEleveVRTAvant12_0_0::JourRegime(0, 0), 2u);
+    EXPECT_EQ(TNetEleveVRTAvant12_0_0::JourRegime(5, 0), 0u);
+    for (const TypeVersion& version : {TypeVersion{11, 0, 0, 0}, TypeVersion{19, 0, 0, 0}}) {
+        SCOPED_TRACE(ToUtf8(version.EnChaine(u".")));
+        const bool avant12 = version < TypeVersion{12};
+        TCoupleBrvEssai c;
+        VersionEssai(c, PVQ_VARENTA, version);
+        TBaseXiBrvEssai& B = *c.BaseXi;
+        B.CreerArticlesInitiaux(nullptr, false);
+        B.Grille->SetPremierJourSemaine(0);
+        TypeLoginChiffreV1 ancienLogin;
+        TypeMotDePasseChiffreV1 ancienMotDePasse;
+        for (size_t i = 0; i < 17; ++i) ancienLogin[i] = uint32_t(0x03030303u * (i + 1));
+        for (size_t i = 0; i < 7; ++i) ancienMotDePasse[i] = uint32_t(0x05050505u * (i + 2));
+        std::vector<TBytes> articles;
+        for (uint32_t i = 0; i < 2; ++i) {
+            auto remplir = [&](auto& S) {
+                S.Ident = 60 + i;
+                S.Nom = u"Claes";
+                S.Prenom = i == 0 ? u"Wout" : u"Fien";
+                S.InfoNaissance.Date = TDateTime(38000 + i);
+                S.Historique = i == 1;
+                S.InfoAnnees[avant12 ? 1 : 0].Redoublant = true;
+                S.InfoAnnees[avant12 ? 1 : 0].DateDebutScolarite = TDateTime(45000);
+                S.InfoAnnees[avant12 ? 0 : 1].DateDebutScolarite = TDateTime(44600);
+                S.RegimeHebdomadaire[5] = TypeRepasEleve{RepasMidi};
+                S.MasquerMDP = true;
+                std::copy(std::begin(ancienLogin), std::end(ancienLogin), std::begin(S.Login));
+                std::copy(std::begin(ancienMotDePasse), std::end(ancienMotDePasse), std::begin(S.MotDePasse));
+                S.Adresse1 = u"Kerkstraat 1";
+                S.Ville = u"Brugge";
+            };
+            if (avant12) {
+                TypeNetEleveVRTAvant12_0_0 s{};
+                remplir(s);
+                s.NiveauASSR = ASSR_Niveau2;
+                s.TitulaireAFPS = true;
+                articles.push_back(OctetsEleves(s));
+            } else {
+                TypeNetEleveVRTAvantBrivel s{};
+                remplir(s);
+                s.ASSR1 = 0x0101; // the low byte
+                s.PSC1 = 0x0107;  // no three-state answer
+                articles.push_back(OctetsEleves(s));
+            }
+        }
+        EXPECT_EQ(Arbre(LireSection(c, u"ELEVE", Section(articles, true)).get()), u"nil");
+        const TypeEleve wout = LuEleves<TypeEleve>(*B.XiEleve(), 60);
+        EXPECT_EQ(B.XiEleve()->NumeroDeIdent(61), 0u); // a past pupil
+        EXPECT_TRUE(wout.ScolariteActive.Redoublant);
+        EXPECT_EQ(double(wout.ScolariteActive.DateDebutScolarite), 45000.0);
+        EXPECT_EQ(double(wout.ScolaritePrecedente.DateDebutScolarite), 44600.0);
+        EXPECT_EQ(wout.ScolariteActive.NumeroRegimeSortie, B.XiRegimeSortie()->NumeroRegimeSortieParDefaut());
+        EXPECT_EQ(wout.NumeroDefautEtablissementBase, B.XiEtablissementBase()->NumeroEtablissementPrincipal());
+        EXPECT_TRUE(wout.EstExtrait);
+        if (avant12) {
+            EXPECT_EQ(wout.ASSR1, TE_Inconnu);
+            EXPECT_EQ(wout.ASSR2, TE_Oui);
+            EXPECT_EQ(wout.PSC1, TE_Oui);
+            EXPECT_EQ(wout.RegimeHebdomadaire[0], TypeRepasEleve{RepasMidi}); // (5 - 0 + 9) mod 7
+            EXPECT_EQ(wout.RegimeHebdomadaire[5], TypeRepasEleve{});
+        } else {
+            EXPECT_EQ(wout.ASSR1, TE_Oui);
+            EXPECT_EQ(wout.PSC1, TE_Inconnu);
+            EXPECT_EQ(wout.RegimeHebdomadaire[5], TypeRepasEleve{RepasMidi});
+        }
+        const TypeAuthentifiant login = LoginEleves(*B.XiAuthentifiant(), wout.NumeroAuthentifiant);
+        EXPECT_EQ(login.Login.EnChaine(), TypeLoginChiffre(ancienLogin).EnChaine());
+        EXPECT_EQ(login.MotDePasse.EnChaine(), TypeMotDePasseChiffre(ancienMotDePasse).EnChaine());
+        EXPECT_EQ(login.Login.FModeComparaison, 3u);
+        EXPECT_TRUE(login.MasquerMDP);
+        ASSERT_NE(wout.NumeroCoordonnees, 0u);
+        const TypeCoordonnees adresse = B.XiCoordonnees()->GetArticleExistant(wout.NumeroCoordonnees)->Contenu();
+        EXPECT_EQ(B.XiVille()->GetArticleExistant(adresse.NumeroVille)->Contenu().Libelle, u"Brugge");
+
+        // The past pupil, and what the separator says of both.
+        const uint32_t fien = B.XiEleveHistorique()->ChercherParIdentite(u"Claes", u"Fien", TDateTime(38001));
+        ASSERT_NE(fien, 0u);
+        auto* separateur = dynamic_cast<TConvertisseurEleveHistorique*>(
+            c.Net->DictionnaireConvertisseurs()->Get(convertisseurs_historique::SSeparationEleve));
+        ASSERT_NE(separateur, nullptr);
+        EXPECT_EQ(separateur->TranslaterAvecIndicateur(61).Nouveau, B.XiEleveHistorique()->IdentDeNumero(fien));
+        EXPECT_TRUE(separateur->TranslaterAvecIndicateur(61).Indicateur);
+        EXPECT_EQ(separateur->TranslaterAvecIndicateur(60).Nouveau, 60u);
+        EXPECT_FALSE(separateur->TranslaterAvecIndicateur(60).Indicateur);
+        TypeInfosEleveHistorique infos;
+        EXPECT_TRUE(separateur->Infos(61, infos));
     }
 }
 

@@ -914,4 +914,27 @@ TEST(NetTablesEleves, OlderPupilsOfTheMarksProductAndThePastPupils) {
     }
 }
 
+// One base reading the pupils' sections at two older layouts in turn (a file, then the
+// layouts of another version): each read uses its own layout.
+TEST(NetTablesEleves, TwoOlderLayoutsOfOneTableReadInOneBase) {
+    TCoupleBrvEssai c;
+    TypeNetEleveTlxAvant1600 ancien{};
+    ancien.Ident = 1;
+    ancien.Nom = u"Visser";
+    ancien.Prenom = u"Ilse";
+    ancien.Adresse1 = u"Dijk 2";
+    TypeNetEleveTlxAvantBrivel recent{};
+    recent.Ident = 2;
+    recent.Nom = u"Visser";
+    recent.Prenom = u"Joost";
+    const TypeVersion versions[] = {{15, 0, 0, 0}, {16, 0, 0, 0}};
+    const TBytes sections[] = {Section({OctetsEleves(ancien)}, false), Section({OctetsEleves(recent)}, true)};
+    for (size_t i = 0; i < 2; ++i) {
+        VersionEssai(c, PVQ_TLX, versions[i]);
+        const String erreurs = Arbre(LireSection(c, u"ELEVE", sections[i]).get());
+        EXPECT_EQ(erreurs.find(u"lecture"), String::npos) << ToUtf8(erreurs);
+    }
+    EXPECT_NE(c.BaseXi->XiEleve()->NumeroDeIdent(2), 0u);
+}
+
 } // namespace

@@ -47,6 +47,7 @@
 #include "storedtables/tables/NetTableBrv_Niveau.h"
 #include "storedtables/tables/NetTableBrv_Partition.h"
 #include "storedtables/tables/NetTableBrv_Professeur.h"
+#include "storedtables/tables/NetTableBrv_RelationAlternance.h"
 #include "storedtables/tables/NetTableBrv_RapportDImport.h"
 #include "storedtables/tables/NetTableBrv_RelationCours.h"
 #include "storedtables/tables/NetTableBrv_RelationsEleves.h"
@@ -210,7 +211,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RAPPORTDIMPORT", &TInstanciateurRapportDImport::Instancier},
     {u"REGIMEELEVE", &TInstanciateurRegimeEleve::Instancier},
     {u"REGIMESORTIE", &TInstanciateurRegimeSortie::Instancier},
-    {u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", nullptr},
+    {u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", &TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier},
     {u"RELATIONCLASSEPREVMEF", &TInstanciateurRelationClassePrevMEF::Instancier},
     {u"RELATIONDOSSIERINFOMEDICAL", nullptr},
     {u"RELATIONEXAMENSCOLAIREMETAMATIERE", nullptr},

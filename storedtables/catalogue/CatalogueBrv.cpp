@@ -33,12 +33,15 @@
 #include "storedtables/tables/NetTableBrv_ContraintesProfesseur.h"
 #include "storedtables/tables/NetTableBrv_Cours.h"
 #include "storedtables/tables/NetTableBrv_Discipline.h"
+#include "storedtables/tables/NetTableBrv_Eleve.h"
 #include "storedtables/tables/NetTableBrv_Entete.h"
 #include "storedtables/tables/NetTableBrv_Etablissement.h"
 #include "storedtables/tables/NetTableBrv_ExamenScolaire.h"
+#include "storedtables/tables/NetTableBrv_Famille.h"
 #include "storedtables/tables/NetTableBrv_FichierExterne.h"
 #include "storedtables/tables/NetTableBrv_FonctionPersonnel.h"
 #include "storedtables/tables/NetTableBrv_Groupe.h"
+#include "storedtables/tables/NetTableBrv_Historique.h"
 #include "storedtables/tables/NetTableBrv_InformationBase.h"
 #include "storedtables/tables/NetTableBrv_JourFerie.h"
 #include "storedtables/tables/NetTableBrv_LibelleCours.h"
@@ -57,8 +60,11 @@
 #include "storedtables/tables/NetTableBrv_Professeur.h"
 #include "storedtables/tables/NetTableBrv_ProfesseursAnnexes.h"
 #include "storedtables/tables/NetTableBrv_RapportDImport.h"
+#include "storedtables/tables/NetTableBrv_RelationAlternance.h"
 #include "storedtables/tables/NetTableBrv_RelationCours.h"
 #include "storedtables/tables/NetTableBrv_RelationGroupeDivisionGEP.h"
+#include "storedtables/tables/NetTableBrv_RelationsEleves.h"
+#include "storedtables/tables/NetTableBrv_RelationsRessources.h"
 #include "storedtables/tables/NetTableBrv_RelationsStructures.h"
 #include "storedtables/tables/NetTableBrv_SaisiePrecision.h"
 #include "storedtables/tables/NetTableBrv_Salle.h"
@@ -128,7 +134,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"AVISORIENTATION", nullptr},
     {u"CALENDRIER", &TInstanciateurCalendrier::Instancier},
     {u"CATEGORIECAHIERDETEXTE", nullptr},
-    {u"CIVILITE", nullptr},
+    {u"CIVILITE", &TInstanciateurCivilite::Instancier},
     {u"COMMENTAIREORIENTATION", nullptr},
     {u"COMPAGNIEASSURANCE", &TInstanciateurCompagnieAssurance::Instancier},
     {u"CONTENUDECOURS", nullptr},
@@ -143,7 +149,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"DISCIPLINE", &TInstanciateurDiscipline::Instancier},
     {u"DOMAINEPROFESSIONNEL", nullptr},
     {u"DOSSIERMEDICAL", nullptr},
-    {u"ELEVEHISTORIQUE", nullptr},
+    {u"ELEVEHISTORIQUE", &TInstanciateurEleveHistorique::Instancier},
     {u"ENTETE", &TInstanciateurEntete::Instancier},
     {u"BULLETIN", nullptr},
     {u"ETIQUETTECOURS", &TInstanciateurEtiquetteCours::Instancier},
@@ -167,7 +173,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"INTERNETRELATIONREPASALIMENT", nullptr},
     {u"JOURFERIE", &TInstanciateurJourFerie::Instancier},
     {u"LIBELLECOURS", &TInstanciateurLibelleCours::Instancier},
-    {u"LIENPARENTE", nullptr},
+    {u"LIENPARENTE", &TInstanciateurLienParente::Instancier},
     {u"LIEUDOSSIER", nullptr},
     {u"RAZEVER", nullptr},
     {u"LV1", nullptr},
@@ -212,7 +218,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"PONDERATION", &TInstanciateurPonderation::Instancier},
     {u"PERIODEPERSONNALISEE", nullptr},
     {u"PROFESSEURHISTORIQUE", &TInstanciateurProfesseurHistorique::Instancier},
-    {u"PROFESSION", nullptr},
+    {u"PROFESSION", &TInstanciateurProfession::Instancier},
     {u"PROGRESSION", nullptr},
     {u"DOSSIERPROGRESSION", nullptr},
     {u"RELATIONDOSSIERPROGRESSION", nullptr},
@@ -222,7 +228,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RAPPORTDIMPORT", &TInstanciateurRapportDImport::Instancier},
     {u"REGIMEELEVE", &TInstanciateurRegimeEleve::Instancier},
     {u"REGIMESORTIE", &TInstanciateurRegimeSortie::Instancier},
-    {u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", nullptr},
+    {u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", &TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier},
     {u"RELATIONCLASSEPREVMEF", &TInstanciateurRelationClassePrevMEF::Instancier},
     {u"RELATIONDOSSIERINFOMEDICAL", nullptr},
     {u"RELATIONEXAMENSCOLAIREMETAMATIERE", nullptr},
@@ -251,8 +257,8 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONCOURS", nullptr},
     {u"COURSGENANTSESSION", nullptr},
     {u"SALLE", &TInstanciateurSalle::Instancier},
-    {u"RELATIONSALLES", nullptr},
-    {u"SITUATION", nullptr},
+    {u"RELATIONSALLES", &TInstanciateurRelationSalles::Instancier},
+    {u"SITUATION", &TInstanciateurSituation::Instancier},
     {u"RELATIONPROFESSIONSITUATION", nullptr},
     {u"SOURCEIMPORTAUTO", nullptr},
     {u"SOUSFAMILLE", nullptr},
@@ -279,7 +285,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"DATESSESSION", nullptr},
     {u"SESSIONDESTAGEHISTORIQUE", nullptr},
     {u"VILLE", &TInstanciateurVille::Instancier},
-    {u"COORDONNEES", nullptr},
+    {u"COORDONNEES", &TInstanciateurCoordonnees::Instancier},
     {u"INSPECTEURPEDAGOGIQUE", nullptr},
     {u"PERSONNEL", nullptr},
     {u"PROFESSEUR", &TInstanciateurProfesseur::Instancier},
@@ -296,10 +302,10 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"POLEDISCIPLINAIRE", nullptr},
     {u"PRECISIONDROIT", nullptr},
     {u"PROFESSEURPREVISIONNEL", &TInstanciateurProfesseurPrevisionnel::Instancier},
-    {u"RELATIONPROFESSEURPREVISIONNEL", nullptr},
+    {u"RELATIONPROFESSEURPREVISIONNEL", &TInstanciateurRelationProfesseurPrevisionnel::Instancier},
     {u"QUESTIONNAIRE", nullptr},
     {u"RELATIONDOCUMENTJOINTTAF", nullptr},
-    {u"RELATIONINSPECTEURDISCIPLINE", nullptr},
+    {u"RELATIONINSPECTEURDISCIPLINE", &TInstanciateurRelationInspecteurDiscipline::Instancier},
     {u"RELATIONOBSERVATIONPROFESSEUR", nullptr},
     {u"RELATIONPROFAHE", nullptr},
     {u"RELATIONPROFMATIERE", nullptr},
@@ -311,7 +317,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONREMPLACANTMATIERE", nullptr},
     {u"RELATIONSESSIONRENCONTREPROFSALLE", nullptr},
     {u"REPORTPUNITION", nullptr},
-    {u"RESPONSABLE", nullptr},
+    {u"RESPONSABLE", &TInstanciateurResponsable::Instancier},
     {u"SIEGESOCIAL", nullptr},
     {u"ENTREPRISE", nullptr},
     {u"MAITREDESTAGE", nullptr},
@@ -328,12 +334,12 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"DIVISIONGEP", &TInstanciateurDivisionGEP::Instancier},
     {u"CLASSE", &TInstanciateurClasse::Instancier},
     {u"CONTRAINTEMATIERECLASSE", nullptr},
-    {u"ELEVEGEP", nullptr},
-    {u"ELEVE", nullptr},
+    {u"ELEVEGEP", &TInstanciateurEleveGEP::Instancier},
+    {u"ELEVE", &TInstanciateurEleve::Instancier},
     {u"CONVOCATIONVIESCOLAIRE", nullptr},
     {u"DISPENSE", nullptr},
     {u"DOSSIER", nullptr},
-    {u"HISTORIQUE", nullptr},
+    {u"HISTORIQUE", &TInstanciateurHistorique::Instancier},
     {u"HORSEQUIPEPEDAGOGIQUERESTREINTE", &TInstanciateurHorsEquipePedagogiqueRestreinte::Instancier},
     {u"INDISPONIBILITEPARTICIPANTCONSEIL", nullptr},
     {u"INTERNETREPONSEQUEST", nullptr},
@@ -355,7 +361,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"PREFSOPTIM", nullptr},
     {u"PRIORITERESSOURCEGROUPEDESALLES", nullptr},
     {u"PUBLICATION", nullptr},
-    {u"RELATIONABSENCERESSOURCEPROF", nullptr},
+    {u"RELATIONABSENCERESSOURCEPROF", &TInstanciateurRelationAbsenceRessourceProf::Instancier},
     {u"RELATIONACTEMEDICALPASSAGEINFIRMERIE", nullptr},
     {u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE", nullptr},
     {u"RELATIONCLASSEMATIERE", nullptr},
@@ -365,7 +371,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONCLASSESIMULATION", nullptr},
     {u"RELATIONDIVISIONMEFGEP", nullptr},
     {u"RELATIONELEVEJEUCOEFFICIENT", nullptr},
-    {u"RELATIONELEVERESPONSABLE", nullptr},
+    {u"RELATIONELEVERESPONSABLE", &TInstanciateurRelationEleveResponsable::Instancier},
     {u"RELATIONETABLISSEMENTLV1", nullptr},
     {u"RELATIONFAMILLE", nullptr},
     {u"RELATIONGROUPECOMPOSANTE", &TInstanciateurRelationGroupeComposante::Instancier},
@@ -385,7 +391,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONGROUPEELEVEGEP", nullptr},
     {u"RELATIONITEMNIVEAUPERSONNEL", nullptr},
     {u"RELATIONITEMNIVEAUPROFESSEUR", nullptr},
-    {u"RELATIONMATIEREELEVE", nullptr},
+    {u"RELATIONMATIEREELEVE", &TInstanciateurRelationMatiereEleve::Instancier},
     {u"RELATIONMATIEREELEVEGEP", nullptr},
     {u"RELATIONMATIEREMATIEREGEP", nullptr},
     {u"RELATIONMATIEREMEFGEP", nullptr},
@@ -395,11 +401,11 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONPARTIESDECLASSE", &TInstanciateurRelationPartiesDeClasse::Instancier},
     {u"RELATIONPERIODENOTATIONCLASSE", nullptr},
     {u"RELATIONPERIODENOTATIONELEVE", nullptr},
-    {u"RELATIONPERSONNELRESSOURCE", nullptr},
+    {u"RELATIONPERSONNELRESSOURCE", &TInstanciateurRelationPersonnelRessource::Instancier},
     {u"RELATIONPROFESSEURETABLISSEMENTVS", nullptr},
     {u"RELATIONPROFESSEURPROFESSEURGEP", nullptr},
     {u"RELATIONQUESTIONNAIREREPONDANT", nullptr},
-    {u"RELATIONRESSOURCEELEVE", nullptr},
+    {u"RELATIONRESSOURCEELEVE", &TInstanciateurRelationRessourceEleve::Instancier},
     {u"RELATIONSESSIONDESTAGERESSOURCE", nullptr},
     {u"RELATIONSOUSITEMNIVEAUPERSONNEL", nullptr},
     {u"RELATIONSOUSITEMNIVEAUPROFESSEUR", nullptr},

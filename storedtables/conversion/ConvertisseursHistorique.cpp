@@ -2,6 +2,7 @@
 
 TLX_CLASS_IMPL(TConvertisseurRessourceHistorique)
 TLX_CLASS_IMPL(TConvertisseurClasseHistorique)
+TLX_CLASS_IMPL(TConvertisseurEleveHistorique)
 
 void TConvertisseurRessourceHistorique::AjouterTranslationAvecIndicateur(uint32_t AAncien, uint32_t ANouveau,
                                                                          bool AIndicateur) {
@@ -24,3 +25,18 @@ uint32_t TConvertisseurClasseHistorique::Niveau(uint32_t AAncienneClasse) const 
     const auto it = FNiveaux.find(AAncienneClasse);
     return it == FNiveaux.end() ? 0 : it->second;
 }
+
+void TConvertisseurEleveHistorique::AjouterInfos(uint32_t AAncienEleve, const TypeInfosEleveHistorique& AInfos) {
+    FInfos[AAncienEleve] = AInfos;
+}
+
+bool TConvertisseurEleveHistorique::Infos(uint32_t AAncienEleve, TypeInfosEleveHistorique& AInfos) const {
+    const auto it = FInfos.find(AAncienEleve);
+    if (it == FInfos.end()) return false;
+    AInfos = it->second;
+    return true;
+}
+
+#include "storedtables/conversion/ConvertisseursFamille.h"
+
+TLX_CLASS_IMPL(TConvertisseurRespAccepteEMailProf)

@@ -45,7 +45,31 @@ private:
     std::unordered_map<uint32_t, uint32_t> FNiveaux;
 };
 
+// The pupils' separator, filled by the readers of the marks product's pupils before 20: the new
+// ident of each old pupil with the flag that says it became a past pupil, and the birth data of
+// each old pupil, which the readers of later tables (guardians, history) need.
+struct TypeInfosEleveHistorique {
+    uint32_t NumeroResponsable = 0;
+    uint32_t NumeroVille = 0;   // of birth
+    uint32_t NumeroPays = 0;    // of birth
+    uint32_t NumeroPaysNat = 0; // of nationality
+    bool Sexe = false;
+};
+
+class TConvertisseurEleveHistorique : public TConvertisseurRessourceHistorique {
+    TLX_CLASS(TConvertisseurEleveHistorique, TConvertisseurRessourceHistorique)
+public:
+    // A second record for the same pupil replaces the first.
+    void AjouterInfos(uint32_t AAncienEleve, const TypeInfosEleveHistorique& AInfos);
+    // False (and AInfos untouched) when none was recorded.
+    bool Infos(uint32_t AAncienEleve, TypeInfosEleveHistorique& AInfos) const;
+
+private:
+    std::unordered_map<uint32_t, TypeInfosEleveHistorique> FInfos;
+};
+
 namespace convertisseurs_historique {
 inline constexpr const char16_t* SSeparationClasse = u"SeparationClasseHistoriqueVRT";
+inline constexpr const char16_t* SSeparationEleve = u"SeparationEleveHistoriqueVRT";
 inline constexpr const char16_t* SSeparationProfesseur = u"SeparationProfesseurHistoriqueVRT";
 } // namespace convertisseurs_historique

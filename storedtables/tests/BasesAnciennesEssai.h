@@ -75,6 +75,51 @@ inline TBytes ContraintesActuelles() {
     return o.U8(0x15);
 }
 
+// A guardian of this product before 16, with an address and a telephone.
+inline TBytes ResponsableTlx15Essai(uint32_t AIdent, std::string_view ANom, uint32_t ACivilite,
+                                    uint32_t AProfession) {
+    Octets o;
+    o.U32(AIdent);
+    ChaineCourte(o, 20, ANom);
+    ChaineCourte(o, 25, "Anna");
+    ChaineCourte(o, 32, "Dorpsstraat 3");
+    for (int i = 0; i < 3; ++i) ChaineCourte(o, 32, "");
+    ChaineCourte(o, 5, "1234");
+    o.U32(0).U32(0);
+    ChaineCourte(o, 50, "anna@school.nl");
+    o.U8(1).U8(1).Zeros(28);
+    ChaineCourte(o, 20, "0201234567");
+    ChaineCourte(o, 20, "");
+    ChaineCourte(o, 20, "");
+    o.U32(ACivilite).U32(0).U32(AProfession).U8(0).I32(2).I32(1).U8(0).U8(0).U32(501);
+    return o;
+}
+
+// A guardian of the marks product before 12, its logins in the older enciphered blocks.
+inline TBytes ResponsableVarenta11Essai(uint32_t AIdent, uint32_t ACivilite, uint32_t ASituation) {
+    Octets o;
+    o.U32(AIdent);
+    ChaineCourte(o, 25, "Peeters");
+    ChaineCourte(o, 25, "Jan");
+    for (int i = 0; i < 4; ++i) ChaineCourte(o, 32, i == 0 ? "Markt 1" : "");
+    ChaineCourte(o, 10, "8000");
+    ChaineCourte(o, 32, "Brugge");
+    o.U32(0);
+    ChaineCourte(o, 60, "");
+    o.U8(0).U32(ASituation).U32(ACivilite);
+    for (uint32_t i = 0; i < 7; ++i) o.U32(0x01020304u * (i + 1));
+    ChaineCourte(o, 20, "");
+    o.U8(0);
+    ChaineCourte(o, 20, "+32");
+    ChaineCourte(o, 20, "470000000");
+    ChaineCourte(o, 20, "");
+    o.U8(1).U8(0).U8(1).U8(1);
+    for (uint32_t i = 0; i < 17; ++i) o.U32(0x0A0B0C0Du * (i + 1));
+    for (uint32_t i = 0; i < 17; ++i) o.U32(0x05060708u * (i + 1));
+    o.Zeros(68);
+    return o.U32(0).U32(7001).U8(0).U32(2).U32(1).U32(1);
+}
+
 // This product before 16: no canaries, short strings, the default site, no origins, the
 // nameless discipline; the raw parameter record with the resources block given.
 inline TypeBaseAncienne BaseTlx15(const TBytes& ARessources) {
@@ -123,6 +168,14 @@ inline TypeBaseAncienne BaseTlx15(const TBytes& ARessources) {
          Section({site(1, "Hoofdgebouw", true), site(2, "Annexe", false)}, false, -1, 2)},
         {"SALLE", "TNetSalleTlxAvant1600",
          Section({salle(1, "", 1, ""), salle(2, "B12", 2, "b12@school.nl")}, false, -1, 2)},
+        {"CIVILITE", "TNetCiviliteTlxAvant1600",
+         Section({TBytes(ChaineCourte(Octets().U32(1), 5, "Mme")), TBytes(ChaineCourte(Octets().U32(2), 5, "M,Mme"))},
+                 false, -1, 2)},
+        {"PROFESSION", "TNetProfessionTlxAvant1600",
+         Section({TBytes(ChaineCourte(ChaineCourte(ChaineCourte(Octets().U32(1), 40, "Agricultrice"), 10, "AGR"), 2,
+                                      "10"))},
+                 false, -1, 1)},
+        {"RESPONSABLE", "TNetResponsableTlxAvant1600", Section({ResponsableTlx15Essai(1, "Smit", 1, 1)}, false, -1, 1)},
     };
     return b;
 }
@@ -217,6 +270,12 @@ inline TypeBaseAncienne BaseVarenta11() {
                  true, -1, 3)},
         {"MATIERE", "TNetMatiereVRTAvant1200",
          Section({matiere(1, "ANG", 1, "030201"), matiere(2, "ATE", 3, "")}, true, -1, 2)},
+        {"CIVILITE", "TNetCiviliteVRTAvant12_0_0",
+         Section({TBytes(ChaineCourte(Octets().U32(1), 20, "M. et Mme"))}, true, -1, 1)},
+        {"SITUATION", "TNetSituationVRTAvant12_0_0",
+         Section({TBytes(ChaineCourte(ChaineCourte(ChaineCourte(Octets().U32(1), 40, "Maries"), 10, "MAR"), 1, "1"))},
+                 true, -1, 1)},
+        {"RESPONSABLE", "TNetResponsableVRTAvant12_0_0", Section({ResponsableVarenta11Essai(1, 1, 1)}, true, -1, 1)},
     };
     return b;
 }

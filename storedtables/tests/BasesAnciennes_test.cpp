@@ -2,6 +2,9 @@
 // and written again in today's layouts.
 
 #include "storedtables/tests/BasesAnciennesEssai.h"
+#include "tables/people/TableBrv_Responsable.h"
+#include "tables/references/TableBrv_Civilite.h"
+#include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
@@ -81,6 +84,12 @@ TEST(BasesAnciennes, AFileOfThisProductBefore16IsReadAndWrittenAgain) {
         EXPECT_EQ(LigneEssai<TypeMatiere>(b.XiMatiere(), 2).Libelle, u"Maths");
         EXPECT_EQ(LigneEssai<TypeCalendrier>(b.XiCalendrier(), 1).Libelle, u"Trimestres");
         EXPECT_EQ(b.XiMetaMatiere()->NombreArticles(), 29u); // not in those bases: made
+        // The guardian's address and logins, made when read; the couple's civility renamed.
+        const TypeResponsable anna = LigneEssai<TypeResponsable>(b.XiResponsable(), 1);
+        ASSERT_NE(anna.NumeroCoordonnees, 0u);
+        EXPECT_EQ(b.XiCoordonnees()->GetArticleExistant(anna.NumeroCoordonnees)->Contenu().Adresse1, u"Dorpsstraat 3");
+        EXPECT_NE(anna.NumeroAuthentifiant, 0u);
+        EXPECT_EQ(LigneEssai<TypeCivilite>(b.XiCivilite(), 2).Nom, u"M. et Mme");
 
         c.Enregistrer(); // the base holds its file until it is closed
     }
@@ -126,6 +135,13 @@ TEST(BasesAnciennes, TheSectionsOfTheMarksProductAreRead) {
         EXPECT_EQ(LigneEssai<TypeMetaMatiere>(b.XiMetaMatiere(), 3).OrigineCreation, OCMM_Utilisateur);
         EXPECT_TRUE(LigneEssai<TypeMatiere>(b.XiMatiere(), 1).EstLVE);
         EXPECT_EQ(LigneEssai<TypeMatiere>(b.XiMatiere(), 2).Code, u"ATE");
+        const TypeResponsable jan = LigneEssai<TypeResponsable>(b.XiResponsable(), 1);
+        EXPECT_EQ(jan.IdPrv, 7001u);
+        EXPECT_EQ(jan.NumeroCivilite, b.XiCivilite()->NumeroDeIdent(1));
+        EXPECT_EQ(LigneEssai<TypeCivilite>(b.XiCivilite(), 1).OrigineCreation, OCC_Pre_MonsieurMadame);
+        ASSERT_NE(jan.NumeroCoordonnees, 0u);
+        EXPECT_TRUE(b.XiCoordonnees()->GetArticleExistant(jan.NumeroCoordonnees)->Contenu().EmailAutorise);
+        EXPECT_NE(jan.NumeroAuthentifiant, 0u);
     }
     TCoupleBrvEssai c;
     const std::vector<String> rapports = LireSectionsAnciennesEssai(c, BaseVarenta19());

@@ -66,6 +66,7 @@ public:
     explicit TXiHistorique(const TypeTablesHistorique& ATables);
     TXiClientServeur_* CreerTableVide() const override { return new TXiHistorique(FTables); }
     void DeclarerReferencements() override;
+    const TypeTablesHistorique& Tables() const { return FTables; }
 
     // The entry with exactly these key values; 0 when none.
     uint32_t ChercherHistorique(uint32_t AAnnee, uint32_t ANiveau, TypeGenreEleveHistorique AGenreEleve,

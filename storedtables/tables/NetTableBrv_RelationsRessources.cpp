@@ -1,0 +1,157 @@
+#include "storedtables/tables/NetTableBrv_RelationsRessources.h"
+
+#include "data/persistence/NetBase.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "storedtables/pattern/ConversionsBrv.h"
+#include "tables/people/TableBrv_IPR.h"
+#include "tables/people/TableBrv_Personnel.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/references/TableBrv_Discipline.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_ProfesseurPrevisionnel.h"
+#include "tables/timetable/TableBrv_Salle.h"
+
+TLX_CLASS_IMPL(TNetRelationProfesseurPrevisionnel)
+TLX_CLASS_IMPL(TNetRelationInspecteurDiscipline)
+TLX_CLASS_IMPL(TNetRelationInspecteurDisciplineVRTAvant12_0_0)
+TLX_CLASS_IMPL(TNetRelationSalles)
+TLX_CLASS_IMPL(TNetRelationAbsenceRessourceProf)
+TLX_CLASS_IMPL(TNetRelationPersonnelRessource)
+
+namespace {
+
+constexpr const char16_t* cRelationsRessourcesInexistante = u"Ressource inexistante";
+
+// A required reference of the net table's rows, read or written.
+template <class T>
+uint32_t LireLienRessources(TNetXi* ANet, uint32_t AIdent, ComPtr<IResultat>& AErreur) {
+    return LireReference(ANet, TableDeBase<T>(ANet), AIdent, true, AErreur);
+}
+template <class T>
+uint32_t EcrireLienRessources(TNetXi* ANet, uint32_t ANumero, ComPtr<IResultat>& AErreur) {
+    return EcrireReference(ANet, TableDeBase<T>(ANet), ANumero, true, AErreur);
+}
+
+TXiClientServeur_* TableRessourceLien(TNetXi* ANetTable, TypeGenreRessource AGenre) {
+    auto* base = dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+    return base ? base->GetTableRessource(AGenre) : nullptr;
+}
+
+} // namespace
+
+void TNetRelationProfesseurPrevisionnel::StockeVersArticle(const TypeRelationProfesseurPrevisionnel& S,
+                                                           TypeRelationProfesseurPrevisionnel& A, uint8_t,
+                                                           ComPtr<IResultat>& E) {
+    A = {S.Ident, LireLienRessources<TXiProfesseurPrevisionnel>(this, S.NumeroPere, E),
+         LireLienRessources<TXiProfesseurPrevisionnel>(this, S.NumeroFils, E)};
+}
+void TNetRelationProfesseurPrevisionnel::ArticleVersStocke(const TypeRelationProfesseurPrevisionnel& A,
+                                                           TypeRelationProfesseurPrevisionnel& S, uint8_t, uint32_t,
+                                                           ComPtr<IResultat>& E) {
+    S = {A.Ident, EcrireLienRessources<TXiProfesseurPrevisionnel>(this, A.NumeroPere, E),
+         EcrireLienRessources<TXiProfesseurPrevisionnel>(this, A.NumeroFils, E)};
+}
+
+void TNetRelationInspecteurDiscipline::StockeVersArticle(const TypeRelationInspecteurDiscipline& S,
+                                                         TypeRelationInspecteurDiscipline& A, uint8_t,
+                                                         ComPtr<IResultat>& E) {
+    A = {S.Ident, LireLienRessources<TXiInspecteurPedagogique>(this, S.NumeroInspecteur, E),
+         LireLienRessources<TXiDiscipline>(this, S.NumeroDiscipline, E)};
+}
+void TNetRelationInspecteurDiscipline::ArticleVersStocke(const TypeRelationInspecteurDiscipline& A,
+                                                         TypeRelationInspecteurDiscipline& S, uint8_t, uint32_t,
+                                                         ComPtr<IResultat>& E) {
+    S = {A.Ident, EcrireLienRessources<TXiInspecteurPedagogique>(this, A.NumeroInspecteur, E),
+         EcrireLienRessources<TXiDiscipline>(this, A.NumeroDiscipline, E)};
+}
+void TNetRelationInspecteurDisciplineVRTAvant12_0_0::StockeVersArticle(const TypeRelationInspecteurDiscipline& S,
+                                                                       TypeRelationInspecteurDiscipline& A, uint8_t,
+                                                                       ComPtr<IResultat>& E) {
+    const uint32_t inspecteur = TranslaterLecture(this, u"AgentVrtEnInspecteurPedagogique", S.NumeroInspecteur);
+    A = {S.Ident, LireLienRessources<TXiInspecteurPedagogique>(this, inspecteur, E),
+         LireLienRessources<TXiDiscipline>(this, S.NumeroDiscipline, E)};
+}
+
+void TNetRelationSalles::StockeVersArticle(const TypeRelationSalles& S, TypeRelationSalles& A, uint8_t,
+                                           ComPtr<IResultat>& E) {
+    A = {S.Ident, LireLienRessources<TXiSalle>(this, S.NumeroGroupe, E),
+         LireLienRessources<TXiSalle>(this, S.NumeroSalle, E), S.PrioriteSalle};
+}
+void TNetRelationSalles::ArticleVersStocke(const TypeRelationSalles& A, TypeRelationSalles& S, uint8_t, uint32_t,
+                                           ComPtr<IResultat>& E) {
+    S = {A.Ident, EcrireLienRessources<TXiSalle>(this, A.NumeroGroupe, E),
+         EcrireLienRessources<TXiSalle>(this, A.NumeroSalle, E), A.PrioriteSalle};
+}
+
+void TNetRelationAbsenceRessourceProf::StockeVersArticle(const TypeRelationAbsenceRessourceProf& S,
+                                                         TypeRelationAbsenceRessourceProf& A, uint8_t,
+                                                         ComPtr<IResultat>& E) {
+    A = {S.Ident, LireLienRessources<TXiAbsenceRessource>(this, S.NumeroAbsenceRessource, E),
+         LireLienRessources<TXiProfesseur>(this, S.NumeroProf, E)};
+}
+void TNetRelationAbsenceRessourceProf::ArticleVersStocke(const TypeRelationAbsenceRessourceProf& A,
+                                                         TypeRelationAbsenceRessourceProf& S, uint8_t, uint32_t,
+                                                         ComPtr<IResultat>& E) {
+    S = {A.Ident, EcrireLienRessources<TXiAbsenceRessource>(this, A.NumeroAbsenceRessource, E),
+         EcrireLienRessources<TXiProfesseur>(this, A.NumeroProf, E)};
+}
+
+void TNetRelationPersonnelRessource::StockeVersArticle(const TypeRelationPersonnelRessource& S,
+                                                       TypeRelationPersonnelRessource& A, uint8_t,
+                                                       ComPtr<IResultat>& E) {
+    A.Ident = S.Ident;
+    A.NumeroPersonnel = LireLienRessources<TXiPersonnel>(this, S.NumeroPersonnel, E);
+    A.GenreRessource = S.GenreRessource;
+    A.NumeroRessource = 0;
+    if (uint8_t(S.GenreRessource) >= NombreGenresRessource)
+        ErreurDeserialisationNet(this, E, cRelationsRessourcesInexistante);
+    else
+        A.NumeroRessource = LireReference(this, TableRessourceLien(this, S.GenreRessource), S.NumeroRessource, true, E);
+}
+void TNetRelationPersonnelRessource::ArticleVersStocke(const TypeRelationPersonnelRessource& A,
+                                                       TypeRelationPersonnelRessource& S, uint8_t, uint32_t,
+                                                       ComPtr<IResultat>& E) {
+    S.Ident = A.Ident;
+    S.NumeroPersonnel = EcrireLienRessources<TXiPersonnel>(this, A.NumeroPersonnel, E);
+    S.GenreRessource = A.GenreRessource;
+    S.NumeroRessource = 0;
+    if (uint8_t(A.GenreRessource) >= NombreGenresRessource)
+        ErreurSerialisationNet(this, E, cRelationsRessourcesInexistante);
+    else
+        S.NumeroRessource =
+            EcrireReference(this, TableRessourceLien(this, A.GenreRessource), A.NumeroRessource, true, E);
+}
+
+TNetXi* TInstanciateurRelationProfesseurPrevisionnel::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    return InstancierNetXi(ANetBase, &TNetRelationProfesseurPrevisionnel::ClassInfo,
+                           ClassOf<TXiRelationProfesseurPrevisionnel>(), u"RELATIONPROFESSEURPREVISIONNEL",
+                           base.VersionMinimale({20, 0, 0, 0}, {}, {20, 0, 0, 0}));
+}
+
+TNetXi* TInstanciateurRelationInspecteurDiscipline::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    const TClasseNetXi classe = base.ProduitAvant(PVQ_VARENTA, {12})
+                                    ? &TNetRelationInspecteurDisciplineVRTAvant12_0_0::ClassInfo
+                                    : &TNetRelationInspecteurDiscipline::ClassInfo;
+    return InstancierNetXi(ANetBase, classe, ClassOf<TXiRelationInspecteurDiscipline>(),
+                           u"RELATIONINSPECTEURDISCIPLINE", base.VersionMinimale({20, 0, 0, 0}, {20, 0, 0, 0}, {}));
+}
+
+TNetXi* TInstanciateurRelationSalles::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    return InstancierNetXi(ANetBase, &TNetRelationSalles::ClassInfo, ClassOf<TXiRelationSalles>(), u"RELATIONSALLES",
+                           base.VersionMinimale({20, 0, 0, 0}, {}, {12, 0, 0, 0}));
+}
+
+TNetXi* TInstanciateurRelationAbsenceRessourceProf::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    return InstancierNetXi(ANetBase, &TNetRelationAbsenceRessourceProf::ClassInfo,
+                           ClassOf<TXiRelationAbsenceRessourceProf>(), u"RELATIONABSENCERESSOURCEPROF",
+                           base.VersionMinimale({20, 0, 0, 0}, {}, {20, 0, 0, 0}));
+}
+
+TNetXi* TInstanciateurRelationPersonnelRessource::Instancier(TNetBase* ANetBase) {
+    return InstancierNetXi(ANetBase, &TNetRelationPersonnelRessource::ClassInfo,
+                           ClassOf<TXiRelationPersonnelRessource>(), u"RELATIONPERSONNELRESSOURCE", {20, 0, 0, 0});
+}

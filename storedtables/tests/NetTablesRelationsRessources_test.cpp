@@ -1,0 +1,171 @@
+// The stored links of teachers and of the timetable's resources: layouts and first versions by
+// product, the inspectors of the marks product's older bases, staff links to a kind of resource
+// that does not exist, and the origins of older alternation links.
+
+#include "data/persistence/SerialiseurParametre.h"
+#include "storedtables/tables/NetTableBrv_RelationAlternance.h"
+#include "storedtables/tables/NetTableBrv_RelationsRessources.h"
+#include "storedtables/tests/FichierBrvEssai.h"
+#include "storedtables/tests/TablesStockeesEssai.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace stockees_essai;
+using net_essai::Arbre;
+
+template <class TypeNet>
+TBytes OctetsRelationsRessources(const TypeNet& ARecord) {
+    TMemoryStream flux;
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+    TSerialiseurParametreRecord(TypeInfo<TypeNet>(), TOperationsValeur::De<TypeNet>()).Ecrire(&ARecord, &f);
+    return net_essai::Contenu(flux);
+}
+
+const TClassInfo* ClasseRelationsRessources(TCoupleBrvEssai& C, const char16_t* ANom) {
+    TNetXi* net = C.Net->GetNetTableParNom(ANom);
+    return net ? net->ClassType() : nullptr;
+}
+
+TEST(NetTablesRelationsRessources, FactoriesPickTheLayoutOfTheBaseRead) {
+    struct Cas {
+        TypeProduitVeltrane Produit;
+        TypeVersion Version;
+        const TClassInfo* Salles; // nil: not stored
+        const TClassInfo* Personnel;
+        const TClassInfo* Inspecteur;
+        const TClassInfo* Previsionnel;
+        const TClassInfo* Alternance;
+    };
+    const Cas cas[] = {
+        {PVQ_TLX, {15, 0, 0, 0}, &TNetRelationSalles::ClassInfo, nullptr, nullptr,
+         &TNetRelationProfesseurPrevisionnel::ClassInfo, &TNetRelationAlternancePeriodeCalendrierTlxAvant1600::ClassInfo},
+        {PVQ_TLX, {19, 0, 0, 0}, &TNetRelationSalles::ClassInfo, nullptr, nullptr,
+         &TNetRelationProfesseurPrevisionnel::ClassInfo, &TNetRelationAlternancePeriodeCalendrierCalendrier::ClassInfo},
+        {PVQ_VARENTA, {11, 0, 0, 0}, nullptr, nullptr, &TNetRelationInspecteurDisciplineVRTAvant12_0_0::ClassInfo,
+         nullptr, &TNetRelationAlternancePeriodeCalendrierCalendrier::ClassInfo},
+        {PVQ_VARENTA, {12, 0, 0, 0}, &TNetRelationSalles::ClassInfo, nullptr,
+         &TNetRelationInspecteurDiscipline::ClassInfo, nullptr,
+         &TNetRelationAlternancePeriodeCalendrierCalendrier::ClassInfo},
+        {PVQ_BRIVEL, {20, 0, 0, 0}, &TNetRelationSalles::ClassInfo, &TNetRelationPersonnelRessource::ClassInfo,
+         &TNetRelationInspecteurDiscipline::ClassInfo, &TNetRelationProfesseurPrevisionnel::ClassInfo,
+         &TNetRelationAlternancePeriodeCalendrierCalendrier::ClassInfo},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(ToUtf8(k.Version.EnChaine(u".")) + " " + std::to_string(k.Produit));
+        TCoupleBrvEssai c;
+        VersionEssai(c, k.Produit, k.Version);
+        EXPECT_EQ(ClasseRelationsRessources(c, u"RELATIONSALLES"), k.Salles);
+        EXPECT_EQ(ClasseRelationsRessources(c, u"RELATIONPERSONNELRESSOURCE"), k.Personnel);
+        EXPECT_EQ(ClasseRelationsRessources(c, u"RELATIONINSPECTEURDISCIPLINE"), k.Inspecteur);
+        EXPECT_EQ(ClasseRelationsRessources(c, u"RELATIONPROFESSEURPREVISIONNEL"), k.Previsionnel);
+        EXPECT_EQ(ClasseRelationsRessources(c, u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER"), k.Alternance);
+    }
+}
+
+// The marks product before 12 names inspectors by their agent ident: one the staff reader did
+// not translate is a required reference of ident 0. A staff link to a kind of resource beyond
+// the five has no resource and says so.
+TEST(NetTablesRelationsRessources, UntranslatedInspectorsAndUnknownResourceKindsAreReported) {
+    {
+        TCoupleBrvEssai c;
+        VersionEssai(c, PVQ_VARENTA, {11, 0, 0, 0});
+        const String erreurs = Arbre(LireSection(c, u"RELATIONINSPECTEURDISCIPLINE",
+                                                 Section({OctetsRelationsRessources(
+                                                             TypeNetRelationInspecteurDisciplineVRTAvant12_0_0{3, 44, 0})},
+                                                         true))
+                                         .get());
+        EXPECT_NE(erreurs.find(u"IDENT = 0"), String::npos) << ToUtf8(erreurs);
+        TXiRelationInspecteurDiscipline& liens = *c.BaseXi->XiRelationInspecteurDiscipline();
+        EXPECT_EQ(liens.GetArticleExistant(liens.NumeroDeIdent(3))->Contenu().NumeroInspecteur, 0u);
+    }
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_BRIVEL, {22, 0, 0, 0});
+    Octets lien;
+    lien.U32(8).U32(0).U8(7).U32(1);
+    const String erreurs = Arbre(LireSection(c, u"RELATIONPERSONNELRESSOURCE", Section({lien}, true)).get());
+    EXPECT_NE(erreurs.find(u"Ressource inexistante"), String::npos) << ToUtf8(erreurs);
+}
+
+// Older alternation links take an origin from what they link.
+TEST(NetTablesRelationsRessources, OlderAlternationLinksDeriveTheirOrigin) {
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_TLX, {15, 0, 0, 0});
+    TBaseXiBrvEssai& B = *c.BaseXi;
+    B.CreerArticlesInitiaux(nullptr, false);
+    TXiAlternance& alternances = *B.XiAlternance();
+    TXiPeriodeCalendrier& periodes = *B.XiPeriodeCalendrier();
+    const uint32_t vide = alternances.IdentDeNumero(alternances.NumeroAlternancePredefinie(OCA_Vide));
+    const uint32_t h = alternances.IdentDeNumero(alternances.NumeroAlternancePredefinie(OCA_Pre_H));
+    const uint32_t annee = periodes.IdentDeNumero(periodes.NumeroPeriodeAnneeComplete());
+    auto periode = [&](TypeOrigineCreationPeriodeCalendrier AOrigine, const char16_t* ALibelle) {
+        TypePeriodeCalendrier p;
+        periodes.RemplirArticleDefaut(p);
+        p.OrigineCreation = AOrigine;
+        p.Libelle = ALibelle;
+        return periodes.IdentDeNumero(periodes.CreerArticle(p));
+    };
+    const uint32_t semestre = periode(OCPC_Expl_Semestriel, u"S1");
+    const uint32_t trimestre = periode(OCPC_Expl_Trimestriel, u"T1");
+    auto calendrier = [&](TypeModeleCalendrier AModele, uint32_t ARang) {
+        TypeCalendrier k{0, u"C" + IntToStr(ARang), AModele, ARang};
+        return B.XiCalendrier()->IdentDeNumero(B.XiCalendrier()->CreerArticle(k));
+    };
+    const uint32_t trimestriel = calendrier(TypeModeleCalendrier::Trimestriel, 1);
+    struct Cas {
+        uint32_t Alternance, Periode, Calendrier;
+        TypeOrigineCreationRAPCC Origine;
+    };
+    const Cas cas[] = {
+        {vide, annee, 0, OCRAPCC_Vide},
+        {vide, annee, trimestriel, OCRAPCC_Pre_AltVidePeAnnuelle},
+        {vide, trimestre, trimestriel, OCRAPCC_Expl_Trimestrielles},
+        {vide, semestre, trimestriel, OCRAPCC_Pre_AltVidePeriode},
+        {h, annee, trimestriel, OCRAPCC_Expl_AltAnnuellesPeAnnuelle},
+        {h, semestre, 0, OCRAPCC_Utilisateur},
+        {999, annee, 0, OCRAPCC_Utilisateur}, // no such alternation
+    };
+    B.XiRelationAlternancePeriodeCalendrierCalendrier()->Vider();
+    std::vector<TBytes> articles;
+    uint32_t ident = 1;
+    for (const Cas& k : cas)
+        articles.push_back(OctetsRelationsRessources(
+            TypeNetRelationAlternancePeriodeCalendrierTlxAvant1600{ident++, k.Alternance, k.Periode, k.Calendrier}));
+    LireSection(c, u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", Section(articles, false));
+    TXiRelationAlternancePeriodeCalendrierCalendrier& liens = *B.XiRelationAlternancePeriodeCalendrierCalendrier();
+    ident = 1;
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(ident);
+        const uint32_t numero = liens.NumeroDeIdent(ident++);
+        ASSERT_NE(numero, 0u);
+        EXPECT_EQ(liens.GetArticleExistant(numero)->Contenu().OrigineCreation, k.Origine);
+    }
+}
+
+// A new base holds the empty alternation link; read again it is found, and a base only
+// looking makes none.
+TEST(NetTablesRelationsRessources, ANewBaseHoldsTheEmptyAlternationLink) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("alternances.tlx");
+    {
+        TCoupleBrvEssai a;
+        a.Creer(nom);
+        a.Enregistrer();
+        EXPECT_NE(a.BaseXi->XiRelationAlternancePeriodeCalendrierCalendrier()->NumeroRelationVide(), 0u);
+    }
+    TCoupleBrvEssai b;
+    EXPECT_EQ(Arbre(b.Lire(nom).get()), u"nil");
+    TXiRelationAlternancePeriodeCalendrierCalendrier& liens = *b.BaseXi->XiRelationAlternancePeriodeCalendrierCalendrier();
+    EXPECT_EQ(liens.NombreArticles(), 1u);
+    EXPECT_EQ(liens.NumeroRelationVide(), liens.NumeroRelationDeLOrigine(OCRAPCC_Vide));
+    liens.Vider();
+    b.BaseXi->CreerArticlesInitiaux(nullptr, true);
+    EXPECT_EQ(liens.NombreArticles(), 0u);
+    EXPECT_EQ(liens.NumeroRelationVide(), 0u);
+}
+
+} // namespace

@@ -19,8 +19,10 @@ TLX_ENUM(TypeDemiJournee, Matin, ApresMidi)
 // By half-day, then working-day rank: True where no course may be placed.
 using TypeDemiJoursLibres = TTableauIndexe<TypeDemiJournee, std::array<bool, 7>>;
 
-// The breaks between classes of the morning (1) and of the afternoon (2).
-using TypeInterClasseDemiJournee = uint32_t;
+// The breaks between classes of the morning (1) and of the afternoon (2): a range 1..2, one
+// byte wherever it travels.
+enum TypeInterClasseDemiJournee : uint8_t {};
+TLX_TYPEINFO(TypeInterClasseDemiJournee, detail::Ordinal<uint8_t>(tkInteger, u"TypeInterClasseDemiJournee", 1, 2))
 struct TypeInterClasse {
     std::array<bool, 2> FActive{};
     // The place of the day after which the break falls; 255 for none.
@@ -30,6 +32,8 @@ struct TypeInterClasse {
 
 // A number per week of the year (element 0 is week 1) and grid day.
 using TypeRemplissage = std::array<std::array<uint32_t, 7>, 52>;
+// The same per lunch service (0 to 3).
+using TypeTableauRemplissage = std::array<TypeRemplissage, 4>;
 
 struct TypeServiceDemiPension {
     uint32_t FDebutService = 0;    // first place of the service in the day

@@ -2,8 +2,11 @@
 // carries the operation's index and the in values in order, the reply the out values in reverse
 // order, a function's result last.
 
+#include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "declarations/classes/ServicesClasses.h"
+#include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
+#include "declarations/pupils/ServiceEleve.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/tests/ZonesEssai.h"
 
@@ -78,4 +81,76 @@ TEST(InvocationsZones, ALoginRecordGoesAndComesBack) {
     const TBytes guid = Hex("6D BB E5 55 33 C6 0B 47 88 A5 12 F5 41 1C 2D 1E");
     EXPECT_EQ(EnHex(zone.Client.Requete), EnHex(TZoneEssai::Requete(guid, 3, fiche("00 00 00 00"))));
     EXPECT_EQ(EnHex(zone.Client.Reponse), EnHex(TZoneEssai::Reponse(Hex("05 00 00 00") + fiche("09 00 00 00"))));
+}
+
+// An enumeration (one byte) and a week set (seven bytes, bit n for week n, then the domain's
+// spare byte); a procedure without out values answers nothing.
+TEST(InvocationsZones, ACancellationCarriesItsCauseAndItsWeeks) {
+    TZoneEssai zone(IServiceAnnulationCours::Declaration());
+    ComPtr<IServiceAnnulationCours> distant = zone.Distant<IServiceAnnulationCours>();
+    ASSERT_TRUE(distant);
+    TypeDomaine semaines;
+    for (uint32_t s : {1u, 3u, 10u, 52u}) semaines.AjouterSemaine(s);
+    distant->AjouterPourLeCours(0x11, cacManuelle, 0x22, semaines);
+    EXPECT_EQ(zone.Enregistreur.Numeros, std::vector<int32_t>{3});
+    EXPECT_EQ(EnHex(zone.Client.Requete),
+              EnHex(TZoneEssai::Requete(Hex("6C 17 A0 3A 13 AF 17 4F B4 46 F5 B2 0F 1A 6D 2D"), 3,
+                                        Hex("11 00 00 00") + Hex("01") + Hex("22 00 00 00") +
+                                            Hex("0A 04 00 00 00 00 10") + Hex("00"))));
+    EXPECT_EQ(EnHex(zone.Client.Reponse), EnHex(TZoneEssai::Reponse({})));
+}
+
+// A const record travels in the request only, field by field (the resource's kind one byte,
+// the memo a string); the created number comes back.
+TEST(InvocationsZones, AnAbsenceRecordGoesOneWay) {
+    TZoneEssai zone(IServiceAbsenceRessource::Declaration());
+    TypeAbsenceRessource recue{};
+    zone.Enregistreur.Reponse = [&](int32_t, TCadreAppel ACadre) {
+        recue = *static_cast<TypeAbsenceRessource*>(ACadre[1]);
+        static_cast<TypeAbsenceRessource*>(ACadre[1])->Ident = 99; // not sent back
+        *static_cast<uint32_t*>(ACadre[2]) = 0x0102;
+    };
+    ComPtr<IServiceAbsenceRessource> distant = zone.Distant<IServiceAbsenceRessource>();
+    ASSERT_TRUE(distant);
+    const TypeAbsenceRessource absence{0, 40, 47, 2, Salle, 6, u"Travaux"};
+    uint32_t numero = 0;
+    distant->Ajouter(absence, numero);
+    EXPECT_EQ(numero, 0x0102u);
+    EXPECT_EQ(recue.MemoAbsence, u"Travaux");
+    EXPECT_EQ(recue.GenreRessource, Salle);
+    EXPECT_EQ(EnHex(zone.Client.Requete),
+              EnHex(TZoneEssai::Requete(Hex("D0 75 7E 0D 72 0C EF 40 A4 FD DD F3 7B 3E 2F A2"), 3,
+                                        Hex("00 00 00 00 28 00 00 00 2F 00 00 00 02 00 00 00") + Hex("04") +
+                                            Hex("06 00 00 00") + Chaine("Travaux"))));
+    EXPECT_EQ(EnHex(zone.Client.Reponse), EnHex(TZoneEssai::Reponse(Hex("02 01 00 00"))));
+}
+
+// A plain stream parameter goes with its class in the request and comes back in place: its
+// size, its bytes and its position, into the caller's own stream.
+TEST(InvocationsZones, APupilsPhotoStreamGoesAndComesBack) {
+    TZoneEssai zone(IServiceEleve::Declaration());
+    zone.Enregistreur.Reponse = [](int32_t, TCadreAppel ACadre) {
+        TFluxSerialisable* flux = *static_cast<TFluxSerialisable**>(ACadre[2]);
+        ASSERT_TRUE(flux);
+        EXPECT_EQ(flux->Position(), 0);
+        flux->Seek(0, soEnd);
+        const uint8_t ajout = 0x0D;
+        flux->Write(&ajout, 1);
+        flux->Seek(2, soBeginning);
+    };
+    ComPtr<IServiceEleve> distant = zone.Distant<IServiceEleve>();
+    ASSERT_TRUE(distant);
+    TFluxSerialisable photo;
+    const uint8_t octets[] = {0x0A, 0x0B, 0x0C};
+    photo.Write(octets, 3);
+    photo.Seek(0, soBeginning);
+    distant->AffecterPhoto(7, &photo);
+    EXPECT_EQ(photo.Size(), 4);
+    EXPECT_EQ(photo.Position(), 2);
+    EXPECT_EQ(EnHex(zone.Client.Requete),
+              EnHex(TZoneEssai::Requete(Hex("E7 1D 10 66 FE 68 DE 43 9B 9E 88 61 78 2E B3 07"), 3,
+                                        Hex("07 00 00 00") + Chaine("TFLUXSERIALISABLE") +
+                                            Hex("03 00 00 00 0A 0B 0C 00 00 00 00 00 00 00 00"))));
+    EXPECT_EQ(EnHex(zone.Client.Reponse),
+              EnHex(TZoneEssai::Reponse(Hex("04 00 00 00 0A 0B 0C 0D 02 00 00 00 00 00 00 00"))));
 }

@@ -37,21 +37,32 @@ bool EnregistrerNiveauxService(const TGUID& AGuid, TypeNiveauAcces ADefaut,
 
 namespace {
 
-std::map<TGUID, int32_t>& ServicesEnProcessus() {
-    static std::map<TGUID, int32_t> services;
+struct TServiceEnProcessus {
+    int32_t NombreOperations = 0;
+    std::span<const char16_t* const> Operations;
+};
+
+std::map<TGUID, TServiceEnProcessus>& ServicesEnProcessus() {
+    static std::map<TGUID, TServiceEnProcessus> services;
     return services;
 }
 
 } // namespace
 
-bool EnregistrerServiceEnProcessus(const TGUID& AGuid, int32_t ANombreOperations) {
-    ServicesEnProcessus()[AGuid] = ANombreOperations;
+bool EnregistrerServiceEnProcessus(const TGUID& AGuid, int32_t ANombreOperations,
+                                   std::span<const char16_t* const> AOperations) {
+    ServicesEnProcessus()[AGuid] = {ANombreOperations, AOperations};
     return true;
 }
 
 int32_t NombreOperationsServiceEnProcessus(const TGUID& AGuid) {
     auto it = ServicesEnProcessus().find(AGuid);
-    return it == ServicesEnProcessus().end() ? -1 : it->second;
+    return it == ServicesEnProcessus().end() ? -1 : it->second.NombreOperations;
+}
+
+std::span<const char16_t* const> OperationsServiceEnProcessus(const TGUID& AGuid) {
+    auto it = ServicesEnProcessus().find(AGuid);
+    return it == ServicesEnProcessus().end() ? std::span<const char16_t* const>() : it->second.Operations;
 }
 
 bool OperationDeLecture(const char16_t* ANom) {

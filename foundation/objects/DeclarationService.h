@@ -452,21 +452,35 @@ TDeclarationService DeclarationServiceDeSouche(const char16_t* ANom, const TGUID
 // An in-process service: registered in a base's list and reached by its getter like the others,
 // but never marshalled, so it has no declaration a descriptor could be built from. Its number of
 // operations is fixed; the operations themselves are declared as their callers arrive, in the
-// same form as TLX_SERVICE's, and must then number as many.
+// same form as TLX_SERVICE's, and must then number as many. Only the C++ interface is made, so
+// an operation may be overloaded, its types need no type information, and a parameter may be of
+// the kind NonTransmis (passed as Entree; the original never sent it). The names of the declared
+// operations are registered in their order.
 //
 //     TLX_SERVICE_EN_PROCESSUS(IServiceIntegriteVille, "{...}", 1)   // header
 //     TLX_SERVICE_EN_PROCESSUS_IMPL(IServiceIntegriteVille)          // one .cpp
-bool EnregistrerServiceEnProcessus(const TGUID& AGuid, int32_t ANombreOperations);
+bool EnregistrerServiceEnProcessus(const TGUID& AGuid, int32_t ANombreOperations,
+                                   std::span<const char16_t* const> AOperations = {});
 // -1 for a GUID that names no in-process service.
 int32_t NombreOperationsServiceEnProcessus(const TGUID& AGuid);
+// The names of its declared operations in order (none while they wait for their callers).
+std::span<const char16_t* const> OperationsServiceEnProcessus(const TGUID& AGuid);
+#define TLX_PASSAGE_NonTransmis(T) TPassageEntree<T>
+#define TLX_SERVICE_NOM_OPERATION_(_, M) TLX_SERVICE_NOM_OPERATION_AIDE_ M
+#define TLX_SERVICE_NOM_OPERATION_AIDE_(R, Nom, ...) u"" #Nom,
 #define TLX_SERVICE_EN_PROCESSUS(I, Guid, Nombre, ...)                                                        \
     struct I : virtual IInterface {                                                                           \
         static constexpr TGUID IID = TGUID::Parse(Guid);                                                      \
         static constexpr int32_t kNombreOperations_ = Nombre;                                                 \
+        static constexpr const char16_t* kOperations_[] = {                                                   \
+            TLX_POUR_CHAQUE(TLX_SERVICE_NOM_OPERATION_, _, __VA_ARGS__) nullptr};                             \
+        static_assert(std::size(kOperations_) == 1 || std::size(kOperations_) == size_t(Nombre) + 1,          \
+                      #I " declares all its operations or none");                                             \
         TLX_POUR_CHAQUE(TLX_SERVICE_VIRTUELLE_, _, __VA_ARGS__)                                               \
     };
 #define TLX_SERVICE_EN_PROCESSUS_IMPL(I)                                                                      \
-    static const bool g_serviceEnProcessus##I = EnregistrerServiceEnProcessus(I::IID, I::kNombreOperations_);
+    static const bool g_serviceEnProcessus##I = EnregistrerServiceEnProcessus(                                \
+        I::IID, I::kNombreOperations_, std::span(I::kOperations_, std::size(I::kOperations_) - 1));
 
 // The levels of access of a declared service (see the top of this header), in the .cpp that
 // implements its declaration; an operation named that the service lacks does not compile.

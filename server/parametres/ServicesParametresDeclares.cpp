@@ -16,6 +16,21 @@ TLX_SERVICE_IMPL(IServiceParametresGrille)
 TLX_SERVICE_IMPL(IServiceParametresIdentite)
 TLX_SERVICE_IMPL(IServiceParametresContact)
 
+// What only reads may be consulted; the rest needs the right to modify.
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresTachesAuto, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresPrevisionnel, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresImpression, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresGEP, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresPropriete, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresStatistiques, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceGestionImportation, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresCalculateur, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresImportTlx, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresRessources, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresGrille, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresIdentite, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresContact, NAC_Modification)
+
 ComPtr<IServiceParametresTachesAuto> GetServiceParametresTachesAuto(IListeServicesInvocables* AListe) {
     return ServiceDeListe<IServiceParametresTachesAuto>(AListe);
 }

@@ -117,19 +117,17 @@ std::string NomAttendu(const std::string& AType) {
         {"TStringDynArray", "TArray<string>"},
         {"TByteDynArray", "TArray<Byte>"},
         {"TDomaineDynArray", "TArray<TypeDomaine>"},
+        {"TIntervalDatetimeDynArray", "TArray<TypeIntervalDateTime>"},
+        {"TTypeDisponibiliteDynArray", "TArray<TypeDisponibilite>"},
+        {"TInfoGenerationSeances.TInfoPartitionDynArray", "TArray<TypeInfoPartition>"},
+        {"TInfoGenerationSeances.TInfoPartieDynArray", "TArray<TypeInfoPartie>"},
+        {"TInfoGenerationSeances.TPrecisionProfDynArray", "TArray<TypePrecisionProf>"},
+        {"TInfoGenerationSeances.TPrecisionGroupeDynArray", "TArray<TypePrecisionGroupe>"},
         {"TFluxSerialisable", "<objet>"},
         {"IResultat", ToUtf8(GUIDToString(IResultat::IID))},
     };
     const auto alias = kAlias.find(AType);
     return alias == kAlias.end() ? AType : alias->second;
-}
-
-// Declared before this table existed with another type, whose owner has to change it (the break
-// of a half-day is a one-byte range 1..2 on the wire, declared as a Cardinal): reported, not
-// failed, until then.
-bool EcartConnu(const std::string& AInterface, int32_t AIndice, const std::string& AType) {
-    return AInterface == "IServiceParametresGrille" && (AIndice == 17 || AIndice == 18) &&
-           AType == "TypeInterClasseDemiJournee";
 }
 
 std::string Sens(const TypeModesParametre& AModes) {
@@ -168,12 +166,7 @@ std::vector<std::string> Ecarts(const TInterfaceAttendue& AAttendue, const TDecl
                 const TInfoParametreServiceInvocable* entree = methode->GetIEmeInfoParametre(decalage + int32_t(p));
                 const std::string type = NomDeclare(*d.Type);
                 const bool sansNom = (type == "<set>" || type == "<array>") && attendu.Type.starts_with("Type");
-                const bool connu = EcartConnu(AAttendue.Nom, o.Indice, attendu.Type);
-                if (connu && type != NomAttendu(attendu.Type))
-                    std::printf("known difference: %s index %d parameter %s declared %s, expected %s\n",
-                                AAttendue.Nom.c_str(), o.Indice, attendu.Nom.c_str(), type.c_str(),
-                                attendu.Type.c_str());
-                if (ToUtf8(entree->FNom) != attendu.Nom || (!sansNom && !connu && type != NomAttendu(attendu.Type)) ||
+                if (ToUtf8(entree->FNom) != attendu.Nom || (!sansNom && type != NomAttendu(attendu.Type)) ||
                     Sens(entree->FModes) != attendu.Sens)
                     ecarts.push_back(ici + "parameter " + std::to_string(p + 1) + " is " + ToUtf8(entree->FNom) +
                                      ": " + type + " (" + Sens(entree->FModes) + "), expected " + attendu.Nom +
@@ -209,8 +202,17 @@ TEST(TableDeclarations, EveryDeclaredServiceMatchesItsRow) {
             // In process only: no descriptor may be built for it.
             EXPECT_FALSE(declaration) << i.Nom << " is in-process";
             const int32_t nombre = NombreOperationsServiceEnProcessus(guid);
-            if (nombre < 0) enAttente.push_back(i.Nom);
-            else EXPECT_EQ(nombre, i.NombreEnProcessus) << i.Nom;
+            if (nombre < 0) {
+                enAttente.push_back(i.Nom);
+                continue;
+            }
+            EXPECT_EQ(nombre, i.NombreEnProcessus) << i.Nom;
+            // Its operations, once declared, by name at each index.
+            const auto operations = OperationsServiceEnProcessus(guid);
+            if (operations.empty() || i.Operations.empty()) continue;
+            ASSERT_EQ(operations.size(), i.Operations.size()) << i.Nom;
+            for (size_t k = 0; k < operations.size(); ++k)
+                EXPECT_EQ(ToUtf8(String(operations[k])), i.Operations[k].Nom) << i.Nom << " index " << k + 3;
             continue;
         }
         if (!declaration) {

@@ -13,6 +13,13 @@ TLX_SERVICE_IMPL(IServiceIntegriteEtablissement)
 TLX_SERVICE_IMPL(IServiceEtablissementBase)
 TLX_SERVICE_IMPL(IServiceParametresConfiguration)
 
+// What only reads may be consulted; the rest needs the right to modify.
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceInformationBase, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceEtablissement, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceIntegriteEtablissement, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceEtablissementBase, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresConfiguration, NAC_Modification)
+
 namespace {
 
 // The base in service; nil without a list of bases or a base.

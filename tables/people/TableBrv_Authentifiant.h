@@ -28,6 +28,11 @@ TLX_ENUM(TypeGenreConnexion, GConnex_PersonnelProfs, GConnex_Resp, GConnex_Eleve
 enum TypeModificationMotDePasse : uint8_t { TMMDP_Initialisation, TMMDP_RecuperationTlx, TMMDP_Utilisateur };
 TLX_ENUM(TypeModificationMotDePasse, TMMDP_Initialisation, TMMDP_RecuperationTlx, TMMDP_Utilisateur)
 
+// How a login is built from a person: the surname, three letters of the surname and two of the
+// first name, or at random.
+enum TypeModeCalculLogin : uint8_t { MCL_Nom, MCL_3LettresNomEt2LettresPrenom, MCL_Aleatoire };
+TLX_ENUM(TypeModeCalculLogin, MCL_Nom, MCL_3LettresNomEt2LettresPrenom, MCL_Aleatoire)
+
 struct TypeAuthentifiant {
     uint32_t Ident;
     TypeGenreAuthentifiant GenreAuthentifiant;

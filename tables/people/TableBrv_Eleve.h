@@ -39,6 +39,10 @@ struct TypeCoordonnees;
 enum Type3Etats : uint8_t { TE_Inconnu, TE_Oui, TE_Non };
 TLX_ENUM(Type3Etats, TE_Inconnu, TE_Oui, TE_Non)
 
+// Which road-safety certificates (levels 1 and 2) an operation on pupils concerns.
+enum TypeNiveauASSR : uint8_t { ASSR_Aucun, ASSR_Niveau1, ASSR_Niveau2, ASSR_Tous };
+TLX_ENUM(TypeNiveauASSR, ASSR_Aucun, ASSR_Niveau1, ASSR_Niveau2, ASSR_Tous)
+
 struct TypeScolariteActive {
     uint32_t NumeroMEF;
     bool Redoublant;

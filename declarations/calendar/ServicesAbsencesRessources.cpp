@@ -1,0 +1,7 @@
+#include "declarations/calendar/ServicesAbsencesRessources.h"
+
+TLX_SERVICE_IMPL(IServiceAbsenceRessource)
+TLX_SERVICE_IMPL(IServiceMotifAbsenceRessource)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceAbsenceRessource, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceMotifAbsenceRessource, NAC_Modification)

@@ -1,0 +1,9 @@
+#include "declarations/classes/ServicesGroupes.h"
+
+TLX_SERVICE_IMPL(IServiceGestionRessourcesDeleve)
+TLX_SERVICE_IMPL(IServiceGroupe)
+TLX_SERVICE_IMPL(IServiceRelationRessourceEleveBrv)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceGestionRessourcesDeleve, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceGroupe, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationRessourceEleveBrv, NAC_Modification)

@@ -1,0 +1,3 @@
+#include "declarations/courses/ServiceSubstitut.h"
+
+TLX_SERVICE_EN_PROCESSUS_IMPL(IServiceSubstitut)

@@ -1,0 +1,13 @@
+#include "declarations/courses/ServicesPlacementCours.h"
+
+TLX_SERVICE_IMPL(IServiceAnnulationCours)
+TLX_SERVICE_IMPL(IServiceCoursBasNiveau)
+TLX_SERVICE_IMPL(IServiceCoursComplexe)
+TLX_SERVICE_IMPL(IServiceCoursLocal)
+TLX_SERVICE_IMPL(IServiceSaisiePrecision)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceAnnulationCours, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceCoursBasNiveau, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceCoursComplexe, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceCoursLocal, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceSaisiePrecision, NAC_Modification)

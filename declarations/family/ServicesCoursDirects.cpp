@@ -1,0 +1,7 @@
+#include "declarations/family/ServicesCoursDirects.h"
+
+TLX_SERVICE_IMPL(IServiceAnnulationCoursDirect)
+TLX_SERVICE_IMPL(IServiceCorrectionCoursDirect)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceAnnulationCoursDirect, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceCorrectionCoursDirect, NAC_Modification)

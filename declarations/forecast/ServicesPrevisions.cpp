@@ -1,0 +1,15 @@
+#include "declarations/forecast/ServicesPrevisions.h"
+
+TLX_SERVICE_IMPL(IServiceAlignementMatierePrevisionnel)
+TLX_SERVICE_IMPL(IServiceAlignementPrevisionnel)
+TLX_SERVICE_IMPL(IServiceClassePrev)
+TLX_SERVICE_IMPL(IServiceProfesseurPrevisionnel)
+TLX_SERVICE_IMPL(IServiceServicePrevisionnel)
+TLX_SERVICE_IMPL(IServiceStructurePRV)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceAlignementMatierePrevisionnel, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceAlignementPrevisionnel, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceClassePrev, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceProfesseurPrevisionnel, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceServicePrevisionnel, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceStructurePRV, NAC_Modification)

@@ -1,0 +1,7 @@
+#include "declarations/mirrors/ServicesServicesGEP.h"
+
+TLX_SERVICE_IMPL(IServiceRelationCoursServiceGEP)
+TLX_SERVICE_IMPL(IServiceServiceGEP)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationCoursServiceGEP, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceServiceGEP, NAC_Modification)

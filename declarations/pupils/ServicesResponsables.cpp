@@ -1,0 +1,7 @@
+#include "declarations/pupils/ServicesResponsables.h"
+
+TLX_SERVICE_IMPL(IServiceRelationEleveResponsable)
+TLX_SERVICE_IMPL(IServiceResponsable)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationEleveResponsable, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceResponsable, NAC_Modification)

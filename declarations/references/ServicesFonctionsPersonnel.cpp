@@ -1,0 +1,5 @@
+#include "declarations/references/ServicesFonctionsPersonnel.h"
+
+TLX_SERVICE_IMPL(IServiceFonctionPersonnel)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceFonctionPersonnel, NAC_Modification)

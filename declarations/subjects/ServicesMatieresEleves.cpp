@@ -1,0 +1,5 @@
+#include "declarations/subjects/ServicesMatieresEleves.h"
+
+TLX_SERVICE_IMPL(IServiceRelationMatiereEleve)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationMatiereEleve, NAC_Modification)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -21,6 +22,9 @@ constexpr uint32_t ModeSansCasseNiAccents = 3;
 constexpr int32_t TailleMaxClaire = INT32_MAX - 16 - TailleEnteteClientServeur;
 // The work buffer kept from one block to the next.
 constexpr size_t TailleTravailGardee = 64 * 1024;
+// From this clear size on, the digest and the cipher run side by side: below it, starting a
+// thread costs more than it saves.
+constexpr int32_t TailleEmpreinteParallele = 256 * 1024;
 
 int32_t LireEntier(const uint8_t* AOctets) {
     int32_t valeur;
@@ -66,7 +70,7 @@ struct TChiffreurClientServeur::THachage {
 TChiffreurClientServeur::TChiffreurClientServeur(StringView ACle)
     : FChiffreur(std::make_unique<TChiffreurAES128>(ACle, CRYPT_MODE_CBC)) {}
 
-void TChiffreurClientServeur::Empreinte(const void* AOctets, size_t ATaille, uint8_t (&AEmpreinte)[16]) {
+void TChiffreurClientServeur::PreparerHachage() {
     if (!FHachage) {
         auto h = std::make_unique<THachage>();
         h->Algorithme = EVP_MD_fetch(TSingletonCryptographieMS::GetContexte(), "MD5", nullptr);
@@ -77,6 +81,10 @@ void TChiffreurClientServeur::Empreinte(const void* AOctets, size_t ATaille, uin
         }
         FHachage = std::move(h);
     }
+}
+
+void TChiffreurClientServeur::Empreinte(const void* AOctets, size_t ATaille, uint8_t (&AEmpreinte)[16]) {
+    PreparerHachage();
     unsigned int taille = 0;
     if (EVP_DigestInit_ex(FHachage->Contexte, FHachage->Algorithme, nullptr) != 1 ||
         (ATaille > 0 && EVP_DigestUpdate(FHachage->Contexte, AOctets, ATaille) != 1) ||
@@ -124,14 +132,26 @@ void TChiffreurClientServeur::ChiffrerAvecVecteur(const TypeVecteurInitialisatio
         throw EExceptionChiffrement();
     auto* bloc = static_cast<uint8_t*>(AChiffre);
     uint8_t empreinte[16];
-    Empreinte(AAChiffrer, size_t(ATailleAChiffrer), empreinte);
+    if (ATailleAChiffrer >= TailleEmpreinteParallele) {
+        // A large block: its digest is computed on another thread while this one enciphers
+        // (each is about as long as the other); both read the clear bytes only.
+        PreparerHachage();
+        auto tache = std::async(std::launch::async,
+                                [&] { Empreinte(AAChiffrer, size_t(ATailleAChiffrer), empreinte); });
+        FChiffreur->DefinirVecteurInitialisation(AVecteur);
+        FChiffreur->Chiffrer(AAChiffrer, uint32_t(ATailleAChiffrer), uint32_t(ATailleChiffre - TailleEnteteClientServeur),
+                             bloc + TailleEnteteClientServeur);
+        tache.get();
+    } else {
+        Empreinte(AAChiffrer, size_t(ATailleAChiffrer), empreinte);
+        FChiffreur->DefinirVecteurInitialisation(AVecteur);
+        FChiffreur->Chiffrer(AAChiffrer, uint32_t(ATailleAChiffrer), uint32_t(ATailleChiffre - TailleEnteteClientServeur),
+                             bloc + TailleEnteteClientServeur);
+    }
     std::memcpy(bloc, AVecteur, sizeof(TypeVecteurInitialisation));
     std::memcpy(bloc + PositionEmpreinte, empreinte, sizeof empreinte);
     std::memcpy(bloc + PositionTailleTotale, &ATailleChiffre, sizeof ATailleChiffre);
     std::memcpy(bloc + PositionTailleClaire, &ATailleAChiffrer, sizeof ATailleAChiffrer);
-    FChiffreur->DefinirVecteurInitialisation(AVecteur);
-    FChiffreur->Chiffrer(AAChiffrer, uint32_t(ATailleAChiffrer), uint32_t(ATailleChiffre - TailleEnteteClientServeur),
-                         bloc + TailleEnteteClientServeur);
 }
 
 bool TChiffreurClientServeur::TryDechiffrer(const void* AADechiffrer, int32_t ATailleADechiffrer, void* ADechiffre,

@@ -64,6 +64,7 @@ public:
 private:
     // The MD5 digest of the clear bytes, with the algorithm fetched once per cipher.
     void Empreinte(const void* AOctets, size_t ATaille, uint8_t (&AEmpreinte)[16]);
+    void PreparerHachage();
 
     std::unique_ptr<TChiffreurAES128> FChiffreur;
     TBytes FTravail; // the deciphered bytes before they are checked

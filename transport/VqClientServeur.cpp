@@ -366,6 +366,10 @@ bool TVqClientServeur::EnvoyerOctets(uint8_t AGenre, const TypeInfosEchange& AIn
     TCommunicationIp* communication = AGenre == GenreCommunicationUdp   ? static_cast<TCommunicationIp*>(FUdp.get())
                                       : AGenre == GenreCommunicationTcp ? static_cast<TCommunicationIp*>(FTcp.get())
                                                                          : nullptr;
+    // A mark left by the order's serialisation serves its own packet only.
+    struct TOublier {
+        ~TOublier() { OublierDejaCompresse(); }
+    } oublier;
     if (!communication || !communication->Actif()) return false;
     const int32_t interlocuteur = AOrdre->Interlocuteur() ? AOrdre->Interlocuteur()->GetIdentifiant() : 0;
     communication->EnvoyerOrdreReseau(AInfos, TypeChaineCourte128(AOrdre->ClassName()), AArgument, interlocuteur, AOctets);

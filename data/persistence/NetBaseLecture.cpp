@@ -15,6 +15,7 @@
 #include "foundation/objects/Progression.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/serialisation/Erreur.h"
+#include "platform/Memoire.h"
 
 #include <algorithm>
 #include <exception>
@@ -241,6 +242,9 @@ void TNetBase::LireDonnees(IFournisseurFluxLecture* AFournisseur, IProgression* 
             throw;
         }
         AFournisseur->Restaurer(FFichier.get());
+        // The copy of the file and the arrays that grew while the tables filled are free now:
+        // their pages go back to the system rather than staying with the process's heap.
+        platform::RendreMemoireLibre();
 
         if (FBaseXi) {
             for (int32_t i = 0; i < FBaseXi->NombreTables(); ++i) {

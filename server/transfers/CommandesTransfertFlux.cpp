@@ -1,6 +1,7 @@
 #include "server/transfers/CommandesTransfertFlux.h"
 
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "transport/CompressionZlib.h"
 
 TLX_CLASS_IMPL(TCommandeDemanderInfosFlux)
 TLX_CLASS_IMPL(TCommandeDemanderFlux)
@@ -183,6 +184,8 @@ void TCommandeEnvoyerFlux::SerialiserRequete(IFormatter* AFormateur, TypeClasseF
     AFormateur->WriteInteger(FIdentTransfert);
     AFormateur->WriteInteger(FPosition);
     EcrireOctetsOrdre(AFormateur, FDonnees);
+    // The piece's packet goes in stored blocks, as the server sends its pieces.
+    MarquerDejaCompresse();
 }
 
 void TCommandeEnvoyerFlux::DeserialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {

@@ -40,8 +40,6 @@ public:
 
     virtual void Produire() {}
     virtual void Exploiter(TBudgetTransferts&, const TypeLimitesTransfertFlux&) {}
-    // A sending whose stream was deflated as it was produced.
-    bool EstCompresse() const { return FInfosProductionFlux && !FInfosProductionFlux->SansCompression; }
 
     TypeTraitementFlux FTraitement;
     int32_t FIdentClient;
@@ -209,9 +207,10 @@ int32_t TGestionnaireTransfertFluxServeur::LireFlux(int32_t AIdentClient, uint32
     TTransfert& transfert = Transfert(AIdentClient, AIdent, TF_Production);
     VerifierTailleMorceauFlux(ACount);
     transfert.FFlux.SetPosition(int64_t(APosition));
-    // A compressed stream's piece is sent as it is: deflating it again costs much and saves
-    // little.
-    if (transfert.EstCompresse()) MarquerDejaCompresse();
+    // A piece travels in stored blocks: a compressed stream's bytes are deflated already, and a
+    // raw stream is asked for by a client that spares the compression (deflating a MiB costs
+    // more than enciphering it).
+    MarquerDejaCompresse();
     return transfert.FFlux.Read(ABuffer, ACount);
 }
 

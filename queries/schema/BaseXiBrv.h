@@ -39,7 +39,12 @@ class TParametresRessources;
 class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
+class TRequetesAlternance;
+class TRequetesCours;
+class TRequetesDomaines;
+class TRequetesEleve;
 class TRequetesInspecteur;
+class TRequetesPlaces;
 class TRequetesSalle;
 class TRequetesSite;
 class TRequetesStatsUtilisateurInternet;
@@ -184,6 +189,8 @@ public:
     void CreerRequetesVisu() override;
     void ClassesTablesOrphelines(std::vector<TClass>& AClasses) override;
     void ApresVidage() override;
+    // Recomputes the derived flags of every course (DansDomaine, AlternanceAutomatique).
+    void ApresLecture() override;
     // Every settings block back to its defaults, the grid set from AGrille and the sites from
     // its places per day (a new base of those grid settings).
     void ReinitialiserParametres(const TypeParametresGrilleNouvelleBase& AGrille);
@@ -267,7 +274,9 @@ public:
     TXiGrade* XiGrade() const { return FXiGrade; }
     TXiGroupe* XiGroupe() const { return FXiGroupe; }
     TXiGroupeGEP* XiGroupeGEP() const { return FXiGroupeGEP; }
-    TXiHorsEquipePedagogiqueRestreinte* XiHorsEquipePedagogiqueRestreinte() const { return FXiHorsEquipePedagogiqueRestreinte; }
+    TXiHorsEquipePedagogiqueRestreinte* XiHorsEquipePedagogiqueRestreinte() const {
+        return FXiHorsEquipePedagogiqueRestreinte;
+    }
     TXiInformationBase* XiInformationBase() const { return FXiInformationBase; }
     TXiInspecteurPedagogique* XiInspecteurPedagogique() const { return FXiInspecteurPedagogique; }
     TXiJourFerie* XiJourFerie() const { return FXiJourFerie; }
@@ -302,12 +311,17 @@ public:
     TXiProfesseurPrevisionnel* XiProfesseurPrevisionnel() const { return FXiProfesseurPrevisionnel; }
     TXiProfession* XiProfession() const { return FXiProfession; }
     TXiProvenance* XiProvenance() const { return FXiProvenance; }
-    TXiRaisonNonCotisationMutuelle* XiRaisonNonCotisationMutuelle() const { return FXiRaisonNonCotisationMutuelle; }
+    TXiRaisonNonCotisationMutuelle* XiRaisonNonCotisationMutuelle() const {
+        return FXiRaisonNonCotisationMutuelle;
+    }
     TXiRapportDImport* XiRapportDImport() const { return FXiRapportDImport; }
     TXiRegimeEleve* XiRegimeEleve() const { return FXiRegimeEleve; }
     TXiRegimeSortie* XiRegimeSortie() const { return FXiRegimeSortie; }
-    TXiRelationAbsenceRessourceProf* XiRelationAbsenceRessourceProf() const { return FXiRelationAbsenceRessourceProf; }
-    TXiRelationAlternancePeriodeCalendrierCalendrier* XiRelationAlternancePeriodeCalendrierCalendrier() const {
+    TXiRelationAbsenceRessourceProf* XiRelationAbsenceRessourceProf() const {
+        return FXiRelationAbsenceRessourceProf;
+    }
+    TXiRelationAlternancePeriodeCalendrierCalendrier*
+    XiRelationAlternancePeriodeCalendrierCalendrier() const {
         return FXiRelationAlternancePeriodeCalendrierCalendrier;
     }
     TXiRelationCoursRessource* XiRelationCoursRessource() const { return FXiRelationCoursRessource; }
@@ -316,17 +330,23 @@ public:
     TXiRelationGroupeComposante* XiRelationGroupeComposante() const { return FXiRelationGroupeComposante; }
     TXiRelationGroupeDivisionGEP* XiRelationGroupeDivisionGEP() const { return FXiRelationGroupeDivisionGEP; }
     TXiRelationGroupeEleveGEP* XiRelationGroupeEleveGEP() const { return FXiRelationGroupeEleveGEP; }
-    TXiRelationInspecteurDiscipline* XiRelationInspecteurDiscipline() const { return FXiRelationInspecteurDiscipline; }
+    TXiRelationInspecteurDiscipline* XiRelationInspecteurDiscipline() const {
+        return FXiRelationInspecteurDiscipline;
+    }
     TXiRelationMatiereEleve* XiRelationMatiereEleve() const { return FXiRelationMatiereEleve; }
     TXiRelationPartiesDeClasse* XiRelationPartiesDeClasse() const { return FXiRelationPartiesDeClasse; }
-    TXiRelationPersonnelRessource* XiRelationPersonnelRessource() const { return FXiRelationPersonnelRessource; }
+    TXiRelationPersonnelRessource* XiRelationPersonnelRessource() const {
+        return FXiRelationPersonnelRessource;
+    }
     TXiRelationRessourceEleve* XiRelationRessourceEleve() const { return FXiRelationRessourceEleve; }
     TXiRelationClassePrevMEF* XiRelationClassePrevMEF() const { return FXiRelationClassePrevMEF; }
     TXiRelationMatiereMEF* XiRelationMatiereMEF() const { return FXiRelationMatiereMEF; }
     TXiRelationProfesseurPrevisionnel* XiRelationProfesseurPrevisionnel() const {
         return FXiRelationProfesseurPrevisionnel;
     }
-    TXiRelationRelationsMatiereMEF* XiRelationRelationsMatiereMEF() const { return FXiRelationRelationsMatiereMEF; }
+    TXiRelationRelationsMatiereMEF* XiRelationRelationsMatiereMEF() const {
+        return FXiRelationRelationsMatiereMEF;
+    }
     // Tables of course-link precisions, past years, administration services and next year's
     // services, courses and structures.
     TXiClasseHistorique* XiClasseHistorique() const { return FXiClasseHistorique; }
@@ -336,9 +356,15 @@ public:
     TXiPersonnelHistorique* XiPersonnelHistorique() const { return FXiPersonnelHistorique; }
     TXiProfesseurHistorique* XiProfesseurHistorique() const { return FXiProfesseurHistorique; }
     TXiRelationCoursServiceGEP* XiRelationCoursServiceGEP() const { return FXiRelationCoursServiceGEP; }
-    TXiRelationServicePrevisionnelMatiereMEF* XiRelationServicePrevisionnelMatiereMEF() const { return FXiRelationServicePrevisionnelMatiereMEF; }
-    TXiRelationStructureMatiereMEF* XiRelationStructureMatiereMEF() const { return FXiRelationStructureMatiereMEF; }
-    TXiRelationStructureServiceClassePrev* XiRelationStructureServiceClassePrev() const { return FXiRelationStructureServiceClassePrev; }
+    TXiRelationServicePrevisionnelMatiereMEF* XiRelationServicePrevisionnelMatiereMEF() const {
+        return FXiRelationServicePrevisionnelMatiereMEF;
+    }
+    TXiRelationStructureMatiereMEF* XiRelationStructureMatiereMEF() const {
+        return FXiRelationStructureMatiereMEF;
+    }
+    TXiRelationStructureServiceClassePrev* XiRelationStructureServiceClassePrev() const {
+        return FXiRelationStructureServiceClassePrev;
+    }
     TXiSaisiePrecision* XiSaisiePrecision() const { return FXiSaisiePrecision; }
     TXiServiceGEP* XiServiceGEP() const { return FXiServiceGEP; }
     TXiServicePrevisionnel* XiServicePrevisionnel() const { return FXiServicePrevisionnel; }
@@ -361,7 +387,12 @@ public:
     TXiZone* XiZone() const { return FXiZone; }
 
     // Query objects.
+    TRequetesAlternance* RequetesAlternance() const { return FRequetesAlternance; }
+    TRequetesCours* RequetesCours() const { return FRequetesCours; }
+    TRequetesDomaines* RequetesDomaines() const { return FRequetesDomaines; }
+    TRequetesEleve* RequetesEleve() const { return FRequetesEleve; }
     TRequetesInspecteur* RequetesInspecteur() const { return FRequetesInspecteur; }
+    TRequetesPlaces* RequetesPlaces() const { return FRequetesPlaces; }
     TRequetesSalle* RequetesSalle() const { return FRequetesSalle; }
     TRequetesSite* RequetesSite() const { return FRequetesSite; }
     TRequetesStatsUtilisateurInternet* RequetesStatsUtilisateurInternet() const {
@@ -482,7 +513,8 @@ private:
     TXiRegimeEleve* FXiRegimeEleve = nullptr;
     TXiRegimeSortie* FXiRegimeSortie = nullptr;
     TXiRelationAbsenceRessourceProf* FXiRelationAbsenceRessourceProf = nullptr;
-    TXiRelationAlternancePeriodeCalendrierCalendrier* FXiRelationAlternancePeriodeCalendrierCalendrier = nullptr;
+    TXiRelationAlternancePeriodeCalendrierCalendrier* FXiRelationAlternancePeriodeCalendrierCalendrier =
+        nullptr;
     TXiRelationCoursRessource* FXiRelationCoursRessource = nullptr;
     TXiRelationCoursSubstitut* FXiRelationCoursSubstitut = nullptr;
     TXiRelationEleveResponsable* FXiRelationEleveResponsable = nullptr;
@@ -529,7 +561,12 @@ private:
     TXiVille* FXiVille = nullptr;
     TXiZone* FXiZone = nullptr;
 
+    TRequetesAlternance* FRequetesAlternance = nullptr;
+    TRequetesCours* FRequetesCours = nullptr;
+    TRequetesDomaines* FRequetesDomaines = nullptr;
+    TRequetesEleve* FRequetesEleve = nullptr;
     TRequetesInspecteur* FRequetesInspecteur = nullptr;
+    TRequetesPlaces* FRequetesPlaces = nullptr;
     TRequetesSalle* FRequetesSalle = nullptr;
     TRequetesSite* FRequetesSite = nullptr;
     TRequetesStatsUtilisateurInternet* FRequetesStatsUtilisateurInternet = nullptr;

@@ -200,6 +200,14 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiPersonnelHistorique(TBaseXiBrv& B);
     static TXiClientServeur_* XiProfesseurHistorique(TBaseXiBrv& B);
 
+    // Query objects of the calendar, the courses and the pupils' memberships
+    // (CreationRequetesCalendrier.cpp).
+    static TRequetesXi* RequetesAlternance(TBaseXiBrv& B);
+    static TRequetesXi* RequetesCours(TBaseXiBrv& B);
+    static TRequetesXi* RequetesDomaines(TBaseXiBrv& B);
+    static TRequetesXi* RequetesEleve(TBaseXiBrv& B);
+    static TRequetesXi* RequetesPlaces(TBaseXiBrv& B);
+
     // Query objects (CreationRequetes.cpp).
     static TRequetesXi* RequetesInspecteur(TBaseXiBrv& B);
     static TRequetesXi* RequetesSalle(TBaseXiBrv& B);

@@ -4,7 +4,7 @@
 // Alphabetical, except that an object comes after every query object it receives.
 std::span<const TEntreeRequetes> SchemaRequetesBrv() {
     static constexpr TEntreeRequetes Liste[] = {
-        {u"TRequetesAlternance", nullptr},
+        {u"TRequetesAlternance", &TCreateursBrv::RequetesAlternance},
         {u"TRequetesAuthentifiantEleve", nullptr},
         {u"TRequetesAuthentifiantInspecteur", nullptr},
         {u"TRequetesAuthentifiantMaitreDeStage", nullptr},
@@ -19,10 +19,10 @@ std::span<const TEntreeRequetes> SchemaRequetesBrv() {
         {u"TRequetesCoordonnees", nullptr},
         {u"TRequetesCoursPrevisionnel", nullptr},
         {u"TRequetesDevoir", nullptr},
-        {u"TRequetesDomaines", nullptr},
+        {u"TRequetesDomaines", &TCreateursBrv::RequetesDomaines},
         {u"TRequetesDisponibilite", nullptr},
         {u"TRequetesDossierMedicalEleve", nullptr},
-        {u"TRequetesEleve", nullptr},
+        {u"TRequetesEleve", &TCreateursBrv::RequetesEleve},
         {u"TRequetesActualite", nullptr},
         {u"TRequetesBulletin", nullptr},
         {u"TRequetesEtablissement", nullptr},
@@ -41,9 +41,9 @@ std::span<const TEntreeRequetes> SchemaRequetesBrv() {
         {u"TRequetesPays", nullptr},
         {u"TRequetesPeriodeNotation", nullptr},
         {u"TRequetesPersonnel", nullptr},
-        {u"TRequetesPlaces", nullptr},
+        {u"TRequetesPlaces", &TCreateursBrv::RequetesPlaces},
         {u"TRequetesClasse", nullptr},
-        {u"TRequetesCours", nullptr},
+        {u"TRequetesCours", &TCreateursBrv::RequetesCours},
         {u"TRequetesJourFerie", nullptr},
         {u"TRequetesPrecisionDroit", nullptr},
         {u"TRequetesPrevisionnels", nullptr},

@@ -40,11 +40,15 @@ class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
 class TRequetesAlternance;
+class TRequetesCacheOccupation;
 class TRequetesCours;
+class TRequetesCoursDeRessource;
 class TRequetesDomaines;
 class TRequetesEleve;
+class TRequetesGroupe;
 class TRequetesInspecteur;
 class TRequetesPlaces;
+class TRequetesRessource;
 class TRequetesSalle;
 class TRequetesSite;
 class TRequetesStatsUtilisateurInternet;
@@ -388,11 +392,15 @@ public:
 
     // Query objects.
     TRequetesAlternance* RequetesAlternance() const { return FRequetesAlternance; }
+    TRequetesCacheOccupation* RequetesCacheOccupation() const { return FRequetesCacheOccupation; }
     TRequetesCours* RequetesCours() const { return FRequetesCours; }
+    TRequetesCoursDeRessource* RequetesCoursDeRessource() const { return FRequetesCoursDeRessource; }
     TRequetesDomaines* RequetesDomaines() const { return FRequetesDomaines; }
     TRequetesEleve* RequetesEleve() const { return FRequetesEleve; }
+    TRequetesGroupe* RequetesGroupe() const { return FRequetesGroupe; }
     TRequetesInspecteur* RequetesInspecteur() const { return FRequetesInspecteur; }
     TRequetesPlaces* RequetesPlaces() const { return FRequetesPlaces; }
+    TRequetesRessource* RequetesRessource() const { return FRequetesRessource; }
     TRequetesSalle* RequetesSalle() const { return FRequetesSalle; }
     TRequetesSite* RequetesSite() const { return FRequetesSite; }
     TRequetesStatsUtilisateurInternet* RequetesStatsUtilisateurInternet() const {
@@ -562,11 +570,15 @@ private:
     TXiZone* FXiZone = nullptr;
 
     TRequetesAlternance* FRequetesAlternance = nullptr;
+    TRequetesCacheOccupation* FRequetesCacheOccupation = nullptr;
     TRequetesCours* FRequetesCours = nullptr;
+    TRequetesCoursDeRessource* FRequetesCoursDeRessource = nullptr;
     TRequetesDomaines* FRequetesDomaines = nullptr;
     TRequetesEleve* FRequetesEleve = nullptr;
+    TRequetesGroupe* FRequetesGroupe = nullptr;
     TRequetesInspecteur* FRequetesInspecteur = nullptr;
     TRequetesPlaces* FRequetesPlaces = nullptr;
+    TRequetesRessource* FRequetesRessource = nullptr;
     TRequetesSalle* FRequetesSalle = nullptr;
     TRequetesSite* FRequetesSite = nullptr;
     TRequetesStatsUtilisateurInternet* FRequetesStatsUtilisateurInternet = nullptr;

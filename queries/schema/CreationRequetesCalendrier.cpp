@@ -9,10 +9,13 @@
 #include "queries/calendrier/RequetesPlaces.h"
 #include "queries/cours/RequetesCours.h"
 #include "queries/eleves/RequetesEleve.h"
+#include "queries/eleves/RequetesGroupe.h"
+#include "queries/eleves/RequetesRessource.h"
 #include "queries/schema/CreateursBrv.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
@@ -26,8 +29,10 @@
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 #include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
+#include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
 using C = TCreateursBrv;
@@ -67,6 +72,21 @@ TRequetesXi* C::RequetesEleve(TBaseXiBrv& B) {
                                   Recu(B.FXiEtablissementBase), Recu(B.FXiGroupe), Recu(B.FXiPartieDeClasse),
                                   nullptr, nullptr, Recu(B.FXiRelationGroupeComposante), nullptr,
                                   Recu(B.FXiRelationPersonnelRessource), Recu(B.FXiRelationRessourceEleve));
+}
+
+TRequetesXi* C::RequetesGroupe(TBaseXiBrv& B) {
+    return B.FRequetesGroupe =
+               new TRequetesGroupe(Recu(B.FParametresAnnee), Recu(B.FXiClasse), Recu(B.FXiGroupe),
+                                   Recu(B.FXiNiveau), Recu(B.FXiPartieDeClasse),
+                                   Recu(B.FXiRelationGroupeComposante), Recu(B.FXiRelationPartiesDeClasse),
+                                   Recu(B.FXiRelationPersonnelRessource), Recu(B.FRequetesEleve));
+}
+
+TRequetesXi* C::RequetesRessource(TBaseXiBrv& B) {
+    return B.FRequetesRessource = new TRequetesRessource(
+               Recu(B.FXiProfesseur), Recu(B.FXiGroupe), Recu(B.FXiClasse), Recu(B.FXiPartieDeClasse),
+               Recu(B.FXiSalle), Recu(B.FXiRelationGroupeComposante), Recu(B.FXiRelationPartiesDeClasse),
+               Recu(B.FXiRelationSalles), B.AssocGenre(), Recu(B.FRequetesDomaines), Recu(B.FRequetesGroupe));
 }
 
 void TBaseXiBrv::ApresLecture() {

@@ -3,13 +3,19 @@
 
 #include "queries/calendrier/tests/CalendrierEssai.h"
 #include "queries/eleves/RequetesEleve.h"
+#include "queries/eleves/RequetesGroupe.h"
+#include "queries/eleves/RequetesRessource.h"
 #include "tables/people/TableBrv_Eleve.h"
+#include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Partition.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
+#include "tables/timetable/TableBrv_RelationSalles.h"
+#include "tables/timetable/TableBrv_Salle.h"
 
 #include <map>
 #include <random>
@@ -21,13 +27,24 @@ class Appartenances : public CalendrierEssai {
 protected:
     TRequetesEleve* R() const { return B->RequetesEleve(); }
 
-    uint32_t UneClasse() {
+    uint32_t UneClasse(uint32_t ANiveau = 0, TypeGenreNotation ANotation = TypeGenreNotation::Aucun,
+                       uint32_t ACalendrier = 0) {
         TypeClasse c;
         B->XiClasse()->InitialiserArticle(&c);
         c.Nom = u"C" + IntToStr(++FCompteur);
+        c.NumeroNiveau = ANiveau;
+        c.GenreNotation = ANotation;
+        c.NumeroCalendrierPreferentiel = ACalendrier;
         return Inserer(B->XiClasse(), c);
     }
-    uint32_t Partie(uint32_t AClasse, bool AGaev) {
+    uint32_t Partie(uint32_t AClasse, bool AGaev, uint32_t APartition = 0) {
+        if (APartition != 0) {
+            TypePartieDeClasse p{};
+            p.Nom = u"P" + IntToStr(++FCompteur);
+            p.NumeroClasse = AClasse;
+            p.NumeroPartition = APartition;
+            return Inserer(B->XiPartieDeClasse(), p);
+        }
         TypePartition t{};
         t.Nom = u"T" + IntToStr(++FCompteur);
         t.NumeroClasse = AClasse;
@@ -64,6 +81,26 @@ protected:
         l.DateFin = AFin;
         return Inserer(B->XiRelationRessourceEleve(), l);
     }
+    uint32_t PartitionDe(uint32_t APartie) {
+        TypePartieDeClasse p;
+        B->XiPartieDeClasse()->LireArticle(APartie, p);
+        return p.NumeroPartition;
+    }
+    uint32_t UneSalle(int32_t AOccurrences = 1) {
+        TypeSalle s;
+        B->XiSalle()->InitialiserArticle(&s);
+        s.Nom = u"S" + IntToStr(++FCompteur);
+        s.NombreDOccurences = AOccurrences;
+        return Inserer(B->XiSalle(), s);
+    }
+    void DansGroupeDeSalles(uint32_t AGroupe, uint32_t ASalle) {
+        TypeRelationSalles r{};
+        r.NumeroGroupe = AGroupe;
+        r.NumeroSalle = ASalle;
+        Inserer(B->XiRelationSalles(), r);
+    }
+    TRequetesGroupe* G() const { return B->RequetesGroupe(); }
+    TRequetesRessource* Rs() const { return B->RequetesRessource(); }
     int FCompteur = 0;
 };
 
@@ -290,6 +327,141 @@ TEST_F(Appartenances, ReferenceDatesAndEstablishments) {
     const uint32_t eleve = Inserer(B->XiEleve(), e);
     EXPECT_TRUE(R()->EleveDeLEtablissementALaDate(eleve, 1, d, true));
     EXPECT_FALSE(R()->EleveDeLEtablissementALaDate(eleve, 1, d, false));
+}
+
+// Groups through their components and through their pupils.
+TEST_F(Appartenances, GroupsLevelsAndMarkingKinds) {
+    TXiNiveau* n = B->XiNiveau();
+    const uint32_t c3 = UneClasse(n->Niveau3EME(), TypeGenreNotation::Trimestrielle);
+    const uint32_t c2 = UneClasse(n->Niveau2NDE(), TypeGenreNotation::Semestrielle);
+    const uint32_t p3 = Partie(c3, false);
+    // A class and a part of it: the class once.
+    const uint32_t g = UnGroupe({{Classe, c3}, {PartieDivision, p3}});
+    EXPECT_EQ(Vecteur(G()->ClassesDuGroupe(g)), std::vector<uint32_t>{c3});
+    EXPECT_EQ(G()->GenreNotationDuGroupe(g), TypeGenreNotation::Trimestrielle);
+    const uint32_t g2 = UnGroupe({{Classe, c3}, {Classe, c2}});
+    EXPECT_EQ(G()->NiveauLePlusAvanceDuGroupe(g2), n->Niveau2NDE());
+    EXPECT_EQ(G()->GenreNotationDuGroupe(g2), TypeGenreNotation::Multiple);
+    EXPECT_EQ(Vecteur(G()->GroupesDeLaClasse(c3)), (std::vector<uint32_t>{g, g2}));
+
+    // Pupils of one level, then of two.
+    const double d = EncodeDate(2025, 10, 1);
+    Lien(Classe, c3, 1, d - 10, d + 10);
+    EXPECT_EQ(G()->NiveauDesElevesDuGroupe(g2, d, d), n->Niveau3EME());
+    Lien(Classe, c2, 2, d - 10, d + 10);
+    EXPECT_EQ(G()->NiveauDesElevesDuGroupe(g2, d, d), 0u);
+    EXPECT_EQ(Vecteur(G()->ClassesDesElevesDuGroupe(g2, d, d)), (std::vector<uint32_t>{c3, c2}));
+
+    struct Cas {
+        std::initializer_list<TypeGenreNotation> Genres;
+        TypeGenreNotation Attendu;
+    } cas[] = {
+        {{}, TypeGenreNotation::Aucun},
+        {{TypeGenreNotation::Trimestrielle}, TypeGenreNotation::Trimestrielle},
+        {{TypeGenreNotation::Trimestrielle, TypeGenreNotation::Semestrielle}, TypeGenreNotation::Multiple},
+        {{TypeGenreNotation::Aucun}, TypeGenreNotation::Aucun},
+        {{TypeGenreNotation::Aucun, TypeGenreNotation::Annuelle}, TypeGenreNotation::Multiple}};
+    for (const Cas& k : cas)
+        EXPECT_EQ(TRequetesGroupe::GenreNotationDeLEnsemble(TypeGenresNotation(k.Genres)), k.Attendu);
+}
+
+TEST_F(Appartenances, GaevGroupsSiblingPartsAndContainment) {
+    const uint32_t c = UneClasse();
+    const uint32_t a1 = Partie(c, false);
+    const uint32_t a2 = Partie(c, false, PartitionDe(a1)), a3 = Partie(c, false, PartitionDe(a1));
+    const uint32_t ga1 = UnGroupe({{PartieDivision, a1}}), ga2 = UnGroupe({{PartieDivision, a2}}),
+                   ga3 = UnGroupe({{PartieDivision, a3}});
+    EXPECT_EQ(Vecteur(G()->GroupesDesPartiesSoeurs(ga1)), (std::vector<uint32_t>{ga2, ga3}));
+
+    // GAEV by its parts' partition, or, without components, by the timetable's flag.
+    const uint32_t gaev = UnGroupe({{PartieDivision, Partie(c, true)}});
+    EXPECT_TRUE(G()->EstGAEV(gaev));
+    EXPECT_FALSE(G()->EstGAEV(ga1));
+    TypeGroupe vide;
+    B->XiGroupe()->InitialiserArticle(&vide);
+    vide.NomTlx = vide.NomVarenta = u"vide";
+    vide.MAJAutoDepuisTlx = true;
+    EXPECT_TRUE(G()->EstGAEV(Inserer(B->XiGroupe(), vide)));
+
+    // A group of the whole class holds each of its parts; a group of a linked part holds it too.
+    const uint32_t gc = UnGroupe({{Classe, c}});
+    EXPECT_TRUE(G()->GroupeContientLaPartie(gc, a1));
+    TypeRelationPartiesDeClasse l{};
+    l.NumeroPartie1 = a1;
+    l.NumeroPartie2 = a2;
+    Inserer(B->XiRelationPartiesDeClasse(), l);
+    EXPECT_TRUE(G()->GroupeContientLaPartie(ga2, a1));
+    EXPECT_FALSE(G()->GroupeContientLaPartie(ga3, a1));
+    EXPECT_FALSE(G()->GroupeContientUneDesParties(ga1, {}));
+    const uint32_t une[] = {a3, a1};
+    EXPECT_TRUE(G()->GroupeContientUneDesParties(ga1, une));
+}
+
+TEST_F(Appartenances, LinkedResources) {
+    const uint32_t c = UneClasse(0, TypeGenreNotation::Aucun, 4);
+    const uint32_t p = Partie(c, false), q = Partie(c, false);
+    TypeRelationPartiesDeClasse l{};
+    l.NumeroPartie1 = p;
+    l.NumeroPartie2 = q;
+    Inserer(B->XiRelationPartiesDeClasse(), l);
+    const uint32_t g = UnGroupe({{PartieDivision, p}});
+    const auto liste = [](const TypeListeGenreRessourceEtNumero& L) {
+        std::vector<std::pair<int, uint32_t>> v;
+        for (const TypeGenreRessourceEtNumero& r : L) v.push_back({int(r.Genre), r.Numero});
+        return v;
+    };
+    TypeListeGenreRessourceEtNumero r;
+    // A part: its groups, its class, itself, its linked parts.
+    Rs()->RessourcesLiees(PartieDivision, p, true, true, true, false, r);
+    EXPECT_EQ(liste(r), (std::vector<std::pair<int, uint32_t>>{
+                            {Groupe, g}, {Classe, c}, {PartieDivision, p}, {PartieDivision, q}}));
+    EXPECT_TRUE(Rs()->RessourcesSontLiees(PartieDivision, p, q));
+
+    // Rooms: a single room alone; a room group G2 inside G1.
+    const uint32_t seule = UneSalle();
+    Rs()->RessourcesLiees(Salle, seule, true, true, true, true, r);
+    EXPECT_EQ(liste(r), (std::vector<std::pair<int, uint32_t>>{{Salle, seule}}));
+    const uint32_t g1 = UneSalle(3), g2 = UneSalle(2), s1 = UneSalle(), s2 = UneSalle(), s3 = UneSalle();
+    DansGroupeDeSalles(g1, g2);
+    DansGroupeDeSalles(g1, s3);
+    DansGroupeDeSalles(g2, s1);
+    DansGroupeDeSalles(g2, s2);
+    Rs()->RessourcesLiees(Salle, g2, true, true, false, false, r);
+    ASSERT_GE(r.Count(), 3);
+    EXPECT_EQ(liste(r)[0], (std::pair<int, uint32_t>{Salle, g1}));
+    EXPECT_EQ(liste(r)[1], (std::pair<int, uint32_t>{Salle, g2}));
+    Rs()->RessourcesLiees(Salle, s1, false, false, false, true, r);
+    EXPECT_EQ(liste(r)[0], (std::pair<int, uint32_t>{Salle, g1}));
+    EXPECT_TRUE(Rs()->RessourcesSontLiees(Salle, g1, s1));
+
+    // Occurrences and reserved resources.
+    EXPECT_EQ(Rs()->NombreDOccurences(Classe, c), 1);
+    EXPECT_EQ(Rs()->NombreDOccurences(Professeur, 9999), 0);
+    EXPECT_EQ(Rs()->NombreDOccurences(Salle, g1), 3);
+    EXPECT_TRUE(Rs()->EstMultiOccurrence(Salle, g1));
+    EXPECT_EQ(Rs()->RessourceReservee(Salle), B->XiSalle()->NumeroSalleVide());
+
+    // Preferred calendars: a group of two classes of one calendar, then of two.
+    const uint32_t c4 = UneClasse(0, TypeGenreNotation::Aucun, 4),
+                   c7 = UneClasse(0, TypeGenreNotation::Aucun, 7);
+    EXPECT_EQ(Rs()->CalendrierPreferentielDeLaRessource(Groupe, UnGroupe({{Classe, c}, {Classe, c4}})), 4u);
+    EXPECT_EQ(Rs()->CalendrierPreferentielDeLaRessource(Groupe, UnGroupe({{Classe, c}, {Classe, c7}})), 0u);
+    EXPECT_EQ(Rs()->CalendrierPreferentielDeLaRessource(PartieDivision, p), 4u);
+    bool plusieurs = false;
+    TypeGenreRessourceEtNumero trois[3];
+    trois[0].Init(Classe, c);
+    trois[1].Init(Classe, c4);
+    trois[2].Init(Classe, c7);
+    EXPECT_EQ(Rs()->CalendrierPreferentielCommun(trois, plusieurs), 4u);
+    EXPECT_TRUE(plusieurs);
+    EXPECT_EQ(Rs()->CalendrierPreferentielCommun(std::span(trois).subspan(1), plusieurs), 0u);
+    EXPECT_TRUE(plusieurs);
+
+    // Groups covering resources.
+    const uint32_t gc = UnGroupe({{Classe, c}});
+    EXPECT_TRUE(Rs()->RessourceDansLeGroupe(PartieDivision, p, gc));
+    EXPECT_TRUE(Rs()->GroupeRecouvreLeGroupe(gc, g));
+    EXPECT_FALSE(Rs()->GroupeRecouvreLeGroupe(g, g));
 }
 
 } // namespace

@@ -27,6 +27,8 @@
 #include "queries/cours/RequetesCours.h"
 #include "queries/detenteurs/RequetesDetenteurs.h"
 #include "queries/eleves/RequetesEleve.h"
+#include "queries/eleves/RequetesGroupe.h"
+#include "queries/eleves/RequetesRessource.h"
 #include "queries/schema/CreateursBrv.h"
 #include "queries/schema/tests/SchemaEssai.h"
 #include "tables/establishment/TableBrv_Entete.h"
@@ -468,13 +470,14 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
 
     // Each object is also held in its field: every registered block and table has one.
     const TParametresBase* champsParametres[] = {
-        base->ParametresAbsenceEleve(), base->ParametresBrevet(),       base->ParametresContact(),
-        base->ParametresDEP(),          base->ParametresExportNotanet(), base->ParametresGEP(),
-        base->ParametresGrille(),       base->ParametresAnnee(),        base->ParametresCalculateur(),
-        base->ParametresConfiguration(), base->ParametresIdentite(),    base->ParametresImpression(),
-        base->ParametresLibelle(),      base->ParametresMonoposte(),    base->ParametresNotation(),
-        base->ParametresPrevisionnel(), base->ParametresKelvora(), base->ParametresPropriete(),      base->ParametresRessources(),
-        base->ParametresSite(),         base->ParametresStatistiques(), base->ParametresTachesAuto(),
+        base->ParametresAbsenceEleve(),  base->ParametresBrevet(),        base->ParametresContact(),
+        base->ParametresDEP(),           base->ParametresExportNotanet(), base->ParametresGEP(),
+        base->ParametresGrille(),        base->ParametresAnnee(),         base->ParametresCalculateur(),
+        base->ParametresConfiguration(), base->ParametresIdentite(),      base->ParametresImpression(),
+        base->ParametresLibelle(),       base->ParametresMonoposte(),     base->ParametresNotation(),
+        base->ParametresPrevisionnel(),  base->ParametresKelvora(),       base->ParametresPropriete(),
+        base->ParametresRessources(),    base->ParametresSite(),          base->ParametresStatistiques(),
+        base->ParametresTachesAuto(),
     };
     ASSERT_EQ(std::size(champsParametres), size_t(base->NombreParametresBase()));
     for (int32_t i = 0; i < base->NombreParametresBase(); ++i)
@@ -699,8 +702,8 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     base->XiAutorisationProfesseur()->InitialiserArticle(&profil);
     profil.Libelle = u"Vacataires";
     const uint32_t numeroProfil = base->XiAutorisationProfesseur()->CreerArticle(profil);
-    TypePrecisionDroit precision{0, GPD_ReservationSalleHebdo, {GPDP_ProfilProfesseur, numeroProfil},
-                                 {GPDS_Salle, gymnase}};
+    TypePrecisionDroit precision{
+        0, GPD_ReservationSalleHebdo, {GPDP_ProfilProfesseur, numeroProfil}, {GPDS_Salle, gymnase}};
     base->XiPrecisionDroit()->CreerArticle(precision);
     precision.Pour.NumeroPour = numeroProfil + 1;
     EXPECT_THROW(base->XiPrecisionDroit()->CreerArticle(precision), EExceptionReferencementInvalide);
@@ -709,7 +712,8 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenrePrecisionDroitPour>(), GPDP_Professeur),
               base->XiProfesseur());
     EXPECT_EQ(base->XiPrecisionDroit()->Tables().Professeurs, base->XiProfesseur());
-    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenrePrecisionDroitSur>(), GPDS_Cours), base->XiCours());
+    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenrePrecisionDroitSur>(), GPDS_Cours),
+              base->XiCours());
     EXPECT_EQ(base->XiRelationInspecteurDiscipline()->NombreArticles(), 0u);
 
     // A class takes its marking from this base's marks settings, a MEF its pupils per class from
@@ -724,7 +728,8 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     EXPECT_EQ(mef.EffectifParClasse, 28u);
     TypeContraintesClasse contraintesClasse;
     base->XiContraintesClasse()->InitialiserArticle(&contraintesClasse);
-    EXPECT_EQ(contraintesClasse.NombreHeuresEcourteesAuPlusTard, base->ParametresGrille()->PlacesParSequence());
+    EXPECT_EQ(contraintesClasse.NombreHeuresEcourteesAuPlusTard,
+              base->ParametresGrille()->PlacesParSequence());
     EXPECT_EQ(contraintesClasse.MaxApresMidisTravailles, 8u);
 
     // An address points into this base's place lists, and keeps its contact settings.
@@ -744,15 +749,23 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     adresse.NumeroPays = 1;
     EXPECT_THROW(base->XiCoordonnees()->CreerArticle(adresse), EExceptionReferencementInvalide);
     EXPECT_THROW(base->XiVille()->Supprimer(numeroVille), EExceptionReferencementArticleSurSuppression);
-    EXPECT_THROW(base->XiDepartement()->Supprimer(numeroDepartement), EExceptionReferencementArticleSurSuppression);
+    EXPECT_THROW(base->XiDepartement()->Supprimer(numeroDepartement),
+                 EExceptionReferencementArticleSurSuppression);
 }
 
 // The query objects built so far hold the base's own objects, in the list's order.
 TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
     std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
-    const TRequetesXi* attendus[] = {base->RequetesAlternance(), base->RequetesDomaines(), base->RequetesEleve(),
-                                     base->RequetesInspecteur(), base->RequetesPlaces(),
-                                     base->RequetesCours(), base->RequetesSalle(), base->RequetesSite(),
+    const TRequetesXi* attendus[] = {base->RequetesAlternance(),
+                                     base->RequetesDomaines(),
+                                     base->RequetesEleve(),
+                                     base->RequetesGroupe(),
+                                     base->RequetesInspecteur(),
+                                     base->RequetesPlaces(),
+                                     base->RequetesCours(),
+                                     base->RequetesRessource(),
+                                     base->RequetesSalle(),
+                                     base->RequetesSite(),
                                      base->RequetesStatsUtilisateurInternet(),
                                      base->RequetesSuppressionArticleKelvora()};
     ASSERT_EQ(size_t(base->NombreRequetes()), std::size(attendus));
@@ -833,8 +846,9 @@ TEST(SchemaBrv, AGenreIsDeclaredWhenItsEnumerationIsBuiltAndItsTableHeld) {
               base->XiMatiere());
     EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreRelationRessourceGEP>(), tgr_ClassePartie),
               base->XiDivisionGEP());
-    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreRelationRessourceGEP>(), tgr_GroupeComposante),
-              base->XiGroupeGEP());
+    EXPECT_EQ(
+        base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreRelationRessourceGEP>(), tgr_GroupeComposante),
+        base->XiGroupeGEP());
 
     const TEntreeGenre entrees[] = {
         {u"TypeGenreRessource", u"Groupe", u"TXiEntete", TypeInfo<TypeGenreRessource>(), Groupe},
@@ -858,8 +872,10 @@ TEST(SchemaBrv, SettingsStartAndAreResetWithTheirDefaults) {
     TypeMotDePasseChiffre motDePasse;
     motDePasse.DeChaine(u"consultation");
     base->ParametresMonoposte()->SetMotDePasse(motDePasse, 1);
-    base->ParametresBrevet()->SetMasquerMatiereHistoireDesArts(!base->ParametresBrevet()->Valeurs().MasquerMatiereHistoireDesArts);
-    base->ParametresCalculateur()->SetViolationsActives(!base->ParametresCalculateur()->Valeurs().ViolationsActives);
+    base->ParametresBrevet()->SetMasquerMatiereHistoireDesArts(
+        !base->ParametresBrevet()->Valeurs().MasquerMatiereHistoireDesArts);
+    base->ParametresCalculateur()->SetViolationsActives(
+        !base->ParametresCalculateur()->Valeurs().ViolationsActives);
 
     // Every block as a new base has it.
     std::unique_ptr<TBaseXiTlx> neuve = TBaseXi::Creer<TBaseXiTlx>(0);
@@ -883,8 +899,9 @@ TEST(SchemaBrv, SettingsStartAndAreResetWithTheirDefaults) {
     // built yet.
     std::vector<TClass> orphelines{ClassOf<TXiEntete>()};
     base->ClassesTablesOrphelines(orphelines);
-    EXPECT_EQ(orphelines, (std::vector<TClass>{ClassOf<TXiCoordonnees>(), ClassOf<TXiAuthentifiant>(),
-                                               ClassOf<TXiContraintesProfesseur>(), ClassOf<TXiContraintesClasse>()}));
+    EXPECT_EQ(orphelines,
+              (std::vector<TClass>{ClassOf<TXiCoordonnees>(), ClassOf<TXiAuthentifiant>(),
+                                   ClassOf<TXiContraintesProfesseur>(), ClassOf<TXiContraintesClasse>()}));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/calendrier/RequetesPlaces.h"
 #include "queries/cours/RequetesCours.h"
+#include "queries/cours/RequetesCoursDeRessource.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/eleves/RequetesRessource.h"
@@ -87,6 +88,16 @@ TRequetesXi* C::RequetesRessource(TBaseXiBrv& B) {
                Recu(B.FXiProfesseur), Recu(B.FXiGroupe), Recu(B.FXiClasse), Recu(B.FXiPartieDeClasse),
                Recu(B.FXiSalle), Recu(B.FXiRelationGroupeComposante), Recu(B.FXiRelationPartiesDeClasse),
                Recu(B.FXiRelationSalles), B.AssocGenre(), Recu(B.FRequetesDomaines), Recu(B.FRequetesGroupe));
+}
+
+TRequetesXi* C::RequetesCoursDeRessource(TBaseXiBrv& B) {
+    return B.FRequetesCoursDeRessource = new TRequetesCoursDeRessource(
+               Recu(B.FXiRelationCoursRessource), Recu(B.FXiRelationRessourceEleve),
+               Recu(B.FXiRelationGroupeComposante), Recu(B.FXiCours), Recu(B.FXiMatiere),
+               Recu(B.FXiAlternance), Recu(B.FXiSalle), Recu(B.FXiRelationSalles), Recu(B.FXiPartieDeClasse),
+               Recu(B.FParametresAnnee), Recu(B.FRequetesPlaces), Recu(B.FRequetesRessource),
+               Recu(B.FRequetesCours), Recu(B.FRequetesAlternance), Recu(B.FRequetesDomaines),
+               Recu(B.FRequetesEleve), Recu(B.FRequetesGroupe));
 }
 
 void TBaseXiBrv::ApresLecture() {

@@ -57,7 +57,7 @@ std::span<const TEntreeRequetes> SchemaRequetesBrv() {
         {u"TRequetesRessource", &TCreateursBrv::RequetesRessource},
         {u"TRequetesAbsenceRessource", nullptr},
         {u"TRequetesCacheOccupation", nullptr},
-        {u"TRequetesCoursDeRessource", nullptr},
+        {u"TRequetesCoursDeRessource", &TCreateursBrv::RequetesCoursDeRessource},
         {u"TRequetesModificationRessource", nullptr},
         {u"TRequetesSaisiePrecision", nullptr},
         {u"TRequetesSalle", &TCreateursBrv::RequetesSalle},

@@ -25,6 +25,7 @@
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/calendrier/RequetesPlaces.h"
 #include "queries/cours/RequetesCours.h"
+#include "queries/cours/RequetesCoursDeRessource.h"
 #include "queries/detenteurs/RequetesDetenteurs.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/eleves/RequetesGroupe.h"
@@ -764,6 +765,7 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesPlaces(),
                                      base->RequetesCours(),
                                      base->RequetesRessource(),
+                                     base->RequetesCoursDeRessource(),
                                      base->RequetesSalle(),
                                      base->RequetesSite(),
                                      base->RequetesStatsUtilisateurInternet(),

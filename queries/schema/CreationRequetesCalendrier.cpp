@@ -12,6 +12,7 @@
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/eleves/RequetesRessource.h"
+#include "queries/occupation/RequetesCacheOccupation.h"
 #include "queries/schema/CreateursBrv.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/people/TableBrv_Eleve.h"
@@ -98,6 +99,13 @@ TRequetesXi* C::RequetesCoursDeRessource(TBaseXiBrv& B) {
                Recu(B.FParametresAnnee), Recu(B.FRequetesPlaces), Recu(B.FRequetesRessource),
                Recu(B.FRequetesCours), Recu(B.FRequetesAlternance), Recu(B.FRequetesDomaines),
                Recu(B.FRequetesEleve), Recu(B.FRequetesGroupe));
+}
+
+TRequetesXi* C::RequetesCacheOccupation(TBaseXiBrv& B) {
+    return B.FRequetesCacheOccupation = new TRequetesCacheOccupation(
+               Recu(B.FParametresGrille), Recu(B.FXiProfesseur), Recu(B.FXiClasse), Recu(B.FXiPartieDeClasse),
+               Recu(B.FXiSalle), Recu(B.FXiCours), Recu(B.FXiRelationCoursRessource),
+               Recu(B.FRequetesDomaines), Recu(B.FRequetesRessource));
 }
 
 void TBaseXiBrv::ApresLecture() {

@@ -56,7 +56,7 @@ std::span<const TEntreeRequetes> SchemaRequetesBrv() {
         {u"TRequetesRencontres", nullptr},
         {u"TRequetesRessource", &TCreateursBrv::RequetesRessource},
         {u"TRequetesAbsenceRessource", nullptr},
-        {u"TRequetesCacheOccupation", nullptr},
+        {u"TRequetesCacheOccupation", &TCreateursBrv::RequetesCacheOccupation},
         {u"TRequetesCoursDeRessource", &TCreateursBrv::RequetesCoursDeRessource},
         {u"TRequetesModificationRessource", nullptr},
         {u"TRequetesSaisiePrecision", nullptr},

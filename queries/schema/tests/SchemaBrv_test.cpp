@@ -30,6 +30,7 @@
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/eleves/RequetesRessource.h"
+#include "queries/occupation/RequetesCacheOccupation.h"
 #include "queries/schema/CreateursBrv.h"
 #include "queries/schema/tests/SchemaEssai.h"
 #include "tables/establishment/TableBrv_Entete.h"
@@ -765,6 +766,7 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesPlaces(),
                                      base->RequetesCours(),
                                      base->RequetesRessource(),
+                                     base->RequetesCacheOccupation(),
                                      base->RequetesCoursDeRessource(),
                                      base->RequetesSalle(),
                                      base->RequetesSite(),

@@ -278,9 +278,7 @@ public:
     TXiGrade* XiGrade() const { return FXiGrade; }
     TXiGroupe* XiGroupe() const { return FXiGroupe; }
     TXiGroupeGEP* XiGroupeGEP() const { return FXiGroupeGEP; }
-    TXiHorsEquipePedagogiqueRestreinte* XiHorsEquipePedagogiqueRestreinte() const {
-        return FXiHorsEquipePedagogiqueRestreinte;
-    }
+    TXiHorsEquipePedagogiqueRestreinte* XiHorsEquipePedagogiqueRestreinte() const { return FXiHorsEquipePedagogiqueRestreinte; }
     TXiInformationBase* XiInformationBase() const { return FXiInformationBase; }
     TXiInspecteurPedagogique* XiInspecteurPedagogique() const { return FXiInspecteurPedagogique; }
     TXiJourFerie* XiJourFerie() const { return FXiJourFerie; }
@@ -315,17 +313,12 @@ public:
     TXiProfesseurPrevisionnel* XiProfesseurPrevisionnel() const { return FXiProfesseurPrevisionnel; }
     TXiProfession* XiProfession() const { return FXiProfession; }
     TXiProvenance* XiProvenance() const { return FXiProvenance; }
-    TXiRaisonNonCotisationMutuelle* XiRaisonNonCotisationMutuelle() const {
-        return FXiRaisonNonCotisationMutuelle;
-    }
+    TXiRaisonNonCotisationMutuelle* XiRaisonNonCotisationMutuelle() const { return FXiRaisonNonCotisationMutuelle; }
     TXiRapportDImport* XiRapportDImport() const { return FXiRapportDImport; }
     TXiRegimeEleve* XiRegimeEleve() const { return FXiRegimeEleve; }
     TXiRegimeSortie* XiRegimeSortie() const { return FXiRegimeSortie; }
-    TXiRelationAbsenceRessourceProf* XiRelationAbsenceRessourceProf() const {
-        return FXiRelationAbsenceRessourceProf;
-    }
-    TXiRelationAlternancePeriodeCalendrierCalendrier*
-    XiRelationAlternancePeriodeCalendrierCalendrier() const {
+    TXiRelationAbsenceRessourceProf* XiRelationAbsenceRessourceProf() const { return FXiRelationAbsenceRessourceProf; }
+    TXiRelationAlternancePeriodeCalendrierCalendrier* XiRelationAlternancePeriodeCalendrierCalendrier() const {
         return FXiRelationAlternancePeriodeCalendrierCalendrier;
     }
     TXiRelationCoursRessource* XiRelationCoursRessource() const { return FXiRelationCoursRessource; }
@@ -334,23 +327,17 @@ public:
     TXiRelationGroupeComposante* XiRelationGroupeComposante() const { return FXiRelationGroupeComposante; }
     TXiRelationGroupeDivisionGEP* XiRelationGroupeDivisionGEP() const { return FXiRelationGroupeDivisionGEP; }
     TXiRelationGroupeEleveGEP* XiRelationGroupeEleveGEP() const { return FXiRelationGroupeEleveGEP; }
-    TXiRelationInspecteurDiscipline* XiRelationInspecteurDiscipline() const {
-        return FXiRelationInspecteurDiscipline;
-    }
+    TXiRelationInspecteurDiscipline* XiRelationInspecteurDiscipline() const { return FXiRelationInspecteurDiscipline; }
     TXiRelationMatiereEleve* XiRelationMatiereEleve() const { return FXiRelationMatiereEleve; }
     TXiRelationPartiesDeClasse* XiRelationPartiesDeClasse() const { return FXiRelationPartiesDeClasse; }
-    TXiRelationPersonnelRessource* XiRelationPersonnelRessource() const {
-        return FXiRelationPersonnelRessource;
-    }
+    TXiRelationPersonnelRessource* XiRelationPersonnelRessource() const { return FXiRelationPersonnelRessource; }
     TXiRelationRessourceEleve* XiRelationRessourceEleve() const { return FXiRelationRessourceEleve; }
     TXiRelationClassePrevMEF* XiRelationClassePrevMEF() const { return FXiRelationClassePrevMEF; }
     TXiRelationMatiereMEF* XiRelationMatiereMEF() const { return FXiRelationMatiereMEF; }
     TXiRelationProfesseurPrevisionnel* XiRelationProfesseurPrevisionnel() const {
         return FXiRelationProfesseurPrevisionnel;
     }
-    TXiRelationRelationsMatiereMEF* XiRelationRelationsMatiereMEF() const {
-        return FXiRelationRelationsMatiereMEF;
-    }
+    TXiRelationRelationsMatiereMEF* XiRelationRelationsMatiereMEF() const { return FXiRelationRelationsMatiereMEF; }
     // Tables of course-link precisions, past years, administration services and next year's
     // services, courses and structures.
     TXiClasseHistorique* XiClasseHistorique() const { return FXiClasseHistorique; }
@@ -360,15 +347,9 @@ public:
     TXiPersonnelHistorique* XiPersonnelHistorique() const { return FXiPersonnelHistorique; }
     TXiProfesseurHistorique* XiProfesseurHistorique() const { return FXiProfesseurHistorique; }
     TXiRelationCoursServiceGEP* XiRelationCoursServiceGEP() const { return FXiRelationCoursServiceGEP; }
-    TXiRelationServicePrevisionnelMatiereMEF* XiRelationServicePrevisionnelMatiereMEF() const {
-        return FXiRelationServicePrevisionnelMatiereMEF;
-    }
-    TXiRelationStructureMatiereMEF* XiRelationStructureMatiereMEF() const {
-        return FXiRelationStructureMatiereMEF;
-    }
-    TXiRelationStructureServiceClassePrev* XiRelationStructureServiceClassePrev() const {
-        return FXiRelationStructureServiceClassePrev;
-    }
+    TXiRelationServicePrevisionnelMatiereMEF* XiRelationServicePrevisionnelMatiereMEF() const { return FXiRelationServicePrevisionnelMatiereMEF; }
+    TXiRelationStructureMatiereMEF* XiRelationStructureMatiereMEF() const { return FXiRelationStructureMatiereMEF; }
+    TXiRelationStructureServiceClassePrev* XiRelationStructureServiceClassePrev() const { return FXiRelationStructureServiceClassePrev; }
     TXiSaisiePrecision* XiSaisiePrecision() const { return FXiSaisiePrecision; }
     TXiServiceGEP* XiServiceGEP() const { return FXiServiceGEP; }
     TXiServicePrevisionnel* XiServicePrevisionnel() const { return FXiServicePrevisionnel; }
@@ -521,8 +502,7 @@ private:
     TXiRegimeEleve* FXiRegimeEleve = nullptr;
     TXiRegimeSortie* FXiRegimeSortie = nullptr;
     TXiRelationAbsenceRessourceProf* FXiRelationAbsenceRessourceProf = nullptr;
-    TXiRelationAlternancePeriodeCalendrierCalendrier* FXiRelationAlternancePeriodeCalendrierCalendrier =
-        nullptr;
+    TXiRelationAlternancePeriodeCalendrierCalendrier* FXiRelationAlternancePeriodeCalendrierCalendrier = nullptr;
     TXiRelationCoursRessource* FXiRelationCoursRessource = nullptr;
     TXiRelationCoursSubstitut* FXiRelationCoursSubstitut = nullptr;
     TXiRelationEleveResponsable* FXiRelationEleveResponsable = nullptr;

@@ -32,10 +32,72 @@
 #include "queries/eleves/RequetesRessource.h"
 #include "queries/occupation/RequetesCacheOccupation.h"
 #include "queries/schema/CreateursBrv.h"
-#include "queries/schema/tests/SchemaEssai.h"
 #include "tables/establishment/TableBrv_Entete.h"
-#include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
+#include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
+#include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_AutorisationPersonnel.h"
+#include "tables/people/TableBrv_AutorisationProfesseur.h"
+#include "tables/people/TableBrv_CopieUtilisateur.h"
+#include "tables/people/TableBrv_IPR.h"
+#include "tables/people/TableBrv_PrecisionDroit.h"
+#include "tables/people/TableBrv_RelationIPRDiscipline.h"
+#include "tables/people/TableBrv_StatsUtilisateurInternet.h"
+#include "tables/references/TableBrv_Civilite.h"
+#include "tables/references/TableBrv_CompagnieAssurance.h"
+#include "tables/references/TableBrv_Contrat.h"
+#include "tables/references/TableBrv_Coordonnees.h"
+#include "tables/references/TableBrv_CoordonneesMemoire.h"
+#include "tables/references/TableBrv_Departement.h"
+#include "tables/references/TableBrv_Discipline.h"
+#include "tables/references/TableBrv_ModaliteAffectation.h"
+#include "tables/references/TableBrv_ModaliteService.h"
+#include "tables/references/TableBrv_Pays.h"
+#include "tables/references/TableBrv_Ville.h"
+#include "tables/remaining/TableBrv_InformationBase.h"
+#include "tables/remaining/TableCP_RapportDImport.h"
+#include "tables/timetable/TableBrv_AlignementMatierePrevisionnel.h"
+#include "tables/timetable/TableBrv_AlignementPrevisionnel.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_ClassePrev.h"
+#include "tables/timetable/TableBrv_ContraintesProfesseur.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_MetaMatiere.h"
+#include "tables/timetable/TableBrv_NatureSupport.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_ProfesseurPrevisionnel.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/timetable/TableBrv_RelationClassePrevMEF.h"
+#include "tables/timetable/TableBrv_RelationMatiereMEF.h"
+#include "tables/timetable/TableBrv_RelationProfesseurPrevisionnel.h"
+#include "tables/timetable/TableBrv_RelationRelationsMatiereMEF.h"
+#include "tables/timetable/TableBrv_RelationSalles.h"
+#include "tables/timetable/TableBrv_Salle.h"
+#include "tables/timetable/TableBrv_Site.h"
+#include "tables/timetable/TableBrv_SousMatiere.h"
+#include "tables/timetable/TableBrv_SurMatiere.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_Responsable.h"
+#include "tables/people/TableBrv_RelationEleveResponsable.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Disponibilite.h"
+#include "tables/timetable/TableBrv_HorsEquipePedagogiqueRestreinte.h"
+#include "tables/timetable/TableBrv_JourFerie.h"
+#include "tables/timetable/TableBrv_ModificationRessource.h"
+#include "tables/timetable/TableBrv_RelationAbsenceRessourceProf.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_RelationMatiereEleve.h"
+#include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
+#include "tables/timetable/TableBrv_Service.h"
+#include "tables/timetable/TableBrv_Simulation.h"
+#include "queries/schema/tests/SchemaEssai.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/history/TableBrv_Historique.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/mirrors/TableBrv_DisciplineGEP.h"
@@ -52,88 +114,26 @@
 #include "tables/mirrors/TableBrv_RelationGroupeEleveGEP.h"
 #include "tables/mirrors/TableBrv_ResponsableGEP.h"
 #include "tables/mirrors/TableBrv_ServiceGEP.h"
-#include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
-#include "tables/people/TableBrv_Authentifiant.h"
-#include "tables/people/TableBrv_AutorisationPersonnel.h"
-#include "tables/people/TableBrv_AutorisationProfesseur.h"
-#include "tables/people/TableBrv_CopieUtilisateur.h"
-#include "tables/people/TableBrv_Eleve.h"
-#include "tables/people/TableBrv_IPR.h"
-#include "tables/people/TableBrv_PrecisionDroit.h"
-#include "tables/people/TableBrv_RelationEleveResponsable.h"
-#include "tables/people/TableBrv_RelationIPRDiscipline.h"
-#include "tables/people/TableBrv_Responsable.h"
-#include "tables/people/TableBrv_StatsUtilisateurInternet.h"
-#include "tables/references/TableBrv_Civilite.h"
-#include "tables/references/TableBrv_CompagnieAssurance.h"
-#include "tables/references/TableBrv_Contrat.h"
-#include "tables/references/TableBrv_Coordonnees.h"
-#include "tables/references/TableBrv_CoordonneesMemoire.h"
-#include "tables/references/TableBrv_Departement.h"
-#include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_LienParente.h"
 #include "tables/references/TableBrv_MEF.h"
-#include "tables/references/TableBrv_ModaliteAffectation.h"
-#include "tables/references/TableBrv_ModaliteService.h"
 #include "tables/references/TableBrv_MotifDeSortie.h"
 #include "tables/references/TableBrv_Mutuelle.h"
-#include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_Profession.h"
 #include "tables/references/TableBrv_Provenance.h"
 #include "tables/references/TableBrv_RaisonNonCotisationMutuelle.h"
 #include "tables/references/TableBrv_Situation.h"
 #include "tables/references/TableBrv_StatutEleve.h"
-#include "tables/references/TableBrv_Ville.h"
-#include "tables/remaining/TableBrv_InformationBase.h"
-#include "tables/remaining/TableCP_RapportDImport.h"
-#include "tables/timetable/TableBrv_AbsenceRessource.h"
-#include "tables/timetable/TableBrv_AlignementMatierePrevisionnel.h"
-#include "tables/timetable/TableBrv_AlignementPrevisionnel.h"
-#include "tables/timetable/TableBrv_Alternance.h"
-#include "tables/timetable/TableBrv_AnnulationCours.h"
-#include "tables/timetable/TableBrv_Calendrier.h"
-#include "tables/timetable/TableBrv_ClassePrev.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
-#include "tables/timetable/TableBrv_ContraintesProfesseur.h"
-#include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_CoursPrevisionnel.h"
-#include "tables/timetable/TableBrv_Disponibilite.h"
-#include "tables/timetable/TableBrv_HorsEquipePedagogiqueRestreinte.h"
-#include "tables/timetable/TableBrv_JourFerie.h"
-#include "tables/timetable/TableBrv_Matiere.h"
-#include "tables/timetable/TableBrv_MetaMatiere.h"
-#include "tables/timetable/TableBrv_ModificationRessource.h"
-#include "tables/timetable/TableBrv_NatureSupport.h"
 #include "tables/timetable/TableBrv_Partition.h"
-#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
-#include "tables/timetable/TableBrv_ProfesseurPrevisionnel.h"
-#include "tables/timetable/TableBrv_RelationAbsenceRessourceProf.h"
-#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "tables/timetable/TableBrv_RelationClassePrevMEF.h"
-#include "tables/timetable/TableBrv_RelationCoursRessource.h"
-#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
-#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
-#include "tables/timetable/TableBrv_RelationMatiereEleve.h"
-#include "tables/timetable/TableBrv_RelationMatiereMEF.h"
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
-#include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
-#include "tables/timetable/TableBrv_RelationProfesseurPrevisionnel.h"
-#include "tables/timetable/TableBrv_RelationRelationsMatiereMEF.h"
-#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
-#include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "tables/timetable/TableBrv_RelationStructureMatiereMEF.h"
 #include "tables/timetable/TableBrv_RelationStructureServiceClassePrev.h"
 #include "tables/timetable/TableBrv_SaisiePrecision.h"
-#include "tables/timetable/TableBrv_Salle.h"
-#include "tables/timetable/TableBrv_Service.h"
 #include "tables/timetable/TableBrv_ServicePrevisionnel.h"
-#include "tables/timetable/TableBrv_Simulation.h"
-#include "tables/timetable/TableBrv_Site.h"
-#include "tables/timetable/TableBrv_SousMatiere.h"
 #include "tables/timetable/TableBrv_StructureClassePrev.h"
 #include "tables/timetable/TableBrv_StructurePRV.h"
-#include "tables/timetable/TableBrv_SurMatiere.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -472,14 +472,13 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
 
     // Each object is also held in its field: every registered block and table has one.
     const TParametresBase* champsParametres[] = {
-        base->ParametresAbsenceEleve(),  base->ParametresBrevet(),        base->ParametresContact(),
-        base->ParametresDEP(),           base->ParametresExportNotanet(), base->ParametresGEP(),
-        base->ParametresGrille(),        base->ParametresAnnee(),         base->ParametresCalculateur(),
-        base->ParametresConfiguration(), base->ParametresIdentite(),      base->ParametresImpression(),
-        base->ParametresLibelle(),       base->ParametresMonoposte(),     base->ParametresNotation(),
-        base->ParametresPrevisionnel(),  base->ParametresKelvora(),       base->ParametresPropriete(),
-        base->ParametresRessources(),    base->ParametresSite(),          base->ParametresStatistiques(),
-        base->ParametresTachesAuto(),
+        base->ParametresAbsenceEleve(), base->ParametresBrevet(),       base->ParametresContact(),
+        base->ParametresDEP(),          base->ParametresExportNotanet(), base->ParametresGEP(),
+        base->ParametresGrille(),       base->ParametresAnnee(),        base->ParametresCalculateur(),
+        base->ParametresConfiguration(), base->ParametresIdentite(),    base->ParametresImpression(),
+        base->ParametresLibelle(),      base->ParametresMonoposte(),    base->ParametresNotation(),
+        base->ParametresPrevisionnel(), base->ParametresKelvora(), base->ParametresPropriete(),      base->ParametresRessources(),
+        base->ParametresSite(),         base->ParametresStatistiques(), base->ParametresTachesAuto(),
     };
     ASSERT_EQ(std::size(champsParametres), size_t(base->NombreParametresBase()));
     for (int32_t i = 0; i < base->NombreParametresBase(); ++i)
@@ -704,8 +703,8 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     base->XiAutorisationProfesseur()->InitialiserArticle(&profil);
     profil.Libelle = u"Vacataires";
     const uint32_t numeroProfil = base->XiAutorisationProfesseur()->CreerArticle(profil);
-    TypePrecisionDroit precision{
-        0, GPD_ReservationSalleHebdo, {GPDP_ProfilProfesseur, numeroProfil}, {GPDS_Salle, gymnase}};
+    TypePrecisionDroit precision{0, GPD_ReservationSalleHebdo, {GPDP_ProfilProfesseur, numeroProfil},
+                                 {GPDS_Salle, gymnase}};
     base->XiPrecisionDroit()->CreerArticle(precision);
     precision.Pour.NumeroPour = numeroProfil + 1;
     EXPECT_THROW(base->XiPrecisionDroit()->CreerArticle(precision), EExceptionReferencementInvalide);
@@ -714,8 +713,7 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenrePrecisionDroitPour>(), GPDP_Professeur),
               base->XiProfesseur());
     EXPECT_EQ(base->XiPrecisionDroit()->Tables().Professeurs, base->XiProfesseur());
-    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenrePrecisionDroitSur>(), GPDS_Cours),
-              base->XiCours());
+    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenrePrecisionDroitSur>(), GPDS_Cours), base->XiCours());
     EXPECT_EQ(base->XiRelationInspecteurDiscipline()->NombreArticles(), 0u);
 
     // A class takes its marking from this base's marks settings, a MEF its pupils per class from
@@ -730,8 +728,7 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     EXPECT_EQ(mef.EffectifParClasse, 28u);
     TypeContraintesClasse contraintesClasse;
     base->XiContraintesClasse()->InitialiserArticle(&contraintesClasse);
-    EXPECT_EQ(contraintesClasse.NombreHeuresEcourteesAuPlusTard,
-              base->ParametresGrille()->PlacesParSequence());
+    EXPECT_EQ(contraintesClasse.NombreHeuresEcourteesAuPlusTard, base->ParametresGrille()->PlacesParSequence());
     EXPECT_EQ(contraintesClasse.MaxApresMidisTravailles, 8u);
 
     // An address points into this base's place lists, and keeps its contact settings.
@@ -751,25 +748,18 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     adresse.NumeroPays = 1;
     EXPECT_THROW(base->XiCoordonnees()->CreerArticle(adresse), EExceptionReferencementInvalide);
     EXPECT_THROW(base->XiVille()->Supprimer(numeroVille), EExceptionReferencementArticleSurSuppression);
-    EXPECT_THROW(base->XiDepartement()->Supprimer(numeroDepartement),
-                 EExceptionReferencementArticleSurSuppression);
+    EXPECT_THROW(base->XiDepartement()->Supprimer(numeroDepartement), EExceptionReferencementArticleSurSuppression);
 }
 
 // The query objects built so far hold the base's own objects, in the list's order.
 TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
     std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
-    const TRequetesXi* attendus[] = {base->RequetesAlternance(),
-                                     base->RequetesDomaines(),
-                                     base->RequetesEleve(),
-                                     base->RequetesGroupe(),
-                                     base->RequetesInspecteur(),
-                                     base->RequetesPlaces(),
-                                     base->RequetesCours(),
-                                     base->RequetesRessource(),
-                                     base->RequetesCacheOccupation(),
-                                     base->RequetesCoursDeRessource(),
-                                     base->RequetesSalle(),
-                                     base->RequetesSite(),
+    const TRequetesXi* attendus[] = {base->RequetesAlternance(),       base->RequetesDomaines(),
+                                     base->RequetesEleve(),            base->RequetesGroupe(),
+                                     base->RequetesInspecteur(),       base->RequetesPlaces(),
+                                     base->RequetesCours(),            base->RequetesRessource(),
+                                     base->RequetesCacheOccupation(),  base->RequetesCoursDeRessource(),
+                                     base->RequetesSalle(),            base->RequetesSite(),
                                      base->RequetesStatsUtilisateurInternet(),
                                      base->RequetesSuppressionArticleKelvora()};
     ASSERT_EQ(size_t(base->NombreRequetes()), std::size(attendus));
@@ -850,9 +840,8 @@ TEST(SchemaBrv, AGenreIsDeclaredWhenItsEnumerationIsBuiltAndItsTableHeld) {
               base->XiMatiere());
     EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreRelationRessourceGEP>(), tgr_ClassePartie),
               base->XiDivisionGEP());
-    EXPECT_EQ(
-        base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreRelationRessourceGEP>(), tgr_GroupeComposante),
-        base->XiGroupeGEP());
+    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreRelationRessourceGEP>(), tgr_GroupeComposante),
+              base->XiGroupeGEP());
 
     const TEntreeGenre entrees[] = {
         {u"TypeGenreRessource", u"Groupe", u"TXiEntete", TypeInfo<TypeGenreRessource>(), Groupe},
@@ -876,10 +865,8 @@ TEST(SchemaBrv, SettingsStartAndAreResetWithTheirDefaults) {
     TypeMotDePasseChiffre motDePasse;
     motDePasse.DeChaine(u"consultation");
     base->ParametresMonoposte()->SetMotDePasse(motDePasse, 1);
-    base->ParametresBrevet()->SetMasquerMatiereHistoireDesArts(
-        !base->ParametresBrevet()->Valeurs().MasquerMatiereHistoireDesArts);
-    base->ParametresCalculateur()->SetViolationsActives(
-        !base->ParametresCalculateur()->Valeurs().ViolationsActives);
+    base->ParametresBrevet()->SetMasquerMatiereHistoireDesArts(!base->ParametresBrevet()->Valeurs().MasquerMatiereHistoireDesArts);
+    base->ParametresCalculateur()->SetViolationsActives(!base->ParametresCalculateur()->Valeurs().ViolationsActives);
 
     // Every block as a new base has it.
     std::unique_ptr<TBaseXiTlx> neuve = TBaseXi::Creer<TBaseXiTlx>(0);
@@ -903,9 +890,8 @@ TEST(SchemaBrv, SettingsStartAndAreResetWithTheirDefaults) {
     // built yet.
     std::vector<TClass> orphelines{ClassOf<TXiEntete>()};
     base->ClassesTablesOrphelines(orphelines);
-    EXPECT_EQ(orphelines,
-              (std::vector<TClass>{ClassOf<TXiCoordonnees>(), ClassOf<TXiAuthentifiant>(),
-                                   ClassOf<TXiContraintesProfesseur>(), ClassOf<TXiContraintesClasse>()}));
+    EXPECT_EQ(orphelines, (std::vector<TClass>{ClassOf<TXiCoordonnees>(), ClassOf<TXiAuthentifiant>(),
+                                               ClassOf<TXiContraintesProfesseur>(), ClassOf<TXiContraintesClasse>()}));
 }
 
 } // namespace

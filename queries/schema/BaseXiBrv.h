@@ -39,7 +39,16 @@ class TParametresRessources;
 class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
+class TRequetesAlternance;
+class TRequetesCacheOccupation;
+class TRequetesCours;
+class TRequetesCoursDeRessource;
+class TRequetesDomaines;
+class TRequetesEleve;
+class TRequetesGroupe;
 class TRequetesInspecteur;
+class TRequetesPlaces;
+class TRequetesRessource;
 class TRequetesSalle;
 class TRequetesSite;
 class TRequetesStatsUtilisateurInternet;
@@ -229,6 +238,8 @@ public:
     // its items (a failure there stops the purge).
     void SupprimerArticlesOrphelins() override;
     void ApresVidage() override;
+    // Recomputes the derived flags of every course (DansDomaine, AlternanceAutomatique).
+    void ApresLecture() override;
     // Every settings block back to its defaults, the grid set from AGrille and the sites from
     // its places per day (a new base of those grid settings).
     void ReinitialiserParametres(const TypeParametresGrilleNouvelleBase& AGrille);
@@ -458,7 +469,16 @@ public:
     TXiSuiviAbsenceRetard* XiSuiviAbsenceRetard() const { return FXiSuiviAbsenceRetard; }
 
     // Query objects.
+    TRequetesAlternance* RequetesAlternance() const { return FRequetesAlternance; }
+    TRequetesCacheOccupation* RequetesCacheOccupation() const { return FRequetesCacheOccupation; }
+    TRequetesCours* RequetesCours() const { return FRequetesCours; }
+    TRequetesCoursDeRessource* RequetesCoursDeRessource() const { return FRequetesCoursDeRessource; }
+    TRequetesDomaines* RequetesDomaines() const { return FRequetesDomaines; }
+    TRequetesEleve* RequetesEleve() const { return FRequetesEleve; }
+    TRequetesGroupe* RequetesGroupe() const { return FRequetesGroupe; }
     TRequetesInspecteur* RequetesInspecteur() const { return FRequetesInspecteur; }
+    TRequetesPlaces* RequetesPlaces() const { return FRequetesPlaces; }
+    TRequetesRessource* RequetesRessource() const { return FRequetesRessource; }
     TRequetesSalle* RequetesSalle() const { return FRequetesSalle; }
     TRequetesSite* RequetesSite() const { return FRequetesSite; }
     TRequetesStatsUtilisateurInternet* RequetesStatsUtilisateurInternet() const {
@@ -666,7 +686,16 @@ private:
     TXiStructureAccueil* FXiStructureAccueil = nullptr;
     TXiSuiviAbsenceRetard* FXiSuiviAbsenceRetard = nullptr;
 
+    TRequetesAlternance* FRequetesAlternance = nullptr;
+    TRequetesCacheOccupation* FRequetesCacheOccupation = nullptr;
+    TRequetesCours* FRequetesCours = nullptr;
+    TRequetesCoursDeRessource* FRequetesCoursDeRessource = nullptr;
+    TRequetesDomaines* FRequetesDomaines = nullptr;
+    TRequetesEleve* FRequetesEleve = nullptr;
+    TRequetesGroupe* FRequetesGroupe = nullptr;
     TRequetesInspecteur* FRequetesInspecteur = nullptr;
+    TRequetesPlaces* FRequetesPlaces = nullptr;
+    TRequetesRessource* FRequetesRessource = nullptr;
     TRequetesSalle* FRequetesSalle = nullptr;
     TRequetesSite* FRequetesSite = nullptr;
     TRequetesStatsUtilisateurInternet* FRequetesStatsUtilisateurInternet = nullptr;

@@ -245,6 +245,17 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiRelationSymptomeMedicalPassageInfirmerie(TBaseXiBrv& B);
     static TXiClientServeur_* XiSMSType(TBaseXiBrv& B);
     static TXiClientServeur_* XiSymptomeMedical(TBaseXiBrv& B);
+    // Query objects of the calendar, the courses and the pupils' memberships
+    // (CreationRequetesCalendrier.cpp).
+    static TRequetesXi* RequetesAlternance(TBaseXiBrv& B);
+    static TRequetesXi* RequetesCacheOccupation(TBaseXiBrv& B);
+    static TRequetesXi* RequetesCours(TBaseXiBrv& B);
+    static TRequetesXi* RequetesCoursDeRessource(TBaseXiBrv& B);
+    static TRequetesXi* RequetesDomaines(TBaseXiBrv& B);
+    static TRequetesXi* RequetesEleve(TBaseXiBrv& B);
+    static TRequetesXi* RequetesGroupe(TBaseXiBrv& B);
+    static TRequetesXi* RequetesPlaces(TBaseXiBrv& B);
+    static TRequetesXi* RequetesRessource(TBaseXiBrv& B);
 
     // Query objects (CreationRequetes.cpp).
     static TRequetesXi* RequetesInspecteur(TBaseXiBrv& B);

@@ -9,6 +9,7 @@
 #include "foundation/rtl/Format.h"
 #include "host/CmdLine.h"
 #include "host/InvocateurMultiple.h"
+#include "queries/occupation/RequetesCacheOccupation.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/core/ModeExclusif.h"
 #include "server/taches/TacheSauvegardeTlx.h"
@@ -63,6 +64,14 @@ int32_t TNetBaseClientServeurBrv::VerifierVersionLue(IListeNetFormatterClass*, i
     case PVQ_BRIVEL: return 1;
     default: return 0;
     }
+}
+
+void TNetBaseClientServeurBrv::CreerTransaction(bool ASimulation, ComPtr<ITransactionBase>& ATransaction) {
+    TNetBaseBrv::CreerTransaction(ASimulation, ATransaction);
+    auto* base = dynamic_cast<TBaseXiBrv*>(BaseXi());
+    if (!ATransaction || !base || !base->RequetesCacheOccupation()) return;
+    TInfosTransactionSupplementaire* infos = new TInfosRollbackCacheOccupation(base->RequetesCacheOccupation());
+    ATransaction->AjouterInfosSupplementaires({&infos, 1});
 }
 
 bool TNetBaseClientServeurBrv::ApresLectureVersion(const TypeVersion& AVersion, IProgression* AProgression) {

@@ -34,6 +34,9 @@ public:
     void TraiterEtape(int32_t AEtape, ComPtr<IResultat>& AResultat) override;
     void LireDonnees(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression,
                      ComPtr<IResultat>& AResultat) override;
+    // The inherited transaction (with the settings' rollback record), then the rollback record
+    // of the base's lunch-break occupation cache.
+    void CreerTransaction(bool ASimulation, ComPtr<ITransactionBase>& ATransaction) override;
 
     // Appends the error's text to the "logerreurbase" file; nothing for no error.
     static void SignalerErreur(IResultat* AErreur);

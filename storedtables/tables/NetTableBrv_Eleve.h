@@ -368,9 +368,6 @@ TLX_RECORD(TypeNetEleveVRTAvantBrivel, Ident, Nom, Prenom, Prenom2, Prenom3, Num
            RegimeHebdomadaire, IdentDossierMedical, IdentProvenance, IdentMotifDeSortie, AdhesionTransport,
            IdentSconet, ASSR1, DateASSR1, ASSR2, DateASSR2, PSC1, DatePSC1)
 
-enum TypeNiveauASSR : uint8_t { ASSR_Aucun, ASSR_Niveau1, ASSR_Niveau2, ASSR_Tous };
-TLX_ENUM(TypeNiveauASSR, ASSR_Aucun, ASSR_Niveau1, ASSR_Niveau2, ASSR_Tous)
-
 struct TypeNetEleveVRTAvant12_0_0 {
     uint32_t Ident;
     TypeChaineCourte25 Nom;

@@ -22,7 +22,15 @@
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "data/xi/ParametresBase.h"
 #include "data/xi/XiClientServeur.h"
+#include "queries/calendrier/RequetesDomaines.h"
+#include "queries/calendrier/RequetesPlaces.h"
+#include "queries/cours/RequetesCours.h"
+#include "queries/cours/RequetesCoursDeRessource.h"
 #include "queries/detenteurs/RequetesDetenteurs.h"
+#include "queries/eleves/RequetesEleve.h"
+#include "queries/eleves/RequetesGroupe.h"
+#include "queries/eleves/RequetesRessource.h"
+#include "queries/occupation/RequetesCacheOccupation.h"
 #include "queries/schema/CreateursBrv.h"
 #include "tables/establishment/TableBrv_Entete.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
@@ -129,6 +137,8 @@
 #include "tables/timetable/TableBrv_Simulation.h"
 #include "queries/schema/tests/SchemaEssai.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
+#include "tables/history/TableBrv_Historique.h"
+#include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/mirrors/TableBrv_DisciplineGEP.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/mirrors/TableBrv_EleveGEP.h"
@@ -138,9 +148,11 @@
 #include "tables/mirrors/TableBrv_MatiereGEP.h"
 #include "tables/mirrors/TableBrv_ModaliteGEP.h"
 #include "tables/mirrors/TableBrv_ProfesseurGEP.h"
+#include "tables/mirrors/TableBrv_RelationCoursServiceGEP.h"
 #include "tables/mirrors/TableBrv_RelationGroupeDivisionGEP.h"
 #include "tables/mirrors/TableBrv_RelationGroupeEleveGEP.h"
 #include "tables/mirrors/TableBrv_ResponsableGEP.h"
+#include "tables/mirrors/TableBrv_ServiceGEP.h"
 #include "tables/references/TableBrv_LienParente.h"
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/references/TableBrv_MotifDeSortie.h"
@@ -151,8 +163,16 @@
 #include "tables/references/TableBrv_Situation.h"
 #include "tables/references/TableBrv_StatutEleve.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
+#include "tables/timetable/TableBrv_CoursPrevisionnel.h"
 #include "tables/timetable/TableBrv_Partition.h"
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
+#include "tables/timetable/TableBrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "tables/timetable/TableBrv_RelationStructureMatiereMEF.h"
+#include "tables/timetable/TableBrv_RelationStructureServiceClassePrev.h"
+#include "tables/timetable/TableBrv_SaisiePrecision.h"
+#include "tables/timetable/TableBrv_ServicePrevisionnel.h"
+#include "tables/timetable/TableBrv_StructureClassePrev.h"
+#include "tables/timetable/TableBrv_StructurePRV.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -812,7 +832,12 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
 // The query objects built so far hold the base's own objects, in the list's order.
 TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
     std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
-    const TRequetesXi* attendus[] = {base->RequetesInspecteur(), base->RequetesSalle(), base->RequetesSite(),
+    const TRequetesXi* attendus[] = {base->RequetesAlternance(),       base->RequetesDomaines(),
+                                     base->RequetesEleve(),            base->RequetesGroupe(),
+                                     base->RequetesInspecteur(),       base->RequetesPlaces(),
+                                     base->RequetesCours(),            base->RequetesRessource(),
+                                     base->RequetesCacheOccupation(),  base->RequetesCoursDeRessource(),
+                                     base->RequetesSalle(),            base->RequetesSite(),
                                      base->RequetesStatsUtilisateurInternet(),
                                      base->RequetesSuppressionArticleKelvora()};
     ASSERT_EQ(size_t(base->NombreRequetes()), std::size(attendus));

@@ -3,14 +3,18 @@
 
 #include "server/donnees/NetBaseServeur.h"
 
+#include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/Publisher.h"
 #include "foundation/serialisation/Resultat.h"
 #include "host/InvocateurMultiple.h"
+#include "queries/occupation/RequetesCacheOccupation.h"
 #include "server/core/ModeExclusif.h"
 #include "server/taches/TacheSauvegardeTlx.h"
 #include "server/taches/TachesAuto.h"
 #include "server/taches/tests/TachesEssai.h"
 #include "storedtables/tests/BaseBrvEssai.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "transport/EvenementsPointAcces.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +53,56 @@ TEST(NetBaseServeur, VersionsAcceptees) {
             EXPECT_NE(TexteResultats(erreur.get(), false, u"\n").find(u"convertir"), String::npos);
         }
     }
+}
+
+// A course moved in a transaction that is rolled back: the lunch-break occupation comes back
+// with the course.
+TEST(NetBaseServeur, UnDeplacementAnnuleRendLOccupation) {
+    TPersonnalisationBrvEssai perso;
+    TGestionnaireInvocateursMultiples invocateurs;
+    auto base = TBaseXi::Creer<TBaseXiBrvEssai>();
+    auto net = TNetBase::Creer<TNetBaseServeurEssai>(0, &invocateurs, &perso, TypeModesNetBase{}, base.get());
+    TParametresGrille* g = base->ParametresGrille();
+    g->ChargerPremierJourSemaine(2);
+    g->ChargerDecoupage(10, 1);
+    g->ChargerJoursOuvres({true, true, true, true, true, false, false});
+    TypeDemiPension dp;
+    dp.FDebutDemiPension = 4;
+    dp.FFinDemiPension = 6;
+    g->ChargerDemiPension(dp);
+    TypeCours c;
+    base->XiCours()->InitialiserArticle(&c);
+    c.Ident = base->XiCours()->ProchainIdent();
+    c.Place = 4;
+    c.Duree = 1;
+    c.Etat = Pose;
+    c.DomaineCours = c.DomainePotentiel = CDomainePlein;
+    const uint32_t cours = base->XiCours()->CreerArticleSansControle(c);
+    TypeRelationCoursRessource l;
+    base->XiRelationCoursRessource()->InitialiserArticle(&l);
+    l.Ident = base->XiRelationCoursRessource()->ProchainIdent();
+    l.NumeroCours = cours;
+    l.GenreRessource = Classe;
+    l.NumeroRessource = 77;
+    base->XiRelationCoursRessource()->CreerArticleSansControle(l);
+    TRequetesCacheOccupation* cache = base->RequetesCacheOccupation();
+    cache->Initialiser(CDomainePlein);
+    TypeGenreRessourceEtNumero classe;
+    classe.Init(Classe, 77);
+    ASSERT_EQ(cache->SemainesOccupees(4, classe, CDomainePlein), CDomainePlein);
+
+    ComPtr<ITransactionBase> t;
+    base->DebuterTransaction(false, t);
+    cache->EnleverCours(cours, CDomainePlein);
+    base->XiCours()->LireArticle(cours, c);
+    c.Place = 14;
+    base->XiCours()->ModifierArticleSansControle(cours, c);
+    cache->AjouterCours(cours, CDomainePlein);
+    EXPECT_TRUE(cache->SemainesOccupees(4, classe, CDomainePlein).EstVide());
+    EXPECT_EQ(cache->SemainesOccupees(14, classe, CDomainePlein), CDomainePlein);
+    t->Annuler();
+    EXPECT_EQ(cache->SemainesOccupees(4, classe, CDomainePlein), CDomainePlein);
+    EXPECT_TRUE(cache->SemainesOccupees(14, classe, CDomainePlein).EstVide());
 }
 
 // A working copy that notes what it was asked.

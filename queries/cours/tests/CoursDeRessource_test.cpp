@@ -1,0 +1,244 @@
+// Courses of a resource and the values and links of a course seen from a resource.
+
+#include "queries/calendrier/tests/CalendrierEssai.h"
+#include "queries/cours/RequetesCoursDeRessource.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_RelationSalles.h"
+#include "tables/timetable/TableBrv_Salle.h"
+
+#include <random>
+#include <set>
+
+namespace {
+
+class CoursDeRessource : public CalendrierEssai {
+protected:
+    TRequetesCoursDeRessource* R() const { return B->RequetesCoursDeRessource(); }
+    uint32_t UnCours(TypeParenteCours AParente = CoursSimple, uint32_t APere = 0) {
+        TypeCours c;
+        B->XiCours()->InitialiserArticle(&c);
+        c.Parente = AParente;
+        c.DomainePotentiel = c.DomaineCours = CDomainePlein;
+        c.Periode = SemaineAB;
+        const uint32_t n = Inserer(B->XiCours(), c);
+        B->XiCours()->LireArticle(n, c);
+        c.NumeroCoursPere = AParente == CoursFils ? APere : n;
+        B->XiCours()->ModifierArticleSansControle(n, c);
+        return n;
+    }
+    uint32_t LienRessource(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                           const TypeDomaine& ADomaine = CDomainePlein, uint32_t AMatiere = 0) {
+        TypeRelationCoursRessource r;
+        B->XiRelationCoursRessource()->InitialiserArticle(&r);
+        r.NumeroCours = ACours;
+        r.GenreRessource = AGenre;
+        r.NumeroRessource = ARessource;
+        r.DomaineRelation = ADomaine;
+        if (AMatiere) r.NumeroMatiere = AMatiere;
+        return Inserer(B->XiRelationCoursRessource(), r);
+    }
+    uint32_t UneClasse() {
+        TypeClasse c;
+        B->XiClasse()->InitialiserArticle(&c);
+        c.Nom = u"C" + IntToStr(++FCompteur);
+        return Inserer(B->XiClasse(), c);
+    }
+    uint32_t Partie(uint32_t AClasse) {
+        TypePartieDeClasse p{};
+        p.Nom = u"P" + IntToStr(++FCompteur);
+        p.NumeroClasse = AClasse;
+        return Inserer(B->XiPartieDeClasse(), p);
+    }
+    uint32_t UnGroupe(TypeGenreRessource AGenre, uint32_t AComposante) {
+        TypeGroupe g;
+        B->XiGroupe()->InitialiserArticle(&g);
+        g.NomTlx = g.NomVarenta = u"G" + IntToStr(++FCompteur);
+        const uint32_t n = Inserer(B->XiGroupe(), g);
+        TypeRelationGroupeComposante r{};
+        r.NumeroGroupe = n;
+        r.GenreComposante = AGenre;
+        r.NumeroComposante = AComposante;
+        Inserer(B->XiRelationGroupeComposante(), r);
+        return n;
+    }
+    uint32_t UneSalle(int32_t AOccurrences = 1) {
+        TypeSalle s;
+        B->XiSalle()->InitialiserArticle(&s);
+        s.Nom = u"S" + IntToStr(++FCompteur);
+        s.NombreDOccurences = AOccurrences;
+        return Inserer(B->XiSalle(), s);
+    }
+    int FCompteur = 0;
+};
+
+// The courses of a resource over random weeks, against a scan of every link.
+TEST_F(CoursDeRessource, CoursesOfAResourceMatchAScanOfTheLinks) {
+    std::mt19937 alea(45109);
+    const uint32_t multiple = UneSalle(2);
+    std::vector<uint32_t> cours;
+    for (int i = 0; i < 40; ++i) {
+        cours.push_back(UnCours());
+        if (alea() % 4 == 0) {
+            TypeCours c;
+            B->XiCours()->LireArticle(cours.back(), c);
+            c.StatutCours = EnseignementAnnule;
+            B->XiCours()->ModifierArticleSansControle(cours.back(), c);
+        }
+    }
+    struct TLien {
+        uint32_t Cours, Ressource;
+        TypeDomaine Semaines;
+    };
+    std::vector<TLien> liens;
+    for (int i = 0; i < 150; ++i) {
+        const uint32_t k = cours[alea() % cours.size()];
+        const uint32_t r = alea() % 3 == 0 ? multiple : 100 + alea() % 5;
+        TypeDomaine d;
+        d.AjouterIntervalle(1 + alea() % 52, 1 + alea() % 52);
+        if (alea() % 6 == 0) d.Vider();
+        liens.push_back({k, r, d});
+        LienRessource(k, r == multiple ? Salle : Professeur, r, d);
+    }
+    const TypeEnsembleStatut normal{EnseignementNormal};
+    for (int q = 0; q < 200; ++q) {
+        const uint32_t r = alea() % 3 == 0 ? multiple : 100 + alea() % 5;
+        const TypeGenreRessource g = r == multiple ? Salle : Professeur;
+        TypeDomaine d;
+        d.AjouterIntervalle(1 + alea() % 52, 1 + alea() % 52);
+        const bool parLien = alea() % 2, toutes = alea() % 4 == 0, vides = alea() % 3 == 0;
+        SCOPED_TRACE(testing::Message()
+                     << r << " " << parLien << toutes << vides << " " << d.ToString().size());
+        std::set<uint32_t> attendu;
+        for (uint32_t k : cours) {
+            TypeCours c;
+            B->XiCours()->LireArticle(k, c);
+            if (c.StatutCours != EnseignementNormal) continue;
+            // A resource of several occurrences counts its links of a course together.
+            std::vector<TypeDomaine> semaines;
+            TypeDomaine tout;
+            for (const TLien& l : liens)
+                if (l.Cours == k && l.Ressource == r) {
+                    semaines.push_back(l.Semaines);
+                    tout.AjouterDomaine(l.Semaines);
+                }
+            if (semaines.empty()) continue;
+            if (r == multiple && !parLien) semaines = {tout};
+            for (const TypeDomaine& w : semaines)
+                if (toutes || !w.EstDisjoint(d) || (vides && w.EstVide())) attendu.insert(k);
+        }
+        TypeEnsembleCardinal trouves;
+        R()->CoursDeLaRessource(trouves, g, r, normal, parLien, toutes, vides, d);
+        std::vector<uint32_t> v;
+        for (uint32_t k : trouves) v.push_back(k);
+        EXPECT_EQ(v, std::vector<uint32_t>(attendu.begin(), attendu.end()));
+    }
+    // An empty domain without all weeks nor empty links leaves the caller's set alone.
+    TypeEnsembleCardinal inchange;
+    inchange.Add(7u);
+    R()->CoursDeLaRessource(inchange, Professeur, 100, normal, false, false, false, CDomaineVide);
+    EXPECT_EQ(inchange.Count(), 1);
+}
+
+TEST_F(CoursDeRessource, FindingLinksInCoursesAndFamilies) {
+    const uint32_t k = UneClasse(), p = Partie(k);
+    const uint32_t pere = UnCours(CoursPere), fils = UnCours(CoursFils, pere);
+    const uint32_t lienClasse = LienRessource(pere, Classe, k);
+    const uint32_t lienPartie = LienRessource(fils, PartieDivision, p);
+    uint32_t lien = 0;
+    // Every link excluded: nothing.
+    const uint32_t exclues[] = {lienClasse};
+    EXPECT_FALSE(R()->RelationDeLaRessourceDansLeCours(Classe, k, pere, CDomainePlein, exclues, lien));
+    EXPECT_EQ(lien, 0u);
+    // The children: a link of a child to one of the class's parts.
+    EXPECT_TRUE(
+        R()->ChercherRelationDeRessourceDansCours(lien, Classe, k, pere, CDomainePlein, true, exclues));
+    EXPECT_EQ(lien, lienPartie);
+    EXPECT_FALSE(R()->ChercherAutreCoursDeRessource(Classe, k, pere, CDomainePlein, false, exclues));
+    EXPECT_TRUE(R()->RessourceDansLaFamilleDuCours(Classe, k, pere, CDomainePlein, false, false, true, {}));
+    EXPECT_FALSE(R()->RessourcePropreDuCoursPere(Classe, k, pere)); // a child covers it
+    EXPECT_TRUE(R()->RessourcePropreDuCoursPere(Professeur, 100, pere));
+
+    // A room of several occurrences is never missing from a course.
+    const uint32_t grande = UneSalle(3);
+    EXPECT_TRUE(R()->RessourceAbsenteDuCours(Salle, grande, fils, CDomainePlein, false));
+    LienRessource(fils, Salle, grande);
+    EXPECT_TRUE(R()->RessourceAbsenteDuCours(Salle, grande, fils, CDomainePlein, false));
+    EXPECT_FALSE(R()->RessourceAbsenteDuCours(Classe, k, fils, CDomainePlein, false)); // through its part
+}
+
+TEST_F(CoursDeRessource, SubjectsAndAlternationsForAResource) {
+    const uint32_t c = UnCours();
+    const uint32_t vide = B->XiMatiere()->NumeroMatiereVide();
+    LienRessource(c, Professeur, 100);
+    std::vector<uint32_t> liste;
+    R()->MatieresDuCours(c, Professeur, 100, false, CDomainePlein, liste);
+    TypeCours rc;
+    B->XiCours()->LireArticle(c, rc);
+    EXPECT_EQ(liste, std::vector<uint32_t>{rc.NumeroMatiere}); // default subjects: the course's own
+    (void)vide;
+    // Two links of one teacher with two subjects: the course's subject.
+    LienRessource(c, Professeur, 101, CDomainePlein, 501);
+    LienRessource(c, Professeur, 101, CDomainePlein, 502);
+    EXPECT_EQ(R()->MatiereDuCoursPourLaRessource(c, Professeur, 101, CDomainePlein), rc.NumeroMatiere);
+    LienRessource(c, Professeur, 102, CDomainePlein, 503);
+    EXPECT_EQ(R()->MatiereDuCoursPourLaRessource(c, Professeur, 102, CDomainePlein), 503u);
+
+    // The alternation implied by a course every week over the whole year is dropped on request.
+    rc.NumeroAlternance = B->XiAlternance()->NumeroAlternancePredefinie(OCA_Pre_H);
+    B->XiCours()->ModifierArticleSansControle(c, rc);
+    LienRessource(c, Classe, 7);
+    EXPECT_EQ(R()->AlternanceDuCoursPourLaRessource(c, Classe, 7, CDomainePlein, true), 0u);
+    EXPECT_EQ(R()->AlternanceDuCoursPourLaRessource(c, Classe, 7, CDomainePlein, false), rc.NumeroAlternance);
+}
+
+TEST_F(CoursDeRessource, BusiestWeekAndGroups) {
+    // Two links to rooms of one room group in week 5, one in week 6.
+    const uint32_t groupe = UneSalle(2), s1 = UneSalle(), s2 = UneSalle();
+    for (uint32_t s : {s1, s2}) {
+        TypeRelationSalles r{};
+        r.NumeroGroupe = groupe;
+        r.NumeroSalle = s;
+        Inserer(B->XiRelationSalles(), r);
+    }
+    const uint32_t c = UnCours();
+    LienRessource(c, Salle, s1, Semaines({5}));
+    LienRessource(c, Salle, s2, Semaines({5, 6}));
+    EXPECT_EQ(R()->NombreMaxCoursParSemaine(Salle, groupe, c, CDomainePlein, true), 2);
+    EXPECT_EQ(R()->NombreMaxCoursParSemaine(Salle, groupe, c, CDomainePlein, false), 0);
+    EXPECT_EQ(R()->NombreMaxCoursParSemaine(Salle, s2, c, CDomaineVide, false), 0);
+
+    // A class in course K1 through group g, in K2 alone: both bits, no single group.
+    const uint32_t k = UneClasse(), g = UnGroupe(Classe, k);
+    const uint32_t k1 = UnCours(), k2 = UnCours();
+    LienRessource(k1, Classe, k);
+    LienRessource(k1, Groupe, g);
+    LienRessource(k2, Classe, k);
+    uint32_t seul = 99;
+    const uint32_t deux[] = {k1, k2};
+    EXPECT_EQ(R()->GroupesDeLaRessourceDansLesCours(Classe, k, deux, CDomainePlein, seul), 3);
+    EXPECT_EQ(seul, 0u);
+    EXPECT_TRUE(R()->GroupeDeLaRessourceDansLeCours(Classe, k, k1, CDomainePlein, seul));
+    EXPECT_EQ(seul, g);
+    EXPECT_FALSE(R()->RessourceDansLeCoursParUnGroupe(Classe, k, k2, CDomainePlein));
+    EXPECT_EQ(R()->RelationsViaGroupesDuCours(k1, Classe, CDomainePlein).Count(), 1);
+
+    // The links of other courses on the course's resources in its weeks, its own among them.
+    std::vector<TypeRelationCoursRessource> concurrentes;
+    R()->RelationsConcurrentesDuCours(k2, TypeEnsembleStatut{EnseignementNormal}, CDomainePlein, false, false,
+                                      concurrentes);
+    std::set<uint32_t> coursVus;
+    for (const TypeRelationCoursRessource& l : concurrentes) coursVus.insert(l.NumeroCours);
+    EXPECT_EQ(coursVus, (std::set<uint32_t>{k1, k2}));
+    TRequetesCoursDeRessource::TypeListesParGenre listes;
+    R()->ListesRessourcesDuCours(k1, CDomainePlein, listes);
+    EXPECT_EQ(listes[Classe], std::vector<uint32_t>{k});
+    EXPECT_TRUE(R()->MemesRessourcesQueLeCours(k1, listes, CDomainePlein));
+    EXPECT_FALSE(R()->MemesRessourcesQueLeCours(k2, listes, CDomainePlein));
+}
+
+} // namespace

@@ -1,0 +1,209 @@
+#pragma once
+// Which pupils belong to a class, a class part or a group between two dates, and the
+// converse. Class and part memberships are dated pupil-resource links (both days included); a
+// group has no links of its own: its pupils are those of its components.
+//
+// Parts and groups of variable membership (GAEV: a part of a GAEV partition; a group with such
+// a part among its components, or without components and kept up to date by the timetable)
+// are answered by the membership kind the caller gives:
+//
+//     0 (or any other value)  every part and group as stored
+//     1                       GAEV parts and groups left out
+//     2                       a GAEV part or group answered through its class(es)
+//     3                       only GAEV parts and groups
+//
+// Classes are never filtered by the kind. Every ...SurLAnnee operation runs over the school
+// year's dates, every ...ALaDate over one date.
+
+#include "data/valuetypes/GenreRessource.h"
+#include "data/valuetypes/ListeIntervalDateTime.h"
+#include "foundation/calendar/Domaine.h"
+#include "foundation/collections/EnsembleDe.h"
+#include "queries/frame/CadreRequetes.h"
+
+#include <vector>
+
+class TParametresAnnee;
+class TXiClasse;
+class TXiEleve;
+class TXiEtablissementBase;
+class TXiGroupe;
+class TXiPartieDeClasse;
+class TXiPeriodeNotation;
+class TXiRelationEleveJeuCoefficient;
+class TXiRelationGroupeComposante;
+class TXiRelationNiveauPeriodeNotation;
+class TXiRelationPersonnelRessource;
+class TXiRelationRessourceEleve;
+
+class TRequetesEleve : public TRequetesXi {
+    TLX_CLASS(TRequetesEleve, TRequetesXi)
+public:
+    // Later than any real date.
+    static constexpr double ToutTemps = 9223372036854775808.0;
+
+    // The marking periods, the pupils' coefficient sets, the levels' marking periods and the
+    // staff's resources are kept for the operations that will read them (none yet); they may
+    // be null.
+    TRequetesEleve(TParametresAnnee* AAnnee, TXiClasse* AClasses, TXiEleve* AEleves,
+                   TXiEtablissementBase* AEtablissements, TXiGroupe* AGroupes, TXiPartieDeClasse* AParties,
+                   TXiPeriodeNotation* APeriodesNotation, TXiRelationEleveJeuCoefficient* AJeuxCoefficients,
+                   TXiRelationGroupeComposante* AComposantes,
+                   TXiRelationNiveauPeriodeNotation* ANiveauxPeriodes,
+                   TXiRelationPersonnelRessource* APersonnelRessources, TXiRelationRessourceEleve* ALiens)
+        : FAnnee(AAnnee), FClasses(AClasses), FEleves(AEleves), FEtablissements(AEtablissements),
+          FGroupes(AGroupes), FParties(AParties), FPeriodesNotation(APeriodesNotation),
+          FJeuxCoefficients(AJeuxCoefficients), FComposantes(AComposantes),
+          FNiveauxPeriodes(ANiveauxPeriodes), FPersonnelRessources(APersonnelRessources), FLiens(ALiens) {}
+
+    bool EstPartieGAEV(uint32_t APartie) const;
+    bool EstGroupeGAEV(uint32_t AGroupe) const;
+
+    // Pupils of a resource. A genre other than a group, class or part leaves AEleves as it is.
+    void ElevesDeLaRessource(TypeEnsembleCardinal& AEleves, TypeGenreRessource AGenre, uint32_t ARessource,
+                             TDateTime AD1, TDateTime AD2, uint8_t AGenreAppartenance);
+    void ElevesDeLaRessourceSurLAnnee(TypeEnsembleCardinal& AEleves, TypeGenreRessource AGenre,
+                                      uint32_t ARessource, uint8_t AGenreAppartenance);
+    TypeEnsembleCardinal ElevesDuGroupe(uint32_t AGroupe, uint8_t AGenreAppartenance, TDateTime AD1,
+                                        TDateTime AD2);
+    // With APeriodeEntiere, only the pupils in the class for the whole period.
+    TypeEnsembleCardinal ElevesDeLaClasse(uint32_t AClasse, bool APeriodeEntiere, TDateTime AD1,
+                                          TDateTime AD2);
+    TypeEnsembleCardinal ElevesDeLaClasseALaDate(uint32_t AClasse, TDateTime ADate) {
+        return ElevesDeLaClasse(AClasse, false, ADate, ADate);
+    }
+    TypeEnsembleCardinal ElevesDeLaPartie(uint32_t APartie, uint8_t AGenreAppartenance, TDateTime AD1,
+                                          TDateTime AD2);
+    TypeEnsembleCardinal ElevesDeLaPartieALaDate(uint32_t APartie, uint8_t AGenreAppartenance,
+                                                 TDateTime ADate) {
+        return ElevesDeLaPartie(APartie, AGenreAppartenance, ADate, ADate);
+    }
+    int32_t NombreElevesDeLaPartie(uint32_t APartie, uint8_t AGenreAppartenance, TDateTime AD1,
+                                   TDateTime AD2) {
+        return ElevesDeLaPartie(APartie, AGenreAppartenance, AD1, AD2).Count();
+    }
+    TypeEnsembleCardinal ElevesDeDerniereClasse(uint32_t AClasse, TDateTime AD1, TDateTime AD2);
+    TypeEnsembleCardinal ElevesDeDerniereClasseSurLAnnee(uint32_t AClasse);
+    TypeEnsembleCardinal ElevesDeLaClasseDansLeGroupe(uint32_t AClasse, uint32_t AGroupe, TDateTime AD1,
+                                                      TDateTime AD2);
+    TypeEnsembleCardinal ElevesDeLaClasseDansLeGroupeSurLAnnee(uint32_t AClasse, uint32_t AGroupe);
+    TypeEnsembleCardinal ElevesDeLaClasseSurDomaine(uint32_t AClasse, const TypeDomaine& ADomaine);
+    TypeEnsembleCardinal ElevesAffectesALaClasseSurDomaine(uint32_t AClasse, const TypeDomaine& ADomaine,
+                                                           TDateTime ADate);
+    bool ElevesTousDansLaRessourceALaDate(std::span<const uint32_t> AEleves, uint32_t ARessource,
+                                          TypeGenreRessource AGenre, TDateTime ADate);
+
+    // Resources of a pupil. A genre other than a group, class or part leaves ARessources as it is.
+    void RessourcesDeLEleve(TypeEnsembleCardinal& ARessources, TypeGenreRessource AGenre, uint32_t AEleve,
+                            TDateTime AD1, TDateTime AD2, uint8_t AGenreAppartenance);
+    TypeEnsembleCardinal ClassesDeLEleve(uint32_t AEleve, TDateTime AD1, TDateTime AD2);
+    TypeEnsembleCardinal ClassesDeLEleveALaDate(uint32_t AEleve, TDateTime ADate) {
+        return ClassesDeLEleve(AEleve, ADate, ADate);
+    }
+    TypeEnsembleCardinal ClassesDeLEleveSurLAnnee(uint32_t AEleve);
+    TypeEnsembleCardinal PartiesDeClasseDeLEleve(uint32_t AEleve, uint8_t AGenreAppartenance, TDateTime AD1,
+                                                 TDateTime AD2);
+    TypeEnsembleCardinal PartiesDeClasseDeLEleveALaDate(uint32_t AEleve, uint8_t AGenreAppartenance,
+                                                        TDateTime ADate) {
+        return PartiesDeClasseDeLEleve(AEleve, AGenreAppartenance, ADate, ADate);
+    }
+    TypeEnsembleCardinal GroupesDeLEleve(uint32_t AEleve, uint8_t AGenreAppartenance, TDateTime AD1,
+                                         TDateTime AD2);
+    TypeEnsembleCardinal GroupesDeLEleveSurLAnnee(uint32_t AEleve, uint8_t AGenreAppartenance);
+    TypeEnsembleCardinal GroupesDeLEleveALaDate(uint32_t AEleve, uint8_t AGenreAppartenance,
+                                                TDateTime ADate) {
+        return GroupesDeLEleve(AEleve, AGenreAppartenance, ADate, ADate);
+    }
+    // The lowest class at the date; 0 when none.
+    uint32_t ClasseDeLEleveALaDate(uint32_t AEleve, TDateTime ADate);
+    // The class whose link ends last (the lowest number among those ending the same day); 0 when none.
+    uint32_t DerniereClasseDeLEleve(uint32_t AEleve, TDateTime AD1, TDateTime AD2);
+    uint32_t DerniereClasseDeLEleveSurLAnnee(uint32_t AEleve);
+    // ToutTemps when none.
+    TDateTime PremiereDateDeClasseDeLEleve(uint32_t AEleve, TDateTime AD1, TDateTime AD2);
+    // 0 when none.
+    TDateTime DerniereDateDeClasseDeLEleve(uint32_t AEleve, TDateTime AD1, TDateTime AD2);
+    TypeEnsembleCardinal RessourcesDesElevesDeLaRessource(TypeGenreRessource AGenreVoulu,
+                                                          TypeGenreRessource AGenre, uint32_t ARessource,
+                                                          TDateTime AD1, TDateTime AD2);
+    // Groups: a set; other genres: the resource of every link, repeats kept, in the pupil's order.
+    void RessourcesDeLEleveToutesDates(std::vector<uint32_t>& ARessources, uint32_t AEleve,
+                                       TypeGenreRessource AGenre);
+    bool EleveDeLEtablissementALaDate(uint32_t AEleve, uint32_t AEtablissement, TDateTime ADate,
+                                      bool AParDefaut);
+
+    // Periods and weeks of a pupil in a resource; AReduire clips each link to [AD1, AD2].
+    TIntervalDatetimeDynArray PeriodesDeLEleveDansLaRessource(uint32_t AEleve, TypeGenreRessource AGenre,
+                                                              uint32_t ARessource, TDateTime AD1,
+                                                              TDateTime AD2, bool AReduire);
+    TIntervalDatetimeDynArray PeriodesDeLEleveDansLaClasse(uint32_t AEleve, uint32_t AClasse, TDateTime AD1,
+                                                           TDateTime AD2, bool AReduire);
+    TIntervalDatetimeDynArray PeriodesDeLEleveDansLaPartie(uint32_t AEleve, uint32_t APartie, TDateTime AD1,
+                                                           TDateTime AD2, bool AReduire);
+    TIntervalDatetimeDynArray PeriodesDeLEleveDansLeGroupe(uint32_t AEleve, uint32_t AGroupe, TDateTime AD1,
+                                                           TDateTime AD2, bool AReduire);
+    bool BornesDeLEleveDansLaPartie(uint32_t AEleve, uint32_t APartie, TDateTime AD1, TDateTime AD2,
+                                    bool AReduire, TDateTime& APremiere, TDateTime& ADerniere);
+    // A genre other than a group, class or part leaves ADomaine as it is.
+    void DomaineDeLEleveDansLaRessource(TypeDomaine& ADomaine, uint32_t AEleve, TypeGenreRessource AGenre,
+                                        uint32_t ARessource, TDateTime AD1, TDateTime AD2, bool AReduire,
+                                        uint8_t AGenreAppartenance);
+    TypeDomaine DomaineDeLEleveDansLaClasse(uint32_t AEleve, uint32_t AClasse, TDateTime AD1, TDateTime AD2,
+                                            bool AReduire);
+    TypeDomaine DomaineDeLEleveDansLaPartie(uint32_t AEleve, uint32_t APartie, TDateTime AD1, TDateTime AD2,
+                                            bool AReduire, uint8_t AGenreAppartenance);
+    TypeDomaine DomaineDeLEleveDansLeGroupe(uint32_t AEleve, uint32_t AGroupe, TDateTime AD1, TDateTime AD2,
+                                            bool AReduire, uint8_t AGenreAppartenance);
+
+    // Tests.
+    bool EleveDansLaRessource(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, TDateTime AD1,
+                              TDateTime AD2, uint8_t AGenreAppartenance);
+    // Bit 0 of AOptions: in the class for the whole period.
+    bool EleveDansLaClasse(uint32_t AEleve, uint32_t AClasse, TDateTime AD1, TDateTime AD2, uint8_t AOptions);
+    bool EleveDansLaClasseALaDate(uint32_t AEleve, uint32_t AClasse, TDateTime ADate) {
+        return EleveDansLaClasse(AEleve, AClasse, ADate, ADate, 0);
+    }
+    bool EleveDansLaPartie(uint32_t AEleve, uint32_t APartie, TDateTime AD1, TDateTime AD2,
+                           uint8_t AGenreAppartenance);
+    bool EleveDansLeGroupe(uint32_t AEleve, uint32_t AGroupe, TDateTime AD1, TDateTime AD2,
+                           uint8_t AGenreAppartenance);
+    bool EleveDansLeGroupeALaDate(uint32_t AEleve, uint32_t AGroupe, TDateTime ADate) {
+        return EleveDansLeGroupe(AEleve, AGroupe, ADate, ADate, 0);
+    }
+    bool PartiesOntUnEleveCommun(uint32_t APartie, uint32_t AAutre);
+    bool ElevesDeLaPartieSuiventLeurClasse(uint32_t APartie, const TypeDomaine& ADomaine);
+
+    // Reference date and class over a week domain.
+    TDateTime DateDeReferenceDansIntervalles(std::span<const TypeIntervalDateTime> AIntervalles,
+                                             TDateTime ADate);
+    uint32_t ClasseDeLEleveDansIntervalles(uint32_t AEleve,
+                                           std::span<const TypeIntervalDateTime> AIntervalles,
+                                           TDateTime ADate);
+    uint32_t ClasseDeLEleveSurDomaine(uint32_t AEleve, const TypeDomaine& ADomaine, TDateTime ADate);
+    uint32_t ClasseDeLEleveSurDomaineAujourdhui(uint32_t AEleve, const TypeDomaine& ADomaine);
+
+    TParametresAnnee* Annee() const { return FAnnee; }
+    TXiRelationRessourceEleve* Liens() const { return FLiens; }
+
+private:
+    uint32_t ClasseDeLaPartie(uint32_t APartie) const;
+    // The week of a date: 0 before the first week, the last week after the year.
+    uint32_t SemaineDeLaDate(TDateTime ADate) const;
+    TypeDomaine DomaineDesLiens(const std::vector<uint32_t>& ALiens, TDateTime AD1, TDateTime AD2,
+                                bool AReduire) const;
+    TIntervalDatetimeDynArray PeriodesDesLiens(const std::vector<uint32_t>& ALiens, TDateTime AD1,
+                                               TDateTime AD2, bool AReduire) const;
+
+    TParametresAnnee* FAnnee;
+    TXiClasse* FClasses;
+    TXiEleve* FEleves;
+    TXiEtablissementBase* FEtablissements;
+    TXiGroupe* FGroupes;
+    TXiPartieDeClasse* FParties;
+    TXiPeriodeNotation* FPeriodesNotation;
+    TXiRelationEleveJeuCoefficient* FJeuxCoefficients;
+    TXiRelationGroupeComposante* FComposantes;
+    TXiRelationNiveauPeriodeNotation* FNiveauxPeriodes;
+    TXiRelationPersonnelRessource* FPersonnelRessources;
+    TXiRelationRessourceEleve* FLiens;
+};

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <random>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -39,17 +40,23 @@ using namespace essai_serveur;
 inline constexpr const char* cMotDePasseBoutEnBout = "mot-de-passe-du-superviseur";
 inline constexpr int32_t cInterlocuteurServeurBoutEnBout = 1;
 
-// A free loopback port of the kind (SOCK_STREAM or SOCK_DGRAM), as the system hands them out.
+// A free loopback port of the kind (SOCK_STREAM or SOCK_DGRAM), drawn below the system's range of
+// ephemeral ports: a port the system hands out could be taken, between this probe and the
+// server's bind, by the client socket of another test running beside this one.
 inline uint16_t PortLibreBoutEnBout(int AType) {
-    const int fd = socket(AF_INET, AType, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t n = sizeof a;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-    close(fd);
-    return ntohs(a.sin_port);
+    static std::mt19937 hasard(std::random_device{}());
+    std::uniform_int_distribution<int> tirage(20000, 32000);
+    for (int essai = 0; essai < 1000; ++essai) {
+        const int fd = socket(AF_INET, AType, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(uint16_t(tirage(hasard)));
+        const bool libre = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        close(fd);
+        if (libre) return ntohs(a.sin_port);
+    }
+    return 0;
 }
 
 // The real executable, its standard output read line by line.

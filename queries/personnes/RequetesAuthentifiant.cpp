@@ -11,6 +11,9 @@
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_Responsable.h"
 
+#include <algorithm>
+#include <vector>
+
 TLX_CLASS_IMPL(TRequetesAuthentifiant)
 TLX_CLASS_IMPL(TRequetesAuthentifiantPersonnel)
 TLX_CLASS_IMPL(TRequetesAuthentifiantProfesseur)

@@ -26,6 +26,7 @@
 class TParametresAnnee;
 class TXiClasse;
 class TXiEleve;
+struct TypeEleve;
 class TXiEtablissementBase;
 class TXiGroupe;
 class TXiPartieDeClasse;
@@ -185,7 +186,38 @@ public:
     TParametresAnnee* Annee() const { return FAnnee; }
     TXiRelationRessourceEleve* Liens() const { return FLiens; }
 
+    // Criteria of the pupil matching, tried in the order of ChercherEleveCorrespondant.
+    enum : uint16_t {
+        CorrNomPrenomNaissance = 0x0001,       // name, first name and birth date
+        CorrNomPremierPrenomNaissance = 0x0002, // name, birth date, first word of the first name
+        CorrSansNaissanceExistante = 0x0004,   // name and first name, existing pupil without birth date
+        CorrTroisPrenomsSansNaissance = 0x0008, // name and three first names, the same
+        CorrSansPrenomExistant = 0x0010,       // name and birth date, existing pupil without first name
+        CorrNomPrenom = 0x0020,                // name and first name, birth date ignored
+        CorrNomTroisPrenoms = 0x0040,          // name and three first names, birth date ignored
+        CorrNumeroNational = 0x0080,
+        CorrNumeroDansEtablissement = 0x0100,  // confirmed by two of birth date, first name, name
+        CorrIdentSconet = 0x0200,              // with the default establishment
+    };
+    // The pupil of the base that is the incoming pupil, by the criteria of ACriteres; 0 when
+    // none. An ambiguous match (several pupils) is taken only with AAccepterAmbigu, and
+    // without it blocks the looser criteria. Names compare ignoring case and accents. An empty
+    // number in the establishment matches nobody.
+    uint32_t ChercherEleveCorrespondant(const TypeEleve& AEleve, uint16_t ACriteres, bool AAccepterAmbigu);
+    // Level 0: always; 1: the first names; 2: also the second; 3: also the third.
+    static bool PrenomsConcordent(const TypeEleve& AExistant, const TypeEleve& AEleve, int32_t ANiveau);
 private:
+    uint32_t ChercherParIdentSconet(const TypeEleve& AEleve, bool& AAmbigu);
+    uint32_t ChercherParNumeroDansEtablissement(const TypeEleve& AEleve);
+    uint32_t ChercherParNomPrenomsNaissance(const TypeEleve& AEleve, int32_t ANiveau);
+    uint32_t ChercherParNomPremierPrenomNaissance(const TypeEleve& AEleve, bool AUnSeul, bool& AAmbigu);
+    uint32_t ChercherParNomPrenoms(const TypeEleve& AEleve, bool AUnSeul, bool& AAmbigu, int32_t ANiveau);
+    // The candidates of a name: those of the exact name, then the walk from its ASCII form
+    // over the names equal ignoring case and accents; each once. ACompte is called for each and
+    // answers whether it counts; the first counted is the answer.
+    template <class F>
+    uint32_t ParcourirCandidatsNom(const TypeEleve& AEleve, bool AUnSeul, bool& AAmbigu, F&& ACompte);
+
     uint32_t ClasseDeLaPartie(uint32_t APartie) const;
     // The week of a date: 0 before the first week, the last week after the year.
     uint32_t SemaineDeLaDate(TDateTime ADate) const;

@@ -88,6 +88,12 @@ void TRequetesCacheOccupation::MarquerCours(uint32_t ACours, const TypeDomaine& 
     for (uint32_t n : FRelations->NumerosRelationsDuCours(ACours)) {
         FRelations->LireArticle(n, l);
         EntrerRelation(l, semaines, AAjouter);
+        if (l.GenreRessource == Classe) {
+            FClassesARecalculer.insert(l.NumeroRessource);
+        } else if (l.GenreRessource == PartieDivision) {
+            TypePartieDeClasse partie;
+            if (FParties->TryLireArticle(l.NumeroRessource, partie)) FClassesARecalculer.insert(partie.NumeroClasse);
+        }
     }
     TypeCours c;
     if (!FCours->TryLireArticle(ACours, c)) return;
@@ -145,44 +151,50 @@ void TRequetesCacheOccupation::ServicesUniques(std::span<const TypeGenreRessourc
 
 void TRequetesCacheOccupation::CalculerRemplissage(const TypeDomaine& ASemaines,
                                                    TypeTableauRemplissage& ATableau) {
-    TypeDomaine semaines = ASemaines;
-    if (FRecalculComplet) {
-        ATableau = {};
-    } else {
-        ATableau = FTableauRemplissage;
-        for (auto& service : ATableau)
-            for (uint32_t w = 1; w <= 52; ++w)
-                if (FSemainesARecalculer.Contient(w))
-                    for (uint32_t d = 0; d < 7; ++d)
-                        if (FJoursARecalculer & (1u << d)) service[w - 1][d] = 0;
-        semaines = ASemaines * FSemainesARecalculer;
-    }
     const uint32_t jours = std::min<uint32_t>(7, FGrille->JoursParSemaine());
     const uint32_t reservee = FClasses->NumeroClasseVide();
+    const bool complet = FRecalculComplet || !(FSemainesRemplissage == ASemaines);
     std::vector<TypeGenreRessourceEtNumero> ressources;
-    for (uint32_t classe : *FClasses) {
-        if (classe == reservee) continue;
+    // The class's share of the totals for one day, taken off the table and put back anew.
+    auto recalculer = [&](uint32_t AClasse, uint32_t AJour) {
+        std::array<TypeDomaine, 4>& part = FUniquesParClasse[AClasse][AJour];
+        for (size_t k = 0; k < 4; ++k)
+            for (uint32_t w = 1; w <= 52; ++w)
+                if (part[k].Contient(w)) --ATableau[k][w - 1][AJour];  // element 0 is week 1
+        part = {};
+        if (AClasse == reservee || !FClasses->Existe(AClasse)) return;
         ressources.clear();
         TypeGenreRessourceEtNumero r;
-        r.Init(Classe, classe);
+        r.Init(Classe, AClasse);
         ressources.push_back(r);
-        for (uint32_t partie : FParties->NumerosPartiesDeLaClasse(classe)) {
+        for (uint32_t partie : FParties->NumerosPartiesDeLaClasse(AClasse)) {
             r.Init(PartieDivision, partie);
             ressources.push_back(r);
         }
-        for (uint32_t d = 0; d < jours; ++d) {
-            if (!FRecalculComplet && !(FJoursARecalculer & (1u << d))) continue;
-            std::array<TypeDomaine, 4> uniques;
-            ServicesUniques(ressources, d, semaines, uniques);
-            for (size_t k = 0; k < 4; ++k)
-                for (uint32_t w = 1; w <= 52; ++w)
-                    if (uniques[k].Contient(w)) ++ATableau[k][w - 1][d];  // element 0 is week 1
+        ServicesUniques(ressources, AJour, ASemaines, part);
+        for (size_t k = 0; k < 4; ++k)
+            for (uint32_t w = 1; w <= 52; ++w)
+                if (part[k].Contient(w)) ++ATableau[k][w - 1][AJour];
+    };
+    if (complet) {
+        ATableau = {};
+        FUniquesParClasse.clear();
+        for (uint32_t classe : *FClasses) {
+            if (classe == reservee) continue;
+            for (uint32_t d = 0; d < jours; ++d) recalculer(classe, d);
         }
+    } else {
+        ATableau = FTableauRemplissage;
+        for (uint32_t classe : FClassesARecalculer)
+            for (uint32_t d = 0; d < jours; ++d)
+                if (FJoursARecalculer & (1u << d)) recalculer(classe, d);
     }
     FTableauRemplissage = ATableau;
+    FSemainesRemplissage = ASemaines;
     FRecalculComplet = false;
     FSemainesARecalculer.Vider();
     FJoursARecalculer = 0;
+    FClassesARecalculer.clear();
 }
 
 void TRequetesCacheOccupation::InvaliderRemplissage() {

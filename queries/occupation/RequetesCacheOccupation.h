@@ -20,6 +20,7 @@
 #include <array>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class TParametresGrille;
@@ -94,6 +95,11 @@ private:
     bool FRecalculComplet = false;
     uint8_t FJoursARecalculer = 0; // bit d: day d
     TypeDomaine FSemainesARecalculer;
+    // What each class adds to the totals, day by day, so that a change recomputes only the
+    // classes of the courses moved; the weeks they were computed over.
+    std::unordered_map<uint32_t, std::array<std::array<TypeDomaine, 4>, 8>> FUniquesParClasse;
+    std::unordered_set<uint32_t> FClassesARecalculer;
+    TypeDomaine FSemainesRemplissage;
 };
 
 // The snapshot of an occupation cache taken when a transaction opens; its rollback puts it back.

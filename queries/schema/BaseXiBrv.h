@@ -40,6 +40,11 @@ class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
 class TRequetesAlternance;
+class TRequetesAuthentifiantEleve;
+class TRequetesAuthentifiantInspecteur;
+class TRequetesAuthentifiantPersonnel;
+class TRequetesAuthentifiantProfesseur;
+class TRequetesAuthentifiantResponsable;
 class TRequetesCacheOccupation;
 class TRequetesCours;
 class TRequetesCoursDeRessource;
@@ -470,6 +475,11 @@ public:
 
     // Query objects.
     TRequetesAlternance* RequetesAlternance() const { return FRequetesAlternance; }
+    TRequetesAuthentifiantEleve* RequetesAuthentifiantEleve() const { return FRequetesAuthentifiantEleve; }
+    TRequetesAuthentifiantInspecteur* RequetesAuthentifiantInspecteur() const { return FRequetesAuthentifiantInspecteur; }
+    TRequetesAuthentifiantPersonnel* RequetesAuthentifiantPersonnel() const { return FRequetesAuthentifiantPersonnel; }
+    TRequetesAuthentifiantProfesseur* RequetesAuthentifiantProfesseur() const { return FRequetesAuthentifiantProfesseur; }
+    TRequetesAuthentifiantResponsable* RequetesAuthentifiantResponsable() const { return FRequetesAuthentifiantResponsable; }
     TRequetesCacheOccupation* RequetesCacheOccupation() const { return FRequetesCacheOccupation; }
     TRequetesCours* RequetesCours() const { return FRequetesCours; }
     TRequetesCoursDeRessource* RequetesCoursDeRessource() const { return FRequetesCoursDeRessource; }
@@ -687,6 +697,11 @@ private:
     TXiSuiviAbsenceRetard* FXiSuiviAbsenceRetard = nullptr;
 
     TRequetesAlternance* FRequetesAlternance = nullptr;
+    TRequetesAuthentifiantEleve* FRequetesAuthentifiantEleve = nullptr;
+    TRequetesAuthentifiantInspecteur* FRequetesAuthentifiantInspecteur = nullptr;
+    TRequetesAuthentifiantPersonnel* FRequetesAuthentifiantPersonnel = nullptr;
+    TRequetesAuthentifiantProfesseur* FRequetesAuthentifiantProfesseur = nullptr;
+    TRequetesAuthentifiantResponsable* FRequetesAuthentifiantResponsable = nullptr;
     TRequetesCacheOccupation* FRequetesCacheOccupation = nullptr;
     TRequetesCours* FRequetesCours = nullptr;
     TRequetesCoursDeRessource* FRequetesCoursDeRessource = nullptr;

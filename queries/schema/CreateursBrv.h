@@ -257,6 +257,13 @@ struct TCreateursBrv {
     static TRequetesXi* RequetesPlaces(TBaseXiBrv& B);
     static TRequetesXi* RequetesRessource(TBaseXiBrv& B);
 
+    // Query objects of the logins of persons (CreationRequetesAuthentifiant.cpp).
+    static TRequetesXi* RequetesAuthentifiantEleve(TBaseXiBrv& B);
+    static TRequetesXi* RequetesAuthentifiantInspecteur(TBaseXiBrv& B);
+    static TRequetesXi* RequetesAuthentifiantPersonnel(TBaseXiBrv& B);
+    static TRequetesXi* RequetesAuthentifiantProfesseur(TBaseXiBrv& B);
+    static TRequetesXi* RequetesAuthentifiantResponsable(TBaseXiBrv& B);
+
     // Query objects (CreationRequetes.cpp).
     static TRequetesXi* RequetesInspecteur(TBaseXiBrv& B);
     static TRequetesXi* RequetesSalle(TBaseXiBrv& B);

@@ -5,12 +5,12 @@
 std::span<const TEntreeRequetes> SchemaRequetesBrv() {
     static constexpr TEntreeRequetes Liste[] = {
         {u"TRequetesAlternance", &TCreateursBrv::RequetesAlternance},
-        {u"TRequetesAuthentifiantEleve", nullptr},
-        {u"TRequetesAuthentifiantInspecteur", nullptr},
+        {u"TRequetesAuthentifiantEleve", &TCreateursBrv::RequetesAuthentifiantEleve},
+        {u"TRequetesAuthentifiantInspecteur", &TCreateursBrv::RequetesAuthentifiantInspecteur},
         {u"TRequetesAuthentifiantMaitreDeStage", nullptr},
-        {u"TRequetesAuthentifiantPersonnel", nullptr},
-        {u"TRequetesAuthentifiantProfesseur", nullptr},
-        {u"TRequetesAuthentifiantResponsable", nullptr},
+        {u"TRequetesAuthentifiantPersonnel", &TCreateursBrv::RequetesAuthentifiantPersonnel},
+        {u"TRequetesAuthentifiantProfesseur", &TCreateursBrv::RequetesAuthentifiantProfesseur},
+        {u"TRequetesAuthentifiantResponsable", &TCreateursBrv::RequetesAuthentifiantResponsable},
         {u"TRequetesCalculMoyenne", nullptr},
         {u"TRequetesCoefficient", nullptr},
         {u"TRequetesContraintes", nullptr},

@@ -465,3 +465,162 @@ TEST_F(Appartenances, LinkedResources) {
 }
 
 } // namespace
+
+namespace {
+
+using PaireLiee = std::pair<int, uint32_t>;
+
+// Random classes, parts, links between parts, groups and a forest of room groups; the linked
+// resources of each, under every combination of the four flags, against a closure over the
+// rows themselves (compared as sets: the order is checked by LinkedResources).
+class LiensAleatoires : public Appartenances {};
+
+TEST_F(LiensAleatoires, LinkedResourcesMatchAClosureOverTheRows) {
+    std::mt19937 alea(20251215);
+    for (int base = 0; base < 3; ++base) {
+        std::map<uint32_t, std::vector<uint32_t>> partiesDe;      // class -> parts
+        std::map<uint32_t, uint32_t> classeDe;                    // part -> class
+        std::map<uint32_t, std::vector<uint32_t>> liees;          // part -> parts linked from it
+        std::map<uint32_t, std::set<PaireLiee>> composantes;     // group -> components
+        std::map<uint32_t, uint32_t> parentSalle;                 // room -> its room group
+        std::map<uint32_t, bool> estGroupeSalle;
+        std::vector<uint32_t> parties;
+        for (int i = 0; i < 4; ++i) {
+            const uint32_t c = UneClasse();
+            partiesDe[c];
+            for (int j = int(alea() % 4); j > 0; --j) {
+                const uint32_t p = Partie(c, false);
+                partiesDe[c].push_back(p);
+                classeDe[p] = c;
+                parties.push_back(p);
+            }
+        }
+        for (int i = 0; i < 5 && parties.size() > 1; ++i) {
+            const uint32_t a = parties[alea() % parties.size()], b = parties[alea() % parties.size()];
+            if (a == b || std::find(liees[a].begin(), liees[a].end(), b) != liees[a].end()) continue;
+            TypeRelationPartiesDeClasse l{};
+            l.NumeroPartie1 = a;
+            l.NumeroPartie2 = b;
+            Inserer(B->XiRelationPartiesDeClasse(), l);
+            liees[a].push_back(b);
+        }
+        for (int i = 0; i < 5; ++i) {
+            std::set<PaireLiee> choix;
+            for (int j = int(alea() % 4); j > 0; --j) {
+                if (alea() % 2 || parties.empty()) {
+                    auto it = partiesDe.begin();
+                    std::advance(it, alea() % partiesDe.size());
+                    choix.insert({Classe, it->first});
+                } else {
+                    choix.insert({PartieDivision, parties[alea() % parties.size()]});
+                }
+            }
+            std::initializer_list<std::pair<TypeGenreRessource, uint32_t>> vide{};
+            const uint32_t g = UnGroupe(vide);
+            for (auto [genre, n] : choix) Composante(g, TypeGenreRessource(genre), n);
+            composantes[g] = choix;
+        }
+        std::vector<uint32_t> groupesSalles, salles;
+        for (int i = 0; i < 12; ++i) {
+            const bool groupe = alea() % 3 == 0;
+            const uint32_t s = UneSalle(groupe ? 2 + int(alea() % 2) : 1);
+            estGroupeSalle[s] = groupe;
+            if (!groupesSalles.empty() && alea() % 3 != 0) {
+                const uint32_t parent = groupesSalles[alea() % groupesSalles.size()];
+                DansGroupeDeSalles(parent, s);
+                parentSalle[s] = parent;
+            }
+            if (groupe) groupesSalles.push_back(s);
+            salles.push_back(s);
+        }
+
+        // A group's walk: its rooms and sub-groups, and the single rooms of its sub-groups, one
+        // level down.
+        const auto descendants = [&](uint32_t AGroupe) {
+            std::set<PaireLiee> r;
+            for (auto [s, parent] : parentSalle) {
+                if (parent != AGroupe) continue;
+                r.insert({Salle, s});
+                if (estGroupeSalle[s])
+                    for (auto [t, parentT] : parentSalle)
+                        if (parentT == s && !estGroupeSalle[t]) r.insert({Salle, t});
+            }
+            return r;
+        };
+        const auto parentDe = [&](uint32_t S) { return parentSalle.count(S) ? parentSalle.at(S) : 0u; };
+        const auto modele = [&](TypeGenreRessource AGenre, uint32_t R, bool M, bool P, bool G, bool F) {
+            std::set<PaireLiee> r;
+            switch (AGenre) {
+            case Groupe:
+                r.insert({Groupe, R});
+                if (M) r.insert(composantes[R].begin(), composantes[R].end());
+                break;
+            case Classe:
+                r.insert({Classe, R});
+                if (G)
+                    for (const auto& [g, cs] : composantes)
+                        for (auto [genre, n] : cs)
+                            if ((genre == Classe && n == R) || (genre == PartieDivision && classeDe[n] == R))
+                                r.insert({Groupe, g});
+                if (M)
+                    for (uint32_t p : partiesDe[R]) r.insert({PartieDivision, p});
+                break;
+            case PartieDivision:
+                if (G)
+                    for (const auto& [g, cs] : composantes)
+                        if (cs.count({PartieDivision, R})) r.insert({Groupe, g});
+                if (P) r.insert({Classe, classeDe[R]});
+                r.insert({PartieDivision, R});
+                if (M)
+                    for (uint32_t q : liees[R]) r.insert({PartieDivision, q});
+                break;
+            case Salle: {
+                const uint32_t parent = parentDe(R);
+                if (!estGroupeSalle[R] && parent == 0) {
+                    r.insert({Salle, R});
+                } else if (F) {
+                    uint32_t racine = R;
+                    while (parentDe(racine) != 0) racine = parentDe(racine);
+                    r = descendants(racine);
+                    r.insert({Salle, racine});
+                } else {
+                    if (P && parent != 0) r.insert({Salle, parent});
+                    if (M && (P || estGroupeSalle[R])) {
+                        const uint32_t groupe = estGroupeSalle[R] ? R : parent;
+                        if (estGroupeSalle[R]) r.insert({Salle, R});
+                        if (groupe != 0) {
+                            const std::set<PaireLiee> d = descendants(groupe);
+                            r.insert(d.begin(), d.end());
+                        }
+                    } else {
+                        r.insert({Salle, R});
+                    }
+                }
+                break;
+            }
+            default:
+                r.insert({AGenre, R});
+            }
+            return r;
+        };
+
+        std::vector<std::pair<TypeGenreRessource, uint32_t>> ressources{{Professeur, 1}};
+        for (const auto& [c, ps] : partiesDe) ressources.push_back({Classe, c});
+        for (uint32_t p : parties) ressources.push_back({PartieDivision, p});
+        for (const auto& [g, cs] : composantes) ressources.push_back({Groupe, g});
+        for (uint32_t s : salles) ressources.push_back({Salle, s});
+        for (auto [genre, n] : ressources)
+            for (int drapeaux = 0; drapeaux < 16; ++drapeaux) {
+                const bool m = drapeaux & 1, p = drapeaux & 2, g = drapeaux & 4, f = drapeaux & 8;
+                TypeListeGenreRessourceEtNumero liste;
+                Rs()->RessourcesLiees(genre, n, m, p, g, f, liste);
+                std::set<PaireLiee> obtenu;
+                for (const TypeGenreRessourceEtNumero& r : liste) obtenu.insert({int(r.Genre), r.Numero});
+                EXPECT_EQ(obtenu, modele(genre, n, m, p, g, f))
+                    << "base " << base << " genre " << int(genre) << " " << n << " flags " << drapeaux;
+                EXPECT_EQ(size_t(liste.Count()), obtenu.size()) << "repeats, genre " << int(genre) << " " << n;
+            }
+    }
+}
+
+} // namespace

@@ -31,6 +31,7 @@
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/eleves/RequetesRessource.h"
 #include "queries/occupation/RequetesCacheOccupation.h"
+#include "queries/personnes/RequetesAuthentifiant.h"
 #include "queries/schema/CreateursBrv.h"
 #include "tables/establishment/TableBrv_Entete.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
@@ -832,7 +833,13 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
 // The query objects built so far hold the base's own objects, in the list's order.
 TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
     std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
-    const TRequetesXi* attendus[] = {base->RequetesAlternance(),       base->RequetesDomaines(),
+    const TRequetesXi* attendus[] = {base->RequetesAlternance(),
+                                     base->RequetesAuthentifiantEleve(),
+                                     base->RequetesAuthentifiantInspecteur(),
+                                     base->RequetesAuthentifiantPersonnel(),
+                                     base->RequetesAuthentifiantProfesseur(),
+                                     base->RequetesAuthentifiantResponsable(),
+                                     base->RequetesDomaines(),
                                      base->RequetesEleve(),            base->RequetesGroupe(),
                                      base->RequetesInspecteur(),       base->RequetesPlaces(),
                                      base->RequetesCours(),            base->RequetesRessource(),

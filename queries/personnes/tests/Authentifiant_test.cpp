@@ -1,0 +1,265 @@
+// Logins built from names, made unique, drawn at random; passwords; the person behind a login
+// and the login record of a person.
+
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "queries/personnes/RequetesAuthentifiant.h"
+#include "queries/schema/tests/SchemaEssai.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_Responsable.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+
+namespace {
+
+std::string Clair(const TypeLoginChiffre& L) { return ToUtf8(L.EnChaine()); }
+std::string Clair(const TypeMotDePasseChiffre& M) { return ToUtf8(M.EnChaine()); }
+
+class Authentifiants : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FBase = BaseInitialiseeEssai();
+        B = FBase.get();
+    }
+    TRequetesAuthentifiantEleve* Eleves() const { return B->RequetesAuthentifiantEleve(); }
+    TRequetesAuthentifiantResponsable* Responsables() const { return B->RequetesAuthentifiantResponsable(); }
+
+    uint32_t Login(const String& ATexte, TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre = GAut_Brivel) {
+        TypeAuthentifiant a = B->XiAuthentifiant()->InitialiserAuthentifiant(AConnexion, AGenre);
+        a.Ident = B->XiAuthentifiant()->ProchainIdent();
+        a.Login.DeChaine(ATexte);
+        return B->XiAuthentifiant()->CreerArticleSansControle(a);
+    }
+    uint32_t Eleve(const String& ANom, const String& APrenom, uint32_t AAuthentifiant = 0) {
+        TypeEleve e;
+        B->XiEleve()->InitialiserArticle(&e);
+        e.Ident = B->XiEleve()->ProchainIdent();
+        e.Nom = ANom;
+        e.Prenom = APrenom;
+        e.InfoNaissance.Date = ++FNaissance;
+        e.NumeroAuthentifiant = AAuthentifiant;
+        return B->XiEleve()->CreerArticleSansControle(e);
+    }
+    uint32_t Responsable(const String& ANom, const String& APrenoms, uint32_t AAuthentifiant) {
+        TypeResponsable r;
+        B->XiResponsable()->InitialiserArticle(&r);
+        r.Ident = B->XiResponsable()->ProchainIdent();
+        r.Nom = ANom;
+        r.Prenoms = APrenoms + IntToStr(int32_t(++FNaissance));
+        r.NumeroAuthentifiant = AAuthentifiant;
+        return B->XiResponsable()->CreerArticleSansControle(r);
+    }
+    void DonnerLogin(uint32_t AEleve, uint32_t AAuthentifiant) {
+        TypeEleve e;
+        B->XiEleve()->LireArticle(AEleve, e);
+        e.NumeroAuthentifiant = AAuthentifiant;
+        B->XiEleve()->ModifierArticleSansControle(AEleve, e);
+    }
+    void TailleMin(int32_t T) {
+        TParametresConfiguration::TValeurs v = B->ParametresConfiguration()->Valeurs();
+        v.TailleMinMotDePasse = T;
+        B->ParametresConfiguration()->Charger(v);
+    }
+
+    std::unique_ptr<TBaseXiTlx> FBase;
+    TBaseXiTlx* B = nullptr;
+    double FNaissance = 40000;
+};
+
+TEST_F(Authentifiants, LoginsBuiltFromNames) {
+    struct Cas {
+        const char16_t* Nom;
+        const char16_t* Prenom;
+        TypeGenreAuthentifiant Genre;
+        TypeModeCalculLogin Mode;
+        const char* Attendu; // a regular expression over the clear text
+    } cas[] = {
+        {u"Li", u"Jo", GAut_Brivel, MCL_Nom, "LIJO[0-8]"},
+        {u"Martin", u"Anne", GAut_Brivel, MCL_Nom, "MARTIN"},
+        {u"Le Goff-Martin", u"Anne", GAut_Brivel, MCL_Nom, "LE GOFFMARTIN"},
+        {u"Li", u"Hélène", GAut_Brivel, MCL_Nom, "LIHEL"},
+        {u"d'Arc_,", u"Jo", GAut_Brivel, MCL_Nom, "DARCJ"},
+        {u"Martin", u"Anne", GAut_Brivel, MCL_3LettresNomEt2LettresPrenom, "MARAN"},
+        {u"Martin", u"Anne", GAut_ENT, MCL_3LettresNomEt2LettresPrenom, "MARAN[0-8]{11}"},
+        {u"Li", u"Jo", GAut_ENT, MCL_Nom, "LIJO[0-8]{12}"},
+        {u"Ø", u"", GAut_Brivel, MCL_Nom, "\\?[0-8]{4}"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(ToUtf8(String(c.Nom)) + " " + ToUtf8(String(c.Prenom)));
+        const uint32_t e = Eleve(c.Nom, c.Prenom);
+        TypeLoginChiffre login;
+        Eleves()->GenererLoginPersonne(e, c.Mode, c.Genre, login);
+        EXPECT_TRUE(std::regex_match(Clair(login), std::regex(c.Attendu))) << Clair(login);
+    }
+}
+
+// The filler digit runs over 0 to 8 and never 9.
+TEST_F(Authentifiants, FillerDigitsAreZeroToEight) {
+    std::set<std::string> vus;
+    TypeLoginChiffre login;
+    for (int i = 0; i < 400; ++i) {
+        Eleves()->LoginDepuisNom(GAut_Brivel, u"Li", u"Jo", 0, login);
+        vus.insert(Clair(login));
+    }
+    EXPECT_EQ(vus, (std::set<std::string>{"LIJO0", "LIJO1", "LIJO2", "LIJO3", "LIJO4", "LIJO5", "LIJO6", "LIJO7",
+                                          "LIJO8"}));
+}
+
+TEST_F(Authentifiants, TakenLoginsGetANumber) {
+    TypeLoginChiffre login;
+    const char* attendus[] = {"MARTIN", "MARTIN1", "MARTIN2"};
+    for (const char* attendu : attendus) {
+        const uint32_t e = Eleve(u"Martin", u"Paul");
+        Eleves()->GenererLoginPersonne(e, MCL_Nom, GAut_Brivel, login);
+        EXPECT_EQ(Clair(login), attendu);
+        DonnerLogin(e, Login(login.EnChaine(), GConnex_Eleves));
+    }
+    // A person's own login is free for him, whatever its case.
+    const uint32_t a = Login(u"dupont", GConnex_Eleves);
+    const uint32_t e = Eleve(u"Dupont", u"Paul", a);
+    Eleves()->GenererLoginPersonne(e, MCL_Nom, GAut_Brivel, login);
+    EXPECT_EQ(Clair(login), "DUPONT");
+    // A login of another kind does not count.
+    Login(u"DURAND", GConnex_Eleves, GAut_ENT);
+    Eleves()->LoginDepuisNom(GAut_Brivel, u"Durand", u"", 0, login);
+    EXPECT_EQ(Clair(login), "DURAND");
+}
+
+// The guardian's login counts as taken when a pupil's is built, but is not "used by another"
+// among the pupils' own logins.
+TEST_F(Authentifiants, LoginsOfAnotherConnectionKind) {
+    const uint32_t a = Login(u"MARTIN", GConnex_Resp);
+    const uint32_t r = Responsable(u"Martin", u"Luc", a);
+    const uint32_t e = Eleve(u"Martin", u"Paul");
+    TypeLoginChiffre login;
+    Eleves()->GenererLoginPersonne(e, MCL_Nom, GAut_Brivel, login);
+    EXPECT_EQ(Clair(login), "MARTIN1");
+
+    TypeLoginChiffre martin;
+    martin.DeChaine(u"Martin");
+    uint32_t trouve = 99;
+    EXPECT_FALSE(Eleves()->LoginUtiliseParUnAutre(martin, GAut_Brivel, e, trouve));
+    EXPECT_EQ(trouve, 0u);
+    EXPECT_TRUE(Eleves()->LoginDisponible(GAut_Brivel, martin, e));
+    EXPECT_EQ(Eleves()->PersonneDuLoginPropre(martin), 0u);
+
+    EXPECT_EQ(Responsables()->PersonneDuLoginPropre(martin), r);
+    EXPECT_FALSE(Responsables()->LoginUtiliseParUnAutre(martin, GAut_Brivel, r, trouve));
+    EXPECT_EQ(trouve, a);
+    const uint32_t autre = Responsable(u"Martin", u"Léa", 0);
+    EXPECT_TRUE(Responsables()->LoginUtiliseParUnAutre(martin, GAut_Brivel, autre, trouve));
+    EXPECT_TRUE(Responsables()->LoginUtiliseParUnAutre(martin, GAut_Brivel, 0, trouve));
+
+    uint32_t personne = 0;
+    EXPECT_TRUE(Responsables()->PersonneDeLAuthentifiant(a, personne));
+    EXPECT_EQ(personne, r);
+    EXPECT_THROW(Responsables()->PersonneDeLAuthentifiant(a + 100, personne), EExceptionArticleInexistant);
+    // Two people on one article: nobody.
+    Responsable(u"Martin", u"Eve", a);
+    EXPECT_EQ(Responsables()->PersonneDeNumeroAuthentifiant(a, GAut_Brivel), 0u);
+    // A kind guardians do not hold.
+    EXPECT_EQ(Responsables()->PersonneDeNumeroAuthentifiant(a, GAut_Kelvora), 0u);
+}
+
+TEST_F(Authentifiants, AThousandTakenCandidatesAreRefused) {
+    Login(u"MARTIN", GConnex_Eleves);
+    for (int i = 1; i <= 999; ++i) Login(u"MARTIN" + IntToStr(i), GConnex_Resp);
+    const uint32_t e = Eleve(u"Martin", u"Paul");
+    TypeLoginChiffre login;
+    try {
+        Eleves()->GenererLoginPersonne(e, MCL_Nom, GAut_Brivel, login);
+        FAIL() << "no exception";
+    } catch (const EExceptionArticleInexistant&) {
+        FAIL() << "wrong exception";
+    } catch (const Exception& x) {
+        EXPECT_EQ(x.Message(), String(u"Impossible de générer un identifiant unique."));
+    }
+    EXPECT_THROW(Eleves()->GenererLoginPersonne(e + 100, MCL_Aleatoire, GAut_Brivel, login),
+                 EExceptionArticleInexistant);
+}
+
+TEST_F(Authentifiants, RandomLogins) {
+    const std::string alphabetEnt = "ABCDEFHJKMNPQRSTUVWXYZ2345789";
+    TypeLoginChiffre login;
+    for (int i = 0; i < 20; ++i) {
+        Eleves()->CalculerLoginChiffre(u"Martin", u"Paul", GAut_ENT, 0, login);
+        const std::string s = Clair(login);
+        ASSERT_EQ(s.size(), 16u);
+        EXPECT_EQ(std::set<char>(s.begin(), s.end()).size(), 16u) << s;
+        EXPECT_EQ(s.find_first_not_of(alphabetEnt), std::string::npos) << s;
+    }
+    Eleves()->LoginAleatoire(GAut_Brivel, login);
+    const std::string s = Clair(login);
+    ASSERT_EQ(s.size(), 5u);
+    EXPECT_EQ(s.find_first_not_of("ABCDEFHJKMNPQRSTUVWXYZ"), std::string::npos) << s;
+
+    Eleves()->CalculerLoginChiffre(u"Martin", u"Paul", GAut_CAS, 0, login);
+    EXPECT_EQ(Clair(login), "");
+    B->RequetesAuthentifiantProfesseur()->CalculerLoginChiffre(u"Li", u"Jo", GAut_Kelvora, 0, login);
+    EXPECT_TRUE(std::regex_match(Clair(login), std::regex("LI[0-8]{3}"))) << Clair(login);
+}
+
+TEST_F(Authentifiants, PasswordLengths) {
+    struct Cas {
+        int32_t TailleMin;
+        int32_t Demande; // -1: the password a new login of GAut_Brivel gets; -2: the long one
+        size_t Longueur;
+    } cas[] = {{8, 4, 8}, {8, 10, 10}, {8, -1, 8}, {8, -2, 12}, {0, -1, 0}, {14, -2, 14}, {-1, 3, 3}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.TailleMin * 100 + c.Demande);
+        TailleMin(c.TailleMin);
+        TypeMotDePasseChiffre m;
+        if (c.Demande == -1)
+            Eleves()->CalculerMotDePasseChiffre(GAut_Brivel, m);
+        else if (c.Demande == -2)
+            Eleves()->MotDePasseAleatoireLong(m);
+        else
+            Eleves()->MotDePasseAleatoire(c.Demande, m);
+        const std::string s = Clair(m);
+        EXPECT_EQ(s.size(), c.Longueur);
+        EXPECT_EQ(s.find_first_not_of("ABCDEFHJKMNPQRSTUVWXYZ2345789"), std::string::npos) << s;
+        EXPECT_EQ(std::set<char>(s.begin(), s.end()).size(), s.size()) << s;
+    }
+    TailleMin(8);
+    for (TypeGenreAuthentifiant g : {GAut_ENT, GAut_CAS, GAut_Kelvora}) {
+        TypeMotDePasseChiffre m;
+        Eleves()->CalculerMotDePasseChiffre(g, m);
+        EXPECT_EQ(Clair(m), "");
+    }
+}
+
+TEST_F(Authentifiants, LoginRecordsOfAPerson) {
+    TypeAuthentifiant a = B->XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, GAut_Brivel);
+    a.Ident = B->XiAuthentifiant()->ProchainIdent();
+    a.Login.DeChaine(u"PAUL");
+    a.MotDePasse.DeChaine(u"SECRET");
+    const uint32_t n = B->XiAuthentifiant()->CreerArticleSansControle(a);
+    const uint32_t e = Eleve(u"Paul", u"Jean", n);
+
+    TypeLoginChiffre login;
+    Eleves()->LoginChiffrePropre(e, login);
+    EXPECT_EQ(Clair(login), "PAUL");
+    TypeMotDePasseChiffre m;
+    Eleves()->MotDePasseAffichableDePersonne(e, m);
+    EXPECT_EQ(Clair(m), "SECRET");
+    a.MasquerMDP = true;
+    TRequetesAuthentifiant::MotDePasseAffichable(a, m);
+    EXPECT_EQ(Clair(m), "*****");
+
+    // A kind the pupil does not hold, and a missing pupil: the blank record.
+    for (auto [personne, genre] : {std::pair{e, GAut_Kelvora}, std::pair{e, GAut_ENT}, std::pair{e + 50, GAut_Brivel}}) {
+        TypeAuthentifiant r;
+        Eleves()->LireAuthentifiantPersonne(personne, genre, r);
+        EXPECT_EQ(r.GenreAuthentifiant, genre);
+        EXPECT_EQ(r.GenreConnexion, GConnex_Eleves);
+        EXPECT_EQ(Clair(r.Login), "");
+        EXPECT_FALSE(r.MasquerMDP);
+    }
+    EXPECT_EQ(Eleves()->NumeroAuthentifiantDePersonne(e, GAut_Kelvora), 0u);
+    EXPECT_EQ(Eleves()->NumeroAuthentifiantDePersonne(e, GAut_Brivel), n);
+}
+
+} // namespace

@@ -52,6 +52,7 @@
 #include "storedtables/tables/NetTableBrv_MetaMatiere.h"
 #include "storedtables/tables/NetTableBrv_Modalite.h"
 #include "storedtables/tables/NetTableBrv_ModificationRessource.h"
+#include "storedtables/tables/NetTableBrv_MotifsVieScolaire.h"
 #include "storedtables/tables/NetTableBrv_Niveau.h"
 #include "storedtables/tables/NetTableBrv_Partition.h"
 #include "storedtables/tables/NetTableBrv_PersonnelAnnexes.h"
@@ -189,7 +190,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"MODALITE", &TInstanciateurModalite::Instancier},
     {u"MODALITESERVICE", &TInstanciateurModaliteService::Instancier},
     {u"MODELEORIENTATION", nullptr},
-    {u"MOTIFABSENCERESSOURCE", nullptr},
+    {u"MOTIFABSENCERESSOURCE", &TInstanciateurMotifAbsenceRessource::Instancier},
     {u"MOTIFDESORTIE", &TInstanciateurMotifDeSortie::Instancier},
     {u"MUTUELLE", &TInstanciateurMutuelle::Instancier},
     {u"NATURE", nullptr},
@@ -441,13 +442,13 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"SMSTYPE", nullptr},
     {u"ABSENCEREPAS", nullptr},
     {u"COMMUNICATION", nullptr},
-    {u"MOTIFABSENCEELEVE", nullptr},
+    {u"MOTIFABSENCEELEVE", &TInstanciateurMotifAbsenceEleve::Instancier},
     {u"ABSENCEELEVE", nullptr},
     {u"ABSENCEINTERNAT", nullptr},
-    {u"MOTIFRETARD", nullptr},
+    {u"MOTIFRETARD", &TInstanciateurMotifRetard::Instancier},
     {u"ABSENCEFORMATGEP", nullptr},
-    {u"NATUREPUNITION", nullptr},
-    {u"NATURESANCTION", nullptr},
+    {u"NATUREPUNITION", &TInstanciateurNaturePunition::Instancier},
+    {u"NATURESANCTION", &TInstanciateurNatureSanction::Instancier},
     {u"PUNITION", nullptr},
     {u"OBSERVATIONPROFESSEURELEVE", nullptr},
     {u"PROGRAMMATIONPUNITION", nullptr},

@@ -59,6 +59,17 @@ uint32_t TXiMotifAbsenceRessource::ChercherParLibelle(const String& ALibelle) {
     return IndexLibelle->Chercher(cle);
 }
 
+String TXiMotifAbsenceRessource::LibelleMotifStandard(TypeOrigineCreationMotifAbsenceRessource AOrigine) {
+    static const TChaineRessource* const libelles[] = {
+        &RS_MotifMaladie,           &RS_MotifGardeEnfant,        &RS_MotifEvenementFamilial,
+        &RS_MotifConvenancePersonnelle, &RS_MotifExamens,        &RS_MotifAutres,
+        &RS_MotifFormations,        &RS_MotifSyndicat,           &RS_MotifFonctionsElectives,
+        &RS_MotifReunionsInternes,  &RS_MotifSortiePedagogique,  &RS_MotifActiviteSportive,
+        &RS_MotifActiviteCulturelle, &RS_MotifMetierama,         &RS_MotifStage};
+    if (AOrigine == OCMAR_Utilisateur || size_t(AOrigine) > std::size(libelles)) return String();
+    return LoadResString(*libelles[AOrigine - 1]);
+}
+
 void TXiMotifAbsenceRessource::TrouverOuCreerMotifsStandards(bool ARechercheSeule) {
     const TMotifStandard standards[] = {
         {OCMAR_Pre_Maladie, &RS_MotifMaladie, 65535, {Personnel, SMAucun}},

@@ -89,6 +89,9 @@ public:
     }
     // Ignoring case; 0 when none.
     uint32_t ChercherParLibelle(const String& ALibelle);
+    // The label of the predefined reason of that origin (OCMAR_Pre_Maladie..OCMAR_Pre_Stage);
+    // the empty text otherwise.
+    static String LibelleMotifStandard(TypeOrigineCreationMotifAbsenceRessource AOrigine);
     // Each of the fifteen predefined reasons: by origin, else by label (then given the origin),
     // else (unless only looking) created; registered.
     void TrouverOuCreerMotifsStandards(bool ARechercheSeule);

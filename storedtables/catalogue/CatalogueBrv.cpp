@@ -33,6 +33,7 @@
 #include "storedtables/tables/NetTableBrv_ContraintesProfesseur.h"
 #include "storedtables/tables/NetTableBrv_Cours.h"
 #include "storedtables/tables/NetTableBrv_Discipline.h"
+#include "storedtables/tables/NetTableBrv_Dossier.h"
 #include "storedtables/tables/NetTableBrv_Eleve.h"
 #include "storedtables/tables/NetTableBrv_Entete.h"
 #include "storedtables/tables/NetTableBrv_Etablissement.h"
@@ -59,6 +60,7 @@
 #include "storedtables/tables/NetTableBrv_Ponderation.h"
 #include "storedtables/tables/NetTableBrv_Previsionnel.h"
 #include "storedtables/tables/NetTableBrv_Professeur.h"
+#include "storedtables/tables/NetTableBrv_Punition.h"
 #include "storedtables/tables/NetTableBrv_ProfesseursAnnexes.h"
 #include "storedtables/tables/NetTableBrv_RapportDImport.h"
 #include "storedtables/tables/NetTableBrv_RelationAlternance.h"
@@ -124,7 +126,7 @@ constexpr TNetBaseBrv::TypeFabriqueParametres cCatalogueParametresBrv[] = {
 // The table factories, in the order of registration (the order of the DATA sections).
 constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"ACTEMEDICAL", nullptr},
-    {u"ACTEURDOSSIER", nullptr},
+    {u"ACTEURDOSSIER", &TInstanciateurActeurDossier::Instancier},
     {u"AHE", nullptr},
     {u"ALTERNANCE", &TInstanciateurAlternance::Instancier},
     {u"ANNEEPRECEDENTE", nullptr},
@@ -175,7 +177,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"JOURFERIE", &TInstanciateurJourFerie::Instancier},
     {u"LIBELLECOURS", &TInstanciateurLibelleCours::Instancier},
     {u"LIENPARENTE", &TInstanciateurLienParente::Instancier},
-    {u"LIEUDOSSIER", nullptr},
+    {u"LIEUDOSSIER", &TInstanciateurLieuDossier::Instancier},
     {u"RAZEVER", nullptr},
     {u"LV1", nullptr},
     {u"MAILTYPE", nullptr},
@@ -200,7 +202,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"CLASSEPREV", &TInstanciateurClassePrev::Instancier},
     {u"MEF", &TInstanciateurMEF::Instancier},
     {u"NIVEAUDACQUISITION", nullptr},
-    {u"OBJETDOSSIER", nullptr},
+    {u"OBJETDOSSIER", &TInstanciateurObjetDossier::Instancier},
     {u"OBSERVATION", nullptr},
     {u"OPTION", nullptr},
     {u"ORIENTATION", nullptr},
@@ -317,7 +319,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONPROGRESSIONPROFESSEUR", nullptr},
     {u"RELATIONREMPLACANTMATIERE", nullptr},
     {u"RELATIONSESSIONRENCONTREPROFSALLE", nullptr},
-    {u"REPORTPUNITION", nullptr},
+    {u"REPORTPUNITION", &TInstanciateurReportPunition::Instancier},
     {u"RESPONSABLE", &TInstanciateurResponsable::Instancier},
     {u"SIEGESOCIAL", nullptr},
     {u"ENTREPRISE", nullptr},
@@ -337,9 +339,9 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"CONTRAINTEMATIERECLASSE", nullptr},
     {u"ELEVEGEP", &TInstanciateurEleveGEP::Instancier},
     {u"ELEVE", &TInstanciateurEleve::Instancier},
-    {u"CONVOCATIONVIESCOLAIRE", nullptr},
+    {u"CONVOCATIONVIESCOLAIRE", &TInstanciateurConvocationVieScolaire::Instancier},
     {u"DISPENSE", nullptr},
-    {u"DOSSIER", nullptr},
+    {u"DOSSIER", &TInstanciateurDossier::Instancier},
     {u"HISTORIQUE", &TInstanciateurHistorique::Instancier},
     {u"HORSEQUIPEPEDAGOGIQUERESTREINTE", &TInstanciateurHorsEquipePedagogiqueRestreinte::Instancier},
     {u"INDISPONIBILITEPARTICIPANTCONSEIL", nullptr},
@@ -449,13 +451,13 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"ABSENCEFORMATGEP", nullptr},
     {u"NATUREPUNITION", &TInstanciateurNaturePunition::Instancier},
     {u"NATURESANCTION", &TInstanciateurNatureSanction::Instancier},
-    {u"PUNITION", nullptr},
+    {u"PUNITION", &TInstanciateurPunition::Instancier},
     {u"OBSERVATIONPROFESSEURELEVE", nullptr},
-    {u"PROGRAMMATIONPUNITION", nullptr},
+    {u"PROGRAMMATIONPUNITION", &TInstanciateurProgrammationPunition::Instancier},
     {u"RETARD", nullptr},
-    {u"CONVOCATIONVIESCOLAIREEVENEMENT", nullptr},
-    {u"SANCTION", nullptr},
-    {u"ELEMENTDOSSIER", nullptr},
+    {u"CONVOCATIONVIESCOLAIREEVENEMENT", &TInstanciateurConvocationVieScolaireEvenement::Instancier},
+    {u"SANCTION", &TInstanciateurSanction::Instancier},
+    {u"ELEMENTDOSSIER", &TInstanciateurElementDossier::Instancier},
     {u"RELATIONSANCTIONSANCTIONSPRECEDENTES", nullptr},
     {u"SMSENVOYE", nullptr},
     {u"STAGE", nullptr},

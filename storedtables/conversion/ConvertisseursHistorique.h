@@ -13,7 +13,9 @@
 
 #include "data/persistence/DictionnaireConvertisseurs.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 class TConvertisseurRessourceHistorique : public TTranslateurCardinal {
     TLX_CLASS(TConvertisseurRessourceHistorique, TTranslateurCardinal)
@@ -63,8 +65,25 @@ public:
     void AjouterInfos(uint32_t AAncienEleve, const TypeInfosEleveHistorique& AInfos);
     // False (and AInfos untouched) when none was recorded.
     bool Infos(uint32_t AAncienEleve, TypeInfosEleveHistorique& AInfos) const;
+    // The files, sanctions and communications of past pupils, left out of their tables: each
+    // stored ident once.
+    void AjouterDossier(uint32_t AIdent) { AjouterUneFois(FDossiers, AIdent); }
+    void AjouterSanction(uint32_t AIdent) { AjouterUneFois(FSanctions, AIdent); }
+    void AjouterCommunication(uint32_t AIdent) { AjouterUneFois(FCommunications, AIdent); }
+    bool ContientDossier(uint32_t AIdent) const { return Contient(FDossiers, AIdent); }
+    bool ContientSanction(uint32_t AIdent) const { return Contient(FSanctions, AIdent); }
+    bool ContientCommunication(uint32_t AIdent) const { return Contient(FCommunications, AIdent); }
+    const std::vector<uint32_t>& Sanctions() const { return FSanctions; }
+    const std::vector<uint32_t>& Dossiers() const { return FDossiers; }
 
 private:
+    static bool Contient(const std::vector<uint32_t>& AListe, uint32_t AIdent) {
+        return std::find(AListe.begin(), AListe.end(), AIdent) != AListe.end();
+    }
+    static void AjouterUneFois(std::vector<uint32_t>& AListe, uint32_t AIdent) {
+        if (!Contient(AListe, AIdent)) AListe.push_back(AIdent);
+    }
+    std::vector<uint32_t> FDossiers, FSanctions, FCommunications;
     std::unordered_map<uint32_t, TypeInfosEleveHistorique> FInfos;
 };
 

@@ -37,6 +37,11 @@ bool TConvertisseurEleveHistorique::Infos(uint32_t AAncienEleve, TypeInfosEleveH
     return true;
 }
 
+void TConvertisseurEleveHistorique::AjouterCommunication(uint32_t AIdentCommunication) {
+    if (std::find(FCommunications.begin(), FCommunications.end(), AIdentCommunication) == FCommunications.end())
+        FCommunications.push_back(AIdentCommunication);
+}
+
 #include "storedtables/conversion/ConvertisseursFamille.h"
 
 TLX_CLASS_IMPL(TConvertisseurRespAccepteEMailProf)

@@ -13,7 +13,9 @@
 
 #include "data/persistence/DictionnaireConvertisseurs.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 class TConvertisseurRessourceHistorique : public TTranslateurCardinal {
     TLX_CLASS(TConvertisseurRessourceHistorique, TTranslateurCardinal)
@@ -47,7 +49,8 @@ private:
 
 // The pupils' separator, filled by the readers of the marks product's pupils before 20: the new
 // ident of each old pupil with the flag that says it became a past pupil, and the birth data of
-// each old pupil, which the readers of later tables (guardians, history) need.
+// each old pupil, which the readers of later tables (guardians, history) need, and the
+// communications of past pupils that the communications' reader left out.
 struct TypeInfosEleveHistorique {
     uint32_t NumeroResponsable = 0;
     uint32_t NumeroVille = 0;   // of birth
@@ -63,9 +66,13 @@ public:
     void AjouterInfos(uint32_t AAncienEleve, const TypeInfosEleveHistorique& AInfos);
     // False (and AInfos untouched) when none was recorded.
     bool Infos(uint32_t AAncienEleve, TypeInfosEleveHistorique& AInfos) const;
+    // The communications of past pupils, left out of the read: each ident once, in the order met.
+    void AjouterCommunication(uint32_t AIdentCommunication);
+    const std::vector<uint32_t>& Communications() const { return FCommunications; }
 
 private:
     std::unordered_map<uint32_t, TypeInfosEleveHistorique> FInfos;
+    std::vector<uint32_t> FCommunications;
 };
 
 namespace convertisseurs_historique {

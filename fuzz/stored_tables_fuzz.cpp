@@ -26,7 +26,7 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     // Added later: appended, so that the corpus keeps its tables.
     u"ELEVE", u"ELEVEGEP", u"ELEVEHISTORIQUE", u"HISTORIQUE", u"RESPONSABLE", u"CIVILITE", u"LIENPARENTE",
     u"PROFESSION", u"SITUATION", u"COORDONNEES", u"RELATIONELEVERESPONSABLE", u"RELATIONRESSOURCEELEVE",
-    u"RELATIONMATIEREELEVE"};
+    u"RELATIONMATIEREELEVE", u"COMMUNICATION"};
 constexpr size_t cEnteteStockeesFuzz = 6;
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "storedtables/tables/NetTableBrv_Classe.h"
 #include "storedtables/tables/NetTableBrv_ClassePrev.h"
 #include "storedtables/tables/NetTableBrv_ContraintesProfesseur.h"
+#include "storedtables/tables/NetTableBrv_Communication.h"
 #include "storedtables/tables/NetTableBrv_Cours.h"
 #include "storedtables/tables/NetTableBrv_Discipline.h"
 #include "storedtables/tables/NetTableBrv_Dossier.h"
@@ -443,7 +444,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONCOURSSERVICEGEP", nullptr},
     {u"SMSTYPE", nullptr},
     {u"ABSENCEREPAS", nullptr},
-    {u"COMMUNICATION", nullptr},
+    {u"COMMUNICATION", &TInstanciateurCommunication::Instancier},
     {u"MOTIFABSENCEELEVE", &TInstanciateurMotifAbsenceEleve::Instancier},
     {u"ABSENCEELEVE", nullptr},
     {u"ABSENCEINTERNAT", nullptr},

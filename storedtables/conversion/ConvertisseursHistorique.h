@@ -49,7 +49,8 @@ private:
 
 // The pupils' separator, filled by the readers of the marks product's pupils before 20: the new
 // ident of each old pupil with the flag that says it became a past pupil, and the birth data of
-// each old pupil, which the readers of later tables (guardians, history) need.
+// each old pupil, which the readers of later tables (guardians, history) need, and the
+// communications of past pupils that the communications' reader left out.
 struct TypeInfosEleveHistorique {
     uint32_t NumeroResponsable = 0;
     uint32_t NumeroVille = 0;   // of birth
@@ -75,6 +76,7 @@ public:
     bool ContientCommunication(uint32_t AIdent) const { return Contient(FCommunications, AIdent); }
     const std::vector<uint32_t>& Sanctions() const { return FSanctions; }
     const std::vector<uint32_t>& Dossiers() const { return FDossiers; }
+    const std::vector<uint32_t>& Communications() const { return FCommunications; }
 
 private:
     static bool Contient(const std::vector<uint32_t>& AListe, uint32_t AIdent) {

@@ -19,9 +19,6 @@ class TXiPersonnel;
 class TXiProfesseur;
 class TXiResponsable;
 
-// How a login is built from a person.
-enum TypeModeCalculLogin : uint8_t { MCL_Nom, MCL_3LettresNomEt2LettresPrenom, MCL_Aleatoire };
-
 inline constexpr const char16_t* RS_IdentifiantUniqueImpossible = u"Impossible de générer un identifiant unique.";
 
 class TRequetesAuthentifiant : public TRequetesXi {

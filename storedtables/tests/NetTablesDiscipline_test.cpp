@@ -51,11 +51,11 @@ struct TypeFondsDiscipline {
         Eleve = EleveDiscipline(B, u"JANSEN");
         TypeNaturePunition np;
         B.XiNaturePunition()->RemplirArticleDefaut(np);
-        np.Libelle = u"Retenue";
+        np.Libelle = u"Retenue du mercredi"; // not a predefined nature
         NaturePunition = B.XiNaturePunition()->CreerArticle(np);
         TypeNatureSanction ns;
         B.XiNatureSanction()->RemplirArticleDefaut(ns);
-        ns.Libelle = u"Avertissement";
+        ns.Libelle = u"Avertissement de conduite";
         NatureSanction = B.XiNatureSanction()->CreerArticle(ns);
         TypeObjetDossier objet;
         B.XiObjetDossier()->RemplirArticleDefaut(objet);

@@ -132,22 +132,19 @@ void TChiffreurClientServeur::ChiffrerAvecVecteur(const TypeVecteurInitialisatio
         throw EExceptionChiffrement();
     auto* bloc = static_cast<uint8_t*>(AChiffre);
     uint8_t empreinte[16];
+    std::future<void> tache;
     if (ATailleAChiffrer >= TailleEmpreinteParallele) {
         // A large block: its digest is computed on another thread while this one enciphers
         // (each is about as long as the other); both read the clear bytes only.
         PreparerHachage();
-        auto tache = std::async(std::launch::async,
-                                [&] { Empreinte(AAChiffrer, size_t(ATailleAChiffrer), empreinte); });
-        FChiffreur->DefinirVecteurInitialisation(AVecteur);
-        FChiffreur->Chiffrer(AAChiffrer, uint32_t(ATailleAChiffrer), uint32_t(ATailleChiffre - TailleEnteteClientServeur),
-                             bloc + TailleEnteteClientServeur);
-        tache.get();
+        tache = std::async(std::launch::async, [&] { Empreinte(AAChiffrer, size_t(ATailleAChiffrer), empreinte); });
     } else {
         Empreinte(AAChiffrer, size_t(ATailleAChiffrer), empreinte);
-        FChiffreur->DefinirVecteurInitialisation(AVecteur);
-        FChiffreur->Chiffrer(AAChiffrer, uint32_t(ATailleAChiffrer), uint32_t(ATailleChiffre - TailleEnteteClientServeur),
-                             bloc + TailleEnteteClientServeur);
     }
+    FChiffreur->DefinirVecteurInitialisation(AVecteur);
+    FChiffreur->Chiffrer(AAChiffrer, uint32_t(ATailleAChiffrer), uint32_t(ATailleChiffre - TailleEnteteClientServeur),
+                         bloc + TailleEnteteClientServeur);
+    if (tache.valid()) tache.get();
     std::memcpy(bloc, AVecteur, sizeof(TypeVecteurInitialisation));
     std::memcpy(bloc + PositionEmpreinte, empreinte, sizeof empreinte);
     std::memcpy(bloc + PositionTailleTotale, &ATailleChiffre, sizeof ATailleChiffre);

@@ -281,7 +281,7 @@ TEST_F(NetTablesProfesseurs, ANewBaseKeepsItsReservedTeachers) {
         contraintes = a.BaseXi->XiContraintesProfesseur()->NombreArticles();
         logins = LoginsEssai(a).NombreArticles();
         EXPECT_EQ(professeurs, 2u);
-        EXPECT_EQ(logins, 6u);
+        EXPECT_EQ(logins, 6u + 2 * 5); // and the two of each example staff member
         const TypeProfesseur vide =
             ProfesseursEssai(a).GetArticleExistant(ProfesseursEssai(a).NumeroProfesseurReserve())->Contenu();
         EXPECT_EQ(vide.NumeroAutorisation, ProfilsEssai(a).NumeroProfil1());

@@ -232,6 +232,40 @@ TEST_F(TablesRestes, ReservedRowsAreProtectedAndPredefinedOnesAreFree) {
     EXPECT_TRUE(poles.EstSupprimable(sansLibelle));
 }
 
+TEST(TablesRestesMentions, ALabelGivesItsPredefinedOriginWholeAndIgnoringCase) {
+    const struct {
+        const char16_t* Libelle;
+        TypeOrigineCreationMention Origine;
+    } cas[] = {
+        {u"Félicitations", OCMent_Expl_Felicitations},
+        {u"FÉLICITATIONS", OCMent_Expl_Felicitations},
+        {u"félicitations", OCMent_Expl_Felicitations},
+        {u"Félicitations ", OCMent_Utilisateur},
+        {u"avertissement de conduite", OCMent_Expl_AvertissementDeConduite},
+        {u"Avertissement", OCMent_Utilisateur},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.Libelle));
+        EXPECT_EQ(TXiMention::OrigineDeLibelleMention(c.Libelle), c.Origine);
+    }
+}
+
+TEST_F(TablesRestes, APredefinedMentionMayBeRenamedAndIsFoundByItsOrigin) {
+    TXiMention& mentions = *B->XiMention();
+    const uint32_t felicitations = mentions.MentionDOrigine(OCMent_Expl_Felicitations);
+    TypeMention m;
+    mentions.LireArticle(felicitations, m);
+    m.Libelle = u"Bravo";
+    mentions.ModifierArticle(felicitations, m);
+    InitialiserArticlesEssai(*B);
+    EXPECT_EQ(mentions.NombreArticles(), 4u);
+    EXPECT_EQ(mentions.MentionDOrigine(OCMent_Expl_Felicitations), felicitations);
+    EXPECT_FALSE(mentions.EstSupprimable(99));
+    // A second mention of a predefined origin is refused.
+    TypeMention autre{0, u"Félicitations", OCMent_Expl_Felicitations};
+    EXPECT_THROW(mentions.CreerArticle(autre), EExceptionCreationImpossible);
+}
+
 TEST_F(TablesRestes, ReservedNumbersFollowTheTransactions) {
     TXiPoleDisciplinaire& poles = *B->XiPoleDisciplinaire();
     const uint32_t vide = poles.NumeroPoleVide();

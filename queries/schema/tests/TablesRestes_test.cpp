@@ -29,6 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 using TNumerosRestes = std::vector<uint32_t>;
@@ -415,6 +418,40 @@ TEST(TablesRestesOctets, AContributionIsWrittenWithItsQuantityAsOneBlock) {
     const auto& lu = *static_cast<TypeContributionViolation*>(relu->Valeur());
     EXPECT_EQ(lu.FQuantiteContribuee, contribution.FQuantiteContribuee);
     EXPECT_EQ(lu.FQuantiteContribuee.DemiJours(6).TotalSoir, 5);
+}
+
+// A violation row keeps its 52 weekly quantities byte for byte, each in its 21 bytes.
+TEST(TablesRestesOctets, AViolationRowKeepsItsWeeklyQuantities) {
+    TypeViolation violation{};
+    violation.Ident = 5;
+    violation.FIdentite = {Salle, 3, 1, 4, pvMatin, TypeDiagnostic(2), 8};
+    for (uint32_t semaine = 0; semaine < NombreSemainesViolation; ++semaine)
+        for (size_t i = 0; i < TypeQuantiteViolation::Taille; ++i)
+            violation.FQuantiteHebdo[semaine].Octets[i] = uint8_t(semaine * 21 + i);
+    violation.FNbComplicesHebdo[51] = -1;
+    violation.FDureeDP = 6;
+
+    auto serialiseur = CreerSerialiseurParametre<TypeViolation>();
+    auto conteneur = serialiseur->CreerConteneur(u"Violation");
+    *static_cast<TypeViolation*>(conteneur->Valeur()) = violation;
+    TMemoryStream flux;
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+    serialiseur->ConteneurVersFormateur(conteneur.get(), &f, true);
+    const TBytes octets = net_essai::Contenu(flux);
+    // Ident, the identity field by field, the weeks, the quantities, the accomplices, the range.
+    const TBytes identite = net_essai::Octets().U32(5).U8(Salle).U32(3).U8(1).U8(4).U8(pvMatin).U8(2).U32(8);
+    ASSERT_EQ(octets.size(), identite.size() + 8 + 52 * 21 + 52 * 4 + 8);
+    EXPECT_TRUE(std::equal(identite.begin(), identite.end(), octets.begin()));
+    const size_t debutQuantites = identite.size() + 8;
+    for (size_t i = 0; i < 52 * 21; ++i) ASSERT_EQ(octets[debutQuantites + i], uint8_t(i)) << i;
+
+    flux.SetPosition(0);
+    auto relu = serialiseur->CreerConteneur(u"Relue");
+    serialiseur->FormateurVersConteneur(relu.get(), &f, true);
+    const auto& lue = *static_cast<TypeViolation*>(relu->Valeur());
+    EXPECT_EQ(std::memcmp(lue.FQuantiteHebdo, violation.FQuantiteHebdo, sizeof violation.FQuantiteHebdo), 0);
+    EXPECT_EQ(lue.FNbComplicesHebdo[51], -1);
+    EXPECT_EQ(ComparerIdentitesViolations(&lue.FIdentite, &violation.FIdentite), 0);
 }
 
 TEST(TablesRestesContraintes, KindsStackByTheirRule) {

@@ -30,6 +30,7 @@
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
@@ -119,6 +120,10 @@ TXiClientServeur_* TBaseXiBrv::GetTableRessourceEx(TypeGenreRessourceEx AGenre) 
     return AssocGenre()->TableDuGenre(TypeInfo<TypeGenreRessourceEx>(), AGenre);
 }
 
+TXiClientServeur_* TBaseXiBrv::GetTableFamille(TypeGenreFamille AGenre) const {
+    return AssocGenre()->TableDuGenre(TypeInfo<TypeGenreFamille>(), AGenre);
+}
+
 TClass TBaseXiBrv::ClasseTableRessource(TypeGenreRessource AGenre) {
     switch (AGenre) {
     case Groupe: return ClassOf<TXiGroupe>();
@@ -137,6 +142,19 @@ TClass TBaseXiBrv::ClasseTableArticleDispo(TypeGenreArticleDispo AGenre) {
     case GA_Cours: return ClassOf<TXiCours>();
     }
     return nullptr;
+}
+
+TClass TBaseXiBrv::ClasseTableFamille(TypeGenreFamille AGenre) {
+    switch (TypeGenreFamille(uint8_t(AGenre) & 0x7F)) {
+    case FAM_Classe: return ClassOf<TXiClasse>();
+    case FAM_Eleve: return ClassOf<TXiEleve>();
+    case FAM_Matiere: return ClassOf<TXiMatiere>();
+    case FAM_Professeur: return ClassOf<TXiProfesseur>();
+    case FAM_Groupe: return ClassOf<TXiGroupe>();
+    case FAM_Salle: return ClassOf<TXiSalle>();
+    case FAM_Cours: return ClassOf<TXiCours>();
+    default: return nullptr;
+    }
 }
 
 // The staff table has no class here: the merge translates no staff number by this genre.

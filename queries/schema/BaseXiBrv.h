@@ -15,6 +15,7 @@
 #include "data/valuetypes/GenreRessource.h"
 #include "data/xi/BaseXi.h"
 #include "queries/schema/SchemaBrv.h"
+#include "tables/references/Type_GenreFamille.h"
 
 class TParametresAbsenceEleve;
 struct TypeParametresGrilleNouvelleBase;
@@ -228,6 +229,28 @@ class TXiSanction;
 class TXiStructureAccueil;
 class TXiSuiviAbsenceRetard;
 
+// Remainders of the timetable and their reference lists.
+class TXiContrainteMatiereClasse;
+class TXiFamille;
+class TXiInfosDemandeRemplacement;
+class TXiLV1;
+class TXiMention;
+class TXiPoleDisciplinaire;
+class TXiPrefsOptim;
+class TXiPrioriteRessourceGroupeDeSalles;
+class TXiRelationAssouplissementMatiereRessource;
+class TXiRelationCoursEtiquette;
+class TXiRelationEtablissementLV1;
+class TXiRelationFamille;
+class TXiRelationMatiereMEFGEP;
+class TXiRelationProfesseurEtablissementVS;
+class TXiRelationProfessionSituation;
+class TXiRelationServicesPrevisionnels;
+class TXiRelationViolationCours;
+class TXiSousFamille;
+class TXiTrajetSite;
+class TXiViolation;
+
 class TBaseXiBrv : public TBaseXi {
     TLX_CLASS(TBaseXiBrv, TBaseXi)
 public:
@@ -253,12 +276,15 @@ public:
     TXiClientServeur_* GetTableRessource(TypeGenreRessource AGenre) const;
     TXiClientServeur_* GetTableArticleDispo(TypeGenreArticleDispo AGenre) const;
     TXiClientServeur_* GetTableRessourceEx(TypeGenreRessourceEx AGenre) const;
+    TXiClientServeur_* GetTableFamille(TypeGenreFamille AGenre) const;
     // The table class of a genre value, without a base (fixed maps, for translating numbers by
     // genre); null where a value has none. Every resource kind that is not another names the
     // teachers.
     static TClass ClasseTableRessource(TypeGenreRessource AGenre);
     static TClass ClasseTableArticleDispo(TypeGenreArticleDispo AGenre);
     static TClass ClasseTableRessourceEx(TypeGenreRessourceEx AGenre);
+    // Read from the value's low seven bits.
+    static TClass ClasseTableFamille(TypeGenreFamille AGenre);
 
     // Settings blocks.
     TParametresAbsenceEleve* ParametresAbsenceEleve() const { return FParametresAbsenceEleve; }
@@ -285,6 +311,27 @@ public:
     TParametresTachesAuto* ParametresTachesAuto() const { return FParametresTachesAuto; }
 
     // Tables.
+    // Remainders of the timetable and their reference lists.
+    TXiContrainteMatiereClasse* XiContrainteMatiereClasse() const { return FXiContrainteMatiereClasse; }
+    TXiFamille* XiFamille() const { return FXiFamille; }
+    TXiInfosDemandeRemplacement* XiInfosDemandeRemplacement() const { return FXiInfosDemandeRemplacement; }
+    TXiLV1* XiLV1() const { return FXiLV1; }
+    TXiMention* XiMention() const { return FXiMention; }
+    TXiPoleDisciplinaire* XiPoleDisciplinaire() const { return FXiPoleDisciplinaire; }
+    TXiPrefsOptim* XiPrefsOptim() const { return FXiPrefsOptim; }
+    TXiPrioriteRessourceGroupeDeSalles* XiPrioriteRessourceGroupeDeSalles() const { return FXiPrioriteRessourceGroupeDeSalles; }
+    TXiRelationAssouplissementMatiereRessource* XiRelationAssouplissementMatiereRessource() const { return FXiRelationAssouplissementMatiereRessource; }
+    TXiRelationCoursEtiquette* XiRelationCoursEtiquette() const { return FXiRelationCoursEtiquette; }
+    TXiRelationEtablissementLV1* XiRelationEtablissementLV1() const { return FXiRelationEtablissementLV1; }
+    TXiRelationFamille* XiRelationFamille() const { return FXiRelationFamille; }
+    TXiRelationMatiereMEFGEP* XiRelationMatiereMEFGEP() const { return FXiRelationMatiereMEFGEP; }
+    TXiRelationProfesseurEtablissementVS* XiRelationProfesseurEtablissementVS() const { return FXiRelationProfesseurEtablissementVS; }
+    TXiRelationProfessionSituation* XiRelationProfessionSituation() const { return FXiRelationProfessionSituation; }
+    TXiRelationServicesPrevisionnels* XiRelationServicesPrevisionnels() const { return FXiRelationServicesPrevisionnels; }
+    TXiRelationViolationCours* XiRelationViolationCours() const { return FXiRelationViolationCours; }
+    TXiSousFamille* XiSousFamille() const { return FXiSousFamille; }
+    TXiTrajetSite* XiTrajetSite() const { return FXiTrajetSite; }
+    TXiViolation* XiViolation() const { return FXiViolation; }
     TXiAbsenceRessource* XiAbsenceRessource() const { return FXiAbsenceRessource; }
     TXiAlignementMatierePrevisionnel* XiAlignementMatierePrevisionnel() const {
         return FXiAlignementMatierePrevisionnel;
@@ -695,6 +742,27 @@ private:
     TXiSanction* FXiSanction = nullptr;
     TXiStructureAccueil* FXiStructureAccueil = nullptr;
     TXiSuiviAbsenceRetard* FXiSuiviAbsenceRetard = nullptr;
+
+    TXiContrainteMatiereClasse* FXiContrainteMatiereClasse = nullptr;
+    TXiFamille* FXiFamille = nullptr;
+    TXiInfosDemandeRemplacement* FXiInfosDemandeRemplacement = nullptr;
+    TXiLV1* FXiLV1 = nullptr;
+    TXiMention* FXiMention = nullptr;
+    TXiPoleDisciplinaire* FXiPoleDisciplinaire = nullptr;
+    TXiPrefsOptim* FXiPrefsOptim = nullptr;
+    TXiPrioriteRessourceGroupeDeSalles* FXiPrioriteRessourceGroupeDeSalles = nullptr;
+    TXiRelationAssouplissementMatiereRessource* FXiRelationAssouplissementMatiereRessource = nullptr;
+    TXiRelationCoursEtiquette* FXiRelationCoursEtiquette = nullptr;
+    TXiRelationEtablissementLV1* FXiRelationEtablissementLV1 = nullptr;
+    TXiRelationFamille* FXiRelationFamille = nullptr;
+    TXiRelationMatiereMEFGEP* FXiRelationMatiereMEFGEP = nullptr;
+    TXiRelationProfesseurEtablissementVS* FXiRelationProfesseurEtablissementVS = nullptr;
+    TXiRelationProfessionSituation* FXiRelationProfessionSituation = nullptr;
+    TXiRelationServicesPrevisionnels* FXiRelationServicesPrevisionnels = nullptr;
+    TXiRelationViolationCours* FXiRelationViolationCours = nullptr;
+    TXiSousFamille* FXiSousFamille = nullptr;
+    TXiTrajetSite* FXiTrajetSite = nullptr;
+    TXiViolation* FXiViolation = nullptr;
 
     TRequetesAlternance* FRequetesAlternance = nullptr;
     TRequetesAuthentifiantEleve* FRequetesAuthentifiantEleve = nullptr;

@@ -245,6 +245,32 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiRelationSymptomeMedicalPassageInfirmerie(TBaseXiBrv& B);
     static TXiClientServeur_* XiSMSType(TBaseXiBrv& B);
     static TXiClientServeur_* XiSymptomeMedical(TBaseXiBrv& B);
+    // Remainders of the timetable and its reference lists: subject constraints, placement
+    // violations, families, course labels per week, substitution requests, teacher
+    // establishments, mentions, discipline poles, first languages, optimisation preferences,
+    // room-group priorities, relaxations, subject-MEF mirror links, the forecast service tree,
+    // profession links and journeys (CreationRestes.cpp).
+    static TXiClientServeur_* XiContrainteMatiereClasse(TBaseXiBrv& B);
+    static TXiClientServeur_* XiFamille(TBaseXiBrv& B);
+    static TXiClientServeur_* XiInfosDemandeRemplacement(TBaseXiBrv& B);
+    static TXiClientServeur_* XiLV1(TBaseXiBrv& B);
+    static TXiClientServeur_* XiMention(TBaseXiBrv& B);
+    static TXiClientServeur_* XiPoleDisciplinaire(TBaseXiBrv& B);
+    static TXiClientServeur_* XiPrefsOptim(TBaseXiBrv& B);
+    static TXiClientServeur_* XiPrioriteRessourceGroupeDeSalles(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationAssouplissementMatiereRessource(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationCoursEtiquette(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationEtablissementLV1(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationFamille(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationMatiereMEFGEP(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationProfesseurEtablissementVS(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationProfessionSituation(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationServicesPrevisionnels(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationViolationCours(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSousFamille(TBaseXiBrv& B);
+    static TXiClientServeur_* XiTrajetSite(TBaseXiBrv& B);
+    static TXiClientServeur_* XiViolation(TBaseXiBrv& B);
+
     // Query objects of the calendar, the courses and the pupils' memberships
     // (CreationRequetesCalendrier.cpp).
     static TRequetesXi* RequetesAlternance(TBaseXiBrv& B);

@@ -9,6 +9,7 @@
 #include "tables/mirrors/Type_GenreGroupeServiceGEP.h"
 #include "tables/mirrors/Type_GenreRelationRessourceGEP.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
+#include "tables/references/Type_GenreFamille.h"
 #include "tables/schoollife/TableBrv_ConvocationVieScolaireEvenement.h"
 #include "tables/schoollife/TableBrv_ElementDossier.h"
 #include "tables/schoollife/TableBrv_SuiviAbsenceRetard.h"
@@ -44,13 +45,13 @@ std::span<const TEntreeGenre> SchemaGenresBrv() {
         GENRE(TypeGenreRelationRessourceGEP, tgr_ClassePartie, TXiDivisionGEP),
         GENRE(TypeGenreRelationRessourceGEP, tgr_GroupeComposante, TXiGroupeGEP),
 
-        GENRE_NON_CONSTRUIT(TypeGenreFamille, FAM_Professeur, TXiProfesseur),
-        GENRE_NON_CONSTRUIT(TypeGenreFamille, FAM_Classe, TXiClasse),
-        GENRE_NON_CONSTRUIT(TypeGenreFamille, FAM_Matiere, TXiMatiere),
-        GENRE_NON_CONSTRUIT(TypeGenreFamille, FAM_Groupe, TXiGroupe),
-        GENRE_NON_CONSTRUIT(TypeGenreFamille, FAM_Cours, TXiCours),
-        GENRE_NON_CONSTRUIT(TypeGenreFamille, FAM_Eleve, TXiEleve),
-        GENRE_NON_CONSTRUIT(TypeGenreFamille, FAM_Salle, TXiSalle),
+        GENRE(TypeGenreFamille, FAM_Professeur, TXiProfesseur),
+        GENRE(TypeGenreFamille, FAM_Classe, TXiClasse),
+        GENRE(TypeGenreFamille, FAM_Matiere, TXiMatiere),
+        GENRE(TypeGenreFamille, FAM_Groupe, TXiGroupe),
+        GENRE(TypeGenreFamille, FAM_Cours, TXiCours),
+        GENRE(TypeGenreFamille, FAM_Eleve, TXiEleve),
+        GENRE(TypeGenreFamille, FAM_Salle, TXiSalle),
 
         GENRE(TypeGenreRessource, Professeur, TXiProfesseur),
         GENRE(TypeGenreRessource, Classe, TXiClasse),

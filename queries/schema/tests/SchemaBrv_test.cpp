@@ -35,6 +35,7 @@
 #include "queries/schema/CreateursBrv.h"
 #include "tables/establishment/TableBrv_Entete.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMEFGEP.h"
 #include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_AutorisationPersonnel.h"
@@ -43,6 +44,7 @@
 #include "tables/people/TableBrv_IPR.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
 #include "tables/people/TableBrv_RelationIPRDiscipline.h"
+#include "tables/people/TableBrv_RelationProfesseurEtablissementVS.h"
 #include "tables/people/TableBrv_StatsUtilisateurInternet.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_CompagnieAssurance.h"
@@ -51,9 +53,17 @@
 #include "tables/references/TableBrv_CoordonneesMemoire.h"
 #include "tables/references/TableBrv_Departement.h"
 #include "tables/references/TableBrv_Discipline.h"
+#include "tables/references/TableBrv_Famille.h"
+#include "tables/references/TableBrv_LV1.h"
+#include "tables/references/TableBrv_Mention.h"
 #include "tables/references/TableBrv_ModaliteAffectation.h"
 #include "tables/references/TableBrv_ModaliteService.h"
 #include "tables/references/TableBrv_Pays.h"
+#include "tables/references/TableBrv_PoleDisciplinaire.h"
+#include "tables/references/TableBrv_RelationEtablissementLV1.h"
+#include "tables/references/TableBrv_RelationFamille.h"
+#include "tables/references/TableBrv_RelationProfessionSituation.h"
+#include "tables/references/TableBrv_SousFamille.h"
 #include "tables/references/TableBrv_Ville.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "tables/remaining/TableCP_RapportDImport.h"
@@ -78,18 +88,26 @@
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_ClassePrev.h"
+#include "tables/timetable/TableBrv_ContrainteMatiereClasse.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
+#include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MetaMatiere.h"
 #include "tables/timetable/TableBrv_NatureSupport.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_PrefsOptim.h"
+#include "tables/timetable/TableBrv_PrioriteRessourceGroupeDeSalles.h"
 #include "tables/timetable/TableBrv_ProfesseurPrevisionnel.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAssouplissementMatiereRessource.h"
 #include "tables/timetable/TableBrv_RelationClassePrevMEF.h"
+#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 #include "tables/timetable/TableBrv_RelationMatiereMEF.h"
 #include "tables/timetable/TableBrv_RelationProfesseurPrevisionnel.h"
 #include "tables/timetable/TableBrv_RelationRelationsMatiereMEF.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
+#include "tables/timetable/TableBrv_RelationServicesPrevisionnels.h"
+#include "tables/timetable/TableBrv_RelationViolationCours.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
 #include "tables/timetable/TableBrv_SousMatiere.h"
@@ -174,6 +192,8 @@
 #include "tables/timetable/TableBrv_ServicePrevisionnel.h"
 #include "tables/timetable/TableBrv_StructureClassePrev.h"
 #include "tables/timetable/TableBrv_StructurePRV.h"
+#include "tables/timetable/TableBrv_TrajetSite.h"
+#include "tables/timetable/TableBrv_Violation.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -548,6 +568,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiEntete(),
         base->XiEtiquetteCours(),
         base->XiExamenScolaire(),
+        base->XiFamille(),
         base->XiFichierExterne(),
         base->XiFiliere(),
         base->XiFonctionPersonnel(),
@@ -560,9 +581,11 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiLibelleCours(),
         base->XiLienParente(),
         base->XiLieuDossier(),
+        base->XiLV1(),
         base->XiMedia(),
         base->XiMEFStat4GEP(),
         base->XiMEFGEP(),
+        base->XiMention(),
         base->XiModaliteAffectation(),
         base->XiModaliteGEP(),
         base->XiModalite(),
@@ -599,6 +622,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationMatiereMEF(),
         base->XiRelationRelationsMatiereMEF(),
         base->XiServicePrevisionnel(),
+        base->XiRelationServicesPrevisionnels(),
         base->XiCoursPrevisionnel(),
         base->XiRelationServicePrevisionnelMatiereMEF(),
         base->XiSite(),
@@ -606,7 +630,9 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiSalle(),
         base->XiRelationSalles(),
         base->XiSituation(),
+        base->XiRelationProfessionSituation(),
         base->XiResponsableGEP(),
+        base->XiSousFamille(),
         base->XiSousMatiere(),
         base->XiStatut(),
         base->XiStatutEleve(),
@@ -616,12 +642,14 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationStructureMatiereMEF(),
         base->XiSurMatiere(),
         base->XiSymptomeMedical(),
+        base->XiTrajetSite(),
         base->XiVille(),
         base->XiCoordonnees(),
         base->XiCoordonneesMemoire(),
         base->XiInspecteurPedagogique(),
         base->XiPersonnel(),
         base->XiProfesseur(),
+        base->XiPoleDisciplinaire(),
         base->XiPrecisionDroit(),
         base->XiProfesseurPrevisionnel(),
         base->XiRelationProfesseurPrevisionnel(),
@@ -638,6 +666,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiProfesseurGEP(),
         base->XiDivisionGEP(),
         base->XiClasse(),
+        base->XiContrainteMatiereClasse(),
         base->XiEleveGEP(),
         base->XiEleve(),
         base->XiConvocationVieScolaire(),
@@ -653,19 +682,28 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiGroupe(),
         base->XiModificationRessource(),
         base->XiPassageInfirmerie(),
+        base->XiPrefsOptim(),
+        base->XiPrioriteRessourceGroupeDeSalles(),
         base->XiRelationAbsenceRessourceProf(),
         base->XiRelationActeMedicalPassageInfirmerie(),
+        base->XiRelationAssouplissementMatiereRessource(),
         base->XiRelationEleveResponsable(),
+        base->XiRelationEtablissementLV1(),
+        base->XiRelationFamille(),
         base->XiRelationGroupeComposante(),
         base->XiRelationCoursRessource(),
         base->XiAnnulationCours(),
         base->XiDisponibilite(),
+        base->XiInfosDemandeRemplacement(),
+        base->XiRelationCoursEtiquette(),
         base->XiRelationCoursSubstitut(),
         base->XiRelationGroupeDivisionGEP(),
         base->XiRelationGroupeEleveGEP(),
         base->XiRelationMatiereEleve(),
+        base->XiRelationMatiereMEFGEP(),
         base->XiRelationPartiesDeClasse(),
         base->XiRelationPersonnelRessource(),
+        base->XiRelationProfesseurEtablissementVS(),
         base->XiRelationRessourceEleve(),
         base->XiRelationSymptomeMedicalPassageInfirmerie(),
         base->XiSaisiePrecision(),
@@ -691,6 +729,8 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationSanctionSanctionsPrecedentes(),
         base->XiStatsUtilisateurInternet(),
         base->XiSuiviAbsenceRetard(),
+        base->XiViolation(),
+        base->XiRelationViolationCours(),
     };
     ASSERT_EQ(std::size(champsTables), size_t(base->NombreTables()));
     for (int32_t i = 0; i < base->NombreTables(); ++i)

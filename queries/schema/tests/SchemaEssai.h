@@ -19,6 +19,8 @@
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_Statut.h"
 #include "tables/references/TableBrv_Contrat.h"
+#include "tables/references/TableBrv_Mention.h"
+#include "tables/references/TableBrv_PoleDisciplinaire.h"
 #include "tables/references/TableBrv_ExamenScolaire.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/references/TableBrv_RegimeEleve.h"
@@ -35,6 +37,7 @@
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
+#include "tables/timetable/TableBrv_RelationAssouplissementMatiereRessource.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
 
@@ -75,6 +78,9 @@ inline void InitialiserArticlesEssai(TBaseXiTlx& B, bool ARechercheSeule = false
     B.XiAutorisationPersonnel()->TrouverOuCreerProfilParDefaut(ARechercheSeule);
     B.XiFonctionPersonnel()->TrouverOuCreerPredefinies(ARechercheSeule);
     B.XiPersonnel()->TrouverOuCreerPersonnelsExemples(ARechercheSeule);
+    B.XiMention()->TrouverOuCreerMentionsPredefinies(ARechercheSeule);
+    B.XiPoleDisciplinaire()->TrouverOuCreerPolesPredefinis(ARechercheSeule);
+    B.XiRelationAssouplissementMatiereRessource()->TrouverOuCreerRelationVide(ARechercheSeule);
     if (!ARechercheSeule) B.DeclarerValeursInterditesTables();
 }
 

@@ -211,8 +211,9 @@ void TNetClasse::ArticleVersStocke(const TypeClasse& AArticle, TypeNetClasse& AS
     AStocke.DatePublierBrevet = AArticle.DatePublierBrevet;
     AStocke.PublierCompetence = AArticle.PublierCompetence;
     AStocke.DatePublierCompetence = AArticle.DatePublierCompetence;
-    AStocke.IdentMaquetteReleve =
-        IdentDepuisClasse(this, tables.MaquettesReleve, AArticle.NumeroMaquetteReleve, false, AErreur);
+    // The templates are not in the base file: a class names none there and takes the standard
+    // template again when it is read.
+    AStocke.IdentMaquetteReleve = 0;
     AStocke.SuffixePourGroupe = AArticle.SuffixePourGroupe;
 }
 

@@ -484,6 +484,13 @@ TEST_F(Notes, MarkingPeriodsKindsAndDates) {
     EXPECT_TRUE(reglages->NotesCloturees(Officielle(PremierTrimestre), classe));
     EXPECT_FALSE(reglages->NotesCloturees(Officielle(SecondTrimestre), classe));
     EXPECT_FALSE(reglages->AppreciationsCloturees(Officielle(SecondTrimestre), classe));
+
+    // A deleted official period is in no slot, though its number stays there.
+    const uint32_t trimestre3 = Officielle(TroisiemeTrimestre);
+    EXPECT_EQ(periodes->IndicePeriodeOfficielle(trimestre3), 2u);
+    periodes->Supprimer(trimestre3);
+    EXPECT_EQ(Officielle(TroisiemeTrimestre), trimestre3);
+    EXPECT_EQ(periodes->IndicePeriodeOfficielle(trimestre3), 6u);
 }
 
 TEST_F(Notes, AssignmentsCreationDatesAndMarksBetweenDates) {

@@ -24,7 +24,10 @@
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "data/settings/ReinitialisationParametres.h"
 #include "data/xi/XiClientServeur.h"
+#include "tables/marks/TableBrv_ConvocationConseil.h"
+#include "tables/marks/TableBrv_IndisponibiliteParticipantConseil.h"
 #include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_Personnel.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -124,6 +127,14 @@ TXiClientServeur_* TBaseXiBrv::GetTableFamille(TypeGenreFamille AGenre) const {
     return AssocGenre()->TableDuGenre(TypeInfo<TypeGenreFamille>(), AGenre);
 }
 
+TXiClientServeur_* TBaseXiBrv::GetTableParticipantConseil(TypeParticipantConseil AGenre) const {
+    return AssocGenre()->TableDuGenre(TypeInfo<TypeParticipantConseil>(), AGenre);
+}
+
+TXiClientServeur_* TBaseXiBrv::GetTableConvocationConseil(TypeGenreConvocationConseil AGenre) const {
+    return AssocGenre()->TableDuGenre(TypeInfo<TypeGenreConvocationConseil>(), AGenre);
+}
+
 TClass TBaseXiBrv::ClasseTableRessource(TypeGenreRessource AGenre) {
     switch (AGenre) {
     case Groupe: return ClassOf<TXiGroupe>();
@@ -169,6 +180,33 @@ TClass TBaseXiBrv::ClasseTableRessourceEx(TypeGenreRessourceEx AGenre) {
     case ResponsableEx: return ClassOf<TXiResponsable>();
     default: return nullptr;
     }
+}
+
+TClass TBaseXiBrv::ClasseTableParticipantConseil(TypeParticipantConseil AGenre) {
+    switch (AGenre) {
+    case PC_Professeur:
+        return ClassOf<TXiProfesseur>();
+    case PC_Eleve:
+        return ClassOf<TXiEleve>();
+    case PC_Responsable:
+        return ClassOf<TXiResponsable>();
+    case PC_Personnel:
+        return ClassOf<TXiPersonnel>();
+    }
+    return nullptr;
+}
+
+TClass TBaseXiBrv::ClasseTableConvocationConseil(TypeGenreConvocationConseil AGenre) {
+    switch (AGenre) {
+    case GCC_President:
+    case GCC_AutrePersonnel:
+        return ClassOf<TXiPersonnel>();
+    case GCC_Eleve:
+        return ClassOf<TXiEleve>();
+    case GCC_Responsable:
+        return ClassOf<TXiResponsable>();
+    }
+    return nullptr;
 }
 
 void TBaseXiTlx::CreerRequetesVisu() {

@@ -250,6 +250,40 @@ class TXiRelationViolationCours;
 class TXiSousFamille;
 class TXiTrajetSite;
 class TXiViolation;
+// Tables of marks, marking periods, class councils and report-card comments.
+enum TypeGenreConvocationConseil : uint8_t;
+enum TypeParticipantConseil : uint8_t;
+class TXiAppreciation;
+class TXiAppreciationAnnuelle;
+class TXiAppreciationGenerique;
+class TXiBulletin;
+class TXiCoefficientGeneral;
+class TXiConseilDeClasse;
+class TXiConvocationConseil;
+class TXiCoursGenantSession;
+class TXiDevoir;
+class TXiECTSEleve;
+class TXiFamilleGenerique;
+class TXiHoraireSession;
+class TXiIndisponibiliteParticipantConseil;
+class TXiJeuCoefficient;
+class TXiMaquetteReleve;
+class TXiMasqueNote;
+class TXiNoteDEleve;
+class TXiNoteExamen;
+class TXiPeriodeNotation;
+class TXiRelationClasseMatiere;
+class TXiRelationDevoirService;
+class TXiRelationEleveJeuCoefficient;
+class TXiRelationEleveService;
+class TXiRelationExamenScolaireMetaMatiere;
+class TXiRelationMetaMatiereEleve;
+class TXiRelationNiveauMetaMatiere;
+class TXiRelationNiveauPeriodeNotation;
+class TXiRelationPeriodeNotationClasse;
+class TXiRelationPeriodeNotationService;
+class TXiRelationProfMetaMatiere;
+class TXiSessionConseil;
 
 class TBaseXiBrv : public TBaseXi {
     TLX_CLASS(TBaseXiBrv, TBaseXi)
@@ -277,6 +311,8 @@ public:
     TXiClientServeur_* GetTableArticleDispo(TypeGenreArticleDispo AGenre) const;
     TXiClientServeur_* GetTableRessourceEx(TypeGenreRessourceEx AGenre) const;
     TXiClientServeur_* GetTableFamille(TypeGenreFamille AGenre) const;
+    TXiClientServeur_* GetTableParticipantConseil(TypeParticipantConseil AGenre) const;
+    TXiClientServeur_* GetTableConvocationConseil(TypeGenreConvocationConseil AGenre) const;
     // The table class of a genre value, without a base (fixed maps, for translating numbers by
     // genre); null where a value has none. Every resource kind that is not another names the
     // teachers.
@@ -285,6 +321,8 @@ public:
     static TClass ClasseTableRessourceEx(TypeGenreRessourceEx AGenre);
     // Read from the value's low seven bits.
     static TClass ClasseTableFamille(TypeGenreFamille AGenre);
+    static TClass ClasseTableParticipantConseil(TypeParticipantConseil AGenre);
+    static TClass ClasseTableConvocationConseil(TypeGenreConvocationConseil AGenre);
 
     // Settings blocks.
     TParametresAbsenceEleve* ParametresAbsenceEleve() const { return FParametresAbsenceEleve; }
@@ -519,6 +557,51 @@ public:
     TXiSanction* XiSanction() const { return FXiSanction; }
     TXiStructureAccueil* XiStructureAccueil() const { return FXiStructureAccueil; }
     TXiSuiviAbsenceRetard* XiSuiviAbsenceRetard() const { return FXiSuiviAbsenceRetard; }
+
+    // Tables of marks, marking periods, class councils and report-card comments.
+    TXiAppreciation* XiAppreciation() const { return FXiAppreciation; }
+    TXiAppreciationAnnuelle* XiAppreciationAnnuelle() const { return FXiAppreciationAnnuelle; }
+    TXiAppreciationGenerique* XiAppreciationGenerique() const { return FXiAppreciationGenerique; }
+    TXiBulletin* XiBulletin() const { return FXiBulletin; }
+    TXiCoefficientGeneral* XiCoefficientGeneral() const { return FXiCoefficientGeneral; }
+    TXiConseilDeClasse* XiConseilDeClasse() const { return FXiConseilDeClasse; }
+    TXiConvocationConseil* XiConvocationConseil() const { return FXiConvocationConseil; }
+    TXiCoursGenantSession* XiCoursGenantSession() const { return FXiCoursGenantSession; }
+    TXiDevoir* XiDevoir() const { return FXiDevoir; }
+    TXiECTSEleve* XiECTSEleve() const { return FXiECTSEleve; }
+    TXiFamilleGenerique* XiFamilleGenerique() const { return FXiFamilleGenerique; }
+    TXiHoraireSession* XiHoraireSession() const { return FXiHoraireSession; }
+    TXiIndisponibiliteParticipantConseil* XiIndisponibiliteParticipantConseil() const {
+        return FXiIndisponibiliteParticipantConseil;
+    }
+    TXiJeuCoefficient* XiJeuCoefficient() const { return FXiJeuCoefficient; }
+    TXiMaquetteReleve* XiMaquetteReleve() const { return FXiMaquetteReleve; }
+    TXiMasqueNote* XiMasqueNote() const { return FXiMasqueNote; }
+    TXiNoteDEleve* XiNoteDEleve() const { return FXiNoteDEleve; }
+    TXiNoteExamen* XiNoteExamen() const { return FXiNoteExamen; }
+    TXiPeriodeNotation* XiPeriodeNotation() const { return FXiPeriodeNotation; }
+    TXiRelationClasseMatiere* XiRelationClasseMatiere() const { return FXiRelationClasseMatiere; }
+    TXiRelationDevoirService* XiRelationDevoirService() const { return FXiRelationDevoirService; }
+    TXiRelationEleveJeuCoefficient* XiRelationEleveJeuCoefficient() const {
+        return FXiRelationEleveJeuCoefficient;
+    }
+    TXiRelationEleveService* XiRelationEleveService() const { return FXiRelationEleveService; }
+    TXiRelationExamenScolaireMetaMatiere* XiRelationExamenScolaireMetaMatiere() const {
+        return FXiRelationExamenScolaireMetaMatiere;
+    }
+    TXiRelationMetaMatiereEleve* XiRelationMetaMatiereEleve() const { return FXiRelationMetaMatiereEleve; }
+    TXiRelationNiveauMetaMatiere* XiRelationNiveauMetaMatiere() const { return FXiRelationNiveauMetaMatiere; }
+    TXiRelationNiveauPeriodeNotation* XiRelationNiveauPeriodeNotation() const {
+        return FXiRelationNiveauPeriodeNotation;
+    }
+    TXiRelationPeriodeNotationClasse* XiRelationPeriodeNotationClasse() const {
+        return FXiRelationPeriodeNotationClasse;
+    }
+    TXiRelationPeriodeNotationService* XiRelationPeriodeNotationService() const {
+        return FXiRelationPeriodeNotationService;
+    }
+    TXiRelationProfMetaMatiere* XiRelationProfMetaMatiere() const { return FXiRelationProfMetaMatiere; }
+    TXiSessionConseil* XiSessionConseil() const { return FXiSessionConseil; }
 
     // Query objects.
     TRequetesAlternance* RequetesAlternance() const { return FRequetesAlternance; }
@@ -763,6 +846,37 @@ private:
     TXiSousFamille* FXiSousFamille = nullptr;
     TXiTrajetSite* FXiTrajetSite = nullptr;
     TXiViolation* FXiViolation = nullptr;
+    TXiAppreciation* FXiAppreciation = nullptr;
+    TXiAppreciationAnnuelle* FXiAppreciationAnnuelle = nullptr;
+    TXiAppreciationGenerique* FXiAppreciationGenerique = nullptr;
+    TXiBulletin* FXiBulletin = nullptr;
+    TXiCoefficientGeneral* FXiCoefficientGeneral = nullptr;
+    TXiConseilDeClasse* FXiConseilDeClasse = nullptr;
+    TXiConvocationConseil* FXiConvocationConseil = nullptr;
+    TXiCoursGenantSession* FXiCoursGenantSession = nullptr;
+    TXiDevoir* FXiDevoir = nullptr;
+    TXiECTSEleve* FXiECTSEleve = nullptr;
+    TXiFamilleGenerique* FXiFamilleGenerique = nullptr;
+    TXiHoraireSession* FXiHoraireSession = nullptr;
+    TXiIndisponibiliteParticipantConseil* FXiIndisponibiliteParticipantConseil = nullptr;
+    TXiJeuCoefficient* FXiJeuCoefficient = nullptr;
+    TXiMaquetteReleve* FXiMaquetteReleve = nullptr;
+    TXiMasqueNote* FXiMasqueNote = nullptr;
+    TXiNoteDEleve* FXiNoteDEleve = nullptr;
+    TXiNoteExamen* FXiNoteExamen = nullptr;
+    TXiPeriodeNotation* FXiPeriodeNotation = nullptr;
+    TXiRelationClasseMatiere* FXiRelationClasseMatiere = nullptr;
+    TXiRelationDevoirService* FXiRelationDevoirService = nullptr;
+    TXiRelationEleveJeuCoefficient* FXiRelationEleveJeuCoefficient = nullptr;
+    TXiRelationEleveService* FXiRelationEleveService = nullptr;
+    TXiRelationExamenScolaireMetaMatiere* FXiRelationExamenScolaireMetaMatiere = nullptr;
+    TXiRelationMetaMatiereEleve* FXiRelationMetaMatiereEleve = nullptr;
+    TXiRelationNiveauMetaMatiere* FXiRelationNiveauMetaMatiere = nullptr;
+    TXiRelationNiveauPeriodeNotation* FXiRelationNiveauPeriodeNotation = nullptr;
+    TXiRelationPeriodeNotationClasse* FXiRelationPeriodeNotationClasse = nullptr;
+    TXiRelationPeriodeNotationService* FXiRelationPeriodeNotationService = nullptr;
+    TXiRelationProfMetaMatiere* FXiRelationProfMetaMatiere = nullptr;
+    TXiSessionConseil* FXiSessionConseil = nullptr;
 
     TRequetesAlternance* FRequetesAlternance = nullptr;
     TRequetesAuthentifiantEleve* FRequetesAuthentifiantEleve = nullptr;

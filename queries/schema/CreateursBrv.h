@@ -271,6 +271,44 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiTrajetSite(TBaseXiBrv& B);
     static TXiClientServeur_* XiViolation(TBaseXiBrv& B);
 
+    // Tables of marks: mark-sheet templates and report-card layouts, marking periods and their
+    // links, assignments and marks, coefficients, subject-group links, report-card comments,
+    // exam marks and class-subject weights (CreationNotes.cpp).
+    static TXiClientServeur_* XiAppreciation(TBaseXiBrv& B);
+    static TXiClientServeur_* XiAppreciationAnnuelle(TBaseXiBrv& B);
+    static TXiClientServeur_* XiAppreciationGenerique(TBaseXiBrv& B);
+    static TXiClientServeur_* XiBulletin(TBaseXiBrv& B);
+    static TXiClientServeur_* XiCoefficientGeneral(TBaseXiBrv& B);
+    static TXiClientServeur_* XiDevoir(TBaseXiBrv& B);
+    static TXiClientServeur_* XiECTSEleve(TBaseXiBrv& B);
+    static TXiClientServeur_* XiFamilleGenerique(TBaseXiBrv& B);
+    static TXiClientServeur_* XiJeuCoefficient(TBaseXiBrv& B);
+    static TXiClientServeur_* XiMaquetteReleve(TBaseXiBrv& B);
+    static TXiClientServeur_* XiMasqueNote(TBaseXiBrv& B);
+    static TXiClientServeur_* XiNoteDEleve(TBaseXiBrv& B);
+    static TXiClientServeur_* XiNoteExamen(TBaseXiBrv& B);
+    static TXiClientServeur_* XiPeriodeNotation(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationClasseMatiere(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationDevoirService(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationEleveJeuCoefficient(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationEleveService(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationExamenScolaireMetaMatiere(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationMetaMatiereEleve(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationNiveauMetaMatiere(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationNiveauPeriodeNotation(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationPeriodeNotationClasse(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationPeriodeNotationService(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationProfMetaMatiere(TBaseXiBrv& B);
+
+    // Council sessions, their timetable, class councils, summonses and unavailabilities
+    // (CreationConseils.cpp).
+    static TXiClientServeur_* XiConseilDeClasse(TBaseXiBrv& B);
+    static TXiClientServeur_* XiConvocationConseil(TBaseXiBrv& B);
+    static TXiClientServeur_* XiCoursGenantSession(TBaseXiBrv& B);
+    static TXiClientServeur_* XiHoraireSession(TBaseXiBrv& B);
+    static TXiClientServeur_* XiIndisponibiliteParticipantConseil(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSessionConseil(TBaseXiBrv& B);
+
     // Query objects of the calendar, the courses and the pupils' memberships
     // (CreationRequetesCalendrier.cpp).
     static TRequetesXi* RequetesAlternance(TBaseXiBrv& B);

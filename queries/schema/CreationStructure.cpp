@@ -4,6 +4,7 @@
 #include "data/settings/ParametresBrv_Previsionnel.h"
 #include "queries/schema/CreateursBrv.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/marks/TableBrv_MaquetteReleve.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/mirrors/TableBrv_MEFGEP.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -21,8 +22,6 @@
 
 using C = TCreateursBrv;
 
-// The mark-sheet templates are not built yet: a class's template is neither received nor
-// checked until their table is given here, from its field.
 TXiClientServeur_* C::XiClasse(TBaseXiBrv& B) {
     TypeTablesClasse tables;
     tables.Annee = Recu(B.FParametresAnnee);
@@ -34,6 +33,7 @@ TXiClientServeur_* C::XiClasse(TBaseXiBrv& B) {
     tables.EtablissementsBase = Recu(B.FXiEtablissementBase);
     tables.Examens = Recu(B.FXiExamenScolaire);
     tables.Filieres = Recu(B.FXiFiliere);
+    tables.MaquettesReleve = Recu(B.FXiMaquetteReleve);
     tables.Niveaux = Recu(B.FXiNiveau);
     tables.Professeurs = Recu(B.FXiProfesseur);
     return B.FXiClasse = new TXiClasse(tables);

@@ -6,6 +6,8 @@
 #include "queries/schema/SchemaBrv.h"
 #include "queries/schema/TypesSchema.h"
 #include "tables/history/Type_GenreHistorique.h"
+#include "tables/marks/TableBrv_ConvocationConseil.h"
+#include "tables/marks/TableBrv_IndisponibiliteParticipantConseil.h"
 #include "tables/mirrors/Type_GenreGroupeServiceGEP.h"
 #include "tables/mirrors/Type_GenreRelationRessourceGEP.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
@@ -111,10 +113,10 @@ std::span<const TEntreeGenre> SchemaGenresBrv() {
         GENRE(TypeGenreRessourcePhoto, PHOTO_Professeur, TXiProfesseur),
         GENRE(TypeGenreRessourcePhoto, PHOTO_Personnel, TXiPersonnel),
 
-        GENRE_NON_CONSTRUIT(TypeParticipantConseil, PC_Professeur, TXiProfesseur),
-        GENRE_NON_CONSTRUIT(TypeParticipantConseil, PC_Eleve, TXiEleve),
-        GENRE_NON_CONSTRUIT(TypeParticipantConseil, PC_Responsable, TXiResponsable),
-        GENRE_NON_CONSTRUIT(TypeParticipantConseil, PC_Personnel, TXiPersonnel),
+        GENRE(TypeParticipantConseil, PC_Professeur, TXiProfesseur),
+        GENRE(TypeParticipantConseil, PC_Eleve, TXiEleve),
+        GENRE(TypeParticipantConseil, PC_Responsable, TXiResponsable),
+        GENRE(TypeParticipantConseil, PC_Personnel, TXiPersonnel),
 
         GENRE(TypeGenrePrecisionDroitPour, GPDP_GroupeUtilisateur, TXiCopieGroupeUtilisateur),
         GENRE(TypeGenrePrecisionDroitPour, GPDP_Utilisateur, TXiCopieUtilisateur),
@@ -124,10 +126,10 @@ std::span<const TEntreeGenre> SchemaGenresBrv() {
         GENRE(TypeGenrePrecisionDroitSur, GPDS_Cours, TXiCours),
         GENRE(TypeGenrePrecisionDroitSur, GPDS_Salle, TXiSalle),
 
-        GENRE_NON_CONSTRUIT(TypeGenreConvocationConseil, GCC_President, TXiPersonnel),
-        GENRE_NON_CONSTRUIT(TypeGenreConvocationConseil, GCC_Eleve, TXiEleve),
-        GENRE_NON_CONSTRUIT(TypeGenreConvocationConseil, GCC_Responsable, TXiResponsable),
-        GENRE_NON_CONSTRUIT(TypeGenreConvocationConseil, GCC_AutrePersonnel, TXiPersonnel),
+        GENRE(TypeGenreConvocationConseil, GCC_President, TXiPersonnel),
+        GENRE(TypeGenreConvocationConseil, GCC_Eleve, TXiEleve),
+        GENRE(TypeGenreConvocationConseil, GCC_Responsable, TXiResponsable),
+        GENRE(TypeGenreConvocationConseil, GCC_AutrePersonnel, TXiPersonnel),
 
         GENRE(TypeGenreConvocationVieScolaire, CVS_Retard, TXiRetard),
         GENRE(TypeGenreConvocationVieScolaire, CVS_Absence, TXiAbsenceEleve),

@@ -6,6 +6,7 @@
 #include "storedtables/conversion/ConvertisseursHistorique.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/marks/TableBrv_MaquetteReleve.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/references/TableBrv_ExamenScolaire.h"
@@ -37,6 +38,14 @@ uint32_t ClasseDepuisIdent(TNetXi* ANetTable, TXiClientServeur_* ATable, uint32_
 uint32_t IdentDepuisClasse(TNetXi* ANetTable, TXiClientServeur_* ATable, uint32_t ANumero, bool AObligatoire,
                            ComPtr<IResultat>& AErreur) {
     return IdentStockeDepuisArticle(ATable, ANumero, AObligatoire, ANetTable->Table(), AErreur);
+}
+
+// The templates are not in the base file: a template the file names and the base lacks is,
+// silently, the standard one (0 until it is made; the classes' initial articles then give it).
+uint32_t MaquetteDepuisIdent(TNetXi* ANetTable, TXiMaquetteReleve* AMaquettes, uint32_t AIdent, bool AObligatoire,
+                             ComPtr<IResultat>& AErreur) {
+    const uint32_t standard = AMaquettes ? AMaquettes->NumeroMaquetteStandard() : 0;
+    return ArticleDepuisIdentStocke(AMaquettes, AIdent, AObligatoire, ANetTable->Table(), AErreur, true, standard);
 }
 
 // A constraint set of the table's defaults, changed by AModifier, for a class read from a layout
@@ -76,7 +85,7 @@ void ClasseVRTVersArticle(TNetXi* ANetTable, const S& AStocke, TypeClasse& AArti
     AArticle.PublierSaisieOrientations = AStocke.PublierSaisieOrientations;
     AArticle.NumeroNiveau = ClasseDepuisIdent(ANetTable, tables.Niveaux, AStocke.IdentNiveau, modification, AErreur);
     AArticle.NumeroMaquetteReleve =
-        ClasseDepuisIdent(ANetTable, tables.MaquettesReleve, AStocke.IdentMaquetteReleve, modification, AErreur);
+        MaquetteDepuisIdent(ANetTable, tables.MaquettesReleve, AStocke.IdentMaquetteReleve, modification, AErreur);
     AArticle.NumeroProfPrincipal =
         ClasseDepuisIdent(ANetTable, tables.Professeurs, AStocke.IdentProfPrincipal, false, AErreur);
     AArticle.NumeroProfPrincipal2 =
@@ -162,7 +171,7 @@ void TNetClasse::StockeVersArticle(const TypeNetClasse& AStocke, TypeClasse& AAr
     AArticle.PublierCompetence = AStocke.PublierCompetence;
     AArticle.DatePublierCompetence = AStocke.DatePublierCompetence;
     AArticle.NumeroMaquetteReleve =
-        ClasseDepuisIdent(this, tables.MaquettesReleve, AStocke.IdentMaquetteReleve, false, AErreur);
+        MaquetteDepuisIdent(this, tables.MaquettesReleve, AStocke.IdentMaquetteReleve, false, AErreur);
     AArticle.SuffixePourGroupe = AStocke.SuffixePourGroupe;
     AArticle.Visible = true;
 }
@@ -202,8 +211,9 @@ void TNetClasse::ArticleVersStocke(const TypeClasse& AArticle, TypeNetClasse& AS
     AStocke.DatePublierBrevet = AArticle.DatePublierBrevet;
     AStocke.PublierCompetence = AArticle.PublierCompetence;
     AStocke.DatePublierCompetence = AArticle.DatePublierCompetence;
-    AStocke.IdentMaquetteReleve =
-        IdentDepuisClasse(this, tables.MaquettesReleve, AArticle.NumeroMaquetteReleve, false, AErreur);
+    // The templates are not in the base file: a class names none there and takes the standard
+    // template again when it is read.
+    AStocke.IdentMaquetteReleve = 0;
     AStocke.SuffixePourGroupe = AArticle.SuffixePourGroupe;
 }
 
@@ -290,9 +300,35 @@ void TNetClasseTlxAvant1600::StockeVersArticle(const TypeNetClasseTlxAvant1600& 
 
 // Initial articles, factory ------------------------------------------------------------------------
 
+namespace {
+
+// A class needs a mark-sheet template and takes the standard one. The templates are not in the
+// base file, so a base just read holds none: the standard template is then made, and the classes
+// read without a template that the file knows take it.
+void PreparerMaquetteStandard(TXiClasse& AClasses, bool ARechercheSeule) {
+    TXiMaquetteReleve* maquettes = AClasses.Tables().MaquettesReleve;
+    if (!maquettes) return;
+    try {
+        const uint32_t standard =
+            maquettes->TrouverOuCreerMaquetteStandard(ARechercheSeule && maquettes->NombreArticles() != 0);
+        if (standard == 0) return;
+        for (uint32_t numero : AClasses.NumerosClassesDeLaMaquetteReleve(0)) {
+            TypeClasse classe;
+            AClasses.LireArticle(numero, classe);
+            classe.NumeroMaquetteReleve = standard;
+            AClasses.ModifierArticleSansControle(numero, classe);
+        }
+    } catch (const Exception&) {
+        // Without a standard template the classes keep what they have.
+    }
+}
+
+} // namespace
+
 void TGestionnaireArticlesInitiauxClasse::Preparer(bool ARechercheSeule) {
     auto* table = BaseXiBrv() ? BaseXiBrv()->GetTableDeClasse<TXiClasse>() : nullptr;
     if (!table) return;
+    PreparerMaquetteStandard(*table, ARechercheSeule);
     uint32_t numero = 0;
     try {
         numero = table->TrouverOuCreerClasseVide(ARechercheSeule);

@@ -14,6 +14,7 @@
 #include "storedtables/tables/NetTableBrv_Partition.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
+#include "tables/marks/TableBrv_MaquetteReleve.h"
 #include "tables/references/TableBrv_Departement.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 
@@ -170,6 +171,9 @@ TEST(NetTablesStructures, TheStructuresRoundTripThroughAFileByIdent) {
     EXPECT_NE(lue.NumeroContraintes, 0u);
     EXPECT_EQ(lue.NumeroNiveau, ChercherParOrigine(B.XiNiveau()->IndexOrigine, OCN_Pre_2ND));
     EXPECT_EQ(lue.NumeroEtablissementBase, B.XiEtablissementBase()->NumeroEtablissementPrincipal());
+    // The templates are not in the file: the class read takes the standard template made again.
+    EXPECT_NE(lue.NumeroMaquetteReleve, 0u);
+    EXPECT_EQ(lue.NumeroMaquetteReleve, B.XiMaquetteReleve()->NumeroMaquetteStandard());
 
     ASSERT_EQ(B.XiPartieDeClasse()->NombreArticles(), A.XiPartieDeClasse()->NombreArticles());
     bool trouvee = false;

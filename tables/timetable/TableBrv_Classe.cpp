@@ -5,6 +5,7 @@
 #include "foundation/text/Comparaisons.h"
 #include "foundation/text/Encodages.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/marks/TableBrv_MaquetteReleve.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_ExamenScolaire.h"
@@ -70,6 +71,8 @@ void TXiClasse::RemplirArticleDefaut(TypeClasse& ARecord) {
     if (FTables.Notation) ARecord.GenreNotation = FTables.Notation->Valeurs().NotationParDefaut;
     if (FTables.EtablissementsBase)
         ARecord.NumeroEtablissementBase = FTables.EtablissementsBase->NumeroEtablissementPrincipal();
+    if (FTables.MaquettesReleve)
+        ARecord.NumeroMaquetteReleve = FTables.MaquettesReleve->NumeroMaquetteStandard();
 }
 
 void TXiClasse::Vider() {

@@ -24,6 +24,7 @@ class TXiDivisionGEP;
 class TXiEtablissementBase;
 class TXiExamenScolaire;
 class TXiFiliere;
+class TXiMaquetteReleve;
 class TXiNiveau;
 class TXiProfesseur;
 
@@ -88,8 +89,7 @@ TLX_RECORD(TypeClasse, Ident, OrigineCreation, Nom, NumeroCalendrierPreferentiel
            DatePublierCompetence, NumeroMaquetteReleve, SuffixePourGroupe, EstExtrait, EstExtraitPostBac,
            Visible)
 
-// What the class table receives, in this order. A null table is not referenced; the mark-sheet
-// templates, whose table is not built yet, are neither received nor checked.
+// What the class table receives, in this order. A null table is not referenced.
 struct TypeTablesClasse {
     TParametresAnnee* Annee = nullptr;
     TParametresGrille* Grille = nullptr;
@@ -100,7 +100,7 @@ struct TypeTablesClasse {
     TXiEtablissementBase* EtablissementsBase = nullptr;
     TXiExamenScolaire* Examens = nullptr;
     TXiFiliere* Filieres = nullptr;
-    TXiClientServeur_* MaquettesReleve = nullptr;
+    TXiMaquetteReleve* MaquettesReleve = nullptr;
     TXiNiveau* Niveaux = nullptr;
     TXiProfesseur* Professeurs = nullptr;
 };
@@ -145,7 +145,7 @@ public:
         return ARecord.OrigineCreation == OCCL_Vide ? modeUnique : modeNonIndexe;
     }
     // Visible, published, light yellow, the marks settings' marking, on the principal
-    // establishment.
+    // establishment, with the standard mark-sheet template.
     void RemplirArticleDefaut(TypeClasse& ARecord) override;
     bool EstModifiable(uint32_t ANumero) override { return ANumero != FNumeroClasseVide || ANumero == 0; }
     bool EstSupprimable(uint32_t ANumero) override { return EstModifiable(ANumero); }

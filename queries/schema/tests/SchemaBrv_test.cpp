@@ -194,6 +194,37 @@
 #include "tables/timetable/TableBrv_StructurePRV.h"
 #include "tables/timetable/TableBrv_TrajetSite.h"
 #include "tables/timetable/TableBrv_Violation.h"
+#include "tables/marks/TableBrv_Appreciation.h"
+#include "tables/marks/TableBrv_AppreciationAnnuelle.h"
+#include "tables/marks/TableBrv_AppreciationGenerique.h"
+#include "tables/marks/TableBrv_Bulletin.h"
+#include "tables/marks/TableBrv_CoefficientGeneral.h"
+#include "tables/marks/TableBrv_ConseilDeClasse.h"
+#include "tables/marks/TableBrv_ConvocationConseil.h"
+#include "tables/marks/TableBrv_CoursGenantSession.h"
+#include "tables/marks/TableBrv_Devoir.h"
+#include "tables/marks/TableBrv_ECTSEleve.h"
+#include "tables/marks/TableBrv_FamilleGenerique.h"
+#include "tables/marks/TableBrv_HoraireSession.h"
+#include "tables/marks/TableBrv_IndisponibiliteParticipantConseil.h"
+#include "tables/marks/TableBrv_JeuCoefficient.h"
+#include "tables/marks/TableBrv_MaquetteReleve.h"
+#include "tables/marks/TableBrv_MasqueNote.h"
+#include "tables/marks/TableBrv_NoteDEleve.h"
+#include "tables/marks/TableBrv_NoteExamen.h"
+#include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/marks/TableBrv_RelationClasseMatiere.h"
+#include "tables/marks/TableBrv_RelationDevoirService.h"
+#include "tables/marks/TableBrv_RelationEleveJeuCoefficient.h"
+#include "tables/marks/TableBrv_RelationEleveService.h"
+#include "tables/marks/TableBrv_RelationExamenScolaireMetaMatiere.h"
+#include "tables/marks/TableBrv_RelationMetaMatiereEleve.h"
+#include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
+#include "tables/marks/TableBrv_RelationNiveauPeriodeNotation.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
+#include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -566,6 +597,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiDossierMedical(),
         base->XiEleveHistorique(),
         base->XiEntete(),
+        base->XiBulletin(),
         base->XiEtiquetteCours(),
         base->XiExamenScolaire(),
         base->XiFamille(),
@@ -582,6 +614,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiLienParente(),
         base->XiLieuDossier(),
         base->XiLV1(),
+        base->XiMaquetteReleve(),
         base->XiMedia(),
         base->XiMEFStat4GEP(),
         base->XiMEFGEP(),
@@ -602,6 +635,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiObservation(),
         base->XiPays(),
         base->XiPeriodeCalendrier(),
+        base->XiPeriodeNotation(),
         base->XiPersonnelHistorique(),
         base->XiPilierDeCompetence(),
         base->XiMetaMatiere(),
@@ -619,14 +653,20 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationAlternancePeriodeCalendrierCalendrier(),
         base->XiRelationClassePrevMEF(),
         base->XiRelationDossierInfoMedical(),
+        base->XiRelationExamenScolaireMetaMatiere(),
         base->XiRelationMatiereMEF(),
         base->XiRelationRelationsMatiereMEF(),
+        base->XiRelationNiveauMetaMatiere(),
+        base->XiRelationNiveauPeriodeNotation(),
         base->XiServicePrevisionnel(),
         base->XiRelationServicesPrevisionnels(),
         base->XiCoursPrevisionnel(),
         base->XiRelationServicePrevisionnelMatiereMEF(),
+        base->XiSessionConseil(),
+        base->XiHoraireSession(),
         base->XiSite(),
         base->XiCours(),
+        base->XiCoursGenantSession(),
         base->XiSalle(),
         base->XiRelationSalles(),
         base->XiSituation(),
@@ -649,11 +689,14 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiInspecteurPedagogique(),
         base->XiPersonnel(),
         base->XiProfesseur(),
+        base->XiFamilleGenerique(),
+        base->XiAppreciationGenerique(),
         base->XiPoleDisciplinaire(),
         base->XiPrecisionDroit(),
         base->XiProfesseurPrevisionnel(),
         base->XiRelationProfesseurPrevisionnel(),
         base->XiRelationInspecteurDiscipline(),
+        base->XiRelationProfMetaMatiere(),
         base->XiReportPunition(),
         base->XiResponsable(),
         base->XiSimulation(),
@@ -674,8 +717,12 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiDossier(),
         base->XiHistorique(),
         base->XiHorsEquipePedagogiqueRestreinte(),
+        base->XiIndisponibiliteParticipantConseil(),
+        base->XiJeuCoefficient(),
+        base->XiCoefficientGeneral(),
         base->XiLettreType(),
         base->XiLettreEnvoyee(),
+        base->XiNoteExamen(),
         base->XiPartition(),
         base->XiPartieDeClasse(),
         base->XiAbsenceRessource(),
@@ -687,12 +734,16 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationAbsenceRessourceProf(),
         base->XiRelationActeMedicalPassageInfirmerie(),
         base->XiRelationAssouplissementMatiereRessource(),
+        base->XiRelationClasseMatiere(),
+        base->XiRelationEleveJeuCoefficient(),
         base->XiRelationEleveResponsable(),
         base->XiRelationEtablissementLV1(),
         base->XiRelationFamille(),
         base->XiRelationGroupeComposante(),
         base->XiRelationCoursRessource(),
         base->XiAnnulationCours(),
+        base->XiConseilDeClasse(),
+        base->XiConvocationConseil(),
         base->XiDisponibilite(),
         base->XiInfosDemandeRemplacement(),
         base->XiRelationCoursEtiquette(),
@@ -701,13 +752,24 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationGroupeEleveGEP(),
         base->XiRelationMatiereEleve(),
         base->XiRelationMatiereMEFGEP(),
+        base->XiRelationMetaMatiereEleve(),
         base->XiRelationPartiesDeClasse(),
+        base->XiRelationPeriodeNotationClasse(),
         base->XiRelationPersonnelRessource(),
         base->XiRelationProfesseurEtablissementVS(),
         base->XiRelationRessourceEleve(),
         base->XiRelationSymptomeMedicalPassageInfirmerie(),
         base->XiSaisiePrecision(),
         base->XiService(),
+        base->XiAppreciation(),
+        base->XiAppreciationAnnuelle(),
+        base->XiDevoir(),
+        base->XiRelationDevoirService(),
+        base->XiNoteDEleve(),
+        base->XiMasqueNote(),
+        base->XiRelationPeriodeNotationService(),
+        base->XiECTSEleve(),
+        base->XiRelationEleveService(),
         base->XiServiceGEP(),
         base->XiRelationCoursServiceGEP(),
         base->XiSMSType(),
@@ -970,7 +1032,7 @@ TEST(SchemaBrv, AGenreIsDeclaredWhenItsEnumerationIsBuiltAndItsTableHeld) {
 
     const TEntreeGenre entrees[] = {
         {u"TypeGenreRessource", u"Groupe", u"TXiEntete", TypeInfo<TypeGenreRessource>(), Groupe},
-        {u"TypeGenreRessource", u"Salle", u"TXiDevoir", TypeInfo<TypeGenreRessource>(), Salle},
+        {u"TypeGenreRessource", u"Salle", u"TXiRencontre", TypeInfo<TypeGenreRessource>(), Salle},
         {u"TypeGenreArticleDispo", u"GA_Cours", u"TXiInformationBase", TypeInfo<TypeGenreArticleDispo>(),
          GA_Cours},
         {u"TypeGenreFamille", u"FAM_Cours", u"TXiInformationBase"},

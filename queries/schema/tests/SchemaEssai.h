@@ -10,6 +10,9 @@
 #include "tables/establishment/TableBrv_GenreEtablissement.h"
 #include "tables/establishment/TableBrv_Zone.h"
 #include "tables/establishment/TableCP_Entete.h"
+#include "tables/marks/TableBrv_Bulletin.h"
+#include "tables/marks/TableBrv_MaquetteReleve.h"
+#include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/people/TableBrv_AutorisationPersonnel.h"
 #include "tables/people/TableBrv_AutorisationProfesseur.h"
 #include "tables/people/TableBrv_FonctionPersonnel.h"
@@ -47,6 +50,9 @@
 // looking); then the forbidden values that name them, unless only looking.
 inline void InitialiserArticlesEssai(TBaseXiTlx& B, bool ARechercheSeule = false) {
     B.XiEntete()->TrouverOuCreerEntetePrincipal(ARechercheSeule);
+    B.XiMaquetteReleve()->TrouverOuCreerMaquetteStandard(ARechercheSeule);
+    B.XiBulletin()->TrouverOuCreerBulletinStandard(ARechercheSeule);
+    B.XiPeriodeNotation()->TrouverOuCreerPeriodesPredefinies(ARechercheSeule);
     B.XiSite()->TrouverOuCreerSitePrincipal(ARechercheSeule);
     B.XiSalle()->TrouverOuCreerSalleVide(ARechercheSeule);
     B.XiMatiere()->TrouverOuCreerMatiereVide(ARechercheSeule);

@@ -165,6 +165,31 @@ TEST(NetTablesSante, CurrentRecordsHaveTheirExactBytes) {
     EXPECT_EQ(OctetsSante(TypeNetSymptomeMedical{2, OCSM_Pre_Fievre, u"Fièvre"}), TBytes(symptome));
 }
 
+// The symptoms' DATA section of a new base: its name and class, its size, the ident counter and
+// the count, then each symptom behind its canary in the order of its origin.
+TEST(NetTablesSante, TheSymptomsSectionOfANewBaseHasItsExactBytes) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("symptomes.tlx");
+    {
+        TCoupleBrvEssai a;
+        a.Creer(nom);
+        a.Enregistrer();
+    }
+    const char* libelles[] = {"Br\xC3\xBBlure",     "Coupure",        "Fi\xC3\xA8vre",     "Foulure",
+                              "Maux de t\xC3\xAAte", "Maux de ventre", "Membre cass\xC3\xA9"};
+    std::vector<TBytes> articles;
+    for (uint8_t i = 1; i <= 7; ++i) {
+        Octets o;
+        o.U32(i).U8(i).Chaine(libelles[i - 1]);
+        articles.push_back(o);
+    }
+    const TBytes contenu = Section(articles, true, -1, 7);
+    Octets attendu;
+    attendu.Chaine("DATA").Chaine("SYMPTOMEMEDICAL").Chaine("TNetSymptomeMedical").I32(int32_t(contenu.size()));
+    attendu.Bloc(contenu);
+    EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(nom)).Element(u"SYMPTOMEMEDICAL"), TBytes(attendu));
+}
+
 TEST(NetTablesSante, FactoriesPickTheLayoutOfTheBaseRead) {
     struct Cas {
         TypeProduitVeltrane Produit;

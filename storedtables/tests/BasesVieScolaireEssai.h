@@ -1,17 +1,46 @@
 #pragma once
-// Older bases holding the attendance and health tables of school life in their older layouts,
-// one base per product and version that chooses them, their sections in the catalogue's order.
-// Their rows name the pupil, reasons and teachers of ident 1, which these bases do not hold:
-// what matters is the layouts. Shared by their test and the fuzz targets of base files and
+// Older bases holding the tables of school life (reasons, discipline, pupil files, exchanges
+// with families, attendance and health) in their older layouts, one base per product and
+// version that chooses them, their sections in the catalogue's order. Their rows name the
+// pupil, reasons and teachers of ident 1, which these bases do not hold: what matters is the
+// layouts. Shared by their test and the fuzz targets of base files and
 // stored tables, whose seeds they are.
 
 #include "storedtables/tables/NetTableBrv_AbsencesVieScolaire.h"
+#include "storedtables/tables/NetTableBrv_Communication.h"
+#include "storedtables/tables/NetTableBrv_Dossier.h"
+#include "storedtables/tables/NetTableBrv_MotifsVieScolaire.h"
+#include "storedtables/tables/NetTableBrv_Punition.h"
 #include "storedtables/tables/NetTableBrv_Sante.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace anciennes_essai {
+
+// A record of that layout holding its ident alone.
+template <class TypeNetX>
+TBytes IdentSeulVieScolaire(uint32_t AIdent = 1) {
+    TypeNetX r{};
+    r.Ident = AIdent;
+    return RecordAncien(r);
+}
+
+// The section of that layout holding one such record.
+template <class TypeNetX>
+TypeSectionAncienne SectionSimpleVieScolaire(const char* ANom, const char* AClasse) {
+    return {ANom, AClasse, stockees_essai::Section({IdentSeulVieScolaire<TypeNetX>()}, true, -1, 1)};
+}
+
+// The sections in the order of the catalogue, as a base writes them.
+inline void OrdonnerVieScolaire(TypeBaseAncienne& ABase) {
+    std::vector<std::string> ordre;
+    for (const auto& fabrique : TNetBaseBrv::CatalogueTables()) ordre.push_back(ToUtf8(fabrique.NomStocke));
+    auto rang = [&](const TypeSectionAncienne& S) { return std::find(ordre.begin(), ordre.end(), S.Nom) - ordre.begin(); };
+    std::stable_sort(ABase.Sections.begin(), ABase.Sections.end(),
+                     [&](const TypeSectionAncienne& A, const TypeSectionAncienne& B) { return rang(A) < rang(B); });
+}
 
 inline std::vector<TypeBaseAncienne> BasesVieScolaireAnciennes() {
     using stockees_essai::Section;
@@ -109,7 +138,54 @@ inline std::vector<TypeBaseAncienne> BasesVieScolaireAnciennes() {
         {"ACTEMEDICAL", "TNetActeMedicalBrvAvant20_0_0",
          Section({RecordAncien(TypeNetActeMedicalBrvAvant20_0_0{1, u"Pansement"})}, true, -1, 1)},
     };
-    return {v11, v19, v21, t15, t19};
+    // The reasons, discipline, pupil files and exchanges of the same bases.
+    v11.Sections.insert(
+        v11.Sections.end(),
+        {SectionSimpleVieScolaire<TypeNetMotifAbsenceProfesseurVRTAvant12_0_0>(
+             "MOTIFABSENCERESSOURCE", "TNetMotifAbsenceProfesseurVRTAvant12_0_0"),
+         SectionSimpleVieScolaire<TypeNetMotifRetardVRTAvant12_0_0>("MOTIFRETARD", "TNetMotifRetardVRTAvant12_0_0"),
+         SectionSimpleVieScolaire<TypeNetMotifAbsenceEleveVRTAvantBrivel>("MOTIFABSENCEELEVE",
+                                                                          "TNetMotifAbsenceEleveVRTAvantBrivel"),
+         SectionSimpleVieScolaire<TypeNetNaturePunitionVRTAvantBrivel>("NATUREPUNITION",
+                                                                       "TNetNaturePunitionVRTAvantBrivel"),
+         SectionSimpleVieScolaire<TypeNetNatureSanctionVRTAvantBrivel>("NATURESANCTION",
+                                                                       "TNetNatureSanctionVRTAvantBrivel"),
+         SectionSimpleVieScolaire<TypeNetPunitionVRTAvant12_0_0>("PUNITION", "TNetPunitionVRTAvant12_0_0"),
+         SectionSimpleVieScolaire<TypeNetProgrammationPunitionVRTAvant12_0_0>(
+             "PROGRAMMATIONPUNITION", "TNetProgrammationPunitionVRTAvant12_0_0"),
+         SectionSimpleVieScolaire<TypeNetSanctionVRTAvant12_0_0>("SANCTION", "TNetSanctionVRTAvant12_0_0"),
+         SectionSimpleVieScolaire<TypeNetCommunicationVRTAvant12_0_0>("COMMUNICATION",
+                                                                      "TNetCommunicationVRTAvant12_0_0"),
+         SectionSimpleVieScolaire<TypeNetDossierVRTAvant12_0_0>("DOSSIER", "TNetDossierVRTAvant12_0_0"),
+         SectionSimpleVieScolaire<TypeNetObjetDossierVRTAvant12_0_0>("OBJETDOSSIER", "TNetObjetDossierVRTAvant12_0_0"),
+         SectionSimpleVieScolaire<TypeNetLieuDossierVRTAvant12_0_0>("LIEUDOSSIER", "TNetLieuDossierVRTAvant12_0_0"),
+         SectionSimpleVieScolaire<TypeNetActeurDossierVRTAvant12_0_0>("ACTEURDOSSIER",
+                                                                      "TNetActeurDossierVRTAvant12_0_0")});
+    v19.Sections.insert(
+        v19.Sections.end(),
+        {SectionSimpleVieScolaire<TypeNetMotifAbsenceRessourceVRTAvantBRIVEL>("MOTIFABSENCERESSOURCE",
+                                                                              "TNetMotifAbsenceRessourceVRTAvantBRIVEL"),
+         SectionSimpleVieScolaire<TypeNetMotifRetardVRTAvantBrivel>("MOTIFRETARD", "TNetMotifRetardVRTAvantBrivel"),
+         SectionSimpleVieScolaire<TypeNetPunitionAvant22_0_0>("PUNITION", "TNetPunitionAvant22_0_0"),
+         SectionSimpleVieScolaire<TypeNetSanctionVRTAvantBrivel>("SANCTION", "TNetSanctionVRTAvantBrivel"),
+         SectionSimpleVieScolaire<TypeNetCommunicationVRTAvantBrivel>("COMMUNICATION",
+                                                                      "TNetCommunicationVRTAvantBrivel"),
+         SectionSimpleVieScolaire<TypeNetDossierVRTAvantBrivel>("DOSSIER", "TNetDossierVRTAvantBrivel"),
+         SectionSimpleVieScolaire<TypeNetElementDossierVRTAvantBrivel>("ELEMENTDOSSIER",
+                                                                       "TNetElementDossierVRTAvantBrivel")});
+    v21.Sections.insert(
+        v21.Sections.end(),
+        {SectionSimpleVieScolaire<TypeNetNatureSanctionBrvAvant22_0_0>("NATURESANCTION",
+                                                                       "TNetNatureSanctionBrvAvant22_0_0"),
+         SectionSimpleVieScolaire<TypeNetPunitionAvant22_0_0>("PUNITION", "TNetPunitionAvant22_0_0"),
+         SectionSimpleVieScolaire<TypeNetSanctionBrivelAvant22_0_0>("SANCTION", "TNetSanctionBrivelAvant22_0_0"),
+         SectionSimpleVieScolaire<TypeNetObjetDossierVRTAvant22_0_0>("OBJETDOSSIER",
+                                                                     "TNetObjetDossierVRTAvant22_0_0")});
+    t19.Sections.push_back(SectionSimpleVieScolaire<TypeNetMotifAbsenceRessourceTlxAvantBrivel>(
+        "MOTIFABSENCERESSOURCE", "TNetMotifAbsenceRessourceTlxAvantBrivel"));
+    std::vector<TypeBaseAncienne> bases{v11, v19, v21, t15, t19};
+    for (TypeBaseAncienne& base : bases) OrdonnerVieScolaire(base);
+    return bases;
 }
 
 } // namespace anciennes_essai

@@ -1,6 +1,6 @@
-// Older bases of school life's attendance and health tables: each section is read by the layout
-// its product and version choose, and each makes its row (the rows they name are missing, so
-// the reads report them).
+// Older bases of school life's tables: each section is read by the layout its product and
+// version choose, and each makes its row (the rows they name are missing, so the reads report
+// them).
 
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 

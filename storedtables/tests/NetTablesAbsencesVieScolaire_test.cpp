@@ -165,7 +165,7 @@ TEST(NetTablesAbsencesVieScolaire, AttendanceRoundTripsThroughAFileByIdent) {
         suivi.GenreAbsenceRetard = genre;
         suivi.NumeroElement = element;
         suivi.Commentaire = u"appel";
-        suivi.Envoi.Date = TDateTime(45104.5 + genre);
+        suivi.Envoi.Date = TDateTime(45104.5 + int(genre));
         suivi.Envoi.Interlocuteur = u"mère";
         A.XiSuiviAbsenceRetard()->CreerArticle(suivi);
     }

@@ -27,7 +27,7 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     // Added later: appended, so that the corpus keeps its tables.
     u"ELEVE", u"ELEVEGEP", u"ELEVEHISTORIQUE", u"HISTORIQUE", u"RESPONSABLE", u"CIVILITE", u"LIENPARENTE",
     u"PROFESSION", u"SITUATION", u"COORDONNEES", u"RELATIONELEVERESPONSABLE", u"RELATIONRESSOURCEELEVE",
-    u"RELATIONMATIEREELEVE", u"COMMUNICATION",
+    u"RELATIONMATIEREELEVE", u"COMMUNICATION", u"INSPECTEURPEDAGOGIQUE", u"PERSONNEL", u"PROFESSEUR",
     // School life: attendance, health, reasons, discipline and pupil files.
     u"ABSENCEELEVE", u"RETARD", u"ABSENCEINTERNAT", u"ABSENCEREPAS", u"CONTROLEDEMIPENSION", u"DISPENSE",
     u"SUIVIABSENCERETARD", u"ABSENCERESSOURCE", u"DOSSIERMEDICAL", u"INFOMEDICALE", u"ACTEMEDICAL",
@@ -80,6 +80,45 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesVieScolaireAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    // The staff, inspectors and teachers of early layouts.
+    {
+        using stockees_essai::ChaineCourte;
+        using stockees_essai::Section;
+        net_essai::Octets personnel;
+        personnel.U32(3).U32(2).U32(0).Chaine("Morel").Chaine("Lise").U32(0).U32(1).U32(0).U32(0).U32(0);
+        personnel.U8(1).U8(0).U8(1).U8(0);
+        graine("tlx-19-personnel", PVQ_TLX, {19, 0, 0, 0}, "PERSONNEL", Section({personnel}, true));
+        net_essai::Octets inspecteur;
+        inspecteur.U32(7).U32(0).Chaine("Durand").Chaine("Paul").U32(1).U32(0).U32(0);
+        graine("varenta-15-inspecteur", PVQ_VARENTA, {15, 0, 0, 0}, "INSPECTEURPEDAGOGIQUE",
+               Section({inspecteur}, true));
+        net_essai::Octets tlx15;
+        tlx15.U32(1);
+        ChaineCourte(tlx15, 30, "Martin");
+        ChaineCourte(tlx15, 16, "Lea");
+        ChaineCourte(tlx15, 5, "LM");
+        ChaineCourte(tlx15, 40, "");
+        ChaineCourte(tlx15, 60, "lea@college.fr");
+        tlx15.U32(1).U32(0).U32(0);
+        ChaineCourte(tlx15, 10, "");
+        tlx15.U8(1).F64(18).F64(18).F64(0).U32(6).U32(4).U32(3).F64(0).U32(5).U32(4).U32(1).U32(2);
+        tlx15.U32(0).U8(0).U32(0).F64(0);
+        ChaineCourte(tlx15, 30, "Lyon");
+        ChaineCourte(tlx15, 60, "");
+        tlx15.U32(0).F64(0);
+        ChaineCourte(tlx15, 255, "");
+        ChaineCourte(tlx15, 13, "");
+        tlx15.F64(0).F64(14.5);
+        ChaineCourte(tlx15, 60, "Durand Paul");
+        tlx15.U32(0).U8(1).U32(1).U32(2).U32(3).U32(4).U8(0x05);
+        graine("tlx-15-professeur", PVQ_TLX, {15, 0, 0, 0}, "PROFESSEUR", Section({tlx15}, false));
+        net_essai::Octets vrt11;
+        vrt11.U32(4).U32(0);
+        ChaineCourte(vrt11, 30, "Ancien");
+        ChaineCourte(vrt11, 16, "Jo");
+        vrt11.U32(0).U32(7).Zeros(28).U8(1).U8(1).U32(0).U32(0);
+        graine("varenta-11-professeur", PVQ_VARENTA, {11, 0, 0, 0}, "PROFESSEUR", Section({vrt11}, true));
+    }
     // Today's layouts: the sections of a new base with its predefined rows.
     TDossierBrvEssai dossier;
     const String nom = dossier.Nom("graines.tlx");

@@ -58,6 +58,7 @@
 #include "storedtables/tables/NetTableBrv_MotifsVieScolaire.h"
 #include "storedtables/tables/NetTableBrv_Niveau.h"
 #include "storedtables/tables/NetTableBrv_Partition.h"
+#include "storedtables/tables/NetTableBrv_Personnel.h"
 #include "storedtables/tables/NetTableBrv_PersonnelAnnexes.h"
 #include "storedtables/tables/NetTableBrv_Ponderation.h"
 #include "storedtables/tables/NetTableBrv_Previsionnel.h"
@@ -292,8 +293,8 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"SESSIONDESTAGEHISTORIQUE", nullptr},
     {u"VILLE", &TInstanciateurVille::Instancier},
     {u"COORDONNEES", &TInstanciateurCoordonnees::Instancier},
-    {u"INSPECTEURPEDAGOGIQUE", nullptr},
-    {u"PERSONNEL", nullptr},
+    {u"INSPECTEURPEDAGOGIQUE", &TInstanciateurInspecteurPedagogique::Instancier},
+    {u"PERSONNEL", &TInstanciateurPersonnel::Instancier},
     {u"PROFESSEUR", &TInstanciateurProfesseur::Instancier},
     {u"BASESPROFESSEURS", nullptr},
     {u"DOCUMENTJOINT", nullptr},

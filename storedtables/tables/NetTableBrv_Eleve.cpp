@@ -4,7 +4,9 @@
 #include "storage/ReferencesStockees.h"
 #include "storedtables/conversion/ConvertisseursHistorique.h"
 #include "storedtables/pattern/ConversionsBrv.h"
-#include "storedtables/pattern/LoginsAnciens.h"
+#include "queries/personnes/RequetesAuthentifiant.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "storedtables/pattern/LoginsLecture.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
@@ -45,6 +47,12 @@ TLX_CLASS_IMPL(TNetEleveGEPTlxAvant1600)
 namespace {
 
 // The references of a pupil's row, reading and writing, against the pupils' tables.
+// The base's login queries of pupils; nil when none.
+TRequetesAuthentifiant* RequetesAuthentifiantDesEleves(TNetXi* ANetTable) {
+    auto* base = dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+    return base ? base->RequetesAuthentifiantEleve() : nullptr;
+}
+
 class TReferencesEleve {
 public:
     TReferencesEleve(TNetXi* ANetTable, ComPtr<IResultat>& AErreur) : FNet(ANetTable), FErreur(AErreur) {
@@ -174,10 +182,11 @@ public:
         AArticle.IdPrv = AStocke.IdPrv;
         AArticle.NumeroDefautEtablissementBase = Lire(t.EtablissementsBase, AEtablissementBase);
         // The logins these bases did not keep: the pupil's own from the name, the ENT's at random.
-        AArticle.NumeroAuthentifiant = CreerLoginAncien(t.Authentifiants, AArticle.Nom, AArticle.Prenom, GAut_Brivel,
-                                                        GConnex_Eleves, false, {}, {});
-        AArticle.NumeroAuthentifiantENT = CreerLoginAncien(t.Authentifiants, AArticle.Nom, AArticle.Prenom, GAut_ENT,
-                                                           GConnex_Eleves, false, {}, {});
+        TRequetesAuthentifiant* requetes = RequetesAuthentifiantDesEleves(FNet);
+        AArticle.NumeroAuthentifiant =
+            CreerLoginLu(requetes, t.Authentifiants, AArticle.Nom, AArticle.Prenom, GAut_Brivel, false, {}, {});
+        AArticle.NumeroAuthentifiantENT =
+            CreerLoginLu(requetes, t.Authentifiants, AArticle.Nom, AArticle.Prenom, GAut_ENT, false, {}, {});
         // Every day takes the meals of the pupil's regime.
         TypeRepasEleve repas{};
         TypeRegimeEleve regime;
@@ -467,16 +476,17 @@ bool EleveVRTVersArticle(TNetXi* ANet, TReferencesEleve& r, const S& AStocke, co
     TypeMotDePasseChiffre motDePasse(AStocke.MotDePasse);
     login.FModeComparaison = 3;
     motDePasse.FModeComparaison = 3;
-    AArticle.NumeroAuthentifiant = CreerLoginAncien(t.Authentifiants, AArticle.Nom, AArticle.Prenom, GAut_Brivel,
-                                                    GConnex_Eleves, AStocke.MasquerMDP, login, motDePasse);
+    TRequetesAuthentifiant* requetes = RequetesAuthentifiantDesEleves(ANet);
+    AArticle.NumeroAuthentifiant = CreerLoginLu(requetes, t.Authentifiants, AArticle.Nom, AArticle.Prenom, GAut_Brivel,
+                                                AStocke.MasquerMDP, login, motDePasse);
     TypeLoginChiffre ent(AStocke.LoginENT);
     ent.FModeComparaison = 3;
-    AArticle.NumeroAuthentifiantENT = CreerLoginAncien(t.Authentifiants, AArticle.Nom, AArticle.Prenom, GAut_ENT,
-                                                       GConnex_Eleves, false, ent, MotDePasseLoginAncien());
+    AArticle.NumeroAuthentifiantENT = CreerLoginLu(requetes, t.Authentifiants, AArticle.Nom, AArticle.Prenom, GAut_ENT,
+                                                   false, ent, MotDePasseLoginLu(requetes));
     TypeLoginChiffre cas(AStocke.LoginCAS);
     cas.FModeComparaison = 3;
-    AArticle.NumeroAuthentifiantCAS = CreerLoginAncien(t.Authentifiants, AArticle.Nom, AArticle.Prenom, GAut_CAS,
-                                                       GConnex_Eleves, false, cas, MotDePasseLoginAncien());
+    AArticle.NumeroAuthentifiantCAS = CreerLoginLu(requetes, t.Authentifiants, AArticle.Nom, AArticle.Prenom, GAut_CAS,
+                                                   false, cas, MotDePasseLoginLu(requetes));
 
     // The address kept inside the pupil, when there is one.
     AArticle.NumeroCoordonnees = 0;

@@ -5,7 +5,9 @@
 #include "storage/ReferencesStockees.h"
 #include "storedtables/conversion/ConvertisseursFamille.h"
 #include "storedtables/pattern/ConversionsBrv.h"
-#include "storedtables/pattern/LoginsAnciens.h"
+#include "queries/personnes/RequetesAuthentifiant.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "storedtables/pattern/LoginsLecture.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/references/TableBrv_Departement.h"
 #include "tables/references/TableBrv_Pays.h"
@@ -70,11 +72,17 @@ public:
         if (AAction == 0) AArticle.EstExtrait = true;
     }
 
+    // The base's login queries of guardians; nil when none.
+    TRequetesAuthentifiant* Requetes() const {
+        auto* base = dynamic_cast<TBaseXiBrv*>(FNet->BaseXi());
+        return base ? base->RequetesAuthentifiantResponsable() : nullptr;
+    }
+
     // A login row of an older guardian; one that cannot be made is reported and left at 0.
     uint32_t Login(TypeGenreAuthentifiant AGenre, const TypeResponsable& AArticle, bool AMasquerMDP,
                    const TypeLoginChiffre& ALogin, const TypeMotDePasseChiffre& AMotDePasse) {
-        const uint32_t numero = CreerLoginAncien(FTables.Authentifiants, AArticle.Nom, AArticle.Prenoms, AGenre,
-                                                 GConnex_Resp, AMasquerMDP, ALogin, AMotDePasse);
+        const uint32_t numero = CreerLoginLu(Requetes(), FTables.Authentifiants, AArticle.Nom, AArticle.Prenoms,
+                                             AGenre, AMasquerMDP, ALogin, AMotDePasse);
         if (numero == 0)
             AjouterResultatSous(FErreur,
                                 NouvelleErreur(AGenre == GAut_ENT ? u"NumeroAuthentifiantENT pas cree"
@@ -269,7 +277,7 @@ void TNetResponsableVRTAvant12_0_0::StockeVersArticle(const TypeNetResponsableVr
     TypeLoginChiffre loginENT(AStocke.LoginENT);
     loginENT.FModeComparaison = 3;
     AArticle.NumeroAuthentifiantENT =
-        r.Login(GAut_ENT, AArticle, AStocke.MasquerMDP, loginENT, MotDePasseLoginAncien());
+        r.Login(GAut_ENT, AArticle, AStocke.MasquerMDP, loginENT, MotDePasseLoginLu(r.Requetes()));
     const uint32_t pays = r.Lire(TableDeBase<TXiPays>(this), AStocke.IdentPays);
     TypeCoordonnees c = r.CoordonneesDefaut();
     c.Adresse1 = TexteStocke(AStocke.Adresse1);

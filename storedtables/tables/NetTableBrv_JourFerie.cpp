@@ -1,11 +1,33 @@
 #include "storedtables/tables/NetTableBrv_JourFerie.h"
 
 #include "data/persistence/NetBase.h"
+#include "queries/calendrier/RequetesDomaines.h"
+#include "queries/schema/BaseXiBrv.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 
 TLX_CLASS_IMPL(TNetJourFerie)
 TLX_CLASS_IMPL(TNetJourFerieTlxAvantBrivel)
 TLX_CLASS_IMPL(TNetJourFerieVRTAvantBrivel)
+
+namespace {
+
+// The school-year weeks depend on the holidays just read.
+void OublierSemainesAnnee(TNetXi* ANetTable) {
+    if (auto* base = dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi()))
+        if (TRequetesDomaines* domaines = base->RequetesDomaines()) domaines->InvaliderDomaineAnnee();
+}
+
+} // namespace
+
+void TNetJourFerie::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
+    TNetJourFerie_Base::TraiterPostLecture(AResultat);
+    OublierSemainesAnnee(this);
+}
+
+void TNetJourFerieVRTAvantBrivel::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
+    TNetJourFerieVRTAvantBrivel_Base::TraiterPostLecture(AResultat);
+    OublierSemainesAnnee(this);
+}
 
 void TNetJourFerie::StockeVersArticle(const TypeNetJourFerie& AStocke, TypeJourFerie& AArticle, uint8_t,
                                       ComPtr<IResultat>&) {

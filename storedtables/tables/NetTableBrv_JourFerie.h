@@ -4,6 +4,10 @@
 //   current         Ident u32 | DateDebut, DateFin date | Libelle string
 //   TlxAvantBrivel  (this product below 20) Ident | DateDebut, DateFin: no label
 //   VRTAvantBrivel  (the marks product below 20) Ident | DateDebut, DateFin | Libelle short 80
+//
+// Once the holidays of the current layout or of the marks product's are read, the base's
+// school-year weeks are computed again at their next use (this product's older holidays are
+// followed by the year's settings, which do so).
 
 #include "foundation/text/ChaineCourte.h"
 #include "storedtables/pattern/NetXiBrv.h"
@@ -38,6 +42,7 @@ public:
                            ComPtr<IResultat>& AErreur) override;
     void ArticleVersStocke(const TypeJourFerie& AArticle, TypeNetJourFerie& AStocke, uint8_t AIndicateur,
                            uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
+    void TraiterPostLecture(ComPtr<IResultat>& AResultat) override;
 };
 
 class TNetJourFerieTlxAvantBrivel : public TNetJourFerieTlxAvantBrivel_Base {
@@ -54,6 +59,7 @@ public:
     using TNetJourFerieVRTAvantBrivel_Base::TNetJourFerieVRTAvantBrivel_Base;
     void StockeVersArticle(const TypeNetJourFerieVRTAvantBrivel& AStocke, TypeJourFerie& AArticle, uint8_t AAction,
                            ComPtr<IResultat>& AErreur) override;
+    void TraiterPostLecture(ComPtr<IResultat>& AResultat) override;
 };
 
 class TInstanciateurJourFerie {

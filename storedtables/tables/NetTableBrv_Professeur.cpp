@@ -5,7 +5,9 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
 #include "storage/ReferencesStockees.h"
+#include "storedtables/conversion/ConvertisseurInspecteur.h"
 #include "storedtables/conversion/ConvertisseursHistorique.h"
+#include "storedtables/tables/NetTableBrv_ProfesseurAncien.h"
 #include "foundation/text/ChainesRessources.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
@@ -319,20 +321,26 @@ void TGestionnaireArticlesInitiauxProfesseur::Creer(bool ARechercheSeule) {
 TNetXi* TInstanciateurProfesseur::Instancier(TNetBase* ANetBase) {
     const TypeBaseInstanciee base(ANetBase);
     TClasseNetXi classe = &TNetProfesseur::ClassInfo;
-    const bool ancienneNonLue = base.ProduitAvant(PVQ_TLX, {16}) || base.ProduitAvant(PVQ_VARENTA, {12});
-    if (base.Avant({20}))
+    if (base.ProduitAvant(PVQ_TLX, {16}))
+        classe = &TNetProfesseurTlxAvant1600::ClassInfo;
+    else if (base.ProduitAvant(PVQ_VARENTA, {12}))
+        classe = &TNetProfesseurVRTAvant12_0_0::ClassInfo;
+    else if (base.Avant({20}))
         classe = &TNetProfesseurBRVAvant20_0_0::ClassInfo;
     else if (base.Avant({21}))
         classe = &TNetProfesseurAvant21::ClassInfo;
     else if (base.Avant({22}))
         classe = &TNetProfesseurAvant22::ClassInfo;
-    TNetXi* net = ancienneNonLue ? nullptr
-                                 : InstancierNetXi(ANetBase, classe, ClassOf<TXiProfesseur>(), u"PROFESSEUR",
-                                                   base.VersionMinimale({20, 0, 0, 0}, {}, {}));
-    if (base.ProduitAvant(PVQ_VARENTA, {12}))
-        if (TDictionnaireConvertisseurs* dictionnaire = ANetBase->DictionnaireConvertisseurs())
+    TNetXi* net = InstancierNetXi(ANetBase, classe, ClassOf<TXiProfesseur>(), u"PROFESSEUR",
+                                  base.VersionMinimale({20, 0, 0, 0}, {}, {}));
+    if (TDictionnaireConvertisseurs* dictionnaire = net ? ANetBase->DictionnaireConvertisseurs() : nullptr) {
+        if (base.ProduitAvant(PVQ_VARENTA, {12}))
             dictionnaire->AjouterConvertisseur(convertisseurs_historique::SSeparationProfesseur,
                                                new TConvertisseurRessourceHistorique);
+        if (!dictionnaire->ContainsKey(convertisseurs_inspecteur::SInspecteurTlxAvantBrivel))
+            dictionnaire->AjouterConvertisseur(convertisseurs_inspecteur::SInspecteurTlxAvantBrivel,
+                                               new TConvertisseurInspecteurPedagogique(ANetBase->BaseXi()));
+    }
     TypeProduitVeltrane produit = PVQ_TLX;
     if (ComPtr<IInformationApplication> application = GetInformationApplication()) produit = application->GetProduit();
     DeclarerGestionnaireArticlesInitiaux(ANetBase, ClassOf<TXiProfesseur>(),

@@ -22,9 +22,9 @@
 //   TypeNetProfesseurBRVAvant20_0_0: as Avant21 with its texts in short strings
 //
 // The workload and state fields derived in memory are not stored. The two oldest layouts (this
-// product below 16, the marks product below 12) are not read here: such bases keep their
-// teachers' section unread. The links of teachers to their school-life establishments have no
-// table yet: the establishment ident of the older layouts is not kept.
+// product below 16, the marks product below 12) are those of NetTableBrv_ProfesseurAncien.h. The
+// links of teachers to their school-life establishments have no table yet: the establishment
+// ident of the older layouts is not kept.
 //
 // Every base has its empty teacher and, for this product and the family's common format, the
 // teacher "- Non encore désigné -", found or made by the manager of initial articles. A teacher

@@ -7,6 +7,7 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "storage/NetParametresBase.h"
 #include "data/persistence/SerialiseurParametre.h"
+#include "queries/calendrier/RequetesDomaines.h"
 #include "storedtables/tables/NetTableBrv_Cours.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/timetable/TableBrv_Alternance.h"
@@ -173,6 +174,56 @@ TEST(NetTablesCours, CoursesCancellationsAndLabelsSurviveABaseFile) {
     EXPECT_EQ(e.Libelles[PartieDivision], u"Partie en sortie");
     EXPECT_EQ(e.OrigineCreation, OCEC_Utilisateur);
     EXPECT_EQ(EtiquettesEssai(b).NombreArticles(), TXiEtiquetteCours::NombreEtiquettesPredefinies + 1);
+}
+
+// Reading a base file recomputes each course's derived flags: a normal course whose alternation
+// is the one its weeks give is automatic, one of another alternation is not, a cancelled course
+// is neither automatic nor in the domain, whatever the flags held when the file was written.
+TEST(NetTablesCours, ReadingABaseRecomputesTheCoursesDerivedFlags) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("drapeaux.tlx");
+    uint32_t juste = 0, autre = 0, annule = 0;
+    {
+        TCoupleBrvEssai a;
+        a.Creer(nom);
+        TXiCours& cours = CoursEssai(a);
+        const auto creer = [&](TypeStatutCours AStatut, bool AAlternanceCalculee, bool AFlags) {
+            TypeCours c;
+            cours.RemplirArticleDefaut(c);
+            c.StatutCours = AStatut;
+            c.Etat = Pose;
+            c.DomaineCours.AjouterIntervalle(1, 52);
+            c.DomainePotentiel.AjouterIntervalle(1, 52);
+            const uint32_t calculee = a.BaseXi->RequetesAlternance()->AlternanceDuCours(c);
+            EXPECT_NE(calculee, 0u);
+            c.NumeroAlternance = calculee;
+            if (!AAlternanceCalculee)
+                for (uint32_t n : *a.BaseXi->XiAlternance())
+                    if (n != calculee) {
+                        c.NumeroAlternance = n;
+                        break;
+                    }
+            EXPECT_EQ(c.NumeroAlternance == calculee, AAlternanceCalculee);
+            c.AlternanceAutomatique = AFlags;
+            c.DansDomaine = AFlags;
+            return cours.IdentDeNumero(cours.CreerArticle(c));
+        };
+        juste = creer(EnseignementNormal, true, false);
+        autre = creer(EnseignementNormal, false, true);
+        annule = creer(EnseignementAnnule, true, true);
+        a.Enregistrer();
+    }
+    TCoupleBrvEssai b;
+    EXPECT_EQ(Arbre(b.Lire(nom).get()), u"nil");
+    const auto lu = [&](uint32_t AIdent) {
+        return CoursEssai(b).GetArticleExistant(CoursEssai(b).NumeroDeIdent(AIdent))->Contenu();
+    };
+    EXPECT_TRUE(lu(juste).AlternanceAutomatique);
+    EXPECT_TRUE(lu(juste).DansDomaine);
+    EXPECT_FALSE(lu(autre).AlternanceAutomatique);
+    EXPECT_TRUE(lu(autre).DansDomaine);
+    EXPECT_FALSE(lu(annule).AlternanceAutomatique);
+    EXPECT_FALSE(lu(annule).DansDomaine);
 }
 
 // Every new base holds the 17 predefined labels; a base read while only looking finds them and

@@ -6,7 +6,7 @@
 #include "data/persistence/SerialiseurParametre.h"
 #include "storedtables/conversion/ConvertisseursFamille.h"
 #include "storedtables/conversion/ConvertisseursHistorique.h"
-#include "storedtables/pattern/LoginsAnciens.h"
+#include "storedtables/pattern/LoginsLecture.h"
 #include "storedtables/tables/NetTableBrv_Eleve.h"
 #include "storedtables/tables/NetTableBrv_Famille.h"
 #include "storedtables/tables/NetTableBrv_Historique.h"
@@ -343,12 +343,12 @@ TEST(NetTablesEleves, OlderPupilsOfThisProductGetTheirLoginsAndAddresses) {
         EXPECT_EQ(autre.Login.EnChaine(), u"LE GOFFMARTIN1");
         EXPECT_FALSE(propre.MasquerMDP);
         const String motDePasse = propre.MotDePasse.EnChaine();
-        EXPECT_EQ(motDePasse.size(), size_t(cLongueurMotDePasseLoginAncien));
+        EXPECT_EQ(motDePasse.size(), size_t(cLongueurMotDePasseLoginLu));
         EXPECT_NE(motDePasse, autre.MotDePasse.EnChaine());
         const TypeAuthentifiant ent = LoginEleves(*B.XiAuthentifiant(), premier.NumeroAuthentifiantENT);
         EXPECT_EQ(ent.GenreAuthentifiant, GAut_ENT);
         EXPECT_EQ(ent.Login.EnChaine().size(), 16u);
-        EXPECT_EQ(ent.MotDePasse.EnChaine().size(), size_t(cLongueurMotDePasseLoginAncien));
+        EXPECT_EQ(ent.MotDePasse.EnChaine().size(), size_t(cLongueurMotDePasseLoginLu));
         EXPECT_EQ(premier.NumeroAuthentifiantCAS, 0u);
     }
 }
@@ -496,7 +496,7 @@ TEST(NetTablesEleves, OlderGuardiansGetTheirLoginsAndAddresses) {
         EXPECT_EQ(login.GenreConnexion, GConnex_Resp);
         EXPECT_EQ(login.Login.EnChaine(), u"MARTIN");
         EXPECT_TRUE(login.MasquerMDP);
-        EXPECT_EQ(login.MotDePasse.EnChaine().size(), size_t(cLongueurMotDePasseLoginAncien));
+        EXPECT_EQ(login.MotDePasse.EnChaine().size(), size_t(cLongueurMotDePasseLoginLu));
         EXPECT_EQ(LoginEleves(*B.XiAuthentifiant(), julie.NumeroAuthentifiant).Login.EnChaine(), u"MARTIN1");
         EXPECT_EQ(LoginEleves(*B.XiAuthentifiant(), paul.NumeroAuthentifiantENT).GenreAuthentifiant, GAut_ENT);
     }

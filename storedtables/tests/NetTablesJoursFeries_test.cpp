@@ -1,7 +1,9 @@
-// The stored public holidays: a round trip through a file, and the older layouts of both
-// products.
+// The stored public holidays: a round trip through a file, the older layouts of both
+// products, and the school-year weeks computed again once holidays are read.
 
 #include "data/persistence/ExceptionNet.h"
+#include "foundation/rtl/DateTime.h"
+#include "queries/calendrier/RequetesDomaines.h"
 #include "storedtables/tables/NetTableBrv_JourFerie.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
@@ -117,6 +119,45 @@ TEST(NetTablesJoursFeries, BrokenHolidaySectionsFailTheRead) {
         VersionEssai(c, k.Produit, k.Version);
         EXPECT_THROW(LireSection(c, u"JOURFERIE", k.Contenu), EExceptionNet);
     }
+}
+
+// A base whose weeks without school were computed before reading a file takes those of the
+// file's holidays: the holidays' read drops the computed weeks.
+TEST(NetTablesJoursFeries, ReadingHolidaysRecomputesTheSchoolYearWeeks) {
+    TDossierBrvEssai dossier;
+    const String sansFerie = dossier.Nom("sans-ferie.tlx");
+    const String avecFerie = dossier.Nom("avec-ferie.tlx");
+    for (const String& nom : {sansFerie, avecFerie}) {
+        TCoupleBrvEssai a;
+        a.Creer(nom);
+        a.BaseXi->Grille->ChargerPremierJourSemaine(2); // Monday
+        a.BaseXi->Grille->ChargerJoursOuvres({true, true, true, true, true, false, false});
+        a.BaseXi->Annee->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 3), EncodeDate(2025, 9, 1));
+        if (nom == avecFerie) {
+            // The whole week of Monday 20 October 2025.
+            TypeJourFerie vacances{0, EncodeDate(2025, 10, 20), EncodeDate(2025, 10, 25) - TDateTime(1.0 / 86400),
+                                   u"Vacances"};
+            a.BaseXi->XiJourFerie()->CreerArticle(vacances);
+        }
+        a.Enregistrer();
+    }
+    auto fraiche = [](const String& ANom) {
+        TCoupleBrvEssai c;
+        EXPECT_EQ(Arbre(c.Lire(ANom).get()), u"nil");
+        return c.BaseXi->RequetesDomaines()->DomaineAnneeScolaire();
+    };
+    const TypeDomaine sans = fraiche(sansFerie);
+    const TypeDomaine avec = fraiche(avecFerie);
+    ASSERT_NE(sans, avec);
+
+    // Computed in the new base before the read: the read must not keep them.
+    TCoupleBrvEssai b;
+    b.BaseXi->Grille->ChargerPremierJourSemaine(2);
+    b.BaseXi->Grille->ChargerJoursOuvres({true, true, true, true, true, false, false});
+    b.BaseXi->Annee->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 3), EncodeDate(2025, 9, 1));
+    EXPECT_EQ(b.BaseXi->RequetesDomaines()->DomaineAnneeScolaire(), sans);
+    EXPECT_EQ(Arbre(b.Lire(avecFerie).get()), u"nil");
+    EXPECT_EQ(b.BaseXi->RequetesDomaines()->DomaineAnneeScolaire(), avec);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "storedtables/tables/NetTableBrv_Authentifiant.h"
 #include "storedtables/tables/NetTableBrv_AutorisationProfesseur.h"
 #include "storedtables/tables/NetTableBrv_Professeur.h"
+#include "storedtables/tables/NetTableBrv_ProfesseurAncien.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/common/ConversionDroitsProf.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
@@ -76,14 +77,15 @@ TEST_F(NetTablesProfesseurs, FactoriesPickTheLayoutOfTheBaseRead) {
         const TClassInfo* Professeur;
     };
     const Cas cas[] = {
-        {PVQ_TLX, {15, 9, 0, 0}, nullptr, nullptr, nullptr},
+        {PVQ_TLX, {15, 9, 0, 0}, nullptr, nullptr, &TNetProfesseurTlxAvant1600::ClassInfo},
         {PVQ_TLX, {16, 0, 1, 7}, &TNetAuthentifiantAvant22::ClassInfo,
          &TNetAutorisationProfesseurTlxAvant16_0_2::ClassInfo, &TNetProfesseurBRVAvant20_0_0::ClassInfo},
         {PVQ_TLX, {16, 0, 2, 0}, &TNetAuthentifiantAvant22::ClassInfo,
          &TNetAutorisationProfesseurTlxAvant16_0_2_4::ClassInfo, &TNetProfesseurBRVAvant20_0_0::ClassInfo},
         {PVQ_TLX, {16, 0, 2, 4}, &TNetAuthentifiantAvant22::ClassInfo,
          &TNetAutorisationProfesseurTlxAvant20_0_0::ClassInfo, &TNetProfesseurBRVAvant20_0_0::ClassInfo},
-        {PVQ_VARENTA, {11, 0, 0, 0}, nullptr, &TNetAutorisationProfesseurVRTAvant12_0_0::ClassInfo, nullptr},
+        {PVQ_VARENTA, {11, 0, 0, 0}, nullptr, &TNetAutorisationProfesseurVRTAvant12_0_0::ClassInfo,
+         &TNetProfesseurVRTAvant12_0_0::ClassInfo},
         {PVQ_VARENTA, {12, 0, 0, 0}, &TNetAuthentifiantAvant22::ClassInfo,
          &TNetAutorisationProfesseurVRTAvant20_0_0::ClassInfo, &TNetProfesseurBRVAvant20_0_0::ClassInfo},
         {PVQ_BRIVEL, {19, 9, 0, 0}, nullptr, nullptr, nullptr},
@@ -281,7 +283,7 @@ TEST_F(NetTablesProfesseurs, ANewBaseKeepsItsReservedTeachers) {
         contraintes = a.BaseXi->XiContraintesProfesseur()->NombreArticles();
         logins = LoginsEssai(a).NombreArticles();
         EXPECT_EQ(professeurs, 2u);
-        EXPECT_EQ(logins, 6u);
+        EXPECT_EQ(logins, 6u + 2 * 5); // and the two of each example staff member
         const TypeProfesseur vide =
             ProfesseursEssai(a).GetArticleExistant(ProfesseursEssai(a).NumeroProfesseurReserve())->Contenu();
         EXPECT_EQ(vide.NumeroAutorisation, ProfilsEssai(a).NumeroProfil1());

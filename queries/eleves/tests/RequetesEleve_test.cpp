@@ -623,4 +623,94 @@ TEST_F(LiensAleatoires, LinkedResourcesMatchAClosureOverTheRows) {
     }
 }
 
+// Random groups of classes and parts and pupils' dated links; the classes and levels of a
+// group's pupils and the groups of a class's pupils between two dates, each pupil taken over
+// its own periods in the resource, against a scan of the links.
+TEST_F(Appartenances, ClassesAndGroupsOfPupilsMatchAScanOfTheLinks) {
+    std::mt19937 alea(10106);
+    struct TLienModele {
+        TypeGenreRessource Genre;
+        uint32_t Ressource, Eleve;
+        double Debut, Fin;
+    };
+    for (int iteration = 0; iteration < 5; ++iteration) {
+        SCOPED_TRACE(iteration);
+        SetUp();
+        std::vector<uint32_t> classes, parties;
+        std::map<uint32_t, uint32_t> niveauDe;
+        for (int i = 0; i < 5; ++i) {
+            const uint32_t niveau = 1 + alea() % 3;
+            classes.push_back(UneClasse(niveau));
+            niveauDe[classes.back()] = niveau;
+        }
+        for (int i = 0; i < 6; ++i) parties.push_back(Partie(classes[alea() % classes.size()], false));
+        std::vector<uint32_t> groupes;
+        std::map<uint32_t, std::set<std::pair<TypeGenreRessource, uint32_t>>> composantes;
+        for (int i = 0; i < 5; ++i) {
+            const uint32_t g = UnGroupe({});
+            for (int k = 0; k < 1 + int(alea() % 3); ++k) {
+                const bool classe = alea() % 2;
+                const std::pair<TypeGenreRessource, uint32_t> c{
+                    classe ? Classe : PartieDivision,
+                    classe ? classes[alea() % classes.size()] : parties[alea() % parties.size()]};
+                if (composantes[g].insert(c).second) Composante(g, c.first, c.second);
+            }
+            groupes.push_back(g);
+        }
+        const double debut = EncodeDate(2025, 9, 1);
+        std::vector<TLienModele> liens;
+        for (uint32_t e = 1; e <= 30; ++e)
+            for (int k = 0; k < 4; ++k) {
+                const bool classe = alea() % 2;
+                const TypeGenreRessource genre = classe ? Classe : PartieDivision;
+                const uint32_t r = classe ? classes[alea() % classes.size()] : parties[alea() % parties.size()];
+                const double de = debut + double(alea() % 300), a = de + double(alea() % 120);
+                bool doublon = false;
+                for (const TLienModele& l : liens)
+                    doublon = doublon || (l.Eleve == e && l.Ressource == r && l.Genre == genre && l.Fin == a);
+                if (doublon) continue;
+                liens.push_back({genre, r, e, de, a});
+                Lien(genre, r, e, de, a);
+            }
+
+        // Each link of a pupil to the resource (or to a component of the group) cut to the dates,
+        // then what the pupil's links overlapping that piece reach.
+        const auto dans = [&](TypeGenreRessource G, uint32_t R, const TLienModele& L) {
+            if (G != Groupe) return L.Genre == G && L.Ressource == R;
+            return composantes[R].count({L.Genre, L.Ressource}) != 0;
+        };
+        const auto modele = [&](TypeGenreRessource AVoulu, TypeGenreRessource G, uint32_t R, double D1, double D2) {
+            std::set<uint32_t> r;
+            for (const TLienModele& l : liens) {
+                if (!dans(G, R, l) || l.Debut > D2 || l.Fin < D1) continue;
+                const double de = std::max(l.Debut, D1), a = std::min(l.Fin, D2);
+                for (const TLienModele& m : liens) {
+                    if (m.Eleve != l.Eleve || m.Debut > a || m.Fin < de) continue;
+                    if (AVoulu == Classe && m.Genre == Classe) r.insert(m.Ressource);
+                    if (AVoulu == Groupe)
+                        for (uint32_t g : groupes)
+                            if (composantes[g].count({m.Genre, m.Ressource})) r.insert(g);
+                }
+            }
+            return r;
+        };
+        for (int q = 0; q < 40; ++q) {
+            const double d1 = debut + double(alea() % 400), d2 = d1 + double(alea() % 90);
+            const uint32_t g = groupes[alea() % groupes.size()];
+            const std::set<uint32_t> classesAttendues = modele(Classe, Groupe, g, d1, d2);
+            EXPECT_EQ(Vecteur(G()->ClassesDesElevesDuGroupe(g, d1, d2)),
+                      std::vector<uint32_t>(classesAttendues.begin(), classesAttendues.end()));
+            std::set<uint32_t> niveaux;
+            for (uint32_t c : classesAttendues) niveaux.insert(niveauDe[c]);
+            EXPECT_EQ(Vecteur(G()->NiveauxDesElevesDuGroupe(g, d1, d2)),
+                      std::vector<uint32_t>(niveaux.begin(), niveaux.end()));
+            EXPECT_EQ(G()->NiveauDesElevesDuGroupe(g, d1, d2), niveaux.size() == 1 ? *niveaux.begin() : 0u);
+            const uint32_t c = classes[alea() % classes.size()];
+            const std::set<uint32_t> groupesAttendus = modele(Groupe, Classe, c, d1, d2);
+            EXPECT_EQ(Vecteur(G()->GroupesDesElevesDeLaClasse(c, d1, d2)),
+                      std::vector<uint32_t>(groupesAttendus.begin(), groupesAttendus.end()));
+        }
+    }
+}
+
 } // namespace

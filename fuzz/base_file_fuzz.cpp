@@ -16,6 +16,13 @@
 #include "storage/SqueletteNetFichier.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
+#include "storedtables/tests/BasesVieScolaireEssai.h"
+#include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/references/TableBrv_RegimeSortie.h"
+#include "tables/schoollife/TableBrv_MotifAbsenceEleve.h"
+#include "tables/schoollife/TableBrv_MotifRetard.h"
+#include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/remaining/TableCP_RapportDImport.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Alternance.h"
@@ -209,6 +216,96 @@ void RemplirBaseFichierFuzz(TBaseXiBrvEssai& B) {
     B.XiService()->CreerArticle(service);
 }
 
+// A pupil with its attendance, its follow-ups and its infirmary visit, a teacher's absence.
+void RemplirVieScolaireFuzz(TBaseXiBrvEssai& B) {
+    auto login = [&](TypeGenreAuthentifiant AGenre) {
+        TypeAuthentifiant l = B.XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, AGenre);
+        l.Login.DeChaine(u"MARTENS");
+        return B.XiAuthentifiant()->CreerArticle(l);
+    };
+    B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(false);
+    TypeEleve eleve;
+    B.XiEleve()->RemplirArticleDefaut(eleve);
+    eleve.Nom = u"MARTENS";
+    eleve.NumeroAuthentifiant = login(GAut_Brivel);
+    eleve.NumeroAuthentifiantENT = login(GAut_ENT);
+    const uint32_t e = B.XiEleve()->CreerArticle(eleve);
+    TypeMotifAbsenceEleve motif;
+    B.XiMotifAbsenceEleve()->RemplirArticleDefaut(motif);
+    motif.Libelle = u"Tribunal";
+    const uint32_t m = B.XiMotifAbsenceEleve()->CreerArticle(motif);
+    TypeMotifRetard motifRetard;
+    B.XiMotifRetard()->RemplirArticleDefaut(motifRetard);
+    motifRetard.Libelle = u"Train";
+    const uint32_t mr = B.XiMotifRetard()->CreerArticle(motifRetard);
+    TypeAbsenceEleve absence;
+    B.XiAbsenceEleve()->RemplirArticleDefaut(absence);
+    absence.PlaceDebut = 10;
+    absence.PlaceFin = PlaceFinOuverte;
+    absence.NumeroEleve = e;
+    absence.NumeroMotif = m;
+    absence.Justification = u"convocation";
+    const uint32_t a = B.XiAbsenceEleve()->CreerArticle(absence);
+    TypeRetard retard;
+    B.XiRetard()->RemplirArticleDefaut(retard);
+    retard.Place = 12;
+    retard.NumeroEleve = e;
+    retard.NumeroMotif = mr;
+    retard.Duree = 10;
+    const uint32_t r = B.XiRetard()->CreerArticle(retard);
+    TypeAbsenceRepas repas;
+    B.XiAbsenceRepas()->RemplirArticleDefaut(repas);
+    repas.NumeroEleve = e;
+    repas.DateRepas = EncodeDate(2025, 10, 6);
+    repas.GenreAbsenceRepas[RepasMidi] = TypeSetEtatAbsenceRepas{EAR_Prevue};
+    B.XiAbsenceRepas()->CreerArticle(repas);
+    TypeAbsenceInternat internat;
+    B.XiAbsenceInternat()->RemplirArticleDefaut(internat);
+    internat.NumeroEleve = e;
+    internat.DateDebut = EncodeDate(2025, 10, 6);
+    internat.DateFin = EncodeDate(2025, 10, 7);
+    B.XiAbsenceInternat()->CreerArticle(internat);
+    TypeControleDemiPension controle;
+    B.XiControleDemiPension()->RemplirArticleDefaut(controle);
+    controle.Date = EncodeDate(2025, 10, 6);
+    controle.NombreRepasServis[RepasMidi] = 180;
+    B.XiControleDemiPension()->CreerArticle(controle);
+    TypeDispense dispense{0, e, B.XiMatiere()->NumeroMatiereVide(), EncodeDate(2025, 9, 1), EncodeDate(2025, 12, 19),
+                          u"genou"};
+    if (dispense.NumeroMatiere != 0) B.XiDispense()->CreerArticle(dispense);
+    for (auto [genre, element] : {std::pair{GAR_Absence, a}, std::pair{GAR_Retard, r}}) {
+        TypeSuiviAbsenceRetard suivi;
+        B.XiSuiviAbsenceRetard()->RemplirArticleDefaut(suivi);
+        suivi.GenreAbsenceRetard = genre;
+        suivi.NumeroElement = element;
+        suivi.Envoi.Date = EncodeDate(2025, 10, 7 + genre);
+        suivi.Envoi.Interlocuteur = u"Mère";
+        B.XiSuiviAbsenceRetard()->CreerArticle(suivi);
+    }
+    TypeAbsenceRessource absent;
+    B.XiAbsenceRessource()->RemplirArticleDefaut(absent);
+    absent.PlaceDebut = 20;
+    absent.PlaceFin = 24;
+    absent.NumeroMotif = B.XiMotifAbsenceRessource()->GetMotifStandard(OCMAR_Pre_Autres);
+    absent.GenreRessource = Professeur;
+    absent.NumeroRessource = B.XiProfesseur()->NumeroProfesseurNonDesigne();
+    absent.MemoAbsence = u"jury";
+    if (absent.NumeroMotif != 0) B.XiAbsenceRessource()->CreerArticle(absent);
+    TypeDossierMedical fiche{0, u"Dr Claes", u"0102030405", true, u"asthme", u""};
+    B.XiDossierMedical()->CreerArticle(fiche);
+    TypeInfoMedicale info{0, OCIFM_Utilisateur, u"Kiwi", IFM_Allergie, true};
+    B.XiInfoMedicale()->CreerArticle(info);
+    TypeActeMedical acte{0, u"Pansement"};
+    B.XiActeMedical()->CreerArticle(acte);
+    TypePassageInfirmerie passage;
+    B.XiPassageInfirmerie()->RemplirArticleDefaut(passage);
+    passage.NumeroEleve = e;
+    passage.HeureDepart = TDateTime(double(EncodeDate(2025, 10, 8)) + 0.4);
+    passage.Commentaire = u"chute";
+    passage.TypeIntervention = TII_Breve;
+    B.XiPassageInfirmerie()->CreerArticle(passage);
+}
+
 // Changes journalled after the save: settings, rows created, changed and deleted.
 void JournaliserBaseFichierFuzz(TBaseFichierFuzz& B) {
     TBaseXiBrvEssai& x = *B.BaseXi;
@@ -305,6 +402,17 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     }
     const TBytes journal = LireFichier(CheminBaseFichierFuzz());
     AGraines.push_back({"lycee-journal", journal});
+    ViderDossierBaseFichierFuzz();
+    {
+        TBaseFichierFuzz ecole;
+        ecole.Net->InitialiserBaseVide({}, false);
+        ecole.Net->CreerFichier(nom, {2}, nullptr);
+        ecole.Activer();
+        RemplirVieScolaireFuzz(*ecole.BaseXi);
+        ComPtr<IResultat> resultat;
+        ecole.Net->Enregistrer(nullptr, resultat);
+        AGraines.push_back({"vie-scolaire", LireFichier(CheminBaseFichierFuzz())});
+    }
     AGraines.push_back({"lycee-journal-dechire", TBytes(journal.begin(), journal.end() - 5)});
     // The variants that are read and not written: the same bytes under their signatures.
     for (const auto& [variante, signature] :
@@ -345,5 +453,7 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         {"ancienne-tlx-15", anciennes_essai::FichierAncien(modele, anciennes_essai::BaseTlx15(ressources))});
     AGraines.push_back({"ancienne-tlx-15-cours",
                         anciennes_essai::FichierAncien(modele, anciennes_essai::BaseCoursTlx15(ressources))});
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesVieScolaireAnciennes())
+        AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     ViderDossierBaseFichierFuzz();
 }

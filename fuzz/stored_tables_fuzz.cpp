@@ -6,6 +6,7 @@
 #include "foundation/serialisation/FormatSerialisation.h"
 #include "fuzz/CibleFuzz.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
+#include "storedtables/tests/BasesVieScolaireEssai.h"
 
 #include <iterator>
 
@@ -26,7 +27,13 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     // Added later: appended, so that the corpus keeps its tables.
     u"ELEVE", u"ELEVEGEP", u"ELEVEHISTORIQUE", u"HISTORIQUE", u"RESPONSABLE", u"CIVILITE", u"LIENPARENTE",
     u"PROFESSION", u"SITUATION", u"COORDONNEES", u"RELATIONELEVERESPONSABLE", u"RELATIONRESSOURCEELEVE",
-    u"RELATIONMATIEREELEVE", u"COMMUNICATION", u"INSPECTEURPEDAGOGIQUE", u"PERSONNEL", u"PROFESSEUR"};
+    u"RELATIONMATIEREELEVE", u"COMMUNICATION", u"INSPECTEURPEDAGOGIQUE", u"PERSONNEL", u"PROFESSEUR",
+    // School life: attendance, health, reasons, discipline and pupil files.
+    u"ABSENCEELEVE", u"RETARD", u"ABSENCEINTERNAT", u"ABSENCEREPAS", u"CONTROLEDEMIPENSION", u"DISPENSE",
+    u"SUIVIABSENCERETARD", u"ABSENCERESSOURCE", u"DOSSIERMEDICAL", u"INFOMEDICALE", u"ACTEMEDICAL",
+    u"SYMPTOMEMEDICAL", u"PASSAGEINFIRMERIE", u"MOTIFABSENCEELEVE", u"MOTIFABSENCERESSOURCE", u"MOTIFRETARD",
+    u"NATUREPUNITION", u"NATURESANCTION", u"PUNITION", u"PROGRAMMATIONPUNITION", u"SANCTION", u"DOSSIER",
+    u"OBJETDOSSIER", u"LIEUDOSSIER", u"ACTEURDOSSIER", u"ELEMENTDOSSIER"};
 constexpr size_t cEnteteStockeesFuzz = 6;
 
 } // namespace
@@ -68,6 +75,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         AGraines.push_back({ANom, octets});
     };
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesAnciennes(ressources))
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesVieScolaireAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.

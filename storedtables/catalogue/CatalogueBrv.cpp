@@ -24,6 +24,7 @@
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "storage/parametres/NetParametresBrv.h"
 #include "storedtables/catalogue/NetBaseBrv.h"
+#include "storedtables/tables/NetTableBrv_AbsencesVieScolaire.h"
 #include "storedtables/tables/NetTableBrv_Alternance.h"
 #include "storedtables/tables/NetTableBrv_Authentifiant.h"
 #include "storedtables/tables/NetTableBrv_AutorisationProfesseur.h"
@@ -73,6 +74,7 @@
 #include "storedtables/tables/NetTableBrv_RelationsStructures.h"
 #include "storedtables/tables/NetTableBrv_SaisiePrecision.h"
 #include "storedtables/tables/NetTableBrv_Salle.h"
+#include "storedtables/tables/NetTableBrv_Sante.h"
 #include "storedtables/tables/NetTableBrv_Service.h"
 #include "storedtables/tables/NetTableBrv_Simulation.h"
 #include "storedtables/tables/NetTableBrv_Site.h"
@@ -127,7 +129,7 @@ constexpr TNetBaseBrv::TypeFabriqueParametres cCatalogueParametresBrv[] = {
 
 // The table factories, in the order of registration (the order of the DATA sections).
 constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
-    {u"ACTEMEDICAL", nullptr},
+    {u"ACTEMEDICAL", &TInstanciateurActeMedical::Instancier},
     {u"ACTEURDOSSIER", &TInstanciateurActeurDossier::Instancier},
     {u"AHE", nullptr},
     {u"ALTERNANCE", &TInstanciateurAlternance::Instancier},
@@ -146,14 +148,14 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"CONTRAINTESCLASSE", &TInstanciateurContraintesClasse::Instancier},
     {u"CONTRAINTESPROFESSEUR", &TInstanciateurContraintesProfesseur::Instancier},
     {u"CONTRAT", &TInstanciateurContrat::Instancier},
-    {u"CONTROLEDEMIPENSION", nullptr},
+    {u"CONTROLEDEMIPENSION", &TInstanciateurControleDemiPension::Instancier},
     {u"COPIEGROUPEUTILISATEUR", nullptr},
     {u"COPIEUTILISATEUR", nullptr},
     {u"DEPARTEMENT", &TInstanciateurDepartement::Instancier},
     {u"DISCIPLINEGEP", &TInstanciateurDisciplineGEP::Instancier},
     {u"DISCIPLINE", &TInstanciateurDiscipline::Instancier},
     {u"DOMAINEPROFESSIONNEL", nullptr},
-    {u"DOSSIERMEDICAL", nullptr},
+    {u"DOSSIERMEDICAL", &TInstanciateurDossierMedical::Instancier},
     {u"ELEVEHISTORIQUE", &TInstanciateurEleveHistorique::Instancier},
     {u"ENTETE", &TInstanciateurEntete::Instancier},
     {u"BULLETIN", nullptr},
@@ -168,7 +170,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"FONCTIONPROF", &TInstanciateurFonctionProf::Instancier},
     {u"GENREETABLISSEMENT", &TInstanciateurGenreEtablissement::Instancier},
     {u"GRADE", &TInstanciateurGrade::Instancier},
-    {u"INFOMEDICALE", nullptr},
+    {u"INFOMEDICALE", &TInstanciateurInfoMedicale::Instancier},
     {u"INFORMATIONBASE", &TInstanciateurInformationBase::Instancier},
     {u"INTERNETALIMENT", nullptr},
     {u"INTERNETCATEGORIE", nullptr},
@@ -281,7 +283,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONSTRUCTUREMATIEREMEF", nullptr},
     {u"SUJETDESTAGE", nullptr},
     {u"SURMATIERE", &TInstanciateurSurMatiere::Instancier},
-    {u"SYMPTOMEMEDICAL", nullptr},
+    {u"SYMPTOMEMEDICAL", &TInstanciateurSymptomeMedical::Instancier},
     {u"TRAJETSITE", nullptr},
     {u"TRAVAILAFAIRE", nullptr},
     {u"RELATIONDOSSIERPROGRESSIONELEMENT", nullptr},
@@ -342,7 +344,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"ELEVEGEP", &TInstanciateurEleveGEP::Instancier},
     {u"ELEVE", &TInstanciateurEleve::Instancier},
     {u"CONVOCATIONVIESCOLAIRE", &TInstanciateurConvocationVieScolaire::Instancier},
-    {u"DISPENSE", nullptr},
+    {u"DISPENSE", &TInstanciateurDispense::Instancier},
     {u"DOSSIER", &TInstanciateurDossier::Instancier},
     {u"HISTORIQUE", &TInstanciateurHistorique::Instancier},
     {u"HORSEQUIPEPEDAGOGIQUERESTREINTE", &TInstanciateurHorsEquipePedagogiqueRestreinte::Instancier},
@@ -356,13 +358,13 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"ORIENTATIONELEVE", nullptr},
     {u"PARTITION", &TInstanciateurPartition::Instancier},
     {u"PARTIEDECLASSE", &TInstanciateurPartieDeClasse::Instancier},
-    {u"ABSENCERESSOURCE", nullptr},
+    {u"ABSENCERESSOURCE", &TInstanciateurAbsenceRessource::Instancier},
     {u"GROUPE", &TInstanciateurGroupe::Instancier},
     {u"CORRESPONDANCE", nullptr},
     {u"INTERNETRELATIONACTUALITEPUBLIC", nullptr},
     {u"INTERNETRELATIONEVENEMENTPUBLIC", nullptr},
     {u"MODIFICATIONRESSOURCE", &TInstanciateurModificationRessource::Instancier},
-    {u"PASSAGEINFIRMERIE", nullptr},
+    {u"PASSAGEINFIRMERIE", &TInstanciateurPassageInfirmerie::Instancier},
     {u"PREFSOPTIM", nullptr},
     {u"PRIORITERESSOURCEGROUPEDESALLES", nullptr},
     {u"PUBLICATION", nullptr},
@@ -444,11 +446,11 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"SERVICEGEP", &TInstanciateurServiceGEP::Instancier},
     {u"RELATIONCOURSSERVICEGEP", nullptr},
     {u"SMSTYPE", nullptr},
-    {u"ABSENCEREPAS", nullptr},
+    {u"ABSENCEREPAS", &TInstanciateurAbsenceRepas::Instancier},
     {u"COMMUNICATION", &TInstanciateurCommunication::Instancier},
     {u"MOTIFABSENCEELEVE", &TInstanciateurMotifAbsenceEleve::Instancier},
-    {u"ABSENCEELEVE", nullptr},
-    {u"ABSENCEINTERNAT", nullptr},
+    {u"ABSENCEELEVE", &TInstanciateurAbsenceEleve::Instancier},
+    {u"ABSENCEINTERNAT", &TInstanciateurAbsenceInternat::Instancier},
     {u"MOTIFRETARD", &TInstanciateurMotifRetard::Instancier},
     {u"ABSENCEFORMATGEP", nullptr},
     {u"NATUREPUNITION", &TInstanciateurNaturePunition::Instancier},
@@ -456,7 +458,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"PUNITION", &TInstanciateurPunition::Instancier},
     {u"OBSERVATIONPROFESSEURELEVE", nullptr},
     {u"PROGRAMMATIONPUNITION", &TInstanciateurProgrammationPunition::Instancier},
-    {u"RETARD", nullptr},
+    {u"RETARD", &TInstanciateurRetard::Instancier},
     {u"CONVOCATIONVIESCOLAIREEVENEMENT", &TInstanciateurConvocationVieScolaireEvenement::Instancier},
     {u"SANCTION", &TInstanciateurSanction::Instancier},
     {u"ELEMENTDOSSIER", &TInstanciateurElementDossier::Instancier},
@@ -468,7 +470,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONSTAGEPERIODENOTATION", nullptr},
     {u"RELATIONSTAGEPROFESSEUR", nullptr},
     {u"STATSUTILISATEURINTERNET", nullptr},
-    {u"SUIVIABSENCERETARD", nullptr},
+    {u"SUIVIABSENCERETARD", &TInstanciateurSuiviAbsenceRetard::Instancier},
     {u"SUIVISTAGE", nullptr},
     {u"VIOLATION", nullptr},
     {u"RELATIONVIOLATIONCOURS", nullptr},

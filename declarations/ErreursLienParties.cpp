@@ -1,7 +1,6 @@
 #include "declarations/ErreursLienParties.h"
 
-#include "data/persistence/NetXi.h"
-#include "data/xi/XiClientServeur.h"
+#include "declarations/IdentsErreurs.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/ContexteSerialisation.h"
@@ -58,53 +57,6 @@ struct TDeclarationErreursLienParties {
     }
 } g_declarationErreursLienParties;
 
-// The stored name of a table (its net table's); a table without one cannot be written.
-String NomStockeTableLien(TXiClientServeur_* ATable) {
-    ComPtr<IPersistanceXi> persistance;
-    if (ATable) ATable->GetGestionnaireOperations(persistance);
-    if (!persistance) throw EWriteError(rtl_messages::SWriteError);
-    return persistance->GetNom();
-}
-
-// The table of the net table of that name in the reading formatter's context.
-TXiClientServeur_* TableStockeeLien(IFormatter* AFormateur) {
-    String nom;
-    AFormateur->ReadString(nom);
-    ComPtr<IContexteSerialisation> contexte = AFormateur->GetContexte();
-    auto* netXi = contexte && !nom.empty() ? dynamic_cast<TNetXi*>(contexte->GetObjet(nom)) : nullptr;
-    if (!netXi || !netXi->Table()) throw EReadError(rtl_messages::SReadError);
-    return netXi->Table();
-}
-
-void EcrireIdent(IFormatter* AFormateur, TXiClientServeur_* ATable, uint32_t ANumero) {
-    AFormateur->WriteCardinal(ATable->IdentDeNumeroVerifie(ANumero));
-}
-
-uint32_t LireNumero(IFormatter* AFormateur, TXiClientServeur_* ATable) {
-    uint32_t ident = 0;
-    AFormateur->ReadCardinal(ident);
-    return ATable->NumeroDeIdentVerifie(ident);
-}
-
-void EcrireNumeros(IFormatter* AFormateur, TXiClientServeur_* ATable, const std::vector<uint32_t>& ANumeros) {
-    AFormateur->WriteString(NomStockeTableLien(ATable));
-    AFormateur->WriteInteger(int32_t(ANumeros.size()));
-    for (uint32_t n : ANumeros) EcrireIdent(AFormateur, ATable, n);
-}
-
-void LireNumeros(IFormatter* AFormateur, TXiClientServeur_*& ATable, std::vector<uint32_t>& ANumeros) {
-    ATable = TableStockeeLien(AFormateur);
-    int32_t nombre = 0;
-    AFormateur->ReadInteger(nombre);
-    // Each ident takes 4 bytes; without a stream to bound them, room is made as they come.
-    TStream* flux = AFormateur->GetStream();
-    if (nombre < 0 || (flux && int64_t(nombre) * 4 > flux->Size() - flux->Position()))
-        throw EReadError(rtl_messages::SReadError);
-    ANumeros.clear();
-    if (flux) ANumeros.reserve(size_t(nombre));
-    for (int32_t i = 0; i < nombre; ++i) ANumeros.push_back(LireNumero(AFormateur, ATable));
-}
-
 } // namespace
 
 EErreurLienParties::EErreurLienParties(TXiClientServeur_* ATablePartie, uint32_t ANumeroPartie1,
@@ -114,16 +66,16 @@ EErreurLienParties::EErreurLienParties(TXiClientServeur_* ATablePartie, uint32_t
 
 void EErreurLienParties::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
     EExceptionSerialisable::Serialiser(AFormateur, AFormat);
-    AFormateur->WriteString(NomStockeTableLien(FTablePartie));
-    EcrireIdent(AFormateur, FTablePartie, FPartie1);
-    EcrireIdent(AFormateur, FTablePartie, FPartie2);
+    AFormateur->WriteString(idents_erreurs::NomStockeTable(FTablePartie));
+    idents_erreurs::EcrireIdent(AFormateur, FTablePartie, FPartie1);
+    idents_erreurs::EcrireIdent(AFormateur, FTablePartie, FPartie2);
 }
 
 void EErreurLienParties::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
     EExceptionSerialisable::Deserialiser(AFormateur, AFormat);
-    FTablePartie = TableStockeeLien(AFormateur);
-    FPartie1 = LireNumero(AFormateur, FTablePartie);
-    FPartie2 = LireNumero(AFormateur, FTablePartie);
+    FTablePartie = idents_erreurs::TableStockee(AFormateur);
+    FPartie1 = idents_erreurs::LireNumero(AFormateur, FTablePartie);
+    FPartie2 = idents_erreurs::LireNumero(AFormateur, FTablePartie);
 }
 
 EErreurLienPartiesMemePartie::EErreurLienPartiesMemePartie(TXiClientServeur_* ATablePartie, uint32_t ANumeroPartie)
@@ -158,12 +110,12 @@ EErreurLienPartiesGroupeCommun::EErreurLienPartiesGroupeCommun(TXiClientServeur_
 
 void EErreurLienPartiesGroupeCommun::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
     EErreurLienParties::Serialiser(AFormateur, AFormat);
-    EcrireNumeros(AFormateur, FTableGroupe, GroupesGenants);
+    idents_erreurs::EcrireNumeros(AFormateur, FTableGroupe, GroupesGenants);
 }
 
 void EErreurLienPartiesGroupeCommun::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
     EErreurLienParties::Deserialiser(AFormateur, AFormat);
-    LireNumeros(AFormateur, FTableGroupe, GroupesGenants);
+    idents_erreurs::LireNumeros(AFormateur, FTableGroupe, GroupesGenants);
 }
 
 EErreurLienPartiesCours::EErreurLienPartiesCours(TXiClientServeur_* ATablePartie, TXiClientServeur_* ATableCours,
@@ -174,12 +126,12 @@ EErreurLienPartiesCours::EErreurLienPartiesCours(TXiClientServeur_* ATablePartie
 
 void EErreurLienPartiesCours::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
     EErreurLienParties::Serialiser(AFormateur, AFormat);
-    EcrireNumeros(AFormateur, FTableCours, CoursGenants);
+    idents_erreurs::EcrireNumeros(AFormateur, FTableCours, CoursGenants);
 }
 
 void EErreurLienPartiesCours::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
     EErreurLienParties::Deserialiser(AFormateur, AFormat);
-    LireNumeros(AFormateur, FTableCours, CoursGenants);
+    idents_erreurs::LireNumeros(AFormateur, FTableCours, CoursGenants);
 }
 
 #define TLX_ERREUR_LIEN_PARTIES_COURS_IMPL_(Classe, Texte)                                                   \

@@ -1,9 +1,10 @@
-// The refusals of class-part links as a reply brings them: the class identity, then the
-// exception's own fields, read under the context of a base of articles (table names resolved,
+// The refusals of class-part links and of substitutes in the way as a reply brings them: the
+// class identity, then the exception's own fields, read under the context of a base of articles (table names resolved,
 // idents turned into numbers, counts bounded by what is left); then the same bytes as the short
 // strings of 10 and 20 characters that travel as formatter strings.
 
 #include "declarations/ErreursLienParties.h"
+#include "declarations/ErreursServicesCours.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/SingletonInfosGlobales.h"
 #include "foundation/text/ChaineCourteDecl.h"
@@ -89,6 +90,12 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     ajouter("cours", cours);
     EErreurLienPartiesCoursNormauxCommuns sansCours(table, table, base.B, base.A, {});
     ajouter("sans-cours", sansCours);
+    EErreurPoseSubstitutGeneral substitut(table, numeros, {rasGenantsSimples, rasRessourceAbsente});
+    ajouter("substitut", substitut);
+    TypeDomaine semaines;
+    semaines.AjouterSemaine(3);
+    EErreurPoseSubstitutFairePlace fairePlace(table, numeros, {rasJourFerie}, InitPlaceEtDuree(4, 2, SemaineB, semaines));
+    ajouter("substitut-faire-place", fairePlace);
     EErreurGroupeComposanteDansGroupe composante(u"composante");
     ajouter("composante", composante);
     TMemoryStream flux;

@@ -2,6 +2,8 @@
 
 TLX_SERVICE_IMPL(IServiceAnnulationCoursDirect)
 TLX_SERVICE_IMPL(IServiceCorrectionCoursDirect)
+TLX_SERVICE_IMPL(IServiceCoursDirect)
 
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceAnnulationCoursDirect, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceCorrectionCoursDirect, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceCoursDirect, NAC_Modification)

@@ -7,9 +7,11 @@
 #include "data/valuetypes/EnumerationsMessages.h"
 #include "declarations/ServiceBrv.h"
 #include "declarations/family/ServicesFamille.h"
+#include "foundation/calendar/Domaine.h"
 #include "foundation/serialisation/Resultat.h"
 #include "storage/Type_OptionVisibiliteMessage.h"
 #include "tables/common/ResultatOperationTableau.h"
+#include "tables/pedagogy/TypeCahierDeTexte.h"
 #include "tables/references/TableBrv_CompagnieAssurance.h"
 #include "tables/remaining/TableCP_RapportDImport.h"
 
@@ -61,3 +63,37 @@ TLX_SERVICE_DERIVE(IServiceLettreType, IServiceLettreTypeCP, "{03D0FE5C-6DBD-456
     (ComPtr<IResultat>, ModifierCategorie,
         (Entree, uint32_t, ANumeroLettreType), (Entree, TypeCategorieMessage, ACategorie)))
 TLX_GETTER_SERVICE(LettreType)
+
+TLX_SERVICE(IServiceCahierDeTexte, "{73E51E15-20FC-4FD7-89D8-B32B92FE0063}",
+    (void, CreerSurModele, (Var, TypeCahierDeTexte, ACahierDeTexte), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, uint32_t, ANumeroCours), (Const, TypeDomaine, ADomaine),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, CreerAvecContenu, (Entree, uint32_t, ANumeroCours), (Const, TypeDomaine, ADomaine),
+        (Entree, uint32_t, ANumeroCategorie), (Const, String, ATitre), (Const, String, ALibelle),
+        (Sortie, uint32_t, ANumeroContenuCree), (Sortie, uint32_t, ANumeroCree)),
+    (void, CreerAvecTravailAFaire, (Entree, uint32_t, ANumeroCours), (Const, TypeDomaine, ADomaine),
+        (Entree, TDateTime, ADate), (Const, String, ALibelle), (Entree, TypeGenreTravailAFaire, AGenreTAF),
+        (Sortie, uint32_t, ANumeroTAFCree), (Sortie, uint32_t, ANumeroCree)),
+    (void, CopierSurCoursEtDomaine, (Entree, uint32_t, ANumeroCahier), (Entree, uint32_t, ANumeroCours),
+        (Const, TypeDomaine, ADomaine), (Entree, bool, AAvecVisa), (Entree, bool, AActualiserDateTAF),
+        (Entree, bool, ACopierRelationTAFEleve), (Sortie, uint32_t, ANumeroCree)),
+    (void, Fusionner, (Entree, uint32_t, ANumeroCahierSrce), (Entree, uint32_t, ANumeroCahierDest),
+        (Entree, bool, AAvecVisa), (Entree, bool, AActualiserDateTAF), (Entree, bool, ACopierRelationTAFEleve)),
+    (void, Modifier, (Entree, uint32_t, ANumeroCahierDeTexte), (Var, TypeCahierDeTexte, ACahierDeTexte)),
+    (void, ModifierCours, (Entree, uint32_t, ANumeroCahierDeTexte), (Entree, uint32_t, ANumeroCours)),
+    (void, DetacherCoursTemporairement, (Entree, uint32_t, ANumeroCahier), (Const, TypeDomaine, ADomaine),
+        (Sortie, uint32_t, ACahierDetache)),
+    (void, RattacherCours, (Entree, uint32_t, ANumeroCahier), (Entree, uint32_t, ANumeroCours),
+        (Const, TypeDomaine, ADomaine)),
+    (void, ModifierPublication, (Entree, uint32_t, ANumeroCahierDeTexte), (Entree, bool, APublie)),
+    (void, ModifierCommentairePrive, (Entree, uint32_t, ANumeroCahierDeTexte),
+        (Const, String, ACommentairePrive)),
+    (void, ModifierDomaineSurModificationPremierLundi, (Entree, uint32_t, ANumeroCahierDeTexte),
+        (Const, int32_t, ADecalageDomaine), (Const, TypeDomaine, ADomaineAnnee)),
+    (ComPtr<IResultat>, VerifierTableauSurModificationDerniereDate,
+        (Const, std::span<const uint32_t>, ATableauCahierDeTexte), (Const, TypeDomaine, ADomaineAnnee),
+        (Entree, TypeOptionOperationTableau, AOption)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroCahierDeTexte), (Const, bool, ASuppressionFichierExterne)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauCahierDeTexte),
+        (Const, bool, ASuppressionFichierExterne), (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(CahierDeTexte)

@@ -1,7 +1,9 @@
-// The message-only refusals of the course, substitute and enrolment services cross the
-// connection as objects: read back, each is of its own class, under its parent, with its text.
+// The refusals of the course, substitute and enrolment services cross the connection as
+// objects: read back, each is of its own class, under its parent, with its text; those of a
+// substitute in the way carry the courses in the way as the receiver's numbers.
 
 #include "declarations/ErreursServicesCours.h"
+#include "declarations/tests/DeuxBasesEssai.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 
@@ -39,5 +41,58 @@ TEST(ErreursServicesCours, ReadBackAsTheirClassUnderTheirParent) {
         auto* exception = dynamic_cast<EExceptionSerialisable*>(lu.get());
         ASSERT_TRUE(exception);
         EXPECT_EQ(exception->Message(), u"Substitut non créé car sans ressource");
+    }
+}
+
+TEST(ErreursServicesCours, ASubstituteInTheWaySaysWhatBlocksIt) {
+    const struct {
+        TypeObstaclesSuperposition Conditions;
+        const char16_t* Message;
+    } cas[] = {
+        {{rasRessourceAbsente}, u"Certains profs sont absents"},
+        {{rasGenantsSimples}, u"Certains cours gênants ne sont pas dépositionnables\r\n"},
+        {{}, u"Certains cours gênants ne sont pas dépositionnables\r\n"},
+        {{rasGenantsSimples, rasRessourceAbsente, rasJourFerie},
+         u"Certains cours gênants ne sont pas dépositionnables\r\nCertains profs sont absentsPrésence de jour férié"},
+        {{rasJourFerie}, u"Certains cours gênants ne sont pas dépositionnables\r\nPrésence de jour férié"},
+    };
+    for (const auto& c : cas) EXPECT_EQ(EErreurPoseSubstitutGeneral(nullptr, {}, c.Conditions).Message(), c.Message);
+}
+
+TEST(ErreursServicesCours, CoursesInTheWayTravelAsIdentsWithThePlace) {
+    TDeuxBasesLien bases;
+    const uint32_t genants[] = {bases.B, bases.A};
+    TypeDomaine semaines;
+    semaines.AjouterSemaine(1);
+    EErreurPoseSubstitutFairePlace envoyee(bases.TableEmetteur(), genants, {rasGenantsSimples, rasJourFerie},
+                                           InitPlaceEtDuree(0x10, 2, SemaineQ, semaines));
+    const TBytes octets = bases.Ecrire(envoyee);
+    EXPECT_EQ(octets, Chaine(ToUtf8(envoyee.Message())) + Chaine("ARTICLES") + Hex("08 04") +
+                          Hex("02 00 00 00 02 00 00 00 01 00 00 00") + Hex("10 00 00 00 02 00 00 00 03 00 00 00") +
+                          Hex("02 00 00 00 00 00 00"));
+
+    EErreurPoseSubstitutFairePlace recue;
+    bases.Lire(recue, octets);
+    EXPECT_EQ(recue.Message(), envoyee.Message());
+    EXPECT_EQ(recue.FTableCOurs, bases.Recepteur.BaseXi->Articles);
+    EXPECT_EQ(recue.CoursGenants, (std::vector<uint32_t>{bases.BRecu, bases.ARecu}));
+    EXPECT_TRUE(recue.ConditionsBloquantes == envoyee.ConditionsBloquantes);
+    EXPECT_TRUE(recue.Emplacement == envoyee.Emplacement);
+
+    // What a peer sent wrong fails the read.
+    const TBytes debut = Chaine("m") + Chaine("ARTICLES") + Hex("08 04");
+    const struct {
+        const char* Cas;
+        TBytes Octets;
+    } endommages[] = {
+        {"unknown ident", debut + Hex("01 00 00 00 09 00 00 00") + Hex("10 00 00 00 02 00 00 00 03 00 00 00") +
+                              Hex("02 00 00 00 00 00 00")},
+        {"count past the bytes left", debut + Hex("09 00 00 00 01 00 00 00")},
+        {"week kind beyond its enumeration",
+         debut + Hex("00 00 00 00") + Hex("10 00 00 00 02 00 00 00 04 00 00 00") + Hex("02 00 00 00 00 00 00")},
+    };
+    for (const auto& c : endommages) {
+        EErreurPoseSubstitutFairePlace lue;
+        EXPECT_THROW(bases.Lire(lue, c.Octets), Exception) << c.Cas;
     }
 }

@@ -2,6 +2,7 @@
 // carries the operation's index and the in values in order, the reply the out values in reverse
 // order, a function's result last.
 
+#include "declarations/calendar/ServiceChangementAnneeScolaire.h"
 #include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/courses/ServicesPlacementCours.h"
@@ -153,4 +154,61 @@ TEST(InvocationsZones, APupilsPhotoStreamGoesAndComesBack) {
                                             Hex("03 00 00 00 0A 0B 0C 00 00 00 00 00 00 00 00"))));
     EXPECT_EQ(EnHex(zone.Client.Reponse),
               EnHex(TZoneEssai::Reponse(Hex("04 00 00 00 0A 0B 0C 0D 02 00 00 00 00 00 00 00"))));
+}
+
+// Two out values come back in reverse order: the entry's number, declared last, first.
+TEST(InvocationsZones, ALessonBookEntryAnswersItsTwoNumbersLastFirst) {
+    TZoneEssai zone(IServiceCahierDeTexte::Declaration());
+    zone.Enregistreur.Reponse = [](int32_t, TCadreAppel ACadre) {
+        *static_cast<uint32_t*>(ACadre[6]) = 0x0A; // the content's number
+        *static_cast<uint32_t*>(ACadre[7]) = 0x0B; // the entry's number
+    };
+    ComPtr<IServiceCahierDeTexte> distant = zone.Distant<IServiceCahierDeTexte>();
+    ASSERT_TRUE(distant);
+    TypeDomaine semaines;
+    semaines.AjouterSemaine(2);
+    uint32_t contenu = 0, cahier = 0;
+    distant->CreerAvecContenu(0x11, semaines, 0x33, u"T", u"L", contenu, cahier);
+    EXPECT_EQ(contenu, 0x0Au);
+    EXPECT_EQ(cahier, 0x0Bu);
+    EXPECT_EQ(zone.Enregistreur.Numeros, std::vector<int32_t>{5});
+    EXPECT_EQ(EnHex(zone.Client.Requete),
+              EnHex(TZoneEssai::Requete(Hex("15 1E E5 73 FC 20 D7 4F 89 D8 B3 2B 92 FE 00 63"), 5,
+                                        Hex("11 00 00 00") + Hex("04 00 00 00 00 00 00 00") + Hex("33 00 00 00") +
+                                            Chaine("T") + Chaine("L"))));
+    EXPECT_EQ(EnHex(zone.Client.Reponse), EnHex(TZoneEssai::Reponse(Hex("0B 00 00 00 0A 00 00 00"))));
+}
+
+// The options of a change of school year travel field after field: two dates, eighteen
+// Booleans, the number of calendars, the two availability choices (a byte each), two week sets,
+// two Booleans, a date and seven Booleans.
+TEST(InvocationsZones, TheSchoolYearChangeOptionsTravelFieldByField) {
+    TZoneEssai zone(IServiceGestionChangementAnneeScolaire::Declaration());
+    TypeChangementAnneeScolaire recues;
+    zone.Enregistreur.Reponse = [&](int32_t, TCadreAppel ACadre) {
+        recues = *static_cast<TypeChangementAnneeScolaire*>(ACadre[1]);
+    };
+    ComPtr<IServiceGestionChangementAnneeScolaire> distant = zone.Distant<IServiceGestionChangementAnneeScolaire>();
+    ASSERT_TRUE(distant);
+    TypeChangementAnneeScolaire options;
+    options.DateDebut = TDateTime(1.0);
+    options.DateFin = TDateTime(2.0);
+    options.ConserverLesCours = true;
+    options.SupprimerResponsablesIsoles = true;
+    options.NombreDeCalendriersActifs = 2;
+    options.IndisponibilitesClasses = dis_Supprimer;
+    options.DomaineReferenceCalendrier2.AjouterSemaine(9);
+    options.ConserverSMSEnvoyes = true;
+    options.SupprimerCoursDeDomaineVide = true;
+    distant->MettreAJourLaBaseSurChangementAnneeScolaire(options);
+    EXPECT_EQ(recues.IndisponibilitesClasses, dis_Supprimer);
+    EXPECT_TRUE(recues.DomaineReferenceCalendrier2.Contient(9));
+    EXPECT_TRUE(recues.SupprimerCoursDeDomaineVide);
+    const TBytes attendus = Hex("00 00 00 00 00 00 F0 3F") + Hex("00 00 00 00 00 00 00 40") +
+                            Hex("00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01") + Hex("02 00 00 00") +
+                            Hex("00 02") + Hex("00 00 00 00 00 00 00 00") + Hex("00 02 00 00 00 00 00 00") +
+                            Hex("00 01") + Hex("00 00 00 00 00 00 00 00") + Hex("00 00 00 00 00 00 01");
+    EXPECT_EQ(EnHex(zone.Client.Requete),
+              EnHex(TZoneEssai::Requete(Hex("CA 30 2C 4F 48 17 82 47 A8 CA EE D8 A6 FF 8B 2F"), 3, attendus)));
+    EXPECT_EQ(EnHex(zone.Client.Reponse), EnHex(TZoneEssai::Reponse({})));
 }

@@ -47,6 +47,7 @@
 // operations first, at the parent's indices, and its own after them; its stub and its
 // descriptor hold both.
 
+#include "foundation/objects/BouclesDeclarationService.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/objects/OperationsValeur.h"
 #include "foundation/rtl/TypeInfo.h"
@@ -297,33 +298,18 @@ void* AdresseParametre(const T& AValeur) {
     return const_cast<void*>(static_cast<const void*>(&AValeur));
 }
 
-// The dispatch of one operation: its values taken from the frame, its result stored there. The
-// target is the implementation as the service's own interface C (what QueryInterface answers for
-// its GUID), which an operation of a parent service is called on as well.
-template <class C, class I, class R, class... A, size_t... K>
-void AppelerMethodeServiceAvec(C* ACible, [[maybe_unused]] TCadreAppel ACadre, R (I::*AMethode)(A...),
-                               std::index_sequence<K...>) {
-    I* cible = ACible;
-    if constexpr (std::is_void_v<R>)
-        (cible->*AMethode)(*static_cast<std::remove_cvref_t<A>*>(ACadre[1 + K])...);
-    else
-        *static_cast<R*>(ACadre[0]) = (cible->*AMethode)(*static_cast<std::remove_cvref_t<A>*>(ACadre[1 + K])...);
-}
-
-template <class I, class R, class... A>
-constexpr size_t NombreArgumentsDe(R (I::*)(A...)) {
-    return sizeof...(A);
-}
-
-template <class C, auto M>
-void AppelerMethodeService(void* ACible, TCadreAppel ACadre) {
-    AppelerMethodeServiceAvec(static_cast<C*>(ACible), ACadre, M, std::make_index_sequence<NombreArgumentsDe(M)>());
-}
+// Makes a type depend on a template parameter, so that a statement discarded by if constexpr
+// is never checked (the dispatch of an operation without a result stores none).
+template <class T, class>
+struct TTypeDependant {
+    using Type = T;
+};
 
 // The root of a stub: the common part for the service C, which every declared operation of C and
 // of its parents overrides above it. Collecter gathers the tables, the most distant parent first.
+// The interface comes first, so that the stub's operations override it without an adjusting thunk.
 template <class TBaseSouche_, class C>
-struct TFondSouche : TBaseSouche_, C {
+struct TFondSouche : C, TBaseSouche_ {
     using TCible_ = C;
     explicit TFondSouche(IConcentrateurAppels* AConcentrateur) : TBaseSouche_(AConcentrateur, C::IID) {
         this->FInterface = static_cast<C*>(this);
@@ -342,16 +328,6 @@ TDeclarationService DeclarationServiceDeSouche(const char16_t* ANom, const TGUID
             [](IConcentrateurAppels* c) -> TSoucheService* { return new G(c); }};
 }
 
-// TLX_POUR_CHAQUE_PARAMETRE(M, a, x1, x2, ...): M(a, x1) M(a, x2) ... (up to 64 items), usable
-// inside TLX_POUR_CHAQUE.
-#define TLX_DEPLIER_P_(...) TLX_DEPLIER_P3_(TLX_DEPLIER_P3_(TLX_DEPLIER_P3_(TLX_DEPLIER_P3_(__VA_ARGS__))))
-#define TLX_DEPLIER_P3_(...) TLX_DEPLIER_P2_(TLX_DEPLIER_P2_(TLX_DEPLIER_P2_(TLX_DEPLIER_P2_(__VA_ARGS__))))
-#define TLX_DEPLIER_P2_(...) TLX_DEPLIER_P1_(TLX_DEPLIER_P1_(TLX_DEPLIER_P1_(TLX_DEPLIER_P1_(__VA_ARGS__))))
-#define TLX_DEPLIER_P1_(...) __VA_ARGS__
-#define TLX_POUR_CHAQUE_PARAMETRE(M, a, ...) __VA_OPT__(TLX_DEPLIER_P_(TLX_POUR_CHAQUE_P_AIDE_(M, a, __VA_ARGS__)))
-#define TLX_POUR_CHAQUE_P_AIDE_(M, a, x, ...)                                                                 \
-    M(a, x) __VA_OPT__(TLX_POUR_CHAQUE_P_ENCORE_ TLX_PARENTHESES_(M, a, __VA_ARGS__))
-#define TLX_POUR_CHAQUE_P_ENCORE_() TLX_POUR_CHAQUE_P_AIDE_
 #define TLX_SANS_PARENTHESES_(...) __VA_ARGS__
 #define TLX_APPLIQUER_(M, ...) M(__VA_ARGS__)
 
@@ -362,9 +338,9 @@ TDeclarationService DeclarationServiceDeSouche(const char16_t* ANom, const TGUID
 
 // One operation: (result type, name, (kind, type, name)...).
 #define TLX_SERVICE_DECLARATION_(Passage, T, Nom) TLX_PASSAGE_##Passage(T) Nom
-#define TLX_SERVICE_DECLARATION_SUIVANTE_(_, P) , TLX_SERVICE_DECLARATION_ P
+#define TLX_SERVICE_DECLARATION_SUIVANTE_(_, K, P) , TLX_SERVICE_DECLARATION_ P
 #define TLX_SERVICE_DECLARATIONS_AIDE_(P, ...)                                                                \
-    TLX_SERVICE_DECLARATION_ P __VA_OPT__(TLX_POUR_CHAQUE_PARAMETRE(TLX_SERVICE_DECLARATION_SUIVANTE_, _, __VA_ARGS__))
+    TLX_SERVICE_DECLARATION_ P __VA_OPT__(TLX_POUR_PARAMETRES_(TLX_SERVICE_DECLARATION_SUIVANTE_, _, __VA_ARGS__))
 #define TLX_SERVICE_DECLARATIONS_(...) __VA_OPT__(TLX_SERVICE_DECLARATIONS_AIDE_(__VA_ARGS__))
 
 #define TLX_SERVICE_VIRTUELLE_(_, M) TLX_SERVICE_VIRTUELLE_AIDE_ M
@@ -373,27 +349,48 @@ TDeclarationService DeclarationServiceDeSouche(const char16_t* ANom, const TGUID
 #define TLX_SERVICE_NUMERO_(_, M) TLX_SERVICE_NUMERO_AIDE_ M
 #define TLX_SERVICE_NUMERO_AIDE_(R, Nom, ...) kNumero_##Nom,
 
-#define TLX_SERVICE_ADRESSE_(_, P) TLX_SERVICE_ADRESSE_AIDE_ P
+#define TLX_SERVICE_ADRESSE_(_, K, P) TLX_SERVICE_ADRESSE_AIDE_ P
 #define TLX_SERVICE_ADRESSE_AIDE_(Passage, T, Nom) AdresseParametre(Nom),
 #define TLX_SERVICE_SOUCHE_(I, M) TLX_APPLIQUER_(TLX_SERVICE_SOUCHE_AIDE_, I, TLX_SANS_PARENTHESES_ M)
 #define TLX_SERVICE_SOUCHE_AIDE_(I, R, Nom, ...)                                                              \
     R Nom(TLX_SERVICE_DECLARATIONS_(__VA_ARGS__)) override {                                                  \
         return TRetourSouche<R>::Appeler(*this, I::kNumero_##Nom,                                             \
-                                         {TLX_POUR_CHAQUE_PARAMETRE(TLX_SERVICE_ADRESSE_, _, __VA_ARGS__)});  \
+                                         {TLX_POUR_PARAMETRES_(TLX_SERVICE_ADRESSE_, _, __VA_ARGS__)});       \
     }
 
-#define TLX_SERVICE_PARAMETRE_(_, P) TLX_SERVICE_PARAMETRE_AIDE_ P
+#define TLX_SERVICE_PARAMETRE_(_, K, P) TLX_SERVICE_PARAMETRE_AIDE_ P
 #define TLX_SERVICE_PARAMETRE_AIDE_(Passage, T, Nom)                                                          \
     TDeclarationParametre{u"" #Nom, gp##Passage, &TTypeParametre<T>::Description},
 #define TLX_SERVICE_PARAMETRES_(_, M) TLX_SERVICE_PARAMETRES_AIDE_ M
-#define TLX_SERVICE_PARAMETRES_AIDE_(R, Nom, ...) TLX_POUR_CHAQUE_PARAMETRE(TLX_SERVICE_PARAMETRE_, _, __VA_ARGS__)
+#define TLX_SERVICE_PARAMETRES_AIDE_(R, Nom, ...) TLX_POUR_PARAMETRES_(TLX_SERVICE_PARAMETRE_, _, __VA_ARGS__)
 
-#define TLX_SERVICE_UN_(_, P) +1
+// The dispatch of one operation, a static member of the stub's class: its values taken from the
+// frame ([0] the result, [K] the K-th parameter), its result stored there. The target is the
+// implementation as the service's own interface TCible_ (what QueryInterface answers for its
+// GUID), which an operation of a parent service is called on as well.
+#define TLX_SERVICE_ARGUMENT_(Passage, T, Nom) T
+#define TLX_SERVICE_ARGUMENT_SUIVANT_(_, K, P) , *static_cast<TLX_SERVICE_ARGUMENT_ P*>(ACadre_[1 + K])
+#define TLX_SERVICE_ARGUMENTS_AIDE_(P, ...)                                                                   \
+    *static_cast<TLX_SERVICE_ARGUMENT_ P*>(ACadre_[1])                                                        \
+    __VA_OPT__(TLX_POUR_PARAMETRES_(TLX_SERVICE_ARGUMENT_SUIVANT_, _, __VA_ARGS__))
+#define TLX_SERVICE_ARGUMENTS_(...) __VA_OPT__(TLX_SERVICE_ARGUMENTS_AIDE_(__VA_ARGS__))
+#define TLX_SERVICE_APPEL_(I, M) TLX_APPLIQUER_(TLX_SERVICE_APPEL_AIDE_, I, TLX_SANS_PARENTHESES_ M)
+#define TLX_SERVICE_APPEL_AIDE_(I, R, Nom, ...)                                                               \
+    static void Appeler_##Nom(void* ACible_, [[maybe_unused]] TCadreAppel ACadre_) {                          \
+        I* cible_ = static_cast<typename TBase_::TCible_*>(ACible_);                                          \
+        if constexpr (std::is_void_v<R>)                                                                      \
+            cible_->Nom(TLX_SERVICE_ARGUMENTS_(__VA_ARGS__));                                                 \
+        else                                                                                                  \
+            *static_cast<typename TTypeDependant<R, TBase_>::Type*>(ACadre_[0]) =                             \
+                cible_->Nom(TLX_SERVICE_ARGUMENTS_(__VA_ARGS__));                                             \
+    }
+
+#define TLX_SERVICE_UN_(_, K, P) +1
 #define TLX_SERVICE_METHODE_(I, M) TLX_APPLIQUER_(TLX_SERVICE_METHODE_AIDE_, I, TLX_SANS_PARENTHESES_ M)
 #define TLX_SERVICE_METHODE_AIDE_(I, R, Nom, ...)                                                             \
     TDeclarationMethode{u"" #Nom, TTypeRetour<R>::Description,                                                \
-                        0 TLX_POUR_CHAQUE_PARAMETRE(TLX_SERVICE_UN_, _, __VA_ARGS__),                         \
-                        &AppelerMethodeService<typename TBase_::TCible_, &I::Nom>},
+                        0 TLX_POUR_PARAMETRES_(TLX_SERVICE_UN_, _, __VA_ARGS__),                              \
+                        &TOperations_::Appeler_##Nom},
 
 // The interface I below its parent P (IInterface for a root service): P's operations keep their
 // indices, I's own follow them. TOperations_<B> overrides I's own operations of the stub B and
@@ -402,23 +399,26 @@ TDeclarationService DeclarationServiceDeSouche(const char16_t* ANom, const TGUID
     struct I : P {                                                                                            \
         static constexpr TGUID IID = TGUID::Parse(Guid);                                                      \
         static const TDeclarationService& Declaration();                                                      \
-        enum TNumeros_##I : int32_t { kDebut_ = (Premier) - 1, TLX_POUR_CHAQUE(TLX_SERVICE_NUMERO_, _, __VA_ARGS__) kFin_ }; \
+        enum TNumeros_##I : int32_t {                                                                         \
+            kDebut_ = (Premier) - 1, TLX_POUR_OPERATIONS_(TLX_SERVICE_NUMERO_, _, __VA_ARGS__) kFin_          \
+        };                                                                                                    \
         static constexpr int32_t kNombreOperations_ = kFin_ - 3;                                              \
-        TLX_POUR_CHAQUE(TLX_SERVICE_VIRTUELLE_, _, __VA_ARGS__)                                               \
+        TLX_POUR_OPERATIONS_(TLX_SERVICE_VIRTUELLE_, _, __VA_ARGS__)                                          \
         template <class TBase_>                                                                               \
         struct TOperations_;                                                                                  \
     };                                                                                                        \
     template <class TBase_>                                                                                   \
     struct I::TOperations_ : TBase_ {                                                                         \
         using TBase_::TBase_;                                                                                 \
-        TLX_POUR_CHAQUE(TLX_SERVICE_SOUCHE_, I, __VA_ARGS__)                                                  \
+        TLX_POUR_OPERATIONS_(TLX_SERVICE_SOUCHE_, I, __VA_ARGS__)                                             \
+        TLX_POUR_OPERATIONS_(TLX_SERVICE_APPEL_, I, __VA_ARGS__)                                              \
         static void Collecter(std::vector<TDeclarationMethode>& AMethodes,                                    \
                               std::vector<TDeclarationParametre>& AParametres) {                              \
             TBase_::Collecter(AMethodes, AParametres);                                                        \
             static constexpr TDeclarationParametre kParametres[] = {                                          \
-                TLX_POUR_CHAQUE(TLX_SERVICE_PARAMETRES_, _, __VA_ARGS__) TDeclarationParametre{}};            \
+                TLX_POUR_OPERATIONS_(TLX_SERVICE_PARAMETRES_, _, __VA_ARGS__) TDeclarationParametre{}};       \
             static constexpr TDeclarationMethode kMethodes[] = {                                              \
-                TLX_POUR_CHAQUE(TLX_SERVICE_METHODE_, I, __VA_ARGS__) TDeclarationMethode{}};                 \
+                TLX_POUR_OPERATIONS_(TLX_SERVICE_METHODE_, I, __VA_ARGS__) TDeclarationMethode{}};            \
             AMethodes.insert(AMethodes.end(), kMethodes, kMethodes + std::size(kMethodes) - 1);               \
             AParametres.insert(AParametres.end(), kParametres, kParametres + std::size(kParametres) - 1);     \
         }                                                                                                     \
@@ -473,10 +473,10 @@ std::span<const char16_t* const> OperationsServiceEnProcessus(const TGUID& AGuid
         static constexpr TGUID IID = TGUID::Parse(Guid);                                                      \
         static constexpr int32_t kNombreOperations_ = Nombre;                                                 \
         static constexpr const char16_t* kOperations_[] = {                                                   \
-            TLX_POUR_CHAQUE(TLX_SERVICE_NOM_OPERATION_, _, __VA_ARGS__) nullptr};                             \
+            TLX_POUR_OPERATIONS_(TLX_SERVICE_NOM_OPERATION_, _, __VA_ARGS__) nullptr};                        \
         static_assert(std::size(kOperations_) == 1 || std::size(kOperations_) == size_t(Nombre) + 1,          \
                       #I " declares all its operations or none");                                             \
-        TLX_POUR_CHAQUE(TLX_SERVICE_VIRTUELLE_, _, __VA_ARGS__)                                               \
+        TLX_POUR_OPERATIONS_(TLX_SERVICE_VIRTUELLE_, _, __VA_ARGS__)                                          \
     };
 #define TLX_SERVICE_EN_PROCESSUS_IMPL(I)                                                                      \
     static const bool g_serviceEnProcessus##I = EnregistrerServiceEnProcessus(                                \
@@ -490,4 +490,4 @@ std::span<const char16_t* const> OperationsServiceEnProcessus(const TGUID& AGuid
     static const bool g_niveauxService##I = EnregistrerNiveauxServiceParNoms(&I::Declaration, Ecriture);
 #define TLX_SERVICE_NIVEAUX(I, Defaut, ...)                                                                   \
     static const bool g_niveauxService##I =                                                                   \
-        EnregistrerNiveauxService(I::IID, Defaut, {TLX_POUR_CHAQUE(TLX_SERVICE_NIVEAU_, I, __VA_ARGS__)});
+        EnregistrerNiveauxService(I::IID, Defaut, {TLX_POUR_OPERATIONS_(TLX_SERVICE_NIVEAU_, I, __VA_ARGS__)});

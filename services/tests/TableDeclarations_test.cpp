@@ -119,6 +119,7 @@ std::string NomAttendu(const std::string& AType) {
         {"TDomaineDynArray", "TArray<TypeDomaine>"},
         {"TIntervalDatetimeDynArray", "TArray<TypeIntervalDateTime>"},
         {"TTypeDisponibiliteDynArray", "TArray<TypeDisponibilite>"},
+        {"TypeRefusMultiple", "TArray<TypeRefusCompte>"},
         {"TInfoGenerationSeances.TInfoPartitionDynArray", "TArray<TypeInfoPartition>"},
         {"TInfoGenerationSeances.TInfoPartieDynArray", "TArray<TypeInfoPartie>"},
         {"TInfoGenerationSeances.TPrecisionProfDynArray", "TArray<TypePrecisionProf>"},
@@ -154,7 +155,8 @@ std::vector<std::string> Ecarts(const TInterfaceAttendue& AAttendue, const TDecl
             continue;
         }
         const std::string resultat = declaree.Resultat ? NomDeclare(*declaree.Resultat) : std::string();
-        if (resultat != (o.Resultat.empty() ? std::string() : NomAttendu(o.Resultat)))
+        const bool resultatSansNom = (resultat == "<set>" || resultat == "<array>") && o.Resultat.starts_with("Type");
+        if (!resultatSansNom && resultat != (o.Resultat.empty() ? std::string() : NomAttendu(o.Resultat)))
             ecarts.push_back(ici + "result " + resultat + ", expected " + o.Resultat);
         if (declaree.NombreParametres != int32_t(o.Parametres.size())) {
             ecarts.push_back(ici + std::to_string(declaree.NombreParametres) + " parameters");

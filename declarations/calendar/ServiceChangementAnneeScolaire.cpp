@@ -1,0 +1,5 @@
+#include "declarations/calendar/ServiceChangementAnneeScolaire.h"
+
+TLX_SERVICE_IMPL(IServiceGestionChangementAnneeScolaire)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceGestionChangementAnneeScolaire, NAC_Modification)

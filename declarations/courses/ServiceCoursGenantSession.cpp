@@ -1,0 +1,5 @@
+#include "declarations/courses/ServiceCoursGenantSession.h"
+
+TLX_SERVICE_IMPL(IServiceCoursGenantSession)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceCoursGenantSession, NAC_Modification)

@@ -1,0 +1,17 @@
+#include "declarations/studentlife/ServicesAbsencesPunitions.h"
+
+TLX_SERVICE_IMPL(IServiceAbsenceEleve)
+TLX_SERVICE_IMPL(IServiceMotifAbsenceEleve)
+TLX_SERVICE_IMPL(IServiceMotifRetard)
+TLX_SERVICE_IMPL(IServiceNaturePunition)
+TLX_SERVICE_IMPL(IServiceNatureSanction)
+TLX_SERVICE_IMPL(IServicePunition)
+TLX_SERVICE_IMPL(IServiceReportPunition)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceAbsenceEleve, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceMotifAbsenceEleve, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceMotifRetard, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceNaturePunition, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceNatureSanction, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServicePunition, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceReportPunition, NAC_Modification)

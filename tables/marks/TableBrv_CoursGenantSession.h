@@ -2,13 +2,11 @@
 // The courses of the ordinary timetable that are in the way of a council session, each with
 // its priority: it must take place, it may give way, or it is cancelled for the session.
 
+#include "data/valuetypes/PrioriteCoursGenant.h"
 #include "tables/pattern/TablePattern.h"
 
 class TXiCours;
 class TXiSessionConseil;
-
-enum TypePrioriteCoursGenant : uint8_t { pcgObligatoire, pcgNonObligatoire, pcgAnnule };
-TLX_ENUM(TypePrioriteCoursGenant, pcgObligatoire, pcgNonObligatoire, pcgAnnule)
 
 struct TypeCoursGenantSession {
     uint32_t Ident;

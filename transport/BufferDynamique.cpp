@@ -70,6 +70,7 @@ void TBufferDynamique::Ajoutes(uint32_t ACompte) {
 }
 
 bool TBufferDynamique::Put(const void* ADonnees, uint32_t ACompte) {
+    if (ACompte == 0) return true; // nothing to copy, and the source may then be null
     const auto* source = static_cast<const uint8_t*>(ADonnees);
     uint32_t place = 0;
     if (uint8_t* destination = PlaceEnQueue(ACompte, place)) {

@@ -368,7 +368,8 @@ TEST_F(NetTablesProfesseurs, TeachersProfilesAndLoginsRoundTrip) {
     EXPECT_EQ(profil.AutTlx, (TBytes{1, 2, 3}));
     EXPECT_EQ(profil.DelaiDeconnexion, 120u);
     EXPECT_TRUE(profil.OngletsPublies.Contains(Onglet_Agenda));
-    EXPECT_EQ(profil.AutInternet.AutAbsence.NbSemainesAvant, 3u);
+    // The rights record is packed: compare a copy, not a reference to an unaligned field.
+    EXPECT_EQ(uint32_t{profil.AutInternet.AutAbsence.NbSemainesAvant}, 3u);
     EXPECT_EQ(std::memcmp(&profil.AutModeEnseignant, &profilEcrit.AutModeEnseignant,
                           sizeof(TypeAutorisationModeEnseignant)),
               0);

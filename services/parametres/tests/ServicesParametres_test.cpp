@@ -330,7 +330,7 @@ TEST(ServicesParametresDeclares, OperationsKeepTheirWireNumbers) {
 // establishment.
 TEST(ServicesParametresTachesAuto, TheExportByProductIdentifierNeedsThePrincipalEstablishmentsNumber) {
     std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
-    ComPtr<TListeProxiesServicesInvocables> liste(new TListeProxiesServicesInvocables());
+    auto liste = std::make_unique<TListeProxiesServicesInvocables>();
     base->SetListeServices(liste.get());
     CreerServicesParametres(liste.get(), base.get());
     auto service = GetServiceParametresTachesAuto(liste.get());

@@ -1,6 +1,7 @@
 #pragma once
 // The process's memory and open files, as the system counts them.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace platform {
@@ -13,5 +14,27 @@ uint64_t MemoireResidente();
 // Raises the process's limit of open files towards ASouhaite (never above what the system
 // allows it, never lowered); the limit in force afterwards.
 uint64_t AjusterLimiteFichiersOuverts(uint64_t ASouhaite);
+
+// A read-only view of the whole content of an open file: the pages of the system's file cache
+// mapped into the process, instead of a copy in fresh memory. The file must not be cut
+// shorter while the view lasts (its pages beyond the new end would no longer be readable).
+class TVueFichier {
+public:
+    TVueFichier() = default;
+    ~TVueFichier() { Fermer(); }
+    TVueFichier(const TVueFichier&) = delete;
+    TVueFichier& operator=(const TVueFichier&) = delete;
+
+    // Maps the file's bytes from its start to its present end; false (nothing mapped) when the
+    // file is empty or the system cannot map it.
+    bool Ouvrir(int AHandle);
+    void Fermer();
+    const void* Adresse() const { return FAdresse; }
+    size_t Taille() const { return FTaille; }
+
+private:
+    void* FAdresse = nullptr;
+    size_t FTaille = 0;
+};
 
 } // namespace platform

@@ -50,7 +50,7 @@ uint16_t ModeFluxFichier(TModeOuvertureFichier AMode) {
     }
 }
 
-TFichierReseau::TFichierReseau(std::unique_ptr<TMemoryStream> AFlux, TClasseFormatter AClasse, bool AStrict)
+TFichierReseau::TFichierReseau(std::unique_ptr<TCustomMemoryStream> AFlux, TClasseFormatter AClasse, bool AStrict)
     : TObjetInterfacable(false) {
     Construire(AFlux.release(), AClasse, AStrict);
 }

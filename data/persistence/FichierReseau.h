@@ -21,7 +21,7 @@
 #include <memory>
 
 class TBinaryFormatter;
-class TMemoryStream;
+class TCustomMemoryStream;
 
 using TModeOuvertureFichier = uint8_t;
 using TClasseFormatter = const TCustomFormatter::TDescripteur*;
@@ -36,9 +36,9 @@ public:
     static inline int32_t NombreTentatives = 10;
     static inline int32_t DelaiTentativeMs = 200;
 
-    // A formatter of the class (nil: TBinaryFormatter) over the memory stream, which it owns,
-    // in UTF-8.
-    TFichierReseau(std::unique_ptr<TMemoryStream> AFlux, TClasseFormatter AClasse, bool AStrict);
+    // A formatter of the class (nil: TBinaryFormatter) over the memory stream (a copy, or a
+    // pointer stream over bytes that outlive it), which it owns, in UTF-8.
+    TFichierReseau(std::unique_ptr<TCustomMemoryStream> AFlux, TClasseFormatter AClasse, bool AStrict);
     // The file opened in the mode's sharing. Raises EFCreateError "Impossible de créer le
     // fichier %s" when the file is missing and may not be created, or cannot be replaced;
     // an open that fails raises what the system gave (after ANombreTentatives attempts with

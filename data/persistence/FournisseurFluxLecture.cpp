@@ -22,11 +22,20 @@ TFournisseurFluxLecture::TFournisseurFluxLecture() : TObjetInterfacable(true) {}
 TFournisseurFluxLecture::~TFournisseurFluxLecture() = default;
 
 void TFournisseurFluxLecture::Preparer(IFichierNetBase* AFichier) {
-    auto flux = std::make_unique<TMemoryStream>();
-    TMemoryStream* copie = flux.get();
-    auto fichierReseau = std::make_unique<TFichierReseau>(std::move(flux), nullptr, true);
-    Remplir(AFichier, copie);
-    copie->SetPosition(0);
+    std::unique_ptr<TFichierReseau> fichierReseau;
+    // A base of a hundred megabytes is as many megabytes of fresh pages when copied, more than
+    // the time of its read.
+    FVue.Fermer();
+    if (Projeter(AFichier, FVue)) {
+        fichierReseau = std::make_unique<TFichierReseau>(
+            std::make_unique<TPointerStream>(FVue.Adresse(), int64_t(FVue.Taille())), nullptr, true);
+    } else {
+        auto flux = std::make_unique<TMemoryStream>();
+        TMemoryStream* copie = flux.get();
+        fichierReseau = std::make_unique<TFichierReseau>(std::move(flux), nullptr, true);
+        Remplir(AFichier, copie);
+        copie->SetPosition(0);
+    }
     FFichierReseauFichier = AFichier->GetFichierReseau();
     FCopie = std::move(fichierReseau);
     AFichier->SetFichierReseau(FCopie.get());
@@ -37,6 +46,13 @@ void TFournisseurFluxLecture::Restaurer(IFichierNetBase* AFichier) {
     AFichier->SetFichierReseau(FFichierReseauFichier);
     FFichierReseauFichier = nullptr;
     FCopie.reset();
+    FVue.Fermer();
+}
+
+bool TFournisseurFluxLectureFichiersVerrouilles::Projeter(IFichierNetBase* AFichier, platform::TVueFichier& AVue) {
+    TFichierReseau* fichier = AFichier->GetFichierReseau();
+    auto* disque = fichier ? dynamic_cast<THandleStream*>(fichier->Stream()) : nullptr;
+    return disque && AVue.Ouvrir(disque->Handle());
 }
 
 void TFournisseurFluxLectureFichiersVerrouilles::Remplir(IFichierNetBase* AFichier, TMemoryStream* AFlux) {

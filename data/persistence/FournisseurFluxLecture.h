@@ -1,13 +1,14 @@
 #pragma once
-// Read-stream providers: every read of a base works on a memory copy of its file. Preparer
-// lends the base file a TFichierReseau over the copy, Restaurer gives the file back its own
-// and frees the copy:
+// Read-stream providers: every read of a base works on the whole file in memory, a copy or
+// (a file on disk) the file's pages mapped read-only. Preparer lends the base file a
+// TFichierReseau over it, Restaurer gives the file back its own and frees the copy or view:
 //
 //     fournisseur->Preparer(fichier);      // fichier->GetFichierReseau() is the copy
 //     fichier->LireTout(...);
 //     fournisseur->Restaurer(fichier);
 
 #include "foundation/objects/ObjetInterfacable.h"
+#include "platform/Memoire.h"
 
 #include <memory>
 
@@ -35,18 +36,24 @@ public:
     void Restaurer(IFichierNetBase* AFichier) override;
 
 protected:
+    // Maps the bytes to read instead of copying them, when it can; false: Remplir copies them.
+    virtual bool Projeter(IFichierNetBase* /*AFichier*/, platform::TVueFichier& /*AVue*/) { return false; }
     // Fills the copy.
     virtual void Remplir(IFichierNetBase* AFichier, TMemoryStream* AFlux) = 0;
 
 private:
     TFichierReseau* FFichierReseauFichier = nullptr; // the file's own, given back
+    platform::TVueFichier FVue; // declared first: it outlives the stream over it
     std::unique_ptr<TFichierReseau> FCopie;
 };
 
-// The copy is the whole content of the file that the base holds open (locked).
+// The whole content of the file that the base holds open (locked): mapped when the file is one
+// on disk (the base's lock keeps other writers away while it is read; only a torn journal end
+// is cut off, after its bytes were read), else copied.
 class TFournisseurFluxLectureFichiersVerrouilles : public TFournisseurFluxLecture {
     TLX_CLASS(TFournisseurFluxLectureFichiersVerrouilles, TFournisseurFluxLecture)
 protected:
+    bool Projeter(IFichierNetBase* AFichier, platform::TVueFichier& AVue) override;
     // Raises EExceptionLectureFichier "Fichier %s non verrouillé" when the file holds no open
     // file, and EExceptionLectureFichier when fewer bytes are copied than the file holds.
     void Remplir(IFichierNetBase* AFichier, TMemoryStream* AFlux) override;

@@ -74,6 +74,9 @@ public:
     virtual void TerminerEtat(int32_t AEtat);
     // Once a new base has been created.
     virtual void InitialiserNouvelleBase();
+    // An article read (from the file or a replayed command) is in the table under ANumero;
+    // AMemoire is the record it was made from (after a read from the file, its strings and
+    // arrays have moved into the article).
     virtual void ApresLectureArticle(const void* AStocke, uint32_t ANumero, ComPtr<IResultat>& AResultat,
                                      void* AMemoire);
 

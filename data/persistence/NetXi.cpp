@@ -9,6 +9,9 @@
 #include "data/xi/IndexXi.h"
 #include "data/xi/TamponXi.h"
 #include "foundation/rtl/Format.h"
+#include "foundation/rtl/Streams.h"
+
+#include <algorithm>
 
 TLX_CLASS_IMPL(TErreurAbandonLectureArticle)
 TLX_CLASS_IMPL(TNetXi)
@@ -240,6 +243,15 @@ void TNetXi::LireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
     const String titre = Format(SLireDonneeErreurChargement, NomDonnee());
     TTamponXi defaut(FTable);
     if (FNombreArticles > 0) CopierArticle(0, defaut.Record());
+    // The slot list takes the count once rather than growing as the articles come; a count
+    // that the bytes left cannot hold (each article takes at least its canary, or a byte)
+    // reserves no more than they could.
+    if (FNombreArticles > 0) {
+        TStream* flux = AFormateur->GetStream();
+        const int64_t reste = flux ? flux->Size() - flux->Position() : 0;
+        const int64_t possibles = reste / (OptionsArticles().AvecCanaris ? 4 : 1);
+        FTable->PrevoirArticles(uint32_t(std::clamp<int64_t>(possibles, 0, FNombreArticles)));
+    }
     struct TGardeDefaut {
         const void*& FDefaut;
         ~TGardeDefaut() { FDefaut = nullptr; }
@@ -326,7 +338,8 @@ void TNetXi::LireArticle(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
             return;
         }
         if (FTable->CompteurIdent() < ident) FTable->SetCompteurIdent(ident);
-        const uint32_t numero = FTable->Inserer(record);
+        // The record is dropped after this: its strings move into the article.
+        const uint32_t numero = FTable->InsererDeplace(record);
         if (numero == 0) {
             const String texte = Format(SErreurCreation, nom, TexteIndexRefusant());
             AjouterResultatSous(AResultat, NouvelleErreur(texte).get(), texte);

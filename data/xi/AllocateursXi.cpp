@@ -4,11 +4,33 @@ TLX_CLASS_IMPL(TAllocateurArticlesXi)
 TLX_CLASS_IMPL(TAllocateurBackups)
 TLX_CLASS_IMPL(TAllocateurBufferTmp)
 
+void AjusterCapaciteChaines(void* ARecord, const TTypeInfo* AType) {
+    auto* octets = static_cast<char*>(ARecord);
+    switch (AType->Kind) {
+    case tkUString: {
+        auto* chaine = static_cast<String*>(ARecord);
+        if (chaine->capacity() > chaine->size()) chaine->shrink_to_fit();
+        return;
+    }
+    case tkRecord:
+        for (size_t i = 0; i < AType->NbChamps; ++i)
+            AjusterCapaciteChaines(octets + AType->Champs[i].Offset, AType->Champs[i].Type);
+        return;
+    case tkArray:
+        if (AType->ElType)
+            for (size_t i = 0; i < AType->ElCount; ++i)
+                AjusterCapaciteChaines(octets + i * AType->ElSize, AType->ElType);
+        return;
+    default:
+        return;
+    }
+}
+
 TAllocateurArticlesXi::TAllocateurArticlesXi(const TypeInfosArticleXi& AInfos, int32_t ANbElementsPremierBloc)
     : TAllocateurParBloc(AInfos.PositionRecord + int32_t(AInfos.TailleRecord), ANbElementsPremierBloc),
       FInfos(AInfos) {}
 
-TArticleXi_* TAllocateurArticlesXi::Nouveau(const void* ASource) {
+TArticleXi_* TAllocateurArticlesXi::Nouveau(const void* ASource, bool ADeplacer) {
     auto* a = static_cast<TArticleXi_*>(Allouer());
     a->FTransaction = 0;
     a->FNumero = 0;
@@ -17,14 +39,12 @@ TArticleXi_* TAllocateurArticlesXi::Nouveau(const void* ASource) {
         CopierOctetsRecord(record, ASource, FInfos.TailleRecord);
         return a;
     }
+    // Built as a copy in one go: the record's memory is written once, not zeroed first.
     try {
-        FInfos.Construire(record);
-        try {
-            FInfos.Copier(ASource, record);
-        } catch (...) {
-            FInfos.Detruire(record);
-            throw;
-        }
+        if (ADeplacer)
+            FInfos.ConstruireDeplace(const_cast<void*>(ASource), record);
+        else
+            FInfos.ConstruireCopie(ASource, record);
     } catch (...) {
         Liberer(a);
         throw;
@@ -57,8 +77,7 @@ TSauvegardeXi* TAllocateurBackups::SauverGere(TArticleXi_* AArticle) {
     s->FReserve = 0;
     void* record = s->Record();
     try {
-        FInfos.Construire(record);
-        FInfos.Copier(AArticle->Record(FInfos.PositionRecord), record);
+        FInfos.ConstruireCopie(AArticle->Record(FInfos.PositionRecord), record);
     } catch (...) {
         Liberer(s);
         throw;

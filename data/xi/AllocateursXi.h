@@ -26,8 +26,9 @@ class TAllocateurArticlesXi : public TAllocateurParBloc {
 public:
     TAllocateurArticlesXi(const TypeInfosArticleXi& AInfos, int32_t ANbElementsPremierBloc);
 
-    // A new article: header zero, record a copy of ASource.
-    TArticleXi_* Nouveau(const void* ASource);
+    // A new article: header zero, record a copy of ASource (with ADeplacer, built from its
+    // content, which is moved out: strings are not copied again).
+    TArticleXi_* Nouveau(const void* ASource, bool ADeplacer = false);
     // Destroys the record (unless abandoned) and gives the memory back.
     void Rendre(TArticleXi_* AArticle);
     // Destroys the record and stamps the article abandoned; its memory stays taken.

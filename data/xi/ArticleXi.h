@@ -49,6 +49,10 @@ struct TypeInfosArticleXi {
     // A C++ record is an object: it is built in its memory before use and destroyed after.
     void (*Construire)(void* ARecord);
     void (*Detruire)(void* ARecord);
+    // A record built in raw memory as a copy of ASource, or from ASource's content, which is
+    // left valid but unspecified (its strings and arrays moved out).
+    void (*ConstruireCopie)(const void* ASource, void* ADestination);
+    void (*ConstruireDeplace)(void* ASource, void* ADestination);
 };
 
 // A record of plain fields copied byte for byte: records of up to 32 bytes (most rows) take
@@ -95,6 +99,11 @@ inline bool OctetsEgaux(const void* A, const void* B, size_t ATaille) {
     }
 }
 
+// Gives back the unused room of the record's strings (an empty one its whole buffer), walking
+// its type information: a record built from another's moved content, which may have held
+// longer texts before, keeps no slack in the table.
+void AjusterCapaciteChaines(void* ARecord, const TTypeInfo* AType);
+
 // The article class of a table: its one class-level operation, which fills the row
 // descriptor.
 using TClasseArticleXi = void (*)(TypeInfosArticleXi& AInfos);
@@ -108,7 +117,8 @@ inline constexpr int32_t PositionRecord = int32_t(sizeof(TArticleXi_));
 template <class T>
 struct TArticle : TArticleXi_ {
     static_assert(alignof(T) <= 8, "records are aligned on at most 8 bytes");
-    static_assert(std::is_default_constructible_v<T> && std::is_copy_assignable_v<T>);
+    static_assert(std::is_default_constructible_v<T> && std::is_copy_assignable_v<T> &&
+                  std::is_copy_constructible_v<T> && std::is_move_constructible_v<T>);
 
     T& Contenu() { return *std::launder(static_cast<T*>(Record(xi_detail::PositionRecord))); }
     const T& Contenu() const {
@@ -129,6 +139,11 @@ struct TArticle : TArticleXi_ {
         };
         AInfos.Construire = [](void* r) { ::new (r) T(); };
         AInfos.Detruire = [](void* r) { std::destroy_at(static_cast<T*>(r)); };
+        AInfos.ConstruireCopie = [](const void* s, void* d) { ::new (d) T(*static_cast<const T*>(s)); };
+        AInfos.ConstruireDeplace = [](void* s, void* d) {
+            T* r = ::new (d) T(std::move(*static_cast<T*>(s)));
+            if constexpr (AvecTypeInfo<T>) AjusterCapaciteChaines(r, ::TypeInfo<T>());
+        };
     }
 };
 

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <utility>
 
 TLX_CLASS_IMPL(THookXi)
 TLX_CLASS_IMPL(TXi)
@@ -216,7 +218,24 @@ bool TXi::EstSupprimable(uint32_t) {
     return true;
 }
 
+uint32_t TXi::InsererDeplace(void* ARecord) {
+    struct TGarde {
+        bool& FDrapeau;
+        ~TGarde() { FDrapeau = false; }
+    } garde{FDeplacerInsertion};
+    FDeplacerInsertion = true;
+    return Inserer(ARecord);
+}
+
+void TXi::PrevoirArticles(uint32_t ANombre) {
+    const int64_t voulu = int64_t(FArticles.Count()) + ANombre;
+    if (voulu > FArticles.Capacity() && voulu <= std::numeric_limits<int32_t>::max())
+        FArticles.Grow(int32_t(voulu));
+}
+
 uint32_t TXi::Inserer(const void* ARecord) {
+    // Only this insertion moves: a hook inserting in turn copies its own record.
+    const bool deplacer = std::exchange(FDeplacerInsertion, false);
     FHookRefusant = nullptr;
     const uint32_t numero = ProchainNumero();
     for (THookXi* h : TCopieHooks(FHooks))
@@ -226,7 +245,7 @@ uint32_t TXi::Inserer(const void* ARecord) {
             return 0;
         }
     OuvrirNiveauSiDemande();
-    TArticleXi_* article = FAllocArticles->Nouveau(ARecord);
+    TArticleXi_* article = FAllocArticles->Nouveau(ARecord, deplacer);
     if (FNumerosLibres.Count() > 0) FNumerosLibres.Delete(0);
     if (FTransactionCourante) {
         article->FTransaction = FTransactionCourante->TagCree();

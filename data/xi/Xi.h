@@ -149,6 +149,13 @@ public:
     virtual void AnnulerTransaction();
     // A copy of the record as a new article: its number, 0 when a hook refused.
     virtual uint32_t Inserer(const void* ARecord);
+    // Inserer, the record's strings and arrays moved into the new article rather than copied:
+    // the record is left valid but unspecified (what an override of Inserer reads of it
+    // afterwards is its plain fields), for a record dropped afterwards, as one just read.
+    uint32_t InsererDeplace(void* ARecord);
+    // Room in the slot list for ANombre more numbers, so that inserting that many articles in
+    // a row does not grow it step by step.
+    void PrevoirArticles(uint32_t ANombre);
     virtual bool Remplacer(uint32_t ANumero, const void* ARecord);
     // Fills a record with the table's default content; nothing here.
     virtual void InitialiserArticle(void* ARecord);
@@ -272,6 +279,7 @@ private:
     THookXi* FHookRefusant = nullptr;
     uint32_t FNbDebutsEnAttente = 0;
     int32_t FDernierResultat = 0;
+    bool FDeplacerInsertion = false; // the next insertion moves from its record (InsererDeplace)
 
     friend struct TypeEnumerateurNumerosXi;
 };

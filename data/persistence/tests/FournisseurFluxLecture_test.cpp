@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 TLX_CLASS_IMPL(TFichierNetBaseEssai)
 
 namespace {
@@ -41,6 +46,42 @@ TEST(FournisseurFluxLecture, TheLockedFileIsReadThroughAWholeCopyThatIsGivenBack
     // A second restore has nothing to give back.
     fournisseur->Restaurer(&fichier);
     EXPECT_EQ(fichier.FichierReseau, propre.get());
+}
+
+// A file on disk is read through its mapped pages: the bytes are the file's from its start,
+// whatever the position of the file's own stream, and nothing is copied nor written.
+TEST(FournisseurFluxLecture, ALockedFileOnDiskIsReadThroughItsMappedPages) {
+    const auto chemin = std::filesystem::temp_directory_path() /
+                        ("tlx-fournisseur-" + std::to_string(::getpid()) + ".tlx");
+    std::string contenu(3 * 4096 + 17, '\0');
+    for (size_t i = 0; i < contenu.size(); ++i) contenu[i] = char(i * 7 + 1);
+    std::ofstream(chemin, std::ios::binary).write(contenu.data(), std::streamsize(contenu.size()));
+    {
+        TFichierNetBaseEssai fichier;
+        auto propre = std::make_unique<TFichierReseau>(FromUtf8(chemin.string()), false, false, false, nullptr,
+                                                       TModeOuvertureFichier(3));
+        propre->Stream()->SetPosition(5);
+        fichier.FichierReseau = propre.get();
+
+        ComPtr<IFournisseurFluxLecture> fournisseur(new TFournisseurFluxLectureFichiersVerrouilles);
+        fournisseur->Preparer(&fichier);
+        TFichierReseau* vue = fichier.FichierReseau;
+        ASSERT_NE(vue, propre.get());
+        EXPECT_EQ(typeid(*vue->Stream()), typeid(TPointerStream));
+        EXPECT_EQ(vue->Stream()->Position(), 0);
+        EXPECT_EQ(OctetsFlux(vue->Stream()), contenu);
+        EXPECT_EQ(vue->Stream()->Write("x", 1), 0);
+
+        fournisseur->Restaurer(&fichier);
+        EXPECT_EQ(fichier.FichierReseau, propre.get());
+        EXPECT_EQ(propre->Stream()->Position(), 5);
+        // The provider can lend the file again after giving it back.
+        fournisseur->Preparer(&fichier);
+        EXPECT_EQ(OctetsFlux(fichier.FichierReseau->Stream()), contenu);
+        fournisseur->Restaurer(&fichier);
+    }
+    std::error_code e;
+    std::filesystem::remove(chemin, e);
 }
 
 TEST(FournisseurFluxLecture, AFileThatHoldsNoOpenFileIsNotLocked) {

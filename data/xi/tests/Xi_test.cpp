@@ -230,6 +230,58 @@ TEST(Xi, ReadsCopyRecordsWithTheirTexts) {
     t.RendreTampon(tampon, true);
 }
 
+// A record whose content moves into the new article: the hooks saw it whole, the article holds
+// it, and a refused insertion moves nothing; the next plain insertion copies again.
+TEST(Xi, AnInsertionThatMovesLeavesTheArticleWholeAndARefusedOneTheRecordUntouched) {
+    TXiEssai t;
+    auto* hook = new THookTrace(&t);
+    t.AjouterHook(hook);
+    const String nom(40, u'é'); // beyond any string's inline room
+    TypeEssai r = Essai(nom, 7);
+    EXPECT_EQ(t.InsererDeplace(&r), 1u);
+    EXPECT_EQ(t.Lire(1).Nom, nom);
+    EXPECT_EQ(t.Lire(1).Cle, 7);
+    EXPECT_EQ(r.Cle, 7);
+    EXPECT_EQ(hook->Trace, (std::vector<std::string>{"+?1", "+1"}));
+
+    hook->RefuserInsertion = true;
+    TypeEssai refuse = Essai(nom, 8);
+    EXPECT_EQ(t.InsererDeplace(&refuse), 0u);
+    EXPECT_EQ(refuse.Nom, nom);
+    hook->RefuserInsertion = false;
+    // A record that held a longer text before gives the article no unused room.
+    TypeEssai reutilise = Essai(String(200, u'x'), 10);
+    reutilise.Nom = u"court";
+    EXPECT_EQ(t.InsererDeplace(&reutilise), 2u);
+    EXPECT_EQ(t.Lire(2).Nom, u"court");
+    EXPECT_LT(t.Lire(2).Nom.capacity(), 200u);
+    reutilise.Nom.assign(30, u'y');
+    reutilise.Nom.resize(20);
+    EXPECT_EQ(t.InsererDeplace(&reutilise), 3u);
+    EXPECT_EQ(t.Lire(3).Nom.capacity(), 20u);
+    const TypeEssai copie = Essai(nom, 9);
+    EXPECT_EQ(t.Ins(copie), 4u);
+    EXPECT_EQ(copie.Nom, nom);
+    EXPECT_EQ(t.Lire(4).Nom, nom);
+}
+
+TEST(Xi, RoomForArticlesToComeKeepsTheNumbersAndContent) {
+    TXiEssai t;
+    t.Ins(Essai(u"a"));
+    t.Ins(Essai(u"b"));
+    t.Retirer(1);
+    t.PrevoirArticles(100000);
+    EXPECT_EQ(Tous(t), Numeros{2});
+    EXPECT_EQ(t.Ins(Essai(u"c")), 1u);
+    for (int i = 0; i < 1000; ++i) t.Ins(Essai(u"n", i));
+    EXPECT_EQ(t.NombreArticles(), 1002u);
+    EXPECT_EQ(t.Lire(2).Nom, u"b");
+    EXPECT_EQ(t.Lire(1002).Cle, 999);
+    // A count beyond what a slot list can number reserves nothing.
+    t.PrevoirArticles(UINT32_MAX);
+    EXPECT_EQ(t.NombreArticles(), 1002u);
+}
+
 TEST(Xi, EnumerationSkipsFreeNumbers) {
     TXiEssai t;
     for (int i = 0; i < 6; ++i) t.Ins(Essai(u"a"));

@@ -72,6 +72,7 @@
 #include "storedtables/tables/NetTableBrv_RelationsEleves.h"
 #include "storedtables/tables/NetTableBrv_RelationsRessources.h"
 #include "storedtables/tables/NetTableBrv_RelationsStructures.h"
+#include "storedtables/tables/NetTableBrv_RelationsVieScolaire.h"
 #include "storedtables/tables/NetTableBrv_SaisiePrecision.h"
 #include "storedtables/tables/NetTableBrv_Salle.h"
 #include "storedtables/tables/NetTableBrv_Sante.h"
@@ -237,7 +238,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"REGIMESORTIE", &TInstanciateurRegimeSortie::Instancier},
     {u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", &TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier},
     {u"RELATIONCLASSEPREVMEF", &TInstanciateurRelationClassePrevMEF::Instancier},
-    {u"RELATIONDOSSIERINFOMEDICAL", nullptr},
+    {u"RELATIONDOSSIERINFOMEDICAL", &TInstanciateurRelationDossierInfoMedical::Instancier},
     {u"RELATIONEXAMENSCOLAIREMETAMATIERE", nullptr},
     {u"RELATIONITEMNIVEAU", nullptr},
     {u"RELATIONMATIEREMEF", nullptr},
@@ -266,7 +267,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"SALLE", &TInstanciateurSalle::Instancier},
     {u"RELATIONSALLES", &TInstanciateurRelationSalles::Instancier},
     {u"SITUATION", &TInstanciateurSituation::Instancier},
-    {u"RELATIONPROFESSIONSITUATION", nullptr},
+    {u"RELATIONPROFESSIONSITUATION", &TInstanciateurRelationProfessionSituation::Instancier},
     {u"SOURCEIMPORTAUTO", nullptr},
     {u"SOUSFAMILLE", nullptr},
     {u"SOUSITEM", nullptr},
@@ -369,7 +370,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"PRIORITERESSOURCEGROUPEDESALLES", nullptr},
     {u"PUBLICATION", nullptr},
     {u"RELATIONABSENCERESSOURCEPROF", &TInstanciateurRelationAbsenceRessourceProf::Instancier},
-    {u"RELATIONACTEMEDICALPASSAGEINFIRMERIE", nullptr},
+    {u"RELATIONACTEMEDICALPASSAGEINFIRMERIE", &TInstanciateurRelationActeMedicalPassageInfirmerie::Instancier},
     {u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE", nullptr},
     {u"RELATIONCLASSEMATIERE", nullptr},
     {u"RELATIONCLASSEMEF", nullptr},
@@ -417,7 +418,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONSOUSITEMNIVEAUPERSONNEL", nullptr},
     {u"RELATIONSOUSITEMNIVEAUPROFESSEUR", nullptr},
     {u"RELATIONSPECIALITEETABLISSEMENT", nullptr},
-    {u"RELATIONSYMPTOMEMEDICALPASSAGEINFIRMERIE", nullptr},
+    {u"RELATIONSYMPTOMEMEDICALPASSAGEINFIRMERIE", &TInstanciateurRelationSymptomeMedicalPassageInfirmerie::Instancier},
     {u"RELATIONTRAVAILAFAIREELEVE", nullptr},
     {u"RENCONTRE", nullptr},
     {u"DISPONIBILITERENCONTRE", nullptr},
@@ -462,7 +463,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"CONVOCATIONVIESCOLAIREEVENEMENT", &TInstanciateurConvocationVieScolaireEvenement::Instancier},
     {u"SANCTION", &TInstanciateurSanction::Instancier},
     {u"ELEMENTDOSSIER", &TInstanciateurElementDossier::Instancier},
-    {u"RELATIONSANCTIONSANCTIONSPRECEDENTES", nullptr},
+    {u"RELATIONSANCTIONSANCTIONSPRECEDENTES", &TInstanciateurRelationSanctionSanctionsPrecedentes::Instancier},
     {u"SMSENVOYE", nullptr},
     {u"STAGE", nullptr},
     {u"DATESSTAGE", nullptr},

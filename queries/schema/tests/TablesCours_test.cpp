@@ -148,7 +148,9 @@ TEST(TablesCours, GenreLookupsGiveTheNewTables) {
     for (const auto& e : ex) {
         SCOPED_TRACE(int(e.Genre));
         EXPECT_EQ(b.GetTableRessourceEx(e.Genre), e.Table);
-        if (e.Table && e.Genre != PersonnelEx) EXPECT_EQ(TBaseXiBrv::ClasseTableRessourceEx(e.Genre), e.Table->ClassType());
+        if (e.Table && e.Genre != PersonnelEx) {
+            EXPECT_EQ(TBaseXiBrv::ClasseTableRessourceEx(e.Genre), e.Table->ClassType());
+        }
     }
     EXPECT_EQ(TBaseXiBrv::ClasseTableRessourceEx(PersonnelEx), nullptr);
     EXPECT_EQ(b.GetTableRessource(Groupe), b.XiGroupe());

@@ -90,7 +90,7 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         graine("tlx-19-personnel", PVQ_TLX, {19, 0, 0, 0}, "PERSONNEL", Section({personnel}, true));
         net_essai::Octets inspecteur;
         inspecteur.U32(7).U32(0).Chaine("Durand").Chaine("Paul").U32(1).U32(0).U32(0);
-        graine("varenta-15-inspecteur", PVQ_VARENTA, {15, 0, 0, 0}, "INSPECTEURPEDAGOGIQUE",
+        graine("varenta-15-ipr", PVQ_VARENTA, {15, 0, 0, 0}, "INSPECTEURPEDAGOGIQUE",
                Section({inspecteur}, true));
         net_essai::Octets tlx15;
         tlx15.U32(1);
@@ -136,7 +136,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         int32_t tailleClasse = 0;
         std::memcpy(&tailleClasse, element.data() + marque, 4);
         const size_t debut = marque + 4 + size_t(tailleClasse) + 4;
-        graine("actuelle-" + nomTable, PVQ_BRIVEL, {22, 0, 0, 0}, nomTable,
+        // The inspectors' seed is filed under the table's short name, like its in-memory table.
+        const std::string nomGraine = nomTable == "INSPECTEURPEDAGOGIQUE" ? "IPR" : nomTable;
+        graine("actuelle-" + nomGraine, PVQ_BRIVEL, {22, 0, 0, 0}, nomTable,
                TBytes(element.begin() + std::ptrdiff_t(debut), element.end()));
     }
 }

@@ -5,7 +5,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
 #include "storage/ReferencesStockees.h"
-#include "storedtables/conversion/ConvertisseurInspecteur.h"
+#include "storedtables/conversion/ConvertisseurIPR.h"
 #include "storedtables/conversion/ConvertisseursHistorique.h"
 #include "storedtables/tables/NetTableBrv_ProfesseurAncien.h"
 #include "foundation/text/ChainesRessources.h"

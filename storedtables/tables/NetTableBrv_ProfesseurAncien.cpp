@@ -6,7 +6,7 @@
 #include "foundation/rtl/Format.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
 #include "queries/schema/BaseXiBrv.h"
-#include "storedtables/conversion/ConvertisseurInspecteur.h"
+#include "storedtables/conversion/ConvertisseurIPR.h"
 #include "storedtables/conversion/ConvertisseursHistorique.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "storedtables/pattern/LoginsLecture.h"

@@ -1,4 +1,4 @@
-#include "storedtables/conversion/ConvertisseurInspecteur.h"
+#include "storedtables/conversion/ConvertisseurIPR.h"
 
 #include "queries/personnes/RequetesAuthentifiant.h"
 #include "queries/schema/BaseXiBrv.h"

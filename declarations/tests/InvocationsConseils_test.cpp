@@ -107,3 +107,20 @@ TEST(InvocationsConseils, AMarkingPeriodCarriesItsKinds) {
                                         Chaine("T2") + Chaine("2") + Hex("01 01 01 01"))));
     EXPECT_EQ(EnHex(zone.Client.Reponse), EnHex(TZoneEssai::Reponse(Hex("06 00 00 00"))));
 }
+
+// The map of replacements is an object parameter: none travels as its class identity "NIL" and
+// nothing comes back in its place.
+TEST(InvocationsConseils, NoMapOfReplacementsTravelsAsNil) {
+    TZoneEssai zone(IServiceRessourceCoursDirect::Declaration());
+    TSubstitutionRessources* recue = reinterpret_cast<TSubstitutionRessources*>(1);
+    zone.Enregistreur.Reponse = [&](int32_t, TCadreAppel ACadre) {
+        recue = *static_cast<TSubstitutionRessources**>(ACadre[1]);
+    };
+    ComPtr<IServiceRessourceCoursDirect> distant = zone.Distant<IServiceRessourceCoursDirect>();
+    ASSERT_TRUE(distant);
+    distant->AppliquerSubstitutionRessources(nullptr);
+    EXPECT_EQ(recue, nullptr);
+    EXPECT_EQ(EnHex(zone.Client.Requete),
+              EnHex(TZoneEssai::Requete(Hex("AE 59 F3 C8 D9 B6 17 4C 90 A2 D5 CD 00 97 8D 2F"), 5, Chaine("NIL"))));
+    EXPECT_EQ(EnHex(zone.Client.Reponse), EnHex(TZoneEssai::Reponse({})));
+}

@@ -18,7 +18,9 @@ public:
 
     // The value of week ASemaine (1 to 52).
     T GetValeur(TypeIntervalleDomaineHebdomadaire ASemaine) const { return FTab[Position(ASemaine)]; }
-    void SetValeur(TypeIntervalleDomaineHebdomadaire ASemaine, T AValeur) { FTab[Position(ASemaine)] = AValeur; }
+    void SetValeur(TypeIntervalleDomaineHebdomadaire ASemaine, T AValeur) {
+        FTab[Position(ASemaine)] = AValeur;
+    }
     void Vider() { FTab.fill(T(0)); }
 
 private:

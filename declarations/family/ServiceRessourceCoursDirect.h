@@ -39,10 +39,11 @@ enum TypeOptionModifRessource : uint8_t {
     cRemplacantGaranti,
     cAffecteCalendrierPreferentiel
 };
-TLX_ENUM(TypeOptionModifRessource, cSansAjouterAuPere, cPartieFilsAjouteClassePere, cSupprimerDePereSiInutilisee,
-         cSansGererComposantes, cAussiDomaineCloture, cCumulerDomainesConjoints, cInterdireDomainesConjoints,
-         cModificationCollective, cAutoriserAjoutFeriePur, cSansSupprimerSubstitut, cForcerDomainePlein,
-         cPourFractionnement, cRemplacantGaranti, cAffecteCalendrierPreferentiel)
+TLX_ENUM(TypeOptionModifRessource, cSansAjouterAuPere, cPartieFilsAjouteClassePere,
+         cSupprimerDePereSiInutilisee, cSansGererComposantes, cAussiDomaineCloture, cCumulerDomainesConjoints,
+         cInterdireDomainesConjoints, cModificationCollective, cAutoriserAjoutFeriePur,
+         cSansSupprimerSubstitut, cForcerDomainePlein, cPourFractionnement, cRemplacantGaranti,
+         cAffecteCalendrierPreferentiel)
 using TypeOptionsModifRessource = TSet<TypeOptionModifRessource>;
 static_assert(sizeof(TypeOptionsModifRessource) == 2);
 
@@ -61,7 +62,8 @@ static_assert(sizeof(TypePrecisionsRelation) == 1);
 TLX_SERVICE(IServiceRessourceCoursDirect, "{C8F359AE-B6D9-4C17-90A2-D5CD00978D2F}",
     (void, ModifierPrecisionDeRelation, (Entree, uint32_t, ANumeroRelationCoursRessource),
         (Entree, TypePrecisionsRelation, APrecisions), (Entree, uint32_t, ANumeroMatiere),
-        (Entree, uint32_t, ANumeroAlternance), (Entree, uint32_t, ANumeroPonderation), (Const, String, ANomGroupe)),
+        (Entree, uint32_t, ANumeroAlternance), (Entree, uint32_t, ANumeroPonderation),
+        (Const, String, ANomGroupe)),
     (TypeRefusMultiple, ModifierRessources, (Const, std::span<const uint32_t>, AListeCours),
         (Entree, TypeGenreRessource, AGenreRessources), (Const, TCardinalDynArray, ARessourcesRemplacees),
         (Const, TCardinalDynArray, ARessourcesRemplacantes), (Const, TypeDomaineHebdomadaire, ADomaine),
@@ -71,7 +73,8 @@ TLX_SERVICE(IServiceRessourceCoursDirect, "{C8F359AE-B6D9-4C17-90A2-D5CD00978D2F
         (Var, uint32_t, ANoGroupeRemplacant), (Const, String, ANouveauNom), (Const, TypeDomaine, ADomaine),
         (Entree, bool, AGroupeCreeDansTLX)),
     (TypeRefus, SetDomaineRelationCoursRessource, (Entree, uint32_t, ARelation),
-        (Const, TypeDomaineHebdomadaire, ADomaine), (Entree, TypeGenreRessource, AGenreRessourcesRemplacantes),
+        (Const, TypeDomaineHebdomadaire, ADomaine),
+        (Entree, TypeGenreRessource, AGenreRessourcesRemplacantes),
         (Const, std::span<const uint32_t>, ANumerosRessourcesRemplacantes),
         (Entree, TypeOptionsModifRessource, AOptions)),
     (void, ModifierMatiereProfDansCours, (Entree, uint32_t, ACours), (Entree, uint32_t, AProf),

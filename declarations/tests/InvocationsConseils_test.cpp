@@ -27,16 +27,18 @@ TEST(InvocationsConseils, MandatoryTeachersAnswerTheCouncilsMovedBeforeTheResult
     contraintes.Include(DConseilObligatoire);
     contraintes.Include(DCoursGenant);
     TCardinalDynArray deplaces;
-    EXPECT_FALSE(distant->SetObligatoireTableauProfsDansTableau(profs, conseils, true, contraintes, false, deplaces,
-                                                                OOT_ContinuerSiErreur));
+    EXPECT_FALSE(distant->SetObligatoireTableauProfsDansTableau(profs, conseils, true, contraintes, false,
+                                                                deplaces, OOT_ContinuerSiErreur));
     EXPECT_EQ(deplaces, TCardinalDynArray{8});
     EXPECT_EQ(recues, contraintes);
     EXPECT_EQ(zone.Enregistreur.Numeros, std::vector<int32_t>{15});
     EXPECT_EQ(EnHex(zone.Client.Requete),
               EnHex(TZoneEssai::Requete(Hex("6B 04 0E 45 D4 6A 70 4F B7 0A 7A 02 B9 5C AE F3"), 15,
-                                        Hex("00 00 00 00 04 00 00 00") + Hex("01 00 00 00 07 00 00 00 08 00 00 00") +
-                                            Hex("01") + Hex("24") + Hex("00") + Hex("01"))));
-    EXPECT_EQ(EnHex(zone.Client.Reponse), EnHex(TZoneEssai::Reponse(Hex("01 00 00 00 08 00 00 00") + Chaine("NIL"))));
+                                        Hex("00 00 00 00 04 00 00 00") +
+                                            Hex("01 00 00 00 07 00 00 00 08 00 00 00") + Hex("01") +
+                                            Hex("24") + Hex("00") + Hex("01"))));
+    EXPECT_EQ(EnHex(zone.Client.Reponse),
+              EnHex(TZoneEssai::Reponse(Hex("01 00 00 00 08 00 00 00") + Chaine("NIL"))));
 }
 
 // Dynamic arrays (their count, then the elements), a week set of seven bytes, options of two
@@ -64,10 +66,11 @@ TEST(InvocationsConseils, AReplacementOfResourcesAnswersItsRefusals) {
     const TBytes guid = Hex("AE 59 F3 C8 D9 B6 17 4C 90 A2 D5 CD 00 97 8D 2F");
     EXPECT_EQ(EnHex(zone.Client.Requete),
               EnHex(TZoneEssai::Requete(guid, 4,
-                                        Hex("00 00 00 00 10 00 00 00") + Hex("04") + Hex("01 00 00 00 03 00 00 00") +
-                                            Hex("01 00 00 00 05 00 00 00") + Hex("04 00 00 00 00 00 00") +
-                                            Hex("08 20"))));
-    EXPECT_EQ(EnHex(zone.Client.Reponse), EnHex(TZoneEssai::Reponse(Hex("01 00 00 00") + Hex("03 02 00 00 00"))));
+                                        Hex("00 00 00 00 10 00 00 00") + Hex("04") +
+                                            Hex("01 00 00 00 03 00 00 00") + Hex("01 00 00 00 05 00 00 00") +
+                                            Hex("04 00 00 00 00 00 00") + Hex("08 20"))));
+    EXPECT_EQ(EnHex(zone.Client.Reponse),
+              EnHex(TZoneEssai::Reponse(Hex("01 00 00 00") + Hex("03 02 00 00 00"))));
 }
 
 // A var number comes back before the result, a set of refusal codes of five bytes.
@@ -120,7 +123,8 @@ TEST(InvocationsConseils, NoMapOfReplacementsTravelsAsNil) {
     ASSERT_TRUE(distant);
     distant->AppliquerSubstitutionRessources(nullptr);
     EXPECT_EQ(recue, nullptr);
-    EXPECT_EQ(EnHex(zone.Client.Requete),
-              EnHex(TZoneEssai::Requete(Hex("AE 59 F3 C8 D9 B6 17 4C 90 A2 D5 CD 00 97 8D 2F"), 5, Chaine("NIL"))));
+    EXPECT_EQ(
+        EnHex(zone.Client.Requete),
+        EnHex(TZoneEssai::Requete(Hex("AE 59 F3 C8 D9 B6 17 4C 90 A2 D5 CD 00 97 8D 2F"), 5, Chaine("NIL"))));
     EXPECT_EQ(EnHex(zone.Client.Reponse), EnHex(TZoneEssai::Reponse({})));
 }

@@ -125,6 +125,10 @@ std::string NomAttendu(const std::string& AType) {
         {"TInfoGenerationSeances.TPrecisionProfDynArray", "TArray<TypePrecisionProf>"},
         {"TInfoGenerationSeances.TPrecisionGroupeDynArray", "TArray<TypePrecisionGroupe>"},
         {"TFluxSerialisable", "<objet>"},
+        {"TSubstitutionRessources", "<objet>"},
+        // The rounding of marks shares its name with the mathematics helpers' own: it lives in the
+        // namespace of its unit.
+        {"TypeArrondi", "Type_Arrondi::TypeArrondi"},
         {"IResultat", ToUtf8(GUIDToString(IResultat::IID))},
     };
     const auto alias = kAlias.find(AType);

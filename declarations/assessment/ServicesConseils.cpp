@@ -1,0 +1,17 @@
+#include "declarations/assessment/ServicesConseils.h"
+
+TLX_SERVICE_IMPL(IServiceBulletin)
+TLX_SERVICE_IMPL(IServiceConseilDeClasse)
+TLX_SERVICE_IMPL(IServiceConvocationConseil)
+TLX_SERVICE_IMPL(IServiceDevoir)
+TLX_SERVICE_IMPL(IServiceMaquetteReleve)
+TLX_SERVICE_IMPL(IServiceMention)
+TLX_SERVICE_IMPL(IServiceRelationExamenScolaireMetaMatiere)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceBulletin, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceConseilDeClasse, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceConvocationConseil, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceDevoir, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceMaquetteReleve, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceMention, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationExamenScolaireMetaMatiere, NAC_Modification)

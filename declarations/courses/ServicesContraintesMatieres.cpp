@@ -1,0 +1,11 @@
+#include "declarations/courses/ServicesContraintesMatieres.h"
+
+TLX_SERVICE_IMPL(IServiceContrainteMatiereClasse)
+TLX_SERVICE_IMPL(IServiceRelationAssouplissementMatiereRessource)
+TLX_SERVICE_IMPL(IServiceRelationClasseMatiere)
+TLX_SERVICE_IMPL(IServiceViolation)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceContrainteMatiereClasse, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationAssouplissementMatiereRessource, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationClasseMatiere, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceViolation, NAC_Modification)

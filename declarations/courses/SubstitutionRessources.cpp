@@ -1,0 +1,3 @@
+#include "declarations/courses/SubstitutionRessources.h"
+
+TLX_CLASS_IMPL(TSubstitutionRessources)

@@ -1,0 +1,5 @@
+#include "declarations/family/ServiceRessourceCoursDirect.h"
+
+TLX_SERVICE_IMPL(IServiceRessourceCoursDirect)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRessourceCoursDirect, NAC_Modification)

@@ -1,0 +1,5 @@
+#include "declarations/mirrors/ServiceRelationMatiereMEFGEP.h"
+
+TLX_SERVICE_IMPL(IServiceRelationMatiereMEFGEP)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationMatiereMEFGEP, NAC_Modification)

@@ -1,0 +1,15 @@
+#include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+
+TLX_SERVICE_IMPL(IServiceFamille)
+TLX_SERVICE_IMPL(IServicePeriodeNotation)
+TLX_SERVICE_IMPL(IServicePoleDisciplinaire)
+TLX_SERVICE_IMPL(IServiceRelationFamille)
+TLX_SERVICE_IMPL(IServiceRelationNiveauPeriodeNotation)
+TLX_SERVICE_IMPL(IServiceRelationPeriodeNotationClasse)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceFamille, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServicePeriodeNotation, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServicePoleDisciplinaire, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationFamille, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationNiveauPeriodeNotation, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationPeriodeNotationClasse, NAC_Modification)

@@ -3,6 +3,7 @@
 // orders and walks of entries and folders.
 
 #include "foundation/rtl/Format.h"
+#include "queries/schema/TypesSchema.h"
 #include "queries/schema/tests/SchemaEssai.h"
 #include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "tables/homework/TableBrv_CategorieCahierDeTexte.h"
@@ -458,8 +459,9 @@ TEST_F(CahierDeTexte, FolderWalksEndOnACycle) {
     for (int32_t i = 0; i < 6; ++i) d.push_back(Dossier(progression, Format(u"D%d", i), i + 1));
     const uint32_t dehors = Dossier(progression, u"Dehors", 9);
     TXiRelationDossierProgression* arbre = B->XiRelationDossierProgression();
+    uint32_t ident = 100;
     auto ecrire = [&](uint32_t APere, uint32_t AFils) {
-        TypeRelationDossierProgression r{0, APere, AFils, 1};
+        TypeRelationDossierProgression r{++ident, APere, AFils, 1};
         ASSERT_NE(arbre->CreerArticleSansControle(r), 0u);
     };
     // A cycle of two (d0 <-> d1) and one of three (d2 -> d3 -> d4 -> d2), with d5 under d4.

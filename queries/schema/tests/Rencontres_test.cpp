@@ -280,7 +280,7 @@ TEST_F(Rencontres, HoursWishesAndLookupsOfAMeeting) {
         {1070, 11, Impose, true, true},
         {1070, 11, APoser, true, false},  // not placed: never outside the range
         {1070, 11, EnEchec, true, false},
-        {1019, 5, Pose, false, true},     // starts before the range
+        {1019, 5, Pose, true, true},      // 16:59-17:04 starts before the range
         {1020, 40, Pose, false, false},
     };
     for (const auto& h : heures) {

@@ -194,6 +194,20 @@
 #include "tables/timetable/TableBrv_StructurePRV.h"
 #include "tables/timetable/TableBrv_TrajetSite.h"
 #include "tables/timetable/TableBrv_Violation.h"
+#include "tables/homework/TableBrv_CahierDeTexte.h"
+#include "tables/homework/TableBrv_CategorieCahierDeTexte.h"
+#include "tables/homework/TableBrv_ContenuDeCours.h"
+#include "tables/homework/TableBrv_DocumentJoint.h"
+#include "tables/homework/TableBrv_DossierProgression.h"
+#include "tables/homework/TableBrv_Progression.h"
+#include "tables/homework/TableBrv_RelationCahierDeTexteElement.h"
+#include "tables/homework/TableBrv_RelationDocumentJointTAF.h"
+#include "tables/homework/TableBrv_RelationDossierProgression.h"
+#include "tables/homework/TableBrv_RelationDossierProgressionElement.h"
+#include "tables/homework/TableBrv_RelationProgressionProfesseur.h"
+#include "tables/homework/TableBrv_RelationTravailAFaireEleve.h"
+#include "tables/homework/TableBrv_TravailAFaire.h"
+#include "tables/homework/TableBrv_VisaCahierDeTexte.h"
 #include "tables/marks/TableBrv_Appreciation.h"
 #include "tables/marks/TableBrv_AppreciationAnnuelle.h"
 #include "tables/marks/TableBrv_AppreciationGenerique.h"
@@ -225,6 +239,12 @@
 #include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
+#include "tables/meetings/TableBrv_DisponibiliteRencontre.h"
+#include "tables/meetings/TableBrv_IndisponibiliteConseil.h"
+#include "tables/meetings/TableBrv_RelationClasseSessionRencontre.h"
+#include "tables/meetings/TableBrv_RelationRencontreResponsable.h"
+#include "tables/meetings/TableBrv_Rencontre.h"
+#include "tables/meetings/TableBrv_SessionRencontre.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -1093,12 +1113,13 @@ TEST(SchemaBrv, SettingsStartAndAreResetWithTheirDefaults) {
     EXPECT_EQ(grille->PlacesParSequence(), places);
     EXPECT_TRUE(base->ParametresMonoposte()->MotDePasse(1).FValeurChiffree.empty());
 
-    // Of the tables purged of orphans, the addresses, the logins and the constraint sets are
-    // built yet.
+    // Every table purged of orphans is built: the addresses, the logins, the constraint sets, the
+    // lesson contents and the works to do.
     std::vector<TClass> orphelines{ClassOf<TXiEntete>()};
     base->ClassesTablesOrphelines(orphelines);
     EXPECT_EQ(orphelines, (std::vector<TClass>{ClassOf<TXiCoordonnees>(), ClassOf<TXiAuthentifiant>(),
-                                               ClassOf<TXiContraintesProfesseur>(), ClassOf<TXiContraintesClasse>()}));
+                                               ClassOf<TXiContraintesProfesseur>(), ClassOf<TXiContraintesClasse>(),
+                                               ClassOf<TXiContenuDeCours>(), ClassOf<TXiTravailAFaire>()}));
 }
 
 } // namespace

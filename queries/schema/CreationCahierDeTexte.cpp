@@ -49,10 +49,9 @@ TXiClientServeur_* C::XiProgression(TBaseXiBrv& B) {
 }
 
 TXiClientServeur_* C::XiRelationCahierDeTexteElement(TBaseXiBrv& B) {
-    return B.FXiRelationCahierDeTexteElement =
-               new TXiRelationCahierDeTexteElement(Recu(B.FXiCahierDeTexte), Recu(B.FXiContenuDeCours),
-                                                   Recu(B.FXiRelationDossierProgressionElement),
-                                                   Recu(B.FXiTravailAFaire));
+    return B.FXiRelationCahierDeTexteElement = new TXiRelationCahierDeTexteElement(
+               Recu(B.FXiCahierDeTexte), Recu(B.FXiContenuDeCours),
+               Recu(B.FXiRelationDossierProgressionElement), Recu(B.FXiTravailAFaire));
 }
 
 TXiClientServeur_* C::XiRelationDocumentJointTAF(TBaseXiBrv& B) {
@@ -84,7 +83,6 @@ TXiClientServeur_* C::XiTravailAFaire(TBaseXiBrv& B) {
 }
 
 TXiClientServeur_* C::XiVisaCahierDeTexte(TBaseXiBrv& B) {
-    return B.FXiVisaCahierDeTexte =
-               new TXiVisaCahierDeTexte(Recu(B.FXiCahierDeTexte), Recu(B.FXiInspecteurPedagogique),
-                                        Recu(B.FXiPersonnel));
+    return B.FXiVisaCahierDeTexte = new TXiVisaCahierDeTexte(
+               Recu(B.FXiCahierDeTexte), Recu(B.FXiInspecteurPedagogique), Recu(B.FXiPersonnel));
 }

@@ -17,8 +17,8 @@ using C = TCreateursBrv;
 
 TXiClientServeur_* C::XiDisponibiliteRencontre(TBaseXiBrv& B) {
     return B.FXiDisponibiliteRencontre =
-               new TXiDisponibiliteRencontre(Recu(B.FXiProfesseur), Recu(B.FXiRencontre), Recu(B.FXiResponsable),
-                                             Recu(B.FXiSessionRencontre));
+               new TXiDisponibiliteRencontre(Recu(B.FXiProfesseur), Recu(B.FXiRencontre),
+                                             Recu(B.FXiResponsable), Recu(B.FXiSessionRencontre));
 }
 
 TXiClientServeur_* C::XiIndisponibiliteConseil(TBaseXiBrv& B) {

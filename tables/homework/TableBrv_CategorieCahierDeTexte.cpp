@@ -27,15 +27,23 @@ void TXiCategorieCahierDeTexte::TrouverOuCreerCategoriesPredefinies(bool ARecher
     }
 }
 
-String TXiCategorieCahierDeTexte::LibelleCategoriePredefinie(TypeOrigineCreationCategorieCahierDeTexte AOrigine) {
+String
+TXiCategorieCahierDeTexte::LibelleCategoriePredefinie(TypeOrigineCreationCategorieCahierDeTexte AOrigine) {
     switch (AOrigine) {
-    case OCCCDT_Pre_Cours: return u"Cours";
-    case OCCCDT_Pre_Correction: return u"Correction";
-    case OCCCDT_Pre_Devoir: return u"Devoir sur table";
-    case OCCCDT_Pre_Interro: return u"Interrogation orale";
-    case OCCCDT_Pre_TD: return u"Travaux dirigés";
-    case OCCCDT_Pre_TP: return u"Travaux pratiques";
-    case OCCCDT_Utilisateur: break;
+    case OCCCDT_Pre_Cours:
+        return u"Cours";
+    case OCCCDT_Pre_Correction:
+        return u"Correction";
+    case OCCCDT_Pre_Devoir:
+        return u"Devoir sur table";
+    case OCCCDT_Pre_Interro:
+        return u"Interrogation orale";
+    case OCCCDT_Pre_TD:
+        return u"Travaux dirigés";
+    case OCCCDT_Pre_TP:
+        return u"Travaux pratiques";
+    case OCCCDT_Utilisateur:
+        break;
     }
     return String();
 }

@@ -14,8 +14,8 @@ enum TypeOrigineCreationCategorieCahierDeTexte : uint8_t {
     OCCCDT_Pre_TD,
     OCCCDT_Pre_TP
 };
-TLX_ENUM(TypeOrigineCreationCategorieCahierDeTexte, OCCCDT_Utilisateur, OCCCDT_Pre_Cours, OCCCDT_Pre_Correction,
-         OCCCDT_Pre_Devoir, OCCCDT_Pre_Interro, OCCCDT_Pre_TD, OCCCDT_Pre_TP)
+TLX_ENUM(TypeOrigineCreationCategorieCahierDeTexte, OCCCDT_Utilisateur, OCCCDT_Pre_Cours,
+         OCCCDT_Pre_Correction, OCCCDT_Pre_Devoir, OCCCDT_Pre_Interro, OCCCDT_Pre_TD, OCCCDT_Pre_TP)
 
 struct TypeCategorieCahierDeTexte {
     uint32_t Ident;

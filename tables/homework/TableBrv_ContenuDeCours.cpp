@@ -5,7 +5,8 @@
 TLX_CLASS_IMPL(TXiContenuDeCours_Base)
 TLX_CLASS_IMPL(TXiContenuDeCours)
 
-TXiContenuDeCours_Base::TXiContenuDeCours_Base(TXiCategorieCahierDeTexte* ACategories) : FCategories(ACategories) {
+TXiContenuDeCours_Base::TXiContenuDeCours_Base(TXiCategorieCahierDeTexte* ACategories)
+    : FCategories(ACategories) {
     IndexCategorie = DeclarerIndex(false, {u"NumeroCategorie"});
 }
 

@@ -19,12 +19,6 @@ void TXiDocumentJoint_Base::DeclarerReferencements() {
     if (FProfesseurs) DeclarerReferencement(u"NumeroProfesseur", FProfesseurs, false);
 }
 
-std::vector<uint32_t> TXiDocumentJoint::DocumentsDuFichierExterne(uint32_t AFichier) {
-    TypeDocumentJoint cle{};
-    cle.LienExterne.NumeroFichierExterne = AFichier;
-    return IndexFichierExterne->NumerosCorrespondants(cle, 1);
-}
-
 String TXiDocumentJoint::DossierDesDocumentsDuProfesseur(uint32_t AProfesseur) const {
     if (!FProfesseurs) throw EExceptionArticleInexistant(this, AProfesseur);
     const uint32_t ident = FProfesseurs->GetArticleExistant(AProfesseur)->Contenu().Ident;

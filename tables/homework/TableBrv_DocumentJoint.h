@@ -39,14 +39,17 @@ class TXiDocumentJoint : public TXiDocumentJoint_Base {
 public:
     using TXiDocumentJoint_Base::TXiDocumentJoint_Base;
 
-    TXiClientServeur_* CreerTableVide() const override { return new TXiDocumentJoint(FFichiers, FProfesseurs); }
+    TXiClientServeur_* CreerTableVide() const override {
+        return new TXiDocumentJoint(FFichiers, FProfesseurs);
+    }
 
     // By published label.
     std::vector<uint32_t> DocumentsDuProfesseur(uint32_t AProfesseur) {
         return NumerosParChamp(IndexProfesseurLibelle, &TypeDocumentJoint::NumeroProfesseur, AProfesseur);
     }
-    std::vector<uint32_t> DocumentsDuFichierExterne(uint32_t AFichier);
-    static bool DocumentEstUnFichier(const TypeDocumentJoint& ADocument) { return ADocument.LienExterne.EstUnFichier(); }
+    static bool DocumentEstUnFichier(const TypeDocumentJoint& ADocument) {
+        return ADocument.LienExterne.EstUnFichier();
+    }
     // The folder of the external store that holds the teacher's files: his persistent ident in
     // decimal followed by "\". Raises EExceptionArticleInexistant for a missing teacher.
     String DossierDesDocumentsDuProfesseur(uint32_t AProfesseur) const;

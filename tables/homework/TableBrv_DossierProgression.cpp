@@ -24,7 +24,8 @@ std::vector<uint32_t> TXiDossierProgression::DossiersNumerotes(uint32_t AProgres
     return DossiersNumerotesDepuisOrdre(AProgression, 1);
 }
 
-std::vector<uint32_t> TXiDossierProgression::DossiersNumerotesDepuisOrdre(uint32_t AProgression, int32_t AOrdre) {
+std::vector<uint32_t> TXiDossierProgression::DossiersNumerotesDepuisOrdre(uint32_t AProgression,
+                                                                          int32_t AOrdre) {
     std::vector<uint32_t> resultat;
     for (uint32_t dossier : DossiersDeLaProgression(AProgression)) {
         const int32_t ordre = OrdreDuDossier(dossier);

@@ -38,7 +38,8 @@ public:
 
     // By rank.
     std::vector<uint32_t> DossiersDeLaProgression(uint32_t AProgression) {
-        return NumerosParChamp(IndexProgressionOrdre, &TypeDossierProgression::NumeroProgression, AProgression);
+        return NumerosParChamp(IndexProgressionOrdre, &TypeDossierProgression::NumeroProgression,
+                               AProgression);
     }
     // 0 for a missing folder.
     int32_t OrdreDuDossier(uint32_t ADossier) const { return GetArticle(ADossier, 2)->Contenu().Ordre; }

@@ -9,8 +9,8 @@ TLX_CLASS_IMPL(TXiRelationCahierDeTexteElement_Base)
 TLX_CLASS_IMPL(TXiRelationCahierDeTexteElement)
 
 TXiRelationCahierDeTexteElement_Base::TXiRelationCahierDeTexteElement_Base(
-    TXiCahierDeTexte* ACahiers, TXiContenuDeCours* AContenus, TXiRelationDossierProgressionElement* AElementsDossiers,
-    TXiTravailAFaire* ATravaux)
+    TXiCahierDeTexte* ACahiers, TXiContenuDeCours* AContenus,
+    TXiRelationDossierProgressionElement* AElementsDossiers, TXiTravailAFaire* ATravaux)
     : FCahiers(ACahiers), FContenus(AContenus), FElementsDossiers(AElementsDossiers), FTravaux(ATravaux) {
     IndexCahierGenreElement =
         DeclarerIndex(true, {u"NumeroCahierDeTexte", u"GenreElementCDT", u"NumeroElementCDT"});
@@ -22,7 +22,8 @@ TXiRelationCahierDeTexteElement_Base::TXiRelationCahierDeTexteElement_Base(
 void TXiRelationCahierDeTexteElement_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     if (FCahiers) DeclarerReferencement(u"NumeroCahierDeTexte", FCahiers, false);
-    if (FElementsDossiers) DeclarerReferencement(u"NumeroRelationDossierProgressionElement", FElementsDossiers, true);
+    if (FElementsDossiers)
+        DeclarerReferencement(u"NumeroRelationDossierProgressionElement", FElementsDossiers, true);
     DeclarerReferencementParGenre<TypeGenreElementCDT>(u"NumeroElementCDT", u"GenreElementCDT", false);
 }
 
@@ -35,8 +36,9 @@ uint32_t TXiRelationCahierDeTexteElement::NumeroDeRelation(uint32_t ACahier, Typ
     return IndexCahierGenreElement->Chercher(cle);
 }
 
-std::vector<uint32_t> TXiRelationCahierDeTexteElement::RelationsDuCahierDeTexteDuGenre(uint32_t ACahier,
-                                                                                       TypeGenreElementCDT AGenre) {
+std::vector<uint32_t>
+TXiRelationCahierDeTexteElement::RelationsDuCahierDeTexteDuGenre(uint32_t ACahier,
+                                                                 TypeGenreElementCDT AGenre) {
     TypeRelationCahierDeTexteElement cle{};
     cle.NumeroCahierDeTexte = ACahier;
     cle.GenreElementCDT = AGenre;
@@ -62,8 +64,9 @@ int32_t TXiRelationCahierDeTexteElement::DernierOrdre(uint32_t ACahier, TypeGenr
     return relations.empty() ? -1 : OrdreDeRelation(relations.back());
 }
 
-std::vector<uint32_t> TXiRelationCahierDeTexteElement::ElementsDuCahierDeTexteDuGenre(uint32_t ACahier,
-                                                                                      TypeGenreElementCDT AGenre) {
+std::vector<uint32_t>
+TXiRelationCahierDeTexteElement::ElementsDuCahierDeTexteDuGenre(uint32_t ACahier,
+                                                                TypeGenreElementCDT AGenre) {
     std::vector<uint32_t> elements;
     for (uint32_t relation : RelationsDuCahierDeTexteDuGenre(ACahier, AGenre))
         if (const uint32_t element = ElementDeRelation(relation)) elements.push_back(element);
@@ -75,7 +78,8 @@ uint32_t TXiRelationCahierDeTexteElement::PremierContenuDuCahierDeTexte(uint32_t
     return contenus.empty() ? 0 : contenus.front();
 }
 
-uint32_t TXiRelationCahierDeTexteElement::RelationDuCahierDeTexteIssueDe(uint32_t ACahier, uint32_t AElementDossier) {
+uint32_t TXiRelationCahierDeTexteElement::RelationDuCahierDeTexteIssueDe(uint32_t ACahier,
+                                                                         uint32_t AElementDossier) {
     if (AElementDossier == 0) return 0;
     for (uint32_t relation : ElementsDuCahierDeTexte(ACahier))
         if (ElementDeProgressionDeRelation(relation) == AElementDossier) return relation;

@@ -18,12 +18,12 @@ struct TypeRelationCahierDeTexteElement {
     uint32_t Ident;
     uint32_t NumeroCahierDeTexte;
     TypeGenreElementCDT GenreElementCDT;
-    uint32_t NumeroElementCDT; // in the table of the genre
-    int32_t Ordre;             // among the entry's elements of the genre
+    uint32_t NumeroElementCDT;                        // in the table of the genre
+    int32_t Ordre;                                    // among the entry's elements of the genre
     uint32_t NumeroRelationDossierProgressionElement; // 0 for none
 };
-TLX_RECORD(TypeRelationCahierDeTexteElement, Ident, NumeroCahierDeTexte, GenreElementCDT, NumeroElementCDT, Ordre,
-           NumeroRelationDossierProgressionElement)
+TLX_RECORD(TypeRelationCahierDeTexteElement, Ident, NumeroCahierDeTexte, GenreElementCDT, NumeroElementCDT,
+           Ordre, NumeroRelationDossierProgressionElement)
 
 class TXiRelationCahierDeTexteElement_Base : public TXiClientServeur<TypeRelationCahierDeTexteElement> {
     TLX_CLASS(TXiRelationCahierDeTexteElement_Base, TXiClientServeur<TypeRelationCahierDeTexteElement>)

@@ -46,7 +46,8 @@ int32_t TXiRelationDossierProgression::DernierOrdreDesFils(uint32_t ADossier) {
     return relations.empty() ? 0 : OrdreDeRelation(relations.back());
 }
 
-std::vector<uint32_t> TXiRelationDossierProgression::RelationsDuPereDepuisOrdre(uint32_t APere, int32_t AOrdre) {
+std::vector<uint32_t> TXiRelationDossierProgression::RelationsDuPereDepuisOrdre(uint32_t APere,
+                                                                                int32_t AOrdre) {
     std::vector<uint32_t> resultat;
     for (uint32_t relation : RelationsDuPere(APere))
         if (OrdreDeRelation(relation) >= AOrdre) resultat.push_back(relation);

@@ -39,7 +39,9 @@ class TXiRelationDossierProgression : public TXiRelationDossierProgression_Base 
 public:
     using TXiRelationDossierProgression_Base::TXiRelationDossierProgression_Base;
 
-    TXiClientServeur_* CreerTableVide() const override { return new TXiRelationDossierProgression(FDossiers); }
+    TXiClientServeur_* CreerTableVide() const override {
+        return new TXiRelationDossierProgression(FDossiers);
+    }
 
     // 0 when none.
     uint32_t NumeroDeRelation(uint32_t APere, uint32_t AFils);
@@ -53,8 +55,12 @@ public:
         return NumerosParChamp(IndexPereOrdre, &TypeRelationDossierProgression::NumeroPere, APere);
     }
     // 0 for a missing link.
-    uint32_t FilsDeRelation(uint32_t ARelation) const { return GetArticle(ARelation, 2)->Contenu().NumeroFils; }
-    uint32_t PereDeRelation(uint32_t ARelation) const { return GetArticle(ARelation, 2)->Contenu().NumeroPere; }
+    uint32_t FilsDeRelation(uint32_t ARelation) const {
+        return GetArticle(ARelation, 2)->Contenu().NumeroFils;
+    }
+    uint32_t PereDeRelation(uint32_t ARelation) const {
+        return GetArticle(ARelation, 2)->Contenu().NumeroPere;
+    }
     int32_t OrdreDeRelation(uint32_t ARelation) const { return GetArticle(ARelation, 2)->Contenu().Ordre; }
 
     bool EstRacine(uint32_t ADossier) { return RelationDuFils(ADossier) == 0; }

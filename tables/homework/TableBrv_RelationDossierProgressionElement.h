@@ -23,8 +23,10 @@ struct TypeRelationDossierProgressionElement {
 TLX_RECORD(TypeRelationDossierProgressionElement, Ident, NumeroDossierProgression, GenreElementCDT,
            NumeroElementCDT, Ordre, EstPublic)
 
-class TXiRelationDossierProgressionElement_Base : public TXiClientServeur<TypeRelationDossierProgressionElement> {
-    TLX_CLASS(TXiRelationDossierProgressionElement_Base, TXiClientServeur<TypeRelationDossierProgressionElement>)
+class TXiRelationDossierProgressionElement_Base
+    : public TXiClientServeur<TypeRelationDossierProgressionElement> {
+    TLX_CLASS(TXiRelationDossierProgressionElement_Base,
+              TXiClientServeur<TypeRelationDossierProgressionElement>)
 public:
     // The elements are reached through the genre association.
     TXiRelationDossierProgressionElement_Base(TXiContenuDeCours* AContenus, TXiDossierProgression* ADossiers,
@@ -53,8 +55,8 @@ public:
 
     // By rank.
     std::vector<uint32_t> RelationsDuDossier(uint32_t ADossier) {
-        return NumerosParChamp(IndexDossierOrdre, &TypeRelationDossierProgressionElement::NumeroDossierProgression,
-                               ADossier);
+        return NumerosParChamp(IndexDossierOrdre,
+                               &TypeRelationDossierProgressionElement::NumeroDossierProgression, ADossier);
     }
     std::vector<uint32_t> RelationsDeLElement(uint32_t AElement, TypeGenreElementCDT AGenre);
     // 0 when none.
@@ -75,8 +77,12 @@ public:
     // The greatest rank of the folder's elements; 0 when it has none.
     int32_t DernierOrdreDuDossier(uint32_t ADossier);
     // The elements of that genre, by rank.
-    std::vector<uint32_t> ContenusDuDossier(uint32_t ADossier) { return ElementsDuDossier(ADossier, tGECDT_ContenuDeCours); }
-    std::vector<uint32_t> TravauxDuDossier(uint32_t ADossier) { return ElementsDuDossier(ADossier, tGECDT_TravailAFaire); }
+    std::vector<uint32_t> ContenusDuDossier(uint32_t ADossier) {
+        return ElementsDuDossier(ADossier, tGECDT_ContenuDeCours);
+    }
+    std::vector<uint32_t> TravauxDuDossier(uint32_t ADossier) {
+        return ElementsDuDossier(ADossier, tGECDT_TravailAFaire);
+    }
     // The folder's links whose rank is not lower than AOrdre.
     std::vector<uint32_t> RelationsDuDossierDepuisOrdre(uint32_t ADossier, int32_t AOrdre);
     // The folder of the element's first link; 0 when it is in no folder.

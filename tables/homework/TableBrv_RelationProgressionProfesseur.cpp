@@ -36,11 +36,13 @@ std::vector<uint32_t> TXiRelationProgressionProfesseur::ProfesseursDeLaProgressi
 
 std::vector<uint32_t> TXiRelationProgressionProfesseur::ProgressionsDuProfesseur(uint32_t AProfesseur) {
     std::vector<uint32_t> progressions;
-    for (uint32_t relation : RelationsDuProfesseur(AProfesseur)) progressions.push_back(ProgressionDeRelation(relation));
+    for (uint32_t relation : RelationsDuProfesseur(AProfesseur))
+        progressions.push_back(ProgressionDeRelation(relation));
     return progressions;
 }
 
-bool TXiRelationProgressionProfesseur::EstProgressionDuProfesseur(uint32_t AProgression, uint32_t AProfesseur) {
+bool TXiRelationProgressionProfesseur::EstProgressionDuProfesseur(uint32_t AProgression,
+                                                                  uint32_t AProfesseur) {
     if (AProgression == 0 || AProfesseur == 0) return false;
     TypeRelationProgressionProfesseur cle{};
     cle.NumeroProgression = AProgression;
@@ -48,7 +50,8 @@ bool TXiRelationProgressionProfesseur::EstProgressionDuProfesseur(uint32_t AProg
     return IndexProgressionProfesseur->Chercher(cle) != 0;
 }
 
-std::vector<uint32_t> TXiRelationProgressionProfesseur::ProgressionsDuProfesseurParTitre(uint32_t AProfesseur) {
+std::vector<uint32_t>
+TXiRelationProgressionProfesseur::ProgressionsDuProfesseurParTitre(uint32_t AProfesseur) {
     std::vector<uint32_t> resultat;
     if (!FProgressions) return resultat;
     for (auto p = FProgressions->IndexTitreNiveauMatiere->GetEnumerator(); p.Suivant();)
@@ -63,6 +66,7 @@ std::vector<uint32_t> TXiRelationProgressionProfesseur::ProgressionsDuProfesseur
     std::vector<uint32_t> retenues = FProgressions->ProgressionsDuNiveauEtDeLaMatiere(ANiveau, AMatiere);
     std::sort(retenues.begin(), retenues.end());
     for (uint32_t progression : ProgressionsDuProfesseurParTitre(AProfesseur))
-        if (std::binary_search(retenues.begin(), retenues.end(), progression)) resultat.push_back(progression);
+        if (std::binary_search(retenues.begin(), retenues.end(), progression))
+            resultat.push_back(progression);
     return resultat;
 }

@@ -41,12 +41,13 @@ public:
     }
 
     std::vector<uint32_t> RelationsDuProfesseur(uint32_t AProfesseur) {
-        return NumerosParChamp(IndexProfesseur, &TypeRelationProgressionProfesseur::NumeroProfesseur, AProfesseur);
+        return NumerosParChamp(IndexProfesseur, &TypeRelationProgressionProfesseur::NumeroProfesseur,
+                               AProfesseur);
     }
     // By teacher.
     std::vector<uint32_t> RelationsDeLaProgression(uint32_t AProgression) {
-        return NumerosParChamp(IndexProgressionProfesseur, &TypeRelationProgressionProfesseur::NumeroProgression,
-                               AProgression);
+        return NumerosParChamp(IndexProgressionProfesseur,
+                               &TypeRelationProgressionProfesseur::NumeroProgression, AProgression);
     }
     // 0 for a missing link.
     uint32_t ProgressionDeRelation(uint32_t ARelation) const {

@@ -6,7 +6,8 @@
 TLX_CLASS_IMPL(TXiRelationTravailAFaireEleve_Base)
 TLX_CLASS_IMPL(TXiRelationTravailAFaireEleve)
 
-TXiRelationTravailAFaireEleve_Base::TXiRelationTravailAFaireEleve_Base(TXiEleve* AEleves, TXiTravailAFaire* ATravaux)
+TXiRelationTravailAFaireEleve_Base::TXiRelationTravailAFaireEleve_Base(TXiEleve* AEleves,
+                                                                       TXiTravailAFaire* ATravaux)
     : FEleves(AEleves), FTravaux(ATravaux) {
     IndexTravailEleve = DeclarerIndex(true, {u"NumeroTravailAFaire", u"NumeroEleve"});
     IndexEleveTravail = DeclarerIndex(false, {u"NumeroEleve", u"NumeroTravailAFaire"});

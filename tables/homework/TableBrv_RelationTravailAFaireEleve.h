@@ -39,7 +39,9 @@ class TXiRelationTravailAFaireEleve : public TXiRelationTravailAFaireEleve_Base 
 public:
     using TXiRelationTravailAFaireEleve_Base::TXiRelationTravailAFaireEleve_Base;
 
-    TXiClientServeur_* CreerTableVide() const override { return new TXiRelationTravailAFaireEleve(FEleves, FTravaux); }
+    TXiClientServeur_* CreerTableVide() const override {
+        return new TXiRelationTravailAFaireEleve(FEleves, FTravaux);
+    }
 
     // The pupil's links, by work number.
     std::vector<uint32_t> TravauxDeLEleve(uint32_t AEleve) {
@@ -47,6 +49,7 @@ public:
     }
     // The work's links, by pupil number.
     std::vector<uint32_t> ElevesDuTravail(uint32_t ATravail) {
-        return NumerosParChamp(IndexTravailEleve, &TypeRelationTravailAFaireEleve::NumeroTravailAFaire, ATravail);
+        return NumerosParChamp(IndexTravailEleve, &TypeRelationTravailAFaireEleve::NumeroTravailAFaire,
+                               ATravail);
     }
 };

@@ -30,7 +30,8 @@ TXiVisaCahierDeTexte_Base::TXiVisaCahierDeTexte_Base(TXiCahierDeTexte* ACahiers,
                                                      TXiInspecteurPedagogique* AInspecteurs,
                                                      TXiPersonnel* APersonnels)
     : FCahiers(ACahiers), FInspecteurs(AInspecteurs), FPersonnels(APersonnels) {
-    IndexCahierGenreIndividu = DeclarerIndex(true, {u"NumeroCahierDeTexte", u"GenreIndividu", u"NumeroIndividu"});
+    IndexCahierGenreIndividu =
+        DeclarerIndex(true, {u"NumeroCahierDeTexte", u"GenreIndividu", u"NumeroIndividu"});
     IndexGenreIndividu = DeclarerIndex(false, {u"GenreIndividu", u"NumeroIndividu"});
     AjouterHook(new THookVisaIndividuDesigne(this));
 }

@@ -21,7 +21,8 @@ struct TypeVisaCahierDeTexte {
     TDateTime DateVisa;
     String Commentaire;
 };
-TLX_RECORD(TypeVisaCahierDeTexte, Ident, NumeroCahierDeTexte, GenreIndividu, NumeroIndividu, DateVisa, Commentaire)
+TLX_RECORD(TypeVisaCahierDeTexte, Ident, NumeroCahierDeTexte, GenreIndividu, NumeroIndividu, DateVisa,
+           Commentaire)
 
 class TXiVisaCahierDeTexte_Base : public TXiClientServeur<TypeVisaCahierDeTexte> {
     TLX_CLASS(TXiVisaCahierDeTexte_Base, TXiClientServeur<TypeVisaCahierDeTexte>)
@@ -52,7 +53,8 @@ public:
 
     // By genre, then person number.
     std::vector<uint32_t> VisasDuCahierDeTexte(uint32_t ACahier) {
-        return NumerosParChamp(IndexCahierGenreIndividu, &TypeVisaCahierDeTexte::NumeroCahierDeTexte, ACahier);
+        return NumerosParChamp(IndexCahierGenreIndividu, &TypeVisaCahierDeTexte::NumeroCahierDeTexte,
+                               ACahier);
     }
     // By article number.
     std::vector<uint32_t> VisasDeLIndividu(uint32_t AIndividu, TypeGenreIndividu AGenre);

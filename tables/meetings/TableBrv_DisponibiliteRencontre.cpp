@@ -11,7 +11,8 @@ TXiDisponibiliteRencontre_Base::TXiDisponibiliteRencontre_Base(TXiProfesseur* AP
                                                                TXiRencontre* ARencontres,
                                                                TXiResponsable* AResponsables,
                                                                TXiSessionRencontre* ASessions)
-    : FProfesseurs(AProfesseurs), FRencontres(ARencontres), FResponsables(AResponsables), FSessions(ASessions) {
+    : FProfesseurs(AProfesseurs), FRencontres(ARencontres), FResponsables(AResponsables),
+      FSessions(ASessions) {
     IndexSessionGenreElement =
         DeclarerIndex(true, {u"NumeroSessionRencontre", u"GenreElement", u"NumeroElement"});
     IndexGenreElementSession =

@@ -20,7 +20,8 @@ std::vector<uint32_t> TXiIndisponibiliteConseil::IndisponibilitesDeLaSession(uin
     if (!FConseils) return resultat;
     for (auto p = GetEnumerator(); p.Suivant();) {
         TArticle<TypeConseilDeClasse>* conseil;
-        if (FConseils->TryGetArticle(p.Article().NumeroConseil, conseil) && conseil->Contenu().NumeroSession == ASession)
+        if (FConseils->TryGetArticle(p.Article().NumeroConseil, conseil) &&
+            conseil->Contenu().NumeroSession == ASession)
             resultat.push_back(p.Numero());
     }
     return resultat;

@@ -41,11 +41,13 @@ public:
 
     // By session.
     std::vector<uint32_t> NumerosRelationsDeLaClasse(uint32_t AClasse) {
-        return NumerosParChamp(IndexClasseSession, &TypeRelationClasseSessionRencontre::NumeroClasse, AClasse);
+        return NumerosParChamp(IndexClasseSession, &TypeRelationClasseSessionRencontre::NumeroClasse,
+                               AClasse);
     }
     // By class.
     std::vector<uint32_t> NumerosRelationsDeLaSession(uint32_t ASession) {
-        return NumerosParChamp(IndexSessionClasse, &TypeRelationClasseSessionRencontre::NumeroSession, ASession);
+        return NumerosParChamp(IndexSessionClasse, &TypeRelationClasseSessionRencontre::NumeroSession,
+                               ASession);
     }
     // The classes of the session's links, by class number.
     std::vector<uint32_t> ClassesDeLaSession(uint32_t ASession);

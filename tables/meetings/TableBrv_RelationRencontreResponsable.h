@@ -51,8 +51,8 @@ public:
     }
     // By meeting.
     std::vector<uint32_t> NumerosRelationsDuResponsable(uint32_t AResponsable) {
-        return NumerosParChamp(IndexResponsableRencontre, &TypeRelationRencontreResponsable::NumeroResponsable,
-                               AResponsable);
+        return NumerosParChamp(IndexResponsableRencontre,
+                               &TypeRelationRencontreResponsable::NumeroResponsable, AResponsable);
     }
     // By guardian number.
     std::vector<uint32_t> ResponsablesDeLaRencontre(uint32_t ARencontre);

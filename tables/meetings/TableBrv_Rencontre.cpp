@@ -7,7 +7,8 @@
 TLX_CLASS_IMPL(TXiRencontre_Base)
 TLX_CLASS_IMPL(TXiRencontre)
 
-TXiRencontre_Base::TXiRencontre_Base(TXiEleve* AEleves, TXiProfesseur* AProfesseurs, TXiSessionRencontre* ASessions)
+TXiRencontre_Base::TXiRencontre_Base(TXiEleve* AEleves, TXiProfesseur* AProfesseurs,
+                                     TXiSessionRencontre* ASessions)
     : FEleves(AEleves), FProfesseurs(AProfesseurs), FSessions(ASessions) {
     IndexSessionEleveProfesseur =
         DeclarerIndex(false, {u"NumeroSessionRencontre", u"NumeroEleve", u"NumeroProfesseur"});
@@ -45,7 +46,8 @@ void TXiRencontre::RemplirArticleDefaut(TypeRencontre& ARecord) {
     ARecord.EstIndispensable = true;
 }
 
-std::vector<uint32_t> TXiRencontre::NumerosRencontresDuProfesseurEnSession(uint32_t AProfesseur, uint32_t ASession) {
+std::vector<uint32_t> TXiRencontre::NumerosRencontresDuProfesseurEnSession(uint32_t AProfesseur,
+                                                                           uint32_t ASession) {
     TypeRencontre cle{};
     cle.NumeroProfesseur = AProfesseur;
     cle.NumeroSessionRencontre = ASession;
@@ -59,7 +61,8 @@ std::vector<uint32_t> TXiRencontre::NumerosRencontresDeLEleveEnSession(uint32_t 
     return IndexEleveSessionProfesseur->NumerosCorrespondants(cle, 2);
 }
 
-std::vector<uint32_t> TXiRencontre::NumerosRencontresDeSessionEleveProfesseur(uint32_t ASession, uint32_t AEleve,
+std::vector<uint32_t> TXiRencontre::NumerosRencontresDeSessionEleveProfesseur(uint32_t ASession,
+                                                                              uint32_t AEleve,
                                                                               uint32_t AProfesseur) {
     TypeRencontre cle{};
     cle.NumeroSessionRencontre = ASession;

@@ -37,8 +37,8 @@ struct TypeRencontre {
     bool EstIndispensable;
     bool CreationManuelle;
 };
-TLX_RECORD(TypeRencontre, Ident, NumeroSessionRencontre, NumeroEleve, NumeroProfesseur, RaisonEchec, Place, Duree,
-           MeilleurePlace, NonUrgence, Etat, VoeuEleve, VoeuProfesseur, EstExtraite, EstIndispensable,
+TLX_RECORD(TypeRencontre, Ident, NumeroSessionRencontre, NumeroEleve, NumeroProfesseur, RaisonEchec, Place,
+           Duree, MeilleurePlace, NonUrgence, Etat, VoeuEleve, VoeuProfesseur, EstExtraite, EstIndispensable,
            CreationManuelle)
 
 class TXiRencontre_Base : public TXiClientServeur<TypeRencontre> {

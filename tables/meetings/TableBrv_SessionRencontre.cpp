@@ -20,7 +20,8 @@ void TXiSessionRencontre_Base::DeclarerReferencements() {
     if (FPeriodes) DeclarerReferencement(u"NumeroPeriodeCalendrier", FPeriodes, false);
 }
 
-TDateTime TXiSessionRencontre::JourDansLAnnee(TDateTime AJour, TDateTime APremiereDate, TDateTime ADerniereDate) {
+TDateTime TXiSessionRencontre::JourDansLAnnee(TDateTime AJour, TDateTime APremiereDate,
+                                              TDateTime ADerniereDate) {
     TDateTime jour = AJour;
     if (jour > ADerniereDate) jour = ADerniereDate;
     if (jour < APremiereDate) jour = APremiereDate;
@@ -39,7 +40,8 @@ void TXiSessionRencontre::RemplirArticleDefaut(TypeSessionRencontre& ARecord) {
     ARecord.ChoixClasseRencontre = GCCR_SelonContexte;
 }
 
-std::vector<uint32_t> TXiSessionRencontre::NumerosSessionsHorsPeriode(TDateTime ADebut, TDateTime AFin) const {
+std::vector<uint32_t> TXiSessionRencontre::NumerosSessionsHorsPeriode(TDateTime ADebut,
+                                                                      TDateTime AFin) const {
     const double debut = std::trunc(double(ADebut));
     const double fin = std::trunc(double(AFin));
     std::vector<uint32_t> resultat;

@@ -40,7 +40,8 @@ struct TypeSessionRencontre {
 };
 TLX_RECORD(TypeSessionRencontre, Ident, Libelle, Jour, DebutSession, Duree, NumeroPeriodeCalendrier,
            DureeRencontreParDefaut, DureeInterRencontresProfesseurs, DureeInterRencontresResponsables,
-           DoublerDureeRencontreParDefaut, AvecCoursExceptionnels, ChoixMatiereRencontre, ChoixClasseRencontre)
+           DoublerDureeRencontreParDefaut, AvecCoursExceptionnels, ChoixMatiereRencontre,
+           ChoixClasseRencontre)
 
 class TXiSessionRencontre_Base : public TXiClientServeur<TypeSessionRencontre> {
     TLX_CLASS(TXiSessionRencontre_Base, TXiClientServeur<TypeSessionRencontre>)
@@ -72,7 +73,9 @@ public:
         return NumerosParChamp(IndexPeriode, &TypeSessionRencontre::NumeroPeriodeCalendrier, APeriode);
     }
     // Raises EExceptionArticleInexistant for a missing session.
-    TDateTime JourDeLaSession(uint32_t ASession) const { return GetArticleExistant(ASession)->Contenu().Jour; }
+    TDateTime JourDeLaSession(uint32_t ASession) const {
+        return GetArticleExistant(ASession)->Contenu().Jour;
+    }
     // The sessions whose day, compared in whole days, is before ADebut's or after AFin's; by
     // number.
     std::vector<uint32_t> NumerosSessionsHorsPeriode(TDateTime ADebut, TDateTime AFin) const;
@@ -81,4 +84,3 @@ public:
     // before the first date the first date, so that the first date wins when they cross.
     static TDateTime JourDansLAnnee(TDateTime AJour, TDateTime APremiereDate, TDateTime ADerniereDate);
 };
-

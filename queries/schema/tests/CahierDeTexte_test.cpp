@@ -133,14 +133,26 @@ protected:
 
 // The homework, progression and meeting tables are held in the order of the schema's list.
 TEST_F(CahierDeTexte, TablesSitAtTheirPlacesInTheSchemaOrder) {
-    const std::vector<String> nosTables = {
-        u"TXiCategorieCahierDeTexte", u"TXiContenuDeCours", u"TXiProgression", u"TXiDossierProgression",
-        u"TXiRelationDossierProgression", u"TXiSessionRencontre", u"TXiTravailAFaire",
-        u"TXiRelationDossierProgressionElement", u"TXiDocumentJoint", u"TXiRelationDocumentJointTAF",
-        u"TXiRelationProgressionProfesseur", u"TXiRelationClasseSessionRencontre", u"TXiCahierDeTexte",
-        u"TXiIndisponibiliteConseil", u"TXiRelationCahierDeTexteElement", u"TXiRelationTravailAFaireEleve",
-        u"TXiRencontre", u"TXiDisponibiliteRencontre", u"TXiRelationRencontreResponsable",
-        u"TXiVisaCahierDeTexte"};
+    const std::vector<String> nosTables = {u"TXiCategorieCahierDeTexte",
+                                           u"TXiContenuDeCours",
+                                           u"TXiProgression",
+                                           u"TXiDossierProgression",
+                                           u"TXiRelationDossierProgression",
+                                           u"TXiSessionRencontre",
+                                           u"TXiTravailAFaire",
+                                           u"TXiRelationDossierProgressionElement",
+                                           u"TXiDocumentJoint",
+                                           u"TXiRelationDocumentJointTAF",
+                                           u"TXiRelationProgressionProfesseur",
+                                           u"TXiRelationClasseSessionRencontre",
+                                           u"TXiCahierDeTexte",
+                                           u"TXiIndisponibiliteConseil",
+                                           u"TXiRelationCahierDeTexteElement",
+                                           u"TXiRelationTravailAFaireEleve",
+                                           u"TXiRencontre",
+                                           u"TXiDisponibiliteRencontre",
+                                           u"TXiRelationRencontreResponsable",
+                                           u"TXiVisaCahierDeTexte"};
     auto estNotre = [&](const String& ANom) {
         return std::find(nosTables.begin(), nosTables.end(), ANom) != nosTables.end();
     };
@@ -305,19 +317,22 @@ TEST_F(CahierDeTexte, RowsAreRefusedOnTheirKeysAndReservedRows) {
         {"visa of the administration", [&] { return Visa(cahier, tGI_Administratif, 1); }, false},
         {"visa on no entry", [&] { return Visa(0, tGI_Professeur, autreProfesseur); }, false},
         {"content in an entry", [&] { return Element(cahier, tGECDT_ContenuDeCours, contenu, 0); }, true},
-        {"content twice in an entry", [&] { return Element(cahier, tGECDT_ContenuDeCours, contenu, 1); }, false},
-        {"same number as a work in the entry", [&] { return Element(cahier, tGECDT_TravailAFaire, contenu, 0); },
-         true},
+        {"content twice in an entry", [&] { return Element(cahier, tGECDT_ContenuDeCours, contenu, 1); },
+         false},
+        {"same number as a work in the entry",
+         [&] { return Element(cahier, tGECDT_TravailAFaire, contenu, 0); }, true},
         {"missing work in an entry", [&] { return Element(cahier, tGECDT_TravailAFaire, 999, 1); }, false},
         {"element taken from a missing folder element",
          [&] { return Element(cahier, tGECDT_TravailAFaire, autreTravail, 1, 999); }, false},
         {"document of a teacher", [&] { return document = Document(professeur, u"Fiche"); }, true},
         {"second document of one label", [&] { return Document(professeur, u"Fiche"); }, false},
-        {"another teacher's document of that label", [&] { return Document(autreProfesseur, u"Fiche"); }, true},
+        {"another teacher's document of that label", [&] { return Document(autreProfesseur, u"Fiche"); },
+         true},
         {"document attached to a content", [&] { return attache(document, tGECDT_ContenuDeCours, contenu); },
          true},
         {"document attached twice", [&] { return attache(document, tGECDT_ContenuDeCours, contenu); }, false},
-        {"document attached to a work", [&] { return attache(document, tGECDT_TravailAFaire, travail); }, true},
+        {"document attached to a work", [&] { return attache(document, tGECDT_TravailAFaire, travail); },
+         true},
     };
     for (const auto& k : cas) {
         SCOPED_TRACE(k.Cas);
@@ -359,7 +374,8 @@ TEST_F(CahierDeTexte, ElementsOfAnEntryAreListedContentsFirstByRank) {
     TXiRelationCahierDeTexteElement* elements = B->XiRelationCahierDeTexteElement();
 
     EXPECT_EQ(elements->ElementsDuCahierDeTexte(cahier), (TNumerosCDT{lien0, lien1, lien3, lienT0}));
-    EXPECT_EQ(elements->ElementsDuCahierDeTexteDuGenre(cahier, tGECDT_ContenuDeCours), (TNumerosCDT{c0, c1, c3}));
+    EXPECT_EQ(elements->ElementsDuCahierDeTexteDuGenre(cahier, tGECDT_ContenuDeCours),
+              (TNumerosCDT{c0, c1, c3}));
     struct {
         const char* Cas;
         uint32_t Cahier;
@@ -423,9 +439,12 @@ TEST_F(CahierDeTexte, FoldersRanksDescendantsAndOwners) {
         uint32_t Dossier, Ancetre;
         bool Descendant;
     } const cas[] = {
-        {"grandson of its grandfather", c, a, true}, {"son of its father", b, a, true},
-        {"grandfather of its grandson", a, c, false}, {"itself", a, a, false},
-        {"unrelated folder", d, a, false},            {"no folder", 0, a, false},
+        {"grandson of its grandfather", c, a, true},
+        {"son of its father", b, a, true},
+        {"grandfather of its grandson", a, c, false},
+        {"itself", a, a, false},
+        {"unrelated folder", d, a, false},
+        {"no folder", 0, a, false},
         {"no ancestor", c, 0, false},
     };
     for (const auto& k : cas) {
@@ -490,7 +509,8 @@ TEST_F(CahierDeTexte, ATeachersDocumentsLieInAFolderOfHisIdent) {
     TXiDocumentJoint* documents = B->XiDocumentJoint();
     const String dossier = UIntToStr(p.Ident) + u"\\";
     EXPECT_EQ(documents->DossierDesDocumentsDuProfesseur(professeur), dossier);
-    EXPECT_EQ(documents->NomFichierDuProfesseur(professeur, u"cours.pdf"), UIntToStr(p.Ident) + u"/cours.pdf");
+    EXPECT_EQ(documents->NomFichierDuProfesseur(professeur, u"cours.pdf"),
+              UIntToStr(p.Ident) + u"/cours.pdf");
     for (const char16_t* refuse : {u"../autre/cours.pdf", u"\\etc\\passwd", u"c:cours.pdf", u""})
         EXPECT_EQ(documents->NomFichierDuProfesseur(professeur, refuse), u"") << ToUtf8(refuse);
     EXPECT_THROW(documents->DossierDesDocumentsDuProfesseur(999), EExceptionArticleInexistant);

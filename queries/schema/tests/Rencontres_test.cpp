@@ -181,7 +181,8 @@ TEST_F(Rencontres, ANewSessionLiesInTheYearOnTheWholeYearPeriod) {
     EXPECT_EQ(s.ChoixMatiereRencontre, GCMR_LaPlusEnseignee);
     EXPECT_EQ(s.ChoixClasseRencontre, GCCR_SelonContexte);
     const uint32_t session = B->XiSessionRencontre()->CreerArticle(s);
-    EXPECT_EQ(B->XiSessionRencontre()->NumerosSessionsDeLaPeriode(anneeComplete), TNumerosRencontres{session});
+    EXPECT_EQ(B->XiSessionRencontre()->NumerosSessionsDeLaPeriode(anneeComplete),
+              TNumerosRencontres{session});
     EXPECT_THROW(B->XiSessionRencontre()->JourDeLaSession(session + 1), EExceptionArticleInexistant);
 }
 
@@ -230,7 +231,8 @@ TEST_F(Rencontres, RowsAreRefusedOnTheirKeysAndTheReservedTeacher) {
     } const cas[] = {
         {"meeting with the default teacher", [&] { return Rencontre(session, eleve, 0); }, false},
         {"meeting with the reserved teacher", [&] { return Rencontre(session, eleve, reserve); }, false},
-        {"meeting with a real teacher", [&] { return rencontre = Rencontre(session, eleve, professeur); }, true},
+        {"meeting with a real teacher", [&] { return rencontre = Rencontre(session, eleve, professeur); },
+         true},
         {"meeting without a session", [&] { return Rencontre(0, eleve, professeur); }, false},
         {"second session of one label", [&] { return Session(u"Réunion 3e"); }, false},
         {"class in the session", lienClasse, true},
@@ -254,8 +256,8 @@ TEST_F(Rencontres, RowsAreRefusedOnTheirKeysAndTheReservedTeacher) {
     EXPECT_TRUE(B->XiRelationClasseSessionRencontre()->ExisteRelation(classe, session));
     EXPECT_EQ(B->XiRelationClasseSessionRencontre()->ClassesDeLaSession(session), TNumerosRencontres{classe});
     EXPECT_TRUE(B->XiRelationClasseSessionRencontre()->ClassesDeLaSession(Session(u"Vide")).empty());
-    EXPECT_EQ(B->XiRelationRencontreResponsable()->RencontresDuResponsablePourEleveEnSession(responsable, eleve,
-                                                                                          session),
+    EXPECT_EQ(B->XiRelationRencontreResponsable()->RencontresDuResponsablePourEleveEnSession(responsable,
+                                                                                             eleve, session),
               TNumerosRencontres{rencontre});
 }
 
@@ -275,12 +277,12 @@ TEST_F(Rencontres, HoursWishesAndLookupsOfAMeeting) {
         TypeEtatCours Etat;
         bool DepasseLHeure, HorsPlage;
     } const heures[] = {
-        {1070, 10, Pose, false, false},   // 17:50-18:00 within 17:00-18:00
-        {1070, 11, Pose, true, true},     // ends at 18:01
+        {1070, 10, Pose, false, false}, // 17:50-18:00 within 17:00-18:00
+        {1070, 11, Pose, true, true},   // ends at 18:01
         {1070, 11, Impose, true, true},
-        {1070, 11, APoser, true, false},  // not placed: never outside the range
+        {1070, 11, APoser, true, false}, // not placed: never outside the range
         {1070, 11, EnEchec, true, false},
-        {1019, 5, Pose, true, true},      // 16:59-17:04 starts before the range
+        {1019, 5, Pose, true, true}, // 16:59-17:04 starts before the range
         {1020, 40, Pose, false, false},
     };
     for (const auto& h : heures) {
@@ -378,12 +380,14 @@ TEST_F(Rencontres, AvailabilitiesAndCouncilSpansAreFoundByTheirOwners) {
     const uint32_t deLEnseignant = dispo(session, GR_Professeur, memeNumero);
     const uint32_t duResponsable = dispo(autreSession, GR_Responsable, memeNumero);
     const uint32_t duResponsable2 = dispo(session, GR_Responsable, memeNumero);
-    EXPECT_EQ(dispos->DisponibilitesDuResponsable(memeNumero), (TNumerosRencontres{duResponsable, duResponsable2}));
+    EXPECT_EQ(dispos->DisponibilitesDuResponsable(memeNumero),
+              (TNumerosRencontres{duResponsable, duResponsable2}));
     EXPECT_EQ(dispos->DisponibiliteDe(session, GR_Professeur, memeNumero), deLEnseignant);
     EXPECT_EQ(dispos->DisponibiliteDe(session, GR_Session, session), 0u);
     EXPECT_EQ(dispos->DisponibilitesDeLElement(memeNumero, GR_Responsable),
               (TNumerosRencontres{duResponsable2, duResponsable}));
-    EXPECT_EQ(dispos->DisponibilitesDeLaSession(session), (TNumerosRencontres{deLEnseignant, duResponsable2}));
+    EXPECT_EQ(dispos->DisponibilitesDeLaSession(session),
+              (TNumerosRencontres{deLEnseignant, duResponsable2}));
     EXPECT_TRUE(EstIndisponible(dispos->GetArticle(deLEnseignant, 2)->Contenu().Indisponibilites, 1020));
 
     auto sessionConseil = [&](const String& ALibelle) {

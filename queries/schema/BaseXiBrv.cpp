@@ -26,6 +26,9 @@
 #include "data/xi/XiClientServeur.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
 #include "tables/marks/TableBrv_IndisponibiliteParticipantConseil.h"
+#include "tables/meetings/TableBrv_DisponibiliteRencontre.h"
+#include "tables/meetings/TableBrv_Rencontre.h"
+#include "tables/meetings/TableBrv_SessionRencontre.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Personnel.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -135,6 +138,10 @@ TXiClientServeur_* TBaseXiBrv::GetTableConvocationConseil(TypeGenreConvocationCo
     return AssocGenre()->TableDuGenre(TypeInfo<TypeGenreConvocationConseil>(), AGenre);
 }
 
+TXiClientServeur_* TBaseXiBrv::GetTableRencontre(TypeGenreRencontre AGenre) const {
+    return AssocGenre()->TableDuGenre(TypeInfo<TypeGenreRencontre>(), AGenre);
+}
+
 TClass TBaseXiBrv::ClasseTableRessource(TypeGenreRessource AGenre) {
     switch (AGenre) {
     case Groupe: return ClassOf<TXiGroupe>();
@@ -205,6 +212,22 @@ TClass TBaseXiBrv::ClasseTableConvocationConseil(TypeGenreConvocationConseil AGe
         return ClassOf<TXiEleve>();
     case GCC_Responsable:
         return ClassOf<TXiResponsable>();
+    }
+    return nullptr;
+}
+
+TClass TBaseXiBrv::ClasseTableRencontre(TypeGenreRencontre AGenre) {
+    switch (AGenre) {
+    case GR_Session:
+        return ClassOf<TXiSessionRencontre>();
+    case GR_Professeur:
+        return ClassOf<TXiProfesseur>();
+    case GR_Responsable:
+        return ClassOf<TXiResponsable>();
+    case GR_Rencontre:
+        return ClassOf<TXiRencontre>();
+    case GR_Aucun:
+        break;
     }
     return nullptr;
 }

@@ -251,7 +251,28 @@ class TXiSousFamille;
 class TXiTrajetSite;
 class TXiViolation;
 // Tables of marks, marking periods, class councils and report-card comments.
+class TXiCahierDeTexte;
+class TXiCategorieCahierDeTexte;
+class TXiContenuDeCours;
+class TXiDisponibiliteRencontre;
+class TXiDocumentJoint;
+class TXiDossierProgression;
+class TXiIndisponibiliteConseil;
+class TXiProgression;
+class TXiRelationCahierDeTexteElement;
+class TXiRelationClasseSessionRencontre;
+class TXiRelationDocumentJointTAF;
+class TXiRelationDossierProgression;
+class TXiRelationDossierProgressionElement;
+class TXiRelationProgressionProfesseur;
+class TXiRelationRencontreResponsable;
+class TXiRelationTravailAFaireEleve;
+class TXiRencontre;
+class TXiSessionRencontre;
+class TXiTravailAFaire;
+class TXiVisaCahierDeTexte;
 enum TypeGenreConvocationConseil : uint8_t;
+enum TypeGenreRencontre : uint8_t;
 enum TypeParticipantConseil : uint8_t;
 class TXiAppreciation;
 class TXiAppreciationAnnuelle;
@@ -313,6 +334,7 @@ public:
     TXiClientServeur_* GetTableFamille(TypeGenreFamille AGenre) const;
     TXiClientServeur_* GetTableParticipantConseil(TypeParticipantConseil AGenre) const;
     TXiClientServeur_* GetTableConvocationConseil(TypeGenreConvocationConseil AGenre) const;
+    TXiClientServeur_* GetTableRencontre(TypeGenreRencontre AGenre) const;
     // The table class of a genre value, without a base (fixed maps, for translating numbers by
     // genre); null where a value has none. Every resource kind that is not another names the
     // teachers.
@@ -323,6 +345,7 @@ public:
     static TClass ClasseTableFamille(TypeGenreFamille AGenre);
     static TClass ClasseTableParticipantConseil(TypeParticipantConseil AGenre);
     static TClass ClasseTableConvocationConseil(TypeGenreConvocationConseil AGenre);
+    static TClass ClasseTableRencontre(TypeGenreRencontre AGenre);
 
     // Settings blocks.
     TParametresAbsenceEleve* ParametresAbsenceEleve() const { return FParametresAbsenceEleve; }
@@ -603,6 +626,30 @@ public:
     TXiRelationProfMetaMatiere* XiRelationProfMetaMatiere() const { return FXiRelationProfMetaMatiere; }
     TXiSessionConseil* XiSessionConseil() const { return FXiSessionConseil; }
 
+    // Tables of parents' meetings and council unavailabilities.
+    TXiDisponibiliteRencontre* XiDisponibiliteRencontre() const { return FXiDisponibiliteRencontre; }
+    TXiIndisponibiliteConseil* XiIndisponibiliteConseil() const { return FXiIndisponibiliteConseil; }
+    TXiRelationClasseSessionRencontre* XiRelationClasseSessionRencontre() const { return FXiRelationClasseSessionRencontre; }
+    TXiRelationRencontreResponsable* XiRelationRencontreResponsable() const { return FXiRelationRencontreResponsable; }
+    TXiRencontre* XiRencontre() const { return FXiRencontre; }
+    TXiSessionRencontre* XiSessionRencontre() const { return FXiSessionRencontre; }
+
+    // Tables of the homework book and the progressions.
+    TXiCahierDeTexte* XiCahierDeTexte() const { return FXiCahierDeTexte; }
+    TXiCategorieCahierDeTexte* XiCategorieCahierDeTexte() const { return FXiCategorieCahierDeTexte; }
+    TXiContenuDeCours* XiContenuDeCours() const { return FXiContenuDeCours; }
+    TXiDocumentJoint* XiDocumentJoint() const { return FXiDocumentJoint; }
+    TXiDossierProgression* XiDossierProgression() const { return FXiDossierProgression; }
+    TXiProgression* XiProgression() const { return FXiProgression; }
+    TXiRelationCahierDeTexteElement* XiRelationCahierDeTexteElement() const { return FXiRelationCahierDeTexteElement; }
+    TXiRelationDocumentJointTAF* XiRelationDocumentJointTAF() const { return FXiRelationDocumentJointTAF; }
+    TXiRelationDossierProgression* XiRelationDossierProgression() const { return FXiRelationDossierProgression; }
+    TXiRelationDossierProgressionElement* XiRelationDossierProgressionElement() const { return FXiRelationDossierProgressionElement; }
+    TXiRelationProgressionProfesseur* XiRelationProgressionProfesseur() const { return FXiRelationProgressionProfesseur; }
+    TXiRelationTravailAFaireEleve* XiRelationTravailAFaireEleve() const { return FXiRelationTravailAFaireEleve; }
+    TXiTravailAFaire* XiTravailAFaire() const { return FXiTravailAFaire; }
+    TXiVisaCahierDeTexte* XiVisaCahierDeTexte() const { return FXiVisaCahierDeTexte; }
+
     // Query objects.
     TRequetesAlternance* RequetesAlternance() const { return FRequetesAlternance; }
     TRequetesAuthentifiantEleve* RequetesAuthentifiantEleve() const { return FRequetesAuthentifiantEleve; }
@@ -877,6 +924,26 @@ private:
     TXiRelationPeriodeNotationService* FXiRelationPeriodeNotationService = nullptr;
     TXiRelationProfMetaMatiere* FXiRelationProfMetaMatiere = nullptr;
     TXiSessionConseil* FXiSessionConseil = nullptr;
+    TXiDisponibiliteRencontre* FXiDisponibiliteRencontre = nullptr;
+    TXiIndisponibiliteConseil* FXiIndisponibiliteConseil = nullptr;
+    TXiRelationClasseSessionRencontre* FXiRelationClasseSessionRencontre = nullptr;
+    TXiRelationRencontreResponsable* FXiRelationRencontreResponsable = nullptr;
+    TXiRencontre* FXiRencontre = nullptr;
+    TXiSessionRencontre* FXiSessionRencontre = nullptr;
+    TXiCahierDeTexte* FXiCahierDeTexte = nullptr;
+    TXiCategorieCahierDeTexte* FXiCategorieCahierDeTexte = nullptr;
+    TXiContenuDeCours* FXiContenuDeCours = nullptr;
+    TXiDocumentJoint* FXiDocumentJoint = nullptr;
+    TXiDossierProgression* FXiDossierProgression = nullptr;
+    TXiProgression* FXiProgression = nullptr;
+    TXiRelationCahierDeTexteElement* FXiRelationCahierDeTexteElement = nullptr;
+    TXiRelationDocumentJointTAF* FXiRelationDocumentJointTAF = nullptr;
+    TXiRelationDossierProgression* FXiRelationDossierProgression = nullptr;
+    TXiRelationDossierProgressionElement* FXiRelationDossierProgressionElement = nullptr;
+    TXiRelationProgressionProfesseur* FXiRelationProgressionProfesseur = nullptr;
+    TXiRelationTravailAFaireEleve* FXiRelationTravailAFaireEleve = nullptr;
+    TXiTravailAFaire* FXiTravailAFaire = nullptr;
+    TXiVisaCahierDeTexte* FXiVisaCahierDeTexte = nullptr;
 
     TRequetesAlternance* FRequetesAlternance = nullptr;
     TRequetesAuthentifiantEleve* FRequetesAuthentifiantEleve = nullptr;

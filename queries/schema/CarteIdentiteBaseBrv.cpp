@@ -4,6 +4,7 @@
 #include "data/xi/BaseXi.h"
 #include "data/xi/XiClientServeur.h"
 #include "foundation/rtl/Encoding.h"
+#include "tables/meetings/TableBrv_Rencontre.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -46,9 +47,8 @@ constexpr TCompteTableCarte cComptesTablesCarte[] = {
     {CCI_Punition, u"TXiPunition", false},
     {CCI_CahierTexte, u"TXiCahierDeTexte", false},
 };
-// Courses and councils are counted by status, a father and its children as one; meetings that are
-// indispensable are counted by that table's own predicate once it exists; until then the base has
-// none. The teachers leave out the second reserved teacher too, when the table holds it.
+// Courses and councils are counted by status, a father and its children as one; meetings only when
+// indispensable. The teachers leave out the second reserved teacher too, when the table holds it.
 
 TXi* TableDeNomCarte(TBaseXi* ABase, const char16_t* AClasse) {
     for (int32_t i = 0; i < ABase->NombreTables(); ++i) {
@@ -87,6 +87,8 @@ void TCarteIdentiteBaseBrv::RemplirDepuisBase(TBaseXi* ABase, const String& ANom
             Comptes[CCI_Cours] = uint32_t(cours->NombreCoursHorsFils(EnseignementNormal));
             Comptes[CCI_Conseils] = uint32_t(cours->NombreCoursHorsFils(ConseilDeClasse));
         }
+        if (auto* rencontres = dynamic_cast<TXiRencontre*>(TableDeNomCarte(ABase, u"TXiRencontre")))
+            Comptes[CCI_Rencontres] = rencontres->NombreRencontresIndispensables();
         if (auto* log = dynamic_cast<TXiInformationBase*>(TableDeNomCarte(ABase, u"TXiInformationBase")))
             DateConstruction = log->DateDeConstruction();
     }

@@ -309,6 +309,32 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiIndisponibiliteParticipantConseil(TBaseXiBrv& B);
     static TXiClientServeur_* XiSessionConseil(TBaseXiBrv& B);
 
+    // Parents' meeting sessions, meetings, their guardians and availabilities, and the
+    // unavailabilities of class councils (CreationRencontres.cpp).
+    static TXiClientServeur_* XiDisponibiliteRencontre(TBaseXiBrv& B);
+    static TXiClientServeur_* XiIndisponibiliteConseil(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationClasseSessionRencontre(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationRencontreResponsable(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRencontre(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSessionRencontre(TBaseXiBrv& B);
+
+    // The homework book, its categories, contents, works, elements, documents and visas, and
+    // the progressions with their folders (CreationCahierDeTexte.cpp).
+    static TXiClientServeur_* XiCahierDeTexte(TBaseXiBrv& B);
+    static TXiClientServeur_* XiCategorieCahierDeTexte(TBaseXiBrv& B);
+    static TXiClientServeur_* XiContenuDeCours(TBaseXiBrv& B);
+    static TXiClientServeur_* XiDocumentJoint(TBaseXiBrv& B);
+    static TXiClientServeur_* XiDossierProgression(TBaseXiBrv& B);
+    static TXiClientServeur_* XiProgression(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationCahierDeTexteElement(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationDocumentJointTAF(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationDossierProgression(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationDossierProgressionElement(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationProgressionProfesseur(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationTravailAFaireEleve(TBaseXiBrv& B);
+    static TXiClientServeur_* XiTravailAFaire(TBaseXiBrv& B);
+    static TXiClientServeur_* XiVisaCahierDeTexte(TBaseXiBrv& B);
+
     // Query objects of the calendar, the courses and the pupils' memberships
     // (CreationRequetesCalendrier.cpp).
     static TRequetesXi* RequetesAlternance(TBaseXiBrv& B);

@@ -7,7 +7,9 @@
 #include "queries/schema/TypesSchema.h"
 #include "tables/history/Type_GenreHistorique.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
+#include "tables/homework/Type_GenreElementCDT.h"
 #include "tables/marks/TableBrv_IndisponibiliteParticipantConseil.h"
+#include "tables/meetings/TableBrv_DisponibiliteRencontre.h"
 #include "tables/mirrors/Type_GenreGroupeServiceGEP.h"
 #include "tables/mirrors/Type_GenreRelationRessourceGEP.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
@@ -149,10 +151,10 @@ std::span<const TEntreeGenre> SchemaGenresBrv() {
         GENRE(TypeGenreAbsenceRetard, GAR_AbsenceRepas, TXiAbsenceRepas),
         GENRE(TypeGenreAbsenceRetard, GAR_AbsenceInternat, TXiAbsenceInternat),
 
-        GENRE_NON_CONSTRUIT(TypeGenreRencontre, GR_Session, TXiSessionRencontre),
-        GENRE_NON_CONSTRUIT(TypeGenreRencontre, GR_Professeur, TXiProfesseur),
-        GENRE_NON_CONSTRUIT(TypeGenreRencontre, GR_Responsable, TXiResponsable),
-        GENRE_NON_CONSTRUIT(TypeGenreRencontre, GR_Rencontre, TXiRencontre),
+        GENRE(TypeGenreRencontre, GR_Session, TXiSessionRencontre),
+        GENRE(TypeGenreRencontre, GR_Professeur, TXiProfesseur),
+        GENRE(TypeGenreRencontre, GR_Responsable, TXiResponsable),
+        GENRE(TypeGenreRencontre, GR_Rencontre, TXiRencontre),
 
         GENRE(TypeGenreIndividu, tGI_Inspecteur, TXiInspecteurPedagogique),
         GENRE(TypeGenreIndividu, tGI_Personnel, TXiPersonnel),
@@ -163,8 +165,8 @@ std::span<const TEntreeGenre> SchemaGenresBrv() {
         GENRE_NON_CONSTRUIT(TypeGenreEvaluation, tGE_Evaluation, TXiEvaluation),
         GENRE_NON_CONSTRUIT(TypeGenreEvaluation, tGE_EvaluationHistorique, TXiEvaluationHistorique),
 
-        GENRE_NON_CONSTRUIT(TypeGenreElementCDT, tGECDT_ContenuDeCours, TXiContenuDeCours),
-        GENRE_NON_CONSTRUIT(TypeGenreElementCDT, tGECDT_TravailAFaire, TXiTravailAFaire),
+        GENRE(TypeGenreElementCDT, tGECDT_ContenuDeCours, TXiContenuDeCours),
+        GENRE(TypeGenreElementCDT, tGECDT_TravailAFaire, TXiTravailAFaire),
 
         GENRE(TypeGenreClasseurEdition, GCE_CahierDeTexte, TXiCahierDeTexte),
         GENRE(TypeGenreClasseurEdition, GCE_Progression, TXiDossierProgression),

@@ -1,7 +1,7 @@
 #pragma once
 // A lesson-book entry: one course's entry for a set of its weeks, and the kinds of work to do
-// that its homework carries. The lesson-book tables themselves are not kept yet; the services
-// already exchange these rows.
+// that its homework carries; the rows of the homework tables (tables/homework/), which the
+// services exchange.
 
 #include "foundation/calendar/Domaine.h"
 #include "foundation/rtl/String.h"

@@ -194,6 +194,20 @@
 #include "tables/timetable/TableBrv_StructurePRV.h"
 #include "tables/timetable/TableBrv_TrajetSite.h"
 #include "tables/timetable/TableBrv_Violation.h"
+#include "tables/homework/TableBrv_CahierDeTexte.h"
+#include "tables/homework/TableBrv_CategorieCahierDeTexte.h"
+#include "tables/homework/TableBrv_ContenuDeCours.h"
+#include "tables/homework/TableBrv_DocumentJoint.h"
+#include "tables/homework/TableBrv_DossierProgression.h"
+#include "tables/homework/TableBrv_Progression.h"
+#include "tables/homework/TableBrv_RelationCahierDeTexteElement.h"
+#include "tables/homework/TableBrv_RelationDocumentJointTAF.h"
+#include "tables/homework/TableBrv_RelationDossierProgression.h"
+#include "tables/homework/TableBrv_RelationDossierProgressionElement.h"
+#include "tables/homework/TableBrv_RelationProgressionProfesseur.h"
+#include "tables/homework/TableBrv_RelationTravailAFaireEleve.h"
+#include "tables/homework/TableBrv_TravailAFaire.h"
+#include "tables/homework/TableBrv_VisaCahierDeTexte.h"
 #include "tables/marks/TableBrv_Appreciation.h"
 #include "tables/marks/TableBrv_AppreciationAnnuelle.h"
 #include "tables/marks/TableBrv_AppreciationGenerique.h"
@@ -225,6 +239,12 @@
 #include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
+#include "tables/meetings/TableBrv_DisponibiliteRencontre.h"
+#include "tables/meetings/TableBrv_IndisponibiliteConseil.h"
+#include "tables/meetings/TableBrv_RelationClasseSessionRencontre.h"
+#include "tables/meetings/TableBrv_RelationRencontreResponsable.h"
+#include "tables/meetings/TableBrv_Rencontre.h"
+#include "tables/meetings/TableBrv_SessionRencontre.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -583,8 +603,10 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiAutorisationPersonnel(),
         base->XiAutorisationProfesseur(),
         base->XiCalendrier(),
+        base->XiCategorieCahierDeTexte(),
         base->XiCivilite(),
         base->XiCompagnieAssurance(),
+        base->XiContenuDeCours(),
         base->XiContraintesClasse(),
         base->XiContraintesProfesseur(),
         base->XiContrat(),
@@ -645,6 +667,9 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiPonderation(),
         base->XiProfesseurHistorique(),
         base->XiProfession(),
+        base->XiProgression(),
+        base->XiDossierProgression(),
+        base->XiRelationDossierProgression(),
         base->XiProvenance(),
         base->XiRaisonNonCotisationMutuelle(),
         base->XiRapportDImport(),
@@ -664,6 +689,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationServicePrevisionnelMatiereMEF(),
         base->XiSessionConseil(),
         base->XiHoraireSession(),
+        base->XiSessionRencontre(),
         base->XiSite(),
         base->XiCours(),
         base->XiCoursGenantSession(),
@@ -683,20 +709,25 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiSurMatiere(),
         base->XiSymptomeMedical(),
         base->XiTrajetSite(),
+        base->XiTravailAFaire(),
+        base->XiRelationDossierProgressionElement(),
         base->XiVille(),
         base->XiCoordonnees(),
         base->XiCoordonneesMemoire(),
         base->XiInspecteurPedagogique(),
         base->XiPersonnel(),
         base->XiProfesseur(),
+        base->XiDocumentJoint(),
         base->XiFamilleGenerique(),
         base->XiAppreciationGenerique(),
         base->XiPoleDisciplinaire(),
         base->XiPrecisionDroit(),
         base->XiProfesseurPrevisionnel(),
         base->XiRelationProfesseurPrevisionnel(),
+        base->XiRelationDocumentJointTAF(),
         base->XiRelationInspecteurDiscipline(),
         base->XiRelationProfMetaMatiere(),
+        base->XiRelationProgressionProfesseur(),
         base->XiReportPunition(),
         base->XiResponsable(),
         base->XiSimulation(),
@@ -735,6 +766,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationActeMedicalPassageInfirmerie(),
         base->XiRelationAssouplissementMatiereRessource(),
         base->XiRelationClasseMatiere(),
+        base->XiRelationClasseSessionRencontre(),
         base->XiRelationEleveJeuCoefficient(),
         base->XiRelationEleveResponsable(),
         base->XiRelationEtablissementLV1(),
@@ -742,10 +774,13 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationGroupeComposante(),
         base->XiRelationCoursRessource(),
         base->XiAnnulationCours(),
+        base->XiCahierDeTexte(),
         base->XiConseilDeClasse(),
         base->XiConvocationConseil(),
         base->XiDisponibilite(),
+        base->XiIndisponibiliteConseil(),
         base->XiInfosDemandeRemplacement(),
+        base->XiRelationCahierDeTexteElement(),
         base->XiRelationCoursEtiquette(),
         base->XiRelationCoursSubstitut(),
         base->XiRelationGroupeDivisionGEP(),
@@ -759,6 +794,10 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationProfesseurEtablissementVS(),
         base->XiRelationRessourceEleve(),
         base->XiRelationSymptomeMedicalPassageInfirmerie(),
+        base->XiRelationTravailAFaireEleve(),
+        base->XiRencontre(),
+        base->XiDisponibiliteRencontre(),
+        base->XiRelationRencontreResponsable(),
         base->XiSaisiePrecision(),
         base->XiService(),
         base->XiAppreciation(),
@@ -793,6 +832,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiSuiviAbsenceRetard(),
         base->XiViolation(),
         base->XiRelationViolationCours(),
+        base->XiVisaCahierDeTexte(),
     };
     ASSERT_EQ(std::size(champsTables), size_t(base->NombreTables()));
     for (int32_t i = 0; i < base->NombreTables(); ++i)
@@ -1032,7 +1072,7 @@ TEST(SchemaBrv, AGenreIsDeclaredWhenItsEnumerationIsBuiltAndItsTableHeld) {
 
     const TEntreeGenre entrees[] = {
         {u"TypeGenreRessource", u"Groupe", u"TXiEntete", TypeInfo<TypeGenreRessource>(), Groupe},
-        {u"TypeGenreRessource", u"Salle", u"TXiRencontre", TypeInfo<TypeGenreRessource>(), Salle},
+        {u"TypeGenreRessource", u"Salle", u"TXiSignature", TypeInfo<TypeGenreRessource>(), Salle},
         {u"TypeGenreArticleDispo", u"GA_Cours", u"TXiInformationBase", TypeInfo<TypeGenreArticleDispo>(),
          GA_Cours},
         {u"TypeGenreFamille", u"FAM_Cours", u"TXiInformationBase"},
@@ -1073,12 +1113,13 @@ TEST(SchemaBrv, SettingsStartAndAreResetWithTheirDefaults) {
     EXPECT_EQ(grille->PlacesParSequence(), places);
     EXPECT_TRUE(base->ParametresMonoposte()->MotDePasse(1).FValeurChiffree.empty());
 
-    // Of the tables purged of orphans, the addresses, the logins and the constraint sets are
-    // built yet.
+    // Every table purged of orphans is built: the addresses, the logins, the constraint sets, the
+    // lesson contents and the works to do.
     std::vector<TClass> orphelines{ClassOf<TXiEntete>()};
     base->ClassesTablesOrphelines(orphelines);
     EXPECT_EQ(orphelines, (std::vector<TClass>{ClassOf<TXiCoordonnees>(), ClassOf<TXiAuthentifiant>(),
-                                               ClassOf<TXiContraintesProfesseur>(), ClassOf<TXiContraintesClasse>()}));
+                                               ClassOf<TXiContraintesProfesseur>(), ClassOf<TXiContraintesClasse>(),
+                                               ClassOf<TXiContenuDeCours>(), ClassOf<TXiTravailAFaire>()}));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "tables/establishment/TableBrv_GenreEtablissement.h"
 #include "tables/establishment/TableBrv_Zone.h"
 #include "tables/establishment/TableCP_Entete.h"
+#include "tables/homework/TableBrv_CategorieCahierDeTexte.h"
 #include "tables/marks/TableBrv_Bulletin.h"
 #include "tables/marks/TableBrv_MaquetteReleve.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
@@ -87,6 +88,7 @@ inline void InitialiserArticlesEssai(TBaseXiTlx& B, bool ARechercheSeule = false
     B.XiMention()->TrouverOuCreerMentionsPredefinies(ARechercheSeule);
     B.XiPoleDisciplinaire()->TrouverOuCreerPolesPredefinis(ARechercheSeule);
     B.XiRelationAssouplissementMatiereRessource()->TrouverOuCreerRelationVide(ARechercheSeule);
+    B.XiCategorieCahierDeTexte()->TrouverOuCreerCategoriesPredefinies(ARechercheSeule);
     if (!ARechercheSeule) B.DeclarerValeursInterditesTables();
 }
 

@@ -1,8 +1,8 @@
 #include "storedtables/tables/NetTableBrv_Simulation.h"
 
 #include "data/persistence/NetBase.h"
-#include "storedtables/pattern/ConversionsBrv.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "storedtables/pattern/ConversionsBrv.h"
 #include "tables/people/TableBrv_Professeur.h"
 
 TLX_CLASS_IMPL(TNetSimulation)

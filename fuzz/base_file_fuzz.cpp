@@ -25,12 +25,15 @@
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/remaining/TableCP_RapportDImport.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/references/TableBrv_PoleDisciplinaire.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
+#include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
+#include "tables/timetable/TableBrv_PrefsOptim.h"
 #include "tables/timetable/TableBrv_Service.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
@@ -203,7 +206,17 @@ void RemplirBaseFichierFuzz(TBaseXiBrvEssai& B) {
     const uint32_t numeroCours = B.XiCours()->CreerArticle(cours);
     TypeAnnulationCours annulation{0, numeroCours, cacManuelle, 0, {}};
     annulation.DomaineAnnulation.AjouterIntervalle(4, 5);
-    B.XiAnnulationCours()->CreerArticle(annulation);
+    const uint32_t numeroAnnulation = B.XiAnnulationCours()->CreerArticle(annulation);
+    const uint32_t premierProfesseur = *B.XiProfesseur()->begin();
+    TypeInfosDemandeRemplacement demande{0, numeroAnnulation, 4, premierProfesseur, false, 0};
+    B.XiInfosDemandeRemplacement()->CreerArticle(demande);
+    TypePrefsOptim preferences{0, Professeur, premierProfesseur, paoAprem, 1};
+    B.XiPrefsOptim()->CreerArticle(preferences);
+    TypePoleDisciplinaire pole;
+    B.XiPoleDisciplinaire()->RemplirArticleDefaut(pole);
+    pole.Libelle = u"Arts vivants";
+    pole.NumeroCoordinateur = premierProfesseur;
+    B.XiPoleDisciplinaire()->CreerArticle(pole);
     TypeEtiquetteCours etiquette{};
     etiquette.Raison = u"Sortie";
     etiquette.Code = u"SO";

@@ -33,7 +33,10 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     u"SUIVIABSENCERETARD", u"ABSENCERESSOURCE", u"DOSSIERMEDICAL", u"INFOMEDICALE", u"ACTEMEDICAL",
     u"SYMPTOMEMEDICAL", u"PASSAGEINFIRMERIE", u"MOTIFABSENCEELEVE", u"MOTIFABSENCERESSOURCE", u"MOTIFRETARD",
     u"NATUREPUNITION", u"NATURESANCTION", u"PUNITION", u"PROGRAMMATIONPUNITION", u"SANCTION", u"DOSSIER",
-    u"OBJETDOSSIER", u"LIEUDOSSIER", u"ACTEURDOSSIER", u"ELEMENTDOSSIER"};
+    u"OBJETDOSSIER", u"LIEUDOSSIER", u"ACTEURDOSSIER", u"ELEMENTDOSSIER",
+    // Replacement requests, optimisation preferences, council sessions, sub-families, poles and
+    // first languages.
+    u"DEMANDEREMPLACEMENT", u"PREFSOPTIM", u"SESSIONCONSEIL", u"SOUSFAMILLE", u"POLEDISCIPLINAIRE", u"LV1"};
 constexpr size_t cEnteteStockeesFuzz = 6;
 
 } // namespace
@@ -118,6 +121,32 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         ChaineCourte(vrt11, 16, "Jo");
         vrt11.U32(0).U32(7).Zeros(28).U8(1).U8(1).U32(0).U32(0);
         graine("varenta-11-professeur", PVQ_VARENTA, {11, 0, 0, 0}, "PROFESSEUR", Section({vrt11}, true));
+    }
+    // The council sessions, sub-families, poles and first languages of older layouts.
+    {
+        using stockees_essai::ChaineCourte;
+        using stockees_essai::Section;
+        net_essai::Octets session;
+        session.U32(3);
+        ChaineCourte(session, 20, "Conseils T1");
+        session.F64(46010.0).F64(46012.0).U32(16).U32(2).U32(4).U32(3).U32(12).U32(2).U32(1).U32(0);
+        graine("tlx-19-sessionconseil", PVQ_TLX, {19, 0, 0, 0}, "SESSIONCONSEIL", Section({session}, true));
+        net_essai::Octets sousFamilleTlx;
+        sousFamilleTlx.U32(6);
+        ChaineCourte(sousFamilleTlx, 30, "Latin").U32(1);
+        graine("tlx-19-sousfamille", PVQ_TLX, {19, 0, 0, 0}, "SOUSFAMILLE", Section({sousFamilleTlx}, true));
+        net_essai::Octets sousFamilleVrt;
+        sousFamilleVrt.U32(6).U32(1);
+        ChaineCourte(sousFamilleVrt, 16, "Latin");
+        graine("varenta-9-sousfamille", PVQ_VARENTA, {9, 0, 0, 0}, "SOUSFAMILLE", Section({sousFamilleVrt}, true));
+        net_essai::Octets pole;
+        pole.U32(40);
+        ChaineCourte(pole, 30, "Sciences").U32(1);
+        graine("tlx-19-poledisciplinaire", PVQ_TLX, {19, 0, 0, 0}, "POLEDISCIPLINAIRE", Section({pole}, true));
+        net_essai::Octets langue;
+        langue.U32(8);
+        ChaineCourte(langue, 12, "Allemand");
+        graine("tlx-17-lv1", PVQ_TLX, {17, 0, 0, 0}, "LV1", Section({langue}, true));
     }
     // Today's layouts: the sections of a new base with its predefined rows.
     TDossierBrvEssai dossier;

@@ -48,6 +48,7 @@
 #include "storedtables/tables/NetTableBrv_InformationBase.h"
 #include "storedtables/tables/NetTableBrv_JourFerie.h"
 #include "storedtables/tables/NetTableBrv_LibelleCours.h"
+#include "storedtables/tables/NetTableBrv_LV1.h"
 #include "storedtables/tables/NetTableBrv_Lieux.h"
 #include "storedtables/tables/NetTableBrv_Listes.h"
 #include "storedtables/tables/NetTableBrv_ListesEleves.h"
@@ -60,6 +61,7 @@
 #include "storedtables/tables/NetTableBrv_Partition.h"
 #include "storedtables/tables/NetTableBrv_Personnel.h"
 #include "storedtables/tables/NetTableBrv_PersonnelAnnexes.h"
+#include "storedtables/tables/NetTableBrv_PoleDisciplinaire.h"
 #include "storedtables/tables/NetTableBrv_Ponderation.h"
 #include "storedtables/tables/NetTableBrv_Previsionnel.h"
 #include "storedtables/tables/NetTableBrv_Professeur.h"
@@ -77,8 +79,10 @@
 #include "storedtables/tables/NetTableBrv_Salle.h"
 #include "storedtables/tables/NetTableBrv_Sante.h"
 #include "storedtables/tables/NetTableBrv_Service.h"
+#include "storedtables/tables/NetTableBrv_SessionConseil.h"
 #include "storedtables/tables/NetTableBrv_Simulation.h"
 #include "storedtables/tables/NetTableBrv_Site.h"
+#include "storedtables/tables/NetTableBrv_SousFamille.h"
 #include "storedtables/tables/NetTableBrv_StructuresPrev.h"
 
 namespace {
@@ -184,7 +188,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"LIENPARENTE", &TInstanciateurLienParente::Instancier},
     {u"LIEUDOSSIER", &TInstanciateurLieuDossier::Instancier},
     {u"RAZEVER", nullptr},
-    {u"LV1", nullptr},
+    {u"LV1", &TInstanciateurLV1::Instancier},
     {u"MAILTYPE", nullptr},
     {u"MAQUETTERELEVE", nullptr},
     {u"MEDIA", nullptr},
@@ -256,7 +260,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONSERVICESPREVISIONNELS", nullptr},
     {u"COURSPREVISIONNEL", &TInstanciateurCoursPrevisionnel::Instancier},
     {u"RELATIONSERVICEPREVISIONNELMATIEREMEF", nullptr},
-    {u"SESSIONCONSEIL", nullptr},
+    {u"SESSIONCONSEIL", &TInstanciateurSessionConseil::Instancier},
     {u"HORAIRESESSION", nullptr},
     {u"SESSIONRENCONTRE", nullptr},
     {u"SIGNATURE", nullptr},
@@ -269,7 +273,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"SITUATION", &TInstanciateurSituation::Instancier},
     {u"RELATIONPROFESSIONSITUATION", &TInstanciateurRelationProfessionSituation::Instancier},
     {u"SOURCEIMPORTAUTO", nullptr},
-    {u"SOUSFAMILLE", nullptr},
+    {u"SOUSFAMILLE", &TInstanciateurSousFamille::Instancier},
     {u"SOUSITEM", nullptr},
     {u"SOUSMATIERE", &TInstanciateurSousMatiere::Instancier},
     {u"SPECIALITE", nullptr},
@@ -307,7 +311,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT", nullptr},
     {u"INTERNETRELATIONEVENEMENTDOCJOINTETABLISSEMENT", nullptr},
     {u"MODELETRAVAILAFAIRE", nullptr},
-    {u"POLEDISCIPLINAIRE", nullptr},
+    {u"POLEDISCIPLINAIRE", &TInstanciateurPoleDisciplinaire::Instancier},
     {u"PRECISIONDROIT", nullptr},
     {u"PROFESSEURPREVISIONNEL", &TInstanciateurProfesseurPrevisionnel::Instancier},
     {u"RELATIONPROFESSEURPREVISIONNEL", &TInstanciateurRelationProfesseurPrevisionnel::Instancier},
@@ -366,7 +370,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"INTERNETRELATIONEVENEMENTPUBLIC", nullptr},
     {u"MODIFICATIONRESSOURCE", &TInstanciateurModificationRessource::Instancier},
     {u"PASSAGEINFIRMERIE", &TInstanciateurPassageInfirmerie::Instancier},
-    {u"PREFSOPTIM", nullptr},
+    {u"PREFSOPTIM", &TInstanciateurPrefsOptim::Instancier},
     {u"PRIORITERESSOURCEGROUPEDESALLES", nullptr},
     {u"PUBLICATION", nullptr},
     {u"RELATIONABSENCERESSOURCEPROF", &TInstanciateurRelationAbsenceRessourceProf::Instancier},
@@ -390,7 +394,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"CONVOCATIONCONSEIL", nullptr},
     {u"DISPONIBILITE", nullptr},
     {u"INDISPONIBILITECONSEIL", nullptr},
-    {u"DEMANDEREMPLACEMENT", nullptr},
+    {u"DEMANDEREMPLACEMENT", &TInstanciateurInfosDemandeRemplacement::Instancier},
     {u"MEMOCOURS", nullptr},
     {u"RELATIONCAHIERDETEXTEELEMENT", nullptr},
     {u"RELATIONCOURSETIQUETTE", nullptr},

@@ -3,11 +3,15 @@
 #include "data/persistence/NetBase.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "storedtables/pattern/ConversionsBrv.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/schoollife/TableBrv_LettreEnvoyee.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
 
 #include <algorithm>
 
 TLX_CLASS_IMPL(TNetModificationRessource)
 TLX_CLASS_IMPL(TNetModificationRessourceTlxAvantBrivel)
+TLX_CLASS_IMPL(TNetInfosDemandeRemplacement)
 
 namespace {
 
@@ -77,4 +81,41 @@ TNetXi* TInstanciateurModificationRessource::Instancier(TNetBase* ANetBase) {
                                                                   : &TNetModificationRessource::ClassInfo;
     return InstancierNetXi(ANetBase, classe, ClassOf<TXiModificationRessource>(), u"MODIFICATIONRESSOURCE",
                            base.VersionMinimale({20, 0, 0, 0}, {}, {20, 0, 0, 0}));
+}
+
+// Replacement requests ----------------------------------------------------------------------------
+
+void TNetInfosDemandeRemplacement::StockeVersArticle(const TypeNetInfosDemandeRemplacement& AStocke,
+                                                     TypeInfosDemandeRemplacement& AArticle, uint8_t,
+                                                     ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroAnnulation =
+        LireReference(this, TableDeBase<TXiAnnulationCours>(this), AStocke.IdentAnnulation, true, AErreur);
+    AArticle.SemaineRemplacement = AStocke.SemaineRemplacement;
+    AArticle.NumeroProfesseur =
+        LireReference(this, TableDeBase<TXiProfesseur>(this), AStocke.IdentProfesseur, true, AErreur);
+    AArticle.EstProfesseurExclu = AStocke.EstProfesseurExclu;
+    AArticle.NumeroLettreEnvoyee =
+        LireReference(this, TableDeBase<TXiLettreEnvoyee>(this), AStocke.IdentLettreEnvoyee, false, AErreur);
+}
+
+void TNetInfosDemandeRemplacement::ArticleVersStocke(const TypeInfosDemandeRemplacement& AArticle,
+                                                     TypeNetInfosDemandeRemplacement& AStocke, uint8_t, uint32_t,
+                                                     ComPtr<IResultat>& AErreur) {
+    AStocke = TypeNetInfosDemandeRemplacement{};
+    AStocke.Ident = AArticle.Ident;
+    AStocke.IdentAnnulation =
+        EcrireReference(this, TableDeBase<TXiAnnulationCours>(this), AArticle.NumeroAnnulation, true, AErreur);
+    AStocke.SemaineRemplacement = AArticle.SemaineRemplacement;
+    AStocke.IdentProfesseur =
+        EcrireReference(this, TableDeBase<TXiProfesseur>(this), AArticle.NumeroProfesseur, true, AErreur);
+    AStocke.EstProfesseurExclu = AArticle.EstProfesseurExclu;
+    AStocke.IdentLettreEnvoyee =
+        EcrireReference(this, TableDeBase<TXiLettreEnvoyee>(this), AArticle.NumeroLettreEnvoyee, false, AErreur);
+}
+
+TNetXi* TInstanciateurInfosDemandeRemplacement::Instancier(TNetBase* ANetBase) {
+    // Stored since 20 by every product.
+    return InstancierNetXi(ANetBase, &TNetInfosDemandeRemplacement::ClassInfo,
+                           ClassOf<TXiInfosDemandeRemplacement>(), u"DEMANDEREMPLACEMENT", {20, 0, 0, 0});
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The stored modifications of resources ("MODIFICATIONRESSOURCE").
+// The stored modifications of resources ("MODIFICATIONRESSOURCE") and replacement requests
+// ("DEMANDEREMPLACEMENT").
 //
 //   current         Ident u32 | GenreRessourceEx u8 | IdentRessource u32 (in the table of that
 //                   kind, obligatory) | GenreModification u8 | DatesModification 52 dates
@@ -8,8 +9,13 @@
 //
 // A row of the invalid kind has no resource: it reads and writes the error "Ressource
 // inexistante" and the ident 0.
+//
+//   DEMANDEREMPLACEMENT  Ident u32 | IdentAnnulation u32 (obligatory) | SemaineRemplacement u32 |
+//                        IdentProfesseur u32 (obligatory) | EstProfesseurExclu bool |
+//                        IdentLettreEnvoyee u32 (none allowed); one layout since 20
 
 #include "storedtables/pattern/NetXiBrv.h"
+#include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
 #include "tables/timetable/TableBrv_ModificationRessource.h"
 
 enum TypeGenreRessourceExTlxAvantBrivel : uint8_t {
@@ -71,6 +77,37 @@ public:
 };
 
 class TInstanciateurModificationRessource {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+// Replacement requests ----------------------------------------------------------------------------
+
+struct TypeNetInfosDemandeRemplacement {
+    uint32_t Ident;
+    uint32_t IdentAnnulation;
+    uint32_t SemaineRemplacement;
+    uint32_t IdentProfesseur;
+    bool EstProfesseurExclu;
+    uint32_t IdentLettreEnvoyee;
+};
+TLX_RECORD(TypeNetInfosDemandeRemplacement, Ident, IdentAnnulation, SemaineRemplacement, IdentProfesseur,
+           EstProfesseurExclu, IdentLettreEnvoyee)
+
+using TNetInfosDemandeRemplacement_Base =
+    TNetXiBrvType<TypeInfosDemandeRemplacement, TypeNetInfosDemandeRemplacement>;
+
+class TNetInfosDemandeRemplacement : public TNetInfosDemandeRemplacement_Base {
+    TLX_CLASS(TNetInfosDemandeRemplacement, TNetInfosDemandeRemplacement_Base)
+public:
+    using TNetInfosDemandeRemplacement_Base::TNetInfosDemandeRemplacement_Base;
+    void StockeVersArticle(const TypeNetInfosDemandeRemplacement& AStocke, TypeInfosDemandeRemplacement& AArticle,
+                           uint8_t AAction, ComPtr<IResultat>& AErreur) override;
+    void ArticleVersStocke(const TypeInfosDemandeRemplacement& AArticle, TypeNetInfosDemandeRemplacement& AStocke,
+                           uint8_t AIndicateur, uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
+};
+
+class TInstanciateurInfosDemandeRemplacement {
 public:
     static TNetXi* Instancier(TNetBase* ANetBase);
 };

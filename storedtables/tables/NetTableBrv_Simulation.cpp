@@ -1,11 +1,29 @@
 #include "storedtables/tables/NetTableBrv_Simulation.h"
 
 #include "data/persistence/NetBase.h"
+#include "queries/schema/BaseXiBrv.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "tables/people/TableBrv_Professeur.h"
 
 TLX_CLASS_IMPL(TNetSimulation)
 TLX_CLASS_IMPL(TNetSimulationVRTAvantBrivel)
+TLX_CLASS_IMPL(TNetPrefsOptim)
+
+namespace {
+
+constexpr const char16_t* SGenrePrefsOptimNonGere = u"Préférences optimisation: genre ressource pas geree";
+
+// The table of the resources of that kind; nil outside the school base.
+TXiClientServeur_* TableRessourcePrefsOptim(TNetXi* ANetTable, TypeGenreRessource AGenre) {
+    auto* base = dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+    return base ? base->GetTableRessource(AGenre) : nullptr;
+}
+
+bool GenrePrefsOptimGere(TypeGenreRessource AGenre) {
+    return AGenre == Professeur || AGenre == Classe;
+}
+
+} // namespace
 
 void TNetSimulation::StockeVersArticle(const TypeNetSimulation& AStocke, TypeSimulation& AArticle, uint8_t,
                                        ComPtr<IResultat>& AErreur) {
@@ -38,4 +56,35 @@ TNetXi* TInstanciateurSimulation::Instancier(TNetBase* ANetBase) {
                                                                       : &TNetSimulation::ClassInfo;
     return InstancierNetXi(ANetBase, classe, ClassOf<TXiSimulation>(), u"SIMULATION",
                            base.VersionMinimale({20, 0, 0, 0}, {20, 0, 0, 0}, {}));
+}
+
+// Optimisation preferences ------------------------------------------------------------------------
+
+void TNetPrefsOptim::StockeVersArticle(const TypeNetPrefsOptim& AStocke, TypePrefsOptim& AArticle, uint8_t,
+                                       ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.GenreRessource = AStocke.GenreRessource;
+    AArticle.Preference = AStocke.Preference;
+    AArticle.NbTrous = AStocke.NbTrous;
+    if (!GenrePrefsOptimGere(AStocke.GenreRessource)) ErreurDeserialisationNet(this, AErreur, SGenrePrefsOptimNonGere);
+    AArticle.NumeroRessource = LireReference(this, TableRessourcePrefsOptim(this, AStocke.GenreRessource),
+                                             AStocke.IdentRessource, true, AErreur);
+}
+
+void TNetPrefsOptim::ArticleVersStocke(const TypePrefsOptim& AArticle, TypeNetPrefsOptim& AStocke, uint8_t, uint32_t,
+                                       ComPtr<IResultat>& AErreur) {
+    AStocke = TypeNetPrefsOptim{};
+    AStocke.Ident = AArticle.Ident;
+    AStocke.GenreRessource = AArticle.GenreRessource;
+    AStocke.Preference = AArticle.Preference;
+    AStocke.NbTrous = AArticle.NbTrous;
+    if (!GenrePrefsOptimGere(AArticle.GenreRessource)) ErreurSerialisationNet(this, AErreur, SGenrePrefsOptimNonGere);
+    AStocke.IdentRessource = EcrireReference(this, TableRessourcePrefsOptim(this, AArticle.GenreRessource),
+                                              AArticle.NumeroRessource, true, AErreur);
+}
+
+TNetXi* TInstanciateurPrefsOptim::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    return InstancierNetXi(ANetBase, &TNetPrefsOptim::ClassInfo, ClassOf<TXiPrefsOptim>(), u"PREFSOPTIM",
+                           base.VersionMinimale({20, 0, 0, 0}, {}, {20, 0, 0, 0}));
 }

@@ -1,11 +1,17 @@
 #pragma once
-// The stored simulations ("SIMULATION").
+// The stored simulations ("SIMULATION") and optimisation preferences ("PREFSOPTIM").
 //
-//   current         Ident u32 | Libelle string | IdentProfesseur u32 (none allowed)
-//   VRTAvantBrivel  (the marks product below 20) the label a short string of 12
+//   SIMULATION  current         Ident u32 | Libelle string | IdentProfesseur u32 (none allowed)
+//               VRTAvantBrivel  (the marks product below 20) the label a short string of 12
+//   PREFSOPTIM  Ident u32 | GenreRessource u8 | IdentRessource u32 (in the table of that kind,
+//               obligatory) | Preference u8 | NbTrous i32; one layout since 20
+//
+// Only teachers and classes have optimisation preferences: a row of another kind is reported
+// (reading and writing) and its resource converted all the same.
 
 #include "foundation/text/ChaineCourte.h"
 #include "storedtables/pattern/NetXiBrv.h"
+#include "tables/timetable/TableBrv_PrefsOptim.h"
 #include "tables/timetable/TableBrv_Simulation.h"
 
 struct TypeNetSimulation {
@@ -44,6 +50,34 @@ public:
 };
 
 class TInstanciateurSimulation {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+// Optimisation preferences ------------------------------------------------------------------------
+
+struct TypeNetPrefsOptim {
+    uint32_t Ident;
+    TypeGenreRessource GenreRessource;
+    uint32_t IdentRessource;
+    TypePrefAmenagementOptim Preference;
+    int32_t NbTrous;
+};
+TLX_RECORD(TypeNetPrefsOptim, Ident, GenreRessource, IdentRessource, Preference, NbTrous)
+
+using TNetPrefsOptim_Base = TNetXiBrvType<TypePrefsOptim, TypeNetPrefsOptim>;
+
+class TNetPrefsOptim : public TNetPrefsOptim_Base {
+    TLX_CLASS(TNetPrefsOptim, TNetPrefsOptim_Base)
+public:
+    using TNetPrefsOptim_Base::TNetPrefsOptim_Base;
+    void StockeVersArticle(const TypeNetPrefsOptim& AStocke, TypePrefsOptim& AArticle, uint8_t AAction,
+                           ComPtr<IResultat>& AErreur) override;
+    void ArticleVersStocke(const TypePrefsOptim& AArticle, TypeNetPrefsOptim& AStocke, uint8_t AIndicateur,
+                           uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
+};
+
+class TInstanciateurPrefsOptim {
 public:
     static TNetXi* Instancier(TNetBase* ANetBase);
 };

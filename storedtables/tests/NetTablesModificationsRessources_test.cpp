@@ -1,11 +1,17 @@
 // The stored modifications of resources: the resource read in the table of its kind, the 52
-// dates bit for bit, the invalid kind, the kinds of older bases and broken sections.
+// dates bit for bit, the invalid kind, the kinds of older bases and broken sections. The
+// replacement requests: their references by ident, the letter that may be none and the teacher
+// that may not.
 
 #include "data/persistence/ExceptionNet.h"
 #include "storedtables/tables/NetTableBrv_ModificationRessource.h"
+#include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
 
@@ -109,6 +115,137 @@ TEST(NetTablesModificationsRessources, BrokenSectionsFailTheRead) {
         TCoupleBrvEssai d;
         VersionEssai(d, PVQ_TLX, version);
         EXPECT_THROW(LireSection(d, u"MODIFICATIONRESSOURCE", Section({o}, true, 0x7FFFFFFF)), EExceptionNet);
+    }
+}
+
+// Replacement requests --------------------------------------------------------------------------
+
+// A manual cancellation of a new course.
+uint32_t AnnulationDemandeEssai(TBaseXiBrvEssai& B) {
+    TypeCours cours;
+    B.XiCours()->RemplirArticleDefaut(cours);
+    cours.NumeroSite = B.XiSite()->NumeroSitePrincipal();
+    const uint32_t numero = B.XiCours()->CreerArticle(cours);
+    TypeAnnulationCours annulation{0, numero, cacManuelle, 0, {}};
+    annulation.DomaineAnnulation.AjouterIntervalle(10, 12);
+    return B.XiAnnulationCours()->CreerArticle(annulation);
+}
+
+TNetInfosDemandeRemplacement& NetDemandesEssai(TCoupleBrvEssai& C) {
+    return dynamic_cast<TNetInfosDemandeRemplacement&>(*C.Net->GetNetTableParNom(u"DEMANDEREMPLACEMENT"));
+}
+
+TEST(NetTablesModificationsRessources, ReplacementRequestsRoundTripByIdent) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("demandes.tlx");
+    TCoupleBrvEssai a;
+    a.Creer(nom);
+    TBaseXiBrvEssai& A = *a.BaseXi;
+    AnnulationDemandeEssai(A); // dropped below, so that numbers and idents part
+    const uint32_t annulation = AnnulationDemandeEssai(A);
+    A.XiAnnulationCours()->Supprimer(*A.XiAnnulationCours()->begin());
+    const uint32_t professeur = *A.XiProfesseur()->begin();
+    TypeInfosDemandeRemplacement demande{0, annulation, 11, professeur, true, 0};
+    const uint32_t ident =
+        A.XiInfosDemandeRemplacement()->IdentDeNumero(A.XiInfosDemandeRemplacement()->CreerArticle(demande));
+    a.Enregistrer();
+    const TBytes premier = LireFichierCatalogueEssai(nom);
+    const String copie = dossier.Nom("copie.tlx");
+    EcrireFichierCatalogueEssai(copie, premier);
+
+    TCoupleBrvEssai b;
+    EXPECT_EQ(Arbre(b.Lire(copie).get()), u"nil");
+    TXiInfosDemandeRemplacement& demandes = *b.BaseXi->XiInfosDemandeRemplacement();
+    const TypeInfosDemandeRemplacement lue = demandes.GetArticleExistant(demandes.NumeroDeIdent(ident))->Contenu();
+    EXPECT_EQ(lue.NumeroAnnulation, b.BaseXi->XiAnnulationCours()->NumeroDeIdent(
+                                        A.XiAnnulationCours()->IdentDeNumero(annulation)));
+    EXPECT_NE(lue.NumeroAnnulation, 0u);
+    EXPECT_EQ(lue.NumeroProfesseur,
+              b.BaseXi->XiProfesseur()->NumeroDeIdent(A.XiProfesseur()->IdentDeNumero(professeur)));
+    EXPECT_EQ(lue.SemaineRemplacement, 11u);
+    EXPECT_TRUE(lue.EstProfesseurExclu);
+    EXPECT_EQ(lue.NumeroLettreEnvoyee, 0u);
+    b.Enregistrer();
+    EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(copie)).Element(u"DEMANDEREMPLACEMENT"),
+              TSqueletteEssai(premier).Element(u"DEMANDEREMPLACEMENT"));
+}
+
+// The record field by field; no letter is the ident 0 without error, no teacher the ident 0
+// reported; read back, a missing teacher is reported and the request kept.
+TEST(NetTablesModificationsRessources, ReplacementRequestsHaveTheirExactBytesAndReportAMissingTeacher) {
+    TCoupleBrvEssai c;
+    c.Net->InitialiserBaseVide({}, false);
+    TBaseXiBrvEssai& C = *c.BaseXi;
+    const uint32_t annulation = AnnulationDemandeEssai(C);
+    const uint32_t professeur = *C.XiProfesseur()->begin();
+    const uint32_t identAnnulation = C.XiAnnulationCours()->IdentDeNumero(annulation);
+    const uint32_t identProfesseur = C.XiProfesseur()->IdentDeNumero(professeur);
+    TNetInfosDemandeRemplacement& net = NetDemandesEssai(c);
+    struct Cas {
+        const char* Nom;
+        uint32_t Professeur;
+        uint32_t IdentProfesseur;
+        bool Erreur;
+    };
+    const Cas cas[] = {{"a teacher, no letter", professeur, identProfesseur, false}, {"no teacher", 0, 0, true}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        const TypeInfosDemandeRemplacement demande{9, annulation, 52, k.Professeur, false, 0};
+        TypeNetInfosDemandeRemplacement stocke;
+        ComPtr<IResultat> erreur;
+        net.ArticleVersStocke(demande, stocke, 1, 1, erreur);
+        EXPECT_EQ(erreur != nullptr, k.Erreur);
+        Octets attendu;
+        attendu.U32(9).U32(identAnnulation).U32(52).U32(k.IdentProfesseur).U8(0).U32(0);
+        EXPECT_EQ(stockes_essai::OctetsEnregistrement(stocke), TBytes(attendu));
+    }
+    Octets sans;
+    sans.U32(9).U32(identAnnulation).U32(52).U32(0).U8(1).U32(0);
+    Octets inconnu;
+    inconnu.U32(10).U32(identAnnulation).U32(51).U32(identProfesseur + 500).U8(0).U32(0);
+    TCoupleBrvEssai d;
+    d.Net->InitialiserBaseVide({}, false);
+    AnnulationDemandeEssai(*d.BaseXi);
+    const ComPtr<IResultat> resultat = LireSection(d, u"DEMANDEREMPLACEMENT", Section({sans, inconnu}, true));
+    EXPECT_NE(resultat, nullptr);
+    TXiInfosDemandeRemplacement& demandes = *d.BaseXi->XiInfosDemandeRemplacement();
+    ASSERT_EQ(demandes.NombreArticles(), 2u);
+    for (uint32_t ident : {9u, 10u}) {
+        const TypeInfosDemandeRemplacement lue = demandes.GetArticleExistant(demandes.NumeroDeIdent(ident))->Contenu();
+        EXPECT_EQ(lue.NumeroProfesseur, 0u) << ident;
+        EXPECT_NE(lue.NumeroAnnulation, 0u) << ident;
+    }
+}
+
+TEST(NetTablesModificationsRessources, ReplacementRequestsFromTwentyForEveryProductAndBrokenSectionsFail) {
+    struct Cas {
+        TypeProduitVeltrane Produit;
+        TypeVersion Version;
+        bool Stockee;
+    };
+    const Cas cas[] = {
+        {PVQ_TLX, {19, 9, 0, 0}, false},     {PVQ_TLX, {20, 0, 0, 0}, true},  {PVQ_VARENTA, {19, 0, 0, 0}, false},
+        {PVQ_VARENTA, {21, 0, 0, 0}, true},  {PVQ_BRIVEL, {22, 0, 0, 0}, true},
+        {PVQ_BASEUTILISATEUR, {19, 0, 0, 0}, false},
+    };
+    for (const Cas& k : cas) {
+        TCoupleBrvEssai c;
+        VersionEssai(c, k.Produit, k.Version);
+        EXPECT_EQ(c.Net->GetNetTableParNom(u"DEMANDEREMPLACEMENT") != nullptr, k.Stockee)
+            << ToUtf8(k.Version.EnChaine(u".")) << " product " << int(k.Produit);
+    }
+    Octets o;
+    o.U32(9).U32(1).U32(52).U32(1).U8(0).U32(0);
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_TLX, {20, 0, 0, 0});
+    EXPECT_THROW(LireSection(c, u"DEMANDEREMPLACEMENT", Section({TBytes(o.B.begin(), o.B.end() - 2)}, true)),
+                 EExceptionNet);
+    for (int32_t nombre : {-3, 0x7FFFFFFF}) {
+        TCoupleBrvEssai d;
+        VersionEssai(d, PVQ_TLX, {20, 0, 0, 0});
+        EXPECT_THROW(LireSection(d, u"DEMANDEREMPLACEMENT", stockes_essai::SectionCompteEssai(nombre, {o})),
+                     EExceptionNet)
+            << nombre;
     }
 }
 

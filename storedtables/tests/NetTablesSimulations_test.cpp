@@ -1,12 +1,18 @@
-// The stored simulations and entered precisions: a round trip by ident, the short label of the
-// marks product's older bases, the layouts per product and broken sections.
+// The stored simulations, optimisation preferences and entered precisions: a round trip by
+// ident, the short label of the marks product's older bases, the resource kinds the
+// preferences know, the layouts per product and broken sections.
 
 #include "data/persistence/ExceptionNet.h"
 #include "storedtables/tables/NetTableBrv_SaisiePrecision.h"
 #include "storedtables/tables/NetTableBrv_Simulation.h"
+#include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ContraintesClasse.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_PrefsOptim.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +115,112 @@ TEST(NetTablesSimulations, EnteredPrecisionsWithoutTheirLinkAreReportedAndBroken
     TCoupleBrvEssai v;
     VersionEssai(v, PVQ_VARENTA, {19, 0, 0, 0});
     EXPECT_EQ(v.Net->GetNetTableParNom(u"SAISIEPRECISION"), nullptr);
+}
+
+// Optimisation preferences ----------------------------------------------------------------------
+
+TEST(NetTablesSimulations, PreferencesOfTeachersAndClassesRoundTripByIdent) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("preferences.tlx");
+    TCoupleBrvEssai a;
+    a.Creer(nom);
+    TBaseXiBrvEssai& A = *a.BaseXi;
+    auto creerClasse = [&](const char16_t* ANom) {
+        TypeContraintesClasse contraintes;
+        A.XiContraintesClasse()->RemplirArticleDefaut(contraintes);
+        TypeClasse classe;
+        A.XiClasse()->RemplirArticleDefaut(classe);
+        classe.Nom = ANom;
+        classe.NumeroContraintes = A.XiContraintesClasse()->CreerArticle(contraintes);
+        return A.XiClasse()->CreerArticle(classe);
+    };
+    A.XiClasse()->Supprimer(creerClasse(u"Jetable")); // numbers and idents part
+    const uint32_t quatreB = creerClasse(u"4B");
+    const uint32_t professeur = *A.XiProfesseur()->begin();
+    TXiPrefsOptim& prefs = *A.XiPrefsOptim();
+    TypePrefsOptim matin{0, Professeur, professeur, paoMatin, 3};
+    TypePrefsOptim condenser{0, Classe, quatreB, paoCondenser, -1};
+    const uint32_t p1 = prefs.IdentDeNumero(prefs.CreerArticle(matin));
+    const uint32_t p2 = prefs.IdentDeNumero(prefs.CreerArticle(condenser));
+    a.Enregistrer();
+    const TBytes premier = LireFichierCatalogueEssai(nom);
+    const String copie = dossier.Nom("copie.tlx");
+    EcrireFichierCatalogueEssai(copie, premier);
+
+    TCoupleBrvEssai b;
+    EXPECT_EQ(Arbre(b.Lire(copie).get()), u"nil");
+    TXiPrefsOptim& lues = *b.BaseXi->XiPrefsOptim();
+    const TypePrefsOptim l1 = lues.GetArticleExistant(lues.NumeroDeIdent(p1))->Contenu();
+    EXPECT_EQ(l1.GenreRessource, Professeur);
+    EXPECT_EQ(l1.NumeroRessource,
+              b.BaseXi->XiProfesseur()->NumeroDeIdent(A.XiProfesseur()->IdentDeNumero(professeur)));
+    EXPECT_EQ(l1.Preference, paoMatin);
+    EXPECT_EQ(l1.NbTrous, 3);
+    const TypePrefsOptim l2 = lues.GetArticleExistant(lues.NumeroDeIdent(p2))->Contenu();
+    EXPECT_EQ(l2.GenreRessource, Classe);
+    EXPECT_EQ(l2.NumeroRessource, b.BaseXi->XiClasse()->NumeroDeIdent(A.XiClasse()->IdentDeNumero(quatreB)));
+    EXPECT_NE(l2.NumeroRessource, 0u);
+    EXPECT_EQ(l2.Preference, paoCondenser);
+    EXPECT_EQ(l2.NbTrous, -1);
+    b.Enregistrer();
+    EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(copie)).Element(u"PREFSOPTIM"),
+              TSqueletteEssai(premier).Element(u"PREFSOPTIM"));
+}
+
+// A group's preferences are reported both ways and their group converted all the same; the
+// record field by field.
+TEST(NetTablesSimulations, PreferencesOfOtherKindsAreReportedAndKept) {
+    TCoupleBrvEssai c;
+    c.Net->InitialiserBaseVide({}, false);
+    const uint32_t groupe = c.BaseXi->XiGroupe()->NumeroGroupeVide();
+    ASSERT_NE(groupe, 0u);
+    const uint32_t identGroupe = c.BaseXi->XiGroupe()->IdentDeNumero(groupe);
+    Octets o;
+    o.U32(4).U8(Groupe).U32(identGroupe).U8(paoRepartir).I32(5);
+    const ComPtr<IResultat> resultat = LireSection(c, u"PREFSOPTIM", Section({o}, true));
+    EXPECT_NE(Arbre(resultat.get()).find(u"Préférences optimisation: genre ressource pas geree"), String::npos);
+    TXiPrefsOptim& prefs = *c.BaseXi->XiPrefsOptim();
+    const TypePrefsOptim lue = prefs.GetArticleExistant(prefs.NumeroDeIdent(4))->Contenu();
+    EXPECT_EQ(lue.GenreRessource, Groupe);
+    EXPECT_EQ(lue.NumeroRessource, groupe);
+    EXPECT_EQ(lue.Preference, paoRepartir);
+    EXPECT_EQ(lue.NbTrous, 5);
+
+    auto& net = dynamic_cast<TNetPrefsOptim&>(*c.Net->GetNetTableParNom(u"PREFSOPTIM"));
+    TypeNetPrefsOptim stocke;
+    ComPtr<IResultat> erreur;
+    net.ArticleVersStocke(lue, stocke, 1, prefs.NumeroDeIdent(4), erreur);
+    EXPECT_NE(Arbre(erreur.get()).find(u"Préférences optimisation: genre ressource pas geree"), String::npos);
+    EXPECT_EQ(stockes_essai::OctetsEnregistrement(stocke), TBytes(o));
+}
+
+TEST(NetTablesSimulations, PreferencesFromTwentyAndBrokenSectionsFail) {
+    struct Cas {
+        TypeProduitVeltrane Produit;
+        TypeVersion Version;
+        bool Stockee;
+    };
+    const Cas cas[] = {
+        {PVQ_BRIVEL, {19, 0, 0, 0}, false}, {PVQ_BRIVEL, {20, 0, 0, 0}, true}, {PVQ_VARENTA, {19, 0, 0, 0}, false},
+        {PVQ_VARENTA, {20, 0, 0, 0}, true}, {PVQ_TLX, {16, 0, 0, 0}, true},
+    };
+    for (const Cas& k : cas) {
+        TCoupleBrvEssai c;
+        VersionEssai(c, k.Produit, k.Version);
+        EXPECT_EQ(c.Net->GetNetTableParNom(u"PREFSOPTIM") != nullptr, k.Stockee)
+            << ToUtf8(k.Version.EnChaine(u".")) << " product " << int(k.Produit);
+    }
+    Octets o;
+    o.U32(4).U8(Professeur).U32(1).U8(paoMatin).I32(2);
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_BRIVEL, {22, 0, 0, 0});
+    EXPECT_THROW(LireSection(c, u"PREFSOPTIM", Section({TBytes(o.B.begin(), o.B.end() - 1)}, true)), EExceptionNet);
+    for (int32_t nombre : {-1, 1000000}) {
+        TCoupleBrvEssai d;
+        VersionEssai(d, PVQ_BRIVEL, {22, 0, 0, 0});
+        EXPECT_THROW(LireSection(d, u"PREFSOPTIM", stockes_essai::SectionCompteEssai(nombre, {o})), EExceptionNet)
+            << nombre;
+    }
 }
 
 } // namespace

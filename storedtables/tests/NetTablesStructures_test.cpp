@@ -12,6 +12,7 @@
 #include "storedtables/tables/NetTableBrv_Modalite.h"
 #include "storedtables/tables/NetTableBrv_Niveau.h"
 #include "storedtables/tables/NetTableBrv_Partition.h"
+#include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/marks/TableBrv_MaquetteReleve.h"
@@ -305,6 +306,33 @@ TEST(NetTablesStructures, OlderTownsFindOrMakeTheirDepartment) {
     EXPECT_EQ(digne.Code, u"004");
     EXPECT_EQ(digne.Libelle, u"4");
     EXPECT_EQ(departements.NombreArticles(), 3u);
+}
+
+// A department that cannot be made is the error of its town alone: the town is read without
+// department, the towns after it as usual.
+TEST(NetTablesStructures, AnOlderTownWhoseDepartmentIsRefusedIsReadWithoutIt) {
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_TLX, {15, 0, 0, 0});
+    c.BaseXi->XiDepartement()->AjouterHook(
+        new stockes_essai::THookRefusLibelleEssai<TypeDepartement>(c.BaseXi->XiDepartement(), u"7"));
+    auto ville = [](uint32_t AIdent, std::string_view ALibelle, std::string_view ACode) {
+        Octets o;
+        o.U32(AIdent);
+        ChaineCourte(o, 30, ALibelle);
+        ChaineCourte(o, 3, ACode);
+        ChaineCourte(o, 5, "07010");
+        return TBytes(o);
+    };
+    const ComPtr<IResultat> resultat =
+        LireSection(c, u"VILLE", Section({ville(1, "Annonay", "7"), ville(2, "Digne", "4")}, false));
+    EXPECT_NE(Arbre(resultat.get()).find(u"Annonay"), String::npos);
+    TXiVille& villes = *c.BaseXi->XiVille();
+    const TypeVille annonay = villes.GetArticleExistant(villes.NumeroDeIdent(1))->Contenu();
+    EXPECT_EQ(annonay.NumeroDepartement, 0u);
+    EXPECT_EQ(annonay.CodeCommuneInsee, u"07010");
+    const uint32_t digne = villes.GetArticleExistant(villes.NumeroDeIdent(2))->Contenu().NumeroDepartement;
+    ASSERT_NE(digne, 0u);
+    EXPECT_EQ(c.BaseXi->XiDepartement()->GetArticleExistant(digne)->Contenu().Code, u"004");
 }
 
 // The kind of an older period from its root label, per edition.

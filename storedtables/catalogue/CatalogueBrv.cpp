@@ -26,8 +26,10 @@
 #include "storedtables/catalogue/NetBaseBrv.h"
 #include "storedtables/tables/NetTableBrv_AbsencesVieScolaire.h"
 #include "storedtables/tables/NetTableBrv_Alternance.h"
+#include "storedtables/tables/NetTableBrv_Appreciations.h"
 #include "storedtables/tables/NetTableBrv_Authentifiant.h"
 #include "storedtables/tables/NetTableBrv_AutorisationProfesseur.h"
+#include "storedtables/tables/NetTableBrv_Bulletin.h"
 #include "storedtables/tables/NetTableBrv_Calendrier.h"
 #include "storedtables/tables/NetTableBrv_Classe.h"
 #include "storedtables/tables/NetTableBrv_ClassePrev.h"
@@ -57,7 +59,9 @@
 #include "storedtables/tables/NetTableBrv_ModificationRessource.h"
 #include "storedtables/tables/NetTableBrv_MotifsVieScolaire.h"
 #include "storedtables/tables/NetTableBrv_Niveau.h"
+#include "storedtables/tables/NetTableBrv_Notes.h"
 #include "storedtables/tables/NetTableBrv_Partition.h"
+#include "storedtables/tables/NetTableBrv_PeriodeNotation.h"
 #include "storedtables/tables/NetTableBrv_Personnel.h"
 #include "storedtables/tables/NetTableBrv_PersonnelAnnexes.h"
 #include "storedtables/tables/NetTableBrv_Ponderation.h"
@@ -159,7 +163,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"DOSSIERMEDICAL", &TInstanciateurDossierMedical::Instancier},
     {u"ELEVEHISTORIQUE", &TInstanciateurEleveHistorique::Instancier},
     {u"ENTETE", &TInstanciateurEntete::Instancier},
-    {u"BULLETIN", nullptr},
+    {u"BULLETIN", &TInstanciateurBulletin::Instancier},
     {u"ETIQUETTECOURS", &TInstanciateurEtiquetteCours::Instancier},
     {u"EXAMENSCOLAIRE", &TInstanciateurExamenScolaire::Instancier},
     {u"FAMILLE", nullptr},
@@ -186,11 +190,11 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RAZEVER", nullptr},
     {u"LV1", nullptr},
     {u"MAILTYPE", nullptr},
-    {u"MAQUETTERELEVE", nullptr},
+    {u"MAQUETTERELEVE", &TInstanciateurMaquetteReleve::Instancier},
     {u"MEDIA", nullptr},
     {u"MEFSTAT4GEP", &TInstanciateurMEFStat4GEP::Instancier},
     {u"MEFGEP", &TInstanciateurMEFGEP::Instancier},
-    {u"MENTION", nullptr},
+    {u"MENTION", &TInstanciateurMention::Instancier},
     {u"METIER", nullptr},
     {u"MODALITEAFFECTATION", &TInstanciateurModaliteAffectation::Instancier},
     {u"MODALITEGEP", &TInstanciateurModaliteGEP::Instancier},
@@ -208,13 +212,13 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"MEF", &TInstanciateurMEF::Instancier},
     {u"NIVEAUDACQUISITION", nullptr},
     {u"OBJETDOSSIER", &TInstanciateurObjetDossier::Instancier},
-    {u"OBSERVATION", nullptr},
+    {u"OBSERVATION", &TInstanciateurObservation::Instancier},
     {u"OPTION", nullptr},
     {u"ORIENTATION", nullptr},
     {u"PALIER", nullptr},
     {u"PAYS", &TInstanciateurPays::Instancier},
     {u"PERIODECALENDRIER", &TInstanciateurPeriodeCalendrier::Instancier},
-    {u"PERIODENOTATION", nullptr},
+    {u"PERIODENOTATION", &TInstanciateurPeriodeNotation::Instancier},
     {u"PERSONNELHISTORIQUE", &TInstanciateurPersonnelHistorique::Instancier},
     {u"PILIERDECOMPETENCE", nullptr},
     {u"ELEMENTPILIERDECOMPETENCE", nullptr},
@@ -351,8 +355,8 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"HORSEQUIPEPEDAGOGIQUERESTREINTE", &TInstanciateurHorsEquipePedagogiqueRestreinte::Instancier},
     {u"INDISPONIBILITEPARTICIPANTCONSEIL", nullptr},
     {u"INTERNETREPONSEQUEST", nullptr},
-    {u"JEUCOEFFICIENT", nullptr},
-    {u"COEFFICIENTGENERAL", nullptr},
+    {u"JEUCOEFFICIENT", &TInstanciateurJeuCoefficient::Instancier},
+    {u"COEFFICIENTGENERAL", &TInstanciateurCoefficientGeneral::Instancier},
     {u"LETTRETYPE", nullptr},
     {u"LETTREENVOYEE", nullptr},
     {u"NOTEEXAMEN", nullptr},
@@ -426,13 +430,13 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONRENCONTRERESPONSABLE", nullptr},
     {u"SAISIEPRECISION", &TInstanciateurSaisiePrecision::Instancier},
     {u"SERVICE", &TInstanciateurService::Instancier},
-    {u"APPRECIATION", nullptr},
-    {u"APPRECIATIONANNUELLE", nullptr},
-    {u"DEVOIR", nullptr},
+    {u"APPRECIATION", &TInstanciateurAppreciation::Instancier},
+    {u"APPRECIATIONANNUELLE", &TInstanciateurAppreciationAnnuelle::Instancier},
+    {u"DEVOIR", &TInstanciateurDevoir::Instancier},
     {u"EVALUATION", nullptr},
     {u"RELATIONDEVOIRSERVICE", nullptr},
-    {u"NOTEDELEVE", nullptr},
-    {u"MASQUENOTE", nullptr},
+    {u"NOTEDELEVE", &TInstanciateurNoteDEleve::Instancier},
+    {u"MASQUENOTE", &TInstanciateurMasqueNote::Instancier},
     {u"RELATIONELEVEPILIERDECOMPETENCE", nullptr},
     {u"INFOSBREVETELEVE", nullptr},
     {u"RELATIONELEVECOMPETENCE", nullptr},
@@ -457,7 +461,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"NATUREPUNITION", &TInstanciateurNaturePunition::Instancier},
     {u"NATURESANCTION", &TInstanciateurNatureSanction::Instancier},
     {u"PUNITION", &TInstanciateurPunition::Instancier},
-    {u"OBSERVATIONPROFESSEURELEVE", nullptr},
+    {u"OBSERVATIONPROFESSEURELEVE", &TInstanciateurObservationProfesseurEleve::Instancier},
     {u"PROGRAMMATIONPUNITION", &TInstanciateurProgrammationPunition::Instancier},
     {u"RETARD", &TInstanciateurRetard::Instancier},
     {u"CONVOCATIONVIESCOLAIREEVENEMENT", &TInstanciateurConvocationVieScolaireEvenement::Instancier},

@@ -359,7 +359,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"COEFFICIENTGENERAL", &TInstanciateurCoefficientGeneral::Instancier},
     {u"LETTRETYPE", nullptr},
     {u"LETTREENVOYEE", nullptr},
-    {u"NOTEEXAMEN", nullptr},
+    {u"NOTEEXAMEN", &TInstanciateurNoteExamen::Instancier},
     {u"ORIENTATIONELEVE", nullptr},
     {u"PARTITION", &TInstanciateurPartition::Instancier},
     {u"PARTIEDECLASSE", &TInstanciateurPartieDeClasse::Instancier},

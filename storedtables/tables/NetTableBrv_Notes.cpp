@@ -6,6 +6,7 @@
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_MetaMatiere.h"
 #include "tables/timetable/TableBrv_Service.h"
 #include "tables/timetable/TableBrv_Simulation.h"
 
@@ -20,6 +21,7 @@ TLX_CLASS_IMPL(TNetDevoirVRTAvant21_0_0)
 TLX_CLASS_IMPL(TNetDevoirVRTAvantBrivel)
 TLX_CLASS_IMPL(TNetNoteDEleve)
 TLX_CLASS_IMPL(TNetMasqueNote)
+TLX_CLASS_IMPL(TNetNoteExamen)
 
 namespace {
 
@@ -288,4 +290,30 @@ void TNetMasqueNote::ArticleVersStocke(const TypeMasqueNote& AArticle, TypeNetMa
 TNetXi* TInstanciateurMasqueNote::Instancier(TNetBase* ANetBase) {
     return InstancierNetXi(ANetBase, &TNetMasqueNote::ClassInfo, ClassOf<TXiMasqueNote>(), u"MASQUENOTE",
                            {22, 0, 0, 0});
+}
+
+// Exam marks ---------------------------------------------------------------------------------
+
+void TNetNoteExamen::StockeVersArticle(const TypeNetNoteExamen& AStocke, TypeNoteExamen& AArticle, uint8_t,
+                                       ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroEleve = LireNote<TXiEleve>(this, AStocke.IdentEleve, true, AErreur);
+    AArticle.NumeroMetaMatiere = LireNote<TXiMetaMatiere>(this, AStocke.IdentMetaMatiere, true, AErreur);
+    AArticle.NumeroPeriodeNotation = LireNote<TXiPeriodeNotation>(this, AStocke.IdentPeriodeNotation, false, AErreur);
+    AArticle.Note = AStocke.Note;
+}
+
+void TNetNoteExamen::ArticleVersStocke(const TypeNoteExamen& AArticle, TypeNetNoteExamen& AStocke, uint8_t,
+                                       uint32_t, ComPtr<IResultat>& AErreur) {
+    AStocke.Ident = AArticle.Ident;
+    AStocke.IdentEleve = EcrireNote<TXiEleve>(this, AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentMetaMatiere = EcrireNote<TXiMetaMatiere>(this, AArticle.NumeroMetaMatiere, true, AErreur);
+    AStocke.IdentPeriodeNotation =
+        EcrireNote<TXiPeriodeNotation>(this, AArticle.NumeroPeriodeNotation, false, AErreur);
+    AStocke.Note = AArticle.Note;
+}
+
+TNetXi* TInstanciateurNoteExamen::Instancier(TNetBase* ANetBase) {
+    return InstancierNetXi(ANetBase, &TNetNoteExamen::ClassInfo, ClassOf<TXiNoteExamen>(), u"NOTEEXAMEN",
+                           {21, 0, 0, 0});
 }

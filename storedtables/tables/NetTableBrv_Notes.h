@@ -1,7 +1,7 @@
 #pragma once
 // The stored marks and what they count with: mentions ("MENTION"), coefficient sets
 // ("JEUCOEFFICIENT"), general coefficients ("COEFFICIENTGENERAL"), assignments ("DEVOIR"), the
-// pupils' marks ("NOTEDELEVE") and their masks ("MASQUENOTE").
+// pupils' marks ("NOTEDELEVE"), their masks ("MASQUENOTE") and exam marks ("NOTEEXAMEN").
 //
 //   MENTION             Ident | Libelle s | OrigineCreation u8
 //     VRTAvantBrivel    Ident | Libelle short 150; the origin from the label
@@ -19,6 +19,8 @@
 //                       of a service distinct
 //   NOTEDELEVE          Ident | Note u16 | IdentEleve (required) | IdentDevoir (required)
 //   MASQUENOTE          Ident | IdentNoteDEleve (required) | Masque u16
+//   NOTEEXAMEN          Ident | IdentEleve (required) | IdentMetaMatiere (required) |
+//                       IdentPeriodeNotation | Note u16 (stored from 21.0.0.0)
 //
 // A new or read assignment is in the lists and outside the periods; a modification keeps what
 // the article had. The four example mentions are made in an empty table.
@@ -30,6 +32,7 @@
 #include "tables/marks/TableBrv_JeuCoefficient.h"
 #include "tables/marks/TableBrv_MasqueNote.h"
 #include "tables/marks/TableBrv_NoteDEleve.h"
+#include "tables/marks/TableBrv_NoteExamen.h"
 #include "tables/references/TableBrv_Mention.h"
 
 // Mentions -----------------------------------------------------------------------------------
@@ -291,6 +294,34 @@ public:
 };
 
 class TInstanciateurMasqueNote {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+// Exam marks ---------------------------------------------------------------------------------
+
+struct TypeNetNoteExamen {
+    uint32_t Ident;
+    uint32_t IdentEleve;
+    uint32_t IdentMetaMatiere;
+    uint32_t IdentPeriodeNotation;
+    uint16_t Note;
+};
+TLX_RECORD(TypeNetNoteExamen, Ident, IdentEleve, IdentMetaMatiere, IdentPeriodeNotation, Note)
+
+using TNetNoteExamen_Base = TNetXiBrvType<TypeNoteExamen, TypeNetNoteExamen>;
+
+class TNetNoteExamen : public TNetNoteExamen_Base {
+    TLX_CLASS(TNetNoteExamen, TNetNoteExamen_Base)
+public:
+    using TNetNoteExamen_Base::TNetNoteExamen_Base;
+    void StockeVersArticle(const TypeNetNoteExamen& AStocke, TypeNoteExamen& AArticle, uint8_t AAction,
+                           ComPtr<IResultat>& AErreur) override;
+    void ArticleVersStocke(const TypeNoteExamen& AArticle, TypeNetNoteExamen& AStocke, uint8_t AIndicateur,
+                           uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
+};
+
+class TInstanciateurNoteExamen {
 public:
     static TNetXi* Instancier(TNetBase* ANetBase);
 };

@@ -18,6 +18,7 @@
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_MetaMatiere.h"
 #include "tables/timetable/TableBrv_Service.h"
 #include "tables/timetable/TableBrv_Simulation.h"
 
@@ -188,6 +189,9 @@ TEST(NetTablesNotes, MarksAndCommentsRoundTripThroughAFileByIdent) {
     const uint32_t noteEva = A.XiNoteDEleve()->CreerArticle(note);
     TypeMasqueNote masque{0, noteEva, 0x0102};
     const uint32_t masqueEva = A.XiMasqueNote()->CreerArticle(masque);
+    const uint32_t groupe = *A.XiMetaMatiere()->begin();
+    TypeNoteExamen examen{0, eva, groupe, 0, 12 * 256};
+    const uint32_t noteExamen = A.XiNoteExamen()->CreerArticle(examen);
 
     TypeAppreciation appreciation{0, eva, classe, service, t2, 1, u"Bon trimestre", Type_Evolution::Hausse};
     const uint32_t deEva = A.XiAppreciation()->CreerArticle(appreciation);
@@ -275,6 +279,11 @@ TEST(NetTablesNotes, MarksAndCommentsRoundTripThroughAFileByIdent) {
     const TypeMasqueNote mq = LuNotes(*B.XiMasqueNote(), A.XiMasqueNote()->IdentDeNumero(masqueEva));
     EXPECT_EQ(mq.NumeroNoteDEleve, numero(A.XiNoteDEleve(), B.XiNoteDEleve(), noteEva));
     EXPECT_EQ(mq.Masque, 0x0102);
+    const TypeNoteExamen ex = LuNotes(*B.XiNoteExamen(), A.XiNoteExamen()->IdentDeNumero(noteExamen));
+    EXPECT_EQ(ex.NumeroEleve, evaB);
+    EXPECT_EQ(ex.NumeroMetaMatiere, numero(A.XiMetaMatiere(), B.XiMetaMatiere(), groupe));
+    EXPECT_EQ(ex.NumeroPeriodeNotation, 0u);
+    EXPECT_EQ(ex.Note, 12 * 256);
 
     const TypeAppreciation ap = LuNotes(*B.XiAppreciation(), A.XiAppreciation()->IdentDeNumero(deEva));
     EXPECT_EQ(ap.NumeroEleve, evaB);
@@ -371,6 +380,8 @@ TEST(NetTablesNotes, FactoriesPickTheLayoutOfTheBaseRead) {
         {u"NOTEDELEVE", PVQ_VARENTA, {11, 0, 0, 0}, &TNetNoteDEleve::ClassInfo},
         {u"MASQUENOTE", PVQ_VARENTA, {21, 0, 0, 0}, nullptr},
         {u"MASQUENOTE", PVQ_VARENTA, {22, 0, 0, 0}, &TNetMasqueNote::ClassInfo},
+        {u"NOTEEXAMEN", PVQ_VARENTA, {20, 9, 0, 0}, nullptr},
+        {u"NOTEEXAMEN", PVQ_TLX, {21, 0, 0, 0}, &TNetNoteExamen::ClassInfo},
         {u"APPRECIATION", PVQ_VARENTA, {19, 0, 0, 0}, &TNetAppreciationVRTAvantBrivel::ClassInfo},
         {u"APPRECIATION", PVQ_VARENTA, {20, 0, 0, 0}, &TNetAppreciation::ClassInfo},
         {u"APPRECIATION", PVQ_BRIVEL, {19, 0, 0, 0}, nullptr},

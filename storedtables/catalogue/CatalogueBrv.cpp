@@ -65,6 +65,7 @@
 #include "storedtables/tables/NetTableBrv_Personnel.h"
 #include "storedtables/tables/NetTableBrv_PersonnelAnnexes.h"
 #include "storedtables/tables/NetTableBrv_Ponderation.h"
+#include "storedtables/tables/NetTableBrv_PrecisionDroit.h"
 #include "storedtables/tables/NetTableBrv_Previsionnel.h"
 #include "storedtables/tables/NetTableBrv_Professeur.h"
 #include "storedtables/tables/NetTableBrv_Punition.h"
@@ -312,7 +313,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"INTERNETRELATIONEVENEMENTDOCJOINTETABLISSEMENT", nullptr},
     {u"MODELETRAVAILAFAIRE", nullptr},
     {u"POLEDISCIPLINAIRE", nullptr},
-    {u"PRECISIONDROIT", nullptr},
+    {u"PRECISIONDROIT", &TInstanciateurPrecisionDroit::Instancier},
     {u"PROFESSEURPREVISIONNEL", &TInstanciateurProfesseurPrevisionnel::Instancier},
     {u"RELATIONPROFESSEURPREVISIONNEL", &TInstanciateurRelationProfesseurPrevisionnel::Instancier},
     {u"QUESTIONNAIRE", nullptr},

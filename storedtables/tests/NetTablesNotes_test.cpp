@@ -8,9 +8,11 @@
 #include "storedtables/tables/NetTableBrv_Bulletin.h"
 #include "storedtables/tables/NetTableBrv_Notes.h"
 #include "storedtables/tables/NetTableBrv_PeriodeNotation.h"
+#include "storedtables/tables/NetTableBrv_PrecisionDroit.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_AutorisationProfesseur.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_Niveau.h"
@@ -18,6 +20,7 @@
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_MetaMatiere.h"
 #include "tables/timetable/TableBrv_Service.h"
 #include "tables/timetable/TableBrv_Simulation.h"
@@ -382,6 +385,8 @@ TEST(NetTablesNotes, FactoriesPickTheLayoutOfTheBaseRead) {
         {u"MASQUENOTE", PVQ_VARENTA, {22, 0, 0, 0}, &TNetMasqueNote::ClassInfo},
         {u"NOTEEXAMEN", PVQ_VARENTA, {20, 9, 0, 0}, nullptr},
         {u"NOTEEXAMEN", PVQ_TLX, {21, 0, 0, 0}, &TNetNoteExamen::ClassInfo},
+        {u"PRECISIONDROIT", PVQ_VARENTA, {19, 0, 0, 0}, nullptr},
+        {u"PRECISIONDROIT", PVQ_VARENTA, {20, 0, 0, 0}, &TNetPrecisionDroit::ClassInfo},
         {u"APPRECIATION", PVQ_VARENTA, {19, 0, 0, 0}, &TNetAppreciationVRTAvantBrivel::ClassInfo},
         {u"APPRECIATION", PVQ_VARENTA, {20, 0, 0, 0}, &TNetAppreciation::ClassInfo},
         {u"APPRECIATION", PVQ_BRIVEL, {19, 0, 0, 0}, nullptr},
@@ -601,4 +606,45 @@ TEST(NetTablesNotes, BrokenOlderRecordsFailTheRead) {
             EXPECT_NE(erreurs, u"nil");
         }
     }
+}
+
+// Precisions of rights: for a teacher profile on a room through a file; for a kind beyond the
+// four an error and no one; for someone gone no one and no error; on a course that is missing
+// an error.
+TEST(NetTablesNotes, RightPrecisionsNameTheirPeopleAndTheirRooms) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("precisions.tlx");
+    TCoupleBrvEssai a;
+    a.Creer(nom);
+    TBaseXiBrvEssai& A = *a.BaseXi;
+    const uint32_t profil = *A.XiAutorisationProfesseur()->begin();
+    const uint32_t salle = A.XiSalle()->NumeroSalleVide();
+    ASSERT_NE(salle, 0u);
+    TypePrecisionDroit precision{0, GPD_ReservationSalleHebdo, {GPDP_ProfilProfesseur, profil}, {GPDS_Salle, salle}};
+    const uint32_t reservation = A.XiPrecisionDroit()->CreerArticle(precision);
+    a.Enregistrer();
+    TCoupleBrvEssai b;
+    EXPECT_EQ(Arbre(b.Lire(nom).get()), u"nil");
+    const TypePrecisionDroit lue = LuNotes(*b.BaseXi->XiPrecisionDroit(), A.XiPrecisionDroit()->IdentDeNumero(reservation));
+    EXPECT_EQ(lue.Genre, GPD_ReservationSalleHebdo);
+    EXPECT_EQ(lue.Pour.Genre, GPDP_ProfilProfesseur);
+    EXPECT_EQ(lue.Pour.NumeroPour,
+              b.BaseXi->XiAutorisationProfesseur()->NumeroDeIdent(A.XiAutorisationProfesseur()->IdentDeNumero(profil)));
+    EXPECT_EQ(lue.Sur.NumeroSur, b.BaseXi->XiSalle()->NumeroDeIdent(A.XiSalle()->IdentDeNumero(salle)));
+
+    TCoupleBrvEssai c;
+    c.Creer(dossier.Nom("lues.tlx"));
+    const uint32_t salleC = c.BaseXi->XiSalle()->IdentDeNumero(c.BaseXi->XiSalle()->NumeroSalleVide());
+    auto lire = [&](uint32_t AIdent, uint8_t AGenrePour, uint32_t AIdentPour, uint8_t AGenreSur, uint32_t AIdentSur) {
+        Octets o;
+        o.U32(AIdent).U8(GPD_SuppressionCours).U8(AGenrePour).U32(AIdentPour).U8(AGenreSur).U32(AIdentSur);
+        return Arbre(LireSection(c, u"PRECISIONDROIT", Section({o}, true)).get());
+    };
+    const String horsBornes = lire(1, 7, 1, GPDS_Salle, salleC);
+    EXPECT_NE(horsBornes.find(u"Valeur hors bornes TypeGenrePrecisionDroitPour (7)"), String::npos)
+        << ToUtf8(horsBornes);
+    EXPECT_EQ(LuNotes(*c.BaseXi->XiPrecisionDroit(), 1).Pour.NumeroPour, 0u);
+    EXPECT_EQ(lire(2, GPDP_Utilisateur, 999, GPDS_Salle, salleC), u"nil");
+    EXPECT_EQ(LuNotes(*c.BaseXi->XiPrecisionDroit(), 2).Pour.NumeroPour, 0u);
+    EXPECT_NE(lire(3, GPDP_Professeur, 0, GPDS_Cours, 999), u"nil");
 }

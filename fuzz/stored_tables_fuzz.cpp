@@ -38,7 +38,8 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     // Marks: report layouts, templates, periods, mentions, coefficients, assignments, comments.
     u"BULLETIN", u"MAQUETTERELEVE", u"PERIODENOTATION", u"MENTION", u"JEUCOEFFICIENT", u"COEFFICIENTGENERAL",
     u"DEVOIR", u"NOTEDELEVE", u"MASQUENOTE", u"APPRECIATION", u"APPRECIATIONANNUELLE", u"OBSERVATION",
-    u"OBSERVATIONPROFESSEURELEVE", u"NOTEEXAMEN", u"PRECISIONDROIT"};
+    u"OBSERVATIONPROFESSEURELEVE", u"NOTEEXAMEN", u"PRECISIONDROIT",
+    u"AUTORISATIONPERSONNEL"};
 constexpr size_t cEnteteStockeesFuzz = 6;
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "storedtables/tables/NetTableBrv_Alternance.h"
 #include "storedtables/tables/NetTableBrv_Appreciations.h"
 #include "storedtables/tables/NetTableBrv_Authentifiant.h"
+#include "storedtables/tables/NetTableBrv_AutorisationPersonnel.h"
 #include "storedtables/tables/NetTableBrv_AutorisationProfesseur.h"
 #include "storedtables/tables/NetTableBrv_Bulletin.h"
 #include "storedtables/tables/NetTableBrv_Calendrier.h"
@@ -141,7 +142,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"ALTERNANCE", &TInstanciateurAlternance::Instancier},
     {u"ANNEEPRECEDENTE", nullptr},
     {u"AUTHENTIFIANT", &TInstanciateurAuthentifiant::Instancier},
-    {u"AUTORISATIONPERSONNEL", nullptr},
+    {u"AUTORISATIONPERSONNEL", &TInstanciateurAutorisationPersonnel::Instancier},
     {u"AUTORISATIONPROFESSEUR", &TInstanciateurAutorisationProfesseur::Instancier},
     {u"AVISCHEFDETABLISSEMENT", nullptr},
     {u"AVISORIENTATION", nullptr},

@@ -306,8 +306,7 @@ void PreparerMaquetteStandard(TXiClasse& AClasses, bool ARechercheSeule) {
     TXiMaquetteReleve* maquettes = AClasses.Tables().MaquettesReleve;
     if (!maquettes) return;
     try {
-        const uint32_t standard =
-            maquettes->TrouverOuCreerMaquetteStandard(ARechercheSeule && maquettes->NombreArticles() != 0);
+        const uint32_t standard = maquettes->TrouverOuCreerMaquetteStandard(ARechercheSeule);
         if (standard == 0) return;
         for (uint32_t numero : AClasses.NumerosClassesDeLaMaquetteReleve(0)) {
             TypeClasse classe;

@@ -1,6 +1,7 @@
 #include "storedtables/tables/NetTableBrv_Notes.h"
 
 #include "data/persistence/NetBase.h"
+#include "foundation/math/VqFactoryGUID.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/people/TableBrv_Eleve.h"
@@ -224,14 +225,26 @@ void TNetDevoir::ArticleVersStocke(const TypeDevoir& AArticle, TypeNetDevoir& AS
     AStocke.DatePublication = AArticle.DatePublication;
 }
 
+namespace {
+
+// The layouts before 21 held no global identifier, which is unique: an assignment read from
+// them takes a fresh one (else every assignment but the first would be refused).
+void NouvelIdentifiantDevoir(TypeDevoir& AArticle, uint8_t AAction) {
+    if (AAction == 0) AArticle.IdentifiantGUID = TVqFactoryGUID::CreateTGUID();
+}
+
+} // namespace
+
 void TNetDevoirVRTAvant21_0_0::StockeVersArticle(const TypeNetDevoirVRTAvant21_0_0& AStocke, TypeDevoir& AArticle,
                                                  uint8_t AAction, ComPtr<IResultat>& AErreur) {
     DevoirVersArticle(this, AStocke, AArticle, AAction, AErreur);
+    NouvelIdentifiantDevoir(AArticle, AAction);
 }
 
 void TNetDevoirVRTAvantBrivel::StockeVersArticle(const TypeNetDevoirVRTAvantBrivel& AStocke, TypeDevoir& AArticle,
                                                  uint8_t AAction, ComPtr<IResultat>& AErreur) {
     DevoirVersArticle(this, AStocke, AArticle, AAction, AErreur);
+    NouvelIdentifiantDevoir(AArticle, AAction);
     // The marks product let two assignments of a service share their creation date, which now
     // tells them apart: the later ones read take the current time.
     if (auto* devoirs = TableDeBase<TXiDevoir>(this))

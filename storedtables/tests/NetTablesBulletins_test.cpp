@@ -249,9 +249,13 @@ TEST(NetTablesBulletins, OlderTemplateLayoutsAreRead) {
         EXPECT_EQ(Arbre(LireSection(c, u"MAQUETTERELEVE", Section({OctetsBulletins(s)}, true)).get()), u"nil");
         const TypeMaquetteReleve lu = LuBulletins(*c.BaseXi->XiMaquetteReleve(), 3);
         EXPECT_EQ(lu.OrigineCreation, OCMRe::OCMR_Utilisateur); // from the name, not the stored origin
-        EXPECT_FALSE(lu.AfficherClassement);
-        EXPECT_FALSE(lu.AfficherNomSignataire);
-        EXPECT_EQ(lu.NomSignataire, u"");
+        // Not carried over: a new template's values.
+        TypeMaquetteReleve defaut{};
+        c.BaseXi->XiMaquetteReleve()->RemplirArticleDefaut(defaut);
+        EXPECT_EQ(lu.AfficherClassement, defaut.AfficherClassement);
+        EXPECT_EQ(lu.AfficherNomSignataire, defaut.AfficherNomSignataire);
+        EXPECT_EQ(lu.NomSignataire, defaut.NomSignataire);
+        EXPECT_NE(lu.NomSignataire, u"Le proviseur");
         EXPECT_TRUE(lu.AfficherSanction);
     }
     {

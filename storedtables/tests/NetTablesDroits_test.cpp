@@ -119,8 +119,10 @@ TEST(NetTablesDroits, StaffProfilesRoundTripAndBrokenRecordsFail) {
     p.Autorisations[MCP_Varenta].AutAbsence.ConsulterDispense = true;
     const uint32_t infirmerie = profils.CreerArticle(p);
     a.Enregistrer();
+    const String copie = dossier.Nom("copie.tlx");
+    EcrireFichierCatalogueEssai(copie, LireFichierCatalogueEssai(nom));
     TCoupleBrvEssai b;
-    EXPECT_EQ(Arbre(b.Lire(nom).get()), u"nil");
+    EXPECT_EQ(Arbre(b.Lire(copie).get()), u"nil");
     TXiAutorisationPersonnel& lus = *b.BaseXi->XiAutorisationPersonnel();
     const TypeAutorisationPersonnel lu = LuDroits(lus, profils.IdentDeNumero(infirmerie));
     EXPECT_TRUE(lu.Autorisations[MCP_Net].AutEleve.ConsulterTrombinoscope);

@@ -71,7 +71,7 @@ uint32_t ClasseNotes(TBaseXiBrvEssai& B, const char16_t* ANom, uint32_t AMaquett
     B.XiClasse()->RemplirArticleDefaut(classe);
     classe.Nom = ANom;
     classe.NumeroContraintes = B.XiContraintesClasse()->CreerArticle(contraintes);
-    classe.NumeroMaquetteReleve = AMaquette;
+    classe.NumeroMaquetteReleve = AMaquette ? AMaquette : B.XiMaquetteReleve()->NumeroMaquetteStandard();
     return B.XiClasse()->CreerArticle(classe);
 }
 
@@ -510,7 +510,8 @@ TEST(NetTablesNotes, OlderLayoutsOfMarksAreRead) {
             d.DateCreation = TDateTime(40000.25);
             articles.push_back(OctetsNotes(d));
         }
-        LireSection(c, u"DEVOIR", Section(articles, true));
+        const String erreurs = Arbre(LireSection(c, u"DEVOIR", Section(articles, true)).get());
+        ASSERT_EQ(c.BaseXi->XiDevoir()->NombreArticles(), 3u) << ToUtf8(erreurs);
         TXiDevoir& devoirs = *c.BaseXi->XiDevoir();
         EXPECT_EQ(LuNotes(devoirs, 1).DateCreation, TDateTime(40000.25));
         std::set<double> dates;
@@ -623,8 +624,10 @@ TEST(NetTablesNotes, RightPrecisionsNameTheirPeopleAndTheirRooms) {
     TypePrecisionDroit precision{0, GPD_ReservationSalleHebdo, {GPDP_ProfilProfesseur, profil}, {GPDS_Salle, salle}};
     const uint32_t reservation = A.XiPrecisionDroit()->CreerArticle(precision);
     a.Enregistrer();
+    const String copie = dossier.Nom("copie.tlx");
+    EcrireFichierCatalogueEssai(copie, LireFichierCatalogueEssai(nom));
     TCoupleBrvEssai b;
-    EXPECT_EQ(Arbre(b.Lire(nom).get()), u"nil");
+    EXPECT_EQ(Arbre(b.Lire(copie).get()), u"nil");
     const TypePrecisionDroit lue = LuNotes(*b.BaseXi->XiPrecisionDroit(), A.XiPrecisionDroit()->IdentDeNumero(reservation));
     EXPECT_EQ(lue.Genre, GPD_ReservationSalleHebdo);
     EXPECT_EQ(lue.Pour.Genre, GPDP_ProfilProfesseur);

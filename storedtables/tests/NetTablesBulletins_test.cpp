@@ -3,7 +3,9 @@
 // competence pillar), the standard rows and the official periods, broken older records.
 
 #include "data/persistence/SerialiseurParametre.h"
+#include "data/settings/Images.h"
 #include "storedtables/tables/NetTableBrv_Bulletin.h"
+#include "storedtables/tables/NetTableBrv_Entete.h"
 #include "storedtables/tables/NetTableBrv_PeriodeNotation.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 
@@ -490,5 +492,54 @@ TEST(NetTablesBulletins, BrokenOlderRecordsFailTheRead) {
             }
             EXPECT_NE(erreurs, u"nil");
         }
+    }
+}
+
+// Bases before 22 held their logos as bitmaps: each becomes a JPEG picture once the base is read;
+// a logo that is no bitmap stays as it was and is reported, the others still converted.
+TEST(NetTablesBulletins, OlderLogosBecomeJpegPictures) {
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_BRIVEL, {21, 0, 0, 0});
+    TXiEntete& entetes = *c.BaseXi->Entetes;
+    TBitmap bitmap;
+    bitmap.Remplir(8, 4, 0x3366CC);
+    auto entete = [&](const char16_t* ALibelle, const TBytes& ALogo) {
+        TypeEnteteCP e;
+        entetes.RemplirArticleDefaut(e);
+        e.Libelle = ALibelle;
+        e.Logo.assign(ALogo.begin(), ALogo.end());
+        return entetes.CreerArticle(e);
+    };
+    const TBytes abime{0x42, 0x4D, 0x01, 0x02, 0x03};
+    const uint32_t abimee = entete(u"Abîmé", abime);
+    const uint32_t lycee = entete(u"Lycée", bitmap.Octets());
+    const uint32_t sansLogo = entete(u"Sans logo", {});
+    ComPtr<IResultat> resultat;
+    TConvertisseurEnteteAvant22(c.BaseXi.get()).TraiterPostLecture(resultat);
+    const String rapport = Arbre(resultat.get());
+    EXPECT_NE(rapport.find(u"Abîmé"), String::npos) << ToUtf8(rapport);
+    EXPECT_EQ(rapport.find(u"Lycée"), String::npos) << ToUtf8(rapport);
+    const std::vector<uint8_t> converti = entetes.GetArticleExistant(lycee)->Contenu().Logo;
+    ASSERT_GE(converti.size(), 2u);
+    EXPECT_EQ(converti[0], 0xFF); // a JPEG picture
+    EXPECT_EQ(converti[1], 0xD8);
+    TJPEGImage jpeg;
+    TMemoryStream flux;
+    flux.WriteBuffer(converti.data(), int32_t(converti.size()));
+    flux.SetPosition(0);
+    jpeg.LoadFromStream(flux);
+    EXPECT_EQ(jpeg.Width(), 8);
+    EXPECT_EQ(entetes.GetArticleExistant(abimee)->Contenu().Logo, std::vector<uint8_t>(abime.begin(), abime.end()));
+    EXPECT_TRUE(entetes.GetArticleExistant(sansLogo)->Contenu().Logo.empty());
+
+    for (const auto& [produit, version, attendu] :
+         {std::tuple{PVQ_VARENTA, TypeVersion({19, 0, 0, 0}), true}, std::tuple{PVQ_BRIVEL, TypeVersion({21, 9, 9, 9}), true},
+          std::tuple{PVQ_BRIVEL, TypeVersion({22, 0, 0, 0}), false}}) {
+        TCoupleBrvEssai v;
+        VersionEssai(v, produit, version);
+        TDictionnaireConvertisseurs* dictionnaire = v.Net->DictionnaireConvertisseurs();
+        ASSERT_NE(dictionnaire, nullptr);
+        EXPECT_EQ(dictionnaire->ContainsKey(TConvertisseurEnteteAvant22::Nom), attendu)
+            << ToUtf8(version.EnChaine(u"."));
     }
 }

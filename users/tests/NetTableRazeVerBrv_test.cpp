@@ -54,7 +54,7 @@ TEST(NetTableRazeVerBrv, TheSectionHasItsExactBytesAndReadsBack) {
         const std::vector<String> noms = squelette.Noms();
         const auto place = std::find(noms.begin(), noms.end(), u"RAZEVER");
         ASSERT_NE(place, noms.end());
-        EXPECT_EQ(*std::next(place), u"MEFSTAT4GEP");
+        EXPECT_EQ(*std::next(place), u"MAQUETTERELEVE");
     }
     TCoupleBrvEssai b;
     EXPECT_EQ(net_essai::Arbre(b.Lire(nom).get()), u"nil");

@@ -6,6 +6,7 @@
 #include "foundation/serialisation/FormatSerialisation.h"
 #include "fuzz/CibleFuzz.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
+#include "storedtables/tests/BasesNotationEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 
 #include <iterator>
@@ -36,7 +37,12 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     u"OBJETDOSSIER", u"LIEUDOSSIER", u"ACTEURDOSSIER", u"ELEMENTDOSSIER",
     // Replacement requests, optimisation preferences, council sessions, sub-families, poles and
     // first languages.
-    u"DEMANDEREMPLACEMENT", u"PREFSOPTIM", u"SESSIONCONSEIL", u"SOUSFAMILLE", u"POLEDISCIPLINAIRE", u"LV1"};
+    u"DEMANDEREMPLACEMENT", u"PREFSOPTIM", u"SESSIONCONSEIL", u"SOUSFAMILLE", u"POLEDISCIPLINAIRE", u"LV1",
+    // Marks: report layouts, templates, periods, mentions, coefficients, assignments, comments.
+    u"BULLETIN", u"MAQUETTERELEVE", u"PERIODENOTATION", u"MENTION", u"JEUCOEFFICIENT", u"COEFFICIENTGENERAL",
+    u"DEVOIR", u"NOTEDELEVE", u"MASQUENOTE", u"APPRECIATION", u"APPRECIATIONANNUELLE", u"OBSERVATION",
+    u"OBSERVATIONPROFESSEURELEVE", u"NOTEEXAMEN", u"PRECISIONDROIT",
+    u"AUTORISATIONPERSONNEL"};
 constexpr size_t cEnteteStockeesFuzz = 6;
 
 } // namespace
@@ -81,6 +87,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesVieScolaireAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesNotationAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.

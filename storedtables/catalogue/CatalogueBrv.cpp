@@ -26,8 +26,11 @@
 #include "storedtables/catalogue/NetBaseBrv.h"
 #include "storedtables/tables/NetTableBrv_AbsencesVieScolaire.h"
 #include "storedtables/tables/NetTableBrv_Alternance.h"
+#include "storedtables/tables/NetTableBrv_Appreciations.h"
 #include "storedtables/tables/NetTableBrv_Authentifiant.h"
+#include "storedtables/tables/NetTableBrv_AutorisationPersonnel.h"
 #include "storedtables/tables/NetTableBrv_AutorisationProfesseur.h"
+#include "storedtables/tables/NetTableBrv_Bulletin.h"
 #include "storedtables/tables/NetTableBrv_Calendrier.h"
 #include "storedtables/tables/NetTableBrv_Classe.h"
 #include "storedtables/tables/NetTableBrv_ClassePrev.h"
@@ -58,11 +61,14 @@
 #include "storedtables/tables/NetTableBrv_ModificationRessource.h"
 #include "storedtables/tables/NetTableBrv_MotifsVieScolaire.h"
 #include "storedtables/tables/NetTableBrv_Niveau.h"
+#include "storedtables/tables/NetTableBrv_Notes.h"
 #include "storedtables/tables/NetTableBrv_Partition.h"
+#include "storedtables/tables/NetTableBrv_PeriodeNotation.h"
 #include "storedtables/tables/NetTableBrv_Personnel.h"
 #include "storedtables/tables/NetTableBrv_PersonnelAnnexes.h"
 #include "storedtables/tables/NetTableBrv_PoleDisciplinaire.h"
 #include "storedtables/tables/NetTableBrv_Ponderation.h"
+#include "storedtables/tables/NetTableBrv_PrecisionDroit.h"
 #include "storedtables/tables/NetTableBrv_Previsionnel.h"
 #include "storedtables/tables/NetTableBrv_Professeur.h"
 #include "storedtables/tables/NetTableBrv_Punition.h"
@@ -140,7 +146,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"ALTERNANCE", &TInstanciateurAlternance::Instancier},
     {u"ANNEEPRECEDENTE", nullptr},
     {u"AUTHENTIFIANT", &TInstanciateurAuthentifiant::Instancier},
-    {u"AUTORISATIONPERSONNEL", nullptr},
+    {u"AUTORISATIONPERSONNEL", &TInstanciateurAutorisationPersonnel::Instancier},
     {u"AUTORISATIONPROFESSEUR", &TInstanciateurAutorisationProfesseur::Instancier},
     {u"AVISCHEFDETABLISSEMENT", nullptr},
     {u"AVISORIENTATION", nullptr},
@@ -163,7 +169,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"DOSSIERMEDICAL", &TInstanciateurDossierMedical::Instancier},
     {u"ELEVEHISTORIQUE", &TInstanciateurEleveHistorique::Instancier},
     {u"ENTETE", &TInstanciateurEntete::Instancier},
-    {u"BULLETIN", nullptr},
+    {u"BULLETIN", &TInstanciateurBulletin::Instancier},
     {u"ETIQUETTECOURS", &TInstanciateurEtiquetteCours::Instancier},
     {u"EXAMENSCOLAIRE", &TInstanciateurExamenScolaire::Instancier},
     {u"FAMILLE", nullptr},
@@ -190,11 +196,11 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RAZEVER", nullptr},
     {u"LV1", &TInstanciateurLV1::Instancier},
     {u"MAILTYPE", nullptr},
-    {u"MAQUETTERELEVE", nullptr},
+    {u"MAQUETTERELEVE", &TInstanciateurMaquetteReleve::Instancier},
     {u"MEDIA", nullptr},
     {u"MEFSTAT4GEP", &TInstanciateurMEFStat4GEP::Instancier},
     {u"MEFGEP", &TInstanciateurMEFGEP::Instancier},
-    {u"MENTION", nullptr},
+    {u"MENTION", &TInstanciateurMention::Instancier},
     {u"METIER", nullptr},
     {u"MODALITEAFFECTATION", &TInstanciateurModaliteAffectation::Instancier},
     {u"MODALITEGEP", &TInstanciateurModaliteGEP::Instancier},
@@ -212,13 +218,13 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"MEF", &TInstanciateurMEF::Instancier},
     {u"NIVEAUDACQUISITION", nullptr},
     {u"OBJETDOSSIER", &TInstanciateurObjetDossier::Instancier},
-    {u"OBSERVATION", nullptr},
+    {u"OBSERVATION", &TInstanciateurObservation::Instancier},
     {u"OPTION", nullptr},
     {u"ORIENTATION", nullptr},
     {u"PALIER", nullptr},
     {u"PAYS", &TInstanciateurPays::Instancier},
     {u"PERIODECALENDRIER", &TInstanciateurPeriodeCalendrier::Instancier},
-    {u"PERIODENOTATION", nullptr},
+    {u"PERIODENOTATION", &TInstanciateurPeriodeNotation::Instancier},
     {u"PERSONNELHISTORIQUE", &TInstanciateurPersonnelHistorique::Instancier},
     {u"PILIERDECOMPETENCE", nullptr},
     {u"ELEMENTPILIERDECOMPETENCE", nullptr},
@@ -312,7 +318,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"INTERNETRELATIONEVENEMENTDOCJOINTETABLISSEMENT", nullptr},
     {u"MODELETRAVAILAFAIRE", nullptr},
     {u"POLEDISCIPLINAIRE", &TInstanciateurPoleDisciplinaire::Instancier},
-    {u"PRECISIONDROIT", nullptr},
+    {u"PRECISIONDROIT", &TInstanciateurPrecisionDroit::Instancier},
     {u"PROFESSEURPREVISIONNEL", &TInstanciateurProfesseurPrevisionnel::Instancier},
     {u"RELATIONPROFESSEURPREVISIONNEL", &TInstanciateurRelationProfesseurPrevisionnel::Instancier},
     {u"QUESTIONNAIRE", nullptr},
@@ -355,11 +361,11 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"HORSEQUIPEPEDAGOGIQUERESTREINTE", &TInstanciateurHorsEquipePedagogiqueRestreinte::Instancier},
     {u"INDISPONIBILITEPARTICIPANTCONSEIL", nullptr},
     {u"INTERNETREPONSEQUEST", nullptr},
-    {u"JEUCOEFFICIENT", nullptr},
-    {u"COEFFICIENTGENERAL", nullptr},
+    {u"JEUCOEFFICIENT", &TInstanciateurJeuCoefficient::Instancier},
+    {u"COEFFICIENTGENERAL", &TInstanciateurCoefficientGeneral::Instancier},
     {u"LETTRETYPE", nullptr},
     {u"LETTREENVOYEE", nullptr},
-    {u"NOTEEXAMEN", nullptr},
+    {u"NOTEEXAMEN", &TInstanciateurNoteExamen::Instancier},
     {u"ORIENTATIONELEVE", nullptr},
     {u"PARTITION", &TInstanciateurPartition::Instancier},
     {u"PARTIEDECLASSE", &TInstanciateurPartieDeClasse::Instancier},
@@ -430,13 +436,13 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONRENCONTRERESPONSABLE", nullptr},
     {u"SAISIEPRECISION", &TInstanciateurSaisiePrecision::Instancier},
     {u"SERVICE", &TInstanciateurService::Instancier},
-    {u"APPRECIATION", nullptr},
-    {u"APPRECIATIONANNUELLE", nullptr},
-    {u"DEVOIR", nullptr},
+    {u"APPRECIATION", &TInstanciateurAppreciation::Instancier},
+    {u"APPRECIATIONANNUELLE", &TInstanciateurAppreciationAnnuelle::Instancier},
+    {u"DEVOIR", &TInstanciateurDevoir::Instancier},
     {u"EVALUATION", nullptr},
     {u"RELATIONDEVOIRSERVICE", nullptr},
-    {u"NOTEDELEVE", nullptr},
-    {u"MASQUENOTE", nullptr},
+    {u"NOTEDELEVE", &TInstanciateurNoteDEleve::Instancier},
+    {u"MASQUENOTE", &TInstanciateurMasqueNote::Instancier},
     {u"RELATIONELEVEPILIERDECOMPETENCE", nullptr},
     {u"INFOSBREVETELEVE", nullptr},
     {u"RELATIONELEVECOMPETENCE", nullptr},
@@ -461,7 +467,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"NATUREPUNITION", &TInstanciateurNaturePunition::Instancier},
     {u"NATURESANCTION", &TInstanciateurNatureSanction::Instancier},
     {u"PUNITION", &TInstanciateurPunition::Instancier},
-    {u"OBSERVATIONPROFESSEURELEVE", nullptr},
+    {u"OBSERVATIONPROFESSEURELEVE", &TInstanciateurObservationProfesseurEleve::Instancier},
     {u"PROGRAMMATIONPUNITION", &TInstanciateurProgrammationPunition::Instancier},
     {u"RETARD", &TInstanciateurRetard::Instancier},
     {u"CONVOCATIONVIESCOLAIREEVENEMENT", &TInstanciateurConvocationVieScolaireEvenement::Instancier},

@@ -40,12 +40,11 @@ uint32_t IdentDepuisClasse(TNetXi* ANetTable, TXiClientServeur_* ATable, uint32_
     return IdentStockeDepuisArticle(ATable, ANumero, AObligatoire, ANetTable->Table(), AErreur);
 }
 
-// The templates are not in the base file: a template the file names and the base lacks is,
-// silently, the standard one (0 until it is made; the classes' initial articles then give it).
+// A class's mark-sheet template. A class without one (ident 0, as files written before the
+// templates were stored name it) takes the standard template from the classes' initial articles.
 uint32_t MaquetteDepuisIdent(TNetXi* ANetTable, TXiMaquetteReleve* AMaquettes, uint32_t AIdent, bool AObligatoire,
                              ComPtr<IResultat>& AErreur) {
-    const uint32_t standard = AMaquettes ? AMaquettes->NumeroMaquetteStandard() : 0;
-    return ArticleDepuisIdentStocke(AMaquettes, AIdent, AObligatoire, ANetTable->Table(), AErreur, true, standard);
+    return ArticleDepuisIdentStocke(AMaquettes, AIdent, AObligatoire, ANetTable->Table(), AErreur);
 }
 
 // A constraint set of the table's defaults, changed by AModifier, for a class read from a layout
@@ -211,9 +210,8 @@ void TNetClasse::ArticleVersStocke(const TypeClasse& AArticle, TypeNetClasse& AS
     AStocke.DatePublierBrevet = AArticle.DatePublierBrevet;
     AStocke.PublierCompetence = AArticle.PublierCompetence;
     AStocke.DatePublierCompetence = AArticle.DatePublierCompetence;
-    // The templates are not in the base file: a class names none there and takes the standard
-    // template again when it is read.
-    AStocke.IdentMaquetteReleve = 0;
+    AStocke.IdentMaquetteReleve =
+        IdentDepuisClasse(this, tables.MaquettesReleve, AArticle.NumeroMaquetteReleve, false, AErreur);
     AStocke.SuffixePourGroupe = AArticle.SuffixePourGroupe;
 }
 
@@ -302,15 +300,13 @@ void TNetClasseTlxAvant1600::StockeVersArticle(const TypeNetClasseTlxAvant1600& 
 
 namespace {
 
-// A class needs a mark-sheet template and takes the standard one. The templates are not in the
-// base file, so a base just read holds none: the standard template is then made, and the classes
-// read without a template that the file knows take it.
+// A class needs a mark-sheet template: the classes read without one take the standard template,
+// made when the base holds none.
 void PreparerMaquetteStandard(TXiClasse& AClasses, bool ARechercheSeule) {
     TXiMaquetteReleve* maquettes = AClasses.Tables().MaquettesReleve;
     if (!maquettes) return;
     try {
-        const uint32_t standard =
-            maquettes->TrouverOuCreerMaquetteStandard(ARechercheSeule && maquettes->NombreArticles() != 0);
+        const uint32_t standard = maquettes->TrouverOuCreerMaquetteStandard(ARechercheSeule);
         if (standard == 0) return;
         for (uint32_t numero : AClasses.NumerosClassesDeLaMaquetteReleve(0)) {
             TypeClasse classe;

@@ -8,8 +8,10 @@
 //     AlignementTexte enum (1 byte) | Logo dynamic array of bytes (the picture file)
 //
 // Every field is copied both ways. Every base has the principal header: its manager finds it,
-// or (unless only looking) creates it.
+// or (unless only looking) creates it. Bases before 22 held their logos as bitmaps: once read,
+// each logo becomes a JPEG picture.
 
+#include "data/persistence/DictionnaireConvertisseurs.h"
 #include "storedtables/pattern/NetXiBrv.h"
 #include "tables/establishment/TableBrv_Entete.h"
 
@@ -40,6 +42,21 @@ class TGestionnaireArticlesInitiauxEntete : public TGestionnaireArticlesInitiaux
 public:
     using TGestionnaireArticlesInitiauxBrivel::TGestionnaireArticlesInitiauxBrivel;
     void Creer(bool ARechercheSeule) override;
+};
+
+// After a base before 22.0.0.0 is read ("ConversionEnteteAvant22_0_0"): every header's bitmap
+// logo becomes a JPEG picture. A logo that is no bitmap is kept as it is and reported; the
+// other headers are still converted.
+class TConvertisseurEnteteAvant22 : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
+    TLX_CLASS(TConvertisseurEnteteAvant22, TObjetInterfacable)
+    TLX_INTERFACES(IConvertisseurPostLecture)
+public:
+    static constexpr const char16_t* Nom = u"ConversionEnteteAvant22_0_0";
+    explicit TConvertisseurEnteteAvant22(TBaseXi* ABaseXi) : TObjetInterfacable(false), FBaseXi(ABaseXi) {}
+    void TraiterPostLecture(ComPtr<IResultat>& AResultat) override;
+
+private:
+    TBaseXi* FBaseXi;
 };
 
 class TInstanciateurEntete {

@@ -6,6 +6,7 @@
 #include "foundation/serialisation/FormatSerialisation.h"
 #include "fuzz/CibleFuzz.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
+#include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 
 #include <iterator>
@@ -33,7 +34,9 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     u"SUIVIABSENCERETARD", u"ABSENCERESSOURCE", u"DOSSIERMEDICAL", u"INFOMEDICALE", u"ACTEMEDICAL",
     u"SYMPTOMEMEDICAL", u"PASSAGEINFIRMERIE", u"MOTIFABSENCEELEVE", u"MOTIFABSENCERESSOURCE", u"MOTIFRETARD",
     u"NATUREPUNITION", u"NATURESANCTION", u"PUNITION", u"PROGRAMMATIONPUNITION", u"SANCTION", u"DOSSIER",
-    u"OBJETDOSSIER", u"LIEUDOSSIER", u"ACTEURDOSSIER", u"ELEMENTDOSSIER"};
+    u"OBJETDOSSIER", u"LIEUDOSSIER", u"ACTEURDOSSIER", u"ELEMENTDOSSIER",
+    // Class councils and families.
+    u"FAMILLE", u"FAMILLEGENERIQUE", u"CONSEILDECLASSE", u"CONVOCATIONCONSEIL", u"INDISPONIBILITEPARTICIPANTCONSEIL"};
 constexpr size_t cEnteteStockeesFuzz = 6;
 
 } // namespace
@@ -78,6 +81,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesVieScolaireAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesConseilsAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.

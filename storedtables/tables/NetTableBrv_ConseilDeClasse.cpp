@@ -15,29 +15,29 @@ TLX_CLASS_IMPL(TNetIndisponibiliteParticipantConseilTlxAvantBrivel)
 
 namespace {
 
-constexpr const char16_t* SParticipantConseilInexistant = u"Participant conseil inexistant";
+constexpr const char16_t* SParticipantConseilInexistantNet = u"Participant conseil inexistant";
 
-TBaseXiBrv* BaseConseils(TNetXi* ANetTable) {
+TBaseXiBrv* BaseDesConseils(TNetXi* ANetTable) {
     return dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
 }
 
 // The table of the people summoned under that kind; nil beyond the kinds.
-TXiClientServeur_* TableConvoques(TNetXi* ANetTable, TypeGenreConvocationConseil AGenre) {
-    TBaseXiBrv* base = BaseConseils(ANetTable);
+TXiClientServeur_* TableConvoquesConseil(TNetXi* ANetTable, TypeGenreConvocationConseil AGenre) {
+    TBaseXiBrv* base = BaseDesConseils(ANetTable);
     return base && AGenre <= GCC_AutrePersonnel ? base->GetTableConvocationConseil(AGenre) : nullptr;
 }
 
 // The table of the participants of that kind; nil beyond the kinds.
-TXiClientServeur_* TableParticipants(TNetXi* ANetTable, TypeParticipantConseil AGenre) {
-    TBaseXiBrv* base = BaseConseils(ANetTable);
+TXiClientServeur_* TableParticipantsConseil(TNetXi* ANetTable, TypeParticipantConseil AGenre) {
+    TBaseXiBrv* base = BaseDesConseils(ANetTable);
     return base && AGenre <= PC_Personnel ? base->GetTableParticipantConseil(AGenre) : nullptr;
 }
 
-uint32_t LireSessionConseil(TNetXi* ANetTable, uint32_t AIdent, ComPtr<IResultat>& AErreur) {
+uint32_t LireSessionDesConseils(TNetXi* ANetTable, uint32_t AIdent, ComPtr<IResultat>& AErreur) {
     return LireReference(ANetTable, TableDeBase<TXiSessionConseil>(ANetTable), AIdent, true, AErreur);
 }
 
-uint32_t EcrireSessionConseil(TNetXi* ANetTable, uint32_t ANumero, ComPtr<IResultat>& AErreur) {
+uint32_t EcrireSessionDesConseils(TNetXi* ANetTable, uint32_t ANumero, ComPtr<IResultat>& AErreur) {
     return EcrireReference(ANetTable, TableDeBase<TXiSessionConseil>(ANetTable), ANumero, true, AErreur);
 }
 
@@ -46,9 +46,12 @@ uint32_t EcrireSessionConseil(TNetXi* ANetTable, uint32_t ANumero, ComPtr<IResul
 uint32_t PersonnelDepuisParticipantAncien(TNetXi* ANetTable, TypeGenreParticipantConseilTlxAvantBrivel AGenre,
                                           uint32_t AIdent) {
     switch (AGenre) {
-    case pcPresidentTlxAvantBrivel: return TranslaterLecture(ANetTable, cTranslationPresidentConseil, AIdent);
-    case pcAutreTlxAvantBrivel: return TranslaterLecture(ANetTable, cTranslationAutreParticipantConseil, AIdent);
-    default: return 0;
+    case pcPresidentTlxAvantBrivel:
+        return TranslaterLecture(ANetTable, cTranslationPresidentConseil, AIdent);
+    case pcAutreTlxAvantBrivel:
+        return TranslaterLecture(ANetTable, cTranslationAutreParticipantConseil, AIdent);
+    default:
+        return 0;
     }
 }
 
@@ -56,21 +59,25 @@ uint32_t PersonnelDepuisParticipantAncien(TNetXi* ANetTable, TypeGenreParticipan
 
 // Councils ---------------------------------------------------------------------------------------
 
-void TNetConseilDeClasse::StockeVersArticle(const TypeNetConseilDeClasse& AStocke, TypeConseilDeClasse& AArticle,
-                                            uint8_t, ComPtr<IResultat>& AErreur) {
+void TNetConseilDeClasse::StockeVersArticle(const TypeNetConseilDeClasse& AStocke,
+                                            TypeConseilDeClasse& AArticle, uint8_t,
+                                            ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroSession = LireSessionConseil(this, AStocke.IdentSession, AErreur);
-    AArticle.NumeroCours = LireReference(this, TableDeBase<TXiCours>(this), AStocke.IdentCours, true, AErreur);
+    AArticle.NumeroSession = LireSessionDesConseils(this, AStocke.IdentSession, AErreur);
+    AArticle.NumeroCours =
+        LireReference(this, TableDeBase<TXiCours>(this), AStocke.IdentCours, true, AErreur);
     AArticle.ClotureNotes = AStocke.ClotureNotes;
     AArticle.CouleurConseil = AStocke.CouleurConseil;
 }
 
-void TNetConseilDeClasse::ArticleVersStocke(const TypeConseilDeClasse& AArticle, TypeNetConseilDeClasse& AStocke,
-                                            uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
+void TNetConseilDeClasse::ArticleVersStocke(const TypeConseilDeClasse& AArticle,
+                                            TypeNetConseilDeClasse& AStocke, uint8_t, uint32_t,
+                                            ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetConseilDeClasse{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentSession = EcrireSessionConseil(this, AArticle.NumeroSession, AErreur);
-    AStocke.IdentCours = EcrireReference(this, TableDeBase<TXiCours>(this), AArticle.NumeroCours, true, AErreur);
+    AStocke.IdentSession = EcrireSessionDesConseils(this, AArticle.NumeroSession, AErreur);
+    AStocke.IdentCours =
+        EcrireReference(this, TableDeBase<TXiCours>(this), AArticle.NumeroCours, true, AErreur);
     AStocke.ClotureNotes = AArticle.ClotureNotes;
     AStocke.CouleurConseil = AArticle.CouleurConseil;
 }
@@ -103,8 +110,8 @@ void TNetConvocationConseil::StockeVersArticle(const TypeNetConvocationConseil& 
     AArticle.EstObligatoire = AStocke.EstObligatoire;
     // A kind beyond the enumeration leaves the person as it was (a new row's default).
     if (AStocke.GenreConvoque <= GCC_AutrePersonnel)
-        AArticle.NumeroConvoque =
-            LireReference(this, TableConvoques(this, AStocke.GenreConvoque), AStocke.IdentConvoque, true, AErreur);
+        AArticle.NumeroConvoque = LireReference(this, TableConvoquesConseil(this, AStocke.GenreConvoque),
+                                                AStocke.IdentConvoque, true, AErreur);
 }
 
 void TNetConvocationConseil::ArticleVersStocke(const TypeConvocationConseil& AArticle,
@@ -117,13 +124,13 @@ void TNetConvocationConseil::ArticleVersStocke(const TypeConvocationConseil& AAr
     AStocke.GenreConvoque = AArticle.GenreConvoque;
     AStocke.EstObligatoire = AArticle.EstObligatoire;
     if (AArticle.GenreConvoque <= GCC_AutrePersonnel)
-        AStocke.IdentConvoque = EcrireReference(this, TableConvoques(this, AArticle.GenreConvoque),
+        AStocke.IdentConvoque = EcrireReference(this, TableConvoquesConseil(this, AArticle.GenreConvoque),
                                                 AArticle.NumeroConvoque, true, AErreur);
 }
 
-void TNetConvocationConseilTlxAvantBrivel::StockeVersArticle(const TypeNetConvocationConseilAvantBrivel& AStocke,
-                                                             TypeConvocationConseil& AArticle, uint8_t,
-                                                             ComPtr<IResultat>& AErreur) {
+void TNetConvocationConseilTlxAvantBrivel::StockeVersArticle(
+    const TypeNetConvocationConseilAvantBrivel& AStocke, TypeConvocationConseil& AArticle, uint8_t,
+    ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroConseil =
         LireReference(this, TableDeBase<TXiConseilDeClasse>(this), AStocke.IdentConseil, true, AErreur);
@@ -132,82 +139,91 @@ void TNetConvocationConseilTlxAvantBrivel::StockeVersArticle(const TypeNetConvoc
     case pcEleveTlxAvantBrivel:
         AArticle.GenreConvoque = GCC_Eleve;
         AArticle.NumeroConvoque =
-            LireReference(this, TableConvoques(this, GCC_Eleve), AStocke.IdentConvoque, true, AErreur);
+            LireReference(this, TableConvoquesConseil(this, GCC_Eleve), AStocke.IdentConvoque, true, AErreur);
         break;
     case pcParentDEleveTlxAvantBrivel:
         AArticle.GenreConvoque = GCC_Responsable;
-        AArticle.NumeroConvoque =
-            LireReference(this, TableConvoques(this, GCC_Responsable), AStocke.IdentConvoque, true, AErreur);
+        AArticle.NumeroConvoque = LireReference(this, TableConvoquesConseil(this, GCC_Responsable),
+                                                AStocke.IdentConvoque, true, AErreur);
         break;
     default:
         // Presidents and other participants became staff members through their own
         // translations; a teacher is no staff member and no translation holds teachers.
         AArticle.GenreConvoque = GCC_AutrePersonnel;
-        AArticle.NumeroConvoque = PersonnelDepuisParticipantAncien(this, AStocke.GenreConvoque, AStocke.IdentConvoque);
+        AArticle.NumeroConvoque =
+            PersonnelDepuisParticipantAncien(this, AStocke.GenreConvoque, AStocke.IdentConvoque);
         break;
     }
 }
 
 // Unavailabilities -------------------------------------------------------------------------------
 
-void TNetIndisponibiliteParticipantConseil::StockeVersArticle(const TypeNetIndisponibiliteParticipantConseil& AStocke,
-                                                              TypeIndisponibiliteParticipantConseil& AArticle,
-                                                              uint8_t, ComPtr<IResultat>& AErreur) {
+void TNetIndisponibiliteParticipantConseil::StockeVersArticle(
+    const TypeNetIndisponibiliteParticipantConseil& AStocke, TypeIndisponibiliteParticipantConseil& AArticle,
+    uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroSession = LireSessionConseil(this, AStocke.IdentSession, AErreur);
+    AArticle.NumeroSession = LireSessionDesConseils(this, AStocke.IdentSession, AErreur);
     AArticle.PlaceDebut = AStocke.PlaceDebut;
     AArticle.PlaceFin = AStocke.PlaceFin;
     AArticle.GenreParticipant = AStocke.GenreParticipant;
     if (AStocke.GenreParticipant > PC_Personnel) {
         AArticle.NumeroParticipant = 0;
-        ErreurDeserialisationNet(this, AErreur, SParticipantConseilInexistant);
+        ErreurDeserialisationNet(this, AErreur, SParticipantConseilInexistantNet);
         return;
     }
-    AArticle.NumeroParticipant = LireReference(this, TableParticipants(this, AStocke.GenreParticipant),
+    AArticle.NumeroParticipant = LireReference(this, TableParticipantsConseil(this, AStocke.GenreParticipant),
                                                AStocke.IdentParticipant, true, AErreur);
 }
 
-void TNetIndisponibiliteParticipantConseil::ArticleVersStocke(const TypeIndisponibiliteParticipantConseil& AArticle,
-                                                              TypeNetIndisponibiliteParticipantConseil& AStocke,
-                                                              uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
+void TNetIndisponibiliteParticipantConseil::ArticleVersStocke(
+    const TypeIndisponibiliteParticipantConseil& AArticle, TypeNetIndisponibiliteParticipantConseil& AStocke,
+    uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetIndisponibiliteParticipantConseil{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentSession = EcrireSessionConseil(this, AArticle.NumeroSession, AErreur);
+    AStocke.IdentSession = EcrireSessionDesConseils(this, AArticle.NumeroSession, AErreur);
     AStocke.PlaceDebut = AArticle.PlaceDebut;
     AStocke.PlaceFin = AArticle.PlaceFin;
     AStocke.GenreParticipant = AArticle.GenreParticipant;
     if (AArticle.GenreParticipant > PC_Personnel) {
         AStocke.IdentParticipant = 0;
-        ErreurSerialisationNet(this, AErreur, SParticipantConseilInexistant);
+        ErreurSerialisationNet(this, AErreur, SParticipantConseilInexistantNet);
         return;
     }
-    AStocke.IdentParticipant = EcrireReference(this, TableParticipants(this, AArticle.GenreParticipant),
-                                               AArticle.NumeroParticipant, true, AErreur);
+    AStocke.IdentParticipant =
+        EcrireReference(this, TableParticipantsConseil(this, AArticle.GenreParticipant),
+                        AArticle.NumeroParticipant, true, AErreur);
 }
 
 void TNetIndisponibiliteParticipantConseilTlxAvantBrivel::StockeVersArticle(
     const TypeNetIndisponibiliteParticipantConseilTlxAvantBrivel& AStocke,
     TypeIndisponibiliteParticipantConseil& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroSession = LireSessionConseil(this, AStocke.IdentSession, AErreur);
+    AArticle.NumeroSession = LireSessionDesConseils(this, AStocke.IdentSession, AErreur);
     AArticle.PlaceDebut = AStocke.PlaceDebut;
     AArticle.PlaceFin = AStocke.PlaceFin;
     auto lire = [&](TypeParticipantConseil AGenre) {
         AArticle.GenreParticipant = AGenre;
-        AArticle.NumeroParticipant =
-            LireReference(this, TableParticipants(this, AGenre), AStocke.IdentParticipant, true, AErreur);
+        AArticle.NumeroParticipant = LireReference(this, TableParticipantsConseil(this, AGenre),
+                                                   AStocke.IdentParticipant, true, AErreur);
     };
     switch (AStocke.GenreParticipant) {
-    case pcProfesseurTlxAvantBrivel: lire(PC_Professeur); break;
-    case pcEleveTlxAvantBrivel: lire(PC_Eleve); break;
-    case pcParentDEleveTlxAvantBrivel: lire(PC_Responsable); break;
+    case pcProfesseurTlxAvantBrivel:
+        lire(PC_Professeur);
+        break;
+    case pcEleveTlxAvantBrivel:
+        lire(PC_Eleve);
+        break;
+    case pcParentDEleveTlxAvantBrivel:
+        lire(PC_Responsable);
+        break;
     default:
         AArticle.GenreParticipant = PC_Personnel;
         AArticle.NumeroParticipant =
             PersonnelDepuisParticipantAncien(this, AStocke.GenreParticipant, AStocke.IdentParticipant);
         break;
     }
-    if (AArticle.NumeroParticipant == 0) ErreurDeserialisationNet(this, AErreur, SParticipantConseilInexistant);
+    if (AArticle.NumeroParticipant == 0)
+        ErreurDeserialisationNet(this, AErreur, SParticipantConseilInexistantNet);
 }
 
 // Factories --------------------------------------------------------------------------------------
@@ -220,8 +236,9 @@ TNetXi* TInstanciateurConseilDeClasse::Instancier(TNetBase* ANetBase) {
 
 TNetXi* TInstanciateurConvocationConseil::Instancier(TNetBase* ANetBase) {
     const TypeBaseInstanciee base(ANetBase);
-    const TClasseNetXi classe = base.ProduitAvant(PVQ_TLX, {20}) ? &TNetConvocationConseilTlxAvantBrivel::ClassInfo
-                                                                  : &TNetConvocationConseil::ClassInfo;
+    const TClasseNetXi classe = base.ProduitAvant(PVQ_TLX, {20})
+                                    ? &TNetConvocationConseilTlxAvantBrivel::ClassInfo
+                                    : &TNetConvocationConseil::ClassInfo;
     return InstancierNetXi(ANetBase, classe, ClassOf<TXiConvocationConseil>(), u"CONVOCATIONCONSEIL",
                            base.VersionMinimale({20, 0, 0, 0}, {}, {20, 0, 0, 0}));
 }

@@ -43,7 +43,8 @@ TLX_ENUM(TypeGenreParticipantConseilTlxAvantBrivel, pcProfesseurTlxAvantBrivel, 
 
 // The translations of the old presidents and other participants into staff numbers.
 inline constexpr const char16_t* cTranslationPresidentConseil = u"PresidentConseilTlxAvantBrivel";
-inline constexpr const char16_t* cTranslationAutreParticipantConseil = u"AutreParticipantConseilTlxAvantBrivel";
+inline constexpr const char16_t* cTranslationAutreParticipantConseil =
+    u"AutreParticipantConseilTlxAvantBrivel";
 
 struct TypeNetConseilDeClasse {
     uint32_t Ident;
@@ -64,9 +65,11 @@ struct TypeNetConvocationConseil_ {
     bool EstObligatoire;
 };
 using TypeNetConvocationConseil = TypeNetConvocationConseil_<TypeGenreConvocationConseil>;
-using TypeNetConvocationConseilAvantBrivel = TypeNetConvocationConseil_<TypeGenreParticipantConseilTlxAvantBrivel>;
+using TypeNetConvocationConseilAvantBrivel =
+    TypeNetConvocationConseil_<TypeGenreParticipantConseilTlxAvantBrivel>;
 TLX_RECORD(TypeNetConvocationConseil, Ident, IdentConseil, GenreConvoque, IdentConvoque, EstObligatoire)
-TLX_RECORD(TypeNetConvocationConseilAvantBrivel, Ident, IdentConseil, GenreConvoque, IdentConvoque, EstObligatoire)
+TLX_RECORD(TypeNetConvocationConseilAvantBrivel, Ident, IdentConseil, GenreConvoque, IdentConvoque,
+           EstObligatoire)
 
 template <class TGenre>
 struct TypeNetIndisponibiliteParticipantConseil_ {
@@ -77,11 +80,12 @@ struct TypeNetIndisponibiliteParticipantConseil_ {
     TGenre GenreParticipant;
     uint32_t IdentParticipant;
 };
-using TypeNetIndisponibiliteParticipantConseil = TypeNetIndisponibiliteParticipantConseil_<TypeParticipantConseil>;
+using TypeNetIndisponibiliteParticipantConseil =
+    TypeNetIndisponibiliteParticipantConseil_<TypeParticipantConseil>;
 using TypeNetIndisponibiliteParticipantConseilTlxAvantBrivel =
     TypeNetIndisponibiliteParticipantConseil_<TypeGenreParticipantConseilTlxAvantBrivel>;
-TLX_RECORD(TypeNetIndisponibiliteParticipantConseil, Ident, IdentSession, PlaceDebut, PlaceFin, GenreParticipant,
-           IdentParticipant)
+TLX_RECORD(TypeNetIndisponibiliteParticipantConseil, Ident, IdentSession, PlaceDebut, PlaceFin,
+           GenreParticipant, IdentParticipant)
 TLX_RECORD(TypeNetIndisponibiliteParticipantConseilTlxAvantBrivel, Ident, IdentSession, PlaceDebut, PlaceFin,
            GenreParticipant, IdentParticipant)
 
@@ -92,14 +96,15 @@ using TNetConvocationConseilTlxAvantBrivel_Base =
 using TNetIndisponibiliteParticipantConseil_Base =
     TNetXiBrvType<TypeIndisponibiliteParticipantConseil, TypeNetIndisponibiliteParticipantConseil>;
 using TNetIndisponibiliteParticipantConseilTlxAvantBrivel_Base =
-    TNetXiBrvTypeAncien<TypeIndisponibiliteParticipantConseil, TypeNetIndisponibiliteParticipantConseilTlxAvantBrivel>;
+    TNetXiBrvTypeAncien<TypeIndisponibiliteParticipantConseil,
+                        TypeNetIndisponibiliteParticipantConseilTlxAvantBrivel>;
 
 class TNetConseilDeClasse : public TNetConseilDeClasse_Base {
     TLX_CLASS(TNetConseilDeClasse, TNetConseilDeClasse_Base)
 public:
     using TNetConseilDeClasse_Base::TNetConseilDeClasse_Base;
-    void StockeVersArticle(const TypeNetConseilDeClasse& AStocke, TypeConseilDeClasse& AArticle, uint8_t AAction,
-                           ComPtr<IResultat>& AErreur) override;
+    void StockeVersArticle(const TypeNetConseilDeClasse& AStocke, TypeConseilDeClasse& AArticle,
+                           uint8_t AAction, ComPtr<IResultat>& AErreur) override;
     void ArticleVersStocke(const TypeConseilDeClasse& AArticle, TypeNetConseilDeClasse& AStocke,
                            uint8_t AIndicateur, uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
     // A council created outside the read of the file: its course in the domain, not extracted.
@@ -120,8 +125,9 @@ class TNetConvocationConseilTlxAvantBrivel : public TNetConvocationConseilTlxAva
     TLX_CLASS(TNetConvocationConseilTlxAvantBrivel, TNetConvocationConseilTlxAvantBrivel_Base)
 public:
     using TNetConvocationConseilTlxAvantBrivel_Base::TNetConvocationConseilTlxAvantBrivel_Base;
-    void StockeVersArticle(const TypeNetConvocationConseilAvantBrivel& AStocke, TypeConvocationConseil& AArticle,
-                           uint8_t AAction, ComPtr<IResultat>& AErreur) override;
+    void StockeVersArticle(const TypeNetConvocationConseilAvantBrivel& AStocke,
+                           TypeConvocationConseil& AArticle, uint8_t AAction,
+                           ComPtr<IResultat>& AErreur) override;
 };
 
 class TNetIndisponibiliteParticipantConseil : public TNetIndisponibiliteParticipantConseil_Base {
@@ -132,8 +138,8 @@ public:
                            TypeIndisponibiliteParticipantConseil& AArticle, uint8_t AAction,
                            ComPtr<IResultat>& AErreur) override;
     void ArticleVersStocke(const TypeIndisponibiliteParticipantConseil& AArticle,
-                           TypeNetIndisponibiliteParticipantConseil& AStocke, uint8_t AIndicateur, uint32_t ANumero,
-                           ComPtr<IResultat>& AErreur) override;
+                           TypeNetIndisponibiliteParticipantConseil& AStocke, uint8_t AIndicateur,
+                           uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
 };
 
 class TNetIndisponibiliteParticipantConseilTlxAvantBrivel

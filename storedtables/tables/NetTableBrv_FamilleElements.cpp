@@ -15,10 +15,10 @@ TLX_CLASS_IMPL(TNetFamilleGeneriqueVRTAvantBrivel)
 namespace {
 
 // Today's kinds in the order of the stored kinds of each older layout.
-constexpr TypeGenreFamille cGenresFamilleTlxAvantBrivel[] = {FAM_Aucun,  FAM_Matiere, FAM_Professeur, FAM_Groupe,
-                                                             FAM_Classe, FAM_Salle,   FAM_Cours,      FAM_Eleve};
-constexpr TypeGenreFamille cGenresFamilleVRTAvantBrivel[] = {FAM_Aucun,  FAM_Professeur, FAM_Classe,
-                                                             FAM_Eleve,  FAM_Matiere,    FAM_Groupe};
+constexpr TypeGenreFamille cGenresFamilleTlxAvantBrivel[] = {
+    FAM_Aucun, FAM_Matiere, FAM_Professeur, FAM_Groupe, FAM_Classe, FAM_Salle, FAM_Cours, FAM_Eleve};
+constexpr TypeGenreFamille cGenresFamilleVRTAvantBrivel[] = {FAM_Aucun, FAM_Professeur, FAM_Classe,
+                                                             FAM_Eleve, FAM_Matiere,    FAM_Groupe};
 
 template <size_t N>
 TypeGenresFamille GenresFamilleAncienne(const TypeGenreFamille (&AGenres)[N], uint8_t AGenre) {
@@ -48,8 +48,8 @@ void FamilleGeneriqueVersArticle(TNetXi* ANetTable, const S& AStocke, TypeFamill
     AArticle.Ident = AStocke.Ident;
     AArticle.Genre = AStocke.Genre;
     AArticle.Libelle = TexteStocke(AStocke.Libelle);
-    AArticle.NumeroProfesseur =
-        LireReference(ANetTable, TableDeBase<TXiProfesseur>(ANetTable), AStocke.IdentProfesseur, false, AErreur);
+    AArticle.NumeroProfesseur = LireReference(ANetTable, TableDeBase<TXiProfesseur>(ANetTable),
+                                              AStocke.IdentProfesseur, false, AErreur);
 }
 
 } // namespace
@@ -64,25 +64,27 @@ void TNetFamille::ArticleVersStocke(const TypeFamille& AArticle, TypeNetFamille&
     AStocke = AArticle;
 }
 
-void TNetFamilleTlxAvantBrivel::StockeVersArticle(const TypeNetFamilleTlxAvantBrivel& AStocke, TypeFamille& AArticle,
-                                                  uint8_t, ComPtr<IResultat>&) {
-    FamilleAncienneVersArticle(this, AStocke, GenresFamilleAncienne(cGenresFamilleTlxAvantBrivel, AStocke.GenreFamille),
-                               AArticle);
+void TNetFamilleTlxAvantBrivel::StockeVersArticle(const TypeNetFamilleTlxAvantBrivel& AStocke,
+                                                  TypeFamille& AArticle, uint8_t, ComPtr<IResultat>&) {
+    FamilleAncienneVersArticle(
+        this, AStocke, GenresFamilleAncienne(cGenresFamilleTlxAvantBrivel, AStocke.GenreFamille), AArticle);
 }
 
-void TNetFamilleVRTAvantBrivel::StockeVersArticle(const TypeNetFamilleVRTAvantBrivel& AStocke, TypeFamille& AArticle,
-                                                  uint8_t, ComPtr<IResultat>&) {
-    FamilleAncienneVersArticle(this, AStocke, GenresFamilleAncienne(cGenresFamilleVRTAvantBrivel, AStocke.GenreFamille),
-                               AArticle);
+void TNetFamilleVRTAvantBrivel::StockeVersArticle(const TypeNetFamilleVRTAvantBrivel& AStocke,
+                                                  TypeFamille& AArticle, uint8_t, ComPtr<IResultat>&) {
+    FamilleAncienneVersArticle(
+        this, AStocke, GenresFamilleAncienne(cGenresFamilleVRTAvantBrivel, AStocke.GenreFamille), AArticle);
 }
 
-void TNetFamilleGenerique::StockeVersArticle(const TypeNetFamilleGenerique& AStocke, TypeFamilleGenerique& AArticle,
-                                             uint8_t, ComPtr<IResultat>& AErreur) {
+void TNetFamilleGenerique::StockeVersArticle(const TypeNetFamilleGenerique& AStocke,
+                                             TypeFamilleGenerique& AArticle, uint8_t,
+                                             ComPtr<IResultat>& AErreur) {
     FamilleGeneriqueVersArticle(this, AStocke, AArticle, AErreur);
 }
 
-void TNetFamilleGenerique::ArticleVersStocke(const TypeFamilleGenerique& AArticle, TypeNetFamilleGenerique& AStocke,
-                                             uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
+void TNetFamilleGenerique::ArticleVersStocke(const TypeFamilleGenerique& AArticle,
+                                             TypeNetFamilleGenerique& AStocke, uint8_t, uint32_t,
+                                             ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetFamilleGenerique{};
     AStocke.Ident = AArticle.Ident;
     AStocke.Genre = AArticle.Genre;
@@ -91,9 +93,9 @@ void TNetFamilleGenerique::ArticleVersStocke(const TypeFamilleGenerique& AArticl
         EcrireReference(this, TableDeBase<TXiProfesseur>(this), AArticle.NumeroProfesseur, false, AErreur);
 }
 
-void TNetFamilleGeneriqueVRTAvantBrivel::StockeVersArticle(const TypeNetFamilleGeneriqueVRTAvantBrivel& AStocke,
-                                                           TypeFamilleGenerique& AArticle, uint8_t,
-                                                           ComPtr<IResultat>& AErreur) {
+void TNetFamilleGeneriqueVRTAvantBrivel::StockeVersArticle(
+    const TypeNetFamilleGeneriqueVRTAvantBrivel& AStocke, TypeFamilleGenerique& AArticle, uint8_t,
+    ComPtr<IResultat>& AErreur) {
     FamilleGeneriqueVersArticle(this, AStocke, AArticle, AErreur);
 }
 
@@ -110,8 +112,9 @@ TNetXi* TInstanciateurFamille::Instancier(TNetBase* ANetBase) {
 
 TNetXi* TInstanciateurFamilleGenerique::Instancier(TNetBase* ANetBase) {
     const TypeBaseInstanciee base(ANetBase);
-    const TClasseNetXi classe = base.ProduitAvant(PVQ_VARENTA, {20}) ? &TNetFamilleGeneriqueVRTAvantBrivel::ClassInfo
-                                                                      : &TNetFamilleGenerique::ClassInfo;
+    const TClasseNetXi classe = base.ProduitAvant(PVQ_VARENTA, {20})
+                                    ? &TNetFamilleGeneriqueVRTAvantBrivel::ClassInfo
+                                    : &TNetFamilleGenerique::ClassInfo;
     return InstancierNetXi(ANetBase, classe, ClassOf<TXiFamilleGenerique>(), u"FAMILLEGENERIQUE",
                            base.VersionMinimale({20, 0, 0, 0}, {20, 0, 0, 0}, {}));
 }

@@ -65,24 +65,24 @@ class TNetFamilleTlxAvantBrivel : public TNetFamilleTlxAvantBrivel_Base {
     TLX_CLASS(TNetFamilleTlxAvantBrivel, TNetFamilleTlxAvantBrivel_Base)
 public:
     using TNetFamilleTlxAvantBrivel_Base::TNetFamilleTlxAvantBrivel_Base;
-    void StockeVersArticle(const TypeNetFamilleTlxAvantBrivel& AStocke, TypeFamille& AArticle, uint8_t AAction,
-                           ComPtr<IResultat>& AErreur) override;
+    void StockeVersArticle(const TypeNetFamilleTlxAvantBrivel& AStocke, TypeFamille& AArticle,
+                           uint8_t AAction, ComPtr<IResultat>& AErreur) override;
 };
 
 class TNetFamilleVRTAvantBrivel : public TNetFamilleVRTAvantBrivel_Base {
     TLX_CLASS(TNetFamilleVRTAvantBrivel, TNetFamilleVRTAvantBrivel_Base)
 public:
     using TNetFamilleVRTAvantBrivel_Base::TNetFamilleVRTAvantBrivel_Base;
-    void StockeVersArticle(const TypeNetFamilleVRTAvantBrivel& AStocke, TypeFamille& AArticle, uint8_t AAction,
-                           ComPtr<IResultat>& AErreur) override;
+    void StockeVersArticle(const TypeNetFamilleVRTAvantBrivel& AStocke, TypeFamille& AArticle,
+                           uint8_t AAction, ComPtr<IResultat>& AErreur) override;
 };
 
 class TNetFamilleGenerique : public TNetFamilleGenerique_Base {
     TLX_CLASS(TNetFamilleGenerique, TNetFamilleGenerique_Base)
 public:
     using TNetFamilleGenerique_Base::TNetFamilleGenerique_Base;
-    void StockeVersArticle(const TypeNetFamilleGenerique& AStocke, TypeFamilleGenerique& AArticle, uint8_t AAction,
-                           ComPtr<IResultat>& AErreur) override;
+    void StockeVersArticle(const TypeNetFamilleGenerique& AStocke, TypeFamilleGenerique& AArticle,
+                           uint8_t AAction, ComPtr<IResultat>& AErreur) override;
     void ArticleVersStocke(const TypeFamilleGenerique& AArticle, TypeNetFamilleGenerique& AStocke,
                            uint8_t AIndicateur, uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
 };
@@ -91,8 +91,9 @@ class TNetFamilleGeneriqueVRTAvantBrivel : public TNetFamilleGeneriqueVRTAvantBr
     TLX_CLASS(TNetFamilleGeneriqueVRTAvantBrivel, TNetFamilleGeneriqueVRTAvantBrivel_Base)
 public:
     using TNetFamilleGeneriqueVRTAvantBrivel_Base::TNetFamilleGeneriqueVRTAvantBrivel_Base;
-    void StockeVersArticle(const TypeNetFamilleGeneriqueVRTAvantBrivel& AStocke, TypeFamilleGenerique& AArticle,
-                           uint8_t AAction, ComPtr<IResultat>& AErreur) override;
+    void StockeVersArticle(const TypeNetFamilleGeneriqueVRTAvantBrivel& AStocke,
+                           TypeFamilleGenerique& AArticle, uint8_t AAction,
+                           ComPtr<IResultat>& AErreur) override;
 };
 
 class TInstanciateurFamille {

@@ -93,17 +93,22 @@ inline void RemplirConseilsFamilles(TBaseXiBrvEssai& B) {
     const uint32_t professeur = B.XiProfesseur()->NumeroProfesseurNonDesigne();
     const uint32_t session = Session(B, u"Trimestre 1");
     const uint32_t conseil = Conseil(B, session, Cours(B, false, true));
-    const std::pair<TypeGenreConvocationConseil, uint32_t> convoques[] = {
-        {GCC_President, president}, {GCC_Eleve, eleve}, {GCC_Responsable, responsable}, {GCC_AutrePersonnel, surveillant}};
+    const std::pair<TypeGenreConvocationConseil, uint32_t> convoques[] = {{GCC_President, president},
+                                                                          {GCC_Eleve, eleve},
+                                                                          {GCC_Responsable, responsable},
+                                                                          {GCC_AutrePersonnel, surveillant}};
     for (const auto& [genre, personne] : convoques) {
         TypeConvocationConseil convocation{0, conseil, genre, personne, genre == GCC_President};
         B.XiConvocationConseil()->CreerArticle(convocation);
     }
-    const std::pair<TypeParticipantConseil, uint32_t> participants[] = {
-        {PC_Professeur, professeur}, {PC_Eleve, eleve}, {PC_Responsable, responsable}, {PC_Personnel, surveillant}};
+    const std::pair<TypeParticipantConseil, uint32_t> participants[] = {{PC_Professeur, professeur},
+                                                                        {PC_Eleve, eleve},
+                                                                        {PC_Responsable, responsable},
+                                                                        {PC_Personnel, surveillant}};
     uint32_t place = 0;
     for (const auto& [genre, participant] : participants) {
-        TypeIndisponibiliteParticipantConseil indisponibilite{0, session, place, place + 3, genre, participant};
+        TypeIndisponibiliteParticipantConseil indisponibilite{0,         session, place,
+                                                              place + 3, genre,   participant};
         place += 10;
         B.XiIndisponibiliteParticipantConseil()->CreerArticle(indisponibilite);
     }
@@ -125,10 +130,12 @@ namespace anciennes_essai {
 // of the old participant kinds, a council in today's layout.
 inline TypeBaseAncienne BaseConseilsTlx19() {
     using stockees_essai::Section;
-    TypeBaseAncienne b{"conseils-tlx-19", PVQ_TLX, TWinFormatterTlx16::SignatureFormat, {19, 1, 0, 0}, {}, {}};
+    TypeBaseAncienne b{"conseils-tlx-19", PVQ_TLX, TWinFormatterTlx16::SignatureFormat,
+                       {19, 1, 0, 0},     {},      {}};
     std::vector<TBytes> familles;
     uint32_t ident = 0;
-    for (const auto& [nom, genre] : {std::pair{u"Option", 1}, std::pair{u"Option", 2}, std::pair{u"Niveaux", 4}}) {
+    for (const auto& [nom, genre] :
+         {std::pair{u"Option", 1}, std::pair{u"Option", 2}, std::pair{u"Niveaux", 4}}) {
         TypeNetFamilleTlxAvantBrivel f{++ident, nom, uint8_t(genre)};
         familles.push_back(RecordAncien(f));
     }
@@ -142,7 +149,8 @@ inline TypeBaseAncienne BaseConseilsTlx19() {
     }
     ident = 0;
     for (const auto genre : {pcProfesseurTlxAvantBrivel, pcPresidentTlxAvantBrivel, pcAutreTlxAvantBrivel}) {
-        const TypeNetIndisponibiliteParticipantConseilTlxAvantBrivel indisponibilite{++ident, 1, 4, 6, genre, 1};
+        const TypeNetIndisponibiliteParticipantConseilTlxAvantBrivel indisponibilite{++ident, 1,     4,
+                                                                                     6,       genre, 1};
         indisponibilites.push_back(RecordAncien(indisponibilite));
     }
     b.Sections = {
@@ -160,12 +168,13 @@ inline TypeBaseAncienne BaseConseilsTlx19() {
 inline TypeBaseAncienne BaseFamillesVarenta19() {
     using stockees_essai::Section;
     TypeBaseAncienne b{"familles-varenta-19", PVQ_VARENTA, TVrtFormatterVRTMonoFichier::SignatureFormat,
-                       {19, 0, 0, 0}, {}, {}};
+                       {19, 0, 0, 0},         {},          {}};
     const TypeNetFamilleVRTAvantBrivel matieres{1, u"Niveaux", 4}, profs{2, u"Niveaux", 1};
     const TypeNetFamilleGeneriqueVRTAvantBrivel conseil{1, TypeGenreFamilleGenerique::Conseil, u"Conseil", 1},
         comportement{2, TypeGenreFamilleGenerique::Comportement, u"Comportement", 0};
     b.Sections = {
-        {"FAMILLE", "TNetFamilleVRTAvantBrivel", Section({RecordAncien(matieres), RecordAncien(profs)}, true, -1, 2)},
+        {"FAMILLE", "TNetFamilleVRTAvantBrivel",
+         Section({RecordAncien(matieres), RecordAncien(profs)}, true, -1, 2)},
         {"FAMILLEGENERIQUE", "TNetFamilleGeneriqueVRTAvantBrivel",
          Section({RecordAncien(conseil), RecordAncien(comportement)}, true, -1, 2)},
     };

@@ -43,17 +43,32 @@ TEST(NetTablesConseils, FactoriesPickTheLayoutOfTheBaseRead) {
         const TClassInfo* Convocation;
         const TClassInfo* Indisponibilite;
     } cas[] = {
-        {PVQ_BRIVEL, {22, 0, 1, 11}, &TNetConseilDeClasse::ClassInfo, &TNetConvocationConseil::ClassInfo,
+        {PVQ_BRIVEL,
+         {22, 0, 1, 11},
+         &TNetConseilDeClasse::ClassInfo,
+         &TNetConvocationConseil::ClassInfo,
          &TNetIndisponibiliteParticipantConseil::ClassInfo},
         {PVQ_BRIVEL, {19, 0, 0, 0}, nullptr, nullptr, nullptr},
         {PVQ_VARENTA, {19, 0, 0, 0}, nullptr, nullptr, nullptr},
-        {PVQ_VARENTA, {20, 0, 0, 0}, &TNetConseilDeClasse::ClassInfo, &TNetConvocationConseil::ClassInfo,
+        {PVQ_VARENTA,
+         {20, 0, 0, 0},
+         &TNetConseilDeClasse::ClassInfo,
+         &TNetConvocationConseil::ClassInfo,
          &TNetIndisponibiliteParticipantConseil::ClassInfo},
-        {PVQ_TLX, {15, 0, 0, 0}, &TNetConseilDeClasse::ClassInfo, &TNetConvocationConseilTlxAvantBrivel::ClassInfo,
+        {PVQ_TLX,
+         {15, 0, 0, 0},
+         &TNetConseilDeClasse::ClassInfo,
+         &TNetConvocationConseilTlxAvantBrivel::ClassInfo,
          &TNetIndisponibiliteParticipantConseilTlxAvantBrivel::ClassInfo},
-        {PVQ_TLX, {19, 9, 0, 0}, &TNetConseilDeClasse::ClassInfo, &TNetConvocationConseilTlxAvantBrivel::ClassInfo,
+        {PVQ_TLX,
+         {19, 9, 0, 0},
+         &TNetConseilDeClasse::ClassInfo,
+         &TNetConvocationConseilTlxAvantBrivel::ClassInfo,
          &TNetIndisponibiliteParticipantConseilTlxAvantBrivel::ClassInfo},
-        {PVQ_TLX, {20, 0, 0, 0}, &TNetConseilDeClasse::ClassInfo, &TNetConvocationConseil::ClassInfo,
+        {PVQ_TLX,
+         {20, 0, 0, 0},
+         &TNetConseilDeClasse::ClassInfo,
+         &TNetConvocationConseil::ClassInfo,
          &TNetIndisponibiliteParticipantConseil::ClassInfo},
     };
     for (const auto& k : cas) {
@@ -68,11 +83,13 @@ TEST(NetTablesConseils, FactoriesPickTheLayoutOfTheBaseRead) {
 
 TEST(NetTablesConseils, CurrentRecordsHaveTheirExactBytes) {
     const TypeNetConseilDeClasse conseil{3, 4, 5, TDateTime(46010.75), 0x00336699};
-    EXPECT_EQ(anciennes_essai::RecordAncien(conseil), TBytes(Octets().U32(3).U32(4).U32(5).F64(46010.75).I32(0x00336699)));
+    EXPECT_EQ(anciennes_essai::RecordAncien(conseil),
+              TBytes(Octets().U32(3).U32(4).U32(5).F64(46010.75).I32(0x00336699)));
     const TypeNetConvocationConseil convocation{6, 3, GCC_Responsable, 8, true};
     EXPECT_EQ(anciennes_essai::RecordAncien(convocation), TBytes(Octets().U32(6).U32(3).U8(2).U32(8).U8(1)));
     const TypeNetIndisponibiliteParticipantConseil indisponibilite{9, 4, 10, 12, PC_Personnel, 11};
-    EXPECT_EQ(anciennes_essai::RecordAncien(indisponibilite), TBytes(Octets().U32(9).U32(4).U32(10).U32(12).U8(3).U32(11)));
+    EXPECT_EQ(anciennes_essai::RecordAncien(indisponibilite),
+              TBytes(Octets().U32(9).U32(4).U32(10).U32(12).U8(3).U32(11)));
 }
 
 // Every kind of person, each read back in the table of its kind by ident; a chair is a staff
@@ -110,12 +127,15 @@ TEST(NetTablesConseils, CouncilsAndTheirPeopleRoundTripThroughAFileByIdent) {
     const struct {
         TypeParticipantConseil Genre;
         uint32_t Participant;
-    } indisponibilites[] = {
-        {PC_Professeur, professeur}, {PC_Eleve, eleve}, {PC_Responsable, responsable}, {PC_Personnel, surveillant}};
+    } indisponibilites[] = {{PC_Professeur, professeur},
+                            {PC_Eleve, eleve},
+                            {PC_Responsable, responsable},
+                            {PC_Personnel, surveillant}};
     std::vector<uint32_t> identsIndisponibilites;
     uint32_t place = 0;
     for (const auto& i : indisponibilites) {
-        TypeIndisponibiliteParticipantConseil indisponibilite{0, session, place, place + 3, i.Genre, i.Participant};
+        TypeIndisponibiliteParticipantConseil indisponibilite{0,         session, place,
+                                                              place + 3, i.Genre, i.Participant};
         place += 10;
         identsIndisponibilites.push_back(A.XiIndisponibiliteParticipantConseil()->IdentDeNumero(
             A.XiIndisponibiliteParticipantConseil()->CreerArticle(indisponibilite)));
@@ -162,8 +182,9 @@ TEST(NetTablesConseils, CouncilsAndTheirPeopleRoundTripThroughAFileByIdent) {
         EXPECT_EQ(v.NumeroConseil, conseilB);
         EXPECT_EQ(v.GenreConvoque, convocations[i].Genre);
         EXPECT_EQ(v.EstObligatoire, convocations[i].Obligatoire);
-        EXPECT_EQ(v.NumeroConvoque, dansB(A.GetTableConvocationConseil(v.GenreConvoque),
-                                          B.GetTableConvocationConseil(v.GenreConvoque), convocations[i].Personne));
+        EXPECT_EQ(v.NumeroConvoque,
+                  dansB(A.GetTableConvocationConseil(v.GenreConvoque),
+                        B.GetTableConvocationConseil(v.GenreConvoque), convocations[i].Personne));
         EXPECT_NE(v.NumeroConvoque, 0u);
     }
     EXPECT_NE(B.XiEleve()->NumeroDeIdent(A.XiEleve()->IdentDeNumero(eleve)), eleve);
@@ -174,9 +195,9 @@ TEST(NetTablesConseils, CouncilsAndTheirPeopleRoundTripThroughAFileByIdent) {
         EXPECT_EQ(d.PlaceDebut, 10 * i);
         EXPECT_EQ(d.PlaceFin, 10 * i + 3);
         EXPECT_EQ(d.GenreParticipant, indisponibilites[i].Genre);
-        EXPECT_EQ(d.NumeroParticipant, dansB(A.GetTableParticipantConseil(d.GenreParticipant),
-                                             B.GetTableParticipantConseil(d.GenreParticipant),
-                                             indisponibilites[i].Participant));
+        EXPECT_EQ(d.NumeroParticipant,
+                  dansB(A.GetTableParticipantConseil(d.GenreParticipant),
+                        B.GetTableParticipantConseil(d.GenreParticipant), indisponibilites[i].Participant));
         EXPECT_NE(d.NumeroParticipant, 0u);
         if (sessions) {
             EXPECT_EQ(d.NumeroSession, dansB(A.XiSessionConseil(), B.XiSessionConseil(), session));
@@ -223,12 +244,15 @@ TEST(NetTablesConseils, ACouncilCreatedLivePutsItsCourseInTheDomain) {
     C.CreerArticlesInitiaux(nullptr, false);
     const uint32_t cours = conseils_essai::Cours(C, false, true);
     const uint32_t session = conseils_essai::Session(C, u"S1");
-    const ComPtr<IResultat> resultat = LireSection(
-        c, u"CONSEILDECLASSE",
-        Section({Octets().U32(5).U32(C.XiSessionConseil()->IdentDeNumero(session)).U32(C.XiCours()->IdentDeNumero(cours))
-                     .F64(0)
-                     .I32(0)},
-                true));
+    const ComPtr<IResultat> resultat =
+        LireSection(c, u"CONSEILDECLASSE",
+                    Section({Octets()
+                                 .U32(5)
+                                 .U32(C.XiSessionConseil()->IdentDeNumero(session))
+                                 .U32(C.XiCours()->IdentDeNumero(cours))
+                                 .F64(0)
+                                 .I32(0)},
+                            true));
     EXPECT_EQ(Arbre(resultat.get()), u"nil");
     EXPECT_EQ(LigneConseils(*C.XiConseilDeClasse(), 5).NumeroCours, cours);
     const TypeCours lu = C.XiCours()->GetArticleExistant(cours)->Contenu();
@@ -253,16 +277,68 @@ TEST(NetTablesConseils, OldParticipantKindsAreTranslated) {
         const char16_t* Erreur; // of the unavailability
     } cas[] = {
         {"pupil", {19, 0, 0, 0}, true, 2, pEleve, GCC_Eleve, PC_Eleve, pEleve, nullptr},
-        {"parent", {19, 0, 0, 0}, true, 3, pResponsable, GCC_Responsable, PC_Responsable, pResponsable, nullptr},
-        {"president", {19, 0, 0, 0}, true, 1, pPresident, GCC_AutrePersonnel, PC_Personnel, pPresident, nullptr},
-        {"other participant", {19, 0, 0, 0}, true, 4, pAutre, GCC_AutrePersonnel, PC_Personnel, pAutre, nullptr},
-        {"president unknown to its translation", {19, 0, 0, 0}, true, 1, pInconnu, GCC_AutrePersonnel, PC_Personnel,
-         pAucune, u"Participant conseil inexistant"},
-        {"president without translation", {19, 0, 0, 0}, false, 1, pPresident, GCC_AutrePersonnel, PC_Personnel,
-         pAucune, u"Participant conseil inexistant"},
-        {"other participant without translation", {15, 0, 0, 0}, false, 4, pAutre, GCC_AutrePersonnel,
-         PC_Personnel, pAucune, u"Participant conseil inexistant"},
-        {"unknown old kind", {19, 0, 0, 0}, true, 9, pAutre, GCC_AutrePersonnel, PC_Personnel, pAucune,
+        {"parent",
+         {19, 0, 0, 0},
+         true,
+         3,
+         pResponsable,
+         GCC_Responsable,
+         PC_Responsable,
+         pResponsable,
+         nullptr},
+        {"president",
+         {19, 0, 0, 0},
+         true,
+         1,
+         pPresident,
+         GCC_AutrePersonnel,
+         PC_Personnel,
+         pPresident,
+         nullptr},
+        {"other participant",
+         {19, 0, 0, 0},
+         true,
+         4,
+         pAutre,
+         GCC_AutrePersonnel,
+         PC_Personnel,
+         pAutre,
+         nullptr},
+        {"president unknown to its translation",
+         {19, 0, 0, 0},
+         true,
+         1,
+         pInconnu,
+         GCC_AutrePersonnel,
+         PC_Personnel,
+         pAucune,
+         u"Participant conseil inexistant"},
+        {"president without translation",
+         {19, 0, 0, 0},
+         false,
+         1,
+         pPresident,
+         GCC_AutrePersonnel,
+         PC_Personnel,
+         pAucune,
+         u"Participant conseil inexistant"},
+        {"other participant without translation",
+         {15, 0, 0, 0},
+         false,
+         4,
+         pAutre,
+         GCC_AutrePersonnel,
+         PC_Personnel,
+         pAucune,
+         u"Participant conseil inexistant"},
+        {"unknown old kind",
+         {19, 0, 0, 0},
+         true,
+         9,
+         pAutre,
+         GCC_AutrePersonnel,
+         PC_Personnel,
+         pAucune,
          u"Participant conseil inexistant"},
     };
     for (const auto& k : cas) {
@@ -298,11 +374,16 @@ TEST(NetTablesConseils, OldParticipantKindsAreTranslated) {
         }
         const uint32_t ident = identsAnciens[k.Stockee];
         const bool canaris = !(k.Version < TypeVersion{16});
-        const String convocations = Arbre(
-            LireSection(c, u"CONVOCATIONCONSEIL",
-                        Section({Octets().U32(7).U32(C.XiConseilDeClasse()->IdentDeNumero(conseil)).U8(k.Genre).U32(ident).U8(1)},
-                                canaris))
-                .get());
+        const String convocations =
+            Arbre(LireSection(c, u"CONVOCATIONCONSEIL",
+                              Section({Octets()
+                                           .U32(7)
+                                           .U32(C.XiConseilDeClasse()->IdentDeNumero(conseil))
+                                           .U8(k.Genre)
+                                           .U32(ident)
+                                           .U8(1)},
+                                      canaris))
+                      .get());
         EXPECT_EQ(convocations, u"nil");
         const TypeConvocationConseil v = LigneConseils(*C.XiConvocationConseil(), 7);
         EXPECT_EQ(v.GenreConvoque, k.GenreConvocation);
@@ -310,18 +391,25 @@ TEST(NetTablesConseils, OldParticipantKindsAreTranslated) {
         EXPECT_EQ(v.NumeroConseil, conseil);
         EXPECT_TRUE(v.EstObligatoire);
 
-        const String erreurs = Arbre(
-            LireSection(c, u"INDISPONIBILITEPARTICIPANTCONSEIL",
-                        Section({Octets().U32(8).U32(C.XiSessionConseil()->IdentDeNumero(session)).U32(4).U32(6).U8(k.Genre).U32(ident)},
-                                canaris))
-                .get());
+        const String erreurs =
+            Arbre(LireSection(c, u"INDISPONIBILITEPARTICIPANTCONSEIL",
+                              Section({Octets()
+                                           .U32(8)
+                                           .U32(C.XiSessionConseil()->IdentDeNumero(session))
+                                           .U32(4)
+                                           .U32(6)
+                                           .U8(k.Genre)
+                                           .U32(ident)},
+                                      canaris))
+                      .get());
         if (k.Erreur) {
             EXPECT_NE(erreurs.find(k.Erreur), String::npos) << ToUtf8(erreurs);
             EXPECT_EQ(erreurs.find(u"Article inexistant"), String::npos) << ToUtf8(erreurs);
         } else {
             EXPECT_EQ(erreurs, u"nil");
         }
-        const TypeIndisponibiliteParticipantConseil d = LigneConseils(*C.XiIndisponibiliteParticipantConseil(), 8);
+        const TypeIndisponibiliteParticipantConseil d =
+            LigneConseils(*C.XiIndisponibiliteParticipantConseil(), 8);
         EXPECT_EQ(d.GenreParticipant, k.GenreParticipant);
         EXPECT_EQ(d.NumeroParticipant, numeros[k.Attendue]);
         EXPECT_EQ(d.NumeroSession, session);
@@ -344,18 +432,28 @@ TEST(NetTablesConseils, OldTeachersStayTeachersWhereTodayHasThem) {
     ASSERT_NE(dictionnaire, nullptr);
     // An other participant that happens to bear the teacher's ident.
     dictionnaire->AjouterTranslateurCardinal(cTranslationAutreParticipantConseil);
-    dictionnaire->AjouterTranslation(cTranslationAutreParticipantConseil, ident, conseils_essai::Personnel(C, u"Lambert"));
-    LireSection(c, u"CONVOCATIONCONSEIL",
-                Section({Octets().U32(7).U32(C.XiConseilDeClasse()->IdentDeNumero(conseil)).U8(0).U32(ident).U8(0)}, true));
+    dictionnaire->AjouterTranslation(cTranslationAutreParticipantConseil, ident,
+                                     conseils_essai::Personnel(C, u"Lambert"));
+    LireSection(
+        c, u"CONVOCATIONCONSEIL",
+        Section({Octets().U32(7).U32(C.XiConseilDeClasse()->IdentDeNumero(conseil)).U8(0).U32(ident).U8(0)},
+                true));
     const TypeConvocationConseil v = LigneConseils(*C.XiConvocationConseil(), 7);
     EXPECT_EQ(v.GenreConvoque, GCC_AutrePersonnel);
     EXPECT_EQ(v.NumeroConvoque, 0u);
     EXPECT_EQ(Arbre(LireSection(c, u"INDISPONIBILITEPARTICIPANTCONSEIL",
-                                Section({Octets().U32(8).U32(C.XiSessionConseil()->IdentDeNumero(session)).U32(1).U32(2).U8(0).U32(ident)},
+                                Section({Octets()
+                                             .U32(8)
+                                             .U32(C.XiSessionConseil()->IdentDeNumero(session))
+                                             .U32(1)
+                                             .U32(2)
+                                             .U8(0)
+                                             .U32(ident)},
                                         true))
                         .get()),
               u"nil");
-    const TypeIndisponibiliteParticipantConseil d = LigneConseils(*C.XiIndisponibiliteParticipantConseil(), 8);
+    const TypeIndisponibiliteParticipantConseil d =
+        LigneConseils(*C.XiIndisponibiliteParticipantConseil(), 8);
     EXPECT_EQ(d.GenreParticipant, PC_Professeur);
     EXPECT_EQ(d.NumeroParticipant, professeur);
 }
@@ -371,15 +469,22 @@ TEST(NetTablesConseils, KindsBeyondTheEnumerationNameNobody) {
     const uint32_t conseil = conseils_essai::Conseil(C, session, conseils_essai::Cours(C, true, false));
     const uint32_t eleve = conseils_essai::Eleve(C, u"Peeters");
     const uint32_t identEleve = C.XiEleve()->IdentDeNumero(eleve);
-    LireSection(c, u"CONVOCATIONCONSEIL",
-                Section({Octets().U32(7).U32(C.XiConseilDeClasse()->IdentDeNumero(conseil)).U8(4).U32(identEleve).U8(0)},
-                        true));
+    LireSection(
+        c, u"CONVOCATIONCONSEIL",
+        Section(
+            {Octets().U32(7).U32(C.XiConseilDeClasse()->IdentDeNumero(conseil)).U8(4).U32(identEleve).U8(0)},
+            true));
     EXPECT_EQ(LigneConseils(*C.XiConvocationConseil(), 7).NumeroConvoque, 0u);
-    const String erreurs = Arbre(
-        LireSection(c, u"INDISPONIBILITEPARTICIPANTCONSEIL",
-                    Section({Octets().U32(8).U32(C.XiSessionConseil()->IdentDeNumero(session)).U32(1).U32(2).U8(4).U32(identEleve)},
-                            true))
-            .get());
+    const String erreurs = Arbre(LireSection(c, u"INDISPONIBILITEPARTICIPANTCONSEIL",
+                                             Section({Octets()
+                                                          .U32(8)
+                                                          .U32(C.XiSessionConseil()->IdentDeNumero(session))
+                                                          .U32(1)
+                                                          .U32(2)
+                                                          .U8(4)
+                                                          .U32(identEleve)},
+                                                     true))
+                                     .get());
     EXPECT_NE(erreurs.find(u"Participant conseil inexistant"), String::npos) << ToUtf8(erreurs);
     TXiIndisponibiliteParticipantConseil& indisponibilites = *C.XiIndisponibiliteParticipantConseil();
     TypeIndisponibiliteParticipantConseil d = LigneConseils(indisponibilites, 8);
@@ -406,10 +511,17 @@ TEST(NetTablesConseils, BrokenSectionsFailTheRead) {
     } cas[] = {
         {"council", {22, 0, 0, 0}, u"CONSEILDECLASSE", Octets().U32(1).U32(1).U32(1).F64(0).I32(0)},
         {"summons", {22, 0, 0, 0}, u"CONVOCATIONCONSEIL", Octets().U32(1).U32(1).U8(1).U32(1).U8(0)},
-        {"summons before 20", {19, 0, 0, 0}, u"CONVOCATIONCONSEIL", Octets().U32(1).U32(1).U8(2).U32(1).U8(0)},
-        {"unavailability", {22, 0, 0, 0}, u"INDISPONIBILITEPARTICIPANTCONSEIL",
+        {"summons before 20",
+         {19, 0, 0, 0},
+         u"CONVOCATIONCONSEIL",
+         Octets().U32(1).U32(1).U8(2).U32(1).U8(0)},
+        {"unavailability",
+         {22, 0, 0, 0},
+         u"INDISPONIBILITEPARTICIPANTCONSEIL",
          Octets().U32(1).U32(1).U32(0).U32(1).U8(0).U32(1)},
-        {"unavailability before 20", {19, 0, 0, 0}, u"INDISPONIBILITEPARTICIPANTCONSEIL",
+        {"unavailability before 20",
+         {19, 0, 0, 0},
+         u"INDISPONIBILITEPARTICIPANTCONSEIL",
          Octets().U32(1).U32(1).U32(0).U32(1).U8(0).U32(1)},
     };
     for (const auto& k : cas) {

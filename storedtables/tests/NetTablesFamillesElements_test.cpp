@@ -46,9 +46,13 @@ TEST(NetTablesFamillesElements, FactoriesPickTheLayoutOfTheBaseRead) {
         {PVQ_TLX, {19, 0, 0, 0}, &TNetFamilleTlxAvantBrivel::ClassInfo, nullptr},
         {PVQ_TLX, {15, 0, 0, 0}, &TNetFamilleTlxAvantBrivel::ClassInfo, nullptr},
         {PVQ_TLX, {20, 0, 0, 0}, &TNetFamille::ClassInfo, &TNetFamilleGenerique::ClassInfo},
-        {PVQ_VARENTA, {19, 0, 0, 0}, &TNetFamilleVRTAvantBrivel::ClassInfo,
+        {PVQ_VARENTA,
+         {19, 0, 0, 0},
+         &TNetFamilleVRTAvantBrivel::ClassInfo,
          &TNetFamilleGeneriqueVRTAvantBrivel::ClassInfo},
-        {PVQ_VARENTA, {11, 0, 0, 0}, &TNetFamilleVRTAvantBrivel::ClassInfo,
+        {PVQ_VARENTA,
+         {11, 0, 0, 0},
+         &TNetFamilleVRTAvantBrivel::ClassInfo,
          &TNetFamilleGeneriqueVRTAvantBrivel::ClassInfo},
         {PVQ_VARENTA, {20, 0, 0, 0}, &TNetFamille::ClassInfo, &TNetFamilleGenerique::ClassInfo},
     };
@@ -66,7 +70,8 @@ TEST(NetTablesFamillesElements, CurrentRecordsHaveTheirExactBytes) {
     TypeNetFamille famille{7, u"Option", TypeGenresFamille{FAM_Matiere, FAM_Professeur}};
     EXPECT_EQ(anciennes_essai::RecordAncien(famille), TBytes(Octets().U32(7).Chaine("Option").U8(0x18)));
     TypeNetFamilleGenerique generique{9, TypeGenreFamilleGenerique::CPE, u"Vie scolaire", 4};
-    EXPECT_EQ(anciennes_essai::RecordAncien(generique), TBytes(Octets().U32(9).U8(9).Chaine("Vie scolaire").U32(4)));
+    EXPECT_EQ(anciennes_essai::RecordAncien(generique),
+              TBytes(Octets().U32(9).U8(9).Chaine("Vie scolaire").U32(4)));
 }
 
 TEST(NetTablesFamillesElements, FamiliesRoundTripThroughAFileByIdent) {
@@ -106,7 +111,8 @@ TEST(NetTablesFamillesElements, FamiliesRoundTripThroughAFileByIdent) {
     EXPECT_EQ(g.Libelle, u"Avis du professeur");
     EXPECT_EQ(g.NumeroProfesseur, B.XiProfesseur()->NumeroDeIdent(identProfesseur));
     EXPECT_NE(g.NumeroProfesseur, 0u);
-    EXPECT_EQ(LigneFamilleElements(*B.XiFamilleGenerique(), ident(*A.XiFamilleGenerique(), commune)).NumeroProfesseur,
+    EXPECT_EQ(LigneFamilleElements(*B.XiFamilleGenerique(), ident(*A.XiFamilleGenerique(), commune))
+                  .NumeroProfesseur,
               0u);
     b.Enregistrer();
     const TSqueletteEssai avant(premier), apres(LireFichierCatalogueEssai(copie));
@@ -131,19 +137,26 @@ TEST(NetTablesFamillesElements, OlderFamiliesTakeTheirKindAndAUniqueName) {
          PVQ_TLX,
          30,
          {{"Niveaux", 4}, {"Cours", 6}, {"Eleves", 7}, {"Aucun", 0}, {"Inconnu", 9}},
-         {{u"Niveaux", FAM_Classe}, {u"Cours", FAM_Cours}, {u"Eleves", FAM_Eleve}, {u"Aucun", FAM_Aucun},
+         {{u"Niveaux", FAM_Classe},
+          {u"Cours", FAM_Cours},
+          {u"Eleves", FAM_Eleve},
+          {u"Aucun", FAM_Aucun},
           {u"Inconnu", FAM_Aucun}}},
         {"marks 19: kind 4 is subjects",
          PVQ_VARENTA,
          16,
          {{"Niveaux", 4}, {"Profs", 1}, {"Groupes", 5}, {"Inconnu", 6}},
-         {{u"Niveaux", FAM_Matiere}, {u"Profs", FAM_Professeur}, {u"Groupes", FAM_Groupe},
+         {{u"Niveaux", FAM_Matiere},
+          {u"Profs", FAM_Professeur},
+          {u"Groupes", FAM_Groupe},
           {u"Inconnu", FAM_Aucun}}},
         {"timetable 19: one name under three kinds",
          PVQ_TLX,
          30,
          {{"Option", 1}, {"Option", 2}, {"Option", 3}, {"Option_1", 5}},
-         {{u"Option", FAM_Matiere}, {u"Option_1", FAM_Professeur}, {u"Option_1_2", FAM_Groupe},
+         {{u"Option", FAM_Matiere},
+          {u"Option_1", FAM_Professeur},
+          {u"Option_1_2", FAM_Groupe},
           {u"Option_1_1", FAM_Salle}}},
     };
     for (const auto& k : cas) {
@@ -152,7 +165,8 @@ TEST(NetTablesFamillesElements, OlderFamiliesTakeTheirKindAndAUniqueName) {
         VersionEssai(c, k.Produit, {19, 0, 0, 0});
         std::vector<TBytes> articles;
         uint32_t identFamille = 0;
-        for (const auto& [nom, genre] : k.Familles) articles.push_back(FamilleAncienne(++identFamille, k.Capacite, nom, genre));
+        for (const auto& [nom, genre] : k.Familles)
+            articles.push_back(FamilleAncienne(++identFamille, k.Capacite, nom, genre));
         EXPECT_EQ(Arbre(LireSection(c, u"FAMILLE", Section(articles, true)).get()), u"nil");
         TXiFamille& familles = *c.BaseXi->XiFamille();
         ASSERT_EQ(familles.NombreArticles(), k.Attendues.size());
@@ -178,11 +192,11 @@ TEST(NetTablesFamillesElements, OlderGenericFamiliesKeepAKnownTeacherOnly) {
         o.U32(AIdent).U8(AGenre);
         return TBytes(ChaineCourte(o, 50, ALibelle).U32(AProfesseur));
     };
-    const ComPtr<IResultat> resultat = LireSection(
-        c, u"FAMILLEGENERIQUE",
-        Section({generique(1, 2, "Conseil", professeurs.IdentDeNumero(professeur)), generique(2, 0, "Comportement", 0),
-                 generique(3, 7, "Avis", 9999)},
-                true));
+    const ComPtr<IResultat> resultat =
+        LireSection(c, u"FAMILLEGENERIQUE",
+                    Section({generique(1, 2, "Conseil", professeurs.IdentDeNumero(professeur)),
+                             generique(2, 0, "Comportement", 0), generique(3, 7, "Avis", 9999)},
+                            true));
     const String arbre = Arbre(resultat.get());
     EXPECT_NE(arbre.find(u"IDENT = 9999"), String::npos) << ToUtf8(arbre);
     EXPECT_EQ(arbre.find(u"IDENT = 0"), String::npos) << ToUtf8(arbre);
@@ -210,7 +224,11 @@ TEST(NetTablesFamillesElements, BrokenSectionsFailTheRead) {
         {"family", PVQ_BRIVEL, {22, 0, 0, 0}, u"FAMILLE", Octets().U32(1).Chaine("Option").U8(8)},
         {"timetable 19 family", PVQ_TLX, {19, 0, 0, 0}, u"FAMILLE", FamilleAncienne(1, 30, "Option", 1)},
         {"marks 19 family", PVQ_VARENTA, {19, 0, 0, 0}, u"FAMILLE", FamilleAncienne(1, 16, "Option", 1)},
-        {"generic family", PVQ_BRIVEL, {22, 0, 0, 0}, u"FAMILLEGENERIQUE", Octets().U32(1).U8(1).Chaine("P").U32(0)},
+        {"generic family",
+         PVQ_BRIVEL,
+         {22, 0, 0, 0},
+         u"FAMILLEGENERIQUE",
+         Octets().U32(1).U8(1).Chaine("P").U32(0)},
     };
     for (const auto& k : cas) {
         SCOPED_TRACE(k.Nom);
@@ -228,8 +246,9 @@ TEST(NetTablesFamillesElements, BrokenSectionsFailTheRead) {
     for (const char16_t* table : {u"FAMILLE", u"FAMILLEGENERIQUE"}) {
         TCoupleBrvEssai c;
         VersionEssai(c, PVQ_BRIVEL, {22, 0, 0, 0});
-        const TBytes article = table == std::u16string_view(u"FAMILLE") ? TBytes(Octets().U32(1).I32(0x7FFFFFF0))
-                                                                         : TBytes(Octets().U32(1).U8(1).I32(0x7FFFFFF0));
+        const TBytes article = table == std::u16string_view(u"FAMILLE")
+                                   ? TBytes(Octets().U32(1).I32(0x7FFFFFF0))
+                                   : TBytes(Octets().U32(1).U8(1).I32(0x7FFFFFF0));
         EXPECT_THROW(LireSection(c, table, Section({article}, true)), EExceptionNet) << ToUtf8(table);
     }
 }
@@ -239,8 +258,9 @@ TEST(NetTablesFamillesElements, BrokenSectionsFailTheRead) {
 TEST(NetTablesFamillesElements, TheOlderBasesOfTheSeedsRead) {
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesConseilsAnciennes()) {
         TCoupleBrvEssai c;
-        VersionEssai(c, base.Produit, TypeVersion({uint8_t(base.Version[0]), uint8_t(base.Version[1]),
-                                                   uint8_t(base.Version[2]), uint8_t(base.Version[3])}));
+        VersionEssai(c, base.Produit,
+                     TypeVersion({uint8_t(base.Version[0]), uint8_t(base.Version[1]),
+                                  uint8_t(base.Version[2]), uint8_t(base.Version[3])}));
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections) {
             SCOPED_TRACE(base.Nom + " " + section.Nom);
             TNetXi* net = c.Net->GetNetTableParNom(FromUtf8(section.Nom));

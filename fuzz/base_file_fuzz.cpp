@@ -16,6 +16,7 @@
 #include "storage/SqueletteNetFichier.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
+#include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"
@@ -517,6 +518,17 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         college.Net->Enregistrer(nullptr, resultat);
         AGraines.push_back({"notation", LireFichier(CheminBaseFichierFuzz())});
     }
+    ViderDossierBaseFichierFuzz();
+    {
+        TBaseFichierFuzz conseils;
+        conseils.Net->InitialiserBaseVide({}, false);
+        conseils.Net->CreerFichier(nom, {2}, nullptr);
+        conseils.Activer();
+        conseils_essai::RemplirConseilsFamilles(*conseils.BaseXi);
+        ComPtr<IResultat> resultat;
+        conseils.Net->Enregistrer(nullptr, resultat);
+        AGraines.push_back({"conseils-familles", LireFichier(CheminBaseFichierFuzz())});
+    }
     AGraines.push_back({"lycee-journal-dechire", TBytes(journal.begin(), journal.end() - 5)});
     // The variants that are read and not written: the same bytes under their signatures.
     for (const auto& [variante, signature] :
@@ -560,6 +572,8 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesVieScolaireAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesNotationAnciennes())
+        AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesConseilsAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     ViderDossierBaseFichierFuzz();
 }

@@ -6,6 +6,7 @@
 #include "foundation/serialisation/FormatSerialisation.h"
 #include "fuzz/CibleFuzz.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
+#include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 
@@ -42,7 +43,9 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     u"BULLETIN", u"MAQUETTERELEVE", u"PERIODENOTATION", u"MENTION", u"JEUCOEFFICIENT", u"COEFFICIENTGENERAL",
     u"DEVOIR", u"NOTEDELEVE", u"MASQUENOTE", u"APPRECIATION", u"APPRECIATIONANNUELLE", u"OBSERVATION",
     u"OBSERVATIONPROFESSEURELEVE", u"NOTEEXAMEN", u"PRECISIONDROIT",
-    u"AUTORISATIONPERSONNEL"};
+    u"AUTORISATIONPERSONNEL",
+    // Class councils and families.
+    u"FAMILLE", u"FAMILLEGENERIQUE", u"CONSEILDECLASSE", u"CONVOCATIONCONSEIL", u"INDISPONIBILITEPARTICIPANTCONSEIL"};
 constexpr size_t cEnteteStockeesFuzz = 6;
 
 } // namespace
@@ -90,6 +93,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesNotationAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesConseilsAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.

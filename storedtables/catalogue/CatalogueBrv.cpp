@@ -36,6 +36,7 @@
 #include "storedtables/tables/NetTableBrv_ClassePrev.h"
 #include "storedtables/tables/NetTableBrv_ContraintesProfesseur.h"
 #include "storedtables/tables/NetTableBrv_Communication.h"
+#include "storedtables/tables/NetTableBrv_ConseilDeClasse.h"
 #include "storedtables/tables/NetTableBrv_Cours.h"
 #include "storedtables/tables/NetTableBrv_Discipline.h"
 #include "storedtables/tables/NetTableBrv_Dossier.h"
@@ -44,6 +45,7 @@
 #include "storedtables/tables/NetTableBrv_Etablissement.h"
 #include "storedtables/tables/NetTableBrv_ExamenScolaire.h"
 #include "storedtables/tables/NetTableBrv_Famille.h"
+#include "storedtables/tables/NetTableBrv_FamilleElements.h"
 #include "storedtables/tables/NetTableBrv_FichierExterne.h"
 #include "storedtables/tables/NetTableBrv_FonctionPersonnel.h"
 #include "storedtables/tables/NetTableBrv_Groupe.h"
@@ -172,7 +174,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"BULLETIN", &TInstanciateurBulletin::Instancier},
     {u"ETIQUETTECOURS", &TInstanciateurEtiquetteCours::Instancier},
     {u"EXAMENSCOLAIRE", &TInstanciateurExamenScolaire::Instancier},
-    {u"FAMILLE", nullptr},
+    {u"FAMILLE", &TInstanciateurFamille::Instancier},
     {u"FICHIEREXTERNE", &TInstanciateurFichierExterne::Instancier},
     {u"DOCJOINTETABLISSEMENT", nullptr},
     {u"FILIERE", &TInstanciateurFiliere::Instancier},
@@ -310,7 +312,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"BASESPROFESSEURS", nullptr},
     {u"DOCUMENTJOINT", nullptr},
     {u"EVALUATIONHISTORIQUE", nullptr},
-    {u"FAMILLEGENERIQUE", nullptr},
+    {u"FAMILLEGENERIQUE", &TInstanciateurFamilleGenerique::Instancier},
     {u"APPRECIATIONGENERIQUE", nullptr},
     {u"INTERNETEVENEMENT", nullptr},
     {u"INTERNETINFOSDIVERSES", nullptr},
@@ -359,7 +361,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"DOSSIER", &TInstanciateurDossier::Instancier},
     {u"HISTORIQUE", &TInstanciateurHistorique::Instancier},
     {u"HORSEQUIPEPEDAGOGIQUERESTREINTE", &TInstanciateurHorsEquipePedagogiqueRestreinte::Instancier},
-    {u"INDISPONIBILITEPARTICIPANTCONSEIL", nullptr},
+    {u"INDISPONIBILITEPARTICIPANTCONSEIL", &TInstanciateurIndisponibiliteParticipantConseil::Instancier},
     {u"INTERNETREPONSEQUEST", nullptr},
     {u"JEUCOEFFICIENT", &TInstanciateurJeuCoefficient::Instancier},
     {u"COEFFICIENTGENERAL", &TInstanciateurCoefficientGeneral::Instancier},
@@ -396,8 +398,8 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONCOURSRESSOURCE", &TInstanciateurRelationCoursRessource::Instancier},
     {u"ANNULATIONCOURS", &TInstanciateurAnnulationCours::Instancier},
     {u"CAHIERDETEXTE", nullptr},
-    {u"CONSEILDECLASSE", nullptr},
-    {u"CONVOCATIONCONSEIL", nullptr},
+    {u"CONSEILDECLASSE", &TInstanciateurConseilDeClasse::Instancier},
+    {u"CONVOCATIONCONSEIL", &TInstanciateurConvocationConseil::Instancier},
     {u"DISPONIBILITE", nullptr},
     {u"INDISPONIBILITECONSEIL", nullptr},
     {u"DEMANDEREMPLACEMENT", &TInstanciateurInfosDemandeRemplacement::Instancier},

@@ -16,6 +16,7 @@
 #include "storage/SqueletteNetFichier.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
+#include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Eleve.h"
@@ -413,6 +414,17 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         ecole.Net->Enregistrer(nullptr, resultat);
         AGraines.push_back({"vie-scolaire", LireFichier(CheminBaseFichierFuzz())});
     }
+    ViderDossierBaseFichierFuzz();
+    {
+        TBaseFichierFuzz liens;
+        liens.Net->InitialiserBaseVide({}, false);
+        liens.Net->CreerFichier(nom, {2}, nullptr);
+        liens.Activer();
+        liens_essai::RemplirLiensEssai(*liens.BaseXi);
+        ComPtr<IResultat> resultat;
+        liens.Net->Enregistrer(nullptr, resultat);
+        AGraines.push_back({"liens", LireFichier(CheminBaseFichierFuzz())});
+    }
     AGraines.push_back({"lycee-journal-dechire", TBytes(journal.begin(), journal.end() - 5)});
     // The variants that are read and not written: the same bytes under their signatures.
     for (const auto& [variante, signature] :
@@ -454,6 +466,8 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     AGraines.push_back({"ancienne-tlx-15-cours",
                         anciennes_essai::FichierAncien(modele, anciennes_essai::BaseCoursTlx15(ressources))});
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesVieScolaireAnciennes())
+        AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesLiensAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     ViderDossierBaseFichierFuzz();
 }

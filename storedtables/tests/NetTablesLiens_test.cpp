@@ -182,6 +182,23 @@ TEST(NetTablesLiens, LinksRoundTripThroughAFileByIdent) {
     for (const char16_t* table : cSectionsTablesEssai) EXPECT_EQ(s1.Element(table), s2.Element(table)) << ToUtf8(table);
 }
 
+// The records of the links that lie as their rows, field by field: the kind of a family's
+// element after the references, a bonus on 2 bytes, the relaxation's three enumerations on a byte
+// each.
+TEST(NetTablesLiens, CurrentRecordsHaveTheirExactBytes) {
+    EXPECT_EQ(OctetsLiens(TypeNetRelationFamille{1, 2, 3, 4, FAM_Salle}),
+              TBytes(Octets().U32(1).U32(2).U32(3).U32(4).U8(FAM_Salle)));
+    EXPECT_EQ(OctetsLiens(TypeNetRelationEleveService{1, 2, 3, 0x0405}),
+              TBytes(Octets().U32(1).U32(2).U32(3).U16(0x0405)));
+    EXPECT_EQ(OctetsLiens(TypeNetRelationAssouplissementMatiereRessource{1, OCRAMR_Vide, DiagRecreation, Salle, 5, 6}),
+              TBytes(Octets().U32(1).U8(OCRAMR_Vide).U8(DiagRecreation).U8(Salle).U32(5).U32(6)));
+    EXPECT_EQ(OctetsLiens(TypeNetRelationAssouplissementMatiereRessourceTlxAvantBrivel{1, DiagRecreation, Salle, 5, 6}),
+              TBytes(Octets().U32(1).U8(DiagRecreation).U8(Salle).U32(5).U32(6)));
+    EXPECT_EQ(OctetsLiens(TypeNetRelationProfMetaMatiere{1, 2, 3, 4, 5, 6, 7, 8}).size(), 32u);
+    EXPECT_EQ(OctetsLiens(TypeNetRelationClasseMatiere{1, 2, 3, 4}), TBytes(Octets().U32(1).U32(2).U32(3).U32(4)));
+    EXPECT_EQ(OctetsLiens(TypeNetRelationCoursEtiquette{1, 2, 3, 55}), TBytes(Octets().U32(1).U32(2).U32(3).U32(55)));
+}
+
 // The relaxations' manager: a new base holds the empty relaxation on the empty class and subject;
 // a base only looked at finds nothing to make.
 TEST(NetTablesLiens, EveryBaseHoldsTheEmptyRelaxation) {

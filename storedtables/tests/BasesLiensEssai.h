@@ -7,6 +7,7 @@
 
 #include "storedtables/tables/NetTableBrv_RelationsEleves.h"
 #include "storedtables/tables/NetTableBrv_RelationsRessources.h"
+#include "storedtables/tables/NetTableBrv_RelationsStructures.h"
 #include "storedtables/tables/NetTableBrv_Violation.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"

@@ -7,9 +7,11 @@
 #include "fuzz/CibleFuzz.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
+#include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 
+#include <algorithm>
 #include <iterator>
 
 TLX_CLASS_IMPL(TBaseXiBrvEssai)
@@ -45,8 +47,18 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     u"OBSERVATIONPROFESSEURELEVE", u"NOTEEXAMEN", u"PRECISIONDROIT",
     u"AUTORISATIONPERSONNEL",
     // Class councils and families.
-    u"FAMILLE", u"FAMILLEGENERIQUE", u"CONSEILDECLASSE", u"CONVOCATIONCONSEIL", u"INDISPONIBILITEPARTICIPANTCONSEIL"};
+    u"FAMILLE", u"FAMILLEGENERIQUE", u"CONSEILDECLASSE", u"CONVOCATIONCONSEIL", u"INDISPONIBILITEPARTICIPANTCONSEIL",
+    // Links of pupils, families, courses, the forecast and teachers, and the violations (their
+    // seeds of today's layout come from a base that holds some).
+    u"RELATIONFAMILLE", u"RELATIONMETAMATIEREELEVE", u"RELATIONELEVESERVICE", u"RELATIONCOURSETIQUETTE",
+    u"RELATIONCOURSSERVICEGEP", u"VIOLATION", u"RELATIONVIOLATIONCOURS", u"RELATIONCLASSEMATIERE",
+    u"RELATIONSERVICESPREVISIONNELS", u"RELATIONSERVICEPREVISIONNELMATIEREMEF",
+    u"RELATIONSTRUCTURESERVICECLASSEPREV", u"RELATIONSTRUCTUREMATIEREMEF", u"RELATIONPROFMETAMATIERE",
+    u"RELATIONPROFESSEURETABLISSEMENTVS", u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE"};
 constexpr size_t cEnteteStockeesFuzz = 6;
+constexpr const char16_t* cTablesLiensFuzz[] = {
+    u"RELATIONMETAMATIEREELEVE", u"VIOLATION", u"RELATIONVIOLATIONCOURS", u"RELATIONCLASSEMATIERE",
+    u"RELATIONSERVICESPREVISIONNELS", u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE"};
 
 } // namespace
 
@@ -96,6 +108,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesConseilsAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesLiensAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.
@@ -170,9 +185,19 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         TCoupleBrvEssai couple;
         couple.Creer(nom);
     }
-    const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom));
+    // The links of a base that holds some, in today's layouts.
+    const String nomLiens = dossier.Nom("liens.tlx");
+    {
+        TCoupleBrvEssai couple;
+        couple.Creer(nomLiens);
+        liens_essai::RemplirLiensEssai(*couple.BaseXi);
+        couple.Enregistrer();
+    }
+    const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom)), squeletteLiens(LireFichierCatalogueEssai(nomLiens));
     for (const char16_t* table : cTablesStockeesFuzz) {
-        const TBytes element = squelette.Element(table);
+        const bool lien = std::any_of(std::begin(cTablesLiensFuzz), std::end(cTablesLiensFuzz),
+                                      [&](const char16_t* ALien) { return String(ALien) == table; });
+        const TBytes element = (lien ? squeletteLiens : squelette).Element(table);
         if (element.empty()) continue;
         // The section's content follows its marker, name, class name and size.
         const std::string nomTable = ToUtf8(table);

@@ -3,9 +3,11 @@
 #include "data/persistence/NetBase.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "storedtables/pattern/ConversionsBrv.h"
+#include "tables/mirrors/TableBrv_ServiceGEP.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_EtiquetteCours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
 
@@ -14,6 +16,8 @@ TLX_CLASS_IMPL(TNetRelationCoursRessourceTlxAvant16_0_3)
 TLX_CLASS_IMPL(TNetRelationCoursRessourceTlxAvant20_0_0)
 TLX_CLASS_IMPL(TNetRelationCoursProfesseurVRTAvant20_0_0)
 TLX_CLASS_IMPL(TNetRelationCoursSubstitut)
+TLX_CLASS_IMPL(TNetRelationCoursEtiquette)
+TLX_CLASS_IMPL(TNetRelationCoursServiceGEP)
 
 namespace {
 
@@ -175,4 +179,58 @@ TNetXi* TInstanciateurRelationCoursSubstitut::Instancier(TNetBase* ANetBase) {
     const TypeBaseInstanciee base(ANetBase);
     return InstancierNetXi(ANetBase, &TNetRelationCoursSubstitut::ClassInfo, ClassOf<TXiRelationCoursSubstitut>(),
                            u"RELATIONCOURSSUBSTITUT", base.VersionMinimale({20, 0, 0, 0}, {}, {8, 0, 1, 0}));
+}
+
+// The label of a course for one week ------------------------------------------------------------
+
+void TNetRelationCoursEtiquette::StockeVersArticle(const TypeNetRelationCoursEtiquette& AStocke,
+                                                   TypeRelationCoursEtiquette& AArticle, uint8_t,
+                                                   ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroCours = LireReference(this, CoursDeRelation(this), AStocke.NumeroCours, true, AErreur);
+    AArticle.NumeroEtiquetteCours =
+        LireReference(this, TableDeBase<TXiEtiquetteCours>(this), AStocke.NumeroEtiquetteCours, true, AErreur);
+    AArticle.Semaine = AStocke.Semaine;
+}
+
+void TNetRelationCoursEtiquette::ArticleVersStocke(const TypeRelationCoursEtiquette& AArticle,
+                                                   TypeNetRelationCoursEtiquette& AStocke, uint8_t, uint32_t,
+                                                   ComPtr<IResultat>& AErreur) {
+    AStocke.Ident = AArticle.Ident;
+    AStocke.NumeroCours = EcrireReference(this, CoursDeRelation(this), AArticle.NumeroCours, true, AErreur);
+    AStocke.NumeroEtiquetteCours =
+        EcrireReference(this, TableDeBase<TXiEtiquetteCours>(this), AArticle.NumeroEtiquetteCours, true, AErreur);
+    AStocke.Semaine = AArticle.Semaine;
+}
+
+TNetXi* TInstanciateurRelationCoursEtiquette::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    return InstancierNetXi(ANetBase, &TNetRelationCoursEtiquette::ClassInfo, ClassOf<TXiRelationCoursEtiquette>(),
+                           u"RELATIONCOURSETIQUETTE", base.VersionMinimale({20, 0, 0, 0}, {}, {10, 0, 0, 0}));
+}
+
+// The administration's service a course teaches -------------------------------------------------
+
+void TNetRelationCoursServiceGEP::StockeVersArticle(const TypeNetRelationCoursServiceGEP& AStocke,
+                                                    TypeRelationCoursServiceGEP& AArticle, uint8_t,
+                                                    ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroCoursTlx = LireReference(this, CoursDeRelation(this), AStocke.NumeroCoursTlx, true, AErreur);
+    AArticle.NumeroServiceGEP =
+        LireReference(this, TableDeBase<TXiServiceGEP>(this), AStocke.NumeroServiceGEP, true, AErreur);
+}
+
+void TNetRelationCoursServiceGEP::ArticleVersStocke(const TypeRelationCoursServiceGEP& AArticle,
+                                                    TypeNetRelationCoursServiceGEP& AStocke, uint8_t, uint32_t,
+                                                    ComPtr<IResultat>& AErreur) {
+    AStocke.Ident = AArticle.Ident;
+    AStocke.NumeroCoursTlx = EcrireReference(this, CoursDeRelation(this), AArticle.NumeroCoursTlx, true, AErreur);
+    AStocke.NumeroServiceGEP =
+        EcrireReference(this, TableDeBase<TXiServiceGEP>(this), AArticle.NumeroServiceGEP, true, AErreur);
+}
+
+TNetXi* TInstanciateurRelationCoursServiceGEP::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    return InstancierNetXi(ANetBase, &TNetRelationCoursServiceGEP::ClassInfo, ClassOf<TXiRelationCoursServiceGEP>(),
+                           u"RELATIONCOURSSERVICEGEP", base.VersionMinimale({20, 0, 0, 0}, {}, {20, 0, 0, 0}));
 }

@@ -13,12 +13,18 @@
 //       (the marks product only knew the teachers of a course)
 //   "RELATIONCOURSSUBSTITUT" (a normal course replaced by a substitute over weeks)
 //     TypeNetRelationCoursSubstitut: Ident | IdentCoursNormal | IdentCoursSubstitut | Domaine
+//   "RELATIONCOURSETIQUETTE" (the label of a course for one week)
+//     TypeNetRelationCoursEtiquette: Ident | IdentCours | IdentEtiquetteCours | Semaine u32
+//   "RELATIONCOURSSERVICEGEP" (the administration's service a course teaches)
+//     TypeNetRelationCoursServiceGEP: Ident | IdentCoursTlx | IdentServiceGEP
 //
 // The resource converts against the table of its kind; a stored kind beyond the five is
 // reported and the link kept without resource.
 
 #include "foundation/text/ChaineCourte.h"
 #include "storedtables/pattern/NetXiBrv.h"
+#include "tables/mirrors/TableBrv_RelationCoursServiceGEP.h"
+#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 
@@ -143,6 +149,38 @@ public:
     static TNetXi* Instancier(TNetBase* ANetBase);
 };
 class TInstanciateurRelationCoursSubstitut {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+using TypeNetRelationCoursEtiquette = TypeRelationCoursEtiquette;
+using TNetRelationCoursEtiquette_Base = TNetXiBrvType<TypeRelationCoursEtiquette, TypeNetRelationCoursEtiquette>;
+class TNetRelationCoursEtiquette : public TNetRelationCoursEtiquette_Base {
+    TLX_CLASS(TNetRelationCoursEtiquette, TNetRelationCoursEtiquette_Base)
+public:
+    using TNetRelationCoursEtiquette_Base::TNetRelationCoursEtiquette_Base;
+    void StockeVersArticle(const TypeNetRelationCoursEtiquette& AStocke, TypeRelationCoursEtiquette& AArticle,
+                           uint8_t AAction, ComPtr<IResultat>& AErreur) override;
+    void ArticleVersStocke(const TypeRelationCoursEtiquette& AArticle, TypeNetRelationCoursEtiquette& AStocke,
+                           uint8_t AIndicateur, uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
+};
+class TInstanciateurRelationCoursEtiquette {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+using TypeNetRelationCoursServiceGEP = TypeRelationCoursServiceGEP;
+using TNetRelationCoursServiceGEP_Base = TNetXiBrvType<TypeRelationCoursServiceGEP, TypeNetRelationCoursServiceGEP>;
+class TNetRelationCoursServiceGEP : public TNetRelationCoursServiceGEP_Base {
+    TLX_CLASS(TNetRelationCoursServiceGEP, TNetRelationCoursServiceGEP_Base)
+public:
+    using TNetRelationCoursServiceGEP_Base::TNetRelationCoursServiceGEP_Base;
+    void StockeVersArticle(const TypeNetRelationCoursServiceGEP& AStocke, TypeRelationCoursServiceGEP& AArticle,
+                           uint8_t AAction, ComPtr<IResultat>& AErreur) override;
+    void ArticleVersStocke(const TypeRelationCoursServiceGEP& AArticle, TypeNetRelationCoursServiceGEP& AStocke,
+                           uint8_t AIndicateur, uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
+};
+class TInstanciateurRelationCoursServiceGEP {
 public:
     static TNetXi* Instancier(TNetBase* ANetBase);
 };

@@ -8,9 +8,13 @@
 #include "storedtables/conversion/ConvertisseursHistorique.h"
 #include "foundation/text/ChainesRessources.h"
 #include "storedtables/pattern/ConversionsBrv.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Responsable.h"
+#include "tables/references/TableBrv_Famille.h"
 #include "tables/references/TableBrv_LienParente.h"
+#include "tables/references/TableBrv_SousFamille.h"
+#include "tables/timetable/TableBrv_MetaMatiere.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 
 #include <cmath>
@@ -24,6 +28,11 @@ TLX_CLASS_IMPL(TNetRelationRessourceEleveTlxAvant22)
 TLX_CLASS_IMPL(TNetRelationRessourceEleveVRTAvant22)
 TLX_CLASS_IMPL(TNetRelationMatiereEleve)
 TLX_CLASS_IMPL(TNetRelationMatiereEleveVRTAvantBrivel)
+TLX_CLASS_IMPL(TNetRelationFamille)
+TLX_CLASS_IMPL(TNetRelationFamilleAvantBrivel)
+TLX_CLASS_IMPL(TNetRelationMetaMatiereEleve)
+TLX_CLASS_IMPL(TNetRelationMetaMatiereEleveVRTAvantBrivel)
+TLX_CLASS_IMPL(TNetRelationEleveService)
 
 namespace {
 
@@ -324,4 +333,174 @@ TNetXi* TInstanciateurRelationMatiereEleve::Instancier(TNetBase* ANetBase) {
                                                                       : &TNetRelationMatiereEleve::ClassInfo;
     return InstancierNetXi(ANetBase, classe, ClassOf<TXiRelationMatiereEleve>(), u"RELATIONMATIEREELEVE",
                            base.VersionMinimale({20, 0, 0, 0}, {}, {}));
+}
+
+// RELATIONFAMILLE --------------------------------------------------------------------------------
+
+namespace {
+
+constexpr const char16_t* cRelationsElevesElementFamilleInexistant = u"Element famille référencé inexistant";
+
+// The table of the elements of that kind; nil for FAM_Aucun or a kind beyond.
+TXiClientServeur_* TableElementFamille(TNetXi* ANetTable, TypeGenreFamille AGenre) {
+    auto* base = dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+    if (!base || AGenre == FAM_Aucun || uint8_t(AGenre) > uint8_t(FAM_Cours)) return nullptr;
+    return base->GetTableFamille(AGenre);
+}
+
+// The element of a link, read against the table of its kind; without a kind it names nothing.
+uint32_t LireElementFamille(TNetXi* ANetTable, TypeGenreFamille AGenre, uint32_t AIdent, ComPtr<IResultat>& AErreur) {
+    if (AGenre == FAM_Aucun || uint8_t(AGenre) > uint8_t(FAM_Cours)) {
+        ErreurDeserialisationNet(ANetTable, AErreur, cRelationsElevesElementFamilleInexistant);
+        return 0;
+    }
+    return LireReference(ANetTable, TableElementFamille(ANetTable, AGenre), AIdent, true, AErreur);
+}
+
+template <class S>
+void FamilleVersArticle(TNetXi* ANetTable, const S& AStocke, TypeRelationFamille& AArticle,
+                        ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroFamille =
+        LireReference(ANetTable, TableDeBase<TXiFamille>(ANetTable), AStocke.NumeroFamille, true, AErreur);
+    AArticle.NumeroSousFamille =
+        LireReference(ANetTable, TableDeBase<TXiSousFamille>(ANetTable), AStocke.NumeroSousFamille, true, AErreur);
+}
+
+} // namespace
+
+void TNetRelationFamille::StockeVersArticle(const TypeNetRelationFamille& AStocke, TypeRelationFamille& AArticle,
+                                            uint8_t, ComPtr<IResultat>& AErreur) {
+    FamilleVersArticle(this, AStocke, AArticle, AErreur);
+    AArticle.GenreFamilleElement = AStocke.GenreFamilleElement;
+    AArticle.NumeroElement = LireElementFamille(this, AStocke.GenreFamilleElement, AStocke.NumeroElement, AErreur);
+}
+
+void TNetRelationFamille::ArticleVersStocke(const TypeRelationFamille& AArticle, TypeNetRelationFamille& AStocke,
+                                            uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
+    AStocke = TypeNetRelationFamille{};
+    AStocke.Ident = AArticle.Ident;
+    AStocke.GenreFamilleElement = AArticle.GenreFamilleElement;
+    if (AArticle.GenreFamilleElement == FAM_Aucun || uint8_t(AArticle.GenreFamilleElement) > uint8_t(FAM_Cours))
+        ErreurSerialisationNet(this, AErreur, cRelationsElevesElementFamilleInexistant);
+    else
+        AStocke.NumeroElement = EcrireReference(this, TableElementFamille(this, AArticle.GenreFamilleElement),
+                                                AArticle.NumeroElement, true, AErreur);
+    AStocke.NumeroFamille = EcrireReference(this, TableDeBase<TXiFamille>(this), AArticle.NumeroFamille, true, AErreur);
+    AStocke.NumeroSousFamille =
+        EcrireReference(this, TableDeBase<TXiSousFamille>(this), AArticle.NumeroSousFamille, true, AErreur);
+}
+
+void TNetRelationFamilleAvantBrivel::StockeVersArticle(const TypeNetRelationFamilleAvantBrivel& AStocke,
+                                                       TypeRelationFamille& AArticle, uint8_t,
+                                                       ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroFamille = LireReference(this, TableDeBase<TXiFamille>(this), AStocke.IdentFamille, true, AErreur);
+    AArticle.NumeroSousFamille =
+        LireReference(this, TableDeBase<TXiSousFamille>(this), AStocke.IdentSousFamille, true, AErreur);
+    // The kind is the family's: a family of several kinds cannot say which, the scan stops at
+    // the second kind.
+    auto* familles = TableDeBase<TXiFamille>(this);
+    const TypeGenresFamille genres = familles ? familles->GenresDeLaFamille(AArticle.NumeroFamille)
+                                              : TypeGenresFamille{FAM_Aucun};
+    bool trouve = false;
+    for (uint8_t g = uint8_t(FAM_Aucun); g <= uint8_t(FAM_Cours); ++g) {
+        if (!genres.Contains(TypeGenreFamille(g))) continue;
+        AArticle.GenreFamilleElement = TypeGenreFamille(g);
+        if (trouve) {
+            ErreurDeserialisationNet(this, AErreur, cRelationsElevesElementFamilleInexistant);
+            break;
+        }
+        trouve = true;
+    }
+    AArticle.NumeroElement = LireElementFamille(this, AArticle.GenreFamilleElement, AStocke.IdentElement, AErreur);
+}
+
+TNetXi* TInstanciateurRelationFamille::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    const TClasseNetXi classe =
+        base.Avant({20}) ? &TNetRelationFamilleAvantBrivel::ClassInfo : &TNetRelationFamille::ClassInfo;
+    return InstancierNetXi(ANetBase, classe, ClassOf<TXiRelationFamille>(), u"RELATIONFAMILLE",
+                           base.VersionMinimale({20, 0, 0, 0}, {}, {}));
+}
+
+// RELATIONMETAMATIEREELEVE -----------------------------------------------------------------------
+
+namespace {
+
+template <class S>
+void MetaMatiereEleveVersArticle(TNetXi* ANetTable, const S& AStocke, TypeRelationMetaMatiereEleve& AArticle,
+                                 ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroMetaMatiere =
+        LireReference(ANetTable, TableDeBase<TXiMetaMatiere>(ANetTable), AStocke.IdentMetaMatiere, true, AErreur);
+    AArticle.NumeroEleve = LireReference(ANetTable, TableDeBase<TXiEleve>(ANetTable), AStocke.IdentEleve, true, AErreur);
+    AArticle.NumeroMatiere =
+        LireReference(ANetTable, TableDeBase<TXiMatiere>(ANetTable), AStocke.IdentMatiere, false, AErreur);
+}
+
+} // namespace
+
+void TNetRelationMetaMatiereEleve::StockeVersArticle(const TypeNetRelationMetaMatiereEleve& AStocke,
+                                                     TypeRelationMetaMatiereEleve& AArticle, uint8_t,
+                                                     ComPtr<IResultat>& AErreur) {
+    const TypeNetRelationMetaMatiereEleveVRTAvantBrivel stocke{AStocke.Ident, AStocke.NumeroMetaMatiere,
+                                                               AStocke.NumeroEleve, AStocke.NumeroMatiere};
+    MetaMatiereEleveVersArticle(this, stocke, AArticle, AErreur);
+}
+
+void TNetRelationMetaMatiereEleve::ArticleVersStocke(const TypeRelationMetaMatiereEleve& AArticle,
+                                                     TypeNetRelationMetaMatiereEleve& AStocke, uint8_t, uint32_t,
+                                                     ComPtr<IResultat>& AErreur) {
+    AStocke.Ident = AArticle.Ident;
+    AStocke.NumeroMetaMatiere =
+        EcrireReference(this, TableDeBase<TXiMetaMatiere>(this), AArticle.NumeroMetaMatiere, true, AErreur);
+    AStocke.NumeroEleve = EcrireReference(this, TableDeBase<TXiEleve>(this), AArticle.NumeroEleve, true, AErreur);
+    AStocke.NumeroMatiere = EcrireReference(this, TableDeBase<TXiMatiere>(this), AArticle.NumeroMatiere, false, AErreur);
+}
+
+void TNetRelationMetaMatiereEleveVRTAvantBrivel::StockeVersArticle(
+    const TypeNetRelationMetaMatiereEleveVRTAvantBrivel& AStocke, TypeRelationMetaMatiereEleve& AArticle, uint8_t,
+    ComPtr<IResultat>& AErreur) {
+    MetaMatiereEleveVersArticle(this, AStocke, AArticle, AErreur);
+    if (AArticle.NumeroEleve == 0) LienDEleveHistorique(this, AStocke.IdentEleve, AErreur);
+}
+
+TNetXi* TInstanciateurRelationMetaMatiereEleve::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    const TClasseNetXi classe = base.ProduitAvant(PVQ_VARENTA, {20})
+                                    ? &TNetRelationMetaMatiereEleveVRTAvantBrivel::ClassInfo
+                                    : &TNetRelationMetaMatiereEleve::ClassInfo;
+    return InstancierNetXi(ANetBase, classe, ClassOf<TXiRelationMetaMatiereEleve>(), u"RELATIONMETAMATIEREELEVE",
+                           base.VersionMinimale({20, 0, 0, 0}, {20, 0, 0, 0}, {11, 0, 0, 0}));
+}
+
+// RELATIONELEVESERVICE ---------------------------------------------------------------------------
+
+void TNetRelationEleveService::StockeVersArticle(const TypeNetRelationEleveService& AStocke,
+                                                 TypeRelationEleveService& AArticle, uint8_t,
+                                                 ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroEleve = LireReference(this, TableDeBase<TXiEleve>(this), AStocke.NumeroEleve, true, AErreur);
+    AArticle.NumeroRelationPeriodeNotationService =
+        LireReference(this, TableDeBase<TXiRelationPeriodeNotationService>(this),
+                      AStocke.NumeroRelationPeriodeNotationService, true, AErreur);
+    AArticle.Bonus = AStocke.Bonus;
+}
+
+void TNetRelationEleveService::ArticleVersStocke(const TypeRelationEleveService& AArticle,
+                                                 TypeNetRelationEleveService& AStocke, uint8_t, uint32_t,
+                                                 ComPtr<IResultat>& AErreur) {
+    AStocke.Ident = AArticle.Ident;
+    AStocke.NumeroEleve = EcrireReference(this, TableDeBase<TXiEleve>(this), AArticle.NumeroEleve, true, AErreur);
+    AStocke.NumeroRelationPeriodeNotationService =
+        EcrireReference(this, TableDeBase<TXiRelationPeriodeNotationService>(this),
+                        AArticle.NumeroRelationPeriodeNotationService, true, AErreur);
+    AStocke.Bonus = AArticle.Bonus;
+}
+
+TNetXi* TInstanciateurRelationEleveService::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    return InstancierNetXi(ANetBase, &TNetRelationEleveService::ClassInfo, ClassOf<TXiRelationEleveService>(),
+                           u"RELATIONELEVESERVICE", base.VersionMinimale({20, 0, 0, 0}, {20, 0, 0, 0}, {}));
 }

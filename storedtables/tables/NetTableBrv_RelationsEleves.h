@@ -13,6 +13,11 @@
 //     class and class-part memberships; the marks product's before 22 the dates cut to days
 //   "RELATIONMATIEREELEVE"  Ident | IdentMatiere | IdentEleve | Ordre u32 | GenreAnnee u8 |
 //     ModaliteDElection u8; the marks product's before 20 with the year first and reversed
+//   "RELATIONFAMILLE"  Ident | IdentElement | IdentFamille | IdentSousFamille |
+//     GenreFamilleElement u8; bases before 20 without the kind, taken from the family's kinds
+//     (a family of several kinds is reported, the element looked up in the last kind found)
+//   "RELATIONMETAMATIEREELEVE"  Ident | IdentMetaMatiere | IdentEleve | IdentMatiere (0: none)
+//   "RELATIONELEVESERVICE"  Ident | IdentEleve | IdentRelationPeriodeService | Bonus u16
 //
 // The links of the marks product's older bases to pupils moved to the past pupils are dropped
 // (the pupils' separator says which). The group memberships of the marks product's bases
@@ -20,7 +25,10 @@
 // dropped.
 
 #include "storedtables/pattern/NetXiBrv.h"
+#include "tables/marks/TableBrv_RelationEleveService.h"
+#include "tables/marks/TableBrv_RelationMetaMatiereEleve.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
+#include "tables/references/TableBrv_RelationFamille.h"
 #include "tables/timetable/TableBrv_RelationMatiereEleve.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
@@ -175,9 +183,76 @@ public:
 
 TLX_NET_RELATION_ELEVE_ANCIENNE(TNetRelationMatiereEleveVRTAvantBrivel, TypeRelationMatiereEleve,
                                 TypeNetRelationMatiereEleveVRTAvantBrivel)
-#undef TLX_NET_RELATION_ELEVE_ANCIENNE
 
 class TInstanciateurRelationMatiereEleve {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+#define TLX_NET_RELATION_ELEVE_COURANTE(Classe, Article, Stocke)                                             \
+    using Classe##_Base = TNetXiBrvType<Article, Stocke>;                                                     \
+    class Classe : public Classe##_Base {                                                                     \
+        TLX_CLASS(Classe, Classe##_Base)                                                                      \
+    public:                                                                                                   \
+        using Classe##_Base::Classe##_Base;                                                                   \
+        void StockeVersArticle(const Stocke& AStocke, Article& AArticle, uint8_t AAction,                    \
+                               ComPtr<IResultat>& AErreur) override;                                          \
+        void ArticleVersStocke(const Article& AArticle, Stocke& AStocke, uint8_t AIndicateur, uint32_t ANumero, \
+                               ComPtr<IResultat>& AErreur) override;                                          \
+    };
+
+// RELATIONFAMILLE --------------------------------------------------------------------------------
+
+using TypeNetRelationFamille = TypeRelationFamille;
+
+struct TypeNetRelationFamilleAvantBrivel {
+    uint32_t Ident;
+    uint32_t IdentElement;
+    uint32_t IdentFamille;
+    uint32_t IdentSousFamille;
+};
+TLX_RECORD(TypeNetRelationFamilleAvantBrivel, Ident, IdentElement, IdentFamille, IdentSousFamille)
+
+TLX_NET_RELATION_ELEVE_COURANTE(TNetRelationFamille, TypeRelationFamille, TypeNetRelationFamille)
+TLX_NET_RELATION_ELEVE_ANCIENNE(TNetRelationFamilleAvantBrivel, TypeRelationFamille, TypeNetRelationFamilleAvantBrivel)
+
+class TInstanciateurRelationFamille {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+// RELATIONMETAMATIEREELEVE -----------------------------------------------------------------------
+
+using TypeNetRelationMetaMatiereEleve = TypeRelationMetaMatiereEleve;
+
+// The same four fields; a link of a pupil moved to the past pupils is dropped.
+struct TypeNetRelationMetaMatiereEleveVRTAvantBrivel {
+    uint32_t Ident;
+    uint32_t IdentMetaMatiere;
+    uint32_t IdentEleve;
+    uint32_t IdentMatiere;
+};
+TLX_RECORD(TypeNetRelationMetaMatiereEleveVRTAvantBrivel, Ident, IdentMetaMatiere, IdentEleve, IdentMatiere)
+
+TLX_NET_RELATION_ELEVE_COURANTE(TNetRelationMetaMatiereEleve, TypeRelationMetaMatiereEleve,
+                                TypeNetRelationMetaMatiereEleve)
+TLX_NET_RELATION_ELEVE_ANCIENNE(TNetRelationMetaMatiereEleveVRTAvantBrivel, TypeRelationMetaMatiereEleve,
+                                TypeNetRelationMetaMatiereEleveVRTAvantBrivel)
+
+class TInstanciateurRelationMetaMatiereEleve {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+// RELATIONELEVESERVICE ---------------------------------------------------------------------------
+
+using TypeNetRelationEleveService = TypeRelationEleveService;
+
+TLX_NET_RELATION_ELEVE_COURANTE(TNetRelationEleveService, TypeRelationEleveService, TypeNetRelationEleveService)
+#undef TLX_NET_RELATION_ELEVE_COURANTE
+#undef TLX_NET_RELATION_ELEVE_ANCIENNE
+
+class TInstanciateurRelationEleveService {
 public:
     static TNetXi* Instancier(TNetBase* ANetBase);
 };

@@ -5,7 +5,12 @@
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "tables/people/TableBrv_IPR.h"
 #include "tables/people/TableBrv_Personnel.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/references/TableBrv_Niveau.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_MetaMatiere.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_ProfesseurPrevisionnel.h"
@@ -17,6 +22,11 @@ TLX_CLASS_IMPL(TNetRelationInspecteurDisciplineVRTAvant12_0_0)
 TLX_CLASS_IMPL(TNetRelationSalles)
 TLX_CLASS_IMPL(TNetRelationAbsenceRessourceProf)
 TLX_CLASS_IMPL(TNetRelationPersonnelRessource)
+TLX_CLASS_IMPL(TNetRelationProfMetaMatiere)
+TLX_CLASS_IMPL(TNetRelationProfesseurEtablissementVS)
+TLX_CLASS_IMPL(TNetRelationAssouplissementMatiereRessource)
+TLX_CLASS_IMPL(TNetRelationAssouplissementMatiereRessourceTlxAvantBrivel)
+TLX_CLASS_IMPL(TGestionnaireArticlesInitiauxRelationAssouplissementMatiereRessource)
 
 namespace {
 
@@ -154,4 +164,127 @@ TNetXi* TInstanciateurRelationAbsenceRessourceProf::Instancier(TNetBase* ANetBas
 TNetXi* TInstanciateurRelationPersonnelRessource::Instancier(TNetBase* ANetBase) {
     return InstancierNetXi(ANetBase, &TNetRelationPersonnelRessource::ClassInfo,
                            ClassOf<TXiRelationPersonnelRessource>(), u"RELATIONPERSONNELRESSOURCE", {20, 0, 0, 0});
+}
+
+// Subject groups of a teacher per level ---------------------------------------------------------
+
+void TNetRelationProfMetaMatiere::StockeVersArticle(const TypeRelationProfMetaMatiere& S,
+                                                    TypeRelationProfMetaMatiere& A, uint8_t, ComPtr<IResultat>& E) {
+    A = S;
+    A.NumeroProfesseur = LireLienRessources<TXiProfesseur>(this, S.NumeroProfesseur, E);
+    A.NumeroMetaMatiere = LireLienRessources<TXiMetaMatiere>(this, S.NumeroMetaMatiere, E);
+    A.NumeroNiveau = LireLienRessources<TXiNiveau>(this, S.NumeroNiveau, E);
+}
+
+void TNetRelationProfMetaMatiere::ArticleVersStocke(const TypeRelationProfMetaMatiere& A,
+                                                    TypeRelationProfMetaMatiere& S, uint8_t, uint32_t,
+                                                    ComPtr<IResultat>& E) {
+    S = A;
+    S.NumeroProfesseur = EcrireLienRessources<TXiProfesseur>(this, A.NumeroProfesseur, E);
+    S.NumeroMetaMatiere = EcrireLienRessources<TXiMetaMatiere>(this, A.NumeroMetaMatiere, E);
+    S.NumeroNiveau = EcrireLienRessources<TXiNiveau>(this, A.NumeroNiveau, E);
+}
+
+TNetXi* TInstanciateurRelationProfMetaMatiere::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    return InstancierNetXi(ANetBase, &TNetRelationProfMetaMatiere::ClassInfo, ClassOf<TXiRelationProfMetaMatiere>(),
+                           u"RELATIONPROFMETAMATIERE", base.VersionMinimale({20, 0, 0, 0}, {20, 0, 0, 0}, {}));
+}
+
+// Establishments of a teacher's school-life duties ----------------------------------------------
+
+void TNetRelationProfesseurEtablissementVS::StockeVersArticle(const TypeRelationProfesseurEtablissementVS& S,
+                                                              TypeRelationProfesseurEtablissementVS& A, uint8_t,
+                                                              ComPtr<IResultat>& E) {
+    A.Ident = S.Ident;
+    A.NumeroProfesseur = LireLienRessources<TXiProfesseur>(this, S.NumeroProfesseur, E);
+    A.NumeroEtablissement = LireLienRessources<TXiEtablissement>(this, S.NumeroEtablissement, E);
+}
+
+void TNetRelationProfesseurEtablissementVS::ArticleVersStocke(const TypeRelationProfesseurEtablissementVS& A,
+                                                              TypeRelationProfesseurEtablissementVS& S, uint8_t,
+                                                              uint32_t, ComPtr<IResultat>& E) {
+    S.Ident = A.Ident;
+    S.NumeroProfesseur = EcrireLienRessources<TXiProfesseur>(this, A.NumeroProfesseur, E);
+    S.NumeroEtablissement = EcrireLienRessources<TXiEtablissement>(this, A.NumeroEtablissement, E);
+}
+
+TNetXi* TInstanciateurRelationProfesseurEtablissementVS::Instancier(TNetBase* ANetBase) {
+    return InstancierNetXi(ANetBase, &TNetRelationProfesseurEtablissementVS::ClassInfo,
+                           ClassOf<TXiRelationProfesseurEtablissementVS>(), u"RELATIONPROFESSEURETABLISSEMENTVS",
+                           {22, 0, 0, 0});
+}
+
+// Relaxations of a subject's constraints for a resource -----------------------------------------
+
+namespace {
+
+// The resource of a relaxation against the table of its kind; a kind beyond names none.
+uint32_t LireRessourceAssouplissement(TNetXi* ANet, TypeGenreRessource AGenre, uint32_t AIdent,
+                                      ComPtr<IResultat>& E) {
+    if (uint8_t(AGenre) >= NombreGenresRessource) {
+        ErreurDeserialisationNet(ANet, E, cRelationsRessourcesInexistante);
+        return 0;
+    }
+    return LireReference(ANet, TableRessourceLien(ANet, AGenre), AIdent, true, E);
+}
+
+} // namespace
+
+void TNetRelationAssouplissementMatiereRessource::StockeVersArticle(
+    const TypeRelationAssouplissementMatiereRessource& S, TypeRelationAssouplissementMatiereRessource& A, uint8_t,
+    ComPtr<IResultat>& E) {
+    A = S;
+    A.NumeroRessource = LireRessourceAssouplissement(this, S.GenreRessource, S.NumeroRessource, E);
+    A.NumeroMatiere = LireLienRessources<TXiMatiere>(this, S.NumeroMatiere, E);
+}
+
+void TNetRelationAssouplissementMatiereRessource::ArticleVersStocke(
+    const TypeRelationAssouplissementMatiereRessource& A, TypeRelationAssouplissementMatiereRessource& S, uint8_t,
+    uint32_t, ComPtr<IResultat>& E) {
+    S = A;
+    if (uint8_t(A.GenreRessource) >= NombreGenresRessource) {
+        S.NumeroRessource = 0;
+        ErreurSerialisationNet(this, E, cRelationsRessourcesInexistante);
+    } else {
+        S.NumeroRessource = EcrireReference(this, TableRessourceLien(this, A.GenreRessource), A.NumeroRessource, true, E);
+    }
+    S.NumeroMatiere = EcrireLienRessources<TXiMatiere>(this, A.NumeroMatiere, E);
+}
+
+void TNetRelationAssouplissementMatiereRessourceTlxAvantBrivel::StockeVersArticle(
+    const TypeNetRelationAssouplissementMatiereRessourceTlxAvantBrivel& S,
+    TypeRelationAssouplissementMatiereRessource& A, uint8_t, ComPtr<IResultat>& E) {
+    A.Ident = S.Ident;
+    A.Diagnostic = S.Diagnostic;
+    A.GenreRessource = S.GenreRessource;
+    A.NumeroRessource = LireRessourceAssouplissement(this, S.GenreRessource, S.IdentRessource, E);
+    A.NumeroMatiere = LireLienRessources<TXiMatiere>(this, S.IdentMatiere, E);
+    auto* table = dynamic_cast<TXiRelationAssouplissementMatiereRessource*>(Table());
+    A.OrigineCreation = table && table->EstRelationVide(A) ? OCRAMR_Vide : OCRAMR_Utilisateur;
+}
+
+void TGestionnaireArticlesInitiauxRelationAssouplissementMatiereRessource::Preparer(bool ARechercheSeule) {
+    auto* table = BaseXiBrv() ? BaseXiBrv()->GetTableDeClasse<TXiRelationAssouplissementMatiereRessource>() : nullptr;
+    if (!table) return;
+    try {
+        table->TrouverOuCreerRelationVide(ARechercheSeule);
+    } catch (const Exception&) {
+        // The creation was refused: the table keeps the row found, none here.
+        table->SetNumeroRelationVide(table->RelationDOrigine(OCRAMR_Vide));
+    }
+}
+
+TNetXi* TInstanciateurRelationAssouplissementMatiereRessource::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    const TClasseNetXi classe = base.ProduitAvant(PVQ_TLX, {20})
+                                    ? &TNetRelationAssouplissementMatiereRessourceTlxAvantBrivel::ClassInfo
+                                    : &TNetRelationAssouplissementMatiereRessource::ClassInfo;
+    TNetXi* net = InstancierNetXi(ANetBase, classe, ClassOf<TXiRelationAssouplissementMatiereRessource>(),
+                                  u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
+                                  base.VersionMinimale({20, 0, 0, 0}, {}, {20, 0, 0, 0}));
+    DeclarerGestionnaireArticlesInitiaux(
+        ANetBase, ClassOf<TXiRelationAssouplissementMatiereRessource>(),
+        new TGestionnaireArticlesInitiauxRelationAssouplissementMatiereRessource(ANetBase->BaseXi()));
+    return net;
 }

@@ -10,11 +10,22 @@
 //   "RELATIONABSENCERESSOURCEPROF"    Ident | IdentAbsenceRessource | IdentProf
 //   "RELATIONPERSONNELRESSOURCE"      Ident | IdentPersonnel | GenreRessource u8 |
 //     IdentRessource (the table of that kind)
+//   "RELATIONPROFMETAMATIERE"         Ident | IdentProfesseur | IdentMetaMatiere | IdentNiveau |
+//     Moyennes, EcartsSup, EcartsInf, Coefficients u32
+//   "RELATIONPROFESSEURETABLISSEMENTVS"  Ident | IdentProfesseur | IdentEtablissement (from 22)
+//   "RELATIONASSOUPLISSEMENTMATIERERESSOURCE"  Ident | OrigineCreation u8 | Diagnostic u8 |
+//     GenreRessource u8 | IdentRessource (the table of that kind) | IdentMatiere; this product
+//     before 20 without the origin, which the empty relaxation (no diagnostic, the empty class
+//     and subject) gets back. Every base holds the empty relaxation, found or made by the
+//     manager of initial articles.
 //
 // Every reference is required.
 
 #include "storedtables/pattern/NetXiBrv.h"
+#include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
 #include "tables/people/TableBrv_RelationIPRDiscipline.h"
+#include "tables/people/TableBrv_RelationProfesseurEtablissementVS.h"
+#include "tables/timetable/TableBrv_RelationAssouplissementMatiereRessource.h"
 #include "tables/timetable/TableBrv_RelationAbsenceRessourceProf.h"
 #include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
 #include "tables/timetable/TableBrv_RelationProfesseurPrevisionnel.h"
@@ -26,6 +37,19 @@ using TypeNetRelationInspecteurDisciplineVRTAvant12_0_0 = TypeRelationInspecteur
 using TypeNetRelationSalles = TypeRelationSalles;
 using TypeNetRelationAbsenceRessourceProf = TypeRelationAbsenceRessourceProf;
 using TypeNetRelationPersonnelRessource = TypeRelationPersonnelRessource;
+using TypeNetRelationProfMetaMatiere = TypeRelationProfMetaMatiere;
+using TypeNetRelationProfesseurEtablissementVS = TypeRelationProfesseurEtablissementVS;
+using TypeNetRelationAssouplissementMatiereRessource = TypeRelationAssouplissementMatiereRessource;
+
+struct TypeNetRelationAssouplissementMatiereRessourceTlxAvantBrivel {
+    uint32_t Ident;
+    TypeDiagnostic Diagnostic;
+    TypeGenreRessource GenreRessource;
+    uint32_t IdentRessource;
+    uint32_t IdentMatiere;
+};
+TLX_RECORD(TypeNetRelationAssouplissementMatiereRessourceTlxAvantBrivel, Ident, Diagnostic, GenreRessource,
+           IdentRessource, IdentMatiere)
 
 #define TLX_NET_RELATION_RESSOURCE(Classe, Type)                                                              \
     using Classe##_Base = TNetXiBrvType<Type, Type>;                                                          \
@@ -44,6 +68,9 @@ TLX_NET_RELATION_RESSOURCE(TNetRelationInspecteurDiscipline, TypeRelationInspect
 TLX_NET_RELATION_RESSOURCE(TNetRelationSalles, TypeRelationSalles)
 TLX_NET_RELATION_RESSOURCE(TNetRelationAbsenceRessourceProf, TypeRelationAbsenceRessourceProf)
 TLX_NET_RELATION_RESSOURCE(TNetRelationPersonnelRessource, TypeRelationPersonnelRessource)
+TLX_NET_RELATION_RESSOURCE(TNetRelationProfMetaMatiere, TypeRelationProfMetaMatiere)
+TLX_NET_RELATION_RESSOURCE(TNetRelationProfesseurEtablissementVS, TypeRelationProfesseurEtablissementVS)
+TLX_NET_RELATION_RESSOURCE(TNetRelationAssouplissementMatiereRessource, TypeRelationAssouplissementMatiereRessource)
 #undef TLX_NET_RELATION_RESSOURCE
 
 using TNetRelationInspecteurDisciplineVRTAvant12_0_0_Base =
@@ -70,5 +97,38 @@ struct TInstanciateurRelationAbsenceRessourceProf {
     static TNetXi* Instancier(TNetBase* ANetBase);
 };
 struct TInstanciateurRelationPersonnelRessource {
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+using TNetRelationAssouplissementMatiereRessourceTlxAvantBrivel_Base =
+    TNetXiBrvTypeAncien<TypeRelationAssouplissementMatiereRessource,
+                        TypeNetRelationAssouplissementMatiereRessourceTlxAvantBrivel>;
+class TNetRelationAssouplissementMatiereRessourceTlxAvantBrivel
+    : public TNetRelationAssouplissementMatiereRessourceTlxAvantBrivel_Base {
+    TLX_CLASS(TNetRelationAssouplissementMatiereRessourceTlxAvantBrivel,
+              TNetRelationAssouplissementMatiereRessourceTlxAvantBrivel_Base)
+public:
+    using TNetRelationAssouplissementMatiereRessourceTlxAvantBrivel_Base::
+        TNetRelationAssouplissementMatiereRessourceTlxAvantBrivel_Base;
+    void StockeVersArticle(const TypeNetRelationAssouplissementMatiereRessourceTlxAvantBrivel& AStocke,
+                           TypeRelationAssouplissementMatiereRessource& AArticle, uint8_t AAction,
+                           ComPtr<IResultat>& AErreur) override;
+};
+
+// The empty relaxation, found or (unless only looking) made, registered in its table.
+class TGestionnaireArticlesInitiauxRelationAssouplissementMatiereRessource : public TGestionnaireArticlesInitiauxBrivel {
+    TLX_CLASS(TGestionnaireArticlesInitiauxRelationAssouplissementMatiereRessource, TGestionnaireArticlesInitiauxBrivel)
+public:
+    using TGestionnaireArticlesInitiauxBrivel::TGestionnaireArticlesInitiauxBrivel;
+    void Preparer(bool ARechercheSeule) override;
+};
+
+struct TInstanciateurRelationProfMetaMatiere {
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+struct TInstanciateurRelationProfesseurEtablissementVS {
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+struct TInstanciateurRelationAssouplissementMatiereRessource {
     static TNetXi* Instancier(TNetBase* ANetBase);
 };

@@ -7,11 +7,21 @@
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ClassePrev.h"
 #include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_RelationMatiereMEF.h"
+#include "tables/timetable/TableBrv_ServicePrevisionnel.h"
+#include "tables/timetable/TableBrv_StructureClassePrev.h"
+#include "tables/timetable/TableBrv_StructurePRV.h"
 
 TLX_CLASS_IMPL(TNetRelationPartiesDeClasse)
 TLX_CLASS_IMPL(TNetRelationGroupeComposante)
 TLX_CLASS_IMPL(TNetRelationClassePrevMef)
+TLX_CLASS_IMPL(TNetRelationClasseMatiere)
+TLX_CLASS_IMPL(TNetRelationServicesPrevisionnels)
+TLX_CLASS_IMPL(TNetRelationServicePrevisionnelMatiereMEF)
+TLX_CLASS_IMPL(TNetRelationStructureServiceClassePrev)
+TLX_CLASS_IMPL(TNetRelationStructureMatiereMEF)
 
 namespace {
 
@@ -118,4 +128,99 @@ TNetXi* TInstanciateurRelationGroupeComposante::Instancier(TNetBase* ANetBase) {
 TNetXi* TInstanciateurRelationClassePrevMEF::Instancier(TNetBase* ANetBase) {
     return InstancierRelationStructure(ANetBase, &TNetRelationClassePrevMef::ClassInfo,
                                        ClassOf<TXiRelationClassePrevMEF>(), u"RELATIONCLASSEPREVMEF");
+}
+
+// The links of classes' subjects and of the forecast ------------------------------------------
+
+namespace {
+
+// A required reference of a structure link, read or written.
+template <class T>
+uint32_t LireLienStructure(TNetXi* ANet, uint32_t AIdent, ComPtr<IResultat>& AErreur) {
+    return LireReference(ANet, TableDeBase<T>(ANet), AIdent, true, AErreur);
+}
+template <class T>
+uint32_t EcrireLienStructure(TNetXi* ANet, uint32_t ANumero, ComPtr<IResultat>& AErreur) {
+    return EcrireReference(ANet, TableDeBase<T>(ANet), ANumero, true, AErreur);
+}
+
+// Both directions of a link of two required references and copied values: the conversion
+// copies the record, then converts the two references.
+template <class TPremier, class TSecond, class T>
+void LienStructure(TNetXi* ANet, const T& ASource, T& ACible, uint32_t T::*APremier, uint32_t T::*ASecond,
+                   bool ALecture, ComPtr<IResultat>& AErreur) {
+    ACible = ASource;
+    if (ALecture) {
+        ACible.*APremier = LireLienStructure<TPremier>(ANet, ASource.*APremier, AErreur);
+        ACible.*ASecond = LireLienStructure<TSecond>(ANet, ASource.*ASecond, AErreur);
+    } else {
+        ACible.*APremier = EcrireLienStructure<TPremier>(ANet, ASource.*APremier, AErreur);
+        ACible.*ASecond = EcrireLienStructure<TSecond>(ANet, ASource.*ASecond, AErreur);
+    }
+}
+
+} // namespace
+
+#define TLX_LIEN_STRUCTURE_IMPL(Classe, Type, TPremier, Premier, TSecond, Second)                               \
+    void Classe::StockeVersArticle(const Type& AStocke, Type& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {   \
+        LienStructure<TPremier, TSecond>(this, AStocke, AArticle, &Type::Premier, &Type::Second, true, AErreur);  \
+    }                                                                                                          \
+    void Classe::ArticleVersStocke(const Type& AArticle, Type& AStocke, uint8_t, uint32_t,                     \
+                                   ComPtr<IResultat>& AErreur) {                                               \
+        LienStructure<TPremier, TSecond>(this, AArticle, AStocke, &Type::Premier, &Type::Second, false, AErreur); \
+    }
+
+TLX_LIEN_STRUCTURE_IMPL(TNetRelationClasseMatiere, TypeRelationClasseMatiere, TXiClasse, NumeroClasse, TXiMatiere,
+                        NumeroMatiere)
+TLX_LIEN_STRUCTURE_IMPL(TNetRelationServicesPrevisionnels, TypeRelationServicesPrevisionnels, TXiServicePrevisionnel,
+                        NumeroServicePere, TXiServicePrevisionnel, NumeroServiceFils)
+TLX_LIEN_STRUCTURE_IMPL(TNetRelationServicePrevisionnelMatiereMEF, TypeRelationServicePrevisionnelMatiereMEF,
+                        TXiServicePrevisionnel, NumeroServicePrev, TXiRelationMatiereMEF, NumeroRelationMatiereMEF)
+TLX_LIEN_STRUCTURE_IMPL(TNetRelationStructureServiceClassePrev, TypeRelationStructureServiceClassePrev,
+                        TXiStructureClassePrev, NumeroStructure, TXiServicePrevisionnel, NumeroService)
+TLX_LIEN_STRUCTURE_IMPL(TNetRelationStructureMatiereMEF, TypeRelationStructureMatiereMEF, TXiStructurePRV,
+                        NumeroStructure, TXiRelationMatiereMEF, NumeroRelationMatiereMEF)
+#undef TLX_LIEN_STRUCTURE_IMPL
+
+void TNetRelationServicesPrevisionnels::ApresLectureArticle(const void*, uint32_t ANumero, ComPtr<IResultat>& AResultat,
+                                                            void*) {
+    AResultat = nullptr;
+    auto* services = TableDeBase<TXiServicePrevisionnel>(this);
+    auto* liens = dynamic_cast<TXiRelationServicesPrevisionnels*>(Table());
+    TypeRelationServicesPrevisionnels lien;
+    if (!services || !liens || !liens->TryLireArticle(ANumero, lien)) return;
+    TypeServicePrevisionnel fils;
+    if (!services->TryLireArticle(lien.NumeroServiceFils, fils)) return;
+    fils.NumeroServicePere = lien.NumeroServicePere;
+    TypeServicePrevisionnel pere;
+    fils.EstPere = fils.NombreDeFils > 0 ||
+                   (services->TryLireArticle(lien.NumeroServicePere, pere) && pere.EstRegroupement);
+    services->ModifierArticleSansControle(lien.NumeroServiceFils, fils);
+}
+
+TNetXi* TInstanciateurRelationClasseMatiere::Instancier(TNetBase* ANetBase) {
+    return InstancierRelationStructure(ANetBase, &TNetRelationClasseMatiere::ClassInfo,
+                                       ClassOf<TXiRelationClasseMatiere>(), u"RELATIONCLASSEMATIERE");
+}
+
+TNetXi* TInstanciateurRelationServicesPrevisionnels::Instancier(TNetBase* ANetBase) {
+    return InstancierRelationStructure(ANetBase, &TNetRelationServicesPrevisionnels::ClassInfo,
+                                       ClassOf<TXiRelationServicesPrevisionnels>(), u"RELATIONSERVICESPREVISIONNELS");
+}
+
+TNetXi* TInstanciateurRelationServicePrevisionnelMatiereMEF::Instancier(TNetBase* ANetBase) {
+    return InstancierRelationStructure(ANetBase, &TNetRelationServicePrevisionnelMatiereMEF::ClassInfo,
+                                       ClassOf<TXiRelationServicePrevisionnelMatiereMEF>(),
+                                       u"RELATIONSERVICEPREVISIONNELMATIEREMEF");
+}
+
+TNetXi* TInstanciateurRelationStructureServiceClassePrev::Instancier(TNetBase* ANetBase) {
+    return InstancierRelationStructure(ANetBase, &TNetRelationStructureServiceClassePrev::ClassInfo,
+                                       ClassOf<TXiRelationStructureServiceClassePrev>(),
+                                       u"RELATIONSTRUCTURESERVICECLASSEPREV");
+}
+
+TNetXi* TInstanciateurRelationStructureMatiereMEF::Instancier(TNetBase* ANetBase) {
+    return InstancierRelationStructure(ANetBase, &TNetRelationStructureMatiereMEF::ClassInfo,
+                                       ClassOf<TXiRelationStructureMatiereMEF>(), u"RELATIONSTRUCTUREMATIEREMEF");
 }

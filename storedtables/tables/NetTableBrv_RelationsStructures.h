@@ -7,9 +7,22 @@
 //   "RELATIONGROUPECOMPOSANTE" Ident | IdentGroupe | IdentComposante | GenreComposante enum
 //                                (a class, or a class part for every other kind)
 //   "RELATIONCLASSEPREVMEF"    Ident | IdentClassePrev | IdentMef | Effectif u32
+//   "RELATIONCLASSEMATIERE"    Ident | IdentClasse | IdentMatiere | Poids u32
+//   "RELATIONSERVICESPREVISIONNELS"  Ident | IdentServicePere | IdentServiceFils (forecast
+//                                services; each link read, from the file or the journal, gives
+//                                the child its father, and makes it a father when it has
+//                                children or its father groups others)
+//   "RELATIONSERVICEPREVISIONNELMATIEREMEF"  Ident | IdentServicePrev | IdentRelationMatiereMEF
+//   "RELATIONSTRUCTURESERVICECLASSEPREV"     Ident | IdentStructure | IdentService
+//   "RELATIONSTRUCTUREMATIEREMEF"            Ident | IdentStructure | IdentRelationMatiereMef
 
 #include "storedtables/pattern/NetXiBrv.h"
+#include "tables/marks/TableBrv_RelationClasseMatiere.h"
 #include "tables/timetable/TableBrv_RelationClassePrevMEF.h"
+#include "tables/timetable/TableBrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "tables/timetable/TableBrv_RelationServicesPrevisionnels.h"
+#include "tables/timetable/TableBrv_RelationStructureMatiereMEF.h"
+#include "tables/timetable/TableBrv_RelationStructureServiceClassePrev.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 
@@ -82,6 +95,70 @@ public:
     static TNetXi* Instancier(TNetBase* ANetBase);
 };
 class TInstanciateurRelationClassePrevMEF {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+// The plain links whose stored record has the row's fields, references as idents.
+#define TLX_NET_RELATION_STRUCTURE(Classe, Type)                                                              \
+    using Classe##_Base = TNetXiBrvType<Type, Type>;                                                          \
+    class Classe : public Classe##_Base {                                                                     \
+        TLX_CLASS(Classe, Classe##_Base)                                                                      \
+    public:                                                                                                   \
+        using Classe##_Base::Classe##_Base;                                                                   \
+        void StockeVersArticle(const Type& AStocke, Type& AArticle, uint8_t AAction,                         \
+                               ComPtr<IResultat>& AErreur) override;                                          \
+        void ArticleVersStocke(const Type& AArticle, Type& AStocke, uint8_t AIndicateur, uint32_t ANumero,   \
+                               ComPtr<IResultat>& AErreur) override;                                          \
+    };
+
+using TypeNetRelationClasseMatiere = TypeRelationClasseMatiere;
+using TypeNetRelationServicesPrevisionnels = TypeRelationServicesPrevisionnels;
+using TypeNetRelationServicePrevisionnelMatiereMEF = TypeRelationServicePrevisionnelMatiereMEF;
+using TypeNetRelationStructureServiceClassePrev = TypeRelationStructureServiceClassePrev;
+using TypeNetRelationStructureMatiereMEF = TypeRelationStructureMatiereMEF;
+
+TLX_NET_RELATION_STRUCTURE(TNetRelationClasseMatiere, TypeRelationClasseMatiere)
+TLX_NET_RELATION_STRUCTURE(TNetRelationServicePrevisionnelMatiereMEF, TypeRelationServicePrevisionnelMatiereMEF)
+TLX_NET_RELATION_STRUCTURE(TNetRelationStructureServiceClassePrev, TypeRelationStructureServiceClassePrev)
+TLX_NET_RELATION_STRUCTURE(TNetRelationStructureMatiereMEF, TypeRelationStructureMatiereMEF)
+#undef TLX_NET_RELATION_STRUCTURE
+
+// The father-child links of forecast services: the child learns its father after each link read
+// (live changes do not repeat it).
+using TNetRelationServicesPrevisionnels_Base =
+    TNetXiBrvType<TypeRelationServicesPrevisionnels, TypeNetRelationServicesPrevisionnels>;
+class TNetRelationServicesPrevisionnels : public TNetRelationServicesPrevisionnels_Base {
+    TLX_CLASS(TNetRelationServicesPrevisionnels, TNetRelationServicesPrevisionnels_Base)
+public:
+    using TNetRelationServicesPrevisionnels_Base::TNetRelationServicesPrevisionnels_Base;
+    void StockeVersArticle(const TypeNetRelationServicesPrevisionnels& AStocke,
+                           TypeRelationServicesPrevisionnels& AArticle, uint8_t AAction,
+                           ComPtr<IResultat>& AErreur) override;
+    void ArticleVersStocke(const TypeRelationServicesPrevisionnels& AArticle,
+                           TypeNetRelationServicesPrevisionnels& AStocke, uint8_t AIndicateur, uint32_t ANumero,
+                           ComPtr<IResultat>& AErreur) override;
+    void ApresLectureArticle(const void* AStocke, uint32_t ANumero, ComPtr<IResultat>& AResultat,
+                             void* AMemoire) override;
+};
+
+class TInstanciateurRelationClasseMatiere {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+class TInstanciateurRelationServicesPrevisionnels {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+class TInstanciateurRelationServicePrevisionnelMatiereMEF {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+class TInstanciateurRelationStructureServiceClassePrev {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+class TInstanciateurRelationStructureMatiereMEF {
 public:
     static TNetXi* Instancier(TNetBase* ANetBase);
 };

@@ -66,8 +66,8 @@ public:
     bool EstModifiable(uint32_t ANumero) override;
 
     // The eight predefined levels: by origin, else by label (which then takes the origin),
-    // else (unless only looking) created with the order of their origin, or after the last
-    // order when a level of the user's holds it. Their numbers in the order of the origins.
+    // else (unless only looking) created with the order of their origin, or, when another
+    // level holds that order, after the last one. Their numbers in the order of the origins.
     std::vector<uint32_t> TrouverOuCreerNiveauxPredefinis(bool ARechercheSeule);
 
     // 0 for OCNDA_Utilisateur or a missing level.

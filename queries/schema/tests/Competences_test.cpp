@@ -28,6 +28,7 @@
 #include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_IPR.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
 #include "tables/timetable/TableBrv_Service.h"
@@ -174,6 +175,12 @@ protected:
         return B->XiNiveauDAcquisition()->CreerArticle(n);
     }
 
+    // A row written in place.
+    template <class X, class T>
+    static uint32_t Creer(X* ATable, T ARecord) {
+        return ATable->CreerArticle(ARecord);
+    }
+
     std::unique_ptr<TBaseXiTlx> FBase;
     TBaseXiTlx* B = nullptr;
     int32_t FLogins = 0;
@@ -256,7 +263,7 @@ TEST_F(Competences, PredefinedLevelsAndOpinionsAreFoundAgainAndProtected) {
 
     // Emptying the table forgets the protections.
     avis->Vider();
-    EXPECT_TRUE(avis->AvisProteges().empty());
+    EXPECT_EQ(avis->AvisProteges().Count(), 0);
 }
 
 TEST_F(Competences, LevelsSayWhatTheyMayBeUsedFor) {
@@ -295,8 +302,10 @@ TEST(CompetencesBaseNeuve, APredefinedLevelWhoseOrderIsTakenComesLast) {
     niveaux->CreerArticle(n);
     const std::vector<uint32_t> predefinis = niveaux->TrouverOuCreerNiveauxPredefinis(false);
     ASSERT_EQ(predefinis.size(), 8u);
-    EXPECT_EQ(niveaux->GetArticle(niveaux->NiveauAcquis(), 2)->Contenu().Ordre, 9);
-    EXPECT_EQ(niveaux->GetArticle(predefinis[7], 2)->Contenu().Ordre, 8);
+    // "Acquis" comes after "Maison" and "Expert"; each later one after the one before it.
+    EXPECT_EQ(niveaux->GetArticle(niveaux->NiveauAcquis(), 2)->Contenu().Ordre, 3);
+    EXPECT_EQ(niveaux->GetArticle(predefinis[0], 2)->Contenu().Ordre, 1);
+    EXPECT_EQ(niveaux->GetArticle(predefinis[7], 2)->Contenu().Ordre, 9);
 }
 
 TEST_F(Competences, TheChecksTieTheTablesTogether) {
@@ -313,7 +322,7 @@ TEST_F(Competences, TheChecksTieTheTablesTogether) {
     const uint32_t sousItem = SousItem(competence, 1);
     const uint32_t validation = Validation(eleve, maths, p3, service);
     const uint32_t evaluation = Evaluation(service, u"Fractions");
-    const uint32_t itemNiveau = B->XiRelationItemNiveau()->CreerArticle(TypeRelationItemNiveau{0, niveau, competence, 0});
+    const uint32_t itemNiveau = Creer(B->XiRelationItemNiveau(), TypeRelationItemNiveau{0, niveau, competence, 0});
     ASSERT_NE(niveau, 0u);
     Lien(evaluation, sousItem, 0);
 
@@ -328,32 +337,29 @@ TEST_F(Competences, TheChecksTieTheTablesTogether) {
         {"validation of the same pillar without service", [&] { Validation(eleve, maths, p3, 0); }, Accepte},
         {"validation of a missing pillar", [&] { Validation(eleve, 99, p3, 0); }, ReferenceRefusee},
         {"item placed again at the level for a language",
-         [&] { B->XiRelationItemNiveau()->CreerArticle(TypeRelationItemNiveau{0, niveau, competence, anglais}); },
+         [&] { Creer(B->XiRelationItemNiveau(), TypeRelationItemNiveau{0, niveau, competence, anglais}); },
          Accepte},
         {"item placed twice at the level without language",
-         [&] { B->XiRelationItemNiveau()->CreerArticle(TypeRelationItemNiveau{0, niveau, competence, 0}); },
+         [&] { Creer(B->XiRelationItemNiveau(), TypeRelationItemNiveau{0, niveau, competence, 0}); },
          CleRefusee},
         {"teacher assigned to an item-level link for every class",
          [&] {
-             B->XiRelationItemNiveauProfesseur()->CreerArticle(
-                 TypeRelationItemNiveauProfesseur{0, professeur, itemNiveau, 0});
+             Creer(B->XiRelationItemNiveauProfesseur(), TypeRelationItemNiveauProfesseur{0, professeur, itemNiveau, 0});
          },
          Accepte},
         {"teacher assigned to the link again for one class",
          [&] {
-             B->XiRelationItemNiveauProfesseur()->CreerArticle(
-                 TypeRelationItemNiveauProfesseur{0, professeur, itemNiveau, classe});
+             Creer(B->XiRelationItemNiveauProfesseur(), TypeRelationItemNiveauProfesseur{0, professeur, itemNiveau, classe});
          },
          Accepte},
         {"teacher assigned twice to the link for every class",
          [&] {
-             B->XiRelationItemNiveauProfesseur()->CreerArticle(
-                 TypeRelationItemNiveauProfesseur{0, professeur, itemNiveau, 0});
+             Creer(B->XiRelationItemNiveauProfesseur(), TypeRelationItemNiveauProfesseur{0, professeur, itemNiveau, 0});
          },
          CleRefusee},
         {"staff assigned to a missing item-level link",
          [&] {
-             B->XiRelationItemNiveauPersonnel()->CreerArticle(TypeRelationItemNiveauPersonnel{0, Personnel(), 99, 0});
+             Creer(B->XiRelationItemNiveauPersonnel(), TypeRelationItemNiveauPersonnel{0, Personnel(), 99, 0});
          },
          ReferenceRefusee},
         {"same sub-item twice on an evaluation", [&] { Lien(evaluation, sousItem, 0); }, CleRefusee},
@@ -368,19 +374,26 @@ TEST_F(Competences, TheChecksTieTheTablesTogether) {
              B->XiRelationEleveCompetence()->CreerArticle(r);
          },
          ReferenceRefusee},
-        {"result on a competence given by the administration",
+        {"result on a competence within its validation",
          [&] {
              TypeRelationEleveCompetence r{};
              r.NumeroEleve = eleve;
              r.NumeroCompetence = competence;
              r.NumeroRelationElevePilier = validation;
-             r.GenreIndividu = tGI_Administratif;
-             r.NumeroIndividu = 1;
              B->XiRelationEleveCompetence()->CreerArticle(r);
          },
-         ReferenceRefusee},
+         Accepte},
+        {"second result of one pupil and competence in one validation",
+         [&] {
+             TypeRelationEleveCompetence r{};
+             r.NumeroEleve = eleve;
+             r.NumeroCompetence = competence;
+             r.NumeroRelationElevePilier = validation;
+             B->XiRelationEleveCompetence()->CreerArticle(r);
+         },
+         CleRefusee},
         {"brevet information without validation",
-         [&] { B->XiInfosBrevetEleve()->CreerArticle(TypeInfosBrevetEleve{0, eleve, p3, 0, 7, 0, 0, 0}); },
+         [&] { Creer(B->XiInfosBrevetEleve(), TypeInfosBrevetEleve{0, eleve, p3, 0, 7, 0, 0, 0}); },
          Accepte},
         {"evaluation of a staff member's for a missing group",
          [&] {

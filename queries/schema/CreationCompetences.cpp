@@ -90,14 +90,14 @@ TXiClientServeur_* C::XiRelationItemNiveauProfesseur(TBaseXiBrv& B) {
 
 TXiClientServeur_* C::XiEvaluation(TBaseXiBrv& B) {
     return B.FXiEvaluation =
-               new TXiEvaluation(Recu(B.FXiClasse), Recu(B.FXiGroupe), Recu(B.FXiMatiere), Recu(B.FXiPersonnel),
-                                 Recu(B.FXiProfesseur), Recu(B.FXiService));
+               new TXiEvaluation(Recu(B.FXiClasse), Recu(B.FXiGroupe), Recu(B.FXiMatiere),
+                                 Recu(B.FXiPersonnel), Recu(B.FXiProfesseur), Recu(B.FXiService));
 }
 
 TXiClientServeur_* C::XiRelationElevePilierDeCompetence(TBaseXiBrv& B) {
     return B.FXiRelationElevePilierDeCompetence = new TXiRelationElevePilierDeCompetence(
-               Recu(B.FXiEleve), Recu(B.FXiNiveauDAcquisition), Recu(B.FXiPalier), Recu(B.FXiPilierDeCompetence),
-               Recu(B.FXiService));
+               Recu(B.FXiEleve), Recu(B.FXiNiveauDAcquisition), Recu(B.FXiPalier),
+               Recu(B.FXiPilierDeCompetence), Recu(B.FXiService));
 }
 
 TXiClientServeur_* C::XiInfosBrevetEleve(TBaseXiBrv& B) {
@@ -127,8 +127,9 @@ TXiClientServeur_* C::XiRelationEleveSousItem(TBaseXiBrv& B) {
 }
 
 TXiClientServeur_* C::XiRelationEvaluationSousItem(TBaseXiBrv& B) {
-    return B.FXiRelationEvaluationSousItem = new TXiRelationEvaluationSousItem(
-               Recu(B.FXiCompetence), Recu(B.FXiEvaluation), Recu(B.FXiEvaluationHistorique), Recu(B.FXiSousItem));
+    return B.FXiRelationEvaluationSousItem =
+               new TXiRelationEvaluationSousItem(Recu(B.FXiCompetence), Recu(B.FXiEvaluation),
+                                                 Recu(B.FXiEvaluationHistorique), Recu(B.FXiSousItem));
 }
 
 TXiClientServeur_* C::XiRelationEvaluationEleve(TBaseXiBrv& B) {

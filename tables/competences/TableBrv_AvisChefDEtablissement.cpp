@@ -9,7 +9,8 @@ namespace {
 TLX_RESOURCESTRING(TableBrv_AvisChefDEtablissement, RS_AvisNonRempli, u"Avis non rempli")
 TLX_RESOURCESTRING(TableBrv_AvisChefDEtablissement, RS_AvisTresFavorable, u"Très favorable")
 TLX_RESOURCESTRING(TableBrv_AvisChefDEtablissement, RS_AvisFavorable, u"Favorable")
-TLX_RESOURCESTRING(TableBrv_AvisChefDEtablissement, RS_AvisDoitFaireSesPreuves, u"Doit faire ses preuves à l'examen")
+TLX_RESOURCESTRING(TableBrv_AvisChefDEtablissement, RS_AvisDoitFaireSesPreuves,
+                   u"Doit faire ses preuves à l'examen")
 TLX_RESOURCESTRING(TableBrv_AvisChefDEtablissement, RS_AvisCasSoumisAuJury, u"Cas soumis au jury")
 TLX_RESOURCESTRING(TableBrv_AvisChefDEtablissement, RS_AvisDefavorable, u"Défavorable")
 } // namespace
@@ -36,9 +37,9 @@ uint32_t TXiAvisChefDEtablissement::ChercherParLibelle(const String& ALibelle) {
 }
 
 String TXiAvisChefDEtablissement::LibelleDOrigine(TypeOrigineCreationAvisChefDEtablissement AOrigine) {
-    const TChaineRessource* libelles[] = {&RS_AvisNonRempli,           &RS_AvisTresFavorable,
-                                          &RS_AvisFavorable,           &RS_AvisDoitFaireSesPreuves,
-                                          &RS_AvisCasSoumisAuJury,     &RS_AvisDefavorable};
+    const TChaineRessource* libelles[] = {&RS_AvisNonRempli,       &RS_AvisTresFavorable,
+                                          &RS_AvisFavorable,       &RS_AvisDoitFaireSesPreuves,
+                                          &RS_AvisCasSoumisAuJury, &RS_AvisDefavorable};
     return size_t(AOrigine) < std::size(libelles) ? String(*libelles[AOrigine]) : String();
 }
 

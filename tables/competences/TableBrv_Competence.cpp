@@ -18,7 +18,8 @@ void TXiCompetence_Base::DeclarerReferencements() {
 }
 
 bool TXiCompetence::EstModifiable(uint32_t ANumero) {
-    return !FElements || FElements->EstModifiable(GetArticle(ANumero, 2)->Contenu().NumeroElementPilierDeCompetence);
+    return !FElements ||
+           FElements->EstModifiable(GetArticle(ANumero, 2)->Contenu().NumeroElementPilierDeCompetence);
 }
 
 bool TXiCompetence::EstSupprimable(uint32_t ANumero) {

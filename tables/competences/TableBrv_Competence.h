@@ -26,8 +26,8 @@ struct TypeCompetence {
                A.IdCompetence == B.IdCompetence && A.IdLPC == B.IdLPC;
     }
 };
-TLX_RECORD(TypeCompetence, Ident, NumeroElementPilierDeCompetence, Ordre, CodeReference, Libelle, IdCompetence,
-           DepuisXML, IdLPC)
+TLX_RECORD(TypeCompetence, Ident, NumeroElementPilierDeCompetence, Ordre, CodeReference, Libelle,
+           IdCompetence, DepuisXML, IdLPC)
 
 class TXiCompetence_Base : public TXiClientServeur<TypeCompetence> {
     TLX_CLASS(TXiCompetence_Base, TXiClientServeur<TypeCompetence>)

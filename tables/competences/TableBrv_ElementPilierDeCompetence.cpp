@@ -45,7 +45,7 @@ std::vector<uint32_t> TXiElementPilierDeCompetence::NumerosElementsDuPilier(uint
 }
 
 std::vector<uint32_t> TXiElementPilierDeCompetence::NumerosElementsDePilierEtPalier(uint32_t APilier,
-                                                                                   uint32_t APalier) {
+                                                                                    uint32_t APalier) {
     TypeElementPilierDeCompetence cle{};
     cle.NumeroPilierDeCompetence = APilier;
     cle.NumeroPalier = APalier;

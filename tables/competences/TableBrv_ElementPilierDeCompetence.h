@@ -42,7 +42,9 @@ class TXiElementPilierDeCompetence : public TXiElementPilierDeCompetence_Base {
 public:
     using TXiElementPilierDeCompetence_Base::TXiElementPilierDeCompetence_Base;
 
-    TXiClientServeur_* CreerTableVide() const override { return new TXiElementPilierDeCompetence(FPaliers, FPiliers); }
+    TXiClientServeur_* CreerTableVide() const override {
+        return new TXiElementPilierDeCompetence(FPaliers, FPiliers);
+    }
     // Those of the element's pillar (asked for existing elements).
     bool EstModifiable(uint32_t ANumero) override;
     bool EstSupprimable(uint32_t ANumero) override;

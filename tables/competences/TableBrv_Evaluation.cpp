@@ -45,14 +45,16 @@ std::vector<uint32_t> TXiEvaluation::NumerosEvaluationsDuService(uint32_t AServi
     return NumerosParChamp(IndexServiceLibelle, &TypeEvaluation::NumeroService, AService);
 }
 
-std::vector<uint32_t> TXiEvaluation::NumerosEvaluationsDeLIndividu(uint32_t AIndividu, TypeGenreIndividu AGenre) {
+std::vector<uint32_t> TXiEvaluation::NumerosEvaluationsDeLIndividu(uint32_t AIndividu,
+                                                                   TypeGenreIndividu AGenre) {
     TypeEvaluation cle{};
     cle.GenreIndividu = AGenre;
     cle.NumeroIndividu = AIndividu;
     return IndexIndividuLibelle->NumerosCorrespondants(cle, 2);
 }
 
-std::vector<uint32_t> TXiEvaluation::NumerosEvaluationsDeLaRessource(uint32_t ARessource, TypeGenreRessource AGenre) {
+std::vector<uint32_t> TXiEvaluation::NumerosEvaluationsDeLaRessource(uint32_t ARessource,
+                                                                     TypeGenreRessource AGenre) {
     TypeEvaluation cle{};
     cle.GenreRessource = AGenre;
     cle.NumeroRessource = ARessource;
@@ -76,7 +78,8 @@ std::vector<uint32_t> TXiEvaluation::NumerosEvaluationsDeLaClasse(uint32_t AClas
 std::vector<uint32_t> TXiEvaluation::NumerosEvaluationsValideesEntre(TDateTime ADebut, TDateTime AFin) {
     std::vector<uint32_t> numeros;
     for (auto p = GetEnumerator(); p.Suivant();)
-        if (p.Article().DateValidation >= ADebut && p.Article().DateValidation <= AFin) numeros.push_back(p.Numero());
+        if (p.Article().DateValidation >= ADebut && p.Article().DateValidation <= AFin)
+            numeros.push_back(p.Numero());
     return numeros;
 }
 
@@ -88,7 +91,8 @@ void TXiEvaluation::RendreGUIDUnique(uint32_t AEvaluation, TypeEvaluation& AReco
     }
 }
 
-bool TXiEvaluation::RessourceDeLEvaluation(uint32_t AEvaluation, TypeGenreRessource& AGenre, uint32_t& ARessource) {
+bool TXiEvaluation::RessourceDeLEvaluation(uint32_t AEvaluation, TypeGenreRessource& AGenre,
+                                           uint32_t& ARessource) {
     AGenre = Classe;
     ARessource = 0;
     TArticle<TypeEvaluation>* article;

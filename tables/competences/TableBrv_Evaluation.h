@@ -15,7 +15,7 @@ class TXiService;
 
 struct TypeEvaluation {
     uint32_t Ident;
-    TGUID IdentifiantGUID; // unique
+    TGUID IdentifiantGUID;           // unique
     TypeGenreIndividu GenreIndividu; // kind of the author
     uint32_t NumeroIndividu;         // the author, in the table of its kind
     uint32_t NumeroService;          // 0 for none
@@ -31,15 +31,16 @@ struct TypeEvaluation {
     bool Prive; // private to its author
 };
 TLX_RECORD(TypeEvaluation, Ident, IdentifiantGUID, GenreIndividu, NumeroIndividu, NumeroService, Libelle,
-           GenreRessource, NumeroRessource, NumeroMatiere, Descriptif, DateValidation, AcquiseParDefaut, EstExtrait,
-           DatePublication, Prive)
+           GenreRessource, NumeroRessource, NumeroMatiere, Descriptif, DateValidation, AcquiseParDefaut,
+           EstExtrait, DatePublication, Prive)
 
 class TXiEvaluation_Base : public TXiClientServeur<TypeEvaluation> {
     TLX_CLASS(TXiEvaluation_Base, TXiClientServeur<TypeEvaluation>)
 public:
     // The classes, groups, staff and teachers are reached through the genres of the base.
     TXiEvaluation_Base(TXiClientServeur_* AClasses, TXiClientServeur_* AGroupes, TXiClientServeur_* AMatieres,
-                       TXiClientServeur_* APersonnels, TXiClientServeur_* AProfesseurs, TXiService* AServices);
+                       TXiClientServeur_* APersonnels, TXiClientServeur_* AProfesseurs,
+                       TXiService* AServices);
 
     void DeclarerReferencements() override;
 

@@ -3,7 +3,8 @@
 TLX_CLASS_IMPL(TXiEvaluationHistorique_Base)
 TLX_CLASS_IMPL(TXiEvaluationHistorique)
 
-TXiEvaluationHistorique_Base::TXiEvaluationHistorique_Base(TXiClientServeur_* AMatieres, TXiClientServeur_* ANiveaux,
+TXiEvaluationHistorique_Base::TXiEvaluationHistorique_Base(TXiClientServeur_* AMatieres,
+                                                           TXiClientServeur_* ANiveaux,
                                                            TXiClientServeur_* APersonnels,
                                                            TXiClientServeur_* APersonnelsHistoriques,
                                                            TXiClientServeur_* AProfesseurs,
@@ -30,7 +31,7 @@ void TXiEvaluationHistorique_Base::DeclarerReferencements() {
 }
 
 std::vector<uint32_t> TXiEvaluationHistorique::NumerosEvaluationsDeLIndividu(uint32_t AIndividu,
-                                                                            TypeGenreIndividu AGenre) {
+                                                                             TypeGenreIndividu AGenre) {
     TypeEvaluationHistorique cle{};
     cle.GenreIndividu = AGenre;
     cle.NumeroIndividu = AIndividu;

@@ -11,7 +11,7 @@
 
 struct TypeEvaluationHistorique {
     uint32_t Ident;
-    TGUID IdentifiantGUID; // unique
+    TGUID IdentifiantGUID;           // unique
     TypeGenreIndividu GenreIndividu; // kind of the author
     uint32_t NumeroIndividu;
     String Libelle;
@@ -22,8 +22,8 @@ struct TypeEvaluationHistorique {
     TDateTime DateValidation;
     bool EstExtrait;
 };
-TLX_RECORD(TypeEvaluationHistorique, Ident, IdentifiantGUID, GenreIndividu, NumeroIndividu, Libelle, Descriptif,
-           NumeroMatiere, NumeroNiveau, NumeroMatiereLVE, DateValidation, EstExtrait)
+TLX_RECORD(TypeEvaluationHistorique, Ident, IdentifiantGUID, GenreIndividu, NumeroIndividu, Libelle,
+           Descriptif, NumeroMatiere, NumeroNiveau, NumeroMatiereLVE, DateValidation, EstExtrait)
 
 class TXiEvaluationHistorique_Base : public TXiClientServeur<TypeEvaluationHistorique> {
     TLX_CLASS(TXiEvaluationHistorique_Base, TXiClientServeur<TypeEvaluationHistorique>)
@@ -57,8 +57,8 @@ public:
     using TXiEvaluationHistorique_Base::TXiEvaluationHistorique_Base;
 
     TXiClientServeur_* CreerTableVide() const override {
-        return new TXiEvaluationHistorique(FMatieres, FNiveaux, FPersonnels, FPersonnelsHistoriques, FProfesseurs,
-                                           FProfesseursHistoriques);
+        return new TXiEvaluationHistorique(FMatieres, FNiveaux, FPersonnels, FPersonnelsHistoriques,
+                                           FProfesseurs, FProfesseursHistoriques);
     }
 
     std::vector<uint32_t> NumerosEvaluationsDeLaMatiere(uint32_t AMatiere) {

@@ -26,8 +26,9 @@ TLX_RECORD(TypeInfosBrevetEleve, Ident, NumeroEleve, NumeroPalier, NumeroRelatio
 class TXiInfosBrevetEleve_Base : public TXiClientServeur<TypeInfosBrevetEleve> {
     TLX_CLASS(TXiInfosBrevetEleve_Base, TXiClientServeur<TypeInfosBrevetEleve>)
 public:
-    TXiInfosBrevetEleve_Base(TXiClientServeur_* AAvis, TXiClientServeur_* AEleves, TXiClientServeur_* ANiveaux,
-                             TXiPalier* APaliers, TXiClientServeur_* AValidations);
+    TXiInfosBrevetEleve_Base(TXiClientServeur_* AAvis, TXiClientServeur_* AEleves,
+                             TXiClientServeur_* ANiveaux, TXiPalier* APaliers,
+                             TXiClientServeur_* AValidations);
 
     void DeclarerReferencements() override;
 
@@ -70,6 +71,7 @@ public:
         return NumerosParChamp(IndexNiveau, &TypeInfosBrevetEleve::NumeroNiveauDAcquisitionSocle, ANiveau);
     }
     std::vector<uint32_t> NumerosInfosDeLaValidation(uint32_t AValidation) {
-        return NumerosParChamp(IndexValidation, &TypeInfosBrevetEleve::NumeroRelationElevePilier, AValidation);
+        return NumerosParChamp(IndexValidation, &TypeInfosBrevetEleve::NumeroRelationElevePilier,
+                               AValidation);
     }
 };

@@ -36,11 +36,12 @@ const struct {
 } NiveauxDAcquisitionPredefinis[] = {
     {OCNDA_Expert, &RS_NiveauExpert, &RS_AbreviationExpert, 0x008000, PourEvaluation, true},
     {OCNDA_Acquis, &RS_NiveauAcquis, &RS_AbreviationAcquis, 0x008000, PourTout, false},
-    {OCNDA_PresqueAcquis, &RS_NiveauPresqueAcquis, &RS_AbreviationPresqueAcquis, 0x008000, PourEvaluation, true},
+    {OCNDA_PresqueAcquis, &RS_NiveauPresqueAcquis, &RS_AbreviationPresqueAcquis, 0x008000, PourEvaluation,
+     true},
     {OCNDA_EnCoursAcquisition, &RS_NiveauEnCoursAcquisition, &RS_AbreviationEnCoursAcquisition, 0x00FFFF,
      PourEvaluation, true},
-    {OCNDA_DebutAcquisition, &RS_NiveauDebutAcquisition, &RS_AbreviationDebutAcquisition, 0x00FFFF, PourEvaluation,
-     true},
+    {OCNDA_DebutAcquisition, &RS_NiveauDebutAcquisition, &RS_AbreviationDebutAcquisition, 0x00FFFF,
+     PourEvaluation, true},
     {OCNDA_NonAcquis, &RS_NiveauNonAcquis, &RS_AbreviationNonAcquis, 0x0000FF, PourTout, false},
     {OCNDA_Absent, &RS_NiveauAbsent, &RS_AbreviationAbsent, 0xFFFFFF, PourTout, false},
     {OCNDA_NonEvalue, &RS_NiveauNonEvalue, &RS_AbreviationNonEvalue, 0xFFFFFF,
@@ -82,7 +83,8 @@ std::vector<uint32_t> TXiNiveauDAcquisition::TrouverOuCreerNiveauxPredefinis(boo
         if (!ARechercheSeule && NiveauDOrigine(p.Origine) == 0 && IndexLibelle->Chercher(modele) == 0 &&
             IndexOrdre->Chercher(cle) != 0) {
             int32_t dernier = 0;
-            for (auto parcours = IndexOrdre->GetEnumerator(); parcours.Suivant();) dernier = parcours.Article().Ordre;
+            for (auto parcours = IndexOrdre->GetEnumerator(); parcours.Suivant();)
+                dernier = parcours.Article().Ordre;
             modele.Ordre = dernier + 1;
         }
         numeros.push_back(

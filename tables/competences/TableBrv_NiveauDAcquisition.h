@@ -21,8 +21,9 @@ enum TypeOrigineCreationNiveauDAcquisition : uint8_t {
     OCNDA_Absent,
     OCNDA_NonEvalue
 };
-TLX_ENUM(TypeOrigineCreationNiveauDAcquisition, OCNDA_Utilisateur, OCNDA_Expert, OCNDA_Acquis, OCNDA_PresqueAcquis,
-         OCNDA_EnCoursAcquisition, OCNDA_DebutAcquisition, OCNDA_NonAcquis, OCNDA_Absent, OCNDA_NonEvalue)
+TLX_ENUM(TypeOrigineCreationNiveauDAcquisition, OCNDA_Utilisateur, OCNDA_Expert, OCNDA_Acquis,
+         OCNDA_PresqueAcquis, OCNDA_EnCoursAcquisition, OCNDA_DebutAcquisition, OCNDA_NonAcquis, OCNDA_Absent,
+         OCNDA_NonEvalue)
 
 // The uses of a level: an evaluation's result, a result on an item (competence, element or
 // sub-item), the validation of a pillar and the common-core level of the brevet.
@@ -77,9 +78,13 @@ public:
     uint32_t NiveauNonEvalue() { return NiveauDOrigine(OCNDA_NonEvalue); }
     // Empty for a missing level.
     TypeChoixValidationCompetence ActifPourDuNiveau(uint32_t ANiveau) const;
-    bool EstActifPourEvaluation(uint32_t ANiveau) const { return ActifPourDuNiveau(ANiveau).Contains(tGVC_Evaluation); }
+    bool EstActifPourEvaluation(uint32_t ANiveau) const {
+        return ActifPourDuNiveau(ANiveau).Contains(tGVC_Evaluation);
+    }
     bool EstActifPourItem(uint32_t ANiveau) const { return ActifPourDuNiveau(ANiveau).Contains(tGVC_Item); }
-    bool EstActifPourCompetence(uint32_t ANiveau) const { return ActifPourDuNiveau(ANiveau).Contains(tGVC_Competence); }
+    bool EstActifPourCompetence(uint32_t ANiveau) const {
+        return ActifPourDuNiveau(ANiveau).Contains(tGVC_Competence);
+    }
     // An existing "Expert" or "Acquis" level.
     bool EstNiveauAcquis(uint32_t ANiveau) const;
 };

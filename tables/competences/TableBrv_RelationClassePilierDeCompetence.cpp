@@ -10,12 +10,13 @@ TLX_CLASS_IMPL(TXiRelationClassePilierDeCompetence)
 
 using TypeRelationClassePilier = TypeRelationClassePilierDeCompetence;
 
-TXiRelationClassePilierDeCompetence_Base::TXiRelationClassePilierDeCompetence_Base(TXiClientServeur_* AClasses,
-                                                                                   TXiPalier* APaliers,
-                                                                                   TXiPilierDeCompetence* APiliers)
+TXiRelationClassePilierDeCompetence_Base::TXiRelationClassePilierDeCompetence_Base(
+    TXiClientServeur_* AClasses, TXiPalier* APaliers, TXiPilierDeCompetence* APiliers)
     : FClasses(AClasses), FPaliers(APaliers), FPiliers(APiliers) {
-    IndexClassePilierPalier = DeclarerIndex(true, {u"NumeroClasse", u"NumeroPilierDeCompetence", u"NumeroPalier"});
-    IndexPilierPalierClasse = DeclarerIndex(false, {u"NumeroPilierDeCompetence", u"NumeroPalier", u"NumeroClasse"});
+    IndexClassePilierPalier =
+        DeclarerIndex(true, {u"NumeroClasse", u"NumeroPilierDeCompetence", u"NumeroPalier"});
+    IndexPilierPalierClasse =
+        DeclarerIndex(false, {u"NumeroPilierDeCompetence", u"NumeroPalier", u"NumeroClasse"});
     IndexPalier = DeclarerIndex(false, {u"NumeroPalier"});
 }
 
@@ -26,7 +27,8 @@ void TXiRelationClassePilierDeCompetence_Base::DeclarerReferencements() {
     if (FPiliers) DeclarerReferencement(u"NumeroPilierDeCompetence", FPiliers, false);
 }
 
-uint32_t TXiRelationClassePilierDeCompetence::ChercherRelation(uint32_t AClasse, uint32_t APilier, uint32_t APalier) {
+uint32_t TXiRelationClassePilierDeCompetence::ChercherRelation(uint32_t AClasse, uint32_t APilier,
+                                                               uint32_t APalier) {
     return IndexClassePilierPalier->Chercher(TypeRelationClassePilier{0, AClasse, APilier, APalier});
 }
 
@@ -34,18 +36,20 @@ std::vector<uint32_t> TXiRelationClassePilierDeCompetence::NumerosRelationsDeLaC
     return IndexClassePilierPalier->NumerosCorrespondants(TypeRelationClassePilier{0, AClasse, 0, 0}, 1);
 }
 
-std::vector<uint32_t> TXiRelationClassePilierDeCompetence::NumerosRelationsDeClasseEtPilier(uint32_t AClasse,
-                                                                                            uint32_t APilier) {
-    return IndexClassePilierPalier->NumerosCorrespondants(TypeRelationClassePilier{0, AClasse, APilier, 0}, 2);
+std::vector<uint32_t>
+TXiRelationClassePilierDeCompetence::NumerosRelationsDeClasseEtPilier(uint32_t AClasse, uint32_t APilier) {
+    return IndexClassePilierPalier->NumerosCorrespondants(TypeRelationClassePilier{0, AClasse, APilier, 0},
+                                                          2);
 }
 
 std::vector<uint32_t> TXiRelationClassePilierDeCompetence::NumerosRelationsDuPilier(uint32_t APilier) {
     return IndexPilierPalierClasse->NumerosCorrespondants(TypeRelationClassePilier{0, 0, APilier, 0}, 1);
 }
 
-std::vector<uint32_t> TXiRelationClassePilierDeCompetence::NumerosRelationsDePilierEtPalier(uint32_t APilier,
-                                                                                            uint32_t APalier) {
-    return IndexPilierPalierClasse->NumerosCorrespondants(TypeRelationClassePilier{0, 0, APilier, APalier}, 2);
+std::vector<uint32_t>
+TXiRelationClassePilierDeCompetence::NumerosRelationsDePilierEtPalier(uint32_t APilier, uint32_t APalier) {
+    return IndexPilierPalierClasse->NumerosCorrespondants(TypeRelationClassePilier{0, 0, APilier, APalier},
+                                                          2);
 }
 
 std::vector<uint32_t> TXiRelationClassePilierDeCompetence::NumerosRelationsDuPalier(uint32_t APalier) {

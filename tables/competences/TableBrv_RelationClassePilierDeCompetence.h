@@ -16,8 +16,10 @@ struct TypeRelationClassePilierDeCompetence {
 };
 TLX_RECORD(TypeRelationClassePilierDeCompetence, Ident, NumeroClasse, NumeroPilierDeCompetence, NumeroPalier)
 
-class TXiRelationClassePilierDeCompetence_Base : public TXiClientServeur<TypeRelationClassePilierDeCompetence> {
-    TLX_CLASS(TXiRelationClassePilierDeCompetence_Base, TXiClientServeur<TypeRelationClassePilierDeCompetence>)
+class TXiRelationClassePilierDeCompetence_Base
+    : public TXiClientServeur<TypeRelationClassePilierDeCompetence> {
+    TLX_CLASS(TXiRelationClassePilierDeCompetence_Base,
+              TXiClientServeur<TypeRelationClassePilierDeCompetence>)
 public:
     TXiRelationClassePilierDeCompetence_Base(TXiClientServeur_* AClasses, TXiPalier* APaliers,
                                              TXiPilierDeCompetence* APiliers);

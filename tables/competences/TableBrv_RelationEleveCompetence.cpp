@@ -7,8 +7,9 @@ TLX_CLASS_IMPL(TXiRelationEleveCompetence)
 
 TXiRelationEleveCompetence_Base::TXiRelationEleveCompetence_Base(
     TXiClientServeur_* ACompetences, TXiClientServeur_* AEleves, TXiClientServeur_* ANiveaux,
-    TXiClientServeur_* APersonnels, TXiClientServeur_* APersonnelsHistoriques, TXiClientServeur_* AProfesseurs,
-    TXiClientServeur_* AProfesseursHistoriques, TXiClientServeur_* AValidations)
+    TXiClientServeur_* APersonnels, TXiClientServeur_* APersonnelsHistoriques,
+    TXiClientServeur_* AProfesseurs, TXiClientServeur_* AProfesseursHistoriques,
+    TXiClientServeur_* AValidations)
     : FCompetences(ACompetences), FEleves(AEleves), FNiveaux(ANiveaux), FPersonnels(APersonnels),
       FPersonnelsHistoriques(APersonnelsHistoriques), FProfesseurs(AProfesseurs),
       FProfesseursHistoriques(AProfesseursHistoriques), FValidations(AValidations) {
@@ -30,7 +31,8 @@ void TXiRelationEleveCompetence_Base::DeclarerReferencements() {
     DeclarerReferencementParGenre<TypeGenreIndividu>(u"NumeroIndividu", u"GenreIndividu", true);
 }
 
-uint32_t TXiRelationEleveCompetence::ChercherResultat(uint32_t AEleve, uint32_t ACompetence, uint32_t AValidation) {
+uint32_t TXiRelationEleveCompetence::ChercherResultat(uint32_t AEleve, uint32_t ACompetence,
+                                                      uint32_t AValidation) {
     TypeRelationEleveCompetence cle{};
     cle.NumeroEleve = AEleve;
     cle.NumeroCompetence = ACompetence;
@@ -39,7 +41,7 @@ uint32_t TXiRelationEleveCompetence::ChercherResultat(uint32_t AEleve, uint32_t 
 }
 
 std::vector<uint32_t> TXiRelationEleveCompetence::NumerosResultatsDeLIndividu(uint32_t AIndividu,
-                                                                             TypeGenreIndividu AGenre) {
+                                                                              TypeGenreIndividu AGenre) {
     TypeRelationEleveCompetence cle{};
     cle.GenreIndividu = AGenre;
     cle.NumeroIndividu = AIndividu;
@@ -47,8 +49,9 @@ std::vector<uint32_t> TXiRelationEleveCompetence::NumerosResultatsDeLIndividu(ui
 }
 
 std::vector<uint32_t> TXiRelationEleveCompetence::NumerosResultatsDeLIndividuEntre(uint32_t AIndividu,
-                                                                                  TypeGenreIndividu AGenre,
-                                                                                  TDateTime ADebut, TDateTime AFin) {
+                                                                                   TypeGenreIndividu AGenre,
+                                                                                   TDateTime ADebut,
+                                                                                   TDateTime AFin) {
     std::vector<uint32_t> numeros;
     for (uint32_t r : NumerosResultatsDeLIndividu(AIndividu, AGenre)) {
         const TDateTime date = GetArticle(r, 2)->Contenu().DateEvaluation;

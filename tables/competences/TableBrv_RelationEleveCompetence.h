@@ -29,8 +29,10 @@ public:
     // The persons are reached through the genres of the base.
     TXiRelationEleveCompetence_Base(TXiClientServeur_* ACompetences, TXiClientServeur_* AEleves,
                                     TXiClientServeur_* ANiveaux, TXiClientServeur_* APersonnels,
-                                    TXiClientServeur_* APersonnelsHistoriques, TXiClientServeur_* AProfesseurs,
-                                    TXiClientServeur_* AProfesseursHistoriques, TXiClientServeur_* AValidations);
+                                    TXiClientServeur_* APersonnelsHistoriques,
+                                    TXiClientServeur_* AProfesseurs,
+                                    TXiClientServeur_* AProfesseursHistoriques,
+                                    TXiClientServeur_* AValidations);
 
     void DeclarerReferencements() override;
 
@@ -57,19 +59,21 @@ public:
     using TXiRelationEleveCompetence_Base::TXiRelationEleveCompetence_Base;
 
     TXiClientServeur_* CreerTableVide() const override {
-        return new TXiRelationEleveCompetence(FCompetences, FEleves, FNiveaux, FPersonnels, FPersonnelsHistoriques,
-                                              FProfesseurs, FProfesseursHistoriques, FValidations);
+        return new TXiRelationEleveCompetence(FCompetences, FEleves, FNiveaux, FPersonnels,
+                                              FPersonnelsHistoriques, FProfesseurs, FProfesseursHistoriques,
+                                              FValidations);
     }
 
     uint32_t ChercherResultat(uint32_t AEleve, uint32_t ACompetence, uint32_t AValidation);
     // By pupil.
     std::vector<uint32_t> NumerosResultatsDeLaCompetence(uint32_t ACompetence) {
-        return NumerosParChamp(IndexCompetenceEleve, &TypeRelationEleveCompetence::NumeroCompetence, ACompetence);
+        return NumerosParChamp(IndexCompetenceEleve, &TypeRelationEleveCompetence::NumeroCompetence,
+                               ACompetence);
     }
     // By pupil, competence.
     std::vector<uint32_t> NumerosResultatsDeLaValidation(uint32_t AValidation) {
-        return NumerosParChamp(IndexValidationEleveCompetence, &TypeRelationEleveCompetence::NumeroRelationElevePilier,
-                               AValidation);
+        return NumerosParChamp(IndexValidationEleveCompetence,
+                               &TypeRelationEleveCompetence::NumeroRelationElevePilier, AValidation);
     }
     std::vector<uint32_t> NumerosResultatsDuNiveau(uint32_t ANiveau) {
         return NumerosParChamp(IndexNiveau, &TypeRelationEleveCompetence::NumeroNiveauDAcquisition, ANiveau);

@@ -52,10 +52,11 @@ public:
     }
     // By element, pupil.
     std::vector<uint32_t> NumerosResultatsDeLaValidation(uint32_t AValidation) {
-        return NumerosParChamp(IndexValidationElementEleve, &TypeRelationEleveElementPilier::NumeroRelationElevePilier,
-                               AValidation);
+        return NumerosParChamp(IndexValidationElementEleve,
+                               &TypeRelationEleveElementPilier::NumeroRelationElevePilier, AValidation);
     }
     std::vector<uint32_t> NumerosResultatsDuNiveau(uint32_t ANiveau) {
-        return NumerosParChamp(IndexNiveau, &TypeRelationEleveElementPilier::NumeroNiveauDAcquisition, ANiveau);
+        return NumerosParChamp(IndexNiveau, &TypeRelationEleveElementPilier::NumeroNiveauDAcquisition,
+                               ANiveau);
     }
 };

@@ -15,7 +15,8 @@ TXiRelationElevePilierDeCompetence_Base::TXiRelationElevePilierDeCompetence_Base
     : FEleves(AEleves), FNiveaux(ANiveaux), FPaliers(APaliers), FPiliers(APiliers), FServices(AServices) {
     IndexElevePilierPalierService =
         DeclarerIndex(true, {u"NumeroEleve", u"NumeroPilierDeCompetence", u"NumeroPalier", u"NumeroService"});
-    IndexPilierPalierEleve = DeclarerIndex(false, {u"NumeroPilierDeCompetence", u"NumeroPalier", u"NumeroEleve"});
+    IndexPilierPalierEleve =
+        DeclarerIndex(false, {u"NumeroPilierDeCompetence", u"NumeroPalier", u"NumeroEleve"});
     IndexService = DeclarerIndex(false, {u"NumeroService"});
     IndexNiveau = DeclarerIndex(false, {u"NumeroNiveauDAcquisition"});
     IndexPalier = DeclarerIndex(false, {u"NumeroPalier"});
@@ -41,8 +42,8 @@ TypeValidationPilier CleValidation(uint32_t AEleve, uint32_t APilier, uint32_t A
 }
 } // namespace
 
-uint32_t TXiRelationElevePilierDeCompetence::ChercherValidation(uint32_t AEleve, uint32_t APilier, uint32_t APalier,
-                                                                uint32_t AService) {
+uint32_t TXiRelationElevePilierDeCompetence::ChercherValidation(uint32_t AEleve, uint32_t APilier,
+                                                                uint32_t APalier, uint32_t AService) {
     return IndexElevePilierPalierService->Chercher(CleValidation(AEleve, APilier, APalier, AService));
 }
 
@@ -51,14 +52,14 @@ std::vector<uint32_t> TXiRelationElevePilierDeCompetence::NumerosValidationsDeLE
 }
 
 std::vector<uint32_t> TXiRelationElevePilierDeCompetence::NumerosValidationsDEleveEtPilier(uint32_t AEleve,
-                                                                                          uint32_t APilier) {
+                                                                                           uint32_t APilier) {
     return IndexElevePilierPalierService->NumerosCorrespondants(CleValidation(AEleve, APilier, 0, 0), 2);
 }
 
-std::vector<uint32_t> TXiRelationElevePilierDeCompetence::NumerosValidationsDEleveParPilierEtPalier(uint32_t AEleve,
-                                                                                                   uint32_t APilier,
-                                                                                                   uint32_t APalier) {
-    return IndexElevePilierPalierService->NumerosCorrespondants(CleValidation(AEleve, APilier, APalier, 0), 3);
+std::vector<uint32_t> TXiRelationElevePilierDeCompetence::NumerosValidationsDEleveParPilierEtPalier(
+    uint32_t AEleve, uint32_t APilier, uint32_t APalier) {
+    return IndexElevePilierPalierService->NumerosCorrespondants(CleValidation(AEleve, APilier, APalier, 0),
+                                                                3);
 }
 
 std::vector<uint32_t> TXiRelationElevePilierDeCompetence::NumerosValidationsDuPilier(uint32_t APilier) {
@@ -82,8 +83,8 @@ std::vector<uint32_t> TXiRelationElevePilierDeCompetence::NumerosValidationsLVEA
     return NumerosValidationsDEleveEtPilier(AEleve, FPiliers->PilierLVEA2());
 }
 
-std::vector<uint32_t> TXiRelationElevePilierDeCompetence::NumerosValidationsLVEA2DEleveEtPalier(uint32_t AEleve,
-                                                                                               uint32_t APalier) {
+std::vector<uint32_t>
+TXiRelationElevePilierDeCompetence::NumerosValidationsLVEA2DEleveEtPalier(uint32_t AEleve, uint32_t APalier) {
     if (!FPiliers) return {};
     return NumerosValidationsDEleveParPilierEtPalier(AEleve, FPiliers->PilierLVEA2(), APalier);
 }
@@ -104,11 +105,12 @@ std::vector<uint32_t> TXiRelationElevePilierDeCompetence::PiliersDeLEleve(uint32
 }
 
 std::vector<uint32_t> TXiRelationElevePilierDeCompetence::NumerosValidationsDEleveEtPalier(uint32_t AEleve,
-                                                                                          uint32_t APalier) {
+                                                                                           uint32_t APalier) {
     std::vector<uint32_t> numeros;
     if (AEleve == 0 || APalier == 0) return numeros;
     for (uint32_t pilier : PiliersDeLEleve(AEleve)) {
-        const std::vector<uint32_t> validations = NumerosValidationsDEleveParPilierEtPalier(AEleve, pilier, APalier);
+        const std::vector<uint32_t> validations =
+            NumerosValidationsDEleveParPilierEtPalier(AEleve, pilier, APalier);
         numeros.insert(numeros.end(), validations.begin(), validations.end());
     }
     return numeros;

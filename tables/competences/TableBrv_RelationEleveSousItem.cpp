@@ -8,10 +8,11 @@ TLX_CLASS_IMPL(TXiRelationEleveSousItem)
 TXiRelationEleveSousItem_Base::TXiRelationEleveSousItem_Base(
     TXiClientServeur_* AEleves, TXiClientServeur_* ANiveaux, TXiClientServeur_* APersonnels,
     TXiClientServeur_* APersonnelsHistoriques, TXiClientServeur_* AProfesseurs,
-    TXiClientServeur_* AProfesseursHistoriques, TXiClientServeur_* AValidations, TXiClientServeur_* ASousItems)
-    : FEleves(AEleves), FNiveaux(ANiveaux), FPersonnels(APersonnels), FPersonnelsHistoriques(APersonnelsHistoriques),
-      FProfesseurs(AProfesseurs), FProfesseursHistoriques(AProfesseursHistoriques), FValidations(AValidations),
-      FSousItems(ASousItems) {
+    TXiClientServeur_* AProfesseursHistoriques, TXiClientServeur_* AValidations,
+    TXiClientServeur_* ASousItems)
+    : FEleves(AEleves), FNiveaux(ANiveaux), FPersonnels(APersonnels),
+      FPersonnelsHistoriques(APersonnelsHistoriques), FProfesseurs(AProfesseurs),
+      FProfesseursHistoriques(AProfesseursHistoriques), FValidations(AValidations), FSousItems(ASousItems) {
     IndexEleveSousItemValidation =
         DeclarerIndex(true, {u"NumeroEleve", u"NumeroSousItem", u"NumeroRelationElevePilier"});
     IndexValidationSousItemEleve =
@@ -31,7 +32,7 @@ void TXiRelationEleveSousItem_Base::DeclarerReferencements() {
 }
 
 std::vector<uint32_t> TXiRelationEleveSousItem::NumerosResultatsDeLIndividu(uint32_t AIndividu,
-                                                                           TypeGenreIndividu AGenre) {
+                                                                            TypeGenreIndividu AGenre) {
     TypeRelationEleveSousItem cle{};
     cle.GenreIndividu = AGenre;
     cle.NumeroIndividu = AIndividu;
@@ -39,8 +40,9 @@ std::vector<uint32_t> TXiRelationEleveSousItem::NumerosResultatsDeLIndividu(uint
 }
 
 std::vector<uint32_t> TXiRelationEleveSousItem::NumerosResultatsDeLIndividuEntre(uint32_t AIndividu,
-                                                                                TypeGenreIndividu AGenre,
-                                                                                TDateTime ADebut, TDateTime AFin) {
+                                                                                 TypeGenreIndividu AGenre,
+                                                                                 TDateTime ADebut,
+                                                                                 TDateTime AFin) {
     std::vector<uint32_t> numeros;
     for (uint32_t r : NumerosResultatsDeLIndividu(AIndividu, AGenre)) {
         const TDateTime date = GetArticle(r, 2)->Contenu().Date;

@@ -56,8 +56,8 @@ public:
     using TXiRelationEleveSousItem_Base::TXiRelationEleveSousItem_Base;
 
     TXiClientServeur_* CreerTableVide() const override {
-        return new TXiRelationEleveSousItem(FEleves, FNiveaux, FPersonnels, FPersonnelsHistoriques, FProfesseurs,
-                                            FProfesseursHistoriques, FValidations, FSousItems);
+        return new TXiRelationEleveSousItem(FEleves, FNiveaux, FPersonnels, FPersonnelsHistoriques,
+                                            FProfesseurs, FProfesseursHistoriques, FValidations, FSousItems);
     }
 
     // By sub-item, validation.
@@ -69,8 +69,8 @@ public:
     }
     // By sub-item, pupil.
     std::vector<uint32_t> NumerosResultatsDeLaValidation(uint32_t AValidation) {
-        return NumerosParChamp(IndexValidationSousItemEleve, &TypeRelationEleveSousItem::NumeroRelationElevePilier,
-                               AValidation);
+        return NumerosParChamp(IndexValidationSousItemEleve,
+                               &TypeRelationEleveSousItem::NumeroRelationElevePilier, AValidation);
     }
     std::vector<uint32_t> NumerosResultatsDuNiveau(uint32_t ANiveau) {
         return NumerosParChamp(IndexNiveau, &TypeRelationEleveSousItem::NumeroNiveauDAcquisition, ANiveau);

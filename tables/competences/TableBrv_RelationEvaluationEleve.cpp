@@ -30,7 +30,8 @@ uint32_t TXiRelationEvaluationEleve::ChercherResultat(uint32_t ARelation, uint32
 
 std::vector<uint32_t> TXiRelationEvaluationEleve::ElevesDeLaRelation(uint32_t ARelation) {
     std::vector<uint32_t> eleves;
-    for (uint32_t r : NumerosResultatsDeLaRelation(ARelation)) eleves.push_back(GetArticle(r, 2)->Contenu().NumeroEleve);
+    for (uint32_t r : NumerosResultatsDeLaRelation(ARelation))
+        eleves.push_back(GetArticle(r, 2)->Contenu().NumeroEleve);
     return eleves;
 }
 

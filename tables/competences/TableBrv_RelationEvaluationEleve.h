@@ -48,8 +48,8 @@ public:
     uint32_t ChercherResultat(uint32_t ARelation, uint32_t AEleve);
     // By pupil.
     std::vector<uint32_t> NumerosResultatsDeLaRelation(uint32_t ARelation) {
-        return NumerosParChamp(IndexRelationEleve, &TypeRelationEvaluationEleve::NumeroRelationEvaluationSousItem,
-                               ARelation);
+        return NumerosParChamp(IndexRelationEleve,
+                               &TypeRelationEvaluationEleve::NumeroRelationEvaluationSousItem, ARelation);
     }
     std::vector<uint32_t> NumerosResultatsDeLEleve(uint32_t AEleve) {
         return NumerosParChamp(IndexEleveRelation, &TypeRelationEvaluationEleve::NumeroEleve, AEleve);

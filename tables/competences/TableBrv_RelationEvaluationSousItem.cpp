@@ -9,19 +9,21 @@
 TLX_CLASS_IMPL(TXiRelationEvaluationSousItem_Base)
 TLX_CLASS_IMPL(TXiRelationEvaluationSousItem)
 
-TXiRelationEvaluationSousItem_Base::TXiRelationEvaluationSousItem_Base(TXiCompetence* ACompetences,
-                                                                       TXiEvaluation* AEvaluations,
-                                                                       TXiClientServeur_* AEvaluationsHistoriques,
-                                                                       TXiSousItem* ASousItems)
-    : FCompetences(ACompetences), FEvaluations(AEvaluations), FEvaluationsHistoriques(AEvaluationsHistoriques),
-      FSousItems(ASousItems) {
-    IndexEvaluationSousItem = DeclarerIndex(false, {u"GenreEvaluation", u"NumeroEvaluation", u"NumeroSousItem"});
-    IndexSousItemEvaluation = DeclarerIndex(false, {u"NumeroSousItem", u"GenreEvaluation", u"NumeroEvaluation"});
+TXiRelationEvaluationSousItem_Base::TXiRelationEvaluationSousItem_Base(
+    TXiCompetence* ACompetences, TXiEvaluation* AEvaluations, TXiClientServeur_* AEvaluationsHistoriques,
+    TXiSousItem* ASousItems)
+    : FCompetences(ACompetences), FEvaluations(AEvaluations),
+      FEvaluationsHistoriques(AEvaluationsHistoriques), FSousItems(ASousItems) {
+    IndexEvaluationSousItem =
+        DeclarerIndex(false, {u"GenreEvaluation", u"NumeroEvaluation", u"NumeroSousItem"});
+    IndexSousItemEvaluation =
+        DeclarerIndex(false, {u"NumeroSousItem", u"GenreEvaluation", u"NumeroEvaluation"});
     IndexEvaluationCompetence =
         DeclarerIndex(false, {u"GenreEvaluation", u"NumeroEvaluation", u"NumeroCompetence"});
     IndexCompetenceEvaluation =
         DeclarerIndex(false, {u"NumeroCompetence", u"GenreEvaluation", u"NumeroEvaluation"});
-    IndexCle = DeclarerIndex(true, {u"GenreEvaluation", u"NumeroEvaluation", u"NumeroSousItem", u"NumeroCompetence"});
+    IndexCle = DeclarerIndex(
+        true, {u"GenreEvaluation", u"NumeroEvaluation", u"NumeroSousItem", u"NumeroCompetence"});
 }
 
 void TXiRelationEvaluationSousItem_Base::DeclarerReferencements() {
@@ -37,16 +39,18 @@ uint32_t TXiRelationEvaluationSousItem::ChercherRelation(TypeGenreEvaluation AGe
 }
 
 std::vector<uint32_t> TXiRelationEvaluationSousItem::NumerosRelationsDeLEvaluation(TypeGenreEvaluation AGenre,
-                                                                                  uint32_t AEvaluation) {
+                                                                                   uint32_t AEvaluation) {
     return IndexCle->NumerosCorrespondants(TypeRelationEvaluationSousItem{0, AGenre, AEvaluation, 0, 0}, 2);
 }
 
 std::vector<uint32_t> TXiRelationEvaluationSousItem::NumerosRelationsDuSousItem(uint32_t ASousItem) {
-    return NumerosParChamp(IndexSousItemEvaluation, &TypeRelationEvaluationSousItem::NumeroSousItem, ASousItem);
+    return NumerosParChamp(IndexSousItemEvaluation, &TypeRelationEvaluationSousItem::NumeroSousItem,
+                           ASousItem);
 }
 
 std::vector<uint32_t> TXiRelationEvaluationSousItem::NumerosRelationsDeLaCompetence(uint32_t ACompetence) {
-    return NumerosParChamp(IndexCompetenceEvaluation, &TypeRelationEvaluationSousItem::NumeroCompetence, ACompetence);
+    return NumerosParChamp(IndexCompetenceEvaluation, &TypeRelationEvaluationSousItem::NumeroCompetence,
+                           ACompetence);
 }
 
 TypeGenreEvaluation TXiRelationEvaluationSousItem::GenreEvaluationDeRelation(uint32_t ARelation) const {
@@ -66,8 +70,9 @@ bool TXiRelationEvaluationSousItem::EvaluationDeRelation(uint32_t ARelation, Typ
     return AEvaluation != 0;
 }
 
-std::vector<uint32_t> TXiRelationEvaluationSousItem::EvaluationsDesRelations(TypeGenreEvaluation AGenre,
-                                                                            const std::vector<uint32_t>& ARelations) {
+std::vector<uint32_t>
+TXiRelationEvaluationSousItem::EvaluationsDesRelations(TypeGenreEvaluation AGenre,
+                                                       const std::vector<uint32_t>& ARelations) {
     std::vector<uint32_t> evaluations;
     for (uint32_t r : ARelations) {
         TArticle<TypeRelationEvaluationSousItem>* article;
@@ -96,13 +101,15 @@ std::vector<uint32_t> CroissantsSansDoublons(std::vector<uint32_t> ANumeros) {
 
 } // namespace
 
-std::vector<uint32_t> TXiRelationEvaluationSousItem::NumerosRelationsDuSousItemDeGenre(TypeGenreEvaluation AGenre,
-                                                                                      uint32_t ASousItem) {
+std::vector<uint32_t>
+TXiRelationEvaluationSousItem::NumerosRelationsDuSousItemDeGenre(TypeGenreEvaluation AGenre,
+                                                                 uint32_t ASousItem) {
     return NumerosRelationsDesSousItemsDeGenre(AGenre, {ASousItem});
 }
 
 std::vector<uint32_t>
-TXiRelationEvaluationSousItem::NumerosRelationsDeLaCompetenceDeGenre(TypeGenreEvaluation AGenre, uint32_t ACompetence) {
+TXiRelationEvaluationSousItem::NumerosRelationsDeLaCompetenceDeGenre(TypeGenreEvaluation AGenre,
+                                                                     uint32_t ACompetence) {
     return NumerosRelationsDesCompetencesDeGenre(AGenre, {ACompetence});
 }
 
@@ -110,21 +117,22 @@ std::vector<uint32_t>
 TXiRelationEvaluationSousItem::NumerosRelationsDesSousItemsDeGenre(TypeGenreEvaluation AGenre,
                                                                    const std::vector<uint32_t>& ASousItems) {
     std::vector<uint32_t> numeros;
-    for (uint32_t s : ASousItems) AjouterRelationsDeGenre(*this, AGenre, NumerosRelationsDuSousItem(s), numeros);
+    for (uint32_t s : ASousItems)
+        AjouterRelationsDeGenre(*this, AGenre, NumerosRelationsDuSousItem(s), numeros);
+    return CroissantsSansDoublons(std::move(numeros));
+}
+
+std::vector<uint32_t> TXiRelationEvaluationSousItem::NumerosRelationsDesCompetencesDeGenre(
+    TypeGenreEvaluation AGenre, const std::vector<uint32_t>& ACompetences) {
+    std::vector<uint32_t> numeros;
+    for (uint32_t c : ACompetences)
+        AjouterRelationsDeGenre(*this, AGenre, NumerosRelationsDeLaCompetence(c), numeros);
     return CroissantsSansDoublons(std::move(numeros));
 }
 
 std::vector<uint32_t>
-TXiRelationEvaluationSousItem::NumerosRelationsDesCompetencesDeGenre(TypeGenreEvaluation AGenre,
-                                                                     const std::vector<uint32_t>& ACompetences) {
-    std::vector<uint32_t> numeros;
-    for (uint32_t c : ACompetences) AjouterRelationsDeGenre(*this, AGenre, NumerosRelationsDeLaCompetence(c), numeros);
-    return CroissantsSansDoublons(std::move(numeros));
-}
-
-std::vector<uint32_t> TXiRelationEvaluationSousItem::NumerosRelationsDeClassePilierEtPalier(uint32_t AClasse,
-                                                                                           uint32_t APilier,
-                                                                                           uint32_t APalier) {
+TXiRelationEvaluationSousItem::NumerosRelationsDeClassePilierEtPalier(uint32_t AClasse, uint32_t APilier,
+                                                                      uint32_t APalier) {
     std::vector<uint32_t> numeros;
     if (!FEvaluations || !FSousItems || !FCompetences) return numeros;
     const std::vector<uint32_t> evaluations = FEvaluations->NumerosEvaluationsDeLaClasse(AClasse);

@@ -48,7 +48,8 @@ public:
     using TXiRelationEvaluationSousItem_Base::TXiRelationEvaluationSousItem_Base;
 
     TXiClientServeur_* CreerTableVide() const override {
-        return new TXiRelationEvaluationSousItem(FCompetences, FEvaluations, FEvaluationsHistoriques, FSousItems);
+        return new TXiRelationEvaluationSousItem(FCompetences, FEvaluations, FEvaluationsHistoriques,
+                                                 FSousItems);
     }
 
     uint32_t ChercherRelation(TypeGenreEvaluation AGenre, uint32_t AEvaluation, uint32_t ASousItem,
@@ -65,16 +66,19 @@ public:
     // True when the link names an evaluation; (tGE_Evaluation, 0) for a missing link.
     bool EvaluationDeRelation(uint32_t ARelation, TypeGenreEvaluation& AGenre, uint32_t& AEvaluation) const;
     // The distinct evaluations of the links of that kind, in the order they first appear.
-    std::vector<uint32_t> EvaluationsDesRelations(TypeGenreEvaluation AGenre, const std::vector<uint32_t>& ARelations);
+    std::vector<uint32_t> EvaluationsDesRelations(TypeGenreEvaluation AGenre,
+                                                  const std::vector<uint32_t>& ARelations);
     // The links of that kind, ascending.
     std::vector<uint32_t> NumerosRelationsDuSousItemDeGenre(TypeGenreEvaluation AGenre, uint32_t ASousItem);
-    std::vector<uint32_t> NumerosRelationsDeLaCompetenceDeGenre(TypeGenreEvaluation AGenre, uint32_t ACompetence);
+    std::vector<uint32_t> NumerosRelationsDeLaCompetenceDeGenre(TypeGenreEvaluation AGenre,
+                                                                uint32_t ACompetence);
     std::vector<uint32_t> NumerosRelationsDesSousItemsDeGenre(TypeGenreEvaluation AGenre,
-                                                             const std::vector<uint32_t>& ASousItems);
+                                                              const std::vector<uint32_t>& ASousItems);
     std::vector<uint32_t> NumerosRelationsDesCompetencesDeGenre(TypeGenreEvaluation AGenre,
-                                                               const std::vector<uint32_t>& ACompetences);
+                                                                const std::vector<uint32_t>& ACompetences);
     // The class's current evaluations on the pillar at the stage: the sub-items' links first,
     // sub-item after sub-item, then the competences', each in the order of the class's
     // evaluations.
-    std::vector<uint32_t> NumerosRelationsDeClassePilierEtPalier(uint32_t AClasse, uint32_t APilier, uint32_t APalier);
+    std::vector<uint32_t> NumerosRelationsDeClassePilierEtPalier(uint32_t AClasse, uint32_t APilier,
+                                                                 uint32_t APalier);
 };

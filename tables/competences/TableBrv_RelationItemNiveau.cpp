@@ -4,7 +4,8 @@ TLX_CLASS_IMPL(TXiRelationItemNiveau_Base)
 TLX_CLASS_IMPL(TXiRelationItemNiveau)
 
 TXiRelationItemNiveau_Base::TXiRelationItemNiveau_Base(TXiClientServeur_* ACompetences,
-                                                       TXiClientServeur_* AMatieres, TXiClientServeur_* ANiveaux)
+                                                       TXiClientServeur_* AMatieres,
+                                                       TXiClientServeur_* ANiveaux)
     : FCompetences(ACompetences), FMatieres(AMatieres), FNiveaux(ANiveaux) {
     IndexNiveauItemMatiere = DeclarerIndex(true, {u"NumeroNiveau", u"NumeroItem", u"NumeroMatiereLVE"});
     IndexItem = DeclarerIndex(false, {u"NumeroItem"});

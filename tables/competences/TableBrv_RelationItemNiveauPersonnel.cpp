@@ -3,11 +3,11 @@
 TLX_CLASS_IMPL(TXiRelationItemNiveauPersonnel_Base)
 TLX_CLASS_IMPL(TXiRelationItemNiveauPersonnel)
 
-TXiRelationItemNiveauPersonnel_Base::TXiRelationItemNiveauPersonnel_Base(TXiClientServeur_* AClasses,
-                                                               TXiClientServeur_* APersonnels,
-                                                               TXiClientServeur_* ARelationsItemNiveau)
+TXiRelationItemNiveauPersonnel_Base::TXiRelationItemNiveauPersonnel_Base(
+    TXiClientServeur_* AClasses, TXiClientServeur_* APersonnels, TXiClientServeur_* ARelationsItemNiveau)
     : FClasses(AClasses), FPersonnels(APersonnels), FRelationsItemNiveau(ARelationsItemNiveau) {
-    IndexPersonnelRelationClasse = DeclarerIndex(true, {u"NumeroPersonnel", u"NumeroRelationItemNiveau", u"NumeroClasse"});
+    IndexPersonnelRelationClasse =
+        DeclarerIndex(true, {u"NumeroPersonnel", u"NumeroRelationItemNiveau", u"NumeroClasse"});
     IndexRelationClasse = DeclarerIndex(false, {u"NumeroRelationItemNiveau", u"NumeroClasse"});
     IndexClasse = DeclarerIndex(false, {u"NumeroClasse"});
 }

@@ -16,7 +16,7 @@ class TXiRelationItemNiveauPersonnel_Base : public TXiClientServeur<TypeRelation
     TLX_CLASS(TXiRelationItemNiveauPersonnel_Base, TXiClientServeur<TypeRelationItemNiveauPersonnel>)
 public:
     TXiRelationItemNiveauPersonnel_Base(TXiClientServeur_* AClasses, TXiClientServeur_* APersonnels,
-                                   TXiClientServeur_* ARelationsItemNiveau);
+                                        TXiClientServeur_* ARelationsItemNiveau);
 
     void DeclarerReferencements() override;
 

@@ -3,11 +3,11 @@
 TLX_CLASS_IMPL(TXiRelationItemNiveauProfesseur_Base)
 TLX_CLASS_IMPL(TXiRelationItemNiveauProfesseur)
 
-TXiRelationItemNiveauProfesseur_Base::TXiRelationItemNiveauProfesseur_Base(TXiClientServeur_* AClasses,
-                                                               TXiClientServeur_* AProfesseurs,
-                                                               TXiClientServeur_* ARelationsItemNiveau)
+TXiRelationItemNiveauProfesseur_Base::TXiRelationItemNiveauProfesseur_Base(
+    TXiClientServeur_* AClasses, TXiClientServeur_* AProfesseurs, TXiClientServeur_* ARelationsItemNiveau)
     : FClasses(AClasses), FProfesseurs(AProfesseurs), FRelationsItemNiveau(ARelationsItemNiveau) {
-    IndexProfesseurRelationClasse = DeclarerIndex(true, {u"NumeroProfesseur", u"NumeroRelationItemNiveau", u"NumeroClasse"});
+    IndexProfesseurRelationClasse =
+        DeclarerIndex(true, {u"NumeroProfesseur", u"NumeroRelationItemNiveau", u"NumeroClasse"});
     IndexRelationClasse = DeclarerIndex(false, {u"NumeroRelationItemNiveau", u"NumeroClasse"});
     IndexClasse = DeclarerIndex(false, {u"NumeroClasse"});
 }

@@ -16,7 +16,7 @@ class TXiRelationItemNiveauProfesseur_Base : public TXiClientServeur<TypeRelatio
     TLX_CLASS(TXiRelationItemNiveauProfesseur_Base, TXiClientServeur<TypeRelationItemNiveauProfesseur>)
 public:
     TXiRelationItemNiveauProfesseur_Base(TXiClientServeur_* AClasses, TXiClientServeur_* AProfesseurs,
-                                   TXiClientServeur_* ARelationsItemNiveau);
+                                         TXiClientServeur_* ARelationsItemNiveau);
 
     void DeclarerReferencements() override;
 

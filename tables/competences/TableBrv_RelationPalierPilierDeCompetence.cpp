@@ -10,8 +10,8 @@ TLX_CLASS_IMPL(TXiRelationPalierPilierDeCompetence)
 
 using TypeRelationPalierPilier = TypeRelationPalierPilierDeCompetence;
 
-TXiRelationPalierPilierDeCompetence_Base::TXiRelationPalierPilierDeCompetence_Base(TXiPalier* APaliers,
-                                                                                   TXiPilierDeCompetence* APiliers)
+TXiRelationPalierPilierDeCompetence_Base::TXiRelationPalierPilierDeCompetence_Base(
+    TXiPalier* APaliers, TXiPilierDeCompetence* APiliers)
     : FPaliers(APaliers), FPiliers(APiliers) {
     IndexPalierPilier = DeclarerIndex(true, {u"NumeroPalier", u"NumeroPilierDeCompetence"});
     IndexPilierPalier = DeclarerIndex(false, {u"NumeroPilierDeCompetence", u"NumeroPalier"});

@@ -25,8 +25,10 @@ struct TypeRelationPalierPilierDeCompetence {
 TLX_RECORD(TypeRelationPalierPilierDeCompetence, Ident, NumeroPalier, NumeroPilierDeCompetence, LectureSeule,
            AvecSousItems, ReferenceBO, AvecValidationDomaine, DepuisXML, OrdreDansPalier, IdLPC, CodeNOTANET)
 
-class TXiRelationPalierPilierDeCompetence_Base : public TXiClientServeur<TypeRelationPalierPilierDeCompetence> {
-    TLX_CLASS(TXiRelationPalierPilierDeCompetence_Base, TXiClientServeur<TypeRelationPalierPilierDeCompetence>)
+class TXiRelationPalierPilierDeCompetence_Base
+    : public TXiClientServeur<TypeRelationPalierPilierDeCompetence> {
+    TLX_CLASS(TXiRelationPalierPilierDeCompetence_Base,
+              TXiClientServeur<TypeRelationPalierPilierDeCompetence>)
 public:
     TXiRelationPalierPilierDeCompetence_Base(TXiPalier* APaliers, TXiPilierDeCompetence* APiliers);
 
@@ -35,7 +37,7 @@ public:
     TIndexComparaison<TypeRelationPalierPilierDeCompetence>* IndexPalierPilier; // unique
     TIndexComparaison<TypeRelationPalierPilierDeCompetence>* IndexPilierPalier;
     TIndexComparaison<TypeRelationPalierPilierDeCompetence>* IndexPalierOrdre; // unique
-    TIndexComparaison<TypeRelationPalierPilierDeCompetence>* IndexIdLPC; // the links with one, unique
+    TIndexComparaison<TypeRelationPalierPilierDeCompetence>* IndexIdLPC;       // the links with one, unique
 
 protected:
     TXiPalier* FPaliers;

@@ -39,9 +39,9 @@ const struct {
     const char16_t* Code;
     TypeOrigineCreationPilier Origine;
 } CodesPiliersReference[] = {
-    {u"LVE-A2", OCPIL_LVE_A2},   {u"LANGFRANC", OCPIL_LANGFRANC}, {u"MATH", OCPIL_MATH},
-    {u"INFCOM", OCPIL_INFCOM},   {u"B2I Collège", OCPIL_INFCOM},  {u"B2I Lycée", OCPIL_INFCOM},
-    {u"HUMAN", OCPIL_HUMAN},     {u"CIVIQ", OCPIL_CIVIQ},         {u"AUTOINI", OCPIL_AUTOINI},
+    {u"LVE-A2", OCPIL_LVE_A2}, {u"LANGFRANC", OCPIL_LANGFRANC}, {u"MATH", OCPIL_MATH},
+    {u"INFCOM", OCPIL_INFCOM}, {u"B2I Collège", OCPIL_INFCOM},  {u"B2I Lycée", OCPIL_INFCOM},
+    {u"HUMAN", OCPIL_HUMAN},   {u"CIVIQ", OCPIL_CIVIQ},         {u"AUTOINI", OCPIL_AUTOINI},
     {u"CSCT", OCPIL_CSCT},
 };
 
@@ -58,7 +58,7 @@ TypeOrigineCreationPilier TXiPilierDeCompetence::OrigineDeCode(StringView ACode)
 }
 
 std::vector<uint32_t> TXiPilierDeCompetence::PiliersDuSocle() {
-    const uint32_t piliers[] = {PilierLANGFRANC(), PilierLVEA2(), PilierMATH(),    PilierINFCOM(),
+    const uint32_t piliers[] = {PilierLANGFRANC(), PilierLVEA2(), PilierMATH(),   PilierINFCOM(),
                                 PilierHUMAN(),     PilierCIVIQ(), PilierAUTOINI()};
     std::vector<uint32_t> numeros;
     for (uint32_t p : piliers)

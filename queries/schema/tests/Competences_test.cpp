@@ -15,8 +15,8 @@
 #include "tables/competences/TableBrv_Palier.h"
 #include "tables/competences/TableBrv_RelationClassePilierDeCompetence.h"
 #include "tables/competences/TableBrv_RelationEleveCompetence.h"
-#include "tables/competences/TableBrv_RelationEleveSousItem.h"
 #include "tables/competences/TableBrv_RelationElevePilierDeCompetence.h"
+#include "tables/competences/TableBrv_RelationEleveSousItem.h"
 #include "tables/competences/TableBrv_RelationEvaluationEleve.h"
 #include "tables/competences/TableBrv_RelationEvaluationSousItem.h"
 #include "tables/competences/TableBrv_RelationItemNiveau.h"
@@ -195,13 +195,15 @@ TEST_F(Competences, EvaluationAndIndividualGenresNameTheirTables) {
         TXiClientServeur_* Attendue;
     } const cas[] = {
         {"current evaluation", TypeInfo<TypeGenreEvaluation>(), tGE_Evaluation, B->XiEvaluation()},
-        {"past evaluation", TypeInfo<TypeGenreEvaluation>(), tGE_EvaluationHistorique, B->XiEvaluationHistorique()},
+        {"past evaluation", TypeInfo<TypeGenreEvaluation>(), tGE_EvaluationHistorique,
+         B->XiEvaluationHistorique()},
         {"evaluation beyond the enumeration", TypeInfo<TypeGenreEvaluation>(), 2, nullptr},
         {"administration", TypeInfo<TypeGenreIndividu>(), tGI_Administratif, nullptr},
         {"inspector", TypeInfo<TypeGenreIndividu>(), tGI_Inspecteur, B->XiInspecteurPedagogique()},
         {"staff", TypeInfo<TypeGenreIndividu>(), tGI_Personnel, B->XiPersonnel()},
         {"teacher", TypeInfo<TypeGenreIndividu>(), tGI_Professeur, B->XiProfesseur()},
-        {"past teacher", TypeInfo<TypeGenreIndividu>(), tGI_ProfesseurHistorique, B->XiProfesseurHistorique()},
+        {"past teacher", TypeInfo<TypeGenreIndividu>(), tGI_ProfesseurHistorique,
+         B->XiProfesseurHistorique()},
         {"past staff", TypeInfo<TypeGenreIndividu>(), tGI_PersonnelHistorique, B->XiPersonnelHistorique()},
     };
     for (const auto& c : cas) {
@@ -322,7 +324,8 @@ TEST_F(Competences, TheChecksTieTheTablesTogether) {
     const uint32_t sousItem = SousItem(competence, 1);
     const uint32_t validation = Validation(eleve, maths, p3, service);
     const uint32_t evaluation = Evaluation(service, u"Fractions");
-    const uint32_t itemNiveau = Creer(B->XiRelationItemNiveau(), TypeRelationItemNiveau{0, niveau, competence, 0});
+    const uint32_t itemNiveau =
+        Creer(B->XiRelationItemNiveau(), TypeRelationItemNiveau{0, niveau, competence, 0});
     ASSERT_NE(niveau, 0u);
     Lien(evaluation, sousItem, 0);
 
@@ -337,35 +340,43 @@ TEST_F(Competences, TheChecksTieTheTablesTogether) {
         {"validation of the same pillar without service", [&] { Validation(eleve, maths, p3, 0); }, Accepte},
         {"validation of a missing pillar", [&] { Validation(eleve, 99, p3, 0); }, ReferenceRefusee},
         {"item placed again at the level for a language",
-         [&] { Creer(B->XiRelationItemNiveau(), TypeRelationItemNiveau{0, niveau, competence, anglais}); },
+         [&] {
+             Creer(B->XiRelationItemNiveau(), TypeRelationItemNiveau{0, niveau, competence, anglais});
+         },
          Accepte},
         {"item placed twice at the level without language",
-         [&] { Creer(B->XiRelationItemNiveau(), TypeRelationItemNiveau{0, niveau, competence, 0}); },
+         [&] {
+             Creer(B->XiRelationItemNiveau(), TypeRelationItemNiveau{0, niveau, competence, 0});
+         },
          CleRefusee},
         {"teacher assigned to an item-level link for every class",
          [&] {
-             Creer(B->XiRelationItemNiveauProfesseur(), TypeRelationItemNiveauProfesseur{0, professeur, itemNiveau, 0});
+             Creer(B->XiRelationItemNiveauProfesseur(),
+                   TypeRelationItemNiveauProfesseur{0, professeur, itemNiveau, 0});
          },
          Accepte},
         {"teacher assigned to the link again for one class",
          [&] {
-             Creer(B->XiRelationItemNiveauProfesseur(), TypeRelationItemNiveauProfesseur{0, professeur, itemNiveau, classe});
+             Creer(B->XiRelationItemNiveauProfesseur(),
+                   TypeRelationItemNiveauProfesseur{0, professeur, itemNiveau, classe});
          },
          Accepte},
         {"teacher assigned twice to the link for every class",
          [&] {
-             Creer(B->XiRelationItemNiveauProfesseur(), TypeRelationItemNiveauProfesseur{0, professeur, itemNiveau, 0});
+             Creer(B->XiRelationItemNiveauProfesseur(),
+                   TypeRelationItemNiveauProfesseur{0, professeur, itemNiveau, 0});
          },
          CleRefusee},
         {"staff assigned to a missing item-level link",
          [&] {
-             Creer(B->XiRelationItemNiveauPersonnel(), TypeRelationItemNiveauPersonnel{0, Personnel(), 99, 0});
+             Creer(B->XiRelationItemNiveauPersonnel(),
+                   TypeRelationItemNiveauPersonnel{0, Personnel(), 99, 0});
          },
          ReferenceRefusee},
         {"same sub-item twice on an evaluation", [&] { Lien(evaluation, sousItem, 0); }, CleRefusee},
         {"link without sub-item or competence", [&] { Lien(evaluation, 0, 0); }, Accepte},
-        {"link to a missing past evaluation", [&] { Lien(evaluation, sousItem, 0, tGE_EvaluationHistorique); },
-         ReferenceRefusee},
+        {"link to a missing past evaluation",
+         [&] { Lien(evaluation, sousItem, 0, tGE_EvaluationHistorique); }, ReferenceRefusee},
         {"result on a competence without validation",
          [&] {
              TypeRelationEleveCompetence r{};
@@ -393,7 +404,9 @@ TEST_F(Competences, TheChecksTieTheTablesTogether) {
          },
          CleRefusee},
         {"brevet information without validation",
-         [&] { Creer(B->XiInfosBrevetEleve(), TypeInfosBrevetEleve{0, eleve, p3, 0, 7, 0, 0, 0}); },
+         [&] {
+             Creer(B->XiInfosBrevetEleve(), TypeInfosBrevetEleve{0, eleve, p3, 0, 7, 0, 0, 0});
+         },
          Accepte},
         {"evaluation of a staff member's for a missing group",
          [&] {
@@ -465,8 +478,10 @@ TEST_F(Competences, APillarAtAStageListsItsElementsByRank) {
 
     EXPECT_EQ(B->XiElementPilierDeCompetence()->NumerosElementsDePilierEtPalier(maths, p3),
               (TNumerosCompetences{premier, second}));
-    EXPECT_EQ(B->XiCompetence()->NumerosCompetencesDePilierEtPalier(maths, p3), (TNumerosCompetences{c1a, c1b, c2}));
-    EXPECT_EQ(B->XiSousItem()->NumerosSousItemsDePilierEtPalier(maths, p3), (TNumerosCompetences{s1a, s1b, s2}));
+    EXPECT_EQ(B->XiCompetence()->NumerosCompetencesDePilierEtPalier(maths, p3),
+              (TNumerosCompetences{c1a, c1b, c2}));
+    EXPECT_EQ(B->XiSousItem()->NumerosSousItemsDePilierEtPalier(maths, p3),
+              (TNumerosCompetences{s1a, s1b, s2}));
 
     // A class's links: the sub-items' first, then the competences', each in the order of the
     // class's evaluations.
@@ -481,7 +496,8 @@ TEST_F(Competences, APillarAtAStageListsItsElementsByRank) {
     const uint32_t lienS2 = Lien(evaluationB, s2, 0);
     EXPECT_EQ(B->XiRelationEvaluationSousItem()->NumerosRelationsDeClassePilierEtPalier(classe, maths, p3),
               (TNumerosCompetences{lienS1bA, lienS1bB, lienS2, lienC2}));
-    EXPECT_TRUE(B->XiRelationEvaluationSousItem()->NumerosRelationsDeClassePilierEtPalier(Classe(u"3C"), maths, p3)
+    EXPECT_TRUE(B->XiRelationEvaluationSousItem()
+                    ->NumerosRelationsDeClassePilierEtPalier(Classe(u"3C"), maths, p3)
                     .empty());
 
     // Sub-items without code are never found by code.
@@ -586,7 +602,8 @@ TEST_F(Competences, AnEvaluationsClassAndGroupFollowItsAuthor) {
         EXPECT_EQ(genre, c.Genre);
         EXPECT_EQ(ressource, c.Ressource);
     }
-    EXPECT_EQ(B->XiEvaluation()->NumerosEvaluationsValideesEntre(10, 20), (TNumerosCompetences{duPersonnel, duProfesseur}));
+    EXPECT_EQ(B->XiEvaluation()->NumerosEvaluationsValideesEntre(10, 20),
+              (TNumerosCompetences{duPersonnel, duProfesseur}));
     EXPECT_EQ(B->XiEvaluation()->NumerosEvaluationsDeLaClasse(classe), (TNumerosCompetences{duProfesseur}));
 }
 
@@ -691,17 +708,21 @@ TEST_F(Competences, APupilsValidationsAndResults) {
     resultat(mathsSansService, autre, 15);
     const uint32_t aLaFin = resultat(lveSansService, professeur, 20);
     resultat(Validation(eleve, lve, p3, service), professeur, 21); // after the span
-    EXPECT_EQ(B->XiRelationEleveCompetence()->NumerosResultatsDeLIndividuEntre(professeur, tGI_Professeur, 10, 20),
-              (TNumerosCompetences{auDebut, aLaFin}));
-    EXPECT_EQ(B->XiRelationEleveSousItem()->NumerosResultatsDeLIndividuEntre(professeur, tGI_Professeur, 10, 20),
-              (TNumerosCompetences{auDebut, aLaFin}));
-    EXPECT_TRUE(B->XiRelationEleveCompetence()->NumerosResultatsDeLIndividuEntre(professeur, tGI_Personnel, 0, 30)
+    EXPECT_EQ(
+        B->XiRelationEleveCompetence()->NumerosResultatsDeLIndividuEntre(professeur, tGI_Professeur, 10, 20),
+        (TNumerosCompetences{auDebut, aLaFin}));
+    EXPECT_EQ(
+        B->XiRelationEleveSousItem()->NumerosResultatsDeLIndividuEntre(professeur, tGI_Professeur, 10, 20),
+        (TNumerosCompetences{auDebut, aLaFin}));
+    EXPECT_TRUE(B->XiRelationEleveCompetence()
+                    ->NumerosResultatsDeLIndividuEntre(professeur, tGI_Personnel, 0, 30)
                     .empty());
 }
 
 TEST_F(Competences, ResultsOfAnEvaluationListTheirPupils) {
     const uint32_t service = Service(Classe(u"6A"), 0, Matiere(u"SVT"), Professeur(u"Darwin"));
-    const uint32_t lien = Lien(Evaluation(service, u"Cellule"), 0, Competence(Element(Pilier(u"CSCT", 1), Palier(u"P3", 3), 1), 1));
+    const uint32_t lien = Lien(Evaluation(service, u"Cellule"), 0,
+                               Competence(Element(Pilier(u"CSCT", 1), Palier(u"P3", 3), 1), 1));
     const uint32_t eleveB = Eleve(u"B");
     const uint32_t eleveA = Eleve(u"A");
     for (uint32_t eleve : {eleveA, eleveB}) {
@@ -709,7 +730,8 @@ TEST_F(Competences, ResultsOfAnEvaluationListTheirPupils) {
         B->XiRelationEvaluationEleve()->CreerArticle(r);
     }
     // By pupil number, not by the order the results were given in.
-    EXPECT_EQ(B->XiRelationEvaluationEleve()->ElevesDeLaRelation(lien), (TNumerosCompetences{eleveB, eleveA}));
+    EXPECT_EQ(B->XiRelationEvaluationEleve()->ElevesDeLaRelation(lien),
+              (TNumerosCompetences{eleveB, eleveA}));
     TypeRelationEvaluationEleve doublon{0, lien, eleveA, 0, 0, u""};
     EXPECT_THROW(B->XiRelationEvaluationEleve()->CreerArticle(doublon), EExceptionCreationImpossible);
 }

@@ -75,9 +75,9 @@ TEST_F(PiliersDeCompetence, ReferenceCodesGiveTheirOrigins) {
         const char16_t* Code;
         TypeOrigineCreationPilier Origine;
     } const cas[] = {
-        {u"LVE-A2", OCPIL_LVE_A2},      {u"LANGFRANC", OCPIL_LANGFRANC}, {u"MATH", OCPIL_MATH},
-        {u"INFCOM", OCPIL_INFCOM},      {u"B2I Collège", OCPIL_INFCOM},  {u"B2I Lycée", OCPIL_INFCOM},
-        {u"HUMAN", OCPIL_HUMAN},        {u"CIVIQ", OCPIL_CIVIQ},         {u"AUTOINI", OCPIL_AUTOINI},
+        {u"LVE-A2", OCPIL_LVE_A2},      {u"LANGFRANC", OCPIL_LANGFRANC},   {u"MATH", OCPIL_MATH},
+        {u"INFCOM", OCPIL_INFCOM},      {u"B2I Collège", OCPIL_INFCOM},    {u"B2I Lycée", OCPIL_INFCOM},
+        {u"HUMAN", OCPIL_HUMAN},        {u"CIVIQ", OCPIL_CIVIQ},           {u"AUTOINI", OCPIL_AUTOINI},
         {u"CSCT", OCPIL_CSCT},          {u"b2i lycée", OCPIL_Utilisateur}, {u" MATH", OCPIL_Utilisateur},
         {u"LVE_A2", OCPIL_Utilisateur}, {u"", OCPIL_Utilisateur},
     };
@@ -103,7 +103,8 @@ TEST_F(PiliersDeCompetence, TheCommonCoreSkipsMissingPillarsAndLeavesCsctOut) {
     const uint32_t lve = Pilier(u"LVE-A2", 5);
     const uint32_t langue = Pilier(u"LANGFRANC", 6);
     Pilier(u"CSCT", 7);
-    EXPECT_EQ(FBase->Piliers->PiliersDuSocle(), (std::vector<uint32_t>{langue, lve, maths, infcom, civiq, autoini}));
+    EXPECT_EQ(FBase->Piliers->PiliersDuSocle(),
+              (std::vector<uint32_t>{langue, lve, maths, infcom, civiq, autoini}));
     EXPECT_EQ(FBase->Piliers->PiliersINFCOM(), (std::vector<uint32_t>{infcom}));
     EXPECT_EQ(FBase->Piliers->PilierHUMAN(), 0u);
     EXPECT_TRUE(FBase->Piliers->EstPilierLVEA2(lve));

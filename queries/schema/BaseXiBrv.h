@@ -250,6 +250,27 @@ class TXiRelationViolationCours;
 class TXiSousFamille;
 class TXiTrajetSite;
 class TXiViolation;
+// The competence framework, evaluations, pupils' results and brevet information.
+class TXiAvisChefDEtablissement;
+class TXiCompetence;
+class TXiElementPilierDeCompetence;
+class TXiEvaluation;
+class TXiEvaluationHistorique;
+class TXiInfosBrevetEleve;
+class TXiNiveauDAcquisition;
+class TXiPalier;
+class TXiRelationClassePilierDeCompetence;
+class TXiRelationEleveCompetence;
+class TXiRelationEleveElementPilier;
+class TXiRelationElevePilierDeCompetence;
+class TXiRelationEleveSousItem;
+class TXiRelationEvaluationEleve;
+class TXiRelationEvaluationSousItem;
+class TXiRelationItemNiveau;
+class TXiRelationItemNiveauPersonnel;
+class TXiRelationItemNiveauProfesseur;
+class TXiRelationPalierPilierDeCompetence;
+class TXiSousItem;
 // Tables of marks, marking periods, class councils and report-card comments.
 class TXiCahierDeTexte;
 class TXiCategorieCahierDeTexte;
@@ -649,6 +670,33 @@ public:
     TXiRelationTravailAFaireEleve* XiRelationTravailAFaireEleve() const { return FXiRelationTravailAFaireEleve; }
     TXiTravailAFaire* XiTravailAFaire() const { return FXiTravailAFaire; }
     TXiVisaCahierDeTexte* XiVisaCahierDeTexte() const { return FXiVisaCahierDeTexte; }
+    // Tables of the competence framework, evaluations, pupils' results and brevet information.
+    TXiAvisChefDEtablissement* XiAvisChefDEtablissement() const { return FXiAvisChefDEtablissement; }
+    TXiCompetence* XiCompetence() const { return FXiCompetence; }
+    TXiElementPilierDeCompetence* XiElementPilierDeCompetence() const { return FXiElementPilierDeCompetence; }
+    TXiEvaluation* XiEvaluation() const { return FXiEvaluation; }
+    TXiEvaluationHistorique* XiEvaluationHistorique() const { return FXiEvaluationHistorique; }
+    TXiInfosBrevetEleve* XiInfosBrevetEleve() const { return FXiInfosBrevetEleve; }
+    TXiNiveauDAcquisition* XiNiveauDAcquisition() const { return FXiNiveauDAcquisition; }
+    TXiPalier* XiPalier() const { return FXiPalier; }
+    TXiRelationClassePilierDeCompetence* XiRelationClassePilierDeCompetence() const {
+        return FXiRelationClassePilierDeCompetence;
+    }
+    TXiRelationEleveCompetence* XiRelationEleveCompetence() const { return FXiRelationEleveCompetence; }
+    TXiRelationEleveElementPilier* XiRelationEleveElementPilier() const { return FXiRelationEleveElementPilier; }
+    TXiRelationElevePilierDeCompetence* XiRelationElevePilierDeCompetence() const {
+        return FXiRelationElevePilierDeCompetence;
+    }
+    TXiRelationEleveSousItem* XiRelationEleveSousItem() const { return FXiRelationEleveSousItem; }
+    TXiRelationEvaluationEleve* XiRelationEvaluationEleve() const { return FXiRelationEvaluationEleve; }
+    TXiRelationEvaluationSousItem* XiRelationEvaluationSousItem() const { return FXiRelationEvaluationSousItem; }
+    TXiRelationItemNiveau* XiRelationItemNiveau() const { return FXiRelationItemNiveau; }
+    TXiRelationItemNiveauPersonnel* XiRelationItemNiveauPersonnel() const { return FXiRelationItemNiveauPersonnel; }
+    TXiRelationItemNiveauProfesseur* XiRelationItemNiveauProfesseur() const { return FXiRelationItemNiveauProfesseur; }
+    TXiRelationPalierPilierDeCompetence* XiRelationPalierPilierDeCompetence() const {
+        return FXiRelationPalierPilierDeCompetence;
+    }
+    TXiSousItem* XiSousItem() const { return FXiSousItem; }
 
     // Query objects.
     TRequetesAlternance* RequetesAlternance() const { return FRequetesAlternance; }
@@ -944,6 +992,27 @@ private:
     TXiRelationTravailAFaireEleve* FXiRelationTravailAFaireEleve = nullptr;
     TXiTravailAFaire* FXiTravailAFaire = nullptr;
     TXiVisaCahierDeTexte* FXiVisaCahierDeTexte = nullptr;
+
+    TXiAvisChefDEtablissement* FXiAvisChefDEtablissement = nullptr;
+    TXiCompetence* FXiCompetence = nullptr;
+    TXiElementPilierDeCompetence* FXiElementPilierDeCompetence = nullptr;
+    TXiEvaluation* FXiEvaluation = nullptr;
+    TXiEvaluationHistorique* FXiEvaluationHistorique = nullptr;
+    TXiInfosBrevetEleve* FXiInfosBrevetEleve = nullptr;
+    TXiNiveauDAcquisition* FXiNiveauDAcquisition = nullptr;
+    TXiPalier* FXiPalier = nullptr;
+    TXiRelationClassePilierDeCompetence* FXiRelationClassePilierDeCompetence = nullptr;
+    TXiRelationEleveCompetence* FXiRelationEleveCompetence = nullptr;
+    TXiRelationEleveElementPilier* FXiRelationEleveElementPilier = nullptr;
+    TXiRelationElevePilierDeCompetence* FXiRelationElevePilierDeCompetence = nullptr;
+    TXiRelationEleveSousItem* FXiRelationEleveSousItem = nullptr;
+    TXiRelationEvaluationEleve* FXiRelationEvaluationEleve = nullptr;
+    TXiRelationEvaluationSousItem* FXiRelationEvaluationSousItem = nullptr;
+    TXiRelationItemNiveau* FXiRelationItemNiveau = nullptr;
+    TXiRelationItemNiveauPersonnel* FXiRelationItemNiveauPersonnel = nullptr;
+    TXiRelationItemNiveauProfesseur* FXiRelationItemNiveauProfesseur = nullptr;
+    TXiRelationPalierPilierDeCompetence* FXiRelationPalierPilierDeCompetence = nullptr;
+    TXiSousItem* FXiSousItem = nullptr;
 
     TRequetesAlternance* FRequetesAlternance = nullptr;
     TRequetesAuthentifiantEleve* FRequetesAuthentifiantEleve = nullptr;

@@ -300,6 +300,29 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiRelationPeriodeNotationService(TBaseXiBrv& B);
     static TXiClientServeur_* XiRelationProfMetaMatiere(TBaseXiBrv& B);
 
+    // The competence framework, acquisition levels and head's opinions, evaluations, pupils'
+    // results and brevet information, items per level (CreationCompetences.cpp).
+    static TXiClientServeur_* XiAvisChefDEtablissement(TBaseXiBrv& B);
+    static TXiClientServeur_* XiCompetence(TBaseXiBrv& B);
+    static TXiClientServeur_* XiElementPilierDeCompetence(TBaseXiBrv& B);
+    static TXiClientServeur_* XiEvaluation(TBaseXiBrv& B);
+    static TXiClientServeur_* XiEvaluationHistorique(TBaseXiBrv& B);
+    static TXiClientServeur_* XiInfosBrevetEleve(TBaseXiBrv& B);
+    static TXiClientServeur_* XiNiveauDAcquisition(TBaseXiBrv& B);
+    static TXiClientServeur_* XiPalier(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationClassePilierDeCompetence(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationEleveCompetence(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationEleveElementPilier(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationElevePilierDeCompetence(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationEleveSousItem(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationEvaluationEleve(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationEvaluationSousItem(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationItemNiveau(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationItemNiveauPersonnel(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationItemNiveauProfesseur(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationPalierPilierDeCompetence(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSousItem(TBaseXiBrv& B);
+
     // Council sessions, their timetable, class councils, summonses and unavailabilities
     // (CreationConseils.cpp).
     static TXiClientServeur_* XiConseilDeClasse(TBaseXiBrv& B);

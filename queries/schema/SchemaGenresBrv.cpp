@@ -5,6 +5,7 @@
 #include "data/valuetypes/GenreRessource.h"
 #include "queries/schema/SchemaBrv.h"
 #include "queries/schema/TypesSchema.h"
+#include "tables/competences/Type_GenreEvaluation.h"
 #include "tables/history/Type_GenreHistorique.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
 #include "tables/homework/Type_GenreElementCDT.h"
@@ -162,8 +163,8 @@ std::span<const TEntreeGenre> SchemaGenresBrv() {
         GENRE(TypeGenreIndividu, tGI_ProfesseurHistorique, TXiProfesseurHistorique),
         GENRE(TypeGenreIndividu, tGI_PersonnelHistorique, TXiPersonnelHistorique),
 
-        GENRE_NON_CONSTRUIT(TypeGenreEvaluation, tGE_Evaluation, TXiEvaluation),
-        GENRE_NON_CONSTRUIT(TypeGenreEvaluation, tGE_EvaluationHistorique, TXiEvaluationHistorique),
+        GENRE(TypeGenreEvaluation, tGE_Evaluation, TXiEvaluation),
+        GENRE(TypeGenreEvaluation, tGE_EvaluationHistorique, TXiEvaluationHistorique),
 
         GENRE(TypeGenreElementCDT, tGECDT_ContenuDeCours, TXiContenuDeCours),
         GENRE(TypeGenreElementCDT, tGECDT_TravailAFaire, TXiTravailAFaire),

@@ -45,4 +45,28 @@ public:
     uint32_t ChercherParOrdre(int32_t AOrdre);
     // Every pillar, in display order.
     std::vector<uint32_t> NumerosParOrdre();
+
+    // The pillars of the national reference, found approximately by their codes; 0 when the
+    // base lacks one.
+    uint32_t PilierLVEA2() { return ChercherParCode(u"LVE-A2", true); }
+    uint32_t PilierLANGFRANC() { return ChercherParCode(u"LANGFRANC", true); }
+    uint32_t PilierMATH() { return ChercherParCode(u"MATH", true); }
+    uint32_t PilierINFCOM() { return ChercherParCode(u"INFCOM", true); }
+    uint32_t PilierHUMAN() { return ChercherParCode(u"HUMAN", true); }
+    uint32_t PilierCIVIQ() { return ChercherParCode(u"CIVIQ", true); }
+    uint32_t PilierAUTOINI() { return ChercherParCode(u"AUTOINI", true); }
+    uint32_t PilierCSCT() { return ChercherParCode(u"CSCT", true); }
+
+    bool EstPilierLVEA2(uint32_t APilier) { return APilier == PilierLVEA2(); }
+    // True when the pillar's code is none of the reference's (exact comparison); raises
+    // EExceptionArticleInexistant for a missing pillar.
+    bool EstPilierPersonnalise(uint32_t APilier) const;
+    // The reference pillar a code stands for (exact comparison); OCPIL_Utilisateur for any
+    // other code.
+    static TypeOrigineCreationPilier OrigineDeCode(StringView ACode);
+    // The pillars of the common core that exist: French, modern language, mathematics,
+    // information technology, humanities, civics, autonomy (never CSCT).
+    std::vector<uint32_t> PiliersDuSocle();
+    // The information-technology pillar when it exists.
+    std::vector<uint32_t> PiliersINFCOM();
 };

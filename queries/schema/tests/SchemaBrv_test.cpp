@@ -33,6 +33,26 @@
 #include "queries/occupation/RequetesCacheOccupation.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
 #include "queries/schema/CreateursBrv.h"
+#include "tables/competences/TableBrv_AvisChefDEtablissement.h"
+#include "tables/competences/TableBrv_Competence.h"
+#include "tables/competences/TableBrv_ElementPilierDeCompetence.h"
+#include "tables/competences/TableBrv_Evaluation.h"
+#include "tables/competences/TableBrv_EvaluationHistorique.h"
+#include "tables/competences/TableBrv_InfosBrevetEleve.h"
+#include "tables/competences/TableBrv_NiveauDAcquisition.h"
+#include "tables/competences/TableBrv_Palier.h"
+#include "tables/competences/TableBrv_RelationClassePilierDeCompetence.h"
+#include "tables/competences/TableBrv_RelationEleveCompetence.h"
+#include "tables/competences/TableBrv_RelationEleveElementPilier.h"
+#include "tables/competences/TableBrv_RelationElevePilierDeCompetence.h"
+#include "tables/competences/TableBrv_RelationEleveSousItem.h"
+#include "tables/competences/TableBrv_RelationEvaluationEleve.h"
+#include "tables/competences/TableBrv_RelationEvaluationSousItem.h"
+#include "tables/competences/TableBrv_RelationItemNiveau.h"
+#include "tables/competences/TableBrv_RelationItemNiveauPersonnel.h"
+#include "tables/competences/TableBrv_RelationItemNiveauProfesseur.h"
+#include "tables/competences/TableBrv_RelationPalierPilierDeCompetence.h"
+#include "tables/competences/TableBrv_SousItem.h"
 #include "tables/establishment/TableBrv_Entete.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
 #include "tables/mirrors/TableBrv_RelationMatiereMEFGEP.h"
@@ -602,6 +622,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiAuthentifiant(),
         base->XiAutorisationPersonnel(),
         base->XiAutorisationProfesseur(),
+        base->XiAvisChefDEtablissement(),
         base->XiCalendrier(),
         base->XiCategorieCahierDeTexte(),
         base->XiCivilite(),
@@ -653,13 +674,17 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiClasseHistorique(),
         base->XiClassePrev(),
         base->XiMEF(),
+        base->XiNiveauDAcquisition(),
         base->XiObjetDossier(),
         base->XiObservation(),
+        base->XiPalier(),
         base->XiPays(),
         base->XiPeriodeCalendrier(),
         base->XiPeriodeNotation(),
         base->XiPersonnelHistorique(),
         base->XiPilierDeCompetence(),
+        base->XiElementPilierDeCompetence(),
+        base->XiCompetence(),
         base->XiMetaMatiere(),
         base->XiMatiere(),
         base->XiAlignementPrevisionnel(),
@@ -679,10 +704,12 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationClassePrevMEF(),
         base->XiRelationDossierInfoMedical(),
         base->XiRelationExamenScolaireMetaMatiere(),
+        base->XiRelationItemNiveau(),
         base->XiRelationMatiereMEF(),
         base->XiRelationRelationsMatiereMEF(),
         base->XiRelationNiveauMetaMatiere(),
         base->XiRelationNiveauPeriodeNotation(),
+        base->XiRelationPalierPilierDeCompetence(),
         base->XiServicePrevisionnel(),
         base->XiRelationServicesPrevisionnels(),
         base->XiCoursPrevisionnel(),
@@ -699,6 +726,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationProfessionSituation(),
         base->XiResponsableGEP(),
         base->XiSousFamille(),
+        base->XiSousItem(),
         base->XiSousMatiere(),
         base->XiStatut(),
         base->XiStatutEleve(),
@@ -718,6 +746,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiPersonnel(),
         base->XiProfesseur(),
         base->XiDocumentJoint(),
+        base->XiEvaluationHistorique(),
         base->XiFamilleGenerique(),
         base->XiAppreciationGenerique(),
         base->XiPoleDisciplinaire(),
@@ -766,6 +795,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationActeMedicalPassageInfirmerie(),
         base->XiRelationAssouplissementMatiereRessource(),
         base->XiRelationClasseMatiere(),
+        base->XiRelationClassePilierDeCompetence(),
         base->XiRelationClasseSessionRencontre(),
         base->XiRelationEleveJeuCoefficient(),
         base->XiRelationEleveResponsable(),
@@ -785,6 +815,8 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationCoursSubstitut(),
         base->XiRelationGroupeDivisionGEP(),
         base->XiRelationGroupeEleveGEP(),
+        base->XiRelationItemNiveauPersonnel(),
+        base->XiRelationItemNiveauProfesseur(),
         base->XiRelationMatiereEleve(),
         base->XiRelationMatiereMEFGEP(),
         base->XiRelationMetaMatiereEleve(),
@@ -803,9 +835,17 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiAppreciation(),
         base->XiAppreciationAnnuelle(),
         base->XiDevoir(),
+        base->XiEvaluation(),
         base->XiRelationDevoirService(),
         base->XiNoteDEleve(),
         base->XiMasqueNote(),
+        base->XiRelationElevePilierDeCompetence(),
+        base->XiInfosBrevetEleve(),
+        base->XiRelationEleveCompetence(),
+        base->XiRelationEleveElementPilier(),
+        base->XiRelationEleveSousItem(),
+        base->XiRelationEvaluationSousItem(),
+        base->XiRelationEvaluationEleve(),
         base->XiRelationPeriodeNotationService(),
         base->XiECTSEleve(),
         base->XiRelationEleveService(),

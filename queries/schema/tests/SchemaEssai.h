@@ -5,6 +5,8 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/xi/XiClientServeur.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/competences/TableBrv_AvisChefDEtablissement.h"
+#include "tables/competences/TableBrv_NiveauDAcquisition.h"
 #include "tables/establishment/TableBrv_Entete.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/establishment/TableBrv_GenreEtablissement.h"
@@ -89,6 +91,8 @@ inline void InitialiserArticlesEssai(TBaseXiTlx& B, bool ARechercheSeule = false
     B.XiPoleDisciplinaire()->TrouverOuCreerPolesPredefinis(ARechercheSeule);
     B.XiRelationAssouplissementMatiereRessource()->TrouverOuCreerRelationVide(ARechercheSeule);
     B.XiCategorieCahierDeTexte()->TrouverOuCreerCategoriesPredefinies(ARechercheSeule);
+    B.XiNiveauDAcquisition()->TrouverOuCreerNiveauxPredefinis(ARechercheSeule);
+    B.XiAvisChefDEtablissement()->TrouverOuCreerAvisPredefinis(ARechercheSeule);
     if (!ARechercheSeule) B.DeclarerValeursInterditesTables();
 }
 

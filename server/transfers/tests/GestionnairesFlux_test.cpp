@@ -194,7 +194,7 @@ std::vector<String> TextesInformations(TXiInformationBase& ATable) {
     std::vector<std::pair<uint32_t, String>> lignes;
     for (uint32_t n : numeros) {
         TypeInformationBase ligne;
-        if (ATable.TryLireArticle(n, &ligne)) lignes.emplace_back(ligne.Ident, ligne.ComplementInfo);
+        if (ATable.TryLireArticle(n, ligne)) lignes.emplace_back(ligne.Ident, ligne.ComplementInfo);
     }
     std::sort(lignes.begin(), lignes.end());
     std::vector<String> textes;

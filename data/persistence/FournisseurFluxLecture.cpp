@@ -7,6 +7,8 @@
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "foundation/serialisation/Erreur.h"
 
+#include <typeinfo>
+
 TLX_CLASS_IMPL(TFournisseurFluxLecture)
 TLX_CLASS_IMPL(TFournisseurFluxLectureFichiersVerrouilles)
 TLX_CLASS_IMPL(TFournisseurFluxLectureFluxAgglomere)
@@ -25,10 +27,10 @@ void TFournisseurFluxLecture::Preparer(IFichierNetBase* AFichier) {
     std::unique_ptr<TFichierReseau> fichierReseau;
     // A base of a hundred megabytes is as many megabytes of fresh pages when copied, more than
     // the time of its read.
-    FVue.Fermer();
-    if (Projeter(AFichier, FVue)) {
+    FPretes.Liberer();
+    if (Projeter(AFichier, FPretes)) {
         fichierReseau = std::make_unique<TFichierReseau>(
-            std::make_unique<TPointerStream>(FVue.Adresse(), int64_t(FVue.Taille())), nullptr, true);
+            std::make_unique<TPointerStream>(FPretes.Adresse, FPretes.Taille), nullptr, true);
     } else {
         auto flux = std::make_unique<TMemoryStream>();
         TMemoryStream* copie = flux.get();
@@ -46,13 +48,16 @@ void TFournisseurFluxLecture::Restaurer(IFichierNetBase* AFichier) {
     AFichier->SetFichierReseau(FFichierReseauFichier);
     FFichierReseauFichier = nullptr;
     FCopie.reset();
-    FVue.Fermer();
+    FPretes.Liberer();
 }
 
-bool TFournisseurFluxLectureFichiersVerrouilles::Projeter(IFichierNetBase* AFichier, platform::TVueFichier& AVue) {
+bool TFournisseurFluxLectureFichiersVerrouilles::Projeter(IFichierNetBase* AFichier, TOctetsPretes& AOctets) {
     TFichierReseau* fichier = AFichier->GetFichierReseau();
     auto* disque = fichier ? dynamic_cast<THandleStream*>(fichier->Stream()) : nullptr;
-    return disque && AVue.Ouvrir(disque->Handle());
+    if (!disque || !AOctets.Vue.Ouvrir(disque->Handle())) return false;
+    AOctets.Adresse = AOctets.Vue.Adresse();
+    AOctets.Taille = int64_t(AOctets.Vue.Taille());
+    return true;
 }
 
 void TFournisseurFluxLectureFichiersVerrouilles::Remplir(IFichierNetBase* AFichier, TMemoryStream* AFlux) {
@@ -73,6 +78,43 @@ void TFournisseurFluxLectureFichiersVerrouilles::Remplir(IFichierNetBase* AFichi
     }
     AFlux->SetSize(debut + copies);
     if (copies < taille) EchecLecture(rtl_messages::SReadError);
+}
+
+bool TFournisseurFluxLectureFluxAgglomere::Projeter(IFichierNetBase*, TOctetsPretes& AOctets) {
+    // Only the formatter's own stream, outside any section: a section's buffer is the
+    // formatter's and changes with its next read.
+    if (FFormateur->Niveau() != 0) return false;
+    TStream* flux = FFormateur->GetStream();
+    if (!flux) return false;
+    auto* memoire = dynamic_cast<TCustomMemoryStream*>(flux);
+    auto* pretable = dynamic_cast<IFluxPretable*>(flux);
+    // The exact memory classes only: a derived one may give its bytes a meaning of its own.
+    if (memoire && typeid(*flux) != typeid(TMemoryStream) && typeid(*flux) != typeid(TPointerStream)) memoire = nullptr;
+    if (!memoire && !pretable) return false;
+    const int64_t debut = flux->Position();
+    int32_t n = 0;
+    // Anything unusual (short prefix, empty or overlong content) is left to the copy, which
+    // reports it as it always did.
+    if (flux->Read(&n, 4) != 4 || n <= 0 || n > flux->Size() - flux->Position()) {
+        flux->SetPosition(debut);
+        return false;
+    }
+    const int64_t position = flux->Position();
+    const void* octets = nullptr;
+    std::shared_ptr<void> garde;
+    if (memoire)
+        octets = static_cast<const uint8_t*>(memoire->Memory()) + position;
+    else
+        octets = pretable->PreterOctets(position, n, garde);
+    if (!octets) {
+        flux->SetPosition(debut);
+        return false;
+    }
+    flux->SetPosition(position + n);
+    AOctets.Adresse = octets;
+    AOctets.Taille = n;
+    AOctets.Garde = std::move(garde);
+    return true;
 }
 
 void TFournisseurFluxLectureFluxAgglomere::Remplir(IFichierNetBase*, TMemoryStream* AFlux) {

@@ -1,6 +1,7 @@
 #pragma once
 // Read-stream providers: every read of a base works on the whole file in memory, a copy or
-// (a file on disk) the file's pages mapped read-only. Preparer lends the base file a
+// bytes lent in place (a file on disk, or a received stream's temporary file, mapped
+// read-only). Preparer lends the base file a
 // TFichierReseau over it, Restaurer gives the file back its own and frees the copy or view:
 //
 //     fournisseur->Preparer(fichier);      // fichier->GetFichierReseau() is the copy
@@ -16,6 +17,30 @@ class TBinaryFormatterWithSize;
 class TFichierReseau;
 class TMemoryStream;
 struct IFichierNetBase;
+
+// A stream that can lend a run of its bytes in place, read-only, rather than have them copied.
+struct IFluxPretable {
+    // The ATaille bytes from APosition, readable while AGarde is held and the stream left
+    // unchanged; null (AGarde untouched) when the stream cannot lend them.
+    virtual const void* PreterOctets(int64_t APosition, int64_t ATaille, std::shared_ptr<void>& AGarde) = 0;
+
+protected:
+    ~IFluxPretable() = default;
+};
+
+// Bytes lent to a read: a mapped file, or a run of a stream kept readable by its guard.
+struct TOctetsPretes {
+    const void* Adresse = nullptr;
+    int64_t Taille = 0;
+    platform::TVueFichier Vue;
+    std::shared_ptr<void> Garde;
+    void Liberer() {
+        Adresse = nullptr;
+        Taille = 0;
+        Garde.reset();
+        Vue.Fermer();
+    }
+};
 
 struct IFournisseurFluxLecture : virtual IInterface {
     static constexpr TGUID IID = TGUID::Parse("{9D8C2F1C-8C9D-4605-9FC1-1A874942EE6A}");
@@ -36,14 +61,14 @@ public:
     void Restaurer(IFichierNetBase* AFichier) override;
 
 protected:
-    // Maps the bytes to read instead of copying them, when it can; false: Remplir copies them.
-    virtual bool Projeter(IFichierNetBase* /*AFichier*/, platform::TVueFichier& /*AVue*/) { return false; }
+    // Lends the bytes to read instead of copying them, when it can; false: Remplir copies them.
+    virtual bool Projeter(IFichierNetBase* /*AFichier*/, TOctetsPretes& /*AOctets*/) { return false; }
     // Fills the copy.
     virtual void Remplir(IFichierNetBase* AFichier, TMemoryStream* AFlux) = 0;
 
 private:
     TFichierReseau* FFichierReseauFichier = nullptr; // the file's own, given back
-    platform::TVueFichier FVue; // declared first: it outlives the stream over it
+    TOctetsPretes FPretes; // declared first: they outlive the stream over them
     std::unique_ptr<TFichierReseau> FCopie;
 };
 
@@ -53,13 +78,15 @@ private:
 class TFournisseurFluxLectureFichiersVerrouilles : public TFournisseurFluxLecture {
     TLX_CLASS(TFournisseurFluxLectureFichiersVerrouilles, TFournisseurFluxLecture)
 protected:
-    bool Projeter(IFichierNetBase* AFichier, platform::TVueFichier& AVue) override;
+    bool Projeter(IFichierNetBase* AFichier, TOctetsPretes& AOctets) override;
     // Raises EExceptionLectureFichier "Fichier %s non verrouillé" when the file holds no open
     // file, and EExceptionLectureFichier when fewer bytes are copied than the file holds.
     void Remplir(IFichierNetBase* AFichier, TMemoryStream* AFlux) override;
 };
 
-// The copy is one size-prefixed stream read from a sized formatter (a base sent whole).
+// The content is one size-prefixed stream read from a sized formatter (a base sent whole): lent
+// in place when the formatter's stream holds its bytes in memory or can lend them
+// (IFluxPretable), the stream then left just past them; else copied.
 class TFournisseurFluxLectureFluxAgglomere : public TFournisseurFluxLecture {
     TLX_CLASS(TFournisseurFluxLectureFluxAgglomere, TFournisseurFluxLecture)
 public:
@@ -68,6 +95,7 @@ public:
         : FFormateur(AFormateur) {}
 
 protected:
+    bool Projeter(IFichierNetBase* AFichier, TOctetsPretes& AOctets) override;
     void Remplir(IFichierNetBase* AFichier, TMemoryStream* AFlux) override;
 
 private:

@@ -67,6 +67,18 @@ void TFluxTransfert::Vider() {
     Recompter();
 }
 
+const void* TFluxTransfert::PreterOctets(int64_t APosition, int64_t ATaille, std::shared_ptr<void>& AGarde) {
+    if (APosition < 0 || ATaille < 0 || ATaille > FTaille - APosition) return nullptr;
+    if (FFichier < 0) return FMemoire.data() + APosition;
+    // The file is as long as the stream (writes extend it, SetSize truncates it), its holes
+    // zeros; mapped whole, read-only.
+    auto vue = std::make_shared<platform::TVueFichier>();
+    if (!vue->Ouvrir(FFichier) || int64_t(vue->Taille()) < APosition + ATaille) return nullptr;
+    const void* octets = static_cast<const uint8_t*>(vue->Adresse()) + APosition;
+    AGarde = std::move(vue);
+    return octets;
+}
+
 int64_t TFluxTransfert::Seek(int64_t AOffset, TSeekOrigin AOrigin) {
     switch (AOrigin) {
     case soBeginning: FPosition = AOffset; break;

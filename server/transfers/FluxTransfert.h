@@ -12,6 +12,7 @@
 // the budget past its cap is refused (EExceptionLimiteTransfertFlux) and changes nothing;
 // LimiteAtteinte then tells the owner, for writers that swallow errors.
 
+#include "data/persistence/FournisseurFluxLecture.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/rtl/String.h"
 
@@ -38,7 +39,9 @@ private:
     int64_t FTotal = 0;
 };
 
-class TFluxTransfert : public TStream {
+// Its bytes can be lent in place (IFluxPretable): from memory, or the temporary file mapped
+// read-only, so that a base received whole is read without a copy of it.
+class TFluxTransfert : public TStream, public IFluxPretable {
     TLX_CLASS(TFluxTransfert, TStream)
 public:
     // ABudget (not owned, may be null: no cap) must outlive the stream. ADossier: where the
@@ -56,6 +59,8 @@ public:
     void SetSize(int64_t ASize) override;
     // Lets every byte go: memory, file and what the budget counted.
     void Vider();
+    // Bytes within the size only; what was never written reads as zeros there too.
+    const void* PreterOctets(int64_t APosition, int64_t ATaille, std::shared_ptr<void>& AGarde) override;
 
     // What the stream counts in its budget.
     int64_t Detenu() const { return FDetenu; }

@@ -229,6 +229,10 @@ void TGestionExploitationFluxNetBase::ExploiterFlux(int32_t AIdentClient, TInfos
     if (!base) throw Exception(gestionnaires_flux_messages::SAucuneBase);
     TBinaryFormatterWithSize formateur(TEncoding::UTF8(), true, AFlux, false);
     try {
+        // The received base replaces the content: read over the rows in service, each of its
+        // rows would be refused by the unique indexes (and the old ones kept), and both bases
+        // would be in memory at once.
+        base->PreparerBaseXi();
         ComPtr<IResultat> resultat;
         base->LireBaseDepuisStream(&formateur, nullptr, nullptr, resultat);
     } catch (const Exception& E) {
@@ -238,6 +242,7 @@ void TGestionExploitationFluxNetBase::ExploiterFlux(int32_t AIdentClient, TInfos
         const bool inclus = base->EtatInclus(etats_netbase::LectureFlux);
         base->InclureEtat(etats_netbase::LectureFlux);
         try {
+            base->PreparerBaseXi();
             ComPtr<IFournisseurFluxLecture> fournisseur(new TFournisseurFluxLectureFichiersVerrouilles);
             ComPtr<IResultat> resultat;
             base->LireDonnees(fournisseur.get(), nullptr, resultat);

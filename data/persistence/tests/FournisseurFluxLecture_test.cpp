@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <unistd.h>
 
@@ -117,6 +118,76 @@ TEST(FournisseurFluxLecture, AnAgglomeratedStreamIsReadFromItsSizedFormatter) {
     EXPECT_EQ(fichier.FichierReseau, nullptr);
     // Only the one stream was taken.
     EXPECT_EQ(envoi.Size() - envoi.Position(), 5);
+}
+
+// A stream of another class than the memory ones, which lends nothing unless asked to.
+class TFluxEssaiPretable : public TMemoryStream, public IFluxPretable {
+public:
+    explicit TFluxEssaiPretable(bool APrete) : FPrete(APrete) {}
+    const void* PreterOctets(int64_t APosition, int64_t ATaille, std::shared_ptr<void>& AGarde) override {
+        ++Appels;
+        if (!FPrete || APosition + ATaille > Size()) return nullptr;
+        AGarde = std::make_shared<int>(0);
+        return static_cast<const uint8_t*>(Memory()) + APosition;
+    }
+    int Appels = 0;
+
+private:
+    bool FPrete;
+};
+
+// The content is lent in place where the stream allows it (the memory classes, a lending
+// stream), else copied; either way the same bytes are read and the stream is left past them.
+TEST(FournisseurFluxLecture, AnAgglomeratedStreamIsLentInPlaceWhereItsStreamAllowsIt) {
+    struct Cas {
+        const char* Nom;
+        std::function<std::unique_ptr<TMemoryStream>()> Flux;
+        bool Prete;
+    };
+    const std::vector<Cas> cas = {
+        {"memory", [] { return std::make_unique<TMemoryStream>(); }, true},
+        {"lending", [] { return std::make_unique<TFluxEssaiPretable>(true); }, true},
+        {"refusing", [] { return std::make_unique<TFluxEssaiPretable>(false); }, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        auto envoi = c.Flux();
+        envoi->Write("xy", 2);
+        {
+            TMemoryStream base;
+            base.Write("BASE", 4);
+            TBinaryFormatterWithSize(nullptr, true, envoi.get(), false).WriteStream(&base);
+        }
+        envoi->Write("suite", 5);
+        envoi->SetPosition(2);
+        TBinaryFormatterWithSize formateur(nullptr, true, envoi.get(), false);
+        TFichierNetBaseEssai fichier;
+        ComPtr<IFournisseurFluxLecture> fournisseur(new TFournisseurFluxLectureFluxAgglomere(&formateur));
+        fournisseur->Preparer(&fichier);
+        TStream* lu = fichier.FichierReseau->Stream();
+        EXPECT_EQ(lu->Position(), 0);
+        EXPECT_EQ(OctetsFlux(lu), "BASE");
+        const auto* memoire = static_cast<const uint8_t*>(envoi->Memory());
+        EXPECT_EQ(static_cast<TCustomMemoryStream*>(lu)->Memory() == memoire + 6, c.Prete);
+        EXPECT_EQ(envoi->Position(), 10);
+        fournisseur->Restaurer(&fichier);
+        if (auto* pretable = dynamic_cast<TFluxEssaiPretable*>(envoi.get())) EXPECT_EQ(pretable->Appels, 1);
+    }
+}
+
+// A size prefix beyond the stream's end is refused as the copy always refused it, with
+// nothing lent; an empty content is not lent either.
+TEST(FournisseurFluxLecture, AnAgglomeratedStreamCutShortIsRefused) {
+    TMemoryStream envoi;
+    const int32_t annonce = 100;
+    envoi.Write(&annonce, 4);
+    envoi.Write("BASE", 4);
+    envoi.SetPosition(0);
+    TBinaryFormatterWithSize formateur(nullptr, true, &envoi, false);
+    TFichierNetBaseEssai fichier;
+    ComPtr<IFournisseurFluxLecture> fournisseur(new TFournisseurFluxLectureFluxAgglomere(&formateur));
+    EXPECT_THROW(fournisseur->Preparer(&fichier), EReadError);
+    EXPECT_EQ(fichier.FichierReseau, nullptr);
 }
 
 } // namespace

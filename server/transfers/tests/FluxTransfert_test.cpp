@@ -105,3 +105,34 @@ TEST(FluxTransfert, AWriteThatWouldSpendTheBudgetChangesNothing) {
 }
 
 } // namespace
+
+// The bytes are lent in place, from memory or from the temporary file mapped, gaps as zeros;
+// a run past the size is not lent; a later write does not change what the guard keeps.
+TEST(FluxTransfert, ItsBytesAreLentInPlaceFromMemoryOrItsFile) {
+    TBudgetTransferts budget(int64_t(1) << 30);
+    for (const bool enFichier : {false, true}) {
+        SCOPED_TRACE(enFichier ? "file" : "memory");
+        TFluxTransfert flux(&budget, kSeuilFluxEssai);
+        const TBytes debut = MotifFluxEssai(1000, 5);
+        flux.WriteBuffer(debut.data(), int32_t(debut.size()));
+        const int64_t loin = enFichier ? kSeuilFluxEssai + 4096 : 3000;
+        flux.SetPosition(loin);
+        flux.WriteBuffer("AB", 2);
+        ASSERT_EQ(flux.EnFichier(), enFichier);
+
+        std::shared_ptr<void> garde;
+        const auto* octets = static_cast<const uint8_t*>(flux.PreterOctets(990, loin + 2 - 990, garde));
+        ASSERT_NE(octets, nullptr);
+        EXPECT_EQ(garde != nullptr, enFichier);
+        EXPECT_EQ(TBytes(octets, octets + 10), TBytes(debut.begin() + 990, debut.end()));
+        EXPECT_EQ(octets[10], 0);
+        EXPECT_EQ(octets[loin - 990 - 1], 0);
+        EXPECT_EQ(octets[loin - 990], 'A');
+        EXPECT_EQ(octets[loin - 990 + 1], 'B');
+
+        std::shared_ptr<void> autre;
+        EXPECT_EQ(flux.PreterOctets(loin, 3, autre), nullptr);
+        EXPECT_EQ(flux.PreterOctets(-1, 2, autre), nullptr);
+        EXPECT_EQ(autre, nullptr);
+    }
+}

@@ -187,6 +187,52 @@ TEST_F(GestionnairesFlux, UnEnvoiAutoriseRemplaceLaBaseEnService) {
     EXPECT_EQ(relue.BaseXi->Contact->IndicatifTelephonique(), u"+99");
 }
 
+// The texts of the base-information rows, in ident order.
+std::vector<String> TextesInformations(TXiInformationBase& ATable) {
+    std::vector<uint32_t> numeros;
+    ATable.TousLesNumeros(numeros);
+    std::vector<std::pair<uint32_t, String>> lignes;
+    for (uint32_t n : numeros) {
+        TypeInformationBase ligne;
+        if (ATable.TryLireArticle(n, ligne)) lignes.emplace_back(ligne.Ident, ligne.ComplementInfo);
+    }
+    std::sort(lignes.begin(), lignes.end());
+    std::vector<String> textes;
+    for (auto& l : lignes) textes.push_back(l.second);
+    return textes;
+}
+
+void AjouterInformation(TXiInformationBase& ATable, const String& ATexte) {
+    TypeInformationBase ligne;
+    ATable.RemplirArticleDefaut(ligne);
+    ligne.Ident = ATable.CompteurIdent() + 1;
+    ligne.ComplementInfo = ATexte;
+    ATable.CreerArticleSansControle(ligne);
+    ATable.SetCompteurIdent(ligne.Ident);
+}
+
+// The sent base's rows replace those in service: a row of the same ident takes the sent
+// content, a row the sent base lacks goes, and the file saved holds the same.
+TEST_F(GestionnairesFlux, UnEnvoiRemplaceLesLignesDeLaBaseEnService) {
+    AjouterInformation(*Bases.Base()->Informations, u"en service 1");
+    AjouterInformation(*Bases.Base()->Informations, u"en service 2");
+    TCoupleBrvEssai autre;
+    const String nom = Dossier.Nom("autre.tlx");
+    autre.Creer(nom);
+    AjouterInformation(*autre.BaseXi->Informations, u"envoyée");
+    autre.Enregistrer();
+    const std::vector<String> attendu = TextesInformations(*autre.BaseXi->Informations);
+    autre.Net->Fermer(false);
+    ASSERT_NE(attendu, TextesInformations(*Bases.Base()->Informations));
+
+    Envoyer(3, FluxEnvoi(OctetsFichier(nom)));
+    EXPECT_EQ(TextesInformations(*Bases.Base()->Informations), attendu);
+    TCoupleBrvEssai relue;
+    Bases.Net()->Fermer(false);
+    relue.Lire(Nom);
+    EXPECT_EQ(TextesInformations(*relue.BaseXi->Informations), attendu);
+}
+
 TEST_F(GestionnairesFlux, LesEnvoisRefusesNeChangentRien) {
     const TBytes envoi = FluxEnvoi(AutreBase(u"+99"));
     const TBytes fichier = OctetsFichier(Nom);

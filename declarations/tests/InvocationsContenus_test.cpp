@@ -1,6 +1,8 @@
 // Calls of the services of lesson contents and competences, byte for byte, where their shape is
-// unusual: a record of two parallel dynamic arrays beside a title option of one byte.
+// unusual: a record of two parallel dynamic arrays beside a title option of one byte, an array of
+// records with dates.
 
+#include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
 #include "declarations/tests/ZonesEssai.h"
 
@@ -34,5 +36,32 @@ TEST(InvocationsContenus, PlacingAContentCarriesTheCoursesAndTheirWeeks) {
                                         Hex("05 00 00 00 06 00 00 00") + Hex("01") +
                                             Hex("02 00 00 00 10 00 00 00 11 00 00 00") + Hex("02 00 00 00") +
                                             Hex("02 00 00 00 00 00 00 00") + Hex("08 00 00 00 00 00 00 00"))));
+    EXPECT_EQ(EnHex(zone.Client.Reponse), EnHex(TZoneEssai::Reponse({})));
+}
+
+// Pupils' results handed over at once: the count, then each record field by field, its two dates
+// as eight-byte doubles, the flag and the person's kind one byte each.
+TEST(InvocationsContenus, ResultsGoAsACountThenEachRecord) {
+    TZoneEssai zone(IServiceRelationEleveCompetence::Declaration());
+    TTypeRelationEleveCompetenceDynArray recus;
+    zone.Enregistreur.Reponse = [&](int32_t, TCadreAppel ACadre) {
+        recus = *static_cast<TTypeRelationEleveCompetenceDynArray*>(ACadre[1]);
+    };
+    ComPtr<IServiceRelationEleveCompetence> distant = zone.Distant<IServiceRelationEleveCompetence>();
+    ASSERT_TRUE(distant);
+    const TTypeRelationEleveCompetenceDynArray resultats = {
+        {1, 2, 3, 4, 5, TDateTime(2.0), TDateTime(), true, tGI_Professeur, 6}};
+    distant->CreerListe(resultats);
+    ASSERT_EQ(recus.size(), 1u);
+    EXPECT_EQ(recus[0].NumeroIndividu, 6u);
+    EXPECT_EQ(recus[0].GenreIndividu, tGI_Professeur);
+    EXPECT_EQ(double(recus[0].DateEvaluation), 2.0);
+    EXPECT_EQ(zone.Enregistreur.Numeros, std::vector<int32_t>{13});
+    EXPECT_EQ(EnHex(zone.Client.Requete),
+              EnHex(TZoneEssai::Requete(Hex("04 07 49 F6 1A 91 59 47 87 85 02 A4 18 75 EB B1"), 13,
+                                        Hex("01 00 00 00") + Hex("01 00 00 00 02 00 00 00 03 00 00 00") +
+                                            Hex("04 00 00 00 05 00 00 00") + Hex("00 00 00 00 00 00 00 40") +
+                                            Hex("00 00 00 00 00 00 00 00") + Hex("01 03") +
+                                            Hex("06 00 00 00"))));
     EXPECT_EQ(EnHex(zone.Client.Reponse), EnHex(TZoneEssai::Reponse({})));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The declarations of the services of the competence framework: stages, pillar elements,
 // competences and sub-items, acquisition levels, the pillars' links to stages, pupils'
-// validations and results, brevet information.
+// validations and results, brevet information, the head's opinions.
 // GUIDs and operation order are the wire contract: an invocation carries the operation's
 // position (3 for the first).
 
@@ -10,6 +10,7 @@
 #include "foundation/serialisation/Resultat.h"
 #include "foundation/text/TypesAffichage.h"
 #include "tables/common/ResultatOperationTableau.h"
+#include "tables/competences/TableBrv_AvisChefDEtablissement.h"
 #include "tables/competences/TableBrv_Competence.h"
 #include "tables/competences/TableBrv_ElementPilierDeCompetence.h"
 #include "tables/competences/TableBrv_InfosBrevetEleve.h"
@@ -221,3 +222,16 @@ TLX_SERVICE(IServiceInfosBrevetEleve, "{17FD1167-B235-43BB-AADC-773FE2F8111E}",
         (Entree, TypeOptionOperationTableau, AOption)),
     (void, Supprimer, (Entree, uint32_t, ANumeroInfosBrevetEleve)))
 TLX_GETTER_SERVICE(InfosBrevetEleve)
+
+TLX_SERVICE(IServiceAvisChefDEtablissement, "{5D18714C-9716-4007-B111-768B5349A1A9}",
+    (void, CreerSurModele, (Var, TypeAvisChefDEtablissement, AAvisChefDEtablissement),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierSurModele, (Entree, uint32_t, ANumeroAvisChefDEtablissement),
+        (Var, TypeAvisChefDEtablissement, AAvisChefDEtablissement)),
+    (void, ModifierLibelle, (Entree, uint32_t, ANumeroAvisChefDEtablissement), (Const, String, ALibelle)),
+    (void, ModifierOrdre, (Entree, uint32_t, ANumeroAvisChefDEtablissement), (Const, int32_t, AOrdre)),
+    (void, ModifierActivation, (Entree, uint32_t, ANumeroAvisChefDEtablissement), (Const, bool, AActiver)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroAvisChefDEtablissement)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauAvisChefDEtablissement),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(AvisChefDEtablissement)

@@ -119,6 +119,8 @@ std::string NomAttendu(const std::string& AType) {
         {"TDomaineDynArray", "TArray<TypeDomaine>"},
         {"TIntervalDatetimeDynArray", "TArray<TypeIntervalDateTime>"},
         {"TTypeDisponibiliteDynArray", "TArray<TypeDisponibilite>"},
+        {"TTypeRelationEleveCompetenceDynArray", "TArray<TypeRelationEleveCompetence>"},
+        {"TTypeRelationEleveSousItemDynArray", "TArray<TypeRelationEleveSousItem>"},
         {"TypeRefusMultiple", "TArray<TypeRefusCompte>"},
         {"TInfoGenerationSeances.TInfoPartitionDynArray", "TArray<TypeInfoPartition>"},
         {"TInfoGenerationSeances.TInfoPartieDynArray", "TArray<TypeInfoPartie>"},

@@ -1,0 +1,13 @@
+#include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
+
+TLX_SERVICE_IMPL(IServiceCategorieCahierDeTexte)
+TLX_SERVICE_IMPL(IServiceContenuDeCours)
+TLX_SERVICE_IMPL(IServiceProgression)
+TLX_SERVICE_IMPL(IServiceRelationCahierDeTexteElement)
+TLX_SERVICE_IMPL(IServiceVisaCahierDeTexte)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceCategorieCahierDeTexte, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceContenuDeCours, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceProgression, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationCahierDeTexteElement, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceVisaCahierDeTexte, NAC_Modification)

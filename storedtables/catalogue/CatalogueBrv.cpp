@@ -50,6 +50,7 @@
 #include "storedtables/tables/NetTableBrv_FonctionPersonnel.h"
 #include "storedtables/tables/NetTableBrv_Groupe.h"
 #include "storedtables/tables/NetTableBrv_Historique.h"
+#include "storedtables/tables/NetTableBrv_IndisponibiliteConseil.h"
 #include "storedtables/tables/NetTableBrv_InformationBase.h"
 #include "storedtables/tables/NetTableBrv_JourFerie.h"
 #include "storedtables/tables/NetTableBrv_LibelleCours.h"
@@ -83,6 +84,7 @@
 #include "storedtables/tables/NetTableBrv_RelationsRessources.h"
 #include "storedtables/tables/NetTableBrv_RelationsStructures.h"
 #include "storedtables/tables/NetTableBrv_RelationsVieScolaire.h"
+#include "storedtables/tables/NetTableBrv_Rencontre.h"
 #include "storedtables/tables/NetTableBrv_SaisiePrecision.h"
 #include "storedtables/tables/NetTableBrv_Salle.h"
 #include "storedtables/tables/NetTableBrv_Sante.h"
@@ -271,7 +273,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONSERVICEPREVISIONNELMATIEREMEF", &TInstanciateurRelationServicePrevisionnelMatiereMEF::Instancier},
     {u"SESSIONCONSEIL", &TInstanciateurSessionConseil::Instancier},
     {u"HORAIRESESSION", nullptr},
-    {u"SESSIONRENCONTRE", nullptr},
+    {u"SESSIONRENCONTRE", &TInstanciateurSessionRencontre::Instancier},
     {u"SIGNATURE", nullptr},
     {u"SITE", &TInstanciateurSite::Instancier},
     {u"COURS", &TInstanciateurCours::Instancier},
@@ -402,7 +404,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"CONSEILDECLASSE", &TInstanciateurConseilDeClasse::Instancier},
     {u"CONVOCATIONCONSEIL", &TInstanciateurConvocationConseil::Instancier},
     {u"DISPONIBILITE", nullptr},
-    {u"INDISPONIBILITECONSEIL", nullptr},
+    {u"INDISPONIBILITECONSEIL", &TInstanciateurIndisponibiliteConseil::Instancier},
     {u"DEMANDEREMPLACEMENT", &TInstanciateurInfosDemandeRemplacement::Instancier},
     {u"MEMOCOURS", nullptr},
     {u"RELATIONCAHIERDETEXTEELEMENT", nullptr},
@@ -433,7 +435,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONSPECIALITEETABLISSEMENT", nullptr},
     {u"RELATIONSYMPTOMEMEDICALPASSAGEINFIRMERIE", &TInstanciateurRelationSymptomeMedicalPassageInfirmerie::Instancier},
     {u"RELATIONTRAVAILAFAIREELEVE", nullptr},
-    {u"RENCONTRE", nullptr},
+    {u"RENCONTRE", &TInstanciateurRencontre::Instancier},
     {u"DISPONIBILITERENCONTRE", nullptr},
     {u"RELATIONRENCONTREMATIERE", nullptr},
     {u"RELATIONRENCONTRERESPONSABLE", nullptr},

@@ -58,8 +58,9 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     u"RELATIONPROFESSEURETABLISSEMENTVS", u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
     // Parents' meetings and the councils' unavailable spans (their seeds of today's layout come
     // from a base that holds some).
-    u"INDISPONIBILITECONSEIL", u"SESSIONRENCONTRE", u"RENCONTRE"};
-constexpr const char16_t* cTablesRencontresFuzz[] = {u"INDISPONIBILITECONSEIL", u"SESSIONRENCONTRE", u"RENCONTRE"};
+    u"INDISPONIBILITECONSEIL", u"SESSIONRENCONTRE", u"RENCONTRE", u"DISPONIBILITERENCONTRE"};
+constexpr const char16_t* cTablesRencontresFuzz[] = {u"INDISPONIBILITECONSEIL", u"SESSIONRENCONTRE", u"RENCONTRE",
+                                                     u"DISPONIBILITERENCONTRE"};
 constexpr size_t cEnteteStockeesFuzz = 6;
 constexpr const char16_t* cTablesLiensFuzz[] = {
     u"RELATIONMETAMATIEREELEVE", u"VIOLATION", u"RELATIONVIOLATIONCOURS", u"RELATIONCLASSEMATIERE",

@@ -40,6 +40,7 @@
 #include "storedtables/tables/NetTableBrv_Cours.h"
 #include "storedtables/tables/NetTableBrv_Discipline.h"
 #include "storedtables/tables/NetTableBrv_Dossier.h"
+#include "storedtables/tables/NetTableBrv_DisponibiliteRencontre.h"
 #include "storedtables/tables/NetTableBrv_Eleve.h"
 #include "storedtables/tables/NetTableBrv_Entete.h"
 #include "storedtables/tables/NetTableBrv_Etablissement.h"
@@ -436,7 +437,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONSYMPTOMEMEDICALPASSAGEINFIRMERIE", &TInstanciateurRelationSymptomeMedicalPassageInfirmerie::Instancier},
     {u"RELATIONTRAVAILAFAIREELEVE", nullptr},
     {u"RENCONTRE", &TInstanciateurRencontre::Instancier},
-    {u"DISPONIBILITERENCONTRE", nullptr},
+    {u"DISPONIBILITERENCONTRE", &TInstanciateurDisponibiliteRencontre::Instancier},
     {u"RELATIONRENCONTREMATIERE", nullptr},
     {u"RELATIONRENCONTRERESPONSABLE", nullptr},
     {u"SAISIEPRECISION", &TInstanciateurSaisiePrecision::Instancier},

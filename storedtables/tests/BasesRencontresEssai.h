@@ -4,6 +4,7 @@
 // holding sessions and meetings in their older layouts (their rows name people that these bases
 // do not hold: what matters is the layouts).
 
+#include "storedtables/tables/NetTableBrv_DisponibiliteRencontre.h"
 #include "storedtables/tables/NetTableBrv_IndisponibiliteConseil.h"
 #include "storedtables/tables/NetTableBrv_Rencontre.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
@@ -64,11 +65,17 @@ inline uint32_t Rencontre(TBaseXiBrvEssai& B, uint32_t ASession, uint32_t AEleve
     return B.XiRencontre()->CreerArticle(r);
 }
 
-// A meeting session with two meetings, and a council with an unavailable span.
+// A meeting session with two meetings and a teacher's unavailable places, and a council with an unavailable span.
 inline void RemplirRencontresEssai(TBaseXiBrvEssai& B) {
     const uint32_t eleve = conseils_essai::Eleve(B, u"Peeters");
     const uint32_t session = SessionRencontre(B, u"Rencontres parents 1");
-    Rencontre(B, session, eleve, Professeur(B, u"Pascal"), Souhaite);
+    const uint32_t pascal = Professeur(B, u"Pascal");
+    Rencontre(B, session, eleve, pascal, Souhaite);
+    TypeDisponibiliteRencontre disponibilite{0, session, pascal, GR_Professeur, {}};
+    SetIndisponible(disponibilite.Indisponibilites, 0, true);
+    SetIndisponible(disponibilite.Indisponibilites, 1439, true);
+    SetIndisponible(disponibilite.Indisponibilites, 1030, true);
+    B.XiDisponibiliteRencontre()->CreerArticle(disponibilite);
     Rencontre(B, session, eleve, Professeur(B, u"Fermat"), PasRencontre);
     const uint32_t conseil =
         conseils_essai::Conseil(B, conseils_essai::Session(B, u"Trimestre 1"), conseils_essai::Cours(B, false, true));

@@ -188,9 +188,25 @@ TEST(NetTablesRencontres, SessionsMeetingsAndUnavailabilitiesRoundTripThroughAFi
     }
     EXPECT_EQ(vues, 1u);
 
+    uint32_t disponibilites = 0;
+    for (uint32_t numero : *A.XiDisponibiliteRencontre()) {
+        const TypeDisponibiliteRencontre avant = A.XiDisponibiliteRencontre()->GetArticleExistant(numero)->Contenu();
+        const TypeDisponibiliteRencontre d = LigneRencontres(*B.XiDisponibiliteRencontre(), avant.Ident);
+        EXPECT_EQ(d.GenreElement, GR_Professeur);
+        EXPECT_EQ(d.NumeroElement, dansB(A.XiProfesseur(), B.XiProfesseur(), avant.NumeroElement));
+        EXPECT_NE(d.NumeroElement, 0u);
+        EXPECT_EQ(d.NumeroSessionRencontre,
+                  dansB(A.XiSessionRencontre(), B.XiSessionRencontre(), avant.NumeroSessionRencontre));
+        for (uint32_t place : {0u, 1030u, 1439u}) EXPECT_TRUE(EstIndisponible(d.Indisponibilites, place));
+        EXPECT_FALSE(EstIndisponible(d.Indisponibilites, 1));
+        ++disponibilites;
+    }
+    EXPECT_EQ(disponibilites, 1u);
+
     b.Enregistrer();
     const TSqueletteEssai avant(premier), apres(LireFichierCatalogueEssai(copie));
-    for (const char16_t* table : {u"SESSIONRENCONTRE", u"RENCONTRE", u"INDISPONIBILITECONSEIL"}) {
+    for (const char16_t* table :
+         {u"SESSIONRENCONTRE", u"RENCONTRE", u"INDISPONIBILITECONSEIL", u"DISPONIBILITERENCONTRE"}) {
         SCOPED_TRACE(ToUtf8(table));
         EXPECT_FALSE(avant.Element(table).empty());
         EXPECT_EQ(apres.Element(table), avant.Element(table));
@@ -344,6 +360,28 @@ TEST(NetTablesRencontres, MissingReferencesAreReportedAndLeftEmpty) {
     EXPECT_EQ(i.PlaceFin, 2u);
 }
 
+// An element of no kind, or of a kind beyond the enumeration, is read with no element and one
+// error; the row is kept.
+TEST(NetTablesRencontres, AvailabilitiesOfNoKnownKindNameNothing) {
+    for (uint8_t genre : {uint8_t(0), uint8_t(5)}) {
+        SCOPED_TRACE(int(genre));
+        TBaseRencontresAncienne base(PVQ_BRIVEL, {22, 0, 0, 0});
+        TypeSessionRencontre session;
+        base.C.BaseXi->XiSessionRencontre()->InitialiserArticle(&session);
+        session.Libelle = u"R";
+        const uint32_t identSession = base.Ident(base.C.BaseXi->XiSessionRencontre(),
+                                                 base.C.BaseXi->XiSessionRencontre()->CreerArticle(session));
+        Octets o;
+        o.U32(8).U32(identSession).U32(1).U8(genre).U32(0x5).Zeros(44 * 4);
+        const String arbre = Arbre(LireSection(base.C, u"DISPONIBILITERENCONTRE", Section({o}, true)).get());
+        EXPECT_NE(arbre.find(u"ElementDuGenreRencontre référencé inexistante"), String::npos);
+        const TypeDisponibiliteRencontre d = LigneRencontres(*base.C.BaseXi->XiDisponibiliteRencontre(), 8);
+        EXPECT_EQ(d.NumeroElement, 0u);
+        EXPECT_TRUE(EstIndisponible(d.Indisponibilites, 2));
+        EXPECT_EQ(d.NumeroSessionRencontre, base.C.BaseXi->XiSessionRencontre()->NumeroDeIdent(identSession));
+    }
+}
+
 TEST(NetTablesRencontres, BrokenSectionsFailTheRead) {
     Octets session;
     session.U32(4).Chaine("S").F64(46020.0).U32(1020).U32(120).U32(1).U32(5).U32(1).U32(2).U8(0).U8(0).U8(0).U8(0);
@@ -357,6 +395,7 @@ TEST(NetTablesRencontres, BrokenSectionsFailTheRead) {
     Octets rencontre19;
     rencontre19.U32(7).U32(1).U32(1).U32(1).U32(1).U32(0).U32(1).U32(1030).U32(5).U8(2);
     const TBytes indisponibilite = Octets().U32(6).U32(1).U32(1).U32(2);
+    const TBytes disponibilite = Octets().U32(6).U32(1).U32(1).U8(2).Zeros(45 * 4);
     auto coupe = [](const TBytes& AOctets) { return TBytes(AOctets.begin(), AOctets.end() - 1); };
     struct Rupture {
         const char* Nom;
@@ -378,6 +417,12 @@ TEST(NetTablesRencontres, BrokenSectionsFailTheRead) {
          stockes_essai::SectionCompteEssai(-1, {rencontre})},
         {"meetings counted beyond", PVQ_VARENTA, {21, 0, 0, 0}, u"RENCONTRE", Section({}, true, 0x7FFFFFFF)},
         {"older meeting cut short", PVQ_TLX, {19, 0, 0, 0}, u"RENCONTRE", Section({rencontre19}, true)},
+        {"availability cut short", PVQ_BRIVEL, {22, 0, 0, 0}, u"DISPONIBILITERENCONTRE",
+         Section({coupe(disponibilite)}, true)},
+        {"availabilities counted beyond", PVQ_BRIVEL, {22, 0, 0, 0}, u"DISPONIBILITERENCONTRE",
+         Section({disponibilite}, true, 0x7FFFFFFF)},
+        {"negative availability count", PVQ_BRIVEL, {22, 0, 0, 0}, u"DISPONIBILITERENCONTRE",
+         stockes_essai::SectionCompteEssai(-1, {disponibilite})},
         {"unavailability cut short", PVQ_BRIVEL, {22, 0, 0, 0}, u"INDISPONIBILITECONSEIL",
          Section({coupe(indisponibilite)}, true)},
         {"negative unavailability count", PVQ_BRIVEL, {22, 0, 0, 0}, u"INDISPONIBILITECONSEIL",

@@ -18,6 +18,7 @@
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
+#include "storedtables/tests/BasesRencontresEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"
@@ -541,6 +542,17 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         liens.Net->Enregistrer(nullptr, resultat);
         AGraines.push_back({"liens", LireFichier(CheminBaseFichierFuzz())});
     }
+    ViderDossierBaseFichierFuzz();
+    {
+        TBaseFichierFuzz rencontres;
+        rencontres.Net->InitialiserBaseVide({}, false);
+        rencontres.Net->CreerFichier(nom, {2}, nullptr);
+        rencontres.Activer();
+        rencontres_essai::RemplirRencontresEssai(*rencontres.BaseXi);
+        ComPtr<IResultat> resultat;
+        rencontres.Net->Enregistrer(nullptr, resultat);
+        AGraines.push_back({"rencontres", LireFichier(CheminBaseFichierFuzz())});
+    }
     AGraines.push_back({"lycee-journal-dechire", TBytes(journal.begin(), journal.end() - 5)});
     // The variants that are read and not written: the same bytes under their signatures.
     for (const auto& [variante, signature] :
@@ -588,6 +600,8 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesConseilsAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesLiensAnciennes())
+        AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesRencontresAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     ViderDossierBaseFichierFuzz();
 }

@@ -9,6 +9,7 @@
 #include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
+#include "storedtables/tests/BasesRencontresEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 
 #include <algorithm>
@@ -54,7 +55,12 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     u"RELATIONCOURSSERVICEGEP", u"VIOLATION", u"RELATIONVIOLATIONCOURS", u"RELATIONCLASSEMATIERE",
     u"RELATIONSERVICESPREVISIONNELS", u"RELATIONSERVICEPREVISIONNELMATIEREMEF",
     u"RELATIONSTRUCTURESERVICECLASSEPREV", u"RELATIONSTRUCTUREMATIEREMEF", u"RELATIONPROFMETAMATIERE",
-    u"RELATIONPROFESSEURETABLISSEMENTVS", u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE"};
+    u"RELATIONPROFESSEURETABLISSEMENTVS", u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
+    // Parents' meetings and the councils' unavailable spans (their seeds of today's layout come
+    // from a base that holds some).
+    u"INDISPONIBILITECONSEIL", u"SESSIONRENCONTRE", u"RENCONTRE", u"DISPONIBILITERENCONTRE"};
+constexpr const char16_t* cTablesRencontresFuzz[] = {u"INDISPONIBILITECONSEIL", u"SESSIONRENCONTRE", u"RENCONTRE",
+                                                     u"DISPONIBILITERENCONTRE"};
 constexpr size_t cEnteteStockeesFuzz = 6;
 constexpr const char16_t* cTablesLiensFuzz[] = {
     u"RELATIONMETAMATIEREELEVE", u"VIOLATION", u"RELATIONVIOLATIONCOURS", u"RELATIONCLASSEMATIERE",
@@ -111,6 +117,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesLiensAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesRencontresAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.
@@ -193,11 +202,22 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         liens_essai::RemplirLiensEssai(*couple.BaseXi);
         couple.Enregistrer();
     }
-    const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom)), squeletteLiens(LireFichierCatalogueEssai(nomLiens));
+    // The meetings of a base that holds some, in today's layouts.
+    const String nomRencontres = dossier.Nom("rencontres.tlx");
+    {
+        TCoupleBrvEssai couple;
+        couple.Creer(nomRencontres);
+        rencontres_essai::RemplirRencontresEssai(*couple.BaseXi);
+        couple.Enregistrer();
+    }
+    const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom)), squeletteLiens(LireFichierCatalogueEssai(nomLiens)),
+        squeletteRencontres(LireFichierCatalogueEssai(nomRencontres));
     for (const char16_t* table : cTablesStockeesFuzz) {
         const bool lien = std::any_of(std::begin(cTablesLiensFuzz), std::end(cTablesLiensFuzz),
                                       [&](const char16_t* ALien) { return String(ALien) == table; });
-        const TBytes element = (lien ? squeletteLiens : squelette).Element(table);
+        const bool rencontre = std::any_of(std::begin(cTablesRencontresFuzz), std::end(cTablesRencontresFuzz),
+                                           [&](const char16_t* ATable) { return String(ATable) == table; });
+        const TBytes element = (rencontre ? squeletteRencontres : lien ? squeletteLiens : squelette).Element(table);
         if (element.empty()) continue;
         // The section's content follows its marker, name, class name and size.
         const std::string nomTable = ToUtf8(table);

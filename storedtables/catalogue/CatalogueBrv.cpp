@@ -40,6 +40,7 @@
 #include "storedtables/tables/NetTableBrv_Cours.h"
 #include "storedtables/tables/NetTableBrv_Discipline.h"
 #include "storedtables/tables/NetTableBrv_Dossier.h"
+#include "storedtables/tables/NetTableBrv_DisponibiliteRencontre.h"
 #include "storedtables/tables/NetTableBrv_Eleve.h"
 #include "storedtables/tables/NetTableBrv_Entete.h"
 #include "storedtables/tables/NetTableBrv_Etablissement.h"
@@ -50,6 +51,7 @@
 #include "storedtables/tables/NetTableBrv_FonctionPersonnel.h"
 #include "storedtables/tables/NetTableBrv_Groupe.h"
 #include "storedtables/tables/NetTableBrv_Historique.h"
+#include "storedtables/tables/NetTableBrv_IndisponibiliteConseil.h"
 #include "storedtables/tables/NetTableBrv_InformationBase.h"
 #include "storedtables/tables/NetTableBrv_JourFerie.h"
 #include "storedtables/tables/NetTableBrv_LibelleCours.h"
@@ -83,6 +85,7 @@
 #include "storedtables/tables/NetTableBrv_RelationsRessources.h"
 #include "storedtables/tables/NetTableBrv_RelationsStructures.h"
 #include "storedtables/tables/NetTableBrv_RelationsVieScolaire.h"
+#include "storedtables/tables/NetTableBrv_Rencontre.h"
 #include "storedtables/tables/NetTableBrv_SaisiePrecision.h"
 #include "storedtables/tables/NetTableBrv_Salle.h"
 #include "storedtables/tables/NetTableBrv_Sante.h"
@@ -271,7 +274,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONSERVICEPREVISIONNELMATIEREMEF", &TInstanciateurRelationServicePrevisionnelMatiereMEF::Instancier},
     {u"SESSIONCONSEIL", &TInstanciateurSessionConseil::Instancier},
     {u"HORAIRESESSION", nullptr},
-    {u"SESSIONRENCONTRE", nullptr},
+    {u"SESSIONRENCONTRE", &TInstanciateurSessionRencontre::Instancier},
     {u"SIGNATURE", nullptr},
     {u"SITE", &TInstanciateurSite::Instancier},
     {u"COURS", &TInstanciateurCours::Instancier},
@@ -402,7 +405,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"CONSEILDECLASSE", &TInstanciateurConseilDeClasse::Instancier},
     {u"CONVOCATIONCONSEIL", &TInstanciateurConvocationConseil::Instancier},
     {u"DISPONIBILITE", nullptr},
-    {u"INDISPONIBILITECONSEIL", nullptr},
+    {u"INDISPONIBILITECONSEIL", &TInstanciateurIndisponibiliteConseil::Instancier},
     {u"DEMANDEREMPLACEMENT", &TInstanciateurInfosDemandeRemplacement::Instancier},
     {u"MEMOCOURS", nullptr},
     {u"RELATIONCAHIERDETEXTEELEMENT", nullptr},
@@ -433,8 +436,8 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONSPECIALITEETABLISSEMENT", nullptr},
     {u"RELATIONSYMPTOMEMEDICALPASSAGEINFIRMERIE", &TInstanciateurRelationSymptomeMedicalPassageInfirmerie::Instancier},
     {u"RELATIONTRAVAILAFAIREELEVE", nullptr},
-    {u"RENCONTRE", nullptr},
-    {u"DISPONIBILITERENCONTRE", nullptr},
+    {u"RENCONTRE", &TInstanciateurRencontre::Instancier},
+    {u"DISPONIBILITERENCONTRE", &TInstanciateurDisponibiliteRencontre::Instancier},
     {u"RELATIONRENCONTREMATIERE", nullptr},
     {u"RELATIONRENCONTRERESPONSABLE", nullptr},
     {u"SAISIEPRECISION", &TInstanciateurSaisiePrecision::Instancier},

@@ -1,3 +1,4 @@
+#include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 
@@ -205,14 +206,6 @@ void RemplirTablesHoraireCatalogueEssai(TBaseXiBrvEssai& B) {
 }
 
 // Every field of a row, as the record serialiser writes them.
-template <class TypeX>
-TBytes OctetsChampsCatalogueEssai(const TypeX& ARecord) {
-    TMemoryStream flux;
-    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
-    TSerialiseurParametreRecord(TypeInfo<TypeX>(), TOperationsValeur::De<TypeX>()).Ecrire(&ARecord, &f);
-    return net_essai::Contenu(flux);
-}
-
 // Each row of A has the row of the same ident in B, equal to it once its references of A are
 // taken to B through the idents.
 template <class TypeX, class TXi, class FReferences>
@@ -224,8 +217,8 @@ void ComparerTableCatalogueEssai(TXi& ATableA, TXi& ATableB, FReferences ARefere
         const uint32_t m = ATableB.NumeroDeIdent(a.Ident);
         ASSERT_NE(m, 0u);
         AReferences(a);
-        EXPECT_EQ(OctetsChampsCatalogueEssai(a),
-                  OctetsChampsCatalogueEssai(ATableB.GetArticleExistant(m)->Contenu()))
+        EXPECT_EQ(stockes_essai::OctetsEnregistrement(a),
+                  stockes_essai::OctetsEnregistrement(ATableB.GetArticleExistant(m)->Contenu()))
             << a.Ident;
     }
 }

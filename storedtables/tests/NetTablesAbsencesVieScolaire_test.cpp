@@ -5,6 +5,7 @@
 
 #include "data/persistence/SerialiseurParametre.h"
 #include "storedtables/tables/NetTableBrv_AbsencesVieScolaire.h"
+#include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"
@@ -24,14 +25,6 @@ namespace {
 
 using namespace stockees_essai;
 using net_essai::Arbre;
-
-template <class TypeNet>
-TBytes OctetsAbsences(const TypeNet& ARecord) {
-    TMemoryStream flux;
-    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
-    TSerialiseurParametreRecord(TypeInfo<TypeNet>(), TOperationsValeur::De<TypeNet>()).Ecrire(&ARecord, &f);
-    return net_essai::Contenu(flux);
-}
 
 template <class X>
 auto LuAbsences(X& ATable, uint32_t AIdent) {
@@ -282,7 +275,7 @@ TEST(NetTablesAbsencesVieScolaire, CurrentRecordsHaveTheirExactBytes) {
     Octets attendu;
     attendu.U32(7).U32(10).U32(0xFFFFFFFF).U32(3).U32(4).I32(-1).U8(0).U8(0).U8(0).U8(1).U8(1).U32(0).U32(0);
     attendu.F64(45000.5).U8(0).U8(0).U32(0).U8(1).U32(0).U8(1).F64(45001).F64(0).Chaine("N\xC3\xA9");
-    EXPECT_EQ(OctetsAbsences(absence), TBytes(attendu));
+    EXPECT_EQ(stockes_essai::OctetsEnregistrement(absence), TBytes(attendu));
 
     TypeNetAbsenceRepas repas{};
     repas.Ident = 2;
@@ -292,7 +285,7 @@ TEST(NetTablesAbsencesVieScolaire, CurrentRecordsHaveTheirExactBytes) {
     repas.GenreAbsenceRepas[RepasSoir] = TypeSetEtatAbsenceRepas{EAR_Effective};
     Octets attenduRepas;
     attenduRepas.U32(2).U32(3).F64(45002).U8(0b101).U8(0b010).U8(0).U32(0).F64(0).U8(0).U32(0).U8(0);
-    EXPECT_EQ(OctetsAbsences(repas), TBytes(attenduRepas));
+    EXPECT_EQ(stockes_essai::OctetsEnregistrement(repas), TBytes(attenduRepas));
 
     TypeNetControleDemiPension controle{};
     controle.Ident = 1;
@@ -304,7 +297,7 @@ TEST(NetTablesAbsencesVieScolaire, CurrentRecordsHaveTheirExactBytes) {
     attenduControle.U32(1).F64(45003).F64(0).U8(0).U8(1).U32(300).U32(0);
     for (int i = 0; i < 4; ++i) attenduControle.U32(0).U32(0);
     attenduControle.U32(0).U32(9);
-    EXPECT_EQ(OctetsAbsences(controle), TBytes(attenduControle));
+    EXPECT_EQ(stockes_essai::OctetsEnregistrement(controle), TBytes(attenduControle));
 
     TypeNetSuiviAbsenceRetard suivi{};
     suivi.Ident = 5;
@@ -316,7 +309,7 @@ TEST(NetTablesAbsencesVieScolaire, CurrentRecordsHaveTheirExactBytes) {
     Octets attenduSuivi;
     attenduSuivi.U32(5).U32(6).Chaine("").U32(0).U32(0).U16(3).Chaine("").U8(1).U8(0);
     attenduSuivi.U32(8).U32(0).F64(0).Chaine("").U32(0).U32(0).F64(0).Chaine("P\xC3\xA8re").Chaine("");
-    EXPECT_EQ(OctetsAbsences(suivi), TBytes(attenduSuivi));
+    EXPECT_EQ(stockes_essai::OctetsEnregistrement(suivi), TBytes(attenduSuivi));
 }
 
 TEST(NetTablesAbsencesVieScolaire, FactoriesPickTheLayoutOfTheBaseRead) {
@@ -386,17 +379,17 @@ TEST(NetTablesAbsencesVieScolaire, OlderAbsencesAndLatenessAreConverted) {
             a = {7, 3, 5, eleve, motif, 0xFFFFFFFE, true, true, false, true, 0, TDateTime(45000), true, 0, false,
                  {}, 0, 0, true};
             a.NumeroRNE = u"0590001A";
-            absence = OctetsAbsences(a);
+            absence = stockes_essai::OctetsEnregistrement(a);
             TypeNetRetardVRTAvantBrivel r{};
             r = {8, 9, eleve, motifRetard, true, 0, TDateTime(45001), false, 0, true, {}, 12, 0, 0, true};
-            retard = OctetsAbsences(r);
+            retard = stockes_essai::OctetsEnregistrement(r);
         } else {
             TypeNetAbsenceEleveBrvAvant22_0_0 a{7,    3, 5, eleve, motif, -2, true,  true, false,
                                                  true, 0, 0, TDateTime(45000), true, true, 0, false, 0};
-            absence = OctetsAbsences(a);
+            absence = stockes_essai::OctetsEnregistrement(a);
             TypeNetRetardBrvAvant22_0_0 r{8, 9, eleve, motifRetard, true, 0, TDateTime(45001), false, 0, true, 12, 0, 0,
                                           true};
-            retard = OctetsAbsences(r);
+            retard = stockes_essai::OctetsEnregistrement(r);
         }
         EXPECT_EQ(Arbre(LireSection(c, u"ABSENCEELEVE", Section({absence}, true)).get()), u"nil");
         EXPECT_EQ(Arbre(LireSection(c, u"RETARD", Section({retard}, true)).get()), u"nil");
@@ -472,7 +465,7 @@ TEST(NetTablesAbsencesVieScolaire, FollowUpsTakeTheirGenreAndElement) {
         s.Commentaire = u"vu";
         s.Envoi.Date = TDateTime(45002);
         s.NomFichier = u"lettre.rtf";
-        EXPECT_EQ(Arbre(LireSection(c, u"SUIVIABSENCERETARD", Section({OctetsAbsences(s)}, true)).get()), u"nil");
+        EXPECT_EQ(Arbre(LireSection(c, u"SUIVIABSENCERETARD", Section({stockes_essai::OctetsEnregistrement(s)}, true)).get()), u"nil");
         const TypeSuiviAbsenceRetard lu = LuAbsences(*B.XiSuiviAbsenceRetard(), 1);
         EXPECT_EQ(lu.GenreAbsenceRetard, k.Attendu);
         EXPECT_EQ(lu.NumeroElement != 0, k.AvecElement);
@@ -503,8 +496,8 @@ TEST(NetTablesAbsencesVieScolaire, ResourceAbsencesTakeTheirResourceAndReason) {
     const uint32_t prof = B.XiProfesseur()->IdentDeNumero(ProfesseurAbsences(B));
     const uint32_t examens = motifs.IdentDeNumero(motifs.GetMotifStandard(OCMAR_Pre_Examens));
     EXPECT_EQ(Arbre(LireSection(c, u"ABSENCERESSOURCE",
-                                Section({OctetsAbsences(TypeNetVRTAbsenceRessourceAvantBrivel{1, 10, 11, 0, prof}),
-                                         OctetsAbsences(TypeNetVRTAbsenceRessourceAvantBrivel{2, 20, 21, examens, prof})},
+                                Section({stockes_essai::OctetsEnregistrement(TypeNetVRTAbsenceRessourceAvantBrivel{1, 10, 11, 0, prof}),
+                                         stockes_essai::OctetsEnregistrement(TypeNetVRTAbsenceRessourceAvantBrivel{2, 20, 21, examens, prof})},
                                         true))
                         .get()),
               u"nil");
@@ -515,7 +508,7 @@ TEST(NetTablesAbsencesVieScolaire, ResourceAbsencesTakeTheirResourceAndReason) {
     EXPECT_TRUE(a1.MemoAbsence.empty());
     EXPECT_EQ(LuAbsences(*B.XiAbsenceRessource(), 2).NumeroMotif, motifs.NumeroDeIdent(examens));
     EXPECT_NE(Arbre(LireSection(c, u"ABSENCERESSOURCE",
-                                Section({OctetsAbsences(TypeNetVRTAbsenceRessourceAvantBrivel{3, 30, 31, 9999, prof})},
+                                Section({stockes_essai::OctetsEnregistrement(TypeNetVRTAbsenceRessourceAvantBrivel{3, 30, 31, 9999, prof})},
                                         true))
                         .get()),
               u"nil");
@@ -529,8 +522,8 @@ TEST(NetTablesAbsencesVieScolaire, ResourceAbsencesTakeTheirResourceAndReason) {
         TXiMotifAbsenceRessource& m = *d.BaseXi->XiMotifAbsenceRessource();
         const uint32_t maladie = m.IdentDeNumero(m.GetMotifStandard(OCMAR_Pre_Maladie));
         const bool avant16 = version < TypeVersion{16};
-        const TBytes article = avant16 ? OctetsAbsences(TypeNetAbsenceTlxAvant1600{5, 1, 2, maladie, 5, 1})
-                                       : OctetsAbsences(TypeNetAbsenceRessource{5, 1, 2, maladie, 5, 1, u"?"});
+        const TBytes article = avant16 ? stockes_essai::OctetsEnregistrement(TypeNetAbsenceTlxAvant1600{5, 1, 2, maladie, 5, 1})
+                                       : stockes_essai::OctetsEnregistrement(TypeNetAbsenceRessource{5, 1, 2, maladie, 5, 1, u"?"});
         const String erreur = Arbre(LireSection(d, u"ABSENCERESSOURCE", Section({article}, !avant16)).get());
         EXPECT_NE(ToUtf8(erreur).find("Ressource inexistante"), std::string::npos) << ToUtf8(erreur);
         const TypeAbsenceRessource lu = LuAbsences(*d.BaseXi->XiAbsenceRessource(), 5);
@@ -572,20 +565,20 @@ TEST(NetTablesAbsencesVieScolaire, BrokenOlderRecordsFailTheRead) {
     const Lecteur lecteurs[] = {
         // The establishment number's length word after the fixed fields.
         {"pupil absences 19", u"ABSENCEELEVE", PVQ_VARENTA, {19, 0, 0, 0},
-         OctetsAbsences(TypeNetAbsenceEleveVRTAvantBrivel{}), 46},
+         stockes_essai::OctetsEnregistrement(TypeNetAbsenceEleveVRTAvantBrivel{}), 46},
         {"pupil absences 21", u"ABSENCEELEVE", PVQ_VARENTA, {21, 0, 0, 0},
-         OctetsAbsences(TypeNetAbsenceEleveBrvAvant22_0_0{}), 0},
-        {"lateness 19", u"RETARD", PVQ_VARENTA, {19, 0, 0, 0}, OctetsAbsences(TypeNetRetardVRTAvantBrivel{}), 35},
-        {"lateness 21", u"RETARD", PVQ_BRIVEL, {21, 0, 0, 0}, OctetsAbsences(TypeNetRetardBrvAvant22_0_0{}), 0},
+         stockes_essai::OctetsEnregistrement(TypeNetAbsenceEleveBrvAvant22_0_0{}), 0},
+        {"lateness 19", u"RETARD", PVQ_VARENTA, {19, 0, 0, 0}, stockes_essai::OctetsEnregistrement(TypeNetRetardVRTAvantBrivel{}), 35},
+        {"lateness 21", u"RETARD", PVQ_BRIVEL, {21, 0, 0, 0}, stockes_essai::OctetsEnregistrement(TypeNetRetardBrvAvant22_0_0{}), 0},
         // The letter template's name is the first string.
-        {"follow-ups 15", u"SUIVIABSENCERETARD", PVQ_VARENTA, {15, 0, 0, 0}, OctetsAbsences(suivi), 8},
-        {"follow-ups 11", u"SUIVIABSENCERETARD", PVQ_VARENTA, {11, 0, 0, 0}, OctetsAbsences(suivi11), 8},
-        {"exemptions 19", u"DISPENSE", PVQ_VARENTA, {19, 0, 0, 0}, OctetsAbsences(TypeNetDispenseVrtAvantBrivel{}),
+        {"follow-ups 15", u"SUIVIABSENCERETARD", PVQ_VARENTA, {15, 0, 0, 0}, stockes_essai::OctetsEnregistrement(suivi), 8},
+        {"follow-ups 11", u"SUIVIABSENCERETARD", PVQ_VARENTA, {11, 0, 0, 0}, stockes_essai::OctetsEnregistrement(suivi11), 8},
+        {"exemptions 19", u"DISPENSE", PVQ_VARENTA, {19, 0, 0, 0}, stockes_essai::OctetsEnregistrement(TypeNetDispenseVrtAvantBrivel{}),
          28},
         {"resource absences 15", u"ABSENCERESSOURCE", PVQ_TLX, {15, 0, 0, 0},
-         OctetsAbsences(TypeNetAbsenceTlxAvant1600{}), 0},
+         stockes_essai::OctetsEnregistrement(TypeNetAbsenceTlxAvant1600{}), 0},
         {"resource absences 19", u"ABSENCERESSOURCE", PVQ_VARENTA, {19, 0, 0, 0},
-         OctetsAbsences(TypeNetVRTAbsenceRessourceAvantBrivel{}), 0},
+         stockes_essai::OctetsEnregistrement(TypeNetVRTAbsenceRessourceAvantBrivel{}), 0},
     };
     for (const Lecteur& l : lecteurs) {
         const bool canaris = TNetXiCommunProduits::AvecCanaris(l.Produit, l.Version);

@@ -7,6 +7,7 @@
 #include "storedtables/tables/NetTableBrv_Bulletin.h"
 #include "storedtables/tables/NetTableBrv_Entete.h"
 #include "storedtables/tables/NetTableBrv_PeriodeNotation.h"
+#include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +17,6 @@ namespace {
 using namespace stockees_essai;
 using net_essai::Arbre;
 using OCMRe = TypeOrigineCreationMaquetteReleve;
-
-template <class TypeNet>
-TBytes OctetsBulletins(const TypeNet& ARecord) {
-    TMemoryStream flux;
-    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
-    TSerialiseurParametreRecord(TypeInfo<TypeNet>(), TOperationsValeur::De<TypeNet>()).Ecrire(&ARecord, &f);
-    return net_essai::Contenu(flux);
-}
 
 template <class X>
 auto LuBulletins(X& ATable, uint32_t AIdent) {
@@ -99,7 +92,7 @@ TEST(NetTablesBulletins, OlderReportCardLayoutsAreRead) {
         s.EsthetiqueBulletin[5] = {true, 0xAA, 0xBB, 0xCC, 0x123456};
         s.EsthetiqueBulletin[7] = {false, 1, 2, 3, 0x654321};
         s.AfficherRetards_Pied = true;
-        EXPECT_EQ(Arbre(LireSection(c, u"BULLETIN", Section({OctetsBulletins(s)}, true)).get()), u"nil");
+        EXPECT_EQ(Arbre(LireSection(c, u"BULLETIN", Section({stockes_essai::OctetsEnregistrement(s)}, true)).get()), u"nil");
         const TypeBulletin lu = LuBulletins(*c.BaseXi->XiBulletin(), 4);
         EXPECT_EQ(lu.OrigineCreation, OCB_Pre_Standard);
         EXPECT_EQ(lu.Nom, u"STANDARD");
@@ -125,7 +118,7 @@ TEST(NetTablesBulletins, OlderReportCardLayoutsAreRead) {
         s.Nom = TypeChaineCourte20(u" standard ");
         s.PreciserAbsencesInjustifiees_EnTete = true;
         s.AffichageCompetence.AfficherPilier[PC_CompetencesPersonnalisees] = true;
-        EXPECT_EQ(Arbre(LireSection(c, u"BULLETIN", Section({OctetsBulletins(s)}, true)).get()), u"nil");
+        EXPECT_EQ(Arbre(LireSection(c, u"BULLETIN", Section({stockes_essai::OctetsEnregistrement(s)}, true)).get()), u"nil");
         const TypeBulletin lu = LuBulletins(*c.BaseXi->XiBulletin(), 5);
         EXPECT_EQ(lu.OrigineCreation, OCB_Utilisateur);
         EXPECT_TRUE(lu.AffichageCompetence.AfficherPilier[PC_CompetencesPersonnalisees]);
@@ -142,7 +135,7 @@ TEST(NetTablesBulletins, OlderReportCardLayoutsAreRead) {
         s.OrigineCreation = OCB_Utilisateur;
         s.Nom = u"Standard";
         s.NombreAppreciationsGenerales = 3;
-        EXPECT_EQ(Arbre(LireSection(c, u"BULLETIN", Section({OctetsBulletins(s)}, true)).get()), u"nil");
+        EXPECT_EQ(Arbre(LireSection(c, u"BULLETIN", Section({stockes_essai::OctetsEnregistrement(s)}, true)).get()), u"nil");
         const TypeBulletin lu = LuBulletins(*c.BaseXi->XiBulletin(), 6);
         EXPECT_EQ(lu.OrigineCreation, OCB_Pre_Standard);
         EXPECT_EQ(lu.NumeroEntete, principal);
@@ -163,7 +156,7 @@ TEST(NetTablesBulletins, OlderReportCardLayoutsAreRead) {
         inconnu.Ident = 8;
         inconnu.Nom = u"Autre";
         inconnu.IdentEntete = 99;
-        EXPECT_NE(Arbre(LireSection(c, u"BULLETIN", Section({OctetsBulletins(s), OctetsBulletins(inconnu)}, true))
+        EXPECT_NE(Arbre(LireSection(c, u"BULLETIN", Section({stockes_essai::OctetsEnregistrement(s), stockes_essai::OctetsEnregistrement(inconnu)}, true))
                             .get()),
                   u"nil");
         const TypeBulletin lu = LuBulletins(*c.BaseXi->XiBulletin(), 7);
@@ -196,7 +189,7 @@ TEST(NetTablesBulletins, FooterBlocksOfOlderLayoutsMakeRoomForTheInternships) {
     s.Ident = 3;
     s.Nom = u"Trimestre";
     for (size_t i = 0; i < 8; ++i) s.EsthetiqueBulletin[i] = {true, TColor(0x200 + i)};
-    LireSection(c, u"BULLETIN", Section({OctetsBulletins(s)}, true));
+    LireSection(c, u"BULLETIN", Section({stockes_essai::OctetsEnregistrement(s)}, true));
     ComPtr<IResultat> resultat;
     TConvertisseurTypeBlocsPiedDeBulletinBRVAvant22(c.BaseXi.get()).TraiterPostLecture(resultat);
     const TypeBulletin lu = LuBulletins(*c.BaseXi->XiBulletin(), 3);
@@ -228,7 +221,7 @@ TEST(NetTablesBulletins, OlderTemplateLayoutsAreRead) {
         s.TitreReleve = TypeChaineCourte40(u"Relevé de notes");
         s.AfficherRetard = true;
         s.EsthetiqueReleve[1] = {true, 9, 9, 9, 0x00FF00};
-        EXPECT_EQ(Arbre(LireSection(c, u"MAQUETTERELEVE", Section({OctetsBulletins(s)}, true)).get()), u"nil");
+        EXPECT_EQ(Arbre(LireSection(c, u"MAQUETTERELEVE", Section({stockes_essai::OctetsEnregistrement(s)}, true)).get()), u"nil");
         const TypeMaquetteReleve lu = LuBulletins(*c.BaseXi->XiMaquetteReleve(), 2);
         EXPECT_EQ(lu.OrigineCreation, OCMRe::OCMR_Pre_Standard);
         EXPECT_EQ(lu.TitreReleve, u"Relevé de notes");
@@ -248,7 +241,7 @@ TEST(NetTablesBulletins, OlderTemplateLayoutsAreRead) {
         s.AfficherNomSignataire = true;
         s.NomSignataire = u"Le proviseur";
         s.AfficherSanction = true;
-        EXPECT_EQ(Arbre(LireSection(c, u"MAQUETTERELEVE", Section({OctetsBulletins(s)}, true)).get()), u"nil");
+        EXPECT_EQ(Arbre(LireSection(c, u"MAQUETTERELEVE", Section({stockes_essai::OctetsEnregistrement(s)}, true)).get()), u"nil");
         const TypeMaquetteReleve lu = LuBulletins(*c.BaseXi->XiMaquetteReleve(), 3);
         EXPECT_EQ(lu.OrigineCreation, OCMRe::OCMR_Utilisateur); // from the name, not the stored origin
         // Not carried over: a new template's values.
@@ -276,7 +269,7 @@ TEST(NetTablesBulletins, OlderTemplateLayoutsAreRead) {
         sansEntete.Libelle = u"Autre";
         sansEntete.IdentEntete = 0;
         EXPECT_NE(Arbre(LireSection(c, u"MAQUETTERELEVE",
-                                    Section({OctetsBulletins(s), OctetsBulletins(sansEntete)}, true))
+                                    Section({stockes_essai::OctetsEnregistrement(s), stockes_essai::OctetsEnregistrement(sansEntete)}, true))
                             .get()),
                   u"nil");
         const TypeMaquetteReleve lu = LuBulletins(*c.BaseXi->XiMaquetteReleve(), 4);
@@ -456,14 +449,14 @@ TEST(NetTablesBulletins, BrokenOlderRecordsFailTheRead) {
     ChaineCourte(pVrt, 20, "P");
     pVrt.Zeros(3 + 1 + 16);
     const Lecteur lecteurs[] = {
-        {"layouts 11", u"BULLETIN", PVQ_VARENTA, {11, 0, 0, 0}, OctetsBulletins(b12), 4},
-        {"layouts 19", u"BULLETIN", PVQ_VARENTA, {19, 0, 0, 0}, OctetsBulletins(bVrt), 4},
-        {"layouts 20", u"BULLETIN", PVQ_BRIVEL, {20, 0, 0, 0}, OctetsBulletins(b21), 5},
-        {"layouts 21", u"BULLETIN", PVQ_BRIVEL, {21, 0, 0, 0}, OctetsBulletins(b22), 5},
-        {"templates 11", u"MAQUETTERELEVE", PVQ_VARENTA, {11, 0, 0, 0}, OctetsBulletins(m12), 4},
-        {"templates 19", u"MAQUETTERELEVE", PVQ_VARENTA, {19, 0, 0, 0}, OctetsBulletins(mVrt), 4},
-        {"templates 20", u"MAQUETTERELEVE", PVQ_VARENTA, {20, 0, 0, 0}, OctetsBulletins(m21), 5},
-        {"templates 21", u"MAQUETTERELEVE", PVQ_VARENTA, {21, 0, 0, 0}, OctetsBulletins(m22), 5},
+        {"layouts 11", u"BULLETIN", PVQ_VARENTA, {11, 0, 0, 0}, stockes_essai::OctetsEnregistrement(b12), 4},
+        {"layouts 19", u"BULLETIN", PVQ_VARENTA, {19, 0, 0, 0}, stockes_essai::OctetsEnregistrement(bVrt), 4},
+        {"layouts 20", u"BULLETIN", PVQ_BRIVEL, {20, 0, 0, 0}, stockes_essai::OctetsEnregistrement(b21), 5},
+        {"layouts 21", u"BULLETIN", PVQ_BRIVEL, {21, 0, 0, 0}, stockes_essai::OctetsEnregistrement(b22), 5},
+        {"templates 11", u"MAQUETTERELEVE", PVQ_VARENTA, {11, 0, 0, 0}, stockes_essai::OctetsEnregistrement(m12), 4},
+        {"templates 19", u"MAQUETTERELEVE", PVQ_VARENTA, {19, 0, 0, 0}, stockes_essai::OctetsEnregistrement(mVrt), 4},
+        {"templates 20", u"MAQUETTERELEVE", PVQ_VARENTA, {20, 0, 0, 0}, stockes_essai::OctetsEnregistrement(m21), 5},
+        {"templates 21", u"MAQUETTERELEVE", PVQ_VARENTA, {21, 0, 0, 0}, stockes_essai::OctetsEnregistrement(m22), 5},
         {"periods TLX", u"PERIODENOTATION", PVQ_TLX, {19, 0, 0, 0}, pTlx, 4},
         {"periods VRT", u"PERIODENOTATION", PVQ_VARENTA, {19, 0, 0, 0}, pVrt, 4},
     };

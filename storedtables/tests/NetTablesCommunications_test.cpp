@@ -6,6 +6,7 @@
 #include "data/persistence/SerialiseurParametre.h"
 #include "storedtables/conversion/ConvertisseursHistorique.h"
 #include "storedtables/tables/NetTableBrv_Communication.h"
+#include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"
@@ -19,14 +20,6 @@ namespace {
 
 using namespace stockees_essai;
 using net_essai::Arbre;
-
-template <class TypeNet>
-TBytes OctetsCommunication(const TypeNet& ARecord) {
-    TMemoryStream flux;
-    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
-    TSerialiseurParametreRecord(TypeInfo<TypeNet>(), TOperationsValeur::De<TypeNet>()).Ecrire(&ARecord, &f);
-    return net_essai::Contenu(flux);
-}
 
 uint32_t LoginCommunication(TBaseXiBrvEssai& B, TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre,
                             const String& ATexte) {
@@ -107,7 +100,7 @@ TEST(NetTablesCommunications, TheCurrentRecordHasItsExactBytes) {
     s.PublicationWeb = true;
     Octets attendu;
     attendu.U32(7).U32(12).F64(45000.5).U32(3).U32(4).U32(5).U32(6).Chaine("M\xC3\xA8re").Chaine("RDV").U8(1);
-    EXPECT_EQ(OctetsCommunication(s), TBytes(attendu));
+    EXPECT_EQ(stockes_essai::OctetsEnregistrement(s), TBytes(attendu));
 }
 
 TEST(NetTablesCommunications, CommunicationsRoundTripThroughAFileByIdent) {
@@ -261,7 +254,7 @@ TEST(NetTablesCommunications, BrokenRecordsFailTheRead) {
     ancien.Ident = 4;
     ancien.IdentEleve = 1;
     ancien.Interlocuteur = u"Jansen";
-    const TBytes ancienEntier = OctetsCommunication(ancien);
+    const TBytes ancienEntier = stockes_essai::OctetsEnregistrement(ancien);
     const TBytes ancienCoupe(ancienEntier.begin(), ancienEntier.end() - 9);
     TBytes ancienLongueur = ancienEntier;
     ancienLongueur[32] = 81; // the person's length word above its 80 characters
@@ -269,14 +262,14 @@ TEST(NetTablesCommunications, BrokenRecordsFailTheRead) {
     TypeNetCommunicationVRTAvant12_0_0 agent{};
     agent.Ident = 4;
     agent.IdentEleve = 1;
-    const TBytes agentEntier = OctetsCommunication(agent);
+    const TBytes agentEntier = stockes_essai::OctetsEnregistrement(agent);
     TBytes agentLongueur = agentEntier;
     agentLongueur[32 + 2 + 160] = 0xFF; // the comment's length word far above its 50 characters
     agentLongueur[32 + 2 + 160 + 1] = 0xFF;
     TypeNetCommunication courant{};
     courant.Ident = 4;
     courant.IdentEleve = 1;
-    const TBytes courantEntier = OctetsCommunication(courant);
+    const TBytes courantEntier = stockes_essai::OctetsEnregistrement(courant);
     Octets chaineGeante;
     chaineGeante.U32(4).U32(1).F64(0).U32(0).U32(0).U32(0).U32(0).I32(0x7FFFFFF0).Texte("Jansen");
     const Cas cas[] = {

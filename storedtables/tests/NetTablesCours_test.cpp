@@ -9,6 +9,7 @@
 #include "data/persistence/SerialiseurParametre.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "storedtables/tables/NetTableBrv_Cours.h"
+#include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Matiere.h"
@@ -280,14 +281,6 @@ TEST(NetTablesCours, ReadCoursesTakeTheirFather) {
 }
 
 // A record of an older layout as the record serialiser lays it.
-template <class TypeNetX>
-TBytes OctetsCoursEssai(const TypeNetX& ARecord) {
-    TMemoryStream flux;
-    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
-    TSerialiseurParametreRecord(TypeInfo<TypeNetX>(), TOperationsValeur::De<TypeNetX>()).Ecrire(&ARecord, &f);
-    return net_essai::Contenu(flux);
-}
-
 // The ident of a course of the table's defaults, created in a base with its initial rows.
 uint32_t CoursExistantEssai(TCoupleBrvEssai& C) {
     TypeCours ligne;
@@ -317,7 +310,7 @@ TEST(NetTablesCours, OlderCoursesAreRead) {
         ancien.IdentModalite = c.BaseXi->XiModalite()->IdentDeNumero(modele.NumeroModalite);
         ancien.IdentPresident = 3;
         ancien.CoEnseignement = true;
-        EXPECT_EQ(Arbre(LireSection(c, u"COURS", Section({OctetsCoursEssai(ancien)}, false)).get()), u"nil");
+        EXPECT_EQ(Arbre(LireSection(c, u"COURS", Section({stockes_essai::OctetsEnregistrement(ancien)}, false)).get()), u"nil");
         const uint32_t n = CoursEssai(c).NumeroDeIdent(8);
         const TypeCours lu = CoursEssai(c).GetArticleExistant(n)->Contenu();
         EXPECT_EQ(lu.StatutCours, ConseilDeClasse);
@@ -487,8 +480,8 @@ TEST(NetTablesCours, BrokenSectionsFailTheRead) {
     coursVRT.U64(0).U8(0).U64(0);
     auto tronque = [](const Octets& O, size_t N) { return TBytes(O.B.begin(), O.B.end() - N); };
     Octets coursTlx15, coursTlx19, annulationTlx19;
-    coursTlx15.Bloc(OctetsCoursEssai(TypeNetCoursTlxAvant1600{}));
-    coursTlx19.Bloc(OctetsCoursEssai(TypeNetCoursAvantBrivel{}));
+    coursTlx15.Bloc(stockes_essai::OctetsEnregistrement(TypeNetCoursTlxAvant1600{}));
+    coursTlx19.Bloc(stockes_essai::OctetsEnregistrement(TypeNetCoursAvantBrivel{}));
     annulationTlx19.U32(1).U32(1).U8(gcaManuelle).U32(0).U64(0);
     struct Cas {
         const char* Nom;

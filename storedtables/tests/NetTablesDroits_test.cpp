@@ -3,6 +3,7 @@
 
 #include "data/persistence/SerialiseurParametre.h"
 #include "storedtables/tables/NetTableBrv_AutorisationPersonnel.h"
+#include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 
@@ -13,14 +14,6 @@ namespace {
 using namespace stockees_essai;
 using net_essai::Arbre;
 namespace AP = AutorisationsPersonnel;
-
-template <class TypeNet>
-TBytes OctetsDroits(const TypeNet& ARecord) {
-    TMemoryStream flux;
-    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
-    TSerialiseurParametreRecord(TypeInfo<TypeNet>(), TOperationsValeur::De<TypeNet>()).Ecrire(&ARecord, &f);
-    return net_essai::Contenu(flux);
-}
 
 TypeAutorisationPersonnel LuDroits(TXiAutorisationPersonnel& ATable, uint32_t AIdent) {
     const uint32_t numero = ATable.NumeroDeIdent(AIdent);
@@ -67,7 +60,7 @@ TEST(NetTablesDroits, StaffProfilesOfOlderBasesAreRead) {
         auto autre = p;
         autre.Ident = 4;
         autre.Libelle = TypeChaineCourte30(u"Profil 12");
-        EXPECT_EQ(Arbre(LireSection(c, u"AUTORISATIONPERSONNEL", Section({OctetsDroits(p), OctetsDroits(autre)}, true))
+        EXPECT_EQ(Arbre(LireSection(c, u"AUTORISATIONPERSONNEL", Section({stockes_essai::OctetsEnregistrement(p), stockes_essai::OctetsEnregistrement(autre)}, true))
                             .get()),
                   u"nil");
         const TypeAutorisationPersonnel lu = LuDroits(*c.BaseXi->XiAutorisationPersonnel(), 3);
@@ -95,7 +88,7 @@ TEST(NetTablesDroits, StaffProfilesOfOlderBasesAreRead) {
         p.Libelle = u"Surveillants";
         p.Autorisations[1].AutInfos.EstAutoriseATelechargerClient = true;
         p.Autorisations[1].AutCompetence.ValiderItems = true;
-        EXPECT_EQ(Arbre(LireSection(c, u"AUTORISATIONPERSONNEL", Section({OctetsDroits(p)}, true)).get()), u"nil");
+        EXPECT_EQ(Arbre(LireSection(c, u"AUTORISATIONPERSONNEL", Section({stockes_essai::OctetsEnregistrement(p)}, true)).get()), u"nil");
         const TypeAutorisationPersonnel lu = LuDroits(*c.BaseXi->XiAutorisationPersonnel(), 5);
         EXPECT_TRUE(lu.Autorisations[MCP_Net].AutEleve.ConsulterTrombinoscope);
         EXPECT_TRUE(lu.Autorisations[MCP_Net].AutInfos.EstAutoriseATelechargerClient);
@@ -136,9 +129,9 @@ TEST(NetTablesDroits, StaffProfilesRoundTripAndBrokenRecordsFail) {
     TypeNetAutorisationPersonnelBrvAvant2200 p22{};
     p22.Libelle = u"P";
     const std::tuple<const char*, TypeVersion, TBytes> lecteurs[] = {
-        {"before 20", {16, 0, 0, 0}, OctetsDroits(p20)},
-        {"before 21", {20, 0, 0, 0}, OctetsDroits(p21)},
-        {"before 22", {21, 0, 0, 0}, OctetsDroits(p22)},
+        {"before 20", {16, 0, 0, 0}, stockes_essai::OctetsEnregistrement(p20)},
+        {"before 21", {20, 0, 0, 0}, stockes_essai::OctetsEnregistrement(p21)},
+        {"before 22", {21, 0, 0, 0}, stockes_essai::OctetsEnregistrement(p22)},
     };
     for (const auto& [nomLecteur, version, article] : lecteurs) {
         TBytes longueur = article;

@@ -11,6 +11,7 @@
 #include "storedtables/tables/NetTableBrv_Famille.h"
 #include "storedtables/tables/NetTableBrv_Historique.h"
 #include "storedtables/tables/NetTableBrv_RelationsEleves.h"
+#include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
@@ -33,14 +34,6 @@ using namespace stockees_essai;
 using net_essai::Arbre;
 
 // One record of a layout as the record serialiser writes it.
-template <class TypeNet>
-TBytes OctetsEleves(const TypeNet& ARecord) {
-    TMemoryStream flux;
-    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
-    TSerialiseurParametreRecord(TypeInfo<TypeNet>(), TOperationsValeur::De<TypeNet>()).Ecrire(&ARecord, &f);
-    return net_essai::Contenu(flux);
-}
-
 template <class T, class X>
 T LuEleves(X& ATable, uint32_t AIdent) {
     const uint32_t numero = ATable.NumeroDeIdent(AIdent);
@@ -303,11 +296,11 @@ TEST(NetTablesEleves, OlderPupilsOfThisProductGetTheirLoginsAndAddresses) {
                     s.AvecSMS = true;
                     s.Telephone = u"0600000000";
                 }
-                articles.push_back(OctetsEleves(s));
+                articles.push_back(stockes_essai::OctetsEnregistrement(s));
             } else {
                 TypeNetEleveTlxAvantBrivel s{};
                 remplir(s);
-                articles.push_back(OctetsEleves(s));
+                articles.push_back(stockes_essai::OctetsEnregistrement(s));
             }
         }
         const bool canaris = TNetXiCommunProduits::AvecCanaris(PVQ_TLX, k.Version);
@@ -390,7 +383,7 @@ TEST(NetTablesEleves, OlderAdministrationPupilsTakeTheirDivisionsEstablishment) 
             s.InfosAnnees[0].IdentRegimeEleve = B.XiRegimeEleve()->IdentDeNumero(vide);
             s.Adresse1 = u"dropped";
             if (version < TypeVersion{16}) {
-                articles.push_back(OctetsEleves(s));
+                articles.push_back(stockes_essai::OctetsEnregistrement(s));
             } else {
                 TypeNetEleveGEPTlxAvantBrivel t{};
                 t.Ident = s.Ident;
@@ -398,7 +391,7 @@ TEST(NetTablesEleves, OlderAdministrationPupilsTakeTheirDivisionsEstablishment) 
                 t.Prenom = s.Prenom;
                 t.IdentDivision = s.IdentDivision;
                 t.InfosAnnees[0].IdentRegimeEleve = s.InfosAnnees[0].IdentRegimeEleve;
-                articles.push_back(OctetsEleves(t));
+                articles.push_back(stockes_essai::OctetsEnregistrement(t));
             }
         }
         EXPECT_EQ(Arbre(LireSection(c, u"ELEVEGEP", Section(articles, version >= TypeVersion{16})).get()), u"nil");
@@ -433,17 +426,17 @@ TEST(NetTablesEleves, OlderHistoryFindsItsPupilsThroughTheSeparator) {
             s.Annee = 2004;
             s.IdentEleve = 500;
             s.MoyenneEleve = 1200;
-            articles.push_back(OctetsEleves(s));
+            articles.push_back(stockes_essai::OctetsEnregistrement(s));
             s.Ident = 4;
             s.IdentEleve = 501; // no translation: a pupil required and missing
-            articles.push_back(OctetsEleves(s));
+            articles.push_back(stockes_essai::OctetsEnregistrement(s));
         } else {
             TypeNetHistoriqueVRTAvantBrivel s{};
             s.Ident = 3;
             s.Annee = 2004;
             s.IdentEleve = 500;
             s.MoyenneEleve = 1200;
-            articles.push_back(OctetsEleves(s));
+            articles.push_back(stockes_essai::OctetsEnregistrement(s));
         }
         const String erreurs = Arbre(LireSection(c, u"HISTORIQUE", Section(articles, true)).get());
         const TypeHistorique h = LuEleves<TypeHistorique>(*B.XiHistorique(), 3);
@@ -480,7 +473,7 @@ TEST(NetTablesEleves, OlderGuardiansGetTheirLoginsAndAddresses) {
         privee.Nom = u"Martin";
         privee.Prenoms = u"Julie";
         privee.AdressePrivee = true; // no contact data: no address
-        EXPECT_EQ(Arbre(LireSection(c, u"RESPONSABLE", Section({OctetsEleves(avec), OctetsEleves(privee)}, false)).get()),
+        EXPECT_EQ(Arbre(LireSection(c, u"RESPONSABLE", Section({stockes_essai::OctetsEnregistrement(avec), stockes_essai::OctetsEnregistrement(privee)}, false)).get()),
                   u"nil");
         const TypeResponsable paul = LuEleves<TypeResponsable>(*B.XiResponsable(), 5);
         const TypeResponsable julie = LuEleves<TypeResponsable>(*B.XiResponsable(), 6);
@@ -525,7 +518,7 @@ TEST(NetTablesEleves, OlderGuardiansGetTheirLoginsAndAddresses) {
         avecVille.Prenoms = u"Léa";
         avecVille.IdentSconet = 322;
         avecVille.Ville = u"Gand";
-        EXPECT_EQ(Arbre(LireSection(c, u"RESPONSABLE", Section({OctetsEleves(s), OctetsEleves(avecVille)}, true)).get()),
+        EXPECT_EQ(Arbre(LireSection(c, u"RESPONSABLE", Section({stockes_essai::OctetsEnregistrement(s), stockes_essai::OctetsEnregistrement(avecVille)}, true)).get()),
                   u"nil");
         const TypeResponsable marc = LuEleves<TypeResponsable>(*B.XiResponsable(), 9);
         EXPECT_EQ(marc.IdPrv, 321u);
@@ -569,11 +562,11 @@ TEST(NetTablesEleves, OlderCivilitiesTakeTheirOriginFromTheLabel) {
         if (k.Produit == PVQ_TLX) {
             TypeNetCiviliteTlxAvant1600 s{31, {}};
             s.Libelle = FromUtf8(k.Libelle);
-            article = OctetsEleves(s);
+            article = stockes_essai::OctetsEnregistrement(s);
         } else {
             TypeNetCiviliteVRTAvant12_0_0 s{31, {}};
             s.Nom = FromUtf8(k.Libelle);
-            article = OctetsEleves(s);
+            article = stockes_essai::OctetsEnregistrement(s);
         }
         EXPECT_EQ(Arbre(LireSection(c, u"CIVILITE", Section({article}, k.Produit != PVQ_TLX)).get()), u"nil");
         const TypeCivilite lue = LuEleves<TypeCivilite>(*c.BaseXi->XiCivilite(), 31);
@@ -616,12 +609,12 @@ TEST(NetTablesEleves, BrokenOlderRecordsFailTheRead) {
     TypeNetEleveTlxAvantBrivel eleve{};
     eleve.Ident = 4;
     eleve.Nom = u"Smit";
-    const TBytes eleveEntier = OctetsEleves(eleve);
+    const TBytes eleveEntier = stockes_essai::OctetsEnregistrement(eleve);
     TBytes eleveCoupe(eleveEntier.begin(), eleveEntier.end() - 6);
     TBytes eleveLongueur = eleveEntier;
     eleveLongueur[4] = 26; // the surname's length word above its 25 characters
     TypeNetResponsableTlxAvant1600 responsable{};
-    const TBytes responsableEntier = OctetsEleves(responsable);
+    const TBytes responsableEntier = stockes_essai::OctetsEnregistrement(responsable);
     TBytes responsableCoupe(responsableEntier.begin(), responsableEntier.begin() + 40);
     Octets chaineGeante;
     chaineGeante.U32(9).I32(0x7FFFFFF0).Texte("Jansen");
@@ -727,10 +720,10 @@ TEST(NetTablesEleves, OlderMembershipsAreBroughtIntoTheSchoolYear) {
             const uint32_t eleve = eleves.at(l.Eleve);
             const uint32_t ressource = l.Genre == Classe ? B.XiClasse()->IdentDeNumero(quatrieme) : 77;
             if (k.Version < TypeVersion{20})
-                articles.push_back(OctetsEleves(TypeNetRelationRessourceEleveTlxAvantBrivel{
+                articles.push_back(stockes_essai::OctetsEnregistrement(TypeNetRelationRessourceEleveTlxAvantBrivel{
                     l.Ident, l.Genre, ressource, B.XiEleve()->IdentDeNumero(eleve)}));
             else
-                articles.push_back(OctetsEleves(TypeNetRelationRessourceEleve{
+                articles.push_back(stockes_essai::OctetsEnregistrement(TypeNetRelationRessourceEleve{
                     l.Ident, l.Genre, ressource, B.XiEleve()->IdentDeNumero(eleve), l.Debut, l.Fin}));
         }
         const bool canaris = TNetXiCommunProduits::AvecCanaris(k.Produit, k.Version);
@@ -792,12 +785,12 @@ TEST(NetTablesEleves, OlderGuardianLinksKeepOneLegalGuardianPerRank) {
                 dictionnaire->Get(convertisseurs_historique::SSeparationEleve));
             ASSERT_NE(separateur, nullptr);
             separateur->AjouterTranslationAvecIndicateur(900, 1, true);
-            articles.push_back(OctetsEleves(TypeNetRelationEleveResponsableVrtAvant1200{1, identEleve, eva, 0, true, true, 0, 1, false}));
-            articles.push_back(OctetsEleves(TypeNetRelationEleveResponsableVrtAvant1200{2, identEleve, tom, 0, false, false, 0, 1, true}));
-            articles.push_back(OctetsEleves(TypeNetRelationEleveResponsableVrtAvant1200{3, 900, tom, 0, false, false, 0, 2, true}));
+            articles.push_back(stockes_essai::OctetsEnregistrement(TypeNetRelationEleveResponsableVrtAvant1200{1, identEleve, eva, 0, true, true, 0, 1, false}));
+            articles.push_back(stockes_essai::OctetsEnregistrement(TypeNetRelationEleveResponsableVrtAvant1200{2, identEleve, tom, 0, false, false, 0, 1, true}));
+            articles.push_back(stockes_essai::OctetsEnregistrement(TypeNetRelationEleveResponsableVrtAvant1200{3, 900, tom, 0, false, false, 0, 2, true}));
         } else {
-            articles.push_back(OctetsEleves(TypeNetRelationEleveResponsableAvantBrivel{1, identEleve, eva, 0, true, true, false, 0, 1, false}));
-            articles.push_back(OctetsEleves(TypeNetRelationEleveResponsableAvantBrivel{2, identEleve, tom, 0, false, false, true, 0, 1, true}));
+            articles.push_back(stockes_essai::OctetsEnregistrement(TypeNetRelationEleveResponsableAvantBrivel{1, identEleve, eva, 0, true, true, false, 0, 1, false}));
+            articles.push_back(stockes_essai::OctetsEnregistrement(TypeNetRelationEleveResponsableAvantBrivel{2, identEleve, tom, 0, false, false, true, 0, 1, true}));
         }
         EXPECT_EQ(Arbre(LireSection(c, u"RELATIONELEVERESPONSABLE", Section(articles, true)).get()), u"nil");
         TXiRelationEleveResponsable& liens = *B.XiRelationEleveResponsable();
@@ -861,13 +854,13 @@ TEST(NetTablesEleves, OlderPupilsOfTheMarksProductAndThePastPupils) {
                 remplir(s);
                 s.NiveauASSR = ASSR_Niveau2;
                 s.TitulaireAFPS = true;
-                articles.push_back(OctetsEleves(s));
+                articles.push_back(stockes_essai::OctetsEnregistrement(s));
             } else {
                 TypeNetEleveVRTAvantBrivel s{};
                 remplir(s);
                 s.ASSR1 = 0x0101; // the low byte
                 s.PSC1 = 0x0107;  // no three-state answer
-                articles.push_back(OctetsEleves(s));
+                articles.push_back(stockes_essai::OctetsEnregistrement(s));
             }
         }
         EXPECT_EQ(Arbre(LireSection(c, u"ELEVE", Section(articles, true)).get()), u"nil");
@@ -928,7 +921,7 @@ TEST(NetTablesEleves, TwoOlderLayoutsOfOneTableReadInOneBase) {
     recent.Nom = u"Visser";
     recent.Prenom = u"Joost";
     const TypeVersion versions[] = {{15, 0, 0, 0}, {16, 0, 0, 0}};
-    const TBytes sections[] = {Section({OctetsEleves(ancien)}, false), Section({OctetsEleves(recent)}, true)};
+    const TBytes sections[] = {Section({stockes_essai::OctetsEnregistrement(ancien)}, false), Section({stockes_essai::OctetsEnregistrement(recent)}, true)};
     for (size_t i = 0; i < 2; ++i) {
         VersionEssai(c, PVQ_TLX, versions[i]);
         const String erreurs = Arbre(LireSection(c, u"ELEVE", sections[i]).get());

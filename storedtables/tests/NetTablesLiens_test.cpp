@@ -9,6 +9,7 @@
 #include "storedtables/tables/NetTableBrv_RelationsEleves.h"
 #include "storedtables/tables/NetTableBrv_RelationsRessources.h"
 #include "storedtables/tables/NetTableBrv_RelationsStructures.h"
+#include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
@@ -41,14 +42,6 @@ namespace {
 using namespace stockees_essai;
 using namespace liens_essai;
 using net_essai::Arbre;
-
-template <class TypeNet>
-TBytes OctetsLiens(const TypeNet& ARecord) {
-    TMemoryStream flux;
-    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
-    TSerialiseurParametreRecord(TypeInfo<TypeNet>(), TOperationsValeur::De<TypeNet>()).Ecrire(&ARecord, &f);
-    return net_essai::Contenu(flux);
-}
 
 // A row made, then the same once more and the first deleted: the second's number and ident part
 // ways in the base read back.
@@ -186,17 +179,17 @@ TEST(NetTablesLiens, LinksRoundTripThroughAFileByIdent) {
 // element after the references, a bonus on 2 bytes, the relaxation's three enumerations on a byte
 // each.
 TEST(NetTablesLiens, CurrentRecordsHaveTheirExactBytes) {
-    EXPECT_EQ(OctetsLiens(TypeNetRelationFamille{1, 2, 3, 4, FAM_Salle}),
+    EXPECT_EQ(stockes_essai::OctetsEnregistrement(TypeNetRelationFamille{1, 2, 3, 4, FAM_Salle}),
               TBytes(Octets().U32(1).U32(2).U32(3).U32(4).U8(FAM_Salle)));
-    EXPECT_EQ(OctetsLiens(TypeNetRelationEleveService{1, 2, 3, 0x0405}),
+    EXPECT_EQ(stockes_essai::OctetsEnregistrement(TypeNetRelationEleveService{1, 2, 3, 0x0405}),
               TBytes(Octets().U32(1).U32(2).U32(3).U16(0x0405)));
-    EXPECT_EQ(OctetsLiens(TypeNetRelationAssouplissementMatiereRessource{1, OCRAMR_Vide, DiagRecreation, Salle, 5, 6}),
+    EXPECT_EQ(stockes_essai::OctetsEnregistrement(TypeNetRelationAssouplissementMatiereRessource{1, OCRAMR_Vide, DiagRecreation, Salle, 5, 6}),
               TBytes(Octets().U32(1).U8(OCRAMR_Vide).U8(DiagRecreation).U8(Salle).U32(5).U32(6)));
-    EXPECT_EQ(OctetsLiens(TypeNetRelationAssouplissementMatiereRessourceTlxAvantBrivel{1, DiagRecreation, Salle, 5, 6}),
+    EXPECT_EQ(stockes_essai::OctetsEnregistrement(TypeNetRelationAssouplissementMatiereRessourceTlxAvantBrivel{1, DiagRecreation, Salle, 5, 6}),
               TBytes(Octets().U32(1).U8(DiagRecreation).U8(Salle).U32(5).U32(6)));
-    EXPECT_EQ(OctetsLiens(TypeNetRelationProfMetaMatiere{1, 2, 3, 4, 5, 6, 7, 8}).size(), 32u);
-    EXPECT_EQ(OctetsLiens(TypeNetRelationClasseMatiere{1, 2, 3, 4}), TBytes(Octets().U32(1).U32(2).U32(3).U32(4)));
-    EXPECT_EQ(OctetsLiens(TypeNetRelationCoursEtiquette{1, 2, 3, 55}), TBytes(Octets().U32(1).U32(2).U32(3).U32(55)));
+    EXPECT_EQ(stockes_essai::OctetsEnregistrement(TypeNetRelationProfMetaMatiere{1, 2, 3, 4, 5, 6, 7, 8}).size(), 32u);
+    EXPECT_EQ(stockes_essai::OctetsEnregistrement(TypeNetRelationClasseMatiere{1, 2, 3, 4}), TBytes(Octets().U32(1).U32(2).U32(3).U32(4)));
+    EXPECT_EQ(stockes_essai::OctetsEnregistrement(TypeNetRelationCoursEtiquette{1, 2, 3, 55}), TBytes(Octets().U32(1).U32(2).U32(3).U32(55)));
 }
 
 // The relaxations' manager: a new base holds the empty relaxation on the empty class and subject;
@@ -263,8 +256,8 @@ TEST(NetTablesLiens, ElementsOfFamiliesFollowTheirKind) {
             SCOPED_TRACE(std::string(k.Nom) + (ancienne ? " before 20" : ""));
             ++numero;
             const TBytes article =
-                ancienne ? OctetsLiens(TypeNetRelationFamilleAvantBrivel{numero, identSalle, k.Famille, k.SousFamille})
-                         : OctetsLiens(TypeNetRelationFamille{numero, identSalle, k.Famille, k.SousFamille, k.Genre});
+                ancienne ? stockes_essai::OctetsEnregistrement(TypeNetRelationFamilleAvantBrivel{numero, identSalle, k.Famille, k.SousFamille})
+                         : stockes_essai::OctetsEnregistrement(TypeNetRelationFamille{numero, identSalle, k.Famille, k.SousFamille, k.Genre});
             const String erreurs = Arbre(LireSection(c, u"RELATIONFAMILLE", Section({article}, true)).get());
             const TypeRelationFamille lu = LuLiens(*B.XiRelationFamille(), numero);
             if (ancienne) {
@@ -301,9 +294,9 @@ TEST(NetTablesLiens, OlderLayoutsDeriveWhatTheyLack) {
                   &TNetRelationMetaMatiereEleveVRTAvantBrivel::ClassInfo);
         const String erreurs = Arbre(
             LireSection(c, u"RELATIONMETAMATIEREELEVE",
-                        Section({OctetsLiens(TypeNetRelationMetaMatiereEleveVRTAvantBrivel{1, groupe, identEleve, 0}),
-                                 OctetsLiens(TypeNetRelationMetaMatiereEleveVRTAvantBrivel{2, groupe, 800, 0}),
-                                 OctetsLiens(TypeNetRelationMetaMatiereEleveVRTAvantBrivel{3, groupe, 999, 0})},
+                        Section({stockes_essai::OctetsEnregistrement(TypeNetRelationMetaMatiereEleveVRTAvantBrivel{1, groupe, identEleve, 0}),
+                                 stockes_essai::OctetsEnregistrement(TypeNetRelationMetaMatiereEleveVRTAvantBrivel{2, groupe, 800, 0}),
+                                 stockes_essai::OctetsEnregistrement(TypeNetRelationMetaMatiereEleveVRTAvantBrivel{3, groupe, 999, 0})},
                                 true))
                 .get());
         EXPECT_EQ(erreurs, u"nil");
@@ -325,9 +318,9 @@ TEST(NetTablesLiens, OlderLayoutsDeriveWhatTheyLack) {
         using TypeAncien = TypeNetRelationAssouplissementMatiereRessourceTlxAvantBrivel;
         const String erreurs =
             Arbre(LireSection(c, u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
-                              Section({OctetsLiens(TypeAncien{1, DiagAucun, Classe, classeVide, matiereVide}),
-                                       OctetsLiens(TypeAncien{2, DiagRecreation, Classe, classeVide, matiereVide}),
-                                       OctetsLiens(TypeAncien{3, DiagRecreation, TypeGenreRessource(5), 1, matiereVide})},
+                              Section({stockes_essai::OctetsEnregistrement(TypeAncien{1, DiagAucun, Classe, classeVide, matiereVide}),
+                                       stockes_essai::OctetsEnregistrement(TypeAncien{2, DiagRecreation, Classe, classeVide, matiereVide}),
+                                       stockes_essai::OctetsEnregistrement(TypeAncien{3, DiagRecreation, TypeGenreRessource(5), 1, matiereVide})},
                                       true))
                       .get());
         auto& r = *B.XiRelationAssouplissementMatiereRessource();
@@ -365,7 +358,7 @@ TEST(NetTablesLiens, ForecastServicesLearnTheirFatherWhenTheLinkIsRead) {
         const uint32_t fils = ServiceLiens(B, false, k.FilsDuFils);
         const uint32_t identPere = k.PereExiste ? B.XiServicePrevisionnel()->IdentDeNumero(pere) : 9999;
         LireSection(c, u"RELATIONSERVICESPREVISIONNELS",
-                    Section({OctetsLiens(TypeRelationServicesPrevisionnels{
+                    Section({stockes_essai::OctetsEnregistrement(TypeRelationServicesPrevisionnels{
                                 ++ident, identPere, B.XiServicePrevisionnel()->IdentDeNumero(fils)})},
                             true));
         const TypeServicePrevisionnel lu = B.XiServicePrevisionnel()->GetArticleExistant(fils)->Contenu();
@@ -430,7 +423,7 @@ TEST(NetTablesLiens, BrokenRecordsAreReportedOrFailTheRead) {
         TBaseXiBrvEssai& B = *c.BaseXi;
         const String erreurs =
             Arbre(LireSection(c, u"RELATIONELEVESERVICE",
-                              Section({OctetsLiens(TypeRelationEleveService{4, 9999, 8888, 7})}, true))
+                              Section({stockes_essai::OctetsEnregistrement(TypeRelationEleveService{4, 9999, 8888, 7})}, true))
                       .get());
         EXPECT_NE(erreurs.find(u"9999"), String::npos) << ToUtf8(erreurs);
         EXPECT_NE(erreurs.find(u"8888"), String::npos) << ToUtf8(erreurs);
@@ -446,27 +439,27 @@ TEST(NetTablesLiens, BrokenRecordsAreReportedOrFailTheRead) {
     };
     const TypeVersion v22{22, 0, 0, 0};
     const Lecteur lecteurs[] = {
-        {PVQ_BRIVEL, v22, u"RELATIONCOURSETIQUETTE", OctetsLiens(TypeNetRelationCoursEtiquette{})},
-        {PVQ_BRIVEL, v22, u"RELATIONCOURSSERVICEGEP", OctetsLiens(TypeNetRelationCoursServiceGEP{})},
-        {PVQ_BRIVEL, v22, u"RELATIONFAMILLE", OctetsLiens(TypeNetRelationFamille{})},
-        {PVQ_TLX, {19, 0, 0, 0}, u"RELATIONFAMILLE", OctetsLiens(TypeNetRelationFamilleAvantBrivel{})},
-        {PVQ_BRIVEL, v22, u"RELATIONMETAMATIEREELEVE", OctetsLiens(TypeNetRelationMetaMatiereEleve{})},
+        {PVQ_BRIVEL, v22, u"RELATIONCOURSETIQUETTE", stockes_essai::OctetsEnregistrement(TypeNetRelationCoursEtiquette{})},
+        {PVQ_BRIVEL, v22, u"RELATIONCOURSSERVICEGEP", stockes_essai::OctetsEnregistrement(TypeNetRelationCoursServiceGEP{})},
+        {PVQ_BRIVEL, v22, u"RELATIONFAMILLE", stockes_essai::OctetsEnregistrement(TypeNetRelationFamille{})},
+        {PVQ_TLX, {19, 0, 0, 0}, u"RELATIONFAMILLE", stockes_essai::OctetsEnregistrement(TypeNetRelationFamilleAvantBrivel{})},
+        {PVQ_BRIVEL, v22, u"RELATIONMETAMATIEREELEVE", stockes_essai::OctetsEnregistrement(TypeNetRelationMetaMatiereEleve{})},
         {PVQ_VARENTA, {11, 0, 0, 0}, u"RELATIONMETAMATIEREELEVE",
-         OctetsLiens(TypeNetRelationMetaMatiereEleveVRTAvantBrivel{})},
-        {PVQ_BRIVEL, v22, u"RELATIONELEVESERVICE", OctetsLiens(TypeNetRelationEleveService{})},
-        {PVQ_BRIVEL, v22, u"RELATIONCLASSEMATIERE", OctetsLiens(TypeNetRelationClasseMatiere{})},
-        {PVQ_BRIVEL, v22, u"RELATIONSERVICESPREVISIONNELS", OctetsLiens(TypeNetRelationServicesPrevisionnels{})},
+         stockes_essai::OctetsEnregistrement(TypeNetRelationMetaMatiereEleveVRTAvantBrivel{})},
+        {PVQ_BRIVEL, v22, u"RELATIONELEVESERVICE", stockes_essai::OctetsEnregistrement(TypeNetRelationEleveService{})},
+        {PVQ_BRIVEL, v22, u"RELATIONCLASSEMATIERE", stockes_essai::OctetsEnregistrement(TypeNetRelationClasseMatiere{})},
+        {PVQ_BRIVEL, v22, u"RELATIONSERVICESPREVISIONNELS", stockes_essai::OctetsEnregistrement(TypeNetRelationServicesPrevisionnels{})},
         {PVQ_BRIVEL, v22, u"RELATIONSERVICEPREVISIONNELMATIEREMEF",
-         OctetsLiens(TypeNetRelationServicePrevisionnelMatiereMEF{})},
+         stockes_essai::OctetsEnregistrement(TypeNetRelationServicePrevisionnelMatiereMEF{})},
         {PVQ_BRIVEL, v22, u"RELATIONSTRUCTURESERVICECLASSEPREV",
-         OctetsLiens(TypeNetRelationStructureServiceClassePrev{})},
-        {PVQ_BRIVEL, v22, u"RELATIONSTRUCTUREMATIEREMEF", OctetsLiens(TypeNetRelationStructureMatiereMEF{})},
-        {PVQ_BRIVEL, v22, u"RELATIONPROFMETAMATIERE", OctetsLiens(TypeNetRelationProfMetaMatiere{})},
-        {PVQ_BRIVEL, v22, u"RELATIONPROFESSEURETABLISSEMENTVS", OctetsLiens(TypeNetRelationProfesseurEtablissementVS{})},
+         stockes_essai::OctetsEnregistrement(TypeNetRelationStructureServiceClassePrev{})},
+        {PVQ_BRIVEL, v22, u"RELATIONSTRUCTUREMATIEREMEF", stockes_essai::OctetsEnregistrement(TypeNetRelationStructureMatiereMEF{})},
+        {PVQ_BRIVEL, v22, u"RELATIONPROFMETAMATIERE", stockes_essai::OctetsEnregistrement(TypeNetRelationProfMetaMatiere{})},
+        {PVQ_BRIVEL, v22, u"RELATIONPROFESSEURETABLISSEMENTVS", stockes_essai::OctetsEnregistrement(TypeNetRelationProfesseurEtablissementVS{})},
         {PVQ_BRIVEL, v22, u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
-         OctetsLiens(TypeNetRelationAssouplissementMatiereRessource{})},
+         stockes_essai::OctetsEnregistrement(TypeNetRelationAssouplissementMatiereRessource{})},
         {PVQ_TLX, {19, 0, 0, 0}, u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
-         OctetsLiens(TypeNetRelationAssouplissementMatiereRessourceTlxAvantBrivel{})},
+         stockes_essai::OctetsEnregistrement(TypeNetRelationAssouplissementMatiereRessourceTlxAvantBrivel{})},
     };
     for (const Lecteur& l : lecteurs) {
         const TBytes coupe(l.Article.begin(), l.Article.end() - 3);

@@ -9,6 +9,7 @@
 #include "storedtables/tables/NetTableBrv_Notes.h"
 #include "storedtables/tables/NetTableBrv_PeriodeNotation.h"
 #include "storedtables/tables/NetTableBrv_PrecisionDroit.h"
+#include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"
@@ -33,14 +34,6 @@ namespace {
 
 using namespace stockees_essai;
 using net_essai::Arbre;
-
-template <class TypeNet>
-TBytes OctetsNotes(const TypeNet& ARecord) {
-    TMemoryStream flux;
-    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
-    TSerialiseurParametreRecord(TypeInfo<TypeNet>(), TOperationsValeur::De<TypeNet>()).Ecrire(&ARecord, &f);
-    return net_essai::Contenu(flux);
-}
 
 template <class X>
 auto LuNotes(X& ATable, uint32_t AIdent) {
@@ -422,19 +415,19 @@ TEST(NetTablesNotes, MissingReferencesAreReportedOnlyWhereRequired) {
     {
         SCOPED_TRACE("general coefficients");
         TypeNetCoefficientGeneral avecSimulation{1, maths, essai, 0, 0, t1, 256};
-        EXPECT_EQ(Arbre(LireSection(c, u"COEFFICIENTGENERAL", Section({OctetsNotes(avecSimulation)}, true)).get()),
+        EXPECT_EQ(Arbre(LireSection(c, u"COEFFICIENTGENERAL", Section({stockes_essai::OctetsEnregistrement(avecSimulation)}, true)).get()),
                   u"nil");
         TypeNetCoefficientGeneral sansSimulation{2, maths, 0, 0, 0, t1, 256};
-        EXPECT_NE(Arbre(LireSection(c, u"COEFFICIENTGENERAL", Section({OctetsNotes(sansSimulation)}, true)).get()),
+        EXPECT_NE(Arbre(LireSection(c, u"COEFFICIENTGENERAL", Section({stockes_essai::OctetsEnregistrement(sansSimulation)}, true)).get()),
                   u"nil");
     }
     {
         SCOPED_TRACE("comments");
         TypeNetAppreciation deClasse{3, 0, classe, 0, 0, 0, u"Bien", 3};
-        EXPECT_EQ(Arbre(LireSection(c, u"APPRECIATION", Section({OctetsNotes(deClasse)}, true)).get()), u"nil");
+        EXPECT_EQ(Arbre(LireSection(c, u"APPRECIATION", Section({stockes_essai::OctetsEnregistrement(deClasse)}, true)).get()), u"nil");
         EXPECT_EQ(LuNotes(*B.XiAppreciation(), 3).Evolution, Type_Evolution::Baisse);
         TypeNetAppreciation sansClasse{4, 0, 0, 0, 0, 0, u"Bien", 0};
-        EXPECT_NE(Arbre(LireSection(c, u"APPRECIATION", Section({OctetsNotes(sansClasse)}, true)).get()), u"nil");
+        EXPECT_NE(Arbre(LireSection(c, u"APPRECIATION", Section({stockes_essai::OctetsEnregistrement(sansClasse)}, true)).get()), u"nil");
         // Hausse is written as the two bytes 01 00.
         TNetAppreciation* net = dynamic_cast<TNetAppreciation*>(c.Net->GetNetTableParNom(u"APPRECIATION"));
         ASSERT_NE(net, nullptr);
@@ -443,7 +436,7 @@ TEST(NetTablesNotes, MissingReferencesAreReportedOnlyWhereRequired) {
         TypeNetAppreciation stocke{};
         ComPtr<IResultat> erreur;
         net->ArticleVersStocke(memoire, stocke, 1, B.XiAppreciation()->NumeroDeIdent(3), erreur);
-        const TBytes octets = OctetsNotes(stocke);
+        const TBytes octets = stockes_essai::OctetsEnregistrement(stocke);
         ASSERT_GE(octets.size(), 2u);
         EXPECT_EQ(TBytes(octets.end() - 2, octets.end()), (TBytes{0x01, 0x00}));
     }
@@ -454,7 +447,7 @@ TEST(NetTablesNotes, MissingReferencesAreReportedOnlyWhereRequired) {
         auto observation = [&](uint32_t AIdent, TypeGenreIndividu AGenre, uint32_t AIndividu) {
             TypeNetObservationProfesseurEleve o{AIdent, genre, AGenre, AIndividu, eleve, TDateTime(45000), u"",
                                                 false, TDateTime(0), 0};
-            return Arbre(LireSection(c, u"OBSERVATIONPROFESSEURELEVE", Section({OctetsNotes(o)}, true)).get());
+            return Arbre(LireSection(c, u"OBSERVATIONPROFESSEURELEVE", Section({stockes_essai::OctetsEnregistrement(o)}, true)).get());
         };
         const String inspecteur = observation(5, tGI_Inspecteur, 1);
         EXPECT_NE(inspecteur.find(u"Individu inexistant"), String::npos) << ToUtf8(inspecteur);
@@ -508,7 +501,7 @@ TEST(NetTablesNotes, OlderLayoutsOfMarksAreRead) {
             d.NatureDevoir = TypeChaineCourte10(u"DS");
             d.Commentaire = TypeChaineCourte20(u"Ch. 1");
             d.DateCreation = TDateTime(40000.25);
-            articles.push_back(OctetsNotes(d));
+            articles.push_back(stockes_essai::OctetsEnregistrement(d));
         }
         const String erreurs = Arbre(LireSection(c, u"DEVOIR", Section(articles, true)).get());
         ASSERT_EQ(c.BaseXi->XiDevoir()->NombreArticles(), 3u) << ToUtf8(erreurs);
@@ -576,10 +569,10 @@ TEST(NetTablesNotes, BrokenOlderRecordsFailTheRead) {
     const Lecteur lecteurs[] = {
         {"mentions", u"MENTION", PVQ_VARENTA, {15, 0, 0, 0}, mention, 4},
         {"coefficient sets", u"JEUCOEFFICIENT", PVQ_VARENTA, {15, 0, 0, 0}, jeu, 12},
-        {"assignments 19", u"DEVOIR", PVQ_VARENTA, {19, 0, 0, 0}, OctetsNotes(devoir), 18},
-        {"assignments 20", u"DEVOIR", PVQ_BRIVEL, {20, 0, 0, 0}, OctetsNotes(devoir), 18},
-        {"comments 19", u"APPRECIATION", PVQ_VARENTA, {19, 0, 0, 0}, OctetsNotes(appreciation), 24},
-        {"yearly comments 19", u"APPRECIATIONANNUELLE", PVQ_VARENTA, {19, 0, 0, 0}, OctetsNotes(annuelle), 21},
+        {"assignments 19", u"DEVOIR", PVQ_VARENTA, {19, 0, 0, 0}, stockes_essai::OctetsEnregistrement(devoir), 18},
+        {"assignments 20", u"DEVOIR", PVQ_BRIVEL, {20, 0, 0, 0}, stockes_essai::OctetsEnregistrement(devoir), 18},
+        {"comments 19", u"APPRECIATION", PVQ_VARENTA, {19, 0, 0, 0}, stockes_essai::OctetsEnregistrement(appreciation), 24},
+        {"yearly comments 19", u"APPRECIATIONANNUELLE", PVQ_VARENTA, {19, 0, 0, 0}, stockes_essai::OctetsEnregistrement(annuelle), 21},
     };
     for (const Lecteur& l : lecteurs) {
         TBytes coupe(l.Article.begin(), l.Article.end() - 3);

@@ -5,6 +5,7 @@
 #include "data/persistence/SerialiseurParametre.h"
 #include "storedtables/tables/NetTableBrv_RelationAlternance.h"
 #include "storedtables/tables/NetTableBrv_RelationsRessources.h"
+#include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/timetable/TableBrv_Alternance.h"
@@ -17,14 +18,6 @@ namespace {
 
 using namespace stockees_essai;
 using net_essai::Arbre;
-
-template <class TypeNet>
-TBytes OctetsRelationsRessources(const TypeNet& ARecord) {
-    TMemoryStream flux;
-    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
-    TSerialiseurParametreRecord(TypeInfo<TypeNet>(), TOperationsValeur::De<TypeNet>()).Ecrire(&ARecord, &f);
-    return net_essai::Contenu(flux);
-}
 
 const TClassInfo* ClasseRelationsRessources(TCoupleBrvEssai& C, const char16_t* ANom) {
     TNetXi* net = C.Net->GetNetTableParNom(ANom);
@@ -75,7 +68,7 @@ TEST(NetTablesRelationsRessources, UntranslatedInspectorsAndUnknownResourceKinds
         TCoupleBrvEssai c;
         VersionEssai(c, PVQ_VARENTA, {11, 0, 0, 0});
         const String erreurs = Arbre(LireSection(c, u"RELATIONINSPECTEURDISCIPLINE",
-                                                 Section({OctetsRelationsRessources(
+                                                 Section({stockes_essai::OctetsEnregistrement(
                                                              TypeNetRelationInspecteurDisciplineVRTAvant12_0_0{3, 44, 0})},
                                                          true))
                                          .get());
@@ -133,7 +126,7 @@ TEST(NetTablesRelationsRessources, OlderAlternationLinksDeriveTheirOrigin) {
     std::vector<TBytes> articles;
     uint32_t ident = 1;
     for (const Cas& k : cas)
-        articles.push_back(OctetsRelationsRessources(
+        articles.push_back(stockes_essai::OctetsEnregistrement(
             TypeNetRelationAlternancePeriodeCalendrierTlxAvant1600{ident++, k.Alternance, k.Periode, k.Calendrier}));
     LireSection(c, u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", Section(articles, false));
     TXiRelationAlternancePeriodeCalendrierCalendrier& liens = *B.XiRelationAlternancePeriodeCalendrierCalendrier();

@@ -3,6 +3,7 @@
 // broken sections.
 
 #include "storedtables/tables/NetTableBrv_RelationsVieScolaire.h"
+#include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"
@@ -25,14 +26,6 @@ namespace {
 
 using namespace stockees_essai;
 using net_essai::Arbre;
-
-template <class TypeNet>
-TBytes OctetsLien(const TypeNet& ARecord) {
-    TMemoryStream flux;
-    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
-    TSerialiseurParametreRecord(TypeInfo<TypeNet>(), TOperationsValeur::De<TypeNet>()).Ecrire(&ARecord, &f);
-    return net_essai::Contenu(flux);
-}
 
 uint32_t EleveLien(TBaseXiBrvEssai& B, const char16_t* ANom) {
     auto login = [&](TypeGenreAuthentifiant AGenre) {
@@ -200,7 +193,7 @@ TEST(NetTablesRelationsVieScolaire, CurrentRecordHasItsExactBytes) {
         .U32(B.XiDossierMedical()->IdentDeNumero(fiche))
         .U32(B.XiInfoMedicale()->IdentDeNumero(info))
         .F64(45000.5);
-    EXPECT_EQ(OctetsLien(stocke), TBytes(attendu));
+    EXPECT_EQ(stockes_essai::OctetsEnregistrement(stocke), TBytes(attendu));
     EXPECT_EQ(TBytes(attendu).size(), 20u);
 
     net->ArticleVersStocke(TypeRelationDossierInfoMedical{9, fiche, 0, TDateTime(0.0)}, stocke, 1, 0, erreur);
@@ -258,7 +251,7 @@ TEST(NetTablesRelationsVieScolaire, BrokenRecordsAreReportedOrFailTheRead) {
     const uint32_t situation = B.XiSituation()->IdentDeNumero(B.XiSituation()->CreerArticle(veuf));
     const String erreurs = Arbre(
         LireSection(c, u"RELATIONPROFESSIONSITUATION",
-                    Section({OctetsLien(TypeNetRelationProfessionSituation{4, 9999, situation})}, true))
+                    Section({stockes_essai::OctetsEnregistrement(TypeNetRelationProfessionSituation{4, 9999, situation})}, true))
             .get());
     EXPECT_NE(erreurs.find(u"9999"), String::npos) << ToUtf8(erreurs);
     const auto lu = LuLien(*B.XiRelationProfessionSituation(), 4);
@@ -270,11 +263,11 @@ TEST(NetTablesRelationsVieScolaire, BrokenRecordsAreReportedOrFailTheRead) {
         TBytes Article;
     };
     const Lecteur lecteurs[] = {
-        {u"RELATIONPROFESSIONSITUATION", OctetsLien(TypeNetRelationProfessionSituation{})},
-        {u"RELATIONACTEMEDICALPASSAGEINFIRMERIE", OctetsLien(TypeNetRelationActeMedicalPassageInfirmerie{})},
-        {u"RELATIONSYMPTOMEMEDICALPASSAGEINFIRMERIE", OctetsLien(TypeNetRelationSymptomeMedicalPassageInfirmerie{})},
-        {u"RELATIONDOSSIERINFOMEDICAL", OctetsLien(TypeNetRelationDossierInfoMedical{})},
-        {u"RELATIONSANCTIONSANCTIONSPRECEDENTES", OctetsLien(TypeNetRelationSanctionSanctionsPrecedentes{})},
+        {u"RELATIONPROFESSIONSITUATION", stockes_essai::OctetsEnregistrement(TypeNetRelationProfessionSituation{})},
+        {u"RELATIONACTEMEDICALPASSAGEINFIRMERIE", stockes_essai::OctetsEnregistrement(TypeNetRelationActeMedicalPassageInfirmerie{})},
+        {u"RELATIONSYMPTOMEMEDICALPASSAGEINFIRMERIE", stockes_essai::OctetsEnregistrement(TypeNetRelationSymptomeMedicalPassageInfirmerie{})},
+        {u"RELATIONDOSSIERINFOMEDICAL", stockes_essai::OctetsEnregistrement(TypeNetRelationDossierInfoMedical{})},
+        {u"RELATIONSANCTIONSANCTIONSPRECEDENTES", stockes_essai::OctetsEnregistrement(TypeNetRelationSanctionSanctionsPrecedentes{})},
     };
     for (const Lecteur& l : lecteurs) {
         const TBytes coupe(l.Article.begin(), l.Article.end() - 3);

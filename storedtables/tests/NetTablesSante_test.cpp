@@ -6,6 +6,7 @@
 #include "data/persistence/SerialiseurParametre.h"
 #include "storedtables/conversion/ConvertisseursHistorique.h"
 #include "storedtables/tables/NetTableBrv_Sante.h"
+#include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"
@@ -20,14 +21,6 @@ namespace {
 
 using namespace stockees_essai;
 using net_essai::Arbre;
-
-template <class TypeNet>
-TBytes OctetsSante(const TypeNet& ARecord) {
-    TMemoryStream flux;
-    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
-    TSerialiseurParametreRecord(TypeInfo<TypeNet>(), TOperationsValeur::De<TypeNet>()).Ecrire(&ARecord, &f);
-    return net_essai::Contenu(flux);
-}
 
 template <class X>
 auto LuSante(X& ATable, uint32_t AIdent) {
@@ -155,14 +148,14 @@ TEST(NetTablesSante, CurrentRecordsHaveTheirExactBytes) {
     Octets attendu;
     attendu.U32(4).U32(c.BaseXi->XiEleve()->IdentDeNumero(eleve)).F64(45000.5).F64(0).U32(0).Chaine("\xC3\x89t\xC3\xA9");
     attendu.U8(0).U32(0).U32(0).U32(1).U32(2).U8(0).U8(1);
-    EXPECT_EQ(OctetsSante(stocke), TBytes(attendu));
+    EXPECT_EQ(stockes_essai::OctetsEnregistrement(stocke), TBytes(attendu));
 
     Octets info;
     info.U32(3).U32(OCIFM_Pre_Allergene_Soja).Chaine("Soja").U32(IFM_Allergie).U8(1);
-    EXPECT_EQ(OctetsSante(TypeNetInfoMedicale{3, OCIFM_Pre_Allergene_Soja, u"Soja", IFM_Allergie, true}), TBytes(info));
+    EXPECT_EQ(stockes_essai::OctetsEnregistrement(TypeNetInfoMedicale{3, OCIFM_Pre_Allergene_Soja, u"Soja", IFM_Allergie, true}), TBytes(info));
     Octets symptome;
     symptome.U32(2).U8(OCSM_Pre_Fievre).Chaine("Fi\xC3\xA8vre");
-    EXPECT_EQ(OctetsSante(TypeNetSymptomeMedical{2, OCSM_Pre_Fievre, u"Fièvre"}), TBytes(symptome));
+    EXPECT_EQ(stockes_essai::OctetsEnregistrement(TypeNetSymptomeMedical{2, OCSM_Pre_Fievre, u"Fièvre"}), TBytes(symptome));
 }
 
 // The symptoms' DATA section of a new base: its name and class, its size, the ident counter and
@@ -363,7 +356,7 @@ TEST(NetTablesSante, OlderVisitsMakeTheirActAndSymptomLinks) {
     courant.IdentEleve = eleve;
     courant.IdentActeMedical = identActe;
     courant.IdentSymptomeMedical = 9999;
-    EXPECT_EQ(Arbre(LireSection(d, u"PASSAGEINFIRMERIE", Section({OctetsSante(courant)}, true)).get()), u"nil");
+    EXPECT_EQ(Arbre(LireSection(d, u"PASSAGEINFIRMERIE", Section({stockes_essai::OctetsEnregistrement(courant)}, true)).get()), u"nil");
     EXPECT_EQ(D.XiRelationActeMedicalPassageInfirmerie()->NombreArticles(), 0u);
     EXPECT_EQ(D.XiPassageInfirmerie()->NombreArticles(), 1u);
 }
@@ -429,7 +422,7 @@ TEST(NetTablesSante, OlderLabelsGiveTheirOrigins) {
         TCoupleBrvEssai c;
         VersionEssai(c, PVQ_VARENTA, {11, 0, 0, 0});
         TypeNetInfoMedicaleVRTAvant12_0_0 s{3, FromUtf8(k.Libelle), k.Type, true};
-        EXPECT_EQ(Arbre(LireSection(c, u"INFOMEDICALE", Section({OctetsSante(s)}, true)).get()), u"nil");
+        EXPECT_EQ(Arbre(LireSection(c, u"INFOMEDICALE", Section({stockes_essai::OctetsEnregistrement(s)}, true)).get()), u"nil");
         const TypeInfoMedicale lu = LuSante(*c.BaseXi->XiInfoMedicale(), 3);
         EXPECT_EQ(lu.OrigineCreation, k.Origine);
         EXPECT_EQ(lu.Libelle, FromUtf8(k.Libelle));
@@ -445,7 +438,7 @@ TEST(NetTablesSante, OlderLabelsGiveTheirOrigins) {
         TCoupleBrvEssai c;
         VersionEssai(c, PVQ_VARENTA, {19, 0, 0, 0});
         TypeNetSymptomeMedicalVRTAvantBrivel s{4, FromUtf8(k.Libelle)};
-        EXPECT_EQ(Arbre(LireSection(c, u"SYMPTOMEMEDICAL", Section({OctetsSante(s)}, true)).get()), u"nil");
+        EXPECT_EQ(Arbre(LireSection(c, u"SYMPTOMEMEDICAL", Section({stockes_essai::OctetsEnregistrement(s)}, true)).get()), u"nil");
         EXPECT_EQ(LuSante(*c.BaseXi->XiSymptomeMedical(), 4).OrigineCreation, k.Origine);
     }
 
@@ -453,8 +446,8 @@ TEST(NetTablesSante, OlderLabelsGiveTheirOrigins) {
     VersionEssai(c, PVQ_VARENTA, {11, 0, 0, 0});
     TypeNetDossierMedicalVRTAvant12_0_0 fiche{5, u"Dr Maes", u"0607080910", true, 14, 0};
     TypeNetActeMedicalBrvAvant20_0_0 acte{6, u"Compresse"};
-    EXPECT_EQ(Arbre(LireSection(c, u"DOSSIERMEDICAL", Section({OctetsSante(fiche)}, true)).get()), u"nil");
-    EXPECT_EQ(Arbre(LireSection(c, u"ACTEMEDICAL", Section({OctetsSante(acte)}, true)).get()), u"nil");
+    EXPECT_EQ(Arbre(LireSection(c, u"DOSSIERMEDICAL", Section({stockes_essai::OctetsEnregistrement(fiche)}, true)).get()), u"nil");
+    EXPECT_EQ(Arbre(LireSection(c, u"ACTEMEDICAL", Section({stockes_essai::OctetsEnregistrement(acte)}, true)).get()), u"nil");
     const TypeDossierMedical ficheLue = LuSante(*c.BaseXi->XiDossierMedical(), 5);
     EXPECT_EQ(ficheLue.NomMedecin, u"Dr Maes");
     EXPECT_EQ(ficheLue.TelephoneMedecin, u"0607080910");
@@ -478,16 +471,16 @@ TEST(NetTablesSante, BrokenOlderRecordsFailTheRead) {
     visite.Commentaire = u"x";
     const Lecteur lecteurs[] = {
         {"medical files 11", u"DOSSIERMEDICAL", PVQ_VARENTA, {11, 0, 0, 0},
-         OctetsSante(TypeNetDossierMedicalVRTAvant12_0_0{}), 4},
-        {"items 11", u"INFOMEDICALE", PVQ_VARENTA, {11, 0, 0, 0}, OctetsSante(TypeNetInfoMedicaleVRTAvant12_0_0{}), 4},
-        {"acts 19", u"ACTEMEDICAL", PVQ_TLX, {19, 0, 0, 0}, OctetsSante(TypeNetActeMedicalBrvAvant20_0_0{}), 4},
+         stockes_essai::OctetsEnregistrement(TypeNetDossierMedicalVRTAvant12_0_0{}), 4},
+        {"items 11", u"INFOMEDICALE", PVQ_VARENTA, {11, 0, 0, 0}, stockes_essai::OctetsEnregistrement(TypeNetInfoMedicaleVRTAvant12_0_0{}), 4},
+        {"acts 19", u"ACTEMEDICAL", PVQ_TLX, {19, 0, 0, 0}, stockes_essai::OctetsEnregistrement(TypeNetActeMedicalBrvAvant20_0_0{}), 4},
         {"symptoms 19", u"SYMPTOMEMEDICAL", PVQ_VARENTA, {19, 0, 0, 0},
-         OctetsSante(TypeNetSymptomeMedicalVRTAvantBrivel{}), 4},
+         stockes_essai::OctetsEnregistrement(TypeNetSymptomeMedicalVRTAvantBrivel{}), 4},
         // The comment's count after the pupils and the two times.
-        {"visits 21", u"PASSAGEINFIRMERIE", PVQ_BRIVEL, {21, 0, 0, 0}, OctetsSante(visite), 28},
-        {"visits 19", u"PASSAGEINFIRMERIE", PVQ_VARENTA, {19, 0, 0, 0}, OctetsSante(visite), 28},
+        {"visits 21", u"PASSAGEINFIRMERIE", PVQ_BRIVEL, {21, 0, 0, 0}, stockes_essai::OctetsEnregistrement(visite), 28},
+        {"visits 19", u"PASSAGEINFIRMERIE", PVQ_VARENTA, {19, 0, 0, 0}, stockes_essai::OctetsEnregistrement(visite), 28},
         {"visits 11", u"PASSAGEINFIRMERIE", PVQ_VARENTA, {11, 0, 0, 0},
-         OctetsSante(TypeNetPassageInfirmerieVRTAvant12_0_0{}), 0},
+         stockes_essai::OctetsEnregistrement(TypeNetPassageInfirmerieVRTAvant12_0_0{}), 0},
     };
     for (const Lecteur& l : lecteurs) {
         const bool canaris = TNetXiCommunProduits::AvecCanaris(l.Produit, l.Version);

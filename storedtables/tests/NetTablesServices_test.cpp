@@ -5,6 +5,7 @@
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/SerialiseurParametre.h"
 #include "storedtables/tables/NetTableBrv_Service.h"
+#include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/mirrors/TableBrv_DisciplineGEP.h"
@@ -26,14 +27,6 @@ using namespace stockees_essai;
 using net_essai::Arbre;
 
 // A stored record as the record serialiser lays it.
-template <class TypeNetX>
-TBytes OctetsServiceEssai(const TypeNetX& ARecord) {
-    TMemoryStream flux;
-    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
-    TSerialiseurParametreRecord(TypeInfo<TypeNetX>(), TOperationsValeur::De<TypeNetX>()).Ecrire(&ARecord, &f);
-    return net_essai::Contenu(flux);
-}
-
 template <class TypeX, class TXi>
 uint32_t IdentCreeEssai(TXi* ATable, TypeX ALigne) {
     return ATable->IdentDeNumero(ATable->CreerArticle(ALigne));
@@ -217,7 +210,7 @@ TEST(NetTablesServices, AServiceNeedsAClassOrAGroup) {
     avecClasse.Ident = 2;
     avecClasse.IdentClasse = b.XiClasse()->IdentDeNumero(b.XiClasse()->NumeroClasseVide());
     const std::u16string erreurs =
-        Arbre(LireSection(c, u"SERVICE", Section({OctetsServiceEssai(s), OctetsServiceEssai(avecClasse)}, true)).get());
+        Arbre(LireSection(c, u"SERVICE", Section({stockes_essai::OctetsEnregistrement(s), stockes_essai::OctetsEnregistrement(avecClasse)}, true)).get());
     EXPECT_NE(erreurs.find(u"Article inexistant TXiClasse - IDENT = 0"), std::u16string::npos) << ToUtf8(erreurs);
     EXPECT_NE(erreurs.find(u"Article inexistant TXiGroupe - IDENT = 0"), std::u16string::npos) << ToUtf8(erreurs);
     // Only the first service is at fault.
@@ -274,7 +267,7 @@ TEST(NetTablesServices, OlderSubServicesDeriveCoTeachingOnceTheTableIsRead) {
         fils.IdentServicePere = k.SansPere ? 99 : 10;
         fils.IdentMatiere = identSousMatiere;
         fils.EstEnCoEnseignement = false;
-        const TBytes p = OctetsServiceEssai(pere), f = OctetsServiceEssai(fils);
+        const TBytes p = stockes_essai::OctetsEnregistrement(pere), f = stockes_essai::OctetsEnregistrement(fils);
         const std::u16string erreurs =
             Arbre(LireSection(c, u"SERVICE", Section(k.PereAvant ? std::vector<TBytes>{p, f} : std::vector<TBytes>{f, p}, true))
                       .get());
@@ -382,7 +375,7 @@ TEST(NetTablesServices, OlderForecastServicesAreFathers) {
     s.Effectif = 24;
     s.DureeReduite = TypeDuree(0.5);
     s.IdentDiscipline = 4321; // none: reported, as the layout requires one
-    EXPECT_NE(Arbre(LireSection(c, u"SERVICEPREVISIONNEL", Section({OctetsServiceEssai(s)}, false)).get()), u"nil");
+    EXPECT_NE(Arbre(LireSection(c, u"SERVICEPREVISIONNEL", Section({stockes_essai::OctetsEnregistrement(s)}, false)).get()), u"nil");
     const uint32_t n = b.XiServicePrevisionnel()->NumeroDeIdent(3);
     const TypeServicePrevisionnel lu = b.XiServicePrevisionnel()->GetArticleExistant(n)->Contenu();
     EXPECT_TRUE(lu.EstPere);
@@ -396,9 +389,9 @@ TEST(NetTablesServices, OlderForecastServicesAreFathers) {
 // fails, without reading or allocating past the section.
 TEST(NetTablesServices, BrokenSectionsFailTheRead) {
     Octets serviceVRT, serviceGEP15, prevision15, serviceGEP;
-    serviceVRT.Bloc(OctetsServiceEssai(TypeNetServiceVRTAvantBrivel{}));
-    serviceGEP15.Bloc(OctetsServiceEssai(TypeNetServiceGEPTlxAvantBrivel{}));
-    prevision15.Bloc(OctetsServiceEssai(TypeNetServicePrevisionnelTlxAvant1600{}));
+    serviceVRT.Bloc(stockes_essai::OctetsEnregistrement(TypeNetServiceVRTAvantBrivel{}));
+    serviceGEP15.Bloc(stockes_essai::OctetsEnregistrement(TypeNetServiceGEPTlxAvantBrivel{}));
+    prevision15.Bloc(stockes_essai::OctetsEnregistrement(TypeNetServicePrevisionnelTlxAvant1600{}));
     serviceGEP.U32(1).U8(0).I32(0x7FFFFFF0).Texte("M0001");
     auto tronque = [](const Octets& O, size_t N) { return TBytes(O.B.begin(), O.B.end() - N); };
     struct Cas {

@@ -39,14 +39,6 @@ std::vector<uint32_t> ComptesPredefinisStructures(TBaseXiBrvEssai& B) {
 }
 
 // The section's bytes as the record serialiser writes one record of that layout.
-template <class TypeNet>
-TBytes OctetsStructures(const TypeNet& ARecord) {
-    TMemoryStream flux;
-    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
-    TSerialiseurParametreRecord(TypeInfo<TypeNet>(), TOperationsValeur::De<TypeNet>()).Ecrire(&ARecord, &f);
-    return net_essai::Contenu(flux);
-}
-
 // A new base holds the empty class with its constraint set, the principal managed
 // establishment, forty tracks, six teacher functions, the kinds and grades, the predefined
 // modalities, the seven levels, the empty class part, the full-year period, two statuses and
@@ -377,7 +369,7 @@ TEST(NetTablesStructures, LevelsOf21KeepTheirOrientationSettingsInBothElements) 
     stocke.OptionsDemandeFamille = TypeOptionsDemandeFamille{ODF_AvecOptions};
     stocke.OptionsDecisionOrientation = TypeOptionsDecisionOrientation{ODO_AvecSpecialite};
     stocke.NombreMaxDemandeFamille = 4;
-    EXPECT_EQ(Arbre(LireSection(c, u"NIVEAU", Section({OctetsStructures(stocke)}, true)).get()), u"nil");
+    EXPECT_EQ(Arbre(LireSection(c, u"NIVEAU", Section({stockes_essai::OctetsEnregistrement(stocke)}, true)).get()), u"nil");
     TXiNiveau& niveaux = *c.BaseXi->XiNiveau();
     const TypeNiveau lu = niveaux.GetArticleExistant(niveaux.NumeroDeIdent(30))->Contenu();
     EXPECT_EQ(lu.Libelle, u"BTS");

@@ -6,6 +6,7 @@
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "storage/NetParametresBase.h"
 #include "storedtables/tables/NetTableBrv_Violation.h"
+#include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -22,14 +23,6 @@ namespace {
 
 using namespace stockees_essai;
 using net_essai::Arbre;
-
-template <class TypeNet>
-TBytes OctetsViolation(const TypeNet& ARecord) {
-    TMemoryStream flux;
-    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
-    TSerialiseurParametreRecord(TypeInfo<TypeNet>(), TOperationsValeur::De<TypeNet>()).Ecrire(&ARecord, &f);
-    return net_essai::Contenu(flux);
-}
 
 uint32_t ClasseViolation(TBaseXiBrvEssai& B, const char16_t* ANom) {
     TypeContraintesClasse contraintes;
@@ -100,7 +93,7 @@ TEST(NetTablesViolations, RecordsHaveTheirExactBytes) {
     // The recess is no subject constraint: its constraint is written 0.
     attendu.U32(2).U32(6).U8(Classe).U32(B.XiClasse()->IdentDeNumero(classe)).U8(1).U8(4).U8(pvMatin);
     attendu.U8(DiagRecreation).U32(0);
-    EXPECT_EQ(OctetsViolation(stocke), TBytes(attendu));
+    EXPECT_EQ(stockes_essai::OctetsEnregistrement(stocke), TBytes(attendu));
     EXPECT_EQ(TBytes(attendu).size(), 1333u);
 
     const uint32_t cours = CoursViolation(B, 10);
@@ -126,7 +119,7 @@ TEST(NetTablesViolations, RecordsHaveTheirExactBytes) {
     lienAttendu.U32(4).U32(B.XiCours()->IdentDeNumero(cours)).U32(B.XiViolation()->IdentDeNumero(lien.FNumeroViolation));
     lienAttendu.U64(0x6).U32(B.XiCours()->IdentDeNumero(complice)).U64(0x10);
     for (size_t o = 0; o < TypeQuantiteViolation::Taille; ++o) lienAttendu.U8(uint8_t(0xA0 + o));
-    EXPECT_EQ(OctetsViolation(lienStocke), TBytes(lienAttendu));
+    EXPECT_EQ(stockes_essai::OctetsEnregistrement(lienStocke), TBytes(lienAttendu));
     EXPECT_EQ(TBytes(lienAttendu).size(), 53u);
 }
 
@@ -237,7 +230,7 @@ TEST(NetTablesViolations, CourseLinksTakeTheFathersOfTheirCourses) {
     deSimple.FIdentViolation = identViolation;
     deSimple.FNetContribution.FIdentCompliceEsclave = ident(fils);
     EXPECT_EQ(Arbre(LireSection(c, u"RELATIONVIOLATIONCOURS",
-                                Section({OctetsViolation(deFils), OctetsViolation(deSimple)}, true))
+                                Section({stockes_essai::OctetsEnregistrement(deFils), stockes_essai::OctetsEnregistrement(deSimple)}, true))
                         .get()),
               u"nil");
     const auto l1 = LueViolation(*B.XiRelationViolationCours(), 1);
@@ -295,7 +288,7 @@ TEST(NetTablesViolations, ResourceAndSubjectConstraintFollowKindAndDiagnostic) {
         TypeNetViolation s{};
         s.Ident = ++ident;
         s.FNetIdentite = TypeNetIdentiteViolation{k.Genre, k.Ressource, 0, 4, pvJournee, k.Diagnostic, identContrainte};
-        const String erreurs = Arbre(LireSection(c, u"VIOLATION", Section({OctetsViolation(s)}, true)).get());
+        const String erreurs = Arbre(LireSection(c, u"VIOLATION", Section({stockes_essai::OctetsEnregistrement(s)}, true)).get());
         if (k.Erreur) EXPECT_NE(erreurs.find(u"Ressource invalide dans identité violation"), String::npos);
         // The table itself refuses a group it does not hold and a kind beyond rooms.
         if (k.Genre != Groupe && uint8_t(k.Genre) <= uint8_t(Salle) || k.Ressource == 0) {
@@ -324,10 +317,10 @@ TEST(NetTablesViolations, OlderBasesAreCleanedUpAfterReading) {
         const TClassInfo* Classe;
     };
     const Cas cas[] = {
-        {{15, 0, 2, 0}, {OctetsViolation(vide), OctetsViolation(autre)}, false, 1, true,
+        {{15, 0, 2, 0}, {stockes_essai::OctetsEnregistrement(vide), stockes_essai::OctetsEnregistrement(autre)}, false, 1, true,
          &TNetViolationAvant1600::ClassInfo},
         {{15, 0, 2, 0}, {}, false, 0, false, &TNetViolationAvant1600::ClassInfo},
-        {{16, 0, 0, 0}, {OctetsViolation(vide), OctetsViolation(autre)}, true, 2, false,
+        {{16, 0, 0, 0}, {stockes_essai::OctetsEnregistrement(vide), stockes_essai::OctetsEnregistrement(autre)}, true, 2, false,
          &TNetViolation1600::ClassInfo},
     };
     for (const Cas& k : cas) {
@@ -371,8 +364,8 @@ TEST(NetTablesViolations, FirstVersionsAndBrokenSections) {
         EXPECT_EQ(c.Net->GetNetTableParNom(u"RELATIONVIOLATIONCOURS") != nullptr, r.Stockee);
     }
 
-    const TBytes violation = OctetsViolation(TypeNetViolation{});
-    const TBytes lien = OctetsViolation(TypeNetRelationViolationCours{});
+    const TBytes violation = stockes_essai::OctetsEnregistrement(TypeNetViolation{});
+    const TBytes lien = stockes_essai::OctetsEnregistrement(TypeNetRelationViolationCours{});
     for (const auto& [table, article] : {std::pair{u"VIOLATION", violation}, std::pair{u"RELATIONVIOLATIONCOURS", lien}}) {
         const TBytes coupe(article.begin(), article.end() - 5);
         for (const auto& [cas, contenu] : {std::pair{"cut short", Section({coupe}, true)},

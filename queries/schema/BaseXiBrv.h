@@ -271,6 +271,19 @@ class TXiRelationItemNiveauPersonnel;
 class TXiRelationItemNiveauProfesseur;
 class TXiRelationPalierPilierDeCompetence;
 class TXiSousItem;
+// The orientation of pupils: its nomenclature, templates, natures, links and pupils' items.
+class TXiModeleOrientation;
+class TXiNature;
+class TXiOption;
+class TXiOrientation;
+class TXiOrientationEleve;
+class TXiRelationOptionEtablissement;
+class TXiRelationOrientationEtablissement;
+class TXiRelationOrientationNiveau;
+class TXiRelationSpecialiteEtablissement;
+class TXiRelationSpecialiteOption;
+class TXiSecteurDActivite;
+class TXiSpecialite;
 // Tables of marks, marking periods, class councils and report-card comments.
 class TXiCahierDeTexte;
 class TXiCategorieCahierDeTexte;
@@ -698,6 +711,20 @@ public:
     }
     TXiSousItem* XiSousItem() const { return FXiSousItem; }
 
+    // Tables of the orientation of pupils.
+    TXiModeleOrientation* XiModeleOrientation() const { return FXiModeleOrientation; }
+    TXiNature* XiNature() const { return FXiNature; }
+    TXiOption* XiOption() const { return FXiOption; }
+    TXiOrientation* XiOrientation() const { return FXiOrientation; }
+    TXiOrientationEleve* XiOrientationEleve() const { return FXiOrientationEleve; }
+    TXiRelationOptionEtablissement* XiRelationOptionEtablissement() const { return FXiRelationOptionEtablissement; }
+    TXiRelationOrientationEtablissement* XiRelationOrientationEtablissement() const { return FXiRelationOrientationEtablissement; }
+    TXiRelationOrientationNiveau* XiRelationOrientationNiveau() const { return FXiRelationOrientationNiveau; }
+    TXiRelationSpecialiteEtablissement* XiRelationSpecialiteEtablissement() const { return FXiRelationSpecialiteEtablissement; }
+    TXiRelationSpecialiteOption* XiRelationSpecialiteOption() const { return FXiRelationSpecialiteOption; }
+    TXiSecteurDActivite* XiSecteurDActivite() const { return FXiSecteurDActivite; }
+    TXiSpecialite* XiSpecialite() const { return FXiSpecialite; }
+
     // Query objects.
     TRequetesAlternance* RequetesAlternance() const { return FRequetesAlternance; }
     TRequetesAuthentifiantEleve* RequetesAuthentifiantEleve() const { return FRequetesAuthentifiantEleve; }
@@ -1013,6 +1040,19 @@ private:
     TXiRelationItemNiveauProfesseur* FXiRelationItemNiveauProfesseur = nullptr;
     TXiRelationPalierPilierDeCompetence* FXiRelationPalierPilierDeCompetence = nullptr;
     TXiSousItem* FXiSousItem = nullptr;
+
+    TXiModeleOrientation* FXiModeleOrientation = nullptr;
+    TXiNature* FXiNature = nullptr;
+    TXiOption* FXiOption = nullptr;
+    TXiOrientation* FXiOrientation = nullptr;
+    TXiOrientationEleve* FXiOrientationEleve = nullptr;
+    TXiRelationOptionEtablissement* FXiRelationOptionEtablissement = nullptr;
+    TXiRelationOrientationEtablissement* FXiRelationOrientationEtablissement = nullptr;
+    TXiRelationOrientationNiveau* FXiRelationOrientationNiveau = nullptr;
+    TXiRelationSpecialiteEtablissement* FXiRelationSpecialiteEtablissement = nullptr;
+    TXiRelationSpecialiteOption* FXiRelationSpecialiteOption = nullptr;
+    TXiSecteurDActivite* FXiSecteurDActivite = nullptr;
+    TXiSpecialite* FXiSpecialite = nullptr;
 
     TRequetesAlternance* FRequetesAlternance = nullptr;
     TRequetesAuthentifiantEleve* FRequetesAuthentifiantEleve = nullptr;

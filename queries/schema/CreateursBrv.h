@@ -323,6 +323,21 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiRelationPalierPilierDeCompetence(TBaseXiBrv& B);
     static TXiClientServeur_* XiSousItem(TBaseXiBrv& B);
 
+    // The orientation nomenclature, templates, natures, their links and pupils' orientation items
+    // (CreationOrientation.cpp).
+    static TXiClientServeur_* XiModeleOrientation(TBaseXiBrv& B);
+    static TXiClientServeur_* XiNature(TBaseXiBrv& B);
+    static TXiClientServeur_* XiOption(TBaseXiBrv& B);
+    static TXiClientServeur_* XiOrientation(TBaseXiBrv& B);
+    static TXiClientServeur_* XiOrientationEleve(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationOptionEtablissement(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationOrientationEtablissement(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationOrientationNiveau(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationSpecialiteEtablissement(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationSpecialiteOption(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSecteurDActivite(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSpecialite(TBaseXiBrv& B);
+
     // Council sessions, their timetable, class councils, summonses and unavailabilities
     // (CreationConseils.cpp).
     static TXiClientServeur_* XiConseilDeClasse(TBaseXiBrv& B);

@@ -6,6 +6,7 @@
 
 #include "foundation/collections/EnsembleDe.h"
 #include "tables/marks/TableBrv_MaquetteReleve.h"
+#include "tables/orientation/Type_Orientation.h"
 
 enum TypeOrigineCreationBulletin : uint8_t { OCB_Utilisateur, OCB_Pre_Standard };
 TLX_ENUM(TypeOrigineCreationBulletin, OCB_Utilisateur, OCB_Pre_Standard)
@@ -25,18 +26,6 @@ enum TypeAppreciationGenerale : uint8_t {
 };
 TLX_ENUM(TypeAppreciationGenerale, AG_Assiduite, AG_Autonomie, AG_Globale, AG_Commentaire1, AG_Commentaire2,
          AG_Commentaire3, AG_CPE, AG_Mention)
-
-enum TypeGenreOrientation : uint8_t {
-    CO_Aucune,
-    CO_DemandeFamilleT2,
-    CO_DemandeFamilleT3,
-    CO_AvisConseil,
-    CO_DecisionConseil,
-    CO_DecisionDefinitive,
-    CO_OrientationEffective
-};
-TLX_ENUM(TypeGenreOrientation, CO_Aucune, CO_DemandeFamilleT2, CO_DemandeFamilleT3, CO_AvisConseil,
-         CO_DecisionConseil, CO_DecisionDefinitive, CO_OrientationEffective)
 
 enum TypePilierDeCompetenceEnGenre : uint8_t {
     PC_Languefrancaise,

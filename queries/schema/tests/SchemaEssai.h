@@ -16,6 +16,9 @@
 #include "tables/marks/TableBrv_Bulletin.h"
 #include "tables/marks/TableBrv_MaquetteReleve.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/orientation/TableBrv_ModeleOrientation.h"
+#include "tables/orientation/TableBrv_Nature.h"
+#include "tables/orientation/TableBrv_SecteurDActivite.h"
 #include "tables/people/TableBrv_AutorisationPersonnel.h"
 #include "tables/people/TableBrv_AutorisationProfesseur.h"
 #include "tables/people/TableBrv_FonctionPersonnel.h"
@@ -93,6 +96,9 @@ inline void InitialiserArticlesEssai(TBaseXiTlx& B, bool ARechercheSeule = false
     B.XiCategorieCahierDeTexte()->TrouverOuCreerCategoriesPredefinies(ARechercheSeule);
     B.XiNiveauDAcquisition()->TrouverOuCreerNiveauxPredefinis(ARechercheSeule);
     B.XiAvisChefDEtablissement()->TrouverOuCreerAvisPredefinis(ARechercheSeule);
+    B.XiModeleOrientation()->TrouverOuCreerModelesPredefinis(ARechercheSeule);
+    B.XiNature()->TrouverOuCreerNaturesPredefinies(ARechercheSeule);
+    B.XiSecteurDActivite()->TrouverOuCreerSecteursPredefinis(ARechercheSeule);
     if (!ARechercheSeule) B.DeclarerValeursInterditesTables();
 }
 

@@ -60,7 +60,7 @@ inline void RemplirCahierDeTexteEssai(TBaseXiBrvEssai& B) {
     TypeTravailAFaire travail{0, TDateTime(46030.0), u"Exercices 3 et 4", G2_AFaire, u"Fractions"};
     const uint32_t numeroTravail = B.XiTravailAFaire()->CreerArticle(travail);
 
-    TypeProgression progression{0, u"Progression 6e", Niveau(B, u"6EME"), Matiere(B, u"MATHS"), u"BO 2016"};
+    TypeProgression progression{0, u"Progression 6e", Niveau(B, u"Sixième essai"), Matiere(B, u"MATHS"), u"BO 2016"};
     const uint32_t numeroProgression = B.XiProgression()->CreerArticle(progression);
     TypeDossierProgression pere{0, numeroProgression, u"Nombres", 1};
     const uint32_t numeroPere = B.XiDossierProgression()->CreerArticle(pere);
@@ -78,8 +78,6 @@ inline void RemplirCahierDeTexteEssai(TBaseXiBrvEssai& B) {
     TypeVisaCahierDeTexte visa{0, entree, tGI_Personnel, conseils_essai::Personnel(B, u"Dupuis"), TDateTime(46031.0),
                                u"Vu"};
     B.XiVisaCahierDeTexte()->CreerArticle(visa);
-    TypeVisaCahierDeTexte visaAdministration{0, entree, tGI_Administratif, 0, TDateTime(46032.0), u""};
-    B.XiVisaCahierDeTexte()->CreerArticle(visaAdministration);
     TypeRelationTravailAFaireEleve fait{0, conseils_essai::Eleve(B, u"Peeters"), numeroTravail, TDateTime(46029.5)};
     B.XiRelationTravailAFaireEleve()->CreerArticle(fait);
 

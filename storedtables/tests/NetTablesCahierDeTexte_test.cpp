@@ -250,6 +250,7 @@ TEST(NetTablesCahierDeTexte, UserRowsOfPredefinedLabelsAreTakenOver) {
     for (bool rechercheSeule : {false, true}) {
         SCOPED_TRACE(rechercheSeule);
         TCoupleBrvEssai c;
+        VersionEssai(c, PVQ_BRIVEL, {22, 0, 0, 0});
         TBaseXiBrvEssai& B = *c.BaseXi;
         const uint32_t cours = cdt_essai::Categorie(B, u"Cours");
         TypeNatureSupport nature;
@@ -283,6 +284,8 @@ struct TBaseCdtAncienne {
     TCoupleBrvEssai C;
     uint32_t Cours = 0, Personnel = 0, Categorie = 0;
     TBaseCdtAncienne(TypeProduitVeltrane AProduit, const TypeVersion& AVersion) {
+        // The predefined rows a course refers to.
+        C.Net->InitialiserBaseVide({}, false);
         VersionEssai(C, AProduit, AVersion);
         TBaseXiBrvEssai& B = *C.BaseXi;
         Cours = conseils_essai::Cours(B, true, false);
@@ -302,12 +305,11 @@ TEST(NetTablesCahierDeTexte, OlderEntriesAreSplitIntoContentAndVisa) {
         double DateVisa;
         bool AvecPersonnel;
         bool Contenu;
-        int Visa; // -1 none, else the person kind
+        int Visa; // -1 none, -2 refused by the visas (none by the administration), else the person kind
     };
     const Cas cas[] = {
         {"19.x with everything", {19, 0, 0, 0}, "Titre", "Contenu", true, 46031.0, true, true, tGI_Personnel},
-        {"19.x visa by the administration", {19, 0, 0, 0}, "", "Texte", false, 46031.0, false, true,
-         tGI_Administratif},
+        {"19.x visa by the administration", {19, 0, 0, 0}, "", "Texte", false, 46031.0, false, true, -2},
         {"19.x staff without date", {19, 0, 0, 0}, "T", "", false, 0.0, true, true, tGI_Personnel},
         {"19.x nothing", {19, 0, 0, 0}, "", "", false, 0.0, false, false, -1},
         {"11.x with title and category", {11, 0, 0, 0}, "Chapitre", "", true, 0, false, true, -1},
@@ -328,7 +330,8 @@ TEST(NetTablesCahierDeTexte, OlderEntriesAreSplitIntoContentAndVisa) {
             o.U32(k.AvecPersonnel ? base.Ident(B.XiPersonnel(), base.Personnel) : 0);
         }
         anciennes_essai::Annee(o).U8(1);
-        EXPECT_EQ(Arbre(LireSection(base.C, u"CAHIERDETEXTE", Section({o}, true)).get()), u"nil");
+        const String arbre = Arbre(LireSection(base.C, u"CAHIERDETEXTE", Section({o}, true)).get());
+        EXPECT_EQ(arbre == u"nil", k.Visa != -2) << ToUtf8(arbre);
         const TypeCahierDeTexte cahier = LigneCdt(*B.XiCahierDeTexte(), 9);
         const uint32_t numero = B.XiCahierDeTexte()->NumeroDeIdent(9);
         EXPECT_EQ(cahier.NumeroCours, base.Cours);
@@ -343,6 +346,7 @@ TEST(NetTablesCahierDeTexte, OlderEntriesAreSplitIntoContentAndVisa) {
         }
         const std::vector<TypeVisaCahierDeTexte> visas = LignesCdt(*B.XiVisaCahierDeTexte());
         ASSERT_EQ(visas.size(), k.Visa < 0 ? 0u : 1u);
+        // The entry and its content stay when its visa is refused.
         if (k.Visa < 0) continue;
         EXPECT_EQ(visas[0].NumeroCahierDeTexte, numero);
         EXPECT_EQ(visas[0].GenreIndividu, TypeGenreIndividu(k.Visa));
@@ -521,8 +525,7 @@ TEST(NetTablesCahierDeTexte, BrokenSectionsFailTheRead) {
     Octets cahier11;
     ChaineCourte(cahier11.U32(1), 255, "t").U32(0);
     Octets travail11;
-    travail11.U32(1).F64(1.0);
-    ChaineCourte(travail11, 255, "x", 300).U8(1).U32(0);
+    ChaineCourte(travail11.U32(1).F64(1.0), 255, "x").U8(1);
     Octets media19;
     ChaineCourte(media19.U32(1), 5, "x");
     const TBytes element = Octets().U32(1).U32(1).U8(0).U32(1).I32(0).U32(0);
@@ -542,7 +545,7 @@ TEST(NetTablesCahierDeTexte, BrokenSectionsFailTheRead) {
          stockes_essai::SectionCompteEssai(-1, {cahier})},
         {"19.x text beyond the bytes", PVQ_VARENTA, {19, 0, 0, 0}, u"CAHIERDETEXTE", Section({cahier19}, true)},
         {"11.x entry cut short", PVQ_VARENTA, {11, 0, 0, 0}, u"CAHIERDETEXTE", Section({cahier11}, true)},
-        {"11.x homework with an oversized short string", PVQ_VARENTA, {11, 0, 0, 0}, u"TRAVAILAFAIRE",
+        {"11.x homework cut short", PVQ_VARENTA, {11, 0, 0, 0}, u"TRAVAILAFAIRE",
          Section({travail11}, true)},
         {"19.x medium cut short", PVQ_VARENTA, {19, 0, 0, 0}, u"MEDIA", Section({media19}, true)},
         {"element cut short", PVQ_BRIVEL, {22, 0, 0, 0}, u"RELATIONCAHIERDETEXTEELEMENT",

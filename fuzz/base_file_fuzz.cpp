@@ -16,6 +16,7 @@
 #include "storage/SqueletteNetFichier.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
+#include "storedtables/tests/BasesCahierDeTexteEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
@@ -553,6 +554,17 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         rencontres.Net->Enregistrer(nullptr, resultat);
         AGraines.push_back({"rencontres", LireFichier(CheminBaseFichierFuzz())});
     }
+    ViderDossierBaseFichierFuzz();
+    {
+        TBaseFichierFuzz cahiers;
+        cahiers.Net->InitialiserBaseVide({}, false);
+        cahiers.Net->CreerFichier(nom, {2}, nullptr);
+        cahiers.Activer();
+        cdt_essai::RemplirCahierDeTexteEssai(*cahiers.BaseXi);
+        ComPtr<IResultat> resultat;
+        cahiers.Net->Enregistrer(nullptr, resultat);
+        AGraines.push_back({"cahiers", LireFichier(CheminBaseFichierFuzz())});
+    }
     AGraines.push_back({"lycee-journal-dechire", TBytes(journal.begin(), journal.end() - 5)});
     // The variants that are read and not written: the same bytes under their signatures.
     for (const auto& [variante, signature] :
@@ -602,6 +614,8 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesLiensAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesRencontresAnciennes())
+        AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesCahierDeTexteAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     ViderDossierBaseFichierFuzz();
 }

@@ -31,6 +31,7 @@
 #include "storedtables/tables/NetTableBrv_AutorisationPersonnel.h"
 #include "storedtables/tables/NetTableBrv_AutorisationProfesseur.h"
 #include "storedtables/tables/NetTableBrv_Bulletin.h"
+#include "storedtables/tables/NetTableBrv_CahierDeTexte.h"
 #include "storedtables/tables/NetTableBrv_Calendrier.h"
 #include "storedtables/tables/NetTableBrv_Classe.h"
 #include "storedtables/tables/NetTableBrv_ClassePrev.h"
@@ -81,6 +82,7 @@
 #include "storedtables/tables/NetTableBrv_RelationAlternance.h"
 #include "storedtables/tables/NetTableBrv_RelationCours.h"
 #include "storedtables/tables/NetTableBrv_RelationGroupeDivisionGEP.h"
+#include "storedtables/tables/NetTableBrv_RelationsCahierDeTexte.h"
 #include "storedtables/tables/NetTableBrv_RelationsEleves.h"
 #include "storedtables/tables/NetTableBrv_RelationsRessources.h"
 #include "storedtables/tables/NetTableBrv_RelationsStructures.h"
@@ -157,11 +159,11 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"AVISCHEFDETABLISSEMENT", nullptr},
     {u"AVISORIENTATION", nullptr},
     {u"CALENDRIER", &TInstanciateurCalendrier::Instancier},
-    {u"CATEGORIECAHIERDETEXTE", nullptr},
+    {u"CATEGORIECAHIERDETEXTE", &TInstanciateurCategorieCahierDeTexte::Instancier},
     {u"CIVILITE", &TInstanciateurCivilite::Instancier},
     {u"COMMENTAIREORIENTATION", nullptr},
     {u"COMPAGNIEASSURANCE", &TInstanciateurCompagnieAssurance::Instancier},
-    {u"CONTENUDECOURS", nullptr},
+    {u"CONTENUDECOURS", &TInstanciateurContenuDeCours::Instancier},
     {u"CONTRAINTESCLASSE", &TInstanciateurContraintesClasse::Instancier},
     {u"CONTRAINTESPROFESSEUR", &TInstanciateurContraintesProfesseur::Instancier},
     {u"CONTRAT", &TInstanciateurContrat::Instancier},
@@ -203,7 +205,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"LV1", &TInstanciateurLV1::Instancier},
     {u"MAILTYPE", nullptr},
     {u"MAQUETTERELEVE", &TInstanciateurMaquetteReleve::Instancier},
-    {u"MEDIA", nullptr},
+    {u"MEDIA", &TInstanciateurMedia::Instancier},
     {u"MEFSTAT4GEP", &TInstanciateurMEFStat4GEP::Instancier},
     {u"MEFGEP", &TInstanciateurMEFGEP::Instancier},
     {u"MENTION", &TInstanciateurMention::Instancier},
@@ -217,7 +219,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"MOTIFDESORTIE", &TInstanciateurMotifDeSortie::Instancier},
     {u"MUTUELLE", &TInstanciateurMutuelle::Instancier},
     {u"NATURE", nullptr},
-    {u"NATURESUPPORT", nullptr},
+    {u"NATURESUPPORT", &TInstanciateurNatureSupport::Instancier},
     {u"NIVEAU", &TInstanciateurNiveau::Instancier},
     {u"CLASSEHISTORIQUE", &TInstanciateurClasseHistorique::Instancier},
     {u"CLASSEPREV", &TInstanciateurClassePrev::Instancier},
@@ -243,9 +245,9 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"PERIODEPERSONNALISEE", nullptr},
     {u"PROFESSEURHISTORIQUE", &TInstanciateurProfesseurHistorique::Instancier},
     {u"PROFESSION", &TInstanciateurProfession::Instancier},
-    {u"PROGRESSION", nullptr},
-    {u"DOSSIERPROGRESSION", nullptr},
-    {u"RELATIONDOSSIERPROGRESSION", nullptr},
+    {u"PROGRESSION", &TInstanciateurProgression::Instancier},
+    {u"DOSSIERPROGRESSION", &TInstanciateurDossierProgression::Instancier},
+    {u"RELATIONDOSSIERPROGRESSION", &TInstanciateurRelationDossierProgression::Instancier},
     {u"PROVENANCE", &TInstanciateurProvenance::Instancier},
     {u"PUBLICATIONSURINTERNET", nullptr},
     {u"RAISONNONCOTISATIONMUTUELLE", &TInstanciateurRaisonNonCotisationMutuelle::Instancier},
@@ -302,8 +304,8 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"SURMATIERE", &TInstanciateurSurMatiere::Instancier},
     {u"SYMPTOMEMEDICAL", &TInstanciateurSymptomeMedical::Instancier},
     {u"TRAJETSITE", nullptr},
-    {u"TRAVAILAFAIRE", nullptr},
-    {u"RELATIONDOSSIERPROGRESSIONELEMENT", nullptr},
+    {u"TRAVAILAFAIRE", &TInstanciateurTravailAFaire::Instancier},
+    {u"RELATIONDOSSIERPROGRESSIONELEMENT", &TInstanciateurRelationDossierProgressionElement::Instancier},
     {u"TYPEDESTAGE", nullptr},
     {u"SESSIONDESTAGE", nullptr},
     {u"DATESSESSION", nullptr},
@@ -328,7 +330,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"PROFESSEURPREVISIONNEL", &TInstanciateurProfesseurPrevisionnel::Instancier},
     {u"RELATIONPROFESSEURPREVISIONNEL", &TInstanciateurRelationProfesseurPrevisionnel::Instancier},
     {u"QUESTIONNAIRE", nullptr},
-    {u"RELATIONDOCUMENTJOINTTAF", nullptr},
+    {u"RELATIONDOCUMENTJOINTTAF", &TInstanciateurRelationDocumentJointTAF::Instancier},
     {u"RELATIONINSPECTEURDISCIPLINE", &TInstanciateurRelationInspecteurDiscipline::Instancier},
     {u"RELATIONOBSERVATIONPROFESSEUR", nullptr},
     {u"RELATIONPROFAHE", nullptr},
@@ -337,7 +339,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONPROFNIVEAU", nullptr},
     {u"RELATIONPROFPOLEDISCIPLINAIRE", nullptr},
     {u"RELATIONPROFSINCOMPATIBLES", nullptr},
-    {u"RELATIONPROGRESSIONPROFESSEUR", nullptr},
+    {u"RELATIONPROGRESSIONPROFESSEUR", &TInstanciateurRelationProgressionProfesseur::Instancier},
     {u"RELATIONREMPLACANTMATIERE", nullptr},
     {u"RELATIONSESSIONRENCONTREPROFSALLE", nullptr},
     {u"REPORTPUNITION", &TInstanciateurReportPunition::Instancier},
@@ -401,14 +403,14 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONGROUPECOMPOSANTE", &TInstanciateurRelationGroupeComposante::Instancier},
     {u"RELATIONCOURSRESSOURCE", &TInstanciateurRelationCoursRessource::Instancier},
     {u"ANNULATIONCOURS", &TInstanciateurAnnulationCours::Instancier},
-    {u"CAHIERDETEXTE", nullptr},
+    {u"CAHIERDETEXTE", &TInstanciateurCahierDeTexte::Instancier},
     {u"CONSEILDECLASSE", &TInstanciateurConseilDeClasse::Instancier},
     {u"CONVOCATIONCONSEIL", &TInstanciateurConvocationConseil::Instancier},
     {u"DISPONIBILITE", nullptr},
     {u"INDISPONIBILITECONSEIL", &TInstanciateurIndisponibiliteConseil::Instancier},
     {u"DEMANDEREMPLACEMENT", &TInstanciateurInfosDemandeRemplacement::Instancier},
     {u"MEMOCOURS", nullptr},
-    {u"RELATIONCAHIERDETEXTEELEMENT", nullptr},
+    {u"RELATIONCAHIERDETEXTEELEMENT", &TInstanciateurRelationCahierDeTexteElement::Instancier},
     {u"RELATIONCOURSETIQUETTE", &TInstanciateurRelationCoursEtiquette::Instancier},
     {u"RELATIONCOURSSUBSTITUT", &TInstanciateurRelationCoursSubstitut::Instancier},
     {u"RELATIONGROUPEDIVISIONGEP", &TInstanciateurRelationGroupeDivisionGEP::Instancier},
@@ -435,7 +437,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONSOUSITEMNIVEAUPROFESSEUR", nullptr},
     {u"RELATIONSPECIALITEETABLISSEMENT", nullptr},
     {u"RELATIONSYMPTOMEMEDICALPASSAGEINFIRMERIE", &TInstanciateurRelationSymptomeMedicalPassageInfirmerie::Instancier},
-    {u"RELATIONTRAVAILAFAIREELEVE", nullptr},
+    {u"RELATIONTRAVAILAFAIREELEVE", &TInstanciateurRelationTravailAFaireEleve::Instancier},
     {u"RENCONTRE", &TInstanciateurRencontre::Instancier},
     {u"DISPONIBILITERENCONTRE", &TInstanciateurDisponibiliteRencontre::Instancier},
     {u"RELATIONRENCONTREMATIERE", nullptr},
@@ -491,7 +493,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"SUIVISTAGE", nullptr},
     {u"VIOLATION", &TInstanciateurViolation::Instancier},
     {u"RELATIONVIOLATIONCOURS", &TInstanciateurRelationViolationCours::Instancier},
-    {u"VISACAHIERDETEXTE", nullptr},
+    {u"VISACAHIERDETEXTE", &TInstanciateurVisaCahierDeTexte::Instancier},
     {u"AGENT", nullptr},
     {u"AUTREPARTICIPANTCONSEIL", nullptr},
     {u"COMMENTAIREORIENTATIONVRTAVANTBRIVEL", nullptr},

@@ -31,6 +31,7 @@
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/references/TableBrv_RegimeEleve.h"
 #include "tables/references/TableBrv_RegimeSortie.h"
+#include "tables/schoollife/TableBrv_SequenceAbsence.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ClassePrev.h"
@@ -93,6 +94,7 @@ inline void InitialiserArticlesEssai(TBaseXiTlx& B, bool ARechercheSeule = false
     B.XiCategorieCahierDeTexte()->TrouverOuCreerCategoriesPredefinies(ARechercheSeule);
     B.XiNiveauDAcquisition()->TrouverOuCreerNiveauxPredefinis(ARechercheSeule);
     B.XiAvisChefDEtablissement()->TrouverOuCreerAvisPredefinis(ARechercheSeule);
+    B.XiSequenceAbsence()->TrouverOuCreerSequencesPredefinies(ARechercheSeule);
     if (!ARechercheSeule) B.DeclarerValeursInterditesTables();
 }
 

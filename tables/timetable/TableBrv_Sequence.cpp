@@ -6,7 +6,7 @@ TLX_CLASS_IMPL(TXiSequence)
 TXiSequence_Base::TXiSequence_Base() { IndexCode = DeclarerIndex(true, {u"CodeSequence"}); }
 
 uint32_t TXiSequence::SequenceDeCode(const String& ACode) {
-    TypeSequence cle{};
+    TypeSequencePlaces cle{};
     cle.CodeSequence = ACode;
     return IndexCode->ChercherPremier(cle, 1);
 }

@@ -1,23 +1,24 @@
 #pragma once
 // The sequences of the school day: runs of consecutive places of the day grid, known by a
-// unique code.
+// unique code. The row type is named apart from the grid settings' TypeSequence (a label of
+// the grid with its display flags), which is another thing.
 
 #include "tables/pattern/TablePattern.h"
 
-struct TypeSequence {
+struct TypeSequencePlaces {
     uint32_t Ident;
     String CodeSequence; // unique
     uint32_t PlaceDebut; // first place of the run in the day grid
     uint32_t DureeSequence; // in places
 };
-TLX_RECORD(TypeSequence, Ident, CodeSequence, PlaceDebut, DureeSequence)
+TLX_RECORD(TypeSequencePlaces, Ident, CodeSequence, PlaceDebut, DureeSequence)
 
-class TXiSequence_Base : public TXiClientServeur<TypeSequence> {
-    TLX_CLASS(TXiSequence_Base, TXiClientServeur<TypeSequence>)
+class TXiSequence_Base : public TXiClientServeur<TypeSequencePlaces> {
+    TLX_CLASS(TXiSequence_Base, TXiClientServeur<TypeSequencePlaces>)
 public:
     TXiSequence_Base();
 
-    TIndexComparaison<TypeSequence>* IndexCode; // unique
+    TIndexComparaison<TypeSequencePlaces>* IndexCode; // unique
 };
 
 class TXiSequence : public TXiSequence_Base {

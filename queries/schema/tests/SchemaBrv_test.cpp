@@ -265,6 +265,28 @@
 #include "tables/meetings/TableBrv_RelationRencontreResponsable.h"
 #include "tables/meetings/TableBrv_Rencontre.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"
+// Sequences, exchange records, teacher-side bases, teacher links and sub-item links.
+#include "tables/competences/TableBrv_RelationSousItemNiveau.h"
+#include "tables/competences/TableBrv_RelationSousItemNiveauPersonnel.h"
+#include "tables/competences/TableBrv_RelationSousItemNiveauProfesseur.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationEleve.h"
+#include "tables/people/TableBrv_RelationProfAHE.h"
+#include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
+#include "tables/people/TableBrv_RelationProfMatiere.h"
+#include "tables/people/TableBrv_RelationProfNiveau.h"
+#include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
+#include "tables/people/TableBrv_RelationProfsIncompatibles.h"
+#include "tables/people/TableBrv_RelationRemplacantMatiere.h"
+#include "tables/remaining/TableBrv_AbsenceFormatGEP.h"
+#include "tables/remaining/TableBrv_AHE.h"
+#include "tables/remaining/TableBrv_AnneePrecedente.h"
+#include "tables/remaining/TableBrv_BasesProfesseurs.h"
+#include "tables/remaining/TableBrv_Correspondance.h"
+#include "tables/remaining/TableCP_SourceImportAuto.h"
+#include "tables/schoollife/TableBrv_RelationObservationProfesseur.h"
+#include "tables/schoollife/TableBrv_SequenceAbsence.h"
+#include "tables/timetable/TableBrv_Sequence.h"
+#include "tables/timetable/TableBrv_SequenceGrille.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -1094,6 +1116,8 @@ TEST(SchemaBrv, AnObjectCannotBeCreatedBeforeWhatItReceives) {
     EXPECT_THROW(TCreateursBrv::XiPartieDeClasse(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiEleveGEP(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiModalite(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiRelationProfMatiere(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiAbsenceFormatGEP(base), EInvalidOperation);
     std::unique_ptr<TParametresBase> grille(TCreateursBrv::ParametresGrille(base));
     std::unique_ptr<TParametresBase> annee(TCreateursBrv::ParametresAnnee(base));
     EXPECT_EQ(static_cast<TParametresBase*>(base.ParametresAnnee()), annee.get());

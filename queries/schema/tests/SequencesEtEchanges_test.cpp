@@ -128,7 +128,7 @@ TEST_F(SequencesEtEchanges, SlotsAreUniqueByCodeAndByPredefinedOrigin) {
     EXPECT_ANY_THROW(Slot(u"E1", OCSA_Utilisateur, u"19H00"));
     EXPECT_ANY_THROW(Slot(u"E3", OCSA_Expl_S2, u"19H00"));
 
-    TypeSequence sequence{0, u"MAT", 0, 4};
+    TypeSequencePlaces sequence{0, u"MAT", 0, 4};
     B->XiSequence()->CreerArticle(sequence);
     EXPECT_ANY_THROW(B->XiSequence()->CreerArticle(sequence));
     EXPECT_NE(B->XiSequence()->SequenceDeCode(u"MAT"), 0u);

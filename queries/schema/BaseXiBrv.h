@@ -137,6 +137,28 @@ class TXiProfession;
 class TXiProvenance;
 class TXiRaisonNonCotisationMutuelle;
 class TXiRapportDImport;
+// Sequences, exchange records, teacher-side bases, teacher links and sub-item links.
+class TXiAbsenceFormatGEP;
+class TXiAHE;
+class TXiAnneePrecedente;
+class TXiBasesProfesseurs;
+class TXiCorrespondance;
+class TXiRelationObservationProfesseur;
+class TXiRelationPeriodeNotationEleve;
+class TXiRelationProfAHE;
+class TXiRelationProfesseurProfesseurGEP;
+class TXiRelationProfMatiere;
+class TXiRelationProfNiveau;
+class TXiRelationProfPoleDisciplinaire;
+class TXiRelationProfsIncompatibles;
+class TXiRelationRemplacantMatiere;
+class TXiRelationSousItemNiveau;
+class TXiRelationSousItemNiveauPersonnel;
+class TXiRelationSousItemNiveauProfesseur;
+class TXiSequence;
+class TXiSequenceAbsence;
+class TXiSequenceGrille;
+class TXiSourceImportAuto;
 class TXiRegimeEleve;
 class TXiRegimeSortie;
 class TXiRelationAbsenceRessourceProf;
@@ -724,6 +746,39 @@ public:
     TXiRelationSpecialiteOption* XiRelationSpecialiteOption() const { return FXiRelationSpecialiteOption; }
     TXiSecteurDActivite* XiSecteurDActivite() const { return FXiSecteurDActivite; }
     TXiSpecialite* XiSpecialite() const { return FXiSpecialite; }
+    // Tables of sequences and absence slots, exchange records and teacher-side bases, teacher
+    // links, sub-item links, observation links and pupils' period rows.
+    TXiAbsenceFormatGEP* XiAbsenceFormatGEP() const { return FXiAbsenceFormatGEP; }
+    TXiAHE* XiAHE() const { return FXiAHE; }
+    TXiAnneePrecedente* XiAnneePrecedente() const { return FXiAnneePrecedente; }
+    TXiBasesProfesseurs* XiBasesProfesseurs() const { return FXiBasesProfesseurs; }
+    TXiCorrespondance* XiCorrespondance() const { return FXiCorrespondance; }
+    TXiRelationObservationProfesseur* XiRelationObservationProfesseur() const {
+        return FXiRelationObservationProfesseur;
+    }
+    TXiRelationPeriodeNotationEleve* XiRelationPeriodeNotationEleve() const { return FXiRelationPeriodeNotationEleve; }
+    TXiRelationProfAHE* XiRelationProfAHE() const { return FXiRelationProfAHE; }
+    TXiRelationProfesseurProfesseurGEP* XiRelationProfesseurProfesseurGEP() const {
+        return FXiRelationProfesseurProfesseurGEP;
+    }
+    TXiRelationProfMatiere* XiRelationProfMatiere() const { return FXiRelationProfMatiere; }
+    TXiRelationProfNiveau* XiRelationProfNiveau() const { return FXiRelationProfNiveau; }
+    TXiRelationProfPoleDisciplinaire* XiRelationProfPoleDisciplinaire() const {
+        return FXiRelationProfPoleDisciplinaire;
+    }
+    TXiRelationProfsIncompatibles* XiRelationProfsIncompatibles() const { return FXiRelationProfsIncompatibles; }
+    TXiRelationRemplacantMatiere* XiRelationRemplacantMatiere() const { return FXiRelationRemplacantMatiere; }
+    TXiRelationSousItemNiveau* XiRelationSousItemNiveau() const { return FXiRelationSousItemNiveau; }
+    TXiRelationSousItemNiveauPersonnel* XiRelationSousItemNiveauPersonnel() const {
+        return FXiRelationSousItemNiveauPersonnel;
+    }
+    TXiRelationSousItemNiveauProfesseur* XiRelationSousItemNiveauProfesseur() const {
+        return FXiRelationSousItemNiveauProfesseur;
+    }
+    TXiSequence* XiSequence() const { return FXiSequence; }
+    TXiSequenceAbsence* XiSequenceAbsence() const { return FXiSequenceAbsence; }
+    TXiSequenceGrille* XiSequenceGrille() const { return FXiSequenceGrille; }
+    TXiSourceImportAuto* XiSourceImportAuto() const { return FXiSourceImportAuto; }
 
     // Query objects.
     TRequetesAlternance* RequetesAlternance() const { return FRequetesAlternance; }
@@ -1053,6 +1108,27 @@ private:
     TXiRelationSpecialiteOption* FXiRelationSpecialiteOption = nullptr;
     TXiSecteurDActivite* FXiSecteurDActivite = nullptr;
     TXiSpecialite* FXiSpecialite = nullptr;
+    TXiAbsenceFormatGEP* FXiAbsenceFormatGEP = nullptr;
+    TXiAHE* FXiAHE = nullptr;
+    TXiAnneePrecedente* FXiAnneePrecedente = nullptr;
+    TXiBasesProfesseurs* FXiBasesProfesseurs = nullptr;
+    TXiCorrespondance* FXiCorrespondance = nullptr;
+    TXiRelationObservationProfesseur* FXiRelationObservationProfesseur = nullptr;
+    TXiRelationPeriodeNotationEleve* FXiRelationPeriodeNotationEleve = nullptr;
+    TXiRelationProfAHE* FXiRelationProfAHE = nullptr;
+    TXiRelationProfesseurProfesseurGEP* FXiRelationProfesseurProfesseurGEP = nullptr;
+    TXiRelationProfMatiere* FXiRelationProfMatiere = nullptr;
+    TXiRelationProfNiveau* FXiRelationProfNiveau = nullptr;
+    TXiRelationProfPoleDisciplinaire* FXiRelationProfPoleDisciplinaire = nullptr;
+    TXiRelationProfsIncompatibles* FXiRelationProfsIncompatibles = nullptr;
+    TXiRelationRemplacantMatiere* FXiRelationRemplacantMatiere = nullptr;
+    TXiRelationSousItemNiveau* FXiRelationSousItemNiveau = nullptr;
+    TXiRelationSousItemNiveauPersonnel* FXiRelationSousItemNiveauPersonnel = nullptr;
+    TXiRelationSousItemNiveauProfesseur* FXiRelationSousItemNiveauProfesseur = nullptr;
+    TXiSequence* FXiSequence = nullptr;
+    TXiSequenceAbsence* FXiSequenceAbsence = nullptr;
+    TXiSequenceGrille* FXiSequenceGrille = nullptr;
+    TXiSourceImportAuto* FXiSourceImportAuto = nullptr;
 
     TRequetesAlternance* FRequetesAlternance = nullptr;
     TRequetesAuthentifiantEleve* FRequetesAuthentifiantEleve = nullptr;

@@ -220,6 +220,33 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiInformationBase(TBaseXiBrv& B);
     static TXiClientServeur_* XiRapportDImport(TBaseXiBrv& B);
 
+    // Sequences and absence slots, exchange records, activities outside teaching and
+    // teacher-side bases (CreationSequencesEtEchanges.cpp).
+    static TXiClientServeur_* XiAbsenceFormatGEP(TBaseXiBrv& B);
+    static TXiClientServeur_* XiAHE(TBaseXiBrv& B);
+    static TXiClientServeur_* XiAnneePrecedente(TBaseXiBrv& B);
+    static TXiClientServeur_* XiBasesProfesseurs(TBaseXiBrv& B);
+    static TXiClientServeur_* XiCorrespondance(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSequence(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSequenceAbsence(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSequenceGrille(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSourceImportAuto(TBaseXiBrv& B);
+
+    // Teacher links, sub-item links, observation links and pupils' period rows
+    // (CreationLiensProfesseurs.cpp).
+    static TXiClientServeur_* XiRelationObservationProfesseur(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationPeriodeNotationEleve(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationProfAHE(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationProfesseurProfesseurGEP(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationProfMatiere(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationProfNiveau(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationProfPoleDisciplinaire(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationProfsIncompatibles(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationRemplacantMatiere(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationSousItemNiveau(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationSousItemNiveauPersonnel(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationSousItemNiveauProfesseur(TBaseXiBrv& B);
+
     // The history of past years and its lists (CreationHistorique.cpp).
     static TXiClientServeur_* XiClasseHistorique(TBaseXiBrv& B);
     static TXiClientServeur_* XiEleveHistorique(TBaseXiBrv& B);

@@ -15,6 +15,8 @@
 #include "tables/mirrors/Type_GenreRelationRessourceGEP.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
 #include "tables/references/Type_GenreFamille.h"
+#include "tables/remaining/TableBrv_AbsenceFormatGEP.h"
+#include "tables/remaining/TableBrv_Correspondance.h"
 #include "tables/schoollife/TableBrv_ConvocationVieScolaireEvenement.h"
 #include "tables/schoollife/TableBrv_ElementDossier.h"
 #include "tables/schoollife/TableBrv_SuiviAbsenceRetard.h"
@@ -64,10 +66,10 @@ std::span<const TEntreeGenre> SchemaGenresBrv() {
         GENRE(TypeGenreRessource, PartieDivision, TXiPartieDeClasse),
         GENRE(TypeGenreRessource, Groupe, TXiGroupe),
 
-        GENRE_NON_CONSTRUIT(TypeCorrespondanceRessourceTlx, MatiereTlx, TXiMatiere),
-        GENRE_NON_CONSTRUIT(TypeCorrespondanceRessourceTlx, ProfTlx, TXiProfesseur),
-        GENRE_NON_CONSTRUIT(TypeCorrespondanceRessourceTlx, ClasseTlx, TXiClasse),
-        GENRE_NON_CONSTRUIT(TypeCorrespondanceRessourceTlx, GroupeTlx, TXiGroupe),
+        GENRE(TypeCorrespondanceRessourceTlx, MatiereTlx, TXiMatiere),
+        GENRE(TypeCorrespondanceRessourceTlx, ProfTlx, TXiProfesseur),
+        GENRE(TypeCorrespondanceRessourceTlx, ClasseTlx, TXiClasse),
+        GENRE(TypeCorrespondanceRessourceTlx, GroupeTlx, TXiGroupe),
 
         GENRE(TypeGenreGroupeServiceGEP, EstUneDivisionGEP, TXiDivisionGEP),
         GENRE(TypeGenreGroupeServiceGEP, EstUnGroupeGEP, TXiGroupeGEP),
@@ -84,8 +86,8 @@ std::span<const TEntreeGenre> SchemaGenresBrv() {
         GENRE(TypeGenreRessourceEx, ResponsableEx, TXiResponsable),
         GENRE(TypeGenreRessourceEx, PersonnelEx, TXiPersonnel),
 
-        GENRE_NON_CONSTRUIT(TypeGenreAbsence, T_Absence, TXiMotifAbsenceEleve),
-        GENRE_NON_CONSTRUIT(TypeGenreAbsence, T_Retard, TXiMotifRetard),
+        GENRE(TypeGenreAbsence, T_Absence, TXiMotifAbsenceEleve),
+        GENRE(TypeGenreAbsence, T_Retard, TXiMotifRetard),
 
         GENRE(TypeGenreClasseHistorique, CH_Classe, TXiClasse),
         GENRE(TypeGenreClasseHistorique, CH_ClasseHistorique, TXiClasseHistorique),

@@ -1,5 +1,6 @@
 #include "tables/remaining/TableCP_RapportDImport.h"
 
+#include "tables/establishment/CheminFichierExterne.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
 
 TLX_CLASS_IMPL(TXiRapportDImport_Base)
@@ -25,11 +26,8 @@ uint32_t TXiRapportDImport::PremierRapportDeLibelle(const String& ALibelle) {
 bool TXiRapportDImport::FichierDuRapportPresent(uint32_t ANumero) {
     TypeRapportDImport rapport;
     if (!TryLireArticle(ANumero, rapport) || !FichiersExternes()) return false;
-    TypeFichierExterne fichier;
-    String nom;
-    if (FichiersExternes()->TryLireArticle(rapport.NumeroFichierExterne, fichier)) {
-        const size_t fin = fichier.CheminRelatif.find_last_of(u"\\:");
-        nom = fin == String::npos ? fichier.CheminRelatif : fichier.CheminRelatif.substr(fin + 1);
-    }
-    return FichiersExternes()->ExisteFichier(GenreFichierRapport, nom);
+    // The name part of the report's file (empty when that file is gone), under the one rule of
+    // external file names: a name the rule refuses ("..", a drive) is no file of the reports.
+    const String nom = FichiersExternes()->NomFichier(rapport.NumeroFichierExterne);
+    return NomRelatifFichierExterneSur(nom) && FichiersExternes()->ExisteFichier(GenreFichierRapport, nom);
 }

@@ -50,6 +50,7 @@ public:
     static String NomFichierRapport(const String& ANom) { return ANom + u".xml"; }
     // The earliest report of that label; 0 when none.
     uint32_t PremierRapportDeLibelle(const String& ALibelle);
-    // The report exists and the name of its file is a relative path of kind 8.
+    // The report exists and the name part of its file, a name the path rule of external files
+    // accepts, is a relative path of kind 8.
     bool FichierDuRapportPresent(uint32_t ANumero);
 };

@@ -277,6 +277,28 @@
 #include "tables/meetings/TableBrv_RelationRencontreResponsable.h"
 #include "tables/meetings/TableBrv_Rencontre.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"
+// Sequences, exchange records, teacher-side bases, teacher links and sub-item links.
+#include "tables/competences/TableBrv_RelationSousItemNiveau.h"
+#include "tables/competences/TableBrv_RelationSousItemNiveauPersonnel.h"
+#include "tables/competences/TableBrv_RelationSousItemNiveauProfesseur.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationEleve.h"
+#include "tables/people/TableBrv_RelationProfAHE.h"
+#include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
+#include "tables/people/TableBrv_RelationProfMatiere.h"
+#include "tables/people/TableBrv_RelationProfNiveau.h"
+#include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
+#include "tables/people/TableBrv_RelationProfsIncompatibles.h"
+#include "tables/people/TableBrv_RelationRemplacantMatiere.h"
+#include "tables/remaining/TableBrv_AbsenceFormatGEP.h"
+#include "tables/remaining/TableBrv_AHE.h"
+#include "tables/remaining/TableBrv_AnneePrecedente.h"
+#include "tables/remaining/TableBrv_BasesProfesseurs.h"
+#include "tables/remaining/TableBrv_Correspondance.h"
+#include "tables/remaining/TableCP_SourceImportAuto.h"
+#include "tables/schoollife/TableBrv_RelationObservationProfesseur.h"
+#include "tables/schoollife/TableBrv_SequenceAbsence.h"
+#include "tables/timetable/TableBrv_Sequence.h"
+#include "tables/timetable/TableBrv_SequenceGrille.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -630,7 +652,9 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
     const TXiClientServeur_* champsTables[] = {
         base->XiActeMedical(),
         base->XiActeurDossier(),
+        base->XiAHE(),
         base->XiAlternance(),
+        base->XiAnneePrecedente(),
         base->XiAuthentifiant(),
         base->XiAutorisationPersonnel(),
         base->XiAutorisationProfesseur(),
@@ -727,7 +751,11 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationNiveauPeriodeNotation(),
         base->XiRelationOrientationNiveau(),
         base->XiRelationPalierPilierDeCompetence(),
+        base->XiRelationSousItemNiveau(),
         base->XiSecteurDActivite(),
+        base->XiSequence(),
+        base->XiSequenceAbsence(),
+        base->XiSequenceGrille(),
         base->XiServicePrevisionnel(),
         base->XiRelationServicesPrevisionnels(),
         base->XiCoursPrevisionnel(),
@@ -743,6 +771,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiSituation(),
         base->XiRelationProfessionSituation(),
         base->XiResponsableGEP(),
+        base->XiSourceImportAuto(),
         base->XiSousFamille(),
         base->XiSousItem(),
         base->XiSousMatiere(),
@@ -765,6 +794,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiInspecteurPedagogique(),
         base->XiPersonnel(),
         base->XiProfesseur(),
+        base->XiBasesProfesseurs(),
         base->XiDocumentJoint(),
         base->XiEvaluationHistorique(),
         base->XiFamilleGenerique(),
@@ -775,8 +805,15 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationProfesseurPrevisionnel(),
         base->XiRelationDocumentJointTAF(),
         base->XiRelationInspecteurDiscipline(),
+        base->XiRelationObservationProfesseur(),
+        base->XiRelationProfAHE(),
+        base->XiRelationProfMatiere(),
         base->XiRelationProfMetaMatiere(),
+        base->XiRelationProfNiveau(),
+        base->XiRelationProfPoleDisciplinaire(),
+        base->XiRelationProfsIncompatibles(),
         base->XiRelationProgressionProfesseur(),
+        base->XiRelationRemplacantMatiere(),
         base->XiReportPunition(),
         base->XiResponsable(),
         base->XiSimulation(),
@@ -808,6 +845,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiPartieDeClasse(),
         base->XiAbsenceRessource(),
         base->XiGroupe(),
+        base->XiCorrespondance(),
         base->XiModificationRessource(),
         base->XiPassageInfirmerie(),
         base->XiPrefsOptim(),
@@ -845,9 +883,13 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationOrientationEtablissement(),
         base->XiRelationPartiesDeClasse(),
         base->XiRelationPeriodeNotationClasse(),
+        base->XiRelationPeriodeNotationEleve(),
         base->XiRelationPersonnelRessource(),
         base->XiRelationProfesseurEtablissementVS(),
+        base->XiRelationProfesseurProfesseurGEP(),
         base->XiRelationRessourceEleve(),
+        base->XiRelationSousItemNiveauPersonnel(),
+        base->XiRelationSousItemNiveauProfesseur(),
         base->XiRelationSpecialiteEtablissement(),
         base->XiRelationSymptomeMedicalPassageInfirmerie(),
         base->XiRelationTravailAFaireEleve(),
@@ -882,6 +924,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiAbsenceEleve(),
         base->XiAbsenceInternat(),
         base->XiMotifRetard(),
+        base->XiAbsenceFormatGEP(),
         base->XiNaturePunition(),
         base->XiNatureSanction(),
         base->XiPunition(),
@@ -1097,6 +1140,8 @@ TEST(SchemaBrv, AnObjectCannotBeCreatedBeforeWhatItReceives) {
     EXPECT_THROW(TCreateursBrv::XiPartieDeClasse(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiEleveGEP(base), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::XiModalite(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiRelationProfMatiere(base), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::XiAbsenceFormatGEP(base), EInvalidOperation);
     std::unique_ptr<TParametresBase> grille(TCreateursBrv::ParametresGrille(base));
     std::unique_ptr<TParametresBase> annee(TCreateursBrv::ParametresAnnee(base));
     EXPECT_EQ(static_cast<TParametresBase*>(base.ParametresAnnee()), annee.get());

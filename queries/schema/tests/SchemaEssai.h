@@ -34,6 +34,7 @@
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/references/TableBrv_RegimeEleve.h"
 #include "tables/references/TableBrv_RegimeSortie.h"
+#include "tables/schoollife/TableBrv_SequenceAbsence.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ClassePrev.h"
@@ -99,6 +100,7 @@ inline void InitialiserArticlesEssai(TBaseXiTlx& B, bool ARechercheSeule = false
     B.XiModeleOrientation()->TrouverOuCreerModelesPredefinis(ARechercheSeule);
     B.XiNature()->TrouverOuCreerNaturesPredefinies(ARechercheSeule);
     B.XiSecteurDActivite()->TrouverOuCreerSecteursPredefinis(ARechercheSeule);
+    B.XiSequenceAbsence()->TrouverOuCreerSequencesPredefinies(ARechercheSeule);
     if (!ARechercheSeule) B.DeclarerValeursInterditesTables();
 }
 

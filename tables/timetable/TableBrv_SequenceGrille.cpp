@@ -1,0 +1,4 @@
+#include "tables/timetable/TableBrv_SequenceGrille.h"
+
+TLX_CLASS_IMPL(TXiSequenceGrille_Base)
+TLX_CLASS_IMPL(TXiSequenceGrille)

@@ -8,6 +8,7 @@
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
+#include "storedtables/tests/BasesLiensNotationEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
@@ -58,7 +59,15 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     u"RELATIONPROFESSEURETABLISSEMENTVS", u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
     // Parents' meetings and the councils' unavailable spans (their seeds of today's layout come
     // from a base that holds some).
-    u"INDISPONIBILITECONSEIL", u"SESSIONRENCONTRE", u"RENCONTRE", u"DISPONIBILITERENCONTRE"};
+    u"INDISPONIBILITECONSEIL", u"SESSIONRENCONTRE", u"RENCONTRE", u"DISPONIBILITERENCONTRE",
+    // Links of marking periods, exams, marks, subject-study codes, session hours and meetings
+    // (their seeds of today's layout come from a base that holds some).
+    u"RELATIONNIVEAUMETAMATIERE", u"RELATIONNIVEAUPERIODENOTATION", u"RELATIONPERIODENOTATIONCLASSE",
+    u"RELATIONPERIODENOTATIONSERVICE", u"RELATIONEXAMENSCOLAIREMETAMATIERE", u"RELATIONDEVOIRSERVICE",
+    u"RELATIONEVALUATIONELEVE", u"RELATIONELEVEJEUCOEFFICIENT", u"RELATIONMATIEREMEF", u"RELATIONRELATIONSMATIEREMEF",
+    u"RELATIONMATIEREMEFGEP", u"RELATIONGROUPEELEVEGEP", u"HORAIRESESSION", u"RELATIONCLASSESESSIONRENCONTRE",
+    u"RELATIONRENCONTRERESPONSABLE"};
+constexpr size_t cPremiereTableLiensNotationFuzz = std::size(cTablesStockeesFuzz) - 15;
 constexpr const char16_t* cTablesRencontresFuzz[] = {u"INDISPONIBILITECONSEIL", u"SESSIONRENCONTRE", u"RENCONTRE",
                                                      u"DISPONIBILITERENCONTRE"};
 constexpr size_t cEnteteStockeesFuzz = 6;
@@ -120,6 +129,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesRencontresAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesLiensNotationAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.
@@ -210,14 +222,28 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         rencontres_essai::RemplirRencontresEssai(*couple.BaseXi);
         couple.Enregistrer();
     }
+    // The links of marking periods, subject-study codes, session hours and meetings.
+    const String nomLiensNotation = dossier.Nom("liens-notation.tlx");
+    {
+        TCoupleBrvEssai couple;
+        couple.Creer(nomLiensNotation);
+        liens_notation_essai::RemplirLiensNotationEssai(*couple.BaseXi);
+        couple.Enregistrer();
+    }
     const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom)), squeletteLiens(LireFichierCatalogueEssai(nomLiens)),
-        squeletteRencontres(LireFichierCatalogueEssai(nomRencontres));
-    for (const char16_t* table : cTablesStockeesFuzz) {
+        squeletteRencontres(LireFichierCatalogueEssai(nomRencontres)),
+        squeletteLiensNotation(LireFichierCatalogueEssai(nomLiensNotation));
+    for (size_t rang = 0; rang < std::size(cTablesStockeesFuzz); ++rang) {
+        const char16_t* table = cTablesStockeesFuzz[rang];
         const bool lien = std::any_of(std::begin(cTablesLiensFuzz), std::end(cTablesLiensFuzz),
                                       [&](const char16_t* ALien) { return String(ALien) == table; });
         const bool rencontre = std::any_of(std::begin(cTablesRencontresFuzz), std::end(cTablesRencontresFuzz),
                                            [&](const char16_t* ATable) { return String(ATable) == table; });
-        const TBytes element = (rencontre ? squeletteRencontres : lien ? squeletteLiens : squelette).Element(table);
+        const TBytes element = (rang >= cPremiereTableLiensNotationFuzz ? squeletteLiensNotation
+                                : rencontre                              ? squeletteRencontres
+                                : lien                                   ? squeletteLiens
+                                                                         : squelette)
+                                   .Element(table);
         if (element.empty()) continue;
         // The section's content follows its marker, name, class name and size.
         const std::string nomTable = ToUtf8(table);

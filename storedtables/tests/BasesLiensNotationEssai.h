@@ -10,6 +10,7 @@
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
+#include "tables/marks/TableBrv_Bulletin.h"
 #include "tables/marks/TableBrv_Devoir.h"
 #include "tables/marks/TableBrv_JeuCoefficient.h"
 #include "tables/mirrors/TableBrv_EleveGEP.h"

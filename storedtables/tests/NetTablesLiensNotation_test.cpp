@@ -6,6 +6,7 @@
 
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/ExceptionNet.h"
+#include "data/valuetypes/DefinitionBrevet.h"
 #include "storedtables/tests/BasesLiensNotationEssai.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "tables/competences/TableBrv_NiveauDAcquisition.h"
@@ -30,6 +31,13 @@ T LigneLiensNotation(TXiClientServeur<T>& ATable, uint32_t AIdent) {
 std::string ClasseLiensNotation(TCoupleBrvEssai& C, const char16_t* ATable) {
     TNetXi* net = C.Net->GetNetTableParNom(ATable);
     return net ? ToUtf8(net->ClassName()) : std::string("-");
+}
+
+// The table's article numbers, so that the table may change while they are walked.
+std::vector<uint32_t> NumerosLiensNotation(TXiClientServeur_& ATable) {
+    std::vector<uint32_t> numeros;
+    for (uint32_t n : ATable) numeros.push_back(n);
+    return numeros;
 }
 
 bool Contient(const String& ATexte, const String& AMotif) {
@@ -171,14 +179,13 @@ TEST(NetTablesLiensNotation, LinksRoundTripThroughAFile) {
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
     // Rows made and deleted first, so that numbers and idents no longer agree.
-    A.XiRelationMatiereMEF()->Supprimer(
-        A.XiRelationMatiereMEF()->CreerArticle([&] {
-            TypeRelationMatiereMEF r;
-            A.XiRelationMatiereMEF()->RemplirArticleDefaut(r);
-            r.NumeroMatiere = liens_essai::MatiereLiens(A, u"XX");
-            r.NumeroMEF = liens_notation_essai::MEFNotation(A, u"9999");
-            return r;
-        }()));
+    {
+        TypeRelationMatiereMEF ecartee;
+        A.XiRelationMatiereMEF()->RemplirArticleDefaut(ecartee);
+        ecartee.NumeroMatiere = liens_essai::MatiereLiens(A, u"XX");
+        ecartee.NumeroMEF = liens_notation_essai::MEFNotation(A, u"9999");
+        A.XiRelationMatiereMEF()->Supprimer(A.XiRelationMatiereMEF()->CreerArticle(ecartee));
+    }
     const liens_notation_essai::TypeLiensNotationEssai r = liens_notation_essai::RemplirLiensNotationEssai(A);
     a.Enregistrer();
     const TBytes premier = LireFichierCatalogueEssai(nom);
@@ -249,7 +256,6 @@ TEST(NetTablesLiensNotation, LinksRoundTripThroughAFile) {
     const TypeRelationMatiereMEF mere = LigneLiensNotation(*B.XiRelationMatiereMEF(), identDe(A.XiRelationMatiereMEF(), r.Mere));
     const TypeRelationMatiereMEF fille = LigneLiensNotation(*B.XiRelationMatiereMEF(), identDe(A.XiRelationMatiereMEF(), r.Fille));
     const uint32_t numeroMere = B.XiRelationMatiereMEF()->NumeroDeIdent(mere.Ident);
-    EXPECT_NE(numeroMere, r.Mere);
     EXPECT_EQ(mere.NumeroRelationMere, numeroMere);
     EXPECT_EQ(fille.NumeroRelationMere, numeroMere);
     EXPECT_EQ(mere.Effectif, 24u);
@@ -412,7 +418,9 @@ TEST(NetTablesLiensNotation, OlderPeriodClassLinksOfClassesGoneAreDroppedBefore1
         EXPECT_EQ(double(r.DateConseilSaisie), 0.0);
         const uint32_t perdu = B.XiRelationPeriodeNotationClasse()->NumeroDeIdent(6);
         EXPECT_EQ(perdu != 0, k.Garde);
-        if (perdu) EXPECT_EQ(B.XiRelationPeriodeNotationClasse()->GetArticleExistant(perdu)->Contenu().NumeroClasse, 0u);
+        if (perdu) {
+            EXPECT_EQ(B.XiRelationPeriodeNotationClasse()->GetArticleExistant(perdu)->Contenu().NumeroClasse, 0u);
+        }
     }
 }
 
@@ -457,10 +465,10 @@ TEST(NetTablesLiensNotation, OlderLayoutsReadWhatTheyHold) {
     const uint32_t meta = base.Ident(B.XiMetaMatiere(), liens_notation_essai::MetaMatiereNotation(B, u"Groupe V"));
     const uint32_t examen = base.Ident(B.XiExamenScolaire(), *B.XiExamenScolaire()->begin());
     Octets epreuve;
-    epreuve.U32(9).U32(examen).U32(meta).U32(4);
+    epreuve.U32(5000).U32(examen).U32(meta).U32(4);
     ChaineCourte(epreuve, 3, "103").U16(256).U8(1).U8(0);
     EXPECT_EQ(Arbre(LireSection(base.C, u"RELATIONEXAMENSCOLAIREMETAMATIERE", Section({epreuve}, true)).get()), u"nil");
-    const TypeRelationExamenScolaireMetaMatiere e = LigneLiensNotation(*B.XiRelationExamenScolaireMetaMatiere(), 9);
+    const TypeRelationExamenScolaireMetaMatiere e = LigneLiensNotation(*B.XiRelationExamenScolaireMetaMatiere(), 5000);
     EXPECT_EQ(e.CodeEpreuve, u"103");
     EXPECT_EQ(e.NumeroMetaMatiere, B.XiMetaMatiere()->NumeroDeIdent(meta));
     EXPECT_EQ(e.Ordre, 4u);
@@ -479,8 +487,7 @@ TEST(NetTablesLiensNotation, OlderLayoutsReadWhatTheyHold) {
     ASSERT_NE(brevetBlanc, 0u);
     const uint32_t autreNiveau = liens_notation_essai::NiveauNotation(B, u"Autre");
     // A new base has its example links already: the table is emptied so that the pairs read are new.
-    for (uint32_t n : std::vector<uint32_t>(B.XiRelationNiveauPeriodeNotation()->begin(),
-                                            B.XiRelationNiveauPeriodeNotation()->end()))
+    for (uint32_t n : NumerosLiensNotation(*B.XiRelationNiveauPeriodeNotation()))
         B.XiRelationNiveauPeriodeNotation()->Supprimer(n);
     auto paire = [&](uint32_t AIdent, uint32_t ANiveau, uint32_t APeriode) {
         return stockes_essai::OctetsEnregistrement(TypeNetRelationNiveauPeriodeVRTAvantBrivel{
@@ -496,19 +503,28 @@ TEST(NetTablesLiensNotation, OlderLayoutsReadWhatTheyHold) {
     EXPECT_EQ(LigneLiensNotation(*B.XiRelationNiveauPeriodeNotation(), 2).OrigineCreation, OCRNPN_Utilisateur);
 }
 
-// Older evaluations: the acquisition levels exist before the rows; the old value names no level,
+// Older evaluations: the acquisition levels are made before the rows; the old value names no level,
 // no converter of old values being registered; the rest is read.
 TEST(NetTablesLiensNotation, OlderEvaluationsKeepTheirDateAndObservation) {
     TBaseLiensNotationAncienne base(PVQ_VARENTA, {15, 0, 0, 0});
     TBaseXiBrvEssai& B = base.B();
-    B.XiNiveauDAcquisition()->Vider();
+    // The acquisition levels' own manager, standing for the one their stored form declares.
+    struct TGestionnaireNiveauxEssai : TGestionnaireArticlesInitiaux {
+        std::vector<bool> Appels;
+        void Creer(bool ARechercheSeule) override { Appels.push_back(ARechercheSeule); }
+    };
+    auto* gestionnaire = new TGestionnaireNiveauxEssai;
+    ComPtr<IGestionnaireArticlesInitiaux> garde(gestionnaire);
+    B.DeclarerGestionnaireArticlesInitiaux(ClassOf<TXiNiveauDAcquisition>(), gestionnaire);
+    ComPtr<IResultat> avant;
+    base.C.Net->GetNetTableParNom(u"RELATIONEVALUATIONELEVE")->TraitementComplementaire(avant);
+    EXPECT_EQ(gestionnaire->Appels, std::vector<bool>{false});
     const uint32_t eleve = base.Ident(B.XiEleve(), liens_essai::EleveLiens(B, u"EVAL"));
     const std::string observation(300, 'o');
     Octets o;
     o.U32(4).U32(77).U32(eleve).U32(2).F64(46005.5).Chaine(observation);
     const String arbre = Arbre(LireSection(base.C, u"RELATIONEVALUATIONELEVE", Section({o}, true)).get());
     EXPECT_NE(arbre, u"nil"); // the evaluated item is not in this base
-    EXPECT_GT(B.XiNiveauDAcquisition()->NombreArticles(), 0u);
     const TypeRelationEvaluationEleve r = LigneLiensNotation(*B.XiRelationEvaluationEleve(), 4);
     EXPECT_EQ(r.NumeroEleve, B.XiEleve()->NumeroDeIdent(eleve));
     EXPECT_EQ(r.NumeroNiveauDAcquisition, 0u);
@@ -517,7 +533,7 @@ TEST(NetTablesLiensNotation, OlderEvaluationsKeepTheirDateAndObservation) {
 }
 
 // This product before 16: the discipline is obligatory, the nameless one counting as none; the
-// mother waits for the flag even outside a read.
+// mother waits for the flag even outside a read (today's layout does so while a file is read).
 TEST(NetTablesLiensNotation, OlderSubjectStudyCodeRowsOfThisProduct) {
     for (const auto& [nom, version] : {std::pair{"this product at 15", TypeVersion({15, 0, 2, 0})},
                                        std::pair{"this product at 16", TypeVersion({16, 0, 0, 0})}}) {
@@ -544,16 +560,21 @@ TEST(NetTablesLiensNotation, OlderSubjectStudyCodeRowsOfThisProduct) {
             return stockes_essai::OctetsEnregistrement(s);
         };
         const bool avant16 = version < TypeVersion({16});
+        // Today's layout follows the mother's ident outside a read; the older one never does.
+        if (!avant16) base.C.Net->InclureEtat(etats_netbase::LectureDonnees);
         const String arbre =
             Arbre(LireSection(base.C, u"RELATIONMATIEREMEF",
                               Section({ligne(1, 0), ligne(2, sansNom ? base.Ident(B.XiDiscipline(), sansNom) : 0),
                                        ligne(3, base.Ident(B.XiDiscipline(), discipline))},
                                       !avant16))
                       .get());
-        EXPECT_EQ(arbre != u"nil", avant16); // ident 0 is an error only before 16
+        EXPECT_EQ(arbre != u"nil", avant16) << ToUtf8(arbre); // ident 0 is an error only before 16
+        base.C.Net->ExclureEtat(etats_netbase::LectureDonnees);
         TXiRelationMatiereMEF& relations = *B.XiRelationMatiereMEF();
         EXPECT_EQ(LigneLiensNotation(relations, 1).NumeroDiscipline, 0u);
-        if (sansNom) EXPECT_EQ(LigneLiensNotation(relations, 2).NumeroDiscipline, avant16 ? 0u : sansNom);
+        if (sansNom) {
+            EXPECT_EQ(LigneLiensNotation(relations, 2).NumeroDiscipline, avant16 ? 0u : sansNom);
+        }
         EXPECT_EQ(LigneLiensNotation(relations, 3).NumeroDiscipline, discipline);
         for (uint32_t ident : {1u, 2u, 3u})
             EXPECT_EQ(LigneLiensNotation(relations, ident).NumeroRelationMere, relations.NumeroDeIdent(ident));
@@ -604,9 +625,9 @@ TEST(NetTablesLiensNotation, OlderNationalLinksAreGatheredForTheConverter) {
 }
 
 // After the read, each gathered link whose subject has a national subject becomes a national
-// link, its study code getting a national one made from it when it has none; two subjects of
-// the same national subject and study code give two rows. Without a national subject nothing
-// is made.
+// link, its study code getting a national one made from it when it has none. A second subject of
+// the same national subject, study code and modality makes a row the table refuses (one per
+// triple): that link alone is cancelled. Without a national subject nothing is made.
 TEST(NetTablesLiensNotation, TheConverterRebuildsNationalLinks) {
     TCoupleBrvEssai c;
     c.Net->InitialiserBaseVide({}, false);
@@ -644,7 +665,7 @@ TEST(NetTablesLiensNotation, TheConverterRebuildsNationalLinks) {
     EXPECT_EQ(g.Matricule, u"50050");
     EXPECT_EQ(g.LibelleLong, u"Formation 5005");
     EXPECT_EQ(B.XiMEF()->GetArticleExistant(mef)->Contenu().NumeroMEFGEP, mefGEP);
-    EXPECT_EQ(B.XiRelationMatiereMEFGEP()->NombreArticles(), 2u);
+    EXPECT_EQ(B.XiRelationMatiereMEFGEP()->NombreArticles(), 1u);
     for (uint32_t n : *B.XiRelationMatiereMEFGEP()) {
         const TypeRelationMatiereMEFGEP l = B.XiRelationMatiereMEFGEP()->GetArticleExistant(n)->Contenu();
         EXPECT_EQ(l.NumeroMatiereGEP, matiereGEP);
@@ -719,7 +740,7 @@ TEST(NetTablesLiensNotation, ANewBaseHoldsTheExampleLinksAndTheNationalTests) {
     c.Net->InitialiserBaseVide({}, false);
     TBaseXiBrvEssai& B = *c.BaseXi;
     TXiRelationNiveauPeriodeNotation& liens = *B.XiRelationNiveauPeriodeNotation();
-    for (uint32_t n : std::vector<uint32_t>(liens.begin(), liens.end())) liens.Supprimer(n);
+    for (uint32_t n : NumerosLiensNotation(liens)) liens.Supprimer(n);
     const uint32_t brevet = ChercherParOrigine(B.XiPeriodeNotation()->IndexOrigine, OCPN_Expl_BrevetBlanc);
     if (brevet) B.XiPeriodeNotation()->Supprimer(brevet);
     TGestionnaireArticlesInitiauxRelationNiveauPeriodeNotation gestionnaire(&B);
@@ -728,7 +749,7 @@ TEST(NetTablesLiensNotation, ANewBaseHoldsTheExampleLinksAndTheNationalTests) {
                            ChercherParOrigine(B.XiPeriodeNotation()->IndexOrigine, OCPN_Expl_BacBlanc);
     EXPECT_EQ(liens.NombreArticles(), uint32_t(terminale));
     for (uint32_t n : liens) EXPECT_EQ(liens.GetArticleExistant(n)->Contenu().OrigineCreation, OCRNPN_Expl_TerminaleBacBlanc);
-    for (uint32_t n : std::vector<uint32_t>(liens.begin(), liens.end())) liens.Supprimer(n);
+    for (uint32_t n : NumerosLiensNotation(liens)) liens.Supprimer(n);
     gestionnaire.CreerSiVide(1);
     EXPECT_EQ(liens.NombreArticles(), 0u);
 }

@@ -9,6 +9,7 @@
 #include "storedtables/tests/BasesCahierDeTexteEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
+#include "storedtables/tests/BasesLiensNotationEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
@@ -65,12 +66,25 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     u"CAHIERDETEXTE", u"CATEGORIECAHIERDETEXTE", u"CONTENUDECOURS", u"TRAVAILAFAIRE", u"VISACAHIERDETEXTE",
     u"PROGRESSION", u"DOSSIERPROGRESSION", u"NATURESUPPORT", u"MEDIA", u"RELATIONCAHIERDETEXTEELEMENT",
     u"RELATIONDOCUMENTJOINTTAF", u"RELATIONTRAVAILAFAIREELEVE", u"RELATIONDOSSIERPROGRESSION",
-    u"RELATIONDOSSIERPROGRESSIONELEMENT", u"RELATIONPROGRESSIONPROFESSEUR"};
+    u"RELATIONDOSSIERPROGRESSIONELEMENT", u"RELATIONPROGRESSIONPROFESSEUR",
+    // Links of marking periods, exams, marks, subject-study codes, session hours and meetings
+    // (their seeds of today's layout come from a base that holds some).
+    u"RELATIONNIVEAUMETAMATIERE", u"RELATIONNIVEAUPERIODENOTATION", u"RELATIONPERIODENOTATIONCLASSE",
+    u"RELATIONPERIODENOTATIONSERVICE", u"RELATIONEXAMENSCOLAIREMETAMATIERE", u"RELATIONDEVOIRSERVICE",
+    u"RELATIONEVALUATIONELEVE", u"RELATIONELEVEJEUCOEFFICIENT", u"RELATIONMATIEREMEF", u"RELATIONRELATIONSMATIEREMEF",
+    u"RELATIONMATIEREMEFGEP", u"RELATIONGROUPEELEVEGEP", u"HORAIRESESSION", u"RELATIONCLASSESESSIONRENCONTRE",
+    u"RELATIONRENCONTRERESPONSABLE"};
 constexpr const char16_t* cTablesCahierDeTexteFuzz[] = {
     u"CAHIERDETEXTE", u"CATEGORIECAHIERDETEXTE", u"CONTENUDECOURS", u"TRAVAILAFAIRE", u"VISACAHIERDETEXTE",
     u"PROGRESSION", u"DOSSIERPROGRESSION", u"NATURESUPPORT", u"MEDIA", u"RELATIONCAHIERDETEXTEELEMENT",
     u"RELATIONTRAVAILAFAIREELEVE", u"RELATIONDOSSIERPROGRESSION", u"RELATIONDOSSIERPROGRESSIONELEMENT",
     u"RELATIONPROGRESSIONPROFESSEUR"};
+constexpr const char16_t* cTablesLiensNotationFuzz[] = {
+    u"RELATIONNIVEAUMETAMATIERE", u"RELATIONNIVEAUPERIODENOTATION", u"RELATIONPERIODENOTATIONCLASSE",
+    u"RELATIONPERIODENOTATIONSERVICE", u"RELATIONEXAMENSCOLAIREMETAMATIERE", u"RELATIONDEVOIRSERVICE",
+    u"RELATIONEVALUATIONELEVE", u"RELATIONELEVEJEUCOEFFICIENT", u"RELATIONMATIEREMEF", u"RELATIONRELATIONSMATIEREMEF",
+    u"RELATIONMATIEREMEFGEP", u"RELATIONGROUPEELEVEGEP", u"HORAIRESESSION", u"RELATIONCLASSESESSIONRENCONTRE",
+    u"RELATIONRENCONTRERESPONSABLE"};
 constexpr const char16_t* cTablesRencontresFuzz[] = {u"INDISPONIBILITECONSEIL", u"SESSIONRENCONTRE", u"RENCONTRE",
                                                      u"DISPONIBILITERENCONTRE"};
 constexpr size_t cEnteteStockeesFuzz = 6;
@@ -135,6 +149,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesCahierDeTexteAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesLiensNotationAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.
@@ -233,9 +250,18 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         cdt_essai::RemplirCahierDeTexteEssai(*couple.BaseXi);
         couple.Enregistrer();
     }
+    // The links of marking periods, subject-study codes, session hours and meetings.
+    const String nomLiensNotation = dossier.Nom("liens-notation.tlx");
+    {
+        TCoupleBrvEssai couple;
+        couple.Creer(nomLiensNotation);
+        liens_notation_essai::RemplirLiensNotationEssai(*couple.BaseXi);
+        couple.Enregistrer();
+    }
     const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom)), squeletteLiens(LireFichierCatalogueEssai(nomLiens)),
         squeletteRencontres(LireFichierCatalogueEssai(nomRencontres)),
-        squeletteCahiers(LireFichierCatalogueEssai(nomCahiers));
+        squeletteCahiers(LireFichierCatalogueEssai(nomCahiers)),
+        squeletteLiensNotation(LireFichierCatalogueEssai(nomLiensNotation));
     for (const char16_t* table : cTablesStockeesFuzz) {
         const bool lien = std::any_of(std::begin(cTablesLiensFuzz), std::end(cTablesLiensFuzz),
                                       [&](const char16_t* ALien) { return String(ALien) == table; });
@@ -243,10 +269,13 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
                                            [&](const char16_t* ATable) { return String(ATable) == table; });
         const bool cahier = std::any_of(std::begin(cTablesCahierDeTexteFuzz), std::end(cTablesCahierDeTexteFuzz),
                                         [&](const char16_t* ATable) { return String(ATable) == table; });
-        const TBytes element = (cahier        ? squeletteCahiers
-                                : rencontre ? squeletteRencontres
-                                : lien      ? squeletteLiens
-                                            : squelette)
+        const bool lienNotation = std::any_of(std::begin(cTablesLiensNotationFuzz), std::end(cTablesLiensNotationFuzz),
+                                              [&](const char16_t* ATable) { return String(ATable) == table; });
+        const TBytes element = (lienNotation                             ? squeletteLiensNotation
+                                : cahier                                 ? squeletteCahiers
+                                : rencontre                              ? squeletteRencontres
+                                : lien                                   ? squeletteLiens
+                                                                         : squelette)
                                    .Element(table);
         if (element.empty()) continue;
         // The section's content follows its marker, name, class name and size.

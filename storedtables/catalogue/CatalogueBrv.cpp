@@ -52,11 +52,13 @@
 #include "storedtables/tables/NetTableBrv_FonctionPersonnel.h"
 #include "storedtables/tables/NetTableBrv_Groupe.h"
 #include "storedtables/tables/NetTableBrv_Historique.h"
+#include "storedtables/tables/NetTableBrv_HorairesLiensRencontre.h"
 #include "storedtables/tables/NetTableBrv_IndisponibiliteConseil.h"
 #include "storedtables/tables/NetTableBrv_InformationBase.h"
 #include "storedtables/tables/NetTableBrv_JourFerie.h"
 #include "storedtables/tables/NetTableBrv_LibelleCours.h"
 #include "storedtables/tables/NetTableBrv_LV1.h"
+#include "storedtables/tables/NetTableBrv_LiensNotation.h"
 #include "storedtables/tables/NetTableBrv_Lieux.h"
 #include "storedtables/tables/NetTableBrv_Listes.h"
 #include "storedtables/tables/NetTableBrv_ListesEleves.h"
@@ -83,6 +85,7 @@
 #include "storedtables/tables/NetTableBrv_RelationCours.h"
 #include "storedtables/tables/NetTableBrv_RelationGroupeDivisionGEP.h"
 #include "storedtables/tables/NetTableBrv_RelationsCahierDeTexte.h"
+#include "storedtables/tables/NetTableBrv_RelationMatiereMEF.h"
 #include "storedtables/tables/NetTableBrv_RelationsEleves.h"
 #include "storedtables/tables/NetTableBrv_RelationsRessources.h"
 #include "storedtables/tables/NetTableBrv_RelationsStructures.h"
@@ -257,12 +260,12 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", &TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier},
     {u"RELATIONCLASSEPREVMEF", &TInstanciateurRelationClassePrevMEF::Instancier},
     {u"RELATIONDOSSIERINFOMEDICAL", &TInstanciateurRelationDossierInfoMedical::Instancier},
-    {u"RELATIONEXAMENSCOLAIREMETAMATIERE", nullptr},
+    {u"RELATIONEXAMENSCOLAIREMETAMATIERE", &TInstanciateurRelationExamenScolaireMetaMatiere::Instancier},
     {u"RELATIONITEMNIVEAU", nullptr},
-    {u"RELATIONMATIEREMEF", nullptr},
-    {u"RELATIONRELATIONSMATIEREMEF", nullptr},
-    {u"RELATIONNIVEAUMETAMATIERE", nullptr},
-    {u"RELATIONNIVEAUPERIODENOTATION", nullptr},
+    {u"RELATIONMATIEREMEF", &TInstanciateurRelationMatiereMEF::Instancier},
+    {u"RELATIONRELATIONSMATIEREMEF", &TInstanciateurRelationRelationsMatiereMEF::Instancier},
+    {u"RELATIONNIVEAUMETAMATIERE", &TInstanciateurRelationNiveauMetaMatiere::Instancier},
+    {u"RELATIONNIVEAUPERIODENOTATION", &TInstanciateurRelationNiveauPeriodeNotation::Instancier},
     {u"RELATIONORIENTATIONNIVEAU", nullptr},
     {u"RELATIONPALIERPILIERDECOMPETENCE", nullptr},
     {u"RELATIONSOUSITEMNIVEAU", nullptr},
@@ -275,7 +278,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"COURSPREVISIONNEL", &TInstanciateurCoursPrevisionnel::Instancier},
     {u"RELATIONSERVICEPREVISIONNELMATIEREMEF", &TInstanciateurRelationServicePrevisionnelMatiereMEF::Instancier},
     {u"SESSIONCONSEIL", &TInstanciateurSessionConseil::Instancier},
-    {u"HORAIRESESSION", nullptr},
+    {u"HORAIRESESSION", &TInstanciateurHoraireSession::Instancier},
     {u"SESSIONRENCONTRE", &TInstanciateurSessionRencontre::Instancier},
     {u"SIGNATURE", nullptr},
     {u"SITE", &TInstanciateurSite::Instancier},
@@ -393,10 +396,10 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONCLASSEMATIERE", &TInstanciateurRelationClasseMatiere::Instancier},
     {u"RELATIONCLASSEMEF", nullptr},
     {u"RELATIONCLASSEPILIERDECOMPETENCE", nullptr},
-    {u"RELATIONCLASSESESSIONRENCONTRE", nullptr},
+    {u"RELATIONCLASSESESSIONRENCONTRE", &TInstanciateurRelationClasseSessionRencontre::Instancier},
     {u"RELATIONCLASSESIMULATION", nullptr},
     {u"RELATIONDIVISIONMEFGEP", nullptr},
-    {u"RELATIONELEVEJEUCOEFFICIENT", nullptr},
+    {u"RELATIONELEVEJEUCOEFFICIENT", &TInstanciateurRelationEleveJeuCoefficient::Instancier},
     {u"RELATIONELEVERESPONSABLE", &TInstanciateurRelationEleveResponsable::Instancier},
     {u"RELATIONETABLISSEMENTLV1", nullptr},
     {u"RELATIONFAMILLE", &TInstanciateurRelationFamille::Instancier},
@@ -414,18 +417,18 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONCOURSETIQUETTE", &TInstanciateurRelationCoursEtiquette::Instancier},
     {u"RELATIONCOURSSUBSTITUT", &TInstanciateurRelationCoursSubstitut::Instancier},
     {u"RELATIONGROUPEDIVISIONGEP", &TInstanciateurRelationGroupeDivisionGEP::Instancier},
-    {u"RELATIONGROUPEELEVEGEP", nullptr},
+    {u"RELATIONGROUPEELEVEGEP", &TInstanciateurRelationGroupeEleveGEP::Instancier},
     {u"RELATIONITEMNIVEAUPERSONNEL", nullptr},
     {u"RELATIONITEMNIVEAUPROFESSEUR", nullptr},
     {u"RELATIONMATIEREELEVE", &TInstanciateurRelationMatiereEleve::Instancier},
     {u"RELATIONMATIEREELEVEGEP", nullptr},
     {u"RELATIONMATIEREMATIEREGEP", nullptr},
-    {u"RELATIONMATIEREMEFGEP", nullptr},
+    {u"RELATIONMATIEREMEFGEP", &TInstanciateurRelationMatiereMEFGEP::Instancier},
     {u"RELATIONMETAMATIEREELEVE", &TInstanciateurRelationMetaMatiereEleve::Instancier},
     {u"RELATIONOPTIONETABLISSEMENT", nullptr},
     {u"RELATIONORIENTATIONETABLISSEMENT", nullptr},
     {u"RELATIONPARTIESDECLASSE", &TInstanciateurRelationPartiesDeClasse::Instancier},
-    {u"RELATIONPERIODENOTATIONCLASSE", nullptr},
+    {u"RELATIONPERIODENOTATIONCLASSE", &TInstanciateurRelationPeriodeNotationClasse::Instancier},
     {u"RELATIONPERIODENOTATIONELEVE", nullptr},
     {u"RELATIONPERSONNELRESSOURCE", &TInstanciateurRelationPersonnelRessource::Instancier},
     {u"RELATIONPROFESSEURETABLISSEMENTVS", &TInstanciateurRelationProfesseurEtablissementVS::Instancier},
@@ -441,14 +444,14 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RENCONTRE", &TInstanciateurRencontre::Instancier},
     {u"DISPONIBILITERENCONTRE", &TInstanciateurDisponibiliteRencontre::Instancier},
     {u"RELATIONRENCONTREMATIERE", nullptr},
-    {u"RELATIONRENCONTRERESPONSABLE", nullptr},
+    {u"RELATIONRENCONTRERESPONSABLE", &TInstanciateurRelationRencontreResponsable::Instancier},
     {u"SAISIEPRECISION", &TInstanciateurSaisiePrecision::Instancier},
     {u"SERVICE", &TInstanciateurService::Instancier},
     {u"APPRECIATION", &TInstanciateurAppreciation::Instancier},
     {u"APPRECIATIONANNUELLE", &TInstanciateurAppreciationAnnuelle::Instancier},
     {u"DEVOIR", &TInstanciateurDevoir::Instancier},
     {u"EVALUATION", nullptr},
-    {u"RELATIONDEVOIRSERVICE", nullptr},
+    {u"RELATIONDEVOIRSERVICE", &TInstanciateurRelationDevoirService::Instancier},
     {u"NOTEDELEVE", &TInstanciateurNoteDEleve::Instancier},
     {u"MASQUENOTE", &TInstanciateurMasqueNote::Instancier},
     {u"RELATIONELEVEPILIERDECOMPETENCE", nullptr},
@@ -457,8 +460,8 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONELEVEELEMENTPILIER", nullptr},
     {u"RELATIONELEVESOUSITEM", nullptr},
     {u"RELATIONEVALUATIONSOUSITEM", nullptr},
-    {u"RELATIONEVALUATIONELEVE", nullptr},
-    {u"RELATIONPERIODENOTATIONSERVICE", nullptr},
+    {u"RELATIONEVALUATIONELEVE", &TInstanciateurRelationEvaluationEleve::Instancier},
+    {u"RELATIONPERIODENOTATIONSERVICE", &TInstanciateurRelationPeriodeNotationService::Instancier},
     {u"ECTSELEVE", nullptr},
     {u"RELATIONELEVESERVICE", &TInstanciateurRelationEleveService::Instancier},
     {u"RELATIONQUESTIONNAIREEXPLOITANT", nullptr},

@@ -9,6 +9,7 @@
 #include "storedtables/tables/NetTableBrv_PeriodeNotation.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
+#include "tables/marks/TableBrv_RelationNiveauPeriodeNotation.h"
 
 #include <gtest/gtest.h>
 
@@ -365,7 +366,9 @@ TEST(NetTablesBulletins, ANewBaseHoldsTheStandardRowsAndThePeriods) {
     EXPECT_TRUE(periodes.GetArticleExistant(bac)->Contenu().Modifiable);
     EXPECT_FALSE(periodes.EstPeriodeOfficielle(bac));
 
-    // The exam periods only in an empty table.
+    // The exam periods only in an empty table (the example level link of the mock exam goes first).
+    for (uint32_t lien : A.XiRelationNiveauPeriodeNotation()->RelationsDeLaPeriode(bac))
+        A.XiRelationNiveauPeriodeNotation()->Supprimer(lien);
     periodes.Supprimer(bac);
     A.CreerArticlesInitiaux(ClassOf<TXiPeriodeNotation>(), false);
     EXPECT_EQ(periodes.PeriodeDOrigine(OCPN_Expl_BacBlanc), 0u);

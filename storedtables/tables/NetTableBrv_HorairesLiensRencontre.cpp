@@ -1,0 +1,103 @@
+#include "storedtables/tables/NetTableBrv_HorairesLiensRencontre.h"
+
+#include "data/persistence/NetBase.h"
+#include "storedtables/pattern/ConversionsBrv.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
+#include "tables/meetings/TableBrv_Rencontre.h"
+#include "tables/meetings/TableBrv_SessionRencontre.h"
+#include "tables/people/TableBrv_Responsable.h"
+#include "tables/timetable/TableBrv_Classe.h"
+
+TLX_CLASS_IMPL(TNetHoraireSession)
+TLX_CLASS_IMPL(TNetRelationClasseSessionRencontre)
+TLX_CLASS_IMPL(TNetRelationRencontreResponsable)
+
+namespace {
+
+template <class T>
+uint32_t LireLienHoraire(TNetXi* ANetTable, uint32_t AIdent, ComPtr<IResultat>& AErreur) {
+    return LireReference(ANetTable, TableDeBase<T>(ANetTable), AIdent, true, AErreur);
+}
+template <class T>
+uint32_t EcrireLienHoraire(TNetXi* ANetTable, uint32_t ANumero, ComPtr<IResultat>& AErreur) {
+    return EcrireReference(ANetTable, TableDeBase<T>(ANetTable), ANumero, true, AErreur);
+}
+
+} // namespace
+
+void TNetHoraireSession::StockeVersArticle(const TypeNetHoraireSession& AStocke, TypeHoraireSession& AArticle, uint8_t,
+                                           ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroSession = LireLienHoraire<TXiSessionConseil>(this, AStocke.IdentSession, AErreur);
+    AArticle.PlaceDansJour = AStocke.PlaceDansJour;
+    AArticle.PositionPlage = AStocke.PositionPlage;
+    AArticle.Horaire = AStocke.Horaire;
+    AArticle.AffichageHeure = AStocke.AffichageHeure;
+}
+
+void TNetHoraireSession::ArticleVersStocke(const TypeHoraireSession& AArticle, TypeNetHoraireSession& AStocke, uint8_t,
+                                           uint32_t, ComPtr<IResultat>& AErreur) {
+    AStocke = TypeNetHoraireSession{};
+    AStocke.Ident = AArticle.Ident;
+    AStocke.IdentSession = EcrireLienHoraire<TXiSessionConseil>(this, AArticle.NumeroSession, AErreur);
+    AStocke.PlaceDansJour = AArticle.PlaceDansJour;
+    AStocke.PositionPlage = AArticle.PositionPlage;
+    AStocke.Horaire = AArticle.Horaire;
+    AStocke.AffichageHeure = AArticle.AffichageHeure;
+}
+
+void TNetRelationClasseSessionRencontre::StockeVersArticle(const TypeNetRelationClasseSessionRencontre& AStocke,
+                                                           TypeRelationClasseSessionRencontre& AArticle, uint8_t,
+                                                           ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroClasse = LireLienHoraire<TXiClasse>(this, AStocke.IdentClasse, AErreur);
+    AArticle.NumeroSession = LireLienHoraire<TXiSessionRencontre>(this, AStocke.IdentSession, AErreur);
+}
+
+void TNetRelationClasseSessionRencontre::ArticleVersStocke(const TypeRelationClasseSessionRencontre& AArticle,
+                                                           TypeNetRelationClasseSessionRencontre& AStocke, uint8_t,
+                                                           uint32_t, ComPtr<IResultat>& AErreur) {
+    AStocke = TypeNetRelationClasseSessionRencontre{};
+    AStocke.Ident = AArticle.Ident;
+    AStocke.IdentClasse = EcrireLienHoraire<TXiClasse>(this, AArticle.NumeroClasse, AErreur);
+    AStocke.IdentSession = EcrireLienHoraire<TXiSessionRencontre>(this, AArticle.NumeroSession, AErreur);
+}
+
+void TNetRelationRencontreResponsable::StockeVersArticle(const TypeNetRelationRencontreResponsable& AStocke,
+                                                         TypeRelationRencontreResponsable& AArticle, uint8_t,
+                                                         ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroRencontre = LireLienHoraire<TXiRencontre>(this, AStocke.IdentRencontre, AErreur);
+    AArticle.NumeroResponsable = LireLienHoraire<TXiResponsable>(this, AStocke.IdentResponsable, AErreur);
+}
+
+void TNetRelationRencontreResponsable::ArticleVersStocke(const TypeRelationRencontreResponsable& AArticle,
+                                                         TypeNetRelationRencontreResponsable& AStocke, uint8_t,
+                                                         uint32_t, ComPtr<IResultat>& AErreur) {
+    AStocke = TypeNetRelationRencontreResponsable{};
+    AStocke.Ident = AArticle.Ident;
+    AStocke.IdentRencontre = EcrireLienHoraire<TXiRencontre>(this, AArticle.NumeroRencontre, AErreur);
+    AStocke.IdentResponsable = EcrireLienHoraire<TXiResponsable>(this, AArticle.NumeroResponsable, AErreur);
+}
+
+// Stored from 20 in bases of the family's common format and of the marks product, always in the
+// others.
+TNetXi* TInstanciateurHoraireSession::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    return InstancierNetXi(ANetBase, &TNetHoraireSession::ClassInfo, ClassOf<TXiHoraireSession>(), u"HORAIRESESSION",
+                           base.VersionMinimale({20, 0, 0, 0}, {}, {20, 0, 0, 0}));
+}
+
+TNetXi* TInstanciateurRelationClasseSessionRencontre::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    return InstancierNetXi(ANetBase, &TNetRelationClasseSessionRencontre::ClassInfo,
+                           ClassOf<TXiRelationClasseSessionRencontre>(), u"RELATIONCLASSESESSIONRENCONTRE",
+                           base.VersionMinimale({20, 0, 0, 0}, {}, {20, 0, 0, 0}));
+}
+
+TNetXi* TInstanciateurRelationRencontreResponsable::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    return InstancierNetXi(ANetBase, &TNetRelationRencontreResponsable::ClassInfo,
+                           ClassOf<TXiRelationRencontreResponsable>(), u"RELATIONRENCONTRERESPONSABLE",
+                           base.VersionMinimale({20, 0, 0, 0}, {}, {20, 0, 0, 0}));
+}

@@ -6,6 +6,7 @@
 #include "foundation/serialisation/FormatSerialisation.h"
 #include "fuzz/CibleFuzz.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
+#include "storedtables/tests/BasesCompetencesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
@@ -58,7 +59,16 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     u"RELATIONPROFESSEURETABLISSEMENTVS", u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
     // Parents' meetings and the councils' unavailable spans (their seeds of today's layout come
     // from a base that holds some).
-    u"INDISPONIBILITECONSEIL", u"SESSIONRENCONTRE", u"RENCONTRE", u"DISPONIBILITERENCONTRE"};
+    u"INDISPONIBILITECONSEIL", u"SESSIONRENCONTRE", u"RENCONTRE", u"DISPONIBILITERENCONTRE",
+    // The competence reference and its links (their seeds of today's layout come from a base that
+    // holds some).
+    u"NIVEAUDACQUISITION", u"PALIER", u"PILIERDECOMPETENCE", u"ELEMENTPILIERDECOMPETENCE", u"COMPETENCE",
+    u"RELATIONITEMNIVEAU", u"RELATIONPALIERPILIERDECOMPETENCE", u"SOUSITEM", u"RELATIONCLASSEPILIERDECOMPETENCE",
+    u"RELATIONITEMNIVEAUPERSONNEL", u"RELATIONITEMNIVEAUPROFESSEUR"};
+constexpr const char16_t* cTablesCompetencesFuzz[] = {
+    u"PALIER", u"PILIERDECOMPETENCE", u"ELEMENTPILIERDECOMPETENCE", u"COMPETENCE", u"RELATIONITEMNIVEAU",
+    u"RELATIONPALIERPILIERDECOMPETENCE", u"SOUSITEM", u"RELATIONCLASSEPILIERDECOMPETENCE",
+    u"RELATIONITEMNIVEAUPERSONNEL", u"RELATIONITEMNIVEAUPROFESSEUR"};
 constexpr const char16_t* cTablesRencontresFuzz[] = {u"INDISPONIBILITECONSEIL", u"SESSIONRENCONTRE", u"RENCONTRE",
                                                      u"DISPONIBILITERENCONTRE"};
 constexpr size_t cEnteteStockeesFuzz = 6;
@@ -120,6 +130,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesRencontresAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesCompetencesAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.
@@ -210,14 +223,27 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         rencontres_essai::RemplirRencontresEssai(*couple.BaseXi);
         couple.Enregistrer();
     }
+    // The competence reference and its links of a base that holds some, in today's layouts.
+    const String nomCompetences = dossier.Nom("competences.tlx");
+    {
+        TCoupleBrvEssai couple;
+        couple.Creer(nomCompetences);
+        competences_essai::RemplirCompetencesEssai(*couple.BaseXi);
+        couple.Enregistrer();
+    }
     const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom)), squeletteLiens(LireFichierCatalogueEssai(nomLiens)),
-        squeletteRencontres(LireFichierCatalogueEssai(nomRencontres));
+        squeletteRencontres(LireFichierCatalogueEssai(nomRencontres)),
+        squeletteCompetences(LireFichierCatalogueEssai(nomCompetences));
     for (const char16_t* table : cTablesStockeesFuzz) {
         const bool lien = std::any_of(std::begin(cTablesLiensFuzz), std::end(cTablesLiensFuzz),
                                       [&](const char16_t* ALien) { return String(ALien) == table; });
         const bool rencontre = std::any_of(std::begin(cTablesRencontresFuzz), std::end(cTablesRencontresFuzz),
                                            [&](const char16_t* ATable) { return String(ATable) == table; });
-        const TBytes element = (rencontre ? squeletteRencontres : lien ? squeletteLiens : squelette).Element(table);
+        const bool competence = std::any_of(std::begin(cTablesCompetencesFuzz), std::end(cTablesCompetencesFuzz),
+                                            [&](const char16_t* ATable) { return String(ATable) == table; });
+        const TBytes element =
+            (competence ? squeletteCompetences : rencontre ? squeletteRencontres : lien ? squeletteLiens : squelette)
+                .Element(table);
         if (element.empty()) continue;
         // The section's content follows its marker, name, class name and size.
         const std::string nomTable = ToUtf8(table);

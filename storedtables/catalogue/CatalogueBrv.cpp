@@ -36,6 +36,7 @@
 #include "storedtables/tables/NetTableBrv_ClassePrev.h"
 #include "storedtables/tables/NetTableBrv_ContraintesProfesseur.h"
 #include "storedtables/tables/NetTableBrv_Communication.h"
+#include "storedtables/tables/NetTableBrv_Competence.h"
 #include "storedtables/tables/NetTableBrv_ConseilDeClasse.h"
 #include "storedtables/tables/NetTableBrv_Cours.h"
 #include "storedtables/tables/NetTableBrv_Discipline.h"
@@ -81,6 +82,7 @@
 #include "storedtables/tables/NetTableBrv_RelationAlternance.h"
 #include "storedtables/tables/NetTableBrv_RelationCours.h"
 #include "storedtables/tables/NetTableBrv_RelationGroupeDivisionGEP.h"
+#include "storedtables/tables/NetTableBrv_RelationsCompetence.h"
 #include "storedtables/tables/NetTableBrv_RelationsEleves.h"
 #include "storedtables/tables/NetTableBrv_RelationsRessources.h"
 #include "storedtables/tables/NetTableBrv_RelationsStructures.h"
@@ -222,19 +224,19 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"CLASSEHISTORIQUE", &TInstanciateurClasseHistorique::Instancier},
     {u"CLASSEPREV", &TInstanciateurClassePrev::Instancier},
     {u"MEF", &TInstanciateurMEF::Instancier},
-    {u"NIVEAUDACQUISITION", nullptr},
+    {u"NIVEAUDACQUISITION", &TInstanciateurNiveauDAcquisition::Instancier},
     {u"OBJETDOSSIER", &TInstanciateurObjetDossier::Instancier},
     {u"OBSERVATION", &TInstanciateurObservation::Instancier},
     {u"OPTION", nullptr},
     {u"ORIENTATION", nullptr},
-    {u"PALIER", nullptr},
+    {u"PALIER", &TInstanciateurPalier::Instancier},
     {u"PAYS", &TInstanciateurPays::Instancier},
     {u"PERIODECALENDRIER", &TInstanciateurPeriodeCalendrier::Instancier},
     {u"PERIODENOTATION", &TInstanciateurPeriodeNotation::Instancier},
     {u"PERSONNELHISTORIQUE", &TInstanciateurPersonnelHistorique::Instancier},
-    {u"PILIERDECOMPETENCE", nullptr},
-    {u"ELEMENTPILIERDECOMPETENCE", nullptr},
-    {u"COMPETENCE", nullptr},
+    {u"PILIERDECOMPETENCE", &TInstanciateurPilierDeCompetence::Instancier},
+    {u"ELEMENTPILIERDECOMPETENCE", &TInstanciateurElementPilierDeCompetence::Instancier},
+    {u"COMPETENCE", &TInstanciateurCompetence::Instancier},
     {u"METAMATIERE", &TInstanciateurMetaMatiere::Instancier},
     {u"MATIERE", &TInstanciateurMatiere::Instancier},
     {u"ALIGNEMENTPREVISIONNEL", &TInstanciateurAlignementPrevisionnel::Instancier},
@@ -256,13 +258,13 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONCLASSEPREVMEF", &TInstanciateurRelationClassePrevMEF::Instancier},
     {u"RELATIONDOSSIERINFOMEDICAL", &TInstanciateurRelationDossierInfoMedical::Instancier},
     {u"RELATIONEXAMENSCOLAIREMETAMATIERE", nullptr},
-    {u"RELATIONITEMNIVEAU", nullptr},
+    {u"RELATIONITEMNIVEAU", &TInstanciateurRelationItemNiveau::Instancier},
     {u"RELATIONMATIEREMEF", nullptr},
     {u"RELATIONRELATIONSMATIEREMEF", nullptr},
     {u"RELATIONNIVEAUMETAMATIERE", nullptr},
     {u"RELATIONNIVEAUPERIODENOTATION", nullptr},
     {u"RELATIONORIENTATIONNIVEAU", nullptr},
-    {u"RELATIONPALIERPILIERDECOMPETENCE", nullptr},
+    {u"RELATIONPALIERPILIERDECOMPETENCE", &TInstanciateurRelationPalierPilierDeCompetence::Instancier},
     {u"RELATIONSOUSITEMNIVEAU", nullptr},
     {u"SECTEURDACTIVITE", nullptr},
     {u"SEQUENCE", nullptr},
@@ -286,7 +288,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONPROFESSIONSITUATION", &TInstanciateurRelationProfessionSituation::Instancier},
     {u"SOURCEIMPORTAUTO", nullptr},
     {u"SOUSFAMILLE", &TInstanciateurSousFamille::Instancier},
-    {u"SOUSITEM", nullptr},
+    {u"SOUSITEM", &TInstanciateurSousItem::Instancier},
     {u"SOUSMATIERE", &TInstanciateurSousMatiere::Instancier},
     {u"SPECIALITE", nullptr},
     {u"RELATIONSPECIALITEOPTION", nullptr},
@@ -390,7 +392,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE", &TInstanciateurRelationAssouplissementMatiereRessource::Instancier},
     {u"RELATIONCLASSEMATIERE", &TInstanciateurRelationClasseMatiere::Instancier},
     {u"RELATIONCLASSEMEF", nullptr},
-    {u"RELATIONCLASSEPILIERDECOMPETENCE", nullptr},
+    {u"RELATIONCLASSEPILIERDECOMPETENCE", &TInstanciateurRelationClassePilierDeCompetence::Instancier},
     {u"RELATIONCLASSESESSIONRENCONTRE", nullptr},
     {u"RELATIONCLASSESIMULATION", nullptr},
     {u"RELATIONDIVISIONMEFGEP", nullptr},
@@ -413,8 +415,8 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONCOURSSUBSTITUT", &TInstanciateurRelationCoursSubstitut::Instancier},
     {u"RELATIONGROUPEDIVISIONGEP", &TInstanciateurRelationGroupeDivisionGEP::Instancier},
     {u"RELATIONGROUPEELEVEGEP", nullptr},
-    {u"RELATIONITEMNIVEAUPERSONNEL", nullptr},
-    {u"RELATIONITEMNIVEAUPROFESSEUR", nullptr},
+    {u"RELATIONITEMNIVEAUPERSONNEL", &TInstanciateurRelationItemNiveauPersonnel::Instancier},
+    {u"RELATIONITEMNIVEAUPROFESSEUR", &TInstanciateurRelationItemNiveauProfesseur::Instancier},
     {u"RELATIONMATIEREELEVE", &TInstanciateurRelationMatiereEleve::Instancier},
     {u"RELATIONMATIEREELEVEGEP", nullptr},
     {u"RELATIONMATIEREMATIEREGEP", nullptr},

@@ -199,6 +199,44 @@ TEST(ImportateurCompetences, StagesTakeTheirOrdersAndElementsWithoutStageGetP3) 
     EXPECT_EQ(B.XiElementPilierDeCompetence()->GetArticleExistant(e)->Contenu().NumeroPalier, p3);
 }
 
+// Pillars of the file whose orders are held: a new one sends the holder below every order (-1,
+// then -2), an updated one above (the highest order plus one, then the next).
+TEST(ImportateurCompetences, PillarsWhoseOrdersAreHeldMoveTheHolders) {
+    struct Cas {
+        const char* Nom;
+        std::vector<std::pair<const char16_t*, int32_t>> Piliers; // code, order
+        std::vector<std::pair<const char16_t*, int32_t>> Attendus;
+    };
+    const Cas cas[] = {
+        {"new pillars",
+         {{u"X0", 0}, {u"X1", 1}, {u"X2", 2}, {u"X3", 3}, {u"X4", 4}, {u"X5", 5}},
+         {{u"MATH", 3}, {u"INFCOM", 4}, {u"X3", -1}, {u"X4", -2}, {u"X0", 0}}},
+        {"updated pillars",
+         {{u"MATH", 0}, {u"X1", 1}, {u"X2", 2}, {u"X3", 3}, {u"X4", 4}, {u"INFCOM", 5}},
+         {{u"MATH", 3}, {u"INFCOM", 4}, {u"X3", 7}, {u"X4", 8}, {u"X1", 1}}},
+    };
+    TFichierReferentielEssai fichier(EcrireReferentielEssai(ReferentielEssai()));
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        TCoupleBrvEssai c;
+        TBaseXiBrvEssai& B = *c.BaseXi;
+        for (const auto& [code, ordre] : k.Piliers) {
+            TypePilierDeCompetence p;
+            B.XiPilierDeCompetence()->RemplirArticleDefaut(p);
+            p.Code = code;
+            p.Libelle = code;
+            p.Ordre = ordre;
+            B.XiPilierDeCompetence()->CreerArticle(p);
+        }
+        Importateur(B).ImporterReferentiel(0, false, 0);
+        for (const auto& [code, ordre] : k.Attendus) {
+            const uint32_t n = B.XiPilierDeCompetence()->ChercherParCode(code, false);
+            ASSERT_NE(n, 0u) << ToUtf8(code);
+            EXPECT_EQ(B.XiPilierDeCompetence()->GetArticleExistant(n)->Contenu().Ordre, ordre) << ToUtf8(code);
+        }
+    }
+}
+
 // The managers of the stage and pillar tables import when their table was empty, and only then.
 TEST(ImportateurCompetences, ManagersOfEmptyTablesImportTheReference) {
     TFichierReferentielEssai fichier(EcrireReferentielEssai(ReferentielEssai()));

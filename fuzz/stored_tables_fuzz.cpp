@@ -7,6 +7,7 @@
 #include "fuzz/CibleFuzz.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/BasesCahierDeTexteEssai.h"
+#include "storedtables/tests/BasesCompetencesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesLiensNotationEssai.h"
@@ -73,7 +74,12 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     u"RELATIONPERIODENOTATIONSERVICE", u"RELATIONEXAMENSCOLAIREMETAMATIERE", u"RELATIONDEVOIRSERVICE",
     u"RELATIONEVALUATIONELEVE", u"RELATIONELEVEJEUCOEFFICIENT", u"RELATIONMATIEREMEF", u"RELATIONRELATIONSMATIEREMEF",
     u"RELATIONMATIEREMEFGEP", u"RELATIONGROUPEELEVEGEP", u"HORAIRESESSION", u"RELATIONCLASSESESSIONRENCONTRE",
-    u"RELATIONRENCONTRERESPONSABLE"};
+    u"RELATIONRENCONTRERESPONSABLE",
+    // The competence reference and its links (their seeds of today's layout come from a base that
+    // holds some).
+    u"NIVEAUDACQUISITION", u"PALIER", u"PILIERDECOMPETENCE", u"ELEMENTPILIERDECOMPETENCE", u"COMPETENCE",
+    u"RELATIONITEMNIVEAU", u"RELATIONPALIERPILIERDECOMPETENCE", u"SOUSITEM", u"RELATIONCLASSEPILIERDECOMPETENCE",
+    u"RELATIONITEMNIVEAUPERSONNEL", u"RELATIONITEMNIVEAUPROFESSEUR"};
 constexpr const char16_t* cTablesCahierDeTexteFuzz[] = {
     u"CAHIERDETEXTE", u"CATEGORIECAHIERDETEXTE", u"CONTENUDECOURS", u"TRAVAILAFAIRE", u"VISACAHIERDETEXTE",
     u"PROGRESSION", u"DOSSIERPROGRESSION", u"NATURESUPPORT", u"MEDIA", u"RELATIONCAHIERDETEXTEELEMENT",
@@ -85,6 +91,10 @@ constexpr const char16_t* cTablesLiensNotationFuzz[] = {
     u"RELATIONEVALUATIONELEVE", u"RELATIONELEVEJEUCOEFFICIENT", u"RELATIONMATIEREMEF", u"RELATIONRELATIONSMATIEREMEF",
     u"RELATIONMATIEREMEFGEP", u"RELATIONGROUPEELEVEGEP", u"HORAIRESESSION", u"RELATIONCLASSESESSIONRENCONTRE",
     u"RELATIONRENCONTRERESPONSABLE"};
+constexpr const char16_t* cTablesCompetencesFuzz[] = {
+    u"PALIER", u"PILIERDECOMPETENCE", u"ELEMENTPILIERDECOMPETENCE", u"COMPETENCE", u"RELATIONITEMNIVEAU",
+    u"RELATIONPALIERPILIERDECOMPETENCE", u"SOUSITEM", u"RELATIONCLASSEPILIERDECOMPETENCE",
+    u"RELATIONITEMNIVEAUPERSONNEL", u"RELATIONITEMNIVEAUPROFESSEUR"};
 constexpr const char16_t* cTablesRencontresFuzz[] = {u"INDISPONIBILITECONSEIL", u"SESSIONRENCONTRE", u"RENCONTRE",
                                                      u"DISPONIBILITERENCONTRE"};
 constexpr size_t cEnteteStockeesFuzz = 6;
@@ -152,6 +162,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesLiensNotationAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesCompetencesAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.
@@ -258,10 +271,19 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         liens_notation_essai::RemplirLiensNotationEssai(*couple.BaseXi);
         couple.Enregistrer();
     }
+    // The competence reference and its links of a base that holds some, in today's layouts.
+    const String nomCompetences = dossier.Nom("competences.tlx");
+    {
+        TCoupleBrvEssai couple;
+        couple.Creer(nomCompetences);
+        competences_essai::RemplirCompetencesEssai(*couple.BaseXi);
+        couple.Enregistrer();
+    }
     const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom)), squeletteLiens(LireFichierCatalogueEssai(nomLiens)),
         squeletteRencontres(LireFichierCatalogueEssai(nomRencontres)),
         squeletteCahiers(LireFichierCatalogueEssai(nomCahiers)),
-        squeletteLiensNotation(LireFichierCatalogueEssai(nomLiensNotation));
+        squeletteLiensNotation(LireFichierCatalogueEssai(nomLiensNotation)),
+        squeletteCompetences(LireFichierCatalogueEssai(nomCompetences));
     for (const char16_t* table : cTablesStockeesFuzz) {
         const bool lien = std::any_of(std::begin(cTablesLiensFuzz), std::end(cTablesLiensFuzz),
                                       [&](const char16_t* ALien) { return String(ALien) == table; });
@@ -271,11 +293,14 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
                                         [&](const char16_t* ATable) { return String(ATable) == table; });
         const bool lienNotation = std::any_of(std::begin(cTablesLiensNotationFuzz), std::end(cTablesLiensNotationFuzz),
                                               [&](const char16_t* ATable) { return String(ATable) == table; });
-        const TBytes element = (lienNotation                             ? squeletteLiensNotation
-                                : cahier                                 ? squeletteCahiers
-                                : rencontre                              ? squeletteRencontres
-                                : lien                                   ? squeletteLiens
-                                                                         : squelette)
+        const bool competence = std::any_of(std::begin(cTablesCompetencesFuzz), std::end(cTablesCompetencesFuzz),
+                                            [&](const char16_t* ATable) { return String(ATable) == table; });
+        const TBytes element = (competence     ? squeletteCompetences
+                                : lienNotation ? squeletteLiensNotation
+                                : cahier       ? squeletteCahiers
+                                : rencontre    ? squeletteRencontres
+                                : lien         ? squeletteLiens
+                                               : squelette)
                                    .Element(table);
         if (element.empty()) continue;
         // The section's content follows its marker, name, class name and size.

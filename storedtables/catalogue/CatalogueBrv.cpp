@@ -37,6 +37,7 @@
 #include "storedtables/tables/NetTableBrv_ClassePrev.h"
 #include "storedtables/tables/NetTableBrv_ContraintesProfesseur.h"
 #include "storedtables/tables/NetTableBrv_Communication.h"
+#include "storedtables/tables/NetTableBrv_Competence.h"
 #include "storedtables/tables/NetTableBrv_ConseilDeClasse.h"
 #include "storedtables/tables/NetTableBrv_Cours.h"
 #include "storedtables/tables/NetTableBrv_Discipline.h"
@@ -84,8 +85,9 @@
 #include "storedtables/tables/NetTableBrv_RelationAlternance.h"
 #include "storedtables/tables/NetTableBrv_RelationCours.h"
 #include "storedtables/tables/NetTableBrv_RelationGroupeDivisionGEP.h"
-#include "storedtables/tables/NetTableBrv_RelationsCahierDeTexte.h"
 #include "storedtables/tables/NetTableBrv_RelationMatiereMEF.h"
+#include "storedtables/tables/NetTableBrv_RelationsCahierDeTexte.h"
+#include "storedtables/tables/NetTableBrv_RelationsCompetence.h"
 #include "storedtables/tables/NetTableBrv_RelationsEleves.h"
 #include "storedtables/tables/NetTableBrv_RelationsRessources.h"
 #include "storedtables/tables/NetTableBrv_RelationsStructures.h"
@@ -227,19 +229,19 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"CLASSEHISTORIQUE", &TInstanciateurClasseHistorique::Instancier},
     {u"CLASSEPREV", &TInstanciateurClassePrev::Instancier},
     {u"MEF", &TInstanciateurMEF::Instancier},
-    {u"NIVEAUDACQUISITION", nullptr},
+    {u"NIVEAUDACQUISITION", &TInstanciateurNiveauDAcquisition::Instancier},
     {u"OBJETDOSSIER", &TInstanciateurObjetDossier::Instancier},
     {u"OBSERVATION", &TInstanciateurObservation::Instancier},
     {u"OPTION", nullptr},
     {u"ORIENTATION", nullptr},
-    {u"PALIER", nullptr},
+    {u"PALIER", &TInstanciateurPalier::Instancier},
     {u"PAYS", &TInstanciateurPays::Instancier},
     {u"PERIODECALENDRIER", &TInstanciateurPeriodeCalendrier::Instancier},
     {u"PERIODENOTATION", &TInstanciateurPeriodeNotation::Instancier},
     {u"PERSONNELHISTORIQUE", &TInstanciateurPersonnelHistorique::Instancier},
-    {u"PILIERDECOMPETENCE", nullptr},
-    {u"ELEMENTPILIERDECOMPETENCE", nullptr},
-    {u"COMPETENCE", nullptr},
+    {u"PILIERDECOMPETENCE", &TInstanciateurPilierDeCompetence::Instancier},
+    {u"ELEMENTPILIERDECOMPETENCE", &TInstanciateurElementPilierDeCompetence::Instancier},
+    {u"COMPETENCE", &TInstanciateurCompetence::Instancier},
     {u"METAMATIERE", &TInstanciateurMetaMatiere::Instancier},
     {u"MATIERE", &TInstanciateurMatiere::Instancier},
     {u"ALIGNEMENTPREVISIONNEL", &TInstanciateurAlignementPrevisionnel::Instancier},
@@ -261,13 +263,13 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONCLASSEPREVMEF", &TInstanciateurRelationClassePrevMEF::Instancier},
     {u"RELATIONDOSSIERINFOMEDICAL", &TInstanciateurRelationDossierInfoMedical::Instancier},
     {u"RELATIONEXAMENSCOLAIREMETAMATIERE", &TInstanciateurRelationExamenScolaireMetaMatiere::Instancier},
-    {u"RELATIONITEMNIVEAU", nullptr},
+    {u"RELATIONITEMNIVEAU", &TInstanciateurRelationItemNiveau::Instancier},
     {u"RELATIONMATIEREMEF", &TInstanciateurRelationMatiereMEF::Instancier},
     {u"RELATIONRELATIONSMATIEREMEF", &TInstanciateurRelationRelationsMatiereMEF::Instancier},
     {u"RELATIONNIVEAUMETAMATIERE", &TInstanciateurRelationNiveauMetaMatiere::Instancier},
     {u"RELATIONNIVEAUPERIODENOTATION", &TInstanciateurRelationNiveauPeriodeNotation::Instancier},
     {u"RELATIONORIENTATIONNIVEAU", nullptr},
-    {u"RELATIONPALIERPILIERDECOMPETENCE", nullptr},
+    {u"RELATIONPALIERPILIERDECOMPETENCE", &TInstanciateurRelationPalierPilierDeCompetence::Instancier},
     {u"RELATIONSOUSITEMNIVEAU", nullptr},
     {u"SECTEURDACTIVITE", nullptr},
     {u"SEQUENCE", nullptr},
@@ -291,7 +293,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONPROFESSIONSITUATION", &TInstanciateurRelationProfessionSituation::Instancier},
     {u"SOURCEIMPORTAUTO", nullptr},
     {u"SOUSFAMILLE", &TInstanciateurSousFamille::Instancier},
-    {u"SOUSITEM", nullptr},
+    {u"SOUSITEM", &TInstanciateurSousItem::Instancier},
     {u"SOUSMATIERE", &TInstanciateurSousMatiere::Instancier},
     {u"SPECIALITE", nullptr},
     {u"RELATIONSPECIALITEOPTION", nullptr},
@@ -395,7 +397,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE", &TInstanciateurRelationAssouplissementMatiereRessource::Instancier},
     {u"RELATIONCLASSEMATIERE", &TInstanciateurRelationClasseMatiere::Instancier},
     {u"RELATIONCLASSEMEF", nullptr},
-    {u"RELATIONCLASSEPILIERDECOMPETENCE", nullptr},
+    {u"RELATIONCLASSEPILIERDECOMPETENCE", &TInstanciateurRelationClassePilierDeCompetence::Instancier},
     {u"RELATIONCLASSESESSIONRENCONTRE", &TInstanciateurRelationClasseSessionRencontre::Instancier},
     {u"RELATIONCLASSESIMULATION", nullptr},
     {u"RELATIONDIVISIONMEFGEP", nullptr},
@@ -418,8 +420,8 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONCOURSSUBSTITUT", &TInstanciateurRelationCoursSubstitut::Instancier},
     {u"RELATIONGROUPEDIVISIONGEP", &TInstanciateurRelationGroupeDivisionGEP::Instancier},
     {u"RELATIONGROUPEELEVEGEP", &TInstanciateurRelationGroupeEleveGEP::Instancier},
-    {u"RELATIONITEMNIVEAUPERSONNEL", nullptr},
-    {u"RELATIONITEMNIVEAUPROFESSEUR", nullptr},
+    {u"RELATIONITEMNIVEAUPERSONNEL", &TInstanciateurRelationItemNiveauPersonnel::Instancier},
+    {u"RELATIONITEMNIVEAUPROFESSEUR", &TInstanciateurRelationItemNiveauProfesseur::Instancier},
     {u"RELATIONMATIEREELEVE", &TInstanciateurRelationMatiereEleve::Instancier},
     {u"RELATIONMATIEREELEVEGEP", nullptr},
     {u"RELATIONMATIEREMATIEREGEP", nullptr},

@@ -87,8 +87,13 @@ std::vector<uint32_t> TXiNiveauDAcquisition::TrouverOuCreerNiveauxPredefinis(boo
                 dernier = parcours.Article().Ordre;
             modele.Ordre = dernier + 1;
         }
-        numeros.push_back(
-            TrouverOuCreerParOrigine(*this, IndexOrigine, IndexLibelle, modele, p.Origine, ARechercheSeule));
+        // A level that cannot be made costs only itself.
+        uint32_t numero = 0;
+        try {
+            numero = TrouverOuCreerParOrigine(*this, IndexOrigine, IndexLibelle, modele, p.Origine, ARechercheSeule);
+        } catch (const Exception&) {
+        }
+        numeros.push_back(numero);
     }
     return numeros;
 }

@@ -68,7 +68,8 @@ public:
 
     // The eight predefined levels: by origin, else by label (which then takes the origin),
     // else (unless only looking) created with the order of their origin, or, when another
-    // level holds that order, after the last one. Their numbers in the order of the origins.
+    // level holds that order, after the last one. Their numbers in the order of the origins (0 for
+    // one that could not be made: a refusal costs only that level).
     std::vector<uint32_t> TrouverOuCreerNiveauxPredefinis(bool ARechercheSeule);
 
     // 0 for OCNDA_Utilisateur or a missing level.

@@ -327,6 +327,29 @@ class TXiRencontre;
 class TXiSessionRencontre;
 class TXiTravailAFaire;
 class TXiVisaCahierDeTexte;
+// Tables of internships, companies, their follow-up, trades and orientation lists.
+class TXiAvisOrientation;
+class TXiCommentaireOrientation;
+class TXiDatesSession;
+class TXiDatesStage;
+class TXiDomaineProfessionnel;
+class TXiEntreprise;
+class TXiFonctionEntreprise;
+class TXiMaitreDeStage;
+class TXiMetier;
+class TXiOffreDeStage;
+class TXiRelationEntrepriseMetier;
+class TXiRelationSessionDeStageRessource;
+class TXiRelationStageMaitreDeStage;
+class TXiRelationStagePeriodeNotation;
+class TXiRelationStageProfesseur;
+class TXiSessionDeStage;
+class TXiSessionDeStageHistorique;
+class TXiSiegeSocial;
+class TXiStage;
+class TXiSujetDeStage;
+class TXiSuiviStage;
+class TXiTypeDeStage;
 enum TypeGenreConvocationConseil : uint8_t;
 enum TypeGenreRencontre : uint8_t;
 enum TypeParticipantConseil : uint8_t;
@@ -705,6 +728,30 @@ public:
     TXiRelationTravailAFaireEleve* XiRelationTravailAFaireEleve() const { return FXiRelationTravailAFaireEleve; }
     TXiTravailAFaire* XiTravailAFaire() const { return FXiTravailAFaire; }
     TXiVisaCahierDeTexte* XiVisaCahierDeTexte() const { return FXiVisaCahierDeTexte; }
+
+    // Tables of internships, companies, their follow-up, trades and orientation lists.
+    TXiAvisOrientation* XiAvisOrientation() const { return FXiAvisOrientation; }
+    TXiCommentaireOrientation* XiCommentaireOrientation() const { return FXiCommentaireOrientation; }
+    TXiDatesSession* XiDatesSession() const { return FXiDatesSession; }
+    TXiDatesStage* XiDatesStage() const { return FXiDatesStage; }
+    TXiDomaineProfessionnel* XiDomaineProfessionnel() const { return FXiDomaineProfessionnel; }
+    TXiEntreprise* XiEntreprise() const { return FXiEntreprise; }
+    TXiFonctionEntreprise* XiFonctionEntreprise() const { return FXiFonctionEntreprise; }
+    TXiMaitreDeStage* XiMaitreDeStage() const { return FXiMaitreDeStage; }
+    TXiMetier* XiMetier() const { return FXiMetier; }
+    TXiOffreDeStage* XiOffreDeStage() const { return FXiOffreDeStage; }
+    TXiRelationEntrepriseMetier* XiRelationEntrepriseMetier() const { return FXiRelationEntrepriseMetier; }
+    TXiRelationSessionDeStageRessource* XiRelationSessionDeStageRessource() const { return FXiRelationSessionDeStageRessource; }
+    TXiRelationStageMaitreDeStage* XiRelationStageMaitreDeStage() const { return FXiRelationStageMaitreDeStage; }
+    TXiRelationStagePeriodeNotation* XiRelationStagePeriodeNotation() const { return FXiRelationStagePeriodeNotation; }
+    TXiRelationStageProfesseur* XiRelationStageProfesseur() const { return FXiRelationStageProfesseur; }
+    TXiSessionDeStage* XiSessionDeStage() const { return FXiSessionDeStage; }
+    TXiSessionDeStageHistorique* XiSessionDeStageHistorique() const { return FXiSessionDeStageHistorique; }
+    TXiSiegeSocial* XiSiegeSocial() const { return FXiSiegeSocial; }
+    TXiStage* XiStage() const { return FXiStage; }
+    TXiSujetDeStage* XiSujetDeStage() const { return FXiSujetDeStage; }
+    TXiSuiviStage* XiSuiviStage() const { return FXiSuiviStage; }
+    TXiTypeDeStage* XiTypeDeStage() const { return FXiTypeDeStage; }
     // Tables of the competence framework, evaluations, pupils' results and brevet information.
     TXiAvisChefDEtablissement* XiAvisChefDEtablissement() const { return FXiAvisChefDEtablissement; }
     TXiCompetence* XiCompetence() const { return FXiCompetence; }
@@ -1074,6 +1121,29 @@ private:
     TXiRelationTravailAFaireEleve* FXiRelationTravailAFaireEleve = nullptr;
     TXiTravailAFaire* FXiTravailAFaire = nullptr;
     TXiVisaCahierDeTexte* FXiVisaCahierDeTexte = nullptr;
+
+    TXiAvisOrientation* FXiAvisOrientation = nullptr;
+    TXiCommentaireOrientation* FXiCommentaireOrientation = nullptr;
+    TXiDatesSession* FXiDatesSession = nullptr;
+    TXiDatesStage* FXiDatesStage = nullptr;
+    TXiDomaineProfessionnel* FXiDomaineProfessionnel = nullptr;
+    TXiEntreprise* FXiEntreprise = nullptr;
+    TXiFonctionEntreprise* FXiFonctionEntreprise = nullptr;
+    TXiMaitreDeStage* FXiMaitreDeStage = nullptr;
+    TXiMetier* FXiMetier = nullptr;
+    TXiOffreDeStage* FXiOffreDeStage = nullptr;
+    TXiRelationEntrepriseMetier* FXiRelationEntrepriseMetier = nullptr;
+    TXiRelationSessionDeStageRessource* FXiRelationSessionDeStageRessource = nullptr;
+    TXiRelationStageMaitreDeStage* FXiRelationStageMaitreDeStage = nullptr;
+    TXiRelationStagePeriodeNotation* FXiRelationStagePeriodeNotation = nullptr;
+    TXiRelationStageProfesseur* FXiRelationStageProfesseur = nullptr;
+    TXiSessionDeStage* FXiSessionDeStage = nullptr;
+    TXiSessionDeStageHistorique* FXiSessionDeStageHistorique = nullptr;
+    TXiSiegeSocial* FXiSiegeSocial = nullptr;
+    TXiStage* FXiStage = nullptr;
+    TXiSujetDeStage* FXiSujetDeStage = nullptr;
+    TXiSuiviStage* FXiSuiviStage = nullptr;
+    TXiTypeDeStage* FXiTypeDeStage = nullptr;
 
     TXiAvisChefDEtablissement* FXiAvisChefDEtablissement = nullptr;
     TXiCompetence* FXiCompetence = nullptr;

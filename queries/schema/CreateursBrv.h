@@ -400,6 +400,31 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiTravailAFaire(TBaseXiBrv& B);
     static TXiClientServeur_* XiVisaCahierDeTexte(TBaseXiBrv& B);
 
+    // Internship kinds, sessions, companies, tutors, internships and their links, the
+    // follow-up, trades and orientation lists (CreationStages.cpp).
+    static TXiClientServeur_* XiAvisOrientation(TBaseXiBrv& B);
+    static TXiClientServeur_* XiCommentaireOrientation(TBaseXiBrv& B);
+    static TXiClientServeur_* XiDatesSession(TBaseXiBrv& B);
+    static TXiClientServeur_* XiDatesStage(TBaseXiBrv& B);
+    static TXiClientServeur_* XiDomaineProfessionnel(TBaseXiBrv& B);
+    static TXiClientServeur_* XiEntreprise(TBaseXiBrv& B);
+    static TXiClientServeur_* XiFonctionEntreprise(TBaseXiBrv& B);
+    static TXiClientServeur_* XiMaitreDeStage(TBaseXiBrv& B);
+    static TXiClientServeur_* XiMetier(TBaseXiBrv& B);
+    static TXiClientServeur_* XiOffreDeStage(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationEntrepriseMetier(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationSessionDeStageRessource(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationStageMaitreDeStage(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationStagePeriodeNotation(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationStageProfesseur(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSessionDeStage(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSessionDeStageHistorique(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSiegeSocial(TBaseXiBrv& B);
+    static TXiClientServeur_* XiStage(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSujetDeStage(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSuiviStage(TBaseXiBrv& B);
+    static TXiClientServeur_* XiTypeDeStage(TBaseXiBrv& B);
+
     // Query objects of the calendar, the courses and the pupils' memberships
     // (CreationRequetesCalendrier.cpp).
     static TRequetesXi* RequetesAlternance(TBaseXiBrv& B);

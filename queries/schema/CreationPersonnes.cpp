@@ -1,4 +1,5 @@
 #include "queries/schema/CreateursBrv.h"
+#include "tables/internships/TableBrv_MaitreDeStage.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
 #include "tables/people/TableBrv_Eleve.h"
@@ -22,12 +23,11 @@ TXiClientServeur_* C::XiCopieUtilisateur(TBaseXiBrv& B) {
     return B.FXiCopieUtilisateur = new TXiCopieUtilisateur(Recu(B.FXiCopieGroupeUtilisateur));
 }
 
-// Of the six tables of people the internship supervisors are not built yet: their rows are not
-// checked against a person until their table is given here, from its field.
 TXiClientServeur_* C::XiStatsUtilisateurInternet(TBaseXiBrv& B) {
     TypeTablesUtilisateursInternet tables;
     tables.Eleves = Recu(B.FXiEleve);
     tables.Inspecteurs = Recu(B.FXiInspecteurPedagogique);
+    tables.MaitresDeStage = Recu(B.FXiMaitreDeStage);
     tables.Personnels = Recu(B.FXiPersonnel);
     tables.Professeurs = Recu(B.FXiProfesseur);
     tables.Responsables = Recu(B.FXiResponsable);

@@ -328,7 +328,8 @@ TEST_F(CourriersEtSante, RowsThatBreakAReferenceOrAUniqueKeyAreRefused) {
         {"letter to a missing guardian", [&] { Lettre(GIM_Responsable, 99); }, ReferenceRefusee},
         {"letter about a missing pupil", [&] { Lettre(GIM_Responsable, responsable, GIM_Eleve, 99); },
          ReferenceRefusee},
-        {"letter to an internship tutor, unchecked", [&] { Lettre(GIM_MaitreDeStage, 5); }, Accepte},
+        {"letter to a missing internship tutor", [&] { Lettre(GIM_MaitreDeStage, 5); }, ReferenceRefusee},
+        {"letter to the head of a missing company", [&] { Lettre(GIM_RespEntreprise, 5); }, ReferenceRefusee},
         {"letter to a recipient kind out of range", [&] { Lettre(7, responsable); }, ReferenceRefusee},
         // 258 is not the pupils' kind 2, whatever its low byte.
         {"letter to a kind whose low byte names pupils", [&] { Lettre(258, eleve); }, ReferenceRefusee},

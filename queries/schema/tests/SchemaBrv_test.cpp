@@ -55,6 +55,28 @@
 #include "tables/competences/TableBrv_SousItem.h"
 #include "tables/establishment/TableBrv_Entete.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
+#include "tables/internships/TableBrv_AvisOrientation.h"
+#include "tables/internships/TableBrv_CommentaireOrientation.h"
+#include "tables/internships/TableBrv_DatesSession.h"
+#include "tables/internships/TableBrv_DatesStage.h"
+#include "tables/internships/TableBrv_DomaineProfessionnel.h"
+#include "tables/internships/TableBrv_Entreprise.h"
+#include "tables/internships/TableBrv_FonctionEntreprise.h"
+#include "tables/internships/TableBrv_MaitreDeStage.h"
+#include "tables/internships/TableBrv_Metier.h"
+#include "tables/internships/TableBrv_OffreDeStage.h"
+#include "tables/internships/TableBrv_RelationEntrepriseMetier.h"
+#include "tables/internships/TableBrv_RelationSessionDeStageRessource.h"
+#include "tables/internships/TableBrv_RelationStageMaitreDeStage.h"
+#include "tables/internships/TableBrv_RelationStagePeriodeNotation.h"
+#include "tables/internships/TableBrv_RelationStageProfesseur.h"
+#include "tables/internships/TableBrv_SessionDeStage.h"
+#include "tables/internships/TableBrv_SessionDeStageHistorique.h"
+#include "tables/internships/TableBrv_SiegeSocial.h"
+#include "tables/internships/TableBrv_Stage.h"
+#include "tables/internships/TableBrv_SujetDeStage.h"
+#include "tables/internships/TableBrv_SuiviStage.h"
+#include "tables/internships/TableBrv_TypeDeStage.h"
 #include "tables/mirrors/TableBrv_RelationMatiereMEFGEP.h"
 #include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/orientation/TableBrv_ModeleOrientation.h"
@@ -659,9 +681,11 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiAutorisationPersonnel(),
         base->XiAutorisationProfesseur(),
         base->XiAvisChefDEtablissement(),
+        base->XiAvisOrientation(),
         base->XiCalendrier(),
         base->XiCategorieCahierDeTexte(),
         base->XiCivilite(),
+        base->XiCommentaireOrientation(),
         base->XiCompagnieAssurance(),
         base->XiContenuDeCours(),
         base->XiContraintesClasse(),
@@ -673,6 +697,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiDepartement(),
         base->XiDisciplineGEP(),
         base->XiDiscipline(),
+        base->XiDomaineProfessionnel(),
         base->XiDossierMedical(),
         base->XiEleveHistorique(),
         base->XiEntete(),
@@ -682,6 +707,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiFamille(),
         base->XiFichierExterne(),
         base->XiFiliere(),
+        base->XiFonctionEntreprise(),
         base->XiFonctionPersonnel(),
         base->XiFonctionProf(),
         base->XiGenreEtablissement(),
@@ -698,6 +724,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiMEFStat4GEP(),
         base->XiMEFGEP(),
         base->XiMention(),
+        base->XiMetier(),
         base->XiModaliteAffectation(),
         base->XiModaliteGEP(),
         base->XiModalite(),
@@ -783,11 +810,16 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationStructureServiceClassePrev(),
         base->XiStructurePRV(),
         base->XiRelationStructureMatiereMEF(),
+        base->XiSujetDeStage(),
         base->XiSurMatiere(),
         base->XiSymptomeMedical(),
         base->XiTrajetSite(),
         base->XiTravailAFaire(),
         base->XiRelationDossierProgressionElement(),
+        base->XiTypeDeStage(),
+        base->XiSessionDeStage(),
+        base->XiDatesSession(),
+        base->XiSessionDeStageHistorique(),
         base->XiVille(),
         base->XiCoordonnees(),
         base->XiCoordonneesMemoire(),
@@ -816,6 +848,11 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationRemplacantMatiere(),
         base->XiReportPunition(),
         base->XiResponsable(),
+        base->XiSiegeSocial(),
+        base->XiEntreprise(),
+        base->XiMaitreDeStage(),
+        base->XiOffreDeStage(),
+        base->XiRelationEntrepriseMetier(),
         base->XiSimulation(),
         base->XiStructureAccueil(),
         base->XiZone(),
@@ -888,6 +925,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationProfesseurEtablissementVS(),
         base->XiRelationProfesseurProfesseurGEP(),
         base->XiRelationRessourceEleve(),
+        base->XiRelationSessionDeStageRessource(),
         base->XiRelationSousItemNiveauPersonnel(),
         base->XiRelationSousItemNiveauProfesseur(),
         base->XiRelationSpecialiteEtablissement(),
@@ -935,8 +973,14 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiSanction(),
         base->XiElementDossier(),
         base->XiRelationSanctionSanctionsPrecedentes(),
+        base->XiStage(),
+        base->XiDatesStage(),
+        base->XiRelationStageMaitreDeStage(),
+        base->XiRelationStagePeriodeNotation(),
+        base->XiRelationStageProfesseur(),
         base->XiStatsUtilisateurInternet(),
         base->XiSuiviAbsenceRetard(),
+        base->XiSuiviStage(),
         base->XiViolation(),
         base->XiRelationViolationCours(),
         base->XiVisaCahierDeTexte(),
@@ -1009,16 +1053,16 @@ TEST(SchemaBrv, EachObjectIsBuiltOnWhatItReceives) {
     matiere.NumeroMetaMatiere = 1;
     EXPECT_THROW(base->XiMatiere()->CreerArticle(matiere), EExceptionReferencementInvalide);
 
-    // Of the tables of people, all but the internship supervisors are built: the statistics
-    // hold those, and only their spaces are associated.
+    // The statistics hold the six tables of people, and their spaces are associated.
     const TypeTablesUtilisateursInternet& gens = base->XiStatsUtilisateurInternet()->Tables();
-    EXPECT_EQ(gens.MaitresDeStage, nullptr);
+    EXPECT_EQ(gens.MaitresDeStage, base->XiMaitreDeStage());
     EXPECT_EQ(gens.Eleves, base->XiEleve());
     EXPECT_EQ(gens.Personnels, base->XiPersonnel());
     EXPECT_EQ(gens.Responsables, base->XiResponsable());
     EXPECT_EQ(gens.Inspecteurs, base->XiInspecteurPedagogique());
     EXPECT_EQ(gens.Professeurs, base->XiProfesseur());
-    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreEspace>(), Espace_Entreprise), nullptr);
+    EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreEspace>(), Espace_Entreprise),
+              base->XiMaitreDeStage());
     EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreEspace>(), Espace_Eleve), base->XiEleve());
     EXPECT_EQ(base->AssocGenre()->TableDuGenre(TypeInfo<TypeGenreEspace>(), Espace_Academie),
               base->XiInspecteurPedagogique());

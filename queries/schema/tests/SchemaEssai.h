@@ -13,6 +13,7 @@
 #include "tables/establishment/TableBrv_Zone.h"
 #include "tables/establishment/TableCP_Entete.h"
 #include "tables/homework/TableBrv_CategorieCahierDeTexte.h"
+#include "tables/internships/TableBrv_TypeDeStage.h"
 #include "tables/marks/TableBrv_Bulletin.h"
 #include "tables/marks/TableBrv_MaquetteReleve.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
@@ -101,6 +102,7 @@ inline void InitialiserArticlesEssai(TBaseXiTlx& B, bool ARechercheSeule = false
     B.XiNature()->TrouverOuCreerNaturesPredefinies(ARechercheSeule);
     B.XiSecteurDActivite()->TrouverOuCreerSecteursPredefinis(ARechercheSeule);
     B.XiSequenceAbsence()->TrouverOuCreerSequencesPredefinies(ARechercheSeule);
+    B.XiTypeDeStage()->TrouverOuCreerTypesPredefinis(ARechercheSeule);
     if (!ARechercheSeule) B.DeclarerValeursInterditesTables();
 }
 

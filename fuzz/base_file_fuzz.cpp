@@ -17,6 +17,7 @@
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
+#include "storedtables/tests/BasesEvaluationsEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
@@ -553,6 +554,17 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         rencontres.Net->Enregistrer(nullptr, resultat);
         AGraines.push_back({"rencontres", LireFichier(CheminBaseFichierFuzz())});
     }
+    ViderDossierBaseFichierFuzz();
+    {
+        TBaseFichierFuzz evaluations;
+        evaluations.Net->InitialiserBaseVide({}, false);
+        evaluations.Net->CreerFichier(nom, {2}, nullptr);
+        evaluations.Activer();
+        evaluations_essai::RemplirEvaluationsEssai(*evaluations.BaseXi);
+        ComPtr<IResultat> resultat;
+        evaluations.Net->Enregistrer(nullptr, resultat);
+        AGraines.push_back({"evaluations", LireFichier(CheminBaseFichierFuzz())});
+    }
     AGraines.push_back({"lycee-journal-dechire", TBytes(journal.begin(), journal.end() - 5)});
     // The variants that are read and not written: the same bytes under their signatures.
     for (const auto& [variante, signature] :
@@ -602,6 +614,8 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesLiensAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesRencontresAnciennes())
+        AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesEvaluationsAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     ViderDossierBaseFichierFuzz();
 }

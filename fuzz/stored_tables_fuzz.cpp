@@ -7,6 +7,7 @@
 #include "fuzz/CibleFuzz.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
+#include "storedtables/tests/BasesEvaluationsEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
@@ -58,9 +59,18 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     u"RELATIONPROFESSEURETABLISSEMENTVS", u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
     // Parents' meetings and the councils' unavailable spans (their seeds of today's layout come
     // from a base that holds some).
-    u"INDISPONIBILITECONSEIL", u"SESSIONRENCONTRE", u"RENCONTRE", u"DISPONIBILITERENCONTRE"};
+    u"INDISPONIBILITECONSEIL", u"SESSIONRENCONTRE", u"RENCONTRE", u"DISPONIBILITERENCONTRE",
+    // Competence evaluations, comment banks, head's opinions, certificate records and pupils'
+    // results (their seeds of today's layout come from a base that holds some).
+    u"EVALUATION", u"EVALUATIONHISTORIQUE", u"APPRECIATIONGENERIQUE", u"AVISCHEFDETABLISSEMENT",
+    u"INFOSBREVETELEVE", u"RELATIONELEVEPILIERDECOMPETENCE", u"RELATIONELEVECOMPETENCE",
+    u"RELATIONELEVEELEMENTPILIER", u"RELATIONELEVESOUSITEM", u"RELATIONEVALUATIONSOUSITEM"};
 constexpr const char16_t* cTablesRencontresFuzz[] = {u"INDISPONIBILITECONSEIL", u"SESSIONRENCONTRE", u"RENCONTRE",
                                                      u"DISPONIBILITERENCONTRE"};
+constexpr const char16_t* cTablesEvaluationsFuzz[] = {
+    u"EVALUATION", u"EVALUATIONHISTORIQUE", u"APPRECIATIONGENERIQUE", u"AVISCHEFDETABLISSEMENT",
+    u"INFOSBREVETELEVE", u"RELATIONELEVEPILIERDECOMPETENCE", u"RELATIONELEVECOMPETENCE",
+    u"RELATIONELEVEELEMENTPILIER", u"RELATIONELEVESOUSITEM", u"RELATIONEVALUATIONSOUSITEM"};
 constexpr size_t cEnteteStockeesFuzz = 6;
 constexpr const char16_t* cTablesLiensFuzz[] = {
     u"RELATIONMETAMATIEREELEVE", u"VIOLATION", u"RELATIONVIOLATIONCOURS", u"RELATIONCLASSEMATIERE",
@@ -120,6 +130,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesRencontresAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesEvaluationsAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.
@@ -210,14 +223,29 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         rencontres_essai::RemplirRencontresEssai(*couple.BaseXi);
         couple.Enregistrer();
     }
+    // The evaluations, opinions, certificate records and pupils' results of a base that holds some.
+    const String nomEvaluations = dossier.Nom("evaluations.tlx");
+    {
+        TCoupleBrvEssai couple;
+        couple.Creer(nomEvaluations);
+        evaluations_essai::RemplirEvaluationsEssai(*couple.BaseXi);
+        couple.Enregistrer();
+    }
     const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom)), squeletteLiens(LireFichierCatalogueEssai(nomLiens)),
-        squeletteRencontres(LireFichierCatalogueEssai(nomRencontres));
+        squeletteRencontres(LireFichierCatalogueEssai(nomRencontres)),
+        squeletteEvaluations(LireFichierCatalogueEssai(nomEvaluations));
     for (const char16_t* table : cTablesStockeesFuzz) {
         const bool lien = std::any_of(std::begin(cTablesLiensFuzz), std::end(cTablesLiensFuzz),
                                       [&](const char16_t* ALien) { return String(ALien) == table; });
         const bool rencontre = std::any_of(std::begin(cTablesRencontresFuzz), std::end(cTablesRencontresFuzz),
                                            [&](const char16_t* ATable) { return String(ATable) == table; });
-        const TBytes element = (rencontre ? squeletteRencontres : lien ? squeletteLiens : squelette).Element(table);
+        const bool evaluation = std::any_of(std::begin(cTablesEvaluationsFuzz), std::end(cTablesEvaluationsFuzz),
+                                            [&](const char16_t* ATable) { return String(ATable) == table; });
+        const TBytes element = (evaluation  ? squeletteEvaluations
+                                : rencontre ? squeletteRencontres
+                                : lien      ? squeletteLiens
+                                            : squelette)
+                                   .Element(table);
         if (element.empty()) continue;
         // The section's content follows its marker, name, class name and size.
         const std::string nomTable = ToUtf8(table);

@@ -48,7 +48,7 @@ using net_essai::Arbre;
 template <class X>
 auto LuEvaluation(X& ATable, uint32_t AIdent) {
     const uint32_t numero = ATable.NumeroDeIdent(AIdent);
-    if (numero == 0) throw Exception(u"Ident absent");
+    if (numero == 0) throw Exception(u"Ident absent : " + ATable.ClassName() + u" " + FromUtf8(std::to_string(AIdent)));
     return ATable.GetArticleExistant(numero)->Contenu();
 }
 
@@ -277,9 +277,10 @@ TEST(NetTablesEvaluations, PupilResultsAndCertificateRecordsReadBackFromTheirSec
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    const uint32_t parti = EleveEvaluation(A, u"PARTI");
+    // Idents apart from numbers: what the file holds must be the idents.
+    A.XiEleve()->SetCompteurIdent(40);
+    A.XiRelationElevePilierDeCompetence()->SetCompteurIdent(60);
     const uint32_t eva = EleveEvaluation(A, u"EVA");
-    A.XiEleve()->Supprimer(parti);
     const TReferentielEssai r(A);
     const uint32_t prof = ProfesseurEvaluation(A);
     const uint32_t classe = ClasseEvaluation(A, u"3C");
@@ -483,10 +484,15 @@ TEST(NetTablesEvaluations, KindsWithoutATableAreReported) {
     const uint32_t parti = B.XiProfesseurHistorique()->IdentDeNumero(B.XiProfesseurHistorique()->CreerArticle(ancien));
     const uint32_t maths = B.XiMatiere()->IdentDeNumero(MatiereEvaluation(B, u"MATHS"));
     const uint32_t niveau = B.XiNiveau()->IdentDeNumero(ChercherParOrigine(B.XiNiveau()->IndexOrigine, OCN_Pre_2ND));
-    const uint32_t eleve = B.XiEleve()->IdentDeNumero(EleveEvaluation(B, u"ZOE"));
-    TypeRelationElevePilierDeCompetence validation{0, B.XiEleve()->NumeroDeIdent(eleve), r.Pilier, r.P3, 0, 0, u"", TDateTime(0)};
-    const uint32_t valide =
-        B.XiRelationElevePilierDeCompetence()->IdentDeNumero(B.XiRelationElevePilierDeCompetence()->CreerArticle(validation));
+    // One pupil and validation per result, each result on its own key.
+    auto eleveValide = [&](const char16_t* ANom) {
+        const uint32_t eleve = EleveEvaluation(B, ANom);
+        TypeRelationElevePilierDeCompetence validation{0, eleve, r.Pilier, r.P3, 0, 0, u"", TDateTime(0)};
+        return std::pair{B.XiEleve()->IdentDeNumero(eleve),
+                         B.XiRelationElevePilierDeCompetence()->IdentDeNumero(
+                             B.XiRelationElevePilierDeCompetence()->CreerArticle(validation))};
+    };
+    const std::pair<uint32_t, uint32_t> eleves[] = {eleveValide(u"ZOE"), eleveValide(u"LEA"), eleveValide(u"TOM")};
     auto lire = [&](const char16_t* ATable, const TBytes& ARecord) {
         return Arbre(LireSection(c, ATable, Section({ARecord}, true)).get());
     };
@@ -510,6 +516,7 @@ TEST(NetTablesEvaluations, KindsWithoutATableAreReported) {
         return stockes_essai::OctetsEnregistrement(e);
     };
     auto resultat = [&](uint32_t AIdent, TypeGenreIndividu AGenre, uint32_t AIndividu) {
+        const auto [eleve, valide] = eleves[AIdent - 6];
         TypeNetRelationEleveCompetence e{AIdent, eleve, B.XiCompetence()->IdentDeNumero(r.Competence), valide, 0,
                                          TDateTime(0), TDateTime(0), false, AGenre, AIndividu};
         return stockes_essai::OctetsEnregistrement(e);
@@ -818,6 +825,7 @@ TEST(NetTablesEvaluations, PupilResultsOfTheMarksProductBefore12AreMergedAndFold
     const TypeRelationEleveCompetence plie = LuEvaluation(resultats, 10);
     EXPECT_EQ(plie.NumeroNiveauDAcquisition, r.Acquis); // the later period's, read from the refused link
     EXPECT_EQ(plie.DateEvaluation, B.ParametresAnnee()->GetDateFinPeriodeNotation(SecondTrimestre));
+    EXPECT_NE(plie.DateEvaluation, B.ParametresAnnee()->GetDateFinPeriodeNotation(PremierTrimestre));
 
     // No pupil-sub-item section in such a base: its links come from the converter.
     EXPECT_EQ(c.Net->GetNetTableParNom(u"RELATIONELEVESOUSITEM"), nullptr);
@@ -888,6 +896,11 @@ TEST(NetTablesEvaluations, PupilResultsOfTheLayoutsBefore22) {
         sousItem.Libelle = u"Calcul";
         sousItem.IdSousItem = u"S1";
         const uint32_t calcul = B.XiSousItem()->CreerArticle(sousItem);
+        sousItem.Libelle = u"Mesure";
+        sousItem.IdSousItem = u"S2";
+        sousItem.Code = u"S2";
+        ++sousItem.Ordre;
+        const uint32_t mesure = B.XiSousItem()->CreerArticle(sousItem);
         const uint32_t identEva = B.XiEleve()->IdentDeNumero(EleveEvaluation(B, u"EVA"));
         ASSERT_EQ(B.XiNiveauDAcquisition()->NombreArticles(), 0u);
         TypeNetRelationElevePilierDeCompetenceAvantBrivel v{1, identEva, B.XiPilierDeCompetence()->IdentDeNumero(maths),
@@ -912,7 +925,7 @@ TEST(NetTablesEvaluations, PupilResultsOfTheLayoutsBefore22) {
         EXPECT_EQ(si.DateVerrou, TDateTime(44010));
         EXPECT_EQ(si.GenreIndividu, tGI_Administratif);
         // Not filled in: no level.
-        TypeNetRelationEleveSousItemAvantBrivel vide{2, identEva, B.XiSousItem()->IdentDeNumero(calcul), 1,
+        TypeNetRelationEleveSousItemAvantBrivel vide{2, identEva, B.XiSousItem()->IdentDeNumero(mesure), 1,
                                                      TEC_ValMultiple, TDateTime(0)};
         LireSectionEntiere(c, u"RELATIONELEVESOUSITEM", Section({stockes_essai::OctetsEnregistrement(vide)}, true));
         EXPECT_EQ(LuEvaluation(*B.XiRelationEleveSousItem(), 2).NumeroNiveauDAcquisition, 0u);

@@ -15,6 +15,7 @@
 #include "tables/competences/TableBrv_NiveauDAcquisition.h"
 #include "tables/competences/TableBrv_Palier.h"
 #include "tables/competences/TableBrv_SousItem.h"
+#include "tables/marks/TableBrv_AppreciationGenerique.h"
 #include "tables/marks/TableBrv_FamilleGenerique.h"
 #include "tables/marks/TableBrv_MaquetteReleve.h"
 #include "tables/pedagogy/TableBrv_PilierDeCompetence.h"

@@ -388,15 +388,29 @@ TEST(NetTablesEvaluations, PupilResultsAndCertificateRecordsReadBackFromTheirSec
 }
 
 // A new base holds the five predefined head's opinions, protected, in the order of their
-// origins; one under another origin's label is taken over; a base only looking makes none.
+// origins, in their exact bytes; a base only looking makes none.
 TEST(NetTablesEvaluations, ANewBaseHoldsTheFivePredefinedOpinions) {
     TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("avis.tlx");
     TCoupleBrvEssai a;
-    a.Creer(dossier.Nom("avis.tlx"));
+    a.Creer(nom);
     TXiAvisChefDEtablissement& avis = *a.BaseXi->XiAvisChefDEtablissement();
     ASSERT_EQ(avis.NombreArticles(), 5u);
     const char16_t* libelles[] = {u"Très favorable", u"Favorable", u"Doit faire ses preuves à l'examen",
                                   u"Cas soumis au jury", u"Défavorable"};
+    const char* libellesUtf8[] = {"Tr\xC3\xA8s favorable", "Favorable", "Doit faire ses preuves \xC3\xA0 l'examen",
+                                  "Cas soumis au jury", "D\xC3\xA9" "favorable"};
+    Octets contenu;
+    contenu.U32(5).I32(5);
+    for (uint32_t i = 0; i < 5; ++i)
+        contenu.U32(0x69547241).U32(i + 1).U8(uint8_t(i + 1)).Chaine(libellesUtf8[i]).I32(int32_t(i + 1)).U8(1);
+    const TBytes attendu = Octets()
+                               .Chaine("DATA")
+                               .Chaine("AVISCHEFDETABLISSEMENT")
+                               .Chaine("TNetAvisChefDEtablissement")
+                               .I32(int32_t(contenu.B.size()))
+                               .Bloc(contenu);
+    EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(nom)).Element(u"AVISCHEFDETABLISSEMENT"), attendu);
     for (int origine = OCACDE_TresFavorable; origine <= OCACDE_Defavorable; ++origine) {
         const uint32_t numero = ChercherParOrigine(avis.IndexOrigine, TypeOrigineCreationAvisChefDEtablissement(origine));
         ASSERT_NE(numero, 0u) << origine;

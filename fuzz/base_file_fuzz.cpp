@@ -19,6 +19,7 @@
 #include "storedtables/tests/BasesCahierDeTexteEssai.h"
 #include "storedtables/tests/BasesCompetencesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
+#include "storedtables/tests/BasesEvaluationsEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesLiensNotationEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
@@ -589,6 +590,17 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         competences.Net->Enregistrer(nullptr, resultat);
         AGraines.push_back({"competences", LireFichier(CheminBaseFichierFuzz())});
     }
+    ViderDossierBaseFichierFuzz();
+    {
+        TBaseFichierFuzz evaluations;
+        evaluations.Net->InitialiserBaseVide({}, false);
+        evaluations.Net->CreerFichier(nom, {2}, nullptr);
+        evaluations.Activer();
+        evaluations_essai::RemplirEvaluationsEssai(*evaluations.BaseXi);
+        ComPtr<IResultat> resultat;
+        evaluations.Net->Enregistrer(nullptr, resultat);
+        AGraines.push_back({"evaluations", LireFichier(CheminBaseFichierFuzz())});
+    }
     AGraines.push_back({"lycee-journal-dechire", TBytes(journal.begin(), journal.end() - 5)});
     // The variants that are read and not written: the same bytes under their signatures.
     for (const auto& [variante, signature] :
@@ -644,6 +656,8 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesLiensNotationAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesCompetencesAnciennes())
+        AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesEvaluationsAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     ViderDossierBaseFichierFuzz();
 }

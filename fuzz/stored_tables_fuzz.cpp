@@ -9,6 +9,7 @@
 #include "storedtables/tests/BasesCahierDeTexteEssai.h"
 #include "storedtables/tests/BasesCompetencesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
+#include "storedtables/tests/BasesEvaluationsEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesLiensNotationEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
@@ -79,7 +80,12 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     // holds some).
     u"NIVEAUDACQUISITION", u"PALIER", u"PILIERDECOMPETENCE", u"ELEMENTPILIERDECOMPETENCE", u"COMPETENCE",
     u"RELATIONITEMNIVEAU", u"RELATIONPALIERPILIERDECOMPETENCE", u"SOUSITEM", u"RELATIONCLASSEPILIERDECOMPETENCE",
-    u"RELATIONITEMNIVEAUPERSONNEL", u"RELATIONITEMNIVEAUPROFESSEUR"};
+    u"RELATIONITEMNIVEAUPERSONNEL", u"RELATIONITEMNIVEAUPROFESSEUR",
+    // Competence evaluations, comment banks, head's opinions, certificate records and pupils'
+    // results (their seeds of today's layout come from a base that holds some).
+    u"EVALUATION", u"EVALUATIONHISTORIQUE", u"APPRECIATIONGENERIQUE", u"AVISCHEFDETABLISSEMENT",
+    u"INFOSBREVETELEVE", u"RELATIONELEVEPILIERDECOMPETENCE", u"RELATIONELEVECOMPETENCE",
+    u"RELATIONELEVEELEMENTPILIER", u"RELATIONELEVESOUSITEM", u"RELATIONEVALUATIONSOUSITEM"};
 constexpr const char16_t* cTablesCahierDeTexteFuzz[] = {
     u"CAHIERDETEXTE", u"CATEGORIECAHIERDETEXTE", u"CONTENUDECOURS", u"TRAVAILAFAIRE", u"VISACAHIERDETEXTE",
     u"PROGRESSION", u"DOSSIERPROGRESSION", u"NATURESUPPORT", u"MEDIA", u"RELATIONCAHIERDETEXTEELEMENT",
@@ -97,6 +103,10 @@ constexpr const char16_t* cTablesCompetencesFuzz[] = {
     u"RELATIONITEMNIVEAUPERSONNEL", u"RELATIONITEMNIVEAUPROFESSEUR"};
 constexpr const char16_t* cTablesRencontresFuzz[] = {u"INDISPONIBILITECONSEIL", u"SESSIONRENCONTRE", u"RENCONTRE",
                                                      u"DISPONIBILITERENCONTRE"};
+constexpr const char16_t* cTablesEvaluationsFuzz[] = {
+    u"EVALUATION", u"EVALUATIONHISTORIQUE", u"APPRECIATIONGENERIQUE", u"AVISCHEFDETABLISSEMENT",
+    u"INFOSBREVETELEVE", u"RELATIONELEVEPILIERDECOMPETENCE", u"RELATIONELEVECOMPETENCE",
+    u"RELATIONELEVEELEMENTPILIER", u"RELATIONELEVESOUSITEM", u"RELATIONEVALUATIONSOUSITEM"};
 constexpr size_t cEnteteStockeesFuzz = 6;
 constexpr const char16_t* cTablesLiensFuzz[] = {
     u"RELATIONMETAMATIEREELEVE", u"VIOLATION", u"RELATIONVIOLATIONCOURS", u"RELATIONCLASSEMATIERE",
@@ -165,6 +175,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesCompetencesAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesEvaluationsAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.
@@ -279,11 +292,20 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         competences_essai::RemplirCompetencesEssai(*couple.BaseXi);
         couple.Enregistrer();
     }
+    // The evaluations, opinions, certificate records and pupils' results of a base that holds some.
+    const String nomEvaluations = dossier.Nom("evaluations.tlx");
+    {
+        TCoupleBrvEssai couple;
+        couple.Creer(nomEvaluations);
+        evaluations_essai::RemplirEvaluationsEssai(*couple.BaseXi);
+        couple.Enregistrer();
+    }
     const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom)), squeletteLiens(LireFichierCatalogueEssai(nomLiens)),
         squeletteRencontres(LireFichierCatalogueEssai(nomRencontres)),
         squeletteCahiers(LireFichierCatalogueEssai(nomCahiers)),
         squeletteLiensNotation(LireFichierCatalogueEssai(nomLiensNotation)),
-        squeletteCompetences(LireFichierCatalogueEssai(nomCompetences));
+        squeletteCompetences(LireFichierCatalogueEssai(nomCompetences)),
+        squeletteEvaluations(LireFichierCatalogueEssai(nomEvaluations));
     for (const char16_t* table : cTablesStockeesFuzz) {
         const bool lien = std::any_of(std::begin(cTablesLiensFuzz), std::end(cTablesLiensFuzz),
                                       [&](const char16_t* ALien) { return String(ALien) == table; });
@@ -295,7 +317,10 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
                                               [&](const char16_t* ATable) { return String(ATable) == table; });
         const bool competence = std::any_of(std::begin(cTablesCompetencesFuzz), std::end(cTablesCompetencesFuzz),
                                             [&](const char16_t* ATable) { return String(ATable) == table; });
-        const TBytes element = (competence     ? squeletteCompetences
+        const bool evaluation = std::any_of(std::begin(cTablesEvaluationsFuzz), std::end(cTablesEvaluationsFuzz),
+                                            [&](const char16_t* ATable) { return String(ATable) == table; });
+        const TBytes element = (evaluation     ? squeletteEvaluations
+                                : competence   ? squeletteCompetences
                                 : lienNotation ? squeletteLiensNotation
                                 : cahier       ? squeletteCahiers
                                 : rencontre    ? squeletteRencontres

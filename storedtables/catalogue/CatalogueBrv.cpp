@@ -30,6 +30,7 @@
 #include "storedtables/tables/NetTableBrv_Authentifiant.h"
 #include "storedtables/tables/NetTableBrv_AutorisationPersonnel.h"
 #include "storedtables/tables/NetTableBrv_AutorisationProfesseur.h"
+#include "storedtables/tables/NetTableBrv_Brevet.h"
 #include "storedtables/tables/NetTableBrv_Bulletin.h"
 #include "storedtables/tables/NetTableBrv_CahierDeTexte.h"
 #include "storedtables/tables/NetTableBrv_Calendrier.h"
@@ -46,6 +47,8 @@
 #include "storedtables/tables/NetTableBrv_Eleve.h"
 #include "storedtables/tables/NetTableBrv_Entete.h"
 #include "storedtables/tables/NetTableBrv_Etablissement.h"
+#include "storedtables/tables/NetTableBrv_Evaluation.h"
+#include "storedtables/tables/NetTableBrv_EvaluationsEleves.h"
 #include "storedtables/tables/NetTableBrv_ExamenScolaire.h"
 #include "storedtables/tables/NetTableBrv_Famille.h"
 #include "storedtables/tables/NetTableBrv_FamilleElements.h"
@@ -161,7 +164,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"AUTHENTIFIANT", &TInstanciateurAuthentifiant::Instancier},
     {u"AUTORISATIONPERSONNEL", &TInstanciateurAutorisationPersonnel::Instancier},
     {u"AUTORISATIONPROFESSEUR", &TInstanciateurAutorisationProfesseur::Instancier},
-    {u"AVISCHEFDETABLISSEMENT", nullptr},
+    {u"AVISCHEFDETABLISSEMENT", &TInstanciateurAvisChefDEtablissement::Instancier},
     {u"AVISORIENTATION", nullptr},
     {u"CALENDRIER", &TInstanciateurCalendrier::Instancier},
     {u"CATEGORIECAHIERDETEXTE", &TInstanciateurCategorieCahierDeTexte::Instancier},
@@ -322,9 +325,9 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"PROFESSEUR", &TInstanciateurProfesseur::Instancier},
     {u"BASESPROFESSEURS", nullptr},
     {u"DOCUMENTJOINT", nullptr},
-    {u"EVALUATIONHISTORIQUE", nullptr},
+    {u"EVALUATIONHISTORIQUE", &TInstanciateurEvaluationHistorique::Instancier},
     {u"FAMILLEGENERIQUE", &TInstanciateurFamilleGenerique::Instancier},
-    {u"APPRECIATIONGENERIQUE", nullptr},
+    {u"APPRECIATIONGENERIQUE", &TInstanciateurAppreciationGenerique::Instancier},
     {u"INTERNETEVENEMENT", nullptr},
     {u"INTERNETINFOSDIVERSES", nullptr},
     {u"INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT", nullptr},
@@ -452,16 +455,16 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"APPRECIATION", &TInstanciateurAppreciation::Instancier},
     {u"APPRECIATIONANNUELLE", &TInstanciateurAppreciationAnnuelle::Instancier},
     {u"DEVOIR", &TInstanciateurDevoir::Instancier},
-    {u"EVALUATION", nullptr},
+    {u"EVALUATION", &TInstanciateurEvaluation::Instancier},
     {u"RELATIONDEVOIRSERVICE", &TInstanciateurRelationDevoirService::Instancier},
     {u"NOTEDELEVE", &TInstanciateurNoteDEleve::Instancier},
     {u"MASQUENOTE", &TInstanciateurMasqueNote::Instancier},
-    {u"RELATIONELEVEPILIERDECOMPETENCE", nullptr},
-    {u"INFOSBREVETELEVE", nullptr},
-    {u"RELATIONELEVECOMPETENCE", nullptr},
-    {u"RELATIONELEVEELEMENTPILIER", nullptr},
-    {u"RELATIONELEVESOUSITEM", nullptr},
-    {u"RELATIONEVALUATIONSOUSITEM", nullptr},
+    {u"RELATIONELEVEPILIERDECOMPETENCE", &TInstanciateurRelationElevePilierDeCompetence::Instancier},
+    {u"INFOSBREVETELEVE", &TInstanciateurInfosBrevetEleve::Instancier},
+    {u"RELATIONELEVECOMPETENCE", &TInstanciateurRelationEleveCompetence::Instancier},
+    {u"RELATIONELEVEELEMENTPILIER", &TInstanciateurRelationEleveElementPilier::Instancier},
+    {u"RELATIONELEVESOUSITEM", &TInstanciateurRelationEleveSousItem::Instancier},
+    {u"RELATIONEVALUATIONSOUSITEM", &TInstanciateurRelationEvaluationSousItem::Instancier},
     {u"RELATIONEVALUATIONELEVE", &TInstanciateurRelationEvaluationEleve::Instancier},
     {u"RELATIONPERIODENOTATIONSERVICE", &TInstanciateurRelationPeriodeNotationService::Instancier},
     {u"ECTSELEVE", nullptr},

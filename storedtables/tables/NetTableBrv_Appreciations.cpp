@@ -4,6 +4,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "storedtables/conversion/ConvertisseursHistorique.h"
 #include "storedtables/pattern/ConversionsBrv.h"
+#include "tables/marks/TableBrv_FamilleGenerique.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Personnel.h"
@@ -18,6 +19,7 @@ TLX_CLASS_IMPL(TNetAppreciation)
 TLX_CLASS_IMPL(TNetAppreciationVRTAvantBrivel)
 TLX_CLASS_IMPL(TNetAppreciationAnnuelle)
 TLX_CLASS_IMPL(TNetAppreciationAnnuelleVRTAvantBrivel)
+TLX_CLASS_IMPL(TNetAppreciationGenerique)
 TLX_CLASS_IMPL(TNetObservation)
 TLX_CLASS_IMPL(TGestionnaireArticlesInitiauxObservation)
 TLX_CLASS_IMPL(TNetObservationProfesseurEleve)
@@ -141,6 +143,34 @@ TNetXi* TInstanciateurAppreciationAnnuelle::Instancier(TNetBase* ANetBase) {
                                     : &TNetAppreciationAnnuelle::ClassInfo;
     return InstancierNetXi(ANetBase, classe, ClassOf<TXiAppreciationAnnuelle>(), u"APPRECIATIONANNUELLE",
                            base.VersionMinimale({20, 0, 0, 0}, {20, 0, 0, 0}, {}));
+}
+
+// Comment banks -----------------------------------------------------------------------------
+
+void TNetAppreciationGenerique::StockeVersArticle(const TypeNetAppreciationGenerique& AStocke,
+                                                  TypeAppreciationGenerique& AArticle, uint8_t,
+                                                  ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroFamilleGenerique =
+        LireAppreciation<TXiFamilleGenerique>(this, AStocke.IdentFamilleGenerique, true, AErreur);
+    AArticle.Libelle = AStocke.Libelle;
+    AArticle.NumeroProfesseur = LireAppreciation<TXiProfesseur>(this, AStocke.IdentProfesseur, false, AErreur);
+}
+
+void TNetAppreciationGenerique::ArticleVersStocke(const TypeAppreciationGenerique& AArticle,
+                                                  TypeNetAppreciationGenerique& AStocke, uint8_t, uint32_t,
+                                                  ComPtr<IResultat>& AErreur) {
+    AStocke.Ident = AArticle.Ident;
+    AStocke.IdentFamilleGenerique =
+        EcrireAppreciation<TXiFamilleGenerique>(this, AArticle.NumeroFamilleGenerique, true, AErreur);
+    AStocke.Libelle = AArticle.Libelle;
+    AStocke.IdentProfesseur = EcrireAppreciation<TXiProfesseur>(this, AArticle.NumeroProfesseur, false, AErreur);
+}
+
+TNetXi* TInstanciateurAppreciationGenerique::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    return InstancierNetXi(ANetBase, &TNetAppreciationGenerique::ClassInfo, ClassOf<TXiAppreciationGenerique>(),
+                           u"APPRECIATIONGENERIQUE", base.VersionMinimale({20, 0, 0, 0}, {20, 0, 0, 0}, {}));
 }
 
 // Kinds of observation -----------------------------------------------------------------------

@@ -7,6 +7,7 @@
 //   APPRECIATIONANNUELLE Ident | IdentEleve (required) | IdentMetaMatiere | IdentNiveau (required) |
 //                       IdentService | Prioritaire | Libelle s
 //     VRTAvantBrivel    the same bytes
+//   APPRECIATIONGENERIQUE Ident | IdentFamilleGenerique (required) | Libelle s | IdentProfesseur
 //   OBSERVATION         Ident | Libelle s | OrigineCreation u32 | GenreObservation u8
 //   OBSERVATIONPROFESSEURELEVE Ident | IdentObservation (required) | GenreIndividu u8 |
 //                       IdentIndividu (staff or teacher by the kind; the administration has
@@ -20,6 +21,7 @@
 #include "storedtables/pattern/NetXiBrv.h"
 #include "tables/marks/TableBrv_Appreciation.h"
 #include "tables/marks/TableBrv_AppreciationAnnuelle.h"
+#include "tables/marks/TableBrv_AppreciationGenerique.h"
 #include "tables/schoollife/TableBrv_Observation.h"
 #include "tables/schoollife/TableBrv_ObservationProfesseurEleve.h"
 
@@ -106,6 +108,33 @@ public:
 };
 
 class TInstanciateurAppreciationAnnuelle {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+// Comment banks: the texts teachers pick from, by family and (or not) by teacher -------------
+
+struct TypeNetAppreciationGenerique {
+    uint32_t Ident;
+    uint32_t IdentFamilleGenerique;
+    String Libelle;
+    uint32_t IdentProfesseur;
+};
+TLX_RECORD(TypeNetAppreciationGenerique, Ident, IdentFamilleGenerique, Libelle, IdentProfesseur)
+
+using TNetAppreciationGenerique_Base = TNetXiBrvType<TypeAppreciationGenerique, TypeNetAppreciationGenerique>;
+
+class TNetAppreciationGenerique : public TNetAppreciationGenerique_Base {
+    TLX_CLASS(TNetAppreciationGenerique, TNetAppreciationGenerique_Base)
+public:
+    using TNetAppreciationGenerique_Base::TNetAppreciationGenerique_Base;
+    void StockeVersArticle(const TypeNetAppreciationGenerique& AStocke, TypeAppreciationGenerique& AArticle,
+                           uint8_t AAction, ComPtr<IResultat>& AErreur) override;
+    void ArticleVersStocke(const TypeAppreciationGenerique& AArticle, TypeNetAppreciationGenerique& AStocke,
+                           uint8_t AIndicateur, uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
+};
+
+class TInstanciateurAppreciationGenerique {
 public:
     static TNetXi* Instancier(TNetBase* ANetBase);
 };

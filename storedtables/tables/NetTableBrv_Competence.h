@@ -36,6 +36,7 @@
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "foundation/text/ChaineCourte.h"
 #include "storedtables/pattern/NetXiBrv.h"
+#include "storedtables/tables/ConvertisseurPiliersAvantVrt12.h"
 #include "tables/competences/TableBrv_Competence.h"
 #include "tables/competences/TableBrv_ElementPilierDeCompetence.h"
 #include "tables/competences/TableBrv_NiveauDAcquisition.h"
@@ -222,9 +223,11 @@ struct TNouvelleClePilPal {
 };
 
 // The new places of the pillars of a marks-product base before 12, by their stored idents; the
-// element and link tables fetch it by name. It converts no rows itself.
-class TConvertisseurPilier : public TObjetInterfacable {
+// element and link tables fetch it by name, the pupils' pillar results through its interface. It
+// converts no rows itself.
+class TConvertisseurPilier : public TObjetInterfacable, public virtual IConvertisseurPiliersAvantVrt12 {
     TLX_CLASS(TConvertisseurPilier, TObjetInterfacable)
+    TLX_INTERFACES(IConvertisseurPiliersAvantVrt12)
 public:
     static constexpr const char16_t* Nom = u"PiliersAvantVrt12";
     explicit TConvertisseurPilier(TBaseXi* ABaseXi) : TObjetInterfacable(false), FBaseXi(ABaseXi) {}
@@ -234,6 +237,13 @@ public:
         FCles[AAncienIdent] = {AIdentPilier, AIdentPalier};
     }
     bool TryGet(uint32_t AAncienIdent, TNouvelleClePilPal& ACle) const;
+    bool NouvelleClePilierPalier(uint32_t AAncienPilier, uint32_t& AIdentPilier, uint32_t& AIdentPalier) override {
+        TNouvelleClePilPal cle{};
+        if (!TryGet(AAncienPilier, cle)) return false;
+        AIdentPilier = cle.IdentPilier;
+        AIdentPalier = cle.IdentPalier;
+        return true;
+    }
     TBaseXi* BaseXi() const { return FBaseXi; }
 
 private:

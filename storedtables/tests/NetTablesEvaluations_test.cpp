@@ -8,6 +8,7 @@
 #include "storedtables/conversion/ConvertisseursHistorique.h"
 #include "storedtables/tables/NetTableBrv_Appreciations.h"
 #include "storedtables/tables/NetTableBrv_Brevet.h"
+#include "storedtables/tables/NetTableBrv_Competence.h"
 #include "storedtables/tables/NetTableBrv_Evaluation.h"
 #include "storedtables/tables/NetTableBrv_EvaluationsEleves.h"
 #include "storedtables/tests/BasesEvaluationsEssai.h"
@@ -582,24 +583,6 @@ TEST(NetTablesEvaluations, KindsWithoutATableAreReported) {
 
 namespace {
 
-// Where the old pillars of the marks product before 12 went, as the pillars' reader leaves it.
-class TPiliersAvantVrt12Essai : public TObjetInterfacable, public virtual IConvertisseurPiliersAvantVrt12 {
-    TLX_CLASS(TPiliersAvantVrt12Essai, TObjetInterfacable)
-    TLX_INTERFACES(IConvertisseurPiliersAvantVrt12)
-public:
-    TPiliersAvantVrt12Essai(uint32_t AAncien, uint32_t APilier, uint32_t APalier)
-        : TObjetInterfacable(false), FAncien(AAncien), FPilier(APilier), FPalier(APalier) {}
-    bool NouvelleClePilierPalier(uint32_t AAncienPilier, uint32_t& AIdentPilier, uint32_t& AIdentPalier) override {
-        if (AAncienPilier != FAncien) return false;
-        AIdentPilier = FPilier;
-        AIdentPalier = FPalier;
-        return true;
-    }
-
-private:
-    uint32_t FAncien, FPilier, FPalier;
-};
-
 // The section read as a base read does: the hook before, the records, the work after.
 String LireSectionEntiere(TCoupleBrvEssai& ACouple, const char16_t* ATable, const TBytes& AContenu) {
     TNetXi* net = ACouple.Net->GetNetTableParNom(ATable);
@@ -618,8 +601,6 @@ T* ConvertisseurEssai(TCoupleBrvEssai& ACouple, const char16_t* ANom) {
 }
 
 } // namespace
-
-TLX_CLASS_IMPL(TPiliersAvantVrt12Essai)
 
 // The marks product's evaluations before 20 belong to their service's teacher and take global
 // identifiers of their own.
@@ -792,9 +773,11 @@ TEST(NetTablesEvaluations, PupilResultsOfTheMarksProductBefore12AreMergedAndFold
     const uint32_t eva = EleveEvaluation(B, u"EVA");
     const uint32_t identEva = B.XiEleve()->IdentDeNumero(eva);
     TDictionnaireConvertisseurs& dictionnaire = *c.Net->DictionnaireConvertisseurs();
-    dictionnaire.AjouterConvertisseur(cConvertisseurPiliersAvantVrt12,
-                                      new TPiliersAvantVrt12Essai(70, B.XiPilierDeCompetence()->IdentDeNumero(r.Pilier),
-                                                                  B.XiPalier()->IdentDeNumero(r.P3)));
+    // The pillars' reader of such a base registers where the old pillars went; old pillar 70 went
+    // to the reference's pillar at P3.
+    auto* piliers = ConvertisseurEssai<TConvertisseurPilier>(c, TConvertisseurPilier::Nom);
+    ASSERT_NE(piliers, nullptr);
+    piliers->Ajouter(70, B.XiPilierDeCompetence()->IdentDeNumero(r.Pilier), B.XiPalier()->IdentDeNumero(r.P3));
     ASSERT_TRUE(dictionnaire.ContainsKey(cTranslationRelationElevePilierAvantVrt12));
 
     auto validation = [&](uint32_t AIdent, TypeEvaluationCompetenceAvantBrivel AEvaluation) {

@@ -254,7 +254,8 @@ void TCommunicationTcpServeur::RepondreAuthentification(int32_t aIdentConnexion,
 
 void TCommunicationTcpServeur::RepondreAuthentification(int32_t aIdentConnexion, uint8_t aResultat,
                                                         const TypeReponseChallenge& aReponseChallenge,
-                                                        String& aCleSession, bool aCleEnClair) {
+                                                        String& aCleSession, bool aCleEnClair,
+                                                        TChiffreurClientServeur* AChiffreur) {
     uint32_t numero;
     TypeClientIP client;
     if (!TrouverClientConnecteDIdent(aIdentConnexion, numero, client)) return;
@@ -272,8 +273,11 @@ void TCommunicationTcpServeur::RepondreAuthentification(int32_t aIdentConnexion,
     p.TailleCryptee = uint32_t(t);
     TBytes message(sizeof p + size_t(t) + 2);
     std::memcpy(message.data(), &p, sizeof p);
-    TChiffreurClientServeur(client.Login, client.MotDePasse, client.LoginEtendu, client.MotDePasseEtendu)
-        .Chiffrer(&cle, sizeof cle, message.data() + sizeof p, t);
+    if (AChiffreur)
+        AChiffreur->Chiffrer(&cle, sizeof cle, message.data() + sizeof p, t);
+    else
+        TChiffreurClientServeur(client.Login, client.MotDePasse, client.LoginEtendu, client.MotDePasseEtendu)
+            .Chiffrer(&cle, sizeof cle, message.data() + sizeof p, t);
     std::memset(static_cast<void*>(&cle), 0, sizeof cle);
     std::memset(static_cast<void*>(&p.CleSessionEnClair), 0, sizeof p.CleSessionEnClair);
     RepondreAuthentification(aIdentConnexion, message.data(), uint32_t(message.size()), aCleEnClair);

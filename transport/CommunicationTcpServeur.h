@@ -202,7 +202,8 @@ public:
     void RepondreIdentification(int32_t aIdentConnexion, uint8_t aGenreUtilisateur, uint32_t aIdUtilisateur,
                                 uint32_t aIdEtendu, uint8_t aResultat, bool aEnvoyerLogin, const TypeLoginChiffre& ALogin,
                                 const TypeMotDePasseChiffre& AMotDePasse, const TypeLoginChiffre& ALoginEtendu,
-                                const TypeMotDePasseChiffre& AMotDePasseEtendu);
+                                const TypeMotDePasseChiffre& AMotDePasseEtendu,
+                                TChiffreurClientServeur* AChiffreur = nullptr);
     void RepondreAuthentification(int32_t aIdentConnexion, void* aParametre, uint32_t aTaille, bool aCleEnClair);
     // The session key drawn is returned in aCleSession. AChiffreur: the cipher of the client's
     // credentials when the caller has it already (else it is derived from them).

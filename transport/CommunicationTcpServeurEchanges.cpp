@@ -215,7 +215,8 @@ void TCommunicationTcpServeur::RepondreIdentification(int32_t aIdentConnexion, u
                                                       bool aEnvoyerLogin, const TypeLoginChiffre& ALogin,
                                                       const TypeMotDePasseChiffre& AMotDePasse,
                                                       const TypeLoginChiffre& ALoginEtendu,
-                                                      const TypeMotDePasseChiffre& AMotDePasseEtendu) {
+                                                      const TypeMotDePasseChiffre& AMotDePasseEtendu,
+                                                      TChiffreurClientServeur* AChiffreur) {
     uint32_t numero;
     TypeClientIP client;
     if (!TrouverClientConnecteDIdent(aIdentConnexion, numero, client)) return;
@@ -234,8 +235,11 @@ void TCommunicationTcpServeur::RepondreIdentification(int32_t aIdentConnexion, u
     const int32_t t = TChiffreurClientServeur::TailleApresChiffrement(sizeof client.Challenge);
     TBytes message(sizeof p + size_t(t));
     std::memcpy(message.data(), &p, sizeof p);
-    TChiffreurClientServeur(ALogin, AMotDePasse, ALoginEtendu, AMotDePasseEtendu)
-        .Chiffrer(client.Challenge, sizeof client.Challenge, message.data() + sizeof p, t);
+    if (AChiffreur)
+        AChiffreur->Chiffrer(client.Challenge, sizeof client.Challenge, message.data() + sizeof p, t);
+    else
+        TChiffreurClientServeur(ALogin, AMotDePasse, ALoginEtendu, AMotDePasseEtendu)
+            .Chiffrer(client.Challenge, sizeof client.Challenge, message.data() + sizeof p, t);
     RepondreIdentification(aIdentConnexion, aEnvoyerLogin, message.data(), uint32_t(message.size()));
 }
 

@@ -273,9 +273,20 @@ bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const
     if (resultat != LoginOk && client.NbEchecsConnexionConsecutifs < NbMaxEchecsIdentification)
         ++client.NbEchecsConnexionConsecutifs;
     tcp->ModifierClientConnecteAvecNotifications(numero, client);
+    // The challenge leaves under the key of the account's credentials, which its answer uses too.
+    std::unique_ptr<TChiffreurClientServeur> chiffreur;
+    if (resultat == LoginOk) {
+        try {
+            chiffreur = ChiffreurIdentifiants(
+                TLimiteurAuthentifications::Cle(client.GenreUtilisateur, client.IdentUtilisateur, client.IdentEtendu),
+                client);
+        } catch (const Exception&) {
+            // derived by the reply, which reports it as before
+        }
+    }
     tcp->RepondreIdentification(client.IdentConnexion, trouvee.GenreUtilisateur, trouvee.IdentUtilisateur,
                                 trouvee.IdentEtendu, resultat, !client.Direct(), trouvee.Login, trouvee.MotDePasse,
-                                trouvee.LoginEtendu, trouvee.MotDePasseEtendu);
+                                trouvee.LoginEtendu, trouvee.MotDePasseEtendu, chiffreur.get());
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "transport/ChiffreurClientServeur.h"
 
+#include "foundation/crypto/Aleatoire.h"
+#include "foundation/crypto/Empreintes.h"
 #include "foundation/crypto/SingletonCryptographieMS.h"
 #include "foundation/text/Comparaisons.h"
 
@@ -104,6 +106,31 @@ TChiffreurClientServeur::TChiffreurClientServeur(const TypeLoginChiffre& ALogin,
     : TChiffreurClientServeur(
           TTexteCle(TexteIdentifiants(ALogin, AMotDePasse, ALoginEtendu, AMotDePasseEtendu)).Texte()) {}
 
+TChiffreurClientServeur::TChiffreurClientServeur(const TypeCleAES128& ACle)
+    : FChiffreur(std::make_unique<TChiffreurAES128>(ACle, CRYPT_MODE_CBC)) {}
+
+namespace {
+
+void CleDeTexte(const String& ATexte, TypeCleAES128& ACle) {
+    TypeEmpreinteMD5 empreinte;
+    Md5DeTexte(ATexte, empreinte);
+    std::memcpy(ACle, empreinte.Valeur, sizeof ACle);
+    OPENSSL_cleanse(empreinte.Valeur, sizeof empreinte.Valeur);
+}
+
+} // namespace
+
+void TChiffreurClientServeur::DeriverCle(const TypeLoginChiffre& ALogin, const TypeLoginChiffre& ALoginEtendu,
+                                         TypeCleAES128& ACle) {
+    CleDeTexte(TTexteCle(TexteLogin(ALogin, ALoginEtendu)).Texte(), ACle);
+}
+
+void TChiffreurClientServeur::DeriverCle(const TypeLoginChiffre& ALogin, const TypeMotDePasseChiffre& AMotDePasse,
+                                         const TypeLoginChiffre& ALoginEtendu,
+                                         const TypeMotDePasseChiffre& AMotDePasseEtendu, TypeCleAES128& ACle) {
+    CleDeTexte(TTexteCle(TexteIdentifiants(ALogin, AMotDePasse, ALoginEtendu, AMotDePasseEtendu)).Texte(), ACle);
+}
+
 TChiffreurClientServeur::~TChiffreurClientServeur() {
     OPENSSL_cleanse(FTravail.data(), FTravail.size());
 }
@@ -176,7 +203,104 @@ bool TChiffreurClientServeur::TryDechiffrer(const void* AADechiffrer, int32_t AT
     return bon;
 }
 
+bool TChiffreurClientServeur::TryDechiffrerVers(const void* AADechiffrer, int32_t ATailleADechiffrer, TBytes& AClair) {
+    const int32_t attendu = TailleApresDechiffrement(AADechiffrer, ATailleADechiffrer);
+    const auto* bloc = static_cast<const uint8_t*>(AADechiffrer);
+    TypeVecteurInitialisation vecteur;
+    std::memcpy(vecteur, bloc, sizeof vecteur);
+    const uint32_t tailleChiffree = uint32_t(ATailleADechiffrer - TailleEnteteClientServeur);
+    // The padding is deciphered too: room for every enciphered byte.
+    AClair.resize(tailleChiffree);
+    FChiffreur->DefinirVecteurInitialisation(vecteur);
+    uint32_t taille = 0;
+    bool bon = FChiffreur->TryDechiffrer(bloc + TailleEnteteClientServeur, AClair.data(), taille, tailleChiffree) &&
+               taille == uint32_t(attendu);
+    if (bon) {
+        uint8_t empreinte[16];
+        Empreinte(AClair.data(), taille, empreinte);
+        bon = CRYPTO_memcmp(empreinte, bloc + PositionEmpreinte, sizeof empreinte) == 0;
+    }
+    if (!bon) {
+        OPENSSL_cleanse(AClair.data(), AClair.size());
+        AClair.clear();
+        return false;
+    }
+    AClair.resize(taille);
+    return true;
+}
+
 void TChiffreurClientServeur::Dechiffrer(const void* AADechiffrer, int32_t ATailleADechiffrer, void* ADechiffre,
                                          int32_t ATailleDechiffre) {
     if (!TryDechiffrer(AADechiffrer, ATailleADechiffrer, ADechiffre, ATailleDechiffre)) throw EExceptionChiffrement();
+}
+
+// TCacheClesClientServeur -------------------------------------------------------------------------
+
+TCacheClesClientServeur::TCacheClesClientServeur() {
+    OctetsAleatoires(FMasque, sizeof FMasque);
+}
+
+TCacheClesClientServeur::~TCacheClesClientServeur() {
+    Vider();
+    OPENSSL_cleanse(FMasque, sizeof FMasque);
+}
+
+void TCacheClesClientServeur::Effacer(TEntree& AEntree) {
+    OPENSSL_cleanse(AEntree.CleMasquee, sizeof AEntree.CleMasquee);
+    if (!AEntree.Source.empty()) OPENSSL_cleanse(AEntree.Source.data(), AEntree.Source.size());
+}
+
+std::unique_ptr<TChiffreurClientServeur> TCacheClesClientServeur::Chiffreur(uint64_t AIdent, const TBytes& ASource,
+                                                                            const TDerivation& ADeriver) {
+    TypeCleAES128 cle;
+    const auto it = FEntrees.find(AIdent);
+    if (it != FEntrees.end() && it->second.Source.size() == ASource.size() &&
+        CRYPTO_memcmp(it->second.Source.data(), ASource.data(), ASource.size()) == 0) {
+        for (size_t i = 0; i < sizeof cle; ++i) cle[i] = uint8_t(it->second.CleMasquee[i] ^ FMasque[i]);
+    } else {
+        ADeriver(cle);
+        ++FDerivations;
+        if (it == FEntrees.end() && FEntrees.size() >= NombreMaxEntrees) Vider();
+        TEntree& entree = FEntrees[AIdent];
+        Effacer(entree);
+        entree.Source = ASource;
+        for (size_t i = 0; i < sizeof cle; ++i) entree.CleMasquee[i] = uint8_t(cle[i] ^ FMasque[i]);
+    }
+    auto chiffreur = std::make_unique<TChiffreurClientServeur>(cle);
+    OPENSSL_cleanse(cle, sizeof cle);
+    return chiffreur;
+}
+
+void TCacheClesClientServeur::Oublier(uint64_t AIdent) {
+    const auto it = FEntrees.find(AIdent);
+    if (it == FEntrees.end()) return;
+    Effacer(it->second);
+    FEntrees.erase(it);
+}
+
+void TCacheClesClientServeur::Vider() {
+    for (auto& [ident, entree] : FEntrees) Effacer(entree);
+    FEntrees.clear();
+}
+
+namespace {
+
+template <class T>
+void AjouterValeur(TBytes& ASource, const T& AValeur) {
+    const uint32_t taille = uint32_t(AValeur.FValeurChiffree.size());
+    const auto* t = reinterpret_cast<const uint8_t*>(&taille);
+    const auto* m = reinterpret_cast<const uint8_t*>(&AValeur.FModeComparaison);
+    ASource.insert(ASource.end(), t, t + sizeof taille);
+    ASource.insert(ASource.end(), AValeur.FValeurChiffree.begin(), AValeur.FValeurChiffree.end());
+    ASource.insert(ASource.end(), m, m + sizeof AValeur.FModeComparaison);
+}
+
+} // namespace
+
+void TCacheClesClientServeur::AjouterSource(TBytes& ASource, const TypeLoginChiffre& AValeur) {
+    AjouterValeur(ASource, AValeur);
+}
+
+void TCacheClesClientServeur::AjouterSource(TBytes& ASource, const TypeMotDePasseChiffre& AValeur) {
+    AjouterValeur(ASource, AValeur);
 }

@@ -21,7 +21,9 @@
 #include "foundation/crypto/LoginChiffre.h"
 #include "transport/ChiffreurAES128.h"
 
+#include <functional>
 #include <memory>
+#include <unordered_map>
 
 // The delimiter and the two separators of the key texts, the same on both sides of a
 // connection: control characters, which no login or password holds.
@@ -39,7 +41,15 @@ public:
     TChiffreurClientServeur(const TypeLoginChiffre& ALogin, const TypeLoginChiffre& ALoginEtendu);
     TChiffreurClientServeur(const TypeLoginChiffre& ALogin, const TypeMotDePasseChiffre& AMotDePasse,
                             const TypeLoginChiffre& ALoginEtendu, const TypeMotDePasseChiffre& AMotDePasseEtendu);
+    // On a key already derived from a key text (DeriverCle, TCacheClesClientServeur).
+    explicit TChiffreurClientServeur(const TypeCleAES128& ACle);
     ~TChiffreurClientServeur() override;
+
+    // The keys of the two credential forms, as the constructors above derive them.
+    static void DeriverCle(const TypeLoginChiffre& ALogin, const TypeLoginChiffre& ALoginEtendu, TypeCleAES128& ACle);
+    static void DeriverCle(const TypeLoginChiffre& ALogin, const TypeMotDePasseChiffre& AMotDePasse,
+                           const TypeLoginChiffre& ALoginEtendu, const TypeMotDePasseChiffre& AMotDePasseEtendu,
+                           TypeCleAES128& ACle);
 
     // ((n or 15) + 1) + 40.
     static constexpr int32_t TailleApresChiffrement(int32_t n) { return (n | 15) + 1 + TailleEnteteClientServeur; }
@@ -57,6 +67,10 @@ public:
     // digest; otherwise false and ADechiffre untouched.
     bool TryDechiffrer(const void* AADechiffrer, int32_t ATailleADechiffrer, void* ADechiffre,
                        int32_t ATailleDechiffre);
+    // The same into AClair, resized to the clear bytes: no work buffer, no copy (a large frame
+    // is deciphered once, in place). False, and AClair wiped and emptied, when the bytes do not
+    // decipher with the header's digest; raises on a malformed header as TryDechiffrer does.
+    bool TryDechiffrerVers(const void* AADechiffrer, int32_t ATailleADechiffrer, TBytes& AClair);
     // TryDechiffrer; false raises EExceptionChiffrement (without code).
     void Dechiffrer(const void* AADechiffrer, int32_t ATailleADechiffrer, void* ADechiffre,
                     int32_t ATailleDechiffre);
@@ -70,4 +84,48 @@ private:
     TBytes FTravail; // the deciphered bytes before they are checked
     struct THachage;
     std::unique_ptr<THachage> FHachage;
+};
+
+// Keys derived from an account's credentials, kept from one log-in to the next: deriving one
+// (deciphering the stored values, normalising them, digesting the key text) costs more than
+// the rest of a log-in, and an identification tries every account. An entry is found by the
+// caller's key (a form and an account) and holds the stored values it was made from, as
+// stored (enciphered, with a fresh prefix each time a value is set): once a login or password
+// changes, the entry no longer matches and its key is derived anew. The keys are held masked
+// with a mask drawn for the cache, never in clear, and wiped when they go. Main thread only.
+class TCacheClesClientServeur {
+public:
+    using TDerivation = std::function<void(TypeCleAES128& ACle)>;
+    // Entries kept at most: past them the cache starts again (accounts come and go).
+    static constexpr size_t NombreMaxEntrees = 65536;
+
+    TCacheClesClientServeur();
+    ~TCacheClesClientServeur();
+    TCacheClesClientServeur(const TCacheClesClientServeur&) = delete;
+    TCacheClesClientServeur& operator=(const TCacheClesClientServeur&) = delete;
+
+    // The cipher of the entry AIdent made from ASource: the kept key when the entry was made
+    // from the same source, else the key ADeriver gives, kept for the next time.
+    std::unique_ptr<TChiffreurClientServeur> Chiffreur(uint64_t AIdent, const TBytes& ASource,
+                                                       const TDerivation& ADeriver);
+    void Oublier(uint64_t AIdent);
+    void Vider();
+    size_t Nombre() const { return FEntrees.size(); }
+    // The derivations made so far (a hit makes none).
+    uint64_t Derivations() const { return FDerivations; }
+
+    // The source of the stored values: their enciphered bytes and modes, each with its length.
+    static void AjouterSource(TBytes& ASource, const TypeLoginChiffre& AValeur);
+    static void AjouterSource(TBytes& ASource, const TypeMotDePasseChiffre& AValeur);
+
+private:
+    struct TEntree {
+        TBytes Source;
+        TypeCleAES128 CleMasquee;
+    };
+    void Effacer(TEntree& AEntree);
+
+    std::unordered_map<uint64_t, TEntree> FEntrees;
+    TypeCleAES128 FMasque;
+    uint64_t FDerivations = 0;
 };

@@ -163,43 +163,58 @@ void DecompresserZlib(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMa
 EPaquetTropGrand::EPaquetTropGrand(uint32_t ALimite)
     : Exception(Format(u"Paquet décompressé trop grand (plus de %d octets)", ALimite)) {}
 
-void DecompresserPaquet(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMax, TBytes& ASortie) {
+void DecompresserPaquet(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMax, TPaquetInflate& ASortie) {
     thread_local TFluxInflate flux;
     z_stream& z = flux.Ouvrir();
     z.next_in = const_cast<Bytef*>(AOctets);
     z.avail_in = uInt(ATaille);
-    // Kept: up to the announced packet once its header is known, else up to the bound. The
-    // buffer grows with what comes, never with what is announced.
-    size_t garde = ATailleMax;
-    bool enteteLue = false;
+    ASortie.TailleEntete = 0;
+    ASortie.Parametre.clear();
     uint64_t total = 0;
-    size_t produit = 0;
-    uint8_t rebut[4096];
-    ASortie.resize(std::min<size_t>(std::max<size_t>(ATaille * 4, 256), garde));
-    for (;;) {
-        const bool dansSortie = produit < ASortie.size();
-        z.next_out = dansSortie ? ASortie.data() + produit : rebut;
-        z.avail_out = uInt(dansSortie ? ASortie.size() - produit : sizeof rebut);
-        const uInt libre = z.avail_out;
+    const auto inflater = [&](uint8_t* ASortieZ, size_t ALibre) {
+        z.next_out = ASortieZ;
+        z.avail_out = uInt(ALibre);
         const int r = inflate(&z, Z_NO_FLUSH);
-        const size_t n = libre - z.avail_out;
-        if (dansSortie) produit += n;
+        const size_t n = ALibre - z.avail_out;
         total += n;
         if (total > ATailleMax) throw EPaquetTropGrand(ATailleMax);
-        if (!enteteLue && produit >= TailleEntetePaquet) {
-            enteteLue = true;
-            const uint64_t annonce = uint64_t(TailleEntetePaquet) + Lire32(ASortie.data() + 11);
-            if (annonce > ATailleMax) throw EPaquetTropGrand(ATailleMax);
-            garde = size_t(annonce);
-            if (ASortie.size() > garde) ASortie.resize(std::max(garde, produit));
-        }
-        if (r == Z_STREAM_END) break;
         if (r == Z_BUF_ERROR && z.avail_in == 0) ErreurZlib(Z_DATA_ERROR); // truncated stream
-        if (r != Z_OK && r != Z_BUF_ERROR) ErreurZlib(r);
-        if (dansSortie && produit == ASortie.size() && ASortie.size() < garde)
-            ASortie.resize(std::min(ASortie.size() * 2, garde));
+        if (r != Z_OK && r != Z_BUF_ERROR && r != Z_STREAM_END) ErreurZlib(r);
+        return std::pair{n, r == Z_STREAM_END};
+    };
+    // The header first, on its own.
+    while (ASortie.TailleEntete < TailleEntetePaquet) {
+        const auto [n, fin] =
+            inflater(ASortie.Entete + ASortie.TailleEntete, TailleEntetePaquet - ASortie.TailleEntete);
+        ASortie.TailleEntete += uint32_t(n);
+        if (fin) return;
     }
-    ASortie.resize(std::min(produit, garde));
+    // Kept: up to the announced parameters. The buffer grows with what comes, never with what
+    // is announced; what comes beyond the announced length is counted and dropped.
+    const uint64_t annonce = Lire32(ASortie.Entete + 11);
+    if (uint64_t(TailleEntetePaquet) + annonce > ATailleMax) throw EPaquetTropGrand(ATailleMax);
+    const size_t garde = size_t(annonce);
+    TBytes& parametre = ASortie.Parametre;
+    parametre.resize(std::min<size_t>(std::max<size_t>(ATaille * 4, 256), garde));
+    size_t produit = 0;
+    uint8_t rebut[4096];
+    for (;;) {
+        const bool dansSortie = produit < parametre.size();
+        const auto [n, fin] = dansSortie ? inflater(parametre.data() + produit, parametre.size() - produit)
+                                         : inflater(rebut, sizeof rebut);
+        if (dansSortie) produit += n;
+        if (fin) break;
+        if (dansSortie && produit == parametre.size() && parametre.size() < garde)
+            parametre.resize(std::min(parametre.size() * 2, garde));
+    }
+    parametre.resize(produit);
+}
+
+void DecompresserPaquet(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMax, TBytes& ASortie) {
+    TPaquetInflate paquet;
+    DecompresserPaquet(AOctets, ATaille, ATailleMax, paquet);
+    ASortie.assign(paquet.Entete, paquet.Entete + paquet.TailleEntete);
+    ASortie.insert(ASortie.end(), paquet.Parametre.begin(), paquet.Parametre.end());
 }
 
 void RendreTampon(TBytes& ATampon) {
@@ -479,20 +494,18 @@ void TCommunicationIp::EnvoyerHostServeur(const TypeInfosEchange& AInfosEchange,
 
 // Receiving ---------------------------------------------------------------------------------------
 
-void TCommunicationIp::LirePaquet(TBytes&& APaquet, TypePaquetRecu& ARecu) {
-    if (APaquet.size() < TailleEntetePaquet) throw Exception(RS_TailleErronee);
-    const uint32_t longueur = Lire32(APaquet.data() + 11);
-    if (longueur > APaquet.size() - TailleEntetePaquet) throw Exception(u"Longueur de paramètres erronée !");
-    ARecu.OrdreID = Lire32(APaquet.data() + 2);
-    std::memcpy(&ARecu.InfosEchange, APaquet.data() + 6, sizeof(TypeInfosEchange));
-    // The payload keeps the packet's memory: no second copy of a large packet.
-    APaquet.erase(APaquet.begin(), APaquet.begin() + TailleEntetePaquet);
-    APaquet.resize(longueur);
-    ARecu.Parametre = std::move(APaquet);
+void TCommunicationIp::LirePaquet(TPaquetInflate&& APaquet, TypePaquetRecu& ARecu) {
+    if (APaquet.TailleEntete < TailleEntetePaquet) throw Exception(RS_TailleErronee);
+    const uint32_t longueur = Lire32(APaquet.Entete + 11);
+    if (longueur > APaquet.Parametre.size()) throw Exception(u"Longueur de paramètres erronée !");
+    ARecu.OrdreID = Lire32(APaquet.Entete + 2);
+    std::memcpy(&ARecu.InfosEchange, APaquet.Entete + 6, sizeof(TypeInfosEchange));
+    APaquet.Parametre.resize(longueur);
+    ARecu.Parametre = std::move(APaquet.Parametre);
 }
 
 void TCommunicationIp::Decompresser(const uint8_t* AOctets, size_t ATaille, uint32_t ALimite,
-                                    const TypeContexteReception& AContexte, TBytes& APaquet) {
+                                    const TypeContexteReception& AContexte, TPaquetInflate& APaquet) {
     const uint32_t borne = std::min(ALimite, std::max(TailleMaxPaquet, TailleMaxTrameNonAuthentifiee));
     uint64_t disponible = BudgetReception ? BudgetReception->Disponible() : UINT64_MAX;
     if (disponible != UINT64_MAX) disponible += ReceptionReservee(AContexte);
@@ -543,15 +556,13 @@ bool TCommunicationIp::ExtraireTrame(TBufferDynamique* AQueue, const TypeContext
         AQueue->Get(FClair.data(), uint32_t(taille));
         AQueue->ReInitSauvegarde();
 
-        TBytes paquet;
+        TPaquetInflate paquet;
         if (format == 2) {
             // Only a connection that expects enciphered frames reads them; any other drops the
             // frame as a null message.
             if (AReception.Format != 2) return true;
-            const int32_t clair = TChiffreurClientServeur::TailleApresDechiffrement(FClair.data(), taille);
-            TBytes trame(static_cast<size_t>(clair));
-            if (!ChiffreurReception(AContexte, AReception).TryDechiffrer(FClair.data(), taille, trame.data(), clair))
-                return true;
+            TBytes trame;
+            if (!ChiffreurReception(AContexte, AReception).TryDechiffrerVers(FClair.data(), taille, trame)) return true;
             RendreTampon(FClair);
             if (trame.size() < TailleEnteteTrame) throw Exception(RS_TailleErronee);
             const int32_t interne = int32_t(Lire32(trame.data() + 2));

@@ -109,6 +109,13 @@ struct TypeMessageOrdre {
     uint32_t Taille = 0;
 };
 
+// An inflated packet: its header, and the parameters that follow it.
+struct TPaquetInflate {
+    uint8_t Entete[TailleEntetePaquet] = {};
+    uint32_t TailleEntete = 0; // below TailleEntetePaquet: the stream ended inside the header
+    TBytes Parametre;
+};
+
 // A packet taken off a queue.
 struct TypePaquetRecu {
     uint32_t OrdreID = CM_NUL;
@@ -302,12 +309,12 @@ protected:
 private:
     void EnvoyerPaquet(const TypeInfosEchange& AInfos, uint32_t AOrdreID, const TBytes* APieces, size_t ANombre,
                        const uint8_t* ARecord, uint32_t ATaille, uint8_t AVersion);
-    // The packet of an inflated body, whose bytes become the payload; raises on a length beyond
-    // the bytes.
-    static void LirePaquet(TBytes&& APaquet, TypePaquetRecu& ARecu);
+    // The packet of an inflated body, whose parameters become the payload; raises on a length
+    // beyond the bytes.
+    static void LirePaquet(TPaquetInflate&& APaquet, TypePaquetRecu& ARecu);
     // Inflates a frame's body into a packet, within the bounds and what the budget leaves.
     void Decompresser(const uint8_t* AOctets, size_t ATaille, uint32_t ALimite, const TypeContexteReception& AContexte,
-                      TBytes& APaquet);
+                      TPaquetInflate& APaquet);
 
     std::unique_ptr<TXiOrdreReseau> FTableOrdreReseau;
     const TypeContexteReception* FContexteCourant = nullptr;
@@ -338,6 +345,9 @@ void DecompresserZlib(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMa
 // the rest counted and dropped; raises when the stream is damaged or truncated, or when the
 // announced packet or the whole stream exceeds ATailleMax bytes (EPaquetTropGrand).
 void DecompresserPaquet(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMax, TBytes& ASortie);
+// The same with the header apart: the parameters are inflated where the packet will keep them,
+// never moved after.
+void DecompresserPaquet(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMax, TPaquetInflate& ASortie);
 
 // A packet larger than its bound.
 class EPaquetTropGrand : public Exception {

@@ -202,11 +202,13 @@ public:
     void RepondreIdentification(int32_t aIdentConnexion, uint8_t aGenreUtilisateur, uint32_t aIdUtilisateur,
                                 uint32_t aIdEtendu, uint8_t aResultat, bool aEnvoyerLogin, const TypeLoginChiffre& ALogin,
                                 const TypeMotDePasseChiffre& AMotDePasse, const TypeLoginChiffre& ALoginEtendu,
-                                const TypeMotDePasseChiffre& AMotDePasseEtendu);
+                                const TypeMotDePasseChiffre& AMotDePasseEtendu,
+                                TChiffreurClientServeur* AChiffreur = nullptr);
     void RepondreAuthentification(int32_t aIdentConnexion, void* aParametre, uint32_t aTaille, bool aCleEnClair);
-    // The session key drawn is returned in aCleSession.
+    // The session key drawn is returned in aCleSession. AChiffreur: the cipher of the client's
+    // credentials when the caller has it already (else it is derived from them).
     void RepondreAuthentification(int32_t aIdentConnexion, uint8_t aResultat, const TypeReponseChallenge& aReponseChallenge,
-                                  String& aCleSession, bool aCleEnClair);
+                                  String& aCleSession, bool aCleEnClair, TChiffreurClientServeur* AChiffreur = nullptr);
     void EnvoyerIdentConnexion(int32_t aIdentConnexion, int32_t aIdentLocal, int32_t aIdentFinal,
                                int32_t aIdentSrvDonnees, int32_t aIdentQuatrieme);
     void SignalerDebutRequete(int32_t aIdentEmetteur);

@@ -215,7 +215,8 @@ void TCommunicationTcpServeur::RepondreIdentification(int32_t aIdentConnexion, u
                                                       bool aEnvoyerLogin, const TypeLoginChiffre& ALogin,
                                                       const TypeMotDePasseChiffre& AMotDePasse,
                                                       const TypeLoginChiffre& ALoginEtendu,
-                                                      const TypeMotDePasseChiffre& AMotDePasseEtendu) {
+                                                      const TypeMotDePasseChiffre& AMotDePasseEtendu,
+                                                      TChiffreurClientServeur* AChiffreur) {
     uint32_t numero;
     TypeClientIP client;
     if (!TrouverClientConnecteDIdent(aIdentConnexion, numero, client)) return;
@@ -234,8 +235,11 @@ void TCommunicationTcpServeur::RepondreIdentification(int32_t aIdentConnexion, u
     const int32_t t = TChiffreurClientServeur::TailleApresChiffrement(sizeof client.Challenge);
     TBytes message(sizeof p + size_t(t));
     std::memcpy(message.data(), &p, sizeof p);
-    TChiffreurClientServeur(ALogin, AMotDePasse, ALoginEtendu, AMotDePasseEtendu)
-        .Chiffrer(client.Challenge, sizeof client.Challenge, message.data() + sizeof p, t);
+    if (AChiffreur)
+        AChiffreur->Chiffrer(client.Challenge, sizeof client.Challenge, message.data() + sizeof p, t);
+    else
+        TChiffreurClientServeur(ALogin, AMotDePasse, ALoginEtendu, AMotDePasseEtendu)
+            .Chiffrer(client.Challenge, sizeof client.Challenge, message.data() + sizeof p, t);
     RepondreIdentification(aIdentConnexion, aEnvoyerLogin, message.data(), uint32_t(message.size()));
 }
 
@@ -254,7 +258,8 @@ void TCommunicationTcpServeur::RepondreAuthentification(int32_t aIdentConnexion,
 
 void TCommunicationTcpServeur::RepondreAuthentification(int32_t aIdentConnexion, uint8_t aResultat,
                                                         const TypeReponseChallenge& aReponseChallenge,
-                                                        String& aCleSession, bool aCleEnClair) {
+                                                        String& aCleSession, bool aCleEnClair,
+                                                        TChiffreurClientServeur* AChiffreur) {
     uint32_t numero;
     TypeClientIP client;
     if (!TrouverClientConnecteDIdent(aIdentConnexion, numero, client)) return;
@@ -272,8 +277,11 @@ void TCommunicationTcpServeur::RepondreAuthentification(int32_t aIdentConnexion,
     p.TailleCryptee = uint32_t(t);
     TBytes message(sizeof p + size_t(t) + 2);
     std::memcpy(message.data(), &p, sizeof p);
-    TChiffreurClientServeur(client.Login, client.MotDePasse, client.LoginEtendu, client.MotDePasseEtendu)
-        .Chiffrer(&cle, sizeof cle, message.data() + sizeof p, t);
+    if (AChiffreur)
+        AChiffreur->Chiffrer(&cle, sizeof cle, message.data() + sizeof p, t);
+    else
+        TChiffreurClientServeur(client.Login, client.MotDePasse, client.LoginEtendu, client.MotDePasseEtendu)
+            .Chiffrer(&cle, sizeof cle, message.data() + sizeof p, t);
     std::memset(static_cast<void*>(&cle), 0, sizeof cle);
     std::memset(static_cast<void*>(&p.CleSessionEnClair), 0, sizeof p.CleSessionEnClair);
     RepondreAuthentification(aIdentConnexion, message.data(), uint32_t(message.size()), aCleEnClair);

@@ -36,13 +36,65 @@ struct TIdentificationTrouvee {
     String Identite = u"???";
     TypeMasqueCryptage Masque = {};
 
-    TIdentificationTrouvee() {
-        Login.DeChaine(u"");
-        LoginEtendu.DeChaine(u"");
-        MotDePasse.DeChaine(u"");
-        MotDePasseEtendu.DeChaine(u"");
-    }
+    TIdentificationTrouvee();
 };
+
+// The empty values and the guest's login, enciphered once: the key cache knows credentials by
+// their stored bytes, which a value enciphered anew would change at every log-in.
+TypeLoginChiffre LoginDeTexte(const char16_t* ATexte) {
+    TypeLoginChiffre l;
+    l.DeChaine(ATexte);
+    return l;
+}
+
+const TypeLoginChiffre& LoginVide() {
+    static const TypeLoginChiffre vide = LoginDeTexte(u"");
+    return vide;
+}
+
+const TypeLoginChiffre& LoginInvite() {
+    static const TypeLoginChiffre invite = LoginDeTexte(LoginInviteServeur);
+    return invite;
+}
+
+const TypeMotDePasseChiffre& MotDePasseVide() {
+    static const TypeMotDePasseChiffre vide = [] {
+        TypeMotDePasseChiffre m;
+        m.DeChaine(u"");
+        return m;
+    }();
+    return vide;
+}
+
+TIdentificationTrouvee::TIdentificationTrouvee()
+    : Login(LoginVide()), LoginEtendu(LoginVide()), MotDePasse(MotDePasseVide()),
+      MotDePasseEtendu(MotDePasseVide()) {}
+
+// The keys of the accounts' credentials, kept between log-ins: one cache for the login form
+// (by account number, and whether the guest's key was asked), one for the credentials form
+// (by account).
+TCacheClesClientServeur& CacheClesLogin() {
+    static TCacheClesClientServeur cache;
+    return cache;
+}
+
+TCacheClesClientServeur& CacheClesIdentifiants() {
+    static TCacheClesClientServeur cache;
+    return cache;
+}
+
+// The cipher of an account's credentials, through the cache.
+std::unique_ptr<TChiffreurClientServeur> ChiffreurIdentifiants(uint64_t ACompte, const TypeClientIP& AClient) {
+    TBytes source;
+    TCacheClesClientServeur::AjouterSource(source, AClient.Login);
+    TCacheClesClientServeur::AjouterSource(source, AClient.MotDePasse);
+    TCacheClesClientServeur::AjouterSource(source, AClient.LoginEtendu);
+    TCacheClesClientServeur::AjouterSource(source, AClient.MotDePasseEtendu);
+    return CacheClesIdentifiants().Chiffreur(ACompte, source, [&](TypeCleAES128& ACle) {
+        TChiffreurClientServeur::DeriverCle(AClient.Login, AClient.MotDePasse, AClient.LoginEtendu,
+                                            AClient.MotDePasseEtendu, ACle);
+    });
+}
 
 // The clear size of an enciphered block; -1 when the block is malformed.
 int32_t TailleClaireLogin(const uint8_t* ABloc, int32_t ATaille) {
@@ -54,12 +106,6 @@ int32_t TailleClaireLogin(const uint8_t* ABloc, int32_t ATaille) {
     }
 }
 
-TypeLoginChiffre LoginDeTexte(const String& ATexte) {
-    TypeLoginChiffre l;
-    l.DeChaine(ATexte);
-    return l;
-}
-
 // The accounts of the users table, in article order, whose key deciphers the block into the
 // 16-byte mask; the first one's identity is kept. The number of accounts that matched (the
 // search stops at the second).
@@ -68,8 +114,8 @@ int32_t ChercherComptes(const uint8_t* ABloc, int32_t ATaille, bool ACleInvite, 
                         TIdentificationTrouvee& ATrouvee) {
     TXiUtilisateur* utilisateurs = GetXiUtilisateur();
     if (!utilisateurs) return 0;
-    const TypeLoginChiffre invite = LoginDeTexte(LoginInviteServeur);
-    const TypeLoginChiffre vide = LoginDeTexte(u"");
+    const TypeLoginChiffre& invite = LoginInvite();
+    const TypeLoginChiffre& vide = LoginVide();
     std::vector<uint32_t> numeros;
     utilisateurs->TousLesNumeros(numeros);
     int32_t trouves = 0;
@@ -78,8 +124,15 @@ int32_t ChercherComptes(const uint8_t* ABloc, int32_t ATaille, bool ACleInvite, 
         if (n == ANumeroExclu || !utilisateurs->LireUtilisateur(n, u) || !AFiltre(n, u)) continue;
         TypeMasqueCryptage masque;
         try {
-            const auto chiffreur = ACleInvite ? std::make_unique<TChiffreurClientServeur>(invite, u.LoginUtilisateur)
-                                              : std::make_unique<TChiffreurClientServeur>(u.LoginUtilisateur, vide);
+            TBytes source;
+            TCacheClesClientServeur::AjouterSource(source, u.LoginUtilisateur);
+            const auto chiffreur = CacheClesLogin().Chiffreur(
+                (uint64_t(ACleInvite) << 32) | n, source, [&](TypeCleAES128& ACle) {
+                    if (ACleInvite)
+                        TChiffreurClientServeur::DeriverCle(invite, u.LoginUtilisateur, ACle);
+                    else
+                        TChiffreurClientServeur::DeriverCle(u.LoginUtilisateur, vide, ACle);
+                });
             if (!chiffreur->TryDechiffrer(ABloc, ATaille, masque, sizeof masque)) continue;
         } catch (const Exception&) {
             continue; // an account whose login cannot be read matches nothing
@@ -220,9 +273,20 @@ bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const
     if (resultat != LoginOk && client.NbEchecsConnexionConsecutifs < NbMaxEchecsIdentification)
         ++client.NbEchecsConnexionConsecutifs;
     tcp->ModifierClientConnecteAvecNotifications(numero, client);
+    // The challenge leaves under the key of the account's credentials, which its answer uses too.
+    std::unique_ptr<TChiffreurClientServeur> chiffreur;
+    if (resultat == LoginOk) {
+        try {
+            chiffreur = ChiffreurIdentifiants(
+                TLimiteurAuthentifications::Cle(client.GenreUtilisateur, client.IdentUtilisateur, client.IdentEtendu),
+                client);
+        } catch (const Exception&) {
+            // derived by the reply, which reports it as before
+        }
+    }
     tcp->RepondreIdentification(client.IdentConnexion, trouvee.GenreUtilisateur, trouvee.IdentUtilisateur,
                                 trouvee.IdentEtendu, resultat, !client.Direct(), trouvee.Login, trouvee.MotDePasse,
-                                trouvee.LoginEtendu, trouvee.MotDePasseEtendu);
+                                trouvee.LoginEtendu, trouvee.MotDePasseEtendu, chiffreur.get());
     return true;
 }
 
@@ -264,10 +328,10 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
         return true;
     }
     uint8_t clair[TailleClaire] = {};
+    std::unique_ptr<TChiffreurClientServeur> chiffreur;
     try {
-        if (!identifiee ||
-            !TChiffreurClientServeur(client.Login, client.MotDePasse, client.LoginEtendu, client.MotDePasseEtendu)
-                 .TryDechiffrer(bloc, taille, clair, TailleClaire))
+        if (identifiee) chiffreur = ChiffreurIdentifiants(compte, client);
+        if (!chiffreur || !chiffreur->TryDechiffrer(bloc, taille, clair, TailleClaire))
             std::memset(clair, 0, sizeof clair);
     } catch (const Exception&) {
         std::memset(clair, 0, sizeof clair);
@@ -302,7 +366,7 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
     LimiteurAuthentifications.Reussir(compte);
     tcp->ModifierClientConnecteAvecNotifications(numero, client);
     // The reply leaves in plain framing; everything after it is enciphered.
-    tcp->RepondreAuthentification(client.IdentConnexion, LoginOk, reponse, cle, !client.Direct());
+    tcp->RepondreAuthentification(client.IdentConnexion, LoginOk, reponse, cle, !client.Direct(), chiffreur.get());
     if (!tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) return true;
     for (int32_t sens : {SensEmission, SensReception}) {
         client.InfosFluxDonnees[sens].Format = 2;

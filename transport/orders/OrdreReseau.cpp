@@ -2,8 +2,11 @@
 
 #include "data/persistence/NetBase.h"
 #include "foundation/rtl/Streams.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/CustomParametre.h"
 #include "transport/orders/ComportementsCS.h"
+
+#include <typeinfo>
 
 TLX_CLASS_IMPL(TOrdreReseau)
 TLX_CLASS_IMPL(TCommandeReseau)
@@ -139,6 +142,15 @@ void LireOctetsOrdre(IFormatter* AFormateur, TBytes& AOctets) {
     AFormateur->ReadInteger(nombre);
     TStream* flux = AFormateur->GetStream();
     if (nombre < 0 || nombre > flux->Size() - flux->Position()) throw EReadError(rtl_messages::SReadError);
+    // The plain binary formatter over memory reads the stream as it is: the bytes are taken
+    // where they lie, without filling the array with zeros first (a transfer's piece is 1 MiB).
+    if (typeid(*AFormateur) == typeid(TBinaryFormatter) &&
+        (typeid(*flux) == typeid(TPointerStream) || typeid(*flux) == typeid(TMemoryStream))) {
+        if (const uint8_t* p = static_cast<TCustomMemoryStream*>(flux)->LireEnPlace(size_t(nombre))) {
+            AOctets.assign(p, p + nombre);
+            return;
+        }
+    }
     AOctets.assign(size_t(nombre), 0);
     if (nombre > 0) AFormateur->ReadBuffer(AOctets.data(), nombre);
 }

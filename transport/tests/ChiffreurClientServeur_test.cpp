@@ -174,6 +174,85 @@ TEST(ChiffreurClientServeur, KeyTextsFromCredentials) {
 
     // Credentials that do not decipher cannot make a key.
     EXPECT_THROW(TChiffreurClientServeur(TypeLoginChiffre(), Login(u"x", 1)), Exception);
+
+    // The derived keys are those of the key texts.
+    TypeCleAES128 cle;
+    TChiffreurClientServeur::DeriverCle(Login(u" Jean.Dupont ", 0), Login(u"Étendu", 0), cle);
+    TChiffreurClientServeur deLaCleLogin(cle);
+    EXPECT_TRUE(MemeCle(deLaCleLogin, attenduLogin));
+    TChiffreurClientServeur::DeriverCle(Login(u"Jean", 1), MotDePasse(u"Élève", 3), Login(u"", 0),
+                                        MotDePasse(u"Secret", 0), cle);
+    TChiffreurClientServeur deLaCleIdentifiants(cle);
+    EXPECT_TRUE(MemeCle(deLaCleIdentifiants, attenduIdentifiants));
+}
+
+TEST(ChiffreurClientServeur, DecipheringIntoAnArray) {
+    TChiffreurClientServeur chiffreur(CleSession);
+    for (size_t taille : {size_t(0), size_t(15), size_t(16), size_t(300000)}) {
+        SCOPED_TRACE(taille);
+        TBytes texte(taille);
+        for (size_t i = 0; i < taille; ++i) texte[i] = uint8_t(i * 7);
+        const TBytes bloc = Chiffrer(chiffreur, texte);
+        TBytes clair = Hex("AABB"); // what it held before goes
+        ASSERT_TRUE(chiffreur.TryDechiffrerVers(bloc.data(), int32_t(bloc.size()), clair));
+        EXPECT_EQ(clair, texte);
+
+        // Another key or a damaged digest: false, and nothing of the clear bytes is left.
+        TChiffreurClientServeur autre(u"une autre clé de session");
+        EXPECT_FALSE(autre.TryDechiffrerVers(bloc.data(), int32_t(bloc.size()), clair));
+        EXPECT_TRUE(clair.empty());
+        TBytes abime = bloc;
+        abime[20] ^= 1;
+        EXPECT_FALSE(chiffreur.TryDechiffrerVers(abime.data(), int32_t(abime.size()), clair));
+        EXPECT_TRUE(clair.empty());
+    }
+    const TBytes tronque(40, 0);
+    TBytes clair;
+    EXPECT_THROW(chiffreur.TryDechiffrerVers(tronque.data(), 39, clair), EExceptionChiffrement);
+}
+
+TBytes Source(const TypeLoginChiffre& ALogin, const TypeMotDePasseChiffre& AMotDePasse) {
+    TBytes source;
+    TCacheClesClientServeur::AjouterSource(source, ALogin);
+    TCacheClesClientServeur::AjouterSource(source, AMotDePasse);
+    return source;
+}
+
+TEST(CacheClesClientServeur, KeyKeptUntilTheCredentialsChange) {
+    TCacheClesClientServeur cache;
+    const TypeLoginChiffre login = Login(u"Jean", 1), vide = Login(u"", 0);
+    TypeMotDePasseChiffre motDePasse = MotDePasse(u"ancien", 0);
+    const TypeMotDePasseChiffre videMdp = MotDePasse(u"", 0);
+    const auto chiffreur = [&](uint64_t ACompte) {
+        return cache.Chiffreur(ACompte, Source(login, motDePasse), [&](TypeCleAES128& ACle) {
+            TChiffreurClientServeur::DeriverCle(login, motDePasse, vide, videMdp, ACle);
+        });
+    };
+    TChiffreurClientServeur ancien(login, motDePasse, vide, videMdp);
+    EXPECT_TRUE(MemeCle(*chiffreur(7), ancien));
+    EXPECT_TRUE(MemeCle(*chiffreur(7), ancien));
+    EXPECT_EQ(cache.Derivations(), 1u); // the second time from the cache
+
+    // A new password, even the same text enciphered anew: derived again, the old key is gone.
+    motDePasse = MotDePasse(u"nouveau", 0);
+    TChiffreurClientServeur nouveau(login, motDePasse, vide, videMdp);
+    const auto apres = chiffreur(7);
+    EXPECT_EQ(cache.Derivations(), 2u);
+    EXPECT_TRUE(MemeCle(*apres, nouveau));
+    EXPECT_FALSE(MemeCle(*apres, ancien));
+    motDePasse = MotDePasse(u"nouveau", 0);
+    chiffreur(7);
+    EXPECT_EQ(cache.Derivations(), 3u);
+
+    // Accounts apart; a forgotten account is derived again.
+    chiffreur(8);
+    EXPECT_EQ(cache.Nombre(), 2u);
+    cache.Oublier(7);
+    chiffreur(7);
+    EXPECT_EQ(cache.Derivations(), 5u);
+    // A derivation that fails keeps nothing.
+    EXPECT_THROW(cache.Chiffreur(9, Hex("01"), [](TypeCleAES128&) { throw Exception(u"illisible"); }), Exception);
+    EXPECT_EQ(cache.Nombre(), 2u);
 }
 
 } // namespace

@@ -277,6 +277,29 @@ TEST(DecompresserPaquet, KeepsWhatIsAnnouncedWithinTheBound) {
         EXPECT_TRUE(std::equal(sortie.begin(), sortie.end(), paquet.begin()));
         // What is kept, not the stream: the first guess is four times the compressed bytes.
         EXPECT_LE(sortie.capacity(), std::max<size_t>({2 * sortie.size(), 4 * z.size(), 4096}));
+        // The header apart, the parameters inflated where they stay.
+        TPaquetInflate separe;
+        DecompresserPaquet(z.data(), z.size(), c.Borne, separe);
+        ASSERT_EQ(separe.TailleEntete, TailleEntetePaquet);
+        EXPECT_TRUE(std::equal(separe.Entete, separe.Entete + TailleEntetePaquet, paquet.begin()));
+        EXPECT_EQ(separe.Parametre, TBytes(sortie.begin() + TailleEntetePaquet, sortie.end()));
+    }
+}
+
+TEST(DecompresserPaquet, StreamsShorterThanAHeaderOrCut) {
+    const TBytes paquet = PaquetIp(0x40001, 7, GE_Unique, TBytes(3000, 0x5C), 3000);
+    TBytes z;
+    CompresserZlib(paquet.data(), 10, z);
+    TPaquetInflate p;
+    p.Parametre = {1, 2, 3}; // what it held goes
+    DecompresserPaquet(z.data(), z.size(), 65536, p);
+    EXPECT_EQ(p.TailleEntete, 10u);
+    EXPECT_TRUE(p.Parametre.empty());
+
+    CompresserZlib(paquet.data(), paquet.size(), z);
+    for (size_t garde : {size_t(8), z.size() / 2, z.size() - 1}) {
+        SCOPED_TRACE(garde);
+        EXPECT_THROW(DecompresserPaquet(z.data(), garde, 65536, p), Exception);
     }
 }
 

@@ -40,10 +40,8 @@ TEST(NetTablesDroits, StaffProfilesOfOlderBasesAreRead) {
         {PVQ_BRIVEL, {22, 0, 0, 0}, &TNetAutorisationPersonnel::ClassInfo},
     };
     for (const Cas& k : cas) {
-        TCoupleBrvEssai c;
-        VersionEssai(c, k.Produit, k.Version);
-        TNetXi* net = c.Net->GetNetTableParNom(u"AUTORISATIONPERSONNEL");
-        EXPECT_EQ(net ? ToUtf8(net->ClassName()) : "-", k.Classe ? ToUtf8(k.Classe->Name) : "-")
+        EXPECT_EQ(ClasseLueEssai(k.Produit, k.Version, u"AUTORISATIONPERSONNEL"),
+                  k.Classe ? ToUtf8(k.Classe->Name) : "-")
             << ToUtf8(k.Version.EnChaine(u".")) << " " << int(k.Produit);
     }
 

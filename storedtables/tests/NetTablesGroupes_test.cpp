@@ -129,10 +129,7 @@ TEST(NetTablesGroupes, FactoriesPickTheLayoutOfTheBaseRead) {
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(ToUtf8(k.Version.EnChaine(u".")) + " " + std::to_string(k.Produit));
-        TCoupleBrvEssai c;
-        VersionEssai(c, k.Produit, k.Version);
-        TNetXi* net = c.Net->GetNetTableParNom(u"GROUPE");
-        EXPECT_EQ(net ? ToUtf8(net->ClassName()) : "-", k.Classe ? ToUtf8(k.Classe->Name) : "-");
+        EXPECT_EQ(ClasseLueEssai(k.Produit, k.Version, u"GROUPE"), k.Classe ? ToUtf8(k.Classe->Name) : "-");
     }
 }
 

@@ -58,10 +58,7 @@ TEST(NetTablesLV1, OlderShortLabelsAndTheLayoutsPerProduct) {
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(ToUtf8(k.Version.EnChaine(u".")) + " " + std::to_string(k.Produit));
-        TCoupleBrvEssai c;
-        VersionEssai(c, k.Produit, k.Version);
-        TNetXi* net = c.Net->GetNetTableParNom(u"LV1");
-        EXPECT_EQ(net ? ToUtf8(net->ClassName()) : "-", k.Classe);
+        EXPECT_EQ(ClasseLueEssai(k.Produit, k.Version, u"LV1"), k.Classe);
     }
     Octets ancienne;
     ancienne.U32(8);

@@ -230,10 +230,7 @@ TEST(NetTablesMotifsVieScolaire, FactoriesPickTheLayoutOfTheBaseRead) {
     for (const Cas& k : cas) {
         SCOPED_TRACE(ToUtf8(String(k.Table)) + " " + ToUtf8(k.Version.EnChaine(u".")) + " " +
                      std::to_string(k.Produit));
-        TCoupleBrvEssai c;
-        VersionEssai(c, k.Produit, k.Version);
-        TNetXi* net = c.Net->GetNetTableParNom(k.Table);
-        EXPECT_EQ(net ? ToUtf8(net->ClassName()) : "-", k.Classe ? ToUtf8(k.Classe->Name) : "-");
+        EXPECT_EQ(ClasseLueEssai(k.Produit, k.Version, k.Table), k.Classe ? ToUtf8(k.Classe->Name) : "-");
     }
 }
 

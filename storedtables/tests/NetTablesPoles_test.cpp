@@ -207,10 +207,7 @@ TEST(NetTablesPoles, FactoriesPickTheLayoutAndBrokenSectionsFail) {
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(ToUtf8(k.Version.EnChaine(u".")) + " " + std::to_string(k.Produit));
-        TCoupleBrvEssai c;
-        VersionEssai(c, k.Produit, k.Version);
-        TNetXi* net = c.Net->GetNetTableParNom(u"POLEDISCIPLINAIRE");
-        EXPECT_EQ(net ? ToUtf8(net->ClassName()) : "-", k.Classe);
+        EXPECT_EQ(ClasseLueEssai(k.Produit, k.Version, u"POLEDISCIPLINAIRE"), k.Classe);
     }
     Octets ancien;
     ancien.U32(40);

@@ -108,10 +108,7 @@ TEST(NetTablesSessionsConseil, FactoriesPickTheLayoutAndBrokenSectionsFail) {
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(ToUtf8(k.Version.EnChaine(u".")) + " " + std::to_string(k.Produit));
-        TCoupleBrvEssai c;
-        VersionEssai(c, k.Produit, k.Version);
-        TNetXi* net = c.Net->GetNetTableParNom(u"SESSIONCONSEIL");
-        EXPECT_EQ(net ? ToUtf8(net->ClassName()) : "-", k.Classe);
+        EXPECT_EQ(ClasseLueEssai(k.Produit, k.Version, u"SESSIONCONSEIL"), k.Classe);
     }
     Octets courte;
     courte.U32(3);

@@ -78,10 +78,7 @@ TEST(NetTablesSimulations, FactoriesPickTheLayoutOfTheBaseRead) {
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(ToUtf8(k.Version.EnChaine(u".")) + " " + std::to_string(k.Produit));
-        TCoupleBrvEssai c;
-        VersionEssai(c, k.Produit, k.Version);
-        TNetXi* net = c.Net->GetNetTableParNom(u"SIMULATION");
-        EXPECT_EQ(net ? ToUtf8(net->ClassName()) : "-", k.Classe);
+        EXPECT_EQ(ClasseLueEssai(k.Produit, k.Version, u"SIMULATION"), k.Classe);
     }
 }
 

@@ -92,10 +92,7 @@ TEST(NetTablesSousFamilles, FactoriesPickTheLayoutAndBrokenSectionsFail) {
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(ToUtf8(k.Version.EnChaine(u".")) + " " + std::to_string(k.Produit));
-        TCoupleBrvEssai c;
-        VersionEssai(c, k.Produit, k.Version);
-        TNetXi* net = c.Net->GetNetTableParNom(u"SOUSFAMILLE");
-        EXPECT_EQ(net ? ToUtf8(net->ClassName()) : "-", k.Classe);
+        EXPECT_EQ(ClasseLueEssai(k.Produit, k.Version, u"SOUSFAMILLE"), k.Classe);
     }
     Octets vrt;
     vrt.U32(6).U32(1);

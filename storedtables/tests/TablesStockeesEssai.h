@@ -10,6 +10,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,16 @@ inline void VersionEssai(TCoupleBrvEssai& ACouple, TypeProduitVeltrane AProduit,
                          const TypeVersion& AVersion) {
     ACouple.Net->SetProduitEcriture(AProduit);
     ACouple.Net->SetVersion(AVersion, true);
+}
+
+// The class of the net table with which a base of that product and version reads the section,
+// "-" when none is registered (the catalogue is built again when the version changes only, hence
+// a couple of its own).
+inline std::string ClasseLueEssai(TypeProduitVeltrane AProduit, const TypeVersion& AVersion, const String& ATable) {
+    TCoupleBrvEssai c;
+    VersionEssai(c, AProduit, AVersion);
+    TNetXi* net = c.Net->GetNetTableParNom(ATable);
+    return net ? ToUtf8(net->ClassName()) : "-";
 }
 
 // The section read by the named net table (which must be registered): the read's result;

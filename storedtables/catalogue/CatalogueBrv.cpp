@@ -93,6 +93,8 @@
 #include "storedtables/tables/NetTableBrv_RelationsCompetence.h"
 #include "storedtables/tables/NetTableBrv_RelationsEleves.h"
 #include "storedtables/tables/NetTableBrv_RelationsRessources.h"
+#include "storedtables/tables/NetTableBrv_RelationsProfesseur.h"
+#include "storedtables/tables/NetTableBrv_RelationsSousItem.h"
 #include "storedtables/tables/NetTableBrv_RelationsStructures.h"
 #include "storedtables/tables/NetTableBrv_RelationsVieScolaire.h"
 #include "storedtables/tables/NetTableBrv_Rencontre.h"
@@ -273,7 +275,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONNIVEAUPERIODENOTATION", &TInstanciateurRelationNiveauPeriodeNotation::Instancier},
     {u"RELATIONORIENTATIONNIVEAU", nullptr},
     {u"RELATIONPALIERPILIERDECOMPETENCE", &TInstanciateurRelationPalierPilierDeCompetence::Instancier},
-    {u"RELATIONSOUSITEMNIVEAU", nullptr},
+    {u"RELATIONSOUSITEMNIVEAU", &TInstanciateurRelationSousItemNiveau::Instancier},
     {u"SECTEURDACTIVITE", nullptr},
     {u"SEQUENCE", nullptr},
     {u"SEQUENCEABSENCE", nullptr},
@@ -342,13 +344,13 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONINSPECTEURDISCIPLINE", &TInstanciateurRelationInspecteurDiscipline::Instancier},
     {u"RELATIONOBSERVATIONPROFESSEUR", nullptr},
     {u"RELATIONPROFAHE", nullptr},
-    {u"RELATIONPROFMATIERE", nullptr},
+    {u"RELATIONPROFMATIERE", &TInstanciateurRelationProfMatiere::Instancier},
     {u"RELATIONPROFMETAMATIERE", &TInstanciateurRelationProfMetaMatiere::Instancier},
-    {u"RELATIONPROFNIVEAU", nullptr},
-    {u"RELATIONPROFPOLEDISCIPLINAIRE", nullptr},
-    {u"RELATIONPROFSINCOMPATIBLES", nullptr},
+    {u"RELATIONPROFNIVEAU", &TInstanciateurRelationProfNiveau::Instancier},
+    {u"RELATIONPROFPOLEDISCIPLINAIRE", &TInstanciateurRelationProfPoleDisciplinaire::Instancier},
+    {u"RELATIONPROFSINCOMPATIBLES", &TInstanciateurRelationProfsIncompatibles::Instancier},
     {u"RELATIONPROGRESSIONPROFESSEUR", &TInstanciateurRelationProgressionProfesseur::Instancier},
-    {u"RELATIONREMPLACANTMATIERE", nullptr},
+    {u"RELATIONREMPLACANTMATIERE", &TInstanciateurRelationRemplacantMatiere::Instancier},
     {u"RELATIONSESSIONRENCONTREPROFSALLE", nullptr},
     {u"REPORTPUNITION", &TInstanciateurReportPunition::Instancier},
     {u"RESPONSABLE", &TInstanciateurResponsable::Instancier},
@@ -437,12 +439,12 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONPERIODENOTATIONELEVE", nullptr},
     {u"RELATIONPERSONNELRESSOURCE", &TInstanciateurRelationPersonnelRessource::Instancier},
     {u"RELATIONPROFESSEURETABLISSEMENTVS", &TInstanciateurRelationProfesseurEtablissementVS::Instancier},
-    {u"RELATIONPROFESSEURPROFESSEURGEP", nullptr},
+    {u"RELATIONPROFESSEURPROFESSEURGEP", &TInstanciateurRelationProfesseurProfesseurGEP::Instancier},
     {u"RELATIONQUESTIONNAIREREPONDANT", nullptr},
     {u"RELATIONRESSOURCEELEVE", &TInstanciateurRelationRessourceEleve::Instancier},
     {u"RELATIONSESSIONDESTAGERESSOURCE", nullptr},
-    {u"RELATIONSOUSITEMNIVEAUPERSONNEL", nullptr},
-    {u"RELATIONSOUSITEMNIVEAUPROFESSEUR", nullptr},
+    {u"RELATIONSOUSITEMNIVEAUPERSONNEL", &TInstanciateurRelationSousItemNiveauPersonnel::Instancier},
+    {u"RELATIONSOUSITEMNIVEAUPROFESSEUR", &TInstanciateurRelationSousItemNiveauProfesseur::Instancier},
     {u"RELATIONSPECIALITEETABLISSEMENT", nullptr},
     {u"RELATIONSYMPTOMEMEDICALPASSAGEINFIRMERIE", &TInstanciateurRelationSymptomeMedicalPassageInfirmerie::Instancier},
     {u"RELATIONTRAVAILAFAIREELEVE", &TInstanciateurRelationTravailAFaireEleve::Instancier},

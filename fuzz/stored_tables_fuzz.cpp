@@ -85,7 +85,10 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     // results (their seeds of today's layout come from a base that holds some).
     u"EVALUATION", u"EVALUATIONHISTORIQUE", u"APPRECIATIONGENERIQUE", u"AVISCHEFDETABLISSEMENT",
     u"INFOSBREVETELEVE", u"RELATIONELEVEPILIERDECOMPETENCE", u"RELATIONELEVECOMPETENCE",
-    u"RELATIONELEVEELEMENTPILIER", u"RELATIONELEVESOUSITEM", u"RELATIONEVALUATIONSOUSITEM"};
+    u"RELATIONELEVEELEMENTPILIER", u"RELATIONELEVESOUSITEM", u"RELATIONEVALUATIONSOUSITEM",
+    // Sequences of the day and of absence entry, sequence displays of the grid, options,
+    // specialities and natures of orientation decisions.
+    u"SEQUENCEABSENCE", u"SEQUENCE", u"SEQUENCEGRILLE", u"OPTION", u"SPECIALITE", u"NATURE"};
 constexpr const char16_t* cTablesCahierDeTexteFuzz[] = {
     u"CAHIERDETEXTE", u"CATEGORIECAHIERDETEXTE", u"CONTENUDECOURS", u"TRAVAILAFAIRE", u"VISACAHIERDETEXTE",
     u"PROGRESSION", u"DOSSIERPROGRESSION", u"NATURESUPPORT", u"MEDIA", u"RELATIONCAHIERDETEXTEELEMENT",

@@ -71,8 +71,10 @@
 #include "storedtables/tables/NetTableBrv_Modalite.h"
 #include "storedtables/tables/NetTableBrv_ModificationRessource.h"
 #include "storedtables/tables/NetTableBrv_MotifsVieScolaire.h"
+#include "storedtables/tables/NetTableBrv_Nature.h"
 #include "storedtables/tables/NetTableBrv_Niveau.h"
 #include "storedtables/tables/NetTableBrv_Notes.h"
+#include "storedtables/tables/NetTableBrv_Orientation.h"
 #include "storedtables/tables/NetTableBrv_Partition.h"
 #include "storedtables/tables/NetTableBrv_PeriodeNotation.h"
 #include "storedtables/tables/NetTableBrv_Personnel.h"
@@ -101,6 +103,7 @@
 #include "storedtables/tables/NetTableBrv_SaisiePrecision.h"
 #include "storedtables/tables/NetTableBrv_Salle.h"
 #include "storedtables/tables/NetTableBrv_Sante.h"
+#include "storedtables/tables/NetTableBrv_Sequences.h"
 #include "storedtables/tables/NetTableBrv_Service.h"
 #include "storedtables/tables/NetTableBrv_SessionConseil.h"
 #include "storedtables/tables/NetTableBrv_Simulation.h"
@@ -228,7 +231,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"MOTIFABSENCERESSOURCE", &TInstanciateurMotifAbsenceRessource::Instancier},
     {u"MOTIFDESORTIE", &TInstanciateurMotifDeSortie::Instancier},
     {u"MUTUELLE", &TInstanciateurMutuelle::Instancier},
-    {u"NATURE", nullptr},
+    {u"NATURE", &TInstanciateurNature::Instancier},
     {u"NATURESUPPORT", &TInstanciateurNatureSupport::Instancier},
     {u"NIVEAU", &TInstanciateurNiveau::Instancier},
     {u"CLASSEHISTORIQUE", &TInstanciateurClasseHistorique::Instancier},
@@ -237,7 +240,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"NIVEAUDACQUISITION", &TInstanciateurNiveauDAcquisition::Instancier},
     {u"OBJETDOSSIER", &TInstanciateurObjetDossier::Instancier},
     {u"OBSERVATION", &TInstanciateurObservation::Instancier},
-    {u"OPTION", nullptr},
+    {u"OPTION", &TInstanciateurOption::Instancier},
     {u"ORIENTATION", nullptr},
     {u"PALIER", &TInstanciateurPalier::Instancier},
     {u"PAYS", &TInstanciateurPays::Instancier},
@@ -277,9 +280,9 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONPALIERPILIERDECOMPETENCE", &TInstanciateurRelationPalierPilierDeCompetence::Instancier},
     {u"RELATIONSOUSITEMNIVEAU", &TInstanciateurRelationSousItemNiveau::Instancier},
     {u"SECTEURDACTIVITE", nullptr},
-    {u"SEQUENCE", nullptr},
-    {u"SEQUENCEABSENCE", nullptr},
-    {u"SEQUENCEGRILLE", nullptr},
+    {u"SEQUENCE", &TInstanciateurSequence::Instancier},
+    {u"SEQUENCEABSENCE", &TInstanciateurSequenceAbsence::Instancier},
+    {u"SEQUENCEGRILLE", &TInstanciateurSequenceGrille::Instancier},
     {u"SERVICEPREVISIONNEL", &TInstanciateurServicePrevisionnel::Instancier},
     {u"RELATIONSERVICESPREVISIONNELS", &TInstanciateurRelationServicesPrevisionnels::Instancier},
     {u"COURSPREVISIONNEL", &TInstanciateurCoursPrevisionnel::Instancier},
@@ -300,7 +303,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"SOUSFAMILLE", &TInstanciateurSousFamille::Instancier},
     {u"SOUSITEM", &TInstanciateurSousItem::Instancier},
     {u"SOUSMATIERE", &TInstanciateurSousMatiere::Instancier},
-    {u"SPECIALITE", nullptr},
+    {u"SPECIALITE", &TInstanciateurSpecialite::Instancier},
     {u"RELATIONSPECIALITEOPTION", nullptr},
     {u"STATSPAGEINTERNET", nullptr},
     {u"STATUT", &TInstanciateurStatut::Instancier},

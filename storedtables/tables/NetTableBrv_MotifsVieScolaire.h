@@ -2,8 +2,7 @@
 // The stored reference lists of school life: the reasons of pupils' absences
 // ("MOTIFABSENCEELEVE"), of resources' absences ("MOTIFABSENCERESSOURCE"), of lateness
 // ("MOTIFRETARD"), and the kinds of punishments ("NATUREPUNITION") and of sanctions
-// ("NATURESANCTION"). The natures of orientation decisions ("NATURE") have no table in memory
-// and keep their catalogue entry without factory.
+// ("NATURESANCTION"). The natures of orientation decisions are in NetTableBrv_Nature.h.
 //
 //   MOTIFABSENCEELEVE   Ident | OrigineCreation u8 | Code s | Libelle s | Couleur i32 | Sante |
 //                       Recevable | HorsEtablissement | IdentLettreType | Dispense | IdentSMSType

@@ -5,6 +5,7 @@
 
 #include "data/persistence/SerialiseurParametre.h"
 #include "storedtables/tables/NetTableBrv_AbsencesVieScolaire.h"
+#include "storedtables/tables/NetTableBrv_Sequences.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
@@ -350,7 +351,7 @@ TEST(NetTablesAbsencesVieScolaire, FactoriesPickTheLayoutOfTheBaseRead) {
         {u"ABSENCEREPAS", PVQ_TLX, {19, 0, 0, 0}, nullptr},
         {u"ABSENCEREPAS", PVQ_TLX, {20, 0, 0, 0}, &TNetAbsenceRepas::ClassInfo},
         {u"ABSENCEFORMATGEP", PVQ_BRIVEL, {22, 0, 0, 0}, nullptr},
-        {u"SEQUENCEABSENCE", PVQ_BRIVEL, {22, 0, 0, 0}, nullptr},
+        {u"SEQUENCEABSENCE", PVQ_BRIVEL, {22, 0, 0, 0}, &TNetSequenceAbsence::ClassInfo},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(ToUtf8(String(k.Table)) + " " + ToUtf8(k.Version.EnChaine(u".")) + " " +

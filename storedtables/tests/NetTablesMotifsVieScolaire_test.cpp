@@ -5,6 +5,7 @@
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/SerialiseurParametre.h"
 #include "storedtables/tables/NetTableBrv_MotifsVieScolaire.h"
+#include "storedtables/tables/NetTableBrv_Nature.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 
@@ -225,7 +226,9 @@ TEST(NetTablesMotifsVieScolaire, FactoriesPickTheLayoutOfTheBaseRead) {
         {u"NATURESANCTION", PVQ_TLX, {21, 9, 0, 0}, &TNetNatureSanctionBrvAvant22_0_0::ClassInfo},
         {u"NATURESANCTION", PVQ_TLX, {22, 0, 0, 0}, &TNetNatureSanction::ClassInfo},
         {u"NATURESANCTION", PVQ_TLX, {19, 0, 0, 0}, nullptr},
-        {u"NATURE", PVQ_BRIVEL, {22, 0, 0, 0}, nullptr},
+        {u"NATURE", PVQ_BRIVEL, {22, 0, 0, 0}, &TNetNature::ClassInfo},
+        {u"NATURE", PVQ_VARENTA, {19, 0, 0, 0}, &TNetNatureVRTAvantBrivel::ClassInfo},
+        {u"NATURE", PVQ_TLX, {19, 0, 0, 0}, nullptr},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(ToUtf8(String(k.Table)) + " " + ToUtf8(k.Version.EnChaine(u".")) + " " +

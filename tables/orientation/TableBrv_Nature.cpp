@@ -49,8 +49,13 @@ std::vector<uint32_t> TXiNature::TrouverOuCreerNaturesPredefinies(bool ARecherch
         RemplirArticleDefaut(modele);
         modele.Libelle = LibelleNaturePredefinie(origine);
         modele.Ordre = NombreArticles() + 1;
-        numeros.push_back(
-            TrouverOuCreerParOrigine(*this, IndexOrigine, IndexLibelle, modele, origine, ARechercheSeule));
+        // A nature the table refuses is missing; the others are still found or made.
+        uint32_t numero = 0;
+        try {
+            numero = TrouverOuCreerParOrigine(*this, IndexOrigine, IndexLibelle, modele, origine, ARechercheSeule);
+        } catch (const Exception&) {
+        }
+        numeros.push_back(numero);
     }
     return numeros;
 }

@@ -55,7 +55,12 @@ std::vector<uint32_t> TXiSequenceAbsence::TrouverOuCreerSequencesPredefinies(boo
             s.ChaineHeureDebut = p.Debut;
             s.ChaineHeureFin = p.Fin;
             s.GenreSequence = p.Genre;
-            numero = CreerArticle(s);
+            // A slot the table refuses is missing; the others are still made.
+            try {
+                numero = CreerArticle(s);
+            } catch (const Exception&) {
+                numero = 0;
+            }
         }
         numeros.push_back(numero);
     }

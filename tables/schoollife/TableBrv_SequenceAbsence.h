@@ -66,7 +66,7 @@ public:
     // The slot of that code; 0 when none.
     uint32_t SequenceDeCode(const String& ACode);
     // Each predefined slot whose code the table lacks, and whose origin no slot holds, is
-    // created with its origin; the others are left as they are. Only looking (ARechercheSeule), nothing is created. The numbers of
+    // created with its origin (one the table refuses stays missing); the others are left as they are. Only looking (ARechercheSeule), nothing is created. The numbers of
     // the ten slots in their order, 0 where one is missing.
     std::vector<uint32_t> TrouverOuCreerSequencesPredefinies(bool ARechercheSeule);
 

@@ -1,0 +1,7 @@
+#include "declarations/internships/ServicesStages.h"
+
+TLX_SERVICE_IMPL(IServiceMaitreDeStage)
+TLX_SERVICE_IMPL(IServiceTypeDeStage)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceMaitreDeStage, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceTypeDeStage, NAC_Modification)

@@ -1,0 +1,5 @@
+#include "declarations/mirrors/ServiceRelationProfesseurProfesseurGEP.h"
+
+TLX_SERVICE_IMPL(IServiceRelationProfesseurProfesseurGEP)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationProfesseurProfesseurGEP, NAC_Modification)

@@ -1,0 +1,15 @@
+#include "declarations/orientation/ServicesOrientation.h"
+
+TLX_SERVICE_IMPL(IServiceOption)
+TLX_SERVICE_IMPL(IServiceNature)
+TLX_SERVICE_IMPL(IServiceModeleOrientation)
+TLX_SERVICE_IMPL(IServiceOrientation)
+TLX_SERVICE_IMPL(IServiceRelationOrientationNiveau)
+TLX_SERVICE_IMPL(IServiceSecteurDActivite)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceOption, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceNature, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceModeleOrientation, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceOrientation, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationOrientationNiveau, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceSecteurDActivite, NAC_Modification)

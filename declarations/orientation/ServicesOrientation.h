@@ -1,0 +1,70 @@
+#pragma once
+// The declarations of the services of the pupils' orientation: options, orientations and their
+// links to levels, natures of decisions, templates of the orientation statistics, sectors of
+// activity.
+// GUIDs and operation order are the wire contract: an invocation carries the operation's
+// position (3 for the first).
+
+#include "declarations/ServiceBrv.h"
+#include "foundation/serialisation/Resultat.h"
+#include "tables/common/ResultatOperationTableau.h"
+#include "tables/orientation/TableBrv_ModeleOrientation.h"
+#include "tables/orientation/TableBrv_Nature.h"
+#include "tables/orientation/TableBrv_Option.h"
+#include "tables/orientation/TableBrv_Orientation.h"
+#include "tables/orientation/TableBrv_RelationOrientationNiveau.h"
+#include "tables/orientation/TableBrv_SecteurDActivite.h"
+#include "tables/orientation/Type_Orientation.h"
+
+#include <span>
+
+TLX_SERVICE(IServiceOption, "{594F6BB7-4E53-4A37-A738-6BE65148A60A}",
+    (void, Creer, (Const, String, AOpt1), (Const, String, AOpt2), (Const, String, AOpt3),
+        (Sortie, uint32_t, ANumeroCree)),
+    (void, Modifier, (Entree, uint32_t, ANumeroOption), (Var, TypeOption, AOption)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroOption)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauOptions),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(Option)
+
+TLX_SERVICE(IServiceNature, "{5762A400-627A-49CC-BC84-5D4EE2112B87}",
+    (void, CreerSurModele, (Var, TypeNature, ANature), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Const, String, ALibelle), (Sortie, uint32_t, ANumeroCree)),
+    (void, Modifier, (Entree, uint32_t, ANumeroNature), (Var, TypeNature, ANature)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroNature)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauNatures),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(Nature)
+
+TLX_SERVICE(IServiceModeleOrientation, "{97485690-254D-423B-A2D9-1746E99BFC70}",
+    (void, CreerSurModele, (Var, TypeModeleOrientation, AModeleOrientation), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Const, String, ALibelle), (Sortie, uint32_t, ANumeroCree)),
+    (void, Modifier, (Entree, uint32_t, ANumeroModeleOrientation), (Var, TypeModeleOrientation, AModeleOrientation)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroModeleOrientation)))
+TLX_GETTER_SERVICE(ModeleOrientation)
+
+TLX_SERVICE(IServiceOrientation, "{A30E0AF4-866A-45CA-9A09-21F69F4C0D9D}",
+    (void, Creer, (Const, String, ALibelle), (Entree, TypeCycle, ACycle), (Sortie, uint32_t, ANumeroCree)),
+    (void, Modifier, (Entree, uint32_t, ANumeroOrientation), (Var, TypeOrientation, AOrientation)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroOrientation), (Entree, bool, AForcerSiParDefaut)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauAbsences),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(Orientation)
+
+TLX_SERVICE(IServiceRelationOrientationNiveau, "{5650693F-D055-4DB6-A604-268DDE2B32B3}",
+    (void, Creer, (Entree, uint32_t, ANumeroOrientation), (Entree, uint32_t, ANumeroNiveau),
+        (Entree, uint32_t, ANumeroNature), (Sortie, uint32_t, ANumeroCree)),
+    (void, Modifier, (Entree, uint32_t, ANumeroRelationOrientationNiveau),
+        (Var, TypeRelationOrientationNiveau, ARelation)),
+    (void, ModifierNature, (Entree, uint32_t, ANumeroRelationOrientationNiveau), (Entree, uint32_t, ANumeroNature)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationOrientationNiveau)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelationOrientationNiveau),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationOrientationNiveau)
+
+TLX_SERVICE(IServiceSecteurDActivite, "{AA732514-208E-491F-8848-ADBF23DB116F}",
+    (void, CreerSurModele, (Var, TypeSecteurDActivite, ASecteurDActivite), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Const, String, ALibelle), (Sortie, uint32_t, ANumeroCree)),
+    (void, Modifier, (Entree, uint32_t, ANumeroSecteurDActivite), (Var, TypeSecteurDActivite, ASecteurDActivite)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroSecteurDActivite)))
+TLX_GETTER_SERVICE(SecteurDActivite)

@@ -1,0 +1,73 @@
+#pragma once
+// The declarations of the services of the activities outside teaching and of the teachers' links
+// to them, to subjects and to levels.
+// GUIDs and operation order are the wire contract: an invocation carries the operation's
+// position (3 for the first).
+
+#include "data/valuetypes/Duree.h"
+#include "declarations/ServiceBrv.h"
+#include "foundation/serialisation/Resultat.h"
+#include "tables/common/ResultatOperationTableau.h"
+#include "tables/people/TableBrv_RelationProfAHE.h"
+#include "tables/people/TableBrv_RelationProfMatiere.h"
+#include "tables/people/TableBrv_RelationProfNiveau.h"
+#include "tables/remaining/TableBrv_AHE.h"
+
+#include <span>
+
+TLX_SERVICE(IServiceAHE, "{57CC010E-90E4-4706-BA38-3A7E5B628F5A}",
+    (void, CreerSurModele, (Var, TypeAHE, AAHE), (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierCode, (Entree, uint32_t, ANumeroAHE), (Const, String, ACode)),
+    (void, ModifierLibelle, (Entree, uint32_t, ANumeroAHE), (Const, String, ALibelle)),
+    (void, ModifierLibelleLong, (Entree, uint32_t, ANumeroAHE), (Const, String, ALibelleLong)),
+    (void, ModifierGenre, (Entree, uint32_t, ANumeroAHE), (Entree, TypeGenreAHE, AGenre)),
+    (ComPtr<IResultat>, ModifierGenreTableau, (Const, std::span<const uint32_t>, ATableauAHE),
+        (Entree, TypeGenreAHE, AGenre), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierDepuisGEP, (Entree, uint32_t, ANumeroAHE), (Entree, bool, ADepuisGEP)),
+    (ComPtr<IResultat>, ModifierDepuisGEPTableau, (Const, std::span<const uint32_t>, ATableauAHE),
+        (Entree, bool, ADepuisGEP), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroAHE)))
+TLX_GETTER_SERVICE(AHE)
+
+TLX_SERVICE(IServiceRelationProfAHE, "{B87B4740-5939-4C16-AE87-9DC7BBAC00FD}",
+    (void, CreerSurModele, (Var, TypeRelationProfAHE, ARelationProfAHE), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, uint32_t, ANumeroProfesseur), (Entree, uint32_t, ANumeroAHE),
+        (Const, TypeDuree, ADureeAHE), (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierDuree, (Entree, uint32_t, ANumeroRelationProfAHE), (Const, TypeDuree, ADureeAHE)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationProfAHE)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelationsProfAHE),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationProfAHE)
+
+TLX_SERVICE(IServiceRelationProfMatiere, "{92E1911F-CCF4-43C1-8DF5-0EE8FA1383F4}",
+    (void, CreerSurModele, (Var, TypeRelationProfMatiere, ARelationProfMatiere), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, uint32_t, ANumeroProf), (Entree, uint32_t, ANumeroMatiere),
+        (Entree, bool, ACreationManuelle), (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierMatierePrincipale, (Entree, uint32_t, ANumeroRelationProfMatiere),
+        (Entree, bool, AMatierePrincipale)),
+    (ComPtr<IResultat>, ModifierMatierePrincipaleTableau, (Const, std::span<const uint32_t>, ATableauRelations),
+        (Entree, bool, AMatierePrincipale), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, ModifierCreationManuelle, (Entree, uint32_t, ANumeroRelationProfMatiere),
+        (Entree, bool, ACreationManuelle)),
+    (void, InitialiserMatierePrincipale),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationProfMatiere)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelations),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationProfMatiere)
+
+TLX_SERVICE(IServiceRelationProfNiveau, "{0E1CC309-EFE9-42ED-AAE5-E9ECABCDB237}",
+    (void, CreerSurModele, (Var, TypeRelationProfNiveau, ARelationProfNiveau), (Sortie, uint32_t, ANumeroCree)),
+    (void, Creer, (Entree, uint32_t, ANumeroProf), (Entree, uint32_t, ANumeroNiveau), (Entree, int32_t, AOrdre),
+        (Entree, bool, ACreationManuelle), (Sortie, uint32_t, ANumeroCree)),
+    (void, ModifierNombreMaxClasses, (Entree, uint32_t, ANumeroRelationProfNiveau),
+        (Entree, int32_t, ANombreMaxClasses)),
+    (void, ModifierOrdre, (Entree, uint32_t, ANumeroRelationProfNiveau), (Entree, int32_t, AOrdre)),
+    (void, ModifierCreationManuelle, (Entree, uint32_t, ANumeroRelationProfNiveau),
+        (Entree, bool, ACreationManuelle)),
+    (ComPtr<IResultat>, ModifierCreationManuelleTableau, (Const, std::span<const uint32_t>, ATableauRelations),
+        (Entree, bool, ACreationManuelle), (Entree, TypeOptionOperationTableau, AOption)),
+    (void, CreerDefautDuProfesseur, (Entree, uint32_t, ANumeroProfesseur)),
+    (void, Supprimer, (Entree, uint32_t, ANumeroRelationProfNiveau)),
+    (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelations),
+        (Entree, TypeOptionOperationTableau, AOption)))
+TLX_GETTER_SERVICE(RelationProfNiveau)

@@ -295,7 +295,7 @@ TEST_F(Authentifiants, TutorsLoginsFromNames) {
         {UnResponsable, u"DURAND", u"Durand", u"Anne", MCL_Nom, GAut_Brivel, "DURAND1"},
         {MemeMaitre, u"leroy", u"Leroy", u"Anne", MCL_Nom, GAut_Brivel, "LEROY"},
         {UnEleveENT, u"MOREAU", u"Moreau", u"Anne", MCL_Nom, GAut_Brivel, "MOREAU"},
-        {Aucun, u"", u"Li", u"Jo Anne", MCL_Nom, GAut_Brivel, "LIJO "},
+        {Aucun, u"", u"Li", u"J Anne", MCL_Nom, GAut_Brivel, "LIJ A"},
         {Aucun, u"", u"Ba", u"Jo", MCL_Nom, GAut_Brivel, "BAJO[0-8]"},
         {AutreMaitre, u"PETAN", u"Petit", u"Anne-Marie", MCL_3LettresNomEt2LettresPrenom, GAut_Brivel, "PETAN1"},
         {Aucun, u"", u"Roux", u"Éloïse", MCL_3LettresNomEt2LettresPrenom, GAut_ENT, "ROUEL[0-8]{11}"},

@@ -4,6 +4,7 @@
 #include "foundation/crypto/Aleatoire.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/text/Encodages.h"
+#include "tables/internships/TableBrv_MaitreDeStage.h"
 #include "platform/Locale.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_IPR.h"
@@ -20,6 +21,7 @@ TLX_CLASS_IMPL(TRequetesAuthentifiantProfesseur)
 TLX_CLASS_IMPL(TRequetesAuthentifiantResponsable)
 TLX_CLASS_IMPL(TRequetesAuthentifiantEleve)
 TLX_CLASS_IMPL(TRequetesAuthentifiantInspecteur)
+TLX_CLASS_IMPL(TRequetesAuthentifiantMaitreDeStage)
 
 namespace {
 
@@ -275,12 +277,16 @@ TChampAuthentifiant<TypeEleve> ChampDe(TXiEleve* T, TypeGenreAuthentifiant G) { 
 TChampAuthentifiant<TypeInspecteurPedagogique> ChampDe(TXiInspecteurPedagogique* T, TypeGenreAuthentifiant G) {
     return ChampCommun<TypeInspecteurPedagogique>(T, G);
 }
+TChampAuthentifiant<TypeMaitreDeStage> ChampDe(TXiMaitreDeStage* T, TypeGenreAuthentifiant G) {
+    return ChampCommun<TypeMaitreDeStage>(T, G);
+}
 
 const String& PrenomDe(const TypePersonnel& R) { return R.Prenom; }
 const String& PrenomDe(const TypeProfesseur& R) { return R.Prenom; }
 const String& PrenomDe(const TypeResponsable& R) { return R.Prenoms; }
 const String& PrenomDe(const TypeEleve& R) { return R.Prenom; }
 const String& PrenomDe(const TypeInspecteurPedagogique& R) { return R.Prenom; }
+const String& PrenomDe(const TypeMaitreDeStage& R) { return R.Prenoms; }
 
 template <class T, class TTable>
 uint32_t NumeroAuthentifiantDe(TTable* ATable, uint32_t APersonne, TypeGenreAuthentifiant AGenre) {
@@ -333,4 +339,6 @@ TLX_REQUETES_AUTHENTIFIANT_IMPL(TRequetesAuthentifiantEleve, TXiEleve, TypeEleve
                                 GAut_ENT, GAut_CAS)
 TLX_REQUETES_AUTHENTIFIANT_IMPL(TRequetesAuthentifiantInspecteur, TXiInspecteurPedagogique,
                                 TypeInspecteurPedagogique, GConnex_Academie, GAut_Brivel, GAut_ENT, GAut_CAS)
+TLX_REQUETES_AUTHENTIFIANT_IMPL(TRequetesAuthentifiantMaitreDeStage, TXiMaitreDeStage, TypeMaitreDeStage,
+                                GConnex_MaitresStages, GAut_Brivel, GAut_ENT, GAut_CAS)
 #undef TLX_REQUETES_AUTHENTIFIANT_IMPL

@@ -15,6 +15,7 @@
 class TParametresConfiguration;
 class TXiEleve;
 class TXiInspecteurPedagogique;
+class TXiMaitreDeStage;
 class TXiPersonnel;
 class TXiProfesseur;
 class TXiResponsable;
@@ -119,4 +120,5 @@ TLX_REQUETES_AUTHENTIFIANT(TRequetesAuthentifiantProfesseur, TXiProfesseur)
 TLX_REQUETES_AUTHENTIFIANT(TRequetesAuthentifiantResponsable, TXiResponsable)
 TLX_REQUETES_AUTHENTIFIANT(TRequetesAuthentifiantEleve, TXiEleve)
 TLX_REQUETES_AUTHENTIFIANT(TRequetesAuthentifiantInspecteur, TXiInspecteurPedagogique)
+TLX_REQUETES_AUTHENTIFIANT(TRequetesAuthentifiantMaitreDeStage, TXiMaitreDeStage)
 #undef TLX_REQUETES_AUTHENTIFIANT

@@ -43,6 +43,7 @@ class TParametresTachesAuto;
 class TRequetesAlternance;
 class TRequetesAuthentifiantEleve;
 class TRequetesAuthentifiantInspecteur;
+class TRequetesAuthentifiantMaitreDeStage;
 class TRequetesAuthentifiantPersonnel;
 class TRequetesAuthentifiantProfesseur;
 class TRequetesAuthentifiantResponsable;
@@ -831,6 +832,7 @@ public:
     TRequetesAlternance* RequetesAlternance() const { return FRequetesAlternance; }
     TRequetesAuthentifiantEleve* RequetesAuthentifiantEleve() const { return FRequetesAuthentifiantEleve; }
     TRequetesAuthentifiantInspecteur* RequetesAuthentifiantInspecteur() const { return FRequetesAuthentifiantInspecteur; }
+    TRequetesAuthentifiantMaitreDeStage* RequetesAuthentifiantMaitreDeStage() const { return FRequetesAuthentifiantMaitreDeStage; }
     TRequetesAuthentifiantPersonnel* RequetesAuthentifiantPersonnel() const { return FRequetesAuthentifiantPersonnel; }
     TRequetesAuthentifiantProfesseur* RequetesAuthentifiantProfesseur() const { return FRequetesAuthentifiantProfesseur; }
     TRequetesAuthentifiantResponsable* RequetesAuthentifiantResponsable() const { return FRequetesAuthentifiantResponsable; }
@@ -1203,6 +1205,7 @@ private:
     TRequetesAlternance* FRequetesAlternance = nullptr;
     TRequetesAuthentifiantEleve* FRequetesAuthentifiantEleve = nullptr;
     TRequetesAuthentifiantInspecteur* FRequetesAuthentifiantInspecteur = nullptr;
+    TRequetesAuthentifiantMaitreDeStage* FRequetesAuthentifiantMaitreDeStage = nullptr;
     TRequetesAuthentifiantPersonnel* FRequetesAuthentifiantPersonnel = nullptr;
     TRequetesAuthentifiantProfesseur* FRequetesAuthentifiantProfesseur = nullptr;
     TRequetesAuthentifiantResponsable* FRequetesAuthentifiantResponsable = nullptr;

@@ -440,6 +440,7 @@ struct TCreateursBrv {
     // Query objects of the logins of persons (CreationRequetesAuthentifiant.cpp).
     static TRequetesXi* RequetesAuthentifiantEleve(TBaseXiBrv& B);
     static TRequetesXi* RequetesAuthentifiantInspecteur(TBaseXiBrv& B);
+    static TRequetesXi* RequetesAuthentifiantMaitreDeStage(TBaseXiBrv& B);
     static TRequetesXi* RequetesAuthentifiantPersonnel(TBaseXiBrv& B);
     static TRequetesXi* RequetesAuthentifiantProfesseur(TBaseXiBrv& B);
     static TRequetesXi* RequetesAuthentifiantResponsable(TBaseXiBrv& B);

@@ -3,6 +3,7 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
 #include "queries/schema/CreateursBrv.h"
+#include "tables/internships/TableBrv_MaitreDeStage.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_IPR.h"
 #include "tables/people/TableBrv_Personnel.h"
@@ -17,6 +18,11 @@ TRequetesXi* TCreateursBrv::RequetesAuthentifiantEleve(TBaseXiBrv& B) {
 TRequetesXi* TCreateursBrv::RequetesAuthentifiantInspecteur(TBaseXiBrv& B) {
     return B.FRequetesAuthentifiantInspecteur = new TRequetesAuthentifiantInspecteur(
                Recu(B.FXiAuthentifiant), Recu(B.FXiInspecteurPedagogique), Recu(B.FParametresConfiguration));
+}
+
+TRequetesXi* TCreateursBrv::RequetesAuthentifiantMaitreDeStage(TBaseXiBrv& B) {
+    return B.FRequetesAuthentifiantMaitreDeStage = new TRequetesAuthentifiantMaitreDeStage(
+               Recu(B.FXiAuthentifiant), Recu(B.FXiMaitreDeStage), Recu(B.FParametresConfiguration));
 }
 
 TRequetesXi* TCreateursBrv::RequetesAuthentifiantPersonnel(TBaseXiBrv& B) {

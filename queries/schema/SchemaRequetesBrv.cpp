@@ -7,7 +7,7 @@ std::span<const TEntreeRequetes> SchemaRequetesBrv() {
         {u"TRequetesAlternance", &TCreateursBrv::RequetesAlternance},
         {u"TRequetesAuthentifiantEleve", &TCreateursBrv::RequetesAuthentifiantEleve},
         {u"TRequetesAuthentifiantInspecteur", &TCreateursBrv::RequetesAuthentifiantInspecteur},
-        {u"TRequetesAuthentifiantMaitreDeStage", nullptr},
+        {u"TRequetesAuthentifiantMaitreDeStage", &TCreateursBrv::RequetesAuthentifiantMaitreDeStage},
         {u"TRequetesAuthentifiantPersonnel", &TCreateursBrv::RequetesAuthentifiantPersonnel},
         {u"TRequetesAuthentifiantProfesseur", &TCreateursBrv::RequetesAuthentifiantProfesseur},
         {u"TRequetesAuthentifiantResponsable", &TCreateursBrv::RequetesAuthentifiantResponsable},

@@ -4,6 +4,7 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
 #include "queries/schema/tests/SchemaEssai.h"
+#include "tables/internships/TableBrv_MaitreDeStage.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Responsable.h"
 
@@ -26,6 +27,7 @@ protected:
     }
     TRequetesAuthentifiantEleve* Eleves() const { return B->RequetesAuthentifiantEleve(); }
     TRequetesAuthentifiantResponsable* Responsables() const { return B->RequetesAuthentifiantResponsable(); }
+    TRequetesAuthentifiantMaitreDeStage* Maitres() const { return B->RequetesAuthentifiantMaitreDeStage(); }
 
     uint32_t Login(const String& ATexte, TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre = GAut_Brivel) {
         TypeAuthentifiant a = B->XiAuthentifiant()->InitialiserAuthentifiant(AConnexion, AGenre);
@@ -52,6 +54,18 @@ protected:
         r.NumeroAuthentifiant = AAuthentifiant;
         return B->XiResponsable()->CreerArticleSansControle(r);
     }
+    uint32_t MaitreDeStage(const String& ANom, const String& APrenoms, uint32_t AAuthentifiant = 0,
+                           uint32_t AAuthentifiantENT = 0) {
+        TypeMaitreDeStage m;
+        B->XiMaitreDeStage()->InitialiserArticle(&m);
+        m.Ident = B->XiMaitreDeStage()->ProchainIdent();
+        m.Nom = ANom;
+        m.Prenoms = APrenoms;
+        m.NumeroEntreprise = ++FEntreprise; // keeps (company, names) unique
+        m.NumeroAuthentifiant = AAuthentifiant;
+        m.NumeroAuthentifiantENT = AAuthentifiantENT;
+        return B->XiMaitreDeStage()->CreerArticleSansControle(m);
+    }
     void DonnerLogin(uint32_t AEleve, uint32_t AAuthentifiant) {
         TypeEleve e;
         B->XiEleve()->LireArticle(AEleve, e);
@@ -67,6 +81,7 @@ protected:
     std::unique_ptr<TBaseXiTlx> FBase;
     TBaseXiTlx* B = nullptr;
     double FNaissance = 40000;
+    uint32_t FEntreprise = 0;
 };
 
 TEST_F(Authentifiants, LoginsBuiltFromNames) {
@@ -260,6 +275,108 @@ TEST_F(Authentifiants, LoginRecordsOfAPerson) {
     }
     EXPECT_EQ(Eleves()->NumeroAuthentifiantDePersonne(e, GAut_Kelvora), 0u);
     EXPECT_EQ(Eleves()->NumeroAuthentifiantDePersonne(e, GAut_Brivel), n);
+}
+
+// Tutors' logins from their surname and first names, made unique against the logins already
+// held by other tutors and by other kinds of person.
+TEST_F(Authentifiants, TutorsLoginsFromNames) {
+    enum Detenteur { Aucun, AutreMaitre, MemeMaitre, UnResponsable, UnEleveENT };
+    struct Cas {
+        Detenteur Pris;         // who already holds the login Existant, if anyone
+        const char16_t* Existant;
+        const char16_t* Nom;
+        const char16_t* Prenoms;
+        TypeModeCalculLogin Mode;
+        TypeGenreAuthentifiant Genre;
+        const char* Attendu; // a regular expression over the clear text
+    } cas[] = {
+        {Aucun, u"", u"Martin", u"Anne", MCL_Nom, GAut_Brivel, "MARTIN"},
+        {AutreMaitre, u"DUPONT", u"Dupont", u"Anne", MCL_Nom, GAut_Brivel, "DUPONT1"},
+        {UnResponsable, u"DURAND", u"Durand", u"Anne", MCL_Nom, GAut_Brivel, "DURAND1"},
+        {MemeMaitre, u"leroy", u"Leroy", u"Anne", MCL_Nom, GAut_Brivel, "LEROY"},
+        {UnEleveENT, u"MOREAU", u"Moreau", u"Anne", MCL_Nom, GAut_Brivel, "MOREAU"},
+        {Aucun, u"", u"Li", u"J Anne", MCL_Nom, GAut_Brivel, "LIJ A"},
+        {Aucun, u"", u"Ba", u"Jo", MCL_Nom, GAut_Brivel, "BAJO[0-8]"},
+        {AutreMaitre, u"PETAN", u"Petit", u"Anne-Marie", MCL_3LettresNomEt2LettresPrenom, GAut_Brivel, "PETAN1"},
+        {Aucun, u"", u"Roux", u"Éloïse", MCL_3LettresNomEt2LettresPrenom, GAut_ENT, "ROUEL[0-8]{11}"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(ToUtf8(String(c.Nom)) + " " + ToUtf8(String(c.Prenoms)));
+        uint32_t propre = 0;
+        switch (c.Pris) {
+        case Aucun:
+            break;
+        case AutreMaitre:
+            MaitreDeStage(c.Nom, c.Prenoms, Login(c.Existant, GConnex_MaitresStages));
+            break;
+        case MemeMaitre:
+            propre = Login(c.Existant, GConnex_MaitresStages);
+            break;
+        case UnResponsable:
+            Responsable(c.Nom, c.Prenoms, Login(c.Existant, GConnex_Resp));
+            break;
+        case UnEleveENT:
+            Eleve(c.Nom, c.Prenoms);
+            Login(c.Existant, GConnex_Eleves, GAut_ENT);
+            break;
+        }
+        const uint32_t m = MaitreDeStage(c.Nom, c.Prenoms, propre);
+        TypeLoginChiffre login;
+        Maitres()->GenererLoginPersonne(m, c.Mode, c.Genre, login);
+        EXPECT_TRUE(std::regex_match(Clair(login), std::regex(c.Attendu))) << Clair(login);
+    }
+    TypeLoginChiffre login;
+    EXPECT_THROW(Maitres()->GenererLoginPersonne(9999, MCL_Nom, GAut_Brivel, login), EExceptionArticleInexistant);
+}
+
+// The tutor behind a login, and a tutor's login records.
+TEST_F(Authentifiants, TheTutorBehindALogin) {
+    const uint32_t propre = Login(u"MARTIN", GConnex_MaitresStages);
+    const uint32_t ent = Login(u"ABCDEFHJKMNPQRST", GConnex_MaitresStages, GAut_ENT);
+    const uint32_t m = MaitreDeStage(u"Martin", u"Anne", propre, ent);
+    const uint32_t autre = MaitreDeStage(u"Martin", u"Paul");
+    // A pupil's login of the same text lies in another connection kind.
+    const uint32_t eleve = Eleve(u"Moreau", u"Paul", Login(u"MOREAU", GConnex_Eleves));
+
+    TypeLoginChiffre martin, entLogin, moreau;
+    martin.DeChaine(u"martin");
+    entLogin.DeChaine(u"ABCDEFHJKMNPQRST");
+    moreau.DeChaine(u"MOREAU");
+    EXPECT_EQ(Maitres()->PersonneDuLoginPropre(martin), m);
+    EXPECT_EQ(Maitres()->PersonneDuLoginENT(entLogin), m);
+    EXPECT_EQ(Maitres()->PersonneDuLoginPropre(moreau), 0u);
+    EXPECT_EQ(Eleves()->PersonneDuLoginPropre(moreau), eleve);
+    EXPECT_EQ(Eleves()->PersonneDuLoginPropre(martin), 0u);
+
+    uint32_t trouve = 0;
+    EXPECT_FALSE(Maitres()->LoginUtiliseParUnAutre(martin, GAut_Brivel, m, trouve));
+    EXPECT_EQ(trouve, propre);
+    EXPECT_TRUE(Maitres()->LoginUtiliseParUnAutre(martin, GAut_Brivel, autre, trouve));
+    EXPECT_TRUE(Maitres()->LoginDisponible(GAut_Brivel, moreau, autre));
+
+    uint32_t personne = 0;
+    EXPECT_TRUE(Maitres()->PersonneDeLAuthentifiant(ent, personne));
+    EXPECT_EQ(personne, m);
+    EXPECT_FALSE(Maitres()->PersonneDeLAuthentifiant(Login(u"LIBRE", GConnex_MaitresStages), personne));
+    EXPECT_THROW(Maitres()->PersonneDeLAuthentifiant(ent + 100, personne), EExceptionArticleInexistant);
+    EXPECT_EQ(Maitres()->PersonneDeNumeroAuthentifiant(propre, GAut_Kelvora), 0u);
+
+    String nom, prenoms;
+    Maitres()->NomEtPrenomDePersonne(m, nom, prenoms);
+    EXPECT_EQ(prenoms, String(u"Anne"));
+    TypeLoginChiffre login;
+    Maitres()->LoginChiffrePropre(m, login);
+    EXPECT_EQ(Clair(login), "MARTIN");
+    TypeAuthentifiant r;
+    Maitres()->LireAuthentifiantCAS(m, r);
+    EXPECT_EQ(r.GenreAuthentifiant, GAut_CAS);
+    EXPECT_EQ(r.GenreConnexion, GConnex_MaitresStages);
+    EXPECT_EQ(Clair(r.Login), "");
+    EXPECT_EQ(Maitres()->NumeroAuthentifiantDePersonne(m, GAut_Kelvora), 0u);
+
+    // Two tutors on one login article: nobody.
+    MaitreDeStage(u"Martin", u"Luc", propre);
+    EXPECT_EQ(Maitres()->PersonneDuLoginPropre(martin), 0u);
 }
 
 } // namespace

@@ -1129,6 +1129,7 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
     const TRequetesXi* attendus[] = {base->RequetesAlternance(),
                                      base->RequetesAuthentifiantEleve(),
                                      base->RequetesAuthentifiantInspecteur(),
+                                     base->RequetesAuthentifiantMaitreDeStage(),
                                      base->RequetesAuthentifiantPersonnel(),
                                      base->RequetesAuthentifiantProfesseur(),
                                      base->RequetesAuthentifiantResponsable(),

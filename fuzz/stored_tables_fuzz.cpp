@@ -342,8 +342,11 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         int32_t tailleClasse = 0;
         std::memcpy(&tailleClasse, element.data() + marque, 4);
         const size_t debut = marque + 4 + size_t(tailleClasse) + 4;
-        // The inspectors' seed is filed under the table's short name, like its in-memory table.
-        const std::string nomGraine = nomTable == "INSPECTEURPEDAGOGIQUE" ? "IPR" : nomTable;
+        // The inspectors' and specialities' seeds are filed under the tables' short names, like
+        // their in-memory tables.
+        const std::string nomGraine = nomTable == "INSPECTEURPEDAGOGIQUE" ? "IPR"
+                                      : nomTable == "SPECIALITE"          ? "SPE"
+                                                                          : nomTable;
         graine("actuelle-" + nomGraine, PVQ_BRIVEL, {22, 0, 0, 0}, nomTable,
                TBytes(element.begin() + std::ptrdiff_t(debut), element.end()));
     }

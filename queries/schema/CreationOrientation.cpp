@@ -9,10 +9,10 @@
 #include "tables/orientation/TableBrv_RelationOptionEtablissement.h"
 #include "tables/orientation/TableBrv_RelationOrientationEtablissement.h"
 #include "tables/orientation/TableBrv_RelationOrientationNiveau.h"
-#include "tables/orientation/TableBrv_RelationSpecialiteEtablissement.h"
-#include "tables/orientation/TableBrv_RelationSpecialiteOption.h"
+#include "tables/orientation/TableBrv_RelationSpeEtablissement.h"
+#include "tables/orientation/TableBrv_RelationSpeOption.h"
 #include "tables/orientation/TableBrv_SecteurDActivite.h"
-#include "tables/orientation/TableBrv_Specialite.h"
+#include "tables/orientation/TableBrv_Spe.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/references/TableBrv_Niveau.h"
 

@@ -12,7 +12,7 @@
 #include "foundation/text/ChaineCourte.h"
 #include "storedtables/pattern/NetXiBrv.h"
 #include "tables/orientation/TableBrv_Option.h"
-#include "tables/orientation/TableBrv_Specialite.h"
+#include "tables/orientation/TableBrv_Spe.h"
 
 // Options -------------------------------------------------------------------------------------
 

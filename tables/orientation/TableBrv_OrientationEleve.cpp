@@ -4,7 +4,7 @@
 #include "tables/establishment/TableBrv_Zone.h"
 #include "tables/orientation/TableBrv_Option.h"
 #include "tables/orientation/TableBrv_Orientation.h"
-#include "tables/orientation/TableBrv_Specialite.h"
+#include "tables/orientation/TableBrv_Spe.h"
 #include "tables/people/TableBrv_Eleve.h"
 
 TLX_CLASS_IMPL(TXiOrientationEleve_Base)

@@ -1,7 +1,7 @@
 #include "tables/orientation/TableBrv_RelationOptionEtablissement.h"
 
 #include "tables/establishment/TableBrv_Etablissement.h"
-#include "tables/orientation/TableBrv_RelationSpecialiteOption.h"
+#include "tables/orientation/TableBrv_RelationSpeOption.h"
 
 TLX_CLASS_IMPL(TXiRelationOptionEtablissement_Base)
 TLX_CLASS_IMPL(TXiRelationOptionEtablissement)

@@ -1,4 +1,4 @@
-#include "tables/orientation/TableBrv_Specialite.h"
+#include "tables/orientation/TableBrv_Spe.h"
 
 #include "tables/orientation/TableBrv_Orientation.h"
 #include "tables/orientation/TableBrv_SecteurDActivite.h"

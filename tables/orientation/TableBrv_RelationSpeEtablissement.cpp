@@ -1,7 +1,7 @@
-#include "tables/orientation/TableBrv_RelationSpecialiteEtablissement.h"
+#include "tables/orientation/TableBrv_RelationSpeEtablissement.h"
 
 #include "tables/establishment/TableBrv_Etablissement.h"
-#include "tables/orientation/TableBrv_Specialite.h"
+#include "tables/orientation/TableBrv_Spe.h"
 
 TLX_CLASS_IMPL(TXiRelationSpecialiteEtablissement_Base)
 TLX_CLASS_IMPL(TXiRelationSpecialiteEtablissement)

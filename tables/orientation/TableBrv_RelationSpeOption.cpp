@@ -1,7 +1,7 @@
-#include "tables/orientation/TableBrv_RelationSpecialiteOption.h"
+#include "tables/orientation/TableBrv_RelationSpeOption.h"
 
 #include "tables/orientation/TableBrv_Option.h"
-#include "tables/orientation/TableBrv_Specialite.h"
+#include "tables/orientation/TableBrv_Spe.h"
 
 TLX_CLASS_IMPL(TXiRelationSpecialiteOption_Base)
 TLX_CLASS_IMPL(TXiRelationSpecialiteOption)

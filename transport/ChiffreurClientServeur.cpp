@@ -178,24 +178,30 @@ void TChiffreurClientServeur::ChiffrerAvecVecteur(const TypeVecteurInitialisatio
     std::memcpy(bloc + PositionTailleClaire, &ATailleAChiffrer, sizeof ATailleAChiffrer);
 }
 
+// Deciphers the frame's body into AClair (room for every enciphered byte, the padding being
+// deciphered too) and checks its length against AAttendu and its hash.
+bool TChiffreurClientServeur::DechiffrerCorps(const uint8_t* ABloc, int32_t ATailleADechiffrer, uint32_t AAttendu,
+                                              uint8_t* AClair) {
+    TypeVecteurInitialisation vecteur;
+    std::memcpy(vecteur, ABloc, sizeof vecteur);
+    FChiffreur->DefinirVecteurInitialisation(vecteur);
+    uint32_t taille = 0;
+    if (!FChiffreur->TryDechiffrer(ABloc + TailleEnteteClientServeur, AClair, taille,
+                                   uint32_t(ATailleADechiffrer - TailleEnteteClientServeur)) ||
+        taille != AAttendu)
+        return false;
+    uint8_t empreinte[16];
+    Empreinte(AClair, taille, empreinte);
+    return CRYPTO_memcmp(empreinte, ABloc + PositionEmpreinte, sizeof empreinte) == 0;
+}
+
 bool TChiffreurClientServeur::TryDechiffrer(const void* AADechiffrer, int32_t ATailleADechiffrer, void* ADechiffre,
                                             int32_t ATailleDechiffre) {
     if (ATailleDechiffre != TailleApresDechiffrement(AADechiffrer, ATailleADechiffrer)) throw EExceptionChiffrement();
-    const auto* bloc = static_cast<const uint8_t*>(AADechiffrer);
-    TypeVecteurInitialisation vecteur;
-    std::memcpy(vecteur, bloc, sizeof vecteur);
-    const uint32_t tailleChiffree = uint32_t(ATailleADechiffrer - TailleEnteteClientServeur);
-    FTravail.resize(tailleChiffree);
-    FChiffreur->DefinirVecteurInitialisation(vecteur);
-    uint32_t taille = 0;
-    bool bon = FChiffreur->TryDechiffrer(bloc + TailleEnteteClientServeur, FTravail.data(), taille, tailleChiffree) &&
-               taille == uint32_t(ATailleDechiffre);
-    if (bon) {
-        uint8_t empreinte[16];
-        Empreinte(FTravail.data(), taille, empreinte);
-        bon = CRYPTO_memcmp(empreinte, bloc + PositionEmpreinte, sizeof empreinte) == 0;
-    }
-    if (bon && taille > 0) std::memcpy(ADechiffre, FTravail.data(), taille);
+    FTravail.resize(uint32_t(ATailleADechiffrer - TailleEnteteClientServeur));
+    const bool bon = DechiffrerCorps(static_cast<const uint8_t*>(AADechiffrer), ATailleADechiffrer,
+                                     uint32_t(ATailleDechiffre), FTravail.data());
+    if (bon && ATailleDechiffre > 0) std::memcpy(ADechiffre, FTravail.data(), size_t(ATailleDechiffre));
     // A cipher lives as long as its connection: nothing of the clear bytes stays with it, nor
     // the room of a large frame.
     OPENSSL_cleanse(FTravail.data(), FTravail.size());
@@ -205,27 +211,14 @@ bool TChiffreurClientServeur::TryDechiffrer(const void* AADechiffrer, int32_t AT
 
 bool TChiffreurClientServeur::TryDechiffrerVers(const void* AADechiffrer, int32_t ATailleADechiffrer, TBytes& AClair) {
     const int32_t attendu = TailleApresDechiffrement(AADechiffrer, ATailleADechiffrer);
-    const auto* bloc = static_cast<const uint8_t*>(AADechiffrer);
-    TypeVecteurInitialisation vecteur;
-    std::memcpy(vecteur, bloc, sizeof vecteur);
-    const uint32_t tailleChiffree = uint32_t(ATailleADechiffrer - TailleEnteteClientServeur);
-    // The padding is deciphered too: room for every enciphered byte.
-    AClair.resize(tailleChiffree);
-    FChiffreur->DefinirVecteurInitialisation(vecteur);
-    uint32_t taille = 0;
-    bool bon = FChiffreur->TryDechiffrer(bloc + TailleEnteteClientServeur, AClair.data(), taille, tailleChiffree) &&
-               taille == uint32_t(attendu);
-    if (bon) {
-        uint8_t empreinte[16];
-        Empreinte(AClair.data(), taille, empreinte);
-        bon = CRYPTO_memcmp(empreinte, bloc + PositionEmpreinte, sizeof empreinte) == 0;
-    }
-    if (!bon) {
+    AClair.resize(uint32_t(ATailleADechiffrer - TailleEnteteClientServeur));
+    if (!DechiffrerCorps(static_cast<const uint8_t*>(AADechiffrer), ATailleADechiffrer, uint32_t(attendu),
+                         AClair.data())) {
         OPENSSL_cleanse(AClair.data(), AClair.size());
         AClair.clear();
         return false;
     }
-    AClair.resize(taille);
+    AClair.resize(uint32_t(attendu));
     return true;
 }
 

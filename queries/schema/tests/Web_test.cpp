@@ -463,7 +463,7 @@ TEST_F(ArbrePublication, NodesAreFoundByIdentOrByParentNameAndIndex) {
         {"a child of the root", 0, u"Espace", 2, e2},
         {"a missing ident", 999, u"", 0, 0},
         {"ident 0", 0, u"", 0, 0},
-        {"names are compared exactly", Ident(o1), u"onglet", 3, 0},
+        {"names compared as the index compares them", Ident(o1), u"ONGLET", 3, oa},
     };
     for (const auto& r : recherches) {
         SCOPED_TRACE(r.Cas);
@@ -490,6 +490,7 @@ TEST_F(ArbrePublication, NodesAreFoundByIdentOrByParentNameAndIndex) {
         {"one name at every depth, other names still searched", Ident(o1), u"Onglet", 0, {x, ob, oa, a1}},
         {"the index at the first level only", Ident(o1), u"Onglet", 3, {x, oa, a1}},
         {"a leaf's subtree", Ident(a1), u"", 0, {}},
+        {"the name compared exactly", Ident(o1), u"onglet", 0, {}},
         {"a missing parent", 999, u"", 0, {}},
     };
     for (const auto& d : descendants) {

@@ -328,6 +328,23 @@ class TXiRencontre;
 class TXiSessionRencontre;
 class TXiTravailAFaire;
 class TXiVisaCahierDeTexte;
+// Tables of web publishing and the work-to-do templates.
+class TXiDocJointEtablissement;
+class TXiInternetAliment;
+class TXiInternetCategorie;
+class TXiInternetEnumere;
+class TXiInternetEvenement;
+class TXiInternetInfosDiverses;
+class TXiInternetListeReponse;
+class TXiInternetRelationActualiteDocJointEtablissement;
+class TXiInternetRelationActualitePublic;
+class TXiInternetRelationEvenementDocJointEtablissement;
+class TXiInternetRelationEvenementPublic;
+class TXiInternetRelationRepasAliment;
+class TXiInternetRepas;
+class TXiInternetReponseQuest;
+class TXiModeleTravailAFaire;
+class TXiPublicationSurInternet;
 // Tables of internships, companies, their follow-up, trades and orientation lists.
 class TXiAvisOrientation;
 class TXiCommentaireOrientation;
@@ -794,6 +811,31 @@ public:
     TXiRelationSpecialiteOption* XiRelationSpecialiteOption() const { return FXiRelationSpecialiteOption; }
     TXiSecteurDActivite* XiSecteurDActivite() const { return FXiSecteurDActivite; }
     TXiSpecialite* XiSpecialite() const { return FXiSpecialite; }
+    // Tables of web publishing and the work-to-do templates.
+    TXiDocJointEtablissement* XiDocJointEtablissement() const { return FXiDocJointEtablissement; }
+    TXiInternetAliment* XiInternetAliment() const { return FXiInternetAliment; }
+    TXiInternetCategorie* XiInternetCategorie() const { return FXiInternetCategorie; }
+    TXiInternetEnumere* XiInternetEnumere() const { return FXiInternetEnumere; }
+    TXiInternetEvenement* XiInternetEvenement() const { return FXiInternetEvenement; }
+    TXiInternetInfosDiverses* XiInternetInfosDiverses() const { return FXiInternetInfosDiverses; }
+    TXiInternetListeReponse* XiInternetListeReponse() const { return FXiInternetListeReponse; }
+    TXiInternetRelationActualiteDocJointEtablissement* XiInternetRelationActualiteDocJointEtablissement() const {
+        return FXiInternetRelationActualiteDocJointEtablissement;
+    }
+    TXiInternetRelationActualitePublic* XiInternetRelationActualitePublic() const {
+        return FXiInternetRelationActualitePublic;
+    }
+    TXiInternetRelationEvenementDocJointEtablissement* XiInternetRelationEvenementDocJointEtablissement() const {
+        return FXiInternetRelationEvenementDocJointEtablissement;
+    }
+    TXiInternetRelationEvenementPublic* XiInternetRelationEvenementPublic() const {
+        return FXiInternetRelationEvenementPublic;
+    }
+    TXiInternetRelationRepasAliment* XiInternetRelationRepasAliment() const { return FXiInternetRelationRepasAliment; }
+    TXiInternetRepas* XiInternetRepas() const { return FXiInternetRepas; }
+    TXiInternetReponseQuest* XiInternetReponseQuest() const { return FXiInternetReponseQuest; }
+    TXiModeleTravailAFaire* XiModeleTravailAFaire() const { return FXiModeleTravailAFaire; }
+    TXiPublicationSurInternet* XiPublicationSurInternet() const { return FXiPublicationSurInternet; }
     // Tables of sequences and absence slots, exchange records and teacher-side bases, teacher
     // links, sub-item links, observation links and pupils' period rows.
     TXiAbsenceFormatGEP* XiAbsenceFormatGEP() const { return FXiAbsenceFormatGEP; }
@@ -1180,6 +1222,22 @@ private:
     TXiRelationSpecialiteOption* FXiRelationSpecialiteOption = nullptr;
     TXiSecteurDActivite* FXiSecteurDActivite = nullptr;
     TXiSpecialite* FXiSpecialite = nullptr;
+    TXiDocJointEtablissement* FXiDocJointEtablissement = nullptr;
+    TXiInternetAliment* FXiInternetAliment = nullptr;
+    TXiInternetCategorie* FXiInternetCategorie = nullptr;
+    TXiInternetEnumere* FXiInternetEnumere = nullptr;
+    TXiInternetEvenement* FXiInternetEvenement = nullptr;
+    TXiInternetInfosDiverses* FXiInternetInfosDiverses = nullptr;
+    TXiInternetListeReponse* FXiInternetListeReponse = nullptr;
+    TXiInternetRelationActualiteDocJointEtablissement* FXiInternetRelationActualiteDocJointEtablissement = nullptr;
+    TXiInternetRelationActualitePublic* FXiInternetRelationActualitePublic = nullptr;
+    TXiInternetRelationEvenementDocJointEtablissement* FXiInternetRelationEvenementDocJointEtablissement = nullptr;
+    TXiInternetRelationEvenementPublic* FXiInternetRelationEvenementPublic = nullptr;
+    TXiInternetRelationRepasAliment* FXiInternetRelationRepasAliment = nullptr;
+    TXiInternetRepas* FXiInternetRepas = nullptr;
+    TXiInternetReponseQuest* FXiInternetReponseQuest = nullptr;
+    TXiModeleTravailAFaire* FXiModeleTravailAFaire = nullptr;
+    TXiPublicationSurInternet* FXiPublicationSurInternet = nullptr;
     TXiAbsenceFormatGEP* FXiAbsenceFormatGEP = nullptr;
     TXiAHE* FXiAHE = nullptr;
     TXiAnneePrecedente* FXiAnneePrecedente = nullptr;

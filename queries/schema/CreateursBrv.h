@@ -400,6 +400,26 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiTravailAFaire(TBaseXiBrv& B);
     static TXiClientServeur_* XiVisaCahierDeTexte(TBaseXiBrv& B);
 
+    // Web publishing: categories, lists of choices, items, events, their audiences, answers
+    // and documents, establishment documents, meals and foods, the publication settings tree;
+    // and the work-to-do templates (CreationWeb.cpp).
+    static TXiClientServeur_* XiDocJointEtablissement(TBaseXiBrv& B);
+    static TXiClientServeur_* XiInternetAliment(TBaseXiBrv& B);
+    static TXiClientServeur_* XiInternetCategorie(TBaseXiBrv& B);
+    static TXiClientServeur_* XiInternetEnumere(TBaseXiBrv& B);
+    static TXiClientServeur_* XiInternetEvenement(TBaseXiBrv& B);
+    static TXiClientServeur_* XiInternetInfosDiverses(TBaseXiBrv& B);
+    static TXiClientServeur_* XiInternetListeReponse(TBaseXiBrv& B);
+    static TXiClientServeur_* XiInternetRelationActualiteDocJointEtablissement(TBaseXiBrv& B);
+    static TXiClientServeur_* XiInternetRelationActualitePublic(TBaseXiBrv& B);
+    static TXiClientServeur_* XiInternetRelationEvenementDocJointEtablissement(TBaseXiBrv& B);
+    static TXiClientServeur_* XiInternetRelationEvenementPublic(TBaseXiBrv& B);
+    static TXiClientServeur_* XiInternetRelationRepasAliment(TBaseXiBrv& B);
+    static TXiClientServeur_* XiInternetRepas(TBaseXiBrv& B);
+    static TXiClientServeur_* XiInternetReponseQuest(TBaseXiBrv& B);
+    static TXiClientServeur_* XiModeleTravailAFaire(TBaseXiBrv& B);
+    static TXiClientServeur_* XiPublicationSurInternet(TBaseXiBrv& B);
+
     // Internship kinds, sessions, companies, tutors, internships and their links, the
     // follow-up, trades and orientation lists (CreationStages.cpp).
     static TXiClientServeur_* XiAvisOrientation(TBaseXiBrv& B);

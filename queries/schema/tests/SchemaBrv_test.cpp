@@ -321,6 +321,22 @@
 #include "tables/schoollife/TableBrv_SequenceAbsence.h"
 #include "tables/timetable/TableBrv_Sequence.h"
 #include "tables/timetable/TableBrv_SequenceGrille.h"
+#include "tables/homework/TableBrv_ModeleTravailAFaire.h"
+#include "tables/web/TableBrv_DocJointEtablissement.h"
+#include "tables/web/TableBrv_InternetAliment.h"
+#include "tables/web/TableBrv_InternetCategorie.h"
+#include "tables/web/TableBrv_InternetEnumere.h"
+#include "tables/web/TableBrv_InternetEvenement.h"
+#include "tables/web/TableBrv_InternetInfosDiverses.h"
+#include "tables/web/TableBrv_InternetListeReponse.h"
+#include "tables/web/TableBrv_InternetRelationActualiteDocJointEtablissement.h"
+#include "tables/web/TableBrv_InternetRelationActualitePublic.h"
+#include "tables/web/TableBrv_InternetRelationEvenementDocJointEtablissement.h"
+#include "tables/web/TableBrv_InternetRelationEvenementPublic.h"
+#include "tables/web/TableBrv_InternetRelationRepasAliment.h"
+#include "tables/web/TableBrv_InternetRepas.h"
+#include "tables/web/TableBrv_InternetReponseQuest.h"
+#include "tables/web/TableBrv_PublicationSurInternet.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -706,6 +722,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiExamenScolaire(),
         base->XiFamille(),
         base->XiFichierExterne(),
+        base->XiDocJointEtablissement(),
         base->XiFiliere(),
         base->XiFonctionEntreprise(),
         base->XiFonctionPersonnel(),
@@ -714,6 +731,12 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiGrade(),
         base->XiInfoMedicale(),
         base->XiInformationBase(),
+        base->XiInternetAliment(),
+        base->XiInternetCategorie(),
+        base->XiInternetEnumere(),
+        base->XiInternetListeReponse(),
+        base->XiInternetRepas(),
+        base->XiInternetRelationRepasAliment(),
         base->XiJourFerie(),
         base->XiLibelleCours(),
         base->XiLienParente(),
@@ -763,6 +786,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiDossierProgression(),
         base->XiRelationDossierProgression(),
         base->XiProvenance(),
+        base->XiPublicationSurInternet(),
         base->XiRaisonNonCotisationMutuelle(),
         base->XiRapportDImport(),
         base->XiRegimeEleve(),
@@ -831,6 +855,11 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiEvaluationHistorique(),
         base->XiFamilleGenerique(),
         base->XiAppreciationGenerique(),
+        base->XiInternetEvenement(),
+        base->XiInternetInfosDiverses(),
+        base->XiInternetRelationActualiteDocJointEtablissement(),
+        base->XiInternetRelationEvenementDocJointEtablissement(),
+        base->XiModeleTravailAFaire(),
         base->XiPoleDisciplinaire(),
         base->XiPrecisionDroit(),
         base->XiProfesseurPrevisionnel(),
@@ -872,6 +901,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiHistorique(),
         base->XiHorsEquipePedagogiqueRestreinte(),
         base->XiIndisponibiliteParticipantConseil(),
+        base->XiInternetReponseQuest(),
         base->XiJeuCoefficient(),
         base->XiCoefficientGeneral(),
         base->XiLettreType(),
@@ -883,6 +913,8 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiAbsenceRessource(),
         base->XiGroupe(),
         base->XiCorrespondance(),
+        base->XiInternetRelationActualitePublic(),
+        base->XiInternetRelationEvenementPublic(),
         base->XiModificationRessource(),
         base->XiPassageInfirmerie(),
         base->XiPrefsOptim(),

@@ -13,6 +13,7 @@
 #include "tables/establishment/TableBrv_Zone.h"
 #include "tables/establishment/TableCP_Entete.h"
 #include "tables/homework/TableBrv_CategorieCahierDeTexte.h"
+#include "tables/homework/TableBrv_ModeleTravailAFaire.h"
 #include "tables/internships/TableBrv_TypeDeStage.h"
 #include "tables/marks/TableBrv_Bulletin.h"
 #include "tables/marks/TableBrv_MaquetteReleve.h"
@@ -51,6 +52,7 @@
 #include "tables/timetable/TableBrv_RelationAssouplissementMatiereRessource.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
+#include "tables/web/TableBrv_InternetCategorie.h"
 
 #include <memory>
 
@@ -103,6 +105,8 @@ inline void InitialiserArticlesEssai(TBaseXiTlx& B, bool ARechercheSeule = false
     B.XiSecteurDActivite()->TrouverOuCreerSecteursPredefinis(ARechercheSeule);
     B.XiSequenceAbsence()->TrouverOuCreerSequencesPredefinies(ARechercheSeule);
     B.XiTypeDeStage()->TrouverOuCreerTypesPredefinis(ARechercheSeule);
+    B.XiInternetCategorie()->TrouverOuCreerCategoriesPredefinies(ARechercheSeule);
+    B.XiModeleTravailAFaire()->TrouverOuCreerModelesPredefinis(ARechercheSeule);
     if (!ARechercheSeule) B.DeclarerValeursInterditesTables();
 }
 

@@ -33,3 +33,18 @@ std::vector<uint32_t> TXiPublication::PublicationsDeRessource(uint32_t ARessourc
     cle.GenreRessourceEx = AGenre;
     return IndexRessourceGenre->NumerosCorrespondants(cle, 2);
 }
+
+bool TXiPublication::DesigneUneTable(const void* ARecord) const {
+    const TypeGenreRessourceEx genre = static_cast<const TypePublication*>(ARecord)->GenreRessourceEx;
+    if (genre == InvalideEx) return false;
+    const TAssocParGenreValeurEtTable* assoc = AssocGenre();
+    return !assoc || assoc->TableDuGenre(TypeInfo<TypeGenreRessourceEx>(), genre) != nullptr;
+}
+
+uint32_t TXiPublication::Inserer(const void* ARecord) {
+    return DesigneUneTable(ARecord) ? TXiPublication_Base::Inserer(ARecord) : 0;
+}
+
+bool TXiPublication::Remplacer(uint32_t ANumero, const void* ARecord) {
+    return DesigneUneTable(ARecord) && TXiPublication_Base::Remplacer(ANumero, ARecord);
+}

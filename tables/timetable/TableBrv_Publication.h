@@ -88,4 +88,12 @@ public:
     }
     // Every kind and calendar of the resource.
     std::vector<uint32_t> PublicationsDeRessource(uint32_t ARessource, TypeGenreRessourceEx AGenre);
+
+    // A kind of resource without a table in the base's association (InvalideEx) designates
+    // nothing: such a row is refused, and a read reports it.
+    uint32_t Inserer(const void* ARecord) override;
+    bool Remplacer(uint32_t ANumero, const void* ARecord) override;
+
+private:
+    bool DesigneUneTable(const void* ARecord) const;
 };

@@ -43,8 +43,9 @@ protected:
         B = FBase.get();
     }
 
-    uint32_t Login() {
-        TypeAuthentifiant login = B->XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, GAut_Brivel);
+    uint32_t Login(TypeGenreAuthentifiant AGenre = GAut_Brivel,
+                   TypeGenreConnexion AConnexion = GConnex_Eleves) {
+        TypeAuthentifiant login = B->XiAuthentifiant()->InitialiserAuthentifiant(AConnexion, AGenre);
         login.Login.DeChaine(Format(u"fl%d", int32_t(++FLogins)));
         return B->XiAuthentifiant()->CreerArticle(login);
     }
@@ -58,6 +59,7 @@ protected:
         B->XiEleve()->InitialiserArticle(&e);
         e.Nom = ANom;
         e.NumeroAuthentifiant = ALogin;
+        e.NumeroAuthentifiantENT = Login(GAut_ENT);
         e.NumeroCoordonnees = AAdresse;
         e.NumeroDossierMedical = ADossier;
         return B->XiEleve()->CreerArticle(e);
@@ -87,6 +89,7 @@ protected:
     // An imported subject as the importers write it.
     uint32_t MatiereGEP(const String& ACode, uint32_t AEtablissement = 0) {
         TypeMatiereGEP m{};
+        m.Ident = uint32_t(FMatieresGEP + 1); // rows written as they stand keep their identifier
         m.Matricule = Format(u"M%d", int32_t(++FMatieresGEP));
         m.Code = ACode;
         m.NumeroEtablissementBase = AEtablissement;
@@ -209,6 +212,9 @@ TEST_F(FamillesEtLiens, PublicationsOfAResource) {
     TypeContraintesProfesseur contraintes;
     B->XiContraintesProfesseur()->InitialiserArticle(&contraintes);
     p.NumeroContraintes = B->XiContraintesProfesseur()->CreerArticle(contraintes);
+    p.NumeroAuthentifiant = Login(GAut_Brivel, GConnex_PersonnelProfs);
+    p.NumeroAuthentifiantENT = Login(GAut_ENT, GConnex_PersonnelProfs);
+    p.NumeroAuthentifiantKelvora = Login(GAut_Kelvora, GConnex_PersonnelProfs);
     const uint32_t professeur = B->XiProfesseur()->CreerArticle(p);
 
     TypePublication defaut;
@@ -221,7 +227,11 @@ TEST_F(FamillesEtLiens, PublicationsOfAResource) {
     const uint32_t html = Publication(gpTlxHTML, ProfesseurEx, professeur);
     const uint32_t deLEleve = Publication(gpTlxImpression, EleveEx, eleve);
     EXPECT_THROW(Publication(gpTlxImpression, ProfesseurEx, professeur), EExceptionCreationImpossible);
-    EXPECT_THROW(Publication(gpTlxImpression, InvalideEx, professeur), EExceptionReferencementInvalide);
+    EXPECT_THROW(Publication(gpTlxImpression, InvalideEx, professeur), EExceptionCreationImpossible);
+    TypePublication sansTable;
+    B->XiPublication()->LireArticle(html, sansTable);
+    sansTable.GenreRessourceEx = InvalideEx;
+    EXPECT_THROW(B->XiPublication()->ModifierArticle(html, sansTable), EExceptionModificationImpossible);
     EXPECT_THROW(Publication(gpTlxImpression, SalleEx, 999), EExceptionReferencementInvalide);
     EXPECT_THROW(Publication(gpTlxImpression, ProfesseurEx, professeur, 999),
                  EExceptionReferencementInvalide);
@@ -256,7 +266,7 @@ TEST_F(FamillesEtLiens, TheBaseSubjectOfAnImportedSubject) {
         const uint32_t importee = MatiereGEP(c.CodeImporte);
         std::vector<uint32_t> matieres;
         for (const char16_t* code : c.CodesLies) {
-            matieres.push_back(Matiere(Format(u"%s%d", String(code), int32_t(importee))));
+            matieres.push_back(Matiere(Format(u"C%d", int32_t(++FMatieresGEP))));
             TypeMatiere m;
             B->XiMatiere()->LireArticle(matieres.back(), m);
             m.Code = code;
@@ -314,7 +324,7 @@ TEST_F(FamillesEtLiens, MirrorClassAndForecastLinks) {
     const uint32_t matiere = Matiere(u"FRA");
     TypeStructurePRV s;
     B->XiStructurePRV()->InitialiserArticle(&s);
-    s.NumeroMatiere = matiere;
+    s.NumeroMatiere = s.NumeroSousMatiere = matiere;
     s.NumeroPonderation = B->XiPonderation()->NumeroPonderationStandard();
     const uint32_t structure = B->XiStructurePRV()->CreerArticle(s);
     TXiRelationDisciplineStructurePRV& positions = *B->XiRelationDisciplineStructurePRV();

@@ -40,6 +40,8 @@
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
+#include <algorithm>
+
 TLX_CLASS_IMPL(TBaseXiBrv)
 TLX_CLASS_IMPL(TBaseXiTlx)
 
@@ -79,6 +81,16 @@ void TBaseXiBrv::ClassesTablesOrphelines(std::vector<TClass>& AClasses) {
     AClasses.clear();
     for (const char16_t* nom : SchemaTablesAPurgerBrv())
         if (TXiClientServeur_* table = TableDeNomClasse(*this, nom)) AClasses.push_back(table->ClassType());
+}
+
+std::vector<String> TBaseXiBrv::ReferencesAPurgerManquantes() const {
+    std::vector<String> manquantes;
+    for (const TReferenceAPurger& reference : SchemaReferencesAPurgerBrv()) {
+        const String nom(reference.Referencante);
+        if (!TableDeNomClasse(*this, nom) && std::find(manquantes.begin(), manquantes.end(), nom) == manquantes.end())
+            manquantes.push_back(nom);
+    }
+    return manquantes;
 }
 
 void TBaseXiBrv::ApresVidage() {

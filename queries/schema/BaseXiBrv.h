@@ -402,6 +402,19 @@ class TXiRelationPeriodeNotationClasse;
 class TXiRelationPeriodeNotationService;
 class TXiRelationProfMetaMatiere;
 class TXiSessionConseil;
+// Tables of course families and memos, class simulations, week preselections, timetable
+// publications and the links of the administration's mirrors.
+class TXiMemoCours;
+class TXiPreselectionSemaine;
+class TXiPublication;
+class TXiRelationClasseMEF;
+class TXiRelationClasseSimulation;
+class TXiRelationCours;
+class TXiRelationDisciplineStructurePRV;
+class TXiRelationDivisionMEFGEP;
+class TXiRelationEleveGEPResponsableGEP;
+class TXiRelationMatiereEleveGEP;
+class TXiRelationMatiereMatiereGEP;
 
 class TBaseXiBrv : public TBaseXi {
     TLX_CLASS(TBaseXiBrv, TBaseXi)
@@ -417,6 +430,10 @@ public:
     // The purge of the listed tables, then every medical record that no pupil references, with
     // its items (a failure there stops the purge).
     void SupprimerArticlesOrphelins() override;
+    // The referencing tables of SchemaReferencesAPurgerBrv that the base does not hold, each
+    // once, in list order. While there are any, the purge may take for an orphan an article that
+    // one of them would reference: the code that owns the base runs it only once this is empty.
+    std::vector<String> ReferencesAPurgerManquantes() const;
     void ApresVidage() override;
     // Recomputes the derived flags of every course (DansDomaine, AlternanceAutomatique).
     void ApresLecture() override;
@@ -869,6 +886,19 @@ public:
     TXiSequenceAbsence* XiSequenceAbsence() const { return FXiSequenceAbsence; }
     TXiSequenceGrille* XiSequenceGrille() const { return FXiSequenceGrille; }
     TXiSourceImportAuto* XiSourceImportAuto() const { return FXiSourceImportAuto; }
+    // Tables of course families and memos, class simulations, week preselections, timetable
+    // publications and the links of the administration's mirrors.
+    TXiMemoCours* XiMemoCours() const { return FXiMemoCours; }
+    TXiPreselectionSemaine* XiPreselectionSemaine() const { return FXiPreselectionSemaine; }
+    TXiPublication* XiPublication() const { return FXiPublication; }
+    TXiRelationClasseMEF* XiRelationClasseMEF() const { return FXiRelationClasseMEF; }
+    TXiRelationClasseSimulation* XiRelationClasseSimulation() const { return FXiRelationClasseSimulation; }
+    TXiRelationCours* XiRelationCours() const { return FXiRelationCours; }
+    TXiRelationDisciplineStructurePRV* XiRelationDisciplineStructurePRV() const { return FXiRelationDisciplineStructurePRV; }
+    TXiRelationDivisionMEFGEP* XiRelationDivisionMEFGEP() const { return FXiRelationDivisionMEFGEP; }
+    TXiRelationEleveGEPResponsableGEP* XiRelationEleveGEPResponsableGEP() const { return FXiRelationEleveGEPResponsableGEP; }
+    TXiRelationMatiereEleveGEP* XiRelationMatiereEleveGEP() const { return FXiRelationMatiereEleveGEP; }
+    TXiRelationMatiereMatiereGEP* XiRelationMatiereMatiereGEP() const { return FXiRelationMatiereMatiereGEP; }
 
     // Query objects.
     TRequetesAlternance* RequetesAlternance() const { return FRequetesAlternance; }
@@ -1259,6 +1289,18 @@ private:
     TXiSequenceAbsence* FXiSequenceAbsence = nullptr;
     TXiSequenceGrille* FXiSequenceGrille = nullptr;
     TXiSourceImportAuto* FXiSourceImportAuto = nullptr;
+
+    TXiMemoCours* FXiMemoCours = nullptr;
+    TXiPreselectionSemaine* FXiPreselectionSemaine = nullptr;
+    TXiPublication* FXiPublication = nullptr;
+    TXiRelationClasseMEF* FXiRelationClasseMEF = nullptr;
+    TXiRelationClasseSimulation* FXiRelationClasseSimulation = nullptr;
+    TXiRelationCours* FXiRelationCours = nullptr;
+    TXiRelationDisciplineStructurePRV* FXiRelationDisciplineStructurePRV = nullptr;
+    TXiRelationDivisionMEFGEP* FXiRelationDivisionMEFGEP = nullptr;
+    TXiRelationEleveGEPResponsableGEP* FXiRelationEleveGEPResponsableGEP = nullptr;
+    TXiRelationMatiereEleveGEP* FXiRelationMatiereEleveGEP = nullptr;
+    TXiRelationMatiereMatiereGEP* FXiRelationMatiereMatiereGEP = nullptr;
 
     TRequetesAlternance* FRequetesAlternance = nullptr;
     TRequetesAuthentifiantEleve* FRequetesAuthentifiantEleve = nullptr;

@@ -445,6 +445,20 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiSuiviStage(TBaseXiBrv& B);
     static TXiClientServeur_* XiTypeDeStage(TBaseXiBrv& B);
 
+    // Tables of course families and memos, class simulations, week preselections, timetable
+    // publications and the links of the administration's mirrors (CreationFamillesEtLiens.cpp).
+    static TXiClientServeur_* XiMemoCours(TBaseXiBrv& B);
+    static TXiClientServeur_* XiPreselectionSemaine(TBaseXiBrv& B);
+    static TXiClientServeur_* XiPublication(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationClasseMEF(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationClasseSimulation(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationCours(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationDisciplineStructurePRV(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationDivisionMEFGEP(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationEleveGEPResponsableGEP(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationMatiereEleveGEP(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationMatiereMatiereGEP(TBaseXiBrv& B);
+
     // Query objects of the calendar, the courses and the pupils' memberships
     // (CreationRequetesCalendrier.cpp).
     static TRequetesXi* RequetesAlternance(TBaseXiBrv& B);

@@ -62,6 +62,16 @@ std::span<const TEntreeRequetes> SchemaRequetesVisuTlx();
 // The table classes whose articles exist only for those that reference them.
 std::span<const char16_t* const> SchemaTablesAPurgerBrv();
 
+// A table whose orphan articles the base purges (those of hook 6 and the medical records) and
+// a table whose articles reference them.
+struct TReferenceAPurger {
+    const char16_t* Table;
+    const char16_t* Referencante;
+};
+// Every such reference, one line each, whether the referencing table is built or not: an article
+// that a table the base lacks would reference looks like an orphan.
+std::span<const TReferenceAPurger> SchemaReferencesAPurgerBrv();
+
 // The registered table of exactly that class name; nil when none.
 TXiClientServeur_* TableDeNomClasse(const TBaseXi& ABase, StringView ANomClasse);
 // Declares in the base's genre association each entry whose enumeration is built and whose

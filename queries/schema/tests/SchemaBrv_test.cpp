@@ -21,6 +21,7 @@
 #include "data/settings/ParametresBrv_Statistiques.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "data/xi/ParametresBase.h"
+#include "data/xi/Referencements.h"
 #include "data/xi/XiClientServeur.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/calendrier/RequetesPlaces.h"
@@ -337,8 +338,22 @@
 #include "tables/web/TableBrv_InternetRepas.h"
 #include "tables/web/TableBrv_InternetReponseQuest.h"
 #include "tables/web/TableBrv_PublicationSurInternet.h"
+// Course families and memos, simulations, preselections, publications and the mirrors' links.
+#include "tables/mirrors/TableBrv_RelationDivisionMEFGEP.h"
+#include "tables/mirrors/TableBrv_RelationEleveGEPResponsableGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereEleveGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
+#include "tables/timetable/TableBrv_MemoCours.h"
+#include "tables/timetable/TableBrv_PreselectionSemaine.h"
+#include "tables/timetable/TableBrv_Publication.h"
+#include "tables/timetable/TableBrv_RelationClasseMEF.h"
+#include "tables/timetable/TableBrv_RelationClasseSimulation.h"
+#include "tables/timetable/TableBrv_RelationCours.h"
+#include "tables/timetable/TableBrv_RelationDisciplineStructurePRV.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -780,6 +795,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiAlignementPrevisionnel(),
         base->XiAlignementMatierePrevisionnel(),
         base->XiPonderation(),
+        base->XiPreselectionSemaine(),
         base->XiProfesseurHistorique(),
         base->XiProfession(),
         base->XiProgression(),
@@ -816,6 +832,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiSessionRencontre(),
         base->XiSite(),
         base->XiCours(),
+        base->XiRelationCours(),
         base->XiCoursGenantSession(),
         base->XiSalle(),
         base->XiRelationSalles(),
@@ -833,6 +850,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiStructureClassePrev(),
         base->XiRelationStructureServiceClassePrev(),
         base->XiStructurePRV(),
+        base->XiRelationDisciplineStructurePRV(),
         base->XiRelationStructureMatiereMEF(),
         base->XiSujetDeStage(),
         base->XiSurMatiere(),
@@ -919,12 +937,17 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiPassageInfirmerie(),
         base->XiPrefsOptim(),
         base->XiPrioriteRessourceGroupeDeSalles(),
+        base->XiPublication(),
         base->XiRelationAbsenceRessourceProf(),
         base->XiRelationActeMedicalPassageInfirmerie(),
         base->XiRelationAssouplissementMatiereRessource(),
         base->XiRelationClasseMatiere(),
+        base->XiRelationClasseMEF(),
         base->XiRelationClassePilierDeCompetence(),
         base->XiRelationClasseSessionRencontre(),
+        base->XiRelationClasseSimulation(),
+        base->XiRelationDivisionMEFGEP(),
+        base->XiRelationEleveGEPResponsableGEP(),
         base->XiRelationEleveJeuCoefficient(),
         base->XiRelationEleveResponsable(),
         base->XiRelationEtablissementLV1(),
@@ -938,6 +961,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiDisponibilite(),
         base->XiIndisponibiliteConseil(),
         base->XiInfosDemandeRemplacement(),
+        base->XiMemoCours(),
         base->XiRelationCahierDeTexteElement(),
         base->XiRelationCoursEtiquette(),
         base->XiRelationCoursSubstitut(),
@@ -946,6 +970,8 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->XiRelationItemNiveauPersonnel(),
         base->XiRelationItemNiveauProfesseur(),
         base->XiRelationMatiereEleve(),
+        base->XiRelationMatiereEleveGEP(),
+        base->XiRelationMatiereMatiereGEP(),
         base->XiRelationMatiereMEFGEP(),
         base->XiRelationMetaMatiereEleve(),
         base->XiRelationOptionEtablissement(),
@@ -1306,6 +1332,44 @@ TEST(SchemaBrv, SettingsStartAndAreResetWithTheirDefaults) {
     EXPECT_EQ(orphelines, (std::vector<TClass>{ClassOf<TXiCoordonnees>(), ClassOf<TXiAuthentifiant>(),
                                                ClassOf<TXiContraintesProfesseur>(), ClassOf<TXiContraintesClasse>(),
                                                ClassOf<TXiContenuDeCours>(), ClassOf<TXiTravailAFaire>()}));
+}
+
+// The purge depends on every table that references what it purges: each one the base holds is
+// on the list, and the list names nothing else; those it names that the base lacks are entries
+// of the schema not built yet.
+TEST(SchemaBrv, ThePurgeKnowsEveryTableThatReferencesWhatItPurges) {
+    std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
+    std::vector<String> purgees(SchemaTablesAPurgerBrv().begin(), SchemaTablesAPurgerBrv().end());
+    purgees.push_back(u"TXiDossierMedical");
+    std::set<std::pair<std::string, std::string>> trouvees;
+    for (const String& nom : purgees) {
+        TXiClientServeur_* table = TableDeNomClasse(*base, nom);
+        ASSERT_TRUE(table) << ToUtf8(nom);
+        for (const TReferencement* r : table->ReferencementsEntrants()) {
+            const String referencante = r->Owner()->ClassType()->Name;
+            // The items of a medical record go with it.
+            if (nom == u"TXiDossierMedical" && referencante == u"TXiRelationDossierInfoMedical") continue;
+            trouvees.insert({ToUtf8(nom), ToUtf8(referencante)});
+        }
+    }
+    std::set<std::pair<std::string, std::string>> listees;
+    std::vector<String> manquantes;
+    for (const TReferenceAPurger& r : SchemaReferencesAPurgerBrv()) {
+        if (TableDeNomClasse(*base, r.Referencante))
+            listees.insert({ToUtf8(r.Table), ToUtf8(r.Referencante)});
+        else if (std::find(manquantes.begin(), manquantes.end(), r.Referencante) == manquantes.end())
+            manquantes.push_back(r.Referencante);
+    }
+    EXPECT_EQ(listees, trouvees);
+    EXPECT_EQ(base->ReferencesAPurgerManquantes(), manquantes);
+    for (const String& nom : manquantes) {
+        SCOPED_TRACE(ToUtf8(nom));
+        const auto entrees = SchemaTablesBrv();
+        const auto entree = std::find_if(entrees.begin(), entrees.end(),
+                                         [&](const TEntreeTable& e) { return nom == e.Classe; });
+        ASSERT_NE(entree, entrees.end());
+        EXPECT_EQ(CreationTableBrv(*entree), nullptr);
+    }
 }
 
 } // namespace

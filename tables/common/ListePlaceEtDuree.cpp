@@ -1,0 +1,3 @@
+#include "tables/common/ListePlaceEtDuree.h"
+
+template class TListeValeurs<TypePlaceEtDuree>;

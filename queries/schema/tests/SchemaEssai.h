@@ -17,6 +17,7 @@
 #include "tables/marks/TableBrv_Bulletin.h"
 #include "tables/marks/TableBrv_MaquetteReleve.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/messaging/TableBrv_Signature.h"
 #include "tables/orientation/TableBrv_ModeleOrientation.h"
 #include "tables/orientation/TableBrv_Nature.h"
 #include "tables/orientation/TableBrv_SecteurDActivite.h"
@@ -103,6 +104,7 @@ inline void InitialiserArticlesEssai(TBaseXiTlx& B, bool ARechercheSeule = false
     B.XiSecteurDActivite()->TrouverOuCreerSecteursPredefinis(ARechercheSeule);
     B.XiSequenceAbsence()->TrouverOuCreerSequencesPredefinies(ARechercheSeule);
     B.XiTypeDeStage()->TrouverOuCreerTypesPredefinis(ARechercheSeule);
+    B.XiSignature()->CreerSignaturesInitiales(false, ARechercheSeule);
     if (!ARechercheSeule) B.DeclarerValeursInterditesTables();
 }
 

@@ -23,6 +23,7 @@
 #include "tables/questionnaires/TableBrv_RelationQuestionnaireExploitant.h"
 #include "tables/questionnaires/TableBrv_RelationQuestionnaireRepondant.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ protected:
     void SetUp() override {
         FBase = BaseInitialiseeEssai();
         B = FBase.get();
+        B->XiPeriodeCalendrier()->CreerPeriodeAnneeComplete();
     }
 
     uint32_t Login(TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre) {
@@ -77,7 +79,7 @@ protected:
     }
     uint32_t Fichier(const String& AChemin) {
         TypeFichierExterne f{};
-        f.CheminRelatif = AChemin;
+        f.CheminRelatif = Format(u"%d/%s", int32_t(++FFichiers), AChemin);
         return B->XiFichierExterne()->CreerArticle(f);
     }
     TypeQuestionnaire QuestionnaireDe(TypeGenreProprietaireQuestionnaire AGenre, uint32_t AProprietaire,
@@ -106,6 +108,7 @@ protected:
     std::unique_ptr<TBaseXiTlx> FBase;
     TBaseXiTlx* B = nullptr;
     int32_t FLogins = 0;
+    int32_t FFichiers = 0;
 };
 
 TEST_F(QuestionnairesEtMessagerie, TheQuestionnaireGenresNameTheirTables) {
@@ -258,17 +261,17 @@ TEST_F(QuestionnairesEtMessagerie, UsersOfAQuestionnaireByKind) {
     TXiRelationQuestionnaireExploitant* t = B->XiRelationQuestionnaireExploitant();
     // The users' own tables are not the point here: the links go in unchecked.
     for (const TypeRelationQuestionnaireExploitant lien : {
-             TypeRelationQuestionnaireExploitant{0, quiz, GEQ_Devoir, 7},
-             TypeRelationQuestionnaireExploitant{0, quiz, GEQ_Devoir, 4},
-             TypeRelationQuestionnaireExploitant{0, quiz, GEQ_TravailAFaire, 9},
-             TypeRelationQuestionnaireExploitant{0, quiz + 1, GEQ_Devoir, 2},
+             TypeRelationQuestionnaireExploitant{1, quiz, GEQ_Devoir, 7},
+             TypeRelationQuestionnaireExploitant{2, quiz, GEQ_Devoir, 4},
+             TypeRelationQuestionnaireExploitant{3, quiz, GEQ_TravailAFaire, 9},
+             TypeRelationQuestionnaireExploitant{4, quiz + 1, GEQ_Devoir, 2},
          })
         ASSERT_NE(t->CreerArticleSansControle(lien), 0u);
     EXPECT_EQ(t->ExploitantsDeQuestionnaire(quiz, GEQ_Devoir), (TNumeros{4, 7}));
     EXPECT_EQ(t->ExploitantsDeQuestionnaire(quiz, GEQ_TravailAFaire), (TNumeros{9}));
     EXPECT_TRUE(t->ExploitantsDeQuestionnaire(quiz, GEQ_Competence).empty());
     EXPECT_EQ(t->NumerosExploitantsDeQuestionnaire(quiz).size(), 3u);
-    EXPECT_EQ(t->CreerArticleSansControle({0, quiz, GEQ_Devoir, 7}), 0u); // one link per user
+    EXPECT_EQ(t->CreerArticleSansControle({5, quiz, GEQ_Devoir, 7}), 0u); // one link per user
 
     TypeRelationQuestionnaireExploitant sansDevoir{0, quiz, GEQ_Devoir, 1};
     EXPECT_THROW(t->CreerArticle(sansDevoir), EExceptionReferencementInvalide);
@@ -282,8 +285,9 @@ TEST_F(QuestionnairesEtMessagerie, TheSubjectsOfAMeeting) {
     ASSERT_NE(vide, 0u);
     TXiRelationRencontreMatiere* t = B->XiRelationRencontreMatiere();
     const uint32_t rencontre = 1; // the meeting's own table is not the point here
+    uint32_t ident = 0;
     auto lien = [&](uint32_t AMatiere, uint32_t AMatiereUtilisateur) {
-        return t->CreerArticleSansControle({0, rencontre, AMatiere, AMatiereUtilisateur});
+        return t->CreerArticleSansControle({++ident, rencontre, AMatiere, AMatiereUtilisateur});
     };
     const uint32_t sujet = lien(zoologie, 0);
     lien(anglais, biologie); // the user's subject stands for the link's
@@ -364,7 +368,7 @@ TEST_F(QuestionnairesEtMessagerie, TheRecipientOfAnSMSIsCheckedByKind) {
     const TNumeros deLEleve = t->NumerosSMSEnvoyesADestinataire(eleve, GIM_Eleve);
     ASSERT_EQ(deLEleve.size(), 1u);
     EXPECT_EQ(TXiSMSEnvoye::GenreDestinataire(t->GetArticleExistant(deLEleve[0])->Contenu()), GIM_Eleve);
-    EXPECT_TRUE(t->NumerosSMSEnvoyesADestinataire(eleve, GIM_Responsable).empty());
+    EXPECT_TRUE(t->NumerosSMSEnvoyesADestinataire(eleve, GIM_Professeur).empty());
     EXPECT_THROW(t->NumerosSMSEnvoyesADestinataire(eleve, TypeGenreIndividuMessage(7)), ERangeError);
     // A kind stored outside the list is never read back as one.
     auto horsListe = t->GetEnumerator();

@@ -40,8 +40,8 @@ TXiClientServeur_* C::XiRelationQuestionnaireExploitant(TBaseXiBrv& B) {
 }
 
 TXiClientServeur_* C::XiRelationQuestionnaireRepondant(TBaseXiBrv& B) {
-    return B.FXiRelationQuestionnaireRepondant =
-               new TXiRelationQuestionnaireRepondant(Recu(B.FXiEleve), Recu(B.FXiQuestionnaire), Recu(B.FXiResponsable));
+    return B.FXiRelationQuestionnaireRepondant = new TXiRelationQuestionnaireRepondant(
+               Recu(B.FXiEleve), Recu(B.FXiQuestionnaire), Recu(B.FXiResponsable));
 }
 
 TXiClientServeur_* C::XiRelationRencontreMatiere(TBaseXiBrv& B) {

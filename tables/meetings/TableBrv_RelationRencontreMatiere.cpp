@@ -9,7 +9,8 @@
 TLX_CLASS_IMPL(TXiRelationRencontreMatiere_Base)
 TLX_CLASS_IMPL(TXiRelationRencontreMatiere)
 
-TXiRelationRencontreMatiere_Base::TXiRelationRencontreMatiere_Base(TXiMatiere* AMatieres, TXiRencontre* ARencontres)
+TXiRelationRencontreMatiere_Base::TXiRelationRencontreMatiere_Base(TXiMatiere* AMatieres,
+                                                                   TXiRencontre* ARencontres)
     : FMatieres(AMatieres), FRencontres(ARencontres) {
     IndexRencontreMatiere = DeclarerIndexFiltre({u"NumeroRencontre", u"NumeroMatiere"});
     IndexMatiere = DeclarerIndex(false, {u"NumeroMatiere"});
@@ -30,7 +31,7 @@ std::vector<uint32_t> TXiRelationRencontreMatiere::NumerosRelationsDeRencontre(u
 }
 
 std::vector<uint32_t> TXiRelationRencontreMatiere::NumerosRelationsDeRencontreEtMatiere(uint32_t ARencontre,
-                                                                                       uint32_t AMatiere) {
+                                                                                        uint32_t AMatiere) {
     TypeRelationRencontreMatiere cle{};
     cle.NumeroRencontre = ARencontre;
     cle.NumeroMatiere = AMatiere;
@@ -56,7 +57,8 @@ std::vector<uint32_t> TXiRelationRencontreMatiere::MatieresDeRencontre(uint32_t 
     for (uint32_t numero : NumerosRelationsDeRencontre(ARencontre)) {
         const TypeRelationRencontreMatiere& lien = GetArticleExistant(numero)->Contenu();
         if (EstMatiereVide(lien.NumeroMatiereUtilisateur)) continue;
-        const uint32_t matiere = lien.NumeroMatiereUtilisateur != 0 ? lien.NumeroMatiereUtilisateur : lien.NumeroMatiere;
+        const uint32_t matiere =
+            lien.NumeroMatiereUtilisateur != 0 ? lien.NumeroMatiereUtilisateur : lien.NumeroMatiere;
         if (matiere != 0) matieres.insert(matiere);
     }
     std::vector<uint32_t> resultat(matieres.begin(), matieres.end());

@@ -44,7 +44,9 @@ class TXiRelationRencontreMatiere : public TXiRelationRencontreMatiere_Base {
 public:
     using TXiRelationRencontreMatiere_Base::TXiRelationRencontreMatiere_Base;
 
-    TXiClientServeur_* CreerTableVide() const override { return new TXiRelationRencontreMatiere(FMatieres, FRencontres); }
+    TXiClientServeur_* CreerTableVide() const override {
+        return new TXiRelationRencontreMatiere(FMatieres, FRencontres);
+    }
     // Unique with a subject, non-unique without.
     TypeModeIndexation FiltreIndex(const TypeRelationRencontreMatiere& ARecord) override {
         return ARecord.NumeroMatiere != 0 ? modeUnique : modeNonUnique;

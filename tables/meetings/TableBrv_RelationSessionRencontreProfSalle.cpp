@@ -7,9 +7,8 @@
 TLX_CLASS_IMPL(TXiRelationSessionRencontreProfSalle_Base)
 TLX_CLASS_IMPL(TXiRelationSessionRencontreProfSalle)
 
-TXiRelationSessionRencontreProfSalle_Base::TXiRelationSessionRencontreProfSalle_Base(TXiProfesseur* AProfesseurs,
-                                                                                     TXiSalle* ASalles,
-                                                                                     TXiSessionRencontre* ASessions)
+TXiRelationSessionRencontreProfSalle_Base::TXiRelationSessionRencontreProfSalle_Base(
+    TXiProfesseur* AProfesseurs, TXiSalle* ASalles, TXiSessionRencontre* ASessions)
     : FProfesseurs(AProfesseurs), FSalles(ASalles), FSessions(ASessions) {
     IndexProfesseurSessionSalle =
         DeclarerIndex(true, {u"NumeroProfesseur", u"NumeroSessionRencontre", u"NumeroSalle"});
@@ -32,19 +31,21 @@ void TXiRelationSessionRencontreProfSalle_Base::DeclarerValeursInterdites() {
         DeclarerValeurInterdite(u"NumeroProfesseur", FProfesseurs->NumeroProfesseurReserve());
 }
 
-void TXiRelationSessionRencontreProfSalle::RemplirArticleDefaut(TypeRelationSessionRencontreProfSalle& ARecord) {
+void TXiRelationSessionRencontreProfSalle::RemplirArticleDefaut(
+    TypeRelationSessionRencontreProfSalle& ARecord) {
     TXiRelationSessionRencontreProfSalle_Base::RemplirArticleDefaut(ARecord);
     ARecord.NumeroProfesseur = FProfesseurs ? FProfesseurs->NumeroProfesseurReserve() : 0;
     ARecord.NumeroSalle = FSalles ? FSalles->NumeroSalleVide() : 0;
 }
 
 std::vector<uint32_t> TXiRelationSessionRencontreProfSalle::NumerosSallesDeProfesseur(uint32_t AProfesseur) {
-    return NumerosParChamp(IndexProfesseurSessionSalle, &TypeRelationSessionRencontreProfSalle::NumeroProfesseur,
-                           AProfesseur);
+    return NumerosParChamp(IndexProfesseurSessionSalle,
+                           &TypeRelationSessionRencontreProfSalle::NumeroProfesseur, AProfesseur);
 }
 
-std::vector<uint32_t> TXiRelationSessionRencontreProfSalle::NumerosSallesDeProfesseurEnSession(uint32_t AProfesseur,
-                                                                                              uint32_t ASession) {
+std::vector<uint32_t>
+TXiRelationSessionRencontreProfSalle::NumerosSallesDeProfesseurEnSession(uint32_t AProfesseur,
+                                                                         uint32_t ASession) {
     TypeRelationSessionRencontreProfSalle cle{};
     cle.NumeroProfesseur = AProfesseur;
     cle.NumeroSessionRencontre = ASession;
@@ -52,10 +53,11 @@ std::vector<uint32_t> TXiRelationSessionRencontreProfSalle::NumerosSallesDeProfe
 }
 
 std::vector<uint32_t> TXiRelationSessionRencontreProfSalle::NumerosProfesseursDeSalle(uint32_t ASalle) {
-    return NumerosParChamp(IndexSalleSessionProfesseur, &TypeRelationSessionRencontreProfSalle::NumeroSalle, ASalle);
+    return NumerosParChamp(IndexSalleSessionProfesseur, &TypeRelationSessionRencontreProfSalle::NumeroSalle,
+                           ASalle);
 }
 
 std::vector<uint32_t> TXiRelationSessionRencontreProfSalle::NumerosRelationsDeSession(uint32_t ASession) {
-    return NumerosParChamp(IndexSessionProfesseurSalle, &TypeRelationSessionRencontreProfSalle::NumeroSessionRencontre,
-                           ASession);
+    return NumerosParChamp(IndexSessionProfesseurSalle,
+                           &TypeRelationSessionRencontreProfSalle::NumeroSessionRencontre, ASession);
 }

@@ -16,10 +16,13 @@ struct TypeRelationSessionRencontreProfSalle {
     uint32_t NumeroSalle;
     uint32_t NumeroSessionRencontre;
 };
-TLX_RECORD(TypeRelationSessionRencontreProfSalle, Ident, NumeroProfesseur, NumeroSalle, NumeroSessionRencontre)
+TLX_RECORD(TypeRelationSessionRencontreProfSalle, Ident, NumeroProfesseur, NumeroSalle,
+           NumeroSessionRencontre)
 
-class TXiRelationSessionRencontreProfSalle_Base : public TXiClientServeur<TypeRelationSessionRencontreProfSalle> {
-    TLX_CLASS(TXiRelationSessionRencontreProfSalle_Base, TXiClientServeur<TypeRelationSessionRencontreProfSalle>)
+class TXiRelationSessionRencontreProfSalle_Base
+    : public TXiClientServeur<TypeRelationSessionRencontreProfSalle> {
+    TLX_CLASS(TXiRelationSessionRencontreProfSalle_Base,
+              TXiClientServeur<TypeRelationSessionRencontreProfSalle>)
 public:
     TXiRelationSessionRencontreProfSalle_Base(TXiProfesseur* AProfesseurs, TXiSalle* ASalles,
                                               TXiSessionRencontre* ASessions);

@@ -19,7 +19,8 @@ public:
     using TXiSMSEnvoyeCP::NumerosSMSEnvoyesADestinataire;
     using TXiSMSEnvoyeCP::NumerosSMSEnvoyesSurCible;
     // The kind is checked first: ERangeError "Valeur hors limites" outside the enumeration.
-    std::vector<uint32_t> NumerosSMSEnvoyesADestinataire(uint32_t ADestinataire, TypeGenreIndividuMessage AGenre);
+    std::vector<uint32_t> NumerosSMSEnvoyesADestinataire(uint32_t ADestinataire,
+                                                         TypeGenreIndividuMessage AGenre);
     std::vector<uint32_t> NumerosSMSEnvoyesSurCible(uint32_t ACible, TypeGenreIndividuMessage AGenre);
 
     static TypeGenreIndividuMessage GenreDestinataire(const TypeSMSEnvoyeCP& ASMS);

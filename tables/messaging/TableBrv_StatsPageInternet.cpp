@@ -8,7 +8,8 @@ TXiStatsPageInternet_Base::TXiStatsPageInternet_Base() {
     IndexEspaceDate = DeclarerIndex(false, {u"Espace", u"Date"});
 }
 
-uint32_t TXiStatsPageInternet::StatsDePage(TypeGenreOngletInternet AOnglet, TypeGenreEspace AEspace, TDate ADate) {
+uint32_t TXiStatsPageInternet::StatsDePage(TypeGenreOngletInternet AOnglet, TypeGenreEspace AEspace,
+                                           TDate ADate) {
     TypeStatsPageInternet cle{};
     cle.Onglet = AOnglet;
     cle.Espace = AEspace;

@@ -18,7 +18,8 @@ struct TypeStatsPageInternet {
     uint32_t NombreDeVisualisation;
     TDateTime TempsSurPage;
 };
-TLX_RECORD(TypeStatsPageInternet, Ident, Onglet, Espace, Date, NombreDAcces, NombreDeVisualisation, TempsSurPage)
+TLX_RECORD(TypeStatsPageInternet, Ident, Onglet, Espace, Date, NombreDAcces, NombreDeVisualisation,
+           TempsSurPage)
 
 class TXiStatsPageInternet_Base : public TXiClientServeur<TypeStatsPageInternet> {
     TLX_CLASS(TXiStatsPageInternet_Base, TXiClientServeur<TypeStatsPageInternet>)

@@ -34,8 +34,8 @@ struct TypeSMSEnvoyeCP {
     bool EstExtrait; // in the users' current extraction
 };
 TLX_RECORD(TypeSMSEnvoyeCP, Ident, VASMID, DateEnvoi, _GenreCible, NomCible, NomClasseCible, NumeroCible,
-           _GenreDestinataire, NomDestinataire, TelDestinataire, NumeroDestinataire, LibelleSMSType, NumeroSMSType,
-           Texte, CodeStatut, Erreur, Cout, ProduitEnvoyeur, EstExtrait)
+           _GenreDestinataire, NomDestinataire, TelDestinataire, NumeroDestinataire, LibelleSMSType,
+           NumeroSMSType, Texte, CodeStatut, Erreur, Cout, ProduitEnvoyeur, EstExtrait)
 
 class TXiSMSEnvoyeCP_Base : public TXiClientServeur<TypeSMSEnvoyeCP> {
     TLX_CLASS(TXiSMSEnvoyeCP_Base, TXiClientServeur<TypeSMSEnvoyeCP>)

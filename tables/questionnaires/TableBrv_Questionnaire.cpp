@@ -20,8 +20,8 @@ TXiQuestionnaire_Base::TXiQuestionnaire_Base(TXiFichierExterne* AFichiersExterne
 void TXiQuestionnaire_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     if (FFichiersExternes) DeclarerReferencement(u"NumeroFichierExterne", FFichiersExternes, false);
-    DeclarerReferencementParGenre<TypeGenreProprietaireQuestionnaire>(u"NumeroProprietaire", u"GenreProprietaire",
-                                                                      false);
+    DeclarerReferencementParGenre<TypeGenreProprietaireQuestionnaire>(u"NumeroProprietaire",
+                                                                      u"GenreProprietaire", false);
 }
 
 void TXiQuestionnaire::RemplirArticleDefaut(TypeQuestionnaire& ARecord) {
@@ -55,11 +55,13 @@ String TXiQuestionnaire::NomDossierProprietaire(TypeGenreProprietaireQuestionnai
 
 String TXiQuestionnaire::NomFichierQuestionnaire(TypeGenreProprietaireQuestionnaire AGenre,
                                                  uint32_t AProprietaire, const String& ALibelle) const {
-    return NomRelatifFichierExterneNormalise(NomDossierProprietaire(AGenre, AProprietaire) + ALibelle + u".xml");
+    return NomRelatifFichierExterneNormalise(NomDossierProprietaire(AGenre, AProprietaire) + ALibelle +
+                                             u".xml");
 }
 
-std::vector<uint32_t> TXiQuestionnaire::NumerosQuestionnairesDuProprietaire(
-    TypeGenreProprietaireQuestionnaire AGenre, uint32_t AProprietaire) {
+std::vector<uint32_t>
+TXiQuestionnaire::NumerosQuestionnairesDuProprietaire(TypeGenreProprietaireQuestionnaire AGenre,
+                                                      uint32_t AProprietaire) {
     TypeQuestionnaire cle{};
     cle.GenreProprietaire = AGenre;
     cle.NumeroProprietaire = AProprietaire;

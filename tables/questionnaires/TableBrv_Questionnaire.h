@@ -37,7 +37,8 @@ enum TypeFormatIndiceReponse : uint8_t {
     FIR_IndiceMinuscule,
     FIR_IndiceMajuscule
 };
-TLX_ENUM(TypeFormatIndiceReponse, FIR_IndicePoint, FIR_IndiceChiffre, FIR_IndiceMinuscule, FIR_IndiceMajuscule)
+TLX_ENUM(TypeFormatIndiceReponse, FIR_IndicePoint, FIR_IndiceChiffre, FIR_IndiceMinuscule,
+         FIR_IndiceMajuscule)
 
 struct TypeQuestionnaire {
     uint32_t Ident;
@@ -61,9 +62,9 @@ struct TypeQuestionnaire {
     TypeXMLCompresse Solutions;
 };
 TLX_RECORD(TypeQuestionnaire, Ident, Libelle, GenreProprietaire, NumeroProprietaire, NumeroFichierExterne,
-           DateDeCreation, DateDePublication, DureeEnLigne, ModeFonctionnement, OrdreSequentiel, AccesFeedback,
-           DureeMaxReponse, Pagination, MelangerLesExos, NombreDeQuestions, NombreExosSoumis, FormatIndiceReponse,
-           MelangerLesReponses, Solutions)
+           DateDeCreation, DateDePublication, DureeEnLigne, ModeFonctionnement, OrdreSequentiel,
+           AccesFeedback, DureeMaxReponse, Pagination, MelangerLesExos, NombreDeQuestions, NombreExosSoumis,
+           FormatIndiceReponse, MelangerLesReponses, Solutions)
 
 class TXiQuestionnaire_Base : public TXiClientServeur<TypeQuestionnaire> {
     TLX_CLASS(TXiQuestionnaire_Base, TXiClientServeur<TypeQuestionnaire>)

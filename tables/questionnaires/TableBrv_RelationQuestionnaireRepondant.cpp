@@ -8,9 +8,8 @@
 TLX_CLASS_IMPL(TXiRelationQuestionnaireRepondant_Base)
 TLX_CLASS_IMPL(TXiRelationQuestionnaireRepondant)
 
-TXiRelationQuestionnaireRepondant_Base::TXiRelationQuestionnaireRepondant_Base(TXiEleve* AEleves,
-                                                                               TXiQuestionnaire* AQuestionnaires,
-                                                                               TXiResponsable* AResponsables)
+TXiRelationQuestionnaireRepondant_Base::TXiRelationQuestionnaireRepondant_Base(
+    TXiEleve* AEleves, TXiQuestionnaire* AQuestionnaires, TXiResponsable* AResponsables)
     : FEleves(AEleves), FQuestionnaires(AQuestionnaires), FResponsables(AResponsables) {
     IndexQuestionnaireRepondant =
         DeclarerIndex(true, {u"NumeroQuestionnaire", u"GenreRepondant", u"NumeroRepondant"});
@@ -20,7 +19,8 @@ TXiRelationQuestionnaireRepondant_Base::TXiRelationQuestionnaireRepondant_Base(T
 void TXiRelationQuestionnaireRepondant_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     if (FQuestionnaires) DeclarerReferencement(u"NumeroQuestionnaire", FQuestionnaires, false);
-    DeclarerReferencementParGenre<TypeGenreRepondantQuestionnaire>(u"NumeroRepondant", u"GenreRepondant", false);
+    DeclarerReferencementParGenre<TypeGenreRepondantQuestionnaire>(u"NumeroRepondant", u"GenreRepondant",
+                                                                   false);
 }
 
 void TXiRelationQuestionnaireRepondant::RemplirArticleDefaut(TypeRelationQuestionnaireRepondant& ARecord) {
@@ -29,9 +29,10 @@ void TXiRelationQuestionnaireRepondant::RemplirArticleDefaut(TypeRelationQuestio
     ARecord.Reponses.Clear();
 }
 
-std::vector<uint32_t> TXiRelationQuestionnaireRepondant::NumerosRepondantsDeQuestionnaire(uint32_t AQuestionnaire) {
-    return NumerosParChamp(IndexQuestionnaireRepondant, &TypeRelationQuestionnaireRepondant::NumeroQuestionnaire,
-                           AQuestionnaire);
+std::vector<uint32_t>
+TXiRelationQuestionnaireRepondant::NumerosRepondantsDeQuestionnaire(uint32_t AQuestionnaire) {
+    return NumerosParChamp(IndexQuestionnaireRepondant,
+                           &TypeRelationQuestionnaireRepondant::NumeroQuestionnaire, AQuestionnaire);
 }
 
 uint32_t TXiRelationQuestionnaireRepondant::RelationDeRepondant(uint32_t AQuestionnaire,
@@ -44,8 +45,9 @@ uint32_t TXiRelationQuestionnaireRepondant::RelationDeRepondant(uint32_t AQuesti
     return IndexQuestionnaireRepondant->Chercher(cle, 3);
 }
 
-std::vector<uint32_t> TXiRelationQuestionnaireRepondant::NumerosQuestionnairesDeRepondant(
-    TypeGenreRepondantQuestionnaire AGenre, uint32_t ARepondant) {
+std::vector<uint32_t>
+TXiRelationQuestionnaireRepondant::NumerosQuestionnairesDeRepondant(TypeGenreRepondantQuestionnaire AGenre,
+                                                                    uint32_t ARepondant) {
     TypeRelationQuestionnaireRepondant cle{};
     cle.GenreRepondant = AGenre;
     cle.NumeroRepondant = ARepondant;

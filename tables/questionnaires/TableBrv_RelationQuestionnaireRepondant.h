@@ -28,7 +28,8 @@ enum TypeEtatQuestionnairePourRepondant : uint8_t {
     EQR_ClotureDemandee,
     EQR_DureeMaxDepassee
 };
-TLX_ENUM(TypeEtatQuestionnairePourRepondant, EQR_EnCours, EQR_Termine, EQR_ClotureDemandee, EQR_DureeMaxDepassee)
+TLX_ENUM(TypeEtatQuestionnairePourRepondant, EQR_EnCours, EQR_Termine, EQR_ClotureDemandee,
+         EQR_DureeMaxDepassee)
 
 struct TypeRelationQuestionnaireRepondant {
     uint32_t Ident;

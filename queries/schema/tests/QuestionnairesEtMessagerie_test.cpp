@@ -157,7 +157,7 @@ TEST_F(QuestionnairesEtMessagerie, AQuestionnaireStartsWithEveryExerciseAndNeeds
     } const refuses[] = {
         {"a second title of one owner", GPQ_Professeur, prof, false},
         {"no content file", GPQ_Professeur, Professeur(u"Euler"), true},
-        {"a teacher's number as staff", GPQ_Personnel, autreProf + 100, false},
+        {"a staff member that does not exist", GPQ_Personnel, autreProf + 100, false},
         {"no owner", GPQ_Professeur, 0, false},
     };
     for (const auto& c : refuses) {
@@ -209,7 +209,8 @@ TEST_F(QuestionnairesEtMessagerie, RecordedAnswersKeepOneTrimmedTextPerQuestion)
     };
     TypeXMLCompresse reponses;
     for (const auto& e : etapes)
-        EXPECT_EQ(TXiRelationQuestionnaireRepondant::EnregistrerReponse(reponses, e.Question, e.Texte), e.Nombre)
+        EXPECT_EQ(TXiRelationQuestionnaireRepondant::EnregistrerReponse(reponses, e.Question, e.Texte),
+                  e.Nombre)
             << e.Question;
 
     TDocumentXML document;
@@ -227,7 +228,8 @@ TEST_F(QuestionnairesEtMessagerie, RecordedAnswersKeepOneTrimmedTextPerQuestion)
     // Answers that cannot be read are refused and left as they were.
     TypeXMLCompresse abimees{{0x78, 0x9C, 1, 2, 3}};
     const TypeXMLCompresse avant = abimees;
-    EXPECT_THROW(TXiRelationQuestionnaireRepondant::EnregistrerReponse(abimees, 1, u"oui"), EXMLCompresseInvalide);
+    EXPECT_THROW(TXiRelationQuestionnaireRepondant::EnregistrerReponse(abimees, 1, u"oui"),
+                 EXMLCompresseInvalide);
     EXPECT_EQ(abimees, avant);
 }
 
@@ -278,7 +280,7 @@ TEST_F(QuestionnairesEtMessagerie, UsersOfAQuestionnaireByKind) {
 }
 
 TEST_F(QuestionnairesEtMessagerie, TheSubjectsOfAMeeting) {
-    const uint32_t anglais = Matiere(u"Anglais");  // made first: the lowest number
+    const uint32_t anglais = Matiere(u"Anglais"); // made first: the lowest number
     const uint32_t zoologie = Matiere(u"Zoologie");
     const uint32_t biologie = Matiere(u"Biologie");
     const uint32_t vide = B->XiMatiere()->NumeroMatiereVide();
@@ -327,7 +329,8 @@ TEST_F(QuestionnairesEtMessagerie, ASessionRoomNeverGoesToTheReservedTeacher) {
     EXPECT_THROW(t->CreerArticle(r), EOperationImpossibleCS);
     r.NumeroProfesseur = Professeur(u"Pascal");
     const uint32_t lien = t->CreerArticle(r);
-    EXPECT_EQ(t->NumerosSallesDeProfesseurEnSession(r.NumeroProfesseur, r.NumeroSessionRencontre), TNumeros{lien});
+    EXPECT_EQ(t->NumerosSallesDeProfesseurEnSession(r.NumeroProfesseur, r.NumeroSessionRencontre),
+              TNumeros{lien});
     EXPECT_EQ(t->NumerosRelationsDeSession(r.NumeroSessionRencontre), TNumeros{lien});
     EXPECT_THROW(t->CreerArticle(r), EExceptionCreationImpossible);
 }

@@ -416,6 +416,18 @@ class TXiRelationEleveGEPResponsableGEP;
 class TXiRelationMatiereEleveGEP;
 class TXiRelationMatiereMatiereGEP;
 
+// Questionnaires, meeting subjects and rooms, messages sent, signatures, page statistics and
+// mail templates.
+class TXiMailType;
+class TXiQuestionnaire;
+class TXiRelationQuestionnaireExploitant;
+class TXiRelationQuestionnaireRepondant;
+class TXiRelationRencontreMatiere;
+class TXiRelationSessionRencontreProfSalle;
+class TXiSignature;
+class TXiSMSEnvoye;
+class TXiStatsPageInternet;
+
 class TBaseXiBrv : public TBaseXi {
     TLX_CLASS(TBaseXiBrv, TBaseXi)
 public:
@@ -747,6 +759,24 @@ public:
     TXiRelationRencontreResponsable* XiRelationRencontreResponsable() const { return FXiRelationRencontreResponsable; }
     TXiRencontre* XiRencontre() const { return FXiRencontre; }
     TXiSessionRencontre* XiSessionRencontre() const { return FXiSessionRencontre; }
+
+    // Tables of questionnaires, meeting subjects and rooms, messages sent, signatures, page
+    // statistics and mail templates.
+    TXiMailType* XiMailType() const { return FXiMailType; }
+    TXiQuestionnaire* XiQuestionnaire() const { return FXiQuestionnaire; }
+    TXiRelationQuestionnaireExploitant* XiRelationQuestionnaireExploitant() const {
+        return FXiRelationQuestionnaireExploitant;
+    }
+    TXiRelationQuestionnaireRepondant* XiRelationQuestionnaireRepondant() const {
+        return FXiRelationQuestionnaireRepondant;
+    }
+    TXiRelationRencontreMatiere* XiRelationRencontreMatiere() const { return FXiRelationRencontreMatiere; }
+    TXiRelationSessionRencontreProfSalle* XiRelationSessionRencontreProfSalle() const {
+        return FXiRelationSessionRencontreProfSalle;
+    }
+    TXiSignature* XiSignature() const { return FXiSignature; }
+    TXiSMSEnvoye* XiSMSEnvoye() const { return FXiSMSEnvoye; }
+    TXiStatsPageInternet* XiStatsPageInternet() const { return FXiStatsPageInternet; }
 
     // Tables of the homework book and the progressions.
     TXiCahierDeTexte* XiCahierDeTexte() const { return FXiCahierDeTexte; }
@@ -1181,6 +1211,15 @@ private:
     TXiRelationRencontreResponsable* FXiRelationRencontreResponsable = nullptr;
     TXiRencontre* FXiRencontre = nullptr;
     TXiSessionRencontre* FXiSessionRencontre = nullptr;
+    TXiMailType* FXiMailType = nullptr;
+    TXiQuestionnaire* FXiQuestionnaire = nullptr;
+    TXiRelationQuestionnaireExploitant* FXiRelationQuestionnaireExploitant = nullptr;
+    TXiRelationQuestionnaireRepondant* FXiRelationQuestionnaireRepondant = nullptr;
+    TXiRelationRencontreMatiere* FXiRelationRencontreMatiere = nullptr;
+    TXiRelationSessionRencontreProfSalle* FXiRelationSessionRencontreProfSalle = nullptr;
+    TXiSignature* FXiSignature = nullptr;
+    TXiSMSEnvoye* FXiSMSEnvoye = nullptr;
+    TXiStatsPageInternet* FXiStatsPageInternet = nullptr;
     TXiCahierDeTexte* FXiCahierDeTexte = nullptr;
     TXiCategorieCahierDeTexte* FXiCategorieCahierDeTexte = nullptr;
     TXiContenuDeCours* FXiContenuDeCours = nullptr;

@@ -459,6 +459,20 @@ struct TCreateursBrv {
     static TXiClientServeur_* XiRelationMatiereEleveGEP(TBaseXiBrv& B);
     static TXiClientServeur_* XiRelationMatiereMatiereGEP(TBaseXiBrv& B);
 
+
+    // Questionnaires with their users and respondents, the subjects and rooms of parents'
+    // meetings, text messages sent, signatures, web page statistics and mail templates
+    // (CreationQuestionnairesEtMessagerie.cpp).
+    static TXiClientServeur_* XiMailType(TBaseXiBrv& B);
+    static TXiClientServeur_* XiQuestionnaire(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationQuestionnaireExploitant(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationQuestionnaireRepondant(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationRencontreMatiere(TBaseXiBrv& B);
+    static TXiClientServeur_* XiRelationSessionRencontreProfSalle(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSignature(TBaseXiBrv& B);
+    static TXiClientServeur_* XiSMSEnvoye(TBaseXiBrv& B);
+    static TXiClientServeur_* XiStatsPageInternet(TBaseXiBrv& B);
+
     // Query objects of the calendar, the courses and the pupils' memberships
     // (CreationRequetesCalendrier.cpp).
     static TRequetesXi* RequetesAlternance(TBaseXiBrv& B);

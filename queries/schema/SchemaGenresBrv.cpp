@@ -14,6 +14,9 @@
 #include "tables/mirrors/Type_GenreGroupeServiceGEP.h"
 #include "tables/mirrors/Type_GenreRelationRessourceGEP.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
+#include "tables/questionnaires/TableBrv_Questionnaire.h"
+#include "tables/questionnaires/TableBrv_RelationQuestionnaireExploitant.h"
+#include "tables/questionnaires/TableBrv_RelationQuestionnaireRepondant.h"
 #include "tables/references/Type_GenreFamille.h"
 #include "tables/remaining/TableBrv_AbsenceFormatGEP.h"
 #include "tables/remaining/TableBrv_Correspondance.h"
@@ -174,15 +177,15 @@ std::span<const TEntreeGenre> SchemaGenresBrv() {
         GENRE(TypeGenreClasseurEdition, GCE_CahierDeTexte, TXiCahierDeTexte),
         GENRE(TypeGenreClasseurEdition, GCE_Progression, TXiDossierProgression),
 
-        GENRE_NON_CONSTRUIT(TypeGenreExploitantQuestionnaire, GEQ_TravailAFaire, TXiTravailAFaire),
-        GENRE_NON_CONSTRUIT(TypeGenreExploitantQuestionnaire, GEQ_Devoir, TXiDevoir),
-        GENRE_NON_CONSTRUIT(TypeGenreExploitantQuestionnaire, GEQ_Competence, TXiRelationEvaluationSousItem),
+        GENRE(TypeGenreExploitantQuestionnaire, GEQ_TravailAFaire, TXiTravailAFaire),
+        GENRE(TypeGenreExploitantQuestionnaire, GEQ_Devoir, TXiDevoir),
+        GENRE(TypeGenreExploitantQuestionnaire, GEQ_Competence, TXiRelationEvaluationSousItem),
 
-        GENRE_NON_CONSTRUIT(TypeGenreProprietaireQuestionnaire, GPQ_Professeur, TXiProfesseur),
-        GENRE_NON_CONSTRUIT(TypeGenreProprietaireQuestionnaire, GPQ_Personnel, TXiPersonnel),
+        GENRE(TypeGenreProprietaireQuestionnaire, GPQ_Professeur, TXiProfesseur),
+        GENRE(TypeGenreProprietaireQuestionnaire, GPQ_Personnel, TXiPersonnel),
 
-        GENRE_NON_CONSTRUIT(TypeGenreRepondantQuestionnaire, GRQ_Eleve, TXiEleve),
-        GENRE_NON_CONSTRUIT(TypeGenreRepondantQuestionnaire, GRQ_Responsable, TXiResponsable),
+        GENRE(TypeGenreRepondantQuestionnaire, GRQ_Eleve, TXiEleve),
+        GENRE(TypeGenreRepondantQuestionnaire, GRQ_Responsable, TXiResponsable),
     };
     return Liste;
 }

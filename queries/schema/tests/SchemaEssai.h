@@ -18,6 +18,7 @@
 #include "tables/marks/TableBrv_Bulletin.h"
 #include "tables/marks/TableBrv_MaquetteReleve.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/messaging/TableBrv_Signature.h"
 #include "tables/orientation/TableBrv_ModeleOrientation.h"
 #include "tables/orientation/TableBrv_Nature.h"
 #include "tables/orientation/TableBrv_SecteurDActivite.h"
@@ -107,6 +108,7 @@ inline void InitialiserArticlesEssai(TBaseXiTlx& B, bool ARechercheSeule = false
     B.XiTypeDeStage()->TrouverOuCreerTypesPredefinis(ARechercheSeule);
     B.XiInternetCategorie()->TrouverOuCreerCategoriesPredefinies(ARechercheSeule);
     B.XiModeleTravailAFaire()->TrouverOuCreerModelesPredefinis(ARechercheSeule);
+    B.XiSignature()->CreerSignaturesInitiales(false, ARechercheSeule);
     if (!ARechercheSeule) B.DeclarerValeursInterditesTables();
 }
 

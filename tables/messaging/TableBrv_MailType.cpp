@@ -1,0 +1,3 @@
+#include "tables/messaging/TableBrv_MailType.h"
+
+TLX_CLASS_IMPL(TXiMailType)

@@ -1,0 +1,3 @@
+#include "tables/messaging/TableBrv_Signature.h"
+
+TLX_CLASS_IMPL(TXiSignature)

@@ -66,10 +66,11 @@ TEST(NetTablesOrientationEleve, AFilledBaseRoundTripsThroughAFileByIdent) {
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    // Numbers and idents part.
+    // Numbers and idents part: the file's first orientation is its second one here.
     TypeOrientation jetable{0, u"Jetable", CycleCourt};
-    A.XiOrientation()->Supprimer(A.XiOrientation()->CreerArticle(jetable));
+    const uint32_t numeroJetable = A.XiOrientation()->CreerArticle(jetable);
     const orientation_essai::TLignesOrientationEssai L = orientation_essai::RemplirOrientationEssai(A);
+    A.XiOrientation()->Supprimer(numeroJetable);
     a.Enregistrer();
     const TBytes premier = LireFichierCatalogueEssai(nom);
     const String copie = dossier.Nom("copie.tlx");

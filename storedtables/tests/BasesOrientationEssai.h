@@ -12,6 +12,7 @@
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_Zone.h"
+#include "tables/orientation/TableBrv_Nature.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/references/TableBrv_LV1.h"

@@ -475,7 +475,7 @@ TEST(NetTablesLiens, BrokenRecordsAreReportedOrFailTheRead) {
             } catch (const Exception&) {
                 resultat = u"exception";
             }
-            if (std::string_view(cas) != "counted negative") EXPECT_NE(resultat, u"nil");
+            if (std::string_view(cas) != "counted negative") { EXPECT_NE(resultat, u"nil"); }
             EXPECT_LE(d.Net->GetNetTableParNom(l.Table)->Table()->NombreArticles(), 1u);
         }
     }

@@ -151,7 +151,7 @@ TEST(NetTablesProfesseursAnciens, EarlyTeachersGetWhatTheyNowReferTo) {
         const TypeAuthentifiant login = C.XiAuthentifiant()->GetArticleExistant(l.Numero)->Contenu();
         EXPECT_EQ(login.GenreAuthentifiant, l.Genre);
         EXPECT_EQ(login.GenreConnexion, GConnex_PersonnelProfs);
-        if (l.Genre != GAut_ENT) EXPECT_TRUE(login.Login.EnChaine().starts_with(u"MARTIN"));
+        if (l.Genre != GAut_ENT) { EXPECT_TRUE(login.Login.EnChaine().starts_with(u"MARTIN")); }
     }
     ASSERT_NE(a.NumeroInspecteur, 0u);
     const TypeInspecteurPedagogique inspecteur =

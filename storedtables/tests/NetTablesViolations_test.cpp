@@ -289,9 +289,9 @@ TEST(NetTablesViolations, ResourceAndSubjectConstraintFollowKindAndDiagnostic) {
         s.Ident = ++ident;
         s.FNetIdentite = TypeNetIdentiteViolation{k.Genre, k.Ressource, 0, 4, pvJournee, k.Diagnostic, identContrainte};
         const String erreurs = Arbre(LireSection(c, u"VIOLATION", Section({stockes_essai::OctetsEnregistrement(s)}, true)).get());
-        if (k.Erreur) EXPECT_NE(erreurs.find(u"Ressource invalide dans identité violation"), String::npos);
+        if (k.Erreur) { EXPECT_NE(erreurs.find(u"Ressource invalide dans identité violation"), String::npos); }
         // The table itself refuses a group it does not hold and a kind beyond rooms.
-        if (k.Genre != Groupe && uint8_t(k.Genre) <= uint8_t(Salle) || k.Ressource == 0) {
+        if ((k.Genre != Groupe && uint8_t(k.Genre) <= uint8_t(Salle)) || k.Ressource == 0) {
             const TypeViolation lue = LueViolation(*B.XiViolation(), ident);
             EXPECT_EQ(lue.FIdentite.FNumeroRessource, k.RessourceLue);
             EXPECT_EQ(lue.FIdentite.FNumeroContrainteMatiere, k.ContrainteLue);
@@ -380,7 +380,7 @@ TEST(NetTablesViolations, FirstVersionsAndBrokenSections) {
             } catch (const Exception&) {
                 resultat = u"exception";
             }
-            if (std::string_view(cas) != "negative count") EXPECT_NE(resultat, u"nil");
+            if (std::string_view(cas) != "negative count") { EXPECT_NE(resultat, u"nil"); }
             EXPECT_LE(d.BaseXi->XiViolation()->NombreArticles() +
                           d.BaseXi->XiRelationViolationCours()->NombreArticles(),
                       1u);

@@ -171,7 +171,7 @@ TEST(FournisseurFluxLecture, AnAgglomeratedStreamIsLentInPlaceWhereItsStreamAllo
         EXPECT_EQ(static_cast<TCustomMemoryStream*>(lu)->Memory() == memoire + 6, c.Prete);
         EXPECT_EQ(envoi->Position(), 10);
         fournisseur->Restaurer(&fichier);
-        if (auto* pretable = dynamic_cast<TFluxEssaiPretable*>(envoi.get())) EXPECT_EQ(pretable->Appels, 1);
+        if (auto* pretable = dynamic_cast<TFluxEssaiPretable*>(envoi.get())) { EXPECT_EQ(pretable->Appels, 1); }
     }
 }
 

@@ -176,7 +176,7 @@ TEST_F(LiensProfesseurs, TheReservedTeacherAndTheEmptySubjectAreRefused) {
             EXPECT_ANY_THROW(c.Creer(reserve, anglais));
         else
             EXPECT_NE(c.Creer(reserve, anglais), 0u);
-        if (c.VideRefuse) EXPECT_ANY_THROW(c.Creer(A, vide));
+        if (c.VideRefuse) { EXPECT_ANY_THROW(c.Creer(A, vide)); }
         EXPECT_NE(c.Creer(A, anglais), 0u);
     }
 }

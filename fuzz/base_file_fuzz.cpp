@@ -20,6 +20,7 @@
 #include "storedtables/tests/BasesCompetencesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/BasesEvaluationsEssai.h"
+#include "storedtables/tests/BasesOrientationEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesLiensNotationEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
@@ -601,6 +602,17 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         evaluations.Net->Enregistrer(nullptr, resultat);
         AGraines.push_back({"evaluations", LireFichier(CheminBaseFichierFuzz())});
     }
+    ViderDossierBaseFichierFuzz();
+    {
+        TBaseFichierFuzz orientation;
+        orientation.Net->InitialiserBaseVide({}, false);
+        orientation.Net->CreerFichier(nom, {2}, nullptr);
+        orientation.Activer();
+        orientation_essai::RemplirOrientationEssai(*orientation.BaseXi);
+        ComPtr<IResultat> resultat;
+        orientation.Net->Enregistrer(nullptr, resultat);
+        AGraines.push_back({"orientation", LireFichier(CheminBaseFichierFuzz())});
+    }
     AGraines.push_back({"lycee-journal-dechire", TBytes(journal.begin(), journal.end() - 5)});
     // The variants that are read and not written: the same bytes under their signatures.
     for (const auto& [variante, signature] :
@@ -658,6 +670,8 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesCompetencesAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesEvaluationsAnciennes())
+        AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesOrientationAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     ViderDossierBaseFichierFuzz();
 }

@@ -13,6 +13,7 @@
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesLiensNotationEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
+#include "storedtables/tests/BasesOrientationEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 
@@ -93,7 +94,17 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     u"RELATIONSOUSITEMNIVEAUPERSONNEL", u"RELATIONSOUSITEMNIVEAUPROFESSEUR",
     // Sequences of the day and of absence entry, sequence displays of the grid, options,
     // specialities and natures of orientation decisions.
-    u"SEQUENCEABSENCE", u"SEQUENCE", u"SEQUENCEGRILLE", u"OPTION", u"SPECIALITE", u"NATURE"};
+    u"SEQUENCEABSENCE", u"SEQUENCE", u"SEQUENCEGRILLE", u"OPTION", u"SPECIALITE", u"NATURE",
+    // End-of-year orientation: opinions, comments, statistics templates, orientations, pupils'
+    // items and the links of establishments, specialities and levels (their seeds of today's
+    // layout come from a base that holds some).
+    u"AVISORIENTATION", u"COMMENTAIREORIENTATION", u"MODELEORIENTATION", u"ORIENTATION", u"ORIENTATIONELEVE",
+    u"RELATIONETABLISSEMENTLV1", u"RELATIONOPTIONETABLISSEMENT", u"RELATIONSPECIALITEETABLISSEMENT",
+    u"RELATIONSPECIALITEOPTION", u"RELATIONORIENTATIONETABLISSEMENT", u"RELATIONORIENTATIONNIVEAU"};
+constexpr const char16_t* cTablesOrientationFuzz[] = {
+    u"AVISORIENTATION", u"COMMENTAIREORIENTATION", u"MODELEORIENTATION", u"ORIENTATION", u"ORIENTATIONELEVE",
+    u"RELATIONETABLISSEMENTLV1", u"RELATIONOPTIONETABLISSEMENT", u"RELATIONSPECIALITEETABLISSEMENT",
+    u"RELATIONSPECIALITEOPTION", u"RELATIONORIENTATIONETABLISSEMENT", u"RELATIONORIENTATIONNIVEAU"};
 constexpr const char16_t* cTablesCahierDeTexteFuzz[] = {
     u"CAHIERDETEXTE", u"CATEGORIECAHIERDETEXTE", u"CONTENUDECOURS", u"TRAVAILAFAIRE", u"VISACAHIERDETEXTE",
     u"PROGRESSION", u"DOSSIERPROGRESSION", u"NATURESUPPORT", u"MEDIA", u"RELATIONCAHIERDETEXTEELEMENT",
@@ -186,6 +197,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesEvaluationsAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesOrientationAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.
@@ -308,12 +322,21 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         evaluations_essai::RemplirEvaluationsEssai(*couple.BaseXi);
         couple.Enregistrer();
     }
+    // The orientation tables of a base that holds some, in today's layouts.
+    const String nomOrientation = dossier.Nom("orientation.tlx");
+    {
+        TCoupleBrvEssai couple;
+        couple.Creer(nomOrientation);
+        orientation_essai::RemplirOrientationEssai(*couple.BaseXi);
+        couple.Enregistrer();
+    }
     const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom)), squeletteLiens(LireFichierCatalogueEssai(nomLiens)),
         squeletteRencontres(LireFichierCatalogueEssai(nomRencontres)),
         squeletteCahiers(LireFichierCatalogueEssai(nomCahiers)),
         squeletteLiensNotation(LireFichierCatalogueEssai(nomLiensNotation)),
         squeletteCompetences(LireFichierCatalogueEssai(nomCompetences)),
-        squeletteEvaluations(LireFichierCatalogueEssai(nomEvaluations));
+        squeletteEvaluations(LireFichierCatalogueEssai(nomEvaluations)),
+        squeletteOrientation(LireFichierCatalogueEssai(nomOrientation));
     for (const char16_t* table : cTablesStockeesFuzz) {
         const bool lien = std::any_of(std::begin(cTablesLiensFuzz), std::end(cTablesLiensFuzz),
                                       [&](const char16_t* ALien) { return String(ALien) == table; });
@@ -327,7 +350,10 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
                                             [&](const char16_t* ATable) { return String(ATable) == table; });
         const bool evaluation = std::any_of(std::begin(cTablesEvaluationsFuzz), std::end(cTablesEvaluationsFuzz),
                                             [&](const char16_t* ATable) { return String(ATable) == table; });
-        const TBytes element = (evaluation     ? squeletteEvaluations
+        const bool orientation = std::any_of(std::begin(cTablesOrientationFuzz), std::end(cTablesOrientationFuzz),
+                                             [&](const char16_t* ATable) { return String(ATable) == table; });
+        const TBytes element = (orientation    ? squeletteOrientation
+                                : evaluation   ? squeletteEvaluations
                                 : competence   ? squeletteCompetences
                                 : lienNotation ? squeletteLiensNotation
                                 : cahier       ? squeletteCahiers

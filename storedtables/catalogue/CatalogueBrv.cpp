@@ -75,6 +75,7 @@
 #include "storedtables/tables/NetTableBrv_Niveau.h"
 #include "storedtables/tables/NetTableBrv_Notes.h"
 #include "storedtables/tables/NetTableBrv_Orientation.h"
+#include "storedtables/tables/NetTableBrv_OrientationEleve.h"
 #include "storedtables/tables/NetTableBrv_Partition.h"
 #include "storedtables/tables/NetTableBrv_PeriodeNotation.h"
 #include "storedtables/tables/NetTableBrv_Personnel.h"
@@ -91,6 +92,7 @@
 #include "storedtables/tables/NetTableBrv_RelationCours.h"
 #include "storedtables/tables/NetTableBrv_RelationGroupeDivisionGEP.h"
 #include "storedtables/tables/NetTableBrv_RelationMatiereMEF.h"
+#include "storedtables/tables/NetTableBrv_RelationsOrientation.h"
 #include "storedtables/tables/NetTableBrv_RelationsCahierDeTexte.h"
 #include "storedtables/tables/NetTableBrv_RelationsCompetence.h"
 #include "storedtables/tables/NetTableBrv_RelationsEleves.h"
@@ -170,11 +172,11 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"AUTORISATIONPERSONNEL", &TInstanciateurAutorisationPersonnel::Instancier},
     {u"AUTORISATIONPROFESSEUR", &TInstanciateurAutorisationProfesseur::Instancier},
     {u"AVISCHEFDETABLISSEMENT", &TInstanciateurAvisChefDEtablissement::Instancier},
-    {u"AVISORIENTATION", nullptr},
+    {u"AVISORIENTATION", &TInstanciateurAvisOrientation::Instancier},
     {u"CALENDRIER", &TInstanciateurCalendrier::Instancier},
     {u"CATEGORIECAHIERDETEXTE", &TInstanciateurCategorieCahierDeTexte::Instancier},
     {u"CIVILITE", &TInstanciateurCivilite::Instancier},
-    {u"COMMENTAIREORIENTATION", nullptr},
+    {u"COMMENTAIREORIENTATION", &TInstanciateurCommentaireOrientation::Instancier},
     {u"COMPAGNIEASSURANCE", &TInstanciateurCompagnieAssurance::Instancier},
     {u"CONTENUDECOURS", &TInstanciateurContenuDeCours::Instancier},
     {u"CONTRAINTESCLASSE", &TInstanciateurContraintesClasse::Instancier},
@@ -227,7 +229,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"MODALITEGEP", &TInstanciateurModaliteGEP::Instancier},
     {u"MODALITE", &TInstanciateurModalite::Instancier},
     {u"MODALITESERVICE", &TInstanciateurModaliteService::Instancier},
-    {u"MODELEORIENTATION", nullptr},
+    {u"MODELEORIENTATION", &TInstanciateurModeleOrientation::Instancier},
     {u"MOTIFABSENCERESSOURCE", &TInstanciateurMotifAbsenceRessource::Instancier},
     {u"MOTIFDESORTIE", &TInstanciateurMotifDeSortie::Instancier},
     {u"MUTUELLE", &TInstanciateurMutuelle::Instancier},
@@ -241,7 +243,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"OBJETDOSSIER", &TInstanciateurObjetDossier::Instancier},
     {u"OBSERVATION", &TInstanciateurObservation::Instancier},
     {u"OPTION", &TInstanciateurOption::Instancier},
-    {u"ORIENTATION", nullptr},
+    {u"ORIENTATION", &TInstanciateurOrientation::Instancier},
     {u"PALIER", &TInstanciateurPalier::Instancier},
     {u"PAYS", &TInstanciateurPays::Instancier},
     {u"PERIODECALENDRIER", &TInstanciateurPeriodeCalendrier::Instancier},
@@ -276,7 +278,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONRELATIONSMATIEREMEF", &TInstanciateurRelationRelationsMatiereMEF::Instancier},
     {u"RELATIONNIVEAUMETAMATIERE", &TInstanciateurRelationNiveauMetaMatiere::Instancier},
     {u"RELATIONNIVEAUPERIODENOTATION", &TInstanciateurRelationNiveauPeriodeNotation::Instancier},
-    {u"RELATIONORIENTATIONNIVEAU", nullptr},
+    {u"RELATIONORIENTATIONNIVEAU", &TInstanciateurRelationOrientationNiveau::Instancier},
     {u"RELATIONPALIERPILIERDECOMPETENCE", &TInstanciateurRelationPalierPilierDeCompetence::Instancier},
     {u"RELATIONSOUSITEMNIVEAU", &TInstanciateurRelationSousItemNiveau::Instancier},
     {u"SECTEURDACTIVITE", nullptr},
@@ -304,7 +306,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"SOUSITEM", &TInstanciateurSousItem::Instancier},
     {u"SOUSMATIERE", &TInstanciateurSousMatiere::Instancier},
     {u"SPECIALITE", &TInstanciateurSpecialite::Instancier},
-    {u"RELATIONSPECIALITEOPTION", nullptr},
+    {u"RELATIONSPECIALITEOPTION", &TInstanciateurRelationSpecialiteOption::Instancier},
     {u"STATSPAGEINTERNET", nullptr},
     {u"STATUT", &TInstanciateurStatut::Instancier},
     {u"STATUTELEVE", &TInstanciateurStatutEleve::Instancier},
@@ -387,7 +389,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"LETTRETYPE", nullptr},
     {u"LETTREENVOYEE", nullptr},
     {u"NOTEEXAMEN", &TInstanciateurNoteExamen::Instancier},
-    {u"ORIENTATIONELEVE", nullptr},
+    {u"ORIENTATIONELEVE", &TInstanciateurOrientationEleve::Instancier},
     {u"PARTITION", &TInstanciateurPartition::Instancier},
     {u"PARTIEDECLASSE", &TInstanciateurPartieDeClasse::Instancier},
     {u"ABSENCERESSOURCE", &TInstanciateurAbsenceRessource::Instancier},
@@ -411,7 +413,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONDIVISIONMEFGEP", nullptr},
     {u"RELATIONELEVEJEUCOEFFICIENT", &TInstanciateurRelationEleveJeuCoefficient::Instancier},
     {u"RELATIONELEVERESPONSABLE", &TInstanciateurRelationEleveResponsable::Instancier},
-    {u"RELATIONETABLISSEMENTLV1", nullptr},
+    {u"RELATIONETABLISSEMENTLV1", &TInstanciateurRelationEtablissementLV1::Instancier},
     {u"RELATIONFAMILLE", &TInstanciateurRelationFamille::Instancier},
     {u"RELATIONGROUPECOMPOSANTE", &TInstanciateurRelationGroupeComposante::Instancier},
     {u"RELATIONCOURSRESSOURCE", &TInstanciateurRelationCoursRessource::Instancier},
@@ -435,8 +437,8 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONMATIEREMATIEREGEP", nullptr},
     {u"RELATIONMATIEREMEFGEP", &TInstanciateurRelationMatiereMEFGEP::Instancier},
     {u"RELATIONMETAMATIEREELEVE", &TInstanciateurRelationMetaMatiereEleve::Instancier},
-    {u"RELATIONOPTIONETABLISSEMENT", nullptr},
-    {u"RELATIONORIENTATIONETABLISSEMENT", nullptr},
+    {u"RELATIONOPTIONETABLISSEMENT", &TInstanciateurRelationOptionEtablissement::Instancier},
+    {u"RELATIONORIENTATIONETABLISSEMENT", &TInstanciateurRelationOrientationEtablissement::Instancier},
     {u"RELATIONPARTIESDECLASSE", &TInstanciateurRelationPartiesDeClasse::Instancier},
     {u"RELATIONPERIODENOTATIONCLASSE", &TInstanciateurRelationPeriodeNotationClasse::Instancier},
     {u"RELATIONPERIODENOTATIONELEVE", nullptr},
@@ -448,7 +450,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONSESSIONDESTAGERESSOURCE", nullptr},
     {u"RELATIONSOUSITEMNIVEAUPERSONNEL", &TInstanciateurRelationSousItemNiveauPersonnel::Instancier},
     {u"RELATIONSOUSITEMNIVEAUPROFESSEUR", &TInstanciateurRelationSousItemNiveauProfesseur::Instancier},
-    {u"RELATIONSPECIALITEETABLISSEMENT", nullptr},
+    {u"RELATIONSPECIALITEETABLISSEMENT", &TInstanciateurRelationSpecialiteEtablissement::Instancier},
     {u"RELATIONSYMPTOMEMEDICALPASSAGEINFIRMERIE", &TInstanciateurRelationSymptomeMedicalPassageInfirmerie::Instancier},
     {u"RELATIONTRAVAILAFAIREELEVE", &TInstanciateurRelationTravailAFaireEleve::Instancier},
     {u"RENCONTRE", &TInstanciateurRencontre::Instancier},

@@ -13,10 +13,8 @@ namespace {
 
 // Every table entry has its creation, its own or the one registered for its class, and a new
 // base holds all 349 tables in the order of the entries (which SchemaBrv_test holds against the
-// product's order). Disabled until the tables of web publishing, questionnaires, templates, SMS,
-// signatures and web statistics are built: its failure names every entry still without
-// creation.
-TEST(SchemaComplet, DISABLED_EveryTableEntryHasItsCreationAndANewBaseHoldsThemAll) {
+// product's order). A failure names every entry still without creation.
+TEST(SchemaComplet, EveryTableEntryHasItsCreationAndANewBaseHoldsThemAll) {
     std::vector<std::string> entrees;
     std::string sansCreation;
     for (const TEntreeTable& e : SchemaTablesBrv()) {

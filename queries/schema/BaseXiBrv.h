@@ -53,12 +53,25 @@ class TRequetesCoursDeRessource;
 class TRequetesDomaines;
 class TRequetesEleve;
 class TRequetesGroupe;
+class TRequetesIndisponibiliteParticipantConseil;
 class TRequetesInspecteur;
+class TRequetesJourFerie;
+class TRequetesMatiere;
+class TRequetesMessage;
+class TRequetesModificationRessource;
+class TRequetesNiveau;
+class TRequetesOrientation;
+class TRequetesPays;
+class TRequetesPeriodeNotation;
+class TRequetesPersonnel;
 class TRequetesPlaces;
+class TRequetesProfession;
 class TRequetesRessource;
 class TRequetesSalle;
+class TRequetesSessionDeStage;
 class TRequetesSite;
 class TRequetesStatsUtilisateurInternet;
+class TRequetesStatutEleve;
 class TRequetesSuppressionArticleKelvora;
 class TXiAbsenceRessource;
 class TXiAlignementMatierePrevisionnel;
@@ -955,6 +968,21 @@ public:
     TRequetesSuppressionArticleKelvora* RequetesSuppressionArticleKelvora() const {
         return FRequetesSuppressionArticleKelvora;
     }
+    TRequetesIndisponibiliteParticipantConseil* RequetesIndisponibiliteParticipantConseil() const {
+        return FRequetesIndisponibiliteParticipantConseil;
+    }
+    TRequetesJourFerie* RequetesJourFerie() const { return FRequetesJourFerie; }
+    TRequetesMatiere* RequetesMatiere() const { return FRequetesMatiere; }
+    TRequetesMessage* RequetesMessage() const { return FRequetesMessage; }
+    TRequetesModificationRessource* RequetesModificationRessource() const { return FRequetesModificationRessource; }
+    TRequetesNiveau* RequetesNiveau() const { return FRequetesNiveau; }
+    TRequetesOrientation* RequetesOrientation() const { return FRequetesOrientation; }
+    TRequetesPays* RequetesPays() const { return FRequetesPays; }
+    TRequetesPeriodeNotation* RequetesPeriodeNotation() const { return FRequetesPeriodeNotation; }
+    TRequetesPersonnel* RequetesPersonnel() const { return FRequetesPersonnel; }
+    TRequetesProfession* RequetesProfession() const { return FRequetesProfession; }
+    TRequetesSessionDeStage* RequetesSessionDeStage() const { return FRequetesSessionDeStage; }
+    TRequetesStatutEleve* RequetesStatutEleve() const { return FRequetesStatutEleve; }
 
 protected:
     // Creates and registers the query objects of a list, in its order.
@@ -1361,6 +1389,19 @@ private:
     TRequetesSite* FRequetesSite = nullptr;
     TRequetesStatsUtilisateurInternet* FRequetesStatsUtilisateurInternet = nullptr;
     TRequetesSuppressionArticleKelvora* FRequetesSuppressionArticleKelvora = nullptr;
+    TRequetesIndisponibiliteParticipantConseil* FRequetesIndisponibiliteParticipantConseil = nullptr;
+    TRequetesJourFerie* FRequetesJourFerie = nullptr;
+    TRequetesMatiere* FRequetesMatiere = nullptr;
+    TRequetesMessage* FRequetesMessage = nullptr;
+    TRequetesModificationRessource* FRequetesModificationRessource = nullptr;
+    TRequetesNiveau* FRequetesNiveau = nullptr;
+    TRequetesOrientation* FRequetesOrientation = nullptr;
+    TRequetesPays* FRequetesPays = nullptr;
+    TRequetesPeriodeNotation* FRequetesPeriodeNotation = nullptr;
+    TRequetesPersonnel* FRequetesPersonnel = nullptr;
+    TRequetesProfession* FRequetesProfession = nullptr;
+    TRequetesSessionDeStage* FRequetesSessionDeStage = nullptr;
+    TRequetesStatutEleve* FRequetesStatutEleve = nullptr;
 };
 
 class TBaseXiTlx : public TBaseXiBrv {

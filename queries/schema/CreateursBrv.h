@@ -494,10 +494,23 @@ struct TCreateursBrv {
     static TRequetesXi* RequetesAuthentifiantResponsable(TBaseXiBrv& B);
 
     // Query objects (CreationRequetes.cpp).
+    static TRequetesXi* RequetesIndisponibiliteParticipantConseil(TBaseXiBrv& B);
     static TRequetesXi* RequetesInspecteur(TBaseXiBrv& B);
+    static TRequetesXi* RequetesJourFerie(TBaseXiBrv& B);
+    static TRequetesXi* RequetesMatiere(TBaseXiBrv& B);
+    static TRequetesXi* RequetesMessage(TBaseXiBrv& B);
+    static TRequetesXi* RequetesModificationRessource(TBaseXiBrv& B);
+    static TRequetesXi* RequetesNiveau(TBaseXiBrv& B);
+    static TRequetesXi* RequetesOrientation(TBaseXiBrv& B);
+    static TRequetesXi* RequetesPays(TBaseXiBrv& B);
+    static TRequetesXi* RequetesPeriodeNotation(TBaseXiBrv& B);
+    static TRequetesXi* RequetesPersonnel(TBaseXiBrv& B);
+    static TRequetesXi* RequetesProfession(TBaseXiBrv& B);
     static TRequetesXi* RequetesSalle(TBaseXiBrv& B);
+    static TRequetesXi* RequetesSessionDeStage(TBaseXiBrv& B);
     static TRequetesXi* RequetesSite(TBaseXiBrv& B);
     static TRequetesXi* RequetesStatsUtilisateurInternet(TBaseXiBrv& B);
+    static TRequetesXi* RequetesStatutEleve(TBaseXiBrv& B);
     static TRequetesXi* RequetesSuppressionArticleKelvora(TBaseXiBrv& B);
 };
 

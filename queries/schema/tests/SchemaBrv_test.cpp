@@ -24,8 +24,10 @@
 #include "data/xi/Referencements.h"
 #include "data/xi/XiClientServeur.h"
 #include "queries/calendrier/RequetesDomaines.h"
+#include "queries/calendrier/RequetesJourFerie.h"
 #include "queries/calendrier/RequetesPlaces.h"
 #include "queries/cours/RequetesCours.h"
+#include "queries/conseils/RequetesIndisponibiliteParticipantConseil.h"
 #include "queries/cours/RequetesCoursDeRessource.h"
 #include "queries/detenteurs/RequetesDetenteurs.h"
 #include "queries/eleves/RequetesEleve.h"
@@ -1201,12 +1203,30 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesAuthentifiantProfesseur(),
                                      base->RequetesAuthentifiantResponsable(),
                                      base->RequetesDomaines(),
-                                     base->RequetesEleve(),            base->RequetesGroupe(),
-                                     base->RequetesInspecteur(),       base->RequetesPlaces(),
-                                     base->RequetesCours(),            base->RequetesRessource(),
-                                     base->RequetesCacheOccupation(),  base->RequetesCoursDeRessource(),
-                                     base->RequetesSalle(),            base->RequetesSite(),
+                                     base->RequetesEleve(),
+                                     base->RequetesGroupe(),
+                                     base->RequetesIndisponibiliteParticipantConseil(),
+                                     base->RequetesInspecteur(),
+                                     base->RequetesMatiere(),
+                                     base->RequetesMessage(),
+                                     base->RequetesNiveau(),
+                                     base->RequetesOrientation(),
+                                     base->RequetesPays(),
+                                     base->RequetesPeriodeNotation(),
+                                     base->RequetesPersonnel(),
+                                     base->RequetesPlaces(),
+                                     base->RequetesCours(),
+                                     base->RequetesJourFerie(),
+                                     base->RequetesProfession(),
+                                     base->RequetesRessource(),
+                                     base->RequetesCacheOccupation(),
+                                     base->RequetesCoursDeRessource(),
+                                     base->RequetesModificationRessource(),
+                                     base->RequetesSalle(),
+                                     base->RequetesSessionDeStage(),
+                                     base->RequetesSite(),
                                      base->RequetesStatsUtilisateurInternet(),
+                                     base->RequetesStatutEleve(),
                                      base->RequetesSuppressionArticleKelvora()};
     ASSERT_EQ(size_t(base->NombreRequetes()), std::size(attendus));
     for (int32_t i = 0; i < base->NombreRequetes(); ++i)
@@ -1228,6 +1248,75 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
     EXPECT_THROW(TCreateursBrv::RequetesInspecteur(vide), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::RequetesSalle(vide), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::RequetesSuppressionArticleKelvora(vide), EInvalidOperation);
+}
+
+// Each holder keeps, in its constructor's order, what its entry gives it: the base's tables,
+// settings blocks and the query objects made before it.
+TEST(SchemaBrv, EachHolderQueryObjectKeepsWhatItsEntryGivesIt) {
+    std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
+    const TBaseXiTlx& b = *base;
+    const struct {
+        const char* Nom;
+        std::vector<const void*> Tenus, Attendus;
+    } detenteurs[] = {
+        {"Matiere",
+         {b.RequetesMatiere()->Matieres(), b.RequetesMatiere()->SousMatieres(), b.RequetesMatiere()->Services(),
+          b.RequetesMatiere()->Cours(), b.RequetesMatiere()->RelationsMatiereEleve(),
+          b.RequetesMatiere()->Historique(), b.RequetesMatiere()->Evaluations(),
+          b.RequetesMatiere()->EvaluationsHistorique()},
+         {b.XiMatiere(), b.XiSousMatiere(), b.XiService(), b.XiCours(), b.XiRelationMatiereEleve(), b.XiHistorique(),
+          b.XiEvaluation(), b.XiEvaluationHistorique()}},
+        {"Message",
+         {b.RequetesMessage()->FichiersExternes(), b.RequetesMessage()->LettresTypes(),
+          b.RequetesMessage()->LettresEnvoyees(), b.RequetesMessage()->SMSTypes()},
+         {b.XiFichierExterne(), b.XiLettreType(), b.XiLettreEnvoyee(), b.XiSMSType()}},
+        {"Niveau",
+         {b.RequetesNiveau()->Classes(), b.RequetesNiveau()->Groupes(), b.RequetesNiveau()->MEF(),
+          b.RequetesNiveau()->Niveaux(), b.RequetesNiveau()->RelationsCoursRessource(),
+          b.RequetesNiveau()->Historique(), b.RequetesNiveau()->RequetesGroupe()},
+         {b.XiClasse(), b.XiGroupe(), b.XiMEF(), b.XiNiveau(), b.XiRelationCoursRessource(), b.XiHistorique(),
+          b.RequetesGroupe()}},
+        {"Orientation",
+         {b.RequetesOrientation()->OrientationsEleve(), b.RequetesOrientation()->RequetesEleve()},
+         {b.XiOrientationEleve(), b.RequetesEleve()}},
+        {"Pays",
+         {b.RequetesPays()->Pays(), b.RequetesPays()->Eleves(), b.RequetesPays()->ElevesGEP(),
+          b.RequetesPays()->Responsables(), b.RequetesPays()->Professeurs()},
+         {b.XiPays(), b.XiEleve(), b.XiEleveGEP(), b.XiResponsable(), b.XiProfesseur()}},
+        {"PeriodeNotation",
+         {b.RequetesPeriodeNotation()->PeriodesNotation(), b.RequetesPeriodeNotation()->SessionsConseil()},
+         {b.XiPeriodeNotation(), b.XiSessionConseil()}},
+        {"Personnel",
+         {b.RequetesPersonnel()->RequetesGroupe(), b.RequetesPersonnel()->Classes(), b.RequetesPersonnel()->Groupes(),
+          b.RequetesPersonnel()->RelationsPersonnelRessource()},
+         {b.RequetesGroupe(), b.XiClasse(), b.XiGroupe(), b.XiRelationPersonnelRessource()}},
+        {"Profession",
+         {b.RequetesProfession()->Professions(), b.RequetesProfession()->Responsables(),
+          b.RequetesProfession()->ResponsablesGEP()},
+         {b.XiProfession(), b.XiResponsable(), b.XiResponsableGEP()}},
+        {"ModificationRessource",
+         {b.RequetesModificationRessource()->Modifications(),
+          b.RequetesModificationRessource()->RelationsRessourceEleve(),
+          b.RequetesModificationRessource()->RequetesRessource()},
+         {b.XiModificationRessource(), b.XiRelationRessourceEleve(), b.RequetesRessource()}},
+        {"SessionDeStage",
+         {b.RequetesSessionDeStage()->Sessions(), b.RequetesSessionDeStage()->DatesSession(),
+          b.RequetesSessionDeStage()->Annee()},
+         {b.XiSessionDeStage(), b.XiDatesSession(), b.ParametresAnnee()}},
+        {"StatutEleve",
+         {b.RequetesStatutEleve()->Eleves(), b.RequetesStatutEleve()->Statuts()},
+         {b.XiEleve(), b.XiStatutEleve()}},
+    };
+    for (const auto& d : detenteurs) {
+        SCOPED_TRACE(d.Nom);
+        EXPECT_EQ(d.Tenus, d.Attendus);
+        for (const void* p : d.Attendus) EXPECT_NE(p, nullptr);
+    }
+
+    // A holder made before what it receives is refused.
+    TBaseXiTlx vide(0);
+    EXPECT_THROW(TCreateursBrv::RequetesNiveau(vide), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::RequetesJourFerie(vide), EInvalidOperation);
 }
 
 TEST(SchemaBrv, AnObjectCannotBeCreatedBeforeWhatItReceives) {

@@ -14,6 +14,7 @@
 #include "storedtables/tests/BasesLiensNotationEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
+#include "storedtables/tests/BasesStagesEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 
 #include <algorithm>
@@ -93,7 +94,22 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     u"RELATIONSOUSITEMNIVEAUPERSONNEL", u"RELATIONSOUSITEMNIVEAUPROFESSEUR",
     // Sequences of the day and of absence entry, sequence displays of the grid, options,
     // specialities and natures of orientation decisions.
-    u"SEQUENCEABSENCE", u"SEQUENCE", u"SEQUENCEGRILLE", u"OPTION", u"SPECIALITE", u"NATURE"};
+    u"SEQUENCEABSENCE", u"SEQUENCE", u"SEQUENCEGRILLE", u"OPTION", u"SPECIALITE", u"NATURE",
+    // Companies, their reference lists, supervisors, internships and their links (their seeds of
+    // today's layout come from a base that holds some).
+    u"DOMAINEPROFESSIONNEL", u"FONCTIONENTREPRISE", u"METIER", u"SECTEURDACTIVITE", u"SUJETDESTAGE",
+    u"TYPEDESTAGE", u"SESSIONDESTAGE", u"SESSIONDESTAGEHISTORIQUE", u"SIEGESOCIAL", u"ENTREPRISE",
+    u"MAITREDESTAGE", u"OFFREDESTAGE", u"RELATIONENTREPRISEMETIER", u"STRUCTUREACCUEIL",
+    u"RELATIONSESSIONDESTAGERESSOURCE", u"STAGE", u"DATESSTAGE", u"RELATIONSTAGEMAITREDESTAGE",
+    u"RELATIONSTAGEPROFESSEUR", u"SUIVISTAGE", u"RELATIONPERIODENOTATIONELEVE", u"RELATIONOBSERVATIONPROFESSEUR",
+    u"RELATIONSTAGEPERIODENOTATION"};
+constexpr const char16_t* cTablesStagesFuzz[] = {
+    u"DOMAINEPROFESSIONNEL", u"FONCTIONENTREPRISE", u"METIER", u"SECTEURDACTIVITE", u"SUJETDESTAGE",
+    u"TYPEDESTAGE", u"SESSIONDESTAGE", u"SESSIONDESTAGEHISTORIQUE", u"SIEGESOCIAL", u"ENTREPRISE",
+    u"MAITREDESTAGE", u"OFFREDESTAGE", u"RELATIONENTREPRISEMETIER", u"STRUCTUREACCUEIL",
+    u"RELATIONSESSIONDESTAGERESSOURCE", u"STAGE", u"DATESSTAGE", u"RELATIONSTAGEMAITREDESTAGE",
+    u"RELATIONSTAGEPROFESSEUR", u"SUIVISTAGE", u"RELATIONPERIODENOTATIONELEVE", u"RELATIONOBSERVATIONPROFESSEUR",
+    u"RELATIONSTAGEPERIODENOTATION"};
 constexpr const char16_t* cTablesCahierDeTexteFuzz[] = {
     u"CAHIERDETEXTE", u"CATEGORIECAHIERDETEXTE", u"CONTENUDECOURS", u"TRAVAILAFAIRE", u"VISACAHIERDETEXTE",
     u"PROGRESSION", u"DOSSIERPROGRESSION", u"NATURESUPPORT", u"MEDIA", u"RELATIONCAHIERDETEXTEELEMENT",
@@ -186,6 +202,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesEvaluationsAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesStagesAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.
@@ -308,12 +327,21 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         evaluations_essai::RemplirEvaluationsEssai(*couple.BaseXi);
         couple.Enregistrer();
     }
+    // Companies, supervisors, internships and their links of a base that holds some.
+    const String nomStages = dossier.Nom("stages.tlx");
+    {
+        TCoupleBrvEssai couple;
+        couple.Creer(nomStages);
+        stages_essai::RemplirStagesEssai(*couple.BaseXi);
+        couple.Enregistrer();
+    }
     const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom)), squeletteLiens(LireFichierCatalogueEssai(nomLiens)),
         squeletteRencontres(LireFichierCatalogueEssai(nomRencontres)),
         squeletteCahiers(LireFichierCatalogueEssai(nomCahiers)),
         squeletteLiensNotation(LireFichierCatalogueEssai(nomLiensNotation)),
         squeletteCompetences(LireFichierCatalogueEssai(nomCompetences)),
-        squeletteEvaluations(LireFichierCatalogueEssai(nomEvaluations));
+        squeletteEvaluations(LireFichierCatalogueEssai(nomEvaluations)),
+        squeletteStages(LireFichierCatalogueEssai(nomStages));
     for (const char16_t* table : cTablesStockeesFuzz) {
         const bool lien = std::any_of(std::begin(cTablesLiensFuzz), std::end(cTablesLiensFuzz),
                                       [&](const char16_t* ALien) { return String(ALien) == table; });
@@ -327,7 +355,10 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
                                             [&](const char16_t* ATable) { return String(ATable) == table; });
         const bool evaluation = std::any_of(std::begin(cTablesEvaluationsFuzz), std::end(cTablesEvaluationsFuzz),
                                             [&](const char16_t* ATable) { return String(ATable) == table; });
-        const TBytes element = (evaluation     ? squeletteEvaluations
+        const bool stage = std::any_of(std::begin(cTablesStagesFuzz), std::end(cTablesStagesFuzz),
+                                       [&](const char16_t* ATable) { return String(ATable) == table; });
+        const TBytes element = (stage          ? squeletteStages
+                                : evaluation   ? squeletteEvaluations
                                 : competence   ? squeletteCompetences
                                 : lienNotation ? squeletteLiensNotation
                                 : cahier       ? squeletteCahiers

@@ -16,6 +16,7 @@
 #include "tables/schoollife/TableBrv_Observation.h"
 #include "tables/schoollife/TableBrv_ObjetDossier.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ContraintesClasse.h"
 
 #include <vector>
 
@@ -51,6 +52,16 @@ inline uint32_t Entreprise(TBaseXiBrvEssai& B, const String& ARaison) {
     B.XiEntreprise()->RemplirArticleDefaut(e);
     e.RaisonSociale = ARaison;
     return B.XiEntreprise()->CreerArticle(e);
+}
+
+inline uint32_t Classe(TBaseXiBrvEssai& B, const String& ANom) {
+    TypeContraintesClasse contraintes;
+    B.XiContraintesClasse()->RemplirArticleDefaut(contraintes);
+    TypeClasse classe;
+    B.XiClasse()->RemplirArticleDefaut(classe);
+    classe.Nom = ANom;
+    classe.NumeroContraintes = B.XiContraintesClasse()->CreerArticle(contraintes);
+    return B.XiClasse()->CreerArticle(classe);
 }
 
 // The numbers of the rows RemplirStagesEssai makes.
@@ -136,10 +147,11 @@ inline TypeStagesEssai RemplirStagesEssai(TBaseXiBrvEssai& A) {
     suivi.NumeroMaitreDeStage = n.Maitre;
     suivi.GenreIndividu = tGI_Professeur;
     suivi.NumeroIndividu = n.Professeur;
-    n.Suivi = A.XiSuiviStage()->CreerArticle(suivi);
+    // A free letter names no template: the table's reference check would refuse it.
+    n.Suivi = A.XiSuiviStage()->CreerArticleSansControle(suivi);
     Creer(*A.XiRelationStageMaitreDeStage(), TypeRelationStageMaitreDeStage{0, n.Stage, n.Maitre, u"Tuteur", 2});
     Creer(*A.XiRelationStageProfesseur(), TypeRelationStageProfesseur{0, n.Stage, n.Professeur, 1, u"Suivi"});
-    n.Classe = *++A.XiClasse()->begin();
+    n.Classe = Classe(A, u"3A");
     Creer(*A.XiRelationSessionDeStageRessource(), TypeRelationSessionDeStageRessource{0, n.Session, Classe, n.Classe});
     Creer(*A.XiRelationEntrepriseMetier(), TypeRelationEntrepriseMetier{0, n.Entreprise, n.Metier});
     // The marks of the internship's period, the pupil's mention and an observation's author.
@@ -235,13 +247,13 @@ inline TypeBaseAncienne BaseStagesVarenta11() {
     return b;
 }
 
-// The common format at 21: companies with their responsible person (dropped: no converter),
+// The common format at 20: companies with their responsible person (dropped: no converter),
 // internships with a state, follow-ups without person, links without
 // order.
-inline TypeBaseAncienne BaseStagesBrivel21() {
+inline TypeBaseAncienne BaseStagesBrivel20() {
     using stockees_essai::Section;
-    TypeBaseAncienne b{"stages-brivel-21", PVQ_BRIVEL, TNetFormatterBrv22::SignatureFormat,
-                       {21, 0, 0, 0},      {},         {}};
+    TypeBaseAncienne b{"stages-brivel-20", PVQ_BRIVEL, TNetFormatterBrv22::SignatureFormat,
+                       {20, 0, 0, 0},      {},         {}};
     TypeNetEntrepriseVRTAvant22_0_0 entreprise{};
     entreprise.Ident = 1;
     entreprise.Raisonsociale = u"Acme";
@@ -266,7 +278,7 @@ inline TypeBaseAncienne BaseStagesBrivel21() {
 }
 
 inline std::vector<TypeBaseAncienne> BasesStagesAnciennes() {
-    return {BaseStagesVarenta19(), BaseStagesVarenta11(), BaseStagesBrivel21()};
+    return {BaseStagesVarenta19(), BaseStagesVarenta11(), BaseStagesBrivel20()};
 }
 
 } // namespace anciennes_essai

@@ -6,6 +6,7 @@
 
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/ExceptionNet.h"
+#include "foundation/crypto/Chiffrement.h"
 #include "storedtables/conversion/ConvertisseursHistorique.h"
 #include "storedtables/tables/NetTableBrv_Entreprise.h"
 #include "storedtables/tables/NetTableBrv_LiensNotationEleve.h"
@@ -38,6 +39,14 @@ T LigneStage(TXiClientServeur<T>& ATable, uint32_t AIdent) {
     const uint32_t numero = ATable.NumeroDeIdent(AIdent);
     if (numero == 0) throw Exception(u"Ident absent");
     return ATable.GetArticleExistant(numero)->Contenu();
+}
+
+// An older enciphered block holding the empty text: its key, then zeros enciphered under it.
+template <size_t N>
+void VideAncien(uint32_t (&ABloc)[N]) {
+    std::fill(std::begin(ABloc), std::end(ABloc), 0u);
+    ABloc[0] = 0x5A3C1E07;
+    ChiffrerTampon(ABloc + 1, ABloc + 1, (N - 1) * 4, ABloc, 4);
 }
 
 using stages_essai::Entreprise;
@@ -413,6 +422,9 @@ TEST(NetTablesStages, OlderSupervisorsMakeAddressAndLoginRows) {
     sansRien.IdentEntreprise = iEnt;
     sansRien.DestinataireCourrier = true;
     sansRien.DestinataireBulletin = true;
+    VideAncien(sansRien.Login);
+    VideAncien(sansRien.MotDePasse);
+    VideAncien(sansRien.LoginCAS);
     TypeNetMaitreDeStageVRTAvantBrivel avecFax = sansRien;
     avecFax.Ident = 2;
     avecFax.Prenoms = u"Anne";
@@ -520,6 +532,7 @@ TEST(NetTablesStages, OlderInternshipsMoveTheirDatesAndStates) {
     TCoupleBrvEssai d;
     VersionEssai(d, PVQ_BRIVEL, {21, 0, 0, 0});
     TBaseXiBrvEssai& D = *d.BaseXi;
+    D.CreerArticlesInitiaux(nullptr, false);
     const uint32_t entD = D.XiEntreprise()->IdentDeNumero(Entreprise(D, u"Acme"));
     const uint32_t sujetD = D.XiSujetDeStage()->IdentDeNumero(stages_essai::Creer(*D.XiSujetDeStage(), TypeSujetDeStage{0, u"S"}));
     const uint32_t eleveD = D.XiEleve()->IdentDeNumero(conseils_essai::Eleve(D, u"Peeters"));
@@ -617,7 +630,7 @@ TEST(NetTablesStages, PersonsAndResourcesOfKindsWithoutTableAreReported) {
 
     const uint32_t session =
         B.XiSessionDeStage()->IdentDeNumero(stages_essai::Creer(*B.XiSessionDeStage(), TypeSessionDeStage{0, u"Juin", B.XiTypeDeStage()->NumeroTypeDeStageParDefaut()}));
-    const uint32_t classe = B.XiClasse()->IdentDeNumero(*++B.XiClasse()->begin());
+    const uint32_t classe = B.XiClasse()->IdentDeNumero(stages_essai::Classe(B, u"3A"));
     for (const TypeGenreRessource genre : {Classe, Professeur, PartieDivision, Salle}) {
         SCOPED_TRACE(int(genre));
         TypeNetRelationSessionDeStageRessource lien{++ident, session, genre, classe};

@@ -54,7 +54,7 @@ inline uint32_t Entreprise(TBaseXiBrvEssai& B, const String& ARaison) {
     return B.XiEntreprise()->CreerArticle(e);
 }
 
-inline uint32_t Classe(TBaseXiBrvEssai& B, const String& ANom) {
+inline uint32_t ClasseStage(TBaseXiBrvEssai& B, const String& ANom) {
     TypeContraintesClasse contraintes;
     B.XiContraintesClasse()->RemplirArticleDefaut(contraintes);
     TypeClasse classe;
@@ -143,15 +143,16 @@ inline TypeStagesEssai RemplirStagesEssai(TBaseXiBrvEssai& A) {
     suivi.NumeroObjetDossier = numeroObjet;
     suivi.Date = TDateTime(45005.25);
     suivi.Commentaire = u"Appel";
-    suivi.NumeroLettreType = cLettreTypeLibreSuiviStage;
     suivi.NumeroMaitreDeStage = n.Maitre;
     suivi.GenreIndividu = tGI_Professeur;
     suivi.NumeroIndividu = n.Professeur;
+    n.Suivi = A.XiSuiviStage()->CreerArticle(suivi);
     // A free letter names no template: the table's reference check would refuse it.
-    n.Suivi = A.XiSuiviStage()->CreerArticleSansControle(suivi);
+    suivi.NumeroLettreType = cLettreTypeLibreSuiviStage;
+    A.XiSuiviStage()->ModifierArticleSansControle(n.Suivi, suivi);
     Creer(*A.XiRelationStageMaitreDeStage(), TypeRelationStageMaitreDeStage{0, n.Stage, n.Maitre, u"Tuteur", 2});
     Creer(*A.XiRelationStageProfesseur(), TypeRelationStageProfesseur{0, n.Stage, n.Professeur, 1, u"Suivi"});
-    n.Classe = Classe(A, u"3A");
+    n.Classe = ClasseStage(A, u"3A");
     Creer(*A.XiRelationSessionDeStageRessource(), TypeRelationSessionDeStageRessource{0, n.Session, Classe, n.Classe});
     Creer(*A.XiRelationEntrepriseMetier(), TypeRelationEntrepriseMetier{0, n.Entreprise, n.Metier});
     // The marks of the internship's period, the pupil's mention and an observation's author.

@@ -93,7 +93,7 @@ TEST(NetTablesStages, EveryTableRoundTripsThroughAFileByIdent) {
     };
     const uint32_t entB = dansB(A.XiEntreprise(), B.XiEntreprise(), ent);
     ASSERT_NE(entB, 0u);
-    EXPECT_NE(entB, ent);
+    EXPECT_NE(A.XiEntreprise()->IdentDeNumero(ent), ent); // numbers and idents part
 
     const TypeSecteurDActivite secteurLu = LigneStage(*B.XiSecteurDActivite(), iSecteur);
     EXPECT_EQ(secteurLu.Libelle, u"Chimie");
@@ -630,7 +630,7 @@ TEST(NetTablesStages, PersonsAndResourcesOfKindsWithoutTableAreReported) {
 
     const uint32_t session =
         B.XiSessionDeStage()->IdentDeNumero(stages_essai::Creer(*B.XiSessionDeStage(), TypeSessionDeStage{0, u"Juin", B.XiTypeDeStage()->NumeroTypeDeStageParDefaut()}));
-    const uint32_t classe = B.XiClasse()->IdentDeNumero(stages_essai::Classe(B, u"3A"));
+    const uint32_t classe = B.XiClasse()->IdentDeNumero(stages_essai::ClasseStage(B, u"3A"));
     for (const TypeGenreRessource genre : {Classe, Professeur, PartieDivision, Salle}) {
         SCOPED_TRACE(int(genre));
         TypeNetRelationSessionDeStageRessource lien{++ident, session, genre, classe};

@@ -15,6 +15,7 @@
 #include "storedtables/tests/BasesNotationEssai.h"
 #include "storedtables/tests/BasesOrientationEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
+#include "storedtables/tests/BasesStagesEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 
 #include <algorithm>
@@ -100,11 +101,26 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     // layout come from a base that holds some).
     u"AVISORIENTATION", u"COMMENTAIREORIENTATION", u"MODELEORIENTATION", u"ORIENTATION", u"ORIENTATIONELEVE",
     u"RELATIONETABLISSEMENTLV1", u"RELATIONOPTIONETABLISSEMENT", u"RELATIONSPECIALITEETABLISSEMENT",
-    u"RELATIONSPECIALITEOPTION", u"RELATIONORIENTATIONETABLISSEMENT", u"RELATIONORIENTATIONNIVEAU"};
+    u"RELATIONSPECIALITEOPTION", u"RELATIONORIENTATIONETABLISSEMENT", u"RELATIONORIENTATIONNIVEAU",
+    // Companies, their reference lists, supervisors, internships and their links (their seeds of
+    // today's layout come from a base that holds some).
+    u"DOMAINEPROFESSIONNEL", u"FONCTIONENTREPRISE", u"METIER", u"SECTEURDACTIVITE", u"SUJETDESTAGE",
+    u"TYPEDESTAGE", u"SESSIONDESTAGE", u"SESSIONDESTAGEHISTORIQUE", u"SIEGESOCIAL", u"ENTREPRISE",
+    u"MAITREDESTAGE", u"OFFREDESTAGE", u"RELATIONENTREPRISEMETIER", u"STRUCTUREACCUEIL",
+    u"RELATIONSESSIONDESTAGERESSOURCE", u"STAGE", u"DATESSTAGE", u"RELATIONSTAGEMAITREDESTAGE",
+    u"RELATIONSTAGEPROFESSEUR", u"SUIVISTAGE", u"RELATIONPERIODENOTATIONELEVE", u"RELATIONOBSERVATIONPROFESSEUR",
+    u"RELATIONSTAGEPERIODENOTATION"};
 constexpr const char16_t* cTablesOrientationFuzz[] = {
     u"AVISORIENTATION", u"COMMENTAIREORIENTATION", u"MODELEORIENTATION", u"ORIENTATION", u"ORIENTATIONELEVE",
     u"RELATIONETABLISSEMENTLV1", u"RELATIONOPTIONETABLISSEMENT", u"RELATIONSPECIALITEETABLISSEMENT",
     u"RELATIONSPECIALITEOPTION", u"RELATIONORIENTATIONETABLISSEMENT", u"RELATIONORIENTATIONNIVEAU"};
+constexpr const char16_t* cTablesStagesFuzz[] = {
+    u"DOMAINEPROFESSIONNEL", u"FONCTIONENTREPRISE", u"METIER", u"SECTEURDACTIVITE", u"SUJETDESTAGE",
+    u"TYPEDESTAGE", u"SESSIONDESTAGE", u"SESSIONDESTAGEHISTORIQUE", u"SIEGESOCIAL", u"ENTREPRISE",
+    u"MAITREDESTAGE", u"OFFREDESTAGE", u"RELATIONENTREPRISEMETIER", u"STRUCTUREACCUEIL",
+    u"RELATIONSESSIONDESTAGERESSOURCE", u"STAGE", u"DATESSTAGE", u"RELATIONSTAGEMAITREDESTAGE",
+    u"RELATIONSTAGEPROFESSEUR", u"SUIVISTAGE", u"RELATIONPERIODENOTATIONELEVE", u"RELATIONOBSERVATIONPROFESSEUR",
+    u"RELATIONSTAGEPERIODENOTATION"};
 constexpr const char16_t* cTablesCahierDeTexteFuzz[] = {
     u"CAHIERDETEXTE", u"CATEGORIECAHIERDETEXTE", u"CONTENUDECOURS", u"TRAVAILAFAIRE", u"VISACAHIERDETEXTE",
     u"PROGRESSION", u"DOSSIERPROGRESSION", u"NATURESUPPORT", u"MEDIA", u"RELATIONCAHIERDETEXTEELEMENT",
@@ -200,6 +216,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesOrientationAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesStagesAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.
@@ -330,13 +349,22 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         orientation_essai::RemplirOrientationEssai(*couple.BaseXi);
         couple.Enregistrer();
     }
+    // Companies, supervisors, internships and their links of a base that holds some.
+    const String nomStages = dossier.Nom("stages.tlx");
+    {
+        TCoupleBrvEssai couple;
+        couple.Creer(nomStages);
+        stages_essai::RemplirStagesEssai(*couple.BaseXi);
+        couple.Enregistrer();
+    }
     const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom)), squeletteLiens(LireFichierCatalogueEssai(nomLiens)),
         squeletteRencontres(LireFichierCatalogueEssai(nomRencontres)),
         squeletteCahiers(LireFichierCatalogueEssai(nomCahiers)),
         squeletteLiensNotation(LireFichierCatalogueEssai(nomLiensNotation)),
         squeletteCompetences(LireFichierCatalogueEssai(nomCompetences)),
         squeletteEvaluations(LireFichierCatalogueEssai(nomEvaluations)),
-        squeletteOrientation(LireFichierCatalogueEssai(nomOrientation));
+        squeletteOrientation(LireFichierCatalogueEssai(nomOrientation)),
+        squeletteStages(LireFichierCatalogueEssai(nomStages));
     for (const char16_t* table : cTablesStockeesFuzz) {
         const bool lien = std::any_of(std::begin(cTablesLiensFuzz), std::end(cTablesLiensFuzz),
                                       [&](const char16_t* ALien) { return String(ALien) == table; });
@@ -352,7 +380,10 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
                                             [&](const char16_t* ATable) { return String(ATable) == table; });
         const bool orientation = std::any_of(std::begin(cTablesOrientationFuzz), std::end(cTablesOrientationFuzz),
                                              [&](const char16_t* ATable) { return String(ATable) == table; });
+        const bool stage = std::any_of(std::begin(cTablesStagesFuzz), std::end(cTablesStagesFuzz),
+                                       [&](const char16_t* ATable) { return String(ATable) == table; });
         const TBytes element = (orientation    ? squeletteOrientation
+                                : stage          ? squeletteStages
                                 : evaluation   ? squeletteEvaluations
                                 : competence   ? squeletteCompetences
                                 : lienNotation ? squeletteLiensNotation

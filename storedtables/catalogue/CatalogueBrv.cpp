@@ -46,6 +46,7 @@
 #include "storedtables/tables/NetTableBrv_DisponibiliteRencontre.h"
 #include "storedtables/tables/NetTableBrv_Eleve.h"
 #include "storedtables/tables/NetTableBrv_Entete.h"
+#include "storedtables/tables/NetTableBrv_Entreprise.h"
 #include "storedtables/tables/NetTableBrv_Etablissement.h"
 #include "storedtables/tables/NetTableBrv_Evaluation.h"
 #include "storedtables/tables/NetTableBrv_EvaluationsEleves.h"
@@ -63,7 +64,9 @@
 #include "storedtables/tables/NetTableBrv_LibelleCours.h"
 #include "storedtables/tables/NetTableBrv_LV1.h"
 #include "storedtables/tables/NetTableBrv_LiensNotation.h"
+#include "storedtables/tables/NetTableBrv_LiensNotationEleve.h"
 #include "storedtables/tables/NetTableBrv_Lieux.h"
+#include "storedtables/tables/NetTableBrv_MaitreDeStage.h"
 #include "storedtables/tables/NetTableBrv_Listes.h"
 #include "storedtables/tables/NetTableBrv_ListesEleves.h"
 #include "storedtables/tables/NetTableBrv_Matiere.h"
@@ -93,6 +96,7 @@
 #include "storedtables/tables/NetTableBrv_RelationGroupeDivisionGEP.h"
 #include "storedtables/tables/NetTableBrv_RelationMatiereMEF.h"
 #include "storedtables/tables/NetTableBrv_RelationsOrientation.h"
+#include "storedtables/tables/NetTableBrv_RelationsStage.h"
 #include "storedtables/tables/NetTableBrv_RelationsCahierDeTexte.h"
 #include "storedtables/tables/NetTableBrv_RelationsCompetence.h"
 #include "storedtables/tables/NetTableBrv_RelationsEleves.h"
@@ -111,6 +115,7 @@
 #include "storedtables/tables/NetTableBrv_Simulation.h"
 #include "storedtables/tables/NetTableBrv_Site.h"
 #include "storedtables/tables/NetTableBrv_SousFamille.h"
+#include "storedtables/tables/NetTableBrv_Stage.h"
 #include "storedtables/tables/NetTableBrv_StructuresPrev.h"
 #include "storedtables/tables/NetTableBrv_Violation.h"
 
@@ -188,7 +193,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"DEPARTEMENT", &TInstanciateurDepartement::Instancier},
     {u"DISCIPLINEGEP", &TInstanciateurDisciplineGEP::Instancier},
     {u"DISCIPLINE", &TInstanciateurDiscipline::Instancier},
-    {u"DOMAINEPROFESSIONNEL", nullptr},
+    {u"DOMAINEPROFESSIONNEL", &TInstanciateurDomaineProfessionnel::Instancier},
     {u"DOSSIERMEDICAL", &TInstanciateurDossierMedical::Instancier},
     {u"ELEVEHISTORIQUE", &TInstanciateurEleveHistorique::Instancier},
     {u"ENTETE", &TInstanciateurEntete::Instancier},
@@ -199,7 +204,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"FICHIEREXTERNE", &TInstanciateurFichierExterne::Instancier},
     {u"DOCJOINTETABLISSEMENT", nullptr},
     {u"FILIERE", &TInstanciateurFiliere::Instancier},
-    {u"FONCTIONENTREPRISE", nullptr},
+    {u"FONCTIONENTREPRISE", &TInstanciateurFonctionEntreprise::Instancier},
     {u"FONCTIONPERSONNEL", &TInstanciateurFonctionPersonnel::Instancier},
     {u"FONCTIONPROF", &TInstanciateurFonctionProf::Instancier},
     {u"GENREETABLISSEMENT", &TInstanciateurGenreEtablissement::Instancier},
@@ -224,7 +229,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"MEFSTAT4GEP", &TInstanciateurMEFStat4GEP::Instancier},
     {u"MEFGEP", &TInstanciateurMEFGEP::Instancier},
     {u"MENTION", &TInstanciateurMention::Instancier},
-    {u"METIER", nullptr},
+    {u"METIER", &TInstanciateurMetier::Instancier},
     {u"MODALITEAFFECTATION", &TInstanciateurModaliteAffectation::Instancier},
     {u"MODALITEGEP", &TInstanciateurModaliteGEP::Instancier},
     {u"MODALITE", &TInstanciateurModalite::Instancier},
@@ -281,7 +286,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONORIENTATIONNIVEAU", &TInstanciateurRelationOrientationNiveau::Instancier},
     {u"RELATIONPALIERPILIERDECOMPETENCE", &TInstanciateurRelationPalierPilierDeCompetence::Instancier},
     {u"RELATIONSOUSITEMNIVEAU", &TInstanciateurRelationSousItemNiveau::Instancier},
-    {u"SECTEURDACTIVITE", nullptr},
+    {u"SECTEURDACTIVITE", &TInstanciateurSecteurDActivite::Instancier},
     {u"SEQUENCE", &TInstanciateurSequence::Instancier},
     {u"SEQUENCEABSENCE", &TInstanciateurSequenceAbsence::Instancier},
     {u"SEQUENCEGRILLE", &TInstanciateurSequenceGrille::Instancier},
@@ -315,16 +320,16 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"STRUCTUREPRV", &TInstanciateurStructurePRV::Instancier},
     {u"RELATIONDISCIPLINESTRUCTUREPRV", nullptr},
     {u"RELATIONSTRUCTUREMATIEREMEF", &TInstanciateurRelationStructureMatiereMEF::Instancier},
-    {u"SUJETDESTAGE", nullptr},
+    {u"SUJETDESTAGE", &TInstanciateurSujetDeStage::Instancier},
     {u"SURMATIERE", &TInstanciateurSurMatiere::Instancier},
     {u"SYMPTOMEMEDICAL", &TInstanciateurSymptomeMedical::Instancier},
     {u"TRAJETSITE", nullptr},
     {u"TRAVAILAFAIRE", &TInstanciateurTravailAFaire::Instancier},
     {u"RELATIONDOSSIERPROGRESSIONELEMENT", &TInstanciateurRelationDossierProgressionElement::Instancier},
-    {u"TYPEDESTAGE", nullptr},
-    {u"SESSIONDESTAGE", nullptr},
+    {u"TYPEDESTAGE", &TInstanciateurTypeDeStage::Instancier},
+    {u"SESSIONDESTAGE", &TInstanciateurSessionDeStage::Instancier},
     {u"DATESSESSION", nullptr},
-    {u"SESSIONDESTAGEHISTORIQUE", nullptr},
+    {u"SESSIONDESTAGEHISTORIQUE", &TInstanciateurSessionDeStageHistorique::Instancier},
     {u"VILLE", &TInstanciateurVille::Instancier},
     {u"COORDONNEES", &TInstanciateurCoordonnees::Instancier},
     {u"INSPECTEURPEDAGOGIQUE", &TInstanciateurInspecteurPedagogique::Instancier},
@@ -347,7 +352,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"QUESTIONNAIRE", nullptr},
     {u"RELATIONDOCUMENTJOINTTAF", &TInstanciateurRelationDocumentJointTAF::Instancier},
     {u"RELATIONINSPECTEURDISCIPLINE", &TInstanciateurRelationInspecteurDiscipline::Instancier},
-    {u"RELATIONOBSERVATIONPROFESSEUR", nullptr},
+    {u"RELATIONOBSERVATIONPROFESSEUR", &TInstanciateurRelationObservationProfesseur::Instancier},
     {u"RELATIONPROFAHE", nullptr},
     {u"RELATIONPROFMATIERE", &TInstanciateurRelationProfMatiere::Instancier},
     {u"RELATIONPROFMETAMATIERE", &TInstanciateurRelationProfMetaMatiere::Instancier},
@@ -359,13 +364,13 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONSESSIONRENCONTREPROFSALLE", nullptr},
     {u"REPORTPUNITION", &TInstanciateurReportPunition::Instancier},
     {u"RESPONSABLE", &TInstanciateurResponsable::Instancier},
-    {u"SIEGESOCIAL", nullptr},
-    {u"ENTREPRISE", nullptr},
-    {u"MAITREDESTAGE", nullptr},
-    {u"OFFREDESTAGE", nullptr},
-    {u"RELATIONENTREPRISEMETIER", nullptr},
+    {u"SIEGESOCIAL", &TInstanciateurSiegeSocial::Instancier},
+    {u"ENTREPRISE", &TInstanciateurEntreprise::Instancier},
+    {u"MAITREDESTAGE", &TInstanciateurMaitreDeStage::Instancier},
+    {u"OFFREDESTAGE", &TInstanciateurOffreDeStage::Instancier},
+    {u"RELATIONENTREPRISEMETIER", &TInstanciateurRelationEntrepriseMetier::Instancier},
     {u"SIMULATION", &TInstanciateurSimulation::Instancier},
-    {u"STRUCTUREACCUEIL", nullptr},
+    {u"STRUCTUREACCUEIL", &TInstanciateurStructureAccueil::Instancier},
     {u"ZONE", &TInstanciateurZone::Instancier},
     {u"ETABLISSEMENT", &TInstanciateurEtablissement::Instancier},
     {u"ETABLISSEMENTBASE", &TInstanciateurEtablissementBase::Instancier},
@@ -441,13 +446,13 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONORIENTATIONETABLISSEMENT", &TInstanciateurRelationOrientationEtablissement::Instancier},
     {u"RELATIONPARTIESDECLASSE", &TInstanciateurRelationPartiesDeClasse::Instancier},
     {u"RELATIONPERIODENOTATIONCLASSE", &TInstanciateurRelationPeriodeNotationClasse::Instancier},
-    {u"RELATIONPERIODENOTATIONELEVE", nullptr},
+    {u"RELATIONPERIODENOTATIONELEVE", &TInstanciateurRelationPeriodeNotationEleve::Instancier},
     {u"RELATIONPERSONNELRESSOURCE", &TInstanciateurRelationPersonnelRessource::Instancier},
     {u"RELATIONPROFESSEURETABLISSEMENTVS", &TInstanciateurRelationProfesseurEtablissementVS::Instancier},
     {u"RELATIONPROFESSEURPROFESSEURGEP", &TInstanciateurRelationProfesseurProfesseurGEP::Instancier},
     {u"RELATIONQUESTIONNAIREREPONDANT", nullptr},
     {u"RELATIONRESSOURCEELEVE", &TInstanciateurRelationRessourceEleve::Instancier},
-    {u"RELATIONSESSIONDESTAGERESSOURCE", nullptr},
+    {u"RELATIONSESSIONDESTAGERESSOURCE", &TInstanciateurRelationSessionDeStageRessource::Instancier},
     {u"RELATIONSOUSITEMNIVEAUPERSONNEL", &TInstanciateurRelationSousItemNiveauPersonnel::Instancier},
     {u"RELATIONSOUSITEMNIVEAUPROFESSEUR", &TInstanciateurRelationSousItemNiveauProfesseur::Instancier},
     {u"RELATIONSPECIALITEETABLISSEMENT", &TInstanciateurRelationSpecialiteEtablissement::Instancier},
@@ -498,14 +503,14 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"ELEMENTDOSSIER", &TInstanciateurElementDossier::Instancier},
     {u"RELATIONSANCTIONSANCTIONSPRECEDENTES", &TInstanciateurRelationSanctionSanctionsPrecedentes::Instancier},
     {u"SMSENVOYE", nullptr},
-    {u"STAGE", nullptr},
-    {u"DATESSTAGE", nullptr},
-    {u"RELATIONSTAGEMAITREDESTAGE", nullptr},
-    {u"RELATIONSTAGEPERIODENOTATION", nullptr},
-    {u"RELATIONSTAGEPROFESSEUR", nullptr},
+    {u"STAGE", &TInstanciateurStage::Instancier},
+    {u"DATESSTAGE", &TInstanciateurDatesStage::Instancier},
+    {u"RELATIONSTAGEMAITREDESTAGE", &TInstanciateurRelationStageMaitreDeStage::Instancier},
+    {u"RELATIONSTAGEPERIODENOTATION", &TInstanciateurRelationStagePeriodeNotation::Instancier},
+    {u"RELATIONSTAGEPROFESSEUR", &TInstanciateurRelationStageProfesseur::Instancier},
     {u"STATSUTILISATEURINTERNET", nullptr},
     {u"SUIVIABSENCERETARD", &TInstanciateurSuiviAbsenceRetard::Instancier},
-    {u"SUIVISTAGE", nullptr},
+    {u"SUIVISTAGE", &TInstanciateurSuiviStage::Instancier},
     {u"VIOLATION", &TInstanciateurViolation::Instancier},
     {u"RELATIONVIOLATIONCOURS", &TInstanciateurRelationViolationCours::Instancier},
     {u"VISACAHIERDETEXTE", &TInstanciateurVisaCahierDeTexte::Instancier},

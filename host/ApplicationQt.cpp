@@ -122,7 +122,11 @@ void TApplicationQt::Idle() {
 }
 
 void TApplicationQt::AttendreEtTraiter(const std::function<bool()>& AAuRepos) {
-    if (FTerminated) return;
+    // Once the loop is ended nothing waits any more, but what is queued is still handled.
+    if (FTerminated) {
+        TraiterMessagesEnAttente();
+        return;
+    }
     struct TRetablir {
         TPrive& Prive;
         const std::function<bool()>* Precedent;

@@ -945,7 +945,7 @@ TEST_F(EnvoiSurSocket, TheFrameOfferedWholeAndTheRestQueuedInOrder) {
     FServeur->EnvoyerTrameSurSocket(&FSocket, b.data(), uint32_t(b.size()));
     EXPECT_EQ(FQueue->Size(), 2600u);
     // Room to write, a little at a time: what waits leaves in order, across partial writes.
-    FSocket.Accepte = {1000, 0};
+    FSocket.Accepte = {1000};
     FServeur->EcritureSocket(&FSocket);
     EXPECT_EQ(FQueue->Size(), 1600u);
     FServeur->EcritureSocket(&FSocket);

@@ -14,6 +14,7 @@
 #include "storedtables/tests/BasesLiensNotationEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
+#include "storedtables/tests/BasesRestantesEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 
 #include <algorithm>
@@ -93,7 +94,16 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     u"RELATIONSOUSITEMNIVEAUPERSONNEL", u"RELATIONSOUSITEMNIVEAUPROFESSEUR",
     // Sequences of the day and of absence entry, sequence displays of the grid, options,
     // specialities and natures of orientation decisions.
-    u"SEQUENCEABSENCE", u"SEQUENCE", u"SEQUENCEGRILLE", u"OPTION", u"SPECIALITE", u"NATURE"};
+    u"SEQUENCEABSENCE", u"SEQUENCE", u"SEQUENCEGRILLE", u"OPTION", u"SPECIALITE", u"NATURE",
+    // Activities outside teaching and their teachers, teachers' copies of the base,
+    // correspondences with the marks product, ECTS credits, exchange-format absences and copies of
+    // the user base's groups and users (their seeds of today's layout come from a base that holds
+    // some).
+    u"AHE", u"BASESPROFESSEURS", u"RELATIONPROFAHE", u"CORRESPONDANCE", u"ECTSELEVE", u"ABSENCEFORMATGEP",
+    u"COPIEGROUPEUTILISATEUR", u"COPIEUTILISATEUR"};
+constexpr const char16_t* cTablesRestantesFuzz[] = {
+    u"AHE",       u"BASESPROFESSEURS", u"RELATIONPROFAHE",        u"CORRESPONDANCE",
+    u"ECTSELEVE", u"ABSENCEFORMATGEP", u"COPIEGROUPEUTILISATEUR", u"COPIEUTILISATEUR"};
 constexpr const char16_t* cTablesCahierDeTexteFuzz[] = {
     u"CAHIERDETEXTE", u"CATEGORIECAHIERDETEXTE", u"CONTENUDECOURS", u"TRAVAILAFAIRE", u"VISACAHIERDETEXTE",
     u"PROGRESSION", u"DOSSIERPROGRESSION", u"NATURESUPPORT", u"MEDIA", u"RELATIONCAHIERDETEXTEELEMENT",
@@ -186,6 +196,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesEvaluationsAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesRestantesAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.
@@ -308,12 +321,22 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         evaluations_essai::RemplirEvaluationsEssai(*couple.BaseXi);
         couple.Enregistrer();
     }
+    // The activities, copies, correspondences, credits and exchange-format absences of a base
+    // that holds some.
+    const String nomRestantes = dossier.Nom("restantes.tlx");
+    {
+        TCoupleBrvEssai couple;
+        couple.Creer(nomRestantes);
+        restantes_essai::RemplirRestantesEssai(*couple.BaseXi);
+        couple.Enregistrer();
+    }
     const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom)), squeletteLiens(LireFichierCatalogueEssai(nomLiens)),
         squeletteRencontres(LireFichierCatalogueEssai(nomRencontres)),
         squeletteCahiers(LireFichierCatalogueEssai(nomCahiers)),
         squeletteLiensNotation(LireFichierCatalogueEssai(nomLiensNotation)),
         squeletteCompetences(LireFichierCatalogueEssai(nomCompetences)),
-        squeletteEvaluations(LireFichierCatalogueEssai(nomEvaluations));
+        squeletteEvaluations(LireFichierCatalogueEssai(nomEvaluations)),
+        squeletteRestantes(LireFichierCatalogueEssai(nomRestantes));
     for (const char16_t* table : cTablesStockeesFuzz) {
         const bool lien = std::any_of(std::begin(cTablesLiensFuzz), std::end(cTablesLiensFuzz),
                                       [&](const char16_t* ALien) { return String(ALien) == table; });
@@ -327,7 +350,10 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
                                             [&](const char16_t* ATable) { return String(ATable) == table; });
         const bool evaluation = std::any_of(std::begin(cTablesEvaluationsFuzz), std::end(cTablesEvaluationsFuzz),
                                             [&](const char16_t* ATable) { return String(ATable) == table; });
-        const TBytes element = (evaluation     ? squeletteEvaluations
+        const bool restante = std::any_of(std::begin(cTablesRestantesFuzz), std::end(cTablesRestantesFuzz),
+                                          [&](const char16_t* ATable) { return String(ATable) == table; });
+        const TBytes element = (restante       ? squeletteRestantes
+                                : evaluation   ? squeletteEvaluations
                                 : competence   ? squeletteCompetences
                                 : lienNotation ? squeletteLiensNotation
                                 : cahier       ? squeletteCahiers

@@ -29,7 +29,7 @@ T LigneRestante(TXiClientServeur<T>& ATable, uint32_t AIdent) {
     return ATable.GetArticleExistant(numero)->Contenu();
 }
 
-bool ContientRestante(const String& ATexte, const char16_t* AMorceau) {
+bool ContientRestante(const String& ATexte, const String& AMorceau) {
     return ATexte.find(AMorceau) != String::npos;
 }
 
@@ -235,7 +235,7 @@ TEST(NetTablesRestantes, AbsenceReasonsByKindAndAbsencesWithoutPupil) {
 
     auto* net = static_cast<TNetAbsenceFormatGEP*>(c.Net->GetNetTableParNom(u"ABSENCEFORMATGEP"));
     ASSERT_NE(net, nullptr);
-    TypeAbsenceFormatGEP sansEleve{0, 0, 0, TDateTime(46000.0), TDateTime(46000.5), T_Absence, 1.0f, 0};
+    TypeAbsenceFormatGEP sansEleve{8, 0, 0, TDateTime(46000.0), TDateTime(46000.5), T_Absence, 1.0f, 0};
     TypeNetAbsenceFormatGEP stocke{};
     ComPtr<IResultat> erreurEcriture;
     net->ArticleVersStocke(sansEleve, stocke, 0, 0, erreurEcriture);
@@ -309,8 +309,11 @@ TEST(NetTablesRestantes, CopiesFollowTheirOriginalsInTheUserBase) {
     const uint32_t identMartin = A.XiCopieUtilisateur()->IdentDeNumero(A.XiCopieUtilisateur()->CreerArticle(martinA));
     const uint32_t identPetit = A.XiCopieUtilisateur()->IdentDeNumero(A.XiCopieUtilisateur()->CreerArticle(petitA));
     a.Enregistrer();
+    const TBytes fichier = LireFichierCatalogueEssai(nom);
+    const String copie = dossier.Nom("copie.tlx");
+    EcrireFichierCatalogueEssai(copie, fichier);
     // The originals are written by their idents in the user base.
-    const TBytes element = TSqueletteEssai(LireFichierCatalogueEssai(nom)).Element(u"COPIEUTILISATEUR");
+    const TBytes element = TSqueletteEssai(fichier).Element(u"COPIEUTILISATEUR");
     const TBytes enregistrement = Octets()
                                       .U32(identMartin)
                                       .Chaine("Martin")
@@ -324,7 +327,7 @@ TEST(NetTablesRestantes, CopiesFollowTheirOriginalsInTheUserBase) {
     renomme.Prenom = u"Pauline";
     U.XiCopieUtilisateur()->ModifierArticle(petit, renomme);
     TCoupleBrvEssai b;
-    EXPECT_EQ(Arbre(b.Lire(nom).get()), u"nil");
+    EXPECT_EQ(Arbre(b.Lire(copie).get()), u"nil");
     TBaseXiBrvEssai& B = *b.BaseXi;
     const TypeCopieUtilisateur martinB = LigneRestante(*B.XiCopieUtilisateur(), identMartin);
     EXPECT_EQ(martinB.NumeroOriginal, martin);

@@ -24,6 +24,7 @@
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesLiensNotationEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
+#include "storedtables/tests/BasesRestantesEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
 #include "storedtables/tests/BasesStagesEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
@@ -625,6 +626,17 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         stages.Net->Enregistrer(nullptr, resultat);
         AGraines.push_back({"stages", LireFichier(CheminBaseFichierFuzz())});
     }
+    ViderDossierBaseFichierFuzz();
+    {
+        TBaseFichierFuzz restantes;
+        restantes.Net->InitialiserBaseVide({}, false);
+        restantes.Net->CreerFichier(nom, {2}, nullptr);
+        restantes.Activer();
+        restantes_essai::RemplirRestantesEssai(*restantes.BaseXi);
+        ComPtr<IResultat> resultat;
+        restantes.Net->Enregistrer(nullptr, resultat);
+        AGraines.push_back({"restantes", LireFichier(CheminBaseFichierFuzz())});
+    }
     AGraines.push_back({"lycee-journal-dechire", TBytes(journal.begin(), journal.end() - 5)});
     // The variants that are read and not written: the same bytes under their signatures.
     for (const auto& [variante, signature] :
@@ -686,6 +698,8 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesOrientationAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesStagesAnciennes())
+        AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesRestantesAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     ViderDossierBaseFichierFuzz();
 }

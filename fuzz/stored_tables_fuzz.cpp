@@ -15,6 +15,7 @@
 #include "storedtables/tests/BasesNotationEssai.h"
 #include "storedtables/tests/BasesOrientationEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
+#include "storedtables/tests/BasesRestantesEssai.h"
 #include "storedtables/tests/BasesStagesEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 
@@ -109,7 +110,13 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     u"MAITREDESTAGE", u"OFFREDESTAGE", u"RELATIONENTREPRISEMETIER", u"STRUCTUREACCUEIL",
     u"RELATIONSESSIONDESTAGERESSOURCE", u"STAGE", u"DATESSTAGE", u"RELATIONSTAGEMAITREDESTAGE",
     u"RELATIONSTAGEPROFESSEUR", u"SUIVISTAGE", u"RELATIONPERIODENOTATIONELEVE", u"RELATIONOBSERVATIONPROFESSEUR",
-    u"RELATIONSTAGEPERIODENOTATION"};
+    u"RELATIONSTAGEPERIODENOTATION",
+    // Activities outside teaching and their teachers, teachers' copies of the base,
+    // correspondences with the marks product, ECTS credits, exchange-format absences and copies of
+    // the user base's groups and users (their seeds of today's layout come from a base that holds
+    // some).
+    u"AHE", u"BASESPROFESSEURS", u"RELATIONPROFAHE", u"CORRESPONDANCE", u"ECTSELEVE", u"ABSENCEFORMATGEP",
+    u"COPIEGROUPEUTILISATEUR", u"COPIEUTILISATEUR"};
 constexpr const char16_t* cTablesOrientationFuzz[] = {
     u"AVISORIENTATION", u"COMMENTAIREORIENTATION", u"MODELEORIENTATION", u"ORIENTATION", u"ORIENTATIONELEVE",
     u"RELATIONETABLISSEMENTLV1", u"RELATIONOPTIONETABLISSEMENT", u"RELATIONSPECIALITEETABLISSEMENT",
@@ -121,6 +128,9 @@ constexpr const char16_t* cTablesStagesFuzz[] = {
     u"RELATIONSESSIONDESTAGERESSOURCE", u"STAGE", u"DATESSTAGE", u"RELATIONSTAGEMAITREDESTAGE",
     u"RELATIONSTAGEPROFESSEUR", u"SUIVISTAGE", u"RELATIONPERIODENOTATIONELEVE", u"RELATIONOBSERVATIONPROFESSEUR",
     u"RELATIONSTAGEPERIODENOTATION"};
+constexpr const char16_t* cTablesRestantesFuzz[] = {
+    u"AHE",       u"BASESPROFESSEURS", u"RELATIONPROFAHE",        u"CORRESPONDANCE",
+    u"ECTSELEVE", u"ABSENCEFORMATGEP", u"COPIEGROUPEUTILISATEUR", u"COPIEUTILISATEUR"};
 constexpr const char16_t* cTablesCahierDeTexteFuzz[] = {
     u"CAHIERDETEXTE", u"CATEGORIECAHIERDETEXTE", u"CONTENUDECOURS", u"TRAVAILAFAIRE", u"VISACAHIERDETEXTE",
     u"PROGRESSION", u"DOSSIERPROGRESSION", u"NATURESUPPORT", u"MEDIA", u"RELATIONCAHIERDETEXTEELEMENT",
@@ -219,6 +229,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesStagesAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesRestantesAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.
@@ -357,6 +370,15 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         stages_essai::RemplirStagesEssai(*couple.BaseXi);
         couple.Enregistrer();
     }
+    // The activities, copies, correspondences, credits and exchange-format absences of a base
+    // that holds some.
+    const String nomRestantes = dossier.Nom("restantes.tlx");
+    {
+        TCoupleBrvEssai couple;
+        couple.Creer(nomRestantes);
+        restantes_essai::RemplirRestantesEssai(*couple.BaseXi);
+        couple.Enregistrer();
+    }
     const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom)), squeletteLiens(LireFichierCatalogueEssai(nomLiens)),
         squeletteRencontres(LireFichierCatalogueEssai(nomRencontres)),
         squeletteCahiers(LireFichierCatalogueEssai(nomCahiers)),
@@ -364,7 +386,8 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         squeletteCompetences(LireFichierCatalogueEssai(nomCompetences)),
         squeletteEvaluations(LireFichierCatalogueEssai(nomEvaluations)),
         squeletteOrientation(LireFichierCatalogueEssai(nomOrientation)),
-        squeletteStages(LireFichierCatalogueEssai(nomStages));
+        squeletteStages(LireFichierCatalogueEssai(nomStages)),
+        squeletteRestantes(LireFichierCatalogueEssai(nomRestantes));
     for (const char16_t* table : cTablesStockeesFuzz) {
         const bool lien = std::any_of(std::begin(cTablesLiensFuzz), std::end(cTablesLiensFuzz),
                                       [&](const char16_t* ALien) { return String(ALien) == table; });
@@ -382,8 +405,11 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
                                              [&](const char16_t* ATable) { return String(ATable) == table; });
         const bool stage = std::any_of(std::begin(cTablesStagesFuzz), std::end(cTablesStagesFuzz),
                                        [&](const char16_t* ATable) { return String(ATable) == table; });
+        const bool restante = std::any_of(std::begin(cTablesRestantesFuzz), std::end(cTablesRestantesFuzz),
+                                          [&](const char16_t* ATable) { return String(ATable) == table; });
         const TBytes element = (orientation    ? squeletteOrientation
                                 : stage          ? squeletteStages
+                                : restante       ? squeletteRestantes
                                 : evaluation   ? squeletteEvaluations
                                 : competence   ? squeletteCompetences
                                 : lienNotation ? squeletteLiensNotation

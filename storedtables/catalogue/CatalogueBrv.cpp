@@ -24,6 +24,8 @@
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "storage/parametres/NetParametresBrv.h"
 #include "storedtables/catalogue/NetBaseBrv.h"
+#include "storedtables/tables/NetTableBrv_AHE.h"
+#include "storedtables/tables/NetTableBrv_AbsenceFormatGEP.h"
 #include "storedtables/tables/NetTableBrv_AbsencesVieScolaire.h"
 #include "storedtables/tables/NetTableBrv_Alternance.h"
 #include "storedtables/tables/NetTableBrv_Appreciations.h"
@@ -40,11 +42,14 @@
 #include "storedtables/tables/NetTableBrv_Communication.h"
 #include "storedtables/tables/NetTableBrv_Competence.h"
 #include "storedtables/tables/NetTableBrv_ConseilDeClasse.h"
+#include "storedtables/tables/NetTableBrv_Correspondance.h"
+#include "storedtables/tables/NetTableBrv_CopieUtilisateur.h"
 #include "storedtables/tables/NetTableBrv_Cours.h"
 #include "storedtables/tables/NetTableBrv_Discipline.h"
 #include "storedtables/tables/NetTableBrv_Dossier.h"
 #include "storedtables/tables/NetTableBrv_DisponibiliteRencontre.h"
 #include "storedtables/tables/NetTableBrv_Eleve.h"
+#include "storedtables/tables/NetTableBrv_ECTSEleve.h"
 #include "storedtables/tables/NetTableBrv_Entete.h"
 #include "storedtables/tables/NetTableBrv_Entreprise.h"
 #include "storedtables/tables/NetTableBrv_Etablissement.h"
@@ -170,7 +175,7 @@ constexpr TNetBaseBrv::TypeFabriqueParametres cCatalogueParametresBrv[] = {
 constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"ACTEMEDICAL", &TInstanciateurActeMedical::Instancier},
     {u"ACTEURDOSSIER", &TInstanciateurActeurDossier::Instancier},
-    {u"AHE", nullptr},
+    {u"AHE", &TInstanciateurAHE::Instancier},
     {u"ALTERNANCE", &TInstanciateurAlternance::Instancier},
     {u"ANNEEPRECEDENTE", nullptr},
     {u"AUTHENTIFIANT", &TInstanciateurAuthentifiant::Instancier},
@@ -188,8 +193,8 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"CONTRAINTESPROFESSEUR", &TInstanciateurContraintesProfesseur::Instancier},
     {u"CONTRAT", &TInstanciateurContrat::Instancier},
     {u"CONTROLEDEMIPENSION", &TInstanciateurControleDemiPension::Instancier},
-    {u"COPIEGROUPEUTILISATEUR", nullptr},
-    {u"COPIEUTILISATEUR", nullptr},
+    {u"COPIEGROUPEUTILISATEUR", &TInstanciateurCopieGroupeUtilisateur::Instancier},
+    {u"COPIEUTILISATEUR", &TInstanciateurCopieUtilisateur::Instancier},
     {u"DEPARTEMENT", &TInstanciateurDepartement::Instancier},
     {u"DISCIPLINEGEP", &TInstanciateurDisciplineGEP::Instancier},
     {u"DISCIPLINE", &TInstanciateurDiscipline::Instancier},
@@ -335,7 +340,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"INSPECTEURPEDAGOGIQUE", &TInstanciateurInspecteurPedagogique::Instancier},
     {u"PERSONNEL", &TInstanciateurPersonnel::Instancier},
     {u"PROFESSEUR", &TInstanciateurProfesseur::Instancier},
-    {u"BASESPROFESSEURS", nullptr},
+    {u"BASESPROFESSEURS", &TInstanciateurBasesProfesseurs::Instancier},
     {u"DOCUMENTJOINT", nullptr},
     {u"EVALUATIONHISTORIQUE", &TInstanciateurEvaluationHistorique::Instancier},
     {u"FAMILLEGENERIQUE", &TInstanciateurFamilleGenerique::Instancier},
@@ -353,7 +358,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONDOCUMENTJOINTTAF", &TInstanciateurRelationDocumentJointTAF::Instancier},
     {u"RELATIONINSPECTEURDISCIPLINE", &TInstanciateurRelationInspecteurDiscipline::Instancier},
     {u"RELATIONOBSERVATIONPROFESSEUR", &TInstanciateurRelationObservationProfesseur::Instancier},
-    {u"RELATIONPROFAHE", nullptr},
+    {u"RELATIONPROFAHE", &TInstanciateurRelationProfAHE::Instancier},
     {u"RELATIONPROFMATIERE", &TInstanciateurRelationProfMatiere::Instancier},
     {u"RELATIONPROFMETAMATIERE", &TInstanciateurRelationProfMetaMatiere::Instancier},
     {u"RELATIONPROFNIVEAU", &TInstanciateurRelationProfNiveau::Instancier},
@@ -399,7 +404,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"PARTIEDECLASSE", &TInstanciateurPartieDeClasse::Instancier},
     {u"ABSENCERESSOURCE", &TInstanciateurAbsenceRessource::Instancier},
     {u"GROUPE", &TInstanciateurGroupe::Instancier},
-    {u"CORRESPONDANCE", nullptr},
+    {u"CORRESPONDANCE", &TInstanciateurCorrespondance::Instancier},
     {u"INTERNETRELATIONACTUALITEPUBLIC", nullptr},
     {u"INTERNETRELATIONEVENEMENTPUBLIC", nullptr},
     {u"MODIFICATIONRESSOURCE", &TInstanciateurModificationRessource::Instancier},
@@ -479,7 +484,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONEVALUATIONSOUSITEM", &TInstanciateurRelationEvaluationSousItem::Instancier},
     {u"RELATIONEVALUATIONELEVE", &TInstanciateurRelationEvaluationEleve::Instancier},
     {u"RELATIONPERIODENOTATIONSERVICE", &TInstanciateurRelationPeriodeNotationService::Instancier},
-    {u"ECTSELEVE", nullptr},
+    {u"ECTSELEVE", &TInstanciateurECTSEleve::Instancier},
     {u"RELATIONELEVESERVICE", &TInstanciateurRelationEleveService::Instancier},
     {u"RELATIONQUESTIONNAIREEXPLOITANT", nullptr},
     {u"SERVICEGEP", &TInstanciateurServiceGEP::Instancier},
@@ -491,7 +496,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"ABSENCEELEVE", &TInstanciateurAbsenceEleve::Instancier},
     {u"ABSENCEINTERNAT", &TInstanciateurAbsenceInternat::Instancier},
     {u"MOTIFRETARD", &TInstanciateurMotifRetard::Instancier},
-    {u"ABSENCEFORMATGEP", nullptr},
+    {u"ABSENCEFORMATGEP", &TInstanciateurAbsenceFormatGEP::Instancier},
     {u"NATUREPUNITION", &TInstanciateurNaturePunition::Instancier},
     {u"NATURESANCTION", &TInstanciateurNatureSanction::Instancier},
     {u"PUNITION", &TInstanciateurPunition::Instancier},

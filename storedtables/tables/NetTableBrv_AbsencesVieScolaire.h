@@ -4,8 +4,8 @@
 // meals ("ABSENCEREPAS"), the canteen's daily counts ("CONTROLEDEMIPENSION"), exemptions
 // ("DISPENSE"), the follow-up of absences and lateness ("SUIVIABSENCERETARD") and the absences
 // of resources ("ABSENCERESSOURCE"). The absences in the administration's exchange format
-// ("ABSENCEFORMATGEP") have no table in memory and keep their catalogue entry without factory;
-// the time slots of absence entry are in NetTableBrv_Sequences.h.
+// ("ABSENCEFORMATGEP") are in NetTableBrv_AbsenceFormatGEP.h, the time slots of absence entry
+// in NetTableBrv_Sequences.h.
 //
 // Older layouts: the marks product before 20 (VRTAvantBrivel: short strings, "selected" flags
 // for the sendings, an establishment number dropped; before 12 the follow-ups' older genre),

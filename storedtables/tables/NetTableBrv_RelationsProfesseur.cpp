@@ -12,6 +12,7 @@ TLX_CLASS_IMPL(TNetRelationProfMatiere)
 TLX_CLASS_IMPL(TNetRelationProfNiveau)
 TLX_CLASS_IMPL(TNetRelationProfPoleDisciplinaire)
 TLX_CLASS_IMPL(TNetRelationProfsIncompatibles)
+TLX_CLASS_IMPL(TNetRelationProfAHE)
 TLX_CLASS_IMPL(TNetRelationProfesseurProfesseurGEP)
 TLX_CLASS_IMPL(TNetRelationProfesseurProfesseurGEPTlxAvantBrivel)
 TLX_CLASS_IMPL(TNetRelationRemplacantMatiere)
@@ -121,6 +122,23 @@ TNetXi* TInstanciateurRelationProfsIncompatibles::Instancier(TNetBase* ANetBase)
     return InstancierNetXi(ANetBase, &TNetRelationProfsIncompatibles::ClassInfo,
                            ClassOf<TXiRelationProfsIncompatibles>(), u"RELATIONPROFSINCOMPATIBLES",
                            MinimumLienProfesseur(ANetBase));
+}
+
+// Activities outside teaching ---------------------------------------------------------------------
+
+void TNetRelationProfAHE::StockeVersArticle(const TypeNetRelationProfAHE& S, TypeRelationProfAHE& A, uint8_t,
+                                            ComPtr<IResultat>& E) {
+    A = {S.Ident, LireLienProfesseur<TXiAHE>(this, S.IdentAHE, E),
+         LireLienProfesseur<TXiProfesseur>(this, S.IdentProfesseur, E), S.DureeAHE};
+}
+void TNetRelationProfAHE::ArticleVersStocke(const TypeRelationProfAHE& A, TypeNetRelationProfAHE& S, uint8_t,
+                                            uint32_t, ComPtr<IResultat>& E) {
+    S = {A.Ident, EcrireLienProfesseur<TXiAHE>(this, A.NumeroAHE, E),
+         EcrireLienProfesseur<TXiProfesseur>(this, A.NumeroProfesseur, E), A.DureeAHE};
+}
+TNetXi* TInstanciateurRelationProfAHE::Instancier(TNetBase* ANetBase) {
+    return InstancierNetXi(ANetBase, &TNetRelationProfAHE::ClassInfo, ClassOf<TXiRelationProfAHE>(),
+                           u"RELATIONPROFAHE", MinimumLienProfesseur(ANetBase));
 }
 
 // The national teacher record ---------------------------------------------------------------------

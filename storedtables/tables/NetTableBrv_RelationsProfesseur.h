@@ -9,6 +9,7 @@
 //                                     the counted classes and the level's duration are not kept
 //   "RELATIONPROFPOLEDISCIPLINAIRE"   Ident | IdentProf | IdentPole u32
 //   "RELATIONPROFSINCOMPATIBLES"      Ident | IdentProf1 | IdentProf2 u32
+//   "RELATIONPROFAHE"                 Ident | IdentAHE | IdentProfesseur u32 | DureeAHE f64 (hours)
 //   "RELATIONPROFESSEURPROFESSEURGEP" Ident | IdentProfesseur | IdentProfesseurGEP u32 |
 //                                     NumeroIndividuGEP string; the timetabling product before 20
 //                                     holds the number in a short string of 10 (34 bytes)
@@ -16,6 +17,7 @@
 
 #include "foundation/text/ChaineCourte.h"
 #include "storedtables/pattern/NetXiBrv.h"
+#include "tables/people/TableBrv_RelationProfAHE.h"
 #include "tables/people/TableBrv_RelationProfMatiere.h"
 #include "tables/people/TableBrv_RelationProfNiveau.h"
 #include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
@@ -55,6 +57,14 @@ struct TypeNetRelationProfsIncompatibles {
     uint32_t IdentProf2;
 };
 TLX_RECORD(TypeNetRelationProfsIncompatibles, Ident, IdentProf1, IdentProf2)
+
+struct TypeNetRelationProfAHE {
+    uint32_t Ident;
+    uint32_t IdentAHE;
+    uint32_t IdentProfesseur;
+    TypeDuree DureeAHE;
+};
+TLX_RECORD(TypeNetRelationProfAHE, Ident, IdentAHE, IdentProfesseur, DureeAHE)
 
 struct TypeNetRelationProfesseurProfesseurGEP {
     uint32_t Ident;
@@ -99,6 +109,7 @@ TLX_NET_RELATION_PROFESSEUR(RelationProfMatiere)
 TLX_NET_RELATION_PROFESSEUR(RelationProfNiveau)
 TLX_NET_RELATION_PROFESSEUR(RelationProfPoleDisciplinaire)
 TLX_NET_RELATION_PROFESSEUR(RelationProfsIncompatibles)
+TLX_NET_RELATION_PROFESSEUR(RelationProfAHE)
 TLX_NET_RELATION_PROFESSEUR(RelationProfesseurProfesseurGEP)
 TLX_NET_RELATION_PROFESSEUR(RelationRemplacantMatiere)
 #undef TLX_NET_RELATION_PROFESSEUR

@@ -4,6 +4,7 @@
 // broken records.
 
 #include "data/persistence/SerialiseurParametre.h"
+#include "storedtables/tables/NetTableBrv_AbsenceFormatGEP.h"
 #include "storedtables/tables/NetTableBrv_AbsencesVieScolaire.h"
 #include "storedtables/tables/NetTableBrv_Sequences.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
@@ -350,7 +351,9 @@ TEST(NetTablesAbsencesVieScolaire, FactoriesPickTheLayoutOfTheBaseRead) {
         {u"ABSENCEINTERNAT", PVQ_VARENTA, {11, 0, 0, 0}, &TNetAbsenceInternat::ClassInfo},
         {u"ABSENCEREPAS", PVQ_TLX, {19, 0, 0, 0}, nullptr},
         {u"ABSENCEREPAS", PVQ_TLX, {20, 0, 0, 0}, &TNetAbsenceRepas::ClassInfo},
-        {u"ABSENCEFORMATGEP", PVQ_BRIVEL, {22, 0, 0, 0}, nullptr},
+        {u"ABSENCEFORMATGEP", PVQ_BRIVEL, {19, 0, 0, 0}, nullptr},
+        {u"ABSENCEFORMATGEP", PVQ_BRIVEL, {22, 0, 0, 0}, &TNetAbsenceFormatGEP::ClassInfo},
+        {u"ABSENCEFORMATGEP", PVQ_VARENTA, {11, 0, 0, 0}, &TNetAbsenceFormatGEPVRTAvant12_0_0::ClassInfo},
         {u"SEQUENCEABSENCE", PVQ_BRIVEL, {22, 0, 0, 0}, &TNetSequenceAbsence::ClassInfo},
     };
     for (const Cas& k : cas) {

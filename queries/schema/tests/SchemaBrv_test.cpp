@@ -352,6 +352,16 @@
 #include "tables/timetable/TableBrv_RelationClasseSimulation.h"
 #include "tables/timetable/TableBrv_RelationCours.h"
 #include "tables/timetable/TableBrv_RelationDisciplineStructurePRV.h"
+// Questionnaires, meeting links, text messages, signatures, page statistics and mail templates.
+#include "tables/meetings/TableBrv_RelationRencontreMatiere.h"
+#include "tables/meetings/TableBrv_RelationSessionRencontreProfSalle.h"
+#include "tables/messaging/TableBrv_MailType.h"
+#include "tables/messaging/TableBrv_SMSEnvoye.h"
+#include "tables/messaging/TableBrv_Signature.h"
+#include "tables/messaging/TableBrv_StatsPageInternet.h"
+#include "tables/questionnaires/TableBrv_Questionnaire.h"
+#include "tables/questionnaires/TableBrv_RelationQuestionnaireExploitant.h"
+#include "tables/questionnaires/TableBrv_RelationQuestionnaireRepondant.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 // The DATA section of one stored table of the timetable read by the layout that a base of a
 // given product and version chooses: the older layouts (short strings, no canaries before 16,
 // origins derived from codes and labels) as much as today's. The input's first byte is the
-// writing product, the next four the version, the sixth the table; the rest is the section.
+// writing product, the next four the version, the next two the table (little-endian: there are
+// more tables than a byte counts); the rest is the section.
 
 #include "foundation/serialisation/FormatSerialisation.h"
 #include "fuzz/CibleFuzz.h"
@@ -20,7 +21,10 @@
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
+#include <string>
+#include <utility>
 
 TLX_CLASS_IMPL(TBaseXiBrvEssai)
 TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
@@ -152,10 +156,18 @@ constexpr const char16_t* cTablesEvaluationsFuzz[] = {
     u"EVALUATION", u"EVALUATIONHISTORIQUE", u"APPRECIATIONGENERIQUE", u"AVISCHEFDETABLISSEMENT",
     u"INFOSBREVETELEVE", u"RELATIONELEVEPILIERDECOMPETENCE", u"RELATIONELEVECOMPETENCE",
     u"RELATIONELEVEELEMENTPILIER", u"RELATIONELEVESOUSITEM", u"RELATIONEVALUATIONSOUSITEM"};
-constexpr size_t cEnteteStockeesFuzz = 6;
+constexpr size_t cEnteteStockeesFuzz = 7;
 constexpr const char16_t* cTablesLiensFuzz[] = {
     u"RELATIONMETAMATIEREELEVE", u"VIOLATION", u"RELATIONVIOLATIONCOURS", u"RELATIONCLASSEMATIERE",
     u"RELATIONSERVICESPREVISIONNELS", u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE"};
+
+// Seeds naming the inspectors' and specialities' tables are filed under the tables' short names,
+// like their in-memory tables.
+std::string NomGraineCourt(std::string ANom) {
+    for (const auto& [long_, court] : {std::pair{"INSPECTEURPEDAGOGIQUE", "IPR"}, std::pair{"SPECIALITE", "SPE"}})
+        for (size_t i; (i = ANom.find(long_)) != std::string::npos;) ANom.replace(i, std::strlen(long_), court);
+    return ANom;
+}
 
 } // namespace
 
@@ -165,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
     try {
         stockees_essai::VersionEssai(couple, TypeProduitVeltrane(AData[0] % 8),
                                      TypeVersion({AData[1], AData[2], AData[3], AData[4]}));
-        const String table = cTablesStockeesFuzz[AData[5] % std::size(cTablesStockeesFuzz)];
+        const String table = cTablesStockeesFuzz[(AData[5] | size_t(AData[6]) << 8) % std::size(cTablesStockeesFuzz)];
         if (!couple.Net->GetNetTableParNom(table)) return 0; // not stored by such a base
         stockees_essai::LireSection(couple, table, TBytes(AData + cEnteteStockeesFuzz, AData + ATaille));
         // What was read is written again, as the next save does.
@@ -191,9 +203,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         size_t rang = 0;
         while (rang < std::size(cTablesStockeesFuzz) && ToUtf8(cTablesStockeesFuzz[rang]) != ATable) ++rang;
         TBytes octets{uint8_t(AProduit),    uint8_t(AVersion[0]), uint8_t(AVersion[1]),
-                      uint8_t(AVersion[2]), uint8_t(AVersion[3]), uint8_t(rang)};
+                      uint8_t(AVersion[2]), uint8_t(AVersion[3]), uint8_t(rang), uint8_t(rang >> 8)};
         octets.insert(octets.end(), AContenu.begin(), AContenu.end());
-        AGraines.push_back({ANom, octets});
+        AGraines.push_back({NomGraineCourt(ANom), octets});
     };
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesAnciennes(ressources))
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
@@ -425,12 +437,7 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         int32_t tailleClasse = 0;
         std::memcpy(&tailleClasse, element.data() + marque, 4);
         const size_t debut = marque + 4 + size_t(tailleClasse) + 4;
-        // The inspectors' and specialities' seeds are filed under the tables' short names, like
-        // their in-memory tables.
-        const std::string nomGraine = nomTable == "INSPECTEURPEDAGOGIQUE" ? "IPR"
-                                      : nomTable == "SPECIALITE"          ? "SPE"
-                                                                          : nomTable;
-        graine("actuelle-" + nomGraine, PVQ_BRIVEL, {22, 0, 0, 0}, nomTable,
+        graine("actuelle-" + nomTable, PVQ_BRIVEL, {22, 0, 0, 0}, nomTable,
                TBytes(element.begin() + std::ptrdiff_t(debut), element.end()));
     }
 }

@@ -10,6 +10,7 @@ class TParametresKelvora;
 class TRequetesEleve;
 class TRequetesGroupe;
 class TRequetesRessource;
+class TXiCahierDeTexte;
 class TXiClasse;
 class TXiCours;
 class TXiDatesSession;
@@ -31,6 +32,7 @@ class TXiNiveau;
 class TXiOrientationEleve;
 class TXiPays;
 class TXiPeriodeNotation;
+class TXiQuestionnaire;
 class TXiProfesseur;
 class TXiProfession;
 class TXiRelationCoursRessource;
@@ -266,6 +268,19 @@ private:
     TXiProfession* FProfessions;
     TXiResponsable* FResponsables;
     TXiResponsableGEP* FResponsablesGEP;
+};
+
+class TRequetesQuestionnaire : public TRequetesXi {
+    TLX_CLASS(TRequetesQuestionnaire, TRequetesXi)
+public:
+    TRequetesQuestionnaire(TXiCahierDeTexte* ACahiersDeTexte, TXiQuestionnaire* AQuestionnaires)
+        : FCahiersDeTexte(ACahiersDeTexte), FQuestionnaires(AQuestionnaires) {}
+    TXiCahierDeTexte* CahiersDeTexte() const { return FCahiersDeTexte; }
+    TXiQuestionnaire* Questionnaires() const { return FQuestionnaires; }
+
+private:
+    TXiCahierDeTexte* FCahiersDeTexte;
+    TXiQuestionnaire* FQuestionnaires;
 };
 
 class TRequetesModificationRessource : public TRequetesXi {

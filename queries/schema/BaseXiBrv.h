@@ -66,6 +66,7 @@ class TRequetesPeriodeNotation;
 class TRequetesPersonnel;
 class TRequetesPlaces;
 class TRequetesProfession;
+class TRequetesQuestionnaire;
 class TRequetesRessource;
 class TRequetesSalle;
 class TRequetesSessionDeStage;
@@ -981,6 +982,7 @@ public:
     TRequetesPeriodeNotation* RequetesPeriodeNotation() const { return FRequetesPeriodeNotation; }
     TRequetesPersonnel* RequetesPersonnel() const { return FRequetesPersonnel; }
     TRequetesProfession* RequetesProfession() const { return FRequetesProfession; }
+    TRequetesQuestionnaire* RequetesQuestionnaire() const { return FRequetesQuestionnaire; }
     TRequetesSessionDeStage* RequetesSessionDeStage() const { return FRequetesSessionDeStage; }
     TRequetesStatutEleve* RequetesStatutEleve() const { return FRequetesStatutEleve; }
 
@@ -1400,6 +1402,7 @@ private:
     TRequetesPeriodeNotation* FRequetesPeriodeNotation = nullptr;
     TRequetesPersonnel* FRequetesPersonnel = nullptr;
     TRequetesProfession* FRequetesProfession = nullptr;
+    TRequetesQuestionnaire* FRequetesQuestionnaire = nullptr;
     TRequetesSessionDeStage* FRequetesSessionDeStage = nullptr;
     TRequetesStatutEleve* FRequetesStatutEleve = nullptr;
 };

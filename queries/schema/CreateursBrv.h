@@ -506,6 +506,7 @@ struct TCreateursBrv {
     static TRequetesXi* RequetesPeriodeNotation(TBaseXiBrv& B);
     static TRequetesXi* RequetesPersonnel(TBaseXiBrv& B);
     static TRequetesXi* RequetesProfession(TBaseXiBrv& B);
+    static TRequetesXi* RequetesQuestionnaire(TBaseXiBrv& B);
     static TRequetesXi* RequetesSalle(TBaseXiBrv& B);
     static TRequetesXi* RequetesSessionDeStage(TBaseXiBrv& B);
     static TRequetesXi* RequetesSite(TBaseXiBrv& B);

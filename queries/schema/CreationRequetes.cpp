@@ -15,6 +15,7 @@
 #include "tables/competences/TableBrv_EvaluationHistorique.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
 #include "tables/history/TableBrv_Historique.h"
+#include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "tables/internships/TableBrv_DatesSession.h"
 #include "tables/internships/TableBrv_SessionDeStage.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
@@ -34,6 +35,7 @@
 #include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_Profession.h"
 #include "tables/references/TableBrv_StatutEleve.h"
+#include "tables/questionnaires/TableBrv_Questionnaire.h"
 #include "tables/schoollife/TableBrv_LettreEnvoyee.h"
 #include "tables/schoollife/TableBrv_LettreType.h"
 #include "tables/schoollife/TableBrv_SMSType.h"
@@ -137,6 +139,11 @@ TRequetesXi* C::RequetesPersonnel(TBaseXiBrv& B) {
 TRequetesXi* C::RequetesProfession(TBaseXiBrv& B) {
     return B.FRequetesProfession = new TRequetesProfession(Recu(B.FXiProfession), Recu(B.FXiResponsable),
                                                            Recu(B.FXiResponsableGEP));
+}
+
+TRequetesXi* C::RequetesQuestionnaire(TBaseXiBrv& B) {
+    return B.FRequetesQuestionnaire =
+               new TRequetesQuestionnaire(Recu(B.FXiCahierDeTexte), Recu(B.FXiQuestionnaire));
 }
 
 TRequetesXi* C::RequetesSessionDeStage(TBaseXiBrv& B) {

@@ -48,7 +48,7 @@ std::span<const TEntreeRequetes> SchemaRequetesBrv() {
         {u"TRequetesPrecisionDroit", nullptr},
         {u"TRequetesPrevisionnels", nullptr},
         {u"TRequetesProfession", &TCreateursBrv::RequetesProfession},
-        {u"TRequetesQuestionnaire", nullptr},
+        {u"TRequetesQuestionnaire", &TCreateursBrv::RequetesQuestionnaire},
         {u"TRequetesRegimeEleve", nullptr},
         {u"TRequetesAbsenceRepas", nullptr},
         {u"TRequetesRelationElevePilierDeCompetence", nullptr},

@@ -1228,6 +1228,7 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesCours(),
                                      base->RequetesJourFerie(),
                                      base->RequetesProfession(),
+                                     base->RequetesQuestionnaire(),
                                      base->RequetesRessource(),
                                      base->RequetesCacheOccupation(),
                                      base->RequetesCoursDeRessource(),
@@ -1304,6 +1305,9 @@ TEST(SchemaBrv, EachHolderQueryObjectKeepsWhatItsEntryGivesIt) {
          {b.RequetesProfession()->Professions(), b.RequetesProfession()->Responsables(),
           b.RequetesProfession()->ResponsablesGEP()},
          {b.XiProfession(), b.XiResponsable(), b.XiResponsableGEP()}},
+        {"Questionnaire",
+         {b.RequetesQuestionnaire()->CahiersDeTexte(), b.RequetesQuestionnaire()->Questionnaires()},
+         {b.XiCahierDeTexte(), b.XiQuestionnaire()}},
         {"ModificationRessource",
          {b.RequetesModificationRessource()->Modifications(),
           b.RequetesModificationRessource()->RelationsRessourceEleve(),
@@ -1327,6 +1331,7 @@ TEST(SchemaBrv, EachHolderQueryObjectKeepsWhatItsEntryGivesIt) {
     TBaseXiTlx vide(0);
     EXPECT_THROW(TCreateursBrv::RequetesNiveau(vide), EInvalidOperation);
     EXPECT_THROW(TCreateursBrv::RequetesJourFerie(vide), EInvalidOperation);
+    EXPECT_THROW(TCreateursBrv::RequetesQuestionnaire(vide), EInvalidOperation);
 }
 
 TEST(SchemaBrv, AnObjectCannotBeCreatedBeforeWhatItReceives) {

@@ -1,0 +1,5 @@
+#include "declarations/classes/ServiceRelationClasseMEF.h"
+
+TLX_SERVICE_IMPL(IServiceRelationClasseMEF)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationClasseMEF, NAC_Modification)

@@ -1,0 +1,5 @@
+#include "declarations/lessonbook/ServiceModeleTravailAFaire.h"
+
+TLX_SERVICE_IMPL(IServiceModeleTravailAFaire)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceModeleTravailAFaire, NAC_Modification)

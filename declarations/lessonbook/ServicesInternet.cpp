@@ -1,0 +1,7 @@
+#include "declarations/lessonbook/ServicesInternet.h"
+
+TLX_SERVICE_IMPL(IServiceInternetCategorie)
+TLX_SERVICE_IMPL(IServicePublicationSurInternet)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceInternetCategorie, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServicePublicationSurInternet, NAC_Modification)

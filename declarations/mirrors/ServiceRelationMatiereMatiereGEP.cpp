@@ -1,0 +1,5 @@
+#include "declarations/mirrors/ServiceRelationMatiereMatiereGEP.h"
+
+TLX_SERVICE_IMPL(IServiceRelationMatiereMatiereGEP)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationMatiereMatiereGEP, NAC_Modification)

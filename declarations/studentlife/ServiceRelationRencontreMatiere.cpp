@@ -1,0 +1,5 @@
+#include "declarations/studentlife/ServiceRelationRencontreMatiere.h"
+
+TLX_SERVICE_IMPL(IServiceRelationRencontreMatiere)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceRelationRencontreMatiere, NAC_Modification)

@@ -12,6 +12,8 @@
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_MEF.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_Ponderation.h"
 #include "tables/timetable/TableBrv_Simulation.h"
 #include "tables/timetable/TableBrv_StructurePRV.h"
 
@@ -34,9 +36,16 @@ inline uint32_t MEFFamille(TBaseXiBrvEssai& B, const String& ACode) {
     return B.XiMEF()->CreerArticle(mef);
 }
 
+// A structure of a subject and a weighting of its own.
 inline uint32_t StructureFamille(TBaseXiBrvEssai& B) {
     TypeStructurePRV structure;
     B.XiStructurePRV()->InitialiserArticle(&structure);
+    TypeMatiere matiere;
+    B.XiMatiere()->RemplirArticleDefaut(matiere);
+    matiere.Code = u"FAM" + IntToStr(int32_t(B.XiMatiere()->NombreArticles()));
+    structure.NumeroMatiere = structure.NumeroSousMatiere = B.XiMatiere()->CreerArticle(matiere);
+    TypePonderation ponderation{0, double(B.XiPonderation()->NombreArticles() + 7), 2, false};
+    structure.NumeroPonderation = B.XiPonderation()->CreerArticle(ponderation);
     return B.XiStructurePRV()->CreerArticle(structure);
 }
 

@@ -11,6 +11,7 @@
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,15 +19,9 @@ namespace {
 using namespace stockees_essai;
 using net_essai::Arbre;
 
-uint32_t CoursFamilleEssai(TBaseXiBrvEssai& B, TypeParenteCours AParente) {
-    TypeCours c;
-    B.XiCours()->InitialiserArticle(&c);
-    c.DomaineCours.AjouterIntervalle(1, 52);
-    c.Parente = AParente;
-    return B.XiCours()->CreerArticle(c);
-}
+using familles_essai::CoursFamille;
 
-uint32_t PereEssai(TBaseXiBrvEssai& B, uint32_t ACours) {
+uint32_t PereCoursFamilleEssai(TBaseXiBrvEssai& B, uint32_t ACours) {
     return B.XiCours()->GetArticleExistant(ACours)->Contenu().NumeroCoursPere;
 }
 
@@ -57,11 +52,11 @@ TEST(NetTablesFamillesCours, ALinkIsWrittenByIdentAndMovesItsChildWhenReadOrRepl
         a.Creer(nom);
         TBaseXiBrvEssai& A = *a.BaseXi;
         // A course deleted first, so that numbers and idents differ.
-        A.XiCours()->Supprimer(CoursFamilleEssai(A, CoursSimple));
-        const uint32_t pere = CoursFamilleEssai(A, CoursPere);
-        const uint32_t autrePere = CoursFamilleEssai(A, CoursPere);
-        const uint32_t fils = CoursFamilleEssai(A, CoursFils);
-        const uint32_t simple = CoursFamilleEssai(A, CoursSimple);
+        A.XiCours()->Supprimer(CoursFamille(A, CoursSimple));
+        const uint32_t pere = CoursFamille(A, CoursPere);
+        const uint32_t autrePere = CoursFamille(A, CoursPere);
+        const uint32_t fils = CoursFamille(A, CoursFils);
+        const uint32_t simple = CoursFamille(A, CoursSimple);
         identPere = A.XiCours()->IdentDeNumero(pere);
         identAutrePere = A.XiCours()->IdentDeNumero(autrePere);
         identFils = A.XiCours()->IdentDeNumero(fils);
@@ -69,7 +64,7 @@ TEST(NetTablesFamillesCours, ALinkIsWrittenByIdentAndMovesItsChildWhenReadOrRepl
         TypeRelationCours lien{0, pere, fils};
         const uint32_t numeroLien = A.XiRelationCours()->CreerArticle(lien);
         ASSERT_NE(numeroLien, 0u);
-        EXPECT_EQ(PereEssai(A, fils), pere); // a live creation
+        EXPECT_EQ(PereCoursFamilleEssai(A, fils), pere); // a live creation
         a.Enregistrer();
 
         const TSqueletteEssai fichier(LireFichierCatalogueEssai(nom));
@@ -88,7 +83,7 @@ TEST(NetTablesFamillesCours, ALinkIsWrittenByIdentAndMovesItsChildWhenReadOrRepl
         lien.NumeroCoursPere = autrePere;
         ASSERT_TRUE(A.XiRelationCours()->ModifierArticle(numeroLien, lien));
         t->Valider();
-        EXPECT_EQ(PereEssai(A, fils), autrePere);
+        EXPECT_EQ(PereCoursFamilleEssai(A, fils), autrePere);
     }
     TCoupleBrvEssai b;
     EXPECT_EQ(Arbre(b.Lire(nom).get()), u"nil");
@@ -96,16 +91,16 @@ TEST(NetTablesFamillesCours, ALinkIsWrittenByIdentAndMovesItsChildWhenReadOrRepl
     const uint32_t fils = B.XiCours()->NumeroDeIdent(identFils);
     const uint32_t autrePere = B.XiCours()->NumeroDeIdent(identAutrePere);
     ASSERT_NE(fils, 0u);
-    EXPECT_EQ(PereEssai(B, fils), autrePere);
-    EXPECT_EQ(PereEssai(B, B.XiCours()->NumeroDeIdent(identSimple)), B.XiCours()->NumeroDeIdent(identSimple));
-    EXPECT_EQ(PereEssai(B, autrePere), autrePere);
+    EXPECT_EQ(PereCoursFamilleEssai(B, fils), autrePere);
+    EXPECT_EQ(PereCoursFamilleEssai(B, B.XiCours()->NumeroDeIdent(identSimple)), B.XiCours()->NumeroDeIdent(identSimple));
+    EXPECT_EQ(PereCoursFamilleEssai(B, autrePere), autrePere);
     EXPECT_EQ(B.XiRelationCours()->PereDeCours(fils), autrePere);
 
     ComPtr<ITransactionBase> t;
     B.DebuterTransaction(false, t);
     ASSERT_TRUE(B.XiRelationCours()->Supprimer(B.XiRelationCours()->LienDeCoursFils(fils)));
     t->Valider();
-    EXPECT_EQ(PereEssai(B, fils), autrePere);
+    EXPECT_EQ(PereCoursFamilleEssai(B, fils), autrePere);
 }
 
 // A link read from a section moves its child, even one whose father no course has (then 0); a
@@ -114,9 +109,9 @@ TEST(NetTablesFamillesCours, ReadingALinkRepairsItsChildCourse) {
     TCoupleBrvEssai c;
     TBaseXiBrvEssai& B = *c.BaseXi;
     InitialiserArticlesEssai(B);
-    const uint32_t pere = CoursFamilleEssai(B, CoursPere);
-    const uint32_t fils = CoursFamilleEssai(B, CoursFils);
-    const uint32_t orphelin = CoursFamilleEssai(B, CoursFils);
+    const uint32_t pere = CoursFamille(B, CoursPere);
+    const uint32_t fils = CoursFamille(B, CoursFils);
+    const uint32_t orphelin = CoursFamille(B, CoursFils);
     TypeCours ligne = B.XiCours()->GetArticleExistant(fils)->Contenu();
     ligne.NumeroCoursPere = fils;
     B.XiCours()->ModifierArticleSansControle(fils, ligne);
@@ -131,8 +126,8 @@ TEST(NetTablesFamillesCours, ReadingALinkRepairsItsChildCourse) {
     d.U32(3).U32(id).U32(9998);
     const String arbre = Arbre(LireSection(c, u"RELATIONCOURS", Section({a, b, d}, true)).get());
     EXPECT_NE(arbre, u"nil");
-    EXPECT_EQ(PereEssai(B, fils), pere);
-    EXPECT_EQ(PereEssai(B, orphelin), 0u);
+    EXPECT_EQ(PereCoursFamilleEssai(B, fils), pere);
+    EXPECT_EQ(PereCoursFamilleEssai(B, orphelin), 0u);
     EXPECT_EQ(B.XiRelationCours()->NombreArticles(), 3u);
 }
 
@@ -152,9 +147,10 @@ TEST(NetTablesFamillesCours, AFilledBaseIsWrittenAgainByteForByte) {
     EcrireFichierCatalogueEssai(copie, octets);
     TCoupleBrvEssai b;
     EXPECT_EQ(Arbre(b.Lire(copie).get()), u"nil");
-    for (auto* table : {static_cast<TXiClientServeur_*>(b.BaseXi->XiRelationCours()), b.BaseXi->XiMemoCours(),
-                        b.BaseXi->XiRelationClasseMEF(), b.BaseXi->XiRelationClasseSimulation()})
-        EXPECT_EQ(table->NombreArticles(), 1u);
+    const std::vector<TXiClientServeur_*> tables{b.BaseXi->XiRelationCours(), b.BaseXi->XiMemoCours(),
+                                                 b.BaseXi->XiRelationClasseMEF(),
+                                                 b.BaseXi->XiRelationClasseSimulation()};
+    for (TXiClientServeur_* table : tables) EXPECT_EQ(table->NombreArticles(), 1u);
     EXPECT_EQ(b.BaseXi->XiRelationDisciplineStructurePRV()->NombreArticles(), 2u);
     b.Enregistrer();
     const TSqueletteEssai second(LireFichierCatalogueEssai(copie));
@@ -207,7 +203,9 @@ TEST(NetTablesFamillesCours, BrokenSectionsFailTheRead) {
         } catch (const Exception&) {
             erreurs = u"exception";
         }
-        if (k.Echec) EXPECT_NE(erreurs, u"nil");
+        if (k.Echec) {
+            EXPECT_NE(erreurs, u"nil");
+        }
         EXPECT_LE(c.BaseXi->XiRelationCours()->NombreArticles(), 1u);
     }
 }

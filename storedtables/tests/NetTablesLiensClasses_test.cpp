@@ -7,7 +7,7 @@
 #include "queries/schema/tests/SchemaEssai.h"
 #include "storedtables/tables/NetTableBrv_LibelleCours.h"
 #include "storedtables/tables/NetTableBrv_RelationsClasses.h"
-#include "storedtables/tests/BasesLiensEssai.h"
+#include "storedtables/tests/BasesFamillesCoursEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/references/TableBrv_Discipline.h"
@@ -23,27 +23,8 @@ namespace {
 using namespace stockees_essai;
 using net_essai::Arbre;
 
-uint32_t MEFLiensClasses(TBaseXiBrvEssai& B, const String& ACode) {
-    TypeMEF mef;
-    B.XiMEF()->RemplirArticleDefaut(mef);
-    mef.Matricule = ACode + u"0";
-    mef.Code = ACode;
-    mef.Libelle = u"MEF " + ACode;
-    return B.XiMEF()->CreerArticle(mef);
-}
-
-uint32_t StructureLiensClasses(TBaseXiBrvEssai& B) {
-    TypeStructurePRV structure;
-    B.XiStructurePRV()->InitialiserArticle(&structure);
-    return B.XiStructurePRV()->CreerArticle(structure);
-}
-
-uint32_t CoursLiensClasses(TBaseXiBrvEssai& B) {
-    TypeCours c;
-    B.XiCours()->InitialiserArticle(&c);
-    c.DomaineCours.AjouterIntervalle(1, 52);
-    return B.XiCours()->CreerArticle(c);
-}
+using familles_essai::MEFFamille;
+using familles_essai::StructureFamille;
 
 TEST(NetTablesLiensClasses, FactoriesPickTheLayoutAndFirstVersion) {
     struct Cas {
@@ -91,16 +72,16 @@ TEST(NetTablesLiensClasses, LinksAreWrittenByIdentAndReadBack) {
     auto remplir = [](TBaseXiBrvEssai& B) {
         B.XiClasse()->Supprimer(liens_essai::ClasseLiens(B, u"X"));
         const uint32_t classe = liens_essai::ClasseLiens(B, u"3A");
-        B.XiMEF()->Supprimer(MEFLiensClasses(B, u"X"));
-        const uint32_t mef = MEFLiensClasses(B, u"1001");
+        B.XiMEF()->Supprimer(MEFFamille(B, u"X"));
+        const uint32_t mef = MEFFamille(B, u"1001");
         TypeSimulation simulation{0, u"Essai", 0};
         const uint32_t essai = B.XiSimulation()->CreerArticle(simulation);
-        B.XiStructurePRV()->Supprimer(StructureLiensClasses(B));
-        const uint32_t structure = StructureLiensClasses(B);
+        B.XiStructurePRV()->Supprimer(StructureFamille(B));
+        const uint32_t structure = StructureFamille(B);
         TypeDiscipline d{0, u"LETT", 0, u"Lettres"};
         const uint32_t discipline = B.XiDiscipline()->CreerArticle(d);
-        B.XiCours()->Supprimer(CoursLiensClasses(B));
-        const uint32_t cours = CoursLiensClasses(B);
+        B.XiCours()->Supprimer(familles_essai::CoursFamille(B, CoursSimple));
+        const uint32_t cours = familles_essai::CoursFamille(B, CoursSimple);
         return std::array<uint32_t, 6>{classe, mef, essai, structure, discipline, cours};
     };
     TCoupleBrvEssai a;
@@ -129,7 +110,8 @@ TEST(NetTablesLiensClasses, LinksAreWrittenByIdentAndReadBack) {
     ASSERT_NE(A.XiMemoCours()->CreerArticle(memo), 0u);
     a.Enregistrer();
 
-    const TSqueletteEssai fichier(LireFichierCatalogueEssai(nom));
+    const TBytes octets = LireFichierCatalogueEssai(nom);
+    const TSqueletteEssai fichier(octets);
     Octets donnees;
     donnees.U32(classeMEF.Ident).I32(1).U32(0x69547241).U32(classeMEF.Ident).U32(identClasse).U32(identMEF);
     EXPECT_EQ(fichier.Element(u"RELATIONCLASSEMEF"), TBytes(Octets()
@@ -139,8 +121,11 @@ TEST(NetTablesLiensClasses, LinksAreWrittenByIdentAndReadBack) {
                                                                 .I32(int32_t(donnees.B.size()))
                                                                 .Bloc(donnees)));
 
+    // A copy, the first base still holding its file.
+    const String copie = dossier.Nom("classes-copie.tlx");
+    EcrireFichierCatalogueEssai(copie, octets);
     TCoupleBrvEssai b;
-    EXPECT_EQ(Arbre(b.Lire(nom).get()), u"nil");
+    EXPECT_EQ(Arbre(b.Lire(copie).get()), u"nil");
     TBaseXiBrvEssai& B = *b.BaseXi;
     const uint32_t classeB = B.XiClasse()->NumeroDeIdent(identClasse);
     const uint32_t structureB = B.XiStructurePRV()->NumeroDeIdent(identStructure);
@@ -195,7 +180,7 @@ TEST(NetTablesLiensClasses, OlderLayoutsAreRead) {
         TCoupleBrvEssai c;
         VersionEssai(c, PVQ_TLX, {15, 0, 0, 0});
         TBaseXiBrvEssai& B = *c.BaseXi;
-        const uint32_t structure = StructureLiensClasses(B);
+        const uint32_t structure = StructureFamille(B);
         TypeDiscipline nommee{0, u"LETT", 0, u"Lettres"}, vide{0, u"", 0, u""};
         const uint32_t lettres = B.XiDiscipline()->CreerArticle(nommee);
         const uint32_t sansNom = B.XiDiscipline()->CreerArticle(vide);
@@ -230,7 +215,7 @@ TEST(NetTablesLiensClasses, OlderLayoutsAreRead) {
         VersionEssai(c, PVQ_VARENTA, {11, 0, 0, 0});
         TBaseXiBrvEssai& B = *c.BaseXi;
         const uint32_t classe = liens_essai::ClasseLiens(B, u"3A");
-        const uint32_t mef = MEFLiensClasses(B, u"1001");
+        const uint32_t mef = MEFFamille(B, u"1001");
         TDictionnaireConvertisseurs* dictionnaire = c.Net->DictionnaireConvertisseurs();
         ASSERT_NE(dictionnaire, nullptr);
         dictionnaire->AjouterTranslateurCardinal(u"MEFVrtAvant12_GestionClePrimaire");

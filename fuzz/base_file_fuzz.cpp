@@ -20,6 +20,7 @@
 #include "storedtables/tests/BasesCompetencesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/BasesEvaluationsEssai.h"
+#include "storedtables/tests/BasesFamillesCoursEssai.h"
 #include "storedtables/tests/BasesOrientationEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesLiensNotationEssai.h"
@@ -637,6 +638,17 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         restantes.Net->Enregistrer(nullptr, resultat);
         AGraines.push_back({"restantes", LireFichier(CheminBaseFichierFuzz())});
     }
+    ViderDossierBaseFichierFuzz();
+    {
+        TBaseFichierFuzz familles;
+        familles.Net->InitialiserBaseVide({}, false);
+        familles.Net->CreerFichier(nom, {2}, nullptr);
+        familles.Activer();
+        familles_essai::RemplirFamillesCoursEssai(*familles.BaseXi);
+        ComPtr<IResultat> resultat;
+        familles.Net->Enregistrer(nullptr, resultat);
+        AGraines.push_back({"familles", LireFichier(CheminBaseFichierFuzz())});
+    }
     AGraines.push_back({"lycee-journal-dechire", TBytes(journal.begin(), journal.end() - 5)});
     // The variants that are read and not written: the same bytes under their signatures.
     for (const auto& [variante, signature] :
@@ -700,6 +712,8 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesStagesAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesRestantesAnciennes())
+        AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesFamillesCoursAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     ViderDossierBaseFichierFuzz();
 }

@@ -11,6 +11,7 @@
 #include "storedtables/tests/BasesCompetencesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/BasesEvaluationsEssai.h"
+#include "storedtables/tests/BasesFamillesCoursEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesLiensNotationEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
@@ -120,7 +121,15 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     // the user base's groups and users (their seeds of today's layout come from a base that holds
     // some).
     u"AHE", u"BASESPROFESSEURS", u"RELATIONPROFAHE", u"CORRESPONDANCE", u"ECTSELEVE", u"ABSENCEFORMATGEP",
-    u"COPIEGROUPEUTILISATEUR", u"COPIEUTILISATEUR"};
+    u"COPIEGROUPEUTILISATEUR", u"COPIEUTILISATEUR",
+    // Course families, the disciplines of forecast structure positions, the classes of
+    // simulations, the study codes of classes and memos on courses (their seeds of today's layout
+    // come from a base that holds some).
+    u"RELATIONCOURS", u"RELATIONDISCIPLINESTRUCTUREPRV", u"RELATIONCLASSESIMULATION", u"RELATIONCLASSEMEF",
+    u"MEMOCOURS"};
+constexpr const char16_t* cTablesFamillesCoursFuzz[] = {u"RELATIONCOURS", u"RELATIONDISCIPLINESTRUCTUREPRV",
+                                                        u"RELATIONCLASSESIMULATION", u"RELATIONCLASSEMEF",
+                                                        u"MEMOCOURS"};
 constexpr const char16_t* cTablesOrientationFuzz[] = {
     u"AVISORIENTATION", u"COMMENTAIREORIENTATION", u"MODELEORIENTATION", u"ORIENTATION", u"ORIENTATIONELEVE",
     u"RELATIONETABLISSEMENTLV1", u"RELATIONOPTIONETABLISSEMENT", u"RELATIONSPECIALITEETABLISSEMENT",
@@ -244,6 +253,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesRestantesAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesFamillesCoursAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.
@@ -391,6 +403,15 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         restantes_essai::RemplirRestantesEssai(*couple.BaseXi);
         couple.Enregistrer();
     }
+    // Course families, memos and the links of classes and forecast structures of a base that holds
+    // some.
+    const String nomFamilles = dossier.Nom("familles.tlx");
+    {
+        TCoupleBrvEssai couple;
+        couple.Creer(nomFamilles);
+        familles_essai::RemplirFamillesCoursEssai(*couple.BaseXi);
+        couple.Enregistrer();
+    }
     const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom)), squeletteLiens(LireFichierCatalogueEssai(nomLiens)),
         squeletteRencontres(LireFichierCatalogueEssai(nomRencontres)),
         squeletteCahiers(LireFichierCatalogueEssai(nomCahiers)),
@@ -399,7 +420,8 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         squeletteEvaluations(LireFichierCatalogueEssai(nomEvaluations)),
         squeletteOrientation(LireFichierCatalogueEssai(nomOrientation)),
         squeletteStages(LireFichierCatalogueEssai(nomStages)),
-        squeletteRestantes(LireFichierCatalogueEssai(nomRestantes));
+        squeletteRestantes(LireFichierCatalogueEssai(nomRestantes)),
+        squeletteFamilles(LireFichierCatalogueEssai(nomFamilles));
     for (const char16_t* table : cTablesStockeesFuzz) {
         const bool lien = std::any_of(std::begin(cTablesLiensFuzz), std::end(cTablesLiensFuzz),
                                       [&](const char16_t* ALien) { return String(ALien) == table; });
@@ -419,7 +441,10 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
                                        [&](const char16_t* ATable) { return String(ATable) == table; });
         const bool restante = std::any_of(std::begin(cTablesRestantesFuzz), std::end(cTablesRestantesFuzz),
                                           [&](const char16_t* ATable) { return String(ATable) == table; });
-        const TBytes element = (orientation    ? squeletteOrientation
+        const bool famille = std::any_of(std::begin(cTablesFamillesCoursFuzz), std::end(cTablesFamillesCoursFuzz),
+                                         [&](const char16_t* ATable) { return String(ATable) == table; });
+        const TBytes element = (famille        ? squeletteFamilles
+                                : orientation    ? squeletteOrientation
                                 : stage          ? squeletteStages
                                 : restante       ? squeletteRestantes
                                 : evaluation   ? squeletteEvaluations

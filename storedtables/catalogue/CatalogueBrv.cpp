@@ -98,6 +98,7 @@
 #include "storedtables/tables/NetTableBrv_RapportDImport.h"
 #include "storedtables/tables/NetTableBrv_RelationAlternance.h"
 #include "storedtables/tables/NetTableBrv_RelationCours.h"
+#include "storedtables/tables/NetTableBrv_RelationsClasses.h"
 #include "storedtables/tables/NetTableBrv_RelationGroupeDivisionGEP.h"
 #include "storedtables/tables/NetTableBrv_RelationMatiereMEF.h"
 #include "storedtables/tables/NetTableBrv_RelationsOrientation.h"
@@ -305,7 +306,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"SIGNATURE", nullptr},
     {u"SITE", &TInstanciateurSite::Instancier},
     {u"COURS", &TInstanciateurCours::Instancier},
-    {u"RELATIONCOURS", nullptr},
+    {u"RELATIONCOURS", &TInstanciateurRelationCours::Instancier},
     {u"COURSGENANTSESSION", nullptr},
     {u"SALLE", &TInstanciateurSalle::Instancier},
     {u"RELATIONSALLES", &TInstanciateurRelationSalles::Instancier},
@@ -323,7 +324,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"STRUCTURECLASSEPREV", &TInstanciateurStructureClassePrev::Instancier},
     {u"RELATIONSTRUCTURESERVICECLASSEPREV", &TInstanciateurRelationStructureServiceClassePrev::Instancier},
     {u"STRUCTUREPRV", &TInstanciateurStructurePRV::Instancier},
-    {u"RELATIONDISCIPLINESTRUCTUREPRV", nullptr},
+    {u"RELATIONDISCIPLINESTRUCTUREPRV", &TInstanciateurRelationDisciplineStructurePRV::Instancier},
     {u"RELATIONSTRUCTUREMATIEREMEF", &TInstanciateurRelationStructureMatiereMEF::Instancier},
     {u"SUJETDESTAGE", &TInstanciateurSujetDeStage::Instancier},
     {u"SURMATIERE", &TInstanciateurSurMatiere::Instancier},
@@ -416,10 +417,10 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONACTEMEDICALPASSAGEINFIRMERIE", &TInstanciateurRelationActeMedicalPassageInfirmerie::Instancier},
     {u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE", &TInstanciateurRelationAssouplissementMatiereRessource::Instancier},
     {u"RELATIONCLASSEMATIERE", &TInstanciateurRelationClasseMatiere::Instancier},
-    {u"RELATIONCLASSEMEF", nullptr},
+    {u"RELATIONCLASSEMEF", &TInstanciateurRelationClasseMEF::Instancier},
     {u"RELATIONCLASSEPILIERDECOMPETENCE", &TInstanciateurRelationClassePilierDeCompetence::Instancier},
     {u"RELATIONCLASSESESSIONRENCONTRE", &TInstanciateurRelationClasseSessionRencontre::Instancier},
-    {u"RELATIONCLASSESIMULATION", nullptr},
+    {u"RELATIONCLASSESIMULATION", &TInstanciateurRelationClasseSimulation::Instancier},
     {u"RELATIONDIVISIONMEFGEP", nullptr},
     {u"RELATIONELEVEJEUCOEFFICIENT", &TInstanciateurRelationEleveJeuCoefficient::Instancier},
     {u"RELATIONELEVERESPONSABLE", &TInstanciateurRelationEleveResponsable::Instancier},
@@ -434,7 +435,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"DISPONIBILITE", nullptr},
     {u"INDISPONIBILITECONSEIL", &TInstanciateurIndisponibiliteConseil::Instancier},
     {u"DEMANDEREMPLACEMENT", &TInstanciateurInfosDemandeRemplacement::Instancier},
-    {u"MEMOCOURS", nullptr},
+    {u"MEMOCOURS", &TInstanciateurMemoCours::Instancier},
     {u"RELATIONCAHIERDETEXTEELEMENT", &TInstanciateurRelationCahierDeTexteElement::Instancier},
     {u"RELATIONCOURSETIQUETTE", &TInstanciateurRelationCoursEtiquette::Instancier},
     {u"RELATIONCOURSSUBSTITUT", &TInstanciateurRelationCoursSubstitut::Instancier},

@@ -16,6 +16,7 @@
 #include "tables/timetable/TableBrv_LibelleCours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Modalite.h"
+#include "tables/timetable/TableBrv_RelationCours.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
 #include "tables/timetable/TableBrv_Salle.h"
@@ -44,11 +45,11 @@ T* TableDeLaBaseCours(TNetXi* ANetTable) {
     return base ? base->GetTableDeClasse<T>() : nullptr;
 }
 
-// The father the course families give a child course; the course itself when they give none.
-// The course families are not a table of the base yet: every course is its own father, and a
-// child keeps the father it was read with.
-uint32_t PereDeFamilleCours(TNetXi*, uint32_t ANumero) {
-    return ANumero;
+// The father the course families give a child course; the course itself when they give none
+// (the families are read after the courses: their links set the children's fathers then).
+uint32_t PereDeFamilleCours(TNetXi* ANetTable, uint32_t ANumero) {
+    auto* familles = TableDeLaBaseCours<TXiRelationCours>(ANetTable);
+    return familles ? familles->PereDeCours(ANumero) : ANumero;
 }
 
 // The copies and references common to the layouts of this product since 16, by field name.

@@ -2,10 +2,12 @@
 
 #include "data/persistence/NetBase.h"
 #include "storedtables/pattern/ConversionsBrv.h"
+#include "tables/timetable/TableBrv_Cours.h"
 
 TLX_CLASS_IMPL(TNetLibelleCours)
 TLX_CLASS_IMPL(TNetLibelleCoursTlxAvantBrivel)
 TLX_CLASS_IMPL(TGestionnaireArticlesInitiauxLibelleCours)
+TLX_CLASS_IMPL(TNetMemoCours)
 
 void TNetLibelleCours::StockeVersArticle(const TypeNetLibelleCours& AStocke, TypeLibelleCours& AArticle, uint8_t,
                                          ComPtr<IResultat>&) {
@@ -55,4 +57,28 @@ TNetXi* TInstanciateurLibelleCours::Instancier(TNetBase* ANetBase) {
     DeclarerGestionnaireArticlesInitiaux(ANetBase, ClassOf<TXiLibelleCours>(),
                                          new TGestionnaireArticlesInitiauxLibelleCours(ANetBase->BaseXi()));
     return net;
+}
+
+// Memos on courses ---------------------------------------------------------------------------------
+
+void TNetMemoCours::StockeVersArticle(const TypeNetMemoCours& AStocke, TypeMemoCours& AArticle, uint8_t,
+                                      ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.Libelle = AStocke.Libelle;
+    AArticle.NumeroCours = LireReference(this, TableDeBase<TXiCours>(this), AStocke.IdentCours, false, AErreur);
+    AArticle.Domaine = AStocke.Domaine;
+}
+
+void TNetMemoCours::ArticleVersStocke(const TypeMemoCours& AArticle, TypeNetMemoCours& AStocke, uint8_t, uint32_t,
+                                      ComPtr<IResultat>& AErreur) {
+    AStocke.Ident = AArticle.Ident;
+    AStocke.Libelle = AArticle.Libelle;
+    AStocke.IdentCours = EcrireReference(this, TableDeBase<TXiCours>(this), AArticle.NumeroCours, true, AErreur);
+    AStocke.Domaine = AArticle.Domaine;
+}
+
+TNetXi* TInstanciateurMemoCours::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    return InstancierNetXi(ANetBase, &TNetMemoCours::ClassInfo, ClassOf<TXiMemoCours>(), u"MEMOCOURS",
+                           base.VersionMinimale({22, 0, 0, 0}, {}, {}));
 }

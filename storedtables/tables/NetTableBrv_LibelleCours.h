@@ -1,5 +1,5 @@
 #pragma once
-// The stored labels of courses ("LIBELLECOURS").
+// The stored labels of courses ("LIBELLECOURS") and memos on courses ("MEMOCOURS").
 //
 //   current         Ident u32 | OrigineCreation u8 | Libelle string
 //   TlxAvantBrivel  (this product below 20) Ident | Libelle short 20: the predefined labels
@@ -7,11 +7,16 @@
 //
 // Every base has the three predefined labels, found (by origin, else by text, which then
 // takes the origin) or made by the manager of initial articles, each on its own.
+//
+// MEMOCOURS (bases of the family's common format from 22.0.0.0, always in the others):
+//   Ident u32 | Libelle string | IdentCours u32 | Domaine 8 bytes. A memo read without course
+//   is kept; writing one without course reports it and writes ident 0.
 
 #include "data/settings/ParametresBrv.h"
 #include "foundation/text/ChaineCourte.h"
 #include "storedtables/pattern/NetXiBrv.h"
 #include "tables/timetable/TableBrv_LibelleCours.h"
+#include "tables/timetable/TableBrv_MemoCours.h"
 
 using TypeNetLibelleCours = TypeLibelleCours;
 
@@ -53,6 +58,31 @@ public:
 };
 
 class TInstanciateurLibelleCours {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+struct TypeNetMemoCours {
+    uint32_t Ident;
+    String Libelle;
+    uint32_t IdentCours;
+    TypeDomaine Domaine;
+};
+TLX_RECORD(TypeNetMemoCours, Ident, Libelle, IdentCours, Domaine)
+
+using TNetMemoCours_Base = TNetXiBrvType<TypeMemoCours, TypeNetMemoCours>;
+
+class TNetMemoCours : public TNetMemoCours_Base {
+    TLX_CLASS(TNetMemoCours, TNetMemoCours_Base)
+public:
+    using TNetMemoCours_Base::TNetMemoCours_Base;
+    void StockeVersArticle(const TypeNetMemoCours& AStocke, TypeMemoCours& AArticle, uint8_t AAction,
+                           ComPtr<IResultat>& AErreur) override;
+    void ArticleVersStocke(const TypeMemoCours& AArticle, TypeNetMemoCours& AStocke, uint8_t AIndicateur,
+                           uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
+};
+
+class TInstanciateurMemoCours {
 public:
     static TNetXi* Instancier(TNetBase* ANetBase);
 };

@@ -11,6 +11,7 @@
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
 
+TLX_CLASS_IMPL(TNetRelationCours)
 TLX_CLASS_IMPL(TNetRelationCoursRessource)
 TLX_CLASS_IMPL(TNetRelationCoursRessourceTlxAvant16_0_3)
 TLX_CLASS_IMPL(TNetRelationCoursRessourceTlxAvant20_0_0)
@@ -71,6 +72,46 @@ TXiClientServeur_* CoursDeRelation(TNetXi* ANetTable) {
 }
 
 } // namespace
+
+// Father and child courses ------------------------------------------------------------------------
+
+void RelierCoursFilsAuPere(TNetXi* ANetTable, uint32_t ANumero) {
+    auto* liens = dynamic_cast<TXiRelationCours*>(ANetTable->Table());
+    auto* cours = dynamic_cast<TXiCours*>(CoursDeRelation(ANetTable));
+    TypeRelationCours lien;
+    if (!liens || !cours || !liens->TryLireArticle(ANumero, lien)) return;
+    TypeCours fils;
+    if (!cours->TryLireArticle(lien.NumeroCoursFils, fils)) return;
+    fils.NumeroCoursPere = lien.NumeroCoursPere;
+    cours->ModifierArticleSansControle(lien.NumeroCoursFils, fils);
+}
+
+void TNetRelationCours::StockeVersArticle(const TypeNetRelationCours& AStocke, TypeRelationCours& AArticle, uint8_t,
+                                          ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroCoursPere = LireReference(this, CoursDeRelation(this), AStocke.IdentCoursPere, true, AErreur);
+    AArticle.NumeroCoursFils = LireReference(this, CoursDeRelation(this), AStocke.IdentCoursFils, true, AErreur);
+}
+
+void TNetRelationCours::ArticleVersStocke(const TypeRelationCours& AArticle, TypeNetRelationCours& AStocke, uint8_t,
+                                          uint32_t, ComPtr<IResultat>& AErreur) {
+    AStocke.Ident = AArticle.Ident;
+    AStocke.IdentCoursPere = EcrireReference(this, CoursDeRelation(this), AArticle.NumeroCoursPere, true, AErreur);
+    AStocke.IdentCoursFils = EcrireReference(this, CoursDeRelation(this), AArticle.NumeroCoursFils, true, AErreur);
+}
+
+void TNetRelationCours::ApresOperation(int32_t AGenre, uint32_t ANumero) {
+    if (AGenre != 2) RelierCoursFilsAuPere(this, ANumero);
+    TNetRelationCours_BaseActuelle::ApresOperation(AGenre, ANumero);
+}
+
+TNetXi* TInstanciateurRelationCours::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    return InstancierNetXi(ANetBase, &TNetRelationCours::ClassInfo, ClassOf<TXiRelationCours>(), u"RELATIONCOURS",
+                           base.VersionMinimale({}, {}, {}));
+}
+
+// The resources of a course ------------------------------------------------------------------------
 
 void TNetRelationCoursRessource::StockeVersArticle(const TypeNetRelationCoursRessource& AStocke,
                                                    TypeRelationCoursRessource& AArticle, uint8_t,

@@ -1,6 +1,10 @@
 #pragma once
 // The stored links that hang on courses:
 //
+//   "RELATIONCOURS" (a child course under its father course)
+//     TypeNetRelationCours: Ident u32 | IdentCoursPere u32 | IdentCoursFils u32
+//     Each link read, replayed or changed live sets its child's father in the courses' table,
+//     which is why the courses are read before it.
 //   "RELATIONCOURSRESSOURCE" (a teacher, group, class, class part or room of a course)
 //     TypeNetRelationCoursRessource (current): Ident u32 | IdentCours u32 | IdentRessource u32 |
 //       GenreRessource enum (1 byte) | NomGroupe string | DomaineRelation 8 bytes |
@@ -25,8 +29,52 @@
 #include "storedtables/pattern/NetXiBrv.h"
 #include "tables/mirrors/TableBrv_RelationCoursServiceGEP.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
+#include "tables/timetable/TableBrv_RelationCours.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
+
+struct TypeNetRelationCours {
+    uint32_t Ident;
+    uint32_t IdentCoursPere;
+    uint32_t IdentCoursFils;
+};
+TLX_RECORD(TypeNetRelationCours, Ident, IdentCoursPere, IdentCoursFils)
+
+// Gives the child course of the link of number ANumero the link's father; nothing when the
+// link or its child does not exist.
+void RelierCoursFilsAuPere(TNetXi* ANetTable, uint32_t ANumero);
+
+// The father-child links of every layout: an article read from a section or from a replayed
+// command moves its child under its father.
+template <class TypeNet>
+class TNetRelationCours_Base : public TNetXiBrvType<TypeRelationCours, TypeNet> {
+public:
+    using TNetXiBrvType<TypeRelationCours, TypeNet>::TNetXiBrvType;
+    void ApresLectureArticle(const void*, uint32_t ANumero, ComPtr<IResultat>& AResultat, void*) override {
+        RelierCoursFilsAuPere(this, ANumero);
+        AResultat = nullptr;
+    }
+};
+
+using TNetRelationCours_BaseActuelle = TNetRelationCours_Base<TypeNetRelationCours>;
+
+class TNetRelationCours : public TNetRelationCours_BaseActuelle {
+    TLX_CLASS(TNetRelationCours, TNetRelationCours_BaseActuelle)
+public:
+    using TNetRelationCours_BaseActuelle::TNetRelationCours_BaseActuelle;
+    void StockeVersArticle(const TypeNetRelationCours& AStocke, TypeRelationCours& AArticle, uint8_t AAction,
+                           ComPtr<IResultat>& AErreur) override;
+    void ArticleVersStocke(const TypeRelationCours& AArticle, TypeNetRelationCours& AStocke, uint8_t AIndicateur,
+                           uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
+    // A link created or modified live moves its child too; a deleted link leaves the child's
+    // father as it was.
+    void ApresOperation(int32_t AGenre, uint32_t ANumero) override;
+};
+
+class TInstanciateurRelationCours {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
 
 struct TypeNetRelationCoursRessource {
     uint32_t Ident;

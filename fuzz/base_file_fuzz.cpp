@@ -25,6 +25,7 @@
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesLiensNotationEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
+#include "storedtables/tests/BasesCourriersEssai.h"
 #include "storedtables/tests/BasesRestantesEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
 #include "storedtables/tests/BasesStagesEssai.h"
@@ -648,6 +649,17 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         ComPtr<IResultat> resultat;
         familles.Net->Enregistrer(nullptr, resultat);
         AGraines.push_back({"familles", LireFichier(CheminBaseFichierFuzz())});
+    }
+    ViderDossierBaseFichierFuzz();
+    {
+        TBaseFichierFuzz courriers;
+        courriers.Net->InitialiserBaseVide({}, false);
+        courriers.Net->CreerFichier(nom, {2}, nullptr);
+        courriers.Activer();
+        courriers_essai::RemplirCourriersEssai(*courriers.BaseXi);
+        ComPtr<IResultat> resultat;
+        courriers.Net->Enregistrer(nullptr, resultat);
+        AGraines.push_back({"courriers", LireFichier(CheminBaseFichierFuzz())});
     }
     AGraines.push_back({"lycee-journal-dechire", TBytes(journal.begin(), journal.end() - 5)});
     // The variants that are read and not written: the same bytes under their signatures.

@@ -10,6 +10,7 @@
 #include "storedtables/tests/BasesCahierDeTexteEssai.h"
 #include "storedtables/tests/BasesCompetencesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
+#include "storedtables/tests/BasesCourriersEssai.h"
 #include "storedtables/tests/BasesEvaluationsEssai.h"
 #include "storedtables/tests/BasesFamillesCoursEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
@@ -126,7 +127,12 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     // simulations, the study codes of classes and memos on courses (their seeds of today's layout
     // come from a base that holds some).
     u"RELATIONCOURS", u"RELATIONDISCIPLINESTRUCTUREPRV", u"RELATIONCLASSESIMULATION", u"RELATIONCLASSEMEF",
-    u"MEMOCOURS"};
+    u"MEMOCOURS",
+    // Letter templates, letters sent, signatures, mail and text-message templates and messages
+    // sent (their seeds of today's layout come from a base that holds some).
+    u"LETTRETYPE", u"LETTREENVOYEE", u"SIGNATURE", u"MAILTYPE", u"SMSTYPE", u"SMSENVOYE"};
+constexpr const char16_t* cTablesCourriersFuzz[] = {u"LETTRETYPE", u"LETTREENVOYEE", u"SIGNATURE",
+                                                    u"MAILTYPE",   u"SMSTYPE",       u"SMSENVOYE"};
 constexpr const char16_t* cTablesFamillesCoursFuzz[] = {u"RELATIONCOURS", u"RELATIONDISCIPLINESTRUCTUREPRV",
                                                         u"RELATIONCLASSESIMULATION", u"RELATIONCLASSEMEF",
                                                         u"MEMOCOURS"};
@@ -323,6 +329,83 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         ChaineCourte(langue, 12, "Allemand");
         graine("tlx-17-lv1", PVQ_TLX, {17, 0, 0, 0}, "LV1", Section({langue}, true));
     }
+    // The letters, text-message templates and messages sent of older layouts.
+    {
+        using anciennes_essai::RecordAncien;
+        using courriers_essai::CourteEssai;
+        using stockees_essai::Section;
+        TypeNetLettreTypeTlxAvant16_0_0 lettreTlx{};
+        lettreTlx.Ident = 1;
+        lettreTlx.Libelle = CourteEssai<40>(u"Convocations aux conseils");
+        lettreTlx.TypeDestinataire = 2;
+        lettreTlx.NomDuFichier = CourteEssai<255>(u"ELEVE_CONS.COU");
+        graine("tlx-15-lettretype", PVQ_TLX, {15, 0, 0, 0}, "LETTRETYPE", Section({RecordAncien(lettreTlx)}, false));
+        TypeNetLettreTypeVRTAvant12_0_0 lettreVrt{};
+        lettreVrt.Ident = 2;
+        lettreVrt.Libelle = CourteEssai<20>(u"Mot de passe");
+        lettreVrt.Categorie = 11;
+        lettreVrt.NomDuFichier = CourteEssai<255>(u"MDP_PROF.COU");
+        graine("varenta-11-lettretype", PVQ_VARENTA, {11, 0, 0, 0}, "LETTRETYPE", Section({RecordAncien(lettreVrt)}, true));
+        TypeNetLettreTypeBrvAvant20_0_0 lettre19{};
+        lettre19.Ident = 3;
+        lettre19.Libelle = u"Stage";
+        lettre19.IdentFichierExterne = 1;
+        lettre19._GenreDestinataire = 5;
+        lettre19._OptionsVisibilite = 45;
+        graine("tlx-19-lettretype", PVQ_TLX, {19, 0, 0, 0}, "LETTRETYPE", Section({RecordAncien(lettre19)}, true));
+        TypeNetLettreEnvoyeeTlxAvant16_0_0 envoyeeTlx{};
+        envoyeeTlx.Ident = 1;
+        envoyeeTlx.GenreDestinataire = 1;
+        envoyeeTlx.NomFichierArchive = CourteEssai<255>(u"archive.doc");
+        graine("tlx-15-lettreenvoyee", PVQ_TLX, {15, 0, 0, 0}, "LETTREENVOYEE",
+               Section({RecordAncien(envoyeeTlx)}, false));
+        TypeNetLettreEnvoyeeVRTAvant12_0_0 envoyeeVrt{1, 0, 1, TDateTime(45000), 0, u"Famille", u"a.doc", 15};
+        graine("varenta-11-lettreenvoyee", PVQ_VARENTA, {11, 0, 0, 0}, "LETTREENVOYEE",
+               Section({RecordAncien(envoyeeVrt)}, true));
+        TypeNetLettreEnvoyeeTlxAvant20_0_0 envoyee19{};
+        envoyee19.Ident = 1;
+        envoyee19._GenreDestinataire = 3;
+        envoyee19.IdentDestinataire = 1;
+        envoyee19.IdentFichierExterne = 1;
+        envoyee19.ProduitEnvoyeur = PVQ_TLX;
+        graine("tlx-19-lettreenvoyee", PVQ_TLX, {19, 0, 0, 0}, "LETTREENVOYEE", Section({RecordAncien(envoyee19)}, true));
+        TypeNetLettreEnvoyeeVRTAvant20_0_0 envoyeeVrt19{};
+        envoyeeVrt19.Ident = 1;
+        envoyeeVrt19._GenreDestinataire = 7;
+        envoyeeVrt19.IdentFichierExterne = 1;
+        graine("varenta-19-lettreenvoyee", PVQ_VARENTA, {19, 0, 0, 0}, "LETTREENVOYEE",
+               Section({RecordAncien(envoyeeVrt19)}, true));
+        TypeNetSMSTypeTlxAvant16_0_0 smsTlx{1, 1, 7, CourteEssai<20>(u"Bonne rentrée"), CourteEssai<160>(u"Texte"), true};
+        graine("tlx-15-smstype", PVQ_TLX, {15, 0, 0, 0}, "SMSTYPE", Section({RecordAncien(smsTlx)}, false));
+        TypeNetSMSTypeVRTAvant12_0_0 smsVrt{1, CourteEssai<20>(u"SMS retard"), CourteEssai<160>(u"Texte"), 1, 2};
+        graine("varenta-11-smstype", PVQ_VARENTA, {11, 0, 0, 0}, "SMSTYPE", Section({RecordAncien(smsVrt)}, true));
+        TypeNetSMSTypeBrvAvant20_0_0 sms19{1, 0, 5, 10, u"Stage", u"Texte", false, TypeProduitsMessage{PVQ_TLX}, 45};
+        graine("tlx-19-smstype", PVQ_TLX, {19, 0, 0, 0}, "SMSTYPE", Section({RecordAncien(sms19)}, true));
+        TypeNetSMSEnvoyeTlxAvant16_0_0 envoyeTlx{};
+        envoyeTlx.Ident = 1;
+        envoyeTlx.VASMID = CourteEssai<15>(u"V1");
+        envoyeTlx.GenreDestinataire = 4;
+        graine("tlx-15-smsenvoye", PVQ_TLX, {15, 0, 0, 0}, "SMSENVOYE", Section({RecordAncien(envoyeTlx)}, false));
+        TypeNetSMSEnvoyeVRTAvant12_0_0 envoyeVrt{};
+        envoyeVrt.Ident = 1;
+        envoyeVrt.VASMID = CourteEssai<15>(u"V2");
+        envoyeVrt.Destinataire = CourteEssai<46>(u"Parents");
+        graine("varenta-11-smsenvoye", PVQ_VARENTA, {11, 0, 0, 0}, "SMSENVOYE", Section({RecordAncien(envoyeVrt)}, true));
+        TypeNetSMSEnvoyeTlxAvant20_0_0 envoye19{};
+        envoye19.Ident = 1;
+        envoye19.VASMID = u"V3";
+        envoye19._GenreCible = 4;
+        envoye19.IdentCible = 1;
+        envoye19.ProduitEnvoyeur = PVQ_TLX;
+        graine("tlx-19-smsenvoye", PVQ_TLX, {19, 0, 0, 0}, "SMSENVOYE", Section({RecordAncien(envoye19)}, true));
+        TypeNetSMSEnvoyeVRTAvant20_0_0 envoyeVrt19{};
+        envoyeVrt19.Ident = 1;
+        envoyeVrt19.VASMID = u"V4";
+        envoyeVrt19._GenreDestinataire = 5;
+        envoyeVrt19.ProduitEnvoyeur = PVQ_VARENTA;
+        graine("varenta-19-smsenvoye", PVQ_VARENTA, {19, 0, 0, 0}, "SMSENVOYE",
+               Section({RecordAncien(envoyeVrt19)}, true));
+    }
     // Today's layouts: the sections of a new base with its predefined rows.
     TDossierBrvEssai dossier;
     const String nom = dossier.Nom("graines.tlx");
@@ -412,6 +495,15 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         familles_essai::RemplirFamillesCoursEssai(*couple.BaseXi);
         couple.Enregistrer();
     }
+    // Letters, signatures and text messages of a base that holds some.
+    const String nomCourriers = dossier.Nom("courriers.tlx");
+    {
+        TCoupleBrvEssai couple;
+        couple.Creer(nomCourriers);
+        courriers_essai::RemplirCourriersEssai(*couple.BaseXi);
+        couple.Enregistrer();
+    }
+    const TSqueletteEssai squeletteCourriers(LireFichierCatalogueEssai(nomCourriers));
     const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom)), squeletteLiens(LireFichierCatalogueEssai(nomLiens)),
         squeletteRencontres(LireFichierCatalogueEssai(nomRencontres)),
         squeletteCahiers(LireFichierCatalogueEssai(nomCahiers)),
@@ -443,7 +535,10 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
                                           [&](const char16_t* ATable) { return String(ATable) == table; });
         const bool famille = std::any_of(std::begin(cTablesFamillesCoursFuzz), std::end(cTablesFamillesCoursFuzz),
                                          [&](const char16_t* ATable) { return String(ATable) == table; });
-        const TBytes element = (famille        ? squeletteFamilles
+        const bool courrier = std::any_of(std::begin(cTablesCourriersFuzz), std::end(cTablesCourriersFuzz),
+                                          [&](const char16_t* ATable) { return String(ATable) == table; });
+        const TBytes element = (courrier       ? squeletteCourriers
+                                : famille        ? squeletteFamilles
                                 : orientation    ? squeletteOrientation
                                 : stage          ? squeletteStages
                                 : restante       ? squeletteRestantes

@@ -66,8 +66,11 @@
 #include "storedtables/tables/NetTableBrv_IndisponibiliteConseil.h"
 #include "storedtables/tables/NetTableBrv_InformationBase.h"
 #include "storedtables/tables/NetTableBrv_JourFerie.h"
+#include "storedtables/tables/NetTableBrv_LettreEnvoyee.h"
+#include "storedtables/tables/NetTableBrv_LettreType.h"
 #include "storedtables/tables/NetTableBrv_LibelleCours.h"
 #include "storedtables/tables/NetTableBrv_LV1.h"
+#include "storedtables/tables/NetTableBrv_MailSMS.h"
 #include "storedtables/tables/NetTableBrv_LiensNotation.h"
 #include "storedtables/tables/NetTableBrv_LiensNotationEleve.h"
 #include "storedtables/tables/NetTableBrv_Lieux.h"
@@ -229,7 +232,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"LIEUDOSSIER", &TInstanciateurLieuDossier::Instancier},
     {u"RAZEVER", nullptr},
     {u"LV1", &TInstanciateurLV1::Instancier},
-    {u"MAILTYPE", nullptr},
+    {u"MAILTYPE", &TInstanciateurMailType::Instancier},
     {u"MAQUETTERELEVE", &TInstanciateurMaquetteReleve::Instancier},
     {u"MEDIA", &TInstanciateurMedia::Instancier},
     {u"MEFSTAT4GEP", &TInstanciateurMEFStat4GEP::Instancier},
@@ -303,7 +306,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"SESSIONCONSEIL", &TInstanciateurSessionConseil::Instancier},
     {u"HORAIRESESSION", &TInstanciateurHoraireSession::Instancier},
     {u"SESSIONRENCONTRE", &TInstanciateurSessionRencontre::Instancier},
-    {u"SIGNATURE", nullptr},
+    {u"SIGNATURE", &TInstanciateurSignature::Instancier},
     {u"SITE", &TInstanciateurSite::Instancier},
     {u"COURS", &TInstanciateurCours::Instancier},
     {u"RELATIONCOURS", &TInstanciateurRelationCours::Instancier},
@@ -397,8 +400,8 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"INTERNETREPONSEQUEST", nullptr},
     {u"JEUCOEFFICIENT", &TInstanciateurJeuCoefficient::Instancier},
     {u"COEFFICIENTGENERAL", &TInstanciateurCoefficientGeneral::Instancier},
-    {u"LETTRETYPE", nullptr},
-    {u"LETTREENVOYEE", nullptr},
+    {u"LETTRETYPE", &TInstanciateurLettreType::Instancier},
+    {u"LETTREENVOYEE", &TInstanciateurLettreEnvoyee::Instancier},
     {u"NOTEEXAMEN", &TInstanciateurNoteExamen::Instancier},
     {u"ORIENTATIONELEVE", &TInstanciateurOrientationEleve::Instancier},
     {u"PARTITION", &TInstanciateurPartition::Instancier},
@@ -490,7 +493,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONQUESTIONNAIREEXPLOITANT", nullptr},
     {u"SERVICEGEP", &TInstanciateurServiceGEP::Instancier},
     {u"RELATIONCOURSSERVICEGEP", &TInstanciateurRelationCoursServiceGEP::Instancier},
-    {u"SMSTYPE", nullptr},
+    {u"SMSTYPE", &TInstanciateurSMSType::Instancier},
     {u"ABSENCEREPAS", &TInstanciateurAbsenceRepas::Instancier},
     {u"COMMUNICATION", &TInstanciateurCommunication::Instancier},
     {u"MOTIFABSENCEELEVE", &TInstanciateurMotifAbsenceEleve::Instancier},
@@ -508,7 +511,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"SANCTION", &TInstanciateurSanction::Instancier},
     {u"ELEMENTDOSSIER", &TInstanciateurElementDossier::Instancier},
     {u"RELATIONSANCTIONSANCTIONSPRECEDENTES", &TInstanciateurRelationSanctionSanctionsPrecedentes::Instancier},
-    {u"SMSENVOYE", nullptr},
+    {u"SMSENVOYE", &TInstanciateurSMSEnvoye::Instancier},
     {u"STAGE", &TInstanciateurStage::Instancier},
     {u"DATESSTAGE", &TInstanciateurDatesStage::Instancier},
     {u"RELATIONSTAGEMAITREDESTAGE", &TInstanciateurRelationStageMaitreDeStage::Instancier},

@@ -61,8 +61,8 @@ uint32_t TXiSMSTypeCP::SMSTypeDe(TypeGenreIndividuMessage ADestinataire, TypeCat
     return IndexDestinataireCategorieLibelle->ChercherPremier(cle, 3);
 }
 
-std::vector<uint32_t> TXiSMSTypeCP::TrouverOuCreerSMSTypesPredefinis(bool ARechercheSeule) {
-    const TSMSTypePredefini predefinis[] = {
+uint32_t TXiSMSTypeCP::TrouverOuCreerSMSTypePredefini(size_t ARang, bool ARechercheSeule) {
+    static const TSMSTypePredefini predefinis[] = {
         {OCSMST_Pre_RespAbsenceEleve, &RS_SMSTypeAbsence, CM_Absence, GIM_Responsable, PVQ_VARENTA, 36, true},
         {OCSMST_Pre_RespAbsenceEleveOuverte, &RS_SMSTypeAbsenceOuverte, CM_Absence, GIM_Responsable, PVQ_VARENTA, 36,
          true},
@@ -70,35 +70,39 @@ std::vector<uint32_t> TXiSMSTypeCP::TrouverOuCreerSMSTypesPredefinis(bool AReche
         {OCSMST_Pre_RespRetardEleve, &RS_SMSTypeRetard, CM_Retard, GIM_Responsable, PVQ_VARENTA, 36, true},
         {OCSMST_Expl_ProfBonneRentree, &RS_SMSTypeBonneRentree, CM_Divers, GIM_Professeur, PVQ_TLX, 32, false},
     };
-    const TChaineRessource* textes[] = {&RS_SMSTypeTexteAbsence, &RS_SMSTypeTexteAbsenceOuverte,
-                                        &RS_SMSTypeTexteCoursManque, &RS_SMSTypeTexteRetard, nullptr};
-    std::vector<uint32_t> numeros;
-    for (size_t i = 0; i < std::size(predefinis); ++i) {
-        const TSMSTypePredefini& p = predefinis[i];
-        const String libelle = LoadResString(*p.Libelle);
-        uint32_t numero = SMSTypeDe(p.Destinataire, p.Categorie, libelle);
-        if (numero == 0 && !ARechercheSeule) {
-            TypeSMSTypeCP sms;
-            RemplirArticleDefaut(sms);
-            sms._OrigineCreation = int32_t(p.Origine);
-            sms._GenreDestinataire = GenreIndividuMessageEnEntier(p.Destinataire);
-            sms._Categorie = CategorieMessageEnEntier(p.Categorie);
-            sms.Libelle = libelle;
-            sms.Texte = textes[i] ? LoadResString(*textes[i])
+    static const TChaineRessource* const textes[] = {&RS_SMSTypeTexteAbsence, &RS_SMSTypeTexteAbsenceOuverte,
+                                                     &RS_SMSTypeTexteCoursManque, &RS_SMSTypeTexteRetard, nullptr};
+    if (ARang >= std::size(predefinis)) return 0;
+    const TSMSTypePredefini& p = predefinis[ARang];
+    const String libelle = LoadResString(*p.Libelle);
+    uint32_t numero = SMSTypeDe(p.Destinataire, p.Categorie, libelle);
+    if (numero == 0 && !ARechercheSeule) {
+        TypeSMSTypeCP sms;
+        RemplirArticleDefaut(sms);
+        sms._OrigineCreation = int32_t(p.Origine);
+        sms._GenreDestinataire = GenreIndividuMessageEnEntier(p.Destinataire);
+        sms._Categorie = CategorieMessageEnEntier(p.Categorie);
+        sms.Libelle = libelle;
+        sms.Texte = textes[ARang] ? LoadResString(*textes[ARang])
                                   : u"«CivNomProf.»\r\n" + LoadResString(RS_SMSTypeTexteBonneRentree);
-            sms.ProposeParDefaut = false;
-            sms.ProduitsUtilisateurs = TypeProduitsMessage{p.Produit};
-            sms._OptionsVisibilite = p.OptionsVisibilite;
-            // A template of that category and label for another recipient holds the name:
-            // that predefined one is then left out.
-            try {
-                numero = CreerArticle(sms);
-            } catch (const Exception&) {
-                numero = 0;
-            }
+        sms.ProposeParDefaut = false;
+        sms.ProduitsUtilisateurs = TypeProduitsMessage{p.Produit};
+        sms._OptionsVisibilite = p.OptionsVisibilite;
+        // A template of that category and label for another recipient holds the name:
+        // that predefined one is then left out.
+        try {
+            numero = CreerArticle(sms);
+        } catch (const Exception&) {
+            numero = 0;
         }
-        if (numero != 0 && p.Protege) AjouterSMSTypeProtege(numero);
-        numeros.push_back(numero);
     }
+    if (numero != 0 && p.Protege) AjouterSMSTypeProtege(numero);
+    return numero;
+}
+
+std::vector<uint32_t> TXiSMSTypeCP::TrouverOuCreerSMSTypesPredefinis(bool ARechercheSeule) {
+    std::vector<uint32_t> numeros;
+    for (size_t i = 0; i < NombreSMSTypesPredefinis; ++i)
+        numeros.push_back(TrouverOuCreerSMSTypePredefini(i, ARechercheSeule));
     return numeros;
 }

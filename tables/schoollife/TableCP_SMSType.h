@@ -54,6 +54,9 @@ public:
     // The number of each, in the order of TypeOrigineCreationSMSType from its second value
     // (0 when none).
     std::vector<uint32_t> TrouverOuCreerSMSTypesPredefinis(bool ARechercheSeule);
+    // The same for one of them, by its rank in that order (0 for a rank beyond the last).
+    static constexpr size_t NombreSMSTypesPredefinis = 5;
+    uint32_t TrouverOuCreerSMSTypePredefini(size_t ARang, bool ARechercheSeule);
 
 private:
     TypeEnsembleCardinal FSMSTypesProteges;

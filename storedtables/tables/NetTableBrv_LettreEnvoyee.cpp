@@ -47,9 +47,9 @@ bool LireLettreTypeEnvoyee(TNetXi* ANet, uint32_t ANumero, TypeLettreTypeCP& ALe
 }
 
 int32_t CategorieLettreTlx(uint8_t ACategorie) {
-    static constexpr int32_t categories[] = {CM_DemandePourRemplacement, CM_Remplacement, CM_Conseil,
-                                             CM_Divers, CM_SessionConseil, CM_Rencontre,
-                                             CM_ResponsableSansEleve, CM_Absence};
+    static constexpr int32_t categories[] = {
+        CM_DemandePourRemplacement, CM_Remplacement, CM_Conseil, CM_Divers, CM_SessionConseil, CM_Rencontre,
+        CM_ResponsableSansEleve,    CM_Absence};
     return ACategorie < std::size(categories) ? categories[ACategorie] : CM_Divers;
 }
 
@@ -75,7 +75,9 @@ uint32_t LirePersonneMessageAvant20(TNetXi* ANetTable, bool ATlx, int64_t AGenre
     switch (AGenre) {
     case 0:
     case 1:
-    case 2: genre = AGenre; break;
+    case 2:
+        genre = AGenre;
+        break;
     case 3:
         if (ATlx) return TranslaterLecture(ANetTable, cTranslationPresidentConseil, AIdent);
         break;
@@ -86,9 +88,14 @@ uint32_t LirePersonneMessageAvant20(TNetXi* ANetTable, bool ATlx, int64_t AGenre
     case 5:
         if (!ATlx) genre = GIM_MaitreDeStage;
         break;
-    case 6: genre = GIM_IPR; break;
-    case 7: genre = GIM_RespEntreprise; break;
-    default: break;
+    case 6:
+        genre = GIM_IPR;
+        break;
+    case 7:
+        genre = GIM_RespEntreprise;
+        break;
+    default:
+        break;
     }
     if (genre < 0) {
         ErreurDeserialisationNet(ANetTable, AErreur, AErreurGenre);
@@ -107,8 +114,9 @@ String ClasseDeLEleveMessage(TNetXi* ANetTable, uint32_t AEleve, TDateTime ADate
 
 // Sent letters ------------------------------------------------------------------------------------
 
-void TNetLettreEnvoyeeCP::StockeVersArticle(const TypeNetLettreEnvoyeeCP& AStocke, TypeLettreEnvoyeeCP& AArticle,
-                                            uint8_t, ComPtr<IResultat>& AErreur) {
+void TNetLettreEnvoyeeCP::StockeVersArticle(const TypeNetLettreEnvoyeeCP& AStocke,
+                                            TypeLettreEnvoyeeCP& AArticle, uint8_t,
+                                            ComPtr<IResultat>& AErreur) {
     ConvertirPersonnesLecture(AStocke, AArticle, AErreur);
     AArticle.Ident = AStocke.Ident;
     AArticle._GenreDestinataire = AStocke._GenreDestinataire;
@@ -118,16 +126,20 @@ void TNetLettreEnvoyeeCP::StockeVersArticle(const TypeNetLettreEnvoyeeCP& AStock
     AArticle.NomClasseCible = AStocke.NomClasseCible;
     AArticle._Categorie = AStocke._Categorie;
     AArticle.DateEnvoi = AStocke.DateEnvoi;
-    AArticle.NumeroFichierExterne = LireReference(this, FichiersLettreEnvoyee(this), AStocke.IdentFichierExterne, true, AErreur);
+    AArticle.NumeroFichierExterne =
+        LireReference(this, FichiersLettreEnvoyee(this), AStocke.IdentFichierExterne, true, AErreur);
     AArticle.LibelleLettreType = AStocke.LibelleLettreType;
-    AArticle.NumeroLettreType = LireReference(this, LettresTypesLettreEnvoyee(this), AStocke.IdentLettreType, false, AErreur);
+    AArticle.NumeroLettreType =
+        LireReference(this, LettresTypesLettreEnvoyee(this), AStocke.IdentLettreType, false, AErreur);
     AArticle.ProduitEnvoyeur = AStocke.ProduitEnvoyeur;
-    AArticle.NumeroEntete = LireReference(this, EntetesLettreEnvoyee(this), AStocke.IdentEntete, false, AErreur);
+    AArticle.NumeroEntete =
+        LireReference(this, EntetesLettreEnvoyee(this), AStocke.IdentEntete, false, AErreur);
     AArticle.Media = AStocke.Media;
 }
 
-void TNetLettreEnvoyeeCP::ArticleVersStocke(const TypeLettreEnvoyeeCP& AArticle, TypeNetLettreEnvoyeeCP& AStocke,
-                                            uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
+void TNetLettreEnvoyeeCP::ArticleVersStocke(const TypeLettreEnvoyeeCP& AArticle,
+                                            TypeNetLettreEnvoyeeCP& AStocke, uint8_t, uint32_t,
+                                            ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetLettreEnvoyeeCP{};
     ConvertirPersonnesEcriture(AArticle, AStocke, AErreur);
     AStocke.Ident = AArticle.Ident;
@@ -138,22 +150,27 @@ void TNetLettreEnvoyeeCP::ArticleVersStocke(const TypeLettreEnvoyeeCP& AArticle,
     AStocke.NomClasseCible = AArticle.NomClasseCible;
     AStocke._Categorie = AArticle._Categorie;
     AStocke.DateEnvoi = AArticle.DateEnvoi;
-    AStocke.IdentFichierExterne = EcrireReference(this, FichiersLettreEnvoyee(this), AArticle.NumeroFichierExterne, true, AErreur);
+    AStocke.IdentFichierExterne =
+        EcrireReference(this, FichiersLettreEnvoyee(this), AArticle.NumeroFichierExterne, true, AErreur);
     AStocke.LibelleLettreType = AArticle.LibelleLettreType;
-    AStocke.IdentLettreType = EcrireReference(this, LettresTypesLettreEnvoyee(this), AArticle.NumeroLettreType, false, AErreur);
+    AStocke.IdentLettreType =
+        EcrireReference(this, LettresTypesLettreEnvoyee(this), AArticle.NumeroLettreType, false, AErreur);
     AStocke.ProduitEnvoyeur = AArticle.ProduitEnvoyeur;
-    AStocke.IdentEntete = EcrireReference(this, EntetesLettreEnvoyee(this), AArticle.NumeroEntete, false, AErreur);
+    AStocke.IdentEntete =
+        EcrireReference(this, EntetesLettreEnvoyee(this), AArticle.NumeroEntete, false, AErreur);
     AStocke.Media = AArticle.Media;
 }
 
-void TNetLettreEnvoyee::ConvertirPersonnesLecture(const TypeNetLettreEnvoyeeCP& AStocke, TypeLettreEnvoyeeCP& AArticle,
-                                                  ComPtr<IResultat>& AErreur) {
-    AArticle.NumeroDestinataire =
-        LirePersonneMessage(this, AStocke._GenreDestinataire, GIM_RespEntreprise, AStocke.IdentDestinataire, AErreur);
-    AArticle.NumeroCible = LirePersonneMessage(this, AStocke._GenreCible, GIM_RespEntreprise, AStocke.IdentCible, AErreur);
+void TNetLettreEnvoyee::ConvertirPersonnesLecture(const TypeNetLettreEnvoyeeCP& AStocke,
+                                                  TypeLettreEnvoyeeCP& AArticle, ComPtr<IResultat>& AErreur) {
+    AArticle.NumeroDestinataire = LirePersonneMessage(this, AStocke._GenreDestinataire, GIM_RespEntreprise,
+                                                      AStocke.IdentDestinataire, AErreur);
+    AArticle.NumeroCible =
+        LirePersonneMessage(this, AStocke._GenreCible, GIM_RespEntreprise, AStocke.IdentCible, AErreur);
 }
 
-void TNetLettreEnvoyee::ConvertirPersonnesEcriture(const TypeLettreEnvoyeeCP& AArticle, TypeNetLettreEnvoyeeCP& AStocke,
+void TNetLettreEnvoyee::ConvertirPersonnesEcriture(const TypeLettreEnvoyeeCP& AArticle,
+                                                   TypeNetLettreEnvoyeeCP& AStocke,
                                                    ComPtr<IResultat>& AErreur) {
     AStocke.IdentDestinataire = EcrirePersonneMessage(this, AArticle._GenreDestinataire, GIM_RespEntreprise,
                                                       AArticle.NumeroDestinataire, AErreur);
@@ -168,10 +185,12 @@ void TNetLettreEnvoyeeTlxAvant16_0_0::StockeVersArticle(const TypeNetLettreEnvoy
         FichierExterneDeNomAncien(this, TexteStocke(AStocke.NomFichierArchive), GenreFichierLettresEnvoyees);
     if (archive == 0) return AbandonnerLectureArticle(AErreur);
     AArticle.Ident = AStocke.Ident;
-    AArticle._GenreDestinataire = AStocke.GenreDestinataire <= 2 ? int32_t(AStocke.GenreDestinataire) : int32_t(GIM_Professeur);
+    AArticle._GenreDestinataire =
+        AStocke.GenreDestinataire <= 2 ? int32_t(AStocke.GenreDestinataire) : int32_t(GIM_Professeur);
     if (AStocke.GenreDestinataire <= 2)
-        AArticle.NumeroDestinataire = LireReference(this, TablePersonnesMessage(this, AStocke.GenreDestinataire),
-                                                    AStocke.IdentRessource, true, AErreur);
+        AArticle.NumeroDestinataire =
+            LireReference(this, TablePersonnesMessage(this, AStocke.GenreDestinataire),
+                          AStocke.IdentRessource, true, AErreur);
     else {
         ErreurDeserialisationNet(this, AErreur, SGenreDestinataireLettreInexistant);
         AArticle.NumeroDestinataire = 0;
@@ -183,9 +202,11 @@ void TNetLettreEnvoyeeTlxAvant16_0_0::StockeVersArticle(const TypeNetLettreEnvoy
     AArticle.DateEnvoi = AStocke.Date;
     AArticle.Media = TypeMediaLettreEnvoyee{MLE_Lettre};
     AArticle.ProduitEnvoyeur = PVQ_TLX;
-    AArticle.NumeroLettreType = LireReference(this, LettresTypesLettreEnvoyee(this), AStocke.IdentLettreType, false, AErreur);
+    AArticle.NumeroLettreType =
+        LireReference(this, LettresTypesLettreEnvoyee(this), AStocke.IdentLettreType, false, AErreur);
     TypeLettreTypeCP lettre;
-    AArticle.LibelleLettreType = LireLettreTypeEnvoyee(this, AArticle.NumeroLettreType, lettre) ? lettre.Libelle : String();
+    AArticle.LibelleLettreType =
+        LireLettreTypeEnvoyee(this, AArticle.NumeroLettreType, lettre) ? lettre.Libelle : String();
     AArticle._GenreCible =
         AArticle._GenreDestinataire == GIM_Responsable && AArticle._Categorie != CM_ResponsableSansEleve
             ? GIM_Eleve
@@ -204,15 +225,16 @@ void TNetLettreEnvoyeeTlxAvant16_0_0::StockeVersArticle(const TypeNetLettreEnvoy
 void TNetLettreEnvoyeeVRTAvant12_0_0::StockeVersArticle(const TypeNetLettreEnvoyeeVRTAvant12_0_0& AStocke,
                                                         TypeLettreEnvoyeeCP& AArticle, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
-    const uint32_t archive = FichierExterneDeNomAncien(this, AStocke.NomFichierArchive, GenreFichierLettresEnvoyees);
+    const uint32_t archive =
+        FichierExterneDeNomAncien(this, AStocke.NomFichierArchive, GenreFichierLettresEnvoyees);
     if (archive == 0) return AbandonnerLectureArticle(AErreur);
     AArticle.Ident = AStocke.Ident;
     static constexpr int32_t cibles[] = {GIM_Eleve,         GIM_Professeur, GIM_Responsable,
                                          GIM_MaitreDeStage, GIM_Personnel,  GIM_IPR};
     const uint16_t ressource = AStocke.GenreRessource;
     AArticle._GenreCible = ressource < std::size(cibles) ? cibles[ressource] : GIM_Professeur;
-    AArticle.NumeroCible =
-        LireReference(this, TablePersonnesMessage(this, AArticle._GenreCible), AStocke.IdentRessource, true, AErreur);
+    AArticle.NumeroCible = LireReference(this, TablePersonnesMessage(this, AArticle._GenreCible),
+                                         AStocke.IdentRessource, true, AErreur);
     AArticle.DateEnvoi = AStocke.Date;
     AArticle.NumeroFichierExterne = archive;
     AArticle.Media = TypeMediaLettreEnvoyee{MLE_Lettre};
@@ -221,7 +243,8 @@ void TNetLettreEnvoyeeVRTAvant12_0_0::StockeVersArticle(const TypeNetLettreEnvoy
     AArticle.NomClasseCible = AArticle._GenreCible == GIM_Eleve
                                   ? ClasseDeLEleveMessage(this, AArticle.NumeroCible, AArticle.DateEnvoi)
                                   : String();
-    AArticle.NumeroLettreType = LireReference(this, LettresTypesLettreEnvoyee(this), AStocke.IdentLettreType, false, AErreur);
+    AArticle.NumeroLettreType =
+        LireReference(this, LettresTypesLettreEnvoyee(this), AStocke.IdentLettreType, false, AErreur);
     TypeLettreTypeCP lettre;
     if (LireLettreTypeEnvoyee(this, AArticle.NumeroLettreType, lettre)) {
         AArticle.LibelleLettreType = lettre.Libelle;
@@ -242,7 +265,9 @@ void TNetLettreEnvoyeeVRTAvant12_0_0::StockeVersArticle(const TypeNetLettreEnvoy
                 categorie = c - 8;
             destinataire = c == 10 || c == 22 ? GIM_Responsable : GIM_Eleve;
             break;
-        case 1: destinataire = GIM_Professeur; break;
+        case 1:
+            destinataire = GIM_Professeur;
+            break;
         case 2:
             categorie = CM_ResponsableSansEleve;
             destinataire = GIM_Responsable;
@@ -251,9 +276,14 @@ void TNetLettreEnvoyeeVRTAvant12_0_0::StockeVersArticle(const TypeNetLettreEnvoy
             categorie = CM_MaitreDeStageSansEleve;
             destinataire = GIM_MaitreDeStage;
             break;
-        case 4: destinataire = GIM_Personnel; break;
-        case 5: destinataire = GIM_IPR; break;
-        default: break;
+        case 4:
+            destinataire = GIM_Personnel;
+            break;
+        case 5:
+            destinataire = GIM_IPR;
+            break;
+        default:
+            break;
         }
         AArticle._Categorie = categorie;
         AArticle._GenreDestinataire = destinataire;
@@ -282,16 +312,20 @@ void LettreEnvoyeeAvant20(TNetXi* ANet, bool ATlx, const S& AStocke, TypeLettreE
     AArticle.DateEnvoi = AStocke.DateEnvoi;
     AArticle.LibelleLettreType = AStocke.LibelleLettreType;
     AArticle.ProduitEnvoyeur = TypeProduitMessage(AStocke.ProduitEnvoyeur);
-    AArticle.NumeroFichierExterne = LireReference(ANet, FichiersLettreEnvoyee(ANet), AStocke.IdentFichierExterne, true, AErreur);
-    AArticle.NumeroLettreType = LireReference(ANet, LettresTypesLettreEnvoyee(ANet), AStocke.IdentLettreType, false, AErreur);
+    AArticle.NumeroFichierExterne =
+        LireReference(ANet, FichiersLettreEnvoyee(ANet), AStocke.IdentFichierExterne, true, AErreur);
+    AArticle.NumeroLettreType =
+        LireReference(ANet, LettresTypesLettreEnvoyee(ANet), AStocke.IdentLettreType, false, AErreur);
     AArticle.Media = TypeMediaLettreEnvoyee{MLE_Lettre};
     AArticle.NumeroEntete = 0;
-    AArticle.NumeroDestinataire = LirePersonneMessageAvant20(ANet, ATlx, AStocke._GenreDestinataire,
-                                                             AStocke.IdentDestinataire, SGenreDestinataireLettreInexistant,
-                                                             AErreur);
+    AArticle.NumeroDestinataire =
+        LirePersonneMessageAvant20(ANet, ATlx, AStocke._GenreDestinataire, AStocke.IdentDestinataire,
+                                   SGenreDestinataireLettreInexistant, AErreur);
     AArticle.NumeroCible = LirePersonneMessageAvant20(ANet, ATlx, AStocke._GenreCible, AStocke.IdentCible,
                                                       SGenreDestinataireLettreInexistant, AErreur);
-    auto genre = [](int32_t AGenre) { return AGenre >= 0 && AGenre <= 7 ? GenreIndividuMessageAvant20(AGenre) : 0; };
+    auto genre = [](int32_t AGenre) {
+        return AGenre >= 0 && AGenre <= 7 ? GenreIndividuMessageAvant20(AGenre) : 0;
+    };
     AArticle._GenreDestinataire = genre(AStocke._GenreDestinataire);
     AArticle._GenreCible = genre(AStocke._GenreCible);
 }
@@ -360,14 +394,16 @@ void TGestionnaireArticlesInitiauxSignatureTlx::Creer(bool) {
 }
 
 TNetXi* TInstanciateurSignature::Instancier(TNetBase* ANetBase) {
-    TNetXi* net =
-        InstancierNetXi(ANetBase, &TNetSignature::ClassInfo, ClassOf<TXiSignature>(), u"SIGNATURE", {22, 0, 0, 0});
+    TNetXi* net = InstancierNetXi(ANetBase, &TNetSignature::ClassInfo, ClassOf<TXiSignature>(), u"SIGNATURE",
+                                  {22, 0, 0, 0});
     const String application = ANetBase->GetVersion().NomApplication;
     if (AnsiSameText(application, u"VARENTA"))
-        DeclarerGestionnaireArticlesInitiaux(ANetBase, ClassOf<TXiSignature>(),
-                                             new TGestionnaireArticlesInitiauxSignatureVA(ANetBase->BaseXi()));
+        DeclarerGestionnaireArticlesInitiaux(
+            ANetBase, ClassOf<TXiSignature>(),
+            new TGestionnaireArticlesInitiauxSignatureVA(ANetBase->BaseXi()));
     else if (AnsiSameText(application, u"TLX"))
-        DeclarerGestionnaireArticlesInitiaux(ANetBase, ClassOf<TXiSignature>(),
-                                             new TGestionnaireArticlesInitiauxSignatureTlx(ANetBase->BaseXi()));
+        DeclarerGestionnaireArticlesInitiaux(
+            ANetBase, ClassOf<TXiSignature>(),
+            new TGestionnaireArticlesInitiauxSignatureTlx(ANetBase->BaseXi()));
     return net;
 }

@@ -51,8 +51,8 @@ struct TypeNetLettreEnvoyeeCP {
     TypeMediaLettreEnvoyee Media;
 };
 TLX_RECORD(TypeNetLettreEnvoyeeCP, Ident, _GenreDestinataire, NomDestinataire, IdentDestinataire, _GenreCible,
-           NomCible, NomClasseCible, IdentCible, _Categorie, DateEnvoi, IdentFichierExterne, LibelleLettreType,
-           IdentLettreType, ProduitEnvoyeur, IdentEntete, Media)
+           NomCible, NomClasseCible, IdentCible, _Categorie, DateEnvoi, IdentFichierExterne,
+           LibelleLettreType, IdentLettreType, ProduitEnvoyeur, IdentEntete, Media)
 
 struct TypeNetLettreEnvoyeeTlxAvant16_0_0 {
     uint32_t Ident;
@@ -64,8 +64,8 @@ struct TypeNetLettreEnvoyeeTlxAvant16_0_0 {
     TypeChaineCourte255 NomFichierArchive;
     uint32_t IdentLettreType;
 };
-TLX_RECORD(TypeNetLettreEnvoyeeTlxAvant16_0_0, Ident, GenreDestinataire, Categorie, IdentRessource, Date, Commentaire,
-           NomFichierArchive, IdentLettreType)
+TLX_RECORD(TypeNetLettreEnvoyeeTlxAvant16_0_0, Ident, GenreDestinataire, Categorie, IdentRessource, Date,
+           Commentaire, NomFichierArchive, IdentLettreType)
 
 struct TypeNetLettreEnvoyeeVRTAvant12_0_0 {
     uint32_t Ident;
@@ -80,20 +80,20 @@ struct TypeNetLettreEnvoyeeVRTAvant12_0_0 {
 TLX_RECORD(TypeNetLettreEnvoyeeVRTAvant12_0_0, Ident, GenreRessource, IdentRessource, Date, IdentLettreType,
            Commentaire, NomFichierArchive, CategorieCourrier)
 
-#define TLX_MEMBRES_LETTREENVOYEE_AVANT20(TypeProduit)                                                          \
-    uint32_t Ident;                                                                                           \
-    int32_t _GenreDestinataire;                                                                               \
-    String NomDestinataire;                                                                                   \
-    uint32_t IdentDestinataire;                                                                               \
-    int32_t _GenreCible;                                                                                      \
-    String NomCible;                                                                                          \
-    String NomClasseCible;                                                                                    \
-    uint32_t IdentCible;                                                                                      \
-    int32_t _Categorie;                                                                                       \
-    TDateTime DateEnvoi;                                                                                      \
-    uint32_t IdentFichierExterne;                                                                             \
-    String LibelleLettreType;                                                                                 \
-    uint32_t IdentLettreType;                                                                                 \
+#define TLX_MEMBRES_LETTREENVOYEE_AVANT20(TypeProduit)                                                       \
+    uint32_t Ident;                                                                                          \
+    int32_t _GenreDestinataire;                                                                              \
+    String NomDestinataire;                                                                                  \
+    uint32_t IdentDestinataire;                                                                              \
+    int32_t _GenreCible;                                                                                     \
+    String NomCible;                                                                                         \
+    String NomClasseCible;                                                                                   \
+    uint32_t IdentCible;                                                                                     \
+    int32_t _Categorie;                                                                                      \
+    TDateTime DateEnvoi;                                                                                     \
+    uint32_t IdentFichierExterne;                                                                            \
+    String LibelleLettreType;                                                                                \
+    uint32_t IdentLettreType;                                                                                \
     TypeProduit ProduitEnvoyeur;
 struct TypeNetLettreEnvoyeeTlxAvant20_0_0 {
     TLX_MEMBRES_LETTREENVOYEE_AVANT20(uint32_t)
@@ -133,16 +133,16 @@ class TNetLettreEnvoyeeCP : public TNetLettreEnvoyeeCP_Base {
     TLX_CLASS(TNetLettreEnvoyeeCP, TNetLettreEnvoyeeCP_Base)
 public:
     using TNetLettreEnvoyeeCP_Base::TNetLettreEnvoyeeCP_Base;
-    void StockeVersArticle(const TypeNetLettreEnvoyeeCP& AStocke, TypeLettreEnvoyeeCP& AArticle, uint8_t AAction,
-                           ComPtr<IResultat>& AErreur) override;
-    void ArticleVersStocke(const TypeLettreEnvoyeeCP& AArticle, TypeNetLettreEnvoyeeCP& AStocke, uint8_t AIndicateur,
-                           uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
+    void StockeVersArticle(const TypeNetLettreEnvoyeeCP& AStocke, TypeLettreEnvoyeeCP& AArticle,
+                           uint8_t AAction, ComPtr<IResultat>& AErreur) override;
+    void ArticleVersStocke(const TypeLettreEnvoyeeCP& AArticle, TypeNetLettreEnvoyeeCP& AStocke,
+                           uint8_t AIndicateur, uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
 
 protected:
-    virtual void ConvertirPersonnesLecture(const TypeNetLettreEnvoyeeCP& AStocke, TypeLettreEnvoyeeCP& AArticle,
-                                           ComPtr<IResultat>& AErreur) = 0;
-    virtual void ConvertirPersonnesEcriture(const TypeLettreEnvoyeeCP& AArticle, TypeNetLettreEnvoyeeCP& AStocke,
-                                            ComPtr<IResultat>& AErreur) = 0;
+    virtual void ConvertirPersonnesLecture(const TypeNetLettreEnvoyeeCP& AStocke,
+                                           TypeLettreEnvoyeeCP& AArticle, ComPtr<IResultat>& AErreur) = 0;
+    virtual void ConvertirPersonnesEcriture(const TypeLettreEnvoyeeCP& AArticle,
+                                            TypeNetLettreEnvoyeeCP& AStocke, ComPtr<IResultat>& AErreur) = 0;
 };
 
 class TNetLettreEnvoyee : public TNetLettreEnvoyeeCP {
@@ -157,14 +157,14 @@ protected:
                                     ComPtr<IResultat>& AErreur) override;
 };
 
-#define TLX_LETTREENVOYEE_ANCIEN(Classe, TypeNet)                                                               \
-    using Classe##_Base = TNetXiCommunProduitsTypeAncien<TypeLettreEnvoyeeCP, TypeNet>;                       \
-    class Classe : public Classe##_Base {                                                                     \
-        TLX_CLASS(Classe, Classe##_Base)                                                                      \
-    public:                                                                                                   \
-        using Classe##_Base::Classe##_Base;                                                                   \
-        void StockeVersArticle(const TypeNet& AStocke, TypeLettreEnvoyeeCP& AArticle, uint8_t AAction,        \
-                               ComPtr<IResultat>& AErreur) override;                                          \
+#define TLX_LETTREENVOYEE_ANCIEN(Classe, TypeNet)                                                            \
+    using Classe##_Base = TNetXiCommunProduitsTypeAncien<TypeLettreEnvoyeeCP, TypeNet>;                      \
+    class Classe : public Classe##_Base {                                                                    \
+        TLX_CLASS(Classe, Classe##_Base)                                                                     \
+    public:                                                                                                  \
+        using Classe##_Base::Classe##_Base;                                                                  \
+        void StockeVersArticle(const TypeNet& AStocke, TypeLettreEnvoyeeCP& AArticle, uint8_t AAction,       \
+                               ComPtr<IResultat>& AErreur) override;                                         \
     };
 
 TLX_LETTREENVOYEE_ANCIEN(TNetLettreEnvoyeeTlxAvant16_0_0, TypeNetLettreEnvoyeeTlxAvant16_0_0)

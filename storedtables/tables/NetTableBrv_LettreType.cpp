@@ -68,7 +68,8 @@ int32_t CibleDeLettre(int32_t ADestinataire, int32_t ACategorie) {
 bool EcrireDocumentLettre(const String& AChemin, TStream& AFlux) {
     std::error_code erreur;
     fs::create_directories(fs::path(CheminSysteme(AChemin)).parent_path(), erreur);
-    const int fd = ::open(CheminSysteme(AChemin).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd =
+        ::open(CheminSysteme(AChemin).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     const int64_t position = AFlux.Position();
     AFlux.SetPosition(0);
@@ -105,25 +106,39 @@ int32_t GenreIndividuMessageAvant20(int64_t AGenre) {
     case 0:
     case 1:
     case 2:
-    case 3: return int32_t(AGenre);
-    case 4: return GIM_Personnel;
-    case 5: return GIM_MaitreDeStage;
-    case 6: return GIM_IPR;
-    case 7: return GIM_RespEntreprise;
-    default: return GIM_Professeur;
+    case 3:
+        return int32_t(AGenre);
+    case 4:
+        return GIM_Personnel;
+    case 5:
+        return GIM_MaitreDeStage;
+    case 6:
+        return GIM_IPR;
+    case 7:
+        return GIM_RespEntreprise;
+    default:
+        return GIM_Professeur;
     }
 }
 
 uint32_t OptionsVisibiliteTlxAvant20(int64_t AOptions) {
     switch (AOptions) {
-    case 4: return 2;
-    case 25: return 12;
-    case 34: return 20;
-    case 36: return 32;
-    case 45: return 36;
-    case 53: return 41;
-    case 70: return 52;
-    default: return 0;
+    case 4:
+        return 2;
+    case 25:
+        return 12;
+    case 34:
+        return 20;
+    case 36:
+        return 32;
+    case 45:
+        return 36;
+    case 53:
+        return 41;
+    case 70:
+        return 52;
+    default:
+        return 0;
     }
 }
 
@@ -134,14 +149,22 @@ bool BaseEcriteParProduit(TNetXiCommunProduits* ANetTable, TypeProduitVeltrane A
 
 TXiClientServeur_* TablePersonnesMessage(TNetXi* ANetTable, int64_t AGenre) {
     switch (AGenre) {
-    case GIM_Professeur: return TableDeBase<TXiProfesseur>(ANetTable);
-    case GIM_Responsable: return TableDeBase<TXiResponsable>(ANetTable);
-    case GIM_Eleve: return TableDeBase<TXiEleve>(ANetTable);
-    case GIM_Personnel: return TableDeBase<TXiPersonnel>(ANetTable);
-    case GIM_MaitreDeStage: return TableDeBase<TXiMaitreDeStage>(ANetTable);
-    case GIM_IPR: return TableDeBase<TXiInspecteurPedagogique>(ANetTable);
-    case GIM_RespEntreprise: return TableDeBase<TXiEntreprise>(ANetTable);
-    default: return nullptr;
+    case GIM_Professeur:
+        return TableDeBase<TXiProfesseur>(ANetTable);
+    case GIM_Responsable:
+        return TableDeBase<TXiResponsable>(ANetTable);
+    case GIM_Eleve:
+        return TableDeBase<TXiEleve>(ANetTable);
+    case GIM_Personnel:
+        return TableDeBase<TXiPersonnel>(ANetTable);
+    case GIM_MaitreDeStage:
+        return TableDeBase<TXiMaitreDeStage>(ANetTable);
+    case GIM_IPR:
+        return TableDeBase<TXiInspecteurPedagogique>(ANetTable);
+    case GIM_RespEntreprise:
+        return TableDeBase<TXiEntreprise>(ANetTable);
+    default:
+        return nullptr;
     }
 }
 
@@ -163,13 +186,20 @@ String NomPrenomDe(TXiClientServeur<T>* ATable, uint32_t ANumero) {
 
 String NomPrenomPersonneMessage(TNetXi* ANetTable, int64_t AGenre, uint32_t ANumero) {
     switch (AGenre) {
-    case GIM_Professeur: return NomPrenomDe(TableDeBase<TXiProfesseur>(ANetTable), ANumero);
-    case GIM_Responsable: return NomPrenomDe(TableDeBase<TXiResponsable>(ANetTable), ANumero);
-    case GIM_Eleve: return NomPrenomDe(TableDeBase<TXiEleve>(ANetTable), ANumero);
-    case GIM_Personnel: return NomPrenomDe(TableDeBase<TXiPersonnel>(ANetTable), ANumero);
-    case GIM_MaitreDeStage: return NomPrenomDe(TableDeBase<TXiMaitreDeStage>(ANetTable), ANumero);
-    case GIM_IPR: return NomPrenomDe(TableDeBase<TXiInspecteurPedagogique>(ANetTable), ANumero);
-    default: return {};
+    case GIM_Professeur:
+        return NomPrenomDe(TableDeBase<TXiProfesseur>(ANetTable), ANumero);
+    case GIM_Responsable:
+        return NomPrenomDe(TableDeBase<TXiResponsable>(ANetTable), ANumero);
+    case GIM_Eleve:
+        return NomPrenomDe(TableDeBase<TXiEleve>(ANetTable), ANumero);
+    case GIM_Personnel:
+        return NomPrenomDe(TableDeBase<TXiPersonnel>(ANetTable), ANumero);
+    case GIM_MaitreDeStage:
+        return NomPrenomDe(TableDeBase<TXiMaitreDeStage>(ANetTable), ANumero);
+    case GIM_IPR:
+        return NomPrenomDe(TableDeBase<TXiInspecteurPedagogique>(ANetTable), ANumero);
+    default:
+        return {};
     }
 }
 
@@ -178,7 +208,8 @@ uint32_t FichierExterneDeNomAncien(TNetXi* ANetTable, const String& ANom, uint32
     if (!NomRelatifFichierExterneSur(nom))
         throw EExceptionDeserialisationArticle(Format(u"Nom de fichier refusé : \"%s\"", nom));
     TXiFichierExterne* fichiers = TableDeBase<TXiFichierExterne>(ANetTable);
-    if (!fichiers || CheminFichierExterneDansRacine(fichiers->GetRepertoireRacine(AGenre), nom).empty()) return 0;
+    if (!fichiers || CheminFichierExterneDansRacine(fichiers->GetRepertoireRacine(AGenre), nom).empty())
+        return 0;
     try {
         TypeFichierExterne f;
         fichiers->RemplirArticleDefaut(f);
@@ -194,29 +225,42 @@ uint32_t FichierExterneDeNomAncien(TNetXi* ANetTable, const String& ANom, uint32
 
 // Current layout ----------------------------------------------------------------------------------
 
-void TNetLettreTypeCP::StockeVersArticle(const TypeNetLettreTypeCP& AStocke, TypeLettreTypeCP& AArticle, uint8_t,
-                                         ComPtr<IResultat>& AErreur) {
+namespace {
+
+// The fields the current layout and the layout before 20 share. Every template read is extracted;
+// only the current layout names a heading.
+template <class S>
+void LettreTypeVersArticle(TNetXi* ANet, const S& AStocke, TypeLettreTypeCP& AArticle,
+                           ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle._OrigineCreation = AStocke._OrigineCreation;
     AArticle.Libelle = AStocke.Libelle;
     AArticle._Categorie = AStocke._Categorie;
     AArticle.IdentLettreTypeSuivante = AStocke.IdentLettreTypeSuivante;
     AArticle.DelaiLettreTypeSuivante = AStocke.DelaiLettreTypeSuivante;
-    AArticle.NumeroFichierExterne = LireReference(this, FichiersExternesLettreType(this), AStocke.IdentFichierExterne, true,
-                                                  AErreur);
+    AArticle.NumeroFichierExterne =
+        LireReference(ANet, FichiersExternesLettreType(ANet), AStocke.IdentFichierExterne, true, AErreur);
     AArticle.DateCreation = AStocke.DateCreation;
     AArticle._GenreDestinataire = AStocke._GenreDestinataire;
     AArticle._GenreCible = AStocke._GenreCible;
     AArticle.ProposeeParDefaut = AStocke.ProposeeParDefaut;
     AArticle.ProduitsUtilisateurs = AStocke.ProduitsUtilisateurs;
-    AArticle._OptionsVisibilite = AStocke._OptionsVisibilite;
+    AArticle._OptionsVisibilite = uint32_t(AStocke._OptionsVisibilite);
     AArticle.FichierPresent = AStocke.FichierPresent;
     AArticle.EstExtrait = true;
+    AArticle.NumeroEntete = 0;
+}
+
+} // namespace
+
+void TNetLettreTypeCP::StockeVersArticle(const TypeNetLettreTypeCP& AStocke, TypeLettreTypeCP& AArticle,
+                                         uint8_t, ComPtr<IResultat>& AErreur) {
+    LettreTypeVersArticle(this, AStocke, AArticle, AErreur);
     AArticle.NumeroEntete = LireReference(this, EntetesLettreType(this), AStocke.IdentEntete, false, AErreur);
 }
 
-void TNetLettreTypeCP::ArticleVersStocke(const TypeLettreTypeCP& AArticle, TypeNetLettreTypeCP& AStocke, uint8_t,
-                                         uint32_t, ComPtr<IResultat>& AErreur) {
+void TNetLettreTypeCP::ArticleVersStocke(const TypeLettreTypeCP& AArticle, TypeNetLettreTypeCP& AStocke,
+                                         uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetLettreTypeCP{};
     AStocke.Ident = AArticle.Ident;
     AStocke._OrigineCreation = AArticle._OrigineCreation;
@@ -224,8 +268,8 @@ void TNetLettreTypeCP::ArticleVersStocke(const TypeLettreTypeCP& AArticle, TypeN
     AStocke._Categorie = AArticle._Categorie;
     AStocke.IdentLettreTypeSuivante = AArticle.IdentLettreTypeSuivante;
     AStocke.DelaiLettreTypeSuivante = AArticle.DelaiLettreTypeSuivante;
-    AStocke.IdentFichierExterne = EcrireReference(this, FichiersExternesLettreType(this), AArticle.NumeroFichierExterne, true,
-                                                  AErreur);
+    AStocke.IdentFichierExterne =
+        EcrireReference(this, FichiersExternesLettreType(this), AArticle.NumeroFichierExterne, true, AErreur);
     AStocke.DateCreation = AArticle.DateCreation;
     AStocke._GenreDestinataire = AArticle._GenreDestinataire;
     AStocke._GenreCible = AArticle._GenreCible;
@@ -233,14 +277,17 @@ void TNetLettreTypeCP::ArticleVersStocke(const TypeLettreTypeCP& AArticle, TypeN
     AStocke.ProduitsUtilisateurs = AArticle.ProduitsUtilisateurs;
     AStocke._OptionsVisibilite = AArticle._OptionsVisibilite;
     AStocke.FichierPresent = AArticle.FichierPresent;
-    AStocke.IdentEntete = EcrireReference(this, EntetesLettreType(this), AArticle.NumeroEntete, false, AErreur);
+    AStocke.IdentEntete =
+        EcrireReference(this, EntetesLettreType(this), AArticle.NumeroEntete, false, AErreur);
 }
 
 // Older layouts -----------------------------------------------------------------------------------
 
 void TNetLettreTypeTlxAvant16_0_0::StockeVersArticle(const TypeNetLettreTypeTlxAvant16_0_0& AStocke,
-                                                     TypeLettreTypeCP& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    const uint32_t fichier = FichierExterneDeNomAncien(this, TexteStocke(AStocke.NomDuFichier), GenreFichierLettres);
+                                                     TypeLettreTypeCP& AArticle, uint8_t,
+                                                     ComPtr<IResultat>& AErreur) {
+    const uint32_t fichier =
+        FichierExterneDeNomAncien(this, TexteStocke(AStocke.NomDuFichier), GenreFichierLettres);
     if (fichier == 0) return AbandonnerLectureArticle(AErreur);
     AArticle.Ident = AStocke.Ident;
     AArticle.Libelle = TexteStocke(AStocke.Libelle);
@@ -260,15 +307,17 @@ void TNetLettreTypeTlxAvant16_0_0::StockeVersArticle(const TypeNetLettreTypeTlxA
                   : AStocke.TypeDestinataire == 2 ? OCLT_Pre_EleveConvocationConseils
                                                   : OCLT_Utilisateur;
     AArticle._OrigineCreation = origine;
-    static constexpr int32_t categories[] = {CM_DemandePourRemplacement, CM_Remplacement,          CM_Conseil,
-                                             CM_Divers,                  CM_SessionConseil,        CM_Rencontre,
-                                             CM_ResponsableSansEleve,    CM_Absence};
-    AArticle._Categorie = AStocke.Categorie < std::size(categories) ? categories[AStocke.Categorie] : CM_Divers;
+    static constexpr int32_t categories[] = {
+        CM_DemandePourRemplacement, CM_Remplacement, CM_Conseil, CM_Divers, CM_SessionConseil, CM_Rencontre,
+        CM_ResponsableSansEleve,    CM_Absence};
+    AArticle._Categorie =
+        AStocke.Categorie < std::size(categories) ? categories[AStocke.Categorie] : CM_Divers;
     AArticle.IdentLettreTypeSuivante = 0;
     AArticle.DelaiLettreTypeSuivante = 0;
     AArticle.NumeroFichierExterne = fichier;
     AArticle.DateCreation = AStocke.DateCreation;
-    AArticle._GenreDestinataire = AStocke.TypeDestinataire <= 2 ? int32_t(AStocke.TypeDestinataire) : int32_t(GIM_Professeur);
+    AArticle._GenreDestinataire =
+        AStocke.TypeDestinataire <= 2 ? int32_t(AStocke.TypeDestinataire) : int32_t(GIM_Professeur);
     AArticle._GenreCible =
         AArticle._GenreDestinataire == GIM_Responsable && AArticle._Categorie != CM_ResponsableSansEleve
             ? GIM_Eleve
@@ -282,8 +331,10 @@ void TNetLettreTypeTlxAvant16_0_0::StockeVersArticle(const TypeNetLettreTypeTlxA
 }
 
 void TNetLettreTypeVRTAvant12_0_0::StockeVersArticle(const TypeNetLettreTypeVRTAvant12_0_0& AStocke,
-                                                     TypeLettreTypeCP& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    const uint32_t fichier = FichierExterneDeNomAncien(this, TexteStocke(AStocke.NomDuFichier), GenreFichierLettres);
+                                                     TypeLettreTypeCP& AArticle, uint8_t,
+                                                     ComPtr<IResultat>& AErreur) {
+    const uint32_t fichier =
+        FichierExterneDeNomAncien(this, TexteStocke(AStocke.NomDuFichier), GenreFichierLettres);
     if (fichier == 0) return AbandonnerLectureArticle(AErreur);
     AArticle.Ident = AStocke.Ident;
     AArticle.Libelle = TexteStocke(AStocke.Libelle);
@@ -291,15 +342,33 @@ void TNetLettreTypeVRTAvant12_0_0::StockeVersArticle(const TypeNetLettreTypeVRTA
         const char16_t* Libelle;
         int32_t Origine;
     } origines[] = {
-        {u"1er envoi-Absence", 1},   {u"1er rappel-Absence", 2},   {u"2eme rappel-Absence", 3},
-        {u"1er envoi-Retard", 4},    {u"Devoir supl", 5},          {u"Exclusion_cours", 6},
-        {u"Retenue", 7},             {u"TIG", 8},                  {u"Avertissement", 9},
-        {u"Blâme", 10},              {u"Exclusion définitive", 11}, {u"Exclusion temporaire", 12},
-        {u"Exclusion internat", 13}, {u"Exclusion DP", 14},        {u"Certif_scolarité (1)", 15},
-        {u"Certif_scolarité (2)", 16}, {u"Décharge", 17},          {u"ASSR", 18},
-        {u"Site internet", 19},      {u"Visite médicale", 20},     {u"Mot de passe", 22},
-        {u"Absences stagiaire", 27}, {u"Convention stage CLG", 28}, {u"Convention stage LP", 29},
-        {u"Espace Académie", 30},    {u"Espace Entreprise", 34},   {u"Ordre de mission", 35},
+        {u"1er envoi-Absence", 1},
+        {u"1er rappel-Absence", 2},
+        {u"2eme rappel-Absence", 3},
+        {u"1er envoi-Retard", 4},
+        {u"Devoir supl", 5},
+        {u"Exclusion_cours", 6},
+        {u"Retenue", 7},
+        {u"TIG", 8},
+        {u"Avertissement", 9},
+        {u"Blâme", 10},
+        {u"Exclusion définitive", 11},
+        {u"Exclusion temporaire", 12},
+        {u"Exclusion internat", 13},
+        {u"Exclusion DP", 14},
+        {u"Certif_scolarité (1)", 15},
+        {u"Certif_scolarité (2)", 16},
+        {u"Décharge", 17},
+        {u"ASSR", 18},
+        {u"Site internet", 19},
+        {u"Visite médicale", 20},
+        {u"Mot de passe", 22},
+        {u"Absences stagiaire", 27},
+        {u"Convention stage CLG", 28},
+        {u"Convention stage LP", 29},
+        {u"Espace Académie", 30},
+        {u"Espace Entreprise", 34},
+        {u"Ordre de mission", 35},
     };
     int32_t origine = 0;
     for (const auto& o : origines)
@@ -355,10 +424,11 @@ void TNetLettreTypeVRTAvant12_0_0::StockeVersArticle(const TypeNetLettreTypeVRTA
         // The document, when the letters' folder holds it, gives the record its content.
         try {
             TypeFichierExterne f;
-            const String chemin = fichiers->TryLireArticle(fichier, f)
-                                      ? CheminFichierExterneDansRacine(fichiers->GetRepertoireRacine(GenreFichierLettres),
-                                                                       f.CheminRelatif)
-                                      : String();
+            const String chemin =
+                fichiers->TryLireArticle(fichier, f)
+                    ? CheminFichierExterneDansRacine(fichiers->GetRepertoireRacine(GenreFichierLettres),
+                                                     f.CheminRelatif)
+                    : String();
             std::error_code erreur;
             if (!chemin.empty() && fs::is_regular_file(fs::path(CheminSysteme(chemin)), erreur)) {
                 TFileStream source(chemin, fmOpenRead | fmShareDenyWrite);
@@ -376,36 +446,23 @@ void TNetLettreTypeVRTAvant12_0_0::StockeVersArticle(const TypeNetLettreTypeVRTA
 }
 
 void TNetLettreTypeBrvAvant20_0_0::StockeVersArticle(const TypeNetLettreTypeBrvAvant20_0_0& AStocke,
-                                                     TypeLettreTypeCP& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    AArticle.Ident = AStocke.Ident;
-    AArticle._OrigineCreation = AStocke._OrigineCreation;
-    AArticle.Libelle = AStocke.Libelle;
-    AArticle._Categorie = AStocke._Categorie;
-    AArticle.IdentLettreTypeSuivante = AStocke.IdentLettreTypeSuivante;
-    AArticle.DelaiLettreTypeSuivante = AStocke.DelaiLettreTypeSuivante;
-    AArticle.NumeroFichierExterne = LireReference(this, FichiersExternesLettreType(this), AStocke.IdentFichierExterne, true,
-                                                  AErreur);
-    AArticle.DateCreation = AStocke.DateCreation;
+                                                     TypeLettreTypeCP& AArticle, uint8_t,
+                                                     ComPtr<IResultat>& AErreur) {
+    LettreTypeVersArticle(this, AStocke, AArticle, AErreur);
     // Before 20 the kinds stopped at inspectors with two staff kinds (3 and 4).
-    AArticle._GenreDestinataire = AStocke._GenreDestinataire >= 0 && AStocke._GenreDestinataire <= 7
-                                      ? GenreIndividuMessageAvant20(AStocke._GenreDestinataire)
-                                      : GIM_Professeur;
-    AArticle._GenreCible = AStocke._GenreCible >= 0 && AStocke._GenreCible <= 7
-                               ? GenreIndividuMessageAvant20(AStocke._GenreCible)
-                               : GIM_Professeur;
-    AArticle.ProposeeParDefaut = AStocke.ProposeeParDefaut;
-    AArticle.ProduitsUtilisateurs = AStocke.ProduitsUtilisateurs;
-    AArticle._OptionsVisibilite = BaseEcriteParProduit(this, PVQ_TLX)
-                                      ? OptionsVisibiliteTlxAvant20(AStocke._OptionsVisibilite)
-                                      : uint32_t(AStocke._OptionsVisibilite);
-    AArticle.FichierPresent = AStocke.FichierPresent;
-    AArticle.EstExtrait = true;
-    AArticle.NumeroEntete = 0;
+    auto genre = [](int32_t AGenre) {
+        return AGenre >= 0 && AGenre <= 7 ? GenreIndividuMessageAvant20(AGenre) : 0;
+    };
+    AArticle._GenreDestinataire = genre(AStocke._GenreDestinataire);
+    AArticle._GenreCible = genre(AStocke._GenreCible);
+    if (BaseEcriteParProduit(this, PVQ_TLX))
+        AArticle._OptionsVisibilite = OptionsVisibiliteTlxAvant20(AStocke._OptionsVisibilite);
 }
 
 // Predefined templates ----------------------------------------------------------------------------
 
-std::unique_ptr<TFluxSerialisable> ChargerFichierLettreType(TXiLettreType& ATable, const String& ANomFichier) {
+std::unique_ptr<TFluxSerialisable> ChargerFichierLettreType(TXiLettreType& ATable,
+                                                            const String& ANomFichier) {
     const String lettres = ATable.RepertoireLettresTypes();
     std::error_code erreur;
     if (lettres.empty() || !fs::is_directory(fs::path(CheminSysteme(lettres)), erreur)) return nullptr;
@@ -465,7 +522,8 @@ void TGestionnaireArticlesInitiauxLettreType::RendreLibelle(TXiLettreType& ATabl
     modifierLibelle(ANumero, ALibelle);
 }
 
-uint32_t TGestionnaireArticlesInitiauxLettreType::Assurer(TXiLettreType& ATable, const TLettreTypePredefinie& AModele,
+uint32_t TGestionnaireArticlesInitiauxLettreType::Assurer(TXiLettreType& ATable,
+                                                          const TLettreTypePredefinie& AModele,
                                                           bool ARechercheSeule) {
     const String libelle = AModele.Libelle;
     uint32_t numero = ATable.LettreTypeDeDestinataireEtOrigine(AModele.Destinataire, AModele.Origine);
@@ -505,7 +563,8 @@ uint32_t TGestionnaireArticlesInitiauxLettreType::Assurer(TXiLettreType& ATable,
                     uint32_t fichier = fichiers->IndexGenreChemin->Chercher(cle);
                     if (fichier == 0) fichier = fichiers->CreerArticle(f);
                     std::error_code erreur;
-                    if (!fs::exists(fs::path(CheminSysteme(chemin)), erreur)) EcrireDocumentLettre(chemin, *flux);
+                    if (!fs::exists(fs::path(CheminSysteme(chemin)), erreur))
+                        EcrireDocumentLettre(chemin, *flux);
                     TypeLettreTypeCP nouvelle;
                     ATable.RemplirArticleDefaut(nouvelle);
                     nouvelle._OrigineCreation = OrigineCreationLettreTypeEnEntier(AModele.Origine);
@@ -546,8 +605,10 @@ TNetXi* TInstanciateurLettreType::Instancier(TNetBase* ANetBase) {
     TNetXi* net = InstancierNetXi(ANetBase, classe, ClassOf<TXiLettreType>(), u"LETTRETYPE",
                                   base.VersionMinimale({20, 0, 0, 0}, {}, {}));
     TypeProduitVeltrane produit = PVQ_TLX;
-    if (ComPtr<IInformationApplication> application = GetInformationApplication()) produit = application->GetProduit();
-    DeclarerGestionnaireArticlesInitiaux(ANetBase, ClassOf<TXiLettreType>(),
-                                         new TGestionnaireArticlesInitiauxLettreType(ANetBase->BaseXi(), produit));
+    if (ComPtr<IInformationApplication> application = GetInformationApplication())
+        produit = application->GetProduit();
+    DeclarerGestionnaireArticlesInitiaux(
+        ANetBase, ClassOf<TXiLettreType>(),
+        new TGestionnaireArticlesInitiauxLettreType(ANetBase->BaseXi(), produit));
     return net;
 }

@@ -35,27 +35,36 @@
 class TFluxSerialisable;
 class TXiFichierExterne;
 
-
-struct TypeNetLettreTypeCP {
-    uint32_t Ident;
-    int32_t _OrigineCreation;
-    String Libelle;
-    int32_t _Categorie;
-    uint32_t IdentLettreTypeSuivante;
-    uint32_t DelaiLettreTypeSuivante;
-    uint32_t IdentFichierExterne;
-    TDateTime DateCreation;
-    int32_t _GenreDestinataire;
-    int32_t _GenreCible;
-    bool ProposeeParDefaut;
-    TypeProduitsMessage ProduitsUtilisateurs;
-    uint32_t _OptionsVisibilite;
+#define TLX_MEMBRES_LETTRETYPE(TypeOptions)                                                                  \
+    uint32_t Ident;                                                                                          \
+    int32_t _OrigineCreation;                                                                                \
+    String Libelle;                                                                                          \
+    int32_t _Categorie;                                                                                      \
+    uint32_t IdentLettreTypeSuivante;                                                                        \
+    uint32_t DelaiLettreTypeSuivante;                                                                        \
+    uint32_t IdentFichierExterne;                                                                            \
+    TDateTime DateCreation;                                                                                  \
+    int32_t _GenreDestinataire;                                                                              \
+    int32_t _GenreCible;                                                                                     \
+    bool ProposeeParDefaut;                                                                                  \
+    TypeProduitsMessage ProduitsUtilisateurs;                                                                \
+    TypeOptions _OptionsVisibilite;                                                                          \
     bool FichierPresent;
+struct TypeNetLettreTypeCP {
+    TLX_MEMBRES_LETTRETYPE(uint32_t)
     uint32_t IdentEntete;
 };
+struct TypeNetLettreTypeBrvAvant20_0_0 {
+    TLX_MEMBRES_LETTRETYPE(int32_t)
+};
+#undef TLX_MEMBRES_LETTRETYPE
 TLX_RECORD(TypeNetLettreTypeCP, Ident, _OrigineCreation, Libelle, _Categorie, IdentLettreTypeSuivante,
            DelaiLettreTypeSuivante, IdentFichierExterne, DateCreation, _GenreDestinataire, _GenreCible,
            ProposeeParDefaut, ProduitsUtilisateurs, _OptionsVisibilite, FichierPresent, IdentEntete)
+TLX_RECORD(TypeNetLettreTypeBrvAvant20_0_0, Ident, _OrigineCreation, Libelle, _Categorie,
+           IdentLettreTypeSuivante, DelaiLettreTypeSuivante, IdentFichierExterne, DateCreation,
+           _GenreDestinataire, _GenreCible, ProposeeParDefaut, ProduitsUtilisateurs, _OptionsVisibilite,
+           FichierPresent)
 
 struct TypeNetLettreTypeTlxAvant16_0_0 {
     uint32_t Ident;
@@ -68,8 +77,8 @@ struct TypeNetLettreTypeTlxAvant16_0_0 {
     bool Modifiable;
     bool EstDefaut;
 };
-TLX_RECORD(TypeNetLettreTypeTlxAvant16_0_0, Ident, Libelle, Categorie, TypeDestinataire, NomDuFichier, DateCreation,
-           FichierPresent, Modifiable, EstDefaut)
+TLX_RECORD(TypeNetLettreTypeTlxAvant16_0_0, Ident, Libelle, Categorie, TypeDestinataire, NomDuFichier,
+           DateCreation, FichierPresent, Modifiable, EstDefaut)
 
 struct TypeNetLettreTypeVRTAvant12_0_0 {
     uint32_t Ident;
@@ -82,28 +91,8 @@ struct TypeNetLettreTypeVRTAvant12_0_0 {
     bool FichierPresent;
     bool EstUnModele;
 };
-TLX_RECORD(TypeNetLettreTypeVRTAvant12_0_0, Ident, Libelle, Categorie, IdentLettreTypeSuivante, Delai, NomDuFichier,
-           DateCreation, FichierPresent, EstUnModele)
-
-struct TypeNetLettreTypeBrvAvant20_0_0 {
-    uint32_t Ident;
-    int32_t _OrigineCreation;
-    String Libelle;
-    int32_t _Categorie;
-    uint32_t IdentLettreTypeSuivante;
-    uint32_t DelaiLettreTypeSuivante;
-    uint32_t IdentFichierExterne;
-    TDateTime DateCreation;
-    int32_t _GenreDestinataire;
-    int32_t _GenreCible;
-    bool ProposeeParDefaut;
-    TypeProduitsMessage ProduitsUtilisateurs;
-    int32_t _OptionsVisibilite;
-    bool FichierPresent;
-};
-TLX_RECORD(TypeNetLettreTypeBrvAvant20_0_0, Ident, _OrigineCreation, Libelle, _Categorie, IdentLettreTypeSuivante,
-           DelaiLettreTypeSuivante, IdentFichierExterne, DateCreation, _GenreDestinataire, _GenreCible,
-           ProposeeParDefaut, ProduitsUtilisateurs, _OptionsVisibilite, FichierPresent)
+TLX_RECORD(TypeNetLettreTypeVRTAvant12_0_0, Ident, Libelle, Categorie, IdentLettreTypeSuivante, Delai,
+           NomDuFichier, DateCreation, FichierPresent, EstUnModele)
 
 // What the stored messages share ------------------------------------------------------------------
 
@@ -134,8 +123,8 @@ public:
     using TNetLettreTypeCP_Base::TNetLettreTypeCP_Base;
     void StockeVersArticle(const TypeNetLettreTypeCP& AStocke, TypeLettreTypeCP& AArticle, uint8_t AAction,
                            ComPtr<IResultat>& AErreur) override;
-    void ArticleVersStocke(const TypeLettreTypeCP& AArticle, TypeNetLettreTypeCP& AStocke, uint8_t AIndicateur,
-                           uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
+    void ArticleVersStocke(const TypeLettreTypeCP& AArticle, TypeNetLettreTypeCP& AStocke,
+                           uint8_t AIndicateur, uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
 };
 
 class TNetLettreType : public TNetLettreTypeCP {
@@ -146,14 +135,14 @@ public:
 
 // Older layouts -----------------------------------------------------------------------------------
 
-#define TLX_LETTRETYPE_ANCIEN(Classe, TypeNet)                                                                  \
-    using Classe##_Base = TNetXiCommunProduitsTypeAncien<TypeLettreTypeCP, TypeNet>;                          \
-    class Classe : public Classe##_Base {                                                                     \
-        TLX_CLASS(Classe, Classe##_Base)                                                                      \
-    public:                                                                                                   \
-        using Classe##_Base::Classe##_Base;                                                                   \
-        void StockeVersArticle(const TypeNet& AStocke, TypeLettreTypeCP& AArticle, uint8_t AAction,           \
-                               ComPtr<IResultat>& AErreur) override;                                          \
+#define TLX_LETTRETYPE_ANCIEN(Classe, TypeNet)                                                               \
+    using Classe##_Base = TNetXiCommunProduitsTypeAncien<TypeLettreTypeCP, TypeNet>;                         \
+    class Classe : public Classe##_Base {                                                                    \
+        TLX_CLASS(Classe, Classe##_Base)                                                                     \
+    public:                                                                                                  \
+        using Classe##_Base::Classe##_Base;                                                                  \
+        void StockeVersArticle(const TypeNet& AStocke, TypeLettreTypeCP& AArticle, uint8_t AAction,          \
+                               ComPtr<IResultat>& AErreur) override;                                         \
     };
 
 TLX_LETTRETYPE_ANCIEN(TNetLettreTypeTlxAvant16_0_0, TypeNetLettreTypeTlxAvant16_0_0)

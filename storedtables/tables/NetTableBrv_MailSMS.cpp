@@ -57,13 +57,14 @@ void TNetMailTypeCP::StockeVersArticle(const TypeNetMailTypeCP& AStocke, TypeMai
     AArticle = AStocke;
 }
 
-void TNetMailTypeCP::ArticleVersStocke(const TypeMailTypeCP& AArticle, TypeNetMailTypeCP& AStocke, uint8_t, uint32_t,
-                                       ComPtr<IResultat>&) {
+void TNetMailTypeCP::ArticleVersStocke(const TypeMailTypeCP& AArticle, TypeNetMailTypeCP& AStocke, uint8_t,
+                                       uint32_t, ComPtr<IResultat>&) {
     AStocke = AArticle;
 }
 
 TNetXi* TInstanciateurMailType::Instancier(TNetBase* ANetBase) {
-    return InstancierNetXi(ANetBase, &TNetMailType::ClassInfo, ClassOf<TXiMailType>(), u"MAILTYPE", {20, 0, 0, 0});
+    return InstancierNetXi(ANetBase, &TNetMailType::ClassInfo, ClassOf<TXiMailType>(), u"MAILTYPE",
+                           {20, 0, 0, 0});
 }
 
 // Text-message templates --------------------------------------------------------------------------
@@ -73,27 +74,29 @@ void TNetSMSTypeCP::StockeVersArticle(const TypeNetSMSTypeCP& AStocke, TypeSMSTy
     AArticle = AStocke;
 }
 
-void TNetSMSTypeCP::ArticleVersStocke(const TypeSMSTypeCP& AArticle, TypeNetSMSTypeCP& AStocke, uint8_t, uint32_t,
-                                      ComPtr<IResultat>&) {
+void TNetSMSTypeCP::ArticleVersStocke(const TypeSMSTypeCP& AArticle, TypeNetSMSTypeCP& AStocke, uint8_t,
+                                      uint32_t, ComPtr<IResultat>&) {
     AStocke = AArticle;
 }
 
-void TNetSMSTypeTlxAvant16_0_0::StockeVersArticle(const TypeNetSMSTypeTlxAvant16_0_0& AStocke, TypeSMSTypeCP& AArticle,
-                                                  uint8_t, ComPtr<IResultat>&) {
+void TNetSMSTypeTlxAvant16_0_0::StockeVersArticle(const TypeNetSMSTypeTlxAvant16_0_0& AStocke,
+                                                  TypeSMSTypeCP& AArticle, uint8_t, ComPtr<IResultat>&) {
     AArticle.Ident = AStocke.Ident;
     AArticle.Libelle = TexteStocke(AStocke.Libelle);
     AArticle.Texte = TexteStocke(AStocke.Texte);
-    AArticle._OrigineCreation = LibelleEgalSMS(AArticle.Libelle, u"Bonne rentrée") ? OCSMST_Expl_ProfBonneRentree
-                                                                         : OCSMST_Utilisateur;
+    AArticle._OrigineCreation = LibelleEgalSMS(AArticle.Libelle, u"Bonne rentrée")
+                                    ? OCSMST_Expl_ProfBonneRentree
+                                    : OCSMST_Utilisateur;
     AArticle._Categorie = CM_Divers;
-    AArticle._GenreDestinataire = AStocke.GenreDestinataire <= 2 ? int32_t(AStocke.GenreDestinataire) : int32_t(GIM_Professeur);
+    AArticle._GenreDestinataire =
+        AStocke.GenreDestinataire <= 2 ? int32_t(AStocke.GenreDestinataire) : int32_t(GIM_Professeur);
     AArticle.ProposeParDefaut = AStocke.EstDefaut;
     AArticle.ProduitsUtilisateurs = TypeProduitsMessage{PVQ_TLX};
     AArticle._OptionsVisibilite = OptionsSMSSelonDestinataire(AArticle._GenreDestinataire);
 }
 
-void TNetSMSTypeVRTAvant12_0_0::StockeVersArticle(const TypeNetSMSTypeVRTAvant12_0_0& AStocke, TypeSMSTypeCP& AArticle,
-                                                  uint8_t, ComPtr<IResultat>&) {
+void TNetSMSTypeVRTAvant12_0_0::StockeVersArticle(const TypeNetSMSTypeVRTAvant12_0_0& AStocke,
+                                                  TypeSMSTypeCP& AArticle, uint8_t, ComPtr<IResultat>&) {
     AArticle.Ident = AStocke.Ident;
     AArticle.Libelle = TexteStocke(AStocke.Libelle);
     AArticle.Texte = TexteStocke(AStocke.Texte);
@@ -118,15 +121,16 @@ void TNetSMSTypeVRTAvant12_0_0::StockeVersArticle(const TypeNetSMSTypeVRTAvant12
                               : AStocke.GenreInfo == 2                         ? CM_Retard
                                                                                : CM_Divers;
     static constexpr int32_t destinataires[] = {GIM_Eleve, GIM_Responsable, GIM_Professeur, GIM_Personnel};
-    AArticle._GenreDestinataire =
-        AStocke.Destinataire < std::size(destinataires) ? destinataires[AStocke.Destinataire] : GIM_Professeur;
+    AArticle._GenreDestinataire = AStocke.Destinataire < std::size(destinataires)
+                                      ? destinataires[AStocke.Destinataire]
+                                      : GIM_Professeur;
     AArticle.ProposeParDefaut = false;
     AArticle.ProduitsUtilisateurs = TypeProduitsMessage{PVQ_VARENTA};
     AArticle._OptionsVisibilite = OptionsSMSSelonDestinataire(AArticle._GenreDestinataire);
 }
 
-void TNetSMSTypeBrvAvant20_0_0::StockeVersArticle(const TypeNetSMSTypeBrvAvant20_0_0& AStocke, TypeSMSTypeCP& AArticle,
-                                                  uint8_t, ComPtr<IResultat>&) {
+void TNetSMSTypeBrvAvant20_0_0::StockeVersArticle(const TypeNetSMSTypeBrvAvant20_0_0& AStocke,
+                                                  TypeSMSTypeCP& AArticle, uint8_t, ComPtr<IResultat>&) {
     AArticle.Ident = AStocke.Ident;
     AArticle._OrigineCreation = AStocke._OrigineCreation;
     AArticle._GenreDestinataire = AStocke._GenreDestinataire >= 0 && AStocke._GenreDestinataire <= 7
@@ -153,7 +157,8 @@ void TGestionnaireArticlesInitiauxSMSType::Creer(bool ARechercheSeule) {
 void TGestionnaireArticlesInitiauxSMSType::CreerSiVide(uint32_t ANombreAvant) {
     auto* table = BaseXiBrv() ? BaseXiBrv()->GetTableDeClasse<TXiSMSType>() : nullptr;
     if (!table || ANombreAvant != 0) return;
-    ArticleInitialTraite(false, table->TrouverOuCreerSMSTypePredefini(TXiSMSTypeCP::NombreSMSTypesPredefinis - 1, false));
+    ArticleInitialTraite(
+        false, table->TrouverOuCreerSMSTypePredefini(TXiSMSTypeCP::NombreSMSTypesPredefinis - 1, false));
 }
 
 TNetXi* TInstanciateurSMSType::Instancier(TNetBase* ANetBase) {
@@ -210,7 +215,8 @@ void TNetSMSEnvoyeCP::ArticleVersStocke(const TypeSMSEnvoyeCP& AArticle, TypeNet
     AStocke.NomDestinataire = AArticle.NomDestinataire;
     AStocke.TelDestinataire = AArticle.TelDestinataire;
     AStocke.LibelleSMSType = AArticle.LibelleSMSType;
-    AStocke.IdentSMSType = EcrireReference(this, SMSTypesMessage(this), AArticle.NumeroSMSType, false, AErreur);
+    AStocke.IdentSMSType =
+        EcrireReference(this, SMSTypesMessage(this), AArticle.NumeroSMSType, false, AErreur);
     AStocke.Texte = AArticle.Texte;
     AStocke.CodeStatut = AArticle.CodeStatut;
     AStocke.Erreur = AArticle.Erreur;
@@ -221,27 +227,31 @@ void TNetSMSEnvoyeCP::ArticleVersStocke(const TypeSMSEnvoyeCP& AArticle, TypeNet
 
 void TNetSMSEnvoye::ConvertirPersonnesLecture(const TypeNetSMSEnvoyeCP& AStocke, TypeSMSEnvoyeCP& AArticle,
                                               ComPtr<IResultat>& AErreur) {
-    AArticle.NumeroCible = LirePersonneMessage(this, AStocke._GenreCible, GenreMaxSMS, AStocke.IdentCible, AErreur);
-    AArticle.NumeroDestinataire =
-        LirePersonneMessage(this, AStocke._GenreDestinataire, GenreMaxSMS, AStocke.IdentDestinataire, AErreur);
+    AArticle.NumeroCible =
+        LirePersonneMessage(this, AStocke._GenreCible, GenreMaxSMS, AStocke.IdentCible, AErreur);
+    AArticle.NumeroDestinataire = LirePersonneMessage(this, AStocke._GenreDestinataire, GenreMaxSMS,
+                                                      AStocke.IdentDestinataire, AErreur);
 }
 
 void TNetSMSEnvoye::ConvertirPersonnesEcriture(const TypeSMSEnvoyeCP& AArticle, TypeNetSMSEnvoyeCP& AStocke,
                                                ComPtr<IResultat>& AErreur) {
-    AStocke.IdentCible = EcrirePersonneMessage(this, AArticle._GenreCible, GenreMaxSMS, AArticle.NumeroCible, AErreur);
-    AStocke.IdentDestinataire =
-        EcrirePersonneMessage(this, AArticle._GenreDestinataire, GenreMaxSMS, AArticle.NumeroDestinataire, AErreur);
+    AStocke.IdentCible =
+        EcrirePersonneMessage(this, AArticle._GenreCible, GenreMaxSMS, AArticle.NumeroCible, AErreur);
+    AStocke.IdentDestinataire = EcrirePersonneMessage(this, AArticle._GenreDestinataire, GenreMaxSMS,
+                                                      AArticle.NumeroDestinataire, AErreur);
 }
 
 void TNetSMSEnvoyeTlxAvant16_0_0::StockeVersArticle(const TypeNetSMSEnvoyeTlxAvant16_0_0& AStocke,
-                                                    TypeSMSEnvoyeCP& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
+                                                    TypeSMSEnvoyeCP& AArticle, uint8_t,
+                                                    ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.VASMID = TexteStocke(AStocke.VASMID);
     AArticle.DateEnvoi = AStocke.DateEnvoi;
     AArticle._GenreDestinataire = AStocke.GenreDestinataire;
     if (AStocke.GenreDestinataire <= 2)
-        AArticle.NumeroDestinataire = LireReference(this, TablePersonnesMessage(this, AStocke.GenreDestinataire),
-                                                    AStocke.IdentDestinataire, true, AErreur);
+        AArticle.NumeroDestinataire =
+            LireReference(this, TablePersonnesMessage(this, AStocke.GenreDestinataire),
+                          AStocke.IdentDestinataire, true, AErreur);
     else {
         ErreurDeserialisationNet(this, AErreur, SGenreDestinataireSMSInexistant);
         AArticle.NumeroDestinataire = 0;
@@ -263,20 +273,23 @@ void TNetSMSEnvoyeTlxAvant16_0_0::StockeVersArticle(const TypeNetSMSEnvoyeTlxAva
 }
 
 void TNetSMSEnvoyeVRTAvant12_0_0::StockeVersArticle(const TypeNetSMSEnvoyeVRTAvant12_0_0& AStocke,
-                                                    TypeSMSEnvoyeCP& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
+                                                    TypeSMSEnvoyeCP& AArticle, uint8_t,
+                                                    ComPtr<IResultat>& AErreur) {
     enum : uint8_t { SMS_Eleve, SMS_Professeur, SMS_Responsable, SMS_Personnel, SMS_MaitreDeStage };
     AArticle.Ident = AStocke.Ident;
     AArticle.VASMID = TexteStocke(AStocke.VASMID);
     AArticle.DateEnvoi = AStocke.DateEnvoi;
     const uint8_t ressource = AStocke.GenreRessource;
-    static constexpr int32_t destinataires[] = {GIM_Responsable, GIM_Professeur, GIM_Responsable, GIM_Personnel,
-                                                GIM_MaitreDeStage};
-    AArticle._GenreDestinataire = ressource < std::size(destinataires) ? destinataires[ressource] : GIM_Professeur;
+    static constexpr int32_t destinataires[] = {GIM_Responsable, GIM_Professeur, GIM_Responsable,
+                                                GIM_Personnel, GIM_MaitreDeStage};
+    AArticle._GenreDestinataire =
+        ressource < std::size(destinataires) ? destinataires[ressource] : GIM_Professeur;
     if (ressource == SMS_Eleve)
         AArticle.NumeroDestinataire = 0;
     else if (ressource <= SMS_MaitreDeStage)
-        AArticle.NumeroDestinataire = LireReference(this, TablePersonnesMessage(this, AArticle._GenreDestinataire),
-                                                    AStocke.IdentRessource, true, AErreur);
+        AArticle.NumeroDestinataire =
+            LireReference(this, TablePersonnesMessage(this, AArticle._GenreDestinataire),
+                          AStocke.IdentRessource, true, AErreur);
     else {
         ErreurDeserialisationNet(this, AErreur, SGenreDestinataireSMSInexistant);
         AArticle.NumeroDestinataire = 0;
@@ -285,8 +298,8 @@ void TNetSMSEnvoyeVRTAvant12_0_0::StockeVersArticle(const TypeNetSMSEnvoyeVRTAva
     AArticle.TelDestinataire = TexteStocke(AStocke.TelDestinataire);
     AArticle._GenreCible = ressource == SMS_Eleve ? int32_t(GIM_Eleve) : AArticle._GenreDestinataire;
     AArticle.NumeroCible = AArticle._GenreCible == GIM_Eleve
-                               ? LireReference(this, TablePersonnesMessage(this, GIM_Eleve), AStocke.IdentRessource,
-                                               true, AErreur)
+                               ? LireReference(this, TablePersonnesMessage(this, GIM_Eleve),
+                                               AStocke.IdentRessource, true, AErreur)
                                : AArticle.NumeroDestinataire;
     AArticle.NomCible = NomPrenomPersonneMessage(this, AArticle._GenreCible, AArticle.NumeroCible);
     if ((ressource == SMS_Responsable || ressource == SMS_Personnel) && AArticle.NumeroDestinataire == 0)
@@ -325,10 +338,12 @@ void SMSEnvoyeAvant20(TNetXi* ANet, bool ATlx, const S& AStocke, TypeSMSEnvoyeCP
     AArticle.NumeroSMSType = LireReference(ANet, SMSTypesMessage(ANet), AStocke.IdentSMSType, false, AErreur);
     AArticle.NumeroCible = LirePersonneMessageAvant20(ANet, ATlx, AStocke._GenreCible, AStocke.IdentCible,
                                                       SGenreDestinataireSMSInexistant, AErreur);
-    AArticle.NumeroDestinataire = LirePersonneMessageAvant20(ANet, ATlx, AStocke._GenreDestinataire,
-                                                             AStocke.IdentDestinataire, SGenreDestinataireSMSInexistant,
-                                                             AErreur);
-    auto genre = [](int32_t AGenre) { return AGenre >= 0 && AGenre <= 7 ? GenreIndividuMessageAvant20(AGenre) : 0; };
+    AArticle.NumeroDestinataire =
+        LirePersonneMessageAvant20(ANet, ATlx, AStocke._GenreDestinataire, AStocke.IdentDestinataire,
+                                   SGenreDestinataireSMSInexistant, AErreur);
+    auto genre = [](int32_t AGenre) {
+        return AGenre >= 0 && AGenre <= 7 ? GenreIndividuMessageAvant20(AGenre) : 0;
+    };
     AArticle._GenreCible = genre(AStocke._GenreCible);
     AArticle._GenreDestinataire = genre(AStocke._GenreDestinataire);
 }
@@ -336,12 +351,14 @@ void SMSEnvoyeAvant20(TNetXi* ANet, bool ATlx, const S& AStocke, TypeSMSEnvoyeCP
 } // namespace
 
 void TNetSMSEnvoyeTlxAvant20_0_0::StockeVersArticle(const TypeNetSMSEnvoyeTlxAvant20_0_0& AStocke,
-                                                    TypeSMSEnvoyeCP& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
+                                                    TypeSMSEnvoyeCP& AArticle, uint8_t,
+                                                    ComPtr<IResultat>& AErreur) {
     SMSEnvoyeAvant20(this, true, AStocke, AArticle, AErreur);
 }
 
 void TNetSMSEnvoyeVRTAvant20_0_0::StockeVersArticle(const TypeNetSMSEnvoyeVRTAvant20_0_0& AStocke,
-                                                    TypeSMSEnvoyeCP& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
+                                                    TypeSMSEnvoyeCP& AArticle, uint8_t,
+                                                    ComPtr<IResultat>& AErreur) {
     SMSEnvoyeAvant20(this, false, AStocke, AArticle, AErreur);
 }
 

@@ -74,28 +74,28 @@ struct TypeNetSMSTypeBrvAvant20_0_0 {
     TypeProduitsMessage ProduitsUtilisateurs;
     int32_t _OptionsVisibilite;
 };
-TLX_RECORD(TypeNetSMSTypeBrvAvant20_0_0, Ident, _OrigineCreation, _GenreDestinataire, _Categorie, Libelle, Texte,
-           ProposeParDefaut, ProduitsUtilisateurs, _OptionsVisibilite)
+TLX_RECORD(TypeNetSMSTypeBrvAvant20_0_0, Ident, _OrigineCreation, _GenreDestinataire, _Categorie, Libelle,
+           Texte, ProposeParDefaut, ProduitsUtilisateurs, _OptionsVisibilite)
 
-#define TLX_MEMBRES_SMSENVOYE(TypeProduit)                                                                      \
-    uint32_t Ident;                                                                                           \
-    String VASMID;                                                                                            \
-    TDateTime DateEnvoi;                                                                                      \
-    int32_t _GenreCible;                                                                                      \
-    String NomCible;                                                                                          \
-    String NomClasseCible;                                                                                    \
-    uint32_t IdentCible;                                                                                      \
-    int32_t _GenreDestinataire;                                                                               \
-    String NomDestinataire;                                                                                   \
-    String TelDestinataire;                                                                                   \
-    uint32_t IdentDestinataire;                                                                               \
-    String LibelleSMSType;                                                                                    \
-    uint32_t IdentSMSType;                                                                                    \
-    String Texte;                                                                                             \
-    int32_t CodeStatut;                                                                                       \
-    String Erreur;                                                                                            \
-    double Cout;                                                                                              \
-    TypeProduit ProduitEnvoyeur;                                                                              \
+#define TLX_MEMBRES_SMSENVOYE(TypeProduit)                                                                   \
+    uint32_t Ident;                                                                                          \
+    String VASMID;                                                                                           \
+    TDateTime DateEnvoi;                                                                                     \
+    int32_t _GenreCible;                                                                                     \
+    String NomCible;                                                                                         \
+    String NomClasseCible;                                                                                   \
+    uint32_t IdentCible;                                                                                     \
+    int32_t _GenreDestinataire;                                                                              \
+    String NomDestinataire;                                                                                  \
+    String TelDestinataire;                                                                                  \
+    uint32_t IdentDestinataire;                                                                              \
+    String LibelleSMSType;                                                                                   \
+    uint32_t IdentSMSType;                                                                                   \
+    String Texte;                                                                                            \
+    int32_t CodeStatut;                                                                                      \
+    String Erreur;                                                                                           \
+    double Cout;                                                                                             \
+    TypeProduit ProduitEnvoyeur;                                                                             \
     bool EstExtrait;
 struct TypeNetSMSEnvoyeCP {
     TLX_MEMBRES_SMSENVOYE(TypeProduitMessage)
@@ -104,12 +104,12 @@ struct TypeNetSMSEnvoyeTlxAvant20_0_0 {
     TLX_MEMBRES_SMSENVOYE(uint32_t)
 };
 #undef TLX_MEMBRES_SMSENVOYE
-TLX_RECORD(TypeNetSMSEnvoyeCP, Ident, VASMID, DateEnvoi, _GenreCible, NomCible, NomClasseCible, IdentCible, _GenreDestinataire,
-           NomDestinataire, TelDestinataire, IdentDestinataire, LibelleSMSType, IdentSMSType, Texte, CodeStatut, Erreur,
-           Cout, ProduitEnvoyeur, EstExtrait)
-TLX_RECORD(TypeNetSMSEnvoyeTlxAvant20_0_0, Ident, VASMID, DateEnvoi, _GenreCible, NomCible, NomClasseCible, IdentCible, _GenreDestinataire,
-           NomDestinataire, TelDestinataire, IdentDestinataire, LibelleSMSType, IdentSMSType, Texte, CodeStatut, Erreur,
-           Cout, ProduitEnvoyeur, EstExtrait)
+TLX_RECORD(TypeNetSMSEnvoyeCP, Ident, VASMID, DateEnvoi, _GenreCible, NomCible, NomClasseCible, IdentCible,
+           _GenreDestinataire, NomDestinataire, TelDestinataire, IdentDestinataire, LibelleSMSType,
+           IdentSMSType, Texte, CodeStatut, Erreur, Cout, ProduitEnvoyeur, EstExtrait)
+TLX_RECORD(TypeNetSMSEnvoyeTlxAvant20_0_0, Ident, VASMID, DateEnvoi, _GenreCible, NomCible, NomClasseCible,
+           IdentCible, _GenreDestinataire, NomDestinataire, TelDestinataire, IdentDestinataire,
+           LibelleSMSType, IdentSMSType, Texte, CodeStatut, Erreur, Cout, ProduitEnvoyeur, EstExtrait)
 using TypeNetSMSEnvoyeVRTAvant20_0_0 = TypeNetSMSEnvoyeCP;
 
 struct TypeNetSMSEnvoyeTlxAvant16_0_0 {
@@ -142,8 +142,8 @@ struct TypeNetSMSEnvoyeVRTAvant12_0_0 {
     TypeChaineCourte100 Erreur;
     double Cout;
 };
-TLX_RECORD(TypeNetSMSEnvoyeVRTAvant12_0_0, Ident, VASMID, DateEnvoi, GenreRessource, IdentRessource, IdentSMSType,
-           Texte, Destinataire, TelDestinataire, CodeStatut, Erreur, Cout)
+TLX_RECORD(TypeNetSMSEnvoyeVRTAvant12_0_0, Ident, VASMID, DateEnvoi, GenreRessource, IdentRessource,
+           IdentSMSType, Texte, Destinataire, TelDestinataire, CodeStatut, Erreur, Cout)
 
 // Mail templates ----------------------------------------------------------------------------------
 
@@ -188,14 +188,14 @@ public:
     using TNetSMSTypeCP::TNetSMSTypeCP;
 };
 
-#define TLX_MESSAGE_ANCIEN(Classe, TypeArticleX, TypeNet)                                                       \
-    using Classe##_Base = TNetXiCommunProduitsTypeAncien<TypeArticleX, TypeNet>;                              \
-    class Classe : public Classe##_Base {                                                                     \
-        TLX_CLASS(Classe, Classe##_Base)                                                                      \
-    public:                                                                                                   \
-        using Classe##_Base::Classe##_Base;                                                                   \
-        void StockeVersArticle(const TypeNet& AStocke, TypeArticleX& AArticle, uint8_t AAction,               \
-                               ComPtr<IResultat>& AErreur) override;                                          \
+#define TLX_MESSAGE_ANCIEN(Classe, TypeArticleX, TypeNet)                                                    \
+    using Classe##_Base = TNetXiCommunProduitsTypeAncien<TypeArticleX, TypeNet>;                             \
+    class Classe : public Classe##_Base {                                                                    \
+        TLX_CLASS(Classe, Classe##_Base)                                                                     \
+    public:                                                                                                  \
+        using Classe##_Base::Classe##_Base;                                                                  \
+        void StockeVersArticle(const TypeNet& AStocke, TypeArticleX& AArticle, uint8_t AAction,              \
+                               ComPtr<IResultat>& AErreur) override;                                         \
     };
 
 TLX_MESSAGE_ANCIEN(TNetSMSTypeTlxAvant16_0_0, TypeSMSTypeCP, TypeNetSMSTypeTlxAvant16_0_0)

@@ -22,8 +22,10 @@ namespace courriers_essai {
 // Letters (2), letters sent (3) and originals (11) under one folder, whatever the base's path.
 class TConfigurationCourriersEssai : public TObjetInterfacable, public virtual IConfigurationFichierExterne {
 public:
-    explicit TConfigurationCourriersEssai(String ARacine) : TObjetInterfacable(true), FRacine(std::move(ARacine)) {
-        for (auto [genre, dossier] : {std::pair{2u, u"Courrier"}, std::pair{3u, u"Envoyes"}, std::pair{11u, u"Originaux"}}) {
+    explicit TConfigurationCourriersEssai(String ARacine)
+        : TObjetInterfacable(true), FRacine(std::move(ARacine)) {
+        for (auto [genre, dossier] :
+             {std::pair{2u, u"Courrier"}, std::pair{3u, u"Envoyes"}, std::pair{11u, u"Originaux"}}) {
             auto infos = std::make_unique<TInfosGenreFichierExterne>();
             infos->Genre = genre;
             infos->RepertoireRacinePrincipal = FRacine;
@@ -62,7 +64,8 @@ private:
 
 // Gives the base's external files the folders under ARacine.
 inline void ConfigurerCourriersEssai(TBaseXiBrvEssai& B, const String& ARacine) {
-    const ComPtr<IInstanciateurConfigurationFichierExterne> instanciateur(new TInstanciateurCourriersEssai(ARacine));
+    const ComPtr<IInstanciateurConfigurationFichierExterne> instanciateur(
+        new TInstanciateurCourriersEssai(ARacine));
     B.FichiersExternes->SetInstanciateurConfiguration(instanciateur.get());
     B.FichiersExternes->InitialiserConfiguration(u"");
 }
@@ -70,7 +73,8 @@ inline void ConfigurerCourriersEssai(TBaseXiBrvEssai& B, const String& ARacine) 
 // What a base filled by RemplirCourriersEssai holds, by article number.
 struct TypeCourriersEssai {
     uint32_t Eleve = 0, Responsable = 0, Professeur = 0, Fichier = 0, Archive = 0, Entete = 0;
-    uint32_t LettreType = 0, Relance = 0, LettreEnvoyee = 0, Signature = 0, MailType = 0, SMSType = 0, SMSEnvoye = 0;
+    uint32_t LettreType = 0, Relance = 0, LettreEnvoyee = 0, Signature = 0, MailType = 0, SMSType = 0,
+             SMSEnvoye = 0;
 };
 
 inline uint32_t FichierCourrierEssai(TBaseXiBrvEssai& B, uint32_t AGenre, const String& AChemin) {
@@ -136,11 +140,24 @@ inline TypeCourriersEssai RemplirCourriersEssai(TBaseXiBrvEssai& B) {
 
     TypeSignatureCP signature{0, OCE_Utilisateur, u"Proviseur", {0xFF, 0xD8, 0x01}};
     r.Signature = B.XiSignature()->CreerArticle(signature);
-    TypeMailTypeCP mail{0, OCMT_Utilisateur, 2, u"Réunion", u"Réunion parents", u"Bonjour,\r\nà jeudi.",
-                        TypeProduitsMessage{PVQ_TLX}, 32};
+    TypeMailTypeCP mail{0,
+                        OCMT_Utilisateur,
+                        2,
+                        u"Réunion",
+                        u"Réunion parents",
+                        u"Bonjour,\r\nà jeudi.",
+                        TypeProduitsMessage{PVQ_TLX},
+                        32};
     r.MailType = B.XiMailType()->CreerArticle(mail);
-    TypeSMSTypeCP sms{0, OCSMST_Utilisateur, GIM_Responsable, CM_Retard, u"Retard bus", u"Bus en retard.", true,
-                      TypeProduitsMessage{PVQ_VARENTA}, 36};
+    TypeSMSTypeCP sms{0,
+                      OCSMST_Utilisateur,
+                      GIM_Responsable,
+                      CM_Retard,
+                      u"Retard bus",
+                      u"Bus en retard.",
+                      true,
+                      TypeProduitsMessage{PVQ_VARENTA},
+                      36};
     r.SMSType = B.XiSMSType()->CreerArticle(sms);
     TypeSMSEnvoyeCP envoye{};
     envoye.VASMID = u"A1B2C3";

@@ -11,10 +11,9 @@
 #include "tables/internships/TableBrv_Entreprise.h"
 #include "tables/timetable/TableBrv_Classe.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -37,7 +36,8 @@ void EcrireFichierTexte(const String& AChemin, const std::string& AContenu) {
 
 // A base read as one of that product and version would be, its letters' folders under ADossier.
 struct TBaseAncienneCourriers {
-    TBaseAncienneCourriers(TypeProduitVeltrane AProduit, const TypeVersion& AVersion, const TDossierBrvEssai& ADossier) {
+    TBaseAncienneCourriers(TypeProduitVeltrane AProduit, const TypeVersion& AVersion,
+                           const TDossierBrvEssai& ADossier) {
         VersionEssai(C, AProduit, AVersion);
         ConfigurerCourriersEssai(*C.BaseXi, FromUtf8(ADossier.Chemin));
     }
@@ -94,14 +94,19 @@ TEST(NetTablesCourriers, TheMailTemplatesSectionHasItsExactBytes) {
     const String nom = dossier.Nom("mails.tlx");
     TCoupleBrvEssai a;
     a.Creer(nom);
-    TypeMailTypeCP mail{0, OCMT_Utilisateur, 3, u"Réunion", u"Objet", u"Texte", TypeProduitsMessage{PVQ_TLX}, 36};
+    TypeMailTypeCP mail{0, OCMT_Utilisateur, 3, u"Réunion", u"Objet", u"Texte", TypeProduitsMessage{PVQ_TLX},
+                        36};
     a.BaseXi->XiMailType()->CreerArticle(mail);
     a.Enregistrer();
     Octets contenu;
     contenu.U32(1).I32(1).U32(0x69547241);
     contenu.U32(1).I32(0).I32(3).Chaine("R\xC3\xA9union").Chaine("Objet").Chaine("Texte").U8(4).U32(36);
-    const TBytes attendu =
-        Octets().Chaine("DATA").Chaine("MAILTYPE").Chaine("TNetMailType").I32(int32_t(contenu.B.size())).Bloc(contenu);
+    const TBytes attendu = Octets()
+                               .Chaine("DATA")
+                               .Chaine("MAILTYPE")
+                               .Chaine("TNetMailType")
+                               .I32(int32_t(contenu.B.size()))
+                               .Bloc(contenu);
     EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(nom)).Element(u"MAILTYPE"), attendu);
 }
 
@@ -128,7 +133,8 @@ TEST(NetTablesCourriers, EveryTableRoundTripsThroughAFileByIdentAndKind) {
     ASSERT_NE(eleve, 0u);
     ASSERT_NE(responsable, 0u);
 
-    const TypeLettreTypeCP lettre = LigneCourrier(*B.XiLettreType(), A.XiLettreType()->IdentDeNumero(r.LettreType));
+    const TypeLettreTypeCP lettre =
+        LigneCourrier(*B.XiLettreType(), A.XiLettreType()->IdentDeNumero(r.LettreType));
     EXPECT_EQ(lettre.Libelle, u"Première relance");
     EXPECT_EQ(lettre.NumeroFichierExterne, dansB(*A.FichiersExternes, *B.FichiersExternes, r.Fichier));
     EXPECT_EQ(lettre.NumeroEntete, dansB(*A.Entetes, *B.Entetes, r.Entete));
@@ -147,10 +153,12 @@ TEST(NetTablesCourriers, EveryTableRoundTripsThroughAFileByIdentAndKind) {
     EXPECT_EQ(envoyee.Media, (TypeMediaLettreEnvoyee{MLE_Lettre, MLE_Courriel}));
     EXPECT_EQ(envoyee.NomClasseCible, u"2B");
 
-    const TypeSignatureCP signature = LigneCourrier(*B.XiSignature(), A.XiSignature()->IdentDeNumero(r.Signature));
+    const TypeSignatureCP signature =
+        LigneCourrier(*B.XiSignature(), A.XiSignature()->IdentDeNumero(r.Signature));
     EXPECT_EQ(signature.Libelle, u"Proviseur");
     EXPECT_EQ(signature.Logo, (std::vector<uint8_t>{0xFF, 0xD8, 0x01}));
-    EXPECT_EQ(LigneCourrier(*B.XiMailType(), A.XiMailType()->IdentDeNumero(r.MailType)).Texte, u"Bonjour,\r\nà jeudi.");
+    EXPECT_EQ(LigneCourrier(*B.XiMailType(), A.XiMailType()->IdentDeNumero(r.MailType)).Texte,
+              u"Bonjour,\r\nà jeudi.");
     EXPECT_EQ(LigneCourrier(*B.XiSMSType(), A.XiSMSType()->IdentDeNumero(r.SMSType)).Libelle, u"Retard bus");
     const TypeSMSEnvoyeCP sms = LigneCourrier(*B.XiSMSEnvoye(), A.XiSMSEnvoye()->IdentDeNumero(r.SMSEnvoye));
     EXPECT_EQ(sms.NumeroCible, eleve);
@@ -162,9 +170,11 @@ TEST(NetTablesCourriers, EveryTableRoundTripsThroughAFileByIdentAndKind) {
     b.Enregistrer();
     const TSqueletteEssai s1(octets), s2(LireFichierCatalogueEssai(copie));
     ASSERT_EQ(s2.Noms(), SectionsBaseEssai());
-    for (const char16_t* table : {u"LETTRETYPE", u"LETTREENVOYEE", u"SIGNATURE", u"MAILTYPE", u"SMSTYPE", u"SMSENVOYE"})
+    for (const char16_t* table :
+         {u"LETTRETYPE", u"LETTREENVOYEE", u"SIGNATURE", u"MAILTYPE", u"SMSTYPE", u"SMSENVOYE"})
         EXPECT_FALSE(s1.Element(table).empty()) << ToUtf8(table);
-    for (const char16_t* table : cSectionsTablesEssai) EXPECT_EQ(s1.Element(table), s2.Element(table)) << ToUtf8(table);
+    for (const char16_t* table : cSectionsTablesEssai)
+        EXPECT_EQ(s1.Element(table), s2.Element(table)) << ToUtf8(table);
 }
 
 // The persons of a letter or message sent of today's layout are read against the table their kind
@@ -214,8 +224,8 @@ TEST(NetTablesCourriers, OlderLetterTemplates) {
         // This product before 16: no canaries; a pupil's convocation; an unsafe file name left out
         // and reported; a name without folder for letters left out silently.
         TBaseAncienneCourriers b(PVQ_TLX, {15, 0, 0, 0}, dossier);
-        auto ancienne = [](uint32_t AIdent, std::u16string_view ALibelle, uint8_t ACategorie, uint8_t ADestinataire,
-                           std::u16string_view AFichier) {
+        auto ancienne = [](uint32_t AIdent, std::u16string_view ALibelle, uint8_t ACategorie,
+                           uint8_t ADestinataire, std::u16string_view AFichier) {
             TypeNetLettreTypeTlxAvant16_0_0 t{};
             t.Ident = AIdent;
             t.Libelle = CourteEssai<40>(ALibelle);
@@ -227,13 +237,13 @@ TEST(NetTablesCourriers, OlderLetterTemplates) {
             t.EstDefaut = true;
             return RecordAncien(t);
         };
-        const ComPtr<IResultat> resultat = LireSection(
-            b.C, u"LETTRETYPE",
-            Section({ancienne(1, u"Convocations aux conseils", 2, 2, u"  ELEVE_CONS.COU "),
-                     ancienne(2, u"Lettre de remplacement", 1, 0, u"PROF_REMP.COU"),
-                     ancienne(3, u"Mot aux parents", 6, 1, u"parents.cou"),
-                     ancienne(4, u"Evasion", 3, 1, u"../../etc/passwd")},
-                    false));
+        const ComPtr<IResultat> resultat =
+            LireSection(b.C, u"LETTRETYPE",
+                        Section({ancienne(1, u"Convocations aux conseils", 2, 2, u"  ELEVE_CONS.COU "),
+                                 ancienne(2, u"Lettre de remplacement", 1, 0, u"PROF_REMP.COU"),
+                                 ancienne(3, u"Mot aux parents", 6, 1, u"parents.cou"),
+                                 ancienne(4, u"Evasion", 3, 1, u"../../etc/passwd")},
+                                false));
         EXPECT_NE(Arbre(resultat.get()).find(u"../../etc/passwd"), String::npos);
         TXiLettreType& T = *b.C.BaseXi->XiLettreType();
         EXPECT_EQ(T.NombreArticles(), 3u);
@@ -259,7 +269,8 @@ TEST(NetTablesCourriers, OlderLetterTemplates) {
         TCoupleBrvEssai sansDossier;
         VersionEssai(sansDossier, PVQ_TLX, {15, 0, 0, 0});
         EXPECT_EQ(Arbre(LireSection(sansDossier, u"LETTRETYPE",
-                                    Section({ancienne(1, u"Mot", 3, 0, u"mot.cou")}, false)).get()),
+                                    Section({ancienne(1, u"Mot", 3, 0, u"mot.cou")}, false))
+                            .get()),
                   u"nil");
         EXPECT_EQ(sansDossier.BaseXi->XiLettreType()->NombreArticles(), 0u);
     }
@@ -291,7 +302,8 @@ TEST(NetTablesCourriers, OlderLetterTemplates) {
             v.Categorie = k.Categorie;
             v.IdentLettreTypeSuivante = 9;
             v.Delai = 15;
-            const String nomFichier = k.Ident == 3 ? String(u"ABS_MDS.COU") : u"autre" + IntToStr(k.Ident) + u".cou";
+            const String nomFichier =
+                k.Ident == 3 ? String(u"ABS_MDS.COU") : u"autre" + IntToStr(k.Ident) + u".cou";
             v.NomDuFichier = CourteEssai<255>(nomFichier);
             records.push_back(RecordAncien(v));
         }
@@ -360,8 +372,10 @@ TEST(NetTablesCourriers, OlderLettersSent) {
         w.Ident = 2;
         w.NomFichierArchive = u"archives/2.doc";
         w.CategorieCourrier = 22;
-        EXPECT_EQ(Arbre(LireSection(b.C, u"LETTREENVOYEE", Section({RecordAncien(v), RecordAncien(w)}, true)).get()),
-                  u"nil");
+        EXPECT_EQ(
+            Arbre(
+                LireSection(b.C, u"LETTREENVOYEE", Section({RecordAncien(v), RecordAncien(w)}, true)).get()),
+            u"nil");
         const TypeLettreEnvoyeeCP l = LigneCourrier(*B.XiLettreEnvoyee(), 1);
         EXPECT_EQ(l._GenreDestinataire, GIM_Eleve);
         EXPECT_EQ(l.NumeroDestinataire, 0u);
@@ -389,10 +403,14 @@ TEST(NetTablesCourriers, OlderLettersSent) {
         int32_t GenreLu;
         bool Erreur;
     } cas[] = {
-        {PVQ_TLX, 3, true, true, GIM_Personnel, false},   {PVQ_TLX, 4, true, true, GIM_Personnel, false},
-        {PVQ_TLX, 3, false, false, GIM_Personnel, false}, {PVQ_TLX, 5, false, false, GIM_MaitreDeStage, true},
-        {PVQ_TLX, 7, false, true, GIM_RespEntreprise, false}, {PVQ_VARENTA, 4, false, true, GIM_Personnel, false},
-        {PVQ_VARENTA, 3, false, false, GIM_Personnel, true}, {PVQ_VARENTA, 7, false, true, GIM_RespEntreprise, false},
+        {PVQ_TLX, 3, true, true, GIM_Personnel, false},
+        {PVQ_TLX, 4, true, true, GIM_Personnel, false},
+        {PVQ_TLX, 3, false, false, GIM_Personnel, false},
+        {PVQ_TLX, 5, false, false, GIM_MaitreDeStage, true},
+        {PVQ_TLX, 7, false, true, GIM_RespEntreprise, false},
+        {PVQ_VARENTA, 4, false, true, GIM_Personnel, false},
+        {PVQ_VARENTA, 3, false, false, GIM_Personnel, true},
+        {PVQ_VARENTA, 7, false, true, GIM_RespEntreprise, false},
         {PVQ_VARENTA, 9, false, false, GIM_Professeur, true},
     };
     for (const auto& k : cas) {
@@ -413,10 +431,11 @@ TEST(NetTablesCourriers, OlderLettersSent) {
             }
         }
         const uint32_t attendu = k.GenreLu == GIM_RespEntreprise ? societe : personnel;
-        const uint32_t ident = k.Genre == 3 || (k.Genre == 4 && k.Produit == PVQ_TLX)
-                                   ? 40u
-                                   : (k.GenreLu == GIM_RespEntreprise ? B.XiEntreprise()->IdentDeNumero(societe)
-                                                                       : B.XiPersonnel()->IdentDeNumero(personnel));
+        const uint32_t ident =
+            k.Genre == 3 || (k.Genre == 4 && k.Produit == PVQ_TLX)
+                ? 40u
+                : (k.GenreLu == GIM_RespEntreprise ? B.XiEntreprise()->IdentDeNumero(societe)
+                                                   : B.XiPersonnel()->IdentDeNumero(personnel));
         const uint32_t fichier = FichierCourrierEssai(B, 3, u"b.doc");
         TypeNetLettreEnvoyeeTlxAvant20_0_0 t{};
         t.Ident = 1;
@@ -490,8 +509,8 @@ TEST(NetTablesCourriers, OlderTextMessages) {
         std::vector<TBytes> records;
         uint32_t ident = 0;
         for (const auto& k : types) {
-            TypeNetSMSTypeVRTAvant12_0_0 v{++ident, CourteEssai<20>(k.Libelle), CourteEssai<160>(u"x"), k.Destinataire,
-                                           k.GenreInfo};
+            TypeNetSMSTypeVRTAvant12_0_0 v{++ident, CourteEssai<20>(k.Libelle), CourteEssai<160>(u"x"),
+                                           k.Destinataire, k.GenreInfo};
             records.push_back(RecordAncien(v));
         }
         EXPECT_EQ(Arbre(LireSection(c, u"SMSTYPE", Section(records, true)).get()), u"nil");
@@ -552,20 +571,90 @@ TEST(NetTablesCourriers, BrokenOlderSectionsAreErrors) {
         TBytes Record;
         bool Canaris;
     } cas[] = {
-        {"templates tlx 15", PVQ_TLX, {15, 0, 0, 0}, u"LETTRETYPE", RecordAncien(TypeNetLettreTypeTlxAvant16_0_0{}), false},
-        {"templates varenta 11", PVQ_VARENTA, {11, 0, 0, 0}, u"LETTRETYPE", RecordAncien(TypeNetLettreTypeVRTAvant12_0_0{}), true},
-        {"templates 19", PVQ_TLX, {19, 0, 0, 0}, u"LETTRETYPE", RecordAncien(TypeNetLettreTypeBrvAvant20_0_0{}), true},
-        {"sent tlx 15", PVQ_TLX, {15, 0, 0, 0}, u"LETTREENVOYEE", RecordAncien(TypeNetLettreEnvoyeeTlxAvant16_0_0{}), false},
-        {"sent varenta 11", PVQ_VARENTA, {11, 0, 0, 0}, u"LETTREENVOYEE", RecordAncien(TypeNetLettreEnvoyeeVRTAvant12_0_0{}), true},
-        {"sent tlx 19", PVQ_TLX, {19, 0, 0, 0}, u"LETTREENVOYEE", RecordAncien(TypeNetLettreEnvoyeeTlxAvant20_0_0{}), true},
-        {"sent varenta 19", PVQ_VARENTA, {19, 0, 0, 0}, u"LETTREENVOYEE", RecordAncien(TypeNetLettreEnvoyeeVRTAvant20_0_0{}), true},
-        {"sms tlx 15", PVQ_TLX, {15, 0, 0, 0}, u"SMSTYPE", RecordAncien(TypeNetSMSTypeTlxAvant16_0_0{}), false},
-        {"sms varenta 11", PVQ_VARENTA, {11, 0, 0, 0}, u"SMSTYPE", RecordAncien(TypeNetSMSTypeVRTAvant12_0_0{}), true},
-        {"sms 19", PVQ_VARENTA, {19, 0, 0, 0}, u"SMSTYPE", RecordAncien(TypeNetSMSTypeBrvAvant20_0_0{}), true},
-        {"sms sent tlx 15", PVQ_TLX, {15, 0, 0, 0}, u"SMSENVOYE", RecordAncien(TypeNetSMSEnvoyeTlxAvant16_0_0{}), false},
-        {"sms sent varenta 11", PVQ_VARENTA, {11, 0, 0, 0}, u"SMSENVOYE", RecordAncien(TypeNetSMSEnvoyeVRTAvant12_0_0{}), true},
-        {"sms sent tlx 19", PVQ_TLX, {19, 0, 0, 0}, u"SMSENVOYE", RecordAncien(TypeNetSMSEnvoyeTlxAvant20_0_0{}), true},
-        {"sms sent varenta 19", PVQ_VARENTA, {19, 0, 0, 0}, u"SMSENVOYE", RecordAncien(TypeNetSMSEnvoyeVRTAvant20_0_0{}), true},
+        {"templates tlx 15",
+         PVQ_TLX,
+         {15, 0, 0, 0},
+         u"LETTRETYPE",
+         RecordAncien(TypeNetLettreTypeTlxAvant16_0_0{}),
+         false},
+        {"templates varenta 11",
+         PVQ_VARENTA,
+         {11, 0, 0, 0},
+         u"LETTRETYPE",
+         RecordAncien(TypeNetLettreTypeVRTAvant12_0_0{}),
+         true},
+        {"templates 19",
+         PVQ_TLX,
+         {19, 0, 0, 0},
+         u"LETTRETYPE",
+         RecordAncien(TypeNetLettreTypeBrvAvant20_0_0{}),
+         true},
+        {"sent tlx 15",
+         PVQ_TLX,
+         {15, 0, 0, 0},
+         u"LETTREENVOYEE",
+         RecordAncien(TypeNetLettreEnvoyeeTlxAvant16_0_0{}),
+         false},
+        {"sent varenta 11",
+         PVQ_VARENTA,
+         {11, 0, 0, 0},
+         u"LETTREENVOYEE",
+         RecordAncien(TypeNetLettreEnvoyeeVRTAvant12_0_0{}),
+         true},
+        {"sent tlx 19",
+         PVQ_TLX,
+         {19, 0, 0, 0},
+         u"LETTREENVOYEE",
+         RecordAncien(TypeNetLettreEnvoyeeTlxAvant20_0_0{}),
+         true},
+        {"sent varenta 19",
+         PVQ_VARENTA,
+         {19, 0, 0, 0},
+         u"LETTREENVOYEE",
+         RecordAncien(TypeNetLettreEnvoyeeVRTAvant20_0_0{}),
+         true},
+        {"sms tlx 15",
+         PVQ_TLX,
+         {15, 0, 0, 0},
+         u"SMSTYPE",
+         RecordAncien(TypeNetSMSTypeTlxAvant16_0_0{}),
+         false},
+        {"sms varenta 11",
+         PVQ_VARENTA,
+         {11, 0, 0, 0},
+         u"SMSTYPE",
+         RecordAncien(TypeNetSMSTypeVRTAvant12_0_0{}),
+         true},
+        {"sms 19",
+         PVQ_VARENTA,
+         {19, 0, 0, 0},
+         u"SMSTYPE",
+         RecordAncien(TypeNetSMSTypeBrvAvant20_0_0{}),
+         true},
+        {"sms sent tlx 15",
+         PVQ_TLX,
+         {15, 0, 0, 0},
+         u"SMSENVOYE",
+         RecordAncien(TypeNetSMSEnvoyeTlxAvant16_0_0{}),
+         false},
+        {"sms sent varenta 11",
+         PVQ_VARENTA,
+         {11, 0, 0, 0},
+         u"SMSENVOYE",
+         RecordAncien(TypeNetSMSEnvoyeVRTAvant12_0_0{}),
+         true},
+        {"sms sent tlx 19",
+         PVQ_TLX,
+         {19, 0, 0, 0},
+         u"SMSENVOYE",
+         RecordAncien(TypeNetSMSEnvoyeTlxAvant20_0_0{}),
+         true},
+        {"sms sent varenta 19",
+         PVQ_VARENTA,
+         {19, 0, 0, 0},
+         u"SMSENVOYE",
+         RecordAncien(TypeNetSMSEnvoyeVRTAvant20_0_0{}),
+         true},
     };
     for (const auto& k : cas) {
         SCOPED_TRACE(k.Nom);
@@ -600,7 +689,8 @@ TEST(NetTablesCourriers, ANewBaseGetsItsPredefinedRows) {
 
     TXiLettreType& lettres = *B.XiLettreType();
     const uint32_t mdp = lettres.LettreTypeDeDestinataireEtOrigine(GIM_Professeur, OCLT_Pre_ProfMotDePasse);
-    const uint32_t remplacement = lettres.LettreTypeDeDestinataireEtOrigine(GIM_Professeur, OCLT_Pre_ProfRemplacement);
+    const uint32_t remplacement =
+        lettres.LettreTypeDeDestinataireEtOrigine(GIM_Professeur, OCLT_Pre_ProfRemplacement);
     ASSERT_NE(mdp, 0u);
     ASSERT_NE(remplacement, 0u);
     EXPECT_EQ(lettres.NombreArticles(), 2u);
@@ -648,7 +738,8 @@ TEST(NetTablesCourriers, PredefinedTemplatesTakeTheirLabelsBack) {
     TCoupleBrvEssai c;
     TBaseXiBrvEssai& B = *c.BaseXi;
     ConfigurerCourriersEssai(B, racine);
-    const ComPtr<IGestionnaireArticlesInitiaux> gestionnaire(new TGestionnaireArticlesInitiauxLettreType(&B, PVQ_BRIVEL));
+    const ComPtr<IGestionnaireArticlesInitiaux> gestionnaire(
+        new TGestionnaireArticlesInitiauxLettreType(&B, PVQ_BRIVEL));
     gestionnaire->Creer(false);
     TXiLettreType& lettres = *B.XiLettreType();
     const uint32_t mdp = lettres.LettreTypeDeDestinataireEtOrigine(GIM_Professeur, OCLT_Pre_ProfMotDePasse);

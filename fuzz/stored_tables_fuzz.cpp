@@ -20,6 +20,7 @@
 #include "storedtables/tests/BasesRestantesEssai.h"
 #include "storedtables/tests/BasesStagesEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
+#include "storedtables/tests/BasesWebEssai.h"
 
 #include <algorithm>
 #include <cstring>
@@ -126,7 +127,18 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     // simulations, the study codes of classes and memos on courses (their seeds of today's layout
     // come from a base that holds some).
     u"RELATIONCOURS", u"RELATIONDISCIPLINESTRUCTUREPRV", u"RELATIONCLASSESIMULATION", u"RELATIONCLASSEMEF",
-    u"MEMOCOURS"};
+    u"MEMOCOURS",
+    // Timetable publications and the web settings tree, web-space content, questionnaires and web
+    // statistics, meeting subject and room links, attached documents and automatic-import sources
+    // (their seeds of today's layout come from a base that holds some).
+    u"DOCJOINTETABLISSEMENT", u"INTERNETALIMENT", u"INTERNETCATEGORIE", u"INTERNETENUMERE", u"INTERNETLISTEREPONSE",
+    u"INTERNETREPAS", u"INTERNETRELATIONREPASALIMENT", u"PUBLICATIONSURINTERNET", u"SOURCEIMPORTAUTO",
+    u"STATSPAGEINTERNET", u"DOCUMENTJOINT", u"INTERNETEVENEMENT", u"INTERNETINFOSDIVERSES",
+    u"INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT", u"INTERNETRELATIONEVENEMENTDOCJOINTETABLISSEMENT",
+    u"QUESTIONNAIRE", u"RELATIONSESSIONRENCONTREPROFSALLE", u"INTERNETREPONSEQUEST",
+    u"INTERNETRELATIONACTUALITEPUBLIC", u"INTERNETRELATIONEVENEMENTPUBLIC", u"PUBLICATION",
+    u"RELATIONQUESTIONNAIREREPONDANT", u"RELATIONRENCONTREMATIERE", u"RELATIONQUESTIONNAIREEXPLOITANT",
+    u"STATSUTILISATEURINTERNET"};
 constexpr const char16_t* cTablesFamillesCoursFuzz[] = {u"RELATIONCOURS", u"RELATIONDISCIPLINESTRUCTUREPRV",
                                                         u"RELATIONCLASSESIMULATION", u"RELATIONCLASSEMEF",
                                                         u"MEMOCOURS"};
@@ -256,6 +268,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesFamillesCoursAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesWebAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.
@@ -412,6 +427,14 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         familles_essai::RemplirFamillesCoursEssai(*couple.BaseXi);
         couple.Enregistrer();
     }
+    // The web tables, questionnaires, meeting links and documents of a base that holds some.
+    const String nomWeb = dossier.Nom("web.tlx");
+    {
+        TCoupleBrvEssai couple;
+        couple.Creer(nomWeb);
+        web_essai::RemplirWebEssai(*couple.BaseXi);
+        couple.Enregistrer();
+    }
     const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom)), squeletteLiens(LireFichierCatalogueEssai(nomLiens)),
         squeletteRencontres(LireFichierCatalogueEssai(nomRencontres)),
         squeletteCahiers(LireFichierCatalogueEssai(nomCahiers)),
@@ -421,7 +444,7 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         squeletteOrientation(LireFichierCatalogueEssai(nomOrientation)),
         squeletteStages(LireFichierCatalogueEssai(nomStages)),
         squeletteRestantes(LireFichierCatalogueEssai(nomRestantes)),
-        squeletteFamilles(LireFichierCatalogueEssai(nomFamilles));
+        squeletteFamilles(LireFichierCatalogueEssai(nomFamilles)), squeletteWeb(LireFichierCatalogueEssai(nomWeb));
     for (const char16_t* table : cTablesStockeesFuzz) {
         const bool lien = std::any_of(std::begin(cTablesLiensFuzz), std::end(cTablesLiensFuzz),
                                       [&](const char16_t* ALien) { return String(ALien) == table; });
@@ -443,7 +466,10 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
                                           [&](const char16_t* ATable) { return String(ATable) == table; });
         const bool famille = std::any_of(std::begin(cTablesFamillesCoursFuzz), std::end(cTablesFamillesCoursFuzz),
                                          [&](const char16_t* ATable) { return String(ATable) == table; });
-        const TBytes element = (famille        ? squeletteFamilles
+        const bool web = std::any_of(std::begin(web_essai::cTablesWebEssai), std::end(web_essai::cTablesWebEssai),
+                                     [&](const char16_t* ATable) { return String(ATable) == table; });
+        const TBytes element = (web            ? squeletteWeb
+                                : famille        ? squeletteFamilles
                                 : orientation    ? squeletteOrientation
                                 : stage          ? squeletteStages
                                 : restante       ? squeletteRestantes

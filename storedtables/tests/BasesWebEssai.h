@@ -243,7 +243,7 @@ inline TypeWebEssai RemplirWebEssai(TBaseXiBrvEssai& B) {
 namespace anciennes_essai {
 
 // The marks product at 11: categories by their default names, news items, answers, audiences of
-// old agents, page and user statistics and documents in their layouts before 12.
+// old agents, user statistics and documents in their layouts before 12.
 inline TypeBaseAncienne BaseWebVarenta11() {
     using stockees_essai::Section;
     TypeBaseAncienne b{"web-varenta-11", PVQ_VARENTA, TVrtFormatterVRTMonoFichier::SignatureFormat, {11, 0, 0, 0},
@@ -258,16 +258,25 @@ inline TypeBaseAncienne BaseWebVarenta11() {
     info.IdentTexteQuestion = 9;
     const TypeNetInternetRelationActualitePublic audience{3, 2, 77, InternetPublic_Personnel, false};
     const TypeNetStatsUtilisateurInternet statistique{4, Espace_Academie, 88, 0, {}};
+    const TypeNetInternetReponseQuestVRTAvant12_0_0 reponse{6, 2, 1, TDateTime(46003.0), {1}, 9, true};
+    const TypeNetInternetRelationEvenementPublic audienceEvenement{7, 1, 88, InternetPublic_Inspecteur};
     const TypeNetDocumentJointVRTAvant12_0_0 document{5, DJ_URL, TypeChaineCourte<255>(u"Lien"),
                                                       TypeChaineCourte<255>(u"https://exemple.test"), 0, 0};
+    TypeNetInternetEvenementBrvAvant2000 evenement{};
+    evenement.Ident = 1;
+    evenement.Titre = TypeChaineCourte<50>(u"Cross");
     b.Sections = {
         {"INTERNETCATEGORIE", "TNetInternetCategorieVRTAvantBrivel", Section({RecordAncien(sport)}, true, -1, 1)},
+        {"DOCUMENTJOINT", "TNetDocumentJointVRTAvant12_0_0", Section({RecordAncien(document)}, true, -1, 5)},
+        {"INTERNETEVENEMENT", "TNetInternetEvenementBrvAvant2000", Section({RecordAncien(evenement)}, true, -1, 1)},
         {"INTERNETINFOSDIVERSES", "TNetInternetInfosDiversesVRTAvant12_0_0", Section({RecordAncien(info)}, true, -1, 2)},
+        {"INTERNETREPONSEQUEST", "TNetInternetReponseQuestVRTAvant12_0_0", Section({RecordAncien(reponse)}, true, -1, 6)},
         {"INTERNETRELATIONACTUALITEPUBLIC", "TNetInternetRelationActualitePublicVRTAvant12_0_0",
          Section({RecordAncien(audience)}, true, -1, 3)},
+        {"INTERNETRELATIONEVENEMENTPUBLIC", "TNetInternetRelationEvenementPublicVRTAvant12_0_0",
+         Section({RecordAncien(audienceEvenement)}, true, -1, 7)},
         {"STATSUTILISATEURINTERNET", "TNetStatsUtilisateurInternetVRTAvant12_0_0",
          Section({RecordAncien(statistique)}, true, -1, 4)},
-        {"DOCUMENTJOINT", "TNetDocumentJointVRTAvant12_0_0", Section({RecordAncien(document)}, true, -1, 5)},
     };
     return b;
 }

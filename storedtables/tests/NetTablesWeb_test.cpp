@@ -406,6 +406,8 @@ TEST(NetTablesWeb, OlderLayoutsFillWhatTheyLack) {
     EXPECT_EQ(info.GenreIndividu, tGI_Administratif);
     EXPECT_EQ(LigneWeb(*V.XiInternetRelationActualitePublic(), 3).NumeroPublic, personnel);
     EXPECT_EQ(LigneWeb(*V.XiStatsUtilisateurInternet(), 4).NumeroUtilisateur, inspecteur);
+    EXPECT_EQ(LigneWeb(*V.XiInternetRelationEvenementPublic(), 7).NumeroPublic, inspecteur);
+
     const TypeDocumentJoint document = LigneWeb(*V.XiDocumentJoint(), 5);
     EXPECT_EQ(document.LienExterne.AdressePhysique, u"https://exemple.test");
     EXPECT_EQ(document.LienExterne.NatureDocument, DJ_URL);

@@ -262,11 +262,42 @@ void TNetInternetInfosDiversesBrivelAvant21_0_0::StockeVersArticle(
 
 // Answer lists ----------------------------------------------------------------------------------
 
+namespace {
+
+// Today's layouts and the older ones differ in their texts only.
+template <class TypeNet>
+void EnumereVersArticle(const TypeNet& AStocke, TypeInternetEnumere& AArticle) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.Nom = TexteStocke(AStocke.Nom);
+    AArticle.ChoixMultiple = AStocke.ChoixMultiple;
+}
+template <class TypeNet>
+void ListeReponseVersArticle(TNetXi* ANet, const TypeNet& AStocke, TypeInternetListeReponse& AArticle,
+                             ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroEnumere = LireInternet<TXiInternetEnumere>(ANet, AStocke.IdentEnumere, true, AErreur);
+    AArticle.RangAffiche = AStocke.RangAffiche;
+    AArticle.Texte = TexteStocke(AStocke.Texte);
+}
+template <class TypeNet>
+void RepasVersArticle(const TypeNet& AStocke, TypeInternetRepas& AArticle) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.Date = AStocke.Date;
+    AArticle.Nom = TexteStocke(AStocke.Nom);
+    AArticle.Publie = AStocke.Publie;
+}
+template <class TypeNet>
+void AlimentVersArticle(const TypeNet& AStocke, TypeInternetAliment& AArticle) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.Nom = TexteStocke(AStocke.Nom);
+    AArticle.Plat = AStocke.Plat;
+}
+
+} // namespace
+
 void TNetInternetEnumere::StockeVersArticle(const TypeNetInternetEnumere& AStocke, TypeInternetEnumere& AArticle,
                                             uint8_t, ComPtr<IResultat>&) {
-    AArticle.Ident = AStocke.Ident;
-    AArticle.Nom = AStocke.Nom;
-    AArticle.ChoixMultiple = AStocke.ChoixMultiple;
+    EnumereVersArticle(AStocke, AArticle);
 }
 void TNetInternetEnumere::ArticleVersStocke(const TypeInternetEnumere& AArticle, TypeNetInternetEnumere& AStocke,
                                             uint8_t, uint32_t, ComPtr<IResultat>&) {
@@ -276,18 +307,13 @@ void TNetInternetEnumere::ArticleVersStocke(const TypeInternetEnumere& AArticle,
 }
 void TNetInternetEnumereBrvAvant2000::StockeVersArticle(const TypeNetInternetEnumereBrvAvant2000& AStocke,
                                                         TypeInternetEnumere& AArticle, uint8_t, ComPtr<IResultat>&) {
-    AArticle.Ident = AStocke.Ident;
-    AArticle.Nom = TexteStocke(AStocke.Nom);
-    AArticle.ChoixMultiple = AStocke.ChoixMultiple;
+    EnumereVersArticle(AStocke, AArticle);
 }
 
 void TNetInternetListeReponse::StockeVersArticle(const TypeNetInternetListeReponse& AStocke,
                                                  TypeInternetListeReponse& AArticle, uint8_t,
                                                  ComPtr<IResultat>& AErreur) {
-    AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroEnumere = LireInternet<TXiInternetEnumere>(this, AStocke.IdentEnumere, true, AErreur);
-    AArticle.RangAffiche = AStocke.RangAffiche;
-    AArticle.Texte = AStocke.Texte;
+    ListeReponseVersArticle(this, AStocke, AArticle, AErreur);
 }
 void TNetInternetListeReponse::ArticleVersStocke(const TypeInternetListeReponse& AArticle,
                                                  TypeNetInternetListeReponse& AStocke, uint8_t, uint32_t,
@@ -300,25 +326,32 @@ void TNetInternetListeReponse::ArticleVersStocke(const TypeInternetListeReponse&
 void TNetInternetListeReponseBrvAvant2000::StockeVersArticle(const TypeNetInternetListeReponseBrvAvant2000& AStocke,
                                                              TypeInternetListeReponse& AArticle, uint8_t,
                                                              ComPtr<IResultat>& AErreur) {
-    AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroEnumere = LireInternet<TXiInternetEnumere>(this, AStocke.IdentEnumere, true, AErreur);
-    AArticle.RangAffiche = AStocke.RangAffiche;
-    AArticle.Texte = TexteStocke(AStocke.Texte);
+    ListeReponseVersArticle(this, AStocke, AArticle, AErreur);
 }
 
 // Answers received -----------------------------------------------------------------------------
 
+namespace {
+
+template <class TypeNet>
+void ReponseVersArticle(TNetXi* ANet, const TypeNet& AStocke, TypeInternetReponseQuest& AArticle,
+                        ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroInternetInfosDiverses =
+        LireInternet<TXiInternetInfosDiverses>(ANet, AStocke.IdentInternetInfosDiverses, true, AErreur);
+    AArticle.NumeroEleve = LireInternet<TXiEleve>(ANet, AStocke.IdentEleve, true, AErreur);
+    AArticle.DateReponse = AStocke.DateReponse;
+    AArticle.ReponseEnumere = AStocke.ReponseEnumere;
+    AArticle.ReponseSurInternet = AStocke.ReponseSurInternet;
+}
+
+} // namespace
+
 void TNetInternetReponseQuest::StockeVersArticle(const TypeNetInternetReponseQuest& AStocke,
                                                  TypeInternetReponseQuest& AArticle, uint8_t,
                                                  ComPtr<IResultat>& AErreur) {
-    AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroInternetInfosDiverses =
-        LireInternet<TXiInternetInfosDiverses>(this, AStocke.IdentInternetInfosDiverses, true, AErreur);
-    AArticle.NumeroEleve = LireInternet<TXiEleve>(this, AStocke.IdentEleve, true, AErreur);
-    AArticle.DateReponse = AStocke.DateReponse;
-    AArticle.ReponseEnumere = AStocke.ReponseEnumere;
+    ReponseVersArticle(this, AStocke, AArticle, AErreur);
     AArticle.TexteReponse = AStocke.TexteReponse;
-    AArticle.ReponseSurInternet = AStocke.ReponseSurInternet;
 }
 void TNetInternetReponseQuest::ArticleVersStocke(const TypeInternetReponseQuest& AArticle,
                                                  TypeNetInternetReponseQuest& AStocke, uint8_t, uint32_t,
@@ -335,15 +368,9 @@ void TNetInternetReponseQuest::ArticleVersStocke(const TypeInternetReponseQuest&
 void TNetInternetReponseQuestVRTAvant12_0_0::StockeVersArticle(const TypeNetInternetReponseQuestVRTAvant12_0_0& AStocke,
                                                                TypeInternetReponseQuest& AArticle, uint8_t,
                                                                ComPtr<IResultat>& AErreur) {
-    AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroInternetInfosDiverses =
-        LireInternet<TXiInternetInfosDiverses>(this, AStocke.IdentInternetInfosDiverses, true, AErreur);
-    AArticle.NumeroEleve = LireInternet<TXiEleve>(this, AStocke.IdentEleve, true, AErreur);
-    AArticle.DateReponse = AStocke.DateReponse;
-    AArticle.ReponseEnumere = AStocke.ReponseEnumere;
+    ReponseVersArticle(this, AStocke, AArticle, AErreur);
     // The old text table is not read by this program: the answer's text stays empty.
     AArticle.TexteReponse = String();
-    AArticle.ReponseSurInternet = AStocke.ReponseSurInternet;
 }
 
 // Events ----------------------------------------------------------------------------------------
@@ -388,10 +415,7 @@ void TNetInternetEvenementAvant21_0_0::StockeVersArticle(const TypeNetInternetEv
 
 void TNetInternetRepas::StockeVersArticle(const TypeNetInternetRepas& AStocke, TypeInternetRepas& AArticle, uint8_t,
                                           ComPtr<IResultat>&) {
-    AArticle.Ident = AStocke.Ident;
-    AArticle.Date = AStocke.Date;
-    AArticle.Nom = AStocke.Nom;
-    AArticle.Publie = AStocke.Publie;
+    RepasVersArticle(AStocke, AArticle);
 }
 void TNetInternetRepas::ArticleVersStocke(const TypeInternetRepas& AArticle, TypeNetInternetRepas& AStocke, uint8_t,
                                           uint32_t, ComPtr<IResultat>&) {
@@ -402,17 +426,12 @@ void TNetInternetRepas::ArticleVersStocke(const TypeInternetRepas& AArticle, Typ
 }
 void TNetInternetRepasBrvAvant2000::StockeVersArticle(const TypeNetInternetRepasBrvAvant2000& AStocke,
                                                       TypeInternetRepas& AArticle, uint8_t, ComPtr<IResultat>&) {
-    AArticle.Ident = AStocke.Ident;
-    AArticle.Date = AStocke.Date;
-    AArticle.Nom = TexteStocke(AStocke.Nom);
-    AArticle.Publie = AStocke.Publie;
+    RepasVersArticle(AStocke, AArticle);
 }
 
 void TNetInternetAliment::StockeVersArticle(const TypeNetInternetAliment& AStocke, TypeInternetAliment& AArticle,
                                             uint8_t, ComPtr<IResultat>&) {
-    AArticle.Ident = AStocke.Ident;
-    AArticle.Nom = AStocke.Nom;
-    AArticle.Plat = AStocke.Plat;
+    AlimentVersArticle(AStocke, AArticle);
 }
 void TNetInternetAliment::ArticleVersStocke(const TypeInternetAliment& AArticle, TypeNetInternetAliment& AStocke,
                                             uint8_t, uint32_t, ComPtr<IResultat>&) {
@@ -422,9 +441,7 @@ void TNetInternetAliment::ArticleVersStocke(const TypeInternetAliment& AArticle,
 }
 void TNetInternetAlimentBrvAvant2000::StockeVersArticle(const TypeNetInternetAlimentBrvAvant2000& AStocke,
                                                         TypeInternetAliment& AArticle, uint8_t, ComPtr<IResultat>&) {
-    AArticle.Ident = AStocke.Ident;
-    AArticle.Nom = TexteStocke(AStocke.Nom);
-    AArticle.Plat = AStocke.Plat;
+    AlimentVersArticle(AStocke, AArticle);
 }
 
 void TNetInternetRelationRepasAliment::StockeVersArticle(const TypeNetInternetRelationRepasAliment& AStocke,

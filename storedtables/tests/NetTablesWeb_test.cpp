@@ -688,6 +688,11 @@ TEST(NetTablesWeb, ANewBaseReceivesTheSettingsTreeAndReopeningPrunesIt) {
     T.Supprimer(port);
     p.TypeVariable = TypeHttpCardinal;
     const uint32_t identAncienPort = T.IdentDeNumero(T.CreerArticle(p));
+    // The user publishes a tab under a tab that is not: the parent tab gets published.
+    const uint32_t releve = NoeudWeb(T, {{u"Espace", Espace_Parent}, {u"Onglet", 0}, {u"Onglet", 39}, {u"Onglet", 12}});
+    TypePublicationSurInternet r = ligne(releve);
+    r.Publie = r.PublieModifie = true;
+    T.ModifierArticle(releve, r);
     a.Enregistrer();
     const String copie = dossier.Nom("copie.tlx");
     EcrireFichierCatalogueEssai(copie, LireFichierCatalogueEssai(nom));
@@ -708,6 +713,10 @@ TEST(NetTablesWeb, ANewBaseReceivesTheSettingsTreeAndReopeningPrunesIt) {
     ASSERT_NE(portB, 0u);
     EXPECT_EQ(ligneB(portB).TypeVariable, TypeHttpString);
     EXPECT_EQ(U.NumeroDeIdent(identAncienPort), 0u);
+    const TypePublicationSurInternet resultats = ligneB(NoeudWeb(U, {{u"Espace", Espace_Parent}, {u"Onglet", 0}, {u"Onglet", 39}}));
+    EXPECT_TRUE(resultats.Publie);
+    EXPECT_FALSE(resultats.PublieModifie);
+    EXPECT_FALSE(ligneB(NoeudWeb(U, {{u"Espace", Espace_Parent}, {u"Onglet", 0}, {u"Onglet", 5}})).Publie);
 }
 
 // The web server's own program declares no manager; a node that cannot be made takes its subtree

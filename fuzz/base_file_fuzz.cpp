@@ -27,6 +27,7 @@
 #include "storedtables/tests/BasesRencontresEssai.h"
 #include "storedtables/tests/BasesCourriersEssai.h"
 #include "storedtables/tests/BasesRestantesEssai.h"
+#include "storedtables/tests/BasesWebEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
 #include "storedtables/tests/BasesStagesEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
@@ -641,6 +642,17 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     }
     ViderDossierBaseFichierFuzz();
     {
+        TBaseFichierFuzz web;
+        web.Net->InitialiserBaseVide({}, false);
+        web.Net->CreerFichier(nom, {2}, nullptr);
+        web.Activer();
+        web_essai::RemplirWebEssai(*web.BaseXi);
+        ComPtr<IResultat> resultat;
+        web.Net->Enregistrer(nullptr, resultat);
+        AGraines.push_back({"web", LireFichier(CheminBaseFichierFuzz())});
+    }
+    ViderDossierBaseFichierFuzz();
+    {
         TBaseFichierFuzz familles;
         familles.Net->InitialiserBaseVide({}, false);
         familles.Net->CreerFichier(nom, {2}, nullptr);
@@ -726,6 +738,8 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesRestantesAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesFamillesCoursAnciennes())
+        AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesWebAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     ViderDossierBaseFichierFuzz();
 }

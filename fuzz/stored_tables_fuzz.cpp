@@ -21,6 +21,7 @@
 #include "storedtables/tests/BasesRestantesEssai.h"
 #include "storedtables/tests/BasesStagesEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
+#include "storedtables/tests/BasesWebEssai.h"
 
 #include <algorithm>
 #include <cstring>
@@ -130,7 +131,18 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     u"MEMOCOURS",
     // Letter templates, letters sent, signatures, mail and text-message templates and messages
     // sent (their seeds of today's layout come from a base that holds some).
-    u"LETTRETYPE", u"LETTREENVOYEE", u"SIGNATURE", u"MAILTYPE", u"SMSTYPE", u"SMSENVOYE"};
+    u"LETTRETYPE", u"LETTREENVOYEE", u"SIGNATURE", u"MAILTYPE", u"SMSTYPE", u"SMSENVOYE",
+    // Timetable publications and the web settings tree, web-space content, questionnaires and web
+    // statistics, meeting subject and room links, attached documents and automatic-import sources
+    // (their seeds of today's layout come from a base that holds some).
+    u"DOCJOINTETABLISSEMENT", u"INTERNETALIMENT", u"INTERNETCATEGORIE", u"INTERNETENUMERE", u"INTERNETLISTEREPONSE",
+    u"INTERNETREPAS", u"INTERNETRELATIONREPASALIMENT", u"PUBLICATIONSURINTERNET", u"SOURCEIMPORTAUTO",
+    u"STATSPAGEINTERNET", u"DOCUMENTJOINT", u"INTERNETEVENEMENT", u"INTERNETINFOSDIVERSES",
+    u"INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT", u"INTERNETRELATIONEVENEMENTDOCJOINTETABLISSEMENT",
+    u"QUESTIONNAIRE", u"RELATIONSESSIONRENCONTREPROFSALLE", u"INTERNETREPONSEQUEST",
+    u"INTERNETRELATIONACTUALITEPUBLIC", u"INTERNETRELATIONEVENEMENTPUBLIC", u"PUBLICATION",
+    u"RELATIONQUESTIONNAIREREPONDANT", u"RELATIONRENCONTREMATIERE", u"RELATIONQUESTIONNAIREEXPLOITANT",
+    u"STATSUTILISATEURINTERNET"};
 constexpr const char16_t* cTablesCourriersFuzz[] = {u"LETTRETYPE", u"LETTREENVOYEE", u"SIGNATURE",
                                                     u"MAILTYPE",   u"SMSTYPE",       u"SMSENVOYE"};
 constexpr const char16_t* cTablesFamillesCoursFuzz[] = {u"RELATIONCOURS", u"RELATIONDISCIPLINESTRUCTUREPRV",
@@ -262,6 +274,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesFamillesCoursAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesWebAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.
@@ -504,6 +519,14 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         couple.Enregistrer();
     }
     const TSqueletteEssai squeletteCourriers(LireFichierCatalogueEssai(nomCourriers));
+    // The web tables, questionnaires, meeting links and documents of a base that holds some.
+    const String nomWeb = dossier.Nom("web.tlx");
+    {
+        TCoupleBrvEssai couple;
+        couple.Creer(nomWeb);
+        web_essai::RemplirWebEssai(*couple.BaseXi);
+        couple.Enregistrer();
+    }
     const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom)), squeletteLiens(LireFichierCatalogueEssai(nomLiens)),
         squeletteRencontres(LireFichierCatalogueEssai(nomRencontres)),
         squeletteCahiers(LireFichierCatalogueEssai(nomCahiers)),
@@ -513,7 +536,7 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         squeletteOrientation(LireFichierCatalogueEssai(nomOrientation)),
         squeletteStages(LireFichierCatalogueEssai(nomStages)),
         squeletteRestantes(LireFichierCatalogueEssai(nomRestantes)),
-        squeletteFamilles(LireFichierCatalogueEssai(nomFamilles));
+        squeletteFamilles(LireFichierCatalogueEssai(nomFamilles)), squeletteWeb(LireFichierCatalogueEssai(nomWeb));
     for (const char16_t* table : cTablesStockeesFuzz) {
         const bool lien = std::any_of(std::begin(cTablesLiensFuzz), std::end(cTablesLiensFuzz),
                                       [&](const char16_t* ALien) { return String(ALien) == table; });
@@ -537,7 +560,10 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
                                          [&](const char16_t* ATable) { return String(ATable) == table; });
         const bool courrier = std::any_of(std::begin(cTablesCourriersFuzz), std::end(cTablesCourriersFuzz),
                                           [&](const char16_t* ATable) { return String(ATable) == table; });
-        const TBytes element = (courrier       ? squeletteCourriers
+                const bool web = std::any_of(std::begin(web_essai::cTablesWebEssai), std::end(web_essai::cTablesWebEssai),
+                                     [&](const char16_t* ATable) { return String(ATable) == table; });
+                const TBytes element = (courrier       ? squeletteCourriers
+                                : web            ? squeletteWeb
                                 : famille        ? squeletteFamilles
                                 : orientation    ? squeletteOrientation
                                 : stage          ? squeletteStages

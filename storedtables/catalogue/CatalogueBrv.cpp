@@ -46,6 +46,7 @@
 #include "storedtables/tables/NetTableBrv_CopieUtilisateur.h"
 #include "storedtables/tables/NetTableBrv_Cours.h"
 #include "storedtables/tables/NetTableBrv_Discipline.h"
+#include "storedtables/tables/NetTableBrv_DocumentJoint.h"
 #include "storedtables/tables/NetTableBrv_Dossier.h"
 #include "storedtables/tables/NetTableBrv_DisponibiliteRencontre.h"
 #include "storedtables/tables/NetTableBrv_Eleve.h"
@@ -65,6 +66,7 @@
 #include "storedtables/tables/NetTableBrv_HorairesLiensRencontre.h"
 #include "storedtables/tables/NetTableBrv_IndisponibiliteConseil.h"
 #include "storedtables/tables/NetTableBrv_InformationBase.h"
+#include "storedtables/tables/NetTableBrv_Internet.h"
 #include "storedtables/tables/NetTableBrv_JourFerie.h"
 #include "storedtables/tables/NetTableBrv_LettreEnvoyee.h"
 #include "storedtables/tables/NetTableBrv_LettreType.h"
@@ -96,8 +98,10 @@
 #include "storedtables/tables/NetTableBrv_PrecisionDroit.h"
 #include "storedtables/tables/NetTableBrv_Previsionnel.h"
 #include "storedtables/tables/NetTableBrv_Professeur.h"
+#include "storedtables/tables/NetTableBrv_Publication.h"
 #include "storedtables/tables/NetTableBrv_Punition.h"
 #include "storedtables/tables/NetTableBrv_ProfesseursAnnexes.h"
+#include "storedtables/tables/NetTableBrv_Questionnaire.h"
 #include "storedtables/tables/NetTableBrv_RapportDImport.h"
 #include "storedtables/tables/NetTableBrv_RelationAlternance.h"
 #include "storedtables/tables/NetTableBrv_RelationCours.h"
@@ -211,7 +215,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"EXAMENSCOLAIRE", &TInstanciateurExamenScolaire::Instancier},
     {u"FAMILLE", &TInstanciateurFamille::Instancier},
     {u"FICHIEREXTERNE", &TInstanciateurFichierExterne::Instancier},
-    {u"DOCJOINTETABLISSEMENT", nullptr},
+    {u"DOCJOINTETABLISSEMENT", &TInstanciateurDocJointEtablissement::Instancier},
     {u"FILIERE", &TInstanciateurFiliere::Instancier},
     {u"FONCTIONENTREPRISE", &TInstanciateurFonctionEntreprise::Instancier},
     {u"FONCTIONPERSONNEL", &TInstanciateurFonctionPersonnel::Instancier},
@@ -220,12 +224,12 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"GRADE", &TInstanciateurGrade::Instancier},
     {u"INFOMEDICALE", &TInstanciateurInfoMedicale::Instancier},
     {u"INFORMATIONBASE", &TInstanciateurInformationBase::Instancier},
-    {u"INTERNETALIMENT", nullptr},
-    {u"INTERNETCATEGORIE", nullptr},
-    {u"INTERNETENUMERE", nullptr},
-    {u"INTERNETLISTEREPONSE", nullptr},
-    {u"INTERNETREPAS", nullptr},
-    {u"INTERNETRELATIONREPASALIMENT", nullptr},
+    {u"INTERNETALIMENT", &TInstanciateurInternetAliment::Instancier},
+    {u"INTERNETCATEGORIE", &TInstanciateurInternetCategorie::Instancier},
+    {u"INTERNETENUMERE", &TInstanciateurInternetEnumere::Instancier},
+    {u"INTERNETLISTEREPONSE", &TInstanciateurInternetListeReponse::Instancier},
+    {u"INTERNETREPAS", &TInstanciateurInternetRepas::Instancier},
+    {u"INTERNETRELATIONREPASALIMENT", &TInstanciateurInternetRelationRepasAliment::Instancier},
     {u"JOURFERIE", &TInstanciateurJourFerie::Instancier},
     {u"LIBELLECOURS", &TInstanciateurLibelleCours::Instancier},
     {u"LIENPARENTE", &TInstanciateurLienParente::Instancier},
@@ -278,7 +282,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"DOSSIERPROGRESSION", &TInstanciateurDossierProgression::Instancier},
     {u"RELATIONDOSSIERPROGRESSION", &TInstanciateurRelationDossierProgression::Instancier},
     {u"PROVENANCE", &TInstanciateurProvenance::Instancier},
-    {u"PUBLICATIONSURINTERNET", nullptr},
+    {u"PUBLICATIONSURINTERNET", &TInstanciateurPublicationSurInternet::Instancier},
     {u"RAISONNONCOTISATIONMUTUELLE", &TInstanciateurRaisonNonCotisationMutuelle::Instancier},
     {u"RAPPORTDIMPORT", &TInstanciateurRapportDImport::Instancier},
     {u"REGIMEELEVE", &TInstanciateurRegimeEleve::Instancier},
@@ -315,13 +319,13 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONSALLES", &TInstanciateurRelationSalles::Instancier},
     {u"SITUATION", &TInstanciateurSituation::Instancier},
     {u"RELATIONPROFESSIONSITUATION", &TInstanciateurRelationProfessionSituation::Instancier},
-    {u"SOURCEIMPORTAUTO", nullptr},
+    {u"SOURCEIMPORTAUTO", &TInstanciateurSourceImportAuto::Instancier},
     {u"SOUSFAMILLE", &TInstanciateurSousFamille::Instancier},
     {u"SOUSITEM", &TInstanciateurSousItem::Instancier},
     {u"SOUSMATIERE", &TInstanciateurSousMatiere::Instancier},
     {u"SPECIALITE", &TInstanciateurSpecialite::Instancier},
     {u"RELATIONSPECIALITEOPTION", &TInstanciateurRelationSpecialiteOption::Instancier},
-    {u"STATSPAGEINTERNET", nullptr},
+    {u"STATSPAGEINTERNET", &TInstanciateurStatsPageInternet::Instancier},
     {u"STATUT", &TInstanciateurStatut::Instancier},
     {u"STATUTELEVE", &TInstanciateurStatutEleve::Instancier},
     {u"STRUCTURECLASSEPREV", &TInstanciateurStructureClassePrev::Instancier},
@@ -345,20 +349,20 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"PERSONNEL", &TInstanciateurPersonnel::Instancier},
     {u"PROFESSEUR", &TInstanciateurProfesseur::Instancier},
     {u"BASESPROFESSEURS", &TInstanciateurBasesProfesseurs::Instancier},
-    {u"DOCUMENTJOINT", nullptr},
+    {u"DOCUMENTJOINT", &TInstanciateurDocumentJoint::Instancier},
     {u"EVALUATIONHISTORIQUE", &TInstanciateurEvaluationHistorique::Instancier},
     {u"FAMILLEGENERIQUE", &TInstanciateurFamilleGenerique::Instancier},
     {u"APPRECIATIONGENERIQUE", &TInstanciateurAppreciationGenerique::Instancier},
-    {u"INTERNETEVENEMENT", nullptr},
-    {u"INTERNETINFOSDIVERSES", nullptr},
-    {u"INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT", nullptr},
-    {u"INTERNETRELATIONEVENEMENTDOCJOINTETABLISSEMENT", nullptr},
+    {u"INTERNETEVENEMENT", &TInstanciateurInternetEvenement::Instancier},
+    {u"INTERNETINFOSDIVERSES", &TInstanciateurInternetInfosDiverses::Instancier},
+    {u"INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT", &TInstanciateurInternetRelationActualiteDocJointEtablissement::Instancier},
+    {u"INTERNETRELATIONEVENEMENTDOCJOINTETABLISSEMENT", &TInstanciateurInternetRelationEvenementDocJointEtablissement::Instancier},
     {u"MODELETRAVAILAFAIRE", nullptr},
     {u"POLEDISCIPLINAIRE", &TInstanciateurPoleDisciplinaire::Instancier},
     {u"PRECISIONDROIT", &TInstanciateurPrecisionDroit::Instancier},
     {u"PROFESSEURPREVISIONNEL", &TInstanciateurProfesseurPrevisionnel::Instancier},
     {u"RELATIONPROFESSEURPREVISIONNEL", &TInstanciateurRelationProfesseurPrevisionnel::Instancier},
-    {u"QUESTIONNAIRE", nullptr},
+    {u"QUESTIONNAIRE", &TInstanciateurQuestionnaire::Instancier},
     {u"RELATIONDOCUMENTJOINTTAF", &TInstanciateurRelationDocumentJointTAF::Instancier},
     {u"RELATIONINSPECTEURDISCIPLINE", &TInstanciateurRelationInspecteurDiscipline::Instancier},
     {u"RELATIONOBSERVATIONPROFESSEUR", &TInstanciateurRelationObservationProfesseur::Instancier},
@@ -370,7 +374,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONPROFSINCOMPATIBLES", &TInstanciateurRelationProfsIncompatibles::Instancier},
     {u"RELATIONPROGRESSIONPROFESSEUR", &TInstanciateurRelationProgressionProfesseur::Instancier},
     {u"RELATIONREMPLACANTMATIERE", &TInstanciateurRelationRemplacantMatiere::Instancier},
-    {u"RELATIONSESSIONRENCONTREPROFSALLE", nullptr},
+    {u"RELATIONSESSIONRENCONTREPROFSALLE", &TInstanciateurRelationSessionRencontreProfSalle::Instancier},
     {u"REPORTPUNITION", &TInstanciateurReportPunition::Instancier},
     {u"RESPONSABLE", &TInstanciateurResponsable::Instancier},
     {u"SIEGESOCIAL", &TInstanciateurSiegeSocial::Instancier},
@@ -397,7 +401,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"HISTORIQUE", &TInstanciateurHistorique::Instancier},
     {u"HORSEQUIPEPEDAGOGIQUERESTREINTE", &TInstanciateurHorsEquipePedagogiqueRestreinte::Instancier},
     {u"INDISPONIBILITEPARTICIPANTCONSEIL", &TInstanciateurIndisponibiliteParticipantConseil::Instancier},
-    {u"INTERNETREPONSEQUEST", nullptr},
+    {u"INTERNETREPONSEQUEST", &TInstanciateurInternetReponseQuest::Instancier},
     {u"JEUCOEFFICIENT", &TInstanciateurJeuCoefficient::Instancier},
     {u"COEFFICIENTGENERAL", &TInstanciateurCoefficientGeneral::Instancier},
     {u"LETTRETYPE", &TInstanciateurLettreType::Instancier},
@@ -409,13 +413,13 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"ABSENCERESSOURCE", &TInstanciateurAbsenceRessource::Instancier},
     {u"GROUPE", &TInstanciateurGroupe::Instancier},
     {u"CORRESPONDANCE", &TInstanciateurCorrespondance::Instancier},
-    {u"INTERNETRELATIONACTUALITEPUBLIC", nullptr},
-    {u"INTERNETRELATIONEVENEMENTPUBLIC", nullptr},
+    {u"INTERNETRELATIONACTUALITEPUBLIC", &TInstanciateurInternetRelationActualitePublic::Instancier},
+    {u"INTERNETRELATIONEVENEMENTPUBLIC", &TInstanciateurInternetRelationEvenementPublic::Instancier},
     {u"MODIFICATIONRESSOURCE", &TInstanciateurModificationRessource::Instancier},
     {u"PASSAGEINFIRMERIE", &TInstanciateurPassageInfirmerie::Instancier},
     {u"PREFSOPTIM", &TInstanciateurPrefsOptim::Instancier},
     {u"PRIORITERESSOURCEGROUPEDESALLES", nullptr},
-    {u"PUBLICATION", nullptr},
+    {u"PUBLICATION", &TInstanciateurPublication::Instancier},
     {u"RELATIONABSENCERESSOURCEPROF", &TInstanciateurRelationAbsenceRessourceProf::Instancier},
     {u"RELATIONACTEMEDICALPASSAGEINFIRMERIE", &TInstanciateurRelationActeMedicalPassageInfirmerie::Instancier},
     {u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE", &TInstanciateurRelationAssouplissementMatiereRessource::Instancier},
@@ -459,7 +463,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONPERSONNELRESSOURCE", &TInstanciateurRelationPersonnelRessource::Instancier},
     {u"RELATIONPROFESSEURETABLISSEMENTVS", &TInstanciateurRelationProfesseurEtablissementVS::Instancier},
     {u"RELATIONPROFESSEURPROFESSEURGEP", &TInstanciateurRelationProfesseurProfesseurGEP::Instancier},
-    {u"RELATIONQUESTIONNAIREREPONDANT", nullptr},
+    {u"RELATIONQUESTIONNAIREREPONDANT", &TInstanciateurRelationQuestionnaireRepondant::Instancier},
     {u"RELATIONRESSOURCEELEVE", &TInstanciateurRelationRessourceEleve::Instancier},
     {u"RELATIONSESSIONDESTAGERESSOURCE", &TInstanciateurRelationSessionDeStageRessource::Instancier},
     {u"RELATIONSOUSITEMNIVEAUPERSONNEL", &TInstanciateurRelationSousItemNiveauPersonnel::Instancier},
@@ -469,7 +473,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONTRAVAILAFAIREELEVE", &TInstanciateurRelationTravailAFaireEleve::Instancier},
     {u"RENCONTRE", &TInstanciateurRencontre::Instancier},
     {u"DISPONIBILITERENCONTRE", &TInstanciateurDisponibiliteRencontre::Instancier},
-    {u"RELATIONRENCONTREMATIERE", nullptr},
+    {u"RELATIONRENCONTREMATIERE", &TInstanciateurRelationRencontreMatiere::Instancier},
     {u"RELATIONRENCONTRERESPONSABLE", &TInstanciateurRelationRencontreResponsable::Instancier},
     {u"SAISIEPRECISION", &TInstanciateurSaisiePrecision::Instancier},
     {u"SERVICE", &TInstanciateurService::Instancier},
@@ -490,7 +494,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONPERIODENOTATIONSERVICE", &TInstanciateurRelationPeriodeNotationService::Instancier},
     {u"ECTSELEVE", &TInstanciateurECTSEleve::Instancier},
     {u"RELATIONELEVESERVICE", &TInstanciateurRelationEleveService::Instancier},
-    {u"RELATIONQUESTIONNAIREEXPLOITANT", nullptr},
+    {u"RELATIONQUESTIONNAIREEXPLOITANT", &TInstanciateurRelationQuestionnaireExploitant::Instancier},
     {u"SERVICEGEP", &TInstanciateurServiceGEP::Instancier},
     {u"RELATIONCOURSSERVICEGEP", &TInstanciateurRelationCoursServiceGEP::Instancier},
     {u"SMSTYPE", &TInstanciateurSMSType::Instancier},
@@ -517,7 +521,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONSTAGEMAITREDESTAGE", &TInstanciateurRelationStageMaitreDeStage::Instancier},
     {u"RELATIONSTAGEPERIODENOTATION", &TInstanciateurRelationStagePeriodeNotation::Instancier},
     {u"RELATIONSTAGEPROFESSEUR", &TInstanciateurRelationStageProfesseur::Instancier},
-    {u"STATSUTILISATEURINTERNET", nullptr},
+    {u"STATSUTILISATEURINTERNET", &TInstanciateurStatsUtilisateurInternet::Instancier},
     {u"SUIVIABSENCERETARD", &TInstanciateurSuiviAbsenceRetard::Instancier},
     {u"SUIVISTAGE", &TInstanciateurSuiviStage::Instancier},
     {u"VIOLATION", &TInstanciateurViolation::Instancier},

@@ -7,6 +7,47 @@ TLX_CLASS_IMPL(TNetFichierExterne)
 TLX_CLASS_IMPL(TNetFichierExterneVRTAvant12_0_0)
 TLX_CLASS_IMPL(TGestionnaireArticlesInitiauxFichiersExternes)
 
+namespace {
+
+TypeAppelsServiceFichierExterne& AppelsServiceFichierExterne() {
+    static TypeAppelsServiceFichierExterne appels;
+    return appels;
+}
+
+// The modes of the base: reading from a stream, a working copy.
+constexpr int32_t EtatLectureFlux = 11;
+constexpr int32_t EtatCopieDeTravail = 9;
+
+} // namespace
+
+void InstallerAppelsServiceFichierExterne(const TypeAppelsServiceFichierExterne& AAppels) {
+    AppelsServiceFichierExterne() = AAppels;
+}
+
+ComPtr<IInterface> TNetFichierExterneCP::ServiceFichierExterne() const {
+    TNetBase* base = NetBaseProprietaire();
+    ComPtr<IInterface> service;
+    if (base && base->ListeServices()) base->ListeServices()->GetService(IIDServiceFichierExterneStocke, service);
+    return service;
+}
+
+void TNetFichierExterneCP::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
+    TNetFichierExterneCP_Base::TraiterPostLecture(AResultat);
+    TNetBase* base = NetBaseProprietaire();
+    if (!base || base->EtatInclus(EtatLectureFlux) || !AppelsServiceFichierExterne().RollBack) return;
+    if (!(TypeVersion(base->GetVersion(), 3) == TypeVersion(base->GetVersionProgramme(), 3))) return;
+    if (ComPtr<IInterface> service = ServiceFichierExterne()) AppelsServiceFichierExterne().RollBack(service.get());
+}
+
+void TNetFichierExterneCP::TerminerEcriture(ComPtr<IResultat>& AResultat) {
+    TNetFichierExterneCP_Base::TerminerEcriture(AResultat);
+    TNetBase* base = NetBaseProprietaire();
+    if (!base || base->EtatInclus(EtatCopieDeTravail) || !AppelsServiceFichierExterne().SupprimerRollBackInformations)
+        return;
+    if (ComPtr<IInterface> service = ServiceFichierExterne())
+        AppelsServiceFichierExterne().SupprimerRollBackInformations(service.get());
+}
+
 void TNetFichierExterneCP::StockeVersArticle(const TypeNetFichierExterneCP& AStocke, TypeFichierExterne& AArticle,
                                              uint8_t, ComPtr<IResultat>&) {
     AArticle = AStocke;

@@ -11,6 +11,11 @@
 // size's low 32 bits), CHECKSUM (VARCHAR 65); primary key PK_SLV_FICHIEREXTERNE on IDENT, unique
 // index IX_SLV_FICHIEREXTERNE on GENRE and CHEMINRELATIF.
 //
+// The previous contents of the external files that the external-file service replaced are put
+// back (RollBack) after a base is read from a file written by this program's version (first three
+// numbers; not while reading from a stream), and dropped (SupprimerRollBackInformations) once the
+// table is written (not by a working copy).
+//
 // Stored from 20.0.0.0 in bases of the family's common format, 16.0.0.0 of the timetabling
 // product, 11.0.0.0 of the marks product, always in the others. Bases of the marks product
 // before 12 hold the same five fields with the kinds numbered 1 and 2 (2 is now 6).
@@ -18,6 +23,17 @@
 #include "storage/GestionStructure.h"
 #include "storedtables/pattern/NetXiBrv.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
+
+// The two calls to the base's external-file service the stored table makes, given the service
+// its base's list holds under its interface. The service lies above the stored tables: its unit
+// installs them; uninstalled, nothing is called.
+struct TypeAppelsServiceFichierExterne {
+    void (*RollBack)(IInterface* AService) = nullptr;
+    void (*SupprimerRollBackInformations)(IInterface* AService) = nullptr;
+};
+void InstallerAppelsServiceFichierExterne(const TypeAppelsServiceFichierExterne& AAppels);
+// The interface the external-file service is registered under.
+inline constexpr TGUID IIDServiceFichierExterneStocke = TGUID::Parse("{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}");
 
 using TypeNetFichierExterneCP = TypeFichierExterne;
 struct TypeNetFichierExterneVRTAvant12_0_0 {
@@ -46,6 +62,14 @@ public:
                            ComPtr<IResultat>& AErreur) override;
     void ArticleVersStocke(const TypeFichierExterne& AArticle, TypeNetFichierExterneCP& AStocke, uint8_t AIndicateur,
                            uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
+    // The inherited step, then the rollback of the external files' replaced contents.
+    void TraiterPostLecture(ComPtr<IResultat>& AResultat) override;
+    // The inherited step, then the kept previous contents are dropped.
+    void TerminerEcriture(ComPtr<IResultat>& AResultat) override;
+
+private:
+    // The base's external-file service; nil when none is registered.
+    ComPtr<IInterface> ServiceFichierExterne() const;
 };
 
 // The school base's: its name is the class written in the DATA section.

@@ -174,6 +174,24 @@ TEST_F(ServiceFichierExterne, TheRollbackFolderKeepsTheOldestContentAndRollBackP
     EXPECT_TRUE(fs::is_empty(B.Principal() / "_SysTransaction"));
 }
 
+// The stored table calls the store of its base: writing the base drops the kept contents, a read
+// of a file of this version puts back those kept since.
+TEST_F(ServiceFichierExterne, TheStoredTableDropsTheCopiesOnWritingAndRollsBackAfterReading) {
+    const uint32_t n = Creer(u"a.txt", "v1");
+    B.Store->ModifierFichier(n, FluxDocumentsEssai("v2").get(), false);
+    EXPECT_FALSE(fs::is_empty(B.Principal() / "_SysTransaction"));
+    B.Couple.Enregistrer();
+    EXPECT_TRUE(fs::is_empty(B.Principal() / "_SysTransaction"));
+    B.Store->ModifierFichier(n, FluxDocumentsEssai("v3").get(), false);
+    ComPtr<IResultat> resultat;
+    // As after reading the table, without its initial articles (which would place the folder of
+    // external files by the base file anew).
+    B.Couple.Net->InclureEtat(7);
+    B.Couple.Net->GetNetTableParNom(u"FICHIEREXTERNE")->TraiterPostLecture(resultat);
+    B.Couple.Net->ExclureEtat(7);
+    EXPECT_EQ(LireFichierDocumentsEssai(B.Racine(1) / "a.txt"), "v2");
+}
+
 TEST_F(ServiceFichierExterne, ThePurgeKeepsNamedFilesAndNeverTheRoot) {
     Creer(u"garde/a.xml", "a", 8);
     EcrireFichierDocumentsEssai(B.Racine(8) / "garde/obsolete.xml", "o");

@@ -102,7 +102,7 @@ void TNetFichierExterneVRTAvant12_0_0::StockeVersArticle(const TypeNetFichierExt
 
 void TGestionnaireArticlesInitiauxFichiersExternes::Creer(bool) {
     if (auto* table = BaseXiBrv() ? BaseXiBrv()->GetTableDeClasse<TXiFichierExterne>() : nullptr)
-        table->InitialiserConfiguration(FNomFichier);
+        table->InitialiserConfiguration(FNetBase->NomFichier());
 }
 
 TNetXi* TInstanciateurFichierExterne::Instancier(TNetBase* ANetBase) {
@@ -112,7 +112,6 @@ TNetXi* TInstanciateurFichierExterne::Instancier(TNetBase* ANetBase) {
     TNetXi* net = InstancierNetXi(ANetBase, classe, ClassOf<TXiFichierExterne>(), u"FICHIEREXTERNE",
                                   base.VersionMinimale({20, 0, 0, 0}, {16, 0, 0, 0}, {11, 0, 0, 0}));
     DeclarerGestionnaireArticlesInitiaux(ANetBase, ClassOf<TXiFichierExterne>(),
-                                         new TGestionnaireArticlesInitiauxFichiersExternes(ANetBase->BaseXi(),
-                                                                                           ANetBase->NomFichier()));
+                                         new TGestionnaireArticlesInitiauxFichiersExternes(ANetBase->BaseXi(), ANetBase));
     return net;
 }

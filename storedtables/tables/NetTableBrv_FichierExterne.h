@@ -89,16 +89,18 @@ public:
 };
 
 // Hands the base file's name to the external-file table, so that the folder of external files
-// is placed by the base file (whatever ARechercheSeule).
+// is placed by the base file (whatever ARechercheSeule). The name is asked of the base when the
+// articles are made, not when the table is instantiated: a new base has no file name until it is
+// first written, and the folder must follow the file it was written to.
 class TGestionnaireArticlesInitiauxFichiersExternes : public TGestionnaireArticlesInitiauxBrivel {
     TLX_CLASS(TGestionnaireArticlesInitiauxFichiersExternes, TGestionnaireArticlesInitiauxBrivel)
 public:
-    TGestionnaireArticlesInitiauxFichiersExternes(TBaseXi* ABaseXi, const String& ANomFichier)
-        : TGestionnaireArticlesInitiauxBrivel(ABaseXi), FNomFichier(ANomFichier) {}
+    TGestionnaireArticlesInitiauxFichiersExternes(TBaseXi* ABaseXi, TNetBase* ANetBase)
+        : TGestionnaireArticlesInitiauxBrivel(ABaseXi), FNetBase(ANetBase) {}
     void Creer(bool ARechercheSeule) override;
 
 private:
-    String FNomFichier;
+    TNetBase* FNetBase;
 };
 
 class TInstanciateurFichierExterne {

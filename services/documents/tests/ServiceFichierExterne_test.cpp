@@ -184,11 +184,9 @@ TEST_F(ServiceFichierExterne, TheStoredTableDropsTheCopiesOnWritingAndRollsBackA
     EXPECT_TRUE(fs::is_empty(B.Principal() / "_SysTransaction"));
     B.Store->ModifierFichier(n, FluxDocumentsEssai("v3").get(), false);
     ComPtr<IResultat> resultat;
-    // As after reading the table, without its initial articles (which would place the folder of
-    // external files by the base file anew).
-    B.Couple.Net->InclureEtat(7);
+    // As after reading the table, its initial articles included: they place the folder of external
+    // files by the file the base was written to, where it already is.
     B.Couple.Net->GetNetTableParNom(u"FICHIEREXTERNE")->TraiterPostLecture(resultat);
-    B.Couple.Net->ExclureEtat(7);
     EXPECT_EQ(LireFichierDocumentsEssai(B.Racine(1) / "a.txt"), "v2");
 }
 

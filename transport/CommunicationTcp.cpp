@@ -20,8 +20,6 @@ TLX_CLASS_IMPL(TCommunicationTcp)
 
 namespace {
 
-constexpr uint32_t TaillePiece = 1024;
-
 // Holds a reference on a queue while a socket event works on it: the connection may go
 // meanwhile.
 class TReferenceQueue {
@@ -182,15 +180,16 @@ void TCommunicationTcp::EnvoyerTrameSurSocket(TSocketTcp* ASocket, const uint8_t
         uint32_t envoye = 0;
         if (queue->EstVide()) {
             try {
+                // The whole rest of the frame each time: the socket takes what it can.
                 while (envoye < ATaille) {
-                    const uint32_t piece = std::min(TaillePiece, ATaille - envoye);
+                    const uint32_t reste = ATaille - envoye;
                     int64_t n = 0;
                     if (ASocket->Connecte())
-                        n = ASocket->Envoyer(ATrame + envoye, piece);
+                        n = ASocket->Envoyer(ATrame + envoye, reste);
                     else
                         SurEnvoiSocketFermee();
-                    if (n > 0) envoye += uint32_t(n);
-                    if (n < int64_t(piece)) break;
+                    if (n <= 0) break;
+                    envoye += uint32_t(std::min<int64_t>(n, reste));
                 }
             } catch (const Exception&) {
                 envoye = ATaille; // the rest of the frame is dropped

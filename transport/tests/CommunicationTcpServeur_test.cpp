@@ -924,16 +924,19 @@ protected:
     TBufferDynamique* FQueue = nullptr;
 };
 
-TEST_F(EnvoiSurSocket, PiecesOf1024AndTheRestQueuedInOrder) {
+TEST_F(EnvoiSurSocket, TheFrameOfferedWholeAndTheRestQueuedInOrder) {
     const TBytes a = Motif(3000, 0);
     FServeur->EnvoyerTrameSurSocket(&FSocket, a.data(), uint32_t(a.size()));
-    EXPECT_EQ(FSocket.Pieces, (std::vector<int64_t>{1024, 1024, 952}));
+    EXPECT_EQ(FSocket.Pieces, (std::vector<int64_t>{3000}));
     EXPECT_EQ(FSocket.Envoye, a);
 
-    // A socket that takes 500 bytes of the first piece: the other 2500 wait.
+    // A socket that takes part of what it is offered, then nothing: the rest is offered
+    // again whole, and what it did not take waits.
     FSocket.Envoye.clear();
-    FSocket.Accepte = {500};
+    FSocket.Pieces.clear();
+    FSocket.Accepte = {300, 200, 0};
     FServeur->EnvoyerTrameSurSocket(&FSocket, a.data(), uint32_t(a.size()));
+    EXPECT_EQ(FSocket.Pieces, (std::vector<int64_t>{3000, 2700, 2500}));
     EXPECT_EQ(FSocket.Envoye.size(), 500u);
     EXPECT_EQ(FQueue->Size(), 2500u);
     // A second frame while bytes wait goes behind them, whole.
@@ -941,7 +944,10 @@ TEST_F(EnvoiSurSocket, PiecesOf1024AndTheRestQueuedInOrder) {
     FSocket.Accepte = {0};
     FServeur->EnvoyerTrameSurSocket(&FSocket, b.data(), uint32_t(b.size()));
     EXPECT_EQ(FQueue->Size(), 2600u);
-    // Room to write: everything leaves in order.
+    // Room to write, a little at a time: what waits leaves in order, across partial writes.
+    FSocket.Accepte = {1000};
+    FServeur->EcritureSocket(&FSocket);
+    EXPECT_EQ(FQueue->Size(), 1600u);
     FServeur->EcritureSocket(&FSocket);
     EXPECT_EQ(FSocket.Envoye, a + b);
     EXPECT_EQ(FQueue->Size(), 0u);

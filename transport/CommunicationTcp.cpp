@@ -20,6 +20,15 @@ TLX_CLASS_IMPL(TCommunicationTcp)
 
 namespace {
 
+// A whole frame waits at the head of the queue (its header and the length it gives).
+bool TrameEntiere(TBufferDynamique& AQueue) {
+    uint8_t entete[TailleEnteteTrame];
+    if (!AQueue.Copier(entete, TailleEnteteTrame)) return false;
+    int32_t taille;
+    std::memcpy(&taille, entete + 2, 4);
+    return taille >= 0 && AQueue.Size() - TailleEnteteTrame >= uint32_t(taille);
+}
+
 // Holds a reference on a queue while a socket event works on it: the connection may go
 // meanwhile.
 class TReferenceQueue {
@@ -133,10 +142,18 @@ void TCommunicationTcp::LectureSocket(TSocketTcp* ASocket) {
         // Held back: the bytes wait with the system until the connection may be read again.
         if (!LecturePermise(contexte.IdentConnexion)) return;
         TReferenceQueue reference(queue);
-        queue->LireSocket(*ASocket);
+        // Frames still waiting from the last read go first: reading more would only grow the
+        // queue, while the peer's further bytes can wait with the system.
+        const bool lue = !TrameEntiere(*queue);
+        if (lue) queue->LireSocket(*ASocket);
         const uint32_t avant = queue->Size();
-        TraiterReception(queue, contexte);
+        const bool reste = TraiterReception(queue, contexte, TramesParLecture);
         ApresLecture(ASocket, contexte.IdentConnexion, queue, queue->Size() < avant);
+        // The rest is handled at the loop's next step, after the other sockets' events: a
+        // peer that sends requests by the thousand, and takes the answers as fast as the
+        // system does, would otherwise hold the loop for all of them. Input left unread while
+        // frames waited is fetched then too: it may have come with an event already spent.
+        if (FActif && (reste || (!lue && !TrameEntiere(*queue)))) ASocket->DemanderLecture();
     } catch (const Exception& e) {
         TraiterErreurSocket(ASocket, e);
     }

@@ -50,6 +50,10 @@ struct TApplicationQt::TPrive {
     std::unique_ptr<TCoreApplication> Qt;
     std::unique_ptr<QSocketNotifier> Signaux;
     bool SignauxInstallesIci = false; // else the program's entry installed them, and keeps them
+    // The idle step of the wait under way (AttendreEtTraiter); null outside it and while it runs.
+    const std::function<bool()>* AuRepos = nullptr;
+    // HandleMessage's idle step: OnIdle.
+    std::function<bool()> PasRepos;
 };
 
 TApplicationQt::TApplicationQt(int& argc, char** argv) : FPrive(std::make_unique<TPrive>()) {
@@ -60,6 +64,16 @@ TApplicationQt::TApplicationQt(int& argc, char** argv) : FPrive(std::make_unique
     if (qEnvironmentVariableIsEmpty("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     FPrive->Qt = std::make_unique<TCoreApplication>(argc, argv, this);
     g_instance = this;
+    FPrive->PasRepos = [this] {
+        bool done = true;
+        if (OnIdle) OnIdle(nullptr, done);
+        return done;
+    };
+    // The dispatcher tells when it is about to block: no posted event is pending, the queue
+    // is empty. The idle step runs there, so that a wake-up costs one poll of the sockets.
+    if (auto* d = QCoreApplication::eventDispatcher())
+        QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, FPrive->Qt.get(), [this] { AuRepos(); },
+                         Qt::DirectConnection);
 }
 
 TApplicationQt::~TApplicationQt() {
@@ -107,8 +121,42 @@ void TApplicationQt::Idle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void TApplicationQt::AttendreEtTraiter(const std::function<bool()>& AAuRepos) {
+    // Once the loop is ended nothing waits any more, but what is queued is still handled.
+    if (FTerminated) {
+        TraiterMessagesEnAttente();
+        return;
+    }
+    struct TRetablir {
+        TPrive& Prive;
+        const std::function<bool()>* Precedent;
+        ~TRetablir() { Prive.AuRepos = Precedent; }
+    } retablir{*FPrive, FPrive->AuRepos};
+    FPrive->AuRepos = &AAuRepos;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    // Objects given up with deleteLater go now: this loop never enters Qt's own exec.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TApplicationQt::AuRepos() {
+    const std::function<bool()>* auRepos = FPrive->AuRepos;
+    if (!auRepos) return;
+    // A wait inside the idle step runs no idle step of its own.
+    FPrive->AuRepos = nullptr;
+    bool attendre = true;
+    try {
+        attendre = (*auRepos)();
+    } catch (...) {
+        HandleException(nullptr);
+    }
+    FPrive->AuRepos = auRepos;
+    // The idle step wants to run again, or ended the loop: the wait returns at once.
+    if (!attendre || FTerminated)
+        if (auto* d = QCoreApplication::eventDispatcher()) d->wakeUp();
+}
+
 void TApplicationQt::HandleMessage() {
-    if (!TraiterMessagesEnAttente()) Idle();
+    AttendreEtTraiter(FPrive->PasRepos);
 }
 
 void TApplicationQt::ProcessMessages() {

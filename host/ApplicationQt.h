@@ -5,11 +5,11 @@
 // server runs headless.
 //
 // "Messages" are the events of the main thread's Qt queue: posted events and calls, timers,
-// socket notifications. The queue counts as empty when a pass that handles everything
-// pending, without waiting, delivered no event at all (every delivery goes through the Qt
-// application's notify, where they are counted); that is the moment the loop goes idle. The
-// idle step then runs the idle handler and, unless it asks to be called again, blocks until
-// the next event arrives and handles it. The loop is Qt's Unix event dispatcher (poll), not
+// socket notifications. The loop's step is one wait: the posted events are delivered, and
+// when none is pending the queue counts as empty, the idle step runs, and the dispatcher
+// blocks in one poll until the next event, whose handlers run. (TraiterMessagesEnAttente
+// still tells whether a pass without waiting delivered anything: every delivery goes through
+// the Qt application's notify, where they are counted.) The loop is Qt's Unix event dispatcher (poll), not
 // GLib's, whose socket notifiers cost time in proportion to their number.
 
 #include "foundation/rtl/Exceptions.h"
@@ -53,7 +53,12 @@ public:
     // The idle step: OnIdle, then, when it answers Done and the loop is not terminated, waits
     // for the next event and handles it.
     void Idle();
-    // One step of the loop: the pending events, or the idle step when there were none.
+    // One step of the loop: one wait, and what it returned handled. When no posted event is
+    // pending (the queue is empty) AAuRepos runs first, just before the wait; it answers
+    // whether the wait may block (False: it wants to run again, the wait returns at once).
+    // The sockets are polled once per step.
+    void AttendreEtTraiter(const std::function<bool()>& AAuRepos);
+    // One step of the loop: AttendreEtTraiter with OnIdle as the idle step.
     void HandleMessage();
     // Handles events until none is pending.
     void ProcessMessages();
@@ -76,6 +81,9 @@ public:
     static void DefinirSortieMessages(TSortieMessages ASortie);
 
 private:
+    // The dispatcher is about to block: the idle step of the wait under way.
+    void AuRepos();
+
     struct TPrive;
     std::unique_ptr<TPrive> FPrive;
     bool FTerminated = false;

@@ -143,13 +143,21 @@ void TApplicationVeltrane::BoucleMessages() {
     auto* app = TApplicationQt::Instance();
     if (app) app->SetRunning(true);
     try {
+        // The idle step: when the queue is empty, before the wait. The default services, then
+        // the idle handler; the wait blocks unless the handler asks to be called again.
+        const std::function<bool()> auRepos = [this, app] {
+            bool done = true;
+            try {
+                TServicesApplication::Invoquer(S_Defaut);
+                if (app->OnIdle) app->OnIdle(nullptr, done);
+            } catch (...) {
+                app->HandleException(this);
+            }
+            return done;
+        };
         while (app && !app->Terminated()) {
             try {
-                if (!app->TraiterMessagesEnAttente()) {
-                    // Nothing was queued: the queue is empty.
-                    TServicesApplication::Invoquer(S_Defaut);
-                    app->Idle();
-                }
+                app->AttendreEtTraiter(auRepos);
             } catch (...) {
                 app->HandleException(this);
             }

@@ -13,12 +13,6 @@ struct TBufferDynamique::TBloc {
     const uint8_t* Donnees() const { return reinterpret_cast<const uint8_t*>(this + 1); }
 };
 
-namespace {
-
-constexpr uint32_t TaillePieceEmission = 1024;
-
-} // namespace
-
 TBufferDynamique::TBloc* TBufferDynamique::NouveauBloc(uint32_t ACapacite) {
     auto* bloc = static_cast<TBloc*>(::operator new(sizeof(TBloc) + ACapacite));
     bloc->Suivant = nullptr;
@@ -191,20 +185,23 @@ bool TBufferDynamique::LireSocket(TSocketBrut& ASocket) {
 }
 
 bool TBufferDynamique::EcrireSocket(TSocketBrut& ASocket) {
-    uint8_t morceau[TaillePieceEmission];
+    // Each chunk goes to the socket from where it lies, as much of it as the socket takes.
+    Sauver();
     while (FTaille > 0) {
-        const uint32_t taille = std::min<uint32_t>(FTaille, sizeof morceau);
-        Copier(morceau, taille);
-        const int64_t envoyes = ASocket.Envoyer(morceau, taille);
-        if (envoyes > 0) {
-            // Exactly what the socket took leaves the queue.
-            const uint32_t partis = uint32_t(std::min<int64_t>(envoyes, taille));
-            Sauver();
-            Get(morceau, partis);
-            ReInitSauvegarde();
+        const uint32_t taille = FPremier->Taille - FSrc;
+        const int64_t envoyes = ASocket.Envoyer(FPremier->Donnees() + FSrc, taille);
+        if (envoyes <= 0) break;
+        // Exactly what the socket took leaves the queue.
+        const uint32_t partis = uint32_t(std::min<int64_t>(envoyes, taille));
+        FSrc += partis;
+        FTaille -= partis;
+        if (FSrc == FPremier->Taille) {
+            FPremier = FPremier->Suivant;
+            FSrc = 0;
         }
-        if (envoyes < int64_t(taille)) break;
+        if (partis < taille) break;
     }
+    ReInitSauvegarde();
     return true;
 }
 

@@ -71,8 +71,9 @@ public:
 
     // Receives the socket's waiting bytes at the tail; false when none.
     bool LireSocket(TSocketBrut& ASocket);
-    // Sends the head in pieces of at most 1024 bytes until the socket takes less than a
-    // piece or the queue is empty; exactly what the socket took leaves the queue. True.
+    // Sends the head, each chunk's bytes from the chunk itself, until the socket takes less
+    // than it was given or the queue is empty; exactly what the socket took leaves the queue.
+    // True.
     bool EcrireSocket(TSocketBrut& ASocket);
     // The chunk list and positions are consistent (diagnosis only).
     bool Check() const;

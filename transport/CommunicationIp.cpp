@@ -609,10 +609,13 @@ void TCommunicationIp::SignalerRefusCharge(const sockaddr_in& AAdresse, const St
                                Format(u"Trame de l'adresse %s refusée : %s.", adresse, ARaison));
 }
 
-void TCommunicationIp::TraiterReception(TBufferDynamique* AQueue, const TypeContexteReception& AContexte) {
+bool TCommunicationIp::TraiterReception(TBufferDynamique* AQueue, const TypeContexteReception& AContexte,
+                                        uint32_t AMaxTrames) {
     TypePaquetRecu paquet;
     TypeInfoFluxDonnees reception;
     FGrandeTrame = false;
+    bool borne = false;
+    uint32_t traitees = 0;
     while (FActif && LireFluxReception(AContexte, reception) && PeutExtraire(AQueue, AContexte)) {
         const uint32_t avant = AQueue ? AQueue->Size() : 0;
         const bool extraite = ExtraireTrame(AQueue, AContexte, reception, paquet);
@@ -630,12 +633,17 @@ void TCommunicationIp::TraiterReception(TBufferDynamique* AQueue, const TypeCont
             }
         } rendreBudget{reserve ? BudgetReception : nullptr, tenu};
         if (!TraiterOrdreReseau(paquet, AContexte)) break;
+        if (AMaxTrames != 0 && ++traitees == AMaxTrames) {
+            borne = true;
+            break;
+        }
     }
     // The memory of a large frame goes back to the system, not only to the allocator.
     if (FGrandeTrame) {
         FGrandeTrame = false;
         platform::RendreMemoireLibre();
     }
+    return borne;
 }
 
 bool TCommunicationIp::TraiterOrdreReseau(TypePaquetRecu& APaquet, const TypeContexteReception& AContexte) {

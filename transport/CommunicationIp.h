@@ -224,8 +224,9 @@ public:
     bool ExtraireTrame(TBufferDynamique* AQueue, const TypeContexteReception& AContexte,
                        const TypeInfoFluxDonnees& AReception, TypePaquetRecu& APaquet);
     // While active: takes a frame and dispatches it, until no frame comes or a handler
-    // answers false.
-    void TraiterReception(TBufferDynamique* AQueue, const TypeContexteReception& AContexte);
+    // answers false, or AMaxTrames frames were dispatched (0: no such bound). True when it
+    // stopped at that bound: more frames may wait in the queue.
+    bool TraiterReception(TBufferDynamique* AQueue, const TypeContexteReception& AContexte, uint32_t AMaxTrames = 0);
     // Looks the identifier up and calls its handler; true lets the reader go on.
     bool TraiterOrdreReseau(TypePaquetRecu& APaquet, const TypeContexteReception& AContexte);
 

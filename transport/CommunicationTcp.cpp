@@ -20,7 +20,14 @@ TLX_CLASS_IMPL(TCommunicationTcp)
 
 namespace {
 
-constexpr uint32_t TaillePiece = 1024;
+// A whole frame waits at the head of the queue (its header and the length it gives).
+bool TrameEntiere(TBufferDynamique& AQueue) {
+    uint8_t entete[TailleEnteteTrame];
+    if (!AQueue.Copier(entete, TailleEnteteTrame)) return false;
+    int32_t taille;
+    std::memcpy(&taille, entete + 2, 4);
+    return taille >= 0 && AQueue.Size() - TailleEnteteTrame >= uint32_t(taille);
+}
 
 // Holds a reference on a queue while a socket event works on it: the connection may go
 // meanwhile.
@@ -135,10 +142,18 @@ void TCommunicationTcp::LectureSocket(TSocketTcp* ASocket) {
         // Held back: the bytes wait with the system until the connection may be read again.
         if (!LecturePermise(contexte.IdentConnexion)) return;
         TReferenceQueue reference(queue);
-        queue->LireSocket(*ASocket);
+        // Frames still waiting from the last read go first: reading more would only grow the
+        // queue, while the peer's further bytes can wait with the system.
+        const bool lue = !TrameEntiere(*queue);
+        if (lue) queue->LireSocket(*ASocket);
         const uint32_t avant = queue->Size();
-        TraiterReception(queue, contexte);
+        const bool reste = TraiterReception(queue, contexte, TramesParLecture);
         ApresLecture(ASocket, contexte.IdentConnexion, queue, queue->Size() < avant);
+        // The rest is handled at the loop's next step, after the other sockets' events: a
+        // peer that sends requests by the thousand, and takes the answers as fast as the
+        // system does, would otherwise hold the loop for all of them. Input left unread while
+        // frames waited is fetched then too: it may have come with an event already spent.
+        if (FActif && (reste || (!lue && !TrameEntiere(*queue)))) ASocket->DemanderLecture();
     } catch (const Exception& e) {
         TraiterErreurSocket(ASocket, e);
     }
@@ -182,15 +197,16 @@ void TCommunicationTcp::EnvoyerTrameSurSocket(TSocketTcp* ASocket, const uint8_t
         uint32_t envoye = 0;
         if (queue->EstVide()) {
             try {
+                // The whole rest of the frame each time: the socket takes what it can.
                 while (envoye < ATaille) {
-                    const uint32_t piece = std::min(TaillePiece, ATaille - envoye);
+                    const uint32_t reste = ATaille - envoye;
                     int64_t n = 0;
                     if (ASocket->Connecte())
-                        n = ASocket->Envoyer(ATrame + envoye, piece);
+                        n = ASocket->Envoyer(ATrame + envoye, reste);
                     else
                         SurEnvoiSocketFermee();
-                    if (n > 0) envoye += uint32_t(n);
-                    if (n < int64_t(piece)) break;
+                    if (n <= 0) break;
+                    envoye += uint32_t(std::min<int64_t>(n, reste));
                 }
             } catch (const Exception&) {
                 envoye = ATaille; // the rest of the frame is dropped

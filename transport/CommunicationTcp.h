@@ -1,7 +1,7 @@
 #pragma once
 // What every TCP endpoint adds to the protocol engine: the socket events (bytes to read, room
-// to write, errors), the per-connection receive and send queues, sending a frame in pieces of
-// 1024 bytes with the rest queued, the two order messages and the long-processing flag. The
+// to write, errors), the per-connection receive and send queues, sending a frame whole with
+// the rest queued, the two order messages and the long-processing flag. The
 // TCP server (CommunicationTcpServeur.h) supplies the connections.
 //
 // The order messages (their layout in CommunicationIp.h): a refused order that awaits a reply,
@@ -104,11 +104,15 @@ public:
     virtual void DeverrouillerMaJBase() {}
     // Whether the connection's input may be read now; true by default.
     virtual bool LecturePermise(int32_t) { return true; }
-    // After a read: the queue holds what is left of the input (an incomplete frame);
-    // ATrameLue when at least one frame was taken off it.
+    // After a read: the queue holds what is left of the input (an incomplete frame, or the
+    // frames left for the next read event); ATrameLue when at least one frame was taken off it.
     virtual void ApresLecture(TSocketTcp*, int32_t, TBufferDynamique*, bool) {}
     // After a send (AProgres false) or a write event (true): the output waiting for the connection.
     virtual void ApresEmission(TSocketTcp*, int32_t, int64_t, bool) {}
+
+    // Frames dispatched per read event of a connection; the rest waits for the loop's next
+    // step (the socket's DemanderLecture), so that every other socket is served meanwhile.
+    static constexpr uint32_t TramesParLecture = 64;
 
     // Socket events.
     void LectureSocket(TSocketTcp* ASocket);

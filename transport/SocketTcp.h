@@ -4,9 +4,9 @@
 // delivers, and a listening socket that hands over the connections it accepts. They stand
 // over Qt Network (SocketTcpQt.cpp); nothing of Qt shows here.
 //
-// A socket takes whole pieces: Envoyer either takes every byte of the piece or none (the
-// layer below holds at most TailleTamponEmission bytes not yet sent); the room-to-write event
-// comes when bytes have left. Closing reports the loss from the loop, never from inside the
+// Envoyer takes what the system takes at once, then what the layer below has room for (it
+// holds at most TailleTamponEmission bytes not yet sent), and tells how much; the room-to-write
+// event comes when bytes that waited there have left. Closing reports the loss from the loop, never from inside the
 // call, so that the caller's tables stay as they were while it runs.
 
 #include "foundation/rtl/String.h"

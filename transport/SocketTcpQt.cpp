@@ -1,6 +1,6 @@
 // The transport's sockets over Qt Network: QTcpServer listens, QTcpSocket carries a
-// connection. Qt keeps what a connection takes until the system takes it; Envoyer takes a
-// piece only while Qt holds less than TailleTamponEmission bytes, so that what waits for a
+// connection. Envoyer hands the bytes to the system at once when nothing waits in Qt; what the
+// system does not take waits in Qt, up to TailleTamponEmission bytes, so that what waits for a
 // slow reader stays in the connection's own queue, where the communication bounds it.
 
 #include "transport/SocketTcp.h"
@@ -13,8 +13,10 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <memory>
+#include <sys/socket.h>
 
 namespace {
 
@@ -44,9 +46,23 @@ public:
         return FSocket->read(static_cast<char*>(ATampon), ATaille);
     }
     int64_t Envoyer(const void* ATampon, int64_t ATaille) override {
-        if (!Connecte() || FFermetureEnCours) return 0;
-        if (FSocket->bytesToWrite() >= TailleTamponEmission) return 0;
-        return FSocket->write(static_cast<const char*>(ATampon), ATaille);
+        if (!Connecte() || FFermetureEnCours || ATaille <= 0) return 0;
+        const char* octets = static_cast<const char*>(ATampon);
+        int64_t pris = 0;
+        // Nothing waits in Qt: the system takes what it can at once, straight from the
+        // caller's bytes. A failure is left to Qt, which reports it from its own write.
+        if (FSocket->bytesToWrite() == 0) {
+            const ssize_t n = ::send(int(FSocket->socketDescriptor()), octets, size_t(ATaille),
+                                     MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) pris = n;
+            if (pris == ATaille) return pris;
+        }
+        // The rest waits in Qt, up to TailleTamponEmission; Qt writes it when the system has
+        // room and then reports the room to write.
+        const int64_t place = TailleTamponEmission - FSocket->bytesToWrite();
+        if (place <= 0) return pris;
+        const int64_t n = FSocket->write(octets + pris, std::min(place, ATaille - pris));
+        return n > 0 ? pris + n : (pris > 0 ? pris : n);
     }
 
     void Pousser() override {

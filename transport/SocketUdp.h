@@ -12,6 +12,9 @@
 #include <netinet/in.h>
 #include <vector>
 
+// The receive room asked of the system for a listening socket (it may grant less).
+inline constexpr uint32_t TailleTamponReceptionUdp = 4u << 20;
+
 class TSocketUdp {
 public:
     using TEvenement = TMethode<void(TSocketUdp* ASocket)>;

@@ -23,7 +23,13 @@ public:
 
     bool Ecouter(uint32_t AAdresse, uint16_t APort) override {
         FSocket.close();
-        return FSocket.bind(QHostAddress(ntohl(AAdresse)), APort);
+        if (!FSocket.bind(QHostAddress(ntohl(AAdresse)), APort)) return false;
+        // The system's default room (about 200 KiB) holds a flood's datagrams for a few tens of
+        // milliseconds only: a step of the loop that long (a commit's disk syncs) would lose
+        // the legitimate datagrams that come meanwhile. The system caps the request at its
+        // own maximum.
+        FSocket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, int(TailleTamponReceptionUdp));
+        return true;
     }
     uint16_t Port() const override {
         return FSocket.state() == QAbstractSocket::BoundState ? FSocket.localPort() : 0;

@@ -2,7 +2,9 @@
 #include "host/ApplicationQt.h"
 
 #include <QObject>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <stdexcept>
 #include <thread>
 
@@ -69,6 +71,25 @@ TEST_F(ApplicationQt, ExceptionsOfMessagesGoToTheHandler) {
     TApplicationQt::Poster([] { throw Exception(u"sans gestionnaire"); });
     qt->ProcessMessages();
     EXPECT_EQ(montre, "sans gestionnaire!");
+}
+
+TEST_F(ApplicationQt, AStepRunsTheIdleStepOnceTheQueueIsEmptyAndNeverWaitsOnceEnded) {
+    std::string trace;
+    TApplicationQt::Poster([&] { trace += "m"; });
+    // Not done: the wait must return at once (else these calls would block for ever).
+    const std::function<bool()> auRepos = [&] {
+        trace += "r";
+        return false;
+    };
+    qt->AttendreEtTraiter(auRepos); // the posted message first, then the queue is empty
+    EXPECT_EQ(trace, "mr");
+    qt->AttendreEtTraiter(auRepos);
+    EXPECT_EQ(trace, "mrr");
+    TApplicationQt::Poster([&] { trace += "m"; });
+    qt->Terminate();
+    qt->AttendreEtTraiter(auRepos); // handles what is queued, neither idles nor waits
+    qt->HandleMessage();
+    EXPECT_EQ(trace, "mrrm");
 }
 
 TEST_F(ApplicationQt, QuitPostedFromAnotherThreadEndsTheLoop) {

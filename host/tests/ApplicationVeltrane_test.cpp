@@ -2,6 +2,7 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "host/ApplicationQt.h"
 #include "host/ApplicationVeltrane.h"
+#include "host/Minuterie.h"
 #include "host/ParametresProcessus.h"
 #include "host/ServiceNTVeltrane.h"
 #include "host/ServicesApplication.h"
@@ -135,6 +136,37 @@ TEST_F(ApplicationVeltrane, IdleServicesRunFromTheIdleStepAndFalseAsksAgainWitho
     app->Initialiser();
     app->BoucleMessages();
     EXPECT_EQ(idle, 3);
+    app->TerminerApplication();
+}
+
+TEST_F(ApplicationVeltrane, ATimerWakesTheLoopAndTheIdleStepRunsBeforeEachWait) {
+    std::string trace;
+    auto defaut = Enregistrer(u"d", S_Defaut, [&] {
+        trace += "r";
+        return true;
+    });
+    struct TTics {
+        std::string& Trace;
+        TApplicationQt& Qt;
+        int Nombre = 0;
+        void Sur(TMinuterie*) {
+            Trace += "t";
+            if (++Nombre == 3) Qt.Terminate();
+        }
+    } tics{trace, *qt};
+    TMinuterie minuterie(1);
+    minuterie.OnTimer = Methode<&TTics::Sur>(&tics);
+    auto app = CreerApplication<TApplicationTest>();
+    app->Initialiser();
+    minuterie.SetActive(true);
+    app->BoucleMessages();
+    EXPECT_EQ(tics.Nombre, 3);
+    // The loop went idle before its first wait and again after each wake-up; once more after
+    // the loop ends.
+    ASSERT_GE(trace.size(), 7u);
+    EXPECT_EQ(trace.front(), 'r');
+    EXPECT_EQ(trace.find("tt"), std::string::npos) << trace;
+    EXPECT_EQ(trace.substr(trace.size() - 2), "tr");
     app->TerminerApplication();
 }
 

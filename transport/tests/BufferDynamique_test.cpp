@@ -32,6 +32,7 @@ public:
         return n;
     }
     int64_t Envoyer(const void* ATampon, int64_t ATaille) override {
+        offerts.push_back(ATaille);
         int64_t n = ATaille;
         if (appels < acceptes.size()) n = std::min(n, acceptes[appels]);
         ++appels;
@@ -39,6 +40,7 @@ public:
         return n;
     }
     size_t appels = 0;
+    std::vector<int64_t> offerts; // what each send call was given
 };
 
 TEST(BufferDynamique, QueueAcrossChunks) {
@@ -105,8 +107,11 @@ TEST(BufferDynamique, SocketReadsAndPartialWrites) {
     std::string donnees(3000, '\0');
     for (size_t i = 0; i < donnees.size(); ++i) donnees[i] = char('a' + i % 26);
     Mettre(b, donnees);
-    s.acceptes = {1024, 700};
+    // The bytes lie in the first chunk's room (509 bytes) and a new chunk; each is offered
+    // whole, and a socket that takes less than it was offered is full: the sending stops.
+    s.acceptes = {509, 1215};
     EXPECT_TRUE(b.EcrireSocket(s));
+    EXPECT_EQ(s.offerts, (std::vector<int64_t>{509, 2491}));
     EXPECT_EQ(s.envoyes, donnees.substr(0, 1724)); // exactly what the socket took
     EXPECT_EQ(b.Size(), 3000u - 1724u);
     EXPECT_TRUE(b.Check());

@@ -876,8 +876,14 @@ TEST_F(ServeurTcp, LoginAnswersCarryTheChallengeAndTheSessionKey) {
 // A socket that takes what the test says, piece by piece.
 class TSocketFaux : public TSocketTcp {
 public:
-    int64_t OctetsEnAttente() override { return 0; }
-    int64_t Recevoir(void*, int64_t) override { return 0; }
+    int64_t OctetsEnAttente() override { return int64_t(Entree.size()); }
+    int64_t Recevoir(void* ATampon, int64_t ATaille) override {
+        const size_t n = std::min(size_t(ATaille), Entree.size());
+        std::copy_n(Entree.begin(), n, static_cast<uint8_t*>(ATampon));
+        Entree.erase(Entree.begin(), Entree.begin() + std::ptrdiff_t(n));
+        return int64_t(n);
+    }
+    void DemanderLecture() override { ++LecturesDemandees; }
     int64_t Envoyer(const void* ATampon, int64_t ATaille) override {
         Pieces.push_back(ATaille);
         int64_t pris = ATaille;
@@ -900,6 +906,8 @@ public:
     std::vector<int64_t> Pieces;
     TBytes Envoye;
     bool Ferme = false;
+    TBytes Entree; // what the peer sent and the socket holds
+    int LecturesDemandees = 0;
 };
 
 class EnvoiSurSocket : public ServeurTcp {
@@ -924,16 +932,19 @@ protected:
     TBufferDynamique* FQueue = nullptr;
 };
 
-TEST_F(EnvoiSurSocket, PiecesOf1024AndTheRestQueuedInOrder) {
+TEST_F(EnvoiSurSocket, TheFrameOfferedWholeAndTheRestQueuedInOrder) {
     const TBytes a = Motif(3000, 0);
     FServeur->EnvoyerTrameSurSocket(&FSocket, a.data(), uint32_t(a.size()));
-    EXPECT_EQ(FSocket.Pieces, (std::vector<int64_t>{1024, 1024, 952}));
+    EXPECT_EQ(FSocket.Pieces, (std::vector<int64_t>{3000}));
     EXPECT_EQ(FSocket.Envoye, a);
 
-    // A socket that takes 500 bytes of the first piece: the other 2500 wait.
+    // A socket that takes part of what it is offered, then nothing: the rest is offered
+    // again whole, and what it did not take waits.
     FSocket.Envoye.clear();
-    FSocket.Accepte = {500};
+    FSocket.Pieces.clear();
+    FSocket.Accepte = {300, 200, 0};
     FServeur->EnvoyerTrameSurSocket(&FSocket, a.data(), uint32_t(a.size()));
+    EXPECT_EQ(FSocket.Pieces, (std::vector<int64_t>{3000, 2700, 2500}));
     EXPECT_EQ(FSocket.Envoye.size(), 500u);
     EXPECT_EQ(FQueue->Size(), 2500u);
     // A second frame while bytes wait goes behind them, whole.
@@ -941,7 +952,10 @@ TEST_F(EnvoiSurSocket, PiecesOf1024AndTheRestQueuedInOrder) {
     FSocket.Accepte = {0};
     FServeur->EnvoyerTrameSurSocket(&FSocket, b.data(), uint32_t(b.size()));
     EXPECT_EQ(FQueue->Size(), 2600u);
-    // Room to write: everything leaves in order.
+    // Room to write, a little at a time: what waits leaves in order, across partial writes.
+    FSocket.Accepte = {1000};
+    FServeur->EcritureSocket(&FSocket);
+    EXPECT_EQ(FQueue->Size(), 1600u);
     FServeur->EcritureSocket(&FSocket);
     EXPECT_EQ(FSocket.Envoye, a + b);
     EXPECT_EQ(FQueue->Size(), 0u);
@@ -961,6 +975,52 @@ TEST_F(EnvoiSurSocket, PendingOutputPastTheBoundDropsTheConnection) {
     // Nothing more is queued for a closed socket.
     FServeur->EnvoyerTrameSurSocket(&FSocket, a.data(), uint32_t(a.size()));
     EXPECT_EQ(FQueue->Size(), 6000u);
+}
+
+// Requests by the hundred in one read: a read event answers a bounded number of them and asks
+// the loop for another event, so that the other sockets are served in between; the socket is
+// not read again while whole frames wait, and what it holds is fetched once they are done.
+TEST_F(EnvoiSurSocket, AReadEventAnswersABoundedNumberOfFramesAndLeavesTheRestToTheNextStep) {
+    const auto echos = [](int ADebut, int AFin) {
+        TBytes t;
+        for (int i = ADebut; i < AFin; ++i) t = t + Trame(CM_ECHO, {uint8_t(i)});
+        return t;
+    };
+    // The values the answers carry, in the order they were sent.
+    const auto reponses = [this] {
+        std::vector<int> valeurs;
+        for (size_t i = 0; i + 6 <= FSocket.Envoye.size();) {
+            int32_t taille;
+            std::memcpy(&taille, &FSocket.Envoye[i + 2], 4);
+            const TPaquetEssai p = LirePaquetEssai(&FSocket.Envoye[i + 6], size_t(taille));
+            EXPECT_EQ(p.Id, CM_ECHO);
+            valeurs.push_back(p.Parametre.empty() ? -1 : p.Parametre[0]);
+            i += 6 + size_t(taille);
+        }
+        return valeurs;
+    };
+    const size_t parLecture = TCommunicationTcp::TramesParLecture;
+    FSocket.Entree = echos(0, 150);
+    FServeur->LectureSocket(&FSocket);
+    EXPECT_EQ(reponses().size(), parLecture);
+    EXPECT_EQ(FSocket.LecturesDemandees, 1);
+
+    const TBytes suite = echos(150, 160);
+    FSocket.Entree = suite;
+    FServeur->LectureSocket(&FSocket);
+    EXPECT_EQ(reponses().size(), 2 * parLecture);
+    EXPECT_EQ(FSocket.Entree, suite); // whole frames were waiting: nothing more was read
+    EXPECT_EQ(FSocket.LecturesDemandees, 2);
+    // The last frames of the first read; then the input left unread is asked for.
+    FServeur->LectureSocket(&FSocket);
+    EXPECT_EQ(reponses().size(), 150u);
+    EXPECT_EQ(FSocket.LecturesDemandees, 3);
+    FServeur->LectureSocket(&FSocket);
+    std::vector<int> attendues(160);
+    for (int i = 0; i < 160; ++i) attendues[size_t(i)] = i;
+    EXPECT_EQ(reponses(), attendues);
+    EXPECT_TRUE(FSocket.Entree.empty());
+    EXPECT_EQ(FSocket.LecturesDemandees, 3); // nothing left: no event asked for
 }
 
 TEST(ChallengeTcp, AnswerHoldsTheSourceAtTheMaskedPositions) {

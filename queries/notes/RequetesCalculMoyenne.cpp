@@ -45,12 +45,24 @@ uint16_t ArrondirSelonRegle(uint16_t ANote, Type_Arrondi::TypeArrondi AArrondi) 
     return note;
 }
 
-// A mark both optional and bonus raises both counters of the set but is one mark: the plain
-// average divides by the marks themselves.
-uint32_t NombreNotesNumeriques(const TypeTableauDeNotes& ANotes) {
+// The plain sum of the numeric marks and their number, summed in hundredths (what adding the
+// words with their carries gives). A mark both optional and bonus raises both counters of the
+// set but is one mark: the plain average divides by the marks themselves.
+struct TSommeSimple {
+    uint32_t Valeur = 0;
+    uint32_t Nombre = 0;
+};
+TSommeSimple SommeSimple(const TypeTableauDeNotes& ANotes) {
+    uint64_t centiemes = 0;
     uint32_t nombre = 0;
-    for (int32_t i = 1; i <= ANotes.NombreTotalNotes; ++i) nombre += EstNoteNumerique(ANotes.Note(i));
-    return nombre;
+    const uint16_t* notes = ANotes.FTableNotes.data();
+    for (int32_t i = 0; i < ANotes.NombreTotalNotes; ++i) {
+        const uint16_t note = notes[i];
+        if (!EstNoteNumerique(note)) continue;
+        centiemes += uint64_t(note >> 8) * 100 + (note & 0xFF);
+        ++nombre;
+    }
+    return {uint32_t((centiemes / 100) << 8 | (centiemes % 100)), nombre};
 }
 
 } // namespace
@@ -101,24 +113,23 @@ uint16_t TRequetesCalculMoyenne::Arrondir(uint16_t ANote, Type_Arrondi::TypeArro
 }
 
 uint32_t TRequetesCalculMoyenne::SommeNotes(const TypeTableauDeNotes& ANotes, bool APonderee) const {
+    if (!APonderee) return SommeSimple(ANotes).Valeur;
     uint32_t somme = 0;
     for (int32_t i = 1; i <= ANotes.NombreTotalNotes; ++i) {
         uint32_t note = ANotes.Note(i);
         if (!EstNoteNumerique(uint16_t(note))) continue;
-        if (APonderee) {
-            const uint16_t bareme = ANotes.Bareme(i);
-            const uint16_t coefficient = ANotes.Coefficient(i);
-            if (ANotes.EstFacultatifBonusAvecNotes(i)) {
-                const uint16_t demi = DemiBareme(bareme);
-                if (note <= demi) continue;
-                note = EcartValeurs(note, demi);
-            }
-            // A coefficient of at least 1 goes before the scaling, a smaller one after it,
-            // as the stored averages were computed.
-            if (coefficient >= CoefficientUn) note = ProduitValeurs(note, coefficient);
-            if (ANotes.RamenerSur20(i)) note = RamenerAuMaximum(note, bareme);
-            if (coefficient < CoefficientUn) note = ProduitValeurs(note, coefficient);
+        const uint16_t bareme = ANotes.Bareme(i);
+        const uint16_t coefficient = ANotes.Coefficient(i);
+        if (ANotes.EstFacultatifBonusAvecNotes(i)) {
+            const uint16_t demi = DemiBareme(bareme);
+            if (note <= demi) continue;
+            note = EcartValeurs(note, demi);
         }
+        // A coefficient of at least 1 goes before the scaling, a smaller one after it, as
+        // the stored averages were computed.
+        if (coefficient >= CoefficientUn) note = ProduitValeurs(note, coefficient);
+        if (ANotes.RamenerSur20(i)) note = RamenerAuMaximum(note, bareme);
+        if (coefficient < CoefficientUn) note = ProduitValeurs(note, coefficient);
         somme = SommeValeurs(somme, note);
     }
     return somme;
@@ -246,7 +257,8 @@ uint16_t TRequetesCalculMoyenne::CalculerMoyenne(const TypeTableauDeNotes& ANote
         if (surBaremes)
             return EnNote(DiviserValeurs(ProduitValeurs(SommeNotes(ANotes, false), NoteMaximale()),
                                          SommePoids(ANotes, false)));
-        return EnNote(DiviserValeurParEntier(SommeNotes(ANotes, false), NombreNotesNumeriques(ANotes)));
+        const TSommeSimple somme = SommeSimple(ANotes);
+        return EnNote(DiviserValeurParEntier(somme.Valeur, somme.Nombre));
     }
     uint32_t moyenne = MoyenneAvecRegles(ANotes, ACoefficientMeilleure, ACoefficientPire, surBaremes);
     // Bonus points can lift an average past what a mark word holds: it is brought to M

@@ -58,7 +58,8 @@ TSommeSimple SommeSimple(const TypeTableauDeNotes& ANotes) {
     const uint16_t* notes = ANotes.FTableNotes.data();
     for (int32_t i = 0; i < ANotes.NombreTotalNotes; ++i) {
         const uint16_t note = notes[i];
-        if (!EstNoteNumerique(note)) continue;
+        // EstNoteNumerique, without a call per mark: the codes are the words 0xFFF9 to 0xFFFF.
+        if (note >= 0xFFF9) continue;
         centiemes += uint64_t(note >> 8) * 100 + (note & 0xFF);
         ++nombre;
     }

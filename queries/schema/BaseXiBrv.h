@@ -74,6 +74,8 @@ class TRequetesSite;
 class TRequetesStatsUtilisateurInternet;
 class TRequetesStatutEleve;
 class TRequetesSuppressionArticleKelvora;
+class TRequetesCoefficient;
+class TRequetesDevoir;
 class TRequetesRelationMatiereMEF;
 class TRequetesModalite;
 class TRequetesPrecisionDroit;
@@ -953,6 +955,8 @@ public:
     TXiRelationMatiereMatiereGEP* XiRelationMatiereMatiereGEP() const { return FXiRelationMatiereMatiereGEP; }
 
     // Query objects of marks, competences, forecasts, establishments and class parts.
+    TRequetesCoefficient* RequetesCoefficient() const { return FRequetesCoefficient; }
+    TRequetesDevoir* RequetesDevoir() const { return FRequetesDevoir; }
     TRequetesRelationMatiereMEF* RequetesRelationMatiereMEF() const { return FRequetesRelationMatiereMEF; }
     TRequetesModalite* RequetesModalite() const { return FRequetesModalite; }
     TRequetesPrecisionDroit* RequetesPrecisionDroit() const { return FRequetesPrecisionDroit; }
@@ -1390,6 +1394,8 @@ private:
     TXiRelationMatiereMatiereGEP* FXiRelationMatiereMatiereGEP = nullptr;
 
     // Marks, competences, forecasts, establishments and class parts.
+    TRequetesCoefficient* FRequetesCoefficient = nullptr;
+    TRequetesDevoir* FRequetesDevoir = nullptr;
     TRequetesRelationMatiereMEF* FRequetesRelationMatiereMEF = nullptr;
     TRequetesModalite* FRequetesModalite = nullptr;
     TRequetesPrecisionDroit* FRequetesPrecisionDroit = nullptr;

@@ -516,6 +516,8 @@ struct TCreateursBrv {
 
     // Query objects of marks, competences, forecasts, establishments and class parts
     // (CreationRequetesNotes.cpp).
+    static TRequetesXi* RequetesCoefficient(TBaseXiBrv& B);
+    static TRequetesXi* RequetesDevoir(TBaseXiBrv& B);
     static TRequetesXi* RequetesRelationMatiereMEF(TBaseXiBrv& B);
     static TRequetesXi* RequetesModalite(TBaseXiBrv& B);
     static TRequetesXi* RequetesPrecisionDroit(TBaseXiBrv& B);

@@ -1,11 +1,17 @@
 // The query objects of marks, competences, forecasts, establishments and class parts.
 
 #include "queries/notes/RequetesCalculMoyenne.h"
+#include "queries/notes/RequetesDevoir.h"
 #include "queries/partitions/RequetesPartieDeClasse.h"
 #include "queries/partitions/RequetesPrecisions.h"
 #include "queries/schema/CreateursBrv.h"
 #include "data/settings/ParametresBrv_Notation.h"
 #include "queries/eleves/RequetesGroupe.h"
+#include "tables/marks/TableBrv_CoefficientGeneral.h"
+#include "tables/marks/TableBrv_Devoir.h"
+#include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/marks/TableBrv_RelationDevoirService.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
 #include "tables/mirrors/TableBrv_ModaliteGEP.h"
 #include "tables/people/TableBrv_AutorisationProfesseur.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
@@ -22,6 +28,7 @@
 #include "tables/timetable/TableBrv_RelationRelationsMatiereMEF.h"
 #include "tables/timetable/TableBrv_SaisiePrecision.h"
 #include "tables/timetable/TableBrv_Salle.h"
+#include "tables/timetable/TableBrv_Service.h"
 #include "tables/timetable/TableBrv_StructurePRV.h"
 
 using C = TCreateursBrv;
@@ -66,4 +73,15 @@ TRequetesXi* C::RequetesRelationMatiereMEF(TBaseXiBrv& B) {
     return B.FRequetesRelationMatiereMEF =
                new TRequetesRelationMatiereMEF(Recu(B.FXiRelationMatiereMEF), Recu(B.FXiRelationRelationsMatiereMEF),
                                                Recu(B.FXiMEF), Recu(B.FXiStructurePRV));
+}
+
+TRequetesXi* C::RequetesDevoir(TBaseXiBrv& B) {
+    return B.FRequetesDevoir = new TRequetesDevoir(Recu(B.FXiDevoir), Recu(B.FXiService),
+                                                   Recu(B.FXiRelationDevoirService),
+                                                   Recu(B.FXiRelationPeriodeNotationClasse));
+}
+
+TRequetesXi* C::RequetesCoefficient(TBaseXiBrv& B) {
+    return B.FRequetesCoefficient = new TRequetesCoefficient(Recu(B.FXiService), Recu(B.FXiPeriodeNotation),
+                                                             Recu(B.FXiCoefficientGeneral));
 }

@@ -34,6 +34,7 @@
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/eleves/RequetesRessource.h"
 #include "queries/notes/RequetesCalculMoyenne.h"
+#include "queries/notes/RequetesDevoir.h"
 #include "queries/occupation/RequetesCacheOccupation.h"
 #include "queries/partitions/RequetesPartieDeClasse.h"
 #include "queries/partitions/RequetesPrecisions.h"
@@ -1216,6 +1217,8 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesAuthentifiantProfesseur(),
                                      base->RequetesAuthentifiantResponsable(),
                                      base->RequetesCalculMoyenne(),
+                                     base->RequetesCoefficient(),
+                                     base->RequetesDevoir(),
                                      base->RequetesDomaines(),
                                      base->RequetesEleve(),
                                      base->RequetesGroupe(),

@@ -123,7 +123,7 @@ uint32_t TRequetesCoefficient::CoefficientGeneral(uint32_t AService, uint32_t AS
     if (s.NumeroClasse != 0) return Chercher(matiere, 0, s.NumeroClasse, periode);
     // A group service: the coefficient its child services share.
     uint32_t commun = 0;
-    TypeCoefficientGeneral c, premier;
+    TypeCoefficientGeneral c{}, premier{};
     for (uint32_t fils : FServices->NumerosServicesFils(service)) {
         const uint32_t n = Chercher(FServices->NumeroMatiereDuService(fils), 0, FServices->NumeroClasseDuService(fils),
                                     periode);

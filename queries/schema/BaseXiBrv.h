@@ -74,6 +74,7 @@ class TRequetesSite;
 class TRequetesStatsUtilisateurInternet;
 class TRequetesStatutEleve;
 class TRequetesSuppressionArticleKelvora;
+class TRequetesSconet;
 class TRequetesCoefficient;
 class TRequetesDevoir;
 class TRequetesRelationMatiereMEF;
@@ -955,6 +956,7 @@ public:
     TXiRelationMatiereMatiereGEP* XiRelationMatiereMatiereGEP() const { return FXiRelationMatiereMatiereGEP; }
 
     // Query objects of marks, competences, forecasts, establishments and class parts.
+    TRequetesSconet* RequetesSconet() const { return FRequetesSconet; }
     TRequetesCoefficient* RequetesCoefficient() const { return FRequetesCoefficient; }
     TRequetesDevoir* RequetesDevoir() const { return FRequetesDevoir; }
     TRequetesRelationMatiereMEF* RequetesRelationMatiereMEF() const { return FRequetesRelationMatiereMEF; }
@@ -1394,6 +1396,7 @@ private:
     TXiRelationMatiereMatiereGEP* FXiRelationMatiereMatiereGEP = nullptr;
 
     // Marks, competences, forecasts, establishments and class parts.
+    TRequetesSconet* FRequetesSconet = nullptr;
     TRequetesCoefficient* FRequetesCoefficient = nullptr;
     TRequetesDevoir* FRequetesDevoir = nullptr;
     TRequetesRelationMatiereMEF* FRequetesRelationMatiereMEF = nullptr;

@@ -516,6 +516,7 @@ struct TCreateursBrv {
 
     // Query objects of marks, competences, forecasts, establishments and class parts
     // (CreationRequetesNotes.cpp).
+    static TRequetesXi* RequetesSconet(TBaseXiBrv& B);
     static TRequetesXi* RequetesCoefficient(TBaseXiBrv& B);
     static TRequetesXi* RequetesDevoir(TBaseXiBrv& B);
     static TRequetesXi* RequetesRelationMatiereMEF(TBaseXiBrv& B);

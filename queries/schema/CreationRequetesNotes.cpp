@@ -1,6 +1,7 @@
 // The query objects of marks, competences, forecasts, establishments and class parts.
 
 #include "queries/notes/RequetesCalculMoyenne.h"
+#include "queries/etablissement/RequetesSconet.h"
 #include "queries/notes/RequetesDevoir.h"
 #include "queries/partitions/RequetesPartieDeClasse.h"
 #include "queries/partitions/RequetesPrecisions.h"
@@ -15,8 +16,10 @@
 #include "tables/mirrors/TableBrv_ModaliteGEP.h"
 #include "tables/people/TableBrv_AutorisationProfesseur.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
+#include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_Responsable.h"
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Modalite.h"
@@ -84,4 +87,8 @@ TRequetesXi* C::RequetesDevoir(TBaseXiBrv& B) {
 TRequetesXi* C::RequetesCoefficient(TBaseXiBrv& B) {
     return B.FRequetesCoefficient = new TRequetesCoefficient(Recu(B.FXiService), Recu(B.FXiPeriodeNotation),
                                                              Recu(B.FXiCoefficientGeneral));
+}
+
+TRequetesXi* C::RequetesSconet(TBaseXiBrv& B) {
+    return B.FRequetesSconet = new TRequetesSconet(Recu(B.FXiResponsable), Recu(B.FXiEleve));
 }

@@ -61,7 +61,7 @@ std::span<const TEntreeRequetes> SchemaRequetesBrv() {
         {u"TRequetesModificationRessource", &TCreateursBrv::RequetesModificationRessource},
         {u"TRequetesSaisiePrecision", &TCreateursBrv::RequetesSaisiePrecision},
         {u"TRequetesSalle", &TCreateursBrv::RequetesSalle},
-        {u"TRequetesSconet", nullptr},
+        {u"TRequetesSconet", &TCreateursBrv::RequetesSconet},
         {u"TRequetesServiceGEP", nullptr},
         {u"TRequetesServiceNotation", nullptr},
         {u"TRequetesBrevet", nullptr},

@@ -33,6 +33,7 @@
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/eleves/RequetesRessource.h"
+#include "queries/etablissement/RequetesSconet.h"
 #include "queries/notes/RequetesCalculMoyenne.h"
 #include "queries/notes/RequetesDevoir.h"
 #include "queries/occupation/RequetesCacheOccupation.h"
@@ -1248,6 +1249,7 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesModificationRessource(),
                                      base->RequetesSaisiePrecision(),
                                      base->RequetesSalle(),
+                                     base->RequetesSconet(),
                                      base->RequetesSessionDeStage(),
                                      base->RequetesSite(),
                                      base->RequetesStatsUtilisateurInternet(),

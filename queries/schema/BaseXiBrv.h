@@ -74,6 +74,17 @@ class TRequetesSite;
 class TRequetesStatsUtilisateurInternet;
 class TRequetesStatutEleve;
 class TRequetesSuppressionArticleKelvora;
+class TRequetesSconet;
+class TRequetesCoefficient;
+class TRequetesDevoir;
+class TRequetesRelationMatiereMEF;
+class TRequetesModalite;
+class TRequetesPrecisionDroit;
+class TRequetesSaisiePrecision;
+class TRequetesPartition;
+class TRequetesPartieDeClasse;
+class TRequetesGAEV;
+class TRequetesCalculMoyenne;
 class TXiAbsenceRessource;
 class TXiAlignementMatierePrevisionnel;
 class TXiAlignementPrevisionnel;
@@ -944,6 +955,19 @@ public:
     TXiRelationMatiereEleveGEP* XiRelationMatiereEleveGEP() const { return FXiRelationMatiereEleveGEP; }
     TXiRelationMatiereMatiereGEP* XiRelationMatiereMatiereGEP() const { return FXiRelationMatiereMatiereGEP; }
 
+    // Query objects of marks, competences, forecasts, establishments and class parts.
+    TRequetesSconet* RequetesSconet() const { return FRequetesSconet; }
+    TRequetesCoefficient* RequetesCoefficient() const { return FRequetesCoefficient; }
+    TRequetesDevoir* RequetesDevoir() const { return FRequetesDevoir; }
+    TRequetesRelationMatiereMEF* RequetesRelationMatiereMEF() const { return FRequetesRelationMatiereMEF; }
+    TRequetesModalite* RequetesModalite() const { return FRequetesModalite; }
+    TRequetesPrecisionDroit* RequetesPrecisionDroit() const { return FRequetesPrecisionDroit; }
+    TRequetesSaisiePrecision* RequetesSaisiePrecision() const { return FRequetesSaisiePrecision; }
+    TRequetesPartition* RequetesPartition() const { return FRequetesPartition; }
+    TRequetesPartieDeClasse* RequetesPartieDeClasse() const { return FRequetesPartieDeClasse; }
+    TRequetesGAEV* RequetesGAEV() const { return FRequetesGAEV; }
+    TRequetesCalculMoyenne* RequetesCalculMoyenne() const { return FRequetesCalculMoyenne; }
+
     // Query objects.
     TRequetesAlternance* RequetesAlternance() const { return FRequetesAlternance; }
     TRequetesAuthentifiantEleve* RequetesAuthentifiantEleve() const { return FRequetesAuthentifiantEleve; }
@@ -1370,6 +1394,19 @@ private:
     TXiRelationEleveGEPResponsableGEP* FXiRelationEleveGEPResponsableGEP = nullptr;
     TXiRelationMatiereEleveGEP* FXiRelationMatiereEleveGEP = nullptr;
     TXiRelationMatiereMatiereGEP* FXiRelationMatiereMatiereGEP = nullptr;
+
+    // Marks, competences, forecasts, establishments and class parts.
+    TRequetesSconet* FRequetesSconet = nullptr;
+    TRequetesCoefficient* FRequetesCoefficient = nullptr;
+    TRequetesDevoir* FRequetesDevoir = nullptr;
+    TRequetesRelationMatiereMEF* FRequetesRelationMatiereMEF = nullptr;
+    TRequetesModalite* FRequetesModalite = nullptr;
+    TRequetesPrecisionDroit* FRequetesPrecisionDroit = nullptr;
+    TRequetesSaisiePrecision* FRequetesSaisiePrecision = nullptr;
+    TRequetesPartition* FRequetesPartition = nullptr;
+    TRequetesPartieDeClasse* FRequetesPartieDeClasse = nullptr;
+    TRequetesGAEV* FRequetesGAEV = nullptr;
+    TRequetesCalculMoyenne* FRequetesCalculMoyenne = nullptr;
 
     TRequetesAlternance* FRequetesAlternance = nullptr;
     TRequetesAuthentifiantEleve* FRequetesAuthentifiantEleve = nullptr;

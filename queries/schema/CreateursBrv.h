@@ -513,6 +513,20 @@ struct TCreateursBrv {
     static TRequetesXi* RequetesStatsUtilisateurInternet(TBaseXiBrv& B);
     static TRequetesXi* RequetesStatutEleve(TBaseXiBrv& B);
     static TRequetesXi* RequetesSuppressionArticleKelvora(TBaseXiBrv& B);
+
+    // Query objects of marks, competences, forecasts, establishments and class parts
+    // (CreationRequetesNotes.cpp).
+    static TRequetesXi* RequetesSconet(TBaseXiBrv& B);
+    static TRequetesXi* RequetesCoefficient(TBaseXiBrv& B);
+    static TRequetesXi* RequetesDevoir(TBaseXiBrv& B);
+    static TRequetesXi* RequetesRelationMatiereMEF(TBaseXiBrv& B);
+    static TRequetesXi* RequetesModalite(TBaseXiBrv& B);
+    static TRequetesXi* RequetesPrecisionDroit(TBaseXiBrv& B);
+    static TRequetesXi* RequetesSaisiePrecision(TBaseXiBrv& B);
+    static TRequetesXi* RequetesPartition(TBaseXiBrv& B);
+    static TRequetesXi* RequetesPartieDeClasse(TBaseXiBrv& B);
+    static TRequetesXi* RequetesGAEV(TBaseXiBrv& B);
+    static TRequetesXi* RequetesCalculMoyenne(TBaseXiBrv& B);
 };
 
 // What a creation receives: an object created before it; raises when it is not (yet).

@@ -33,7 +33,12 @@
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/eleves/RequetesRessource.h"
+#include "queries/etablissement/RequetesSconet.h"
+#include "queries/notes/RequetesCalculMoyenne.h"
+#include "queries/notes/RequetesDevoir.h"
 #include "queries/occupation/RequetesCacheOccupation.h"
+#include "queries/partitions/RequetesPartieDeClasse.h"
+#include "queries/partitions/RequetesPrecisions.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
 #include "queries/schema/CreateursBrv.h"
 #include "tables/competences/TableBrv_AvisChefDEtablissement.h"
@@ -1212,28 +1217,39 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesAuthentifiantPersonnel(),
                                      base->RequetesAuthentifiantProfesseur(),
                                      base->RequetesAuthentifiantResponsable(),
+                                     base->RequetesCalculMoyenne(),
+                                     base->RequetesCoefficient(),
+                                     base->RequetesDevoir(),
                                      base->RequetesDomaines(),
                                      base->RequetesEleve(),
                                      base->RequetesGroupe(),
+                                     base->RequetesGAEV(),
                                      base->RequetesIndisponibiliteParticipantConseil(),
                                      base->RequetesInspecteur(),
                                      base->RequetesMatiere(),
                                      base->RequetesMessage(),
+                                     base->RequetesModalite(),
                                      base->RequetesNiveau(),
                                      base->RequetesOrientation(),
+                                     base->RequetesPartieDeClasse(),
+                                     base->RequetesPartition(),
                                      base->RequetesPays(),
                                      base->RequetesPeriodeNotation(),
                                      base->RequetesPersonnel(),
                                      base->RequetesPlaces(),
                                      base->RequetesCours(),
                                      base->RequetesJourFerie(),
+                                     base->RequetesPrecisionDroit(),
                                      base->RequetesProfession(),
                                      base->RequetesQuestionnaire(),
+                                     base->RequetesRelationMatiereMEF(),
                                      base->RequetesRessource(),
                                      base->RequetesCacheOccupation(),
                                      base->RequetesCoursDeRessource(),
                                      base->RequetesModificationRessource(),
+                                     base->RequetesSaisiePrecision(),
                                      base->RequetesSalle(),
+                                     base->RequetesSconet(),
                                      base->RequetesSessionDeStage(),
                                      base->RequetesSite(),
                                      base->RequetesStatsUtilisateurInternet(),

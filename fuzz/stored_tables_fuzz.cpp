@@ -8,6 +8,7 @@
 #include "fuzz/CibleFuzz.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/BasesCahierDeTexteEssai.h"
+#include "storedtables/tests/BasesComplementairesEssai.h"
 #include "storedtables/tests/BasesCompetencesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/BasesEvaluationsEssai.h"
@@ -126,7 +127,17 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     // simulations, the study codes of classes and memos on courses (their seeds of today's layout
     // come from a base that holds some).
     u"RELATIONCOURS", u"RELATIONDISCIPLINESTRUCTUREPRV", u"RELATIONCLASSESIMULATION", u"RELATIONCLASSEMEF",
-    u"MEMOCOURS"};
+    u"MEMOCOURS",
+    // Templates of work to do, week preselections, internship session dates, meeting subjects and
+    // teachers' rooms, and the national links of subjects, divisions and pupils (their seeds of
+    // today's layout come from a base that holds some).
+    u"MODELETRAVAILAFAIRE", u"PERIODEPERSONNALISEE", u"DATESSESSION", u"RELATIONRENCONTREMATIERE",
+    u"RELATIONSESSIONRENCONTREPROFSALLE", u"RELATIONMATIEREMATIEREGEP", u"RELATIONDIVISIONMEFGEP",
+    u"RELATIONMATIEREELEVEGEP"};
+constexpr const char16_t* cTablesComplementairesFuzz[] = {
+    u"MODELETRAVAILAFAIRE", u"PERIODEPERSONNALISEE", u"DATESSESSION", u"RELATIONRENCONTREMATIERE",
+    u"RELATIONSESSIONRENCONTREPROFSALLE", u"RELATIONMATIEREMATIEREGEP", u"RELATIONDIVISIONMEFGEP",
+    u"RELATIONMATIEREELEVEGEP"};
 constexpr const char16_t* cTablesFamillesCoursFuzz[] = {u"RELATIONCOURS", u"RELATIONDISCIPLINESTRUCTUREPRV",
                                                         u"RELATIONCLASSESIMULATION", u"RELATIONCLASSEMEF",
                                                         u"MEMOCOURS"};
@@ -256,6 +267,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesFamillesCoursAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesComplementairesAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.
@@ -412,6 +426,15 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         familles_essai::RemplirFamillesCoursEssai(*couple.BaseXi);
         couple.Enregistrer();
     }
+    // The tables of templates, preselections, session dates, meeting links and national links of a
+    // base that holds some.
+    const String nomComplementaires = dossier.Nom("complementaires.tlx");
+    {
+        TCoupleBrvEssai couple;
+        couple.Creer(nomComplementaires);
+        complementaires_essai::RemplirComplementairesEssai(*couple.BaseXi);
+        couple.Enregistrer();
+    }
     const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom)), squeletteLiens(LireFichierCatalogueEssai(nomLiens)),
         squeletteRencontres(LireFichierCatalogueEssai(nomRencontres)),
         squeletteCahiers(LireFichierCatalogueEssai(nomCahiers)),
@@ -421,7 +444,8 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         squeletteOrientation(LireFichierCatalogueEssai(nomOrientation)),
         squeletteStages(LireFichierCatalogueEssai(nomStages)),
         squeletteRestantes(LireFichierCatalogueEssai(nomRestantes)),
-        squeletteFamilles(LireFichierCatalogueEssai(nomFamilles));
+        squeletteFamilles(LireFichierCatalogueEssai(nomFamilles)),
+        squeletteComplementaires(LireFichierCatalogueEssai(nomComplementaires));
     for (const char16_t* table : cTablesStockeesFuzz) {
         const bool lien = std::any_of(std::begin(cTablesLiensFuzz), std::end(cTablesLiensFuzz),
                                       [&](const char16_t* ALien) { return String(ALien) == table; });
@@ -443,7 +467,11 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
                                           [&](const char16_t* ATable) { return String(ATable) == table; });
         const bool famille = std::any_of(std::begin(cTablesFamillesCoursFuzz), std::end(cTablesFamillesCoursFuzz),
                                          [&](const char16_t* ATable) { return String(ATable) == table; });
-        const TBytes element = (famille        ? squeletteFamilles
+        const bool complementaire =
+            std::any_of(std::begin(cTablesComplementairesFuzz), std::end(cTablesComplementairesFuzz),
+                        [&](const char16_t* ATable) { return String(ATable) == table; });
+        const TBytes element = (complementaire ? squeletteComplementaires
+                                : famille        ? squeletteFamilles
                                 : orientation    ? squeletteOrientation
                                 : stage          ? squeletteStages
                                 : restante       ? squeletteRestantes

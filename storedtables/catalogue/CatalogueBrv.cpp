@@ -67,6 +67,7 @@
 #include "storedtables/tables/NetTableBrv_InformationBase.h"
 #include "storedtables/tables/NetTableBrv_JourFerie.h"
 #include "storedtables/tables/NetTableBrv_LibelleCours.h"
+#include "storedtables/tables/NetTableBrv_LiensGEP.h"
 #include "storedtables/tables/NetTableBrv_LV1.h"
 #include "storedtables/tables/NetTableBrv_LiensNotation.h"
 #include "storedtables/tables/NetTableBrv_LiensNotationEleve.h"
@@ -77,6 +78,7 @@
 #include "storedtables/tables/NetTableBrv_Matiere.h"
 #include "storedtables/tables/NetTableBrv_MetaMatiere.h"
 #include "storedtables/tables/NetTableBrv_Modalite.h"
+#include "storedtables/tables/NetTableBrv_ModeleTravailAFaire.h"
 #include "storedtables/tables/NetTableBrv_ModificationRessource.h"
 #include "storedtables/tables/NetTableBrv_MotifsVieScolaire.h"
 #include "storedtables/tables/NetTableBrv_Nature.h"
@@ -268,7 +270,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"ALIGNEMENTPREVISIONNEL", &TInstanciateurAlignementPrevisionnel::Instancier},
     {u"ALIGNEMENTMATIEREPREVISIONNEL", &TInstanciateurAlignementMatierePrevisionnel::Instancier},
     {u"PONDERATION", &TInstanciateurPonderation::Instancier},
-    {u"PERIODEPERSONNALISEE", nullptr},
+    {u"PERIODEPERSONNALISEE", &TInstanciateurPreselectionSemaine::Instancier},
     {u"PROFESSEURHISTORIQUE", &TInstanciateurProfesseurHistorique::Instancier},
     {u"PROFESSION", &TInstanciateurProfession::Instancier},
     {u"PROGRESSION", &TInstanciateurProgression::Instancier},
@@ -334,7 +336,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONDOSSIERPROGRESSIONELEMENT", &TInstanciateurRelationDossierProgressionElement::Instancier},
     {u"TYPEDESTAGE", &TInstanciateurTypeDeStage::Instancier},
     {u"SESSIONDESTAGE", &TInstanciateurSessionDeStage::Instancier},
-    {u"DATESSESSION", nullptr},
+    {u"DATESSESSION", &TInstanciateurDatesSession::Instancier},
     {u"SESSIONDESTAGEHISTORIQUE", &TInstanciateurSessionDeStageHistorique::Instancier},
     {u"VILLE", &TInstanciateurVille::Instancier},
     {u"COORDONNEES", &TInstanciateurCoordonnees::Instancier},
@@ -350,7 +352,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"INTERNETINFOSDIVERSES", nullptr},
     {u"INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT", nullptr},
     {u"INTERNETRELATIONEVENEMENTDOCJOINTETABLISSEMENT", nullptr},
-    {u"MODELETRAVAILAFAIRE", nullptr},
+    {u"MODELETRAVAILAFAIRE", &TInstanciateurModeleTravailAFaire::Instancier},
     {u"POLEDISCIPLINAIRE", &TInstanciateurPoleDisciplinaire::Instancier},
     {u"PRECISIONDROIT", &TInstanciateurPrecisionDroit::Instancier},
     {u"PROFESSEURPREVISIONNEL", &TInstanciateurProfesseurPrevisionnel::Instancier},
@@ -367,7 +369,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONPROFSINCOMPATIBLES", &TInstanciateurRelationProfsIncompatibles::Instancier},
     {u"RELATIONPROGRESSIONPROFESSEUR", &TInstanciateurRelationProgressionProfesseur::Instancier},
     {u"RELATIONREMPLACANTMATIERE", &TInstanciateurRelationRemplacantMatiere::Instancier},
-    {u"RELATIONSESSIONRENCONTREPROFSALLE", nullptr},
+    {u"RELATIONSESSIONRENCONTREPROFSALLE", &TInstanciateurRelationSessionRencontreProfSalle::Instancier},
     {u"REPORTPUNITION", &TInstanciateurReportPunition::Instancier},
     {u"RESPONSABLE", &TInstanciateurResponsable::Instancier},
     {u"SIEGESOCIAL", &TInstanciateurSiegeSocial::Instancier},
@@ -421,7 +423,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONCLASSEPILIERDECOMPETENCE", &TInstanciateurRelationClassePilierDeCompetence::Instancier},
     {u"RELATIONCLASSESESSIONRENCONTRE", &TInstanciateurRelationClasseSessionRencontre::Instancier},
     {u"RELATIONCLASSESIMULATION", &TInstanciateurRelationClasseSimulation::Instancier},
-    {u"RELATIONDIVISIONMEFGEP", nullptr},
+    {u"RELATIONDIVISIONMEFGEP", &TInstanciateurRelationDivisionMEFGEP::Instancier},
     {u"RELATIONELEVEJEUCOEFFICIENT", &TInstanciateurRelationEleveJeuCoefficient::Instancier},
     {u"RELATIONELEVERESPONSABLE", &TInstanciateurRelationEleveResponsable::Instancier},
     {u"RELATIONETABLISSEMENTLV1", &TInstanciateurRelationEtablissementLV1::Instancier},
@@ -444,8 +446,8 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONITEMNIVEAUPERSONNEL", &TInstanciateurRelationItemNiveauPersonnel::Instancier},
     {u"RELATIONITEMNIVEAUPROFESSEUR", &TInstanciateurRelationItemNiveauProfesseur::Instancier},
     {u"RELATIONMATIEREELEVE", &TInstanciateurRelationMatiereEleve::Instancier},
-    {u"RELATIONMATIEREELEVEGEP", nullptr},
-    {u"RELATIONMATIEREMATIEREGEP", nullptr},
+    {u"RELATIONMATIEREELEVEGEP", &TInstanciateurRelationMatiereEleveGEP::Instancier},
+    {u"RELATIONMATIEREMATIEREGEP", &TInstanciateurRelationMatiereMatiereGEP::Instancier},
     {u"RELATIONMATIEREMEFGEP", &TInstanciateurRelationMatiereMEFGEP::Instancier},
     {u"RELATIONMETAMATIEREELEVE", &TInstanciateurRelationMetaMatiereEleve::Instancier},
     {u"RELATIONOPTIONETABLISSEMENT", &TInstanciateurRelationOptionEtablissement::Instancier},
@@ -466,7 +468,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONTRAVAILAFAIREELEVE", &TInstanciateurRelationTravailAFaireEleve::Instancier},
     {u"RENCONTRE", &TInstanciateurRencontre::Instancier},
     {u"DISPONIBILITERENCONTRE", &TInstanciateurDisponibiliteRencontre::Instancier},
-    {u"RELATIONRENCONTREMATIERE", nullptr},
+    {u"RELATIONRENCONTREMATIERE", &TInstanciateurRelationRencontreMatiere::Instancier},
     {u"RELATIONRENCONTRERESPONSABLE", &TInstanciateurRelationRencontreResponsable::Instancier},
     {u"SAISIEPRECISION", &TInstanciateurSaisiePrecision::Instancier},
     {u"SERVICE", &TInstanciateurService::Instancier},

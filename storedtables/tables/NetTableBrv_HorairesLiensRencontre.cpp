@@ -6,21 +6,26 @@
 #include "tables/meetings/TableBrv_Rencontre.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"
 #include "tables/people/TableBrv_Responsable.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_Salle.h"
 
 TLX_CLASS_IMPL(TNetHoraireSession)
 TLX_CLASS_IMPL(TNetRelationClasseSessionRencontre)
 TLX_CLASS_IMPL(TNetRelationRencontreResponsable)
+TLX_CLASS_IMPL(TNetRelationRencontreMatiere)
+TLX_CLASS_IMPL(TNetRelationSessionRencontreProfSalle)
 
 namespace {
 
 template <class T>
-uint32_t LireLienHoraire(TNetXi* ANetTable, uint32_t AIdent, ComPtr<IResultat>& AErreur) {
-    return LireReference(ANetTable, TableDeBase<T>(ANetTable), AIdent, true, AErreur);
+uint32_t LireLienHoraire(TNetXi* ANetTable, uint32_t AIdent, ComPtr<IResultat>& AErreur, bool AObligatoire = true) {
+    return LireReference(ANetTable, TableDeBase<T>(ANetTable), AIdent, AObligatoire, AErreur);
 }
 template <class T>
-uint32_t EcrireLienHoraire(TNetXi* ANetTable, uint32_t ANumero, ComPtr<IResultat>& AErreur) {
-    return EcrireReference(ANetTable, TableDeBase<T>(ANetTable), ANumero, true, AErreur);
+uint32_t EcrireLienHoraire(TNetXi* ANetTable, uint32_t ANumero, ComPtr<IResultat>& AErreur, bool AObligatoire = true) {
+    return EcrireReference(ANetTable, TableDeBase<T>(ANetTable), ANumero, AObligatoire, AErreur);
 }
 
 } // namespace
@@ -80,6 +85,48 @@ void TNetRelationRencontreResponsable::ArticleVersStocke(const TypeRelationRenco
     AStocke.IdentResponsable = EcrireLienHoraire<TXiResponsable>(this, AArticle.NumeroResponsable, AErreur);
 }
 
+void TNetRelationRencontreMatiere::StockeVersArticle(const TypeNetRelationRencontreMatiere& AStocke,
+                                                     TypeRelationRencontreMatiere& AArticle, uint8_t,
+                                                     ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroRencontre = LireLienHoraire<TXiRencontre>(this, AStocke.IdentRencontre, AErreur);
+    AArticle.NumeroMatiere = LireLienHoraire<TXiMatiere>(this, AStocke.IdentMatiere, AErreur, false);
+    AArticle.NumeroMatiereUtilisateur =
+        LireLienHoraire<TXiMatiere>(this, AStocke.IdentMatiereUtilisateur, AErreur, false);
+}
+
+void TNetRelationRencontreMatiere::ArticleVersStocke(const TypeRelationRencontreMatiere& AArticle,
+                                                     TypeNetRelationRencontreMatiere& AStocke, uint8_t, uint32_t,
+                                                     ComPtr<IResultat>& AErreur) {
+    AStocke = TypeNetRelationRencontreMatiere{};
+    AStocke.Ident = AArticle.Ident;
+    AStocke.IdentRencontre = EcrireLienHoraire<TXiRencontre>(this, AArticle.NumeroRencontre, AErreur);
+    AStocke.IdentMatiere = EcrireLienHoraire<TXiMatiere>(this, AArticle.NumeroMatiere, AErreur, false);
+    AStocke.IdentMatiereUtilisateur =
+        EcrireLienHoraire<TXiMatiere>(this, AArticle.NumeroMatiereUtilisateur, AErreur, false);
+}
+
+void TNetRelationSessionRencontreProfSalle::StockeVersArticle(const TypeNetRelationSessionRencontreProfSalle& AStocke,
+                                                              TypeRelationSessionRencontreProfSalle& AArticle, uint8_t,
+                                                              ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroProfesseur = LireLienHoraire<TXiProfesseur>(this, AStocke.IdentProfesseur, AErreur);
+    AArticle.NumeroSalle = LireLienHoraire<TXiSalle>(this, AStocke.IdentSalle, AErreur);
+    AArticle.NumeroSessionRencontre =
+        LireLienHoraire<TXiSessionRencontre>(this, AStocke.IdentSessionRencontre, AErreur);
+}
+
+void TNetRelationSessionRencontreProfSalle::ArticleVersStocke(const TypeRelationSessionRencontreProfSalle& AArticle,
+                                                              TypeNetRelationSessionRencontreProfSalle& AStocke,
+                                                              uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
+    AStocke = TypeNetRelationSessionRencontreProfSalle{};
+    AStocke.Ident = AArticle.Ident;
+    AStocke.IdentProfesseur = EcrireLienHoraire<TXiProfesseur>(this, AArticle.NumeroProfesseur, AErreur);
+    AStocke.IdentSalle = EcrireLienHoraire<TXiSalle>(this, AArticle.NumeroSalle, AErreur);
+    AStocke.IdentSessionRencontre =
+        EcrireLienHoraire<TXiSessionRencontre>(this, AArticle.NumeroSessionRencontre, AErreur);
+}
+
 // Stored from 20 in bases of the family's common format and of the marks product, always in the
 // others.
 TNetXi* TInstanciateurHoraireSession::Instancier(TNetBase* ANetBase) {
@@ -99,5 +146,18 @@ TNetXi* TInstanciateurRelationRencontreResponsable::Instancier(TNetBase* ANetBas
     const TypeBaseInstanciee base(ANetBase);
     return InstancierNetXi(ANetBase, &TNetRelationRencontreResponsable::ClassInfo,
                            ClassOf<TXiRelationRencontreResponsable>(), u"RELATIONRENCONTRERESPONSABLE",
+                           base.VersionMinimale({20, 0, 0, 0}, {}, {20, 0, 0, 0}));
+}
+
+// Stored from 20 in every base, whatever its product.
+TNetXi* TInstanciateurRelationRencontreMatiere::Instancier(TNetBase* ANetBase) {
+    return InstancierNetXi(ANetBase, &TNetRelationRencontreMatiere::ClassInfo, ClassOf<TXiRelationRencontreMatiere>(),
+                           u"RELATIONRENCONTREMATIERE", {20, 0, 0, 0});
+}
+
+TNetXi* TInstanciateurRelationSessionRencontreProfSalle::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    return InstancierNetXi(ANetBase, &TNetRelationSessionRencontreProfSalle::ClassInfo,
+                           ClassOf<TXiRelationSessionRencontreProfSalle>(), u"RELATIONSESSIONRENCONTREPROFSALLE",
                            base.VersionMinimale({20, 0, 0, 0}, {}, {20, 0, 0, 0}));
 }

@@ -10,6 +10,7 @@
 //   "SESSIONDESTAGE"           Ident | Libelle | IdentTypeDeStage (the marks product before 20: a
 //                              short string of 255 and the session's dates inside)
 //   "SESSIONDESTAGEHISTORIQUE" Ident | Libelle | IdentTypeDeStage | Annee i32
+//   "DATESSESSION"             Ident | IdentSession | DateDebut | DateFin (from 20 in every base)
 //   "STAGE"                    Ident | IdentEleve | IdentSessionDeStage | IdentOffreDeStage |
 //                              IdentEntreprise | IdentSujetDeStage | seven texts | SignatureConvention |
 //                              DateInterruption | IdentSessionStageHistorique (older: a state whose
@@ -26,6 +27,7 @@
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "foundation/text/ChaineCourte.h"
 #include "storedtables/pattern/NetXiBrv.h"
+#include "tables/internships/TableBrv_DatesSession.h"
 #include "tables/internships/TableBrv_DatesStage.h"
 #include "tables/internships/TableBrv_OffreDeStage.h"
 #include "tables/internships/TableBrv_SessionDeStage.h"
@@ -304,6 +306,23 @@ TLX_NET_STAGE_ANCIEN(TNetStageVRTAvantBrivel, TypeStage, TypeNetStageVRTAvantBri
 TLX_NET_STAGE_ANCIEN(TNetStageVRTAvant12_0_0, TypeStage, TypeNetStageVRTAvant12_0_0)
 
 class TInstanciateurStage {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+// DATESSESSION -----------------------------------------------------------------------------------
+
+struct TypeNetDatesSession {
+    uint32_t Ident;
+    uint32_t IdentSession;
+    TDateTime DateDebut;
+    TDateTime DateFin;
+};
+TLX_RECORD(TypeNetDatesSession, Ident, IdentSession, DateDebut, DateFin)
+
+TLX_NET_STAGE_COURANT(TNetDatesSession, TypeDatesSession, TypeNetDatesSession)
+
+class TInstanciateurDatesSession {
 public:
     static TNetXi* Instancier(TNetBase* ANetBase);
 };

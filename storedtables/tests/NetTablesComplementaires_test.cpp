@@ -227,6 +227,44 @@ TEST(NetTablesComplementaires, ReferencesThatNameNoRowAreReported) {
     }
 }
 
+// The links that name the administration's subjects read them by ident (they stay in memory until
+// those subjects are stored).
+TEST(NetTablesComplementaires, NationalSubjectLinksReadTheirRowsByIdent) {
+    TCoupleBrvEssai c;
+    InitialiserArticlesEssai(*c.BaseXi);
+    VersionEssai(c, PVQ_BRIVEL, {22, 0, 0, 0});
+    TBaseXiBrvEssai& B = *c.BaseXi;
+    const uint32_t matiere = complementaires_essai::MatiereComplementaire(B, u"SES");
+    const uint32_t matiereGEP = complementaires_essai::MatiereGEPComplementaire(B, u"0820");
+    TypeEleveGEP eleve;
+    B.XiEleveGEP()->RemplirArticleDefaut(eleve);
+    eleve.Nom = u"Visser";
+    const uint32_t eleveGEP = complementaires_essai::CreerApresJetable(*B.XiEleveGEP(), eleve);
+    const uint32_t im = B.XiMatiere()->IdentDeNumero(matiere), ig = B.XiMatiereGEP()->IdentDeNumero(matiereGEP),
+                   ie = B.XiEleveGEP()->IdentDeNumero(eleveGEP);
+    ASSERT_NE(ig, matiereGEP);
+    EXPECT_EQ(Arbre(LireSection(c, u"RELATIONMATIEREMATIEREGEP",
+                                Section({OctetsEnregistrement(TypeNetRelationMatiereMatiereGEP{7, im, ig, u"0820", u"082000"})},
+                                        true))
+                        .get()),
+              u"nil");
+    EXPECT_EQ(Arbre(LireSection(c, u"RELATIONMATIEREELEVEGEP",
+                                Section({OctetsEnregistrement(TypeNetRelationMatiereEleveGEP{8, 2, ie, ig, Obligatoire})}, true))
+                        .get()),
+              u"nil");
+    const TypeRelationMatiereMatiereGEP lien =
+        B.XiRelationMatiereMatiereGEP()->GetArticleExistant(B.XiRelationMatiereMatiereGEP()->NumeroDeIdent(7))->Contenu();
+    EXPECT_EQ(lien.NumeroMatiere, matiere);
+    EXPECT_EQ(lien.NumeroMatiereGEP, matiereGEP);
+    EXPECT_EQ(lien.MatriculeMatiereGEP, u"082000");
+    const TypeRelationMatiereEleveGEP choix =
+        B.XiRelationMatiereEleveGEP()->GetArticleExistant(B.XiRelationMatiereEleveGEP()->NumeroDeIdent(8))->Contenu();
+    EXPECT_EQ(choix.Rang, 2u);
+    EXPECT_EQ(choix.NumeroEleveGEP, eleveGEP);
+    EXPECT_EQ(choix.NumeroMatiereGEP, matiereGEP);
+    EXPECT_EQ(choix.ModaliteDElection, Obligatoire);
+}
+
 // Older templates take their origin from their label, compared ignoring case but not trimmed;
 // a length word beyond the short string is cut to it and reported, the row still read. Older
 // national subjects take their texts from their short strings.

@@ -17,6 +17,7 @@
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/BasesCahierDeTexteEssai.h"
+#include "storedtables/tests/BasesComplementairesEssai.h"
 #include "storedtables/tests/BasesCompetencesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/BasesEvaluationsEssai.h"
@@ -673,6 +674,17 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         courriers.Net->Enregistrer(nullptr, resultat);
         AGraines.push_back({"courriers", LireFichier(CheminBaseFichierFuzz())});
     }
+    ViderDossierBaseFichierFuzz();
+    {
+        TBaseFichierFuzz complementaires;
+        complementaires.Net->InitialiserBaseVide({}, false);
+        complementaires.Net->CreerFichier(nom, {2}, nullptr);
+        complementaires.Activer();
+        complementaires_essai::RemplirComplementairesEssai(*complementaires.BaseXi);
+        ComPtr<IResultat> resultat;
+        complementaires.Net->Enregistrer(nullptr, resultat);
+        AGraines.push_back({"complementaires", LireFichier(CheminBaseFichierFuzz())});
+    }
     AGraines.push_back({"lycee-journal-dechire", TBytes(journal.begin(), journal.end() - 5)});
     // The variants that are read and not written: the same bytes under their signatures.
     for (const auto& [variante, signature] :
@@ -740,6 +752,8 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesFamillesCoursAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesWebAnciennes())
+        AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesComplementairesAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     ViderDossierBaseFichierFuzz();
 }

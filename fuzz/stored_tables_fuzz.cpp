@@ -8,6 +8,7 @@
 #include "fuzz/CibleFuzz.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/BasesCahierDeTexteEssai.h"
+#include "storedtables/tests/BasesComplementairesEssai.h"
 #include "storedtables/tests/BasesCompetencesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/BasesCourriersEssai.h"
@@ -139,12 +140,22 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     u"INTERNETREPAS", u"INTERNETRELATIONREPASALIMENT", u"PUBLICATIONSURINTERNET", u"SOURCEIMPORTAUTO",
     u"STATSPAGEINTERNET", u"DOCUMENTJOINT", u"INTERNETEVENEMENT", u"INTERNETINFOSDIVERSES",
     u"INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT", u"INTERNETRELATIONEVENEMENTDOCJOINTETABLISSEMENT",
-    u"QUESTIONNAIRE", u"RELATIONSESSIONRENCONTREPROFSALLE", u"INTERNETREPONSEQUEST",
+    u"QUESTIONNAIRE", u"INTERNETREPONSEQUEST",
     u"INTERNETRELATIONACTUALITEPUBLIC", u"INTERNETRELATIONEVENEMENTPUBLIC", u"PUBLICATION",
-    u"RELATIONQUESTIONNAIREREPONDANT", u"RELATIONRENCONTREMATIERE", u"RELATIONQUESTIONNAIREEXPLOITANT",
-    u"STATSUTILISATEURINTERNET"};
+    u"RELATIONQUESTIONNAIREREPONDANT", u"RELATIONQUESTIONNAIREEXPLOITANT",
+    u"STATSUTILISATEURINTERNET",
+    // Templates of work to do, week preselections, internship session dates, meeting subjects and
+    // teachers' rooms, and the national links of subjects, divisions and pupils (their seeds of
+    // today's layout come from a base that holds some).
+    u"MODELETRAVAILAFAIRE", u"PERIODEPERSONNALISEE", u"DATESSESSION", u"RELATIONRENCONTREMATIERE",
+    u"RELATIONSESSIONRENCONTREPROFSALLE", u"RELATIONMATIEREMATIEREGEP", u"RELATIONDIVISIONMEFGEP",
+    u"RELATIONMATIEREELEVEGEP"};
 constexpr const char16_t* cTablesCourriersFuzz[] = {u"LETTRETYPE", u"LETTREENVOYEE", u"SIGNATURE",
                                                     u"MAILTYPE",   u"SMSTYPE",       u"SMSENVOYE"};
+constexpr const char16_t* cTablesComplementairesFuzz[] = {
+    u"MODELETRAVAILAFAIRE", u"PERIODEPERSONNALISEE", u"DATESSESSION", u"RELATIONRENCONTREMATIERE",
+    u"RELATIONSESSIONRENCONTREPROFSALLE", u"RELATIONMATIEREMATIEREGEP", u"RELATIONDIVISIONMEFGEP",
+    u"RELATIONMATIEREELEVEGEP"};
 constexpr const char16_t* cTablesFamillesCoursFuzz[] = {u"RELATIONCOURS", u"RELATIONDISCIPLINESTRUCTUREPRV",
                                                         u"RELATIONCLASSESIMULATION", u"RELATIONCLASSEMEF",
                                                         u"MEMOCOURS"};
@@ -277,6 +288,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesWebAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesComplementairesAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.
@@ -527,6 +541,15 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         web_essai::RemplirWebEssai(*couple.BaseXi);
         couple.Enregistrer();
     }
+    // The tables of templates, preselections, session dates, meeting links and national links of a
+    // base that holds some.
+    const String nomComplementaires = dossier.Nom("complementaires.tlx");
+    {
+        TCoupleBrvEssai couple;
+        couple.Creer(nomComplementaires);
+        complementaires_essai::RemplirComplementairesEssai(*couple.BaseXi);
+        couple.Enregistrer();
+    }
     const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom)), squeletteLiens(LireFichierCatalogueEssai(nomLiens)),
         squeletteRencontres(LireFichierCatalogueEssai(nomRencontres)),
         squeletteCahiers(LireFichierCatalogueEssai(nomCahiers)),
@@ -536,7 +559,8 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         squeletteOrientation(LireFichierCatalogueEssai(nomOrientation)),
         squeletteStages(LireFichierCatalogueEssai(nomStages)),
         squeletteRestantes(LireFichierCatalogueEssai(nomRestantes)),
-        squeletteFamilles(LireFichierCatalogueEssai(nomFamilles)), squeletteWeb(LireFichierCatalogueEssai(nomWeb));
+        squeletteFamilles(LireFichierCatalogueEssai(nomFamilles)), squeletteWeb(LireFichierCatalogueEssai(nomWeb)),
+        squeletteComplementaires(LireFichierCatalogueEssai(nomComplementaires));
     for (const char16_t* table : cTablesStockeesFuzz) {
         const bool lien = std::any_of(std::begin(cTablesLiensFuzz), std::end(cTablesLiensFuzz),
                                       [&](const char16_t* ALien) { return String(ALien) == table; });
@@ -560,9 +584,13 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
                                          [&](const char16_t* ATable) { return String(ATable) == table; });
         const bool courrier = std::any_of(std::begin(cTablesCourriersFuzz), std::end(cTablesCourriersFuzz),
                                           [&](const char16_t* ATable) { return String(ATable) == table; });
-                const bool web = std::any_of(std::begin(web_essai::cTablesWebEssai), std::end(web_essai::cTablesWebEssai),
+        const bool web = std::any_of(std::begin(web_essai::cTablesWebEssai), std::end(web_essai::cTablesWebEssai),
                                      [&](const char16_t* ATable) { return String(ATable) == table; });
-                const TBytes element = (courrier       ? squeletteCourriers
+        const bool complementaire =
+            std::any_of(std::begin(cTablesComplementairesFuzz), std::end(cTablesComplementairesFuzz),
+                        [&](const char16_t* ATable) { return String(ATable) == table; });
+        const TBytes element = (complementaire ? squeletteComplementaires
+                                : courrier       ? squeletteCourriers
                                 : web            ? squeletteWeb
                                 : famille        ? squeletteFamilles
                                 : orientation    ? squeletteOrientation

@@ -71,6 +71,7 @@
 #include "storedtables/tables/NetTableBrv_LettreEnvoyee.h"
 #include "storedtables/tables/NetTableBrv_LettreType.h"
 #include "storedtables/tables/NetTableBrv_LibelleCours.h"
+#include "storedtables/tables/NetTableBrv_LiensGEP.h"
 #include "storedtables/tables/NetTableBrv_LV1.h"
 #include "storedtables/tables/NetTableBrv_MailSMS.h"
 #include "storedtables/tables/NetTableBrv_LiensNotation.h"
@@ -82,6 +83,7 @@
 #include "storedtables/tables/NetTableBrv_Matiere.h"
 #include "storedtables/tables/NetTableBrv_MetaMatiere.h"
 #include "storedtables/tables/NetTableBrv_Modalite.h"
+#include "storedtables/tables/NetTableBrv_ModeleTravailAFaire.h"
 #include "storedtables/tables/NetTableBrv_ModificationRessource.h"
 #include "storedtables/tables/NetTableBrv_MotifsVieScolaire.h"
 #include "storedtables/tables/NetTableBrv_Nature.h"
@@ -275,7 +277,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"ALIGNEMENTPREVISIONNEL", &TInstanciateurAlignementPrevisionnel::Instancier},
     {u"ALIGNEMENTMATIEREPREVISIONNEL", &TInstanciateurAlignementMatierePrevisionnel::Instancier},
     {u"PONDERATION", &TInstanciateurPonderation::Instancier},
-    {u"PERIODEPERSONNALISEE", nullptr},
+    {u"PERIODEPERSONNALISEE", &TInstanciateurPreselectionSemaine::Instancier},
     {u"PROFESSEURHISTORIQUE", &TInstanciateurProfesseurHistorique::Instancier},
     {u"PROFESSION", &TInstanciateurProfession::Instancier},
     {u"PROGRESSION", &TInstanciateurProgression::Instancier},
@@ -341,7 +343,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONDOSSIERPROGRESSIONELEMENT", &TInstanciateurRelationDossierProgressionElement::Instancier},
     {u"TYPEDESTAGE", &TInstanciateurTypeDeStage::Instancier},
     {u"SESSIONDESTAGE", &TInstanciateurSessionDeStage::Instancier},
-    {u"DATESSESSION", nullptr},
+    {u"DATESSESSION", &TInstanciateurDatesSession::Instancier},
     {u"SESSIONDESTAGEHISTORIQUE", &TInstanciateurSessionDeStageHistorique::Instancier},
     {u"VILLE", &TInstanciateurVille::Instancier},
     {u"COORDONNEES", &TInstanciateurCoordonnees::Instancier},
@@ -357,7 +359,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"INTERNETINFOSDIVERSES", &TInstanciateurInternetInfosDiverses::Instancier},
     {u"INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT", &TInstanciateurInternetRelationActualiteDocJointEtablissement::Instancier},
     {u"INTERNETRELATIONEVENEMENTDOCJOINTETABLISSEMENT", &TInstanciateurInternetRelationEvenementDocJointEtablissement::Instancier},
-    {u"MODELETRAVAILAFAIRE", nullptr},
+    {u"MODELETRAVAILAFAIRE", &TInstanciateurModeleTravailAFaire::Instancier},
     {u"POLEDISCIPLINAIRE", &TInstanciateurPoleDisciplinaire::Instancier},
     {u"PRECISIONDROIT", &TInstanciateurPrecisionDroit::Instancier},
     {u"PROFESSEURPREVISIONNEL", &TInstanciateurProfesseurPrevisionnel::Instancier},
@@ -428,7 +430,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONCLASSEPILIERDECOMPETENCE", &TInstanciateurRelationClassePilierDeCompetence::Instancier},
     {u"RELATIONCLASSESESSIONRENCONTRE", &TInstanciateurRelationClasseSessionRencontre::Instancier},
     {u"RELATIONCLASSESIMULATION", &TInstanciateurRelationClasseSimulation::Instancier},
-    {u"RELATIONDIVISIONMEFGEP", nullptr},
+    {u"RELATIONDIVISIONMEFGEP", &TInstanciateurRelationDivisionMEFGEP::Instancier},
     {u"RELATIONELEVEJEUCOEFFICIENT", &TInstanciateurRelationEleveJeuCoefficient::Instancier},
     {u"RELATIONELEVERESPONSABLE", &TInstanciateurRelationEleveResponsable::Instancier},
     {u"RELATIONETABLISSEMENTLV1", &TInstanciateurRelationEtablissementLV1::Instancier},
@@ -451,8 +453,8 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONITEMNIVEAUPERSONNEL", &TInstanciateurRelationItemNiveauPersonnel::Instancier},
     {u"RELATIONITEMNIVEAUPROFESSEUR", &TInstanciateurRelationItemNiveauProfesseur::Instancier},
     {u"RELATIONMATIEREELEVE", &TInstanciateurRelationMatiereEleve::Instancier},
-    {u"RELATIONMATIEREELEVEGEP", nullptr},
-    {u"RELATIONMATIEREMATIEREGEP", nullptr},
+    {u"RELATIONMATIEREELEVEGEP", &TInstanciateurRelationMatiereEleveGEP::Instancier},
+    {u"RELATIONMATIEREMATIEREGEP", &TInstanciateurRelationMatiereMatiereGEP::Instancier},
     {u"RELATIONMATIEREMEFGEP", &TInstanciateurRelationMatiereMEFGEP::Instancier},
     {u"RELATIONMETAMATIEREELEVE", &TInstanciateurRelationMetaMatiereEleve::Instancier},
     {u"RELATIONOPTIONETABLISSEMENT", &TInstanciateurRelationOptionEtablissement::Instancier},

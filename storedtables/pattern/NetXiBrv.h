@@ -138,6 +138,30 @@ using TNetXiCommunProduitsType = TNetXiStockeCourant<TypeX, TypeNetX, TNetXiComm
 template <class TypeX, class TypeNetXAncien>
 using TNetXiCommunProduitsTypeAncien = TNetXiStockeAncien<TypeX, TypeNetXAncien, TNetXiCommunProduits>;
 
+// The class of a layout whose conversions its unit writes out, with its base class
+// Classe_Base: TLX_NET_XI_BRV_COURANT for a current layout (both ways), TLX_NET_XI_BRV_ANCIEN
+// for an older one (read only).
+#define TLX_NET_XI_BRV_COURANT(Classe, Article, Stocke)                                                      \
+    using Classe##_Base = TNetXiBrvType<Article, Stocke>;                                                     \
+    class Classe : public Classe##_Base {                                                                     \
+        TLX_CLASS(Classe, Classe##_Base)                                                                      \
+    public:                                                                                                   \
+        using Classe##_Base::Classe##_Base;                                                                   \
+        void StockeVersArticle(const Stocke& AStocke, Article& AArticle, uint8_t AAction,                    \
+                               ComPtr<IResultat>& AErreur) override;                                          \
+        void ArticleVersStocke(const Article& AArticle, Stocke& AStocke, uint8_t AIndicateur,                 \
+                               uint32_t ANumero, ComPtr<IResultat>& AErreur) override;                        \
+    };
+#define TLX_NET_XI_BRV_ANCIEN(Classe, Article, Stocke)                                                       \
+    using Classe##_Base = TNetXiBrvTypeAncien<Article, Stocke>;                                               \
+    class Classe : public Classe##_Base {                                                                     \
+        TLX_CLASS(Classe, Classe##_Base)                                                                      \
+    public:                                                                                                   \
+        using Classe##_Base::Classe##_Base;                                                                   \
+        void StockeVersArticle(const Stocke& AStocke, Article& AArticle, uint8_t AAction,                    \
+                               ComPtr<IResultat>& AErreur) override;                                          \
+    };
+
 // The managers of initial articles of the school base.
 class TGestionnaireArticlesInitiauxBrivel : public TGestionnaireArticlesInitiaux {
     TLX_CLASS(TGestionnaireArticlesInitiauxBrivel, TGestionnaireArticlesInitiaux)

@@ -20,20 +20,12 @@ TLX_CLASS_IMPL(TNetRelationSessionRencontreProfSalle)
 namespace {
 
 template <class T>
-uint32_t LireLienHoraire(TNetXi* ANetTable, uint32_t AIdent, ComPtr<IResultat>& AErreur) {
-    return LireReference(ANetTable, TableDeBase<T>(ANetTable), AIdent, true, AErreur);
+uint32_t LireLienHoraire(TNetXi* ANetTable, uint32_t AIdent, ComPtr<IResultat>& AErreur, bool AObligatoire = true) {
+    return LireReference(ANetTable, TableDeBase<T>(ANetTable), AIdent, AObligatoire, AErreur);
 }
 template <class T>
-uint32_t EcrireLienHoraire(TNetXi* ANetTable, uint32_t ANumero, ComPtr<IResultat>& AErreur) {
-    return EcrireReference(ANetTable, TableDeBase<T>(ANetTable), ANumero, true, AErreur);
-}
-template <class T>
-uint32_t LireLienFacultatif(TNetXi* ANetTable, uint32_t AIdent, ComPtr<IResultat>& AErreur) {
-    return LireReference(ANetTable, TableDeBase<T>(ANetTable), AIdent, false, AErreur);
-}
-template <class T>
-uint32_t EcrireLienFacultatif(TNetXi* ANetTable, uint32_t ANumero, ComPtr<IResultat>& AErreur) {
-    return EcrireReference(ANetTable, TableDeBase<T>(ANetTable), ANumero, false, AErreur);
+uint32_t EcrireLienHoraire(TNetXi* ANetTable, uint32_t ANumero, ComPtr<IResultat>& AErreur, bool AObligatoire = true) {
+    return EcrireReference(ANetTable, TableDeBase<T>(ANetTable), ANumero, AObligatoire, AErreur);
 }
 
 } // namespace
@@ -98,8 +90,9 @@ void TNetRelationRencontreMatiere::StockeVersArticle(const TypeNetRelationRencon
                                                      ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroRencontre = LireLienHoraire<TXiRencontre>(this, AStocke.IdentRencontre, AErreur);
-    AArticle.NumeroMatiere = LireLienFacultatif<TXiMatiere>(this, AStocke.IdentMatiere, AErreur);
-    AArticle.NumeroMatiereUtilisateur = LireLienFacultatif<TXiMatiere>(this, AStocke.IdentMatiereUtilisateur, AErreur);
+    AArticle.NumeroMatiere = LireLienHoraire<TXiMatiere>(this, AStocke.IdentMatiere, AErreur, false);
+    AArticle.NumeroMatiereUtilisateur =
+        LireLienHoraire<TXiMatiere>(this, AStocke.IdentMatiereUtilisateur, AErreur, false);
 }
 
 void TNetRelationRencontreMatiere::ArticleVersStocke(const TypeRelationRencontreMatiere& AArticle,
@@ -108,8 +101,9 @@ void TNetRelationRencontreMatiere::ArticleVersStocke(const TypeRelationRencontre
     AStocke = TypeNetRelationRencontreMatiere{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentRencontre = EcrireLienHoraire<TXiRencontre>(this, AArticle.NumeroRencontre, AErreur);
-    AStocke.IdentMatiere = EcrireLienFacultatif<TXiMatiere>(this, AArticle.NumeroMatiere, AErreur);
-    AStocke.IdentMatiereUtilisateur = EcrireLienFacultatif<TXiMatiere>(this, AArticle.NumeroMatiereUtilisateur, AErreur);
+    AStocke.IdentMatiere = EcrireLienHoraire<TXiMatiere>(this, AArticle.NumeroMatiere, AErreur, false);
+    AStocke.IdentMatiereUtilisateur =
+        EcrireLienHoraire<TXiMatiere>(this, AArticle.NumeroMatiereUtilisateur, AErreur, false);
 }
 
 void TNetRelationSessionRencontreProfSalle::StockeVersArticle(const TypeNetRelationSessionRencontreProfSalle& AStocke,
@@ -118,12 +112,13 @@ void TNetRelationSessionRencontreProfSalle::StockeVersArticle(const TypeNetRelat
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroProfesseur = LireLienHoraire<TXiProfesseur>(this, AStocke.IdentProfesseur, AErreur);
     AArticle.NumeroSalle = LireLienHoraire<TXiSalle>(this, AStocke.IdentSalle, AErreur);
-    AArticle.NumeroSessionRencontre = LireLienHoraire<TXiSessionRencontre>(this, AStocke.IdentSessionRencontre, AErreur);
+    AArticle.NumeroSessionRencontre =
+        LireLienHoraire<TXiSessionRencontre>(this, AStocke.IdentSessionRencontre, AErreur);
 }
 
 void TNetRelationSessionRencontreProfSalle::ArticleVersStocke(const TypeRelationSessionRencontreProfSalle& AArticle,
-                                                              TypeNetRelationSessionRencontreProfSalle& AStocke, uint8_t,
-                                                              uint32_t, ComPtr<IResultat>& AErreur) {
+                                                              TypeNetRelationSessionRencontreProfSalle& AStocke,
+                                                              uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationSessionRencontreProfSalle{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentProfesseur = EcrireLienHoraire<TXiProfesseur>(this, AArticle.NumeroProfesseur, AErreur);

@@ -1,14 +1,16 @@
 #pragma once
 // The stored clock times of council sessions ("HORAIRESESSION"), the classes of parents' meeting
 // sessions ("RELATIONCLASSESESSIONRENCONTRE") and the guardians attending meetings
-// ("RELATIONRENCONTRERESPONSABLE"); every reference obligatory, every other field copied.
+// ("RELATIONRENCONTRERESPONSABLE"), the subjects of meetings ("RELATIONRENCONTREMATIERE") and the
+// room of each teacher in a meeting session ("RELATIONSESSIONRENCONTREPROFSALLE"); every
+// reference obligatory unless said, every other field copied.
 //
 // HORAIRESESSION                  Ident | IdentSession u32 | PlaceDansJour u32 | PositionPlage u8 |
 //                                 Horaire date | AffichageHeure two bools (screen, print)
 // RELATIONCLASSESESSIONRENCONTRE  Ident | IdentClasse u32 | IdentSession u32
 // RELATIONRENCONTRERESPONSABLE    Ident | IdentRencontre u32 | IdentResponsable u32
 // RELATIONRENCONTREMATIERE        Ident | IdentRencontre u32 | IdentMatiere u32 (optional) |
-//                                 IdentMatiereUtilisateur u32 (optional)
+//                                 IdentMatiereUtilisateur u32 (optional); from 20 in every base
 // RELATIONSESSIONRENCONTREPROFSALLE  Ident | IdentProfesseur u32 | IdentSalle u32 |
 //                                 IdentSessionRencontre u32
 

@@ -8,6 +8,7 @@
 #include "tables/mirrors/TableBrv_GroupeGEP.h"
 #include "tables/mirrors/TableBrv_MEFGEP.h"
 #include "tables/mirrors/TableBrv_MatiereGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/timetable/TableBrv_Matiere.h"
@@ -247,7 +248,12 @@ void TNetRelationGroupeEleveGEP::ArticleVersStocke(const TypeRelationGroupeEleve
 // The converter of older links --------------------------------------------------------------------
 
 TConvertisseurRelationMatiereMEFVRTAvantBrivel::TConvertisseurRelationMatiereMEFVRTAvantBrivel(TBaseXi* ABaseXi)
-    : TObjetInterfacable(false), MatiereGEPDeLEtablissement([](uint32_t, uint32_t) { return 0u; }), FBaseXi(ABaseXi) {}
+    : TObjetInterfacable(false), FBaseXi(ABaseXi) {
+    MatiereGEPDeLEtablissement = [this](uint32_t AMatiere, uint32_t AEtablissement) {
+        auto* liens = FBaseXi ? FBaseXi->GetTableDeClasse<TXiRelationMatiereMatiereGEP>() : nullptr;
+        return liens ? liens->MatiereGEPDEtablissement(AMatiere, AEtablissement) : 0u;
+    };
+}
 
 void TConvertisseurRelationMatiereMEFVRTAvantBrivel::Convertir(const TypeRelationLue& ALien) {
     auto* etablissements = FBaseXi->GetTableDeClasse<TXiEtablissementBase>();

@@ -210,8 +210,8 @@ public:
     const std::vector<TypeRelationLue>& Liens() const { return FLiens; }
     void TraiterPostLecture(ComPtr<IResultat>& AResultat) override;
 
-    // The links of the base's subjects to the national subjects are not kept in memory yet:
-    // until they are, no subject has a national subject and no link is rebuilt.
+    // By default the links of the base's subjects to the national subjects, read before this
+    // converter runs (those of the marks product are stored from 12 on).
     TMatiereGEPDeLEtablissement MatiereGEPDeLEtablissement;
 
 private:

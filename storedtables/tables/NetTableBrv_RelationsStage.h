@@ -20,27 +20,6 @@
 #include "tables/internships/TableBrv_RelationStageMaitreDeStage.h"
 #include "tables/internships/TableBrv_RelationStageProfesseur.h"
 
-#define TLX_NET_LIEN_STAGE_COURANT(Classe, Article, Stocke)                                                  \
-    using Classe##_Base = TNetXiBrvType<Article, Stocke>;                                                     \
-    class Classe : public Classe##_Base {                                                                     \
-        TLX_CLASS(Classe, Classe##_Base)                                                                      \
-    public:                                                                                                   \
-        using Classe##_Base::Classe##_Base;                                                                   \
-        void StockeVersArticle(const Stocke& AStocke, Article& AArticle, uint8_t AAction,                    \
-                               ComPtr<IResultat>& AErreur) override;                                          \
-        void ArticleVersStocke(const Article& AArticle, Stocke& AStocke, uint8_t AIndicateur,                 \
-                               uint32_t ANumero, ComPtr<IResultat>& AErreur) override;                        \
-    };
-#define TLX_NET_LIEN_STAGE_ANCIEN(Classe, Article, Stocke)                                                   \
-    using Classe##_Base = TNetXiBrvTypeAncien<Article, Stocke>;                                               \
-    class Classe : public Classe##_Base {                                                                     \
-        TLX_CLASS(Classe, Classe##_Base)                                                                      \
-    public:                                                                                                   \
-        using Classe##_Base::Classe##_Base;                                                                   \
-        void StockeVersArticle(const Stocke& AStocke, Article& AArticle, uint8_t AAction,                    \
-                               ComPtr<IResultat>& AErreur) override;                                          \
-    };
-
 // Tutors of an internship ------------------------------------------------------------------------
 
 struct TypeNetRelationStageMaitreDeStage {
@@ -68,12 +47,12 @@ struct TypeNetRelationStageMaitreDeStageVRTAvant21_0_0 {
 };
 TLX_RECORD(TypeNetRelationStageMaitreDeStageVRTAvant21_0_0, Ident, IdentStage, IdentMaitreDeStage, Appreciation)
 
-TLX_NET_LIEN_STAGE_COURANT(TNetRelationStageMaitreDeStage, TypeRelationStageMaitreDeStage,
-                           TypeNetRelationStageMaitreDeStage)
-TLX_NET_LIEN_STAGE_ANCIEN(TNetRelationStageMaitreDeStageVRTAvant12_0_0, TypeRelationStageMaitreDeStage,
-                          TypeNetRelationStageMaitreDeStageVRTAvant12_0_0)
-TLX_NET_LIEN_STAGE_ANCIEN(TNetRelationStageMaitreDeStageVRTAvant21_0_0, TypeRelationStageMaitreDeStage,
-                          TypeNetRelationStageMaitreDeStageVRTAvant21_0_0)
+TLX_NET_XI_BRV_COURANT(TNetRelationStageMaitreDeStage, TypeRelationStageMaitreDeStage,
+                       TypeNetRelationStageMaitreDeStage)
+TLX_NET_XI_BRV_ANCIEN(TNetRelationStageMaitreDeStageVRTAvant12_0_0, TypeRelationStageMaitreDeStage,
+                      TypeNetRelationStageMaitreDeStageVRTAvant12_0_0)
+TLX_NET_XI_BRV_ANCIEN(TNetRelationStageMaitreDeStageVRTAvant21_0_0, TypeRelationStageMaitreDeStage,
+                      TypeNetRelationStageMaitreDeStageVRTAvant21_0_0)
 
 class TInstanciateurRelationStageMaitreDeStage {
 public:
@@ -98,9 +77,9 @@ struct TypeNetRelationStageProfesseurVRTAvant21_0_0 {
 };
 TLX_RECORD(TypeNetRelationStageProfesseurVRTAvant21_0_0, Ident, IdentStage, IdentProfesseur)
 
-TLX_NET_LIEN_STAGE_COURANT(TNetRelationStageProfesseur, TypeRelationStageProfesseur, TypeNetRelationStageProfesseur)
-TLX_NET_LIEN_STAGE_ANCIEN(TNetRelationStageProfesseurVRTAvant21_0_0, TypeRelationStageProfesseur,
-                          TypeNetRelationStageProfesseurVRTAvant21_0_0)
+TLX_NET_XI_BRV_COURANT(TNetRelationStageProfesseur, TypeRelationStageProfesseur, TypeNetRelationStageProfesseur)
+TLX_NET_XI_BRV_ANCIEN(TNetRelationStageProfesseurVRTAvant21_0_0, TypeRelationStageProfesseur,
+                      TypeNetRelationStageProfesseurVRTAvant21_0_0)
 
 class TInstanciateurRelationStageProfesseur {
 public:
@@ -124,10 +103,10 @@ struct TypeNetRelationSessionDeStageRessourceVRTAvantBrivel {
 };
 TLX_RECORD(TypeNetRelationSessionDeStageRessourceVRTAvantBrivel, Ident, IdentSessionDeStage, IdentClasse)
 
-TLX_NET_LIEN_STAGE_COURANT(TNetRelationSessionDeStageRessource, TypeRelationSessionDeStageRessource,
-                           TypeNetRelationSessionDeStageRessource)
-TLX_NET_LIEN_STAGE_ANCIEN(TNetRelationSessionDeStageRessourceVRTAvantBrivel, TypeRelationSessionDeStageRessource,
-                          TypeNetRelationSessionDeStageRessourceVRTAvantBrivel)
+TLX_NET_XI_BRV_COURANT(TNetRelationSessionDeStageRessource, TypeRelationSessionDeStageRessource,
+                       TypeNetRelationSessionDeStageRessource)
+TLX_NET_XI_BRV_ANCIEN(TNetRelationSessionDeStageRessourceVRTAvantBrivel, TypeRelationSessionDeStageRessource,
+                      TypeNetRelationSessionDeStageRessourceVRTAvantBrivel)
 
 class TInstanciateurRelationSessionDeStageRessource {
 public:
@@ -143,7 +122,7 @@ struct TypeNetRelationEntrepriseMetier {
 };
 TLX_RECORD(TypeNetRelationEntrepriseMetier, Ident, IdentEntreprise, IdentMetier)
 
-TLX_NET_LIEN_STAGE_COURANT(TNetRelationEntrepriseMetier, TypeRelationEntrepriseMetier, TypeNetRelationEntrepriseMetier)
+TLX_NET_XI_BRV_COURANT(TNetRelationEntrepriseMetier, TypeRelationEntrepriseMetier, TypeNetRelationEntrepriseMetier)
 
 class TInstanciateurRelationEntrepriseMetier {
 public:

@@ -2,6 +2,7 @@
 
 #include "data/persistence/NetBase.h"
 #include "storedtables/pattern/ConversionsBrv.h"
+#include "tables/meetings/TableBrv_RelationRencontreMatiere.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Matiere.h"
@@ -169,8 +170,21 @@ TConvertisseurRencontreMatiereTlxAvantBrivel::LiensDesRencontres() const {
 
 void TConvertisseurRencontreMatiereTlxAvantBrivel::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
-    // The meeting-subject link table is not kept in memory yet: the links stay gathered here,
-    // reachable through LiensDesRencontres, until it is.
+    auto* liens = FBaseXi ? FBaseXi->GetTableDeClasse<TXiRelationRencontreMatiere>() : nullptr;
+    if (!liens) return;
+    // The table stands in for the meeting-subject service: a link it refuses is missing, the
+    // next one follows.
+    for (const auto& [rencontre, lien] : LiensDesRencontres()) {
+        TypeRelationRencontreMatiere ligne;
+        liens->RemplirArticleDefaut(ligne);
+        ligne.NumeroRencontre = rencontre;
+        ligne.NumeroMatiere = lien.NumeroMatiere;
+        ligne.NumeroMatiereUtilisateur = lien.NumeroMatiereUtilisateur;
+        try {
+            liens->CreerArticle(ligne);
+        } catch (const Exception&) {
+        }
+    }
 }
 
 // Factories --------------------------------------------------------------------------------------

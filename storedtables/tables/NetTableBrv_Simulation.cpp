@@ -8,6 +8,7 @@
 TLX_CLASS_IMPL(TNetSimulation)
 TLX_CLASS_IMPL(TNetSimulationVRTAvantBrivel)
 TLX_CLASS_IMPL(TNetPrefsOptim)
+TLX_CLASS_IMPL(TNetPreselectionSemaine)
 
 namespace {
 
@@ -87,4 +88,23 @@ TNetXi* TInstanciateurPrefsOptim::Instancier(TNetBase* ANetBase) {
     const TypeBaseInstanciee base(ANetBase);
     return InstancierNetXi(ANetBase, &TNetPrefsOptim::ClassInfo, ClassOf<TXiPrefsOptim>(), u"PREFSOPTIM",
                            base.VersionMinimale({20, 0, 0, 0}, {}, {20, 0, 0, 0}));
+}
+
+// Preselections of weeks --------------------------------------------------------------------------
+
+void TNetPreselectionSemaine::StockeVersArticle(const TypeNetPreselectionSemaine& AStocke,
+                                                TypePreselectionSemaine& AArticle, uint8_t, ComPtr<IResultat>&) {
+    AArticle = {AStocke.Ident, AStocke.Libelle, AStocke.Domaine};
+}
+
+void TNetPreselectionSemaine::ArticleVersStocke(const TypePreselectionSemaine& AArticle,
+                                                TypeNetPreselectionSemaine& AStocke, uint8_t, uint32_t,
+                                                ComPtr<IResultat>&) {
+    AStocke = {AArticle.Ident, AArticle.Libelle, AArticle.Domaine};
+}
+
+TNetXi* TInstanciateurPreselectionSemaine::Instancier(TNetBase* ANetBase) {
+    const TypeBaseInstanciee base(ANetBase);
+    return InstancierNetXi(ANetBase, &TNetPreselectionSemaine::ClassInfo, ClassOf<TXiPreselectionSemaine>(),
+                           u"PERIODEPERSONNALISEE", base.VersionMinimale({22, 0, 0, 0}, {}, {}));
 }

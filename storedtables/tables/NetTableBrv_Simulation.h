@@ -1,10 +1,13 @@
 #pragma once
-// The stored simulations ("SIMULATION") and optimisation preferences ("PREFSOPTIM").
+// The stored simulations ("SIMULATION"), optimisation preferences ("PREFSOPTIM") and named
+// preselections of weeks ("PERIODEPERSONNALISEE").
 //
 //   SIMULATION  current         Ident u32 | Libelle string | IdentProfesseur u32 (none allowed)
 //               VRTAvantBrivel  (the marks product below 20) the label a short string of 12
 //   PREFSOPTIM  Ident u32 | GenreRessource u8 | IdentRessource u32 (in the table of that kind,
 //               obligatory) | Preference u8 | NbTrous i32; one layout since 20
+//   PERIODEPERSONNALISEE  Ident u32 | Libelle string | Domaine (7 + 1 bytes), every field copied;
+//               stored from 22 in bases of the family's common format
 //
 // Only teachers and classes have optimisation preferences: a row of another kind is reported
 // (reading and writing) and its resource converted all the same.
@@ -12,6 +15,7 @@
 #include "foundation/text/ChaineCourte.h"
 #include "storedtables/pattern/NetXiBrv.h"
 #include "tables/timetable/TableBrv_PrefsOptim.h"
+#include "tables/timetable/TableBrv_PreselectionSemaine.h"
 #include "tables/timetable/TableBrv_Simulation.h"
 
 struct TypeNetSimulation {
@@ -78,6 +82,32 @@ public:
 };
 
 class TInstanciateurPrefsOptim {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+// Preselections of weeks --------------------------------------------------------------------------
+
+struct TypeNetPreselectionSemaine {
+    uint32_t Ident;
+    String Libelle;
+    TypeDomaine Domaine;
+};
+TLX_RECORD(TypeNetPreselectionSemaine, Ident, Libelle, Domaine)
+
+using TNetPreselectionSemaine_Base = TNetXiBrvType<TypePreselectionSemaine, TypeNetPreselectionSemaine>;
+
+class TNetPreselectionSemaine : public TNetPreselectionSemaine_Base {
+    TLX_CLASS(TNetPreselectionSemaine, TNetPreselectionSemaine_Base)
+public:
+    using TNetPreselectionSemaine_Base::TNetPreselectionSemaine_Base;
+    void StockeVersArticle(const TypeNetPreselectionSemaine& AStocke, TypePreselectionSemaine& AArticle,
+                           uint8_t AAction, ComPtr<IResultat>& AErreur) override;
+    void ArticleVersStocke(const TypePreselectionSemaine& AArticle, TypeNetPreselectionSemaine& AStocke,
+                           uint8_t AIndicateur, uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
+};
+
+class TInstanciateurPreselectionSemaine {
 public:
     static TNetXi* Instancier(TNetBase* ANetBase);
 };

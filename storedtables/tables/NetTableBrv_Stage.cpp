@@ -31,6 +31,7 @@ TLX_CLASS_IMPL(TNetStage)
 TLX_CLASS_IMPL(TNetStageBrvAvant22_0_0)
 TLX_CLASS_IMPL(TNetStageVRTAvantBrivel)
 TLX_CLASS_IMPL(TNetStageVRTAvant12_0_0)
+TLX_CLASS_IMPL(TNetDatesSession)
 TLX_CLASS_IMPL(TNetDatesStage)
 TLX_CLASS_IMPL(TNetSuiviStage)
 TLX_CLASS_IMPL(TNetSuiviStageBrvAvant22_0_0)
@@ -420,6 +421,30 @@ TNetXi* TInstanciateurStage::Instancier(TNetBase* ANetBase) {
                                   base.VersionMinimale({20, 0, 0, 0}, {20, 0, 0, 0}, {10, 0, 0, 0}));
     AjouterConvertisseurDatesStage<TConvertisseurDatesStageVRTAvantBrivel>(ANetBase, net);
     return net;
+}
+
+// DATESSESSION -----------------------------------------------------------------------------------
+
+void TNetDatesSession::StockeVersArticle(const TypeNetDatesSession& AStocke, TypeDatesSession& AArticle, uint8_t,
+                                         ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroSession = LireStage<TXiSessionDeStage>(this, AStocke.IdentSession, true, AErreur);
+    AArticle.DateDebut = AStocke.DateDebut;
+    AArticle.DateFin = AStocke.DateFin;
+}
+
+void TNetDatesSession::ArticleVersStocke(const TypeDatesSession& AArticle, TypeNetDatesSession& AStocke, uint8_t,
+                                         uint32_t, ComPtr<IResultat>& AErreur) {
+    AStocke = TypeNetDatesSession{};
+    AStocke.Ident = AArticle.Ident;
+    AStocke.IdentSession = EcrireStage<TXiSessionDeStage>(this, AArticle.NumeroSession, true, AErreur);
+    AStocke.DateDebut = AArticle.DateDebut;
+    AStocke.DateFin = AArticle.DateFin;
+}
+
+TNetXi* TInstanciateurDatesSession::Instancier(TNetBase* ANetBase) {
+    return InstancierNetXi(ANetBase, &TNetDatesSession::ClassInfo, ClassOf<TXiDatesSession>(), u"DATESSESSION",
+                           {20, 0, 0, 0});
 }
 
 // DATESSTAGE -------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 //   "SESSIONDESTAGE"           Ident | Libelle | IdentTypeDeStage (the marks product before 20: a
 //                              short string of 255 and the session's dates inside)
 //   "SESSIONDESTAGEHISTORIQUE" Ident | Libelle | IdentTypeDeStage | Annee i32
+//   "DATESSESSION"             Ident | IdentSession | DateDebut | DateFin (from 20 in every base)
 //   "STAGE"                    Ident | IdentEleve | IdentSessionDeStage | IdentOffreDeStage |
 //                              IdentEntreprise | IdentSujetDeStage | seven texts | SignatureConvention |
 //                              DateInterruption | IdentSessionStageHistorique (older: a state whose
@@ -26,6 +27,7 @@
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "foundation/text/ChaineCourte.h"
 #include "storedtables/pattern/NetXiBrv.h"
+#include "tables/internships/TableBrv_DatesSession.h"
 #include "tables/internships/TableBrv_DatesStage.h"
 #include "tables/internships/TableBrv_OffreDeStage.h"
 #include "tables/internships/TableBrv_SessionDeStage.h"
@@ -40,27 +42,6 @@
 // The state of an internship in older layouts.
 enum TypeEtatStage : uint8_t { ST_AVenir, ST_EnCours, ST_Interrompu, ST_Termine };
 TLX_ENUM(TypeEtatStage, ST_AVenir, ST_EnCours, ST_Interrompu, ST_Termine)
-
-#define TLX_NET_STAGE_COURANT(Classe, Article, Stocke)                                                       \
-    using Classe##_Base = TNetXiBrvType<Article, Stocke>;                                                     \
-    class Classe : public Classe##_Base {                                                                     \
-        TLX_CLASS(Classe, Classe##_Base)                                                                      \
-    public:                                                                                                   \
-        using Classe##_Base::Classe##_Base;                                                                   \
-        void StockeVersArticle(const Stocke& AStocke, Article& AArticle, uint8_t AAction,                    \
-                               ComPtr<IResultat>& AErreur) override;                                          \
-        void ArticleVersStocke(const Article& AArticle, Stocke& AStocke, uint8_t AIndicateur,                 \
-                               uint32_t ANumero, ComPtr<IResultat>& AErreur) override;                        \
-    };
-#define TLX_NET_STAGE_ANCIEN(Classe, Article, Stocke)                                                        \
-    using Classe##_Base = TNetXiBrvTypeAncien<Article, Stocke>;                                               \
-    class Classe : public Classe##_Base {                                                                     \
-        TLX_CLASS(Classe, Classe##_Base)                                                                      \
-    public:                                                                                                   \
-        using Classe##_Base::Classe##_Base;                                                                   \
-        void StockeVersArticle(const Stocke& AStocke, Article& AArticle, uint8_t AAction,                    \
-                               ComPtr<IResultat>& AErreur) override;                                          \
-    };
 
 // TYPEDESTAGE ------------------------------------------------------------------------------------
 
@@ -77,8 +58,8 @@ struct TypeNetTypeDeStageVRTAvantBrivel {
 };
 TLX_RECORD(TypeNetTypeDeStageVRTAvantBrivel, Ident, Libelle)
 
-TLX_NET_STAGE_COURANT(TNetTypeDeStage, TypeTypeDeStage, TypeNetTypeDeStage)
-TLX_NET_STAGE_ANCIEN(TNetTypeDeStageVRTAvantBrivel, TypeTypeDeStage, TypeNetTypeDeStageVRTAvantBrivel)
+TLX_NET_XI_BRV_COURANT(TNetTypeDeStage, TypeTypeDeStage, TypeNetTypeDeStage)
+TLX_NET_XI_BRV_ANCIEN(TNetTypeDeStageVRTAvantBrivel, TypeTypeDeStage, TypeNetTypeDeStageVRTAvantBrivel)
 
 // The three predefined kinds, found or (unless only looking) made; "En entreprise" becomes the
 // kind of new sessions.
@@ -108,8 +89,8 @@ struct TypeNetSujetDeStageVRTAvantBrivel {
 };
 TLX_RECORD(TypeNetSujetDeStageVRTAvantBrivel, Ident, Libelle)
 
-TLX_NET_STAGE_COURANT(TNetSujetDeStage, TypeSujetDeStage, TypeNetSujetDeStage)
-TLX_NET_STAGE_ANCIEN(TNetSujetDeStageVRTAvantBrivel, TypeSujetDeStage, TypeNetSujetDeStageVRTAvantBrivel)
+TLX_NET_XI_BRV_COURANT(TNetSujetDeStage, TypeSujetDeStage, TypeNetSujetDeStage)
+TLX_NET_XI_BRV_ANCIEN(TNetSujetDeStageVRTAvantBrivel, TypeSujetDeStage, TypeNetSujetDeStageVRTAvantBrivel)
 
 class TInstanciateurSujetDeStage {
 public:
@@ -142,8 +123,8 @@ struct TypeNetOffreDeStageVRTAvant12_0_0 {
 TLX_RECORD(TypeNetOffreDeStageVRTAvant12_0_0, Ident, IdentEntreprise, IdentTypeDeStage, IdentSujetDeStage,
            IdentSujetDetaille, IdentCommentaire, Nombre)
 
-TLX_NET_STAGE_COURANT(TNetOffreDeStage, TypeOffreDeStage, TypeNetOffreDeStage)
-TLX_NET_STAGE_ANCIEN(TNetOffreDeStageVRTAvant12_0_0, TypeOffreDeStage, TypeNetOffreDeStageVRTAvant12_0_0)
+TLX_NET_XI_BRV_COURANT(TNetOffreDeStage, TypeOffreDeStage, TypeNetOffreDeStage)
+TLX_NET_XI_BRV_ANCIEN(TNetOffreDeStageVRTAvant12_0_0, TypeOffreDeStage, TypeNetOffreDeStageVRTAvant12_0_0)
 
 class TInstanciateurOffreDeStage {
 public:
@@ -168,8 +149,8 @@ struct TypeNetSessionDeStageVRTAvantBrivel {
 };
 TLX_RECORD(TypeNetSessionDeStageVRTAvantBrivel, Ident, Libelle, DateDebut, DateFin, IdentTypeDeStage)
 
-TLX_NET_STAGE_COURANT(TNetSessionDeStage, TypeSessionDeStage, TypeNetSessionDeStage)
-TLX_NET_STAGE_ANCIEN(TNetSessionDeStageVRTAvantBrivel, TypeSessionDeStage, TypeNetSessionDeStageVRTAvantBrivel)
+TLX_NET_XI_BRV_COURANT(TNetSessionDeStage, TypeSessionDeStage, TypeNetSessionDeStage)
+TLX_NET_XI_BRV_ANCIEN(TNetSessionDeStageVRTAvantBrivel, TypeSessionDeStage, TypeNetSessionDeStageVRTAvantBrivel)
 
 class TInstanciateurSessionDeStage {
 public:
@@ -218,7 +199,7 @@ struct TypeNetSessionDeStageHistorique {
 };
 TLX_RECORD(TypeNetSessionDeStageHistorique, Ident, Libelle, IdentTypeDeStage, Annee)
 
-TLX_NET_STAGE_COURANT(TNetSessionDeStageHistorique, TypeSessionDeStageHistorique, TypeNetSessionDeStageHistorique)
+TLX_NET_XI_BRV_COURANT(TNetSessionDeStageHistorique, TypeSessionDeStageHistorique, TypeNetSessionDeStageHistorique)
 
 class TInstanciateurSessionDeStageHistorique {
 public:
@@ -298,12 +279,29 @@ struct TypeNetStageVRTAvant12_0_0 {
 TLX_RECORD(TypeNetStageVRTAvant12_0_0, Ident, IdentEleve, IdentSessionDeStage, IdentOffreDeStage, IdentEntreprise,
            DateDebut, DateFin, IdentSujetDeStage, IdentSujetDetaille, Etat, SignatureConvention, DateInterruption)
 
-TLX_NET_STAGE_COURANT(TNetStage, TypeStage, TypeNetStage)
-TLX_NET_STAGE_ANCIEN(TNetStageBrvAvant22_0_0, TypeStage, TypeNetStageBrvAvant22_0_0)
-TLX_NET_STAGE_ANCIEN(TNetStageVRTAvantBrivel, TypeStage, TypeNetStageVRTAvantBrivel)
-TLX_NET_STAGE_ANCIEN(TNetStageVRTAvant12_0_0, TypeStage, TypeNetStageVRTAvant12_0_0)
+TLX_NET_XI_BRV_COURANT(TNetStage, TypeStage, TypeNetStage)
+TLX_NET_XI_BRV_ANCIEN(TNetStageBrvAvant22_0_0, TypeStage, TypeNetStageBrvAvant22_0_0)
+TLX_NET_XI_BRV_ANCIEN(TNetStageVRTAvantBrivel, TypeStage, TypeNetStageVRTAvantBrivel)
+TLX_NET_XI_BRV_ANCIEN(TNetStageVRTAvant12_0_0, TypeStage, TypeNetStageVRTAvant12_0_0)
 
 class TInstanciateurStage {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+// DATESSESSION -----------------------------------------------------------------------------------
+
+struct TypeNetDatesSession {
+    uint32_t Ident;
+    uint32_t IdentSession;
+    TDateTime DateDebut;
+    TDateTime DateFin;
+};
+TLX_RECORD(TypeNetDatesSession, Ident, IdentSession, DateDebut, DateFin)
+
+TLX_NET_XI_BRV_COURANT(TNetDatesSession, TypeDatesSession, TypeNetDatesSession)
+
+class TInstanciateurDatesSession {
 public:
     static TNetXi* Instancier(TNetBase* ANetBase);
 };
@@ -318,7 +316,7 @@ struct TypeNetDatesStage {
 };
 TLX_RECORD(TypeNetDatesStage, Ident, IdentStage, DateDebut, DateFin)
 
-TLX_NET_STAGE_COURANT(TNetDatesStage, TypeDatesStage, TypeNetDatesStage)
+TLX_NET_XI_BRV_COURANT(TNetDatesStage, TypeDatesStage, TypeNetDatesStage)
 
 class TInstanciateurDatesStage {
 public:
@@ -375,9 +373,9 @@ struct TypeNetSuiviStageVRTAvant12_0_0 {
 TLX_RECORD(TypeNetSuiviStageVRTAvant12_0_0, Ident, IdentEleve, IdentStage, IdentObjetDossier, Date,
            IdentLieuDossier, IdentCommentaire, IdentLettreType, IdentSMSType, IdentMaitreDeStage)
 
-TLX_NET_STAGE_COURANT(TNetSuiviStage, TypeSuiviStage, TypeNetSuiviStage)
-TLX_NET_STAGE_ANCIEN(TNetSuiviStageBrvAvant22_0_0, TypeSuiviStage, TypeNetSuiviStageBrvAvant22_0_0)
-TLX_NET_STAGE_ANCIEN(TNetSuiviStageVRTAvant12_0_0, TypeSuiviStage, TypeNetSuiviStageVRTAvant12_0_0)
+TLX_NET_XI_BRV_COURANT(TNetSuiviStage, TypeSuiviStage, TypeNetSuiviStage)
+TLX_NET_XI_BRV_ANCIEN(TNetSuiviStageBrvAvant22_0_0, TypeSuiviStage, TypeNetSuiviStageBrvAvant22_0_0)
+TLX_NET_XI_BRV_ANCIEN(TNetSuiviStageVRTAvant12_0_0, TypeSuiviStage, TypeNetSuiviStageVRTAvant12_0_0)
 
 class TInstanciateurSuiviStage {
 public:

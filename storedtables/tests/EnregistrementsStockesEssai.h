@@ -1,7 +1,7 @@
 #pragma once
 // The bytes of one stored record as the record serialiser writes it, the content of a DATA
-// section with any count, negative ones included, and a table hook that refuses the rows of
-// one label.
+// section with any count, negative ones included, the broken sections of one record that every
+// reader must refuse, and a table hook that refuses the rows of one label.
 
 #include "data/persistence/SerialiseurParametre.h"
 #include "data/persistence/tests/OctetsEssai.h"
@@ -10,6 +10,10 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace stockes_essai {
@@ -28,6 +32,36 @@ inline TBytes SectionCompteEssai(int32_t ANombre, const std::vector<TBytes>& AAr
     o.U32(100).I32(ANombre);
     for (const TBytes& article : AArticles) o.U32(0x69547241).Bloc(article);
     return o;
+}
+
+// One record broken the ways a file can break it: cut short by ACoupe bytes, counted far beyond
+// the section, behind a negative count and, when APlaceLongueur is not 0, with the length word of
+// the text at that place far beyond the bytes. Each read by ALire (the read's result tree as
+// text, "exception" when it raised) must report: nothing read or allocated past the section.
+template <class FLire>
+void VerifierSectionsCasseesEssai(const TBytes& AArticle, size_t ACoupe, size_t APlaceLongueur, FLire ALire) {
+    const TBytes coupe(AArticle.begin(), AArticle.end() - std::ptrdiff_t(ACoupe));
+    std::vector<std::pair<const char*, TBytes>> contenus = {
+        {"cut short", SectionCompteEssai(1, {coupe})},
+        {"counted beyond", SectionCompteEssai(0x7FFFFFFF, {AArticle})},
+        {"negative count", SectionCompteEssai(-5, {AArticle})},
+    };
+    if (APlaceLongueur != 0) {
+        TBytes longueur = AArticle;
+        longueur[APlaceLongueur] = 0xF0;
+        longueur[APlaceLongueur + 1] = 0x7F;
+        contenus.push_back({"length beyond", SectionCompteEssai(1, {longueur})});
+    }
+    for (const auto& [cas, contenu] : contenus) {
+        SCOPED_TRACE(cas);
+        String erreurs;
+        try {
+            erreurs = ALire(contenu);
+        } catch (const Exception&) {
+            erreurs = u"exception";
+        }
+        EXPECT_NE(erreurs, u"nil");
+    }
 }
 
 // Refuses to insert, or to replace with, a row of that label (the table owns it).

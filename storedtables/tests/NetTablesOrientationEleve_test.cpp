@@ -488,31 +488,12 @@ TEST(NetTablesOrientationEleve, BrokenRecordsFailTheRead) {
          OctetsEnregistrement(TypeNetRelationSpecialiteEtablissementAccueilVRTAvant12_0_0{}), 0},
     };
     for (const Lecteur& l : lecteurs) {
-        const TBytes coupe(l.Article.begin(), l.Article.end() - 1);
-        const TBytes avecCanari = TBytes(Octets().U32(0x69547241).Bloc(l.Article));
-        std::vector<std::pair<const char*, TBytes>> contenus = {
-            {"cut short", Section({coupe}, true)},
-            {"counted beyond", Section({l.Article}, true, 0x7FFFFFFF)},
-            {"negative count", Octets().U32(100).I32(-5).Bloc(avecCanari)},
-        };
-        if (l.PlaceLongueur != 0) {
-            TBytes longueur = l.Article;
-            longueur[l.PlaceLongueur] = 0xF0;
-            longueur[l.PlaceLongueur + 1] = 0x7F;
-            contenus.push_back({"length beyond", Section({longueur}, true)});
-        }
-        for (const auto& [cas, contenu] : contenus) {
-            SCOPED_TRACE(std::string(l.Nom) + ": " + cas);
+        SCOPED_TRACE(l.Nom);
+        stockes_essai::VerifierSectionsCasseesEssai(l.Article, 1, l.PlaceLongueur, [&](const TBytes& AContenu) {
             TCoupleBrvEssai c;
             VersionEssai(c, l.Produit, l.Version);
-            String erreurs;
-            try {
-                erreurs = Arbre(LireSection(c, l.Table, contenu).get());
-            } catch (const Exception&) {
-                erreurs = u"exception";
-            }
-            EXPECT_NE(erreurs, u"nil");
-        }
+            return Arbre(LireSection(c, l.Table, AContenu).get());
+        });
     }
 }
 

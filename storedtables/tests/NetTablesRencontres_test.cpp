@@ -7,6 +7,7 @@
 #include "data/persistence/ExceptionNet.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
+#include "tables/meetings/TableBrv_RelationRencontreMatiere.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 
 #include <gtest/gtest.h>
@@ -341,6 +342,16 @@ TEST(NetTablesRencontres, OlderMeetingsAndTheirSubjects) {
         // A link whose meeting left the table is skipped.
         B.XiRencontre()->Supprimer(B.XiRencontre()->NumeroDeIdent(11));
         EXPECT_EQ(convertisseur->LiensDesRencontres().size(), 1u);
+        // Once the base is read, the remaining meeting gets its link row.
+        ComPtr<IResultat> resultat;
+        convertisseur->TraiterPostLecture(resultat);
+        EXPECT_EQ(resultat, nullptr);
+        ASSERT_EQ(B.XiRelationRencontreMatiere()->NombreArticles(), 1u);
+        const TypeRelationRencontreMatiere lien =
+            B.XiRelationRencontreMatiere()->GetArticleExistant(*B.XiRelationRencontreMatiere()->begin())->Contenu();
+        EXPECT_EQ(lien.NumeroRencontre, B.XiRencontre()->NumeroDeIdent(12));
+        EXPECT_EQ(lien.NumeroMatiere, base.Matiere);
+        EXPECT_EQ(lien.NumeroMatiereUtilisateur, 0u);
     }
 }
 

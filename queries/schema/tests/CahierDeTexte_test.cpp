@@ -32,38 +32,9 @@ namespace {
 
 using TNumerosCDT = std::vector<uint32_t>;
 
-class CahierDeTexte : public ::testing::Test {
+class CahierDeTexte : public ::testing::Test, public TSchemaEssai {
 protected:
-    void SetUp() override {
-        FBase = BaseInitialiseeEssai();
-        B = FBase.get();
-    }
-
-    uint32_t Login(TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre) {
-        TypeAuthentifiant login = B->XiAuthentifiant()->InitialiserAuthentifiant(AConnexion, AGenre);
-        login.Login.DeChaine(Format(u"cdt%d", int32_t(++FLogins)));
-        return B->XiAuthentifiant()->CreerArticle(login);
-    }
-    uint32_t Eleve(const String& ANom) {
-        TypeEleve e;
-        B->XiEleve()->InitialiserArticle(&e);
-        e.Nom = ANom;
-        e.NumeroAuthentifiant = Login(GConnex_Eleves, GAut_Brivel);
-        e.NumeroAuthentifiantENT = Login(GConnex_Eleves, GAut_ENT);
-        return B->XiEleve()->CreerArticle(e);
-    }
-    uint32_t Professeur(const String& ANom) {
-        TypeProfesseur p;
-        B->XiProfesseur()->InitialiserArticle(&p);
-        p.Nom = ANom;
-        TypeContraintesProfesseur contraintes;
-        B->XiContraintesProfesseur()->InitialiserArticle(&contraintes);
-        p.NumeroContraintes = B->XiContraintesProfesseur()->CreerArticle(contraintes);
-        p.NumeroAuthentifiant = Login(GConnex_PersonnelProfs, GAut_Brivel);
-        p.NumeroAuthentifiantENT = Login(GConnex_PersonnelProfs, GAut_ENT);
-        p.NumeroAuthentifiantKelvora = Login(GConnex_PersonnelProfs, GAut_Kelvora);
-        return B->XiProfesseur()->CreerArticle(p);
-    }
+    CahierDeTexte() : TSchemaEssai(u"cdt") {}
     uint32_t Matiere(const String& ALibelle) {
         TypeMatiere m;
         B->XiMatiere()->InitialiserArticle(&m);
@@ -125,10 +96,6 @@ protected:
         return B->XiDocumentJoint()->CreerArticle(d);
     }
     uint32_t Niveau() const { return B->XiNiveau()->Niveau3EME(); }
-
-    std::unique_ptr<TBaseXiTlx> FBase;
-    TBaseXiTlx* B = nullptr;
-    int32_t FLogins = 0;
 };
 
 // The homework, progression and meeting tables are held in the order of the schema's list.

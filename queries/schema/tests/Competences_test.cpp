@@ -40,51 +40,9 @@ namespace {
 
 using TNumerosCompetences = std::vector<uint32_t>;
 
-class Competences : public ::testing::Test {
+class Competences : public ::testing::Test, public TSchemaEssai {
 protected:
-    void SetUp() override {
-        FBase = BaseInitialiseeEssai();
-        B = FBase.get();
-    }
-
-    uint32_t Login(TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre) {
-        TypeAuthentifiant login = B->XiAuthentifiant()->InitialiserAuthentifiant(AConnexion, AGenre);
-        login.Login.DeChaine(Format(u"competences%d", int32_t(++FLogins)));
-        return B->XiAuthentifiant()->CreerArticle(login);
-    }
-    uint32_t Eleve(const String& ANom) {
-        TypeEleve e;
-        B->XiEleve()->InitialiserArticle(&e);
-        e.Nom = ANom;
-        e.NumeroAuthentifiant = Login(GConnex_Eleves, GAut_Brivel);
-        e.NumeroAuthentifiantENT = Login(GConnex_Eleves, GAut_ENT);
-        return B->XiEleve()->CreerArticle(e);
-    }
-    uint32_t Professeur(const String& ANom) {
-        TypeProfesseur p;
-        B->XiProfesseur()->InitialiserArticle(&p);
-        p.Nom = ANom;
-        TypeContraintesProfesseur contraintes;
-        B->XiContraintesProfesseur()->InitialiserArticle(&contraintes);
-        p.NumeroContraintes = B->XiContraintesProfesseur()->CreerArticle(contraintes);
-        p.NumeroAuthentifiant = Login(GConnex_PersonnelProfs, GAut_Brivel);
-        p.NumeroAuthentifiantENT = Login(GConnex_PersonnelProfs, GAut_ENT);
-        p.NumeroAuthentifiantKelvora = Login(GConnex_PersonnelProfs, GAut_Kelvora);
-        return B->XiProfesseur()->CreerArticle(p);
-    }
-    uint32_t Personnel() {
-        auto p = B->XiPersonnel()->GetEnumerator();
-        return p.Suivant() ? p.Numero() : 0;
-    }
-    uint32_t Classe(const String& ANom) {
-        TypeClasse c;
-        B->XiClasse()->InitialiserArticle(&c);
-        c.Nom = ANom;
-        TypeContraintesClasse contraintes;
-        B->XiContraintesClasse()->InitialiserArticle(&contraintes);
-        c.NumeroContraintes = B->XiContraintesClasse()->CreerArticle(contraintes);
-        return B->XiClasse()->CreerArticle(c);
-    }
+    Competences() : TSchemaEssai(u"competences") {}
     uint32_t Groupe(const String& ANom) {
         TypeGroupe g;
         B->XiGroupe()->InitialiserArticle(&g);
@@ -181,9 +139,6 @@ protected:
         return ATable->CreerArticle(ARecord);
     }
 
-    std::unique_ptr<TBaseXiTlx> FBase;
-    TBaseXiTlx* B = nullptr;
-    int32_t FLogins = 0;
     int32_t FIdentifiants = 0;
 };
 

@@ -32,51 +32,11 @@ namespace {
 
 using TNumeros = std::vector<uint32_t>;
 
-class QuestionnairesEtMessagerie : public ::testing::Test {
+class QuestionnairesEtMessagerie : public ::testing::Test, public TSchemaEssai {
 protected:
-    void SetUp() override {
-        FBase = BaseInitialiseeEssai();
-        B = FBase.get();
-        B->XiPeriodeCalendrier()->CreerPeriodeAnneeComplete();
-    }
+    QuestionnairesEtMessagerie() : TSchemaEssai(u"quiz") {}
+    void SetUp() override { B->XiPeriodeCalendrier()->CreerPeriodeAnneeComplete(); }
 
-    uint32_t Login(TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre) {
-        TypeAuthentifiant login = B->XiAuthentifiant()->InitialiserAuthentifiant(AConnexion, AGenre);
-        login.Login.DeChaine(Format(u"quiz%d", int32_t(++FLogins)));
-        return B->XiAuthentifiant()->CreerArticle(login);
-    }
-    uint32_t Eleve(const String& ANom) {
-        TypeEleve e;
-        B->XiEleve()->InitialiserArticle(&e);
-        e.Nom = ANom;
-        e.NumeroAuthentifiant = Login(GConnex_Eleves, GAut_Brivel);
-        e.NumeroAuthentifiantENT = Login(GConnex_Eleves, GAut_ENT);
-        return B->XiEleve()->CreerArticle(e);
-    }
-    uint32_t Responsable(const String& ANom) {
-        TypeResponsable r;
-        B->XiResponsable()->InitialiserArticle(&r);
-        r.Nom = ANom;
-        r.NumeroAuthentifiant = Login(GConnex_Resp, GAut_Brivel);
-        r.NumeroAuthentifiantENT = Login(GConnex_Resp, GAut_ENT);
-        return B->XiResponsable()->CreerArticle(r);
-    }
-    uint32_t Professeur(const String& ANom) {
-        TypeProfesseur p;
-        B->XiProfesseur()->InitialiserArticle(&p);
-        p.Nom = ANom;
-        TypeContraintesProfesseur contraintes;
-        B->XiContraintesProfesseur()->InitialiserArticle(&contraintes);
-        p.NumeroContraintes = B->XiContraintesProfesseur()->CreerArticle(contraintes);
-        p.NumeroAuthentifiant = Login(GConnex_PersonnelProfs, GAut_Brivel);
-        p.NumeroAuthentifiantENT = Login(GConnex_PersonnelProfs, GAut_ENT);
-        p.NumeroAuthentifiantKelvora = Login(GConnex_PersonnelProfs, GAut_Kelvora);
-        return B->XiProfesseur()->CreerArticle(p);
-    }
-    uint32_t Personnel() {
-        auto p = B->XiPersonnel()->GetEnumerator();
-        return p.Suivant() ? p.Numero() : 0;
-    }
     uint32_t Fichier(const String& AChemin) {
         TypeFichierExterne f{};
         f.CheminRelatif = Format(u"%d/%s", int32_t(++FFichiers), AChemin);
@@ -105,9 +65,6 @@ protected:
         return B->XiMatiere()->CreerArticle(m);
     }
 
-    std::unique_ptr<TBaseXiTlx> FBase;
-    TBaseXiTlx* B = nullptr;
-    int32_t FLogins = 0;
     int32_t FFichiers = 0;
 };
 

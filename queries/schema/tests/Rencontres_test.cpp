@@ -28,56 +28,11 @@ namespace {
 
 using TNumerosRencontres = std::vector<uint32_t>;
 
-class Rencontres : public ::testing::Test {
+class Rencontres : public ::testing::Test, public TSchemaEssai {
 protected:
-    void SetUp() override {
-        FBase = BaseInitialiseeEssai();
-        B = FBase.get();
-        B->XiPeriodeCalendrier()->CreerPeriodeAnneeComplete();
-    }
+    Rencontres() : TSchemaEssai(u"rencontre") {}
+    void SetUp() override { B->XiPeriodeCalendrier()->CreerPeriodeAnneeComplete(); }
 
-    uint32_t Login(TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre) {
-        TypeAuthentifiant login = B->XiAuthentifiant()->InitialiserAuthentifiant(AConnexion, AGenre);
-        login.Login.DeChaine(Format(u"rencontre%d", int32_t(++FLogins)));
-        return B->XiAuthentifiant()->CreerArticle(login);
-    }
-    uint32_t Eleve(const String& ANom) {
-        TypeEleve e;
-        B->XiEleve()->InitialiserArticle(&e);
-        e.Nom = ANom;
-        e.NumeroAuthentifiant = Login(GConnex_Eleves, GAut_Brivel);
-        e.NumeroAuthentifiantENT = Login(GConnex_Eleves, GAut_ENT);
-        return B->XiEleve()->CreerArticle(e);
-    }
-    uint32_t Responsable(const String& ANom) {
-        TypeResponsable r;
-        B->XiResponsable()->InitialiserArticle(&r);
-        r.Nom = ANom;
-        r.NumeroAuthentifiant = Login(GConnex_Resp, GAut_Brivel);
-        r.NumeroAuthentifiantENT = Login(GConnex_Resp, GAut_ENT);
-        return B->XiResponsable()->CreerArticle(r);
-    }
-    uint32_t Professeur(const String& ANom) {
-        TypeProfesseur p;
-        B->XiProfesseur()->InitialiserArticle(&p);
-        p.Nom = ANom;
-        TypeContraintesProfesseur contraintes;
-        B->XiContraintesProfesseur()->InitialiserArticle(&contraintes);
-        p.NumeroContraintes = B->XiContraintesProfesseur()->CreerArticle(contraintes);
-        p.NumeroAuthentifiant = Login(GConnex_PersonnelProfs, GAut_Brivel);
-        p.NumeroAuthentifiantENT = Login(GConnex_PersonnelProfs, GAut_ENT);
-        p.NumeroAuthentifiantKelvora = Login(GConnex_PersonnelProfs, GAut_Kelvora);
-        return B->XiProfesseur()->CreerArticle(p);
-    }
-    uint32_t Classe(const String& ANom) {
-        TypeClasse c;
-        B->XiClasse()->InitialiserArticle(&c);
-        c.Nom = ANom;
-        TypeContraintesClasse contraintes;
-        B->XiContraintesClasse()->InitialiserArticle(&contraintes);
-        c.NumeroContraintes = B->XiContraintesClasse()->CreerArticle(contraintes);
-        return B->XiClasse()->CreerArticle(c);
-    }
     uint32_t Session(const String& ALibelle, TDateTime AJour = 0) {
         TypeSessionRencontre s;
         B->XiSessionRencontre()->InitialiserArticle(&s);
@@ -103,10 +58,6 @@ protected:
         AChanger(r);
         B->XiRencontre()->ModifierArticle(ARencontre, r);
     }
-
-    std::unique_ptr<TBaseXiTlx> FBase;
-    TBaseXiTlx* B = nullptr;
-    int32_t FLogins = 0;
 };
 
 TEST_F(Rencontres, MeetingGenresNameTheirTables) {

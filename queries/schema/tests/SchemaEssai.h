@@ -5,6 +5,7 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/xi/XiClientServeur.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "foundation/rtl/Format.h"
 #include "tables/competences/TableBrv_AvisChefDEtablissement.h"
 #include "tables/competences/TableBrv_NiveauDAcquisition.h"
 #include "tables/establishment/TableBrv_Entete.h"
@@ -22,13 +23,16 @@
 #include "tables/orientation/TableBrv_ModeleOrientation.h"
 #include "tables/orientation/TableBrv_Nature.h"
 #include "tables/orientation/TableBrv_SecteurDActivite.h"
+#include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_AutorisationPersonnel.h"
 #include "tables/people/TableBrv_AutorisationProfesseur.h"
 #include "tables/people/TableBrv_FonctionPersonnel.h"
 #include "tables/people/TableBrv_FonctionProf.h"
 #include "tables/people/TableBrv_Grade.h"
+#include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Personnel.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_Responsable.h"
 #include "tables/people/TableBrv_Statut.h"
 #include "tables/references/TableBrv_Contrat.h"
 #include "tables/references/TableBrv_Mention.h"
@@ -41,6 +45,8 @@
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ClassePrev.h"
+#include "tables/timetable/TableBrv_ContraintesClasse.h"
+#include "tables/timetable/TableBrv_ContraintesProfesseur.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
 #include "tables/timetable/TableBrv_Filiere.h"
 #include "tables/timetable/TableBrv_Groupe.h"
@@ -117,3 +123,66 @@ inline std::unique_ptr<TBaseXiTlx> BaseInitialiseeEssai() {
     InitialiserArticlesEssai(*base);
     return base;
 }
+
+// What the fixtures of the schema's tests start from: an initialised base and the people most
+// rows name, each person with logins of its own (numbered after the fixture's prefix).
+class TSchemaEssai {
+public:
+    explicit TSchemaEssai(String APrefixeLogins)
+        : FBase(BaseInitialiseeEssai()), B(FBase.get()), FPrefixeLogins(std::move(APrefixeLogins)) {}
+
+    uint32_t Login(TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre) {
+        TypeAuthentifiant login = B->XiAuthentifiant()->InitialiserAuthentifiant(AConnexion, AGenre);
+        login.Login.DeChaine(Format(u"%s%d", FPrefixeLogins, int32_t(++FLogins)));
+        return B->XiAuthentifiant()->CreerArticle(login);
+    }
+    uint32_t Eleve(const String& ANom) {
+        TypeEleve e;
+        B->XiEleve()->InitialiserArticle(&e);
+        e.Nom = ANom;
+        e.NumeroAuthentifiant = Login(GConnex_Eleves, GAut_Brivel);
+        e.NumeroAuthentifiantENT = Login(GConnex_Eleves, GAut_ENT);
+        return B->XiEleve()->CreerArticle(e);
+    }
+    uint32_t Responsable(const String& ANom) {
+        TypeResponsable r;
+        B->XiResponsable()->InitialiserArticle(&r);
+        r.Nom = ANom;
+        r.NumeroAuthentifiant = Login(GConnex_Resp, GAut_Brivel);
+        r.NumeroAuthentifiantENT = Login(GConnex_Resp, GAut_ENT);
+        return B->XiResponsable()->CreerArticle(r);
+    }
+    uint32_t Professeur(const String& ANom) {
+        TypeProfesseur p;
+        B->XiProfesseur()->InitialiserArticle(&p);
+        p.Nom = ANom;
+        TypeContraintesProfesseur contraintes;
+        B->XiContraintesProfesseur()->InitialiserArticle(&contraintes);
+        p.NumeroContraintes = B->XiContraintesProfesseur()->CreerArticle(contraintes);
+        p.NumeroAuthentifiant = Login(GConnex_PersonnelProfs, GAut_Brivel);
+        p.NumeroAuthentifiantENT = Login(GConnex_PersonnelProfs, GAut_ENT);
+        p.NumeroAuthentifiantKelvora = Login(GConnex_PersonnelProfs, GAut_Kelvora);
+        return B->XiProfesseur()->CreerArticle(p);
+    }
+    // The first staff member of the base (one of its examples).
+    uint32_t Personnel() {
+        auto p = B->XiPersonnel()->GetEnumerator();
+        return p.Suivant() ? p.Numero() : 0;
+    }
+    uint32_t Classe(const String& ANom) {
+        TypeClasse c;
+        B->XiClasse()->InitialiserArticle(&c);
+        c.Nom = ANom;
+        TypeContraintesClasse contraintes;
+        B->XiContraintesClasse()->InitialiserArticle(&contraintes);
+        c.NumeroContraintes = B->XiContraintesClasse()->CreerArticle(contraintes);
+        return B->XiClasse()->CreerArticle(c);
+    }
+
+    std::unique_ptr<TBaseXiTlx> FBase;
+    TBaseXiTlx* B = nullptr;
+
+private:
+    String FPrefixeLogins;
+    int32_t FLogins = 0;
+};

@@ -32,38 +32,9 @@ namespace {
 
 using TNumerosWeb = std::vector<uint32_t>;
 
-class Web : public ::testing::Test {
+class Web : public ::testing::Test, public TSchemaEssai {
 protected:
-    void SetUp() override {
-        FBase = BaseInitialiseeEssai();
-        B = FBase.get();
-    }
-
-    uint32_t Login(TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre) {
-        TypeAuthentifiant login = B->XiAuthentifiant()->InitialiserAuthentifiant(AConnexion, AGenre);
-        login.Login.DeChaine(Format(u"web%d", int32_t(++FLogins)));
-        return B->XiAuthentifiant()->CreerArticle(login);
-    }
-    uint32_t Eleve(const String& ANom) {
-        TypeEleve e;
-        B->XiEleve()->InitialiserArticle(&e);
-        e.Nom = ANom;
-        e.NumeroAuthentifiant = Login(GConnex_Eleves, GAut_Brivel);
-        e.NumeroAuthentifiantENT = Login(GConnex_Eleves, GAut_ENT);
-        return B->XiEleve()->CreerArticle(e);
-    }
-    uint32_t Professeur(const String& ANom) {
-        TypeProfesseur p;
-        B->XiProfesseur()->InitialiserArticle(&p);
-        p.Nom = ANom;
-        TypeContraintesProfesseur contraintes;
-        B->XiContraintesProfesseur()->InitialiserArticle(&contraintes);
-        p.NumeroContraintes = B->XiContraintesProfesseur()->CreerArticle(contraintes);
-        p.NumeroAuthentifiant = Login(GConnex_PersonnelProfs, GAut_Brivel);
-        p.NumeroAuthentifiantENT = Login(GConnex_PersonnelProfs, GAut_ENT);
-        p.NumeroAuthentifiantKelvora = Login(GConnex_PersonnelProfs, GAut_Kelvora);
-        return B->XiProfesseur()->CreerArticle(p);
-    }
+    Web() : TSchemaEssai(u"web") {}
     uint32_t Modele(uint32_t AProfesseur, const String& ALibelle,
                     TypeOrigineCreationModeleTravailAFaire AOrigine = OCMTAF_Utilisateur) {
         TypeModeleTravailAFaire m;
@@ -148,10 +119,6 @@ protected:
         TypeInternetRelationRepasAliment r{0, ARepas, AAliment};
         return B->XiInternetRelationRepasAliment()->CreerArticle(r);
     }
-
-    std::unique_ptr<TBaseXiTlx> FBase;
-    TBaseXiTlx* B = nullptr;
-    int32_t FLogins = 0;
 };
 
 TEST_F(Web, PredefinedTemplatesAndCategoriesRefuseChangeUserRowsDoNot) {

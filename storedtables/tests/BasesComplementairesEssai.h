@@ -1,0 +1,168 @@
+#pragma once
+// Templates of work to do, week preselections, internship session dates, the subjects and
+// teachers' rooms of parents' meetings, and the links of the national administration's subjects,
+// divisions and pupils: a base that holds each (rows made and deleted first, so that numbers and
+// idents part), and the sections of the older layouts. Shared by their tests and the fuzz targets
+// of base files and stored tables, whose seeds they are.
+
+#include "data/persistence/tests/OctetsEssai.h"
+#include "storedtables/catalogue/NetBaseBrv.h"
+#include "storedtables/tables/NetTableBrv_HorairesLiensRencontre.h"
+#include "storedtables/tables/NetTableBrv_LiensGEP.h"
+#include "storedtables/tables/NetTableBrv_ModeleTravailAFaire.h"
+#include "storedtables/tables/NetTableBrv_Simulation.h"
+#include "storedtables/tables/NetTableBrv_Stage.h"
+#include "storedtables/tests/BasesAnciennesEssai.h"
+#include "storedtables/tests/BasesRencontresEssai.h"
+#include "tables/mirrors/TableBrv_DivisionGEP.h"
+#include "tables/mirrors/TableBrv_EleveGEP.h"
+#include "tables/mirrors/TableBrv_MEFGEP.h"
+#include "tables/mirrors/TableBrv_MatiereGEP.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_Salle.h"
+
+#include <vector>
+
+namespace complementaires_essai {
+
+// A row made and deleted first, then the row itself.
+template <class T>
+uint32_t CreerApresJetable(TXiClientServeur<T>& ATable, T ALigne) {
+    T jetable = ALigne;
+    ATable.Supprimer(ATable.CreerArticle(jetable));
+    return ATable.CreerArticle(ALigne);
+}
+
+inline uint32_t MatiereComplementaire(TBaseXiBrvEssai& B, const String& ACode) {
+    TypeMatiere m;
+    B.XiMatiere()->RemplirArticleDefaut(m);
+    m.Code = ACode;
+    m.Libelle = u"Matière " + ACode;
+    return CreerApresJetable(*B.XiMatiere(), m);
+}
+
+inline uint32_t MatiereGEPComplementaire(TBaseXiBrvEssai& B, const String& ACode) {
+    TypeMatiereGEP m;
+    B.XiMatiereGEP()->RemplirArticleDefaut(m);
+    m.Matricule = u"0" + ACode;
+    m.Code = ACode;
+    m.Libelle = u"National " + ACode;
+    return CreerApresJetable(*B.XiMatiereGEP(), m);
+}
+
+// Whether the administration's subjects have their stored form: until they do, the links that
+// name them cannot cross a file, and a filled base leaves them out.
+inline bool MatieresGEPStockeesEssai() {
+    for (const auto& fabrique : TNetBaseBrv::CatalogueTables())
+        if (String(fabrique.NomStocke) == u"MATIEREGEP") return fabrique.Instancier != nullptr;
+    return false;
+}
+
+// What a filled base holds, by article number.
+struct TypeComplementairesEssai {
+    uint32_t Professeur = 0, Modele = 0, Preselection = 0, SessionStage = 0, Dates = 0, Rencontre = 0, Matiere = 0,
+             Salle = 0, SessionRencontre = 0, RencontreMatiere = 0, ProfSalle = 0, MatiereGEP = 0,
+             MatiereMatiereGEP = 0, Division = 0, MEFGEP = 0, DivisionMEF = 0, EleveGEP = 0, MatiereEleve = 0;
+};
+
+inline TypeComplementairesEssai RemplirComplementairesEssai(TBaseXiBrvEssai& B) {
+    TypeComplementairesEssai r;
+    r.Professeur = rencontres_essai::Professeur(B, u"Curie");
+    TypeModeleTravailAFaire modele;
+    B.XiModeleTravailAFaire()->RemplirArticleDefaut(modele);
+    modele.NumeroProfesseur = r.Professeur;
+    modele.Libelle = u"Fiche de lecture";
+    modele.GenreTAF = G2_AFaire;
+    r.Modele = CreerApresJetable(*B.XiModeleTravailAFaire(), modele);
+
+    TypePreselectionSemaine preselection{0, u"Semaines paires", {}};
+    preselection.Domaine.AjouterIntervalle(2, 2);
+    preselection.Domaine.AjouterIntervalle(36, 38);
+    r.Preselection = CreerApresJetable(*B.XiPreselectionSemaine(), preselection);
+
+    TypeTypeDeStage typeDeStage{0, OCTDS_Utilisateur, u"Découverte"};
+    const uint32_t genre = B.XiTypeDeStage()->CreerArticle(typeDeStage);
+    r.SessionStage = CreerApresJetable(*B.XiSessionDeStage(), TypeSessionDeStage{0, u"Printemps", genre});
+    r.Dates = CreerApresJetable(*B.XiDatesSession(),
+                                TypeDatesSession{0, r.SessionStage, TDateTime(46100.0), TDateTime(46114.5)});
+
+    r.SessionRencontre = rencontres_essai::SessionRencontre(B, u"Rencontres 2");
+    r.Rencontre = rencontres_essai::Rencontre(B, r.SessionRencontre, conseils_essai::Eleve(B, u"Lambert"),
+                                              r.Professeur, Souhaite);
+    r.Matiere = MatiereComplementaire(B, u"PHYS");
+    r.RencontreMatiere = CreerApresJetable(*B.XiRelationRencontreMatiere(),
+                                           TypeRelationRencontreMatiere{0, r.Rencontre, r.Matiere, 0});
+    TypeSalle salle;
+    B.XiSalle()->RemplirArticleDefaut(salle);
+    salle.Nom = u"B12";
+    r.Salle = CreerApresJetable(*B.XiSalle(), salle);
+    r.ProfSalle = CreerApresJetable(*B.XiRelationSessionRencontreProfSalle(),
+                                    TypeRelationSessionRencontreProfSalle{0, r.Professeur, r.Salle, r.SessionRencontre});
+
+    if (MatieresGEPStockeesEssai()) {
+        r.MatiereGEP = MatiereGEPComplementaire(B, u"0613");
+        r.MatiereMatiereGEP =
+            CreerApresJetable(*B.XiRelationMatiereMatiereGEP(),
+                              TypeRelationMatiereMatiereGEP{0, r.Matiere, r.MatiereGEP, u"0613", u"061300"});
+    }
+    TypeDivisionGEP division;
+    B.XiDivisionGEP()->RemplirArticleDefaut(division);
+    division.Nom = u"2NDE1";
+    r.Division = CreerApresJetable(*B.XiDivisionGEP(), division);
+    TypeMEFGEP mef;
+    B.XiMEFGEP()->RemplirArticleDefaut(mef);
+    mef.Matricule = u"20010018110";
+    mef.Code = u"2NDE";
+    r.MEFGEP = CreerApresJetable(*B.XiMEFGEP(), mef);
+    r.DivisionMEF = CreerApresJetable(*B.XiRelationDivisionMEFGEP(), TypeRelationDivisionMEFGEP{0, r.Division, r.MEFGEP});
+    TypeEleveGEP eleve;
+    B.XiEleveGEP()->RemplirArticleDefaut(eleve);
+    eleve.Nom = u"Lambert";
+    eleve.Prenom = u"Noor";
+    r.EleveGEP = CreerApresJetable(*B.XiEleveGEP(), eleve);
+    if (r.MatiereGEP)
+        r.MatiereEleve = CreerApresJetable(*B.XiRelationMatiereEleveGEP(),
+                                           TypeRelationMatiereEleveGEP{0, 3, r.EleveGEP, r.MatiereGEP, Facultative});
+    return r;
+}
+
+} // namespace complementaires_essai
+
+namespace anciennes_essai {
+
+// The older layouts: the templates of the marks product before 20 (their label gives their
+// origin) and the subjects' national subjects of any product before 20, in short strings (their
+// rows name rows of ident 1 that these bases do not hold, and a template may name no teacher).
+inline TBytes ModeleTravailAFaireAncienEssai(uint32_t AIdent, uint32_t AProfesseur, std::string_view ALibelle,
+                                             uint8_t AGenre) {
+    Octets o;
+    o.U32(AIdent).U32(AProfesseur);
+    ChaineCourte(o, 200, ALibelle);
+    return o.U8(AGenre);
+}
+
+inline TBytes MatiereMatiereGEPAncienneEssai(uint32_t AIdent, uint32_t AMatiere, uint32_t AMatiereGEP,
+                                             std::string_view ACode, std::string_view AMatricule) {
+    Octets o;
+    o.U32(AIdent).U32(AMatiere).U32(AMatiereGEP);
+    ChaineCourte(o, 6, ACode);
+    ChaineCourte(o, 6, AMatricule);
+    return o;
+}
+
+inline std::vector<TypeBaseAncienne> BasesComplementairesAnciennes() {
+    using stockees_essai::Section;
+    TypeBaseAncienne v19{"complementaires-varenta-19", PVQ_VARENTA, TVrtFormatterVRTMonoFichier::SignatureFormat,
+                         {19, 0, 0, 0}, {}, {}};
+    v19.Sections = {
+        {"MODELETRAVAILAFAIRE", "TNetModeleTravailAFaireVRTAvantBrivel",
+         Section({ModeleTravailAFaireAncienEssai(1, 0, "Chapitre", G1_AApprendre)}, true, -1, 1)},
+        {"RELATIONMATIEREMATIEREGEP", "TNetRelationMatiereMatiereGEPBrvAvant20_0_0",
+         Section({MatiereMatiereGEPAncienneEssai(1, 1, 1, "0613", "061300")}, true, -1, 1)}};
+    TypeBaseAncienne t15{"complementaires-tlx-15", PVQ_TLX, TWinFormatterTlx16::SignatureFormat, {15, 0, 0, 0}, {}, {}};
+    t15.Sections = {{"RELATIONMATIEREMATIEREGEP", "TNetRelationMatiereMatiereGEPBrvAvant20_0_0",
+                     Section({MatiereMatiereGEPAncienneEssai(1, 1, 1, "LV1", "030201")}, false, -1, 1)}};
+    return {v19, t15};
+}
+
+} // namespace anciennes_essai

@@ -184,10 +184,22 @@ TEST_F(ServiceFichierExterne, TheStoredTableDropsTheCopiesOnWritingAndRollsBackA
     EXPECT_TRUE(fs::is_empty(B.Principal() / "_SysTransaction"));
     B.Store->ModifierFichier(n, FluxDocumentsEssai("v3").get(), false);
     ComPtr<IResultat> resultat;
-    // As after reading the table, its initial articles included: they place the folder of external
-    // files by the file the base was written to, where it already is.
+    // As after reading the table, without its initial articles: the fixture places the folder of
+    // external files itself, away from the base file.
+    B.Couple.Net->InclureEtat(7);
     B.Couple.Net->GetNetTableParNom(u"FICHIEREXTERNE")->TraiterPostLecture(resultat);
+    B.Couple.Net->ExclureEtat(7);
     EXPECT_EQ(LireFichierDocumentsEssai(B.Racine(1) / "a.txt"), "v2");
+}
+
+// A new base has no file name when its tables are made: the folder of external files is placed
+// by the file it was written to, when its initial articles run again.
+TEST_F(ServiceFichierExterne, TheFolderOfExternalFilesFollowsTheFileTheBaseWasWrittenTo) {
+    B.Couple.Enregistrer();
+    ComPtr<IResultat> resultat;
+    B.Couple.Net->GetNetTableParNom(u"FICHIEREXTERNE")->TraiterPostLecture(resultat);
+    EXPECT_FALSE(B.Couple.Net->NomFichier().empty());
+    EXPECT_EQ(B.Fichiers()->RepertoirePrincipal(), B.Couple.Net->NomFichier() + u".fichiers");
 }
 
 TEST_F(ServiceFichierExterne, ThePurgeKeepsNamedFilesAndNeverTheRoot) {

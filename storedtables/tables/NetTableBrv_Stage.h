@@ -37,10 +37,6 @@
 
 #include <map>
 
-// The state of an internship in older layouts.
-enum TypeEtatStage : uint8_t { ST_AVenir, ST_EnCours, ST_Interrompu, ST_Termine };
-TLX_ENUM(TypeEtatStage, ST_AVenir, ST_EnCours, ST_Interrompu, ST_Termine)
-
 #define TLX_NET_STAGE_COURANT(Classe, Article, Stocke)                                                       \
     using Classe##_Base = TNetXiBrvType<Article, Stocke>;                                                     \
     class Classe : public Classe##_Base {                                                                     \

@@ -88,8 +88,11 @@ std::vector<uint32_t> TRequetesStage::StagesDeLEleveEntreDates(uint32_t AEleve, 
         if (!FStages->TryLireArticle(n, s)) continue;
         const TIntervalDatetimeDynArray plages = PeriodeValiditeStage(n);
         const bool interrompu = EtatDuStage(n, Date()) == ST_Interrompu;
-        const TDateTime fin = interrompu && AJusquAInterruption ? s.DateInterruption : AD2;
-        if (UnChevauche(plages, AD1, fin)) resultat.push_back(n);
+        // Up to its interruption: an internship interrupted before the period is not in it,
+        // nor is a range after the period, whenever the interruption falls.
+        const double fin =
+            interrompu && AJusquAInterruption ? std::min(double(AD2), double(s.DateInterruption)) : double(AD2);
+        if (fin >= double(AD1) && UnChevauche(plages, AD1, fin)) resultat.push_back(n);
     }
     return resultat;
 }

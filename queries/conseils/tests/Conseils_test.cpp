@@ -142,18 +142,25 @@ TEST_F(Conseils, CouncilsOutsideNewDates) {
 
 TEST_F(Conseils, PresidentOfACouncil) {
     const uint32_t s = Session(Jour(1, 2), Jour(3, 1), 0, 1, 10);
-    const uint32_t conseil = Conseil(s, 0, 1);
-    const uint32_t sansQualite = Personnel(false), facultatif = Personnel(true), president = Personnel(true);
-    Convocation(conseil, GCC_President, sansQualite, true);
-    EXPECT_EQ(C()->PresidentDuConseil(conseil), 0u);
-    Convocation(conseil, GCC_President, facultatif, false);
-    EXPECT_EQ(C()->PresidentDuConseil(conseil), 0u);
-    Convocation(conseil, GCC_President, president, true);
-    uint32_t convocation = 0;
-    EXPECT_EQ(C()->PresidentDuConseil(conseil, &convocation), president);
-    EXPECT_NE(convocation, 0u);
-    EXPECT_TRUE(C()->ParticipeAuConseil(president, conseil));
-    EXPECT_FALSE(C()->ParticipeAuConseil(facultatif, conseil));
+    // One president convocation per council: a staff member without the president's quality,
+    // a president not obliged to come, a president obliged to.
+    struct Cas {
+        const char* Nom;
+        bool Qualite, Obligatoire, Preside;
+    } cas[] = {
+        {"not a president", false, true, false},
+        {"not obligatory", true, false, false},
+        {"president", true, true, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const uint32_t conseil = Conseil(s, 0, 1), personne = Personnel(c.Qualite);
+        Convocation(conseil, GCC_President, personne, c.Obligatoire);
+        uint32_t convocation = 99;
+        EXPECT_EQ(C()->PresidentDuConseil(conseil, &convocation), c.Preside ? personne : 0u);
+        EXPECT_EQ(convocation != 0, c.Preside);
+        EXPECT_EQ(C()->ParticipeAuConseil(personne, conseil), c.Preside);
+    }
 }
 
 TEST_F(Conseils, CoursesCollidingWithCouncils) {

@@ -137,13 +137,16 @@ TEST_F(CoursDEleve, CoursesOfAPupilMatchAScanOfMembershipsAndLinks) {
 TEST_F(CoursDEleve, CoursesOfAPupilBetweenPlacesAndAtAPlace) {
     const uint32_t classe = UneClasse(), eleve = 1;
     Membre(Classe, classe, eleve, Jour(1, 0), Jour(30, 4));
-    // Monday slots 3 and 4, and an unplaced course of the class.
+    // Monday slots 3 and 4, and an unplaced course of the class whose weeks miss the period:
+    // an unplaced course is followed whatever its weeks.
     const uint32_t lundi = UnCours(PlaceCours(0, 3), 2, Semaines(1, 30), 7);
     LienRessource(lundi, Classe, classe);
-    const uint32_t aPoser = UnCours(PlaceCours(0, 0), 1, Semaines(1, 30), 7, EnseignementNormal, APoser);
+    const uint32_t aPoser = UnCours(PlaceCours(0, 0), 1, Semaines(35, 40), 7, EnseignementNormal, APoser);
     LienRessource(aPoser, Classe, classe);
-    EXPECT_EQ(CoursEnVecteur(R()->CoursDeLEleve(eleve, CStatutsEnseignes, Jour(40, 0), Jour(40, 1), {}, {APoser}, 0)),
+    EXPECT_EQ(CoursEnVecteur(R()->CoursDeLEleve(eleve, CStatutsEnseignes, Jour(20, 0), Jour(20, 1), {}, {APoser}, 0)),
               std::vector<uint32_t>{aPoser});
+    EXPECT_EQ(CoursEnVecteur(R()->CoursDeLEleve(eleve, CStatutsEnseignes, Jour(20, 0), Jour(20, 1), {}, {Pose}, 0)),
+              std::vector<uint32_t>{lundi});
 
     // Within one week: a period beginning inside the course takes it.
     EXPECT_EQ(R()->CoursNonTouchesEntreDates(std::vector<uint32_t>{lundi}, double(Jour(2, 0)) + 12.5 / 24,

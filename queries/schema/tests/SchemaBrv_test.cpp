@@ -30,6 +30,13 @@
 #include "queries/conseils/RequetesIndisponibiliteParticipantConseil.h"
 #include "queries/cours/RequetesCoursDeRessource.h"
 #include "queries/detenteurs/RequetesDetenteurs.h"
+#include "queries/absences/RequetesAbsenceEleve.h"
+#include "queries/conseils/RequetesConseils.h"
+#include "queries/cours/RequetesSubstituts.h"
+#include "queries/detenteurs/RequetesAutorisation.h"
+#include "queries/eleves/RequetesBulletin.h"
+#include "queries/eleves/RequetesCoursDEleve.h"
+#include "queries/stages/RequetesStage.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/eleves/RequetesRessource.h"
@@ -1214,6 +1221,8 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesAuthentifiantResponsable(),
                                      base->RequetesDomaines(),
                                      base->RequetesEleve(),
+                                     base->RequetesActualite(),
+                                     base->RequetesBulletin(),
                                      base->RequetesGroupe(),
                                      base->RequetesIndisponibiliteParticipantConseil(),
                                      base->RequetesInspecteur(),
@@ -1235,14 +1244,25 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesModificationRessource(),
                                      base->RequetesSalle(),
                                      base->RequetesSessionDeStage(),
+                                     base->RequetesSessionsConseil(),
+                                     base->RequetesConseils(),
                                      base->RequetesSite(),
                                      base->RequetesStatsUtilisateurInternet(),
                                      base->RequetesStatutEleve(),
+                                     base->RequetesSubstituts(),
+                                     base->RequetesCoursDEleve(),
+                                     base->RequetesDispense(),
+                                     base->RequetesAutorisation(),
+                                     base->RequetesAgenda(),
+                                     base->RequetesStage(),
+                                     base->RequetesAbsenceEleve(),
                                      base->RequetesSuppressionArticleKelvora()};
     ASSERT_EQ(size_t(base->NombreRequetes()), std::size(attendus));
     for (int32_t i = 0; i < base->NombreRequetes(); ++i)
         EXPECT_EQ(base->GetRequetesFromIndex(i), attendus[i]);
     EXPECT_EQ(base->RequetesInspecteur()->Disciplines(), base->XiDiscipline());
+    EXPECT_EQ(base->RequetesAgenda()->Autorisation(), base->RequetesAutorisation());
+    EXPECT_EQ(base->RequetesActualite()->Publics(), base->XiInternetRelationActualitePublic());
     EXPECT_EQ(base->RequetesInspecteur()->Inspecteurs(), base->XiInspecteurPedagogique());
     EXPECT_EQ(base->RequetesInspecteur()->Professeurs(), base->XiProfesseur());
     EXPECT_EQ(base->RequetesInspecteur()->Relations(), base->XiRelationInspecteurDiscipline());

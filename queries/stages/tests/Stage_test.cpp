@@ -74,6 +74,10 @@ TEST_F(StagesDesEleves, InternshipsOfAPupilBetweenDates) {
     EXPECT_EQ(R()->StagesDeLEleveEntreDates(2, false, j + 20, j + 30), std::vector<uint32_t>{interrompu});
     EXPECT_TRUE(R()->StagesDeLEleveEntreDates(2, true, j + 20, j + 30).empty());
     EXPECT_TRUE(R()->EleveEnStageEntreDates(2, true, j + 12, j + 30));
+    // Interrupted after the period: a range beyond the period is not in it.
+    const uint32_t tard = Stage(3, {{j + 35, j + 40}}, j + 50);
+    EXPECT_TRUE(R()->StagesDeLEleveEntreDates(3, true, j + 20, j + 30).empty());
+    EXPECT_EQ(R()->StagesDeLEleveEntreDates(3, true, j + 20, j + 36), std::vector<uint32_t>{tard});
 }
 
 } // namespace

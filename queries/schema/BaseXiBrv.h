@@ -82,6 +82,7 @@ class TRequetesBulletin;
 class TRequetesConseils;
 class TRequetesCoursDEleve;
 class TRequetesDispense;
+class TRequetesEquipePedagogique;
 class TRequetesSessionsConseil;
 class TRequetesStage;
 class TRequetesSubstituts;
@@ -1005,6 +1006,7 @@ public:
     TRequetesConseils* RequetesConseils() const { return FRequetesConseils; }
     TRequetesCoursDEleve* RequetesCoursDEleve() const { return FRequetesCoursDEleve; }
     TRequetesDispense* RequetesDispense() const { return FRequetesDispense; }
+    TRequetesEquipePedagogique* RequetesEquipePedagogique() const { return FRequetesEquipePedagogique; }
     TRequetesSessionsConseil* RequetesSessionsConseil() const { return FRequetesSessionsConseil; }
     TRequetesStage* RequetesStage() const { return FRequetesStage; }
     TRequetesSubstituts* RequetesSubstituts() const { return FRequetesSubstituts; }
@@ -1436,6 +1438,7 @@ private:
     TRequetesConseils* FRequetesConseils = nullptr;
     TRequetesCoursDEleve* FRequetesCoursDEleve = nullptr;
     TRequetesDispense* FRequetesDispense = nullptr;
+    TRequetesEquipePedagogique* FRequetesEquipePedagogique = nullptr;
     TRequetesSessionsConseil* FRequetesSessionsConseil = nullptr;
     TRequetesStage* FRequetesStage = nullptr;
     TRequetesSubstituts* FRequetesSubstituts = nullptr;

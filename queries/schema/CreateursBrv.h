@@ -523,6 +523,7 @@ struct TCreateursBrv {
     static TRequetesXi* RequetesConseils(TBaseXiBrv& B);
     static TRequetesXi* RequetesCoursDEleve(TBaseXiBrv& B);
     static TRequetesXi* RequetesDispense(TBaseXiBrv& B);
+    static TRequetesXi* RequetesEquipePedagogique(TBaseXiBrv& B);
     static TRequetesXi* RequetesSessionsConseil(TBaseXiBrv& B);
     static TRequetesXi* RequetesStage(TBaseXiBrv& B);
     static TRequetesXi* RequetesSubstituts(TBaseXiBrv& B);

@@ -1,7 +1,7 @@
 // The query objects of school life: councils and their sessions, substitutes, a pupil's
-// courses and exemptions, internships, report layouts and absences, with the objects that
-// only hold the tables of authorisations, web news and the web agenda. The objects not built
-// yet that some of them receive (teaching teams, class dates, the next lesson) are given as
+// courses and exemptions, teaching teams, internships, report layouts and absences, with the
+// objects that only hold the tables of authorisations, web news and the web agenda. The
+// objects not built yet that some of them receive (class dates, the next lesson) are given as
 // null; none of the operations built reads them.
 
 #include "data/settings/ParametresBrv_AbsenceEleve.h"
@@ -17,6 +17,7 @@
 #include "queries/eleves/RequetesBulletin.h"
 #include "queries/eleves/RequetesCoursDEleve.h"
 #include "queries/eleves/RequetesEleve.h"
+#include "queries/eleves/RequetesEquipePedagogique.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/eleves/RequetesRessource.h"
 #include "queries/schema/CreateursBrv.h"
@@ -47,6 +48,10 @@
 #include "tables/schoollife/TableBrv_ElementDossier.h"
 #include "tables/schoollife/TableBrv_MotifAbsenceEleve.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_HorsEquipePedagogiqueRestreinte.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
@@ -109,11 +114,20 @@ TRequetesXi* C::RequetesDispense(TBaseXiBrv& B) {
                Recu(B.FRequetesCoursDEleve), Recu(B.FRequetesPlaces), Recu(B.FRequetesSubstituts));
 }
 
+TRequetesXi* C::RequetesEquipePedagogique(TBaseXiBrv& B) {
+    return B.FRequetesEquipePedagogique = new TRequetesEquipePedagogique(
+               Recu(B.FXiProfesseur), Recu(B.FXiClasse), Recu(B.FXiCours), Recu(B.FXiPartieDeClasse),
+               Recu(B.FXiRelationCoursRessource), Recu(B.FXiRelationRessourceEleve), Recu(B.FXiService),
+               Recu(B.FXiGroupe), Recu(B.FXiAnnulationCours), Recu(B.FXiHorsEquipePedagogiqueRestreinte),
+               Recu(B.FParametresAnnee), Recu(B.FRequetesCours), Recu(B.FRequetesEleve), Recu(B.FRequetesRessource),
+               Recu(B.FRequetesCoursDeRessource), Recu(B.FRequetesSubstituts));
+}
+
 TRequetesXi* C::RequetesAutorisation(TBaseXiBrv& B) {
     return B.FRequetesAutorisation = new TRequetesAutorisation(
                Recu(B.FParametresAnnee), Recu(B.FXiAutorisationPersonnel), Recu(B.FXiAutorisationProfesseur),
                Recu(B.FXiPersonnel), Recu(B.FXiProfesseur), Recu(B.FXiClasse), Recu(B.FXiPilierDeCompetence),
-               Recu(B.FXiService), nullptr);
+               Recu(B.FXiService), Recu(B.FRequetesEquipePedagogique));
 }
 
 TRequetesXi* C::RequetesAgenda(TBaseXiBrv& B) {
@@ -127,7 +141,8 @@ TRequetesXi* C::RequetesStage(TBaseXiBrv& B) {
                Recu(B.FXiStage), Recu(B.FXiSessionDeStage), Recu(B.FXiRelationStageMaitreDeStage),
                Recu(B.FXiRelationStageProfesseur), Recu(B.FXiDatesStage), Recu(B.FRequetesEleve),
                Recu(B.FRequetesPlaces), Recu(B.FXiRelationSessionDeStageRessource), Recu(B.FXiEleve),
-               Recu(B.FParametresAnnee), Recu(B.FRequetesAutorisation), nullptr, Recu(B.FRequetesGroupe),
+               Recu(B.FParametresAnnee), Recu(B.FRequetesAutorisation), Recu(B.FRequetesEquipePedagogique),
+               Recu(B.FRequetesGroupe),
                Recu(B.FXiRelationStagePeriodeNotation), Recu(B.FRequetesBulletin), nullptr,
                Recu(B.FXiOffreDeStage), Recu(B.FXiDatesSession));
 }

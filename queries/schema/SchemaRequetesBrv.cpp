@@ -83,7 +83,7 @@ std::span<const TEntreeRequetes> SchemaRequetesBrv() {
         {u"TRequetesCahierDeTexte", nullptr},
         {u"TRequetesDispense", &TCreateursBrv::RequetesDispense},
         {u"TRequetesEmploiDuTemps", nullptr},
-        {u"TRequetesEquipePedagogique", nullptr},
+        {u"TRequetesEquipePedagogique", &TCreateursBrv::RequetesEquipePedagogique},
         {u"TRequetesAutorisation", &TCreateursBrv::RequetesAutorisation},
         {u"TRequetesAgenda", &TCreateursBrv::RequetesAgenda},
         {u"TRequetesCompetence", nullptr},

@@ -36,6 +36,7 @@
 #include "queries/detenteurs/RequetesAutorisation.h"
 #include "queries/eleves/RequetesBulletin.h"
 #include "queries/eleves/RequetesCoursDEleve.h"
+#include "queries/eleves/RequetesEquipePedagogique.h"
 #include "queries/stages/RequetesStage.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/eleves/RequetesGroupe.h"
@@ -1252,6 +1253,7 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesSubstituts(),
                                      base->RequetesCoursDEleve(),
                                      base->RequetesDispense(),
+                                     base->RequetesEquipePedagogique(),
                                      base->RequetesAutorisation(),
                                      base->RequetesAgenda(),
                                      base->RequetesStage(),
@@ -1262,6 +1264,7 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
         EXPECT_EQ(base->GetRequetesFromIndex(i), attendus[i]);
     EXPECT_EQ(base->RequetesInspecteur()->Disciplines(), base->XiDiscipline());
     EXPECT_EQ(base->RequetesAgenda()->Autorisation(), base->RequetesAutorisation());
+    EXPECT_EQ(base->RequetesAutorisation()->Equipes(), base->RequetesEquipePedagogique());
     EXPECT_EQ(base->RequetesActualite()->Publics(), base->XiInternetRelationActualitePublic());
     EXPECT_EQ(base->RequetesInspecteur()->Inspecteurs(), base->XiInspecteurPedagogique());
     EXPECT_EQ(base->RequetesInspecteur()->Professeurs(), base->XiProfesseur());

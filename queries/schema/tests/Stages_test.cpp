@@ -3,6 +3,7 @@
 // recogniser, the tolerant search of tutors and the orders of dates and ranks.
 
 #include "foundation/rtl/DateTime.h"
+#include "foundation/rtl/Format.h"
 #include "queries/schema/tests/SchemaEssai.h"
 #include "tables/internships/TableBrv_AvisOrientation.h"
 #include "tables/internships/TableBrv_CommentaireOrientation.h"

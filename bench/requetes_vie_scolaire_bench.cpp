@@ -1,15 +1,240 @@
-// The average of 10,000 marks (TRequetesCalculMoyenne::Moyenne, as the assignment service asks
-// it: no rules, no rounding) against a plain loop over the same marks that sums their
-// hundredths: goal within 3 times the loop. MoyenneNotes_Rapport times both in the same run
-// and reports the ratio ("rapport") beside the goal ("objectif").
+// School-life queries on one base of 1,000 pupils in 40 classes, 2,000 courses and 20,000
+// absences, each measured in the same run as a plain reference over the same data; the ratio
+// column is the query's time over the reference's:
+//
+//   - half-days of every absence of the year (courses of the pupil counted) beside a
+//     place-by-place loop over the same absences asking the pupil's course at each place.
+//     Goal: ratio at most 3.
+//   - the courses of a pupil over a term beside a scan of every course link with the pupil's
+//     memberships. Goal: ratio at most 0.2.
+//   - the average of 10,000 marks (no rules, no rounding, as the assignment service asks it)
+//     beside a plain loop that sums their hundredths. Goal: ratio at most 3.
 
+#include "data/settings/ParametresBrv_AbsenceEleve.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Libelle.h"
 #include "data/settings/ParametresBrv_Notation.h"
+#include "queries/absences/RequetesAbsenceEleve.h"
+#include "queries/calendrier/RequetesDomaines.h"
+#include "queries/calendrier/RequetesPlaces.h"
+#include "queries/eleves/RequetesCoursDEleve.h"
 #include "queries/notes/RequetesCalculMoyenne.h"
+#include "queries/schema/tests/SchemaEssai.h"
+#include "tables/schoollife/TableBrv_AbsenceEleve.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <random>
+#include <set>
 #include <vector>
+
+namespace {
+
+constexpr uint32_t kEleves = 1'000, kClasses = 40, kCours = 2'000, kAbsences = 20'000;
+constexpr uint32_t kP = 10, kM = 4;
+
+struct TBaseVieScolaireBench {
+    std::unique_ptr<TBaseXiTlx> Base = BaseInitialiseeEssai();
+    std::vector<uint32_t> Absences;
+    std::vector<uint32_t> ClasseDeLEleve; // by pupil number
+    TDateTime Debut;
+
+    template <class TTable, class T>
+    static uint32_t Inserer(TTable* ATable, T ARecord) {
+        ARecord.Ident = ATable->ProchainIdent();
+        return ATable->CreerArticleSansControle(ARecord);
+    }
+
+    TBaseVieScolaireBench() {
+        TBaseXiTlx& b = *Base;
+        b.ParametresGrille()->ChargerPremierJourSemaine(2);
+        b.ParametresGrille()->ChargerDecoupage(kP, 1);
+        b.ParametresGrille()->ChargerJoursOuvres({true, true, true, true, true, false, false});
+        b.ParametresGrille()->SetPlaceDemiJourneeAbsence(kM);
+        b.ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 3), EncodeDate(2025, 9, 1));
+        b.RequetesDomaines()->InvaliderDomaineAnnee();
+        TParametresLibelle* l = b.ParametresLibelle();
+        l->ReinitialiserLibellesHoraire();
+        for (uint32_t s = 0; s < kP; ++s) {
+            l->SetHeureLibelleHoraire(H_Debut, s, EncodeTime(8 + int32_t(s), 0, 0, 0));
+            l->SetHeureLibelleHoraire(H_Fin, s, EncodeTime(8 + int32_t(s), 55, 0, 0));
+        }
+        TParametresAbsenceEleve::TValeurs v = b.ParametresAbsenceEleve()->Valeurs();
+        v.PriseEnCompteCoursCalculDansDJ = true;
+        b.ParametresAbsenceEleve()->Charger(v);
+        Debut = b.ParametresAnnee()->DateDebutPremiereSemaine();
+
+        std::mt19937 alea(4612);
+        auto au = [&](uint32_t a, uint32_t c) { return std::uniform_int_distribution<uint32_t>(a, c)(alea); };
+        std::vector<uint32_t> classes;
+        for (uint32_t i = 0; i < kClasses; ++i) {
+            TypeClasse c;
+            b.XiClasse()->InitialiserArticle(&c);
+            c.Nom = u"C" + IntToStr(int32_t(i));
+            classes.push_back(Inserer(b.XiClasse(), c));
+        }
+        ClasseDeLEleve.assign(kEleves + 1, 0);
+        for (uint32_t e = 1; e <= kEleves; ++e) {
+            TypeRelationRessourceEleve r{};
+            r.GenreRessource = Classe;
+            r.NumeroRessource = ClasseDeLEleve[e] = classes[e % kClasses];
+            r.NumeroEleve = e;
+            r.DateDebut = b.ParametresAnnee()->PremiereDate();
+            r.DateFin = b.ParametresAnnee()->DerniereDate();
+            Inserer(b.XiRelationRessourceEleve(), r);
+        }
+        for (uint32_t i = 0; i < kCours; ++i) {
+            TypeCours c;
+            b.XiCours()->InitialiserArticle(&c);
+            c.Parente = CoursSimple;
+            c.StatutCours = EnseignementNormal;
+            c.Etat = Pose;
+            c.Duree = au(1, 2);
+            c.Place = au(0, 4) * kP + au(0, kP - c.Duree);
+            c.DomainePotentiel = c.DomaineCours = CDomainePlein;
+            c.Periode = SemaineAB;
+            c.NumeroMatiere = au(1, 12);
+            const uint32_t n = Inserer(b.XiCours(), c);
+            b.XiCours()->LireArticle(n, c);
+            c.NumeroCoursPere = n;
+            b.XiCours()->ModifierArticleSansControle(n, c);
+            for (auto [genre, ressource] : {std::pair{Classe, classes[i % kClasses]}, std::pair{Professeur, au(1, 150)}}) {
+                TypeRelationCoursRessource r;
+                b.XiRelationCoursRessource()->InitialiserArticle(&r);
+                r.NumeroCours = n;
+                r.GenreRessource = genre;
+                r.NumeroRessource = ressource;
+                r.DomaineRelation = CDomainePlein;
+                Inserer(b.XiRelationCoursRessource(), r);
+            }
+        }
+        std::set<std::pair<uint32_t, uint32_t>> debuts;
+        while (Absences.size() < kAbsences) {
+            TypeAbsenceEleve a;
+            b.XiAbsenceEleve()->InitialiserArticle(&a);
+            a.NumeroEleve = au(1, kEleves);
+            a.PlaceDebut = ((au(1, 40) - 1) * 7 + au(0, 4)) * kP + au(0, kP - 1);
+            if (!debuts.insert({a.NumeroEleve, a.PlaceDebut}).second) continue;
+            a.PlaceFin = a.PlaceDebut + (au(0, 5) == 0 ? au(10, 40) : au(0, 6));
+            Absences.push_back(Inserer(b.XiAbsenceEleve(), a));
+        }
+    }
+};
+
+TBaseVieScolaireBench& Base() {
+    static TBaseVieScolaireBench base;
+    return base;
+}
+
+using THorloge = std::chrono::steady_clock;
+
+double Secondes(THorloge::duration ADuree) {
+    return std::chrono::duration<double>(ADuree).count();
+}
+
+// The half-days of every absence, with the pupil's courses counted.
+int64_t DemiJourneesParRequete(TBaseVieScolaireBench& ABase) {
+    TRequetesAbsenceEleve* r = ABase.Base->RequetesAbsenceEleve();
+    int64_t total = 0;
+    for (uint32_t n : ABase.Absences) total += r->NombreDemiJourneesAbsenceCompleteSurGrille(n);
+    return total;
+}
+
+// The reference: every place of every absence, open and not free, with the pupil's course at
+// that place; a half-day counts once.
+int64_t DemiJourneesPlaceParPlace(TBaseVieScolaireBench& ABase) {
+    TBaseXiTlx& b = *ABase.Base;
+    TRequetesPlaces* places = b.RequetesPlaces();
+    TRequetesCoursDEleve* cours = b.RequetesCoursDEleve();
+    int64_t total = 0;
+    for (uint32_t n : ABase.Absences) {
+        TypeAbsenceEleve a;
+        b.XiAbsenceEleve()->LireArticle(n, a);
+        int64_t derniere = -1;
+        for (uint32_t q = a.PlaceDebut; q <= a.PlaceFin; ++q) {
+            const int64_t demiJournee = int64_t(q / kP) * 2 + (q % kP >= kM);
+            if (demiJournee == derniere) continue;
+            if (!places->EstPlaceOuvree(int32_t(q), true) || places->EstPlaceDemiJourneeLibre(int32_t(q))) continue;
+            if (cours->CoursDeLEleveALaPlace(a.NumeroEleve, int32_t(q)) == 0) continue;
+            derniere = demiJournee;
+            ++total;
+        }
+    }
+    return total;
+}
+
+// The courses of 200 pupils over the first term.
+int64_t CoursParRequete(TBaseVieScolaireBench& ABase) {
+    TRequetesCoursDEleve* r = ABase.Base->RequetesCoursDEleve();
+    const TDateTime d1 = ABase.Debut, d2 = double(ABase.Debut) + 7 * 15 - 1;
+    int64_t total = 0;
+    for (uint32_t e = 1; e <= kEleves; e += 5)
+        total += r->CoursDeLEleve(e, CStatutsEnseignes, d1, d2, {CoursPere}, {Impose, Pose}, 0).Count();
+    return total;
+}
+
+// The reference: every course link read, kept when its resource is one the pupil belongs to in
+// the term and the course is placed over a week of it.
+int64_t CoursParParcours(TBaseVieScolaireBench& ABase) {
+    TBaseXiTlx& b = *ABase.Base;
+    TypeDomaine trimestre;
+    trimestre.AjouterIntervalle(1, 15);
+    std::vector<uint32_t> liens;
+    b.XiRelationCoursRessource()->TousLesNumeros(liens);
+    int64_t total = 0;
+    for (uint32_t e = 1; e <= kEleves; e += 5) {
+        std::set<uint32_t> trouves;
+        for (uint32_t n : liens) {
+            TypeRelationCoursRessource l;
+            b.XiRelationCoursRessource()->LireArticle(n, l);
+            if (l.GenreRessource != Classe || l.NumeroRessource != ABase.ClasseDeLEleve[e]) continue;
+            if (l.DomaineRelation.EstDisjoint(trimestre)) continue;
+            TypeCours c;
+            b.XiCours()->LireArticle(l.NumeroCours, c);
+            if ((c.Etat == Pose || c.Etat == Impose) && !c.DomaineCours.EstDisjoint(trimestre))
+                trouves.insert(l.NumeroCours);
+        }
+        total += int64_t(trouves.size());
+    }
+    return total;
+}
+
+// Both sides in each iteration; the ratio of their summed times is reported.
+template <class FRequete, class FReference>
+void Comparer(benchmark::State& AEtat, FRequete ARequete, FReference AReference) {
+    TBaseVieScolaireBench& base = Base();
+    double requete = 0, reference = 0;
+    for (auto _ : AEtat) {
+        const auto t0 = THorloge::now();
+        benchmark::DoNotOptimize(ARequete(base));
+        const auto t1 = THorloge::now();
+        benchmark::DoNotOptimize(AReference(base));
+        const auto t2 = THorloge::now();
+        requete += Secondes(t1 - t0);
+        reference += Secondes(t2 - t1);
+    }
+    AEtat.counters["requete_s"] = requete / double(AEtat.iterations());
+    AEtat.counters["reference_s"] = reference / double(AEtat.iterations());
+    AEtat.counters["ratio"] = reference > 0 ? requete / reference : 0;
+}
+
+void BM_VieScolaire_DemiJourneesDesAbsences(benchmark::State& AEtat) {
+    Comparer(AEtat, DemiJourneesParRequete, DemiJourneesPlaceParPlace);
+}
+
+void BM_VieScolaire_CoursDeLEleveSurUnTrimestre(benchmark::State& AEtat) {
+    Comparer(AEtat, CoursParRequete, CoursParParcours);
+}
+
+BENCHMARK(BM_VieScolaire_DemiJourneesDesAbsences)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_VieScolaire_CoursDeLEleveSurUnTrimestre)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
 
 namespace {
 

@@ -184,6 +184,7 @@ public:
     uint32_t ClasseDeLEleveSurDomaineAujourdhui(uint32_t AEleve, const TypeDomaine& ADomaine);
 
     TParametresAnnee* Annee() const { return FAnnee; }
+    TXiClasse* Classes() const { return FClasses; }
     TXiRelationRessourceEleve* Liens() const { return FLiens; }
 
     // Criteria of the pupil matching, tried in the order of ChercherEleveCorrespondant.

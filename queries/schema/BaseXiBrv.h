@@ -85,6 +85,18 @@ class TRequetesPartition;
 class TRequetesPartieDeClasse;
 class TRequetesGAEV;
 class TRequetesCalculMoyenne;
+class TRequetesAbsenceEleve;
+class TRequetesActualite;
+class TRequetesAgenda;
+class TRequetesAutorisation;
+class TRequetesBulletin;
+class TRequetesConseils;
+class TRequetesCoursDEleve;
+class TRequetesDispense;
+class TRequetesEquipePedagogique;
+class TRequetesSessionsConseil;
+class TRequetesStage;
+class TRequetesSubstituts;
 class TXiAbsenceRessource;
 class TXiAlignementMatierePrevisionnel;
 class TXiAlignementPrevisionnel;
@@ -1009,6 +1021,19 @@ public:
     TRequetesQuestionnaire* RequetesQuestionnaire() const { return FRequetesQuestionnaire; }
     TRequetesSessionDeStage* RequetesSessionDeStage() const { return FRequetesSessionDeStage; }
     TRequetesStatutEleve* RequetesStatutEleve() const { return FRequetesStatutEleve; }
+    // School life: councils, substitutes, a pupil's courses, internships and absences.
+    TRequetesAbsenceEleve* RequetesAbsenceEleve() const { return FRequetesAbsenceEleve; }
+    TRequetesActualite* RequetesActualite() const { return FRequetesActualite; }
+    TRequetesAgenda* RequetesAgenda() const { return FRequetesAgenda; }
+    TRequetesAutorisation* RequetesAutorisation() const { return FRequetesAutorisation; }
+    TRequetesBulletin* RequetesBulletin() const { return FRequetesBulletin; }
+    TRequetesConseils* RequetesConseils() const { return FRequetesConseils; }
+    TRequetesCoursDEleve* RequetesCoursDEleve() const { return FRequetesCoursDEleve; }
+    TRequetesDispense* RequetesDispense() const { return FRequetesDispense; }
+    TRequetesEquipePedagogique* RequetesEquipePedagogique() const { return FRequetesEquipePedagogique; }
+    TRequetesSessionsConseil* RequetesSessionsConseil() const { return FRequetesSessionsConseil; }
+    TRequetesStage* RequetesStage() const { return FRequetesStage; }
+    TRequetesSubstituts* RequetesSubstituts() const { return FRequetesSubstituts; }
 
 protected:
     // Creates and registers the query objects of a list, in its order.
@@ -1442,6 +1467,18 @@ private:
     TRequetesQuestionnaire* FRequetesQuestionnaire = nullptr;
     TRequetesSessionDeStage* FRequetesSessionDeStage = nullptr;
     TRequetesStatutEleve* FRequetesStatutEleve = nullptr;
+    TRequetesAbsenceEleve* FRequetesAbsenceEleve = nullptr;
+    TRequetesActualite* FRequetesActualite = nullptr;
+    TRequetesAgenda* FRequetesAgenda = nullptr;
+    TRequetesAutorisation* FRequetesAutorisation = nullptr;
+    TRequetesBulletin* FRequetesBulletin = nullptr;
+    TRequetesConseils* FRequetesConseils = nullptr;
+    TRequetesCoursDEleve* FRequetesCoursDEleve = nullptr;
+    TRequetesDispense* FRequetesDispense = nullptr;
+    TRequetesEquipePedagogique* FRequetesEquipePedagogique = nullptr;
+    TRequetesSessionsConseil* FRequetesSessionsConseil = nullptr;
+    TRequetesStage* FRequetesStage = nullptr;
+    TRequetesSubstituts* FRequetesSubstituts = nullptr;
 };
 
 class TBaseXiTlx : public TBaseXiBrv {

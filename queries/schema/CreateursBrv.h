@@ -527,6 +527,20 @@ struct TCreateursBrv {
     static TRequetesXi* RequetesPartieDeClasse(TBaseXiBrv& B);
     static TRequetesXi* RequetesGAEV(TBaseXiBrv& B);
     static TRequetesXi* RequetesCalculMoyenne(TBaseXiBrv& B);
+
+    // Query objects of school life (CreationRequetesVieScolaire.cpp).
+    static TRequetesXi* RequetesAbsenceEleve(TBaseXiBrv& B);
+    static TRequetesXi* RequetesActualite(TBaseXiBrv& B);
+    static TRequetesXi* RequetesAgenda(TBaseXiBrv& B);
+    static TRequetesXi* RequetesAutorisation(TBaseXiBrv& B);
+    static TRequetesXi* RequetesBulletin(TBaseXiBrv& B);
+    static TRequetesXi* RequetesConseils(TBaseXiBrv& B);
+    static TRequetesXi* RequetesCoursDEleve(TBaseXiBrv& B);
+    static TRequetesXi* RequetesDispense(TBaseXiBrv& B);
+    static TRequetesXi* RequetesEquipePedagogique(TBaseXiBrv& B);
+    static TRequetesXi* RequetesSessionsConseil(TBaseXiBrv& B);
+    static TRequetesXi* RequetesStage(TBaseXiBrv& B);
+    static TRequetesXi* RequetesSubstituts(TBaseXiBrv& B);
 };
 
 // What a creation receives: an object created before it; raises when it is not (yet).

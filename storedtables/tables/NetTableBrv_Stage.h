@@ -39,9 +39,6 @@
 
 #include <map>
 
-// The state of an internship in older layouts.
-enum TypeEtatStage : uint8_t { ST_AVenir, ST_EnCours, ST_Interrompu, ST_Termine };
-TLX_ENUM(TypeEtatStage, ST_AVenir, ST_EnCours, ST_Interrompu, ST_Termine)
 
 // TYPEDESTAGE ------------------------------------------------------------------------------------
 

@@ -13,6 +13,10 @@ class TXiSessionDeStage;
 class TXiSessionDeStageHistorique;
 class TXiSujetDeStage;
 
+// The state of an internship on a date (older stored layouts keep it too).
+enum TypeEtatStage : uint8_t { ST_AVenir, ST_EnCours, ST_Interrompu, ST_Termine };
+TLX_ENUM(TypeEtatStage, ST_AVenir, ST_EnCours, ST_Interrompu, ST_Termine)
+
 struct TypeStage {
     uint32_t Ident;
     uint32_t NumeroEleve;

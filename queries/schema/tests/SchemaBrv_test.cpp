@@ -30,6 +30,14 @@
 #include "queries/conseils/RequetesIndisponibiliteParticipantConseil.h"
 #include "queries/cours/RequetesCoursDeRessource.h"
 #include "queries/detenteurs/RequetesDetenteurs.h"
+#include "queries/absences/RequetesAbsenceEleve.h"
+#include "queries/conseils/RequetesConseils.h"
+#include "queries/cours/RequetesSubstituts.h"
+#include "queries/detenteurs/RequetesAutorisation.h"
+#include "queries/eleves/RequetesBulletin.h"
+#include "queries/eleves/RequetesCoursDEleve.h"
+#include "queries/eleves/RequetesEquipePedagogique.h"
+#include "queries/stages/RequetesStage.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/eleves/RequetesRessource.h"
@@ -1222,6 +1230,8 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesDevoir(),
                                      base->RequetesDomaines(),
                                      base->RequetesEleve(),
+                                     base->RequetesActualite(),
+                                     base->RequetesBulletin(),
                                      base->RequetesGroupe(),
                                      base->RequetesGAEV(),
                                      base->RequetesIndisponibiliteParticipantConseil(),
@@ -1251,14 +1261,27 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesSalle(),
                                      base->RequetesSconet(),
                                      base->RequetesSessionDeStage(),
+                                     base->RequetesSessionsConseil(),
+                                     base->RequetesConseils(),
                                      base->RequetesSite(),
                                      base->RequetesStatsUtilisateurInternet(),
                                      base->RequetesStatutEleve(),
+                                     base->RequetesSubstituts(),
+                                     base->RequetesCoursDEleve(),
+                                     base->RequetesDispense(),
+                                     base->RequetesEquipePedagogique(),
+                                     base->RequetesAutorisation(),
+                                     base->RequetesAgenda(),
+                                     base->RequetesStage(),
+                                     base->RequetesAbsenceEleve(),
                                      base->RequetesSuppressionArticleKelvora()};
     ASSERT_EQ(size_t(base->NombreRequetes()), std::size(attendus));
     for (int32_t i = 0; i < base->NombreRequetes(); ++i)
         EXPECT_EQ(base->GetRequetesFromIndex(i), attendus[i]);
     EXPECT_EQ(base->RequetesInspecteur()->Disciplines(), base->XiDiscipline());
+    EXPECT_EQ(base->RequetesAgenda()->Autorisation(), base->RequetesAutorisation());
+    EXPECT_EQ(base->RequetesAutorisation()->Equipes(), base->RequetesEquipePedagogique());
+    EXPECT_EQ(base->RequetesActualite()->Publics(), base->XiInternetRelationActualitePublic());
     EXPECT_EQ(base->RequetesInspecteur()->Inspecteurs(), base->XiInspecteurPedagogique());
     EXPECT_EQ(base->RequetesInspecteur()->Professeurs(), base->XiProfesseur());
     EXPECT_EQ(base->RequetesInspecteur()->Relations(), base->XiRelationInspecteurDiscipline());

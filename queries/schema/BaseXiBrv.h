@@ -86,8 +86,10 @@ class TRequetesPartieDeClasse;
 class TRequetesGAEV;
 class TRequetesCalculMoyenne;
 class TRequetesAbsenceEleve;
+class TRequetesAbsenceRessource;
 class TRequetesActualite;
 class TRequetesAgenda;
+class TRequetesAnnulationsCours;
 class TRequetesAutorisation;
 class TRequetesBulletin;
 class TRequetesConseils;
@@ -1023,8 +1025,10 @@ public:
     TRequetesStatutEleve* RequetesStatutEleve() const { return FRequetesStatutEleve; }
     // School life: councils, substitutes, a pupil's courses, internships and absences.
     TRequetesAbsenceEleve* RequetesAbsenceEleve() const { return FRequetesAbsenceEleve; }
+    TRequetesAbsenceRessource* RequetesAbsenceRessource() const { return FRequetesAbsenceRessource; }
     TRequetesActualite* RequetesActualite() const { return FRequetesActualite; }
     TRequetesAgenda* RequetesAgenda() const { return FRequetesAgenda; }
+    TRequetesAnnulationsCours* RequetesAnnulationsCours() const { return FRequetesAnnulationsCours; }
     TRequetesAutorisation* RequetesAutorisation() const { return FRequetesAutorisation; }
     TRequetesBulletin* RequetesBulletin() const { return FRequetesBulletin; }
     TRequetesConseils* RequetesConseils() const { return FRequetesConseils; }
@@ -1468,8 +1472,10 @@ private:
     TRequetesSessionDeStage* FRequetesSessionDeStage = nullptr;
     TRequetesStatutEleve* FRequetesStatutEleve = nullptr;
     TRequetesAbsenceEleve* FRequetesAbsenceEleve = nullptr;
+    TRequetesAbsenceRessource* FRequetesAbsenceRessource = nullptr;
     TRequetesActualite* FRequetesActualite = nullptr;
     TRequetesAgenda* FRequetesAgenda = nullptr;
+    TRequetesAnnulationsCours* FRequetesAnnulationsCours = nullptr;
     TRequetesAutorisation* FRequetesAutorisation = nullptr;
     TRequetesBulletin* FRequetesBulletin = nullptr;
     TRequetesConseils* FRequetesConseils = nullptr;

@@ -530,8 +530,10 @@ struct TCreateursBrv {
 
     // Query objects of school life (CreationRequetesVieScolaire.cpp).
     static TRequetesXi* RequetesAbsenceEleve(TBaseXiBrv& B);
+    static TRequetesXi* RequetesAbsenceRessource(TBaseXiBrv& B);
     static TRequetesXi* RequetesActualite(TBaseXiBrv& B);
     static TRequetesXi* RequetesAgenda(TBaseXiBrv& B);
+    static TRequetesXi* RequetesAnnulationsCours(TBaseXiBrv& B);
     static TRequetesXi* RequetesAutorisation(TBaseXiBrv& B);
     static TRequetesXi* RequetesBulletin(TBaseXiBrv& B);
     static TRequetesXi* RequetesConseils(TBaseXiBrv& B);

@@ -8,10 +8,12 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "queries/absences/RequetesAbsenceEleve.h"
+#include "queries/absences/RequetesAbsenceRessource.h"
 #include "queries/calendrier/RequetesPlaces.h"
 #include "queries/conseils/RequetesConseils.h"
 #include "queries/cours/RequetesCours.h"
 #include "queries/cours/RequetesCoursDeRessource.h"
+#include "queries/cours/RequetesAnnulationsCours.h"
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/detenteurs/RequetesAutorisation.h"
 #include "queries/eleves/RequetesBulletin.h"
@@ -47,12 +49,16 @@
 #include "tables/schoollife/TableBrv_Dossier.h"
 #include "tables/schoollife/TableBrv_ElementDossier.h"
 #include "tables/schoollife/TableBrv_MotifAbsenceEleve.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_HorsEquipePedagogiqueRestreinte.h"
+#include "tables/timetable/TableBrv_JourFerie.h"
+#include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_RelationAbsenceRessourceProf.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
@@ -154,4 +160,20 @@ TRequetesXi* C::RequetesAbsenceEleve(TBaseXiBrv& B) {
                Recu(B.FRequetesCoursDEleve), Recu(B.FRequetesPlaces), Recu(B.FRequetesDispense),
                Recu(B.FRequetesStage), nullptr, Recu(B.FRequetesCours), Recu(B.FRequetesEleve),
                Recu(B.FXiElementDossier), Recu(B.FXiDossier));
+}
+
+TRequetesXi* C::RequetesAbsenceRessource(TBaseXiBrv& B) {
+    return B.FRequetesAbsenceRessource = new TRequetesAbsenceRessource(
+               Recu(B.FXiAbsenceRessource), Recu(B.FXiMotifAbsenceRessource), Recu(B.FParametresGrille),
+               Recu(B.FParametresAnnee), Recu(B.FXiJourFerie), Recu(B.FXiRelationAbsenceRessourceProf),
+               Recu(B.FRequetesPlaces), Recu(B.FRequetesRessource), Recu(B.FXiCours),
+               Recu(B.FXiRelationCoursRessource), Recu(B.FXiPartieDeClasse));
+}
+
+TRequetesXi* C::RequetesAnnulationsCours(TBaseXiBrv& B) {
+    return B.FRequetesAnnulationsCours = new TRequetesAnnulationsCours(
+               Recu(B.FXiAnnulationCours), Recu(B.FXiCours), Recu(B.FXiRelationCoursSubstitut),
+               Recu(B.FXiRelationCoursRessource), Recu(B.FXiAbsenceRessource), Recu(B.FRequetesCoursDeRessource),
+               Recu(B.FRequetesPlaces), Recu(B.FRequetesAbsenceRessource), Recu(B.FParametresGrille),
+               Recu(B.FRequetesSubstituts));
 }

@@ -22,15 +22,6 @@ protected:
         r.Domaine = ADomaine;
         return Inserer(B->XiRelationCoursSubstitut(), r);
     }
-    uint32_t Annulation(uint32_t ACours, TypeCauseAnnulationCours ACause, uint32_t ANumero,
-                        const TypeDomaine& ADomaine) {
-        TypeAnnulationCours a{};
-        a.NumeroCours = ACours;
-        a.GenreCauseAnnulation = ACause;
-        a.NumeroCauseAnnulation = ANumero;
-        a.DomaineAnnulation = ADomaine;
-        return Inserer(B->XiAnnulationCours(), a);
-    }
     uint32_t Session(uint32_t ASemaineDebut, uint32_t ASemaineFin) {
         TypeSessionConseil s;
         B->XiSessionConseil()->InitialiserArticle(&s);

@@ -1,10 +1,12 @@
 #pragma once
 // A school base on the calendar fixture's grid (ten one-place slots a day, Monday to Friday,
 // year from Monday 1 September 2025: week 1) with slots of an hour from 8:00, the afternoon
-// from slot 4, and helpers that add classes, parts, memberships, courses and their links.
+// from slot 4, and helpers that add classes, parts, memberships, courses, their links and
+// cancellations.
 
 #include "data/settings/ParametresBrv_Libelle.h"
 #include "queries/calendrier/tests/CalendrierEssai.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
@@ -84,6 +86,15 @@ protected:
         r.DomaineRelation = ADomaine;
         r.RessourceObligatoire = AObligatoire;
         return Inserer(B->XiRelationCoursRessource(), r);
+    }
+    uint32_t Annulation(uint32_t ACours, TypeCauseAnnulationCours ACause, uint32_t ANumero,
+                        const TypeDomaine& ADomaine) {
+        TypeAnnulationCours a{};
+        a.NumeroCours = ACours;
+        a.GenreCauseAnnulation = ACause;
+        a.NumeroCauseAnnulation = ANumero;
+        a.DomaineAnnulation = ADomaine;
+        return Inserer(B->XiAnnulationCours(), a);
     }
     int FCompteur = 0;
 };

@@ -31,7 +31,9 @@
 #include "queries/cours/RequetesCoursDeRessource.h"
 #include "queries/detenteurs/RequetesDetenteurs.h"
 #include "queries/absences/RequetesAbsenceEleve.h"
+#include "queries/absences/RequetesAbsenceRessource.h"
 #include "queries/conseils/RequetesConseils.h"
+#include "queries/cours/RequetesAnnulationsCours.h"
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/detenteurs/RequetesAutorisation.h"
 #include "queries/eleves/RequetesBulletin.h"
@@ -1254,6 +1256,7 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesQuestionnaire(),
                                      base->RequetesRelationMatiereMEF(),
                                      base->RequetesRessource(),
+                                     base->RequetesAbsenceRessource(),
                                      base->RequetesCacheOccupation(),
                                      base->RequetesCoursDeRessource(),
                                      base->RequetesModificationRessource(),
@@ -1267,6 +1270,7 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesStatsUtilisateurInternet(),
                                      base->RequetesStatutEleve(),
                                      base->RequetesSubstituts(),
+                                     base->RequetesAnnulationsCours(),
                                      base->RequetesCoursDEleve(),
                                      base->RequetesDispense(),
                                      base->RequetesEquipePedagogique(),

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 TLX_CLASS_IMPL(TRequetesCoursDEleve)
 TLX_CLASS_IMPL(TRequetesDispense)
@@ -30,8 +29,9 @@ int32_t PositionDansSemaine(int32_t APlace, int32_t AParSemaine) {
     return ((APlace % AParSemaine) + AParSemaine) % AParSemaine;
 }
 
-// The dates at which a pupil's links (of any kind) start and end. Two days with the same key stand alike
-// before, on or after every one of them, so the pupil belongs to the same resources on both.
+// The dates at which a pupil's links (of any kind) start and end. Two days with the same key
+// stand alike before, on or after every one of them, so the pupil belongs to the same
+// resources on both.
 struct TypeBornesLiens {
     using TypeCle = std::array<size_t, 4>;
     std::vector<double> Debuts, Fins; // sorted

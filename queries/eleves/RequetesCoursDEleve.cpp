@@ -8,7 +8,10 @@
 #include "queries/eleves/RequetesEleve.h"
 #include "tables/schoollife/TableBrv_Dispense.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 TLX_CLASS_IMPL(TRequetesCoursDEleve)
@@ -24,6 +27,49 @@ TypeDomaine UneSemaine(uint32_t ASemaine) {
 }
 int32_t PositionDansSemaine(int32_t APlace, int32_t AParSemaine) {
     return ((APlace % AParSemaine) + AParSemaine) % AParSemaine;
+}
+
+// The dates at which a pupil's links (of any kind) start and end. Two days with the same key
+// stand alike before, on or after every one of them, so the pupil belongs to the same
+// resources on both.
+struct TypeBornesLiens {
+    using TypeCle = std::array<size_t, 4>;
+    std::vector<double> Debuts, Fins; // sorted
+
+    TypeCle Cle(double ADate) const {
+        return {size_t(std::lower_bound(Debuts.begin(), Debuts.end(), ADate) - Debuts.begin()),
+                size_t(std::upper_bound(Debuts.begin(), Debuts.end(), ADate) - Debuts.begin()),
+                size_t(std::lower_bound(Fins.begin(), Fins.end(), ADate) - Fins.begin()),
+                size_t(std::upper_bound(Fins.begin(), Fins.end(), ADate) - Fins.begin())};
+    }
+};
+
+TypeBornesLiens BornesDesLiens(TXiRelationRessourceEleve* ALiens, uint32_t AEleve) {
+    TypeBornesLiens b;
+    TypeRelationRessourceEleve cle{};
+    cle.NumeroEleve = AEleve;
+    auto parcours = ALiens->IndexEleveFinRessource->ParcoursDepuisCle(cle, 1);
+    while (parcours.Suivant() && parcours.Article().NumeroEleve == AEleve) {
+        b.Debuts.push_back(parcours.Article().DateDebut);
+        b.Fins.push_back(parcours.Article().DateFin);
+    }
+    std::sort(b.Debuts.begin(), b.Debuts.end());
+    std::sort(b.Fins.begin(), b.Fins.end());
+    return b;
+}
+
+// The (course, weeks) links of some resources.
+using TypeLiensDesRessources = std::vector<std::span<const TypeCoursEtSemainesRelation>>;
+
+bool CoursLieSurDomaine(const TypeLiensDesRessources& ALiens, uint32_t ACours, const TypeDomaine& ADomaine) {
+    const uint64_t semaines = ADomaine.Semaines();
+    for (std::span<const TypeCoursEtSemainesRelation> liens : ALiens) {
+        auto l = std::lower_bound(liens.begin(), liens.end(), ACours,
+                                  [](const TypeCoursEtSemainesRelation& A, uint32_t B) { return A.Cours < B; });
+        for (; l != liens.end() && l->Cours == ACours; ++l)
+            if (l->Semaines & semaines) return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -42,6 +88,7 @@ TypeEnsembleCardinal TRequetesCoursDEleve::CoursDeLEleve(uint32_t AEleve, TypeEn
                                                          TDateTime AD2, TypeEnsembleParenteCours AParentesExclues,
                                                          TypeEnsembleEtatCours AEtats, uint8_t AGenreAppartenance) {
     TypeEnsembleCardinal rassembles;
+    TypeLiensDesRessources liensPeriode;
     for (TypeGenreRessource g : CGenresEleve) {
         TypeEnsembleCardinal ressources;
         FEleves->RessourcesDeLEleve(ressources, g, AEleve, AD1, AD2, AGenreAppartenance);
@@ -49,9 +96,43 @@ TypeEnsembleCardinal TRequetesCoursDEleve::CoursDeLEleve(uint32_t AEleve, TypeEn
             TypeDomaine semaines;
             FEleves->DomaineDeLEleveDansLaRessource(semaines, AEleve, g, r, AD1, AD2, true, AGenreAppartenance);
             rassembles.Add(FRelations->NumerosCoursDeLaRessource(g, r, AStatuts, semaines, AParentesExclues, false));
+            liensPeriode.push_back(FRelations->CoursEtSemainesDeLaRessource(g, r));
         }
     }
+    if (rassembles.Count() == 0) return rassembles;
     const TypeDomaine periode = FAnnee->DomaineDepuisDates(AD1, AD2);
+    // Whether the pupil follows a placed course is asked on its day of each week: his
+    // memberships are read once for each stretch between his links' dates that such a day
+    // falls in, and the course is looked up in the (course-ordered) links of those resources.
+    const TypeBornesLiens bornes = BornesDesLiens(FLiensEleves, AEleve);
+    std::vector<std::pair<TypeBornesLiens::TypeCle, TypeLiensDesRessources>> parTroncon;
+    // No link starts or ends within the period: the resources of the period are those of each
+    // of its days, and of the days of its weeks that share its key.
+    if (double(AD1) <= double(AD2) && bornes.Cle(double(AD1)) == bornes.Cle(double(AD2)))
+        parTroncon.emplace_back(bornes.Cle(double(AD1)), std::move(liensPeriode));
+    struct TypeJour {
+        double Date;
+        TypeDomaine Semaine;
+        size_t Troncon;
+    };
+    std::vector<TypeJour> jours; // the courses of a period fall on a few days
+    auto jourDe = [&](TDateTime ADate) -> const TypeJour& {
+        for (const TypeJour& j : jours)
+            if (j.Date == double(ADate)) return j;
+        const TypeBornesLiens::TypeCle cle = bornes.Cle(double(ADate));
+        size_t t = 0;
+        while (t < parTroncon.size() && parTroncon[t].first != cle) ++t;
+        if (t == parTroncon.size()) {
+            TypeLiensDesRessources liens;
+            for (TypeGenreRessource g : CGenresEleve) {
+                TypeEnsembleCardinal ressources;
+                FEleves->RessourcesDeLEleve(ressources, g, AEleve, ADate, ADate, AGenreAppartenance);
+                for (uint32_t r : ressources) liens.push_back(FRelations->CoursEtSemainesDeLaRessource(g, r));
+            }
+            parTroncon.emplace_back(cle, std::move(liens));
+        }
+        return jours.emplace_back(TypeJour{double(ADate), FAnnee->DomaineDepuisDates(ADate, ADate), t});
+    };
     TypeEnsembleCardinal resultat;
     for (uint32_t n : rassembles) {
         const TypeEtatCours etat = FCours->EtatEffectif(n);
@@ -60,17 +141,19 @@ TypeEnsembleCardinal TRequetesCoursDEleve::CoursDeLEleve(uint32_t AEleve, TypeEn
             resultat.Add(n);
             continue;
         }
-        TypeCours c;
-        if (!FCours->TryLireArticle(n, c)) continue;
+        if (!FCours->Existe(n)) continue;
+        const TypeCours& c = *static_cast<const TypeCours*>(FCours->RecordDe(n));
         const TypeDomaine semaines = periode * c.DomaineCours;
         if (semaines.EstVide()) continue;
         const uint32_t place = FCours->PlaceEffective(c);
-        for (uint32_t w = semaines.PremiereSemaine(); w <= semaines.DerniereSemaine(); ++w)
-            if (semaines.Contient(w) &&
-                EleveSuitCoursALaDate(AEleve, n, FPlaces->DateDeLaPlaceCours(place, w), AGenreAppartenance)) {
+        for (uint32_t w = semaines.PremiereSemaine(); w <= semaines.DerniereSemaine(); ++w) {
+            if (!semaines.Contient(w)) continue;
+            const TypeJour& jour = jourDe(FPlaces->DateDeLaPlaceCours(place, w));
+            if (CoursLieSurDomaine(parTroncon[jour.Troncon].second, n, jour.Semaine)) {
                 resultat.Add(n);
                 break;
             }
+        }
     }
     return resultat;
 }

@@ -92,9 +92,12 @@ TEST_F(CoursDEleve, CoursesOfAPupilMatchAScanOfMembershipsAndLinks) {
                    ADate <= a.Fin;
         });
     };
-    for (int essai = 0; essai < 200; ++essai) {
+    for (int essai = 0; essai < 300; ++essai) {
+        // Periods may start and end mid-week: a course of the first or last week is then
+        // asked about on a day outside the period, where other memberships may hold.
         const uint32_t e = au(1, eleves), w1 = au(1, 20), w2 = w1 + au(0, 4);
-        const double d1 = Jour(w1, 0), d2 = Jour(w2, 6);
+        const uint32_t j1 = essai % 2 ? au(0, 6) : 0, j2 = essai % 2 ? au(0, 6) : 6;
+        const double d1 = Jour(w1, j1), d2 = std::max(d1, double(Jour(w2, j2)));
         TypeEnsembleStatut st;
         for (TypeStatutCours s : statuts)
             if (au(0, 2)) st.Include(s);
@@ -107,29 +110,31 @@ TEST_F(CoursDEleve, CoursesOfAPupilMatchAScanOfMembershipsAndLinks) {
             TypeCours c;
             B->XiCours()->LireArticle(n, c);
             if (!st.Contains(c.StatutCours) || !et.Contains(c.Etat)) continue;
-            bool pris = false;
+            // Found when a link meets the weeks of a membership within the period ...
+            bool trouve = false;
             for (const Lien& l : liens) {
-                if (l.Cours != n || pris) continue;
-                if (c.Etat == APoser || c.Etat == EnEchec) {
-                    // Followed when the link meets the weeks of a membership within the period.
-                    for (const Appartenance& a : appartenances) {
-                        if (a.Eleve != e || a.R.Genre != l.R.Genre || a.R.Numero != l.R.Numero) continue;
-                        const double de = std::max(a.Debut, d1), jusqua = std::min(a.Fin, d2);
-                        if (de > jusqua) continue;
-                        TypeDomaine semaines;
-                        semaines.AjouterIntervalle(semaine(de), semaine(jusqua));
-                        if (!l.Domaine.EstDisjoint(semaines)) pris = true;
-                    }
-                    continue;
-                }
-                for (uint32_t w = w1; w <= w2 && !pris; ++w) {
-                    const double jour = Jour(w, c.Place / P);
-                    pris = c.DomaineCours.Contient(w) && l.Domaine.Contient(w) && membre(e, l.R, jour);
+                if (l.Cours != n) continue;
+                for (const Appartenance& a : appartenances) {
+                    if (a.Eleve != e || a.R.Genre != l.R.Genre || a.R.Numero != l.R.Numero) continue;
+                    const double de = std::max(a.Debut, d1), jusqua = std::min(a.Fin, d2);
+                    if (de > jusqua) continue;
+                    TypeDomaine semaines;
+                    semaines.AjouterIntervalle(semaine(de), semaine(jusqua));
+                    if (!l.Domaine.EstDisjoint(semaines)) trouve = true;
                 }
             }
-            if (pris) attendu.push_back(n);
+            // ... and, when placed, followed on its day of some week of the period through
+            // a resource linked that week.
+            bool suivi = c.Etat == APoser || c.Etat == EnEchec;
+            for (uint32_t w = w1; w <= w2 && !suivi; ++w) {
+                const double jour = Jour(w, c.Place / P);
+                if (!c.DomaineCours.Contient(w)) continue;
+                for (const Lien& l : liens)
+                    if (l.Cours == n && l.Domaine.Contient(w) && membre(e, l.R, jour)) suivi = true;
+            }
+            if (trouve && suivi) attendu.push_back(n);
         }
-        SCOPED_TRACE(testing::Message() << "pupil " << e << " weeks " << w1 << "-" << w2 << " try " << essai);
+        SCOPED_TRACE(testing::Message() << "pupil " << e << " days " << d1 << "-" << d2 << " try " << essai);
         EXPECT_EQ(CoursEnVecteur(R()->CoursDeLEleve(e, st, d1, d2, {}, et, 0)), attendu);
     }
 }

@@ -41,51 +41,14 @@ namespace {
 
 using TNumerosNotes = std::vector<uint32_t>;
 
-class Notes : public ::testing::Test {
+class Notes : public ::testing::Test, public TSchemaEssai {
 protected:
+    Notes() : TSchemaEssai(u"notes") {}
     void SetUp() override {
-        FBase = BaseInitialiseeEssai();
-        B = FBase.get();
-        for (auto p = B->XiPersonnel()->GetEnumerator(); p.Suivant();) {
-            FPersonnel = p.Numero();
-            break;
-        }
+        FPersonnel = Personnel();
         ASSERT_NE(FPersonnel, 0u);
     }
 
-    uint32_t Login(TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre) {
-        TypeAuthentifiant login = B->XiAuthentifiant()->InitialiserAuthentifiant(AConnexion, AGenre);
-        login.Login.DeChaine(Format(u"notes%d", int32_t(++FLogins)));
-        return B->XiAuthentifiant()->CreerArticle(login);
-    }
-    uint32_t Eleve(const String& ANom) {
-        TypeEleve e;
-        B->XiEleve()->InitialiserArticle(&e);
-        e.Nom = ANom;
-        e.NumeroAuthentifiant = Login(GConnex_Eleves, GAut_Brivel);
-        e.NumeroAuthentifiantENT = Login(GConnex_Eleves, GAut_ENT);
-        return B->XiEleve()->CreerArticle(e);
-    }
-    uint32_t Responsable(const String& ANom) {
-        TypeResponsable r;
-        B->XiResponsable()->InitialiserArticle(&r);
-        r.Nom = ANom;
-        r.NumeroAuthentifiant = Login(GConnex_Resp, GAut_Brivel);
-        r.NumeroAuthentifiantENT = Login(GConnex_Resp, GAut_ENT);
-        return B->XiResponsable()->CreerArticle(r);
-    }
-    uint32_t Professeur(const String& ANom) {
-        TypeProfesseur p;
-        B->XiProfesseur()->InitialiserArticle(&p);
-        p.Nom = ANom;
-        TypeContraintesProfesseur contraintes;
-        B->XiContraintesProfesseur()->InitialiserArticle(&contraintes);
-        p.NumeroContraintes = B->XiContraintesProfesseur()->CreerArticle(contraintes);
-        p.NumeroAuthentifiant = Login(GConnex_PersonnelProfs, GAut_Brivel);
-        p.NumeroAuthentifiantENT = Login(GConnex_PersonnelProfs, GAut_ENT);
-        p.NumeroAuthentifiantKelvora = Login(GConnex_PersonnelProfs, GAut_Kelvora);
-        return B->XiProfesseur()->CreerArticle(p);
-    }
     TypeClasse ClasseParDefaut(const String& ANom) {
         TypeClasse c;
         B->XiClasse()->InitialiserArticle(&c);
@@ -177,11 +140,8 @@ protected:
         return B->XiConvocationConseil()->CreerArticle(c);
     }
 
-    std::unique_ptr<TBaseXiTlx> FBase;
-    TBaseXiTlx* B = nullptr;
     uint32_t FPersonnel = 0;
     uint32_t FService = 0;
-    int32_t FLogins = 0;
 };
 
 TEST_F(Notes, CouncilGenresNameTheirTables) {

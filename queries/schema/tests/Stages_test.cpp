@@ -38,26 +38,10 @@ namespace {
 
 using TNumerosStages = std::vector<uint32_t>;
 
-class Stages : public ::testing::Test {
+class Stages : public ::testing::Test, public TSchemaEssai {
 protected:
-    void SetUp() override {
-        FBase = BaseInitialiseeEssai();
-        B = FBase.get();
-    }
+    Stages() : TSchemaEssai(u"stage") {}
 
-    uint32_t Login(TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre) {
-        TypeAuthentifiant login = B->XiAuthentifiant()->InitialiserAuthentifiant(AConnexion, AGenre);
-        login.Login.DeChaine(Format(u"stage%d", int32_t(++FLogins)));
-        return B->XiAuthentifiant()->CreerArticle(login);
-    }
-    uint32_t Eleve(const String& ANom) {
-        TypeEleve e;
-        B->XiEleve()->InitialiserArticle(&e);
-        e.Nom = ANom;
-        e.NumeroAuthentifiant = Login(GConnex_Eleves, GAut_Brivel);
-        e.NumeroAuthentifiantENT = Login(GConnex_Eleves, GAut_ENT);
-        return B->XiEleve()->CreerArticle(e);
-    }
     uint32_t Classe(const String& ANom) {
         TypeClasse c;
         B->XiClasse()->InitialiserArticle(&c);
@@ -145,9 +129,6 @@ protected:
         return B->XiRelationSessionDeStageRessource()->CreerArticle(r);
     }
 
-    std::unique_ptr<TBaseXiTlx> FBase;
-    TBaseXiTlx* B = nullptr;
-    int32_t FLogins = 0;
     int32_t FStages = 0;
 };
 

@@ -149,13 +149,16 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     // today's layout come from a base that holds some).
     u"MODELETRAVAILAFAIRE", u"PERIODEPERSONNALISEE", u"DATESSESSION", u"RELATIONRENCONTREMATIERE",
     u"RELATIONSESSIONRENCONTREPROFSALLE", u"RELATIONMATIEREMATIEREGEP", u"RELATIONDIVISIONMEFGEP",
-    u"RELATIONMATIEREELEVEGEP"};
+    u"RELATIONMATIEREELEVEGEP",
+    // The national administration's subjects (their seeds of today's layout come from a base that
+    // holds some) and the courses in the way of a council session.
+    u"MATIEREGEP", u"COURSGENANTSESSION"};
 constexpr const char16_t* cTablesCourriersFuzz[] = {u"LETTRETYPE", u"LETTREENVOYEE", u"SIGNATURE",
                                                     u"MAILTYPE",   u"SMSTYPE",       u"SMSENVOYE"};
 constexpr const char16_t* cTablesComplementairesFuzz[] = {
     u"MODELETRAVAILAFAIRE", u"PERIODEPERSONNALISEE", u"DATESSESSION", u"RELATIONRENCONTREMATIERE",
     u"RELATIONSESSIONRENCONTREPROFSALLE", u"RELATIONMATIEREMATIEREGEP", u"RELATIONDIVISIONMEFGEP",
-    u"RELATIONMATIEREELEVEGEP"};
+    u"RELATIONMATIEREELEVEGEP", u"MATIEREGEP"};
 constexpr const char16_t* cTablesFamillesCoursFuzz[] = {u"RELATIONCOURS", u"RELATIONDISCIPLINESTRUCTUREPRV",
                                                         u"RELATIONCLASSESIMULATION", u"RELATIONCLASSEMEF",
                                                         u"MEMOCOURS"};

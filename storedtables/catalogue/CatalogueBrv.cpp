@@ -45,6 +45,7 @@
 #include "storedtables/tables/NetTableBrv_Correspondance.h"
 #include "storedtables/tables/NetTableBrv_CopieUtilisateur.h"
 #include "storedtables/tables/NetTableBrv_Cours.h"
+#include "storedtables/tables/NetTableBrv_CoursGenantSession.h"
 #include "storedtables/tables/NetTableBrv_Discipline.h"
 #include "storedtables/tables/NetTableBrv_DocumentJoint.h"
 #include "storedtables/tables/NetTableBrv_Dossier.h"
@@ -78,6 +79,7 @@
 #include "storedtables/tables/NetTableBrv_LiensNotationEleve.h"
 #include "storedtables/tables/NetTableBrv_Lieux.h"
 #include "storedtables/tables/NetTableBrv_MaitreDeStage.h"
+#include "storedtables/tables/NetTableBrv_MatiereGEP.h"
 #include "storedtables/tables/NetTableBrv_Listes.h"
 #include "storedtables/tables/NetTableBrv_ListesEleves.h"
 #include "storedtables/tables/NetTableBrv_Matiere.h"
@@ -316,7 +318,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"SITE", &TInstanciateurSite::Instancier},
     {u"COURS", &TInstanciateurCours::Instancier},
     {u"RELATIONCOURS", &TInstanciateurRelationCours::Instancier},
-    {u"COURSGENANTSESSION", nullptr},
+    {u"COURSGENANTSESSION", &TInstanciateurCoursGenantSession::Instancier},
     {u"SALLE", &TInstanciateurSalle::Instancier},
     {u"RELATIONSALLES", &TInstanciateurRelationSalles::Instancier},
     {u"SITUATION", &TInstanciateurSituation::Instancier},
@@ -390,7 +392,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"ETABLISSEMENT", &TInstanciateurEtablissement::Instancier},
     {u"ETABLISSEMENTBASE", &TInstanciateurEtablissementBase::Instancier},
     {u"GROUPEGEP", &TInstanciateurGroupeGEP::Instancier},
-    {u"MATIEREGEP", nullptr},
+    {u"MATIEREGEP", &TInstanciateurMatiereGEP::Instancier},
     {u"PROFESSEURGEP", &TInstanciateurProfesseurGEP::Instancier},
     {u"DIVISIONGEP", &TInstanciateurDivisionGEP::Instancier},
     {u"CLASSE", &TInstanciateurClasse::Instancier},

@@ -1,15 +1,23 @@
 #include "storedtables/tables/NetTableBrv_Matiere.h"
 
 #include "data/persistence/NetBase.h"
+#include "data/xi/TransactionBase.h"
 #include "storage/ReferencesStockees.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/mirrors/TableBrv_MatiereGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/timetable/TableBrv_MetaMatiere.h"
+
+#include <algorithm>
+#include <vector>
 
 TLX_CLASS_IMPL(TNetMatiere)
 TLX_CLASS_IMPL(TNetMatiereTlxAvant2000)
 TLX_CLASS_IMPL(TNetMatiereTlxAvant1600)
 TLX_CLASS_IMPL(TNetMatiereVRTAvant1200)
 TLX_CLASS_IMPL(TGestionnaireArticlesInitiauxMatiere)
+TLX_CLASS_IMPL(TConvertisseurMatiereVRTAvantBrivel)
 
 namespace {
 
@@ -106,6 +114,10 @@ void TNetMatiereVRTAvant1200::StockeVersArticle(const TypeNetMatiereVRTAvant1200
     AArticle.Code = String(AStocke.Code.Vue());
     AArticle.Libelle = String(AStocke.Libelle.Vue());
     AArticle.LibelleLong = String(AStocke.LibelleLong.Vue());
+    if (TDictionnaireConvertisseurs* dictionnaire = DictionnaireConvertisseurs())
+        if (auto* codes = dynamic_cast<TConvertisseurMatiereVRTAvantBrivel*>(
+                dictionnaire->Get(TConvertisseurMatiereVRTAvantBrivel::Nom)))
+            codes->Ajouter(AStocke.Ident, String(AStocke.CodeSconet.Vue()));
     const bool obligatoire = AAction == 1 && !TXiMatiere::EstMatiereVide(AArticle);
     AArticle.NumeroMetaMatiere = ArticleDepuisIdentStocke(
         MetaMatieresDeMatieres(this), AStocke.IdentMetaMatiere, obligatoire, Table(), AErreur);
@@ -120,6 +132,85 @@ void TGestionnaireArticlesInitiauxMatiere::Preparer(bool ARechercheSeule) {
     ArticleInitialTraite(ARechercheSeule, table->TrouverOuCreerMatiereVide(ARechercheSeule));
 }
 
+// The administration codes of older subjects ------------------------------------------------------
+
+TConvertisseurMatiereVRTAvantBrivel::TConvertisseurMatiereVRTAvantBrivel(TBaseXi* ABaseXi)
+    : TObjetInterfacable(false), FBaseXi(ABaseXi) {}
+
+void TConvertisseurMatiereVRTAvantBrivel::Ajouter(uint32_t AIdent, const String& ACode) {
+    if (!ACode.empty()) FCodes[AIdent] = ACode;
+}
+
+namespace {
+
+// The first code of the candidates for an administration subject made from a subject of that
+// code that no administration subject of the establishment has; false when all are taken.
+bool CodeMatiereGEPLibre(TXiMatiereGEP& AMatieresGEP, uint32_t AEtablissement, const String& ACode,
+                         String& ACandidat) {
+    constexpr int cSuffixes = 98; // with the six-character code, 99 candidates
+    ACandidat = ACode.substr(0, 6);
+    for (int suffixe = 0; AMatieresGEP.ChercherParEtablissementEtCode(AEtablissement, ACandidat) != 0; ++suffixe) {
+        if (suffixe == cSuffixes) return false;
+        ACandidat = ACode.substr(0, 4) + IntToStr(suffixe);
+    }
+    return true;
+}
+
+} // namespace
+
+void TConvertisseurMatiereVRTAvantBrivel::Convertir(uint32_t AMatiere, const String& ACode) {
+    auto* matieres = FBaseXi->GetTableDeClasse<TXiMatiere>();
+    auto* matieresGEP = FBaseXi->GetTableDeClasse<TXiMatiereGEP>();
+    auto* liens = FBaseXi->GetTableDeClasse<TXiRelationMatiereMatiereGEP>();
+    auto* etablissements = FBaseXi->GetTableDeClasse<TXiEtablissementBase>();
+    TypeMatiere matiere;
+    if (!matieres || !matieresGEP || !liens || !matieres->TryLireArticle(AMatiere, matiere)) return;
+    const uint32_t etablissement = etablissements ? etablissements->NumeroEtablissementPrincipal() : 0;
+    uint32_t matiereGEP = matieresGEP->ChercherParEtablissementEtMatricule(etablissement, ACode);
+    if (matiereGEP == 0) {
+        String code;
+        if (!CodeMatiereGEPLibre(*matieresGEP, etablissement, matiere.Code, code))
+            throw EAbort(u"Aucun code libre pour la matière " + matiere.Code);
+        TypeMatiereGEP nouvelle;
+        matieresGEP->RemplirArticleDefaut(nouvelle);
+        nouvelle.Matricule = ACode;
+        nouvelle.Code = code;
+        nouvelle.Libelle = matiere.Libelle;
+        nouvelle.NumeroEtablissementBase = etablissement;
+        matiereGEP = matieresGEP->CreerArticle(nouvelle);
+        if (matiereGEP == 0) throw EAbort(u"Matière GEP refusée");
+    }
+    const TypeMatiereGEP& lue = matieresGEP->GetArticleExistant(matiereGEP)->Contenu();
+    TypeRelationMatiereMatiereGEP lien{0, AMatiere, matiereGEP, lue.Code, lue.Matricule};
+    if (liens->CreerArticle(lien) == 0) throw EAbort(u"Lien refusé");
+}
+
+void TConvertisseurMatiereVRTAvantBrivel::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    auto* matieres = FBaseXi ? FBaseXi->GetTableDeClasse<TXiMatiere>() : nullptr;
+    if (!matieres || FCodes.empty()) return;
+    std::vector<uint32_t> numeros;
+    for (const uint32_t numero : *matieres) numeros.push_back(numero);
+    std::sort(numeros.begin(), numeros.end());
+    for (const uint32_t numero : numeros) {
+        const auto code = FCodes.find(matieres->IdentDeNumero(numero));
+        if (code == FCodes.end()) continue;
+        ComPtr<ITransactionBase> transaction;
+        try {
+            if (FBaseXi->GestionnaireTransactions()) FBaseXi->DebuterTransaction(false, transaction);
+            Convertir(numero, code->second);
+            if (transaction) transaction->Valider();
+        } catch (const Exception&) {
+            if (transaction) {
+                try {
+                    transaction->Annuler();
+                } catch (const Exception&) {
+                }
+            }
+        }
+    }
+}
+
 TNetXi* TInstanciateurMatiere::Instancier(TNetBase* ANetBase) {
     const TypeBaseInstanciee base(ANetBase);
     TClasseNetXi classe = &TNetMatiere::ClassInfo;
@@ -131,6 +222,10 @@ TNetXi* TInstanciateurMatiere::Instancier(TNetBase* ANetBase) {
         classe = &TNetMatiereVRTAvant1200::ClassInfo;
     TNetXi* net = InstancierNetXi(ANetBase, classe, ClassOf<TXiMatiere>(), u"MATIERE",
                                   base.VersionMinimale({20, 0, 0, 0}, {}, {}));
+    if (net && base.ProduitAvant(PVQ_VARENTA, {12}))
+        if (TDictionnaireConvertisseurs* dictionnaire = ANetBase->DictionnaireConvertisseurs())
+            dictionnaire->AjouterConvertisseur(TConvertisseurMatiereVRTAvantBrivel::Nom,
+                                               new TConvertisseurMatiereVRTAvantBrivel(ANetBase->BaseXi()));
     DeclarerGestionnaireArticlesInitiaux(ANetBase, ClassOf<TXiMatiere>(),
                                          new TGestionnaireArticlesInitiauxMatiere(ANetBase->BaseXi()));
     return net;

@@ -12,15 +12,18 @@
 //     none
 //   TypeNetMatiereVRTAvant1200: Ident u32 | Code TypeChaineCourte16 | Libelle
 //     TypeChaineCourte30 | LibelleLong TypeChaineCourte65 | IdentMetaMatiere u32 | CodeSconet
-//     TypeChaineCourte6; no discipline
+//     TypeChaineCourte6 (the administration code, linked after the read); no discipline
 //
 // Stored from 20.0.0.0 in bases of the family's common format, always in the others. The
 // extraction flag is not stored. Every base has its empty subject, found or made by the
 // manager of initial articles.
 
+#include "data/persistence/DictionnaireConvertisseurs.h"
 #include "foundation/text/ChaineCourte.h"
 #include "storedtables/pattern/NetXiBrv.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+
+#include <map>
 
 struct TypeNetMatiere {
     uint32_t Ident;
@@ -105,8 +108,8 @@ public:
 };
 
 // The group of a subject read from a modification command is obligatory, unless the subject
-// is the empty one. The administration codes stored with these subjects are not kept: the
-// base has no administration subjects to link them to.
+// is the empty one. The administration code stored with a subject goes to the converter
+// registered under "GestionCodeSconetMatiereVRTAvantBrivel".
 class TNetMatiereVRTAvant1200 : public TNetMatiereVRTAvant1200_Base {
     TLX_CLASS(TNetMatiereVRTAvant1200, TNetMatiereVRTAvant1200_Base)
 public:
@@ -122,6 +125,33 @@ class TGestionnaireArticlesInitiauxMatiere : public TGestionnaireArticlesInitiau
 public:
     using TGestionnaireArticlesInitiauxBrivel::TGestionnaireArticlesInitiauxBrivel;
     void Preparer(bool ARechercheSeule) override;
+};
+
+// Keeps the administration codes of the marks product's subjects before 12 by the subject's
+// ident and, once the whole base is read, links each subject of a code to the administration
+// subject of that code in the principal establishment, made when none has it: its code the
+// first six characters of the subject's, else the first four followed by 0 to 97, the first
+// that no administration subject of the establishment has; a subject whose candidates are all
+// taken is left alone. Each subject in a transaction of its own: a failure cancels only its
+// changes.
+class TConvertisseurMatiereVRTAvantBrivel : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
+    TLX_CLASS(TConvertisseurMatiereVRTAvantBrivel, TObjetInterfacable)
+    TLX_INTERFACES(IConvertisseurPostLecture)
+public:
+    static constexpr const char16_t* Nom = u"GestionCodeSconetMatiereVRTAvantBrivel";
+
+    explicit TConvertisseurMatiereVRTAvantBrivel(TBaseXi* ABaseXi);
+
+    // An empty code is not recorded.
+    void Ajouter(uint32_t AIdent, const String& ACode);
+    const std::map<uint32_t, String>& Codes() const { return FCodes; }
+    void TraiterPostLecture(ComPtr<IResultat>& AResultat) override;
+
+private:
+    void Convertir(uint32_t AMatiere, const String& ACode);
+
+    TBaseXi* FBaseXi;
+    std::map<uint32_t, String> FCodes;
 };
 
 class TInstanciateurMatiere {

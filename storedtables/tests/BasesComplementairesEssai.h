@@ -1,14 +1,15 @@
 #pragma once
 // Templates of work to do, week preselections, internship session dates, the subjects and
-// teachers' rooms of parents' meetings, and the links of the national administration's subjects,
-// divisions and pupils: a base that holds each (rows made and deleted first, so that numbers and
-// idents part), and the sections of the older layouts. Shared by their tests and the fuzz targets
-// of base files and stored tables, whose seeds they are.
+// teachers' rooms of parents' meetings, the national administration's subjects and the links of
+// its subjects, divisions and pupils: a base that holds each (rows made and deleted first, so
+// that numbers and idents part), and the sections of the older layouts. Shared by their tests and
+// the fuzz targets of base files and stored tables, whose seeds they are.
 
 #include "data/persistence/tests/OctetsEssai.h"
 #include "storedtables/catalogue/NetBaseBrv.h"
 #include "storedtables/tables/NetTableBrv_HorairesLiensRencontre.h"
 #include "storedtables/tables/NetTableBrv_LiensGEP.h"
+#include "storedtables/tables/NetTableBrv_MatiereGEP.h"
 #include "storedtables/tables/NetTableBrv_ModeleTravailAFaire.h"
 #include "storedtables/tables/NetTableBrv_Simulation.h"
 #include "storedtables/tables/NetTableBrv_Stage.h"
@@ -48,14 +49,6 @@ inline uint32_t MatiereGEPComplementaire(TBaseXiBrvEssai& B, const String& ACode
     m.Code = ACode;
     m.Libelle = u"National " + ACode;
     return CreerApresJetable(*B.XiMatiereGEP(), m);
-}
-
-// Whether the administration's subjects have their stored form: until they do, the links that
-// name them cannot cross a file, and a filled base leaves them out.
-inline bool MatieresGEPStockeesEssai() {
-    for (const auto& fabrique : TNetBaseBrv::CatalogueTables())
-        if (String(fabrique.NomStocke) == u"MATIEREGEP") return fabrique.Instancier != nullptr;
-    return false;
 }
 
 // What a filled base holds, by article number.
@@ -99,12 +92,9 @@ inline TypeComplementairesEssai RemplirComplementairesEssai(TBaseXiBrvEssai& B) 
     r.ProfSalle = CreerApresJetable(*B.XiRelationSessionRencontreProfSalle(),
                                     TypeRelationSessionRencontreProfSalle{0, r.Professeur, r.Salle, r.SessionRencontre});
 
-    if (MatieresGEPStockeesEssai()) {
-        r.MatiereGEP = MatiereGEPComplementaire(B, u"0613");
-        r.MatiereMatiereGEP =
-            CreerApresJetable(*B.XiRelationMatiereMatiereGEP(),
-                              TypeRelationMatiereMatiereGEP{0, r.Matiere, r.MatiereGEP, u"0613", u"061300"});
-    }
+    r.MatiereGEP = MatiereGEPComplementaire(B, u"0613");
+    r.MatiereMatiereGEP = CreerApresJetable(*B.XiRelationMatiereMatiereGEP(),
+                                            TypeRelationMatiereMatiereGEP{0, r.Matiere, r.MatiereGEP, u"0613", u"061300"});
     TypeDivisionGEP division;
     B.XiDivisionGEP()->RemplirArticleDefaut(division);
     division.Nom = u"2NDE1";
@@ -120,9 +110,8 @@ inline TypeComplementairesEssai RemplirComplementairesEssai(TBaseXiBrvEssai& B) 
     eleve.Nom = u"Lambert";
     eleve.Prenom = u"Noor";
     r.EleveGEP = CreerApresJetable(*B.XiEleveGEP(), eleve);
-    if (r.MatiereGEP)
-        r.MatiereEleve = CreerApresJetable(*B.XiRelationMatiereEleveGEP(),
-                                           TypeRelationMatiereEleveGEP{0, 3, r.EleveGEP, r.MatiereGEP, Facultative});
+    r.MatiereEleve = CreerApresJetable(*B.XiRelationMatiereEleveGEP(),
+                                       TypeRelationMatiereEleveGEP{0, 3, r.EleveGEP, r.MatiereGEP, Facultative});
     return r;
 }
 
@@ -131,8 +120,9 @@ inline TypeComplementairesEssai RemplirComplementairesEssai(TBaseXiBrvEssai& B) 
 namespace anciennes_essai {
 
 // The older layouts: the templates of the marks product before 20 (their label gives their
-// origin) and the subjects' national subjects of any product before 20, in short strings (their
-// rows name rows of ident 1 that these bases do not hold, and a template may name no teacher).
+// origin), the national subjects and the subjects' national subjects of any product before 20, in
+// short strings (their rows name rows of ident 1 that these bases do not hold, and a template may
+// name no teacher).
 inline TBytes ModeleTravailAFaireAncienEssai(uint32_t AIdent, uint32_t AProfesseur, std::string_view ALibelle,
                                              uint8_t AGenre) {
     Octets o;
@@ -150,6 +140,19 @@ inline TBytes MatiereMatiereGEPAncienneEssai(uint32_t AIdent, uint32_t AMatiere,
     return o;
 }
 
+// An administration subject of any product below 20: short strings of 6, 6, 25 and 40 (172 bytes).
+inline TBytes MatiereGEPAncienneEssai(uint32_t AIdent, std::string_view AMatricule, std::string_view ACode,
+                                      std::string_view ALibelle, std::string_view ALibelleLong, bool AETP,
+                                      bool ATraite, uint32_t AEtablissement) {
+    Octets o;
+    o.U32(AIdent);
+    ChaineCourte(o, 6, AMatricule);
+    ChaineCourte(o, 6, ACode);
+    ChaineCourte(o, 25, ALibelle);
+    ChaineCourte(o, 40, ALibelleLong);
+    return o.U8(AETP).U8(ATraite).U32(AEtablissement);
+}
+
 inline std::vector<TypeBaseAncienne> BasesComplementairesAnciennes() {
     using stockees_essai::Section;
     TypeBaseAncienne v19{"complementaires-varenta-19", PVQ_VARENTA, TVrtFormatterVRTMonoFichier::SignatureFormat,
@@ -157,10 +160,16 @@ inline std::vector<TypeBaseAncienne> BasesComplementairesAnciennes() {
     v19.Sections = {
         {"MODELETRAVAILAFAIRE", "TNetModeleTravailAFaireVRTAvantBrivel",
          Section({ModeleTravailAFaireAncienEssai(1, 0, "Chapitre", G1_AApprendre)}, true, -1, 1)},
+        {"MATIEREGEP", "TNetMatiereGEPBrvAvant20_0_0",
+         Section({MatiereGEPAncienneEssai(1, "061300", "0613", "Physique", "Physique-chimie", true, false, 1)}, true,
+                 -1, 1)},
         {"RELATIONMATIEREMATIEREGEP", "TNetRelationMatiereMatiereGEPBrvAvant20_0_0",
          Section({MatiereMatiereGEPAncienneEssai(1, 1, 1, "0613", "061300")}, true, -1, 1)}};
     TypeBaseAncienne t15{"complementaires-tlx-15", PVQ_TLX, TWinFormatterTlx16::SignatureFormat, {15, 0, 0, 0}, {}, {}};
-    t15.Sections = {{"RELATIONMATIEREMATIEREGEP", "TNetRelationMatiereMatiereGEPBrvAvant20_0_0",
+    t15.Sections = {{"MATIEREGEP", "TNetMatiereGEPTlxAvant1600",
+                     Section({MatiereGEPAncienneEssai(1, "030201", "LV1", "Anglais", "", false, true, 1)}, false, -1,
+                             1)},
+                    {"RELATIONMATIEREMATIEREGEP", "TNetRelationMatiereMatiereGEPBrvAvant20_0_0",
                      Section({MatiereMatiereGEPAncienneEssai(1, 1, 1, "LV1", "030201")}, false, -1, 1)}};
     return {v19, t15};
 }

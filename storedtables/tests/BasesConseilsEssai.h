@@ -1,11 +1,12 @@
 #pragma once
 // Class councils and families for the tests and the fuzz seeds: the people, sessions, courses and
 // councils a test makes in a base, a base filled with councils, their summonses and
-// unavailabilities, families and generic families, and the older bases holding these tables in
-// their older layouts (their rows name a council, session and people that these bases do not
-// hold: what matters is the layouts).
+// unavailabilities, the courses in the way of their session, families and generic families, and
+// the older bases holding these tables in their older layouts (their rows name a council, session,
+// course and people that these bases do not hold: what matters is the layouts).
 
 #include "storedtables/tables/NetTableBrv_ConseilDeClasse.h"
+#include "storedtables/tables/NetTableBrv_CoursGenantSession.h"
 #include "storedtables/tables/NetTableBrv_FamilleElements.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
@@ -83,8 +84,13 @@ inline uint32_t Conseil(TBaseXiBrvEssai& B, uint32_t ASession, uint32_t ACours) 
     return B.XiConseilDeClasse()->CreerArticle(conseil);
 }
 
-// A council with a summons and an unavailability of each kind of person, two families and two
-// generic families (one of a teacher).
+inline uint32_t CoursGenant(TBaseXiBrvEssai& B, uint32_t ASession, uint32_t ACours, TypePrioriteCoursGenant APriorite) {
+    TypeCoursGenantSession genant{0, ASession, ACours, APriorite};
+    return B.XiCoursGenantSession()->CreerArticle(genant);
+}
+
+// A council with a summons and an unavailability of each kind of person, a course of each
+// priority in the way of its session, two families and two generic families (one of a teacher).
 inline void RemplirConseilsFamilles(TBaseXiBrvEssai& B) {
     const uint32_t eleve = Eleve(B, u"Peeters");
     const uint32_t responsable = Responsable(B, u"Claes");
@@ -112,6 +118,8 @@ inline void RemplirConseilsFamilles(TBaseXiBrvEssai& B) {
         place += 10;
         B.XiIndisponibiliteParticipantConseil()->CreerArticle(indisponibilite);
     }
+    for (const auto priorite : {pcgObligatoire, pcgNonObligatoire, pcgAnnule})
+        CoursGenant(B, session, Cours(B, true, false), priorite);
     TypeFamille famille{0, u"Langues", TypeGenresFamille{FAM_Classe, FAM_Eleve, FAM_Cours}};
     B.XiFamille()->CreerArticle(famille);
     famille = {0, u"Option", TypeGenresFamille{FAM_Matiere}};
@@ -153,8 +161,10 @@ inline TypeBaseAncienne BaseConseilsTlx19() {
                                                                                      6,       genre, 1};
         indisponibilites.push_back(RecordAncien(indisponibilite));
     }
+    const TypeNetCoursGenantSession genant{1, 1, 1, pcgAnnule};
     b.Sections = {
         {"FAMILLE", "TNetFamilleTlxAvantBrivel", Section(familles, true, -1, 3)},
+        {"COURSGENANTSESSION", "TNetCoursGenantSession", Section({RecordAncien(genant)}, true, -1, 1)},
         {"INDISPONIBILITEPARTICIPANTCONSEIL", "TNetIndisponibiliteParticipantConseilTlxAvantBrivel",
          Section(indisponibilites, true, -1, 3)},
         {"CONSEILDECLASSE", "TNetConseilDeClasse", Section({RecordAncien(conseil)}, true, -1, 1)},
@@ -181,8 +191,18 @@ inline TypeBaseAncienne BaseFamillesVarenta19() {
     return b;
 }
 
+// This product at 15, without canaries: courses in the way of a session, hindering or not.
+inline TypeBaseAncienne BaseCoursGenantsTlx15() {
+    using stockees_essai::Section;
+    TypeBaseAncienne b{"cours-genants-tlx-15", PVQ_TLX, TWinFormatterTlx16::SignatureFormat, {15, 0, 0, 0}, {}, {}};
+    const TypeNetCoursGenantSessionTlxAvant1600 genant{1, 1, 1, true}, cede{2, 1, 2, false};
+    b.Sections = {{"COURSGENANTSESSION", "TNetCoursGenantSessionTlxAvant1600",
+                   Section({RecordAncien(genant), RecordAncien(cede)}, false, -1, 2)}};
+    return b;
+}
+
 inline std::vector<TypeBaseAncienne> BasesConseilsAnciennes() {
-    return {BaseConseilsTlx19(), BaseFamillesVarenta19()};
+    return {BaseConseilsTlx19(), BaseFamillesVarenta19(), BaseCoursGenantsTlx15()};
 }
 
 } // namespace anciennes_essai

@@ -1,6 +1,7 @@
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
+#include "storedtables/tests/BasesConseilsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,8 @@
 #include "storedtables/tables/NetTableBrv_FichierExterne.h"
 #include "storedtables/tables/NetTableBrv_InformationBase.h"
 #include "storedtables/tables/NetTableBrv_RapportDImport.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/mirrors/TableBrv_MatiereGEP.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
@@ -205,6 +208,20 @@ void RemplirTablesHoraireCatalogueEssai(TBaseXiBrvEssai& B) {
     contraintes.CreerArticle(contrainte);
 }
 
+// An administration subject of the principal establishment and a course in the way of a council
+// session.
+void RemplirMatieresGEPCoursGenantsCatalogueEssai(TBaseXiBrvEssai& B) {
+    TypeMatiereGEP national;
+    B.XiMatiereGEP()->RemplirArticleDefaut(national);
+    national.Matricule = u"061300";
+    national.Code = u"0613";
+    national.Libelle = u"Physique";
+    national.ETP = true;
+    B.XiMatiereGEP()->CreerArticle(national);
+    conseils_essai::CoursGenant(B, conseils_essai::Session(B, u"Trimestre 1"), conseils_essai::Cours(B, true, false),
+                                pcgNonObligatoire);
+}
+
 // Every field of a row, as the record serialiser writes them.
 // Each row of A has the row of the same ident in B, equal to it once its references of A are
 // taken to B through the idents.
@@ -272,6 +289,7 @@ void RemplirBaseCatalogueEssai(TBaseXiBrvEssai& B) {
     information.BaseInfo = TypeInfoBaseVersion::DepuisVersion({22, 0, 1, 11});
     B.Informations->CreerArticle(information);
     RemplirTablesHoraireCatalogueEssai(B);
+    RemplirMatieresGEPCoursGenantsCatalogueEssai(B);
 }
 
 void ComparerBasesCatalogueEssai(const TBaseXiBrvEssai& A, const TBaseXiBrvEssai& B) {
@@ -328,6 +346,15 @@ void ComparerBasesCatalogueEssai(const TBaseXiBrvEssai& A, const TBaseXiBrvEssai
     ComparerTableCatalogueEssai<TypeCalendrier>(*A.XiCalendrier(), *B.XiCalendrier(), [](TypeCalendrier&) {});
     ComparerTableCatalogueEssai<TypeContraintesProfesseur>(
         *A.XiContraintesProfesseur(), *B.XiContraintesProfesseur(), [](TypeContraintesProfesseur&) {});
+    ComparerTableCatalogueEssai<TypeMatiereGEP>(*A.XiMatiereGEP(), *B.XiMatiereGEP(), [&](TypeMatiereGEP& R) {
+        R.NumeroEtablissementBase =
+            NumeroDansBCatalogueEssai(*A.XiEtablissementBase(), *B.XiEtablissementBase(), R.NumeroEtablissementBase);
+    });
+    ComparerTableCatalogueEssai<TypeCoursGenantSession>(
+        *A.XiCoursGenantSession(), *B.XiCoursGenantSession(), [&](TypeCoursGenantSession& R) {
+            R.NumeroSession = NumeroDansBCatalogueEssai(*A.XiSessionConseil(), *B.XiSessionConseil(), R.NumeroSession);
+            R.NumeroCours = NumeroDansBCatalogueEssai(*A.XiCours(), *B.XiCours(), R.NumeroCours);
+        });
     // The references did change numbers.
     EXPECT_NE(A.XiSite()->NumeroDeIdent(3), B.XiSite()->NumeroDeIdent(3));
 }

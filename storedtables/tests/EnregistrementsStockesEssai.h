@@ -26,11 +26,15 @@ TBytes OctetsEnregistrement(const TypeNet& ARecord) {
     return net_essai::Contenu(flux);
 }
 
-// The ident counter, the count as given, then each record behind its canary.
-inline TBytes SectionCompteEssai(int32_t ANombre, const std::vector<TBytes>& AArticles) {
+// The ident counter, the count as given, then each record behind its canary (unless the base
+// has none).
+inline TBytes SectionCompteEssai(int32_t ANombre, const std::vector<TBytes>& AArticles, bool ACanaris = true) {
     net_essai::Octets o;
     o.U32(100).I32(ANombre);
-    for (const TBytes& article : AArticles) o.U32(0x69547241).Bloc(article);
+    for (const TBytes& article : AArticles) {
+        if (ACanaris) o.U32(0x69547241);
+        o.Bloc(article);
+    }
     return o;
 }
 
@@ -38,19 +42,21 @@ inline TBytes SectionCompteEssai(int32_t ANombre, const std::vector<TBytes>& AAr
 // the section, behind a negative count and, when APlaceLongueur is not 0, with the length word of
 // the text at that place far beyond the bytes. Each read by ALire (the read's result tree as
 // text, "exception" when it raised) must report: nothing read or allocated past the section.
+// Without ACanaris, the records of a base without canaries.
 template <class FLire>
-void VerifierSectionsCasseesEssai(const TBytes& AArticle, size_t ACoupe, size_t APlaceLongueur, FLire ALire) {
+void VerifierSectionsCasseesEssai(const TBytes& AArticle, size_t ACoupe, size_t APlaceLongueur, FLire ALire,
+                                  bool ACanaris = true) {
     const TBytes coupe(AArticle.begin(), AArticle.end() - std::ptrdiff_t(ACoupe));
     std::vector<std::pair<const char*, TBytes>> contenus = {
-        {"cut short", SectionCompteEssai(1, {coupe})},
-        {"counted beyond", SectionCompteEssai(0x7FFFFFFF, {AArticle})},
-        {"negative count", SectionCompteEssai(-5, {AArticle})},
+        {"cut short", SectionCompteEssai(1, {coupe}, ACanaris)},
+        {"counted beyond", SectionCompteEssai(0x7FFFFFFF, {AArticle}, ACanaris)},
+        {"negative count", SectionCompteEssai(-5, {AArticle}, ACanaris)},
     };
     if (APlaceLongueur != 0) {
         TBytes longueur = AArticle;
         longueur[APlaceLongueur] = 0xF0;
         longueur[APlaceLongueur + 1] = 0x7F;
-        contenus.push_back({"length beyond", SectionCompteEssai(1, {longueur})});
+        contenus.push_back({"length beyond", SectionCompteEssai(1, {longueur}, ACanaris)});
     }
     for (const auto& [cas, contenu] : contenus) {
         SCOPED_TRACE(cas);

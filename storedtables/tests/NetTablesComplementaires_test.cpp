@@ -168,28 +168,26 @@ TEST(NetTablesComplementaires, AFilledBaseRoundTripsThroughAFileByIdent) {
     EXPECT_EQ(salle.NumeroSalle, dansB(A.XiSalle(), B.XiSalle(), r.Salle));
     EXPECT_EQ(salle.NumeroSessionRencontre, dansB(A.XiSessionRencontre(), B.XiSessionRencontre(), r.SessionRencontre));
 
-    // Two links name the administration's subjects, which cross a file once they are stored.
-    if (complementaires_essai::MatieresGEPStockeesEssai()) {
-        const TypeRelationMatiereMatiereGEP matiereGEP =
-            ligneB(A.XiRelationMatiereMatiereGEP(), B.XiRelationMatiereMatiereGEP(), r.MatiereMatiereGEP);
-        EXPECT_EQ(matiereGEP.NumeroMatiere, dansB(A.XiMatiere(), B.XiMatiere(), r.Matiere));
-        EXPECT_EQ(matiereGEP.NumeroMatiereGEP, dansB(A.XiMatiereGEP(), B.XiMatiereGEP(), r.MatiereGEP));
-        EXPECT_EQ(matiereGEP.CodeMatiereGEP, u"0613");
-        EXPECT_EQ(matiereGEP.MatriculeMatiereGEP, u"061300");
-    }
+    // Two links name the administration's subjects.
+    const TypeRelationMatiereMatiereGEP matiereGEP =
+        ligneB(A.XiRelationMatiereMatiereGEP(), B.XiRelationMatiereMatiereGEP(), r.MatiereMatiereGEP);
+    EXPECT_EQ(matiereGEP.NumeroMatiere, dansB(A.XiMatiere(), B.XiMatiere(), r.Matiere));
+    EXPECT_EQ(matiereGEP.NumeroMatiereGEP, dansB(A.XiMatiereGEP(), B.XiMatiereGEP(), r.MatiereGEP));
+    EXPECT_NE(matiereGEP.NumeroMatiereGEP, 0u);
+    EXPECT_EQ(matiereGEP.CodeMatiereGEP, u"0613");
+    EXPECT_EQ(matiereGEP.MatriculeMatiereGEP, u"061300");
     const TypeRelationDivisionMEFGEP divisionMEF =
         ligneB(A.XiRelationDivisionMEFGEP(), B.XiRelationDivisionMEFGEP(), r.DivisionMEF);
     EXPECT_EQ(divisionMEF.NumeroDivision, dansB(A.XiDivisionGEP(), B.XiDivisionGEP(), r.Division));
     EXPECT_EQ(divisionMEF.NumeroMEF, dansB(A.XiMEFGEP(), B.XiMEFGEP(), r.MEFGEP));
 
-    if (r.MatiereEleve) {
-        const TypeRelationMatiereEleveGEP matiereEleve =
-            ligneB(A.XiRelationMatiereEleveGEP(), B.XiRelationMatiereEleveGEP(), r.MatiereEleve);
-        EXPECT_EQ(matiereEleve.Rang, 3u);
-        EXPECT_EQ(matiereEleve.NumeroEleveGEP, dansB(A.XiEleveGEP(), B.XiEleveGEP(), r.EleveGEP));
-        EXPECT_EQ(matiereEleve.NumeroMatiereGEP, dansB(A.XiMatiereGEP(), B.XiMatiereGEP(), r.MatiereGEP));
-        EXPECT_EQ(matiereEleve.ModaliteDElection, Facultative);
-    }
+    const TypeRelationMatiereEleveGEP matiereEleve =
+        ligneB(A.XiRelationMatiereEleveGEP(), B.XiRelationMatiereEleveGEP(), r.MatiereEleve);
+    EXPECT_EQ(matiereEleve.Rang, 3u);
+    EXPECT_EQ(matiereEleve.NumeroEleveGEP, dansB(A.XiEleveGEP(), B.XiEleveGEP(), r.EleveGEP));
+    EXPECT_EQ(matiereEleve.NumeroMatiereGEP, dansB(A.XiMatiereGEP(), B.XiMatiereGEP(), r.MatiereGEP));
+    EXPECT_NE(matiereEleve.NumeroMatiereGEP, 0u);
+    EXPECT_EQ(matiereEleve.ModaliteDElection, Facultative);
 
     b.Enregistrer();
     const TSqueletteEssai second(LireFichierCatalogueEssai(copie));
@@ -227,8 +225,7 @@ TEST(NetTablesComplementaires, ReferencesThatNameNoRowAreReported) {
     }
 }
 
-// The links that name the administration's subjects read them by ident (they stay in memory until
-// those subjects are stored).
+// The links that name the administration's subjects read them by ident.
 TEST(NetTablesComplementaires, NationalSubjectLinksReadTheirRowsByIdent) {
     TCoupleBrvEssai c;
     InitialiserArticlesEssai(*c.BaseXi);

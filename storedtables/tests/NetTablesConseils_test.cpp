@@ -1,12 +1,14 @@
-// The stored class councils, their summonses and the participants' unavailabilities: the layouts
-// chosen by product and version, their bytes, a round trip through a real file by ident (the
-// person in the table of its kind), the course of a council created live put back in the
-// domain, the old participant kinds and their translations, broken sections.
+// The stored class councils, their summonses, the participants' unavailabilities and the courses
+// in the way of a session: the layouts chosen by product and version, their bytes, a round trip
+// through a real file by ident (the person in the table of its kind), the course of a council
+// created live put back in the domain, the old participant kinds and their translations, the old
+// hindrance as a priority, broken sections.
 
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/SerialiseurParametre.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
+#include "storedtables/tests/EnregistrementsStockesEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -536,5 +538,167 @@ TEST(NetTablesConseils, BrokenSectionsFailTheRead) {
         Octets negatif;
         negatif.U32(100).I32(-1).U32(0x69547241).Bloc(k.Article);
         EXPECT_THROW(lire(negatif), EExceptionNet);
+    }
+}
+
+// Courses in the way of a council session ---------------------------------------------------------
+
+TEST(NetTablesConseils, HinderingCoursesAreStoredFromTheirFirstVersion) {
+    const struct {
+        TypeProduitVeltrane Produit;
+        TypeVersion Version;
+        const char* Classe; // "-": not stored
+    } cas[] = {
+        {PVQ_BRIVEL, {19, 9, 0, 0}, "-"},
+        {PVQ_BRIVEL, {20, 0, 0, 0}, "TNetCoursGenantSession"},
+        {PVQ_VARENTA, {19, 9, 0, 0}, "-"},
+        {PVQ_VARENTA, {20, 0, 0, 0}, "TNetCoursGenantSession"},
+        {PVQ_TLX, {9, 0, 0, 0}, "TNetCoursGenantSessionTlxAvant1600"},
+        {PVQ_TLX, {15, 9, 9, 9}, "TNetCoursGenantSessionTlxAvant1600"},
+        {PVQ_TLX, {16, 0, 0, 0}, "TNetCoursGenantSession"},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(ToUtf8(k.Version.EnChaine(u".")) + " product " + std::to_string(int(k.Produit)));
+        EXPECT_EQ(ClasseLueEssai(k.Produit, k.Version, u"COURSGENANTSESSION"), k.Classe);
+    }
+}
+
+TEST(NetTablesConseils, HinderingCoursesHaveTheirExactBytes) {
+    using anciennes_essai::RecordAncien;
+    EXPECT_EQ(RecordAncien(TypeNetCoursGenantSession{3, 4, 5, pcgAnnule}),
+              TBytes(Octets().U32(3).U32(4).U32(5).U8(2)));
+    EXPECT_EQ(RecordAncien(TypeNetCoursGenantSessionTlxAvant1600{3, 4, 5, true}),
+              TBytes(Octets().U32(3).U32(4).U32(5).U8(1)));
+
+    // One row of a base in its DATA section, its session and course by ident.
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("genants.tlx");
+    TCoupleBrvEssai a;
+    a.Creer(nom);
+    TBaseXiBrvEssai& A = *a.BaseXi;
+    const uint32_t session = conseils_essai::Session(A, u"T1");
+    const uint32_t cours = conseils_essai::Cours(A, true, false);
+    const uint32_t genant = conseils_essai::CoursGenant(A, session, cours, pcgNonObligatoire);
+    a.Enregistrer();
+    const uint32_t ident = A.XiCoursGenantSession()->IdentDeNumero(genant);
+    Octets donnees;
+    donnees.U32(ident).I32(1).U32(0x69547241).U32(ident);
+    donnees.U32(A.XiSessionConseil()->IdentDeNumero(session)).U32(A.XiCours()->IdentDeNumero(cours)).U8(1);
+    EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(nom)).Element(u"COURSGENANTSESSION"),
+              TBytes(Octets()
+                         .Chaine("DATA")
+                         .Chaine("COURSGENANTSESSION")
+                         .Chaine("TNetCoursGenantSession")
+                         .I32(int32_t(donnees.B.size()))
+                         .Bloc(donnees)));
+}
+
+// A course of each priority, the first row deleted so that numbers and idents part: read back
+// from a copy on the session and course of the same idents, written again byte for byte.
+TEST(NetTablesConseils, HinderingCoursesRoundTripThroughAFileByIdent) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("genants.tlx");
+    TCoupleBrvEssai a;
+    a.Creer(nom);
+    TBaseXiBrvEssai& A = *a.BaseXi;
+    conseils_essai::Session(A, u"T1");
+    const uint32_t session = conseils_essai::Session(A, u"T2");
+    A.XiCoursGenantSession()->Supprimer(
+        conseils_essai::CoursGenant(A, session, conseils_essai::Cours(A, true, false), pcgAnnule));
+    const TypePrioriteCoursGenant priorites[] = {pcgObligatoire, pcgNonObligatoire, pcgAnnule};
+    std::vector<uint32_t> cours, idents;
+    for (const TypePrioriteCoursGenant priorite : priorites) {
+        cours.push_back(conseils_essai::Cours(A, true, false));
+        idents.push_back(A.XiCoursGenantSession()->IdentDeNumero(
+            conseils_essai::CoursGenant(A, session, cours.back(), priorite)));
+    }
+    a.Enregistrer();
+    const TBytes premier = LireFichierCatalogueEssai(nom);
+    const String copie = dossier.Nom("genants-copie.tlx");
+    EcrireFichierCatalogueEssai(copie, premier);
+
+    TCoupleBrvEssai b;
+    EXPECT_EQ(Arbre(b.Lire(copie).get()), u"nil");
+    TBaseXiBrvEssai& B = *b.BaseXi;
+    const uint32_t sessionB = B.XiSessionConseil()->NumeroDeIdent(A.XiSessionConseil()->IdentDeNumero(session));
+    EXPECT_NE(sessionB, 0u);
+    for (size_t i = 0; i < std::size(priorites); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(B.XiCoursGenantSession()->NumeroDeIdent(idents[i]), idents[i]);
+        const TypeCoursGenantSession g = LigneConseils(*B.XiCoursGenantSession(), idents[i]);
+        EXPECT_EQ(g.NumeroSession, sessionB);
+        EXPECT_EQ(g.NumeroCours, B.XiCours()->NumeroDeIdent(A.XiCours()->IdentDeNumero(cours[i])));
+        EXPECT_NE(g.NumeroCours, 0u);
+        EXPECT_EQ(g.Priorite, priorites[i]);
+    }
+    b.Enregistrer();
+    const TSqueletteEssai avant(premier), apres(LireFichierCatalogueEssai(copie));
+    EXPECT_EQ(apres.Element(u"COURSGENANTSESSION"), avant.Element(u"COURSGENANTSESSION"));
+    EXPECT_EQ(apres.Element(u"SESSIONCONSEIL"), avant.Element(u"SESSIONCONSEIL"));
+}
+
+// This product before 16 stored whether a course hinders the session: a hindering one must be
+// avoided, any other may give way. Either layout reports a session or course it cannot find and
+// still makes the row.
+TEST(NetTablesConseils, OlderHindranceBecomesAPriorityAndMissingRowsAreReported) {
+    enum Reference { rPresente, rAucune, rInconnue };
+    const struct {
+        const char* Nom;
+        TypeVersion Version;
+        uint8_t Octet; // the hindrance, or the priority
+        Reference Session;
+        Reference Cours;
+        TypePrioriteCoursGenant Priorite;
+    } cas[] = {
+        {"hindering", {15, 0, 0, 0}, 1, rPresente, rPresente, pcgObligatoire},
+        {"not hindering", {15, 0, 0, 0}, 0, rPresente, rPresente, pcgNonObligatoire},
+        {"hindering, no session", {15, 0, 0, 0}, 1, rAucune, rPresente, pcgObligatoire},
+        {"current, cancelled", {22, 0, 0, 0}, 2, rPresente, rPresente, pcgAnnule},
+        {"current, unknown course", {22, 0, 0, 0}, 0, rPresente, rInconnue, pcgObligatoire},
+        {"current, unknown session", {22, 0, 0, 0}, 1, rInconnue, rPresente, pcgNonObligatoire},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        TCoupleBrvEssai c;
+        VersionEssai(c, PVQ_TLX, k.Version);
+        TBaseXiBrvEssai& C = *c.BaseXi;
+        C.CreerArticlesInitiaux(nullptr, false);
+        conseils_essai::Session(C, u"S0");
+        const uint32_t session = conseils_essai::Session(C, u"S1");
+        conseils_essai::Cours(C, true, false);
+        const uint32_t cours = conseils_essai::Cours(C, true, false);
+        auto ident = [](Reference AReference, uint32_t AIdent) {
+            return AReference == rPresente ? AIdent : AReference == rAucune ? 0u : 999u;
+        };
+        const bool canaris = !(k.Version < TypeVersion{16});
+        const String erreurs =
+            Arbre(LireSection(c, u"COURSGENANTSESSION",
+                              Section({Octets()
+                                           .U32(7)
+                                           .U32(ident(k.Session, C.XiSessionConseil()->IdentDeNumero(session)))
+                                           .U32(ident(k.Cours, C.XiCours()->IdentDeNumero(cours)))
+                                           .U8(k.Octet)},
+                                      canaris))
+                      .get());
+        const bool complet = k.Session == rPresente && k.Cours == rPresente;
+        EXPECT_EQ(erreurs == u"nil", complet) << ToUtf8(erreurs);
+        const TypeCoursGenantSession g = LigneConseils(*C.XiCoursGenantSession(), 7);
+        EXPECT_EQ(g.Priorite, k.Priorite);
+        EXPECT_EQ(g.NumeroSession, k.Session == rPresente ? session : 0u);
+        EXPECT_EQ(g.NumeroCours, k.Cours == rPresente ? cours : 0u);
+    }
+}
+
+TEST(NetTablesConseils, BrokenHinderingCourseSectionsFailTheRead) {
+    for (const TypeVersion& version : {TypeVersion{22, 0, 0, 0}, TypeVersion{15, 0, 0, 0}}) {
+        SCOPED_TRACE(ToUtf8(version.EnChaine(u".")));
+        stockes_essai::VerifierSectionsCasseesEssai(
+            Octets().U32(1).U32(1).U32(1).U8(0), 1, 0,
+            [&](const TBytes& AContenu) {
+                TCoupleBrvEssai c;
+                VersionEssai(c, PVQ_TLX, version);
+                return Arbre(LireSection(c, u"COURSGENANTSESSION", AContenu).get());
+            },
+            !(version < TypeVersion{16}));
     }
 }

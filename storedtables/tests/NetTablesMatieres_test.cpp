@@ -1,11 +1,16 @@
 // The stored subjects and subject groups: layouts chosen by product and version, the older
-// layouts read back with what they lack derived, their converters, and the predefined rows.
+// layouts read back with what they lack derived, their converters (the administration codes of
+// older subjects linked once the base is read), and the predefined rows.
 
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/ExceptionNet.h"
 #include "storedtables/tables/NetTableBrv_Matiere.h"
 #include "storedtables/tables/NetTableBrv_MetaMatiere.h"
+#include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/mirrors/TableBrv_MatiereGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
 #include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/references/TableBrv_Discipline.h"
 
@@ -89,6 +94,8 @@ TEST(NetTablesMatieres, FactoriesPickTheLayoutAndTheConverters) {
         ASSERT_NE(dictionnaire, nullptr);
         EXPECT_EQ(dictionnaire->ContainsKey(u"LibelleLongBrevet2009"), k.LibelleLong);
         EXPECT_EQ(dictionnaire->ContainsKey(u"AffectectationPilierDeCompetenceAvant12"), k.Pilier);
+        EXPECT_EQ(dictionnaire->ContainsKey(u"GestionCodeSconetMatiereVRTAvantBrivel"),
+                  k.Produit == PVQ_VARENTA && k.Version < TypeVersion{12});
     }
 }
 
@@ -274,6 +281,82 @@ TEST(NetTablesMatieres, OldMarksProductSubjectsAreRead) {
         EXPECT_EQ(lue.LibelleLong, u"Long");
         EXPECT_EQ(lue.NumeroDiscipline, 0u);
         EXPECT_FALSE(lue.EstLVE);
+    }
+}
+
+// The administration code of a marks-product subject below 12, once the base is read: linked to
+// the principal establishment's administration subject of that code, made when none has it with
+// the first free code among the subject code's six first characters and its four first followed
+// by 0 to 97; none when the code is empty or every candidate is taken.
+TEST(NetTablesMatieres, OldMarksProductSubjectsAreLinkedToTheirAdministrationSubject) {
+    std::vector<String> tousPris{u"ANGLAI"};
+    for (int i = 0; i <= 97; ++i) tousPris.push_back(u"ANGL" + IntToStr(i));
+    const struct {
+        const char* Nom;
+        const char16_t* Code;
+        const char16_t* CodeSconet;
+        std::vector<String> Pris; // codes of the establishment's administration subjects
+        const char16_t* Existante; // the code of the one of the subject's administration code
+        const char16_t* Lie;       // the code linked, nullptr: no link
+        bool Creee;
+    } cas[] = {
+        {"empty administration code", u"ANGLAIS1", u"", {}, nullptr, nullptr, false},
+        {"administration subject found", u"ANGLAIS1", u"030201", {u"AGL"}, u"AGL", u"AGL", false},
+        {"six characters", u"ANGLAIS1", u"030201", {}, nullptr, u"ANGLAI", true},
+        {"six characters taken", u"ANGLAIS1", u"030201", {u"ANGLAI", u"ANGL0"}, nullptr, u"ANGL1", true},
+        {"short code taken", u"AB", u"030201", {u"AB"}, nullptr, u"AB0", true},
+        {"every candidate taken", u"ANGLAIS1", u"030201", tousPris, nullptr, nullptr, false},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        TCoupleBrvEssai c;
+        VersionEssai(c, PVQ_VARENTA, {11, 0, 0, 0});
+        TBaseXiBrvEssai& C = *c.BaseXi;
+        C.CreerArticlesInitiaux(nullptr, false);
+        TXiMatiereGEP& gep = *C.XiMatiereGEP();
+        auto nationale = [&](const String& ACode, const String& AMatricule) {
+            TypeMatiereGEP m;
+            gep.RemplirArticleDefaut(m);
+            m.Code = ACode;
+            m.Matricule = AMatricule;
+            return gep.CreerArticle(m);
+        };
+        for (size_t i = 0; i < k.Pris.size(); ++i) nationale(k.Pris[i], u"M" + IntToStr(int64_t(i)));
+        uint32_t existante = 0;
+        if (k.Existante) existante = gep.ChercherParEtablissementEtCode(
+                             C.XiEtablissementBase()->NumeroEtablissementPrincipal(), k.Existante);
+        if (existante) {
+            TypeMatiereGEP m = gep.GetArticleExistant(existante)->Contenu();
+            m.Matricule = k.CodeSconet;
+            gep.ModifierArticle(existante, m);
+        }
+        const uint32_t avant = gep.NombreArticles();
+        TypeNetMatiereVRTAvant1200 s{};
+        s.Ident = 8;
+        s.Code = TypeChaineCourte16(k.Code);
+        s.Libelle = TypeChaineCourte30(u"Anglais");
+        s.CodeSconet = TypeChaineCourte6(k.CodeSconet);
+        EXPECT_EQ(Arbre(LireSection(c, u"MATIERE", Section({stockes_essai::OctetsEnregistrement(s)}, true)).get()), u"nil");
+        ComPtr<IResultat> resultat;
+        c.Net->DictionnaireConvertisseurs()->TraiterPostLecture(resultat);
+
+        EXPECT_EQ(gep.NombreArticles(), avant + (k.Creee ? 1 : 0));
+        TXiRelationMatiereMatiereGEP& liens = *C.XiRelationMatiereMatiereGEP();
+        ASSERT_EQ(liens.NombreArticles(), k.Lie ? 1u : 0u);
+        if (!k.Lie) continue;
+        const TypeRelationMatiereMatiereGEP l = liens.GetArticleExistant(*liens.begin())->Contenu();
+        EXPECT_EQ(l.NumeroMatiere, MatieresEssai(c).NumeroDeIdent(8));
+        EXPECT_EQ(l.CodeMatiereGEP, k.Lie);
+        EXPECT_EQ(l.MatriculeMatiereGEP, u"030201");
+        const TypeMatiereGEP m = gep.GetArticleExistant(l.NumeroMatiereGEP)->Contenu();
+        EXPECT_EQ(m.Code, k.Lie);
+        EXPECT_EQ(m.Matricule, u"030201");
+        EXPECT_EQ(m.NumeroEtablissementBase, C.XiEtablissementBase()->NumeroEtablissementPrincipal());
+        if (k.Creee) {
+            EXPECT_EQ(m.Libelle, u"Anglais");
+        } else {
+            EXPECT_EQ(l.NumeroMatiereGEP, existante);
+        }
     }
 }
 

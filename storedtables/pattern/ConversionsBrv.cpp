@@ -2,6 +2,7 @@
 
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/Rapport.h"
+#include "data/xi/TransactionBase.h"
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/serialisation/Erreur.h"
@@ -73,4 +74,22 @@ int32_t RangLibelle(StringView ALibelle, std::initializer_list<StringView> AText
         ++rang;
     }
     return -1;
+}
+
+bool ExecuterDansTransactionPropre(TBaseXi* ABaseXi, const std::function<void()>& AOperation) {
+    ComPtr<ITransactionBase> transaction;
+    try {
+        if (ABaseXi && ABaseXi->GestionnaireTransactions()) ABaseXi->DebuterTransaction(false, transaction);
+        AOperation();
+        if (transaction) transaction->Valider();
+        return true;
+    } catch (const Exception&) {
+        if (transaction) {
+            try {
+                transaction->Annuler();
+            } catch (const Exception&) {
+            }
+        }
+        return false;
+    }
 }

@@ -9,7 +9,8 @@
 //   - the predefined row of a reference list, found by its origin or by its key, made unless
 //     only looking, each row's failure kept to that row;
 //   - the labels compared as the older layouts compare them (ignoring case in the user's
-//     locale).
+//     locale);
+//   - a change of a post-read conversion in a transaction of its own.
 
 #include "data/persistence/NetXi.h"
 #include "data/xi/BaseXi.h"
@@ -19,6 +20,7 @@
 #include "storage/ReferencesStockees.h"
 #include "tables/pattern/TablePattern.h"
 
+#include <functional>
 #include <initializer_list>
 
 class TDictionnaireConvertisseurs;
@@ -119,3 +121,8 @@ uint32_t TrouverOuCreerPredefini(TXiClientServeur<T>& ATable, TIndexComparaison<
     }
     return numero;
 }
+
+// AOperation in a transaction of its own on the base (directly when the base has no transaction
+// manager): validated when it ends, abandoned when it raises an Exception, which is swallowed so
+// that a post-read conversion goes on with its next row. False when it raised.
+bool ExecuterDansTransactionPropre(TBaseXi* ABaseXi, const std::function<void()>& AOperation);

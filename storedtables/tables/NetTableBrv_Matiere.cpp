@@ -1,8 +1,8 @@
 #include "storedtables/tables/NetTableBrv_Matiere.h"
 
 #include "data/persistence/NetBase.h"
-#include "data/xi/TransactionBase.h"
 #include "storage/ReferencesStockees.h"
+#include "storedtables/pattern/ConversionsBrv.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/mirrors/TableBrv_MatiereGEP.h"
 #include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
@@ -180,7 +180,7 @@ void TConvertisseurMatiereVRTAvantBrivel::Convertir(uint32_t AMatiere, const Str
         matiereGEP = matieresGEP->CreerArticle(nouvelle);
         if (matiereGEP == 0) throw EAbort(u"Matière GEP refusée");
     }
-    const TypeMatiereGEP& lue = matieresGEP->GetArticleExistant(matiereGEP)->Contenu();
+    const TypeMatiereGEP lue = matieresGEP->GetArticleExistant(matiereGEP)->Contenu();
     TypeRelationMatiereMatiereGEP lien{0, AMatiere, matiereGEP, lue.Code, lue.Matricule};
     if (liens->CreerArticle(lien) == 0) throw EAbort(u"Lien refusé");
 }
@@ -195,19 +195,7 @@ void TConvertisseurMatiereVRTAvantBrivel::TraiterPostLecture(ComPtr<IResultat>& 
     for (const uint32_t numero : numeros) {
         const auto code = FCodes.find(matieres->IdentDeNumero(numero));
         if (code == FCodes.end()) continue;
-        ComPtr<ITransactionBase> transaction;
-        try {
-            if (FBaseXi->GestionnaireTransactions()) FBaseXi->DebuterTransaction(false, transaction);
-            Convertir(numero, code->second);
-            if (transaction) transaction->Valider();
-        } catch (const Exception&) {
-            if (transaction) {
-                try {
-                    transaction->Annuler();
-                } catch (const Exception&) {
-                }
-            }
-        }
+        ExecuterDansTransactionPropre(FBaseXi, [&] { Convertir(numero, code->second); });
     }
 }
 

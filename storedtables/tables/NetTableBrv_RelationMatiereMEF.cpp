@@ -1,7 +1,6 @@
 #include "storedtables/tables/NetTableBrv_RelationMatiereMEF.h"
 
 #include "data/persistence/NetBase.h"
-#include "data/xi/TransactionBase.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/mirrors/TableBrv_EleveGEP.h"
@@ -294,19 +293,7 @@ void TConvertisseurRelationMatiereMEFVRTAvantBrivel::TraiterPostLecture(ComPtr<I
     if (!FBaseXi) return;
     for (const TypeRelationLue& lien : FLiens) {
         // Each link alone: a refusal cancels only its own changes.
-        ComPtr<ITransactionBase> transaction;
-        try {
-            if (FBaseXi->GestionnaireTransactions()) FBaseXi->DebuterTransaction(false, transaction);
-            Convertir(lien);
-            if (transaction) transaction->Valider();
-        } catch (const Exception&) {
-            if (transaction) {
-                try {
-                    transaction->Annuler();
-                } catch (const Exception&) {
-                }
-            }
-        }
+        ExecuterDansTransactionPropre(FBaseXi, [&] { Convertir(lien); });
     }
 }
 

@@ -3,8 +3,6 @@
 // services and their courses, the older layouts and their establishment, broken sections.
 
 #include "data/persistence/DictionnaireConvertisseurs.h"
-#include "storedtables/tables/NetTableBrv_RelationCours.h"
-#include "storedtables/tables/NetTableBrv_Service.h"
 #include "storedtables/tests/BasesComplementairesEssai.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"

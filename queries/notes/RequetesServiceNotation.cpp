@@ -399,8 +399,8 @@ uint32_t TRequetesServiceNotation::PeriodeCouranteDeLaClasse(uint32_t AClasse, T
 }
 
 bool TRequetesServiceNotation::PeriodeOuverteAuNiveauDeLaClasse(uint32_t APeriode, uint32_t AClasse) {
-    TypePeriodeNotation p;
-    if (!FPeriodes->TryLireArticle(APeriode, p) || FPeriodes->FiltreIndex(p) == modeNonIndexe) return false;
+    // The periods table keeps no filter of its own beyond its articles: any existing period passes.
+    if (!FPeriodes->Existe(APeriode)) return false;
     TypeClasse classe;
     const uint32_t niveau = FClasses->TryLireArticle(AClasse, classe) ? classe.NumeroNiveau : 0;
     return FNiveauxPeriodes->NumeroDeRelation(APeriode, niveau) == 0;

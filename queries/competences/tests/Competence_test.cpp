@@ -3,7 +3,9 @@
 
 #include "queries/competences/RequetesCompetence.h"
 #include "queries/competences/RequetesCompetenceEleve.h"
-#include "queries/eleves/tests/VieScolaireEssai.h"
+#include "queries/notes/tests/NotesEssai.h"
+#include "tables/competences/TableBrv_Competence.h"
+#include "tables/competences/TableBrv_ElementPilierDeCompetence.h"
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/competences/TableBrv_NiveauDAcquisition.h"
 #include "tables/competences/TableBrv_Palier.h"
@@ -14,12 +16,10 @@
 #include "tables/competences/TableBrv_SousItem.h"
 #include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/references/TableBrv_Niveau.h"
-#include "tables/timetable/TableBrv_Groupe.h"
-#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 
 namespace {
 
-class CompetencesEleves : public VieScolaireEssai {
+class CompetencesEleves : public NotesEssai {
 protected:
     TRequetesCompetence* R() const { return B->RequetesCompetence(); }
     TRequetesCompetenceEleve* E() const { return B->RequetesCompetenceEleve(); }
@@ -42,12 +42,6 @@ protected:
         r.NumeroPilierDeCompetence = APilier;
         r.OrdreDansPalier = int32_t(++FCompteur);
         return Inserer(B->XiRelationPalierPilierDeCompetence(), r);
-    }
-    uint32_t UnGroupe() {
-        TypeGroupe g;
-        B->XiGroupe()->InitialiserArticle(&g);
-        g.NomTlx = g.NomVarenta = u"G" + IntToStr(++FCompteur);
-        return Inserer(B->XiGroupe(), g);
     }
     // An evaluation of the resource validated that day, and the pupil's result on it.
     uint32_t Resultat(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADate,
@@ -134,11 +128,7 @@ TEST_F(CompetencesEleves, DatesOfAPupilsEvaluations) {
     const uint32_t eleve = 6;
     Membre(Classe, classe, eleve, Jour(1, 0), Jour(40, 0));
     const uint32_t partie = Partie(classe);
-    TypeRelationGroupeComposante composante{};
-    composante.NumeroGroupe = groupe;
-    composante.GenreComposante = PartieDivision;
-    composante.NumeroComposante = partie;
-    Inserer(B->XiRelationGroupeComposante(), composante);
+    Composante(groupe, PartieDivision, partie);
     Membre(PartieDivision, partie, eleve, Jour(1, 0), Jour(40, 0));
     Resultat(eleve, Classe, classe, Jour(4, 0), acquis);
     Resultat(eleve, Classe, classe, Jour(9, 0), absent);
@@ -199,6 +189,77 @@ TEST_F(CompetencesEleves, ServicesOfAPillarForAPupil) {
     EXPECT_EQ(E()->RelationPilierLangueDeLEleve(1), 0u);
     const uint32_t sousItems[] = {1, 2};
     EXPECT_FALSE(E()->SousItemsAvecValidations(sousItems));
+}
+
+// A class on a pillar at a stage: its pupils, their historical evaluation links on the pillar's
+// competences and sub-items, and the classes of the pupils evaluated on a link.
+TEST_F(CompetencesEleves, AClassOnAPillar) {
+    const uint32_t p3 = Palier(u"P3"), math = Pilier(u"MATH");
+    const uint32_t lien = PalierPilier(p3, math);
+    TypeElementPilierDeCompetence el{};
+    el.NumeroPilierDeCompetence = math;
+    el.NumeroPalier = p3;
+    el.Libelle = u"Nombres";
+    const uint32_t element = Inserer(B->XiElementPilierDeCompetence(), el);
+    TypeCompetence co{};
+    co.NumeroElementPilierDeCompetence = element;
+    co.Libelle = u"Calculer";
+    const uint32_t competence = Inserer(B->XiCompetence(), co);
+    TypeSousItem si{};
+    si.NumeroCompetence = competence;
+    si.Libelle = u"Mentalement";
+    const uint32_t sousItem = Inserer(B->XiSousItem(), si);
+    EXPECT_EQ(R()->SousItemsDeLaRelationPalierPilier(lien), std::vector<uint32_t>{sousItem});
+    EXPECT_TRUE(R()->SousItemsDeLaRelationPalierPilier(999).empty());
+
+    const uint32_t classe = UneClasse(), autre = UneClasse();
+    for (uint32_t c : {classe, autre}) {
+        TypeRelationClassePilierDeCompetence cp{};
+        cp.NumeroClasse = c;
+        cp.NumeroPilierDeCompetence = math;
+        cp.NumeroPalier = c == classe ? p3 : 0;
+        Inserer(B->XiRelationClassePilierDeCompetence(), cp);
+    }
+    Membre(Classe, classe, 1, Jour(1, 0), Jour(40, 0));
+    Membre(Classe, classe, 2, Jour(1, 0), Jour(40, 0));
+    Membre(Classe, autre, 3, Jour(1, 0), Jour(40, 0));
+    auto lienHistorique = [&](uint32_t AEvaluation, uint32_t ASousItem, uint32_t ACompetence) {
+        TypeRelationEvaluationSousItem l{};
+        l.GenreEvaluation = tGE_EvaluationHistorique;
+        l.NumeroEvaluation = AEvaluation;
+        l.NumeroSousItem = ASousItem;
+        l.NumeroCompetence = ACompetence;
+        return Inserer(B->XiRelationEvaluationSousItem(), l);
+    };
+    auto resultat = [&](uint32_t ALien, uint32_t AEleve) {
+        TypeRelationEvaluationEleve r{};
+        r.NumeroRelationEvaluationSousItem = ALien;
+        r.NumeroEleve = AEleve;
+        return Inserer(B->XiRelationEvaluationEleve(), r);
+    };
+    const uint32_t surSousItem = lienHistorique(101, sousItem, 0), surCompetence = lienHistorique(102, 0, competence);
+    const uint32_t sansEleve = lienHistorique(103, sousItem, 0);
+    const uint32_t r1 = resultat(surSousItem, 1), r2 = resultat(surCompetence, 2);
+    resultat(surSousItem, 3); // a pupil of another class
+
+    TypeEnsembleCardinal attendus;
+    attendus.Add({r1, r2});
+    EXPECT_EQ(R()->EvaluationsElevesDeLaClassePourLePilier(classe, math, p3), attendus);
+    attendus.Assign({surSousItem, surCompetence});
+    EXPECT_EQ(R()->LiensEvaluationDeLaClassePourLePilier(classe, math, p3), attendus) << "not " << sansEleve;
+    EXPECT_EQ(R()->EvaluationsElevesDeLaClassePourLePilier(autre, math, p3).Count(), 0)
+        << "the other class works on the pillar at no stage";
+    attendus.Assign({classe});
+    EXPECT_EQ(R()->ClassesDesElevesDeLEvaluation(surSousItem, math, p3), attendus);
+
+    const uint32_t groupe = UnGroupe();
+    Composante(groupe, Classe, classe);
+    Composante(groupe, Classe, autre);
+    EXPECT_EQ(R()->RelationsClassePilierDuGroupe(groupe, math).size(), 2u);
+    EXPECT_TRUE(R()->GroupeAvecRelationsClassePilier(groupe, math));
+    EXPECT_FALSE(R()->GroupeAvecRelationsClassePilier(groupe, Pilier(u"HUMAN")));
+    EXPECT_EQ(R()->EvaluationsSansSousItem(tGE_EvaluationHistorique, {101, 77}), std::vector<uint32_t>{77});
+    EXPECT_EQ(R()->EvaluationsSansSousItem(tGE_Evaluation, {101}), std::vector<uint32_t>{101}) << "another genre";
 }
 
 } // namespace

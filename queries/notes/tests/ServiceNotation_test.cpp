@@ -4,27 +4,19 @@
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Brevet.h"
-#include "queries/eleves/tests/VieScolaireEssai.h"
 #include "queries/notes/RequetesNotation.h"
 #include "queries/notes/RequetesServiceNotation.h"
-#include "tables/marks/TableBrv_Devoir.h"
-#include "tables/marks/TableBrv_NoteDEleve.h"
-#include "tables/marks/TableBrv_PeriodeNotation.h"
-#include "tables/marks/TableBrv_RelationDevoirService.h"
-#include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
-#include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
-#include "tables/timetable/TableBrv_Groupe.h"
-#include "tables/timetable/TableBrv_Matiere.h"
+#include "queries/notes/tests/NotesEssai.h"
+#include "tables/marks/TableBrv_RelationNiveauPeriodeNotation.h"
+#include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_MetaMatiere.h"
-#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
-#include "tables/timetable/TableBrv_Service.h"
 
 namespace {
 
-class ServiceNotation : public VieScolaireEssai {
+class ServiceNotation : public NotesEssai {
 protected:
     void SetUp() override {
-        VieScolaireEssai::SetUp();
+        NotesEssai::SetUp();
         TParametresAnnee* a = B->ParametresAnnee();
         a->SetDateFinPeriodeNotationOfficielle(PremierTrimestre, EncodeDate(2025, 12, 1));
         a->SetDateFinPeriodeNotationOfficielle(SecondTrimestre, EncodeDate(2026, 3, 1));
@@ -42,74 +34,6 @@ protected:
         c.Nom = u"C" + IntToStr(++FCompteur);
         c.GenreNotation = AGenre;
         return Inserer(B->XiClasse(), c);
-    }
-    uint32_t UnGroupe() {
-        TypeGroupe g;
-        B->XiGroupe()->InitialiserArticle(&g);
-        g.NomTlx = g.NomVarenta = u"G" + IntToStr(++FCompteur);
-        return Inserer(B->XiGroupe(), g);
-    }
-    void Composante(uint32_t AGroupe, uint32_t APartie) {
-        TypeRelationGroupeComposante r{};
-        r.NumeroGroupe = AGroupe;
-        r.GenreComposante = PartieDivision;
-        r.NumeroComposante = APartie;
-        Inserer(B->XiRelationGroupeComposante(), r);
-    }
-    uint32_t Matiere(uint32_t AMetaMatiere = 0) {
-        TypeMatiere m{};
-        m.Code = m.Libelle = u"M" + IntToStr(++FCompteur);
-        m.NumeroMetaMatiere = AMetaMatiere;
-        return Inserer(B->XiMatiere(), m);
-    }
-    // A whole service (its own father) unless a father is given.
-    uint32_t Service(uint32_t AClasse, uint32_t AGroupe, uint32_t AMatiere, uint32_t APere = 0,
-                     uint32_t AProfesseur = 0, TypeGenreService AGenre = GS_Matiere) {
-        TypeService s;
-        B->XiService()->RemplirArticleDefaut(s);
-        s.GenreService = AGenre;
-        s.NumeroClasse = AClasse;
-        s.NumeroGroupe = AGroupe;
-        s.NumeroMatiere = AMatiere;
-        s.NumeroProfesseur = AProfesseur;
-        s.Ident = B->XiService()->ProchainIdent();
-        s.IdentServicePere = APere ? B->XiService()->IdentDeNumero(APere) : s.Ident;
-        return B->XiService()->CreerArticleSansControle(s);
-    }
-    uint32_t Devoir(TDateTime ADate, bool AVerrouille = false) {
-        TypeDevoir d{};
-        d.IdentifiantGUID.D1 = ++FCompteur;
-        d.DateDevoir = ADate;
-        d.Verrouille = AVerrouille;
-        return Inserer(B->XiDevoir(), d);
-    }
-    uint32_t LienDevoir(uint32_t ADevoir, uint32_t AService, uint32_t APrincipale = 0) {
-        TypeRelationDevoirService l{};
-        l.NumeroDevoir = ADevoir;
-        l.NumeroService = AService;
-        l.NumeroPeriodeNotationPrincipale = APrincipale;
-        return Inserer(B->XiRelationDevoirService(), l);
-    }
-    uint32_t Note(uint32_t ADevoir, uint32_t AEleve, uint16_t ANote = 1200) {
-        TypeNoteDEleve n{0, ANote, AEleve, ADevoir};
-        return Inserer(B->XiNoteDEleve(), n);
-    }
-    uint32_t LienPeriode(uint32_t APeriode, uint32_t AService, bool AActive) {
-        TypeRelationPeriodeNotationService l{};
-        l.NumeroPeriodeNotation = APeriode;
-        l.NumeroService = AService;
-        l.PeriodeActive = AActive;
-        return Inserer(B->XiRelationPeriodeNotationService(), l);
-    }
-    void Cloturer(uint32_t AClasse, uint32_t APeriode) {
-        TypeRelationPeriodeNotationClasse r{};
-        r.NumeroClasse = AClasse;
-        r.NumeroPeriodeNotation = APeriode;
-        r.NoteCloturee = true;
-        Inserer(B->XiRelationPeriodeNotationClasse(), r);
-    }
-    uint32_t Officielle(TypePeriodeNotationOfficielle APeriode) const {
-        return B->XiPeriodeNotation()->GetPeriodeOfficielle(APeriode);
     }
 };
 
@@ -153,7 +77,7 @@ TEST_F(ServiceNotation, ServicesOfAPupil) {
     meta.OrigineCreation = OCMM_Pre_HistoireDesArts;
     const uint32_t arts = Inserer(B->XiMetaMatiere(), meta);
     const uint32_t propre = Service(classe, 0, Matiere());
-    const uint32_t sous = Service(classe, 0, Matiere(), propre, 0, GS_SousMatiere);
+    const uint32_t sous = Service(classe, 0, Matiere(), propre, GS_SousMatiere);
     const uint32_t histoire = Service(classe, 0, Matiere(arts));
     const uint32_t groupe = UnGroupe(), groupeTardif = UnGroupe();
     const uint32_t pere = Service(0, groupe, Matiere());
@@ -164,8 +88,8 @@ TEST_F(ServiceNotation, ServicesOfAPupil) {
     const uint32_t eleve = 7;
     // A pupil is in a group through a part of his class that the group holds.
     const uint32_t partie = Partie(classe), partieTardive = Partie(classe);
-    Composante(groupe, partie);
-    Composante(groupeTardif, partieTardive);
+    Composante(groupe, PartieDivision, partie);
+    Composante(groupeTardif, PartieDivision, partieTardive);
     Membre(Classe, classe, eleve, Jour(1, 0), Jour(10, 4));
     Membre(PartieDivision, partie, eleve, Jour(2, 0), Jour(5, 0));
     Membre(PartieDivision, partieTardive, eleve, Jour(12, 0), Jour(14, 0)); // after he left the class
@@ -213,7 +137,7 @@ TEST_F(ServiceNotation, ServiceMarkedInASelection) {
         SCOPED_TRACE(c.Nom);
         EXPECT_EQ(R()->ServiceNoteDansLaSelection(c.Service, c.Selection), c.Attendu);
     }
-    const uint32_t sous = Service(classe, 0, Matiere(), actif, 0, GS_SousMatiere);
+    const uint32_t sous = Service(classe, 0, Matiere(), actif, GS_SousMatiere);
     EXPECT_EQ(R()->SousServicesNotes(actif, {G::Trimestrielle, 0}), std::vector<uint32_t>{sous});
     EXPECT_EQ(R()->NombreSousServicesNotes(actif, {G::Semestrielle, s1}), 0u);
     EXPECT_TRUE(R()->ServiceActifDansLaPeriode(0, sansLien));
@@ -310,18 +234,14 @@ TEST_F(ServiceNotation, LevelsOfAService) {
     c.NumeroNiveau = niveau;
     const uint32_t classe = Inserer(B->XiClasse(), c);
     const uint32_t groupe = UnGroupe();
-    TypeRelationGroupeComposante r{};
-    r.NumeroGroupe = groupe;
-    r.GenreComposante = Classe;
-    r.NumeroComposante = classe;
-    Inserer(B->XiRelationGroupeComposante(), r);
+    Composante(groupe, Classe, classe);
     TypeMetaMatiere meta;
     B->XiMetaMatiere()->InitialiserArticle(&meta);
     meta.Libelle = u"Langues";
     const uint32_t langues = Inserer(B->XiMetaMatiere(), meta);
     const uint32_t matiere = Matiere(langues);
     const uint32_t prof = 5;
-    const uint32_t deClasse = Service(classe, 0, matiere, 0, prof);
+    const uint32_t deClasse = Service(classe, 0, matiere, 0, GS_Matiere, prof);
     const uint32_t deGroupe = Service(0, groupe, Matiere());
     EXPECT_EQ(R()->NiveauDuService(deClasse), niveau);
     EXPECT_EQ(R()->NiveauDuService(deGroupe), 0u) << "no pupil in the group over the year";
@@ -333,8 +253,8 @@ TEST_F(ServiceNotation, LevelsOfAService) {
     EXPECT_EQ(R()->ProfesseursDesSousServices(deClasse, plusieurs, sansLeSien).Count(), 0);
     EXPECT_FALSE(plusieurs);
     EXPECT_FALSE(sansLeSien);
-    Service(classe, 0, Matiere(), deClasse, 8, GS_SousMatiere);
-    Service(classe, 0, Matiere(), deClasse, 9, GS_SousMatiere);
+    Service(classe, 0, Matiere(), deClasse, GS_SousMatiere, 8);
+    Service(classe, 0, Matiere(), deClasse, GS_SousMatiere, 9);
     EXPECT_EQ(R()->ProfesseursDesSousServices(deClasse, plusieurs, sansLeSien).Count(), 2);
     EXPECT_TRUE(plusieurs);
     EXPECT_TRUE(sansLeSien);
@@ -381,6 +301,83 @@ TEST_F(ServiceNotation, DatesOfMarksByGroup) {
     N()->NotesDeLEleve(eleve, Salle, classes, d1, d2, notes);
     EXPECT_EQ(notes.Count(), 0) << "no mark by room";
     EXPECT_EQ(double(N()->DateDerniereNoteHorsRessources(eleve, groupes, Groupe, d1, d2)), double(Jour(9, 0)));
+}
+
+// The period links of a service: a class-group service reads its group service's; appraisals
+// close without the activity test; a level-period link closes the period to the class's level.
+TEST_F(ServiceNotation, PeriodLinksOfAService) {
+    const uint32_t t1 = Officielle(PremierTrimestre), t2 = Officielle(SecondTrimestre);
+    using G = TypeGenreNotation;
+    const uint32_t classe = UneClasse(), groupe = UnGroupe(), matiere = Matiere();
+    const uint32_t pere = Service(0, groupe, matiere);
+    const uint32_t fils = Service(classe, groupe, matiere, pere);
+    const uint32_t lien = LienPeriode(t1, pere, false);
+    TypeRelationPeriodeNotationService l;
+    B->XiRelationPeriodeNotationService()->LireArticle(lien, l);
+    l.UniquementNotesSupA10 = true;
+    B->XiRelationPeriodeNotationService()->ModifierArticleSansControle(lien, l);
+    const struct {
+        const char* Nom;
+        TypeSelectionPeriode Selection;
+        uint32_t Service, Lien;
+        bool SupA10;
+    } cas[] = {
+        {"group service", {G::Trimestrielle, t1}, pere, lien, true},
+        {"class-group service", {G::Trimestrielle, t1}, fils, lien, true},
+        {"no kind", {G::Aucun, t1}, fils, 0, false},
+        {"no period", {G::Trimestrielle, 0}, fils, 0, false},
+        {"no link", {G::Trimestrielle, t2}, fils, 0, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        EXPECT_EQ(R()->RelationPeriodeDuService(c.Selection, c.Service), c.Lien);
+        EXPECT_EQ(R()->NotesSupA10DuService(c.Selection, c.Service), c.SupA10);
+    }
+
+    const uint32_t service = Service(classe, 0, Matiere());
+    LienPeriode(t2, service, true);
+    TypeRelationPeriodeNotationClasse cloture{};
+    cloture.NumeroClasse = classe;
+    cloture.NumeroPeriodeNotation = t1;
+    cloture.AppCloturee = true;
+    Inserer(B->XiRelationPeriodeNotationClasse(), cloture);
+    EXPECT_FALSE(R()->NotesClotureesDuService(t1, service));
+    EXPECT_TRUE(R()->AppreciationsClotureesDuService(t1, service)) << "no activity needed";
+    EXPECT_TRUE(R()->ServiceCloture(t1, service));
+    EXPECT_FALSE(R()->ServiceCloture(t2, service));
+    bool tousActifs = true;
+    EXPECT_FALSE(R()->ServicesActifsDansLaPeriode(t2, service, fils, false, tousActifs));
+    EXPECT_FALSE(tousActifs);
+    EXPECT_TRUE(R()->ServicesActifsDansLaPeriode(t2, service, fils, true, tousActifs));
+    EXPECT_TRUE(R()->ServicesActifsDansLaPeriode(t2, service, service, false, tousActifs));
+    EXPECT_TRUE(tousActifs);
+
+    const uint32_t niveau = B->XiNiveau()->NiveauPredefini(OCN_Pre_3EME);
+    TypeClasse c;
+    B->XiClasse()->InitialiserArticle(&c);
+    c.Nom = u"3A";
+    c.NumeroNiveau = niveau;
+    const uint32_t troisieme = Inserer(B->XiClasse(), c);
+    TypeRelationNiveauPeriodeNotation np{};
+    np.NumeroNiveau = niveau;
+    np.NumeroPeriodeNotation = t2;
+    Inserer(B->XiRelationNiveauPeriodeNotation(), np);
+    EXPECT_TRUE(R()->PeriodeOuverteAuNiveauDeLaClasse(t1, troisieme));
+    EXPECT_FALSE(R()->PeriodeOuverteAuNiveauDeLaClasse(t2, troisieme));
+    EXPECT_TRUE(R()->PeriodeOuverteAuNiveauDeLaClasse(t2, classe));
+    EXPECT_FALSE(R()->PeriodeOuverteAuNiveauDeLaClasse(999, classe));
+}
+
+TEST_F(ServiceNotation, ServiceWithMarks) {
+    const uint32_t classe = UneClasse();
+    const uint32_t note = Service(classe, 0, Matiere()), sansNote = Service(classe, 0, Matiere());
+    const uint32_t d1 = Devoir(Jour(2, 0)), d2 = Devoir(Jour(3, 0));
+    LienDevoir(d1, note);
+    LienDevoir(d2, sansNote);
+    Note(d1, 5);
+    EXPECT_TRUE(R()->ServiceAvecNotes(note));
+    EXPECT_FALSE(R()->ServiceAvecNotes(sansNote)) << "an assignment without marks";
+    EXPECT_FALSE(R()->ServiceAvecNotes(999));
 }
 
 } // namespace

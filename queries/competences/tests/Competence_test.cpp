@@ -10,12 +10,14 @@
 #include "tables/competences/TableBrv_NiveauDAcquisition.h"
 #include "tables/competences/TableBrv_Palier.h"
 #include "tables/competences/TableBrv_RelationClassePilierDeCompetence.h"
+#include "tables/competences/TableBrv_RelationElevePilierDeCompetence.h"
 #include "tables/competences/TableBrv_RelationEvaluationEleve.h"
 #include "tables/competences/TableBrv_RelationEvaluationSousItem.h"
 #include "tables/competences/TableBrv_RelationPalierPilierDeCompetence.h"
 #include "tables/competences/TableBrv_SousItem.h"
 #include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/references/TableBrv_Niveau.h"
+#include "tables/timetable/TableBrv_MetaMatiere.h"
 
 namespace {
 
@@ -187,6 +189,27 @@ TEST_F(CompetencesEleves, ServicesOfAPillarForAPupil) {
     EXPECT_EQ(E()->ServicesDuPilierPourLEleve(B->XiPilierDeCompetence()->PilierLVEA2(), 1), std::vector<uint32_t>{})
         << "a pupil in no class";
     EXPECT_EQ(E()->RelationPilierLangueDeLEleve(1), 0u);
+    // The validation of the language pillar at stage P3 whose service teaches a first language.
+    const uint32_t p3 = Palier(u"P3");
+    TypeMetaMatiere meta;
+    B->XiMetaMatiere()->InitialiserArticle(&meta);
+    meta.Libelle = u"Langue vivante 1";
+    meta.OrigineCreation = OCMM_Pre_LV1;
+    const uint32_t lv1 = Inserer(B->XiMetaMatiere(), meta);
+    const uint32_t classe = UneClasse();
+    const uint32_t autreLangue = Service(classe, 0, Matiere()), anglais = Service(classe, 0, Matiere(lv1));
+    auto validation = [&](uint32_t AService) {
+        TypeRelationElevePilierDeCompetence v{};
+        v.NumeroEleve = 1;
+        v.NumeroPilierDeCompetence = B->XiPilierDeCompetence()->PilierLVEA2();
+        v.NumeroPalier = p3;
+        v.NumeroService = AService;
+        return Inserer(B->XiRelationElevePilierDeCompetence(), v);
+    };
+    validation(999);
+    validation(autreLangue);
+    const uint32_t attendue = validation(anglais);
+    EXPECT_EQ(E()->RelationPilierLangueDeLEleve(1), attendue);
     const uint32_t sousItems[] = {1, 2};
     EXPECT_FALSE(E()->SousItemsAvecValidations(sousItems));
 }

@@ -380,4 +380,35 @@ TEST_F(ServiceNotation, ServiceWithMarks) {
     EXPECT_FALSE(R()->ServiceAvecNotes(999));
 }
 
+// Marks in the services without class of groups, and through the groups holding a class part.
+TEST_F(ServiceNotation, DatesOfMarksInGroupsAndParts) {
+    const uint32_t classe = UneClasse(), partie = Partie(classe), groupe = UnGroupe();
+    Composante(groupe, PartieDivision, partie);
+    const uint32_t duGroupe = Service(0, groupe, Matiere());
+    const uint32_t eleve = 8;
+    Membre(Classe, classe, eleve, Jour(1, 0), Jour(40, 0));
+    auto note = [&](uint32_t AService, TDateTime ADate) {
+        TypeDevoir d{};
+        d.IdentifiantGUID.D1 = uint32_t(++FCompteur);
+        d.NumeroService = AService;
+        d.DateDevoir = ADate;
+        const uint32_t devoir = Inserer(B->XiDevoir(), d);
+        LienDevoir(devoir, AService == duGroupe ? Service(classe, groupe, Matiere(), duGroupe) : AService);
+        return Note(devoir, eleve);
+    };
+    note(duGroupe, Jour(4, 2));
+    note(duGroupe, Jour(7, 1));
+    note(Service(classe, 0, Matiere()), Jour(9, 0));
+    const uint32_t groupes[] = {groupe};
+    EXPECT_EQ(double(N()->DateDerniereNoteDansLesGroupes(eleve, groupes, Jour(1, 0), Jour(40, 0))), double(Jour(7, 1)));
+    EXPECT_EQ(double(N()->DateDerniereNoteDansLesGroupes(eleve, groupes, Jour(1, 0), Jour(5, 0))), double(Jour(4, 2)));
+    EXPECT_EQ(double(N()->DateDerniereNoteDansLesParties(eleve, partie, Semaines(1, 5))), double(Jour(4, 2)));
+    EXPECT_EQ(double(N()->DateDerniereNoteDansLesParties(eleve, Partie(classe), Semaines(1, 40))), 0.0)
+        << "a part no group holds";
+    TypeEnsembleCardinal notes;
+    const uint32_t parties[] = {partie};
+    N()->NotesDeLEleve(eleve, PartieDivision, parties, Jour(1, 0), Jour(40, 0), notes);
+    EXPECT_EQ(notes.Count(), 2) << "a part stands for the groups that hold it";
+}
+
 } // namespace

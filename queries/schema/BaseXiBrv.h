@@ -99,6 +99,17 @@ class TRequetesEquipePedagogique;
 class TRequetesSessionsConseil;
 class TRequetesStage;
 class TRequetesSubstituts;
+class TRequetesServiceNotation;
+class TRequetesNotation;
+class TRequetesBrevet;
+class TRequetesCompetenceEleve;
+class TRequetesCompetence;
+class TRequetesSousItem;
+class TRequetesSousItemEleve;
+class TRequetesRelationElevePilierDeCompetence;
+class TRequetesCahierDeTexte;
+class TRequetesEtiquetteCours;
+class TRequetesObservationProfesseurEleve;
 class TXiAbsenceRessource;
 class TXiAlignementMatierePrevisionnel;
 class TXiAlignementPrevisionnel;
@@ -1038,6 +1049,17 @@ public:
     TRequetesSessionsConseil* RequetesSessionsConseil() const { return FRequetesSessionsConseil; }
     TRequetesStage* RequetesStage() const { return FRequetesStage; }
     TRequetesSubstituts* RequetesSubstituts() const { return FRequetesSubstituts; }
+    TRequetesServiceNotation* RequetesServiceNotation() const { return FRequetesServiceNotation; }
+    TRequetesNotation* RequetesNotation() const { return FRequetesNotation; }
+    TRequetesBrevet* RequetesBrevet() const { return FRequetesBrevet; }
+    TRequetesCompetenceEleve* RequetesCompetenceEleve() const { return FRequetesCompetenceEleve; }
+    TRequetesCompetence* RequetesCompetence() const { return FRequetesCompetence; }
+    TRequetesSousItem* RequetesSousItem() const { return FRequetesSousItem; }
+    TRequetesSousItemEleve* RequetesSousItemEleve() const { return FRequetesSousItemEleve; }
+    TRequetesRelationElevePilierDeCompetence* RequetesRelationElevePilierDeCompetence() const { return FRequetesRelationElevePilierDeCompetence; }
+    TRequetesCahierDeTexte* RequetesCahierDeTexte() const { return FRequetesCahierDeTexte; }
+    TRequetesEtiquetteCours* RequetesEtiquetteCours() const { return FRequetesEtiquetteCours; }
+    TRequetesObservationProfesseurEleve* RequetesObservationProfesseurEleve() const { return FRequetesObservationProfesseurEleve; }
 
 protected:
     // Creates and registers the query objects of a list, in its order.
@@ -1485,6 +1507,17 @@ private:
     TRequetesSessionsConseil* FRequetesSessionsConseil = nullptr;
     TRequetesStage* FRequetesStage = nullptr;
     TRequetesSubstituts* FRequetesSubstituts = nullptr;
+    TRequetesServiceNotation* FRequetesServiceNotation = nullptr;
+    TRequetesNotation* FRequetesNotation = nullptr;
+    TRequetesBrevet* FRequetesBrevet = nullptr;
+    TRequetesCompetenceEleve* FRequetesCompetenceEleve = nullptr;
+    TRequetesCompetence* FRequetesCompetence = nullptr;
+    TRequetesSousItem* FRequetesSousItem = nullptr;
+    TRequetesSousItemEleve* FRequetesSousItemEleve = nullptr;
+    TRequetesRelationElevePilierDeCompetence* FRequetesRelationElevePilierDeCompetence = nullptr;
+    TRequetesCahierDeTexte* FRequetesCahierDeTexte = nullptr;
+    TRequetesEtiquetteCours* FRequetesEtiquetteCours = nullptr;
+    TRequetesObservationProfesseurEleve* FRequetesObservationProfesseurEleve = nullptr;
 };
 
 class TBaseXiTlx : public TBaseXiBrv {

@@ -543,6 +543,20 @@ struct TCreateursBrv {
     static TRequetesXi* RequetesSessionsConseil(TBaseXiBrv& B);
     static TRequetesXi* RequetesStage(TBaseXiBrv& B);
     static TRequetesXi* RequetesSubstituts(TBaseXiBrv& B);
+
+    // Query objects of marking services, competences, the homework book, course labels and
+    // teachers' observations (CreationRequetesEvaluation.cpp).
+    static TRequetesXi* RequetesServiceNotation(TBaseXiBrv& B);
+    static TRequetesXi* RequetesNotation(TBaseXiBrv& B);
+    static TRequetesXi* RequetesBrevet(TBaseXiBrv& B);
+    static TRequetesXi* RequetesCompetenceEleve(TBaseXiBrv& B);
+    static TRequetesXi* RequetesCompetence(TBaseXiBrv& B);
+    static TRequetesXi* RequetesSousItem(TBaseXiBrv& B);
+    static TRequetesXi* RequetesSousItemEleve(TBaseXiBrv& B);
+    static TRequetesXi* RequetesRelationElevePilierDeCompetence(TBaseXiBrv& B);
+    static TRequetesXi* RequetesCahierDeTexte(TBaseXiBrv& B);
+    static TRequetesXi* RequetesEtiquetteCours(TBaseXiBrv& B);
+    static TRequetesXi* RequetesObservationProfesseurEleve(TBaseXiBrv& B);
 };
 
 // What a creation receives: an object created before it; raises when it is not (yet).

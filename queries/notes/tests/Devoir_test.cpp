@@ -1,8 +1,8 @@
 // The assignments of services, with their options, periods and closures, and the general
 // coefficient of a service.
 
-#include "queries/calendrier/tests/CalendrierEssai.h"
 #include "queries/notes/RequetesDevoir.h"
+#include "queries/notes/tests/NotesEssai.h"
 #include "tables/marks/TableBrv_CoefficientGeneral.h"
 #include "tables/marks/TableBrv_Devoir.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
@@ -13,60 +13,13 @@
 
 namespace {
 
-class DevoirsEssai : public CalendrierEssai {
+class DevoirsEssai : public NotesEssai {
 protected:
-    uint32_t UneClasse() {
-        TypeClasse c;
-        B->XiClasse()->InitialiserArticle(&c);
-        c.Nom = u"C" + IntToStr(++FCompteur);
-        return Inserer(B->XiClasse(), c);
-    }
-    // A whole service (its own father) unless a father is given.
-    uint32_t Service(uint32_t AClasse, uint32_t AGroupe, uint32_t AMatiere, uint32_t APere = 0,
-                     TypeGenreService AGenre = GS_Matiere) {
-        TypeService s;
-        B->XiService()->RemplirArticleDefaut(s);
-        s.GenreService = AGenre;
-        s.NumeroClasse = AClasse;
-        s.NumeroGroupe = AGroupe;
-        s.NumeroMatiere = AMatiere;
-        s.Ident = B->XiService()->ProchainIdent();
-        s.IdentServicePere = APere ? B->XiService()->IdentDeNumero(APere) : s.Ident;
-        return B->XiService()->CreerArticleSansControle(s);
-    }
-    uint32_t Devoir(TDateTime ADate) {
-        TypeDevoir d{};
-        d.IdentifiantGUID.D1 = ++FCompteur; // unique
-        d.DateDevoir = ADate;
-        const uint32_t n = Inserer(B->XiDevoir(), d);
-        EXPECT_NE(n, 0u);
-        return n;
-    }
-    uint32_t Lien(uint32_t ADevoir, uint32_t AService, uint32_t APrincipale, uint32_t ASecondaire = 0) {
-        TypeRelationDevoirService l{};
-        l.NumeroDevoir = ADevoir;
-        l.NumeroService = AService;
-        l.NumeroPeriodeNotationPrincipale = APrincipale;
-        l.NumeroPeriodeNotationSecondaire = ASecondaire;
-        return Inserer(B->XiRelationDevoirService(), l);
-    }
-    void Cloturer(uint32_t AClasse, uint32_t APeriode) {
-        TypeRelationPeriodeNotationClasse r{};
-        r.NumeroClasse = AClasse;
-        r.NumeroPeriodeNotation = APeriode;
-        r.NoteCloturee = true;
-        Inserer(B->XiRelationPeriodeNotationClasse(), r);
-    }
-    uint32_t Officielle(TypePeriodeNotationOfficielle APeriode) const {
-        return B->XiPeriodeNotation()->GetPeriodeOfficielle(APeriode);
-    }
     static TypeEnsembleCardinal Ensemble(std::initializer_list<uint32_t> ANumeros) {
         TypeEnsembleCardinal e;
         e.AddNotSorted(ANumeros);
         return e;
     }
-
-    uint32_t FCompteur = 0;
 };
 
 TEST_F(DevoirsEssai, DevoirsAvantLaDateVoitChaqueDevoir) {
@@ -87,15 +40,15 @@ TEST_F(DevoirsEssai, DevoirsDuService) {
     const uint32_t classe = UneClasse(), autreClasse = UneClasse();
     const uint32_t service = Service(classe, 0, 1);
     const uint32_t d1 = Devoir(1), d2 = Devoir(2), d3 = Devoir(3), d4 = Devoir(4), d5 = Devoir(5);
-    const uint32_t l1 = Lien(d1, service, t1);
-    Lien(d2, service, t2);
+    const uint32_t l1 = LienDevoir(d1, service, t1);
+    LienDevoir(d2, service, t2);
     Cloturer(classe, t2);
     const uint32_t sousService = Service(classe, 0, 2, service, GS_SousMatiere);
-    Lien(d3, sousService, t1);
+    LienDevoir(d3, sousService, t1);
     // A group service answers for its child services, one per class.
     const uint32_t groupe = Service(0, 7, 1);
-    Lien(d4, Service(classe, 7, 1, groupe), t1);
-    Lien(d5, Service(autreClasse, 7, 1, groupe), t3);
+    LienDevoir(d4, Service(classe, 7, 1, groupe), t1);
+    LienDevoir(d5, Service(autreClasse, 7, 1, groupe), t3);
 
     TRequetesDevoir* R = B->RequetesDevoir();
     const std::vector<uint32_t> deuxieme{t2}, troisieme{t3};

@@ -30,6 +30,10 @@
 #include "queries/conseils/RequetesIndisponibiliteParticipantConseil.h"
 #include "queries/cours/RequetesCoursDeRessource.h"
 #include "queries/detenteurs/RequetesDetenteurs.h"
+#include "queries/detenteurs/RequetesDetenteursEleves.h"
+#include "queries/cahierdetexte/RequetesCahierDeTexte.h"
+#include "queries/competences/RequetesCompetence.h"
+#include "queries/competences/RequetesCompetenceEleve.h"
 #include "queries/absences/RequetesAbsenceEleve.h"
 #include "queries/absences/RequetesAbsenceRessource.h"
 #include "queries/conseils/RequetesConseils.h"
@@ -46,6 +50,8 @@
 #include "queries/etablissement/RequetesSconet.h"
 #include "queries/notes/RequetesCalculMoyenne.h"
 #include "queries/notes/RequetesDevoir.h"
+#include "queries/notes/RequetesNotation.h"
+#include "queries/notes/RequetesServiceNotation.h"
 #include "queries/occupation/RequetesCacheOccupation.h"
 #include "queries/partitions/RequetesPartieDeClasse.h"
 #include "queries/partitions/RequetesPrecisions.h"
@@ -1254,6 +1260,7 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesPrecisionDroit(),
                                      base->RequetesProfession(),
                                      base->RequetesQuestionnaire(),
+                                     base->RequetesRelationElevePilierDeCompetence(),
                                      base->RequetesRelationMatiereMEF(),
                                      base->RequetesRessource(),
                                      base->RequetesAbsenceRessource(),
@@ -1263,19 +1270,29 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesSaisiePrecision(),
                                      base->RequetesSalle(),
                                      base->RequetesSconet(),
+                                     base->RequetesServiceNotation(),
+                                     base->RequetesBrevet(),
+                                     base->RequetesCompetenceEleve(),
+                                     base->RequetesNotation(),
                                      base->RequetesSessionDeStage(),
                                      base->RequetesSessionsConseil(),
                                      base->RequetesConseils(),
                                      base->RequetesSite(),
+                                     base->RequetesSousItem(),
+                                     base->RequetesSousItemEleve(),
                                      base->RequetesStatsUtilisateurInternet(),
                                      base->RequetesStatutEleve(),
                                      base->RequetesSubstituts(),
                                      base->RequetesAnnulationsCours(),
                                      base->RequetesCoursDEleve(),
+                                     base->RequetesCahierDeTexte(),
                                      base->RequetesDispense(),
                                      base->RequetesEquipePedagogique(),
                                      base->RequetesAutorisation(),
                                      base->RequetesAgenda(),
+                                     base->RequetesCompetence(),
+                                     base->RequetesEtiquetteCours(),
+                                     base->RequetesObservationProfesseurEleve(),
                                      base->RequetesStage(),
                                      base->RequetesAbsenceEleve(),
                                      base->RequetesSuppressionArticleKelvora()};
@@ -1297,6 +1314,15 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
     EXPECT_EQ(base->RequetesStatsUtilisateurInternet()->Annee(), base->ParametresAnnee());
     EXPECT_EQ(base->RequetesSuppressionArticleKelvora()->Kelvora(), base->ParametresKelvora());
     EXPECT_EQ(base->RequetesSuppressionArticleKelvora()->Tables(), base.get());
+    // The holders built with query objects hold the base's own.
+    EXPECT_EQ(base->RequetesBrevet()->ServicesNotation(), base->RequetesServiceNotation());
+    EXPECT_EQ(base->RequetesEtiquetteCours()->Substituts(), base->RequetesSubstituts());
+    EXPECT_EQ(base->RequetesEtiquetteCours()->Etiquettes(), base->XiEtiquetteCours());
+    EXPECT_EQ(base->RequetesObservationProfesseurEleve()->CoursDEleve(), base->RequetesCoursDEleve());
+    EXPECT_EQ(base->RequetesObservationProfesseurEleve()->Observations(), base->XiObservationProfesseurEleve());
+    EXPECT_EQ(base->RequetesSousItemEleve()->SousItems(), base->XiSousItem());
+    EXPECT_EQ(base->RequetesRelationElevePilierDeCompetence()->PaliersPiliers(),
+              base->XiRelationPalierPilierDeCompetence());
 
     TBaseXiTlx vide(0); // its creation steps not run
     EXPECT_THROW(TCreateursBrv::RequetesInspecteur(vide), EInvalidOperation);

@@ -1,0 +1,7 @@
+#include "queries/detenteurs/RequetesDetenteursEleves.h"
+
+TLX_CLASS_IMPL(TRequetesBrevet)
+TLX_CLASS_IMPL(TRequetesObservationProfesseurEleve)
+TLX_CLASS_IMPL(TRequetesEtiquetteCours)
+TLX_CLASS_IMPL(TRequetesSousItemEleve)
+TLX_CLASS_IMPL(TRequetesRelationElevePilierDeCompetence)

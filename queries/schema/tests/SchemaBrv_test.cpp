@@ -40,6 +40,14 @@
 #include "queries/eleves/RequetesCoursDEleve.h"
 #include "queries/eleves/RequetesEquipePedagogique.h"
 #include "queries/stages/RequetesStage.h"
+#include "queries/disponibilite/RequetesCalculDisponibilite.h"
+#include "queries/disponibilite/RequetesContraintes.h"
+#include "queries/disponibilite/RequetesDisponibilite.h"
+#include "queries/viescolaire/RequetesDetenteursVieScolaire.h"
+#include "queries/viescolaire/RequetesPassageInfirmerie.h"
+#include "queries/viescolaire/RequetesPunition.h"
+#include "queries/viescolaire/RequetesRencontres.h"
+#include "queries/viescolaire/RequetesSanction.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/eleves/RequetesRessource.h"
@@ -1229,8 +1237,12 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesAuthentifiantResponsable(),
                                      base->RequetesCalculMoyenne(),
                                      base->RequetesCoefficient(),
+                                     base->RequetesContraintes(),
+                                     base->RequetesConvocationVieScolaire(),
                                      base->RequetesDevoir(),
                                      base->RequetesDomaines(),
+                                     base->RequetesDisponibilite(),
+                                     base->RequetesDossierMedicalEleve(),
                                      base->RequetesEleve(),
                                      base->RequetesActualite(),
                                      base->RequetesBulletin(),
@@ -1255,6 +1267,7 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesProfession(),
                                      base->RequetesQuestionnaire(),
                                      base->RequetesRelationMatiereMEF(),
+                                     base->RequetesRencontres(),
                                      base->RequetesRessource(),
                                      base->RequetesAbsenceRessource(),
                                      base->RequetesCacheOccupation(),
@@ -1271,13 +1284,20 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesStatutEleve(),
                                      base->RequetesSubstituts(),
                                      base->RequetesAnnulationsCours(),
+                                     base->RequetesCalculDisponibilite(),
                                      base->RequetesCoursDEleve(),
                                      base->RequetesDispense(),
                                      base->RequetesEquipePedagogique(),
                                      base->RequetesAutorisation(),
                                      base->RequetesAgenda(),
+                                     base->RequetesPassageInfirmerie(),
+                                     base->RequetesPunition(),
+                                     base->RequetesRetard(),
+                                     base->RequetesSanction(),
                                      base->RequetesStage(),
                                      base->RequetesAbsenceEleve(),
+                                     base->RequetesElementDossier(),
+                                     base->RequetesSuiviAbsenceRetard(),
                                      base->RequetesSuppressionArticleKelvora()};
     ASSERT_EQ(size_t(base->NombreRequetes()), std::size(attendus));
     for (int32_t i = 0; i < base->NombreRequetes(); ++i)

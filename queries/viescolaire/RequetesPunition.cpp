@@ -60,7 +60,8 @@ uint32_t TRequetesPunition::ExclusionDeCoursPendantLeCours(uint32_t AEleve, uint
     if (AEleve == 0 || ACours == 0 || ASemaine == 0) return 0;
     TypeCours cours;
     const uint32_t nature = FNatures->NatureExclusionCours();
-    if (nature == 0 || !FCours->TryLireArticle(ACours, cours)) return 0;
+    // A course of no place covers no place at all.
+    if (nature == 0 || !FCours->TryLireArticle(ACours, cours) || cours.Duree == 0) return 0;
     const uint32_t place = FCours->PlaceEffective(cours);
     const int64_t premiere = FPlaces->PlaceAnneeDeLaPlaceCours(place, ASemaine);
     const int64_t derniere = FPlaces->PlaceAnneeDeLaPlaceCours(place + cours.Duree - 1, ASemaine);

@@ -7,6 +7,8 @@
 //     Goal: ratio at most 3.
 //   - the courses of a pupil over a term beside a scan of every course link with the pupil's
 //     memberships. Goal: ratio at most 0.2.
+//   - the availability grids of teachers and their linked resources (five availabilities each)
+//     beside the place-by-place, week-by-week walk of a plain model. Goal: ratio at most 0.5.
 //   - the average of 10,000 marks (no rules, no rounding, as the assignment service asks it)
 //     beside a plain loop that sums their hundredths. Goal: ratio at most 3.
 
@@ -18,6 +20,8 @@
 #include "queries/absences/RequetesAbsenceEleve.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/calendrier/RequetesPlaces.h"
+#include "queries/disponibilite/RequetesCalculDisponibilite.h"
+#include "queries/disponibilite/tests/ModeleDisponibilite.h"
 #include "queries/eleves/RequetesCoursDEleve.h"
 #include "queries/notes/RequetesCalculMoyenne.h"
 #include "queries/schema/tests/SchemaEssai.h"
@@ -231,8 +235,65 @@ void BM_VieScolaire_CoursDeLEleveSurUnTrimestre(benchmark::State& AEtat) {
     Comparer(AEtat, CoursParRequete, CoursParParcours);
 }
 
+// The availabilities of the teachers, added once.
+TBaseVieScolaireBench& BaseAvecDisponibilites() {
+    static TBaseVieScolaireBench& base = [] () -> TBaseVieScolaireBench& {
+        TBaseVieScolaireBench& b = Base();
+        std::mt19937 alea(4613);
+        const TypeGenreDisponibilite genres[] = {GD_Voeu, GD_IndisponibiliteSouple, GD_IndisponibiliteDure,
+                                                 GD_Priorite1, GD_Priorite2};
+        for (uint32_t p = 1; p <= 150; ++p)
+            for (int i = 0; i < 5; ++i) {
+                TypeDisponibilite d{};
+                d.GenreArticle = GA_Professeur;
+                d.NumeroArticle = p;
+                d.PlaceDebut = uint32_t(alea() % (5 * kP));
+                d.PlaceFin = std::min(d.PlaceDebut + uint32_t(alea() % 4), 5 * kP - 1);
+                d.GenreDisponibilite = genres[alea() % 5];
+                d.DomaineDisponibilite = CDomainePlein;
+                TBaseVieScolaireBench::Inserer(b.Base->XiDisponibilite(), d);
+            }
+        return b;
+    }();
+    return base;
+}
+
+constexpr uint32_t kPasProfesseurs = 5;
+
+// The grids of one teacher in five with their linked resources, over the year.
+int64_t GrillesParRequete(TBaseVieScolaireBench& ABase) {
+    TRequetesCalculDisponibilite* r = ABase.Base->RequetesCalculDisponibilite();
+    TypeGrillesTlxRessource grilles;
+    r->InitialiserGrilles(grilles);
+    int64_t total = 0;
+    for (uint32_t p = 1; p <= 150; p += kPasProfesseurs) {
+        r->CalculerDisponibiliteRessource(Professeur, p, true, CDomainePlein, false, grilles);
+        total += grilles[0][p % (5 * kP)];
+    }
+    return total;
+}
+
+// The reference: the model's walk, place by place and week by week, for the same teachers.
+int64_t GrillesParModele(TBaseVieScolaireBench& ABase) {
+    int64_t total = 0;
+    for (uint32_t p = 1; p <= 150; p += kPasProfesseurs) {
+        const TypeGrillesTlxRessource g = modele_disponibilite::Grilles(
+            *ABase.Base, modele_disponibilite::Preparer(*ABase.Base, Professeur, p, true), CDomainePlein);
+        total += g[0][p % (5 * kP)];
+    }
+    return total;
+}
+
+void BM_VieScolaire_GrillesDeDisponibilite(benchmark::State& AEtat) {
+    TBaseVieScolaireBench& base = BaseAvecDisponibilites();
+    if (GrillesParRequete(base) != GrillesParModele(base)) AEtat.SkipWithError("different grids");
+    Comparer(AEtat, GrillesParRequete, GrillesParModele);
+    AEtat.counters["objectif"] = 0.5;
+}
+
 BENCHMARK(BM_VieScolaire_DemiJourneesDesAbsences)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_VieScolaire_CoursDeLEleveSurUnTrimestre)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_VieScolaire_GrillesDeDisponibilite)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

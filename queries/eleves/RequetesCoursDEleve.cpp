@@ -349,6 +349,25 @@ bool TRequetesCoursDEleve::RessourceUniqueDeLEleveDansCours(uint32_t ACours, uin
            !semaines.EstVide();
 }
 
+void TRequetesCoursDEleve::RessourcesDuCoursPourLEleve(TypeGenreRessource AGenreVoulu, bool AAjouter,
+                                                       uint32_t ACours, uint32_t AEleve,
+                                                       const TypeDomaine& ADomaine, bool AGarder,
+                                                       uint8_t AGenreAppartenance,
+                                                       TypeTableauDeRessources& ARessources) {
+    if (!AGarder) ViderEnsemblesParGenreRessource(ARessources);
+    TypeTableauDeRessources parcours;
+    if (!RessourcesDeLEleveDansCours(ACours, AEleve, ADomaine, parcours, AGenreAppartenance)) return;
+    TDateTime d1, d2;
+    FAnnee->DatesDuDomaine(ADomaine, d1, d2);
+    for (TypeGenreRessource g : {Groupe, Classe, PartieDivision})
+        for (uint32_t r : parcours[g]) {
+            TypeDomaine semaines;
+            FEleves->DomaineDeLEleveDansLaRessource(semaines, AEleve, g, r, d1, d2, true, AGenreAppartenance);
+            FCoursDeRessource->RessourcesDuCoursPourLaRessource(AGenreVoulu, AAjouter, ARessources, true,
+                                                                semaines * ADomaine, {}, r, g, ACours);
+        }
+}
+
 uint32_t TRequetesCoursDEleve::MatiereDuCoursPourLEleve(uint32_t ACours, uint32_t AEleve, const TypeDomaine& ADomaine,
                                                         uint8_t AGenreAppartenance) {
     TypeDomaine semaines;

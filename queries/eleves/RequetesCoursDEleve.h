@@ -81,6 +81,12 @@ public:
                                     uint8_t AGenreAppartenance, bool AUniqueSeulement);
     bool RessourceUniqueDeLEleveDansCours(uint32_t ACours, uint32_t AEleve, const TypeDomaine& ADomaine,
                                           uint8_t AGenreAppartenance, TypeGenreRessourceEtNumero& ARessource);
+    // The resources of genre AGenreVoulu the course has for each resource through which the
+    // pupil attends it, over the weeks he belongs to that resource within ADomaine; added, or
+    // removed without AAjouter; without AGarder the sets are emptied first.
+    void RessourcesDuCoursPourLEleve(TypeGenreRessource AGenreVoulu, bool AAjouter, uint32_t ACours,
+                                     uint32_t AEleve, const TypeDomaine& ADomaine, bool AGarder,
+                                     uint8_t AGenreAppartenance, TypeTableauDeRessources& ARessources);
     // 0 when none.
     uint32_t MatiereDuCoursPourLEleve(uint32_t ACours, uint32_t AEleve, const TypeDomaine& ADomaine,
                                       uint8_t AGenreAppartenance);

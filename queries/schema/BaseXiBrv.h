@@ -110,6 +110,18 @@ class TRequetesRelationElevePilierDeCompetence;
 class TRequetesCahierDeTexte;
 class TRequetesEtiquetteCours;
 class TRequetesObservationProfesseurEleve;
+class TRequetesCalculDisponibilite;
+class TRequetesContraintes;
+class TRequetesConvocationVieScolaire;
+class TRequetesDisponibilite;
+class TRequetesDossierMedicalEleve;
+class TRequetesElementDossier;
+class TRequetesPassageInfirmerie;
+class TRequetesPunition;
+class TRequetesRencontres;
+class TRequetesRetard;
+class TRequetesSanction;
+class TRequetesSuiviAbsenceRetard;
 class TXiAbsenceRessource;
 class TXiAlignementMatierePrevisionnel;
 class TXiAlignementPrevisionnel;
@@ -1060,6 +1072,19 @@ public:
     TRequetesCahierDeTexte* RequetesCahierDeTexte() const { return FRequetesCahierDeTexte; }
     TRequetesEtiquetteCours* RequetesEtiquetteCours() const { return FRequetesEtiquetteCours; }
     TRequetesObservationProfesseurEleve* RequetesObservationProfesseurEleve() const { return FRequetesObservationProfesseurEleve; }
+    // Availability grids, resource constraints, exclusions, infirmary and meetings.
+    TRequetesCalculDisponibilite* RequetesCalculDisponibilite() const { return FRequetesCalculDisponibilite; }
+    TRequetesContraintes* RequetesContraintes() const { return FRequetesContraintes; }
+    TRequetesConvocationVieScolaire* RequetesConvocationVieScolaire() const { return FRequetesConvocationVieScolaire; }
+    TRequetesDisponibilite* RequetesDisponibilite() const { return FRequetesDisponibilite; }
+    TRequetesDossierMedicalEleve* RequetesDossierMedicalEleve() const { return FRequetesDossierMedicalEleve; }
+    TRequetesElementDossier* RequetesElementDossier() const { return FRequetesElementDossier; }
+    TRequetesPassageInfirmerie* RequetesPassageInfirmerie() const { return FRequetesPassageInfirmerie; }
+    TRequetesPunition* RequetesPunition() const { return FRequetesPunition; }
+    TRequetesRencontres* RequetesRencontres() const { return FRequetesRencontres; }
+    TRequetesRetard* RequetesRetard() const { return FRequetesRetard; }
+    TRequetesSanction* RequetesSanction() const { return FRequetesSanction; }
+    TRequetesSuiviAbsenceRetard* RequetesSuiviAbsenceRetard() const { return FRequetesSuiviAbsenceRetard; }
 
 protected:
     // Creates and registers the query objects of a list, in its order.
@@ -1518,6 +1543,18 @@ private:
     TRequetesCahierDeTexte* FRequetesCahierDeTexte = nullptr;
     TRequetesEtiquetteCours* FRequetesEtiquetteCours = nullptr;
     TRequetesObservationProfesseurEleve* FRequetesObservationProfesseurEleve = nullptr;
+    TRequetesCalculDisponibilite* FRequetesCalculDisponibilite = nullptr;
+    TRequetesContraintes* FRequetesContraintes = nullptr;
+    TRequetesConvocationVieScolaire* FRequetesConvocationVieScolaire = nullptr;
+    TRequetesDisponibilite* FRequetesDisponibilite = nullptr;
+    TRequetesDossierMedicalEleve* FRequetesDossierMedicalEleve = nullptr;
+    TRequetesElementDossier* FRequetesElementDossier = nullptr;
+    TRequetesPassageInfirmerie* FRequetesPassageInfirmerie = nullptr;
+    TRequetesPunition* FRequetesPunition = nullptr;
+    TRequetesRencontres* FRequetesRencontres = nullptr;
+    TRequetesRetard* FRequetesRetard = nullptr;
+    TRequetesSanction* FRequetesSanction = nullptr;
+    TRequetesSuiviAbsenceRetard* FRequetesSuiviAbsenceRetard = nullptr;
 };
 
 class TBaseXiTlx : public TBaseXiBrv {

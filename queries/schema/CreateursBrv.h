@@ -557,6 +557,21 @@ struct TCreateursBrv {
     static TRequetesXi* RequetesCahierDeTexte(TBaseXiBrv& B);
     static TRequetesXi* RequetesEtiquetteCours(TBaseXiBrv& B);
     static TRequetesXi* RequetesObservationProfesseurEleve(TBaseXiBrv& B);
+
+    // Availability grids, resource constraints and the query objects of discipline, infirmary and
+    // meetings (CreationRequetesDisciplineEtDisponibilite.cpp).
+    static TRequetesXi* RequetesCalculDisponibilite(TBaseXiBrv& B);
+    static TRequetesXi* RequetesContraintes(TBaseXiBrv& B);
+    static TRequetesXi* RequetesConvocationVieScolaire(TBaseXiBrv& B);
+    static TRequetesXi* RequetesDisponibilite(TBaseXiBrv& B);
+    static TRequetesXi* RequetesDossierMedicalEleve(TBaseXiBrv& B);
+    static TRequetesXi* RequetesElementDossier(TBaseXiBrv& B);
+    static TRequetesXi* RequetesPassageInfirmerie(TBaseXiBrv& B);
+    static TRequetesXi* RequetesPunition(TBaseXiBrv& B);
+    static TRequetesXi* RequetesRencontres(TBaseXiBrv& B);
+    static TRequetesXi* RequetesRetard(TBaseXiBrv& B);
+    static TRequetesXi* RequetesSanction(TBaseXiBrv& B);
+    static TRequetesXi* RequetesSuiviAbsenceRetard(TBaseXiBrv& B);
 };
 
 // What a creation receives: an object created before it; raises when it is not (yet).

@@ -44,6 +44,14 @@
 #include "queries/eleves/RequetesCoursDEleve.h"
 #include "queries/eleves/RequetesEquipePedagogique.h"
 #include "queries/stages/RequetesStage.h"
+#include "queries/disponibilite/RequetesCalculDisponibilite.h"
+#include "queries/disponibilite/RequetesContraintes.h"
+#include "queries/disponibilite/RequetesDisponibilite.h"
+#include "queries/viescolaire/RequetesDetenteursVieScolaire.h"
+#include "queries/viescolaire/RequetesPassageInfirmerie.h"
+#include "queries/viescolaire/RequetesPunition.h"
+#include "queries/viescolaire/RequetesRencontres.h"
+#include "queries/viescolaire/RequetesSanction.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/eleves/RequetesRessource.h"
@@ -1235,8 +1243,12 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesAuthentifiantResponsable(),
                                      base->RequetesCalculMoyenne(),
                                      base->RequetesCoefficient(),
+                                     base->RequetesContraintes(),
+                                     base->RequetesConvocationVieScolaire(),
                                      base->RequetesDevoir(),
                                      base->RequetesDomaines(),
+                                     base->RequetesDisponibilite(),
+                                     base->RequetesDossierMedicalEleve(),
                                      base->RequetesEleve(),
                                      base->RequetesActualite(),
                                      base->RequetesBulletin(),
@@ -1262,6 +1274,7 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesQuestionnaire(),
                                      base->RequetesRelationElevePilierDeCompetence(),
                                      base->RequetesRelationMatiereMEF(),
+                                     base->RequetesRencontres(),
                                      base->RequetesRessource(),
                                      base->RequetesAbsenceRessource(),
                                      base->RequetesCacheOccupation(),
@@ -1284,6 +1297,7 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesStatutEleve(),
                                      base->RequetesSubstituts(),
                                      base->RequetesAnnulationsCours(),
+                                     base->RequetesCalculDisponibilite(),
                                      base->RequetesCoursDEleve(),
                                      base->RequetesCahierDeTexte(),
                                      base->RequetesDispense(),
@@ -1293,8 +1307,14 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesCompetence(),
                                      base->RequetesEtiquetteCours(),
                                      base->RequetesObservationProfesseurEleve(),
+                                     base->RequetesPassageInfirmerie(),
+                                     base->RequetesPunition(),
+                                     base->RequetesRetard(),
+                                     base->RequetesSanction(),
                                      base->RequetesStage(),
                                      base->RequetesAbsenceEleve(),
+                                     base->RequetesElementDossier(),
+                                     base->RequetesSuiviAbsenceRetard(),
                                      base->RequetesSuppressionArticleKelvora()};
     ASSERT_EQ(size_t(base->NombreRequetes()), std::size(attendus));
     for (int32_t i = 0; i < base->NombreRequetes(); ++i)

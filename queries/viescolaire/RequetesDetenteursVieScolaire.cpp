@@ -1,0 +1,7 @@
+#include "queries/viescolaire/RequetesDetenteursVieScolaire.h"
+
+TLX_CLASS_IMPL(TRequetesRetard)
+TLX_CLASS_IMPL(TRequetesDossierMedicalEleve)
+TLX_CLASS_IMPL(TRequetesElementDossier)
+TLX_CLASS_IMPL(TRequetesConvocationVieScolaire)
+TLX_CLASS_IMPL(TRequetesSuiviAbsenceRetard)

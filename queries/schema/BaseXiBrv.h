@@ -99,6 +99,18 @@ class TRequetesEquipePedagogique;
 class TRequetesSessionsConseil;
 class TRequetesStage;
 class TRequetesSubstituts;
+class TRequetesAbsenceRepas;
+class TRequetesClasse;
+class TRequetesEmploiDuTemps;
+class TRequetesRegimeEleve;
+class TRequetesCoursPrevisionnel;
+class TRequetesPrevisionnels;
+class TRequetesContrat;
+class TRequetesCoordonnees;
+class TRequetesEtablissement;
+class TRequetesEtablissementBase;
+class TRequetesServiceGEP;
+class TRequetesStructuresGEP;
 class TXiAbsenceRessource;
 class TXiAlignementMatierePrevisionnel;
 class TXiAlignementPrevisionnel;
@@ -1038,6 +1050,20 @@ public:
     TRequetesSessionsConseil* RequetesSessionsConseil() const { return FRequetesSessionsConseil; }
     TRequetesStage* RequetesStage() const { return FRequetesStage; }
     TRequetesSubstituts* RequetesSubstituts() const { return FRequetesSubstituts; }
+    // School life: class dates, the next lesson, meals.
+    TRequetesAbsenceRepas* RequetesAbsenceRepas() const { return FRequetesAbsenceRepas; }
+    TRequetesClasse* RequetesClasse() const { return FRequetesClasse; }
+    TRequetesEmploiDuTemps* RequetesEmploiDuTemps() const { return FRequetesEmploiDuTemps; }
+    TRequetesRegimeEleve* RequetesRegimeEleve() const { return FRequetesRegimeEleve; }
+    // Forecasts and establishments.
+    TRequetesCoursPrevisionnel* RequetesCoursPrevisionnel() const { return FRequetesCoursPrevisionnel; }
+    TRequetesPrevisionnels* RequetesPrevisionnels() const { return FRequetesPrevisionnels; }
+    TRequetesContrat* RequetesContrat() const { return FRequetesContrat; }
+    TRequetesCoordonnees* RequetesCoordonnees() const { return FRequetesCoordonnees; }
+    TRequetesEtablissement* RequetesEtablissement() const { return FRequetesEtablissement; }
+    TRequetesEtablissementBase* RequetesEtablissementBase() const { return FRequetesEtablissementBase; }
+    TRequetesServiceGEP* RequetesServiceGEP() const { return FRequetesServiceGEP; }
+    TRequetesStructuresGEP* RequetesStructuresGEP() const { return FRequetesStructuresGEP; }
 
 protected:
     // Creates and registers the query objects of a list, in its order.
@@ -1485,6 +1511,18 @@ private:
     TRequetesSessionsConseil* FRequetesSessionsConseil = nullptr;
     TRequetesStage* FRequetesStage = nullptr;
     TRequetesSubstituts* FRequetesSubstituts = nullptr;
+    TRequetesAbsenceRepas* FRequetesAbsenceRepas = nullptr;
+    TRequetesClasse* FRequetesClasse = nullptr;
+    TRequetesEmploiDuTemps* FRequetesEmploiDuTemps = nullptr;
+    TRequetesRegimeEleve* FRequetesRegimeEleve = nullptr;
+    TRequetesCoursPrevisionnel* FRequetesCoursPrevisionnel = nullptr;
+    TRequetesPrevisionnels* FRequetesPrevisionnels = nullptr;
+    TRequetesContrat* FRequetesContrat = nullptr;
+    TRequetesCoordonnees* FRequetesCoordonnees = nullptr;
+    TRequetesEtablissement* FRequetesEtablissement = nullptr;
+    TRequetesEtablissementBase* FRequetesEtablissementBase = nullptr;
+    TRequetesServiceGEP* FRequetesServiceGEP = nullptr;
+    TRequetesStructuresGEP* FRequetesStructuresGEP = nullptr;
 };
 
 class TBaseXiTlx : public TBaseXiBrv {

@@ -32,24 +32,30 @@
 #include "queries/detenteurs/RequetesDetenteurs.h"
 #include "queries/absences/RequetesAbsenceEleve.h"
 #include "queries/absences/RequetesAbsenceRessource.h"
+#include "queries/absences/RequetesRegimeEleve.h"
 #include "queries/conseils/RequetesConseils.h"
 #include "queries/cours/RequetesAnnulationsCours.h"
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/detenteurs/RequetesAutorisation.h"
 #include "queries/eleves/RequetesBulletin.h"
+#include "queries/eleves/RequetesClasse.h"
 #include "queries/eleves/RequetesCoursDEleve.h"
+#include "queries/eleves/RequetesEmploiDuTemps.h"
 #include "queries/eleves/RequetesEquipePedagogique.h"
 #include "queries/stages/RequetesStage.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/eleves/RequetesRessource.h"
+#include "queries/etablissement/RequetesEtablissement.h"
 #include "queries/etablissement/RequetesSconet.h"
+#include "queries/etablissement/RequetesStructuresGEP.h"
 #include "queries/notes/RequetesCalculMoyenne.h"
 #include "queries/notes/RequetesDevoir.h"
 #include "queries/occupation/RequetesCacheOccupation.h"
 #include "queries/partitions/RequetesPartieDeClasse.h"
 #include "queries/partitions/RequetesPrecisions.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
+#include "queries/previsions/RequetesPrevisionnels.h"
 #include "queries/schema/CreateursBrv.h"
 #include "tables/competences/TableBrv_AvisChefDEtablissement.h"
 #include "tables/competences/TableBrv_Competence.h"
@@ -1229,11 +1235,16 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesAuthentifiantResponsable(),
                                      base->RequetesCalculMoyenne(),
                                      base->RequetesCoefficient(),
+                                     base->RequetesContrat(),
+                                     base->RequetesCoordonnees(),
+                                     base->RequetesCoursPrevisionnel(),
                                      base->RequetesDevoir(),
                                      base->RequetesDomaines(),
                                      base->RequetesEleve(),
                                      base->RequetesActualite(),
                                      base->RequetesBulletin(),
+                                     base->RequetesEtablissement(),
+                                     base->RequetesEtablissementBase(),
                                      base->RequetesGroupe(),
                                      base->RequetesGAEV(),
                                      base->RequetesIndisponibiliteParticipantConseil(),
@@ -1249,11 +1260,15 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesPeriodeNotation(),
                                      base->RequetesPersonnel(),
                                      base->RequetesPlaces(),
+                                     base->RequetesClasse(),
                                      base->RequetesCours(),
                                      base->RequetesJourFerie(),
                                      base->RequetesPrecisionDroit(),
+                                     base->RequetesPrevisionnels(),
                                      base->RequetesProfession(),
                                      base->RequetesQuestionnaire(),
+                                     base->RequetesRegimeEleve(),
+                                     base->RequetesAbsenceRepas(),
                                      base->RequetesRelationMatiereMEF(),
                                      base->RequetesRessource(),
                                      base->RequetesAbsenceRessource(),
@@ -1263,16 +1278,19 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesSaisiePrecision(),
                                      base->RequetesSalle(),
                                      base->RequetesSconet(),
+                                     base->RequetesServiceGEP(),
                                      base->RequetesSessionDeStage(),
                                      base->RequetesSessionsConseil(),
                                      base->RequetesConseils(),
                                      base->RequetesSite(),
                                      base->RequetesStatsUtilisateurInternet(),
                                      base->RequetesStatutEleve(),
+                                     base->RequetesStructuresGEP(),
                                      base->RequetesSubstituts(),
                                      base->RequetesAnnulationsCours(),
                                      base->RequetesCoursDEleve(),
                                      base->RequetesDispense(),
+                                     base->RequetesEmploiDuTemps(),
                                      base->RequetesEquipePedagogique(),
                                      base->RequetesAutorisation(),
                                      base->RequetesAgenda(),

@@ -20,6 +20,17 @@ TLX_CLASS_IMPL(TRequetesStructuresGEP)
 TLX_CLASS_IMPL(TRequetesServiceGEP)
 TLX_CLASS_IMPL(TRequetesContrat)
 
+namespace {
+// The divisions of an administration group.
+TypeEnsembleCardinal DivisionsDeGroupeGEP(TXiRelationGroupeDivisionGEP* ARelations, uint32_t AGroupeGEP) {
+    TypeEnsembleCardinal divisions;
+    TypeRelationGroupeDivisionGEP r;
+    for (uint32_t lien : ARelations->NumerosParGenreEtGroupe(AGroupeGEP, tgr_GroupeComposante))
+        if (ARelations->TryLireArticle(lien, r)) divisions.Add(r.NumeroDivision);
+    return divisions;
+}
+} // namespace
+
 // Structures -------------------------------------------------------------------------------------
 
 uint32_t TRequetesStructuresGEP::CiviliteDuProfesseurGEP(uint32_t AProfesseur) {
@@ -32,11 +43,7 @@ uint32_t TRequetesStructuresGEP::CiviliteDuProfesseurGEP(uint32_t AProfesseur) {
 }
 
 std::vector<uint32_t> TRequetesStructuresGEP::DivisionsDuGroupeGEP(uint32_t AGroupeGEP) {
-    TypeEnsembleCardinal divisions;
-    TypeRelationGroupeDivisionGEP r;
-    for (uint32_t lien : FRelationsDivisions->NumerosParGenreEtGroupe(AGroupeGEP, tgr_GroupeComposante))
-        if (FRelationsDivisions->TryLireArticle(lien, r)) divisions.Add(r.NumeroDivision);
-    return divisions.GetItems();
+    return DivisionsDeGroupeGEP(FRelationsDivisions, AGroupeGEP).GetItems();
 }
 
 bool TRequetesStructuresGEP::GroupeConformeAuGroupeGEP(uint32_t AGroupe, uint32_t AGroupeGEP,
@@ -119,10 +126,7 @@ void TRequetesServiceGEP::ServicesGEPDuGroupe(uint32_t AMatiere, uint32_t AModal
                                               TypeModaliteDElection AModaliteDElection, uint32_t AGroupeGEP,
                                               std::vector<uint32_t>& AServices) {
     AServices.clear();
-    TypeEnsembleCardinal divisions;
-    TypeRelationGroupeDivisionGEP r;
-    for (uint32_t lien : FRelationsDivisions->NumerosParGenreEtGroupe(AGroupeGEP, tgr_GroupeComposante))
-        if (FRelationsDivisions->TryLireArticle(lien, r)) divisions.Add(r.NumeroDivision);
+    const TypeEnsembleCardinal divisions = DivisionsDeGroupeGEP(FRelationsDivisions, AGroupeGEP);
     TypeServiceGEP cle{};
     cle.NumeroMatiere = AMatiere;
     cle.NumeroModalite = AModalite;

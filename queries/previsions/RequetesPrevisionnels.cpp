@@ -2,10 +2,14 @@
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "foundation/text/PaletteCouleurs.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/references/TableBrv_Discipline.h"
+#include "tables/references/TableBrv_MEF.h"
 #include "tables/timetable/TableBrv_AlignementMatierePrevisionnel.h"
 #include "tables/timetable/TableBrv_AlignementPrevisionnel.h"
 #include "tables/timetable/TableBrv_ClassePrev.h"
 #include "tables/timetable/TableBrv_CoursPrevisionnel.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
 #include "tables/timetable/TableBrv_ProfesseurPrevisionnel.h"
 #include "tables/timetable/TableBrv_RelationClassePrevMEF.h"
@@ -13,13 +17,9 @@
 #include "tables/timetable/TableBrv_RelationProfesseurPrevisionnel.h"
 #include "tables/timetable/TableBrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "tables/timetable/TableBrv_RelationStructureServiceClassePrev.h"
+#include "tables/timetable/TableBrv_ServicePrevisionnel.h"
 #include "tables/timetable/TableBrv_StructureClassePrev.h"
 #include "tables/timetable/TableBrv_StructurePRV.h"
-#include "tables/timetable/TableBrv_Matiere.h"
-#include "tables/people/TableBrv_Professeur.h"
-#include "tables/references/TableBrv_Discipline.h"
-#include "tables/references/TableBrv_MEF.h"
-#include "tables/timetable/TableBrv_ServicePrevisionnel.h"
 
 #include <algorithm>
 

@@ -122,6 +122,18 @@ class TRequetesRencontres;
 class TRequetesRetard;
 class TRequetesSanction;
 class TRequetesSuiviAbsenceRetard;
+class TRequetesAbsenceRepas;
+class TRequetesClasse;
+class TRequetesEmploiDuTemps;
+class TRequetesRegimeEleve;
+class TRequetesCoursPrevisionnel;
+class TRequetesPrevisionnels;
+class TRequetesContrat;
+class TRequetesCoordonnees;
+class TRequetesEtablissement;
+class TRequetesEtablissementBase;
+class TRequetesServiceGEP;
+class TRequetesStructuresGEP;
 class TXiAbsenceRessource;
 class TXiAlignementMatierePrevisionnel;
 class TXiAlignementPrevisionnel;
@@ -1085,6 +1097,20 @@ public:
     TRequetesRetard* RequetesRetard() const { return FRequetesRetard; }
     TRequetesSanction* RequetesSanction() const { return FRequetesSanction; }
     TRequetesSuiviAbsenceRetard* RequetesSuiviAbsenceRetard() const { return FRequetesSuiviAbsenceRetard; }
+    // School life: class dates, the next lesson, meals.
+    TRequetesAbsenceRepas* RequetesAbsenceRepas() const { return FRequetesAbsenceRepas; }
+    TRequetesClasse* RequetesClasse() const { return FRequetesClasse; }
+    TRequetesEmploiDuTemps* RequetesEmploiDuTemps() const { return FRequetesEmploiDuTemps; }
+    TRequetesRegimeEleve* RequetesRegimeEleve() const { return FRequetesRegimeEleve; }
+    // Forecasts and establishments.
+    TRequetesCoursPrevisionnel* RequetesCoursPrevisionnel() const { return FRequetesCoursPrevisionnel; }
+    TRequetesPrevisionnels* RequetesPrevisionnels() const { return FRequetesPrevisionnels; }
+    TRequetesContrat* RequetesContrat() const { return FRequetesContrat; }
+    TRequetesCoordonnees* RequetesCoordonnees() const { return FRequetesCoordonnees; }
+    TRequetesEtablissement* RequetesEtablissement() const { return FRequetesEtablissement; }
+    TRequetesEtablissementBase* RequetesEtablissementBase() const { return FRequetesEtablissementBase; }
+    TRequetesServiceGEP* RequetesServiceGEP() const { return FRequetesServiceGEP; }
+    TRequetesStructuresGEP* RequetesStructuresGEP() const { return FRequetesStructuresGEP; }
 
 protected:
     // Creates and registers the query objects of a list, in its order.
@@ -1555,6 +1581,18 @@ private:
     TRequetesRetard* FRequetesRetard = nullptr;
     TRequetesSanction* FRequetesSanction = nullptr;
     TRequetesSuiviAbsenceRetard* FRequetesSuiviAbsenceRetard = nullptr;
+    TRequetesAbsenceRepas* FRequetesAbsenceRepas = nullptr;
+    TRequetesClasse* FRequetesClasse = nullptr;
+    TRequetesEmploiDuTemps* FRequetesEmploiDuTemps = nullptr;
+    TRequetesRegimeEleve* FRequetesRegimeEleve = nullptr;
+    TRequetesCoursPrevisionnel* FRequetesCoursPrevisionnel = nullptr;
+    TRequetesPrevisionnels* FRequetesPrevisionnels = nullptr;
+    TRequetesContrat* FRequetesContrat = nullptr;
+    TRequetesCoordonnees* FRequetesCoordonnees = nullptr;
+    TRequetesEtablissement* FRequetesEtablissement = nullptr;
+    TRequetesEtablissementBase* FRequetesEtablissementBase = nullptr;
+    TRequetesServiceGEP* FRequetesServiceGEP = nullptr;
+    TRequetesStructuresGEP* FRequetesStructuresGEP = nullptr;
 };
 
 class TBaseXiTlx : public TBaseXiBrv {

@@ -572,6 +572,21 @@ struct TCreateursBrv {
     static TRequetesXi* RequetesRetard(TBaseXiBrv& B);
     static TRequetesXi* RequetesSanction(TBaseXiBrv& B);
     static TRequetesXi* RequetesSuiviAbsenceRetard(TBaseXiBrv& B);
+
+    static TRequetesXi* RequetesAbsenceRepas(TBaseXiBrv& B);
+    static TRequetesXi* RequetesClasse(TBaseXiBrv& B);
+    static TRequetesXi* RequetesEmploiDuTemps(TBaseXiBrv& B);
+    static TRequetesXi* RequetesRegimeEleve(TBaseXiBrv& B);
+
+    // Query objects of the forecast and of establishments (CreationRequetesPrevisionEtablissement.cpp).
+    static TRequetesXi* RequetesCoursPrevisionnel(TBaseXiBrv& B);
+    static TRequetesXi* RequetesPrevisionnels(TBaseXiBrv& B);
+    static TRequetesXi* RequetesContrat(TBaseXiBrv& B);
+    static TRequetesXi* RequetesCoordonnees(TBaseXiBrv& B);
+    static TRequetesXi* RequetesEtablissement(TBaseXiBrv& B);
+    static TRequetesXi* RequetesEtablissementBase(TBaseXiBrv& B);
+    static TRequetesXi* RequetesServiceGEP(TBaseXiBrv& B);
+    static TRequetesXi* RequetesStructuresGEP(TBaseXiBrv& B);
 };
 
 // What a creation receives: an object created before it; raises when it is not (yet).

@@ -98,13 +98,15 @@ TRequetesXi* C::RequetesSanction(TBaseXiBrv& B) {
     return B.FRequetesSanction = new TRequetesSanction(
                Recu(B.FXiSanction), Recu(B.FParametresGrille), Recu(B.FRequetesPlaces),
                Recu(B.FXiRelationSanctionSanctionsPrecedentes), Recu(B.FXiNatureSanction), Recu(B.FXiCours),
-               Recu(B.FXiMatiere), Recu(B.FRequetesCoursDEleve), Recu(B.FRequetesSubstituts), nullptr);
+               Recu(B.FXiMatiere), Recu(B.FRequetesCoursDEleve), Recu(B.FRequetesSubstituts),
+               Recu(B.FRequetesEmploiDuTemps));
 }
 
 TRequetesXi* C::RequetesPassageInfirmerie(TBaseXiBrv& B) {
     return B.FRequetesPassageInfirmerie = new TRequetesPassageInfirmerie(
                Recu(B.FXiPassageInfirmerie), Recu(B.FXiCours), Recu(B.FXiMatiere), Recu(B.FRequetesPlaces),
-               Recu(B.FRequetesCoursDEleve), Recu(B.FRequetesEleve), nullptr, Recu(B.FRequetesCours),
+               Recu(B.FRequetesCoursDEleve), Recu(B.FRequetesEleve), Recu(B.FRequetesEmploiDuTemps),
+               Recu(B.FRequetesCours),
                Recu(B.FParametresAnnee), Recu(B.FParametresGrille));
 }
 

@@ -1,14 +1,14 @@
 // The query objects of school life: councils and their sessions, substitutes, a pupil's
 // courses and exemptions, teaching teams, internships, report layouts and absences, with the
-// objects that only hold the tables of authorisations, web news and the web agenda. The
-// objects not built yet that some of them receive (class dates, the next lesson) are given as
-// null; none of the operations built reads them.
+// objects that only hold the tables of authorisations, web news and the web agenda; class
+// dates, the next lesson of a teaching and the meals of half-board pupils.
 
 #include "data/settings/ParametresBrv_AbsenceEleve.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "queries/absences/RequetesAbsenceEleve.h"
 #include "queries/absences/RequetesAbsenceRessource.h"
+#include "queries/absences/RequetesRegimeEleve.h"
 #include "queries/calendrier/RequetesPlaces.h"
 #include "queries/conseils/RequetesConseils.h"
 #include "queries/cours/RequetesCours.h"
@@ -17,7 +17,9 @@
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/detenteurs/RequetesAutorisation.h"
 #include "queries/eleves/RequetesBulletin.h"
+#include "queries/eleves/RequetesClasse.h"
 #include "queries/eleves/RequetesCoursDEleve.h"
+#include "queries/eleves/RequetesEmploiDuTemps.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/eleves/RequetesEquipePedagogique.h"
 #include "queries/eleves/RequetesGroupe.h"
@@ -37,6 +39,7 @@
 #include "tables/marks/TableBrv_CoursGenantSession.h"
 #include "tables/marks/TableBrv_HoraireSession.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/marks/TableBrv_RelationNiveauPeriodeNotation.h"
 #include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
@@ -45,6 +48,9 @@
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Personnel.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/references/TableBrv_RegimeEleve.h"
+#include "tables/schoollife/TableBrv_AbsenceRepas.h"
+#include "tables/schoollife/TableBrv_ControleDemiPension.h"
 #include "tables/schoollife/TableBrv_Dispense.h"
 #include "tables/schoollife/TableBrv_Dossier.h"
 #include "tables/schoollife/TableBrv_ElementDossier.h"
@@ -149,7 +155,7 @@ TRequetesXi* C::RequetesStage(TBaseXiBrv& B) {
                Recu(B.FRequetesPlaces), Recu(B.FXiRelationSessionDeStageRessource), Recu(B.FXiEleve),
                Recu(B.FParametresAnnee), Recu(B.FRequetesAutorisation), Recu(B.FRequetesEquipePedagogique),
                Recu(B.FRequetesGroupe),
-               Recu(B.FXiRelationStagePeriodeNotation), Recu(B.FRequetesBulletin), nullptr,
+               Recu(B.FXiRelationStagePeriodeNotation), Recu(B.FRequetesBulletin), Recu(B.FRequetesClasse),
                Recu(B.FXiOffreDeStage), Recu(B.FXiDatesSession));
 }
 
@@ -158,7 +164,7 @@ TRequetesXi* C::RequetesAbsenceEleve(TBaseXiBrv& B) {
                Recu(B.FXiAbsenceEleve), Recu(B.FXiMotifAbsenceEleve), Recu(B.FXiCours), Recu(B.FXiMatiere),
                Recu(B.FXiProfesseur), Recu(B.FParametresAbsenceEleve), Recu(B.FParametresGrille),
                Recu(B.FRequetesCoursDEleve), Recu(B.FRequetesPlaces), Recu(B.FRequetesDispense),
-               Recu(B.FRequetesStage), nullptr, Recu(B.FRequetesCours), Recu(B.FRequetesEleve),
+               Recu(B.FRequetesStage), Recu(B.FRequetesEmploiDuTemps), Recu(B.FRequetesCours), Recu(B.FRequetesEleve),
                Recu(B.FXiElementDossier), Recu(B.FXiDossier));
 }
 
@@ -176,4 +182,31 @@ TRequetesXi* C::RequetesAnnulationsCours(TBaseXiBrv& B) {
                Recu(B.FXiRelationCoursRessource), Recu(B.FXiAbsenceRessource), Recu(B.FRequetesCoursDeRessource),
                Recu(B.FRequetesPlaces), Recu(B.FRequetesAbsenceRessource), Recu(B.FParametresGrille),
                Recu(B.FRequetesSubstituts));
+}
+
+TRequetesXi* C::RequetesClasse(TBaseXiBrv& B) {
+    return B.FRequetesClasse = new TRequetesClasse(
+               Recu(B.FParametresAnnee), Recu(B.FXiClasse), Recu(B.FXiPeriodeNotation),
+               Recu(B.FXiRelationNiveauPeriodeNotation), Recu(B.FXiRelationPeriodeNotationClasse),
+               Recu(B.FRequetesPlaces));
+}
+
+TRequetesXi* C::RequetesEmploiDuTemps(TBaseXiBrv& B) {
+    return B.FRequetesEmploiDuTemps = new TRequetesEmploiDuTemps(
+               Recu(B.FXiCours), Recu(B.FXiRelationCoursRessource), Recu(B.FXiGroupe), Recu(B.FParametresAnnee),
+               Recu(B.FRequetesCoursDeRessource), Recu(B.FRequetesPlaces), Recu(B.FRequetesSubstituts),
+               Recu(B.FRequetesCours), Recu(B.FRequetesCoursDEleve), Recu(B.FParametresGrille));
+}
+
+TRequetesXi* C::RequetesRegimeEleve(TBaseXiBrv& B) {
+    return B.FRequetesRegimeEleve = new TRequetesRegimeEleve(
+               Recu(B.FXiClasse), Recu(B.FXiEleve), Recu(B.FXiRegimeEleve), Recu(B.FParametresGrille),
+               Recu(B.FRequetesEleve), Recu(B.FRequetesPlaces));
+}
+
+TRequetesXi* C::RequetesAbsenceRepas(TBaseXiBrv& B) {
+    return B.FRequetesAbsenceRepas = new TRequetesAbsenceRepas(
+               Recu(B.FXiAbsenceRepas), Recu(B.FXiControleDemiPension), Recu(B.FXiRegimeEleve),
+               Recu(B.FParametresGrille), Recu(B.FParametresAnnee), Recu(B.FRequetesEleve), Recu(B.FRequetesPlaces),
+               Recu(B.FRequetesRegimeEleve));
 }

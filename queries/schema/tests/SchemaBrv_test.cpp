@@ -36,12 +36,15 @@
 #include "queries/competences/RequetesCompetenceEleve.h"
 #include "queries/absences/RequetesAbsenceEleve.h"
 #include "queries/absences/RequetesAbsenceRessource.h"
+#include "queries/absences/RequetesRegimeEleve.h"
 #include "queries/conseils/RequetesConseils.h"
 #include "queries/cours/RequetesAnnulationsCours.h"
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/detenteurs/RequetesAutorisation.h"
 #include "queries/eleves/RequetesBulletin.h"
+#include "queries/eleves/RequetesClasse.h"
 #include "queries/eleves/RequetesCoursDEleve.h"
+#include "queries/eleves/RequetesEmploiDuTemps.h"
 #include "queries/eleves/RequetesEquipePedagogique.h"
 #include "queries/stages/RequetesStage.h"
 #include "queries/disponibilite/RequetesCalculDisponibilite.h"
@@ -55,7 +58,9 @@
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/eleves/RequetesRessource.h"
+#include "queries/etablissement/RequetesEtablissement.h"
 #include "queries/etablissement/RequetesSconet.h"
+#include "queries/etablissement/RequetesStructuresGEP.h"
 #include "queries/notes/RequetesCalculMoyenne.h"
 #include "queries/notes/RequetesDevoir.h"
 #include "queries/notes/RequetesNotation.h"
@@ -64,6 +69,7 @@
 #include "queries/partitions/RequetesPartieDeClasse.h"
 #include "queries/partitions/RequetesPrecisions.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
+#include "queries/previsions/RequetesPrevisionnels.h"
 #include "queries/schema/CreateursBrv.h"
 #include "tables/competences/TableBrv_AvisChefDEtablissement.h"
 #include "tables/competences/TableBrv_Competence.h"
@@ -1244,7 +1250,10 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesCalculMoyenne(),
                                      base->RequetesCoefficient(),
                                      base->RequetesContraintes(),
+                                     base->RequetesContrat(),
                                      base->RequetesConvocationVieScolaire(),
+                                     base->RequetesCoordonnees(),
+                                     base->RequetesCoursPrevisionnel(),
                                      base->RequetesDevoir(),
                                      base->RequetesDomaines(),
                                      base->RequetesDisponibilite(),
@@ -1252,6 +1261,8 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesEleve(),
                                      base->RequetesActualite(),
                                      base->RequetesBulletin(),
+                                     base->RequetesEtablissement(),
+                                     base->RequetesEtablissementBase(),
                                      base->RequetesGroupe(),
                                      base->RequetesGAEV(),
                                      base->RequetesIndisponibiliteParticipantConseil(),
@@ -1267,11 +1278,15 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesPeriodeNotation(),
                                      base->RequetesPersonnel(),
                                      base->RequetesPlaces(),
+                                     base->RequetesClasse(),
                                      base->RequetesCours(),
                                      base->RequetesJourFerie(),
                                      base->RequetesPrecisionDroit(),
+                                     base->RequetesPrevisionnels(),
                                      base->RequetesProfession(),
                                      base->RequetesQuestionnaire(),
+                                     base->RequetesRegimeEleve(),
+                                     base->RequetesAbsenceRepas(),
                                      base->RequetesRelationElevePilierDeCompetence(),
                                      base->RequetesRelationMatiereMEF(),
                                      base->RequetesRencontres(),
@@ -1283,6 +1298,7 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesSaisiePrecision(),
                                      base->RequetesSalle(),
                                      base->RequetesSconet(),
+                                     base->RequetesServiceGEP(),
                                      base->RequetesServiceNotation(),
                                      base->RequetesBrevet(),
                                      base->RequetesCompetenceEleve(),
@@ -1295,12 +1311,14 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesSousItemEleve(),
                                      base->RequetesStatsUtilisateurInternet(),
                                      base->RequetesStatutEleve(),
+                                     base->RequetesStructuresGEP(),
                                      base->RequetesSubstituts(),
                                      base->RequetesAnnulationsCours(),
                                      base->RequetesCalculDisponibilite(),
                                      base->RequetesCoursDEleve(),
                                      base->RequetesCahierDeTexte(),
                                      base->RequetesDispense(),
+                                     base->RequetesEmploiDuTemps(),
                                      base->RequetesEquipePedagogique(),
                                      base->RequetesAutorisation(),
                                      base->RequetesAgenda(),

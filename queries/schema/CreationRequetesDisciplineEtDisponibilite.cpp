@@ -15,6 +15,7 @@
 #include "queries/disponibilite/RequetesContraintes.h"
 #include "queries/disponibilite/RequetesDisponibilite.h"
 #include "queries/eleves/RequetesCoursDEleve.h"
+#include "queries/eleves/RequetesEmploiDuTemps.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/eleves/RequetesRessource.h"
 #include "queries/schema/CreateursBrv.h"

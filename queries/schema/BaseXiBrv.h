@@ -40,6 +40,23 @@ class TParametresRessources;
 class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
+class TRequetesVisuAuthentifiant;
+class TRequetesVisuAuthentifiantMaitreDeStage;
+class TRequetesVisuAuthentifiantResponsable;
+class TRequetesVisuCivilite;
+class TRequetesVisuDepartement;
+class TRequetesVisuDomaineProfessionnel;
+class TRequetesVisuEleveHistorique;
+class TRequetesVisuLienParente;
+class TRequetesVisuMetier;
+class TRequetesVisuPays;
+class TRequetesVisuPersonnelHistorique;
+class TRequetesVisuProfesseurHistorique;
+class TRequetesVisuProfession;
+class TRequetesVisuProfils;
+class TRequetesVisuRegimes;
+class TRequetesVisuSituation;
+class TRequetesVisuVille;
 class TRequetesAlternance;
 class TRequetesAuthentifiantEleve;
 class TRequetesAuthentifiantInspecteur;
@@ -1039,6 +1056,25 @@ public:
     TRequetesStage* RequetesStage() const { return FRequetesStage; }
     TRequetesSubstituts* RequetesSubstituts() const { return FRequetesSubstituts; }
 
+    // Display queries of people and their reference lists.
+    TRequetesVisuAuthentifiant* RequetesVisuAuthentifiant() const { return FRequetesVisuAuthentifiant; }
+    TRequetesVisuAuthentifiantMaitreDeStage* RequetesVisuAuthentifiantMaitreDeStage() const { return FRequetesVisuAuthentifiantMaitreDeStage; }
+    TRequetesVisuAuthentifiantResponsable* RequetesVisuAuthentifiantResponsable() const { return FRequetesVisuAuthentifiantResponsable; }
+    TRequetesVisuCivilite* RequetesVisuCivilite() const { return FRequetesVisuCivilite; }
+    TRequetesVisuDepartement* RequetesVisuDepartement() const { return FRequetesVisuDepartement; }
+    TRequetesVisuDomaineProfessionnel* RequetesVisuDomaineProfessionnel() const { return FRequetesVisuDomaineProfessionnel; }
+    TRequetesVisuEleveHistorique* RequetesVisuEleveHistorique() const { return FRequetesVisuEleveHistorique; }
+    TRequetesVisuLienParente* RequetesVisuLienParente() const { return FRequetesVisuLienParente; }
+    TRequetesVisuMetier* RequetesVisuMetier() const { return FRequetesVisuMetier; }
+    TRequetesVisuPays* RequetesVisuPays() const { return FRequetesVisuPays; }
+    TRequetesVisuPersonnelHistorique* RequetesVisuPersonnelHistorique() const { return FRequetesVisuPersonnelHistorique; }
+    TRequetesVisuProfesseurHistorique* RequetesVisuProfesseurHistorique() const { return FRequetesVisuProfesseurHistorique; }
+    TRequetesVisuProfession* RequetesVisuProfession() const { return FRequetesVisuProfession; }
+    TRequetesVisuProfils* RequetesVisuProfils() const { return FRequetesVisuProfils; }
+    TRequetesVisuRegimes* RequetesVisuRegimes() const { return FRequetesVisuRegimes; }
+    TRequetesVisuSituation* RequetesVisuSituation() const { return FRequetesVisuSituation; }
+    TRequetesVisuVille* RequetesVisuVille() const { return FRequetesVisuVille; }
+
 protected:
     // Creates and registers the query objects of a list, in its order.
     void CreerRequetesDe(std::span<const TEntreeRequetes> AEntrees);
@@ -1485,6 +1521,24 @@ private:
     TRequetesSessionsConseil* FRequetesSessionsConseil = nullptr;
     TRequetesStage* FRequetesStage = nullptr;
     TRequetesSubstituts* FRequetesSubstituts = nullptr;
+
+    TRequetesVisuAuthentifiant* FRequetesVisuAuthentifiant = nullptr;
+    TRequetesVisuAuthentifiantMaitreDeStage* FRequetesVisuAuthentifiantMaitreDeStage = nullptr;
+    TRequetesVisuAuthentifiantResponsable* FRequetesVisuAuthentifiantResponsable = nullptr;
+    TRequetesVisuCivilite* FRequetesVisuCivilite = nullptr;
+    TRequetesVisuDepartement* FRequetesVisuDepartement = nullptr;
+    TRequetesVisuDomaineProfessionnel* FRequetesVisuDomaineProfessionnel = nullptr;
+    TRequetesVisuEleveHistorique* FRequetesVisuEleveHistorique = nullptr;
+    TRequetesVisuLienParente* FRequetesVisuLienParente = nullptr;
+    TRequetesVisuMetier* FRequetesVisuMetier = nullptr;
+    TRequetesVisuPays* FRequetesVisuPays = nullptr;
+    TRequetesVisuPersonnelHistorique* FRequetesVisuPersonnelHistorique = nullptr;
+    TRequetesVisuProfesseurHistorique* FRequetesVisuProfesseurHistorique = nullptr;
+    TRequetesVisuProfession* FRequetesVisuProfession = nullptr;
+    TRequetesVisuProfils* FRequetesVisuProfils = nullptr;
+    TRequetesVisuRegimes* FRequetesVisuRegimes = nullptr;
+    TRequetesVisuSituation* FRequetesVisuSituation = nullptr;
+    TRequetesVisuVille* FRequetesVisuVille = nullptr;
 };
 
 class TBaseXiTlx : public TBaseXiBrv {

@@ -543,6 +543,25 @@ struct TCreateursBrv {
     static TRequetesXi* RequetesSessionsConseil(TBaseXiBrv& B);
     static TRequetesXi* RequetesStage(TBaseXiBrv& B);
     static TRequetesXi* RequetesSubstituts(TBaseXiBrv& B);
+
+    // Display queries of people and their reference lists (CreationRequetesVisu.cpp).
+    static TRequetesXi* RequetesVisuAuthentifiant(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuAuthentifiantMaitreDeStage(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuAuthentifiantResponsable(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuCivilite(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuDepartement(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuDomaineProfessionnel(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuEleveHistorique(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuLienParente(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuMetier(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuPays(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuPersonnelHistorique(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuProfesseurHistorique(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuProfession(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuProfils(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuRegimes(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuSituation(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuVille(TBaseXiBrv& B);
 };
 
 // What a creation receives: an object created before it; raises when it is not (yet).

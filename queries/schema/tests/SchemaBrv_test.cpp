@@ -227,6 +227,7 @@
 #include "tables/timetable/TableBrv_Service.h"
 #include "tables/timetable/TableBrv_Simulation.h"
 #include "queries/schema/tests/SchemaEssai.h"
+#include "queries/visu/RequetesVisuPersonnes.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/history/TableBrv_Historique.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
@@ -1278,7 +1279,24 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesAgenda(),
                                      base->RequetesStage(),
                                      base->RequetesAbsenceEleve(),
-                                     base->RequetesSuppressionArticleKelvora()};
+                                     base->RequetesSuppressionArticleKelvora(),
+                                     base->RequetesVisuAuthentifiant(),
+                                     base->RequetesVisuAuthentifiantMaitreDeStage(),
+                                     base->RequetesVisuAuthentifiantResponsable(),
+                                     base->RequetesVisuCivilite(),
+                                     base->RequetesVisuDepartement(),
+                                     base->RequetesVisuDomaineProfessionnel(),
+                                     base->RequetesVisuEleveHistorique(),
+                                     base->RequetesVisuLienParente(),
+                                     base->RequetesVisuMetier(),
+                                     base->RequetesVisuPays(),
+                                     base->RequetesVisuPersonnelHistorique(),
+                                     base->RequetesVisuProfesseurHistorique(),
+                                     base->RequetesVisuProfession(),
+                                     base->RequetesVisuProfils(),
+                                     base->RequetesVisuRegimes(),
+                                     base->RequetesVisuSituation(),
+                                     base->RequetesVisuVille()};
     ASSERT_EQ(size_t(base->NombreRequetes()), std::size(attendus));
     for (int32_t i = 0; i < base->NombreRequetes(); ++i)
         EXPECT_EQ(base->GetRequetesFromIndex(i), attendus[i]);

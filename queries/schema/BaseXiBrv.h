@@ -57,6 +57,16 @@ class TRequetesVisuProfils;
 class TRequetesVisuRegimes;
 class TRequetesVisuSituation;
 class TRequetesVisuVille;
+class TRequetesVisuCoursPrevisionnel;
+class TRequetesVisuDossier;
+class TRequetesVisuGroupe;
+class TRequetesVisuGroupeGEP;
+class TRequetesVisuJour;
+class TRequetesVisuNiveau;
+class TRequetesVisuOption;
+class TRequetesVisuPublicationSurInternet;
+class TRequetesVisuQuestionnaire;
+class TRequetesVisuRencontre;
 class TRequetesAlternance;
 class TRequetesAuthentifiantEleve;
 class TRequetesAuthentifiantInspecteur;
@@ -1074,6 +1084,17 @@ public:
     TRequetesVisuRegimes* RequetesVisuRegimes() const { return FRequetesVisuRegimes; }
     TRequetesVisuSituation* RequetesVisuSituation() const { return FRequetesVisuSituation; }
     TRequetesVisuVille* RequetesVisuVille() const { return FRequetesVisuVille; }
+    // Display queries of resources, reference lists and meetings.
+    TRequetesVisuCoursPrevisionnel* RequetesVisuCoursPrevisionnel() const { return FRequetesVisuCoursPrevisionnel; }
+    TRequetesVisuDossier* RequetesVisuDossier() const { return FRequetesVisuDossier; }
+    TRequetesVisuGroupe* RequetesVisuGroupe() const { return FRequetesVisuGroupe; }
+    TRequetesVisuGroupeGEP* RequetesVisuGroupeGEP() const { return FRequetesVisuGroupeGEP; }
+    TRequetesVisuJour* RequetesVisuJour() const { return FRequetesVisuJour; }
+    TRequetesVisuNiveau* RequetesVisuNiveau() const { return FRequetesVisuNiveau; }
+    TRequetesVisuOption* RequetesVisuOption() const { return FRequetesVisuOption; }
+    TRequetesVisuPublicationSurInternet* RequetesVisuPublicationSurInternet() const { return FRequetesVisuPublicationSurInternet; }
+    TRequetesVisuQuestionnaire* RequetesVisuQuestionnaire() const { return FRequetesVisuQuestionnaire; }
+    TRequetesVisuRencontre* RequetesVisuRencontre() const { return FRequetesVisuRencontre; }
 
 protected:
     // Creates and registers the query objects of a list, in its order.
@@ -1539,6 +1560,16 @@ private:
     TRequetesVisuRegimes* FRequetesVisuRegimes = nullptr;
     TRequetesVisuSituation* FRequetesVisuSituation = nullptr;
     TRequetesVisuVille* FRequetesVisuVille = nullptr;
+    TRequetesVisuCoursPrevisionnel* FRequetesVisuCoursPrevisionnel = nullptr;
+    TRequetesVisuDossier* FRequetesVisuDossier = nullptr;
+    TRequetesVisuGroupe* FRequetesVisuGroupe = nullptr;
+    TRequetesVisuGroupeGEP* FRequetesVisuGroupeGEP = nullptr;
+    TRequetesVisuJour* FRequetesVisuJour = nullptr;
+    TRequetesVisuNiveau* FRequetesVisuNiveau = nullptr;
+    TRequetesVisuOption* FRequetesVisuOption = nullptr;
+    TRequetesVisuPublicationSurInternet* FRequetesVisuPublicationSurInternet = nullptr;
+    TRequetesVisuQuestionnaire* FRequetesVisuQuestionnaire = nullptr;
+    TRequetesVisuRencontre* FRequetesVisuRencontre = nullptr;
 };
 
 class TBaseXiTlx : public TBaseXiBrv {

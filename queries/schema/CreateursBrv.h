@@ -562,6 +562,18 @@ struct TCreateursBrv {
     static TRequetesXi* RequetesVisuRegimes(TBaseXiBrv& B);
     static TRequetesXi* RequetesVisuSituation(TBaseXiBrv& B);
     static TRequetesXi* RequetesVisuVille(TBaseXiBrv& B);
+
+    // Display queries of resources, reference lists and meetings (CreationRequetesVisu.cpp).
+    static TRequetesXi* RequetesVisuCoursPrevisionnel(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuDossier(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuGroupe(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuGroupeGEP(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuJour(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuNiveau(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuOption(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuPublicationSurInternet(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuQuestionnaire(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuRencontre(TBaseXiBrv& B);
 };
 
 // What a creation receives: an object created before it; raises when it is not (yet).

@@ -1,15 +1,23 @@
-// The display queries of people and their reference lists.
+// The display queries of people, resources, reference lists and meetings.
 
+#include "data/settings/ParametresBrv_Grille.h"
+#include "queries/detenteurs/RequetesDetenteurs.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
 #include "queries/schema/CreateursBrv.h"
 #include "queries/visu/RequetesVisuPersonnes.h"
+#include "queries/visu/RequetesVisuRessources.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/internships/TableBrv_DomaineProfessionnel.h"
 #include "tables/internships/TableBrv_Metier.h"
+#include "tables/meetings/TableBrv_Rencontre.h"
+#include "tables/meetings/TableBrv_SessionRencontre.h"
+#include "tables/mirrors/TableBrv_GroupeGEP.h"
+#include "tables/orientation/TableBrv_Option.h"
 #include "tables/people/TableBrv_AutorisationProfesseur.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_FonctionPersonnel.h"
 #include "tables/people/TableBrv_Responsable.h"
+#include "tables/questionnaires/TableBrv_Questionnaire.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Departement.h"
 #include "tables/references/TableBrv_LienParente.h"
@@ -19,6 +27,11 @@
 #include "tables/references/TableBrv_RegimeSortie.h"
 #include "tables/references/TableBrv_Situation.h"
 #include "tables/references/TableBrv_Ville.h"
+#include "tables/schoollife/TableBrv_Dossier.h"
+#include "tables/schoollife/TableBrv_ObjetDossier.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_CoursPrevisionnel.h"
+#include "tables/timetable/TableBrv_Groupe.h"
 
 using C = TCreateursBrv;
 
@@ -93,4 +106,44 @@ TRequetesXi* C::RequetesVisuSituation(TBaseXiBrv& B) {
 
 TRequetesXi* C::RequetesVisuVille(TBaseXiBrv& B) {
     return B.FRequetesVisuVille = new TRequetesVisuVille(Recu(B.FXiVille), Recu(B.FXiDepartement));
+}
+
+TRequetesXi* C::RequetesVisuCoursPrevisionnel(TBaseXiBrv& B) {
+    return B.FRequetesVisuCoursPrevisionnel = new TRequetesVisuCoursPrevisionnel(Recu(B.FXiCoursPrevisionnel));
+}
+
+TRequetesXi* C::RequetesVisuDossier(TBaseXiBrv& B) {
+    return B.FRequetesVisuDossier = new TRequetesVisuDossier(Recu(B.FXiDossier), Recu(B.FXiObjetDossier));
+}
+
+TRequetesXi* C::RequetesVisuGroupe(TBaseXiBrv& B) {
+    return B.FRequetesVisuGroupe = new TRequetesVisuGroupe(Recu(B.FXiGroupe));
+}
+
+TRequetesXi* C::RequetesVisuGroupeGEP(TBaseXiBrv& B) {
+    return B.FRequetesVisuGroupeGEP = new TRequetesVisuGroupeGEP(Recu(B.FXiGroupeGEP));
+}
+
+TRequetesXi* C::RequetesVisuJour(TBaseXiBrv& B) {
+    return B.FRequetesVisuJour = new TRequetesVisuJour(Recu(B.FParametresGrille));
+}
+
+TRequetesXi* C::RequetesVisuNiveau(TBaseXiBrv& B) {
+    return B.FRequetesVisuNiveau = new TRequetesVisuNiveau(Recu(B.FXiClasse), Recu(B.FRequetesNiveau));
+}
+
+TRequetesXi* C::RequetesVisuOption(TBaseXiBrv& B) {
+    return B.FRequetesVisuOption = new TRequetesVisuOption(Recu(B.FXiOption));
+}
+
+TRequetesXi* C::RequetesVisuPublicationSurInternet(TBaseXiBrv& B) {
+    return B.FRequetesVisuPublicationSurInternet = new TRequetesVisuPublicationSurInternet();
+}
+
+TRequetesXi* C::RequetesVisuQuestionnaire(TBaseXiBrv& B) {
+    return B.FRequetesVisuQuestionnaire = new TRequetesVisuQuestionnaire(Recu(B.FXiQuestionnaire));
+}
+
+TRequetesXi* C::RequetesVisuRencontre(TBaseXiBrv& B) {
+    return B.FRequetesVisuRencontre = new TRequetesVisuRencontre(Recu(B.FXiRencontre), Recu(B.FXiSessionRencontre));
 }

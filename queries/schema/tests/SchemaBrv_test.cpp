@@ -228,6 +228,7 @@
 #include "tables/timetable/TableBrv_Simulation.h"
 #include "queries/schema/tests/SchemaEssai.h"
 #include "queries/visu/RequetesVisuPersonnes.h"
+#include "queries/visu/RequetesVisuRessources.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/history/TableBrv_Historique.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
@@ -1284,17 +1285,27 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesVisuAuthentifiantMaitreDeStage(),
                                      base->RequetesVisuAuthentifiantResponsable(),
                                      base->RequetesVisuCivilite(),
+                                     base->RequetesVisuCoursPrevisionnel(),
                                      base->RequetesVisuDepartement(),
                                      base->RequetesVisuDomaineProfessionnel(),
+                                     base->RequetesVisuDossier(),
                                      base->RequetesVisuEleveHistorique(),
+                                     base->RequetesVisuGroupe(),
+                                     base->RequetesVisuGroupeGEP(),
+                                     base->RequetesVisuJour(),
                                      base->RequetesVisuLienParente(),
                                      base->RequetesVisuMetier(),
+                                     base->RequetesVisuNiveau(),
+                                     base->RequetesVisuOption(),
                                      base->RequetesVisuPays(),
                                      base->RequetesVisuPersonnelHistorique(),
                                      base->RequetesVisuProfesseurHistorique(),
                                      base->RequetesVisuProfession(),
                                      base->RequetesVisuProfils(),
+                                     base->RequetesVisuPublicationSurInternet(),
+                                     base->RequetesVisuQuestionnaire(),
                                      base->RequetesVisuRegimes(),
+                                     base->RequetesVisuRencontre(),
                                      base->RequetesVisuSituation(),
                                      base->RequetesVisuVille()};
     ASSERT_EQ(size_t(base->NombreRequetes()), std::size(attendus));

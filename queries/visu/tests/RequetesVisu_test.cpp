@@ -1,9 +1,12 @@
-// The display queries of people and their reference lists, in a school base: the texts they
+// The display queries of people, resources and reference lists, in a school base: the texts they
 // give, the empty text for a number without an article, and their place in the base.
 
 #include "queries/schema/SchemaBrv.h"
 #include "queries/schema/tests/SchemaEssai.h"
 #include "queries/visu/RequetesVisuPersonnes.h"
+#include "queries/visu/RequetesVisuRessources.h"
+#include "tables/mirrors/TableBrv_GroupeGEP.h"
+#include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Departement.h"
@@ -20,7 +23,7 @@
 
 namespace {
 
-class RequetesVisuPersonnes : public ::testing::Test {
+class RequetesVisuTextes : public ::testing::Test {
 protected:
     void SetUp() override {
         FBase = BaseInitialiseeEssai();
@@ -57,6 +60,21 @@ protected:
         r.LibelleLong = ALong;
         return B->XiRegimeEleve()->CreerArticleSansControle(r);
     }
+    uint32_t Groupe(const String& ANomTlx, const String& ANomVarenta) {
+        TypeGroupe g;
+        B->XiGroupe()->InitialiserArticle(&g);
+        g.Ident = B->XiGroupe()->ProchainIdent();
+        g.NomTlx = ANomTlx;
+        g.NomVarenta = ANomVarenta;
+        return B->XiGroupe()->CreerArticleSansControle(g);
+    }
+    uint32_t GroupeGEP(const String& ANom) {
+        TypeGroupeGEP g;
+        B->XiGroupeGEP()->InitialiserArticle(&g);
+        g.Ident = B->XiGroupeGEP()->ProchainIdent();
+        g.Nom = ANom;
+        return B->XiGroupeGEP()->CreerArticleSansControle(g);
+    }
     uint32_t RegimeSortie(const String& ACode, const String& ADescription) {
         TypeRegimeSortie r;
         B->XiRegimeSortie()->InitialiserArticle(&r);
@@ -70,7 +88,7 @@ protected:
     TBaseXiTlx* B = nullptr;
 };
 
-TEST_F(RequetesVisuPersonnes, ReferenceListsGiveTheirTexts) {
+TEST_F(RequetesVisuTextes, ReferenceListsGiveTheirTexts) {
     // Blanks and control characters around a civility's name do not reach a letter.
     EXPECT_EQ(B->RequetesVisuCivilite()->NomCivilite(Civilite(u" \tDr\u0085 ")), u"Dr");
     EXPECT_EQ(B->RequetesVisuCivilite()->NomCivilite(Civilite(u"  ")), u"");
@@ -85,6 +103,10 @@ TEST_F(RequetesVisuPersonnes, ReferenceListsGiveTheirTexts) {
     EXPECT_EQ(B->RequetesVisuRegimes()->CodeRegimeSortie(sortie), u"L");
     EXPECT_EQ(B->RequetesVisuRegimes()->DescriptionRegimeSortie(sortie), u"Sortie libre");
 
+    // A group goes out under the name the marks side gives it.
+    EXPECT_EQ(B->RequetesVisuGroupe()->NomGroupe(Groupe(u"G1 anglais", u"Anglais LV1")), u"Anglais LV1");
+    EXPECT_EQ(B->RequetesVisuGroupeGEP()->NomGroupeGEP(GroupeGEP(u"3ALL")), u"3ALL");
+
     TypeEleveHistorique ancien{};
     ancien.Nom = u"Petit";
     ancien.Prenom = u"Anne Sophie";
@@ -93,7 +115,7 @@ TEST_F(RequetesVisuPersonnes, ReferenceListsGiveTheirTexts) {
 
 // Every operation that takes an article number, for a number that never had an article, one
 // whose article was deleted, and 0.
-TEST_F(RequetesVisuPersonnes, ANumberWithoutArticleGivesTheEmptyText) {
+TEST_F(RequetesVisuTextes, ANumberWithoutArticleGivesTheEmptyText) {
     struct TypeOperation {
         const char* Nom;
         std::function<uint32_t()> Creer; // an article the operation reads
@@ -117,6 +139,10 @@ TEST_F(RequetesVisuPersonnes, ANumberWithoutArticleGivesTheEmptyText) {
         {"DescriptionRegimeSortie", [&] { return RegimeSortie(u"B", u"Bloqué"); },
          [&](uint32_t n) { return B->XiRegimeSortie()->Supprimer(n); },
          [&](uint32_t n) { return B->RequetesVisuRegimes()->DescriptionRegimeSortie(n); }},
+        {"NomGroupe", [&] { return Groupe(u"G2", u"Latin"); }, [&](uint32_t n) { return B->XiGroupe()->Supprimer(n); },
+         [&](uint32_t n) { return B->RequetesVisuGroupe()->NomGroupe(n); }},
+        {"NomGroupeGEP", [&] { return GroupeGEP(u"4GRE"); }, [&](uint32_t n) { return B->XiGroupeGEP()->Supprimer(n); },
+         [&](uint32_t n) { return B->RequetesVisuGroupeGEP()->NomGroupeGEP(n); }},
     };
     for (const TypeOperation& op : operations) {
         SCOPED_TRACE(op.Nom);
@@ -131,7 +157,7 @@ TEST_F(RequetesVisuPersonnes, ANumberWithoutArticleGivesTheEmptyText) {
 
 // The display queries come after every other query object, in the order of their list, each
 // one also kept in its own field.
-TEST_F(RequetesVisuPersonnes, TheBaseHoldsEachDisplayQueryInListOrder) {
+TEST_F(RequetesVisuTextes, TheBaseHoldsEachDisplayQueryInListOrder) {
     std::vector<std::string> attendus;
     for (const TEntreeRequetes& e : SchemaRequetesVisuBrv())
         if (e.Creer) attendus.push_back(ToUtf8(e.Classe));
@@ -153,6 +179,11 @@ TEST_F(RequetesVisuPersonnes, TheBaseHoldsEachDisplayQueryInListOrder) {
         B->RequetesVisuProfession(),          B->RequetesVisuProfils(),
         B->RequetesVisuRegimes(),             B->RequetesVisuSituation(),
         B->RequetesVisuVille(),
+        B->RequetesVisuCoursPrevisionnel(),   B->RequetesVisuDossier(),
+        B->RequetesVisuGroupe(),              B->RequetesVisuGroupeGEP(),
+        B->RequetesVisuJour(),                B->RequetesVisuNiveau(),
+        B->RequetesVisuOption(),              B->RequetesVisuPublicationSurInternet(),
+        B->RequetesVisuQuestionnaire(),       B->RequetesVisuRencontre(),
     };
     std::set<const TRequetesXi*> enregistres;
     for (int32_t i = 0; i < B->NombreRequetes(); ++i) enregistres.insert(B->GetRequetesFromIndex(i));

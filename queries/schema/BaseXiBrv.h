@@ -40,6 +40,33 @@ class TParametresRessources;
 class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
+class TRequetesVisuAuthentifiant;
+class TRequetesVisuAuthentifiantMaitreDeStage;
+class TRequetesVisuAuthentifiantResponsable;
+class TRequetesVisuCivilite;
+class TRequetesVisuDepartement;
+class TRequetesVisuDomaineProfessionnel;
+class TRequetesVisuEleveHistorique;
+class TRequetesVisuLienParente;
+class TRequetesVisuMetier;
+class TRequetesVisuPays;
+class TRequetesVisuPersonnelHistorique;
+class TRequetesVisuProfesseurHistorique;
+class TRequetesVisuProfession;
+class TRequetesVisuProfils;
+class TRequetesVisuRegimes;
+class TRequetesVisuSituation;
+class TRequetesVisuVille;
+class TRequetesVisuCoursPrevisionnel;
+class TRequetesVisuDossier;
+class TRequetesVisuGroupe;
+class TRequetesVisuGroupeGEP;
+class TRequetesVisuJour;
+class TRequetesVisuNiveau;
+class TRequetesVisuOption;
+class TRequetesVisuPublicationSurInternet;
+class TRequetesVisuQuestionnaire;
+class TRequetesVisuRencontre;
 class TRequetesAlternance;
 class TRequetesAuthentifiantEleve;
 class TRequetesAuthentifiantInspecteur;
@@ -1112,6 +1139,36 @@ public:
     TRequetesServiceGEP* RequetesServiceGEP() const { return FRequetesServiceGEP; }
     TRequetesStructuresGEP* RequetesStructuresGEP() const { return FRequetesStructuresGEP; }
 
+    // Display queries of people and their reference lists.
+    TRequetesVisuAuthentifiant* RequetesVisuAuthentifiant() const { return FRequetesVisuAuthentifiant; }
+    TRequetesVisuAuthentifiantMaitreDeStage* RequetesVisuAuthentifiantMaitreDeStage() const { return FRequetesVisuAuthentifiantMaitreDeStage; }
+    TRequetesVisuAuthentifiantResponsable* RequetesVisuAuthentifiantResponsable() const { return FRequetesVisuAuthentifiantResponsable; }
+    TRequetesVisuCivilite* RequetesVisuCivilite() const { return FRequetesVisuCivilite; }
+    TRequetesVisuDepartement* RequetesVisuDepartement() const { return FRequetesVisuDepartement; }
+    TRequetesVisuDomaineProfessionnel* RequetesVisuDomaineProfessionnel() const { return FRequetesVisuDomaineProfessionnel; }
+    TRequetesVisuEleveHistorique* RequetesVisuEleveHistorique() const { return FRequetesVisuEleveHistorique; }
+    TRequetesVisuLienParente* RequetesVisuLienParente() const { return FRequetesVisuLienParente; }
+    TRequetesVisuMetier* RequetesVisuMetier() const { return FRequetesVisuMetier; }
+    TRequetesVisuPays* RequetesVisuPays() const { return FRequetesVisuPays; }
+    TRequetesVisuPersonnelHistorique* RequetesVisuPersonnelHistorique() const { return FRequetesVisuPersonnelHistorique; }
+    TRequetesVisuProfesseurHistorique* RequetesVisuProfesseurHistorique() const { return FRequetesVisuProfesseurHistorique; }
+    TRequetesVisuProfession* RequetesVisuProfession() const { return FRequetesVisuProfession; }
+    TRequetesVisuProfils* RequetesVisuProfils() const { return FRequetesVisuProfils; }
+    TRequetesVisuRegimes* RequetesVisuRegimes() const { return FRequetesVisuRegimes; }
+    TRequetesVisuSituation* RequetesVisuSituation() const { return FRequetesVisuSituation; }
+    TRequetesVisuVille* RequetesVisuVille() const { return FRequetesVisuVille; }
+    // Display queries of resources, reference lists and meetings.
+    TRequetesVisuCoursPrevisionnel* RequetesVisuCoursPrevisionnel() const { return FRequetesVisuCoursPrevisionnel; }
+    TRequetesVisuDossier* RequetesVisuDossier() const { return FRequetesVisuDossier; }
+    TRequetesVisuGroupe* RequetesVisuGroupe() const { return FRequetesVisuGroupe; }
+    TRequetesVisuGroupeGEP* RequetesVisuGroupeGEP() const { return FRequetesVisuGroupeGEP; }
+    TRequetesVisuJour* RequetesVisuJour() const { return FRequetesVisuJour; }
+    TRequetesVisuNiveau* RequetesVisuNiveau() const { return FRequetesVisuNiveau; }
+    TRequetesVisuOption* RequetesVisuOption() const { return FRequetesVisuOption; }
+    TRequetesVisuPublicationSurInternet* RequetesVisuPublicationSurInternet() const { return FRequetesVisuPublicationSurInternet; }
+    TRequetesVisuQuestionnaire* RequetesVisuQuestionnaire() const { return FRequetesVisuQuestionnaire; }
+    TRequetesVisuRencontre* RequetesVisuRencontre() const { return FRequetesVisuRencontre; }
+
 protected:
     // Creates and registers the query objects of a list, in its order.
     void CreerRequetesDe(std::span<const TEntreeRequetes> AEntrees);
@@ -1593,6 +1650,34 @@ private:
     TRequetesEtablissementBase* FRequetesEtablissementBase = nullptr;
     TRequetesServiceGEP* FRequetesServiceGEP = nullptr;
     TRequetesStructuresGEP* FRequetesStructuresGEP = nullptr;
+
+    TRequetesVisuAuthentifiant* FRequetesVisuAuthentifiant = nullptr;
+    TRequetesVisuAuthentifiantMaitreDeStage* FRequetesVisuAuthentifiantMaitreDeStage = nullptr;
+    TRequetesVisuAuthentifiantResponsable* FRequetesVisuAuthentifiantResponsable = nullptr;
+    TRequetesVisuCivilite* FRequetesVisuCivilite = nullptr;
+    TRequetesVisuDepartement* FRequetesVisuDepartement = nullptr;
+    TRequetesVisuDomaineProfessionnel* FRequetesVisuDomaineProfessionnel = nullptr;
+    TRequetesVisuEleveHistorique* FRequetesVisuEleveHistorique = nullptr;
+    TRequetesVisuLienParente* FRequetesVisuLienParente = nullptr;
+    TRequetesVisuMetier* FRequetesVisuMetier = nullptr;
+    TRequetesVisuPays* FRequetesVisuPays = nullptr;
+    TRequetesVisuPersonnelHistorique* FRequetesVisuPersonnelHistorique = nullptr;
+    TRequetesVisuProfesseurHistorique* FRequetesVisuProfesseurHistorique = nullptr;
+    TRequetesVisuProfession* FRequetesVisuProfession = nullptr;
+    TRequetesVisuProfils* FRequetesVisuProfils = nullptr;
+    TRequetesVisuRegimes* FRequetesVisuRegimes = nullptr;
+    TRequetesVisuSituation* FRequetesVisuSituation = nullptr;
+    TRequetesVisuVille* FRequetesVisuVille = nullptr;
+    TRequetesVisuCoursPrevisionnel* FRequetesVisuCoursPrevisionnel = nullptr;
+    TRequetesVisuDossier* FRequetesVisuDossier = nullptr;
+    TRequetesVisuGroupe* FRequetesVisuGroupe = nullptr;
+    TRequetesVisuGroupeGEP* FRequetesVisuGroupeGEP = nullptr;
+    TRequetesVisuJour* FRequetesVisuJour = nullptr;
+    TRequetesVisuNiveau* FRequetesVisuNiveau = nullptr;
+    TRequetesVisuOption* FRequetesVisuOption = nullptr;
+    TRequetesVisuPublicationSurInternet* FRequetesVisuPublicationSurInternet = nullptr;
+    TRequetesVisuQuestionnaire* FRequetesVisuQuestionnaire = nullptr;
+    TRequetesVisuRencontre* FRequetesVisuRencontre = nullptr;
 };
 
 class TBaseXiTlx : public TBaseXiBrv {

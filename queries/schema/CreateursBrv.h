@@ -587,6 +587,37 @@ struct TCreateursBrv {
     static TRequetesXi* RequetesEtablissementBase(TBaseXiBrv& B);
     static TRequetesXi* RequetesServiceGEP(TBaseXiBrv& B);
     static TRequetesXi* RequetesStructuresGEP(TBaseXiBrv& B);
+
+    // Display queries of people and their reference lists (CreationRequetesVisu.cpp).
+    static TRequetesXi* RequetesVisuAuthentifiant(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuAuthentifiantMaitreDeStage(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuAuthentifiantResponsable(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuCivilite(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuDepartement(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuDomaineProfessionnel(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuEleveHistorique(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuLienParente(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuMetier(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuPays(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuPersonnelHistorique(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuProfesseurHistorique(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuProfession(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuProfils(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuRegimes(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuSituation(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuVille(TBaseXiBrv& B);
+
+    // Display queries of resources, reference lists and meetings (CreationRequetesVisu.cpp).
+    static TRequetesXi* RequetesVisuCoursPrevisionnel(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuDossier(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuGroupe(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuGroupeGEP(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuJour(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuNiveau(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuOption(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuPublicationSurInternet(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuQuestionnaire(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuRencontre(TBaseXiBrv& B);
 };
 
 // What a creation receives: an object created before it; raises when it is not (yet).

@@ -247,6 +247,8 @@
 #include "tables/timetable/TableBrv_Service.h"
 #include "tables/timetable/TableBrv_Simulation.h"
 #include "queries/schema/tests/SchemaEssai.h"
+#include "queries/visu/RequetesVisuPersonnes.h"
+#include "queries/visu/RequetesVisuRessources.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/history/TableBrv_Historique.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
@@ -1333,7 +1335,34 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesAbsenceEleve(),
                                      base->RequetesElementDossier(),
                                      base->RequetesSuiviAbsenceRetard(),
-                                     base->RequetesSuppressionArticleKelvora()};
+                                     base->RequetesSuppressionArticleKelvora(),
+                                     base->RequetesVisuAuthentifiant(),
+                                     base->RequetesVisuAuthentifiantMaitreDeStage(),
+                                     base->RequetesVisuAuthentifiantResponsable(),
+                                     base->RequetesVisuCivilite(),
+                                     base->RequetesVisuCoursPrevisionnel(),
+                                     base->RequetesVisuDepartement(),
+                                     base->RequetesVisuDomaineProfessionnel(),
+                                     base->RequetesVisuDossier(),
+                                     base->RequetesVisuEleveHistorique(),
+                                     base->RequetesVisuGroupe(),
+                                     base->RequetesVisuGroupeGEP(),
+                                     base->RequetesVisuJour(),
+                                     base->RequetesVisuLienParente(),
+                                     base->RequetesVisuMetier(),
+                                     base->RequetesVisuNiveau(),
+                                     base->RequetesVisuOption(),
+                                     base->RequetesVisuPays(),
+                                     base->RequetesVisuPersonnelHistorique(),
+                                     base->RequetesVisuProfesseurHistorique(),
+                                     base->RequetesVisuProfession(),
+                                     base->RequetesVisuProfils(),
+                                     base->RequetesVisuPublicationSurInternet(),
+                                     base->RequetesVisuQuestionnaire(),
+                                     base->RequetesVisuRegimes(),
+                                     base->RequetesVisuRencontre(),
+                                     base->RequetesVisuSituation(),
+                                     base->RequetesVisuVille()};
     ASSERT_EQ(size_t(base->NombreRequetes()), std::size(attendus));
     for (int32_t i = 0; i < base->NombreRequetes(); ++i)
         EXPECT_EQ(base->GetRequetesFromIndex(i), attendus[i]);

@@ -27,6 +27,7 @@
 #include "storedtables/tests/BasesLiensNotationEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
 #include "storedtables/tests/BasesCourriersEssai.h"
+#include "storedtables/tests/BasesDisponibilitesEssai.h"
 #include "storedtables/tests/BasesRestantesEssai.h"
 #include "storedtables/tests/BasesWebEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
@@ -685,6 +686,17 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         complementaires.Net->Enregistrer(nullptr, resultat);
         AGraines.push_back({"complementaires", LireFichier(CheminBaseFichierFuzz())});
     }
+    ViderDossierBaseFichierFuzz();
+    {
+        TBaseFichierFuzz disponibilites;
+        disponibilites.Net->InitialiserBaseVide({}, false);
+        disponibilites.Net->CreerFichier(nom, {2}, nullptr);
+        disponibilites.Activer();
+        disponibilites_essai::RemplirDisponibilitesEssai(*disponibilites.BaseXi);
+        ComPtr<IResultat> resultat;
+        disponibilites.Net->Enregistrer(nullptr, resultat);
+        AGraines.push_back({"disponibilites", LireFichier(CheminBaseFichierFuzz())});
+    }
     AGraines.push_back({"lycee-journal-dechire", TBytes(journal.begin(), journal.end() - 5)});
     // The variants that are read and not written: the same bytes under their signatures.
     for (const auto& [variante, signature] :
@@ -754,6 +766,8 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesWebAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesComplementairesAnciennes())
+        AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesDisponibilitesAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     ViderDossierBaseFichierFuzz();
 }

@@ -1,5 +1,9 @@
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/BaseBrvEssai.h"
+#include "storedtables/tests/BasesCourriersEssai.h"
+#include "storedtables/tests/BasesDisponibilitesEssai.h"
+#include "storedtables/tests/BasesLiensNotationEssai.h"
+#include "storedtables/tests/BasesWebEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 
 #include <gtest/gtest.h>
@@ -272,6 +276,12 @@ void RemplirBaseCatalogueEssai(TBaseXiBrvEssai& B) {
     information.BaseInfo = TypeInfoBaseVersion::DepuisVersion({22, 0, 1, 11});
     B.Informations->CreerArticle(information);
     RemplirTablesHoraireCatalogueEssai(B);
+    // The rows the tables' own tests make. The web's first: it drops the first pupil it makes by
+    // its ident.
+    web_essai::RemplirWebEssai(B);
+    courriers_essai::RemplirCourriersEssai(B);
+    liens_notation_essai::RemplirLiensNotationEssai(B);
+    disponibilites_essai::RemplirDisponibilitesEssai(B);
 }
 
 void ComparerBasesCatalogueEssai(const TBaseXiBrvEssai& A, const TBaseXiBrvEssai& B) {
@@ -696,7 +706,7 @@ TEST(CatalogueBrv, APartialCopyWithoutATableReadsBackAndTheTableGetsItsInitialRo
     b.Lire(partiel);
     // The external files and the settings are there; the headers are not, but the principal
     // one is made again.
-    EXPECT_EQ(b.BaseXi->FichiersExternes->NombreArticles(), 2u);
+    EXPECT_EQ(b.BaseXi->FichiersExternes->NombreArticles(), a.BaseXi->FichiersExternes->NombreArticles());
     EXPECT_TRUE(a.BaseXi->Contact->MemesValeurs(*b.BaseXi->Contact));
     ASSERT_EQ(b.BaseXi->Entetes->NombreArticles(), 1u);
     EXPECT_NE(b.BaseXi->Entetes->NumeroEntetePrincipal(), 0u);

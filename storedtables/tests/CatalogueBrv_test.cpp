@@ -2,7 +2,10 @@
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "storedtables/tests/BasesCourriersEssai.h"
 #include "storedtables/tests/BasesDisponibilitesEssai.h"
+#include "storedtables/tests/BasesFamillesCoursEssai.h"
+#include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesLiensNotationEssai.h"
+#include "storedtables/tests/BasesOrientationEssai.h"
 #include "storedtables/tests/BasesWebEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 
@@ -282,6 +285,9 @@ void RemplirBaseCatalogueEssai(TBaseXiBrvEssai& B) {
     courriers_essai::RemplirCourriersEssai(B);
     liens_notation_essai::RemplirLiensNotationEssai(B);
     disponibilites_essai::RemplirDisponibilitesEssai(B);
+    liens_essai::RemplirLiensEssai(B);
+    familles_essai::RemplirFamillesCoursEssai(B);
+    orientation_essai::RemplirOrientationEssai(B);
 }
 
 void ComparerBasesCatalogueEssai(const TBaseXiBrvEssai& A, const TBaseXiBrvEssai& B) {

@@ -1,11 +1,14 @@
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/BaseBrvEssai.h"
+#include "storedtables/tests/BasesComplementairesEssai.h"
 #include "storedtables/tests/BasesCourriersEssai.h"
 #include "storedtables/tests/BasesDisponibilitesEssai.h"
 #include "storedtables/tests/BasesFamillesCoursEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesLiensNotationEssai.h"
 #include "storedtables/tests/BasesOrientationEssai.h"
+#include "storedtables/tests/BasesRencontresEssai.h"
+#include "storedtables/tests/BasesRestantesEssai.h"
 #include "storedtables/tests/BasesWebEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 
@@ -288,6 +291,9 @@ void RemplirBaseCatalogueEssai(TBaseXiBrvEssai& B) {
     liens_essai::RemplirLiensEssai(B);
     familles_essai::RemplirFamillesCoursEssai(B);
     orientation_essai::RemplirOrientationEssai(B);
+    rencontres_essai::RemplirRencontresEssai(B);
+    complementaires_essai::RemplirComplementairesEssai(B);
+    restantes_essai::RemplirRestantesEssai(B);
 }
 
 void ComparerBasesCatalogueEssai(const TBaseXiBrvEssai& A, const TBaseXiBrvEssai& B) {

@@ -1,6 +1,8 @@
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/BaseBrvEssai.h"
+#include "storedtables/tests/BasesCahierDeTexteEssai.h"
 #include "storedtables/tests/BasesComplementairesEssai.h"
+#include "storedtables/tests/BasesCompetencesEssai.h"
 #include "storedtables/tests/BasesCourriersEssai.h"
 #include "storedtables/tests/BasesDisponibilitesEssai.h"
 #include "storedtables/tests/BasesFamillesCoursEssai.h"
@@ -9,6 +11,7 @@
 #include "storedtables/tests/BasesOrientationEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
 #include "storedtables/tests/BasesRestantesEssai.h"
+#include "storedtables/tests/BasesStagesEssai.h"
 #include "storedtables/tests/BasesWebEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 
@@ -294,6 +297,9 @@ void RemplirBaseCatalogueEssai(TBaseXiBrvEssai& B) {
     rencontres_essai::RemplirRencontresEssai(B);
     complementaires_essai::RemplirComplementairesEssai(B);
     restantes_essai::RemplirRestantesEssai(B);
+    competences_essai::RemplirCompetencesEssai(B);
+    stages_essai::RemplirStagesEssai(B);
+    cdt_essai::RemplirCahierDeTexteEssai(B);
 }
 
 void ComparerBasesCatalogueEssai(const TBaseXiBrvEssai& A, const TBaseXiBrvEssai& B) {

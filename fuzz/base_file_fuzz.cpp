@@ -15,6 +15,7 @@
 #include "fuzz/FichierFuzz.h"
 #include "storage/SqueletteNetFichier.h"
 #include "storedtables/tests/BaseBrvEssai.h"
+#include "storedtables/tests/BaseCompleteEssai.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/BasesCahierDeTexteEssai.h"
 #include "storedtables/tests/BasesComplementairesEssai.h"
@@ -696,6 +697,18 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         ComPtr<IResultat> resultat;
         disponibilites.Net->Enregistrer(nullptr, resultat);
         AGraines.push_back({"disponibilites", LireFichier(CheminBaseFichierFuzz())});
+    }
+    // The whole base of the tests: every block changed, rows in every table that has a fixture.
+    ViderDossierBaseFichierFuzz();
+    {
+        TBaseFichierFuzz complete;
+        complete.Net->InitialiserBaseVide({}, false);
+        complete.Net->CreerFichier(nom, {2}, nullptr);
+        complete.Activer();
+        RemplirBaseCatalogueEssai(*complete.BaseXi);
+        ComPtr<IResultat> resultat;
+        complete.Net->Enregistrer(nullptr, resultat);
+        AGraines.push_back({"base-complete", LireFichier(CheminBaseFichierFuzz())});
     }
     AGraines.push_back({"lycee-journal-dechire", TBytes(journal.begin(), journal.end() - 5)});
     // The variants that are read and not written: the same bytes under their signatures.

@@ -574,7 +574,7 @@ TEST(CatalogueBrv, APartialCopyWithoutATableReadsBackAndTheTableGetsItsInitialRo
     const TSqueletteEssai s(LireFichierCatalogueEssai(nom));
 
     TBinaryFormatter copie(TEncoding::UTF8(), true, new TMemoryStream, true);
-    EcrireCopiePartielle(s.Formateur.get(), *s.Squelette, &copie, {u"ENTETE"});
+    EcrireCopiePartielle(s.Formateur.get(), *s.Squelette, &copie, {u"ENTETE", u"TRAJETSITE", u"DISPONIBILITE"});
     const String partiel = dossier.Nom("partiel.tlx");
     EcrireFichierCatalogueEssai(partiel, net_essai::Contenu(*static_cast<TMemoryStream*>(copie.GetStream())));
 
@@ -586,7 +586,14 @@ TEST(CatalogueBrv, APartialCopyWithoutATableReadsBackAndTheTableGetsItsInitialRo
     EXPECT_TRUE(a.BaseXi->Contact->MemesValeurs(*b.BaseXi->Contact));
     ASSERT_EQ(b.BaseXi->Entetes->NombreArticles(), 1u);
     EXPECT_NE(b.BaseXi->Entetes->NumeroEntetePrincipal(), 0u);
-    EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(partiel)).Noms(), SectionsBaseEssai({u"ENTETE"}));
+    // The tables without initial rows stay empty; those the left-out rows named are read.
+    EXPECT_EQ(b.BaseXi->XiTrajetSite()->NombreArticles(), 0u);
+    EXPECT_EQ(b.BaseXi->XiDisponibilite()->NombreArticles(), 0u);
+    EXPECT_EQ(b.BaseXi->XiSite()->NombreArticles(), a.BaseXi->XiSite()->NombreArticles());
+    EXPECT_EQ(b.BaseXi->XiPrioriteRessourceGroupeDeSalles()->NombreArticles(),
+              a.BaseXi->XiPrioriteRessourceGroupeDeSalles()->NombreArticles());
+    EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(partiel)).Noms(),
+              SectionsBaseEssai({u"ENTETE", u"TRAJETSITE", u"DISPONIBILITE"}));
 
     // A copy of some kinds only: the headers and the parameters.
     TBinaryFormatter entetes(TEncoding::UTF8(), true, new TMemoryStream, true);

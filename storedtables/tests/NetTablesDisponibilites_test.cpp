@@ -62,12 +62,7 @@ TEST(NetTablesDisponibilites, FactoriesPickTheLayoutOfTheBaseRead) {
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(ToUtf8(k.Version.EnChaine(u".")) + " " + std::to_string(k.Produit));
-        TCoupleBrvEssai c;
-        VersionEssai(c, k.Produit, k.Version);
-        auto classe = [&](const char16_t* ATable) {
-            TNetXi* net = c.Net->GetNetTableParNom(ATable);
-            return net ? ToUtf8(net->ClassName()) : std::string("-");
-        };
+        auto classe = [&](const char16_t* ATable) { return ClasseLueEssai(k.Produit, k.Version, ATable); };
         EXPECT_EQ(classe(u"ANNEEPRECEDENTE"), k.Annee);
         EXPECT_EQ(classe(u"TRAJETSITE"), k.Trajet);
         EXPECT_EQ(classe(u"CONTRAINTEMATIERECLASSE"), k.Contrainte);
@@ -233,8 +228,8 @@ TEST(NetTablesDisponibilites, RowsRoundTripThroughAFileByIdent) {
     }
 }
 
-// A base of that product and version holding the site, class, two subjects and a room of ident
-// 1 that the older records name.
+// A base read as one of that product and version would be, with the predefined rows of a new
+// base (the principal site, the empty room, class and subject).
 struct TBaseDisponibilitesAncienne {
     TCoupleBrvEssai C;
     TBaseDisponibilitesAncienne(TypeProduitVeltrane AProduit, const TypeVersion& AVersion) {

@@ -15,6 +15,7 @@
 #include "fuzz/FichierFuzz.h"
 #include "storage/SqueletteNetFichier.h"
 #include "storedtables/tests/BaseBrvEssai.h"
+#include "storedtables/tests/BaseCompleteEssai.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/BasesCahierDeTexteEssai.h"
 #include "storedtables/tests/BasesComplementairesEssai.h"
@@ -27,6 +28,7 @@
 #include "storedtables/tests/BasesLiensNotationEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
 #include "storedtables/tests/BasesCourriersEssai.h"
+#include "storedtables/tests/BasesDisponibilitesEssai.h"
 #include "storedtables/tests/BasesRestantesEssai.h"
 #include "storedtables/tests/BasesWebEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
@@ -685,6 +687,29 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         complementaires.Net->Enregistrer(nullptr, resultat);
         AGraines.push_back({"complementaires", LireFichier(CheminBaseFichierFuzz())});
     }
+    ViderDossierBaseFichierFuzz();
+    {
+        TBaseFichierFuzz disponibilites;
+        disponibilites.Net->InitialiserBaseVide({}, false);
+        disponibilites.Net->CreerFichier(nom, {2}, nullptr);
+        disponibilites.Activer();
+        disponibilites_essai::RemplirDisponibilitesEssai(*disponibilites.BaseXi);
+        ComPtr<IResultat> resultat;
+        disponibilites.Net->Enregistrer(nullptr, resultat);
+        AGraines.push_back({"disponibilites", LireFichier(CheminBaseFichierFuzz())});
+    }
+    // The whole base of the tests: every block changed, rows in every table that has a fixture.
+    ViderDossierBaseFichierFuzz();
+    {
+        TBaseFichierFuzz complete;
+        complete.Net->InitialiserBaseVide({}, false);
+        complete.Net->CreerFichier(nom, {2}, nullptr);
+        complete.Activer();
+        RemplirBaseCatalogueEssai(*complete.BaseXi);
+        ComPtr<IResultat> resultat;
+        complete.Net->Enregistrer(nullptr, resultat);
+        AGraines.push_back({"base-complete", LireFichier(CheminBaseFichierFuzz())});
+    }
     AGraines.push_back({"lycee-journal-dechire", TBytes(journal.begin(), journal.end() - 5)});
     // The variants that are read and not written: the same bytes under their signatures.
     for (const auto& [variante, signature] :
@@ -754,6 +779,8 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesWebAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesComplementairesAnciennes())
+        AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesDisponibilitesAnciennes())
         AGraines.push_back({"ancienne-" + base.Nom, anciennes_essai::FichierAncien(modele, base)});
     ViderDossierBaseFichierFuzz();
 }

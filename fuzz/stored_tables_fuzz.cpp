@@ -12,6 +12,7 @@
 #include "storedtables/tests/BasesCompetencesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/BasesCourriersEssai.h"
+#include "storedtables/tests/BasesDisponibilitesEssai.h"
 #include "storedtables/tests/BasesEvaluationsEssai.h"
 #include "storedtables/tests/BasesFamillesCoursEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
@@ -152,7 +153,14 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     u"RELATIONMATIEREELEVEGEP",
     // The national administration's subjects (their seeds of today's layout come from a base that
     // holds some) and the courses in the way of a council session.
-    u"MATIEREGEP", u"COURSGENANTSESSION"};
+    u"MATIEREGEP", u"COURSGENANTSESSION",
+    // Previous years, subject constraints, availabilities, journeys between sites and priorities
+    // in room groups (their seeds of today's layout come from a base that holds some).
+    u"ANNEEPRECEDENTE", u"TRAJETSITE", u"CONTRAINTEMATIERECLASSE", u"PRIORITERESSOURCEGROUPEDESALLES",
+    u"DISPONIBILITE"};
+constexpr const char16_t* cTablesDisponibilitesFuzz[] = {u"ANNEEPRECEDENTE", u"TRAJETSITE",
+                                                         u"CONTRAINTEMATIERECLASSE",
+                                                         u"PRIORITERESSOURCEGROUPEDESALLES", u"DISPONIBILITE"};
 constexpr const char16_t* cTablesCourriersFuzz[] = {u"LETTRETYPE", u"LETTREENVOYEE", u"SIGNATURE",
                                                     u"MAILTYPE",   u"SMSTYPE",       u"SMSENVOYE"};
 constexpr const char16_t* cTablesComplementairesFuzz[] = {
@@ -294,6 +302,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesComplementairesAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesDisponibilitesAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.
@@ -553,6 +564,16 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         complementaires_essai::RemplirComplementairesEssai(*couple.BaseXi);
         couple.Enregistrer();
     }
+    // Previous years, subject constraints, availabilities, journeys and priorities of a base that
+    // holds some.
+    const String nomDisponibilites = dossier.Nom("disponibilites.tlx");
+    {
+        TCoupleBrvEssai couple;
+        couple.Creer(nomDisponibilites);
+        disponibilites_essai::RemplirDisponibilitesEssai(*couple.BaseXi);
+        couple.Enregistrer();
+    }
+    const TSqueletteEssai squeletteDisponibilites(LireFichierCatalogueEssai(nomDisponibilites));
     const TSqueletteEssai squelette(LireFichierCatalogueEssai(nom)), squeletteLiens(LireFichierCatalogueEssai(nomLiens)),
         squeletteRencontres(LireFichierCatalogueEssai(nomRencontres)),
         squeletteCahiers(LireFichierCatalogueEssai(nomCahiers)),
@@ -592,7 +613,11 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         const bool complementaire =
             std::any_of(std::begin(cTablesComplementairesFuzz), std::end(cTablesComplementairesFuzz),
                         [&](const char16_t* ATable) { return String(ATable) == table; });
-        const TBytes element = (complementaire ? squeletteComplementaires
+        const bool disponibilite =
+            std::any_of(std::begin(cTablesDisponibilitesFuzz), std::end(cTablesDisponibilitesFuzz),
+                        [&](const char16_t* ATable) { return String(ATable) == table; });
+        const TBytes element = (disponibilite    ? squeletteDisponibilites
+                                : complementaire ? squeletteComplementaires
                                 : courrier       ? squeletteCourriers
                                 : web            ? squeletteWeb
                                 : famille        ? squeletteFamilles

@@ -28,6 +28,7 @@
 #include "storedtables/tables/NetTableBrv_AbsenceFormatGEP.h"
 #include "storedtables/tables/NetTableBrv_AbsencesVieScolaire.h"
 #include "storedtables/tables/NetTableBrv_Alternance.h"
+#include "storedtables/tables/NetTableBrv_AnneePrecedente.h"
 #include "storedtables/tables/NetTableBrv_Appreciations.h"
 #include "storedtables/tables/NetTableBrv_Authentifiant.h"
 #include "storedtables/tables/NetTableBrv_AutorisationPersonnel.h"
@@ -39,6 +40,7 @@
 #include "storedtables/tables/NetTableBrv_Classe.h"
 #include "storedtables/tables/NetTableBrv_ClassePrev.h"
 #include "storedtables/tables/NetTableBrv_ContraintesProfesseur.h"
+#include "storedtables/tables/NetTableBrv_ContrainteMatiereClasse.h"
 #include "storedtables/tables/NetTableBrv_Communication.h"
 #include "storedtables/tables/NetTableBrv_Competence.h"
 #include "storedtables/tables/NetTableBrv_ConseilDeClasse.h"
@@ -50,6 +52,7 @@
 #include "storedtables/tables/NetTableBrv_DocumentJoint.h"
 #include "storedtables/tables/NetTableBrv_Dossier.h"
 #include "storedtables/tables/NetTableBrv_DisponibiliteRencontre.h"
+#include "storedtables/tables/NetTableBrv_Disponibilite.h"
 #include "storedtables/tables/NetTableBrv_Eleve.h"
 #include "storedtables/tables/NetTableBrv_ECTSEleve.h"
 #include "storedtables/tables/NetTableBrv_Entete.h"
@@ -100,6 +103,7 @@
 #include "storedtables/tables/NetTableBrv_PoleDisciplinaire.h"
 #include "storedtables/tables/NetTableBrv_Ponderation.h"
 #include "storedtables/tables/NetTableBrv_PrecisionDroit.h"
+#include "storedtables/tables/NetTableBrv_PrioriteRessourceGroupeDeSalles.h"
 #include "storedtables/tables/NetTableBrv_Previsionnel.h"
 #include "storedtables/tables/NetTableBrv_Professeur.h"
 #include "storedtables/tables/NetTableBrv_Publication.h"
@@ -134,6 +138,7 @@
 #include "storedtables/tables/NetTableBrv_SousFamille.h"
 #include "storedtables/tables/NetTableBrv_Stage.h"
 #include "storedtables/tables/NetTableBrv_StructuresPrev.h"
+#include "storedtables/tables/NetTableBrv_TrajetSite.h"
 #include "storedtables/tables/NetTableBrv_Violation.h"
 
 namespace {
@@ -189,7 +194,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"ACTEURDOSSIER", &TInstanciateurActeurDossier::Instancier},
     {u"AHE", &TInstanciateurAHE::Instancier},
     {u"ALTERNANCE", &TInstanciateurAlternance::Instancier},
-    {u"ANNEEPRECEDENTE", nullptr},
+    {u"ANNEEPRECEDENTE", &TInstanciateurAnneePrecedente::Instancier},
     {u"AUTHENTIFIANT", &TInstanciateurAuthentifiant::Instancier},
     {u"AUTORISATIONPERSONNEL", &TInstanciateurAutorisationPersonnel::Instancier},
     {u"AUTORISATIONPROFESSEUR", &TInstanciateurAutorisationProfesseur::Instancier},
@@ -340,7 +345,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"SUJETDESTAGE", &TInstanciateurSujetDeStage::Instancier},
     {u"SURMATIERE", &TInstanciateurSurMatiere::Instancier},
     {u"SYMPTOMEMEDICAL", &TInstanciateurSymptomeMedical::Instancier},
-    {u"TRAJETSITE", nullptr},
+    {u"TRAJETSITE", &TInstanciateurTrajetSite::Instancier},
     {u"TRAVAILAFAIRE", &TInstanciateurTravailAFaire::Instancier},
     {u"RELATIONDOSSIERPROGRESSIONELEMENT", &TInstanciateurRelationDossierProgressionElement::Instancier},
     {u"TYPEDESTAGE", &TInstanciateurTypeDeStage::Instancier},
@@ -396,7 +401,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"PROFESSEURGEP", &TInstanciateurProfesseurGEP::Instancier},
     {u"DIVISIONGEP", &TInstanciateurDivisionGEP::Instancier},
     {u"CLASSE", &TInstanciateurClasse::Instancier},
-    {u"CONTRAINTEMATIERECLASSE", nullptr},
+    {u"CONTRAINTEMATIERECLASSE", &TInstanciateurContrainteMatiereClasse::Instancier},
     {u"ELEVEGEP", &TInstanciateurEleveGEP::Instancier},
     {u"ELEVE", &TInstanciateurEleve::Instancier},
     {u"CONVOCATIONVIESCOLAIRE", &TInstanciateurConvocationVieScolaire::Instancier},
@@ -422,7 +427,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"MODIFICATIONRESSOURCE", &TInstanciateurModificationRessource::Instancier},
     {u"PASSAGEINFIRMERIE", &TInstanciateurPassageInfirmerie::Instancier},
     {u"PREFSOPTIM", &TInstanciateurPrefsOptim::Instancier},
-    {u"PRIORITERESSOURCEGROUPEDESALLES", nullptr},
+    {u"PRIORITERESSOURCEGROUPEDESALLES", &TInstanciateurPrioriteRessourceGroupeDeSalles::Instancier},
     {u"PUBLICATION", &TInstanciateurPublication::Instancier},
     {u"RELATIONABSENCERESSOURCEPROF", &TInstanciateurRelationAbsenceRessourceProf::Instancier},
     {u"RELATIONACTEMEDICALPASSAGEINFIRMERIE", &TInstanciateurRelationActeMedicalPassageInfirmerie::Instancier},
@@ -443,7 +448,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"CAHIERDETEXTE", &TInstanciateurCahierDeTexte::Instancier},
     {u"CONSEILDECLASSE", &TInstanciateurConseilDeClasse::Instancier},
     {u"CONVOCATIONCONSEIL", &TInstanciateurConvocationConseil::Instancier},
-    {u"DISPONIBILITE", nullptr},
+    {u"DISPONIBILITE", &TInstanciateurDisponibilite::Instancier},
     {u"INDISPONIBILITECONSEIL", &TInstanciateurIndisponibiliteConseil::Instancier},
     {u"DEMANDEREMPLACEMENT", &TInstanciateurInfosDemandeRemplacement::Instancier},
     {u"MEMOCOURS", &TInstanciateurMemoCours::Instancier},

@@ -60,7 +60,7 @@ inline void RemplirCahierDeTexteEssai(TBaseXiBrvEssai& B) {
     TypeTravailAFaire travail{0, TDateTime(46030.0), u"Exercices 3 et 4", G2_AFaire, u"Fractions"};
     const uint32_t numeroTravail = B.XiTravailAFaire()->CreerArticle(travail);
 
-    TypeProgression progression{0, u"Progression 6e", Niveau(B, u"Sixième essai"), Matiere(B, u"MATHS"), u"BO 2016"};
+    TypeProgression progression{0, u"Progression 6e", Niveau(B, u"Sixième essai"), Matiere(B, u"MATHC"), u"BO 2016"};
     const uint32_t numeroProgression = B.XiProgression()->CreerArticle(progression);
     TypeDossierProgression pere{0, numeroProgression, u"Nombres", 1};
     const uint32_t numeroPere = B.XiDossierProgression()->CreerArticle(pere);
@@ -70,7 +70,7 @@ inline void RemplirCahierDeTexteEssai(TBaseXiBrvEssai& B) {
     B.XiRelationDossierProgression()->CreerArticle(arbre);
     TypeRelationDossierProgressionElement elementDossier{0, numeroFils, tGECDT_ContenuDeCours, numeroContenu, 2, true};
     const uint32_t numeroElementDossier = B.XiRelationDossierProgressionElement()->CreerArticle(elementDossier);
-    TypeRelationProgressionProfesseur partage{0, numeroProgression, rencontres_essai::Professeur(B, u"Pascal")};
+    TypeRelationProgressionProfesseur partage{0, numeroProgression, rencontres_essai::Professeur(B, u"Poincare")};
     B.XiRelationProgressionProfesseur()->CreerArticle(partage);
 
     Element(B, entree, tGECDT_ContenuDeCours, numeroContenu, 0, numeroElementDossier);
@@ -78,7 +78,7 @@ inline void RemplirCahierDeTexteEssai(TBaseXiBrvEssai& B) {
     TypeVisaCahierDeTexte visa{0, entree, tGI_Personnel, conseils_essai::Personnel(B, u"Dupuis"), TDateTime(46031.0),
                                u"Vu"};
     B.XiVisaCahierDeTexte()->CreerArticle(visa);
-    TypeRelationTravailAFaireEleve fait{0, conseils_essai::Eleve(B, u"Peeters"), numeroTravail, TDateTime(46029.5)};
+    TypeRelationTravailAFaireEleve fait{0, conseils_essai::Eleve(B, u"Claeys"), numeroTravail, TDateTime(46029.5)};
     B.XiRelationTravailAFaireEleve()->CreerArticle(fait);
 
     TypeNatureSupport nature;

@@ -107,7 +107,7 @@ inline void RemplirCompetencesEssai(TBaseXiBrvEssai& B) {
     niveau.Modifiable = true;
     B.XiNiveauDAcquisition()->CreerArticle(niveau);
 
-    const uint32_t classe = liens_essai::ClasseLiens(B, u"3A");
+    const uint32_t classe = liens_essai::ClasseLiens(B, u"3C");
     TypeRelationClassePilierDeCompetence classePilier{0, classe, math, p2};
     B.XiRelationClassePilierDeCompetence()->CreerArticle(classePilier);
     TypeRelationPalierPilierDeCompetence palierPilier{0,    p3,   math, true,        true,  u"BO n°1",
@@ -125,7 +125,7 @@ inline void RemplirCompetencesEssai(TBaseXiBrvEssai& B) {
     const uint32_t lien = B.XiRelationItemNiveau()->CreerArticle(itemNiveau);
     TypeRelationItemNiveauPersonnel personnel{0, conseils_essai::Personnel(B, u"Morel"), lien, classe};
     B.XiRelationItemNiveauPersonnel()->CreerArticle(personnel);
-    TypeRelationItemNiveauProfesseur professeur{0, liens_essai::ProfesseurLiens(B, u"Pascal"), lien, 0};
+    TypeRelationItemNiveauProfesseur professeur{0, liens_essai::ProfesseurLiens(B, u"Pasteur"), lien, 0};
     B.XiRelationItemNiveauProfesseur()->CreerArticle(professeur);
 }
 

@@ -84,9 +84,9 @@ inline uint32_t FichierCourrierEssai(TBaseXiBrvEssai& B, uint32_t AGenre, const 
 
 inline TypeCourriersEssai RemplirCourriersEssai(TBaseXiBrvEssai& B) {
     TypeCourriersEssai r;
-    B.XiEleve()->Supprimer(liens_essai::EleveLiens(B, u"PARTI"));
+    B.XiEleve()->Supprimer(liens_essai::EleveLiens(B, u"SORTI"));
     r.Eleve = liens_essai::EleveLiens(B, u"JANSSENS");
-    r.Responsable = conseils_essai::Responsable(B, u"Peeters");
+    r.Responsable = conseils_essai::Responsable(B, u"Goossens");
     r.Professeur = liens_essai::ProfesseurLiens(B, u"Claes");
     B.FichiersExternes->Supprimer(FichierCourrierEssai(B, 2, u"vieux.COU"));
     r.Fichier = FichierCourrierEssai(B, 2, u"Relance.COU");

@@ -115,7 +115,7 @@ inline TypeStagesEssai RemplirStagesEssai(TBaseXiBrvEssai& A) {
     n.Session = CreerApresJetable(*A.XiSessionDeStage(), TypeSessionDeStage{0, u"Juin", n.Genre});
     n.Historique =
         Creer(*A.XiSessionDeStageHistorique(), TypeSessionDeStageHistorique{0, u"Juin 2019", n.Genre, 2019});
-    n.Eleve = conseils_essai::Eleve(A, u"Peeters");
+    n.Eleve = conseils_essai::Eleve(A, u"Stevens");
     TypeStage stage;
     A.XiStage()->RemplirArticleDefaut(stage);
     stage.NumeroEleve = n.Eleve;
@@ -152,7 +152,7 @@ inline TypeStagesEssai RemplirStagesEssai(TBaseXiBrvEssai& A) {
     A.XiSuiviStage()->ModifierArticleSansControle(n.Suivi, suivi);
     Creer(*A.XiRelationStageMaitreDeStage(), TypeRelationStageMaitreDeStage{0, n.Stage, n.Maitre, u"Tuteur", 2});
     Creer(*A.XiRelationStageProfesseur(), TypeRelationStageProfesseur{0, n.Stage, n.Professeur, 1, u"Suivi"});
-    n.Classe = ClasseStage(A, u"3A");
+    n.Classe = ClasseStage(A, u"3S");
     Creer(*A.XiRelationSessionDeStageRessource(), TypeRelationSessionDeStageRessource{0, n.Session, Classe, n.Classe});
     Creer(*A.XiRelationEntrepriseMetier(), TypeRelationEntrepriseMetier{0, n.Entreprise, n.Metier});
     // The marks of the internship's period, the pupil's mention and an observation's author.

@@ -70,21 +70,21 @@ void Decaler(TXiClientServeur<T>& ATable, T AModele) {
 
 inline TypeWebEssai RemplirWebEssai(TBaseXiBrvEssai& B) {
     TypeWebEssai r{};
-    conseils_essai::Eleve(B, u"Parti");
-    r.Professeur = rencontres_essai::Professeur(B, u"Pascal");
-    r.Eleve = conseils_essai::Eleve(B, u"Peeters");
+    conseils_essai::Eleve(B, u"Weg");
+    r.Professeur = rencontres_essai::Professeur(B, u"Pauli");
+    r.Eleve = conseils_essai::Eleve(B, u"Wyns");
     B.XiEleve()->Supprimer(B.XiEleve()->NumeroDeIdent(1));
-    r.Responsable = conseils_essai::Responsable(B, u"Peeters");
-    r.Personnel = conseils_essai::Personnel(B, u"Morel");
+    r.Responsable = conseils_essai::Responsable(B, u"Wyns");
+    r.Personnel = conseils_essai::Personnel(B, u"Mertens");
     r.Inspecteur = Inspecteur(B, u"Durand");
-    r.Classe = Classe(B, u"3A");
+    r.Classe = Classe(B, u"3W");
     TypeSalle salle;
     B.XiSalle()->RemplirArticleDefaut(salle);
-    salle.Nom = u"B12";
+    salle.Nom = u"W12";
     r.Salle = B.XiSalle()->CreerArticle(salle);
     TypeMatiere matiere;
     B.XiMatiere()->RemplirArticleDefaut(matiere);
-    matiere.Code = u"MATHS";
+    matiere.Code = u"WEBM";
     matiere.Libelle = u"Mathématiques";
     r.Matiere = B.XiMatiere()->CreerArticle(matiere);
     r.Session = rencontres_essai::SessionRencontre(B, u"Rencontres parents");

@@ -1,7 +1,7 @@
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/BaseBrvEssai.h"
+#include "storedtables/tests/BaseCompleteEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
-#include "storedtables/tests/BasesConseilsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -139,89 +139,6 @@ std::vector<std::string> MotsCatalogueEssai(const std::string& ATexte) {
     return {std::istream_iterator<std::string>(flux), {}};
 }
 
-// Rows in the stored tables of the timetable, with rows deleted before others so that the
-// numbers of the base read back differ from these: its references must follow the idents.
-void RemplirTablesHoraireCatalogueEssai(TBaseXiBrvEssai& B) {
-    TXiSite& sites = *B.XiSite();
-    TypeSite site{0, OCS_Utilisateur, u"Annexe", 0x112233};
-    const uint32_t annexe = sites.CreerArticle(site);
-    site = {0, OCS_Utilisateur, u"Gymnase", 0x445566};
-    const uint32_t gymnase = sites.CreerArticle(site);
-    sites.Supprimer(annexe);
-    TXiSalle& salles = *B.XiSalle();
-    TypeSalle salle;
-    salles.RemplirArticleDefaut(salle);
-    salle.Nom = u"Salle de sport";
-    salle.NombreDOccurences = 3;
-    salle.Capacite = 90;
-    salle.NumeroSite = gymnase;
-    salle.Infos = u"Vestiaires";
-    salle.EmailResponsable = u"eps@lycée.nl";
-    salles.CreerArticle(salle);
-
-    TXiMetaMatiere& groupes = *B.XiMetaMatiere();
-    TypeMetaMatiere groupe;
-    groupes.RemplirArticleDefaut(groupe);
-    groupe.Libelle = u"Option";
-    const uint32_t option = groupes.CreerArticle(groupe);
-    groupe.Libelle = u"Ateliers";
-    groupe.LibelleLong = u"Ateliers du soir";
-    groupe.CouleurMeta = 0x0000FF;
-    const uint32_t ateliers = groupes.CreerArticle(groupe);
-    groupes.Supprimer(option);
-    TXiMatiere& matieres = *B.XiMatiere();
-    TypeMatiere matiere;
-    matieres.RemplirArticleDefaut(matiere);
-    matiere.Code = u"THEA";
-    matiere.Libelle = u"Théâtre";
-    matiere.LibelleLong = u"Atelier théâtre";
-    matiere.NumeroMetaMatiere = ateliers;
-    matiere.EffectifParGroupe = 12;
-    matiere.EstSpecialite = true;
-    matieres.CreerArticle(matiere);
-    matiere.Code = u"ALL";
-    matiere.Libelle = u"Allemand";
-    matiere.NumeroMetaMatiere = groupes.ChercherParOrigine(OCMM_Pre_LV2);
-    matiere.EstSpecialite = false;
-    matiere.EstLVE = true;
-    matieres.CreerArticle(matiere);
-
-    TXiAlternance& alternances = *B.XiAlternance();
-    TypeAlternance alternance;
-    alternances.RemplirArticleDefaut(alternance);
-    alternance.Code = u"T1";
-    alternance.OrigineCreation = OCA_PreSiTrim_T1;
-    alternance.Numerateur = 12;
-    alternance.DomaineAlternance.AjouterIntervalle(36, 48);
-    alternances.CreerArticle(alternance);
-    TXiCalendrier& calendriers = *B.XiCalendrier();
-    TypeCalendrier calendrier{0, u"Trimestres", TypeModeleCalendrier::Trimestriel, 1};
-    calendriers.CreerArticle(calendrier);
-    calendrier = {0, u"Semaines", TypeModeleCalendrier::Hebdomadaire, 2};
-    calendriers.CreerArticle(calendrier);
-    TXiContraintesProfesseur& contraintes = *B.XiContraintesProfesseur();
-    TypeContraintesProfesseur contrainte;
-    contraintes.RemplirArticleDefaut(contrainte);
-    contrainte.MaxHeuresParJour = 6;
-    contrainte.JoursLibresGarantis = 1;
-    contrainte.JoursConcernesDemiPension = {1, 3};
-    contraintes.CreerArticle(contrainte);
-}
-
-// An administration subject of the principal establishment and a course in the way of a council
-// session.
-void RemplirMatieresGEPCoursGenantsCatalogueEssai(TBaseXiBrvEssai& B) {
-    TypeMatiereGEP national;
-    B.XiMatiereGEP()->RemplirArticleDefaut(national);
-    national.Matricule = u"061300";
-    national.Code = u"0613";
-    national.Libelle = u"Physique";
-    national.ETP = true;
-    B.XiMatiereGEP()->CreerArticle(national);
-    conseils_essai::CoursGenant(B, conseils_essai::Session(B, u"Trimestre 1"), conseils_essai::Cours(B, true, false),
-                                pcgNonObligatoire);
-}
-
 // Every field of a row, as the record serialiser writes them.
 // Each row of A has the row of the same ident in B, equal to it once its references of A are
 // taken to B through the idents.
@@ -243,53 +160,6 @@ void ComparerTableCatalogueEssai(TXi& ATableA, TXi& ATableB, FReferences ARefere
 // A reference of base A as the number of the row of the same ident in base B.
 uint32_t NumeroDansBCatalogueEssai(const TXiClientServeur_& AA, TXiClientServeur_& AB, uint32_t ANumero) {
     return ANumero ? AB.NumeroDeIdent(AA.IdentDeNumero(ANumero)) : 0;
-}
-
-// A base with values other than the defaults in every block and rows in every stored table.
-void RemplirBaseCatalogueEssai(TBaseXiBrvEssai& B) {
-    B.AbsenceEleve->SetDureeRetardDefaut(17);
-    B.AbsenceEleve->SetSeuilDJAlerteFamille(9);
-    B.Grille->SetJourneeContinue(true);
-    B.Grille->SetAvecHeuresPleinesApresMidi(true);
-    B.Grille->SetPlaceDemiJourneeAbsence(5);
-    B.Annee->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 3), EncodeDate(2025, 9, 1));
-    B.Annee->SetAnneeScolaire(u"2025-2026");
-    B.Annee->SetCouleurFrequence(QZ2, 0x123456);
-    B.Configuration->SetCommentaireBase(u"Lycée d'essai");
-    B.Configuration->SetTailleMinMotDePasse(12);
-    B.Configuration->SetDeconnexionAutomatique(true, 45);
-    TJPEGImage cachet;
-    cachet.Remplir(4, 3, 0x00FF00);
-    B.Identite->SetJPEGCachet(cachet);
-    B.Contact->SetIndicatifTelephonique(u"+31");
-    B.Libelle->SetLibelleSemaineA(u"Semaine A");
-    B.Libelle->SetStrSequence(0, u"M1");
-    B.Previsionnel->SetTotalDGH(TypeDuree(123.5));
-    TypeNommagePartie parties = B.Ressources->NommagePartie();
-    parties.FPrefixeStd = u"Gr";
-    B.Ressources->SetNommageParties(parties);
-    B.Site->SetMaxChangementsEleves(2);
-    B.Statistiques->SetCompterTrousAutourDPProf(true);
-    B.Statistiques->SetCompterTrousAutourDPClasse(false);
-
-    TypeFichierExterne f1{0, 1, u"photos/eleve1.jpg", 1234, u"0123456789ABCDEF0123456789ABCDEF"};
-    TypeFichierExterne f2{0, 6, u"docs/a.pdf", 0, u""};
-    B.FichiersExternes->CreerArticle(f1);
-    B.FichiersExternes->CreerArticle(f2);
-    TypeEnteteCP entete;
-    B.Entetes->RemplirArticleDefaut(entete);
-    entete.Libelle = u"Second";
-    entete.Logo = {1, 2, 3};
-    B.Entetes->CreerArticle(entete);
-    TypeInformationBase information;
-    B.Informations->RemplirArticleDefaut(information);
-    information.Date = EncodeDate(2025, 8, 30);
-    information.Operation = IBO_CreationPROECO;
-    information.ComplementInfo = u"Création";
-    information.BaseInfo = TypeInfoBaseVersion::DepuisVersion({22, 0, 1, 11});
-    B.Informations->CreerArticle(information);
-    RemplirTablesHoraireCatalogueEssai(B);
-    RemplirMatieresGEPCoursGenantsCatalogueEssai(B);
 }
 
 void ComparerBasesCatalogueEssai(const TBaseXiBrvEssai& A, const TBaseXiBrvEssai& B) {
@@ -715,7 +585,7 @@ TEST(CatalogueBrv, APartialCopyWithoutATableReadsBackAndTheTableGetsItsInitialRo
     const TSqueletteEssai s(LireFichierCatalogueEssai(nom));
 
     TBinaryFormatter copie(TEncoding::UTF8(), true, new TMemoryStream, true);
-    EcrireCopiePartielle(s.Formateur.get(), *s.Squelette, &copie, {u"ENTETE"});
+    EcrireCopiePartielle(s.Formateur.get(), *s.Squelette, &copie, {u"ENTETE", u"TRAJETSITE", u"DISPONIBILITE"});
     const String partiel = dossier.Nom("partiel.tlx");
     EcrireFichierCatalogueEssai(partiel, net_essai::Contenu(*static_cast<TMemoryStream*>(copie.GetStream())));
 
@@ -723,11 +593,18 @@ TEST(CatalogueBrv, APartialCopyWithoutATableReadsBackAndTheTableGetsItsInitialRo
     b.Lire(partiel);
     // The external files and the settings are there; the headers are not, but the principal
     // one is made again.
-    EXPECT_EQ(b.BaseXi->FichiersExternes->NombreArticles(), 2u);
+    EXPECT_EQ(b.BaseXi->FichiersExternes->NombreArticles(), a.BaseXi->FichiersExternes->NombreArticles());
     EXPECT_TRUE(a.BaseXi->Contact->MemesValeurs(*b.BaseXi->Contact));
     ASSERT_EQ(b.BaseXi->Entetes->NombreArticles(), 1u);
     EXPECT_NE(b.BaseXi->Entetes->NumeroEntetePrincipal(), 0u);
-    EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(partiel)).Noms(), SectionsBaseEssai({u"ENTETE"}));
+    // The tables without initial rows stay empty; those the left-out rows named are read.
+    EXPECT_EQ(b.BaseXi->XiTrajetSite()->NombreArticles(), 0u);
+    EXPECT_EQ(b.BaseXi->XiDisponibilite()->NombreArticles(), 0u);
+    EXPECT_EQ(b.BaseXi->XiSite()->NombreArticles(), a.BaseXi->XiSite()->NombreArticles());
+    EXPECT_EQ(b.BaseXi->XiPrioriteRessourceGroupeDeSalles()->NombreArticles(),
+              a.BaseXi->XiPrioriteRessourceGroupeDeSalles()->NombreArticles());
+    EXPECT_EQ(TSqueletteEssai(LireFichierCatalogueEssai(partiel)).Noms(),
+              SectionsBaseEssai({u"ENTETE", u"TRAJETSITE", u"DISPONIBILITE"}));
 
     // A copy of some kinds only: the headers and the parameters.
     TBinaryFormatter entetes(TEncoding::UTF8(), true, new TMemoryStream, true);

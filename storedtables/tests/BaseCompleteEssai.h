@@ -20,8 +20,6 @@
 #include "storedtables/tests/BasesRestantesEssai.h"
 #include "storedtables/tests/BasesStagesEssai.h"
 #include "storedtables/tests/BasesWebEssai.h"
-#include "tables/establishment/TableBrv_EtablissementBase.h"
-#include "tables/mirrors/TableBrv_MatiereGEP.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
@@ -99,18 +97,10 @@ inline void RemplirTablesHoraireCatalogueEssai(TBaseXiBrvEssai& B) {
     contraintes.CreerArticle(contrainte);
 }
 
-// An administration subject of the principal establishment and a course in the way of a council
-// session.
-inline void RemplirMatieresGEPCoursGenantsCatalogueEssai(TBaseXiBrvEssai& B) {
-    TypeMatiereGEP national;
-    B.XiMatiereGEP()->RemplirArticleDefaut(national);
-    national.Matricule = u"061300";
-    national.Code = u"0613";
-    national.Libelle = u"Physique";
-    national.ETP = true;
-    B.XiMatiereGEP()->CreerArticle(national);
-    conseils_essai::CoursGenant(B, conseils_essai::Session(B, u"Trimestre 1"), conseils_essai::Cours(B, true, false),
-                                pcgNonObligatoire);
+// A course in the way of a council session (the complementary rows hold the national subjects).
+inline void RemplirCoursGenantsCatalogueEssai(TBaseXiBrvEssai& B) {
+    conseils_essai::CoursGenant(B, conseils_essai::Session(B, u"Conseils du catalogue"),
+                                conseils_essai::Cours(B, true, false), pcgNonObligatoire);
 }
 
 // A base with values other than the defaults in every block and rows in every stored table.
@@ -172,5 +162,5 @@ inline void RemplirBaseCatalogueEssai(TBaseXiBrvEssai& B) {
     competences_essai::RemplirCompetencesEssai(B);
     stages_essai::RemplirStagesEssai(B);
     cdt_essai::RemplirCahierDeTexteEssai(B);
-    RemplirMatieresGEPCoursGenantsCatalogueEssai(B);
+    RemplirCoursGenantsCatalogueEssai(B);
 }

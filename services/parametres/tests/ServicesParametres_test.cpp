@@ -41,6 +41,7 @@ public:
     // Settings alone: neither tables nor the query objects built on them.
     void CreerTables() override {}
     void CreerRequetes() override {}
+    void CreerRequetesVisu() override {}
     TParametresContact* Contact = nullptr;
     TParametresIdentite* Identite = nullptr;
     TParametresConfiguration* Configuration = nullptr;

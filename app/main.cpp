@@ -3,6 +3,7 @@
 #include "platform/Processus.h"
 
 int main(int argc, char** argv) {
+    platform::RelancerAvecTasGrandesPages(argv);
     platform::ReglerTasServeur();
     return ExecuterProgramme(argc, argv);
 }

@@ -267,8 +267,10 @@ public:
         Client.EnvoyerOrdre(fin);
         return recus;
     }
-    // The base's stream sent in raw pieces, then closed: the server exploits it.
-    void Envoyer(const TBytes& AOctets) {
+    // The base's stream sent in raw pieces, then closed: the server exploits it. The time of the
+    // pieces alone goes to ADureeMorceaux when given.
+    void Envoyer(const TBytes& AOctets, double* ADureeMorceaux = nullptr) {
+        const auto debut = Horloge::now();
         ComPtr<IInterlocuteur> i = Interlocuteur();
         auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
         infos->SansCompression = true;
@@ -280,6 +282,7 @@ public:
                                          TBytes(AOctets.begin() + p, AOctets.begin() + p + n));
             Envoyer(morceau);
         }
+        if (ADureeMorceaux) *ADureeMorceaux = Secondes(debut);
         TCommandeSignalerTransfertFluxTermine fin(i.get(), ouverture.IdentTransfert(), true);
         Envoyer(fin);
     }

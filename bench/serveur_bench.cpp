@@ -190,6 +190,8 @@ int Executer(int argc, char** argv) {
     auto serveur = std::make_unique<TServeurBanc>(dossier);
     if (serveur->Ligne().empty()) throw Exception(u"le serveur ne démarre pas");
     const double demarrage = Secondes(debut);
+    // On a shared machine the wall times wander with the load; the server's CPU time does not.
+    std::printf("start-up: server CPU %.3f s\n", double(serveur->TempsCpu()) / 1e9);
     Ligne("start-up (s)", demarrage, "s", lecture, demarrage / lecture, "<= 4");
     const double memoire = double(serveur->MemoireResidente());
     Ligne("resident memory after the load (MB)", memoire / 1e6, "MB", tailleFichier / 1e6, memoire / tailleFichier,
@@ -255,9 +257,13 @@ int Executer(int argc, char** argv) {
         const auto* o = static_cast<const uint8_t*>(envoi.Memory());
         const TBytes octets(o, o + envoi.Size());
         serveur->AttendreRepos();
+        const int64_t cpuAvantEnvoi = serveur->TempsCpu();
         const auto t2 = Horloge::now();
-        client.Envoyer(octets);
+        double dureeMorceaux = 0;
+        client.Envoyer(octets, &dureeMorceaux);
         const double dureeEnvoi = Secondes(t2);
+        std::printf("upload: pieces %.3f s, close and exploitation %.3f s, server CPU %.3f s\n", dureeMorceaux,
+                    dureeEnvoi - dureeMorceaux, double(serveur->TempsCpu() - cpuAvantEnvoi) / 1e9);
         const double referenceEnvoi = TempsAesMd5(octets);
         Ligne("base upload, pieces + close + exploitation (MiB/s)", octets.size() / dureeEnvoi / 1048576, "MiB/s",
               octets.size() / referenceEnvoi / 1048576, referenceEnvoi / dureeEnvoi, ">= 0.4");

@@ -538,9 +538,16 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
     AResultat = nullptr;
     if (!FFichierReseau) Reouvrir(true);
     const String erreurEcriture = Format(SErreurEcriture, FNom);
-    // The whole image is made in memory before the file is touched.
-    auto memoire = std::make_unique<TFichierReseau>(std::make_unique<TMemoryStream>(), FClassePhysique, true);
+    // The whole image is made in memory before the file is touched. It comes out about the size
+    // of the file it replaces: room for that at once (pages never written cost nothing) instead
+    // of a block grown and copied step by step.
     TFichierReseau* misDeCote = FFichierReseau;
+    auto tampon = std::make_unique<TMemoryStream>();
+    if (misDeCote && misDeCote->Stream()) {
+        const int64_t taillePrecedente = misDeCote->Stream()->Size();
+        if (taillePrecedente > 0) tampon->Reserver(taillePrecedente + taillePrecedente / 8);
+    }
+    auto memoire = std::make_unique<TFichierReseau>(std::move(tampon), FClassePhysique, true);
     FFichierReseau = memoire.get();
     struct TRestauration {
         TFichierNetBase* Fichier;

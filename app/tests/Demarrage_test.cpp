@@ -29,8 +29,8 @@ protected:
     void TearDown() override { fs::remove_all(dossier); }
 
     // Starts the server with SIGTERM held back by its mask from the first instruction on, as
-    // a stop sent while the process was still being created would be, and sends it.
-    pid_t DemarrerEtArreter() {
+    // a stop sent while the process was still being created would be.
+    pid_t Demarrer() {
         std::vector<std::string> env = {"PATH=/usr/bin:/bin", "HOME=" + dossier.string(),
                                         "XDG_DATA_HOME=" + dossier.string(),
                                         "TLX_LOCK_DIR=" + dossier.string()};
@@ -54,8 +54,12 @@ protected:
         pid_t pid = -1;
         const int rc = posix_spawn(&pid, exe.c_str(), nullptr, &attr, argv, envp.data());
         posix_spawnattr_destroy(&attr);
-        if (rc != 0) return -1;
-        kill(pid, SIGTERM);
+        return rc != 0 ? -1 : pid;
+    }
+    // The same, and the stop sent at once.
+    pid_t DemarrerEtArreter() {
+        const pid_t pid = Demarrer();
+        if (pid > 0) kill(pid, SIGTERM);
         return pid;
     }
 
@@ -75,6 +79,26 @@ protected:
 
     fs::path dossier;
 };
+
+// The server starts again at once with its heap on huge pages: the same process, its settings
+// in its environment, and it still serves its stop.
+TEST_F(Demarrage, TheServerRunsWithItsHeapOnHugePages) {
+    const pid_t pid = Demarrer();
+    ASSERT_GT(pid, 0);
+    bool grandesPages = false;
+    for (int i = 0; i < 500 && !grandesPages; ++i) {
+        std::ifstream f("/proc/" + std::to_string(pid) + "/environ");
+        const std::string environnement((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        grandesPages = environnement.find("GLIBC_TUNABLES=glibc.malloc.hugetlb=1") != std::string::npos;
+        if (!grandesPages) usleep(20000);
+    }
+    kill(pid, SIGTERM);
+    const int etat = Attendre(pid, 60000);
+    EXPECT_TRUE(grandesPages);
+    ASSERT_NE(etat, -1) << "the server did not stop";
+    ASSERT_TRUE(WIFEXITED(etat)) << "ended by signal " << WTERMSIG(etat);
+    EXPECT_EQ(WEXITSTATUS(etat), 0);
+}
 
 TEST_F(Demarrage, AStopSentRightAtTheStartEndsTheServerInOrder) {
     const pid_t pid = DemarrerEtArreter();

@@ -82,6 +82,11 @@ public:
     void LoadFromStream(TStream& AStream);
     void LoadFromFile(const String& AFileName);
     int64_t Capacity() const { return FCapacity; }
+    // Room for ACapacity bytes at least, so that a writer who knows about how much comes does not
+    // grow the block (and copy it) step by step; never shrinks, the content stays.
+    void Reserver(int64_t ACapacity) {
+        if (ACapacity > FCapacity) SetCapacity(ACapacity);
+    }
     // The fast path of a writer that knows the stream's class: room for ACount bytes at the
     // position, which moves past them (the size follows); null when the stream must grow or
     // the position lies past the end (Write does both).

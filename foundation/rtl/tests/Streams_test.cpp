@@ -3,6 +3,7 @@
 #include "foundation/rtl/Streams.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -92,6 +93,22 @@ TEST(MemoryStream, CapacityGrowsInBlocksOf8KiB) {
     EXPECT_EQ(s.Memory(), nullptr);
     EXPECT_EQ(s.Size(), 0);
     EXPECT_EQ(s.Position(), 0);
+}
+
+TEST(MemoryStream, ReservedRoomTakesWritesWithoutGrowing) {
+    TMemoryStream s;
+    s.WriteBuffer("abc", 3);
+    s.Reserver(1 << 20);
+    const int64_t capacite = s.Capacity();
+    EXPECT_GE(capacite, 1 << 20);
+    EXPECT_EQ(s.Size(), 3);
+    EXPECT_EQ(std::memcmp(s.Memory(), "abc", 3), 0);
+    const std::vector<uint8_t> piece((1 << 20) - 3, 7);
+    s.WriteBuffer(piece.data(), int32_t(piece.size()));
+    EXPECT_EQ(s.Capacity(), capacite);
+    s.Reserver(10); // less than it has: nothing given back
+    EXPECT_EQ(s.Capacity(), capacite);
+    EXPECT_EQ(s.Size(), 1 << 20);
 }
 
 TEST(MemoryStream, SetSizeKeepsThePositionWhileItFits) {

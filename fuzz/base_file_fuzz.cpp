@@ -247,174 +247,6 @@ void RemplirBaseFichierFuzz(TBaseXiBrvEssai& B) {
     B.XiService()->CreerArticle(service);
 }
 
-// A pupil with its attendance, its follow-ups and its infirmary visit, a teacher's absence.
-void RemplirVieScolaireFuzz(TBaseXiBrvEssai& B) {
-    auto login = [&](TypeGenreAuthentifiant AGenre) {
-        TypeAuthentifiant l = B.XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, AGenre);
-        l.Login.DeChaine(u"MARTENS");
-        return B.XiAuthentifiant()->CreerArticle(l);
-    };
-    B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(false);
-    TypeEleve eleve;
-    B.XiEleve()->RemplirArticleDefaut(eleve);
-    eleve.Nom = u"MARTENS";
-    eleve.NumeroAuthentifiant = login(GAut_Brivel);
-    eleve.NumeroAuthentifiantENT = login(GAut_ENT);
-    const uint32_t e = B.XiEleve()->CreerArticle(eleve);
-    TypeMotifAbsenceEleve motif;
-    B.XiMotifAbsenceEleve()->RemplirArticleDefaut(motif);
-    motif.Libelle = u"Tribunal";
-    const uint32_t m = B.XiMotifAbsenceEleve()->CreerArticle(motif);
-    TypeMotifRetard motifRetard;
-    B.XiMotifRetard()->RemplirArticleDefaut(motifRetard);
-    motifRetard.Libelle = u"Train";
-    const uint32_t mr = B.XiMotifRetard()->CreerArticle(motifRetard);
-    TypeAbsenceEleve absence;
-    B.XiAbsenceEleve()->RemplirArticleDefaut(absence);
-    absence.PlaceDebut = 10;
-    absence.PlaceFin = PlaceFinOuverte;
-    absence.NumeroEleve = e;
-    absence.NumeroMotif = m;
-    absence.Justification = u"convocation";
-    const uint32_t a = B.XiAbsenceEleve()->CreerArticle(absence);
-    TypeRetard retard;
-    B.XiRetard()->RemplirArticleDefaut(retard);
-    retard.Place = 12;
-    retard.NumeroEleve = e;
-    retard.NumeroMotif = mr;
-    retard.Duree = 10;
-    const uint32_t r = B.XiRetard()->CreerArticle(retard);
-    TypeAbsenceRepas repas;
-    B.XiAbsenceRepas()->RemplirArticleDefaut(repas);
-    repas.NumeroEleve = e;
-    repas.DateRepas = EncodeDate(2025, 10, 6);
-    repas.GenreAbsenceRepas[RepasMidi] = TypeSetEtatAbsenceRepas{EAR_Prevue};
-    B.XiAbsenceRepas()->CreerArticle(repas);
-    TypeAbsenceInternat internat;
-    B.XiAbsenceInternat()->RemplirArticleDefaut(internat);
-    internat.NumeroEleve = e;
-    internat.DateDebut = EncodeDate(2025, 10, 6);
-    internat.DateFin = EncodeDate(2025, 10, 7);
-    B.XiAbsenceInternat()->CreerArticle(internat);
-    TypeControleDemiPension controle;
-    B.XiControleDemiPension()->RemplirArticleDefaut(controle);
-    controle.Date = EncodeDate(2025, 10, 6);
-    controle.NombreRepasServis[RepasMidi] = 180;
-    B.XiControleDemiPension()->CreerArticle(controle);
-    TypeDispense dispense{0, e, B.XiMatiere()->NumeroMatiereVide(), EncodeDate(2025, 9, 1), EncodeDate(2025, 12, 19),
-                          u"genou"};
-    if (dispense.NumeroMatiere != 0) B.XiDispense()->CreerArticle(dispense);
-    for (auto [genre, element] : {std::pair{GAR_Absence, a}, std::pair{GAR_Retard, r}}) {
-        TypeSuiviAbsenceRetard suivi;
-        B.XiSuiviAbsenceRetard()->RemplirArticleDefaut(suivi);
-        suivi.GenreAbsenceRetard = genre;
-        suivi.NumeroElement = element;
-        suivi.Envoi.Date = EncodeDate(2025, 10, 7 + genre);
-        suivi.Envoi.Interlocuteur = u"Mère";
-        B.XiSuiviAbsenceRetard()->CreerArticle(suivi);
-    }
-    TypeAbsenceRessource absent;
-    B.XiAbsenceRessource()->RemplirArticleDefaut(absent);
-    absent.PlaceDebut = 20;
-    absent.PlaceFin = 24;
-    absent.NumeroMotif = B.XiMotifAbsenceRessource()->GetMotifStandard(OCMAR_Pre_Autres);
-    absent.GenreRessource = Professeur;
-    absent.NumeroRessource = B.XiProfesseur()->NumeroProfesseurNonDesigne();
-    absent.MemoAbsence = u"jury";
-    if (absent.NumeroMotif != 0) B.XiAbsenceRessource()->CreerArticle(absent);
-    TypeDossierMedical fiche{0, u"Dr Claes", u"0102030405", true, u"asthme", u""};
-    B.XiDossierMedical()->CreerArticle(fiche);
-    TypeInfoMedicale info{0, OCIFM_Utilisateur, u"Kiwi", IFM_Allergie, true};
-    B.XiInfoMedicale()->CreerArticle(info);
-    TypeActeMedical acte{0, u"Pansement"};
-    B.XiActeMedical()->CreerArticle(acte);
-    TypePassageInfirmerie passage;
-    B.XiPassageInfirmerie()->RemplirArticleDefaut(passage);
-    passage.NumeroEleve = e;
-    passage.HeureDepart = TDateTime(double(EncodeDate(2025, 10, 8)) + 0.4);
-    passage.Commentaire = u"chute";
-    passage.TypeIntervention = TII_Breve;
-    B.XiPassageInfirmerie()->CreerArticle(passage);
-}
-
-// Marks: a report layout and a template of the user's, a period, a mention, a class with its
-// coefficient set and coefficient, an assignment marked for a pupil, the pupil's comments and
-// an observation.
-void RemplirNotationFuzz(TBaseXiBrvEssai& B) {
-    auto login = [&](TypeGenreAuthentifiant AGenre) {
-        TypeAuthentifiant l = B.XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, AGenre);
-        l.Login.DeChaine(u"PEETERS");
-        return B.XiAuthentifiant()->CreerArticle(l);
-    };
-    B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(false);
-    TypeEleve eleve;
-    B.XiEleve()->RemplirArticleDefaut(eleve);
-    eleve.Nom = u"PEETERS";
-    eleve.NumeroAuthentifiant = login(GAut_Brivel);
-    eleve.NumeroAuthentifiantENT = login(GAut_ENT);
-    const uint32_t e = B.XiEleve()->CreerArticle(eleve);
-    TypeBulletin bulletin;
-    B.XiBulletin()->RemplirArticleDefaut(bulletin);
-    bulletin.Nom = u"Semestriel";
-    bulletin.EsthetiqueBulletin[BPB_Stages] = {true, 0x00C0C0};
-    B.XiBulletin()->CreerArticle(bulletin);
-    TypeMaquetteReleve maquette;
-    B.XiMaquetteReleve()->RemplirArticleDefaut(maquette);
-    maquette.Libelle = u"Détaillé";
-    const uint32_t mq = B.XiMaquetteReleve()->CreerArticle(maquette);
-    TypePeriodeNotation periode;
-    B.XiPeriodeNotation()->RemplirArticleDefaut(periode);
-    periode.Libelle = u"Stage";
-    periode.Modifiable = true;
-    const uint32_t p = B.XiPeriodeNotation()->CreerArticle(periode);
-    TypeMention mention{0, u"Tableau d'honneur", OCMent_Utilisateur};
-    B.XiMention()->CreerArticle(mention);
-    TypeContraintesClasse contraintes;
-    B.XiContraintesClasse()->RemplirArticleDefaut(contraintes);
-    TypeClasse classe;
-    B.XiClasse()->RemplirArticleDefaut(classe);
-    classe.Nom = u"4B";
-    classe.NumeroContraintes = B.XiContraintesClasse()->CreerArticle(contraintes);
-    classe.NumeroMaquetteReleve = mq;
-    const uint32_t c = B.XiClasse()->CreerArticle(classe);
-    TypeMatiere matiere;
-    B.XiMatiere()->RemplirArticleDefaut(matiere);
-    matiere.Code = u"FR";
-    matiere.Libelle = u"Français";
-    const uint32_t m = B.XiMatiere()->CreerArticle(matiere);
-    TypeService service;
-    B.XiService()->RemplirArticleDefaut(service);
-    service.NumeroMatiere = m;
-    service.NumeroProfesseur = B.XiProfesseur()->NumeroProfesseurNonDesigne();
-    service.NumeroClasse = c;
-    const uint32_t s = B.XiService()->CreerArticle(service);
-    TypeJeuCoefficient jeu{0, c, p, u"Littéraire"};
-    const uint32_t j = B.XiJeuCoefficient()->CreerArticle(jeu);
-    TypeCoefficientGeneral coefficient;
-    B.XiCoefficientGeneral()->RemplirArticleDefaut(coefficient);
-    coefficient.NumeroMatiere = m;
-    coefficient.NumeroJeuCoefficient = j;
-    coefficient.NumeroClasse = c;
-    coefficient.NumeroPeriodeNotation = p;
-    B.XiCoefficientGeneral()->CreerArticle(coefficient);
-    TypeDevoir devoir;
-    B.XiDevoir()->RemplirArticleDefaut(devoir);
-    devoir.NumeroService = s;
-    devoir.NatureDevoir = u"Dictée";
-    devoir.DateCreation = TDateTime(double(EncodeDate(2025, 10, 6)) + 0.5);
-    const uint32_t d = B.XiDevoir()->CreerArticle(devoir);
-    TypeNoteDEleve note{0, 14 * 256, e, d};
-    const uint32_t n = B.XiNoteDEleve()->CreerArticle(note);
-    TypeMasqueNote masque{0, n, 1};
-    B.XiMasqueNote()->CreerArticle(masque);
-    TypeAppreciation appreciation{0, e, c, s, p, 1, u"Progrès", Type_Evolution::Hausse};
-    B.XiAppreciation()->CreerArticle(appreciation);
-    TypeObservationProfesseurEleve observation{0, B.XiObservation()->ObservationDefautDeCarnet(), tGI_Administratif,
-                                               0, e, TDateTime(double(EncodeDate(2025, 10, 7))), u"Oubli", false,
-                                               TDateTime(0), 0};
-    B.XiObservationProfesseurEleve()->CreerArticle(observation);
-}
-
 // Changes journalled after the save: settings, rows created, changed and deleted.
 void JournaliserBaseFichierFuzz(TBaseFichierFuzz& B) {
     TBaseXiBrvEssai& x = *B.BaseXi;
@@ -517,7 +349,7 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         ecole.Net->InitialiserBaseVide({}, false);
         ecole.Net->CreerFichier(nom, {2}, nullptr);
         ecole.Activer();
-        RemplirVieScolaireFuzz(*ecole.BaseXi);
+        vie_scolaire_essai::RemplirVieScolaireEssai(*ecole.BaseXi);
         ComPtr<IResultat> resultat;
         ecole.Net->Enregistrer(nullptr, resultat);
         AGraines.push_back({"vie-scolaire", LireFichier(CheminBaseFichierFuzz())});
@@ -528,7 +360,7 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         college.Net->InitialiserBaseVide({}, false);
         college.Net->CreerFichier(nom, {2}, nullptr);
         college.Activer();
-        RemplirNotationFuzz(*college.BaseXi);
+        notation_essai::RemplirNotationEssai(*college.BaseXi);
         ComPtr<IResultat> resultat;
         college.Net->Enregistrer(nullptr, resultat);
         AGraines.push_back({"notation", LireFichier(CheminBaseFichierFuzz())});

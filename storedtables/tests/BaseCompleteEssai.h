@@ -8,17 +8,21 @@
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "storedtables/tests/BasesCahierDeTexteEssai.h"
 #include "storedtables/tests/BasesComplementairesEssai.h"
-#include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/BasesCompetencesEssai.h"
+#include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/BasesCourriersEssai.h"
+#include "storedtables/tests/BasesElevesEssai.h"
 #include "storedtables/tests/BasesDisponibilitesEssai.h"
+#include "storedtables/tests/BasesEvaluationsEssai.h"
 #include "storedtables/tests/BasesFamillesCoursEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesLiensNotationEssai.h"
+#include "storedtables/tests/BasesNotationEssai.h"
 #include "storedtables/tests/BasesOrientationEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
 #include "storedtables/tests/BasesRestantesEssai.h"
 #include "storedtables/tests/BasesStagesEssai.h"
+#include "storedtables/tests/BasesVieScolaireEssai.h"
 #include "storedtables/tests/BasesWebEssai.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
@@ -97,12 +101,6 @@ inline void RemplirTablesHoraireCatalogueEssai(TBaseXiBrvEssai& B) {
     contraintes.CreerArticle(contrainte);
 }
 
-// A course in the way of a council session (the complementary rows hold the national subjects).
-inline void RemplirCoursGenantsCatalogueEssai(TBaseXiBrvEssai& B) {
-    conseils_essai::CoursGenant(B, conseils_essai::Session(B, u"Conseils du catalogue"),
-                                conseils_essai::Cours(B, true, false), pcgNonObligatoire);
-}
-
 // A base with values other than the defaults in every block and rows in every stored table.
 inline void RemplirBaseCatalogueEssai(TBaseXiBrvEssai& B) {
     B.AbsenceEleve->SetDureeRetardDefaut(17);
@@ -160,7 +158,16 @@ inline void RemplirBaseCatalogueEssai(TBaseXiBrvEssai& B) {
     complementaires_essai::RemplirComplementairesEssai(B);
     restantes_essai::RemplirRestantesEssai(B);
     competences_essai::RemplirCompetencesEssai(B);
+    competences_essai::RemplirLiensProfesseursEssai(B);
     stages_essai::RemplirStagesEssai(B);
     cdt_essai::RemplirCahierDeTexteEssai(B);
-    RemplirCoursGenantsCatalogueEssai(B);
+    vie_scolaire_essai::RemplirVieScolaireEssai(B);
+    const vie_scolaire_essai::TypeDisciplineEssai discipline = vie_scolaire_essai::RemplirDisciplineEssai(B);
+    vie_scolaire_essai::RemplirDossierEssai(B, discipline.Fonds.Eleve);
+    const vie_scolaire_essai::TypeLiensVieScolaireEssai liens = vie_scolaire_essai::RemplirLiensVieScolaireEssai(B);
+    vie_scolaire_essai::RemplirCommunicationsEssai(B, discipline.Fonds.Eleve, liens.Eleve);
+    eleves_essai::RemplirElevesEssai(B);
+    notation_essai::RemplirNotationEssai(B);
+    conseils_essai::RemplirConseilsFamilles(B);
+    evaluations_essai::RemplirEvaluationsEssai(B);
 }

@@ -7,10 +7,14 @@
 
 #include "storedtables/tables/NetTableBrv_Competence.h"
 #include "storedtables/tables/NetTableBrv_RelationsCompetence.h"
+#include "storedtables/tables/NetTableBrv_RelationsProfesseur.h"
+#include "storedtables/tables/NetTableBrv_RelationsSousItem.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
+#include "tables/mirrors/TableBrv_ProfesseurGEP.h"
 #include "tables/references/TableBrv_Niveau.h"
+#include "tables/references/TableBrv_PoleDisciplinaire.h"
 
 #include <vector>
 
@@ -127,6 +131,52 @@ inline void RemplirCompetencesEssai(TBaseXiBrvEssai& B) {
     B.XiRelationItemNiveauPersonnel()->CreerArticle(personnel);
     TypeRelationItemNiveauProfesseur professeur{0, liens_essai::ProfesseurLiens(B, u"Pasteur"), lien, 0};
     B.XiRelationItemNiveauProfesseur()->CreerArticle(professeur);
+}
+
+// A row of every link of teachers and of sub-items at levels, in a base that holds a competence,
+// a class and staff: a teacher deleted first, so that numbers and idents of teachers no longer
+// agree.
+inline void RemplirLiensProfesseursEssai(TBaseXiBrvEssai& A) {
+    A.XiProfesseur()->Supprimer(liens_essai::ProfesseurLiens(A, u"Efface"));
+    const uint32_t dupont = liens_essai::ProfesseurLiens(A, u"Dupont");
+    const uint32_t durand = liens_essai::ProfesseurLiens(A, u"Durand");
+    const uint32_t matiere = liens_essai::MatiereLiens(A, u"HG");
+    const uint32_t niveau = *A.XiNiveau()->begin();
+    TypePoleDisciplinaire pole;
+    A.XiPoleDisciplinaire()->RemplirArticleDefaut(pole);
+    pole.Libelle = u"Sciences";
+    const uint32_t sciences = A.XiPoleDisciplinaire()->CreerArticle(pole);
+    TypeProfesseurGEP gep;
+    A.XiProfesseurGEP()->RemplirArticleDefaut(gep);
+    gep.NumeroIndividu = u"0001234";
+    gep.Nom = u"Dupont";
+    const uint32_t national = A.XiProfesseurGEP()->CreerArticle(gep);
+
+    TypeRelationProfMatiere profMatiere{0, dupont, matiere, true, false};
+    A.XiRelationProfMatiere()->CreerArticle(profMatiere);
+    TypeRelationProfNiveau profNiveau;
+    A.XiRelationProfNiveau()->RemplirArticleDefaut(profNiveau);
+    profNiveau.NumeroProf = durand;
+    profNiveau.NumeroNiveau = niveau;
+    profNiveau.Ordre = -3;
+    profNiveau.NombreMaxClasses = 4;
+    profNiveau.CreationManuelle = true;
+    A.XiRelationProfNiveau()->CreerArticle(profNiveau);
+    TypeRelationProfPoleDisciplinaire profPole{0, dupont, sciences};
+    A.XiRelationProfPoleDisciplinaire()->CreerArticle(profPole);
+    TypeRelationProfsIncompatibles paire{0, durand, dupont};
+    A.XiRelationProfsIncompatibles()->CreerArticle(paire);
+    TypeRelationProfesseurProfesseurGEP lienNational{0, dupont, national, u"0001234"};
+    A.XiRelationProfesseurProfesseurGEP()->CreerArticle(lienNational);
+    TypeRelationRemplacantMatiere remplacant{0, durand, matiere};
+    A.XiRelationRemplacantMatiere()->CreerArticle(remplacant);
+
+    TypeRelationSousItemNiveau sousItemNiveau{0, niveau, *A.XiCompetence()->begin()};
+    const uint32_t lien = A.XiRelationSousItemNiveau()->CreerArticle(sousItemNiveau);
+    TypeRelationSousItemNiveauPersonnel personnel{0, *A.XiPersonnel()->begin(), lien, *A.XiClasse()->begin()};
+    A.XiRelationSousItemNiveauPersonnel()->CreerArticle(personnel);
+    TypeRelationSousItemNiveauProfesseur professeur{0, durand, lien, 0};
+    A.XiRelationSousItemNiveauProfesseur()->CreerArticle(professeur);
 }
 
 } // namespace competences_essai

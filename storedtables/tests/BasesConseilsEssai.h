@@ -90,14 +90,16 @@ inline uint32_t CoursGenant(TBaseXiBrvEssai& B, uint32_t ASession, uint32_t ACou
 }
 
 // A council with a summons and an unavailability of each kind of person, a course of each
-// priority in the way of its session, two families and two generic families (one of a teacher).
+// priority in the way of its session, two families and two generic families (one of a teacher);
+// its people and session have names of their own, so that it fits in one base with the meetings'
+// fixture.
 inline void RemplirConseilsFamilles(TBaseXiBrvEssai& B) {
-    const uint32_t eleve = Eleve(B, u"Peeters");
-    const uint32_t responsable = Responsable(B, u"Claes");
+    const uint32_t eleve = Eleve(B, u"Willems");
+    const uint32_t responsable = Responsable(B, u"Desmet");
     const uint32_t president = Personnel(B, u"Dubois");
-    const uint32_t surveillant = Personnel(B, u"Lambert");
+    const uint32_t surveillant = Personnel(B, u"Leclercq");
     const uint32_t professeur = B.XiProfesseur()->NumeroProfesseurNonDesigne();
-    const uint32_t session = Session(B, u"Trimestre 1");
+    const uint32_t session = Session(B, u"Trimestre 2");
     const uint32_t conseil = Conseil(B, session, Cours(B, false, true));
     const std::pair<TypeGenreConvocationConseil, uint32_t> convoques[] = {{GCC_President, president},
                                                                           {GCC_Eleve, eleve},

@@ -110,7 +110,8 @@ namespace evaluations_essai {
 
 // A new base given one row of each table of evaluations, comment banks, opinions, certificate
 // records and pupils' results, with the pupil, class, service and small competence reference
-// they name.
+// they name, whose codes are their own: the whole base of the tests holds the competences'
+// fixture too.
 inline void RemplirEvaluationsEssai(TBaseXiBrvEssai& B) {
     B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(false);
     TypeEleve eleve;
@@ -133,7 +134,7 @@ inline void RemplirEvaluationsEssai(TBaseXiBrvEssai& B) {
     const uint32_t troisA = B.XiClasse()->CreerArticle(classe);
     TypeMatiere matiere;
     B.XiMatiere()->RemplirArticleDefaut(matiere);
-    matiere.Code = u"MATHS";
+    matiere.Code = u"MATHEV";
     matiere.Libelle = u"Mathématiques";
     const uint32_t maths = B.XiMatiere()->CreerArticle(matiere);
     auto professeur = B.XiProfesseur()->begin();
@@ -167,13 +168,13 @@ inline void RemplirEvaluationsEssai(TBaseXiBrvEssai& B) {
 
     B.XiNiveauDAcquisition()->TrouverOuCreerNiveauxPredefinis(false);
     const uint32_t acquis = B.XiNiveauDAcquisition()->NiveauAcquis();
-    TypePalier palier{0, u"Palier 3", u"P3", 3, u"A2", false, u""};
+    TypePalier palier{0, u"Palier 4 évalué", u"P4EV", 4, u"A2", false, u""};
     const uint32_t p3 = B.XiPalier()->CreerArticle(palier);
     TypePilierDeCompetence pilier{};
     B.XiPilierDeCompetence()->RemplirArticleDefaut(pilier);
-    pilier.Code = u"MATH";
-    pilier.Libelle = u"Mathématiques";
-    pilier.Ordre = 3;
+    pilier.Code = u"MATHEV";
+    pilier.Libelle = u"Mathématiques évaluées";
+    pilier.Ordre = 5;
     const uint32_t math = B.XiPilierDeCompetence()->CreerArticle(pilier);
     TypeElementPilierDeCompetence element{0, math, p3, 1, u"E1", u"Nombres", false};
     const uint32_t nombres = B.XiElementPilierDeCompetence()->CreerArticle(element);

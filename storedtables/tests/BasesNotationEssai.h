@@ -144,3 +144,97 @@ inline std::vector<TypeBaseAncienne> BasesNotationAnciennes() {
 }
 
 } // namespace anciennes_essai
+
+// The current tables of marks, filled: shared by the whole base of the tests and the fuzz target
+// of base files.
+#include "storedtables/tests/BaseBrvEssai.h"
+#include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/references/TableBrv_RegimeSortie.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ContraintesClasse.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_Service.h"
+
+namespace notation_essai {
+
+// Marks: a report layout and a template of the user's, a period, a mention, a class with its
+// coefficient set and coefficient, an assignment marked for a pupil, the pupil's comments and
+// an observation.
+inline void RemplirNotationEssai(TBaseXiBrvEssai& B) {
+    auto login = [&](TypeGenreAuthentifiant AGenre) {
+        TypeAuthentifiant l = B.XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, AGenre);
+        l.Login.DeChaine(u"VERMEULEN");
+        return B.XiAuthentifiant()->CreerArticle(l);
+    };
+    B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(false);
+    TypeEleve eleve;
+    B.XiEleve()->RemplirArticleDefaut(eleve);
+    eleve.Nom = u"VERMEULEN";
+    eleve.NumeroAuthentifiant = login(GAut_Brivel);
+    eleve.NumeroAuthentifiantENT = login(GAut_ENT);
+    const uint32_t e = B.XiEleve()->CreerArticle(eleve);
+    TypeBulletin bulletin;
+    B.XiBulletin()->RemplirArticleDefaut(bulletin);
+    bulletin.Nom = u"Semestriel";
+    bulletin.EsthetiqueBulletin[BPB_Stages] = {true, 0x00C0C0};
+    B.XiBulletin()->CreerArticle(bulletin);
+    TypeMaquetteReleve maquette;
+    B.XiMaquetteReleve()->RemplirArticleDefaut(maquette);
+    maquette.Libelle = u"Détaillé";
+    const uint32_t mq = B.XiMaquetteReleve()->CreerArticle(maquette);
+    TypePeriodeNotation periode;
+    B.XiPeriodeNotation()->RemplirArticleDefaut(periode);
+    periode.Libelle = u"Stage";
+    periode.Modifiable = true;
+    const uint32_t p = B.XiPeriodeNotation()->CreerArticle(periode);
+    TypeMention mention{0, u"Tableau d'honneur", OCMent_Utilisateur};
+    B.XiMention()->CreerArticle(mention);
+    TypeContraintesClasse contraintes;
+    B.XiContraintesClasse()->RemplirArticleDefaut(contraintes);
+    TypeClasse classe;
+    B.XiClasse()->RemplirArticleDefaut(classe);
+    classe.Nom = u"4N";
+    classe.NumeroContraintes = B.XiContraintesClasse()->CreerArticle(contraintes);
+    classe.NumeroMaquetteReleve = mq;
+    const uint32_t c = B.XiClasse()->CreerArticle(classe);
+    TypeMatiere matiere;
+    B.XiMatiere()->RemplirArticleDefaut(matiere);
+    matiere.Code = u"FR";
+    matiere.Libelle = u"Français";
+    const uint32_t m = B.XiMatiere()->CreerArticle(matiere);
+    TypeService service;
+    B.XiService()->RemplirArticleDefaut(service);
+    service.NumeroMatiere = m;
+    service.NumeroProfesseur = B.XiProfesseur()->NumeroProfesseurNonDesigne();
+    service.NumeroClasse = c;
+    const uint32_t s = B.XiService()->CreerArticle(service);
+    TypeJeuCoefficient jeu{0, c, p, u"Littéraire"};
+    const uint32_t j = B.XiJeuCoefficient()->CreerArticle(jeu);
+    TypeCoefficientGeneral coefficient;
+    B.XiCoefficientGeneral()->RemplirArticleDefaut(coefficient);
+    coefficient.NumeroMatiere = m;
+    coefficient.NumeroJeuCoefficient = j;
+    coefficient.NumeroClasse = c;
+    coefficient.NumeroPeriodeNotation = p;
+    B.XiCoefficientGeneral()->CreerArticle(coefficient);
+    TypeDevoir devoir;
+    B.XiDevoir()->RemplirArticleDefaut(devoir);
+    devoir.NumeroService = s;
+    devoir.NatureDevoir = u"Dictée";
+    devoir.DateCreation = TDateTime(double(EncodeDate(2025, 10, 6)) + 0.5);
+    const uint32_t d = B.XiDevoir()->CreerArticle(devoir);
+    TypeNoteDEleve note{0, 14 * 256, e, d};
+    const uint32_t n = B.XiNoteDEleve()->CreerArticle(note);
+    TypeMasqueNote masque{0, n, 1};
+    B.XiMasqueNote()->CreerArticle(masque);
+    TypeAppreciation appreciation{0, e, c, s, p, 1, u"Progrès", Type_Evolution::Hausse};
+    B.XiAppreciation()->CreerArticle(appreciation);
+    TypeObservationProfesseurEleve observation{0, B.XiObservation()->ObservationDefautDeCarnet(), tGI_Administratif,
+                                               0, e, TDateTime(double(EncodeDate(2025, 10, 7))), u"Oubli", false,
+                                               TDateTime(0), 0};
+    B.XiObservationProfesseurEleve()->CreerArticle(observation);
+}
+
+} // namespace notation_essai

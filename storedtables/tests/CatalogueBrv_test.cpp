@@ -34,6 +34,8 @@
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -422,6 +424,69 @@ TEST(CatalogueBrv, ABaseIsWrittenAndReadBackSectionBySection) {
     EXPECT_EQ(apresProprietes(s1.Element(u"PARAMETRES")), apresProprietes(s2.Element(u"PARAMETRES")));
     EXPECT_EQ(CarteIdentiteCatalogueEssai(*a.BaseXi)->NomBaseOriginal, u"lycee");
     EXPECT_EQ(CarteIdentiteCatalogueEssai(*b.BaseXi)->NomBaseOriginal, u"copie");
+}
+
+namespace {
+
+// The stored tables the whole base leaves empty so far: the list only shrinks, as their rows
+// come into the fixture.
+const char* const cTablesVidesBaseCompleteEssai =
+    "COMPAGNIEASSURANCE DEPARTEMENT DISCIPLINEGEP JOURFERIE MEFSTAT4GEP MODALITEGEP MOTIFDESORTIE "
+    "MUTUELLE CLASSEHISTORIQUE PERSONNELHISTORIQUE ALIGNEMENTPREVISIONNEL "
+    "ALIGNEMENTMATIEREPREVISIONNEL PROFESSEURHISTORIQUE PROVENANCE RAISONNONCOTISATIONMUTUELLE "
+    "RAPPORTDIMPORT RELATIONCLASSEPREVMEF SEQUENCE SEQUENCEGRILLE COURSPREVISIONNEL "
+    "RELATIONSERVICEPREVISIONNELMATIEREMEF RELATIONSALLES SOUSFAMILLE SOUSMATIERE STATUTELEVE "
+    "STRUCTURECLASSEPREV RELATIONSTRUCTURESERVICECLASSEPREV RELATIONSTRUCTUREMATIEREMEF "
+    "SURMATIERE VILLE PRECISIONDROIT PROFESSEURPREVISIONNEL RELATIONPROFESSEURPREVISIONNEL "
+    "RELATIONINSPECTEURDISCIPLINE RELATIONPROFMETAMATIERE HORSEQUIPEPEDAGOGIQUERESTREINTE "
+    "NOTEEXAMEN PARTITION MODIFICATIONRESSOURCE PREFSOPTIM RELATIONABSENCERESSOURCEPROF "
+    "RELATIONELEVERESPONSABLE RELATIONFAMILLE RELATIONGROUPECOMPOSANTE RELATIONCOURSRESSOURCE "
+    "ANNULATIONCOURS DEMANDEREMPLACEMENT RELATIONCOURSETIQUETTE RELATIONCOURSSUBSTITUT "
+    "RELATIONGROUPEDIVISIONGEP RELATIONMATIEREELEVE RELATIONMATIEREELEVEGEP "
+    "RELATIONMATIEREMATIEREGEP RELATIONMATIEREMEFGEP RELATIONPARTIESDECLASSE "
+    "RELATIONPERSONNELRESSOURCE RELATIONPROFESSEURETABLISSEMENTVS RELATIONRESSOURCEELEVE "
+    "SAISIEPRECISION APPRECIATIONANNUELLE RELATIONEVALUATIONELEVE RELATIONELEVESERVICE SERVICEGEP "
+    "RELATIONCOURSSERVICEGEP";
+
+// The number of rows a DATA section holds: after its marker, the stored name and the class
+// of the table, and the size of its contents.
+uint32_t NombreLignesSectionEssai(const TBytes& ASection) {
+    size_t position = 0;
+    auto entier = [&] {
+        uint32_t v = 0;
+        std::memcpy(&v, ASection.data() + position, 4);
+        position += 4;
+        return v;
+    };
+    for (int chaine = 0; chaine < 3; ++chaine) position += entier();
+    entier();
+    return entier();
+}
+
+} // namespace
+
+// Every stored table of the whole base has rows, but those of the list, which have none (a
+// table filled leaves the list).
+TEST(CatalogueBrv, EveryTableOfTheWholeBaseHasRowsButThoseListedEmpty) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("pleine.tlx");
+    TCoupleBrvEssai a;
+    a.Creer(nom);
+    RemplirBaseCatalogueEssai(*a.BaseXi);
+    a.Enregistrer();
+    const TSqueletteEssai s(LireFichierCatalogueEssai(nom));
+    const std::vector<std::string> vides = MotsCatalogueEssai(cTablesVidesBaseCompleteEssai);
+    std::string videsLues, remplisListes; // named in full, whatever their number
+    for (const char16_t* table : cSectionsTablesEssai) {
+        const TBytes section = s.Element(table);
+        ASSERT_GT(section.size(), 12u) << ToUtf8(table);
+        const bool listee = std::find(vides.begin(), vides.end(), ToUtf8(table)) != vides.end();
+        const uint32_t lignes = NombreLignesSectionEssai(section);
+        if (lignes == 0 && !listee) videsLues += ToUtf8(table) + " ";
+        if (lignes != 0 && listee) remplisListes += ToUtf8(table) + " ";
+    }
+    EXPECT_EQ(videsLues, "");
+    EXPECT_EQ(remplisListes, "");
 }
 
 // Every write describes the base in its properties: the date of the write and the identity

@@ -9,6 +9,7 @@
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
+#include "storedtables/tests/BasesVieScolaireEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Personnel.h"
@@ -113,18 +114,7 @@ TEST(NetTablesCommunications, CommunicationsRoundTripThroughAFileByIdent) {
     const uint32_t second = EleveCommunication(A, u"Lies");
     A.XiEleve()->Supprimer(premier); // the pupils' numbers and idents no longer agree
     const uint32_t eleve = EleveCommunication(A, u"Tom");
-    TypeCommunication m{};
-    m.NumeroEleve = eleve;
-    m.Date = TDateTime(45123.25);
-    m.Interlocuteur = u"Le père";
-    m.Commentaire = u"Absences répétées";
-    m.PublicationWeb = true;
-    const uint32_t tom = A.XiCommunication()->CreerArticle(m);
-    m.NumeroEleve = second;
-    m.Interlocuteur.clear();
-    m.Commentaire = u"Appel";
-    m.PublicationWeb = false;
-    const uint32_t lies = A.XiCommunication()->CreerArticle(m);
+    const auto [tom, lies] = vie_scolaire_essai::RemplirCommunicationsEssai(A, eleve, second);
     a.Enregistrer();
     const TBytes octets = LireFichierCatalogueEssai(nom);
     const String copie = dossier.Nom("copie.tlx");

@@ -6,6 +6,7 @@
 #include "storedtables/tables/NetTableBrv_Punition.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
+#include "storedtables/tests/BasesVieScolaireEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -21,50 +22,11 @@ namespace {
 
 using namespace stockees_essai;
 using net_essai::Arbre;
+using vie_scolaire_essai::TypeFondsDiscipline;
 
 Octets& F32(Octets& O, float AValeur) {
     return O.U32(std::bit_cast<uint32_t>(AValeur));
 }
-
-// A pupil with its login and the default exit regime, as a base holds them.
-uint32_t EleveDiscipline(TBaseXiBrvEssai& B, const char16_t* ANom) {
-    auto login = [&](TypeGenreAuthentifiant AGenre) {
-        TypeAuthentifiant l = B.XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, AGenre);
-        l.Login.DeChaine(ANom);
-        return B.XiAuthentifiant()->CreerArticle(l);
-    };
-    B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(false);
-    TypeEleve eleve;
-    B.XiEleve()->RemplirArticleDefaut(eleve);
-    eleve.Nom = ANom;
-    eleve.NumeroAuthentifiant = login(GAut_Brivel);
-    eleve.NumeroAuthentifiantENT = login(GAut_ENT);
-    return B.XiEleve()->CreerArticle(eleve);
-}
-
-// The rows a discipline table refers to, made in a base.
-struct TypeFondsDiscipline {
-    uint32_t Eleve = 0, NaturePunition = 0, NatureSanction = 0, ObjetDossier = 0, Professeur = 0;
-
-    explicit TypeFondsDiscipline(TBaseXiBrvEssai& B) {
-        EleveDiscipline(B, u"AERTS"); // so that idents and article numbers part ways on reading
-        Eleve = EleveDiscipline(B, u"JANSEN");
-        TypeNaturePunition np;
-        B.XiNaturePunition()->RemplirArticleDefaut(np);
-        np.Libelle = u"Retenue du mercredi"; // not a predefined nature
-        NaturePunition = B.XiNaturePunition()->CreerArticle(np);
-        TypeNatureSanction ns;
-        B.XiNatureSanction()->RemplirArticleDefaut(ns);
-        ns.Libelle = u"Avertissement de conduite";
-        NatureSanction = B.XiNatureSanction()->CreerArticle(ns);
-        TypeObjetDossier objet;
-        B.XiObjetDossier()->RemplirArticleDefaut(objet);
-        objet.Libelle = u"Violence";
-        ObjetDossier = B.XiObjetDossier()->CreerArticle(objet);
-        auto professeur = B.XiProfesseur()->begin();
-        Professeur = *++professeur;
-    }
-};
 
 template <class X>
 auto Lu(X& ATable, uint32_t AIdent) {
@@ -79,70 +41,10 @@ TEST(NetTablesDiscipline, DisciplineRoundTripsWithItsReferencesByIdent) {
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    const TypeFondsDiscipline f(A);
-
-    TypePunition punition;
-    A.XiPunition()->RemplirArticleDefaut(punition);
-    punition.NumeroEleve = f.Eleve;
-    punition.NumeroNaturePunition = f.NaturePunition;
-    punition.DateDemande = TDateTime(46000.5);
-    punition.PlaceDemandee = 12;
-    punition.HorsCours = true;
-    punition.NumeroProfesseurDemandeur = f.Professeur;
-    punition.Circonstance = u"Bavardage";
-    punition.CommentaireDemande = u"";
-    punition.DureePunition = 60;
-    punition.RetenueMultiple = true;
-    punition.PublicationWeb = true;
-    const uint32_t p = A.XiPunition()->CreerArticle(punition);
-
-    TypeReportPunition report;
-    A.XiReportPunition()->RemplirArticleDefaut(report);
-    report.DateReport = TDateTime(46010.0);
-    report.PlaceReport = 30;
-    report.NumeroProfesseurSurveillant = f.Professeur;
-    report.Etat = TE_Oui;
-    const uint32_t r = A.XiReportPunition()->CreerArticle(report);
-
-    TypeProgrammationPunition seance;
-    A.XiProgrammationPunition()->RemplirArticleDefaut(seance);
-    seance.NumeroPunition = p;
-    seance.DateExecution = TDateTime(46005.0);
-    seance.PlaceExecution = 20;
-    seance.DureeExecution = TypeDuree(1.5);
-    seance.NumeroProfesseurSurveillant = f.Professeur;
-    seance.Etat = TE_Non;
-    seance.Commentaire = u"Salle B";
-    seance.NumeroReportPunition = r;
-    const uint32_t s = A.XiProgrammationPunition()->CreerArticle(seance);
-
-    TypeSanction sanction;
-    A.XiSanction()->RemplirArticleDefaut(sanction);
-    sanction.DateDemande = TDateTime(46001.0);
-    sanction.DateEffective = TDateTime(46002.0);
-    sanction.GenreIndividu = tGI_Professeur;
-    sanction.NumeroIndividu = f.Professeur;
-    sanction.NumeroObjetDossier = f.ObjetDossier;
-    sanction.NumeroNatureSanction = f.NatureSanction;
-    sanction.NumeroEleve = f.Eleve;
-    sanction.NombreDeJours = 2.5f;
-    sanction.DemiJourneeDebut = ApresMidi;
-    sanction.Sursis = GSU_SursisPartiel;
-    sanction.DureeSursis = 1.0f;
-    sanction.Circonstances = u"Cour";
-    const uint32_t sa = A.XiSanction()->CreerArticle(sanction);
-
-    TypeConvocationVieScolaire convocation;
-    A.XiConvocationVieScolaire()->RemplirArticleDefaut(convocation);
-    convocation.NumeroEleve = f.Eleve;
-    convocation.GenreIndividu = tGI_Professeur;
-    convocation.NumeroIndividu = f.Professeur;
-    convocation.DTConvocation = TDateTime(46020.5);
-    convocation.Commentaire = u"Rendez-vous";
-    convocation.EstReglee = true;
-    const uint32_t c = A.XiConvocationVieScolaire()->CreerArticle(convocation);
-    TypeConvocationVieScolaireEvenement evenement{0, c, CVS_Punition, p};
-    const uint32_t e = A.XiConvocationVieScolaireEvenement()->CreerArticle(evenement);
+    const vie_scolaire_essai::TypeDisciplineEssai d = vie_scolaire_essai::RemplirDisciplineEssai(A);
+    const TypeFondsDiscipline& f = d.Fonds;
+    const uint32_t p = d.Punition, r = d.Report, s = d.Seance, sa = d.Sanction, c = d.Convocation,
+                   e = d.Evenement;
     a.Enregistrer();
 
     const TBytes premier = LireFichierCatalogueEssai(nom);

@@ -5,6 +5,7 @@
 #include "storedtables/tables/NetTableBrv_Dossier.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
+#include "storedtables/tests/BasesVieScolaireEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -17,22 +18,7 @@ namespace {
 
 using namespace stockees_essai;
 using net_essai::Arbre;
-
-// A pupil with its login and the default exit regime, as a base holds them.
-uint32_t ElevePourDossiers(TBaseXiBrvEssai& B, const char16_t* ANom) {
-    auto login = [&](TypeGenreAuthentifiant AGenre) {
-        TypeAuthentifiant l = B.XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, AGenre);
-        l.Login.DeChaine(ANom);
-        return B.XiAuthentifiant()->CreerArticle(l);
-    };
-    B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(false);
-    TypeEleve eleve;
-    B.XiEleve()->RemplirArticleDefaut(eleve);
-    eleve.Nom = ANom;
-    eleve.NumeroAuthentifiant = login(GAut_Brivel);
-    eleve.NumeroAuthentifiantENT = login(GAut_ENT);
-    return B.XiEleve()->CreerArticle(eleve);
-}
+using vie_scolaire_essai::ParOrigine;
 
 template <class X>
 auto LuDossiers(X& ATable, uint32_t AIdent) {
@@ -41,45 +27,17 @@ auto LuDossiers(X& ATable, uint32_t AIdent) {
     return ATable.GetArticleExistant(numero)->Contenu();
 }
 
-template <class X, class T>
-uint32_t ParOrigine(X& ATable, T AOrigine) {
-    for (uint32_t numero : ATable)
-        if (ATable.GetArticleExistant(numero)->Contenu().OrigineCreation == AOrigine) return numero;
-    return 0;
-}
-
 TEST(NetTablesDossiers, FilesRoundTripWithTheirReferencesByIdent) {
     TDossierBrvEssai dossierEssai;
     const String nom = dossierEssai.Nom("dossiers.tlx");
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    ElevePourDossiers(A, u"AERTS");
-    const uint32_t e = ElevePourDossiers(A, u"JANSEN");
-    auto professeur = A.XiProfesseur()->begin();
-    const uint32_t prof = *++professeur;
-    const uint32_t objet = ParOrigine(*A.XiObjetDossier(), OCOD_Expl_Comportement_Insulte);
-    const uint32_t lieu = ParOrigine(*A.XiLieuDossier(), OCLD_Expl_VieScolaire_Gymnase);
-    const uint32_t victime = ParOrigine(*A.XiActeurDossier(), OCAD_Expl_UnAutreEleve);
-    ASSERT_NE(objet * lieu * victime, 0u);
-    TypeDossier dossier;
-    A.XiDossier()->RemplirArticleDefaut(dossier);
-    dossier.GenreCategorieDossier = CD_Comportement;
-    dossier.NumeroEleve = e;
-    dossier.NumeroObjetDossier = objet;
-    dossier.NumeroProfesseur = prof;
-    dossier.NumeroLieuDossier = lieu;
-    dossier.NumeroVictime = victime;
-    dossier.DateDossier = TDateTime(46030.25);
-    dossier.Commentaire = u"Bagarre";
-    dossier.Deploye = true;
-    const uint32_t d = A.XiDossier()->CreerArticle(dossier);
-    TypeConvocationVieScolaire convocation;
-    A.XiConvocationVieScolaire()->RemplirArticleDefaut(convocation);
-    convocation.NumeroEleve = e;
-    const uint32_t c = A.XiConvocationVieScolaire()->CreerArticle(convocation);
-    TypeElementDossier elementA{0, d, GE_ConvocationVS, c, true};
-    const uint32_t el = A.XiElementDossier()->CreerArticle(elementA);
+    vie_scolaire_essai::EleveDiscipline(A, u"AERTS");
+    const uint32_t e = vie_scolaire_essai::EleveDiscipline(A, u"JANSEN");
+    const vie_scolaire_essai::TypeDossierEssai f = vie_scolaire_essai::RemplirDossierEssai(A, e);
+    ASSERT_NE(f.Objet * f.Lieu * f.Victime, 0u);
+    const auto [prof, objet, lieu, victime, d, c, el] = f;
     a.Enregistrer();
 
     const TBytes premier = LireFichierCatalogueEssai(nom);
@@ -303,7 +261,7 @@ TEST(NetTablesDossiers, OlderBasesPickTheirLayoutOrNone) {
 TEST(NetTablesDossiers, TheConverterRenumbersTheOlderCategoriesOfFiles) {
     TCoupleBrvEssai c;
     TBaseXiBrvEssai& B = *c.BaseXi;
-    const uint32_t e = ElevePourDossiers(B, u"JANSEN");
+    const uint32_t e = vie_scolaire_essai::EleveDiscipline(B, u"JANSEN");
     TypeObjetDossier objet;
     B.XiObjetDossier()->RemplirArticleDefaut(objet);
     objet.Libelle = u"Divers";

@@ -14,6 +14,7 @@
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
+#include "storedtables/tests/BasesElevesEssai.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
@@ -113,83 +114,9 @@ TEST(NetTablesEleves, PupilsAndGuardiansRoundTripThroughAFileByIdent) {
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    TypePays pays{0, u"BE", u"Belgique", u"belge"};
-    A.XiPays()->CreerArticle(pays);
-    pays = {0, u"NL", u"Pays-Bas", u"néerlandaise"};
-    const uint32_t paysBas = A.XiPays()->CreerArticle(pays);
-    A.XiPays()->Supprimer(A.XiPays()->NumeroDeIdent(A.XiPays()->IdentDeNumero(paysBas) - 1));
-    TypeCoordonnees adresse;
-    A.XiCoordonnees()->RemplirArticleDefaut(adresse);
-    adresse.Adresse1 = u"3 rue des Lilas";
-    adresse.NumeroPays = paysBas;
-    adresse.TelephonePortable = {u"+31", u"612345678"};
-    adresse.Email = u"famille@exemple.nl";
-    adresse.EmailAutorise = true;
-    const uint32_t coordonnees = A.XiCoordonnees()->CreerArticle(adresse);
-    const uint32_t civilite = A.XiCivilite()->ChercherParNom(u"Mme");
-    ASSERT_NE(civilite, 0u);
-    TypeSituation situation{0, u"Mariée", u"MAR", u"1"};
-    const uint32_t mariee = A.XiSituation()->CreerArticle(situation);
-    TypeProfession profession{0, u"Agricultrice", u"AGR", u"10"};
-    const uint32_t agricultrice = A.XiProfession()->CreerArticle(profession);
-    TypeLienParente lien{0, u"Mère", u"MERE", u"2"};
-    A.XiLienParente()->CreerArticle(lien);
-
-    TXiAuthentifiant& logins = *A.XiAuthentifiant();
-    auto nouveauLogin = [&](TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion, const char16_t* ATexte) {
-        TypeAuthentifiant l = logins.InitialiserAuthentifiant(AConnexion, AGenre);
-        l.Login.DeChaine(ATexte);
-        l.MotDePasse.DeChaine(u"secret");
-        return logins.CreerArticle(l);
-    };
-    TypeResponsable responsable;
-    A.XiResponsable()->RemplirArticleDefaut(responsable);
-    responsable.Nom = u"Jansen";
-    responsable.Prenoms = u"Anna";
-    responsable.NumeroCivilite = civilite;
-    responsable.NumeroSituation = mariee;
-    responsable.NumeroProfession = agricultrice;
-    responsable.NbEnfantsACharge = 3;
-    responsable.NumeroCoordonnees = coordonnees;
-    responsable.NumeroAuthentifiant = nouveauLogin(GAut_Brivel, GConnex_Resp, u"JANSEN");
-    responsable.NumeroAuthentifiantENT = nouveauLogin(GAut_ENT, GConnex_Resp, u"ENT1");
-    responsable.IdentSconet = 4411;
-    const uint32_t anna = A.XiResponsable()->CreerArticle(responsable);
-
-    TypeEleve eleve;
-    A.XiEleve()->RemplirArticleDefaut(eleve);
-    eleve.Nom = u"Jansen";
-    eleve.Prenom = u"Pieter";
-    eleve.NumeroNational = u"1234567890A";
-    eleve.InfoNaissance.Date = TDateTime(40000);
-    eleve.InfoNaissance.NumeroPaysNat = paysBas;
-    eleve.InfoNaissance.Sexe = true;
-    eleve.NumeroCoordonnees = coordonnees;
-    eleve.ScolariteActive.NumeroRegimeEleve = A.XiRegimeEleve()->ChercherParLibelleLong(u"INTERNE");
-    eleve.ScolaritePrecedente.NomClasse = u"3e B";
-    eleve.RegimeHebdomadaire[2] = TypeRepasEleve{RepasMidi};
-    eleve.NumeroAuthentifiant = nouveauLogin(GAut_Brivel, GConnex_Eleves, u"JANSP");
-    eleve.NumeroAuthentifiantENT = nouveauLogin(GAut_ENT, GConnex_Eleves, u"ENT2");
-    eleve.ASSR2 = TE_Oui;
-    eleve.DateASSR2 = TDateTime(43000);
-    eleve.NumeroSecuriteSociale = {u"1 05 08", u"42"};
-    eleve.CotisationMutuelle = TE_Non;
-    eleve.Dortoir = u"Nord";
-    eleve.EstExtrait = true; // not stored
-    const uint32_t pieter = A.XiEleve()->CreerArticle(eleve);
-    TypeEleveHistorique ancien{0, u"Peeters", u"Lotte", TDateTime(38000), u"99"};
-    const uint32_t lotte = A.XiEleveHistorique()->CreerArticle(ancien);
-    TypeHistorique h;
-    A.XiHistorique()->RemplirArticleDefaut(h);
-    h.Annee = 2019;
-    h.GenreEleveHistorique = EH_EleveHistorique;
-    h.NumeroEleve = lotte;
-    h.MoyenneEleve = 1450;
-    A.XiHistorique()->CreerArticle(h);
-    h.Annee = 2020;
-    h.GenreEleveHistorique = EH_Eleve;
-    h.NumeroEleve = pieter;
-    A.XiHistorique()->CreerArticle(h);
+    const eleves_essai::TypeElevesEssai e = eleves_essai::RemplirElevesEssai(A);
+    ASSERT_NE(A.XiCivilite()->ChercherParNom(u"Mme"), 0u);
+    const auto [paysBas, coordonnees, mariee, agricultrice, anna, pieter, lotte] = e;
     a.Enregistrer();
     const TBytes premier = LireFichierCatalogueEssai(nom);
     const String copie = dossier.Nom("copie.tlx");

@@ -6,6 +6,7 @@
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
+#include "storedtables/tests/BasesVieScolaireEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/references/TableBrv_Profession.h"
@@ -26,31 +27,6 @@ namespace {
 
 using namespace stockees_essai;
 using net_essai::Arbre;
-
-uint32_t EleveLien(TBaseXiBrvEssai& B, const char16_t* ANom) {
-    auto login = [&](TypeGenreAuthentifiant AGenre) {
-        TypeAuthentifiant l = B.XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, AGenre);
-        l.Login.DeChaine(ANom);
-        return B.XiAuthentifiant()->CreerArticle(l);
-    };
-    B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(false);
-    TypeEleve eleve;
-    B.XiEleve()->RemplirArticleDefaut(eleve);
-    eleve.Nom = ANom;
-    eleve.NumeroAuthentifiant = login(GAut_Brivel);
-    eleve.NumeroAuthentifiantENT = login(GAut_ENT);
-    return B.XiEleve()->CreerArticle(eleve);
-}
-
-// A row made then one more, the first deleted: the second's article number and ident part ways
-// in the base read back.
-template <class X, class T>
-uint32_t SecondeLigne(X& ATable, T ALigne, T ASeconde) {
-    const uint32_t premiere = ATable.CreerArticle(ALigne);
-    const uint32_t seconde = ATable.CreerArticle(ASeconde);
-    ATable.Supprimer(premiere);
-    return seconde;
-}
 
 // The article of the table in B that has the ident the article of A had.
 template <class X>
@@ -74,59 +50,8 @@ TEST(NetTablesRelationsVieScolaire, LinksRoundTripThroughAFileByIdent) {
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
 
-    const uint32_t profession = SecondeLigne(*A.XiProfession(), TypeProfession{0, u"Boulanger", u"BOUL", u"91"},
-                                             TypeProfession{0, u"Menuisier", u"MENU", u"92"});
-    const uint32_t situation = SecondeLigne(*A.XiSituation(), TypeSituation{0, u"Veuf", u"VEU", u"81"},
-                                            TypeSituation{0, u"Pacsé", u"PAC", u"82"});
-    TypeRelationProfessionSituation ps{0, profession, situation};
-    const uint32_t lienPs = A.XiRelationProfessionSituation()->CreerArticle(ps);
-
-    const uint32_t eleve = EleveLien(A, u"EVA");
-    TypePassageInfirmerie passage;
-    A.XiPassageInfirmerie()->RemplirArticleDefaut(passage);
-    passage.NumeroEleve = eleve;
-    passage.HeureDepart = TDateTime(45100.4);
-    TypePassageInfirmerie autre = passage;
-    autre.HeureDepart = TDateTime(45101.4);
-    const uint32_t visite = SecondeLigne(*A.XiPassageInfirmerie(), passage, autre);
-    const uint32_t acte =
-        SecondeLigne(*A.XiActeMedical(), TypeActeMedical{0, u"Compresse"}, TypeActeMedical{0, u"Pansement"});
-    const uint32_t symptome = SecondeLigne(*A.XiSymptomeMedical(), TypeSymptomeMedical{0, OCSM_Utilisateur, u"Toux"},
-                                           TypeSymptomeMedical{0, OCSM_Utilisateur, u"Nausée"});
-    TypeRelationActeMedicalPassageInfirmerie pa{0, visite, acte};
-    const uint32_t lienActe = A.XiRelationActeMedicalPassageInfirmerie()->CreerArticle(pa);
-    TypeRelationSymptomeMedicalPassageInfirmerie psy{0, visite, symptome};
-    const uint32_t lienSymptome = A.XiRelationSymptomeMedicalPassageInfirmerie()->CreerArticle(psy);
-
-    const uint32_t fiche =
-        SecondeLigne(*A.XiDossierMedical(), TypeDossierMedical{0, u"Dr A", u"", false, u"", u""},
-                     TypeDossierMedical{0, u"Dr B", u"", true, u"", u""});
-    const uint32_t info = SecondeLigne(*A.XiInfoMedicale(), TypeInfoMedicale{0, OCIFM_Utilisateur, u"Kiwi", IFM_Allergie, true},
-                                       TypeInfoMedicale{0, OCIFM_Utilisateur, u"Noix", IFM_Allergie, true});
-    TypeRelationDossierInfoMedical di{0, fiche, info, TDateTime(45200.0)};
-    const uint32_t lienInfo = A.XiRelationDossierInfoMedical()->CreerArticle(di);
-
-    TypeNatureSanction ns;
-    A.XiNatureSanction()->RemplirArticleDefaut(ns);
-    ns.Libelle = u"Avertissement de conduite";
-    TypeObjetDossier od;
-    A.XiObjetDossier()->RemplirArticleDefaut(od);
-    od.Libelle = u"Violence";
-    TypeSanction sanction;
-    A.XiSanction()->RemplirArticleDefaut(sanction);
-    sanction.NumeroNatureSanction = A.XiNatureSanction()->CreerArticle(ns);
-    sanction.NumeroObjetDossier = A.XiObjetDossier()->CreerArticle(od);
-    sanction.NumeroEleve = eleve;
-    sanction.DateDemande = TDateTime(46001.0);
-    TypeSanction suivante = sanction;
-    suivante.DateDemande = TDateTime(46002.0);
-    TypeSanction derniere = sanction;
-    derniere.DateDemande = TDateTime(46003.0);
-    const uint32_t precedente = SecondeLigne(*A.XiSanction(), sanction, suivante);
-    const uint32_t recente = A.XiSanction()->CreerArticle(derniere);
-    TypeRelationSanctionSanctionsPrecedentes sp{0, recente, precedente};
-    const uint32_t lienSanction = A.XiRelationSanctionSanctionsPrecedentes()->CreerArticle(sp);
-
+    const vie_scolaire_essai::TypeLiensVieScolaireEssai l = vie_scolaire_essai::RemplirLiensVieScolaireEssai(A);
+    const auto [profession, situation, lienPs, eleve, visite, acte, symptome, lienActe, lienSymptome, fiche, info, lienInfo, precedente, recente, lienSanction] = l;
     a.Enregistrer();
     const TBytes premier = LireFichierCatalogueEssai(nom);
     const String copie = dossier.Nom("copie.tlx");

@@ -17,11 +17,16 @@
 #include "storedtables/tests/BasesFamillesCoursEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesLiensNotationEssai.h"
+#include "storedtables/tests/BasesModificationsRessourcesEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
 #include "storedtables/tests/BasesOrientationEssai.h"
+#include "storedtables/tests/BasesReferencesEssai.h"
+#include "storedtables/tests/BasesRelationsCoursEssai.h"
+#include "storedtables/tests/BasesRelationsStructuresEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
 #include "storedtables/tests/BasesRestantesEssai.h"
 #include "storedtables/tests/BasesStagesEssai.h"
+#include "storedtables/tests/BasesStructuresEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 #include "storedtables/tests/BasesWebEssai.h"
 #include "tables/timetable/TableBrv_Alternance.h"
@@ -168,6 +173,14 @@ inline void RemplirBaseCatalogueEssai(TBaseXiBrvEssai& B) {
     vie_scolaire_essai::RemplirCommunicationsEssai(B, discipline.Fonds.Eleve, liens.Eleve);
     eleves_essai::RemplirElevesEssai(B);
     notation_essai::RemplirNotationEssai(B);
+    notation_essai::RemplirNotesEssai(B);
     conseils_essai::RemplirConseilsFamilles(B);
     evaluations_essai::RemplirEvaluationsEssai(B);
+    references_essai::RemplirJoursFeriesEssai(B);
+    references_essai::RemplirSequencesEssai(B);
+    relations_cours_essai::RemplirRelationsCoursEssai(B);
+    relations_structures_essai::RemplirComposantesEssai(B);
+    modifications_essai::RemplirModificationEssai(B);
+    modifications_essai::RemplirDemandeEssai(B);
+    structures_essai::RemplirStructuresEssai(B);
 }

@@ -156,6 +156,9 @@ inline std::vector<TypeBaseAncienne> BasesNotationAnciennes() {
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Service.h"
+#include "tables/timetable/TableBrv_MetaMatiere.h"
+#include "tables/timetable/TableBrv_Simulation.h"
+#include "tables/references/TableBrv_Niveau.h"
 
 namespace notation_essai {
 
@@ -189,7 +192,7 @@ inline void RemplirNotationEssai(TBaseXiBrvEssai& B) {
     periode.Libelle = u"Stage";
     periode.Modifiable = true;
     const uint32_t p = B.XiPeriodeNotation()->CreerArticle(periode);
-    TypeMention mention{0, u"Tableau d'honneur", OCMent_Utilisateur};
+    TypeMention mention{0, u"Compliments", OCMent_Utilisateur};
     B.XiMention()->CreerArticle(mention);
     TypeContraintesClasse contraintes;
     B.XiContraintesClasse()->RemplirArticleDefaut(contraintes);
@@ -235,6 +238,204 @@ inline void RemplirNotationEssai(TBaseXiBrvEssai& B) {
                                                0, e, TDateTime(double(EncodeDate(2025, 10, 7))), u"Oubli", false,
                                                TDateTime(0), 0};
     B.XiObservationProfesseurEleve()->CreerArticle(observation);
+}
+
+// A pupil with its two logins under its name.
+inline uint32_t EleveNotes(TBaseXiBrvEssai& B, const char16_t* ANom) {
+    auto login = [&](TypeGenreAuthentifiant AGenre) {
+        TypeAuthentifiant l = B.XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, AGenre);
+        l.Login.DeChaine(ANom);
+        return B.XiAuthentifiant()->CreerArticle(l);
+    };
+    B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(false);
+    TypeEleve eleve;
+    B.XiEleve()->RemplirArticleDefaut(eleve);
+    eleve.Nom = ANom;
+    eleve.NumeroAuthentifiant = login(GAut_Brivel);
+    eleve.NumeroAuthentifiantENT = login(GAut_ENT);
+    return B.XiEleve()->CreerArticle(eleve);
+}
+
+// A class with its template, the standard one for none.
+inline uint32_t ClasseNotes(TBaseXiBrvEssai& B, const char16_t* ANom, uint32_t AMaquette) {
+    TypeContraintesClasse contraintes;
+    B.XiContraintesClasse()->RemplirArticleDefaut(contraintes);
+    TypeClasse classe;
+    B.XiClasse()->RemplirArticleDefaut(classe);
+    classe.Nom = ANom;
+    classe.NumeroContraintes = B.XiContraintesClasse()->CreerArticle(contraintes);
+    classe.NumeroMaquetteReleve = AMaquette ? AMaquette : B.XiMaquetteReleve()->NumeroMaquetteStandard();
+    return B.XiClasse()->CreerArticle(classe);
+}
+
+inline uint32_t MatiereNotes(TBaseXiBrvEssai& B, const char16_t* ACode) {
+    TypeMatiere matiere;
+    B.XiMatiere()->RemplirArticleDefaut(matiere);
+    matiere.Code = ACode;
+    matiere.Libelle = ACode;
+    return B.XiMatiere()->CreerArticle(matiere);
+}
+
+// A service of the class in the subject, its teacher not yet named.
+inline uint32_t ServiceNotes(TBaseXiBrvEssai& B, uint32_t AMatiere, uint32_t AClasse) {
+    TypeService s;
+    B.XiService()->RemplirArticleDefaut(s);
+    s.NumeroMatiere = AMatiere;
+    s.NumeroProfesseur = B.XiProfesseur()->NumeroProfesseurNonDesigne();
+    s.NumeroClasse = AClasse;
+    return B.XiService()->CreerArticle(s);
+}
+
+// The base's second teacher (the first is the empty one).
+inline uint32_t ProfesseurNotes(TBaseXiBrvEssai& B) {
+    auto professeur = B.XiProfesseur()->begin();
+    return *++professeur;
+}
+
+// The rows made by RemplirNotesEssai, by their numbers in the base.
+struct TypeNotesEssai {
+    uint32_t Lycee = 0;
+    uint32_t Trimestriel = 0;
+    uint32_t Detaille = 0;
+    uint32_t Stage = 0;
+    uint32_t T2 = 0;
+    uint32_t Honneur = 0;
+    uint32_t Eva = 0;
+    uint32_t Classe = 0;
+    uint32_t Service = 0;
+    uint32_t Essai = 0;
+    uint32_t Scientifique = 0;
+    uint32_t CoefClasse = 0;
+    uint32_t CoefSimulation = 0;
+    uint32_t Controle = 0;
+    uint32_t NoteEva = 0;
+    uint32_t MasqueEva = 0;
+    uint32_t Groupe = 0;
+    uint32_t NoteExamen = 0;
+    uint32_t DeEva = 0;
+    uint32_t DeLaClasse = 0;
+    uint32_t Niveau = 0;
+    uint32_t Passage = 0;
+    uint32_t Bavardages = 0;
+    uint32_t Prof = 0;
+    uint32_t Observee = 0;
+    uint32_t ParLAdministration = 0;
+};
+
+// Every table of marks and comments: a report layout and a template of the user's on a header of
+// their own, a period of the user's with the example exam period deleted, a pupil and a class made
+// after others deleted (idents and numbers part), coefficients of a class and of a simulation, a
+// marked assignment with its mask, an exam mark, comments of a pupil, of a class and of the
+// year, observations by a teacher and by the administration.
+inline TypeNotesEssai RemplirNotesEssai(TBaseXiBrvEssai& B) {
+    TypeNotesEssai r;
+    // Report layout and template of the user's, on a header of their own.
+    TypeEnteteCP entete;
+    B.Entetes->RemplirArticleDefaut(entete);
+    entete.Libelle = u"Lycée";
+    r.Lycee = B.Entetes->CreerArticle(entete);
+    TypeBulletin bulletin;
+    B.XiBulletin()->RemplirArticleDefaut(bulletin);
+    bulletin.Nom = u"Trimestriel";
+    bulletin.Titre = u"Bulletin du <<Période>>";
+    bulletin.NumeroEntete = r.Lycee;
+    bulletin.AfficherVilleEtabPrecedent = true;
+    bulletin.Appreciations[2] = {u"Conseil", true};
+    bulletin.AppreciationsGenerales[AG_CPE] = {u"Vie scolaire", true};
+    bulletin.EsthetiqueBulletin[BPB_Stages] = {true, 0x00C0C0};
+    bulletin.AfficherAppreciationsMDS = true;
+    r.Trimestriel = B.XiBulletin()->CreerArticle(bulletin);
+    TypeMaquetteReleve maquette;
+    B.XiMaquetteReleve()->RemplirArticleDefaut(maquette);
+    maquette.Libelle = u"Complet";
+    maquette.TitreDevoirBareme = u"sur <<BarèmeGénéral>>";
+    maquette.NumeroEntete = r.Lycee;
+    maquette.AfficherEvaluations = true;
+    maquette.EsthetiqueReleve[BPR_VieScolaire] = {true, 0x112233};
+    r.Detaille = B.XiMaquetteReleve()->CreerArticle(maquette);
+
+    // A user's period, an exam period deleted first.
+    TXiPeriodeNotation& periodes = *B.XiPeriodeNotation();
+    periodes.Supprimer(periodes.PeriodeDOrigine(OCPN_Expl_HorsPeriode));
+    TypePeriodeNotation periode;
+    periodes.RemplirArticleDefaut(periode);
+    periode.Libelle = u"Stage long";
+    periode.Abreviation = u"ST";
+    periode.Modifiable = true;
+    periode.DateDebut = TDateTime(45200);
+    periode.DateFin = TDateTime(45230);
+    r.Stage = periodes.CreerArticle(periode);
+    r.T2 = periodes.GetPeriodeOfficielle(1);
+
+    TypeMention mention{0, u"Tableau d'honneur", OCMent_Utilisateur};
+    r.Honneur = B.XiMention()->CreerArticle(mention);
+
+    const uint32_t parti = EleveNotes(B, u"PARTANT");
+    r.Eva = EleveNotes(B, u"EVE");
+    B.XiEleve()->Supprimer(parti);
+    const uint32_t autre = ClasseNotes(B, u"6A", 0);
+    r.Classe = ClasseNotes(B, u"5B", r.Detaille);
+    B.XiClasse()->Supprimer(autre);
+    const uint32_t maths = MatiereNotes(B, u"MATH");
+    r.Service = ServiceNotes(B, maths, r.Classe);
+    TypeSimulation simulation{0, u"Projection", 0};
+    r.Essai = B.XiSimulation()->CreerArticle(simulation);
+
+    TypeJeuCoefficient jeu{0, r.Classe, r.T2, u"Sciences"};
+    r.Scientifique = B.XiJeuCoefficient()->CreerArticle(jeu);
+    TypeCoefficientGeneral coefficient;
+    B.XiCoefficientGeneral()->RemplirArticleDefaut(coefficient);
+    coefficient.NumeroMatiere = maths;
+    coefficient.NumeroJeuCoefficient = r.Scientifique;
+    coefficient.NumeroClasse = r.Classe;
+    coefficient.NumeroPeriodeNotation = r.T2;
+    coefficient.Coefficient = 3 * 256;
+    r.CoefClasse = B.XiCoefficientGeneral()->CreerArticle(coefficient);
+    coefficient.NumeroJeuCoefficient = 0;
+    coefficient.NumeroClasse = 0;
+    coefficient.NumeroSimulation = r.Essai;
+    coefficient.Coefficient = 2 * 256;
+    r.CoefSimulation = B.XiCoefficientGeneral()->CreerArticle(coefficient);
+
+    TypeDevoir devoir;
+    B.XiDevoir()->RemplirArticleDefaut(devoir);
+    devoir.NumeroService = r.Service;
+    devoir.DateDevoir = TDateTime(45210);
+    devoir.Coefficient = 256;
+    devoir.NatureDevoir = u"Contrôle";
+    devoir.Commentaire = u"Chapitre 3";
+    devoir.Bareme = 20 * 256;
+    devoir.DateCreation = TDateTime(45209.5);
+    devoir.EstExtraitPeriode = true;
+    r.Controle = B.XiDevoir()->CreerArticle(devoir);
+    TypeNoteDEleve note{0, 15 * 256, r.Eva, r.Controle};
+    r.NoteEva = B.XiNoteDEleve()->CreerArticle(note);
+    TypeMasqueNote masque{0, r.NoteEva, 0x0102};
+    r.MasqueEva = B.XiMasqueNote()->CreerArticle(masque);
+    r.Groupe = *B.XiMetaMatiere()->begin();
+    TypeNoteExamen examen{0, r.Eva, r.Groupe, 0, 12 * 256};
+    r.NoteExamen = B.XiNoteExamen()->CreerArticle(examen);
+
+    TypeAppreciation appreciation{0, r.Eva, r.Classe, r.Service, r.T2, 1, u"Bon trimestre", Type_Evolution::Hausse};
+    r.DeEva = B.XiAppreciation()->CreerArticle(appreciation);
+    TypeAppreciation deClasse{0, 0, r.Classe, 0, 0, 0, u"Classe agréable", Type_Evolution::Vide};
+    r.DeLaClasse = B.XiAppreciation()->CreerArticle(deClasse);
+    r.Niveau = ChercherParOrigine(B.XiNiveau()->IndexOrigine, OCN_Pre_2ND);
+    TypeAppreciationAnnuelle annuelle{0, r.Eva, 0, r.Niveau, r.Service, true, u"Passage en 1re"};
+    r.Passage = B.XiAppreciationAnnuelle()->CreerArticle(annuelle);
+    TypeObservation observation;
+    B.XiObservation()->RemplirArticleDefaut(observation);
+    observation.Libelle = u"Bavardages";
+    r.Bavardages = B.XiObservation()->CreerArticle(observation);
+    r.Prof = ProfesseurNotes(B);
+    TypeObservationProfesseurEleve surEva{0, r.Bavardages, tGI_Professeur, r.Prof, r.Eva, TDateTime(45215.25), u"En cours",
+                                         true, TDateTime(45216), 0};
+    r.Observee = B.XiObservationProfesseurEleve()->CreerArticle(surEva);
+    TypeObservationProfesseurEleve administration{0, r.Bavardages, tGI_Administratif, 0, r.Eva, TDateTime(45217), u"",
+                                                  false, TDateTime(0), 0};
+    r.ParLAdministration = B.XiObservationProfesseurEleve()->CreerArticle(administration);
+
+    return r;
 }
 
 } // namespace notation_essai

@@ -5,6 +5,7 @@
 #include "foundation/rtl/DateTime.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "storedtables/tables/NetTableBrv_JourFerie.h"
+#include "storedtables/tests/BasesReferencesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 
@@ -20,11 +21,7 @@ TEST(NetTablesJoursFeries, HolidaysRoundTripWithTheirExactDates) {
     const String nom = dossier.Nom("feries.tlx");
     TCoupleBrvEssai a;
     a.Creer(nom);
-    // Dates with a fraction of a day, kept bit for bit.
-    TypeJourFerie toussaint{0, TDateTime(46327.0), TDateTime(46335.999988426), u"Toussaint"};
-    TypeJourFerie armistice{0, TDateTime(46337.25), TDateTime(46337.75), u""};
-    a.BaseXi->XiJourFerie()->CreerArticle(toussaint);
-    a.BaseXi->XiJourFerie()->CreerArticle(armistice);
+    references_essai::RemplirJoursFeriesEssai(*a.BaseXi);
     a.Enregistrer();
     const TBytes premier = LireFichierCatalogueEssai(nom);
     const TSqueletteEssai s(premier);

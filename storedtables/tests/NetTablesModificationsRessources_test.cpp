@@ -5,6 +5,7 @@
 
 #include "data/persistence/ExceptionNet.h"
 #include "storedtables/tables/NetTableBrv_ModificationRessource.h"
+#include "storedtables/tests/BasesModificationsRessourcesEssai.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
@@ -28,13 +29,8 @@ TEST(NetTablesModificationsRessources, ModificationsRoundTripWithTheirDatesBitFo
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    TypeModificationRessource modification{};
-    modification.GenreRessourceEx = ProfesseurEx;
-    modification.NumeroRessource = *A.XiProfesseur()->begin();
-    modification.GenreModification = gmrTlxActualise;
-    for (uint32_t s = 1; s <= 52; ++s) modification.SetDateModification(s, TDateTime(46000.0 + s / 7.0));
-    const uint32_t ident =
-        A.XiModificationRessource()->IdentDeNumero(A.XiModificationRessource()->CreerArticle(modification));
+    const TypeModificationRessource modification = modifications_essai::RemplirModificationEssai(A);
+    const uint32_t ident = modification.Ident;
     a.Enregistrer();
     const TBytes premier = LireFichierCatalogueEssai(nom);
     const String copie = dossier.Nom("copie.tlx");
@@ -120,16 +116,7 @@ TEST(NetTablesModificationsRessources, BrokenSectionsFailTheRead) {
 
 // Replacement requests --------------------------------------------------------------------------
 
-// A manual cancellation of a new course.
-uint32_t AnnulationDemandeEssai(TBaseXiBrvEssai& B) {
-    TypeCours cours;
-    B.XiCours()->RemplirArticleDefaut(cours);
-    cours.NumeroSite = B.XiSite()->NumeroSitePrincipal();
-    const uint32_t numero = B.XiCours()->CreerArticle(cours);
-    TypeAnnulationCours annulation{0, numero, cacManuelle, 0, {}};
-    annulation.DomaineAnnulation.AjouterIntervalle(10, 12);
-    return B.XiAnnulationCours()->CreerArticle(annulation);
-}
+using modifications_essai::AnnulationDemandeEssai;
 
 TNetInfosDemandeRemplacement& NetDemandesEssai(TCoupleBrvEssai& C) {
     return dynamic_cast<TNetInfosDemandeRemplacement&>(*C.Net->GetNetTableParNom(u"DEMANDEREMPLACEMENT"));
@@ -141,13 +128,8 @@ TEST(NetTablesModificationsRessources, ReplacementRequestsRoundTripByIdent) {
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    AnnulationDemandeEssai(A); // dropped below, so that numbers and idents part
-    const uint32_t annulation = AnnulationDemandeEssai(A);
-    A.XiAnnulationCours()->Supprimer(*A.XiAnnulationCours()->begin());
-    const uint32_t professeur = *A.XiProfesseur()->begin();
-    TypeInfosDemandeRemplacement demande{0, annulation, 11, professeur, true, 0};
-    const uint32_t ident =
-        A.XiInfosDemandeRemplacement()->IdentDeNumero(A.XiInfosDemandeRemplacement()->CreerArticle(demande));
+    const modifications_essai::TypeDemandeEssai lignes = modifications_essai::RemplirDemandeEssai(A);
+    const uint32_t annulation = lignes.Annulation, professeur = lignes.Professeur, ident = lignes.Ident;
     a.Enregistrer();
     const TBytes premier = LireFichierCatalogueEssai(nom);
     const String copie = dossier.Nom("copie.tlx");

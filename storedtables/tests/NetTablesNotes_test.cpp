@@ -9,6 +9,7 @@
 #include "storedtables/tables/NetTableBrv_Notes.h"
 #include "storedtables/tables/NetTableBrv_PeriodeNotation.h"
 #include "storedtables/tables/NetTableBrv_PrecisionDroit.h"
+#include "storedtables/tests/BasesNotationEssai.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
@@ -42,54 +43,9 @@ auto LuNotes(X& ATable, uint32_t AIdent) {
     return ATable.GetArticleExistant(numero)->Contenu();
 }
 
-uint32_t EleveNotes(TBaseXiBrvEssai& B, const char16_t* ANom) {
-    auto login = [&](TypeGenreAuthentifiant AGenre) {
-        TypeAuthentifiant l = B.XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, AGenre);
-        l.Login.DeChaine(ANom);
-        return B.XiAuthentifiant()->CreerArticle(l);
-    };
-    B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(false);
-    TypeEleve eleve;
-    B.XiEleve()->RemplirArticleDefaut(eleve);
-    eleve.Nom = ANom;
-    eleve.NumeroAuthentifiant = login(GAut_Brivel);
-    eleve.NumeroAuthentifiantENT = login(GAut_ENT);
-    return B.XiEleve()->CreerArticle(eleve);
-}
-
-uint32_t ClasseNotes(TBaseXiBrvEssai& B, const char16_t* ANom, uint32_t AMaquette) {
-    TypeContraintesClasse contraintes;
-    B.XiContraintesClasse()->RemplirArticleDefaut(contraintes);
-    TypeClasse classe;
-    B.XiClasse()->RemplirArticleDefaut(classe);
-    classe.Nom = ANom;
-    classe.NumeroContraintes = B.XiContraintesClasse()->CreerArticle(contraintes);
-    classe.NumeroMaquetteReleve = AMaquette ? AMaquette : B.XiMaquetteReleve()->NumeroMaquetteStandard();
-    return B.XiClasse()->CreerArticle(classe);
-}
-
-uint32_t MatiereNotes(TBaseXiBrvEssai& B, const char16_t* ACode) {
-    TypeMatiere matiere;
-    B.XiMatiere()->RemplirArticleDefaut(matiere);
-    matiere.Code = ACode;
-    matiere.Libelle = ACode;
-    return B.XiMatiere()->CreerArticle(matiere);
-}
-
-uint32_t ServiceNotes(TBaseXiBrvEssai& B, uint32_t AMatiere, uint32_t AClasse) {
-    TypeService s;
-    B.XiService()->RemplirArticleDefaut(s);
-    s.NumeroMatiere = AMatiere;
-    s.NumeroProfesseur = B.XiProfesseur()->NumeroProfesseurNonDesigne();
-    s.NumeroClasse = AClasse;
-    return B.XiService()->CreerArticle(s);
-}
-
-// The base's second teacher (the first is the empty one).
-uint32_t ProfesseurNotes(TBaseXiBrvEssai& B) {
-    auto professeur = B.XiProfesseur()->begin();
-    return *++professeur;
-}
+using notation_essai::ClasseNotes;
+using notation_essai::EleveNotes;
+using notation_essai::MatiereNotes;
 
 } // namespace
 
@@ -102,112 +58,15 @@ TEST(NetTablesNotes, MarksAndCommentsRoundTripThroughAFileByIdent) {
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
 
-    // Report layout and template of the user's, on a header of their own.
-    TypeEnteteCP entete;
-    A.Entetes->RemplirArticleDefaut(entete);
-    entete.Libelle = u"Lycée";
-    const uint32_t lycee = A.Entetes->CreerArticle(entete);
-    TypeBulletin bulletin;
-    A.XiBulletin()->RemplirArticleDefaut(bulletin);
-    bulletin.Nom = u"Trimestriel";
-    bulletin.Titre = u"Bulletin du <<Période>>";
-    bulletin.NumeroEntete = lycee;
-    bulletin.AfficherVilleEtabPrecedent = true;
-    bulletin.Appreciations[2] = {u"Conseil", true};
-    bulletin.AppreciationsGenerales[AG_CPE] = {u"Vie scolaire", true};
-    bulletin.EsthetiqueBulletin[BPB_Stages] = {true, 0x00C0C0};
-    bulletin.AfficherAppreciationsMDS = true;
-    const uint32_t trimestriel = A.XiBulletin()->CreerArticle(bulletin);
-    TypeMaquetteReleve maquette;
-    A.XiMaquetteReleve()->RemplirArticleDefaut(maquette);
-    maquette.Libelle = u"Détaillé";
-    maquette.TitreDevoirBareme = u"sur <<BarèmeGénéral>>";
-    maquette.NumeroEntete = lycee;
-    maquette.AfficherEvaluations = true;
-    maquette.EsthetiqueReleve[BPR_VieScolaire] = {true, 0x112233};
-    const uint32_t detaille = A.XiMaquetteReleve()->CreerArticle(maquette);
-
-    // A user's period, an exam period deleted first.
+    const notation_essai::TypeNotesEssai n = notation_essai::RemplirNotesEssai(A);
     TXiPeriodeNotation& periodes = *A.XiPeriodeNotation();
-    periodes.Supprimer(periodes.PeriodeDOrigine(OCPN_Expl_HorsPeriode));
-    TypePeriodeNotation periode;
-    periodes.RemplirArticleDefaut(periode);
-    periode.Libelle = u"Stage";
-    periode.Abreviation = u"ST";
-    periode.Modifiable = true;
-    periode.DateDebut = TDateTime(45200);
-    periode.DateFin = TDateTime(45230);
-    const uint32_t stage = periodes.CreerArticle(periode);
-    const uint32_t t2 = periodes.GetPeriodeOfficielle(1);
-
-    TypeMention mention{0, u"Tableau d'honneur", OCMent_Utilisateur};
-    const uint32_t honneur = A.XiMention()->CreerArticle(mention);
-
-    const uint32_t parti = EleveNotes(A, u"PARTI");
-    const uint32_t eva = EleveNotes(A, u"EVA");
-    A.XiEleve()->Supprimer(parti);
-    const uint32_t autre = ClasseNotes(A, u"6A", 0);
-    const uint32_t classe = ClasseNotes(A, u"5B", detaille);
-    A.XiClasse()->Supprimer(autre);
-    const uint32_t maths = MatiereNotes(A, u"MATHS");
-    const uint32_t service = ServiceNotes(A, maths, classe);
-    TypeSimulation simulation{0, u"Essai", 0};
-    const uint32_t essai = A.XiSimulation()->CreerArticle(simulation);
-
-    TypeJeuCoefficient jeu{0, classe, t2, u"Scientifique"};
-    const uint32_t scientifique = A.XiJeuCoefficient()->CreerArticle(jeu);
-    TypeCoefficientGeneral coefficient;
-    A.XiCoefficientGeneral()->RemplirArticleDefaut(coefficient);
-    coefficient.NumeroMatiere = maths;
-    coefficient.NumeroJeuCoefficient = scientifique;
-    coefficient.NumeroClasse = classe;
-    coefficient.NumeroPeriodeNotation = t2;
-    coefficient.Coefficient = 3 * 256;
-    const uint32_t coefClasse = A.XiCoefficientGeneral()->CreerArticle(coefficient);
-    coefficient.NumeroJeuCoefficient = 0;
-    coefficient.NumeroClasse = 0;
-    coefficient.NumeroSimulation = essai;
-    coefficient.Coefficient = 2 * 256;
-    const uint32_t coefSimulation = A.XiCoefficientGeneral()->CreerArticle(coefficient);
-
-    TypeDevoir devoir;
-    A.XiDevoir()->RemplirArticleDefaut(devoir);
-    devoir.NumeroService = service;
-    devoir.DateDevoir = TDateTime(45210);
-    devoir.Coefficient = 256;
-    devoir.NatureDevoir = u"Contrôle";
-    devoir.Commentaire = u"Chapitre 3";
-    devoir.Bareme = 20 * 256;
-    devoir.DateCreation = TDateTime(45209.5);
-    devoir.EstExtraitPeriode = true;
-    const uint32_t controle = A.XiDevoir()->CreerArticle(devoir);
-    TypeNoteDEleve note{0, 15 * 256, eva, controle};
-    const uint32_t noteEva = A.XiNoteDEleve()->CreerArticle(note);
-    TypeMasqueNote masque{0, noteEva, 0x0102};
-    const uint32_t masqueEva = A.XiMasqueNote()->CreerArticle(masque);
-    const uint32_t groupe = *A.XiMetaMatiere()->begin();
-    TypeNoteExamen examen{0, eva, groupe, 0, 12 * 256};
-    const uint32_t noteExamen = A.XiNoteExamen()->CreerArticle(examen);
-
-    TypeAppreciation appreciation{0, eva, classe, service, t2, 1, u"Bon trimestre", Type_Evolution::Hausse};
-    const uint32_t deEva = A.XiAppreciation()->CreerArticle(appreciation);
-    TypeAppreciation deClasse{0, 0, classe, 0, 0, 0, u"Classe agréable", Type_Evolution::Vide};
-    const uint32_t deLaClasse = A.XiAppreciation()->CreerArticle(deClasse);
-    const uint32_t niveau = ChercherParOrigine(A.XiNiveau()->IndexOrigine, OCN_Pre_2ND);
-    TypeAppreciationAnnuelle annuelle{0, eva, 0, niveau, service, true, u"Passage en 1re"};
-    const uint32_t passage = A.XiAppreciationAnnuelle()->CreerArticle(annuelle);
-    TypeObservation observation;
-    A.XiObservation()->RemplirArticleDefaut(observation);
-    observation.Libelle = u"Bavardages";
-    const uint32_t bavardages = A.XiObservation()->CreerArticle(observation);
-    const uint32_t prof = ProfesseurNotes(A);
-    TypeObservationProfesseurEleve surEva{0, bavardages, tGI_Professeur, prof, eva, TDateTime(45215.25), u"En cours",
-                                         true, TDateTime(45216), 0};
-    const uint32_t observee = A.XiObservationProfesseurEleve()->CreerArticle(surEva);
-    TypeObservationProfesseurEleve administration{0, bavardages, tGI_Administratif, 0, eva, TDateTime(45217), u"",
-                                                  false, TDateTime(0), 0};
-    const uint32_t parLAdministration = A.XiObservationProfesseurEleve()->CreerArticle(administration);
-
+    const uint32_t lycee = n.Lycee, trimestriel = n.Trimestriel, detaille = n.Detaille, stage = n.Stage;
+    const uint32_t t2 = n.T2, honneur = n.Honneur, eva = n.Eva, classe = n.Classe;
+    const uint32_t service = n.Service, essai = n.Essai, scientifique = n.Scientifique, coefClasse = n.CoefClasse;
+    const uint32_t coefSimulation = n.CoefSimulation, controle = n.Controle, noteEva = n.NoteEva, masqueEva = n.MasqueEva;
+    const uint32_t groupe = n.Groupe, noteExamen = n.NoteExamen, deEva = n.DeEva, deLaClasse = n.DeLaClasse;
+    const uint32_t niveau = n.Niveau, passage = n.Passage, bavardages = n.Bavardages, prof = n.Prof;
+    const uint32_t observee = n.Observee, parLAdministration = n.ParLAdministration;
     a.Enregistrer();
     const TBytes premier = LireFichierCatalogueEssai(nom);
     const String copie = dossier.Nom("copie.tlx");

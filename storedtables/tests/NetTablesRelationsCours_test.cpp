@@ -4,6 +4,7 @@
 #include "data/persistence/ExceptionNet.h"
 #include "queries/schema/tests/SchemaEssai.h"
 #include "storedtables/tables/NetTableBrv_RelationCours.h"
+#include "storedtables/tests/BasesRelationsCoursEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
@@ -19,14 +20,7 @@ namespace {
 using namespace stockees_essai;
 using net_essai::Arbre;
 
-// A course of the whole year; its base first gets the rows a course names.
-uint32_t CoursRelationEssai(TBaseXiBrvEssai& B) {
-    InitialiserArticlesEssai(B);
-    TypeCours c;
-    B.XiCours()->InitialiserArticle(&c);
-    c.DomaineCours.AjouterIntervalle(1, 52);
-    return B.XiCours()->CreerArticle(c);
-}
+using relations_cours_essai::CoursRelationEssai;
 
 // The content of a DATA section of a file: what follows its name, class and size.
 TBytes ContenuSectionEssai(const TBytes& AElement) {
@@ -77,22 +71,9 @@ TEST(NetTablesRelationsCours, LinksAreWrittenByIdentAndReadBack) {
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    const uint32_t normal = CoursRelationEssai(A);
-    const uint32_t substitut = CoursRelationEssai(A);
-    TypeRelationCoursRessource r;
-    A.XiRelationCoursRessource()->InitialiserArticle(&r);
-    r.NumeroCours = substitut;
-    r.GenreRessource = Salle;
-    r.NumeroRessource = A.XiSalle()->NumeroSalleVide();
-    r.NomGroupe = u"Groupe é";
-    r.DomaineRelation.AjouterIntervalle(3, 9);
-    r.RessourceObligatoire = true;
-    A.XiRelationCoursRessource()->CreerArticle(r);
-    TypeRelationCoursSubstitut s{};
-    s.NumeroCoursNormal = normal;
-    s.NumeroCoursSubstitut = substitut;
-    s.Domaine.AjouterSemaine(2);
-    A.XiRelationCoursSubstitut()->CreerArticle(s);
+    const relations_cours_essai::TypeRelationsCoursEssai liens = relations_cours_essai::RemplirRelationsCoursEssai(A);
+    const uint32_t normal = liens.Normal, substitut = liens.Substitut;
+    const TypeRelationCoursRessource& r = liens.Ressource;
     a.Enregistrer();
 
     const TSqueletteEssai fichier(LireFichierCatalogueEssai(nom));

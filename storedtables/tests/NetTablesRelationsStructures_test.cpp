@@ -6,6 +6,7 @@
 #include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "storedtables/tables/NetTableBrv_RelationsStructures.h"
+#include "storedtables/tests/BasesRelationsStructuresEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 
@@ -22,21 +23,9 @@ TEST(NetTablesRelationsStructures, GroupComponentsNameTheTableOfTheirKind) {
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    // A group of the user: the empty group is never a component's group.
-    auto creerGroupe = [](TBaseXiBrvEssai& ABase) {
-        TypeGroupe g;
-        ABase.XiGroupe()->RemplirArticleDefaut(g);
-        g.NomTlx = u"G1";
-        g.NomVarenta = u"G1";
-        return ABase.XiGroupe()->CreerArticle(g);
-    };
-    const uint32_t groupe = creerGroupe(A);
+    const uint32_t groupe = relations_structures_essai::RemplirComposantesEssai(A);
     const uint32_t classe = A.XiClasse()->NumeroClasseVide();
     const uint32_t partie = A.XiPartieDeClasse()->NumeroPartieVide();
-    TypeRelationGroupeComposante versClasse{0, groupe, classe, Classe};
-    TypeRelationGroupeComposante versPartie{0, groupe, partie, PartieDivision};
-    A.XiRelationGroupeComposante()->CreerArticle(versClasse);
-    A.XiRelationGroupeComposante()->CreerArticle(versPartie);
     a.Enregistrer();
 
     Octets contenu;
@@ -55,7 +44,7 @@ TEST(NetTablesRelationsStructures, GroupComponentsNameTheTableOfTheirKind) {
     TCoupleBrvEssai b;
     TBaseXiBrvEssai& B = *b.BaseXi;
     b.Creer(dossier.Nom("relue.tlx"));
-    const uint32_t groupeB = creerGroupe(B);
+    const uint32_t groupeB = relations_structures_essai::GroupeComposantesEssai(B);
     ASSERT_EQ(B.XiGroupe()->IdentDeNumero(groupeB), A.XiGroupe()->IdentDeNumero(groupe));
     EXPECT_EQ(Arbre(LireSection(b, u"RELATIONGROUPECOMPOSANTE", contenu).get()), u"nil");
     TXiRelationGroupeComposante& liens = *B.XiRelationGroupeComposante();

@@ -5,6 +5,7 @@
 
 #include "data/persistence/ExceptionNet.h"
 #include "storedtables/tables/NetTableBrv_Sequences.h"
+#include "storedtables/tests/BasesReferencesEssai.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
@@ -56,25 +57,9 @@ TEST(NetTablesSequences, RowsRoundTripThroughAFileByIdent) {
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    // Idents and numbers part before the rows kept.
-    TypeSequencePlaces jetable{0, u"JJ", 0, 1};
-    A.XiSequence()->Supprimer(A.XiSequence()->CreerArticle(jetable));
-    TypeSequencePlaces matin{0, u"AM", 2, 3};
-    const uint32_t iMatin = A.XiSequence()->IdentDeNumero(A.XiSequence()->CreerArticle(matin));
-    TypeSequenceGrille grille{0, u"Après-midi", {}};
-    grille.AffichageSequence[PourImpression] = true;
-    const uint32_t iGrille = A.XiSequenceGrille()->IdentDeNumero(A.XiSequenceGrille()->CreerArticle(grille));
-    TXiSequenceAbsence& slots = *A.XiSequenceAbsence();
-    TypeSequenceAbsence nuit;
-    slots.RemplirArticleDefaut(nuit);
-    nuit.CodeSequence = u"N1";
-    nuit.HeureDebutSequence = TDateTime(0.875);
-    nuit.HeureFinSequence = TDateTime(0.9375);
-    nuit.ChaineHeureDebut = u"21H00";
-    nuit.ChaineHeureFin = u"22H30";
-    nuit.GenreSequence = SeqNuit;
-    const uint32_t iNuit = slots.IdentDeNumero(slots.CreerArticle(nuit));
-    const uint32_t iS3 = slots.IdentDeNumero(slots.SequenceDeCode(u"S3"));
+    const references_essai::TypeSequencesEssai lignes = references_essai::RemplirSequencesEssai(A);
+    const uint32_t iMatin = lignes.Matin, iGrille = lignes.Grille, iNuit = lignes.Nuit, iS3 = lignes.S3;
+    TypeSequenceAbsence nuit = lignes.LigneNuit;
     a.Enregistrer();
     const String copie = dossier.Nom("copie.tlx");
     EcrireFichierCatalogueEssai(copie, LireFichierCatalogueEssai(nom));

@@ -12,6 +12,7 @@
 #include "storedtables/tables/NetTableBrv_Modalite.h"
 #include "storedtables/tables/NetTableBrv_Niveau.h"
 #include "storedtables/tables/NetTableBrv_Partition.h"
+#include "storedtables/tests/BasesStructuresEssai.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
@@ -89,53 +90,9 @@ TEST(NetTablesStructures, TheStructuresRoundTripThroughAFileByIdent) {
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    TypeDepartement departement{0, u"075", u"Paris"};
-    const uint32_t paris = A.XiDepartement()->CreerArticle(departement);
-    departement = {0, u"02A", u"Corse-du-Sud"};
-    const uint32_t corse = A.XiDepartement()->CreerArticle(departement);
-    A.XiDepartement()->Supprimer(paris);
-    TypeVille ville{0, u"Ajaccio", corse, u"2A004"};
-    A.XiVille()->CreerArticle(ville);
-    TypePays pays{0, u"NL", u"Pays-Bas", u"néerlandaise"};
-    A.XiPays()->CreerArticle(pays);
-    TypeDisciplineGEP discipline{0, u"L0100", u"Philosophie"};
-    A.XiDisciplineGEP()->CreerArticle(discipline);
-
-    TypeMatiere matiere;
-    A.XiMatiere()->RemplirArticleDefaut(matiere);
-    matiere.Code = u"LAT";
-    matiere.Libelle = u"Latin";
-    const uint32_t efface = A.XiMatiere()->CreerArticle(matiere);
-    matiere.Code = u"GREC";
-    matiere.Libelle = u"Grec";
-    const uint32_t grec = A.XiMatiere()->CreerArticle(matiere);
-    A.XiMatiere()->Supprimer(efface);
-
-    TypeContraintesClasse contraintes;
-    A.XiContraintesClasse()->RemplirArticleDefaut(contraintes);
-    const uint32_t autres = A.XiContraintesClasse()->CreerArticle(contraintes);
-    const uint32_t contraintesClasse = A.XiContraintesClasse()->CreerArticle(contraintes);
-    A.XiContraintesClasse()->Supprimer(autres);
-    TypeClasse classe;
-    A.XiClasse()->RemplirArticleDefaut(classe);
-    classe.Nom = u"2nde B";
-    classe.Infos = u"Section européenne";
-    classe.Effectif = 31;
-    classe.NumeroNiveau = ChercherParOrigine(A.XiNiveau()->IndexOrigine, OCN_Pre_2ND);
-    classe.NumeroContraintes = contraintesClasse;
-    classe.SuffixePourGroupe = u"-eu";
-    const uint32_t seconde = A.XiClasse()->CreerArticle(classe);
-    TypePartition partition{0, u"Langues", seconde, 0x00AA00, GAPMatiere, true};
-    const uint32_t langues = A.XiPartition()->CreerArticle(partition);
-    TypePartieDeClasse partie;
-    A.XiPartieDeClasse()->RemplirArticleDefaut(partie);
-    partie.Nom = u"Grec";
-    partie.Effectif = 9;
-    partie.NumeroClasse = seconde;
-    partie.NumeroPartition = langues;
-    partie.GenerationAutomatique = GAPMatiere;
-    partie.ValeurGeneration = grec;
-    A.XiPartieDeClasse()->CreerArticle(partie);
+    const structures_essai::TypeStructuresEssai lignes = structures_essai::RemplirStructuresEssai(A);
+    const uint32_t corse = lignes.Corse, grec = lignes.Grec, contraintesClasse = lignes.ContraintesClasse;
+    const uint32_t seconde = lignes.Seconde, langues = lignes.Langues;
     a.Enregistrer();
     const TBytes premier = LireFichierCatalogueEssai(nom);
     const String copie = dossier.Nom("copie.tlx");

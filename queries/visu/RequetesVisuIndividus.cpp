@@ -8,6 +8,7 @@
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/people/TableBrv_Statut.h"
+#include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_ModaliteAffectation.h"
 #include "tables/references/TableBrv_ModaliteService.h"
 
@@ -139,6 +140,21 @@ String TRequetesVisuProfesseur::LibelleModaliteAffectation(const TypeProfesseur&
 
 String TRequetesVisuProfesseur::LibelleStatut(uint32_t ANumeroStatut) const {
     return ChampVisu(FStatuts, ANumeroStatut, &TypeStatut::Libelle);
+}
+
+String TRequetesVisuProfesseur::LibelleDisciplineRecrutement(const TypeProfesseur& AProfesseur) const {
+    TypeDiscipline d{};
+    if (!LireArticleVisu(FDisciplines, AProfesseur.NumeroDisciplineRecrut, d)) return String();
+    return d.Nom + u"   " + d.Libelle;
+}
+
+String TRequetesVisuProfesseur::NomDiscipline(const TypeProfesseur& AProfesseur) const {
+    return ChampVisu(FDisciplines, AProfesseur.NumeroDiscipline, &TypeDiscipline::Nom);
+}
+
+String TRequetesVisuProfesseur::NomDiscipline(uint32_t ANumero) const {
+    TypeProfesseur p{};
+    return LireArticleVisu(FProfesseurs, ANumero, p) ? NomDiscipline(p) : String();
 }
 
 bool TRequetesVisuResponsable::LireIndividu(uint32_t ANumero, TypeIndividuVisu& AIndividu) const {

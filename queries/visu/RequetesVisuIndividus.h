@@ -162,6 +162,11 @@ public:
     String LibelleModaliteService(const TypeProfesseur& AProfesseur) const;
     String LibelleModaliteAffectation(const TypeProfesseur& AProfesseur) const;
     String LibelleStatut(uint32_t ANumeroStatut) const;
+    // The recruitment discipline's short name, three spaces, its full name.
+    String LibelleDisciplineRecrutement(const TypeProfesseur& AProfesseur) const;
+    // The short name of the teacher's discipline.
+    String NomDiscipline(const TypeProfesseur& AProfesseur) const;
+    String NomDiscipline(uint32_t ANumero) const;
 
 protected:
     bool LireIndividu(uint32_t ANumero, TypeIndividuVisu& AIndividu) const override;

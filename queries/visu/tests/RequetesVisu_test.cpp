@@ -19,6 +19,7 @@
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_Departement.h"
+#include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_RegimeEleve.h"
 #include "tables/references/TableBrv_RegimeSortie.h"
@@ -331,6 +332,17 @@ TEST_F(RequetesVisuTextes, PeopleGiveTheirNameAndAddressToMessages) {
     statut.Libelle = u"Titulaire";
     EXPECT_EQ(P->LibelleStatut(B->XiStatut()->CreerArticleSansControle(statut)), u"Titulaire");
     EXPECT_EQ(P->LibelleStatut(0), u"");
+    TypeDiscipline discipline;
+    B->XiDiscipline()->InitialiserArticle(&discipline);
+    discipline.Ident = B->XiDiscipline()->ProchainIdent();
+    discipline.Nom = u"L0202";
+    discipline.Libelle = u"Lettres modernes";
+    fiche.NumeroDisciplineRecrut = B->XiDiscipline()->CreerArticleSansControle(discipline);
+    EXPECT_EQ(P->LibelleDisciplineRecrutement(fiche), u"L0202   Lettres modernes");
+    EXPECT_EQ(P->NomDiscipline(fiche), u"") << "no discipline of its own";
+    fiche.NumeroDiscipline = fiche.NumeroDisciplineRecrut;
+    EXPECT_EQ(P->NomDiscipline(fiche), u"L0202");
+    EXPECT_EQ(P->NomDiscipline(0u), u"");
 
     EXPECT_EQ(
         B->RequetesVisuPersonnel()->LibellePersonnel(Personnel(u"Roux", u"Léa", mme, 0), MNP_Nom_IPrenom),

@@ -58,34 +58,30 @@ String TIndividuMessageVisu::NomEtPrenomIndividuNumero(uint32_t ANumero,
 }
 
 // A person without a contact record reads the blank record, whose lines are empty.
-String TIndividuMessageVisu::Adresse1IndividuNumero(uint32_t ANumero) {
+String TIndividuMessageVisu::ChampAdresse(uint32_t ANumero, String TypeInfosAdresse::*AChamp) const {
     TypeInfosAdresse infos;
     FCoordonnees->InfosAdresse(CoordonneesIndividu(ANumero), infos);
-    return infos.Adresse1;
+    return infos.*AChamp;
+}
+
+String TIndividuMessageVisu::Adresse1IndividuNumero(uint32_t ANumero) {
+    return ChampAdresse(ANumero, &TypeInfosAdresse::Adresse1);
 }
 
 String TIndividuMessageVisu::Adresse2IndividuNumero(uint32_t ANumero) {
-    TypeInfosAdresse infos;
-    FCoordonnees->InfosAdresse(CoordonneesIndividu(ANumero), infos);
-    return infos.Adresse2;
+    return ChampAdresse(ANumero, &TypeInfosAdresse::Adresse2);
 }
 
 String TIndividuMessageVisu::Adresse3IndividuNumero(uint32_t ANumero) {
-    TypeInfosAdresse infos;
-    FCoordonnees->InfosAdresse(CoordonneesIndividu(ANumero), infos);
-    return infos.Adresse3;
+    return ChampAdresse(ANumero, &TypeInfosAdresse::Adresse3);
 }
 
 String TIndividuMessageVisu::Adresse4IndividuNumero(uint32_t ANumero) {
-    TypeInfosAdresse infos;
-    FCoordonnees->InfosAdresse(CoordonneesIndividu(ANumero), infos);
-    return infos.Adresse4;
+    return ChampAdresse(ANumero, &TypeInfosAdresse::Adresse4);
 }
 
 String TIndividuMessageVisu::CodePostalIndividuNumero(uint32_t ANumero) {
-    TypeInfosAdresse infos;
-    FCoordonnees->InfosAdresse(CoordonneesIndividu(ANumero), infos);
-    return infos.CodePostal;
+    return ChampAdresse(ANumero, &TypeInfosAdresse::CodePostal);
 }
 
 String TIndividuMessageVisu::VilleIndividuNumero(uint32_t ANumero) {

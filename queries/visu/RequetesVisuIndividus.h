@@ -32,6 +32,7 @@ class TXiRelationProfesseurEtablissementVS;
 class TXiResponsable;
 class TXiStatut;
 class TXiVille;
+struct TypeInfosAdresse;
 struct TypeProfesseur;
 
 struct IRequetesVisuIndividuMessage : virtual IInterface {
@@ -85,6 +86,7 @@ protected:
 
 private:
     uint32_t CoordonneesIndividu(uint32_t ANumero) const;
+    String ChampAdresse(uint32_t ANumero, String TypeInfosAdresse::*AChamp) const;
 };
 
 class TRequetesVisuInspecteurPedagogique : public TRequetesVisu, public TIndividuMessageVisu {

@@ -44,9 +44,16 @@ class TRequetesVisuAuthentifiant;
 class TRequetesVisuAuthentifiantMaitreDeStage;
 class TRequetesVisuAuthentifiantResponsable;
 class TRequetesVisuCivilite;
+class TRequetesVisuInspecteurPedagogique;
+class TRequetesVisuPersonnel;
+class TRequetesVisuProfesseur;
+class TRequetesVisuResponsable;
+class TRequetesVisuCoordonnees;
 class TRequetesVisuDepartement;
 class TRequetesVisuDomaineProfessionnel;
 class TRequetesVisuEleveHistorique;
+class TRequetesVisuEtablissement;
+class TRequetesVisuEtablissementBase;
 class TRequetesVisuLienParente;
 class TRequetesVisuMetier;
 class TRequetesVisuPays;
@@ -1147,14 +1154,21 @@ public:
     TRequetesVisuDepartement* RequetesVisuDepartement() const { return FRequetesVisuDepartement; }
     TRequetesVisuDomaineProfessionnel* RequetesVisuDomaineProfessionnel() const { return FRequetesVisuDomaineProfessionnel; }
     TRequetesVisuEleveHistorique* RequetesVisuEleveHistorique() const { return FRequetesVisuEleveHistorique; }
+    TRequetesVisuEtablissement* RequetesVisuEtablissement() const { return FRequetesVisuEtablissement; }
+    TRequetesVisuEtablissementBase* RequetesVisuEtablissementBase() const { return FRequetesVisuEtablissementBase; }
     TRequetesVisuLienParente* RequetesVisuLienParente() const { return FRequetesVisuLienParente; }
     TRequetesVisuMetier* RequetesVisuMetier() const { return FRequetesVisuMetier; }
     TRequetesVisuPays* RequetesVisuPays() const { return FRequetesVisuPays; }
+    TRequetesVisuCoordonnees* RequetesVisuCoordonnees() const { return FRequetesVisuCoordonnees; }
+    TRequetesVisuInspecteurPedagogique* RequetesVisuInspecteurPedagogique() const { return FRequetesVisuInspecteurPedagogique; }
+    TRequetesVisuPersonnel* RequetesVisuPersonnel() const { return FRequetesVisuPersonnel; }
     TRequetesVisuPersonnelHistorique* RequetesVisuPersonnelHistorique() const { return FRequetesVisuPersonnelHistorique; }
     TRequetesVisuProfesseurHistorique* RequetesVisuProfesseurHistorique() const { return FRequetesVisuProfesseurHistorique; }
     TRequetesVisuProfession* RequetesVisuProfession() const { return FRequetesVisuProfession; }
     TRequetesVisuProfils* RequetesVisuProfils() const { return FRequetesVisuProfils; }
+    TRequetesVisuProfesseur* RequetesVisuProfesseur() const { return FRequetesVisuProfesseur; }
     TRequetesVisuRegimes* RequetesVisuRegimes() const { return FRequetesVisuRegimes; }
+    TRequetesVisuResponsable* RequetesVisuResponsable() const { return FRequetesVisuResponsable; }
     TRequetesVisuSituation* RequetesVisuSituation() const { return FRequetesVisuSituation; }
     TRequetesVisuVille* RequetesVisuVille() const { return FRequetesVisuVille; }
     // Display queries of resources, reference lists and meetings.
@@ -1658,14 +1672,21 @@ private:
     TRequetesVisuDepartement* FRequetesVisuDepartement = nullptr;
     TRequetesVisuDomaineProfessionnel* FRequetesVisuDomaineProfessionnel = nullptr;
     TRequetesVisuEleveHistorique* FRequetesVisuEleveHistorique = nullptr;
+    TRequetesVisuEtablissement* FRequetesVisuEtablissement = nullptr;
+    TRequetesVisuEtablissementBase* FRequetesVisuEtablissementBase = nullptr;
     TRequetesVisuLienParente* FRequetesVisuLienParente = nullptr;
     TRequetesVisuMetier* FRequetesVisuMetier = nullptr;
     TRequetesVisuPays* FRequetesVisuPays = nullptr;
+    TRequetesVisuCoordonnees* FRequetesVisuCoordonnees = nullptr;
+    TRequetesVisuInspecteurPedagogique* FRequetesVisuInspecteurPedagogique = nullptr;
+    TRequetesVisuPersonnel* FRequetesVisuPersonnel = nullptr;
     TRequetesVisuPersonnelHistorique* FRequetesVisuPersonnelHistorique = nullptr;
     TRequetesVisuProfesseurHistorique* FRequetesVisuProfesseurHistorique = nullptr;
     TRequetesVisuProfession* FRequetesVisuProfession = nullptr;
     TRequetesVisuProfils* FRequetesVisuProfils = nullptr;
+    TRequetesVisuProfesseur* FRequetesVisuProfesseur = nullptr;
     TRequetesVisuRegimes* FRequetesVisuRegimes = nullptr;
+    TRequetesVisuResponsable* FRequetesVisuResponsable = nullptr;
     TRequetesVisuSituation* FRequetesVisuSituation = nullptr;
     TRequetesVisuVille* FRequetesVisuVille = nullptr;
     TRequetesVisuCoursPrevisionnel* FRequetesVisuCoursPrevisionnel = nullptr;

@@ -596,14 +596,21 @@ struct TCreateursBrv {
     static TRequetesXi* RequetesVisuDepartement(TBaseXiBrv& B);
     static TRequetesXi* RequetesVisuDomaineProfessionnel(TBaseXiBrv& B);
     static TRequetesXi* RequetesVisuEleveHistorique(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuEtablissement(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuEtablissementBase(TBaseXiBrv& B);
     static TRequetesXi* RequetesVisuLienParente(TBaseXiBrv& B);
     static TRequetesXi* RequetesVisuMetier(TBaseXiBrv& B);
     static TRequetesXi* RequetesVisuPays(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuCoordonnees(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuInspecteurPedagogique(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuPersonnel(TBaseXiBrv& B);
     static TRequetesXi* RequetesVisuPersonnelHistorique(TBaseXiBrv& B);
     static TRequetesXi* RequetesVisuProfesseurHistorique(TBaseXiBrv& B);
     static TRequetesXi* RequetesVisuProfession(TBaseXiBrv& B);
     static TRequetesXi* RequetesVisuProfils(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuProfesseur(TBaseXiBrv& B);
     static TRequetesXi* RequetesVisuRegimes(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuResponsable(TBaseXiBrv& B);
     static TRequetesXi* RequetesVisuSituation(TBaseXiBrv& B);
     static TRequetesXi* RequetesVisuVille(TBaseXiBrv& B);
 

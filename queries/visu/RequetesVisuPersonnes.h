@@ -13,6 +13,9 @@
 #include "queries/visu/NomEtPrenom.h"
 
 class TRequetesAuthentifiantMaitreDeStage;
+class TRequetesCoordonnees;
+class TRequetesEtablissement;
+class TRequetesEtablissementBase;
 class TRequetesAuthentifiantResponsable;
 class TXiAutorisationProfesseur;
 class TXiCivilite;
@@ -20,6 +23,8 @@ class TXiDepartement;
 class TXiDomaineProfessionnel;
 class TXiEleve;
 class TXiEleveHistorique;
+class TXiEtablissement;
+class TXiEtablissementBase;
 class TXiFonctionPersonnel;
 class TXiLienParente;
 class TXiMetier;
@@ -33,6 +38,7 @@ class TXiResponsable;
 class TXiSituation;
 class TXiVille;
 struct TypeEleveHistorique;
+struct TypeInfosAdresse;
 
 class TRequetesVisuAuthentifiant : public TRequetesVisu {
     TLX_CLASS(TRequetesVisuAuthentifiant, TRequetesVisu)
@@ -102,6 +108,43 @@ private:
     TXiEleveHistorique* FEleves;
 };
 
+class TRequetesVisuEtablissement : public TRequetesVisu {
+    TLX_CLASS(TRequetesVisuEtablissement, TRequetesVisu)
+public:
+    TRequetesVisuEtablissement(TXiEtablissement* AEtablissements,
+                               TRequetesEtablissement* ARequetesEtablissement)
+        : FEtablissements(AEtablissements), FRequetesEtablissement(ARequetesEtablissement) {}
+
+private:
+    TXiEtablissement* FEtablissements;
+    TRequetesEtablissement* FRequetesEtablissement;
+};
+
+class TRequetesVisuEtablissementBase : public TRequetesVisu {
+    TLX_CLASS(TRequetesVisuEtablissementBase, TRequetesVisu)
+public:
+    TRequetesVisuEtablissementBase(TXiEtablissementBase* AEtablissementsBase,
+                                   TXiEtablissement* AEtablissements,
+                                   TRequetesEtablissement* ARequetesEtablissement,
+                                   TRequetesEtablissementBase* ARequetesEtablissementBase,
+                                   TRequetesVisuEtablissement* AVisuEtablissement)
+        : FEtablissementsBase(AEtablissementsBase), FEtablissements(AEtablissements),
+          FRequetesEtablissement(ARequetesEtablissement),
+          FRequetesEtablissementBase(ARequetesEtablissementBase), FVisuEtablissement(AVisuEtablissement) {}
+
+    // The name of the establishment that the base's establishment stands for.
+    String NomEtablissement(uint32_t ANumero) const;
+    String NumeroHebergement(uint32_t ANumero) const;
+    String CheminExportationSocleEnt(uint32_t ANumero) const;
+
+private:
+    TXiEtablissementBase* FEtablissementsBase;
+    TXiEtablissement* FEtablissements;
+    TRequetesEtablissement* FRequetesEtablissement;
+    TRequetesEtablissementBase* FRequetesEtablissementBase;
+    TRequetesVisuEtablissement* FVisuEtablissement;
+};
+
 class TRequetesVisuLienParente : public TRequetesVisu {
     TLX_CLASS(TRequetesVisuLienParente, TRequetesVisu)
 public:
@@ -131,6 +174,26 @@ private:
     TXiPays* FPays;
 };
 
+// The texts of a postal address kept in the contact records, by the record's number.
+class TRequetesVisuCoordonnees : public TRequetesVisu {
+    TLX_CLASS(TRequetesVisuCoordonnees, TRequetesVisu)
+public:
+    TRequetesVisuCoordonnees(TRequetesCoordonnees* ACoordonnees, TRequetesVisuPays* APays, TXiVille* AVilles)
+        : FCoordonnees(ACoordonnees), FPays(APays), FVilles(AVilles) {}
+
+    String NomPaysAdresse(uint32_t ANumero) const;
+    String NomVilleAdresse(uint32_t ANumero) const;
+    // The code of the address's own department, else of its town's.
+    String CodeDepartementAdresse(uint32_t ANumero) const;
+    // The lines, postcode, names and numbers of the address; all empty without a record.
+    void InfosAdresse(uint32_t ANumero, TypeInfosAdresse& AInfos) const;
+
+private:
+    TRequetesCoordonnees* FCoordonnees;
+    TRequetesVisuPays* FPays;
+    TXiVille* FVilles;
+};
+
 class TRequetesVisuPersonnelHistorique : public TRequetesVisu {
     TLX_CLASS(TRequetesVisuPersonnelHistorique, TRequetesVisu)
 public:
@@ -147,7 +210,8 @@ private:
 class TRequetesVisuProfesseurHistorique : public TRequetesVisu {
     TLX_CLASS(TRequetesVisuProfesseurHistorique, TRequetesVisu)
 public:
-    TRequetesVisuProfesseurHistorique(TXiProfesseurHistorique* AProfesseurs, TRequetesVisuCivilite* ACivilites)
+    TRequetesVisuProfesseurHistorique(TXiProfesseurHistorique* AProfesseurs,
+                                      TRequetesVisuCivilite* ACivilites)
         : FProfesseurs(AProfesseurs), FCivilites(ACivilites) {}
 
 private:
@@ -169,7 +233,8 @@ private:
 class TRequetesVisuProfils : public TRequetesVisu {
     TLX_CLASS(TRequetesVisuProfils, TRequetesVisu)
 public:
-    explicit TRequetesVisuProfils(TXiAutorisationProfesseur* AAutorisations) : FAutorisations(AAutorisations) {}
+    explicit TRequetesVisuProfils(TXiAutorisationProfesseur* AAutorisations)
+        : FAutorisations(AAutorisations) {}
 
 private:
     TXiAutorisationProfesseur* FAutorisations;

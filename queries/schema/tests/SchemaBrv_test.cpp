@@ -247,6 +247,7 @@
 #include "tables/timetable/TableBrv_Service.h"
 #include "tables/timetable/TableBrv_Simulation.h"
 #include "queries/schema/tests/SchemaEssai.h"
+#include "queries/visu/RequetesVisuIndividus.h"
 #include "queries/visu/RequetesVisuPersonnes.h"
 #include "queries/visu/RequetesVisuRessources.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
@@ -1345,6 +1346,8 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesVisuDomaineProfessionnel(),
                                      base->RequetesVisuDossier(),
                                      base->RequetesVisuEleveHistorique(),
+                                     base->RequetesVisuEtablissement(),
+                                     base->RequetesVisuEtablissementBase(),
                                      base->RequetesVisuGroupe(),
                                      base->RequetesVisuGroupeGEP(),
                                      base->RequetesVisuJour(),
@@ -1353,14 +1356,19 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesVisuNiveau(),
                                      base->RequetesVisuOption(),
                                      base->RequetesVisuPays(),
+                                     base->RequetesVisuCoordonnees(),
+                                     base->RequetesVisuInspecteurPedagogique(),
+                                     base->RequetesVisuPersonnel(),
                                      base->RequetesVisuPersonnelHistorique(),
                                      base->RequetesVisuProfesseurHistorique(),
                                      base->RequetesVisuProfession(),
                                      base->RequetesVisuProfils(),
+                                     base->RequetesVisuProfesseur(),
                                      base->RequetesVisuPublicationSurInternet(),
                                      base->RequetesVisuQuestionnaire(),
                                      base->RequetesVisuRegimes(),
                                      base->RequetesVisuRencontre(),
+                                     base->RequetesVisuResponsable(),
                                      base->RequetesVisuSituation(),
                                      base->RequetesVisuVille()};
     ASSERT_EQ(size_t(base->NombreRequetes()), std::size(attendus));

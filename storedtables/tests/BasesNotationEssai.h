@@ -166,18 +166,7 @@ namespace notation_essai {
 // coefficient set and coefficient, an assignment marked for a pupil, the pupil's comments and
 // an observation.
 inline void RemplirNotationEssai(TBaseXiBrvEssai& B) {
-    auto login = [&](TypeGenreAuthentifiant AGenre) {
-        TypeAuthentifiant l = B.XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, AGenre);
-        l.Login.DeChaine(u"VERMEULEN");
-        return B.XiAuthentifiant()->CreerArticle(l);
-    };
-    B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(false);
-    TypeEleve eleve;
-    B.XiEleve()->RemplirArticleDefaut(eleve);
-    eleve.Nom = u"VERMEULEN";
-    eleve.NumeroAuthentifiant = login(GAut_Brivel);
-    eleve.NumeroAuthentifiantENT = login(GAut_ENT);
-    const uint32_t e = B.XiEleve()->CreerArticle(eleve);
+    const uint32_t e = vie_scolaire_essai::EleveAvecLogins(B, u"VERMEULEN");
     TypeBulletin bulletin;
     B.XiBulletin()->RemplirArticleDefaut(bulletin);
     bulletin.Nom = u"Semestriel";

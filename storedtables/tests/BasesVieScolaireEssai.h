@@ -218,20 +218,25 @@ inline std::vector<TypeBaseAncienne> BasesVieScolaireAnciennes() {
 
 namespace vie_scolaire_essai {
 
-// A pupil with its attendance, its follow-ups and its infirmary visit, a teacher's absence.
-inline void RemplirVieScolaireEssai(TBaseXiBrvEssai& B) {
+// A pupil with its login and the default exit regime, as a base holds them.
+inline uint32_t EleveAvecLogins(TBaseXiBrvEssai& B, const char16_t* ANom) {
     auto login = [&](TypeGenreAuthentifiant AGenre) {
         TypeAuthentifiant l = B.XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, AGenre);
-        l.Login.DeChaine(u"MARTENS");
+        l.Login.DeChaine(ANom);
         return B.XiAuthentifiant()->CreerArticle(l);
     };
     B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(false);
     TypeEleve eleve;
     B.XiEleve()->RemplirArticleDefaut(eleve);
-    eleve.Nom = u"MARTENS";
+    eleve.Nom = ANom;
     eleve.NumeroAuthentifiant = login(GAut_Brivel);
     eleve.NumeroAuthentifiantENT = login(GAut_ENT);
-    const uint32_t e = B.XiEleve()->CreerArticle(eleve);
+    return B.XiEleve()->CreerArticle(eleve);
+}
+
+// A pupil with its attendance, its follow-ups and its infirmary visit, a teacher's absence.
+inline void RemplirVieScolaireEssai(TBaseXiBrvEssai& B) {
+    const uint32_t e = EleveAvecLogins(B, u"MARTENS");
     TypeMotifAbsenceEleve motif;
     B.XiMotifAbsenceEleve()->RemplirArticleDefaut(motif);
     motif.Libelle = u"Tribunal";
@@ -308,29 +313,13 @@ inline void RemplirVieScolaireEssai(TBaseXiBrvEssai& B) {
     B.XiPassageInfirmerie()->CreerArticle(passage);
 }
 
-// A pupil with its login and the default exit regime, as a base holds them.
-inline uint32_t EleveDiscipline(TBaseXiBrvEssai& B, const char16_t* ANom) {
-    auto login = [&](TypeGenreAuthentifiant AGenre) {
-        TypeAuthentifiant l = B.XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, AGenre);
-        l.Login.DeChaine(ANom);
-        return B.XiAuthentifiant()->CreerArticle(l);
-    };
-    B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(false);
-    TypeEleve eleve;
-    B.XiEleve()->RemplirArticleDefaut(eleve);
-    eleve.Nom = ANom;
-    eleve.NumeroAuthentifiant = login(GAut_Brivel);
-    eleve.NumeroAuthentifiantENT = login(GAut_ENT);
-    return B.XiEleve()->CreerArticle(eleve);
-}
-
 // The rows a discipline table refers to, made in a base.
 struct TypeFondsDiscipline {
     uint32_t Eleve = 0, NaturePunition = 0, NatureSanction = 0, ObjetDossier = 0, Professeur = 0;
 
     explicit TypeFondsDiscipline(TBaseXiBrvEssai& B) {
-        EleveDiscipline(B, u"AERTS"); // so that idents and article numbers part ways on reading
-        Eleve = EleveDiscipline(B, u"JANSEN");
+        EleveAvecLogins(B, u"AERTS"); // so that idents and article numbers part ways on reading
+        Eleve = EleveAvecLogins(B, u"JANSEN");
         TypeNaturePunition np;
         B.XiNaturePunition()->RemplirArticleDefaut(np);
         np.Libelle = u"Retenue du mercredi"; // not a predefined nature
@@ -450,7 +439,7 @@ inline TypeLiensVieScolaireEssai RemplirLiensVieScolaireEssai(TBaseXiBrvEssai& B
     TypeRelationProfessionSituation ps{0, l.Profession, l.Situation};
     l.LienPs = B.XiRelationProfessionSituation()->CreerArticle(ps);
 
-    l.Eleve = EleveDiscipline(B, u"DEWIT");
+    l.Eleve = EleveAvecLogins(B, u"DEWIT");
     TypePassageInfirmerie passage;
     B.XiPassageInfirmerie()->RemplirArticleDefaut(passage);
     passage.NumeroEleve = l.Eleve;

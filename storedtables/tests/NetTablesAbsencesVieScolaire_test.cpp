@@ -7,6 +7,7 @@
 #include "storedtables/tables/NetTableBrv_AbsenceFormatGEP.h"
 #include "storedtables/tables/NetTableBrv_AbsencesVieScolaire.h"
 #include "storedtables/tables/NetTableBrv_Sequences.h"
+#include "storedtables/tests/BasesVieScolaireEssai.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
@@ -36,18 +37,7 @@ auto LuAbsences(X& ATable, uint32_t AIdent) {
 }
 
 uint32_t EleveAbsences(TBaseXiBrvEssai& B, const char16_t* ANom) {
-    auto login = [&](TypeGenreAuthentifiant AGenre) {
-        TypeAuthentifiant l = B.XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, AGenre);
-        l.Login.DeChaine(ANom);
-        return B.XiAuthentifiant()->CreerArticle(l);
-    };
-    B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(false);
-    TypeEleve eleve;
-    B.XiEleve()->RemplirArticleDefaut(eleve);
-    eleve.Nom = ANom;
-    eleve.NumeroAuthentifiant = login(GAut_Brivel);
-    eleve.NumeroAuthentifiantENT = login(GAut_ENT);
-    return B.XiEleve()->CreerArticle(eleve);
+    return vie_scolaire_essai::EleveAvecLogins(B, ANom);
 }
 
 // The base's second teacher (the first is the empty one).

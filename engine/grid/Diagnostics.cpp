@@ -1,0 +1,365 @@
+#include "engine/grid/Diagnostics.h"
+
+#include "engine/grid/ContexteContraintes.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+
+#include <cassert>
+
+namespace {
+
+// A hard cause in the total of a place of the span: occupation is not alone in explaining it.
+constexpr TypeDiagnostics CDiagnosticsDursPlage{DiagSitesIncompatiblesHeureTransition,
+                                                DiagSitesIncompatiblesDureeTrajet,
+                                                DiagSitesIncompatiblesNbTransitions,
+                                                DiagDemiPensionPasDeService,
+                                                DiagDemiPensionMaximaDepasses,
+                                                DiagIndisponibiliteDureRessource,
+                                                DiagOccupe,
+                                                DiagOccupeVerrouilleDure,
+                                                DiagPeriodeCloturee,
+                                                DiagIndisponibiliteEtablissement,
+                                                DiagAbsenceRessource,
+                                                DiagJourFerie,
+                                                DiagPresenceConseil,
+                                                DiagChangementSemaineGAEV};
+
+// A constraint in the total: the constraints are not alone in explaining it.
+constexpr TypeDiagnostics ContraintesPlage() {
+    TypeDiagnostics r = TypeDiagnostics::Range(DiagRepartitionQuinzaine, DiagMatieresIncompatiblesDeuxJours) +
+                        TypeDiagnostics::Range(DiagMaximumHoraireMatiereJourneeAB, DiagPoidsPedagogiquesMatinOuSoir);
+    for (TypeDiagnostic d : {DiagIndisponibiliteCours, DiagChoixSemaineCours, DiagOrdreHebdo,
+                             DiagJoursEcourtesGarantis, DiagEnchainementImposeJournee,
+                             DiagEnchainementImposeDemiJournee})
+        r.Include(d);
+    return r;
+}
+constexpr TypeDiagnostics CDiagnosticsContraintesPlage = ContraintesPlage();
+
+} // namespace
+
+// --- TDiagnostic ---
+
+TDiagnostic::TDiagnostic(uint32_t ANombrePlaces, const TypeDomaine& ADomaineFiltre)
+    : FDomaineFiltre(ADomaineFiltre), FNombre(ANombrePlaces), FTable(ANombrePlaces) {}
+
+void TDiagnostic::Initialiser() {
+    std::fill(FTable.begin(), FTable.end(), TypeCaseDiagnostic{});
+}
+
+void TDiagnostic::Vider() {
+    FDomaineFiltre = CDomaineVide;
+    FNombre = 0;
+    FTable.clear();
+}
+
+void TDiagnostic::Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                          uint32_t AMat1, uint32_t AMat2) {
+    const TypeDomaine d = ADomaine * FDomaineFiltre;
+    if (ACauseDiagno == DiagAucun || d.EstVide()) return;
+    assert(APlace < FNombre);
+    FTable[APlace].Diagnostics[ACauseDiagno].AjouterDomaine(d);
+    SetMatieres(ACauseDiagno, APlace, AMat1, AMat2);
+}
+
+void TDiagnostic::SetMatieres(TypeDiagnostic ADiagnostic, uint32_t APlace, uint32_t AMat1, uint32_t AMat2) {
+    if (AMat1 == 0) return;
+    TypeMatieresDuDiagnostic& m = FTable[APlace].Matieres[ADiagnostic];
+    if (m.Mat1 == 0) {
+        m.Mat1 = AMat1;
+        m.Mat2 = AMat2;
+    } else if (m.Mat1Bis == 0 && (m.Mat1 != AMat1 || m.Mat2 != AMat2)) {
+        m.Mat1Bis = AMat1;
+        m.Mat2Bis = AMat2;
+    }
+}
+
+TypeDiagnostics TDiagnostic::SansRedondance(TypeDiagnostics AValeur) {
+    if (AValeur.Contains(DiagDemiPensionPasDeService)) AValeur.Exclude(DiagDemiPensionMaximaDepasses);
+    return AValeur;
+}
+
+TypeDiagnostics TDiagnostic::GetDiagnosticsSemaine(uint32_t ASemaine, uint32_t APlace) const {
+    if (!FDomaineFiltre.Contient(ASemaine) || ASemaine == 0) return {};
+    TypeDiagnostics r;
+    const TypeCaseDiagnostic& c = FTable[APlace];
+    for (size_t i = 0; i < NombreDiagnostics; ++i)
+        if (c.Diagnostics[i].Contient(ASemaine)) r.Include(TypeDiagnostic(i));
+    return SansRedondance(r);
+}
+
+TypeDiagnostics TDiagnostic::GetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace) const {
+    const uint64_t d = (ADomaine * FDomaineFiltre).Semaines();
+    if (d == 0) return {};
+    TypeDiagnostics r;
+    const TypeCaseDiagnostic& c = FTable[APlace];
+    for (size_t i = 0; i < NombreDiagnostics; ++i)
+        if (c.Diagnostics[i].Bits() & d) r.Include(TypeDiagnostic(i));
+    return SansRedondance(r);
+}
+
+void TDiagnostic::SetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace, const TypeDiagnostics& AValeur) {
+    const TypeDomaine d = ADomaine * FDomaineFiltre;
+    if (d.EstVide()) return;
+    FTable[APlace] = TypeCaseDiagnostic{};
+    for (TypeDiagnostic diag : AValeur) Ajouter(d, APlace, diag, 0, 0);
+}
+
+void TDiagnostic::Duplicate(const TDiagnostic* ASrc, std::unique_ptr<TDiagnostic>& ADest) {
+    if (!ASrc) {
+        if (ADest) ADest->Vider();
+        return;
+    }
+    if (!ADest)
+        ADest = std::make_unique<TDiagnostic>(*ASrc);
+    else
+        ADest->Assign(*ASrc);
+}
+
+// --- TDiagnostics ---
+
+TDiagnostics::TDiagnostics(TBaseXiBrv* ABaseXiBrv, uint32_t ANombrePlaces, const TypeDomaine& ADomaineFiltre,
+                           bool AVide)
+    : FDomaineFiltre(ADomaineFiltre), FNombrePlaces(ANombrePlaces + 1), FTable(EntreesParPage + 1),
+      FBaseXiBrv(ABaseXiBrv) {
+    if (AVide) return;
+    for (uint32_t i = IndiceTotal; i < PremiereRessource; ++i) FTable[i].ODiagnostic = NouveauDiagnostic();
+}
+
+TDiagnostics::TDiagnostics(TBaseXiBrv* ABaseXiBrv, uint32_t ANombrePlaces, const TypeDomaine& ADomaineFiltre)
+    : TDiagnostics(ABaseXiBrv, ANombrePlaces, ADomaineFiltre, false) {}
+
+std::unique_ptr<TDiagnostics> TDiagnostics::CreateVide(const TDiagnostics& ASrc) {
+    return std::unique_ptr<TDiagnostics>(
+        new TDiagnostics(ASrc.FBaseXiBrv, ASrc.FNombrePlaces - 1, ASrc.FDomaineFiltre, true));
+}
+
+TDiagnostics::TDiagnostics(const TDiagnostics& ASrc)
+    : FDomaineFiltre(ASrc.FDomaineFiltre), FNombrePages(ASrc.FNombrePages), FNombrePlaces(ASrc.FNombrePlaces),
+      FIndiceCourant(ASrc.FIndiceCourant), FTable(ASrc.FTable.size()), FContexte(ASrc.FContexte),
+      FAvecCouleursPartielles(ASrc.FAvecCouleursPartielles), FBaseXiBrv(ASrc.FBaseXiBrv) {
+    for (size_t i = 0; i < FTable.size(); ++i) {
+        FTable[i].GenreRessource = ASrc.FTable[i].GenreRessource;
+        FTable[i].NumeroArticle = ASrc.FTable[i].NumeroArticle;
+        TDiagnostic::Duplicate(ASrc.FTable[i].ODiagnostic.get(), FTable[i].ODiagnostic);
+    }
+}
+
+TDiagnostics::~TDiagnostics() = default;
+
+std::unique_ptr<TDiagnostic> TDiagnostics::NouveauDiagnostic() {
+    if (FReserve.empty()) return std::make_unique<TDiagnostic>(FNombrePlaces, FDomaineFiltre);
+    std::unique_ptr<TDiagnostic> d = std::move(FReserve.back());
+    FReserve.pop_back();
+    d->Initialiser();
+    return d;
+}
+
+void TDiagnostics::Initialiser(const TContexteContraintes* AContexte) {
+    FContexte = AContexte;
+    for (uint32_t i = PremiereRessource; i < FTable.size() && FTable[i].ODiagnostic; ++i) {
+        FReserve.push_back(std::move(FTable[i].ODiagnostic));
+        FTable[i].NumeroArticle = 0;
+    }
+    FIndiceCourant = 0;
+    for (uint32_t i = IndiceTotal; i < PremiereRessource; ++i) FTable[i].ODiagnostic->Initialiser();
+    if (FNombrePages > 1) {
+        FTable.resize(EntreesParPage + 1);
+        FNombrePages = 1;
+    }
+    if (!AContexte) return;
+    const TypeInfoGrilleCalcul& info = AContexte->InfoBase;
+    const int64_t duree = AContexte->CoursAEvaluer.Duree;
+    for (int64_t jour = 1; jour <= int64_t(info.JoursParSemaine); ++jour) {
+        const int64_t fin = jour * int64_t(info.PlacesParJour);
+        for (int64_t p = fin - 1; p >= fin - duree + 1; --p) {
+            if (p < 0 || p >= int64_t(PlaceEmplacement())) continue;
+            FTable[IndiceTotal].ODiagnostic->Ajouter(CMasqueDomaine, uint32_t(p), DiagHorsGrille, 0, 0);
+            FTable[IndiceCours].ODiagnostic->Ajouter(CMasqueDomaine, uint32_t(p), DiagHorsGrille, 0, 0);
+        }
+    }
+    FAvecCouleursPartielles = AContexte->AvecCouleursPartielles(AContexte->CoursAEvaluer.Numero);
+}
+
+TDiagnostic* TDiagnostics::DiagnosticRessource(TypeGenreRessource AGenre, uint32_t ANumero, bool ACreer) {
+    auto correspond = [&](uint32_t i) {
+        return FTable[i].NumeroArticle == ANumero && FTable[i].GenreRessource == AGenre;
+    };
+    if (FIndiceCourant != 0 && FIndiceCourant <= DerniereEntree() && correspond(FIndiceCourant))
+        return FTable[FIndiceCourant].ODiagnostic.get();
+    uint32_t pos = PremiereRessource;
+    while (pos <= DerniereEntree() && FTable[pos].NumeroArticle != 0 && !correspond(pos)) ++pos;
+    const bool trouve = pos <= DerniereEntree() && FTable[pos].NumeroArticle != 0;
+    if (!trouve) {
+        // Number 0 marks a free entry: it can name no resource.
+        if (!ACreer || ANumero == 0) return nullptr;
+        if (pos > DerniereEntree()) {
+            FTable.resize(DerniereEntree() + EntreesParPage + 1);
+            ++FNombrePages;
+        }
+        FTable[pos].GenreRessource = AGenre;
+        FTable[pos].NumeroArticle = ANumero;
+        FTable[pos].ODiagnostic = NouveauDiagnostic();
+    }
+    FIndiceCourant = pos;
+    return FTable[pos].ODiagnostic.get();
+}
+
+TypeDiagnostics TDiagnostics::GetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t AIndice) const {
+    return FTable[AIndice].ODiagnostic->GetDiagnostics(ADomaine, APlace);
+}
+
+void TDiagnostics::SetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t AIndice,
+                                  const TypeDiagnostics& AValeur) {
+    FTable[AIndice].ODiagnostic->SetDiagnostics(ADomaine, APlace, AValeur);
+}
+
+bool TDiagnostics::PlaceExclue(uint32_t APlace) const {
+    return FContexte && FContexte->OptionsEvaluation.Contains(oeAvecPlaceUnique) &&
+           APlace != FContexte->CoursAEvaluer.PlaceUnique;
+}
+
+void TDiagnostics::AjouterAuxEntrees(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                                     TypeGenreDiagnostic AGenreDiagno, TypeGenreRessource AGenre, uint32_t ANumero,
+                                     uint32_t AMat1, uint32_t AMat2) {
+    FTable[IndiceTotal].ODiagnostic->Ajouter(ADomaine, APlace, ACauseDiagno, AMat1, AMat2);
+    if (AGenreDiagno == DiagnoPourCours) {
+        FTable[IndiceCours].ODiagnostic->Ajouter(ADomaine, APlace, ACauseDiagno, AMat1, AMat2);
+        return;
+    }
+    if (TDiagnostic* d = DiagnosticRessource(AGenre, ANumero, true))
+        d->Ajouter(ADomaine, APlace, ACauseDiagno, AMat1, AMat2);
+    if (AGenre != PartieDivision || !FBaseXiBrv || !FBaseXiBrv->XiPartieDeClasse()) return;
+    if (TDiagnostic* d = DiagnosticRessource(Classe, FBaseXiBrv->XiPartieDeClasse()->GetNumeroClasse(ANumero), true))
+        d->Ajouter(ADomaine, APlace, ACauseDiagno, AMat1, AMat2);
+}
+
+void TDiagnostics::Ajouter(uint32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                           TypeGenreDiagnostic AGenreDiagno, uint32_t AMat1, uint32_t AMat2) {
+    if (!FDomaineFiltre.Contient(ASemaine) || ASemaine == 0 || PlaceExclue(APlace)) return;
+    TypeDomaine semaine;
+    semaine.AjouterSemaine(ASemaine);
+    const TypeRessourceContexte r = FContexte ? FContexte->RessourceAEvaluer : TypeRessourceContexte{};
+    AjouterAuxEntrees(semaine, APlace, ACauseDiagno, AGenreDiagno, r.Genre, r.Numero, AMat1, AMat2);
+}
+
+void TDiagnostics::Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                           TypeGenreDiagnostic AGenreDiagno, uint32_t AMat1, uint32_t AMat2) {
+    if (PlaceExclue(APlace)) return;
+    const TypeRessourceContexte r = FContexte ? FContexte->RessourceAEvaluer : TypeRessourceContexte{};
+    AjouterPourRessource(r.Genre, r.Numero, ADomaine, APlace, ACauseDiagno, AGenreDiagno, AMat1, AMat2);
+}
+
+void TDiagnostics::AjouterPourRessource(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine,
+                                        uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                                        TypeGenreDiagnostic AGenreDiagno, uint32_t AMat1, uint32_t AMat2) {
+    const TypeDomaine d = ADomaine * FDomaineFiltre;
+    if (d.EstVide()) return;
+    AjouterAuxEntrees(d, APlace, ACauseDiagno, AGenreDiagno, AGenre, ANumero, AMat1, AMat2);
+}
+
+void TDiagnostics::AjouterPourPlage(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                    TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic) {
+    const TypeDomaine d = ADomaine * FDomaineFiltre;
+    if (d.EstVide() || (FContexte && FContexte->OptionsEvaluation.Contains(oeAvecPlaceUnique))) return;
+    TDiagnostic& plages = *FTable[IndicePlages].ODiagnostic;
+    for (uint32_t p = ADebut; p <= AFin && p < FNombrePlaces; ++p) plages.Ajouter(d, p, ACauseDiagno, 0, 0);
+}
+
+TypeDiagnostics TDiagnostics::DiagnosticsRessourceNumeroDuGenre(TypeGenreRessource AGenreRessource,
+                                                                uint32_t ANumeroRessource,
+                                                                const TypeDomaine& ADomaine, uint32_t APlace) {
+    const TypeDomaine d = ADomaine * FDomaineFiltre;
+    if (d.EstVide()) return {};
+    const TDiagnostic* diag = DiagnosticRessource(AGenreRessource, ANumeroRessource, false);
+    return diag ? diag->GetDiagnostics(d, APlace) : TypeDiagnostics{};
+}
+
+TypeDiagnostics TDiagnostics::DiagnosticsRessourceNumeroDuGenrePlusMatieres(
+    TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, const TypeDomaine& ADomaine, uint32_t APlace,
+    TypeMatieresParDiagnostic& AMatieresParDiag) {
+    const TypeDomaine d = ADomaine * FDomaineFiltre;
+    if (d.EstVide()) return {};
+    const TDiagnostic* diag = DiagnosticRessource(AGenreRessource, ANumeroRessource, false);
+    if (!diag) return {};
+    AMatieresParDiag = diag->GetMatieres(APlace);
+    return diag->GetDiagnostics(d, APlace);
+}
+
+template <class Filtre>
+TypeDiagnostics TDiagnostics::Cumul(const TypeDomaine& ADomaine, uint32_t APlace, Filtre AFiltre) {
+    const TypeDomaine d = ADomaine * FDomaineFiltre;
+    if (d.EstVide()) return {};
+    TypeDiagnostics r;
+    for (FIndiceCourant = PremiereRessource; FIndiceCourant <= DerniereEntree() &&
+                                             FTable[FIndiceCourant].NumeroArticle != 0;
+         ++FIndiceCourant)
+        if (AFiltre(FTable[FIndiceCourant].GenreRessource))
+            r += FTable[FIndiceCourant].ODiagnostic->GetDiagnostics(d, APlace);
+    return r;
+}
+
+TypeDiagnostics TDiagnostics::DiagnosticsCumulRessources(const TypeDomaine& ADomaine, uint32_t APlace) {
+    return Cumul(ADomaine, APlace, [](TypeGenreRessource) { return true; });
+}
+
+TypeDiagnostics TDiagnostics::DiagnosticsCumulRessourcesSalles(const TypeDomaine& ADomaine, uint32_t APlace) {
+    return Cumul(ADomaine, APlace, [](TypeGenreRessource g) { return g == Salle; });
+}
+
+TypeDiagnostics TDiagnostics::DiagnosticsCumulRessourcesNonSalles(const TypeDomaine& ADomaine, uint32_t APlace) {
+    return Cumul(ADomaine, APlace, [](TypeGenreRessource g) { return g != Salle; });
+}
+
+bool TDiagnostics::ParcourirDiagnosticsBrutsRessources(const TypeParcoursDiagnostics& AFaireCeQuIlFaut) {
+    FTable[IndiceCours].NumeroArticle = 0;
+    bool r = AFaireCeQuIlFaut(FBaseXiBrv, FTable[IndiceCours]);
+    for (uint32_t i = PremiereRessource; !r && i <= DerniereEntree() && FTable[i].NumeroArticle != 0; ++i)
+        r = AFaireCeQuIlFaut(FBaseXiBrv, FTable[i]);
+    return r;
+}
+
+void TDiagnostics::InitialiserDiagnoEmplacement() {
+    for (uint32_t i = 0; i < FTable.size() && FTable[i].ODiagnostic; ++i)
+        FTable[i].ODiagnostic->SetDiagnostics(CMasqueDomaine, PlaceEmplacement(), {});
+}
+
+void TDiagnostics::RecopierDiagnoEmplacementALaPlace(const TypeDomaine& ADomaine, uint32_t APlace) {
+    const TypeDomaine d = ADomaine * FDomaineFiltre;
+    if (d.EstVide()) return;
+    for (uint32_t i = 0; i < FTable.size() && FTable[i].ODiagnostic; ++i) {
+        if (i == IndicePlages) continue;
+        TDiagnostic& diag = *FTable[i].ODiagnostic;
+        diag.SetDiagnostics(d, APlace, diag.GetDiagnostics(d, PlaceEmplacement()));
+    }
+}
+
+void TDiagnostics::RecopierDiagnosticsALaPlace(TDiagnostics& ASource, const TypeDomaine& ADomaine, uint32_t APlace) {
+    const TypeDomaine d = ADomaine * FDomaineFiltre;
+    if (d.EstVide()) return;
+    for (uint32_t i = 0; i < FTable.size() && FTable[i].ODiagnostic; ++i) {
+        if (i == IndicePlages) continue;
+        const TypeDiagnostics valeur =
+            i < PremiereRessource
+                ? ASource.GetDiagnostics(d, APlace, i)
+                : ASource.DiagnosticsRessourceNumeroDuGenre(FTable[i].GenreRessource, FTable[i].NumeroArticle, d,
+                                                            APlace);
+        FTable[i].ODiagnostic->SetDiagnostics(d, APlace, valeur);
+    }
+}
+
+TypeDiagnostics TDiagnostics::DiagnosticsPlageAdapte(const TypeDomaine& ADomaine, uint32_t APlace) const {
+    if (FAvecCouleursPartielles) return FTable[IndicePlages].ODiagnostic->GetDiagnostics(ADomaine, APlace);
+    TypeDiagnostics r{DiagIndisponibiliteCours, DiagOccupe};
+    if (!FContexte) return r;
+    const uint32_t parJour = FContexte->InfoBase.PlacesParJour;
+    const uint32_t dansJour = parJour ? APlace % parJour : APlace;
+    const uint32_t n = std::min(FContexte->CoursAEvaluer.Duree, dansJour + 1);
+    const TDiagnostic& total = *FTable[IndiceTotal].ODiagnostic;
+    for (uint32_t k = 0; k < n && !r.Empty(); ++k) {
+        const TypeDiagnostics t = total.GetDiagnostics(ADomaine, APlace - k);
+        if (!t.Contains(DiagHorsGrille) && !(t * CDiagnosticsDursPlage).Empty()) r.Exclude(DiagOccupe);
+        if (!(t * CDiagnosticsContraintesPlage).Empty()) r.Exclude(DiagIndisponibiliteCours);
+    }
+    return r;
+}

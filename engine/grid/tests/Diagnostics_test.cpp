@@ -1,0 +1,309 @@
+// Placement diagnostics: recording filters, subjects, single place, resource entries and their
+// pages, the location slot, the range colours; and the constraint context they read.
+
+#include "engine/grid/ContexteContraintes.h"
+#include "engine/grid/Diagnostics.h"
+#include "engine/tests/BaseMoteurEssai.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TypeDomaine SemainesDiag(std::initializer_list<uint32_t> ASemaines) {
+    TypeDomaine d;
+    for (uint32_t s : ASemaines) d.AjouterSemaine(s);
+    return d;
+}
+
+// Two days of five places; weeks 1 to 10 recorded; a course of two places.
+class DiagnosticsGrille : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Contexte.InfoBase.JoursParSemaine = 2;
+        Contexte.InfoBase.PlacesParJour = 5;
+        Contexte.InfoBase.PlacesParSemaine = 10;
+        Contexte.CoursAEvaluer.Duree = 2;
+        Contexte.RessourceAEvaluer = {Professeur, 4};
+        D.Initialiser(&Contexte);
+    }
+    TContexteContraintes Contexte;
+    TDiagnostics D{nullptr, 10, SemainesDiag({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})};
+};
+
+TEST_F(DiagnosticsGrille, RecordingKeepsToTheFilterAndIgnoresNoCause) {
+    D.Ajouter(11, 0, DiagVoeuCours, DiagnoPourCours);            // outside the filter
+    D.Ajouter(3, 0, DiagAucun, DiagnoPourCours);                 // no cause
+    D.Ajouter(SemainesDiag({20, 30}), 0, DiagOccupe, DiagnoPourRessource);
+    for (uint32_t e : {0u, 2u}) EXPECT_TRUE(D.GetDiagnostics(CMasqueDomaine, 0, e).Empty()) << e;
+    EXPECT_EQ(D.DiagnosticRessource(Professeur, 4, false), nullptr);
+
+    D.Ajouter(SemainesDiag({3, 30}), 1, DiagOccupe, DiagnoPourRessource);
+    EXPECT_EQ(D.GetDiagnostics(SemainesDiag({3}), 1, TDiagnostics::IndiceTotal), TypeDiagnostics{DiagOccupe});
+    EXPECT_TRUE(D.GetDiagnostics(SemainesDiag({30}), 1, TDiagnostics::IndiceTotal).Empty());
+    EXPECT_EQ(D.Diagnostic(0).GetDiagnosticsSemaine(3, 1), TypeDiagnostics{DiagOccupe});
+    EXPECT_TRUE(D.Diagnostic(0).GetDiagnosticsSemaine(30, 1).Empty());
+    EXPECT_EQ(D.DiagnosticsRessourceNumeroDuGenre(Professeur, 4, CMasqueDomaine, 1), TypeDiagnostics{DiagOccupe});
+    EXPECT_TRUE(D.GetDiagnostics(CMasqueDomaine, 1, TDiagnostics::IndiceCours).Empty());
+}
+
+TEST_F(DiagnosticsGrille, SubjectPairs) {
+    struct Cas {
+        uint32_t Mat1, Mat2;
+        TypeMatieresDuDiagnostic Attendu;
+    };
+    const Cas cas[] = {
+        {0, 9, {}},             // no subject: nothing
+        {5, 6, {5, 6, 0, 0}},   // first pair
+        {5, 6, {5, 6, 0, 0}},   // the same again does not fill the second slot
+        {7, 8, {5, 6, 7, 8}},   // second pair
+        {9, 10, {5, 6, 7, 8}},  // a third is dropped
+    };
+    for (const Cas& c : cas) {
+        D.Ajouter(2, 3, DiagSuccessionMatiere, DiagnoPourCours, c.Mat1, c.Mat2);
+        EXPECT_EQ(D.Diagnostic(TDiagnostics::IndiceCours).GetMatieres(3)[DiagSuccessionMatiere], c.Attendu)
+            << c.Mat1;
+    }
+    EXPECT_EQ(D.Diagnostic(0).GetMatieres(3)[DiagSuccessionMatiere], (TypeMatieresDuDiagnostic{5, 6, 7, 8}));
+}
+
+TEST_F(DiagnosticsGrille, SinglePlace) {
+    Contexte.OptionsEvaluation.Include(oeAvecPlaceUnique);
+    Contexte.CoursAEvaluer.PlaceUnique = 2;
+    D.Ajouter(1, 1, DiagVoeuCours, DiagnoPourCours);
+    D.Ajouter(CMasqueDomaine, 1, DiagVoeuCours, DiagnoPourCours);
+    D.Ajouter(1, 2, DiagRecreation, DiagnoPourCours);
+    D.AjouterPourPlage(CMasqueDomaine, 0, 4, DiagOccupe, DiagnoPourCours);
+    EXPECT_TRUE(D.GetDiagnostics(CMasqueDomaine, 1, 0).Empty());
+    EXPECT_EQ(D.GetDiagnostics(CMasqueDomaine, 2, 0), TypeDiagnostics{DiagRecreation});
+    for (uint32_t p = 0; p <= 4; ++p) EXPECT_TRUE(D.GetDiagnostics(CMasqueDomaine, p, 1).Empty()) << p;
+}
+
+TEST_F(DiagnosticsGrille, LunchDiagnosticsNeverTogether) {
+    D.Ajouter(SemainesDiag({1}), 0, DiagDemiPensionPasDeService, DiagnoPourCours);
+    D.Ajouter(SemainesDiag({1, 2}), 0, DiagDemiPensionMaximaDepasses, DiagnoPourCours);
+    EXPECT_EQ(D.GetDiagnostics(SemainesDiag({1, 2}), 0, 0), TypeDiagnostics{DiagDemiPensionPasDeService});
+    EXPECT_EQ(D.Diagnostic(0).GetDiagnosticsSemaine(1, 0), TypeDiagnostics{DiagDemiPensionPasDeService});
+    EXPECT_EQ(D.GetDiagnostics(SemainesDiag({2}), 0, 0), TypeDiagnostics{DiagDemiPensionMaximaDepasses});
+}
+
+TEST_F(DiagnosticsGrille, InitialiserMarksPlacesOutOfTheGrid) {
+    // A course of two places cannot start at the last place of a day.
+    for (uint32_t p = 0; p < 10; ++p) {
+        const bool hors = p == 4 || p == 9;
+        EXPECT_EQ(D.GetDiagnostics(CMasqueDomaine, p, 0).Contains(DiagHorsGrille), hors) << p;
+        EXPECT_EQ(D.GetDiagnostics(CMasqueDomaine, p, 2).Contains(DiagHorsGrille), hors) << p;
+    }
+    EXPECT_TRUE(D.GetDiagnostics(CMasqueDomaine, D.PlaceEmplacement(), 0).Empty());
+}
+
+TEST_F(DiagnosticsGrille, ResourceEntriesGrowByPagesAndInitialiserCutsBack) {
+    for (uint32_t r = 1; r <= 25; ++r) D.AjouterPourRessource(Salle, r, SemainesDiag({1}), 0, DiagOccupe,
+                                                                   DiagnoPourRessource);
+    EXPECT_EQ(D.NombrePages(), 3u);
+    EXPECT_EQ(D.NombreEntrees(), 31u);
+    // Every resource found again, none made twice.
+    for (uint32_t r = 25; r >= 1; --r) ASSERT_NE(D.DiagnosticRessource(Salle, r, false), nullptr) << r;
+    D.AjouterPourRessource(Salle, 7, SemainesDiag({2}), 0, DiagRecreation, DiagnoPourRessource);
+    EXPECT_EQ(D.NombreEntrees(), 31u);
+    EXPECT_EQ(D.DiagnosticRessource(Salle, 7, false)->GetDiagnostics(CMasqueDomaine, 0),
+              (TypeDiagnostics{DiagRecreation, DiagOccupe}));
+
+    D.Initialiser(&Contexte);
+    EXPECT_EQ(D.NombrePages(), 1u);
+    EXPECT_EQ(D.NombreEntrees(), 11u);
+    EXPECT_EQ(D.DiagnosticRessource(Salle, 7, false), nullptr);
+    // An entry made again starts empty (its object comes back from the reserve).
+    EXPECT_TRUE(D.DiagnosticRessource(Salle, 7, true)->GetDiagnostics(CMasqueDomaine, 0).Empty());
+}
+
+TEST_F(DiagnosticsGrille, CumulsAndWalk) {
+    D.AjouterPourRessource(Salle, 1, SemainesDiag({1}), 0, DiagOccupe, DiagnoPourRessource);
+    D.AjouterPourRessource(Professeur, 1, SemainesDiag({1}), 0, DiagVoeuRessource, DiagnoPourRessource);
+    D.AjouterPourRessource(Classe, 2, SemainesDiag({2}), 0, DiagRecreation, DiagnoPourRessource);
+    const TypeDomaine s1 = SemainesDiag({1});
+    EXPECT_EQ(D.DiagnosticsCumulRessources(s1, 0), (TypeDiagnostics{DiagOccupe, DiagVoeuRessource}));
+    EXPECT_EQ(D.DiagnosticsCumulRessourcesSalles(CMasqueDomaine, 0), TypeDiagnostics{DiagOccupe});
+    EXPECT_EQ(D.DiagnosticsCumulRessourcesNonSalles(CMasqueDomaine, 0),
+              (TypeDiagnostics{DiagVoeuRessource, DiagRecreation}));
+    EXPECT_TRUE(D.DiagnosticsCumulRessources(SemainesDiag({40}), 0).Empty());
+    // After a cumul the last entry is still found.
+    EXPECT_NE(D.DiagnosticRessource(Classe, 2, false), nullptr);
+
+    std::vector<uint32_t> vus;
+    EXPECT_TRUE(D.ParcourirDiagnosticsBrutsRessources([&vus](TBaseXiBrv*, TypeElementTableDiagno& AElement) {
+        vus.push_back(AElement.NumeroArticle);
+        return AElement.GenreRessource == Professeur && AElement.NumeroArticle == 1;
+    }));
+    EXPECT_EQ(vus, (std::vector<uint32_t>{0, 1, 1}));
+    vus.clear();
+    EXPECT_FALSE(D.ParcourirDiagnosticsBrutsRessources([&vus](TBaseXiBrv*, TypeElementTableDiagno& AElement) {
+        vus.push_back(AElement.NumeroArticle);
+        return false;
+    }));
+    EXPECT_EQ(vus, (std::vector<uint32_t>{0, 1, 1, 2}));
+}
+
+TEST_F(DiagnosticsGrille, LocationSlotCopiedToAPlace) {
+    const uint32_t slot = D.PlaceEmplacement();
+    D.Ajouter(SemainesDiag({1, 2}), slot, DiagOccupe, DiagnoPourRessource);
+    D.Ajouter(SemainesDiag({1}), slot, DiagVoeuCours, DiagnoPourCours);
+    D.AjouterPourPlage(SemainesDiag({1}), slot, slot, DiagRecreation, DiagnoPourCours);
+    D.Ajouter(SemainesDiag({1, 5}), 3, DiagPicOccupation, DiagnoPourCours); // replaced, week 5 too
+
+    D.RecopierDiagnoEmplacementALaPlace(SemainesDiag({1}), 3);
+    EXPECT_EQ(D.GetDiagnostics(CMasqueDomaine, 3, 0), (TypeDiagnostics{DiagOccupe, DiagVoeuCours}));
+    EXPECT_EQ(D.GetDiagnostics(CMasqueDomaine, 3, 2), TypeDiagnostics{DiagVoeuCours});
+    EXPECT_TRUE(D.GetDiagnostics(CMasqueDomaine, 3, 1).Empty()); // ranges are not copied
+    EXPECT_EQ(D.DiagnosticsRessourceNumeroDuGenre(Professeur, 4, CMasqueDomaine, 3), TypeDiagnostics{DiagOccupe});
+    EXPECT_TRUE(D.GetDiagnostics(SemainesDiag({2}), 3, 0).Empty()); // only the weeks given
+
+    // From another object: every entry but the ranges, resources matched by genre and number.
+    TDiagnostics copie(D);
+    TDiagnostics autre(nullptr, 10, CMasqueDomaine);
+    autre.Initialiser(&Contexte);
+    autre.AjouterPourRessource(Professeur, 4, SemainesDiag({1}), 3, DiagRecreation, DiagnoPourRessource);
+    copie.RecopierDiagnosticsALaPlace(autre, SemainesDiag({1}), 3);
+    EXPECT_EQ(copie.GetDiagnostics(CMasqueDomaine, 3, 0), TypeDiagnostics{DiagRecreation});
+    EXPECT_TRUE(copie.GetDiagnostics(CMasqueDomaine, 3, 2).Empty());
+    EXPECT_EQ(copie.DiagnosticsRessourceNumeroDuGenre(Professeur, 4, CMasqueDomaine, 3),
+              TypeDiagnostics{DiagRecreation});
+    // The original is untouched by its copy's changes.
+    EXPECT_EQ(D.GetDiagnostics(CMasqueDomaine, 3, 0), (TypeDiagnostics{DiagOccupe, DiagVoeuCours}));
+
+    D.InitialiserDiagnoEmplacement();
+    for (uint32_t e = 0; e < 4; ++e) EXPECT_TRUE(D.GetDiagnostics(CMasqueDomaine, slot, e).Empty()) << e;
+}
+
+// A course whose range colours are not partial: they are worked out from the total.
+struct TContexteCouleursCompletes : TContexteContraintes {
+    bool AvecCouleursPartielles(uint32_t) const override { return false; }
+};
+
+TEST_F(DiagnosticsGrille, RangeColours) {
+    // Places 6 and 7 of day 2; the course covers two places, so place 7 looks at 7 and 6.
+    struct Cas {
+        TypeDiagnostic En6, En7;
+        TypeDiagnostics Attendu;
+    };
+    const Cas cas[] = {
+        {DiagAucun, DiagAucun, {DiagIndisponibiliteCours, DiagOccupe}},
+        {DiagOccupe, DiagAucun, {DiagIndisponibiliteCours}},
+        {DiagAucun, DiagVoeuCours, {DiagIndisponibiliteCours, DiagOccupe}}, // a preference explains nothing
+        {DiagMaximumHoraireMatiereJourneeAB, DiagAucun, {DiagOccupe}},
+        {DiagJourFerie, DiagIndisponibiliteCours, {}},
+    };
+    Contexte.CoursAEvaluer.Duree = 2;
+    for (const Cas& c : cas) {
+        TDiagnostics d(nullptr, 10, CMasqueDomaine);
+        TContexteCouleursCompletes contexte;
+        contexte.Copier(Contexte);
+        d.Initialiser(&contexte);
+        d.Ajouter(1, 6, c.En6, DiagnoPourCours);
+        d.Ajouter(1, 7, c.En7, DiagnoPourCours);
+        EXPECT_EQ(d.DiagnosticsPlageAdapte(SemainesDiag({1}), 7), c.Attendu) << int(c.En6) << " " << int(c.En7);
+    }
+    // Out of the grid the hard causes do not count; the first place of a day looks at itself only.
+    TContexteCouleursCompletes contexte;
+    contexte.Copier(Contexte);
+    TDiagnostics d(nullptr, 10, CMasqueDomaine);
+    d.Initialiser(&contexte);
+    d.Ajouter(1, 4, DiagOccupe, DiagnoPourCours); // place 4 is out of the grid for two places
+    d.Ajouter(1, 5, DiagAucun, DiagnoPourCours);
+    EXPECT_EQ(d.DiagnosticsPlageAdapte(SemainesDiag({1}), 4), (TypeDiagnostics{DiagIndisponibiliteCours, DiagOccupe}));
+    d.Ajouter(1, 4, DiagOccupe, DiagnoPourCours);
+    EXPECT_EQ(d.DiagnosticsPlageAdapte(SemainesDiag({1}), 5), (TypeDiagnostics{DiagIndisponibiliteCours, DiagOccupe}));
+}
+
+TEST_F(DiagnosticsGrille, PartialRangeColoursReadTheRanges) {
+    // The base context answers True: the ranges' own diagnostics are the colours.
+    D.AjouterPourPlage(SemainesDiag({1}), 2, 3, DiagOccupe, DiagnoPourCours);
+    EXPECT_EQ(D.DiagnosticsPlageAdapte(SemainesDiag({1}), 3), TypeDiagnostics{DiagOccupe});
+    EXPECT_TRUE(D.DiagnosticsPlageAdapte(SemainesDiag({1}), 4).Empty());
+}
+
+// A class part's records go to its class as well.
+class DiagnosticsBase : public BaseMoteurEssai {};
+
+TEST_F(DiagnosticsBase, ClassPartRecordGoesToItsClass) {
+    const uint32_t classe = UneClasse();
+    const uint32_t partie = Partie(classe);
+    TContexteContraintes contexte;
+    contexte.RessourceAEvaluer = {PartieDivision, partie};
+    TDiagnostics d(B, 10, CMasqueDomaine);
+    d.Initialiser(&contexte);
+    d.Ajouter(2, 1, DiagIndisponibiliteDureRessource, DiagnoPourRessource);
+    EXPECT_EQ(d.DiagnosticsRessourceNumeroDuGenre(PartieDivision, partie, CMasqueDomaine, 1),
+              TypeDiagnostics{DiagIndisponibiliteDureRessource});
+    EXPECT_EQ(d.DiagnosticsRessourceNumeroDuGenre(Classe, classe, CMasqueDomaine, 1),
+              TypeDiagnostics{DiagIndisponibiliteDureRessource});
+    EXPECT_EQ(d.NombreEntrees(), 11u);
+    EXPECT_EQ(d.Entree(3).NumeroArticle, partie);
+    EXPECT_EQ(d.Entree(4).NumeroArticle, classe);
+}
+
+// --- context ---
+
+TEST(ContexteContraintes, ProtectedDiagnosticsStayActiveAndViderKeepsThem) {
+    TContexteContraintes c;
+    c.SetDiagnosticsInactifs(TypeDiagnostics::Range(DiagAucun, DiagChangementSemaineGAEV));
+    const TypeDiagnostics actifs =
+        TypeDiagnostics::Range(DiagAucun, DiagChangementSemaineGAEV) - c.DiagnosticsInactifs();
+    EXPECT_EQ(actifs, (TypeDiagnostics{DiagOccupeCoursPrioritaire, DiagOccupe, DiagOccupeVerrouilleDure,
+                                       DiagHorsGrille}));
+    c.CoursAEvaluer = {7, 2, 1, 3};
+    c.OptionsEvaluation = {oeAvecDiagnostic};
+    c.Vider();
+    EXPECT_EQ(c.CoursAEvaluer.Numero, 0u);
+    EXPECT_TRUE(c.OptionsEvaluation.Empty());
+    EXPECT_EQ(c.DiagnosticsInactifs().Count(), 62);
+}
+
+TEST(ContexteContraintes, OptionsText) {
+    struct Cas {
+        TypeOptionsEvaluation Options;
+        TypeRessourceContexte ARemplacer;
+        const char16_t* Attendu;
+    };
+    const Cas cas[] = {
+        {{}, {}, u"[ ]"},
+        {{oeAvecDiagnostic, oeAvecPlaceUnique}, {}, u"[ avDiag PU=12 ]"},
+        {{oeAvecMeilleurePlace, oeAvecSolutionEchec, oeAvecRessourceARemplacer}, {Salle, 3},
+         u"[ avMP avSE RR=Salle/3 ]"},
+        {{oeAvecRessourceARemplacer, oeAvecPermutations}, {PartieDivision, 8}, u"[ RR=Partie/8 ]"},
+        {{oeAvecRessourceARemplacer}, {TypeGenreRessource(7), 1}, u"[ RR=?\?\?/1 ]"},
+    };
+    for (const Cas& k : cas) {
+        TContexteContraintes c;
+        c.OptionsEvaluation = k.Options;
+        c.CoursAEvaluer.PlaceUnique = 12;
+        c.RessourceARemplacer = k.ARemplacer;
+        EXPECT_EQ(c.StrOptionsEvaluation(), k.Attendu);
+    }
+}
+
+TEST(ContexteContraintes, DuplicateUsesTheDescendantsCopy) {
+    struct TContexteCompte : TContexteContraintes {
+        void Copier(const TContexteContraintes& AModele) override {
+            TContexteContraintes::Copier(AModele);
+            ++Copies;
+        }
+        int Copies = 0;
+    };
+    TContexteContraintes source;
+    source.SetDiagnosticsInactifs({DiagRecreation});
+    source.CoursAEvaluer.Numero = 9;
+    std::unique_ptr<TContexteContraintes> dest = std::make_unique<TContexteCompte>();
+    TContexteContraintes* avant = dest.get();
+    TContexteContraintes::Duplicate(&source, dest);
+    EXPECT_EQ(dest.get(), avant);
+    EXPECT_EQ(static_cast<TContexteCompte*>(dest.get())->Copies, 1);
+    EXPECT_EQ(dest->CoursAEvaluer.Numero, 9u);
+    EXPECT_EQ(dest->DiagnosticsInactifs(), TypeDiagnostics{DiagRecreation});
+    TContexteContraintes::Duplicate(nullptr, dest);
+    EXPECT_FALSE(dest);
+    TContexteContraintes::Duplicate(&source, dest);
+    ASSERT_TRUE(dest);
+    EXPECT_EQ(dest->CoursAEvaluer.Numero, 9u);
+}
+
+} // namespace

@@ -56,7 +56,7 @@ void EcrireDansFichierTrace(TFileStream& AFlux, const String& ATexte) {
     AFlux.WriteBuffer(octets.data(), int32_t(octets.size()));
 }
 
-void EcrireVersDebogueur(const String& ATexte) {
+void EcrireTraceVersDebogueur(const String& ATexte) {
     StringView reste(ATexte);
     while (reste.size() > CLongueurMorceauTrace) {
         const size_t espace = reste.substr(0, CLongueurMorceauTrace).find_last_of(u' ');
@@ -258,7 +258,7 @@ void TracerLigneCalcul(const String& ATexte) {
     if (traces && traces->Stream)
         EcrireDansFichierTrace(*traces->Stream, ATexte);
     else
-        EcrireVersDebogueur(ATexte);
+        EcrireTraceVersDebogueur(ATexte);
 }
 
 void TracerFormatCalcul(StringView AFormat, std::initializer_list<TVarRec> AArgs) {

@@ -41,16 +41,23 @@ constexpr TypeDiagnostics CDiagnosticsContraintesPlage = ContraintesPlage();
 // --- TDiagnostic ---
 
 TDiagnostic::TDiagnostic(uint32_t ANombrePlaces, const TypeDomaine& ADomaineFiltre)
-    : FDomaineFiltre(ADomaineFiltre), FNombre(ANombrePlaces), FTable(ANombrePlaces) {}
+    : FDomaineFiltre(ADomaineFiltre), FNombre(ANombrePlaces), FTable(ANombrePlaces),
+      FEcrites((size_t(ANombrePlaces) + 63) / 64, 0) {}
 
 void TDiagnostic::Initialiser() {
-    std::fill(FTable.begin(), FTable.end(), TypeCaseDiagnostic{});
+    for (uint32_t p : FPlacesEcrites) {
+        FTable[p] = TypeCaseDiagnostic{};
+        FEcrites[p >> 6] = 0;
+    }
+    FPlacesEcrites.clear();
 }
 
 void TDiagnostic::Vider() {
     FDomaineFiltre = CDomaineVide;
     FNombre = 0;
     FTable.clear();
+    FEcrites.clear();
+    FPlacesEcrites.clear();
 }
 
 void TDiagnostic::Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
@@ -58,12 +65,14 @@ void TDiagnostic::Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiag
     const TypeDomaine d = ADomaine * FDomaineFiltre;
     if (ACauseDiagno == DiagAucun || d.EstVide()) return;
     assert(APlace < FNombre);
+    Marquer(APlace);
     FTable[APlace].Diagnostics[ACauseDiagno].AjouterDomaine(d);
     SetMatieres(ACauseDiagno, APlace, AMat1, AMat2);
 }
 
 void TDiagnostic::SetMatieres(TypeDiagnostic ADiagnostic, uint32_t APlace, uint32_t AMat1, uint32_t AMat2) {
     if (AMat1 == 0) return;
+    Marquer(APlace);
     TypeMatieresDuDiagnostic& m = FTable[APlace].Matieres[ADiagnostic];
     if (m.Mat1 == 0) {
         m.Mat1 = AMat1;

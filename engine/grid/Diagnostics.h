@@ -55,7 +55,8 @@ public:
     TDiagnostic(uint32_t ANombrePlaces, const TypeDomaine& ADomaineFiltre);
     void Assign(const TDiagnostic& ASrc) { *this = ASrc; }
 
-    // Every case emptied.
+    // Every case emptied: the places written since the last time, so that an evaluation that
+    // touched few places costs little to clear.
     void Initialiser();
     // No filter, no place.
     void Vider();
@@ -84,10 +85,20 @@ public:
 
 private:
     static TypeDiagnostics SansRedondance(TypeDiagnostics AValeur);
+    void Marquer(uint32_t APlace) {
+        uint64_t& mot = FEcrites[APlace >> 6];
+        const uint64_t bit = uint64_t(1) << (APlace & 63);
+        if (mot & bit) return;
+        mot |= bit;
+        FPlacesEcrites.push_back(APlace);
+    }
 
     TypeDomaine FDomaineFiltre;
     uint32_t FNombre;
     std::vector<TypeCaseDiagnostic> FTable;
+    // The places written since the last Initialiser: one bit each, and their list.
+    std::vector<uint64_t> FEcrites;
+    std::vector<uint32_t> FPlacesEcrites;
 };
 
 struct TypeElementTableDiagno {

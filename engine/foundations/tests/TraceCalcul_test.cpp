@@ -1,8 +1,10 @@
 // The calculation trace: master switch, conditions on the test stacks, the output to the trace
 // file or the debug logger, and the profiler's figures.
 
+#include "engine/foundations/InfosRollbackTrace.h"
 #include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "engine/foundations/WinProfilCalcul.h"
+#include "engine/tests/BaseMoteurEssai.h"
 #include "foundation/diagnostics/Logger.h"
 #include "foundation/product/OptionsLibrairies.h"
 #include "platform/Debogueur.h"
@@ -218,6 +220,53 @@ TEST_F(TraceCalcul, Texts) {
     EXPECT_EQ(DiagnosticEnChaineCourte(DiagChangementSemaineGAEV), u"");
     EXPECT_EQ(GenreOptionEnChaine(TrouQuinzaine), u"TrouQuinzaine");
     EXPECT_EQ(GenreOptionEnChaine(TypeGenreOption(11)), u"BUG");
+}
+
+TEST_F(TraceCalcul, TransactionLinesPairUp) {
+    std::string adresse;
+    {
+        TInfosRollbackTrace commit;
+        ASSERT_EQ(g_sortieTraceCalcul.size(), 1u);
+        adresse = g_sortieTraceCalcul[0].substr(g_sortieTraceCalcul[0].rfind(' ') + 1);
+        EXPECT_EQ(g_sortieTraceCalcul[0], "<Début transaction> " + adresse);
+    }
+    EXPECT_EQ(g_sortieTraceCalcul.back(), "<Commit transaction> " + adresse);
+    g_sortieTraceCalcul.clear();
+    {
+        TInfosRollbackTrace annulee;
+        annulee.Rollback(true);
+    }
+    ASSERT_EQ(g_sortieTraceCalcul.size(), 2u); // no commit after a rollback
+    EXPECT_EQ(g_sortieTraceCalcul[1].substr(0, 22), "<ROLLBACK simulation> ");
+}
+
+// The current course of the loaded base stands for course 0 and place -1.
+class TraceCalculBase : public BaseMoteurEssai {
+protected:
+    void SetUp() override {
+        BaseMoteurEssai::SetUp();
+        LibererTracesCalcul();
+    }
+    void TearDown() override {
+        LibererTracesCalcul();
+        BaseMoteurEssai::TearDown();
+    }
+};
+
+TEST_F(TraceCalculBase, CourseZeroIsTheCurrentCourse) {
+    TypeCours c;
+    B->XiCours()->InitialiserArticle(&c);
+    c.Place = 13;
+    c.Duree = 1;
+    const uint32_t n = Inserer(B->XiCours(), c);
+    ASSERT_TRUE(B->XiCours()->GestionCourant()->Acceder(n));
+    TTracesCalculateur& t = *TracesCalculateur();
+    const TypeTracesCalculateur kinds{tcPoserCoursCourant};
+    t.TracesActives = kinds;
+    t.PushCoursEnTest(kinds, 0);
+    t.PushPlaceEnTest(kinds, UINT32_MAX);
+    EXPECT_TRUE(t.Traces[tcPoserCoursCourant].FEnTest[ctcTestCours].IsEqual({n}));
+    EXPECT_TRUE(t.Traces[tcPoserCoursCourant].FEnTest[ctcTestPlace].IsEqual({13}));
 }
 
 // --- profiler ---

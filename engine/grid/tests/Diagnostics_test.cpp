@@ -96,6 +96,20 @@ TEST_F(DiagnosticsGrille, InitialiserMarksPlacesOutOfTheGrid) {
     EXPECT_TRUE(D.GetDiagnostics(CMasqueDomaine, D.PlaceEmplacement(), 0).Empty());
 }
 
+TEST_F(DiagnosticsGrille, InitialiserEmptiesEverythingWritten) {
+    for (uint32_t p : {0u, 3u, 8u}) D.Ajouter(CMasqueDomaine, p, DiagVoeuCours, DiagnoPourCours, 4, 5);
+    D.Diagnostic(0).SetMatieres(DiagRecreation, 6, 7, 8);
+    D.SetDiagnostics(SemainesDiag({2}), 1, 0, {DiagPicOccupation});
+    D.AjouterPourPlage(CMasqueDomaine, 0, 10, DiagOccupe, DiagnoPourCours);
+    Contexte.CoursAEvaluer.Duree = 1; // nothing out of the grid
+    D.Initialiser(&Contexte);
+    for (uint32_t e = 0; e < 3; ++e)
+        for (uint32_t p = 0; p <= 10; ++p) {
+            EXPECT_TRUE(D.GetDiagnostics(CMasqueDomaine, p, e).Empty()) << e << " " << p;
+            EXPECT_EQ(D.Diagnostic(e).GetMatieres(p), TypeMatieresParDiagnostic{}) << e << " " << p;
+        }
+}
+
 TEST_F(DiagnosticsGrille, ResourceEntriesGrowByPagesAndInitialiserCutsBack) {
     for (uint32_t r = 1; r <= 25; ++r) D.AjouterPourRessource(Salle, r, SemainesDiag({1}), 0, DiagOccupe,
                                                                    DiagnoPourRessource);

@@ -15,7 +15,7 @@ TypeDomaine SemainesGenants(std::initializer_list<uint32_t> ASemaines) {
     return d;
 }
 
-std::vector<std::pair<uint32_t, TypeDomaine>> Liste(const TGenantsParPlace& ATable, int32_t APlace) {
+std::vector<std::pair<uint32_t, TypeDomaine>> ListeGenants(const TGenantsParPlace& ATable, int32_t APlace) {
     std::vector<std::pair<uint32_t, TypeDomaine>> r;
     for (const TGenant* g = ATable.Genants(APlace); g; g = g->FGenantSuivant) r.emplace_back(g->NumeroGenant, g->Domaine);
     return r;
@@ -25,11 +25,11 @@ TEST(GenantsParPlace, ListsStaySortedWithOneEntryPerCourse) {
     TGenantsParPlace t(4);
     t.AjouterGenant(7, 1, 3u);
     t.AjouterGenant(7, 1, 5u);
-    EXPECT_EQ(Liste(t, 1), (std::vector<std::pair<uint32_t, TypeDomaine>>{{7, SemainesGenants({3, 5})}}));
+    EXPECT_EQ(ListeGenants(t, 1), (std::vector<std::pair<uint32_t, TypeDomaine>>{{7, SemainesGenants({3, 5})}}));
 
     for (uint32_t c : {9u, 4u, 6u, 4u, 12u}) t.AjouterGenant(c, 2, SemainesGenants({c % 3 + 1}));
     std::vector<uint32_t> ordre;
-    for (auto& [c, d] : Liste(t, 2)) ordre.push_back(c);
+    for (auto& [c, d] : ListeGenants(t, 2)) ordre.push_back(c);
     EXPECT_EQ(ordre, (std::vector<uint32_t>{4, 6, 9, 12}));
 }
 
@@ -71,19 +71,19 @@ TEST(GenantsParPlace, CopiesAndMerge) {
     copie.AjouterGenant(1, 0, 1u);
     copie.Copier(source);
     ASSERT_EQ(copie.NbPlaces(), 3);
-    for (int32_t p = 0; p < 3; ++p) EXPECT_EQ(Liste(copie, p), Liste(source, p)) << p;
+    for (int32_t p = 0; p < 3; ++p) EXPECT_EQ(ListeGenants(copie, p), ListeGenants(source, p)) << p;
 
     TGenantsParPlace autre(3);
     autre.AjouterGenant(9, 2, 1u);
     autre.CopierALaPlace(source, 2);
-    EXPECT_EQ(Liste(autre, 2), Liste(source, 2));
+    EXPECT_EQ(ListeGenants(autre, 2), ListeGenants(source, 2));
     source.AjouterGenant(1, 2, 1u); // the copy has its own entries
-    EXPECT_EQ(Liste(autre, 2).size(), 2u);
+    EXPECT_EQ(ListeGenants(autre, 2).size(), 2u);
 
     TGenantsCollectifsParPlace collectifs(3);
     collectifs.AjouterGenant(8, 2, SemainesGenants({9}));
     collectifs.Fusionner(autre);
-    EXPECT_EQ(Liste(collectifs, 2), (std::vector<std::pair<uint32_t, TypeDomaine>>{
+    EXPECT_EQ(ListeGenants(collectifs, 2), (std::vector<std::pair<uint32_t, TypeDomaine>>{
                                         {3, SemainesGenants({4})}, {8, SemainesGenants({2, 9})}}));
 }
 

@@ -13,6 +13,8 @@
 #include "tables/timetable/TableBrv_Cours.h"
 
 #include <cerrno>
+#include <iterator>
+#include <utility>
 #include <sys/stat.h>
 
 namespace {

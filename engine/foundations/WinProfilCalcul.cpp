@@ -3,6 +3,7 @@
 #include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "foundation/rtl/Format.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace {

@@ -4,6 +4,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace {
@@ -127,20 +128,14 @@ void TDiagnostic::Duplicate(const TDiagnostic* ASrc, std::unique_ptr<TDiagnostic
 
 // --- TDiagnostics ---
 
-TDiagnostics::TDiagnostics(TBaseXiBrv* ABaseXiBrv, uint32_t ANombrePlaces, const TypeDomaine& ADomaineFiltre,
-                           bool AVide)
+TDiagnostics::TDiagnostics(TBaseXiBrv* ABaseXiBrv, uint32_t ANombrePlaces, const TypeDomaine& ADomaineFiltre)
     : FDomaineFiltre(ADomaineFiltre), FNombrePlaces(ANombrePlaces + 1), FTable(EntreesParPage + 1),
       FBaseXiBrv(ABaseXiBrv) {
-    if (AVide) return;
     for (uint32_t i = IndiceTotal; i < PremiereRessource; ++i) FTable[i].ODiagnostic = NouveauDiagnostic();
 }
 
-TDiagnostics::TDiagnostics(TBaseXiBrv* ABaseXiBrv, uint32_t ANombrePlaces, const TypeDomaine& ADomaineFiltre)
-    : TDiagnostics(ABaseXiBrv, ANombrePlaces, ADomaineFiltre, false) {}
-
 std::unique_ptr<TDiagnostics> TDiagnostics::CreateVide(const TDiagnostics& ASrc) {
-    return std::unique_ptr<TDiagnostics>(
-        new TDiagnostics(ASrc.FBaseXiBrv, ASrc.FNombrePlaces - 1, ASrc.FDomaineFiltre, true));
+    return std::make_unique<TDiagnostics>(ASrc.FBaseXiBrv, ASrc.FNombrePlaces - 1, ASrc.FDomaineFiltre);
 }
 
 TDiagnostics::TDiagnostics(const TDiagnostics& ASrc)

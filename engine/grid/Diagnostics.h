@@ -117,7 +117,7 @@ public:
 
     // ANombrePlaces: the grid's places (one more is kept for the location slot).
     TDiagnostics(TBaseXiBrv* ABaseXiBrv, uint32_t ANombrePlaces, const TypeDomaine& ADomaineFiltre);
-    // An empty object with the base, filter and places of the source.
+    // A new object (no diagnostic, no resource) with the base, filter and places of the source.
     static std::unique_ptr<TDiagnostics> CreateVide(const TDiagnostics& ASrc);
     // A copy, every entry with its own copy of its diagnostics.
     explicit TDiagnostics(const TDiagnostics& ASrc);
@@ -183,7 +183,6 @@ public:
     const TContexteContraintes* Contexte() const { return FContexte; }
 
 private:
-    TDiagnostics(TBaseXiBrv* ABaseXiBrv, uint32_t ANombrePlaces, const TypeDomaine& ADomaineFiltre, bool AVide);
     uint32_t DerniereEntree() const { return FNombrePages * EntreesParPage; }
     bool PlaceExclue(uint32_t APlace) const;
     void AjouterAuxEntrees(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,

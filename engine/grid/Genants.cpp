@@ -2,6 +2,8 @@
 
 #include "foundation/memory/AllocateurRawObjects.h"
 
+#include <algorithm>
+
 // The block allocator of the entries, which can forget every entry at once: entries need no
 // destruction, so the blocks are simply handed out again from their first element.
 class TAllocateurGenants : public TAllocateurRawObjects {

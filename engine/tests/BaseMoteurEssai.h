@@ -1,14 +1,12 @@
 #pragma once
-// A school base (CalendrierEssai: ten places a day, Monday to Friday, the 2025-2026 year) put in
-// service as the current base, so that the engine's BaseXiMoteur finds it; with helpers that add
-// classes, class parts and courses.
+// A school base (VieScolaireEssai: ten places a day, Monday to Friday, the 2025-2026 year, with
+// its helpers that add classes, parts and courses) put in service as the current base, so that
+// the engine's BaseXiMoteur finds it.
 
 #include "data/persistence/ListeNetBases.h"
 #include "foundation/memory/Stockage.h"
 #include "foundation/objects/DictionnaireExtensions.h"
-#include "queries/calendrier/tests/CalendrierEssai.h"
-#include "tables/timetable/TableBrv_Classe.h"
-#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "queries/eleves/tests/VieScolaireEssai.h"
 
 // The list of open bases: one base, at the current number.
 class TListeBasesMoteurEssai : public TObjetInterfacable, public virtual IListeNetBases {
@@ -40,10 +38,10 @@ private:
 };
 inline TLX_CLASS_IMPL(TListeBasesMoteurEssai)
 
-class BaseMoteurEssai : public CalendrierEssai {
+class BaseMoteurEssai : public VieScolaireEssai {
 protected:
     void SetUp() override {
-        CalendrierEssai::SetUp();
+        VieScolaireEssai::SetUp();
         FListe = std::make_unique<TListeBasesMoteurEssai>(B);
         TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, FListe.get());
         EmpilerNumeroBaseCourante();
@@ -54,19 +52,5 @@ protected:
         TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
     }
 
-    uint32_t UneClasse() {
-        TypeClasse c;
-        B->XiClasse()->InitialiserArticle(&c);
-        c.Nom = u"C" + IntToStr(++FCompteur);
-        return Inserer(B->XiClasse(), c);
-    }
-    uint32_t Partie(uint32_t AClasse) {
-        TypePartieDeClasse p{};
-        p.Nom = u"P" + IntToStr(++FCompteur);
-        p.NumeroClasse = AClasse;
-        return Inserer(B->XiPartieDeClasse(), p);
-    }
-
     std::unique_ptr<TListeBasesMoteurEssai> FListe;
-    int FCompteur = 0;
 };

@@ -254,11 +254,7 @@ protected:
 };
 
 TEST_F(TraceCalculBase, CourseZeroIsTheCurrentCourse) {
-    TypeCours c;
-    B->XiCours()->InitialiserArticle(&c);
-    c.Place = 13;
-    c.Duree = 1;
-    const uint32_t n = Inserer(B->XiCours(), c);
+    const uint32_t n = UnCours(13, 1);
     ASSERT_TRUE(B->XiCours()->GestionCourant()->Acceder(n));
     TTracesCalculateur& t = *TracesCalculateur();
     const TypeTracesCalculateur kinds{tcPoserCoursCourant};

@@ -184,6 +184,11 @@ TEST_F(DiagnosticsGrille, LocationSlotCopiedToAPlace) {
     // The original is untouched by its copy's changes.
     EXPECT_EQ(D.GetDiagnostics(CMasqueDomaine, 3, 0), (TypeDiagnostics{DiagOccupe, DiagVoeuCours}));
 
+    const std::unique_ptr<TDiagnostics> vide = TDiagnostics::CreateVide(D);
+    EXPECT_EQ(vide->NombrePlaces(), D.NombrePlaces());
+    EXPECT_EQ(vide->DomaineFiltre(), D.DomaineFiltre());
+    EXPECT_TRUE(vide->GetDiagnostics(CMasqueDomaine, 3, 0).Empty());
+
     D.InitialiserDiagnoEmplacement();
     for (uint32_t e = 0; e < 4; ++e) EXPECT_TRUE(D.GetDiagnostics(CMasqueDomaine, slot, e).Empty()) << e;
 }

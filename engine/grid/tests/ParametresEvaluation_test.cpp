@@ -68,7 +68,11 @@ TEST_F(ParametresEvaluation, AWeekOfAFurtherPeriodDoesNotJoinTheClass) {
     CalculerParametresEvaluation();
     // A course taught in weeks 11 to 20 has weeks to be evaluated on.
     EXPECT_EQ(G_DomaineSemainesRepresentatives, Semaines({1, 2, 11, 12, 21, 22}));
-    EXPECT_FALSE((G_DomaineSemainesRepresentatives * Semaines(11, 20)).EstVide());
+    // A course taught in weeks 11 to 20 is evaluated on their representatives.
+    const uint32_t cours = UnCours(0, 1, Semaines(11, 20));
+    EXPECT_EQ(DomaineEvaluationCours(cours, CDomainePlein, false), Semaines({11, 12}));
+    EXPECT_EQ(DomaineEvaluationCours(cours, Semaines(12, 40), false), Semaines({12}));
+    EXPECT_TRUE(DomaineEvaluationCours(cours + 1, CDomainePlein, false).EstVide());
 }
 
 TEST_F(ParametresEvaluation, LoneFortnightsAreRecordedPerCalendar) {

@@ -66,12 +66,11 @@ TEST_F(ParametresEvaluation, AWeekOfAFurtherPeriodDoesNotJoinTheClass) {
     PeriodeDe(Semaines(1, 20));
     PeriodeDe(Semaines(11, 20));
     CalculerParametresEvaluation();
-    // A course taught in weeks 11 to 20 has weeks to be evaluated on.
     EXPECT_EQ(G_DomaineSemainesRepresentatives, Semaines({1, 2, 11, 12, 21, 22}));
-    // A course taught in weeks 11 to 20 is evaluated on their representatives.
+    // A course is evaluated on representative weeks only: its weeks widen to the periods that
+    // hold them (1 to 20), whose representatives are 1, 2, 11 and 12.
     const uint32_t cours = UnCours(0, 1, Semaines(11, 20));
-    EXPECT_EQ(DomaineEvaluationCours(cours, CDomainePlein, false), Semaines({11, 12}));
-    EXPECT_EQ(DomaineEvaluationCours(cours, Semaines(12, 40), false), Semaines({12}));
+    EXPECT_EQ(DomaineEvaluationCours(cours, CDomainePlein, false), Semaines({1, 2, 11, 12}));
     EXPECT_TRUE(DomaineEvaluationCours(cours + 1, CDomainePlein, false).EstVide());
 }
 

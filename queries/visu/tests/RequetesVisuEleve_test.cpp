@@ -69,17 +69,8 @@ protected:
     }
     // A full address in Lyon (Rhône, France).
     uint32_t AdresseLyon() {
-        TypeCoordonnees c;
-        B->XiCoordonnees()->InitialiserArticle(&c);
-        c.Ident = B->XiCoordonnees()->ProchainIdent();
-        c.Adresse1 = u"ZI des Chênes";
-        c.Adresse2 = u"4 allée Verte";
-        c.Adresse3 = u"Bât. C";
-        c.Adresse4 = u"CS 400";
-        c.CodePostal = u"69007";
-        c.NumeroVille = Ville(u"Lyon", Departement(u"69", u"Rhône"));
-        c.NumeroPays = Pays(u"France");
-        return B->XiCoordonnees()->CreerArticleSansControle(c);
+        return AdresseComplete({u"ZI des Chênes", u"4 allée Verte", u"Bât. C", u"CS 400"}, u"69007",
+                               Ville(u"Lyon", Departement(u"69", u"Rhône")), Pays(u"France"));
     }
 };
 

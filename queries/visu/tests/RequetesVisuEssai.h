@@ -26,6 +26,7 @@
 #include "tables/references/TableBrv_Ville.h"
 #include "tables/timetable/TableBrv_Groupe.h"
 
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -109,6 +110,21 @@ protected:
         c.Adresse1 = u"3 place du Marché";
         c.NumeroVille = AVille;
         c.NumeroDepartement = ADepartement;
+        c.NumeroPays = APays;
+        return B->XiCoordonnees()->CreerArticleSansControle(c);
+    }
+    // A contact record with its four lines and postcode, in a town and country of these numbers.
+    uint32_t AdresseComplete(const std::array<String, 4>& ALignes, const String& ACodePostal, uint32_t AVille,
+                             uint32_t APays) {
+        TypeCoordonnees c;
+        B->XiCoordonnees()->InitialiserArticle(&c);
+        c.Ident = B->XiCoordonnees()->ProchainIdent();
+        c.Adresse1 = ALignes[0];
+        c.Adresse2 = ALignes[1];
+        c.Adresse3 = ALignes[2];
+        c.Adresse4 = ALignes[3];
+        c.CodePostal = ACodePostal;
+        c.NumeroVille = AVille;
         c.NumeroPays = APays;
         return B->XiCoordonnees()->CreerArticleSansControle(c);
     }

@@ -111,17 +111,8 @@ TEST_F(RequetesVisuTextes, BaseEstablishmentsGiveTheirNameAndFields) {
 TEST_F(RequetesVisuTextes, PeopleGiveTheirNameAndAddressToMessages) {
     const uint32_t mme = Civilite(u" Mme "), sansTexte = Civilite(u"");
     const uint32_t rhone = Departement(u"69", u"Rhône");
-    TypeCoordonnees c;
-    B->XiCoordonnees()->InitialiserArticle(&c);
-    c.Ident = B->XiCoordonnees()->ProchainIdent();
-    c.Adresse1 = u"Bâtiment B";
-    c.Adresse2 = u"12 rue Vendôme";
-    c.Adresse3 = u"Escalier 3";
-    c.Adresse4 = u"BP 12";
-    c.CodePostal = u"69006";
-    c.NumeroVille = Ville(u"Lyon", rhone);
-    c.NumeroPays = Pays(u"France");
-    const uint32_t adresse = B->XiCoordonnees()->CreerArticleSansControle(c);
+    const uint32_t adresse = AdresseComplete({u"Bâtiment B", u"12 rue Vendôme", u"Escalier 3", u"BP 12"}, u"69006",
+                                             Ville(u"Lyon", rhone), Pays(u"France"));
 
     for (const TypeGenreIndividu& genre : GenresIndividus()) {
         SCOPED_TRACE(genre.Nom);

@@ -1,12 +1,14 @@
 #include "foundation/rtl/Format.h"
 
 #include "foundation/rtl/Exceptions.h"
+#include "foundation/rtl/FormatFloat.h"
 #include "foundation/rtl/FormatSettings.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 TFormatSettings& FormatSettings() {
     static TFormatSettings settings;
@@ -355,4 +357,106 @@ double StrToFloat(StringView s) {
     if (!TryStrToFloat(s, v))
         throw EConvertError(Format(u"'%s' n'est pas une valeur en virgule flottante correcte", s));
     return v;
+}
+
+namespace {
+
+// One picture of FormatFloat, read once.
+struct TImageReel {
+    String Avant, Apres;       // literal text around the number
+    int ChiffresEntiersMin = 0; // from the first '0' of the whole part to the point
+    int DecimalesMin = 0;       // up to the last '0' after the point
+    int DecimalesMax = 0;       // every placeholder after the point
+    bool Milliers = false;
+};
+
+std::vector<String> SectionsImage(StringView AFormat) {
+    std::vector<String> sections(1);
+    char16_t guillemet = 0;
+    for (char16_t c : AFormat) {
+        if (guillemet) {
+            if (c == guillemet) guillemet = 0;
+        } else if (c == u'\'' || c == u'"') {
+            guillemet = c;
+        } else if (c == u';') {
+            sections.emplace_back();
+            continue;
+        }
+        sections.back() += c;
+    }
+    return sections;
+}
+
+TImageReel LireImage(StringView ASection) {
+    TImageReel image;
+    bool chiffreVu = false, pointVu = false;
+    int placesEntieres = 0, premierZero = -1;
+    String* litteral = &image.Avant;
+    char16_t guillemet = 0;
+    for (char16_t c : ASection) {
+        if (guillemet) {
+            if (c == guillemet) guillemet = 0;
+            else *litteral += c;
+            continue;
+        }
+        switch (c) {
+        case u'\'':
+        case u'"': guillemet = c; break;
+        case u'0':
+        case u'#':
+            chiffreVu = true;
+            litteral = &image.Apres;
+            if (pointVu) {
+                ++image.DecimalesMax;
+                if (c == u'0') image.DecimalesMin = image.DecimalesMax;
+            } else {
+                if (c == u'0' && premierZero < 0) premierZero = placesEntieres;
+                ++placesEntieres;
+            }
+            break;
+        case u'.':
+            if (pointVu) break;
+            pointVu = true;
+            litteral = chiffreVu ? &image.Apres : &image.Avant;
+            break;
+        case u',':
+            if (!pointVu) image.Milliers = true;
+            break;
+        default: *litteral += c;
+        }
+    }
+    image.ChiffresEntiersMin = premierZero < 0 ? 0 : placesEntieres - premierZero;
+    return image;
+}
+
+String AppliquerImage(const TImageReel& AImage, const TDecimal& ANombre, const TFormatSettings& fs) {
+    String entier;
+    for (int i = 0; i < ANombre.Exposant; ++i) entier += Chiffre(ANombre, i);
+    if (int(entier.size()) < AImage.ChiffresEntiersMin)
+        entier.insert(0, size_t(AImage.ChiffresEntiersMin) - entier.size(), u'0');
+    if (AImage.Milliers)
+        for (int i = int(entier.size()) - 3; i > 0; i -= 3) entier.insert(size_t(i), 1, fs.ThousandSeparator);
+    String decimales;
+    for (int i = 0; i < AImage.DecimalesMax; ++i) decimales += Chiffre(ANombre, ANombre.Exposant + i);
+    while (int(decimales.size()) > AImage.DecimalesMin && decimales.back() == u'0') decimales.pop_back();
+    if (!decimales.empty()) entier += fs.DecimalSeparator + decimales;
+    return AImage.Avant + entier + AImage.Apres;
+}
+
+} // namespace
+
+String FormatFloat(StringView AFormat, double AValue) {
+    if (AFormat.empty()) return FloatToStr(AValue);
+    const TFormatSettings& fs = FormatSettings();
+    const std::vector<String> sections = SectionsImage(AFormat);
+    const TImageReel premiere = LireImage(sections[0]);
+    const TDecimal arrondi = VersDecimal(AValue, 18, premiere.DecimalesMax);
+    if (arrondi.Chiffres.empty() && sections.size() > 2 && !sections[2].empty())
+        return AppliquerImage(LireImage(sections[2]), arrondi, fs);
+    if (!arrondi.Negatif || arrondi.Chiffres.empty()) return AppliquerImage(premiere, arrondi, fs);
+    if (sections.size() > 1 && !sections[1].empty()) {
+        const TImageReel negative = LireImage(sections[1]);
+        return AppliquerImage(negative, VersDecimal(AValue, 18, negative.DecimalesMax), fs);
+    }
+    return u"-" + AppliquerImage(premiere, arrondi, fs);
 }

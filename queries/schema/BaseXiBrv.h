@@ -41,6 +41,43 @@ class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
 class TRequetesVisuAuthentifiant;
+class TRequetesVisuAbsenceEleve;
+class TRequetesVisuAbsenceInternat;
+class TRequetesVisuAbsenceRepas;
+class TRequetesVisuAbsenceRessource;
+class TRequetesVisuCalculMoyenne;
+class TRequetesVisuCours;
+class TRequetesVisuDossierMedicalEleve;
+class TRequetesVisuFamille;
+class TRequetesVisuHoraireSession;
+class TRequetesVisuCahierDeTexte;
+class TRequetesVisuCommunication;
+class TRequetesVisuPlaces;
+class TRequetesVisuClasse;
+class TRequetesVisuEtiquetteCours;
+class TRequetesVisuPrecisionDroit;
+class TRequetesVisuPunition;
+class TRequetesVisuRelationEleveResponsable;
+class TRequetesVisuResponsableEntreprise;
+class TRequetesVisuRessource;
+class TRequetesVisuRetard;
+class TRequetesVisuSanction;
+class TRequetesVisuServiceNotation;
+class TRequetesVisuCompetence;
+class TRequetesVisuDevoir;
+class TRequetesVisuEvaluation;
+class TRequetesVisuInfosBrevetEleve;
+class TRequetesVisuSiegeSocial;
+class TRequetesVisuEntreprise;
+class TRequetesVisuMaitreDeStage;
+class TRequetesVisuStage;
+class TRequetesVisuEleve;
+class TRequetesVisuConvocationVieScolaire;
+class TRequetesVisuDispense;
+class TRequetesVisuElementDossier;
+class TRequetesVisuPassageInfirmerie;
+class TRequetesVisuRessourceEx;
+class TRequetesVisuTlxCours;
 class TRequetesVisuAuthentifiantMaitreDeStage;
 class TRequetesVisuAuthentifiantResponsable;
 class TRequetesVisuCivilite;
@@ -1183,6 +1220,45 @@ public:
     TRequetesVisuQuestionnaire* RequetesVisuQuestionnaire() const { return FRequetesVisuQuestionnaire; }
     TRequetesVisuRencontre* RequetesVisuRencontre() const { return FRequetesVisuRencontre; }
 
+    // Display queries of pupils, companies, resources, courses, marks and school life.
+    TRequetesVisuAbsenceEleve* RequetesVisuAbsenceEleve() const { return FRequetesVisuAbsenceEleve; }
+    TRequetesVisuAbsenceInternat* RequetesVisuAbsenceInternat() const { return FRequetesVisuAbsenceInternat; }
+    TRequetesVisuAbsenceRepas* RequetesVisuAbsenceRepas() const { return FRequetesVisuAbsenceRepas; }
+    TRequetesVisuAbsenceRessource* RequetesVisuAbsenceRessource() const { return FRequetesVisuAbsenceRessource; }
+    TRequetesVisuCalculMoyenne* RequetesVisuCalculMoyenne() const { return FRequetesVisuCalculMoyenne; }
+    TRequetesVisuCours* RequetesVisuCours() const { return FRequetesVisuCours; }
+    TRequetesVisuDossierMedicalEleve* RequetesVisuDossierMedicalEleve() const { return FRequetesVisuDossierMedicalEleve; }
+    TRequetesVisuFamille* RequetesVisuFamille() const { return FRequetesVisuFamille; }
+    TRequetesVisuHoraireSession* RequetesVisuHoraireSession() const { return FRequetesVisuHoraireSession; }
+    TRequetesVisuCahierDeTexte* RequetesVisuCahierDeTexte() const { return FRequetesVisuCahierDeTexte; }
+    TRequetesVisuCommunication* RequetesVisuCommunication() const { return FRequetesVisuCommunication; }
+    TRequetesVisuPlaces* RequetesVisuPlaces() const { return FRequetesVisuPlaces; }
+    TRequetesVisuClasse* RequetesVisuClasse() const { return FRequetesVisuClasse; }
+    TRequetesVisuEtiquetteCours* RequetesVisuEtiquetteCours() const { return FRequetesVisuEtiquetteCours; }
+    TRequetesVisuPrecisionDroit* RequetesVisuPrecisionDroit() const { return FRequetesVisuPrecisionDroit; }
+    TRequetesVisuPunition* RequetesVisuPunition() const { return FRequetesVisuPunition; }
+    TRequetesVisuRelationEleveResponsable* RequetesVisuRelationEleveResponsable() const { return FRequetesVisuRelationEleveResponsable; }
+    TRequetesVisuResponsableEntreprise* RequetesVisuResponsableEntreprise() const { return FRequetesVisuResponsableEntreprise; }
+    TRequetesVisuRessource* RequetesVisuRessource() const { return FRequetesVisuRessource; }
+    TRequetesVisuRetard* RequetesVisuRetard() const { return FRequetesVisuRetard; }
+    TRequetesVisuSanction* RequetesVisuSanction() const { return FRequetesVisuSanction; }
+    TRequetesVisuServiceNotation* RequetesVisuServiceNotation() const { return FRequetesVisuServiceNotation; }
+    TRequetesVisuCompetence* RequetesVisuCompetence() const { return FRequetesVisuCompetence; }
+    TRequetesVisuDevoir* RequetesVisuDevoir() const { return FRequetesVisuDevoir; }
+    TRequetesVisuEvaluation* RequetesVisuEvaluation() const { return FRequetesVisuEvaluation; }
+    TRequetesVisuInfosBrevetEleve* RequetesVisuInfosBrevetEleve() const { return FRequetesVisuInfosBrevetEleve; }
+    TRequetesVisuSiegeSocial* RequetesVisuSiegeSocial() const { return FRequetesVisuSiegeSocial; }
+    TRequetesVisuEntreprise* RequetesVisuEntreprise() const { return FRequetesVisuEntreprise; }
+    TRequetesVisuMaitreDeStage* RequetesVisuMaitreDeStage() const { return FRequetesVisuMaitreDeStage; }
+    TRequetesVisuStage* RequetesVisuStage() const { return FRequetesVisuStage; }
+    TRequetesVisuEleve* RequetesVisuEleve() const { return FRequetesVisuEleve; }
+    TRequetesVisuConvocationVieScolaire* RequetesVisuConvocationVieScolaire() const { return FRequetesVisuConvocationVieScolaire; }
+    TRequetesVisuDispense* RequetesVisuDispense() const { return FRequetesVisuDispense; }
+    TRequetesVisuElementDossier* RequetesVisuElementDossier() const { return FRequetesVisuElementDossier; }
+    TRequetesVisuPassageInfirmerie* RequetesVisuPassageInfirmerie() const { return FRequetesVisuPassageInfirmerie; }
+    TRequetesVisuRessourceEx* RequetesVisuRessourceEx() const { return FRequetesVisuRessourceEx; }
+    TRequetesVisuTlxCours* RequetesVisuTlxCours() const { return FRequetesVisuTlxCours; }
+
 protected:
     // Creates and registers the query objects of a list, in its order.
     void CreerRequetesDe(std::span<const TEntreeRequetes> AEntrees);
@@ -1699,6 +1775,43 @@ private:
     TRequetesVisuPublicationSurInternet* FRequetesVisuPublicationSurInternet = nullptr;
     TRequetesVisuQuestionnaire* FRequetesVisuQuestionnaire = nullptr;
     TRequetesVisuRencontre* FRequetesVisuRencontre = nullptr;
+    TRequetesVisuAbsenceEleve* FRequetesVisuAbsenceEleve = nullptr;
+    TRequetesVisuAbsenceInternat* FRequetesVisuAbsenceInternat = nullptr;
+    TRequetesVisuAbsenceRepas* FRequetesVisuAbsenceRepas = nullptr;
+    TRequetesVisuAbsenceRessource* FRequetesVisuAbsenceRessource = nullptr;
+    TRequetesVisuCalculMoyenne* FRequetesVisuCalculMoyenne = nullptr;
+    TRequetesVisuCours* FRequetesVisuCours = nullptr;
+    TRequetesVisuDossierMedicalEleve* FRequetesVisuDossierMedicalEleve = nullptr;
+    TRequetesVisuFamille* FRequetesVisuFamille = nullptr;
+    TRequetesVisuHoraireSession* FRequetesVisuHoraireSession = nullptr;
+    TRequetesVisuCahierDeTexte* FRequetesVisuCahierDeTexte = nullptr;
+    TRequetesVisuCommunication* FRequetesVisuCommunication = nullptr;
+    TRequetesVisuPlaces* FRequetesVisuPlaces = nullptr;
+    TRequetesVisuClasse* FRequetesVisuClasse = nullptr;
+    TRequetesVisuEtiquetteCours* FRequetesVisuEtiquetteCours = nullptr;
+    TRequetesVisuPrecisionDroit* FRequetesVisuPrecisionDroit = nullptr;
+    TRequetesVisuPunition* FRequetesVisuPunition = nullptr;
+    TRequetesVisuRelationEleveResponsable* FRequetesVisuRelationEleveResponsable = nullptr;
+    TRequetesVisuResponsableEntreprise* FRequetesVisuResponsableEntreprise = nullptr;
+    TRequetesVisuRessource* FRequetesVisuRessource = nullptr;
+    TRequetesVisuRetard* FRequetesVisuRetard = nullptr;
+    TRequetesVisuSanction* FRequetesVisuSanction = nullptr;
+    TRequetesVisuServiceNotation* FRequetesVisuServiceNotation = nullptr;
+    TRequetesVisuCompetence* FRequetesVisuCompetence = nullptr;
+    TRequetesVisuDevoir* FRequetesVisuDevoir = nullptr;
+    TRequetesVisuEvaluation* FRequetesVisuEvaluation = nullptr;
+    TRequetesVisuInfosBrevetEleve* FRequetesVisuInfosBrevetEleve = nullptr;
+    TRequetesVisuSiegeSocial* FRequetesVisuSiegeSocial = nullptr;
+    TRequetesVisuEntreprise* FRequetesVisuEntreprise = nullptr;
+    TRequetesVisuMaitreDeStage* FRequetesVisuMaitreDeStage = nullptr;
+    TRequetesVisuStage* FRequetesVisuStage = nullptr;
+    TRequetesVisuEleve* FRequetesVisuEleve = nullptr;
+    TRequetesVisuConvocationVieScolaire* FRequetesVisuConvocationVieScolaire = nullptr;
+    TRequetesVisuDispense* FRequetesVisuDispense = nullptr;
+    TRequetesVisuElementDossier* FRequetesVisuElementDossier = nullptr;
+    TRequetesVisuPassageInfirmerie* FRequetesVisuPassageInfirmerie = nullptr;
+    TRequetesVisuRessourceEx* FRequetesVisuRessourceEx = nullptr;
+    TRequetesVisuTlxCours* FRequetesVisuTlxCours = nullptr;
 };
 
 class TBaseXiTlx : public TBaseXiBrv {

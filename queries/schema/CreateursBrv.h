@@ -625,6 +625,46 @@ struct TCreateursBrv {
     static TRequetesXi* RequetesVisuPublicationSurInternet(TBaseXiBrv& B);
     static TRequetesXi* RequetesVisuQuestionnaire(TBaseXiBrv& B);
     static TRequetesXi* RequetesVisuRencontre(TBaseXiBrv& B);
+
+    // Display queries of pupils, companies, resources, courses, marks and school life
+    // (CreationRequetesVisuSuite.cpp).
+    static TRequetesXi* RequetesVisuAbsenceEleve(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuAbsenceInternat(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuAbsenceRepas(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuAbsenceRessource(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuCalculMoyenne(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuCours(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuDossierMedicalEleve(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuFamille(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuHoraireSession(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuCahierDeTexte(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuCommunication(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuPlaces(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuClasse(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuEtiquetteCours(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuPrecisionDroit(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuPunition(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuRelationEleveResponsable(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuResponsableEntreprise(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuRessource(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuRetard(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuSanction(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuServiceNotation(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuCompetence(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuDevoir(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuEvaluation(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuInfosBrevetEleve(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuSiegeSocial(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuEntreprise(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuMaitreDeStage(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuStage(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuEleve(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuConvocationVieScolaire(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuDispense(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuElementDossier(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuPassageInfirmerie(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuRessourceEx(TBaseXiBrv& B);
+    static TRequetesXi* RequetesVisuTlxCours(TBaseXiBrv& B);
 };
 
 // What a creation receives: an object created before it; raises when it is not (yet).

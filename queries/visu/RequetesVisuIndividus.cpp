@@ -1,6 +1,7 @@
 #include "queries/visu/RequetesVisuIndividus.h"
 
 #include "queries/etablissement/RequetesEtablissement.h"
+#include "queries/visu/ArticleVisu.h"
 #include "queries/visu/RequetesVisuPersonnes.h"
 #include "tables/people/TableBrv_Grade.h"
 #include "tables/people/TableBrv_IPR.h"
@@ -17,20 +18,8 @@ TLX_CLASS_IMPL(TRequetesVisuPersonnel)
 TLX_CLASS_IMPL(TRequetesVisuProfesseur)
 TLX_CLASS_IMPL(TRequetesVisuResponsable)
 
-namespace {
-
-template <class T>
-bool LireArticleVisu(const TXiClientServeur<T>* ATable, uint32_t ANumero, T& AArticle) {
-    return ANumero != 0 && ATable->TryLireArticle(ANumero, AArticle);
-}
-
-template <class T, class Champ>
-String ChampVisu(const TXiClientServeur<T>* ATable, uint32_t ANumero, Champ AChamp) {
-    T article{};
-    return LireArticleVisu(ATable, ANumero, article) ? String(article.*AChamp) : String();
-}
-
-} // namespace
+using visu_detail::ChampVisu;
+using visu_detail::LireArticleVisu;
 
 String TIndividuMessageVisu::LibelleIndividu(uint32_t ANumero, TypeModeNomEtPrenom AMode) const {
     TypeIndividuVisu individu;
@@ -38,8 +27,10 @@ String TIndividuMessageVisu::LibelleIndividu(uint32_t ANumero, TypeModeNomEtPren
     TypeNomEtPrenoms noms;
     noms.Nom = individu.Nom;
     noms.Prenom = individu.Prenom;
+    noms.Prenom2 = individu.Prenom2;
+    noms.Prenom3 = individu.Prenom3;
     noms.Civilite = FCivilites->NomCivilite(individu.NumeroCivilite);
-    return FormerNomEtPrenom(noms, FNOM_Standard, AMode);
+    return FormerNomEtPrenom(noms, FamilleNom(), AMode);
 }
 
 uint32_t TIndividuMessageVisu::CoordonneesIndividu(uint32_t ANumero) const {

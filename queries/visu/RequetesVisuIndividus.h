@@ -56,10 +56,12 @@ struct TypeIndividuVisu {
     String Prenom;
     uint32_t NumeroCivilite = 0;
     uint32_t NumeroCoordonnees = 0;
+    String Prenom2{}; // a pupil's second and third first names
+    String Prenom3{};
 };
 
-// The message view of the kinds whose names take the standard formats and whose address is
-// their own contact record; each kind only says how it reads its person.
+// The message view of the people: each kind says how it reads its person (names, civility,
+// the contact record its address comes from) and which naming formats its names take.
 class TIndividuMessageVisu : public virtual IRequetesVisuIndividuMessage {
 public:
     TIndividuMessageVisu(TRequetesVisuCivilite* ACivilites, TRequetesVisuCoordonnees* ACoordonnees)
@@ -79,6 +81,7 @@ public:
 protected:
     // False, with AIndividu left blank, when the number has no article.
     virtual bool LireIndividu(uint32_t ANumero, TypeIndividuVisu& AIndividu) const = 0;
+    virtual TypeFamilleNom FamilleNom() const { return FNOM_Standard; }
     String LibelleIndividu(uint32_t ANumero, TypeModeNomEtPrenom AMode) const;
 
     TRequetesVisuCivilite* FCivilites;

@@ -1,5 +1,6 @@
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Format.h"
+#include "foundation/rtl/FormatFloat.h"
 #include "foundation/rtl/FormatSettings.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,37 @@ TEST(Format, FloatTextRoundTrip) {
     EXPECT_FALSE(TryStrToFloat(u"1.25", v)); // the decimal separator is the comma
     EXPECT_FALSE(TryStrToFloat(u"", v));
     EXPECT_THROW(StrToFloat(u"abc"), EConvertError);
+}
+
+// Pictures as marks, reports and exports use them, with the French separators.
+TEST(Format, FormatFloatFollowsThePicture) {
+    struct TypeCas {
+        const char16_t* Image;
+        double Valeur;
+        const char16_t* Attendu;
+    };
+    const TypeCas cas[] = {
+        {u"0.00", 12.5, u"12,50"},
+        {u"00.00", 5.5, u"05,50"},
+        {u"00.00", 0, u"00,00"},
+        {u"0.00", 0.005, u"0,01"},      // half away from zero
+        {u"0.00", -0.004, u"0,00"},     // rounds to zero: no sign
+        {u"0.00", -3.25, u"-3,25"},
+        {u"000.0", 100.25, u"100,3"},
+        {u"000.0", 7, u"007,0"},
+        {u"0.##", 2.5, u"2,5"},
+        {u"0.##", 2, u"2"},
+        {u"#.##", 0.5, u",5"},
+        {u"#,##0.00", 1234567.891, u"1\u00A0234\u00A0567,89"},
+        {u"0 'pts'", 17, u"17 pts"},
+        {u"0.0;(0.0)", -2.5, u"(2,5)"},
+        {u"0.0;-0.0;'zéro'", 0.01, u"zéro"},
+        {u"", 1.5, u"1,5"},
+    };
+    for (const TypeCas& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.Image) + " " + std::to_string(c.Valeur));
+        EXPECT_EQ(FormatFloat(c.Image, c.Valeur), c.Attendu);
+    }
 }
 
 } // namespace

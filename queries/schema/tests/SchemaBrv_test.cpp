@@ -247,6 +247,12 @@
 #include "tables/timetable/TableBrv_Service.h"
 #include "tables/timetable/TableBrv_Simulation.h"
 #include "queries/schema/tests/SchemaEssai.h"
+#include "queries/visu/RequetesVisuCours.h"
+#include "queries/visu/RequetesVisuDetenteurs.h"
+#include "queries/visu/RequetesVisuEleve.h"
+#include "queries/visu/RequetesVisuEntreprises.h"
+#include "queries/visu/RequetesVisuNotes.h"
+#include "queries/visu/RequetesVisuRessource.h"
 #include "queries/visu/RequetesVisuIndividus.h"
 #include "queries/visu/RequetesVisuPersonnes.h"
 #include "queries/visu/RequetesVisuRessources.h"
@@ -1337,19 +1343,28 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesElementDossier(),
                                      base->RequetesSuiviAbsenceRetard(),
                                      base->RequetesSuppressionArticleKelvora(),
+                                     base->RequetesVisuAbsenceEleve(),
+                                     base->RequetesVisuAbsenceInternat(),
+                                     base->RequetesVisuAbsenceRepas(),
+                                     base->RequetesVisuAbsenceRessource(),
                                      base->RequetesVisuAuthentifiant(),
                                      base->RequetesVisuAuthentifiantMaitreDeStage(),
                                      base->RequetesVisuAuthentifiantResponsable(),
+                                     base->RequetesVisuCalculMoyenne(),
                                      base->RequetesVisuCivilite(),
+                                     base->RequetesVisuCours(),
                                      base->RequetesVisuCoursPrevisionnel(),
                                      base->RequetesVisuDepartement(),
                                      base->RequetesVisuDomaineProfessionnel(),
                                      base->RequetesVisuDossier(),
+                                     base->RequetesVisuDossierMedicalEleve(),
                                      base->RequetesVisuEleveHistorique(),
                                      base->RequetesVisuEtablissement(),
                                      base->RequetesVisuEtablissementBase(),
+                                     base->RequetesVisuFamille(),
                                      base->RequetesVisuGroupe(),
                                      base->RequetesVisuGroupeGEP(),
+                                     base->RequetesVisuHoraireSession(),
                                      base->RequetesVisuJour(),
                                      base->RequetesVisuLienParente(),
                                      base->RequetesVisuMetier(),
@@ -1359,18 +1374,46 @@ TEST(SchemaBrv, TheHolderQueryObjectsKeepTheBasesOwnObjects) {
                                      base->RequetesVisuCoordonnees(),
                                      base->RequetesVisuInspecteurPedagogique(),
                                      base->RequetesVisuPersonnel(),
+                                     base->RequetesVisuCahierDeTexte(),
+                                     base->RequetesVisuCommunication(),
                                      base->RequetesVisuPersonnelHistorique(),
+                                     base->RequetesVisuPlaces(),
                                      base->RequetesVisuProfesseurHistorique(),
                                      base->RequetesVisuProfession(),
                                      base->RequetesVisuProfils(),
                                      base->RequetesVisuProfesseur(),
+                                     base->RequetesVisuClasse(),
+                                     base->RequetesVisuEtiquetteCours(),
+                                     base->RequetesVisuPrecisionDroit(),
                                      base->RequetesVisuPublicationSurInternet(),
+                                     base->RequetesVisuPunition(),
                                      base->RequetesVisuQuestionnaire(),
                                      base->RequetesVisuRegimes(),
                                      base->RequetesVisuRencontre(),
                                      base->RequetesVisuResponsable(),
+                                     base->RequetesVisuRelationEleveResponsable(),
+                                     base->RequetesVisuResponsableEntreprise(),
+                                     base->RequetesVisuRessource(),
+                                     base->RequetesVisuRetard(),
+                                     base->RequetesVisuSanction(),
+                                     base->RequetesVisuServiceNotation(),
+                                     base->RequetesVisuCompetence(),
+                                     base->RequetesVisuDevoir(),
+                                     base->RequetesVisuEvaluation(),
+                                     base->RequetesVisuInfosBrevetEleve(),
+                                     base->RequetesVisuSiegeSocial(),
+                                     base->RequetesVisuEntreprise(),
+                                     base->RequetesVisuMaitreDeStage(),
                                      base->RequetesVisuSituation(),
-                                     base->RequetesVisuVille()};
+                                     base->RequetesVisuStage(),
+                                     base->RequetesVisuVille(),
+                                     base->RequetesVisuEleve(),
+                                     base->RequetesVisuConvocationVieScolaire(),
+                                     base->RequetesVisuDispense(),
+                                     base->RequetesVisuElementDossier(),
+                                     base->RequetesVisuPassageInfirmerie(),
+                                     base->RequetesVisuRessourceEx(),
+                                     base->RequetesVisuTlxCours()};
     ASSERT_EQ(size_t(base->NombreRequetes()), std::size(attendus));
     for (int32_t i = 0; i < base->NombreRequetes(); ++i)
         EXPECT_EQ(base->GetRequetesFromIndex(i), attendus[i]);

@@ -4,6 +4,13 @@
 #include "queries/etablissement/RequetesEtablissement.h"
 #include "queries/schema/SchemaBrv.h"
 #include "queries/schema/tests/SchemaEssai.h"
+#include "queries/visu/tests/RequetesVisuEssai.h"
+#include "queries/visu/RequetesVisuCours.h"
+#include "queries/visu/RequetesVisuDetenteurs.h"
+#include "queries/visu/RequetesVisuEleve.h"
+#include "queries/visu/RequetesVisuEntreprises.h"
+#include "queries/visu/RequetesVisuNotes.h"
+#include "queries/visu/RequetesVisuRessource.h"
 #include "queries/visu/RequetesVisuIndividus.h"
 #include "queries/visu/RequetesVisuPersonnes.h"
 #include "queries/visu/RequetesVisuRessources.h"
@@ -33,175 +40,6 @@
 #include <vector>
 
 namespace {
-
-class RequetesVisuTextes : public ::testing::Test {
-protected:
-    void SetUp() override {
-        FBase = BaseInitialiseeEssai();
-        B = FBase.get();
-    }
-    uint32_t Civilite(const String& ANom) {
-        TypeCivilite c;
-        B->XiCivilite()->InitialiserArticle(&c);
-        c.Ident = B->XiCivilite()->ProchainIdent();
-        c.Nom = ANom;
-        return B->XiCivilite()->CreerArticleSansControle(c);
-    }
-    uint32_t Pays(const String& ANom) {
-        TypePays p;
-        B->XiPays()->InitialiserArticle(&p);
-        p.Ident = B->XiPays()->ProchainIdent();
-        p.Code = u"999";
-        p.Nom = ANom;
-        p.Nationalite = ANom; // unique, like the name
-        return B->XiPays()->CreerArticleSansControle(p);
-    }
-    uint32_t Departement(const String& ACode, const String& ALibelle) {
-        TypeDepartement d;
-        B->XiDepartement()->InitialiserArticle(&d);
-        d.Ident = B->XiDepartement()->ProchainIdent();
-        d.Code = ACode;
-        d.Libelle = ALibelle;
-        return B->XiDepartement()->CreerArticleSansControle(d);
-    }
-    uint32_t RegimeEleve(const String& ACourt, const String& ALong) {
-        TypeRegimeEleve r;
-        B->XiRegimeEleve()->InitialiserArticle(&r);
-        r.Ident = B->XiRegimeEleve()->ProchainIdent();
-        r.LibelleCourt = ACourt;
-        r.LibelleLong = ALong;
-        return B->XiRegimeEleve()->CreerArticleSansControle(r);
-    }
-    uint32_t Groupe(const String& ANomTlx, const String& ANomVarenta) {
-        TypeGroupe g;
-        B->XiGroupe()->InitialiserArticle(&g);
-        g.Ident = B->XiGroupe()->ProchainIdent();
-        g.NomTlx = ANomTlx;
-        g.NomVarenta = ANomVarenta;
-        return B->XiGroupe()->CreerArticleSansControle(g);
-    }
-    uint32_t GroupeGEP(const String& ANom) {
-        TypeGroupeGEP g;
-        B->XiGroupeGEP()->InitialiserArticle(&g);
-        g.Ident = B->XiGroupeGEP()->ProchainIdent();
-        g.Nom = ANom;
-        return B->XiGroupeGEP()->CreerArticleSansControle(g);
-    }
-    uint32_t RegimeSortie(const String& ACode, const String& ADescription) {
-        TypeRegimeSortie r;
-        B->XiRegimeSortie()->InitialiserArticle(&r);
-        r.Ident = B->XiRegimeSortie()->ProchainIdent();
-        r.Code = ACode;
-        r.Description = ADescription;
-        return B->XiRegimeSortie()->CreerArticleSansControle(r);
-    }
-
-    uint32_t Ville(const String& ALibelle, uint32_t ADepartement) {
-        TypeVille v;
-        B->XiVille()->InitialiserArticle(&v);
-        v.Ident = B->XiVille()->ProchainIdent();
-        v.Libelle = ALibelle;
-        v.NumeroDepartement = ADepartement;
-        return B->XiVille()->CreerArticleSansControle(v);
-    }
-    uint32_t Coordonnees(uint32_t AVille, uint32_t ADepartement, uint32_t APays) {
-        TypeCoordonnees c;
-        B->XiCoordonnees()->InitialiserArticle(&c);
-        c.Ident = B->XiCoordonnees()->ProchainIdent();
-        c.Adresse1 = u"3 place du Marché";
-        c.NumeroVille = AVille;
-        c.NumeroDepartement = ADepartement;
-        c.NumeroPays = APays;
-        return B->XiCoordonnees()->CreerArticleSansControle(c);
-    }
-    uint32_t EtablissementBase(const String& ANom, const String& AHebergement, const String& AChemin) {
-        TypeEtablissement e;
-        B->XiEtablissement()->InitialiserArticle(&e);
-        e.Ident = B->XiEtablissement()->ProchainIdent();
-        e.Nom = ANom;
-        TypeEtablissementBase b;
-        B->XiEtablissementBase()->InitialiserArticle(&b);
-        b.Ident = B->XiEtablissementBase()->ProchainIdent();
-        b.Rang = Et_Secondaire;
-        b.NumeroEtablissement = B->XiEtablissement()->CreerArticleSansControle(e);
-        b.NumeroHebergement = AHebergement;
-        b.CheminExportationSocleEnt = AChemin;
-        return B->XiEtablissementBase()->CreerArticleSansControle(b);
-    }
-
-    // A person of each kind that messages reach, with these names, civility and contact record.
-    uint32_t Inspecteur(const String& ANom, const String& APrenom, uint32_t ACivilite,
-                        uint32_t ACoordonnees) {
-        TypeInspecteurPedagogique i;
-        B->XiInspecteurPedagogique()->InitialiserArticle(&i);
-        i.Ident = B->XiInspecteurPedagogique()->ProchainIdent();
-        i.Nom = ANom;
-        i.Prenom = APrenom;
-        i.NumeroCivilite = ACivilite;
-        i.NumeroCoordonnees = ACoordonnees;
-        return B->XiInspecteurPedagogique()->CreerArticleSansControle(i);
-    }
-    uint32_t Professeur(const String& ANom, const String& APrenom, uint32_t ACivilite,
-                        uint32_t ACoordonnees) {
-        TypeProfesseur p;
-        B->XiProfesseur()->InitialiserArticle(&p);
-        p.Ident = B->XiProfesseur()->ProchainIdent();
-        p.Nom = ANom;
-        p.Prenom = APrenom;
-        p.AbreviationNom = u"ABR";
-        p.NumeroCivilite = ACivilite;
-        p.NumeroCoordonnees = ACoordonnees;
-        return B->XiProfesseur()->CreerArticleSansControle(p);
-    }
-    uint32_t Personnel(const String& ANom, const String& APrenom, uint32_t ACivilite, uint32_t ACoordonnees) {
-        TypePersonnel p;
-        B->XiPersonnel()->InitialiserArticle(&p);
-        p.Ident = B->XiPersonnel()->ProchainIdent();
-        p.Nom = ANom;
-        p.Prenom = APrenom;
-        p.NumeroCivilite = ACivilite;
-        p.NumeroCoordonnees = ACoordonnees;
-        return B->XiPersonnel()->CreerArticleSansControle(p);
-    }
-    uint32_t Responsable(const String& ANom, const String& APrenoms, uint32_t ACivilite,
-                         uint32_t ACoordonnees) {
-        TypeResponsable r;
-        B->XiResponsable()->InitialiserArticle(&r);
-        r.Ident = B->XiResponsable()->ProchainIdent();
-        r.Nom = ANom;
-        r.Prenoms = APrenoms;
-        r.NumeroCivilite = ACivilite;
-        r.NumeroCoordonnees = ACoordonnees;
-        return B->XiResponsable()->CreerArticleSansControle(r);
-    }
-
-    struct TypeGenreIndividu {
-        const char* Nom;
-        TRequetesVisu* Requetes;
-        std::function<uint32_t(const String&, const String&, uint32_t, uint32_t)> Creer;
-        std::function<bool(uint32_t)> Supprimer;
-    };
-    std::vector<TypeGenreIndividu> GenresIndividus() {
-        using namespace std::placeholders;
-        return {
-            {"inspector", B->RequetesVisuInspecteurPedagogique(),
-             std::bind(&RequetesVisuTextes::Inspecteur, this, _1, _2, _3, _4),
-             [&](uint32_t n) { return B->XiInspecteurPedagogique()->Supprimer(n); }},
-            {"teacher", B->RequetesVisuProfesseur(),
-             std::bind(&RequetesVisuTextes::Professeur, this, _1, _2, _3, _4),
-             [&](uint32_t n) { return B->XiProfesseur()->Supprimer(n); }},
-            {"staff", B->RequetesVisuPersonnel(),
-             std::bind(&RequetesVisuTextes::Personnel, this, _1, _2, _3, _4),
-             [&](uint32_t n) { return B->XiPersonnel()->Supprimer(n); }},
-            {"guardian", B->RequetesVisuResponsable(),
-             std::bind(&RequetesVisuTextes::Responsable, this, _1, _2, _3, _4),
-             [&](uint32_t n) { return B->XiResponsable()->Supprimer(n); }},
-        };
-    }
-
-    std::unique_ptr<TBaseXiTlx> FBase;
-    TBaseXiTlx* B = nullptr;
-};
 
 TEST_F(RequetesVisuTextes, ReferenceListsGiveTheirTexts) {
     // Blanks and control characters around a civility's name do not reach a letter.
@@ -273,17 +111,8 @@ TEST_F(RequetesVisuTextes, BaseEstablishmentsGiveTheirNameAndFields) {
 TEST_F(RequetesVisuTextes, PeopleGiveTheirNameAndAddressToMessages) {
     const uint32_t mme = Civilite(u" Mme "), sansTexte = Civilite(u"");
     const uint32_t rhone = Departement(u"69", u"Rhône");
-    TypeCoordonnees c;
-    B->XiCoordonnees()->InitialiserArticle(&c);
-    c.Ident = B->XiCoordonnees()->ProchainIdent();
-    c.Adresse1 = u"Bâtiment B";
-    c.Adresse2 = u"12 rue Vendôme";
-    c.Adresse3 = u"Escalier 3";
-    c.Adresse4 = u"BP 12";
-    c.CodePostal = u"69006";
-    c.NumeroVille = Ville(u"Lyon", rhone);
-    c.NumeroPays = Pays(u"France");
-    const uint32_t adresse = B->XiCoordonnees()->CreerArticleSansControle(c);
+    const uint32_t adresse = AdresseComplete({u"Bâtiment B", u"12 rue Vendôme", u"Escalier 3", u"BP 12"}, u"69006",
+                                             Ville(u"Lyon", rhone), Pays(u"France"));
 
     for (const TypeGenreIndividu& genre : GenresIndividus()) {
         SCOPED_TRACE(genre.Nom);
@@ -487,6 +316,43 @@ TEST_F(RequetesVisuTextes, TheBaseHoldsEachDisplayQueryInListOrder) {
         B->RequetesVisuPublicationSurInternet(),
         B->RequetesVisuQuestionnaire(),
         B->RequetesVisuRencontre(),
+        B->RequetesVisuAbsenceEleve(),
+        B->RequetesVisuAbsenceInternat(),
+        B->RequetesVisuAbsenceRepas(),
+        B->RequetesVisuAbsenceRessource(),
+        B->RequetesVisuCalculMoyenne(),
+        B->RequetesVisuCours(),
+        B->RequetesVisuDossierMedicalEleve(),
+        B->RequetesVisuFamille(),
+        B->RequetesVisuHoraireSession(),
+        B->RequetesVisuCahierDeTexte(),
+        B->RequetesVisuCommunication(),
+        B->RequetesVisuPlaces(),
+        B->RequetesVisuClasse(),
+        B->RequetesVisuEtiquetteCours(),
+        B->RequetesVisuPrecisionDroit(),
+        B->RequetesVisuPunition(),
+        B->RequetesVisuRelationEleveResponsable(),
+        B->RequetesVisuResponsableEntreprise(),
+        B->RequetesVisuRessource(),
+        B->RequetesVisuRetard(),
+        B->RequetesVisuSanction(),
+        B->RequetesVisuServiceNotation(),
+        B->RequetesVisuCompetence(),
+        B->RequetesVisuDevoir(),
+        B->RequetesVisuEvaluation(),
+        B->RequetesVisuInfosBrevetEleve(),
+        B->RequetesVisuSiegeSocial(),
+        B->RequetesVisuEntreprise(),
+        B->RequetesVisuMaitreDeStage(),
+        B->RequetesVisuStage(),
+        B->RequetesVisuEleve(),
+        B->RequetesVisuConvocationVieScolaire(),
+        B->RequetesVisuDispense(),
+        B->RequetesVisuElementDossier(),
+        B->RequetesVisuPassageInfirmerie(),
+        B->RequetesVisuRessourceEx(),
+        B->RequetesVisuTlxCours(),
     };
     std::set<const TRequetesXi*> enregistres;
     for (int32_t i = 0; i < B->NombreRequetes(); ++i) enregistres.insert(B->GetRequetesFromIndex(i));

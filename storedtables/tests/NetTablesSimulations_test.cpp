@@ -123,7 +123,7 @@ TEST(NetTablesSimulations, PreferencesOfTeachersAndClassesRoundTripByIdent) {
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    const auto [quatreB, professeur, matin, condenser] = relations_ressources_essai::RemplirPrefsOptimEssai(A);
+    const auto [classe, professeur, matin, condenser] = relations_ressources_essai::RemplirPrefsOptimEssai(A);
     TXiPrefsOptim& prefs = *A.XiPrefsOptim();
     const uint32_t p1 = prefs.IdentDeNumero(matin);
     const uint32_t p2 = prefs.IdentDeNumero(condenser);
@@ -143,7 +143,7 @@ TEST(NetTablesSimulations, PreferencesOfTeachersAndClassesRoundTripByIdent) {
     EXPECT_EQ(l1.NbTrous, 3);
     const TypePrefsOptim l2 = lues.GetArticleExistant(lues.NumeroDeIdent(p2))->Contenu();
     EXPECT_EQ(l2.GenreRessource, Classe);
-    EXPECT_EQ(l2.NumeroRessource, b.BaseXi->XiClasse()->NumeroDeIdent(A.XiClasse()->IdentDeNumero(quatreB)));
+    EXPECT_EQ(l2.NumeroRessource, b.BaseXi->XiClasse()->NumeroDeIdent(A.XiClasse()->IdentDeNumero(classe)));
     EXPECT_NE(l2.NumeroRessource, 0u);
     EXPECT_EQ(l2.Preference, paoCondenser);
     EXPECT_EQ(l2.NbTrous, -1);

@@ -22,6 +22,7 @@
 #include "storedtables/tests/BasesOrientationEssai.h"
 #include "storedtables/tests/BasesReferencesEssai.h"
 #include "storedtables/tests/BasesRelationsCoursEssai.h"
+#include "storedtables/tests/BasesRelationsRessourcesEssai.h"
 #include "storedtables/tests/BasesRelationsStructuresEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
 #include "storedtables/tests/BasesRestantesEssai.h"
@@ -183,4 +184,12 @@ inline void RemplirBaseCatalogueEssai(TBaseXiBrvEssai& B) {
     modifications_essai::RemplirModificationEssai(B);
     modifications_essai::RemplirDemandeEssai(B);
     structures_essai::RemplirStructuresEssai(B);
+    // The links of teachers, courses and establishments, import reports, rights, the resources'
+    // links and preferences, class parts sharing pupils.
+    liens_essai::RemplirLiensParIdentEssai(B);
+    restantes_essai::RemplirRapportDImportEssai(B);
+    notation_essai::RemplirPrecisionDroitEssai(B);
+    relations_ressources_essai::RemplirPrefsOptimEssai(B);
+    relations_ressources_essai::RemplirRelationsRessourcesEssai(B);
+    structures_essai::RemplirLiensPartiesEssai(B);
 }

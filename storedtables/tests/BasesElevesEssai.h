@@ -1,6 +1,8 @@
 #pragma once
 // Pupils and guardians with what they name: countries, an address, a situation, a profession,
-// a kinship, logins, a past pupil and history rows, some rows deleted first so that numbers
+// a kinship, logins, the lists of a pupil's file (status, origin, reason for leaving, insurer,
+// health fund and reason for not paying it), the link of the pupil to his guardian, a past pupil
+// and history rows, some rows deleted first so that numbers
 // change on reading. Shared by the pupils' test and the whole base of the tests.
 
 #include "storedtables/tables/NetTableBrv_Eleve.h"
@@ -10,20 +12,28 @@
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/references/TableBrv_Civilite.h"
+#include "tables/references/TableBrv_CompagnieAssurance.h"
 #include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_LienParente.h"
+#include "tables/references/TableBrv_MotifDeSortie.h"
+#include "tables/references/TableBrv_Mutuelle.h"
 #include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_Profession.h"
+#include "tables/references/TableBrv_Provenance.h"
+#include "tables/references/TableBrv_RaisonNonCotisationMutuelle.h"
 #include "tables/references/TableBrv_RegimeEleve.h"
 #include "tables/references/TableBrv_RegimeSortie.h"
 #include "tables/references/TableBrv_Situation.h"
+#include "tables/references/TableBrv_StatutEleve.h"
 
 namespace eleves_essai {
 
 struct TypeElevesEssai {
     uint32_t PaysBas = 0, Coordonnees = 0, Mariee = 0, Agricultrice = 0, Anna = 0, Pieter = 0, Lotte = 0;
+    uint32_t Mere = 0, Statut = 0, Provenance = 0, Sortie = 0, Assureur = 0, Mutuelle = 0, Raison = 0, Lien = 0;
 };
 
 inline TypeElevesEssai RemplirElevesEssai(TBaseXiBrvEssai& B) {
@@ -47,7 +57,19 @@ inline TypeElevesEssai RemplirElevesEssai(TBaseXiBrvEssai& B) {
     TypeProfession profession{0, u"Agricultrice", u"AGR", u"10"};
     e.Agricultrice = B.XiProfession()->CreerArticle(profession);
     TypeLienParente lien{0, u"Mère", u"MERE", u"2"};
-    B.XiLienParente()->CreerArticle(lien);
+    e.Mere = B.XiLienParente()->CreerArticle(lien);
+    TypeStatutEleve statut{0, u"Scolaire", u"SCO", u"ST"};
+    e.Statut = B.XiStatutEleve()->CreerArticle(statut);
+    TypeProvenance provenance{0, u"Collège public", u"CLG", u"1"};
+    e.Provenance = B.XiProvenance()->CreerArticle(provenance);
+    TypeMotifDeSortie sortie{0, u"Déménagement", u"DEM", u"04"};
+    e.Sortie = B.XiMotifDeSortie()->CreerArticle(sortie);
+    TypeCompagnieAssurance assureur{0, u"Assurances du Nord"};
+    e.Assureur = B.XiCompagnieAssurance()->CreerArticle(assureur);
+    TypeMutuelle mutuelle{0, u"Mutuelle des lycéens"};
+    e.Mutuelle = B.XiMutuelle()->CreerArticle(mutuelle);
+    TypeRaisonNonCotisationMutuelle raison{0, u"Déjà couvert"};
+    e.Raison = B.XiRaisonNonCotisationMutuelle()->CreerArticle(raison);
 
     TXiAuthentifiant& logins = *B.XiAuthentifiant();
     auto nouveauLogin = [&](TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion, const char16_t* ATexte) {
@@ -80,6 +102,13 @@ inline TypeElevesEssai RemplirElevesEssai(TBaseXiBrvEssai& B) {
     eleve.InfoNaissance.Sexe = true;
     eleve.NumeroCoordonnees = e.Coordonnees;
     eleve.ScolariteActive.NumeroRegimeEleve = B.XiRegimeEleve()->ChercherParLibelleLong(u"INTERNE");
+    eleve.ScolariteActive.NumeroStatutEleve = e.Statut;
+    eleve.NumeroProvenance = e.Provenance;
+    eleve.NumeroMotifDeSortie = e.Sortie;
+    eleve.NumeroCompagnieAssurance = e.Assureur;
+    eleve.PoliceAssurance = u"PA-77";
+    eleve.NumeroMutuelle = e.Mutuelle;
+    eleve.NumeroRaisonNonCotisationMutuelle = e.Raison;
     eleve.ScolaritePrecedente.NomClasse = u"3e B";
     eleve.RegimeHebdomadaire[2] = TypeRepasEleve{RepasMidi};
     eleve.NumeroAuthentifiant = nouveauLogin(GAut_Brivel, GConnex_Eleves, u"JANSP");
@@ -91,6 +120,8 @@ inline TypeElevesEssai RemplirElevesEssai(TBaseXiBrvEssai& B) {
     eleve.Dortoir = u"Nord";
     eleve.EstExtrait = true; // not stored
     e.Pieter = B.XiEleve()->CreerArticle(eleve);
+    TypeRelationEleveResponsable legal{0, e.Pieter, e.Anna, e.Mere, true, true, false, true, 1, true};
+    e.Lien = B.XiRelationEleveResponsable()->CreerArticle(legal);
     TypeEleveHistorique ancien{0, u"Peeters", u"Lotte", TDateTime(38000), u"99"};
     e.Lotte = B.XiEleveHistorique()->CreerArticle(ancien);
     TypeHistorique h;

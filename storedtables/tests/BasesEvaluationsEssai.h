@@ -14,6 +14,7 @@
 #include "tables/competences/TableBrv_ElementPilierDeCompetence.h"
 #include "tables/competences/TableBrv_NiveauDAcquisition.h"
 #include "tables/competences/TableBrv_Palier.h"
+#include "tables/competences/TableBrv_RelationEvaluationEleve.h"
 #include "tables/competences/TableBrv_SousItem.h"
 #include "tables/marks/TableBrv_AppreciationGenerique.h"
 #include "tables/marks/TableBrv_FamilleGenerique.h"
@@ -109,9 +110,9 @@ inline std::vector<TypeBaseAncienne> BasesEvaluationsAnciennes() {
 namespace evaluations_essai {
 
 // A new base given one row of each table of evaluations, comment banks, opinions, certificate
-// records and pupils' results, with the pupil, class, service and small competence reference
-// they name, whose codes are their own: the whole base of the tests holds the competences'
-// fixture too.
+// records and pupils' results (an answer to an evaluation among them), with the pupil, class,
+// service and small competence reference they name, whose codes are their own: the whole base
+// of the tests holds the competences' fixture too.
 inline void RemplirEvaluationsEssai(TBaseXiBrvEssai& B) {
     B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(false);
     TypeEleve eleve;
@@ -197,7 +198,9 @@ inline void RemplirEvaluationsEssai(TBaseXiBrvEssai& B) {
                                           tGI_Administratif, 0};
     B.XiRelationEleveSousItem()->CreerArticle(surSousItem);
     TypeRelationEvaluationSousItem attache{0, tGE_Evaluation, fractions, mental, 0};
-    B.XiRelationEvaluationSousItem()->CreerArticle(attache);
+    const uint32_t evalue = B.XiRelationEvaluationSousItem()->CreerArticle(attache);
+    TypeRelationEvaluationEleve reponse{0, evalue, eva, acquis, TDateTime(45306.5), u"Sûr de lui"};
+    B.XiRelationEvaluationEleve()->CreerArticle(reponse);
     TypeInfosBrevetEleve brevet{0, eva, p3, valide, 1, B.XiAvisChefDEtablissement()->ChercherParLibelle(u"Favorable"),
                                 acquis, TDateTime(45310)};
     B.XiInfosBrevetEleve()->CreerArticle(brevet);

@@ -13,6 +13,7 @@
 #include "tables/marks/TableBrv_Bulletin.h"
 #include "tables/marks/TableBrv_Devoir.h"
 #include "tables/marks/TableBrv_JeuCoefficient.h"
+#include "tables/marks/TableBrv_RelationEleveService.h"
 #include "tables/mirrors/TableBrv_EleveGEP.h"
 #include "tables/mirrors/TableBrv_GroupeGEP.h"
 #include "tables/mirrors/TableBrv_MEFGEP.h"
@@ -32,7 +33,7 @@ namespace liens_notation_essai {
 struct TypeLiensNotationEssai {
     uint32_t Niveau = 0, MetaMatiere = 0, Periode = 0, Classe = 0, Service = 0, Examen = 0, Devoir = 0, Eleve = 0,
              Jeu = 0, Mere = 0, Fille = 0, EleveGEP = 0, GroupeGEP = 0, SessionConseil = 0, SessionRencontre = 0,
-             Rencontre = 0, Responsable = 0;
+             Rencontre = 0, Responsable = 0, PeriodeService = 0, EleveService = 0;
 };
 
 inline uint32_t MetaMatiereNotation(TBaseXiBrvEssai& B, const String& ALibelle) {
@@ -108,7 +109,7 @@ inline TypeLiensNotationEssai RemplirLiensNotationEssai(TBaseXiBrvEssai& B) {
     periodeService.ArrondiMoyClasseGroupe = Type_Arrondi::DixiemePointLePlusProche;
     periodeService.VolumeHoraire = 36;
     periodeService.NombreECTS = -2;
-    B.XiRelationPeriodeNotationService()->CreerArticle(periodeService);
+    r.PeriodeService = B.XiRelationPeriodeNotationService()->CreerArticle(periodeService);
 
     r.Examen = *B.XiExamenScolaire()->begin();
     TypeRelationExamenScolaireMetaMatiere examen;
@@ -130,6 +131,8 @@ inline TypeLiensNotationEssai RemplirLiensNotationEssai(TBaseXiBrvEssai& B) {
     B.XiRelationDevoirService()->CreerArticle(devoirService);
 
     r.Eleve = liens_essai::EleveLiens(B, u"NOTATION");
+    TypeRelationEleveService bonus{0, r.Eleve, r.PeriodeService, 0x0203};
+    r.EleveService = B.XiRelationEleveService()->CreerArticle(bonus);
     TypeJeuCoefficient jeu{0, r.Classe, r.Periode, u"Scientifique"};
     r.Jeu = B.XiJeuCoefficient()->CreerArticle(jeu);
     TypeRelationEleveJeuCoefficient eleveJeu{0, r.Eleve, r.Jeu, r.Periode};

@@ -9,6 +9,8 @@
 #include "storedtables/tables/NetTableBrv_Bulletin.h"
 #include "storedtables/tables/NetTableBrv_Notes.h"
 #include "storedtables/tables/NetTableBrv_PeriodeNotation.h"
+#include "storedtables/tables/NetTableBrv_PrecisionDroit.h"
+#include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 
 #include <vector>
@@ -149,12 +151,14 @@ inline std::vector<TypeBaseAncienne> BasesNotationAnciennes() {
 // of base files.
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_AutorisationProfesseur.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_RegimeSortie.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Service.h"
 #include "tables/timetable/TableBrv_MetaMatiere.h"
 #include "tables/timetable/TableBrv_Simulation.h"
@@ -166,7 +170,7 @@ namespace notation_essai {
 // coefficient set and coefficient, an assignment marked for a pupil, the pupil's comments and
 // an observation.
 inline void RemplirNotationEssai(TBaseXiBrvEssai& B) {
-    const uint32_t e = vie_scolaire_essai::EleveAvecLogins(B, u"VERMEULEN");
+    const uint32_t e = liens_essai::EleveLiens(B, u"VERMEULEN");
     TypeBulletin bulletin;
     B.XiBulletin()->RemplirArticleDefaut(bulletin);
     bulletin.Nom = u"Semestriel";
@@ -229,22 +233,6 @@ inline void RemplirNotationEssai(TBaseXiBrvEssai& B) {
     B.XiObservationProfesseurEleve()->CreerArticle(observation);
 }
 
-// A pupil with its two logins under its name.
-inline uint32_t EleveNotes(TBaseXiBrvEssai& B, const char16_t* ANom) {
-    auto login = [&](TypeGenreAuthentifiant AGenre) {
-        TypeAuthentifiant l = B.XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, AGenre);
-        l.Login.DeChaine(ANom);
-        return B.XiAuthentifiant()->CreerArticle(l);
-    };
-    B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(false);
-    TypeEleve eleve;
-    B.XiEleve()->RemplirArticleDefaut(eleve);
-    eleve.Nom = ANom;
-    eleve.NumeroAuthentifiant = login(GAut_Brivel);
-    eleve.NumeroAuthentifiantENT = login(GAut_ENT);
-    return B.XiEleve()->CreerArticle(eleve);
-}
-
 // A class with its template, the standard one for none.
 inline uint32_t ClasseNotes(TBaseXiBrvEssai& B, const char16_t* ANom, uint32_t AMaquette) {
     TypeContraintesClasse contraintes;
@@ -255,14 +243,6 @@ inline uint32_t ClasseNotes(TBaseXiBrvEssai& B, const char16_t* ANom, uint32_t A
     classe.NumeroContraintes = B.XiContraintesClasse()->CreerArticle(contraintes);
     classe.NumeroMaquetteReleve = AMaquette ? AMaquette : B.XiMaquetteReleve()->NumeroMaquetteStandard();
     return B.XiClasse()->CreerArticle(classe);
-}
-
-inline uint32_t MatiereNotes(TBaseXiBrvEssai& B, const char16_t* ACode) {
-    TypeMatiere matiere;
-    B.XiMatiere()->RemplirArticleDefaut(matiere);
-    matiere.Code = ACode;
-    matiere.Libelle = ACode;
-    return B.XiMatiere()->CreerArticle(matiere);
 }
 
 // A service of the class in the subject, its teacher not yet named.
@@ -359,13 +339,13 @@ inline TypeNotesEssai RemplirNotesEssai(TBaseXiBrvEssai& B) {
     TypeMention mention{0, u"Tableau d'honneur", OCMent_Utilisateur};
     r.Honneur = B.XiMention()->CreerArticle(mention);
 
-    const uint32_t parti = EleveNotes(B, u"PARTANT");
-    r.Eva = EleveNotes(B, u"EVE");
+    const uint32_t parti = liens_essai::EleveLiens(B, u"PARTANT");
+    r.Eva = liens_essai::EleveLiens(B, u"EVE");
     B.XiEleve()->Supprimer(parti);
     const uint32_t autre = ClasseNotes(B, u"6A", 0);
     r.Classe = ClasseNotes(B, u"5B", r.Detaille);
     B.XiClasse()->Supprimer(autre);
-    const uint32_t maths = MatiereNotes(B, u"MATH");
+    const uint32_t maths = liens_essai::MatiereLiens(B, u"MATH");
     r.Service = ServiceNotes(B, maths, r.Classe);
     TypeSimulation simulation{0, u"Projection", 0};
     r.Essai = B.XiSimulation()->CreerArticle(simulation);
@@ -424,6 +404,21 @@ inline TypeNotesEssai RemplirNotesEssai(TBaseXiBrvEssai& B) {
                                                   false, TDateTime(0), 0};
     r.ParLAdministration = B.XiObservationProfesseurEleve()->CreerArticle(administration);
 
+    return r;
+}
+
+// The rows made by RemplirPrecisionDroitEssai, by their numbers in the base.
+struct TypePrecisionDroitEssai {
+    uint32_t Profil = 0, Salle = 0, Reservation = 0;
+};
+
+// A precision of a right: the first teachers' profile may book the empty room weekly.
+inline TypePrecisionDroitEssai RemplirPrecisionDroitEssai(TBaseXiBrvEssai& B) {
+    TypePrecisionDroitEssai r;
+    r.Profil = *B.XiAutorisationProfesseur()->begin();
+    r.Salle = B.XiSalle()->NumeroSalleVide();
+    TypePrecisionDroit precision{0, GPD_ReservationSalleHebdo, {GPDP_ProfilProfesseur, r.Profil}, {GPDS_Salle, r.Salle}};
+    r.Reservation = B.XiPrecisionDroit()->CreerArticle(precision);
     return r;
 }
 

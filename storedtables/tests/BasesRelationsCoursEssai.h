@@ -1,10 +1,13 @@
 #pragma once
-// The links of courses for the tests and the fuzz seeds: a resource of a course and a course
-// standing in for another.
+// The links of courses for the tests and the fuzz seeds: a resource of a course with a precision
+// entered on it, and a course standing in for another.
 
 #include "queries/schema/tests/SchemaEssai.h"
 #include "storedtables/tables/NetTableBrv_RelationCours.h"
+#include "storedtables/tables/NetTableBrv_SaisiePrecision.h"
 #include "storedtables/tests/BaseBrvEssai.h"
+#include "tables/timetable/TableBrv_Ponderation.h"
+#include "tables/timetable/TableBrv_SaisiePrecision.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
 namespace relations_cours_essai {
@@ -19,15 +22,17 @@ inline uint32_t CoursRelationEssai(TBaseXiBrvEssai& B) {
 }
 
 // The rows made by RemplirRelationsCoursEssai: the two courses by their numbers, the link of the
-// resource as it was made.
+// resource as it was made, and the precision entered on it by its number.
 struct TypeRelationsCoursEssai {
     uint32_t Normal = 0;
     uint32_t Substitut = 0;
     TypeRelationCoursRessource Ressource{};
+    uint32_t Precision = 0;
 };
 
 // A course and its substitute in week 2; the substitute's room, compulsory on part of the year,
-// named with a group.
+// named with a group, and a precision on it: a group of its own on fewer weeks, with the
+// subject, alternation and a weighting named.
 inline TypeRelationsCoursEssai RemplirRelationsCoursEssai(TBaseXiBrvEssai& B) {
     TypeRelationsCoursEssai l;
     l.Normal = CoursRelationEssai(B);
@@ -40,7 +45,18 @@ inline TypeRelationsCoursEssai RemplirRelationsCoursEssai(TBaseXiBrvEssai& B) {
     r.NomGroupe = u"Groupe é";
     r.DomaineRelation.AjouterIntervalle(3, 9);
     r.RessourceObligatoire = true;
-    B.XiRelationCoursRessource()->CreerArticle(r);
+    const uint32_t lien = B.XiRelationCoursRessource()->CreerArticle(r);
+    B.XiPonderation()->TrouverOuCreerPonderationsInitiales(false);
+    TypeSaisiePrecision precision{};
+    precision.NumeroRelationCoursRessource = lien;
+    precision.DomainePrecise.AjouterIntervalle(4, 6);
+    precision.FormePrecision = fpRessourceExclusive;
+    precision.PartitionPredefinie = -1;
+    precision.NumeroMatierePrecisee = r.NumeroMatiere;
+    precision.NumeroAlternancePrecisee = r.NumeroAlternance;
+    precision.NumeroPonderationPrecisee = B.XiPonderation()->NumeroPonderationStandard();
+    precision.NomGroupePrecise = u"G1";
+    l.Precision = B.XiSaisiePrecision()->CreerArticle(precision);
     TypeRelationCoursSubstitut s{};
     s.NumeroCoursNormal = l.Normal;
     s.NumeroCoursSubstitut = l.Substitut;

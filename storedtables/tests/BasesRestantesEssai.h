@@ -1,7 +1,7 @@
 #pragma once
 // The activities outside teaching and their teachers, the teachers' copies of the base, the
-// correspondences with the marks product, the pupils' ECTS credits and the absences in the
-// administration's exchange format: a base that holds each, and the older bases that read them
+// correspondences with the marks product, the pupils' ECTS credits, the absences in the
+// administration's exchange format and the reports of imports: a base that holds each, and the older bases that read them
 // in their older layouts (their rows name rows of ident 1 that these bases do not hold: what
 // matters is the layouts). Shared by their test and the fuzz targets of base files and stored
 // tables, whose seeds they are.
@@ -11,6 +11,7 @@
 #include "storedtables/tables/NetTableBrv_CopieUtilisateur.h"
 #include "storedtables/tables/NetTableBrv_Correspondance.h"
 #include "storedtables/tables/NetTableBrv_ECTSEleve.h"
+#include "storedtables/tables/NetTableBrv_RapportDImport.h"
 #include "storedtables/tables/NetTableBrv_RelationsProfesseur.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
@@ -185,6 +186,23 @@ inline TypeRestantesEssai RemplirRestantesEssai(TBaseXiBrvEssai& B) {
     TypeCopieUtilisateur utilisateur{0, u"Verbeke", u"Anne", 0, r.CopieGroupe};
     r.CopieUtilisateur = B.XiCopieUtilisateur()->CreerArticle(utilisateur);
     return r;
+}
+
+// A report of an import of this product on the second of two external files, the first deleted
+// so that the file's ident is not its number: the report's number.
+inline uint32_t RemplirRapportDImportEssai(TBaseXiBrvEssai& B) {
+    TypeFichierExterne f1{0, 8, u"a.xml", 1, u"0A"};
+    TypeFichierExterne f2{0, 8, u"b.xml", 1, u"0B"};
+    const uint32_t premier = B.FichiersExternes->CreerArticle(f1);
+    const uint32_t fichier = B.FichiersExternes->CreerArticle(f2);
+    B.FichiersExternes->Supprimer(premier);
+    TypeRapportDImport r{};
+    r.Libelle = u"Élèves";
+    r.Date = 2.5;
+    r.Createur = 7;
+    r.NumeroFichierExterne = fichier;
+    r.ProduitsUtilisateurs = {PVQ_TLX};
+    return B.XiRapportDImport()->CreerArticle(r);
 }
 
 } // namespace restantes_essai

@@ -194,6 +194,7 @@ inline std::vector<TypeBaseAncienne> BasesVieScolaireAnciennes() {
 // The current tables of school life, filled: shared by the whole base of the tests and the fuzz
 // target of base files.
 #include "storedtables/tests/BaseBrvEssai.h"
+#include "storedtables/tests/BasesLiensEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -218,25 +219,9 @@ inline std::vector<TypeBaseAncienne> BasesVieScolaireAnciennes() {
 
 namespace vie_scolaire_essai {
 
-// A pupil with its login and the default exit regime, as a base holds them.
-inline uint32_t EleveAvecLogins(TBaseXiBrvEssai& B, const char16_t* ANom) {
-    auto login = [&](TypeGenreAuthentifiant AGenre) {
-        TypeAuthentifiant l = B.XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, AGenre);
-        l.Login.DeChaine(ANom);
-        return B.XiAuthentifiant()->CreerArticle(l);
-    };
-    B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(false);
-    TypeEleve eleve;
-    B.XiEleve()->RemplirArticleDefaut(eleve);
-    eleve.Nom = ANom;
-    eleve.NumeroAuthentifiant = login(GAut_Brivel);
-    eleve.NumeroAuthentifiantENT = login(GAut_ENT);
-    return B.XiEleve()->CreerArticle(eleve);
-}
-
 // A pupil with its attendance, its follow-ups and its infirmary visit, a teacher's absence.
 inline void RemplirVieScolaireEssai(TBaseXiBrvEssai& B) {
-    const uint32_t e = EleveAvecLogins(B, u"MARTENS");
+    const uint32_t e = liens_essai::EleveLiens(B, u"MARTENS");
     TypeMotifAbsenceEleve motif;
     B.XiMotifAbsenceEleve()->RemplirArticleDefaut(motif);
     motif.Libelle = u"Tribunal";
@@ -318,8 +303,8 @@ struct TypeFondsDiscipline {
     uint32_t Eleve = 0, NaturePunition = 0, NatureSanction = 0, ObjetDossier = 0, Professeur = 0;
 
     explicit TypeFondsDiscipline(TBaseXiBrvEssai& B) {
-        EleveAvecLogins(B, u"AERTS"); // so that idents and article numbers part ways on reading
-        Eleve = EleveAvecLogins(B, u"JANSEN");
+        liens_essai::EleveLiens(B, u"AERTS"); // so that idents and article numbers part ways on reading
+        Eleve = liens_essai::EleveLiens(B, u"JANSEN");
         TypeNaturePunition np;
         B.XiNaturePunition()->RemplirArticleDefaut(np);
         np.Libelle = u"Retenue du mercredi"; // not a predefined nature
@@ -439,7 +424,7 @@ inline TypeLiensVieScolaireEssai RemplirLiensVieScolaireEssai(TBaseXiBrvEssai& B
     TypeRelationProfessionSituation ps{0, l.Profession, l.Situation};
     l.LienPs = B.XiRelationProfessionSituation()->CreerArticle(ps);
 
-    l.Eleve = EleveAvecLogins(B, u"DEWIT");
+    l.Eleve = liens_essai::EleveLiens(B, u"DEWIT");
     TypePassageInfirmerie passage;
     B.XiPassageInfirmerie()->RemplirArticleDefaut(passage);
     passage.NumeroEleve = l.Eleve;

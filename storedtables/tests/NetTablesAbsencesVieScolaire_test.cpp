@@ -37,7 +37,7 @@ auto LuAbsences(X& ATable, uint32_t AIdent) {
 }
 
 uint32_t EleveAbsences(TBaseXiBrvEssai& B, const char16_t* ANom) {
-    return vie_scolaire_essai::EleveAvecLogins(B, ANom);
+    return liens_essai::EleveLiens(B, ANom);
 }
 
 // The base's second teacher (the first is the empty one).

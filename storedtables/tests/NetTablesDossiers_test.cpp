@@ -33,8 +33,8 @@ TEST(NetTablesDossiers, FilesRoundTripWithTheirReferencesByIdent) {
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    vie_scolaire_essai::EleveAvecLogins(A, u"AERTS");
-    const uint32_t e = vie_scolaire_essai::EleveAvecLogins(A, u"JANSEN");
+    liens_essai::EleveLiens(A, u"AERTS");
+    const uint32_t e = liens_essai::EleveLiens(A, u"JANSEN");
     const vie_scolaire_essai::TypeDossierEssai f = vie_scolaire_essai::RemplirDossierEssai(A, e);
     ASSERT_NE(f.Objet * f.Lieu * f.Victime, 0u);
     const auto [prof, objet, lieu, victime, d, c, el] = f;
@@ -261,7 +261,7 @@ TEST(NetTablesDossiers, OlderBasesPickTheirLayoutOrNone) {
 TEST(NetTablesDossiers, TheConverterRenumbersTheOlderCategoriesOfFiles) {
     TCoupleBrvEssai c;
     TBaseXiBrvEssai& B = *c.BaseXi;
-    const uint32_t e = vie_scolaire_essai::EleveAvecLogins(B, u"JANSEN");
+    const uint32_t e = liens_essai::EleveLiens(B, u"JANSEN");
     TypeObjetDossier objet;
     B.XiObjetDossier()->RemplirArticleDefaut(objet);
     objet.Libelle = u"Divers";

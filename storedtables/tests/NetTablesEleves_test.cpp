@@ -106,8 +106,9 @@ TypeAuthentifiant LoginEleves(TXiAuthentifiant& ALogins, uint32_t ANumero) {
     return ALogins.GetArticleExistant(ANumero)->Contenu();
 }
 
-// Pupils, guardians, addresses and history rows, some rows deleted first so that numbers
-// change on reading: the references follow the idents, and a second save writes the same bytes.
+// Pupils, guardians, addresses, the lists a pupil names, the link to his guardian and history
+// rows, some rows deleted first so that numbers change on reading: the references follow the
+// idents, and a second save writes the same bytes.
 TEST(NetTablesEleves, PupilsAndGuardiansRoundTripThroughAFileByIdent) {
     TDossierBrvEssai dossier;
     const String nom = dossier.Nom("familles.tlx");
@@ -116,7 +117,8 @@ TEST(NetTablesEleves, PupilsAndGuardiansRoundTripThroughAFileByIdent) {
     TBaseXiBrvEssai& A = *a.BaseXi;
     const eleves_essai::TypeElevesEssai e = eleves_essai::RemplirElevesEssai(A);
     ASSERT_NE(A.XiCivilite()->ChercherParNom(u"Mme"), 0u);
-    const auto [paysBas, coordonnees, mariee, agricultrice, anna, pieter, lotte] = e;
+    const auto [paysBas, coordonnees, mariee, agricultrice, anna, pieter, lotte, mere, statut, provenance, sortie,
+                assureur, mutuelle, raison, lien] = e;
     a.Enregistrer();
     const TBytes premier = LireFichierCatalogueEssai(nom);
     const String copie = dossier.Nom("copie.tlx");
@@ -142,6 +144,22 @@ TEST(NetTablesEleves, PupilsAndGuardiansRoundTripThroughAFileByIdent) {
     EXPECT_EQ(lu.NumeroSecuriteSociale.Cle, u"42");
     EXPECT_EQ(lu.Dortoir, u"Nord");
     EXPECT_FALSE(lu.EstExtrait);
+    EXPECT_EQ(lu.ScolariteActive.NumeroStatutEleve, dansB(A.XiStatutEleve(), B.XiStatutEleve(), statut));
+    EXPECT_EQ(lu.NumeroProvenance, dansB(A.XiProvenance(), B.XiProvenance(), provenance));
+    EXPECT_EQ(lu.NumeroMotifDeSortie, dansB(A.XiMotifDeSortie(), B.XiMotifDeSortie(), sortie));
+    EXPECT_EQ(lu.NumeroCompagnieAssurance, dansB(A.XiCompagnieAssurance(), B.XiCompagnieAssurance(), assureur));
+    EXPECT_EQ(lu.PoliceAssurance, u"PA-77");
+    EXPECT_EQ(lu.NumeroMutuelle, dansB(A.XiMutuelle(), B.XiMutuelle(), mutuelle));
+    EXPECT_EQ(lu.NumeroRaisonNonCotisationMutuelle,
+              dansB(A.XiRaisonNonCotisationMutuelle(), B.XiRaisonNonCotisationMutuelle(), raison));
+    EXPECT_NE(lu.NumeroRaisonNonCotisationMutuelle, 0u);
+    const TypeRelationEleveResponsable legal =
+        LuEleves<TypeRelationEleveResponsable>(*B.XiRelationEleveResponsable(), A.XiRelationEleveResponsable()->IdentDeNumero(lien));
+    EXPECT_EQ(legal.NumeroEleve, dansB(A.XiEleve(), B.XiEleve(), pieter));
+    EXPECT_EQ(legal.NumeroResponsable, dansB(A.XiResponsable(), B.XiResponsable(), anna));
+    EXPECT_EQ(legal.NumeroLienParente, dansB(A.XiLienParente(), B.XiLienParente(), mere));
+    EXPECT_EQ(legal.ResponsableLegal, 1u);
+    EXPECT_TRUE(legal.AccesEspaceParents);
     const TypeResponsable r = LuEleves<TypeResponsable>(*B.XiResponsable(), A.XiResponsable()->IdentDeNumero(anna));
     EXPECT_EQ(r.NumeroCivilite, B.XiCivilite()->ChercherParNom(u"Mme"));
     EXPECT_EQ(r.NumeroSituation, dansB(A.XiSituation(), B.XiSituation(), mariee));

@@ -232,6 +232,10 @@ TEST(NetTablesLiensNotation, LinksRoundTripThroughAFile) {
     EXPECT_EQ(s.ArrondiMoyClasseGroupe, Type_Arrondi::DixiemePointLePlusProche);
     EXPECT_EQ(s.VolumeHoraire, 36u);
     EXPECT_EQ(s.NombreECTS, -2);
+    const auto bonus = LigneLiensNotation(*B.XiRelationEleveService(), identDe(A.XiRelationEleveService(), r.EleveService));
+    EXPECT_EQ(bonus.NumeroEleve, dansB(A.XiEleve(), B.XiEleve(), r.Eleve));
+    EXPECT_EQ(bonus.NumeroRelationPeriodeNotationService, ps);
+    EXPECT_EQ(bonus.Bonus, 0x0203u);
 
     const uint32_t ex = B.XiRelationExamenScolaireMetaMatiere()->LienExamenMetaMatiere(
         dansB(A.XiExamenScolaire(), B.XiExamenScolaire(), r.Examen), meta);
@@ -293,7 +297,7 @@ TEST(NetTablesLiensNotation, LinksRoundTripThroughAFile) {
           u"RELATIONNIVEAUMETAMATIERE", u"RELATIONNIVEAUPERIODENOTATION", u"HORAIRESESSION",
           u"RELATIONCLASSESESSIONRENCONTRE", u"RELATIONELEVEJEUCOEFFICIENT", u"RELATIONGROUPEELEVEGEP",
           u"RELATIONPERIODENOTATIONCLASSE", u"RELATIONRENCONTRERESPONSABLE", u"RELATIONDEVOIRSERVICE",
-          u"RELATIONPERIODENOTATIONSERVICE"}) {
+          u"RELATIONPERIODENOTATIONSERVICE", u"RELATIONELEVESERVICE"}) {
         SCOPED_TRACE(ToUtf8(table));
         EXPECT_FALSE(avant.Element(table).empty());
         EXPECT_EQ(apres.Element(table), avant.Element(table));

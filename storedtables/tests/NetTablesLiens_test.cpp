@@ -43,16 +43,6 @@ using namespace stockees_essai;
 using namespace liens_essai;
 using net_essai::Arbre;
 
-// A row made, then the same once more and the first deleted: the second's number and ident part
-// ways in the base read back.
-template <class X, class F>
-uint32_t SecondeLiens(X& ATable, F AFaire) {
-    const uint32_t premiere = AFaire();
-    const uint32_t seconde = AFaire();
-    ATable.Supprimer(premiere);
-    return seconde;
-}
-
 template <class X>
 uint32_t DansBLiens(X* ATableA, X* ATableB, uint32_t ANumero) {
     return ATableB->NumeroDeIdent(ATableA->IdentDeNumero(ANumero));
@@ -73,45 +63,8 @@ TEST(NetTablesLiens, LinksRoundTripThroughAFileByIdent) {
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    int n = 0;
-    const uint32_t eleve = SecondeLiens(*A.XiEleve(), [&] { return EleveLiens(A, n++ ? u"EVA" : u"ADA"); });
-    const uint32_t matiere = SecondeLiens(*A.XiMatiere(), [&] { return MatiereLiens(A, n++ % 2 ? u"MA" : u"FR"); });
-    const uint32_t classe = SecondeLiens(*A.XiClasse(), [&] { return ClasseLiens(A, n++ % 2 ? u"3A" : u"3B"); });
-    const uint32_t prof = SecondeLiens(*A.XiProfesseur(), [&] { return ProfesseurLiens(A, n++ % 2 ? u"PAUL" : u"ZOE"); });
-    const uint32_t groupe = *A.XiMetaMatiere()->begin();
-    const uint32_t niveau = *A.XiNiveau()->begin();
-    const uint32_t etiquette = *A.XiEtiquetteCours()->begin();
-    // A course is its own father: it is never deleted while it stands.
-    TypeCours cours;
-    A.XiCours()->RemplirArticleDefaut(cours);
-    cours.Duree = 2;
-    cours.Place = 4;
-    const uint32_t unCours = A.XiCours()->CreerArticle(cours);
-    const uint32_t pere = ServiceLiens(A, true, 1);
-    const uint32_t fils = ServiceLiens(A, false, 0, pere);
-    TypeStructureClassePrev structure{0, 0, -1, gdpDedoublee, 2};
-    const uint32_t structureClasse = A.XiStructureClassePrev()->CreerArticle(structure);
-    TypeEtablissement fiche;
-    A.XiEtablissement()->RemplirArticleDefaut(fiche);
-    fiche.Nom = u"Annexe";
-    const uint32_t annexe = A.XiEtablissement()->CreerArticle(fiche);
-
-    TypeRelationMetaMatiereEleve mme{0, groupe, eleve, matiere};
-    const uint32_t lienMme = A.XiRelationMetaMatiereEleve()->CreerArticle(mme);
-    TypeRelationCoursEtiquette ce{0, unCours, etiquette, 12};
-    const uint32_t lienCe = A.XiRelationCoursEtiquette()->CreerArticle(ce);
-    TypeRelationClasseMatiere cm{0, classe, matiere, 3};
-    const uint32_t lienCm = A.XiRelationClasseMatiere()->CreerArticle(cm);
-    TypeRelationServicesPrevisionnels sp{0, pere, fils};
-    const uint32_t lienSp = A.XiRelationServicesPrevisionnels()->CreerArticle(sp);
-    TypeRelationStructureServiceClassePrev ss{0, structureClasse, fils};
-    const uint32_t lienSs = A.XiRelationStructureServiceClassePrev()->CreerArticle(ss);
-    TypeRelationProfMetaMatiere pm{0, prof, groupe, niveau, 1, 2, 3, 0xFFFFFFFF};
-    const uint32_t lienPm = A.XiRelationProfMetaMatiere()->CreerArticle(pm);
-    TypeRelationProfesseurEtablissementVS pe{0, prof, annexe};
-    const uint32_t lienPe = A.XiRelationProfesseurEtablissementVS()->CreerArticle(pe);
-    TypeRelationAssouplissementMatiereRessource ar{0, OCRAMR_Utilisateur, DiagOrdreHebdo, Classe, classe, matiere};
-    const uint32_t lienAr = A.XiRelationAssouplissementMatiereRessource()->CreerArticle(ar);
+    const auto [eleve, matiere, classe, prof, groupe, niveau, etiquette, unCours, pere, fils, structureClasse, annexe,
+                lienMme, lienCe, lienCm, lienSp, lienSs, lienPm, lienPe, lienAr] = RemplirLiensParIdentEssai(A);
 
     a.Enregistrer();
     const TBytes premier = LireFichierCatalogueEssai(nom);

@@ -44,8 +44,8 @@ auto LuNotes(X& ATable, uint32_t AIdent) {
 }
 
 using notation_essai::ClasseNotes;
-using notation_essai::EleveNotes;
-using notation_essai::MatiereNotes;
+using liens_essai::EleveLiens;
+using liens_essai::MatiereLiens;
 
 } // namespace
 
@@ -263,7 +263,7 @@ TEST(NetTablesNotes, MissingReferencesAreReportedOnlyWhereRequired) {
     TCoupleBrvEssai c;
     c.Creer(dossier.Nom("references.tlx"));
     TBaseXiBrvEssai& B = *c.BaseXi;
-    const uint32_t maths = B.XiMatiere()->IdentDeNumero(MatiereNotes(B, u"MATHS"));
+    const uint32_t maths = B.XiMatiere()->IdentDeNumero(MatiereLiens(B, u"MATHS"));
     TypeSimulation simulation{0, u"Essai", 0};
     const uint32_t essai = B.XiSimulation()->IdentDeNumero(B.XiSimulation()->CreerArticle(simulation));
     const uint32_t t1 = B.XiPeriodeNotation()->IdentDeNumero(B.XiPeriodeNotation()->GetPeriodeOfficielle(0));
@@ -298,7 +298,7 @@ TEST(NetTablesNotes, MissingReferencesAreReportedOnlyWhereRequired) {
     }
     {
         SCOPED_TRACE("observations on pupils");
-        const uint32_t eleve = B.XiEleve()->IdentDeNumero(EleveNotes(B, u"ZOE"));
+        const uint32_t eleve = B.XiEleve()->IdentDeNumero(EleveLiens(B, u"ZOE"));
         const uint32_t genre = B.XiObservation()->IdentDeNumero(B.XiObservation()->ObservationDefautDeCarnet());
         auto observation = [&](uint32_t AIdent, TypeGenreIndividu AGenre, uint32_t AIndividu) {
             TypeNetObservationProfesseurEleve o{AIdent, genre, AGenre, AIndividu, eleve, TDateTime(45000), u"",
@@ -467,11 +467,8 @@ TEST(NetTablesNotes, RightPrecisionsNameTheirPeopleAndTheirRooms) {
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    const uint32_t profil = *A.XiAutorisationProfesseur()->begin();
-    const uint32_t salle = A.XiSalle()->NumeroSalleVide();
+    const auto [profil, salle, reservation] = notation_essai::RemplirPrecisionDroitEssai(A);
     ASSERT_NE(salle, 0u);
-    TypePrecisionDroit precision{0, GPD_ReservationSalleHebdo, {GPDP_ProfilProfesseur, profil}, {GPDS_Salle, salle}};
-    const uint32_t reservation = A.XiPrecisionDroit()->CreerArticle(precision);
     a.Enregistrer();
     const String copie = dossier.Nom("copie.tlx");
     EcrireFichierCatalogueEssai(copie, LireFichierCatalogueEssai(nom));

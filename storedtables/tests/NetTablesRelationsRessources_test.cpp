@@ -1,10 +1,11 @@
-// The stored links of teachers and of the timetable's resources: layouts and first versions by
-// product, the inspectors of the marks product's older bases, staff links to a kind of resource
+// The stored links of teachers and of the timetable's resources: a round trip by ident, layouts
+// and first versions by product, the inspectors of the marks product's older bases, staff links to a kind of resource
 // that does not exist, and the origins of older alternation links.
 
 #include "data/persistence/SerialiseurParametre.h"
 #include "storedtables/tables/NetTableBrv_RelationAlternance.h"
 #include "storedtables/tables/NetTableBrv_RelationsRessources.h"
+#include "storedtables/tests/BasesRelationsRessourcesEssai.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
@@ -22,6 +23,70 @@ using net_essai::Arbre;
 const TClassInfo* ClasseRelationsRessources(TCoupleBrvEssai& C, const char16_t* ANom) {
     TNetXi* net = C.Net->GetNetTableParNom(ANom);
     return net ? net->ClassType() : nullptr;
+}
+
+// Rows deleted before those the links name, so that numbers move on reading: each link still
+// names its rows, and a second save writes the same bytes.
+TEST(NetTablesRelationsRessources, LinksOfResourcesRoundTripThroughAFileByIdent) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("ressources.tlx");
+    TCoupleBrvEssai a;
+    a.Creer(nom);
+    TBaseXiBrvEssai& A = *a.BaseXi;
+    const relations_ressources_essai::TypeRelationsRessourcesEssai r =
+        relations_ressources_essai::RemplirRelationsRessourcesEssai(A);
+    a.Enregistrer();
+    const TBytes premier = LireFichierCatalogueEssai(nom);
+    const String copie = dossier.Nom("copie.tlx");
+    EcrireFichierCatalogueEssai(copie, premier);
+
+    TCoupleBrvEssai b;
+    EXPECT_EQ(Arbre(b.Lire(copie).get()), u"nil");
+    TBaseXiBrvEssai& B = *b.BaseXi;
+    auto dansB = [](auto* ATableA, auto* ATableB, uint32_t ANumero) {
+        const uint32_t numero = ATableB->NumeroDeIdent(ATableA->IdentDeNumero(ANumero));
+        if (numero == 0) throw Exception(u"Ident absent");
+        return numero;
+    };
+    auto lu = [&](auto* ATableA, auto* ATableB, uint32_t ANumero) {
+        return ATableB->GetArticleExistant(dansB(ATableA, ATableB, ANumero))->Contenu();
+    };
+    const uint32_t salle = dansB(A.XiSalle(), B.XiSalle(), r.Salle);
+    const uint32_t professeur = dansB(A.XiProfesseur(), B.XiProfesseur(), r.Professeur);
+    const uint32_t discipline = dansB(A.XiDiscipline(), B.XiDiscipline(), r.Discipline);
+    EXPECT_NE(salle, r.Salle);
+    EXPECT_NE(professeur, r.Professeur);
+    EXPECT_NE(discipline, r.Discipline);
+
+    const TypeRelationSalles membre = lu(A.XiRelationSalles(), B.XiRelationSalles(), r.Salles);
+    EXPECT_EQ(membre.NumeroGroupe, dansB(A.XiSalle(), B.XiSalle(), r.Groupe));
+    EXPECT_EQ(membre.NumeroSalle, salle);
+    EXPECT_EQ(membre.PrioriteSalle, 2u);
+    const TypeRelationPersonnelRessource responsable =
+        lu(A.XiRelationPersonnelRessource(), B.XiRelationPersonnelRessource(), r.Responsable);
+    EXPECT_EQ(responsable.NumeroPersonnel, dansB(A.XiPersonnel(), B.XiPersonnel(), r.Personnel));
+    EXPECT_EQ(responsable.GenreRessource, Salle);
+    EXPECT_EQ(responsable.NumeroRessource, salle);
+    const TypeRelationInspecteurDiscipline inspection =
+        lu(A.XiRelationInspecteurDiscipline(), B.XiRelationInspecteurDiscipline(), r.Inspection);
+    EXPECT_EQ(inspection.NumeroInspecteur, dansB(A.XiInspecteurPedagogique(), B.XiInspecteurPedagogique(), r.Inspecteur));
+    EXPECT_EQ(inspection.NumeroDiscipline, discipline);
+    const TypeRelationAbsenceRessourceProf prevenu =
+        lu(A.XiRelationAbsenceRessourceProf(), B.XiRelationAbsenceRessourceProf(), r.Prevenu);
+    EXPECT_EQ(prevenu.NumeroAbsenceRessource, dansB(A.XiAbsenceRessource(), B.XiAbsenceRessource(), r.Absence));
+    EXPECT_EQ(prevenu.NumeroProf, professeur);
+    EXPECT_EQ(B.XiAbsenceRessource()->GetArticleExistant(prevenu.NumeroAbsenceRessource)->Contenu().NumeroRessource, salle);
+    const TypeHorsEquipePedagogiqueRestreinte horsEquipe =
+        lu(A.XiHorsEquipePedagogiqueRestreinte(), B.XiHorsEquipePedagogiqueRestreinte(), r.HorsEquipe);
+    EXPECT_EQ(horsEquipe.NumeroProfesseur, professeur);
+    EXPECT_EQ(horsEquipe.NumeroClasse, dansB(A.XiClasse(), B.XiClasse(), r.Classe));
+
+    b.Enregistrer();
+    const TSqueletteEssai s1(premier), s2(LireFichierCatalogueEssai(copie));
+    for (const char16_t* table : {u"RELATIONSALLES", u"RELATIONPERSONNELRESSOURCE", u"RELATIONINSPECTEURDISCIPLINE",
+                                  u"ABSENCERESSOURCE", u"RELATIONABSENCERESSOURCEPROF",
+                                  u"HORSEQUIPEPEDAGOGIQUERESTREINTE"})
+        EXPECT_EQ(s1.Element(table), s2.Element(table)) << ToUtf8(table);
 }
 
 TEST(NetTablesRelationsRessources, FactoriesPickTheLayoutOfTheBaseRead) {

@@ -5,6 +5,7 @@
 #include "data/persistence/ExceptionNet.h"
 #include "storedtables/tables/NetTableBrv_SaisiePrecision.h"
 #include "storedtables/tables/NetTableBrv_Simulation.h"
+#include "storedtables/tests/BasesRelationsRessourcesEssai.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
@@ -122,23 +123,10 @@ TEST(NetTablesSimulations, PreferencesOfTeachersAndClassesRoundTripByIdent) {
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    auto creerClasse = [&](const char16_t* ANom) {
-        TypeContraintesClasse contraintes;
-        A.XiContraintesClasse()->RemplirArticleDefaut(contraintes);
-        TypeClasse classe;
-        A.XiClasse()->RemplirArticleDefaut(classe);
-        classe.Nom = ANom;
-        classe.NumeroContraintes = A.XiContraintesClasse()->CreerArticle(contraintes);
-        return A.XiClasse()->CreerArticle(classe);
-    };
-    A.XiClasse()->Supprimer(creerClasse(u"Jetable")); // numbers and idents part
-    const uint32_t quatreB = creerClasse(u"4B");
-    const uint32_t professeur = *A.XiProfesseur()->begin();
+    const auto [classe, professeur, matin, condenser] = relations_ressources_essai::RemplirPrefsOptimEssai(A);
     TXiPrefsOptim& prefs = *A.XiPrefsOptim();
-    TypePrefsOptim matin{0, Professeur, professeur, paoMatin, 3};
-    TypePrefsOptim condenser{0, Classe, quatreB, paoCondenser, -1};
-    const uint32_t p1 = prefs.IdentDeNumero(prefs.CreerArticle(matin));
-    const uint32_t p2 = prefs.IdentDeNumero(prefs.CreerArticle(condenser));
+    const uint32_t p1 = prefs.IdentDeNumero(matin);
+    const uint32_t p2 = prefs.IdentDeNumero(condenser);
     a.Enregistrer();
     const TBytes premier = LireFichierCatalogueEssai(nom);
     const String copie = dossier.Nom("copie.tlx");
@@ -155,7 +143,7 @@ TEST(NetTablesSimulations, PreferencesOfTeachersAndClassesRoundTripByIdent) {
     EXPECT_EQ(l1.NbTrous, 3);
     const TypePrefsOptim l2 = lues.GetArticleExistant(lues.NumeroDeIdent(p2))->Contenu();
     EXPECT_EQ(l2.GenreRessource, Classe);
-    EXPECT_EQ(l2.NumeroRessource, b.BaseXi->XiClasse()->NumeroDeIdent(A.XiClasse()->IdentDeNumero(quatreB)));
+    EXPECT_EQ(l2.NumeroRessource, b.BaseXi->XiClasse()->NumeroDeIdent(A.XiClasse()->IdentDeNumero(classe)));
     EXPECT_NE(l2.NumeroRessource, 0u);
     EXPECT_EQ(l2.Preference, paoCondenser);
     EXPECT_EQ(l2.NbTrous, -1);

@@ -1,0 +1,251 @@
+// The walks over a school base: what they visit, in which order, with which weeks, and that they
+// stop at the first True and put the current articles back.
+
+#include "engine/meetings/ParcoursBaseXi.h"
+#include "engine/tests/EcoleEssai.h"
+#include "foundation/collections/EnsembleDe.h"
+
+#include <map>
+#include <random>
+
+namespace {
+
+class Parcours : public EcoleEssai {
+protected:
+    uint32_t CoursCourant() const { return B->XiCours()->GestionCourant()->NumeroArticleCourant(); }
+    uint32_t LienCourant() const { return B->XiRelationCoursRessource()->GestionCourant()->NumeroArticleCourant(); }
+};
+
+struct TVisite {
+    uint32_t Cours;
+    int32_t Fusionnes;
+    bool operator==(const TVisite&) const = default;
+};
+
+// Courses of a resource and resources of a course over a random school, against scans of every
+// link: statuses, merging of a resource's occurrences, week filters, and cursors put back.
+TEST_F(Parcours, CourseAndResourceWalksMatchAScanOfTheLinks) {
+    std::mt19937 alea(20164);
+    std::vector<uint32_t> profs;
+    for (int i = 0; i < 4; ++i) profs.push_back(Prof(i == 0 ? 3 : 1));
+    std::vector<uint32_t> cours;
+    for (int i = 0; i < 25; ++i) {
+        cours.push_back(UnCours());
+        const TypeStatutCours statut = TypeStatutCours(alea() % 5);
+        ModifierCours(cours.back(), [&](TypeCours& c) { c.StatutCours = statut; });
+    }
+    auto semaines = [&] {
+        TypeDomaine d;
+        if (alea() % 6) d.AjouterIntervalle(1 + alea() % 52, 1 + alea() % 52);
+        return d;
+    };
+    struct TLien {
+        uint32_t Numero, Cours, Prof;
+        TypeDomaine Semaines;
+    };
+    std::vector<TLien> liens;
+    for (int i = 0; i < 90; ++i) {
+        const uint32_t k = cours[alea() % cours.size()], p = profs[alea() % profs.size()];
+        const TypeDomaine d = semaines();
+        liens.push_back({Lien(k, Professeur, p, d), k, p, d});
+    }
+    B->XiCours()->Courant().Acceder(cours[3]);
+    B->XiRelationCoursRessource()->Courant().Acceder(liens[5].Numero);
+
+    for (int q = 0; q < 150; ++q) {
+        const uint32_t p = profs[alea() % profs.size()];
+        TypeEnsembleStatut statuts;
+        for (int s = 0; s < 5; ++s)
+            if (alea() % 2) statuts.Include(TypeStatutCours(s));
+        TypeOptionsSemainesParcours options{alea() % 5 == 0, alea() % 3 == 0, alea() % 2 == 0};
+        const TypeDomaine d = semaines();
+        SCOPED_TRACE(testing::Message() << "prof " << p << " options " << options.SansFiltre
+                                        << options.AvecDomainesVides << options.SansFusion << " "
+                                        << d.Semaines());
+        // The model: links in course order, those of one course merged for a teacher of three.
+        std::map<uint32_t, std::vector<TypeDomaine>> parCours;
+        for (const TLien& l : liens)
+            if (l.Prof == p) parCours[l.Cours].push_back(l.Semaines);
+        std::vector<TVisite> attendu;
+        const bool arret = !options.SansFiltre && !options.AvecDomainesVides && d.Semaines() == 0;
+        for (auto& [k, domaines] : parCours) {
+            if (arret || !statuts.Contains(B->XiCours()->GetStatutCours(k))) continue;
+            std::vector<std::pair<TypeDomaine, int32_t>> appels;
+            if (p == profs[0] && !options.SansFusion) {
+                TypeDomaine u;
+                for (const TypeDomaine& w : domaines) u.AjouterDomaine(w);
+                appels.push_back({u, int32_t(domaines.size())});
+            } else {
+                for (const TypeDomaine& w : domaines) appels.push_back({w, 1});
+            }
+            for (auto& [w, n] : appels)
+                if (options.SansFiltre || !w.EstDisjoint(d) || (options.AvecDomainesVides && w.Semaines() == 0))
+                    attendu.push_back({k, n});
+        }
+        std::vector<TVisite> vus;
+        auto noter = [&](TBaseXiBrv*, void*) {
+            const uint32_t lien = LienCourant();
+            EXPECT_EQ(B->XiRelationCoursRessource()->GetArticle(lien, 1)->Contenu().NumeroCours, CoursCourant());
+            vus.push_back({CoursCourant(), NombreRelationsFusionnees});
+            return false;
+        };
+        EXPECT_FALSE(ParcourirCoursDeRessourceParStatuts(B, Professeur, p, statuts, noter, nullptr, options, d));
+        EXPECT_EQ(vus, attendu);
+        EXPECT_EQ(CoursCourant(), cours[3]);
+        EXPECT_EQ(LienCourant(), liens[5].Numero);
+    }
+
+    for (uint32_t k : cours) {
+        const TypeDomaine d = semaines();
+        // Per teacher in number order: the weeks of its links within d, merged for the teacher of
+        // three occurrences.
+        std::map<uint32_t, std::vector<TypeDomaine>> parProf;
+        for (const TLien& l : liens)
+            if (l.Cours == k) parProf[l.Prof].push_back(l.Semaines * d);
+        std::vector<std::pair<uint32_t, uint64_t>> attendu;
+        if (d.Semaines() != 0)
+            for (auto& [p, domaines] : parProf) {
+                if (p == profs[0]) {
+                    TypeDomaine u;
+                    for (const TypeDomaine& w : domaines) u.AjouterDomaine(w);
+                    domaines = {u};
+                }
+                for (const TypeDomaine& w : domaines)
+                    if (w.Semaines() != 0) attendu.push_back({p, w.Semaines()});
+            }
+        std::vector<std::pair<uint32_t, uint64_t>> vus;
+        auto noter = [&](TBaseXiBrv*, void* AR) {
+            auto* r = static_cast<TypeRessourceParcourue*>(AR);
+            EXPECT_EQ(r->NombreOccurrences, r->Numero == profs[0] ? 3 : 1);
+            vus.push_back({r->Numero, r->Domaine.Semaines()});
+            return false;
+        };
+        EXPECT_FALSE(ParcourirRessourcesDuCours(B, k, noter, nullptr, {}, d));
+        EXPECT_EQ(vus, attendu) << "course " << k;
+    }
+}
+
+TEST_F(Parcours, AProcedureAnsweringTrueStopsTheWalkAtOnce) {
+    const uint32_t p = Prof(), k = UneClasse();
+    const uint32_t c1 = UnCours(), c2 = UnCours();
+    Lien(c1, Professeur, p);
+    Lien(c2, Professeur, p);
+    Lien(c1, Classe, k);
+    Partie(k);
+    Partie(k);
+    int32_t appels = 0;
+    auto stop = [&](TBaseXiBrv*, void*) { return ++appels > 0; };
+    EXPECT_TRUE(ParcourirCoursDeRessource(B, Professeur, p, EnseignementNormal, stop, nullptr, {}, CDomainePlein));
+    EXPECT_TRUE(ParcourirRessourcesDuCours(B, c1, stop, nullptr, {}, CDomainePlein));
+    EXPECT_TRUE(ParcourirPartiesDeLaClasse(B, k, stop, nullptr));
+    EXPECT_TRUE(ParcourirRessourceEtLieesNumero(B, Classe, k, stop, nullptr, true, false, false, false));
+    EXPECT_TRUE(ParcourirCoursDuStatut(B, stop, EnseignementNormal, nullptr, CDomainePlein));
+    EXPECT_EQ(appels, 5);
+}
+
+TEST_F(Parcours, AnEmptyWeekSetVisitsNothingUnlessUnfilteredOrWithEmptyLinks) {
+    const uint32_t p = Prof(), c = UnCours();
+    Lien(c, Professeur, p, CDomaineVide);
+    Lien(UnCours(), Professeur, p, Semaines(3, 4));
+    struct TCas {
+        TypeOptionsSemainesParcours Options;
+        int32_t Attendus;
+    } cas[] = {{{}, 0}, {{true, false, false}, 2}, {{false, true, false}, 1}};
+    for (const TCas& t : cas) {
+        int32_t n = 0;
+        ParcourirCoursDeRessource(B, Professeur, p, EnseignementNormal, CompterParcours, &n, t.Options, CDomaineVide);
+        EXPECT_EQ(n, t.Attendus) << t.Options.SansFiltre << t.Options.AvecDomainesVides;
+    }
+}
+
+TEST_F(Parcours, TiedResourcesOfAPartComeGroupsClassPartThenLinkedPartsEachOnce) {
+    const uint32_t k = UneClasse(), p = Partie(k), q = Partie(k), r = Partie(k);
+    LierParties(p, q);
+    LierParties(p, r);
+    LierParties(p, q + 100); // a part that does not exist is skipped
+    const uint32_t g = UnGroupe();
+    Composante(g, PartieDivision, p);
+    std::vector<std::pair<TypeGenreRessource, uint32_t>> vus;
+    auto noter = [&](TBaseXiBrv*, void* AR) {
+        auto* x = static_cast<TypeRessourceParcourue*>(AR);
+        vus.push_back({x->Genre, x->Numero});
+        EXPECT_EQ(NumeroRessourceCourante(B, x->Genre), x->Numero);
+        return false;
+    };
+    EXPECT_FALSE(ParcourirRessourceEtLieesNumero(B, PartieDivision, p, noter, nullptr, true, true, true, false));
+    EXPECT_EQ(vus, (std::vector<std::pair<TypeGenreRessource, uint32_t>>{
+                       {Groupe, g}, {Classe, k}, {PartieDivision, p}, {PartieDivision, q}, {PartieDivision, r}}));
+}
+
+TEST_F(Parcours, ACourseFoundThroughItsSubjectAndItsTeacherLinkIsVisitedOnce) {
+    const uint32_t m = UneMatiere(), p = Prof();
+    const uint32_t a = UnCours(CoursSimple, 0, 0, 1, m), b = UnCours(), c = UnCours(CoursSimple, 0, 0, 1, m);
+    Lien(a, Professeur, p, CDomainePlein, m);
+    Lien(b, Professeur, p, CDomainePlein, m);
+    ModifierCours(c, [](TypeCours& x) { x.StatutCours = EnseignementAnnule; });
+    TypeEnsembleCardinal vus;
+    int32_t n = 0;
+    auto noter = [&](TBaseXiBrv* ABase, void*) {
+        ++n;
+        return AjouterCoursCourant(ABase, &vus);
+    };
+    ParcourirCoursDeLaMatiere(B, m, noter, nullptr, true, true);
+    EXPECT_EQ(vus.GetItems(), (std::vector<uint32_t>{a, b}));
+    EXPECT_EQ(n, 2);
+}
+
+TEST_F(Parcours, ChildCoursesWithAResourceCountTheirLinksAndPutTheCounterBack) {
+    const uint32_t p = Prof(), pere = UnCours(CoursPere, 0, 0, 4);
+    const uint32_t f1 = UnCours(CoursFils, pere), f2 = UnCours(CoursFils, pere), f3 = UnCours(CoursFils, pere);
+    Lien(f1, Professeur, p, Semaines(1, 5));
+    Lien(f1, Professeur, p, Semaines(8, 9));
+    Lien(f1, Professeur, p, Semaines(30, 31));
+    Lien(f2, Professeur, p, Semaines(40, 41));
+    Lien(f3, Professeur, Prof(), Semaines(1, 9));
+    B->XiCours()->Courant().Acceder(pere);
+    NombreRelationsRessource = 77;
+    std::vector<std::pair<uint32_t, int32_t>> vus;
+    auto noter = [&](TBaseXiBrv*, void*) {
+        vus.push_back({CoursCourant(), NombreRelationsRessource});
+        return false;
+    };
+    EXPECT_FALSE(ParcourirCoursFilsAvecRessource(B, Professeur, p, noter, nullptr, Semaines(1, 10)));
+    EXPECT_EQ(vus, (std::vector<std::pair<uint32_t, int32_t>>{{f1, 2}}));
+    EXPECT_EQ(NombreRelationsRessource, 77);
+    EXPECT_EQ(CoursCourant(), pere);
+}
+
+TEST_F(Parcours, RoomsOfAGroupByFilter) {
+    // Members in room number order, a sub-group's own rooms right after it.
+    const uint32_t groupe = UneSalle(3), sous = UneSalle(2), a = UneSalle(), b = UneSalle();
+    SalleDansGroupe(groupe, a);
+    SalleDansGroupe(groupe, sous);
+    SalleDansGroupe(sous, b);
+    struct TCas {
+        uint32_t Filtre;
+        std::vector<uint32_t> Attendu;
+    } cas[] = {{1, {a}}, {2, {sous}}, {3, {sous, a}}, {7, {sous, b, a}}, {4, {b}}};
+    for (const TCas& t : cas) {
+        std::vector<uint32_t> vus;
+        auto noter = [&](TBaseXiBrv*, void*) {
+            vus.push_back(NumeroRessourceCourante(B, Salle));
+            return false;
+        };
+        ParcourirSallesDuGroupe(B, groupe, noter, nullptr, t.Filtre);
+        EXPECT_EQ(vus, t.Attendu) << t.Filtre;
+    }
+}
+
+TEST(ChaineEnHeuresMinutes, SplitsAtTheHourCharacterElseGivesTheDefaults) {
+    struct TCas {
+        const char16_t* Texte;
+        int32_t Heures, Minutes;
+    } cas[] = {{u"8", 8, 0}, {u" 8 h 30 ", 8, 30}, {u"8h", 8, 0}, {u"dix", -1, -2}, {u"8hxx", -1, -2}};
+    for (const TCas& t : cas) {
+        int32_t h = 99, m = 99;
+        ChaineEnHeuresMinutes(t.Texte, h, m, -1, -2);
+        EXPECT_EQ(std::make_pair(h, m), std::make_pair(t.Heures, t.Minutes));
+    }
+}
+
+} // namespace

@@ -199,9 +199,10 @@ void TTlxAnnuelRessource::ConvertirEnTlxRessource(TypePaireTlx& ATlxRessource, c
 void TTlxAnnuelRessource::ConvertirEnSimpleTlxRessource(TypeTlxSemaine& ATlxRessource,
                                                         const TypeDomaine& ADomaine) const {
     ATlxRessource.assign(FTaille, 0);
-    const TypeDomaine ecole = FBase->RequetesDomaines()->DomaineAnneeScolaire();
+    // The query answers the weeks that hold no school day.
+    const TypeDomaine sansEcole = FBase->RequetesDomaines()->DomaineAnneeScolaire();
     bool premiere = true;
-    for (uint64_t bits = (ADomaine * ecole).Semaines(); bits != 0; bits &= bits - 1) {
+    for (uint64_t bits = (ADomaine - sansEcole).Semaines(); bits != 0; bits &= bits - 1) {
         Replier(ATlxRessource, uint32_t(std::countr_zero(bits)), premiere);
         premiere = false;
     }

@@ -236,6 +236,58 @@ TEST_F(Parcours, RoomsOfAGroupByFilter) {
     }
 }
 
+// Availabilities of an article, of one kind or all, filtered by weeks, against a scan of the
+// rows; a part reads its class's, a grouped room its topmost group's.
+TEST_F(Parcours, AvailabilityWalksMatchAScanOfTheRows) {
+    std::mt19937 alea(51640);
+    const uint32_t k = UneClasse(), p = Partie(k), prof = Prof();
+    const uint32_t haut = UneSalle(3), milieu = UneSalle(2), salle = UneSalle();
+    SalleDansGroupe(haut, milieu);
+    SalleDansGroupe(milieu, salle);
+    struct TDispo {
+        uint32_t Numero;
+        TypeGenreArticleDispo Genre;
+        uint32_t Article;
+        TypeGenreDisponibilite Sorte;
+        TypeDomaine Semaines;
+    };
+    const std::pair<TypeGenreArticleDispo, uint32_t> articles[] = {
+        {GA_Professeur, prof}, {GA_Classe, k}, {GA_Salle, haut}, {GA_Salle, salle}};
+    std::vector<TDispo> dispos;
+    for (int i = 0; i < 60; ++i) {
+        const auto& [g, a] = articles[alea() % std::size(articles)];
+        const auto sorte = TypeGenreDisponibilite(alea() % 5);
+        TypeDomaine d;
+        d.AjouterIntervalle(1 + alea() % 52, 1 + alea() % 52);
+        dispos.push_back({Dispo(g, a, sorte, 0, 1, d), g, a, sorte, d});
+    }
+    const std::pair<TypeGenreRessource, uint32_t> ressources[] = {
+        {Professeur, prof}, {Classe, k}, {PartieDivision, p}, {Salle, salle}, {Salle, haut}};
+    for (int q = 0; q < 100; ++q) {
+        const auto& [genre, numero] = ressources[alea() % std::size(ressources)];
+        const int32_t sorte = int32_t(alea() % 6) - 1;
+        const bool sansFiltre = alea() % 4 == 0;
+        TypeDomaine d;
+        d.AjouterIntervalle(1 + alea() % 52, 1 + alea() % 52);
+        const TypeGenreArticleDispo ga = genre == Professeur ? GA_Professeur : genre == Salle ? GA_Salle : GA_Classe;
+        const uint32_t article = genre == PartieDivision ? k : genre == Salle ? haut : numero;
+        std::vector<std::pair<int, uint32_t>> attendu;
+        for (const TDispo& x : dispos)
+            if (x.Genre == ga && x.Article == article && (sorte < 0 || int32_t(x.Sorte) == sorte) &&
+                (sansFiltre || !x.Semaines.EstDisjoint(d)))
+                attendu.push_back({int(x.Sorte), x.Numero});
+        std::sort(attendu.begin(), attendu.end());
+        std::vector<std::pair<int, uint32_t>> vus;
+        auto noter = [&](TBaseXiBrv*, void*) {
+            const uint32_t n = B->XiDisponibilite()->GestionCourant()->NumeroArticleCourant();
+            vus.push_back({int(B->XiDisponibilite()->GetArticle(n, 1)->Contenu().GenreDisponibilite), n});
+            return false;
+        };
+        EXPECT_FALSE(ParcourirDisponibilitesRessource(B, genre, numero, sorte, noter, nullptr, sansFiltre, d, false));
+        EXPECT_EQ(vus, attendu) << int(genre) << " " << numero << " " << sorte << " " << sansFiltre;
+    }
+}
+
 TEST(ChaineEnHeuresMinutes, SplitsAtTheHourCharacterElseGivesTheDefaults) {
     struct TCas {
         const char16_t* Texte;

@@ -151,4 +151,34 @@ TEST_F(TlxAnnuel, WorkingDayRanksAndUnavailablePlaces) {
     EXPECT_FALSE(PlaceIndisponiblePourRessource(B, Salle, s, Semaines(3, 3), 4, true));
 }
 
+TEST_F(TlxAnnuel, TheCourseSheetMaskMarksTheOtherFortnightAndTheCourseAvailabilities) {
+    const uint32_t pere = UnCours(CoursPere, 0, 0, 2), fils = UnCours(CoursFils, pere);
+    ModifierCours(fils, [](TypeCours& c) { c.ChoixSemaine = TypeChoixSemaine{S1}; });
+    Dispo(GA_Cours, pere, GD_Voeu, 3, 3);
+    Dispo(GA_Cours, pere, GD_IndisponibiliteSouple, 4, 4);
+    Dispo(GA_Cours, pere, GD_IndisponibiliteDure, 5, 5, Semaines(40, 40));
+    TypePaireTlx paire;
+    MajMasqueDisponibilitesCours(B, fils, paire, Semaines(1, 10), true);
+    EXPECT_EQ(paire[0][0], CFicheAjout);
+    EXPECT_EQ(paire[1][0], CFicheAjout | CFicheSemaineNonChoisie);
+    EXPECT_EQ(paire[0][3], CFicheAjout | CFicheVoeu);
+    EXPECT_EQ(paire[1][4], CFicheAjout | CFicheSemaineNonChoisie | CFicheIndisponibleSouple);
+    EXPECT_EQ(paire[0][5], CFicheAjout);
+
+    // Merging without adding: the fortnight mark goes, differing cells take the union.
+    MajMasqueDisponibilitesCours(B, fils, paire, Semaines(40, 40), false);
+    EXPECT_EQ(paire[1][0], CFicheAjout);
+    EXPECT_EQ(paire[0][5], CDispoIndisponibleDure);
+    EXPECT_EQ(paire[0][3], CFicheAjout | CFicheVoeu);
+
+    TypePaireTlx propre{TypeTlxSemaine{0x7F0000FF, 0x10000000}, TypeTlxSemaine{0x6700FFFF, 0}};
+    NettoyerMasqueDisponibilites(propre);
+    EXPECT_EQ(propre[0], (TypeTlxSemaine{0, 0}));
+    EXPECT_EQ(propre[1], (TypeTlxSemaine{0, 0}));
+    TypePaireTlx partiel{TypeTlxSemaine{0x22000005}, TypeTlxSemaine{0x41000000}};
+    NettoyerMasqueDisponibilites(partiel);
+    EXPECT_EQ(partiel[0][0], 0x22000000);
+    EXPECT_EQ(partiel[1][0], 0x41000000);
+}
+
 } // namespace

@@ -288,6 +288,39 @@ TEST_F(Parcours, AvailabilityWalksMatchAScanOfTheRows) {
     }
 }
 
+TEST_F(Parcours, TiedRoomsThroughTheirGroups) {
+    // haut holds milieu, which holds a and b; seule is in no group; multiple has two occurrences.
+    const uint32_t haut = UneSalle(4), milieu = UneSalle(2), a = UneSalle(), b = UneSalle();
+    const uint32_t seule = UneSalle(), multiple = UneSalle(2);
+    SalleDansGroupe(haut, milieu);
+    SalleDansGroupe(milieu, a);
+    SalleDansGroupe(milieu, b);
+    struct TCas {
+        uint32_t Salle;
+        bool SousRessources, Contenant, ViaRacine;
+        std::vector<uint32_t> Attendu;
+    } cas[] = {
+        {seule, true, true, true, {seule}},
+        {a, false, false, false, {a}},
+        {a, false, true, false, {milieu, a}},
+        {a, true, true, false, {milieu, a, b}},
+        {a, false, false, true, {haut, milieu, a, b}},
+        {multiple, true, false, false, {multiple}},
+        {milieu, true, false, false, {milieu, a, b}},
+    };
+    for (const TCas& t : cas) {
+        std::vector<uint32_t> vus;
+        auto noter = [&](TBaseXiBrv*, void* AR) {
+            vus.push_back(static_cast<TypeRessourceParcourue*>(AR)->Numero);
+            return false;
+        };
+        ParcourirRessourceEtLieesNumero(B, Salle, t.Salle, noter, nullptr, t.SousRessources, t.Contenant, false,
+                                        t.ViaRacine);
+        EXPECT_EQ(vus, t.Attendu) << t.Salle << t.SousRessources << t.Contenant << t.ViaRacine;
+        EXPECT_EQ(NumeroRessourceCourante(B, Salle), 0u);
+    }
+}
+
 TEST(ChaineEnHeuresMinutes, SplitsAtTheHourCharacterElseGivesTheDefaults) {
     struct TCas {
         const char16_t* Texte;

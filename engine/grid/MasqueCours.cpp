@@ -4,6 +4,7 @@
 #include "engine/grid/PoidsCours.h"
 #include "foundation/rtl/Format.h"
 #include "engine/meetings/ParcoursBaseXi.h"
+#include "engine/meetings/SauvegardeCourant.h"
 #include "engine/occupation/WinDispo.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -12,18 +13,6 @@
 #include <bit>
 
 namespace {
-
-// Saves the current course and puts it back on every way out.
-class TCoursSauveMasque {
-public:
-    explicit TCoursSauveMasque(TXiCours* ACours) : FGestion(ACours->GestionCourant()) { FGestion->Sauver(); }
-    ~TCoursSauveMasque() { FGestion->Restaurer(); }
-    TCoursSauveMasque(const TCoursSauveMasque&) = delete;
-    TCoursSauveMasque& operator=(const TCoursSauveMasque&) = delete;
-
-private:
-    TGestionCourant_* FGestion;
-};
 
 // The weeks of a child's week kind inside a weekly father.
 TypeDomaine SemainesDuGenrePeriode(TBaseXiBrv* ABase, TypeGenrePeriode APeriode) {
@@ -45,7 +34,7 @@ TMasqueCours::TMasqueCours(TBaseXiBrv* ABase, uint32_t ANumeroCours, uint32_t AN
     : FNumeroCours(ANumeroCours), FNoRessourceAvant(ANoRessourceAvant), FNoRessourceApres(ANoRessourceApres),
       FGenreRessourceAvant(AGenreRessourceAvant), FGenreRessourceApres(AGenreRessourceApres), FDomaine(ADomaine) {
     TXiCours* cours = ABase->XiCours();
-    TCoursSauveMasque sauve(cours);
+    TSauvegardeCourant sauve(cours);
     if (ANumeroCours == 0 || !cours->GestionCourant()->Acceder(ANumeroCours)) return;
     const TypeCours c = cours->Courant().Contenu;
     FDuree = ASurUneSeulePlace ? 1 : std::min(c.Duree, CDureeMax);

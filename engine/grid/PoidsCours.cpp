@@ -1,6 +1,7 @@
 #include "engine/grid/PoidsCours.h"
 
 #include "engine/meetings/ParcoursBaseXi.h"
+#include "engine/meetings/SauvegardeCourant.h"
 #include "engine/occupation/ServiceBrv_RelationClasseMatiere.h"
 #include "host/Patience.h"
 #include "queries/cours/RequetesCoursDeRessource.h"
@@ -23,17 +24,6 @@ bool AvantPoids(const TypePoidsCours& A, const TypePoidsCours& B) {
     return A.NCours != B.NCours ? A.NCours < B.NCours : A.NClasse < B.NClasse;
 }
 
-// Saves the current course and puts it back on every way out.
-class TCoursSauvePoids {
-public:
-    explicit TCoursSauvePoids(TXiCours* ACours) : FGestion(ACours->GestionCourant()) { FGestion->Sauver(); }
-    ~TCoursSauvePoids() { FGestion->Restaurer(); }
-    TCoursSauvePoids(const TCoursSauvePoids&) = delete;
-    TCoursSauvePoids& operator=(const TCoursSauvePoids&) = delete;
-
-private:
-    TGestionCourant_* FGestion;
-};
 
 } // namespace
 
@@ -70,7 +60,7 @@ void ReinitialiserPoidsCours(TBaseXiBrv* ABase) {
 uint32_t PoidsDuCours(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ANumeroCours,
                       bool ACreer) {
     TXiCours* cours = ABase->XiCours();
-    TCoursSauvePoids sauve(cours);
+    TSauvegardeCourant sauve(cours);
     if (ANumeroCours == 0 || !cours->GestionCourant()->Acceder(ANumeroCours)) return 0;
     uint32_t classe;
     if (AGenre == Classe)

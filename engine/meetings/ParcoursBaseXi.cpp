@@ -1,5 +1,7 @@
 #include "engine/meetings/ParcoursBaseXi.h"
 
+#include "engine/meetings/SauvegardeCourant.h"
+
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/valuetypes/Temps.h"
 #include "foundation/collections/EnsembleDe.h"
@@ -25,28 +27,6 @@ int32_t NombreRelationsRessource = 0;
 int32_t NombreRelationsFusionnees = 0;
 
 namespace {
-
-// Saves the current article of a table and puts it back on every way out.
-class TCurseurSauve {
-public:
-    explicit TCurseurSauve(TXiCourant* ATable) : FGestion(ATable->GestionCourant()) { FGestion->Sauver(); }
-    ~TCurseurSauve() {
-        if (FGestion) FGestion->Restaurer();
-    }
-    // The current article stays as the walk left it.
-    void Abandonner() {
-        FGestion->Restaurer();
-        FGestion->Acceder(FGardeNumero);
-        FGestion = nullptr;
-    }
-    void GarderNumero(uint32_t ANumero) { FGardeNumero = ANumero; }
-    TCurseurSauve(const TCurseurSauve&) = delete;
-    TCurseurSauve& operator=(const TCurseurSauve&) = delete;
-
-private:
-    TGestionCourant_* FGestion;
-    uint32_t FGardeNumero = 0;
-};
 
 bool Acceder(TXiCourant* ATable, uint32_t ANumero) {
     return ANumero != 0 && ATable->GestionCourant()->Acceder(ANumero);
@@ -91,7 +71,7 @@ bool RessourceEtLieesPartie(TBaseXiBrv* ABase, uint32_t APartie, TypeProcedurePa
     if (AAvecGroupes && ParcourirGroupesDeLaComposante(ABase, PartieDivision, APartie, groupes, nullptr)) return true;
     if (AAvecContenant) {
         const uint32_t classe = ABase->XiPartieDeClasse()->GetNumeroClasse(APartie);
-        TCurseurSauve s(ABase->XiClasse());
+        TSauvegardeCourant s(ABase->XiClasse());
         if (VisiterRessource(ABase, Classe, classe, AProc, AParametre)) return true;
     }
     vues.Add(APartie);
@@ -172,7 +152,7 @@ bool RessourcesDuCours(TBaseXiBrv* ABase, uint32_t ACours, bool AParGenre, TypeG
                        const TypeDomaine& ADomaine) {
     if (ArretSurDomaineVide(AOptions, ADomaine)) return false;
     TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
-    TCurseurSauve sl(liens), sp(ABase->XiProfesseur()), sg(ABase->XiGroupe()), sc(ABase->XiClasse()),
+    TSauvegardeCourant sl(liens), sp(ABase->XiProfesseur()), sg(ABase->XiGroupe()), sc(ABase->XiClasse()),
         sd(ABase->XiPartieDeClasse()), ss(ABase->XiSalle());
     TypeRelationCoursRessource cle{};
     cle.NumeroCours = ACours;
@@ -205,7 +185,7 @@ bool RessourcesDuCours(TBaseXiBrv* ABase, uint32_t ACours, bool AParGenre, TypeG
         if (!AOptions.SansFiltre && !DomaineAvecSemaine(w) && !AOptions.AvecDomainesVides) continue;
         Acceder(liens, dernier);
         TypeRessourceParcourue r{AParametre, genre, ressource, occurrences, w};
-        TCurseurSauve sco(ABase->XiCours());
+        TSauvegardeCourant sco(ABase->XiCours());
         if (AProc(ABase, &r)) return true;
     }
     return false;
@@ -257,13 +237,13 @@ bool ParcourirRessourceEtLiees(TBaseXiBrv* ABase, TypeGenreRessource AGenre, Typ
     TXiClientServeur_* table = ABase->GetTableRessource(AGenre);
     if (!table || AGenre > Salle) return false;
     const uint32_t r = table->GestionCourant()->NumeroArticleCourant();
-    TCurseurSauve s(table);
+    TSauvegardeCourant s(table);
     switch (AGenre) {
     case Professeur: return AppelerRessource(ABase, Professeur, r, AProc, AParametre);
     case Groupe: {
         if (AppelerRessource(ABase, Groupe, r, AProc, AParametre)) return true;
         if (!AAvecSousRessources) return false;
-        TCurseurSauve sc(ABase->XiClasse()), sp(ABase->XiPartieDeClasse());
+        TSauvegardeCourant sc(ABase->XiClasse()), sp(ABase->XiPartieDeClasse());
         TypeEnsembleCardinal vues;
         auto composante = [&](TBaseXiBrv*, void* AR) {
             auto* c = static_cast<TypeRessourceParcourue*>(AR);
@@ -300,7 +280,7 @@ bool ParcourirRessourceEtLieesNumero(TBaseXiBrv* ABase, TypeGenreRessource AGenr
                                      bool AViaGroupeRacine) {
     TXiClientServeur_* table = ABase->GetTableRessource(AGenre);
     if (!table || AGenre > Salle) return false;
-    TCurseurSauve s(table);
+    TSauvegardeCourant s(table);
     if (!Acceder(table, ANumero)) return false;
     return ParcourirRessourceEtLiees(ABase, AGenre, AProc, AParametre, AAvecSousRessources, AAvecContenant,
                                      AAvecGroupes, AViaGroupeRacine);
@@ -310,7 +290,7 @@ bool ParcourirSallesDuGroupe(TBaseXiBrv* ABase, uint32_t AGroupe, TypeProcedureP
                              void* AParametre, uint32_t AFiltre) {
     TXiRelationSalles* relations = ABase->XiRelationSalles();
     TXiSalle* salles = ABase->XiSalle();
-    TCurseurSauve s(salles);
+    TSauvegardeCourant s(salles);
     // The members are read first: the procedure may move the relations' current article.
     for (uint32_t salle : relations->NumerosSallesDirectesDuGroupe(AGroupe)) {
         if (!Acceder(salles, salle)) continue;
@@ -338,7 +318,7 @@ namespace {
 template <class C>
 bool ParcourirNumeros(TBaseXiBrv* ABase, TXiCourant* ATable, const C& ANumeros,
                       TypeProcedureParcoursBaseXiObject AProc, void* AParametre) {
-    TCurseurSauve s(ATable);
+    TSauvegardeCourant s(ATable);
     for (uint32_t n : ANumeros)
         if (Acceder(ATable, n) && AProc(ABase, AParametre)) return true;
     return false;
@@ -374,7 +354,7 @@ bool ParcourirPartitionsDeLaClasse(TBaseXiBrv* ABase, uint32_t AClasse, TypeProc
 bool ParcourirComposantesDuGroupe(TBaseXiBrv* ABase, uint32_t AGroupe, TypeProcedureParcoursBaseXiObject AProc,
                                   void* AParametre) {
     TXiRelationGroupeComposante* relations = ABase->XiRelationGroupeComposante();
-    TCurseurSauve sc(ABase->XiClasse()), sp(ABase->XiPartieDeClasse());
+    TSauvegardeCourant sc(ABase->XiClasse()), sp(ABase->XiPartieDeClasse());
     TypeRelationGroupeComposante cle{};
     cle.NumeroGroupe = AGroupe;
     TParcoursIndex<TypeRelationGroupeComposante> p = relations->IndexGroupeComposante->ParcoursDepuisCle(cle, 1);
@@ -393,7 +373,7 @@ bool ParcourirGroupesDeLaComposante(TBaseXiBrv* ABase, TypeGenreRessource AGenre
                                     TypeProcedureParcoursBaseXiObject AProc, void* AParametre) {
     if (AGenre != Classe && AGenre != PartieDivision) return false;
     TXiRelationGroupeComposante* relations = ABase->XiRelationGroupeComposante();
-    TCurseurSauve s(ABase->XiGroupe());
+    TSauvegardeCourant s(ABase->XiGroupe());
     TypeRelationGroupeComposante cle{};
     cle.GenreComposante = AGenre;
     cle.NumeroComposante = AComposante;
@@ -416,7 +396,7 @@ bool ParcourirCoursDeRessourceParStatuts(TBaseXiBrv* ABase, TypeGenreRessource A
     const int32_t occurrences = NombreOccurrences(ABase, AGenre, ANumero);
     TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
     TXiCours* cours = ABase->XiCours();
-    TCurseurSauve sl(liens), sc(cours);
+    TSauvegardeCourant sl(liens), sc(cours);
     TypeRelationCoursRessource cle{};
     cle.GenreRessource = AGenre;
     cle.NumeroRessource = ANumero;
@@ -460,7 +440,7 @@ bool ParcourirCoursFilsAvecRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenr
         int32_t Valeur;
         ~TRestauration() { Compteur = Valeur; }
     } restauration{NombreRelationsRessource, compteur};
-    TCurseurSauve s(cours);
+    TSauvegardeCourant s(cours);
     TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
     TypeCours cle{};
     cle.StatutCours = EnseignementNormal;
@@ -500,7 +480,7 @@ bool ParcourirRessourcesDuCoursParGenre(TBaseXiBrv* ABase, uint32_t ACours, Type
 bool ParcourirCoursLies(TBaseXiBrv* ABase, uint32_t ACours, TypeProcedureParcoursBaseXiObject AProc,
                         void* AParametre) {
     TXiCours* cours = ABase->XiCours();
-    TCurseurSauve s(cours);
+    TSauvegardeCourant s(cours);
     TypeRelationCours cle{};
     cle.NumeroCoursPere = ACours;
     TParcoursIndex<TypeRelationCours> p = ABase->XiRelationCours()->IndexPereFils->ParcoursDepuisCle(cle, 1);
@@ -548,12 +528,11 @@ bool ParcourirCoursMemeIdentifiant(TBaseXiBrv* ABase, TypeProcedureParcoursBaseX
     TypeEnsembleCardinal autres;
     for (uint32_t n : cours->NumerosCoursParIdentifiantEtCalendrier(c.IdentifiantCours, c.NumeroCalendrier))
         if (n != courant) autres.Add(n);
-    TCurseurSauve s(cours);
+    TSauvegardeCourant s(cours);
     for (uint32_t n : autres) {
         if (!Acceder(cours, n) || !AProc(ABase, AParametre)) continue;
         if (ALaisserCourant) {
-            s.GarderNumero(n);
-            s.Abandonner();
+            s.LaisserCourant(n);
         }
         return true;
     }
@@ -563,7 +542,7 @@ bool ParcourirCoursMemeIdentifiant(TBaseXiBrv* ABase, TypeProcedureParcoursBaseX
 bool ParcourirCoursDuStatut(TBaseXiBrv* ABase, TypeProcedureParcoursBaseXiObject AProc, TypeStatutCours AStatut,
                             void* AParametre, const TypeDomaine& ADomaine) {
     TXiCours* cours = ABase->XiCours();
-    TCurseurSauve s(cours);
+    TSauvegardeCourant s(cours);
     // In number order: the status's courses are read first, then visited.
     TypeEnsembleCardinal numeros;
     TypeCours cle{};
@@ -591,7 +570,7 @@ bool Disponibilites(TBaseXiBrv* ABase, TypeGenreArticleDispo AGenreArticle, uint
                     int32_t AGenreDisponibilite, TypeProcedureParcoursBaseXiObject AProc, void* AParametre,
                     bool ASansFiltre, const TypeDomaine& ADomaine) {
     TXiDisponibilite* dispos = ABase->XiDisponibilite();
-    TCurseurSauve s(dispos);
+    TSauvegardeCourant s(dispos);
     TypeDisponibilite cle{};
     cle.GenreArticle = AGenreArticle;
     cle.NumeroArticle = ANumero;
@@ -664,7 +643,7 @@ bool ParcourirPeriodesDuCours(TBaseXiBrv* ABase, TypeProcedureParcoursBaseXiObje
     TXiPeriodeCalendrier* periodes = ABase->XiPeriodeCalendrier();
     const TypeEnsembleCardinal numeros = ABase->XiRelationAlternancePeriodeCalendrierCalendrier()
                                              ->NumerosPeriodesDuCalendrier(c.NumeroCalendrier, mpcToutes);
-    std::optional<TCurseurSauve> s;
+    std::optional<TSauvegardeCourant> s;
     if (ASauverCourant) s.emplace(periodes);
     for (uint32_t n : numeros) {
         TArticle<TypePeriodeCalendrier>* a = periodes->GetArticle(n, 0);

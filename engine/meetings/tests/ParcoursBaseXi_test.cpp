@@ -321,6 +321,23 @@ TEST_F(Parcours, TiedRoomsThroughTheirGroups) {
     }
 }
 
+TEST_F(Parcours, CoursesOfTheSameIdentifierLeaveTheStoppingOneCurrentOnlyWhenAsked) {
+    const uint32_t a = UnCours(), b = UnCours(), c = UnCours(), autre = UnCours();
+    for (uint32_t k : {a, b, c}) ModifierCours(k, [](TypeCours& x) { x.IdentifiantCours = 40; });
+    ModifierCours(autre, [](TypeCours& x) { x.IdentifiantCours = 41; });
+    for (bool laisser : {false, true}) {
+        B->XiCours()->Courant().Acceder(b);
+        std::vector<uint32_t> vus;
+        auto arreterSurC = [&](TBaseXiBrv*, void*) {
+            vus.push_back(CoursCourant());
+            return CoursCourant() == c;
+        };
+        EXPECT_TRUE(ParcourirCoursMemeIdentifiant(B, arreterSurC, nullptr, laisser));
+        EXPECT_EQ(vus, (std::vector<uint32_t>{a, c}));
+        EXPECT_EQ(CoursCourant(), laisser ? c : b);
+    }
+}
+
 TEST(ChaineEnHeuresMinutes, SplitsAtTheHourCharacterElseGivesTheDefaults) {
     struct TCas {
         const char16_t* Texte;

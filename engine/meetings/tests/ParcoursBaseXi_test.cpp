@@ -4,6 +4,7 @@
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "engine/tests/EcoleEssai.h"
 #include "foundation/collections/EnsembleDe.h"
+#include "tables/timetable/TableBrv_Alternance.h"
 
 #include <map>
 #include <random>
@@ -336,6 +337,37 @@ TEST_F(Parcours, CoursesOfTheSameIdentifierLeaveTheStoppingOneCurrentOnlyWhenAsk
         EXPECT_EQ(vus, (std::vector<uint32_t>{a, c}));
         EXPECT_EQ(CoursCourant(), laisser ? c : b);
     }
+}
+
+TEST_F(Parcours, PeriodsOfTheCourseCalendarThatMeetItsWeeksPassTheFilter) {
+    const uint32_t cal = Calendrier(1);
+    const uint32_t t1 = Periode(u"T1", 1, 12), t2 = Periode(u"T2", 13, 25), t3 = Periode(u"T3", 26, 40);
+    const uint32_t vide = B->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+    for (uint32_t p : {t1, t2, t3}) CalendrierEssai::Lien(vide, p, cal);
+    Periode(u"Ailleurs", 1, 52);
+    const uint32_t c = UnCours();
+    ModifierCours(c, [&](TypeCours& x) {
+        x.NumeroCalendrier = cal;
+        x.DomainePotentiel = Semaines(10, 30);
+    });
+    B->XiCours()->Courant().Acceder(c);
+    B->XiPeriodeCalendrier()->Courant().Acceder(t3);
+    std::vector<uint32_t> vus;
+    auto noter = [&](TBaseXiBrv*, void*) {
+        vus.push_back(B->XiPeriodeCalendrier()->GestionCourant()->NumeroArticleCourant());
+        return false;
+    };
+    auto sansT3 = [](TBaseXiBrv* ABase, void* AExclue) {
+        return ABase->XiPeriodeCalendrier()->GestionCourant()->NumeroArticleCourant() !=
+               *static_cast<uint32_t*>(AExclue);
+    };
+    uint32_t exclue = t3;
+    EXPECT_FALSE(ParcourirPeriodesDuCours(B, noter, nullptr, true, sansT3, &exclue));
+    EXPECT_EQ(vus, (std::vector<uint32_t>{t1, t2}));
+    EXPECT_EQ(B->XiPeriodeCalendrier()->GestionCourant()->NumeroArticleCourant(), t3);
+    vus.clear();
+    EXPECT_FALSE(ParcourirPeriodesDuCours(B, noter, nullptr, false, nullptr, nullptr));
+    EXPECT_EQ(vus, (std::vector<uint32_t>{t1, t2, t3}));
 }
 
 TEST(ChaineEnHeuresMinutes, SplitsAtTheHourCharacterElseGivesTheDefaults) {

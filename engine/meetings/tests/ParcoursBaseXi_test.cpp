@@ -370,6 +370,40 @@ TEST_F(Parcours, PeriodsOfTheCourseCalendarThatMeetItsWeeksPassTheFilter) {
     EXPECT_EQ(vus, (std::vector<uint32_t>{t1, t2, t3}));
 }
 
+TEST_F(Parcours, GroupsPartitionsAndClassesWalkTheirMembers) {
+    const uint32_t k = UneClasse(), d1 = UnePartition(k), d2 = UnePartition(k);
+    const uint32_t p1 = Partie(k, d1), p2 = Partie(k, d2), p3 = Partie(k, d1);
+    const uint32_t g = UnGroupe();
+    Composante(g, Classe, k);
+    Composante(g, PartieDivision, p3);
+    Composante(g, PartieDivision, p1);
+    std::vector<std::pair<TypeGenreRessource, uint32_t>> vus;
+    auto noter = [&](TBaseXiBrv*, void* AR) {
+        auto* r = static_cast<TypeRessourceParcourue*>(AR);
+        vus.push_back({r->Genre, r->Numero});
+        return false;
+    };
+    // A group, then its members in the order of the group-component index.
+    ParcourirRessourceEtLieesNumero(B, Groupe, g, noter, nullptr, true, false, false, false);
+    EXPECT_EQ(vus, (std::vector<std::pair<TypeGenreRessource, uint32_t>>{
+                       {Groupe, g}, {Classe, k}, {PartieDivision, p1}, {PartieDivision, p3}}));
+    vus.clear();
+    // A class: its groups, itself, then its parts.
+    ParcourirRessourceEtLieesNumero(B, Classe, k, noter, nullptr, true, false, true, false);
+    EXPECT_EQ(vus, (std::vector<std::pair<TypeGenreRessource, uint32_t>>{
+                       {Groupe, g}, {Classe, k}, {PartieDivision, p1}, {PartieDivision, p2}, {PartieDivision, p3}}));
+
+    TypeEnsembleCardinal parties, partitions;
+    ParcourirPartiesDeLaPartition(B, d1, AjouterPartieCourante, &parties);
+    ParcourirPartitionsDeLaClasse(B, k, AjouterPartitionCourante, &partitions);
+    EXPECT_EQ(parties.GetItems(), (std::vector<uint32_t>{p1, p3}));
+    EXPECT_EQ(partitions.GetItems(), (std::vector<uint32_t>{d1, d2}));
+    int32_t groupes = 0;
+    ParcourirGroupesDeLaComposante(B, PartieDivision, p3, CompterParcours, &groupes);
+    ParcourirGroupesDeLaComposante(B, Salle, p3, CompterParcours, &groupes);
+    EXPECT_EQ(groupes, 1);
+}
+
 TEST(ChaineEnHeuresMinutes, SplitsAtTheHourCharacterElseGivesTheDefaults) {
     struct TCas {
         const char16_t* Texte;

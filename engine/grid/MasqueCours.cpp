@@ -1,0 +1,150 @@
+#include "engine/grid/MasqueCours.h"
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "engine/grid/PoidsCours.h"
+#include "foundation/rtl/Format.h"
+#include "engine/meetings/ParcoursBaseXi.h"
+#include "engine/meetings/SauvegardeCourant.h"
+#include "engine/occupation/WinDispo.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/timetable/TableBrv_Cours.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+// The weeks of a child's week kind inside a weekly father.
+TypeDomaine SemainesDuGenrePeriode(TBaseXiBrv* ABase, TypeGenrePeriode APeriode) {
+    const TypeDomainesFrequences& frequences = ABase->ParametresAnnee()->DomainesFrequences();
+    switch (APeriode) {
+    case SemaineA: return frequences[QZ1];
+    case SemaineB: return frequences[QZ2];
+    case SemaineAB: return frequences[H];
+    default: return CDomaineVide;
+    }
+}
+
+} // namespace
+
+TMasqueCours::TMasqueCours(TBaseXiBrv* ABase, uint32_t ANumeroCours, uint32_t ANoRessourceAvant,
+                           uint32_t ANoRessourceApres, TypeGenreRessource AGenreRessourceAvant,
+                           TypeGenreRessource AGenreRessourceApres, bool ASurUneSeulePlace,
+                           const TypeDomaine& ADomaine)
+    : FNumeroCours(ANumeroCours), FNoRessourceAvant(ANoRessourceAvant), FNoRessourceApres(ANoRessourceApres),
+      FGenreRessourceAvant(AGenreRessourceAvant), FGenreRessourceApres(AGenreRessourceApres), FDomaine(ADomaine) {
+    TXiCours* cours = ABase->XiCours();
+    TSauvegardeCourant sauve(cours);
+    if (ANumeroCours == 0 || !cours->GestionCourant()->Acceder(ANumeroCours)) return;
+    const TypeCours c = cours->Courant().Contenu;
+    FDuree = ASurUneSeulePlace ? 1 : std::min(c.Duree, CDureeMax);
+    FTable.resize(FDuree);
+    FPlacesDebut.Initialiser(int32_t(FDuree), ADomaine);
+    FDomaine = c.DomainePotentiel * ADomaine;
+    if (FDomaine.EstVide()) return;
+    if (c.Parente == ::CoursPere) {
+        FCoursPere = true;
+        FCoursPereEnHebdo = c.Periode == SemaineAB;
+        auto fils = [this](TBaseXiBrv* B, void* P) { return RemplirMasqueCoursCourant(B, P); };
+        ParcourirCoursLies(ABase, ANumeroCours, fils, nullptr);
+    } else {
+        if (c.Parente == CoursFils) {
+            TArticle<TypeCours>* pere = cours->GetArticle(c.NumeroCoursPere, 0);
+            FCoursPereEnHebdo = pere && pere->Contenu().Periode == SemaineAB;
+        }
+        RemplirMasqueCoursCourant(ABase, nullptr);
+    }
+}
+
+bool TMasqueCours::RemplirMasqueCoursCourant(TBaseXiBrv* ABaseXi, void*) {
+    TXiCours* cours = ABaseXi->XiCours();
+    const TypeCours& c = cours->Courant().Contenu;
+    TypeDomaine d = c.DomainePotentiel * FDomaine;
+    if (FCoursPere && FCoursPereEnHebdo) d = d * SemainesDuGenrePeriode(ABaseXi, c.Periode);
+    if (d.EstVide()) return false;
+    auto ressource = [this](TBaseXiBrv* B, void* P) {
+        return RemplirMasquePourRessourceCouranteSurParcoursRessource(B, P);
+    };
+    ParcourirRessourcesDuCours(ABaseXi, cours->GestionCourant()->NumeroArticleCourant(), ressource, nullptr, {}, d);
+    return false;
+}
+
+bool TMasqueCours::RemplirMasquePourRessourceCouranteSurParcoursRessource(TBaseXiBrv* ABaseXi, void* AParametre) {
+    const auto* r = static_cast<const TypeRessourceParcourue*>(AParametre);
+    const TypeDomaine d = r->Domaine * CMasqueDomaine;
+    if (d.EstVide()) return false;
+    TXiCours* cours = ABaseXi->XiCours();
+    const TypeCours& c = cours->Courant().Contenu;
+    const uint32_t numero = cours->GestionCourant()->NumeroArticleCourant();
+    const uint32_t debut = FCoursPere && c.Parente == CoursFils ? c.Place : 0;
+    const uint32_t fin = std::min(debut + c.Duree, FDuree);
+    if (FNoRessourceApres == 0 ||
+        RessourcesSeRecouvrent(ABaseXi, FGenreRessourceApres, FNoRessourceApres, r->Genre, r->Numero))
+        for (uint32_t i = debut; i < fin; ++i) FTable[i].NombreNecessairesALaPlace.Ajouter(1, d);
+    if (FNoRessourceAvant != 0 &&
+        !RessourcesSeRecouvrent(ABaseXi, FGenreRessourceAvant, FNoRessourceAvant, r->Genre, r->Numero))
+        return false;
+    int32_t poids = 0;
+    if (r->Genre == Classe || r->Genre == PartieDivision)
+        poids = int32_t(PoidsDuCours(ABaseXi, r->Genre, r->Numero, numero, FNoRessourceApres == 0));
+    for (uint32_t i = debut; i < fin; ++i) Ajouter(d, i, numero, poids);
+    return false;
+}
+
+int32_t TMasqueCours::GetNombreNecessaires(const TypeDomaine& ADomaine, uint32_t APlace) const {
+    if ((ADomaine * CMasqueDomaine).EstVide()) return 0;
+    return FTable[APlace].NombreNecessairesALaPlace.GetValeurEntiere(ADomaine * CMasqueDomaine, MM_ValMax);
+}
+
+int32_t TMasqueCours::GetNumeroCours(const TypeDomaine& ADomaine, uint32_t APlace) const {
+    if ((ADomaine * CMasqueDomaine).EstVide()) return 0;
+    return FTable[APlace].NumeroCoursALaPlace.GetValeurEntiere(ADomaine * CMasqueDomaine, MM_ValMax);
+}
+
+bool TMasqueCours::Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ANumeroCours, int32_t APoid) {
+    const TypeDomaine d = ADomaine * CMasqueDomaine;
+    if (ANumeroCours == 0 || d.EstVide() || APlace >= FDuree) return false;
+    TypeMasqueALaPlace& m = FTable[APlace];
+    FDureesHebdomadaires.Ajouter(1, d - m.DomaineALaPlace);
+    FPoidsHebdomadaires.Ajouter(APoid, d);
+    m.DomaineALaPlace.AjouterDomaine(d);
+    const int32_t numero = int32_t(ANumeroCours);
+    for (uint64_t bits = d.Semaines(); bits != 0; bits &= bits - 1) {
+        const uint32_t w = uint32_t(std::countr_zero(bits));
+        const int32_t present = m.NumeroCoursALaPlace.GetValeurEntiereHebdomadaire(w);
+        if (present == 0)
+            m.NumeroCoursALaPlace.SetValeurEntiereHebdomadaire(w, numero);
+        else if (present != numero)
+            m.NumeroCoursALaPlace.SetValeurEntiereHebdomadaire(w, CPlusieursCours);
+        FPlacesDebut.SetValeurEntiereHebdomadaire(
+            w, std::min(FPlacesDebut.GetValeurEntiereHebdomadaire(w), int32_t(APlace)));
+        FPlacesFin.SetValeurEntiereHebdomadaire(w, std::max(FPlacesFin.GetValeurEntiereHebdomadaire(w), int32_t(APlace)));
+    }
+    return false;
+}
+
+bool TMasqueCours::EstVide() const {
+    return std::all_of(FTable.begin(), FTable.end(), [](const TypeMasqueALaPlace& m) { return m.DomaineALaPlace.EstVide(); });
+}
+
+TypeEnsemblePlacesJour TMasqueCours::MasqueHebdomadaire(uint32_t ASemaine, uint32_t APlaceDebut) const {
+    TypeEnsemblePlacesJour places;
+    for (uint32_t i = 0; i < FDuree && APlaceDebut + i <= 255; ++i)
+        if (FTable[i].DomaineALaPlace.Contient(ASemaine)) places.Include(uint8_t(APlaceDebut + i));
+    return places;
+}
+
+String TMasqueCours::InfosDebug(const TypeDomaine& ADomaine, const String& ATitre) const {
+    const TypeDomaine semaines = ADomaine * FDomaine;
+    String texte = ATitre;
+    if (!ATitre.empty()) texte += u"\r\n";
+    texte += Format(u"%6s", String());
+    for (uint64_t bits = semaines.Semaines(); bits != 0; bits &= bits - 1)
+        texte += Format(u"%4d", int32_t(std::countr_zero(bits)));
+    for (uint32_t i = 0; i < FDuree; ++i) {
+        texte += u"\r\n" + Format(u"%3d : ", int32_t(i));
+        for (uint64_t bits = semaines.Semaines(); bits != 0; bits &= bits - 1)
+            texte += Format(u"%4d ", GetNumeroCoursHebdomadaire(uint32_t(std::countr_zero(bits)), i));
+    }
+    return texte;
+}

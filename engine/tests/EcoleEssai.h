@@ -1,0 +1,142 @@
+#pragma once
+// A small school for the engine's tests: the calendar fixture's base (ten places a day, Monday
+// to Friday) with helpers that add teachers, classes, parts, partitions, groups, rooms, courses
+// and their links, rows inserted as they stand.
+
+#include "queries/calendrier/tests/CalendrierEssai.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Disponibilite.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_Partition.h"
+#include "tables/timetable/TableBrv_RelationCours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
+#include "tables/timetable/TableBrv_RelationSalles.h"
+#include "tables/timetable/TableBrv_Salle.h"
+
+class EcoleEssai : public CalendrierEssai {
+protected:
+    uint32_t Prof(int32_t AOccurrences = 1) {
+        TypeProfesseur p;
+        B->XiProfesseur()->InitialiserArticle(&p);
+        p.Nom = u"P" + IntToStr(++FCompteur);
+        p.NombreDOccurences = AOccurrences;
+        return Inserer(B->XiProfesseur(), p);
+    }
+    uint32_t UneClasse() {
+        TypeClasse c;
+        B->XiClasse()->InitialiserArticle(&c);
+        c.Nom = u"C" + IntToStr(++FCompteur);
+        return Inserer(B->XiClasse(), c);
+    }
+    uint32_t UnePartition(uint32_t AClasse) {
+        TypePartition p;
+        B->XiPartition()->InitialiserArticle(&p);
+        p.Nom = u"D" + IntToStr(++FCompteur);
+        p.NumeroClasse = AClasse;
+        return Inserer(B->XiPartition(), p);
+    }
+    uint32_t Partie(uint32_t AClasse, uint32_t APartition = 0) {
+        TypePartieDeClasse p{};
+        p.Nom = u"Q" + IntToStr(++FCompteur);
+        p.NumeroClasse = AClasse;
+        p.NumeroPartition = APartition;
+        return Inserer(B->XiPartieDeClasse(), p);
+    }
+    void LierParties(uint32_t A, uint32_t AAutre) {
+        TypeRelationPartiesDeClasse r{};
+        r.NumeroPartie1 = A;
+        r.NumeroPartie2 = AAutre;
+        Inserer(B->XiRelationPartiesDeClasse(), r);
+    }
+    uint32_t UnGroupe() {
+        TypeGroupe g;
+        B->XiGroupe()->InitialiserArticle(&g);
+        g.NomTlx = g.NomVarenta = u"G" + IntToStr(++FCompteur);
+        return Inserer(B->XiGroupe(), g);
+    }
+    void Composante(uint32_t AGroupe, TypeGenreRessource AGenre, uint32_t AComposante) {
+        TypeRelationGroupeComposante r{};
+        r.NumeroGroupe = AGroupe;
+        r.GenreComposante = AGenre;
+        r.NumeroComposante = AComposante;
+        Inserer(B->XiRelationGroupeComposante(), r);
+    }
+    uint32_t UneSalle(int32_t AOccurrences = 1) {
+        TypeSalle s;
+        B->XiSalle()->InitialiserArticle(&s);
+        s.Nom = u"S" + IntToStr(++FCompteur);
+        s.NombreDOccurences = AOccurrences;
+        return Inserer(B->XiSalle(), s);
+    }
+    void SalleDansGroupe(uint32_t AGroupe, uint32_t ASalle) {
+        TypeRelationSalles r{};
+        r.NumeroGroupe = AGroupe;
+        r.NumeroSalle = ASalle;
+        Inserer(B->XiRelationSalles(), r);
+    }
+    uint32_t UneMatiere() {
+        TypeMatiere m;
+        B->XiMatiere()->InitialiserArticle(&m);
+        m.Code = u"M" + IntToStr(++FCompteur);
+        m.Libelle = m.Code;
+        return Inserer(B->XiMatiere(), m);
+    }
+    // A normal-teaching course over every week; a child is linked to its father.
+    uint32_t UnCours(TypeParenteCours AParente = CoursSimple, uint32_t APere = 0, uint32_t APlace = 0,
+                     uint32_t ADuree = 1, uint32_t AMatiere = 0) {
+        TypeCours c;
+        B->XiCours()->InitialiserArticle(&c);
+        c.Parente = AParente;
+        c.DomainePotentiel = c.DomaineCours = CDomainePlein;
+        c.Periode = SemaineAB;
+        c.Place = APlace;
+        c.Duree = ADuree;
+        if (AMatiere) c.NumeroMatiere = AMatiere;
+        const uint32_t n = Inserer(B->XiCours(), c);
+        B->XiCours()->LireArticle(n, c);
+        c.NumeroCoursPere = AParente == CoursFils ? APere : n;
+        B->XiCours()->ModifierArticleSansControle(n, c);
+        if (AParente == CoursFils) {
+            TypeRelationCours r{};
+            r.NumeroCoursPere = APere;
+            r.NumeroCoursFils = n;
+            Inserer(B->XiRelationCours(), r);
+        }
+        return n;
+    }
+    void ModifierCours(uint32_t ACours, const std::function<void(TypeCours&)>& AModif) {
+        TypeCours c;
+        B->XiCours()->LireArticle(ACours, c);
+        AModif(c);
+        B->XiCours()->ModifierArticleSansControle(ACours, c);
+    }
+    uint32_t Lien(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                  const TypeDomaine& ADomaine = CDomainePlein, uint32_t AMatiere = 0) {
+        TypeRelationCoursRessource r;
+        B->XiRelationCoursRessource()->InitialiserArticle(&r);
+        r.NumeroCours = ACours;
+        r.GenreRessource = AGenre;
+        r.NumeroRessource = ARessource;
+        r.DomaineRelation = ADomaine;
+        if (AMatiere) r.NumeroMatiere = AMatiere;
+        return Inserer(B->XiRelationCoursRessource(), r);
+    }
+    uint32_t Dispo(TypeGenreArticleDispo AGenre, uint32_t AArticle, TypeGenreDisponibilite AGenreDispo,
+                   uint32_t ADebut, uint32_t AFin, const TypeDomaine& ADomaine = CDomainePlein) {
+        TypeDisponibilite d{};
+        d.GenreArticle = AGenre;
+        d.NumeroArticle = AArticle;
+        d.GenreDisponibilite = AGenreDispo;
+        d.PlaceDebut = ADebut;
+        d.PlaceFin = AFin;
+        d.DomaineDisponibilite = ADomaine;
+        return Inserer(B->XiDisponibilite(), d);
+    }
+
+    int FCompteur = 0;
+};

@@ -296,8 +296,8 @@ TEST(NetTablesLecturesVrtAnciennes, OrientationItemsTakeTheirCommentsLabel) {
     EXPECT_EQ(commentaire(3), u"");
 }
 
-// A record cut short, a count beyond the section and a short string's length beyond its
-// capacity: the read fails or reports, nothing read past the section.
+// A record cut short, a count beyond the section or negative and a short string's length beyond
+// its capacity: the read fails or reports, nothing read past the section.
 TEST(NetTablesLecturesVrtAnciennes, BrokenRecordsFailTheRead) {
     TypeNetLieuVRTAvant12_0_0 fixe{};
     fixe.Ident = 1;
@@ -319,28 +319,15 @@ TEST(NetTablesLecturesVrtAnciennes, BrokenRecordsFailTheRead) {
         {"functions", u"FONCTION", {11, 0, 0, 0}, OctetsEnregistrement(TypeNetFonctionVRTAvant12_0_0{}), 4},
     };
     for (const auto& l : lecteurs) {
-        TBytes coupe(l.Article.begin(), l.Article.end() - 3);
-        TBytes longueur = l.Article;
-        longueur[l.PlaceLongueur] = 0xF0;
-        longueur[l.PlaceLongueur + 1] = 0x7F;
-        const bool canaris = TNetXiCommunProduits::AvecCanaris(PVQ_VARENTA, l.Version);
-        const std::pair<const char*, TBytes> contenus[] = {
-            {"cut short", Section({coupe}, canaris)},
-            {"counted beyond", Section({l.Article}, canaris, 0x7FFFFFFF)},
-            {"length beyond", Section({longueur}, canaris)},
-        };
-        for (const auto& [cas, contenu] : contenus) {
-            SCOPED_TRACE(std::string(l.Nom) + ": " + cas);
-            TCoupleBrvEssai c;
-            VersionEssai(c, PVQ_VARENTA, l.Version);
-            String erreurs;
-            try {
-                erreurs = Arbre(LireSection(c, l.Table, contenu).get());
-            } catch (const Exception&) {
-                erreurs = u"exception";
-            }
-            EXPECT_NE(erreurs, u"nil");
-        }
+        SCOPED_TRACE(l.Nom);
+        stockes_essai::VerifierSectionsCasseesEssai(
+            l.Article, 3, l.PlaceLongueur,
+            [&](const TBytes& AContenu) {
+                TCoupleBrvEssai c;
+                VersionEssai(c, PVQ_VARENTA, l.Version);
+                return Arbre(LireSection(c, l.Table, AContenu).get());
+            },
+            TNetXiCommunProduits::AvecCanaris(PVQ_VARENTA, l.Version));
     }
 }
 

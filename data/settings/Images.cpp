@@ -1,5 +1,7 @@
 #include "data/settings/Images.h"
 
+#include "data/settings/ConversionImages.h"
+
 #include "foundation/rtl/Streams.h"
 
 #include <QBuffer>
@@ -65,4 +67,19 @@ void TGraphique::Remplir(int32_t ALargeur, int32_t AHauteur, uint32_t ACouleurRG
     QImage image(ALargeur, AHauteur, QImage::Format_RGB32);
     image.fill(QColor::fromRgb(ACouleurRGB));
     FOctets = Encoder(image, FormatFichier());
+}
+
+TJPEGImage ImageEnJPEG(const TBytes& AOctets, const char* AFormat, int32_t AQualite) {
+    const QImage image = Decoder(AOctets, AFormat);
+    if (image.isNull()) throw EInvalidGraphic(u"Image invalide");
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    if (!image.save(&tampon, "JPG", std::clamp(AQualite, 0, 100))) throw EInvalidGraphic(u"Image invalide");
+    TMemoryStream flux;
+    flux.WriteBuffer(octets.constData(), int32_t(octets.size()));
+    flux.SetPosition(0);
+    TJPEGImage jpeg;
+    jpeg.LoadFromStream(flux);
+    return jpeg;
 }

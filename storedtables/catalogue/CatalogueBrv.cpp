@@ -73,6 +73,7 @@
 #include "storedtables/tables/NetTableBrv_Internet.h"
 #include "storedtables/tables/NetTableBrv_JourFerie.h"
 #include "storedtables/tables/NetTableBrv_LettreEnvoyee.h"
+#include "storedtables/tables/NetTableBrv_LecturesVrtAnciennes.h"
 #include "storedtables/tables/NetTableBrv_LettreType.h"
 #include "storedtables/tables/NetTableBrv_LibelleCours.h"
 #include "storedtables/tables/NetTableBrv_LiensGEP.h"
@@ -538,15 +539,15 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"VISACAHIERDETEXTE", &TInstanciateurVisaCahierDeTexte::Instancier},
     {u"AGENT", nullptr},
     {u"AUTREPARTICIPANTCONSEIL", nullptr},
-    {u"COMMENTAIREORIENTATIONVRTAVANTBRIVEL", nullptr},
+    {u"COMMENTAIREORIENTATIONVRTAVANTBRIVEL", &TInstanciateurCommentaireOrientationVrtAvantBrivel::Instancier},
     {u"ETABLISSEMENTTLXAVANTBRIVEL", nullptr},
     {u"ETABLISSEMENTVRTAVANTBRIVEL", nullptr},
     {u"ETABLISSEMENTVSTLXAVANTBRIVEL", nullptr},
-    {u"FONCTION", nullptr},
+    {u"FONCTION", &TInstanciateurFonctionVrtAvantBrivel::Instancier},
     {u"INFOSAGENT", nullptr},
     {u"INFOSPROFESSEUR", nullptr},
     {u"INFOSPROFESSEUR", nullptr},
-    {u"LIEUVRTAVANTBRIVEL", nullptr},
+    {u"LIEUVRTAVANTBRIVEL", &TInstanciateurLieuVrtAvantBrivel::Instancier},
     {u"PRESIDENTCONSEILTLXAVANTBRIVEL", nullptr},
     {u"RELATIONCLASSEELEVEVRTAVANTBRIVEL", nullptr},
     {u"RELATIONGROUPEELEVEVRTAVANTBRIVEL", nullptr},

@@ -216,6 +216,7 @@ void TImportateurCompetences::ImporterPaliers() {
 void TImportateurCompetences::ImporterReferentiel(int32_t AProfondeur, bool APurger, int32_t AModeSousItems) {
     FSupprimerAbsents = APurger;
     FImportSocleComm = true;
+    FImportTermine = false;
     FPiliersVus.clear();
     FPlacementsVus.clear();
     FElementsVus.clear();
@@ -224,6 +225,7 @@ void TImportateurCompetences::ImporterReferentiel(int32_t AProfondeur, bool APur
     try {
         ImporterPaliers();
         ImporterPiliers(String(), AProfondeur, AModeSousItems);
+        FImportTermine = true;
         if (FSupprimerAbsents) PurgerReferentiel();
     } catch (...) {
         FImportSocleComm = false;
@@ -233,6 +235,7 @@ void TImportateurCompetences::ImporterReferentiel(int32_t AProfondeur, bool APur
 }
 
 void TImportateurCompetences::ImporterPilier(const String& ACode, int32_t AProfondeur) {
+    FImportTermine = false; // one pillar met is no whole reference to purge against
     FPiliersVus.clear();
     FPlacementsVus.clear();
     FElementsVus.clear();
@@ -578,6 +581,7 @@ void TImportateurCompetences::ImporterSousItems(TContexte& C, const TNoeudXML& A
 // The purge ---------------------------------------------------------------------------------------
 
 void TImportateurCompetences::PurgerReferentiel() {
+    if (!FImportTermine) return;
     auto* paliers = FBaseXi->GetTableDeClasse<TXiPalier>();
     auto* piliers = FBaseXi->GetTableDeClasse<TXiPilierDeCompetence>();
     auto* placements = FBaseXi->GetTableDeClasse<TXiRelationPalierPilierDeCompetence>();

@@ -40,8 +40,9 @@ public:
     // Depth: 0 placements only, 1 elements, 2 competences, 3 sub-items. Sub-item mode: 0 import;
     // 1 import unless pupils have results on the sub-items of the placement; 2 never.
     void ImporterReferentiel(int32_t AProfondeur, bool APurger, int32_t AModeSousItems) override;
+    // A purge after it does nothing (its rows met are no whole reference).
     void ImporterPilier(const String& ACode, int32_t AProfondeur);
-    void PurgerReferentiel();
+    void PurgerReferentiel() override;
     void TraiterPostLecture(ComPtr<IResultat>& AResultat) override;
 
     TBaseXi* BaseXi() const { return FBaseXi; }
@@ -62,6 +63,7 @@ private:
 
     TBaseXi* FBaseXi;
     TDocumentXML FDocument;
+    bool FImportTermine = false; // the sets below hold a whole run
     std::set<uint32_t> FPaliersVus, FPiliersVus, FPlacementsVus, FElementsVus, FCompetencesVus, FSousItemsVus;
 };
 

@@ -6,6 +6,7 @@
 #include "storedtables/conversion/ConvertisseursHistorique.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/marks/TableBrv_MaquetteReleve.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
@@ -245,15 +246,27 @@ void TNetClasseVRTAvant12_0_0::StockeVersArticle(const TypeNetClasseVRTAvant12_0
     AArticle.DatePublierCompetence = 0;
     if (!AStocke.Historique) ContraintesClasseVRT(this, AArticle, AAction);
 
-    // The classes of past years leave the classes. The base keeps no table of past classes: the
-    // separator records them with no new ident.
+    // The classes of past years leave the classes for the past classes, with their name and level;
+    // the separator records the past class's ident (0 when it could not be made, reported).
     const uint32_t niveau = AArticle.NumeroNiveau;
+    uint32_t nouveau = AStocke.Ident;
+    if (AStocke.Historique) {
+        nouveau = 0;
+        if (auto* historiques = TableDeBase<TXiClasseHistorique>(this)) try {
+                TypeClasseHistorique passee;
+                historiques->RemplirArticleDefaut(passee);
+                passee.Nom = AArticle.Nom;
+                passee.NumeroNiveau = niveau;
+                nouveau = historiques->IdentDeNumero(historiques->CreerArticle(passee));
+            } catch (const Exception& e) {
+                ErreurDeserialisationNet(this, AErreur, e.Message());
+            }
+    }
     if (TDictionnaireConvertisseurs* dictionnaire = DictionnaireConvertisseurs()) {
         if (auto* separateur = dynamic_cast<TConvertisseurClasseHistorique*>(
                 dictionnaire->Get(convertisseurs_historique::SSeparationClasse))) {
             try {
-                separateur->AjouterTranslationAvecIndicateur(AStocke.Ident, AStocke.Historique ? 0 : AStocke.Ident,
-                                                             AStocke.Historique);
+                separateur->AjouterTranslationAvecIndicateur(AStocke.Ident, nouveau, AStocke.Historique);
             } catch (const EListError&) {
                 // A command replayed on a class read before: the first record holds.
             }

@@ -56,6 +56,9 @@ public:
     TImportateurCompetencesBase() : TObjetInterfacable(false) {}
     virtual void ImporterPaliers() = 0;
     virtual void ImporterReferentiel(int32_t AProfondeur, bool APurger, int32_t AModeSousItems) = 0;
+    // Deletes the reference rows that the last import did not meet; nothing when no import has
+    // run to its end since the importer was made (else the whole reference would go).
+    virtual void PurgerReferentiel() = 0;
 };
 
 // The importer for that base (nil when it cannot be made: no reference file, none installed).

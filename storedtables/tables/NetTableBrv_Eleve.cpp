@@ -4,6 +4,7 @@
 #include "storage/ReferencesStockees.h"
 #include "storedtables/conversion/ConvertisseursHistorique.h"
 #include "storedtables/pattern/ConversionsBrv.h"
+#include "storedtables/tables/NetTableBrv_LecturesVrtAnciennes.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "storedtables/pattern/LoginsLecture.h"
@@ -397,10 +398,14 @@ bool EleveVRTVersArticle(TNetXi* ANet, TReferencesEleve& r, const S& AStocke, co
     AArticle.NumeroCivilite = 0;
     AArticle.InfoNaissance.Date = AStocke.InfoNaissance.Date;
     AArticle.InfoNaissance.Sexe = AStocke.InfoNaissance.Sexe;
-    // The place of birth names a row of that product's places, which this base has not: no town
-    // and no country of birth.
+    // The place of birth names a row of that product's places, read just before: its country,
+    // and a town of its label and department (none without the places).
     AArticle.InfoNaissance.NumeroVilleNaissance = 0;
     AArticle.InfoNaissance.NumeroPaysNaissance = 0;
+    if (auto* lieux = TableDeBase<TXiLieu>(ANet))
+        lieux->VilleEtPaysDeLieu(AStocke.InfoNaissance.IdentLieu, ANet->BaseXi(),
+                                 AArticle.InfoNaissance.NumeroPaysNaissance,
+                                 AArticle.InfoNaissance.NumeroVilleNaissance);
     AArticle.InfoNaissance.NumeroPaysNat = r.Lire(t.Pays, AStocke.InfoNaissance.IdentPaysNat);
 
     // A past pupil leaves the pupils for the past pupils' list.

@@ -2,9 +2,8 @@
 
 #include "data/persistence/NetBase.h"
 #include "data/persistence/Rapport.h"
-#include "data/settings/Images.h"
+#include "data/settings/ConversionImages.h"
 #include "foundation/rtl/Format.h"
-#include "foundation/rtl/Streams.h"
 
 TLX_CLASS_IMPL(TNetEnteteCP)
 TLX_CLASS_IMPL(TNetEntete)
@@ -37,13 +36,7 @@ void TConvertisseurEnteteAvant22::TraiterPostLecture(ComPtr<IResultat>& AResulta
         TypeEnteteCP entete;
         if (!entetes->TryLireArticle(numero, entete) || entete.Logo.empty()) continue;
         try {
-            TMemoryStream flux;
-            flux.WriteBuffer(entete.Logo.data(), int32_t(entete.Logo.size()));
-            flux.SetPosition(0);
-            TBitmap bitmap;
-            bitmap.LoadFromStream(flux);
-            TJPEGImage jpeg;
-            jpeg.Assign(bitmap);
+            const TJPEGImage jpeg = ImageEnJPEG(entete.Logo, "BMP", 90);
             entete.Logo.assign(jpeg.Octets().begin(), jpeg.Octets().end());
             entetes->ModifierArticleSansControle(numero, entete);
         } catch (const Exception& e) {

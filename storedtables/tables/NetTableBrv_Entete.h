@@ -45,7 +45,7 @@ public:
 };
 
 // After a base before 22.0.0.0 is read ("ConversionEnteteAvant22_0_0"): every header's bitmap
-// logo becomes a JPEG picture. A logo that is no bitmap is kept as it is and reported; the
+// logo becomes a JPEG picture of quality 90. A logo that is no bitmap is kept as it is and reported; the
 // other headers are still converted.
 class TConvertisseurEnteteAvant22 : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
     TLX_CLASS(TConvertisseurEnteteAvant22, TObjetInterfacable)

@@ -5,6 +5,7 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "storedtables/pattern/ConversionsBrv.h"
+#include "storedtables/tables/NetTableBrv_Competence.h"
 #include "storedtables/tables/NetTableBrv_Evaluation.h"
 #include "tables/competences/TableBrv_Competence.h"
 #include "tables/competences/TableBrv_ElementPilierDeCompetence.h"
@@ -590,6 +591,9 @@ void TConvertisseurRelEleveSousItemAvant12::TraiterPostLecture(ComPtr<IResultat>
     if (auto* piliers = FBaseXi->GetTableDeClasse<TXiPilierDeCompetence>())
         for (const char16_t* code : {u"B2I Collège", u"B2I Lycée"})
             if (const uint32_t pilier = piliers->ChercherParCode(code, false)) piliers->Supprimer(pilier);
+    // The reference is then cleared of what the import run after the read did not meet.
+    if (TImportateurCompetencesBase* importateur = GetImportateurCompetence(FBaseXi, false, true))
+        importateur->PurgerReferentiel();
 }
 
 TNetXi* TInstanciateurRelationEleveSousItem::Instancier(TNetBase* ANetBase) {

@@ -419,7 +419,8 @@ public:
 
 // "RelEleveSousItemAvant12": after a marks-product base before 12 is read, each pupil-competence
 // link whose competence has a sub-item of the same identifier gets a pupil-sub-item link of the
-// same result; then the pillars "B2I Collège" and "B2I Lycée" go.
+// same result; then the pillars "B2I Collège" and "B2I Lycée" go, and the competence reference
+// is purged of what the import after the read did not meet.
 class TConvertisseurRelEleveSousItemAvant12 : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
     TLX_CLASS(TConvertisseurRelEleveSousItemAvant12, TObjetInterfacable)
     TLX_INTERFACES(IConvertisseurPostLecture)

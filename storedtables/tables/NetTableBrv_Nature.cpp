@@ -7,6 +7,30 @@ TLX_CLASS_IMPL(TNetNature)
 TLX_CLASS_IMPL(TNetNatureVRTAvantBrivel)
 TLX_CLASS_IMPL(TGestionnaireArticlesInitiauxNature)
 
+namespace {
+
+// After a creation has been carried out and published: the new nature goes last in the display
+// order, written straight into the table (no reference to check, no second notification).
+void OrdreApresCreationNature(TXiClientServeur_* ATable, int32_t AGenre, uint32_t ANumero) {
+    auto* natures = dynamic_cast<TXiNature*>(ATable);
+    TypeNature nature;
+    if (AGenre != 0 || !natures || !natures->TryLireArticle(ANumero, nature)) return;
+    nature.Ordre = natures->NombreArticles();
+    natures->ModifierArticleSansControle(ANumero, nature);
+}
+
+} // namespace
+
+void TNetNature::ApresOperation(int32_t AGenre, uint32_t ANumero) {
+    TNetNature_Base::ApresOperation(AGenre, ANumero);
+    OrdreApresCreationNature(Table(), AGenre, ANumero);
+}
+
+void TNetNatureVRTAvantBrivel::ApresOperation(int32_t AGenre, uint32_t ANumero) {
+    TNetNatureVRTAvantBrivel_Base::ApresOperation(AGenre, ANumero);
+    OrdreApresCreationNature(Table(), AGenre, ANumero);
+}
+
 void TNetNature::StockeVersArticle(const TypeNetNature& AStocke, TypeNature& AArticle, uint8_t,
                                    ComPtr<IResultat>&) {
     AArticle.Ident = AStocke.Ident;

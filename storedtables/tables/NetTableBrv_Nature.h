@@ -7,7 +7,8 @@
 //                   origin is derived from the label
 //
 // The five predefined natures are found by origin, else by label (which then takes the origin),
-// else made.
+// else made. A nature created afterwards (not one read from the file) is put last in the display
+// order: its order becomes the table's article count.
 
 #include "foundation/text/ChaineCourte.h"
 #include "storedtables/pattern/NetXiBrv.h"
@@ -37,6 +38,7 @@ public:
                            ComPtr<IResultat>& AErreur) override;
     void ArticleVersStocke(const TypeNature& AArticle, TypeNetNature& AStocke, uint8_t AIndicateur,
                            uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
+    void ApresOperation(int32_t AGenre, uint32_t ANumero) override;
 };
 
 class TNetNatureVRTAvantBrivel : public TNetNatureVRTAvantBrivel_Base {
@@ -45,6 +47,7 @@ public:
     using TNetNatureVRTAvantBrivel_Base::TNetNatureVRTAvantBrivel_Base;
     void StockeVersArticle(const TypeNetNatureVRTAvantBrivel& AStocke, TypeNature& AArticle, uint8_t AAction,
                            ComPtr<IResultat>& AErreur) override;
+    void ApresOperation(int32_t AGenre, uint32_t ANumero) override;
 };
 
 class TGestionnaireArticlesInitiauxNature : public TGestionnaireArticlesInitiauxBrivel {

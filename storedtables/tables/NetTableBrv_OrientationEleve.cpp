@@ -3,6 +3,7 @@
 #include "data/persistence/NetBase.h"
 #include "storedtables/conversion/ChargeurOrientations.h"
 #include "storedtables/pattern/ConversionsBrv.h"
+#include "storedtables/tables/NetTableBrv_LecturesVrtAnciennes.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_Zone.h"
 #include "tables/orientation/TableBrv_Option.h"
@@ -211,12 +212,6 @@ uint32_t LireEtablissementOrientationEleve(TNetXi* ANet, uint32_t AIdent, ComPtr
     return LireReference(ANet, TableDeBase<TXiEtablissement>(ANet), AIdent, false, AErreur);
 }
 
-// The label of a comment of the older marks product's own comments table. Bases read here do
-// not carry that table, so no ident names a comment and the text stays empty, without error.
-String CommentaireOrientationAncien(TNetXi*, uint32_t) {
-    return String();
-}
-
 } // namespace
 
 void TNetOrientationEleve::StockeVersArticle(const TypeNetOrientationEleve& AStocke, TypeOrientationEleve& AArticle,
@@ -261,7 +256,7 @@ void TNetOrientationEleveVrtAvantBrivel::StockeVersArticle(const TypeNetOrientat
                                                            ComPtr<IResultat>& AErreur) {
     LireOrientationEleveCommun(this, AStocke, AArticle, AErreur);
     AArticle.NumeroEtablissement = LireEtablissementOrientationEleve(this, AStocke.IdentEtablissement, AErreur);
-    AArticle.Commentaire = CommentaireOrientationAncien(this, AStocke.IdentCommentaireOrientation);
+    AArticle.Commentaire = CommentaireOrientationVrtAvantBrivel(this, AStocke.IdentCommentaireOrientation, AErreur);
 }
 
 void TNetOrientationEleveVRTAvant12_0_0::StockeVersArticle(const TypeNetOrientationEleveVRTAvant12_0_0& AStocke,
@@ -272,7 +267,7 @@ void TNetOrientationEleveVRTAvant12_0_0::StockeVersArticle(const TypeNetOrientat
     AArticle.NumeroEtablissement = LireEtablissementOrientationEleve(
         this, TranslaterLecture(this, u"SuppressionEtablissementAccueilAvantBrivel", AStocke.IdentEtablissement),
         AErreur);
-    AArticle.Commentaire = CommentaireOrientationAncien(this, AStocke.IdentCommentaireOrientation);
+    AArticle.Commentaire = CommentaireOrientationVrtAvantBrivel(this, AStocke.IdentCommentaireOrientation, AErreur);
 }
 
 TNetXi* TInstanciateurOrientationEleve::Instancier(TNetBase* ANetBase) {

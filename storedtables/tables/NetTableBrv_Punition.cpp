@@ -1,6 +1,9 @@
 #include "storedtables/tables/NetTableBrv_Punition.h"
 
 #include "data/persistence/NetBase.h"
+#include "data/persistence/Rapport.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "queries/calendrier/RequetesPlaces.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "storedtables/conversion/ConvertisseursHistorique.h"
 #include "storedtables/pattern/ConversionsBrv.h"
@@ -520,6 +523,39 @@ void TNetConvocationVieScolaireEvenement::ArticleVersStocke(
             R.Ecrire(TableEvenement(R.B, AArticle.GenreConvocationVS), AArticle.NumeroGenreVS, true);
 }
 
+void TConvertisseurPunitionVrtAvant22_0_0::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    auto* base = dynamic_cast<TBaseXiBrv*>(FBaseXi);
+    TXiPunition* punitions = base ? base->XiPunition() : nullptr;
+    TRequetesPlaces* places = base ? base->RequetesPlaces() : nullptr;
+    if (!punitions || !places || !base->ParametresAnnee()) return;
+    const int32_t derniere = places->PlaceDeLaDateHeure(base->ParametresAnnee()->DerniereDate());
+    auto horsAnnee = [&](int64_t APlace) { return APlace < 0 || APlace > derniere; };
+    try {
+        for (uint32_t ident : FPunitions) {
+            const uint32_t numero = punitions->NumeroDeIdent(ident);
+            TypePunition punition;
+            if (numero == 0 || !punitions->TryLireArticle(numero, punition)) continue;
+            if (punition.PlaceDemandee == 0 && double(punition.DateDemande) > 0) {
+                const int32_t place = places->PlaceDeLaDateHeure(punition.DateDemande);
+                punition.PlaceDemandee = horsAnnee(place) ? 0 : uint32_t(place);
+                if (horsAnnee(place)) punition.HorsCours = true;
+            } else if (punition.PlaceDemandee != 0 && double(punition.DateDemande) == 0) {
+                if (horsAnnee(punition.PlaceDemandee)) {
+                    punition.PlaceDemandee = 0;
+                    punition.HorsCours = true;
+                }
+                punition.DateDemande = places->DateHeurePlace(int32_t(punition.PlaceDemandee), false);
+            } else {
+                continue;
+            }
+            punitions->ModifierArticle(numero, punition);
+        }
+    } catch (const Exception& e) {
+        AResultat = NouvelleErreur(e.Message());
+    }
+}
+
 // Factories
 
 TNetXi* TInstanciateurPunition::Instancier(TNetBase* ANetBase) {
@@ -536,7 +572,7 @@ TNetXi* TInstanciateurPunition::Instancier(TNetBase* ANetBase) {
     if (net && base.ProduitAvant(PVQ_VARENTA, {22}))
         if (TDictionnaireConvertisseurs* dictionnaire = ANetBase->DictionnaireConvertisseurs())
             dictionnaire->AjouterConvertisseur(TConvertisseurPunitionVrtAvant22_0_0::Nom,
-                                               new TConvertisseurPunitionVrtAvant22_0_0());
+                                               new TConvertisseurPunitionVrtAvant22_0_0(ANetBase->BaseXi()));
     return net;
 }
 

@@ -430,14 +430,23 @@ public:
 };
 
 // The converter of the punishments of the marks product's bases before 22, under
-// "ModificationDatePlaceDesPunitions": the older layouts note the idents they read.
-class TConvertisseurPunitionVrtAvant22_0_0 : public TObject {
-    TLX_CLASS(TConvertisseurPunitionVrtAvant22_0_0, TObject)
+// "ModificationDatePlaceDesPunitions": the older layouts note the idents they read; once the
+// base is read, a noted punishment with a date and no place gets the place of its date, one with
+// a place and no date the date of its place. A place outside the year (after its last day, or
+// before its first) becomes 0 and the punishment out of lessons (HorsCours).
+class TConvertisseurPunitionVrtAvant22_0_0 : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
+    TLX_CLASS(TConvertisseurPunitionVrtAvant22_0_0, TObjetInterfacable)
+    TLX_INTERFACES(IConvertisseurPostLecture)
 public:
     static constexpr const char16_t* Nom = u"ModificationDatePlaceDesPunitions";
+    explicit TConvertisseurPunitionVrtAvant22_0_0(TBaseXi* ABaseXi = nullptr)
+        : TObjetInterfacable(false), FBaseXi(ABaseXi) {}
     void NoterPunition(uint32_t AIdent) { FPunitions.insert(AIdent); }
     const std::set<uint32_t>& Punitions() const { return FPunitions; }
+    // A refused modification ends the work; it is the result.
+    void TraiterPostLecture(ComPtr<IResultat>& AResultat) override;
 
 private:
+    TBaseXi* FBaseXi;
     std::set<uint32_t> FPunitions;
 };

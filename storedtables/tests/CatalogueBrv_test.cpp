@@ -247,6 +247,9 @@ TEST(CatalogueBrv, TheTableFactoriesFollowTheFixedOrder) {
         if (fabrique.Instancier) construites.push_back(ToUtf8(fabrique.NomStocke));
     std::vector<std::string> attendues;
     for (const char16_t* table : cSectionsTablesEssai) attendues.push_back(ToUtf8(table));
+    // Then the readers of older bases only, which a base never writes.
+    for (const char* table : {"COMMENTAIREORIENTATIONVRTAVANTBRIVEL", "FONCTION", "LIEUVRTAVANTBRIVEL"})
+        attendues.push_back(table);
     EXPECT_EQ(construites, attendues);
 }
 

@@ -4,6 +4,7 @@
 // and files that are refused.
 
 #include "storedtables/conversion/ImportateurCompetences.h"
+#include "storedtables/tables/NetTableBrv_EvaluationsEleves.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "storedtables/tests/ReferentielCompetencesEssai.h"
 #include "tables/competences/TableBrv_RelationEleveSousItem.h"
@@ -167,6 +168,38 @@ TEST(ImportateurCompetences, APurgingImportRemovesWhatTheFileNoLongerHolds) {
     // In mode 0 the dropped sub-item goes.
     Importateur(B).ImporterReferentiel(3, true, 0);
     EXPECT_EQ(B.XiSousItem()->NombreArticles(), 1u);
+}
+
+// After an older base's pupils' sub-items are converted, the reference is purged against the last
+// import; an importer that has imported nothing yet (or one pillar only) purges nothing.
+TEST(ImportateurCompetences, TheOlderSubItemsConverterPurgesAgainstTheLastImport) {
+    TFichierReferentielEssai fichier(EcrireReferentielEssai(ReferentielEssai()));
+    TCoupleBrvEssai c;
+    TBaseXiBrvEssai& B = *c.BaseXi;
+    Importateur(B).ImporterReferentiel(3, false, 0);
+    const TEtatReferentiel complet = EtatReferentiel(B);
+    ASSERT_NE(B.XiPilierDeCompetence()->PilierMATH(), 0u);
+
+    TReferentielEssai reduit = ReferentielEssai();
+    reduit.Piliers.erase(reduit.Piliers.begin());
+    fichier.Ecrire(EcrireReferentielEssai(reduit));
+    TImportateurCompetenceFactrory::Liberer();
+    ComPtr<IResultat> resultat;
+    TConvertisseurRelEleveSousItemAvant12 convertisseur(&B);
+    convertisseur.TraiterPostLecture(resultat); // a new importer: nothing met, nothing purged
+    EXPECT_EQ(B.XiPilierDeCompetence()->NombreArticles(), complet.Piliers.size());
+    EXPECT_EQ(B.XiCompetence()->NombreArticles(), complet.Competences.size());
+    Importateur(B).ImporterPilier(u"MATH", 3);
+    convertisseur.TraiterPostLecture(resultat);
+    EXPECT_EQ(B.XiPilierDeCompetence()->NombreArticles(), complet.Piliers.size());
+
+    Importateur(B).ImporterReferentiel(3, false, 0); // the run after the read, without purge
+    EXPECT_NE(B.XiPilierDeCompetence()->PilierMATH(), 0u);
+    convertisseur.TraiterPostLecture(resultat);
+    EXPECT_EQ(resultat.get(), nullptr);
+    EXPECT_EQ(B.XiPilierDeCompetence()->PilierMATH(), 0u);
+    EXPECT_EQ(B.XiCompetence()->ChercherParIdCompetence(u"MATH-1"), 0u);
+    EXPECT_EQ(B.XiPilierDeCompetence()->NombreArticles(), complet.Piliers.size() - 1);
 }
 
 // Stages of older bases without stage get "P3"; the stages of the file take their orders, a

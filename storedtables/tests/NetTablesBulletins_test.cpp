@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace stockees_essai;
@@ -522,6 +524,12 @@ TEST(NetTablesBulletins, OlderLogosBecomeJpegPictures) {
     flux.SetPosition(0);
     jpeg.LoadFromStream(flux);
     EXPECT_EQ(jpeg.Width(), 8);
+    // Quality 90: the first luminance quantisation value (16 in the base table) is scaled to 3,
+    // where the library's default quality (75) gives 8.
+    const uint8_t dqt[] = {0xFF, 0xDB};
+    const auto table = std::search(converti.begin(), converti.end(), std::begin(dqt), std::end(dqt));
+    ASSERT_LT(table + 5, converti.end());
+    EXPECT_EQ(table[5], 3);
     EXPECT_EQ(entetes.GetArticleExistant(abimee)->Contenu().Logo, std::vector<uint8_t>(abime.begin(), abime.end()));
     EXPECT_TRUE(entetes.GetArticleExistant(sansLogo)->Contenu().Logo.empty());
 

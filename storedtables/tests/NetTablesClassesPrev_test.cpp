@@ -2,7 +2,11 @@
 // by ident, the older layouts and broken sections.
 
 #include "data/persistence/ExceptionNet.h"
+#include "data/persistence/DictionnaireConvertisseurs.h"
+#include "storedtables/conversion/ConvertisseursHistorique.h"
+#include "storedtables/tables/NetTableBrv_Classe.h"
 #include "storedtables/tables/NetTableBrv_ClassePrev.h"
+#include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/references/TableBrv_Niveau.h"
@@ -136,6 +140,45 @@ TEST(NetTablesClassesPrev, BrokenOrRefusedSectionsFailTheRead) {
         VersionEssai(c, PVQ_TLX, k.Version);
         EXPECT_THROW(LireSection(c, k.Table, k.Contenu), EExceptionNet);
     }
+}
+
+// The marks product's bases before 12 mixed the classes of past years with the current ones: a
+// past one becomes a row of the past classes with its name and level, and the separator gives
+// its new ident, flagged, to the readers of later tables.
+TEST(NetTablesClassesPrev, PastClassesOfOlderMarksBasesBecomePastClassRows) {
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_VARENTA, {11, 0, 0, 0});
+    TBaseXiBrvEssai& B = *c.BaseXi;
+    B.CreerArticlesInitiaux(nullptr, false);
+    const uint32_t seconde = ChercherParOrigine(B.XiNiveau()->IndexOrigine, OCN_Pre_2ND);
+    ASSERT_NE(seconde, 0u);
+    TypeNetClasseVRTAvant12_0_0 courante{}, passee{};
+    courante.Ident = 1;
+    courante.Nom = u"2nde A";
+    courante.IdentNiveau = B.XiNiveau()->IdentDeNumero(seconde);
+    passee = courante;
+    passee.Ident = 2;
+    passee.Nom = u"2nde Z";
+    passee.Historique = true;
+    const bool canaris = TNetXiCommunProduits::AvecCanaris(PVQ_VARENTA, {11, 0, 0, 0});
+    LireSection(c, u"CLASSE",
+                Section({stockes_essai::OctetsEnregistrement(courante), stockes_essai::OctetsEnregistrement(passee)},
+                        canaris));
+    EXPECT_NE(B.XiClasse()->NumeroDeIdent(1), 0u);
+    EXPECT_EQ(B.XiClasse()->NumeroDeIdent(2), 0u);
+    ASSERT_EQ(B.XiClasseHistorique()->NombreArticles(), 1u);
+    const uint32_t numero = *B.XiClasseHistorique()->begin();
+    const TypeClasseHistorique ligne = B.XiClasseHistorique()->GetArticleExistant(numero)->Contenu();
+    EXPECT_EQ(ligne.Nom, u"2nde Z");
+    EXPECT_EQ(ligne.NumeroNiveau, seconde);
+    auto* separateur = dynamic_cast<TConvertisseurClasseHistorique*>(
+        c.Net->DictionnaireConvertisseurs()->Get(convertisseurs_historique::SSeparationClasse));
+    ASSERT_NE(separateur, nullptr);
+    EXPECT_EQ(separateur->TranslaterAvecIndicateur(2).Nouveau, B.XiClasseHistorique()->IdentDeNumero(numero));
+    EXPECT_TRUE(separateur->TranslaterAvecIndicateur(2).Indicateur);
+    EXPECT_EQ(separateur->TranslaterAvecIndicateur(1).Nouveau, 1u);
+    EXPECT_FALSE(separateur->TranslaterAvecIndicateur(1).Indicateur);
+    EXPECT_EQ(separateur->Niveau(2), seconde);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // convocations: a round trip through a file with its references by ident, the layouts older
 // bases choose, the conversions of the older layouts and broken sections.
 
+#include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/ExceptionNet.h"
+#include "queries/calendrier/RequetesPlaces.h"
 #include "storedtables/tables/NetTableBrv_Punition.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
@@ -303,6 +305,59 @@ TEST(NetTablesDiscipline, OlderPunishmentsArePublishedWhenTheyHaveAFileObject) {
         EXPECT_EQ(sans.PlaceDemandee, 15u);
         EXPECT_EQ(sans.DureePunition, 30u);
         EXPECT_EQ(sans.NumeroNaturePunition, f.NaturePunition);
+    }
+}
+
+// Once the base is read, an older punishment with a date and no place gets the place of its date,
+// one with a place and no date the date of its place; outside the year the place becomes 0 and
+// the punishment out of lessons, the date kept; one with both is left as it is.
+TEST(NetTablesDiscipline, OlderPunishmentsGetThePlaceOrDateTheyLack) {
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_VARENTA, {21, 0, 0, 0});
+    TBaseXiBrvEssai& B = *c.BaseXi;
+    B.ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 3), EncodeDate(2025, 9, 1));
+    const TypeFondsDiscipline f(B);
+    const uint32_t eleve = B.XiEleve()->IdentDeNumero(f.Eleve);
+    const uint32_t nature = B.XiNaturePunition()->IdentDeNumero(f.NaturePunition);
+    const TRequetesPlaces& places = *B.RequetesPlaces();
+    const int32_t derniere = places.PlaceDeLaDateHeure(EncodeDate(2026, 7, 3));
+    const TDateTime dansLAnnee = EncodeDate(2025, 10, 6), apres = EncodeDate(2026, 8, 3), avant = EncodeDate(2025, 6, 2);
+    struct Cas {
+        const char* Nom;
+        TDateTime Date;
+        uint32_t Place;
+        TDateTime DateAttendue;
+        uint32_t PlaceAttendue;
+        bool HorsCours;
+    };
+    const Cas cas[] = {
+        {"date in the year", dansLAnnee, 0, dansLAnnee, uint32_t(places.PlaceDeLaDateHeure(dansLAnnee)), false},
+        {"date after the year", apres, 0, apres, 0, true},
+        {"date before the year", avant, 0, avant, 0, true},
+        {"place in the year", TDateTime(0), 15, places.DateHeurePlace(15, false), 15, false},
+        {"place after the year", TDateTime(0), uint32_t(derniere + 5), places.DateHeurePlace(0, false), 0, true},
+        {"both", dansLAnnee, 15, dansLAnnee, 15, false},
+    };
+    std::vector<TBytes> articles;
+    for (uint32_t i = 0; i < std::size(cas); ++i) {
+        Octets o;
+        o.U32(10 + i).U32(eleve).U32(nature).F64(double(cas[i].Date)).U32(0).U32(0).U32(0).Chaine("").Chaine("");
+        o.U32(0).U32(0).U8(0).U8(0).U32(cas[i].Place).U32(0).U32(30).U8(0);
+        articles.push_back(o);
+    }
+    EXPECT_EQ(Arbre(LireSection(c, u"PUNITION", Section(articles, true)).get()), u"nil");
+    auto* convertisseur = dynamic_cast<TConvertisseurPunitionVrtAvant22_0_0*>(
+        c.Net->DictionnaireConvertisseurs()->Get(TConvertisseurPunitionVrtAvant22_0_0::Nom));
+    ASSERT_NE(convertisseur, nullptr);
+    ComPtr<IResultat> resultat;
+    convertisseur->TraiterPostLecture(resultat);
+    EXPECT_EQ(Arbre(resultat.get()), u"nil");
+    for (uint32_t i = 0; i < std::size(cas); ++i) {
+        SCOPED_TRACE(cas[i].Nom);
+        const TypePunition p = Lu(*B.XiPunition(), 10 + i);
+        EXPECT_EQ(double(p.DateDemande), double(cas[i].DateAttendue));
+        EXPECT_EQ(p.PlaceDemandee, cas[i].PlaceAttendue);
+        EXPECT_EQ(p.HorsCours, cas[i].HorsCours);
     }
 }
 

@@ -295,7 +295,7 @@ TEST(NetTablesOrientationEleve, OlderTemplatesAndOrientations) {
 }
 
 // The older items: where they were entered is read in every layout; before 20 of the marks
-// product the comment was an ident (empty here), before 12 the establishment an old host one,
+// product the comment was an ident (none here; see NetTablesLecturesVrtAnciennes), before 12 the establishment an old host one,
 // translated; before 22 there was no detailed opinion.
 TEST(NetTablesOrientationEleve, OlderPupilItemsKeepWhereTheyWereEntered) {
     TDossierBrvEssai dossier;
@@ -316,7 +316,7 @@ TEST(NetTablesOrientationEleve, OlderPupilItemsKeepWhereTheyWereEntered) {
     traductions.AjouterTranslation(u"SuppressionEtablissementAccueilAvantBrivel", 77, etablissement);
     TNetXi* net = c.Net->GetNetTableParNom(u"ORIENTATIONELEVE");
     net->SetDictionnaireConvertisseurs(&traductions);
-    const TypeNetOrientationEleveVRTAvant12_0_0 accueil{1, eleve, CO_DemandeFamilleT2, 1, orientation, 0, 77, 0, 5,
+    const TypeNetOrientationEleveVRTAvant12_0_0 accueil{1, eleve, CO_DemandeFamilleT2, 1, orientation, 0, 77, 0, 0,
                                                         0, AVO_Favorable, OSO_Varenta};
     const TypeNetOrientationEleveVRTAvant12_0_0 inconnu{2, eleve, CO_DemandeFamilleT2, 2, 0, 0, 78, 0, 0,
                                                         0, AVO_Aucun, OSO_Aucune};

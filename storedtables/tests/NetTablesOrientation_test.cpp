@@ -76,8 +76,14 @@ TEST(NetTablesOrientation, NaturesRoundTripAndThePredefinedAreFoundOrMade) {
     TypeNature stage;
     natures.RemplirArticleDefaut(stage);
     stage.Libelle = u"Stage";
-    const uint32_t iStage = natures.IdentDeNumero(natures.CreerArticle(stage));
+    const uint32_t nStage = natures.CreerArticle(stage);
+    const uint32_t iStage = natures.IdentDeNumero(nStage);
     const uint32_t iPassage = natures.IdentDeNumero(passage);
+    // A created nature goes last in the display order, and a modification leaves it there.
+    EXPECT_EQ(stage.Ordre, 6u);
+    stage.Libelle = u"Stage long";
+    natures.ModifierArticle(nStage, stage);
+    EXPECT_EQ(natures.GetArticleExistant(nStage)->Contenu().Ordre, 6u);
     a.Enregistrer();
     const String copie = dossier.Nom("copie.tlx");
     EcrireFichierCatalogueEssai(copie, LireFichierCatalogueEssai(nom));
@@ -87,8 +93,13 @@ TEST(NetTablesOrientation, NaturesRoundTripAndThePredefinedAreFoundOrMade) {
         TXiNature& lues = *b.BaseXi->XiNature();
         EXPECT_EQ(lues.NombreArticles(), 6u);
         const TypeNature s = LigneOrientation(lues, iStage);
-        EXPECT_EQ(s.Libelle, u"Stage");
+        EXPECT_EQ(s.Libelle, u"Stage long");
         EXPECT_EQ(s.OrigineCreation, TypeOrigineCreationNature::OCN_Utilisateur);
+        TypeNature apres;
+        lues.RemplirArticleDefaut(apres);
+        apres.Libelle = u"Service civique";
+        lues.CreerArticle(apres);
+        EXPECT_EQ(apres.Ordre, 7u);
         EXPECT_EQ(LigneOrientation(lues, iPassage).OrigineCreation,
                   TypeOrigineCreationNature::OCN_Pre_Passage);
     }

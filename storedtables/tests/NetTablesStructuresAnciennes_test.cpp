@@ -6,10 +6,12 @@
 #include "storedtables/tables/NetTableBrv_Discipline.h"
 #include "storedtables/tables/NetTableBrv_Etablissement.h"
 #include "storedtables/tables/NetTableBrv_Listes.h"
+#include "storedtables/tables/NetTableBrv_Modalite.h"
 #include "storedtables/tables/NetTableBrv_Niveau.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/references/TableBrv_Departement.h"
 #include "tables/references/TableBrv_MEF.h"
+#include "tables/timetable/TableBrv_Filiere.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,51 @@ TEST(NetTablesStructuresAnciennes, OlderPredefinedRowsAreRecognisedByLabel) {
     EXPECT_EQ(TNetGenreEtablissementTlxAvant1600::OrigineDepuisLibelle(u"LYCEE", ITALIE), OCGE_Utilisateur);
     EXPECT_EQ(TNetGenreEtablissementTlxAvant1600::OrigineDepuisLibelle(u"liceo", ITALIE), OCGE_Pre_Lycee);
     EXPECT_EQ(TNetGenreEtablissementTlxAvant1600::OrigineDepuisLibelle(u"", FRANCE), OCGE_Vide);
+}
+
+// Modalities of this product's bases before 20 by code, assignment and service modalities before
+// 16 by label (ignoring case, per edition), and the marks product's tracks by short label.
+TEST(NetTablesStructuresAnciennes, OlderModalitiesAndTracksAreRecognisedByLabel) {
+    const struct {
+        const char16_t* Code;
+        TypePaysDistribution Pays;
+        TypeOrigineCreationModalite Origine;
+    } modalites[] = {
+        {u"cg", FRANCE, OCMod_Pre_CG},       {u"CG", BELGIQUE, OCMod_Pre_CG},     {u"cg", ITALIE, OCMod_Utilisateur},
+        {u"cg", ALLEMAGNE, OCMod_Utilisateur}, {u"SS", ITALIE, OCMod_Pre_CG},     {u"af", ALLEMAGNE, OCMod_Pre_CG},
+        {u"", FRANCE, OCMod_Vide},           {u"CO", FRANCE, OCMod_Utilisateur},
+    };
+    for (const auto& k : modalites)
+        EXPECT_EQ(TNetModaliteTlxAvant20_0_0::OrigineDepuisCode(k.Code, k.Pays), k.Origine)
+            << ToUtf8(k.Code) << " " << int(k.Pays);
+    const struct {
+        const char16_t* Libelle;
+        TypePaysDistribution Pays;
+        TypeOrigineCreationModaliteAffectation Origine;
+    } affectations[] = {
+        {u"Poste Def", FRANCE, OCMA_Pre_PosteDefinitif},
+        {u"POSTE DEF.", FRANCE, OCMA_Utilisateur},
+        {u"post. def.", ITALIE, OCMA_Pre_PosteDefinitif},
+        {u"remplaceme", FRANCE, OCMA_Pre_Remplacement},
+        {u"REMPLACEMENT", FRANCE, OCMA_Utilisateur},
+    };
+    for (const auto& k : affectations)
+        EXPECT_EQ(TNetModaliteAffectationTlxAvant1600::OrigineDepuisLibelle(k.Libelle, k.Pays), k.Origine)
+            << ToUtf8(k.Libelle) << " " << int(k.Pays);
+    const struct {
+        const char16_t* Libelle;
+        TypePaysDistribution Pays;
+        TypeOrigineCreationModaliteService Origine;
+    } services[] = {
+        {u"tmps part", FRANCE, OCMS_Pre_TempsPartage}, {u"TMPS PART", ITALIE, OCMS_Pre_TempsPartage},
+        {u"TEMPO PIENO", ITALIE, OCMS_Pre_TempsPlein}, {u"TEMPO PIENO", FRANCE, OCMS_Utilisateur},
+        {u"Tmps Plein", FRANCE, OCMS_Pre_TempsPlein}, {u"mi-tmps", FRANCE, OCMS_Pre_MiTemps},
+    };
+    for (const auto& k : services)
+        EXPECT_EQ(TNetModaliteServiceTlxAvant1600::OrigineDepuisLibelle(k.Libelle, k.Pays), k.Origine)
+            << ToUtf8(k.Libelle) << " " << int(k.Pays);
+    EXPECT_EQ(TXiFiliere::OrigineDeLibelleFiliere(u" 1ère s "), OCF_Pre_Lycee_1ereS);
+    EXPECT_EQ(TXiFiliere::OrigineDeLibelleFiliere(u"1ère S option"), OCF_Utilisateur);
 }
 
 } // namespace

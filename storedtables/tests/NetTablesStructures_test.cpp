@@ -80,6 +80,17 @@ TEST(NetTablesStructures, ANewBaseHoldsThePredefinedRowsAndALookingBaseMakesNone
     EXPECT_EQ(c.BaseXi->XiStatut()->NombreArticles(), 0u);
     EXPECT_EQ(c.BaseXi->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete(), 0u);
     EXPECT_EQ(c.BaseXi->XiFonctionProf()->NombreArticles(), 0u);
+
+    // A base already holding a managed establishment, even a secondary one only, gets no
+    // principal one.
+    TXiEtablissementBase& bases = *c.BaseXi->XiEtablissementBase();
+    TypeEtablissementBase secondaire = bases.GetArticleExistant(*bases.begin())->Contenu();
+    bases.Vider();
+    secondaire.Rang = Et_Secondaire;
+    ASSERT_NE(bases.CreerArticleSansControle(secondaire), 0u);
+    c.BaseXi->CreerArticlesInitiaux(ClassOf<TXiEtablissementBase>(), false);
+    EXPECT_EQ(bases.NombreArticles(), 1u);
+    EXPECT_EQ(bases.NumeroEtablissementPrincipal(), 0u);
 }
 
 // Rows with references, some deleted first so that numbers change on reading: the references
@@ -210,6 +221,11 @@ TEST(NetTablesStructures, FactoriesPickTheLayoutOfTheBaseRead) {
         {PVQ_VARENTA, {11, 0, 0, 0}, u"ZONE", &TNetZoneVRTAvant12_0_0::ClassInfo},
         {PVQ_TLX, {15, 0, 0, 0}, u"DISCIPLINEGEP", &TNetDisciplineGEPTlxAvant1600::ClassInfo},
         {PVQ_VARENTA, {15, 0, 0, 0}, u"SOUSMATIERE", &TNetSousMatiereVRTAvantBrivel::ClassInfo},
+        {PVQ_TLX, {16, 0, 1, 0}, u"ETABLISSEMENTBASE", &TNetEtablissementBaseAvantTlx1602VRT2000::ClassInfo},
+        {PVQ_TLX, {16, 0, 2, 0}, u"ETABLISSEMENTBASE", &TNetEtablissementBaseAvantTlx2000::ClassInfo},
+        {PVQ_VARENTA, {19, 0, 0, 0}, u"ETABLISSEMENTBASE", &TNetEtablissementBaseAvantTlx1602VRT2000::ClassInfo},
+        {PVQ_BRIVEL, {21, 0, 0, 0}, u"ETABLISSEMENTBASE", &TNetEtablissementBaseBrvAvant2200::ClassInfo},
+        {PVQ_TLX, {22, 0, 0, 0}, u"ETABLISSEMENTBASE", &TNetEtablissementBase::ClassInfo},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(ToUtf8(k.Table) + " " + ToUtf8(k.Version.EnChaine(u".")) + " " + std::to_string(k.Produit));

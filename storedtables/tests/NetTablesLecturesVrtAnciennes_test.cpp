@@ -1,0 +1,334 @@
+// The tables of the marks product's older bases read only for later readers of the same file:
+// the places that pupils name as their birth places, and the orientation comments that their
+// orientation items name.
+
+#include "storedtables/tables/NetTableBrv_Eleve.h"
+#include "storedtables/tables/NetTableBrv_LecturesVrtAnciennes.h"
+#include "storedtables/tables/NetTableBrv_OrientationEleve.h"
+#include "storedtables/tests/BasesOrientationEssai.h"
+#include "storedtables/tests/EnregistrementsStockesEssai.h"
+#include "storedtables/tests/FichierBrvEssai.h"
+#include "storedtables/tests/TablesStockeesEssai.h"
+#include "data/persistence/DictionnaireConvertisseurs.h"
+#include "tables/internships/TableBrv_FonctionEntreprise.h"
+#include "tables/people/TableBrv_FonctionPersonnel.h"
+#include "tables/references/TableBrv_Departement.h"
+#include "tables/references/TableBrv_Pays.h"
+#include "tables/references/TableBrv_Ville.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace stockees_essai;
+using net_essai::Arbre;
+using stockes_essai::OctetsEnregistrement;
+
+TEST(NetTablesLecturesVrtAnciennes, RecordsHaveTheirExactBytes) {
+    TypeNetFonctionVRTAvant12_0_0 fonction{};
+    fonction.Ident = 2;
+    fonction.Nom = u"CPE";
+    fonction.Modifiable = true;
+    fonction.GenrePersonnel = TP_Entreprise;
+    fonction.GenreFonction = FCT_Autre;
+    Octets f;
+    f.U32(2);
+    ChaineCourte(f, 30, "CPE");
+    f.U8(1).U8(2).U8(4);
+    EXPECT_EQ(OctetsEnregistrement(fonction).size(), 69u);
+    EXPECT_EQ(OctetsEnregistrement(fonction), TBytes(f));
+
+    TypeNetLieuVRTAvant12_0_0 lieu{};
+    lieu.Ident = 3;
+    lieu.IdentDepartement = 4;
+    lieu.IdentPays = 5;
+    lieu.Libelle = u"Brest";
+    lieu.CodeCommuneInsee = u"29019";
+    Octets attendu;
+    attendu.U32(3).U32(4).U32(5);
+    ChaineCourte(attendu, 30, "Brest");
+    ChaineCourte(attendu, 5, "29019");
+    const TBytes octets = OctetsEnregistrement(lieu);
+    EXPECT_EQ(octets.size(), 86u);
+    EXPECT_EQ(octets, TBytes(attendu));
+
+    EXPECT_EQ(OctetsEnregistrement(TypeNetLieuVrtAvantBrivel{3, 4, 5, u"Brest", u"29019"}),
+              TBytes(Octets().U32(3).U32(4).U32(5).Chaine("Brest").Chaine("29019")));
+
+    TypeNetCommentaireOrientationVrtAvantBrivel commentaire{};
+    commentaire.Ident = 7;
+    commentaire.Libelle = u"Bon travail";
+    commentaire.IdentEleve = 9;
+    Octets c;
+    c.U32(7);
+    ChaineCourte(c, 255, "Bon travail");
+    c.U32(9);
+    EXPECT_EQ(OctetsEnregistrement(commentaire).size(), 520u);
+    EXPECT_EQ(OctetsEnregistrement(commentaire), TBytes(c));
+}
+
+// Only the marks product below 20 has these tables: places by the fixed layout below 12 and by
+// strings from 12; comments below 20.
+TEST(NetTablesLecturesVrtAnciennes, FactoriesPickTheLayoutOfTheBaseRead) {
+    const struct {
+        TypeProduitVeltrane Produit;
+        TypeVersion Version;
+        const char16_t* Table;
+        std::string Classe;
+    } cas[] = {
+        {PVQ_VARENTA, {8, 0, 0, 0}, u"FONCTION", "-"},
+        {PVQ_VARENTA, {9, 0, 0, 0}, u"FONCTION", "TNetFonctionVRTAvant12_0_0"},
+        {PVQ_VARENTA, {11, 9, 0, 0}, u"FONCTION", "TNetFonctionVRTAvant12_0_0"},
+        {PVQ_VARENTA, {12, 0, 0, 0}, u"FONCTION", "-"},
+        {PVQ_TLX, {11, 0, 0, 0}, u"FONCTION", "-"},
+        {PVQ_VARENTA, {11, 0, 0, 0}, u"LIEUVRTAVANTBRIVEL", "TNetLieuVRTAvant12_0_0"},
+        {PVQ_VARENTA, {12, 0, 0, 0}, u"LIEUVRTAVANTBRIVEL", "TNetLieuVrtAvantBrivel"},
+        {PVQ_VARENTA, {19, 9, 0, 0}, u"LIEUVRTAVANTBRIVEL", "TNetLieuVrtAvantBrivel"},
+        {PVQ_VARENTA, {20, 0, 0, 0}, u"LIEUVRTAVANTBRIVEL", "-"},
+        {PVQ_TLX, {11, 0, 0, 0}, u"LIEUVRTAVANTBRIVEL", "-"},
+        {PVQ_VARENTA, {11, 0, 0, 0}, u"COMMENTAIREORIENTATIONVRTAVANTBRIVEL", "TNetCommentaireOrientationVrtAvantBrivel"},
+        {PVQ_VARENTA, {19, 0, 0, 0}, u"COMMENTAIREORIENTATIONVRTAVANTBRIVEL", "TNetCommentaireOrientationVrtAvantBrivel"},
+        {PVQ_VARENTA, {20, 0, 0, 0}, u"COMMENTAIREORIENTATIONVRTAVANTBRIVEL", "-"},
+        {PVQ_BRIVEL, {19, 0, 0, 0}, u"COMMENTAIREORIENTATIONVRTAVANTBRIVEL", "-"},
+    };
+    for (const auto& k : cas)
+        EXPECT_EQ(ClasseLueEssai(k.Produit, k.Version, k.Table), k.Classe)
+            << ToUtf8(k.Table) << " " << ToUtf8(k.Version.EnChaine(u"."));
+}
+
+// Each old function becomes a staff function (kind mapped, origin from the exact predefined
+// name), a company function or, for inspectors, the marker; the row itself is not kept.
+TEST(NetTablesLecturesVrtAnciennes, OldFunctionsAreTranslated) {
+    using OCFP = TypeOrigineCreationFonctionPersonnel;
+    const struct {
+        const char16_t* Nom;
+        uint8_t Personnel;
+        uint8_t Genre;
+        bool Personnels; // a staff function is expected, else a company function or the marker
+        TypeGenreFonctionPersonnel GenreAttendu;
+        OCFP Origine;
+    } cas[] = {
+        {u"Proviseur", TP_PersonnelEtablissement, FCT_Direction, true, FP_Direction, OCFP::OCFP_Proviseur},
+        {u"proviseur", TP_PersonnelEtablissement, FCT_Direction, true, FP_Direction, OCFP::OCFP_Utilisateur},
+        {u"Intendant", TP_PersonnelEtablissement, FCT_Encadrement, true, FP_Encadrement, OCFP::OCFP_Utilisateur},
+        {u"CPE", TP_PersonnelEtablissement, FCT_VieScolaire, true, FP_VieScolaire, OCFP::OCFP_CPE},
+        {u"Agent", TP_PersonnelEtablissement, FCT_Autre, true, FP_Autre, OCFP::OCFP_Utilisateur},
+        {u"Chef", TP_PersonnelEtablissement, 9, true, FP_Aucune, OCFP::OCFP_Utilisateur},
+        {u"IPR", TP_IPR, FCT_Aucune, false, FP_Aucune, OCFP::OCFP_Utilisateur},
+        {u"Tuteur", TP_Entreprise, FCT_Aucune, false, FP_Aucune, OCFP::OCFP_Utilisateur},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(ToUtf8(k.Nom));
+        TCoupleBrvEssai c;
+        VersionEssai(c, PVQ_VARENTA, {11, 0, 0, 0});
+        TBaseXiBrvEssai& B = *c.BaseXi;
+        B.XiFonctionPersonnel()->Vider();
+        TypeNetFonctionVRTAvant12_0_0 ancienne{};
+        ancienne.Ident = 7;
+        ancienne.Nom = k.Nom;
+        ancienne.GenrePersonnel = k.Personnel;
+        ancienne.GenreFonction = k.Genre;
+        EXPECT_EQ(Arbre(LireSection(c, u"FONCTION", Section({OctetsEnregistrement(ancienne)}, true)).get()), u"nil");
+        TDictionnaireConvertisseurs* dictionnaire = c.Net->DictionnaireConvertisseurs();
+        ASSERT_NE(dictionnaire, nullptr);
+        const uint32_t ident = dictionnaire->Translater(STranslationFonctionVrtAvantBrivel, 7);
+        if (k.Personnels) {
+            const uint32_t numero = B.XiFonctionPersonnel()->NumeroDeIdent(ident);
+            ASSERT_NE(numero, 0u);
+            const TypeFonctionPersonnel f = B.XiFonctionPersonnel()->GetArticleExistant(numero)->Contenu();
+            EXPECT_EQ(f.Nom, k.Nom);
+            EXPECT_EQ(f.GenreFonction, k.GenreAttendu);
+            EXPECT_EQ(f.OrigineCreation, k.Origine);
+        } else if (k.Personnel == TP_IPR) {
+            EXPECT_EQ(ident, cFonctionInspecteurVrtAvantBrivel);
+        } else {
+            const uint32_t numero = B.XiFonctionEntreprise()->NumeroDeIdent(ident);
+            ASSERT_NE(numero, 0u);
+            EXPECT_EQ(B.XiFonctionEntreprise()->GetArticleExistant(numero)->Contenu().Nom, k.Nom);
+        }
+        EXPECT_EQ(c.BaseXi->GetTableDeClasse<TXiFonctionVrtAvant12_0_0>()->NombreArticles(), 0u);
+    }
+
+    // A function that cannot be made (its name is taken) is dropped without a word.
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_VARENTA, {11, 0, 0, 0});
+    TypeFonctionPersonnel existante;
+    c.BaseXi->XiFonctionPersonnel()->RemplirArticleDefaut(existante);
+    existante.Nom = u"Gestionnaire";
+    c.BaseXi->XiFonctionPersonnel()->CreerArticle(existante);
+    TypeNetFonctionVRTAvant12_0_0 doublon{};
+    doublon.Ident = 8;
+    doublon.Nom = u"Gestionnaire";
+    EXPECT_EQ(Arbre(LireSection(c, u"FONCTION", Section({OctetsEnregistrement(doublon)}, true)).get()), u"nil");
+    EXPECT_EQ(c.Net->DictionnaireConvertisseurs()->Translater(STranslationFonctionVrtAvantBrivel, 8), 0u);
+}
+
+// Pupils name their birth place: they get its country and a town of its label and department,
+// found when the base has it, else made once for every place of that label and department.
+TEST(NetTablesLecturesVrtAnciennes, BirthPlacesGiveTheirCountryAndTown) {
+    for (const TypeVersion& version : {TypeVersion{11, 0, 0, 0}, TypeVersion{19, 0, 0, 0}}) {
+        SCOPED_TRACE(ToUtf8(version.EnChaine(u".")));
+        const bool avant12 = version < TypeVersion{12};
+        TCoupleBrvEssai c;
+        VersionEssai(c, PVQ_VARENTA, version);
+        TBaseXiBrvEssai& B = *c.BaseXi;
+        B.CreerArticlesInitiaux(nullptr, false);
+        TypeDepartement finistere;
+        B.XiDepartement()->RemplirArticleDefaut(finistere);
+        finistere.Code = u"029";
+        finistere.Libelle = u"Finistère";
+        const uint32_t dep = B.XiDepartement()->CreerArticle(finistere);
+        TypePays pays;
+        B.XiPays()->RemplirArticleDefaut(pays);
+        pays.Nom = u"Bretagne";
+        const uint32_t bretagne = B.XiPays()->CreerArticle(pays);
+        TypeVille quimper;
+        B.XiVille()->RemplirArticleDefaut(quimper);
+        quimper.Libelle = u"Quimper";
+        quimper.NumeroDepartement = dep;
+        const uint32_t villeQuimper = B.XiVille()->CreerArticle(quimper);
+        const uint32_t villes = B.XiVille()->NombreArticles();
+
+        auto lieu = [&](uint32_t AIdent, const char16_t* ALibelle, uint32_t ADep, uint32_t APays) {
+            if (avant12) {
+                TypeNetLieuVRTAvant12_0_0 l{};
+                l.Ident = AIdent;
+                l.IdentDepartement = ADep;
+                l.IdentPays = APays;
+                l.Libelle = ALibelle;
+                return OctetsEnregistrement(l);
+            }
+            return OctetsEnregistrement(TypeNetLieuVrtAvantBrivel{AIdent, ADep, APays, ALibelle, u""});
+        };
+        const uint32_t iDep = B.XiDepartement()->IdentDeNumero(dep);
+        const uint32_t iPays = B.XiPays()->IdentDeNumero(bretagne);
+        EXPECT_EQ(Arbre(LireSection(c, u"LIEUVRTAVANTBRIVEL",
+                                    Section({lieu(1, u"Quimper", iDep, iPays), lieu(2, u"Brest", iDep, 0),
+                                             lieu(3, u"Brest", iDep, iPays)},
+                                            true))
+                            .get()),
+                  u"nil");
+
+        std::vector<TBytes> eleves;
+        const uint32_t lieux[] = {1, 2, 3, 0, 44};
+        const char16_t* prenoms[] = {u"Anna", u"Bert", u"Cees", u"Dirk", u"Eva"};
+        for (uint32_t i = 0; i < 5; ++i) {
+            auto remplir = [&](auto& S) {
+                S.Ident = 60 + i;
+                S.Nom = u"Le Bihan";
+                S.Prenom = prenoms[i];
+                S.InfoNaissance.IdentLieu = lieux[i];
+            };
+            if (avant12) {
+                TypeNetEleveVRTAvant12_0_0 s{};
+                remplir(s);
+                eleves.push_back(OctetsEnregistrement(s));
+            } else {
+                TypeNetEleveVRTAvantBrivel s{};
+                remplir(s);
+                eleves.push_back(OctetsEnregistrement(s));
+            }
+        }
+        LireSection(c, u"ELEVE", Section(eleves, true));
+        auto naissance = [&](uint32_t AIdent) {
+            const uint32_t numero = B.XiEleve()->NumeroDeIdent(AIdent);
+            if (numero == 0) throw Exception(u"Ident absent");
+            return B.XiEleve()->GetArticleExistant(numero)->Contenu().InfoNaissance;
+        };
+        EXPECT_EQ(naissance(60).NumeroVilleNaissance, villeQuimper); // found
+        EXPECT_EQ(naissance(60).NumeroPaysNaissance, bretagne);
+        const uint32_t brest = naissance(61).NumeroVilleNaissance;
+        ASSERT_NE(brest, 0u);
+        EXPECT_EQ(naissance(61).NumeroPaysNaissance, 0u);
+        EXPECT_EQ(naissance(62).NumeroVilleNaissance, brest); // made once
+        EXPECT_EQ(naissance(62).NumeroPaysNaissance, bretagne);
+        EXPECT_EQ(B.XiVille()->NombreArticles(), villes + 1);
+        const TypeVille v = B.XiVille()->GetArticleExistant(brest)->Contenu();
+        EXPECT_EQ(v.Libelle, u"Brest");
+        EXPECT_EQ(v.NumeroDepartement, dep);
+        for (uint32_t sansLieu : {63u, 64u}) { // no place, an unknown place
+            EXPECT_EQ(naissance(sansLieu).NumeroVilleNaissance, 0u);
+            EXPECT_EQ(naissance(sansLieu).NumeroPaysNaissance, 0u);
+        }
+    }
+}
+
+// Orientation items name their comment: its label becomes theirs; a comment of an unknown pupil
+// and an item naming an unknown comment are reported.
+TEST(NetTablesLecturesVrtAnciennes, OrientationItemsTakeTheirCommentsLabel) {
+    TDossierBrvEssai dossier;
+    TCoupleBrvEssai c;
+    c.Creer(dossier.Nom("commentaires.tlx"));
+    TBaseXiBrvEssai& C = *c.BaseXi;
+    const orientation_essai::TLignesOrientationEssai L = orientation_essai::RemplirOrientationEssai(C);
+    C.XiOrientationEleve()->Vider();
+    const uint32_t eleve = C.XiEleve()->IdentDeNumero(L.Eleve);
+    c.Net->SetJournalActif(false);
+    c.Net->SetCommandesActives(false);
+    VersionEssai(c, PVQ_VARENTA, {19, 0, 0, 0});
+
+    TypeNetCommentaireOrientationVrtAvantBrivel bon{}, orphelin{};
+    bon.Ident = 5;
+    bon.Libelle = u"Bon travail";
+    bon.IdentEleve = eleve;
+    orphelin.Ident = 6;
+    orphelin.Libelle = u"Sans élève";
+    orphelin.IdentEleve = eleve + 500;
+    const String erreurs = Arbre(LireSection(c, u"COMMENTAIREORIENTATIONVRTAVANTBRIVEL",
+                                             Section({OctetsEnregistrement(bon), OctetsEnregistrement(orphelin)}, true))
+                                     .get());
+    EXPECT_NE(erreurs, u"nil"); // the unknown pupil
+
+    auto item = [&](uint32_t AIdent, uint32_t ACommentaire) {
+        return OctetsEnregistrement(TypeNetOrientationEleveVrtAvantBrivel{
+            AIdent, eleve, CO_DemandeFamilleT2, AIdent, 0, 0, 0, 0, ACommentaire, 0, AVO_Aucun, OSO_Varenta});
+    };
+    const String rapport =
+        Arbre(LireSection(c, u"ORIENTATIONELEVE", Section({item(1, 5), item(2, 0), item(3, 77)}, true)).get());
+    EXPECT_NE(rapport.find(u"77"), String::npos) << ToUtf8(rapport);
+    auto commentaire = [&](uint32_t AIdent) {
+        const uint32_t numero = C.XiOrientationEleve()->NumeroDeIdent(AIdent);
+        if (numero == 0) throw Exception(u"Ident absent");
+        return C.XiOrientationEleve()->GetArticleExistant(numero)->Contenu().Commentaire;
+    };
+    EXPECT_EQ(commentaire(1), u"Bon travail");
+    EXPECT_EQ(commentaire(2), u"");
+    EXPECT_EQ(commentaire(3), u"");
+}
+
+// A record cut short, a count beyond the section or negative and a short string's length beyond
+// its capacity: the read fails or reports, nothing read past the section.
+TEST(NetTablesLecturesVrtAnciennes, BrokenRecordsFailTheRead) {
+    TypeNetLieuVRTAvant12_0_0 fixe{};
+    fixe.Ident = 1;
+    fixe.Libelle = u"Brest";
+    TypeNetCommentaireOrientationVrtAvantBrivel commentaire{};
+    commentaire.Ident = 1;
+    commentaire.Libelle = u"Bien";
+    const struct {
+        const char* Nom;
+        const char16_t* Table;
+        TypeVersion Version;
+        TBytes Article;
+        size_t PlaceLongueur;
+    } lecteurs[] = {
+        {"places before 12", u"LIEUVRTAVANTBRIVEL", {11, 0, 0, 0}, OctetsEnregistrement(fixe), 12},
+        {"places before 20", u"LIEUVRTAVANTBRIVEL", {19, 0, 0, 0},
+         OctetsEnregistrement(TypeNetLieuVrtAvantBrivel{1, 0, 0, u"Brest", u"29019"}), 12},
+        {"comments", u"COMMENTAIREORIENTATIONVRTAVANTBRIVEL", {19, 0, 0, 0}, OctetsEnregistrement(commentaire), 4},
+        {"functions", u"FONCTION", {11, 0, 0, 0}, OctetsEnregistrement(TypeNetFonctionVRTAvant12_0_0{}), 4},
+    };
+    for (const auto& l : lecteurs) {
+        SCOPED_TRACE(l.Nom);
+        stockes_essai::VerifierSectionsCasseesEssai(
+            l.Article, 3, l.PlaceLongueur,
+            [&](const TBytes& AContenu) {
+                TCoupleBrvEssai c;
+                VersionEssai(c, PVQ_VARENTA, l.Version);
+                return Arbre(LireSection(c, l.Table, AContenu).get());
+            },
+            TNetXiCommunProduits::AvecCanaris(PVQ_VARENTA, l.Version));
+    }
+}
+
+} // namespace

@@ -44,14 +44,11 @@ struct TypeBornesLiens {
     }
 };
 
-TypeBornesLiens BornesDesLiens(TXiRelationRessourceEleve* ALiens, uint32_t AEleve) {
+TypeBornesLiens BornesDesLiens(std::span<const TypeRelationRessourceEleve> ALiensEleve) {
     TypeBornesLiens b;
-    TypeRelationRessourceEleve cle{};
-    cle.NumeroEleve = AEleve;
-    auto parcours = ALiens->IndexEleveFinRessource->ParcoursDepuisCle(cle, 1);
-    while (parcours.Suivant() && parcours.Article().NumeroEleve == AEleve) {
-        b.Debuts.push_back(parcours.Article().DateDebut);
-        b.Fins.push_back(parcours.Article().DateFin);
+    for (const TypeRelationRessourceEleve& l : ALiensEleve) {
+        b.Debuts.push_back(l.DateDebut);
+        b.Fins.push_back(l.DateFin);
     }
     std::sort(b.Debuts.begin(), b.Debuts.end());
     std::sort(b.Fins.begin(), b.Fins.end());
@@ -87,14 +84,17 @@ uint32_t TRequetesCoursDEleve::PositionSemaine(uint32_t APlaceCours) const {
 TypeEnsembleCardinal TRequetesCoursDEleve::CoursDeLEleve(uint32_t AEleve, TypeEnsembleStatut AStatuts, TDateTime AD1,
                                                          TDateTime AD2, TypeEnsembleParenteCours AParentesExclues,
                                                          TypeEnsembleEtatCours AEtats, uint8_t AGenreAppartenance) {
+    // The pupil's links are read once for every question about his resources below.
+    const std::vector<TypeRelationRessourceEleve> liensEleve = FLiensEleves->RelationsDeLEleve(AEleve);
     TypeEnsembleCardinal rassembles;
     TypeLiensDesRessources liensPeriode;
     for (TypeGenreRessource g : CGenresEleve) {
         TypeEnsembleCardinal ressources;
-        FEleves->RessourcesDeLEleve(ressources, g, AEleve, AD1, AD2, AGenreAppartenance);
+        FEleves->RessourcesDeLEleveParSesLiens(ressources, g, liensEleve, AD1, AD2, AGenreAppartenance);
         for (uint32_t r : ressources) {
             TypeDomaine semaines;
-            FEleves->DomaineDeLEleveDansLaRessource(semaines, AEleve, g, r, AD1, AD2, true, AGenreAppartenance);
+            FEleves->DomaineDeLEleveDansLaRessourceParSesLiens(semaines, liensEleve, g, r, AD1, AD2, true,
+                                                               AGenreAppartenance);
             rassembles.Add(FRelations->NumerosCoursDeLaRessource(g, r, AStatuts, semaines, AParentesExclues, false));
             liensPeriode.push_back(FRelations->CoursEtSemainesDeLaRessource(g, r));
         }
@@ -104,7 +104,7 @@ TypeEnsembleCardinal TRequetesCoursDEleve::CoursDeLEleve(uint32_t AEleve, TypeEn
     // Whether the pupil follows a placed course is asked on its day of each week: his
     // memberships are read once for each stretch between his links' dates that such a day
     // falls in, and the course is looked up in the (course-ordered) links of those resources.
-    const TypeBornesLiens bornes = BornesDesLiens(FLiensEleves, AEleve);
+    const TypeBornesLiens bornes = BornesDesLiens(liensEleve);
     std::vector<std::pair<TypeBornesLiens::TypeCle, TypeLiensDesRessources>> parTroncon;
     // No link starts or ends within the period: the resources of the period are those of each
     // of its days, and of the days of its weeks that share its key.
@@ -126,7 +126,7 @@ TypeEnsembleCardinal TRequetesCoursDEleve::CoursDeLEleve(uint32_t AEleve, TypeEn
             TypeLiensDesRessources liens;
             for (TypeGenreRessource g : CGenresEleve) {
                 TypeEnsembleCardinal ressources;
-                FEleves->RessourcesDeLEleve(ressources, g, AEleve, ADate, ADate, AGenreAppartenance);
+                FEleves->RessourcesDeLEleveParSesLiens(ressources, g, liensEleve, ADate, ADate, AGenreAppartenance);
                 for (uint32_t r : ressources) liens.push_back(FRelations->CoursEtSemainesDeLaRessource(g, r));
             }
             parTroncon.emplace_back(cle, std::move(liens));
@@ -161,9 +161,10 @@ TypeEnsembleCardinal TRequetesCoursDEleve::CoursDeLEleve(uint32_t AEleve, TypeEn
 bool TRequetesCoursDEleve::EleveSuitCoursALaDate(uint32_t AEleve, uint32_t ACours, TDateTime ADate,
                                                  uint8_t AGenreAppartenance) {
     const TypeDomaine semaine = FAnnee->DomaineDepuisDates(ADate, ADate);
+    const std::vector<TypeRelationRessourceEleve> liensEleve = FLiensEleves->RelationsDeLEleve(AEleve);
     for (TypeGenreRessource g : CGenresEleve) {
         TypeEnsembleCardinal ressources;
-        FEleves->RessourcesDeLEleve(ressources, g, AEleve, ADate, ADate, AGenreAppartenance);
+        FEleves->RessourcesDeLEleveParSesLiens(ressources, g, liensEleve, ADate, ADate, AGenreAppartenance);
         if (ressources.Count() == 0) continue;
         if (ressources.Intersects(FRelations->NumerosRessourcesDuCoursParGenreSurDomaine(ACours, g, semaine)))
             return true;
@@ -303,12 +304,14 @@ bool TRequetesCoursDEleve::RessourcesDeLEleveDansCours(uint32_t ACours, uint32_t
     TDateTime d1, d2;
     FAnnee->DatesDuDomaine(ADomaine, d1, d2);
     bool trouve = false;
+    const std::vector<TypeRelationRessourceEleve> liensEleve = FLiensEleves->RelationsDeLEleve(AEleve);
     for (TypeGenreRessource g : CGenresEleve) {
         TypeEnsembleCardinal ressources;
-        FEleves->RessourcesDeLEleve(ressources, g, AEleve, d1, d2, AGenreAppartenance);
+        FEleves->RessourcesDeLEleveParSesLiens(ressources, g, liensEleve, d1, d2, AGenreAppartenance);
         for (uint32_t r : ressources) {
             TypeDomaine semaines;
-            FEleves->DomaineDeLEleveDansLaRessource(semaines, AEleve, g, r, d1, d2, true, AGenreAppartenance);
+            FEleves->DomaineDeLEleveDansLaRessourceParSesLiens(semaines, liensEleve, g, r, d1, d2, true,
+                                                               AGenreAppartenance);
             if (FCoursDeRessource->ChercherAutreCoursDeRessource(g, r, ACours, semaines, false, {})) {
                 ARessources[g].Add(r);
                 trouve = true;

@@ -20,6 +20,15 @@ using TLien = TypeRelationRessourceEleve;
 bool GenreValide(TypeGenreRessource AGenre) {
     return AGenre == Groupe || AGenre == Classe || AGenre == PartieDivision;
 }
+// The resources of that kind the links reach on some day of [AD1, AD2].
+TypeEnsembleCardinal RessourcesDesLiens(std::span<const TLien> ALiens, TypeGenreRessource AGenre, TDateTime AD1,
+                                        TDateTime AD2) {
+    TypeEnsembleCardinal r;
+    for (const TLien& l : ALiens)
+        if (l.GenreRessource == AGenre && TXiRelationRessourceEleve_Base::RencontreIntervalle(l, AD1, AD2))
+            r.Add(l.NumeroRessource);
+    return r;
+}
 TypeIntervalDateTime Intervalle(double ADebut, double AFin) {
     TypeIntervalDateTime i;
     i.DateDebut = ADebut;
@@ -193,15 +202,25 @@ bool TRequetesEleve::ElevesTousDansLaRessourceALaDate(std::span<const uint32_t> 
 void TRequetesEleve::RessourcesDeLEleve(TypeEnsembleCardinal& ARessources, TypeGenreRessource AGenre,
                                         uint32_t AEleve, TDateTime AD1, TDateTime AD2,
                                         uint8_t AGenreAppartenance) {
+    if (AGenre == Classe)
+        ARessources = ClassesDeLEleve(AEleve, AD1, AD2);
+    else if (GenreValide(AGenre))
+        RessourcesDeLEleveParSesLiens(ARessources, AGenre, FLiens->RelationsDeLEleve(AEleve), AD1, AD2,
+                                      AGenreAppartenance);
+}
+
+void TRequetesEleve::RessourcesDeLEleveParSesLiens(TypeEnsembleCardinal& ARessources, TypeGenreRessource AGenre,
+                                                   std::span<const TLien> ALiensEleve, TDateTime AD1, TDateTime AD2,
+                                                   uint8_t AGenreAppartenance) {
     switch (AGenre) {
     case Groupe:
-        ARessources = GroupesDeLEleve(AEleve, AGenreAppartenance, AD1, AD2);
+        ARessources = GroupesDesLiens(ALiensEleve, AGenreAppartenance, AD1, AD2);
         break;
     case Classe:
-        ARessources = ClassesDeLEleve(AEleve, AD1, AD2);
+        ARessources = RessourcesDesLiens(ALiensEleve, Classe, AD1, AD2);
         break;
     case PartieDivision:
-        ARessources = PartiesDeClasseDeLEleve(AEleve, AGenreAppartenance, AD1, AD2);
+        ARessources = PartiesDesLiens(ALiensEleve, AGenreAppartenance, AD1, AD2);
         break;
     default:
         break;
@@ -218,25 +237,34 @@ TypeEnsembleCardinal TRequetesEleve::ClassesDeLEleveSurLAnnee(uint32_t AEleve) {
 
 TypeEnsembleCardinal TRequetesEleve::PartiesDeClasseDeLEleve(uint32_t AEleve, uint8_t AGenreAppartenance,
                                                              TDateTime AD1, TDateTime AD2) {
-    const TypeEnsembleCardinal stockees = FLiens->NumerosRessourcesDeLEleve(PartieDivision, AEleve, AD1, AD2);
+    return PartiesDesLiens(FLiens->RelationsDeLEleve(AEleve), AGenreAppartenance, AD1, AD2);
+}
+
+TypeEnsembleCardinal TRequetesEleve::PartiesDesLiens(std::span<const TLien> ALiensEleve, uint8_t AGenreAppartenance,
+                                                     TDateTime AD1, TDateTime AD2) {
     TypeEnsembleCardinal r;
-    for (uint32_t p : stockees) {
+    for (uint32_t p : RessourcesDesLiens(ALiensEleve, PartieDivision, AD1, AD2)) {
         const bool gaev = EstPartieGAEV(p);
         if ((AGenreAppartenance == 1 && gaev) || (AGenreAppartenance == 3 && !gaev)) continue;
         r.Add(p);
     }
     if (AGenreAppartenance == 2)
-        for (uint32_t classe : ClassesDeLEleve(AEleve, AD1, AD2))
+        for (uint32_t classe : RessourcesDesLiens(ALiensEleve, Classe, AD1, AD2))
             r.Add(FParties->NumerosPartiesGaevDeLaClasse(classe));
     return r;
 }
 
 TypeEnsembleCardinal TRequetesEleve::GroupesDeLEleve(uint32_t AEleve, uint8_t AGenreAppartenance,
                                                      TDateTime AD1, TDateTime AD2) {
+    return GroupesDesLiens(FLiens->RelationsDeLEleve(AEleve), AGenreAppartenance, AD1, AD2);
+}
+
+TypeEnsembleCardinal TRequetesEleve::GroupesDesLiens(std::span<const TLien> ALiensEleve, uint8_t AGenreAppartenance,
+                                                     TDateTime AD1, TDateTime AD2) {
     TypeEnsembleCardinal groupes;
-    for (uint32_t classe : ClassesDeLEleve(AEleve, AD1, AD2))
+    for (uint32_t classe : RessourcesDesLiens(ALiensEleve, Classe, AD1, AD2))
         for (uint32_t g : FComposantes->NumerosGroupesContenant(Classe, classe)) groupes.Add(g);
-    for (uint32_t partie : PartiesDeClasseDeLEleve(AEleve, AGenreAppartenance, AD1, AD2))
+    for (uint32_t partie : PartiesDesLiens(ALiensEleve, AGenreAppartenance, AD1, AD2))
         for (uint32_t g : FComposantes->NumerosGroupesContenant(PartieDivision, partie)) groupes.Add(g);
     if (AGenreAppartenance != 1 && AGenreAppartenance != 3) return groupes;
     TypeEnsembleCardinal r;
@@ -437,12 +465,13 @@ bool TRequetesEleve::BornesDeLEleveDansLaPartie(uint32_t AEleve, uint32_t AParti
     return trouve;
 }
 
-TypeDomaine TRequetesEleve::DomaineDesLiens(const std::vector<uint32_t>& ALiens, TDateTime AD1, TDateTime AD2,
-                                            bool AReduire) const {
+TypeDomaine TRequetesEleve::DomaineDesLiens(std::span<const TLien> ALiensEleve, TypeGenreRessource AGenre,
+                                            uint32_t ARessource, TDateTime AD1, TDateTime AD2, bool AReduire) const {
     TypeDomaine d;
-    TLien l;
-    for (uint32_t n : ALiens) {
-        FLiens->LireArticle(n, l);
+    for (const TLien& l : ALiensEleve) {
+        if (l.GenreRessource != AGenre || l.NumeroRessource != ARessource ||
+            !TXiRelationRessourceEleve_Base::RencontreIntervalle(l, AD1, AD2))
+            continue;
         double de = l.DateDebut, a = l.DateFin;
         if (AReduire) {
             de = std::max(de, double(AD1));
@@ -457,15 +486,25 @@ void TRequetesEleve::DomaineDeLEleveDansLaRessource(TypeDomaine& ADomaine, uint3
                                                     TypeGenreRessource AGenre, uint32_t ARessource,
                                                     TDateTime AD1, TDateTime AD2, bool AReduire,
                                                     uint8_t AGenreAppartenance) {
+    if (!GenreValide(AGenre)) return;
+    DomaineDeLEleveDansLaRessourceParSesLiens(ADomaine, FLiens->RelationsDeLEleve(AEleve), AGenre, ARessource, AD1,
+                                              AD2, AReduire, AGenreAppartenance);
+}
+
+void TRequetesEleve::DomaineDeLEleveDansLaRessourceParSesLiens(TypeDomaine& ADomaine,
+                                                               std::span<const TLien> ALiensEleve,
+                                                               TypeGenreRessource AGenre, uint32_t ARessource,
+                                                               TDateTime AD1, TDateTime AD2, bool AReduire,
+                                                               uint8_t AGenreAppartenance) {
     switch (AGenre) {
     case Groupe:
-        ADomaine = DomaineDeLEleveDansLeGroupe(AEleve, ARessource, AD1, AD2, AReduire, AGenreAppartenance);
+        ADomaine = DomaineDansLeGroupeDesLiens(ALiensEleve, ARessource, AD1, AD2, AReduire, AGenreAppartenance);
         break;
     case Classe:
-        ADomaine = DomaineDeLEleveDansLaClasse(AEleve, ARessource, AD1, AD2, AReduire);
+        ADomaine = DomaineDesLiens(ALiensEleve, Classe, ARessource, AD1, AD2, AReduire);
         break;
     case PartieDivision:
-        ADomaine = DomaineDeLEleveDansLaPartie(AEleve, ARessource, AD1, AD2, AReduire, AGenreAppartenance);
+        ADomaine = DomaineDansLaPartieDesLiens(ALiensEleve, ARessource, AD1, AD2, AReduire, AGenreAppartenance);
         break;
     default:
         break;
@@ -474,31 +513,41 @@ void TRequetesEleve::DomaineDeLEleveDansLaRessource(TypeDomaine& ADomaine, uint3
 
 TypeDomaine TRequetesEleve::DomaineDeLEleveDansLaClasse(uint32_t AEleve, uint32_t AClasse, TDateTime AD1,
                                                         TDateTime AD2, bool AReduire) {
-    return DomaineDesLiens(
-        FLiens->NumerosRelationsEleveRessourceSurPeriode(AEleve, Classe, AClasse, AD1, AD2), AD1, AD2,
-        AReduire);
+    return DomaineDesLiens(FLiens->RelationsDeLEleve(AEleve), Classe, AClasse, AD1, AD2, AReduire);
 }
 
 TypeDomaine TRequetesEleve::DomaineDeLEleveDansLaPartie(uint32_t AEleve, uint32_t APartie, TDateTime AD1,
                                                         TDateTime AD2, bool AReduire,
                                                         uint8_t AGenreAppartenance) {
+    return DomaineDansLaPartieDesLiens(FLiens->RelationsDeLEleve(AEleve), APartie, AD1, AD2, AReduire,
+                                       AGenreAppartenance);
+}
+
+TypeDomaine TRequetesEleve::DomaineDansLaPartieDesLiens(std::span<const TLien> ALiensEleve, uint32_t APartie,
+                                                        TDateTime AD1, TDateTime AD2, bool AReduire,
+                                                        uint8_t AGenreAppartenance) {
     const bool gaev = EstPartieGAEV(APartie);
     if ((AGenreAppartenance == 1 && gaev) || (AGenreAppartenance == 3 && !gaev)) return CDomaineVide;
     if (AGenreAppartenance == 2 && gaev)
-        return DomaineDeLEleveDansLaClasse(AEleve, ClasseDeLaPartie(APartie), AD1, AD2, AReduire);
-    return DomaineDesLiens(
-        FLiens->NumerosRelationsEleveRessourceSurPeriode(AEleve, PartieDivision, APartie, AD1, AD2), AD1, AD2,
-        AReduire);
+        return DomaineDesLiens(ALiensEleve, Classe, ClasseDeLaPartie(APartie), AD1, AD2, AReduire);
+    return DomaineDesLiens(ALiensEleve, PartieDivision, APartie, AD1, AD2, AReduire);
 }
 
 TypeDomaine TRequetesEleve::DomaineDeLEleveDansLeGroupe(uint32_t AEleve, uint32_t AGroupe, TDateTime AD1,
                                                         TDateTime AD2, bool AReduire,
                                                         uint8_t AGenreAppartenance) {
+    return DomaineDansLeGroupeDesLiens(FLiens->RelationsDeLEleve(AEleve), AGroupe, AD1, AD2, AReduire,
+                                       AGenreAppartenance);
+}
+
+TypeDomaine TRequetesEleve::DomaineDansLeGroupeDesLiens(std::span<const TLien> ALiensEleve, uint32_t AGroupe,
+                                                        TDateTime AD1, TDateTime AD2, bool AReduire,
+                                                        uint8_t AGenreAppartenance) {
     TypeDomaine u;
     for (const TypeGenreRessourceEtNumero& c : FComposantes->ComposantesDuGroupe(AGroupe)) {
         TypeDomaine d;
-        DomaineDeLEleveDansLaRessource(d, AEleve, c.Genre, c.Numero, 0, ToutTemps, AReduire,
-                                       AGenreAppartenance);
+        DomaineDeLEleveDansLaRessourceParSesLiens(d, ALiensEleve, c.Genre, c.Numero, 0, ToutTemps, AReduire,
+                                                  AGenreAppartenance);
         u.AjouterDomaine(d);
     }
     TypeDomaine y;

@@ -21,6 +21,7 @@
 #include "foundation/collections/EnsembleDe.h"
 #include "queries/frame/CadreRequetes.h"
 
+#include <span>
 #include <vector>
 
 class TParametresAnnee;
@@ -36,6 +37,7 @@ class TXiRelationGroupeComposante;
 class TXiRelationNiveauPeriodeNotation;
 class TXiRelationPersonnelRessource;
 class TXiRelationRessourceEleve;
+struct TypeRelationRessourceEleve;
 
 class TRequetesEleve : public TRequetesXi {
     TLX_CLASS(TRequetesEleve, TRequetesXi)
@@ -155,6 +157,16 @@ public:
                                             bool AReduire, uint8_t AGenreAppartenance);
     TypeDomaine DomaineDeLEleveDansLeGroupe(uint32_t AEleve, uint32_t AGroupe, TDateTime AD1, TDateTime AD2,
                                             bool AReduire, uint8_t AGenreAppartenance);
+    // RessourcesDeLEleve and DomaineDeLEleveDansLaRessource answered from the pupil's links
+    // (Liens()->RelationsDeLEleve), for a caller that asks of several resources or dates: the
+    // links are read once instead of at each question.
+    void RessourcesDeLEleveParSesLiens(TypeEnsembleCardinal& ARessources, TypeGenreRessource AGenre,
+                                       std::span<const TypeRelationRessourceEleve> ALiensEleve, TDateTime AD1,
+                                       TDateTime AD2, uint8_t AGenreAppartenance);
+    void DomaineDeLEleveDansLaRessourceParSesLiens(TypeDomaine& ADomaine,
+                                                   std::span<const TypeRelationRessourceEleve> ALiensEleve,
+                                                   TypeGenreRessource AGenre, uint32_t ARessource, TDateTime AD1,
+                                                   TDateTime AD2, bool AReduire, uint8_t AGenreAppartenance);
 
     // Tests.
     bool EleveDansLaRessource(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, TDateTime AD1,
@@ -222,8 +234,19 @@ private:
     uint32_t ClasseDeLaPartie(uint32_t APartie) const;
     // The week of a date: 0 before the first week, the last week after the year.
     uint32_t SemaineDeLaDate(TDateTime ADate) const;
-    TypeDomaine DomaineDesLiens(const std::vector<uint32_t>& ALiens, TDateTime AD1, TDateTime AD2,
-                                bool AReduire) const;
+    // The weeks of the pupil's links to the resource that meet [AD1, AD2].
+    TypeDomaine DomaineDesLiens(std::span<const TypeRelationRessourceEleve> ALiensEleve, TypeGenreRessource AGenre,
+                                uint32_t ARessource, TDateTime AD1, TDateTime AD2, bool AReduire) const;
+    TypeEnsembleCardinal PartiesDesLiens(std::span<const TypeRelationRessourceEleve> ALiensEleve,
+                                         uint8_t AGenreAppartenance, TDateTime AD1, TDateTime AD2);
+    TypeEnsembleCardinal GroupesDesLiens(std::span<const TypeRelationRessourceEleve> ALiensEleve,
+                                         uint8_t AGenreAppartenance, TDateTime AD1, TDateTime AD2);
+    TypeDomaine DomaineDansLaPartieDesLiens(std::span<const TypeRelationRessourceEleve> ALiensEleve,
+                                            uint32_t APartie, TDateTime AD1, TDateTime AD2, bool AReduire,
+                                            uint8_t AGenreAppartenance);
+    TypeDomaine DomaineDansLeGroupeDesLiens(std::span<const TypeRelationRessourceEleve> ALiensEleve,
+                                            uint32_t AGroupe, TDateTime AD1, TDateTime AD2, bool AReduire,
+                                            uint8_t AGenreAppartenance);
     TIntervalDatetimeDynArray PeriodesDesLiens(const std::vector<uint32_t>& ALiens, TDateTime AD1,
                                                TDateTime AD2, bool AReduire) const;
 

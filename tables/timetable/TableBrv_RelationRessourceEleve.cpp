@@ -94,6 +94,15 @@ std::vector<uint32_t> TXiRelationRessourceEleve_Base::NumerosRelationsEleveResso
     return RelationsSurPeriode(IndexRessourceEleveFin, cle, 3, ADebut, AFin);
 }
 
+std::vector<TypeRelationRessourceEleve> TXiRelationRessourceEleve_Base::RelationsDeLEleve(uint32_t AEleve) {
+    std::vector<TypeRelationRessourceEleve> relations;
+    TypeRelationRessourceEleve cle{};
+    cle.NumeroEleve = AEleve;
+    auto parcours = IndexEleveFinRessource->ParcoursDepuisCle(cle, 1);
+    while (parcours.Suivant() && parcours.Article().NumeroEleve == AEleve) relations.push_back(parcours.Article());
+    return relations;
+}
+
 // The rows ending before the interval are skipped by positioning the walk on (..., Debut).
 TypeEnsembleCardinal TXiRelationRessourceEleve_Base::NumerosRessourcesDeLEleve(TypeGenreRessource AGenre,
                                                                                uint32_t AEleve, TDateTime ADebut,

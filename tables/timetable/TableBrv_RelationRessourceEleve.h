@@ -57,6 +57,8 @@ public:
     std::vector<uint32_t> NumerosRelationsEleveRessourceSurPeriode(uint32_t AEleve, TypeGenreRessource AGenre,
                                                                    uint32_t ARessource, TDateTime ADebut,
                                                                    TDateTime AFin);
+    // Every link of the pupil, whatever its kind and dates, in the order of IndexEleveFinRessource.
+    std::vector<TypeRelationRessourceEleve> RelationsDeLEleve(uint32_t AEleve);
     // The resources of that kind the pupil belongs to on some day of the interval.
     TypeEnsembleCardinal NumerosRessourcesDeLEleve(TypeGenreRessource AGenre, uint32_t AEleve, TDateTime ADebut,
                                                    TDateTime AFin);

@@ -11,6 +11,7 @@
 #include "storedtables/tables/NetTableBrv_RelationsStructures.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
+#include "storedtables/tests/BasesPrevisionnelEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
@@ -89,8 +90,6 @@ TEST(NetTablesLiens, LinksRoundTripThroughAFileByIdent) {
     const uint32_t unCours = A.XiCours()->CreerArticle(cours);
     const uint32_t pere = ServiceLiens(A, true, 1);
     const uint32_t fils = ServiceLiens(A, false, 0, pere);
-    TypeStructureClassePrev structure{0, 0, -1, gdpDedoublee, 2};
-    const uint32_t structureClasse = A.XiStructureClassePrev()->CreerArticle(structure);
     TypeEtablissement fiche;
     A.XiEtablissement()->RemplirArticleDefaut(fiche);
     fiche.Nom = u"Annexe";
@@ -104,8 +103,9 @@ TEST(NetTablesLiens, LinksRoundTripThroughAFileByIdent) {
     const uint32_t lienCm = A.XiRelationClasseMatiere()->CreerArticle(cm);
     TypeRelationServicesPrevisionnels sp{0, pere, fils};
     const uint32_t lienSp = A.XiRelationServicesPrevisionnels()->CreerArticle(sp);
-    TypeRelationStructureServiceClassePrev ss{0, structureClasse, fils};
-    const uint32_t lienSs = A.XiRelationStructureServiceClassePrev()->CreerArticle(ss);
+    const previsionnel_essai::TypeStructureServiceEssai ss =
+        previsionnel_essai::LierStructureServiceEssai(A, fils);
+    const uint32_t structureClasse = ss.Structure, lienSs = ss.Lien;
     TypeRelationProfMetaMatiere pm{0, prof, groupe, niveau, 1, 2, 3, 0xFFFFFFFF};
     const uint32_t lienPm = A.XiRelationProfMetaMatiere()->CreerArticle(pm);
     TypeRelationProfesseurEtablissementVS pe{0, prof, annexe};

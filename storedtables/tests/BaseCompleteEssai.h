@@ -20,6 +20,7 @@
 #include "storedtables/tests/BasesModificationsRessourcesEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
 #include "storedtables/tests/BasesOrientationEssai.h"
+#include "storedtables/tests/BasesPrevisionnelEssai.h"
 #include "storedtables/tests/BasesReferencesEssai.h"
 #include "storedtables/tests/BasesRelationsCoursEssai.h"
 #include "storedtables/tests/BasesRelationsRessourcesEssai.h"
@@ -192,4 +193,17 @@ inline void RemplirBaseCatalogueEssai(TBaseXiBrvEssai& B) {
     relations_ressources_essai::RemplirPrefsOptimEssai(B);
     relations_ressources_essai::RemplirRelationsRessourcesEssai(B);
     structures_essai::RemplirLiensPartiesEssai(B);
+    // Next year's forecast, the records of past years, and the administration's services, groups
+    // and MEF with what they name.
+    previsionnel_essai::RemplirPrevisionnelEssai(B);
+    previsionnel_essai::RemplirStructuresPrevEssai(B);
+    previsionnel_essai::RemplirClassesPrevEssai(B);
+    previsionnel_essai::RemplirPersonnelHistoriqueEssai(B);
+    const previsionnel_essai::TypeProfesseursAnnexesEssai professeurs =
+        previsionnel_essai::RemplirProfesseursAnnexesEssai(B);
+    previsionnel_essai::LierProfesseurPrevEssai(B, professeurs.ProfesseurPrev);
+    previsionnel_essai::RemplirLiensMEFPrevEssai(B);
+    complementaires_essai::RemplirServicesGEPEssai(B);
+    complementaires_essai::RemplirGroupesDivisionsGEPEssai(B);
+    complementaires_essai::RemplirMEFGEPEssai(B);
 }

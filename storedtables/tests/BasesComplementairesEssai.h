@@ -1,9 +1,10 @@
 #pragma once
 // Templates of work to do, week preselections, internship session dates, the subjects and
-// teachers' rooms of parents' meetings, the national administration's subjects and the links of
-// its subjects, divisions and pupils: a base that holds each (rows made and deleted first, so
-// that numbers and idents part), and the sections of the older layouts. Shared by their tests and
-// the fuzz targets of base files and stored tables, whose seeds they are.
+// teachers' rooms of parents' meetings, the national administration's subjects, services,
+// modalities, MEF and MEFSTAT4 codes, and the links of its subjects, divisions, groups and pupils:
+// a base that holds each (rows made and deleted first, so that numbers and idents part), and the
+// sections of the older layouts. Shared by their tests and the fuzz targets of base files and
+// stored tables, whose seeds they are.
 
 #include "data/persistence/tests/OctetsEssai.h"
 #include "storedtables/catalogue/NetBaseBrv.h"
@@ -15,10 +16,21 @@
 #include "storedtables/tables/NetTableBrv_Stage.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/BasesRencontresEssai.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/mirrors/TableBrv_EleveGEP.h"
+#include "tables/mirrors/TableBrv_GroupeGEP.h"
 #include "tables/mirrors/TableBrv_MEFGEP.h"
+#include "tables/mirrors/TableBrv_MEFStat4GEP.h"
 #include "tables/mirrors/TableBrv_MatiereGEP.h"
+#include "tables/mirrors/TableBrv_ModaliteGEP.h"
+#include "tables/mirrors/TableBrv_RelationCoursServiceGEP.h"
+#include "tables/mirrors/TableBrv_RelationGroupeDivisionGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMEFGEP.h"
+#include "tables/mirrors/TableBrv_ServiceGEP.h"
+#include "tables/references/TableBrv_Contrat.h"
+#include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
@@ -113,6 +125,107 @@ inline TypeComplementairesEssai RemplirComplementairesEssai(TBaseXiBrvEssai& B) 
     r.MatiereEleve = CreerApresJetable(*B.XiRelationMatiereEleveGEP(),
                                        TypeRelationMatiereEleveGEP{0, 3, r.EleveGEP, r.MatiereGEP, Facultative});
     return r;
+}
+
+// A second establishment of the base, made after one deleted so that its number and ident part.
+inline uint32_t AnnexeGEPEssai(TBaseXiBrvEssai& B) {
+    TXiEtablissementBase& bases = *B.XiEtablissementBase();
+    TypeEtablissementBase annexe = bases.GetArticleExistant(bases.NumeroEtablissementPrincipal())->Contenu();
+    TypeEtablissement fiche;
+    B.XiEtablissement()->RemplirArticleDefaut(fiche);
+    fiche.Nom = u"Annexe";
+    annexe.Rang = Et_Secondaire;
+    annexe.NumeroEtablissement = B.XiEtablissement()->CreerArticle(fiche);
+    return CreerApresJetable(bases, annexe);
+}
+
+// What RemplirServicesGEPEssai makes, by article number, and the subjects' rows as made.
+struct TypeServicesGEPEssai {
+    uint32_t Annexe = 0, Modalite = 0, Division = 0, Service = 0, Cours = 0, Lien = 0;
+    std::vector<TypeMatiereGEP> Lignes;
+    std::vector<uint32_t> Matieres;
+};
+
+// Administration subjects of two establishments, a service teaching the annexe's to a division in
+// a modality, and the course that realises it; each made after one deleted.
+inline TypeServicesGEPEssai RemplirServicesGEPEssai(TBaseXiBrvEssai& B) {
+    TypeServicesGEPEssai r;
+    r.Annexe = AnnexeGEPEssai(B);
+    const uint32_t principal = B.XiEtablissementBase()->NumeroEtablissementPrincipal();
+    r.Lignes = {{0, u"061200", u"0612", u"Physique", u"Physique-chimie", true, false, principal},
+                {0, u"030201", u"LV1", u"Anglais", u"", false, true, r.Annexe}};
+    for (const TypeMatiereGEP& l : r.Lignes) r.Matieres.push_back(CreerApresJetable(*B.XiMatiereGEP(), l));
+    r.Modalite = CreerApresJetable(*B.XiModaliteGEP(), TypeModaliteGEP{0, u"S", false, true});
+    TypeDivisionGEP division;
+    B.XiDivisionGEP()->RemplirArticleDefaut(division);
+    division.Nom = u"2NDE2";
+    r.Division = CreerApresJetable(*B.XiDivisionGEP(), division);
+    TypeServiceGEP service{};
+    service.GenreGroupe = EstUneDivisionGEP;
+    service.Matricule = u"M0001";
+    service.NumeroAgent = u"AG42";
+    service.NumeroModalite = r.Modalite;
+    service.NumeroMatiere = r.Matieres[1];
+    service.NumeroGroupe = r.Division;
+    service.DureeEnseignee = 30;
+    service.ModaliteDElection = Obligatoire;
+    service.NumeroEtablissement = r.Annexe;
+    r.Service = CreerApresJetable(*B.XiServiceGEP(), service);
+    TypeCours cours;
+    B.XiCours()->RemplirArticleDefaut(cours);
+    cours.Duree = 2;
+    r.Cours = B.XiCours()->CreerArticle(cours);
+    const TypeRelationCoursServiceGEP lien{0, r.Cours, r.Service};
+    r.Lien = CreerApresJetable(*B.XiRelationCoursServiceGEP(), lien);
+    return r;
+}
+
+// What RemplirGroupesDivisionsGEPEssai makes, by article number.
+struct TypeGroupesDivisionsGEPEssai {
+    uint32_t Division = 0, Partie = 0, Groupe = 0, LienPartie = 0, LienGroupe = 0;
+};
+
+// Divisions of a contract of the user (one deleted first), a part of one and a group of the
+// administration, with the links of the part and of the group to the division.
+inline TypeGroupesDivisionsGEPEssai RemplirGroupesDivisionsGEPEssai(TBaseXiBrvEssai& B) {
+    TypeGroupesDivisionsGEPEssai r;
+    TypeContrat contrat;
+    B.XiContrat()->RemplirArticleDefaut(contrat);
+    contrat.Code = u"SCO";
+    const uint32_t scolaire = B.XiContrat()->CreerArticle(contrat);
+    const uint32_t etablissement = B.XiEtablissementBase()->NumeroEtablissementPrincipal();
+    TypeDivisionGEP division{0, u"2A", 30, false, 0, false, u"", etablissement, scolaire};
+    const uint32_t effacee = B.XiDivisionGEP()->CreerArticle(division);
+    division.Nom = u"2B";
+    r.Division = B.XiDivisionGEP()->CreerArticle(division);
+    division.Nom = u"2B-G1";
+    division.Partie = true;
+    r.Partie = B.XiDivisionGEP()->CreerArticle(division);
+    B.XiDivisionGEP()->Supprimer(effacee);
+    TypeGroupeGEP gep{0, u"LATIN", 12, false, u"", etablissement, scolaire};
+    r.Groupe = B.XiGroupeGEP()->CreerArticle(gep);
+    TypeRelationGroupeDivisionGEP lienPartie{0, tgr_ClassePartie, r.Division, r.Partie};
+    TypeRelationGroupeDivisionGEP lienGroupe{0, tgr_GroupeComposante, r.Groupe, r.Division};
+    r.LienPartie = B.XiRelationGroupeDivisionGEP()->CreerArticle(lienPartie);
+    r.LienGroupe = B.XiRelationGroupeDivisionGEP()->CreerArticle(lienGroupe);
+    return r;
+}
+
+// A MEFSTAT4 code with its allowance, a MEF of the administration under it, and a subject of the
+// administration taught in that MEF.
+inline void RemplirMEFGEPEssai(TBaseXiBrvEssai& B) {
+    const uint32_t stat4 = CreerApresJetable(*B.XiMEFStat4GEP(), TypeMEFStat4GEP{0, u"2111", true});
+    TypeMEFGEP mef;
+    B.XiMEFGEP()->RemplirArticleDefaut(mef);
+    mef.Matricule = u"21110010110";
+    mef.Code = u"1ERE";
+    mef.Libelle = u"1ERE GENERALE";
+    mef.Effectif = 140;
+    mef.NumeroMEFStat4 = stat4;
+    const uint32_t numeroMEF = B.XiMEFGEP()->CreerArticle(mef);
+    const uint32_t matiere = MatiereGEPComplementaire(B, u"0421");
+    TypeRelationMatiereMEFGEP lien{0, matiere, numeroMEF, 4, 3, 5, 2, Facultative};
+    CreerApresJetable(*B.XiRelationMatiereMEFGEP(), lien);
 }
 
 } // namespace complementaires_essai

@@ -434,17 +434,7 @@ namespace {
 // The stored tables the whole base leaves empty so far: the list only shrinks, as their rows
 // come into the fixture.
 const char* const cTablesVidesBaseCompleteEssai =
-    "MEFSTAT4GEP MODALITEGEP "
-    "CLASSEHISTORIQUE PERSONNELHISTORIQUE ALIGNEMENTPREVISIONNEL "
-    "ALIGNEMENTMATIEREPREVISIONNEL PROFESSEURHISTORIQUE "
-    "RELATIONCLASSEPREVMEF COURSPREVISIONNEL "
-    "RELATIONSERVICEPREVISIONNELMATIEREMEF SOUSMATIERE "
-    "RELATIONSTRUCTUREMATIEREMEF "
-    "PROFESSEURPREVISIONNEL RELATIONPROFESSEURPREVISIONNEL "
-    "RELATIONGROUPEDIVISIONGEP "
-    "RELATIONMATIEREMEFGEP "
-    "SERVICEGEP "
-    "RELATIONCOURSSERVICEGEP";
+    "SOUSMATIERE";
 
 // The number of rows a DATA section holds: after its marker, the stored name and the class
 // of the table, and the size of its contents.

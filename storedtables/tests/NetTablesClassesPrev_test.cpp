@@ -7,6 +7,7 @@
 #include "storedtables/tables/NetTableBrv_Classe.h"
 #include "storedtables/tables/NetTableBrv_ClassePrev.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
+#include "storedtables/tests/BasesPrevisionnelEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/references/TableBrv_Niveau.h"
@@ -28,11 +29,7 @@ TEST(NetTablesClassesPrev, ClassesRoundTripAndTheEmptyForecastClassIsMadeOnce) {
     TBaseXiBrvEssai& A = *a.BaseXi;
     ASSERT_EQ(A.XiClassePrev()->NombreArticles(), 1u);
     EXPECT_NE(A.XiClassePrev()->NumeroClassePrevVide(), 0u);
-    const uint32_t seconde = ChercherParOrigine(A.XiNiveau()->IndexOrigine, OCN_Pre_2ND);
-    TypeClassePrev prev{0, u"2nde A", seconde};
-    A.XiClassePrev()->CreerArticle(prev);
-    TypeClasseHistorique ancienne{0, u"2nde Z", seconde};
-    A.XiClasseHistorique()->CreerArticle(ancienne);
+    previsionnel_essai::RemplirClassesPrevEssai(A);
     a.Enregistrer();
     const TBytes premier = LireFichierCatalogueEssai(nom);
     const String copie = dossier.Nom("copie.tlx");

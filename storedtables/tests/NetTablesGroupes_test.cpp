@@ -4,6 +4,7 @@
 #include "data/persistence/ExceptionNet.h"
 #include "storedtables/tables/NetTableBrv_Groupe.h"
 #include "storedtables/tables/NetTableBrv_RelationGroupeDivisionGEP.h"
+#include "storedtables/tests/BasesComplementairesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
@@ -264,27 +265,11 @@ TEST(NetTablesGroupes, AdministrationGroupLinksRoundTripByTheirKind) {
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    TypeContrat contrat;
-    A.XiContrat()->RemplirArticleDefaut(contrat);
-    contrat.Code = u"SCO";
-    const uint32_t scolaire = A.XiContrat()->CreerArticle(contrat);
-    const uint32_t etablissement = A.XiEtablissementBase()->NumeroEtablissementPrincipal();
-    TypeDivisionGEP division{0, u"2A", 30, false, 0, false, u"", etablissement, scolaire};
-    const uint32_t effacee = A.XiDivisionGEP()->CreerArticle(division);
-    division.Nom = u"2B";
-    const uint32_t d2b = A.XiDivisionGEP()->CreerArticle(division);
-    division.Nom = u"2B-G1";
-    division.Partie = true;
-    const uint32_t partie = A.XiDivisionGEP()->CreerArticle(division);
-    A.XiDivisionGEP()->Supprimer(effacee);
-    TypeGroupeGEP gep{0, u"LATIN", 12, false, u"", etablissement, scolaire};
-    const uint32_t latin = A.XiGroupeGEP()->CreerArticle(gep);
-    TypeRelationGroupeDivisionGEP lienPartie{0, tgr_ClassePartie, d2b, partie};
-    TypeRelationGroupeDivisionGEP lienGroupe{0, tgr_GroupeComposante, latin, d2b};
-    const uint32_t identPartie = A.XiRelationGroupeDivisionGEP()->IdentDeNumero(
-        A.XiRelationGroupeDivisionGEP()->CreerArticle(lienPartie));
-    const uint32_t identGroupe = A.XiRelationGroupeDivisionGEP()->IdentDeNumero(
-        A.XiRelationGroupeDivisionGEP()->CreerArticle(lienGroupe));
+    const complementaires_essai::TypeGroupesDivisionsGEPEssai r =
+        complementaires_essai::RemplirGroupesDivisionsGEPEssai(A);
+    const uint32_t d2b = r.Division, partie = r.Partie, latin = r.Groupe;
+    const uint32_t identPartie = A.XiRelationGroupeDivisionGEP()->IdentDeNumero(r.LienPartie);
+    const uint32_t identGroupe = A.XiRelationGroupeDivisionGEP()->IdentDeNumero(r.LienGroupe);
     a.Enregistrer();
     const TBytes premier = LireFichierCatalogueEssai(nom);
     const String copie = dossier.Nom("copie.tlx");

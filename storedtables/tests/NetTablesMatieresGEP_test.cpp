@@ -26,18 +26,6 @@ using stockes_essai::OctetsEnregistrement;
 
 constexpr const char16_t* cTranslationEtablissementsEssai = u"SuppressionEtablissementTlxAvantBrivel";
 
-// A second establishment of the base, made after one deleted so that its number and ident part.
-uint32_t AnnexeMatieresGEP(TBaseXiBrvEssai& B) {
-    TXiEtablissementBase& bases = *B.XiEtablissementBase();
-    TypeEtablissementBase annexe = bases.GetArticleExistant(bases.NumeroEtablissementPrincipal())->Contenu();
-    TypeEtablissement fiche;
-    B.XiEtablissement()->RemplirArticleDefaut(fiche);
-    fiche.Nom = u"Annexe";
-    annexe.Rang = Et_Secondaire;
-    annexe.NumeroEtablissement = B.XiEtablissement()->CreerArticle(fiche);
-    return complementaires_essai::CreerApresJetable(bases, annexe);
-}
-
 TypeMatiereGEP LigneMatiereGEP(TBaseXiBrvEssai& B, uint32_t AIdent) {
     const uint32_t numero = B.XiMatiereGEP()->NumeroDeIdent(AIdent);
     if (numero == 0) throw Exception(u"Ident absent");
@@ -100,7 +88,7 @@ TEST(NetTablesMatieresGEP, RecordsAndASectionHaveTheirExactBytes) {
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    const uint32_t annexe = AnnexeMatieresGEP(A);
+    const uint32_t annexe = complementaires_essai::AnnexeGEPEssai(A);
     const uint32_t matiere = complementaires_essai::CreerApresJetable(
         *A.XiMatiereGEP(), TypeMatiereGEP{0, u"M", u"C", u"L", u"", false, true, annexe});
     a.Enregistrer();
@@ -129,36 +117,11 @@ TEST(NetTablesMatieresGEP, SubjectsServicesAndTheirCoursesRoundTripThroughAFileB
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    using complementaires_essai::CreerApresJetable;
-    const uint32_t annexe = AnnexeMatieresGEP(A);
-    const uint32_t principal = A.XiEtablissementBase()->NumeroEtablissementPrincipal();
-    const TypeMatiereGEP lignes[] = {{0, u"061300", u"0613", u"Physique", u"Physique-chimie", true, false, principal},
-                                     {0, u"030201", u"LV1", u"Anglais", u"", false, true, annexe}};
-    std::vector<uint32_t> matieres;
-    for (const TypeMatiereGEP& l : lignes) matieres.push_back(CreerApresJetable(*A.XiMatiereGEP(), l));
-
-    const uint32_t modalite = CreerApresJetable(*A.XiModaliteGEP(), TypeModaliteGEP{0, u"S", false, true});
-    TypeDivisionGEP division;
-    A.XiDivisionGEP()->RemplirArticleDefaut(division);
-    division.Nom = u"2NDE1";
-    const uint32_t uneDivision = CreerApresJetable(*A.XiDivisionGEP(), division);
-    TypeServiceGEP service{};
-    service.GenreGroupe = EstUneDivisionGEP;
-    service.Matricule = u"M0001";
-    service.NumeroAgent = u"AG42";
-    service.NumeroModalite = modalite;
-    service.NumeroMatiere = matieres[1];
-    service.NumeroGroupe = uneDivision;
-    service.DureeEnseignee = 30;
-    service.ModaliteDElection = Obligatoire;
-    service.NumeroEtablissement = annexe;
-    const uint32_t unService = CreerApresJetable(*A.XiServiceGEP(), service);
-    TypeCours cours;
-    A.XiCours()->RemplirArticleDefaut(cours);
-    cours.Duree = 2;
-    const uint32_t unCours = A.XiCours()->CreerArticle(cours);
-    const uint32_t lien =
-        CreerApresJetable(*A.XiRelationCoursServiceGEP(), TypeRelationCoursServiceGEP{0, unCours, unService});
+    const complementaires_essai::TypeServicesGEPEssai r = complementaires_essai::RemplirServicesGEPEssai(A);
+    const uint32_t annexe = r.Annexe, modalite = r.Modalite, uneDivision = r.Division, unService = r.Service,
+                   unCours = r.Cours, lien = r.Lien;
+    const std::vector<TypeMatiereGEP>& lignes = r.Lignes;
+    const std::vector<uint32_t>& matieres = r.Matieres;
     a.Enregistrer();
     const TBytes premier = LireFichierCatalogueEssai(nom);
     const String copie = dossier.Nom("gep-copie.tlx");
@@ -236,7 +199,7 @@ TEST(NetTablesMatieresGEP, OlderLayoutsReadTheirShortStringsAndEstablishment) {
         VersionEssai(c, k.Produit, k.Version);
         TBaseXiBrvEssai& C = *c.BaseXi;
         C.CreerArticlesInitiaux(nullptr, false);
-        const uint32_t annexe = AnnexeMatieresGEP(C);
+        const uint32_t annexe = complementaires_essai::AnnexeGEPEssai(C);
         const uint32_t identAnnexe = C.XiEtablissementBase()->IdentDeNumero(annexe);
         if (k.Traduction) {
             TDictionnaireConvertisseurs* dictionnaire = c.Net->DictionnaireConvertisseurs();

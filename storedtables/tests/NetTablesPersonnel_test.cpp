@@ -7,6 +7,7 @@
 #include "storedtables/tables/NetTableBrv_FonctionPersonnel.h"
 #include "storedtables/tables/NetTableBrv_Personnel.h"
 #include "storedtables/tables/NetTableBrv_PersonnelAnnexes.h"
+#include "storedtables/tests/BasesPrevisionnelEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"
@@ -173,9 +174,7 @@ TEST(NetTablesPersonnel, PastStaffAndRestrictedTeamsRoundTripFrom22) {
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    const uint32_t cpe = A.XiFonctionPersonnel()->FonctionPredefinie(OCFPe::OCFP_CPE);
-    TypePersonnelHistorique ancien{0, u"Morel", u"Lise", 0, cpe};
-    A.XiPersonnelHistorique()->CreerArticle(ancien);
+    previsionnel_essai::RemplirPersonnelHistoriqueEssai(A);
     a.Enregistrer();
     const String copie = dossier.Nom("copie.tlx");
     EcrireFichierCatalogueEssai(copie, LireFichierCatalogueEssai(nom));

@@ -3,6 +3,7 @@
 
 #include "data/persistence/ExceptionNet.h"
 #include "storedtables/tables/NetTableBrv_Previsionnel.h"
+#include "storedtables/tests/BasesPrevisionnelEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/references/TableBrv_Niveau.h"
@@ -21,14 +22,6 @@ std::vector<TypeCompositionCoursPrev> CompositionsPrev(const TypeCoursPrevisionn
     return ACours.ListeCompositions.Items();
 }
 
-uint32_t MatierePrevEssai(TBaseXiBrvEssai& B, const char16_t* ACode) {
-    TypeMatiere matiere;
-    B.XiMatiere()->RemplirArticleDefaut(matiere);
-    matiere.Code = ACode;
-    matiere.Libelle = ACode;
-    return B.XiMatiere()->CreerArticle(matiere);
-}
-
 // Alignments, their subjects and courses read back through renumbered subjects and levels; a
 // course without composition comes back with an empty list; the courses' section has its exact
 // bytes, and a second save writes the same.
@@ -38,24 +31,12 @@ TEST(NetTablesPrevisionnel, ForecastTablesRoundTripWithExactCourseBytes) {
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    const uint32_t effacee = MatierePrevEssai(A, u"X");
-    const uint32_t anglais = MatierePrevEssai(A, u"ANG");
-    const uint32_t allemand = MatierePrevEssai(A, u"ALL");
-    A.XiMatiere()->Supprimer(effacee);
-    TypeAlignementPrevisionnel alignement{0, anglais, 0x0000FF};
-    const uint32_t lv = A.XiAlignementPrevisionnel()->CreerArticle(alignement);
-    TypeAlignementMatierePrevisionnel lien{0, allemand, lv};
-    A.XiAlignementMatierePrevisionnel()->CreerArticle(lien);
-    TypeCoursPrevisionnel cours{};
-    cours.NumeroAlignementPrev = lv;
-    cours.ListeCompositions.Append(TypeCompositionCoursPrev{2, TypeDuree(1.5), true, false});
-    cours.ListeCompositions.Append(TypeCompositionCoursPrev{1, TypeDuree(1), false, true});
-    A.XiCoursPrevisionnel()->CreerArticle(cours);
-    TypeCoursPrevisionnel vide{};
-    vide.NumeroNiveau = ChercherParOrigine(A.XiNiveau()->IndexOrigine, OCN_Pre_2ND);
-    const uint32_t sansComposition = A.XiCoursPrevisionnel()->CreerArticle(vide);
-    const uint32_t identVide = A.XiCoursPrevisionnel()->IdentDeNumero(sansComposition);
-    const uint32_t identNiveau = A.XiNiveau()->IdentDeNumero(vide.NumeroNiveau);
+    const previsionnel_essai::TypePrevisionnelEssai r = previsionnel_essai::RemplirPrevisionnelEssai(A);
+    const uint32_t anglais = r.Anglais, allemand = r.Allemand;
+    const TypeCoursPrevisionnel& cours = r.LigneCours;
+    const uint32_t identVide = A.XiCoursPrevisionnel()->IdentDeNumero(r.SansComposition);
+    const uint32_t identNiveau =
+        A.XiNiveau()->IdentDeNumero(ChercherParOrigine(A.XiNiveau()->IndexOrigine, OCN_Pre_2ND));
     a.Enregistrer();
     const TBytes premier = LireFichierCatalogueEssai(nom);
 

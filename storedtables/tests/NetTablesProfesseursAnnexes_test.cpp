@@ -4,6 +4,7 @@
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/ExceptionNet.h"
 #include "storedtables/tables/NetTableBrv_ProfesseursAnnexes.h"
+#include "storedtables/tests/BasesPrevisionnelEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
@@ -27,33 +28,12 @@ TEST(NetTablesProfesseursAnnexes, TeachersRoundTripByIdent) {
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    TypeDisciplineGEP efface{0, u"X", u"X"};
-    const uint32_t x = A.XiDisciplineGEP()->CreerArticle(efface);
-    TypeDisciplineGEP philo{0, u"L0100", u"Philosophie"};
-    const uint32_t philosophie = A.XiDisciplineGEP()->CreerArticle(philo);
-    A.XiDisciplineGEP()->Supprimer(x);
-    const uint32_t etablissement = A.XiEtablissementBase()->NumeroEtablissementPrincipal();
-    TypeProfesseurGEP gep{0, u"0001234", philosophie, u"Durand", u"Anne", u"DUR", 2, true, etablissement, RP_Local,
-                          u"ENS"};
-    const uint32_t identGEP = A.XiProfesseurGEP()->IdentDeNumero(A.XiProfesseurGEP()->CreerArticle(gep));
-    TypeProfesseurHistorique ancien{0, u"Martin", u"Paul", 0};
-    A.XiProfesseurHistorique()->CreerArticle(ancien);
-
-    TypeDiscipline lettres{0, u"LETT", 0, u"Lettres"};
-    const uint32_t discipline = A.XiDiscipline()->CreerArticle(lettres);
-    TypeMatiere matiere;
-    A.XiMatiere()->RemplirArticleDefaut(matiere);
-    matiere.Code = u"FRA";
-    const uint32_t francais = A.XiMatiere()->CreerArticle(matiere);
-    TypeAlignementPrevisionnel alignement{0, francais, 0};
-    const uint32_t al = A.XiAlignementPrevisionnel()->CreerArticle(alignement);
-    TypeAlignementMatierePrevisionnel lien{0, francais, al};
-    const uint32_t alignementMatiere = A.XiAlignementMatierePrevisionnel()->CreerArticle(lien);
-    const uint32_t professeur = *A.XiProfesseur()->begin();
-    TypeProfesseurPrevisionnel prev{0,         alignementMatiere, professeur, 0,    discipline, true,
-                                    TypeDuree(3.5), VerrouilleRepart, TypeCauseEchecRepart(4), true, false};
-    const uint32_t identPrev =
-        A.XiProfesseurPrevisionnel()->IdentDeNumero(A.XiProfesseurPrevisionnel()->CreerArticle(prev));
+    const previsionnel_essai::TypeProfesseursAnnexesEssai r =
+        previsionnel_essai::RemplirProfesseursAnnexesEssai(A);
+    const uint32_t philosophie = r.Philosophie, discipline = r.Discipline,
+                   alignementMatiere = r.AlignementMatiere, professeur = r.Professeur;
+    const uint32_t identGEP = A.XiProfesseurGEP()->IdentDeNumero(r.ProfesseurGEP);
+    const uint32_t identPrev = A.XiProfesseurPrevisionnel()->IdentDeNumero(r.ProfesseurPrev);
     a.Enregistrer();
     const TBytes premier = LireFichierCatalogueEssai(nom);
     const String copie = dossier.Nom("copie.tlx");
@@ -64,7 +44,7 @@ TEST(NetTablesProfesseursAnnexes, TeachersRoundTripByIdent) {
     TBaseXiBrvEssai& B = *b.BaseXi;
     const TypeProfesseurGEP luGEP =
         B.XiProfesseurGEP()->GetArticleExistant(B.XiProfesseurGEP()->NumeroDeIdent(identGEP))->Contenu();
-    EXPECT_EQ(luGEP.NumeroIndividu, u"0001234");
+    EXPECT_EQ(luGEP.NumeroIndividu, u"0005678");
     EXPECT_EQ(luGEP.Nom, u"Durand");
     EXPECT_EQ(luGEP.Fonction, u"ENS");
     EXPECT_EQ(luGEP.Sexe, 2u);

@@ -3,6 +3,7 @@
 
 #include "data/persistence/ExceptionNet.h"
 #include "storedtables/tables/NetTableBrv_StructuresPrev.h"
+#include "storedtables/tests/BasesPrevisionnelEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/references/TableBrv_Discipline.h"
@@ -23,25 +24,8 @@ TEST(NetTablesStructuresPrev, StructuresRoundTripByIdent) {
     TCoupleBrvEssai a;
     a.Creer(nom);
     TBaseXiBrvEssai& A = *a.BaseXi;
-    TypeDiscipline discipline{0, u"X", 0, u""};
-    const uint32_t effacee = A.XiDiscipline()->CreerArticle(discipline);
-    discipline.Nom = u"LETT";
-    const uint32_t lettres = A.XiDiscipline()->CreerArticle(discipline);
-    A.XiDiscipline()->Supprimer(effacee);
-    TypeMatiere matiere;
-    A.XiMatiere()->RemplirArticleDefaut(matiere);
-    matiere.Code = u"FRA";
-    const uint32_t francais = A.XiMatiere()->CreerArticle(matiere);
-    matiere.Code = u"FRA-TP";
-    const uint32_t tp = A.XiMatiere()->CreerArticle(matiere);
-    const uint32_t niveau = ChercherParOrigine(A.XiNiveau()->IndexOrigine, OCN_Pre_2ND);
-    TypePonderation ponderation{0, 3, 2, false};
-    const uint32_t poids = A.XiPonderation()->CreerArticle(ponderation);
-    TypeStructurePRV structure{0,      niveau, francais, tp, lettres, poids, TypeDuree(4.5), 130, 4, 2,
-                               gdpReduite, Facultative};
-    A.XiStructurePRV()->CreerArticle(structure);
-    TypeStructureClassePrev structureClasse{0, lettres, -1, gdpDedoublee, 2};
-    A.XiStructureClassePrev()->CreerArticle(structureClasse);
+    const previsionnel_essai::TypeStructuresPrevEssai r = previsionnel_essai::RemplirStructuresPrevEssai(A);
+    const uint32_t lettres = r.Lettres, francais = r.Francais, tp = r.TP;
     a.Enregistrer();
     const TBytes premier = LireFichierCatalogueEssai(nom);
     const String copie = dossier.Nom("copie.tlx");

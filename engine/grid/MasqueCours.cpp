@@ -1,31 +1,16 @@
 #include "engine/grid/MasqueCours.h"
 
-#include "data/settings/ParametresBrv_Annee.h"
+#include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/PoidsCours.h"
-#include "foundation/rtl/Format.h"
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "engine/meetings/SauvegardeCourant.h"
 #include "engine/occupation/WinDispo.h"
+#include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Cours.h"
 
 #include <algorithm>
 #include <bit>
-
-namespace {
-
-// The weeks of a child's week kind inside a weekly father.
-TypeDomaine SemainesDuGenrePeriode(TBaseXiBrv* ABase, TypeGenrePeriode APeriode) {
-    const TypeDomainesFrequences& frequences = ABase->ParametresAnnee()->DomainesFrequences();
-    switch (APeriode) {
-    case SemaineA: return frequences[QZ1];
-    case SemaineB: return frequences[QZ2];
-    case SemaineAB: return frequences[H];
-    default: return CDomaineVide;
-    }
-}
-
-} // namespace
 
 TMasqueCours::TMasqueCours(TBaseXiBrv* ABase, uint32_t ANumeroCours, uint32_t ANoRessourceAvant,
                            uint32_t ANoRessourceApres, TypeGenreRessource AGenreRessourceAvant,
@@ -60,7 +45,8 @@ bool TMasqueCours::RemplirMasqueCoursCourant(TBaseXiBrv* ABaseXi, void*) {
     TXiCours* cours = ABaseXi->XiCours();
     const TypeCours& c = cours->Courant().Contenu;
     TypeDomaine d = c.DomainePotentiel * FDomaine;
-    if (FCoursPere && FCoursPereEnHebdo) d = d * SemainesDuGenrePeriode(ABaseXi, c.Periode);
+    // In a weekly father, a child takes only the weeks of its own week kind.
+    if (FCoursPere && FCoursPereEnHebdo) d = d * DomaineDuGenrePeriode(c.Periode, ABaseXi);
     if (d.EstVide()) return false;
     auto ressource = [this](TBaseXiBrv* B, void* P) {
         return RemplirMasquePourRessourceCouranteSurParcoursRessource(B, P);

@@ -140,21 +140,17 @@ uint32_t SemaineJumelle(uint32_t ASemaine) {
     return ASemaine >= 1 && ASemaine <= 52 ? g_semainesJumelles[ASemaine - 1] : 0;
 }
 
-namespace {
-
-TypeDomaine DomaineDuGenrePeriodeDeBase(TypeGenrePeriode AGenre, TBaseXiBrv* ABase) {
+TypeDomaine DomaineDuGenrePeriode(TypeGenrePeriode AGenre, TBaseXiBrv* ABase) {
     if (!ABase || AGenre == SemaineQ || AGenre > SemaineQ) return CDomaineVide;
     return ABase->ParametresAnnee()->DomainesFrequences()[GenrePeriodeEnFrequencePlace(AGenre)] * CMasqueDomaine;
 }
 
-} // namespace
-
 TypeDomaine DomaineDuGenrePeriode(TypeGenrePeriode AGenre) {
-    return DomaineDuGenrePeriodeDeBase(AGenre, BaseXiMoteur());
+    return DomaineDuGenrePeriode(AGenre, BaseXiMoteur());
 }
 
 TypeDomaine DomaineDuGenrePeriode(TypeGenrePeriode AGenre, int32_t ANumeroBase) {
-    return DomaineDuGenrePeriodeDeBase(AGenre, BaseXiMoteurDeNumero(ANumeroBase));
+    return DomaineDuGenrePeriode(AGenre, BaseXiMoteurDeNumero(ANumeroBase));
 }
 
 String LibelleGenrePeriode(TypeGenrePeriode AGenre) {

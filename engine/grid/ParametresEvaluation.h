@@ -58,10 +58,11 @@ TypeDomaine DomaineEvaluationCours(uint32_t ANumeroCours, const TypeDomaine& ADo
 // The twin of a week: itself when it has none, 0 when not computed (or no week 1 to 52).
 uint32_t SemaineJumelle(uint32_t ASemaine);
 
-// The weeks of a week kind in the loaded base (or the base of a number): A the first
-// fortnight, B the second, AB every week, Q none.
+// The weeks of a week kind in the loaded base (or the base of a number, or a given base; none
+// without a base): A the first fortnight, B the second, AB every week, Q none.
 TypeDomaine DomaineDuGenrePeriode(TypeGenrePeriode AGenre);
 TypeDomaine DomaineDuGenrePeriode(TypeGenrePeriode AGenre, int32_t ANumeroBase);
+TypeDomaine DomaineDuGenrePeriode(TypeGenrePeriode AGenre, TBaseXiBrv* ABase);
 // "Q1", "Q2", "H", "Q".
 String LibelleGenrePeriode(TypeGenrePeriode AGenre);
 

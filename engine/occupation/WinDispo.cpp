@@ -1,7 +1,7 @@
 #include "engine/occupation/WinDispo.h"
 
-#include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "engine/grid/ParametresEvaluation.h"
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "foundation/rtl/FormatSettings.h"
 #include "queries/calendrier/RequetesDomaines.h"
@@ -185,11 +185,12 @@ void TTlxAnnuelRessource::Replier(TypeTlxSemaine& ARangee, uint32_t ASemaine, bo
 
 void TTlxAnnuelRessource::ConvertirEnTlxRessource(TypePaireTlx& ATlxRessource, const TypeDomaine& ADomaine) const {
     for (TypeTlxSemaine& rangee : ATlxRessource) rangee.assign(FTaille, 0);
-    const TypeDomainesFrequences& frequences = FBase->ParametresAnnee()->DomainesFrequences();
+    const TypeDomaine quinzaines[2] = {DomaineDuGenrePeriode(SemaineA, FBase),
+                                       DomaineDuGenrePeriode(SemaineB, FBase)};
     bool premiere[2] = {true, true};
     for (uint64_t bits = ADomaine.Semaines(); bits != 0; bits &= bits - 1) {
         const uint32_t w = uint32_t(std::countr_zero(bits));
-        const int32_t i = frequences[QZ1].Contient(w) ? 0 : frequences[QZ2].Contient(w) ? 1 : -1;
+        const int32_t i = quinzaines[0].Contient(w) ? 0 : quinzaines[1].Contient(w) ? 1 : -1;
         if (i < 0) continue;
         Replier(ATlxRessource[size_t(i)], w, premiere[i]);
         premiere[i] = false;

@@ -1,7 +1,8 @@
 #pragma once
 // A small school for the engine's tests: the calendar fixture's base (ten places a day, Monday
-// to Friday) with helpers that add teachers, classes, parts, partitions, groups, rooms, courses
-// and their links, rows inserted as they stand.
+// to Friday, the 2025-2026 year) with helpers that add teachers, classes, parts, partitions,
+// groups, rooms, courses and their links, rows inserted as they stand. A test whose code reaches
+// the base through its number derives from BaseMoteurEssai, which puts this base in service.
 
 #include "queries/calendrier/tests/CalendrierEssai.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -20,6 +21,10 @@
 
 class EcoleEssai : public CalendrierEssai {
 protected:
+    // The calendar's links of alternances, periods and calendars stay reachable beside the
+    // course-resource links.
+    using CalendrierEssai::Lien;
+
     uint32_t Prof(int32_t AOccurrences = 1) {
         TypeProfesseur p;
         B->XiProfesseur()->InitialiserArticle(&p);
@@ -136,6 +141,14 @@ protected:
         d.PlaceFin = AFin;
         d.DomaineDisponibilite = ADomaine;
         return Inserer(B->XiDisponibilite(), d);
+    }
+
+    // Odd weeks make the first fortnight, even ones the second.
+    void QuinzainesImpairesPaires() {
+        TypeDomaine impaires, paires;
+        for (uint32_t w = 1; w <= 52; ++w) (w % 2 ? impaires : paires).AjouterSemaine(w);
+        B->ParametresAnnee()->SetDomaineFrequence(QZ1, impaires);
+        B->ParametresAnnee()->SetDomaineFrequence(QZ2, paires);
     }
 
     int FCompteur = 0;

@@ -254,7 +254,7 @@ protected:
 };
 
 TEST_F(TraceCalculBase, CourseZeroIsTheCurrentCourse) {
-    const uint32_t n = UnCours(13, 1);
+    const uint32_t n = UnCours(CoursSimple, 0, 13, 1);
     ASSERT_TRUE(B->XiCours()->GestionCourant()->Acceder(n));
     TTracesCalculateur& t = *TracesCalculateur();
     const TypeTracesCalculateur kinds{tcPoserCoursCourant};

@@ -4,16 +4,11 @@
 #include "engine/grid/ContexteContraintes.h"
 #include "engine/grid/Diagnostics.h"
 #include "engine/tests/BaseMoteurEssai.h"
+#include "engine/tests/SemainesEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TypeDomaine SemainesDiag(std::initializer_list<uint32_t> ASemaines) {
-    TypeDomaine d;
-    for (uint32_t s : ASemaines) d.AjouterSemaine(s);
-    return d;
-}
 
 // Two days of five places; weeks 1 to 10 recorded; a course of two places.
 class DiagnosticsGrille : public ::testing::Test {
@@ -27,19 +22,19 @@ protected:
         D.Initialiser(&Contexte);
     }
     TContexteContraintes Contexte;
-    TDiagnostics D{nullptr, 10, SemainesDiag({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})};
+    TDiagnostics D{nullptr, 10, SemainesEssai({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})};
 };
 
 TEST_F(DiagnosticsGrille, RecordingKeepsToTheFilterAndIgnoresNoCause) {
     D.Ajouter(11, 0, DiagVoeuCours, DiagnoPourCours);            // outside the filter
     D.Ajouter(3, 0, DiagAucun, DiagnoPourCours);                 // no cause
-    D.Ajouter(SemainesDiag({20, 30}), 0, DiagOccupe, DiagnoPourRessource);
+    D.Ajouter(SemainesEssai({20, 30}), 0, DiagOccupe, DiagnoPourRessource);
     for (uint32_t e : {0u, 2u}) EXPECT_TRUE(D.GetDiagnostics(CMasqueDomaine, 0, e).Empty()) << e;
     EXPECT_EQ(D.DiagnosticRessource(Professeur, 4, false), nullptr);
 
-    D.Ajouter(SemainesDiag({3, 30}), 1, DiagOccupe, DiagnoPourRessource);
-    EXPECT_EQ(D.GetDiagnostics(SemainesDiag({3}), 1, TDiagnostics::IndiceTotal), TypeDiagnostics{DiagOccupe});
-    EXPECT_TRUE(D.GetDiagnostics(SemainesDiag({30}), 1, TDiagnostics::IndiceTotal).Empty());
+    D.Ajouter(SemainesEssai({3, 30}), 1, DiagOccupe, DiagnoPourRessource);
+    EXPECT_EQ(D.GetDiagnostics(SemainesEssai({3}), 1, TDiagnostics::IndiceTotal), TypeDiagnostics{DiagOccupe});
+    EXPECT_TRUE(D.GetDiagnostics(SemainesEssai({30}), 1, TDiagnostics::IndiceTotal).Empty());
     EXPECT_EQ(D.Diagnostic(0).GetDiagnosticsSemaine(3, 1), TypeDiagnostics{DiagOccupe});
     EXPECT_TRUE(D.Diagnostic(0).GetDiagnosticsSemaine(30, 1).Empty());
     EXPECT_EQ(D.DiagnosticsRessourceNumeroDuGenre(Professeur, 4, CMasqueDomaine, 1), TypeDiagnostics{DiagOccupe});
@@ -79,11 +74,11 @@ TEST_F(DiagnosticsGrille, SinglePlace) {
 }
 
 TEST_F(DiagnosticsGrille, LunchDiagnosticsNeverTogether) {
-    D.Ajouter(SemainesDiag({1}), 0, DiagDemiPensionPasDeService, DiagnoPourCours);
-    D.Ajouter(SemainesDiag({1, 2}), 0, DiagDemiPensionMaximaDepasses, DiagnoPourCours);
-    EXPECT_EQ(D.GetDiagnostics(SemainesDiag({1, 2}), 0, 0), TypeDiagnostics{DiagDemiPensionPasDeService});
+    D.Ajouter(SemainesEssai({1}), 0, DiagDemiPensionPasDeService, DiagnoPourCours);
+    D.Ajouter(SemainesEssai({1, 2}), 0, DiagDemiPensionMaximaDepasses, DiagnoPourCours);
+    EXPECT_EQ(D.GetDiagnostics(SemainesEssai({1, 2}), 0, 0), TypeDiagnostics{DiagDemiPensionPasDeService});
     EXPECT_EQ(D.Diagnostic(0).GetDiagnosticsSemaine(1, 0), TypeDiagnostics{DiagDemiPensionPasDeService});
-    EXPECT_EQ(D.GetDiagnostics(SemainesDiag({2}), 0, 0), TypeDiagnostics{DiagDemiPensionMaximaDepasses});
+    EXPECT_EQ(D.GetDiagnostics(SemainesEssai({2}), 0, 0), TypeDiagnostics{DiagDemiPensionMaximaDepasses});
 }
 
 TEST_F(DiagnosticsGrille, InitialiserMarksPlacesOutOfTheGrid) {
@@ -99,7 +94,7 @@ TEST_F(DiagnosticsGrille, InitialiserMarksPlacesOutOfTheGrid) {
 TEST_F(DiagnosticsGrille, InitialiserEmptiesEverythingWritten) {
     for (uint32_t p : {0u, 3u, 8u}) D.Ajouter(CMasqueDomaine, p, DiagVoeuCours, DiagnoPourCours, 4, 5);
     D.Diagnostic(0).SetMatieres(DiagRecreation, 6, 7, 8);
-    D.SetDiagnostics(SemainesDiag({2}), 1, 0, {DiagPicOccupation});
+    D.SetDiagnostics(SemainesEssai({2}), 1, 0, {DiagPicOccupation});
     D.AjouterPourPlage(CMasqueDomaine, 0, 10, DiagOccupe, DiagnoPourCours);
     Contexte.CoursAEvaluer.Duree = 1; // nothing out of the grid
     D.Initialiser(&Contexte);
@@ -111,13 +106,13 @@ TEST_F(DiagnosticsGrille, InitialiserEmptiesEverythingWritten) {
 }
 
 TEST_F(DiagnosticsGrille, ResourceEntriesGrowByPagesAndInitialiserCutsBack) {
-    for (uint32_t r = 1; r <= 25; ++r) D.AjouterPourRessource(Salle, r, SemainesDiag({1}), 0, DiagOccupe,
+    for (uint32_t r = 1; r <= 25; ++r) D.AjouterPourRessource(Salle, r, SemainesEssai({1}), 0, DiagOccupe,
                                                                    DiagnoPourRessource);
     EXPECT_EQ(D.NombrePages(), 3u);
     EXPECT_EQ(D.NombreEntrees(), 31u);
     // Every resource found again, none made twice.
     for (uint32_t r = 25; r >= 1; --r) ASSERT_NE(D.DiagnosticRessource(Salle, r, false), nullptr) << r;
-    D.AjouterPourRessource(Salle, 7, SemainesDiag({2}), 0, DiagRecreation, DiagnoPourRessource);
+    D.AjouterPourRessource(Salle, 7, SemainesEssai({2}), 0, DiagRecreation, DiagnoPourRessource);
     EXPECT_EQ(D.NombreEntrees(), 31u);
     EXPECT_EQ(D.DiagnosticRessource(Salle, 7, false)->GetDiagnostics(CMasqueDomaine, 0),
               (TypeDiagnostics{DiagRecreation, DiagOccupe}));
@@ -131,15 +126,15 @@ TEST_F(DiagnosticsGrille, ResourceEntriesGrowByPagesAndInitialiserCutsBack) {
 }
 
 TEST_F(DiagnosticsGrille, CumulsAndWalk) {
-    D.AjouterPourRessource(Salle, 1, SemainesDiag({1}), 0, DiagOccupe, DiagnoPourRessource);
-    D.AjouterPourRessource(Professeur, 1, SemainesDiag({1}), 0, DiagVoeuRessource, DiagnoPourRessource);
-    D.AjouterPourRessource(Classe, 2, SemainesDiag({2}), 0, DiagRecreation, DiagnoPourRessource);
-    const TypeDomaine s1 = SemainesDiag({1});
+    D.AjouterPourRessource(Salle, 1, SemainesEssai({1}), 0, DiagOccupe, DiagnoPourRessource);
+    D.AjouterPourRessource(Professeur, 1, SemainesEssai({1}), 0, DiagVoeuRessource, DiagnoPourRessource);
+    D.AjouterPourRessource(Classe, 2, SemainesEssai({2}), 0, DiagRecreation, DiagnoPourRessource);
+    const TypeDomaine s1 = SemainesEssai({1});
     EXPECT_EQ(D.DiagnosticsCumulRessources(s1, 0), (TypeDiagnostics{DiagOccupe, DiagVoeuRessource}));
     EXPECT_EQ(D.DiagnosticsCumulRessourcesSalles(CMasqueDomaine, 0), TypeDiagnostics{DiagOccupe});
     EXPECT_EQ(D.DiagnosticsCumulRessourcesNonSalles(CMasqueDomaine, 0),
               (TypeDiagnostics{DiagVoeuRessource, DiagRecreation}));
-    EXPECT_TRUE(D.DiagnosticsCumulRessources(SemainesDiag({40}), 0).Empty());
+    EXPECT_TRUE(D.DiagnosticsCumulRessources(SemainesEssai({40}), 0).Empty());
     // After a cumul the last entry is still found.
     EXPECT_NE(D.DiagnosticRessource(Classe, 2, false), nullptr);
 
@@ -159,24 +154,24 @@ TEST_F(DiagnosticsGrille, CumulsAndWalk) {
 
 TEST_F(DiagnosticsGrille, LocationSlotCopiedToAPlace) {
     const uint32_t slot = D.PlaceEmplacement();
-    D.Ajouter(SemainesDiag({1, 2}), slot, DiagOccupe, DiagnoPourRessource);
-    D.Ajouter(SemainesDiag({1}), slot, DiagVoeuCours, DiagnoPourCours);
-    D.AjouterPourPlage(SemainesDiag({1}), slot, slot, DiagRecreation, DiagnoPourCours);
-    D.Ajouter(SemainesDiag({1, 5}), 3, DiagPicOccupation, DiagnoPourCours); // replaced, week 5 too
+    D.Ajouter(SemainesEssai({1, 2}), slot, DiagOccupe, DiagnoPourRessource);
+    D.Ajouter(SemainesEssai({1}), slot, DiagVoeuCours, DiagnoPourCours);
+    D.AjouterPourPlage(SemainesEssai({1}), slot, slot, DiagRecreation, DiagnoPourCours);
+    D.Ajouter(SemainesEssai({1, 5}), 3, DiagPicOccupation, DiagnoPourCours); // replaced, week 5 too
 
-    D.RecopierDiagnoEmplacementALaPlace(SemainesDiag({1}), 3);
+    D.RecopierDiagnoEmplacementALaPlace(SemainesEssai({1}), 3);
     EXPECT_EQ(D.GetDiagnostics(CMasqueDomaine, 3, 0), (TypeDiagnostics{DiagOccupe, DiagVoeuCours}));
     EXPECT_EQ(D.GetDiagnostics(CMasqueDomaine, 3, 2), TypeDiagnostics{DiagVoeuCours});
     EXPECT_TRUE(D.GetDiagnostics(CMasqueDomaine, 3, 1).Empty()); // ranges are not copied
     EXPECT_EQ(D.DiagnosticsRessourceNumeroDuGenre(Professeur, 4, CMasqueDomaine, 3), TypeDiagnostics{DiagOccupe});
-    EXPECT_TRUE(D.GetDiagnostics(SemainesDiag({2}), 3, 0).Empty()); // only the weeks given
+    EXPECT_TRUE(D.GetDiagnostics(SemainesEssai({2}), 3, 0).Empty()); // only the weeks given
 
     // From another object: every entry but the ranges, resources matched by genre and number.
     TDiagnostics copie(D);
     TDiagnostics autre(nullptr, 10, CMasqueDomaine);
     autre.Initialiser(&Contexte);
-    autre.AjouterPourRessource(Professeur, 4, SemainesDiag({1}), 3, DiagRecreation, DiagnoPourRessource);
-    copie.RecopierDiagnosticsALaPlace(autre, SemainesDiag({1}), 3);
+    autre.AjouterPourRessource(Professeur, 4, SemainesEssai({1}), 3, DiagRecreation, DiagnoPourRessource);
+    copie.RecopierDiagnosticsALaPlace(autre, SemainesEssai({1}), 3);
     EXPECT_EQ(copie.GetDiagnostics(CMasqueDomaine, 3, 0), TypeDiagnostics{DiagRecreation});
     EXPECT_TRUE(copie.GetDiagnostics(CMasqueDomaine, 3, 2).Empty());
     EXPECT_EQ(copie.DiagnosticsRessourceNumeroDuGenre(Professeur, 4, CMasqueDomaine, 3),
@@ -219,7 +214,7 @@ TEST_F(DiagnosticsGrille, RangeColours) {
         d.Initialiser(&contexte);
         d.Ajouter(1, 6, c.En6, DiagnoPourCours);
         d.Ajouter(1, 7, c.En7, DiagnoPourCours);
-        EXPECT_EQ(d.DiagnosticsPlageAdapte(SemainesDiag({1}), 7), c.Attendu) << int(c.En6) << " " << int(c.En7);
+        EXPECT_EQ(d.DiagnosticsPlageAdapte(SemainesEssai({1}), 7), c.Attendu) << int(c.En6) << " " << int(c.En7);
     }
     // Out of the grid the hard causes do not count; the first place of a day looks at itself only.
     TContexteCouleursCompletes contexte;
@@ -228,16 +223,16 @@ TEST_F(DiagnosticsGrille, RangeColours) {
     d.Initialiser(&contexte);
     d.Ajouter(1, 4, DiagOccupe, DiagnoPourCours); // place 4 is out of the grid for two places
     d.Ajouter(1, 5, DiagAucun, DiagnoPourCours);
-    EXPECT_EQ(d.DiagnosticsPlageAdapte(SemainesDiag({1}), 4), (TypeDiagnostics{DiagIndisponibiliteCours, DiagOccupe}));
+    EXPECT_EQ(d.DiagnosticsPlageAdapte(SemainesEssai({1}), 4), (TypeDiagnostics{DiagIndisponibiliteCours, DiagOccupe}));
     d.Ajouter(1, 4, DiagOccupe, DiagnoPourCours);
-    EXPECT_EQ(d.DiagnosticsPlageAdapte(SemainesDiag({1}), 5), (TypeDiagnostics{DiagIndisponibiliteCours, DiagOccupe}));
+    EXPECT_EQ(d.DiagnosticsPlageAdapte(SemainesEssai({1}), 5), (TypeDiagnostics{DiagIndisponibiliteCours, DiagOccupe}));
 }
 
 TEST_F(DiagnosticsGrille, PartialRangeColoursReadTheRanges) {
     // The base context answers True: the ranges' own diagnostics are the colours.
-    D.AjouterPourPlage(SemainesDiag({1}), 2, 3, DiagOccupe, DiagnoPourCours);
-    EXPECT_EQ(D.DiagnosticsPlageAdapte(SemainesDiag({1}), 3), TypeDiagnostics{DiagOccupe});
-    EXPECT_TRUE(D.DiagnosticsPlageAdapte(SemainesDiag({1}), 4).Empty());
+    D.AjouterPourPlage(SemainesEssai({1}), 2, 3, DiagOccupe, DiagnoPourCours);
+    EXPECT_EQ(D.DiagnosticsPlageAdapte(SemainesEssai({1}), 3), TypeDiagnostics{DiagOccupe});
+    EXPECT_TRUE(D.DiagnosticsPlageAdapte(SemainesEssai({1}), 4).Empty());
 }
 
 // A class part's records go to its class as well.

@@ -2,18 +2,13 @@
 // merging, and emptying in one step with the entries' memory handed out again.
 
 #include "engine/grid/Genants.h"
+#include "engine/tests/SemainesEssai.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 namespace {
-
-TypeDomaine SemainesGenants(std::initializer_list<uint32_t> ASemaines) {
-    TypeDomaine d;
-    for (uint32_t s : ASemaines) d.AjouterSemaine(s);
-    return d;
-}
 
 std::vector<std::pair<uint32_t, TypeDomaine>> ListeGenants(const TGenantsParPlace& ATable, int32_t APlace) {
     std::vector<std::pair<uint32_t, TypeDomaine>> r;
@@ -25,9 +20,9 @@ TEST(GenantsParPlace, ListsStaySortedWithOneEntryPerCourse) {
     TGenantsParPlace t(4);
     t.AjouterGenant(7, 1, 3u);
     t.AjouterGenant(7, 1, 5u);
-    EXPECT_EQ(ListeGenants(t, 1), (std::vector<std::pair<uint32_t, TypeDomaine>>{{7, SemainesGenants({3, 5})}}));
+    EXPECT_EQ(ListeGenants(t, 1), (std::vector<std::pair<uint32_t, TypeDomaine>>{{7, SemainesEssai({3, 5})}}));
 
-    for (uint32_t c : {9u, 4u, 6u, 4u, 12u}) t.AjouterGenant(c, 2, SemainesGenants({c % 3 + 1}));
+    for (uint32_t c : {9u, 4u, 6u, 4u, 12u}) t.AjouterGenant(c, 2, SemainesEssai({c % 3 + 1}));
     std::vector<uint32_t> ordre;
     for (auto& [c, d] : ListeGenants(t, 2)) ordre.push_back(c);
     EXPECT_EQ(ordre, (std::vector<uint32_t>{4, 6, 9, 12}));
@@ -35,18 +30,18 @@ TEST(GenantsParPlace, ListsStaySortedWithOneEntryPerCourse) {
 
 TEST(GenantsParPlace, Reads) {
     TGenantsParPlace t(3);
-    t.AjouterGenant(4, 0, SemainesGenants({1, 2}));
-    t.AjouterGenant(9, 0, SemainesGenants({2}));
-    t.AjouterGenant(6, 0, SemainesGenants({3}));
+    t.AjouterGenant(4, 0, SemainesEssai({1, 2}));
+    t.AjouterGenant(9, 0, SemainesEssai({2}));
+    t.AjouterGenant(6, 0, SemainesEssai({3}));
     struct Cas {
         TypeDomaine Semaines;
         int32_t Nombre;
         std::vector<uint32_t> Cours;
     };
     const Cas cas[] = {
-        {SemainesGenants({2}), 2, {4, 9}},
-        {SemainesGenants({1, 3}), 2, {4, 6}},
-        {SemainesGenants({7}), 0, {}},
+        {SemainesEssai({2}), 2, {4, 9}},
+        {SemainesEssai({1, 3}), 2, {4, 6}},
+        {SemainesEssai({7}), 0, {}},
         {CDomaineVide, 0, {}},
     };
     for (const Cas& c : cas) {
@@ -57,15 +52,15 @@ TEST(GenantsParPlace, Reads) {
     EXPECT_TRUE(t.GetTGenants(0, 8).empty());
     EXPECT_TRUE(t.GetTGenants(1, 2).empty());
     const uint32_t liste[] = {5, 9};
-    EXPECT_TRUE(t.ContientUnCours(0, SemainesGenants({2}), liste));
-    EXPECT_FALSE(t.ContientUnCours(0, SemainesGenants({1, 3}), liste)); // 9 is not in the way then
+    EXPECT_TRUE(t.ContientUnCours(0, SemainesEssai({2}), liste));
+    EXPECT_FALSE(t.ContientUnCours(0, SemainesEssai({1, 3}), liste)); // 9 is not in the way then
 }
 
 TEST(GenantsParPlace, CopiesAndMerge) {
     TGenantsParPlace source(3);
-    source.AjouterGenant(5, 0, SemainesGenants({1}));
-    source.AjouterGenant(8, 2, SemainesGenants({2}));
-    source.AjouterGenant(3, 2, SemainesGenants({4}));
+    source.AjouterGenant(5, 0, SemainesEssai({1}));
+    source.AjouterGenant(8, 2, SemainesEssai({2}));
+    source.AjouterGenant(3, 2, SemainesEssai({4}));
 
     TGenantsParPlace copie(1);
     copie.AjouterGenant(1, 0, 1u);
@@ -81,17 +76,17 @@ TEST(GenantsParPlace, CopiesAndMerge) {
     EXPECT_EQ(ListeGenants(autre, 2).size(), 2u);
 
     TGenantsCollectifsParPlace collectifs(3);
-    collectifs.AjouterGenant(8, 2, SemainesGenants({9}));
+    collectifs.AjouterGenant(8, 2, SemainesEssai({9}));
     collectifs.Fusionner(autre);
     EXPECT_EQ(ListeGenants(collectifs, 2), (std::vector<std::pair<uint32_t, TypeDomaine>>{
-                                        {3, SemainesGenants({4})}, {8, SemainesGenants({2, 9})}}));
+                                        {3, SemainesEssai({4})}, {8, SemainesEssai({2, 9})}}));
 }
 
 TEST(GenantsParPlace, ViderEmptiesEveryPlaceAndReusesTheEntries) {
     TGenantsParPlace t(50);
     auto remplir = [&t] {
         for (int32_t p = 0; p < 50; ++p)
-            for (uint32_t c = 1; c <= 3; ++c) t.AjouterGenant(c * 7 % 11, p, SemainesGenants({c}));
+            for (uint32_t c = 1; c <= 3; ++c) t.AjouterGenant(c * 7 % 11, p, SemainesEssai({c}));
     };
     auto entrees = [&t] {
         std::set<const TGenant*> r;

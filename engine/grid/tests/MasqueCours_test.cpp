@@ -18,11 +18,7 @@ protected:
     void SetUp() override {
         RelationClasseMatiereEssai::SetUp();
         ReinitialiserPoidsCours(B);
-        // Odd weeks make the first fortnight, even ones the second.
-        TypeDomaine impaires, paires;
-        for (uint32_t w = 1; w <= 52; ++w) (w % 2 ? impaires : paires).AjouterSemaine(w);
-        B->ParametresAnnee()->SetDomaineFrequence(QZ1, impaires);
-        B->ParametresAnnee()->SetDomaineFrequence(QZ2, paires);
+        QuinzainesImpairesPaires();
         B->ParametresAnnee()->SetDomaineFrequence(H, CDomainePlein);
     }
     void Periode(uint32_t ACours, TypeGenrePeriode APeriode, const TypeDomaine& APotentiel = CDomainePlein) {

@@ -69,7 +69,8 @@ TEST_F(ParametresEvaluation, AWeekOfAFurtherPeriodDoesNotJoinTheClass) {
     EXPECT_EQ(G_DomaineSemainesRepresentatives, Semaines({1, 2, 11, 12, 21, 22}));
     // A course is evaluated on representative weeks only: its weeks widen to the periods that
     // hold them (1 to 20), whose representatives are 1, 2, 11 and 12.
-    const uint32_t cours = UnCours(0, 1, Semaines(11, 20));
+    const uint32_t cours = UnCours();
+    ModifierCours(cours, [](TypeCours& c) { c.DomainePotentiel = c.DomaineCours = Semaines(11, 20); });
     EXPECT_EQ(DomaineEvaluationCours(cours, CDomainePlein, false), Semaines({1, 2, 11, 12}));
     EXPECT_TRUE(DomaineEvaluationCours(cours + 1, CDomainePlein, false).EstVide());
 }
@@ -171,7 +172,7 @@ TEST_F(ParametresEvaluation, WeekKinds) {
     EXPECT_EQ(DomaineDuGenrePeriode(SemaineB), F()[QZ2]);
     EXPECT_EQ(DomaineDuGenrePeriode(SemaineAB), Semaines(1, 40));
     EXPECT_TRUE(DomaineDuGenrePeriode(SemaineQ).EstVide());
-    EXPECT_EQ(DomaineDuGenrePeriode(SemaineA, TListeBasesMoteurEssai::Numero), F()[QZ1]);
+    EXPECT_EQ(DomaineDuGenrePeriode(SemaineA, NumeroBase), F()[QZ1]);
     EXPECT_TRUE(DomaineDuGenrePeriode(SemaineA, 2).EstVide()); // no base there
     const std::pair<TypeGenrePeriode, const char16_t*> libelles[] = {
         {SemaineA, u"Q1"}, {SemaineB, u"Q2"}, {SemaineAB, u"H"}, {SemaineQ, u"Q"}};

@@ -87,10 +87,7 @@ TEST_F(TlxAnnuel, FoldingMarksAvailabilitiesTheSameInEveryWeekOnly) {
     EXPECT_EQ(une[7], 0);
 
     // Fortnights: odd weeks in the first row, even ones in the second.
-    TypeDomaine impaires, paires;
-    for (uint32_t w = 1; w <= 52; ++w) (w % 2 ? impaires : paires).AjouterSemaine(w);
-    B->ParametresAnnee()->SetDomaineFrequence(QZ1, impaires);
-    B->ParametresAnnee()->SetDomaineFrequence(QZ2, paires);
+    QuinzainesImpairesPaires();
     const uint32_t c = UnCours(CoursSimple, 0, 2, 1);
     Lien(c, Professeur, p, Semaines({1, 3}));
     t.Vider(-1);

@@ -1,13 +1,13 @@
-#include "data/persistence/ListeNetBases.h"
-#include "foundation/memory/Stockage.h"
-#include "foundation/objects/DictionnaireExtensions.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/common/PartenairesENT.h"
 #include "tables/common/ServicesBase.h"
+#include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/establishment/TableBrv_Entete.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -102,51 +102,18 @@ public:
 };
 TLX_CLASS_IMPL(TBaseVide)
 
-// The list of open bases: one base, at number 3.
-class TListeBasesEssai : public TObjetInterfacable, public virtual IListeNetBases {
-    TLX_CLASS(TListeBasesEssai, TObjetInterfacable)
-    TLX_INTERFACES(IListeNetBases)
-public:
-    explicit TListeBasesEssai(TBaseXi* ABase) : TObjetInterfacable(false), FBase(ABase) {}
-    TBaseXi* GetBaseXi(int32_t ANumeroBase) override { return ANumeroBase == 3 ? FBase : nullptr; }
-    int32_t GetValeurInstanciateur() override { return 0; }
-    IInstanciateurBase* GetInstanciateur() override { return nullptr; }
-    TPublisherListeBases* GetPublisher() override { return nullptr; }
-    TNetBase* CreerBase(int32_t, IInstanciateurBase*) override { return nullptr; }
-    TNetBase* GetNetBase(int32_t) override { return nullptr; }
-    void SupprimerBase(int32_t) override {}
-    int32_t IndiceDeNetBase(TNetBase*) override { return -1; }
-    bool NetBaseExiste(int32_t) override { return false; }
-    bool NetBaseChargee(int32_t) override { return false; }
-    bool NetBaseModifiee(int32_t) override { return false; }
-    String NomCourtNetBase(int32_t) override { return {}; }
-    String NomAffichageNetBase(int32_t) override { return {}; }
-    String RepertoireNetBase(int32_t) override { return {}; }
-    int32_t PremierNumeroLibre() override { return 0; }
-    void Vider() override {}
-
-private:
-    TBaseXi* FBase;
-};
-TLX_CLASS_IMPL(TListeBasesEssai)
-
 // Base 3, in service, bound to the test services.
 class ServicesBase : public ::testing::Test {
 protected:
     void SetUp() override {
         Base->SetListeServices(&Services);
-        TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, &Liste);
-        EmpilerNumeroBaseCourante();
-        SetNumeroBaseCourante(3);
+        EnService.emplace(Base.get(), 3);
     }
-    void TearDown() override {
-        DepilerNumeroBaseCourante();
-        TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
-    }
+    void TearDown() override { EnService.reset(); }
 
     TServicesEssai Services;
     std::unique_ptr<TBaseVide> Base = TBaseXi::Creer<TBaseVide>(3);
-    TListeBasesEssai Liste{Base.get()};
+    std::optional<TBaseEnServiceEssai> EnService;
 };
 
 TEST_F(ServicesBase, TheTypedGettersFindTheServicesOfAList) {
@@ -280,18 +247,13 @@ protected:
     void SetUp() override {
         Base->SetListeServices(&Annuaire);
         Base->Entetes->TrouverOuCreerEntetePrincipal(false);
-        TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, &Liste);
-        EmpilerNumeroBaseCourante();
-        SetNumeroBaseCourante(3);
+        EnService.emplace(Base.get(), 3);
     }
-    void TearDown() override {
-        DepilerNumeroBaseCourante();
-        TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
-    }
+    void TearDown() override { EnService.reset(); }
 
     std::unique_ptr<TBaseEtablissementsEssai> Base = TBaseXi::Creer<TBaseEtablissementsEssai>(3);
     TAnnuaireEssai Annuaire{Base->Etablissements};
-    TListeBasesEssai Liste{Base.get()};
+    std::optional<TBaseEnServiceEssai> EnService;
 };
 
 TEST_F(EtablissementsEnService, TheEstablishmentToProcessAndTheEstablishmentsOfTheBase) {

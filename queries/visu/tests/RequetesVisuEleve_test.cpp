@@ -172,12 +172,6 @@ TEST_F(RequetesVisuEleves, CompanyPersonsTakeTheCompanysAddress) {
 // Every new operation that takes a number, for a number whose article was deleted, one that
 // never had an article, and 0.
 TEST_F(RequetesVisuEleves, ANumberWithoutArticleGivesTheEmptyText) {
-    struct TypeOperation {
-        const char* Nom;
-        std::function<uint32_t()> Creer;
-        std::function<bool(uint32_t)> Supprimer;
-        std::function<String(uint32_t)> Texte;
-    };
     const uint32_t adresse = AdresseLyon(), civilite = Civilite(u"Dr");
     auto eleve = [&] { return Eleve(u"Noël", u"Ève", u"", civilite, adresse, EncodeDate(2010, 1, 2)); };
     auto supprimerEleve = [&](uint32_t n) { return B->XiEleve()->Supprimer(n); };
@@ -199,7 +193,7 @@ TEST_F(RequetesVisuEleves, ANumberWithoutArticleGivesTheEmptyText) {
     };
     TRequetesVisuEleve* R = B->RequetesVisuEleve();
     TRequetesVisuEntreprise* E = B->RequetesVisuEntreprise();
-    std::vector<TypeOperation> operations = {
+    std::vector<TypeOperationVisuEssai> operations = {
         {"LibelleEleve", eleve, supprimerEleve,
          [=](uint32_t n) { return R->LibelleEleve(n, MNP_Nom_Prenoms); }},
         {"DateNaissanceEleve", eleve, supprimerEleve, [=](uint32_t n) { return R->DateNaissanceEleve(n); }},
@@ -233,15 +227,7 @@ TEST_F(RequetesVisuEleves, ANumberWithoutArticleGivesTheEmptyText) {
                                          vue->VilleIndividuNumero(n) + vue->PaysIndividuNumero(n);
                               }});
     }
-    for (const TypeOperation& op : operations) {
-        SCOPED_TRACE(op.Nom);
-        const uint32_t numero = op.Creer();
-        ASSERT_NE(op.Texte(numero), u"");
-        ASSERT_TRUE(op.Supprimer(numero));
-        EXPECT_EQ(op.Texte(numero), u"");
-        EXPECT_EQ(op.Texte(0), u"");
-        EXPECT_EQ(op.Texte(numero + 1000), u"");
-    }
+    VerifierTextesSansArticleEssai(operations);
 }
 
 } // namespace

@@ -216,3 +216,24 @@ protected:
     std::unique_ptr<TBaseXiTlx> FBase;
     TBaseXiTlx* B = nullptr;
 };
+
+// An operation of a display query with what it reads: the article it names is made, its text
+// is not empty, and once the article is deleted (or for 0, or a number never made) it is.
+struct TypeOperationVisuEssai {
+    std::string Nom;
+    std::function<uint32_t()> Creer;
+    std::function<bool(uint32_t)> Supprimer;
+    std::function<String(uint32_t)> Texte;
+};
+
+inline void VerifierTextesSansArticleEssai(const std::vector<TypeOperationVisuEssai>& AOperations) {
+    for (const TypeOperationVisuEssai& op : AOperations) {
+        SCOPED_TRACE(op.Nom);
+        const uint32_t numero = op.Creer();
+        ASSERT_NE(op.Texte(numero), u"");
+        ASSERT_TRUE(op.Supprimer(numero));
+        EXPECT_EQ(op.Texte(numero), u"");
+        EXPECT_EQ(op.Texte(0), u"");
+        EXPECT_EQ(op.Texte(numero + 1000), u"");
+    }
+}

@@ -184,13 +184,7 @@ TEST_F(RequetesVisuTextes, PeopleGiveTheirNameAndAddressToMessages) {
 // Every operation that takes an article number, for a number that never had an article, one
 // whose article was deleted, and 0.
 TEST_F(RequetesVisuTextes, ANumberWithoutArticleGivesTheEmptyText) {
-    struct TypeOperation {
-        std::string Nom;
-        std::function<uint32_t()> Creer; // an article the operation reads
-        std::function<bool(uint32_t)> Supprimer;
-        std::function<String(uint32_t)> Texte;
-    };
-    std::vector<TypeOperation> operations = {
+    std::vector<TypeOperationVisuEssai> operations = {
         {"NomCivilite", [&] { return Civilite(u"Pr"); },
          [&](uint32_t n) { return B->XiCivilite()->Supprimer(n); },
          [&](uint32_t n) { return B->RequetesVisuCivilite()->NomCivilite(n); }},
@@ -256,15 +250,7 @@ TEST_F(RequetesVisuTextes, ANumberWithoutArticleGivesTheEmptyText) {
                                   },
                                   genre.Supprimer, texte});
     }
-    for (const TypeOperation& op : operations) {
-        SCOPED_TRACE(op.Nom);
-        const uint32_t numero = op.Creer();
-        ASSERT_NE(op.Texte(numero), u"");
-        ASSERT_TRUE(op.Supprimer(numero));
-        EXPECT_EQ(op.Texte(numero), u"");
-        EXPECT_EQ(op.Texte(0), u"");
-        EXPECT_EQ(op.Texte(numero + 1000), u"");
-    }
+    VerifierTextesSansArticleEssai(operations);
 }
 
 // The display queries come after every other query object, in the order of their list, each

@@ -38,6 +38,7 @@
 #include "tables/timetable/TableBrv_MetaMatiere.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
+#include "tables/timetable/TableBrv_SousMatiere.h"
 
 // Rows in the stored tables of the timetable, with rows deleted before others so that the
 // numbers of the base read back differ from these: its references must follow the idents.
@@ -206,4 +207,7 @@ inline void RemplirBaseCatalogueEssai(TBaseXiBrvEssai& B) {
     complementaires_essai::RemplirServicesGEPEssai(B);
     complementaires_essai::RemplirGroupesDivisionsGEPEssai(B);
     complementaires_essai::RemplirMEFGEPEssai(B);
+    // A sub-subject of a subject of its own.
+    TypeSousMatiere oral{0, liens_essai::MatiereLiens(B, u"ESP"), u"Oral"};
+    B.XiSousMatiere()->CreerArticle(oral);
 }

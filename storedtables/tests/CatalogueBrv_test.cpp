@@ -433,8 +433,7 @@ namespace {
 
 // The stored tables the whole base leaves empty so far: the list only shrinks, as their rows
 // come into the fixture.
-const char* const cTablesVidesBaseCompleteEssai =
-    "SOUSMATIERE";
+const char* const cTablesVidesBaseCompleteEssai = "";
 
 // The number of rows a DATA section holds: after its marker, the stored name and the class
 // of the table, and the size of its contents.

@@ -2,9 +2,13 @@
 // and the absences behind them, and for a replacement course from how it differs from the
 // course it replaces.
 
+#include "queries/eleves/tests/VieScolaireEssai.h"
 #include "queries/visu/RequetesVisuCours.h"
 #include "queries/visu/tests/RequetesVisuEssai.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/marks/TableBrv_ConseilDeClasse.h"
+#include "tables/marks/TableBrv_CoursGenantSession.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
@@ -260,6 +264,67 @@ TEST(GenreEtiquetteRemplacement, FollowsTheClassificationAndTheFlagWord) {
         EXPECT_EQ(TRequetesVisuEtiquetteCours::GenreEtiquetteRemplacement(Drapeaux(c.Bits), c.Genre, c.Detaille),
                   c.Attendu);
     }
+}
+
+// A council session from Wednesday of week 1 to Tuesday of week 3, whose council on Monday of
+// week 3 shares the teacher of a Monday course.
+class EtiquetteCoursConseil : public VieScolaireEssai {
+protected:
+    static constexpr uint32_t CProf = 7;
+
+    void SetUp() override {
+        VieScolaireEssai::SetUp();
+        TypeSessionConseil s;
+        B->XiSessionConseil()->InitialiserArticle(&s);
+        s.Libelle = u"Trimestre";
+        s.DateDebut = Jour(1, 2);
+        s.DateFin = Jour(3, 1);
+        s.PlaceRelativeATlx = 0;
+        s.PlacesParSequence = 1;
+        s.DureeParJour = 10;
+        FSession = Inserer(B->XiSessionConseil(), s);
+        TypeConseilDeClasse c{};
+        c.NumeroSession = FSession;
+        c.NumeroCours = UnCours(8 * 10 + 3, 1, CDomainePlein, 0, ConseilDeClasse);
+        Inserer(B->XiConseilDeClasse(), c);
+        LienRessource(c.NumeroCours, Professeur, CProf);
+    }
+    uint32_t CoursDuLundi(TypeStatutCours AStatut) {
+        const uint32_t cours = UnCours(PlaceCours(0, 2), 2, CDomainePlein, 0, AStatut);
+        LienRessource(cours, Professeur, CProf);
+        return cours;
+    }
+    String Libelle(uint32_t ACours, uint32_t ASemaine, bool ADetaille = false) {
+        TypeDomaine semaine;
+        semaine.AjouterSemaine(ASemaine);
+        return B->RequetesVisuEtiquetteCours()->LibelleEtiquetteCours(ACours, semaine, ADetaille);
+    }
+
+    uint32_t FSession = 0;
+};
+
+TEST_F(EtiquetteCoursConseil, CouncilsComeBeforeOtherEvents) {
+    const String parConseil = B->XiEtiquetteCours()->GetRaisonStd(OCEC_Pre_AnnuleParConseil);
+    const uint32_t cours = CoursDuLundi(EnseignementNormal);
+    TypeCoursGenantSession g{};
+    g.NumeroSession = FSession;
+    g.NumeroCours = cours;
+    g.Priorite = pcgAnnule;
+    Inserer(B->XiCoursGenantSession(), g);
+    // Also replaced in week 3: the council still names the label.
+    TypeRelationCoursSubstitut r{};
+    r.NumeroCoursNormal = cours;
+    r.NumeroCoursSubstitut = UnCours(PlaceCours(1, 2), 2, CDomainePlein, 0, EnseignementRemplacement);
+    r.Domaine.AjouterSemaine(3);
+    Inserer(B->XiRelationCoursSubstitut(), r);
+
+    EXPECT_EQ(Libelle(cours, 2), parConseil);
+    EXPECT_EQ(Libelle(cours, 3), parConseil);
+    EXPECT_EQ(Libelle(cours, 10), u"");
+    // A replacement course meeting the council, even with the detailed flag.
+    const uint32_t remplacement = CoursDuLundi(EnseignementRemplacement);
+    EXPECT_EQ(Libelle(remplacement, 3, true), parConseil);
+    EXPECT_NE(Libelle(remplacement, 10, true), parConseil);
 }
 
 } // namespace

@@ -33,14 +33,6 @@ protected:
         FClasse = Creer(B->XiClasse(), [](TypeClasse& c) { c.Nom = u"6A"; });
     }
 
-    template <class T, class Remplir>
-    uint32_t Creer(TXiClientServeur<T>* ATable, Remplir ARemplir) {
-        T article;
-        ATable->InitialiserArticle(&article);
-        article.Ident = ATable->ProchainIdent();
-        ARemplir(article);
-        return ATable->CreerArticleSansControle(article);
-    }
     uint32_t Cours(TypeStatutCours AStatut, uint32_t APlace = 4, bool ACoEnseignement = false) {
         return Creer(B->XiCours(), [&](TypeCours& c) {
             c.StatutCours = AStatut;

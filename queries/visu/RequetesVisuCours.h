@@ -1,9 +1,11 @@
 #pragma once
-// The display queries of courses: the course-label holder and, in this product's base, the
-// display state of a course on the grid, the text of a course status and the occupation kind of
+// The display queries of courses: the label a course shows on some weeks and, in this product's
+// base, the display state of a course on the grid, the text of a course status and the occupation kind of
 // a father course.
 
 #include "data/valuetypes/EnumerationsCours.h"
+#include "foundation/calendar/Domaine.h"
+#include "queries/cours/RequetesSubstituts.h"
 #include "queries/frame/CadreRequetes.h"
 
 #include <cstdint>
@@ -38,7 +40,22 @@ public:
     explicit TRequetesVisuEtiquetteCours(const TypeRecus& ARecus) : FRecus(ARecus) {}
     const TypeRecus& Recus() const { return FRecus; }
 
+    // The text of the predefined label whose kind (its creation origin, 0 to 17) follows from
+    // the course's status and from what affects it on the weeks; "Absences de professeur" when
+    // absences of several reasons cancel it, "Remplacement de ..." (detailed) for a replacement
+    // that names the teachers it replaces. Empty for a missing course.
+    String LibelleEtiquetteCours(uint32_t ACours, const TypeDomaine& ADomaine, bool ADetaille) const;
+    // The label kind of a replacement course from its flag word and that word's classification.
+    static uint8_t GenreEtiquetteRemplacement(TypeDifferencesSubstitut ADrapeaux, TypeGenreSubstitut AGenre,
+                                              bool ADetaille);
+
 private:
+    uint8_t GenreEtiquetteCoursNormal(uint32_t ACours, const TypeDomaine& ADomaine, bool& APlusieursMotifs) const;
+    // For a replacement of label kind 12 whose flag word has dsElevesCommuns: the replaced
+    // teachers (detailed), or kind 9 for the replacement of a single co-taught course; else empty.
+    String LibelleRemplacementDeProfs(uint32_t ACours, const TypeDomaine& ADomaine, bool ADetaille) const;
+    String LibelleDuGenre(uint8_t AGenre) const;
+
     TypeRecus FRecus;
 };
 

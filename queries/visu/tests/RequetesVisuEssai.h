@@ -39,6 +39,15 @@ protected:
         FBase = BaseInitialiseeEssai();
         B = FBase.get();
     }
+    // A row of the table, filled by ARemplir, created without checks.
+    template <class T, class Remplir>
+    uint32_t Creer(TXiClientServeur<T>* ATable, Remplir ARemplir) {
+        T article;
+        ATable->InitialiserArticle(&article);
+        article.Ident = ATable->ProchainIdent();
+        ARemplir(article);
+        return ATable->CreerArticleSansControle(article);
+    }
     uint32_t Civilite(const String& ANom) {
         TypeCivilite c;
         B->XiCivilite()->InitialiserArticle(&c);

@@ -20,14 +20,6 @@ namespace {
 
 class RequetesVisuRessources : public RequetesVisuTextes {
 protected:
-    template <class T, class Remplir>
-    uint32_t Creer(TXiClientServeur<T>* ATable, Remplir ARemplir) {
-        T article;
-        ATable->InitialiserArticle(&article);
-        article.Ident = ATable->ProchainIdent();
-        ARemplir(article);
-        return ATable->CreerArticleSansControle(article);
-    }
     uint32_t Classe(const String& ANom, bool AExtraite = true) {
         return Creer(B->XiClasse(), [&](TypeClasse& c) {
             c.Nom = ANom;

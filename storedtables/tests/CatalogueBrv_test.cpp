@@ -431,10 +431,6 @@ TEST(CatalogueBrv, ABaseIsWrittenAndReadBackSectionBySection) {
 
 namespace {
 
-// The stored tables the whole base leaves empty so far: the list only shrinks, as their rows
-// come into the fixture.
-const char* const cTablesVidesBaseCompleteEssai = "";
-
 // The number of rows a DATA section holds: after its marker, the stored name and the class
 // of the table, and the size of its contents.
 uint32_t NombreLignesSectionEssai(const TBytes& ASection) {
@@ -452,9 +448,8 @@ uint32_t NombreLignesSectionEssai(const TBytes& ASection) {
 
 } // namespace
 
-// Every stored table of the whole base has rows, but those of the list, which have none (a
-// table filled leaves the list).
-TEST(CatalogueBrv, EveryTableOfTheWholeBaseHasRowsButThoseListedEmpty) {
+// Every stored table of the whole base has rows.
+TEST(CatalogueBrv, EveryTableOfTheWholeBaseHasRows) {
     TDossierBrvEssai dossier;
     const String nom = dossier.Nom("pleine.tlx");
     TCoupleBrvEssai a;
@@ -462,18 +457,13 @@ TEST(CatalogueBrv, EveryTableOfTheWholeBaseHasRowsButThoseListedEmpty) {
     RemplirBaseCatalogueEssai(*a.BaseXi);
     a.Enregistrer();
     const TSqueletteEssai s(LireFichierCatalogueEssai(nom));
-    const std::vector<std::string> vides = MotsCatalogueEssai(cTablesVidesBaseCompleteEssai);
-    std::string videsLues, remplisListes; // named in full, whatever their number
+    std::string videsLues; // named in full, whatever their number
     for (const char16_t* table : cSectionsTablesEssai) {
         const TBytes section = s.Element(table);
         ASSERT_GT(section.size(), 12u) << ToUtf8(table);
-        const bool listee = std::find(vides.begin(), vides.end(), ToUtf8(table)) != vides.end();
-        const uint32_t lignes = NombreLignesSectionEssai(section);
-        if (lignes == 0 && !listee) videsLues += ToUtf8(table) + " ";
-        if (lignes != 0 && listee) remplisListes += ToUtf8(table) + " ";
+        if (NombreLignesSectionEssai(section) == 0) videsLues += ToUtf8(table) + " ";
     }
     EXPECT_EQ(videsLues, "");
-    EXPECT_EQ(remplisListes, "");
 }
 
 // Every write describes the base in its properties: the date of the write and the identity

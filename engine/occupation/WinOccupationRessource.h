@@ -1,0 +1,158 @@
+#pragma once
+// The picture, week by week and day by day, of what one resource already has in its timetable:
+// the places of the day taken by placed courses, the unavailable, softly unavailable and wished
+// places, and how many courses touch each zone of the day (morning, lunch break, afternoon).
+// The solver builds one for the resource under evaluation and scores candidate places on it;
+// the statistics read its day records and zone summaries. Nothing of it is stored or sent.
+//
+// A place of the week is day x PlacesParJour + place in the day; weeks are 1 to 52 and every
+// week set used here is first cut to them. The whole table (52 weeks x 7 days of records, each
+// four 256-bit sets of places of the day) lives inside the object: building a picture
+// allocates nothing beyond the object, and all per-place work is arithmetic on those sets.
+// Places of a day above 255 and days above 6 are outside the picture and never recorded.
+//
+// The grid it works on (places per day and per sequence, the lunch break and its days) is
+// read from the current base when a picture is created or initialised and kept engine-wide in
+// G_GrilleOccupation, which the record operations below read. Main thread only.
+
+#include "data/settings/TypesCalculateur.h"
+#include "data/settings/Type_Diagnostic.h"
+#include "data/valuetypes/GenreRessource.h"
+#include "engine/grid/ParametresEvaluation.h"
+#include "foundation/calendar/Domaine.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+class TBaseXiBrv;
+class TParametresGrille;
+struct TypeCours;
+
+// The grid of the pictures: the lunch break runs from DebutDemiPension to FinDemiPension - 1.
+struct TypeGrilleOccupation {
+    uint32_t PlacesParJour = 0;
+    uint32_t PlacesParSequence = 0;
+    uint32_t DebutDemiPension = 0;
+    uint32_t FinDemiPension = 0;
+    bool DemiPensionActive = false;
+    std::array<bool, 7> JoursConcernesDemiPension{};
+};
+extern TypeGrilleOccupation G_GrilleOccupation;
+void ChargerGrilleOccupation(const TParametresGrille& AGrille);
+
+// The diagnostics switched off for the calculation in progress: a picture counts soft
+// unavailabilities as unavailable unless the soft-unavailability diagnostic of its kind is
+// among them. The course constraint set sets it before it evaluates.
+extern TypeDiagnostics G_DiagnosticsInactifsCalcul;
+
+// One resource, one day of one week.
+struct TypeOccupationParJour {
+    std::array<int32_t, 3> NBCours{};      // course occurrences touching each zone
+    std::array<bool, 3> CoursIsole{};      // the zone holds one single short course
+    TypeEnsemblePlacesJour Indisponible;   // hard-unavailable places
+    TypeEnsemblePlacesJour IndispoSouple;  // softly unavailable places
+    TypeEnsemblePlacesJour Voeu;           // wished places
+    TypeEnsemblePlacesJour PlacesOccupees; // places taken by courses
+
+    bool _Occupe(TypeZoneJournee X) const { return NBCours[X] > 0; }
+    bool _JourLibre() const { return PlacesOccupees.Empty(); }
+    // The free half-days: the morning and the afternoon each count when not occupied (unless
+    // ignored); two free half-days around an occupied lunch break count as one.
+    uint32_t DJLibres(bool AIgnorerMatin, bool AIgnorerApresM) const;
+    // The free places inside the zones where the resource teaches that day.
+    uint32_t GetDureeInutile() const;
+    TypeEnsemblePlacesJour PlacesPrises() const { return PlacesOccupees + Indisponible; }
+
+    friend bool operator==(const TypeOccupationParJour&, const TypeOccupationParJour&) = default;
+};
+
+using TypeOccupationParSemaine = std::array<TypeOccupationParJour, 7>;
+// Element w - 1 for week w.
+using TypeTableauOccupationParSemaine = std::array<TypeOccupationParSemaine, 52>;
+
+// The first and last place of each zone within the day; the afternoon's last is PlacesParJour,
+// one past the day's last place.
+struct TypeBornesZone {
+    uint32_t Premiere = 0;
+    uint32_t Derniere = 0;
+    friend bool operator==(const TypeBornesZone&, const TypeBornesZone&) = default;
+};
+using TypePlacesZone = std::array<TypeBornesZone, 3>;
+
+// Per zone, the days (0 to 6) on which it is occupied.
+using TypeOccupationHebdomadaireParZone = std::array<TypeJoursSemaine, 3>;
+// Element (w - 1) x 3 + zone for week w.
+using TypeOccupationAnnuelleParZone = std::array<TypeJoursSemaine, 156>;
+
+class TOccupationRessource {
+public:
+    // Builds the whole picture of the resource from the current base over the weeks: its
+    // availabilities, then its placed courses. A class part is pictured by its class (genre and
+    // number become the class's). Number 0, a missing resource or no current base: every day
+    // free. The current articles moved are put back.
+    TOccupationRessource(uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation,
+                         TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource);
+    virtual ~TOccupationRessource() = default;
+    TOccupationRessource(const TOccupationRessource&) = default;
+    TOccupationRessource& operator=(const TOccupationRessource&) = default;
+
+    // Empties the picture for a resource (number 0: the current article of the kind's table)
+    // and reads whether soft unavailabilities count for it.
+    void Initialiser(TypeGenreRessource AGenre, uint32_t ANumero);
+
+    // Mark the week places APlaceDebut to APlaceFin in every week of ADomaine within the
+    // picture's weeks; an inverted range or no week does nothing.
+    void AjouterVoeu(uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ADomaine);
+    void AjouterIndisponibilite(uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ADomaine);
+    void AjouterIndisponibiliteSouple(uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ADomaine);
+    // One occurrence of a course over the week places APlaceDebut to APlaceFin of one day. A
+    // span running past its day is cut at the end of the day. ANumeroCours and ATracer do not
+    // change the result.
+    void AjouterOccupation(uint32_t APlaceDebut, uint32_t APlaceFin, uint32_t ANumeroCours,
+                           const TypeDomaine& ADomaine, bool ATracer);
+    // The resource's availabilities over the picture's weeks, nothing cleared.
+    void AjouterIndisponibilitesRessource();
+    // The placed, normal-teaching, non-father courses of these course-resource links, over the
+    // weeks of the picture, of the link and of the course; missing links or courses are skipped.
+    void AjouterOccupationDesCoursDeRelation(std::span<const uint32_t> ARelations);
+    // The same for the links of this resource and of the resources tied to it (groups left out)
+    // whose weeks meet the picture's.
+    void AjouterOccupationDesCoursCousins();
+
+    // A copy of the day record; an empty record outside weeks 1 to 52 and days 0 to 6.
+    TypeOccupationParJour GetOccupationJour(uint32_t ASemaine, uint32_t AJour) const;
+    TypeOccupationHebdomadaireParZone OccupationHebdomadaireParZone(uint32_t ASemaine) const;
+    // A day counts when it is occupied in any week of the domain.
+    TypeOccupationHebdomadaireParZone OccupationHebdomadaireParZone(const TypeDomaine& ADomaine) const;
+    // Weeks outside the domain (the picture's weeks without one) stay empty.
+    TypeOccupationAnnuelleParZone OccupationAnnuelleParZone(const TypeDomaine& ADomaine) const;
+    TypeOccupationAnnuelleParZone OccupationAnnuelleParZone() const {
+        return OccupationAnnuelleParZone(FDomaineEvaluation);
+    }
+
+    const TypeDomaine& DomaineEvaluation() const { return FDomaineEvaluation; }
+    const TypePlacesZone& PlacesZones() const { return FPlacesZones; }
+    TypeGenreRessource GenreRessource() const { return FGenreRessource; }
+    uint32_t NumeroRessource() const { return FNumeroRessource; }
+    uint32_t NombrePlaces() const { return FNombrePlaces; }
+    bool AvecIndispoSouples() const { return FAvecIndispoSouples; }
+
+protected:
+    uint32_t FNumeroRessource = 0;
+    TypeGenreRessource FGenreRessource = Professeur;
+    TypeDomaine FDomaineEvaluation;
+    uint32_t FNombrePlaces = 0;
+    TypeTableauOccupationParSemaine FTableOccupation{};
+    TypePlacesZone FPlacesZones{};
+    bool FAvecIndispoSouples = false;
+
+private:
+    enum class TGenreMarque { Voeu, Indisponible, IndispoSouple };
+    void Marquer(TGenreMarque AGenre, uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ADomaine);
+    void Construire(TBaseXiBrv& ABase);
+    void AjouterDisponibilites(TBaseXiBrv& ABase);
+    void AjouterCours(TBaseXiBrv& ABase, const TypeCours& ACours, uint32_t ANumeroCours,
+                      const TypeDomaine& ADomaineRelation);
+    void AjouterOccupationDeRelation(TBaseXiBrv& ABase, uint32_t ARelation);
+};

@@ -1,0 +1,211 @@
+#include "engine/constraints/ContexteContraintesCours.h"
+
+#include "engine/complexcourses/WinRepartitionCoursComplexe.h"
+#include "engine/meetings/ParcoursBaseXi.h"
+#include "engine/meetings/SauvegardeCourant.h"
+
+#include "foundation/collections/Associations.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/common/TableauIndices.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+
+#include <algorithm>
+#include <tuple>
+
+TypeDJEmpietees& TypeDJEmpietees::operator+=(const TypeDJEmpietees& A) {
+    NbPlacesMatinPlusTrous += A.NbPlacesMatinPlusTrous;
+    NbPlacesMatin += A.NbPlacesMatin;
+    NbPlacesJokerMatin += A.NbPlacesJokerMatin;
+    NbPlacesJoker += A.NbPlacesJoker;
+    NbPlacesJokerSoir += A.NbPlacesJokerSoir;
+    NbPlacesSoirPlusTrous += A.NbPlacesSoirPlusTrous;
+    NbPlacesSoir += A.NbPlacesSoir;
+    NbPlacesJourneePlusTrous += A.NbPlacesJourneePlusTrous;
+    NbPlacesJournee += A.NbPlacesJournee;
+    return *this;
+}
+
+namespace {
+
+auto CleGenant(const TypePlacesOuCousinGenant& A) {
+    return std::make_tuple(A.NumeroCousin, uint8_t(A.GenreRessource), A.NumeroRessource);
+}
+
+} // namespace
+
+bool TXiPlacesOuCousinGenant::Chercher(uint32_t ANumeroCousin, TypeGenreRessource AGenre, uint32_t ANumeroRessource) {
+    const auto cle = std::make_tuple(ANumeroCousin, uint8_t(AGenre), ANumeroRessource);
+    auto it = std::lower_bound(FOrdre.begin(), FOrdre.end(), cle,
+                               [&](uint32_t N, const auto& C) { return CleGenant(FArticles[N - 1]) < C; });
+    FCourant = it != FOrdre.end() && CleGenant(FArticles[*it - 1]) == cle ? *it : 0;
+    return FCourant != 0;
+}
+
+uint32_t TXiPlacesOuCousinGenant::Ajouter(TypePlacesOuCousinGenant&& ARecord) {
+    const auto cle = CleGenant(ARecord);
+    FArticles.push_back(std::move(ARecord));
+    const uint32_t numero = uint32_t(FArticles.size());
+    auto it = std::upper_bound(FOrdre.begin(), FOrdre.end(), cle,
+                               [&](const auto& C, uint32_t N) { return C < CleGenant(FArticles[N - 1]); });
+    FOrdre.insert(it, numero);
+    FCourant = numero;
+    return numero;
+}
+
+TContexteContraintesCours::TContexteContraintesCours(TBaseXiBrv* ABase, const TypeInfoGrilleCalcul& AInfosBase)
+    : TContexteContraintes(AInfosBase), FBase(ABase) {}
+
+TContexteContraintesCours::~TContexteContraintesCours() { ViderInfosDJ(); }
+
+void TContexteContraintesCours::Copier(const TContexteContraintes& AModele) {
+    TContexteContraintes::Copier(AModele);
+    const auto* m = dynamic_cast<const TContexteContraintesCours*>(&AModele);
+    if (!m) return;
+    FTablePlacesOuCousinGenant = m->FTablePlacesOuCousinGenant;
+    CoursAEvaluerPlus = m->CoursAEvaluerPlus;
+    NumerosMatieresAEvaluer = m->NumerosMatieresAEvaluer;
+    NbOccurrencesRessourceNecessaires = m->NbOccurrencesRessourceNecessaires;
+    InfosDP = m->InfosDP;
+    InfosDJ = m->InfosDJ;
+    NumerosCousinsAIgnorer = m->NumerosCousinsAIgnorer;
+    DomaineCousinAIgnorer = m->DomaineCousinAIgnorer;
+}
+
+bool TContexteContraintesCours::AvecCouleursPartielles(uint32_t ANumeroCours) const {
+    if (CoursAEvaluerPlus.Parente != CoursPere) return true;
+    return TRepartiteurCoursComplexe::AnalyserCoursPere(FBase, ANumeroCours).Contains(hHomogeneOccupation);
+}
+
+void TContexteContraintesCours::ViderInfosDJ() {
+    for (TypeInfoDJ& i : InfosDJ) {
+        i.DJApres.clear();
+        i.DJEmpietees.clear();
+        i.DJAvant = {};
+    }
+}
+
+void TContexteContraintesCours::ViderInfosDP() { InfosDP.fill({}); }
+
+uint32_t TContexteContraintesCours::PlaceVraieCousin(const TypeCours& ACours) const {
+    return CoursAEvaluerPlus.FilsDePereNonPlace ? ACours.Place : FBase->XiCours()->PlaceEffective(ACours);
+}
+
+const TypeDomaine& TContexteContraintesCours::DomaineVraiCousin(const TypeCours& ACours) const {
+    return CoursAEvaluerPlus.FilsDePereNonPlace ? ACours.DomainePotentiel : ACours.DomaineCours;
+}
+
+bool TContexteContraintesCours::PlaceEstAEvaluer(uint32_t APlace) const {
+    return !OptionsEvaluation.Contains(oeAvecPlaceUnique) || APlace == CoursAEvaluer.PlaceUnique;
+}
+
+bool TContexteContraintesCours::JourEstAEvaluer(uint32_t AJour) const {
+    return !OptionsEvaluation.Contains(oeAvecPlaceUnique) || AJour == CoursAEvaluerPlus.JourUnique;
+}
+
+bool TContexteContraintesCours::JourDeLaPlaceEstAEvaluer(uint32_t APlace) const {
+    return InfoBase.PlacesParJour == 0 || JourEstAEvaluer(APlace / InfoBase.PlacesParJour);
+}
+
+void TContexteContraintesCours::OuvrirPlacesOuCousinGenant() {
+    FermerPlacesOuCousinGenant();
+    FTablePlacesOuCousinGenant = std::make_shared<TXiPlacesOuCousinGenant>();
+}
+
+void TContexteContraintesCours::FermerPlacesOuCousinGenant() { FTablePlacesOuCousinGenant.reset(); }
+
+const TTableauDomaine* TContexteContraintesCours::Genants() const {
+    const TypePlacesOuCousinGenant* r =
+        FTablePlacesOuCousinGenant ? FTablePlacesOuCousinGenant->Courant() : nullptr;
+    return r ? r->Genants.get() : nullptr;
+}
+
+uint32_t TContexteContraintesCours::NumeroCousinCle(const TypeCours& ACousin, uint32_t ANumeroCousin) const {
+    // A course without father is its own key, whatever is under evaluation: such cousins never
+    // share one record.
+    if (ACousin.Parente != CoursFils || ACousin.NumeroCoursPere == CoursAEvaluerPlus.NumeroPere) return ANumeroCousin;
+    return ACousin.NumeroCoursPere;
+}
+
+bool TContexteContraintesCours::AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants() {
+    if (!FTablePlacesOuCousinGenant) return false;
+    const uint32_t cousin = FBase->XiCours()->GestionCourant()->NumeroArticleCourant();
+    const TypeRelationCoursRessource& lien = FBase->XiRelationCoursRessource()->Courant().Contenu;
+    const uint32_t cle = NumeroCousinCle(FBase->XiCours()->Courant().Contenu, cousin);
+    return FTablePlacesOuCousinGenant->Chercher(cle, lien.GenreRessource, lien.NumeroRessource);
+}
+
+void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(
+    uint32_t ANumeroCours, bool) {
+    if (!FTablePlacesOuCousinGenant) return;
+    FTablePlacesOuCousinGenant->OublierCourant();
+    TypePlacesOuCousinGenant r;
+    r.Genants = std::make_unique<TTableauDomaine>(InfoBase.PlacesParJour);
+    r.NumeroCousin = ANumeroCours;
+    const TypeRelationCoursRessource lien = FBase->XiRelationCoursRessource()->Courant().Contenu;
+    {
+        TXiCours* cours = FBase->XiCours();
+        TSauvegardeCourant sc(cours), sl(FBase->XiRelationCoursRessource());
+        if (ANumeroCours != 0 && cours->GestionCourant()->Acceder(ANumeroCours)) {
+            const TypeCours& c = cours->Courant().Contenu;
+            if (c.Parente != CoursPere || c.Homogeneite.Contains(hHomogeneOccupation)) {
+                AjouterPlacesCousin(FBase, r);
+            } else {
+                auto fils = [&](TBaseXiBrv* B, void*) { return AjouterPlacesCousin(B, r); };
+                ParcourirCoursFilsAvecRessource(FBase, lien.GenreRessource, lien.NumeroRessource, fils, nullptr,
+                                                CDomainePlein);
+            }
+        }
+    }
+    r.GenreRessource = lien.GenreRessource;
+    r.NumeroRessource = lien.NumeroRessource;
+    FTablePlacesOuCousinGenant->Ajouter(std::move(r));
+}
+
+// The cousin is the current course; answers False so that a walk goes on.
+bool TContexteContraintesCours::AjouterPlacesCousin(TBaseXiBrv* ABase, TypePlacesOuCousinGenant& ARecord) {
+    TXiCours* cours = ABase->XiCours();
+    const uint32_t cousin = cours->GestionCourant()->NumeroArticleCourant();
+    const uint32_t evalue = CoursAEvaluer.Numero;
+    TypeCours e;
+    if (!cours->TryLireArticle(evalue, e)) return false;
+    if (e.Parente != CoursPere || e.Homogeneite.Contains(hHomogeneOccupation) ||
+        OptionsEvaluation.Contains(oeAvecRessourceARemplacer)) {
+        AjouterRecouvrement(evalue, cousin, ARecord);
+        return false;
+    }
+    const TypeRelationCoursRessource& lien = ABase->XiRelationCoursRessource()->Courant().Contenu;
+    const TypeGenreRessource genre = lien.GenreRessource;
+    const uint32_t ressource = lien.NumeroRessource;
+    TSauvegardeCourant s(cours);
+    cours->GestionCourant()->Acceder(evalue);
+    auto fils = [&](TBaseXiBrv*, void*) {
+        AjouterRecouvrement(cours->GestionCourant()->NumeroArticleCourant(), cousin, ARecord);
+        return false;
+    };
+    ParcourirCoursFilsAvecRessource(ABase, genre, ressource, fils, nullptr, CDomainePlein);
+    return false;
+}
+
+void TContexteContraintesCours::AjouterRecouvrement(uint32_t AEvalue, uint32_t ACousin,
+                                                    TypePlacesOuCousinGenant& ARecord) {
+    TXiCours* cours = FBase->XiCours();
+    TypeCours e, c;
+    if (!cours->TryLireArticle(AEvalue, e) || !cours->TryLireArticle(ACousin, c) || InfoBase.PlacesParJour == 0)
+        return;
+    if (OptionsEvaluation.Contains(oeAvecRessourceARemplacer) &&
+        FBase->XiRelationCoursRessource()->ChercherRelation(ACousin, RessourceAEvaluer.Genre,
+                                                            RessourceAEvaluer.Numero) == 0)
+        return;
+    const bool evaluePere = CoursAEvaluerPlus.Parente == CoursPere;
+    const uint32_t dE = e.Duree;
+    const uint32_t decalage = evaluePere && e.Parente == CoursFils ? e.Place : 0;
+    // Within a weekly father, a child of one fortnight never meets a cousin of the other.
+    if (evaluePere && CoursAEvaluerPlus.Frequence == SemaineAB && e.Periode != SemaineAB && c.Periode != SemaineAB &&
+        e.Periode != c.Periode)
+        return;
+    const uint32_t s = (c.Parente == CoursFils ? PlaceVraieCousin(c) : c.Place) % InfoBase.PlacesParJour;
+    const uint32_t fin = s + c.Duree;
+    const uint32_t premiere = dE <= s ? s - dE + 1 : 0;
+    for (uint32_t p = std::max(premiere, decalage); p < fin && p - decalage < ARecord.Genants->Count(); ++p)
+        ARecord.Genants->Ajouter(c.DomaineCours, p - decalage);
+}

@@ -1,0 +1,156 @@
+#pragma once
+// The evaluation context of a course, shared by a course constraint set and all its
+// constraints: on top of the base context, what the course constraints need about the course
+// under evaluation (family, frequency, single place, site, mask), the per-day half-day and
+// lunch-break information the first-level constraints compute for the others, and a small table
+// of gênant places: for a cousin course and a resource, the places of the day at which the
+// course under evaluation, starting there, would overlap the cousin, with the weeks of that
+// overlap.
+
+#include "engine/grid/ContexteContraintes.h"
+
+#include "data/valuetypes/PlaceEtDuree.h"
+#include "foundation/calendar/Domaine.h"
+#include "foundation/collections/EnsembleDe.h"
+#include "tables/common/TableauDomaine.h"
+#include "tables/timetable/TableBrv_Cours.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TBaseXiBrv;
+class TMasqueCours;
+class TTableauIndices;
+class TAssociationCardinalCardinal;
+
+struct TypeLimitesDemiJournees {
+    uint32_t FinMatin = 0;
+    uint32_t DebutSoir = 0;
+};
+
+// Places of a day counted by the half-day constraints; adding adds the nine pairwise.
+struct TypeDJEmpietees {
+    uint32_t NbPlacesMatinPlusTrous = 0;
+    uint32_t NbPlacesMatin = 0;
+    uint32_t NbPlacesJokerMatin = 0;
+    uint32_t NbPlacesJoker = 0;
+    uint32_t NbPlacesJokerSoir = 0;
+    uint32_t NbPlacesSoirPlusTrous = 0;
+    uint32_t NbPlacesSoir = 0;
+    uint32_t NbPlacesJourneePlusTrous = 0;
+    uint32_t NbPlacesJournee = 0;
+
+    TypeDJEmpietees& operator+=(const TypeDJEmpietees& A);
+    friend bool operator==(const TypeDJEmpietees&, const TypeDJEmpietees&) = default;
+};
+
+// Lunch services of a day and week, one bit per service.
+struct TypeInfoDP {
+    uint32_t ServicesLibres = 0;
+    uint32_t ServicesNonPleins = 0;
+    uint32_t ServicesPrioritaires = 0;
+};
+
+struct TypeInfoDJ {
+    TypeLimitesDemiJournees DJAvant;
+    std::vector<TypeLimitesDemiJournees> DJApres;
+    std::vector<TypeDJEmpietees> DJEmpietees;
+};
+
+// One entry per day 0 to 6 and week 1 to 52, day-major.
+inline constexpr uint32_t CNombreInfosJourSemaine = 7 * 52;
+inline constexpr uint32_t IndiceInfoJour(uint32_t AJour, uint32_t ASemaine) { return AJour * 52 + (ASemaine - 1); }
+
+struct TypeCoursAEvaluerPlus {
+    TypeParenteCours Parente = CoursSimple;
+    uint32_t NumeroPere = 0; // the father course or 0
+    TypeGenrePeriode Frequence = SemaineA;
+    uint32_t JourUnique = 0;
+    TypeDomaine DomaineUnique;
+    uint32_t Site = 0;
+    bool FilsDePereNonPlace = false;
+    TMasqueCours* Masque = nullptr; // owned by the evaluation of one resource
+};
+
+struct TypePlacesOuCousinGenant {
+    TypeGenreRessource GenreRessource = Professeur;
+    uint32_t NumeroRessource = 0;
+    uint32_t NumeroCousin = 0;
+    // Per place of a day, the weeks in which the course under evaluation starting there would
+    // overlap the cousin.
+    std::unique_ptr<TTableauDomaine> Genants;
+};
+
+// An in-memory table of gênant-places records by (cousin, genre, resource), with article
+// numbers from 1 and a current record.
+class TXiPlacesOuCousinGenant {
+public:
+    // The record of the key, made current; False (and no current record) when none.
+    bool Chercher(uint32_t ANumeroCousin, TypeGenreRessource AGenre, uint32_t ANumeroRessource);
+    // Stores the record as a new article and makes it current; its number.
+    uint32_t Ajouter(TypePlacesOuCousinGenant&& ARecord);
+    uint32_t NombreArticles() const { return uint32_t(FArticles.size()); }
+    // nil when none is current.
+    const TypePlacesOuCousinGenant* Courant() const { return FCourant ? &FArticles[FCourant - 1] : nullptr; }
+    void OublierCourant() { FCourant = 0; }
+
+private:
+    std::vector<TypePlacesOuCousinGenant> FArticles;
+    std::vector<uint32_t> FOrdre; // article numbers by key
+    uint32_t FCourant = 0;
+};
+
+class TContexteContraintesCours : public TContexteContraintes {
+public:
+    TContexteContraintesCours(TBaseXiBrv* ABase, const TypeInfoGrilleCalcul& AInfosBase);
+    ~TContexteContraintesCours() override;
+
+    // The gênant table is shared, the mask pointer and the cousins to ignore too; the
+    // precalculated room counts are not copied.
+    void Copier(const TContexteContraintes& AModele) override;
+    // True unless the course under evaluation is a father; for a father, whether the course is
+    // homogeneous in occupation.
+    bool AvecCouleursPartielles(uint32_t ANumeroCours) const override;
+
+    void ViderInfosDJ();
+    void ViderInfosDP();
+
+    uint32_t PlaceVraieCousin(const TypeCours& ACours) const;
+    const TypeDomaine& DomaineVraiCousin(const TypeCours& ACours) const;
+    bool PlaceEstAEvaluer(uint32_t APlace) const;
+    bool JourEstAEvaluer(uint32_t AJour) const;
+    bool JourDeLaPlaceEstAEvaluer(uint32_t APlace) const;
+
+    void OuvrirPlacesOuCousinGenant();
+    void FermerPlacesOuCousinGenant();
+    bool GerePlacesOuCousinGenant() const { return FTablePlacesOuCousinGenant != nullptr; }
+    // Builds and stores, current, the record of the cousin course ANumeroCours for the resource
+    // of the current link. The phantom-part mode is accepted and has no effect yet.
+    void RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(uint32_t ANumeroCours,
+                                                                             bool AModePartiesFantomes);
+    // The record of the current cousin course and current link made current; False when none.
+    bool AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants();
+    // Of the current record; nil when none.
+    const TTableauDomaine* Genants() const;
+    // The key of the current cousin course: itself when it is no child, or a child of the
+    // father of the course under evaluation; otherwise its father.
+    uint32_t NumeroCousinCle(const TypeCours& ACousin, uint32_t ANumeroCousin) const;
+
+    TypeCoursAEvaluerPlus CoursAEvaluerPlus;
+    TypeEnsembleCardinal NumerosMatieresAEvaluer;
+    int32_t NbOccurrencesRessourceNecessaires = 0;
+    TTableauIndices* NumerosCousinsAIgnorer = nullptr; // not owned
+    TypeDomaine DomaineCousinAIgnorer;
+    std::unique_ptr<TAssociationCardinalCardinal> NbOccurrencesSallesNecessairesPrecalculees;
+    std::array<TypeInfoDP, CNombreInfosJourSemaine> InfosDP{};
+    std::array<TypeInfoDJ, CNombreInfosJourSemaine> InfosDJ{};
+
+private:
+    bool AjouterPlacesCousin(TBaseXiBrv* ABase, TypePlacesOuCousinGenant& ARecord);
+    void AjouterRecouvrement(uint32_t AEvalue, uint32_t ACousin, TypePlacesOuCousinGenant& ARecord);
+
+    TBaseXiBrv* FBase;
+    std::shared_ptr<TXiPlacesOuCousinGenant> FTablePlacesOuCousinGenant; // shared by copies
+};

@@ -1,0 +1,150 @@
+// The course context of an evaluation: which places and days are evaluated, and the gênant
+// places of cousins: the starts of the course under evaluation that overlap a cousin, fortnights
+// within a weekly father, and the records shared by the children of another father.
+
+#include "engine/constraints/ContexteContraintesCours.h"
+#include "engine/tests/EcoleEssai.h"
+
+namespace {
+
+class ContexteCours : public EcoleEssai {
+protected:
+    void SetUp() override {
+        EcoleEssai::SetUp();
+        TypeInfoGrilleCalcul info;
+        info.PlacesParJour = 10;
+        info.PlacesParSemaine = 50;
+        C = std::make_unique<TContexteContraintesCours>(B, info);
+        P = Prof();
+    }
+    void Evaluer(uint32_t ACours, TypeParenteCours AParente = CoursSimple, uint32_t APere = 0,
+                 TypeGenrePeriode AFrequence = SemaineAB) {
+        TypeCours c;
+        B->XiCours()->LireArticle(ACours, c);
+        C->CoursAEvaluer.Numero = ACours;
+        C->CoursAEvaluer.Duree = c.Duree;
+        C->CoursAEvaluerPlus.Parente = AParente;
+        C->CoursAEvaluerPlus.NumeroPere = APere;
+        C->CoursAEvaluerPlus.Frequence = AFrequence;
+    }
+    uint32_t Cousin(uint32_t APlace, uint32_t ADuree, TypeGenrePeriode APeriode, const TypeDomaine& ADomaine,
+                    TypeParenteCours AParente = CoursSimple, uint32_t APere = 0) {
+        const uint32_t n = UnCours(AParente, APere, APlace, ADuree);
+        ModifierCours(n, [&](TypeCours& c) {
+            c.Periode = APeriode;
+            c.DomaineCours = ADomaine;
+        });
+        Lien(n, Professeur, P);
+        return n;
+    }
+    // Makes the cousin and its teacher link current, then finds or builds its record.
+    std::vector<uint64_t> Genants(uint32_t ACousin) {
+        B->XiCours()->Courant().Acceder(ACousin);
+        B->XiRelationCoursRessource()->Courant().Acceder(
+            B->XiRelationCoursRessource()->ChercherRelation(ACousin, Professeur, P));
+        if (!C->AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants())
+            C->RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(
+                C->NumeroCousinCle(B->XiCours()->Courant().Contenu, ACousin), false);
+        EXPECT_EQ(B->XiCours()->GestionCourant()->NumeroArticleCourant(), ACousin);
+        std::vector<uint64_t> g;
+        for (uint32_t p = 0; p < C->Genants()->Count(); ++p) g.push_back(C->Genants()->GetDomaine(p).Semaines());
+        return g;
+    }
+    static std::vector<uint64_t> Places(std::initializer_list<uint32_t> APlaces, const TypeDomaine& ADomaine) {
+        std::vector<uint64_t> g(10, 0);
+        for (uint32_t p : APlaces) g[p] = ADomaine.Semaines();
+        return g;
+    }
+
+    std::unique_ptr<TContexteContraintesCours> C;
+    uint32_t P = 0;
+};
+
+TEST_F(ContexteCours, OnlyTheSinglePlaceAndItsDayAreEvaluatedWithTheOption) {
+    C->CoursAEvaluer.PlaceUnique = 23;
+    C->CoursAEvaluerPlus.JourUnique = 2;
+    struct TCas {
+        bool PlaceUnique;
+        uint32_t Place;
+        bool Place_, Jour;
+    } cas[] = {{false, 5, true, true}, {true, 23, true, true}, {true, 25, false, true}, {true, 5, false, false}};
+    for (const TCas& x : cas) {
+        C->OptionsEvaluation = x.PlaceUnique ? TypeOptionsEvaluation{oeAvecPlaceUnique} : TypeOptionsEvaluation{};
+        EXPECT_EQ(C->PlaceEstAEvaluer(x.Place), x.Place_) << x.Place;
+        EXPECT_EQ(C->JourDeLaPlaceEstAEvaluer(x.Place), x.Jour) << x.Place;
+        EXPECT_EQ(C->JourEstAEvaluer(x.Place / 10), x.Jour) << x.Place;
+    }
+}
+
+TEST_F(ContexteCours, ACousinBlocksTheStartsThatWouldOverlapIt) {
+    const uint32_t e = UnCours(CoursSimple, 0, 0, 3);
+    Evaluer(e);
+    const TypeDomaine d1 = Semaines(1, 10), d2 = Semaines(20, 30);
+    const uint32_t debut = Cousin(0, 1, SemaineAB, d1), milieu = Cousin(15, 2, SemaineAB, d2);
+    C->OuvrirPlacesOuCousinGenant();
+    EXPECT_EQ(Genants(debut), Places({0}, d1)); // no negative start
+    EXPECT_EQ(Genants(milieu), Places({3, 4, 5, 6}, d2));
+    EXPECT_EQ(Genants(debut), Places({0}, d1)); // found again, not rebuilt
+    C->FermerPlacesOuCousinGenant();
+    EXPECT_FALSE(C->GerePlacesOuCousinGenant());
+    EXPECT_EQ(C->Genants(), nullptr);
+}
+
+TEST_F(ContexteCours, AChildOfOneFortnightInAWeeklyFatherIsNeverBlockedByTheOther) {
+    const uint32_t pere = UnCours(CoursPere, 0, 0, 2);
+    const uint32_t fa = Cousin(0, 1, SemaineA, CDomainePlein, CoursFils, pere);
+    const uint32_t fb = Cousin(1, 1, SemaineB, CDomainePlein, CoursFils, pere);
+    (void)fa, (void)fb;
+    Evaluer(pere, CoursPere, pere, SemaineAB);
+    const TypeDomaine db = Semaines(2, 2), dab = Semaines(4, 4);
+    const uint32_t coursB = Cousin(1, 1, SemaineB, db), coursAB = Cousin(1, 1, SemaineAB, dab);
+    C->OuvrirPlacesOuCousinGenant();
+    // The B child (at offset 1) meets it starting at 0; the A child (offset 0) would at 1.
+    EXPECT_EQ(Genants(coursB), Places({0}, db));
+    EXPECT_EQ(Genants(coursAB), Places({0, 1}, dab));
+}
+
+TEST_F(ContexteCours, ChildrenOfAnotherFatherShareOneRecordAndCoursesWithoutFatherNever) {
+    // Placed on day 2: its children's true places are 20 and 21.
+    const uint32_t autre = UnCours(CoursPere, 0, 20, 2);
+    ModifierCours(autre, [](TypeCours& c) { c.Etat = Pose; });
+    const uint32_t g1 = Cousin(0, 1, SemaineAB, Semaines(1, 1), CoursFils, autre);
+    const uint32_t g2 = Cousin(1, 1, SemaineAB, Semaines(2, 2), CoursFils, autre);
+    const uint32_t e = UnCours(CoursSimple, 0, 0, 1);
+    Evaluer(e);
+    C->OuvrirPlacesOuCousinGenant();
+    const std::vector<uint64_t> g = Genants(g1);
+    EXPECT_EQ(g[0], Semaines(1, 1).Semaines());
+    EXPECT_EQ(g[1], Semaines(2, 2).Semaines());
+    EXPECT_EQ(Genants(g2), g); // the same record, computed on the father
+
+    // Under evaluation, a child of a third father: cousins without father keep their own keys.
+    const uint32_t pere = UnCours(CoursPere, 0, 0, 2);
+    const uint32_t fils = UnCours(CoursFils, pere, 0, 1);
+    Evaluer(fils, CoursFils, pere);
+    const uint32_t s1 = Cousin(0, 1, SemaineAB, Semaines(5, 5)), s2 = Cousin(3, 1, SemaineAB, Semaines(6, 6));
+    C->OuvrirPlacesOuCousinGenant();
+    EXPECT_EQ(Genants(s1), Places({0}, Semaines(5, 5)));
+    EXPECT_EQ(Genants(s2), Places({3}, Semaines(6, 6)));
+    EXPECT_EQ(Genants(s1), Places({0}, Semaines(5, 5)));
+}
+
+TEST_F(ContexteCours, ACopySharesTheTableAndTheHalfDayCounters) {
+    TypeDJEmpietees a{1, 2, 3, 4, 5, 6, 7, 8, 9}, b{10, 10, 10, 10, 10, 10, 10, 10, 10};
+    a += b;
+    EXPECT_EQ(a, (TypeDJEmpietees{11, 12, 13, 14, 15, 16, 17, 18, 19}));
+    C->OuvrirPlacesOuCousinGenant();
+    C->InfosDP[IndiceInfoJour(6, 52)].ServicesLibres = 5;
+    C->InfosDJ[IndiceInfoJour(0, 1)].DJEmpietees.push_back(a);
+    TContexteContraintesCours copie(B, C->InfoBase);
+    copie.Copier(*C);
+    EXPECT_TRUE(copie.GerePlacesOuCousinGenant());
+    EXPECT_EQ(copie.InfosDP[IndiceInfoJour(6, 52)].ServicesLibres, 5u);
+    ASSERT_EQ(copie.InfosDJ[0].DJEmpietees.size(), 1u);
+    copie.ViderInfosDJ();
+    copie.ViderInfosDP();
+    EXPECT_TRUE(copie.InfosDJ[0].DJEmpietees.empty());
+    EXPECT_EQ(copie.InfosDP[IndiceInfoJour(6, 52)].ServicesLibres, 0u);
+}
+
+} // namespace

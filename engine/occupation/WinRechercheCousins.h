@@ -1,0 +1,59 @@
+#pragma once
+// The cousins of a resource: the resources that share pupils or rooms with it (a class and its
+// parts; a class part, its class and the parts it is linked to; a room and, grouped, every room
+// of its topmost room group) and their links to courses. Groups of pupils are never walked as
+// cousins.
+//
+// For each cousin resource (teachers, classes, class parts, then rooms, each in increasing
+// number) the links to courses of one status that meet the weeks are walked through the link
+// index, the link, its course and its resource current, and the caller's method is called with
+// the link's genre and the weeks of the link within the walk's weeks. The search stops at the
+// first call that answers True.
+
+#include "data/valuetypes/EnumerationsCours.h"
+#include "data/valuetypes/GenreRessource.h"
+#include "foundation/calendar/Domaine.h"
+
+#include <type_traits>
+
+class TBaseXiBrv;
+
+// A method of an object: (link genre, weeks, parameter) answering whether to stop.
+struct TypeMethodeParcoursGenreDomaine {
+    bool (*Fonction)(void* AObjet, TypeGenreRessource AGenre, const TypeDomaine& ADomaine, void* AParam) = nullptr;
+    void* Objet = nullptr;
+
+    TypeMethodeParcoursGenreDomaine() = default;
+    // Any callable taking (TypeGenreRessource, const TypeDomaine&, void*) and answering bool; it
+    // must outlive the search.
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, TypeMethodeParcoursGenreDomaine>)
+    TypeMethodeParcoursGenreDomaine(F& AObjet)
+        : Fonction([](void* o, TypeGenreRessource g, const TypeDomaine& d, void* p) -> bool {
+              return (*static_cast<F*>(o))(g, d, p);
+          }),
+          Objet(&AObjet) {}
+
+    bool operator()(TypeGenreRessource AGenre, const TypeDomaine& ADomaine, void* AParam) const {
+        return Fonction(Objet, AGenre, ADomaine, AParam);
+    }
+};
+
+class TRechercheCousins {
+public:
+    // For the current article of the genre's table; True when the method answered True.
+    static bool ParcourirCousins(TBaseXiBrv* ABase, TypeGenreRessource AGenre, TypeStatutCours AStatut,
+                                 const TypeDomaine& ADomaine, bool AAvecCousinsParGroupeSalles, void* AParam,
+                                 TypeMethodeParcoursGenreDomaine AMethode);
+
+private:
+    TRechercheCousins(bool AAvecCousinsParGroupeSalles, const TypeDomaine& ADomaine,
+                      TypeMethodeParcoursGenreDomaine AMethode);
+    bool Parcourir(TBaseXiBrv* ABase, TypeGenreRessource AGenre, TypeStatutCours AStatut, void* AParam);
+
+    TypeDomaine FDomaineRessource;
+    TypeDomaine FDomaineParcoursCousins; // the weeks to walk
+    bool FAvecCousinsParGroupeSalles;
+    TypeMethodeParcoursGenreDomaine FMethodeFaire;
+    TypeDomaine FDomaineAAjouter;
+};

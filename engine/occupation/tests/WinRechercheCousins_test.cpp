@@ -1,0 +1,194 @@
+// The cousin search over random small schools, against a scan of every row with the relation
+// rules (a class and its parts, a part, its class and its linked parts, a room and the rooms of
+// its topmost room group, never groups of pupils); stopping at the first True; cursors put back.
+
+#include "engine/occupation/WinRechercheCousins.h"
+#include "engine/meetings/ParcoursBaseXi.h"
+#include "engine/tests/EcoleAleatoireEssai.h"
+#include "engine/tests/EcoleEssai.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+struct TAppel {
+    TypeGenreRessource Genre;
+    uint32_t Ressource, Cours, Lien;
+    uint64_t Semaines;
+    bool operator==(const TAppel&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& AFlux, const TAppel& A) {
+    return AFlux << "{" << int(A.Genre) << " " << A.Ressource << " course " << A.Cours << " link " << A.Lien << " "
+                 << A.Semaines << "}";
+}
+
+class Cousins : public EcoleEssai {
+public:
+    TLX_ECOLE_ALEATOIRE_HELPERS
+
+protected:
+    using TEnsembles = std::map<TypeGenreRessource, std::set<uint32_t>>;
+
+    uint32_t Courant(TXiCourant* ATable) const { return ATable->GestionCourant()->NumeroArticleCourant(); }
+
+    // The relation rules, read from every row of the tables.
+    TEnsembles CousinsModele(TypeGenreRessource AGenre, uint32_t ANumero, bool AParGroupeSalles) {
+        TEnsembles e;
+        switch (AGenre) {
+        case Professeur: e[Professeur].insert(ANumero); break;
+        case Groupe:
+            for (auto p = B->XiRelationGroupeComposante()->GetEnumerator(); p.Suivant();)
+                if (p.Article().NumeroGroupe == ANumero) e[p.Article().GenreComposante].insert(p.Article().NumeroComposante);
+            break;
+        case Classe:
+            e[Classe].insert(ANumero);
+            for (auto p = B->XiPartieDeClasse()->GetEnumerator(); p.Suivant();)
+                if (p.Numero() != 0 && p.Article().NumeroClasse == ANumero) e[PartieDivision].insert(p.Numero());
+            break;
+        case PartieDivision:
+            e[PartieDivision].insert(ANumero);
+            e[Classe].insert(B->XiPartieDeClasse()->GetArticle(ANumero, 2)->Contenu().NumeroClasse);
+            for (auto p = B->XiRelationPartiesDeClasse()->GetEnumerator(); p.Suivant();)
+                if (p.Article().NumeroPartie1 == ANumero) e[PartieDivision].insert(p.Article().NumeroPartie2);
+            break;
+        case Salle: {
+            const uint32_t racine = AParGroupeSalles ? RacineModele(ANumero) : ANumero;
+            e[Salle].insert(racine);
+            if (AParGroupeSalles || Multiple(racine))
+                for (uint32_t m : MembresModele(racine)) {
+                    e[Salle].insert(m);
+                    if (Multiple(m))
+                        for (uint32_t s : MembresModele(m))
+                            if (!Multiple(s)) e[Salle].insert(s);
+                }
+            break;
+        }
+        }
+        return e;
+    }
+    bool Multiple(uint32_t ASalle) { return B->XiSalle()->GetArticle(ASalle, 2)->Contenu().NombreDOccurences > 1; }
+    std::vector<uint32_t> MembresModele(uint32_t AGroupe) {
+        std::vector<uint32_t> m;
+        for (auto p = B->XiRelationSalles()->GetEnumerator(); p.Suivant();)
+            if (p.Article().NumeroGroupe == AGroupe) m.push_back(p.Article().NumeroSalle);
+        return m;
+    }
+    // Up the chain of groups, each the lowest-numbered group listing the room.
+    uint32_t RacineModele(uint32_t ASalle) {
+        uint32_t r = ASalle;
+        for (;;) {
+            uint32_t groupe = 0;
+            for (auto p = B->XiRelationSalles()->GetEnumerator(); p.Suivant();)
+                if (p.Article().NumeroSalle == r && (groupe == 0 || p.Article().NumeroGroupe < groupe))
+                    groupe = p.Article().NumeroGroupe;
+            if (groupe == 0 || groupe == ASalle) return r;
+            r = groupe;
+        }
+    }
+
+    // Each link of each cousin, genres in order, resources and then courses ascending.
+    std::vector<TAppel> AppelsModele(const TEnsembles& ACousins, TypeStatutCours AStatut, const TypeDomaine& ADomaine) {
+        std::vector<TAppel> appels;
+        for (TypeGenreRessource genre : {Professeur, Classe, PartieDivision, Salle}) {
+            if (!ACousins.contains(genre)) continue;
+            for (uint32_t r : ACousins.at(genre)) {
+                std::vector<TAppel> liens;
+                for (auto p = B->XiRelationCoursRessource()->GetEnumerator(); p.Suivant();) {
+                    const TypeRelationCoursRessource& l = p.Article();
+                    TypeCours c;
+                    if (l.GenreRessource != genre || l.NumeroRessource != r || l.DomaineRelation.EstDisjoint(ADomaine) ||
+                        !B->XiCours()->TryLireArticle(l.NumeroCours, c) || c.StatutCours != AStatut)
+                        continue;
+                    liens.push_back({genre, r, l.NumeroCours, p.Numero(), (l.DomaineRelation * ADomaine).Semaines()});
+                }
+                std::stable_sort(liens.begin(), liens.end(),
+                                 [](const TAppel& a, const TAppel& b) { return a.Cours < b.Cours; });
+                appels.insert(appels.end(), liens.begin(), liens.end());
+            }
+        }
+        return appels;
+    }
+
+    // Runs the search for the resource, recording each call; stops at call AArret (0: never).
+    bool Chercher(TypeGenreRessource AGenre, uint32_t ANumero, TypeStatutCours AStatut, const TypeDomaine& ADomaine,
+                  bool AParGroupeSalles, std::vector<TAppel>& AAppels, size_t AArret = 0) {
+        B->GetTableRessource(AGenre)->GestionCourant()->Acceder(ANumero);
+        int32_t parametre = 0;
+        auto methode = [&](TypeGenreRessource AGenreLien, const TypeDomaine& ASemaines, void* AParam) {
+            EXPECT_EQ(AParam, &parametre);
+            AAppels.push_back({AGenreLien, NumeroRessourceCourante(B, AGenreLien), Courant(B->XiCours()),
+                               Courant(B->XiRelationCoursRessource()), ASemaines.Semaines()});
+            return AAppels.size() == AArret;
+        };
+        return TRechercheCousins::ParcourirCousins(B, AGenre, AStatut, ADomaine, AParGroupeSalles, &parametre, methode);
+    }
+};
+
+TEST_F(Cousins, EveryLinkOfEveryCousinOfRandomSchoolsIsWalkedInOrder) {
+    for (uint32_t graine = 1; graine <= 6; ++graine) {
+        std::mt19937 alea(graine);
+        TypeTailleEcoleAleatoire taille;
+        taille.Cours = 20 + int32_t(graine * 7 % 41);
+        SetUp(); // a fresh base per school
+        const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+        for (const auto& [genre, numero] : ecole.Ressources())
+            for (bool parGroupe : {false, true}) {
+                const TypeStatutCours statut = alea() % 4 ? EnseignementNormal : ConseilDeClasse;
+                TypeDomaine domaine;
+                domaine.AjouterIntervalle(1 + alea() % 30, 20 + alea() % 33);
+                SCOPED_TRACE(testing::Message() << "school " << graine << " genre " << int(genre) << " number "
+                                                << numero << " by room group " << parGroupe);
+                const uint32_t coursAvant = ecole.Cours[alea() % ecole.Cours.size()];
+                B->XiCours()->Courant().Acceder(coursAvant);
+                std::vector<TAppel> appels;
+                EXPECT_FALSE(Chercher(genre, numero, statut, domaine, parGroupe, appels));
+                const std::vector<TAppel> attendus =
+                    AppelsModele(CousinsModele(genre, numero, parGroupe), statut, domaine);
+                EXPECT_EQ(appels, attendus);
+                EXPECT_EQ(Courant(B->GetTableRessource(genre)), numero);
+                EXPECT_EQ(Courant(B->XiCours()), coursAvant);
+
+                // Stopping at some call answers True at once.
+                if (attendus.empty()) continue;
+                const size_t arret = 1 + alea() % attendus.size();
+                appels.clear();
+                EXPECT_TRUE(Chercher(genre, numero, statut, domaine, parGroupe, appels, arret));
+                EXPECT_EQ(appels.size(), arret);
+            }
+    }
+}
+
+TEST_F(Cousins, EdgeCasesOfRoomsAndGroups) {
+    const uint32_t seule = UneSalle(), autre = UneSalle();
+    const uint32_t c1 = UnCours(), c2 = UnCours();
+    Lien(c1, Salle, seule);
+    Lien(c2, Salle, autre);
+    std::vector<TAppel> appels;
+    EXPECT_FALSE(Chercher(Salle, seule, EnseignementNormal, CDomainePlein, true, appels));
+    ASSERT_EQ(appels.size(), 1u); // a room in no group walks its own links only
+    EXPECT_EQ(appels[0].Cours, c1);
+
+    // A group of pupils is never walked; its classes are.
+    const uint32_t k = UneClasse(), g = UnGroupe();
+    Composante(g, Classe, k);
+    Lien(c1, Groupe, g);
+    const uint32_t lk = Lien(c2, Classe, k, Semaines(3, 4));
+    appels.clear();
+    EXPECT_FALSE(Chercher(Groupe, g, EnseignementNormal, Semaines(1, 10), false, appels));
+    EXPECT_EQ(appels, (std::vector<TAppel>{{Classe, k, c2, lk, Semaines(3, 4).Semaines()}}));
+
+    // An exception from the method passes through, the cursors put back.
+    B->XiCours()->Courant().Acceder(c2);
+    B->XiClasse()->Courant().Acceder(k);
+    auto lever = [](TypeGenreRessource, const TypeDomaine&, void*) -> bool { throw std::runtime_error("arrêt"); };
+    EXPECT_THROW(TRechercheCousins::ParcourirCousins(B, Classe, EnseignementNormal, CDomainePlein, false, nullptr, lever),
+                 std::runtime_error);
+    EXPECT_EQ(Courant(B->XiCours()), c2);
+    EXPECT_EQ(Courant(B->XiClasse()), k);
+}
+
+} // namespace

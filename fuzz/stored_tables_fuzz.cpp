@@ -157,7 +157,8 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     // Previous years, subject constraints, availabilities, journeys between sites and priorities
     // in room groups (their seeds of today's layout come from a base that holds some).
     u"ANNEEPRECEDENTE", u"TRAJETSITE", u"CONTRAINTEMATIERECLASSE", u"PRIORITERESSOURCEGROUPEDESALLES",
-    u"DISPONIBILITE", u"FONCTION", u"LIEUVRTAVANTBRIVEL", u"COMMENTAIREORIENTATIONVRTAVANTBRIVEL"};
+    u"DISPONIBILITE", u"FONCTION", u"LIEUVRTAVANTBRIVEL", u"COMMENTAIREORIENTATIONVRTAVANTBRIVEL", u"TEXTE",
+    u"ETABLISSEMENTACCUEIL", u"ETABLISSEMENTVRTAVANTBRIVEL"};
 constexpr const char16_t* cTablesDisponibilitesFuzz[] = {u"ANNEEPRECEDENTE", u"TRAJETSITE",
                                                          u"CONTRAINTEMATIERECLASSE",
                                                          u"PRIORITERESSOURCEGROUPEDESALLES", u"DISPONIBILITE"};

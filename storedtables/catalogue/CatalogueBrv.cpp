@@ -23,6 +23,7 @@
 #include "data/settings/ParametresBrv_Statistiques.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "storage/parametres/NetParametresBrv.h"
+#include "storedtables/conversion/ConvertisseursBasePostLecture.h"
 #include "storedtables/catalogue/NetBaseBrv.h"
 #include "storedtables/tables/NetTableBrv_AHE.h"
 #include "storedtables/tables/NetTableBrv_AbsenceFormatGEP.h"
@@ -541,7 +542,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"AUTREPARTICIPANTCONSEIL", nullptr},
     {u"COMMENTAIREORIENTATIONVRTAVANTBRIVEL", &TInstanciateurCommentaireOrientationVrtAvantBrivel::Instancier},
     {u"ETABLISSEMENTTLXAVANTBRIVEL", nullptr},
-    {u"ETABLISSEMENTVRTAVANTBRIVEL", nullptr},
+    {u"ETABLISSEMENTVRTAVANTBRIVEL", &TInstanciateurEtablissementVrtAvantBrivel::Instancier},
     {u"ETABLISSEMENTVSTLXAVANTBRIVEL", nullptr},
     {u"FONCTION", &TInstanciateurFonctionVrtAvantBrivel::Instancier},
     {u"INFOSAGENT", nullptr},
@@ -553,17 +554,17 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"RELATIONGROUPEELEVEVRTAVANTBRIVEL", nullptr},
     {u"RESPONSABLESELEVE", nullptr},
     {u"", nullptr}, // 362: the reader of older pupils' telephones, which registers nothing
-    {u"TEXTE", nullptr},
-    {u"ETABLISSEMENTACCUEIL", nullptr},
+    {u"TEXTE", &TInstanciateurTexteVrtAvant1200::Instancier},
+    {u"ETABLISSEMENTACCUEIL", &TInstanciateurEtablissementAccueil::Instancier},
 };
 
 // The converters of older bases, registered by name while such a base is read.
 constexpr TNetBaseBrv::TypeFabriqueConvertisseur cCatalogueConvertisseursBrv[] = {
-    {u"SuppressionArticlesVidesObsoletes", &ToujoursCatalogueBrv, nullptr},
-    {u"ConvertisseurGestionAbsenceEleveOuverte", &ToujoursCatalogueBrv, nullptr},
-    {u"SousItemB2ISelonConsignesNov2010", &VarentaAvant12_0_0_11, nullptr},
-    {u"MiseAJourBrevet2012", &VarentaAvant22, nullptr},
-    {u"CreerFichiersExternesPourPhotosAvant22_0_0", &Avant22_0_0_0, nullptr},
+    {u"SuppressionArticlesVidesObsoletes", &ToujoursCatalogueBrv, &TConvertisseurSuppressionArticlesVidesObsoletes::Creer},
+    {u"ConvertisseurGestionAbsenceEleveOuverte", &ToujoursCatalogueBrv, &TConvertisseurGestionAbsenceEleveOuverte::Creer},
+    {u"SousItemB2ISelonConsignesNov2010", &VarentaAvant12_0_0_11, &TConvertisseurSousItemB2ISelonConsignesNov2010::Creer},
+    {u"MiseAJourBrevet2012", &VarentaAvant22, &TConvertisseurMiseAJourBrevet2012::Creer},
+    {u"CreerFichiersExternesPourPhotosAvant22_0_0", &Avant22_0_0_0, &TConvertisseurPhotosAvant22_0_0::Creer},
 };
 
 } // namespace

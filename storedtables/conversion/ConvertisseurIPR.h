@@ -1,6 +1,6 @@
 #pragma once
 // The inspectors named in older records: a teacher of an early base held its inspector as a
-// name. The teacher table's factory registers one converter under "InspecteurTlxAvantBrivel";
+// name. The teacher table's factory registers one converter under "InspecteurTLXAvantBrivel";
 // the early teachers' reader turns each name into an inspector of the base, found by surname
 // and first name or made with its two logins.
 //
@@ -26,5 +26,5 @@ private:
 };
 
 namespace convertisseurs_inspecteur {
-inline constexpr const char16_t* SInspecteurTlxAvantBrivel = u"InspecteurTlxAvantBrivel";
+inline constexpr const char16_t* SInspecteurTlxAvantBrivel = u"InspecteurTLXAvantBrivel";
 } // namespace convertisseurs_inspecteur

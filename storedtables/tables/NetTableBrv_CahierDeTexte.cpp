@@ -1,4 +1,5 @@
 #include "storedtables/tables/NetTableBrv_CahierDeTexte.h"
+#include "storedtables/tables/NetTableBrv_LecturesVrtAnciennes.h"
 
 #include "data/persistence/NetBase.h"
 #include "storedtables/pattern/ConversionsBrv.h"
@@ -105,9 +106,9 @@ void TNetCahierDeTexteVRTAvant12_0_0::StockeVersArticle(const TypeNetCahierDeTex
                                                         TypeCahierDeTexte& AArticle, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
     CahierDeTexteVersArticle(this, AStocke, AArticle, AErreur);
-    // The old text table of the marks product has no reader here: the text is empty, as for a
-    // record without text.
-    if (FActionContenu) FActionContenu->SetInfos(TexteStocke(AStocke.Titre), String(), AStocke.IdentCategorie);
+    if (FActionContenu)
+        FActionContenu->SetInfos(TexteStocke(AStocke.Titre), LireTexteVrtAvant1200(this, AStocke.IdentContenu, AErreur),
+                                 AStocke.IdentCategorie);
 }
 
 void TActionPLACreationContenuDeCours::SetInfos(const String& ATitre, const String& ALibelle,

@@ -1,4 +1,5 @@
 #include "storedtables/tables/NetTableBrv_Competence.h"
+#include "storedtables/tables/NetTableBrv_LecturesVrtAnciennes.h"
 
 #include "data/persistence/NetBase.h"
 #include "storedtables/pattern/ConversionsBrv.h"
@@ -319,8 +320,7 @@ void TNetElementPilierDeCompetenceVRTAvant12_0_0::StockeVersArticle(
     ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.CodeReference = TexteStocke(AStocke.CodeReference);
-    // The marks product's old text table is not kept: the label stays empty.
-    AArticle.Libelle.clear();
+    AArticle.Libelle = LireTexteVrtAvant1200(this, AStocke.IdentLibelle, AErreur);
     TNouvelleClePilPal cle{0, 0};
     if (TConvertisseurPilier* convertisseur = ConvertisseurPilierDeLecture(this))
         convertisseur->TryGet(AStocke.IdentPilierDeCompetence, cle);

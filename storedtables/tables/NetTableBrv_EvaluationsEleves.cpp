@@ -1,4 +1,5 @@
 #include "storedtables/tables/NetTableBrv_EvaluationsEleves.h"
+#include "storedtables/tables/NetTableBrv_LecturesVrtAnciennes.h"
 
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/NetBase.h"
@@ -159,8 +160,7 @@ void TNetRelationElevePilierDeCompetenceVRTAvant12_0_0::TraitementComplementaire
 
 // The old pillar moves to its new pillar and stage; a link equal to one read before on pupil,
 // pillar, stage and service is merged into it (an acquired level wins) and its ident then
-// names the kept link for the pupil-competence links read after. The observations of the old
-// text table read empty: that table is not read.
+// names the kept link for the pupil-competence links read after.
 void TNetRelationElevePilierDeCompetenceVRTAvant12_0_0::StockeVersArticle(
     const TypeNetRelationElevePilierDeCompetenceVRTAvant12_0_0& AStocke, TypeRelationElevePilierDeCompetence& AArticle,
     uint8_t, ComPtr<IResultat>& AErreur) {
@@ -176,7 +176,7 @@ void TNetRelationElevePilierDeCompetenceVRTAvant12_0_0::StockeVersArticle(
     AArticle.NumeroPilierDeCompetence = LireResultat<TXiPilierDeCompetence>(this, identPilier, true, AErreur);
     AArticle.NumeroPalier = LireResultat<TXiPalier>(this, identPalier, true, AErreur);
     AArticle.NumeroService = LireResultat<TXiService>(this, AStocke.IdentService, false, AErreur);
-    AArticle.Observation.clear();
+    AArticle.Observation = LireTexteVrtAvant1200(this, AStocke.IdentObservation, AErreur);
     TBaseXi* base = BaseResultat(this);
     AArticle.NumeroNiveauDAcquisition =
         TConvertisseurTypeEvaluationCompetenceAvantBrivel::NumeroNiveauDAcquisitionDeTypeEvaluationPourCompetence(

@@ -1,4 +1,5 @@
 #include "storedtables/tables/NetTableBrv_Internet.h"
+#include "storedtables/tables/NetTableBrv_LecturesVrtAnciennes.h"
 
 #include "data/persistence/NetBase.h"
 #include "storedtables/pattern/ConversionsBrv.h"
@@ -249,8 +250,7 @@ void TNetInternetInfosDiversesVRTAvant12_0_0::StockeVersArticle(const TypeNetInt
                                                                 TypeInternetInfosDiverses& AArticle, uint8_t,
                                                                 ComPtr<IResultat>& AErreur) {
     InfosVersArticle(this, AStocke, AArticle, AErreur);
-    // The old text table is not read by this program: the question stays empty.
-    AArticle.TexteQuestion = String();
+    AArticle.TexteQuestion = LireTexteVrtAvant1200(this, AStocke.IdentTexteQuestion, AErreur);
 }
 
 void TNetInternetInfosDiversesBrivelAvant21_0_0::StockeVersArticle(
@@ -369,8 +369,7 @@ void TNetInternetReponseQuestVRTAvant12_0_0::StockeVersArticle(const TypeNetInte
                                                                TypeInternetReponseQuest& AArticle, uint8_t,
                                                                ComPtr<IResultat>& AErreur) {
     ReponseVersArticle(this, AStocke, AArticle, AErreur);
-    // The old text table is not read by this program: the answer's text stays empty.
-    AArticle.TexteReponse = String();
+    AArticle.TexteReponse = LireTexteVrtAvant1200(this, AStocke.IdentTexteReponse, AErreur);
 }
 
 // Events ----------------------------------------------------------------------------------------

@@ -1,11 +1,17 @@
 #include "storedtables/tables/NetTableBrv_LecturesVrtAnciennes.h"
 
-#include "data/persistence/NetBase.h"
 #include "data/persistence/DictionnaireConvertisseurs.h"
+#include "data/persistence/ExceptionNet.h"
+#include "data/persistence/NetBase.h"
+#include "queries/etablissement/RequetesEtablissement.h"
+#include "queries/schema/BaseXiBrv.h"
 #include "storedtables/pattern/ConversionsBrv.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
+#include "tables/establishment/TableBrv_Zone.h"
 #include "tables/internships/TableBrv_FonctionEntreprise.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_FonctionPersonnel.h"
+#include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_Departement.h"
 #include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_Ville.h"
@@ -19,6 +25,12 @@ TLX_CLASS_IMPL(TNetLieuVRTAvant12_0_0)
 TLX_CLASS_IMPL(TNetLieuVrtAvantBrivel)
 TLX_CLASS_IMPL(TXiCommentaireOrientationVrtAvantBrivel)
 TLX_CLASS_IMPL(TNetCommentaireOrientationVrtAvantBrivel)
+TLX_CLASS_IMPL(TXiTexteVrtAvant1200)
+TLX_CLASS_IMPL(TNetTexteVrtAvant1200)
+TLX_CLASS_IMPL(TXiEtablissementAccueilAvant12_0_0)
+TLX_CLASS_IMPL(TXiEtablissementVrtAvantBrivel)
+TLX_CLASS_IMPL(TNetEtablissementAccueilAvant12_0_0)
+TLX_CLASS_IMPL(TNetEtablissementVrtAvantBrivel)
 
 namespace {
 
@@ -189,4 +201,154 @@ String CommentaireOrientationVrtAvantBrivel(TNetXi* ANetTable, uint32_t AIdent, 
     const uint32_t numero = LireReference(ANetTable, commentaires, AIdent, false, AErreur);
     TypeCommentaireOrientationVrtAvantBrivel commentaire;
     return numero && commentaires->TryLireArticle(numero, commentaire) ? commentaire.Libelle : String();
+}
+
+// Texts of bases before 12 ----------------------------------------------------------------------
+
+void TNetTexteVrtAvant1200::StockeVersArticle(const TypeNetTexteVrtAvant1200& AStocke, TypeTexteVrtAvant1200& AArticle,
+                                              uint8_t, ComPtr<IResultat>&) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.Chaine = AStocke.Chaine;
+}
+
+TNetXi* TInstanciateurTexteVrtAvant1200::Instancier(TNetBase* ANetBase) {
+    // The other products stored this table only from versions that no longer have it.
+    if (!TypeBaseInstanciee(ANetBase).ProduitAvant(PVQ_VARENTA, {12})) return nullptr;
+    AjouterTableTemporaire<TXiTexteVrtAvant1200>(ANetBase);
+    return InstancierNetXi(ANetBase, &TNetTexteVrtAvant1200::ClassInfo, ClassOf<TXiTexteVrtAvant1200>(), u"TEXTE", {});
+}
+
+String LireTexteVrtAvant1200(TNetXi* ANetTable, uint32_t AIdent, ComPtr<IResultat>& AErreur) {
+    auto* textes = TableDeBase<TXiTexteVrtAvant1200>(ANetTable);
+    if (!textes || AIdent == 0) return String();
+    const uint32_t numero = LireReference(ANetTable, textes, AIdent, false, AErreur);
+    TypeTexteVrtAvant1200 texte;
+    return numero && textes->TryLireArticle(numero, texte) ? texte.Chaine : String();
+}
+
+// Establishments of bases before 12 ---------------------------------------------------------------
+
+namespace {
+
+// What an old establishment row gives: its use, and what a new establishment takes from it.
+struct TypeEtablissementLu {
+    uint32_t Ident;
+    String Code;
+    String Nom;
+    String Sigle;
+    uint32_t NumeroZone;
+    TypeUtilisationEtablissement Utilisation;
+    uint32_t NumeroVille;
+    uint32_t NumeroDepartement;
+};
+
+void VilleDepartementDeLibelles(TNetXi* ANet, const String& ADepartement, const String& AVille, uint32_t& ANumeroVille,
+                                uint32_t& ANumeroDepartement) {
+    ANumeroVille = ANumeroDepartement = 0;
+    TDictionnaireConvertisseurs* dictionnaire = ANet->DictionnaireConvertisseurs();
+    if (auto* convertisseur = dictionnaire ? dynamic_cast<IConvertisseurVilleDepartementLibelles*>(
+                                                 dictionnaire->Get(SConvertisseurVilleDepartementAvantBrivel))
+                                           : nullptr)
+        convertisseur->ConvertirDepuisLibelles(ADepartement, AVille, ANumeroVille, ANumeroDepartement);
+}
+
+// The establishment of the directory that the old row names, given its use, or made; its ident
+// is translated by the translator of that name. A refusal raises out as the article's error.
+void ConvertirEtablissementAncien(TNetXi* ANet, const TypeEtablissementLu& ALu, const char16_t* ATranslateur,
+                                  ComPtr<IResultat>& AErreur) {
+    auto* base = dynamic_cast<TBaseXiBrv*>(ANet->BaseXi());
+    TXiEtablissement* etablissements = base ? base->XiEtablissement() : nullptr;
+    if (!etablissements) return;
+    try {
+        TRequetesEtablissement* requetes = base->RequetesEtablissement();
+        uint32_t numero = 0;
+        if (requetes)
+            numero = requetes->ChercherEtablissement(ALu.Code, ALu.Nom, ALu.NumeroVille);
+        else if (!ALu.Code.empty())
+            numero = etablissements->ChercherParRNE(ALu.Code);
+        TypeEtablissement etablissement;
+        if (numero != 0 && etablissements->TryLireArticle(numero, etablissement)) {
+            if (!etablissement.Utilisation.Contains(ALu.Utilisation)) {
+                etablissement.Utilisation.Include(ALu.Utilisation);
+                etablissements->ModifierArticle(numero, etablissement);
+            }
+        } else {
+            etablissements->RemplirArticleDefaut(etablissement);
+            etablissement.Nom = ALu.Nom;
+            etablissement.Sigle = ALu.Sigle;
+            etablissement.Utilisation = TypeUtilisationsEtablissement{ALu.Utilisation};
+            etablissement.NumeroRNE = ALu.Code;
+            etablissement.NumeroZone = ALu.NumeroZone;
+            etablissement.Statut = SE_Public;
+            numero = etablissements->CreerArticle(etablissement);
+            if (ALu.NumeroVille != 0 || ALu.NumeroDepartement != 0) {
+                TXiCoordonnees* coordonnees = base->XiCoordonnees();
+                TypeCoordonnees adresse;
+                coordonnees->RemplirArticleDefaut(adresse);
+                adresse.NumeroVille = ALu.NumeroVille;
+                adresse.NumeroDepartement = ALu.NumeroDepartement;
+                etablissement = etablissements->GetArticleExistant(numero)->Contenu();
+                etablissement.NumeroCoordonnees = coordonnees->CreerArticle(adresse);
+                etablissements->ModifierArticle(numero, etablissement);
+            }
+        }
+        AjouterTranslationLecture(ANet, ATranslateur, ALu.Ident, etablissements->IdentDeNumero(numero), AErreur);
+    } catch (const EExceptionDeserialisationArticle&) {
+        throw;
+    } catch (const Exception& e) {
+        throw EExceptionDeserialisationArticle(e.Message());
+    }
+}
+
+// Registers the translator of the old establishments and adds the holding table.
+template <class X>
+TNetXi* InstancierEtablissementAncien(TNetBase* ANetBase, TClasseNetXi AClasse, const char16_t* ANom,
+                                      const char16_t* ATranslateur) {
+    if (!TypeBaseInstanciee(ANetBase).Avant({12})) return nullptr;
+    AjouterTableTemporaire<X>(ANetBase);
+    TNetXi* net = InstancierNetXi(ANetBase, AClasse, ClassOf<X>(), ANom, {});
+    if (net)
+        if (TDictionnaireConvertisseurs* dictionnaire = ANetBase->DictionnaireConvertisseurs())
+            if (!dictionnaire->ContainsKey(ATranslateur)) dictionnaire->AjouterTranslateurCardinal(ATranslateur);
+    return net;
+}
+
+} // namespace
+
+void TNetEtablissementAccueilAvant12_0_0::StockeVersArticle(const TypeNetEtablissementAccueilAvant12_0_0& AStocke,
+                                                            TypeEtablissementAncienVrt&, uint8_t,
+                                                            ComPtr<IResultat>& AErreur) {
+    TypeEtablissementLu lu{AStocke.Ident, TexteStocke(AStocke.Code), TexteStocke(AStocke.Nom), String(), 0,
+                           UE_Accueil,    0,                         0};
+    // The zone is stored by its ident, as every reference is.
+    lu.NumeroZone = LireReference(this, TableDeBase<TXiZone>(this), AStocke.IdentZone, false, AErreur);
+    VilleDepartementDeLibelles(this, TexteStocke(AStocke.Departement), TexteStocke(AStocke.Ville), lu.NumeroVille,
+                               lu.NumeroDepartement);
+    ComPtr<IResultat> traduction;
+    ConvertirEtablissementAncien(this, lu, STranslationEtablissementAccueilAvantBrivel, traduction);
+    if (AErreur) return; // the unknown zone is reported; the establishment is made all the same
+    AbandonnerLectureArticle(AErreur);
+}
+
+void TNetEtablissementVrtAvantBrivel::StockeVersArticle(const TypeNetEtablissementVrtAvantBrivel& AStocke,
+                                                        TypeEtablissementAncienVrt&, uint8_t,
+                                                        ComPtr<IResultat>& AErreur) {
+    TypeEtablissementLu lu{AStocke.Ident, TexteStocke(AStocke.Code), TexteStocke(AStocke.Nom), TexteStocke(AStocke.Sigle),
+                           0,             UE_Eleve,                  0,                         0};
+    VilleDepartementDeLibelles(this, String(), TexteStocke(AStocke.Lieu), lu.NumeroVille, lu.NumeroDepartement);
+    ComPtr<IResultat> traduction;
+    ConvertirEtablissementAncien(this, lu, STranslationEtablissementEleveAvantBrivel, traduction);
+    AbandonnerLectureArticle(AErreur);
+}
+
+TNetXi* TInstanciateurEtablissementAccueil::Instancier(TNetBase* ANetBase) {
+    return InstancierEtablissementAncien<TXiEtablissementAccueilAvant12_0_0>(
+        ANetBase, &TNetEtablissementAccueilAvant12_0_0::ClassInfo, u"ETABLISSEMENTACCUEIL",
+        STranslationEtablissementAccueilAvantBrivel);
+}
+
+TNetXi* TInstanciateurEtablissementVrtAvantBrivel::Instancier(TNetBase* ANetBase) {
+    return InstancierEtablissementAncien<TXiEtablissementVrtAvantBrivel>(
+        ANetBase, &TNetEtablissementVrtAvantBrivel::ClassInfo, u"ETABLISSEMENTVRTAVANTBRIVEL",
+        STranslationEtablissementEleveAvantBrivel);
 }

@@ -13,10 +13,26 @@
 //                                          IdentPays u32 | Libelle short 30 | CodeCommuneInsee short 5
 //                          VrtAvantBrivel  (12 up to below 20) the same with strings
 //   "COMMENTAIREORIENTATIONVRTAVANTBRIVEL" (below 20) Ident u32 | Libelle short 255 | IdentEleve u32
+//   "TEXTE"                VrtAvant1200    (below 12) Ident u32 | Chaine s
+//   "ETABLISSEMENTACCUEIL" Avant12_0_0     (below 12, any product) Ident u32 | Code short 8 |
+//                                          Nom short 30 | Departement short 2 | Ville short 20 |
+//                                          IdentZone u32
+//   "ETABLISSEMENTVRTAVANTBRIVEL" (below 12, any product) Ident u32 | Code short 8 |
+//                                          Sigle short 6 | Nom short 30 | Lieu short 30
+//
+// The two establishment tables become establishments of the directory: the one of that national
+// code (else, without code, the first of that name in the same town) gains its use (host or
+// pupils'), or one is made; the translators "SuppressionEtablissementAccueilAvantBrivel" and
+// "SuppressionEtablissementEleveAvantBrivel" give the later readers its ident. Town and department
+// come from the labels through the converter "VilleDepartementAvantBrivel"; without it the
+// establishment has none and is looked for by its code only.
 //
 // The pupils of those bases name their birth place by ident (VilleEtPaysDeLieu gives its country
 // and a town found by label and department, made when missing); their orientation items name a
-// comment by ident (CommentaireOrientationVrtAvantBrivel gives its label).
+// comment by ident (CommentaireOrientationVrtAvantBrivel gives its label); a dozen tables of
+// those bases before 12 (lesson books, medical files and visits, competence elements, web items
+// and replies, internships, offers, follow-ups, tutors' links, pupils' pillar links) name their
+// long texts by ident (LireTexteVrtAvant1200 gives the text).
 
 #include "foundation/text/ChaineCourte.h"
 #include "storedtables/pattern/NetXiBrv.h"
@@ -190,3 +206,128 @@ public:
 // The label of the comment of that stored ident; empty for 0, an unknown ident or a base without
 // the comments (an unknown ident is reported in AErreur).
 String CommentaireOrientationVrtAvantBrivel(TNetXi* ANetTable, uint32_t AIdent, ComPtr<IResultat>& AErreur);
+
+// Texts of bases before 12 ----------------------------------------------------------------------
+
+struct TypeTexteVrtAvant1200 {
+    uint32_t Ident;
+    String Chaine;
+};
+TLX_RECORD(TypeTexteVrtAvant1200, Ident, Chaine)
+
+class TXiTexteVrtAvant1200 : public TXiClientServeur<TypeTexteVrtAvant1200> {
+    TLX_CLASS(TXiTexteVrtAvant1200, TXiClientServeur<TypeTexteVrtAvant1200>)
+public:
+    TXiClientServeur_* CreerTableVide() const override { return new TXiTexteVrtAvant1200; }
+};
+
+struct TypeNetTexteVrtAvant1200 {
+    uint32_t Ident;
+    String Chaine;
+};
+TLX_RECORD(TypeNetTexteVrtAvant1200, Ident, Chaine)
+
+using TNetTexteVrtAvant1200_Base = TNetXiBrvTypeAncien<TypeTexteVrtAvant1200, TypeNetTexteVrtAvant1200>;
+
+class TNetTexteVrtAvant1200 : public TNetTexteVrtAvant1200_Base {
+    TLX_CLASS(TNetTexteVrtAvant1200, TNetTexteVrtAvant1200_Base)
+public:
+    using TNetTexteVrtAvant1200_Base::TNetTexteVrtAvant1200_Base;
+    void StockeVersArticle(const TypeNetTexteVrtAvant1200& AStocke, TypeTexteVrtAvant1200& AArticle, uint8_t AAction,
+                           ComPtr<IResultat>& AErreur) override;
+};
+
+class TInstanciateurTexteVrtAvant1200 {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+// The text of that stored ident; empty for 0, an unknown ident (reported in AErreur) or a base
+// without the texts.
+String LireTexteVrtAvant1200(TNetXi* ANetTable, uint32_t AIdent, ComPtr<IResultat>& AErreur);
+
+// Establishments of bases before 12 ---------------------------------------------------------------
+
+inline constexpr const char16_t* STranslationEtablissementAccueilAvantBrivel =
+    u"SuppressionEtablissementAccueilAvantBrivel";
+inline constexpr const char16_t* STranslationEtablissementEleveAvantBrivel = u"SuppressionEtablissementEleveAvantBrivel";
+inline constexpr const char16_t* SConvertisseurVilleDepartementAvantBrivel = u"VilleDepartementAvantBrivel";
+
+// What the readers ask of the converter registered under "VilleDepartementAvantBrivel": the town
+// and department of a department code and a town label, found or made (both 0 when none).
+struct IConvertisseurVilleDepartementLibelles {
+    virtual void ConvertirDepuisLibelles(const String& ACodeDepartement, const String& ALibelleVille,
+                                         uint32_t& ANumeroVille, uint32_t& ANumeroDepartement) = 0;
+
+protected:
+    ~IConvertisseurVilleDepartementLibelles() = default;
+};
+
+// Holds nothing: every establishment read is converted and dropped.
+struct TypeEtablissementAncienVrt {
+    uint32_t Ident;
+};
+TLX_RECORD(TypeEtablissementAncienVrt, Ident)
+
+class TXiEtablissementAccueilAvant12_0_0 : public TXiClientServeur<TypeEtablissementAncienVrt> {
+    TLX_CLASS(TXiEtablissementAccueilAvant12_0_0, TXiClientServeur<TypeEtablissementAncienVrt>)
+public:
+    TXiClientServeur_* CreerTableVide() const override { return new TXiEtablissementAccueilAvant12_0_0; }
+};
+
+class TXiEtablissementVrtAvantBrivel : public TXiClientServeur<TypeEtablissementAncienVrt> {
+    TLX_CLASS(TXiEtablissementVrtAvantBrivel, TXiClientServeur<TypeEtablissementAncienVrt>)
+public:
+    TXiClientServeur_* CreerTableVide() const override { return new TXiEtablissementVrtAvantBrivel; }
+};
+
+struct TypeNetEtablissementAccueilAvant12_0_0 {
+    uint32_t Ident;
+    TypeChaineCourte8 Code; // national establishment code
+    TypeChaineCourte30 Nom;
+    TypeChaineCourte2 Departement; // department code
+    TypeChaineCourte20 Ville;      // town label
+    uint32_t IdentZone;
+};
+TLX_RECORD(TypeNetEtablissementAccueilAvant12_0_0, Ident, Code, Nom, Departement, Ville, IdentZone)
+
+struct TypeNetEtablissementVrtAvantBrivel {
+    uint32_t Ident;
+    TypeChaineCourte8 Code;
+    TypeChaineCourte6 Sigle;
+    TypeChaineCourte30 Nom;
+    TypeChaineCourte30 Lieu; // town label
+};
+TLX_RECORD(TypeNetEtablissementVrtAvantBrivel, Ident, Code, Sigle, Nom, Lieu)
+
+using TNetEtablissementAccueilAvant12_0_0_Base =
+    TNetXiBrvTypeAncien<TypeEtablissementAncienVrt, TypeNetEtablissementAccueilAvant12_0_0>;
+using TNetEtablissementVrtAvantBrivel_Base =
+    TNetXiBrvTypeAncien<TypeEtablissementAncienVrt, TypeNetEtablissementVrtAvantBrivel>;
+
+class TNetEtablissementAccueilAvant12_0_0 : public TNetEtablissementAccueilAvant12_0_0_Base {
+    TLX_CLASS(TNetEtablissementAccueilAvant12_0_0, TNetEtablissementAccueilAvant12_0_0_Base)
+public:
+    using TNetEtablissementAccueilAvant12_0_0_Base::TNetEtablissementAccueilAvant12_0_0_Base;
+    // A refused creation or change is the article's error.
+    void StockeVersArticle(const TypeNetEtablissementAccueilAvant12_0_0& AStocke, TypeEtablissementAncienVrt& AArticle,
+                           uint8_t AAction, ComPtr<IResultat>& AErreur) override;
+};
+
+class TNetEtablissementVrtAvantBrivel : public TNetEtablissementVrtAvantBrivel_Base {
+    TLX_CLASS(TNetEtablissementVrtAvantBrivel, TNetEtablissementVrtAvantBrivel_Base)
+public:
+    using TNetEtablissementVrtAvantBrivel_Base::TNetEtablissementVrtAvantBrivel_Base;
+    void StockeVersArticle(const TypeNetEtablissementVrtAvantBrivel& AStocke, TypeEtablissementAncienVrt& AArticle,
+                           uint8_t AAction, ComPtr<IResultat>& AErreur) override;
+};
+
+class TInstanciateurEtablissementAccueil {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+class TInstanciateurEtablissementVrtAvantBrivel {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};

@@ -1,4 +1,5 @@
 #include "storedtables/tables/NetTableBrv_RelationsStage.h"
+#include "storedtables/tables/NetTableBrv_LecturesVrtAnciennes.h"
 
 #include "queries/schema/BaseXiBrv.h"
 #include "storedtables/pattern/ConversionsBrv.h"
@@ -69,8 +70,7 @@ void TNetRelationStageMaitreDeStageVRTAvant12_0_0::StockeVersArticle(
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroStage = LireLienStage<TXiStage>(this, AStocke.IdentStage, AErreur);
     AArticle.NumeroMaitreDeStage = LireLienStage<TXiMaitreDeStage>(this, AStocke.IdentMaitreDeStage, AErreur);
-    // The old text table these bases kept the appreciation in is not read: the text is empty.
-    AArticle.Appreciation = String();
+    AArticle.Appreciation = LireTexteVrtAvant1200(this, AStocke.IdentAppreciation, AErreur);
 }
 
 void TNetRelationStageMaitreDeStageVRTAvant21_0_0::StockeVersArticle(

@@ -1,4 +1,5 @@
 #include "storedtables/tables/NetTableBrv_Sante.h"
+#include "storedtables/tables/NetTableBrv_LecturesVrtAnciennes.h"
 
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/NetBase.h"
@@ -31,12 +32,6 @@ TBaseXiBrv* BaseSante(TBaseXi* ABase) {
     return dynamic_cast<TBaseXiBrv*>(ABase);
 }
 
-// The text of the marks product's old text table under that ident. That table has no reader
-// here, so every text is empty, as for an ident without text; nothing is reported.
-String TexteAncienSante(TNetXi*, uint32_t) {
-    return String();
-}
-
 } // namespace
 
 // Medical files ------------------------------------------------------------------------------
@@ -63,13 +58,13 @@ void TNetDossierMedical::ArticleVersStocke(const TypeDossierMedical& AArticle, T
 
 void TNetDossierMedicalVRTAvant12_0_0::StockeVersArticle(const TypeNetDossierMedicalVRTAvant12_0_0& AStocke,
                                                          TypeDossierMedical& AArticle, uint8_t,
-                                                         ComPtr<IResultat>&) {
+                                                         ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NomMedecin = TexteStocke(AStocke.NomMedecin);
     AArticle.TelephoneMedecin = TexteStocke(AStocke.NoTelephoneMedecin);
     AArticle.HospitatlisationAutorise = AStocke.HospitatlisationAutorise;
-    AArticle.Commentaire = TexteAncienSante(this, AStocke.IdentCommentaire);
-    AArticle.CommentaireParent = TexteAncienSante(this, AStocke.IdentCommentaireParent);
+    AArticle.Commentaire = LireTexteVrtAvant1200(this, AStocke.IdentCommentaire, AErreur);
+    AArticle.CommentaireParent = LireTexteVrtAvant1200(this, AStocke.IdentCommentaireParent, AErreur);
 }
 
 TNetXi* TInstanciateurDossierMedical::Instancier(TNetBase* ANetBase) {
@@ -373,7 +368,7 @@ void TNetPassageInfirmerieVRTAvant12_0_0::StockeVersArticle(const TypeNetPassage
                                                             TypePassageInfirmerie& AArticle, uint8_t,
                                                             ComPtr<IResultat>& AErreur) {
     PassageVersArticle(this, AStocke, AArticle, AErreur);
-    AArticle.Commentaire = TexteAncienSante(this, AStocke.IdentCommentaire);
+    AArticle.Commentaire = LireTexteVrtAvant1200(this, AStocke.IdentCommentaire, AErreur);
     AArticle.TypeIntervention = AStocke.TypeIntervention;
     AArticle.IssueIntervention = AStocke.IssueIntervention;
     if (FActionRelations) FActionRelations->SetInfos(AStocke.IdentActeMedical, AStocke.IdentSymptomeMedical);

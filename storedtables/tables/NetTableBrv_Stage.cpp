@@ -1,4 +1,5 @@
 #include "storedtables/tables/NetTableBrv_Stage.h"
+#include "storedtables/tables/NetTableBrv_LecturesVrtAnciennes.h"
 
 #include "data/persistence/NetBase.h"
 #include "storedtables/conversion/ConvertisseursHistorique.h"
@@ -49,12 +50,6 @@ uint32_t LireStage(TNetXi* ANet, uint32_t AIdent, bool AObligatoire, ComPtr<IRes
 template <class T>
 uint32_t EcrireStage(TNetXi* ANet, uint32_t ANumero, bool AObligatoire, ComPtr<IResultat>& AErreur) {
     return EcrireReference(ANet, TableDeBase<T>(ANet), ANumero, AObligatoire, AErreur);
-}
-
-// The text the marks product's old text table held for that ident: that table is not read, so
-// the text is empty.
-String TexteAncienStage(TNetXi*, uint32_t) {
-    return String();
 }
 
 // The dates an older layout kept inside, handed to the converter of that name when there is one.
@@ -211,8 +206,8 @@ void TNetOffreDeStageVRTAvant12_0_0::StockeVersArticle(const TypeNetOffreDeStage
     AArticle.NumeroEntreprise = LireStage<TXiEntreprise>(this, AStocke.IdentEntreprise, true, AErreur);
     AArticle.NumeroTypeDeStage = LireStage<TXiTypeDeStage>(this, AStocke.IdentTypeDeStage, true, AErreur);
     AArticle.NumeroSujetDeStage = LireStage<TXiSujetDeStage>(this, AStocke.IdentSujetDeStage, true, AErreur);
-    AArticle.SujetDetaille = TexteAncienStage(this, AStocke.IdentSujetDetaille);
-    AArticle.Commentaire = TexteAncienStage(this, AStocke.IdentCommentaire);
+    AArticle.SujetDetaille = LireTexteVrtAvant1200(this, AStocke.IdentSujetDetaille, AErreur);
+    AArticle.Commentaire = LireTexteVrtAvant1200(this, AStocke.IdentCommentaire, AErreur);
     AArticle.Nombre = AStocke.Nombre;
 }
 
@@ -395,7 +390,7 @@ void TNetStageVRTAvant12_0_0::StockeVersArticle(const TypeNetStageVRTAvant12_0_0
     MemoriserDatesStage(this, TConvertisseurDatesStageVRTAvantBrivel::Nom, AStocke.Ident, AStocke.DateDebut,
                         AStocke.DateFin);
     StageAncienVersArticle(this, AStocke, uint8_t(AStocke.Etat), AArticle, AErreur);
-    AArticle.SujetDetaille = TexteAncienStage(this, AStocke.IdentSujetDetaille);
+    AArticle.SujetDetaille = LireTexteVrtAvant1200(this, AStocke.IdentSujetDetaille, AErreur);
     if (AArticle.NumeroEleve != 0) return;
     // A pupil that left: the internship of a pupil moved to the past pupils is dropped without
     // a report, any other kept without pupil and without error.
@@ -525,7 +520,7 @@ void TNetSuiviStageBrvAvant22_0_0::StockeVersArticle(const TypeNetSuiviStageBrvA
 
 void TNetSuiviStageVRTAvant12_0_0::StockeVersArticle(const TypeNetSuiviStageVRTAvant12_0_0& AStocke,
                                                      TypeSuiviStage& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    AArticle.Commentaire = TexteAncienStage(this, AStocke.IdentCommentaire);
+    AArticle.Commentaire = LireTexteVrtAvant1200(this, AStocke.IdentCommentaire, AErreur);
     SuiviStageAncienVersArticle(this, AStocke, AArticle, AErreur);
 }
 

@@ -15,17 +15,22 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace courriers_essai {
 
-// Letters (2), letters sent (3) and originals (11) under one folder, whatever the base's path.
+// The kinds of external files and their folders.
+using TypeGenresFichiersEssai = std::vector<std::pair<uint32_t, const char16_t*>>;
+// Letters (2), letters sent (3) and originals (11).
+inline const TypeGenresFichiersEssai cGenresCourriersEssai = {{2u, u"Courrier"}, {3u, u"Envoyes"}, {11u, u"Originaux"}};
+
+// The kinds under one folder, whatever the base's path.
 class TConfigurationCourriersEssai : public TObjetInterfacable, public virtual IConfigurationFichierExterne {
 public:
-    explicit TConfigurationCourriersEssai(String ARacine)
+    explicit TConfigurationCourriersEssai(String ARacine, const TypeGenresFichiersEssai& AGenres = cGenresCourriersEssai)
         : TObjetInterfacable(true), FRacine(std::move(ARacine)) {
-        for (auto [genre, dossier] :
-             {std::pair{2u, u"Courrier"}, std::pair{3u, u"Envoyes"}, std::pair{11u, u"Originaux"}}) {
+        for (auto [genre, dossier] : AGenres) {
             auto infos = std::make_unique<TInfosGenreFichierExterne>();
             infos->Genre = genre;
             infos->RepertoireRacinePrincipal = FRacine;
@@ -52,20 +57,22 @@ private:
 
 class TInstanciateurCourriersEssai : public TInstanciateurConfigurationFichierExterne {
 public:
-    explicit TInstanciateurCourriersEssai(String ARacine)
-        : TInstanciateurConfigurationFichierExterne(nullptr), FRacine(std::move(ARacine)) {}
+    TInstanciateurCourriersEssai(String ARacine, TypeGenresFichiersEssai AGenres)
+        : TInstanciateurConfigurationFichierExterne(nullptr), FRacine(std::move(ARacine)), FGenres(std::move(AGenres)) {}
     void CreerConfiguration(ComPtr<IConfigurationFichierExterne>& AConfiguration) override {
-        AConfiguration = ComPtr<IConfigurationFichierExterne>(new TConfigurationCourriersEssai(FRacine));
+        AConfiguration = ComPtr<IConfigurationFichierExterne>(new TConfigurationCourriersEssai(FRacine, FGenres));
     }
 
 private:
     String FRacine;
+    TypeGenresFichiersEssai FGenres;
 };
 
 // Gives the base's external files the folders under ARacine.
-inline void ConfigurerCourriersEssai(TBaseXiBrvEssai& B, const String& ARacine) {
+inline void ConfigurerCourriersEssai(TBaseXiBrvEssai& B, const String& ARacine,
+                                     const TypeGenresFichiersEssai& AGenres = cGenresCourriersEssai) {
     const ComPtr<IInstanciateurConfigurationFichierExterne> instanciateur(
-        new TInstanciateurCourriersEssai(ARacine));
+        new TInstanciateurCourriersEssai(ARacine, AGenres));
     B.FichiersExternes->SetInstanciateurConfiguration(instanciateur.get());
     B.FichiersExternes->InitialiserConfiguration(u"");
 }

@@ -8,6 +8,7 @@
 #include "storedtables/tables/NetTableBrv_FichierExterne.h"
 #include "storedtables/tables/NetTableBrv_HorairesLiensRencontre.h"
 #include "storedtables/tables/NetTableBrv_Internet.h"
+#include "storedtables/tables/NetTableBrv_LecturesVrtAnciennes.h"
 #include "storedtables/tables/NetTableBrv_Publication.h"
 #include "storedtables/tables/NetTableBrv_Questionnaire.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
@@ -242,8 +243,8 @@ inline TypeWebEssai RemplirWebEssai(TBaseXiBrvEssai& B) {
 
 namespace anciennes_essai {
 
-// The marks product at 11: categories by their default names, news items, answers, audiences of
-// old agents, user statistics and documents in their layouts before 12.
+// The marks product at 11: categories by their default names, news items and answers naming their
+// texts, audiences of old agents, user statistics and documents in their layouts before 12.
 inline TypeBaseAncienne BaseWebVarenta11() {
     using stockees_essai::Section;
     TypeBaseAncienne b{"web-varenta-11", PVQ_VARENTA, TVrtFormatterVRTMonoFichier::SignatureFormat, {11, 0, 0, 0},
@@ -265,7 +266,9 @@ inline TypeBaseAncienne BaseWebVarenta11() {
     TypeNetInternetEvenementBrvAvant2000 evenement{};
     evenement.Ident = 1;
     evenement.Titre = TypeChaineCourte<50>(u"Cross");
+    const TypeNetTexteVrtAvant1200 texte{9, u"Qui vient ?"};
     b.Sections = {
+        {"TEXTE", "TNetTexteVrtAvant1200", Section({RecordAncien(texte)}, true, -1, 9)},
         {"INTERNETCATEGORIE", "TNetInternetCategorieVRTAvantBrivel", Section({RecordAncien(sport)}, true, -1, 1)},
         {"DOCUMENTJOINT", "TNetDocumentJointVRTAvant12_0_0", Section({RecordAncien(document)}, true, -1, 5)},
         {"INTERNETEVENEMENT", "TNetInternetEvenementBrvAvant2000", Section({RecordAncien(evenement)}, true, -1, 1)},

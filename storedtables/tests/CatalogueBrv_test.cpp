@@ -248,7 +248,8 @@ TEST(CatalogueBrv, TheTableFactoriesFollowTheFixedOrder) {
     std::vector<std::string> attendues;
     for (const char16_t* table : cSectionsTablesEssai) attendues.push_back(ToUtf8(table));
     // Then the readers of older bases only, which a base never writes.
-    for (const char* table : {"COMMENTAIREORIENTATIONVRTAVANTBRIVEL", "FONCTION", "LIEUVRTAVANTBRIVEL"})
+    for (const char* table : {"COMMENTAIREORIENTATIONVRTAVANTBRIVEL", "ETABLISSEMENTVRTAVANTBRIVEL", "FONCTION",
+                              "LIEUVRTAVANTBRIVEL", "TEXTE", "ETABLISSEMENTACCUEIL"})
         attendues.push_back(table);
     EXPECT_EQ(construites, attendues);
 }

@@ -312,7 +312,7 @@ TEST(NetTablesCahierDeTexte, OlderEntriesAreSplitIntoContentAndVisa) {
         {"19.x visa by the administration", {19, 0, 0, 0}, "", "Texte", false, 46031.0, false, true, -2},
         {"19.x staff without date", {19, 0, 0, 0}, "T", "", false, 0.0, true, true, tGI_Personnel},
         {"19.x nothing", {19, 0, 0, 0}, "", "", false, 0.0, false, false, -1},
-        {"11.x with title and category", {11, 0, 0, 0}, "Chapitre", "", true, 0, false, true, -1},
+        {"11.x with title, text and category", {11, 0, 0, 0}, "Chapitre", "Lecon 3", true, 0, false, true, -1},
         {"11.x empty", {11, 0, 0, 0}, "", "", false, 0, false, false, -1},
     };
     for (const Cas& k : cas) {
@@ -324,7 +324,10 @@ TEST(NetTablesCahierDeTexte, OlderEntriesAreSplitIntoContentAndVisa) {
         Octets o;
         o.U32(9);
         if (k.Version < TypeVersion({12})) {
-            ChaineCourte(o, 255, k.Titre).U32(categorie).U32(77).U32(cours);
+            // The text lies in the old text table, read before.
+            ChaineCourte(o, 255, k.Titre).U32(categorie).U32(k.Texte.empty() ? 0 : 77).U32(cours);
+            if (!k.Texte.empty())
+                LireSection(base.C, u"TEXTE", Section({Octets().U32(77).Chaine(k.Texte)}, true));
         } else {
             o.Chaine(k.Titre).Chaine(k.Texte).U32(categorie).U32(cours).F64(k.DateVisa);
             o.U32(k.AvecPersonnel ? base.Ident(B.XiPersonnel(), base.Personnel) : 0);
@@ -341,7 +344,7 @@ TEST(NetTablesCahierDeTexte, OlderEntriesAreSplitIntoContentAndVisa) {
         if (k.Contenu) {
             const TypeContenuDeCours c = B.XiContenuDeCours()->GetArticleExistant(contenu)->Contenu();
             EXPECT_EQ(ToUtf8(c.Titre), k.Titre);
-            EXPECT_EQ(ToUtf8(c.Libelle), k.Version < TypeVersion({12}) ? "" : k.Texte);
+            EXPECT_EQ(ToUtf8(c.Libelle), k.Texte);
             EXPECT_EQ(c.NumeroCategorie, k.AvecCategorie ? base.Categorie : 0u);
         }
         const std::vector<TypeVisaCahierDeTexte> visas = LignesCdt(*B.XiVisaCahierDeTexte());

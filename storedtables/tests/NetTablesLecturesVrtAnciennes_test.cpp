@@ -5,12 +5,15 @@
 #include "storedtables/tables/NetTableBrv_Eleve.h"
 #include "storedtables/tables/NetTableBrv_LecturesVrtAnciennes.h"
 #include "storedtables/tables/NetTableBrv_OrientationEleve.h"
+#include "storedtables/tables/NetTableBrv_Sante.h"
 #include "storedtables/tests/BasesOrientationEssai.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "data/persistence/DictionnaireConvertisseurs.h"
+#include "tables/establishment/TableBrv_Zone.h"
 #include "tables/internships/TableBrv_FonctionEntreprise.h"
+#include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/people/TableBrv_FonctionPersonnel.h"
 #include "tables/references/TableBrv_Departement.h"
 #include "tables/references/TableBrv_Pays.h"
@@ -65,6 +68,41 @@ TEST(NetTablesLecturesVrtAnciennes, RecordsHaveTheirExactBytes) {
     c.U32(9);
     EXPECT_EQ(OctetsEnregistrement(commentaire).size(), 520u);
     EXPECT_EQ(OctetsEnregistrement(commentaire), TBytes(c));
+
+    EXPECT_EQ(OctetsEnregistrement(TypeNetTexteVrtAvant1200{7, u"Asthme"}),
+              TBytes(Octets().U32(7).Chaine("Asthme")));
+
+    TypeNetEtablissementAccueilAvant12_0_0 accueil{};
+    accueil.Ident = 4;
+    accueil.Code = u"0290001A";
+    accueil.Nom = u"Lycee";
+    accueil.Departement = u"29";
+    accueil.Ville = u"Brest";
+    accueil.IdentZone = 6;
+    Octets a;
+    a.U32(4);
+    ChaineCourte(a, 8, "0290001A");
+    ChaineCourte(a, 30, "Lycee");
+    ChaineCourte(a, 2, "29");
+    ChaineCourte(a, 20, "Brest");
+    a.U32(6);
+    EXPECT_EQ(OctetsEnregistrement(accueil).size(), 136u);
+    EXPECT_EQ(OctetsEnregistrement(accueil), TBytes(a));
+
+    TypeNetEtablissementVrtAvantBrivel eleves{};
+    eleves.Ident = 5;
+    eleves.Code = u"0290002B";
+    eleves.Sigle = u"CLG";
+    eleves.Nom = u"College";
+    eleves.Lieu = u"Quimper";
+    Octets e;
+    e.U32(5);
+    ChaineCourte(e, 8, "0290002B");
+    ChaineCourte(e, 6, "CLG");
+    ChaineCourte(e, 30, "College");
+    ChaineCourte(e, 30, "Quimper");
+    EXPECT_EQ(OctetsEnregistrement(eleves).size(), 160u);
+    EXPECT_EQ(OctetsEnregistrement(eleves), TBytes(e));
 }
 
 // Only the marks product below 20 has these tables: places by the fixed layout below 12 and by
@@ -90,6 +128,16 @@ TEST(NetTablesLecturesVrtAnciennes, FactoriesPickTheLayoutOfTheBaseRead) {
         {PVQ_VARENTA, {19, 0, 0, 0}, u"COMMENTAIREORIENTATIONVRTAVANTBRIVEL", "TNetCommentaireOrientationVrtAvantBrivel"},
         {PVQ_VARENTA, {20, 0, 0, 0}, u"COMMENTAIREORIENTATIONVRTAVANTBRIVEL", "-"},
         {PVQ_BRIVEL, {19, 0, 0, 0}, u"COMMENTAIREORIENTATIONVRTAVANTBRIVEL", "-"},
+        {PVQ_VARENTA, {11, 9, 0, 0}, u"TEXTE", "TNetTexteVrtAvant1200"},
+        {PVQ_VARENTA, {12, 0, 0, 0}, u"TEXTE", "-"},
+        {PVQ_TLX, {15, 0, 0, 0}, u"TEXTE", "-"},
+        {PVQ_BRIVEL, {11, 0, 0, 0}, u"TEXTE", "-"},
+        {PVQ_VARENTA, {11, 0, 0, 0}, u"ETABLISSEMENTACCUEIL", "TNetEtablissementAccueilAvant12_0_0"},
+        {PVQ_TLX, {11, 0, 0, 0}, u"ETABLISSEMENTACCUEIL", "TNetEtablissementAccueilAvant12_0_0"},
+        {PVQ_VARENTA, {12, 0, 0, 0}, u"ETABLISSEMENTACCUEIL", "-"},
+        {PVQ_BRIVEL, {11, 0, 0, 0}, u"ETABLISSEMENTVRTAVANTBRIVEL", "TNetEtablissementVrtAvantBrivel"},
+        {PVQ_VARENTA, {11, 0, 0, 0}, u"ETABLISSEMENTVRTAVANTBRIVEL", "TNetEtablissementVrtAvantBrivel"},
+        {PVQ_VARENTA, {12, 0, 0, 0}, u"ETABLISSEMENTVRTAVANTBRIVEL", "-"},
     };
     for (const auto& k : cas)
         EXPECT_EQ(ClasseLueEssai(k.Produit, k.Version, k.Table), k.Classe)
@@ -317,6 +365,11 @@ TEST(NetTablesLecturesVrtAnciennes, BrokenRecordsFailTheRead) {
          OctetsEnregistrement(TypeNetLieuVrtAvantBrivel{1, 0, 0, u"Brest", u"29019"}), 12},
         {"comments", u"COMMENTAIREORIENTATIONVRTAVANTBRIVEL", {19, 0, 0, 0}, OctetsEnregistrement(commentaire), 4},
         {"functions", u"FONCTION", {11, 0, 0, 0}, OctetsEnregistrement(TypeNetFonctionVRTAvant12_0_0{}), 4},
+        {"texts", u"TEXTE", {11, 0, 0, 0}, OctetsEnregistrement(TypeNetTexteVrtAvant1200{1, u"Asthme"}), 4},
+        {"host establishments", u"ETABLISSEMENTACCUEIL", {11, 0, 0, 0},
+         OctetsEnregistrement(TypeNetEtablissementAccueilAvant12_0_0{}), 4},
+        {"pupils' establishments", u"ETABLISSEMENTVRTAVANTBRIVEL", {11, 0, 0, 0},
+         OctetsEnregistrement(TypeNetEtablissementVrtAvantBrivel{}), 4},
     };
     for (const auto& l : lecteurs) {
         SCOPED_TRACE(l.Nom);
@@ -328,6 +381,169 @@ TEST(NetTablesLecturesVrtAnciennes, BrokenRecordsFailTheRead) {
                 return Arbre(LireSection(c, l.Table, AContenu).get());
             },
             TNetXiCommunProduits::AvecCanaris(PVQ_VARENTA, l.Version));
+    }
+}
+
+// The texts are read before the tables that name them: a medical file takes its comments; an
+// ident without text is reported and reads empty, 0 is no text.
+TEST(NetTablesLecturesVrtAnciennes, TextsReachTheTablesNamingThem) {
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_VARENTA, {11, 0, 0, 0});
+    EXPECT_EQ(Arbre(LireSection(c, u"TEXTE",
+                                Section({OctetsEnregistrement(TypeNetTexteVrtAvant1200{5, u"Asthme sévère"}),
+                                         OctetsEnregistrement(TypeNetTexteVrtAvant1200{6, u"Appeler la mère"})},
+                                        true))
+                        .get()),
+              u"nil");
+    auto dossier = [](uint32_t AIdent, uint32_t ACommentaire, uint32_t AParent) {
+        TypeNetDossierMedicalVRTAvant12_0_0 d{};
+        d.Ident = AIdent;
+        d.NomMedecin = u"Dr Le Gall";
+        d.IdentCommentaire = ACommentaire;
+        d.IdentCommentaireParent = AParent;
+        return OctetsEnregistrement(d);
+    };
+    const String rapport =
+        Arbre(LireSection(c, u"DOSSIERMEDICAL", Section({dossier(1, 5, 6), dossier(2, 0, 99)}, true)).get());
+    EXPECT_NE(rapport.find(u"99"), String::npos) << ToUtf8(rapport);
+    TXiDossierMedical& dossiers = *c.BaseXi->XiDossierMedical();
+    auto lu = [&](uint32_t AIdent) {
+        const uint32_t numero = dossiers.NumeroDeIdent(AIdent);
+        if (numero == 0) throw Exception(u"Ident absent");
+        return dossiers.GetArticleExistant(numero)->Contenu();
+    };
+    EXPECT_EQ(lu(1).Commentaire, u"Asthme sévère");
+    EXPECT_EQ(lu(1).CommentaireParent, u"Appeler la mère");
+    EXPECT_EQ(lu(2).Commentaire, u"");
+    EXPECT_EQ(lu(2).CommentaireParent, u"");
+    EXPECT_EQ(c.BaseXi->GetTableDeClasse<TXiTexteVrtAvant1200>()->NombreArticles(), 2u);
+}
+
+// Stands in for the town converter: towns and departments given by the test, by label and code.
+class TConvertisseurVilleEssai : public TObject, public IConvertisseurVilleDepartementLibelles {
+public:
+    std::map<String, uint32_t> Villes, Departements;
+    void ConvertirDepuisLibelles(const String& ACodeDepartement, const String& ALibelleVille, uint32_t& ANumeroVille,
+                                 uint32_t& ANumeroDepartement) override {
+        ANumeroVille = Villes.contains(ALibelleVille) ? Villes[ALibelleVille] : 0;
+        ANumeroDepartement = Departements.contains(ACodeDepartement) ? Departements[ACodeDepartement] : 0;
+    }
+};
+
+// Old host and pupils' establishments become establishments of the directory: found by code
+// only when they have one, else by name and town; a found one gains the use, a new one is made
+// with the code, the name, the zone and the town; the translator gives its ident.
+TEST(NetTablesLecturesVrtAnciennes, OldEstablishmentsJoinTheDirectory) {
+    using U = TypeUtilisationsEtablissement;
+    const struct {
+        const char* Nom;
+        bool Accueil;           // host establishment, else pupils'
+        const char16_t* Code;   // of the old row
+        const char16_t* NomLu;  // of the old row
+        bool Convertisseur;     // the town converter is there
+        int Trouve;             // the existing establishment found (0: "Ouest", 1: "Nord"), -1 for a new one
+        U Utilisation;          // of the establishment the translation names
+    } cas[] = {
+        {"code of a pupils' one gains host", true, u"0290001A", u"Autre nom", true, 0, U{UE_Eleve, UE_Accueil}},
+        {"code of a host one is unchanged", true, u"0290002B", u"Autre nom", true, 1, U{UE_Accueil}},
+        {"unknown code is made despite name and town", true, u"0290009Z", u"Lycée Nord", true, -1, U{UE_Accueil}},
+        {"name and town of a host one gains pupils'", false, u"", u"lycée nord", true, 1, U{UE_Accueil, UE_Eleve}},
+        {"name in another town is made", false, u"", u"Collège Ouest", true, -1, U{UE_Eleve}},
+        {"without the converter, name only is made", false, u"", u"Lycée Nord", false, -1, U{UE_Eleve}},
+        {"without the converter, code still finds", false, u"0290002B", u"", false, 1, U{UE_Accueil, UE_Eleve}},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        TCoupleBrvEssai c;
+        VersionEssai(c, PVQ_VARENTA, {11, 0, 0, 0});
+        TBaseXiBrvEssai& B = *c.BaseXi;
+        TypeDepartement finistere;
+        B.XiDepartement()->RemplirArticleDefaut(finistere);
+        finistere.Code = u"029";
+        const uint32_t dep = B.XiDepartement()->CreerArticle(finistere);
+        auto ville = [&](const char16_t* ALibelle) {
+            TypeVille v;
+            B.XiVille()->RemplirArticleDefaut(v);
+            v.Libelle = ALibelle;
+            v.NumeroDepartement = dep;
+            return B.XiVille()->CreerArticle(v);
+        };
+        const uint32_t brest = ville(u"Brest"), quimper = ville(u"Quimper");
+        TypeZone zone;
+        B.XiZone()->RemplirArticleDefaut(zone);
+        zone.Libelle = u"Zone B";
+        const uint32_t numeroZone = B.XiZone()->CreerArticle(zone);
+        auto etablissement = [&](const char16_t* ANom, const char16_t* ARNE, U AUtilisation, uint32_t AVille) {
+            TypeCoordonnees adresse;
+            B.XiCoordonnees()->RemplirArticleDefaut(adresse);
+            adresse.NumeroVille = AVille;
+            TypeEtablissement e;
+            B.XiEtablissement()->RemplirArticleDefaut(e);
+            e.Nom = ANom;
+            e.NumeroRNE = ARNE;
+            e.Utilisation = AUtilisation;
+            e.NumeroCoordonnees = B.XiCoordonnees()->CreerArticle(adresse);
+            return B.XiEtablissement()->CreerArticle(e);
+        };
+        const uint32_t existants[] = {etablissement(u"Collège Ouest", u"0290001A", U{UE_Eleve}, quimper),
+                                      etablissement(u"Lycée Nord", u"0290002B", U{UE_Accueil}, brest)};
+        const uint32_t avant = B.XiEtablissement()->NombreArticles();
+        if (k.Convertisseur) {
+            auto* convertisseur = new TConvertisseurVilleEssai;
+            convertisseur->Villes = {{u"Brest", brest}, {u"Quimper", quimper}};
+            convertisseur->Departements = {{u"29", dep}};
+            c.Net->DictionnaireConvertisseurs()->AjouterConvertisseur(SConvertisseurVilleDepartementAvantBrivel,
+                                                                      convertisseur);
+        }
+
+        const char16_t* translateur;
+        String rapport;
+        if (k.Accueil) {
+            TypeNetEtablissementAccueilAvant12_0_0 s{};
+            s.Ident = 40;
+            s.Code = k.Code;
+            s.Nom = k.NomLu;
+            s.Departement = u"29";
+            s.Ville = u"Brest";
+            s.IdentZone = B.XiZone()->IdentDeNumero(numeroZone);
+            rapport = Arbre(LireSection(c, u"ETABLISSEMENTACCUEIL", Section({OctetsEnregistrement(s)}, true)).get());
+            translateur = STranslationEtablissementAccueilAvantBrivel;
+        } else {
+            TypeNetEtablissementVrtAvantBrivel s{};
+            s.Ident = 40;
+            s.Code = k.Code;
+            s.Sigle = u"LN";
+            s.Nom = k.NomLu;
+            s.Lieu = u"Brest";
+            rapport =
+                Arbre(LireSection(c, u"ETABLISSEMENTVRTAVANTBRIVEL", Section({OctetsEnregistrement(s)}, true)).get());
+            translateur = STranslationEtablissementEleveAvantBrivel;
+        }
+        EXPECT_EQ(rapport, u"nil");
+        const uint32_t ident = c.Net->DictionnaireConvertisseurs()->Translater(translateur, 40);
+        const uint32_t numero = B.XiEtablissement()->NumeroDeIdent(ident);
+        ASSERT_NE(numero, 0u);
+        const TypeEtablissement lu = B.XiEtablissement()->GetArticleExistant(numero)->Contenu();
+        EXPECT_EQ(lu.Utilisation, k.Utilisation);
+        if (k.Trouve >= 0) {
+            EXPECT_EQ(numero, existants[k.Trouve]);
+            EXPECT_EQ(B.XiEtablissement()->NombreArticles(), avant);
+            continue;
+        }
+        EXPECT_EQ(B.XiEtablissement()->NombreArticles(), avant + 1);
+        EXPECT_EQ(lu.Nom, k.NomLu);
+        EXPECT_EQ(lu.NumeroRNE, k.Code);
+        EXPECT_EQ(lu.Statut, SE_Public);
+        EXPECT_EQ(lu.NumeroZone, k.Accueil ? numeroZone : 0u);
+        EXPECT_EQ(lu.Sigle, k.Accueil ? u"" : u"LN");
+        TypeCoordonnees adresse{};
+        const bool avecAdresse = B.XiCoordonnees()->TryLireArticle(lu.NumeroCoordonnees, adresse);
+        EXPECT_EQ(avecAdresse, k.Convertisseur);
+        if (avecAdresse) {
+            EXPECT_EQ(adresse.NumeroVille, brest);
+            EXPECT_EQ(adresse.NumeroDepartement, k.Accueil ? dep : 0u);
+        }
+        EXPECT_EQ(B.GetTableDeClasse<TXiEtablissementAccueilAvant12_0_0>()->NombreArticles(), 0u);
     }
 }
 

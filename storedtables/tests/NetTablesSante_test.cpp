@@ -5,6 +5,7 @@
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/SerialiseurParametre.h"
 #include "storedtables/conversion/ConvertisseursHistorique.h"
+#include "storedtables/tables/NetTableBrv_LecturesVrtAnciennes.h"
 #include "storedtables/tables/NetTableBrv_Sante.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
@@ -276,7 +277,7 @@ TEST(NetTablesSante, ThePredefinedItemsAndSymptomsAreFoundOrMade) {
 
 // Visits of bases before 22 make a relation row for their act and their symptom once created;
 // an act that designates no row is reported and makes none. The privacy flags take the default
-// row's values. Before 12 the comment comes from the old text table, which gives none here.
+// row's values. Before 12 the comment comes from the old text table, read before them.
 TEST(NetTablesSante, OlderVisitsMakeTheirActAndSymptomLinks) {
     struct Cas {
         TypeProduitVeltrane Produit;
@@ -312,6 +313,9 @@ TEST(NetTablesSante, OlderVisitsMakeTheirActAndSymptomLinks) {
                 o.U32(0x0101).U32(III_RetourClasse);
             return TBytes(o);
         };
+        if (avant12)
+            LireSection(c, u"TEXTE",
+                        Section({stockes_essai::OctetsEnregistrement(TypeNetTexteVrtAvant1200{12, u"chute"})}, true));
         const String erreurs = Arbre(LireSection(c, u"PASSAGEINFIRMERIE",
                                                  Section({visite(5, 45000.4, identActe, identSymptome),
                                                           visite(6, 45001.4, 0, identSymptome),
@@ -321,7 +325,7 @@ TEST(NetTablesSante, OlderVisitsMakeTheirActAndSymptomLinks) {
         EXPECT_NE(erreurs.find(u"IDENT = 9999"), String::npos) << ToUtf8(erreurs);
         const TypePassageInfirmerie lu = LuSante(*B.XiPassageInfirmerie(), 5);
         EXPECT_EQ(lu.NumeroEleve, B.XiEleve()->NumeroDeIdent(eleve));
-        EXPECT_EQ(lu.Commentaire, avant12 ? u"" : u"chute");
+        EXPECT_EQ(lu.Commentaire, u"chute");
         EXPECT_TRUE(lu.HorsCours);
         EXPECT_EQ(lu.TypeIntervention, TII_Breve);
         EXPECT_EQ(lu.IssueIntervention, III_RetourClasse);
@@ -403,7 +407,7 @@ TEST(NetTablesSante, OlderVisitsOfPastPupilsAreDropped) {
 
 // The older items, symptoms, acts and medical files of the marks product: texts from their
 // short strings, origins from their labels (items trimmed and of their own type only, symptoms
-// untrimmed), comments from the old text table (none here, without error).
+// untrimmed), comments from the old text table.
 TEST(NetTablesSante, OlderLabelsGiveTheirOrigins) {
     struct CasInfo {
         const char* Libelle;
@@ -446,13 +450,14 @@ TEST(NetTablesSante, OlderLabelsGiveTheirOrigins) {
     VersionEssai(c, PVQ_VARENTA, {11, 0, 0, 0});
     TypeNetDossierMedicalVRTAvant12_0_0 fiche{5, u"Dr Maes", u"0607080910", true, 14, 0};
     TypeNetActeMedicalBrvAvant20_0_0 acte{6, u"Compresse"};
+    LireSection(c, u"TEXTE", Section({stockes_essai::OctetsEnregistrement(TypeNetTexteVrtAvant1200{14, u"Asthme"})}, true));
     EXPECT_EQ(Arbre(LireSection(c, u"DOSSIERMEDICAL", Section({stockes_essai::OctetsEnregistrement(fiche)}, true)).get()), u"nil");
     EXPECT_EQ(Arbre(LireSection(c, u"ACTEMEDICAL", Section({stockes_essai::OctetsEnregistrement(acte)}, true)).get()), u"nil");
     const TypeDossierMedical ficheLue = LuSante(*c.BaseXi->XiDossierMedical(), 5);
     EXPECT_EQ(ficheLue.NomMedecin, u"Dr Maes");
     EXPECT_EQ(ficheLue.TelephoneMedecin, u"0607080910");
     EXPECT_TRUE(ficheLue.HospitatlisationAutorise);
-    EXPECT_TRUE(ficheLue.Commentaire.empty());
+    EXPECT_EQ(ficheLue.Commentaire, u"Asthme");
     EXPECT_EQ(LuSante(*c.BaseXi->XiActeMedical(), 6).Libelle, u"Compresse");
 }
 

@@ -379,8 +379,8 @@ TEST(NetTablesWeb, OlderLayoutsFillWhatTheyLack) {
         u"Ressource inexistante"));
     EXPECT_EQ(t19.BaseXi->XiPublication()->NumeroDeIdent(6), 0u); // a row of no resource table is refused
 
-    // The marks product before 12: old agents translated to inspectors and staff; the old text
-    // table is not read.
+    // The marks product before 12: old agents translated to inspectors and staff; texts from the
+    // old text table.
     TCoupleBrvEssai v11;
     VersionEssai(v11, PVQ_VARENTA, {11, 0, 0, 0});
     TBaseXiBrvEssai& V = *v11.BaseXi;
@@ -402,7 +402,8 @@ TEST(NetTablesWeb, OlderLayoutsFillWhatTheyLack) {
     const TypeInternetInfosDiverses info = LigneWeb(*V.XiInternetInfosDiverses(), 2);
     EXPECT_EQ(info.Titre, u"Tournoi");
     EXPECT_EQ(info.GenreReponse, TypeGenreReponseInternetInfosDiverses::OuiNon);
-    EXPECT_EQ(info.TexteQuestion, u"");
+    EXPECT_EQ(info.TexteQuestion, u"Qui vient ?");
+    EXPECT_EQ(LigneWeb(*V.XiInternetReponseQuest(), 6).TexteReponse, u"Qui vient ?");
     EXPECT_EQ(info.GenreIndividu, tGI_Administratif);
     EXPECT_EQ(LigneWeb(*V.XiInternetRelationActualitePublic(), 3).NumeroPublic, personnel);
     EXPECT_EQ(LigneWeb(*V.XiStatsUtilisateurInternet(), 4).NumeroUtilisateur, inspecteur);

@@ -133,6 +133,8 @@ void TJeuDeContraintes::AjouterContraintes(int32_t ANiveau, std::span<TContraint
             delete contrainte;
             continue;
         }
+        // A constraint is in one list at most: one added again moves (its old list would free it too).
+        if (contrainte->FJeu) contrainte->FJeu->SupprimerContrainte(contrainte);
         liste.emplace_back(contrainte);
         contrainte->FJeu = this;
     }

@@ -137,7 +137,8 @@ public:
     virtual void TracerProfils();
 
     // The set takes every element: a null one is skipped, one whose diagnostics all lie in
-    // the diagnostics to eliminate is freed at once, any other is appended to the level.
+    // the diagnostics to eliminate is freed at once, any other is appended to the level (and
+    // taken out of the list that held it, if any).
     void AjouterContraintes(int32_t ANiveau, std::initializer_list<TContrainte*> AContraintes) {
         AjouterContraintes(ANiveau, std::span<TContrainte* const>(AContraintes.begin(), AContraintes.size()));
     }

@@ -241,6 +241,16 @@ TEST_F(Contraintes, FreeingAConstraintTakesItOutOfItsSetAndTheSetFreesEachOnce) 
     EXPECT_TRUE(jeu->ContraintesDeNiveau(3).empty());
     EXPECT_FALSE(c->Applicable(FSemaines));
 
+    // Added again, a constraint moves: it is held (and freed) once.
+    auto autreJeu = Jeu();
+    jeu->AjouterContraintes(1, {c});
+    jeu->AjouterContraintes(2, {c});
+    autreJeu->AjouterContraintes(4, {c});
+    EXPECT_TRUE(jeu->ContraintesDeNiveau(1).empty());
+    EXPECT_TRUE(jeu->ContraintesDeNiveau(2).empty());
+    EXPECT_EQ(Noms(*autreJeu, 4), Noms_{"c"});
+    autreJeu->SupprimerContrainte(c);
+
     jeu.reset();
     EXPECT_EQ(g_liberees, (std::multiset<std::string>{"a", "b"}));
     delete c;

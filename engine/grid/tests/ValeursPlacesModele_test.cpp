@@ -251,9 +251,11 @@ public:
         TEcriture e;
         std::ostringstream texte;
         const uint32_t n = Modele.NbPlaces, ppj = Modele.PlacesParJour;
+        // Mostly a range within a day; sometimes one over several days.
         const uint32_t jour = AAlea.Entre(0, n / ppj - 1);
-        uint32_t debut = jour * ppj + AAlea.Entre(0, ppj - 1);
-        uint32_t fin = jour * ppj + AAlea.Entre(0, ppj - 1);
+        const bool surPlusieursJours = AAlea.Chance(15);
+        uint32_t debut = surPlusieursJours ? AAlea.Entre(0, n - 1) : jour * ppj + AAlea.Entre(0, ppj - 1);
+        uint32_t fin = surPlusieursJours ? AAlea.Entre(0, n - 1) : jour * ppj + AAlea.Entre(0, ppj - 1);
         if (debut > fin && AAlea.Chance(80)) std::swap(debut, fin);
         const uint32_t place = AAlea.Entre(0, n - 1);
         const bool avecMasque = AAlea.Chance(70);
@@ -263,8 +265,9 @@ public:
         const std::vector<uint64_t>* masqueModele = avecMasque ? &MasqueSemaines : nullptr;
         std::vector<uint64_t> exclus;
         std::vector<TypeDomaine> exclusGrille;
+        // One week set per place from the start of the range's first day.
         if (AAlea.Chance(30))
-            for (uint32_t i = 0; i < ppj; ++i) {
+            for (uint32_t i = Modele.DebutJour(std::min(debut, fin)); i < n; ++i) {
                 exclus.push_back(AAlea.Chance(50) ? 0 : AAlea.Semaines());
                 exclusGrille.push_back(Domaine(exclus.back()));
             }

@@ -336,9 +336,8 @@ protected:
     TTableauDomaine FPlacesJusteImpossibles;
     TTableauDomaine FPlacesJusteSuspectes;
 
-private:
-    // Everything written since the last time back to 0 or empty.
-    void ViderEcritures();
+    // A descendant that writes the just-notified sets itself notes the place here (and the
+    // place and weeks with MarquerEcrit), so that they are emptied again.
     void NoterJusteNotifiee(uint32_t APlace) {
         uint64_t& mot = FJusteNotifiees[APlace >> 6];
         const uint64_t bit = uint64_t(1) << (APlace & 63);
@@ -346,6 +345,10 @@ private:
         mot |= bit;
         FListeJusteNotifiees.push_back(APlace); // reserved for every place: never allocates
     }
+
+private:
+    // Everything written since the last time back to 0 or empty.
+    void ViderEcritures();
     // The start places of ADebut..AFin for a course of ADuree places; False when none.
     bool BornesDepart(uint32_t ADebut, uint32_t AFin, uint32_t ADuree, uint32_t& APremier, uint32_t& ADernier) const;
     uint32_t DebutJour(uint32_t APlace) const {

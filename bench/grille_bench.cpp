@@ -6,7 +6,8 @@
 // - Possible over every place for a week set against (impossible[p] & W) == 0: goal 1.5x;
 // - the saturating increment and the average over a week set against bare loops: goal 1.5x;
 // - Initialiser after an evaluation of one week on a grid of 1,440 places against a memset of
-//   that week's bytes (its values and diagnostic sets): goal 3x.
+//   that week's bytes (its values and diagnostic sets): goal 3x; and against a bare loop that
+//   clears that week in the grid's own layout, where each place's week lies in its own rows.
 // Counters: allocations per evaluation after warm-up (global operator new counted here) and
 // the grid's bytes.
 
@@ -249,14 +250,21 @@ void BM_MoyenneBoucle(benchmark::State& AEtat) {
 constexpr uint32_t JoursReunion = 6, PlacesJourReunion = 240, PlacesReunion = JoursReunion * PlacesJourReunion;
 constexpr uint32_t SemaineEvaluee = 5;
 
-// One evaluation in one week: every place rewarded, ranges forbidden.
-void EvaluerUneSemaine(TValeursPlaces& AGrille) {
+// One evaluation in one week: every place rewarded and ranges forbidden (AToutes), or a
+// sparse one, some ranges forbidden and rewarded.
+void EvaluerUneSemaine(TValeursPlaces& AGrille, bool AToutes) {
     const TypeDomaine semaine = Intervalle(SemaineEvaluee, SemaineEvaluee);
-    for (uint32_t p = 0; p < PlacesReunion; ++p) AGrille.IncrementerPlace(semaine, p, 1, DiagVoeuCours, DiagnoPourCours);
-    for (uint32_t p = 0; p + 3 < PlacesReunion; p += 7)
+    if (AToutes)
+        for (uint32_t p = 0; p < PlacesReunion; ++p)
+            AGrille.IncrementerPlace(semaine, p, 1, DiagVoeuCours, DiagnoPourCours);
+    const uint32_t pas = AToutes ? 7 : 41;
+    for (uint32_t p = 0; p + 3 < PlacesReunion; p += pas) {
         AGrille.Interdire(semaine, p, p + 2, 2, nullptr, {}, DiagOccupe, DiagnoPourRessource, false, {}, 0, 0);
+        AGrille.Incrementer(semaine, p + 2, p + 3, 2, nullptr, -4, {}, DiagVoeuCours, DiagnoPourCours);
+    }
 }
 
+// Argument 1: the evaluation wrote every place; 0: about a hundred.
 void BM_InitialiserApresUneSemaine(benchmark::State& AEtat) {
     TContexteContraintes contexte(Info(JoursReunion, PlacesJourReunion));
     contexte.CoursAEvaluer.Duree = 2;
@@ -264,7 +272,7 @@ void BM_InitialiserApresUneSemaine(benchmark::State& AEtat) {
     const TypeDomaine semaine = Intervalle(SemaineEvaluee, SemaineEvaluee);
     grille.Initialiser(&contexte, nullptr, semaine, false);
     for (auto _ : AEtat) {
-        EvaluerUneSemaine(grille);
+        EvaluerUneSemaine(grille, AEtat.range(0) != 0);
         const auto debut = std::chrono::steady_clock::now();
         grille.Initialiser(&contexte, nullptr, semaine, false);
         AEtat.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
@@ -284,6 +292,30 @@ void BM_MemsetUneSemaine(benchmark::State& AEtat) {
         AEtat.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
     }
     AEtat.counters["octets"] = double(octets.size());
+}
+
+// A second reference: the same week cleared at every place in the grid's own layout (a row of
+// values and a row of diagnostic sets per place, four week words per place), by a bare loop.
+void BM_EffacerUneSemaineBoucle(benchmark::State& AEtat) {
+    std::vector<std::array<int32_t, 52>> valeurs(PlacesReunion);
+    std::vector<std::array<TypeDiagnostics, 52>> diagnostics(PlacesReunion);
+    std::vector<uint64_t> ensembles(4 * PlacesReunion);
+    for (auto _ : AEtat) {
+        for (uint32_t p = 0; p < PlacesReunion; ++p) {
+            valeurs[p][SemaineEvaluee - 1] = 1;
+            diagnostics[p][SemaineEvaluee - 1].Include(DiagOccupe);
+        }
+        std::fill(ensembles.begin(), ensembles.end(), 1);
+        benchmark::ClobberMemory();
+        const auto debut = std::chrono::steady_clock::now();
+        for (uint32_t p = 0; p < PlacesReunion; ++p) {
+            valeurs[p][SemaineEvaluee - 1] = 0;
+            std::memset(static_cast<void*>(&diagnostics[p][SemaineEvaluee - 1]), 0, sizeof(TypeDiagnostics));
+        }
+        std::fill(ensembles.begin(), ensembles.end(), 0);
+        benchmark::ClobberMemory();
+        AEtat.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
+    }
 }
 
 // Allocations of a whole evaluation after warm-up: Initialiser with a collector, interdictions
@@ -325,8 +357,9 @@ BENCHMARK(BM_Incrementer);
 BENCHMARK(BM_IncrementerBoucle);
 BENCHMARK(BM_Moyenne);
 BENCHMARK(BM_MoyenneBoucle);
-BENCHMARK(BM_InitialiserApresUneSemaine)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InitialiserApresUneSemaine)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemsetUneSemaine)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EffacerUneSemaineBoucle)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AllocationsParEvaluation)->Unit(benchmark::kMicrosecond);
 
 } // namespace

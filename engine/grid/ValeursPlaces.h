@@ -278,9 +278,14 @@ public:
                                                     const TypeArgsEtendus& AArgs);
 
     // Reading.
-    bool Possible(uint32_t ASemaine, uint32_t APlace) const { return !FPlacesImpossibles.Present(APlace, ASemaine); }
+    bool Possible(uint32_t ASemaine, uint32_t APlace) const {
+        return ASemaine >= 1 && ASemaine <= 52 && !FPlacesImpossibles.Donnees()[APlace].Contient(ASemaine);
+    }
     // False for no week.
-    bool Possible(const TypeDomaine& ADomaine, uint32_t APlace) const;
+    bool Possible(const TypeDomaine& ADomaine, uint32_t APlace) const {
+        const uint64_t semaines = ADomaine.Semaines();
+        return semaines != 0 && (FPlacesImpossibles.Donnees()[APlace].Bits() & semaines) == 0;
+    }
     bool PossibleSansAssouplissement(uint32_t ASemaine, uint32_t APlace) const;
     // True for no week.
     bool PossibleSansAssouplissement(const TypeDomaine& ADomaine, uint32_t APlace) const;

@@ -339,6 +339,10 @@ TEST_F(ValeursPlaces, InitialiserClearsWhatWasWrittenAsAFullClearWould) {
     const TMasqueCours masque(offsets);
     const uint32_t genants[] = {5, 6};
     TValeursPlaces neuve(&G);
+    TValeursPlaces source(&G);
+    source.Initialiser(&Contexte, nullptr, CMasqueDomaine, false);
+    source.Interdire(SemainesEssai({4, 50}), 3, 12, 2, nullptr, {}, DiagOccupe, DiagnoPourCours, false, genants, 0, 0);
+    source.IncrementerPlace(SemainesEssai({4, 6}), 20, 8, DiagVoeuCours, DiagnoPourCours);
     for (int essai = 0; essai < 200; ++essai) {
         const uint32_t duree = 1 + alea() % 4;
         Initialiser(duree);
@@ -348,13 +352,15 @@ TEST_F(ValeursPlaces, InitialiserClearsWhatWasWrittenAsAFullClearWould) {
             const uint32_t n = 1 + alea() % (essai % 3 == 0 ? 52 : 2);
             for (uint32_t k = 0; k < n; ++k) w.AjouterSemaine(1 + alea() % 52);
             const uint32_t debut = alea() % 24, fin = std::min<uint32_t>(23, debut + alea() % 3);
-            switch (alea() % 5) {
+            switch (alea() % 7) {
             case 0: G.Interdire(w, debut, fin, duree, &masque, {}, DiagOccupe, DiagnoPourRessource, true,
                                 std::span(genants, 1 + alea() % 2), 1, 2); break;
             case 1: G.Incrementer(w, debut, fin, duree, nullptr, int32_t(alea() % 9) - 4, {}, DiagVoeuCours,
                                   DiagnoPourCours); break;
             case 2: G.SetValeur(w.PremiereSemaine(), debut, 9); break;
             case 3: G.InitialiserValeurs(3, w); break;
+            case 4: G.CopierValeursDe(source, w, debut); break;
+            case 5: if (i == 0) G.Copier(source); break;
             default: G.InterdireBrut(w, debut, DiagVoeuCours, DiagnoPourCours, {}); break;
             }
         }

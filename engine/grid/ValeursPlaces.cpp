@@ -51,6 +51,13 @@ inline void PourChaqueSemaine(uint64_t ASemaines, F AFaire) {
     for (; ASemaines; ASemaines &= ASemaines - 1) AFaire(uint32_t(std::countr_zero(ASemaines)));
 }
 
+// Adds the diagnostic to the sets of the weeks: one OR of a byte per week.
+inline void AjouterDiagnostic(TypeDiagnosticsHebdo& ALigne, uint64_t ASemaines, TypeDiagnostic ADiagnostic) {
+    const size_t octet = size_t(ADiagnostic) / 8;
+    const uint8_t bit = uint8_t(1u << (size_t(ADiagnostic) % 8));
+    for (; ASemaines; ASemaines &= ASemaines - 1) ALigne[std::countr_zero(ASemaines) - 1].Data()[octet] |= bit;
+}
+
 inline uint64_t BitsSemaine(uint32_t ASemaine) { return ASemaine < 64 ? uint64_t(1) << ASemaine : 0; }
 
 // The trace object while the calculation trace is on, else nil.
@@ -151,14 +158,25 @@ void TValeursHebdoParPlace::IncrementerValeur(const TypeDomaine& ADomaine, uint3
 
 int32_t TValeursHebdoParPlace::GetValeurMoyenneSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const {
     const TypeValeurIntParSemaine& ligne = FValeurs[APlace];
-    int32_t somme = 0;
-    int32_t nombre = 0;
-    for (uint64_t semaines = ADomaine.Semaines(); semaines; semaines &= semaines - 1) {
-        AjouterSature(somme, ligne[std::countr_zero(semaines) - 1]);
-        ++nombre;
-        if (somme == CMax || somme == CAbsorbante) break;
+    const uint64_t semaines = ADomaine.Semaines();
+    if (!semaines) return 0;
+    // While the absolute values add up to less than 2147483647, no value is one of the ends
+    // and no partial sum reaches them: the saturating walk is then the plain sum.
+    int64_t somme = 0, absolus = 0;
+    for (uint64_t b = semaines; b; b &= b - 1) {
+        const int64_t v = ligne[std::countr_zero(b) - 1];
+        somme += v;
+        absolus += v < 0 ? -v : v;
     }
-    return nombre ? somme / nombre : 0;
+    if (absolus < CMax) return int32_t(somme / std::popcount(semaines));
+    int32_t sature = 0;
+    int32_t nombre = 0;
+    for (uint64_t b = semaines; b; b &= b - 1) {
+        AjouterSature(sature, ligne[std::countr_zero(b) - 1]);
+        ++nombre;
+        if (sature == CMax || sature == CAbsorbante) break;
+    }
+    return sature / nombre;
 }
 
 int32_t TValeursHebdoParPlace::GetValeurMinSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const {
@@ -269,24 +287,35 @@ TValeursPlaces::TValeursPlaces(const TValeursPlaces* AModele) : TValeursPlaces(A
 TValeursPlaces::~TValeursPlaces() = default;
 
 void TValeursPlaces::ViderEcritures() {
+    // One pass over the written places: values and diagnostics of the written weeks, and the
+    // place's week sets.
     const uint64_t semaines = SemainesEcrites();
-    ViderValeursEcrites();
-    if (semaines) {
-        const bool lignes = std::popcount(semaines) > 8;
-        PourChaquePlaceEcrite([&](uint32_t p) {
-            TypeDiagnosticsHebdo& diags = FDiagnosticsParPlace[p];
-            if (lignes)
-                diags.fill(TypeDiagnostics());
-            else
-                PourChaqueSemaine(semaines, [&](uint32_t w) { diags[w - 1].Clear(); });
-            FPlacesImpossibles.SetDomaine(p, CDomaineVide);
-            FPlacesSuspectes.SetDomaine(p, CDomaineVide);
-            FPlacesJusteImpossibles.SetDomaine(p, CDomaineVide);
-            FPlacesJusteSuspectes.SetDomaine(p, CDomaineVide);
-        });
-    }
+    const bool lignes = std::popcount(semaines) > 8;
+    TypeDomaine* impossibles = FPlacesImpossibles.Donnees();
+    TypeDomaine* suspectes = FPlacesSuspectes.Donnees();
+    TypeDomaine* justeImpossibles = FPlacesJusteImpossibles.Donnees();
+    TypeDomaine* justeSuspectes = FPlacesJusteSuspectes.Donnees();
+    PourChaquePlaceEcrite([&](uint32_t p) {
+        TypeValeurIntParSemaine& valeurs = FValeurs[p];
+        TypeDiagnosticsHebdo& diags = FDiagnosticsParPlace[p];
+        if (lignes) {
+            valeurs.fill(0);
+            std::memset(static_cast<void*>(diags.data()), 0, sizeof(TypeDiagnosticsHebdo));
+        } else {
+            PourChaqueSemaine(semaines, [&](uint32_t w) {
+                valeurs[w - 1] = 0;
+                std::memset(static_cast<void*>(&diags[w - 1]), 0, sizeof(TypeDiagnostics));
+            });
+        }
+        impossibles[p].Vider();
+        suspectes[p].Vider();
+        justeImpossibles[p].Vider();
+        justeSuspectes[p].Vider();
+    });
     OublierEcritures();
-    ViderPlacesJusteNotifiees();
+    // The just-notified places are written places: their sets are empty already.
+    for (uint32_t p : FListeJusteNotifiees) FJusteNotifiees[p >> 6] = 0;
+    FListeJusteNotifiees.clear();
     if (FGenantsEcrits) {
         FGenantsParPlace->Vider();
         FGenantsCollectifsParPlace->Vider();
@@ -466,8 +495,7 @@ TypeDomaine TValeursPlaces::EtapeIncrement(const TypeDomaine& ADomaine, uint32_t
     const uint64_t semaines = ADomaine.Semaines();
     IncrementerValeur(ADomaine, APlace, AValeur);
     if (ACauseDiagno != DiagAucun && semaines) {
-        TypeDiagnosticsHebdo& diags = FDiagnosticsParPlace[APlace];
-        PourChaqueSemaine(semaines, [&](uint32_t w) { diags[w - 1].Include(ACauseDiagno); });
+        AjouterDiagnostic(FDiagnosticsParPlace[APlace], semaines, ACauseDiagno);
         MarquerEcrit(APlace, semaines);
     }
     if (TracesEnCours()) {
@@ -538,13 +566,15 @@ TypeDomaine TValeursPlaces::IncrementerSurPlace(const TypeDomaine& ADomaine, uin
 
 bool TValeursPlaces::NoterInterdiction(uint32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
                                        TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus& AArgs) {
-    FPlacesImpossibles.Ajouter(ASemaine, APlace);
-    FPlacesSuspectes.Ajouter(ASemaine, APlace);
-    FPlacesJusteImpossibles.Ajouter(ASemaine, APlace);
-    FPlacesJusteSuspectes.Ajouter(ASemaine, APlace);
+    const uint64_t semaine = BitsSemaine(ASemaine) & MasqueBitsDomaine;
+    const TypeDomaine d = TypeDomaine::DepuisBits(semaine);
+    FPlacesImpossibles.Donnees()[APlace].AjouterDomaine(d);
+    FPlacesSuspectes.Donnees()[APlace].AjouterDomaine(d);
+    FPlacesJusteImpossibles.Donnees()[APlace].AjouterDomaine(d);
+    FPlacesJusteSuspectes.Donnees()[APlace].AjouterDomaine(d);
     NoterJusteNotifiee(APlace);
-    FDiagnosticsParPlace[APlace][ASemaine - 1].Include(ACauseDiagno);
-    MarquerEcrit(APlace, BitsSemaine(ASemaine));
+    AjouterDiagnostic(FDiagnosticsParPlace[APlace], semaine, ACauseDiagno);
+    MarquerEcrit(APlace, semaine);
     if (AArgs.Genants.size() == 1) {
         FGenantsParPlace->AjouterGenant(AArgs.Genants[0], int32_t(APlace), ASemaine);
         FGenantsEcrits = true;
@@ -569,13 +599,12 @@ TypeDomaine TValeursPlaces::NoterInterdictionSurDomaine(const TypeDomaine& ADoma
     const uint64_t semaines = ADomaine.Semaines();
     if (!semaines) return CDomaineVide;
     const TypeDomaine d = TypeDomaine::DepuisBits(semaines);
-    FPlacesImpossibles.Ajouter(d, APlace);
-    FPlacesSuspectes.Ajouter(d, APlace);
-    FPlacesJusteImpossibles.Ajouter(d, APlace);
-    FPlacesJusteSuspectes.Ajouter(d, APlace);
+    FPlacesImpossibles.Donnees()[APlace].AjouterDomaine(d);
+    FPlacesSuspectes.Donnees()[APlace].AjouterDomaine(d);
+    FPlacesJusteImpossibles.Donnees()[APlace].AjouterDomaine(d);
+    FPlacesJusteSuspectes.Donnees()[APlace].AjouterDomaine(d);
     NoterJusteNotifiee(APlace);
-    TypeDiagnosticsHebdo& diags = FDiagnosticsParPlace[APlace];
-    PourChaqueSemaine(semaines, [&](uint32_t w) { diags[w - 1].Include(ACauseDiagno); });
+    AjouterDiagnostic(FDiagnosticsParPlace[APlace], semaines, ACauseDiagno);
     MarquerEcrit(APlace, semaines);
     if (AArgs.Genants.size() == 1) {
         FGenantsParPlace->AjouterGenant(AArgs.Genants[0], int32_t(APlace), d);
@@ -726,10 +755,6 @@ void TValeursPlaces::NotifierPlageBleue(const TypeDomaine& ADomaine, uint32_t AD
 
 // ---------------------------------------------------------------------------------------------
 // Reading
-
-bool TValeursPlaces::Possible(const TypeDomaine& ADomaine, uint32_t APlace) const {
-    return !ADomaine.EstVide() && ADomaine.EstDisjoint(FPlacesImpossibles.GetDomaine(APlace));
-}
 
 bool TValeursPlaces::PossibleSansAssouplissement(uint32_t ASemaine, uint32_t APlace) const {
     return !FPlacesSuspectes.Present(APlace, ASemaine);

@@ -278,9 +278,14 @@ public:
                                                     const TypeArgsEtendus& AArgs);
 
     // Reading.
-    bool Possible(uint32_t ASemaine, uint32_t APlace) const { return !FPlacesImpossibles.Present(APlace, ASemaine); }
+    bool Possible(uint32_t ASemaine, uint32_t APlace) const {
+        return ASemaine >= 1 && ASemaine <= 52 && !FPlacesImpossibles.Donnees()[APlace].Contient(ASemaine);
+    }
     // False for no week.
-    bool Possible(const TypeDomaine& ADomaine, uint32_t APlace) const;
+    bool Possible(const TypeDomaine& ADomaine, uint32_t APlace) const {
+        const uint64_t semaines = ADomaine.Semaines();
+        return semaines != 0 && (FPlacesImpossibles.Donnees()[APlace].Bits() & semaines) == 0;
+    }
     bool PossibleSansAssouplissement(uint32_t ASemaine, uint32_t APlace) const;
     // True for no week.
     bool PossibleSansAssouplissement(const TypeDomaine& ADomaine, uint32_t APlace) const;
@@ -336,9 +341,8 @@ protected:
     TTableauDomaine FPlacesJusteImpossibles;
     TTableauDomaine FPlacesJusteSuspectes;
 
-private:
-    // Everything written since the last time back to 0 or empty.
-    void ViderEcritures();
+    // A descendant that writes the just-notified sets itself notes the place here (and the
+    // place and weeks with MarquerEcrit), so that they are emptied again.
     void NoterJusteNotifiee(uint32_t APlace) {
         uint64_t& mot = FJusteNotifiees[APlace >> 6];
         const uint64_t bit = uint64_t(1) << (APlace & 63);
@@ -346,6 +350,10 @@ private:
         mot |= bit;
         FListeJusteNotifiees.push_back(APlace); // reserved for every place: never allocates
     }
+
+private:
+    // Everything written since the last time back to 0 or empty.
+    void ViderEcritures();
     // The start places of ADebut..AFin for a course of ADuree places; False when none.
     bool BornesDepart(uint32_t ADebut, uint32_t AFin, uint32_t ADuree, uint32_t& APremier, uint32_t& ADernier) const;
     uint32_t DebutJour(uint32_t APlace) const {

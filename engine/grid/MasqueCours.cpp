@@ -1,5 +1,6 @@
 #include "engine/grid/MasqueCours.h"
 
+#include "engine/grid/Diagnostics.h"
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/PoidsCours.h"
 #include "engine/meetings/ParcoursBaseXi.h"
@@ -38,6 +39,20 @@ TMasqueCours::TMasqueCours(TBaseXiBrv* ABase, uint32_t ANumeroCours, uint32_t AN
             FCoursPereEnHebdo = pere && pere->Contenu().Periode == SemaineAB;
         }
         RemplirMasqueCoursCourant(ABase, nullptr);
+    }
+}
+
+std::unique_ptr<TDiagnostics> G_Diagnostics;
+std::unique_ptr<TDiagnostics> G_DiagnosticsAssouplis;
+
+TMasqueCours::TMasqueCours(std::span<const TypeDomaine> ADomainesParPlace)
+    : FNumeroCours(0), FNoRessourceAvant(0), FNoRessourceApres(0), FGenreRessourceAvant(Professeur),
+      FGenreRessourceApres(Professeur), FDuree(uint32_t(std::min<size_t>(ADomainesParPlace.size(), CDureeMax))) {
+    FTable.resize(FDuree);
+    FPlacesDebut.Initialiser(int32_t(FDuree), CMasqueDomaine);
+    for (uint32_t i = 0; i < FDuree; ++i) {
+        FTable[i].DomaineALaPlace = ADomainesParPlace[i] * CMasqueDomaine;
+        FDomaine.AjouterDomaine(FTable[i].DomaineALaPlace);
     }
 }
 

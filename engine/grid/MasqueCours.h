@@ -15,9 +15,17 @@
 #include "tables/common/ArrayOfTypeValeur.h"
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 class TBaseXiBrv;
+class TDiagnostics;
+
+// The engine's diagnostics of the course under evaluation, and those of its relaxed weeks;
+// made and replaced by their users.
+extern std::unique_ptr<TDiagnostics> G_Diagnostics;
+extern std::unique_ptr<TDiagnostics> G_DiagnosticsAssouplis;
 
 // A set of places of a day, 0 to 255.
 using TypeEnsemblePlacesJour = TSet<uint8_t, 0, 255>;
@@ -39,6 +47,9 @@ public:
     TMasqueCours(TBaseXiBrv* ABase, uint32_t ANumeroCours, uint32_t ANoRessourceAvant, uint32_t ANoRessourceApres,
                  TypeGenreRessource AGenreRessourceAvant, TypeGenreRessource AGenreRessourceApres,
                  bool ASurUneSeulePlace, const TypeDomaine& ADomaine);
+    // A mask of one offset per element, occupied in the element's weeks (within 1 to 52), for
+    // no course in particular: for callers that know the weeks of each offset already.
+    explicit TMasqueCours(std::span<const TypeDomaine> ADomainesParPlace);
 
     const TypeDomaine& GetDomaine(uint32_t APlace) const { return FTable[APlace].DomaineALaPlace; }
     int32_t GetNombreNecessairesHebdomadaire(uint32_t ASemaine, uint32_t APlace) const {

@@ -19,6 +19,9 @@ public:
 
     uint32_t Count() const { return uint32_t(FTabDomaines.size()); }
     const TypeDomaine& GetDomaine(uint32_t AIndice) const { return FTabDomaines.at(AIndice); }
+    // The elements in index order, unchecked, for loops that write or read millions of them.
+    TypeDomaine* Donnees() { return FTabDomaines.data(); }
+    const TypeDomaine* Donnees() const { return FTabDomaines.data(); }
     void SetDomaine(uint32_t AIndice, const TypeDomaine& AValeur) { FTabDomaines.at(AIndice) = AValeur; }
 
     void Vider();

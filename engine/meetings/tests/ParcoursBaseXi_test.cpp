@@ -6,8 +6,11 @@
 #include "foundation/collections/EnsembleDe.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 
+#include <algorithm>
 #include <map>
 #include <random>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -402,6 +405,130 @@ TEST_F(Parcours, GroupsPartitionsAndClassesWalkTheirMembers) {
     ParcourirGroupesDeLaComposante(B, PartieDivision, p3, CompterParcours, &groupes);
     ParcourirGroupesDeLaComposante(B, Salle, p3, CompterParcours, &groupes);
     EXPECT_EQ(groupes, 1);
+}
+
+// The members of classes, partitions and groups and the parts linked to a part, over a random
+// school, against scans of the rows in each walk's order.
+TEST_F(Parcours, MemberWalksMatchAScanOfTheRows) {
+    std::mt19937 alea(51642);
+    std::vector<uint32_t> classes, partitions, groupes;
+    std::map<uint32_t, uint32_t> classeDeLaPartition;
+    for (int i = 0; i < 3; ++i) classes.push_back(UneClasse());
+    for (int i = 0; i < 12; ++i) {
+        const uint32_t k = classes[alea() % classes.size()];
+        partitions.push_back(UnePartition(k));
+        classeDeLaPartition[partitions.back()] = k;
+    }
+    struct TPartie {
+        uint32_t Numero, Classe, Partition;
+    };
+    std::vector<TPartie> parties;
+    for (int i = 0; i < 20; ++i) {
+        const uint32_t d = alea() % 3 ? partitions[alea() % partitions.size()] : 0;
+        const uint32_t k = d ? classeDeLaPartition[d] : classes[alea() % classes.size()];
+        parties.push_back({Partie(k, d), k, d});
+    }
+    // Links between parts, some to a part that does not exist; components of groups.
+    std::set<std::pair<uint32_t, uint32_t>> liens;
+    for (int i = 0; i < 30; ++i) {
+        const uint32_t a = parties[alea() % parties.size()].Numero;
+        const uint32_t b = alea() % 8 ? parties[alea() % parties.size()].Numero : a + 1000;
+        if (a != b && liens.insert({a, b}).second) LierParties(a, b);
+    }
+    std::set<std::tuple<uint32_t, TypeGenreRessource, uint32_t>> composantes;
+    for (int i = 0; i < 4; ++i) groupes.push_back(UnGroupe());
+    for (int i = 0; i < 25; ++i) {
+        const uint32_t g = groupes[alea() % groupes.size()];
+        const bool classe = alea() % 3 == 0;
+        const uint32_t c = classe ? classes[alea() % classes.size()] : parties[alea() % parties.size()].Numero;
+        if (composantes.insert({g, classe ? Classe : PartieDivision, c}).second)
+            Composante(g, classe ? Classe : PartieDivision, c);
+    }
+
+    std::vector<uint32_t> vus;
+    auto courant = [&](TypeGenreRessource AGenre) {
+        return [&, AGenre](TBaseXiBrv*, void*) {
+            vus.push_back(NumeroRessourceCourante(B, AGenre));
+            return false;
+        };
+    };
+    auto partieCourante = courant(PartieDivision);
+    auto groupeCourant = courant(Groupe);
+    auto partitionCourante = [&](TBaseXiBrv*, void*) {
+        vus.push_back(B->XiPartition()->GestionCourant()->NumeroArticleCourant());
+        return false;
+    };
+    for (uint32_t k : classes) {
+        std::vector<uint32_t> attendu;
+        for (const TPartie& p : parties)
+            if (p.Classe == k) attendu.push_back(p.Numero);
+        vus.clear();
+        ParcourirPartiesDeLaClasse(B, k, partieCourante, nullptr);
+        std::sort(vus.begin(), vus.end());
+        EXPECT_EQ(vus, attendu) << "parts of class " << k;
+
+        // Partitions by name within the class.
+        std::vector<std::pair<String, uint32_t>> parNom;
+        for (auto [d, classe] : classeDeLaPartition)
+            if (classe == k) {
+                TypePartition partition;
+                B->XiPartition()->LireArticle(d, partition);
+                parNom.push_back({partition.Nom, d});
+            }
+        std::sort(parNom.begin(), parNom.end());
+        attendu.clear();
+        for (auto& [nom, d] : parNom) attendu.push_back(d);
+        vus.clear();
+        ParcourirPartitionsDeLaClasse(B, k, partitionCourante, nullptr);
+        EXPECT_EQ(vus, attendu) << "partitions of class " << k;
+    }
+    for (uint32_t d : partitions) {
+        std::vector<uint32_t> attendu;
+        for (const TPartie& p : parties)
+            if (p.Partition == d) attendu.push_back(p.Numero);
+        vus.clear();
+        ParcourirPartiesDeLaPartition(B, d, partieCourante, nullptr);
+        EXPECT_EQ(vus, attendu) << "parts of partition " << d;
+    }
+    for (const TPartie& p : parties) {
+        std::vector<uint32_t> attendu;
+        for (auto [a, b] : liens)
+            if (a == p.Numero && b < 1000) attendu.push_back(b);
+        vus.clear();
+        ParcourirPartiesLiees(B, p.Numero, partieCourante, nullptr);
+        EXPECT_EQ(vus, attendu) << "parts linked to " << p.Numero;
+
+        attendu.clear();
+        for (auto [g, genre, c] : composantes)
+            if (genre == PartieDivision && c == p.Numero) attendu.push_back(g);
+        vus.clear();
+        ParcourirGroupesDeLaComposante(B, PartieDivision, p.Numero, groupeCourant, nullptr);
+        EXPECT_EQ(vus, attendu) << "groups of part " << p.Numero;
+    }
+    for (uint32_t g : groupes) {
+        std::vector<std::pair<TypeGenreRessource, uint32_t>> attendu, composantesVues;
+        for (auto [groupe, genre, c] : composantes)
+            if (groupe == g) attendu.push_back({genre, c});
+        auto noter = [&](TBaseXiBrv*, void* AR) {
+            auto* r = static_cast<TypeRessourceParcourue*>(AR);
+            composantesVues.push_back({r->Genre, r->Numero});
+            EXPECT_EQ(NumeroRessourceCourante(B, r->Genre), r->Numero);
+            return false;
+        };
+        ParcourirComposantesDuGroupe(B, g, noter, nullptr);
+        EXPECT_EQ(composantesVues, attendu) << "components of group " << g;
+    }
+    for (uint32_t k : classes) {
+        std::vector<uint32_t> attendu;
+        for (auto [g, genre, c] : composantes)
+            if (genre == Classe && c == k) attendu.push_back(g);
+        vus.clear();
+        ParcourirGroupesDeLaComposante(B, Classe, k, groupeCourant, nullptr);
+        EXPECT_EQ(vus, attendu) << "groups of class " << k;
+        vus.clear();
+        ParcourirGroupesDeLaComposante(B, Salle, k, groupeCourant, nullptr);
+        EXPECT_TRUE(vus.empty());
+    }
 }
 
 TEST(ChaineEnHeuresMinutes, SplitsAtTheHourCharacterElseGivesTheDefaults) {

@@ -1,0 +1,880 @@
+#include "engine/grid/ValeursPlaces.h"
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "engine/foundations/UtilitaireTraceCalcul.h"
+#include "engine/grid/ContexteContraintes.h"
+#include "engine/grid/MasqueCours.h"
+#include "engine/grid/ParametresEvaluation.h"
+#include "foundation/product/OptionsLibrairies.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+
+#include <algorithm>
+#include <cstring>
+
+std::unique_ptr<TValeursPlaces> G_ValeursPlaces;
+std::unique_ptr<TReserveVI> G_ReserveVI = std::make_unique<TReserveVI>();
+
+namespace {
+
+constexpr int32_t CMax = TValeursHebdoParPlace::CValeurMax;
+constexpr int32_t CAbsorbante = TValeursHebdoParPlace::CValeurAbsorbante;
+constexpr int32_t CMin = TValeursHebdoParPlace::CValeurMin;
+
+// The one-week increment rule; AValeur is not 0.
+inline void IncrementerSature(int32_t& V, int32_t AValeur) {
+    if (V == CAbsorbante) return;
+    if (AValeur > 0)
+        V = V >= CMax - AValeur ? CMax : V + AValeur;
+    else
+        V = V <= CAbsorbante - AValeur ? CMin : V + AValeur;
+}
+
+// TMethodesMathematique::IncrementerSansDebordement for 32 bits, inline: the average runs on
+// every read of a place and the out-of-line call would dominate it.
+inline void AjouterSature(int32_t& R, int32_t I) {
+    if (R == CMax || R == CAbsorbante) return;
+    if (I == CMax || I == CAbsorbante) {
+        R = I;
+        return;
+    }
+    const int64_t r = R, i = I;
+    if (r >= 0)
+        R = i >= 0 && r > CMax - i ? CMax : int32_t(r + i);
+    else
+        R = i < 0 && r + i <= CAbsorbante ? CMin : int32_t(r + i);
+}
+
+template <class F>
+inline void PourChaqueSemaine(uint64_t ASemaines, F AFaire) {
+    for (; ASemaines; ASemaines &= ASemaines - 1) AFaire(uint32_t(std::countr_zero(ASemaines)));
+}
+
+// Adds the diagnostic to the sets of the weeks: one OR of a byte per week.
+inline void AjouterDiagnostic(TypeDiagnosticsHebdo& ALigne, uint64_t ASemaines, TypeDiagnostic ADiagnostic) {
+    const size_t octet = size_t(ADiagnostic) / 8;
+    const uint8_t bit = uint8_t(1u << (size_t(ADiagnostic) % 8));
+    for (; ASemaines; ASemaines &= ASemaines - 1) ALigne[std::countr_zero(ASemaines) - 1].Data()[octet] |= bit;
+}
+
+inline uint64_t BitsSemaine(uint32_t ASemaine) { return ASemaine < 64 ? uint64_t(1) << ASemaine : 0; }
+
+// The trace object while the calculation trace is on, else nil.
+TTracesCalculateur* TracesEnCours() { return OptionsLibrairies.trace.actif ? TracesCalculateur() : nullptr; }
+
+// Pushes the place and the diagnostic under test for a trace kind while alive.
+class TEnTest {
+public:
+    TEnTest(TypeTraceCalculateur ATrace, uint32_t APlace, TypeDiagnostic ADiagnostic)
+        : FTraces(TracesEnCours()), FGenres{ATrace} {
+        if (!FTraces) return;
+        FTraces->PushPlaceEnTest(FGenres, APlace);
+        FTraces->PushDiagnosticEnTest(FGenres, ADiagnostic);
+    }
+    ~TEnTest() {
+        if (!FTraces || TracesCalculateur() != FTraces) return;
+        FTraces->PopDiagnosticEnTest(FGenres);
+        FTraces->PopPlaceEnTest(FGenres);
+    }
+    TEnTest(const TEnTest&) = delete;
+    TEnTest& operator=(const TEnTest&) = delete;
+
+private:
+    TTracesCalculateur* FTraces;
+    TypeTracesCalculateur FGenres;
+};
+
+bool CauseFermeToutLaPlage(TypeDiagnostic ACause) {
+    switch (ACause) {
+    case DiagIndisponibiliteSoupleClasse:
+    case DiagIndisponibiliteSoupleProf:
+    case DiagIndisponibiliteSoupleSalle:
+    case DiagIndisponibiliteSoupleCours:
+    case DiagIndisponibiliteCours:
+    case DiagChoixSemaineCours:
+    case DiagIndisponibiliteDureRessource:
+    case DiagPeriodeCloturee:
+    case DiagIndisponibiliteEtablissement:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TValeursHebdoParPlace
+
+TValeursHebdoParPlace::TValeursHebdoParPlace(uint32_t ANbPlaces)
+    : FValeurs(ANbPlaces, TypeValeurIntParSemaine{}), FPlacesEcrites((size_t(ANbPlaces) + 63) / 64) {}
+
+TValeursHebdoParPlace::~TValeursHebdoParPlace() = default;
+
+void TValeursHebdoParPlace::SetValeurSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AVal) {
+    const uint64_t semaines = ADomaine.Semaines();
+    if (!semaines) return;
+    TypeValeurIntParSemaine& ligne = FValeurs[APlace];
+    PourChaqueSemaine(semaines, [&](uint32_t w) { ligne[w - 1] = AVal; });
+    MarquerEcrit(APlace, semaines);
+}
+
+void TValeursHebdoParPlace::SetValeur(uint32_t ASemaine, uint32_t APlace, int32_t AVal) {
+    FValeurs[APlace][ASemaine - 1] = AVal;
+    MarquerEcrit(APlace, BitsSemaine(ASemaine));
+}
+
+void TValeursHebdoParPlace::InitialiserValeurs(int32_t AValeur, const TypeDomaine& ADomaine) {
+    const uint64_t semaines = ADomaine.Semaines();
+    if (!semaines) return;
+    if (semaines == MasqueBitsDomaine) {
+        for (TypeValeurIntParSemaine& ligne : FValeurs) ligne.fill(AValeur);
+    } else {
+        for (TypeValeurIntParSemaine& ligne : FValeurs)
+            PourChaqueSemaine(semaines, [&](uint32_t w) { ligne[w - 1] = AValeur; });
+    }
+    if (AValeur != 0) MarquerToutEcrit(semaines);
+}
+
+void TValeursHebdoParPlace::Vider() {
+    ViderValeursEcrites();
+    if (!FMarquesPartagees) OublierEcritures();
+}
+
+void TValeursHebdoParPlace::IncrementerValeur(uint32_t ASemaine, uint32_t APlace, int32_t AValeur) {
+    if (AValeur == 0) return;
+    IncrementerSature(FValeurs[APlace][ASemaine - 1], AValeur);
+    MarquerEcrit(APlace, BitsSemaine(ASemaine));
+}
+
+void TValeursHebdoParPlace::IncrementerValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur) {
+    const uint64_t semaines = ADomaine.Semaines();
+    if (AValeur == 0 || !semaines) return;
+    TypeValeurIntParSemaine& ligne = FValeurs[APlace];
+    PourChaqueSemaine(semaines, [&](uint32_t w) { IncrementerSature(ligne[w - 1], AValeur); });
+    MarquerEcrit(APlace, semaines);
+}
+
+int32_t TValeursHebdoParPlace::GetValeurMoyenneSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const {
+    const TypeValeurIntParSemaine& ligne = FValeurs[APlace];
+    const uint64_t semaines = ADomaine.Semaines();
+    if (!semaines) return 0;
+    // While the absolute values add up to less than 2147483647, no value is one of the ends
+    // and no partial sum reaches them: the saturating walk is then the plain sum.
+    int64_t somme = 0, absolus = 0;
+    for (uint64_t b = semaines; b; b &= b - 1) {
+        const int64_t v = ligne[std::countr_zero(b) - 1];
+        somme += v;
+        absolus += v < 0 ? -v : v;
+    }
+    if (absolus < CMax) return int32_t(somme / std::popcount(semaines));
+    int32_t sature = 0;
+    int32_t nombre = 0;
+    for (uint64_t b = semaines; b; b &= b - 1) {
+        AjouterSature(sature, ligne[std::countr_zero(b) - 1]);
+        ++nombre;
+        if (sature == CMax || sature == CAbsorbante) break;
+    }
+    return sature / nombre;
+}
+
+int32_t TValeursHebdoParPlace::GetValeurMinSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const {
+    const TypeValeurIntParSemaine& ligne = FValeurs[APlace];
+    int32_t minimum = CMax;
+    for (uint64_t semaines = ADomaine.Semaines(); semaines; semaines &= semaines - 1) {
+        const int32_t v = ligne[std::countr_zero(semaines) - 1];
+        if (v <= CAbsorbante) return v;
+        minimum = std::min(minimum, v);
+    }
+    return minimum;
+}
+
+int32_t TValeursHebdoParPlace::GetValeurMaxSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const {
+    const TypeValeurIntParSemaine& ligne = FValeurs[APlace];
+    int32_t maximum = INT32_MIN;
+    for (uint64_t semaines = ADomaine.Semaines(); semaines; semaines &= semaines - 1) {
+        const int32_t v = ligne[std::countr_zero(semaines) - 1];
+        if (v == CMax) return v;
+        maximum = std::max(maximum, v);
+    }
+    return maximum;
+}
+
+void TValeursHebdoParPlace::MarquerToutEcrit(uint64_t ASemaines) {
+    FSemainesEcrites |= ASemaines;
+    const size_t n = FValeurs.size();
+    std::fill(FPlacesEcrites.begin(), FPlacesEcrites.end(), ~uint64_t(0));
+    if (n % 64) FPlacesEcrites.back() = (uint64_t(1) << (n % 64)) - 1;
+}
+
+void TValeursHebdoParPlace::OublierEcritures() {
+    FSemainesEcrites = 0;
+    std::fill(FPlacesEcrites.begin(), FPlacesEcrites.end(), 0);
+}
+
+void TValeursHebdoParPlace::CopierEcritures(const TValeursHebdoParPlace& ASource) {
+    FSemainesEcrites = ASource.FSemainesEcrites;
+    FPlacesEcrites = ASource.FPlacesEcrites;
+}
+
+void TValeursHebdoParPlace::ViderValeursEcrites() {
+    const uint64_t semaines = FSemainesEcrites;
+    if (!semaines) return;
+    if (std::popcount(semaines) > 8) {
+        PourChaquePlaceEcrite([&](uint32_t p) { FValeurs[p].fill(0); });
+    } else {
+        PourChaquePlaceEcrite([&](uint32_t p) {
+            TypeValeurIntParSemaine& ligne = FValeurs[p];
+            PourChaqueSemaine(semaines, [&](uint32_t w) { ligne[w - 1] = 0; });
+        });
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TValeursHebdoParPlacePlus, TValeursIntermediaires, TReserveVI
+
+TValeursHebdoParPlacePlus::TValeursHebdoParPlacePlus(const TypeInfoGrilleCalcul& AInfosBase)
+    : TValeursHebdoParPlace(AInfosBase.PlacesParSemaine), FInfoBase(AInfosBase) {}
+
+TValeursIntermediaires::TValeursIntermediaires(const TypeInfoGrilleCalcul& AInfosBase)
+    : TValeursHebdoParPlacePlus(AInfosBase) {}
+
+TReserveVI::TReserveVI() = default;
+TReserveVI::~TReserveVI() = default;
+
+TValeursIntermediaires* TReserveVI::Prendre(const TypeInfoGrilleCalcul& AInfosBase) {
+    for (TypeGrilleReserve& g : FGrilles) {
+        if (g.Pretee || g.Grille->InfoBase().PlacesParSemaine != AInfosBase.PlacesParSemaine ||
+            g.Grille->InfoBase().PlacesParJour != AInfosBase.PlacesParJour)
+            continue;
+        g.Pretee = true;
+        g.Grille->Vider();
+        return g.Grille.get();
+    }
+    FGrilles.push_back({std::make_unique<TValeursIntermediaires>(AInfosBase), true});
+    return FGrilles.back().Grille.get();
+}
+
+void TReserveVI::Rendre(TValeursIntermediaires* AVI) {
+    for (TypeGrilleReserve& g : FGrilles)
+        if (g.Grille.get() == AVI) g.Pretee = false;
+}
+
+void TReserveVI::Vider() { FGrilles.clear(); }
+
+uint32_t TReserveVI::NombrePretees() const {
+    return uint32_t(std::count_if(FGrilles.begin(), FGrilles.end(), [](const auto& g) { return g.Pretee; }));
+}
+
+// ---------------------------------------------------------------------------------------------
+// TValeursPlaces: construction and state
+
+TValeursPlaces::TValeursPlaces(const TypeInfoGrilleCalcul& AInfosBase)
+    : TValeursHebdoParPlacePlus(AInfosBase), FPlacesImpossibles(AInfosBase.PlacesParSemaine),
+      FPlacesSuspectes(AInfosBase.PlacesParSemaine), FDiagnosticsParPlace(AInfosBase.PlacesParSemaine),
+      FGenantsParPlace(std::make_unique<TGenantsParPlace>(int32_t(AInfosBase.PlacesParSemaine))),
+      FGenantsCollectifsParPlace(std::make_unique<TGenantsCollectifsParPlace>(int32_t(AInfosBase.PlacesParSemaine))),
+      FPlacesJusteImpossibles(AInfosBase.PlacesParSemaine), FPlacesJusteSuspectes(AInfosBase.PlacesParSemaine),
+      FSemainesDepart(AInfosBase.PlacesParSemaine), FSemainesDecalage(AInfosBase.PlacesParJour),
+      FJusteNotifiees((size_t(AInfosBase.PlacesParSemaine) + 63) / 64) {
+    FMarquesPartagees = true;
+    FListeJusteNotifiees.reserve(AInfosBase.PlacesParSemaine);
+}
+
+TValeursPlaces::TValeursPlaces(const TValeursPlaces* AModele) : TValeursPlaces(AModele->InfoBase()) {}
+
+TValeursPlaces::~TValeursPlaces() = default;
+
+void TValeursPlaces::ViderEcritures() {
+    // One pass over the written places: values and diagnostics of the written weeks, and the
+    // place's week sets.
+    const uint64_t semaines = SemainesEcrites();
+    const bool lignes = std::popcount(semaines) > 8;
+    TypeDomaine* impossibles = FPlacesImpossibles.Donnees();
+    TypeDomaine* suspectes = FPlacesSuspectes.Donnees();
+    TypeDomaine* justeImpossibles = FPlacesJusteImpossibles.Donnees();
+    TypeDomaine* justeSuspectes = FPlacesJusteSuspectes.Donnees();
+    PourChaquePlaceEcrite([&](uint32_t p) {
+        TypeValeurIntParSemaine& valeurs = FValeurs[p];
+        TypeDiagnosticsHebdo& diags = FDiagnosticsParPlace[p];
+        if (lignes) {
+            valeurs.fill(0);
+            std::memset(static_cast<void*>(diags.data()), 0, sizeof(TypeDiagnosticsHebdo));
+        } else {
+            PourChaqueSemaine(semaines, [&](uint32_t w) {
+                valeurs[w - 1] = 0;
+                std::memset(static_cast<void*>(&diags[w - 1]), 0, sizeof(TypeDiagnostics));
+            });
+        }
+        impossibles[p].Vider();
+        suspectes[p].Vider();
+        justeImpossibles[p].Vider();
+        justeSuspectes[p].Vider();
+    });
+    OublierEcritures();
+    // The just-notified places are written places: their sets are empty already.
+    for (uint32_t p : FListeJusteNotifiees) FJusteNotifiees[p >> 6] = 0;
+    FListeJusteNotifiees.clear();
+    if (FGenantsEcrits) {
+        FGenantsParPlace->Vider();
+        FGenantsCollectifsParPlace->Vider();
+        FGenantsEcrits = false;
+    }
+}
+
+void TValeursPlaces::Initialiser(const TContexteContraintes* AContexte, TDiagnostics* ADiagnostics,
+                                 const TypeDomaine& ADomaine, bool AAvecSurDiagnostic) {
+    ViderEcritures();
+    Contexte = AContexte;
+    FDiagnostics = ADiagnostics;
+    FAvecSurdiagnostic = false;
+    FAvecSurdiagnosticSiActif = AAvecSurDiagnostic;
+    if (ADiagnostics) ADiagnostics->Initialiser(AContexte);
+    CoursEvalue.Numero = 0;
+    CoursEvalue.Domaine = ADomaine;
+    CoursEvalue.DiagnosticsNonAppliques.Clear();
+
+    const uint32_t duree = AContexte->CoursAEvaluer.Duree;
+    const uint32_t parJour = FInfoBase.PlacesParJour;
+    if (duree <= 1 || parJour == 0) return;
+    const uint32_t horsGrille = std::min(duree - 1, parJour);
+    for (uint32_t jour = 0; jour < FInfoBase.JoursParSemaine; ++jour) {
+        const uint32_t finJour = (jour + 1) * parJour;
+        for (uint32_t p = finJour - horsGrille; p < finJour && p < NombrePlaces(); ++p)
+            InterdirePlace(ADomaine, p, DiagHorsGrille, DiagnoPourCours, false, {}, 0, 0);
+    }
+}
+
+void TValeursPlaces::Copier(const TValeursPlaces& ASource) {
+    if (&ASource == this) return;
+    ViderEcritures();
+    const uint32_t n = std::min(NombrePlaces(), ASource.NombrePlaces());
+    ASource.PourChaquePlaceEcrite([&](uint32_t p) {
+        if (p >= n) return;
+        FValeurs[p] = ASource.FValeurs[p];
+        FDiagnosticsParPlace[p] = ASource.FDiagnosticsParPlace[p];
+        FPlacesImpossibles.SetDomaine(p, ASource.FPlacesImpossibles.GetDomaine(p));
+        FPlacesSuspectes.SetDomaine(p, ASource.FPlacesSuspectes.GetDomaine(p));
+    });
+    CopierEcritures(ASource);
+    FGenantsParPlace->Copier(*ASource.FGenantsParPlace);
+    FGenantsCollectifsParPlace->Copier(*ASource.FGenantsCollectifsParPlace);
+    FGenantsEcrits = true;
+    CoursEvalue = ASource.CoursEvalue;
+}
+
+void TValeursPlaces::CopierValeursDe(const TValeursPlaces& ASource, const TypeDomaine& ADomaine, uint32_t APlace) {
+    SetValeurSurDomaine(ADomaine, APlace, ASource.GetValeurMoyenneSurDomaine(ADomaine, APlace));
+    const TypeDomaine d = ADomaine * CMasqueDomaine;
+    FPlacesImpossibles.SetDomaine(
+        APlace, (FPlacesImpossibles.GetDomaine(APlace) - d) + (ASource.FPlacesImpossibles.GetDomaine(APlace) * d));
+    FPlacesSuspectes.SetDomaine(
+        APlace, (FPlacesSuspectes.GetDomaine(APlace) - d) + (ASource.FPlacesSuspectes.GetDomaine(APlace) * d));
+    const TypeDiagnosticsHebdo& source = ASource.FDiagnosticsParPlace[APlace];
+    uint64_t semaines = 0;
+    for (uint32_t w = 1; w <= 52; ++w)
+        if (!source[w - 1].Empty()) semaines |= uint64_t(1) << w;
+    FDiagnosticsParPlace[APlace] = source;
+    MarquerEcrit(APlace, semaines);
+    FGenantsParPlace->CopierALaPlace(*ASource.FGenantsParPlace, int32_t(APlace));
+    FGenantsCollectifsParPlace->CopierALaPlace(*ASource.FGenantsCollectifsParPlace, int32_t(APlace));
+    FGenantsEcrits = true;
+}
+
+void TValeursPlaces::ActiverSurdiagnostic(bool AVal) { FAvecSurdiagnostic = AVal && FAvecSurdiagnosticSiActif; }
+
+void TValeursPlaces::ValiderSurContexte() {
+    if (!Contexte) return;
+    CoursEvalue.Numero = Contexte->CoursAEvaluer.Numero;
+    CoursEvalue.PlaceUnique = Contexte->CoursAEvaluer.PlaceUnique;
+    CoursEvalue.DiagnosticsNonAppliques = Contexte->DiagnosticsInactifs();
+    Contexte = nullptr;
+}
+
+void TValeursPlaces::InvaliderSaufCours(uint32_t ANumeroCoursPlace) {
+    if (ANumeroCoursPlace != CoursEvalue.Numero) CoursEvalue.Numero = 0;
+}
+
+bool TValeursPlaces::EstValidePourCoursSurToutesPlaces(uint32_t ANumeroCoursAEvaluer, const TypeDomaine& ADomaine,
+                                                       const TypeDiagnostics& ADiagnosticsNonAppliques) const {
+    return ANumeroCoursAEvaluer == CoursEvalue.Numero &&
+           (ADomaine * G_DomaineSemainesRepresentatives) <= CoursEvalue.Domaine &&
+           ADiagnosticsNonAppliques == CoursEvalue.DiagnosticsNonAppliques &&
+           CoursEvalue.PlaceUnique >= FInfoBase.PlacesParSemaine;
+}
+
+bool TValeursPlaces::EstValidePourCoursSurPlaceUnique(uint32_t ANumeroCoursAEvaluer, const TypeDomaine& ADomaine,
+                                                      const TypeDiagnostics& ADiagnosticsNonAppliques,
+                                                      uint32_t APlaceUnique) const {
+    if (ANumeroCoursAEvaluer != CoursEvalue.Numero ||
+        !((ADomaine * G_DomaineSemainesRepresentatives) <= CoursEvalue.Domaine) ||
+        !(ADiagnosticsNonAppliques == CoursEvalue.DiagnosticsNonAppliques))
+        return false;
+    if (CoursEvalue.PlaceUnique < FInfoBase.PlacesParSemaine && CoursEvalue.PlaceUnique != APlaceUnique) return false;
+    return !Contexte || Contexte->CoursAEvaluer.Numero == ANumeroCoursAEvaluer;
+}
+
+size_t TValeursPlaces::OctetsGrille() const {
+    return OctetsValeurs() + FDiagnosticsParPlace.size() * sizeof(TypeDiagnosticsHebdo) +
+           4 * size_t(FPlacesImpossibles.Count()) * sizeof(TypeDomaine);
+}
+
+const char16_t* TValeursPlaces::MarqueTrace() const {
+    return G_ValeursPlaces.get() == this ? u" G_ValeursPlaces" : u"";
+}
+
+// ---------------------------------------------------------------------------------------------
+// The traversal
+
+bool TValeursPlaces::BornesDepart(uint32_t ADebut, uint32_t AFin, uint32_t ADuree, uint32_t& APremier,
+                                  uint32_t& ADernier) const {
+    const int64_t parJour = FInfoBase.PlacesParJour;
+    const int64_t premier = ADuree == 0 ? ADebut : std::max<int64_t>(DebutJour(ADebut), int64_t(ADebut) - ADuree + 1);
+    const int64_t dernier = std::min<int64_t>(AFin, int64_t(DebutJour(AFin)) + parJour - ADuree);
+    APremier = uint32_t(premier);
+    ADernier = uint32_t(std::max(dernier, premier));
+    return dernier >= premier;
+}
+
+bool TValeursPlaces::Parcours(const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                              const TMasqueCours* AMasque, std::span<const TypeDomaine> AExclus,
+                              uint32_t& APremier, uint32_t& ADernier) {
+    if (AFin < ADebut || !BornesDepart(ADebut, AFin, ADuree, APremier, ADernier)) return false;
+    const uint32_t debutJour = DebutJour(ADebut);
+    const uint32_t nombre = ADernier - debutJour + 1;
+    if (FSemainesDepart.size() < nombre) FSemainesDepart.resize(nombre);
+    TypeDomaine* semainesDepart = FSemainesDepart.data() - debutJour;
+
+    if (!AMasque) {
+        std::fill(semainesDepart + APremier, semainesDepart + ADernier + 1, ASemaines);
+    } else {
+        // A start place s is concerned in the weeks in which the course occupies, at one of its
+        // offsets i, a place s + i of the range: the union over those offsets.
+        const uint32_t decalages = std::min(ADuree == 0 ? AMasque->Duree() : ADuree, AMasque->Duree());
+        if (FSemainesDecalage.size() < decalages) FSemainesDecalage.resize(decalages);
+        for (uint32_t i = 0; i < decalages; ++i) FSemainesDecalage[i] = ASemaines * AMasque->GetDomaine(i);
+        for (uint32_t s = APremier; s <= ADernier; ++s) {
+            const uint32_t premierDecalage = ADebut > s ? ADebut - s : 0;
+            const uint32_t finDecalages = std::min<uint32_t>(decalages, AFin - s + 1);
+            uint64_t union_ = 0;
+            for (uint32_t i = premierDecalage; i < finDecalages; ++i) union_ |= FSemainesDecalage[i].Semaines();
+            semainesDepart[s] = TypeDomaine::DepuisBits(union_);
+        }
+    }
+    if (!FAvecSurdiagnostic && !AExclus.empty()) {
+        for (uint32_t s = APremier; s <= ADernier; ++s)
+            if (s - debutJour < AExclus.size()) semainesDepart[s].EnleverDomaine(AExclus[s - debutJour]);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Increments
+
+bool TValeursPlaces::EtapeIncrement(uint32_t ASemaine, uint32_t APlace, int32_t AValeur, TypeDiagnostic ACauseDiagno,
+                                    TypeGenreDiagnostic AGenreDiagno) {
+    IncrementerValeur(ASemaine, APlace, AValeur);
+    if (ACauseDiagno != DiagAucun) {
+        FDiagnosticsParPlace[APlace][ASemaine - 1].Include(ACauseDiagno);
+        MarquerEcrit(APlace, BitsSemaine(ASemaine));
+    }
+    if (TracesEnCours()) {
+        TEnTest enTest(tcEvaluationIncrementVP, APlace, ACauseDiagno);
+        if (TraceCalculActive(tcEvaluationIncrementVP))
+            TracerFormatCalcul(u"          incrément%s place %u sem %u val %d résultat %d diag %s",
+                               {MarqueTrace(), APlace, ASemaine, AValeur, GetValeur(ASemaine, APlace),
+                                DiagnosticEnChaineCourte(ACauseDiagno)});
+    }
+    if (FDiagnostics && ACauseDiagno != DiagAucun) FDiagnostics->Ajouter(ASemaine, APlace, ACauseDiagno, AGenreDiagno);
+    return false;
+}
+
+TypeDomaine TValeursPlaces::EtapeIncrement(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur,
+                                           TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+    const uint64_t semaines = ADomaine.Semaines();
+    IncrementerValeur(ADomaine, APlace, AValeur);
+    if (ACauseDiagno != DiagAucun && semaines) {
+        AjouterDiagnostic(FDiagnosticsParPlace[APlace], semaines, ACauseDiagno);
+        MarquerEcrit(APlace, semaines);
+    }
+    if (TracesEnCours()) {
+        TEnTest enTest(tcEvaluationIncrementVP, APlace, ACauseDiagno);
+        if (TraceCalculActive(tcEvaluationIncrementVP))
+            TracerFormatCalcul(u"          incrément%s place %u dom %s val %d résultatMin %d diag %s",
+                               {MarqueTrace(), APlace, ADomaine.ToString(), AValeur,
+                                GetValeurMoyenneSurDomaine(ADomaine, APlace), DiagnosticEnChaineCourte(ACauseDiagno)});
+    }
+    if (FDiagnostics && ACauseDiagno != DiagAucun && semaines)
+        FDiagnostics->Ajouter(ADomaine, APlace, ACauseDiagno, AGenreDiagno);
+    return TypeDomaine::DepuisBits(semaines);
+}
+
+bool TValeursPlaces::IncrementerPlace(uint32_t ASemaine, uint32_t APlace, int32_t AValeur,
+                                      TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+    return EtapeIncrement(ASemaine, APlace, AValeur, ACauseDiagno, AGenreDiagno);
+}
+
+TypeDomaine TValeursPlaces::IncrementerPlace(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur,
+                                             TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+    return EtapeIncrement(ADomaine, APlace, AValeur, ACauseDiagno, AGenreDiagno);
+}
+
+bool TValeursPlaces::Incrementer(uint32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                                 const TMasqueCours* AMasque, int32_t AValeur, std::span<const TypeDomaine> AExclus,
+                                 TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+    uint32_t premier, dernier;
+    const TypeDomaine semaine = TypeDomaine::DepuisBits(BitsSemaine(ASemaine));
+    if (!Parcours(semaine, ADebut, AFin, ADuree, AMasque, AExclus, premier, dernier)) return false;
+    const uint32_t debutJour = DebutJour(ADebut);
+    bool resultat = false;
+    for (uint32_t s = premier; s <= dernier; ++s)
+        if (FSemainesDepart[s - debutJour].Contient(ASemaine))
+            resultat |= EtapeIncrement(ASemaine, s, AValeur, ACauseDiagno, AGenreDiagno);
+    return resultat;
+}
+
+TypeDomaine TValeursPlaces::Incrementer(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                        uint32_t ADuree, const TMasqueCours* AMasque, int32_t AValeur,
+                                        std::span<const TypeDomaine> AExclus, TypeDiagnostic ACauseDiagno,
+                                        TypeGenreDiagnostic AGenreDiagno) {
+    TypeDomaine resultat;
+    uint32_t premier, dernier;
+    if (ADomaine.EstVide() || !Parcours(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, premier, dernier))
+        return resultat;
+    const uint32_t debutJour = DebutJour(ADebut);
+    for (uint32_t s = premier; s <= dernier; ++s)
+        resultat.AjouterDomaine(
+            EtapeIncrement(FSemainesDepart[s - debutJour], s, AValeur, ACauseDiagno, AGenreDiagno));
+    return resultat;
+}
+
+bool TValeursPlaces::IncrementerSurPlace(uint32_t ASemaine, uint32_t APlace, uint32_t ADuree,
+                                         const TMasqueCours* AMasque, int32_t AValeur, TypeDiagnostic ACauseDiagno,
+                                         TypeGenreDiagnostic AGenreDiagno) {
+    return Incrementer(ASemaine, APlace, APlace, ADuree, AMasque, AValeur, {}, ACauseDiagno, AGenreDiagno);
+}
+
+TypeDomaine TValeursPlaces::IncrementerSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
+                                                const TMasqueCours* AMasque, int32_t AValeur,
+                                                TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+    return Incrementer(ADomaine, APlace, APlace, ADuree, AMasque, AValeur, {}, ACauseDiagno, AGenreDiagno);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Interdictions
+
+bool TValeursPlaces::NoterInterdiction(uint32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                                       TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus& AArgs) {
+    const uint64_t semaine = BitsSemaine(ASemaine) & MasqueBitsDomaine;
+    const TypeDomaine d = TypeDomaine::DepuisBits(semaine);
+    FPlacesImpossibles.Donnees()[APlace].AjouterDomaine(d);
+    FPlacesSuspectes.Donnees()[APlace].AjouterDomaine(d);
+    FPlacesJusteImpossibles.Donnees()[APlace].AjouterDomaine(d);
+    FPlacesJusteSuspectes.Donnees()[APlace].AjouterDomaine(d);
+    NoterJusteNotifiee(APlace);
+    AjouterDiagnostic(FDiagnosticsParPlace[APlace], semaine, ACauseDiagno);
+    MarquerEcrit(APlace, semaine);
+    if (AArgs.Genants.size() == 1) {
+        FGenantsParPlace->AjouterGenant(AArgs.Genants[0], int32_t(APlace), ASemaine);
+        FGenantsEcrits = true;
+    } else if (AArgs.Genants.size() > 1) {
+        for (uint32_t g : AArgs.Genants) FGenantsCollectifsParPlace->AjouterGenant(g, int32_t(APlace), ASemaine);
+        FGenantsEcrits = true;
+    }
+    if (FDiagnostics) FDiagnostics->Ajouter(ASemaine, APlace, ACauseDiagno, AGenreDiagno, AArgs.Mat1, AArgs.Mat2);
+    if (TracesEnCours()) {
+        TEnTest enTest(tcEvaluationInterdiction, APlace, ACauseDiagno);
+        if (TraceCalculActive(tcEvaluationInterdiction))
+            TracerFormatCalcul(u"         !interdiction%s place %u sem %u diag %s  mats %u/%u",
+                               {MarqueTrace(), APlace, ASemaine, DiagnosticEnChaineCourte(ACauseDiagno), AArgs.Mat1,
+                                AArgs.Mat2});
+    }
+    return true;
+}
+
+TypeDomaine TValeursPlaces::NoterInterdictionSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace,
+                                                        TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                                                        const TypeArgsEtendus& AArgs) {
+    const uint64_t semaines = ADomaine.Semaines();
+    if (!semaines) return CDomaineVide;
+    const TypeDomaine d = TypeDomaine::DepuisBits(semaines);
+    FPlacesImpossibles.Donnees()[APlace].AjouterDomaine(d);
+    FPlacesSuspectes.Donnees()[APlace].AjouterDomaine(d);
+    FPlacesJusteImpossibles.Donnees()[APlace].AjouterDomaine(d);
+    FPlacesJusteSuspectes.Donnees()[APlace].AjouterDomaine(d);
+    NoterJusteNotifiee(APlace);
+    AjouterDiagnostic(FDiagnosticsParPlace[APlace], semaines, ACauseDiagno);
+    MarquerEcrit(APlace, semaines);
+    if (AArgs.Genants.size() == 1) {
+        FGenantsParPlace->AjouterGenant(AArgs.Genants[0], int32_t(APlace), d);
+        FGenantsEcrits = true;
+    } else if (AArgs.Genants.size() > 1) {
+        for (uint32_t g : AArgs.Genants) FGenantsCollectifsParPlace->AjouterGenant(g, int32_t(APlace), d);
+        FGenantsEcrits = true;
+    }
+    if (FDiagnostics) FDiagnostics->Ajouter(d, APlace, ACauseDiagno, AGenreDiagno, AArgs.Mat1, AArgs.Mat2);
+    if (TracesEnCours()) {
+        TEnTest enTest(tcEvaluationInterdiction, APlace, ACauseDiagno);
+        if (TraceCalculActive(tcEvaluationInterdiction))
+            TracerFormatCalcul(u"         !interdiction%s place %u dom %s diag %s  mats %u/%u",
+                               {MarqueTrace(), APlace, d.ToString(), DiagnosticEnChaineCourte(ACauseDiagno),
+                                AArgs.Mat1, AArgs.Mat2});
+    }
+    return d;
+}
+
+bool TValeursPlaces::InterdirePlace(uint32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                                    TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+                                    std::span<const uint32_t> AGenants, uint32_t APourMat1, uint32_t APourMat2) {
+    if (ACauseDiagno == DiagAucun) return false;
+    if (AGererPlageBleue) ViderPlacesJusteNotifiees();
+    const TypeArgsEtendus args{0, APourMat1, APourMat2, AGenants};
+    const bool resultat = NoterInterdiction(ASemaine, APlace, ACauseDiagno, AGenreDiagno, args);
+    if (FDiagnostics && AGererPlageBleue)
+        NotifierPlageBleue(TypeDomaine::DepuisBits(BitsSemaine(ASemaine)), APlace, APlace, 0, ACauseDiagno,
+                           AGenreDiagno);
+    return resultat;
+}
+
+TypeDomaine TValeursPlaces::InterdirePlace(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                                           TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+                                           std::span<const uint32_t> AGenants, uint32_t APourMat1,
+                                           uint32_t APourMat2) {
+    if (ACauseDiagno == DiagAucun) return CDomaineVide;
+    if (AGererPlageBleue) ViderPlacesJusteNotifiees();
+    const TypeArgsEtendus args{0, APourMat1, APourMat2, AGenants};
+    const TypeDomaine resultat = NoterInterdictionSurDomaine(ADomaine, APlace, ACauseDiagno, AGenreDiagno, args);
+    if (FDiagnostics && AGererPlageBleue) NotifierPlageBleue(ADomaine, APlace, APlace, 0, ACauseDiagno, AGenreDiagno);
+    return resultat;
+}
+
+bool TValeursPlaces::Interdire(uint32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                               const TMasqueCours* AMasque, std::span<const TypeDomaine> AExclus,
+                               TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+                               std::span<const uint32_t> AGenants, uint32_t APourMat1, uint32_t APourMat2) {
+    if (ACauseDiagno == DiagAucun || AFin < ADebut) return false;
+    if (AGererPlageBleue) ViderPlacesJusteNotifiees();
+    const TypeArgsEtendus args{0, APourMat1, APourMat2, AGenants};
+    const TypeDomaine semaine = TypeDomaine::DepuisBits(BitsSemaine(ASemaine));
+    bool resultat = false;
+    uint32_t premier, dernier;
+    if (Parcours(semaine, ADebut, AFin, ADuree, AMasque, AExclus, premier, dernier)) {
+        const uint32_t debutJour = DebutJour(ADebut);
+        for (uint32_t s = premier; s <= dernier; ++s)
+            if (FSemainesDepart[s - debutJour].Contient(ASemaine))
+                resultat |= NoterInterdiction(ASemaine, s, ACauseDiagno, AGenreDiagno, args);
+    }
+    if (FDiagnostics && AGererPlageBleue)
+        NotifierPlageBleue(semaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
+    return resultat;
+}
+
+TypeDomaine TValeursPlaces::Interdire(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                                      const TMasqueCours* AMasque, std::span<const TypeDomaine> AExclus,
+                                      TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                                      bool AGererPlageBleue, std::span<const uint32_t> AGenants, uint32_t APourMat1,
+                                      uint32_t APourMat2) {
+    TypeDomaine resultat;
+    if (ACauseDiagno == DiagAucun || AFin < ADebut) return resultat;
+    if (AGererPlageBleue) ViderPlacesJusteNotifiees();
+    const TypeArgsEtendus args{0, APourMat1, APourMat2, AGenants};
+    uint32_t premier, dernier;
+    if (!ADomaine.EstVide() && Parcours(ADomaine, ADebut, AFin, ADuree, AMasque, AExclus, premier, dernier)) {
+        const uint32_t debutJour = DebutJour(ADebut);
+        for (uint32_t s = premier; s <= dernier; ++s)
+            resultat.AjouterDomaine(
+                NoterInterdictionSurDomaine(FSemainesDepart[s - debutJour], s, ACauseDiagno, AGenreDiagno, args));
+    }
+    if (FDiagnostics && AGererPlageBleue) NotifierPlageBleue(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
+    return resultat;
+}
+
+bool TValeursPlaces::InterdireSurPlace(uint32_t ASemaine, uint32_t APlace, uint32_t ADuree,
+                                       const TMasqueCours* AMasque, TypeDiagnostic ACauseDiagno,
+                                       TypeGenreDiagnostic AGenreDiagno, std::span<const uint32_t> AGenants) {
+    return Interdire(ASemaine, APlace, APlace, ADuree, AMasque, {}, ACauseDiagno, AGenreDiagno, true, AGenants, 0, 0);
+}
+
+TypeDomaine TValeursPlaces::InterdireSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
+                                              const TMasqueCours* AMasque, TypeDiagnostic ACauseDiagno,
+                                              TypeGenreDiagnostic AGenreDiagno, std::span<const uint32_t> AGenants) {
+    return Interdire(ADomaine, APlace, APlace, ADuree, AMasque, {}, ACauseDiagno, AGenreDiagno, true, AGenants, 0, 0);
+}
+
+TypeDomaine TValeursPlaces::InterdireBrut(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                                          TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus& AMatieres) {
+    return NoterInterdictionSurDomaine(ADomaine, APlace, ACauseDiagno, AGenreDiagno, AMatieres);
+}
+
+void TValeursPlaces::InterdireSurPlageCoursPermutable(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                                      uint32_t ADuree, const TMasqueCours* AMasque,
+                                                      TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+    if (ADomaine.EstVide() || ACauseDiagno == DiagAucun) return;
+    uint32_t premier, dernier;
+    if (Parcours(ADomaine, ADebut, AFin, ADuree, AMasque, {}, premier, dernier)) {
+        const uint32_t debutJour = DebutJour(ADebut);
+        for (uint32_t s = premier; s <= dernier; ++s)
+            if (s != ADebut)
+                InterdirePlace(FSemainesDepart[s - debutJour], s, ACauseDiagno, AGenreDiagno, false, {}, 0, 0);
+    }
+    if (FDiagnostics) FDiagnostics->AjouterPourPlage(ADomaine, ADebut, AFin, ACauseDiagno, AGenreDiagno);
+}
+
+void TValeursPlaces::ViderPlacesJusteNotifiees() {
+    for (uint32_t p : FListeJusteNotifiees) {
+        FPlacesJusteImpossibles.SetDomaine(p, CDomaineVide);
+        FPlacesJusteSuspectes.SetDomaine(p, CDomaineVide);
+        FJusteNotifiees[p >> 6] = 0;
+    }
+    FListeJusteNotifiees.clear();
+}
+
+void TValeursPlaces::NotifierPlageBleue(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                                        TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+    if (ADomaine.EstVide() || !FDiagnostics) return;
+    if (ADuree == 0 && Contexte) ADuree = Contexte->CoursAEvaluer.Duree;
+    const bool toute = CauseFermeToutLaPlage(ACauseDiagno);
+    for (uint32_t p = ADebut; p <= AFin; ++p) {
+        TypeDomaine ferme = ADomaine;
+        TypeDomaine suspect = ADomaine;
+        if (!toute) {
+            uint32_t premier, dernier;
+            if (BornesDepart(p, p, ADuree, premier, dernier))
+                for (uint32_t s = premier; s <= dernier; ++s) {
+                    ferme = ferme * FPlacesJusteImpossibles.GetDomaine(s);
+                    suspect = suspect * FPlacesJusteSuspectes.GetDomaine(s);
+                }
+        }
+        FDiagnostics->AjouterPourPlage(ferme, p, p, ACauseDiagno, AGenreDiagno);
+        if (G_DiagnosticsAssouplis)
+            G_DiagnosticsAssouplis->AjouterPourPlage(suspect - ferme, p, p, ACauseDiagno, AGenreDiagno);
+        if (p == UINT32_MAX) break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+bool TValeursPlaces::PossibleSansAssouplissement(uint32_t ASemaine, uint32_t APlace) const {
+    return !FPlacesSuspectes.Present(APlace, ASemaine);
+}
+
+bool TValeursPlaces::PossibleSansAssouplissement(const TypeDomaine& ADomaine, uint32_t APlace) const {
+    return ADomaine.EstDisjoint(FPlacesSuspectes.GetDomaine(APlace));
+}
+
+uint32_t TValeursPlaces::NombrePlacesPossibles(const TypeDomaine& ADomaine) const {
+    if (ADomaine.EstVide()) return 0;
+    uint32_t n = 0;
+    for (uint32_t p = 0; p < FInfoBase.PlacesParSemaine && p < NombrePlaces(); ++p) n += Possible(ADomaine, p);
+    return n;
+}
+
+TypeDomaine TValeursPlaces::DomaineAssoupli(uint32_t APlace) const {
+    return FPlacesSuspectes.GetDomaine(APlace) - FPlacesImpossibles.GetDomaine(APlace);
+}
+
+TypeDomaine TValeursPlaces::DomainePossible(const TypeDomainesFrequences& ADomainesFrequencesBase,
+                                            uint32_t APlace) const {
+    return ADomainesFrequencesBase[H] - FPlacesImpossibles.GetDomaine(APlace);
+}
+
+TypeDiagnostics TValeursPlaces::DiagnosticsALaPlace(uint32_t APlace, const TypeDomaine& ADomaine) const {
+    TypeDiagnostics resultat;
+    const TypeDiagnosticsHebdo& diags = FDiagnosticsParPlace[APlace];
+    PourChaqueSemaine(ADomaine.Semaines(), [&](uint32_t w) { resultat += diags[w - 1]; });
+    if (resultat.Contains(DiagDemiPensionPasDeService)) resultat.Exclude(DiagDemiPensionMaximaDepasses);
+    return resultat;
+}
+
+TypeDomaine TValeursPlaces::DomainePourEvaluation(TBaseXiBrv* ABaseXiTlx, uint32_t APlace,
+                                                  const TypeDomaine& ADomaineEvaluation, bool AEstQuinzaine,
+                                                  uint32_t ANumeroCalendrier, bool AFractionnable) const {
+    const TypeDomaine evaluation = ADomaineEvaluation * CMasqueDomaine;
+    const TypeDomaine impossible = evaluation * DomaineImpossible(APlace);
+    TypeDomaine resultat = evaluation - impossible;
+    if (impossible.EstVide() || resultat.EstVide()) return resultat;
+    const TypeDomainesFrequences& f = ABaseXiTlx->ParametresAnnee()->DomainesFrequences();
+    if (AEstQuinzaine) {
+        if (impossible.EstDisjoint(f[QZ1])) return evaluation * f[QZ1];
+        if (impossible.EstDisjoint(f[QZ2])) return evaluation * f[QZ2];
+    }
+    if (!AFractionnable) return resultat;
+    // Whole periods only: a period that lost a week keeps none. Counted from the weeks left
+    // possible, so that an impossible week never comes back through an untouched period.
+    std::array<TypeDomaine, 3> candidats{resultat, AEstQuinzaine ? resultat * f[QZ1] : CDomaineVide,
+                                         AEstQuinzaine ? resultat * f[QZ2] : CDomaineVide};
+    const std::array<TypeFrequencePlace, 3> frequences{H, QZ1, QZ2};
+    TXiRelationAlternancePeriodeCalendrierCalendrier* relations =
+        ABaseXiTlx->XiRelationAlternancePeriodeCalendrierCalendrier();
+    TXiPeriodeCalendrier* periodes = ABaseXiTlx->XiPeriodeCalendrier();
+    if (relations && periodes) {
+        for (uint32_t numero : relations->NumerosPeriodesDuCalendrier(ANumeroCalendrier, mpcSansAnneeCompleteSiAutres)) {
+            TypePeriodeCalendrier periode;
+            if (!periodes->TryLireArticle(numero, periode)) continue;
+            const TypeDomaine semaines = periode.DomainePeriode * CMasqueDomaine;
+            for (size_t k = 0; k < 3; ++k)
+                if (!(semaines * f[frequences[k]] - candidats[k]).EstVide()) candidats[k].EnleverDomaine(semaines);
+        }
+    }
+    resultat = candidats[0];
+    if (AEstQuinzaine) {
+        int32_t meilleur = std::max(CompterSemainesDomaine(resultat * f[QZ1]), CompterSemainesDomaine(resultat * f[QZ2]));
+        if (CompterSemainesDomaine(candidats[1]) > meilleur) {
+            resultat = candidats[1];
+            meilleur = CompterSemainesDomaine(candidats[1]);
+        }
+        if (CompterSemainesDomaine(candidats[2]) > meilleur) resultat = candidats[2];
+    }
+    return resultat;
+}
+
+TypeDomaine TValeursPlaces::DomainePourEvaluation(TBaseXiBrv* ABaseXiTlx, const TypeDomaine& ADomaineEvaluation,
+                                                  bool AEstQuinzaine, uint32_t ANumeroCalendrier,
+                                                  bool AFractionnable) const {
+    const TypeDomainesFrequences& f = ABaseXiTlx->ParametresAnnee()->DomainesFrequences();
+    const TypeDomaine base = ADomaineEvaluation * f[H] * CMasqueDomaine;
+    const TypeDomaine quinzaine1 = ADomaineEvaluation * f[QZ1], quinzaine2 = ADomaineEvaluation * f[QZ2];
+    TypeDomaine resultat;
+    bool quinzaineChoisie = false;
+    int32_t meilleur = 0;
+    for (uint32_t p = 0; p < NombrePlaces(); ++p) {
+        const TypeDomaine d =
+            DomainePourEvaluation(ABaseXiTlx, p, base, AEstQuinzaine, ANumeroCalendrier, AFractionnable);
+        if (d.EstVide() || d == resultat) continue;
+        if (d == base) return base;
+        const int32_t n = CompterSemainesDomaine(d);
+        if (AEstQuinzaine && (d == quinzaine1 || d == quinzaine2)) {
+            if (!quinzaineChoisie || n > meilleur) {
+                resultat = d;
+                quinzaineChoisie = true;
+                meilleur = n;
+            }
+        } else if (AFractionnable && n > meilleur) {
+            resultat = d;
+            meilleur = n;
+        }
+    }
+    return resultat;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Intermediate grids
+
+TValeursIntermediaires* TValeursPlaces::InstancierValeursIntermediaires() {
+    if (!G_ReserveVI) G_ReserveVI = std::make_unique<TReserveVI>();
+    return G_ReserveVI->Prendre(FInfoBase);
+}
+
+void TValeursPlaces::LibererValeursIntermediaires(TValeursIntermediaires*& AVI) {
+    if (AVI && G_ReserveVI) G_ReserveVI->Rendre(AVI);
+    AVI = nullptr;
+}
+
+void TValeursPlaces::ViderValeursIntermediaires() {
+    if (!G_ReserveVI) return;
+    if (TraceCalculActive(tcProfilage))
+        TracerLigneCalcul(u"UReserveVI.Count avant clear = " + IntToStr(int32_t(G_ReserveVI->Count())));
+    G_ReserveVI->Vider();
+}

@@ -1,0 +1,388 @@
+#pragma once
+// The grid of one evaluation: for the course under evaluation, every start place of the week
+// and every week 1 to 52 hold a value (higher is better), the weeks in which the course may
+// not start there (impossible), the weeks some interdiction touched before relaxation
+// (suspect), the diagnostics that say why, and the courses in the way. The constraints write
+// it; placement, the meetings calculator, violations and relaxations read it.
+//
+// Keyed by start place: an interdiction or an increment stated for a range of places that
+// the course must not occupy becomes the start places whose span, staying within the day,
+// touches the range (the traversal, see Interdire).
+//
+// Layout, flat so that a write is one store or one OR of a 64-bit word:
+//
+//     FValeurs[p]             52 x int32, week w at index w - 1
+//     FDiagnosticsParPlace[p] 52 x TypeDiagnostics (bit set), week w at index w - 1
+//     FPlaces...[p]           one TypeDomaine (64-bit week word) per place
+//
+// A meeting's grid of 1,440 places holds about 1 MB. Evaluations touch few weeks, so the grid
+// remembers what was written since the last clear (the weeks in one word, the places in a bit
+// set) and Initialiser clears only that: the result is the same as clearing everything.
+// Anyone writing the protected members directly (a descendant) calls MarquerEcrit.
+//
+// Main thread only; grids are made once per grid size and reused from course to course.
+
+#include "data/settings/TypesGrille.h"
+#include "data/settings/Type_Diagnostic.h"
+#include "data/valuetypes/PlaceEtDuree.h"
+#include "engine/grid/Diagnostics.h"
+#include "engine/grid/Genants.h"
+#include "foundation/calendar/Domaine.h"
+#include "tables/common/TableauDomaine.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+class TBaseXiBrv;
+class TContexteContraintes;
+class TMasqueCours;
+class TValeursIntermediaires;
+
+// Week w at index w - 1.
+using TypeValeurIntParSemaine = std::array<int32_t, 52>;
+using TypeDiagnosticsHebdo = std::array<TypeDiagnostics, 52>;
+
+// The extra arguments of an interdiction step.
+struct TypeArgsEtendus {
+    int32_t Integer = 0; // 0 for interdictions; the amount of a decrement of an intermediate grid
+    uint32_t Mat1 = 0;   // the subjects a subject constraint names, 0 for none
+    uint32_t Mat2 = 0;
+    std::span<const uint32_t> Genants; // the courses in the way; not copied, read during the call
+};
+
+// What the grid's content was computed for.
+struct TypeCoursEvalue {
+    uint32_t Numero = 0;      // the course; 0 for none
+    uint32_t PlaceUnique = 0; // the single place evaluated; PlacesParSemaine and above for all
+    uint32_t JourUnique = 0;
+    TypeDomaine Domaine;      // the weeks evaluated
+    TypeDiagnostics DiagnosticsNonAppliques;
+};
+
+// One integer per place and week.
+class TValeursHebdoParPlace {
+public:
+    static constexpr int32_t CValeurMax = 2147483647;       // increments saturate here
+    static constexpr int32_t CValeurAbsorbante = -2147483647; // increments leave it unchanged
+    static constexpr int32_t CValeurMin = -2147483646;      // where decrements saturate
+
+    // ANbPlaces rows of 52 zeros.
+    explicit TValeursHebdoParPlace(uint32_t ANbPlaces);
+    virtual ~TValeursHebdoParPlace();
+    TValeursHebdoParPlace(const TValeursHebdoParPlace&) = delete;
+    TValeursHebdoParPlace& operator=(const TValeursHebdoParPlace&) = delete;
+
+    uint32_t NombrePlaces() const { return uint32_t(FValeurs.size()); }
+
+    int32_t GetValeur(uint32_t ASemaine, uint32_t APlace) const { return FValeurs[APlace][ASemaine - 1]; }
+    virtual void SetValeurSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AVal);
+    virtual void SetValeur(uint32_t ASemaine, uint32_t APlace, int32_t AVal);
+    // Every place gets AValeur in the weeks of ADomaine; the other weeks are left as they are.
+    virtual void InitialiserValeurs(int32_t AValeur, const TypeDomaine& ADomaine);
+    // Every value 0.
+    void Vider();
+
+    // Saturating: 0 changes nothing, -2147483647 absorbs, the sum stops at 2147483647 and at
+    // -2147483646.
+    void IncrementerValeur(uint32_t ASemaine, uint32_t APlace, int32_t AValeur);
+    void IncrementerValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur);
+    // The saturating sum over the weeks in ascending order, stopped once it reaches an end,
+    // divided by the weeks added (truncated); 0 for no week.
+    int32_t GetValeurMoyenneSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const;
+    // 2147483647 for no week; a value of -2147483647 or below is answered at once.
+    int32_t GetValeurMinSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const;
+    // -2147483648 for no week; 2147483647 is answered at once.
+    int32_t GetValeurMaxSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const;
+
+    const TypeValeurIntParSemaine& Valeurs(uint32_t APlace) const { return FValeurs[APlace]; }
+    // The bytes the values take.
+    size_t OctetsValeurs() const { return FValeurs.size() * sizeof(TypeValeurIntParSemaine); }
+
+protected:
+    // Notes that the weeks (bits 1 to 52) of the place may no longer be 0 (or empty).
+    void MarquerEcrit(uint32_t APlace, uint64_t ASemaines) {
+        FSemainesEcrites |= ASemaines;
+        FPlacesEcrites[APlace >> 6] |= uint64_t(1) << (APlace & 63);
+    }
+    void MarquerToutEcrit(uint64_t ASemaines);
+    // Calls AFaire(place) for each place written since the last OublierEcritures, ascending.
+    template <class F>
+    void PourChaquePlaceEcrite(F AFaire) const {
+        for (size_t i = 0; i < FPlacesEcrites.size(); ++i)
+            for (uint64_t mot = FPlacesEcrites[i]; mot; mot &= mot - 1)
+                AFaire(uint32_t(i * 64 + uint32_t(std::countr_zero(mot))));
+    }
+    void OublierEcritures();
+    void CopierEcritures(const TValeursHebdoParPlace& ASource);
+    uint64_t SemainesEcrites() const { return FSemainesEcrites; }
+    // The written weeks of the written places back to 0; the marks are kept.
+    void ViderValeursEcrites();
+
+    std::vector<TypeValeurIntParSemaine> FValeurs;
+    // Set by a descendant whose other members share the marks: Vider then keeps them for the
+    // descendant's own clearing.
+    bool FMarquesPartagees = false;
+
+private:
+    uint64_t FSemainesEcrites = 0;       // bit w: week w written at some place
+    std::vector<uint64_t> FPlacesEcrites; // bit p: place p written in some week
+};
+
+// The same with the grid's dimensions.
+class TValeursHebdoParPlacePlus : public TValeursHebdoParPlace {
+public:
+    // PlacesParSemaine rows; over-diagnosis off.
+    explicit TValeursHebdoParPlacePlus(const TypeInfoGrilleCalcul& AInfosBase);
+
+    const TypeInfoGrilleCalcul& InfoBase() const { return FInfoBase; }
+    bool AvecSurdiagnostic() const { return FAvecSurdiagnostic; }
+
+protected:
+    TypeInfoGrilleCalcul FInfoBase;
+    // While on, the exclusions handed to the traversal are ignored, so that every place a
+    // constraint touches receives its diagnostic.
+    bool FAvecSurdiagnostic = false;
+};
+
+// The counting grid a constraint borrows while it works (see InstancierValeursIntermediaires).
+class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
+public:
+    explicit TValeursIntermediaires(const TypeInfoGrilleCalcul& AInfosBase);
+};
+
+// The intermediate grids made so far, lent and taken back, so that constraints do not make a
+// grid per evaluation.
+class TReserveVI {
+public:
+    TReserveVI();
+    ~TReserveVI();
+    TReserveVI(const TReserveVI&) = delete;
+    TReserveVI& operator=(const TReserveVI&) = delete;
+
+    // A free grid of these dimensions, every value 0, made when none is free; lent until Rendre.
+    TValeursIntermediaires* Prendre(const TypeInfoGrilleCalcul& AInfosBase);
+    // Back to the free grids; a grid the reserve did not lend is ignored.
+    void Rendre(TValeursIntermediaires* AVI);
+    // Every grid freed, lent or not.
+    void Vider();
+    uint32_t Count() const { return uint32_t(FGrilles.size()); }
+    uint32_t NombrePretees() const;
+
+private:
+    struct TypeGrilleReserve {
+        std::unique_ptr<TValeursIntermediaires> Grille;
+        bool Pretee = false;
+    };
+    std::vector<TypeGrilleReserve> FGrilles;
+};
+
+// The grid proper.
+class TValeursPlaces : public TValeursHebdoParPlacePlus {
+public:
+    explicit TValeursPlaces(const TypeInfoGrilleCalcul& AInfosBase);
+    // The dimensions of another grid; nothing else is copied.
+    explicit TValeursPlaces(const TValeursPlaces* AModele);
+    ~TValeursPlaces() override;
+
+    // Ready for one evaluation: everything emptied, the context and the collector taken, the
+    // start places from which the context's course would run past its day forbidden
+    // (DiagHorsGrille) for ADomaine. AContexte is required.
+    virtual void Initialiser(const TContexteContraintes* AContexte, TDiagnostics* ADiagnostics,
+                             const TypeDomaine& ADomaine, bool AAvecSurDiagnostic);
+    // Impossible and suspect sets, diagnostics, courses in the way, values and CoursEvalue;
+    // the just-notified sets emptied; the collector, context and over-diagnosis kept.
+    virtual void Copier(const TValeursPlaces& ASource);
+    // One place and the weeks of ADomaine: the values become the source's average over them,
+    // the sets take the source's weeks within ADomaine; diagnostics and courses in the way of
+    // the place are copied whole.
+    void CopierValeursDe(const TValeursPlaces& ASource, const TypeDomaine& ADomaine, uint32_t APlace);
+    void ActiverSurdiagnostic(bool AVal);
+    // Records the context's course, single place and inactive diagnostics; the context is let go.
+    void ValiderSurContexte();
+    void InvaliderSaufCours(uint32_t ANumeroCoursPlace);
+    bool EstValidePourCoursSurToutesPlaces(uint32_t ANumeroCoursAEvaluer, const TypeDomaine& ADomaine,
+                                           const TypeDiagnostics& ADiagnosticsNonAppliques) const;
+    bool EstValidePourCoursSurPlaceUnique(uint32_t ANumeroCoursAEvaluer, const TypeDomaine& ADomaine,
+                                          const TypeDiagnostics& ADiagnosticsNonAppliques,
+                                          uint32_t APlaceUnique) const;
+
+    // Writing. The week-set forms answer the weeks in which they acted.
+    //
+    // The traversal of the range ADebut..AFin (the places the course must not occupy, or that
+    // are rewarded) for a course of ADuree places: the start places from max(dayStart(ADebut),
+    // ADebut - ADuree + 1) (ADebut when ADuree is 0) to min(AFin, the last start that ends
+    // within AFin's day). With a mask, a start place is concerned in the weeks in which the
+    // course occupies some place of the range from it (the union over its offsets that fall in
+    // the range). AExclus (empty for none; ignored under over-diagnosis) holds one week set per
+    // place counted from dayStart(ADebut), taken out of that place's weeks.
+    bool IncrementerPlace(uint32_t ASemaine, uint32_t APlace, int32_t AValeur, TypeDiagnostic ACauseDiagno,
+                          TypeGenreDiagnostic AGenreDiagno);
+    TypeDomaine IncrementerPlace(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur,
+                                 TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
+    bool Incrementer(uint32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* AMasque,
+                     int32_t AValeur, std::span<const TypeDomaine> AExclus, TypeDiagnostic ACauseDiagno,
+                     TypeGenreDiagnostic AGenreDiagno);
+    TypeDomaine Incrementer(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                            const TMasqueCours* AMasque, int32_t AValeur, std::span<const TypeDomaine> AExclus,
+                            TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
+    bool IncrementerSurPlace(uint32_t ASemaine, uint32_t APlace, uint32_t ADuree, const TMasqueCours* AMasque,
+                             int32_t AValeur, TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
+    TypeDomaine IncrementerSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
+                                    const TMasqueCours* AMasque, int32_t AValeur, TypeDiagnostic ACauseDiagno,
+                                    TypeGenreDiagnostic AGenreDiagno);
+    // False (nothing done) for DiagAucun.
+    bool InterdirePlace(uint32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                        TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue, std::span<const uint32_t> AGenants,
+                        uint32_t APourMat1, uint32_t APourMat2);
+    TypeDomaine InterdirePlace(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                               TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+                               std::span<const uint32_t> AGenants, uint32_t APourMat1, uint32_t APourMat2);
+    // True when some start place was forbidden.
+    bool Interdire(uint32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* AMasque,
+                   std::span<const TypeDomaine> AExclus, TypeDiagnostic ACauseDiagno,
+                   TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue, std::span<const uint32_t> AGenants,
+                   uint32_t APourMat1, uint32_t APourMat2);
+    TypeDomaine Interdire(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                          const TMasqueCours* AMasque, std::span<const TypeDomaine> AExclus,
+                          TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+                          std::span<const uint32_t> AGenants, uint32_t APourMat1, uint32_t APourMat2);
+    bool InterdireSurPlace(uint32_t ASemaine, uint32_t APlace, uint32_t ADuree, const TMasqueCours* AMasque,
+                           TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                           std::span<const uint32_t> AGenants);
+    TypeDomaine InterdireSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
+                                  const TMasqueCours* AMasque, TypeDiagnostic ACauseDiagno,
+                                  TypeGenreDiagnostic AGenreDiagno, std::span<const uint32_t> AGenants);
+    // The interdiction step itself with AMatieres; no blue range, no DiagAucun test.
+    TypeDomaine InterdireBrut(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                              TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus& AMatieres);
+    // Within ADebut..AFin the course may start only at ADebut: every other start place of the
+    // traversal is forbidden in its weeks of the mask (required).
+    void InterdireSurPlageCoursPermutable(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                          uint32_t ADuree, const TMasqueCours* AMasque, TypeDiagnostic ACauseDiagno,
+                                          TypeGenreDiagnostic AGenreDiagno);
+    void ViderPlacesJusteNotifiees();
+    // Tells the collector (and G_DiagnosticsAssouplis) which places of the range the
+    // interdiction in progress closed, and in which weeks.
+    void NotifierPlageBleue(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                            TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
+
+    // The interdiction step for one start place; a descendant may replace it.
+    virtual bool NoterInterdiction(uint32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                                   TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus& AArgs);
+    virtual TypeDomaine NoterInterdictionSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace,
+                                                    TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                                                    const TypeArgsEtendus& AArgs);
+
+    // Reading.
+    bool Possible(uint32_t ASemaine, uint32_t APlace) const {
+        return ASemaine >= 1 && ASemaine <= 52 && !FPlacesImpossibles.Donnees()[APlace].Contient(ASemaine);
+    }
+    // False for no week.
+    bool Possible(const TypeDomaine& ADomaine, uint32_t APlace) const {
+        const uint64_t semaines = ADomaine.Semaines();
+        return semaines != 0 && (FPlacesImpossibles.Donnees()[APlace].Bits() & semaines) == 0;
+    }
+    bool PossibleSansAssouplissement(uint32_t ASemaine, uint32_t APlace) const;
+    // True for no week.
+    bool PossibleSansAssouplissement(const TypeDomaine& ADomaine, uint32_t APlace) const;
+    uint32_t NombrePlacesPossibles(const TypeDomaine& ADomaine) const;
+    TypeDomaine DomaineImpossible(uint32_t APlace) const { return FPlacesImpossibles.GetDomaine(APlace); }
+    // Suspect but not impossible: the relaxed weeks.
+    TypeDomaine DomaineAssoupli(uint32_t APlace) const;
+    // The every-week element of the frequencies minus the impossible weeks.
+    TypeDomaine DomainePossible(const TypeDomainesFrequences& ADomainesFrequencesBase, uint32_t APlace) const;
+    // The union over the weeks; never both DiagDemiPensionPasDeService and
+    // DiagDemiPensionMaximaDepasses (the first explains the second).
+    TypeDiagnostics DiagnosticsALaPlace(uint32_t APlace, const TypeDomaine& ADomaine) const;
+    // The weeks in which the course can be evaluated at the place when some of
+    // ADomaineEvaluation is impossible there: a fortnight left whole, or (fractionable) the
+    // calendar's periods left whole.
+    TypeDomaine DomainePourEvaluation(TBaseXiBrv* ABaseXiTlx, uint32_t APlace, const TypeDomaine& ADomaineEvaluation,
+                                      bool AEstQuinzaine, uint32_t ANumeroCalendrier, bool AFractionnable) const;
+    // The same chosen over every place.
+    TypeDomaine DomainePourEvaluation(TBaseXiBrv* ABaseXiTlx, const TypeDomaine& ADomaineEvaluation,
+                                      bool AEstQuinzaine, uint32_t ANumeroCalendrier, bool AFractionnable) const;
+
+    // Intermediate grids, lent from the reserve for one constraint.
+    virtual TValeursIntermediaires* InstancierValeursIntermediaires();
+    // Given back; AVI becomes nil.
+    void LibererValeursIntermediaires(TValeursIntermediaires*& AVI);
+    // Every grid of the reserve freed, lent or not.
+    virtual void ViderValeursIntermediaires();
+
+    // The state, for readers and descendants.
+    const TTableauDomaine& PlacesImpossibles() const { return FPlacesImpossibles; }
+    const TTableauDomaine& PlacesSuspectes() const { return FPlacesSuspectes; }
+    const TTableauDomaine& PlacesJusteImpossibles() const { return FPlacesJusteImpossibles; }
+    const TTableauDomaine& PlacesJusteSuspectes() const { return FPlacesJusteSuspectes; }
+    const TypeDiagnosticsHebdo& DiagnosticsParPlace(uint32_t APlace) const { return FDiagnosticsParPlace[APlace]; }
+    const TGenantsParPlace& GenantsParPlace() const { return *FGenantsParPlace; }
+    const TGenantsCollectifsParPlace& GenantsCollectifsParPlace() const { return *FGenantsCollectifsParPlace; }
+    TDiagnostics* Diagnostics() const { return FDiagnostics; }
+    bool AvecSurdiagnosticSiActif() const { return FAvecSurdiagnosticSiActif; }
+    // The bytes of values, sets and diagnostic rows.
+    size_t OctetsGrille() const;
+
+    const TContexteContraintes* Contexte = nullptr; // not owned
+    TypeCoursEvalue CoursEvalue;
+
+protected:
+    TTableauDomaine FPlacesImpossibles;
+    TTableauDomaine FPlacesSuspectes;
+    std::vector<TypeDiagnosticsHebdo> FDiagnosticsParPlace;
+    std::unique_ptr<TGenantsParPlace> FGenantsParPlace;
+    std::unique_ptr<TGenantsCollectifsParPlace> FGenantsCollectifsParPlace;
+    TDiagnostics* FDiagnostics = nullptr; // not owned
+    bool FAvecSurdiagnosticSiActif = false;
+    TTableauDomaine FPlacesJusteImpossibles;
+    TTableauDomaine FPlacesJusteSuspectes;
+
+    // A descendant that writes the just-notified sets itself notes the place here (and the
+    // place and weeks with MarquerEcrit), so that they are emptied again.
+    void NoterJusteNotifiee(uint32_t APlace) {
+        uint64_t& mot = FJusteNotifiees[APlace >> 6];
+        const uint64_t bit = uint64_t(1) << (APlace & 63);
+        if (mot & bit) return;
+        mot |= bit;
+        FListeJusteNotifiees.push_back(APlace); // reserved for every place: never allocates
+    }
+
+private:
+    // Everything written since the last time back to 0 or empty.
+    void ViderEcritures();
+    // The start places of ADebut..AFin for a course of ADuree places; False when none.
+    bool BornesDepart(uint32_t ADebut, uint32_t AFin, uint32_t ADuree, uint32_t& APremier, uint32_t& ADernier) const;
+    uint32_t DebutJour(uint32_t APlace) const {
+        return FInfoBase.PlacesParJour ? APlace / FInfoBase.PlacesParJour * FInfoBase.PlacesParJour : 0;
+    }
+    // Fills FSemainesDepart[s - dayStart(ADebut)] with the weeks of start place s (mask and
+    // exclusions applied) and answers the first and last start place; False when none.
+    bool Parcours(const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                  const TMasqueCours* AMasque, std::span<const TypeDomaine> AExclus, uint32_t& APremier,
+                  uint32_t& ADernier);
+    bool EtapeIncrement(uint32_t ASemaine, uint32_t APlace, int32_t AValeur, TypeDiagnostic ACauseDiagno,
+                        TypeGenreDiagnostic AGenreDiagno);
+    TypeDomaine EtapeIncrement(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur,
+                               TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
+    const char16_t* MarqueTrace() const;
+
+    // The weeks of each start place of the traversal in progress, counted from dayStart(ADebut);
+    // kept from call to call so that no traversal allocates.
+    std::vector<TypeDomaine> FSemainesDepart;
+    // The weeks of each offset of the mask within the traversal's weeks.
+    std::vector<TypeDomaine> FSemainesDecalage;
+    // The places of the just-notified sets that may be non-empty.
+    std::vector<uint64_t> FJusteNotifiees;
+    std::vector<uint32_t> FListeJusteNotifiees;
+    // Some course in the way was added since the tables were last emptied.
+    bool FGenantsEcrits = false;
+};
+
+// The grid of the evaluation in progress, made and replaced by its users.
+extern std::unique_ptr<TValeursPlaces> G_ValeursPlaces;
+// The intermediate grids; made at start-up.
+extern std::unique_ptr<TReserveVI> G_ReserveVI;

@@ -1,0 +1,708 @@
+// The place-value grid: saturating values and their averages, the start places of a range, the
+// weeks a mask gives them, interdictions with their diagnostics and courses in the way, the
+// blue range, Initialiser's clearing, copies, validity, evaluation weeks and the reserve of
+// intermediate grids.
+
+#include "engine/foundations/UtilitaireTraceCalcul.h"
+#include "engine/grid/ContexteContraintes.h"
+#include "engine/grid/MasqueCours.h"
+#include "engine/grid/ParametresEvaluation.h"
+#include "engine/grid/ValeursPlaces.h"
+#include "engine/tests/EcoleEssai.h"
+#include "engine/tests/SemainesEssai.h"
+#include "foundation/diagnostics/Logger.h"
+#include "foundation/math/MethodesMathematique.h"
+#include "foundation/product/OptionsLibrairies.h"
+#include "platform/Debogueur.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+constexpr int32_t Max = 2147483647;
+
+TypeInfoGrilleCalcul Info(uint32_t AJours, uint32_t APlacesParJour) {
+    TypeInfoGrilleCalcul i;
+    i.JoursParSemaine = AJours;
+    i.JoursParSemaineMoins1 = AJours - 1;
+    i.SequencesParJour = APlacesParJour;
+    i.PlacesParSequence = 1;
+    i.PlacesParJour = APlacesParJour;
+    i.PlacesParJourMoins1 = APlacesParJour - 1;
+    i.PlacesParSemaine = AJours * APlacesParJour;
+    i.PlacesParSemaineMoins1 = i.PlacesParSemaine - 1;
+    return i;
+}
+
+// The places impossible in the week.
+std::vector<uint32_t> Places(const TValeursPlaces& AGrille, uint32_t ASemaine) {
+    std::vector<uint32_t> places;
+    for (uint32_t p = 0; p < AGrille.NombrePlaces(); ++p)
+        if (!AGrille.Possible(ASemaine, p)) places.push_back(p);
+    return places;
+}
+
+// Three days of eight places, weeks 1 to 52.
+class ValeursPlaces : public ::testing::Test {
+protected:
+    ValeursPlaces() : Contexte(Info(3, 8)), G(Info(3, 8)) {
+        Contexte.CoursAEvaluer.Duree = 1;
+        Contexte.CoursAEvaluer.PlaceUnique = 24;
+    }
+    void Initialiser(uint32_t ADuree, TDiagnostics* ADiagnostics = nullptr) {
+        Contexte.CoursAEvaluer.Duree = ADuree;
+        G.Initialiser(&Contexte, ADiagnostics, CMasqueDomaine, true);
+    }
+    TContexteContraintes Contexte;
+    TValeursPlaces G;
+};
+
+TEST(ValeursHebdoParPlace, SaturatingIncrements) {
+    struct Cas {
+        int32_t Avant, Increment, Apres;
+    } const cas[] = {
+        {2147483646, 1, Max},     {Max, 1, Max},           {-2147483643, -5, -2147483646},
+        {-2147483647, 5, -2147483647}, {-2147483647, -5, -2147483647}, {-2147483646, -1, -2147483646},
+        {-2147483648, -1, -2147483646}, {-2147483648, 3, -2147483645},  {7, 0, 7},
+        {0, -2147483648, -2147483646}, {10, -3, 7},                     {Max - 3, 2, Max - 1},
+    };
+    TValeursHebdoParPlace v(2);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.Avant << " + " << c.Increment);
+        v.SetValeur(5, 1, c.Avant);
+        v.IncrementerValeur(5, 1, c.Increment);
+        EXPECT_EQ(v.GetValeur(5, 1), c.Apres);
+        // The week-set form applies the same rule to each week, and leaves the others.
+        v.SetValeurSurDomaine(SemainesEssai({2, 9}), 0, c.Avant);
+        v.SetValeur(3, 0, 11);
+        v.IncrementerValeur(SemainesEssai({2, 9}), 0, c.Increment);
+        EXPECT_EQ(v.GetValeur(2, 0), c.Apres);
+        EXPECT_EQ(v.GetValeur(9, 0), c.Apres);
+        EXPECT_EQ(v.GetValeur(3, 0), 11);
+    }
+}
+
+TEST(ValeursHebdoParPlace, AverageMinimumAndMaximumOverWeeks) {
+    struct Cas {
+        std::vector<int32_t> Valeurs; // weeks 1, 2, 3...
+        int32_t Moyenne, Min, Max;
+    } const cas[] = {
+        {{Max, 5, 7}, Max, 5, Max},                          // the walk stops after week 1
+        {{10, 20, 31}, 20, 10, 31},
+        {{-7, -8}, -7, -8, -7},                              // truncated toward zero
+        {{Max - 1, Max - 1, 4}, Max / 2, 4, Max - 1},        // saturated at the second week
+        {{1, -2147483647, 5}, -2147483647 / 2, -2147483647, 5}, // absorbing: stops, min at once
+        {{-2147483646, -2147483646}, -2147483646 / 2, -2147483646, -2147483646},
+        {{}, 0, Max, INT32_MIN},
+    };
+    TValeursHebdoParPlace v(1);
+    for (const Cas& c : cas) {
+        TypeDomaine d;
+        for (uint32_t i = 0; i < c.Valeurs.size(); ++i) {
+            v.SetValeur(i + 1, 0, c.Valeurs[i]);
+            d.AjouterSemaine(i + 1);
+        }
+        SCOPED_TRACE(ToUtf8(d.ToString()));
+        EXPECT_EQ(v.GetValeurMoyenneSurDomaine(d, 0), c.Moyenne);
+        EXPECT_EQ(v.GetValeurMinSurDomaine(d, 0), c.Min);
+        EXPECT_EQ(v.GetValeurMaxSurDomaine(d, 0), c.Max);
+    }
+}
+
+TEST(ValeursHebdoParPlace, AverageMatchesTheLibrarySaturatingSum) {
+    std::mt19937 alea(7);
+    const int32_t speciaux[] = {Max, -2147483647, -2147483646, INT32_MIN, Max - 1, 0};
+    TValeursHebdoParPlace v(1);
+    for (int essai = 0; essai < 2000; ++essai) {
+        TypeDomaine d;
+        for (uint32_t w = 1; w <= 52; ++w) {
+            const int32_t x = alea() % 8 == 0 ? speciaux[alea() % 6] : int32_t(alea() % 2000000000) - 1000000000;
+            v.SetValeur(w, 0, x);
+            if (alea() % 3 == 0) d.AjouterSemaine(w);
+        }
+        int32_t somme = 0, nombre = 0;
+        for (uint32_t w = 1; w <= 52; ++w) {
+            if (!d.Contient(w)) continue;
+            TMethodesMathematique::IncrementerSansDebordement(somme, v.GetValeur(w, 0));
+            ++nombre;
+            if (somme == Max || somme == -2147483647) break;
+        }
+        ASSERT_EQ(v.GetValeurMoyenneSurDomaine(d, 0), nombre ? somme / nombre : 0) << ToUtf8(d.ToString());
+    }
+}
+
+TEST(ValeursHebdoParPlace, InitialiserValeursAndVider) {
+    TValeursHebdoParPlace v(3);
+    v.InitialiserValeurs(4, SemainesEssai({1, 52}));
+    for (uint32_t p = 0; p < 3; ++p) EXPECT_EQ(v.GetValeurMinSurDomaine(SemainesEssai({1, 52}), p), 4);
+    v.IncrementerValeur(7, 2, -3);
+    v.Vider();
+    for (uint32_t p = 0; p < 3; ++p)
+        for (uint32_t w = 1; w <= 52; ++w) ASSERT_EQ(v.GetValeur(w, p), 0) << p << " " << w;
+    EXPECT_EQ(v.NombrePlaces(), 3u);
+}
+
+TEST_F(ValeursPlaces, StartPlacesOfARangeStayWithinTheDay) {
+    struct Cas {
+        uint32_t Debut, Fin, Duree;
+        std::vector<uint32_t> Departs;
+    } const cas[] = {
+        {10, 11, 3, {8, 9, 10, 11}}, // the day's first place bounds the first start
+        {10, 11, 1, {10, 11}},
+        {14, 15, 3, {12, 13}},       // a start at 14 or 15 would end in the next day
+        {10, 11, 0, {10, 11}},       // no length: the range itself
+        {16, 16, 8, {16}},           // the whole day
+        {16, 16, 9, {}},             // longer than a day
+        {12, 11, 1, {}},             // empty range
+        {7, 9, 2, {6, 7, 8, 9}},     // across two days: only the last start is bounded
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.Debut << ".." << c.Fin << " length " << c.Duree);
+        Initialiser(1);
+        const std::vector<uint32_t>& attendu = c.Departs;
+        const TypeDomaine w = SemainesEssai({3, 4});
+        EXPECT_EQ(G.Interdire(w, c.Debut, c.Fin, c.Duree, nullptr, {}, DiagOccupe, DiagnoPourRessource, false, {}, 0, 0),
+                  c.Departs.empty() ? CDomaineVide : w);
+        EXPECT_EQ(Places(G, 3), attendu);
+        EXPECT_TRUE(Places(G, 5).empty());
+
+        Initialiser(1);
+        EXPECT_EQ(G.Interdire(4, c.Debut, c.Fin, c.Duree, nullptr, {}, DiagOccupe, DiagnoPourRessource, false, {}, 0, 0),
+                  !c.Departs.empty());
+        EXPECT_EQ(Places(G, 4), attendu);
+        Initialiser(1);
+        G.Incrementer(SemainesEssai({6}), c.Debut, c.Fin, c.Duree, nullptr, 5, {}, DiagVoeuCours, DiagnoPourCours);
+        for (uint32_t p = 0; p < 24; ++p)
+            EXPECT_EQ(G.GetValeur(6, p), std::count(attendu.begin(), attendu.end(), p) ? 5 : 0) << p;
+    }
+}
+
+TEST_F(ValeursPlaces, InitialiserForbidsStartsRunningPastTheDay) {
+    Initialiser(3);
+    for (uint32_t p = 0; p < 24; ++p) {
+        const bool hors = p % 8 >= 6;
+        EXPECT_EQ(G.DomaineImpossible(p), hors ? CMasqueDomaine : CDomaineVide) << p;
+        EXPECT_EQ(G.DiagnosticsALaPlace(p, SemainesEssai({9})),
+                  hors ? TypeDiagnostics{DiagHorsGrille} : TypeDiagnostics{}) << p;
+    }
+    EXPECT_EQ(G.NombrePlacesPossibles(SemainesEssai({1})), 18u);
+    Initialiser(1);
+    EXPECT_EQ(G.NombrePlacesPossibles(CMasqueDomaine), 24u);
+    EXPECT_EQ(G.Contexte, &Contexte);
+    EXPECT_TRUE(G.AvecSurdiagnosticSiActif());
+    EXPECT_FALSE(G.AvecSurdiagnostic());
+}
+
+TEST_F(ValeursPlaces, PossibleOnEmptyWeeksAndRelaxedWeeks) {
+    Initialiser(1);
+    EXPECT_FALSE(G.Possible(CDomaineVide, 3));
+    EXPECT_TRUE(G.PossibleSansAssouplissement(CDomaineVide, 3));
+    EXPECT_TRUE(G.Possible(SemainesEssai({1, 2}), 3));
+    EXPECT_EQ(G.NombrePlacesPossibles(CDomaineVide), 0u);
+
+    G.InterdirePlace(SemainesEssai({2, 5}), 3, DiagOccupe, DiagnoPourRessource, false, {}, 0, 0);
+    EXPECT_FALSE(G.Possible(SemainesEssai({1, 2}), 3));
+    EXPECT_TRUE(G.Possible(1, 3));
+    EXPECT_FALSE(G.Possible(2, 3));
+    EXPECT_FALSE(G.PossibleSansAssouplissement(5, 3));
+    EXPECT_TRUE(G.PossibleSansAssouplissement(SemainesEssai({1, 3}), 3));
+    EXPECT_EQ(G.DomaineAssoupli(3), CDomaineVide);
+    TypeDomainesFrequences f;
+    f[H] = SemainesEssai({1, 2, 3});
+    EXPECT_EQ(G.DomainePossible(f, 3), SemainesEssai({1, 3}));
+}
+
+TEST_F(ValeursPlaces, InterdictionWithoutCauseDoesNothing) {
+    Initialiser(1);
+    EXPECT_FALSE(G.InterdirePlace(4, 2, DiagAucun, DiagnoPourCours, true, {}, 0, 0));
+    EXPECT_EQ(G.InterdirePlace(CMasqueDomaine, 2, DiagAucun, DiagnoPourCours, true, {}, 0, 0), CDomaineVide);
+    EXPECT_FALSE(G.Interdire(4, 0, 7, 2, nullptr, {}, DiagAucun, DiagnoPourCours, true, {}, 0, 0));
+    EXPECT_TRUE(G.Possible(CMasqueDomaine, 2));
+    EXPECT_TRUE(G.DiagnosticsALaPlace(2, CMasqueDomaine).Empty());
+    EXPECT_TRUE(G.InterdirePlace(4, 2, DiagOccupe, DiagnoPourCours, true, {}, 0, 0));
+    EXPECT_EQ(G.DomaineImpossible(2), SemainesEssai({4}));
+    EXPECT_EQ(G.PlacesJusteImpossibles().GetDomaine(2), SemainesEssai({4}));
+}
+
+TEST_F(ValeursPlaces, LunchDiagnosticsNeverComeTogether) {
+    Initialiser(1);
+    G.IncrementerPlace(SemainesEssai({1}), 0, -1, DiagDemiPensionMaximaDepasses, DiagnoPourCours);
+    EXPECT_EQ(G.DiagnosticsALaPlace(0, SemainesEssai({1, 2})), TypeDiagnostics{DiagDemiPensionMaximaDepasses});
+    G.InterdirePlace(2, 0, DiagDemiPensionPasDeService, DiagnoPourCours, false, {}, 0, 0);
+    EXPECT_EQ(G.DiagnosticsALaPlace(0, SemainesEssai({1, 2})), TypeDiagnostics{DiagDemiPensionPasDeService});
+    EXPECT_EQ(G.DiagnosticsALaPlace(0, SemainesEssai({1})), TypeDiagnostics{DiagDemiPensionMaximaDepasses});
+}
+
+// A course of four places whose offsets 0-1 run in weeks 1-10 and offsets 2-3 in weeks 11-20.
+TEST_F(ValeursPlaces, AMaskGivesEachStartTheWeeksOfEveryOffsetInTheRange) {
+    const TypeDomaine a = SemainesEssai({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    const TypeDomaine b = SemainesEssai({11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    const std::vector<TypeDomaine> offsets{a, a, b, b};
+    const TMasqueCours masque(offsets);
+    Initialiser(4);
+    // Places 5 and 6 closed. Start 3 reaches them at offsets 2-3 (b), start 4 at 1-2 (a and b),
+    // start 5 at 0-1 (a), start 6 at 0 (a; it runs past the day anyway), start 2 at 3 (b).
+    const TypeDomaine fait =
+        G.Interdire(CMasqueDomaine, 5, 6, 4, &masque, {}, DiagOccupe, DiagnoPourRessource, false, {}, 0, 0);
+    EXPECT_EQ(fait, a + b);
+    EXPECT_TRUE(G.Possible(CMasqueDomaine, 1));
+    EXPECT_EQ(G.DomaineImpossible(2), b);
+    EXPECT_EQ(G.DomaineImpossible(3), b);
+    EXPECT_EQ(G.DomaineImpossible(4), a + b); // the later offset's weeks too
+    EXPECT_EQ(G.DomaineImpossible(5), CMasqueDomaine); // out of the grid already
+
+    // One place: the weeks of the offset that lands on it.
+    Initialiser(1);
+    G.InterdireSurPlace(CMasqueDomaine, 12, 4, &masque, DiagOccupe, DiagnoPourRessource, {});
+    EXPECT_EQ(G.DomaineImpossible(9), b);
+    EXPECT_EQ(G.DomaineImpossible(10), b);
+    EXPECT_EQ(G.DomaineImpossible(11), a);
+    EXPECT_EQ(G.DomaineImpossible(12), a);
+    EXPECT_TRUE(G.InterdireSurPlace(15, 20, 4, &masque, DiagOccupe, DiagnoPourRessource, {}));
+    EXPECT_FALSE(G.InterdireSurPlace(30, 20, 4, &masque, DiagOccupe, DiagnoPourRessource, {}));
+    EXPECT_EQ(G.DomaineImpossible(17), SemainesEssai({15}));
+    EXPECT_EQ(G.DomaineImpossible(18), SemainesEssai({15}));
+
+    // Week form, range: start 4 is concerned in week 15 through offset 2.
+    Initialiser(1);
+    EXPECT_TRUE(G.Interdire(15, 5, 6, 4, &masque, {}, DiagOccupe, DiagnoPourRessource, false, {}, 0, 0));
+    EXPECT_EQ(Places(G, 15), (std::vector<uint32_t>{2, 3, 4}));
+    // Increments follow the same weeks.
+    G.Incrementer(SemainesEssai({5, 15}), 5, 6, 4, &masque, 2, {}, DiagVoeuCours, DiagnoPourCours);
+    EXPECT_EQ(G.GetValeur(15, 4), 2);
+    EXPECT_EQ(G.GetValeur(5, 4), 2);
+    EXPECT_EQ(G.GetValeur(5, 3), 0);
+    EXPECT_EQ(G.GetValeur(15, 3), 2);
+}
+
+TEST_F(ValeursPlaces, ExclusionsUnlessOverDiagnosis) {
+    std::vector<TypeDomaine> exclus(8);
+    exclus[3] = SemainesEssai({1}); // place 11 (day 1 starts at 8)
+    exclus[4] = CMasqueDomaine;     // place 12
+    for (bool sur : {false, true}) {
+        SCOPED_TRACE(sur);
+        Initialiser(1);
+        G.ActiverSurdiagnostic(sur);
+        EXPECT_EQ(G.AvecSurdiagnostic(), sur);
+        G.Interdire(SemainesEssai({1, 2}), 10, 12, 2, nullptr, exclus, DiagOccupe, DiagnoPourRessource, false, {},
+                    0, 0);
+        EXPECT_EQ(G.DomaineImpossible(9), SemainesEssai({1, 2}));
+        EXPECT_EQ(G.DomaineImpossible(11), sur ? SemainesEssai({1, 2}) : SemainesEssai({2}));
+        EXPECT_EQ(G.DomaineImpossible(12), sur ? SemainesEssai({1, 2}) : CDomaineVide);
+        EXPECT_EQ(G.Interdire(1, 10, 12, 2, nullptr, exclus, DiagOccupe, DiagnoPourRessource, false, {}, 0, 0), true);
+    }
+    // Over-diagnosis needs the grid to allow it.
+    G.Initialiser(&Contexte, nullptr, CMasqueDomaine, false);
+    G.ActiverSurdiagnostic(true);
+    EXPECT_FALSE(G.AvecSurdiagnostic());
+}
+
+TEST_F(ValeursPlaces, CoursesInTheWayAndSubjects) {
+    TDiagnostics diagnostics(nullptr, 24, CMasqueDomaine);
+    Contexte.RessourceAEvaluer = {Salle, 3};
+    Initialiser(1, &diagnostics);
+    const uint32_t un[] = {41};
+    const uint32_t deux[] = {42, 43};
+    G.InterdirePlace(SemainesEssai({2, 3}), 5, DiagOccupe, DiagnoPourRessource, false, un, 7, 8);
+    G.InterdirePlace(4, 5, DiagOccupe, DiagnoPourRessource, false, deux, 0, 0);
+    EXPECT_EQ(G.GenantsParPlace().GetTGenants(5, 2), std::vector<uint32_t>{41});
+    EXPECT_TRUE(G.GenantsParPlace().GetTGenants(5, 4).empty());
+    EXPECT_EQ(G.GenantsCollectifsParPlace().GetTGenants(5, 4), (std::vector<uint32_t>{42, 43}));
+    EXPECT_TRUE(G.GenantsCollectifsParPlace().GetTGenants(5, 2).empty());
+    // The collector got the diagnostic for the resource, with the subjects.
+    EXPECT_EQ(diagnostics.DiagnosticsRessourceNumeroDuGenre(Salle, 3, SemainesEssai({3}), 5),
+              TypeDiagnostics{DiagOccupe});
+    TypeMatieresParDiagnostic matieres;
+    diagnostics.DiagnosticsRessourceNumeroDuGenrePlusMatieres(Salle, 3, SemainesEssai({3}), 5, matieres);
+    EXPECT_EQ(matieres[DiagOccupe].Mat1, 7u);
+    EXPECT_EQ(matieres[DiagOccupe].Mat2, 8u);
+    // Increments with a diagnostic reach it too, without subjects.
+    G.IncrementerPlace(9, 6, 3, DiagVoeuRessource, DiagnoPourRessource);
+    EXPECT_EQ(diagnostics.DiagnosticsRessourceNumeroDuGenre(Salle, 3, SemainesEssai({9}), 6),
+              TypeDiagnostics{DiagVoeuRessource});
+    EXPECT_EQ(G.DiagnosticsALaPlace(6, SemainesEssai({9})), TypeDiagnostics{DiagVoeuRessource});
+
+    // Initialiser empties the tables again.
+    Initialiser(1, &diagnostics);
+    EXPECT_EQ(G.GenantsParPlace().Genants(5), nullptr);
+    EXPECT_EQ(G.GenantsCollectifsParPlace().Genants(5), nullptr);
+}
+
+// A random evaluation on a reused grid, then Initialiser: everything equals a grid that was only
+// initialised.
+TEST_F(ValeursPlaces, InitialiserClearsWhatWasWrittenAsAFullClearWould) {
+    std::mt19937 alea(11);
+    const std::vector<TypeDomaine> offsets{SemainesEssai({1, 2}), SemainesEssai({2, 40}), CMasqueDomaine};
+    const TMasqueCours masque(offsets);
+    const uint32_t genants[] = {5, 6};
+    TValeursPlaces neuve(&G);
+    TValeursPlaces source(&G);
+    source.Initialiser(&Contexte, nullptr, CMasqueDomaine, false);
+    source.Interdire(SemainesEssai({4, 50}), 3, 12, 2, nullptr, {}, DiagOccupe, DiagnoPourCours, false, genants, 0, 0);
+    source.IncrementerPlace(SemainesEssai({4, 6}), 20, 8, DiagVoeuCours, DiagnoPourCours);
+    for (int essai = 0; essai < 200; ++essai) {
+        const uint32_t duree = 1 + alea() % 4;
+        Initialiser(duree);
+        const int ecritures = 1 + int(alea() % 6);
+        for (int i = 0; i < ecritures; ++i) {
+            TypeDomaine w;
+            const uint32_t n = 1 + alea() % (essai % 3 == 0 ? 52 : 2);
+            for (uint32_t k = 0; k < n; ++k) w.AjouterSemaine(1 + alea() % 52);
+            const uint32_t debut = alea() % 24, fin = std::min<uint32_t>(23, debut + alea() % 3);
+            switch (alea() % 7) {
+            case 0: G.Interdire(w, debut, fin, duree, &masque, {}, DiagOccupe, DiagnoPourRessource, true,
+                                std::span(genants, 1 + alea() % 2), 1, 2); break;
+            case 1: G.Incrementer(w, debut, fin, duree, nullptr, int32_t(alea() % 9) - 4, {}, DiagVoeuCours,
+                                  DiagnoPourCours); break;
+            case 2: G.SetValeur(w.PremiereSemaine(), debut, 9); break;
+            case 3: G.InitialiserValeurs(3, w); break;
+            case 4: G.CopierValeursDe(source, w, debut); break;
+            case 5: if (i == 0) G.Copier(source); break;
+            default: G.InterdireBrut(w, debut, DiagVoeuCours, DiagnoPourCours, {}); break;
+            }
+        }
+        const uint32_t dureeSuivante = 1 + alea() % 3;
+        Initialiser(dureeSuivante);
+        neuve.Initialiser(&Contexte, nullptr, CMasqueDomaine, true);
+        for (uint32_t p = 0; p < 24; ++p) {
+            ASSERT_EQ(G.Valeurs(p), neuve.Valeurs(p)) << essai << " " << p;
+            ASSERT_EQ(G.DiagnosticsParPlace(p), neuve.DiagnosticsParPlace(p)) << essai << " " << p;
+            ASSERT_EQ(G.DomaineImpossible(p), neuve.DomaineImpossible(p)) << essai << " " << p;
+            ASSERT_EQ(G.PlacesSuspectes().GetDomaine(p), neuve.PlacesSuspectes().GetDomaine(p));
+            ASSERT_EQ(G.PlacesJusteImpossibles().GetDomaine(p), neuve.PlacesJusteImpossibles().GetDomaine(p));
+            ASSERT_EQ(G.PlacesJusteSuspectes().GetDomaine(p), neuve.PlacesJusteSuspectes().GetDomaine(p));
+            ASSERT_EQ(G.GenantsParPlace().Genants(int32_t(p)), nullptr);
+            ASSERT_EQ(G.GenantsCollectifsParPlace().Genants(int32_t(p)), nullptr);
+        }
+    }
+}
+
+TEST_F(ValeursPlaces, CopiesTakeTheContentButNotTheCollector) {
+    TDiagnostics diagnostics(nullptr, 24, CMasqueDomaine);
+    const uint32_t un[] = {41};
+    Initialiser(2);
+    G.InterdirePlace(SemainesEssai({1, 2}), 3, DiagOccupe, DiagnoPourRessource, false, un, 0, 0);
+    G.IncrementerPlace(SemainesEssai({1, 2, 3}), 3, 10, DiagVoeuCours, DiagnoPourCours);
+    G.SetValeur(2, 3, 40);
+    G.CoursEvalue.Numero = 12;
+
+    TValeursPlaces copie(&G);
+    copie.Initialiser(&Contexte, &diagnostics, SemainesEssai({1}), false);
+    copie.IncrementerPlace(SemainesEssai({30}), 20, 1, DiagVoeuCours, DiagnoPourCours);
+    copie.Copier(G);
+    EXPECT_EQ(copie.Diagnostics(), &diagnostics);
+    EXPECT_EQ(copie.CoursEvalue.Numero, 12u);
+    EXPECT_EQ(copie.GetValeur(30, 20), 0);
+    for (uint32_t p = 0; p < 24; ++p) {
+        EXPECT_EQ(copie.Valeurs(p), G.Valeurs(p)) << p;
+        EXPECT_EQ(copie.DomaineImpossible(p), G.DomaineImpossible(p)) << p;
+        EXPECT_EQ(copie.DiagnosticsParPlace(p), G.DiagnosticsParPlace(p)) << p;
+        EXPECT_TRUE(copie.PlacesJusteImpossibles().GetDomaine(p).EstVide()) << p;
+    }
+    EXPECT_EQ(copie.GenantsParPlace().GetTGenants(3, 1), std::vector<uint32_t>{41});
+
+    // One place over some weeks: the average, the sets within the weeks, the whole diagnostic row.
+    TValeursPlaces autre(&G);
+    autre.Initialiser(&Contexte, nullptr, CMasqueDomaine, false);
+    autre.InterdirePlace(SemainesEssai({5}), 3, DiagVoeuCours, DiagnoPourCours, false, {}, 0, 0);
+    autre.CopierValeursDe(G, SemainesEssai({1, 2, 3}), 3);
+    EXPECT_EQ(autre.GetValeur(1, 3), 20); // (10 + 40 + 10) / 3
+    EXPECT_EQ(autre.GetValeur(3, 3), 20);
+    EXPECT_EQ(autre.GetValeur(4, 3), 0);
+    EXPECT_EQ(autre.DomaineImpossible(3), SemainesEssai({1, 2, 5}));
+    EXPECT_EQ(autre.DiagnosticsALaPlace(3, SemainesEssai({5})), TypeDiagnostics{});
+    EXPECT_EQ(autre.DiagnosticsALaPlace(3, SemainesEssai({1})), (TypeDiagnostics{DiagOccupe, DiagVoeuCours}));
+    EXPECT_EQ(autre.GenantsParPlace().GetTGenants(3, 2), std::vector<uint32_t>{41});
+}
+
+TEST_F(ValeursPlaces, ValidityOfAComputedGrid) {
+    G_DomaineSemainesRepresentatives = SemainesEssai({1, 2});
+    Contexte.CoursAEvaluer.Numero = 9;
+    Contexte.CoursAEvaluer.PlaceUnique = 24;
+    Contexte.SetDiagnosticsInactifs({DiagVoeuCours});
+    G.Initialiser(&Contexte, nullptr, SemainesEssai({1, 2, 3}), false);
+    EXPECT_FALSE(G.EstValidePourCoursSurToutesPlaces(9, SemainesEssai({1}), Contexte.DiagnosticsInactifs()));
+    G.ValiderSurContexte();
+    EXPECT_EQ(G.Contexte, nullptr);
+    const TypeDiagnostics inactifs = G.CoursEvalue.DiagnosticsNonAppliques;
+    EXPECT_TRUE(inactifs.Contains(DiagVoeuCours));
+    // Weeks outside the representative ones do not count.
+    EXPECT_TRUE(G.EstValidePourCoursSurToutesPlaces(9, SemainesEssai({1, 2, 40}), inactifs));
+    EXPECT_FALSE(G.EstValidePourCoursSurToutesPlaces(8, SemainesEssai({1}), inactifs));
+    EXPECT_FALSE(G.EstValidePourCoursSurToutesPlaces(9, SemainesEssai({1}), {}));
+    EXPECT_TRUE(G.EstValidePourCoursSurPlaceUnique(9, SemainesEssai({1}), inactifs, 4));
+
+    // Computed for one place only.
+    G.CoursEvalue.PlaceUnique = 4;
+    EXPECT_FALSE(G.EstValidePourCoursSurToutesPlaces(9, SemainesEssai({1}), inactifs));
+    EXPECT_TRUE(G.EstValidePourCoursSurPlaceUnique(9, SemainesEssai({1}), inactifs, 4));
+    EXPECT_FALSE(G.EstValidePourCoursSurPlaceUnique(9, SemainesEssai({1}), inactifs, 5));
+    // While a context is set, it must be about the same course.
+    G.Contexte = &Contexte;
+    Contexte.CoursAEvaluer.Numero = 10;
+    EXPECT_FALSE(G.EstValidePourCoursSurPlaceUnique(9, SemainesEssai({1}), inactifs, 4));
+    G.Contexte = nullptr;
+
+    G.InvaliderSaufCours(9);
+    EXPECT_EQ(G.CoursEvalue.Numero, 9u);
+    G.InvaliderSaufCours(3);
+    EXPECT_EQ(G.CoursEvalue.Numero, 0u);
+    G_DomaineSemainesRepresentatives = {};
+}
+
+// The blue range: which places of the range the interdiction closed, told to the collector and,
+// for relaxed weeks, to G_DiagnosticsAssouplis.
+class PlageBleue : public ValeursPlaces {
+protected:
+    void SetUp() override {
+        G_DiagnosticsAssouplis = std::make_unique<TDiagnostics>(nullptr, 24, CMasqueDomaine);
+        G_DiagnosticsAssouplis->Initialiser(&Contexte);
+    }
+    void TearDown() override { G_DiagnosticsAssouplis.reset(); }
+    TypeDiagnostics Plages(TDiagnostics& D, uint32_t ASemaine, uint32_t APlace) {
+        return D.Diagnostic(TDiagnostics::IndicePlages).GetDiagnosticsSemaine(ASemaine, APlace);
+    }
+    TDiagnostics D{nullptr, 24, CMasqueDomaine};
+};
+
+// A grid whose relaxed interdictions reach only the suspect sets.
+class GrilleAssouplie : public TValeursPlaces {
+public:
+    using TValeursPlaces::TValeursPlaces;
+    TypeDomaine NoterInterdictionSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACause,
+                                            TypeGenreDiagnostic AGenre, const TypeArgsEtendus& AArgs) override {
+        if (!Assouplir) return TValeursPlaces::NoterInterdictionSurDomaine(ADomaine, APlace, ACause, AGenre, AArgs);
+        FPlacesSuspectes.Ajouter(ADomaine, APlace);
+        FPlacesJusteSuspectes.Ajouter(ADomaine, APlace);
+        MarquerEcrit(APlace, ADomaine.Semaines());
+        NoterJusteNotifiee(APlace);
+        return ADomaine;
+    }
+    bool Assouplir = false;
+};
+
+TEST_F(PlageBleue, ClosedPlacesOfTheRange) {
+    Initialiser(2, &D);
+    // Places 10..11 for a course of two: starts 9, 10, 11 closed in weeks 1-2 but start 9 is
+    // excluded in week 2. Place 10 is covered by starts 9 and 10: closed in week 1 only; place 11
+    // by 10 and 11: in weeks 1 and 2.
+    std::vector<TypeDomaine> exclus(8);
+    exclus[1] = SemainesEssai({2});
+    G.Interdire(SemainesEssai({1, 2}), 10, 11, 2, nullptr, exclus, DiagOccupe, DiagnoPourRessource, true, {}, 0, 0);
+    EXPECT_EQ(Plages(D, 1, 10), TypeDiagnostics{DiagOccupe});
+    EXPECT_TRUE(Plages(D, 2, 10).Empty());
+    EXPECT_EQ(Plages(D, 2, 11), TypeDiagnostics{DiagOccupe});
+    EXPECT_TRUE(Plages(D, 1, 9).Empty());
+
+    // A cause that closes the whole range whatever the starts.
+    G.Interdire(SemainesEssai({3}), 12, 12, 2, nullptr, exclus, DiagIndisponibiliteCours, DiagnoPourCours, true, {},
+                0, 0);
+    EXPECT_EQ(Plages(D, 3, 12), TypeDiagnostics{DiagIndisponibiliteCours});
+
+    // Only the interdiction in progress counts: a new one empties the just-notified sets.
+    G.Interdire(SemainesEssai({1}), 10, 10, 1, nullptr, {}, DiagVoeuCours, DiagnoPourCours, true, {}, 0, 0);
+    EXPECT_EQ(G.PlacesJusteImpossibles().GetDomaine(11), CDomaineVide);
+    EXPECT_EQ(G.PlacesJusteImpossibles().GetDomaine(10), SemainesEssai({1}));
+    // InterdirePlace takes the context's length: place 13 alone is covered by starts 12 and 13.
+    G.InterdirePlace(SemainesEssai({5}), 13, DiagOccupe, DiagnoPourRessource, true, {}, 0, 0);
+    EXPECT_TRUE(Plages(D, 5, 13).Empty());
+    EXPECT_TRUE(Plages(*G_DiagnosticsAssouplis, 5, 13).Empty());
+    // Without blue range management nothing is told.
+    G.Interdire(SemainesEssai({6}), 2, 2, 1, nullptr, {}, DiagOccupe, DiagnoPourRessource, false, {}, 0, 0);
+    EXPECT_TRUE(Plages(D, 6, 2).Empty());
+}
+
+TEST_F(PlageBleue, RelaxedWeeksGoToTheRelaxedDiagnostics) {
+    GrilleAssouplie g(Info(3, 8));
+    Contexte.CoursAEvaluer.Duree = 1;
+    g.Initialiser(&Contexte, &D, CMasqueDomaine, false);
+    g.Assouplir = true;
+    g.Interdire(SemainesEssai({1, 2}), 4, 5, 1, nullptr, {}, DiagOccupe, DiagnoPourRessource, true, {}, 0, 0);
+    EXPECT_TRUE(g.Possible(SemainesEssai({1, 2}), 4));
+    EXPECT_EQ(g.DomaineAssoupli(4), SemainesEssai({1, 2}));
+    EXPECT_FALSE(g.PossibleSansAssouplissement(1, 4));
+    EXPECT_TRUE(Plages(D, 1, 4).Empty());
+    EXPECT_EQ(Plages(*G_DiagnosticsAssouplis, 1, 4), TypeDiagnostics{DiagOccupe});
+    EXPECT_EQ(Plages(*G_DiagnosticsAssouplis, 2, 5), TypeDiagnostics{DiagOccupe});
+    // Initialiser clears what the descendant wrote.
+    g.Initialiser(&Contexte, &D, CMasqueDomaine, false);
+    EXPECT_EQ(g.DomaineAssoupli(4), CDomaineVide);
+}
+
+TEST_F(PlageBleue, PermutableCourseMayStartOnlyAtTheRangeStart) {
+    const std::vector<TypeDomaine> offsets{SemainesEssai({1, 2}), SemainesEssai({2})};
+    const TMasqueCours masque(offsets);
+    Initialiser(2, &D);
+    G.InterdireSurPlageCoursPermutable(SemainesEssai({1, 2, 3}), 10, 12, 2, &masque, DiagOrdreHebdo,
+                                       DiagnoPourCours);
+    EXPECT_TRUE(G.Possible(SemainesEssai({1, 2, 3}), 10));
+    EXPECT_EQ(G.DomaineImpossible(9), SemainesEssai({2}));     // reaches 10 at offset 1
+    EXPECT_EQ(G.DomaineImpossible(11), SemainesEssai({1, 2})); // offsets 0 and 1
+    EXPECT_EQ(G.DomaineImpossible(12), SemainesEssai({1, 2}));
+    EXPECT_EQ(Plages(D, 1, 11), TypeDiagnostics{DiagOrdreHebdo});
+    EXPECT_EQ(Plages(D, 3, 12), TypeDiagnostics{DiagOrdreHebdo});
+}
+
+std::vector<std::string> g_lignes;
+
+// Lines are built only when their kind is traced; the unit's grid marks its lines.
+TEST(ValeursPlacesTrace, LinesOfInterdictionsAndIncrements) {
+    LibererTracesCalcul();
+    OptionsLibrairies.trace.actif = true;
+    static const platform::TDebogueur debogueur{[] { return false; }, nullptr,
+                                                [](std::string_view ATexte) { g_lignes.emplace_back(ATexte); }};
+    platform::DefinirDebogueur(&debogueur);
+    DebugLogger().ToDebugString();
+    g_lignes.clear();
+
+    TContexteContraintes contexte(Info(1, 4));
+    contexte.CoursAEvaluer.Duree = 1;
+    G_ValeursPlaces = std::make_unique<TValeursPlaces>(Info(1, 4));
+    TValeursPlaces autre(Info(1, 4));
+    G_ValeursPlaces->Initialiser(&contexte, nullptr, CMasqueDomaine, false);
+    autre.Initialiser(&contexte, nullptr, CMasqueDomaine, false);
+    G_ValeursPlaces->InterdirePlace(3, 2, DiagOccupe, DiagnoPourCours, false, {}, 7, 8);
+    EXPECT_TRUE(g_lignes.empty());
+
+    TracesCalculateur()->ActiverTrace(tcEvaluationInterdiction, true);
+    TracesCalculateur()->ActiverTrace(tcEvaluationIncrementVP, true);
+    const std::string occupe = ToUtf8(DiagnosticEnChaineCourte(DiagOccupe));
+    const std::string voeu = ToUtf8(DiagnosticEnChaineCourte(DiagVoeuCours));
+    G_ValeursPlaces->InterdirePlace(3, 2, DiagOccupe, DiagnoPourCours, false, {}, 7, 8);
+    autre.InterdirePlace(SemainesEssai({1, 2, 3}), 1, DiagOccupe, DiagnoPourCours, false, {}, 0, 0);
+    autre.IncrementerPlace(SemainesEssai({4, 6}), 1, 5, DiagVoeuCours, DiagnoPourCours);
+    G_ValeursPlaces->IncrementerPlace(9, 0, -2, DiagVoeuCours, DiagnoPourCours);
+    const std::vector<std::string> attendu{
+        "         !interdiction G_ValeursPlaces place 2 sem 3 diag " + occupe + "  mats 7/8",
+        "         !interdiction place 1 dom [1..3] diag " + occupe + "  mats 0/0",
+        "          incrément place 1 dom [4,6] val 5 résultatMin 5 diag " + voeu,
+        "          incrément G_ValeursPlaces place 0 sem 9 val -2 résultat -2 diag " + voeu,
+    };
+    EXPECT_EQ(g_lignes, attendu);
+
+    G_ValeursPlaces.reset();
+    DebugLogger().Silent();
+    platform::DefinirDebogueur(nullptr);
+    LibererTracesCalcul();
+    OptionsLibrairies.trace.actif = false;
+}
+
+TEST(ReserveVI, IntermediateGridsAreLentAndTakenBack) {
+    TValeursPlaces g(Info(2, 5));
+    g.ViderValeursIntermediaires();
+    TValeursIntermediaires* a = g.InstancierValeursIntermediaires();
+    TValeursIntermediaires* b = g.InstancierValeursIntermediaires();
+    ASSERT_NE(a, b);
+    EXPECT_EQ(a->NombrePlaces(), 10u);
+    EXPECT_EQ(G_ReserveVI->NombrePretees(), 2u);
+    a->IncrementerValeur(3, 4, 7);
+    TValeursIntermediaires* rendu = a;
+    g.LibererValeursIntermediaires(a);
+    EXPECT_EQ(a, nullptr);
+    // The same grid again, emptied.
+    TValeursIntermediaires* c = g.InstancierValeursIntermediaires();
+    EXPECT_EQ(c, rendu);
+    EXPECT_EQ(c->GetValeur(3, 4), 0);
+    EXPECT_EQ(G_ReserveVI->Count(), 2u);
+    // Another grid size gets its own.
+    TValeursPlaces grande(Info(3, 5));
+    TValeursIntermediaires* d = grande.InstancierValeursIntermediaires();
+    EXPECT_EQ(d->NombrePlaces(), 15u);
+    g.ViderValeursIntermediaires();
+    EXPECT_EQ(G_ReserveVI->Count(), 0u);
+}
+
+// Evaluation weeks in a base: odd weeks are the first fortnight, even ones the second.
+class DomaineEvaluation : public EcoleEssai {
+protected:
+    void SetUp() override {
+        EcoleEssai::SetUp();
+        QuinzainesImpairesPaires();
+        Contexte.CoursAEvaluer.Duree = 1;
+        G.Initialiser(&Contexte, nullptr, CMasqueDomaine, false);
+    }
+    TypeDomaine Q1(uint32_t ADe, uint32_t AA) const { return Semaines(ADe, AA) * F(QZ1); }
+    TypeDomaine Q2(uint32_t ADe, uint32_t AA) const { return Semaines(ADe, AA) * F(QZ2); }
+    TypeDomaine F(TypeFrequencePlace AFrequence) const {
+        return B->ParametresAnnee()->DomainesFrequences()[AFrequence];
+    }
+    TContexteContraintes Contexte{Info(2, 4)};
+    TValeursPlaces G{Info(2, 4)};
+};
+
+TEST_F(DomaineEvaluation, OnePlace) {
+    const uint32_t vide = B->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+    const uint32_t calendrier = Calendrier(1);
+    for (const auto& [de, a] : {std::pair{1u, 10u}, {11u, 20u}, {21u, 30u}})
+        Lien(vide, Periode(u"T", de, a), calendrier);
+    const TypeDomaine annee = Semaines(1, 30);
+    G.InterdirePlace(SemainesEssai({4}), 0, DiagOccupe, DiagnoPourCours, false, {}, 0, 0);
+    G.InterdirePlace(SemainesEssai({3, 4}), 2, DiagOccupe, DiagnoPourCours, false, {}, 0, 0);
+    struct Cas {
+        uint32_t Place;
+        bool Quinzaine, Fractionnable;
+        TypeDomaine Attendu;
+    } const cas[] = {
+        {1, false, false, annee},                         // nothing impossible
+        {0, false, false, annee - SemainesEssai({4})},    // not settled: the weeks left
+        {0, true, false, annee * F(QZ1)},                 // the untouched fortnight
+        {0, false, true, Semaines(11, 30)},               // whole periods only
+        {2, true, false, annee - SemainesEssai({3, 4})},  // both fortnights touched: not settled
+        // Fortnightly and fractionable, both fortnights touched: the best whole-period choice.
+        {2, true, true, Semaines(11, 30)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.Place << " " << c.Quinzaine << c.Fractionnable);
+        EXPECT_EQ(G.DomainePourEvaluation(B, c.Place, annee, c.Quinzaine, calendrier, c.Fractionnable), c.Attendu);
+    }
+    // A fractionable fortnightly course whose one fortnight keeps more whole periods.
+    G.InterdirePlace(SemainesEssai({12, 22}), 3, DiagOccupe, DiagnoPourCours, false, {}, 0, 0);
+    EXPECT_EQ(G.DomainePourEvaluation(B, 3, annee, true, calendrier, true), annee * F(QZ1));
+    G.InterdirePlace(SemainesEssai({11, 12, 22}), 3, DiagOccupe, DiagnoPourCours, false, {}, 0, 0);
+    // Whole periods: D0 keeps 1-10 (5 weeks of each fortnight), the first fortnight keeps
+    // 1-10 and 21-30 (10 weeks), the second only 1-10.
+    EXPECT_EQ(G.DomainePourEvaluation(B, 3, annee, true, calendrier, true), Q1(1, 10) + Q1(21, 30));
+}
+
+TEST_F(DomaineEvaluation, OverEveryPlace) {
+    const TypeDomaine annee = Semaines(1, 52) * F(H);
+    // Every place partly impossible: the fortnight left whole is chosen.
+    for (uint32_t p = 0; p < 8; ++p)
+        G.InterdirePlace(SemainesEssai({2}), p, DiagOccupe, DiagnoPourCours, false, {}, 0, 0);
+    EXPECT_EQ(G.DomainePourEvaluation(B, annee, true, 0, false), annee * F(QZ1));
+    EXPECT_TRUE(G.DomainePourEvaluation(B, annee, false, 0, false).EstVide());
+    // One place free in every week: the whole weeks.
+    G.Initialiser(&Contexte, nullptr, CMasqueDomaine, false);
+    G.InterdirePlace(SemainesEssai({2}), 0, DiagOccupe, DiagnoPourCours, false, {}, 0, 0);
+    EXPECT_EQ(G.DomainePourEvaluation(B, annee, true, 0, false), annee);
+}
+
+// A father whose second child runs later than its first: a range closed under the second
+// child's place closes the father's start in the second child's weeks too.
+TEST_F(DomaineEvaluation, AFathersLaterChildKeepsItsForbiddenPlace) {
+    const uint32_t p = Prof();
+    const uint32_t pere = UnCours(CoursPere, 0, 0, 4);
+    const uint32_t a = UnCours(CoursFils, pere, 0, 2), b = UnCours(CoursFils, pere, 2, 2);
+    Lien(a, Professeur, p, Semaines(1, 10));
+    Lien(b, Professeur, p, Semaines(11, 20));
+    const TMasqueCours masque(B, pere, 0, 0, Professeur, Professeur, false, CDomainePlein);
+    TContexteContraintes contexte(Info(2, 8));
+    contexte.CoursAEvaluer.Duree = 4;
+    TValeursPlaces g(Info(2, 8));
+    g.Initialiser(&contexte, nullptr, CMasqueDomaine, false);
+    // The teacher is away at places 2 and 3. From start 1 the first child sits at 1-2 (weeks
+    // 1-10) and the second at 3-4 (weeks 11-20): both meet the range.
+    g.Interdire(CMasqueDomaine, 2, 3, 4, &masque, {}, DiagIndisponibiliteDureRessource, DiagnoPourRessource, false,
+                {}, 0, 0);
+    EXPECT_FALSE(g.Possible(15, 1));
+    EXPECT_FALSE(g.Possible(5, 1));
+    EXPECT_EQ(g.DomaineImpossible(1), Semaines(1, 20));
+    EXPECT_EQ(g.DomaineImpossible(0), Semaines(11, 20)); // the second child only reaches the range
+    EXPECT_EQ(g.DomaineImpossible(3), Semaines(1, 10));
+    EXPECT_TRUE(g.Possible(Semaines(1, 52), 4));
+}
+
+} // namespace

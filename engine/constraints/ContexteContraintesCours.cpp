@@ -12,19 +12,6 @@
 #include <algorithm>
 #include <tuple>
 
-TypeDJEmpietees& TypeDJEmpietees::operator+=(const TypeDJEmpietees& A) {
-    NbPlacesMatinPlusTrous += A.NbPlacesMatinPlusTrous;
-    NbPlacesMatin += A.NbPlacesMatin;
-    NbPlacesJokerMatin += A.NbPlacesJokerMatin;
-    NbPlacesJoker += A.NbPlacesJoker;
-    NbPlacesJokerSoir += A.NbPlacesJokerSoir;
-    NbPlacesSoirPlusTrous += A.NbPlacesSoirPlusTrous;
-    NbPlacesSoir += A.NbPlacesSoir;
-    NbPlacesJourneePlusTrous += A.NbPlacesJourneePlusTrous;
-    NbPlacesJournee += A.NbPlacesJournee;
-    return *this;
-}
-
 namespace {
 
 auto CleGenant(const TypePlacesOuCousinGenant& A) {

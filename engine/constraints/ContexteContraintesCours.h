@@ -9,6 +9,7 @@
 
 #include "engine/grid/ContexteContraintes.h"
 
+#include "data/settings/IntervallesDemiJournees.h"
 #include "data/valuetypes/PlaceEtDuree.h"
 #include "foundation/calendar/Domaine.h"
 #include "foundation/collections/EnsembleDe.h"
@@ -24,27 +25,6 @@ class TBaseXiBrv;
 class TMasqueCours;
 class TTableauIndices;
 class TAssociationCardinalCardinal;
-
-struct TypeLimitesDemiJournees {
-    uint32_t FinMatin = 0;
-    uint32_t DebutSoir = 0;
-};
-
-// Places of a day counted by the half-day constraints; adding adds the nine pairwise.
-struct TypeDJEmpietees {
-    uint32_t NbPlacesMatinPlusTrous = 0;
-    uint32_t NbPlacesMatin = 0;
-    uint32_t NbPlacesJokerMatin = 0;
-    uint32_t NbPlacesJoker = 0;
-    uint32_t NbPlacesJokerSoir = 0;
-    uint32_t NbPlacesSoirPlusTrous = 0;
-    uint32_t NbPlacesSoir = 0;
-    uint32_t NbPlacesJourneePlusTrous = 0;
-    uint32_t NbPlacesJournee = 0;
-
-    TypeDJEmpietees& operator+=(const TypeDJEmpietees& A);
-    friend bool operator==(const TypeDJEmpietees&, const TypeDJEmpietees&) = default;
-};
 
 // Lunch services of a day and week, one bit per service.
 struct TypeInfoDP {

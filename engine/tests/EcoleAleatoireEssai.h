@@ -4,7 +4,11 @@
 // no partition, groups of pupils, rooms in nested room groups (a group of three occurrences
 // holding rooms and a sub-group of two holding rooms of its own) and rooms alone, and courses
 // of varied places, lengths, week kinds and weeks, some fathers with children, a few of another
-// status, each linked to a few random resources over random weeks.
+// status, each linked to a few random resources over random weeks. Options, off by default so
+// that a default school stays the same for a seed, add course states (failed, imposed, placed,
+// to place; children placed), replacements among the other statuses, and availability rows of
+// teachers, classes and rooms (wishes, soft and hard unavailabilities, priorities; some across
+// two days).
 //
 // The generator writes through the row helpers of EcoleEssai; a fixture that derives from it
 // makes them public and passes itself:
@@ -18,8 +22,11 @@
 #include "data/valuetypes/PlaceEtDuree.h"
 #include "foundation/calendar/Domaine.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Disponibilite.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <utility>
 #include <vector>
@@ -37,7 +44,8 @@
     using EcoleEssai::SalleDansGroupe;                                                                   \
     using EcoleEssai::UnCours;                                                                           \
     using EcoleEssai::ModifierCours;                                                                     \
-    using EcoleEssai::Lien;
+    using EcoleEssai::Lien;                                                                              \
+    using EcoleEssai::Dispo;
 
 struct TypeTailleEcoleAleatoire {
     int32_t Professeurs = 4;
@@ -48,6 +56,9 @@ struct TypeTailleEcoleAleatoire {
     int32_t Cours = 40;          // fathers' children included
     int32_t LiensParCours = 3;   // at most
     uint32_t PlacesParSemaine = 50;
+    bool EtatsVaries = false;   // else every course keeps the state a new row has
+    bool Remplacements = false; // half of the courses of another status replace
+    int32_t DisponibilitesParRessource = 0; // at most, per teacher, class and room
 };
 
 struct TEcoleAleatoire {
@@ -146,11 +157,15 @@ TEcoleAleatoire GenererEcoleAleatoire(E& AEcole, std::mt19937& AAlea, const Type
             if (AAlea() % 10 == 0) AEcole.Lien(ACours, genre, numero, SemainesAleatoires(AAlea)); // a second link
         }
     };
+    const TypeEtatCours etats[] = {EnEchec, Impose, Pose, Pose, APoser};
     auto semaines = [&](TypeCours& c) {
         c.Periode = TypeGenrePeriode(AAlea() % 3); // SemaineA, SemaineB or SemaineAB
         c.DomainePotentiel = SemainesAleatoires(AAlea);
         c.DomaineCours = c.DomainePotentiel;
         c.StatutCours = AAlea() % 8 == 0 ? ConseilDeClasse : EnseignementNormal;
+        if (ATaille.Remplacements && c.StatutCours != EnseignementNormal && AAlea() % 2)
+            c.StatutCours = EnseignementRemplacement;
+        if (ATaille.EtatsVaries) c.Etat = c.Parente == CoursFils ? Pose : etats[AAlea() % std::size(etats)];
     };
     while (int32_t(e.Cours.size()) < ATaille.Cours) {
         const uint32_t duree = Tirage(AAlea, 1, 3);
@@ -168,5 +183,19 @@ TEcoleAleatoire GenererEcoleAleatoire(E& AEcole, std::mt19937& AAlea, const Type
             lier(fils);
         }
     }
+
+    // A group has no availability rows of its own, a class part takes its class's.
+    const TypeGenreDisponibilite genres[] = {GD_Voeu, GD_IndisponibiliteSouple, GD_IndisponibiliteDure,
+                                             GD_Priorite1, GD_Priorite2};
+    if (ATaille.DisponibilitesParRessource > 0 && ATaille.PlacesParSemaine > 1)
+        for (const auto& [genre, numero] : ressources) {
+            if (genre == Groupe || genre == PartieDivision) continue;
+            for (uint32_t d = 0, n = Tirage(AAlea, 0, uint32_t(ATaille.DisponibilitesParRessource)); d < n; ++d) {
+                const uint32_t debut = Tirage(AAlea, 0, ATaille.PlacesParSemaine - 2);
+                const uint32_t fin = std::min(debut + Tirage(AAlea, 0, 4), ATaille.PlacesParSemaine - 1);
+                AEcole.Dispo(GenreRessourceEnGenreArticleDispo(genre), numero, genres[AAlea() % std::size(genres)],
+                             debut, fin, SemainesAleatoires(AAlea));
+            }
+        }
     return e;
 }

@@ -131,7 +131,7 @@ TEST_F(ContexteCours, ChildrenOfAnotherFatherShareOneRecordAndCoursesWithoutFath
 
 TEST_F(ContexteCours, ACopySharesTheTableAndTheHalfDayCounters) {
     TypeDJEmpietees a{1, 2, 3, 4, 5, 6, 7, 8, 9}, b{10, 10, 10, 10, 10, 10, 10, 10, 10};
-    a += b;
+    AjouterDJEmpietees(a, b);
     EXPECT_EQ(a, (TypeDJEmpietees{11, 12, 13, 14, 15, 16, 17, 18, 19}));
     C->OuvrirPlacesOuCousinGenant();
     C->InfosDP[IndiceInfoJour(6, 52)].ServicesLibres = 5;

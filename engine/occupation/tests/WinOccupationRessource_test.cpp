@@ -5,6 +5,7 @@
 #include "engine/occupation/WinOccupationRessource.h"
 
 #include "engine/tests/BaseMoteurEssai.h"
+#include "engine/tests/EcoleAleatoireEssai.h"
 #include "engine/tests/SemainesEssai.h"
 #include "queries/schema/BaseXiBrv.h"
 
@@ -323,82 +324,25 @@ TEST_F(OccupationRessource, CousinsAddTheCoursesOfTiedResources) {
 
 // Model check ---------------------------------------------------------------------------------
 
-// A random small school: teachers (one of two occurrences), classes with parts (some linked),
-// rooms, a group; courses of varied places, lengths, weeks, states and statuses, fathers with
-// children; their links over varied weeks; availabilities, some across two days.
+// Random small schools of the shared generator, with course states, replacements and
+// availabilities.
 class OccupationEcoleAleatoire : public OccupationRessource, public testing::WithParamInterface<uint32_t> {
+public:
+    TLX_ECOLE_ALEATOIRE_HELPERS
+
 protected:
     std::mt19937 FHasard;
 
-    uint32_t Entre(uint32_t A, uint32_t B) { return std::uniform_int_distribution<uint32_t>(A, B)(FHasard); }
-    TypeDomaine SemainesAuHasard() {
-        switch (Entre(0, 3)) {
-        case 0: return CDomainePlein;
-        case 1: return Semaines(Entre(1, 20), Entre(20, 52));
-        case 2: {
-            TypeDomaine impaires;
-            for (uint32_t w = 1; w <= 52; w += 2) impaires.AjouterSemaine(w);
-            return impaires;
-        }
-        default: return TypeDomaine::DepuisBits(uint64_t(FHasard()) << 32 | FHasard());
-        }
-    }
-
     std::vector<std::pair<TypeGenreRessource, uint32_t>> Ecole(uint32_t AGraine) {
         FHasard.seed(AGraine);
-        std::vector<std::pair<TypeGenreRessource, uint32_t>> r;
-        r.push_back({Professeur, Prof(2)});
-        for (int i = 0; i < 2; ++i) r.push_back({Professeur, Prof()});
-        for (int i = 0; i < 2; ++i) {
-            const uint32_t classe = UneClasse(), partition = UnePartition(classe);
-            const uint32_t a = Partie(classe, partition), b = Partie(classe, partition);
-            if (i == 0) LierParties(a, b);
-            r.insert(r.end(), {{Classe, classe}, {PartieDivision, a}, {PartieDivision, b}});
-        }
-        for (int i = 0; i < 2; ++i) r.push_back({Salle, UneSalle()});
-        r.push_back({Groupe, UnGroupe()});
-
-        const TypeEtatCours etats[] = {EnEchec, Impose, Pose, Pose, APoser};
-        const uint32_t nombre = Entre(20, 60);
-        for (uint32_t i = 0; i < nombre; ++i) {
-            const uint32_t duree = Entre(1, 3), place = Entre(0, 4) * 10 + Entre(0, 10 - duree);
-            const bool pere = Entre(0, 5) == 0;
-            const uint32_t c = UnCours(CoursSimple, 0, place, pere ? 3 : duree);
-            ModifierCours(c, [&](TypeCours& x) {
-                x.Etat = etats[Entre(0, 4)];
-                x.DomaineCours = SemainesAuHasard();
-                if (Entre(0, 7) == 0) x.StatutCours = EnseignementRemplacement;
-                if (pere) x.Parente = CoursPere;
-            });
-            const uint32_t liens = Entre(1, 3);
-            for (uint32_t k = 0; k < liens; ++k) {
-                auto [genre, numero] = r[Entre(0, uint32_t(r.size()) - 1)];
-                Lien(c, genre, numero, SemainesAuHasard());
-            }
-            if (pere) {
-                ModifierCours(c, [&](TypeCours& x) { x.Place = Entre(0, 4) * 10 + Entre(0, 7); });
-                for (int k = 0; k < 2; ++k) {
-                    const uint32_t fils = UnCours(CoursFils, c, Entre(0, 2), 1);
-                    ModifierCours(fils, [&](TypeCours& x) {
-                        x.Etat = Pose;
-                        x.DomaineCours = SemainesAuHasard();
-                    });
-                    auto [genre, numero] = r[Entre(0, uint32_t(r.size()) - 1)];
-                    Lien(fils, genre, numero, SemainesAuHasard());
-                }
-            }
-        }
-        const TypeGenreDisponibilite genres[] = {GD_Voeu, GD_IndisponibiliteSouple, GD_IndisponibiliteDure, GD_Priorite2};
-        for (auto [genre, numero] : r) {
-            if (genre == Groupe || genre == PartieDivision) continue;
-            for (uint32_t k = Entre(0, 3); k > 0; --k) {
-                const uint32_t debut = Entre(0, 48);
-                Dispo(GenreRessourceEnGenreArticleDispo(genre), numero, genres[Entre(0, 3)], debut,
-                      debut + Entre(0, 4), SemainesAuHasard());
-            }
-        }
-        return r;
+        TypeTailleEcoleAleatoire taille;
+        taille.Cours = 20 + int32_t(FHasard() % 41);
+        taille.EtatsVaries = taille.Remplacements = true;
+        taille.DisponibilitesParRessource = 3;
+        return GenererEcoleAleatoire(*this, FHasard, taille).Ressources();
     }
+    // Any weeks, some outside the year.
+    TypeDomaine SemainesAuHasard() { return TypeDomaine::DepuisBits(uint64_t(FHasard()) << 32 | FHasard()); }
 
     // The picture recomputed from every link and availability row of the base.
     TypeTableauOccupationParSemaine Modele(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& AE) {
@@ -443,7 +387,8 @@ protected:
                 B->XiCours()->LireArticle(c.NumeroCoursPere, pere);
                 place = pere.Etat == Pose || pere.Etat == Impose ? pere.Place + c.Place : pere.Place;
             }
-            const uint32_t jour = place / 10, d = place % 10, f = d + c.Duree - 1;
+            // A course running past its day stops at the day's end.
+            const uint32_t jour = place / 10, d = place % 10, f = std::min(d + c.Duree - 1, 9u);
             const bool matin = d < 4, midi = (d < 4 && f >= 4) || (f >= 6 && d < 6) || (d >= 4 && f < 6),
                        soir = f >= 6;
             semaines(e * l.DomaineRelation * c.DomaineCours, [&](uint32_t w) {
@@ -452,7 +397,7 @@ protected:
                 r.NBCours[ZDemiPension] += midi;
                 r.NBCours[ZApresMidi] += soir;
                 for (TypeZoneJournee z : {ZMatin, ZApresMidi})
-                    if (z == ZMatin ? matin : soir) longueurs[w - 1][jour][z] = c.Duree;
+                    if (z == ZMatin ? matin : soir) longueurs[w - 1][jour][z] = f - d + 1;
                 for (uint32_t p = d; p <= f; ++p) r.PlacesOccupees.Include(uint8_t(p));
             });
         }

@@ -13,13 +13,42 @@
 //                                          IdentPays u32 | Libelle short 30 | CodeCommuneInsee short 5
 //                          VrtAvantBrivel  (12 up to below 20) the same with strings
 //   "COMMENTAIREORIENTATIONVRTAVANTBRIVEL" (below 20) Ident u32 | Libelle short 255 | IdentEleve u32
+//   "INFOSAGENT"           any product from 9 up to below 12 (776 bytes) Ident u32 | Adresse1..4 short
+//                          32 | CodePostal short 10 | Ville short 32 | IdentPays u32 | NumTelFixe short 20 |
+//                          NumTelPort (Indicatif, Numero short 20) | SMSAutorise bool | Email short 60 |
+//                          EMailAutorise bool | ExpediteursAutorises u8 set | Login, LoginCAS older
+//                          logins | MotDePasseInternet older password | MasquerMDPInternet bool
+//                          kept in a temporary table for the agents; each makes an address
+//                          ("InfosAgentEnCoordonnees")
+//   "AGENT"                any product below 12 (121 bytes) Ident, IdentCivilite u32 | Nom short 30 |
+//                          Prenoms short 16 | IdentFonction, IdentInfosAgent, IdentUtilisateur u32 |
+//                          AutoriseSanction bool | IdentAutorisation u32
+//                          an agent of an inspectors' function becomes an inspector
+//                          ("AgentVrtEnInspecteurPedagogique"), any other a staff member
+//                          ("AgentVrtEnPersonnel"), each with its own login and its details' address
+//   "INFOSPROFESSEUR"      VRTAvant12_0_0  (below 12, 1736 bytes) Ident u32 | Login older login (68) |
+//                          MotDePasseInternet older password (28) | MasquerMDPInternet bool |
+//                          Adresse1..4 short 32 | CodePostal short 10 | Ville short 32 | NumeroPays u32
+//                          (not used) | NumTelFixe short 20 | NumTelPort (Indicatif, Numero short 20) |
+//                          SMSAutorise bool | NUMEN short 16 | ParametresInternet short 255 |
+//                          LoginENT, LoginCAS (not used) older logins | EMails 3 x (EMail short 60 |
+//                          ExpediteursAutorises u8 set) | ConsultationCDTAutorisee bool |
+//                          CodeProfesseur short 30 | DateDerniereModificationMotDePasse,
+//                          DateDerniereTentativeAuthentification date | TentativeConnexionCompteAvecEchec
+//                          11 x u16
+//                          each becomes the logins and address of a teacher, kept in the temporary
+//                          teacher-information table for the older teachers' reader (a login taken
+//                          is replaced by "1RAZ" and random characters)
 //
 // The pupils of those bases name their birth place by ident (VilleEtPaysDeLieu gives its country
 // and a town found by label and department, made when missing); their orientation items name a
 // comment by ident (CommentaireOrientationVrtAvantBrivel gives its label).
 
+#include "foundation/crypto/LoginChiffre.h"
 #include "foundation/text/ChaineCourte.h"
 #include "storedtables/pattern/NetXiBrv.h"
+#include "storedtables/tables/NetTableBrv_Famille.h"
+#include "storedtables/tables/NetTableBrv_ProfesseurAncien.h"
 #include "tables/pattern/TablePattern.h"
 
 #include <map>
@@ -190,3 +219,188 @@ public:
 // The label of the comment of that stored ident; empty for 0, an unknown ident or a base without
 // the comments (an unknown ident is reported in AErreur).
 String CommentaireOrientationVrtAvantBrivel(TNetXi* ANetTable, uint32_t AIdent, ComPtr<IResultat>& AErreur);
+
+// Teachers' details ---------------------------------------------------------------------------------
+
+// Whom a teacher accepted e-mail from (bits of ExpediteursAutorises).
+enum TypeExpediteurMailInfosProfesseurVrtAvantBrivel : uint8_t {
+    MAIL_FROM_Etablissement,
+    MAIL_FROM_ParentsDEleve,
+    MAIL_FROM_Eleve,
+    MAIL_FROM_MaitreDeStage,
+    MAIL_FROM_Professeur
+};
+
+struct TypeNetEMailInfosProfesseurAvant12_0_0 {
+    TypeChaineCourte60 EMail;
+    uint8_t ExpediteursAutorises; // set of TypeExpediteurMailInfosProfesseurVrtAvantBrivel
+};
+TLX_RECORD(TypeNetEMailInfosProfesseurAvant12_0_0, EMail, ExpediteursAutorises)
+
+struct TypeNetInfosProfesseurAvant12_0_0 {
+    uint32_t Ident;
+    TypeLoginChiffreV1 Login;
+    TypeMotDePasseChiffreV1 MotDePasseInternet;
+    bool MasquerMDPInternet;
+    TypeChaineCourte32 Adresse1;
+    TypeChaineCourte32 Adresse2;
+    TypeChaineCourte32 Adresse3;
+    TypeChaineCourte32 Adresse4;
+    TypeChaineCourte10 CodePostal;
+    TypeChaineCourte32 Ville;
+    uint32_t NumeroPays; // not used
+    TypeChaineCourte20 NumTelFixe;
+    TypeNetTelephonePortableAvant12 NumTelPort;
+    bool SMSAutorise;
+    TypeChaineCourte16 NUMEN;
+    TypeChaineCourte255 ParametresInternet;
+    TypeLoginChiffreV1 LoginENT;
+    TypeLoginChiffreV1 LoginCAS; // not used
+    TypeNetEMailInfosProfesseurAvant12_0_0 EMail0; // the only one used
+    TypeNetEMailInfosProfesseurAvant12_0_0 EMail1;
+    TypeNetEMailInfosProfesseurAvant12_0_0 EMail2;
+    bool ConsultationCDTAutorisee;
+    TypeChaineCourte30 CodeProfesseur;
+    TDateTime DateDerniereModificationMotDePasse;
+    TDateTime DateDerniereTentativeAuthentification;
+    TypeTentativesConnexion TentativeConnexionCompteAvecEchec;
+};
+TLX_RECORD(TypeNetInfosProfesseurAvant12_0_0, Ident, Login, MotDePasseInternet, MasquerMDPInternet, Adresse1, Adresse2,
+           Adresse3, Adresse4, CodePostal, Ville, NumeroPays, NumTelFixe, NumTelPort, SMSAutorise, NUMEN,
+           ParametresInternet, LoginENT, LoginCAS, EMail0, EMail1, EMail2, ConsultationCDTAutorisee, CodeProfesseur,
+           DateDerniereModificationMotDePasse, DateDerniereTentativeAuthentification,
+           TentativeConnexionCompteAvecEchec)
+
+using TNetInfosProfesseurVRTAvant12_0_0_Base =
+    TNetXiBrvTypeAncien<TypeInfosProfesseurVrtAvantBrivel, TypeNetInfosProfesseurAvant12_0_0>;
+
+class TNetInfosProfesseurVRTAvant12_0_0 : public TNetInfosProfesseurVRTAvant12_0_0_Base {
+    TLX_CLASS(TNetInfosProfesseurVRTAvant12_0_0, TNetInfosProfesseurVRTAvant12_0_0_Base)
+public:
+    using TNetInfosProfesseurVRTAvant12_0_0_Base::TNetInfosProfesseurVRTAvant12_0_0_Base;
+    // A login or address that cannot be made is reported; the row is kept with 0 in its place.
+    void StockeVersArticle(const TypeNetInfosProfesseurAvant12_0_0& AStocke, TypeInfosProfesseurVrtAvantBrivel& AArticle,
+                           uint8_t AAction, ComPtr<IResultat>& AErreur) override;
+};
+
+class TInstanciateurInfosProfesseurVrtAvantBrivel {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+// Agents ------------------------------------------------------------------------------------------
+
+inline constexpr const char16_t* STranslationInfosAgentEnCoordonnees = u"InfosAgentEnCoordonnees";
+inline constexpr const char16_t* STranslationAgentVrtEnInspecteurPedagogique = u"AgentVrtEnInspecteurPedagogique";
+inline constexpr const char16_t* STranslationAgentVrtEnPersonnel = u"AgentVrtEnPersonnel";
+
+// An agent's details as read, for the agents' reader (the older logins copied unchanged).
+struct TypeInfosAgentAvantBrivel {
+    uint32_t Ident;
+    String Adresse1;
+    String Adresse2;
+    String Adresse3;
+    String Adresse4;
+    String CodePostal;
+    String Ville;
+    uint32_t NumeroPays;
+    String NumTelFixe;
+    TypeTelephonePortable NumTelPort;
+    bool SMSAutorise;
+    String Email;
+    bool EmailAutorise;
+    uint8_t ExpediteursAutorises; // set of TypeExpediteurMailInfosProfesseurVrtAvantBrivel
+    TypeLoginChiffreV1 Login;
+    TypeLoginChiffreV1 LoginCAS;
+    TypeMotDePasseChiffreV1 MotDePasseInternet;
+    bool MasquerMDPInternet;
+};
+TLX_RECORD(TypeInfosAgentAvantBrivel, Ident, Adresse1, Adresse2, Adresse3, Adresse4, CodePostal, Ville, NumeroPays,
+           NumTelFixe, NumTelPort, SMSAutorise, Email, EmailAutorise, ExpediteursAutorises, Login, LoginCAS,
+           MotDePasseInternet, MasquerMDPInternet)
+
+class TXiInfosAgentAvantBrivel : public TXiClientServeur<TypeInfosAgentAvantBrivel> {
+    TLX_CLASS(TXiInfosAgentAvantBrivel, TXiClientServeur<TypeInfosAgentAvantBrivel>)
+public:
+    TXiClientServeur_* CreerTableVide() const override { return new TXiInfosAgentAvantBrivel; }
+};
+
+struct TypeNetInfosAgentAvant12_0_0 {
+    uint32_t Ident;
+    TypeChaineCourte32 Adresse1;
+    TypeChaineCourte32 Adresse2;
+    TypeChaineCourte32 Adresse3;
+    TypeChaineCourte32 Adresse4;
+    TypeChaineCourte10 CodePostal;
+    TypeChaineCourte32 Ville;
+    uint32_t IdentPays;
+    TypeChaineCourte20 NumTelFixe;
+    TypeNetTelephonePortableAvant12 NumTelPort;
+    bool SMSAutorise;
+    TypeChaineCourte60 Email;
+    bool EMailAutorise;
+    uint8_t ExpediteursAutorises;
+    TypeLoginChiffreV1 Login;
+    TypeLoginChiffreV1 LoginCAS; // not used
+    TypeMotDePasseChiffreV1 MotDePasseInternet;
+    bool MasquerMDPInternet;
+};
+TLX_RECORD(TypeNetInfosAgentAvant12_0_0, Ident, Adresse1, Adresse2, Adresse3, Adresse4, CodePostal, Ville, IdentPays,
+           NumTelFixe, NumTelPort, SMSAutorise, Email, EMailAutorise, ExpediteursAutorises, Login, LoginCAS,
+           MotDePasseInternet, MasquerMDPInternet)
+
+using TNetInfosAgentVRTAvant12_0_0_Base = TNetXiBrvTypeAncien<TypeInfosAgentAvantBrivel, TypeNetInfosAgentAvant12_0_0>;
+
+class TNetInfosAgentVRTAvant12_0_0 : public TNetInfosAgentVRTAvant12_0_0_Base {
+    TLX_CLASS(TNetInfosAgentVRTAvant12_0_0, TNetInfosAgentVRTAvant12_0_0_Base)
+public:
+    using TNetInfosAgentVRTAvant12_0_0_Base::TNetInfosAgentVRTAvant12_0_0_Base;
+    void StockeVersArticle(const TypeNetInfosAgentAvant12_0_0& AStocke, TypeInfosAgentAvantBrivel& AArticle,
+                           uint8_t AAction, ComPtr<IResultat>& AErreur) override;
+};
+
+class TInstanciateurInfosAgentAvantBrivel {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+struct TypeAgentAvantBrivel {
+    uint32_t Ident;
+};
+TLX_RECORD(TypeAgentAvantBrivel, Ident)
+
+// Holds nothing: every agent read is converted and dropped.
+class TXiAgentAvantBrivel : public TXiClientServeur<TypeAgentAvantBrivel> {
+    TLX_CLASS(TXiAgentAvantBrivel, TXiClientServeur<TypeAgentAvantBrivel>)
+public:
+    TXiClientServeur_* CreerTableVide() const override { return new TXiAgentAvantBrivel; }
+};
+
+struct TypeNetAgentVRTAvant12_0_0 {
+    uint32_t Ident;
+    uint32_t IdentCivilite;
+    TypeChaineCourte30 Nom;
+    TypeChaineCourte16 Prenoms;
+    uint32_t IdentFonction;    // an old function
+    uint32_t IdentInfosAgent;  // its details
+    uint32_t IdentUtilisateur; // not used
+    bool AutoriseSanction;
+    uint32_t IdentAutorisation; // not used
+};
+TLX_RECORD(TypeNetAgentVRTAvant12_0_0, Ident, IdentCivilite, Nom, Prenoms, IdentFonction, IdentInfosAgent,
+           IdentUtilisateur, AutoriseSanction, IdentAutorisation)
+
+using TNetAgentVRTAvant12_0_0_Base = TNetXiBrvTypeAncien<TypeAgentAvantBrivel, TypeNetAgentVRTAvant12_0_0>;
+
+class TNetAgentVRTAvant12_0_0 : public TNetAgentVRTAvant12_0_0_Base {
+    TLX_CLASS(TNetAgentVRTAvant12_0_0, TNetAgentVRTAvant12_0_0_Base)
+public:
+    using TNetAgentVRTAvant12_0_0_Base::TNetAgentVRTAvant12_0_0_Base;
+    void StockeVersArticle(const TypeNetAgentVRTAvant12_0_0& AStocke, TypeAgentAvantBrivel& AArticle, uint8_t AAction,
+                           ComPtr<IResultat>& AErreur) override;
+};
+
+class TInstanciateurAgentAvantBrivel {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};

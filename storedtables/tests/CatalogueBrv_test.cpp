@@ -248,7 +248,10 @@ TEST(CatalogueBrv, TheTableFactoriesFollowTheFixedOrder) {
     std::vector<std::string> attendues;
     for (const char16_t* table : cSectionsTablesEssai) attendues.push_back(ToUtf8(table));
     // Then the readers of older bases only, which a base never writes.
-    for (const char* table : {"COMMENTAIREORIENTATIONVRTAVANTBRIVEL", "FONCTION", "LIEUVRTAVANTBRIVEL"})
+    for (const char* table :
+         {"AGENT", "AUTREPARTICIPANTCONSEIL", "COMMENTAIREORIENTATIONVRTAVANTBRIVEL", "ETABLISSEMENTTLXAVANTBRIVEL",
+          "ETABLISSEMENTVSTLXAVANTBRIVEL", "FONCTION", "INFOSAGENT", "INFOSPROFESSEUR", "INFOSPROFESSEUR",
+          "LIEUVRTAVANTBRIVEL", "PRESIDENTCONSEILTLXAVANTBRIVEL", "RESPONSABLESELEVE"})
         attendues.push_back(table);
     EXPECT_EQ(construites, attendues);
 }

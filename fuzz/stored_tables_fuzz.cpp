@@ -15,6 +15,7 @@
 #include "storedtables/tests/BasesDisponibilitesEssai.h"
 #include "storedtables/tests/BasesEvaluationsEssai.h"
 #include "storedtables/tests/BasesFamillesCoursEssai.h"
+#include "storedtables/tests/BasesLecturesAnciennesEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesLiensNotationEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
@@ -157,7 +158,10 @@ constexpr const char16_t* cTablesStockeesFuzz[] = {
     // Previous years, subject constraints, availabilities, journeys between sites and priorities
     // in room groups (their seeds of today's layout come from a base that holds some).
     u"ANNEEPRECEDENTE", u"TRAJETSITE", u"CONTRAINTEMATIERECLASSE", u"PRIORITERESSOURCEGROUPEDESALLES",
-    u"DISPONIBILITE", u"FONCTION", u"LIEUVRTAVANTBRIVEL", u"COMMENTAIREORIENTATIONVRTAVANTBRIVEL", u"TEXTE",
+    u"DISPONIBILITE", u"FONCTION", u"LIEUVRTAVANTBRIVEL", u"COMMENTAIREORIENTATIONVRTAVANTBRIVEL",
+    // Tables of older bases converted as they are read.
+    u"ETABLISSEMENTTLXAVANTBRIVEL", u"ETABLISSEMENTVSTLXAVANTBRIVEL", u"INFOSPROFESSEUR", u"RESPONSABLESELEVE",
+    u"AUTREPARTICIPANTCONSEIL", u"PRESIDENTCONSEILTLXAVANTBRIVEL", u"INFOSAGENT", u"AGENT", u"TEXTE",
     u"ETABLISSEMENTACCUEIL", u"ETABLISSEMENTVRTAVANTBRIVEL"};
 constexpr const char16_t* cTablesDisponibilitesFuzz[] = {u"ANNEEPRECEDENTE", u"TRAJETSITE",
                                                          u"CONTRAINTEMATIERECLASSE",
@@ -306,6 +310,9 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesDisponibilitesAnciennes())
+        for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
+            graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesLecturesAnciennes())
         for (const anciennes_essai::TypeSectionAncienne& section : base.Sections)
             graine(base.Nom + "-" + section.Nom, base.Produit, base.Version, section.Nom, section.Contenu);
     // The staff, inspectors and teachers of early layouts.

@@ -74,7 +74,9 @@
 #include "storedtables/tables/NetTableBrv_Internet.h"
 #include "storedtables/tables/NetTableBrv_JourFerie.h"
 #include "storedtables/tables/NetTableBrv_LettreEnvoyee.h"
+#include "storedtables/tables/NetTableBrv_LecturesTlxAnciennes.h"
 #include "storedtables/tables/NetTableBrv_LecturesVrtAnciennes.h"
+#include "storedtables/tables/NetTableBrv_ParticipantsConseilAnciens.h"
 #include "storedtables/tables/NetTableBrv_LettreType.h"
 #include "storedtables/tables/NetTableBrv_LibelleCours.h"
 #include "storedtables/tables/NetTableBrv_LiensGEP.h"
@@ -538,21 +540,21 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"VIOLATION", &TInstanciateurViolation::Instancier},
     {u"RELATIONVIOLATIONCOURS", &TInstanciateurRelationViolationCours::Instancier},
     {u"VISACAHIERDETEXTE", &TInstanciateurVisaCahierDeTexte::Instancier},
-    {u"AGENT", nullptr},
-    {u"AUTREPARTICIPANTCONSEIL", nullptr},
+    {u"AGENT", &TInstanciateurAgentAvantBrivel::Instancier},
+    {u"AUTREPARTICIPANTCONSEIL", &TInstanciateurAutreParticipantConseilAvantBrivel::Instancier},
     {u"COMMENTAIREORIENTATIONVRTAVANTBRIVEL", &TInstanciateurCommentaireOrientationVrtAvantBrivel::Instancier},
-    {u"ETABLISSEMENTTLXAVANTBRIVEL", nullptr},
+    {u"ETABLISSEMENTTLXAVANTBRIVEL", &TInstanciateurEtablissementTLXAvantBrivel::Instancier},
     {u"ETABLISSEMENTVRTAVANTBRIVEL", &TInstanciateurEtablissementVrtAvantBrivel::Instancier},
-    {u"ETABLISSEMENTVSTLXAVANTBRIVEL", nullptr},
+    {u"ETABLISSEMENTVSTLXAVANTBRIVEL", &TInstanciateurEtablissementVSTLXAvantBrivel::Instancier},
     {u"FONCTION", &TInstanciateurFonctionVrtAvantBrivel::Instancier},
-    {u"INFOSAGENT", nullptr},
-    {u"INFOSPROFESSEUR", nullptr},
-    {u"INFOSPROFESSEUR", nullptr},
+    {u"INFOSAGENT", &TInstanciateurInfosAgentAvantBrivel::Instancier},
+    {u"INFOSPROFESSEUR", &TInstanciateurInfosProfesseurTLXAvantBrivel::Instancier},
+    {u"INFOSPROFESSEUR", &TInstanciateurInfosProfesseurVrtAvantBrivel::Instancier},
     {u"LIEUVRTAVANTBRIVEL", &TInstanciateurLieuVrtAvantBrivel::Instancier},
-    {u"PRESIDENTCONSEILTLXAVANTBRIVEL", nullptr},
+    {u"PRESIDENTCONSEILTLXAVANTBRIVEL", &TInstanciateurPresidentConseilTLXAvantBrivel::Instancier},
     {u"RELATIONCLASSEELEVEVRTAVANTBRIVEL", nullptr},
     {u"RELATIONGROUPEELEVEVRTAVANTBRIVEL", nullptr},
-    {u"RESPONSABLESELEVE", nullptr},
+    {u"RESPONSABLESELEVE", &TInstanciateurResponsablesEleveAvantBrivel::Instancier},
     {u"", nullptr}, // 362: the reader of older pupils' telephones, which registers nothing
     {u"TEXTE", &TInstanciateurTexteVrtAvant1200::Instancier},
     {u"ETABLISSEMENTACCUEIL", &TInstanciateurEtablissementAccueil::Instancier},

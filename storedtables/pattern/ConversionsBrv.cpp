@@ -1,6 +1,7 @@
 #include "storedtables/pattern/ConversionsBrv.h"
 
 #include "data/persistence/DictionnaireConvertisseurs.h"
+#include "data/persistence/NetBase.h"
 #include "data/persistence/Rapport.h"
 #include "data/xi/TransactionBase.h"
 #include "foundation/rtl/Exceptions.h"
@@ -28,6 +29,11 @@ void ErreurSerialisationNet(TNetXi* ANetTable, ComPtr<IResultat>& AErreur, const
 
 void AbandonnerLectureArticle(ComPtr<IResultat>& AErreur) {
     AErreur = ComPtr<IResultat>(new TErreurAbandonLectureArticle(String()));
+}
+
+void AjouterTableTemporaire(TNetBase* ANetBase, TClass AClasseXi, TXiClientServeur_* (*ACreer)()) {
+    TBaseXi* base = ANetBase->BaseXi();
+    if (base && !base->GetTableFromType(AClasseXi)) base->AjouterTable(ACreer());
 }
 
 uint32_t TranslaterLecture(TNetXi* ANetTable, const String& ANom, uint32_t AAncien) {

@@ -24,6 +24,7 @@
 #include <initializer_list>
 
 class TDictionnaireConvertisseurs;
+class TNetBase;
 
 // The detail under the table's reading heading.
 void ErreurDeserialisationNet(TNetXi* ANetTable, ComPtr<IResultat>& AErreur, const String& ADetail);
@@ -61,6 +62,15 @@ template <class T>
 T* TableDeBase(TNetXi* ANetTable) {
     TBaseXi* base = ANetTable->BaseXi();
     return base ? base->GetTableDeClasse<T>() : nullptr;
+}
+
+// The temporary table of that class in the base, added when it has none yet: the readers of
+// older tables that only hand their rows on read into it, and it is never written (a base reads
+// several files in its life; the table is emptied with the others before each).
+void AjouterTableTemporaire(TNetBase* ANetBase, TClass AClasseXi, TXiClientServeur_* (*ACreer)());
+template <class X>
+void AjouterTableTemporaire(TNetBase* ANetBase) {
+    AjouterTableTemporaire(ANetBase, ClassOf<X>(), []() -> TXiClientServeur_* { return new X; });
 }
 
 // A reference of the net table's rows read from its stored ident, or written as its ident

@@ -7,6 +7,8 @@
 #include "foundation/rtl/Format.h"
 #include "storage/NetParametresBase.h"
 #include "storage/ReferencesStockees.h"
+#include "storedtables/tables/NetTableBrv_ConseilDeClasse.h"
+#include "storedtables/tables/NetTableBrv_ParticipantsConseilAnciens.h"
 #include "data/persistence/Rapport.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Alternance.h"
@@ -219,15 +221,28 @@ void TNetCours::ApresOperation(int32_t AGenre, uint32_t ANumero) {
     TNetCours_Base::ApresOperation(AGenre, ANumero);
 }
 
+// The president of a council course, for its convocation once the whole base is read.
+template <class S>
+void NoterPresidentConseil(TNetXi* ANetTable, const S& AStocke) {
+    if (AStocke.StatutCours != ConseilDeClasse) return;
+    TDictionnaireConvertisseurs* dictionnaire = ANetTable->DictionnaireConvertisseurs();
+    if (auto* presidents = dictionnaire ? dynamic_cast<TConvertisseurPresidentsConseilsTLXAvantBrivel*>(
+                                              dictionnaire->Get(cTranslationPresidentConseil))
+                                        : nullptr)
+        presidents->AjouterConseil(AStocke.IdentPresident, AStocke.Ident);
+}
+
 void TNetCoursTlxAvant1600::StockeVersArticle(const TypeNetCoursTlxAvant1600& AStocke, TypeCours& AArticle, uint8_t,
                                               ComPtr<IResultat>& AErreur) {
     CopierCoursTlx(this, AStocke, AArticle, AErreur);
+    NoterPresidentConseil(this, AStocke);
 }
 
 void TNetCoursTlxAvantBrivel::StockeVersArticle(const TypeNetCoursAvantBrivel& AStocke, TypeCours& AArticle,
                                                 uint8_t, ComPtr<IResultat>& AErreur) {
     CopierCoursTlx(this, AStocke, AArticle, AErreur);
     AArticle.VerrouJaune = AStocke.VerrouJaune;
+    NoterPresidentConseil(this, AStocke);
 }
 
 void TNetCoursVRTAvant20_0_0::StockeVersArticle(const TypeNetCoursVRTAvant20_0_0& S, TypeCours& A, uint8_t,

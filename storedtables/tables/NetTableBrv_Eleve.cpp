@@ -2,6 +2,7 @@
 
 #include "data/persistence/NetBase.h"
 #include "storage/ReferencesStockees.h"
+#include "storedtables/conversion/ConvertisseurVilleDepartement.h"
 #include "storedtables/conversion/ConvertisseursHistorique.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "storedtables/tables/NetTableBrv_LecturesVrtAnciennes.h"
@@ -510,10 +511,7 @@ bool EleveVRTVersArticle(TNetXi* ANet, TReferencesEleve& r, const S& AStocke, co
     if (!a.Adresse1.empty() || !a.Adresse2.empty() || !a.Adresse3.empty() || !a.Adresse4.empty() ||
         !a.CodePostal.empty() || !ville.empty() || !a.Email.empty() || pays != 0 ||
         !a.TelephonePortable.Numero.empty()) {
-        a.NumeroVille = VilleDepuisLibelleAncien(t.Villes, ville);
-        TypeVille ligneVille;
-        if (a.NumeroVille != 0 && t.Villes->TryLireArticle(a.NumeroVille, ligneVille))
-            a.NumeroDepartement = ligneVille.NumeroDepartement;
+        VilleDepartementDepuisLibelle(ANet, ville, a.NumeroVille, a.NumeroDepartement);
         a.NumeroPays = pays;
         a.SMSAutorise = AStocke.SMSAutorise;
         if constexpr (requires { AStocke.EmailAutorise; })

@@ -3,6 +3,7 @@
 #include "data/persistence/NetBase.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "storedtables/conversion/ConvertisseurVilleDepartement.h"
 #include "storedtables/pattern/LoginsLecture.h"
 #include "storedtables/tables/NetTableBrv_Famille.h"
 #include "tables/internships/TableBrv_MaitreDeStage.h"
@@ -104,12 +105,7 @@ uint32_t CoordonneesEntrepriseAncienne(TNetXi* ANet, const String& AAdresse1, co
         c.Adresse3 = AAdresse3;
         c.Adresse4 = AAdresse4;
         c.CodePostal = ACodePostal;
-        if (auto* villes = TableDeBase<TXiVille>(ANet)) {
-            c.NumeroVille = VilleDepuisLibelleAncien(villes, AVille);
-            TypeVille ville;
-            if (c.NumeroVille != 0 && villes->TryLireArticle(c.NumeroVille, ville))
-                c.NumeroDepartement = ville.NumeroDepartement;
-        }
+        VilleDepartementDepuisLibelle(ANet, AVille, c.NumeroVille, c.NumeroDepartement);
         c.NumeroPays = APays;
         c.TelephoneFixe = ATelephone;
         c.AutreTelephone = AFax;

@@ -3,6 +3,7 @@
 #include "data/persistence/NetBase.h"
 #include "data/persistence/Rapport.h"
 #include "storage/ReferencesStockees.h"
+#include "storedtables/conversion/ConvertisseurVilleDepartement.h"
 #include "storedtables/conversion/ConvertisseursFamille.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
@@ -124,22 +125,6 @@ bool UnTexteRempli(std::initializer_list<const String*> ATextes) {
 } // namespace
 
 // RESPONSABLE ------------------------------------------------------------------------------------
-
-uint32_t VilleDepuisLibelleAncien(TXiVille* AVilles, const String& ALibelle) {
-    if (ALibelle.empty() || !AVilles) return 0;
-    if (const uint32_t ville = AVilles->ChercherParLibelle(ALibelle, true)) return ville;
-    if (const uint32_t ville = AVilles->ChercherParLibelle(ALibelle, false)) return ville;
-    try {
-        TypeVille ville;
-        AVilles->RemplirArticleDefaut(ville);
-        ville.Libelle = ALibelle;
-        ville.NumeroDepartement =
-            AVilles->Departements() ? AVilles->Departements()->ChercherParCodeDepuisTexte(String()) : 0;
-        return AVilles->CreerArticle(ville);
-    } catch (const Exception&) {
-        return 0;
-    }
-}
 
 // The e-mail acceptance of an older guardian, for the links read after the guardians.
 void AccepteEMailProf(TNetXi* ANetTable, uint32_t AIdent, bool AAccepte) {
@@ -297,11 +282,7 @@ void TNetResponsableVRTAvant12_0_0::StockeVersArticle(const TypeNetResponsableVr
                              pays != 0;
     AArticle.NumeroCoordonnees = 0;
     if (avecAdresse) {
-        auto* villes = TableDeBase<TXiVille>(this);
-        c.NumeroVille = VilleDepuisLibelleAncien(villes, ville);
-        TypeVille ligneVille;
-        if (c.NumeroVille != 0 && villes->TryLireArticle(c.NumeroVille, ligneVille))
-            c.NumeroDepartement = ligneVille.NumeroDepartement;
+        VilleDepartementDepuisLibelle(this, ville, c.NumeroVille, c.NumeroDepartement);
         c.NumeroPays = pays;
         c.SMSAutorise = AStocke.SMSAutorise;
         c.EmailAutorise = AStocke.EmailAutorise || AStocke.EmailProfAutorise;
@@ -326,10 +307,17 @@ TNetXi* TInstanciateurResponsable::Instancier(TNetBase* ANetBase) {
         classe = &TNetResponsableAvant22::ClassInfo;
     TNetXi* net = InstancierNetXi(ANetBase, classe, ClassOf<TXiResponsable>(), u"RESPONSABLE",
                                   base.VersionMinimale({20, 0, 0, 0}, {}, {11, 0, 0, 0}));
+    // Stores that the conversions of the read fill and consult; a base reads several files in
+    // its life, the first registration of a name stays.
     if (net)
-        if (TDictionnaireConvertisseurs* dictionnaire = ANetBase->DictionnaireConvertisseurs())
-            dictionnaire->AjouterConvertisseur(convertisseurs_famille::SResponsableAccepteEMailProf,
-                                               new TConvertisseurRespAccepteEMailProf);
+        if (TDictionnaireConvertisseurs* dictionnaire = ANetBase->DictionnaireConvertisseurs()) {
+            if (!dictionnaire->ContainsKey(convertisseurs_ville::SVilleDepartementAvantBrivel))
+                dictionnaire->AjouterConvertisseur(convertisseurs_ville::SVilleDepartementAvantBrivel,
+                                                   new TConvertisseurVilleDepartement(ANetBase->BaseXi()));
+            if (!dictionnaire->ContainsKey(convertisseurs_famille::SResponsableAccepteEMailProf))
+                dictionnaire->AjouterConvertisseur(convertisseurs_famille::SResponsableAccepteEMailProf,
+                                                   new TConvertisseurRespAccepteEMailProf);
+        }
     return net;
 }
 

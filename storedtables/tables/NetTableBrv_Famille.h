@@ -200,11 +200,6 @@ TLX_NET_FAMILLE_ANCIEN(TNetResponsableTlxAvant2000, TypeResponsable, TypeNetResp
 TLX_NET_FAMILLE_ANCIEN(TNetResponsableTlxAvant1600, TypeResponsable, TypeNetResponsableTlxAvant1600)
 TLX_NET_FAMILLE_ANCIEN(TNetResponsableVRTAvant12_0_0, TypeResponsable, TypeNetResponsableVrtAvant12)
 
-// The town of an older address given by its label: none for an empty label; else a town of
-// that label (without regard to case and accents), preferring one without department; else one
-// made without department. 0 when it cannot be made.
-uint32_t VilleDepuisLibelleAncien(TXiVille* AVilles, const String& ALibelle);
-
 class TInstanciateurResponsable {
 public:
     static TNetXi* Instancier(TNetBase* ANetBase);

@@ -3,14 +3,24 @@
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/NetBase.h"
+#include "data/persistence/Rapport.h"
+#include "data/valuetypes/CustomCodage.h"
 #include "queries/etablissement/RequetesEtablissement.h"
+#include "queries/personnes/RequetesAuthentifiant.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "storedtables/conversion/ConvertisseurVilleDepartement.h"
 #include "storedtables/pattern/ConversionsBrv.h"
+#include "storedtables/pattern/LoginsLecture.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_Zone.h"
 #include "tables/internships/TableBrv_FonctionEntreprise.h"
+#include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_AutorisationPersonnel.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_FonctionPersonnel.h"
+#include "tables/people/TableBrv_IPR.h"
+#include "tables/people/TableBrv_Personnel.h"
+#include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_Departement.h"
 #include "tables/references/TableBrv_Pays.h"
@@ -31,16 +41,13 @@ TLX_CLASS_IMPL(TXiEtablissementAccueilAvant12_0_0)
 TLX_CLASS_IMPL(TXiEtablissementVrtAvantBrivel)
 TLX_CLASS_IMPL(TNetEtablissementAccueilAvant12_0_0)
 TLX_CLASS_IMPL(TNetEtablissementVrtAvantBrivel)
+TLX_CLASS_IMPL(TNetInfosProfesseurVRTAvant12_0_0)
+TLX_CLASS_IMPL(TXiInfosAgentAvantBrivel)
+TLX_CLASS_IMPL(TNetInfosAgentVRTAvant12_0_0)
+TLX_CLASS_IMPL(TXiAgentAvantBrivel)
+TLX_CLASS_IMPL(TNetAgentVRTAvant12_0_0)
 
 namespace {
-
-// The temporary table of that class in the base, added when it has none yet (a base reads
-// several files in its life; the table is emptied with the others before each).
-template <class X>
-void AjouterTableTemporaire(TNetBase* ANetBase) {
-    TBaseXi* base = ANetBase->BaseXi();
-    if (base && !base->GetTableFromType(ClassOf<X>())) base->AjouterTable(new X);
-}
 
 template <class S>
 void LieuVersArticle(TNetXi* ANet, const S& AStocke, TypeLieu& AArticle, ComPtr<IResultat>& AErreur) {
@@ -71,6 +78,59 @@ TypeFonctionPersonnel FonctionPersonnelVrtAvant12(TXiFonctionPersonnel& AFonctio
             break;
         }
     return fonction;
+}
+
+// A teacher's login as the logins' service makes it; one already taken is replaced by "1RAZ"
+// and random characters (16 in all for the single sign-on, 5 otherwise), at most 101 times;
+// 0 when none could be made.
+uint32_t CreerLoginInfosProfesseur(TXiAuthentifiant* ALogins, TypeGenreAuthentifiant AGenre, TypeLoginChiffre ALogin,
+                                   TDateTime ADate, bool AMasquer, const TypeMotDePasseChiffre& AMotDePasse) {
+    if (!ALogins) return 0;
+    TypeAuthentifiant login;
+    ALogins->RemplirArticleDefaut(login);
+    login.GenreAuthentifiant = AGenre;
+    login.GenreConnexion = GConnex_PersonnelProfs;
+    login.MotDePasse = AMotDePasse;
+    login.MD5MotDePasse = {};
+    login.MasquerMDP = AMasquer;
+    if (ADate != 0) login.DateModifMDP = ADate;
+    const int32_t longueur = AGenre == GAut_ENT ? 16 : 5;
+    for (int essai = 0; essai <= 101; ++essai) {
+        if (essai > 0) {
+            login.Login = TypeLoginChiffre();
+            login.Login.DeChaine(u"1RAZ" + TCustomCodage::GetRandomString(longueur, true, true, false).substr(
+                                               0, size_t(longueur - 4)));
+            login.Login.FModeComparaison = 3;
+        } else {
+            login.Login = ALogin;
+        }
+        try {
+            return ALogins->CreerArticle(login);
+        } catch (const Exception&) {
+        }
+    }
+    return 0;
+}
+
+// The translators of that reader, each registered unless its name is.
+void AjouterTranslateurs(TNetBase* ANetBase, std::initializer_list<const char16_t*> ANoms) {
+    if (TDictionnaireConvertisseurs* dictionnaire = ANetBase->DictionnaireConvertisseurs())
+        for (const char16_t* nom : ANoms)
+            if (!dictionnaire->ContainsKey(nom)) dictionnaire->AjouterTranslateurCardinal(nom);
+}
+
+void AjouterConvertisseurVilles(TNetBase* ANetBase) {
+    if (TDictionnaireConvertisseurs* dictionnaire = ANetBase->DictionnaireConvertisseurs())
+        if (!dictionnaire->ContainsKey(convertisseurs_ville::SVilleDepartementAvantBrivel))
+            dictionnaire->AjouterConvertisseur(convertisseurs_ville::SVilleDepartementAvantBrivel,
+                                               new TConvertisseurVilleDepartement(ANetBase->BaseXi()));
+}
+
+// The example staff names by origin (1 to 5), compared ignoring case.
+TypeOrigineCreationPersonnel OrigineAgent(const String& ANom) {
+    const int32_t rang = RangLibelle(ANom, {u"Chef d'établissement", u"CPE", u"Ass. sociale", u"Surveillant",
+                                            u"Conseil de discipline"});
+    return rang < 0 ? OCPe_Utilisateur : TypeOrigineCreationPersonnel(rang + 1);
 }
 
 } // namespace
@@ -247,7 +307,7 @@ void VilleDepartementDeLibelles(TNetXi* ANet, const String& ADepartement, const 
     ANumeroVille = ANumeroDepartement = 0;
     TDictionnaireConvertisseurs* dictionnaire = ANet->DictionnaireConvertisseurs();
     if (auto* convertisseur = dictionnaire ? dynamic_cast<IConvertisseurVilleDepartementLibelles*>(
-                                                 dictionnaire->Get(SConvertisseurVilleDepartementAvantBrivel))
+                                                 dictionnaire->Get(convertisseurs_ville::SVilleDepartementAvantBrivel))
                                            : nullptr)
         convertisseur->ConvertirDepuisLibelles(ADepartement, AVille, ANumeroVille, ANumeroDepartement);
 }
@@ -351,4 +411,255 @@ TNetXi* TInstanciateurEtablissementVrtAvantBrivel::Instancier(TNetBase* ANetBase
     return InstancierEtablissementAncien<TXiEtablissementVrtAvantBrivel>(
         ANetBase, &TNetEtablissementVrtAvantBrivel::ClassInfo, u"ETABLISSEMENTVRTAVANTBRIVEL",
         STranslationEtablissementEleveAvantBrivel);
+}
+
+// Teachers' details ---------------------------------------------------------------------------------
+
+void TNetInfosProfesseurVRTAvant12_0_0::StockeVersArticle(const TypeNetInfosProfesseurAvant12_0_0& AStocke,
+                                                          TypeInfosProfesseurVrtAvantBrivel& AArticle, uint8_t,
+                                                          ComPtr<IResultat>& AErreur) {
+    auto* logins = TableDeBase<TXiAuthentifiant>(this);
+    TypeLoginChiffre login(AStocke.Login), loginENT(AStocke.LoginENT);
+    TypeMotDePasseChiffre motDePasse(AStocke.MotDePasseInternet), vide;
+    vide.DeChaine(u"");
+    login.FModeComparaison = 3;
+    loginENT.FModeComparaison = 3;
+    motDePasse.FModeComparaison = 3;
+    vide.FModeComparaison = 3;
+    AArticle = TypeInfosProfesseurVrtAvantBrivel{};
+    AArticle.Ident = AStocke.Ident;
+    AArticle.NumeroAuthentifiant = CreerLoginInfosProfesseur(logins, GAut_Brivel, login,
+                                                             AStocke.DateDerniereModificationMotDePasse,
+                                                             AStocke.MasquerMDPInternet, motDePasse);
+    AArticle.NumeroAuthentifiantENT = CreerLoginInfosProfesseur(logins, GAut_ENT, loginENT, 0, false, vide);
+    AArticle.NumeroAuthentifiantCAS = 0;
+
+    // The address, when the record has any of it.
+    const TypeNetEMailInfosProfesseurAvant12_0_0& courriel = AStocke.EMail0;
+    const String adresses[] = {TexteStocke(AStocke.Adresse1), TexteStocke(AStocke.Adresse2),
+                               TexteStocke(AStocke.Adresse3), TexteStocke(AStocke.Adresse4),
+                               TexteStocke(AStocke.CodePostal), TexteStocke(AStocke.Ville),
+                               TexteStocke(courriel.EMail), TexteStocke(AStocke.NumTelFixe),
+                               TexteStocke(AStocke.NumTelPort.Numero)};
+    bool due = AStocke.SMSAutorise || courriel.ExpediteursAutorises != 0;
+    for (const String& texte : adresses) due = due || !texte.empty();
+    if (auto* coordonnees = due ? TableDeBase<TXiCoordonnees>(this) : nullptr) {
+        try {
+            TypeCoordonnees c;
+            coordonnees->RemplirArticleDefaut(c);
+            c.Adresse1 = adresses[0];
+            c.Adresse2 = adresses[1];
+            c.Adresse3 = adresses[2];
+            c.Adresse4 = adresses[3];
+            c.CodePostal = adresses[4];
+            VilleDepartementDepuisLibelle(this, adresses[5], c.NumeroVille, c.NumeroDepartement);
+            c.Email = adresses[6];
+            c.TelephoneFixe = adresses[7];
+            const String indicatif = TexteStocke(AStocke.NumTelPort.Indicatif);
+            if (!Trim(indicatif).empty()) c.TelephonePortable.Indicatif = indicatif;
+            c.TelephonePortable.Numero = adresses[8];
+            c.SMSAutorise = AStocke.SMSAutorise;
+            c.EmailAutorise = courriel.ExpediteursAutorises != 0;
+            AArticle.NumeroCoordonnees = coordonnees->CreerArticle(c);
+        } catch (const Exception&) {
+            AArticle.NumeroCoordonnees = 0;
+        }
+    }
+
+    AArticle.NUMEN = TexteStocke(AStocke.NUMEN);
+    AArticle.ParametresInternet = TexteStocke(AStocke.ParametresInternet);
+    AArticle.ConsultationCDTAutorisee = AStocke.ConsultationCDTAutorisee;
+    AArticle.CodeProfesseur = TexteStocke(AStocke.CodeProfesseur);
+    AArticle.DateDerniereTentativeAuthentification = AStocke.DateDerniereTentativeAuthentification;
+    std::copy(std::begin(AStocke.TentativeConnexionCompteAvecEchec), std::end(AStocke.TentativeConnexionCompteAvecEchec),
+              std::begin(AArticle.TentativeConnexionCompteAvecEchec));
+    AArticle.DestinataireInfosGenerales = (courriel.ExpediteursAutorises >> MAIL_FROM_Etablissement) & 1;
+    AArticle.DestinataireInfosParents = (courriel.ExpediteursAutorises >> MAIL_FROM_ParentsDEleve) & 1;
+
+    static constexpr const char16_t* cPbConversion = u"Pb conversion base";
+    if (AArticle.NumeroAuthentifiant == 0)
+        AjouterResultatSous(AErreur, NouvelleErreur(u"NumeroAuthentifiant pas cree").get(), cPbConversion);
+    if (AArticle.NumeroAuthentifiantENT == 0)
+        AjouterResultatSous(AErreur, NouvelleErreur(u"NumeroAuthentifiantENT pas cree").get(), cPbConversion);
+    if (due && AArticle.NumeroCoordonnees == 0)
+        AjouterResultatSous(AErreur, NouvelleErreur(u"NumeroCoordonnees pas cree").get(), cPbConversion);
+}
+
+TNetXi* TInstanciateurInfosProfesseurVrtAvantBrivel::Instancier(TNetBase* ANetBase) {
+    if (!TypeBaseInstanciee(ANetBase).ProduitAvant(PVQ_VARENTA, {12})) return nullptr;
+    AjouterTableTemporaire<TXiInfosProfesseurVrtAvantBrivel>(ANetBase);
+    TNetXi* net = InstancierNetXi(ANetBase, &TNetInfosProfesseurVRTAvant12_0_0::ClassInfo,
+                                  ClassOf<TXiInfosProfesseurVrtAvantBrivel>(), u"INFOSPROFESSEUR", {});
+    if (net) AjouterConvertisseurVilles(ANetBase);
+    return net;
+}
+
+// Agents ------------------------------------------------------------------------------------------
+
+void TNetInfosAgentVRTAvant12_0_0::StockeVersArticle(const TypeNetInfosAgentAvant12_0_0& AStocke,
+                                                     TypeInfosAgentAvantBrivel& AArticle, uint8_t,
+                                                     ComPtr<IResultat>& AErreur) {
+    AArticle.Ident = AStocke.Ident;
+    AArticle.Adresse1 = TexteStocke(AStocke.Adresse1);
+    AArticle.Adresse2 = TexteStocke(AStocke.Adresse2);
+    AArticle.Adresse3 = TexteStocke(AStocke.Adresse3);
+    AArticle.Adresse4 = TexteStocke(AStocke.Adresse4);
+    AArticle.CodePostal = TexteStocke(AStocke.CodePostal);
+    AArticle.Ville = TexteStocke(AStocke.Ville);
+    AArticle.NumeroPays = LireReference(this, TableDeBase<TXiPays>(this), AStocke.IdentPays, false, AErreur);
+    AArticle.NumTelFixe = TexteStocke(AStocke.NumTelFixe);
+    AArticle.NumTelPort = {TexteStocke(AStocke.NumTelPort.Indicatif), TexteStocke(AStocke.NumTelPort.Numero)};
+    AArticle.SMSAutorise = AStocke.SMSAutorise;
+    AArticle.Email = TexteStocke(AStocke.Email);
+    AArticle.EmailAutorise = AStocke.EMailAutorise;
+    AArticle.ExpediteursAutorises = AStocke.ExpediteursAutorises;
+    std::copy(std::begin(AStocke.Login), std::end(AStocke.Login), std::begin(AArticle.Login));
+    std::copy(std::begin(AStocke.LoginCAS), std::end(AStocke.LoginCAS), std::begin(AArticle.LoginCAS));
+    std::copy(std::begin(AStocke.MotDePasseInternet), std::end(AStocke.MotDePasseInternet),
+              std::begin(AArticle.MotDePasseInternet));
+    AArticle.MasquerMDPInternet = AStocke.MasquerMDPInternet;
+
+    // Every agent's details make an address, as the addresses' service makes it.
+    auto* coordonnees = TableDeBase<TXiCoordonnees>(this);
+    if (!coordonnees) return;
+    TypeCoordonnees c;
+    coordonnees->RemplirArticleDefaut(c);
+    c.Adresse1 = AArticle.Adresse1;
+    c.Adresse2 = AArticle.Adresse2;
+    c.Adresse3 = AArticle.Adresse3;
+    c.Adresse4 = AArticle.Adresse4;
+    c.CodePostal = AArticle.CodePostal;
+    VilleDepartementDepuisLibelle(this, AArticle.Ville, c.NumeroVille, c.NumeroDepartement);
+    c.NumeroPays = AArticle.NumeroPays;
+    c.TelephoneFixe = AArticle.NumTelFixe;
+    c.TelephonePortable = AArticle.NumTelPort;
+    c.SMSAutorise = AArticle.SMSAutorise;
+    c.Email = AArticle.Email;
+    c.EmailAutorise = !AArticle.Email.empty();
+    try {
+        const uint32_t numero = coordonnees->CreerArticle(c);
+        ComPtr<IResultat> traduction;
+        AjouterTranslationLecture(this, STranslationInfosAgentEnCoordonnees, AStocke.Ident,
+                                  coordonnees->IdentDeNumero(numero), traduction);
+    } catch (const Exception& e) {
+        ErreurDeserialisationNet(this, AErreur, e.Message());
+    }
+}
+
+TNetXi* TInstanciateurInfosAgentAvantBrivel::Instancier(TNetBase* ANetBase) {
+    if (!TypeBaseInstanciee(ANetBase).Avant({12})) return nullptr;
+    AjouterTableTemporaire<TXiInfosAgentAvantBrivel>(ANetBase);
+    TNetXi* net = InstancierNetXi(ANetBase, &TNetInfosAgentVRTAvant12_0_0::ClassInfo,
+                                  ClassOf<TXiInfosAgentAvantBrivel>(), u"INFOSAGENT", {9, 0, 0, 0});
+    if (net) {
+        AjouterTranslateurs(ANetBase, {STranslationInfosAgentEnCoordonnees});
+        AjouterConvertisseurVilles(ANetBase);
+    }
+    return net;
+}
+
+void TNetAgentVRTAvant12_0_0::StockeVersArticle(const TypeNetAgentVRTAvant12_0_0& AStocke, TypeAgentAvantBrivel&,
+                                                uint8_t AAction, ComPtr<IResultat>& AErreur) {
+    auto* base = dynamic_cast<TBaseXiBrv*>(BaseXi());
+    if (!base || !base->XiPersonnel() || !base->XiInspecteurPedagogique() || !base->XiAuthentifiant())
+        return AbandonnerLectureArticle(AErreur);
+    const bool extrait = AAction == 0; // a record of the file's data
+    auto* civilites = base->XiCivilite();
+    uint32_t civilite = LireReference(this, civilites, AStocke.IdentCivilite, false, AErreur);
+    if (civilite != 0 && !civilites->ANomRenseigne(civilite)) civilite = 0;
+    const uint32_t traduction = TranslaterLecture(this, STranslationFonctionVrtAvantBrivel, AStocke.IdentFonction);
+    const bool inspecteur = traduction == cFonctionInspecteurVrtAvantBrivel;
+    const uint32_t fonction =
+        inspecteur ? 0 : LireReference(this, base->XiFonctionPersonnel(), traduction, false, AErreur);
+    auto* infos = base->GetTableDeClasse<TXiInfosAgentAvantBrivel>();
+    const uint32_t numeroInfos = LireReference(this, infos, AStocke.IdentInfosAgent, !extrait, AErreur);
+    TypeInfosAgentAvantBrivel details{};
+    const bool avecDetails = numeroInfos != 0 && infos->TryLireArticle(numeroInfos, details);
+    const uint32_t autorisation =
+        base->XiAutorisationPersonnel() ? base->XiAutorisationPersonnel()->NumeroProfilParDefaut() : 0;
+    ComPtr<IResultat> conversion;
+    try {
+        // The own login of the details, as the logins' service makes it; an agent without
+        // details has none to keep.
+        uint32_t numeroLogin = 0;
+        if (avecDetails) {
+            TypeAuthentifiant login;
+            base->XiAuthentifiant()->RemplirArticleDefaut(login);
+            login.GenreAuthentifiant = GAut_Brivel;
+            login.GenreConnexion = inspecteur ? GConnex_Academie : GConnex_PersonnelProfs;
+            login.Login = TypeLoginChiffre(details.Login);
+            login.Login.FModeComparaison = 3;
+            login.MotDePasse = TypeMotDePasseChiffre(details.MotDePasseInternet);
+            login.MotDePasse.FModeComparaison = 3;
+            login.MD5MotDePasse = {};
+            login.MasquerMDP = details.MasquerMDPInternet;
+            numeroLogin = base->XiAuthentifiant()->CreerArticle(login);
+        }
+        // The web-space login (and the own one an agent without details lacks), as the services
+        // of inspectors and staff make them.
+        TRequetesAuthentifiant* requetes =
+            inspecteur ? static_cast<TRequetesAuthentifiant*>(base->RequetesAuthentifiantInspecteur())
+                       : static_cast<TRequetesAuthentifiant*>(base->RequetesAuthentifiantPersonnel());
+        const String nom = TexteStocke(AStocke.Nom), prenom = TexteStocke(AStocke.Prenoms);
+        if (numeroLogin == 0)
+            numeroLogin = CreerLoginDePersonne(requetes, base->XiAuthentifiant(), GAut_Brivel, nom, prenom);
+        const uint32_t numeroLoginENT = CreerLoginDePersonne(requetes, base->XiAuthentifiant(), GAut_ENT, nom, prenom);
+        const uint32_t numeroCoordonnees =
+            avecDetails && base->XiCoordonnees()
+                ? base->XiCoordonnees()->NumeroDeIdent(
+                      TranslaterLecture(this, STranslationInfosAgentEnCoordonnees, details.Ident))
+                : 0;
+        if (inspecteur) {
+            TXiInspecteurPedagogique& inspecteurs = *base->XiInspecteurPedagogique();
+            TypeInspecteurPedagogique i;
+            inspecteurs.RemplirArticleDefaut(i);
+            i.Nom = TexteStocke(AStocke.Nom);
+            i.Prenom = TexteStocke(AStocke.Prenoms);
+            i.EstExtrait = extrait;
+            i.NumeroCivilite = civilite;
+            i.NumeroAuthentifiant = numeroLogin;
+            i.NumeroAuthentifiantENT = numeroLoginENT;
+            i.NumeroAuthentifiantCAS = 0;
+            i.NumeroCoordonnees = numeroCoordonnees;
+            const uint32_t numero = inspecteurs.CreerArticle(i);
+            AjouterTranslationLecture(this, STranslationAgentVrtEnInspecteurPedagogique, AStocke.Ident,
+                                      inspecteurs.IdentDeNumero(numero), conversion);
+        } else {
+            TXiPersonnel& personnels = *base->XiPersonnel();
+            TypePersonnel p;
+            personnels.RemplirArticleDefaut(p);
+            p.OrigineCreation = OrigineAgent(TexteStocke(AStocke.Nom));
+            p.Nom = TexteStocke(AStocke.Nom);
+            p.Prenom = TexteStocke(AStocke.Prenoms);
+            p.NumeroCivilite = civilite;
+            p.NumeroFonction = fonction;
+            p.NumeroAuthentifiant = numeroLogin;
+            p.NumeroAuthentifiantENT = numeroLoginENT;
+            p.NumeroAuthentifiantCAS = 0;
+            p.NumeroCoordonnees = numeroCoordonnees;
+            p.NumeroAutorisation = autorisation;
+            p.AutoriseSanction = AStocke.AutoriseSanction ||
+                                 (fonction != 0 && base->XiFonctionPersonnel()->EstFonctionDeDirection(fonction));
+            p.PresidentConseil = false;
+            p.DestinataireInfosGenerales = details.EmailAutorise;
+            p.DestinataireInfosParent = (details.ExpediteursAutorises >> MAIL_FROM_ParentsDEleve) & 1;
+            p.EstExtrait = extrait;
+            const uint32_t numero = personnels.CreerArticle(p);
+            AjouterTranslationLecture(this, STranslationAgentVrtEnPersonnel, AStocke.Ident,
+                                      personnels.IdentDeNumero(numero), conversion);
+        }
+    } catch (const Exception& e) {
+        ErreurDeserialisationNet(this, AErreur, e.Message());
+        return;
+    }
+    if (!AErreur) AbandonnerLectureArticle(AErreur);
+}
+
+TNetXi* TInstanciateurAgentAvantBrivel::Instancier(TNetBase* ANetBase) {
+    if (!TypeBaseInstanciee(ANetBase).Avant({12})) return nullptr;
+    AjouterTableTemporaire<TXiAgentAvantBrivel>(ANetBase);
+    TNetXi* net = InstancierNetXi(ANetBase, &TNetAgentVRTAvant12_0_0::ClassInfo, ClassOf<TXiAgentAvantBrivel>(),
+                                  u"AGENT", {});
+    if (net) AjouterTranslateurs(ANetBase, {STranslationAgentVrtEnInspecteurPedagogique, STranslationAgentVrtEnPersonnel});
+    return net;
 }

@@ -13,6 +13,32 @@
 //                                          IdentPays u32 | Libelle short 30 | CodeCommuneInsee short 5
 //                          VrtAvantBrivel  (12 up to below 20) the same with strings
 //   "COMMENTAIREORIENTATIONVRTAVANTBRIVEL" (below 20) Ident u32 | Libelle short 255 | IdentEleve u32
+//   "INFOSAGENT"           any product from 9 up to below 12 (776 bytes) Ident u32 | Adresse1..4 short
+//                          32 | CodePostal short 10 | Ville short 32 | IdentPays u32 | NumTelFixe short 20 |
+//                          NumTelPort (Indicatif, Numero short 20) | SMSAutorise bool | Email short 60 |
+//                          EMailAutorise bool | ExpediteursAutorises u8 set | Login, LoginCAS older
+//                          logins | MotDePasseInternet older password | MasquerMDPInternet bool
+//                          kept in a temporary table for the agents; each makes an address
+//                          ("InfosAgentEnCoordonnees")
+//   "AGENT"                any product below 12 (121 bytes) Ident, IdentCivilite u32 | Nom short 30 |
+//                          Prenoms short 16 | IdentFonction, IdentInfosAgent, IdentUtilisateur u32 |
+//                          AutoriseSanction bool | IdentAutorisation u32
+//                          an agent of an inspectors' function becomes an inspector
+//                          ("AgentVrtEnInspecteurPedagogique"), any other a staff member
+//                          ("AgentVrtEnPersonnel"), each with its own login and its details' address
+//   "INFOSPROFESSEUR"      VRTAvant12_0_0  (below 12, 1736 bytes) Ident u32 | Login older login (68) |
+//                          MotDePasseInternet older password (28) | MasquerMDPInternet bool |
+//                          Adresse1..4 short 32 | CodePostal short 10 | Ville short 32 | NumeroPays u32
+//                          (not used) | NumTelFixe short 20 | NumTelPort (Indicatif, Numero short 20) |
+//                          SMSAutorise bool | NUMEN short 16 | ParametresInternet short 255 |
+//                          LoginENT, LoginCAS (not used) older logins | EMails 3 x (EMail short 60 |
+//                          ExpediteursAutorises u8 set) | ConsultationCDTAutorisee bool |
+//                          CodeProfesseur short 30 | DateDerniereModificationMotDePasse,
+//                          DateDerniereTentativeAuthentification date | TentativeConnexionCompteAvecEchec
+//                          11 x u16
+//                          each becomes the logins and address of a teacher, kept in the temporary
+//                          teacher-information table for the older teachers' reader (a login taken
+//                          is replaced by "1RAZ" and random characters)
 //   "TEXTE"                VrtAvant1200    (below 12) Ident u32 | Chaine s
 //   "ETABLISSEMENTACCUEIL" Avant12_0_0     (below 12, any product) Ident u32 | Code short 8 |
 //                                          Nom short 30 | Departement short 2 | Ville short 20 |
@@ -34,8 +60,12 @@
 // and replies, internships, offers, follow-ups, tutors' links, pupils' pillar links) name their
 // long texts by ident (LireTexteVrtAvant1200 gives the text).
 
+#include "foundation/crypto/LoginChiffre.h"
 #include "foundation/text/ChaineCourte.h"
+#include "storedtables/conversion/ConvertisseurVilleDepartement.h"
 #include "storedtables/pattern/NetXiBrv.h"
+#include "storedtables/tables/NetTableBrv_Famille.h"
+#include "storedtables/tables/NetTableBrv_ProfesseurAncien.h"
 #include "tables/pattern/TablePattern.h"
 
 #include <map>
@@ -251,18 +281,6 @@ String LireTexteVrtAvant1200(TNetXi* ANetTable, uint32_t AIdent, ComPtr<IResulta
 inline constexpr const char16_t* STranslationEtablissementAccueilAvantBrivel =
     u"SuppressionEtablissementAccueilAvantBrivel";
 inline constexpr const char16_t* STranslationEtablissementEleveAvantBrivel = u"SuppressionEtablissementEleveAvantBrivel";
-inline constexpr const char16_t* SConvertisseurVilleDepartementAvantBrivel = u"VilleDepartementAvantBrivel";
-
-// What the readers ask of the converter registered under "VilleDepartementAvantBrivel": the town
-// and department of a department code and a town label, found or made (both 0 when none).
-struct IConvertisseurVilleDepartementLibelles {
-    virtual void ConvertirDepuisLibelles(const String& ACodeDepartement, const String& ALibelleVille,
-                                         uint32_t& ANumeroVille, uint32_t& ANumeroDepartement) = 0;
-
-protected:
-    ~IConvertisseurVilleDepartementLibelles() = default;
-};
-
 // Holds nothing: every establishment read is converted and dropped.
 struct TypeEtablissementAncienVrt {
     uint32_t Ident;
@@ -328,6 +346,191 @@ public:
 };
 
 class TInstanciateurEtablissementVrtAvantBrivel {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+// Teachers' details ---------------------------------------------------------------------------------
+
+// Whom a teacher accepted e-mail from (bits of ExpediteursAutorises).
+enum TypeExpediteurMailInfosProfesseurVrtAvantBrivel : uint8_t {
+    MAIL_FROM_Etablissement,
+    MAIL_FROM_ParentsDEleve,
+    MAIL_FROM_Eleve,
+    MAIL_FROM_MaitreDeStage,
+    MAIL_FROM_Professeur
+};
+
+struct TypeNetEMailInfosProfesseurAvant12_0_0 {
+    TypeChaineCourte60 EMail;
+    uint8_t ExpediteursAutorises; // set of TypeExpediteurMailInfosProfesseurVrtAvantBrivel
+};
+TLX_RECORD(TypeNetEMailInfosProfesseurAvant12_0_0, EMail, ExpediteursAutorises)
+
+struct TypeNetInfosProfesseurAvant12_0_0 {
+    uint32_t Ident;
+    TypeLoginChiffreV1 Login;
+    TypeMotDePasseChiffreV1 MotDePasseInternet;
+    bool MasquerMDPInternet;
+    TypeChaineCourte32 Adresse1;
+    TypeChaineCourte32 Adresse2;
+    TypeChaineCourte32 Adresse3;
+    TypeChaineCourte32 Adresse4;
+    TypeChaineCourte10 CodePostal;
+    TypeChaineCourte32 Ville;
+    uint32_t NumeroPays; // not used
+    TypeChaineCourte20 NumTelFixe;
+    TypeNetTelephonePortableAvant12 NumTelPort;
+    bool SMSAutorise;
+    TypeChaineCourte16 NUMEN;
+    TypeChaineCourte255 ParametresInternet;
+    TypeLoginChiffreV1 LoginENT;
+    TypeLoginChiffreV1 LoginCAS; // not used
+    TypeNetEMailInfosProfesseurAvant12_0_0 EMail0; // the only one used
+    TypeNetEMailInfosProfesseurAvant12_0_0 EMail1;
+    TypeNetEMailInfosProfesseurAvant12_0_0 EMail2;
+    bool ConsultationCDTAutorisee;
+    TypeChaineCourte30 CodeProfesseur;
+    TDateTime DateDerniereModificationMotDePasse;
+    TDateTime DateDerniereTentativeAuthentification;
+    TypeTentativesConnexion TentativeConnexionCompteAvecEchec;
+};
+TLX_RECORD(TypeNetInfosProfesseurAvant12_0_0, Ident, Login, MotDePasseInternet, MasquerMDPInternet, Adresse1, Adresse2,
+           Adresse3, Adresse4, CodePostal, Ville, NumeroPays, NumTelFixe, NumTelPort, SMSAutorise, NUMEN,
+           ParametresInternet, LoginENT, LoginCAS, EMail0, EMail1, EMail2, ConsultationCDTAutorisee, CodeProfesseur,
+           DateDerniereModificationMotDePasse, DateDerniereTentativeAuthentification,
+           TentativeConnexionCompteAvecEchec)
+
+using TNetInfosProfesseurVRTAvant12_0_0_Base =
+    TNetXiBrvTypeAncien<TypeInfosProfesseurVrtAvantBrivel, TypeNetInfosProfesseurAvant12_0_0>;
+
+class TNetInfosProfesseurVRTAvant12_0_0 : public TNetInfosProfesseurVRTAvant12_0_0_Base {
+    TLX_CLASS(TNetInfosProfesseurVRTAvant12_0_0, TNetInfosProfesseurVRTAvant12_0_0_Base)
+public:
+    using TNetInfosProfesseurVRTAvant12_0_0_Base::TNetInfosProfesseurVRTAvant12_0_0_Base;
+    // A login or address that cannot be made is reported; the row is kept with 0 in its place.
+    void StockeVersArticle(const TypeNetInfosProfesseurAvant12_0_0& AStocke, TypeInfosProfesseurVrtAvantBrivel& AArticle,
+                           uint8_t AAction, ComPtr<IResultat>& AErreur) override;
+};
+
+class TInstanciateurInfosProfesseurVrtAvantBrivel {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+// Agents ------------------------------------------------------------------------------------------
+
+inline constexpr const char16_t* STranslationInfosAgentEnCoordonnees = u"InfosAgentEnCoordonnees";
+inline constexpr const char16_t* STranslationAgentVrtEnInspecteurPedagogique = u"AgentVrtEnInspecteurPedagogique";
+inline constexpr const char16_t* STranslationAgentVrtEnPersonnel = u"AgentVrtEnPersonnel";
+
+// An agent's details as read, for the agents' reader (the older logins copied unchanged).
+struct TypeInfosAgentAvantBrivel {
+    uint32_t Ident;
+    String Adresse1;
+    String Adresse2;
+    String Adresse3;
+    String Adresse4;
+    String CodePostal;
+    String Ville;
+    uint32_t NumeroPays;
+    String NumTelFixe;
+    TypeTelephonePortable NumTelPort;
+    bool SMSAutorise;
+    String Email;
+    bool EmailAutorise;
+    uint8_t ExpediteursAutorises; // set of TypeExpediteurMailInfosProfesseurVrtAvantBrivel
+    TypeLoginChiffreV1 Login;
+    TypeLoginChiffreV1 LoginCAS;
+    TypeMotDePasseChiffreV1 MotDePasseInternet;
+    bool MasquerMDPInternet;
+};
+TLX_RECORD(TypeInfosAgentAvantBrivel, Ident, Adresse1, Adresse2, Adresse3, Adresse4, CodePostal, Ville, NumeroPays,
+           NumTelFixe, NumTelPort, SMSAutorise, Email, EmailAutorise, ExpediteursAutorises, Login, LoginCAS,
+           MotDePasseInternet, MasquerMDPInternet)
+
+class TXiInfosAgentAvantBrivel : public TXiClientServeur<TypeInfosAgentAvantBrivel> {
+    TLX_CLASS(TXiInfosAgentAvantBrivel, TXiClientServeur<TypeInfosAgentAvantBrivel>)
+public:
+    TXiClientServeur_* CreerTableVide() const override { return new TXiInfosAgentAvantBrivel; }
+};
+
+struct TypeNetInfosAgentAvant12_0_0 {
+    uint32_t Ident;
+    TypeChaineCourte32 Adresse1;
+    TypeChaineCourte32 Adresse2;
+    TypeChaineCourte32 Adresse3;
+    TypeChaineCourte32 Adresse4;
+    TypeChaineCourte10 CodePostal;
+    TypeChaineCourte32 Ville;
+    uint32_t IdentPays;
+    TypeChaineCourte20 NumTelFixe;
+    TypeNetTelephonePortableAvant12 NumTelPort;
+    bool SMSAutorise;
+    TypeChaineCourte60 Email;
+    bool EMailAutorise;
+    uint8_t ExpediteursAutorises;
+    TypeLoginChiffreV1 Login;
+    TypeLoginChiffreV1 LoginCAS; // not used
+    TypeMotDePasseChiffreV1 MotDePasseInternet;
+    bool MasquerMDPInternet;
+};
+TLX_RECORD(TypeNetInfosAgentAvant12_0_0, Ident, Adresse1, Adresse2, Adresse3, Adresse4, CodePostal, Ville, IdentPays,
+           NumTelFixe, NumTelPort, SMSAutorise, Email, EMailAutorise, ExpediteursAutorises, Login, LoginCAS,
+           MotDePasseInternet, MasquerMDPInternet)
+
+using TNetInfosAgentVRTAvant12_0_0_Base = TNetXiBrvTypeAncien<TypeInfosAgentAvantBrivel, TypeNetInfosAgentAvant12_0_0>;
+
+class TNetInfosAgentVRTAvant12_0_0 : public TNetInfosAgentVRTAvant12_0_0_Base {
+    TLX_CLASS(TNetInfosAgentVRTAvant12_0_0, TNetInfosAgentVRTAvant12_0_0_Base)
+public:
+    using TNetInfosAgentVRTAvant12_0_0_Base::TNetInfosAgentVRTAvant12_0_0_Base;
+    void StockeVersArticle(const TypeNetInfosAgentAvant12_0_0& AStocke, TypeInfosAgentAvantBrivel& AArticle,
+                           uint8_t AAction, ComPtr<IResultat>& AErreur) override;
+};
+
+class TInstanciateurInfosAgentAvantBrivel {
+public:
+    static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+struct TypeAgentAvantBrivel {
+    uint32_t Ident;
+};
+TLX_RECORD(TypeAgentAvantBrivel, Ident)
+
+// Holds nothing: every agent read is converted and dropped.
+class TXiAgentAvantBrivel : public TXiClientServeur<TypeAgentAvantBrivel> {
+    TLX_CLASS(TXiAgentAvantBrivel, TXiClientServeur<TypeAgentAvantBrivel>)
+public:
+    TXiClientServeur_* CreerTableVide() const override { return new TXiAgentAvantBrivel; }
+};
+
+struct TypeNetAgentVRTAvant12_0_0 {
+    uint32_t Ident;
+    uint32_t IdentCivilite;
+    TypeChaineCourte30 Nom;
+    TypeChaineCourte16 Prenoms;
+    uint32_t IdentFonction;    // an old function
+    uint32_t IdentInfosAgent;  // its details
+    uint32_t IdentUtilisateur; // not used
+    bool AutoriseSanction;
+    uint32_t IdentAutorisation; // not used
+};
+TLX_RECORD(TypeNetAgentVRTAvant12_0_0, Ident, IdentCivilite, Nom, Prenoms, IdentFonction, IdentInfosAgent,
+           IdentUtilisateur, AutoriseSanction, IdentAutorisation)
+
+using TNetAgentVRTAvant12_0_0_Base = TNetXiBrvTypeAncien<TypeAgentAvantBrivel, TypeNetAgentVRTAvant12_0_0>;
+
+class TNetAgentVRTAvant12_0_0 : public TNetAgentVRTAvant12_0_0_Base {
+    TLX_CLASS(TNetAgentVRTAvant12_0_0, TNetAgentVRTAvant12_0_0_Base)
+public:
+    using TNetAgentVRTAvant12_0_0_Base::TNetAgentVRTAvant12_0_0_Base;
+    void StockeVersArticle(const TypeNetAgentVRTAvant12_0_0& AStocke, TypeAgentAvantBrivel& AArticle, uint8_t AAction,
+                           ComPtr<IResultat>& AErreur) override;
+};
+
+class TInstanciateurAgentAvantBrivel {
 public:
     static TNetXi* Instancier(TNetBase* ANetBase);
 };

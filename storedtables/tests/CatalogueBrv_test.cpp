@@ -248,8 +248,11 @@ TEST(CatalogueBrv, TheTableFactoriesFollowTheFixedOrder) {
     std::vector<std::string> attendues;
     for (const char16_t* table : cSectionsTablesEssai) attendues.push_back(ToUtf8(table));
     // Then the readers of older bases only, which a base never writes.
-    for (const char* table : {"COMMENTAIREORIENTATIONVRTAVANTBRIVEL", "ETABLISSEMENTVRTAVANTBRIVEL", "FONCTION",
-                              "LIEUVRTAVANTBRIVEL", "TEXTE", "ETABLISSEMENTACCUEIL"})
+    for (const char* table :
+         {"AGENT", "AUTREPARTICIPANTCONSEIL", "COMMENTAIREORIENTATIONVRTAVANTBRIVEL", "ETABLISSEMENTTLXAVANTBRIVEL",
+          "ETABLISSEMENTVRTAVANTBRIVEL", "ETABLISSEMENTVSTLXAVANTBRIVEL", "FONCTION", "INFOSAGENT", "INFOSPROFESSEUR",
+          "INFOSPROFESSEUR", "LIEUVRTAVANTBRIVEL", "PRESIDENTCONSEILTLXAVANTBRIVEL", "RESPONSABLESELEVE", "TEXTE",
+          "ETABLISSEMENTACCUEIL"})
         attendues.push_back(table);
     EXPECT_EQ(construites, attendues);
 }

@@ -167,11 +167,8 @@ TEST(NetTablesCommunications, OlderCommunicationsOfTheMarksProduct) {
         separateur->AjouterTranslationAvecIndicateur(B.XiEleve()->IdentDeNumero(eleve),
                                                      B.XiEleve()->IdentDeNumero(eleve), false);
         separateur->AjouterTranslationAvecIndicateur(800, 1, true); // became a past pupil
-        if (avant12) {
-            auto* agents = new TTranslateurCardinal;
-            agents->AjouterTranslation(55, B.XiPersonnel()->IdentDeNumero(personnel));
-            dictionnaire->AjouterConvertisseur(u"AgentVrtEnPersonnel", agents);
-        }
+        if (avant12) // the translator the agents' reader of such a base registers
+            dictionnaire->AjouterTranslation(u"AgentVrtEnPersonnel", 55, B.XiPersonnel()->IdentDeNumero(personnel));
 
         struct Article {
             uint32_t Ident;

@@ -18,6 +18,10 @@
 #include "tables/references/TableBrv_Departement.h"
 #include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_Ville.h"
+#include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_IPR.h"
+#include "tables/people/TableBrv_Personnel.h"
+#include "tables/references/TableBrv_Coordonnees.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,120 @@ TEST(NetTablesLecturesVrtAnciennes, RecordsHaveTheirExactBytes) {
     EXPECT_EQ(OctetsEnregistrement(eleves), TBytes(e));
 }
 
+TEST(NetTablesLecturesVrtAnciennes, TeacherDetailsHaveTheirExactBytes) {
+    TypeNetInfosProfesseurAvant12_0_0 r{};
+    r.Ident = 1;
+    for (size_t i = 0; i < 17; ++i) r.Login[i] = uint32_t(i + 1), r.LoginENT[i] = uint32_t(i + 100),
+                                    r.LoginCAS[i] = uint32_t(i + 200);
+    for (size_t i = 0; i < 7; ++i) r.MotDePasseInternet[i] = uint32_t(i + 50);
+    r.MasquerMDPInternet = true;
+    r.Adresse2 = u"rue";
+    r.CodePostal = u"29000";
+    r.Ville = u"Brest";
+    r.NumeroPays = 4;
+    r.NumTelFixe = u"02";
+    r.NumTelPort.Indicatif = u"+33";
+    r.NumTelPort.Numero = u"06";
+    r.SMSAutorise = true;
+    r.NUMEN = u"N1";
+    r.ParametresInternet = u"p";
+    r.EMail0.EMail = u"a@b";
+    r.EMail0.ExpediteursAutorises = 0x03;
+    r.EMail2.ExpediteursAutorises = 0x10;
+    r.ConsultationCDTAutorisee = true;
+    r.CodeProfesseur = u"CP";
+    r.DateDerniereModificationMotDePasse = 40000;
+    r.DateDerniereTentativeAuthentification = 40001;
+    r.TentativeConnexionCompteAvecEchec[10] = 0x0102;
+    Octets o;
+    o.U32(1);
+    for (size_t i = 0; i < 17; ++i) o.U32(uint32_t(i + 1));
+    for (size_t i = 0; i < 7; ++i) o.U32(uint32_t(i + 50));
+    o.U8(1);
+    ChaineCourte(o, 32, "");
+    ChaineCourte(o, 32, "rue");
+    ChaineCourte(o, 32, "");
+    ChaineCourte(o, 32, "");
+    ChaineCourte(o, 10, "29000");
+    ChaineCourte(o, 32, "Brest");
+    o.U32(4);
+    ChaineCourte(o, 20, "02");
+    ChaineCourte(o, 20, "+33");
+    ChaineCourte(o, 20, "06");
+    o.U8(1);
+    ChaineCourte(o, 16, "N1");
+    ChaineCourte(o, 255, "p");
+    for (size_t i = 0; i < 17; ++i) o.U32(uint32_t(i + 100));
+    for (size_t i = 0; i < 17; ++i) o.U32(uint32_t(i + 200));
+    ChaineCourte(o, 60, "a@b");
+    o.U8(3);
+    ChaineCourte(o, 60, "");
+    o.U8(0);
+    ChaineCourte(o, 60, "");
+    o.U8(0x10).U8(1);
+    ChaineCourte(o, 30, "CP");
+    o.F64(40000).F64(40001);
+    for (int i = 0; i < 10; ++i) o.U16(0);
+    o.U16(0x0102);
+    EXPECT_EQ(OctetsEnregistrement(r).size(), 1736u);
+    EXPECT_EQ(OctetsEnregistrement(r), TBytes(o));
+}
+
+TEST(NetTablesLecturesVrtAnciennes, AgentRecordsHaveTheirExactBytes) {
+    TypeNetInfosAgentAvant12_0_0 infos{};
+    infos.Ident = 1;
+    infos.Adresse4 = u"BP";
+    infos.CodePostal = u"75001";
+    infos.Ville = u"Paris";
+    infos.IdentPays = 2;
+    infos.NumTelFixe = u"01";
+    infos.NumTelPort.Indicatif = u"+33";
+    infos.NumTelPort.Numero = u"06";
+    infos.SMSAutorise = true;
+    infos.Email = u"a@b";
+    infos.EMailAutorise = true;
+    infos.ExpediteursAutorises = 0x12;
+    for (size_t i = 0; i < 17; ++i) infos.Login[i] = uint32_t(i + 1), infos.LoginCAS[i] = uint32_t(i + 30);
+    for (size_t i = 0; i < 7; ++i) infos.MotDePasseInternet[i] = uint32_t(i + 60);
+    infos.MasquerMDPInternet = true;
+    Octets o;
+    o.U32(1);
+    for (const char* adresse : {"", "", "", "BP"}) ChaineCourte(o, 32, adresse);
+    ChaineCourte(o, 10, "75001");
+    ChaineCourte(o, 32, "Paris");
+    o.U32(2);
+    ChaineCourte(o, 20, "01");
+    ChaineCourte(o, 20, "+33");
+    ChaineCourte(o, 20, "06");
+    o.U8(1);
+    ChaineCourte(o, 60, "a@b");
+    o.U8(1).U8(0x12);
+    for (size_t i = 0; i < 17; ++i) o.U32(uint32_t(i + 1));
+    for (size_t i = 0; i < 17; ++i) o.U32(uint32_t(i + 30));
+    for (size_t i = 0; i < 7; ++i) o.U32(uint32_t(i + 60));
+    o.U8(1);
+    EXPECT_EQ(OctetsEnregistrement(infos).size(), 776u);
+    EXPECT_EQ(OctetsEnregistrement(infos), TBytes(o));
+
+    TypeNetAgentVRTAvant12_0_0 agent{};
+    agent.Ident = 1;
+    agent.IdentCivilite = 2;
+    agent.Nom = u"Roux";
+    agent.Prenoms = u"Luc";
+    agent.IdentFonction = 3;
+    agent.IdentInfosAgent = 4;
+    agent.IdentUtilisateur = 5;
+    agent.AutoriseSanction = true;
+    agent.IdentAutorisation = 6;
+    Octets a;
+    a.U32(1).U32(2);
+    ChaineCourte(a, 30, "Roux");
+    ChaineCourte(a, 16, "Luc");
+    a.U32(3).U32(4).U32(5).U8(1).U32(6);
+    EXPECT_EQ(OctetsEnregistrement(agent).size(), 121u);
+    EXPECT_EQ(OctetsEnregistrement(agent), TBytes(a));
+}
+
 // Only the marks product below 20 has these tables: places by the fixed layout below 12 and by
 // strings from 12; comments below 20.
 TEST(NetTablesLecturesVrtAnciennes, FactoriesPickTheLayoutOfTheBaseRead) {
@@ -138,6 +256,16 @@ TEST(NetTablesLecturesVrtAnciennes, FactoriesPickTheLayoutOfTheBaseRead) {
         {PVQ_BRIVEL, {11, 0, 0, 0}, u"ETABLISSEMENTVRTAVANTBRIVEL", "TNetEtablissementVrtAvantBrivel"},
         {PVQ_VARENTA, {11, 0, 0, 0}, u"ETABLISSEMENTVRTAVANTBRIVEL", "TNetEtablissementVrtAvantBrivel"},
         {PVQ_VARENTA, {12, 0, 0, 0}, u"ETABLISSEMENTVRTAVANTBRIVEL", "-"},
+        {PVQ_VARENTA, {11, 9, 0, 0}, u"INFOSPROFESSEUR", "TNetInfosProfesseurVRTAvant12_0_0"},
+        {PVQ_VARENTA, {8, 0, 0, 0}, u"INFOSAGENT", "-"},
+        {PVQ_VARENTA, {9, 0, 0, 0}, u"INFOSAGENT", "TNetInfosAgentVRTAvant12_0_0"},
+        {PVQ_TLX, {11, 0, 0, 0}, u"INFOSAGENT", "TNetInfosAgentVRTAvant12_0_0"},
+        {PVQ_VARENTA, {12, 0, 0, 0}, u"INFOSAGENT", "-"},
+        {PVQ_VARENTA, {8, 0, 0, 0}, u"AGENT", "TNetAgentVRTAvant12_0_0"},
+        {PVQ_VARENTA, {11, 9, 0, 0}, u"AGENT", "TNetAgentVRTAvant12_0_0"},
+        {PVQ_VARENTA, {12, 0, 0, 0}, u"AGENT", "-"},
+        {PVQ_VARENTA, {12, 0, 0, 0}, u"INFOSPROFESSEUR", "-"},
+        {PVQ_TLX, {15, 0, 0, 0}, u"INFOSPROFESSEUR", "TNetInfosProfesseurTLXAvant1600"},
     };
     for (const auto& k : cas)
         EXPECT_EQ(ClasseLueEssai(k.Produit, k.Version, k.Table), k.Classe)
@@ -209,6 +337,170 @@ TEST(NetTablesLecturesVrtAnciennes, OldFunctionsAreTranslated) {
     doublon.Nom = u"Gestionnaire";
     EXPECT_EQ(Arbre(LireSection(c, u"FONCTION", Section({OctetsEnregistrement(doublon)}, true)).get()), u"nil");
     EXPECT_EQ(c.Net->DictionnaireConvertisseurs()->Translater(STranslationFonctionVrtAvantBrivel, 8), 0u);
+}
+
+// The teachers' details of marks bases below 12: their two logins (a taken one replaced by "1RAZ"
+// and random characters), their address when they have any of it (the town from its label),
+// their e-mail senders as information flags; kept for the older teachers' reader.
+TEST(NetTablesLecturesVrtAnciennes, TeacherDetailsBecomeLoginsAndAddresses) {
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_VARENTA, {11, 0, 0, 0});
+    TBaseXiBrvEssai& B = *c.BaseXi;
+    // Older enciphered forms: the same seed gives the same login.
+    auto infos = [](uint32_t AIdent, uint32_t AGraine) {
+        TypeNetInfosProfesseurAvant12_0_0 r{};
+        r.Ident = AIdent;
+        for (size_t i = 0; i < 17; ++i)
+            r.Login[i] = uint32_t(0x01010101u * (i + AGraine)), r.LoginENT[i] = uint32_t(0x01020304u * (i + AGraine));
+        r.DateDerniereModificationMotDePasse = 40000;
+        r.MasquerMDPInternet = true;
+        r.NUMEN = u"12E";
+        r.TentativeConnexionCompteAvecEchec[2] = 7;
+        return r;
+    };
+    TypeNetInfosProfesseurAvant12_0_0 premier = infos(1, 1), meme = infos(2, 1), indicatif = infos(3, 30),
+                                      expediteurs = infos(4, 60);
+    premier.Ville = u"Brest";
+    premier.Adresse1 = u"1 quai";
+    premier.EMail0.EMail = u"prof@ecole.fr";
+    premier.EMail0.ExpediteursAutorises = 1 << MAIL_FROM_ParentsDEleve;
+    premier.NumTelPort.Indicatif = u"  ";
+    premier.NumTelPort.Numero = u"0607";
+    indicatif.NumTelPort.Indicatif = u"+33";
+    expediteurs.EMail0.ExpediteursAutorises = 1 << MAIL_FROM_Etablissement;
+    const String rapport = Arbre(LireSection(c, u"INFOSPROFESSEUR",
+                                             Section({OctetsEnregistrement(premier), OctetsEnregistrement(meme),
+                                                      OctetsEnregistrement(indicatif),
+                                                      OctetsEnregistrement(expediteurs)},
+                                                     true))
+                                     .get());
+    EXPECT_EQ(rapport, u"nil");
+    auto* table = B.GetTableDeClasse<TXiInfosProfesseurVrtAvantBrivel>();
+    auto lu = [&](uint32_t AIdent) {
+        const uint32_t numero = table->NumeroDeIdent(AIdent);
+        if (numero == 0) throw Exception(u"Ident absent");
+        return table->GetArticleExistant(numero)->Contenu();
+    };
+    auto login = [&](uint32_t ANumero) { return B.XiAuthentifiant()->GetArticleExistant(ANumero)->Contenu(); };
+    const TypeInfosProfesseurVrtAvantBrivel a = lu(1), b = lu(2), i = lu(3), e = lu(4);
+    const TypeAuthentifiant la = login(a.NumeroAuthentifiant);
+    EXPECT_EQ(la.Login.EnChaine(), TypeLoginChiffre(premier.Login).EnChaine());
+    EXPECT_EQ(la.GenreAuthentifiant, GAut_Brivel);
+    EXPECT_EQ(la.GenreConnexion, GConnex_PersonnelProfs);
+    EXPECT_TRUE(la.MasquerMDP);
+    EXPECT_EQ(la.DateModifMDP, 40000);
+    EXPECT_EQ(login(a.NumeroAuthentifiantENT).Login.EnChaine(), TypeLoginChiffre(premier.LoginENT).EnChaine());
+    EXPECT_EQ(a.NumeroAuthentifiantCAS, 0u);
+    EXPECT_EQ(a.NUMEN, u"12E");
+    EXPECT_EQ(a.TentativeConnexionCompteAvecEchec[2], 7u);
+    EXPECT_FALSE(a.DestinataireInfosGenerales);
+    EXPECT_TRUE(a.DestinataireInfosParents);
+    ASSERT_NE(a.NumeroCoordonnees, 0u);
+    const TypeCoordonnees ca = B.XiCoordonnees()->GetArticleExistant(a.NumeroCoordonnees)->Contenu();
+    EXPECT_EQ(ca.Adresse1, u"1 quai");
+    EXPECT_EQ(ca.Email, u"prof@ecole.fr");
+    EXPECT_TRUE(ca.EmailAutorise);
+    EXPECT_EQ(ca.TelephonePortable.Numero, u"0607");
+    ASSERT_NE(ca.NumeroVille, 0u);
+    EXPECT_EQ(B.XiVille()->GetArticleExistant(ca.NumeroVille)->Contenu().Libelle, u"Brest");
+
+    // The same login twice: "1RAZ" and one character; the same single sign-on: "1RAZ" and 12.
+    const String second = login(b.NumeroAuthentifiant).Login.EnChaine();
+    EXPECT_TRUE(second.starts_with(u"1RAZ")) << ToUtf8(second);
+    EXPECT_EQ(second.size(), 5u);
+    const String secondENT = login(b.NumeroAuthentifiantENT).Login.EnChaine();
+    EXPECT_TRUE(secondENT.starts_with(u"1RAZ")) << ToUtf8(secondENT);
+    EXPECT_EQ(secondENT.size(), 16u);
+    EXPECT_EQ(b.NumeroCoordonnees, 0u);
+
+    EXPECT_EQ(i.NumeroCoordonnees, 0u); // a mobile prefix alone is no address
+    ASSERT_NE(e.NumeroCoordonnees, 0u); // e-mail senders alone are
+    const TypeCoordonnees ce = B.XiCoordonnees()->GetArticleExistant(e.NumeroCoordonnees)->Contenu();
+    EXPECT_TRUE(ce.EmailAutorise);
+    EXPECT_EQ(ce.Email, u"");
+    EXPECT_TRUE(e.DestinataireInfosGenerales);
+}
+
+// Agents: one of an inspectors' function becomes an inspector of the academy connection, any other
+// a staff member (origin from the example names, ignoring case; the sanction right from a
+// management function); both take their own login and the address of their details. A base of
+// version 8 has no functions and no details: its agents get neither.
+TEST(NetTablesLecturesVrtAnciennes, AgentsBecomeStaffOrInspectors) {
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_VARENTA, {11, 0, 0, 0});
+    TBaseXiBrvEssai& B = *c.BaseXi;
+    B.XiFonctionPersonnel()->Vider();
+    TypeNetFonctionVRTAvant12_0_0 ipr{}, direction{};
+    ipr.Ident = 1;
+    ipr.Nom = u"IPR";
+    ipr.GenrePersonnel = TP_IPR;
+    direction.Ident = 2;
+    direction.Nom = u"Gestion";
+    direction.GenreFonction = FCT_Direction;
+    LireSection(c, u"FONCTION", Section({OctetsEnregistrement(ipr), OctetsEnregistrement(direction)}, true));
+    auto details = [](uint32_t AIdent, uint32_t AGraine, const char16_t* AEmail) {
+        TypeNetInfosAgentAvant12_0_0 d{};
+        d.Ident = AIdent;
+        d.Adresse1 = u"1 rue";
+        d.Ville = u"Lyon";
+        d.Email = AEmail;
+        d.EMailAutorise = true;
+        d.ExpediteursAutorises = 1 << MAIL_FROM_ParentsDEleve;
+        for (size_t i = 0; i < 17; ++i) d.Login[i] = uint32_t(0x01010101u * (i + AGraine));
+        d.MasquerMDPInternet = true;
+        return OctetsEnregistrement(d);
+    };
+    EXPECT_EQ(Arbre(LireSection(c, u"INFOSAGENT", Section({details(10, 1, u"  "), details(11, 2, u"")}, true)).get()),
+              u"nil");
+    auto agent = [](uint32_t AIdent, const char16_t* ANom, uint32_t AFonction, uint32_t AInfos) {
+        TypeNetAgentVRTAvant12_0_0 a{};
+        a.Ident = AIdent;
+        a.Nom = ANom;
+        a.Prenoms = u"Jo";
+        a.IdentFonction = AFonction;
+        a.IdentInfosAgent = AInfos;
+        return OctetsEnregistrement(a);
+    };
+    EXPECT_EQ(Arbre(LireSection(c, u"AGENT", Section({agent(20, u"cpe", 2, 10), agent(21, u"Durand", 1, 11)}, true))
+                        .get()),
+              u"nil");
+    TDictionnaireConvertisseurs* dictionnaire = c.Net->DictionnaireConvertisseurs();
+    const uint32_t staff = B.XiPersonnel()->NumeroDeIdent(dictionnaire->Translater(u"AgentVrtEnPersonnel", 20));
+    ASSERT_NE(staff, 0u);
+    const TypePersonnel p = B.XiPersonnel()->GetArticleExistant(staff)->Contenu();
+    EXPECT_EQ(p.OrigineCreation, OCPe_Expl_CPE);
+    EXPECT_TRUE(p.AutoriseSanction);
+    EXPECT_TRUE(p.DestinataireInfosGenerales);
+    EXPECT_TRUE(p.DestinataireInfosParent);
+    EXPECT_TRUE(p.EstExtrait);
+    EXPECT_NE(p.NumeroFonction, 0u);
+    ASSERT_NE(p.NumeroCoordonnees, 0u);
+    const TypeCoordonnees adresse = B.XiCoordonnees()->GetArticleExistant(p.NumeroCoordonnees)->Contenu();
+    EXPECT_EQ(adresse.Adresse1, u"1 rue");
+    EXPECT_TRUE(adresse.EmailAutorise); // an e-mail of blanks is not empty
+    EXPECT_EQ(B.XiVille()->GetArticleExistant(adresse.NumeroVille)->Contenu().Libelle, u"Lyon");
+    const TypeAuthentifiant login = B.XiAuthentifiant()->GetArticleExistant(p.NumeroAuthentifiant)->Contenu();
+    EXPECT_EQ(login.GenreConnexion, GConnex_PersonnelProfs);
+    EXPECT_TRUE(login.MasquerMDP);
+
+    EXPECT_EQ(dictionnaire->Translater(u"AgentVrtEnPersonnel", 21), 0u);
+    const uint32_t numeroInspecteur =
+        B.XiInspecteurPedagogique()->NumeroDeIdent(dictionnaire->Translater(u"AgentVrtEnInspecteurPedagogique", 21));
+    ASSERT_NE(numeroInspecteur, 0u);
+    const TypeInspecteurPedagogique i = B.XiInspecteurPedagogique()->GetArticleExistant(numeroInspecteur)->Contenu();
+    EXPECT_EQ(i.Nom, u"Durand");
+    EXPECT_EQ(B.XiAuthentifiant()->GetArticleExistant(i.NumeroAuthentifiant)->Contenu().GenreConnexion, GConnex_Academie);
+    EXPECT_NE(i.NumeroCoordonnees, 0u);
+
+    TCoupleBrvEssai v8;
+    VersionEssai(v8, PVQ_VARENTA, {8, 0, 0, 0});
+    LireSection(v8, u"AGENT", Section({agent(30, u"Martin", 2, 10)}, TNetXiCommunProduits::AvecCanaris(PVQ_VARENTA, {8})));
+    const uint32_t ancien =
+        v8.BaseXi->XiPersonnel()->NumeroDeIdent(v8.Net->DictionnaireConvertisseurs()->Translater(u"AgentVrtEnPersonnel", 30));
+    ASSERT_NE(ancien, 0u);
+    const TypePersonnel m = v8.BaseXi->XiPersonnel()->GetArticleExistant(ancien)->Contenu();
+    EXPECT_EQ(m.NumeroFonction, 0u);
+    EXPECT_EQ(m.NumeroCoordonnees, 0u);
 }
 
 // Pupils name their birth place: they get its country and a town of its label and department,
@@ -370,6 +662,10 @@ TEST(NetTablesLecturesVrtAnciennes, BrokenRecordsFailTheRead) {
          OctetsEnregistrement(TypeNetEtablissementAccueilAvant12_0_0{}), 4},
         {"pupils' establishments", u"ETABLISSEMENTVRTAVANTBRIVEL", {11, 0, 0, 0},
          OctetsEnregistrement(TypeNetEtablissementVrtAvantBrivel{}), 4},
+        {"teacher details", u"INFOSPROFESSEUR", {11, 0, 0, 0}, OctetsEnregistrement(TypeNetInfosProfesseurAvant12_0_0{}),
+         101},
+        {"agent details", u"INFOSAGENT", {11, 0, 0, 0}, OctetsEnregistrement(TypeNetInfosAgentAvant12_0_0{}), 4},
+        {"agents", u"AGENT", {11, 0, 0, 0}, OctetsEnregistrement(TypeNetAgentVRTAvant12_0_0{}), 8},
     };
     for (const auto& l : lecteurs) {
         SCOPED_TRACE(l.Nom);
@@ -492,7 +788,7 @@ TEST(NetTablesLecturesVrtAnciennes, OldEstablishmentsJoinTheDirectory) {
             auto* convertisseur = new TConvertisseurVilleEssai;
             convertisseur->Villes = {{u"Brest", brest}, {u"Quimper", quimper}};
             convertisseur->Departements = {{u"29", dep}};
-            c.Net->DictionnaireConvertisseurs()->AjouterConvertisseur(SConvertisseurVilleDepartementAvantBrivel,
+            c.Net->DictionnaireConvertisseurs()->AjouterConvertisseur(convertisseurs_ville::SVilleDepartementAvantBrivel,
                                                                       convertisseur);
         }
 

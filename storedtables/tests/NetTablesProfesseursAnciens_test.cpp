@@ -194,8 +194,8 @@ Octets OctetsVrt11(uint32_t AIdent, std::string_view ANom, bool AHistorique, uin
 struct BaseVrt11 {
     BaseVrt11() {
         VersionEssai(C, PVQ_VARENTA, {11, 0, 0, 0});
-        Infos = new TXiInfosProfesseurVrtAvantBrivel;
-        C.BaseXi->AjouterTable(Infos);
+        // The table the reader of the older teacher information adds for such a base.
+        Infos = C.BaseXi->GetTableDeClasse<TXiInfosProfesseurVrtAvantBrivel>();
         Net = C.Net->GetNetTableParNom(u"PROFESSEUR");
         ComPtr<IResultat> avant;
         Net->TraitementComplementaire(avant);

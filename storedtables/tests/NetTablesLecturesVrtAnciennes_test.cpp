@@ -715,17 +715,6 @@ TEST(NetTablesLecturesVrtAnciennes, TextsReachTheTablesNamingThem) {
     EXPECT_EQ(c.BaseXi->GetTableDeClasse<TXiTexteVrtAvant1200>()->NombreArticles(), 2u);
 }
 
-// Stands in for the town converter: towns and departments given by the test, by label and code.
-class TConvertisseurVilleEssai : public TObject, public IConvertisseurVilleDepartementLibelles {
-public:
-    std::map<String, uint32_t> Villes, Departements;
-    void ConvertirDepuisLibelles(const String& ACodeDepartement, const String& ALibelleVille, uint32_t& ANumeroVille,
-                                 uint32_t& ANumeroDepartement) override {
-        ANumeroVille = Villes.contains(ALibelleVille) ? Villes[ALibelleVille] : 0;
-        ANumeroDepartement = Departements.contains(ACodeDepartement) ? Departements[ACodeDepartement] : 0;
-    }
-};
-
 // Old host and pupils' establishments become establishments of the directory: found by code
 // only when they have one, else by name and town; a found one gains the use, a new one is made
 // with the code, the name, the zone and the town; the translator gives its ident.
@@ -736,17 +725,15 @@ TEST(NetTablesLecturesVrtAnciennes, OldEstablishmentsJoinTheDirectory) {
         bool Accueil;           // host establishment, else pupils'
         const char16_t* Code;   // of the old row
         const char16_t* NomLu;  // of the old row
-        bool Convertisseur;     // the town converter is there
         int Trouve;             // the existing establishment found (0: "Ouest", 1: "Nord"), -1 for a new one
         U Utilisation;          // of the establishment the translation names
     } cas[] = {
-        {"code of a pupils' one gains host", true, u"0290001A", u"Autre nom", true, 0, U{UE_Eleve, UE_Accueil}},
-        {"code of a host one is unchanged", true, u"0290002B", u"Autre nom", true, 1, U{UE_Accueil}},
-        {"unknown code is made despite name and town", true, u"0290009Z", u"Lycée Nord", true, -1, U{UE_Accueil}},
-        {"name and town of a host one gains pupils'", false, u"", u"lycée nord", true, 1, U{UE_Accueil, UE_Eleve}},
-        {"name in another town is made", false, u"", u"Collège Ouest", true, -1, U{UE_Eleve}},
-        {"without the converter, name only is made", false, u"", u"Lycée Nord", false, -1, U{UE_Eleve}},
-        {"without the converter, code still finds", false, u"0290002B", u"", false, 1, U{UE_Accueil, UE_Eleve}},
+        {"code of a pupils' one gains host", true, u"0290001A", u"Autre nom", 0, U{UE_Eleve, UE_Accueil}},
+        {"code of a host one is unchanged", true, u"0290002B", u"Autre nom", 1, U{UE_Accueil}},
+        {"unknown code is made despite name and town", true, u"0290009Z", u"Lycée Nord", -1, U{UE_Accueil}},
+        {"name and town of a host one gains pupils'", false, u"", u"lycée nord", 1, U{UE_Accueil, UE_Eleve}},
+        {"name in another town is made", false, u"", u"Collège Ouest", -1, U{UE_Eleve}},
+        {"code of a pupils' row finds without name", false, u"0290002B", u"", 1, U{UE_Accueil, UE_Eleve}},
     };
     for (const auto& k : cas) {
         SCOPED_TRACE(k.Nom);
@@ -757,11 +744,12 @@ TEST(NetTablesLecturesVrtAnciennes, OldEstablishmentsJoinTheDirectory) {
         B.XiDepartement()->RemplirArticleDefaut(finistere);
         finistere.Code = u"029";
         const uint32_t dep = B.XiDepartement()->CreerArticle(finistere);
+        // Towns without department: the town converter registered by the guardians' table finds
+        // them from a label alone and gives them the department of a code.
         auto ville = [&](const char16_t* ALibelle) {
             TypeVille v;
             B.XiVille()->RemplirArticleDefaut(v);
             v.Libelle = ALibelle;
-            v.NumeroDepartement = dep;
             return B.XiVille()->CreerArticle(v);
         };
         const uint32_t brest = ville(u"Brest"), quimper = ville(u"Quimper");
@@ -784,13 +772,7 @@ TEST(NetTablesLecturesVrtAnciennes, OldEstablishmentsJoinTheDirectory) {
         const uint32_t existants[] = {etablissement(u"Collège Ouest", u"0290001A", U{UE_Eleve}, quimper),
                                       etablissement(u"Lycée Nord", u"0290002B", U{UE_Accueil}, brest)};
         const uint32_t avant = B.XiEtablissement()->NombreArticles();
-        if (k.Convertisseur) {
-            auto* convertisseur = new TConvertisseurVilleEssai;
-            convertisseur->Villes = {{u"Brest", brest}, {u"Quimper", quimper}};
-            convertisseur->Departements = {{u"29", dep}};
-            c.Net->DictionnaireConvertisseurs()->AjouterConvertisseur(convertisseurs_ville::SVilleDepartementAvantBrivel,
-                                                                      convertisseur);
-        }
+        ASSERT_TRUE(c.Net->DictionnaireConvertisseurs()->ContainsKey(convertisseurs_ville::SVilleDepartementAvantBrivel));
 
         const char16_t* translateur;
         String rapport;
@@ -833,12 +815,9 @@ TEST(NetTablesLecturesVrtAnciennes, OldEstablishmentsJoinTheDirectory) {
         EXPECT_EQ(lu.NumeroZone, k.Accueil ? numeroZone : 0u);
         EXPECT_EQ(lu.Sigle, k.Accueil ? u"" : u"LN");
         TypeCoordonnees adresse{};
-        const bool avecAdresse = B.XiCoordonnees()->TryLireArticle(lu.NumeroCoordonnees, adresse);
-        EXPECT_EQ(avecAdresse, k.Convertisseur);
-        if (avecAdresse) {
-            EXPECT_EQ(adresse.NumeroVille, brest);
-            EXPECT_EQ(adresse.NumeroDepartement, k.Accueil ? dep : 0u);
-        }
+        ASSERT_TRUE(B.XiCoordonnees()->TryLireArticle(lu.NumeroCoordonnees, adresse));
+        EXPECT_EQ(adresse.NumeroVille, brest);
+        EXPECT_EQ(adresse.NumeroDepartement, k.Accueil ? dep : 0u);
         EXPECT_EQ(B.GetTableDeClasse<TXiEtablissementAccueilAvant12_0_0>()->NombreArticles(), 0u);
     }
 }

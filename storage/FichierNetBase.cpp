@@ -16,12 +16,14 @@
 #include "foundation/serialisation/Erreur.h"
 #include "platform/FileSystem.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 TLX_CLASS_IMPL(TFichierNetBase)
 TLX_CLASS_IMPL(TFichierNetBaseBrv)
@@ -314,6 +316,7 @@ bool TFichierNetBase::TronquerDisque(int AHandle, int64_t ATaille) {
 // The journal ------------------------------------------------------------------------------------------
 
 void TFichierNetBase::EcrireCommandes(std::span<const TypeCommandeSerialisee> ACommandes) {
+    FImageLueIntacte = false; // the base has changed since its read
     if (!FFichierReseau)
         throw EExceptionEcritureFichier(NouvelleErreur(Format(SErreurEcritureCommandes, FNom)).get());
     TBytes octets;
@@ -388,6 +391,9 @@ void TFichierNetBase::EcrireParametres(IFormatter*, ComPtr<IResultat>& AResultat
 void TFichierNetBase::LireTout(std::vector<String>& ANomsTables, IProgression* AProgression,
                                ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
+    FImageLueIntacte = false;
+    // The count is still while the base reads its file: what moves it later changes the base.
+    FModificationsALaLecture = FNetBase ? FNetBase->NombreModifications() : 0;
     const String erreurLecture = Format(SErreurLecture, FNom);
     std::unique_ptr<TNetFormatter> formateur;
     const bool avecTraduction = FNetBase && !(FNetBase->EtatInclus(etats_netbase::LectureFlux) &&
@@ -401,6 +407,9 @@ void TFichierNetBase::LireTout(std::vector<String>& ANomsTables, IProgression* A
         formateur->SetContexte(FContexte.get());
         if (avecTraduction) FNetBase->SetTranslateur(formateur.get());
         LireSections(formateur.get(), ANomsTables, AProgression, AResultat);
+        FImageLueIntacte = !AResultat && FNetBase && classe == FClasses->GetClasseCourante() &&
+                           FNetBase->GetVersionEcriture() == FNetBase->GetVersionProgramme() &&
+                           TousLesBlocsLus(ANomsTables);
     } catch (const EExceptionLectureCommandesSurConversion&) {
         if (avecTraduction) FNetBase->SetTranslateur(nullptr);
         throw;
@@ -416,6 +425,18 @@ void TFichierNetBase::LireTout(std::vector<String>& ANomsTables, IProgression* A
         RelancerLecture(erreurLecture);
     }
     if (avecTraduction) FNetBase->SetTranslateur(nullptr);
+}
+
+bool TFichierNetBase::ImageLueIntacte() const {
+    return FImageLueIntacte && (!FNetBase || FNetBase->NombreModifications() == FModificationsALaLecture);
+}
+
+bool TFichierNetBase::TousLesBlocsLus(const std::vector<String>& ANomsTables) const {
+    // A block missing from the file gets its initial rows after the read.
+    return std::all_of(FNetDonnees.begin(), FNetDonnees.end(), [&](TCustomNetDonnee* ADonnee) {
+        const String classe = ADonnee->GetNomDeLaClasse();
+        return classe.empty() || std::find(ANomsTables.begin(), ANomsTables.end(), classe) != ANomsTables.end();
+    });
 }
 
 void TFichierNetBase::LireSections(TNetFormatter* AFormateur, std::vector<String>& ANomsTables,
@@ -537,6 +558,17 @@ void TFichierNetBase::RetirerFinDechiree(TStream* AFlux, int64_t AFin, ComPtr<IR
 void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<IResultat>& AResultat, bool) {
     AResultat = nullptr;
     if (!FFichierReseau) Reouvrir(true);
+    // The image the base was just read from, of the current layout and untouched since: it is
+    // the file already, written as it stands rather than made again row by row.
+    const void* proposee = std::exchange(FImageProposee, nullptr);
+    const int64_t tailleProposee = std::exchange(FTailleImageProposee, 0);
+    if (proposee && ImageLueIntacte() && FPropre && FFichierReseau == FPropre.get() && HandleDisque() >= 0) {
+        FJournalEcrit = false;
+        RemplacerSurDisque(static_cast<const uint8_t*>(proposee), size_t(tailleProposee), FFichierReseau);
+        FImageLueIntacte = false;
+        return;
+    }
+    FImageLueIntacte = false;
     const String erreurEcriture = Format(SErreurEcriture, FNom);
     // The whole image is made in memory before the file is touched. It comes out about the size
     // of the file it replaces: room for that at once (pages never written cost nothing) instead
@@ -552,7 +584,9 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
     struct TRestauration {
         TFichierNetBase* Fichier;
         TFichierReseau* Reseau;
-        ~TRestauration() { Fichier->FFichierReseau = Reseau; }
+        ~TRestauration() {
+            if (Fichier) Fichier->FFichierReseau = Reseau;
+        }
     } restauration{this, misDeCote};
 
     TClasseNetFormatter classe = FClasses ? FClasses->GetClasseCourante() : nullptr;
@@ -595,18 +629,30 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
             throw EExceptionEcritureFichierPhysique(NouvelleErreur(erreurEcriture).get());
         return;
     }
+    restauration.Fichier = nullptr; // from here the replacement sets the file in use
+    RemplacerSurDisque(octets, taille, misDeCote);
+}
+
+void TFichierNetBase::RemplacerSurDisque(const uint8_t* AOctets, size_t ATaille, TFichierReseau* AActuel) {
+    const String erreurEcriture = Format(SErreurEcriture, FNom);
     // A new file renamed over the base, then the base opened again in its mode.
-    if (!platform::ReplaceFileContent(ToUtf8(FNom), octets, taille, 0600, ConserverDroitsFichier()))
+    if (!platform::ReplaceFileContent(ToUtf8(FNom), AOctets, ATaille, 0600, ConserverDroitsFichier())) {
+        FFichierReseau = AActuel;
         throw EExceptionEcritureFichierPhysique(
             ErreurAvec(erreurEcriture, NouvelleErreur(Format(SEcritureDisque, FNom, ErreurSysteme(errno))).get())
                 .get());
-    restauration.Reseau = nullptr;
+    }
     FermerFichier();
     try {
         FPropre = std::make_unique<TFichierReseau>(FNom, false, false, false, FClassePhysique, FMode);
     } catch (const Exception& e) {
         throw EExceptionEcritureFichierPhysique(ErreurAvec(erreurEcriture, NouvelleErreur(e.Message()).get()).get());
     }
-    restauration.Reseau = FPropre.get();
-    FTailleSynchronisee = FTailleEcrite = int64_t(taille);
+    FFichierReseau = FPropre.get();
+    FTailleSynchronisee = FTailleEcrite = int64_t(ATaille);
+}
+
+void TFichierNetBase::ProposerImage(const void* AOctets, int64_t ATaille) {
+    FImageProposee = AOctets;
+    FTailleImageProposee = AOctets ? ATaille : 0;
 }

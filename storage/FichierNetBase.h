@@ -60,6 +60,15 @@ public:
     const std::vector<TCustomNetDonnee*>& NetDonnees() const { return FNetDonnees; }
     // The size of the file that is known to be on disk; -1 while unknown.
     int64_t TailleSynchronisee() const { return FTailleSynchronisee; }
+    // The last read took one whole image of the current layout and version, holding every
+    // block of the base, and reported nothing, and no row or setting changed since
+    // (TNetBase::NombreModifications): the base is the image as it stands.
+    bool ImageLueIntacte() const;
+    // The bytes of that image, for the next full save to write as they stand (renamed into
+    // place) instead of making the image anew, when the last read was intact; the caller keeps
+    // them readable until that save and answers for the base being unchanged since the read.
+    // Used once; null withdraws them.
+    void ProposerImage(const void* AOctets, int64_t ATaille);
 
     // IFichierNetBase.
     void SetNom(const String& ANom) override { FNom = ANom; }
@@ -134,6 +143,11 @@ private:
     void RetirerFinDechiree(TStream* AFlux, int64_t AFin, ComPtr<IResultat>& AResultat);
     // Any failure of the file on disk: the file is closed, so that Reouvrir opens it anew.
     [[noreturn]] void EchecDisque(const String& ATexte, bool APhysique);
+    // Every registered block with a class name is among those read.
+    bool TousLesBlocsLus(const std::vector<String>& ANomsTables) const;
+    // The bytes become the file on disk (new file, sync, rename, folder sync), opened again in
+    // its mode; on failure nothing changed on disk and AActuel stays the file in use.
+    void RemplacerSurDisque(const uint8_t* AOctets, size_t ATaille, TFichierReseau* AActuel);
 
     bool FEnvoiPartiel = false;
     TGestionnaireInvocateursMultiples* FInvocateurs = nullptr;
@@ -150,6 +164,10 @@ private:
     TModeOuvertureFichier FMode = 0;
     int64_t FTailleSynchronisee = -1;
     int64_t FTailleEcrite = -1;
+    bool FImageLueIntacte = false;
+    uint64_t FModificationsALaLecture = 0;
+    const void* FImageProposee = nullptr;
+    int64_t FTailleImageProposee = 0;
 };
 
 // The school base's file: ".tlx".

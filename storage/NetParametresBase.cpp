@@ -160,6 +160,7 @@ void TNetParametresBase::EcrireOctetsComptes(IFormatter* AFormateur, const TByte
 }
 
 void TNetParametresBase::AvantModification() {
+    if (FNetBase && !FNetBase->EtatInclus(etats_netbase::LectureDonnees)) FNetBase->CompterModification();
     auto* gestionnaire = FNetBase ? SupportsObjet<IBaseTrans>(FNetBase).get() : nullptr;
     if (!gestionnaire) return;
     ComPtr<ITransactionNetBase> courante;

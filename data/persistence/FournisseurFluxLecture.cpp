@@ -84,7 +84,11 @@ bool TFournisseurFluxLectureFluxAgglomere::Projeter(IFichierNetBase*, TOctetsPre
     // Only the formatter's own stream, outside any section: a section's buffer is the
     // formatter's and changes with its next read.
     if (FFormateur->Niveau() != 0) return false;
-    TStream* flux = FFormateur->GetStream();
+    return PreterContenuTaille(FFormateur->GetStream(), AOctets);
+}
+
+bool PreterContenuTaille(TStream* AFlux, TOctetsPretes& AOctets) {
+    TStream* flux = AFlux;
     if (!flux) return false;
     auto* memoire = dynamic_cast<TCustomMemoryStream*>(flux);
     auto* pretable = dynamic_cast<IFluxPretable*>(flux);

@@ -16,6 +16,7 @@
 class TBinaryFormatterWithSize;
 class TFichierReseau;
 class TMemoryStream;
+class TStream;
 struct IFichierNetBase;
 
 // A stream that can lend a run of its bytes in place, read-only, rather than have them copied.
@@ -101,6 +102,11 @@ protected:
 private:
     TBinaryFormatterWithSize* FFormateur;
 };
+
+// The size-prefixed content at the stream's position (int32 n, n bytes), lent in place when the
+// stream holds it in memory or can lend it, the stream then left just past it; false, the
+// stream where it was, otherwise (or for an empty or overlong content).
+bool PreterContenuTaille(TStream* AFlux, TOctetsPretes& AOctets);
 
 namespace fournisseur_flux_messages {
 inline constexpr const char16_t* SFichierNonVerrouille = u"Fichier %s non verrouillé";

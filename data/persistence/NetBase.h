@@ -392,6 +392,11 @@ public:
     IListeNetFormatterClass* ListeNetFormatterClass() const { return FListeFormatterClass.get(); }
     IContexteSerialisation* Contexte() const { return FContexte.get(); }
     IControleurModifications* ControleurModifications() const { return FControleurModifications.get(); }
+    // The changes made through its blocks so far (rows through their persistence handler,
+    // settings), but for those of a file being read (its journal replayed): two counts that
+    // differ tell that the base changed between them.
+    uint64_t NombreModifications() const { return FNombreModifications; }
+    void CompterModification() { ++FNombreModifications; }
     TLectureEcritureCommandesModifications* LectureEcritureCommandes() const {
         return FLectureEcritureCommandes.get();
     }
@@ -447,6 +452,7 @@ private:
     std::unique_ptr<TGestionnaireInvocateursMultiples> FEvenements;
     std::unique_ptr<TVerificateurBase> FVerificateur;
     ComPtr<IControleurModifications> FControleurModifications;
+    uint64_t FNombreModifications = 0;
     ComPtr<IFichierNetBase> FFichier;
     bool FJournalActif = false;
     bool FCommandesActives = false;

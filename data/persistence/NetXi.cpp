@@ -3,6 +3,7 @@
 #include "data/persistence/ActionPostLectureArticle.h"
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/ExceptionNet.h"
+#include "data/persistence/NetBase.h"
 #include "data/persistence/Rapport.h"
 #include "data/persistence/ResultatBase.h"
 #include "data/xi/BaseXi.h"
@@ -93,6 +94,9 @@ String TNetXi::TexteIndexRefusant() const {
 }
 
 void TNetXi::Notifier() {
+    // The changes of the file being read (its journal replayed) are the file's own.
+    if (auto* base = dynamic_cast<TNetBase*>(NetBase()); base && !base->EtatInclus(etats_netbase::LectureDonnees))
+        base->CompterModification();
     if (FNotification) FNotification->NotifierModification();
 }
 

@@ -16,6 +16,7 @@
 #include "foundation/xml/FonctionsDOM.h"
 #include "server/taches/ParametresTaches.h"
 #include "server/transfers/GestionnaireTransfertFluxServeur.h"
+#include "storage/FichierNetBase.h"
 #include "storage/FluxNetBase.h"
 #include "storage/LecteurZipBorne.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
@@ -44,6 +45,20 @@ bool ClientAccordeFlux(int32_t AIdentConnexion, TypeClientIP& AClient) {
     if (!serveur || !serveur->GetClientConnecte(AIdentConnexion, AClient)) return false;
     return AClient.Statut == AutoriseModif || AClient.Statut == AutoriseModifRestreinte ||
            AClient.Statut == AutoriseConsult;
+}
+
+// Empties the base's tables before a read: their defaults, which the read replaces, are no
+// change of the base to journal (a journal would keep them over the file's content).
+void PreparerSansJournal(TNetBase* ABase) {
+    const bool actif = ABase->GetJournalActif();
+    ABase->SetJournalActif(false);
+    try {
+        ABase->PreparerBaseXi();
+    } catch (...) {
+        ABase->SetJournalActif(actif);
+        throw;
+    }
+    ABase->SetJournalActif(actif);
 }
 
 TNetBase* BaseEnService() {
@@ -232,7 +247,7 @@ void TGestionExploitationFluxNetBase::ExploiterFlux(int32_t AIdentClient, TInfos
         // The received base replaces the content: read over the rows in service, each of its
         // rows would be refused by the unique indexes (and the old ones kept), and both bases
         // would be in memory at once.
-        base->PreparerBaseXi();
+        PreparerSansJournal(base);
         ComPtr<IResultat> resultat;
         base->LireBaseDepuisStream(&formateur, nullptr, nullptr, resultat);
     } catch (const Exception& E) {
@@ -242,7 +257,7 @@ void TGestionExploitationFluxNetBase::ExploiterFlux(int32_t AIdentClient, TInfos
         const bool inclus = base->EtatInclus(etats_netbase::LectureFlux);
         base->InclureEtat(etats_netbase::LectureFlux);
         try {
-            base->PreparerBaseXi();
+            PreparerSansJournal(base);
             ComPtr<IFournisseurFluxLecture> fournisseur(new TFournisseurFluxLectureFichiersVerrouilles);
             ComPtr<IResultat> resultat;
             base->LireDonnees(fournisseur.get(), nullptr, resultat);
@@ -286,8 +301,11 @@ void TGestionExploitationFluxNetBaseBrv::ExploiterFlux(int32_t AIdentClient, TIn
         sauvegardesTlx = avant->Valeurs().SauvegardeTlx;
         archivagesTlx = avant->Valeurs().ArchivageTlx;
     }
+    const int64_t debut = AFlux->Position();
     TGestionExploitationFluxNetBase::ExploiterFlux(AIdentClient, AInfos, AFlux);
+    bool inchangee = true;
     if (avant) {
+        const TParametresTachesAuto::TValeurs lues = avant->Valeurs();
         // The server's own backup and archive settings stay those of the server.
         avant->SetArchivageVarenta(archivage);
         avant->SetSauvegardeVarenta(sauvegarde);
@@ -295,7 +313,24 @@ void TGestionExploitationFluxNetBaseBrv::ExploiterFlux(int32_t AIdentClient, TIn
             avant->SetSauvegardeTlx(cs, sauvegardesTlx[cs ? 1 : 0]);
             avant->SetArchivageTlx(cs, archivagesTlx[cs ? 1 : 0]);
         }
+        inchangee = inchangee && avant->Valeurs() == lues;
     }
+    // A base that its read left as it was sent is the file it was sent as: that file is put
+    // in place rather than the whole base written again.
+    TOctetsPretes image;
+    auto* fichier = dynamic_cast<TFichierNetBase*>(base->Fichier());
+    if (inchangee && fichier && fichier->ImageLueIntacte()) {
+        const int64_t fin = AFlux->Position();
+        AFlux->SetPosition(debut);
+        if (PreterContenuTaille(AFlux, image)) fichier->ProposerImage(image.Adresse, image.Taille);
+        AFlux->SetPosition(fin);
+    }
+    struct TRetrait {
+        TFichierNetBase* Fichier;
+        ~TRetrait() {
+            if (Fichier) Fichier->ProposerImage(nullptr, 0);
+        }
+    } retrait{fichier};
     ComPtr<IResultat> resultat;
     base->Enregistrer(nullptr, resultat);
     if (IGestionSqueletteNetBase* squelette = GestionSqueletteDe(base)) squelette->ActualiserSquelette();

@@ -5,11 +5,13 @@
 
 #include "data/persistence/tests/OctetsEssai.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
+#include "data/xi/TransactionBase.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "foundation/xml/DocumentXML.h"
+#include "server/taches/ParametresTaches.h"
 #include "server/transfers/GestionnaireTransfertFluxServeur.h"
 #include "server/transfers/tests/BasePublieeEssai.h"
 #include "storage/FluxNetBase.h"
@@ -120,7 +122,7 @@ protected:
     // Another base's file, whose phone prefix is APrefixe.
     TBytes AutreBase(const String& APrefixe) {
         TCoupleBrvEssai autre;
-        const String nom = Dossier.Nom("autre.tlx");
+        const String nom = Dossier.Nom("autre" + std::to_string(++FAutres) + ".tlx");
         autre.Creer(nom);
         autre.BaseXi->Contact->SetIndicatifTelephonique(APrefixe);
         autre.Enregistrer();
@@ -134,6 +136,7 @@ protected:
     TBasesPublieesEssai Bases;
     TDroitsFluxEssai Droits;
     ComPtr<TGestionnaireTransfertFluxServeur> Transferts{new TGestionnaireTransfertFluxServeur(nullptr)};
+    int FAutres = 0;
 };
 
 TEST_F(GestionnairesFlux, LaBaseEntiereEnMorceaux) {
@@ -251,10 +254,57 @@ TEST_F(GestionnairesFlux, LesEnvoisRefusesNeChangentRien) {
     EXPECT_EQ(OctetsFichier(Nom), fichier);
     EXPECT_EQ(Droits.VerrousMaintenus, 0);
 
-    // A stream that is no base: the base is read again from its file.
-    Envoyer(3, FluxEnvoi(TBytes{1, 2, 3, 4}));
-    EXPECT_EQ(Prefixe(), u"+31");
-    EXPECT_TRUE(Bases.Net()->EstChargee());
+    // A stream that is no base, and a base cut short: the base is read again from its file,
+    // which stays as it was.
+    TBytes coupee = AutreBase(u"+98");
+    coupee.resize(coupee.size() / 2);
+    for (const TBytes& fichierEnvoye : {TBytes{1, 2, 3, 4}, coupee}) {
+        Envoyer(3, FluxEnvoi(fichierEnvoye));
+        EXPECT_EQ(Prefixe(), u"+31");
+        EXPECT_TRUE(Bases.Net()->EstChargee());
+        EXPECT_EQ(OctetsFichier(Nom), fichier);
+    }
+}
+
+// A base that its read leaves as it came is put in place as it was sent; one that the server
+// changes (its own backup settings kept) is written anew, with them.
+TEST_F(GestionnairesFlux, UnEnvoiIntactDevientLeFichierTelQuel) {
+    // The sent file's last change is in its journal, which a whole new image would not have.
+    const String nom = Dossier.Nom("journal.tlx");
+    TBytes envoye;
+    {
+        TCoupleBrvEssai autre;
+        autre.Creer(nom);
+        const auto image = OctetsFichier(nom).size();
+        ComPtr<ITransactionBase> t;
+        autre.BaseXi->DebuterTransaction(false, t);
+        autre.BaseXi->Contact->SetIndicatifTelephonique(u"+99");
+        t->Valider();
+        autre.Net->Fermer(false);
+        envoye = OctetsFichier(nom);
+        ASSERT_GT(envoye.size(), image);
+    }
+    Envoyer(3, FluxEnvoi(envoye));
+    EXPECT_EQ(Prefixe(), u"+99");
+    EXPECT_EQ(OctetsFichier(Nom), envoye);
+
+    TParametresTachesAuto* taches = ParametresTachesAutoDe(Bases.Base());
+    ASSERT_TRUE(taches);
+    TypeParametresSauvegarde sauvegarde = taches->Valeurs().SauvegardeVarenta;
+    sauvegarde.RepertoireSauvegarde = u"/srv/sauvegardes";
+    taches->SetSauvegardeVarenta(sauvegarde);
+    Bases.Enregistrer();
+    const TBytes autre = AutreBase(u"+97");
+    Envoyer(3, FluxEnvoi(autre));
+    EXPECT_EQ(Prefixe(), u"+97");
+    EXPECT_NE(OctetsFichier(Nom), autre);
+    Bases.Net()->Fermer(false);
+    TCoupleBrvEssai relue;
+    relue.Lire(Nom);
+    EXPECT_EQ(relue.BaseXi->Contact->IndicatifTelephonique(), u"+97");
+    ASSERT_TRUE(ParametresTachesAutoDe(relue.BaseXi.get()));
+    EXPECT_EQ(ParametresTachesAutoDe(relue.BaseXi.get())->Valeurs().SauvegardeVarenta.RepertoireSauvegarde,
+              u"/srv/sauvegardes");
 }
 
 TEST_F(GestionnairesFlux, ParametresUtilisateurNommesEtAllerRetour) {
@@ -344,11 +394,7 @@ TEST_F(GestionnairesFlux, UnFichierDeParametresResteDeLaTailleDUnFichierDeParame
 }
 
 TEST_F(GestionnairesFlux, ArchivesDansLesSeulsDossiersPrevus) {
-    auto* taches = [&]() -> TParametresTachesAuto* {
-        for (int32_t i = 0; i < Bases.Base()->NombreParametresBase(); ++i)
-            if (auto* p = dynamic_cast<TParametresTachesAuto*>(Bases.Base()->GetParametresBaseFromIndex(i))) return p;
-        return nullptr;
-    }();
+    TParametresTachesAuto* taches = ParametresTachesAutoDe(Bases.Base());
     ASSERT_TRUE(taches);
     const std::string dossier = Dossier.Chemin + "/ARCHIVES";
     std::filesystem::create_directories(dossier);

@@ -564,24 +564,27 @@ TypeDomaine TValeursPlaces::IncrementerSurPlace(const TypeDomaine& ADomaine, uin
 // ---------------------------------------------------------------------------------------------
 // Interdictions
 
-bool TValeursPlaces::NoterInterdiction(uint32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
-                                       TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus& AArgs) {
-    const uint64_t semaine = BitsSemaine(ASemaine) & MasqueBitsDomaine;
-    const TypeDomaine d = TypeDomaine::DepuisBits(semaine);
-    FPlacesImpossibles.Donnees()[APlace].AjouterDomaine(d);
-    FPlacesSuspectes.Donnees()[APlace].AjouterDomaine(d);
-    FPlacesJusteImpossibles.Donnees()[APlace].AjouterDomaine(d);
-    FPlacesJusteSuspectes.Donnees()[APlace].AjouterDomaine(d);
+void TValeursPlaces::NoterSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                                   const TypeArgsEtendus& AArgs) {
+    FPlacesImpossibles.Donnees()[APlace].AjouterDomaine(ADomaine);
+    FPlacesSuspectes.Donnees()[APlace].AjouterDomaine(ADomaine);
+    FPlacesJusteImpossibles.Donnees()[APlace].AjouterDomaine(ADomaine);
+    FPlacesJusteSuspectes.Donnees()[APlace].AjouterDomaine(ADomaine);
     NoterJusteNotifiee(APlace);
-    AjouterDiagnostic(FDiagnosticsParPlace[APlace], semaine, ACauseDiagno);
-    MarquerEcrit(APlace, semaine);
+    AjouterDiagnostic(FDiagnosticsParPlace[APlace], ADomaine.Semaines(), ACauseDiagno);
+    MarquerEcrit(APlace, ADomaine.Semaines());
     if (AArgs.Genants.size() == 1) {
-        FGenantsParPlace->AjouterGenant(AArgs.Genants[0], int32_t(APlace), ASemaine);
+        FGenantsParPlace->AjouterGenant(AArgs.Genants[0], int32_t(APlace), ADomaine);
         FGenantsEcrits = true;
     } else if (AArgs.Genants.size() > 1) {
-        for (uint32_t g : AArgs.Genants) FGenantsCollectifsParPlace->AjouterGenant(g, int32_t(APlace), ASemaine);
+        for (uint32_t g : AArgs.Genants) FGenantsCollectifsParPlace->AjouterGenant(g, int32_t(APlace), ADomaine);
         FGenantsEcrits = true;
     }
+}
+
+bool TValeursPlaces::NoterInterdiction(uint32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                                       TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus& AArgs) {
+    NoterSurPlace(TypeDomaine::DepuisBits(BitsSemaine(ASemaine) & MasqueBitsDomaine), APlace, ACauseDiagno, AArgs);
     if (FDiagnostics) FDiagnostics->Ajouter(ASemaine, APlace, ACauseDiagno, AGenreDiagno, AArgs.Mat1, AArgs.Mat2);
     if (TracesEnCours()) {
         TEnTest enTest(tcEvaluationInterdiction, APlace, ACauseDiagno);
@@ -599,20 +602,7 @@ TypeDomaine TValeursPlaces::NoterInterdictionSurDomaine(const TypeDomaine& ADoma
     const uint64_t semaines = ADomaine.Semaines();
     if (!semaines) return CDomaineVide;
     const TypeDomaine d = TypeDomaine::DepuisBits(semaines);
-    FPlacesImpossibles.Donnees()[APlace].AjouterDomaine(d);
-    FPlacesSuspectes.Donnees()[APlace].AjouterDomaine(d);
-    FPlacesJusteImpossibles.Donnees()[APlace].AjouterDomaine(d);
-    FPlacesJusteSuspectes.Donnees()[APlace].AjouterDomaine(d);
-    NoterJusteNotifiee(APlace);
-    AjouterDiagnostic(FDiagnosticsParPlace[APlace], semaines, ACauseDiagno);
-    MarquerEcrit(APlace, semaines);
-    if (AArgs.Genants.size() == 1) {
-        FGenantsParPlace->AjouterGenant(AArgs.Genants[0], int32_t(APlace), d);
-        FGenantsEcrits = true;
-    } else if (AArgs.Genants.size() > 1) {
-        for (uint32_t g : AArgs.Genants) FGenantsCollectifsParPlace->AjouterGenant(g, int32_t(APlace), d);
-        FGenantsEcrits = true;
-    }
+    NoterSurPlace(d, APlace, ACauseDiagno, AArgs);
     if (FDiagnostics) FDiagnostics->Ajouter(d, APlace, ACauseDiagno, AGenreDiagno, AArgs.Mat1, AArgs.Mat2);
     if (TracesEnCours()) {
         TEnTest enTest(tcEvaluationInterdiction, APlace, ACauseDiagno);

@@ -364,6 +364,9 @@ private:
     bool Parcours(const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
                   const TMasqueCours* AMasque, std::span<const TypeDomaine> AExclus, uint32_t& APremier,
                   uint32_t& ADernier);
+    // The writes of the interdiction step: sets, diagnostics, marks, courses in the way.
+    void NoterSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                       const TypeArgsEtendus& AArgs);
     bool EtapeIncrement(uint32_t ASemaine, uint32_t APlace, int32_t AValeur, TypeDiagnostic ACauseDiagno,
                         TypeGenreDiagnostic AGenreDiagno);
     TypeDomaine EtapeIncrement(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur,

@@ -444,10 +444,11 @@ bool TValeursPlaces::Parcours(const TypeDomaine& ASemaines, uint32_t ADebut, uin
     const uint32_t debutJour = DebutJour(ADebut);
     const uint32_t nombre = ADernier - debutJour + 1;
     if (FSemainesDepart.size() < nombre) FSemainesDepart.resize(nombre);
-    TypeDomaine* semainesDepart = FSemainesDepart.data() - debutJour;
+    // Element k: start place debutJour + k.
+    TypeDomaine* semainesDepart = FSemainesDepart.data();
 
     if (!AMasque) {
-        std::fill(semainesDepart + APremier, semainesDepart + ADernier + 1, ASemaines);
+        std::fill(semainesDepart + (APremier - debutJour), semainesDepart + (ADernier - debutJour) + 1, ASemaines);
     } else {
         // A start place s is concerned in the weeks in which the course occupies, at one of its
         // offsets i, a place s + i of the range: the union over those offsets.
@@ -459,12 +460,12 @@ bool TValeursPlaces::Parcours(const TypeDomaine& ASemaines, uint32_t ADebut, uin
             const uint32_t finDecalages = std::min<uint32_t>(decalages, AFin - s + 1);
             uint64_t union_ = 0;
             for (uint32_t i = premierDecalage; i < finDecalages; ++i) union_ |= FSemainesDecalage[i].Semaines();
-            semainesDepart[s] = TypeDomaine::DepuisBits(union_);
+            semainesDepart[s - debutJour] = TypeDomaine::DepuisBits(union_);
         }
     }
     if (!FAvecSurdiagnostic && !AExclus.empty()) {
         for (uint32_t s = APremier; s <= ADernier; ++s)
-            if (s - debutJour < AExclus.size()) semainesDepart[s].EnleverDomaine(AExclus[s - debutJour]);
+            if (s - debutJour < AExclus.size()) semainesDepart[s - debutJour].EnleverDomaine(AExclus[s - debutJour]);
     }
     return true;
 }

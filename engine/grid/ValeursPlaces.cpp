@@ -462,12 +462,15 @@ bool TValeursPlaces::Parcours(const TypeDomaine& ASemaines, uint32_t ADebut, uin
         // offsets i, a place s + i of the range: the union over those offsets.
         const uint32_t decalages = std::min(ADuree == 0 ? AMasque->Duree() : ADuree, AMasque->Duree());
         if (FSemainesDecalage.size() < decalages) FSemainesDecalage.resize(decalages);
-        for (uint32_t i = 0; i < decalages; ++i) FSemainesDecalage[i] = ASemaines * AMasque->GetDomaine(i);
+        TypeDomaine* const parDecalage = FSemainesDecalage.data();
+        for (uint32_t i = 0; i < decalages; ++i) parDecalage[i] = ASemaines * AMasque->GetDomaine(i);
+        // The offsets of a start place are few (a course's span): a plain loop from the last
+        // one down, the products above being masked already.
         for (uint32_t s = APremier; s <= ADernier; ++s) {
             const uint32_t premierDecalage = ADebut > s ? ADebut - s : 0;
-            const uint32_t finDecalages = std::min<uint32_t>(decalages, AFin - s + 1);
+            uint32_t i = std::min<uint32_t>(decalages, AFin - s + 1);
             uint64_t union_ = 0;
-            for (uint32_t i = premierDecalage; i < finDecalages; ++i) union_ |= FSemainesDecalage[i].Semaines();
+            while (i > premierDecalage) union_ |= parDecalage[--i].Bits();
             semainesDepart[s - debutJour] = TypeDomaine::DepuisBits(union_);
         }
     }

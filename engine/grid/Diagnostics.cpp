@@ -61,16 +61,6 @@ void TDiagnostic::Vider() {
     FPlacesEcrites.clear();
 }
 
-void TDiagnostic::Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
-                          uint32_t AMat1, uint32_t AMat2) {
-    const TypeDomaine d = ADomaine * FDomaineFiltre;
-    if (ACauseDiagno == DiagAucun || d.EstVide()) return;
-    assert(APlace < FNombre);
-    Marquer(APlace);
-    FTable[APlace].Diagnostics[ACauseDiagno].AjouterDomaine(d);
-    SetMatieres(ACauseDiagno, APlace, AMat1, AMat2);
-}
-
 void TDiagnostic::SetMatieres(TypeDiagnostic ADiagnostic, uint32_t APlace, uint32_t AMat1, uint32_t AMat2) {
     if (AMat1 == 0) return;
     Marquer(APlace);
@@ -218,11 +208,6 @@ void TDiagnostics::SetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace, 
     FTable[AIndice].ODiagnostic->SetDiagnostics(ADomaine, APlace, AValeur);
 }
 
-bool TDiagnostics::PlaceExclue(uint32_t APlace) const {
-    return FContexte && FContexte->OptionsEvaluation.Contains(oeAvecPlaceUnique) &&
-           APlace != FContexte->CoursAEvaluer.PlaceUnique;
-}
-
 void TDiagnostics::AjouterAuxEntrees(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
                                      TypeGenreDiagnostic AGenreDiagno, TypeGenreRessource AGenre, uint32_t ANumero,
                                      uint32_t AMat1, uint32_t AMat2) {
@@ -231,8 +216,9 @@ void TDiagnostics::AjouterAuxEntrees(const TypeDomaine& ADomaine, uint32_t APlac
         FTable[IndiceCours].ODiagnostic->Ajouter(ADomaine, APlace, ACauseDiagno, AMat1, AMat2);
         return;
     }
-    if (TDiagnostic* d = DiagnosticRessource(AGenre, ANumero, true))
-        d->Ajouter(ADomaine, APlace, ACauseDiagno, AMat1, AMat2);
+    TDiagnostic* d = DiagnosticCourant(AGenre, ANumero);
+    if (!d) d = DiagnosticRessource(AGenre, ANumero, true);
+    if (d) d->Ajouter(ADomaine, APlace, ACauseDiagno, AMat1, AMat2);
     if (AGenre != PartieDivision || !FBaseXiBrv || !FBaseXiBrv->XiPartieDeClasse()) return;
     if (TDiagnostic* d = DiagnosticRessource(Classe, FBaseXiBrv->XiPartieDeClasse()->GetNumeroClasse(ANumero), true))
         d->Ajouter(ADomaine, APlace, ACauseDiagno, AMat1, AMat2);
@@ -249,9 +235,12 @@ void TDiagnostics::Ajouter(uint32_t ASemaine, uint32_t APlace, TypeDiagnostic AC
 
 void TDiagnostics::Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
                            TypeGenreDiagnostic AGenreDiagno, uint32_t AMat1, uint32_t AMat2) {
-    if (PlaceExclue(APlace)) return;
+    // The grid calls this for every start place it forbids: the filter first (the cheapest
+    // test), then the entries written in place rather than through AjouterPourRessource.
+    const TypeDomaine d = ADomaine * FDomaineFiltre;
+    if (d.EstVide() || PlaceExclue(APlace)) return;
     const TypeRessourceContexte r = FContexte ? FContexte->RessourceAEvaluer : TypeRessourceContexte{};
-    AjouterPourRessource(r.Genre, r.Numero, ADomaine, APlace, ACauseDiagno, AGenreDiagno, AMat1, AMat2);
+    AjouterAuxEntrees(d, APlace, ACauseDiagno, AGenreDiagno, r.Genre, r.Numero, AMat1, AMat2);
 }
 
 void TDiagnostics::AjouterPourRessource(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine,

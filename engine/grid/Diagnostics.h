@@ -19,9 +19,11 @@
 
 #include "data/settings/Type_Diagnostic.h"
 #include "data/valuetypes/GenreRessource.h"
+#include "engine/grid/ContexteContraintes.h"
 #include "foundation/calendar/Domaine.h"
 
 #include <array>
+#include <cassert>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -61,8 +63,16 @@ public:
     // No filter, no place.
     void Vider();
     // Only the weeks of the filter are recorded; DiagAucun never is.
+    // Inline: the grid records one case per start place of every interdiction.
     void Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno, uint32_t AMat1,
-                 uint32_t AMat2);
+                 uint32_t AMat2) {
+        const TypeDomaine d = ADomaine * FDomaineFiltre;
+        if (ACauseDiagno == DiagAucun || d.EstVide()) return;
+        assert(APlace < FNombre);
+        Marquer(APlace);
+        FTable[APlace].Diagnostics[ACauseDiagno].AjouterDomaine(d);
+        if (AMat1 != 0) SetMatieres(ACauseDiagno, APlace, AMat1, AMat2);
+    }
     // The first pair when free; else the second when free and the pair differs from the first;
     // later pairs are dropped. Nothing for AMat1 = 0.
     void SetMatieres(TypeDiagnostic ADiagnostic, uint32_t APlace, uint32_t AMat1, uint32_t AMat2);
@@ -184,7 +194,17 @@ public:
 
 private:
     uint32_t DerniereEntree() const { return FNombrePages * EntreesParPage; }
-    bool PlaceExclue(uint32_t APlace) const;
+    bool PlaceExclue(uint32_t APlace) const {
+        return FContexte && FContexte->OptionsEvaluation.Contains(oeAvecPlaceUnique) &&
+               APlace != FContexte->CoursAEvaluer.PlaceUnique;
+    }
+    // The entry DiagnosticRessource found last when it names the resource, else nil: recording
+    // asks for the same resource place after place.
+    TDiagnostic* DiagnosticCourant(TypeGenreRessource AGenre, uint32_t ANumero) const {
+        if (FIndiceCourant == 0 || FIndiceCourant > DerniereEntree()) return nullptr;
+        const TypeElementTableDiagno& e = FTable[FIndiceCourant];
+        return e.NumeroArticle == ANumero && e.GenreRessource == AGenre ? e.ODiagnostic.get() : nullptr;
+    }
     void AjouterAuxEntrees(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
                            TypeGenreDiagnostic AGenreDiagno, TypeGenreRessource AGenre, uint32_t ANumero,
                            uint32_t AMat1, uint32_t AMat2);

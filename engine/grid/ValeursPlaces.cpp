@@ -52,10 +52,14 @@ inline void PourChaqueSemaine(uint64_t ASemaines, F AFaire) {
 }
 
 // Adds the diagnostic to the sets of the weeks: one OR of a byte per week.
+// Weeks are read as unsigned offsets from the row's first set, so that the loop costs one
+// multiply-add per week (bit 0 is never set, so the offset never wraps).
 inline void AjouterDiagnostic(TypeDiagnosticsHebdo& ALigne, uint64_t ASemaines, TypeDiagnostic ADiagnostic) {
-    const size_t octet = size_t(ADiagnostic) / 8;
+    static_assert(sizeof(TypeDiagnosticsHebdo) == 52 * sizeof(TypeDiagnostics));
+    uint8_t* const octet = reinterpret_cast<uint8_t*>(ALigne.data()) + size_t(ADiagnostic) / 8;
     const uint8_t bit = uint8_t(1u << (size_t(ADiagnostic) % 8));
-    for (; ASemaines; ASemaines &= ASemaines - 1) ALigne[std::countr_zero(ASemaines) - 1].Data()[octet] |= bit;
+    for (; ASemaines; ASemaines &= ASemaines - 1)
+        octet[(size_t(std::countr_zero(ASemaines)) - 1) * sizeof(TypeDiagnostics)] |= bit;
 }
 
 inline uint64_t BitsSemaine(uint32_t ASemaine) { return ASemaine < 64 ? uint64_t(1) << ASemaine : 0; }
@@ -156,22 +160,11 @@ void TValeursHebdoParPlace::IncrementerValeur(const TypeDomaine& ADomaine, uint3
     MarquerEcrit(APlace, semaines);
 }
 
-int32_t TValeursHebdoParPlace::GetValeurMoyenneSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const {
+int32_t TValeursHebdoParPlace::MoyenneSaturee(uint64_t ASemaines, uint32_t APlace) const {
     const TypeValeurIntParSemaine& ligne = FValeurs[APlace];
-    const uint64_t semaines = ADomaine.Semaines();
-    if (!semaines) return 0;
-    // While the absolute values add up to less than 2147483647, no value is one of the ends
-    // and no partial sum reaches them: the saturating walk is then the plain sum.
-    int64_t somme = 0, absolus = 0;
-    for (uint64_t b = semaines; b; b &= b - 1) {
-        const int64_t v = ligne[std::countr_zero(b) - 1];
-        somme += v;
-        absolus += v < 0 ? -v : v;
-    }
-    if (absolus < CMax) return int32_t(somme / std::popcount(semaines));
     int32_t sature = 0;
     int32_t nombre = 0;
-    for (uint64_t b = semaines; b; b &= b - 1) {
+    for (uint64_t b = ASemaines; b; b &= b - 1) {
         AjouterSature(sature, ligne[std::countr_zero(b) - 1]);
         ++nombre;
         if (sature == CMax || sature == CAbsorbante) break;
@@ -288,33 +281,48 @@ TValeursPlaces::~TValeursPlaces() = default;
 
 void TValeursPlaces::ViderEcritures() {
     // One pass over the written places: values and diagnostics of the written weeks, and the
-    // place's week sets.
+    // place's week sets. An evaluation of one week (the common case) clears one value and one
+    // diagnostic set per place, found without walking the week word.
     const uint64_t semaines = SemainesEcrites();
-    const bool lignes = std::popcount(semaines) > 8;
     TypeDomaine* impossibles = FPlacesImpossibles.Donnees();
     TypeDomaine* suspectes = FPlacesSuspectes.Donnees();
-    TypeDomaine* justeImpossibles = FPlacesJusteImpossibles.Donnees();
-    TypeDomaine* justeSuspectes = FPlacesJusteSuspectes.Donnees();
-    PourChaquePlaceEcrite([&](uint32_t p) {
-        TypeValeurIntParSemaine& valeurs = FValeurs[p];
-        TypeDiagnosticsHebdo& diags = FDiagnosticsParPlace[p];
-        if (lignes) {
-            valeurs.fill(0);
-            std::memset(static_cast<void*>(diags.data()), 0, sizeof(TypeDiagnosticsHebdo));
-        } else {
+    auto viderEnsembles = [&](uint32_t p) {
+        impossibles[p].Vider();
+        suspectes[p].Vider();
+    };
+    if (std::popcount(semaines) == 1) {
+        const size_t w = size_t(std::countr_zero(semaines)) - 1;
+        PourChaquePlaceEcrite([&](uint32_t p) {
+            FValeurs[p][w] = 0;
+            std::memset(static_cast<void*>(&FDiagnosticsParPlace[p][w]), 0, sizeof(TypeDiagnostics));
+            viderEnsembles(p);
+        });
+    } else if (std::popcount(semaines) > 8) {
+        PourChaquePlaceEcrite([&](uint32_t p) {
+            FValeurs[p].fill(0);
+            std::memset(static_cast<void*>(FDiagnosticsParPlace[p].data()), 0, sizeof(TypeDiagnosticsHebdo));
+            viderEnsembles(p);
+        });
+    } else {
+        PourChaquePlaceEcrite([&](uint32_t p) {
+            TypeValeurIntParSemaine& valeurs = FValeurs[p];
+            TypeDiagnosticsHebdo& diags = FDiagnosticsParPlace[p];
             PourChaqueSemaine(semaines, [&](uint32_t w) {
                 valeurs[w - 1] = 0;
                 std::memset(static_cast<void*>(&diags[w - 1]), 0, sizeof(TypeDiagnostics));
             });
-        }
-        impossibles[p].Vider();
-        suspectes[p].Vider();
+            viderEnsembles(p);
+        });
+    }
+    OublierEcritures();
+    // Only the just-notified places hold just-notified weeks.
+    TypeDomaine* justeImpossibles = FPlacesJusteImpossibles.Donnees();
+    TypeDomaine* justeSuspectes = FPlacesJusteSuspectes.Donnees();
+    for (uint32_t p : FListeJusteNotifiees) {
         justeImpossibles[p].Vider();
         justeSuspectes[p].Vider();
-    });
-    OublierEcritures();
-    // The just-notified places are written places: their sets are empty already.
-    for (uint32_t p : FListeJusteNotifiees) FJusteNotifiees[p >> 6] = 0;
+        FJusteNotifiees[p >> 6] = 0;
+    }
     FListeJusteNotifiees.clear();
     if (FGenantsEcrits) {
         FGenantsParPlace->Vider();
@@ -444,27 +452,31 @@ bool TValeursPlaces::Parcours(const TypeDomaine& ASemaines, uint32_t ADebut, uin
     const uint32_t debutJour = DebutJour(ADebut);
     const uint32_t nombre = ADernier - debutJour + 1;
     if (FSemainesDepart.size() < nombre) FSemainesDepart.resize(nombre);
-    TypeDomaine* semainesDepart = FSemainesDepart.data() - debutJour;
+    // Element k: start place debutJour + k.
+    TypeDomaine* semainesDepart = FSemainesDepart.data();
 
     if (!AMasque) {
-        std::fill(semainesDepart + APremier, semainesDepart + ADernier + 1, ASemaines);
+        std::fill(semainesDepart + (APremier - debutJour), semainesDepart + (ADernier - debutJour) + 1, ASemaines);
     } else {
         // A start place s is concerned in the weeks in which the course occupies, at one of its
         // offsets i, a place s + i of the range: the union over those offsets.
         const uint32_t decalages = std::min(ADuree == 0 ? AMasque->Duree() : ADuree, AMasque->Duree());
         if (FSemainesDecalage.size() < decalages) FSemainesDecalage.resize(decalages);
-        for (uint32_t i = 0; i < decalages; ++i) FSemainesDecalage[i] = ASemaines * AMasque->GetDomaine(i);
+        TypeDomaine* const parDecalage = FSemainesDecalage.data();
+        for (uint32_t i = 0; i < decalages; ++i) parDecalage[i] = ASemaines * AMasque->GetDomaine(i);
+        // The offsets of a start place are few (a course's span): a plain loop from the last
+        // one down, the products above being masked already.
         for (uint32_t s = APremier; s <= ADernier; ++s) {
             const uint32_t premierDecalage = ADebut > s ? ADebut - s : 0;
-            const uint32_t finDecalages = std::min<uint32_t>(decalages, AFin - s + 1);
+            uint32_t i = std::min<uint32_t>(decalages, AFin - s + 1);
             uint64_t union_ = 0;
-            for (uint32_t i = premierDecalage; i < finDecalages; ++i) union_ |= FSemainesDecalage[i].Semaines();
-            semainesDepart[s] = TypeDomaine::DepuisBits(union_);
+            while (i > premierDecalage) union_ |= parDecalage[--i].Bits();
+            semainesDepart[s - debutJour] = TypeDomaine::DepuisBits(union_);
         }
     }
     if (!FAvecSurdiagnostic && !AExclus.empty()) {
         for (uint32_t s = APremier; s <= ADernier; ++s)
-            if (s - debutJour < AExclus.size()) semainesDepart[s].EnleverDomaine(AExclus[s - debutJour]);
+            if (s - debutJour < AExclus.size()) semainesDepart[s - debutJour].EnleverDomaine(AExclus[s - debutJour]);
     }
     return true;
 }
@@ -564,24 +576,27 @@ TypeDomaine TValeursPlaces::IncrementerSurPlace(const TypeDomaine& ADomaine, uin
 // ---------------------------------------------------------------------------------------------
 // Interdictions
 
-bool TValeursPlaces::NoterInterdiction(uint32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
-                                       TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus& AArgs) {
-    const uint64_t semaine = BitsSemaine(ASemaine) & MasqueBitsDomaine;
-    const TypeDomaine d = TypeDomaine::DepuisBits(semaine);
-    FPlacesImpossibles.Donnees()[APlace].AjouterDomaine(d);
-    FPlacesSuspectes.Donnees()[APlace].AjouterDomaine(d);
-    FPlacesJusteImpossibles.Donnees()[APlace].AjouterDomaine(d);
-    FPlacesJusteSuspectes.Donnees()[APlace].AjouterDomaine(d);
+void TValeursPlaces::NoterSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                                   const TypeArgsEtendus& AArgs) {
+    FPlacesImpossibles.Donnees()[APlace].AjouterDomaine(ADomaine);
+    FPlacesSuspectes.Donnees()[APlace].AjouterDomaine(ADomaine);
+    FPlacesJusteImpossibles.Donnees()[APlace].AjouterDomaine(ADomaine);
+    FPlacesJusteSuspectes.Donnees()[APlace].AjouterDomaine(ADomaine);
     NoterJusteNotifiee(APlace);
-    AjouterDiagnostic(FDiagnosticsParPlace[APlace], semaine, ACauseDiagno);
-    MarquerEcrit(APlace, semaine);
+    AjouterDiagnostic(FDiagnosticsParPlace[APlace], ADomaine.Semaines(), ACauseDiagno);
+    MarquerEcrit(APlace, ADomaine.Semaines());
     if (AArgs.Genants.size() == 1) {
-        FGenantsParPlace->AjouterGenant(AArgs.Genants[0], int32_t(APlace), ASemaine);
+        FGenantsParPlace->AjouterGenant(AArgs.Genants[0], int32_t(APlace), ADomaine);
         FGenantsEcrits = true;
     } else if (AArgs.Genants.size() > 1) {
-        for (uint32_t g : AArgs.Genants) FGenantsCollectifsParPlace->AjouterGenant(g, int32_t(APlace), ASemaine);
+        for (uint32_t g : AArgs.Genants) FGenantsCollectifsParPlace->AjouterGenant(g, int32_t(APlace), ADomaine);
         FGenantsEcrits = true;
     }
+}
+
+bool TValeursPlaces::NoterInterdiction(uint32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                                       TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus& AArgs) {
+    NoterSurPlace(TypeDomaine::DepuisBits(BitsSemaine(ASemaine) & MasqueBitsDomaine), APlace, ACauseDiagno, AArgs);
     if (FDiagnostics) FDiagnostics->Ajouter(ASemaine, APlace, ACauseDiagno, AGenreDiagno, AArgs.Mat1, AArgs.Mat2);
     if (TracesEnCours()) {
         TEnTest enTest(tcEvaluationInterdiction, APlace, ACauseDiagno);
@@ -599,20 +614,7 @@ TypeDomaine TValeursPlaces::NoterInterdictionSurDomaine(const TypeDomaine& ADoma
     const uint64_t semaines = ADomaine.Semaines();
     if (!semaines) return CDomaineVide;
     const TypeDomaine d = TypeDomaine::DepuisBits(semaines);
-    FPlacesImpossibles.Donnees()[APlace].AjouterDomaine(d);
-    FPlacesSuspectes.Donnees()[APlace].AjouterDomaine(d);
-    FPlacesJusteImpossibles.Donnees()[APlace].AjouterDomaine(d);
-    FPlacesJusteSuspectes.Donnees()[APlace].AjouterDomaine(d);
-    NoterJusteNotifiee(APlace);
-    AjouterDiagnostic(FDiagnosticsParPlace[APlace], semaines, ACauseDiagno);
-    MarquerEcrit(APlace, semaines);
-    if (AArgs.Genants.size() == 1) {
-        FGenantsParPlace->AjouterGenant(AArgs.Genants[0], int32_t(APlace), d);
-        FGenantsEcrits = true;
-    } else if (AArgs.Genants.size() > 1) {
-        for (uint32_t g : AArgs.Genants) FGenantsCollectifsParPlace->AjouterGenant(g, int32_t(APlace), d);
-        FGenantsEcrits = true;
-    }
+    NoterSurPlace(d, APlace, ACauseDiagno, AArgs);
     if (FDiagnostics) FDiagnostics->Ajouter(d, APlace, ACauseDiagno, AGenreDiagno, AArgs.Mat1, AArgs.Mat2);
     if (TracesEnCours()) {
         TEnTest enTest(tcEvaluationInterdiction, APlace, ACauseDiagno);

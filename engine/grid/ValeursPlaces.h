@@ -92,7 +92,25 @@ public:
     void IncrementerValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur);
     // The saturating sum over the weeks in ascending order, stopped once it reaches an end,
     // divided by the weeks added (truncated); 0 for no week.
-    int32_t GetValeurMoyenneSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const;
+    // Inline: placement reads it for every place of every evaluation. While every value lies
+    // within +-2^25, 52 of them add up to less than 2^31 - 2^28: no value is one of the ends
+    // and no partial sum reaches them, so the saturating walk is the plain sum, and that sum
+    // is exact in 32 bits (and a 32-bit division is the cheaper one). A value lies there when
+    // adding 2^25 leaves bits 26 and above clear, which one OR per week gathers.
+    int32_t GetValeurMoyenneSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const {
+        const uint64_t semaines = ADomaine.Semaines();
+        if (!semaines) return 0;
+        const int32_t* const ligne = FValeurs[APlace].data();
+        constexpr uint32_t CDecalage = uint32_t(1) << 25;
+        uint32_t somme = 0, horsBornes = 0;
+        for (uint64_t b = semaines; b; b &= b - 1) {
+            const uint32_t v = uint32_t(ligne[size_t(std::countr_zero(b)) - 1]);
+            somme += v;
+            horsBornes |= v + CDecalage;
+        }
+        if ((horsBornes >> 26) == 0) return int32_t(somme) / std::popcount(semaines);
+        return MoyenneSaturee(semaines, APlace);
+    }
     // 2147483647 for no week; a value of -2147483647 or below is answered at once.
     int32_t GetValeurMinSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const;
     // -2147483648 for no week; 2147483647 is answered at once.
@@ -117,6 +135,8 @@ protected:
                 AFaire(uint32_t(i * 64 + uint32_t(std::countr_zero(mot))));
     }
     void OublierEcritures();
+    // The average by the saturating walk, for week sets that hold a value beyond +-2^25.
+    int32_t MoyenneSaturee(uint64_t ASemaines, uint32_t APlace) const;
     void CopierEcritures(const TValeursHebdoParPlace& ASource);
     uint64_t SemainesEcrites() const { return FSemainesEcrites; }
     // The written weeks of the written places back to 0; the marks are kept.
@@ -364,6 +384,9 @@ private:
     bool Parcours(const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
                   const TMasqueCours* AMasque, std::span<const TypeDomaine> AExclus, uint32_t& APremier,
                   uint32_t& ADernier);
+    // The writes of the interdiction step: sets, diagnostics, marks, courses in the way.
+    void NoterSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                       const TypeArgsEtendus& AArgs);
     bool EtapeIncrement(uint32_t ASemaine, uint32_t APlace, int32_t AValeur, TypeDiagnostic ACauseDiagno,
                         TypeGenreDiagnostic AGenreDiagno);
     TypeDomaine EtapeIncrement(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur,

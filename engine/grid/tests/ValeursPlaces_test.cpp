@@ -117,9 +117,14 @@ TEST(ValeursHebdoParPlace, AverageMatchesTheLibrarySaturatingSum) {
     const int32_t speciaux[] = {Max, -2147483647, -2147483646, INT32_MIN, Max - 1, 0};
     TValeursHebdoParPlace v(1);
     for (int essai = 0; essai < 2000; ++essai) {
+        // Every other trial draws values about the +-2^25 bound of the plain-sum path, without
+        // the ends, so that both paths meet sets they alone decide.
+        const bool autourBorne = essai % 2 == 1;
+        const uint32_t ampleur = autourBorne ? (uint32_t(1) << 26) + 4 : 2000000000;
         TypeDomaine d;
         for (uint32_t w = 1; w <= 52; ++w) {
-            const int32_t x = alea() % 8 == 0 ? speciaux[alea() % 6] : int32_t(alea() % 2000000000) - 1000000000;
+            const int32_t x = !autourBorne && alea() % 8 == 0 ? speciaux[alea() % 6]
+                                                               : int32_t(alea() % ampleur) - int32_t(ampleur / 2);
             v.SetValeur(w, 0, x);
             if (alea() % 3 == 0) d.AjouterSemaine(w);
         }

@@ -15,6 +15,7 @@
 #include "engine/grid/Diagnostics.h"
 #include "engine/grid/MasqueCours.h"
 #include "engine/grid/ValeursPlaces.h"
+#include "engine/tests/GrilleEssai.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,14 +43,6 @@ namespace {
 
 constexpr uint32_t Jours = 6, PlacesParJour = 20, Places = Jours * PlacesParJour, Duree = 3;
 
-TypeInfoGrilleCalcul Info(uint32_t AJours, uint32_t APlacesParJour) {
-    TypeInfoGrilleCalcul i;
-    i.JoursParSemaine = AJours;
-    i.PlacesParJour = APlacesParJour;
-    i.PlacesParSemaine = AJours * APlacesParJour;
-    i.PlacesParSemaineMoins1 = i.PlacesParSemaine - 1;
-    return i;
-}
 
 TypeDomaine Intervalle(uint32_t ADe, uint32_t AA) {
     TypeDomaine d;
@@ -91,8 +84,8 @@ const TJeu& Jeu() {
 
 // A grid initialised for a course of three places.
 struct TGrille {
-    TContexteContraintes Contexte{Info(Jours, PlacesParJour)};
-    TValeursPlaces Grille{Info(Jours, PlacesParJour)};
+    TContexteContraintes Contexte{InfoGrilleEssai(Jours, PlacesParJour)};
+    TValeursPlaces Grille{InfoGrilleEssai(Jours, PlacesParJour)};
     TDiagnostics Diagnostics{nullptr, Places, CMasqueDomaine};
 
     explicit TGrille(bool AAvecDiagnostics) {
@@ -266,9 +259,9 @@ void EvaluerUneSemaine(TValeursPlaces& AGrille, bool AToutes) {
 
 // Argument 1: the evaluation wrote every place; 0: about a hundred.
 void BM_InitialiserApresUneSemaine(benchmark::State& AEtat) {
-    TContexteContraintes contexte(Info(JoursReunion, PlacesJourReunion));
+    TContexteContraintes contexte(InfoGrilleEssai(JoursReunion, PlacesJourReunion));
     contexte.CoursAEvaluer.Duree = 2;
-    TValeursPlaces grille(Info(JoursReunion, PlacesJourReunion));
+    TValeursPlaces grille(InfoGrilleEssai(JoursReunion, PlacesJourReunion));
     const TypeDomaine semaine = Intervalle(SemaineEvaluee, SemaineEvaluee);
     grille.Initialiser(&contexte, nullptr, semaine, false);
     for (auto _ : AEtat) {

@@ -7,6 +7,7 @@
 #include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
+#include "storedtables/tests/LecteursAnciensCassesEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
@@ -431,13 +432,7 @@ TEST(NetTablesLecturesTlxAnciennes, BrokenRecordsFailTheRead) {
     TypeNetEtablissementTLXAvantBrivel etab{};
     etab.Ident = 1;
     etab.Nom = u"Lycée";
-    const struct {
-        const char* Nom;
-        const char16_t* Table;
-        TypeVersion Version;
-        TBytes Article;
-        size_t PlaceLongueur;
-    } lecteurs[] = {
+    const stockes_essai::TypeLecteurAncienEssai lecteurs[] = {
         {"base establishments", u"ETABLISSEMENTTLXAVANTBRIVEL", {15, 0, 0, 0}, OctetsEnregistrement(etab), 4},
         {"school-life establishments", u"ETABLISSEMENTVSTLXAVANTBRIVEL", {15, 0, 0, 0}, OctetsEnregistrement(vs), 4},
         {"teacher details", u"INFOSPROFESSEUR", {15, 0, 0, 0}, OctetsEnregistrement(infos), 8},
@@ -446,17 +441,7 @@ TEST(NetTablesLecturesTlxAnciennes, BrokenRecordsFailTheRead) {
         {"guardians before 20", u"RESPONSABLESELEVE", {19, 0, 0, 0},
          OctetsEnregistrement(TypeNetResponsablesEleveTLXAvantBrivel{}), 0},
     };
-    for (const auto& l : lecteurs) {
-        SCOPED_TRACE(l.Nom);
-        stockes_essai::VerifierSectionsCasseesEssai(
-            l.Article, 3, l.PlaceLongueur,
-            [&](const TBytes& AContenu) {
-                TCoupleBrvEssai c;
-                VersionEssai(c, PVQ_TLX, l.Version);
-                return Arbre(LireSection(c, l.Table, AContenu).get());
-            },
-            TNetXiCommunProduits::AvecCanaris(PVQ_TLX, l.Version));
-    }
+    stockes_essai::VerifierLecteursAnciensCassesEssai(PVQ_TLX, lecteurs);
 }
 
 } // namespace

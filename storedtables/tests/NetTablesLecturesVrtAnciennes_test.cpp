@@ -8,6 +8,7 @@
 #include "storedtables/tables/NetTableBrv_Sante.h"
 #include "storedtables/tests/BasesOrientationEssai.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
+#include "storedtables/tests/LecteursAnciensCassesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "data/persistence/DictionnaireConvertisseurs.h"
@@ -645,13 +646,7 @@ TEST(NetTablesLecturesVrtAnciennes, BrokenRecordsFailTheRead) {
     TypeNetCommentaireOrientationVrtAvantBrivel commentaire{};
     commentaire.Ident = 1;
     commentaire.Libelle = u"Bien";
-    const struct {
-        const char* Nom;
-        const char16_t* Table;
-        TypeVersion Version;
-        TBytes Article;
-        size_t PlaceLongueur;
-    } lecteurs[] = {
+    const stockes_essai::TypeLecteurAncienEssai lecteurs[] = {
         {"places before 12", u"LIEUVRTAVANTBRIVEL", {11, 0, 0, 0}, OctetsEnregistrement(fixe), 12},
         {"places before 20", u"LIEUVRTAVANTBRIVEL", {19, 0, 0, 0},
          OctetsEnregistrement(TypeNetLieuVrtAvantBrivel{1, 0, 0, u"Brest", u"29019"}), 12},
@@ -667,17 +662,7 @@ TEST(NetTablesLecturesVrtAnciennes, BrokenRecordsFailTheRead) {
         {"agent details", u"INFOSAGENT", {11, 0, 0, 0}, OctetsEnregistrement(TypeNetInfosAgentAvant12_0_0{}), 4},
         {"agents", u"AGENT", {11, 0, 0, 0}, OctetsEnregistrement(TypeNetAgentVRTAvant12_0_0{}), 8},
     };
-    for (const auto& l : lecteurs) {
-        SCOPED_TRACE(l.Nom);
-        stockes_essai::VerifierSectionsCasseesEssai(
-            l.Article, 3, l.PlaceLongueur,
-            [&](const TBytes& AContenu) {
-                TCoupleBrvEssai c;
-                VersionEssai(c, PVQ_VARENTA, l.Version);
-                return Arbre(LireSection(c, l.Table, AContenu).get());
-            },
-            TNetXiCommunProduits::AvecCanaris(PVQ_VARENTA, l.Version));
-    }
+    stockes_essai::VerifierLecteursAnciensCassesEssai(PVQ_VARENTA, lecteurs);
 }
 
 // The texts are read before the tables that name them: a medical file takes its comments; an

@@ -6,6 +6,7 @@
 #include "storedtables/tables/NetTableBrv_ParticipantsConseilAnciens.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
+#include "storedtables/tests/LecteursAnciensCassesEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
 #include "tables/references/TableBrv_Civilite.h"
@@ -244,13 +245,7 @@ TEST(NetTablesParticipantsConseilAnciens, PresidentsAreConvokedToTheirCouncils) 
 }
 
 TEST(NetTablesParticipantsConseilAnciens, BrokenRecordsFailTheRead) {
-    const struct {
-        const char* Nom;
-        const char16_t* Table;
-        TypeVersion Version;
-        TBytes Article;
-        size_t PlaceLongueur;
-    } lecteurs[] = {
+    const stockes_essai::TypeLecteurAncienEssai lecteurs[] = {
         {"participants before 16", u"AUTREPARTICIPANTCONSEIL", {15, 0, 0, 0},
          OctetsEnregistrement(Autre(1, u"Roux", u"Maire")), 8},
         {"presidents before 16", u"PRESIDENTCONSEILTLXAVANTBRIVEL", {15, 0, 0, 0},
@@ -260,17 +255,7 @@ TEST(NetTablesParticipantsConseilAnciens, BrokenRecordsFailTheRead) {
         {"presidents before 20", u"PRESIDENTCONSEILTLXAVANTBRIVEL", {19, 0, 0, 0},
          OctetsEnregistrement(TypeNetParticipantConseilTLXAvantBrivel{1, 0, u"Roux", u"Luc", u"", 0}), 8},
     };
-    for (const auto& l : lecteurs) {
-        SCOPED_TRACE(l.Nom);
-        stockes_essai::VerifierSectionsCasseesEssai(
-            l.Article, 3, l.PlaceLongueur,
-            [&](const TBytes& AContenu) {
-                TCoupleBrvEssai c;
-                VersionEssai(c, PVQ_TLX, l.Version);
-                return Arbre(LireSection(c, l.Table, AContenu).get());
-            },
-            TNetXiCommunProduits::AvecCanaris(PVQ_TLX, l.Version));
-    }
+    stockes_essai::VerifierLecteursAnciensCassesEssai(PVQ_TLX, lecteurs);
 }
 
 } // namespace

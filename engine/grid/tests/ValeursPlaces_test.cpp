@@ -9,6 +9,7 @@
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/tests/EcoleEssai.h"
+#include "engine/tests/GrilleEssai.h"
 #include "engine/tests/SemainesEssai.h"
 #include "foundation/diagnostics/Logger.h"
 #include "foundation/math/MethodesMathematique.h"
@@ -25,16 +26,7 @@ namespace {
 constexpr int32_t Max = 2147483647;
 
 TypeInfoGrilleCalcul Info(uint32_t AJours, uint32_t APlacesParJour) {
-    TypeInfoGrilleCalcul i;
-    i.JoursParSemaine = AJours;
-    i.JoursParSemaineMoins1 = AJours - 1;
-    i.SequencesParJour = APlacesParJour;
-    i.PlacesParSequence = 1;
-    i.PlacesParJour = APlacesParJour;
-    i.PlacesParJourMoins1 = APlacesParJour - 1;
-    i.PlacesParSemaine = AJours * APlacesParJour;
-    i.PlacesParSemaineMoins1 = i.PlacesParSemaine - 1;
-    return i;
+    return InfoGrilleEssai(AJours, APlacesParJour);
 }
 
 // The places impossible in the week.

@@ -1,6 +1,8 @@
 #include "storedtables/tables/NetTableBrv_Professeur.h"
 
 #include "data/persistence/NetBase.h"
+#include "foundation/rtl/Format.h"
+#include "data/persistence/Rapport.h"
 #include "foundation/crypto/Aleatoire.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
@@ -28,8 +30,11 @@
 #include "tables/references/TableBrv_Departement.h"
 #include "tables/references/TableBrv_Ville.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
+#include "tables/people/TableBrv_RelationProfesseurEtablissementVS.h"
 
 TLX_CLASS_IMPL(TNetProfesseur)
+TLX_CLASS_IMPL(TActionPLAConversionEtablissementVS)
 TLX_CLASS_IMPL(TNetProfesseurAvant22)
 TLX_CLASS_IMPL(TNetProfesseurAvant21)
 TLX_CLASS_IMPL(TNetProfesseurBRVAvant20_0_0)
@@ -262,6 +267,39 @@ void TNetProfesseur::ArticleVersStocke(const TypeProfesseur& AArticle, TypeNetPr
     AStocke.IdentFichierExternePhoto = r.Ecrire(t.FichiersExternes, AArticle.NumeroFichierExternePhoto, false);
 }
 
+// School-life establishment of an older teacher ----------------------------------------------------
+
+void TActionPLAConversionEtablissementVS::SetInfos(uint32_t AIdentEtablissementVS) {
+    FIdentEtablissementVS = AIdentEtablissementVS;
+    Activer();
+}
+
+void TActionPLAConversionEtablissementVS::Executer(uint32_t ANumeroArticle, ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    TBaseXi* base = BaseXiBrv();
+    if (!base) return;
+    try {
+        const uint32_t etablissement =
+            ArticleDepuisIdentStocke(base->GetTableDeClasse<TXiEtablissement>(), FIdentEtablissementVS, false,
+                                     base->GetTableDeClasse<TXiProfesseur>(), AResultat);
+        if (etablissement == 0) return;
+        auto* liens = base->GetTableDeClasse<TXiRelationProfesseurEtablissementVS>();
+        if (!liens) throw Exception(u"Pas de table des établissements des professeurs.");
+        TypeRelationProfesseurEtablissementVS lien;
+        liens->InitialiserArticle(&lien);
+        lien.NumeroProfesseur = ANumeroArticle;
+        lien.NumeroEtablissement = etablissement;
+        liens->CreerArticle(lien);
+    } catch (const Exception&) {
+        ComPtr<IResultat> erreur = NouvelleErreur(
+            Format(u"Erreur à la récupération de l'établissement VS du professeur No %s", {IntToStr(ANumeroArticle)}));
+        if (AResultat)
+            AResultat->AjouterResultat(erreur.get());
+        else
+            AResultat = erreur;
+    }
+}
+
 void TNetProfesseurAvant22::StockeVersArticle(const TypeNetProfesseurAvant22& AStocke, TypeProfesseur& AArticle,
                                               uint8_t, ComPtr<IResultat>& AErreur) {
     TReferencesProfesseur references(this, AErreur);
@@ -269,6 +307,7 @@ void TNetProfesseurAvant22::StockeVersArticle(const TypeNetProfesseurAvant22& AS
     const TypeTablesProfesseur& t = references.Tables();
     AArticle.NumeroVilleNaissance = references.Lire(t.Villes, AStocke.IdentVilleNaissance, false);
     AArticle.NumeroRazeVer = references.Lire(t.RazeVer, AStocke.IdentRazeVer, false);
+    NoterEtablissementVS(AStocke.IdentEtablissementVS);
 }
 
 uint32_t TNetProfesseurAvant21::VilleDeNaissance(TXiVille* AVilles, const String& ALieu) {
@@ -289,12 +328,14 @@ uint32_t TNetProfesseurAvant21::VilleDeNaissance(TXiVille* AVilles, const String
 void TNetProfesseurAvant21::StockeVersArticle(const TypeNetProfesseurAvant21& AStocke, TypeProfesseur& AArticle,
                                               uint8_t, ComPtr<IResultat>& AErreur) {
     ProfesseurAvant21VersArticle(this, AStocke, AArticle, AErreur);
+    NoterEtablissementVS(AStocke.IdentEtablissementVS);
 }
 
 void TNetProfesseurBRVAvant20_0_0::StockeVersArticle(const TypeNetProfesseurBRVAvant20_0_0& AStocke,
                                                      TypeProfesseur& AArticle, uint8_t,
                                                      ComPtr<IResultat>& AErreur) {
     ProfesseurAvant21VersArticle(this, AStocke, AArticle, AErreur);
+    NoterEtablissementVS(AStocke.IdentEtablissementVS);
 }
 
 // Initial articles --------------------------------------------------------------------------------
@@ -333,6 +374,11 @@ TNetXi* TInstanciateurProfesseur::Instancier(TNetBase* ANetBase) {
         classe = &TNetProfesseurAvant22::ClassInfo;
     TNetXi* net = InstancierNetXi(ANetBase, classe, ClassOf<TXiProfesseur>(), u"PROFESSEUR",
                                   base.VersionMinimale({20, 0, 0, 0}, {}, {}));
+    if (auto* avecEtablissement = dynamic_cast<TAvecEtablissementVS*>(net)) {
+        auto* action = new TActionPLAConversionEtablissementVS(ANetBase->BaseXi());
+        net->AjouterActionPostLecture(action);
+        avecEtablissement->SetActionEtablissementVS(action);
+    }
     if (TDictionnaireConvertisseurs* dictionnaire = net ? ANetBase->DictionnaireConvertisseurs() : nullptr) {
         if (base.ProduitAvant(PVQ_VARENTA, {12}))
             dictionnaire->AjouterConvertisseur(convertisseurs_historique::SSeparationProfesseur,

@@ -256,6 +256,37 @@ TLX_RECORD(TypeNetProfesseurAvant21, TLX_CHAMPS_PROFESSEUR_AVANT21)
 TLX_RECORD(TypeNetProfesseurBRVAvant20_0_0, TLX_CHAMPS_PROFESSEUR_AVANT21)
 #undef TLX_CHAMPS_PROFESSEUR_AVANT21
 
+// Links a teacher read from an older base to the school-life establishment its record named:
+// armed by the layout's conversion with the stored ident, run once the teacher's article exists.
+class TActionPLAConversionEtablissementVS : public TActionPostLectureArticleBrv {
+    TLX_CLASS(TActionPLAConversionEtablissementVS, TActionPostLectureArticleBrv)
+public:
+    using TActionPostLectureArticleBrv::TActionPostLectureArticleBrv;
+    void SetInfos(uint32_t AIdentEtablissementVS);
+
+protected:
+    void Executer(uint32_t ANumeroArticle, ComPtr<IResultat>& AResultat) override;
+
+private:
+    uint32_t FIdentEtablissementVS = 0;
+};
+
+// The older layouts that name a school-life establishment hand its ident to the action the
+// factory gave them (none in a table made without the factory).
+class TAvecEtablissementVS {
+public:
+    void SetActionEtablissementVS(TActionPLAConversionEtablissementVS* AAction) { FActionEtablissementVS = AAction; }
+    TActionPLAConversionEtablissementVS* ActionEtablissementVS() const { return FActionEtablissementVS; }
+
+protected:
+    void NoterEtablissementVS(uint32_t AIdentEtablissementVS) const {
+        if (FActionEtablissementVS) FActionEtablissementVS->SetInfos(AIdentEtablissementVS);
+    }
+
+private:
+    TActionPLAConversionEtablissementVS* FActionEtablissementVS = nullptr;
+};
+
 using TNetProfesseur_Base = TNetXiBrvType<TypeProfesseur, TypeNetProfesseur>;
 using TNetProfesseurAvant22_Base = TNetXiBrvTypeAncien<TypeProfesseur, TypeNetProfesseurAvant22>;
 using TNetProfesseurAvant21_Base = TNetXiBrvTypeAncien<TypeProfesseur, TypeNetProfesseurAvant21>;
@@ -271,7 +302,7 @@ public:
                            uint32_t ANumero, ComPtr<IResultat>& AErreur) override;
 };
 
-class TNetProfesseurAvant22 : public TNetProfesseurAvant22_Base {
+class TNetProfesseurAvant22 : public TNetProfesseurAvant22_Base, public TAvecEtablissementVS {
     TLX_CLASS(TNetProfesseurAvant22, TNetProfesseurAvant22_Base)
 public:
     using TNetProfesseurAvant22_Base::TNetProfesseurAvant22_Base;
@@ -279,7 +310,7 @@ public:
                            ComPtr<IResultat>& AErreur) override;
 };
 
-class TNetProfesseurAvant21 : public TNetProfesseurAvant21_Base {
+class TNetProfesseurAvant21 : public TNetProfesseurAvant21_Base, public TAvecEtablissementVS {
     TLX_CLASS(TNetProfesseurAvant21, TNetProfesseurAvant21_Base)
 public:
     using TNetProfesseurAvant21_Base::TNetProfesseurAvant21_Base;
@@ -292,7 +323,7 @@ public:
     static uint32_t VilleDeNaissance(TXiVille* AVilles, const String& ALieu);
 };
 
-class TNetProfesseurBRVAvant20_0_0 : public TNetProfesseurBRVAvant20_0_0_Base {
+class TNetProfesseurBRVAvant20_0_0 : public TNetProfesseurBRVAvant20_0_0_Base, public TAvecEtablissementVS {
     TLX_CLASS(TNetProfesseurBRVAvant20_0_0, TNetProfesseurBRVAvant20_0_0_Base)
 public:
     using TNetProfesseurBRVAvant20_0_0_Base::TNetProfesseurBRVAvant20_0_0_Base;

@@ -1,5 +1,6 @@
 #include "storedtables/tables/NetTableBrv_ProfesseurAncien.h"
 
+#include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/NetBase.h"
 #include "data/persistence/Rapport.h"
 #include "foundation/rtl/DateTime.h"
@@ -10,6 +11,7 @@
 #include "storedtables/conversion/ConvertisseursHistorique.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "storedtables/pattern/LoginsLecture.h"
+#include "storedtables/tables/NetTableBrv_LecturesTlxAnciennes.h"
 #include "storedtables/tables/NetTableBrv_Professeur.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/people/TableBrv_Authentifiant.h"
@@ -148,7 +150,13 @@ void TNetProfesseurTlxAvant1600::StockeVersArticle(const TypeNetProfesseurTlxAva
             inspecteurs->ConvertirDepuisNom(TexteStocke(AStocke.NomInspecteur), AArticle.NumeroInspecteur);
     } catch (const Exception&) {
     }
-    // The school-life establishments of early bases have no table here: their ident is not kept.
+    // The establishments of this layout were renumbered by their own reader: their ident goes
+    // through its translation (0 when it does not know it).
+    TDictionnaireConvertisseurs* dictionnaire = DictionnaireConvertisseurs();
+    NoterEtablissementVS(dictionnaire && dictionnaire->ContainsKey(STranslationEtablissementVSAvantBrivel)
+                             ? dictionnaire->Translater(STranslationEtablissementVSAvantBrivel,
+                                                        AStocke.IdentEtablissementVS)
+                             : 0);
 }
 
 // The marks product below 12 -------------------------------------------------------------------

@@ -32,6 +32,7 @@
 #include "foundation/crypto/LoginChiffre.h"
 #include "foundation/text/ChaineCourte.h"
 #include "storedtables/pattern/NetXiBrv.h"
+#include "storedtables/tables/NetTableBrv_Professeur.h"
 #include "tables/people/TableBrv_Professeur.h"
 
 struct TypeNetProfesseurTlxAvant1600 {
@@ -135,7 +136,7 @@ public:
 using TNetProfesseurTlxAvant1600_Base = TNetXiBrvTypeAncien<TypeProfesseur, TypeNetProfesseurTlxAvant1600>;
 using TNetProfesseurVRTAvant12_0_0_Base = TNetXiBrvTypeAncien<TypeProfesseur, TypeNetProfesseurVRTAvant12_0_0>;
 
-class TNetProfesseurTlxAvant1600 : public TNetProfesseurTlxAvant1600_Base {
+class TNetProfesseurTlxAvant1600 : public TNetProfesseurTlxAvant1600_Base, public TAvecEtablissementVS {
     TLX_CLASS(TNetProfesseurTlxAvant1600, TNetProfesseurTlxAvant1600_Base)
 public:
     using TNetProfesseurTlxAvant1600_Base::TNetProfesseurTlxAvant1600_Base;

@@ -96,7 +96,7 @@ TEST(ConvertisseursBasePostLecture, OpenAbsencesAreClosedOrRecounted) {
         ~HorlogeEssai() { DefinirHorloge(nullptr); }
     } horloge;
     DefinirHorloge(&MaintenantEssai);
-    for (const auto [finie, courante] : {std::pair{true, false}, std::pair{false, false}, std::pair{true, true}}) {
+    for (const auto& [finie, courante] : {std::pair{true, false}, std::pair{false, false}, std::pair{true, true}}) {
         SCOPED_TRACE(std::string(finie ? "after the year" : "during the year") + (courante ? ", this version" : ""));
         TCoupleBrvEssai c;
         TypeVersion programme;

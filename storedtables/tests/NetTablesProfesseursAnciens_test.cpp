@@ -5,13 +5,16 @@
 
 #include "data/persistence/ExceptionNet.h"
 #include "storedtables/conversion/ConvertisseursHistorique.h"
+#include "storedtables/tables/NetTableBrv_LecturesTlxAnciennes.h"
 #include "storedtables/tables/NetTableBrv_Professeur.h"
 #include "storedtables/tables/NetTableBrv_ProfesseurAncien.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_AutorisationProfesseur.h"
 #include "tables/people/TableBrv_IPR.h"
+#include "tables/people/TableBrv_RelationProfesseurEtablissementVS.h"
 #include "tables/people/TableBrv_Statut.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Coordonnees.h"
@@ -33,6 +36,7 @@ struct ProfesseurTlx15 {
     std::string NomInspecteur;
     bool AccepteSMS = false;
     uint8_t JoursDemiPension = 0x05;
+    uint32_t EtablissementVS = 0;
 };
 
 Octets OctetsTlx15(const ProfesseurTlx15& P) {
@@ -51,7 +55,7 @@ Octets OctetsTlx15(const ProfesseurTlx15& P) {
     o.U32(P.Statut).U8(0).U32(0).F64(0);
     ChaineCourte(o, 30, "");
     ChaineCourte(o, 60, "Agregation");
-    o.U32(0).F64(0);
+    o.U32(P.EtablissementVS).F64(0);
     ChaineCourte(o, 255, "");
     ChaineCourte(o, 13, "");
     o.F64(0).F64(14.5);
@@ -176,6 +180,93 @@ TEST(NetTablesProfesseursAnciens, EarlyTeachersGetWhatTheyNowReferTo) {
     EXPECT_FALSE(sansCourriel.EmailAutorise);
     EXPECT_EQ(C.XiInspecteurPedagogique()->NombreArticles(), 1u);
     EXPECT_EQ(C.XiContraintesProfesseur()->NombreArticles(), 3u);
+}
+
+uint32_t EtablissementEssai(TBaseXiBrvEssai& B, const char16_t* ANom) {
+    TypeEtablissement e;
+    B.XiEtablissement()->RemplirArticleDefaut(e);
+    e.Nom = ANom;
+    return B.XiEtablissement()->CreerArticle(e);
+}
+
+// The layouts that name a school-life establishment link the teacher to it once the teacher
+// exists; the current one and the marks product's early one have no such field.
+TEST(NetTablesProfesseursAnciens, OlderLayoutsCarryTheSchoolLifeEstablishmentAction) {
+    const struct {
+        TypeProduitVeltrane Produit;
+        TypeVersion Version;
+        bool Action;
+    } cas[] = {{PVQ_TLX, {15, 0, 0, 0}, true},    {PVQ_VARENTA, {11, 0, 0, 0}, false},
+               {PVQ_TLX, {19, 0, 0, 0}, true},    {PVQ_BRIVEL, {20, 5, 0, 0}, true},
+               {PVQ_TLX, {21, 0, 0, 0}, true},    {PVQ_BRIVEL, {22, 0, 1, 1}, false}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(ToUtf8(k.Version.EnChaine(u".")) + " " + std::to_string(k.Produit));
+        TCoupleBrvEssai c;
+        VersionEssai(c, k.Produit, k.Version);
+        auto* avec = dynamic_cast<TAvecEtablissementVS*>(c.Net->GetNetTableParNom(u"PROFESSEUR"));
+        EXPECT_EQ(avec && avec->ActionEtablissementVS(), k.Action);
+    }
+}
+
+// Early teachers of this product name their establishment by the ident it had before its own
+// reader renumbered it: an ident it translated gives one link, 0 or an unknown one none, silently.
+TEST(NetTablesProfesseursAnciens, EarlyTeachersAreLinkedToTheirTranslatedEstablishment) {
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_TLX, {15, 0, 0, 0});
+    TBaseXiBrvEssai& C = *c.BaseXi;
+    const uint32_t lycee = EtablissementEssai(C, u"Lycée Voltaire");
+    c.Net->DictionnaireConvertisseurs()->AjouterTranslation(STranslationEtablissementVSAvantBrivel, 70,
+                                                            C.XiEtablissement()->IdentDeNumero(lycee));
+    ProfesseurTlx15 lie, sans, inconnu;
+    lie.EtablissementVS = 70;
+    sans.Ident = 2;
+    sans.Nom = "Bernard";
+    inconnu.Ident = 3;
+    inconnu.Nom = "Petit";
+    inconnu.EtablissementVS = 71;
+    TNetXi* net = c.Net->GetNetTableParNom(u"PROFESSEUR");
+    ComPtr<IResultat> avant;
+    net->TraitementComplementaire(avant);
+    // The references these rows leave empty are reported; nothing about establishments is.
+    const String rapport = Arbre(
+        LireSection(c, u"PROFESSEUR", Section({OctetsTlx15(lie), OctetsTlx15(sans), OctetsTlx15(inconnu)}, false))
+            .get());
+    EXPECT_EQ(rapport.find(u"tablissement"), String::npos) << ToUtf8(rapport);
+    TXiRelationProfesseurEtablissementVS& liens = *C.XiRelationProfesseurEtablissementVS();
+    ASSERT_EQ(liens.NombreArticles(), 1u);
+    const uint32_t martin = C.XiProfesseur()->NumeroDeIdent(1);
+    EXPECT_EQ(liens.ChercherLienProfesseurEtablissement(martin, lycee) != 0, true);
+}
+
+// What the action does with the teacher just made: a link to an establishment that exists,
+// nothing for 0, the missing article reported for an ident no establishment has, and its own
+// error, naming the teacher, when the link cannot be made.
+TEST(NetTablesProfesseursAnciens, TheEstablishmentActionReportsWhatItCannotLink) {
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_TLX, {15, 0, 0, 0});
+    TBaseXiBrvEssai& C = *c.BaseXi;
+    const uint32_t college = EtablissementEssai(C, u"Collège Jaurès");
+    const uint32_t identCollege = C.XiEtablissement()->IdentDeNumero(college);
+    LireSection(c, u"PROFESSEUR", Section({OctetsTlx15(ProfesseurTlx15{})}, false));
+    const uint32_t martin = C.XiProfesseur()->NumeroDeIdent(1);
+    ASSERT_NE(martin, 0u);
+    auto* avec = dynamic_cast<TAvecEtablissementVS*>(c.Net->GetNetTableParNom(u"PROFESSEUR"));
+    ASSERT_TRUE(avec && avec->ActionEtablissementVS());
+    TActionPLAConversionEtablissementVS& action = *avec->ActionEtablissementVS();
+    auto executer = [&](uint32_t AIdent) {
+        action.Init();
+        action.SetInfos(AIdent);
+        ComPtr<IResultat> resultat;
+        action.DoExecuter(martin, resultat);
+        return resultat ? TexteResultats(resultat.get(), false, u"|") : String(u"nil");
+    };
+    EXPECT_EQ(executer(0), u"nil");
+    EXPECT_EQ(executer(identCollege), u"nil");
+    EXPECT_EQ(C.XiRelationProfesseurEtablissementVS()->NombreArticles(), 1u);
+    EXPECT_NE(executer(identCollege + 100).find(u"Article inexistant"), String::npos);
+    EXPECT_EQ(executer(identCollege),
+              u"Erreur à la récupération de l'établissement VS du professeur No " + UIntToStr(martin));
+    EXPECT_EQ(C.XiRelationProfesseurEtablissementVS()->NombreArticles(), 1u);
 }
 
 Octets OctetsVrt11(uint32_t AIdent, std::string_view ANom, bool AHistorique, uint32_t AInfos, bool AMasquer = true) {

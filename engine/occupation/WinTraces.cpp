@@ -60,6 +60,15 @@ bool EstPlace(const TypeCours& ACours) {
     return ACours.Etat == Impose || ACours.Etat == Pose;
 }
 
+// The place of a placed course in the week (a child's through its father); False when it has
+// none within the week or its father is missing.
+bool PlaceDansLaSemaine(const TXiCours& ACours, const TypeCours& ACoursLu, uint32_t APlacesParSemaine,
+                        uint32_t& APlace) {
+    if (ACoursLu.Parente == CoursFils && !ACours.Existe(ACoursLu.NumeroCoursPere)) return false;
+    APlace = ACours.PlaceEffective(ACoursLu);
+    return APlace < APlacesParSemaine;
+}
+
 // The lunch services of the grid as the rate reads them.
 struct TypeServicesMidi {
     bool Actif = false;        // lunch management on
@@ -99,6 +108,7 @@ struct TTampons {
     std::vector<TypeFacteurPartie> Facteurs;
     std::vector<uint32_t> Parties;
     std::vector<uint64_t> Liens;
+    std::vector<uint8_t> Marques;
 };
 
 TTampons& Tampons() {
@@ -182,8 +192,10 @@ private:
     // The placed course spans the lunch services of a lunch day of the resource.
     bool CouvreMidi(const TypeCours& ACours, TypeGenreRessource AGenre, uint32_t ANumero) {
         const uint32_t ppj = FGrille.PlacesParJour();
-        if (!FMidi.AvecService || ppj == 0) return false;
-        const uint32_t place = FBase.XiCours()->PlaceEffective(ACours);
+        uint32_t place;
+        if (!FMidi.AvecService || ppj == 0 ||
+            !PlaceDansLaSemaine(*FBase.XiCours(), ACours, FGrille.PlacesParSemaine(), place))
+            return false;
         const uint32_t debut = place % ppj;
         return debut <= FMidi.DebutMin && debut + ACours.Duree >= FMidi.FinMax &&
                JourDemiPensionDeRessource(&FBase, place / ppj, AGenre, ANumero);
@@ -278,8 +290,9 @@ private:
         const bool souples = !(FOptions & OptionTauxSansIndispoSouples);
         auto unCours = [&](TBaseXiBrv*, void*) {
             const TypeCours& c = cours->Courant().Contenu;
-            if (!EstPlace(c) || c.Parente == CoursPere) return false;
-            const uint32_t debut = cours->PlaceEffective(c);
+            uint32_t debut;
+            if (!EstPlace(c) || c.Parente == CoursPere || !PlaceDansLaSemaine(*cours, c, FGrille.PlacesParSemaine(), debut))
+                return false;
             for (uint32_t q = debut; q < debut + c.Duree; ++q)
                 if (FGrille.EstPlaceDansDemiJourneeLibre(q) ||
                     PlaceIndisponiblePourRessource(&FBase, AGenre, ANumero, FD, q, souples))
@@ -341,7 +354,8 @@ void NombrePartiesSimultanees(TBaseXiBrv* ABase, uint32_t AClasse, std::vector<T
             liens[i * mots + j / 64] |= uint64_t(1) << (j % 64);
             liens[j * mots + i / 64] |= uint64_t(1) << (i % 64);
         }
-    std::vector<bool> marque(n);
+    std::vector<uint8_t>& marque = Tampons().Marques;
+    marque.assign(n, 0);
     for (size_t i = 0; i < n; ++i) {
         int32_t k = 1;
         for (size_t j = 0; j < n; ++j) {

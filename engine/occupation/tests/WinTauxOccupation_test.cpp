@@ -14,6 +14,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/people/TableBrv_RelationProfAHE.h"
 #include "tables/remaining/TableBrv_AHE.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
 
 #include <random>
@@ -62,10 +63,10 @@ TEST_F(TableOccupation, ARowIsCountedOnFirstAccessThenOnlyWhenMarked) {
     EXPECT_EQ(OccupationDeRessource(Professeur, p), Places(3));
     EXPECT_FALSE(RessourceAMettreAJour(Professeur, p)) << "the mark goes with the recount";
 
-    CoursDe(Professeur, p, 2);
+    const uint32_t c = CoursDe(Professeur, p, 2);
     EXPECT_EQ(OccupationDeRessource(Professeur, p), Places(3)) << "not marked: the row as counted";
     EXPECT_FALSE(RessourceAJourSiExiste(Professeur, p));
-    MarquerRessourceAMettreAJour(B, Professeur, p);
+    MarquerRessourcesDuCours(B, c);
     EXPECT_TRUE(RessourceAJourSiExiste(Professeur, p));
     EXPECT_EQ(OccupationDeRessource(Professeur, p), Places(5));
 
@@ -140,6 +141,20 @@ TEST_F(TableOccupation, ATeachersServiceFigures) {
     AHE(Etablissement, p, 1);
     AHE(Academie, p, 4);
     AHE(Academie, Prof(), 8);
+    TypeDemiPension dp;
+    dp.FDebutDemiPension = 4;
+    dp.FFinDemiPension = 6;
+    B->ParametresGrille()->ChargerDemiPension(dp);
+    auto absence = [&](uint32_t ADebut, uint32_t AFin) {
+        TypeAbsenceRessource a{};
+        a.GenreRessource = Professeur;
+        a.NumeroRessource = p;
+        a.PlaceDebut = ADebut;
+        a.PlaceFin = AFin;
+        Inserer(B->XiAbsenceRessource(), a);
+    };
+    absence(140, 149); // Monday of week 3, the whole day
+    absence(150, 152); // Tuesday morning
     TypeProfesseur x;
     B->XiProfesseur()->LireArticle(p, x);
     x.QuotiteService = TypeDuree(18.0 / 24);
@@ -151,7 +166,7 @@ TEST_F(TableOccupation, ATeachersServiceFigures) {
     EXPECT_EQ(OccupationPondereeProfesseur(p), ponderee);
     EXPECT_EQ(AHEProfesseur(p), TypeDuree(3.0 / 24));
     EXPECT_EQ(DechargeProfesseur(p), TypeDuree(4.0 / 24));
-    EXPECT_EQ(DemiJourneesAbsenceProfesseur(p), 0u);
+    EXPECT_EQ(DemiJourneesAbsenceProfesseur(p), 3u);
     EXPECT_EQ(BilanServiceProfesseur(p), ponderee + TypeDuree((1.0 - 18 + 3 + 4) / 24));
     B->XiProfesseur()->LireArticle(p, x);
     EXPECT_EQ(x.OccupationPonderee, ponderee) << "written to the teacher's row";

@@ -369,6 +369,17 @@ TEST_F(TauxOccupation, PlacedCoursesOverLunchAndOnUnavailablePlacesGiveCapacityB
     EXPECT_EQ(Taux(Professeur, p, OptionTauxAvecCoursPlaces), 10000 / 402);
 }
 
+TEST_F(TauxOccupation, APlacedChildWithoutItsFatherHasNoPlace) {
+    DemiPensionActive();
+    const uint32_t p = ProfDemiPension();
+    const uint32_t fils = UnCours(CoursFils, 9999, 3, 4);
+    ModifierCours(fils, [](TypeCours& x) { x.Etat = Pose; });
+    Lien(fils, Professeur, p);
+    Dispo(GA_Professeur, p, GD_IndisponibiliteDure, 3, 3);
+    // 4 over 50 - 1 - 10: neither over lunch nor on the unavailable place.
+    EXPECT_EQ(Taux(Professeur, p, OptionTauxAvecCoursPlaces), 4000 / 390);
+}
+
 TEST_F(TauxOccupation, AClassCountsItsOwnAndItsPartsLunchCoursesEachOnce) {
     DemiPensionActive();
     const uint32_t k = ClasseDemiPension(), a = Partie(k), b = Partie(k);

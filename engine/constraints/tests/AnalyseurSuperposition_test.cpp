@@ -263,3 +263,150 @@ TEST(AnalyseurSuperpositionTexte, ListsTheFirstFourObstacles) {
               u"[ VerrouRouge Clôture Collectif Simple ]");
     EXPECT_EQ(TAnalyseurSuperposition::StrObstaclesSuperposition({}), u"[ ]");
 }
+
+namespace {
+
+// The overlap analysis against a plain scan of every row: the placed normal courses that share
+// a resource with the studied one (the same teacher; pupils by the relation rules: a class, its
+// parts and the groups holding it; a part, its class, the parts linked to it and the groups
+// holding it; a group and its components; the same room of one occurrence), overlapping the
+// emplacement, in weeks both links, the emplacement and the other course's weeks hold.
+class AnalyseSuperpositionModele : public AnalyseSuperposition {
+protected:
+    using TRessource = std::pair<TypeGenreRessource, uint32_t>;
+
+    std::set<TRessource> Relies(TRessource R) {
+        std::set<TRessource> e{R};
+        auto groupesDe = [&](TypeGenreRessource AGenre, uint32_t ANumero) {
+            for (auto p = B->XiRelationGroupeComposante()->GetEnumerator(); p.Suivant();)
+                if (p.Article().GenreComposante == AGenre && p.Article().NumeroComposante == ANumero)
+                    e.insert({Groupe, p.Article().NumeroGroupe});
+        };
+        switch (R.first) {
+        case Classe:
+            groupesDe(Classe, R.second);
+            for (auto p = B->XiPartieDeClasse()->GetEnumerator(); p.Suivant();)
+                if (p.Numero() != 0 && p.Article().NumeroClasse == R.second) e.insert({PartieDivision, p.Numero()});
+            break;
+        case PartieDivision:
+            groupesDe(PartieDivision, R.second);
+            e.insert({Classe, B->XiPartieDeClasse()->GetArticle(R.second, 2)->Contenu().NumeroClasse});
+            for (auto p = B->XiRelationPartiesDeClasse()->GetEnumerator(); p.Suivant();)
+                if (p.Article().NumeroPartie1 == R.second) e.insert({PartieDivision, p.Article().NumeroPartie2});
+            break;
+        case Groupe:
+            for (auto p = B->XiRelationGroupeComposante()->GetEnumerator(); p.Suivant();)
+                if (p.Article().NumeroGroupe == R.second)
+                    e.insert({p.Article().GenreComposante, p.Article().NumeroComposante});
+            break;
+        default: break;
+        }
+        return e;
+    }
+    uint32_t Racine(uint32_t ASalle) {
+        for (uint32_t s = ASalle;;) {
+            uint32_t haut = 0;
+            for (auto p = B->XiRelationSalles()->GetEnumerator(); p.Suivant();)
+                if (p.Article().NumeroSalle == s && (haut == 0 || p.Article().NumeroGroupe < haut))
+                    haut = p.Article().NumeroGroupe;
+            if (haut == 0) return s;
+            s = haut;
+        }
+    }
+    std::vector<TypeRelationCoursRessource> Liens(uint32_t ACours) {
+        std::vector<TypeRelationCoursRessource> l;
+        for (auto p = B->XiRelationCoursRessource()->GetEnumerator(); p.Suivant();)
+            if (p.Article().NumeroCours == ACours) l.push_back(p.Article());
+        return l;
+    }
+    int32_t Occurrences(uint32_t ASalle) { return B->XiSalle()->GetArticle(ASalle, 2)->Contenu().NombreDOccurences; }
+
+    // The expected simple gênants, and the keys that may be collective ones (a course counted in a
+    // room of several occurrences in the way, or the father of such a child).
+    void Modele(uint32_t ACours, const TypePlaceEtDuree& AE, std::set<uint32_t>& ASimples,
+                std::set<uint32_t>& ACollectifsPossibles) {
+        const std::vector<TypeRelationCoursRessource> liensC = Liens(ACours);
+        // The weeks of the studied course's room links reaching each room group root.
+        std::map<uint32_t, TypeDomaine> parRacine;
+        for (const auto& l : liensC)
+            if (l.GenreRessource == Salle) parRacine[Racine(l.NumeroRessource)].AjouterDomaine(l.DomaineRelation * AE.Domaine);
+        for (auto p = B->XiCours()->GetEnumerator(); p.Suivant();) {
+            const uint32_t o = p.Numero();
+            const TypeCours& r = p.Article();
+            if (o == 0 || o == ACours || r.Parente == CoursPere || r.StatutCours != EnseignementNormal) continue;
+            if (r.Etat != Pose && r.Etat != Impose) continue;
+            const uint32_t place = B->XiCours()->PlaceEffective(r);
+            if (!(place < AE.Place + AE.Duree && AE.Place < place + r.Duree)) continue;
+            const TypeDomaine semainesO = r.DomaineCours * DomaineDuGenrePeriode(r.Periode, B);
+            for (const auto& lo : Liens(o)) {
+                if (lo.GenreRessource == Salle) {
+                    const auto racine = parRacine.find(Racine(lo.NumeroRessource));
+                    if (racine == parRacine.end()) continue;
+                    const TypeDomaine w = racine->second * lo.DomaineRelation * semainesO;
+                    if (w.EstVide()) continue;
+                    bool memeSalle = false;
+                    for (const auto& lc : liensC)
+                        memeSalle |= lc.GenreRessource == Salle && lc.NumeroRessource == lo.NumeroRessource &&
+                                     !lc.DomaineRelation.EstDisjoint(w);
+                    if (memeSalle && Occurrences(lo.NumeroRessource) <= 1) ASimples.insert(o);
+                    else // counted under its father's key, or its own without father
+                        ACollectifsPossibles.insert(r.Parente == CoursFils ? r.NumeroCoursPere : o);
+                    continue;
+                }
+                for (const auto& lc : liensC) {
+                    if (lc.GenreRessource == Salle) continue;
+                    if (!Relies({lc.GenreRessource, lc.NumeroRessource}).contains({lo.GenreRessource, lo.NumeroRessource}))
+                        continue;
+                    if (!(lc.DomaineRelation * AE.Domaine * lo.DomaineRelation * semainesO).EstVide()) ASimples.insert(o);
+                }
+            }
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(AnalyseSuperpositionModele, CoursesInTheWayMatchAPlainScanOnRandomSchools) {
+    int32_t avecGenants = 0, avecCollectifs = 0;
+    for (uint32_t graine = 1; graine <= 12; ++graine) {
+        SetUp();
+        std::mt19937 alea(graine);
+        TypeTailleEcoleAleatoire taille;
+        taille.EtatsVaries = true;
+        const TEcoleAleatoire e = GenererEcoleAleatoire(*this, alea, taille);
+        for (uint32_t c : e.Cours)
+            for (int essai = 0; essai < 3; ++essai) {
+            TypeCours r;
+            B->XiCours()->LireArticle(c, r);
+            if (r.Parente != CoursSimple || r.StatutCours != EnseignementNormal) continue;
+            // Where another course lies, a span within one day, weeks within the course's own.
+            const uint32_t duree = 1 + alea() % 3;
+            const uint32_t ailleurs = std::min<uint32_t>(
+                B->XiCours()->PlaceEffectiveDuCours(e.Cours[alea() % e.Cours.size()]), 49);
+            const uint32_t debut = std::min(ailleurs % 10, 10 - duree);
+            TypePlaceEtDuree emplacement =
+                InitPlaceEtDuree(ailleurs / 10 * 10 + debut, duree, SemaineAB,
+                                 ecole_aleatoire_detail::SemainesAleatoires(alea) * r.DomainePotentiel);
+            const TObstacles obtenu = Chercher(c, emplacement.Place, emplacement.Duree, {}, emplacement.Domaine);
+            emplacement.Domaine = emplacement.Domaine * DomaineDuGenrePeriode(SemaineAB, B);
+
+            std::set<uint32_t> simples, collectifs;
+            Modele(c, emplacement, simples, collectifs);
+            const std::vector<uint32_t> genants = Genants();
+            SCOPED_TRACE(testing::Message() << "seed " << graine << " course " << c << " at " << emplacement.Place
+                                            << "+" << emplacement.Duree << " " << emplacement.Domaine.Bits());
+            for (uint32_t s : simples)
+                EXPECT_TRUE(std::find(genants.begin(), genants.end(), s) != genants.end()) << "missing " << s;
+            for (uint32_t g : genants)
+                if (!simples.contains(g)) {
+                    EXPECT_TRUE(collectifs.contains(g)) << "unexpected " << g;
+                    ++avecCollectifs;
+                }
+            EXPECT_EQ(obtenu.Contains(rasGenantsSimples), !genants.empty());
+            avecGenants += !genants.empty();
+        }
+    }
+    // The schools exercise both kinds.
+    EXPECT_GT(avecGenants, 20);
+    EXPECT_GT(avecCollectifs, 0);
+}

@@ -256,6 +256,73 @@ TEST_F(AnalyseSuperposition, CourseHelpers) {
     }
 }
 
+TEST_F(AnalyseSuperposition, FatherAndChildren) {
+    const uint32_t t1 = Prof(), t2 = Prof(), salle = UneSalle(2);
+    const uint32_t pere = UnCours(CoursPere, 0, 10, 3);
+    const uint32_t k1 = UnCours(CoursFils, pere, 0, 2), k2 = UnCours(CoursFils, pere, 1, 1);
+    for (uint32_t c : {pere, k1, k2}) ModifierCours(c, [](TypeCours& r) { r.Etat = Pose; });
+    Lien(k1, Professeur, t1);
+    Lien(k2, Professeur, t1); // siblings share a teacher: never in each other's way
+    Lien(k2, Professeur, t2);
+    Lien(k1, Salle, salle);
+    Lien(k2, Salle, salle);
+    const uint32_t parT1 = Place(20), parT2 = Place(32);
+    Lien(parT1, Professeur, t1);
+    Lien(parT2, Professeur, t2);
+
+    const TObstacles normal{rasGenantsSimples, rasGenantsSimplesDontNormaux};
+    EXPECT_EQ(Chercher(pere, 20, 3), normal); // the first child meets parT1
+    EXPECT_EQ(Genants(), std::vector<uint32_t>{parT1});
+    EXPECT_EQ(Chercher(pere, 31, 3), normal); // the second one meets parT2
+    EXPECT_EQ(Genants(), std::vector<uint32_t>{parT2});
+    // A child asked in the annual mode is studied with its whole father.
+    EXPECT_EQ(Chercher(k2, 21, 1), normal);
+    EXPECT_EQ(Genants(), std::vector<uint32_t>{parT1});
+    EXPECT_TRUE(Chercher(k2, 21, 1, {}, CDomainePlein, cAnalyseTlxSemaine).Empty());
+
+    // The room holds the two children; a third course there is in the way, only where both are.
+    const uint32_t dansSalle = Place(41);
+    Lien(dansSalle, Salle, salle);
+    EXPECT_TRUE(Chercher(pere, 43, 3).Empty());
+    EXPECT_EQ(Chercher(pere, 40, 3), normal);
+    EXPECT_EQ(Genants(), std::vector<uint32_t>{dansSalle});
+}
+
+TEST_F(AnalyseSuperposition, ChildrenOfAFatherBeingPersonalised) {
+    const uint32_t t = Prof();
+    const uint32_t pere = UnCours(CoursPere, 0, 10, 2);
+    const uint32_t k1 = UnCours(CoursFils, pere, 0, 2), k2 = UnCours(CoursFils, pere, 0, 2);
+    for (uint32_t c : {pere, k1, k2}) ModifierCours(c, [](TypeCours& r) { r.Etat = Pose; });
+    Lien(k1, Professeur, t);
+    Lien(k2, Professeur, t);
+    FAnalyseur = std::make_unique<TAnalyseurSuperposition>(B, cAnalyseNormauxTlxAnnuel, cAnnulationsModeNormal);
+    FAnalyseur->SetPereEnPersonnalisation(pere);
+    EXPECT_EQ(FAnalyseur->ChercherGenants(k2, InitPlaceEtDuree(10, 2, SemaineAB, CDomainePlein), {}),
+              (TObstacles{rasGenantsSimples, rasGenantsSimplesDontNormaux, rasGenantsFreres}));
+    TypeEnsembleCardinal normaux, substituts, freres;
+    FAnalyseur->GetDetailGenantsSimples(normaux, substituts, freres);
+    EXPECT_EQ(normaux.Count(), 0);
+    EXPECT_TRUE(freres.Contains(k1));
+
+    FAnalyseur->SetCousinAIgnorer(k1);
+    EXPECT_TRUE(FAnalyseur->ChercherGenants(k2, InitPlaceEtDuree(10, 2, SemaineAB, CDomainePlein), {}).Empty());
+}
+
+TEST_F(AnalyseSuperposition, SubstituteOfTheStudiedCourseIsNotInItsWay) {
+    const uint32_t t = Prof(), normal = NonPlace(), substitut = Place(5);
+    ModifierCours(substitut, [](TypeCours& r) { r.StatutCours = EnseignementRemplacement; });
+    Lien(normal, Professeur, t);
+    Lien(substitut, Professeur, t, Semaines(1, 10));
+    EXPECT_EQ(Chercher(normal, 5, 1, {}, CDomainePlein, cAnalyseAvecSubstitutsTlxAnnuel),
+              (TObstacles{rasGenantsSimples, rasGenantsSimplesDontSubstituts}));
+    TypeRelationCoursSubstitut r{};
+    r.NumeroCoursNormal = normal;
+    r.NumeroCoursSubstitut = substitut;
+    r.Domaine = Semaines(1, 10);
+    Inserer(B->XiRelationCoursSubstitut(), r);
+    EXPECT_TRUE(Chercher(normal, 5, 1, {}, CDomainePlein, cAnalyseAvecSubstitutsTlxAnnuel).Empty());
+}
+
 TEST(AnalyseurSuperpositionTexte, ListsTheFirstFourObstacles) {
     EXPECT_EQ(TAnalyseurSuperposition::StrObstaclesSuperposition({rasGenantsSimples, rasHorsGrille}), u"[ Simple ]");
     EXPECT_EQ(TAnalyseurSuperposition::StrObstaclesSuperposition(

@@ -375,7 +375,9 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserLien(const TypeLienC
           EstSubstitut(FStatutEtudie)))) {
         const TypeDomaine t = SemainesTouchees(FBaseXi, numero, d, CToutesCausesAnnulation);
         if (!t.EstVide()) {
-            if (!EstSubstitutionCouvrante(numero, FCoursEtudie, t) && !EstSubstitutionCouvrante(FCoursEtudie, numero, t))
+            TXiRelationCoursSubstitut* substitutions = FBaseXi->XiRelationCoursSubstitut();
+            if (substitutions->ChercherRelationSubstitut(numero, FCoursEtudie) == 0 &&
+                substitutions->ChercherRelationSubstitut(FCoursEtudie, numero) == 0)
                 FCousinsDejaAnnules[numero].AjouterDomaine(t);
             w.EnleverDomaine(t);
             if (w.EstVide()) return {};

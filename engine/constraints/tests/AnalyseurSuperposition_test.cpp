@@ -4,6 +4,7 @@
 #include "engine/tests/EcoleEssai.h"
 
 #include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 
 #include <gtest/gtest.h>
@@ -321,6 +322,39 @@ TEST_F(AnalyseSuperposition, SubstituteOfTheStudiedCourseIsNotInItsWay) {
     r.Domaine = Semaines(1, 10);
     Inserer(B->XiRelationCoursSubstitut(), r);
     EXPECT_TRUE(Chercher(normal, 5, 1, {}, CDomainePlein, cAnalyseAvecSubstitutsTlxAnnuel).Empty());
+}
+
+TEST_F(AnalyseSuperposition, CancelledWeeks) {
+    const uint32_t t = Prof(), etudie = NonPlace(), autre = Place(5);
+    Lien(etudie, Professeur, t);
+    Lien(autre, Professeur, t);
+    auto annuler = [&](uint32_t ACours, TypeCauseAnnulationCours ACause, const TypeDomaine& ASemaines) {
+        TypeAnnulationCours a{};
+        a.NumeroCours = ACours;
+        a.GenreCauseAnnulation = ACause;
+        a.DomaineAnnulation = ASemaines;
+        Inserer(B->XiAnnulationCours(), a);
+    };
+    annuler(autre, cacManuelle, Semaines(1, 10));
+    annuler(etudie, cacVarenta, Semaines(30, 40));
+    struct Cas {
+        const char* Nom;
+        TypeModeAnalyseSuperposition Mode;
+        TypeDomaine Semaines;
+        bool Genant;
+        TypeDomaine DejaAnnule;
+    } cas[] = {
+        {"the year ignores a manual cancellation of the other", cAnalyseNormauxTlxAnnuel, Semaines(1, 10), true, {}},
+        {"the week does not", cAnalyseTlxSemaine, Semaines(1, 10), false, Semaines(1, 10)},
+        {"the week, beyond the cancellation", cAnalyseTlxSemaine, Semaines(5, 12), true, Semaines(5, 10)},
+        {"the studied course's own optimiser cancellation", cAnalyseNormauxTlxAnnuel, Semaines(30, 40), false, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        EXPECT_EQ(Chercher(etudie, 5, 1, {}, c.Semaines, c.Mode).Contains(rasGenantsSimples), c.Genant);
+        const auto& deja = FAnalyseur->CousinsDejaAnnules();
+        EXPECT_EQ(deja.contains(autre) ? deja.at(autre) : CDomaineVide, c.DejaAnnule);
+    }
 }
 
 TEST(AnalyseurSuperpositionTexte, ListsTheFirstFourObstacles) {

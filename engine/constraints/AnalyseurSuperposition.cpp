@@ -360,6 +360,11 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserLien(const TypeLienC
         place = o.Place;
     } else {
         if (!EstPlace(o)) return {};
+        // While an unplaced father is personalised, only its own children matter.
+        TypeCours personnalise;
+        if (FPereEnPersonnalisation != 0 && Lire(FBaseXi, FPereEnPersonnalisation, personnalise) &&
+            !EstPlace(personnalise))
+            return {};
         place = PlaceEffective(FBaseXi, o);
     }
     if (!SeRecouvrent(place, o.Duree, FEmplacementEtudie.Place, FEmplacementEtudie.Duree)) return {};

@@ -305,8 +305,17 @@ TEST_F(AnalyseSuperposition, ChildrenOfAFatherBeingPersonalised) {
     EXPECT_EQ(normaux.Count(), 0);
     EXPECT_TRUE(freres.Contains(k1));
 
+    // While the personalised father is not placed, only its unplaced children count, at their own place.
+    const uint32_t ailleurs = Place(20, 2);
+    Lien(ailleurs, Professeur, t);
+    ModifierCours(pere, [](TypeCours& r) { r.Etat = APoser; });
+    ModifierCours(k1, [](TypeCours& r) { r.Etat = APoser; });
+    EXPECT_EQ(FAnalyseur->ChercherGenants(k2, InitPlaceEtDuree(0, 2, SemaineAB, CDomainePlein), {}),
+              (TObstacles{rasGenantsSimples, rasGenantsFreres}));
+    EXPECT_TRUE(FAnalyseur->ChercherGenants(k2, InitPlaceEtDuree(20, 2, SemaineAB, CDomainePlein), {}).Empty());
+
     FAnalyseur->SetCousinAIgnorer(k1);
-    EXPECT_TRUE(FAnalyseur->ChercherGenants(k2, InitPlaceEtDuree(10, 2, SemaineAB, CDomainePlein), {}).Empty());
+    EXPECT_TRUE(FAnalyseur->ChercherGenants(k2, InitPlaceEtDuree(0, 2, SemaineAB, CDomainePlein), {}).Empty());
 }
 
 TEST_F(AnalyseSuperposition, SubstituteOfTheStudiedCourseIsNotInItsWay) {

@@ -1,4 +1,5 @@
 #include "engine/foundations/ListeVecteursSemaine.h"
+#include "engine/tests/SemainesEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,7 @@
 
 namespace {
 
-TypeDomaine Semaines(std::initializer_list<uint32_t> ASemaines) {
-    TypeDomaine d;
-    for (uint32_t w : ASemaines) d.AjouterSemaine(w);
-    return d;
-}
+TypeDomaine Semaines(std::initializer_list<uint32_t> ASemaines) { return SemainesEssai(ASemaines); }
 TypeDomaine Intervalle(uint32_t ADebut, uint32_t AFin) {
     TypeDomaine d;
     d.AjouterIntervalle(ADebut, AFin);

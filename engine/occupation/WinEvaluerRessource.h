@@ -68,8 +68,8 @@ public:
     // The value of placing the course at week place APlace in week ASemaine for this resource;
     // ASemaineQuinzaine is the twin week (ASemaine itself for none). Without a mask the day is
     // measured as it is. Clamped into the bounds of the urgency evaluation in progress.
-    int32_t EvaluerPlace(uint32_t ANumeroCours, uint32_t ASemaine, const TMasqueCours* AMasque, uint32_t APlace,
-                         uint32_t ASemaineQuinzaine);
+    int32_t EvaluerPlace(uint32_t ANumeroCours, uint32_t ASemaine, const TMasqueCours* AMasque,
+                         uint32_t APlace, uint32_t ASemaineQuinzaine);
     // Adds EvaluerPlace to every possible (week, place) of ADomaine within the picture's weeks
     // (the single place only, in its weeks, when the context evaluates a single place), as a
     // resource diagnostic without cause. AMasqueCoursARetirer, ADuree and ATracer do not change

@@ -87,9 +87,16 @@ TypeStatistiquesSurJournee::operator TypeOptions() const {
 TEvaluationRessource::TEvaluationRessource(uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation,
                                            TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource)
     : TOccupationRessource(ANombrePlaces, ADomaineEvaluation, AGenreRessource, ANumeroRessource) {
-    TBaseXiBrv* base = BaseXiMoteur();
-    FSansOptionCoursImpairs = base && PoidsCoursImpairsParDefaut(base) == 0;
     LireReglages();
+}
+
+bool TEvaluationRessource::SansOptionCoursImpairs() const {
+    if (!FSansOptionCoursImpairsLu) {
+        TBaseXiBrv* base = BaseXiMoteur();
+        FSansOptionCoursImpairs = base && PoidsCoursImpairsParDefaut(base) == 0;
+        FSansOptionCoursImpairsLu = true;
+    }
+    return FSansOptionCoursImpairs;
 }
 
 void TEvaluationRessource::Initialiser(TypeGenreRessource AGenre, uint32_t ANumero) {
@@ -119,7 +126,9 @@ void TEvaluationRessource::LireReglages() {
 
     TypeOptions& w = FReglages.Poids;
     w = base->ParametresCalculateur()->Valeurs().OptionsCalcul;
-    if (FSansOptionCoursImpairs) w[CoursImpair] = 0;
+    // Only classes and class parts score odd courses.
+    const bool impairs = FGenreRessource == Classe || FGenreRessource == PartieDivision;
+    if (impairs && w[CoursImpair] != 0 && SansOptionCoursImpairs()) w[CoursImpair] = 0;
     switch (FGenreRessource) {
     case Classe:
     case PartieDivision:

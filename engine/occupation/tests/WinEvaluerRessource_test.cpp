@@ -236,6 +236,30 @@ TEST_F(EvaluationRessource, WeightsByGenre) {
     }
 }
 
+// Two odd stretches around a course of one sequence at place 1 of a free day; the odd-course
+// weight counts unless odd courses make 10 % of the base's courses.
+TEST_F(EvaluationRessource, OddCourseWeightIsDroppedWhenOddCoursesAreCommon) {
+    B->ParametresGrille()->ChargerDecoupage(5, 2);
+    Poids({{CoursImpair, -5}});
+    const uint32_t classe = UneClasse(), cours = UnCours(CoursSimple, 0, 1, 2);
+    const TMasqueCours masque = Masque(2);
+    for (uint32_t n = 2; n <= 9; ++n) UnCours(CoursSimple, 0, 0, 2 * n);
+    ASSERT_NE(PoidsCoursImpairsParDefaut(B), 0);
+    struct Cas {
+        const char* Nom;
+        bool Impair; // one more course, of odd length: 1 in 10
+        int32_t Attendu;
+    };
+    for (const Cas& c :
+         {Cas{"no odd course", false, 3 * -5 + -5 * 2}, Cas{"one odd course in ten", true, 3 * -5}}) {
+        SCOPED_TRACE(c.Nom);
+        if (c.Impair) UnCours(CoursSimple, 0, 0, 3);
+        TEvaluationRessource e = Evaluation(Classe, classe);
+        EXPECT_EQ(e.SansOptionCoursImpairs(), c.Impair);
+        EXPECT_EQ(e.EvaluerPlace(cours, 1, &masque, 1, 1), c.Attendu);
+    }
+}
+
 TEST_F(EvaluationRessource, HalfSequenceCriterion) {
     B->ParametresGrille()->ChargerDecoupage(5, 2);
     Poids({{DemiHeureStupide, -10}});

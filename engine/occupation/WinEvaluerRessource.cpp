@@ -316,9 +316,10 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASema
     if (S > 1 && d % 2 == 0 && (gd + decalage) % 2 != 0) {
         C[DemiHeureStupide] = 1;
     } else if (S > 1 && d % 2 != 0) {
-        auto libre = [&](int32_t p) { return !Dans(O, p) && !Dans(R.Indisponible, p); };
+        // Places of the day beyond the sets' 256 are never recorded: free.
+        auto libre = [&](int32_t p) { return p > 255 || (!Dans(O, p) && !Dans(R.Indisponible, p)); };
         const bool avant = gd > 0 && libre(gd - 1);
-        const bool apres = gd + d < N && gd + d < 256 && libre(gd + d);
+        const bool apres = gd + d < N && libre(gd + d);
         if ((avant && !apres && (gd + decalage) % 2 != 0) ||
             (!avant && apres && (gd + d + decalage) % 2 != 0))
             C[DemiHeureStupide] = 1;

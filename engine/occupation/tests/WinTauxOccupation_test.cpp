@@ -193,11 +193,12 @@ TEST_F(TableOccupation, PlacedPlacesPerWeekForClassesAndParts) {
     ModifierCours(pere, [](TypeCours& x) { x.Etat = Pose; });
     Lien(pere, Classe, k);
 
+    // Rows are read once all are made: making a row may move the others.
     AccederOccupation(Classe, k);
-    const TypeOccupationRessource* classe = TableOccupations()->Lire(Classe, k);
     AccederOccupation(PartieDivision, partie);
-    const TypeOccupationRessource* laPartie = TableOccupations()->Lire(PartieDivision, partie);
     AccederOccupation(Professeur, p);
+    const TypeOccupationRessource* classe = TableOccupations()->Lire(Classe, k);
+    const TypeOccupationRessource* laPartie = TableOccupations()->Lire(PartieDivision, partie);
     const TypeOccupationRessource* prof = TableOccupations()->Lire(Professeur, p);
     ASSERT_TRUE(classe && laPartie && prof);
     const std::array<uint32_t, 52> attendue{2, 2, 5, 3};

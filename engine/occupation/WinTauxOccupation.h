@@ -40,7 +40,7 @@ public:
     uint32_t NumeroArticleCourant() const { return FCourant; }
     // The current row; the caller has checked there is one.
     TypeOccupationRessource& Courant() { return FArticles[FCourant - 1]; }
-    // The row of the key, nil when none; the cursor does not move.
+    // The row of the key, nil when none; the cursor does not move. Valid until a row is made.
     const TypeOccupationRessource* Lire(TypeGenreRessource AGenre, uint32_t ANumero) const;
     void Sauver() { FSauves.push_back(FCourant); }
     void Restaurer();

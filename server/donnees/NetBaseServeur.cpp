@@ -4,6 +4,7 @@
 #include "data/persistence/FournisseurFluxLecture.h"
 #include "data/persistence/Rapport.h"
 #include "data/xi/Publisher.h"
+#include "engine/foundations/CompteursVerrouillagesBrivel.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/rtl/Format.h"
@@ -69,7 +70,14 @@ int32_t TNetBaseClientServeurBrv::VerifierVersionLue(IListeNetFormatterClass*, i
 void TNetBaseClientServeurBrv::CreerTransaction(bool ASimulation, ComPtr<ITransactionBase>& ATransaction) {
     TNetBaseBrv::CreerTransaction(ASimulation, ATransaction);
     auto* base = dynamic_cast<TBaseXiBrv*>(BaseXi());
-    if (!ATransaction || !base || !base->RequetesCacheOccupation()) return;
+    if (!ATransaction || !base) return;
+    if (TCompteursVerrouillagesBrivel* compteurs = GetCompteursVerrouillages(base)) {
+        // The transaction owns the records from here.
+        std::vector<TInfosTransactionSupplementaire*> infos;
+        for (auto& info : compteurs->CreateInfosRollback()) infos.push_back(info.release());
+        ATransaction->AjouterInfosSupplementaires(infos);
+    }
+    if (!base->RequetesCacheOccupation()) return;
     TInfosTransactionSupplementaire* infos = new TInfosRollbackCacheOccupation(base->RequetesCacheOccupation());
     ATransaction->AjouterInfosSupplementaires({&infos, 1});
 }

@@ -103,14 +103,7 @@ TEST(ErreursServicesCours, SubstitutesNotMovedTogetherReadBackAsTheirClass) {
     TDeuxBasesLien bases;
     const uint32_t genants[] = {bases.A};
     EErreurDeplacerSolidairementPoseSubstituts envoyee(bases.TableEmetteur(), genants, {rasGenantsSimples});
-    TMemoryStream flux;
-    TBinaryFormatter ecrivain(nullptr, true, &flux, false);
-    ecrivain.SetContexte(bases.Emetteur.Net->Contexte());
-    ecrivain.WriteObject(&envoyee, &TFSComplet::ClassInfo);
-    flux.SetPosition(0);
-    TBinaryFormatter lecteur(nullptr, true, &flux, false);
-    lecteur.SetContexte(bases.Recepteur.Net->Contexte());
-    std::unique_ptr<TObject> lu(lecteur.ReadObject(&TFSComplet::ClassInfo));
+    std::unique_ptr<TObject> lu = bases.Transmettre(envoyee);
     auto* recue = dynamic_cast<EErreurDeplacerSolidairementPoseSubstituts*>(lu.get());
     ASSERT_TRUE(recue);
     EXPECT_EQ(recue->ClassName(), u"EErreurDeplacerSolidairementPoseSubstituts");

@@ -5,6 +5,8 @@
 #include "data/persistence/Rapport.h"
 #include "data/xi/Publisher.h"
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
+#include "engine/foundations/InfosRollbackTrace.h"
+#include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/rtl/Format.h"
@@ -137,6 +139,13 @@ void TNetBaseClientServeurBrv::SignalerErreur(IResultat* AErreur) {
     if (!TCmdLine::ValeurParam(netbase_serveur_messages::SParametreLogErreurBase, fichier) || fichier.empty()) return;
     std::ofstream journal(ToUtf8(fichier), std::ios::binary | std::ios::app);
     journal << ToUtf8(TexteResultats(AErreur, true, u"\r\n")) << "\r\n";
+}
+
+void TWinNetBaseClientServeur::CreerTransaction(bool ASimulation, ComPtr<ITransactionBase>& ATransaction) {
+    TNetBaseClientServeurBrv::CreerTransaction(ASimulation, ATransaction);
+    if (!ATransaction || !TraceCalculActive(tcPoserCoursCourant)) return;
+    TInfosTransactionSupplementaire* infos = new TInfosRollbackTrace;
+    ATransaction->AjouterInfosSupplementaires({&infos, 1});
 }
 
 void TWinNetBaseClientServeur::Ecrire(TNetBase* ASource, IProgression* AProgression, ComPtr<IResultat>& AResultat) {

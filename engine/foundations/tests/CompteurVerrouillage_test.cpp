@@ -159,6 +159,18 @@ TEST_F(CompteurVerrouillageServeur, LaDestructionDesabonne) {
     EXPECT_EQ(Evenements.Creer<TEvenementChangementModeExclusif>().Nombre(), 1u);
 }
 
+// The network server going first: its connections are no longer followed, the shares stay.
+TEST_F(CompteurVerrouillageServeur, OublierLeServeur) {
+    Connexion(GCCC_Creation, 7);
+    Compteur.IncCompteur(2, 7);
+    Compteur.OublierServeur();
+    EXPECT_EQ(EvenementsCS.Creer<TEvenementChangementClientsConnectes>().Nombre(), 0u);
+    Connexion(GCCC_Suppression, 7);
+    EXPECT_EQ(Compteur.FCompteur, 2);
+    EXPECT_EQ(Parts(), (std::map<uint32_t, int32_t>{{7, 2}}));
+    EXPECT_EQ(Evenements.Creer<TEvenementChangementModeExclusif>().Nombre(), 1u);
+}
+
 // The record puts back the count and the shares as they were, whoever came or went meanwhile.
 TEST_F(CompteurVerrouillageServeur, RollbackRestaureCompteEtParts) {
     Connexion(GCCC_Creation, 7);

@@ -11,6 +11,7 @@ TLX_CLASS_IMPL(EErreurPoseSubstitutHorsDomaineCours)
 TLX_CLASS_IMPL(EErreurPoseSubstitutSansRessource)
 TLX_CLASS_IMPL(EErreurPoseSubstitutGeneral)
 TLX_CLASS_IMPL(EErreurPoseSubstitutFairePlace)
+TLX_CLASS_IMPL(EErreurDeplacerSolidairementPoseSubstituts)
 TLX_CLASS_IMPL(EErreurDatesIncoherentes)
 TLX_CLASS_IMPL(EErreurSansClasse)
 TLX_CLASS_IMPL(EErreurClasse)
@@ -25,6 +26,7 @@ struct TDeclarationErreursServicesCours {
               &ENommageRessource::ClassInfo, &ERepartitionCoursComplexe::ClassInfo, &EErreurPoseSubstitut::ClassInfo,
               &EErreurPoseSubstitutHorsDomaineCours::ClassInfo, &EErreurPoseSubstitutSansRessource::ClassInfo,
               &EErreurPoseSubstitutGeneral::ClassInfo, &EErreurPoseSubstitutFairePlace::ClassInfo,
+              &EErreurDeplacerSolidairementPoseSubstituts::ClassInfo,
               &EErreurDatesIncoherentes::ClassInfo, &EErreurSansClasse::ClassInfo, &EErreurClasse::ClassInfo})
             c->DeclarerMetaInfoClasse();
     }

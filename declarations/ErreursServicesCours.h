@@ -63,6 +63,12 @@ public:
 
     TypePlaceEtDuree Emplacement;
 };
+// The same when the substitutes of a course could not be moved together with it.
+class EErreurDeplacerSolidairementPoseSubstituts : public EErreurPoseSubstitutGeneral {
+    TLX_EXCEPTION(EErreurDeplacerSolidairementPoseSubstituts, EErreurPoseSubstitutGeneral)
+public:
+    using EErreurPoseSubstitutGeneral::EErreurPoseSubstitutGeneral;
+};
 // A pupil's enrolment refused: dates that do not hold together, no class, the wrong class.
 TLX_DECLARE_EXCEPTION(EErreurDatesIncoherentes, EExceptionSerialisable)
 TLX_DECLARE_EXCEPTION(EErreurSansClasse, EExceptionSerialisable)

@@ -30,6 +30,12 @@ struct IConsultationEtatModeExclusif : virtual IInterface {
     virtual bool EstEnModeExclusif() = 0;
     virtual bool EstDetenteurModeExclusif() = 0;
 };
+// A change of the exclusive mode, raised on the application's event manager by the server
+// runtime; declared here so that lower layers (the engine's lock counters) can follow it.
+struct TEvenementChangementModeExclusif {
+    using Signature = void(bool AValeur, uint8_t AGenre, int32_t ADetenteur, uint8_t AGenreBase, bool AMaintenirVerrou,
+                           int32_t AIdentConnexion);
+};
 
 // The persisted application parameters, implemented by the server runtime: one XML document
 // whose root holds one element per section of settings, each owner reading and writing its

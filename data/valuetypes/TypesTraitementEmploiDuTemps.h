@@ -5,6 +5,7 @@
 // 38 codes, a multiple refusal one (code, count) record per code met.
 
 #include "foundation/rtl/Set.h"
+#include "foundation/rtl/String.h"
 #include "foundation/rtl/TypeInfo.h"
 
 #include <cstdint>
@@ -77,6 +78,25 @@ TLX_RECORD(TypeRefusCompte, CodeRefus, NombreRefus)
 // The refusals of an operation on several courses: one record per code met; empty when none.
 using TypeRefusMultiple = std::vector<TypeRefusCompte>;
 
+// The text the user sees for a code; empty for a value outside the enumeration.
+String MessageCodeRefus(TypeCodeRefus ACode);
+// "[ 3, 12, ]": each code's number followed by ", ", in increasing order; "[ ]" when empty.
+String CodesRefusEnChaine(const TypeRefus& ARefus);
+// The codes' messages in increasing order, joined by ASeparateur; empty when no code.
+String MessagesRefus(const TypeRefus& ARefus, const String& ASeparateur);
+
+// The no-refusal value the services return and compare with.
+const TypeRefusMultiple& RefusMultipleVide();
+TypeRefus EnsembleRefusDeRefusMultiple(const TypeRefusMultiple& ARefus);
+// Counts the code once more, appending its record when it was not met yet.
+void AjouterRefus(TypeRefusMultiple& ARefus, TypeCodeRefus ACode);
+// Counts every code of the set; True when the set held one.
+bool AjouterRefusEnsemble(TypeRefusMultiple& ARefus, const TypeRefus& ACodes);
+// Counts the smallest code of the set; False (nothing counted) for an empty set.
+bool AjouterPremierRefus(TypeRefusMultiple& ARefus, const TypeRefus& ACodes);
+// Adds the other counts, record by record, appending the codes not met yet.
+void FusionnerRefusMultiples(TypeRefusMultiple& ARefus, const TypeRefusMultiple& AAutres);
+
 // What blocks a placement (2 bytes).
 enum TypeObstacleSuperposition : uint8_t {
     rasGenantsVerrouillesRouges,
@@ -104,6 +124,10 @@ struct TypeResultatPlacement {
     std::vector<uint32_t> CousinsGenants;
     TypeObstaclesSuperposition ConditionsBloquantes;
     TypeRefus Refus;
+
+    void Clear();
+    // A refusal code, or something blocking with no course that could be moved out of the way.
+    bool EstUnRefus() const;
 };
 TLX_RECORD(TypeResultatPlacement, CousinsGenants, ConditionsBloquantes, Refus)
 

@@ -6,6 +6,8 @@
 #include "foundation/serialisation/tests/Octets.h"
 #include "storage/tests/BaseEssai.h"
 
+#include <memory>
+
 // The sender's base holds "A" (ident 1) and "B" (ident 2); the receiver's holds "C" (ident 3),
 // "B" and "A", so each shared article has another number there.
 struct TDeuxBasesLien {
@@ -35,6 +37,17 @@ struct TDeuxBasesLien {
         TBinaryFormatter f(nullptr, true, &flux, false);
         f.SetContexte(Recepteur.Net->Contexte());
         AErreur.Deserialiser(&f, &TFSComplet::ClassInfo);
+    }
+    // Written with its class name by the sender, re-created from it by the receiver.
+    std::unique_ptr<TObject> Transmettre(EExceptionSerialisable& AErreur) {
+        TMemoryStream flux;
+        TBinaryFormatter ecrivain(nullptr, true, &flux, false);
+        ecrivain.SetContexte(Emetteur.Net->Contexte());
+        ecrivain.WriteObject(&AErreur, &TFSComplet::ClassInfo);
+        flux.SetPosition(0);
+        TBinaryFormatter lecteur(nullptr, true, &flux, false);
+        lecteur.SetContexte(Recepteur.Net->Contexte());
+        return std::unique_ptr<TObject>(lecteur.ReadObject(&TFSComplet::ClassInfo));
     }
 
     TDossierEssai Dossier;

@@ -96,3 +96,18 @@ TEST(ErreursServicesCours, CoursesInTheWayTravelAsIdentsWithThePlace) {
         EXPECT_THROW(bases.Lire(lue, c.Octets), Exception) << c.Cas;
     }
 }
+
+// Substitutes that could not follow their course: read back by class name as that class, with
+// what blocked them and the courses in the way.
+TEST(ErreursServicesCours, SubstitutesNotMovedTogetherReadBackAsTheirClass) {
+    TDeuxBasesLien bases;
+    const uint32_t genants[] = {bases.A};
+    EErreurDeplacerSolidairementPoseSubstituts envoyee(bases.TableEmetteur(), genants, {rasGenantsSimples});
+    std::unique_ptr<TObject> lu = bases.Transmettre(envoyee);
+    auto* recue = dynamic_cast<EErreurDeplacerSolidairementPoseSubstituts*>(lu.get());
+    ASSERT_TRUE(recue);
+    EXPECT_EQ(recue->ClassName(), u"EErreurDeplacerSolidairementPoseSubstituts");
+    EXPECT_EQ(recue->Message(), u"Certains cours gênants ne sont pas dépositionnables\r\n");
+    EXPECT_EQ(recue->CoursGenants, (std::vector<uint32_t>{bases.ARecu}));
+    EXPECT_TRUE(recue->ConditionsBloquantes == TypeObstaclesSuperposition{rasGenantsSimples});
+}

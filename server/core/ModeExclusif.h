@@ -41,10 +41,6 @@ enum TypeAbonnementChangementModeExclusif : uint8_t { ACME_ModeExclusif, ACME_Ve
 TLX_ENUM(TypeAbonnementChangementModeExclusif, ACME_ModeExclusif, ACME_Verrou)
 using TypeAbonnementsChangementModeExclusif = TSet<TypeAbonnementChangementModeExclusif>;
 
-struct TEvenementChangementModeExclusif {
-    using Signature = void(bool AValeur, uint8_t AGenre, int32_t ADetenteur, uint8_t AGenreBase, bool AMaintenirVerrou,
-                           int32_t AIdentConnexion);
-};
 struct TEvenementChangementVerrouModeExclusif {
     using Signature = void(bool AValeur, uint8_t AGenre, int32_t AIdentConnexion);
 };

@@ -1,5 +1,7 @@
 #include "server/donnees/InstanciateurBaseServeur.h"
 
+#include "engine/foundations/CompteursVerrouillagesBrivel.h"
+#include "foundation/objects/DictionnaireExtensions.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/application/GestionDernieresBasesOuvertes.h"
 #include "server/core/ServiceGestionProxies.h"
@@ -15,6 +17,7 @@
 #include "transport/base/GestionDonneesAnnexesBaseXi.h"
 #include "transport/invocation/InvocateursMultiplesCS.h"
 #include "transport/invocation/ListeProxiesServices.h"
+#include "transport/Serveur.h"
 
 #include <algorithm>
 
@@ -101,6 +104,12 @@ void TInstanciateurBaseServeur::CreerCouple(int32_t ANumeroBase, TBaseXi*& ABase
     ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(TailleBlocSquelette));
     ComPtr<IGestionSqueletteNetBase> squelette(new TGestionSqueletteNetBase(net.get(), decoupeur.get()));
     AttacherGestionSquelette(net.get(), squelette.get());
+
+    // The lock counters follow the connections of the network server, when there is one.
+    ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+    TCompteursVerrouillagesBrivel::Creer(
+        base.get(), std::make_unique<TGestionCompteurVerrouillageServeur>(serveur.get(), FEvenements),
+        std::make_unique<TGestionCompteurVerrouillageServeur>(serveur.get(), FEvenements));
 
     const bool publiee = ANumeroBase == 0;
     if (publiee) TTachesAutoServeurTlx::Creer(FEvenements, base.get(), net.get(), FControleur.get());

@@ -4,6 +4,9 @@
 #include "data/persistence/FournisseurFluxLecture.h"
 #include "data/persistence/Rapport.h"
 #include "data/xi/Publisher.h"
+#include "engine/foundations/CompteursVerrouillagesBrivel.h"
+#include "engine/foundations/InfosRollbackTrace.h"
+#include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/rtl/Format.h"
@@ -69,7 +72,14 @@ int32_t TNetBaseClientServeurBrv::VerifierVersionLue(IListeNetFormatterClass*, i
 void TNetBaseClientServeurBrv::CreerTransaction(bool ASimulation, ComPtr<ITransactionBase>& ATransaction) {
     TNetBaseBrv::CreerTransaction(ASimulation, ATransaction);
     auto* base = dynamic_cast<TBaseXiBrv*>(BaseXi());
-    if (!ATransaction || !base || !base->RequetesCacheOccupation()) return;
+    if (!ATransaction || !base) return;
+    if (TCompteursVerrouillagesBrivel* compteurs = GetCompteursVerrouillages(base)) {
+        // The transaction owns the records from here.
+        std::vector<TInfosTransactionSupplementaire*> infos;
+        for (auto& info : compteurs->CreateInfosRollback()) infos.push_back(info.release());
+        ATransaction->AjouterInfosSupplementaires(infos);
+    }
+    if (!base->RequetesCacheOccupation()) return;
     TInfosTransactionSupplementaire* infos = new TInfosRollbackCacheOccupation(base->RequetesCacheOccupation());
     ATransaction->AjouterInfosSupplementaires({&infos, 1});
 }
@@ -129,6 +139,13 @@ void TNetBaseClientServeurBrv::SignalerErreur(IResultat* AErreur) {
     if (!TCmdLine::ValeurParam(netbase_serveur_messages::SParametreLogErreurBase, fichier) || fichier.empty()) return;
     std::ofstream journal(ToUtf8(fichier), std::ios::binary | std::ios::app);
     journal << ToUtf8(TexteResultats(AErreur, true, u"\r\n")) << "\r\n";
+}
+
+void TWinNetBaseClientServeur::CreerTransaction(bool ASimulation, ComPtr<ITransactionBase>& ATransaction) {
+    TNetBaseClientServeurBrv::CreerTransaction(ASimulation, ATransaction);
+    if (!ATransaction || !TraceCalculActive(tcPoserCoursCourant)) return;
+    TInfosTransactionSupplementaire* infos = new TInfosRollbackTrace;
+    ATransaction->AjouterInfosSupplementaires({&infos, 1});
 }
 
 void TWinNetBaseClientServeur::Ecrire(TNetBase* ASource, IProgression* AProgression, ComPtr<IResultat>& AResultat) {

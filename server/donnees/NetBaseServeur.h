@@ -48,6 +48,9 @@ public:
     using TNetBaseClientServeurBrv::TNetBaseClientServeurBrv;
 
     void Ecrire(TNetBase* ASource, IProgression* AProgression, ComPtr<IResultat>& AResultat) override;
+    // With the calculation trace of the current course on, the transaction's start, rollback
+    // and commit are traced.
+    void CreerTransaction(bool ASimulation, ComPtr<ITransactionBase>& ATransaction) override;
     // The working copy, when active, starts a new period; after a failed write the last copy
     // stays on disk (a copy task that cannot forget its last copy is then left as it is).
     void ActualiserTacheCopie(bool AEchec);

@@ -7,6 +7,7 @@
 
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
+#include "engine/foundations/CompteursVerrouillagesBrivel.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "host/CablageServeur.h"
@@ -66,6 +67,12 @@ void CreerServeurDonnees() {
 }
 
 void RetirerServeurDonnees() {
+    // The bases outlive the network server: their lock counters stop following its connections.
+    if (ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>())
+        for (int32_t n = 0; n < 4; ++n)
+            if (TNetBase* base = liste->GetNetBase(n))
+                if (TCompteursVerrouillagesBrivel* compteurs = GetCompteursVerrouillages(base->BaseXi()))
+                    compteurs->OublierServeur();
     TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IServeurDonnees::IID);
     g_moduleServeurDonnees.reset();

@@ -1,6 +1,7 @@
 // The wiring of a loaded base: what the published base and another base get, and the services
 // of the registry created on a base's list once it is read, in their order.
 
+#include "engine/foundations/CompteursVerrouillagesBrivel.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -101,6 +102,34 @@ TEST_F(InstanciateurBaseServeur, LaBasePublieeEtUneAutre) {
     EXPECT_EQ(autre->BaseXi()->GetCompagnon<TAbonneurTraitement>()->Role(), cRoleInactif);
     // The registry's order, at each opening; the published base's own services only on it.
     EXPECT_EQ(Crees, (std::vector<String>{u"un 0", u"deux 0", u"publiee 0", u"un 1", u"deux 1"}));
+}
+
+// Each base gets its two lock counters, which follow the application's exclusive mode; a rolled
+// back transaction of the base puts their holds and the weeks awaiting an update back.
+TEST_F(InstanciateurBaseServeur, LesCompteursDeVerrouillageSuiventLesTransactions) {
+    TNetBase* publiee = Ouvrir(0);
+    TCompteursVerrouillagesBrivel* compteurs = GetCompteursVerrouillages(publiee->BaseXi());
+    ASSERT_TRUE(compteurs);
+    for (TGestionCompteurVerrouillage* c : {compteurs->FPourCompactageCours.get(), compteurs->FPourMajAnnulations.get()}) {
+        auto* serveur = dynamic_cast<TGestionCompteurVerrouillageServeur*>(c);
+        ASSERT_TRUE(serveur);
+        EXPECT_EQ(serveur->FGestionnaireEvenements, &Evenements);
+    }
+    EXPECT_TRUE(GetCompteursVerrouillages(Ouvrir(1)->BaseXi()));
+
+    compteurs->FPourCompactageCours->IncCompteur(1, 0);
+    ComPtr<ITransactionBase> t;
+    publiee->BaseXi()->DebuterTransaction(false, t);
+    ASSERT_TRUE(t);
+    compteurs->FPourCompactageCours->IncCompteur(2, 0);
+    compteurs->FPourMajAnnulations->IncCompteur(1, 0);
+    TypeDomaine semaines;
+    semaines.AjouterSemaine(6);
+    compteurs->AjouterDomaineMajAnnulations(semaines);
+    t->Annuler();
+    EXPECT_EQ(compteurs->FPourCompactageCours->FCompteur, 1);
+    EXPECT_FALSE(compteurs->FPourMajAnnulations->EstVerrouille());
+    EXPECT_TRUE(compteurs->GetDomaineMajAnnulations().EstVide());
 }
 
 // The registry's own declaration: the published base's list carries IServiceGestionProxies

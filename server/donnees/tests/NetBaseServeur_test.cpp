@@ -5,6 +5,7 @@
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/Publisher.h"
+#include "engine/tests/TraceCalculEssai.h"
 #include "foundation/serialisation/Resultat.h"
 #include "host/InvocateurMultiple.h"
 #include "queries/occupation/RequetesCacheOccupation.h"
@@ -103,6 +104,29 @@ TEST(NetBaseServeur, UnDeplacementAnnuleRendLOccupation) {
     t->Annuler();
     EXPECT_EQ(cache->SemainesOccupees(4, classe, CDomainePlein), CDomainePlein);
     EXPECT_TRUE(cache->SemainesOccupees(14, classe, CDomainePlein).EstVide());
+}
+
+// With the trace of the current course on, each transaction's start and end are traced.
+TEST(NetBaseServeur, LaTraceSuitLesTransactions) {
+    TPersonnalisationBrvEssai perso;
+    TGestionnaireInvocateursMultiples invocateurs;
+    auto base = TBaseXi::Creer<TBaseXiBrvEssai>();
+    auto net = TNetBase::Creer<TNetBaseServeurEssai>(0, &invocateurs, &perso, TypeModesNetBase{}, base.get());
+    {
+        TTraceCalculEssai trace({tcEvaluationContraintes});
+        ComPtr<ITransactionBase> t;
+        base->DebuterTransaction(false, t);
+        t->Annuler();
+        EXPECT_TRUE(trace.Lignes().empty());
+    }
+    TTraceCalculEssai trace({tcPoserCoursCourant});
+    ComPtr<ITransactionBase> t;
+    base->DebuterTransaction(false, t);
+    t->Annuler();
+    t = nullptr;
+    ASSERT_EQ(trace.Lignes().size(), 2u);
+    EXPECT_EQ(trace.Lignes()[0].rfind("<Début transaction> ", 0), 0u);
+    EXPECT_EQ(trace.Lignes()[1].rfind("<ROLLBACK transaction> ", 0), 0u);
 }
 
 // A working copy that notes what it was asked.

@@ -1,0 +1,142 @@
+#include "engine/foundations/GestionCompteurVerrouillage.h"
+
+#include "foundation/product/TypesProduit.h"
+#include "host/InvocateurMultiple.h"
+#include "host/ModeCommit.h"
+#include "transport/EvenementsPointAcces.h"
+#include "transport/Serveur.h"
+
+#include <algorithm>
+#include <limits>
+
+TLX_CLASS_IMPL(TInfosRollbackCompteurVerrouillageSimple)
+TLX_CLASS_IMPL(TInfosRollbackCompteurVerrouillageServeur)
+
+namespace {
+
+// A sum of holds, never below 0; a sum past the integer's range stays at its top.
+int32_t AjouterBorne(int32_t AValeur, int32_t ADelta) {
+    const int64_t somme = int64_t(AValeur) + ADelta;
+    return int32_t(std::clamp<int64_t>(somme, 0, std::numeric_limits<int32_t>::max()));
+}
+
+} // namespace
+
+// Plain counter ------------------------------------------------------------------------------
+
+bool TGestionCompteurVerrouillage::IncCompteur(int32_t ADelta, int32_t AIdConnexion) {
+    FCompteur = AjouterBorne(FCompteur, ADelta);
+    if (AIdConnexion != 0) AjusterOrigine(ADelta, AIdConnexion);
+    return FCompteur > 0;
+}
+
+void TGestionCompteurVerrouillage::AjusterOrigine(int32_t, int32_t) {}
+
+void TGestionCompteurVerrouillage::Reinitialiser() {
+    FCompteur = 0;
+}
+
+std::unique_ptr<TInfosTransactionSupplementaire> TGestionCompteurVerrouillage::CreateInfosRollback() {
+    return std::make_unique<TInfosRollbackCompteurVerrouillageSimple>(this);
+}
+
+// Server counter -----------------------------------------------------------------------------
+
+TGestionCompteurVerrouillageServeur::TGestionCompteurVerrouillageServeur(
+    IServeur* AServeur, TGestionnaireInvocateursMultiples* AGestionnaireEvenements)
+    : TGestionCompteurVerrouillageServeur(AServeur ? AServeur->GetGestionnaireInvocateursMultiples() : nullptr,
+                                          AGestionnaireEvenements) {}
+
+TGestionCompteurVerrouillageServeur::TGestionCompteurVerrouillageServeur(
+    TGestionnaireInvocateursMultiples* AGestionnaireEvenementsCS,
+    TGestionnaireInvocateursMultiples* AGestionnaireEvenements)
+    : FGestionnaireEvenementsCS(AGestionnaireEvenementsCS), FGestionnaireEvenements(AGestionnaireEvenements) {
+    if (FGestionnaireEvenementsCS)
+        FGestionnaireEvenementsCS->Creer<TEvenementChangementClientsConnectes>().Ajouter(
+            Methode<&TGestionCompteurVerrouillageServeur::SurChangementClientsConnectes>(this));
+    if (FGestionnaireEvenements)
+        FGestionnaireEvenements->Creer<TEvenementChangementModeExclusif>().Ajouter(
+            Methode<&TGestionCompteurVerrouillageServeur::SurChangementModeExclusif>(this));
+}
+
+TGestionCompteurVerrouillageServeur::~TGestionCompteurVerrouillageServeur() {
+    OublierServeur();
+    if (FGestionnaireEvenements)
+        FGestionnaireEvenements->Creer<TEvenementChangementModeExclusif>().Enlever(
+            Methode<&TGestionCompteurVerrouillageServeur::SurChangementModeExclusif>(this));
+}
+
+void TGestionCompteurVerrouillageServeur::OublierServeur() {
+    if (!FGestionnaireEvenementsCS) return;
+    FGestionnaireEvenementsCS->Creer<TEvenementChangementClientsConnectes>().Enlever(
+        Methode<&TGestionCompteurVerrouillageServeur::SurChangementClientsConnectes>(this));
+    FGestionnaireEvenementsCS = nullptr;
+}
+
+void TGestionCompteurVerrouillageServeur::AjusterOrigine(int32_t ADelta, int32_t AIdConnexion) {
+    auto it = FOriginesVerrous.find(uint32_t(AIdConnexion));
+    if (it != FOriginesVerrous.end()) it->second = AjouterBorne(it->second, ADelta);
+}
+
+void TGestionCompteurVerrouillageServeur::Reinitialiser() {
+    TGestionCompteurVerrouillage::Reinitialiser();
+    FOriginesVerrous.clear();
+}
+
+std::unique_ptr<TInfosTransactionSupplementaire> TGestionCompteurVerrouillageServeur::CreateInfosRollback() {
+    return std::make_unique<TInfosRollbackCompteurVerrouillageServeur>(this);
+}
+
+void TGestionCompteurVerrouillageServeur::SurChangementClientsConnectes(TypeGenreChangementClientsConnectes AChangement,
+                                                                        int32_t AIdentConnexion) {
+    if (!FGestionnaireEvenementsCS) return;
+    const uint32_t connexion = uint32_t(AIdentConnexion);
+    switch (AChangement) {
+    case GCCC_Creation:
+        FOriginesVerrous[connexion] = 0;
+        break;
+    case GCCC_Suppression:
+        if (auto it = FOriginesVerrous.find(connexion); it != FOriginesVerrous.end()) {
+            const int32_t part = it->second;
+            FOriginesVerrous.erase(it);
+            // Connection 0: the share is settled here, not through AjusterOrigine.
+            IncCompteur(-part, 0);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TGestionCompteurVerrouillageServeur::SurChangementModeExclusif(bool AModeExclusif, uint8_t AGenreProcess, int32_t,
+                                                                    uint8_t, bool, int32_t) {
+    ComPtr<IConsultationEtatModeExclusif> etat;
+    if (!TrouverConsultationEtatModeExclusif(etat) || !AModeExclusif || AGenreProcess != GP_Serveur) return;
+    // The connections stay known with nothing held: the server works alone now.
+    for (auto& [connexion, part] : FOriginesVerrous) {
+        IncCompteur(-part, 0);
+        part = 0;
+    }
+}
+
+// Rollback records ---------------------------------------------------------------------------
+
+TInfosRollbackCompteurVerrouillageSimple::TInfosRollbackCompteurVerrouillageSimple(
+    TGestionCompteurVerrouillage* ACompteurPere)
+    : FCompteurPere(ACompteurPere), FValeur(ACompteurPere->FCompteur) {}
+
+void TInfosRollbackCompteurVerrouillageSimple::Rollback(bool) {
+    FCompteurPere->FCompteur = FValeur;
+}
+
+TInfosRollbackCompteurVerrouillageServeur::TInfosRollbackCompteurVerrouillageServeur(
+    TGestionCompteurVerrouillageServeur* ACompteurPere)
+    : TInfosRollbackCompteurVerrouillageSimple(ACompteurPere),
+      FOrigines(ACompteurPere->FOriginesVerrous.begin(), ACompteurPere->FOriginesVerrous.end()) {}
+
+void TInfosRollbackCompteurVerrouillageServeur::Rollback(bool AEtaitSimulation) {
+    TInfosRollbackCompteurVerrouillageSimple::Rollback(AEtaitSimulation);
+    auto& origines = static_cast<TGestionCompteurVerrouillageServeur*>(FCompteurPere)->FOriginesVerrous;
+    origines.clear();
+    origines.insert(FOrigines.begin(), FOrigines.end());
+}

@@ -1,0 +1,26 @@
+#include "engine/violations/ClassesViolation.h"
+
+#include <array>
+
+namespace {
+
+// Empty at start: no class of the catalogue is declared yet, every diagnostic is recorded as
+// the plain potential violation.
+std::array<TClass, NombreClassesViolation>& Classes() {
+    static std::array<TClass, NombreClassesViolation> classes{};
+    return classes;
+}
+
+} // namespace
+
+void InitialiserClassesViolation() {
+    Classes().fill(nullptr);
+}
+
+void DeclarerClasseViolation(const TypeDiagnostics& ADiagnostics, TClass AClasse) {
+    for (TypeDiagnostic diagnostic : ADiagnostics) Classes()[diagnostic] = AClasse;
+}
+
+TClass ClasseViolation(TypeDiagnostic ADiagnostic) {
+    return size_t(ADiagnostic) < NombreClassesViolation ? Classes()[ADiagnostic] : nullptr;
+}

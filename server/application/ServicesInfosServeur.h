@@ -64,7 +64,8 @@ class TActionUtilisateursConnectesServeur : public TObjetInterfacable,
     TLX_INTERFACES(IActionAffichageUtilisateurConnecte)
 public:
     // Reference-counted; follows, until destroyed, the server's two client-list events and the
-    // two exclusive-mode events of the manager that raises them (nil: the server's).
+    // two exclusive-mode events of the manager that raises them, the application's (nil: the
+    // server's, for a server without one).
     TActionUtilisateursConnectesServeur(IServeur* AServeur, bool ASansPresences,
                                         TGestionnaireInvocateursMultiples* AEvenementsModeExclusif = nullptr);
     ~TActionUtilisateursConnectesServeur() override;

@@ -112,8 +112,11 @@ TModuleServeurDonnees::TModuleServeurDonnees(IPersistanceParametresApplicatif* A
     FServeur->SetGenreApplication(GP_Serveur);
     FServeur->SetKeepAlive(false);
 
-    // Order authorisation: the exclusive-mode filter, with the state in the service locator.
-    FEtatModeExclusif = InstallerModeExclusifServeur(FServeur.get(), FServeur->GetGestionnaireInvocateursMultiples());
+    // Order authorisation: the exclusive-mode filter, with the state in the service locator. Its
+    // changes are the application's events: the bases' lock counters and processing subscribers
+    // follow them there.
+    FEtatModeExclusif = InstallerModeExclusifServeur(
+        FServeur.get(), FGestionnaire ? FGestionnaire : FServeur->GetGestionnaireInvocateursMultiples());
     FServeur->OnRequeteActivation = Methode<&TModuleServeurDonnees::PeutActiver>(this);
     FServeur->OnErreurSocket = Methode<&TModuleServeurDonnees::SurErreurSocket>(this);
     FServeur->SurRemplirInfosHost = Methode<&TModuleServeurDonnees::RemplirInfosHost>(this);

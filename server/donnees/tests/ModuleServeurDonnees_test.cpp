@@ -361,6 +361,29 @@ TEST_F(ServeurDonnees, UnEnvoiEnModeExclusifRemplaceLaBaseLesAutresNeChangentRie
     EXPECT_EQ(Telecharger(consultant, {}), net_essai::Contenu(attendu));
 }
 
+// The bases' lock counters and processing subscribers listen on the application's events.
+TEST_F(ServeurDonnees, LeModeExclusifSAnnonceAuxEvenementsDeLApplication) {
+    struct Ecoute {
+        std::vector<std::pair<bool, uint8_t>> Changements;
+        void Sur(bool AValeur, uint8_t AGenre, int32_t, uint8_t, bool, int32_t) {
+            Changements.emplace_back(AValeur, AGenre);
+        }
+    } ecoute;
+    Demarrer();
+    Evenements.Creer<TEvenementChangementModeExclusif>().Ajouter(Methode<&Ecoute::Sur>(&ecoute));
+    TClientServeurEssai& modificateur = Client(u"marie", u"mdp-marie", DemandeModif);
+    TDemanderModeExclusif demande(nullptr, 1);
+    ASSERT_TRUE(modificateur.EnvoyerOrdre(demande));
+    ASSERT_TRUE(demande.Accepte);
+    TLibererModeExclusif liberation(nullptr, false, 1);
+    ASSERT_TRUE(modificateur.EnvoyerOrdre(liberation));
+    Evenements.Creer<TEvenementChangementModeExclusif>().Enlever(Methode<&Ecoute::Sur>(&ecoute));
+    // The connection's change, then the server's as a whole.
+    const std::vector<std::pair<bool, uint8_t>> attendus{
+        {true, GCME_Connexion}, {true, GCME_Serveur}, {false, GCME_Connexion}, {false, GCME_Serveur}};
+    EXPECT_EQ(ecoute.Changements, attendus);
+}
+
 TEST_F(ServeurDonnees, LesCopiesDUtilisateursSuiventLaBaseDesUtilisateurs) {
     Demarrer();
     TCopiesServeurDonneesEssai copies;

@@ -348,7 +348,7 @@ void TJeuDeContraintesCours::AppliquerContraintesDuCours(const TypeDomaine& ADom
         TFinalement liberer{[&] {
             FCacheActif = false;
             FCacheJoursFeries.clear();
-            FEvaluationRessource.reset();
+            FEvaluationRessource = nullptr;
             FCoursIncompatiblesDejaTraites.Clear();
             FValeursPlacesPourParcours = nullptr;
         }};
@@ -357,7 +357,11 @@ void TJeuDeContraintesCours::AppliquerContraintesDuCours(const TypeDomaine& ADom
         if (meilleurePlace) {
             FCoursIncompatiblesDejaTraites.Clear();
             if (profiler) FProfilEvaluerRessource->Lancer();
-            FEvaluationRessource = std::make_unique<TEvaluationRessource>(places, ADomaine, Professeur, 0);
+            if (FScoreur)
+                *FScoreur = TEvaluationRessource(places, ADomaine, Professeur, 0);
+            else
+                FScoreur = std::make_unique<TEvaluationRessource>(places, ADomaine, Professeur, 0);
+            FEvaluationRessource = FScoreur.get();
             if (profiler) FProfilEvaluerRessource->Stopper();
         }
         FValeursPlacesPourParcours = &AValeursPlaces;
@@ -649,13 +653,7 @@ TypeDomaine TJeuDeContraintesCours::JoursFeriesDeLaPlace(uint32_t APlace) {
     if (APlace >= FCacheJoursFeries.size()) APlace = uint32_t(FCacheJoursFeries.size()) - 1;
     TypeEntreeCacheJoursFeries& entree = FCacheJoursFeries[APlace];
     if (!entree.Calcule) {
-        const TRequetesPlaces* places = FBaseXiBrv->RequetesPlaces();
-        entree.Domaine.Vider();
-        for (uint64_t bits = FDomainePourCache.Semaines(); bits != 0; bits &= bits - 1) {
-            const uint32_t w = uint32_t(std::countr_zero(bits));
-            if (!places->EstPlaceOuvree(places->PlaceAnneeDeLaPlaceCours(APlace, w), true))
-                entree.Domaine.AjouterSemaine(w);
-        }
+        entree.Domaine = FBaseXiBrv->RequetesPlaces()->SemainesFerieesDeLaPlace(APlace, FDomainePourCache);
         entree.Calcule = true;
     }
     return entree.Domaine;

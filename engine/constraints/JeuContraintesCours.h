@@ -103,7 +103,7 @@ public:
     TXiCoursPermutable* CoursPermutables() const { return FCoursPermutables; }
     void SetCoursPermutables(TXiCoursPermutable* AValeur) { FCoursPermutables = AValeur; }
     // Only during a best-place evaluation.
-    TEvaluationRessource* EvaluationRessource() const { return FEvaluationRessource.get(); }
+    TEvaluationRessource* EvaluationRessource() const { return FEvaluationRessource; }
     TypeEnsembleCardinal& CoursIncompatiblesDejaTraites() { return FCoursIncompatiblesDejaTraites; }
     const TypeEnsembleCardinal& ListePartiesPourParcours() const { return FListePartiesPourParcours; }
 
@@ -154,7 +154,10 @@ private:
     std::unique_ptr<TProfilCalcul> FProfilRechercheCousinsCours;
     std::unique_ptr<TProfilCalcul> FProfilRechercheCousinsRessource;
     std::unique_ptr<TProfilCalcul> FProfilMasqueCours;
-    std::unique_ptr<TEvaluationRessource> FEvaluationRessource;
+    TEvaluationRessource* FEvaluationRessource = nullptr; // FScoreur during a best-place evaluation
+    // Made at the first best-place evaluation and remade in place at each: the picture lives
+    // inside the object, so an evaluation allocates nothing for it.
+    std::unique_ptr<TEvaluationRessource> FScoreur;
     TypeEnsembleCardinal FCoursIncompatiblesDejaTraites;
 
     // Reused from one evaluation to the next.

@@ -14,6 +14,9 @@
 #include "engine/tests/ContraintesEssai.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
 #include "engine/tests/SemainesEssai.h"
+#include "engine/tests/TraceCalculEssai.h"
+#include "foundation/collections/Associations.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "foundation/options/WinOptions.h"
 #include "tables/common/TableauDomaine.h"
 
@@ -506,21 +509,109 @@ TEST_F(JeuCours, AnEvaluationAllocatesNothingPerCousinAfterWarmUp) {
     Lien(c, Classe, k);
     const uint32_t sansRessource = UnCours();
     Creer({.NonSimultaneite = true, .Enregistreurs = true, .Noter = false});
-    auto allocations = [&](uint32_t ACours, TypeModeEvaluationCours AMode) {
-        for (int i = 0; i < 3; ++i) Evaluer(ACours, CDomainePlein, AMode); // warm-up
+    auto allocations = [&](uint32_t ACours, TypeModeEvaluationCours AMode, bool ADiagnostic) {
+        for (int i = 0; i < 3; ++i) Evaluer(ACours, CDomainePlein, AMode, ADiagnostic); // warm-up
         t_allocations = 0;
         t_compterAllocations = true;
-        Evaluer(ACours, CDomainePlein, AMode);
+        Evaluer(ACours, CDomainePlein, AMode, ADiagnostic);
         t_compterAllocations = false;
         return t_allocations;
     };
+    struct TCas {
+        TypeModeEvaluationCours Mode;
+        bool Diagnostic;
+    } cas[] = {{meEvaluerCoursPlacesPossibles, false},
+               {meEvaluerCoursPlacesPossibles, true},
+               {meEvaluerCoursMeilleurePlace, false},
+               {meEvaluerCoursSolutionEchec, true}};
     // Levels 0 and 1 only: nothing at all.
-    EXPECT_EQ(allocations(sansRessource, meEvaluerCoursPlacesPossibles), 0u);
-    // Per resource the mask and the cousin search; nothing grows with the cousins.
-    const uint64_t peu = allocations(c, meEvaluerCoursPlacesPossibles);
+    for (const TCas& x : cas) EXPECT_EQ(allocations(sansRessource, x.Mode, x.Diagnostic), 0u) << int(x.Mode);
+    // Per resource the mask and the cousin search (and per evaluation the best-place scorer);
+    // nothing grows with the cousins, their gênant places included.
+    std::vector<uint64_t> peu;
+    for (const TCas& x : cas) peu.push_back(allocations(c, x.Mode, x.Diagnostic));
     for (uint32_t i = 0; i < 30; ++i) Lien(CoursPose(i % 40, 1), i % 2 ? Professeur : Classe, i % 2 ? p : k);
-    EXPECT_EQ(allocations(c, meEvaluerCoursPlacesPossibles), peu);
-    EXPECT_EQ(Jeu.Cousins->NombreAppels > 30, true);
+    for (size_t i = 0; i < std::size(cas); ++i)
+        EXPECT_EQ(allocations(c, cas[i].Mode, cas[i].Diagnostic), peu[i]) << int(cas[i].Mode) << cas[i].Diagnostic;
+    EXPECT_GT(Jeu.Cousins->NombreAppels, 30);
+}
+
+TEST_F(JeuCours, ForSubstitutesACousinTouchedInEveryEvaluatedWeekIsLeftOut) {
+    const uint32_t p = Prof();
+    const uint32_t e = UnCours();
+    Lien(e, Professeur, p);
+    const uint32_t annule = CoursPose(3, 1), ferie = CoursPose(12, 1); // Monday, Tuesday
+    const uint32_t remplacement = CoursPose(25, 1);
+    ModifierCours(remplacement, [](TypeCours& x) { x.StatutCours = EnseignementRemplacement; });
+    for (uint32_t n : {annule, ferie, remplacement}) Lien(n, Professeur, p);
+    TypeAnnulationCours a{};
+    a.NumeroCours = annule;
+    a.GenreCauseAnnulation = cacManuelle;
+    a.DomaineAnnulation.AjouterIntervalle(1, 10);
+    Inserer(B->XiAnnulationCours(), a);
+    Ferie(EncodeDate(2025, 9, 9), EncodeDate(2025, 9, 9)); // the Tuesday of week 2
+
+    struct TCas {
+        const char* Nom;
+        bool Substitut;
+        TypeDomaine Semaines;
+        std::vector<uint32_t> Cousins;
+    } cas[] = {
+        {"ordinary courses meet normal teaching only", false, SemainesEssai({2}), {annule, ferie}},
+        {"cancelled and on a holiday in every week", true, SemainesEssai({2}), {remplacement}},
+        {"cancelled in every week", true, SemainesEssai({2, 3}), {ferie, remplacement}},
+        {"neither", true, SemainesEssai({3, 11}), {annule, ferie, remplacement}},
+    };
+    for (const TCas& x : cas) {
+        SCOPED_TRACE(x.Nom);
+        Creer({.PourSubstitut = x.Substitut});
+        Evaluer(e, x.Semaines, x.Substitut ? meEvaluerSubstitutPlacesPossibles : meEvaluerCoursPlacesPossibles);
+        std::vector<uint32_t> vus;
+        for (const TypeNoteCousinEssai& n : Jeu.Cousins->Notes) vus.push_back(n.Cousin);
+        std::sort(vus.begin(), vus.end());
+        EXPECT_EQ(vus, x.Cousins);
+    }
+}
+
+TEST_F(JeuCours, PrecalculatedRoomCountsStandForTheCourseLinks) {
+    const uint32_t s = UneSalle(2), autre = UneSalle(2);
+    const uint32_t c = UnCours();
+    Lien(c, Salle, s);
+    Lien(c, Salle, s, SemainesEssai({1, 2}));
+    Creer();
+    Evaluer(c);
+    EXPECT_EQ(Jeu->NbOccurrencesNecessaires(Salle, s, SemainesEssai({1})), 2);
+    EXPECT_EQ(Jeu->NbOccurrencesNecessaires(Salle, s, SemainesEssai({3})), 1);
+    Contexte().NbOccurrencesSallesNecessairesPrecalculees = std::make_unique<TAssociationCardinalCardinal>(0, false);
+    Contexte().NbOccurrencesSallesNecessairesPrecalculees->SetValeur(s, 3);
+    EXPECT_EQ(Jeu->NbOccurrencesNecessaires(Salle, s, SemainesEssai({3})), 3);
+    EXPECT_EQ(Jeu->NbOccurrencesNecessaires(Salle, autre, SemainesEssai({3})), 1); // absent
+    // An evaluation takes the counts given and frees them at its end.
+    auto comptes = std::make_unique<TAssociationCardinalCardinal>(0, false);
+    Jeu->AppliquerContraintesCoursNumero(c, CDomainePlein, meEvaluerCoursPlacesPossibles, false, {}, *Grille, 0, {},
+                                         std::move(comptes));
+    EXPECT_EQ(Contexte().NbOccurrencesSallesNecessairesPrecalculees, nullptr);
+}
+
+TEST_F(JeuCours, TheTraceFramesTheEvaluationAndSingleplaceEvaluationsAreNotProfiled) {
+    const uint32_t p = Prof();
+    const uint32_t c = UnCours(CoursPere, 0, 0, 1);
+    Lien(c, Professeur, p);
+    Creer();
+    TTraceCalculEssai trace({tcEvaluationAppel, tcProfilage});
+    Evaluer(c, SemainesEssai({1, 2}));
+    ASSERT_FALSE(TTraceCalculEssai::Lignes().empty());
+    EXPECT_EQ(TTraceCalculEssai::Lignes().front().rfind("APPLICATION CONTRAINTES cours " + std::to_string(c) + " (père) dom ", 0),
+              0u)
+        << TTraceCalculEssai::Lignes().front();
+    EXPECT_NE(TTraceCalculEssai::Lignes().front().find("tous diagnostics"), std::string::npos);
+    EXPECT_EQ(TTraceCalculEssai::Lignes().back(), "FIN APPLICATION CONTRAINTES cours " + std::to_string(c));
+    const uint32_t passages = Jeu->ProfilGeneral().Donnees()[0].Passages;
+    Contexte().CoursAEvaluer.PlaceUnique = 3;
+    Evaluer(c, SemainesEssai({1, 2}), meEvaluerCoursPlaceUnique);
+    EXPECT_EQ(Jeu->ProfilGeneral().Donnees()[0].Passages, passages);
+    Evaluer(c, SemainesEssai({1, 2}));
+    EXPECT_EQ(Jeu->ProfilGeneral().Donnees()[0].Passages, passages + 1);
 }
 
 } // namespace

@@ -614,4 +614,72 @@ TEST_F(JeuCours, TheTraceFramesTheEvaluationAndSingleplaceEvaluationsAreNotProfi
     EXPECT_EQ(Jeu->ProfilGeneral().Donnees()[0].Passages, passages + 1);
 }
 
+// Notes the gênant places of each cousin into its day table and keeps the tables as they stand
+// before Finaliser lets them go.
+class TContrainteGenantsEssai : public TContrainteIndirecteCours {
+public:
+    TContrainteGenantsEssai() : TContrainteIndirecteCours({}, DiagAucun, nullptr) {}
+    void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+        TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
+        Traces.push_back(StrPourTrace());
+        AjouterPlacesGenantesCousinCourant();
+    }
+    void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+        Jours.clear();
+        for (uint32_t j = 0; j < NombreJoursPlacesOuCousinGenant(); ++j) {
+            std::vector<uint64_t> jour;
+            for (uint32_t p = 0; p < PlacesOuCousinGenantDuJour(j)->Count(); ++p)
+                jour.push_back(PlacesOuCousinGenantDuJour(j)->GetDomaine(p).Semaines());
+            Jours.push_back(jour);
+        }
+        TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
+    }
+    std::vector<std::vector<uint64_t>> Jours;
+    std::vector<String> Traces;
+};
+
+TEST_F(JeuCours, TheGenantPlacesOfEachCousinGoToTheTableOfItsDay) {
+    const uint32_t p = Prof();
+    const uint32_t e = UnCours(CoursSimple, 0, 0, 2);
+    Lien(e, Professeur, p);
+    const uint32_t mardi = CoursPose(13, 1, SemainesEssai({1, 2})), jeudi = CoursPose(35, 2, SemainesEssai({2}));
+    Lien(mardi, Professeur, p);
+    Lien(jeudi, Professeur, p);
+    Creer({.NonSimultaneite = false, .Enregistreurs = false});
+    auto* genants = new TContrainteGenantsEssai;
+    Jeu->AjouterContraintes(3, {genants});
+    Evaluer(e, CDomainePlein, meEvaluerCoursPlacesPossibles, true); // diagnostics: the records are made
+    std::vector<std::vector<uint64_t>> attendu(Info.JoursParSemaine, std::vector<uint64_t>(Info.PlacesParJour, 0));
+    attendu[1][2] = attendu[1][3] = SemainesEssai({1, 2}).Semaines(); // a course of two places starting at 2 or 3
+    attendu[3][4] = attendu[3][5] = attendu[3][6] = SemainesEssai({2}).Semaines();
+    EXPECT_EQ(genants->Jours, attendu);
+    ASSERT_EQ(genants->Traces.size(), 2u);
+    EXPECT_TRUE(genants->Traces[0].ends_with(u" pour cousin " + IntToStr(int64_t(mardi))));
+    // Without diagnostics no record is made, and the tables stay empty.
+    Evaluer(e, CDomainePlein, meEvaluerCoursPlacesPossibles, false);
+    EXPECT_EQ(genants->Jours,
+              std::vector<std::vector<uint64_t>>(Info.JoursParSemaine, std::vector<uint64_t>(Info.PlacesParJour, 0)));
+}
+
+TEST_F(JeuCours, BestPlaceModeScoresTheTeachersDayWithoutChangingWhatIsPossible) {
+    const uint32_t p = Prof();
+    const uint32_t e = UnCours();
+    Lien(e, Professeur, p);
+    Lien(CoursPose(3, 1), Professeur, p);
+    Lien(CoursPose(5, 1), Professeur, p);
+    Creer();
+    Evaluer(e, SemainesEssai({1}), meEvaluerCoursPlacesPossibles);
+    TValeursPlaces sansNote(Grille.get());
+    sansNote.Copier(*Grille);
+    Evaluer(e, SemainesEssai({1}), meEvaluerCoursMeilleurePlace);
+    bool different = false;
+    for (uint32_t s = 0; s < Info.PlacesParSemaine; ++s) {
+        EXPECT_EQ(Grille->Possible(1, s), sansNote.Possible(1, s)) << s;
+        different |= Grille->GetValeur(1, s) != sansNote.GetValeur(1, s);
+    }
+    EXPECT_TRUE(different);
+    // Filling the gap between the two courses beats a place that opens a new one.
+    EXPECT_GT(Grille->GetValeur(1, 4), Grille->GetValeur(1, 8));
+}
+
 } // namespace

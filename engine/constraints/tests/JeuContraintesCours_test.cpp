@@ -149,6 +149,9 @@ protected:
         B->XiCours()->LireArticle(ACours, e);
         const uint32_t places = Info.PlacesParSemaine, parJour = Info.PlacesParJour;
         std::vector<uint64_t> impossibles(places, 0);
+        TypeCours pere;
+        const bool pereNonPlace = e.Parente == CoursFils && B->XiCours()->TryLireArticle(e.NumeroCoursPere, pere) &&
+                                  (pere.Etat == EnEchec || pere.Etat == APoser);
         for (uint32_t s = 0; s < places; ++s)
             if (s % parJour + e.Duree > parJour) impossibles[s] = ADomaine.Semaines();
         for (const auto& [ressource, semainesE] : Liens(ACours)) {
@@ -162,13 +165,17 @@ protected:
                 if (l.NumeroCours == ACours || !liees.contains({l.GenreRessource, l.NumeroRessource}) ||
                     !B->XiCours()->TryLireArticle(l.NumeroCours, c))
                     continue;
-                // Placed normal teaching, no father (phantom mode is off: every father is
-                // heterogeneous and stands aside for its children).
-                if (c.StatutCours != EnseignementNormal || c.Parente == CoursPere || (c.Etat != Pose && c.Etat != Impose))
-                    continue;
-                const uint32_t pc = B->XiCours()->PlaceEffective(c);
+                // Normal teaching, no father (phantom mode is off: every father is heterogeneous
+                // and stands aside for its children). A child of an unplaced father meets its
+                // siblings only, where they lie within the father, in their potential weeks;
+                // any other course meets the placed courses where they are.
+                if (c.StatutCours != EnseignementNormal || c.Parente == CoursPere) continue;
+                const bool frere = c.Parente == CoursFils && c.NumeroCoursPere == e.NumeroCoursPere;
+                if (pereNonPlace ? !frere : c.Etat != Pose && c.Etat != Impose) continue;
+                const uint32_t pc = pereNonPlace ? c.Place : B->XiCours()->PlaceEffective(c);
                 if (pc >= places || c.Duree == 0) continue;
-                const uint64_t semaines = (d * c.DomaineCours * l.DomaineRelation).Semaines();
+                const TypeDomaine vraies = pereNonPlace ? c.DomainePotentiel : c.DomaineCours;
+                const uint64_t semaines = (d * vraies * l.DomaineRelation).Semaines();
                 const uint32_t fin = std::min(pc + c.Duree - 1, places - 1);
                 for (uint32_t s = 0; s < places; ++s)
                     if (s <= fin && pc <= s + e.Duree - 1) impossibles[s] |= semaines;
@@ -179,7 +186,7 @@ protected:
 };
 
 TEST_F(JeuCoursModele, ImpossiblePlacesOfTheNonSimultaneityConstraintAreTheOverlapsOfCousins) {
-    int32_t evaluations = 0, impossiblesParCousin = 0;
+    int32_t evaluations = 0, impossiblesParCousin = 0, filsDePereNonPlace = 0;
     for (uint32_t graine : {3u, 11u, 29u, 47u, 83u}) {
         SCOPED_TRACE(graine);
         TearDown();
@@ -195,9 +202,10 @@ TEST_F(JeuCoursModele, ImpossiblePlacesOfTheNonSimultaneityConstraintAreTheOverl
             for (uint32_t cours : ecole.Cours) {
                 TypeCours c;
                 B->XiCours()->LireArticle(cours, c);
-                if (c.Parente != CoursSimple) continue;
+                if (c.Parente == CoursPere) continue;
                 SCOPED_TRACE(cours);
                 Evaluer(cours, domaine);
+                if (Contexte().CoursAEvaluerPlus.FilsDePereNonPlace) ++filsDePereNonPlace;
                 const std::vector<uint64_t> attendu = Modele(cours, domaine);
                 for (uint32_t s = 0; s < Info.PlacesParSemaine; ++s) {
                     const uint64_t obtenu = Grille->DomaineImpossible(s).Semaines() & domaine.Semaines();
@@ -211,6 +219,7 @@ TEST_F(JeuCoursModele, ImpossiblePlacesOfTheNonSimultaneityConstraintAreTheOverl
     // The schools do put cousins in the way.
     EXPECT_GT(evaluations, 50);
     EXPECT_GT(impossiblesParCousin, 50);
+    EXPECT_GT(filsDePereNonPlace, 2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -680,6 +689,45 @@ TEST_F(JeuCours, BestPlaceModeScoresTheTeachersDayWithoutChangingWhatIsPossible)
     EXPECT_TRUE(different);
     // Filling the gap between the two courses beats a place that opens a new one.
     EXPECT_GT(Grille->GetValeur(1, 4), Grille->GetValeur(1, 8));
+}
+
+TEST_F(JeuCours, HomogeneityFollowsTheModesAndTheOption) {
+    const uint32_t simple = UnCours(), pere = UnCours(CoursPere), fils = UnCours(CoursFils, pere);
+    ModifierCours(pere, [](TypeCours& x) { x.Homogeneite = {hHomogene}; });
+    const uint32_t pereOccupation = UnCours(CoursPere);
+    ModifierCours(pereOccupation, [](TypeCours& x) { x.Homogeneite = {hHomogeneOccupation}; });
+    Creer();
+    struct TCas {
+        bool Option, Automatique, Fantomes;
+        bool PereTotalementHomogene, PereOccupationHomogeneOccupation, PereHeterogene, FilsDePereHomogene;
+    } cas[] = {
+        {true, false, false, false, false, true, false},
+        {true, true, false, false, false, true, false},
+        {true, true, true, true, true, false, true},
+        {false, true, true, true, true, true, false},
+    };
+    for (const TCas& x : cas) {
+        SCOPED_TRACE(testing::Message() << x.Option << x.Automatique << x.Fantomes);
+        OptionsVeltrane.evaluateur.optimiser_cousins_peres_homogenes = x.Option;
+        Jeu->SetEnModeAutomatique(x.Automatique);
+        Jeu->SetEnModePartiesFantomes(x.Fantomes);
+        EXPECT_TRUE(Jeu->EstCoursTotalementHomogene(simple));
+        EXPECT_FALSE(Jeu->EstCoursPereHeterogene(simple));
+        EXPECT_EQ(Jeu->EstCoursTotalementHomogene(pere), x.PereTotalementHomogene);
+        EXPECT_FALSE(Jeu->EstCoursTotalementHomogene(pereOccupation));
+        EXPECT_EQ(Jeu->EstCoursHomogeneOccupation(pereOccupation), x.PereOccupationHomogeneOccupation);
+        EXPECT_EQ(Jeu->EstCoursPereHeterogene(pere), x.PereHeterogene);
+        EXPECT_TRUE(Jeu->EstCoursPereHeterogene(pereOccupation));
+        TypeCours f;
+        B->XiCours()->LireArticle(fils, f);
+        EXPECT_EQ(Jeu->EstFilsDePereTotalementHomogene(f), x.FilsDePereHomogene);
+    }
+    // Leaving automatic mode leaves phantom mode too.
+    Jeu->SetEnModeAutomatique(false);
+    EXPECT_FALSE(Jeu->EnModePartiesFantomes());
+    OptionsVeltrane.evaluateur.forcer_mode_automatique = true;
+    Jeu->SetEnModeAutomatique(false);
+    EXPECT_TRUE(Jeu->EnModeAutomatique());
 }
 
 } // namespace

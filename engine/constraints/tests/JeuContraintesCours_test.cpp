@@ -499,6 +499,15 @@ TEST_F(JeuCours, TheViolableDescribesTheRangeAndTheLunchBreakOfTheViolation) {
         EXPECT_EQ(v.PreViolation.FDebutDP, x.DebutDP);
         EXPECT_EQ(v.PreViolation.FDureeDP, x.DureeDP);
     }
+    // A managed lunch break on the violation's first day.
+    B->ParametresGrille()->SetDemiPensionDebutFin(4, 6);
+    B->ParametresGrille()->SetDemiPensionActivations(true, false);
+    for (uint32_t jour : {2u, 3u}) {
+        B->ParametresGrille()->SetJoursConcernesDemiPension(2, jour == 2);
+        v.PlagerViolation(22, 27, pvJournee, 5, 4);
+        EXPECT_EQ(v.PreViolation.FDebutDP, jour == 2 ? 4u : aucune) << jour;
+        EXPECT_EQ(v.PreViolation.FDureeDP, 0u);
+    }
     v.PlagerViolationSemaine();
     EXPECT_EQ(v.PreViolation.FDureeComplicite, aucune);
     EXPECT_EQ(v.PreViolation.FIdentite.FDernierJour, Info.JoursParSemaine - 1);

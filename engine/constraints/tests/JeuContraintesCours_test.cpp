@@ -36,13 +36,28 @@ thread_local bool t_compterAllocations = false;
 thread_local uint64_t t_allocations = 0;
 } // namespace
 
-void* operator new(size_t ATaille) {
+// Every unaligned form is replaced, so that what one form allocates another may free.
+namespace {
+void* Allouer(size_t ATaille) noexcept {
     if (t_compterAllocations) ++t_allocations;
-    if (void* p = std::malloc(ATaille ? ATaille : 1)) return p;
+    return std::malloc(ATaille ? ATaille : 1);
+}
+void* AllouerOuLever(size_t ATaille) {
+    if (void* p = Allouer(ATaille)) return p;
     throw std::bad_alloc();
 }
+} // namespace
+
+void* operator new(size_t ATaille) { return AllouerOuLever(ATaille); }
+void* operator new[](size_t ATaille) { return AllouerOuLever(ATaille); }
+void* operator new(size_t ATaille, const std::nothrow_t&) noexcept { return Allouer(ATaille); }
+void* operator new[](size_t ATaille, const std::nothrow_t&) noexcept { return Allouer(ATaille); }
 void operator delete(void* APointeur) noexcept { std::free(APointeur); }
+void operator delete[](void* APointeur) noexcept { std::free(APointeur); }
 void operator delete(void* APointeur, size_t) noexcept { std::free(APointeur); }
+void operator delete[](void* APointeur, size_t) noexcept { std::free(APointeur); }
+void operator delete(void* APointeur, const std::nothrow_t&) noexcept { std::free(APointeur); }
+void operator delete[](void* APointeur, const std::nothrow_t&) noexcept { std::free(APointeur); }
 
 namespace {
 
@@ -263,7 +278,9 @@ TEST_F(JeuCours, EachResourceRunsItsLevelsOverItsCousinsOncePerCousin) {
     EXPECT_EQ(notes, attendu);
     // The weeks a resource is evaluated on are the link's.
     for (const TypeNoteRessourceEssai& n : Jeu.Ressource->Notes)
-        if (n.Numero == q && n.Genre == Professeur) EXPECT_EQ(n.Semaines, SemainesEssai({1, 2, 3}).Semaines());
+        if (n.Numero == q && n.Genre == Professeur) {
+            EXPECT_EQ(n.Semaines, SemainesEssai({1, 2, 3}).Semaines());
+        }
     // a at 3 blocks the starts 2 and 3 for a course of two places; b at 12-13 in weeks 2, 3.
     EXPECT_EQ(Impossibles(1), (std::vector<uint32_t>{2, 3, 9, 19, 29, 39, 49}));
     EXPECT_EQ(Impossibles(2), (std::vector<uint32_t>{2, 3, 9, 11, 12, 13, 19, 29, 39, 49}));

@@ -11,53 +11,21 @@
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/tests/BaseMoteurEssai.h"
+#include "engine/tests/CompteurAllocationsEssai.h"
 #include "engine/tests/ContraintesEssai.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
 #include "engine/tests/SemainesEssai.h"
 #include "engine/tests/TraceCalculEssai.h"
 #include "foundation/collections/Associations.h"
-#include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "foundation/options/WinOptions.h"
 #include "tables/common/TableauDomaine.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <map>
-#include <new>
 #include <set>
-
-// Allocations of this thread are counted while the counter is on (the whole test binary
-// goes through here; the count is read only by the test that switches it on).
-namespace {
-thread_local bool t_compterAllocations = false;
-thread_local uint64_t t_allocations = 0;
-} // namespace
-
-// Every unaligned form is replaced, so that what one form allocates another may free.
-namespace {
-void* Allouer(size_t ATaille) noexcept {
-    if (t_compterAllocations) ++t_allocations;
-    return std::malloc(ATaille ? ATaille : 1);
-}
-void* AllouerOuLever(size_t ATaille) {
-    if (void* p = Allouer(ATaille)) return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(size_t ATaille) { return AllouerOuLever(ATaille); }
-void* operator new[](size_t ATaille) { return AllouerOuLever(ATaille); }
-void* operator new(size_t ATaille, const std::nothrow_t&) noexcept { return Allouer(ATaille); }
-void* operator new[](size_t ATaille, const std::nothrow_t&) noexcept { return Allouer(ATaille); }
-void operator delete(void* APointeur) noexcept { std::free(APointeur); }
-void operator delete[](void* APointeur) noexcept { std::free(APointeur); }
-void operator delete(void* APointeur, size_t) noexcept { std::free(APointeur); }
-void operator delete[](void* APointeur, size_t) noexcept { std::free(APointeur); }
-void operator delete(void* APointeur, const std::nothrow_t&) noexcept { std::free(APointeur); }
-void operator delete[](void* APointeur, const std::nothrow_t&) noexcept { std::free(APointeur); }
 
 namespace {
 
@@ -546,11 +514,9 @@ TEST_F(JeuCours, AnEvaluationAllocatesNothingPerCousinAfterWarmUp) {
     Creer({.NonSimultaneite = true, .Enregistreurs = true, .Noter = false});
     auto allocations = [&](uint32_t ACours, TypeModeEvaluationCours AMode, bool ADiagnostic) {
         for (int i = 0; i < 3; ++i) Evaluer(ACours, CDomainePlein, AMode, ADiagnostic); // warm-up
-        t_allocations = 0;
-        t_compterAllocations = true;
+        TCompteurAllocationsEssai compteur;
         Evaluer(ACours, CDomainePlein, AMode, ADiagnostic);
-        t_compterAllocations = false;
-        return t_allocations;
+        return compteur.Nombre();
     };
     struct TCas {
         TypeModeEvaluationCours Mode;

@@ -202,9 +202,14 @@ bool TJeuDeContraintesCours::EstCoursHomogeneOccupation(uint32_t ANumeroCours) c
 
 bool TJeuDeContraintesCours::EstCoursPereHeterogene(uint32_t ANumeroCours) const {
     TypeCours c;
-    if (!FBaseXiBrv->XiCours()->TryLireArticle(ANumeroCours, c) || c.Parente != CoursPere) return false;
+    return FBaseXiBrv->XiCours()->TryLireArticle(ANumeroCours, c) && EstPereHeterogene(c);
+}
+
+bool TJeuDeContraintesCours::EstPereHeterogene(const TypeCours& ACours) const {
+    if (ACours.Parente != CoursPere) return false;
     if (!OptionsVeltrane.evaluateur.optimiser_cousins_peres_homogenes) return true;
-    return !(FEnModePartiesFantomes && EstCoursTotalementHomogene(ANumeroCours));
+    // Totally homogeneous: automatic and phantom mode, and the course homogeneous.
+    return !(FEnModePartiesFantomes && FEnModeAutomatique && ACours.Homogeneite.Contains(hHomogene));
 }
 
 bool TJeuDeContraintesCours::EstFilsDePereTotalementHomogene(const TypeCours& ACours) const {
@@ -678,8 +683,9 @@ bool TJeuDeContraintesCours::RetenirCousin() {
         if (!FDomainePourParcours.EstVide() && (FDomainePourParcours.Semaines() & ~touche.Semaines()) == 0)
             return false;
     }
-    const TypeCours candidat = cours->Courant().Contenu;
-    if (EstCoursPereHeterogene(numero)) return false;
+    // The queries above do not leave the current course moved: the record is read in place.
+    const TypeCours& candidat = cours->Courant().Contenu;
+    if (EstPereHeterogene(candidat)) return false;
     if (EstFilsDePereTotalementHomogene(candidat)) return false;
     return !EstCousinAIgnorer(numero, candidat, FDomainePourParcours);
 }

@@ -141,7 +141,7 @@ TJeuDeContraintesCours::~TJeuDeContraintesCours() {
     FProfilMasqueCours.reset();
 }
 
-TypeDiagnostics TJeuDeContraintesCours::DiagnosticsAEliminer(bool APourSubstitut) {
+TypeDiagnostics TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(bool APourSubstitut) {
     if (APourSubstitut) return {DiagAucun, DiagRepartitionQuinzaine};
     return {DiagAbsenceRessource,
             DiagRemplacementHorsTrou,

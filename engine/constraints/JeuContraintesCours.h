@@ -48,7 +48,7 @@ public:
     ~TJeuDeContraintesCours() override;
 
     // The diagnostics the builder eliminates from each of the two sets.
-    static TypeDiagnostics DiagnosticsAEliminer(bool APourSubstitut);
+    static TypeDiagnostics DiagnosticsAEliminerParDefaut(bool APourSubstitut);
 
     TContexteContraintesCours* ContexteCours() const;
 

@@ -683,6 +683,22 @@ TEST_F(JeuCours, BestPlaceModeScoresTheTeachersDayWithoutChangingWhatIsPossible)
     EXPECT_GT(Grille->GetValeur(1, 4), Grille->GetValeur(1, 8));
 }
 
+TEST_F(JeuCours, TheSubstitutesSetKeepsTheDiagnosticsTheOrdinaryOneEliminates) {
+    Creer({.PourSubstitut = true});
+    EXPECT_TRUE(Jeu->PourSubstitut());
+    EXPECT_EQ(Jeu->DiagnosticsAEliminer(), (TypeDiagnostics{DiagAucun, DiagRepartitionQuinzaine}));
+    // A constraint of the substitutes only (a teacher's absence) is not kept by the ordinary set.
+    Creer();
+    EXPECT_FALSE(Jeu->PourSubstitut());
+    struct TContrainteAbsence : TContrainteCours {
+        TContrainteAbsence() : TContrainteCours({DiagAbsenceRessource}, DiagAbsenceRessource, nullptr) {}
+    };
+    auto* tenue = new TContrainteCoursEssai;
+    Jeu->AjouterContraintes(2, {new TContrainteAbsence, tenue});
+    ASSERT_EQ(Jeu->ContraintesDeNiveau(2).size(), 2u); // the recorder and the kept one
+    EXPECT_EQ(Jeu->ContraintesDeNiveau(2).back().get(), tenue);
+}
+
 TEST_F(JeuCours, HomogeneityFollowsTheModesAndTheOption) {
     const uint32_t simple = UnCours(), pere = UnCours(CoursPere), fils = UnCours(CoursFils, pere);
     ModifierCours(pere, [](TypeCours& x) { x.Homogeneite = {hHomogene}; });

@@ -1,0 +1,252 @@
+// One evaluation of a course on synthetic schools (engine/tests/EcoleAleatoireEssai.h, scaled:
+// 6 days of 16 places, two fortnights, three periods, every course placed and linked to one
+// teacher, one class or part and one room), in best-place mode with the test constraint set
+// (levels 0 to 3 and the room groups' level, the non-simultaneity constraint among them) and
+// the resource scoring. Rows are named Evaluation/<courses>/<courses per resource>/<diagnostics>;
+// read the ratios of rows of one run:
+// - Evaluation/10000/25/0 against Evaluation/100/25/0: nothing grows with the base (goal 1.3x);
+// - Evaluation/2000/100/0 against Evaluation/2000/10/0: at most linear in the courses sharing
+//   a resource (goal 12x);
+// - Evaluation/2000/25/0 and Evaluation/2000/25/1 against Modele/2000/25, a straightforward
+//   model that marks the overlapped start places of each cousin in a bitset per week, over the
+//   same weeks, from cousin lists made beforehand: goal 15x without diagnostics, 30x with them.
+// Counter: allocations per evaluation after warm-up (global operator new counted here).
+//
+//     build-release/bench/tlx_bench_evaluation --benchmark_repetitions=5 \
+//         --benchmark_report_aggregates_only=true
+
+#include "engine/constraints/ContexteContraintesCours.h"
+#include "engine/constraints/JeuContraintesCours.h"
+#include "engine/grid/ParametresEvaluation.h"
+#include "engine/grid/ValeursPlaces.h"
+#include "engine/tests/ContraintesEssai.h"
+#include "engine/tests/EcoleAleatoireEssai.h"
+#include "engine/tests/EcoleEssai.h"
+#include "tables/common/tests/BaseEnServiceEssai.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <new>
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+std::atomic<uint64_t> g_allocations{0};
+}
+
+void* operator new(size_t ATaille) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(ATaille ? ATaille : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* APointeur) noexcept { std::free(APointeur); }
+void operator delete(void* APointeur, size_t) noexcept { std::free(APointeur); }
+
+namespace {
+
+constexpr uint32_t Jours = 6, PlacesParJour = 16, Places = Jours * PlacesParJour;
+constexpr int32_t NumeroBase = 5;
+constexpr size_t CoursEvalues = 64;
+
+using TRessource = std::pair<TypeGenreRessource, uint32_t>;
+
+// A cousin's span for the model: its place, length and weeks.
+struct TypeEtendue {
+    uint32_t Place, Duree;
+    uint64_t Semaines;
+};
+
+// One evaluated course for the model: its length and weeks, and the spans of its cousins over
+// all of its resources.
+struct TypeCasModele {
+    uint32_t Duree = 1;
+    uint64_t Semaines = 0;
+    std::vector<TypeEtendue> Cousins;
+};
+
+class TEcoleBanc : public EcoleEssai {
+public:
+    TLX_ECOLE_ALEATOIRE_HELPERS
+    TLX_ECOLE_ECHELLE_HELPERS
+
+    TEcoleBanc(int32_t ACours, int32_t ACoursParRessource) {
+        SetUp();
+        PreparerCalendrierEcoleEchelle(*this, Jours, PlacesParJour);
+        std::mt19937 alea(uint32_t(58 + ACours + ACoursParRessource));
+        Ecole = GenererEcoleAleatoire(*this, alea, TailleEcoleEchelle(ACours, ACoursParRessource, Jours, PlacesParJour));
+        B->ParametresGrille()->GetInfoGrilleCalcul(Info);
+        // Plain courses, in a random order.
+        std::vector<uint32_t> simples;
+        for (uint32_t c : Ecole.Cours)
+            if (B->XiCours()->GetArticle(c, 2)->Contenu().Parente == CoursSimple) simples.push_back(c);
+        std::shuffle(simples.begin(), simples.end(), alea);
+        simples.resize(std::min(simples.size(), CoursEvalues));
+        Evalues = simples;
+    }
+    ~TEcoleBanc() override { TearDown(); }
+    void TestBody() override {}
+
+    // The model's cases, over the weeks the evaluation runs on (the representative weeks).
+    std::vector<TypeCasModele> CasModele() const {
+        std::map<TRessource, std::vector<std::pair<uint32_t, uint64_t>>> parRessource;
+        for (auto p = B->XiRelationCoursRessource()->GetEnumerator(); p.Suivant();)
+            parRessource[{p.Article().GenreRessource, p.Article().NumeroRessource}].emplace_back(
+                p.Article().NumeroCours, p.Article().DomaineRelation.Semaines());
+        std::vector<TypeCasModele> cas;
+        for (uint32_t c : Evalues) {
+            const TypeCours cours = B->XiCours()->GetArticle(c, 2)->Contenu();
+            TypeCasModele m;
+            m.Duree = cours.Duree;
+            m.Semaines = (cours.DomaineCours * G_DomaineSemainesRepresentatives).Semaines();
+            for (const auto& [ressource, liens] : parRessource) {
+                if (std::none_of(liens.begin(), liens.end(), [&](const auto& l) { return l.first == c; })) continue;
+                for (const TRessource& r : Liees(ressource)) {
+                    auto trouve = parRessource.find(r);
+                    if (trouve == parRessource.end()) continue;
+                    for (const auto& [cousin, semaines] : trouve->second) {
+                        if (cousin == c) continue;
+                        const TypeCours x = B->XiCours()->GetArticle(cousin, 2)->Contenu();
+                        if (x.Place < Places && x.Duree > 0)
+                            m.Cousins.push_back({x.Place, x.Duree, semaines & x.DomaineCours.Semaines()});
+                    }
+                }
+            }
+            cas.push_back(std::move(m));
+        }
+        return cas;
+    }
+
+    TEcoleAleatoire Ecole;
+    TypeInfoGrilleCalcul Info;
+    std::vector<uint32_t> Evalues;
+
+private:
+    uint32_t GroupeDe(uint32_t ASalle) const {
+        for (auto p = B->XiRelationSalles()->GetEnumerator(); p.Suivant();)
+            if (p.Article().NumeroSalle == ASalle) return p.Article().NumeroGroupe;
+        return 0;
+    }
+    void MembresDe(uint32_t AGroupe, std::set<TRessource>& AEnsemble) const {
+        for (auto p = B->XiRelationSalles()->GetEnumerator(); p.Suivant();)
+            if (p.Article().NumeroGroupe == AGroupe && AEnsemble.insert({Salle, p.Article().NumeroSalle}).second)
+                MembresDe(p.Article().NumeroSalle, AEnsemble);
+    }
+    // The resources whose courses are cousins: a class and its parts; a part, its class and
+    // its linked parts; every room of the topmost room group.
+    std::set<TRessource> Liees(const TRessource& ARessource) const {
+        const auto [genre, numero] = ARessource;
+        std::set<TRessource> e{ARessource};
+        if (genre == Classe) {
+            for (auto p = B->XiPartieDeClasse()->GetEnumerator(); p.Suivant();)
+                if (p.Numero() != 0 && p.Article().NumeroClasse == numero) e.insert({PartieDivision, p.Numero()});
+        } else if (genre == PartieDivision) {
+            e.insert({Classe, B->XiPartieDeClasse()->GetArticle(numero, 2)->Contenu().NumeroClasse});
+            for (auto p = B->XiRelationPartiesDeClasse()->GetEnumerator(); p.Suivant();)
+                if (p.Article().NumeroPartie1 == numero) e.insert({PartieDivision, p.Article().NumeroPartie2});
+        } else if (genre == Salle) {
+            uint32_t racine = numero;
+            for (uint32_t g = GroupeDe(racine); g != 0; g = GroupeDe(racine)) racine = g;
+            e = {{Salle, racine}};
+            MembresDe(racine, e);
+        }
+        return e;
+    }
+};
+
+// The schools are made once per size and kept for the run.
+TEcoleBanc& Ecole(int32_t ACours, int32_t ACoursParRessource) {
+    static std::map<std::pair<int32_t, int32_t>, std::unique_ptr<TEcoleBanc>> ecoles;
+    std::unique_ptr<TEcoleBanc>& e = ecoles[{ACours, ACoursParRessource}];
+    if (!e) e = std::make_unique<TEcoleBanc>(ACours, ACoursParRessource);
+    return *e;
+}
+
+// The school in service as the engine's base for the time of a row, its evaluation weeks computed.
+class TEnService {
+public:
+    explicit TEnService(TEcoleBanc& AEcole) : FService(AEcole.B, NumeroBase) { CalculerParametresEvaluation(*AEcole.B); }
+
+private:
+    TBaseEnServiceEssai FService;
+};
+
+void BM_Evaluation(benchmark::State& AEtat) {
+    TEcoleBanc& ecole = Ecole(int32_t(AEtat.range(0)), int32_t(AEtat.range(1)));
+    const bool diagnostic = AEtat.range(2) != 0;
+    TEnService service(ecole);
+    TValeursPlaces grille(ecole.Info);
+    TJeuContraintesEssai jeu = CreerJeuContraintesEssai(ecole.B, ecole.Info, {.NonSimultaneite = true, .Noter = false});
+    size_t i = 0;
+    auto evaluer = [&] {
+        jeu->AppliquerContraintesCoursNumero(ecole.Evalues[i++ % ecole.Evalues.size()], CDomainePlein,
+                                             meEvaluerCoursMeilleurePlace, diagnostic, {}, grille);
+    };
+    for (size_t k = 0; k < 2 * ecole.Evalues.size(); ++k) evaluer();
+    const uint64_t avant = g_allocations.load();
+    for (auto _ : AEtat) {
+        evaluer();
+        benchmark::ClobberMemory();
+    }
+    AEtat.counters["allocations_par_evaluation"] =
+        double(g_allocations.load() - avant) / double(std::max<int64_t>(1, int64_t(AEtat.iterations())));
+}
+
+// The reference: per week a bitset of the start places, each cousin marking the start places
+// from which the course would overlap it within the day.
+void BM_Modele(benchmark::State& AEtat) {
+    TEcoleBanc& ecole = Ecole(int32_t(AEtat.range(0)), int32_t(AEtat.range(1)));
+    std::vector<TypeCasModele> cas;
+    {
+        TEnService service(ecole);
+        cas = ecole.CasModele();
+    }
+    std::array<std::array<uint64_t, 2>, 53> marques{};
+    size_t i = 0, cousins = 0;
+    for (auto _ : AEtat) {
+        const TypeCasModele& m = cas[i++ % cas.size()];
+        for (uint64_t b = m.Semaines; b; b &= b - 1) marques[size_t(std::countr_zero(b))] = {0, 0};
+        for (const TypeEtendue& e : m.Cousins) {
+            const uint64_t semaines = e.Semaines & m.Semaines;
+            if (!semaines) continue;
+            const int32_t debutJour = int32_t(e.Place / PlacesParJour * PlacesParJour);
+            const int32_t premier = std::max(debutJour, int32_t(e.Place) - int32_t(m.Duree) + 1);
+            const int32_t dernier =
+                std::min(int32_t(e.Place + e.Duree) - 1, debutJour + int32_t(PlacesParJour) - int32_t(m.Duree));
+            if (dernier < premier) continue;
+            std::array<uint64_t, 2> masque{};
+            for (int32_t s = premier; s <= dernier; ++s) masque[size_t(s) / 64] |= uint64_t(1) << (s % 64);
+            for (uint64_t b = semaines; b; b &= b - 1) {
+                std::array<uint64_t, 2>& ligne = marques[size_t(std::countr_zero(b))];
+                ligne[0] |= masque[0];
+                ligne[1] |= masque[1];
+            }
+        }
+        cousins += m.Cousins.size();
+        benchmark::DoNotOptimize(marques);
+        benchmark::ClobberMemory();
+    }
+    AEtat.counters["cousins_par_evaluation"] =
+        double(cousins) / double(std::max<int64_t>(1, int64_t(AEtat.iterations())));
+}
+
+BENCHMARK(BM_Evaluation)
+    ->ArgNames({"cours", "par_ressource", "diagnostics"})
+    ->Args({100, 25, 0})
+    ->Args({10000, 25, 0})
+    ->Args({2000, 10, 0})
+    ->Args({2000, 100, 0})
+    ->Args({2000, 25, 0})
+    ->Args({2000, 25, 1})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Modele)->ArgNames({"cours", "par_ressource"})->Args({2000, 25})->Unit(benchmark::kMicrosecond);
+
+} // namespace

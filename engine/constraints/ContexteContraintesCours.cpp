@@ -95,10 +95,20 @@ bool TContexteContraintesCours::JourDeLaPlaceEstAEvaluer(uint32_t APlace) const 
 
 void TContexteContraintesCours::OuvrirPlacesOuCousinGenant() {
     FermerPlacesOuCousinGenant();
-    FTablePlacesOuCousinGenant = std::make_shared<TXiPlacesOuCousinGenant>();
+    // A table no copy shares is emptied and reused: evaluations follow one another.
+    if (FTableLibre && FTableLibre.use_count() == 1) {
+        FTableLibre->Vider();
+        FTablePlacesOuCousinGenant = std::move(FTableLibre);
+    } else {
+        FTablePlacesOuCousinGenant = std::make_shared<TXiPlacesOuCousinGenant>();
+    }
+    FTableLibre.reset();
 }
 
-void TContexteContraintesCours::FermerPlacesOuCousinGenant() { FTablePlacesOuCousinGenant.reset(); }
+void TContexteContraintesCours::FermerPlacesOuCousinGenant() {
+    if (FTablePlacesOuCousinGenant) FTableLibre = std::move(FTablePlacesOuCousinGenant);
+    FTablePlacesOuCousinGenant.reset();
+}
 
 const TTableauDomaine* TContexteContraintesCours::Genants() const {
     const TypePlacesOuCousinGenant* r =

@@ -75,6 +75,12 @@ public:
     // nil when none is current.
     const TypePlacesOuCousinGenant* Courant() const { return FCourant ? &FArticles[FCourant - 1] : nullptr; }
     void OublierCourant() { FCourant = 0; }
+    // Every record gone; the storage is kept for the next evaluation.
+    void Vider() {
+        FArticles.clear();
+        FOrdre.clear();
+        FCourant = 0;
+    }
 
 private:
     std::vector<TypePlacesOuCousinGenant> FArticles;
@@ -133,4 +139,5 @@ private:
 
     TBaseXiBrv* FBase;
     std::shared_ptr<TXiPlacesOuCousinGenant> FTablePlacesOuCousinGenant; // shared by copies
+    std::shared_ptr<TXiPlacesOuCousinGenant> FTableLibre; // the last closed table, kept for reuse
 };

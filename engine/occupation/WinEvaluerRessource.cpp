@@ -1,0 +1,365 @@
+#include "engine/occupation/WinEvaluerRessource.h"
+
+#include "data/settings/ParametresBrv_Calculateur.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "engine/constraints/ContexteContraintesCours.h"
+#include "engine/evaluation/WinEvaluation.h"
+#include "engine/foundations/BaseMoteur.h"
+#include "engine/foundations/UtilitaireTraceCalcul.h"
+#include "engine/grid/MasqueCours.h"
+#include "engine/grid/ParametresEvaluation.h"
+#include "engine/grid/ValeursPlaces.h"
+#include "engine/occupation/PonderationsEtCoursImpairs.h"
+#include "engine/occupation/WinTauxOccupation.h"
+#include "engine/occupation/WinTraces.h"
+#include "foundation/math/MethodesMathematique.h"
+#include "foundation/options/WinOptions.h"
+#include "foundation/product/OptionsLibrairies.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "queries/visu/RequetesVisuRessource.h"
+#include "tables/timetable/TableBrv_Cours.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+constexpr uint32_t CAucun = 0xFFFFFFFF;
+constexpr int32_t CSeuilTop = 90;
+const TypeTracesCalculateur CTraceRessource{tcEvaluationTlxRessource};
+
+// A grid without sequences is read as one place per sequence, so no division is by 0.
+int32_t PlacesParSequence() {
+    return int32_t(std::max<uint32_t>(G_GrilleOccupation.PlacesParSequence, 1));
+}
+
+int32_t Produit(int32_t A, int32_t B) {
+    return TMethodesMathematique::ProduitSansDebordement(A, B);
+}
+
+void Ajouter(int32_t& R, int32_t I) {
+    TMethodesMathematique::IncrementerSansDebordement(R, I);
+}
+
+bool Dans(const TypeEnsemblePlacesJour& AEnsemble, int32_t APlace) {
+    return AEnsemble.Contains(uint8_t(APlace));
+}
+
+// The place, off the trace's stack on every way out.
+struct TPlaceEnTest {
+    TTracesCalculateur* Traces;
+    TPlaceEnTest(TTracesCalculateur* ATraces, uint32_t APlace) : Traces(ATraces) {
+        if (Traces) Traces->PushPlaceEnTest(CTraceRessource, APlace);
+    }
+    ~TPlaceEnTest() {
+        if (Traces) Traces->PopPlaceEnTest(CTraceRessource);
+    }
+    TPlaceEnTest(const TPlaceEnTest&) = delete;
+    TPlaceEnTest& operator=(const TPlaceEnTest&) = delete;
+};
+
+} // namespace
+
+// Day measure ------------------------------------------------------------------------------
+
+void TypeStatistiquesSurJournee::AjouterPlageLibre(uint32_t ANombrePlaces, bool ACompterImpairs) {
+    const int32_t n = int32_t(ANombrePlaces), s = PlacesParSequence();
+    Regroupement += n * n;
+    if (ACompterImpairs && n % s != 0) ++CoursImpair;
+    if (n < s) ++TrousDemiH;
+}
+
+TypeStatistiquesSurJournee::operator TypeOptions() const {
+    // The fields share their names with the criteria: the criteria are named from the top.
+    const int32_t s = PlacesParSequence();
+    TypeOptions c{};
+    c[::Regroupement] = Regroupement * 4 / (s * s) + JourneeLibre * 100;
+    c[::TrouProf] = c[::TrouClasse] = DureeTrous * 2 / s;
+    c[::JourneeLibre] = JourneeLibre * 5;
+    c[::VoeuRessource] = VoeuRessource;
+    c[::CoursImpair] = CoursImpair;
+    c[::TrouQuinzaine] = TrouQuinzaine * 2 / s;
+    return c;
+}
+
+// Building ---------------------------------------------------------------------------------
+
+TEvaluationRessource::TEvaluationRessource(uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation,
+                                           TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource)
+    : TOccupationRessource(ANombrePlaces, ADomaineEvaluation, AGenreRessource, ANumeroRessource) {
+    TBaseXiBrv* base = BaseXiMoteur();
+    FSansOptionCoursImpairs = base && PoidsCoursImpairsParDefaut(base) == 0;
+    LireReglages();
+}
+
+void TEvaluationRessource::Initialiser(TypeGenreRessource AGenre, uint32_t ANumero) {
+    FJourCourant = CAucun;
+    FSemaineCourante = CAucun;
+    if (TBaseXiBrv* base = BaseXiMoteur()) ChargerGrilleOccupation(*base->ParametresGrille());
+    const TypeGrilleOccupation& g = G_GrilleOccupation;
+    const int64_t apresMidi = int64_t(g.PlacesParJour) - int64_t(g.FinDemiPension);
+    FMaxDureeLibre = uint32_t(std::max<int64_t>({int64_t(g.DebutDemiPension), apresMidi, 0}));
+    TOccupationRessource::Initialiser(AGenre, ANumero);
+    LireReglages();
+}
+
+void TEvaluationRessource::LireReglages() {
+    FReglages = TypeReglages{};
+    TBaseXiBrv* base = BaseXiMoteur();
+    if (!base) return;
+    const TParametresGrille& grille = *base->ParametresGrille();
+    const TypeDemiPension& dp = grille.DemiPension();
+    FReglages.RegrouperAutourDemiPension = base->ParametresCalculateur()->Valeurs().RegrouperAutourDemiPension;
+    if (dp.FActivation)
+        FReglages.DureePremierServiceDP = dp.FServices[0].FFinService > dp.FServices[0].FDebutService
+                                              ? dp.FServices[0].FFinService - dp.FServices[0].FDebutService
+                                              : 0;
+    FReglages.HeuresPleinesApresMidi = grille.AvecHeuresPleinesApresMidi();
+
+    TypeOptions& w = FReglages.Poids;
+    w = base->ParametresCalculateur()->Valeurs().OptionsCalcul;
+    if (FSansOptionCoursImpairs) w[CoursImpair] = 0;
+    switch (FGenreRessource) {
+    case Classe:
+    case PartieDivision: w[JourneeLibre] = 3; break;
+    case Salle:
+        w[JourneeLibre] = 0;
+        w[VoeuRessource] = 0;
+        break;
+    case Professeur: {
+        // The half-days the teacher's service fills; the days left free may be rewarded.
+        int32_t demiJournees = 0;
+        if (FNumeroRessource != 0) {
+            const int32_t minutes = DureeFoisEntierArrondi(OccupationDeRessource(Professeur, FNumeroRessource), 1440);
+            const int32_t parDemiJournee =
+                DureeFoisEntierArrondi(grille.DureeSequence(), 1440) * int32_t(grille.SequencesParJour()) / 2;
+            // A grid without a half-day's length leaves every day open.
+            if (parDemiJournee != 0) demiJournees = minutes / parDemiJournee;
+        }
+        const int32_t k = int32_t(grille.JoursParSemaine()) - demiJournees;
+        w[JourneeLibre] = k > 0 ? Produit(w[JourneeLibre], k) : 0;
+        break;
+    }
+    default: break;
+    }
+}
+
+// Measuring a day --------------------------------------------------------------------------
+
+void TEvaluationRessource::EvaluerJournee(const TypeEnsemblePlacesJour& AOccupees,
+                                          const TypeEnsemblePlacesJour& AAutreSemaine,
+                                          const TypeEnsemblePlacesJour& AIndisponibles,
+                                          const TypeEnsemblePlacesJour& AVoeux, uint32_t AJour,
+                                          TypeStatistiquesSurJournee& AStats) const {
+    const TypeEnsemblePlacesJour& O = AOccupees;
+    const TypeEnsemblePlacesJour& I = AIndisponibles;
+    const TypeEnsemblePlacesJour L = I - O; // unavailable and free
+    const TypeEnsemblePlacesJour T = O + I; // taken
+    const int32_t N = int32_t(std::min<uint32_t>(G_GrilleOccupation.PlacesParJour, 256));
+
+    // The lunch window of the day, kept free of the grouping penalty for S0 places.
+    const bool dp = FReglages.RegrouperAutourDemiPension && AJour < 7;
+    const int32_t L1 = dp ? int32_t(PlacesRepasParJour.Debut[AJour]) : 0;
+    const int32_t L2 = dp ? int32_t(PlacesRepasParJour.Fin[AJour]) : 0;
+    const int32_t Lw = L2 - L1;
+    const int32_t S0 = dp ? int32_t(FReglages.DureePremierServiceDP) : 0;
+    auto ajouter = [&](int32_t n, bool impairs) { AStats.AjouterPlageLibre(uint32_t(n), impairs); };
+
+    AStats.VoeuRessource = (O * AVoeux).Count();
+    AStats.TrouQuinzaine = (AAutreSemaine - T).Count();
+
+    // Morning: the free stretches before the first course.
+    int32_t p = 0;
+    while (p < N && !Dans(O, p)) {
+        while (p < N && Dans(L, p)) ++p;
+        const int32_t s = p;
+        while (p < N && !Dans(T, p)) ++p;
+        int32_t n = p - s;
+        if (dp && p > L1 && L1 >= s) {
+            if (p > L2) {
+                if (Lw > S0) ajouter(Lw - S0, true);
+                n = p - L2;
+            } else {
+                n = std::max(p - L1 - S0, 0);
+            }
+            if (s < L1) ajouter(L1 - s, true);
+        }
+        if (n > 0) ajouter(n, true);
+    }
+    if (p >= N) {
+        ++AStats.JourneeLibre;
+        return;
+    }
+    while (p < N && Dans(O, p)) ++p;
+    if (p >= N) return;
+    const int32_t F = p;
+
+    // Evening: the free stretches after the last course.
+    p = N - 1;
+    while (!Dans(O, p)) {
+        while (Dans(L, p)) --p;
+        const int32_t e = p;
+        while (!Dans(T, p)) --p;
+        int32_t n = e - p;
+        if (dp && p + 1 < L2 && L2 <= e + 1) {
+            if (p < L1) {
+                if (Lw > S0) ajouter(Lw - S0, true);
+                n = L1 - 1 - p;
+            } else {
+                n = std::max(L2 - 1 - p - S0, 0);
+            }
+            if (e - (L2 - 1) > 0) ajouter(e - (L2 - 1), true);
+        }
+        if (n > 0) ajouter(n, true);
+    }
+    if (p < F) return;
+
+    // The gaps between courses, from the last backwards.
+    while (p >= F) {
+        while (Dans(O, p)) --p;
+        const int32_t e = p;
+        const bool libre = !Dans(I, e);
+        if (libre) do
+                --p;
+            while (!Dans(T, p));
+        int32_t n = e - p;
+        if (n > 0) {
+            n = std::min(n, int32_t(FMaxDureeLibre));
+            ajouter(n, true);
+            AStats.DureeTrous += n;
+            ++AStats.NombreTrous;
+        }
+        if (p >= F) {
+            int32_t k = 0;
+            for (; Dans(L, p); --p) ++k;
+            if (libre && k > 0) ajouter(k, false);
+        }
+    }
+}
+
+// Scoring a place --------------------------------------------------------------------------
+
+int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASemaine, const TMasqueCours* AMasque,
+                                           uint32_t APlace, uint32_t ASemaineQuinzaine) {
+    TTracesCalculateur* traces = OptionsLibrairies.trace.actif ? TracesCalculateur() : nullptr;
+    const TPlaceEnTest placeEnTest(traces, APlace);
+    const bool tracer = traces && TraceCalculActive(tcEvaluationTlxRessource);
+    if (tracer)
+        TracerFormatCalcul(u"          éval tlx ressource %s %u place %u semaine %u",
+                           {TRequetesVisuRessource::LibelleGenreRessource(FGenreRessource), FNumeroRessource, APlace,
+                            ASemaine});
+
+    const TypeGrilleOccupation& g = G_GrilleOccupation;
+    if (g.PlacesParJour == 0) return 0;
+    const uint32_t jour = APlace / g.PlacesParJour;
+    const uint32_t debut = APlace % g.PlacesParJour;
+    const TypeOccupationParJour R = GetOccupationJour(ASemaine, jour);
+    TypeEnsemblePlacesJour O = R.PlacesOccupees;
+    const TypeEnsemblePlacesJour I = FAvecIndispoSouples ? R.Indisponible + R.IndispoSouple : R.Indisponible;
+    const TypeEnsemblePlacesJour Q =
+        ASemaineQuinzaine == ASemaine ? TypeEnsemblePlacesJour() : GetOccupationJour(ASemaineQuinzaine, jour).PlacesOccupees;
+
+    if (jour != FJourCourant || ANumeroCours != FNumeroCoursCourantCalcul || FNumeroRessource != FNumeroRessourceCourante ||
+        ASemaine != FSemaineCourante) {
+        const bool autreRessourceOuCours = FJourCourant == CAucun || ANumeroCours != FNumeroCoursCourantCalcul ||
+                                           FNumeroRessource != FNumeroRessourceCourante;
+        FStatsDepart.Init();
+        EvaluerJournee(O, Q, I, R.Voeu, jour, FStatsDepart);
+        FNombresDepart = TypeOptions(FStatsDepart);
+        ++FNombreCalculsDepart;
+        // The rate depends on the resource and the weeks only: measured again when the
+        // resource or the course changes, not for each day.
+        if (autreRessourceOuCours) {
+            if (!OptionsVeltrane.dev.SansTestTop)
+                FTop = uint32_t(TauxOccupationRessource(FGenreRessource, FNumeroRessource, OptionTauxAvecCoursPlaces,
+                                                        FDomaineEvaluation));
+            TBaseXiBrv* base = BaseXiMoteur();
+            const TArticle<TypeCours>* cours = base ? base->XiCours()->GetArticle(ANumeroCours, 0) : nullptr;
+            FDureeCoursCourant = cours ? cours->Contenu().Duree : 0;
+        }
+        FJourCourant = jour;
+        FNumeroCoursCourantCalcul = ANumeroCours;
+        FNumeroRessourceCourante = FNumeroRessource;
+        FSemaineCourante = ASemaine;
+    }
+
+    if (AMasque) O += AMasque->MasqueHebdomadaire(ASemaine, debut);
+    TypeStatistiquesSurJournee E;
+    EvaluerJournee(O, Q, I, R.Voeu, jour, E);
+    TypeOptions C = TypeOptions(E);
+    const TypeOptions& D = FNombresDepart;
+
+    // A course that leaves half a sequence free next to it, or starts off the sequences.
+    const int32_t S = int32_t(g.PlacesParSequence);
+    const int32_t gd = int32_t(debut), d = int32_t(FDureeCoursCourant), N = int32_t(g.PlacesParJour);
+    const int32_t decalage = FReglages.HeuresPleinesApresMidi && debut >= g.DebutDemiPension ? int32_t(g.FinDemiPension) : 0;
+    C[DemiHeureStupide] = 0;
+    if (S > 1 && d % 2 == 0 && (gd + decalage) % 2 != 0) {
+        C[DemiHeureStupide] = 1;
+    } else if (S > 1 && d % 2 != 0) {
+        auto libre = [&](int32_t p) { return !Dans(O, p) && !Dans(R.Indisponible, p); };
+        const bool avant = gd > 0 && libre(gd - 1);
+        const bool apres = gd + d < N && gd + d < 256 && libre(gd + d);
+        if ((avant && !apres && (gd + decalage) % 2 != 0) || (!avant && apres && (gd + d + decalage) % 2 != 0))
+            C[DemiHeureStupide] = 1;
+    }
+
+    const TypeOptions& W = FReglages.Poids;
+    int32_t A = Produit(W[Regroupement], C[Regroupement] - D[Regroupement]) / 100;
+    if (tracer)
+        TracerFormatCalcul(u"            regroupement %d * (%d - %d) div 100 = %d",
+                           {W[Regroupement], C[Regroupement], D[Regroupement], A});
+    auto terme = [&](const char16_t* ANom, int32_t APoids, int32_t AAvec, int32_t ASans) {
+        Ajouter(A, Produit(APoids, AAvec - ASans));
+        if (tracer) TracerFormatCalcul(u"            %s + %d * (%d - %d) = %d", {String(ANom), APoids, AAvec, ASans, A});
+    };
+    for (TypeGenreOption k : {DemiHeureStupide, JourneeLibre, VoeuRessource}) {
+        Ajouter(A, Produit(W[k], C[k] - D[k]));
+        if (tracer)
+            TracerFormatCalcul(u"            %s + %d * (%d - %d) = %d", {GenreOptionEnChaine(k), W[k], C[k], D[k], A});
+    }
+    const bool top = OptionsVeltrane.dev.SansTestTop || FTop >= uint32_t(CSeuilTop);
+    auto trous = [&](TypeGenreOption ACritere, const char16_t* ANom) {
+        terme(ANom, W[ACritere], C[ACritere], D[ACritere]);
+        if (top) terme(u"TrouDemiH", Produit(3, W[ACritere]), E.TrousDemiH, FStatsDepart.TrousDemiH);
+    };
+    switch (FGenreRessource) {
+    case Professeur: trous(TrouProf, u"TrouProf"); break;
+    case Classe:
+    case PartieDivision:
+        trous(TrouClasse, u"TrouClasse");
+        terme(u"CoursImpair", W[CoursImpair], C[CoursImpair], D[CoursImpair]);
+        break;
+    default: break;
+    }
+    terme(u"TrouQuinzaine", W[TrouQuinzaine], C[TrouQuinzaine], D[TrouQuinzaine]);
+
+    A = std::clamp(A, BorneInfEvaluationRessource, std::max(BorneInfEvaluationRessource, BorneSupEvaluationRessource));
+    if (tracer) TracerFormatCalcul(u"          total place %u semaine %u = %d", {APlace, ASemaine, A});
+    return A;
+}
+
+void TEvaluationRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TContexteContraintesCours& AContexte,
+                                     const TMasqueCours* AMasqueCoursAEvaluer, const TMasqueCours*, const TypeDomaine& ADomaine,
+                                     uint32_t, bool) {
+    const uint32_t places = std::min(AContexte.InfoBase.PlacesParSemaine, AValeursPlaces.NombrePlaces());
+    const bool placeUnique = AContexte.OptionsEvaluation.Contains(oeAvecPlaceUnique);
+    const uint32_t cours = AContexte.CoursAEvaluer.Numero;
+    for (uint64_t bits = (ADomaine * FDomaineEvaluation).Semaines(); bits; bits &= bits - 1) {
+        const uint32_t w = uint32_t(std::countr_zero(bits));
+        const uint32_t jumelle = SemaineJumelle(w);
+        const uint32_t q = ADomaine.Contient(jumelle) ? jumelle : w;
+        auto evaluer = [&](uint32_t P) {
+            const int32_t v = EvaluerPlace(cours, w, AMasqueCoursAEvaluer, P, q);
+            AValeursPlaces.IncrementerPlace(w, P, v, DiagAucun, DiagnoPourRessource);
+        };
+        if (placeUnique) {
+            const uint32_t P = AContexte.CoursAEvaluer.PlaceUnique;
+            if (P < places && AContexte.CoursAEvaluerPlus.DomaineUnique.Contient(w) && AValeursPlaces.Possible(w, P))
+                evaluer(P);
+        } else {
+            for (uint32_t P = 0; P < places; ++P)
+                if (AValeursPlaces.Possible(w, P)) evaluer(P);
+        }
+    }
+}

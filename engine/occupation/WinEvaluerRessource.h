@@ -1,0 +1,116 @@
+#pragma once
+// The scoring of a resource's day for the best-place search. For one resource of the course
+// under evaluation, the object holds the resource's occupation without the course (it is an
+// occupation picture, filled by the constraints: unavailabilities, wishes, the courses of the
+// related resources); for each candidate start place of each week it measures the day twice,
+// as it is and with the course added, turns both measures into the solver's criteria, weighs
+// the differences with the solver settings and adds the result to the place's value in the
+// place-value grid.
+//
+//     TEvaluationRessource e(PlacesParSemaine, weeks, Professeur, 0);
+//     e.Initialiser(Professeur, teacher);
+//     e.AjouterOccupation(...);                         // what the constraints know
+//     e.Appliquer(grid, context, mask, mask, weeks, duration, false);
+//
+// The measure of the day without the course is kept for one (resource, course, day, week) and
+// reused for every place of that day. The settings the scoring reads (criteria weights, lunch
+// rules, the teacher's service) are read when a resource starts (construction, Initialiser).
+// Day measures are set scans over 256-bit sets; nothing is allocated per place except trace
+// lines when the trace is on. Main thread only.
+
+#include "data/settings/TypesCalculateur.h"
+#include "engine/occupation/WinOccupationRessource.h"
+
+#include <cstdint>
+
+class TContexteContraintesCours;
+class TMasqueCours;
+class TValeursPlaces;
+
+// The measure of one day of one resource.
+struct TypeStatistiquesSurJournee {
+    int32_t Regroupement = 0;  // sum of the squares of the lengths of the free stretches
+    int32_t DureeTrous = 0;    // places of the gaps between courses
+    int32_t NombreTrous = 0;   // number of such gaps
+    int32_t JourneeLibre = 0;  // 1 when the day has no course
+    int32_t VoeuRessource = 0; // occupied places that are wished
+    int32_t CoursImpair = 0;   // free stretches whose length is not a whole number of sequences
+    int32_t TrousDemiH = 0;    // free stretches shorter than one sequence
+    int32_t TrouQuinzaine = 0; // places taken in the twin week and free this week
+
+    void Init() { *this = TypeStatistiquesSurJournee{}; }
+    // One free stretch of ANombrePlaces places (the grid's places per sequence read from
+    // G_GrilleOccupation); ACompterImpairs: whether an odd length counts.
+    void AjouterPlageLibre(uint32_t ANombrePlaces, bool ACompterImpairs);
+    // The criteria: Regroupement, TrouProf, TrouClasse, JourneeLibre, VoeuRessource, CoursImpair
+    // and TrouQuinzaine; every other criterion 0.
+    explicit operator TypeOptions() const;
+
+    friend bool operator==(const TypeStatistiquesSurJournee&, const TypeStatistiquesSurJournee&) = default;
+};
+
+class TEvaluationRessource : public TOccupationRessource {
+public:
+    // The occupation picture, then whether the odd-course criterion is off for the base (odd
+    // courses are common, or the country's default weight is 0).
+    TEvaluationRessource(uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation,
+                         TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource);
+
+    // Starts a resource (number 0: the current article of the genre's table): the kept measure
+    // is forgotten, the gap cap becomes the longer half-day, the settings are read, and the
+    // picture is emptied.
+    void Initialiser(TypeGenreRessource AGenre, uint32_t ANumero = 0);
+
+    // Measures one day (sets of places of the day) into AStats, which must be zero on entry.
+    void EvaluerJournee(const TypeEnsemblePlacesJour& AOccupees, const TypeEnsemblePlacesJour& AAutreSemaine,
+                        const TypeEnsemblePlacesJour& AIndisponibles, const TypeEnsemblePlacesJour& AVoeux,
+                        uint32_t AJour, TypeStatistiquesSurJournee& AStats) const;
+    // The value of placing the course at week place APlace in week ASemaine for this resource;
+    // ASemaineQuinzaine is the twin week (ASemaine itself for none). Without a mask the day is
+    // measured as it is. Clamped into the bounds of the urgency evaluation in progress.
+    int32_t EvaluerPlace(uint32_t ANumeroCours, uint32_t ASemaine, const TMasqueCours* AMasque, uint32_t APlace,
+                         uint32_t ASemaineQuinzaine);
+    // Adds EvaluerPlace to every possible (week, place) of ADomaine within the picture's weeks
+    // (the single place only, in its weeks, when the context evaluates a single place), as a
+    // resource diagnostic without cause. AMasqueCoursARetirer, ADuree and ATracer do not change
+    // the result.
+    void Appliquer(TValeursPlaces& AValeursPlaces, const TContexteContraintesCours& AContexte,
+                   const TMasqueCours* AMasqueCoursAEvaluer, const TMasqueCours* AMasqueCoursARetirer,
+                   const TypeDomaine& ADomaine, uint32_t ADuree, bool ATracer);
+
+    bool SansOptionCoursImpairs() const { return FSansOptionCoursImpairs; }
+    const TypeStatistiquesSurJournee& StatsDepart() const { return FStatsDepart; }
+    const TypeOptions& NombresDepart() const { return FNombresDepart; }
+    uint32_t JourCourant() const { return FJourCourant; }
+    uint32_t SemaineCourante() const { return FSemaineCourante; }
+    uint32_t MaxDureeLibre() const { return FMaxDureeLibre; }
+    uint32_t Top() const { return FTop; }
+    // How many times the measure without the course was computed since construction.
+    uint32_t NombreCalculsDepart() const { return FNombreCalculsDepart; }
+
+protected:
+    bool FSansOptionCoursImpairs = false;
+    TypeStatistiquesSurJournee FStatsDepart;
+    TypeOptions FNombresDepart{};
+    uint32_t FNumeroRessourceCourante = 0;
+    uint32_t FNumeroCoursCourantCalcul = 0;
+    uint32_t FJourCourant = 0xFFFFFFFF;
+    uint32_t FSemaineCourante = 0xFFFFFFFF;
+    uint32_t FMaxDureeLibre = 0;
+    uint32_t FTop = 0;
+
+private:
+    // What the scoring reads of the base, read when a resource starts.
+    struct TypeReglages {
+        bool RegrouperAutourDemiPension = false;
+        uint32_t DureePremierServiceDP = 0; // S0 of the lunch rule; 0 without lunch management
+        bool HeuresPleinesApresMidi = false;
+        TypeOptions Poids{}; // the weights adjusted for the resource's genre
+    };
+    void LireReglages();
+
+    TypeReglages FReglages;
+    uint32_t FNombreCalculsDepart = 0;
+    // The course of the kept key and its length.
+    uint32_t FDureeCoursCourant = 0;
+};

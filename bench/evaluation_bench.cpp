@@ -8,15 +8,17 @@
 // - Evaluation/2000/100/0 against Evaluation/2000/10/0: at most linear in the courses sharing
 //   a resource (goal 12x);
 // - Evaluation/2000/25/0 and Evaluation/2000/25/1 against Modele/2000/25, a straightforward
-//   model that marks the overlapped start places of each cousin in a bitset per week, over the
-//   same weeks, from cousin lists made beforehand: goal 15x without diagnostics, 30x with them.
+//   model that marks the overlapped start places of each cousin in a bitset per week, from
+//   lists of the same cousins and weeks made beforehand: goal 15x without diagnostics, 30x
+//   with them.
 // Counter: allocations per evaluation after warm-up (global operator new counted here).
 //
-//     build-release/bench/tlx_bench_evaluation --benchmark_repetitions=5 \
-//         --benchmark_report_aggregates_only=true
+//     build-release/bench/tlx_bench_evaluation --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/JeuContraintesCours.h"
+#include "engine/grid/Diagnostics.h"
+#include "engine/grid/MasqueCours.h"
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/tests/ContraintesEssai.h"
@@ -35,7 +37,6 @@
 #include <memory>
 #include <new>
 #include <random>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -53,11 +54,9 @@ void operator delete(void* APointeur, size_t) noexcept { std::free(APointeur); }
 
 namespace {
 
-constexpr uint32_t Jours = 6, PlacesParJour = 16, Places = Jours * PlacesParJour;
+constexpr uint32_t Jours = 6, PlacesParJour = 16, PlacesSemaine = Jours * PlacesParJour;
 constexpr int32_t NumeroBase = 5;
 constexpr size_t CoursEvalues = 64;
-
-using TRessource = std::pair<TypeGenreRessource, uint32_t>;
 
 // A cousin's span for the model: its place, length and weeks.
 struct TypeEtendue {
@@ -65,8 +64,8 @@ struct TypeEtendue {
     uint64_t Semaines;
 };
 
-// One evaluated course for the model: its length and weeks, and the spans of its cousins over
-// all of its resources.
+// One evaluated course for the model: its length, the weeks it is evaluated on, and the spans
+// of its cousins over all of its resources with the weeks in which they meet.
 struct TypeCasModele {
     uint32_t Duree = 1;
     uint64_t Semaines = 0;
@@ -95,30 +94,21 @@ public:
     ~TEcoleBanc() override { TearDown(); }
     void TestBody() override {}
 
-    // The model's cases, over the weeks the evaluation runs on (the representative weeks).
-    std::vector<TypeCasModele> CasModele() const {
-        std::map<TRessource, std::vector<std::pair<uint32_t, uint64_t>>> parRessource;
-        for (auto p = B->XiRelationCoursRessource()->GetEnumerator(); p.Suivant();)
-            parRessource[{p.Article().GenreRessource, p.Article().NumeroRessource}].emplace_back(
-                p.Article().NumeroCours, p.Article().DomaineRelation.Semaines());
+    // The model's cases: the cousins each evaluated course meets, per resource, and their weeks,
+    // as a noting constraint of the set sees them in one evaluation.
+    std::vector<TypeCasModele> CasModele() {
+        TJeuContraintesEssai jeu = CreerJeuContraintesEssai(B, Info, {.NonSimultaneite = false, .Noter = true});
+        TValeursPlaces grille(Info);
         std::vector<TypeCasModele> cas;
         for (uint32_t c : Evalues) {
-            const TypeCours cours = B->XiCours()->GetArticle(c, 2)->Contenu();
+            jeu.Cousins->Notes.clear();
+            jeu->AppliquerContraintesCoursNumero(c, CDomainePlein, meEvaluerCoursMeilleurePlace, false, {}, grille);
             TypeCasModele m;
-            m.Duree = cours.Duree;
-            m.Semaines = (cours.DomaineCours * G_DomaineSemainesRepresentatives).Semaines();
-            for (const auto& [ressource, liens] : parRessource) {
-                if (std::none_of(liens.begin(), liens.end(), [&](const auto& l) { return l.first == c; })) continue;
-                for (const TRessource& r : Liees(ressource)) {
-                    auto trouve = parRessource.find(r);
-                    if (trouve == parRessource.end()) continue;
-                    for (const auto& [cousin, semaines] : trouve->second) {
-                        if (cousin == c) continue;
-                        const TypeCours x = B->XiCours()->GetArticle(cousin, 2)->Contenu();
-                        if (x.Place < Places && x.Duree > 0)
-                            m.Cousins.push_back({x.Place, x.Duree, semaines & x.DomaineCours.Semaines()});
-                    }
-                }
+            m.Duree = B->XiCours()->GetArticle(c, 2)->Contenu().Duree;
+            for (const TypeNoteCousinEssai& n : jeu.Cousins->Notes) {
+                const TypeCours x = B->XiCours()->GetArticle(n.Cousin, 2)->Contenu();
+                m.Semaines |= n.Semaines;
+                if (x.Place < PlacesSemaine && x.Duree > 0) m.Cousins.push_back({x.Place, x.Duree, n.Semaines});
             }
             cas.push_back(std::move(m));
         }
@@ -129,37 +119,6 @@ public:
     TypeInfoGrilleCalcul Info;
     std::vector<uint32_t> Evalues;
 
-private:
-    uint32_t GroupeDe(uint32_t ASalle) const {
-        for (auto p = B->XiRelationSalles()->GetEnumerator(); p.Suivant();)
-            if (p.Article().NumeroSalle == ASalle) return p.Article().NumeroGroupe;
-        return 0;
-    }
-    void MembresDe(uint32_t AGroupe, std::set<TRessource>& AEnsemble) const {
-        for (auto p = B->XiRelationSalles()->GetEnumerator(); p.Suivant();)
-            if (p.Article().NumeroGroupe == AGroupe && AEnsemble.insert({Salle, p.Article().NumeroSalle}).second)
-                MembresDe(p.Article().NumeroSalle, AEnsemble);
-    }
-    // The resources whose courses are cousins: a class and its parts; a part, its class and
-    // its linked parts; every room of the topmost room group.
-    std::set<TRessource> Liees(const TRessource& ARessource) const {
-        const auto [genre, numero] = ARessource;
-        std::set<TRessource> e{ARessource};
-        if (genre == Classe) {
-            for (auto p = B->XiPartieDeClasse()->GetEnumerator(); p.Suivant();)
-                if (p.Numero() != 0 && p.Article().NumeroClasse == numero) e.insert({PartieDivision, p.Numero()});
-        } else if (genre == PartieDivision) {
-            e.insert({Classe, B->XiPartieDeClasse()->GetArticle(numero, 2)->Contenu().NumeroClasse});
-            for (auto p = B->XiRelationPartiesDeClasse()->GetEnumerator(); p.Suivant();)
-                if (p.Article().NumeroPartie1 == numero) e.insert({PartieDivision, p.Article().NumeroPartie2});
-        } else if (genre == Salle) {
-            uint32_t racine = numero;
-            for (uint32_t g = GroupeDe(racine); g != 0; g = GroupeDe(racine)) racine = g;
-            e = {{Salle, racine}};
-            MembresDe(racine, e);
-        }
-        return e;
-    }
 };
 
 // The schools are made once per size and kept for the run.
@@ -184,6 +143,11 @@ void BM_Evaluation(benchmark::State& AEtat) {
     const bool diagnostic = AEtat.range(2) != 0;
     TEnService service(ecole);
     TValeursPlaces grille(ecole.Info);
+    // The engine's collectors, as a calculation with diagnostics has them.
+    if (diagnostic) {
+        G_Diagnostics = std::make_unique<TDiagnostics>(ecole.B, ecole.Info.PlacesParSemaine, CMasqueDomaine);
+        G_DiagnosticsAssouplis = std::make_unique<TDiagnostics>(ecole.B, ecole.Info.PlacesParSemaine, CMasqueDomaine);
+    }
     TJeuContraintesEssai jeu = CreerJeuContraintesEssai(ecole.B, ecole.Info, {.NonSimultaneite = true, .Noter = false});
     size_t i = 0;
     auto evaluer = [&] {
@@ -198,6 +162,13 @@ void BM_Evaluation(benchmark::State& AEtat) {
     }
     AEtat.counters["allocations_par_evaluation"] =
         double(g_allocations.load() - avant) / double(std::max<int64_t>(1, int64_t(AEtat.iterations())));
+    // What the last evaluation forbade, to see that the cousins were found.
+    uint32_t impossibles = 0;
+    for (uint32_t p = 0; p < ecole.Info.PlacesParSemaine; ++p)
+        impossibles += uint32_t(grille.DomaineImpossible(p).NombreSemaines());
+    AEtat.counters["paires_impossibles"] = double(impossibles);
+    G_Diagnostics.reset();
+    G_DiagnosticsAssouplis.reset();
 }
 
 // The reference: per week a bitset of the start places, each cousin marking the start places

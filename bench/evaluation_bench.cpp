@@ -2,16 +2,20 @@
 // 6 days of 16 places, two fortnights, three periods, every course placed and linked to one
 // teacher, one class or part and one room), in best-place mode with the test constraint set
 // (levels 0 to 3 and the room groups' level, the non-simultaneity constraint among them) and
-// the resource scoring. Rows are named Evaluation/<courses>/<courses per resource>/<diagnostics>;
+// the resource scoring. Rows are named
+// Evaluation/<courses>/<courses per resource>/<diagnostics>/<possible places>;
 // read the ratios of rows of one run:
-// - Evaluation/10000/25/0 against Evaluation/100/25/0: nothing grows with the base (goal 1.3x);
-// - Evaluation/2000/100/0 against Evaluation/2000/10/0: at most linear in the courses sharing
+// - Evaluation/10000/25/0/0 against Evaluation/100/25/0/0: nothing grows with the base (goal 1.3x);
+// - Evaluation/2000/100/0/0 against Evaluation/2000/10/0/0: at most linear in the courses sharing
 //   a resource (goal 12x);
-// - Evaluation/2000/25/0 and Evaluation/2000/25/1 against Modele/2000/25, a straightforward
+// - Evaluation/2000/25/0/0 and Evaluation/2000/25/1/0 against Modele/2000/25, a straightforward
 //   model that marks the overlapped start places of each cousin in a bitset per week, from
 //   lists of the same cousins and weeks made beforehand: goal 15x without diagnostics, 30x
 //   with them.
-// Counter: allocations per evaluation after warm-up (global operator new counted here).
+// The last argument 1 evaluates in possible-places mode instead (no resource scoring), to show
+// what the scoring costs. Counters: allocations per evaluation after warm-up (global operator
+// new counted here); the (place, week) pairs an evaluation forbids, on average over the
+// warm-up; the cousins the model marks per evaluation.
 //
 //     build-release/bench/tlx_bench_evaluation --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -141,6 +145,7 @@ private:
 void BM_Evaluation(benchmark::State& AEtat) {
     TEcoleBanc& ecole = Ecole(int32_t(AEtat.range(0)), int32_t(AEtat.range(1)));
     const bool diagnostic = AEtat.range(2) != 0;
+    const TypeModeEvaluationCours mode = AEtat.range(3) ? meEvaluerCoursPlacesPossibles : meEvaluerCoursMeilleurePlace;
     TEnService service(ecole);
     TValeursPlaces grille(ecole.Info);
     // The engine's collectors, as a calculation with diagnostics has them.
@@ -152,9 +157,15 @@ void BM_Evaluation(benchmark::State& AEtat) {
     size_t i = 0;
     auto evaluer = [&] {
         jeu->AppliquerContraintesCoursNumero(ecole.Evalues[i++ % ecole.Evalues.size()], CDomainePlein,
-                                             meEvaluerCoursMeilleurePlace, diagnostic, {}, grille);
+                                             mode, diagnostic, {}, grille);
     };
-    for (size_t k = 0; k < 2 * ecole.Evalues.size(); ++k) evaluer();
+    // Warm-up, counting what the evaluations forbid to see that the cousins were found.
+    uint64_t impossibles = 0;
+    for (size_t k = 0; k < 2 * ecole.Evalues.size(); ++k) {
+        evaluer();
+        for (uint32_t p = 0; p < ecole.Info.PlacesParSemaine; ++p)
+            impossibles += uint64_t(grille.DomaineImpossible(p).NombreSemaines());
+    }
     const uint64_t avant = g_allocations.load();
     for (auto _ : AEtat) {
         evaluer();
@@ -162,11 +173,7 @@ void BM_Evaluation(benchmark::State& AEtat) {
     }
     AEtat.counters["allocations_par_evaluation"] =
         double(g_allocations.load() - avant) / double(std::max<int64_t>(1, int64_t(AEtat.iterations())));
-    // What the last evaluation forbade, to see that the cousins were found.
-    uint32_t impossibles = 0;
-    for (uint32_t p = 0; p < ecole.Info.PlacesParSemaine; ++p)
-        impossibles += uint32_t(grille.DomaineImpossible(p).NombreSemaines());
-    AEtat.counters["paires_impossibles"] = double(impossibles);
+    AEtat.counters["paires_impossibles"] = double(impossibles) / double(2 * ecole.Evalues.size());
     G_Diagnostics.reset();
     G_DiagnosticsAssouplis.reset();
 }
@@ -210,13 +217,15 @@ void BM_Modele(benchmark::State& AEtat) {
 }
 
 BENCHMARK(BM_Evaluation)
-    ->ArgNames({"cours", "par_ressource", "diagnostics"})
-    ->Args({100, 25, 0})
-    ->Args({10000, 25, 0})
-    ->Args({2000, 10, 0})
-    ->Args({2000, 100, 0})
-    ->Args({2000, 25, 0})
-    ->Args({2000, 25, 1})
+    ->ArgNames({"cours", "par_ressource", "diagnostics", "places_possibles"})
+    ->Args({100, 25, 0, 0})
+    ->Args({10000, 25, 0, 0})
+    ->Args({2000, 10, 0, 0})
+    ->Args({2000, 100, 0, 0})
+    ->Args({2000, 25, 0, 0})
+    ->Args({2000, 25, 1, 0})
+    ->Args({2000, 25, 0, 1})
+    ->Args({2000, 25, 1, 1})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Modele)->ArgNames({"cours", "par_ressource"})->Args({2000, 25})->Unit(benchmark::kMicrosecond);
 

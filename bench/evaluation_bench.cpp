@@ -19,6 +19,7 @@
 //
 //     build-release/bench/tlx_bench_evaluation --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
+#include "bench/CompteurAllocations.h"
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/grid/Diagnostics.h"
@@ -43,18 +44,6 @@
 #include <random>
 #include <utility>
 #include <vector>
-
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}
-
-void* operator new(size_t ATaille) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(ATaille ? ATaille : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* APointeur) noexcept { std::free(APointeur); }
-void operator delete(void* APointeur, size_t) noexcept { std::free(APointeur); }
 
 namespace {
 

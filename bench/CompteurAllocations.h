@@ -15,5 +15,11 @@ void* operator new(size_t ATaille) {
     if (void* p = std::malloc(ATaille ? ATaille : 1)) return p;
     throw std::bad_alloc();
 }
+// The no-throw form too, so that every block the replaced delete frees came from malloc (a
+// sanitizer's own no-throw new would not).
+void* operator new(size_t ATaille, const std::nothrow_t&) noexcept {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(ATaille ? ATaille : 1);
+}
 void operator delete(void* APointeur) noexcept { std::free(APointeur); }
 void operator delete(void* APointeur, size_t) noexcept { std::free(APointeur); }

@@ -26,7 +26,8 @@ bool Ecrire(TTable* ATable, uint32_t ANumero, bool T::*AChamp, bool AValeur) {
     if (ANumero == 0 || !ATable->TryLireArticle(ANumero, ligne)) return false;
     ligne.*AChamp = AValeur;
     const bool ecrit = ATable->ModifierArticleSansControle(ANumero, ligne);
-    if (Courant(ATable) == ANumero) ATable->GestionCourant()->AnnulerModifications();
+    // The window of the current article shows the new flag; the caller's other edits stay.
+    if (ecrit && Courant(ATable) == ANumero) ATable->Courant().Contenu.*AChamp = AValeur;
     return ecrit;
 }
 
@@ -52,6 +53,18 @@ void PourChaque(TTable* ATable, F AFaire) {
     std::vector<uint32_t> numeros;
     ATable->TousLesNumeros(numeros);
     for (uint32_t n : numeros) AFaire(n, ATable->GetArticleExistant(n)->Contenu());
+}
+
+// With AViderAvant every article of the table is set to not extracted first; then each listed
+// one is extracted, through the table's operation.
+void ExtraireListe(const TXi* ATable, std::span<const uint32_t> ANumeros, bool AViderAvant,
+                   bool (*AExtraire)(uint32_t, bool)) {
+    if (AViderAvant) {
+        std::vector<uint32_t> numeros;
+        ATable->TousLesNumeros(numeros);
+        for (uint32_t n : numeros) AExtraire(n, false);
+    }
+    for (uint32_t n : ANumeros) AExtraire(n, true);
 }
 
 } // namespace
@@ -93,13 +106,7 @@ bool ExtraireGroupe(uint32_t ANumeroGroupe, bool AExtraire) {
 }
 
 void ExtraireGroupes(std::span<const uint32_t> ANumeros, bool AViderAvant) {
-    TBaseXiBrv* base = BaseXiMoteur();
-    if (!base) return;
-    if (AViderAvant)
-        PourChaque<TXiGroupe, TypeGroupe>(base->XiGroupe(), [](uint32_t n, const TypeGroupe&) {
-            ExtraireGroupe(n, false);
-        });
-    for (uint32_t n : ANumeros) ExtraireGroupe(n, true);
+    if (TBaseXiBrv* base = BaseXiMoteur()) ExtraireListe(base->XiGroupe(), ANumeros, AViderAvant, &ExtraireGroupe);
 }
 
 bool ExtraireMatiereCourante(bool AExtraire) {
@@ -114,13 +121,7 @@ bool ExtraireMatiere(uint32_t ANumeroMatiere, bool AExtraire) {
 }
 
 void ExtraireMatieres(std::span<const uint32_t> ANumeros, bool AViderAvant) {
-    TBaseXiBrv* base = BaseXiMoteur();
-    if (!base) return;
-    if (AViderAvant)
-        PourChaque<TXiMatiere, TypeMatiere>(base->XiMatiere(), [](uint32_t n, const TypeMatiere&) {
-            ExtraireMatiere(n, false);
-        });
-    for (uint32_t n : ANumeros) ExtraireMatiere(n, true);
+    if (TBaseXiBrv* base = BaseXiMoteur()) ExtraireListe(base->XiMatiere(), ANumeros, AViderAvant, &ExtraireMatiere);
 }
 
 void ExtraireTousLesProfesseurs(bool AExtraire) {

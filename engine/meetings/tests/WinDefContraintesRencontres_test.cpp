@@ -6,6 +6,7 @@
 #include "engine/meetings/WinDefContraintesRencontres.h"
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "engine/grid/ContexteContraintes.h"
+#include "engine/grid/Diagnostics.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/tests/EcoleEssai.h"
 #include "engine/tests/TraceCalculEssai.h"
@@ -242,6 +243,43 @@ TEST_F(ContraintesRencontres, GroupingPenaltiesOutsideAndInsideTheBlock) {
         Evaluer(UneRencontre(session, FProf, 10));
         for (auto [place, valeur] : c.Valeurs) EXPECT_EQ(FGrille->GetValeur(1, place), valeur) << place;
     }
+}
+
+TEST_F(ContraintesRencontres, DiagnosticsNameTheCauseAndTheOneItConcerns) {
+    const uint32_t session = UneSession(600, 120);
+    const uint32_t responsable = UnResponsable();
+    IndispoRencontre(session, GR_Session, session, 610, 610);
+    IndispoRencontre(session, GR_Professeur, FProf, 630, 630);
+    IndispoRencontre(session, GR_Responsable, responsable, 690, 690);
+    UneRencontre(session, FProf, 10, Impose, 700);
+    UneRencontre(session, FProf, 10, Pose, 640);
+    const uint32_t m = UneRencontre(session, FProf, 10, APoser, PlaceRencontreNonPlacee, {responsable});
+    TDiagnostics diagnostics(B, 1440, TTableauDomaine::DomainePlein());
+    TypeDomaine semaine;
+    semaine.AjouterSemaine(1);
+    B->XiRencontre()->GestionCourant()->Acceder(m);
+    FJeu->AppliquerContraintesRencontreCourante(meEvaluerRencontreMeilleurePlace, &diagnostics, {}, *FGrille);
+    EXPECT_TRUE(diagnostics.GetDiagnostics(semaine, 605, TDiagnostics::IndiceCours).Contains(DiagIndisponibiliteCours));
+    EXPECT_TRUE(diagnostics.GetDiagnostics(semaine, 655, TDiagnostics::IndiceCours).Contains(DiagHorsGrille));
+    struct TCas {
+        TypeGenreRessource Genre;
+        uint32_t Numero, Place;
+        TypeDiagnostic Diagnostic;
+    };
+    const TCas cas[] = {{Professeur, FProf, 625, DiagIndisponibiliteDureRessource},
+                        {Professeur, FProf, 635, DiagOccupe},
+                        {Professeur, FProf, 695, DiagOccupeVerrouilleDure},
+                        {Groupe, responsable, 685, DiagIndisponibiliteDureRessource}};
+    for (const TCas& c : cas)
+        EXPECT_TRUE(diagnostics.DiagnosticsRessourceNumeroDuGenre(c.Genre, c.Numero, semaine, c.Place)
+                        .Contains(c.Diagnostic))
+            << c.Place;
+
+    // A constraint whose diagnostics are all switched off is not applied.
+    FJeu->AppliquerContraintesRencontreCourante(meEvaluerRencontreMeilleurePlace, nullptr,
+                                                TypeDiagnostics{DiagIndisponibiliteDureRessource}, *FGrille);
+    EXPECT_TRUE(FGrille->Possible(1, 625));
+    EXPECT_FALSE(FGrille->Possible(1, 605));
 }
 
 TEST_F(ContraintesRencontres, TraceNamesTheMeetingItsGuardiansAndCousins) {

@@ -253,7 +253,18 @@ void TContrainteQualiteRessourceRencontre::Initialiser(TValeursPlaces& AValeursP
     TContrainteIndirecteRencontre::Initialiser(AValeursPlaces, ADomaine);
     FPlaceDebutPresence = PlacesJourRencontres;
     FPlaceLiberation = 0;
-    FDistance.fill({DistanceInconnue, DistanceInconnue});
+    // Only the places the previous person's cousins reached need resetting.
+    if (FDistanceDebut <= FDistanceFin)
+        std::fill(FDistance.begin() + FDistanceDebut, FDistance.begin() + FDistanceFin + 1,
+                  TypeDistance{DistanceInconnue, DistanceInconnue});
+    FDistanceDebut = PlacesJourRencontres;
+    FDistanceFin = 0;
+}
+
+void TContrainteQualiteRessourceRencontre::NoterDistances(int64_t ADebut, int64_t AFin) {
+    if (ADebut > AFin) return;
+    FDistanceDebut = std::min(FDistanceDebut, uint32_t(ADebut));
+    FDistanceFin = std::max(FDistanceFin, uint32_t(AFin));
 }
 
 void TContrainteQualiteRessourceRencontre::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
@@ -265,8 +276,10 @@ void TContrainteQualiteRessourceRencontre::Appliquer(TValeursPlaces& AValeursPla
 
     // 1. The start places that overlap the cousin.
     int64_t debutChevauche = place < d ? 0 : place - d + 1, finChevauche = fin - 1;
-    if (Borner(debutChevauche, finChevauche))
+    if (Borner(debutChevauche, finChevauche)) {
+        NoterDistances(debutChevauche, finChevauche);
         for (int64_t p = debutChevauche; p <= finChevauche; ++p) FDistance[size_t(p)] = {0, 0};
+    }
 
     // 2. The person's block.
     FPlaceDebutPresence = uint32_t(std::min<int64_t>(FPlaceDebutPresence, place));
@@ -277,12 +290,14 @@ void TContrainteQualiteRessourceRencontre::Appliquer(TValeursPlaces& AValeursPla
         int64_t p = std::min(place - d, CDerniere), k = 0;
         for (; p >= s.Debut && p >= 0 && FDistance[size_t(p)].Apres != 0; --p) FDistance[size_t(p)].Apres = uint32_t(++k);
         for (int64_t q = std::min(place - d, CDerniere), n = k; n > 0; --q, --n) FDistance[size_t(q)].Avant = uint32_t(n);
+        NoterDistances(p + 1, std::min(place - d, CDerniere));
     }
     // 4. The free stretch after the cousin, counted up from the place that starts at its end.
     if (place <= int64_t(PlacesJourRencontres) - d) {
         int64_t p = fin, k = 0;
         for (; p < s.Fin && p <= CDerniere && FDistance[size_t(p)].Avant != 0; ++p) FDistance[size_t(p)].Avant = uint32_t(++k);
         for (int64_t q = fin, n = k; n > 0; ++q, --n) FDistance[size_t(q)].Apres = uint32_t(n);
+        NoterDistances(fin, p - 1);
     }
 }
 

@@ -105,7 +105,12 @@ public:
     const TypeDistance& Distance(uint32_t APlace) const { return FDistance[APlace]; }
 
 private:
+    // Widens the range of places whose distances were written.
+    void NoterDistances(int64_t ADebut, int64_t AFin);
+
     uint32_t FPlaceDebutPresence = PlacesJourRencontres;
     uint32_t FPlaceLiberation = 0;
     std::array<TypeDistance, PlacesJourRencontres> FDistance{};
+    // The places written since the last reset (none when the start is past the end).
+    uint32_t FDistanceDebut = 0, FDistanceFin = PlacesJourRencontres - 1;
 };

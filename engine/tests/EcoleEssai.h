@@ -5,7 +5,12 @@
 // the base through its number derives from BaseMoteurEssai, which puts this base in service.
 
 #include "queries/calendrier/tests/CalendrierEssai.h"
+#include "tables/meetings/TableBrv_DisponibiliteRencontre.h"
+#include "tables/meetings/TableBrv_RelationRencontreResponsable.h"
+#include "tables/meetings/TableBrv_Rencontre.h"
+#include "tables/meetings/TableBrv_SessionRencontre.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_Responsable.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Disponibilite.h"
 #include "tables/timetable/TableBrv_Groupe.h"
@@ -141,6 +146,65 @@ protected:
         d.PlaceFin = AFin;
         d.DomaineDisponibilite = ADomaine;
         return Inserer(B->XiDisponibilite(), d);
+    }
+
+    // Parents' meetings: a session from ADebut for ADuree minutes with the gaps of teachers and
+    // guardians; a meeting of a teacher (placed at APlace unless 1440), its guardians linked.
+    uint32_t UneSession(uint32_t ADebut, uint32_t ADuree, uint32_t AEcartProfesseurs = 0,
+                        uint32_t AEcartResponsables = 0) {
+        TypeSessionRencontre s;
+        B->XiSessionRencontre()->InitialiserArticle(&s);
+        s.Libelle = u"R" + IntToStr(++FCompteur);
+        s.DebutSession = ADebut;
+        s.Duree = ADuree;
+        s.DureeInterRencontresProfesseurs = AEcartProfesseurs;
+        s.DureeInterRencontresResponsables = AEcartResponsables;
+        return Inserer(B->XiSessionRencontre(), s);
+    }
+    uint32_t UnResponsable() {
+        TypeResponsable r;
+        B->XiResponsable()->InitialiserArticle(&r);
+        r.Nom = u"F" + IntToStr(++FCompteur);
+        return Inserer(B->XiResponsable(), r);
+    }
+    uint32_t UneRencontre(uint32_t ASession, uint32_t AProfesseur, uint32_t ADuree, TypeEtatCours AEtat = APoser,
+                          uint32_t APlace = PlaceRencontreNonPlacee, std::initializer_list<uint32_t> AResponsables = {}) {
+        TypeRencontre r;
+        B->XiRencontre()->InitialiserArticle(&r);
+        r.NumeroSessionRencontre = ASession;
+        r.NumeroProfesseur = AProfesseur;
+        r.Duree = ADuree;
+        r.Etat = AEtat;
+        r.Place = APlace;
+        const uint32_t n = Inserer(B->XiRencontre(), r);
+        for (uint32_t responsable : AResponsables) LierResponsable(n, responsable);
+        return n;
+    }
+    void LierResponsable(uint32_t ARencontre, uint32_t AResponsable) {
+        TypeRelationRencontreResponsable l{};
+        l.NumeroRencontre = ARencontre;
+        l.NumeroResponsable = AResponsable;
+        Inserer(B->XiRelationRencontreResponsable(), l);
+    }
+    void ModifierRencontre(uint32_t ARencontre, const std::function<void(TypeRencontre&)>& AModif) {
+        TypeRencontre r;
+        B->XiRencontre()->LireArticle(ARencontre, r);
+        AModif(r);
+        B->XiRencontre()->ModifierArticleSansControle(ARencontre, r);
+    }
+    // The minutes ADe..AA (inclusive) unavailable for the element in the session.
+    void IndispoRencontre(uint32_t ASession, TypeGenreRencontre AGenre, uint32_t AElement, uint32_t ADe, uint32_t AA) {
+        const uint32_t n = B->XiDisponibiliteRencontre()->DisponibiliteDe(ASession, AGenre, AElement);
+        TypeDisponibiliteRencontre d{};
+        if (n) B->XiDisponibiliteRencontre()->LireArticle(n, d);
+        d.NumeroSessionRencontre = ASession;
+        d.GenreElement = AGenre;
+        d.NumeroElement = AElement;
+        for (uint32_t m = ADe; m <= AA; ++m) SetIndisponible(d.Indisponibilites, m, true);
+        if (n)
+            B->XiDisponibiliteRencontre()->ModifierArticleSansControle(n, d);
+        else
+            Inserer(B->XiDisponibiliteRencontre(), d);
     }
 
     // Odd weeks make the first fortnight, even ones the second.

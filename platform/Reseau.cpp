@@ -1,10 +1,12 @@
 #include "platform/Reseau.h"
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
 #include <limits.h>
+#include <mutex>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sstream>
@@ -13,9 +15,19 @@
 namespace platform {
 
 std::string NomHoteLocal() {
-    char nom[257] = {};
-    if (gethostname(nom, sizeof nom - 1) != 0) return std::string();
-    return nom;
+    // Every log-in's host record names the machine: the name is asked of the system again only
+    // once a few seconds have passed, so that a renamed host still shows soon.
+    static std::mutex verrou;
+    static std::string connu;
+    static std::chrono::steady_clock::time_point lu;
+    const auto maintenant = std::chrono::steady_clock::now();
+    std::lock_guard<std::mutex> garde(verrou);
+    if (connu.empty() || maintenant - lu > std::chrono::seconds(5)) {
+        char nom[257] = {};
+        connu = gethostname(nom, sizeof nom - 1) == 0 ? nom : "";
+        lu = maintenant;
+    }
+    return connu;
 }
 
 std::vector<std::string> AdressesLocales() {

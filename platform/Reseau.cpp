@@ -17,17 +17,21 @@ namespace platform {
 std::string NomHoteLocal() {
     // Every log-in's host record names the machine: the name is asked of the system again only
     // once a few seconds have passed, so that a renamed host still shows soon.
-    static std::mutex verrou;
-    static std::string connu;
-    static std::chrono::steady_clock::time_point lu;
+    // Never destroyed: a call made while the program ends still finds it.
+    struct TConnu {
+        std::mutex Verrou;
+        std::string Nom;
+        std::chrono::steady_clock::time_point Lu;
+    };
+    static TConnu* const connu = new TConnu;
     const auto maintenant = std::chrono::steady_clock::now();
-    std::lock_guard<std::mutex> garde(verrou);
-    if (connu.empty() || maintenant - lu > std::chrono::seconds(5)) {
+    std::lock_guard<std::mutex> garde(connu->Verrou);
+    if (connu->Nom.empty() || maintenant - connu->Lu > std::chrono::seconds(5)) {
         char nom[257] = {};
-        connu = gethostname(nom, sizeof nom - 1) == 0 ? nom : "";
-        lu = maintenant;
+        connu->Nom = gethostname(nom, sizeof nom - 1) == 0 ? nom : "";
+        connu->Lu = maintenant;
     }
-    return connu;
+    return connu->Nom;
 }
 
 std::vector<std::string> AdressesLocales() {

@@ -39,7 +39,10 @@ constexpr size_t TaillePetitTirage = 64;
 
 class TReserveOctets {
 public:
-    ~TReserveOctets() { OPENSSL_cleanse(FOctets, sizeof FOctets); }
+    ~TReserveOctets() {
+        OPENSSL_cleanse(FOctets, sizeof FOctets);
+        FPosition = sizeof FOctets; // nothing left to hand out, should a late draw come
+    }
     void Prendre(unsigned char* ASortie, size_t ACompte) {
         const uint32_t generation = g_generationProcessus.load(std::memory_order_relaxed);
         if (sizeof FOctets - FPosition < ACompte || generation != FGeneration) {

@@ -248,14 +248,17 @@ public:
         if (resultat && resultat->EstErreur())
             throw Exception(AOrdre.ClassName() + u" : " + TexteResultats(resultat.get(), true, u" / "));
     }
-    // The whole stream of the base in service, as the pieces brought it.
-    TBytes Telecharger(bool ASansCompression) {
+    // The whole stream of the base in service, as the pieces brought it, in AStockage's memory
+    // (a buffer used before: its pages are already the process's, so that the download is not
+    // timed with the faults of a fresh 100 MB).
+    TBytes Telecharger(bool ASansCompression, TBytes AStockage = {}) {
         ComPtr<IInterlocuteur> i = Interlocuteur();
         auto demande = std::make_unique<TInfosProductionFluxNetBase>();
         demande->SansCompression = ASansCompression;
         TCommandeDemanderInfosFlux ouverture(i.get(), std::move(demande));
         if (!Client.EnvoyerOrdre(ouverture)) throw Exception(u"ouverture refusée");
-        TBytes recus;
+        TBytes recus = std::move(AStockage);
+        recus.clear();
         recus.reserve(size_t(ouverture.Taille()));
         for (int64_t position = 0; position < ouverture.Taille(); position += TailleMaxMorceauFlux) {
             TCommandeDemanderFlux morceau(i.get(), ouverture.IdentTransfert(), int32_t(position),

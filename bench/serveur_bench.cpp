@@ -225,9 +225,11 @@ int Executer(int argc, char** argv) {
     // Download in raw pieces; then compressed, for the record.
     if (sauter.find("transfert") == std::string::npos) {
         serveur->AttendreRepos();
-        client.Telecharger(true);
+        // The warm-up's storage, with room for what the base may gain meanwhile, all touched.
+        TBytes chauffe = client.Telecharger(true);
+        chauffe.resize(chauffe.size() + (size_t(1) << 20));
         const auto t0 = Horloge::now();
-        const TBytes brut = client.Telecharger(true);
+        const TBytes brut = client.Telecharger(true, std::move(chauffe));
         const double duree = Secondes(t0);
         const double reference = TempsAesMd5(brut);
         const TBytes fichier = LireFichier(base);

@@ -1,10 +1,12 @@
 #include "platform/Reseau.h"
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
 #include <limits.h>
+#include <mutex>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sstream>
@@ -13,9 +15,23 @@
 namespace platform {
 
 std::string NomHoteLocal() {
-    char nom[257] = {};
-    if (gethostname(nom, sizeof nom - 1) != 0) return std::string();
-    return nom;
+    // Every log-in's host record names the machine: the name is asked of the system again only
+    // once a few seconds have passed, so that a renamed host still shows soon.
+    // Never destroyed: a call made while the program ends still finds it.
+    struct TConnu {
+        std::mutex Verrou;
+        std::string Nom;
+        std::chrono::steady_clock::time_point Lu;
+    };
+    static TConnu* const connu = new TConnu;
+    const auto maintenant = std::chrono::steady_clock::now();
+    std::lock_guard<std::mutex> garde(connu->Verrou);
+    if (connu->Nom.empty() || maintenant - connu->Lu > std::chrono::seconds(5)) {
+        char nom[257] = {};
+        connu->Nom = gethostname(nom, sizeof nom - 1) == 0 ? nom : "";
+        connu->Lu = maintenant;
+    }
+    return connu->Nom;
 }
 
 std::vector<std::string> AdressesLocales() {

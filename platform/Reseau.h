@@ -9,7 +9,8 @@
 
 namespace platform {
 
-// The machine's host name; empty when the system cannot tell.
+// The machine's host name (asked of the system at most every few seconds); empty when the
+// system cannot tell.
 std::string NomHoteLocal();
 // Every IPv4 address of the host name, as dotted text; empty on failure.
 std::vector<std::string> AdressesLocales();

@@ -222,6 +222,16 @@ bool TChiffreurClientServeur::TryDechiffrerVers(const void* AADechiffrer, int32_
     return true;
 }
 
+int32_t TChiffreurClientServeur::TryDechiffrerSurPlace(uint8_t* ABloc, int32_t ATaille) {
+    const int32_t attendu = TailleApresDechiffrement(ABloc, ATaille);
+    // The vector and the digest lie in the header, before the body that is overwritten.
+    if (!DechiffrerCorps(ABloc, ATaille, uint32_t(attendu), ABloc + TailleEnteteClientServeur)) {
+        OPENSSL_cleanse(ABloc + TailleEnteteClientServeur, size_t(ATaille - TailleEnteteClientServeur));
+        return -1;
+    }
+    return attendu;
+}
+
 void TChiffreurClientServeur::Dechiffrer(const void* AADechiffrer, int32_t ATailleADechiffrer, void* ADechiffre,
                                          int32_t ATailleDechiffre) {
     if (!TryDechiffrer(AADechiffrer, ATailleADechiffrer, ADechiffre, ATailleDechiffre)) throw EExceptionChiffrement();

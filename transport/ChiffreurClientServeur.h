@@ -71,6 +71,12 @@ public:
     // is deciphered once, in place). False, and AClair wiped and emptied, when the bytes do not
     // decipher with the header's digest; raises on a malformed header as TryDechiffrer does.
     bool TryDechiffrerVers(const void* AADechiffrer, int32_t ATailleADechiffrer, TBytes& AClair);
+    // The same over the block itself: its clear bytes take the place of the enciphered ones, from
+    // ABloc + TailleEnteteClientServeur on, and their number is answered (no other room is
+    // touched, as a received frame's buffer is already the process's). -1, and the block's body
+    // wiped, when the bytes do not decipher with the header's digest; raises on a malformed
+    // header as TryDechiffrer does.
+    int32_t TryDechiffrerSurPlace(uint8_t* ABloc, int32_t ATaille);
     // TryDechiffrer; false raises EExceptionChiffrement (without code).
     void Dechiffrer(const void* AADechiffrer, int32_t ATailleADechiffrer, void* ADechiffre,
                     int32_t ATailleDechiffre);

@@ -561,13 +561,14 @@ bool TCommunicationIp::ExtraireTrame(TBufferDynamique* AQueue, const TypeContext
             // Only a connection that expects enciphered frames reads them; any other drops the
             // frame as a null message.
             if (AReception.Format != 2) return true;
-            TBytes trame;
-            if (!ChiffreurReception(AContexte, AReception).TryDechiffrerVers(FClair.data(), taille, trame)) return true;
-            RendreTampon(FClair);
-            if (trame.size() < TailleEnteteTrame) throw Exception(RS_TailleErronee);
-            const int32_t interne = int32_t(Lire32(trame.data() + 2));
-            if (interne < 0 || size_t(interne) > trame.size() - TailleEnteteTrame) throw Exception(RS_TailleErronee);
-            Decompresser(trame.data() + TailleEnteteTrame, size_t(interne), limite, AContexte, paquet);
+            // Deciphered where it lies: the inner frame follows the cipher's header.
+            const int32_t clair = ChiffreurReception(AContexte, AReception).TryDechiffrerSurPlace(FClair.data(), taille);
+            if (clair < 0) return true;
+            const uint8_t* trame = FClair.data() + TailleEnteteClientServeur;
+            if (uint32_t(clair) < TailleEnteteTrame) throw Exception(RS_TailleErronee);
+            const int32_t interne = int32_t(Lire32(trame + 2));
+            if (interne < 0 || uint32_t(interne) > uint32_t(clair) - TailleEnteteTrame) throw Exception(RS_TailleErronee);
+            Decompresser(trame + TailleEnteteTrame, size_t(interne), limite, AContexte, paquet);
         } else {
             Decompresser(FClair.data(), FClair.size(), limite, AContexte, paquet);
             LirePaquet(std::move(paquet), APaquet);

@@ -357,8 +357,10 @@ public:
     explicit EPaquetTropGrand(uint32_t ALimite);
 };
 
-// Work buffers larger than this are given back once their frame is done.
-inline constexpr size_t TailleTamponGarde = 64 * 1024;
+// Work buffers larger than this are given back once their frame is done. A transfer piece's
+// frame (1 MiB and its headers) stays under it: the pieces of a transfer follow one another, and
+// the room of the last one serves the next instead of being faulted in again.
+inline constexpr size_t TailleTamponGarde = 2 * 1024 * 1024;
 // After a frame or packet larger than this, the allocator's free memory goes back to the system.
 inline constexpr uint32_t TailleRenduSysteme = 4 * 1024 * 1024;
 // Gives a work buffer's memory back when it grew past TailleTamponGarde.

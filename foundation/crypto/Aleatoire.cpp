@@ -4,16 +4,17 @@
 #include "foundation/rtl/Format.h"
 
 #include <array>
+#include <atomic>
 #include <climits>
+#include <cstring>
 #include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/rand.h>
+#include <pthread.h>
 
-// The bytes come from the library's private DRBG (CTR-DRBG over AES-256), seeded from the
-// system's generator and reseeded by the library, also after a fork: a draw costs no system
-// call, where one getrandom per IV or per character of a session key dominated a log-in.
-void OctetsAleatoires(void* ATampon, size_t ACompte) {
-    auto* p = static_cast<unsigned char*>(ATampon);
+namespace {
+
+void TirerDuGenerateur(unsigned char* p, size_t ACompte) {
     while (ACompte > 0) {
         const int n = int(std::min<size_t>(ACompte, INT_MAX));
         if (RAND_priv_bytes(p, n) != 1) {
@@ -24,6 +25,57 @@ void OctetsAleatoires(void* ATampon, size_t ACompte) {
         p += n;
         ACompte -= size_t(n);
     }
+}
+
+// Bumped in a forked child: a reserve copied from the parent is drawn again there, so that
+// parent and child never hand out the same bytes.
+std::atomic<uint32_t> g_generationProcessus{0};
+[[maybe_unused]] const int g_surFork = pthread_atfork(nullptr, nullptr, [] { ++g_generationProcessus; });
+
+// Small draws (challenges, masks, keys) come from a batch drawn at once per thread, each byte
+// handed out once and wiped: the library checks the process's identity with a system call at
+// every draw, which a log-in paid several times.
+constexpr size_t TaillePetitTirage = 64;
+
+class TReserveOctets {
+public:
+    ~TReserveOctets() {
+        OPENSSL_cleanse(FOctets, sizeof FOctets);
+        FPosition = sizeof FOctets; // nothing left to hand out, should a late draw come
+    }
+    void Prendre(unsigned char* ASortie, size_t ACompte) {
+        const uint32_t generation = g_generationProcessus.load(std::memory_order_relaxed);
+        if (sizeof FOctets - FPosition < ACompte || generation != FGeneration) {
+            // What is left is never handed out: wiped with the rest by the new draw.
+            TirerDuGenerateur(FOctets, sizeof FOctets);
+            FPosition = 0;
+            FGeneration = generation;
+        }
+        std::memcpy(ASortie, FOctets + FPosition, ACompte);
+        OPENSSL_cleanse(FOctets + FPosition, ACompte);
+        FPosition += ACompte;
+    }
+
+private:
+    unsigned char FOctets[1024] = {};
+    size_t FPosition = sizeof FOctets;
+    uint32_t FGeneration = 0;
+};
+
+} // namespace
+
+// The bytes come from the library's private DRBG (CTR-DRBG over AES-256), seeded from the
+// system's generator and reseeded by the library, also after a fork: a draw costs no
+// getrandom, where one per IV or per character of a session key dominated a log-in.
+void OctetsAleatoires(void* ATampon, size_t ACompte) {
+    auto* p = static_cast<unsigned char*>(ATampon);
+    if (ACompte == 0) return;
+    if (ACompte <= TaillePetitTirage) {
+        thread_local TReserveOctets reserve;
+        reserve.Prendre(p, ACompte);
+        return;
+    }
+    TirerDuGenerateur(p, ACompte);
 }
 
 namespace {
@@ -41,7 +93,7 @@ public:
     }
 
 private:
-    std::array<uint8_t, 128> FOctets{};
+    std::array<uint8_t, TaillePetitTirage> FOctets{};
     size_t FPosition = FOctets.size();
 };
 

@@ -3,6 +3,7 @@
 #include "foundation/crypto/Aleatoire.h"
 #include "transport/tests/Octets.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
@@ -205,10 +206,26 @@ TEST(ChiffreurClientServeur, DecipheringIntoAnArray) {
         abime[20] ^= 1;
         EXPECT_FALSE(chiffreur.TryDechiffrerVers(abime.data(), int32_t(abime.size()), clair));
         EXPECT_TRUE(clair.empty());
+
+        // In place: the clear bytes follow the header, the header is left as it was; refused,
+        // the body holds nothing of what it deciphered to.
+        TBytes surPlace = bloc;
+        ASSERT_EQ(chiffreur.TryDechiffrerSurPlace(surPlace.data(), int32_t(surPlace.size())), int32_t(taille));
+        EXPECT_EQ(TBytes(surPlace.begin(), surPlace.begin() + TailleEnteteClientServeur),
+                  TBytes(bloc.begin(), bloc.begin() + TailleEnteteClientServeur));
+        EXPECT_EQ(TBytes(surPlace.begin() + TailleEnteteClientServeur, surPlace.begin() + TailleEnteteClientServeur + taille),
+                  texte);
+        for (TBytes refuse : {bloc, abime}) {
+            TChiffreurClientServeur& cle = refuse == bloc ? autre : chiffreur;
+            EXPECT_EQ(cle.TryDechiffrerSurPlace(refuse.data(), int32_t(refuse.size())), -1);
+            EXPECT_TRUE(std::all_of(refuse.begin() + TailleEnteteClientServeur, refuse.end(), [](uint8_t o) { return o == 0; }));
+        }
     }
     const TBytes tronque(40, 0);
     TBytes clair;
     EXPECT_THROW(chiffreur.TryDechiffrerVers(tronque.data(), 39, clair), EExceptionChiffrement);
+    TBytes tronqueSurPlace = tronque;
+    EXPECT_THROW(chiffreur.TryDechiffrerSurPlace(tronqueSurPlace.data(), 39), EExceptionChiffrement);
 }
 
 TBytes Source(const TypeLoginChiffre& ALogin, const TypeMotDePasseChiffre& AMotDePasse) {

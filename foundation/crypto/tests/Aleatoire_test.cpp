@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +42,39 @@ TEST(Aleatoire, BytesFillTheBuffer) {
     OctetsAleatoires(b, sizeof b);
     EXPECT_NE(TBytes(a, a + 32), TBytes(b, b + 32));
     OctetsAleatoires(nullptr, 0);
+    // Small and large draws, one after the other, never repeat what was handed out.
+    std::set<TBytes> vus;
+    for (size_t taille : {size_t(1), size_t(16), size_t(64), size_t(65), size_t(16), size_t(1000), size_t(63)}) {
+        for (int i = 0; i < 40; ++i) {
+            TBytes octets(taille);
+            OctetsAleatoires(octets.data(), taille);
+            if (taille >= 16) EXPECT_TRUE(vus.insert(octets).second) << taille;
+        }
+    }
+}
+
+// A forked child does not hand out the bytes its parent hands out next.
+TEST(Aleatoire, AForkedChildDrawsItsOwnBytes) {
+    uint8_t avant[16];
+    OctetsAleatoires(avant, sizeof avant); // the parent's batch is drawn
+    int tube[2];
+    ASSERT_EQ(pipe(tube), 0);
+    const pid_t enfant = fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        uint8_t octets[16];
+        OctetsAleatoires(octets, sizeof octets);
+        _exit(write(tube[1], octets, sizeof octets) == ssize_t(sizeof octets) ? 0 : 1);
+    }
+    close(tube[1]);
+    uint8_t parent[16], fils[16] = {};
+    OctetsAleatoires(parent, sizeof parent);
+    ASSERT_EQ(read(tube[0], fils, sizeof fils), ssize_t(sizeof fils));
+    close(tube[0]);
+    int etat = 0;
+    waitpid(enfant, &etat, 0);
+    EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+    EXPECT_NE(TBytes(parent, parent + 16), TBytes(fils, fils + 16));
 }
 
 } // namespace

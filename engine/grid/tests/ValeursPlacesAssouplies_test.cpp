@@ -291,9 +291,19 @@ TEST_F(ValeursAssouplies, IntermediateGridReincrementsForcedWeeks) {
 }
 
 // Random grids: the same interdictions on the relaxed grid and on a plain one, against a model of
-// what each leaves at each (place, week) and of the potential violations of each place.
+// what each leaves at each (place, week), of the potential violations of each place and of what
+// a course placed there contributes to them.
 TEST_F(ValeursAssouplies, RandomGridsAgainstAModel) {
     const TypeDiagnostic violables[] = {DiagPicOccupation, DiagSuccessionMatiere, DiagOrdreHebdo};
+    // What the model keeps of a potential violation: its weeks and the windows of the first
+    // violation recorded under its identity (the one that absorbs the others).
+    struct TModeleViolation {
+        uint64_t Semaines = 0;
+        uint32_t DebutComplicite = 0, DureeComplicite = 0, DebutDP = 0, DureeDP = 0;
+    };
+    const uint32_t sansDP = B->ParametresGrille()->PlacesParSemaine();
+    const uint32_t cours = UnCours();
+    Lien(cours, Professeur, Prof1);
     std::mt19937 alea(61);
     int essaisAssouplis = 0, essaisSansAssouplir = 0;
     for (int essai = 0; essai < 60; ++essai) {
@@ -322,7 +332,7 @@ TEST_F(ValeursAssouplies, RandomGridsAgainstAModel) {
         const uint32_t n = info.PlacesParSemaine, parJour = info.PlacesParJour;
         std::vector<uint64_t> impossibles(n), suspectes(n);
         std::vector<std::array<TypeDiagnostics, 53>> diags(n);
-        std::vector<std::map<int, uint64_t>> violations(n);
+        std::vector<std::map<std::pair<int, int>, TModeleViolation>> violations(n);
         bool rienAssoupli = true;
 
         for (int pas = 0; pas < 14; ++pas) {
@@ -330,6 +340,13 @@ TEST_F(ValeursAssouplies, RandomGridsAgainstAModel) {
             TViolable violable(diagnostic, nullptr);
             const uint64_t preparees = (alea() | uint64_t(alea()) << 32) & MasqueBitsDomaine;
             violable.PreparerViolation(grille, TypeDomaine::DepuisBits(preparees));
+            TypePreViolation& pre = violable.PreViolation;
+            pre.FIdentite.FPlage = alea() % 2 ? pvMatinOuSoir : pvJournee;
+            pre.FDebutComplicite = alea() % n;
+            pre.FDureeComplicite = alea() % 4;
+            const bool avecDP = alea() % 2;
+            pre.FDebutDP = avecDP ? alea() % n : sansDP;
+            pre.FDureeDP = avecDP ? 1 + alea() % 2 : 0;
             const bool courant = Gestion.Active || Gestion.Retenir;
             const int k = diagnostic == DiagPicOccupation ? 0 : diagnostic == DiagSuccessionMatiere ? 1 : -1;
             const bool peutAssouplir = k >= 0 && relaxable[k];
@@ -358,7 +375,12 @@ TEST_F(ValeursAssouplies, RandomGridsAgainstAModel) {
             for (int64_t s = premier; s <= dernier; ++s) {
                 const bool evalue = courant && (!formeSemaine || EstDiagnosticViolable(cause));
                 const uint64_t enregistrees = evalue ? semaines & preparees : 0;
-                if (enregistrees) violations[s][int(diagnostic)] |= enregistrees;
+                if (enregistrees) {
+                    TModeleViolation& m = violations[s][{int(diagnostic), int(pre.FIdentite.FPlage)}];
+                    if (!m.Semaines)
+                        m = {0, pre.FDebutComplicite, pre.FDureeComplicite, pre.FDebutDP, pre.FDureeDP};
+                    m.Semaines |= enregistrees;
+                }
                 const uint64_t assouplies = enregistrees && peutAssouplir ? semaines : 0;
                 if (assouplies) rienAssoupli = false;
                 impossibles[s] |= semaines & ~assouplies;
@@ -373,9 +395,36 @@ TEST_F(ValeursAssouplies, RandomGridsAgainstAModel) {
             ASSERT_EQ(grille.DomaineImpossible(p).Semaines(), impossibles[p]);
             ASSERT_EQ(grille.PlacesSuspectes().GetDomaine(p).Semaines(), suspectes[p]);
             for (uint32_t w = 1; w <= 52; ++w) ASSERT_EQ(grille.DiagnosticsParPlace(p)[w - 1], diags[p][w]);
-            std::map<int, uint64_t> lues;
-            for (const auto& [d, semaines] : ViolationsDeLaPlace(grille, p)) lues[int(d)] = semaines.Semaines();
-            ASSERT_EQ(lues, violations[p]);
+            std::map<std::pair<int, int>, uint64_t> lues, attendues;
+            for (TViolationPotentielle* v = grille.PremiereViolationALaPlace(p); v; v = grille.ViolationSuivanteMemePlace())
+                lues[{int(v->Identite().FDiagnostic), int(v->Identite().FPlage)}] = v->Domaine().Semaines();
+            for (const auto& [cle, m] : violations[p]) attendues[cle] = m.Semaines;
+            ASSERT_EQ(lues, attendues);
+
+            // A course of the teacher placed there contributes the places it shares with the
+            // window, doubled less one for a morning-or-afternoon violation meeting the lunch break.
+            const uint32_t duree = 1 + alea() % 3;
+            ModifierCours(cours, [&](TypeCours& AC) {
+                AC.Place = p;
+                AC.Duree = duree;
+            });
+            B->XiCours()->GestionCourant()->Acceder(cours);
+            for (TViolationPotentielle* v = grille.PremiereViolationALaPlace(p); v; v = grille.ViolationSuivanteMemePlace()) {
+                const TModeleViolation& m = violations[p][{int(v->Identite().FDiagnostic), int(v->Identite().FPlage)}];
+                const int64_t communes =
+                    m.DureeComplicite ? std::min<int64_t>(p + duree, m.DebutComplicite + m.DureeComplicite) -
+                                            std::max<int64_t>(p, m.DebutComplicite)
+                                      : 0;
+                int64_t attendu = std::max<int64_t>(communes, 0);
+                if (attendu && v->Identite().FPlage == pvMatinOuSoir && m.DebutDP != sansDP &&
+                    p < m.DebutDP + m.DureeDP && m.DebutDP < p + duree)
+                    attendu = attendu * 2 - 1;
+                TypeInfosPoseViolation infos;
+                uint32_t maitre;
+                const TypeContributionViolation c = v->ContributionCoursCourant(infos, true, maitre);
+                ASSERT_EQ(c.FQuantiteContribuee.Places(), attendu) << "duree " << duree;
+                ASSERT_EQ(c.FDomaineContribue.Semaines(), attendu ? m.Semaines : 0);
+            }
             if (rienAssoupli) {
                 ASSERT_EQ(grille.DomaineImpossible(p), plain.DomaineImpossible(p));
                 ASSERT_EQ(grille.PlacesSuspectes().GetDomaine(p), plain.PlacesSuspectes().GetDomaine(p));

@@ -1,17 +1,17 @@
 #include "engine/constraints/ContraintesCours.h"
 
+#include "data/settings/ParametresBrv_Grille.h"
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/foundations/BaseMoteur.h"
 #include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/grid/ValeursPlacesAssouplies.h"
 #include "engine/meetings/SauvegardeCourant.h"
-#include "data/settings/ParametresBrv_Grille.h"
 #include "foundation/options/WinOptions.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/common/TableauDomaine.h"
-#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <algorithm>
 #include <cstring>
@@ -82,7 +82,8 @@ void TViolable::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplici
         const TBaseXiBrv* base = FContrainteMere ? FContrainteMere->BaseXiBrv() : nullptr;
         if (base && base->ParametresGrille()) {
             const TParametresGrille& grille = *base->ParametresGrille();
-            if (grille.DemiPension().FActivation && grille.JoursConcernesDemiPension(PreViolation.FIdentite.FPremierJour))
+            if (grille.DemiPension().FActivation &&
+                grille.JoursConcernesDemiPension(PreViolation.FIdentite.FPremierJour))
                 PreViolation.FDebutDP = grille.DemiPension().FDebutDemiPension;
         }
     } else {
@@ -98,13 +99,15 @@ void TViolable::PlagerViolationSemaine() {
     PreViolation.FDebutComplicite = 0;
     PreViolation.FDureeComplicite = places;
     PreViolation.FIdentite.FPremierJour = 0;
-    PreViolation.FIdentite.FDernierJour = TypeJourViole(info && info->JoursParSemaine ? info->JoursParSemaine - 1 : 0);
+    PreViolation.FIdentite.FDernierJour =
+        TypeJourViole(info && info->JoursParSemaine ? info->JoursParSemaine - 1 : 0);
     PreViolation.FIdentite.FPlage = pvSemaine;
     PreViolation.FDebutDP = places;
     PreViolation.FDureeDP = 0;
 }
 
-void TViolable::SurRequeteViolation(TypePreViolation& APreViolation, TypeDeltaSeuilViolation& ADeltaSeuilViolation,
+void TViolable::SurRequeteViolation(TypePreViolation& APreViolation,
+                                    TypeDeltaSeuilViolation& ADeltaSeuilViolation,
                                     int32_t& AIncrement) const {
     APreViolation = PreViolation;
     ADeltaSeuilViolation = DeltaSeuilViolation;
@@ -114,8 +117,8 @@ void TViolable::SurRequeteViolation(TypePreViolation& APreViolation, TypeDeltaSe
 // ---------------------------------------------------------------------------------------------
 // TContrainteCours
 
-TContrainteCours::TContrainteCours(const TypeDiagnostics& ADiagnostics, TypeDiagnostic ADiagnosticPourViolation,
-                                   TContrainte* AContrainteMere)
+TContrainteCours::TContrainteCours(const TypeDiagnostics& ADiagnostics,
+                                   TypeDiagnostic ADiagnosticPourViolation, TContrainte* AContrainteMere)
     : TContrainte(BaseXiMoteur(), AContrainteMere, ADiagnostics),
       FViolable(std::make_unique<TViolable>(ADiagnosticPourViolation, this)) {}
 
@@ -146,8 +149,7 @@ TContexteContraintesCours* TContrainteIndirecteCours::ContexteCours() const {
 }
 
 String TContrainteIndirecteCours::StrPourTrace() const {
-    const uint32_t cousin =
-        FBaseXiBrv ? FBaseXiBrv->XiCours()->GestionCourant()->NumeroArticleCourant() : 0;
+    const uint32_t cousin = FBaseXiBrv ? FBaseXiBrv->XiCours()->GestionCourant()->NumeroArticleCourant() : 0;
     return TContrainteIndirecte::StrPourTrace() + u" pour cousin " + IntToStr(int64_t(cousin));
 }
 
@@ -168,7 +170,8 @@ void TContrainteIndirecteCours::Initialiser(TValeursPlaces& AValeursPlaces, cons
 }
 
 void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> ACousins, int32_t AIndiceMax,
-                                                    const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces) {
+                                                    const TypeDomaine& ADomaine,
+                                                    TValeursPlaces& AValeursPlaces) {
     TBaseXiBrv* base = FBaseXiBrv;
     TContexteContraintesCours* contexte = ContexteCours();
     TXiCours* cours = base->XiCours();
@@ -195,7 +198,8 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
     }
 
     FViolable->PreparerViolation(AValeursPlaces, ADomaine);
-    if (TraceCalculActive(tcEvaluationContraintes)) TracerLigneCalcul(u"(" + StrPourTrace() + u" ==> Finaliser)");
+    if (TraceCalculActive(tcEvaluationContraintes))
+        TracerLigneCalcul(u"(" + StrPourTrace() + u" ==> Finaliser)");
     AValeursPlaces.ActiverSurdiagnostic(OptionsVeltrane.evaluateur.activer_surdiagnostics);
     Finaliser(AValeursPlaces, ADomaine);
 }
@@ -208,7 +212,8 @@ void TContrainteIndirecteCours::Finaliser(TValeursPlaces& AValeursPlaces, const 
 }
 
 void TContrainteIndirecteCours::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
-                                                TypePlageViolation APlage, uint32_t AFinMatin, uint32_t ADebutSoir) {
+                                                TypePlageViolation APlage, uint32_t AFinMatin,
+                                                uint32_t ADebutSoir) {
     FViolable->PlagerViolation(ADebutComplicite, AFinComplicite, APlage, AFinMatin, ADebutSoir);
 }
 
@@ -238,7 +243,8 @@ void TContrainteIndirecteCours::AjouterPlacesGenantesCousinCourant() {
     const uint32_t jour = FBaseXiBrv->XiCours()->PlaceEffective(cousin) / contexte->InfoBase.PlacesParJour;
     TTableauDomaine* table = PlacesOuCousinGenantDuJour(jour);
     if (!table) return;
-    for (uint32_t p = 0; p < genants->Count() && p < table->Count(); ++p) table->Ajouter(genants->GetDomaine(p), p);
+    for (uint32_t p = 0; p < genants->Count() && p < table->Count(); ++p)
+        table->Ajouter(genants->GetDomaine(p), p);
 }
 
 void TContrainteIndirecteCours::LibererPlacesOuCousinGenantParJour() {

@@ -25,8 +25,8 @@ class TValeursPlaces;
 // The violation being prepared, fields in their stored order.
 struct TypePreViolation {
     TypeIdentiteViolation FIdentite;
-    TypeDomaine FDomaine;   // the weeks concerned
-    uint32_t FDebutDP;      // the lunch break of the day: PlacesParSemaine for none
+    TypeDomaine FDomaine; // the weeks concerned
+    uint32_t FDebutDP;    // the lunch break of the day: PlacesParSemaine for none
     uint32_t FDureeDP;
     uint32_t FDebutComplicite; // the places whose courses share the violation
     uint32_t FDureeComplicite;
@@ -130,13 +130,13 @@ public:
     void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
     // Each cousin made current in turn, over the evaluated weeks within its true weeks and its
     // link's; the current course and link are put back on every way out.
-    void AppliquerSurCousins(std::span<const uint32_t> ACousins, int32_t AIndiceMax, const TypeDomaine& ADomaine,
-                             TValeursPlaces& AValeursPlaces) override;
+    void AppliquerSurCousins(std::span<const uint32_t> ACousins, int32_t AIndiceMax,
+                             const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces) override;
     // The day tables let go, the relaxed grid's current violable cleared, then the inherited
     // finalisation.
     void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
-    virtual void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
-                                 uint32_t AFinMatin, uint32_t ADebutSoir);
+    virtual void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
+                                 TypePlageViolation APlage, uint32_t AFinMatin, uint32_t ADebutSoir);
 
     void ViderPlacesOuCousinGenantParJour();
     // The current cousin's gênant places (when the context holds its record) added to the table

@@ -40,7 +40,8 @@ int32_t NbOccurrencesEnPlus = 0;
 
 namespace {
 
-const TypeTracesCalculateur CTracesCours = TypeTracesCalculateur::Range(tcEvaluationContraintes, tcEvaluationAppel);
+const TypeTracesCalculateur CTracesCours =
+    TypeTracesCalculateur::Range(tcEvaluationContraintes, tcEvaluationAppel);
 const TypeTracesCalculateur CTraceContraintes{tcEvaluationContraintes};
 
 // What a child of an unplaced father keeps: its hard diagnostics.
@@ -63,8 +64,8 @@ const TypeDiagnostics CDiagnosticsDursFils{DiagAucun,
                                            DiagEnchainementImposeJournee,
                                            DiagEnchainementImposeDemiJournee};
 
-const TypeDiagnostics CTousDiagnostics = TypeDiagnostics::Range(TypeDiagnostic(TEnumInfo<TypeDiagnostic>::Min),
-                                                                 TypeDiagnostic(TEnumInfo<TypeDiagnostic>::Max));
+const TypeDiagnostics CTousDiagnostics = TypeDiagnostics::Range(
+    TypeDiagnostic(TEnumInfo<TypeDiagnostic>::Min), TypeDiagnostic(TEnumInfo<TypeDiagnostic>::Max));
 
 const TypeCausesAnnulationCours CToutesCauses =
     TypeCausesAnnulationCours::Range(cacAbsence, cacVarentaSuperposition);
@@ -121,7 +122,8 @@ String TexteCousins(std::span<const uint32_t> ACousins) {
 // Life
 
 TJeuDeContraintesCours::TJeuDeContraintesCours(std::unique_ptr<TContexteContraintesCours> AContexteCours,
-                                               const TypeDiagnostics& ADiagnosticsAEliminer, bool APourSubstitut)
+                                               const TypeDiagnostics& ADiagnosticsAEliminer,
+                                               bool APourSubstitut)
     : TJeuDeContraintes(BaseXiMoteur(), ADiagnosticsAEliminer, std::move(AContexteCours)),
       FPourSubstitut(APourSubstitut), FCousinsAIgnorer(16) {
     FListePartiesPourParcours.Clear();
@@ -129,7 +131,8 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(std::unique_ptr<TContexteContrain
     FProfilGeneral = std::make_unique<TProfilCalcul>(false, u"application contraintes");
     FProfilEvaluerRessource = std::make_unique<TProfilCalcul>(false, u"éval ressources");
     FProfilRechercheCousinsCours = std::make_unique<TProfilCalcul>(false, u"recherche cousins de cours");
-    FProfilRechercheCousinsRessource = std::make_unique<TProfilCalcul>(false, u"recherche cousins de ressource");
+    FProfilRechercheCousinsRessource =
+        std::make_unique<TProfilCalcul>(false, u"recherche cousins de ressource");
     FProfilMasqueCours = std::make_unique<TProfilCalcul>(false, u"création masque cours");
 }
 
@@ -141,7 +144,7 @@ TJeuDeContraintesCours::~TJeuDeContraintesCours() {
     FProfilMasqueCours.reset();
 }
 
-TypeDiagnostics TJeuDeContraintesCours::DiagnosticsAEliminer(bool APourSubstitut) {
+TypeDiagnostics TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(bool APourSubstitut) {
     if (APourSubstitut) return {DiagAucun, DiagRepartitionQuinzaine};
     return {DiagAbsenceRessource,
             DiagRemplacementHorsTrou,
@@ -165,8 +168,9 @@ void TJeuDeContraintesCours::SetEnModeAutomatique(bool AValeur) {
 
 void TJeuDeContraintesCours::InitialiserProfils() {
     TJeuDeContraintes::InitialiserProfils();
-    for (TProfilCalcul* p : {FProfilGeneral.get(), FProfilEvaluerRessource.get(), FProfilRechercheCousinsCours.get(),
-                             FProfilRechercheCousinsRessource.get(), FProfilMasqueCours.get()})
+    for (TProfilCalcul* p :
+         {FProfilGeneral.get(), FProfilEvaluerRessource.get(), FProfilRechercheCousinsCours.get(),
+          FProfilRechercheCousinsRessource.get(), FProfilMasqueCours.get()})
         p->Initialiser();
 }
 
@@ -182,7 +186,8 @@ void TJeuDeContraintesCours::TracerProfils() {
 
 bool TJeuDeContraintesCours::Profiler() const {
     const TContexteContraintes* contexte = Contexte();
-    return !(contexte && contexte->OptionsEvaluation.Contains(oeAvecPlaceUnique)) && TraceCalculActive(tcProfilage);
+    return !(contexte && contexte->OptionsEvaluation.Contains(oeAvecPlaceUnique)) &&
+           TraceCalculActive(tcProfilage);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -202,9 +207,14 @@ bool TJeuDeContraintesCours::EstCoursHomogeneOccupation(uint32_t ANumeroCours) c
 
 bool TJeuDeContraintesCours::EstCoursPereHeterogene(uint32_t ANumeroCours) const {
     TypeCours c;
-    if (!FBaseXiBrv->XiCours()->TryLireArticle(ANumeroCours, c) || c.Parente != CoursPere) return false;
+    return FBaseXiBrv->XiCours()->TryLireArticle(ANumeroCours, c) && EstPereHeterogene(c);
+}
+
+bool TJeuDeContraintesCours::EstPereHeterogene(const TypeCours& ACours) const {
+    if (ACours.Parente != CoursPere) return false;
     if (!OptionsVeltrane.evaluateur.optimiser_cousins_peres_homogenes) return true;
-    return !(FEnModePartiesFantomes && EstCoursTotalementHomogene(ANumeroCours));
+    // Totally homogeneous: automatic and phantom mode, and the course homogeneous.
+    return !(FEnModePartiesFantomes && FEnModeAutomatique && ACours.Homogeneite.Contains(hHomogene));
 }
 
 bool TJeuDeContraintesCours::EstFilsDePereTotalementHomogene(const TypeCours& ACours) const {
@@ -215,12 +225,9 @@ bool TJeuDeContraintesCours::EstFilsDePereTotalementHomogene(const TypeCours& AC
 // ---------------------------------------------------------------------------------------------
 // One evaluation
 
-void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(uint32_t ANumeroCours,
-                                                             const TypeDomaine& ADomaineApplication,
-                                                             TypeModeEvaluationCours AModeEvaluation,
-                                                             bool AAvecDiagnostic,
-                                                             const TypeDiagnostics& ADiagnosticsInactifs,
-                                                             TValeursPlaces& AValeursPlaces) {
+void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
+    uint32_t ANumeroCours, const TypeDomaine& ADomaineApplication, TypeModeEvaluationCours AModeEvaluation,
+    bool AAvecDiagnostic, const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces) {
     AppliquerContraintesCoursNumero(ANumeroCours, ADomaineApplication, AModeEvaluation, AAvecDiagnostic,
                                     ADiagnosticsInactifs, AValeursPlaces, 0, TypeDomaine(), nullptr);
 }
@@ -250,7 +257,8 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
     contexte.CoursAEvaluerPlus.NumeroPere = c.NumeroCoursPere;
     contexte.CoursAEvaluerPlus.Frequence = c.Periode;
     contexte.CoursAEvaluerPlus.Parente = c.Parente;
-    contexte.CoursAEvaluerPlus.Site = FBaseXiBrv->RequetesCours()->PremierSiteDuCours(ANumeroCours, ADomaineApplication);
+    contexte.CoursAEvaluerPlus.Site =
+        FBaseXiBrv->RequetesCours()->PremierSiteDuCours(ANumeroCours, ADomaineApplication);
     contexte.CoursAEvaluerPlus.Masque = nullptr;
     contexte.RessourceAEvaluer = {Groupe, 0};
 
@@ -261,9 +269,11 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
         for (uint32_t n : ACousinsAIgnorer)
             if (n != 0) FCousinsAIgnorer.Ajouter(n);
         contexte.NumerosCousinsAIgnorer = &FCousinsAIgnorer;
-        contexte.DomaineCousinAIgnorer = ADomAnnulationCousin.EstVide() ? ADomaineApplication : ADomAnnulationCousin;
+        contexte.DomaineCousinAIgnorer =
+            ADomAnnulationCousin.EstVide() ? ADomaineApplication : ADomAnnulationCousin;
     }
-    contexte.NbOccurrencesSallesNecessairesPrecalculees = std::move(ANbOccurrencesSallesNecessairesPrecalculees);
+    contexte.NbOccurrencesSallesNecessairesPrecalculees =
+        std::move(ANbOccurrencesSallesNecessairesPrecalculees);
 
     TFinalement terminer{[this] { TerminerEvaluation(); }};
     PreparerContexte(AModeEvaluation, AAvecDiagnostic, ADiagnosticsInactifs);
@@ -322,7 +332,8 @@ void TJeuDeContraintesCours::TerminerEvaluation() {
     contexte.NbOccurrencesSallesNecessairesPrecalculees.reset();
 }
 
-void TJeuDeContraintesCours::AppliquerContraintesDuCours(const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces) {
+void TJeuDeContraintesCours::AppliquerContraintesDuCours(const TypeDomaine& ADomaine,
+                                                         TValeursPlaces& AValeursPlaces) {
     TContexteContraintesCours& contexte = *ContexteCours();
     const uint32_t numero = contexte.CoursAEvaluer.Numero;
     TPileCours pile(numero);
@@ -330,11 +341,12 @@ void TJeuDeContraintesCours::AppliquerContraintesDuCours(const TypeDomaine& ADom
     if (profiler) FProfilGeneral->Lancer();
 
     if (TraceCalculActive(tcEvaluationAppel) || TraceCalculActive(tcEvaluationContraintes))
-        TracerFormatCalcul(u"APPLICATION CONTRAINTES cours %u%s dom %s options %s %s ",
-                           {numero, contexte.CoursAEvaluerPlus.Parente == CoursPere ? String(u" (père)") : String(),
-                            TMethodesDomaine::ToStrDomaine(ADomaine, false, 0), contexte.StrOptionsEvaluation(),
-                            contexte.DiagnosticsInactifs().Empty() ? String(u"tous diagnostics")
-                                                                    : String(u"diagnostics partiels")});
+        TracerFormatCalcul(
+            u"APPLICATION CONTRAINTES cours %u%s dom %s options %s %s ",
+            {numero, contexte.CoursAEvaluerPlus.Parente == CoursPere ? String(u" (père)") : String(),
+             TMethodesDomaine::ToStrDomaine(ADomaine, false, 0), contexte.StrOptionsEvaluation(),
+             contexte.DiagnosticsInactifs().Empty() ? String(u"tous diagnostics")
+                                                    : String(u"diagnostics partiels")});
 
     const uint32_t places = contexte.InfoBase.PlacesParSemaine;
     if (FPourSubstitut) {
@@ -376,9 +388,9 @@ void TJeuDeContraintesCours::AppliquerContraintesDuCours(const TypeDomaine& ADom
 
     if (profiler) {
         FProfilGeneral->Stopper();
-        for (TProfilCalcul* p : {FProfilGeneral.get(), FProfilEvaluerRessource.get(),
-                                 FProfilRechercheCousinsCours.get(), FProfilRechercheCousinsRessource.get(),
-                                 FProfilMasqueCours.get()})
+        for (TProfilCalcul* p :
+             {FProfilGeneral.get(), FProfilEvaluerRessource.get(), FProfilRechercheCousinsCours.get(),
+              FProfilRechercheCousinsRessource.get(), FProfilMasqueCours.get()})
             p->ClorePassage();
     }
     if (TraceCalculActive(tcEvaluationAppel) || TraceCalculActive(tcEvaluationContraintes))
@@ -403,7 +415,8 @@ void TJeuDeContraintesCours::EvaluerRessourceDuCours(TypeGenreRessource AGenre, 
             FBaseXiBrv->XiClasse()->GestionCourant()->Acceder(ANumero);
             FListePartiesPourParcours.Clear();
         }};
-        if (FListePartiesPourParcours.Count() == 0 || classeEntiere) EvaluerRessourceCourante(Classe, ANumero, semaines);
+        if (FListePartiesPourParcours.Count() == 0 || classeEntiere)
+            EvaluerRessourceCourante(Classe, ANumero, semaines);
         for (int32_t i = 0; i < FListePartiesPourParcours.Count(); ++i)
             EvaluerRessourceCourante(PartieDivision, FListePartiesPourParcours.GetVal(i), semaines);
         return;
@@ -425,8 +438,8 @@ bool TJeuDeContraintesCours::CollecterPartiesDesFils(uint32_t AClasse, const Typ
         return false;
     };
     auto fils = [&](TBaseXiBrv* B, void*) {
-        ParcourirRessourcesDuCours(B, B->XiCours()->GestionCourant()->NumeroArticleCourant(), ressource, nullptr, {},
-                                   ADomaine);
+        ParcourirRessourcesDuCours(B, B->XiCours()->GestionCourant()->NumeroArticleCourant(), ressource,
+                                   nullptr, {}, ADomaine);
         return false;
     };
     ParcourirCoursLies(FBaseXiBrv, ContexteCours()->CoursAEvaluer.Numero, fils, nullptr);
@@ -434,14 +447,16 @@ bool TJeuDeContraintesCours::CollecterPartiesDesFils(uint32_t AClasse, const Typ
 }
 
 void TJeuDeContraintesCours::CreerMasque(std::unique_ptr<TMasqueCours>& AMasque, uint32_t ANumeroCours,
-                                         TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine) {
+                                         TypeGenreRessource AGenre, uint32_t ANumero,
+                                         const TypeDomaine& ADomaine) {
     const TContexteContraintesCours& contexte = *ContexteCours();
     const bool remplacer = contexte.OptionsEvaluation.Contains(oeAvecRessourceARemplacer);
-    const TypeRessourceContexte apres = remplacer ? contexte.RessourceARemplacer : TypeRessourceContexte{AGenre, ANumero};
+    const TypeRessourceContexte apres =
+        remplacer ? contexte.RessourceARemplacer : TypeRessourceContexte{AGenre, ANumero};
     const bool profiler = Profiler();
     if (profiler) FProfilMasqueCours->Lancer();
-    AMasque = std::make_unique<TMasqueCours>(FBaseXiBrv, ANumeroCours, ANumero, apres.Numero, AGenre, apres.Genre,
-                                             contexte.CoursAEvaluer.Duree == 1, ADomaine);
+    AMasque = std::make_unique<TMasqueCours>(FBaseXiBrv, ANumeroCours, ANumero, apres.Numero, AGenre,
+                                             apres.Genre, contexte.CoursAEvaluer.Duree == 1, ADomaine);
     if (profiler) FProfilMasqueCours->Stopper();
 }
 
@@ -483,14 +498,15 @@ void TJeuDeContraintesCours::EvaluerRessourceCourante(TypeGenreRessource AGenre,
     contexte.CoursAEvaluerPlus.Masque = FMasque.get();
 
     TypeDomaine semaines;
-    for (uint32_t i = 0; i < FMasque->Duree(); ++i) semaines.AjouterDomaine(FMasque->GetDomaine(i) * ADomaine);
+    for (uint32_t i = 0; i < FMasque->Duree(); ++i)
+        semaines.AjouterDomaine(FMasque->GetDomaine(i) * ADomaine);
 
     PreparerMatieresEtOccurrences(semaines);
     if (TraceCalculActive(tcEvaluationContraintes) && contexte.NbOccurrencesRessourceNecessaires > 1)
-        TracerFormatCalcul(u"   Occurrences nécessaire pour %s : %u",
-                           {FBaseXiBrv->RequetesVisuRessource()->LibelleRessource(AGenre, ANumero, false, 3,
-                                                                                 MNP_Nom_Prenom),
-                            uint32_t(contexte.NbOccurrencesRessourceNecessaires)});
+        TracerFormatCalcul(
+            u"   Occurrences nécessaire pour %s : %u",
+            {FBaseXiBrv->RequetesVisuRessource()->LibelleRessource(AGenre, ANumero, false, 3, MNP_Nom_Prenom),
+             uint32_t(contexte.NbOccurrencesRessourceNecessaires)});
 
     FNotationRessource = FEvaluationRessource && contexte.OptionsEvaluation.Contains(oeAvecMeilleurePlace) &&
                          (AGenre == Professeur || AGenre == Classe || AGenre == PartieDivision);
@@ -498,7 +514,8 @@ void TJeuDeContraintesCours::EvaluerRessourceCourante(TypeGenreRessource AGenre,
 
     const std::vector<uint32_t>& cousins = CousinsDeRessource(AGenre, ANumero, semaines);
     PreparerCousins(cousins, semaines);
-    AppliquerContraintesRessource(*FValeursPlacesPourParcours, semaines, cousins, int32_t(cousins.size()) - 1);
+    AppliquerContraintesRessource(*FValeursPlacesPourParcours, semaines, cousins,
+                                  int32_t(cousins.size()) - 1);
 
     if (AGenre == Salle) EvaluerGroupesDeLaSalle(ANumero, semaines);
 
@@ -514,8 +531,8 @@ void TJeuDeContraintesCours::EvaluerRessourceCourante(TypeGenreRessource AGenre,
             TypeCours c;
             if (FBaseXiBrv->XiCours()->TryLireArticle(numeroCours, c)) duree = c.Duree;
         }
-        FEvaluationRessource->Appliquer(*FValeursPlacesPourParcours, contexte, FMasque.get(), aRetirer, semaines,
-                                        duree, TraceCalculActive(tcEvaluationTlxRessource));
+        FEvaluationRessource->Appliquer(*FValeursPlacesPourParcours, contexte, FMasque.get(), aRetirer,
+                                        semaines, duree, TraceCalculActive(tcEvaluationTlxRessource));
         if (profiler) FProfilEvaluerRessource->Stopper();
     }
 }
@@ -538,9 +555,10 @@ void TJeuDeContraintesCours::EvaluerGroupesDeLaSalle(uint32_t ASalle, const Type
         if (TraceCalculActive(tcEvaluationContraintes))
             TracerFormatCalcul(u"     Et pour le groupe de la salle évaluée, %s (%u), cousins %s ",
                                {FBaseXiBrv->RequetesVisuRessource()->LibelleRessource(Salle, groupe, false, 3,
-                                                                                     MNP_Nom_Prenom),
+                                                                                      MNP_Nom_Prenom),
                                 groupe, TexteCousins(cousins)});
-        AppliquerNiveauSurCousins(4, *FValeursPlacesPourParcours, cousins, int32_t(cousins.size()) - 1, ADomaine);
+        AppliquerNiveauSurCousins(4, *FValeursPlacesPourParcours, cousins, int32_t(cousins.size()) - 1,
+                                  ADomaine);
     }
 }
 
@@ -553,9 +571,8 @@ int32_t TJeuDeContraintesCours::NbOccurrencesNecessaires(TypeGenreRessource AGen
     }
     // A room group is needed by the links to its rooms as well.
     const bool liees = AGenre == Salle && FBaseXiBrv->XiSalle()->EstMultiOccurrence(ANumero);
-    return FBaseXiBrv->RequetesCoursDeRessource()->NombreMaxCoursParSemaine(AGenre, ANumero,
-                                                                           contexte.CoursAEvaluer.Numero, ADomaine,
-                                                                           liees);
+    return FBaseXiBrv->RequetesCoursDeRessource()->NombreMaxCoursParSemaine(
+        AGenre, ANumero, contexte.CoursAEvaluer.Numero, ADomaine, liees);
 }
 
 void TJeuDeContraintesCours::PreparerMatieresEtOccurrences(const TypeDomaine& ADomaine) {
@@ -586,7 +603,8 @@ void TJeuDeContraintesCours::PreparerMatieresEtOccurrences(const TypeDomaine& AD
             const int32_t n = FBaseXiBrv->RequetesCoursDeRessource()->NombreMaxCoursParSemaine(
                                   r.Genre, r.Numero, ACours, ADomaine, false) +
                               (sansRessourceARemplacer ? 1 : 0);
-            contexte.NbOccurrencesRessourceNecessaires = std::max(contexte.NbOccurrencesRessourceNecessaires, n);
+            contexte.NbOccurrencesRessourceNecessaires =
+                std::max(contexte.NbOccurrencesRessourceNecessaires, n);
         }
     };
     auto courant = [&](TBaseXiBrv* B, void*) {
@@ -602,8 +620,8 @@ void TJeuDeContraintesCours::PreparerMatieresEtOccurrences(const TypeDomaine& AD
 
     if (!remplacer) {
         FMatieres.clear();
-        FBaseXiBrv->RequetesCoursDeRessource()->MatieresDuCours(numeroCours, r.Genre, r.Numero, true, ADomaine,
-                                                               FMatieres);
+        FBaseXiBrv->RequetesCoursDeRessource()->MatieresDuCours(numeroCours, r.Genre, r.Numero, true,
+                                                                ADomaine, FMatieres);
         for (uint32_t m : FMatieres) contexte.NumerosMatieresAEvaluer.Add(m);
     }
 }
@@ -611,7 +629,8 @@ void TJeuDeContraintesCours::PreparerMatieresEtOccurrences(const TypeDomaine& AD
 // ---------------------------------------------------------------------------------------------
 // Cousins
 
-const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenreRessource AGenre,
+                                                                        uint32_t ANumero,
                                                                         const TypeDomaine& ADomaine) {
     const TContexteContraintesCours& contexte = *ContexteCours();
     FNumeroClassePourParcours = 0;
@@ -637,11 +656,12 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
             if (profiler) FProfilRechercheCousinsCours->Stopper();
             return false;
         };
-        TRechercheCousins::ParcourirCousins(FBaseXiBrv, AGenre, EnseignementNormal, ADomaine, true, nullptr, garder);
+        TRechercheCousins::ParcourirCousins(FBaseXiBrv, AGenre, EnseignementNormal, ADomaine, true, nullptr,
+                                            garder);
         // Substitutes meet the replacement courses as well as the normal ones.
         if (FPourSubstitut)
-            TRechercheCousins::ParcourirCousins(FBaseXiBrv, AGenre, EnseignementRemplacement, ADomaine, true, nullptr,
-                                                garder);
+            TRechercheCousins::ParcourirCousins(FBaseXiBrv, AGenre, EnseignementRemplacement, ADomaine, true,
+                                                nullptr, garder);
     }
     if (profiler) FProfilRechercheCousinsRessource->Stopper();
     std::sort(FCousins.begin(), FCousins.end());
@@ -670,7 +690,8 @@ bool TJeuDeContraintesCours::RetenirCousin() {
         TypeDomaine touche;
         if (FCacheActif) {
             const TypeCours copie = c; // the query may move the current course
-            touche = substituts->DomaineCoursTouche(numero, FDomainePourParcours, CToutesCauses - TypeCausesAnnulationCours{cacJourFerie});
+            touche = substituts->DomaineCoursTouche(numero, FDomainePourParcours,
+                                                    CToutesCauses - TypeCausesAnnulationCours{cacJourFerie});
             touche.AjouterDomaine(JoursFeriesDeLaPlace(cours->PlaceEffective(copie)));
         } else {
             touche = substituts->DomaineCoursTouche(numero, FDomainePourParcours, CToutesCauses);
@@ -678,8 +699,9 @@ bool TJeuDeContraintesCours::RetenirCousin() {
         if (!FDomainePourParcours.EstVide() && (FDomainePourParcours.Semaines() & ~touche.Semaines()) == 0)
             return false;
     }
-    const TypeCours candidat = cours->Courant().Contenu;
-    if (EstCoursPereHeterogene(numero)) return false;
+    // The queries above do not leave the current course moved: the record is read in place.
+    const TypeCours& candidat = cours->Courant().Contenu;
+    if (EstPereHeterogene(candidat)) return false;
     if (EstFilsDePereTotalementHomogene(candidat)) return false;
     return !EstCousinAIgnorer(numero, candidat, FDomainePourParcours);
 }
@@ -690,7 +712,8 @@ bool TJeuDeContraintesCours::EstCousinAIgnorer(uint32_t ANumeroCours, const Type
     const uint32_t evalue = contexte.CoursAEvaluer.Numero;
     const bool fils = ACours.Parente == CoursFils;
     if (ANumeroCours == evalue || (fils && ACours.NumeroCoursPere == evalue)) return true;
-    if (contexte.NumerosCousinsAIgnorer && (ADomaine.Semaines() & ~contexte.DomaineCousinAIgnorer.Semaines()) == 0 &&
+    if (contexte.NumerosCousinsAIgnorer &&
+        (ADomaine.Semaines() & ~contexte.DomaineCousinAIgnorer.Semaines()) == 0 &&
         (contexte.NumerosCousinsAIgnorer->Contient(ANumeroCours) ||
          (fils && contexte.NumerosCousinsAIgnorer->Contient(ACours.NumeroCoursPere))))
         return true;
@@ -703,16 +726,17 @@ bool TJeuDeContraintesCours::EstCousinAIgnorer(uint32_t ANumeroCours, const Type
     return contexte.DomaineVraiCousin(ACours).EstDisjoint(ADomaine);
 }
 
-void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins, const TypeDomaine& ADomaine) {
+void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
+                                             const TypeDomaine& ADomaine) {
     TContexteContraintesCours& contexte = *ContexteCours();
     TXiCours* cours = FBaseXiBrv->XiCours();
     TXiRelationCoursRessource* liens = FBaseXiBrv->XiRelationCoursRessource();
     TSauvegardeCourant sc(cours), sl(liens);
     const TypeOptionsEvaluation& options = contexte.OptionsEvaluation;
-    const bool genants = (options.Contains(oeAvecDiagnostic) || options.Contains(oeAvecSolutionEchec) ||
-                          options.Contains(oeAvecPlacesGenantesForcees) ||
-                          contexte.CoursAEvaluerPlus.Parente == CoursPere) &&
-                         !options.Contains(oeAvecRessourceARemplacer) && contexte.GerePlacesOuCousinGenant();
+    const bool genants =
+        (options.Contains(oeAvecDiagnostic) || options.Contains(oeAvecSolutionEchec) ||
+         options.Contains(oeAvecPlacesGenantesForcees) || contexte.CoursAEvaluerPlus.Parente == CoursPere) &&
+        !options.Contains(oeAvecRessourceARemplacer) && contexte.GerePlacesOuCousinGenant();
     const uint32_t places = contexte.InfoBase.PlacesParSemaine;
     for (uint32_t lien : ACousins) {
         if (!liens->GestionCourant()->Acceder(lien)) continue;
@@ -729,8 +753,8 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
             if (c.NumeroCoursPere == contexte.CoursAEvaluerPlus.NumeroPere)
                 contexte.RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(numero, false);
             else
-                contexte.RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(c.NumeroCoursPere,
-                                                                                            FEnModePartiesFantomes);
+                contexte.RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(
+                    c.NumeroCoursPere, FEnModePartiesFantomes);
         }
     }
 }

@@ -48,7 +48,7 @@ public:
     ~TJeuDeContraintesCours() override;
 
     // The diagnostics the builder eliminates from each of the two sets.
-    static TypeDiagnostics DiagnosticsAEliminer(bool APourSubstitut);
+    static TypeDiagnostics DiagnosticsAEliminerParDefaut(bool APourSubstitut);
 
     TContexteContraintesCours* ContexteCours() const;
 
@@ -61,20 +61,20 @@ public:
     // takes the precalculated room counts (room -> occurrences needed), which may be nil.
     void AppliquerContraintesCoursNumero(uint32_t ANumeroCours, const TypeDomaine& ADomaineApplication,
                                          TypeModeEvaluationCours AModeEvaluation, bool AAvecDiagnostic,
-                                         const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces);
-    void AppliquerContraintesCoursNumero(uint32_t ANumeroCours, const TypeDomaine& ADomaineApplication,
-                                         TypeModeEvaluationCours AModeEvaluation, bool AAvecDiagnostic,
-                                         const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces,
-                                         uint32_t ACousinAIgnorer, const TypeDomaine& ADomAnnulationCousin,
-                                         std::unique_ptr<TAssociationCardinalCardinal>
-                                             ANbOccurrencesSallesNecessairesPrecalculees);
-    void AppliquerContraintesCoursNumero(uint32_t ANumeroCours, const TypeDomaine& ADomaineApplication,
-                                         TypeModeEvaluationCours AModeEvaluation, bool AAvecDiagnostic,
-                                         const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces,
-                                         std::span<const uint32_t> ACousinsAIgnorer,
-                                         const TypeDomaine& ADomAnnulationCousin,
-                                         std::unique_ptr<TAssociationCardinalCardinal>
-                                             ANbOccurrencesSallesNecessairesPrecalculees);
+                                         const TypeDiagnostics& ADiagnosticsInactifs,
+                                         TValeursPlaces& AValeursPlaces);
+    void AppliquerContraintesCoursNumero(
+        uint32_t ANumeroCours, const TypeDomaine& ADomaineApplication,
+        TypeModeEvaluationCours AModeEvaluation, bool AAvecDiagnostic,
+        const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces, uint32_t ACousinAIgnorer,
+        const TypeDomaine& ADomAnnulationCousin,
+        std::unique_ptr<TAssociationCardinalCardinal> ANbOccurrencesSallesNecessairesPrecalculees);
+    void AppliquerContraintesCoursNumero(
+        uint32_t ANumeroCours, const TypeDomaine& ADomaineApplication,
+        TypeModeEvaluationCours AModeEvaluation, bool AAvecDiagnostic,
+        const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces,
+        std::span<const uint32_t> ACousinsAIgnorer, const TypeDomaine& ADomAnnulationCousin,
+        std::unique_ptr<TAssociationCardinalCardinal> ANbOccurrencesSallesNecessairesPrecalculees);
 
     // Homogeneity as the evaluation sees it (a missing course is no father).
     bool EstCoursPereHeterogene(uint32_t ANumeroCours) const;
@@ -92,7 +92,8 @@ public:
     const std::vector<uint32_t>& CousinsDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
                                                     const TypeDomaine& ADomaine);
     // The occurrences of the resource the course under evaluation needs over the weeks.
-    int32_t NbOccurrencesNecessaires(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine);
+    int32_t NbOccurrencesNecessaires(TypeGenreRessource AGenre, uint32_t ANumero,
+                                     const TypeDomaine& ADomaine);
 
     bool EnModeAutomatique() const { return FEnModeAutomatique; }
     // Forced on by the option evaluateur.forcer_mode_automatique; off also ends phantom mode.
@@ -119,7 +120,8 @@ private:
         bool Calcule = false;
     };
 
-    void EvaluerRessourceDuCours(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaineLien);
+    void EvaluerRessourceDuCours(TypeGenreRessource AGenre, uint32_t ANumero,
+                                 const TypeDomaine& ADomaineLien);
     void EvaluerRessourceCourante(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine);
     void EvaluerGroupesDeLaSalle(uint32_t ASalle, const TypeDomaine& ADomaine);
     // Whether some child of the father uses the whole class; the parts they use in the list.
@@ -127,6 +129,7 @@ private:
     void PreparerMatieresEtOccurrences(const TypeDomaine& ADomaine);
     void PreparerCousins(std::span<const uint32_t> ACousins, const TypeDomaine& ADomaine);
     bool RetenirCousin();
+    bool EstPereHeterogene(const TypeCours& ACours) const;
     bool EstCousinAIgnorer(uint32_t ANumeroCours, const TypeCours& ACours, const TypeDomaine& ADomaine) const;
     // AGroupe is ASalle or one of the room groups above it.
     bool SalleDansGroupe(uint32_t ASalle, uint32_t AGroupe) const;
@@ -166,7 +169,7 @@ private:
     std::vector<uint32_t> FMatieres;
     std::unique_ptr<TMasqueCours> FMasque;
     std::unique_ptr<TMasqueCours> FMasquePere;
-    TypeDomaine FDomaineEvalue; // the weeks of the evaluation in progress
+    TypeDomaine FDomaineEvalue;      // the weeks of the evaluation in progress
     bool FNotationRessource = false; // the resource under evaluation is being scored
 };
 

@@ -4,9 +4,8 @@
 
 #include "engine/tests/CompteurAllocationsEssai.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <new>
 
 thread_local int32_t t_CompterAllocationsEssai = 0;
@@ -26,16 +25,36 @@ void* AllouerOuLever(size_t ATaille) {
 
 } // namespace
 
-void* operator new(size_t ATaille) { return AllouerOuLever(ATaille); }
-void* operator new[](size_t ATaille) { return AllouerOuLever(ATaille); }
-void* operator new(size_t ATaille, const std::nothrow_t&) noexcept { return Allouer(ATaille); }
-void* operator new[](size_t ATaille, const std::nothrow_t&) noexcept { return Allouer(ATaille); }
-void operator delete(void* APointeur) noexcept { std::free(APointeur); }
-void operator delete[](void* APointeur) noexcept { std::free(APointeur); }
-void operator delete(void* APointeur, size_t) noexcept { std::free(APointeur); }
-void operator delete[](void* APointeur, size_t) noexcept { std::free(APointeur); }
-void operator delete(void* APointeur, const std::nothrow_t&) noexcept { std::free(APointeur); }
-void operator delete[](void* APointeur, const std::nothrow_t&) noexcept { std::free(APointeur); }
+void* operator new(size_t ATaille) {
+    return AllouerOuLever(ATaille);
+}
+void* operator new[](size_t ATaille) {
+    return AllouerOuLever(ATaille);
+}
+void* operator new(size_t ATaille, const std::nothrow_t&) noexcept {
+    return Allouer(ATaille);
+}
+void* operator new[](size_t ATaille, const std::nothrow_t&) noexcept {
+    return Allouer(ATaille);
+}
+void operator delete(void* APointeur) noexcept {
+    std::free(APointeur);
+}
+void operator delete[](void* APointeur) noexcept {
+    std::free(APointeur);
+}
+void operator delete(void* APointeur, size_t) noexcept {
+    std::free(APointeur);
+}
+void operator delete[](void* APointeur, size_t) noexcept {
+    std::free(APointeur);
+}
+void operator delete(void* APointeur, const std::nothrow_t&) noexcept {
+    std::free(APointeur);
+}
+void operator delete[](void* APointeur, const std::nothrow_t&) noexcept {
+    std::free(APointeur);
+}
 
 namespace {
 

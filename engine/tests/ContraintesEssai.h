@@ -14,7 +14,8 @@
 // with the notes off allocates nothing in the constraints.
 //
 //     auto jeu = CreerJeuContraintesEssai(base, info, {.NonSimultaneite = true});
-//     jeu->AppliquerContraintesCoursNumero(cours, semaines, meEvaluerCoursPlacesPossibles, false, {}, grille);
+//     jeu->AppliquerContraintesCoursNumero(cours, semaines, meEvaluerCoursPlacesPossibles, false, {},
+//     grille);
 
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/JeuContraintesCours.h"
@@ -53,7 +54,8 @@ struct TypeNoteCousinEssai {
     uint64_t Semaines;
     friend bool operator==(const TypeNoteCousinEssai&, const TypeNoteCousinEssai&) = default;
     friend bool operator<(const TypeNoteCousinEssai& A, const TypeNoteCousinEssai& B) {
-        return std::tie(A.Genre, A.Numero, A.Cousin, A.Semaines) < std::tie(B.Genre, B.Numero, B.Cousin, B.Semaines);
+        return std::tie(A.Genre, A.Numero, A.Cousin, A.Semaines) <
+               std::tie(B.Genre, B.Numero, B.Cousin, B.Semaines);
     }
 };
 
@@ -69,7 +71,8 @@ public:
 
 class TContrainteCoursEssai : public TContrainteCours {
 public:
-    TContrainteCoursEssai() : TContrainteCours({DiagIndisponibiliteCours}, DiagIndisponibiliteCours, nullptr) {}
+    TContrainteCoursEssai()
+        : TContrainteCours({DiagIndisponibiliteCours}, DiagIndisponibiliteCours, nullptr) {}
     void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
         TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
         ++NombreAppels;
@@ -87,8 +90,8 @@ public:
         ++NombreAppels;
         const TypeRessourceContexte& r = ContexteCours()->RessourceAEvaluer;
         if (FNoter)
-            Notes.push_back({r.Genre, r.Numero, ADomaine.Semaines(), ContexteCours()->NbOccurrencesRessourceNecessaires,
-                             NbOccurrencesEnPlus});
+            Notes.push_back({r.Genre, r.Numero, ADomaine.Semaines(),
+                             ContexteCours()->NbOccurrencesRessourceNecessaires, NbOccurrencesEnPlus});
     }
     int32_t NombreAppels = 0;
     std::vector<TypeNoteRessourceEssai> Notes;
@@ -119,14 +122,16 @@ public:
         if (place >= places || cousin.Duree == 0) return;
         const uint32_t genant = FBaseXiBrv->XiCours()->GestionCourant()->NumeroArticleCourant();
         AValeursPlaces.Interdire(ADomaine, place, std::min(place + cousin.Duree - 1, places - 1),
-                                 contexte.CoursAEvaluer.Duree, contexte.CoursAEvaluerPlus.Masque, {}, DiagOccupe,
-                                 DiagnoPourRessource, false, std::span<const uint32_t>(&genant, 1), 0, 0);
+                                 contexte.CoursAEvaluer.Duree, contexte.CoursAEvaluerPlus.Masque, {},
+                                 DiagOccupe, DiagnoPourRessource, false,
+                                 std::span<const uint32_t>(&genant, 1), 0, 0);
     }
 };
 
 class TContrainteCousinsEssai : public TContrainteIndirecteCours {
 public:
-    explicit TContrainteCousinsEssai(bool ANoter) : TContrainteIndirecteCours({}, DiagAucun, nullptr), FNoter(ANoter) {}
+    explicit TContrainteCousinsEssai(bool ANoter)
+        : TContrainteIndirecteCours({}, DiagAucun, nullptr), FNoter(ANoter) {}
     void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
         TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
         ++NombreInitialisations;
@@ -186,15 +191,17 @@ struct TJeuContraintesEssai {
 inline TJeuContraintesEssai CreerJeuContraintesEssai(TBaseXiBrv* ABase, const TypeInfoGrilleCalcul& AInfo,
                                                      const TOptionsContraintesEssai& AOptions = {}) {
     TJeuContraintesEssai j;
-    j.Jeu = std::make_unique<TJeuDeContraintesCours>(std::make_unique<TContexteContraintesCours>(ABase, AInfo),
-                                                     TJeuDeContraintesCours::DiagnosticsAEliminer(AOptions.PourSubstitut),
-                                                     AOptions.PourSubstitut);
+    j.Jeu = std::make_unique<TJeuDeContraintesCours>(
+        std::make_unique<TContexteContraintesCours>(ABase, AInfo),
+        TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(AOptions.PourSubstitut),
+        AOptions.PourSubstitut);
     if (AOptions.Enregistreurs) {
         j.Jeu->AjouterContraintes(0, {j.Jour = new TContrainteJourEssai});
         j.Jeu->AjouterContraintes(1, {j.Cours = new TContrainteCoursEssai});
         j.Jeu->AjouterContraintes(2, {j.Ressource = new TContrainteRessourceEssai(AOptions.Noter)});
     }
-    if (AOptions.NonSimultaneite) j.Jeu->AjouterContraintes(3, {j.NonSimultaneite = new TContrainteNonSimultaneiteEssai});
+    if (AOptions.NonSimultaneite)
+        j.Jeu->AjouterContraintes(3, {j.NonSimultaneite = new TContrainteNonSimultaneiteEssai});
     if (AOptions.Enregistreurs) {
         j.Jeu->AjouterContraintes(3, {j.Cousins = new TContrainteCousinsEssai(AOptions.Noter)});
         j.Jeu->AjouterContraintes(4, {j.GroupeSalles = new TContrainteGroupeSallesEssai(AOptions.Noter)});

@@ -5,9 +5,8 @@
 // the chain); the modes; the occurrences with a resource to replace; the violable's ranges; no
 // allocation after warm-up.
 
-#include "engine/constraints/JeuContraintesCours.h"
-
 #include "engine/constraints/ContexteContraintesCours.h"
+#include "engine/constraints/JeuContraintesCours.h"
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/tests/BaseMoteurEssai.h"
@@ -21,9 +20,8 @@
 #include "tables/common/TableauDomaine.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 
@@ -46,7 +44,9 @@ protected:
         Grille.reset();
         BaseMoteurEssai::TearDown();
     }
-    void Creer(const TOptionsContraintesEssai& AOptions = {}) { Jeu = CreerJeuContraintesEssai(B, Info, AOptions); }
+    void Creer(const TOptionsContraintesEssai& AOptions = {}) {
+        Jeu = CreerJeuContraintesEssai(B, Info, AOptions);
+    }
     void Evaluer(uint32_t ACours, const TypeDomaine& ADomaine = CDomainePlein,
                  TypeModeEvaluationCours AMode = meEvaluerCoursPlacesPossibles, bool ADiagnostic = false) {
         Jeu->AppliquerContraintesCoursNumero(ACours, ADomaine, AMode, ADiagnostic, {}, *Grille);
@@ -95,7 +95,8 @@ protected:
     }
     void MembresDe(uint32_t AGroupe, std::set<TRessource>& AEnsemble) {
         for (auto p = B->XiRelationSalles()->GetEnumerator(); p.Suivant();)
-            if (p.Article().NumeroGroupe == AGroupe && AEnsemble.insert({Salle, p.Article().NumeroSalle}).second)
+            if (p.Article().NumeroGroupe == AGroupe &&
+                AEnsemble.insert({Salle, p.Article().NumeroSalle}).second)
                 MembresDe(p.Article().NumeroSalle, AEnsemble);
     }
     // The resources sharing pupils or rooms with the resource: a class and its parts, a part,
@@ -104,11 +105,13 @@ protected:
         std::set<TRessource> e{{AGenre, ANumero}};
         if (AGenre == Classe) {
             for (auto p = B->XiPartieDeClasse()->GetEnumerator(); p.Suivant();)
-                if (p.Numero() != 0 && p.Article().NumeroClasse == ANumero) e.insert({PartieDivision, p.Numero()});
+                if (p.Numero() != 0 && p.Article().NumeroClasse == ANumero)
+                    e.insert({PartieDivision, p.Numero()});
         } else if (AGenre == PartieDivision) {
             e.insert({Classe, B->XiPartieDeClasse()->GetArticle(ANumero, 2)->Contenu().NumeroClasse});
             for (auto p = B->XiRelationPartiesDeClasse()->GetEnumerator(); p.Suivant();)
-                if (p.Article().NumeroPartie1 == ANumero) e.insert({PartieDivision, p.Article().NumeroPartie2});
+                if (p.Article().NumeroPartie1 == ANumero)
+                    e.insert({PartieDivision, p.Article().NumeroPartie2});
         } else if (AGenre == Salle) {
             uint32_t racine = ANumero;
             for (uint32_t g = GroupeDe(racine); g != 0; g = GroupeDe(racine)) racine = g;
@@ -122,7 +125,8 @@ protected:
         std::map<TRessource, TypeDomaine> l;
         for (auto p = B->XiRelationCoursRessource()->GetEnumerator(); p.Suivant();)
             if (p.Article().NumeroCours == ACours)
-                l[{p.Article().GenreRessource, p.Article().NumeroRessource}].AjouterDomaine(p.Article().DomaineRelation);
+                l[{p.Article().GenreRessource, p.Article().NumeroRessource}].AjouterDomaine(
+                    p.Article().DomaineRelation);
         return l;
     }
 
@@ -133,7 +137,8 @@ protected:
         const uint32_t places = Info.PlacesParSemaine, parJour = Info.PlacesParJour;
         std::vector<uint64_t> impossibles(places, 0);
         TypeCours pere;
-        const bool pereNonPlace = e.Parente == CoursFils && B->XiCours()->TryLireArticle(e.NumeroCoursPere, pere) &&
+        const bool pereNonPlace = e.Parente == CoursFils &&
+                                  B->XiCours()->TryLireArticle(e.NumeroCoursPere, pere) &&
                                   (pere.Etat == EnEchec || pere.Etat == APoser);
         for (uint32_t s = 0; s < places; ++s)
             if (s % parJour + e.Duree > parJour) impossibles[s] = ADomaine.Semaines();
@@ -193,7 +198,8 @@ TEST_F(JeuCoursModele, ImpossiblePlacesOfTheNonSimultaneityConstraintAreTheOverl
                 for (uint32_t s = 0; s < Info.PlacesParSemaine; ++s) {
                     const uint64_t obtenu = Grille->DomaineImpossible(s).Semaines() & domaine.Semaines();
                     ASSERT_EQ(obtenu, attendu[s]) << "place " << s;
-                    if (s % Info.PlacesParJour + c.Duree <= Info.PlacesParJour && obtenu) ++impossiblesParCousin;
+                    if (s % Info.PlacesParJour + c.Duree <= Info.PlacesParJour && obtenu)
+                        ++impossiblesParCousin;
                 }
                 ++evaluations;
             }
@@ -307,7 +313,8 @@ TEST_F(JeuCours, AHeterogeneousFatherIsEvaluatedThroughThePartsItsChildrenUse) {
         SCOPED_TRACE(x.Nom);
         const uint32_t pere = UnCours(CoursPere, 0, 0, 2);
         Lien(pere, Classe, k);
-        for (uint32_t partie : {q1, q2, fantome}) Lien(UnCours(CoursFils, pere, 0, 1), PartieDivision, partie);
+        for (uint32_t partie : {q1, q2, fantome})
+            Lien(UnCours(CoursFils, pere, 0, 1), PartieDivision, partie);
         if (x.FilsClasseEntiere) Lien(UnCours(CoursFils, pere, 1, 1), Classe, k);
         Creer();
         Evaluer(pere);
@@ -374,7 +381,8 @@ TEST_F(JeuCours, EveryModeRunsAndSetsItsOptions) {
             EXPECT_FALSE(Contexte().GerePlacesOuCousinGenant());
             // The two cousins block the course in every mode (a teacher's course at 13, the
             // class's at 22-23): 12, 13 and 21, 22, 23.
-            for (uint32_t place : {12u, 13u, 21u, 22u, 23u}) EXPECT_FALSE(Grille->Possible(5, place)) << place;
+            for (uint32_t place : {12u, 13u, 21u, 22u, 23u})
+                EXPECT_FALSE(Grille->Possible(5, place)) << place;
             EXPECT_TRUE(Grille->Possible(5, 14));
             Jeu.Ressource->Notes.clear();
         }
@@ -421,9 +429,13 @@ TEST_F(JeuCours, WithAResourceToReplaceOnlyAnotherResourceNeedsAnExtraOccurrence
         std::map<std::pair<TypeGenreRessource, uint32_t>, int32_t> EnPlus;
         std::vector<int32_t> EnPlusGroupes; // sous, then haut
     } cas[] = {
-        {"a teacher replaced", {Professeur, p}, {{{Professeur, p}, 0}, {{Professeur, autreProf}, 1}, {{Salle, s}, 1}},
+        {"a teacher replaced",
+         {Professeur, p},
+         {{{Professeur, p}, 0}, {{Professeur, autreProf}, 1}, {{Salle, s}, 1}},
          {1, 1}},
-        {"the room replaced", {Salle, s}, {{{Professeur, p}, 1}, {{Professeur, autreProf}, 1}, {{Salle, s}, 0}},
+        {"the room replaced",
+         {Salle, s},
+         {{{Professeur, p}, 1}, {{Professeur, autreProf}, 1}, {{Salle, s}, 0}},
          {0, 0}},
     };
     for (const TCas& x : cas) {
@@ -533,7 +545,8 @@ TEST_F(JeuCours, AnEvaluationAllocatesNothingPerCousinAfterWarmUp) {
     for (const TCas& x : cas) peu.push_back(allocations(c, x.Mode, x.Diagnostic));
     for (uint32_t i = 0; i < 30; ++i) Lien(CoursPose(i % 40, 1), i % 2 ? Professeur : Classe, i % 2 ? p : k);
     for (size_t i = 0; i < std::size(cas); ++i)
-        EXPECT_EQ(allocations(c, cas[i].Mode, cas[i].Diagnostic), peu[i]) << int(cas[i].Mode) << cas[i].Diagnostic;
+        EXPECT_EQ(allocations(c, cas[i].Mode, cas[i].Diagnostic), peu[i])
+            << int(cas[i].Mode) << cas[i].Diagnostic;
     EXPECT_GT(Jeu.Cousins->NombreAppels, 30);
 }
 
@@ -566,7 +579,8 @@ TEST_F(JeuCours, ForSubstitutesACousinTouchedInEveryEvaluatedWeekIsLeftOut) {
     for (const TCas& x : cas) {
         SCOPED_TRACE(x.Nom);
         Creer({.PourSubstitut = x.Substitut});
-        Evaluer(e, x.Semaines, x.Substitut ? meEvaluerSubstitutPlacesPossibles : meEvaluerCoursPlacesPossibles);
+        Evaluer(e, x.Semaines,
+                x.Substitut ? meEvaluerSubstitutPlacesPossibles : meEvaluerCoursPlacesPossibles);
         std::vector<uint32_t> vus;
         for (const TypeNoteCousinEssai& n : Jeu.Cousins->Notes) vus.push_back(n.Cousin);
         std::sort(vus.begin(), vus.end());
@@ -583,14 +597,15 @@ TEST_F(JeuCours, PrecalculatedRoomCountsStandForTheCourseLinks) {
     Evaluer(c);
     EXPECT_EQ(Jeu->NbOccurrencesNecessaires(Salle, s, SemainesEssai({1})), 2);
     EXPECT_EQ(Jeu->NbOccurrencesNecessaires(Salle, s, SemainesEssai({3})), 1);
-    Contexte().NbOccurrencesSallesNecessairesPrecalculees = std::make_unique<TAssociationCardinalCardinal>(0, false);
+    Contexte().NbOccurrencesSallesNecessairesPrecalculees =
+        std::make_unique<TAssociationCardinalCardinal>(0, false);
     Contexte().NbOccurrencesSallesNecessairesPrecalculees->SetValeur(s, 3);
     EXPECT_EQ(Jeu->NbOccurrencesNecessaires(Salle, s, SemainesEssai({3})), 3);
     EXPECT_EQ(Jeu->NbOccurrencesNecessaires(Salle, autre, SemainesEssai({3})), 1); // absent
     // An evaluation takes the counts given and frees them at its end.
     auto comptes = std::make_unique<TAssociationCardinalCardinal>(0, false);
-    Jeu->AppliquerContraintesCoursNumero(c, CDomainePlein, meEvaluerCoursPlacesPossibles, false, {}, *Grille, 0, {},
-                                         std::move(comptes));
+    Jeu->AppliquerContraintesCoursNumero(c, CDomainePlein, meEvaluerCoursPlacesPossibles, false, {}, *Grille,
+                                         0, {}, std::move(comptes));
     EXPECT_EQ(Contexte().NbOccurrencesSallesNecessairesPrecalculees, nullptr);
 }
 
@@ -602,7 +617,8 @@ TEST_F(JeuCours, TheTraceFramesTheEvaluationAndSingleplaceEvaluationsAreNotProfi
     TTraceCalculEssai trace({tcEvaluationAppel, tcProfilage});
     Evaluer(c, SemainesEssai({1, 2}));
     ASSERT_FALSE(TTraceCalculEssai::Lignes().empty());
-    EXPECT_EQ(TTraceCalculEssai::Lignes().front().rfind("APPLICATION CONTRAINTES cours " + std::to_string(c) + " (père) dom ", 0),
+    EXPECT_EQ(TTraceCalculEssai::Lignes().front().rfind(
+                  "APPLICATION CONTRAINTES cours " + std::to_string(c) + " (père) dom ", 0),
               0u)
         << TTraceCalculEssai::Lignes().front();
     EXPECT_NE(TTraceCalculEssai::Lignes().front().find("tous diagnostics"), std::string::npos);
@@ -643,23 +659,26 @@ TEST_F(JeuCours, TheGenantPlacesOfEachCousinGoToTheTableOfItsDay) {
     const uint32_t p = Prof();
     const uint32_t e = UnCours(CoursSimple, 0, 0, 2);
     Lien(e, Professeur, p);
-    const uint32_t mardi = CoursPose(13, 1, SemainesEssai({1, 2})), jeudi = CoursPose(35, 2, SemainesEssai({2}));
+    const uint32_t mardi = CoursPose(13, 1, SemainesEssai({1, 2})),
+                   jeudi = CoursPose(35, 2, SemainesEssai({2}));
     Lien(mardi, Professeur, p);
     Lien(jeudi, Professeur, p);
     Creer({.NonSimultaneite = false, .Enregistreurs = false});
     auto* genants = new TContrainteGenantsEssai;
     Jeu->AjouterContraintes(3, {genants});
     Evaluer(e, CDomainePlein, meEvaluerCoursPlacesPossibles, true); // diagnostics: the records are made
-    std::vector<std::vector<uint64_t>> attendu(Info.JoursParSemaine, std::vector<uint64_t>(Info.PlacesParJour, 0));
-    attendu[1][2] = attendu[1][3] = SemainesEssai({1, 2}).Semaines(); // a course of two places starting at 2 or 3
+    std::vector<std::vector<uint64_t>> attendu(Info.JoursParSemaine,
+                                               std::vector<uint64_t>(Info.PlacesParJour, 0));
+    attendu[1][2] = attendu[1][3] =
+        SemainesEssai({1, 2}).Semaines(); // a course of two places starting at 2 or 3
     attendu[3][4] = attendu[3][5] = attendu[3][6] = SemainesEssai({2}).Semaines();
     EXPECT_EQ(genants->Jours, attendu);
     ASSERT_EQ(genants->Traces.size(), 2u);
     EXPECT_TRUE(genants->Traces[0].ends_with(u" pour cousin " + IntToStr(int64_t(mardi))));
     // Without diagnostics no record is made, and the tables stay empty.
     Evaluer(e, CDomainePlein, meEvaluerCoursPlacesPossibles, false);
-    EXPECT_EQ(genants->Jours,
-              std::vector<std::vector<uint64_t>>(Info.JoursParSemaine, std::vector<uint64_t>(Info.PlacesParJour, 0)));
+    EXPECT_EQ(genants->Jours, std::vector<std::vector<uint64_t>>(
+                                  Info.JoursParSemaine, std::vector<uint64_t>(Info.PlacesParJour, 0)));
 }
 
 TEST_F(JeuCours, BestPlaceModeScoresTheTeachersDayWithoutChangingWhatIsPossible) {
@@ -681,6 +700,22 @@ TEST_F(JeuCours, BestPlaceModeScoresTheTeachersDayWithoutChangingWhatIsPossible)
     EXPECT_TRUE(different);
     // Filling the gap between the two courses beats a place that opens a new one.
     EXPECT_GT(Grille->GetValeur(1, 4), Grille->GetValeur(1, 8));
+}
+
+TEST_F(JeuCours, TheSubstitutesSetKeepsTheDiagnosticsTheOrdinaryOneEliminates) {
+    Creer({.PourSubstitut = true});
+    EXPECT_TRUE(Jeu->PourSubstitut());
+    EXPECT_EQ(Jeu->DiagnosticsAEliminer(), (TypeDiagnostics{DiagAucun, DiagRepartitionQuinzaine}));
+    // A constraint of the substitutes only (a teacher's absence) is not kept by the ordinary set.
+    Creer();
+    EXPECT_FALSE(Jeu->PourSubstitut());
+    struct TContrainteAbsence : TContrainteCours {
+        TContrainteAbsence() : TContrainteCours({DiagAbsenceRessource}, DiagAbsenceRessource, nullptr) {}
+    };
+    auto* tenue = new TContrainteCoursEssai;
+    Jeu->AjouterContraintes(2, {new TContrainteAbsence, tenue});
+    ASSERT_EQ(Jeu->ContraintesDeNiveau(2).size(), 2u); // the recorder and the kept one
+    EXPECT_EQ(Jeu->ContraintesDeNiveau(2).back().get(), tenue);
 }
 
 TEST_F(JeuCours, HomogeneityFollowsTheModesAndTheOption) {

@@ -3,12 +3,16 @@
 // a place's violations; the relaxed intermediate grids; and a model check on random grids.
 
 #include "engine/constraints/Assouplissement.h"
+#include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/ContraintesCours.h"
+#include "engine/constraints/JeuContraintesCours.h"
 #include "engine/grid/ContexteContraintes.h"
 #include "engine/grid/MasqueCours.h"
+#include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlacesAssouplies.h"
 #include "engine/tests/AssouplissementsEssai.h"
 #include "engine/tests/BaseMoteurEssai.h"
+#include "engine/tests/EcoleAleatoireEssai.h"
 #include "engine/tests/GrilleEssai.h"
 #include "engine/tests/SemainesEssai.h"
 #include "engine/violations/ViolationPotentielle.h"
@@ -435,6 +439,93 @@ TEST_F(ValeursAssouplies, RandomGridsAgainstAModel) {
     // Both kinds of grid were met.
     EXPECT_GT(essaisAssouplis, 10);
     EXPECT_GT(essaisSansAssouplir, 10);
+}
+
+// Forbids, as a peak of occupation that may be relaxed, every start place from which the course
+// would overlap the current cousin's span; the violation's complicity window is that span.
+class TContrainteChevauchementEssai : public TContrainteIndirecteCours {
+public:
+    TContrainteChevauchementEssai() : TContrainteIndirecteCours({DiagPicOccupation}, DiagPicOccupation, nullptr) {}
+    void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+        TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
+        const TContexteContraintesCours& contexte = *ContexteCours();
+        const TypeCours& cousin = FBaseXiBrv->XiCours()->Courant().Contenu;
+        const uint32_t places = contexte.InfoBase.PlacesParSemaine;
+        const uint32_t place = contexte.PlaceVraieCousin(cousin);
+        if (place >= places || cousin.Duree == 0) return;
+        const uint32_t fin = std::min(place + cousin.Duree - 1, places - 1);
+        PlagerViolation(place, fin, pvJournee, 0xFFFFFFFF, 0);
+        AValeursPlaces.Interdire(ADomaine, place, fin, contexte.CoursAEvaluer.Duree, contexte.CoursAEvaluerPlus.Masque,
+                                 {}, DiagPicOccupation, DiagnoPourRessource, false, {}, 0, 0);
+    }
+};
+
+// Evaluations of every course of random small schools by a set holding that constraint, on the
+// plain grid and on the relaxed grid.
+class EvaluationsAssouplies : public BaseMoteurEssai {
+public:
+    TLX_ECOLE_ALEATOIRE_HELPERS
+};
+
+TEST_F(EvaluationsAssouplies, RelaxedGridAgainstThePlainGrid) {
+    TypeInfoGrilleCalcul info;
+    B->ParametresGrille()->GetInfoGrilleCalcul(info);
+    int32_t semainesAssouplies = 0;
+    for (uint32_t graine : {5u, 17u, 41u}) {
+        SCOPED_TRACE(graine);
+        TearDown();
+        SetUp();
+        std::mt19937 alea(graine);
+        TypeTailleEcoleAleatoire taille;
+        taille.EtatsVaries = true;
+        taille.PlacesParSemaine = info.PlacesParSemaine;
+        const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+        CalculerParametresEvaluation(*B);
+        TJeuDeContraintesCours jeu(std::make_unique<TContexteContraintesCours>(B, info),
+                                   TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(false), false);
+        jeu.AjouterContraintes(3, {new TContrainteChevauchementEssai});
+        auto assouplissements = JeuAssouplissementsEssai(B, {DiagPicOccupation});
+        TValeursPlaces plain(info);
+        TValeursPlacesAssouplies grille(info, assouplissements.get());
+        TGestionViolationsEssai gestion;
+        for (const bool actif : {false, true}) {
+            // Off: nothing is relaxable. On: management active, the peak relaxed without limit.
+            gestion.Active = actif;
+            EcrireAssouplissementEssai(B, TypeGenreAssouplissement(0), actif, 255);
+            for (uint32_t cours : ecole.Cours) {
+                SCOPED_TRACE(cours);
+                jeu.AppliquerContraintesCoursNumero(cours, CDomainePlein, meEvaluerCoursPlacesPossibles, false, {}, plain);
+                jeu.AppliquerContraintesCoursNumero(cours, CDomainePlein, meEvaluerCoursPlacesPossibles, false, {},
+                                                    grille);
+                for (uint32_t s = 0; s < info.PlacesParSemaine; ++s) {
+                    ASSERT_EQ(grille.PlacesSuspectes().GetDomaine(s), plain.PlacesSuspectes().GetDomaine(s));
+                    ASSERT_EQ(grille.DiagnosticsParPlace(s), plain.DiagnosticsParPlace(s));
+                    ASSERT_EQ(grille.Valeurs(s), plain.Valeurs(s));
+                    if (!actif) {
+                        ASSERT_EQ(grille.DomaineImpossible(s), plain.DomaineImpossible(s));
+                        ASSERT_EQ(grille.PremiereViolationALaPlace(s), nullptr);
+                        continue;
+                    }
+                    // Only what runs past the day stays impossible; the overlaps are relaxed
+                    // and each relaxed week lies in a violation of the place.
+                    TypeDomaine horsGrille, violees;
+                    for (uint32_t w = 1; w <= 52; ++w)
+                        if (plain.DiagnosticsParPlace(s)[w - 1].Contains(DiagHorsGrille)) horsGrille.AjouterSemaine(w);
+                    ASSERT_EQ(grille.DomaineImpossible(s), plain.DomaineImpossible(s) * horsGrille);
+                    for (TViolationPotentielle* v = grille.PremiereViolationALaPlace(s); v;
+                         v = grille.ViolationSuivanteMemePlace()) {
+                        ASSERT_EQ(v->Identite().FDiagnostic, DiagPicOccupation);
+                        violees.AjouterDomaine(v->Domaine());
+                    }
+                    const TypeDomaine assouplies = plain.DomaineImpossible(s) - horsGrille;
+                    ASSERT_TRUE(assouplies <= violees);
+                    ASSERT_TRUE(assouplies <= grille.DomaineAssoupli(s));
+                    semainesAssouplies += assouplies.NombreSemaines();
+                }
+            }
+        }
+    }
+    EXPECT_GT(semainesAssouplies, 100);
 }
 
 } // namespace

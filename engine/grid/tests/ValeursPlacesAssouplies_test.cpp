@@ -12,6 +12,7 @@
 #include "engine/grid/ValeursPlacesAssouplies.h"
 #include "engine/tests/AssouplissementsEssai.h"
 #include "engine/tests/BaseMoteurEssai.h"
+#include "engine/tests/CompteurAllocationsEssai.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
 #include "engine/tests/GrilleEssai.h"
 #include "engine/tests/SemainesEssai.h"
@@ -526,6 +527,46 @@ TEST_F(EvaluationsAssouplies, RelaxedGridAgainstThePlainGrid) {
         }
     }
     EXPECT_GT(semainesAssouplies, 100);
+}
+
+// Without violation management the relaxed grid allocates nothing more than the plain one, and
+// with it, once warm, nothing more per evaluation than its potential violations.
+TEST_F(EvaluationsAssouplies, NoAllocationBeyondThePlainGridWithoutManagement) {
+    TypeInfoGrilleCalcul info;
+    B->ParametresGrille()->GetInfoGrilleCalcul(info);
+    const uint32_t prof = Prof();
+    const uint32_t cours = UnCours(CoursSimple, 0, 0, 2);
+    Lien(cours, Professeur, prof);
+    for (uint32_t i = 0; i < 8; ++i) {
+        const uint32_t autre = UnCours(CoursSimple, 0, 3 * i, 1);
+        ModifierCours(autre, [](TypeCours& AC) { AC.Etat = Pose; });
+        Lien(autre, Professeur, prof);
+    }
+    TJeuDeContraintesCours jeu(std::make_unique<TContexteContraintesCours>(B, info),
+                               TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(false), false);
+    jeu.AjouterContraintes(3, {new TContrainteChevauchementEssai});
+    auto assouplissements = JeuAssouplissementsEssai(B, {DiagPicOccupation});
+    TValeursPlaces plain(info);
+    TValeursPlacesAssouplies grille(info, assouplissements.get());
+    auto allocations = [&](TValeursPlaces& AGrille) {
+        for (int i = 0; i < 3; ++i)
+            jeu.AppliquerContraintesCoursNumero(cours, CDomainePlein, meEvaluerCoursPlacesPossibles, false, {}, AGrille);
+        TCompteurAllocationsEssai compteur;
+        jeu.AppliquerContraintesCoursNumero(cours, CDomainePlein, meEvaluerCoursPlacesPossibles, false, {}, AGrille);
+        return compteur.Nombre();
+    };
+    EXPECT_EQ(allocations(grille), allocations(plain));
+
+    TGestionViolationsEssai gestion;
+    gestion.Active = true;
+    EcrireAssouplissementEssai(B, TypeGenreAssouplissement(0), true, 255);
+    uint32_t violations = 0;
+    const uint64_t avec = allocations(grille);
+    for (uint32_t s = 0; s < info.PlacesParSemaine; ++s)
+        for (TViolationPotentielle* v = grille.PremiereViolationALaPlace(s); v; v = grille.ViolationSuivanteMemePlace())
+            ++violations;
+    EXPECT_GT(violations, 8u);
+    EXPECT_LE(avec, allocations(plain) + violations);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "engine/tests/EcoleAleatoireEssai.h"
 #include "engine/tests/GrilleEssai.h"
 #include "engine/tests/SemainesEssai.h"
+#include "engine/tests/TraceCalculEssai.h"
 #include "engine/violations/ViolationPotentielle.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,15 @@ TEST_F(ValeursAssouplies, RelaxedWeeksAreSuspectNotImpossible) {
     EXPECT_EQ(Interdire(SemainesEssai({1, 2}), 7, DiagPicOccupation), CDomaineVide);
     EXPECT_EQ(G->DomaineAssoupli(7), SemainesEssai({1, 2}));
     EXPECT_EQ(ViolationsDeLaPlace(*G, 7).size(), 1u);
+
+    {
+        TTraceCalculEssai trace({tcEvaluationInterdiction});
+        Interdire(SemainesEssai({9}), 8, DiagPicOccupation);
+        const std::string attendu = "         !assouplissement place 8 dom ";
+        EXPECT_TRUE(std::any_of(trace.Lignes().begin(), trace.Lignes().end(), [&](const std::string& ALigne) {
+            return ALigne.find(attendu) != std::string::npos;
+        }));
+    }
 
     // Initialiser forgets the violable and the violations.
     G->Initialiser(&Contexte, nullptr, CDomainePlein, false);

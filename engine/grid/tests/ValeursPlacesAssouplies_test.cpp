@@ -13,6 +13,7 @@
 #include "engine/tests/AssouplissementsEssai.h"
 #include "engine/tests/BaseMoteurEssai.h"
 #include "engine/tests/CompteurAllocationsEssai.h"
+#include "engine/tests/ContraintesEssai.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
 #include "engine/tests/GrilleEssai.h"
 #include "engine/tests/SemainesEssai.h"
@@ -452,25 +453,6 @@ TEST_F(ValeursAssouplies, RandomGridsAgainstAModel) {
     EXPECT_GT(essaisSansAssouplir, 10);
 }
 
-// Forbids, as a peak of occupation that may be relaxed, every start place from which the course
-// would overlap the current cousin's span; the violation's complicity window is that span.
-class TContrainteChevauchementEssai : public TContrainteIndirecteCours {
-public:
-    TContrainteChevauchementEssai() : TContrainteIndirecteCours({DiagPicOccupation}, DiagPicOccupation, nullptr) {}
-    void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
-        TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
-        const TContexteContraintesCours& contexte = *ContexteCours();
-        const TypeCours& cousin = FBaseXiBrv->XiCours()->Courant().Contenu;
-        const uint32_t places = contexte.InfoBase.PlacesParSemaine;
-        const uint32_t place = contexte.PlaceVraieCousin(cousin);
-        if (place >= places || cousin.Duree == 0) return;
-        const uint32_t fin = std::min(place + cousin.Duree - 1, places - 1);
-        PlagerViolation(place, fin, pvJournee, 0xFFFFFFFF, 0);
-        AValeursPlaces.Interdire(ADomaine, place, fin, contexte.CoursAEvaluer.Duree, contexte.CoursAEvaluerPlus.Masque,
-                                 {}, DiagPicOccupation, DiagnoPourRessource, false, {}, 0, 0);
-    }
-};
-
 // Evaluations of every course of random small schools by a set holding that constraint, on the
 // plain grid and on the relaxed grid.
 class EvaluationsAssouplies : public BaseMoteurEssai {
@@ -494,7 +476,7 @@ TEST_F(EvaluationsAssouplies, RelaxedGridAgainstThePlainGrid) {
         CalculerParametresEvaluation(*B);
         TJeuDeContraintesCours jeu(std::make_unique<TContexteContraintesCours>(B, info),
                                    TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(false), false);
-        jeu.AjouterContraintes(3, {new TContrainteChevauchementEssai});
+        jeu.AjouterContraintes(3, {new TContrainteNonSimultaneiteEssai(DiagPicOccupation)});
         auto assouplissements = JeuAssouplissementsEssai(B, {DiagPicOccupation});
         TValeursPlaces plain(info);
         TValeursPlacesAssouplies grille(info, assouplissements.get());
@@ -554,7 +536,7 @@ TEST_F(EvaluationsAssouplies, NoAllocationBeyondThePlainGridWithoutManagement) {
     }
     TJeuDeContraintesCours jeu(std::make_unique<TContexteContraintesCours>(B, info),
                                TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(false), false);
-    jeu.AjouterContraintes(3, {new TContrainteChevauchementEssai});
+    jeu.AjouterContraintes(3, {new TContrainteNonSimultaneiteEssai(DiagPicOccupation)});
     auto assouplissements = JeuAssouplissementsEssai(B, {DiagPicOccupation});
     TValeursPlaces plain(info);
     TValeursPlacesAssouplies grille(info, assouplissements.get());

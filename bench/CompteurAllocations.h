@@ -8,6 +8,12 @@
 #include <cstdlib>
 #include <new>
 
+// GCC takes the replaced delete's free of a block from the replaced new for a mismatch: both
+// are malloc's here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 inline std::atomic<uint64_t> g_allocations{0};
 
 void* operator new(size_t ATaille) {

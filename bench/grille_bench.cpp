@@ -8,6 +8,8 @@
 // - Initialiser after an evaluation of one week on a grid of 1,440 places against a memset of
 //   that week's bytes (its values and diagnostic sets): goal 3x; and against a bare loop that
 //   clears that week in the grid's own layout, where each place's week lies in its own rows.
+// - the same Interdire on the relaxed grid with no relaxation at work (violation management
+//   off, so no constraint's violation is current) against the plain grid: goal 1.2x.
 // Counters: allocations per evaluation after warm-up (global operator new counted here) and
 // the grid's bytes.
 
@@ -17,6 +19,7 @@
 #include "engine/grid/MasqueCours.h"
 #include "engine/grid/ValeursIntermediaires.h"
 #include "engine/grid/ValeursPlaces.h"
+#include "engine/grid/ValeursPlacesAssouplies.h"
 #include "engine/tests/GrilleEssai.h"
 
 #include <benchmark/benchmark.h>
@@ -97,6 +100,22 @@ void Interdire(benchmark::State& AEtat, bool AAvecDiagnostics) {
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(jeu.Operations.size()));
 }
 void BM_Interdire(benchmark::State& AEtat) { Interdire(AEtat, false); }
+
+void BM_InterdireGrilleAssouplie(benchmark::State& AEtat) {
+    const TJeu& jeu = Jeu();
+    TContexteContraintes contexte{InfoGrilleEssai(Jours, PlacesParJour)};
+    contexte.CoursAEvaluer.Duree = Duree;
+    contexte.RessourceAEvaluer = {Professeur, 1};
+    TValeursPlacesAssouplies grille(InfoGrilleEssai(Jours, PlacesParJour), nullptr);
+    grille.Initialiser(&contexte, nullptr, CMasqueDomaine, false);
+    for (auto _ : AEtat) {
+        for (const TypeOperation& o : jeu.Operations)
+            grille.Interdire(o.Semaines, o.Debut, o.Fin, Duree, &jeu.Masque, {}, DiagOccupe, DiagnoPourRessource, false,
+                             {}, 0, 0);
+        benchmark::ClobberMemory();
+    }
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(jeu.Operations.size()));
+}
 void BM_InterdireAvecDiagnostics(benchmark::State& AEtat) { Interdire(AEtat, true); }
 
 // The reference: the same start places and weeks (the union of the mask's offsets that fall in
@@ -333,6 +352,7 @@ void BM_AllocationsParEvaluation(benchmark::State& AEtat) {
 
 BENCHMARK(BM_Interdire);
 BENCHMARK(BM_InterdireAvecDiagnostics);
+BENCHMARK(BM_InterdireGrilleAssouplie);
 BENCHMARK(BM_InterdireBoucle);
 BENCHMARK(BM_Possible);
 BENCHMARK(BM_PossibleBoucle);

@@ -5,6 +5,7 @@
 #include "engine/foundations/BaseMoteur.h"
 #include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "engine/grid/ValeursPlaces.h"
+#include "engine/grid/ValeursPlacesAssouplies.h"
 #include "engine/meetings/SauvegardeCourant.h"
 #include "foundation/options/WinOptions.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -60,8 +61,8 @@ void TViolable::PreparerViolation(const TValeursPlaces& AValeursPlaces, const Ty
     PreViolation.FDureeDP = AValeursPlaces.InfoBase().PlacesParSemaine;
     std::memset(static_cast<void*>(&DeltaSeuilViolation), 0, sizeof DeltaSeuilViolation);
     DeltaSeuilViolation.FRespecte = true;
-    // The relaxed grid, which records violations through its current violable, comes with
-    // the relaxations; a plain grid has none to register.
+    // The relaxed grid records violations through its current violable.
+    if (TValeursPlacesAssouplies* assouplie = AValeursPlaces.GrilleAssouplie()) assouplie->SetContrainteViolable(this);
 }
 
 void TViolable::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
@@ -206,6 +207,7 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
 void TContrainteIndirecteCours::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
     LibererPlacesOuCousinGenantParJour();
     FNombreJours = 0;
+    if (TValeursPlacesAssouplies* assouplie = AValeursPlaces.GrilleAssouplie()) assouplie->SetContrainteViolable(nullptr);
     TContrainteIndirecte::Finaliser(AValeursPlaces, ADomaine);
 }
 

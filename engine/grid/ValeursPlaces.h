@@ -188,6 +188,7 @@ protected:
 };
 
 class TValeursPlaces;
+class TValeursPlacesAssouplies;
 
 // The intermediate grids made so far, lent to one grid at a time and kept for the life of the
 // process (or until Vider), so that constraints do not make a grid per evaluation. The grids
@@ -343,6 +344,9 @@ public:
     // The same chosen over every place.
     TypeDomaine DomainePourEvaluation(TBaseXiBrv* ABaseXiTlx, const TypeDomaine& ADomaineEvaluation,
                                       bool AEstQuinzaine, uint32_t ANumeroCalendrier, bool AFractionnable) const;
+
+    // This grid as a relaxed grid (ValeursPlacesAssouplies.h); nil for a plain grid.
+    virtual TValeursPlacesAssouplies* GrilleAssouplie() const { return nullptr; }
 
     // Intermediate grids, lent from the reserve for one constraint.
     virtual TValeursIntermediaires* InstancierValeursIntermediaires();

@@ -109,10 +109,13 @@ inline TypeNoteCousinEssai NoteCousinCourant(const TContexteContraintesCours& AC
 }
 
 // Forbids the start places from which the course under evaluation, over the weeks its mask
-// gives, would occupy a place of the current cousin's span.
+// gives, would occupy a place of the current cousin's span. ADiagnostic is the cause written and
+// the violation's diagnostic (DiagPicOccupation: an interdiction a relaxation may tolerate); the
+// violation's complicity window is the cousin's span.
 class TContrainteNonSimultaneiteEssai : public TContrainteIndirecteCours {
 public:
-    TContrainteNonSimultaneiteEssai() : TContrainteIndirecteCours({DiagOccupe}, DiagOccupe, nullptr) {}
+    explicit TContrainteNonSimultaneiteEssai(TypeDiagnostic ADiagnostic = DiagOccupe)
+        : TContrainteIndirecteCours({ADiagnostic}, ADiagnostic, nullptr), FDiagnostic(ADiagnostic) {}
     void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
         TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
         const TContexteContraintesCours& contexte = *ContexteCours();
@@ -121,11 +124,15 @@ public:
         const uint32_t place = contexte.PlaceVraieCousin(cousin);
         if (place >= places || cousin.Duree == 0) return;
         const uint32_t genant = FBaseXiBrv->XiCours()->GestionCourant()->NumeroArticleCourant();
-        AValeursPlaces.Interdire(ADomaine, place, std::min(place + cousin.Duree - 1, places - 1),
-                                 contexte.CoursAEvaluer.Duree, contexte.CoursAEvaluerPlus.Masque, {},
-                                 DiagOccupe, DiagnoPourRessource, false,
-                                 std::span<const uint32_t>(&genant, 1), 0, 0);
+        const uint32_t fin = std::min(place + cousin.Duree - 1, places - 1);
+        PlagerViolation(place, fin, pvJournee, 0xFFFFFFFF, 0);
+        AValeursPlaces.Interdire(ADomaine, place, fin, contexte.CoursAEvaluer.Duree, contexte.CoursAEvaluerPlus.Masque,
+                                 {}, FDiagnostic, DiagnoPourRessource, false, std::span<const uint32_t>(&genant, 1),
+                                 0, 0);
     }
+
+private:
+    TypeDiagnostic FDiagnostic;
 };
 
 class TContrainteCousinsEssai : public TContrainteIndirecteCours {

@@ -1,5 +1,7 @@
 #include "engine/violations/ClassesViolation.h"
 
+#include "engine/violations/ViolationPotentielle.h"
+
 #include <array>
 
 namespace {
@@ -23,4 +25,11 @@ void DeclarerClasseViolation(const TypeDiagnostics& ADiagnostics, TClass AClasse
 
 TClass ClasseViolation(TypeDiagnostic ADiagnostic) {
     return size_t(ADiagnostic) < NombreClassesViolation ? Classes()[ADiagnostic] : nullptr;
+}
+
+std::unique_ptr<TViolationPotentielle> InstancierViolation(const TypePreViolation& APreViolation) {
+    TClass classe = ClasseViolation(APreViolation.FIdentite.FDiagnostic);
+    if (!classe || !classe->InheritsFrom(ClassOf<TViolationPotentielle>())) classe = ClassOf<TViolationPotentielle>();
+    return std::unique_ptr<TViolationPotentielle>(
+        static_cast<const TViolationPotentielle::TDescripteur*>(classe)->Construire(APreViolation));
 }

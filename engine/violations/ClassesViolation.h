@@ -7,6 +7,10 @@
 #include "foundation/rtl/Object.h"
 
 #include <cstddef>
+#include <memory>
+
+class TViolationPotentielle;
+struct TypePreViolation;
 
 inline constexpr size_t NombreClassesViolation = size_t(TEnumInfo<TypeDiagnostic>::Max) + 1;
 static_assert(NombreClassesViolation == 66);
@@ -17,3 +21,7 @@ void InitialiserClassesViolation();
 void DeclarerClasseViolation(const TypeDiagnostics& ADiagnostics, TClass AClasse);
 // Nil when none was declared: the plain potential violation.
 TClass ClasseViolation(TypeDiagnostic ADiagnostic);
+// A new potential violation made by the virtual constructor of the class declared for the
+// prepared violation's diagnostic; the plain potential violation when none is declared (or the
+// class declared is not a potential violation). The caller owns it.
+std::unique_ptr<TViolationPotentielle> InstancierViolation(const TypePreViolation& APreViolation);

@@ -1,4 +1,5 @@
 #include "services/parametres/ServicesParametres.h"
+#include "services/parametres/AssouplissementsParService.h"
 
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Configuration.h"
@@ -808,6 +809,8 @@ void TServiceGestionImportation::SupprimerLesArticlesOrphelins() {
 }
 
 void CreerServicesParametres(TListeProxiesServicesInvocables* AListe, TBaseXiBrv* ABase) {
+    // The engine's relaxations reach the calculator-parameters service of their base through it.
+    InstallerAssouplissementsParService();
     TServiceInvocable::Creer<TServiceParametresConfiguration>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresTachesAuto>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresPrevisionnel>(AListe, ABase);

@@ -4,6 +4,7 @@
 
 #include "data/settings/ParametresBrv_Propriete.h"
 #include "data/settings/tests/ParametresEssai.h"
+#include "engine/constraints/Assouplissement.h"
 #include "services/parametres/ServicesParametres.h"
 #include "foundation/serialisation/tests/Octets.h"
 #include "storedtables/tests/BaseBrvEssai.h"
@@ -142,6 +143,23 @@ TEST_F(ServicesParametres, ForecastPreferencesChangeOneMemberAndTheOthersForward
     GetServiceParametresImpression(Liste.get())->ModifierImpressionSeuilAlarmeSurNombrePages(40);
     EXPECT_EQ(Base->Impression->Valeurs().ImpressionSeuilAlarmeSurNombrePages, 40u);
     GetServiceGestionImportation(Liste.get())->VerouillerLeVerificateur();
+}
+
+// The engine's true relaxations change their state through this service.
+TEST_F(ServicesParametres, EngineRelaxationsGoThroughTheService) {
+    struct TAssouplissementSimple : TAssouplissement {
+        using TAssouplissement::TAssouplissement;
+        void MettreSeuilParDefaut(bool) override {}
+    } assouplissement(Base.get(), aspSuccessionMatiere, DiagSuccessionMatiere, {Classe}, CDomainePlein);
+    ASSERT_NE(G_ServiceAssouplissements, nullptr);
+    assouplissement.SetActif(true);
+    EXPECT_EQ(Base->Calculateur->Valeurs().Assouplissements[aspSuccessionMatiere], (TypeAssouplissement{true, 1, 0, 0}));
+    assouplissement.SetNbViolations(3);
+    EXPECT_EQ(assouplissement.NbViolationsAutoriseesParRessource(), 3);
+    EXPECT_TRUE(assouplissement.Actif());
+    // A base without its services cannot change them.
+    EXPECT_THROW(G_ServiceAssouplissements->ModifierAssouplissement_SetActif(nullptr, aspSuccessionMatiere, false),
+                 Exception);
 }
 
 TEST_F(ServicesParametres, RelaxationsChangeOneElementByTheirRules) {

@@ -1,0 +1,3 @@
+#include "engine/violations/ViolationsPourAssouplissement.h"
+
+IViolationsPourAssouplissement* G_ViolationsPourAssouplissement = nullptr;

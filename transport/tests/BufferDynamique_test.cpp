@@ -162,7 +162,9 @@ TEST(BufferDynamique, BehavesAsAQueueWhateverTheOperations) {
             case 4: {
                 std::string vu(n, '\0');
                 ASSERT_EQ(b.Copier(vu.data(), n), n <= modele.size());
-                if (n <= modele.size()) ASSERT_EQ(vu, std::string(modele.begin(), modele.begin() + n));
+                if (n <= modele.size()) {
+                    ASSERT_EQ(vu, std::string(modele.begin(), modele.begin() + n));
+                }
                 break;
             }
             case 5:

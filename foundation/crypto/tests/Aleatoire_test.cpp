@@ -48,7 +48,9 @@ TEST(Aleatoire, BytesFillTheBuffer) {
         for (int i = 0; i < 40; ++i) {
             TBytes octets(taille);
             OctetsAleatoires(octets.data(), taille);
-            if (taille >= 16) EXPECT_TRUE(vus.insert(octets).second) << taille;
+            if (taille >= 16) {
+                EXPECT_TRUE(vus.insert(octets).second) << taille;
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "storedtables/conversion/ConvertisseursHistorique.h"
 #include "storedtables/tables/NetTableBrv_RelationsElevesVrtAnciennes.h"
+#include "storedtables/tests/BasesLecturesAnciennesEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/LecteursAnciensCassesEssai.h"
@@ -182,6 +183,26 @@ TEST(NetTablesRelationsElevesVrtAnciennes, BrokenRecordsFailTheRead) {
          OctetsEnregistrement(TypeNetRelationGroupeEleveVRTAvantBrivel{1, 2, 3, 0, 0}), 0},
     };
     stockes_essai::VerifierLecteursAnciensCassesEssai(PVQ_VARENTA, lecteurs);
+}
+
+// The older bases of the seeds: each section read by the layout its product and version choose,
+// without failing (their rows name classes and pupils these bases do not hold).
+TEST(NetTablesRelationsElevesVrtAnciennes, OlderBasesOfTheSeedsAreReadByTheirLayouts) {
+    for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesLecturesAnciennes()) {
+        SCOPED_TRACE(base.Nom);
+        TCoupleBrvEssai c;
+        VersionEssai(c, base.Produit,
+                     TypeVersion({uint8_t(base.Version[0]), uint8_t(base.Version[1]), uint8_t(base.Version[2]),
+                                  uint8_t(base.Version[3])}));
+        for (const anciennes_essai::TypeSectionAncienne& s : base.Sections) {
+            SCOPED_TRACE(s.Nom);
+            const String nom = FromUtf8(s.Nom);
+            TNetXi* net = c.Net->GetNetTableParNom(nom);
+            ASSERT_NE(net, nullptr);
+            EXPECT_EQ(ToUtf8(net->ClassName()), s.Classe);
+            EXPECT_NO_THROW(LireSection(c, nom, s.Contenu));
+        }
+    }
 }
 
 } // namespace

@@ -125,6 +125,7 @@
 #include "storedtables/tables/NetTableBrv_RelationsCahierDeTexte.h"
 #include "storedtables/tables/NetTableBrv_RelationsCompetence.h"
 #include "storedtables/tables/NetTableBrv_RelationsEleves.h"
+#include "storedtables/tables/NetTableBrv_RelationsElevesVrtAnciennes.h"
 #include "storedtables/tables/NetTableBrv_RelationsRessources.h"
 #include "storedtables/tables/NetTableBrv_RelationsProfesseur.h"
 #include "storedtables/tables/NetTableBrv_RelationsSousItem.h"
@@ -552,8 +553,8 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"INFOSPROFESSEUR", &TInstanciateurInfosProfesseurVrtAvantBrivel::Instancier},
     {u"LIEUVRTAVANTBRIVEL", &TInstanciateurLieuVrtAvantBrivel::Instancier},
     {u"PRESIDENTCONSEILTLXAVANTBRIVEL", &TInstanciateurPresidentConseilTLXAvantBrivel::Instancier},
-    {u"RELATIONCLASSEELEVEVRTAVANTBRIVEL", nullptr},
-    {u"RELATIONGROUPEELEVEVRTAVANTBRIVEL", nullptr},
+    {u"RELATIONCLASSEELEVEVRTAVANTBRIVEL", &TInstanciateurRelationClasseEleveVRTAvantBrivel::Instancier},
+    {u"RELATIONGROUPEELEVEVRTAVANTBRIVEL", &TInstanciateurRelationGroupeEleveVRTAvantBrivel::Instancier},
     {u"RESPONSABLESELEVE", &TInstanciateurResponsablesEleveAvantBrivel::Instancier},
     {u"", nullptr}, // 362: the reader of older pupils' telephones, which registers nothing
     {u"TEXTE", &TInstanciateurTexteVrtAvant1200::Instancier},

@@ -10,6 +10,23 @@ void TConvertisseurRessourceHistorique::AjouterTranslationAvecIndicateur(uint32_
     FIndicateurs[AAncien] = AIndicateur;
 }
 
+void TConvertisseurRessourceHistorique::DefinirTranslationAvecIndicateur(uint32_t AAncien, uint32_t ANouveau,
+                                                                         bool AIndicateur) {
+    try {
+        AjouterTranslation(AAncien, ANouveau);
+    } catch (const EListError&) {
+        // The base translator keeps its first value: the replacement is looked up first.
+        FRemplacees[AAncien] = ANouveau;
+    }
+    FIndicateurs[AAncien] = AIndicateur;
+}
+
+uint32_t TConvertisseurRessourceHistorique::Translater(uint32_t AAncien) {
+    if (AAncien == 0) return 0;
+    const auto it = FRemplacees.find(AAncien);
+    return it == FRemplacees.end() ? TTranslateurCardinal::Translater(AAncien) : it->second;
+}
+
 TConvertisseurRessourceHistorique::TypeTranslation
 TConvertisseurRessourceHistorique::TranslaterAvecIndicateur(uint32_t AAncien) {
     const auto it = FIndicateurs.find(AAncien);

@@ -27,11 +27,16 @@ public:
 
     // An old ident recorded twice raises EListError (as AjouterTranslation).
     void AjouterTranslationAvecIndicateur(uint32_t AAncien, uint32_t ANouveau, bool AIndicateur);
+    // Adds or replaces both: a past row brought back becomes a current one.
+    void DefinirTranslationAvecIndicateur(uint32_t AAncien, uint32_t ANouveau, bool AIndicateur);
     // {0, False} for an old ident without translation.
     TypeTranslation TranslaterAvecIndicateur(uint32_t AAncien);
+    // The replaced translation when there is one.
+    uint32_t Translater(uint32_t AAncien) override;
 
 private:
     std::unordered_map<uint32_t, bool> FIndicateurs;
+    std::unordered_map<uint32_t, uint32_t> FRemplacees; // old ident -> new ident, replaced
 };
 
 // The classes' separator also keeps the level of each old class.

@@ -4,6 +4,7 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "storage/NetParametresBase.h"
+#include "storedtables/conversion/ConvertisseurRelationGroupeEleveVRTAvant22.h"
 #include "storedtables/conversion/ConvertisseursFamille.h"
 #include "storedtables/conversion/ConvertisseursHistorique.h"
 #include "foundation/text/ChainesRessources.h"
@@ -279,9 +280,14 @@ void TNetRelationRessourceEleveVRTAvant22::StockeVersArticle(const TypeNetRelati
     AArticle.GenreRessource = AStocke.GenreRessource;
     AArticle.NumeroRessource = LireRessourceEleve(this, AStocke.GenreRessource, AStocke.IdentRessource,
                                                   TypeGenresRessource{Classe, PartieDivision, Groupe}, AErreur);
-    // The group memberships wait for the converter that dates them; none is registered yet, so
-    // they are left out.
-    if (AStocke.GenreRessource == Groupe) AbandonnerLectureArticle(AErreur);
+    // The group memberships are not kept: the converter puts the pupils in their groups once the
+    // whole base is read (dates that make no interval are left out).
+    if (AStocke.GenreRessource != Groupe) return;
+    if (auto* convertisseur = TConvertisseurRelationGroupeEleveVRTAvant22::Enregistre(DictionnaireConvertisseurs()))
+        if (!AErreur && double(AArticle.DateDebut) <= double(AArticle.DateFin))
+            convertisseur->AjouterRelation(AArticle.NumeroEleve, AArticle.NumeroRessource, AArticle.DateDebut,
+                                           AArticle.DateFin);
+    AbandonnerLectureArticle(AErreur);
 }
 
 TNetXi* TInstanciateurRelationRessourceEleve::Instancier(TNetBase* ANetBase) {
@@ -293,8 +299,12 @@ TNetXi* TInstanciateurRelationRessourceEleve::Instancier(TNetBase* ANetBase) {
         classe = &TNetRelationRessourceEleveTlxAvant22::ClassInfo;
     else if (base.ProduitAvant(PVQ_VARENTA, {22}))
         classe = &TNetRelationRessourceEleveVRTAvant22::ClassInfo;
-    return InstancierNetXi(ANetBase, classe, ClassOf<TXiRelationRessourceEleve>(), u"RELATIONRESSOURCEELEVE",
-                           base.VersionMinimale({20, 0, 0, 0}, {}, {}));
+    TNetXi* net = InstancierNetXi(ANetBase, classe, ClassOf<TXiRelationRessourceEleve>(), u"RELATIONRESSOURCEELEVE",
+                                  base.VersionMinimale({20, 0, 0, 0}, {}, {}));
+    if (net && classe == &TNetRelationRessourceEleveVRTAvant22::ClassInfo)
+        TConvertisseurRelationGroupeEleveVRTAvant22::Enregistrer(ANetBase->DictionnaireConvertisseurs(),
+                                                                 dynamic_cast<TBaseXiBrv*>(ANetBase->BaseXi()));
+    return net;
 }
 
 // RELATIONMATIEREELEVE ---------------------------------------------------------------------------

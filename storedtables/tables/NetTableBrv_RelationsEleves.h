@@ -21,8 +21,8 @@
 //
 // The links of the marks product's older bases to pupils moved to the past pupils are dropped
 // (the pupils' separator says which). The group memberships of the marks product's bases
-// before 22 wait for the converter that turns them into dated links; without it they are
-// dropped.
+// before 22 are handed to the converter "RelGroupeEleveVAAvant22" (registered by the factory),
+// which puts the pupils in their groups once the whole base is read.
 
 #include "storedtables/pattern/NetXiBrv.h"
 #include "tables/marks/TableBrv_RelationEleveService.h"

@@ -1,12 +1,14 @@
 #pragma once
 // Older bases holding the tables that are converted as they are read (establishments, teachers'
-// and agents' details, guardians of pupils, council participants, agents): one base per product
+// and agents' details, guardians of pupils, council participants, agents, class and group
+// memberships): one base per product
 // and layout, for the fuzz seeds. Their rows name people and tables these bases do not hold:
 // what matters is the layouts.
 
 #include "storedtables/tables/NetTableBrv_LecturesTlxAnciennes.h"
 #include "storedtables/tables/NetTableBrv_LecturesVrtAnciennes.h"
 #include "storedtables/tables/NetTableBrv_ParticipantsConseilAnciens.h"
+#include "storedtables/tables/NetTableBrv_RelationsElevesVrtAnciennes.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 
@@ -88,8 +90,22 @@ inline std::vector<TypeBaseAncienne> BasesLecturesAnciennes() {
          Section({OctetsEnregistrement(infosVrt)}, canaris, -1, 1)},
         {"INFOSAGENT", "TNetInfosAgentVRTAvant12_0_0", Section({OctetsEnregistrement(infosAgent)}, canaris, -1, 1)},
         {"AGENT", "TNetAgentVRTAvant12_0_0", Section({OctetsEnregistrement(agent)}, canaris, -1, 1)},
+        {"RELATIONCLASSEELEVEVRTAVANTBRIVEL", "TNetRelationClasseEleveVRTAvant12_0_0",
+         Section({OctetsEnregistrement(TypeNetRelationClasseEleveVRTAvant12_0_0{1, 1, 1, 45000, 45100})}, canaris, -1,
+                 1)},
     };
-    return {t15, t19, v11};
+    TypeBaseAncienne v19{"lectures-varenta-19", PVQ_VARENTA, TVrtFormatterVRTMonoFichier::SignatureFormat,
+                         {19, 0, 0, 0}, {}, {}};
+    const bool canarisV19 = TNetXiCommunProduits::AvecCanaris(PVQ_VARENTA, {19});
+    v19.Sections = {
+        {"RELATIONCLASSEELEVEVRTAVANTBRIVEL", "TNetRelationClasseEleveVRTAvantBrivel",
+         Section({OctetsEnregistrement(TypeNetRelationClasseEleveVRTAvantBrivel{1, 1, 1, 45000, 45100})}, canarisV19,
+                 -1, 1)},
+        {"RELATIONGROUPEELEVEVRTAVANTBRIVEL", "TNetRelationGroupeEleveVRTAvantBrivel",
+         Section({OctetsEnregistrement(TypeNetRelationGroupeEleveVRTAvantBrivel{1, 1, 1, 45000, 45100})}, canarisV19,
+                 -1, 1)},
+    };
+    return {t15, t19, v11, v19};
 }
 
 } // namespace anciennes_essai

@@ -24,6 +24,25 @@ TEST(ConvertisseursHistorique, TranslationsKeepTheirFlag) {
     EXPECT_EQ(separateur.TranslaterAvecIndicateur(12).Nouveau, 3u);
 }
 
+// A past row brought back: the translation and its flag are replaced, for the plain reading too;
+// a new old ident is simply added.
+TEST(ConvertisseursHistorique, DefiningReplacesTheTranslationAndItsFlag) {
+    TDictionnaireConvertisseurs dictionnaire;
+    dictionnaire.AjouterConvertisseur(convertisseurs_historique::SSeparationEleve, new TConvertisseurEleveHistorique);
+    auto* eleves =
+        dynamic_cast<TConvertisseurEleveHistorique*>(dictionnaire.Get(convertisseurs_historique::SSeparationEleve));
+    ASSERT_NE(eleves, nullptr);
+    eleves->AjouterTranslationAvecIndicateur(12, 3, true);
+    eleves->DefinirTranslationAvecIndicateur(12, 12, false);
+    eleves->DefinirTranslationAvecIndicateur(20, 7, true);
+    EXPECT_EQ(eleves->TranslaterAvecIndicateur(12).Nouveau, 12u);
+    EXPECT_FALSE(eleves->TranslaterAvecIndicateur(12).Indicateur);
+    EXPECT_EQ(dictionnaire.Translater(convertisseurs_historique::SSeparationEleve, 12), 12u);
+    EXPECT_EQ(eleves->TranslaterAvecIndicateur(20).Nouveau, 7u);
+    EXPECT_TRUE(eleves->TranslaterAvecIndicateur(20).Indicateur);
+    EXPECT_EQ(eleves->Translater(0), 0u);
+}
+
 TEST(ConvertisseursHistorique, TheClassesSeparatorKeepsTheLevels) {
     TDictionnaireConvertisseurs dictionnaire;
     dictionnaire.AjouterConvertisseur(convertisseurs_historique::SSeparationClasse,

@@ -14,6 +14,7 @@
 #include "engine/grid/ContexteContraintes.h"
 #include "engine/grid/Diagnostics.h"
 #include "engine/grid/MasqueCours.h"
+#include "engine/grid/ValeursIntermediaires.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/tests/GrilleEssai.h"
 

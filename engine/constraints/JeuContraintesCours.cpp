@@ -36,6 +36,7 @@
 TLX_CLASS_IMPL(TJeuDeContraintesCours)
 
 std::unique_ptr<TJeuDeContraintesCours> G_JeuDeContraintesCours;
+std::unique_ptr<TJeuDeContraintesCours> G_JeuDeContraintesSubstituts;
 int32_t NbOccurrencesEnPlus = 0;
 
 namespace {

@@ -541,6 +541,8 @@ void TJeuDeContraintesCours::EvaluerGroupesDeLaSalle(uint32_t ASalle, const Type
                                {FBaseXiBrv->RequetesVisuRessource()->LibelleRessource(Salle, groupe, false, 3,
                                                                                      MNP_Nom_Prenom),
                                 groupe, TexteCousins(cousins)});
+        contexte.GroupeDeSallesAEvaluer = groupe;
+        TFinalement oublier{[&] { contexte.GroupeDeSallesAEvaluer = 0; }};
         AppliquerNiveauSurCousins(4, *FValeursPlacesPourParcours, cousins, int32_t(cousins.size()) - 1, ADomaine);
     }
 }

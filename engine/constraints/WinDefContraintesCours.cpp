@@ -1,6 +1,7 @@
 #include "engine/constraints/WinDefContraintesCours.h"
 
 #include "engine/constraints/ContexteContraintesCours.h"
+#include "engine/constraints/ContraintesNonSimultaneite.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/foundations/BaseMoteur.h"
 
@@ -15,6 +16,12 @@ const TypeDiagnostics CDemiJournees =
     TypeDiagnostics::Range(DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinOuSoirQ) +
     TypeDiagnostics::Range(DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatinOuSoir) +
     TypeDiagnostics{DiagDemiPensionPasDeService, DiagDemiPensionMaximaDepasses};
+
+// The maker of the classes whose constructor takes the entry's diagnostics and no more.
+template <class T>
+TContrainte* Creer(const TypeEntreeCatalogueContraintes& AEntree, bool) {
+    return new T(AEntree.Diagnostics, AEntree.DiagnosticPourViolation, nullptr);
+}
 
 const TypeDiagnostics COccupation{DiagOccupe, DiagOccupeVerrouilleDure};
 
@@ -43,9 +50,9 @@ const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
     {2, u"TContraintePrioriteRemplacementProf", {DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2},
      DiagAucun, nullptr},
 
-    {3, u"TContrainteNonSimultaneiteRessource", COccupation, DiagAucun, nullptr},
+    {3, u"TContrainteNonSimultaneiteRessource", COccupation, DiagAucun, Creer<TContrainteNonSimultaneiteRessource>},
     {3, u"TContrainteNonSimultaneiteGroupeDeSalles", COccupation + TypeDiagnostics{DiagPicOccupation},
-     DiagPicOccupation, nullptr},
+     DiagPicOccupation, Creer<TContrainteNonSimultaneiteGroupeDeSalles>},
     {3, u"TContrainteRepartitionQuinzaineMemeMatiere", {DiagRepartitionQuinzaine}, DiagAucun, nullptr},
     {3, u"TContrainteDeDemiPension", CDemiJournees, DiagDemiPensionPasDeService, nullptr},
     {3, u"TContraintePlagesHorairesGaranties", {DiagPlageHoraireGarantie}, DiagPlageHoraireGarantie, nullptr},
@@ -78,7 +85,7 @@ const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
 
     // The room groups above an evaluated room.
     {4, u"TContrainteNonSimultaneiteGroupeDeSalles", COccupation + TypeDiagnostics{DiagPicOccupation},
-     DiagPicOccupation, nullptr},
+     DiagPicOccupation, Creer<TContrainteNonSimultaneiteGroupeDeSalles>},
 }};
 
 } // namespace

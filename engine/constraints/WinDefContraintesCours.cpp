@@ -1,6 +1,7 @@
 #include "engine/constraints/WinDefContraintesCours.h"
 
 #include "engine/constraints/ContexteContraintesCours.h"
+#include "engine/constraints/ContraintesDisponibilites.h"
 #include "engine/constraints/ContraintesNonSimultaneite.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/foundations/BaseMoteur.h"
@@ -34,18 +35,23 @@ const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
     {1, u"TContraintePeriodesClotureesCours", {DiagChoixSemaineCours, DiagPeriodeCloturee}, DiagAucun, nullptr},
     {1, u"TContrainteIndisponibilitesEtVoeuxCours",
      {DiagVoeuCours, DiagIndisponibiliteSoupleCours, DiagIndisponibiliteCours, DiagChoixSemaineCours}, DiagAucun,
-     nullptr},
+     Creer<TContrainteIndisponibilitesEtVoeuxCours>},
     {1, u"TContrainteJoursFeries", {DiagJourFerie}, DiagAucun, nullptr},
 
     {2, u"TContrainteIndisponibilitesEtVoeuxRessource",
      {DiagVoeuRessource, DiagIndisponibiliteSoupleClasse, DiagIndisponibiliteSoupleProf,
       DiagIndisponibiliteSoupleSalle, DiagIndisponibiliteDureRessource, DiagIndisponibiliteEtablissement},
-     DiagAucun, nullptr},
+     DiagAucun,
+     [](const TypeEntreeCatalogueContraintes& AEntree, bool APourSubstituts) -> TContrainte* {
+         return new TContrainteIndisponibilitesEtVoeuxRessource(AEntree.Diagnostics, APourSubstituts,
+                                                                AEntree.DiagnosticPourViolation, nullptr);
+     }},
     {2, u"TContrainteRecreation", {DiagRecreation}, DiagAucun, nullptr},
     {2, u"TContrainteRegroupementCoursDePartie", {DiagAucun}, DiagAucun, nullptr},
     {2, u"TContrainteRepartitionSemaine", {DiagAucun}, DiagAucun, nullptr},
     {2, u"TContrainteAbsenceRessource", {DiagAbsenceRessource}, DiagAucun, nullptr},
-    {2, u"TContrainteChangementSemaineGAEV", {DiagChangementSemaineGAEV}, DiagAucun, nullptr},
+    {2, u"TContrainteChangementSemaineGAEV", {DiagChangementSemaineGAEV}, DiagAucun,
+     Creer<TContrainteChangementSemaineGAEV>},
     {2, u"TContrainteConseilDeClasse", {DiagPresenceConseil}, DiagAucun, nullptr},
     {2, u"TContraintePrioriteRemplacementProf", {DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2},
      DiagAucun, nullptr},

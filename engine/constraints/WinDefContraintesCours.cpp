@@ -1,6 +1,7 @@
 #include "engine/constraints/WinDefContraintesCours.h"
 
 #include "engine/constraints/ContexteContraintesCours.h"
+#include "engine/constraints/ContraintesCalendrier.h"
 #include "engine/constraints/ContraintesDisponibilites.h"
 #include "engine/constraints/ContraintesNonSimultaneite.h"
 #include "engine/constraints/JeuContraintesCours.h"
@@ -32,7 +33,8 @@ const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
     {0, u"TContrainteInitialisationInfosDJ", CDemiJournees, DiagAucun, nullptr},
     {0, u"TContrainteInitialisationInfosDP", CDemiJournees, DiagAucun, nullptr},
 
-    {1, u"TContraintePeriodesClotureesCours", {DiagChoixSemaineCours, DiagPeriodeCloturee}, DiagAucun, nullptr},
+    {1, u"TContraintePeriodesClotureesCours", {DiagChoixSemaineCours, DiagPeriodeCloturee}, DiagAucun,
+     Creer<TContraintePeriodesClotureesCours>},
     {1, u"TContrainteIndisponibilitesEtVoeuxCours",
      {DiagVoeuCours, DiagIndisponibiliteSoupleCours, DiagIndisponibiliteCours, DiagChoixSemaineCours}, DiagAucun,
      Creer<TContrainteIndisponibilitesEtVoeuxCours>},

@@ -13,9 +13,13 @@
 #include "engine/constraints/WinDefContraintesCours.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/tests/BaseMoteurEssai.h"
+#include "engine/tests/EcoleAleatoireEssai.h"
 #include "engine/tests/SemainesEssai.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <random>
 
 namespace {
 
@@ -267,6 +271,112 @@ TEST_F(Disponibilites, APartOfAVariableHeadcountPartitionKeepsToItsCoursesWeeksF
         EXPECT_EQ(Impossibles(17), c.Interdites);
         if (c.Interdites) EXPECT_TRUE(Diags(17, 11).Contains(DiagChangementSemaineGAEV));
     }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The model check
+
+namespace {
+
+class DisponibilitesModele : public Disponibilites {
+public:
+    TLX_ECOLE_ALEATOIRE_HELPERS
+
+protected:
+    // The article whose rows a resource reads.
+    std::pair<TypeGenreArticleDispo, uint32_t> Article(TypeGenreRessource AGenre, uint32_t ANumero) {
+        if (AGenre == PartieDivision) return {GA_Classe, B->XiPartieDeClasse()->GetNumeroClasse(ANumero)};
+        if (AGenre == Salle) {
+            uint32_t racine = ANumero;
+            for (bool monte = true; monte;) {
+                monte = false;
+                for (auto p = B->XiRelationSalles()->GetEnumerator(); p.Suivant();)
+                    if (p.Article().NumeroSalle == racine) {
+                        racine = p.Article().NumeroGroupe;
+                        monte = true;
+                        break;
+                    }
+            }
+            return {GA_Salle, racine};
+        }
+        return {GenreRessourceEnGenreArticleDispo(AGenre), ANumero};
+    }
+
+    // Per start place, the impossible weeks: the span leaves the day, or covers a place of a
+    // hard or soft unavailability of the article of one of the course's resources in a week of
+    // both (for substitutes, less the weeks of a priority availability of the same place).
+    std::vector<uint64_t> Modele(uint32_t ACours, const TypeDomaine& ADomaine, bool ASubstituts) {
+        TypeCours e;
+        B->XiCours()->LireArticle(ACours, e);
+        const uint32_t places = Info.PlacesParSemaine, parJour = Info.PlacesParJour;
+        std::vector<uint64_t> impossibles(places, 0);
+        for (uint32_t s = 0; s < places; ++s)
+            if (s % parJour + e.Duree > parJour) impossibles[s] = ADomaine.Semaines();
+        std::map<std::pair<TypeGenreRessource, uint32_t>, TypeDomaine> liens;
+        for (auto p = B->XiRelationCoursRessource()->GetEnumerator(); p.Suivant();)
+            if (p.Article().NumeroCours == ACours)
+                liens[{p.Article().GenreRessource, p.Article().NumeroRessource}].AjouterDomaine(
+                    p.Article().DomaineRelation);
+        for (const auto& [ressource, semainesE] : liens) {
+            if (ressource.first == Groupe) continue;
+            const TypeDomaine d = ADomaine * e.DomainePotentiel * semainesE;
+            if (d.EstVide()) continue;
+            const auto [genre, article] = Article(ressource.first, ressource.second);
+            std::vector<TypeDomaine> prioritaires(places);
+            for (auto p = B->XiDisponibilite()->GetEnumerator(); p.Suivant();) {
+                const TypeDisponibilite& r = p.Article();
+                if (ASubstituts && r.GenreArticle == genre && r.NumeroArticle == article &&
+                    (r.GenreDisponibilite == GD_Priorite1 || r.GenreDisponibilite == GD_Priorite2))
+                    for (uint32_t x = r.PlaceDebut; x <= r.PlaceFin && x < places; ++x)
+                        prioritaires[x].AjouterDomaine(r.DomaineDisponibilite);
+            }
+            for (auto p = B->XiDisponibilite()->GetEnumerator(); p.Suivant();) {
+                const TypeDisponibilite& r = p.Article();
+                if (r.GenreArticle != genre || r.NumeroArticle != article ||
+                    (r.GenreDisponibilite != GD_IndisponibiliteDure && r.GenreDisponibilite != GD_IndisponibiliteSouple))
+                    continue;
+                for (uint32_t x = r.PlaceDebut; x <= r.PlaceFin && x < places; ++x) {
+                    const uint64_t semaines = (d * r.DomaineDisponibilite - prioritaires[x]).Semaines();
+                    for (uint32_t s = x / parJour * parJour; s <= x; ++s)
+                        if (s + e.Duree > x && s % parJour + e.Duree <= parJour) impossibles[s] |= semaines;
+                }
+            }
+        }
+        return impossibles;
+    }
+};
+
+TEST_F(DisponibilitesModele, ImpossiblePlacesAreThoseCoveringAnUnavailabilityOfAResource) {
+    int32_t evaluations = 0, parDisponibilite = 0;
+    for (uint32_t graine : {7u, 19u, 43u, 71u}) {
+        SCOPED_TRACE(graine);
+        TearDown();
+        SetUp();
+        std::mt19937 alea(graine);
+        TypeTailleEcoleAleatoire taille;
+        taille.PlacesParSemaine = Info.PlacesParSemaine;
+        taille.DisponibilitesParRessource = 4;
+        const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+        for (bool substituts : {false, true})
+            for (uint32_t cours : ecole.Cours) {
+                TypeCours c;
+                B->XiCours()->LireArticle(cours, c);
+                if (c.Parente != CoursSimple || c.StatutCours != EnseignementNormal) continue;
+                SCOPED_TRACE(cours);
+                Evaluer(cours, substituts);
+                const std::vector<uint64_t> attendu = Modele(cours, CDomainePlein, substituts);
+                for (uint32_t s = 0; s < Info.PlacesParSemaine; ++s) {
+                    const uint64_t obtenu = Grille->DomaineImpossible(s).Semaines() & CDomainePlein.Semaines();
+                    ASSERT_EQ(obtenu, attendu[s]) << "place " << s << (substituts ? " substitutes" : "");
+                    if (s % Info.PlacesParJour + c.Duree <= Info.PlacesParJour && obtenu) ++parDisponibilite;
+                }
+                ++evaluations;
+            }
+    }
+    EXPECT_GT(evaluations, 50);
+    EXPECT_GT(parDisponibilite, 50);
 }
 
 } // namespace

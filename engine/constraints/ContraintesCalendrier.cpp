@@ -3,11 +3,16 @@
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "queries/calendrier/RequetesDomaines.h"
+#include "queries/calendrier/RequetesPlaces.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_JourFerie.h"
+
+#include <algorithm>
 
 TLX_CLASS_IMPL(TContraintePeriodesClotureesCours)
+TLX_CLASS_IMPL(TContrainteJoursFeries)
 
 void TContraintePeriodesClotureesCours::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
     TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
@@ -20,4 +25,43 @@ void TContraintePeriodesClotureesCours::Appliquer(TValeursPlaces& AValeursPlaces
     if (clotures.EstVide()) return;
     AValeursPlaces.Interdire(clotures, 0, places - 1, 0, nullptr, {}, DiagPeriodeCloturee, DiagnoPourCours, true, {}, 0,
                              0);
+}
+
+void TContrainteJoursFeries::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+    TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    const uint32_t places = contexte.InfoBase.PlacesParSemaine;
+    const uint32_t parJour = contexte.InfoBase.PlacesParJour;
+    if (places == 0 || parJour == 0) return;
+    auto interdire = [&](const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin) {
+        AValeursPlaces.Interdire(ASemaines, ADebut, std::min(AFin, places - 1), 0, nullptr, {}, DiagJourFerie,
+                                 DiagnoPourCours, true, {}, 0, 0);
+    };
+    auto semaine = [](uint32_t ASemaine) {
+        TypeDomaine d;
+        d.AjouterSemaine(ASemaine);
+        return d;
+    };
+
+    const TypeDomaine sansCours = ADomaine * FBaseXiBrv->RequetesDomaines()->DomaineAnneeScolaire();
+    if (!sansCours.EstVide()) interdire(sansCours, 0, places - 1);
+
+    const TRequetesPlaces* requetes = FBaseXiBrv->RequetesPlaces();
+    for (auto p = FBaseXiBrv->XiJourFerie()->IndexDebut->GetEnumerator(); p.Suivant();) {
+        const TypeJourFerie& f = p.Article();
+        const int32_t x = requetes->PremierePlaceDuJour(f.DateDebut), y = requetes->PremierePlaceDuJour(f.DateFin);
+        uint32_t sDebut = 0, pDebut = 0, sFin = 0, pFin = 0;
+        if (x < 0 || y < 0 || !requetes->SemainesEtPlacesDeIntervalle(x, y, sDebut, pDebut, sFin, pFin)) continue;
+        pFin = pFin / parJour * parJour + parJour - 1;
+        if (sDebut == sFin) {
+            interdire(semaine(sDebut), pDebut, pFin);
+            continue;
+        }
+        if (ADomaine.Contient(sDebut)) interdire(semaine(sDebut), pDebut, places - 1);
+        if (ADomaine.Contient(sFin)) interdire(semaine(sFin), 0, pFin);
+        TypeDomaine entre;
+        for (uint32_t w = sDebut + 1; w < sFin; ++w) entre.AjouterSemaine(w);
+        entre = entre * ADomaine;
+        if (!entre.EstVide()) interdire(entre, 0, places - 1);
+    }
 }

@@ -3,12 +3,25 @@
 // weeks (DiagPeriodeCloturee, for the course). The closed weeks are those the domain queries
 // computed last (TRequetesDomaines::CalculerDomainesClotures), by rank of the calendar.
 //
+// For substitutes, public holidays bar their days (DiagJourFerie, for the course): the weeks
+// left without a working day whole, and each holiday from the first place of its first day to
+// the last place of its last. A holiday within one week is barred whatever the weeks
+// evaluated; one across weeks only in the evaluated weeks.
+//
 // Main thread only.
 
 #include "engine/constraints/ContraintesCours.h"
 
 class TContraintePeriodesClotureesCours : public TContrainteCours {
     TLX_CLASS(TContraintePeriodesClotureesCours, TContrainteCours)
+public:
+    using TContrainteCours::TContrainteCours;
+
+    void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+};
+
+class TContrainteJoursFeries : public TContrainteCours {
+    TLX_CLASS(TContrainteJoursFeries, TContrainteCours)
 public:
     using TContrainteCours::TContrainteCours;
 

@@ -38,7 +38,7 @@ const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
     {1, u"TContrainteIndisponibilitesEtVoeuxCours",
      {DiagVoeuCours, DiagIndisponibiliteSoupleCours, DiagIndisponibiliteCours, DiagChoixSemaineCours}, DiagAucun,
      Creer<TContrainteIndisponibilitesEtVoeuxCours>},
-    {1, u"TContrainteJoursFeries", {DiagJourFerie}, DiagAucun, nullptr},
+    {1, u"TContrainteJoursFeries", {DiagJourFerie}, DiagAucun, Creer<TContrainteJoursFeries>},
 
     {2, u"TContrainteIndisponibilitesEtVoeuxRessource",
      {DiagVoeuRessource, DiagIndisponibiliteSoupleClasse, DiagIndisponibiliteSoupleProf,

@@ -1,4 +1,4 @@
-// The closed periods of a course's calendar through the engine's ordinary set.
+// The closed periods of a course's calendar and, for substitutes, the public holidays.
 
 #include "engine/constraints/ContraintesCalendrier.h"
 
@@ -11,12 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 namespace {
 
 class Calendrier : public BaseMoteurEssai {
 protected:
     void TearDown() override {
         G_JeuDeContraintesCours.reset();
+        G_JeuDeContraintesSubstituts.reset();
         BaseMoteurEssai::TearDown();
     }
 };
@@ -50,6 +54,57 @@ TEST_F(Calendrier, TheClosedPeriodsOfTheCoursesCalendarBarEveryPlaceOfTheirWeeks
             EXPECT_EQ(grille.DomaineImpossible(p).Semaines() & evaluees.Semaines(), c.Interdites) << p;
         EXPECT_EQ(grille.DiagnosticsALaPlace(23, SemainesEssai({6})).Contains(DiagPeriodeCloturee),
                   c.Interdites != 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Calendrier, HolidaysBarTheirWholeDaysForSubstitutes) {
+    TypeInfoGrilleCalcul info;
+    B->ParametresGrille()->GetInfoGrilleCalcul(info);
+    const uint32_t j = info.PlacesParJour;
+    // Days of the week from Monday (0).
+    auto jour = [&](uint32_t ASemaine, uint32_t AJour) { return B->ParametresAnnee()->DateDeSemaine(int32_t(ASemaine)) + AJour; };
+    struct Cas {
+        const char* Nom;
+        TDateTime Debut, Fin;
+        std::vector<uint32_t> Evaluees;
+        // Per week, the first and last places barred.
+        std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> Barrees;
+    };
+    const Cas cas[] = {
+        {"one day within the weeks", jour(3, 1), jour(3, 1), {3}, {{3, j, 2 * j - 1}}},
+        {"one week outside the weeks", jour(5, 1), jour(5, 2), {3}, {{5, j, 3 * j - 1}}},
+        {"across weeks", jour(6, 3), jour(8, 1), {6, 7}, {{6, 3 * j, 5 * j - 1}, {7, 0, 5 * j - 1}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TearDown();
+        SetUp();
+        Ferie(c.Debut, c.Fin);
+        TValeursPlaces grille(info);
+        CreerJeuDeContraintesCours(G_JeuDeContraintesSubstituts, info, true);
+        const uint32_t cours = UnCours();
+        Lien(cours, Professeur, Prof());
+        TypeDomaine evaluees;
+        for (uint32_t w : c.Evaluees) evaluees.AjouterSemaine(w);
+        G_JeuDeContraintesSubstituts->AppliquerContraintesCoursNumero(cours, evaluees, meEvaluerCoursPlacesPossibles,
+                                                                      true, {}, grille);
+        for (uint32_t w = 1; w <= 10; ++w) {
+            std::vector<uint32_t> attendu, obtenu;
+            for (const auto& [semaine, debut, fin] : c.Barrees)
+                if (semaine == w)
+                    for (uint32_t p = debut; p <= fin; ++p) attendu.push_back(p);
+            for (uint32_t p = 0; p < info.PlacesParSemaine; ++p)
+                if (!grille.Possible(w, p)) obtenu.push_back(p);
+            EXPECT_EQ(obtenu, attendu) << "week " << w;
+        }
+        const auto& [semaine, debut, fin] = c.Barrees.front();
+        EXPECT_TRUE(grille.DiagnosticsALaPlace(debut, SemainesEssai({semaine})).Contains(DiagJourFerie));
+        (void)fin;
+        G_JeuDeContraintesSubstituts.reset();
     }
 }
 

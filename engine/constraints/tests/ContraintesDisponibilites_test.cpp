@@ -13,6 +13,7 @@
 #include "engine/constraints/WinDefContraintesCours.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/tests/BaseMoteurEssai.h"
+#include "queries/calendrier/RequetesDomaines.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
 #include "engine/tests/SemainesEssai.h"
 
@@ -51,7 +52,10 @@ protected:
     TypeDiagnostics Diags(uint32_t APlace, uint32_t ASemaine = 1) const {
         return Grille->DiagnosticsALaPlace(APlace, SemainesEssai({ASemaine}));
     }
-    uint64_t Impossibles(uint32_t APlace) const { return Grille->DomaineImpossible(APlace).Semaines(); }
+    // Within the weeks with school: substitutes are barred from the others.
+    uint64_t Impossibles(uint32_t APlace) const {
+        return Grille->DomaineImpossible(APlace).Semaines() & ~B->RequetesDomaines()->DomaineAnneeScolaire().Semaines();
+    }
 
     TypeInfoGrilleCalcul Info;
     std::unique_ptr<TValeursPlaces> Grille;
@@ -89,7 +93,7 @@ TEST_F(Disponibilites, TheFortnightsACourseDidNotChooseAreForbiddenEverywhere) {
         const uint32_t cours = Cours(Professeur, Prof());
         ModifierCours(cours, [&](TypeCours& x) { x.ChoixSemaine = c.Choix; });
         Evaluer(cours);
-        for (uint32_t p : {0u, 17u, 49u}) EXPECT_EQ(Impossibles(p), c.Interdites) << p;
+        for (uint32_t p : {0u, 17u, 49u}) EXPECT_EQ(Grille->DomaineImpossible(p).Semaines(), c.Interdites) << p;
         EXPECT_EQ(Diags(17, c.Interdites & (uint64_t(1) << 1) ? 1 : 2).Contains(DiagChoixSemaineCours), c.Interdites != 0);
     }
 }
@@ -259,7 +263,8 @@ TEST_F(Disponibilites, APartOfAVariableHeadcountPartitionKeepsToItsCoursesWeeksF
     TypeDomaine semaines;
     semaines.AjouterIntervalle(1, 10);
     const Cas cas[] = {
-        {"variable, substitutes", partition, true, Bits(CDomainePlein - semaines)},
+        {"variable, substitutes", partition, true,
+         Bits(CDomainePlein - semaines - B->RequetesDomaines()->DomaineAnneeScolaire())},
         {"variable, ordinary set", partition, false, 0},
         {"fixed partition", autre, true, 0},
     };
@@ -312,8 +317,11 @@ protected:
         B->XiCours()->LireArticle(ACours, e);
         const uint32_t places = Info.PlacesParSemaine, parJour = Info.PlacesParJour;
         std::vector<uint64_t> impossibles(places, 0);
+        // Substitutes keep off the weeks without school.
+        const uint64_t sansCours =
+            ASubstituts ? (ADomaine * B->RequetesDomaines()->DomaineAnneeScolaire()).Semaines() : 0;
         for (uint32_t s = 0; s < places; ++s)
-            if (s % parJour + e.Duree > parJour) impossibles[s] = ADomaine.Semaines();
+            impossibles[s] = s % parJour + e.Duree > parJour ? ADomaine.Semaines() : sansCours;
         std::map<std::pair<TypeGenreRessource, uint32_t>, TypeDomaine> liens;
         for (auto p = B->XiRelationCoursRessource()->GetEnumerator(); p.Suivant();)
             if (p.Article().NumeroCours == ACours)

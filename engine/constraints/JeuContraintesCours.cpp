@@ -142,7 +142,7 @@ TJeuDeContraintesCours::~TJeuDeContraintesCours() {
     FProfilMasqueCours.reset();
 }
 
-TypeDiagnostics TJeuDeContraintesCours::DiagnosticsAEliminer(bool APourSubstitut) {
+TypeDiagnostics TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(bool APourSubstitut) {
     if (APourSubstitut) return {DiagAucun, DiagRepartitionQuinzaine};
     return {DiagAbsenceRessource,
             DiagRemplacementHorsTrou,
@@ -203,9 +203,14 @@ bool TJeuDeContraintesCours::EstCoursHomogeneOccupation(uint32_t ANumeroCours) c
 
 bool TJeuDeContraintesCours::EstCoursPereHeterogene(uint32_t ANumeroCours) const {
     TypeCours c;
-    if (!FBaseXiBrv->XiCours()->TryLireArticle(ANumeroCours, c) || c.Parente != CoursPere) return false;
+    return FBaseXiBrv->XiCours()->TryLireArticle(ANumeroCours, c) && EstPereHeterogene(c);
+}
+
+bool TJeuDeContraintesCours::EstPereHeterogene(const TypeCours& ACours) const {
+    if (ACours.Parente != CoursPere) return false;
     if (!OptionsVeltrane.evaluateur.optimiser_cousins_peres_homogenes) return true;
-    return !(FEnModePartiesFantomes && EstCoursTotalementHomogene(ANumeroCours));
+    // Totally homogeneous: automatic and phantom mode, and the course homogeneous.
+    return !(FEnModePartiesFantomes && FEnModeAutomatique && ACours.Homogeneite.Contains(hHomogene));
 }
 
 bool TJeuDeContraintesCours::EstFilsDePereTotalementHomogene(const TypeCours& ACours) const {
@@ -681,8 +686,9 @@ bool TJeuDeContraintesCours::RetenirCousin() {
         if (!FDomainePourParcours.EstVide() && (FDomainePourParcours.Semaines() & ~touche.Semaines()) == 0)
             return false;
     }
-    const TypeCours candidat = cours->Courant().Contenu;
-    if (EstCoursPereHeterogene(numero)) return false;
+    // The queries above do not leave the current course moved: the record is read in place.
+    const TypeCours& candidat = cours->Courant().Contenu;
+    if (EstPereHeterogene(candidat)) return false;
     if (EstFilsDePereTotalementHomogene(candidat)) return false;
     return !EstCousinAIgnorer(numero, candidat, FDomainePourParcours);
 }

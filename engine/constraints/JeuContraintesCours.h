@@ -48,7 +48,7 @@ public:
     ~TJeuDeContraintesCours() override;
 
     // The diagnostics the builder eliminates from each of the two sets.
-    static TypeDiagnostics DiagnosticsAEliminer(bool APourSubstitut);
+    static TypeDiagnostics DiagnosticsAEliminerParDefaut(bool APourSubstitut);
 
     TContexteContraintesCours* ContexteCours() const;
 
@@ -127,6 +127,7 @@ private:
     void PreparerMatieresEtOccurrences(const TypeDomaine& ADomaine);
     void PreparerCousins(std::span<const uint32_t> ACousins, const TypeDomaine& ADomaine);
     bool RetenirCousin();
+    bool EstPereHeterogene(const TypeCours& ACours) const;
     bool EstCousinAIgnorer(uint32_t ANumeroCours, const TypeCours& ACours, const TypeDomaine& ADomaine) const;
     // AGroupe is ASalle or one of the room groups above it.
     bool SalleDansGroupe(uint32_t ASalle, uint32_t AGroupe) const;

@@ -87,9 +87,16 @@ TypeStatistiquesSurJournee::operator TypeOptions() const {
 TEvaluationRessource::TEvaluationRessource(uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation,
                                            TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource)
     : TOccupationRessource(ANombrePlaces, ADomaineEvaluation, AGenreRessource, ANumeroRessource) {
-    TBaseXiBrv* base = BaseXiMoteur();
-    FSansOptionCoursImpairs = base && PoidsCoursImpairsParDefaut(base) == 0;
     LireReglages();
+}
+
+bool TEvaluationRessource::SansOptionCoursImpairs() const {
+    if (!FSansOptionCoursImpairsLu) {
+        TBaseXiBrv* base = BaseXiMoteur();
+        FSansOptionCoursImpairs = base && PoidsCoursImpairsParDefaut(base) == 0;
+        FSansOptionCoursImpairsLu = true;
+    }
+    return FSansOptionCoursImpairs;
 }
 
 void TEvaluationRessource::Initialiser(TypeGenreRessource AGenre, uint32_t ANumero) {
@@ -109,7 +116,8 @@ void TEvaluationRessource::LireReglages() {
     if (!base) return;
     const TParametresGrille& grille = *base->ParametresGrille();
     const TypeDemiPension& dp = grille.DemiPension();
-    FReglages.RegrouperAutourDemiPension = base->ParametresCalculateur()->Valeurs().RegrouperAutourDemiPension;
+    FReglages.RegrouperAutourDemiPension =
+        base->ParametresCalculateur()->Valeurs().RegrouperAutourDemiPension;
     if (dp.FActivation)
         FReglages.DureePremierServiceDP = dp.FServices[0].FFinService > dp.FServices[0].FDebutService
                                               ? dp.FServices[0].FFinService - dp.FServices[0].FDebutService
@@ -118,10 +126,14 @@ void TEvaluationRessource::LireReglages() {
 
     TypeOptions& w = FReglages.Poids;
     w = base->ParametresCalculateur()->Valeurs().OptionsCalcul;
-    if (FSansOptionCoursImpairs) w[CoursImpair] = 0;
+    // Only classes and class parts score odd courses.
+    const bool impairs = FGenreRessource == Classe || FGenreRessource == PartieDivision;
+    if (impairs && w[CoursImpair] != 0 && SansOptionCoursImpairs()) w[CoursImpair] = 0;
     switch (FGenreRessource) {
     case Classe:
-    case PartieDivision: w[JourneeLibre] = 3; break;
+    case PartieDivision:
+        w[JourneeLibre] = 3;
+        break;
     case Salle:
         w[JourneeLibre] = 0;
         w[VoeuRessource] = 0;
@@ -130,7 +142,8 @@ void TEvaluationRessource::LireReglages() {
         // The half-days the teacher's service fills; the days left free may be rewarded.
         int32_t demiJournees = 0;
         if (FNumeroRessource != 0) {
-            const int32_t minutes = DureeFoisEntierArrondi(OccupationDeRessource(Professeur, FNumeroRessource), 1440);
+            const int32_t minutes =
+                DureeFoisEntierArrondi(OccupationDeRessource(Professeur, FNumeroRessource), 1440);
             const int32_t parDemiJournee =
                 DureeFoisEntierArrondi(grille.DureeSequence(), 1440) * int32_t(grille.SequencesParJour()) / 2;
             // A grid without a half-day's length leaves every day open.
@@ -140,7 +153,8 @@ void TEvaluationRessource::LireReglages() {
         w[JourneeLibre] = k > 0 ? Produit(w[JourneeLibre], k) : 0;
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -168,7 +182,8 @@ void TEvaluationRessource::EvaluerJournee(const TypeEnsemblePlacesJour& AOccupee
     AStats.VoeuRessource = (O * AVoeux).Count();
     AStats.TrouQuinzaine = (AAutreSemaine - T).Count();
 
-    // Morning: the free stretches before the first course.
+    // Morning: the free stretches before the first course (the whole day, unavailable places
+    // aside, when it has none: a free day groups best, and its criterion comes on top).
     int32_t p = 0;
     while (p < N && !Dans(O, p)) {
         while (p < N && Dans(L, p)) ++p;
@@ -239,15 +254,16 @@ void TEvaluationRessource::EvaluerJournee(const TypeEnsemblePlacesJour& AOccupee
 
 // Scoring a place --------------------------------------------------------------------------
 
-int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASemaine, const TMasqueCours* AMasque,
-                                           uint32_t APlace, uint32_t ASemaineQuinzaine) {
+int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASemaine,
+                                           const TMasqueCours* AMasque, uint32_t APlace,
+                                           uint32_t ASemaineQuinzaine) {
     TTracesCalculateur* traces = OptionsLibrairies.trace.actif ? TracesCalculateur() : nullptr;
     const TPlaceEnTest placeEnTest(traces, APlace);
     const bool tracer = traces && TraceCalculActive(tcEvaluationTlxRessource);
     if (tracer)
         TracerFormatCalcul(u"          éval tlx ressource %s %u place %u semaine %u",
-                           {TRequetesVisuRessource::LibelleGenreRessource(FGenreRessource), FNumeroRessource, APlace,
-                            ASemaine});
+                           {TRequetesVisuRessource::LibelleGenreRessource(FGenreRessource), FNumeroRessource,
+                            APlace, ASemaine});
 
     const TypeGrilleOccupation& g = G_GrilleOccupation;
     if (g.PlacesParJour == 0) return 0;
@@ -256,12 +272,14 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASema
     const TypeOccupationParJour R = GetOccupationJour(ASemaine, jour);
     TypeEnsemblePlacesJour O = R.PlacesOccupees;
     const TypeEnsemblePlacesJour I = FAvecIndispoSouples ? R.Indisponible + R.IndispoSouple : R.Indisponible;
-    const TypeEnsemblePlacesJour Q =
-        ASemaineQuinzaine == ASemaine ? TypeEnsemblePlacesJour() : GetOccupationJour(ASemaineQuinzaine, jour).PlacesOccupees;
+    const TypeEnsemblePlacesJour Q = ASemaineQuinzaine == ASemaine
+                                         ? TypeEnsemblePlacesJour()
+                                         : GetOccupationJour(ASemaineQuinzaine, jour).PlacesOccupees;
 
-    if (jour != FJourCourant || ANumeroCours != FNumeroCoursCourantCalcul || FNumeroRessource != FNumeroRessourceCourante ||
-        ASemaine != FSemaineCourante) {
-        const bool autreRessourceOuCours = FJourCourant == CAucun || ANumeroCours != FNumeroCoursCourantCalcul ||
+    if (jour != FJourCourant || ANumeroCours != FNumeroCoursCourantCalcul ||
+        FNumeroRessource != FNumeroRessourceCourante || ASemaine != FSemaineCourante) {
+        const bool autreRessourceOuCours = FJourCourant == CAucun ||
+                                           ANumeroCours != FNumeroCoursCourantCalcul ||
                                            FNumeroRessource != FNumeroRessourceCourante;
         FStatsDepart.Init();
         EvaluerJournee(O, Q, I, R.Voeu, jour, FStatsDepart);
@@ -271,8 +289,8 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASema
         // resource or the course changes, not for each day.
         if (autreRessourceOuCours) {
             if (!OptionsVeltrane.dev.SansTestTop)
-                FTop = uint32_t(TauxOccupationRessource(FGenreRessource, FNumeroRessource, OptionTauxAvecCoursPlaces,
-                                                        FDomaineEvaluation));
+                FTop = uint32_t(TauxOccupationRessource(FGenreRessource, FNumeroRessource,
+                                                        OptionTauxAvecCoursPlaces, FDomaineEvaluation));
             TBaseXiBrv* base = BaseXiMoteur();
             const TArticle<TypeCours>* cours = base ? base->XiCours()->GetArticle(ANumeroCours, 0) : nullptr;
             FDureeCoursCourant = cours ? cours->Contenu().Duree : 0;
@@ -292,7 +310,8 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASema
     // A course that leaves half a sequence free next to it, or starts off the sequences.
     const int32_t S = int32_t(g.PlacesParSequence);
     const int32_t gd = int32_t(debut), d = int32_t(FDureeCoursCourant), N = int32_t(g.PlacesParJour);
-    const int32_t decalage = FReglages.HeuresPleinesApresMidi && debut >= g.DebutDemiPension ? int32_t(g.FinDemiPension) : 0;
+    const int32_t decalage =
+        FReglages.HeuresPleinesApresMidi && debut >= g.DebutDemiPension ? int32_t(g.FinDemiPension) : 0;
     C[DemiHeureStupide] = 0;
     if (S > 1 && d % 2 == 0 && (gd + decalage) % 2 != 0) {
         C[DemiHeureStupide] = 1;
@@ -300,7 +319,8 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASema
         auto libre = [&](int32_t p) { return !Dans(O, p) && !Dans(R.Indisponible, p); };
         const bool avant = gd > 0 && libre(gd - 1);
         const bool apres = gd + d < N && gd + d < 256 && libre(gd + d);
-        if ((avant && !apres && (gd + decalage) % 2 != 0) || (!avant && apres && (gd + d + decalage) % 2 != 0))
+        if ((avant && !apres && (gd + decalage) % 2 != 0) ||
+            (!avant && apres && (gd + d + decalage) % 2 != 0))
             C[DemiHeureStupide] = 1;
     }
 
@@ -311,12 +331,15 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASema
                            {W[Regroupement], C[Regroupement], D[Regroupement], A});
     auto terme = [&](const char16_t* ANom, int32_t APoids, int32_t AAvec, int32_t ASans) {
         Ajouter(A, Produit(APoids, AAvec - ASans));
-        if (tracer) TracerFormatCalcul(u"            %s + %d * (%d - %d) = %d", {String(ANom), APoids, AAvec, ASans, A});
+        if (tracer)
+            TracerFormatCalcul(u"            %s + %d * (%d - %d) = %d",
+                               {String(ANom), APoids, AAvec, ASans, A});
     };
     for (TypeGenreOption k : {DemiHeureStupide, JourneeLibre, VoeuRessource}) {
         Ajouter(A, Produit(W[k], C[k] - D[k]));
         if (tracer)
-            TracerFormatCalcul(u"            %s + %d * (%d - %d) = %d", {GenreOptionEnChaine(k), W[k], C[k], D[k], A});
+            TracerFormatCalcul(u"            %s + %d * (%d - %d) = %d",
+                               {GenreOptionEnChaine(k), W[k], C[k], D[k], A});
     }
     const bool top = OptionsVeltrane.dev.SansTestTop || FTop >= uint32_t(CSeuilTop);
     auto trous = [&](TypeGenreOption ACritere, const char16_t* ANom) {
@@ -324,24 +347,29 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASema
         if (top) terme(u"TrouDemiH", Produit(3, W[ACritere]), E.TrousDemiH, FStatsDepart.TrousDemiH);
     };
     switch (FGenreRessource) {
-    case Professeur: trous(TrouProf, u"TrouProf"); break;
+    case Professeur:
+        trous(TrouProf, u"TrouProf");
+        break;
     case Classe:
     case PartieDivision:
         trous(TrouClasse, u"TrouClasse");
         terme(u"CoursImpair", W[CoursImpair], C[CoursImpair], D[CoursImpair]);
         break;
-    default: break;
+    default:
+        break;
     }
     terme(u"TrouQuinzaine", W[TrouQuinzaine], C[TrouQuinzaine], D[TrouQuinzaine]);
 
-    A = std::clamp(A, BorneInfEvaluationRessource, std::max(BorneInfEvaluationRessource, BorneSupEvaluationRessource));
+    A = std::clamp(A, BorneInfEvaluationRessource,
+                   std::max(BorneInfEvaluationRessource, BorneSupEvaluationRessource));
     if (tracer) TracerFormatCalcul(u"          total place %u semaine %u = %d", {APlace, ASemaine, A});
     return A;
 }
 
-void TEvaluationRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TContexteContraintesCours& AContexte,
-                                     const TMasqueCours* AMasqueCoursAEvaluer, const TMasqueCours*, const TypeDomaine& ADomaine,
-                                     uint32_t, bool) {
+void TEvaluationRessource::Appliquer(TValeursPlaces& AValeursPlaces,
+                                     const TContexteContraintesCours& AContexte,
+                                     const TMasqueCours* AMasqueCoursAEvaluer, const TMasqueCours*,
+                                     const TypeDomaine& ADomaine, uint32_t, bool) {
     const uint32_t places = std::min(AContexte.InfoBase.PlacesParSemaine, AValeursPlaces.NombrePlaces());
     const bool placeUnique = AContexte.OptionsEvaluation.Contains(oeAvecPlaceUnique);
     const uint32_t cours = AContexte.CoursAEvaluer.Numero;
@@ -355,7 +383,8 @@ void TEvaluationRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TCont
         };
         if (placeUnique) {
             const uint32_t P = AContexte.CoursAEvaluer.PlaceUnique;
-            if (P < places && AContexte.CoursAEvaluerPlus.DomaineUnique.Contient(w) && AValeursPlaces.Possible(w, P))
+            if (P < places && AContexte.CoursAEvaluerPlus.DomaineUnique.Contient(w) &&
+                AValeursPlaces.Possible(w, P))
                 evaluer(P);
         } else {
             for (uint32_t P = 0; P < places; ++P)

@@ -51,8 +51,8 @@ struct TypeStatistiquesSurJournee {
 
 class TEvaluationRessource : public TOccupationRessource {
 public:
-    // The occupation picture, then whether the odd-course criterion is off for the base (odd
-    // courses are common, or the country's default weight is 0).
+    // The occupation picture; whether the odd-course criterion is off for the base (odd courses
+    // are common, or the country's default weight is 0) is read when first needed.
     TEvaluationRessource(uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation,
                          TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource);
 
@@ -68,8 +68,8 @@ public:
     // The value of placing the course at week place APlace in week ASemaine for this resource;
     // ASemaineQuinzaine is the twin week (ASemaine itself for none). Without a mask the day is
     // measured as it is. Clamped into the bounds of the urgency evaluation in progress.
-    int32_t EvaluerPlace(uint32_t ANumeroCours, uint32_t ASemaine, const TMasqueCours* AMasque, uint32_t APlace,
-                         uint32_t ASemaineQuinzaine);
+    int32_t EvaluerPlace(uint32_t ANumeroCours, uint32_t ASemaine, const TMasqueCours* AMasque,
+                         uint32_t APlace, uint32_t ASemaineQuinzaine);
     // Adds EvaluerPlace to every possible (week, place) of ADomaine within the picture's weeks
     // (the single place only, in its weeks, when the context evaluates a single place), as a
     // resource diagnostic without cause. AMasqueCoursARetirer, ADuree and ATracer do not change
@@ -78,7 +78,7 @@ public:
                    const TMasqueCours* AMasqueCoursAEvaluer, const TMasqueCours* AMasqueCoursARetirer,
                    const TypeDomaine& ADomaine, uint32_t ADuree, bool ATracer);
 
-    bool SansOptionCoursImpairs() const { return FSansOptionCoursImpairs; }
+    bool SansOptionCoursImpairs() const;
     const TypeStatistiquesSurJournee& StatsDepart() const { return FStatsDepart; }
     const TypeOptions& NombresDepart() const { return FNombresDepart; }
     uint32_t JourCourant() const { return FJourCourant; }
@@ -89,7 +89,9 @@ public:
     uint32_t NombreCalculsDepart() const { return FNombreCalculsDepart; }
 
 protected:
-    bool FSansOptionCoursImpairs = false;
+    // Read from the base when first needed: the share of odd courses is a walk of the base's
+    // courses, and only classes and class parts with a weight for odd courses use it.
+    mutable bool FSansOptionCoursImpairs = false;
     TypeStatistiquesSurJournee FStatsDepart;
     TypeOptions FNombresDepart{};
     uint32_t FNumeroRessourceCourante = 0;
@@ -110,6 +112,7 @@ private:
     void LireReglages();
 
     TypeReglages FReglages;
+    mutable bool FSansOptionCoursImpairsLu = false;
     uint32_t FNombreCalculsDepart = 0;
     // The course of the kept key and its length.
     uint32_t FDureeCoursCourant = 0;

@@ -1,11 +1,111 @@
 #include "engine/occupation/WinTauxOccupation.h"
 
+#include "engine/constraints/Utilitaire_MAJRessource.h"
+#include "engine/foundations/BaseMoteur.h"
+#include "engine/meetings/ParcoursBaseXi.h"
+#include "engine/meetings/SauvegardeCourant.h"
+#include "engine/occupation/PonderationsEtCoursImpairs.h"
+#include "queries/absences/RequetesAbsenceRessource.h"
+#include "queries/cours/RequetesCours.h"
+#include "queries/cours/RequetesCoursDeRessource.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_RelationProfAHE.h"
+#include "tables/timetable/TableBrv_Cours.h"
+
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace {
 
 bool AvantCle(TypeGenreRessource AGenre1, uint32_t ANumero1, TypeGenreRessource AGenre2, uint32_t ANumero2) {
     return AGenre1 != AGenre2 ? AGenre1 < AGenre2 : ANumero1 < ANumero2;
+}
+
+// One table per loaded base, by base number.
+std::map<int32_t, std::unique_ptr<TXiOccupationRessource>> g_TablesOccupations;
+
+// Saves the table's cursor and puts it back on every way out.
+class TSauvegardeCurseurOccupation {
+public:
+    explicit TSauvegardeCurseurOccupation(TXiOccupationRessource* ATable) : FTable(ATable) {
+        if (FTable) FTable->Sauver();
+    }
+    ~TSauvegardeCurseurOccupation() {
+        if (FTable) FTable->Restaurer();
+    }
+    TSauvegardeCurseurOccupation(const TSauvegardeCurseurOccupation&) = delete;
+    TSauvegardeCurseurOccupation& operator=(const TSauvegardeCurseurOccupation&) = delete;
+
+private:
+    TXiOccupationRessource* FTable;
+};
+
+TXiOccupationRessource* TableOccupationsCreee(TBaseXiBrv* ABase) {
+    std::unique_ptr<TXiOccupationRessource>& table = g_TablesOccupations[ABase->NumeroBase()];
+    if (!table) table = std::make_unique<TXiOccupationRessource>();
+    return table.get();
+}
+
+bool RessourceExiste(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero) {
+    TXiClientServeur_* table = ABase->GetTableRessource(AGenre);
+    return ANumero != 0 && table && table->Existe(ANumero);
+}
+
+// The weeks the occupation is counted over: those of the calculation's calendar period. No
+// period is chosen for the calculation in this server, so the whole year.
+TypeDomaine DomaineCalculOccupation() {
+    return CDomainePlein;
+}
+
+// The row's figures, counted from the courses of the resource (and, for a room of several
+// occurrences, of the rooms it groups).
+struct TypeComptesOccupation {
+    TypeDuree Occupation;
+    TypeDuree Ponderee;
+    std::array<uint32_t, 52> DureePlacee{};
+};
+
+void CompterOccupation(TBaseXiBrv* ABase, TypeGenreRessource AGenre, const TypeDomaine& APeriode,
+                       TypeComptesOccupation& AComptes) {
+    TXiCours* cours = ABase->XiCours();
+    TRequetesCours* requetesCours = ABase->RequetesCours();
+    TRequetesCoursDeRessource* requetes = ABase->RequetesCoursDeRessource();
+    auto ressource = [&](TBaseXiBrv*, void* AR) {
+        const auto* r = static_cast<const TypeRessourceParcourue*>(AR);
+        // Several links of the resource to one course count the course once: its duration for
+        // the resource already covers the weeks of all of them.
+        uint32_t dernier = 0;
+        auto duree = [&](TBaseXiBrv*, void*) {
+            const uint32_t n = cours->GestionCourant()->NumeroArticleCourant();
+            if (n == dernier) return false;
+            dernier = n;
+            const TypeCours& c = cours->Courant().Contenu;
+            if (c.Parente == CoursPere || c.StatutCours != EnseignementNormal) return false;
+            const TypeDuree d = requetes->DureeDeLaRessourceDansLeCours(n, r->Genre, -1, APeriode, APeriode,
+                                                                         requetesCours->DureeDuCours(n), r->Numero);
+            AComptes.Occupation.Inc(d);
+            AComptes.Ponderee.Inc(DureePonderee(ABase, r->Genre, d));
+            return false;
+        };
+        ParcourirCoursDeRessource(ABase, r->Genre, r->Numero, EnseignementNormal, duree, nullptr, {}, APeriode);
+        if (r->Genre != Classe && r->Genre != PartieDivision) return false;
+        dernier = 0;
+        auto places = [&](TBaseXiBrv*, void*) {
+            const uint32_t n = cours->GestionCourant()->NumeroArticleCourant();
+            if (n == dernier) return false;
+            dernier = n;
+            const TypeCours& c = cours->Courant().Contenu;
+            if (c.Parente == CoursPere || (c.Etat != Impose && c.Etat != Pose)) return false;
+            for (uint32_t w = 1; w <= 52; ++w)
+                if (c.DomaineCours.Contient(w)) AComptes.DureePlacee[w - 1] += c.Duree;
+            return false;
+        };
+        ParcourirCoursDeRessource(ABase, r->Genre, r->Numero, EnseignementNormal, places, nullptr, {}, CDomainePlein);
+        return false;
+    };
+    ParcourirRessourceEtLiees(ABase, AGenre, ressource, nullptr, AGenre == Salle, false, false, false);
 }
 
 } // namespace
@@ -51,18 +151,143 @@ void TXiOccupationRessource::Restaurer() {
     FSauves.pop_back();
 }
 
-void CreerTableOccupations() {}
-void LibererTableOccupations() {}
-TXiOccupationRessource* TableOccupations() { return nullptr; }
-bool AccederOccupation(TypeGenreRessource, uint32_t) { return false; }
-bool AccederOccupationCourante(TypeGenreRessource) { return false; }
-TypeDuree OccupationDeRessource(TypeGenreRessource, uint32_t) { return TypeDuree(); }
-void CalculerOccupationRessourceCourante(TypeGenreRessource) {}
-bool MettreAJourRessourceSiNecessaire(TypeGenreRessource, uint32_t) { return false; }
-void MettreAJourRessource(TypeGenreRessource, uint32_t) {}
-bool RessourceAJourSiExiste(TypeGenreRessource, uint32_t) { return false; }
-TypeDuree OccupationPondereeProfesseur(uint32_t) { return TypeDuree(); }
-TypeDuree AHEProfesseur(uint32_t) { return TypeDuree(); }
-TypeDuree DechargeProfesseur(uint32_t) { return TypeDuree(); }
-uint32_t DemiJourneesAbsenceProfesseur(uint32_t) { return 0; }
-TypeDuree BilanServiceProfesseur(uint32_t) { return TypeDuree(); }
+void CreerTableOccupations() {
+    TBaseXiBrv* base = BaseXiMoteur();
+    if (!base) return;
+    g_TablesOccupations[base->NumeroBase()] = std::make_unique<TXiOccupationRessource>();
+    ViderRessourcesAMettreAJour();
+}
+
+void LibererTableOccupations() {
+    TBaseXiBrv* base = BaseXiMoteur();
+    if (!base) return;
+    g_TablesOccupations.erase(base->NumeroBase());
+    InitialiserRessourcesAMettreAJour();
+}
+
+TXiOccupationRessource* TableOccupations() {
+    TBaseXiBrv* base = BaseXiMoteur();
+    if (!base) return nullptr;
+    auto it = g_TablesOccupations.find(base->NumeroBase());
+    return it == g_TablesOccupations.end() ? nullptr : it->second.get();
+}
+
+bool AccederOccupation(TypeGenreRessource AGenre, uint32_t ANumero) {
+    TBaseXiBrv* base = BaseXiMoteur();
+    if (!base) return false;
+    TXiOccupationRessource* table = TableOccupationsCreee(base);
+    if (!table->Chercher(AGenre, ANumero)) {
+        table->Creer(AGenre, ANumero);
+        MarquerRessourceAMettreAJour(base, AGenre, ANumero);
+    }
+    return RessourceAJourSiExiste(AGenre, ANumero);
+}
+
+bool AccederOccupationCourante(TypeGenreRessource AGenre) {
+    TBaseXiBrv* base = BaseXiMoteur();
+    return base && AccederOccupation(AGenre, NumeroRessourceCourante(base, AGenre));
+}
+
+TypeDuree OccupationDeRessource(TypeGenreRessource AGenre, uint32_t ANumero) {
+    TBaseXiBrv* base = BaseXiMoteur();
+    if (!base) return TypeDuree();
+    TXiOccupationRessource* table = TableOccupationsCreee(base);
+    TSauvegardeCurseurOccupation sauve(table);
+    AccederOccupation(AGenre, ANumero);
+    return table->Chercher(AGenre, ANumero) ? table->Courant().Occupation : TypeDuree();
+}
+
+void CalculerOccupationRessourceCourante(TypeGenreRessource AGenre) {
+    TBaseXiBrv* base = BaseXiMoteur();
+    if (!base) return;
+    const TypeDomaine periode = DomaineCalculOccupation();
+    AccederOccupationCourante(AGenre);
+    const uint32_t numero = NumeroRessourceCourante(base, AGenre);
+    TypeComptesOccupation comptes;
+    if (RessourceExiste(base, AGenre, numero)) CompterOccupation(base, AGenre, periode, comptes);
+
+    TXiOccupationRessource* table = TableOccupationsCreee(base);
+    table->Creer(AGenre, numero);
+    TypeOccupationRessource& ligne = table->Courant();
+    ligne.Occupation = comptes.Occupation;
+    if (AGenre == Classe || AGenre == PartieDivision) ligne.DureePlacee = comptes.DureePlacee;
+    TypeProfesseur p;
+    if (AGenre == Professeur && base->XiProfesseur()->TryLireArticle(numero, p)) {
+        p.OccupationPonderee = comptes.Ponderee;
+        base->XiProfesseur()->ModifierArticleSansControle(numero, p);
+    }
+    RetirerRessourceCouranteDuGenre(AGenre);
+}
+
+bool MettreAJourRessourceSiNecessaire(TypeGenreRessource AGenre, uint32_t ANumero) {
+    if (ANumero == 0) return false;
+    if (!RetirerRessourceAMettreAJour(AGenre, ANumero, true)) return false;
+    MettreAJourRessource(AGenre, ANumero);
+    TBaseXiBrv* base = BaseXiMoteur();
+    if (base && base->EnTransaction()) MarquerRessourceAMettreAJour(base, AGenre, ANumero);
+    return true;
+}
+
+void MettreAJourRessource(TypeGenreRessource AGenre, uint32_t ANumero) {
+    TBaseXiBrv* base = BaseXiMoteur();
+    if (!base) return;
+    TXiClientServeur_* ressources = base->GetTableRessource(AGenre);
+    if (!ressources) return;
+    TSauvegardeCurseurOccupation sauveTable(TableOccupationsCreee(base));
+    TSauvegardeCourant sauveRessource(ressources);
+    if (!ressources->GestionCourant()->Acceder(ANumero)) return;
+    CalculerOccupationRessourceCourante(AGenre);
+    if (AGenre != Professeur) return;
+    TypeEnsembleCardinal matins, apresMidis;
+    base->RequetesAbsenceRessource()->DemiJourneesAbsenceDuProfesseur(ANumero, matins, apresMidis);
+    TXiRelationProfAHE* ahe = base->XiRelationProfAHE();
+    TypeProfesseur p;
+    if (!base->XiProfesseur()->TryLireArticle(ANumero, p)) return;
+    p.DemiJourneesAbsence = uint32_t(matins.Count() + apresMidis.Count());
+    p.AHE = ahe->DureeAHEEtablissement(ANumero);
+    p.Decharge = ahe->DureeAHEAcademie(ANumero);
+    base->XiProfesseur()->ModifierArticleSansControle(ANumero, p);
+}
+
+bool RessourceAJourSiExiste(TypeGenreRessource AGenre, uint32_t ANumero) {
+    TBaseXiBrv* base = BaseXiMoteur();
+    if (!base || !RessourceExiste(base, AGenre, ANumero)) return false;
+    return MettreAJourRessourceSiNecessaire(AGenre, ANumero);
+}
+
+namespace {
+
+// The teacher's row once brought up to date; False when he does not exist.
+bool ProfesseurAJour(uint32_t ANumero, TypeProfesseur& AProfesseur) {
+    RessourceAJourSiExiste(Professeur, ANumero);
+    TBaseXiBrv* base = BaseXiMoteur();
+    return base && ANumero != 0 && base->XiProfesseur()->TryLireArticle(ANumero, AProfesseur);
+}
+
+} // namespace
+
+TypeDuree OccupationPondereeProfesseur(uint32_t ANumero) {
+    TypeProfesseur p;
+    return ProfesseurAJour(ANumero, p) ? p.OccupationPonderee : TypeDuree();
+}
+
+TypeDuree AHEProfesseur(uint32_t ANumero) {
+    TypeProfesseur p;
+    return ProfesseurAJour(ANumero, p) ? p.AHE : TypeDuree();
+}
+
+TypeDuree DechargeProfesseur(uint32_t ANumero) {
+    TypeProfesseur p;
+    return ProfesseurAJour(ANumero, p) ? p.Decharge : TypeDuree();
+}
+
+uint32_t DemiJourneesAbsenceProfesseur(uint32_t ANumero) {
+    TypeProfesseur p;
+    return ProfesseurAJour(ANumero, p) ? p.DemiJourneesAbsence : 0;
+}
+
+TypeDuree BilanServiceProfesseur(uint32_t ANumero) {
+    TypeProfesseur p;
+    if (!ProfesseurAJour(ANumero, p)) return TypeDuree();
+    return p.OccupationPonderee + p.QuotiteServiceRendu - p.QuotiteService + p.AHE + p.Decharge;
+}

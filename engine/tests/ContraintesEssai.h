@@ -187,7 +187,7 @@ inline TJeuContraintesEssai CreerJeuContraintesEssai(TBaseXiBrv* ABase, const Ty
                                                      const TOptionsContraintesEssai& AOptions = {}) {
     TJeuContraintesEssai j;
     j.Jeu = std::make_unique<TJeuDeContraintesCours>(std::make_unique<TContexteContraintesCours>(ABase, AInfo),
-                                                     TJeuDeContraintesCours::DiagnosticsAEliminer(AOptions.PourSubstitut),
+                                                     TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(AOptions.PourSubstitut),
                                                      AOptions.PourSubstitut);
     if (AOptions.Enregistreurs) {
         j.Jeu->AjouterContraintes(0, {j.Jour = new TContrainteJourEssai});

@@ -11,38 +11,21 @@
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/tests/BaseMoteurEssai.h"
+#include "engine/tests/CompteurAllocationsEssai.h"
 #include "engine/tests/ContraintesEssai.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
 #include "engine/tests/SemainesEssai.h"
 #include "engine/tests/TraceCalculEssai.h"
 #include "foundation/collections/Associations.h"
-#include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "foundation/options/WinOptions.h"
 #include "tables/common/TableauDomaine.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <map>
-#include <new>
 #include <set>
-
-// Allocations of this thread are counted while the counter is on (the whole test binary
-// goes through here; the count is read only by the test that switches it on).
-namespace {
-thread_local bool t_compterAllocations = false;
-thread_local uint64_t t_allocations = 0;
-} // namespace
-
-void* operator new(size_t ATaille) {
-    if (t_compterAllocations) ++t_allocations;
-    if (void* p = std::malloc(ATaille ? ATaille : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* APointeur) noexcept { std::free(APointeur); }
-void operator delete(void* APointeur, size_t) noexcept { std::free(APointeur); }
 
 namespace {
 
@@ -149,6 +132,9 @@ protected:
         B->XiCours()->LireArticle(ACours, e);
         const uint32_t places = Info.PlacesParSemaine, parJour = Info.PlacesParJour;
         std::vector<uint64_t> impossibles(places, 0);
+        TypeCours pere;
+        const bool pereNonPlace = e.Parente == CoursFils && B->XiCours()->TryLireArticle(e.NumeroCoursPere, pere) &&
+                                  (pere.Etat == EnEchec || pere.Etat == APoser);
         for (uint32_t s = 0; s < places; ++s)
             if (s % parJour + e.Duree > parJour) impossibles[s] = ADomaine.Semaines();
         for (const auto& [ressource, semainesE] : Liens(ACours)) {
@@ -162,13 +148,17 @@ protected:
                 if (l.NumeroCours == ACours || !liees.contains({l.GenreRessource, l.NumeroRessource}) ||
                     !B->XiCours()->TryLireArticle(l.NumeroCours, c))
                     continue;
-                // Placed normal teaching, no father (phantom mode is off: every father is
-                // heterogeneous and stands aside for its children).
-                if (c.StatutCours != EnseignementNormal || c.Parente == CoursPere || (c.Etat != Pose && c.Etat != Impose))
-                    continue;
-                const uint32_t pc = B->XiCours()->PlaceEffective(c);
+                // Normal teaching, no father (phantom mode is off: every father is heterogeneous
+                // and stands aside for its children). A child of an unplaced father meets its
+                // siblings only, where they lie within the father, in their potential weeks;
+                // any other course meets the placed courses where they are.
+                if (c.StatutCours != EnseignementNormal || c.Parente == CoursPere) continue;
+                const bool frere = c.Parente == CoursFils && c.NumeroCoursPere == e.NumeroCoursPere;
+                if (pereNonPlace ? !frere : c.Etat != Pose && c.Etat != Impose) continue;
+                const uint32_t pc = pereNonPlace ? c.Place : B->XiCours()->PlaceEffective(c);
                 if (pc >= places || c.Duree == 0) continue;
-                const uint64_t semaines = (d * c.DomaineCours * l.DomaineRelation).Semaines();
+                const TypeDomaine vraies = pereNonPlace ? c.DomainePotentiel : c.DomaineCours;
+                const uint64_t semaines = (d * vraies * l.DomaineRelation).Semaines();
                 const uint32_t fin = std::min(pc + c.Duree - 1, places - 1);
                 for (uint32_t s = 0; s < places; ++s)
                     if (s <= fin && pc <= s + e.Duree - 1) impossibles[s] |= semaines;
@@ -179,7 +169,7 @@ protected:
 };
 
 TEST_F(JeuCoursModele, ImpossiblePlacesOfTheNonSimultaneityConstraintAreTheOverlapsOfCousins) {
-    int32_t evaluations = 0, impossiblesParCousin = 0;
+    int32_t evaluations = 0, impossiblesParCousin = 0, filsDePereNonPlace = 0;
     for (uint32_t graine : {3u, 11u, 29u, 47u, 83u}) {
         SCOPED_TRACE(graine);
         TearDown();
@@ -195,9 +185,10 @@ TEST_F(JeuCoursModele, ImpossiblePlacesOfTheNonSimultaneityConstraintAreTheOverl
             for (uint32_t cours : ecole.Cours) {
                 TypeCours c;
                 B->XiCours()->LireArticle(cours, c);
-                if (c.Parente != CoursSimple) continue;
+                if (c.Parente == CoursPere) continue;
                 SCOPED_TRACE(cours);
                 Evaluer(cours, domaine);
+                if (Contexte().CoursAEvaluerPlus.FilsDePereNonPlace) ++filsDePereNonPlace;
                 const std::vector<uint64_t> attendu = Modele(cours, domaine);
                 for (uint32_t s = 0; s < Info.PlacesParSemaine; ++s) {
                     const uint64_t obtenu = Grille->DomaineImpossible(s).Semaines() & domaine.Semaines();
@@ -211,6 +202,7 @@ TEST_F(JeuCoursModele, ImpossiblePlacesOfTheNonSimultaneityConstraintAreTheOverl
     // The schools do put cousins in the way.
     EXPECT_GT(evaluations, 50);
     EXPECT_GT(impossiblesParCousin, 50);
+    EXPECT_GT(filsDePereNonPlace, 2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -254,7 +246,9 @@ TEST_F(JeuCours, EachResourceRunsItsLevelsOverItsCousinsOncePerCousin) {
     EXPECT_EQ(notes, attendu);
     // The weeks a resource is evaluated on are the link's.
     for (const TypeNoteRessourceEssai& n : Jeu.Ressource->Notes)
-        if (n.Numero == q && n.Genre == Professeur) EXPECT_EQ(n.Semaines, SemainesEssai({1, 2, 3}).Semaines());
+        if (n.Numero == q && n.Genre == Professeur) {
+            EXPECT_EQ(n.Semaines, SemainesEssai({1, 2, 3}).Semaines());
+        }
     // a at 3 blocks the starts 2 and 3 for a course of two places; b at 12-13 in weeks 2, 3.
     EXPECT_EQ(Impossibles(1), (std::vector<uint32_t>{2, 3, 9, 19, 29, 39, 49}));
     EXPECT_EQ(Impossibles(2), (std::vector<uint32_t>{2, 3, 9, 11, 12, 13, 19, 29, 39, 49}));
@@ -490,6 +484,15 @@ TEST_F(JeuCours, TheViolableDescribesTheRangeAndTheLunchBreakOfTheViolation) {
         EXPECT_EQ(v.PreViolation.FDebutDP, x.DebutDP);
         EXPECT_EQ(v.PreViolation.FDureeDP, x.DureeDP);
     }
+    // A managed lunch break on the violation's first day.
+    B->ParametresGrille()->SetDemiPensionDebutFin(4, 6);
+    B->ParametresGrille()->SetDemiPensionActivations(true, false);
+    for (uint32_t jour : {2u, 3u}) {
+        B->ParametresGrille()->SetJoursConcernesDemiPension(2, jour == 2);
+        v.PlagerViolation(22, 27, pvJournee, 5, 4);
+        EXPECT_EQ(v.PreViolation.FDebutDP, jour == 2 ? 4u : aucune) << jour;
+        EXPECT_EQ(v.PreViolation.FDureeDP, 0u);
+    }
     v.PlagerViolationSemaine();
     EXPECT_EQ(v.PreViolation.FDureeComplicite, aucune);
     EXPECT_EQ(v.PreViolation.FIdentite.FDernierJour, Info.JoursParSemaine - 1);
@@ -511,11 +514,9 @@ TEST_F(JeuCours, AnEvaluationAllocatesNothingPerCousinAfterWarmUp) {
     Creer({.NonSimultaneite = true, .Enregistreurs = true, .Noter = false});
     auto allocations = [&](uint32_t ACours, TypeModeEvaluationCours AMode, bool ADiagnostic) {
         for (int i = 0; i < 3; ++i) Evaluer(ACours, CDomainePlein, AMode, ADiagnostic); // warm-up
-        t_allocations = 0;
-        t_compterAllocations = true;
+        TCompteurAllocationsEssai compteur;
         Evaluer(ACours, CDomainePlein, AMode, ADiagnostic);
-        t_compterAllocations = false;
-        return t_allocations;
+        return compteur.Nombre();
     };
     struct TCas {
         TypeModeEvaluationCours Mode;
@@ -612,6 +613,129 @@ TEST_F(JeuCours, TheTraceFramesTheEvaluationAndSingleplaceEvaluationsAreNotProfi
     EXPECT_EQ(Jeu->ProfilGeneral().Donnees()[0].Passages, passages);
     Evaluer(c, SemainesEssai({1, 2}));
     EXPECT_EQ(Jeu->ProfilGeneral().Donnees()[0].Passages, passages + 1);
+}
+
+// Notes the gênant places of each cousin into its day table and keeps the tables as they stand
+// before Finaliser lets them go.
+class TContrainteGenantsEssai : public TContrainteIndirecteCours {
+public:
+    TContrainteGenantsEssai() : TContrainteIndirecteCours({}, DiagAucun, nullptr) {}
+    void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+        TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
+        Traces.push_back(StrPourTrace());
+        AjouterPlacesGenantesCousinCourant();
+    }
+    void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+        Jours.clear();
+        for (uint32_t j = 0; j < NombreJoursPlacesOuCousinGenant(); ++j) {
+            std::vector<uint64_t> jour;
+            for (uint32_t p = 0; p < PlacesOuCousinGenantDuJour(j)->Count(); ++p)
+                jour.push_back(PlacesOuCousinGenantDuJour(j)->GetDomaine(p).Semaines());
+            Jours.push_back(jour);
+        }
+        TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
+    }
+    std::vector<std::vector<uint64_t>> Jours;
+    std::vector<String> Traces;
+};
+
+TEST_F(JeuCours, TheGenantPlacesOfEachCousinGoToTheTableOfItsDay) {
+    const uint32_t p = Prof();
+    const uint32_t e = UnCours(CoursSimple, 0, 0, 2);
+    Lien(e, Professeur, p);
+    const uint32_t mardi = CoursPose(13, 1, SemainesEssai({1, 2})), jeudi = CoursPose(35, 2, SemainesEssai({2}));
+    Lien(mardi, Professeur, p);
+    Lien(jeudi, Professeur, p);
+    Creer({.NonSimultaneite = false, .Enregistreurs = false});
+    auto* genants = new TContrainteGenantsEssai;
+    Jeu->AjouterContraintes(3, {genants});
+    Evaluer(e, CDomainePlein, meEvaluerCoursPlacesPossibles, true); // diagnostics: the records are made
+    std::vector<std::vector<uint64_t>> attendu(Info.JoursParSemaine, std::vector<uint64_t>(Info.PlacesParJour, 0));
+    attendu[1][2] = attendu[1][3] = SemainesEssai({1, 2}).Semaines(); // a course of two places starting at 2 or 3
+    attendu[3][4] = attendu[3][5] = attendu[3][6] = SemainesEssai({2}).Semaines();
+    EXPECT_EQ(genants->Jours, attendu);
+    ASSERT_EQ(genants->Traces.size(), 2u);
+    EXPECT_TRUE(genants->Traces[0].ends_with(u" pour cousin " + IntToStr(int64_t(mardi))));
+    // Without diagnostics no record is made, and the tables stay empty.
+    Evaluer(e, CDomainePlein, meEvaluerCoursPlacesPossibles, false);
+    EXPECT_EQ(genants->Jours,
+              std::vector<std::vector<uint64_t>>(Info.JoursParSemaine, std::vector<uint64_t>(Info.PlacesParJour, 0)));
+}
+
+TEST_F(JeuCours, BestPlaceModeScoresTheTeachersDayWithoutChangingWhatIsPossible) {
+    const uint32_t p = Prof();
+    const uint32_t e = UnCours();
+    Lien(e, Professeur, p);
+    Lien(CoursPose(3, 1), Professeur, p);
+    Lien(CoursPose(5, 1), Professeur, p);
+    Creer();
+    Evaluer(e, SemainesEssai({1}), meEvaluerCoursPlacesPossibles);
+    TValeursPlaces sansNote(Grille.get());
+    sansNote.Copier(*Grille);
+    Evaluer(e, SemainesEssai({1}), meEvaluerCoursMeilleurePlace);
+    bool different = false;
+    for (uint32_t s = 0; s < Info.PlacesParSemaine; ++s) {
+        EXPECT_EQ(Grille->Possible(1, s), sansNote.Possible(1, s)) << s;
+        different |= Grille->GetValeur(1, s) != sansNote.GetValeur(1, s);
+    }
+    EXPECT_TRUE(different);
+    // Filling the gap between the two courses beats a place that opens a new one.
+    EXPECT_GT(Grille->GetValeur(1, 4), Grille->GetValeur(1, 8));
+}
+
+TEST_F(JeuCours, TheSubstitutesSetKeepsTheDiagnosticsTheOrdinaryOneEliminates) {
+    Creer({.PourSubstitut = true});
+    EXPECT_TRUE(Jeu->PourSubstitut());
+    EXPECT_EQ(Jeu->DiagnosticsAEliminer(), (TypeDiagnostics{DiagAucun, DiagRepartitionQuinzaine}));
+    // A constraint of the substitutes only (a teacher's absence) is not kept by the ordinary set.
+    Creer();
+    EXPECT_FALSE(Jeu->PourSubstitut());
+    struct TContrainteAbsence : TContrainteCours {
+        TContrainteAbsence() : TContrainteCours({DiagAbsenceRessource}, DiagAbsenceRessource, nullptr) {}
+    };
+    auto* tenue = new TContrainteCoursEssai;
+    Jeu->AjouterContraintes(2, {new TContrainteAbsence, tenue});
+    ASSERT_EQ(Jeu->ContraintesDeNiveau(2).size(), 2u); // the recorder and the kept one
+    EXPECT_EQ(Jeu->ContraintesDeNiveau(2).back().get(), tenue);
+}
+
+TEST_F(JeuCours, HomogeneityFollowsTheModesAndTheOption) {
+    const uint32_t simple = UnCours(), pere = UnCours(CoursPere), fils = UnCours(CoursFils, pere);
+    ModifierCours(pere, [](TypeCours& x) { x.Homogeneite = {hHomogene}; });
+    const uint32_t pereOccupation = UnCours(CoursPere);
+    ModifierCours(pereOccupation, [](TypeCours& x) { x.Homogeneite = {hHomogeneOccupation}; });
+    Creer();
+    struct TCas {
+        bool Option, Automatique, Fantomes;
+        bool PereTotalementHomogene, PereOccupationHomogeneOccupation, PereHeterogene, FilsDePereHomogene;
+    } cas[] = {
+        {true, false, false, false, false, true, false},
+        {true, true, false, false, false, true, false},
+        {true, true, true, true, true, false, true},
+        {false, true, true, true, true, true, false},
+    };
+    for (const TCas& x : cas) {
+        SCOPED_TRACE(testing::Message() << x.Option << x.Automatique << x.Fantomes);
+        OptionsVeltrane.evaluateur.optimiser_cousins_peres_homogenes = x.Option;
+        Jeu->SetEnModeAutomatique(x.Automatique);
+        Jeu->SetEnModePartiesFantomes(x.Fantomes);
+        EXPECT_TRUE(Jeu->EstCoursTotalementHomogene(simple));
+        EXPECT_FALSE(Jeu->EstCoursPereHeterogene(simple));
+        EXPECT_EQ(Jeu->EstCoursTotalementHomogene(pere), x.PereTotalementHomogene);
+        EXPECT_FALSE(Jeu->EstCoursTotalementHomogene(pereOccupation));
+        EXPECT_EQ(Jeu->EstCoursHomogeneOccupation(pereOccupation), x.PereOccupationHomogeneOccupation);
+        EXPECT_EQ(Jeu->EstCoursPereHeterogene(pere), x.PereHeterogene);
+        EXPECT_TRUE(Jeu->EstCoursPereHeterogene(pereOccupation));
+        TypeCours f;
+        B->XiCours()->LireArticle(fils, f);
+        EXPECT_EQ(Jeu->EstFilsDePereTotalementHomogene(f), x.FilsDePereHomogene);
+    }
+    // Leaving automatic mode leaves phantom mode too.
+    Jeu->SetEnModeAutomatique(false);
+    EXPECT_FALSE(Jeu->EnModePartiesFantomes());
+    OptionsVeltrane.evaluateur.forcer_mode_automatique = true;
+    Jeu->SetEnModeAutomatique(false);
+    EXPECT_TRUE(Jeu->EnModeAutomatique());
 }
 
 } // namespace

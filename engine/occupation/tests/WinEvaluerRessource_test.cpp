@@ -1,0 +1,745 @@
+// The scoring of a resource's day: the day measure (stretches, gaps, the capped gap, unavailable
+// places between courses, the lunch window), its conversion into criteria, the weights by
+// genre, the half-sequence criterion, the kept measure, the bounds, the trace, the writing into
+// the place-value grid, and a model check of the place values against straightforward code on
+// random small schools.
+
+#include "data/settings/ParametresBrv_Calculateur.h"
+#include "engine/constraints/ContexteContraintesCours.h"
+#include "engine/evaluation/WinEvaluation.h"
+#include "engine/grid/MasqueCours.h"
+#include "engine/grid/ParametresEvaluation.h"
+#include "engine/grid/ValeursPlaces.h"
+#include "engine/occupation/PonderationsEtCoursImpairs.h"
+#include "engine/occupation/WinEvaluerRessource.h"
+#include "engine/occupation/WinTauxOccupation.h"
+#include "engine/occupation/WinTraces.h"
+#include "engine/tests/BaseMoteurEssai.h"
+#include "engine/tests/EcoleAleatoireEssai.h"
+#include "engine/tests/GrilleEssai.h"
+#include "engine/tests/SemainesEssai.h"
+#include "engine/tests/TraceCalculEssai.h"
+#include "foundation/options/WinOptions.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "queries/visu/RequetesVisuRessource.h"
+
+#include <random>
+
+namespace {
+
+using TypeStats = TypeStatistiquesSurJournee;
+
+// A day written place by place: 'X' occupied, 'I' unavailable, '.' free; for other sets any
+// character but '.' marks the place.
+TypeEnsemblePlacesJour PlacesMarquees(const char* AJour, char AMarque) {
+    TypeEnsemblePlacesJour s;
+    for (uint32_t p = 0; AJour[p]; ++p)
+        if (AJour[p] == AMarque) s.Include(uint8_t(p));
+    return s;
+}
+TypeEnsemblePlacesJour Marquees(const char* AJour) {
+    TypeEnsemblePlacesJour s;
+    for (uint32_t p = 0; AJour[p]; ++p)
+        if (AJour[p] != '.') s.Include(uint8_t(p));
+    return s;
+}
+
+// Ten places a day, Monday to Friday; the lunch break is places 4 and 5, its first service
+// place 4 alone; every weight 0 until a test sets it.
+class EvaluationRessource : public BaseMoteurEssai {
+protected:
+    void SetUp() override {
+        BaseMoteurEssai::SetUp();
+        FSansTestTop = OptionsVeltrane.dev.SansTestTop;
+        G_DiagnosticsInactifsCalcul = {};
+        DemiPension(true, 4, 6);
+        for (TypeGenreOption k : TEnumInfo<TypeGenreOption>::Valeurs) Calculateur()->SetOptionCalcul(k, 0);
+        FixerBornesEvaluationRessource(0);
+        InitialiserPlacesRepasParJour();
+    }
+    void TearDown() override {
+        OptionsVeltrane.dev.SansTestTop = FSansTestTop;
+        G_DiagnosticsInactifsCalcul = {};
+        FixerBornesEvaluationRessource(0);
+        PlacesRepasParJour = {};
+        BaseMoteurEssai::TearDown();
+    }
+    TParametresCalculateur* Calculateur() { return B->ParametresCalculateur(); }
+    void DemiPension(bool AActive, uint32_t ADebut, uint32_t AFin) {
+        TypeDemiPension dp;
+        dp.FActivation = AActive;
+        dp.FDebutDemiPension = ADebut;
+        dp.FFinDemiPension = AFin;
+        dp.FServices[0].FServiceActif = true;
+        dp.FServices[0].FDebutService = ADebut;
+        dp.FServices[0].FFinService = ADebut + 1;
+        B->ParametresGrille()->ChargerDemiPension(dp);
+        B->ParametresGrille()->ChargerJoursConcernesDemiPension({true, true, true, true, true, false, false});
+    }
+    void Poids(std::initializer_list<std::pair<TypeGenreOption, int32_t>> APoids) {
+        for (auto [k, v] : APoids) Calculateur()->SetOptionCalcul(k, v);
+    }
+    // A picture for the resource, started as the course constraint set starts it.
+    static TEvaluationRessource Evaluation(TypeGenreRessource AGenre, uint32_t ANumero) {
+        TEvaluationRessource e(50, CDomainePlein, AGenre, 0);
+        e.Initialiser(AGenre, ANumero);
+        return e;
+    }
+    // The mask of a course of ADuree places in every week.
+    static TMasqueCours Masque(uint32_t ADuree) {
+        const std::vector<TypeDomaine> semaines(ADuree, CDomainePlein);
+        return TMasqueCours(semaines);
+    }
+
+    bool FSansTestTop = true;
+};
+
+TEST_F(EvaluationRessource, DayMeasures) {
+    struct Cas {
+        const char* Nom;
+        const char* Jour;
+        uint32_t PlacesParSequence;
+        bool Repas;
+        TypeStats Attendu;
+    };
+    // Fields: Regroupement, DureeTrous, NombreTrous, JourneeLibre, VoeuRessource, CoursImpair,
+    // TrousDemiH, TrouQuinzaine.
+    const Cas cas[] = {
+        // A free day is one stretch of the whole day, and a free day.
+        {"a day without courses", "..........", 1, false, {100, 0, 0, 1, 0, 0, 0, 0}},
+        {"a day without courses, cut by unavailable places",
+         "..II......",
+         2,
+         false,
+         {4 + 36, 0, 0, 1, 0, 0, 0, 0}},
+        {"the stretches before and after a course", "....XX....", 1, false, {32, 0, 0, 0, 0, 0, 0, 0}},
+        {"a gap of six counts as four", "X......X..", 1, false, {20, 4, 1, 0, 0, 0, 0, 0}},
+        {"unavailable places before the later course", "X..IIX....", 1, false, {20, 2, 1, 0, 0, 0, 0, 0}},
+        {"unavailable places after the earlier course", "XII..X....", 1, false, {24, 2, 1, 0, 0, 0, 0, 0}},
+        {"an unavailable run between two gaps", "X.I.X.....", 2, false, {28, 2, 2, 0, 0, 3, 3, 0}},
+        {"unavailable places at the edges", "II.X...XII", 1, false, {10, 3, 1, 0, 0, 0, 0, 0}},
+        {"an unavailable day", "IIIIIIIIII", 1, false, {0, 0, 0, 1, 0, 0, 0, 0}},
+        {"a free day over the lunch window", "..........", 1, true, {16 + 1 + 16, 0, 0, 1, 0, 0, 0, 0}},
+        {"one course filling the day", "XXXXXXXXXX", 1, false, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {"odd stretches of two-place sequences", ".X...XX...", 2, false, {1 + 9 + 9, 3, 1, 0, 0, 3, 1, 0}},
+        // The lunch window 4..5 with one service place: the morning stretch is cut around it.
+        {"a morning stretch over the lunch window",
+         "........X.",
+         1,
+         true,
+         {16 + 1 + 4 + 1, 0, 0, 0, 0, 0, 0, 0}},
+        {"an evening stretch over the lunch window",
+         ".X........",
+         1,
+         true,
+         {1 + 1 + 4 + 16, 0, 0, 0, 0, 0, 0, 0}},
+        {"a morning stretch ending in the window", ".....X....", 1, true, {16 + 16, 0, 0, 0, 0, 0, 0, 0}},
+        {"an evening stretch starting in the window", "....X.....", 1, true, {16 + 16, 0, 0, 0, 0, 0, 0, 0}},
+        {"without the lunch rule", "........X.", 1, false, {64 + 1, 0, 0, 0, 0, 0, 0, 0}},
+        {"a gap over the window is a gap", "X........X", 1, true, {16, 4, 1, 0, 0, 0, 0, 0}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        B->ParametresGrille()->ChargerDecoupage(10 / c.PlacesParSequence, c.PlacesParSequence);
+        Calculateur()->SetRegrouperAutourDemiPension(c.Repas);
+        const TEvaluationRessource e = Evaluation(Professeur, 0);
+        ASSERT_EQ(e.MaxDureeLibre(), 4u);
+        TypeStats s;
+        e.EvaluerJournee(PlacesMarquees(c.Jour, 'X'), {}, PlacesMarquees(c.Jour, 'I'), {}, 0, s);
+        EXPECT_EQ(s, c.Attendu);
+    }
+}
+
+TEST_F(EvaluationRessource, DayMeasuresWishesAndTheTwinWeek) {
+    const TEvaluationRessource e = Evaluation(Professeur, 0);
+    const char* jour = "..XX.....I";
+    TypeStats s;
+    e.EvaluerJournee(PlacesMarquees(jour, 'X'), Marquees("X.X..X...X"), PlacesMarquees(jour, 'I'),
+                     Marquees("..X.X....."), 0, s);
+    // Taken in the twin week and free here: 0 and 5. Stretches of 2 and 5.
+    EXPECT_EQ(s, (TypeStats{4 + 25, 0, 0, 0, 1, 0, 0, 2}));
+}
+
+TEST_F(EvaluationRessource, LunchWindowWithoutLunchManagementHasNoServiceToSpare) {
+    DemiPension(false, 4, 6);
+    Calculateur()->SetRegrouperAutourDemiPension(true);
+    InitialiserPlacesRepasParJour();
+    const TEvaluationRessource e = Evaluation(Professeur, 0);
+    TypeStats s;
+    e.EvaluerJournee(PlacesMarquees("........X.", 'X'), {}, {}, {}, 0, s);
+    EXPECT_EQ(s.Regroupement, 16 + 4 + 4 + 1);
+}
+
+TEST_F(EvaluationRessource, FreeStretchesAndConversion) {
+    struct Cas {
+        uint32_t PlacesParSequence;
+        uint32_t Longueur;
+        bool Impairs;
+        TypeStats Attendu;
+    };
+    const Cas plages[] = {
+        {2, 1, true, {1, 0, 0, 0, 0, 1, 1, 0}},
+        {2, 3, false, {9, 0, 0, 0, 0, 0, 0, 0}},
+        {2, 4, true, {16, 0, 0, 0, 0, 0, 0, 0}},
+        {3, 4, true, {16, 0, 0, 0, 0, 1, 0, 0}},
+    };
+    for (const Cas& c : plages) {
+        G_GrilleOccupation.PlacesParSequence = c.PlacesParSequence;
+        TypeStats s;
+        s.AjouterPlageLibre(c.Longueur, c.Impairs);
+        EXPECT_EQ(s, c.Attendu) << c.Longueur << " places, sequences of " << c.PlacesParSequence;
+    }
+
+    const TypeStats s{10, 3, 2, 1, 2, 1, 4, 3};
+    struct Conversion {
+        uint32_t PlacesParSequence;
+        int32_t Regroupement, Trous, Quinzaine;
+    };
+    for (const Conversion& c :
+         {Conversion{1, 140, 6, 6}, Conversion{2, 110, 3, 3}, Conversion{3, 104, 2, 2}}) {
+        G_GrilleOccupation.PlacesParSequence = c.PlacesParSequence;
+        const TypeOptions o = TypeOptions(s);
+        TypeOptions attendu{};
+        attendu[Regroupement] = c.Regroupement;
+        attendu[TrouProf] = attendu[TrouClasse] = c.Trous;
+        attendu[JourneeLibre] = 5;
+        attendu[VoeuRessource] = 2;
+        attendu[CoursImpair] = 1;
+        attendu[TrouQuinzaine] = c.Quinzaine;
+        EXPECT_TRUE(std::equal(o.begin(), o.end(), attendu.begin())) << c.PlacesParSequence;
+    }
+}
+
+// A course on a free day, on a wished place: the free-day and wish terms by genre.
+TEST_F(EvaluationRessource, WeightsByGenre) {
+    Poids({{JourneeLibre, 2}, {VoeuRessource, 7}});
+    const uint32_t prof = Prof(), classe = UneClasse(), partie = Partie(classe), salle = UneSalle(),
+                   groupe = UnGroupe();
+    const uint32_t cours = UnCours();
+    const TMasqueCours masque = Masque(1);
+    struct Cas {
+        TypeGenreRessource Genre;
+        uint32_t Numero;
+        int32_t Attendu;
+    };
+    // A free day converts to 5 (x 100 in Regroupement, weight 0 here); the course ends it.
+    const Cas cas[] = {
+        {Professeur, prof, 2 * 5 * -5 + 7}, // five days left to the teacher
+        {Classe, classe, 3 * -5 + 7},       {PartieDivision, partie, 3 * -5 + 7}, {Salle, salle, 0},
+        {Groupe, groupe, 2 * -5 + 7},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(ToUtf8(TRequetesVisuRessource::LibelleGenreRessource(c.Genre)));
+        TEvaluationRessource e = Evaluation(c.Genre, c.Numero);
+        e.AjouterVoeu(12, 12, CDomainePlein);
+        EXPECT_EQ(e.EvaluerPlace(cours, 3, &masque, 12, 3), c.Attendu);
+    }
+}
+
+// Two odd stretches around a course of one sequence at place 1 of a free day; the odd-course
+// weight counts unless odd courses make 10 % of the base's courses.
+TEST_F(EvaluationRessource, OddCourseWeightIsDroppedWhenOddCoursesAreCommon) {
+    B->ParametresGrille()->ChargerDecoupage(5, 2);
+    Poids({{CoursImpair, -5}});
+    const uint32_t classe = UneClasse(), cours = UnCours(CoursSimple, 0, 1, 2);
+    const TMasqueCours masque = Masque(2);
+    for (uint32_t n = 2; n <= 9; ++n) UnCours(CoursSimple, 0, 0, 2 * n);
+    ASSERT_NE(PoidsCoursImpairsParDefaut(B), 0);
+    struct Cas {
+        const char* Nom;
+        bool Impair; // one more course, of odd length: 1 in 10
+        int32_t Attendu;
+    };
+    for (const Cas& c :
+         {Cas{"no odd course", false, 3 * -5 + -5 * 2}, Cas{"one odd course in ten", true, 3 * -5}}) {
+        SCOPED_TRACE(c.Nom);
+        if (c.Impair) UnCours(CoursSimple, 0, 0, 3);
+        TEvaluationRessource e = Evaluation(Classe, classe);
+        EXPECT_EQ(e.SansOptionCoursImpairs(), c.Impair);
+        EXPECT_EQ(e.EvaluerPlace(cours, 1, &masque, 1, 1), c.Attendu);
+    }
+}
+
+TEST_F(EvaluationRessource, HalfSequenceCriterion) {
+    B->ParametresGrille()->ChargerDecoupage(5, 2);
+    Poids({{DemiHeureStupide, -10}});
+    struct Cas {
+        const char* Nom;
+        uint32_t Duree, Debut;
+        const char* Jour; // the day's other courses
+        bool PleinesApresMidi;
+        int32_t Attendu;
+    };
+    const Cas cas[] = {
+        {"two places from place 3", 2, 3, "..........", false, -10},
+        {"two places from place 4", 2, 4, "..........", false, 0},
+        {"one place, free before, taken after, odd start", 1, 3, "....X.....", false, -10},
+        {"one place, free before, taken after, even start", 1, 4, ".....X....", false, 0},
+        {"one place, taken before, free after, odd end", 1, 4, "...X......", false, -10},
+        {"one place, free on both sides", 1, 3, "..........", false, 0},
+        {"one place, unavailable after", 1, 3, "....I.....", false, -10},
+        {"afternoon hours counted from the end of lunch", 2, 6, "..........", true, -10},
+        {"afternoon hours counted from the day's start", 2, 6, "..........", false, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        B->ParametresGrille()->SetAvecHeuresPleinesApresMidi(c.PleinesApresMidi);
+        DemiPension(true, 4, 5);
+        const uint32_t cours = UnCours(CoursSimple, 0, c.Debut, c.Duree);
+        TEvaluationRessource e = Evaluation(Professeur, 0);
+        for (uint32_t p = 0; c.Jour[p]; ++p) {
+            if (c.Jour[p] == 'X') e.AjouterOccupation(p, p, 99, CDomainePlein, false);
+            if (c.Jour[p] == 'I') e.AjouterIndisponibilite(p, p, CDomainePlein);
+        }
+        const TMasqueCours masque = Masque(c.Duree);
+        EXPECT_EQ(e.EvaluerPlace(cours, 1, &masque, c.Debut, 1), c.Attendu);
+    }
+}
+
+TEST_F(EvaluationRessource, TeacherWhoseServiceFillsTheWeekGetsNoFreeDayTerm) {
+    CreerTableOccupations();
+    B->ParametresGrille()->ChargerDureeSequence(DureeDepuisEntierSurEntier(60, 1440));
+    Poids({{JourneeLibre, 2}});
+    const uint32_t cours = UnCours();
+    const TMasqueCours masque = Masque(1);
+    struct Cas {
+        uint32_t Heures; // of the teacher's courses; a half-day is five one-hour sequences
+        int32_t Attendu;
+    };
+    for (const Cas& c : {Cas{0, 2 * 5 * -5}, Cas{12, 2 * 3 * -5}, Cas{25, 0}, Cas{30, 0}}) {
+        SCOPED_TRACE(c.Heures);
+        const uint32_t prof = Prof();
+        for (uint32_t h = 0; h < c.Heures; ++h) Lien(UnCours(), Professeur, prof);
+        TEvaluationRessource e = Evaluation(Professeur, prof);
+        EXPECT_EQ(e.EvaluerPlace(cours, 3, &masque, 12, 3), c.Attendu);
+    }
+    LibererTableOccupations();
+}
+
+TEST_F(EvaluationRessource, MeasureWithoutTheCourseIsKeptPerDayCourseResourceAndWeek) {
+    const uint32_t cours = UnCours(), autre = UnCours();
+    const TMasqueCours masque = Masque(1);
+    TEvaluationRessource e = Evaluation(Professeur, Prof());
+    struct Pas {
+        uint32_t Cours, Semaine, Place;
+        uint32_t Calculs; // after the call
+    };
+    const Pas pas[] = {
+        {cours, 1, 12, 1}, {cours, 1, 12, 1}, {cours, 1, 15, 1}, // same day
+        {cours, 1, 22, 2},                                       // another day
+        {cours, 2, 22, 3},                                       // another week
+        {autre, 2, 22, 4},                                       // another course
+    };
+    for (const Pas& p : pas) {
+        e.EvaluerPlace(p.Cours, p.Semaine, &masque, p.Place, p.Semaine);
+        EXPECT_EQ(e.NombreCalculsDepart(), p.Calculs) << p.Cours << " " << p.Semaine << " " << p.Place;
+    }
+    e.Initialiser(Professeur, Prof());
+    EXPECT_EQ(e.JourCourant(), 0xFFFFFFFFu);
+    e.EvaluerPlace(autre, 2, &masque, 22, 2);
+    EXPECT_EQ(e.NombreCalculsDepart(), 5u);
+}
+
+// A gap of one place is a half-sequence stretch: the term with three times the gap weight
+// applies only to a resource that is nearly full, unless the rate is not tested.
+TEST_F(EvaluationRessource, HalfSequenceGapTermFollowsTheOccupationRate) {
+    CreerTableOccupations();
+    DemiPension(false, 4, 6); // no lunch places taken from the capacity
+    B->ParametresGrille()->ChargerDecoupage(5, 2);
+    Poids({{TrouProf, -4}, {TrouClasse, -4}});
+    const uint32_t evalue = UnCours();
+    const TMasqueCours masque = Masque(1);
+    struct Cas {
+        const char* Nom;
+        TypeGenreRessource Genre;
+        uint32_t Indisponibles; // hard-unavailable places of the week
+        uint32_t Duree;         // of the resource's course over every week
+        bool SansTestTop;
+        int32_t Taux;
+        bool AvecTerme;
+    };
+    // The week offers 46 places: the grid has a free afternoon of 4 places.
+    const Cas cas[] = {
+        {"teacher at 89 %", Professeur, 0, 41, false, 89, false},
+        {"teacher at 90 %", Professeur, 6, 36, false, 90, true},
+        {"class at 89 %", Classe, 0, 41, false, 89, false},
+        {"class at 90 %", Classe, 6, 36, false, 90, true},
+        {"teacher without capacity", Professeur, 50, 1, false, TauxOccupationPlein, true},
+        {"teacher at 89 % without the rate test", Professeur, 0, 41, true, 89, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        OptionsVeltrane.dev.SansTestTop = c.SansTestTop;
+        const uint32_t r = c.Genre == Professeur ? Prof() : UneClasse();
+        const TypeGenreArticleDispo genreDispo = c.Genre == Professeur ? GA_Professeur : GA_Classe;
+        // Unavailable from the end of the week, away from day 0.
+        if (c.Indisponibles) Dispo(genreDispo, r, GD_IndisponibiliteDure, 50 - c.Indisponibles, 49);
+        const uint32_t sien = UnCours(CoursSimple, 0, 0, c.Duree);
+        Lien(sien, c.Genre, r);
+        ASSERT_EQ(TauxOccupationRessource(c.Genre, r, OptionTauxAvecCoursPlaces, CDomainePlein), c.Taux);
+
+        TEvaluationRessource e = Evaluation(c.Genre, r);
+        e.AjouterOccupation(0, 0, sien, CDomainePlein, false);
+        e.AjouterOccupation(3, 4, sien, CDomainePlein, false);
+        // Place 2 fills the gap of one place 1..2 partly: the gap 1..2 (one sequence) becomes
+        // the gap 1 (half a sequence).
+        const int32_t v = e.EvaluerPlace(evalue, 1, &masque, 2, 1);
+        const int32_t trou = -4 * (1 - 2); // DureeTrous 2 -> 1, x 2 div 2
+        EXPECT_EQ(v, c.AvecTerme ? trou + -12 * (1 - 0) : trou);
+    }
+    LibererTableOccupations();
+}
+
+TEST_F(EvaluationRessource, ValuesAreClampedIntoTheBoundsOfTheEvaluation) {
+    Poids({{JourneeLibre, 2147483647}});
+    const uint32_t cours = UnCours();
+    const TMasqueCours masque = Masque(1);
+    for (auto [liens, attendu] : {std::pair{0, -2147483647}, std::pair{4, -2147483647 / 4}}) {
+        FixerBornesEvaluationRessource(liens);
+        TEvaluationRessource e = Evaluation(Groupe, UnGroupe());
+        EXPECT_EQ(e.EvaluerPlace(cours, 1, &masque, 3, 1), attendu) << liens;
+    }
+}
+
+TEST_F(EvaluationRessource, TraceLines) {
+    Poids({{Regroupement, 100}, {TrouProf, -1}});
+    const uint32_t prof = Prof(), cours = UnCours();
+    const TMasqueCours masque = Masque(1);
+    OptionsVeltrane.dev.SansTestTop = true;
+    TEvaluationRessource e = Evaluation(Professeur, prof);
+    e.AjouterOccupation(0, 0, 99, CDomainePlein, false);
+    const TTraceCalculEssai trace({tcEvaluationTlxRessource});
+    // Without the course: one evening stretch of 9; with it: a gap of 2 and a stretch of 6.
+    EXPECT_EQ(e.EvaluerPlace(cours, 1, &masque, 3, 1), -168);
+    const std::string genre = ToUtf8(TRequetesVisuRessource::LibelleGenreRessource(Professeur));
+    const std::vector<std::string> attendu{
+        "          éval tlx ressource " + genre + " " + std::to_string(prof) + " place 3 semaine 1",
+        "            regroupement 100 * (160 - 324) div 100 = -164",
+        "            DemiHeureStupide + 0 * (0 - 0) = -164",
+        "            JourneeLibre + 0 * (0 - 0) = -164",
+        "            VoeuRessource + 0 * (0 - 0) = -164",
+        "            TrouProf + -1 * (4 - 0) = -168",
+        "            TrouDemiH + -3 * (0 - 0) = -168",
+        "            TrouQuinzaine + 0 * (0 - 0) = -168",
+        "          total place 3 semaine 1 = -168",
+    };
+    EXPECT_EQ(TTraceCalculEssai::Lignes(), attendu);
+}
+
+TEST_F(EvaluationRessource, AppliquerAddsEachPossiblePlaceOfEachWeek) {
+    QuinzainesImpairesPaires();
+    CalculerParametresEvaluation();
+    ASSERT_EQ(SemaineJumelle(1), 2u);
+    Poids({{TrouQuinzaine, -3}, {JourneeLibre, 1}});
+    const uint32_t cours = UnCours();
+    const TypeInfoGrilleCalcul info = InfoGrilleEssai(5, 10);
+    TContexteContraintesCours contexte(B, info);
+    contexte.CoursAEvaluer.Numero = cours;
+    contexte.CoursAEvaluer.Duree = 1;
+    TValeursPlaces grille(info);
+    grille.Initialiser(&contexte, nullptr, CDomainePlein, false);
+    grille.InterdirePlace(1, 13, DiagOccupe, DiagnoPourCours, false, {}, 0, 0);
+    const TMasqueCours masque = Masque(1);
+
+    TEvaluationRessource e = Evaluation(Groupe, UnGroupe());
+    e.AjouterOccupation(10, 10, 99, SemainesEssai({2}), false); // day 1 of the twin week
+    e.Appliquer(grille, contexte, &masque, nullptr, SemainesEssai({1, 2}), 1, false);
+
+    struct Cas {
+        uint32_t Semaine, Place;
+        int32_t Attendu;
+    };
+    const Cas cas[] = {
+        {1, 10, -3 * (0 - 2) - 5}, // fills the twin's place: TrouQuinzaine 1 -> 0
+        {1, 11, -5},               // the day's free-day term only
+        {1, 13, 0},                // impossible
+        {2, 10, 0},                // the place of the course already there
+        {2, 11, 0},
+        {2, 20, -5},
+        {3, 10, 0}, // not evaluated
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(grille.GetValeur(c.Semaine, c.Place), c.Attendu) << c.Semaine << " " << c.Place;
+
+    // Without its twin in the weeks, week 1 is measured alone.
+    grille.Initialiser(&contexte, nullptr, CDomainePlein, false);
+    e.Appliquer(grille, contexte, &masque, nullptr, SemainesEssai({1}), 1, false);
+    EXPECT_EQ(grille.GetValeur(1, 10), -5);
+
+    // One place, in the weeks of the single place only.
+    grille.Initialiser(&contexte, nullptr, CDomainePlein, false);
+    contexte.OptionsEvaluation.Include(oeAvecPlaceUnique);
+    contexte.CoursAEvaluer.PlaceUnique = 11;
+    contexte.CoursAEvaluerPlus.DomaineUnique = SemainesEssai({2});
+    e.Appliquer(grille, contexte, &masque, nullptr, SemainesEssai({1, 2}), 1, false);
+    EXPECT_EQ(grille.GetValeur(2, 11), 0); // same day as the course already there
+    EXPECT_EQ(grille.GetValeur(1, 11), 0);
+    contexte.CoursAEvaluer.PlaceUnique = 20;
+    e.Appliquer(grille, contexte, &masque, nullptr, SemainesEssai({1, 2}), 1, false);
+    EXPECT_EQ(grille.GetValeur(2, 20), -5);
+    EXPECT_EQ(grille.GetValeur(1, 20), 0);
+}
+
+// The model: a day read as runs of free places, runs of unavailable places and blocks of
+// courses, then the criteria and weights written out.
+struct TModeleJour {
+    int32_t N = 10, S = 1, Plafond = 4;
+    bool Repas = false;
+    int32_t L1 = 0, L2 = 0, S0 = 0;
+
+    struct Stats {
+        int64_t Regroupement = 0, DureeTrous = 0, NombreTrous = 0, JourneeLibre = 0, Voeu = 0, Impair = 0,
+                DemiH = 0, Quinzaine = 0;
+    };
+    void Plage(Stats& AS, int64_t n, bool AImpairs) const {
+        if (n <= 0) return;
+        AS.Regroupement += n * n;
+        if (AImpairs && n % S) ++AS.Impair;
+        if (n < S) ++AS.DemiH;
+    }
+    // An edge run [s, t) before the first course (AMatin) or after the last.
+    void Bord(Stats& AS, int32_t s, int32_t t, bool AMatin) const {
+        const int32_t Lw = L2 - L1;
+        if (Repas && AMatin && s <= L1 && L1 < t) {
+            Plage(AS, L1 - s, true);
+            if (t > L2) {
+                if (Lw > S0) Plage(AS, Lw - S0, true);
+                Plage(AS, t - L2, true);
+            } else {
+                Plage(AS, t - L1 - S0, true);
+            }
+        } else if (Repas && !AMatin && s < L2 && L2 <= t) {
+            Plage(AS, t - L2, true);
+            if (s <= L1) {
+                if (Lw > S0) Plage(AS, Lw - S0, true);
+                Plage(AS, L1 - s, true);
+            } else {
+                Plage(AS, L2 - s - S0, true);
+            }
+        } else {
+            Plage(AS, t - s, true);
+        }
+    }
+    Stats Mesurer(const TypeEnsemblePlacesJour& O, const TypeEnsemblePlacesJour& Q,
+                  const TypeEnsemblePlacesJour& I, const TypeEnsemblePlacesJour& V) const {
+        Stats s;
+        std::vector<char> k(static_cast<size_t>(N));
+        for (int32_t p = 0; p < N; ++p) {
+            k[size_t(p)] = O.Contains(uint8_t(p)) ? 'X' : I.Contains(uint8_t(p)) ? 'I' : '.';
+            if (k[size_t(p)] == 'X' && V.Contains(uint8_t(p))) ++s.Voeu;
+            if (k[size_t(p)] == '.' && Q.Contains(uint8_t(p))) ++s.Quinzaine;
+        }
+        int32_t premier = N, dernier = -1;
+        for (int32_t p = 0; p < N; ++p)
+            if (k[size_t(p)] == 'X') {
+                premier = std::min(premier, p);
+                dernier = p;
+            }
+        // A free day: its free runs are all morning runs.
+        s.JourneeLibre = premier == N;
+        // Runs of one kind: (kind, start, end).
+        struct Run {
+            char K;
+            int32_t D, F;
+        };
+        std::vector<Run> runs;
+        for (int32_t p = 0; p < N; ++p) {
+            if (runs.empty() || runs.back().K != k[size_t(p)])
+                runs.push_back({k[size_t(p)], p, p + 1});
+            else
+                runs.back().F = p + 1;
+        }
+        for (size_t r = 0; r < runs.size(); ++r) {
+            const Run& x = runs[r];
+            if (x.K != '.') {
+                // An unavailable run between courses counts when a free run follows it.
+                if (x.K == 'I' && x.D > premier && x.F <= dernier && r + 1 < runs.size() &&
+                    runs[r + 1].K == '.')
+                    Plage(s, x.F - x.D, false);
+                continue;
+            }
+            if (x.F <= premier)
+                Bord(s, x.D, x.F, true);
+            else if (x.D > dernier)
+                Bord(s, x.D, x.F, false);
+            else {
+                const int64_t n = std::min(x.F - x.D, Plafond);
+                if (n > 0) {
+                    Plage(s, n, true);
+                    s.DureeTrous += n;
+                    ++s.NombreTrous;
+                }
+            }
+        }
+        return s;
+    }
+    std::array<int64_t, 11> Criteres(const Stats& AS) const {
+        std::array<int64_t, 11> c{};
+        c[Regroupement] = AS.Regroupement * 4 / (S * S) + AS.JourneeLibre * 100;
+        c[TrouProf] = c[TrouClasse] = AS.DureeTrous * 2 / S;
+        c[JourneeLibre] = AS.JourneeLibre * 5;
+        c[VoeuRessource] = AS.Voeu;
+        c[CoursImpair] = AS.Impair;
+        c[TrouQuinzaine] = AS.Quinzaine * 2 / S;
+        return c;
+    }
+};
+
+class EvaluationRessourceAleatoire : public EvaluationRessource {
+public:
+    TLX_ECOLE_ALEATOIRE_HELPERS
+};
+
+// Dense random days (courses, unavailable places, wishes, the twin week), every places-per-
+// sequence and lunch setting.
+TEST_F(EvaluationRessourceAleatoire, DayMeasuresAgainstAModel) {
+    std::mt19937 alea(11);
+    for (uint32_t essai = 0; essai < 3000; ++essai) {
+        TModeleJour m;
+        m.S = int32_t(1 + essai % 3);
+        m.Repas = essai % 2;
+        m.S0 = int32_t(alea() % 3);
+        DemiPension(m.S0 > 0, 2 + alea() % 4, 6 + alea() % 3);
+        B->ParametresGrille()->ChargerDemiPension([&] {
+            TypeDemiPension dp = B->ParametresGrille()->DemiPension();
+            dp.FServices[0].FFinService = dp.FServices[0].FDebutService + uint32_t(m.S0);
+            return dp;
+        }());
+        Calculateur()->SetRegrouperAutourDemiPension(m.Repas);
+        InitialiserPlacesRepasParJour();
+        const TypeDemiPension& dp = B->ParametresGrille()->DemiPension();
+        m.L1 = int32_t(dp.FDebutDemiPension);
+        m.L2 = int32_t(dp.FFinDemiPension);
+        m.Plafond = std::max(m.L1, 10 - m.L2);
+        const TEvaluationRessource e = Evaluation(Professeur, 0);
+        G_GrilleOccupation.PlacesParSequence = uint32_t(m.S);
+
+        std::array<TypeEnsemblePlacesJour, 4> ensembles; // O, I, V, Q
+        for (TypeEnsemblePlacesJour& x : ensembles)
+            for (uint8_t p = 0; p < 10; ++p)
+                if (alea() % 3 == 0) x.Include(p);
+        if (essai % 5 == 0) ensembles[0] = {};
+        TypeStats s;
+        e.EvaluerJournee(ensembles[0], ensembles[3], ensembles[1], ensembles[2], essai % 5, s);
+        const TModeleJour::Stats x = m.Mesurer(ensembles[0], ensembles[3], ensembles[1], ensembles[2]);
+        const TypeStats attendu{int32_t(x.Regroupement), int32_t(x.DureeTrous), int32_t(x.NombreTrous),
+                                int32_t(x.JourneeLibre), int32_t(x.Voeu),       int32_t(x.Impair),
+                                int32_t(x.DemiH),        int32_t(x.Quinzaine)};
+        ASSERT_EQ(s, attendu) << "trial " << essai;
+    }
+}
+
+TEST_F(EvaluationRessourceAleatoire, PlaceValuesAgainstAModel) {
+    CreerTableOccupations();
+    QuinzainesImpairesPaires();
+    CalculerParametresEvaluation();
+    B->ParametresGrille()->ChargerDureeSequence(DureeDepuisEntierSurEntier(60, 1440));
+    for (uint32_t graine = 1; graine <= 8; ++graine) {
+        SCOPED_TRACE(graine);
+        std::mt19937 alea(graine);
+        TypeTailleEcoleAleatoire taille;
+        taille.EtatsVaries = true;
+        taille.DisponibilitesParRessource = 3;
+        const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+
+        TModeleJour m;
+        m.S = graine % 2 ? 1 : 2;
+        B->ParametresGrille()->ChargerDecoupage(uint32_t(10 / m.S), uint32_t(m.S));
+        m.Repas = alea() % 2;
+        Calculateur()->SetRegrouperAutourDemiPension(m.Repas);
+        DemiPension(true, 3 + alea() % 2, 6);
+        InitialiserPlacesRepasParJour();
+        m.L1 = int32_t(PlacesRepasParJour.Debut[0]);
+        m.L2 = int32_t(PlacesRepasParJour.Fin[0]);
+        m.S0 = 1;
+        m.Plafond = std::max(m.L1, 10 - 6);
+        const bool pleines = alea() % 2;
+        B->ParametresGrille()->SetAvecHeuresPleinesApresMidi(pleines);
+        OptionsVeltrane.dev.SansTestTop = alea() % 2;
+        std::array<int64_t, 11> W{};
+        for (TypeGenreOption k : TEnumInfo<TypeGenreOption>::Valeurs) {
+            W[k] = int32_t(alea() % 101) - 50;
+            Calculateur()->SetOptionCalcul(k, int32_t(W[k]));
+        }
+        const uint32_t duree = 1 + alea() % 3;
+        const uint32_t cours = UnCours(CoursSimple, 0, 0, duree);
+        // Each offset of the course in some weeks only.
+        std::vector<TypeDomaine> semaines;
+        for (uint32_t o = 0; o < duree; ++o)
+            semaines.push_back(alea() % 3 ? CDomainePlein : SemainesEssai({1, 3}));
+        const TMasqueCours masque(semaines);
+        const bool sansImpairs = PoidsCoursImpairsParDefaut(B) == 0;
+
+        for (auto [genre, numero] : ecole.Ressources()) {
+            TEvaluationRessource e = Evaluation(genre, numero);
+            e.AjouterIndisponibilitesRessource();
+            e.AjouterOccupationDesCoursCousins();
+            // The weights of the genre.
+            std::array<int64_t, 11> w = W;
+            if (sansImpairs) w[CoursImpair] = 0;
+            if (genre == Classe || genre == PartieDivision) w[JourneeLibre] = 3;
+            if (genre == Salle) w[JourneeLibre] = w[VoeuRessource] = 0;
+            if (genre == Professeur) {
+                const int64_t minutes =
+                    DureeFoisEntierArrondi(OccupationDeRessource(Professeur, numero), 1440);
+                const int64_t h = minutes / (60 * (10 / m.S) / 2);
+                w[JourneeLibre] = 5 - h > 0 ? w[JourneeLibre] * (5 - h) : 0;
+            }
+            const bool top =
+                OptionsVeltrane.dev.SansTestTop ||
+                TauxOccupationRessource(genre, numero, OptionTauxAvecCoursPlaces, CDomainePlein) >= 90;
+
+            for (uint32_t semaine : {1u, 2u, 3u}) {
+                const uint32_t jumelle = semaine == 1 ? 2 : semaine;
+                for (uint32_t place = 0; place < 50; ++place) {
+                    const uint32_t jour = place / 10, g = place % 10;
+                    if (g + duree > 10) continue;
+                    const TypeOccupationParJour r = e.GetOccupationJour(semaine, jour);
+                    const TypeEnsemblePlacesJour I =
+                        e.AvecIndispoSouples() ? r.Indisponible + r.IndispoSouple : r.Indisponible;
+                    const TypeEnsemblePlacesJour Q = jumelle == semaine
+                                                         ? TypeEnsemblePlacesJour()
+                                                         : e.GetOccupationJour(jumelle, jour).PlacesOccupees;
+                    TypeEnsemblePlacesJour O = r.PlacesOccupees;
+                    for (uint32_t o = 0; o < duree; ++o)
+                        if (semaines[o].Contient(semaine)) O.Include(uint8_t(g + o));
+                    const TModeleJour::Stats d = m.Mesurer(r.PlacesOccupees, Q, I, r.Voeu),
+                                             x = m.Mesurer(O, Q, I, r.Voeu);
+                    const std::array<int64_t, 11> D = m.Criteres(d), C = m.Criteres(x);
+
+                    int64_t demiHeure = 0;
+                    const int64_t decalage = pleines && g >= uint32_t(m.L1) ? 6 : 0;
+                    const auto libre = [&](int64_t p) {
+                        return !O.Contains(uint8_t(p)) && !r.Indisponible.Contains(uint8_t(p));
+                    };
+                    if (m.S > 1 && duree % 2 == 0)
+                        demiHeure = (g + decalage) % 2;
+                    else if (m.S > 1) {
+                        const bool avant = g > 0 && libre(g - 1), apres = g + duree < 10 && libre(g + duree);
+                        demiHeure = (avant && !apres && (g + decalage) % 2) ||
+                                    (!avant && apres && (g + duree + decalage) % 2);
+                    }
+                    int64_t a = w[Regroupement] * (C[Regroupement] - D[Regroupement]) / 100;
+                    a += w[DemiHeureStupide] * demiHeure;
+                    for (TypeGenreOption k : {JourneeLibre, VoeuRessource, TrouQuinzaine})
+                        a += w[k] * (C[k] - D[k]);
+                    const auto trous = [&](TypeGenreOption k) {
+                        a += w[k] * (C[k] - D[k]);
+                        if (top) a += 3 * w[k] * (x.DemiH - d.DemiH);
+                    };
+                    if (genre == Professeur) trous(TrouProf);
+                    if (genre == Classe || genre == PartieDivision) {
+                        trous(TrouClasse);
+                        a += w[CoursImpair] * (C[CoursImpair] - D[CoursImpair]);
+                    }
+                    ASSERT_EQ(e.EvaluerPlace(cours, semaine, &masque, place, jumelle), a)
+                        << ToUtf8(TRequetesVisuRessource::LibelleGenreRessource(genre)) << " " << numero
+                        << " week " << semaine << " place " << place;
+                }
+            }
+        }
+    }
+    LibererTableOccupations();
+}
+
+} // namespace

@@ -111,7 +111,7 @@ void CreerJeuDeContraintesCours(std::unique_ptr<TJeuDeContraintesCours>& AJeu, c
     AJeu.reset();
     auto jeu = std::make_unique<TJeuDeContraintesCours>(
         std::make_unique<TContexteContraintesCours>(BaseXiMoteur(), AInfoGrille),
-        TJeuDeContraintesCours::DiagnosticsAEliminer(APourSubstituts), APourSubstituts);
+        TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(APourSubstituts), APourSubstituts);
     // A level's constraints are held here until the set takes them, so that a failure to make
     // one frees those made before it.
     std::vector<std::unique_ptr<TContrainte>> faites;

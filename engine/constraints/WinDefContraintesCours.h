@@ -6,7 +6,7 @@
 // The catalogue lists every constraint the builder makes, level by level in the order the
 // sets run them, with the diagnostics each can produce (handed to its constructor). A set
 // keeps a constraint unless every one of its diagnostics is among those the set eliminates
-// (TJeuDeContraintesCours::DiagnosticsAEliminer), so the same catalogue yields both sets:
+// (TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut), so the same catalogue yields both sets:
 // the substitute-only constraints fall out of the ordinary set, the weekly-distribution ones
 // out of the substitute set. An entry whose class the engine does not have yet makes no
 // constraint (its maker is nil), which the set skips.

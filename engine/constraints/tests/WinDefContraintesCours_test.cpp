@@ -51,7 +51,7 @@ protected:
     // A set holding every entry of the catalogue as a stand-in.
     std::unique_ptr<TJeuDeContraintesCours> JeuDeRemplacants(bool APourSubstituts) {
         auto jeu = std::make_unique<TJeuDeContraintesCours>(std::make_unique<TContexteContraintesCours>(B, Info),
-                                                            TJeuDeContraintesCours::DiagnosticsAEliminer(APourSubstituts),
+                                                            TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(APourSubstituts),
                                                             APourSubstituts);
         for (const TypeEntreeCatalogueContraintes& e : CatalogueContraintesCours())
             jeu->AjouterContraintes(e.Niveau, {new TContrainteCatalogueEssai(e)});
@@ -151,8 +151,8 @@ TEST_F(CatalogueContraintes, TheBuilderMakesTheClassesTheEngineHasInCatalogueOrd
         EXPECT_EQ(jeu->PourSubstitut(), substituts);
         EXPECT_EQ(jeu->BaseXiBrv(), B);
         EXPECT_EQ(jeu->ContexteCours()->InfoBase.PlacesParSemaine, Info.PlacesParSemaine);
-        EXPECT_EQ(static_cast<const TJeuDeContraintes&>(*jeu).DiagnosticsAEliminer(),
-                  TJeuDeContraintesCours::DiagnosticsAEliminer(substituts));
+        EXPECT_EQ(jeu->DiagnosticsAEliminer(),
+                  TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(substituts));
 
         // The stand-in set tells which entries the set keeps; the builder makes those whose
         // class exists.

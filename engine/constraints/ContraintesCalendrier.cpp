@@ -2,17 +2,21 @@
 
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/grid/ValeursPlaces.h"
+#include "queries/absences/RequetesAbsenceRessource.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/calendrier/RequetesPlaces.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_JourFerie.h"
 
 #include <algorithm>
+#include <vector>
 
 TLX_CLASS_IMPL(TContraintePeriodesClotureesCours)
 TLX_CLASS_IMPL(TContrainteJoursFeries)
+TLX_CLASS_IMPL(TContrainteAbsenceRessource)
 
 void TContraintePeriodesClotureesCours::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
     TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
@@ -62,6 +66,39 @@ void TContrainteJoursFeries::Appliquer(TValeursPlaces& AValeursPlaces, const Typ
         TypeDomaine entre;
         for (uint32_t w = sDebut + 1; w < sFin; ++w) entre.AjouterSemaine(w);
         entre = entre * ADomaine;
+        if (!entre.EstVide()) interdire(entre, 0, places - 1);
+    }
+}
+
+void TContrainteAbsenceRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+    TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    const uint32_t places = contexte.InfoBase.PlacesParSemaine;
+    if (places == 0) return;
+    const TypeRessourceContexte& r = contexte.RessourceAEvaluer;
+    std::vector<uint32_t> absences = FBaseXiBrv->XiAbsenceRessource()->NumerosAbsencesDeLaRessourceParDebut(r.Numero, r.Genre);
+    std::sort(absences.begin(), absences.end());
+    absences.erase(std::unique(absences.begin(), absences.end()), absences.end());
+    const uint32_t duree = contexte.CoursAEvaluer.Duree;
+    const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;
+    auto interdire = [&](const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin) {
+        AValeursPlaces.Interdire(ASemaines, ADebut, std::min(AFin, places - 1), duree, masque, {},
+                                 DiagAbsenceRessource, DiagnoPourRessource, true, {}, 0, 0);
+    };
+    TRequetesAbsenceRessource* requetes = FBaseXiBrv->RequetesAbsenceRessource();
+    for (uint32_t n : absences) {
+        uint32_t pDebut = 0, sDebut = 0, pFin = 0, sFin = 0;
+        if (!requetes->BornesDeLAbsence(n, pDebut, sDebut, pFin, sFin)) continue;
+        // The weeks of the year only.
+        if (sDebut > 52 || sFin < 1 || sFin < sDebut) continue;
+        if (sDebut == sFin) {
+            interdire(TypeDomaine::DepuisBits(uint64_t(1) << sDebut), pDebut, pFin);
+            continue;
+        }
+        if (sDebut >= 1) interdire(TypeDomaine::DepuisBits(uint64_t(1) << sDebut), pDebut, places - 1);
+        if (sFin <= 52) interdire(TypeDomaine::DepuisBits(uint64_t(1) << sFin), 0, pFin);
+        TypeDomaine entre;
+        for (uint32_t w = std::max<uint32_t>(sDebut + 1, 1); w < sFin && w <= 52; ++w) entre.AjouterSemaine(w);
         if (!entre.EstVide()) interdire(entre, 0, places - 1);
     }
 }

@@ -8,6 +8,10 @@
 // the last place of its last. A holiday within one week is barred whatever the weeks
 // evaluated; one across weeks only in the evaluated weeks.
 //
+// For substitutes too, the absences of the resource under evaluation bar the places they cover,
+// from their first open place to their last (not widened to whole days), with
+// DiagAbsenceRessource for the resource.
+//
 // Main thread only.
 
 #include "engine/constraints/ContraintesCours.h"
@@ -22,6 +26,14 @@ public:
 
 class TContrainteJoursFeries : public TContrainteCours {
     TLX_CLASS(TContrainteJoursFeries, TContrainteCours)
+public:
+    using TContrainteCours::TContrainteCours;
+
+    void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+};
+
+class TContrainteAbsenceRessource : public TContrainteCours {
+    TLX_CLASS(TContrainteAbsenceRessource, TContrainteCours)
 public:
     using TContrainteCours::TContrainteCours;
 

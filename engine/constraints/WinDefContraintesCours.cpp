@@ -51,7 +51,7 @@ const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
     {2, u"TContrainteRecreation", {DiagRecreation}, DiagAucun, nullptr},
     {2, u"TContrainteRegroupementCoursDePartie", {DiagAucun}, DiagAucun, nullptr},
     {2, u"TContrainteRepartitionSemaine", {DiagAucun}, DiagAucun, nullptr},
-    {2, u"TContrainteAbsenceRessource", {DiagAbsenceRessource}, DiagAucun, nullptr},
+    {2, u"TContrainteAbsenceRessource", {DiagAbsenceRessource}, DiagAucun, Creer<TContrainteAbsenceRessource>},
     {2, u"TContrainteChangementSemaineGAEV", {DiagChangementSemaineGAEV}, DiagAucun,
      Creer<TContrainteChangementSemaineGAEV>},
     {2, u"TContrainteConseilDeClasse", {DiagPresenceConseil}, DiagAucun, nullptr},

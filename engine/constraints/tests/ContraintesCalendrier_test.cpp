@@ -1,4 +1,5 @@
-// The closed periods of a course's calendar and, for substitutes, the public holidays.
+// The closed periods of a course's calendar and, for substitutes, the public holidays and the
+// absences of resources.
 
 #include "engine/constraints/ContraintesCalendrier.h"
 
@@ -8,6 +9,7 @@
 #include "engine/tests/BaseMoteurEssai.h"
 #include "engine/tests/SemainesEssai.h"
 #include "queries/calendrier/RequetesDomaines.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,73 @@ TEST_F(Calendrier, HolidaysBarTheirWholeDaysForSubstitutes) {
         EXPECT_TRUE(grille.DiagnosticsALaPlace(debut, SemainesEssai({semaine})).Contains(DiagJourFerie));
         (void)fin;
         G_JeuDeContraintesSubstituts.reset();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Calendrier, AnAbsenceBarsTheResourcesPlacesFromItsStartToItsEndForSubstitutes) {
+    TypeInfoGrilleCalcul info;
+    B->ParametresGrille()->GetInfoGrilleCalcul(info);
+    const uint32_t j = info.PlacesParJour;
+    // A place of the year: (week - 1) * 7 days + day, by places of a day.
+    auto placeAnnee = [&](uint32_t ASemaine, uint32_t AJour, uint32_t ACreneau) {
+        return ((ASemaine - 1) * 7 + AJour) * j + ACreneau;
+    };
+    struct Cas {
+        const char* Nom;
+        uint32_t Debut, Fin;
+        // Per week, the first and last course places barred.
+        std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> Barrees;
+    };
+    const Cas cas[] = {
+        {"ending within a day", placeAnnee(3, 1, 2), placeAnnee(3, 2, 4), {{3, j + 2, 2 * j + 4}}},
+        {"across weeks", placeAnnee(3, 4, 5), placeAnnee(5, 0, 3), {{3, 4 * j + 5, 5 * j - 1}, {4, 0, 5 * j - 1}, {5, 0, 3}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TearDown();
+        SetUp();
+        const uint32_t p = Prof(), autre = Prof();
+        TypeAbsenceRessource a{};
+        a.GenreRessource = Professeur;
+        a.NumeroRessource = p;
+        a.PlaceDebut = c.Debut;
+        a.PlaceFin = c.Fin;
+        Inserer(B->XiAbsenceRessource(), a);
+        TValeursPlaces grille(info);
+        for (bool substituts : {true, false}) {
+            SCOPED_TRACE(substituts);
+            std::unique_ptr<TJeuDeContraintesCours>& jeu = substituts ? G_JeuDeContraintesSubstituts : G_JeuDeContraintesCours;
+            CreerJeuDeContraintesCours(jeu, info, substituts);
+            for (uint32_t r : {p, autre}) {
+                const uint32_t cours = UnCours();
+                Lien(cours, Professeur, r);
+                TypeDomaine semaines;
+                semaines.AjouterIntervalle(1, 10);
+                jeu->AppliquerContraintesCoursNumero(cours, semaines, meEvaluerCoursPlacesPossibles, true, {}, grille);
+                for (uint32_t w = 1; w <= 10; ++w) {
+                    std::vector<uint32_t> attendu, obtenu;
+                    if (substituts && r == p)
+                        for (const auto& [semaine, debut, fin] : c.Barrees)
+                            if (semaine == w)
+                                for (uint32_t x = debut; x <= fin; ++x) attendu.push_back(x);
+                    for (uint32_t x = 0; x < info.PlacesParSemaine; ++x)
+                        if (!grille.Possible(w, x)) obtenu.push_back(x);
+                    EXPECT_EQ(obtenu, attendu) << "week " << w << " teacher " << r;
+                }
+            }
+            const auto& [semaine, debut, fin] = c.Barrees.front();
+            (void)fin;
+            if (substituts) {
+                const uint32_t cours = UnCours();
+                Lien(cours, Professeur, p);
+                jeu->AppliquerContraintesCoursNumero(cours, CDomainePlein, meEvaluerCoursPlacesPossibles, true, {}, grille);
+                EXPECT_TRUE(grille.DiagnosticsALaPlace(debut, SemainesEssai({semaine})).Contains(DiagAbsenceRessource));
+            }
+        }
     }
 }
 

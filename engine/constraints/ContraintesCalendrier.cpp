@@ -5,6 +5,7 @@
 #include "queries/absences/RequetesAbsenceRessource.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/calendrier/RequetesPlaces.h"
+#include "queries/conseils/RequetesConseils.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
@@ -17,6 +18,7 @@
 TLX_CLASS_IMPL(TContraintePeriodesClotureesCours)
 TLX_CLASS_IMPL(TContrainteJoursFeries)
 TLX_CLASS_IMPL(TContrainteAbsenceRessource)
+TLX_CLASS_IMPL(TContrainteConseilDeClasse)
 
 void TContraintePeriodesClotureesCours::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
     TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
@@ -100,5 +102,25 @@ void TContrainteAbsenceRessource::Appliquer(TValeursPlaces& AValeursPlaces, cons
         TypeDomaine entre;
         for (uint32_t w = std::max<uint32_t>(sDebut + 1, 1); w < sFin && w <= 52; ++w) entre.AjouterSemaine(w);
         if (!entre.EstVide()) interdire(entre, 0, places - 1);
+    }
+}
+
+bool TContrainteConseilDeClasse::Applicable(const TypeDomaine& ADomaine) const {
+    if (!TContrainteCours::Applicable(ADomaine)) return false;
+    const TContexteContraintesCours* contexte = ContexteCours();
+    return contexte &&
+           (contexte->RessourceAEvaluer.Genre == Professeur || contexte->RessourceAEvaluer.Genre == Salle);
+}
+
+void TContrainteConseilDeClasse::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+    TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    const TypeRessourceContexte& r = contexte.RessourceAEvaluer;
+    TRequetesConseils* conseils = FBaseXiBrv->RequetesConseils();
+    for (uint32_t p = 0; p < contexte.InfoBase.PlacesParSemaine; ++p) {
+        const TypePlaceEtDuree place = InitPlaceEtDuree(p, 1, SemaineAB, ADomaine);
+        if (conseils->RessourceEnConflitAvecConseils(r.Genre, r.Numero, place, false))
+            AValeursPlaces.InterdireSurPlace(ADomaine, p, contexte.CoursAEvaluer.Duree, contexte.CoursAEvaluerPlus.Masque,
+                                             DiagPresenceConseil, DiagnoPourRessource, {});
     }
 }

@@ -10,7 +10,8 @@
 //
 // For substitutes too, the absences of the resource under evaluation bar the places they cover,
 // from their first open place to their last (not widened to whole days), with
-// DiagAbsenceRessource for the resource.
+// DiagAbsenceRessource for the resource; and a teacher or a room taking part in a class council
+// held at a place is barred from that place in the weeks evaluated (DiagPresenceConseil).
 //
 // Main thread only.
 
@@ -37,5 +38,14 @@ class TContrainteAbsenceRessource : public TContrainteCours {
 public:
     using TContrainteCours::TContrainteCours;
 
+    void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+};
+
+class TContrainteConseilDeClasse : public TContrainteCours {
+    TLX_CLASS(TContrainteConseilDeClasse, TContrainteCours)
+public:
+    using TContrainteCours::TContrainteCours;
+
+    bool Applicable(const TypeDomaine& ADomaine) const override;
     void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
 };

@@ -54,7 +54,7 @@ const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
     {2, u"TContrainteAbsenceRessource", {DiagAbsenceRessource}, DiagAucun, Creer<TContrainteAbsenceRessource>},
     {2, u"TContrainteChangementSemaineGAEV", {DiagChangementSemaineGAEV}, DiagAucun,
      Creer<TContrainteChangementSemaineGAEV>},
-    {2, u"TContrainteConseilDeClasse", {DiagPresenceConseil}, DiagAucun, nullptr},
+    {2, u"TContrainteConseilDeClasse", {DiagPresenceConseil}, DiagAucun, Creer<TContrainteConseilDeClasse>},
     {2, u"TContraintePrioriteRemplacementProf", {DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2},
      DiagAucun, nullptr},
 

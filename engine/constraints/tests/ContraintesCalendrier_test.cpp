@@ -1,5 +1,5 @@
 // The closed periods of a course's calendar and, for substitutes, the public holidays and the
-// absences of resources.
+// absences of resources and their class councils.
 
 #include "engine/constraints/ContraintesCalendrier.h"
 
@@ -10,6 +10,8 @@
 #include "engine/tests/SemainesEssai.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/marks/TableBrv_ConseilDeClasse.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +176,64 @@ TEST_F(Calendrier, AnAbsenceBarsTheResourcesPlacesFromItsStartToItsEndForSubstit
                 EXPECT_TRUE(grille.DiagnosticsALaPlace(debut, SemainesEssai({semaine})).Contains(DiagAbsenceRessource));
             }
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Calendrier, ATeacherOrRoomAtAClassCouncilIsBarredFromItsPlaceForSubstitutes) {
+    TypeInfoGrilleCalcul info;
+    B->ParametresGrille()->GetInfoGrilleCalcul(info);
+    const uint32_t j = info.PlacesParJour;
+    // A session over the whole timetable day from Wednesday of week 1 to Tuesday of week 3; a
+    // council on its Monday of week 3 (working day 8 of the session) at slot 3.
+    auto jour = [&](uint32_t ASemaine, uint32_t AJour) {
+        return double(B->ParametresAnnee()->DateDebutPremiereSemaine()) + 7.0 * (ASemaine - 1) + AJour;
+    };
+    TypeSessionConseil s;
+    B->XiSessionConseil()->InitialiserArticle(&s);
+    s.Libelle = u"S";
+    s.DateDebut = jour(1, 2);
+    s.DateFin = jour(3, 1);
+    s.PlaceRelativeATlx = 0;
+    s.PlacesParSequence = 1;
+    s.DureeParJour = j;
+    const uint32_t session = Inserer(B->XiSessionConseil(), s);
+    const uint32_t coursConseil = UnCours(CoursSimple, 0, 8 * j + 3, 1);
+    ModifierCours(coursConseil, [](TypeCours& c) {
+        c.StatutCours = ConseilDeClasse;
+        c.Etat = Pose;
+    });
+    TypeConseilDeClasse c{};
+    c.NumeroSession = session;
+    c.NumeroCours = coursConseil;
+    Inserer(B->XiConseilDeClasse(), c);
+    const uint32_t prof = Prof(), salle = UneSalle(), classe = UneClasse(), autre = Prof();
+    for (uint32_t r : {prof, salle}) Lien(coursConseil, r == prof ? Professeur : Salle, r);
+    Lien(coursConseil, Classe, classe);
+
+    TValeursPlaces grille(info);
+    CreerJeuDeContraintesCours(G_JeuDeContraintesSubstituts, info, true);
+    struct Cas {
+        const char* Nom;
+        TypeGenreRessource Genre;
+        uint32_t Numero;
+        bool Barree;
+    };
+    for (const Cas& k : {Cas{"teacher", Professeur, prof, true}, Cas{"room", Salle, salle, true},
+                         Cas{"class", Classe, classe, false}, Cas{"another teacher", Professeur, autre, false}}) {
+        SCOPED_TRACE(k.Nom);
+        const uint32_t cours = UnCours();
+        Lien(cours, k.Genre, k.Numero);
+        G_JeuDeContraintesSubstituts->AppliquerContraintesCoursNumero(cours, SemainesEssai({3}),
+                                                                      meEvaluerCoursPlacesPossibles, true, {}, grille);
+        std::vector<uint32_t> barrees;
+        for (uint32_t x = 0; x < info.PlacesParSemaine; ++x)
+            if (!grille.Possible(3, x)) barrees.push_back(x);
+        EXPECT_EQ(barrees, k.Barree ? std::vector<uint32_t>{3} : std::vector<uint32_t>{});
+        if (k.Barree) EXPECT_TRUE(grille.DiagnosticsALaPlace(3, SemainesEssai({3})).Contains(DiagPresenceConseil));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/tests/BaseMoteurEssai.h"
+#include "engine/tests/CompteurAllocationsEssai.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
 #include "engine/tests/SemainesEssai.h"
 #include "queries/cours/RequetesCoursDeRessource.h"
@@ -211,6 +212,37 @@ TEST_F(NonSimultaneite, AFatherIsClosedAtTheEndStartPlaceByStartPlaceAndWeekByWe
     EXPECT_EQ(ImpossiblesJour0(11), ListePlaces{9});
     EXPECT_TRUE(Diags(4).Contains(DiagOccupe));
     EXPECT_TRUE(Diags(4).Contains(DiagPicOccupation));
+}
+
+TEST_F(NonSimultaneite, AnEvaluationAllocatesNothingPerCousinAfterWarmUp) {
+    const uint32_t p = Prof(), s = UneSalle(3), g = UneSalle(2), s2 = UneSalle();
+    SalleDansGroupe(g, s2);
+    const uint32_t e = UnCours(CoursSimple, 0, 0, 2);
+    for (const auto& [genre, r] : std::initializer_list<std::pair<TypeGenreRessource, uint32_t>>{
+             {Professeur, p}, {Salle, s}, {Salle, s2}})
+        Lien(e, genre, r);
+    auto allocations = [&](bool ADiagnostic) {
+        CreerJeuDeContraintesCours(G_JeuDeContraintesCours, Info, false);
+        auto evaluer = [&] {
+            G_JeuDeContraintesCours->AppliquerContraintesCoursNumero(e, CDomainePlein, meEvaluerCoursPlacesPossibles,
+                                                                     ADiagnostic, {}, *Grille);
+        };
+        for (int i = 0; i < 3; ++i) evaluer(); // warm-up
+        TCompteurAllocationsEssai compteur;
+        evaluer();
+        return compteur.Nombre();
+    };
+    const uint64_t peu[] = {allocations(false), allocations(true)};
+    // Cousins of every kind: the teacher's, the room's (counted), the grouped room's (its group
+    // counted at level 4), some imposed; each its own course, not a session of the evaluated one.
+    for (uint32_t i = 0; i < 40; ++i) {
+        const TypeGenreRessource genre = i % 3 == 0 ? Professeur : Salle;
+        const uint32_t r = i % 3 == 0 ? p : i % 3 == 1 ? s : (i % 2 ? s2 : g);
+        const uint32_t c = CoursPose(i % 47, 1 + i % 2, {{genre, r}}, i % 5 ? Pose : Impose);
+        ModifierCours(c, [&](TypeCours& x) { x.IdentifiantCours = 1000 + c; });
+    }
+    EXPECT_EQ(allocations(false), peu[0]);
+    EXPECT_EQ(allocations(true), peu[1]);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -151,7 +151,6 @@ void TContrainteNonSimultaneiteGroupeDeSalles::GenantsALaPlace(uint32_t APlace, 
 
 void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
     TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
-    if (FToutInterdit) return;
     const TContexteContraintesCours& contexte = *ContexteCours();
     TypeCousinCourant cousin;
     if (!LireCousinCourant(FBaseXiBrv, contexte, ADomaine, cousin)) return;

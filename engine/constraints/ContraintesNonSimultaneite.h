@@ -61,6 +61,6 @@ private:
     // The fathers of the cousins occupying each place, by week; emptied, not freed, at the end.
     std::unique_ptr<TGenantsParPlace> FGenants;
     std::vector<uint32_t> FGenantsSemaine;
-    // Initialiser barred the whole week: the cousins have nothing to add.
+    // Initialiser barred the whole week: Finaliser has nothing to close.
     bool FToutInterdit = false;
 };

@@ -179,6 +179,12 @@ TEST_F(NonSimultaneite, ACourseNeedingMoreOccurrencesThanTheRoomHasIsBarredFromT
     EXPECT_EQ(Grille->NombrePlacesPossibles(SemainesEssai({1})), 0u);
     EXPECT_TRUE(Diags(17, 2).Contains(DiagOccupe));
     EXPECT_FALSE(Diags(17, 2).Contains(DiagPicOccupation));
+    // A cousin then only names itself where it sits.
+    const uint32_t cousin = CoursPose(17, 1, {{Salle, s}});
+    Evaluer(e, SemainesEssai({1, 2}));
+    EXPECT_EQ(Grille->NombrePlacesPossibles(SemainesEssai({1})), 0u);
+    EXPECT_EQ(Grille->GenantsParPlace().GetTGenants(17, 2), std::vector<uint32_t>{cousin});
+    EXPECT_TRUE(Grille->GenantsParPlace().GetTGenants(16, 2).empty());
 }
 
 TEST_F(NonSimultaneite, ARoomGroupAboveTheRoomCountsItsOwnOccurrences) {

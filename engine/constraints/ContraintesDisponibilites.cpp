@@ -159,8 +159,12 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& AVal
     const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;
     const bool placeUnique = contexte.OptionsEvaluation.Contains(oeAvecPlaceUnique);
     const auto* jeu = static_cast<const TJeuDeContraintesCours*>(Jeu());
+    // The best-place scoring pictures teachers, classes and parts: the rows go to the picture of
+    // the resource under evaluation only (a room's would land in the last one scored).
     TEvaluationRessource* notation =
         contexte.OptionsEvaluation.Contains(oeAvecMeilleurePlace) && jeu ? jeu->EvaluationRessource() : nullptr;
+    if (notation && (notation->GenreRessource() != r.Genre || notation->NumeroRessource() != r.Numero))
+        notation = nullptr;
     TXiDisponibilite* dispos = FBaseXiBrv->XiDisponibilite();
 
     if (FSaufPrioriteRemplacement) {

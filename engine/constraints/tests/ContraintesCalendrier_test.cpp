@@ -233,7 +233,9 @@ TEST_F(Calendrier, ATeacherOrRoomAtAClassCouncilIsBarredFromItsPlaceForSubstitut
         for (uint32_t x = 0; x < info.PlacesParSemaine; ++x)
             if (!grille.Possible(3, x)) barrees.push_back(x);
         EXPECT_EQ(barrees, k.Barree ? std::vector<uint32_t>{3} : std::vector<uint32_t>{});
-        if (k.Barree) EXPECT_TRUE(grille.DiagnosticsALaPlace(3, SemainesEssai({3})).Contains(DiagPresenceConseil));
+        if (k.Barree) {
+            EXPECT_TRUE(grille.DiagnosticsALaPlace(3, SemainesEssai({3})).Contains(DiagPresenceConseil));
+        }
     }
 }
 

@@ -133,7 +133,9 @@ TEST_F(Disponibilites, TheRowsOfTheCourseForbidOrWeighItsPlaces) {
         EXPECT_TRUE(Grille->Possible(3, 12));
         EXPECT_EQ(Grille->GetValeur(3, 13), 0);
         EXPECT_TRUE(Grille->Possible(1, 14));
-        if (c.Diagnostic != DiagAucun) EXPECT_TRUE(Diags(12).Contains(c.Diagnostic));
+        if (c.Diagnostic != DiagAucun) {
+            EXPECT_TRUE(Diags(12).Contains(c.Diagnostic));
+        }
         EXPECT_FALSE(Diags(12).Contains(DiagIndisponibiliteSoupleCours) && c.Possible);
     }
 }
@@ -274,7 +276,9 @@ TEST_F(Disponibilites, APartOfAVariableHeadcountPartitionKeepsToItsCoursesWeeksF
         ModifierCours(cours, [&](TypeCours& x) { x.DomaineCours = semaines; });
         Evaluer(cours, c.Substituts);
         EXPECT_EQ(Impossibles(17), c.Interdites);
-        if (c.Interdites) EXPECT_TRUE(Diags(17, 11).Contains(DiagChangementSemaineGAEV));
+        if (c.Interdites) {
+            EXPECT_TRUE(Diags(17, 11).Contains(DiagChangementSemaineGAEV));
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/tests/BaseMoteurEssai.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
+#include "engine/tests/RessourcesLieesEssai.h"
 #include "engine/tests/SemainesEssai.h"
 
 #include <gtest/gtest.h>
@@ -299,15 +300,7 @@ protected:
         if (AGenre == PartieDivision) return {GA_Classe, B->XiPartieDeClasse()->GetNumeroClasse(ANumero)};
         if (AGenre == Salle) {
             uint32_t racine = ANumero;
-            for (bool monte = true; monte;) {
-                monte = false;
-                for (auto p = B->XiRelationSalles()->GetEnumerator(); p.Suivant();)
-                    if (p.Article().NumeroSalle == racine) {
-                        racine = p.Article().NumeroGroupe;
-                        monte = true;
-                        break;
-                    }
-            }
+            for (uint32_t g = GroupeDeLaSalleEssai(B, racine); g != 0; g = GroupeDeLaSalleEssai(B, racine)) racine = g;
             return {GA_Salle, racine};
         }
         return {GenreRessourceEnGenreArticleDispo(AGenre), ANumero};

@@ -14,6 +14,7 @@
 #include "engine/tests/BaseMoteurEssai.h"
 #include "engine/tests/CompteurAllocationsEssai.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
+#include "engine/tests/RessourcesLieesEssai.h"
 #include "engine/tests/SemainesEssai.h"
 #include "queries/cours/RequetesCoursDeRessource.h"
 
@@ -256,36 +257,11 @@ TEST_F(NonSimultaneite, AnEvaluationAllocatesNothingPerCousinAfterWarmUp) {
 
 class NonSimultaneiteModele : public NonSimultaneite {
 protected:
-    using TRessource = std::pair<TypeGenreRessource, uint32_t>;
+    using TRessource = TypeRessourceEssai;
 
-    uint32_t GroupeDe(uint32_t ASalle) {
-        for (auto p = B->XiRelationSalles()->GetEnumerator(); p.Suivant();)
-            if (p.Article().NumeroSalle == ASalle) return p.Article().NumeroGroupe;
-        return 0;
-    }
-    void MembresDe(uint32_t AGroupe, std::set<TRessource>& AEnsemble) {
-        for (auto p = B->XiRelationSalles()->GetEnumerator(); p.Suivant();)
-            if (p.Article().NumeroGroupe == AGroupe && AEnsemble.insert({Salle, p.Article().NumeroSalle}).second)
-                MembresDe(p.Article().NumeroSalle, AEnsemble);
-    }
-    // The resources whose courses meet the resource's: a class and its parts; a part, its class
-    // and its linked parts; every room of the topmost room group and that group.
+    uint32_t GroupeDe(uint32_t ASalle) { return GroupeDeLaSalleEssai(B, ASalle); }
     std::set<TRessource> Liees(TypeGenreRessource AGenre, uint32_t ANumero) {
-        std::set<TRessource> e{{AGenre, ANumero}};
-        if (AGenre == Classe) {
-            for (auto p = B->XiPartieDeClasse()->GetEnumerator(); p.Suivant();)
-                if (p.Numero() != 0 && p.Article().NumeroClasse == ANumero) e.insert({PartieDivision, p.Numero()});
-        } else if (AGenre == PartieDivision) {
-            e.insert({Classe, B->XiPartieDeClasse()->GetArticle(ANumero, 2)->Contenu().NumeroClasse});
-            for (auto p = B->XiRelationPartiesDeClasse()->GetEnumerator(); p.Suivant();)
-                if (p.Article().NumeroPartie1 == ANumero) e.insert({PartieDivision, p.Article().NumeroPartie2});
-        } else if (AGenre == Salle) {
-            uint32_t racine = ANumero;
-            for (uint32_t g = GroupeDe(racine); g != 0; g = GroupeDe(racine)) racine = g;
-            e = {{Salle, racine}};
-            MembresDe(racine, e);
-        }
-        return e;
+        return RessourcesLieesEssai(B, AGenre, ANumero);
     }
     int32_t Occurrences(TypeGenreRessource AGenre, uint32_t ANumero) {
         if (AGenre == Professeur) return B->XiProfesseur()->GetArticle(ANumero, 2)->Contenu().NombreDOccurences;

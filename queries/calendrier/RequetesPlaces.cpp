@@ -113,6 +113,14 @@ bool TRequetesPlaces::BornesOuvreesDePlaces(int32_t X, int32_t Y, uint32_t& ASem
     return debutOuvre && finOuvre;
 }
 
+bool TRequetesPlaces::SemainesEtPlacesDeIntervalle(int32_t X, int32_t Y, uint32_t& ASemaineDebut,
+                                                   uint32_t& APlaceDebut, uint32_t& ASemaineFin,
+                                                   uint32_t& APlaceFin) const {
+    if (X < 0 || Y < X) return false;
+    return BornesOuvreesDePlaces(X, Y, ASemaineDebut, APlaceDebut, ASemaineFin, APlaceFin) && ASemaineDebut >= 1 &&
+           ASemaineFin <= 52;
+}
+
 bool TRequetesPlaces::EstPlaceAnneeApresMidi(int32_t N) const {
     return uint32_t(Mod(Mod(N, P7()), P())) >= FGrille->PlaceDemiJourneeAbsence();
 }

@@ -44,6 +44,9 @@ public:
     // when both fell on a working day.
     bool BornesOuvreesDePlaces(int32_t X, int32_t Y, uint32_t& ASemaineDebut, uint32_t& APlaceDebut,
                                uint32_t& ASemaineFin, uint32_t& APlaceFin) const;
+    // The same bounds, answered only when both fall on a working day within weeks 1 to 52.
+    bool SemainesEtPlacesDeIntervalle(int32_t X, int32_t Y, uint32_t& ASemaineDebut, uint32_t& APlaceDebut,
+                                      uint32_t& ASemaineFin, uint32_t& APlaceFin) const;
     bool EstPlaceAnneeApresMidi(int32_t N) const;
     bool EstPlaceApresMidi(uint32_t C) const;
 

@@ -39,6 +39,25 @@ uint32_t TXiPlacesOuCousinGenant::Ajouter(TypePlacesOuCousinGenant&& ARecord) {
     return numero;
 }
 
+void TXiPlacesOuCousinGenant::Vider() {
+    for (TypePlacesOuCousinGenant& r : FArticles)
+        if (r.Genants) FGenantsLibres.push_back(std::move(r.Genants));
+    FArticles.clear();
+    FOrdre.clear();
+    FCourant = 0;
+}
+
+std::unique_ptr<TTableauDomaine> TXiPlacesOuCousinGenant::NouveauGenants(uint32_t ANombre) {
+    while (!FGenantsLibres.empty()) {
+        std::unique_ptr<TTableauDomaine> t = std::move(FGenantsLibres.back());
+        FGenantsLibres.pop_back();
+        if (t->Count() != ANombre) continue;
+        t->Vider();
+        return t;
+    }
+    return std::make_unique<TTableauDomaine>(ANombre);
+}
+
 TContexteContraintesCours::TContexteContraintesCours(TBaseXiBrv* ABase, const TypeInfoGrilleCalcul& AInfosBase)
     : TContexteContraintes(AInfosBase), FBase(ABase) {}
 
@@ -95,10 +114,20 @@ bool TContexteContraintesCours::JourDeLaPlaceEstAEvaluer(uint32_t APlace) const 
 
 void TContexteContraintesCours::OuvrirPlacesOuCousinGenant() {
     FermerPlacesOuCousinGenant();
-    FTablePlacesOuCousinGenant = std::make_shared<TXiPlacesOuCousinGenant>();
+    // A table no copy shares is emptied and reused: evaluations follow one another.
+    if (FTableLibre && FTableLibre.use_count() == 1) {
+        FTableLibre->Vider();
+        FTablePlacesOuCousinGenant = std::move(FTableLibre);
+    } else {
+        FTablePlacesOuCousinGenant = std::make_shared<TXiPlacesOuCousinGenant>();
+    }
+    FTableLibre.reset();
 }
 
-void TContexteContraintesCours::FermerPlacesOuCousinGenant() { FTablePlacesOuCousinGenant.reset(); }
+void TContexteContraintesCours::FermerPlacesOuCousinGenant() {
+    if (FTablePlacesOuCousinGenant) FTableLibre = std::move(FTablePlacesOuCousinGenant);
+    FTablePlacesOuCousinGenant.reset();
+}
 
 const TTableauDomaine* TContexteContraintesCours::Genants() const {
     const TypePlacesOuCousinGenant* r =
@@ -126,7 +155,7 @@ void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinC
     if (!FTablePlacesOuCousinGenant) return;
     FTablePlacesOuCousinGenant->OublierCourant();
     TypePlacesOuCousinGenant r;
-    r.Genants = std::make_unique<TTableauDomaine>(InfoBase.PlacesParJour);
+    r.Genants = FTablePlacesOuCousinGenant->NouveauGenants(InfoBase.PlacesParJour);
     r.NumeroCousin = ANumeroCours;
     const TypeRelationCoursRessource lien = FBase->XiRelationCoursRessource()->Courant().Contenu;
     {

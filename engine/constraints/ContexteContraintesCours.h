@@ -75,11 +75,16 @@ public:
     // nil when none is current.
     const TypePlacesOuCousinGenant* Courant() const { return FCourant ? &FArticles[FCourant - 1] : nullptr; }
     void OublierCourant() { FCourant = 0; }
+    // Every record gone; the storage and the records' tables are kept for the next evaluation.
+    void Vider();
+    // An empty table of ANombre places, one of the kept ones when there is one.
+    std::unique_ptr<TTableauDomaine> NouveauGenants(uint32_t ANombre);
 
 private:
     std::vector<TypePlacesOuCousinGenant> FArticles;
     std::vector<uint32_t> FOrdre; // article numbers by key
     uint32_t FCourant = 0;
+    std::vector<std::unique_ptr<TTableauDomaine>> FGenantsLibres;
 };
 
 class TContexteContraintesCours : public TContexteContraintes {
@@ -133,4 +138,5 @@ private:
 
     TBaseXiBrv* FBase;
     std::shared_ptr<TXiPlacesOuCousinGenant> FTablePlacesOuCousinGenant; // shared by copies
+    std::shared_ptr<TXiPlacesOuCousinGenant> FTableLibre; // the last closed table, kept for reuse
 };

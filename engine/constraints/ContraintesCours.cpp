@@ -1,0 +1,246 @@
+#include "engine/constraints/ContraintesCours.h"
+
+#include "engine/constraints/ContexteContraintesCours.h"
+#include "engine/foundations/BaseMoteur.h"
+#include "engine/foundations/UtilitaireTraceCalcul.h"
+#include "engine/grid/ValeursPlaces.h"
+#include "engine/meetings/SauvegardeCourant.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "foundation/options/WinOptions.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/common/TableauDomaine.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_Cours.h"
+
+#include <algorithm>
+#include <cstring>
+
+TLX_CLASS_IMPL(TViolable)
+TLX_CLASS_IMPL(TContrainteCours)
+TLX_CLASS_IMPL(TContrainteIndirecteCours)
+
+namespace {
+
+constexpr uint32_t CSansFinMatin = 0xFFFFFFFF;
+
+const TypeInfoGrilleCalcul* InfoGrilleDe(const TContrainte* AContrainte) {
+    const TContexteContraintes* contexte = AContrainte ? AContrainte->Contexte() : nullptr;
+    return contexte ? &contexte->InfoBase : nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TViolable
+
+TViolable::TViolable(TypeDiagnostic ADiagnostic, TContrainte* AMere)
+    : FDiagnosticPourViolation(ADiagnostic), FContrainteMere(AMere) {}
+
+uint32_t TViolable::PlacesParSemaine() const {
+    const TypeInfoGrilleCalcul* info = InfoGrilleDe(FContrainteMere);
+    return info ? info->PlacesParSemaine : 0;
+}
+
+uint32_t TViolable::PlacesParJour() const {
+    const TypeInfoGrilleCalcul* info = InfoGrilleDe(FContrainteMere);
+    return info ? info->PlacesParJour : 0;
+}
+
+void TViolable::PreparerViolation(const TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+    std::memset(static_cast<void*>(&PreViolation), 0, sizeof PreViolation);
+    PreViolation.FIdentite.FDiagnostic = FDiagnosticPourViolation;
+    PreViolation.FIdentite.FPremierJour = 0;
+    PreViolation.FIdentite.FDernierJour = 6;
+    PreViolation.FIdentite.FPlage = pvInvalide;
+    if (const TContexteContraintes* contexte = AValeursPlaces.Contexte) {
+        PreViolation.FIdentite.FGenreRessource = contexte->RessourceAEvaluer.Genre;
+        PreViolation.FIdentite.FNumeroRessource = contexte->RessourceAEvaluer.Numero;
+    }
+    PreViolation.FDomaine = ADomaine;
+    PreViolation.FDureeDP = AValeursPlaces.InfoBase().PlacesParSemaine;
+    std::memset(static_cast<void*>(&DeltaSeuilViolation), 0, sizeof DeltaSeuilViolation);
+    DeltaSeuilViolation.FRespecte = true;
+    // The relaxed grid, which records violations through its current violable, comes with
+    // the relaxations; a plain grid has none to register.
+}
+
+void TViolable::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
+                                uint32_t AFinMatin, uint32_t ADebutSoir) {
+    const uint32_t parJour = PlacesParJour();
+    const uint32_t aucune = PlacesParSemaine();
+    PreViolation.FDebutComplicite = ADebutComplicite;
+    PreViolation.FDureeComplicite = AFinComplicite - ADebutComplicite + 1;
+    PreViolation.FIdentite.FPremierJour = TypeJourViole(parJour ? ADebutComplicite / parJour : 0);
+    PreViolation.FIdentite.FDernierJour = TypeJourViole(parJour ? AFinComplicite / parJour : 0);
+    PreViolation.FIdentite.FPlage = APlage;
+    PreViolation.FDureeDP = 0;
+    if (AFinMatin == CSansFinMatin || ADebutSoir == AFinMatin) {
+        PreViolation.FDebutDP = aucune;
+    } else if (ADebutSoir < AFinMatin) {
+        PreViolation.FDebutDP = aucune;
+        const TBaseXiBrv* base = FContrainteMere ? FContrainteMere->BaseXiBrv() : nullptr;
+        if (base && base->ParametresGrille()) {
+            const TParametresGrille& grille = *base->ParametresGrille();
+            if (grille.DemiPension().FActivation && grille.JoursConcernesDemiPension(PreViolation.FIdentite.FPremierJour))
+                PreViolation.FDebutDP = grille.DemiPension().FDebutDemiPension;
+        }
+    } else {
+        const uint32_t debutJour = parJour ? ADebutComplicite / parJour * parJour : 0;
+        PreViolation.FDebutDP = debutJour + AFinMatin;
+        PreViolation.FDureeDP = ADebutSoir - AFinMatin;
+    }
+}
+
+void TViolable::PlagerViolationSemaine() {
+    const TypeInfoGrilleCalcul* info = InfoGrilleDe(FContrainteMere);
+    const uint32_t places = info ? info->PlacesParSemaine : 0;
+    PreViolation.FDebutComplicite = 0;
+    PreViolation.FDureeComplicite = places;
+    PreViolation.FIdentite.FPremierJour = 0;
+    PreViolation.FIdentite.FDernierJour = TypeJourViole(info && info->JoursParSemaine ? info->JoursParSemaine - 1 : 0);
+    PreViolation.FIdentite.FPlage = pvSemaine;
+    PreViolation.FDebutDP = places;
+    PreViolation.FDureeDP = 0;
+}
+
+void TViolable::SurRequeteViolation(TypePreViolation& APreViolation, TypeDeltaSeuilViolation& ADeltaSeuilViolation,
+                                    int32_t& AIncrement) const {
+    APreViolation = PreViolation;
+    ADeltaSeuilViolation = DeltaSeuilViolation;
+    AIncrement = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TContrainteCours
+
+TContrainteCours::TContrainteCours(const TypeDiagnostics& ADiagnostics, TypeDiagnostic ADiagnosticPourViolation,
+                                   TContrainte* AContrainteMere)
+    : TContrainte(BaseXiMoteur(), AContrainteMere, ADiagnostics),
+      FViolable(std::make_unique<TViolable>(ADiagnosticPourViolation, this)) {}
+
+TContrainteCours::~TContrainteCours() = default;
+
+TContexteContraintesCours* TContrainteCours::ContexteCours() const {
+    return static_cast<TContexteContraintesCours*>(Contexte());
+}
+
+void TContrainteCours::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+    TContrainte::Appliquer(AValeursPlaces, ADomaine);
+    FViolable->PreparerViolation(AValeursPlaces, ADomaine);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TContrainteIndirecteCours
+
+TContrainteIndirecteCours::TContrainteIndirecteCours(const TypeDiagnostics& ADiagnostics,
+                                                     TypeDiagnostic ADiagnosticPourViolation,
+                                                     TContrainte* AContrainteMere)
+    : TContrainteIndirecte(BaseXiMoteur(), AContrainteMere, ADiagnostics),
+      FViolable(std::make_unique<TViolable>(ADiagnosticPourViolation, this)) {}
+
+TContrainteIndirecteCours::~TContrainteIndirecteCours() = default;
+
+TContexteContraintesCours* TContrainteIndirecteCours::ContexteCours() const {
+    return static_cast<TContexteContraintesCours*>(Contexte());
+}
+
+String TContrainteIndirecteCours::StrPourTrace() const {
+    const uint32_t cousin =
+        FBaseXiBrv ? FBaseXiBrv->XiCours()->GestionCourant()->NumeroArticleCourant() : 0;
+    return TContrainteIndirecte::StrPourTrace() + u" pour cousin " + IntToStr(int64_t(cousin));
+}
+
+void TContrainteIndirecteCours::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+    TContrainteIndirecte::Initialiser(AValeursPlaces, ADomaine);
+    const TypeInfoGrilleCalcul& info = AValeursPlaces.InfoBase();
+    const TContexteContraintes* contexte = Contexte();
+    const TypeInfoGrilleCalcul& grille = contexte ? contexte->InfoBase : info;
+    FNombreJours = grille.JoursParSemaine;
+    if (FPlacesOuCousinGenantParJour.size() < FNombreJours) FPlacesOuCousinGenantParJour.resize(FNombreJours);
+    for (uint32_t j = 0; j < FNombreJours; ++j) {
+        std::unique_ptr<TTableauDomaine>& jour = FPlacesOuCousinGenantParJour[j];
+        if (!jour || jour->Count() != grille.PlacesParJour)
+            jour = std::make_unique<TTableauDomaine>(grille.PlacesParJour);
+        else
+            jour->Vider();
+    }
+}
+
+void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> ACousins, int32_t AIndiceMax,
+                                                    const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces) {
+    TBaseXiBrv* base = FBaseXiBrv;
+    TContexteContraintesCours* contexte = ContexteCours();
+    TXiCours* cours = base->XiCours();
+    TXiRelationCoursRessource* liens = base->XiRelationCoursRessource();
+    TSauvegardeCourant sc(cours), sl(liens);
+
+    FViolable->PreparerViolation(AValeursPlaces, ADomaine);
+    AValeursPlaces.ActiverSurdiagnostic(OptionsVeltrane.evaluateur.activer_surdiagnostics);
+    Initialiser(AValeursPlaces, ADomaine);
+
+    const int32_t dernier = std::min<int32_t>(AIndiceMax, int32_t(ACousins.size()) - 1);
+    for (int32_t i = 0; i <= dernier; ++i) {
+        if (!liens->GestionCourant()->Acceder(ACousins[size_t(i)])) continue;
+        const TypeRelationCoursRessource& lien = liens->Courant().Contenu;
+        if (!cours->GestionCourant()->Acceder(lien.NumeroCours)) continue;
+        if (contexte) contexte->AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants();
+        const TypeCours& cousin = cours->Courant().Contenu;
+        const TypeDomaine vrai = contexte ? contexte->DomaineVraiCousin(cousin) : cousin.DomaineCours;
+        const TypeDomaine semaines = ADomaine * vrai * lien.DomaineRelation;
+        if (semaines.EstVide()) continue;
+        FViolable->PreparerViolation(AValeursPlaces, semaines);
+        AValeursPlaces.ActiverSurdiagnostic(false);
+        Appliquer(AValeursPlaces, semaines);
+    }
+
+    FViolable->PreparerViolation(AValeursPlaces, ADomaine);
+    if (TraceCalculActive(tcEvaluationContraintes)) TracerLigneCalcul(u"(" + StrPourTrace() + u" ==> Finaliser)");
+    AValeursPlaces.ActiverSurdiagnostic(OptionsVeltrane.evaluateur.activer_surdiagnostics);
+    Finaliser(AValeursPlaces, ADomaine);
+}
+
+void TContrainteIndirecteCours::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+    LibererPlacesOuCousinGenantParJour();
+    FNombreJours = 0;
+    TContrainteIndirecte::Finaliser(AValeursPlaces, ADomaine);
+}
+
+void TContrainteIndirecteCours::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
+                                                TypePlageViolation APlage, uint32_t AFinMatin, uint32_t ADebutSoir) {
+    FViolable->PlagerViolation(ADebutComplicite, AFinComplicite, APlage, AFinMatin, ADebutSoir);
+}
+
+TTableauDomaine* TContrainteIndirecteCours::PlacesOuCousinGenantDuJour(uint32_t AJour) const {
+    return AJour < FNombreJours && AJour < FPlacesOuCousinGenantParJour.size()
+               ? FPlacesOuCousinGenantParJour[AJour].get()
+               : nullptr;
+}
+
+void TContrainteIndirecteCours::ViderPlacesOuCousinGenantParJour() {
+    const TContexteContraintes* contexte = Contexte();
+    const uint32_t places = contexte ? contexte->InfoBase.PlacesParJour : 0;
+    for (uint32_t j = 0; j < FNombreJours; ++j) {
+        std::unique_ptr<TTableauDomaine>& jour = FPlacesOuCousinGenantParJour[j];
+        if (!jour)
+            jour = std::make_unique<TTableauDomaine>(places);
+        else
+            jour->Vider();
+    }
+}
+
+void TContrainteIndirecteCours::AjouterPlacesGenantesCousinCourant() {
+    const TContexteContraintesCours* contexte = ContexteCours();
+    const TTableauDomaine* genants = contexte ? contexte->Genants() : nullptr;
+    if (!genants || contexte->InfoBase.PlacesParJour == 0) return;
+    const TypeCours& cousin = FBaseXiBrv->XiCours()->Courant().Contenu;
+    const uint32_t jour = FBaseXiBrv->XiCours()->PlaceEffective(cousin) / contexte->InfoBase.PlacesParJour;
+    TTableauDomaine* table = PlacesOuCousinGenantDuJour(jour);
+    if (!table) return;
+    for (uint32_t p = 0; p < genants->Count() && p < table->Count(); ++p) table->Ajouter(genants->GetDomaine(p), p);
+}
+
+void TContrainteIndirecteCours::LibererPlacesOuCousinGenantParJour() {
+    // The tables are kept for the next evaluation; what they held is gone.
+    for (uint32_t j = 0; j < FNombreJours && j < FPlacesOuCousinGenantParJour.size(); ++j)
+        if (FPlacesOuCousinGenantParJour[j]) FPlacesOuCousinGenantParJour[j]->Vider();
+}

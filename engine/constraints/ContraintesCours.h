@@ -1,0 +1,161 @@
+#pragma once
+// The two base classes of every course constraint, and the object through which a constraint
+// describes the violation its relaxation would cause.
+//
+// A course constraint (TContrainteCours) acts once per evaluation on the course itself or on
+// the resource under evaluation; an indirect one (TContrainteIndirecteCours) is run once per
+// cousin of that resource. Both own a violable: before a concrete constraint writes the grid it
+// calls the inherited Appliquer (or AppliquerSurCousins does it), which prepares the violation
+// (which resource, which weeks, the whole week until PlagerViolation narrows it); the relaxed
+// grid and the violation recorder read it when a relaxed interdiction becomes a violation.
+
+#include "data/settings/Type_Diagnostic.h"
+#include "engine/constraints/Contrainte.h"
+#include "foundation/calendar/Domaine.h"
+#include "tables/timetable/Type_IdentiteViolation.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TContexteContraintesCours;
+class TTableauDomaine;
+class TValeursPlaces;
+
+// The violation being prepared, fields in their stored order.
+struct TypePreViolation {
+    TypeIdentiteViolation FIdentite;
+    TypeDomaine FDomaine;   // the weeks concerned
+    uint32_t FDebutDP;      // the lunch break of the day: PlacesParSemaine for none
+    uint32_t FDureeDP;
+    uint32_t FDebutComplicite; // the places whose courses share the violation
+    uint32_t FDureeComplicite;
+    // Either the master and slave courses of a violation between two courses, or, at the
+    // master's place, whether the accomplices are of the first subject.
+    union {
+        struct {
+            uint32_t FCoursMaitre;
+            uint32_t FCoursEsclave;
+        };
+        bool FComplicesSontMat1;
+    };
+};
+
+// How far the prepared violation lies beyond the constraint's threshold.
+struct TypeDeltaSeuilViolation {
+    bool FRespecte;
+    union {
+        struct {
+            int8_t FDeltaMatinsTravailles;
+            int8_t FDeltaSoirsTravailles;
+            int8_t FDeltaDemiJoursTravailles;
+            int8_t FDeltaJoursPleinsTravailles;
+        } FDJT;
+        struct {
+            int8_t FNbJoursHorsGarantie;
+            int8_t FNbDemiJoursHorsGarantie;
+        } FPLG;
+        int8_t FPlacesSupp;
+        struct {
+            int8_t FNbJoursHorsGarantieAuPlusTot;
+            int8_t FNbJoursHorsGarantieAuPlusTard;
+        } FJEG;
+    };
+};
+
+class TViolable : public TObject {
+    TLX_CLASS(TViolable, TObject)
+public:
+    TViolable(TypeDiagnostic ADiagnostic, TContrainte* AMere);
+
+    TypeDiagnostic DiagnosticPourViolation() const { return FDiagnosticPourViolation; }
+    TContrainte* ContrainteMere() const { return FContrainteMere; }
+
+    // Everything zero, then the diagnostic, the whole week (days 0 to 6, no range yet), the
+    // resource under evaluation of the grid's context, the weeks, no lunch break; the delta
+    // zero and respected.
+    void PreparerViolation(const TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine);
+    // The places ADebutComplicite..AFinComplicite of one day share the violation; AFinMatin
+    // $FFFFFFFF: no lunch break; ADebutSoir < AFinMatin: the grid's lunch break when it has one
+    // that day; otherwise the day's places AFinMatin..ADebutSoir - 1.
+    void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
+                         uint32_t AFinMatin, uint32_t ADebutSoir);
+    // The whole week.
+    void PlagerViolationSemaine();
+    void SurRequeteViolation(TypePreViolation& APreViolation, TypeDeltaSeuilViolation& ADeltaSeuilViolation,
+                             int32_t& AIncrement) const;
+
+    TypePreViolation PreViolation{};
+    TypeDeltaSeuilViolation DeltaSeuilViolation{};
+    TValeursIntermediaires* ValeursIntermediairesResponsable = nullptr; // not owned
+
+private:
+    uint32_t PlacesParSemaine() const;
+    uint32_t PlacesParJour() const;
+
+    TypeDiagnostic FDiagnosticPourViolation;
+    TContrainte* FContrainteMere; // not owned
+};
+
+class TContrainteCours : public TContrainte {
+    TLX_CLASS(TContrainteCours, TContrainte)
+public:
+    // On the current base of the engine.
+    TContrainteCours(const TypeDiagnostics& ADiagnostics, TypeDiagnostic ADiagnosticPourViolation,
+                     TContrainte* AContrainteMere);
+    ~TContrainteCours() override;
+
+    TContexteContraintesCours* ContexteCours() const;
+    // The inherited trace line, then the violation prepared: concrete constraints call it
+    // before they write the grid.
+    void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+
+    TViolable& Violable() const { return *FViolable; }
+
+protected:
+    std::unique_ptr<TViolable> FViolable;
+};
+
+class TContrainteIndirecteCours : public TContrainteIndirecte {
+    TLX_CLASS(TContrainteIndirecteCours, TContrainteIndirecte)
+public:
+    TContrainteIndirecteCours(const TypeDiagnostics& ADiagnostics, TypeDiagnostic ADiagnosticPourViolation,
+                              TContrainte* AContrainteMere);
+    ~TContrainteIndirecteCours() override;
+
+    TContexteContraintesCours* ContexteCours() const;
+    // The inherited label, " pour cousin " and the current course.
+    String StrPourTrace() const override;
+    // The inherited initialisation, then one empty table of the day's places per day.
+    void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+    // Each cousin made current in turn, over the evaluated weeks within its true weeks and its
+    // link's; the current course and link are put back on every way out.
+    void AppliquerSurCousins(std::span<const uint32_t> ACousins, int32_t AIndiceMax, const TypeDomaine& ADomaine,
+                             TValeursPlaces& AValeursPlaces) override;
+    // The day tables let go, the relaxed grid's current violable cleared, then the inherited
+    // finalisation.
+    void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+    virtual void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
+                                 uint32_t AFinMatin, uint32_t ADebutSoir);
+
+    void ViderPlacesOuCousinGenantParJour();
+    // The current cousin's gênant places (when the context holds its record) added to the table
+    // of the day of the cousin's effective place.
+    void AjouterPlacesGenantesCousinCourant();
+    void LibererPlacesOuCousinGenantParJour();
+
+    TViolable& Violable() const { return *FViolable; }
+    // Per day, for each place of the day, the weeks in which some cousin is in the way of the
+    // course starting there; a day without table is nil. Only between Initialiser and Finaliser.
+    TTableauDomaine* PlacesOuCousinGenantDuJour(uint32_t AJour) const;
+    uint32_t NombreJoursPlacesOuCousinGenant() const { return FNombreJours; }
+
+protected:
+    std::unique_ptr<TViolable> FViolable;
+
+private:
+    // The day tables stay allocated from one evaluation to the next (same grid, same sizes):
+    // only FNombreJours of them are in use.
+    std::vector<std::unique_ptr<TTableauDomaine>> FPlacesOuCousinGenantParJour;
+    uint32_t FNombreJours = 0;
+};

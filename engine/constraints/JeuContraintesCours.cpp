@@ -1,0 +1,736 @@
+#include "engine/constraints/JeuContraintesCours.h"
+
+#include "engine/constraints/ContexteContraintesCours.h"
+#include "engine/foundations/BaseMoteur.h"
+#include "engine/foundations/UtilitaireTraceCalcul.h"
+#include "engine/foundations/WinProfilCalcul.h"
+#include "engine/grid/Diagnostics.h"
+#include "engine/grid/MasqueCours.h"
+#include "engine/grid/ValeursPlaces.h"
+#include "engine/meetings/ParcoursBaseXi.h"
+#include "engine/meetings/SauvegardeCourant.h"
+#include "engine/occupation/WinEvaluerRessource.h"
+#include "engine/occupation/WinOccupationRessource.h"
+#include "engine/occupation/WinRechercheCousins.h"
+#include "foundation/calendar/MethodesDomaine.h"
+#include "foundation/collections/Associations.h"
+#include "foundation/options/WinOptions.h"
+#include "foundation/product/OptionsLibrairies.h"
+#include "queries/calendrier/RequetesPlaces.h"
+#include "queries/cours/RequetesCours.h"
+#include "queries/cours/RequetesCoursDeRessource.h"
+#include "queries/cours/RequetesSubstituts.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "queries/visu/RequetesVisuRessource.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationSalles.h"
+#include "tables/timetable/TableBrv_Salle.h"
+
+#include <algorithm>
+
+TLX_CLASS_IMPL(TJeuDeContraintesCours)
+
+std::unique_ptr<TJeuDeContraintesCours> G_JeuDeContraintesCours;
+int32_t NbOccurrencesEnPlus = 0;
+
+namespace {
+
+const TypeTracesCalculateur CTracesCours = TypeTracesCalculateur::Range(tcEvaluationContraintes, tcEvaluationAppel);
+const TypeTracesCalculateur CTraceContraintes{tcEvaluationContraintes};
+
+// What a child of an unplaced father keeps: its hard diagnostics.
+const TypeDiagnostics CDiagnosticsDursFils{DiagAucun,
+                                           DiagRepartitionQuinzaine,
+                                           DiagSuccessionMatiere,
+                                           DiagSitesIncompatiblesHeureTransition,
+                                           DiagSitesIncompatiblesDureeTrajet,
+                                           DiagSitesIncompatiblesNbTransitions,
+                                           DiagIndisponibiliteCours,
+                                           DiagChoixSemaineCours,
+                                           DiagIndisponibiliteDureRessource,
+                                           DiagOccupeCoursPrioritaire,
+                                           DiagOccupe,
+                                           DiagOrdreHebdo,
+                                           DiagOccupeVerrouilleDure,
+                                           DiagPeriodeCloturee,
+                                           DiagIndisponibiliteEtablissement,
+                                           DiagHorsGrille,
+                                           DiagEnchainementImposeJournee,
+                                           DiagEnchainementImposeDemiJournee};
+
+const TypeDiagnostics CTousDiagnostics = TypeDiagnostics::Range(TypeDiagnostic(TEnumInfo<TypeDiagnostic>::Min),
+                                                                 TypeDiagnostic(TEnumInfo<TypeDiagnostic>::Max));
+
+const TypeCausesAnnulationCours CToutesCauses =
+    TypeCausesAnnulationCours::Range(cacAbsence, cacVarentaSuperposition);
+
+// The trace's course stack, pushed while tracing is on at all and popped on every way out.
+struct TPileCours {
+    TTracesCalculateur* Traces;
+    TPileCours(uint32_t ANumeroCours)
+        : Traces(OptionsLibrairies.trace.actif ? TracesCalculateur() : nullptr) {
+        if (Traces) Traces->PushCoursEnTest(CTracesCours, ANumeroCours);
+    }
+    ~TPileCours() {
+        if (Traces) Traces->PopCoursEnTest(CTracesCours);
+    }
+};
+
+// The room and the group above it on the resource stack.
+struct TPileSalleGroupe {
+    TTracesCalculateur* Traces;
+    TPileSalleGroupe(uint32_t ASalle, uint32_t AGroupe)
+        : Traces(OptionsLibrairies.trace.actif ? TracesCalculateur() : nullptr) {
+        if (!Traces) return;
+        Traces->PushRessourceEnTest(CTraceContraintes, Salle, ASalle);
+        Traces->PushRessourceEnTest(CTraceContraintes, Salle, AGroupe);
+    }
+    ~TPileSalleGroupe() {
+        if (!Traces) return;
+        Traces->PopRessourceEnTest(CTraceContraintes);
+        Traces->PopRessourceEnTest(CTraceContraintes);
+    }
+};
+
+// Runs a step on every way out.
+template <class F>
+struct TFinalement {
+    F Etape;
+    ~TFinalement() { Etape(); }
+};
+template <class F>
+TFinalement(F) -> TFinalement<F>;
+
+String TexteCousins(std::span<const uint32_t> ACousins) {
+    String texte = u"[";
+    for (size_t i = 0; i < ACousins.size(); ++i) {
+        if (i) texte += u",";
+        texte += IntToStr(int64_t(ACousins[i]));
+    }
+    return texte + u"]";
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Life
+
+TJeuDeContraintesCours::TJeuDeContraintesCours(std::unique_ptr<TContexteContraintesCours> AContexteCours,
+                                               const TypeDiagnostics& ADiagnosticsAEliminer, bool APourSubstitut)
+    : TJeuDeContraintes(BaseXiMoteur(), ADiagnosticsAEliminer, std::move(AContexteCours)),
+      FPourSubstitut(APourSubstitut), FCousinsAIgnorer(16) {
+    FListePartiesPourParcours.Clear();
+    SetEnModeAutomatique(false);
+    FProfilGeneral = std::make_unique<TProfilCalcul>(false, u"application contraintes");
+    FProfilEvaluerRessource = std::make_unique<TProfilCalcul>(false, u"éval ressources");
+    FProfilRechercheCousinsCours = std::make_unique<TProfilCalcul>(false, u"recherche cousins de cours");
+    FProfilRechercheCousinsRessource = std::make_unique<TProfilCalcul>(false, u"recherche cousins de ressource");
+    FProfilMasqueCours = std::make_unique<TProfilCalcul>(false, u"création masque cours");
+}
+
+TJeuDeContraintesCours::~TJeuDeContraintesCours() {
+    FProfilGeneral.reset();
+    FProfilEvaluerRessource.reset();
+    FProfilRechercheCousinsCours.reset();
+    FProfilRechercheCousinsRessource.reset();
+    FProfilMasqueCours.reset();
+}
+
+TypeDiagnostics TJeuDeContraintesCours::DiagnosticsAEliminer(bool APourSubstitut) {
+    if (APourSubstitut) return {DiagAucun, DiagRepartitionQuinzaine};
+    return {DiagAbsenceRessource,
+            DiagRemplacementHorsTrou,
+            DiagRemplacementHorsJourneePresence,
+            DiagRemplacementHorsDemiJourneePresence,
+            DiagRemplacementHorsPriorite1,
+            DiagRemplacementHorsPriorite2,
+            DiagJourFerie,
+            DiagPresenceConseil,
+            DiagChangementSemaineGAEV};
+}
+
+TContexteContraintesCours* TJeuDeContraintesCours::ContexteCours() const {
+    return static_cast<TContexteContraintesCours*>(Contexte());
+}
+
+void TJeuDeContraintesCours::SetEnModeAutomatique(bool AValeur) {
+    FEnModeAutomatique = AValeur || OptionsVeltrane.evaluateur.forcer_mode_automatique;
+    if (!AValeur) FEnModePartiesFantomes = false;
+}
+
+void TJeuDeContraintesCours::InitialiserProfils() {
+    TJeuDeContraintes::InitialiserProfils();
+    for (TProfilCalcul* p : {FProfilGeneral.get(), FProfilEvaluerRessource.get(), FProfilRechercheCousinsCours.get(),
+                             FProfilRechercheCousinsRessource.get(), FProfilMasqueCours.get()})
+        p->Initialiser();
+}
+
+void TJeuDeContraintesCours::TracerProfils() {
+    TracerLigneCalcul(u"-------------------------------");
+    FProfilGeneral->TracerProfil(String());
+    for (TProfilCalcul* p : {FProfilEvaluerRessource.get(), FProfilRechercheCousinsCours.get(),
+                             FProfilRechercheCousinsRessource.get(), FProfilMasqueCours.get()})
+        p->TracerProfil(u"  ");
+    TJeuDeContraintes::TracerProfils();
+    TracerLigneCalcul(u"-------------------------------");
+}
+
+bool TJeuDeContraintesCours::Profiler() const {
+    const TContexteContraintes* contexte = Contexte();
+    return !(contexte && contexte->OptionsEvaluation.Contains(oeAvecPlaceUnique)) && TraceCalculActive(tcProfilage);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Homogeneity
+
+bool TJeuDeContraintesCours::EstCoursTotalementHomogene(uint32_t ANumeroCours) const {
+    TypeCours c;
+    if (!FBaseXiBrv->XiCours()->TryLireArticle(ANumeroCours, c) || c.Parente != CoursPere) return true;
+    return FEnModeAutomatique && FEnModePartiesFantomes && c.Homogeneite.Contains(hHomogene);
+}
+
+bool TJeuDeContraintesCours::EstCoursHomogeneOccupation(uint32_t ANumeroCours) const {
+    TypeCours c;
+    if (!FBaseXiBrv->XiCours()->TryLireArticle(ANumeroCours, c) || c.Parente != CoursPere) return true;
+    return FEnModeAutomatique && FEnModePartiesFantomes && c.Homogeneite.Contains(hHomogeneOccupation);
+}
+
+bool TJeuDeContraintesCours::EstCoursPereHeterogene(uint32_t ANumeroCours) const {
+    TypeCours c;
+    if (!FBaseXiBrv->XiCours()->TryLireArticle(ANumeroCours, c) || c.Parente != CoursPere) return false;
+    if (!OptionsVeltrane.evaluateur.optimiser_cousins_peres_homogenes) return true;
+    return !(FEnModePartiesFantomes && EstCoursTotalementHomogene(ANumeroCours));
+}
+
+bool TJeuDeContraintesCours::EstFilsDePereTotalementHomogene(const TypeCours& ACours) const {
+    return OptionsVeltrane.evaluateur.optimiser_cousins_peres_homogenes && FEnModePartiesFantomes &&
+           ACours.Parente == CoursFils && EstCoursTotalementHomogene(ACours.NumeroCoursPere);
+}
+
+// ---------------------------------------------------------------------------------------------
+// One evaluation
+
+void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(uint32_t ANumeroCours,
+                                                             const TypeDomaine& ADomaineApplication,
+                                                             TypeModeEvaluationCours AModeEvaluation,
+                                                             bool AAvecDiagnostic,
+                                                             const TypeDiagnostics& ADiagnosticsInactifs,
+                                                             TValeursPlaces& AValeursPlaces) {
+    AppliquerContraintesCoursNumero(ANumeroCours, ADomaineApplication, AModeEvaluation, AAvecDiagnostic,
+                                    ADiagnosticsInactifs, AValeursPlaces, 0, TypeDomaine(), nullptr);
+}
+
+void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
+    uint32_t ANumeroCours, const TypeDomaine& ADomaineApplication, TypeModeEvaluationCours AModeEvaluation,
+    bool AAvecDiagnostic, const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces,
+    uint32_t ACousinAIgnorer, const TypeDomaine& ADomAnnulationCousin,
+    std::unique_ptr<TAssociationCardinalCardinal> ANbOccurrencesSallesNecessairesPrecalculees) {
+    const uint32_t cousins[] = {ACousinAIgnorer};
+    AppliquerContraintesCoursNumero(ANumeroCours, ADomaineApplication, AModeEvaluation, AAvecDiagnostic,
+                                    ADiagnosticsInactifs, AValeursPlaces, cousins, ADomAnnulationCousin,
+                                    std::move(ANbOccurrencesSallesNecessairesPrecalculees));
+}
+
+void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
+    uint32_t ANumeroCours, const TypeDomaine& ADomaineApplication, TypeModeEvaluationCours AModeEvaluation,
+    bool AAvecDiagnostic, const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces,
+    std::span<const uint32_t> ACousinsAIgnorer, const TypeDomaine& ADomAnnulationCousin,
+    std::unique_ptr<TAssociationCardinalCardinal> ANbOccurrencesSallesNecessairesPrecalculees) {
+    TContexteContraintesCours& contexte = *ContexteCours();
+    TypeCours c;
+    FBaseXiBrv->XiCours()->LireArticle(ANumeroCours, c);
+    contexte.CoursAEvaluer.Numero = ANumeroCours;
+    contexte.CoursAEvaluer.Duree = c.Duree;
+    contexte.CoursAEvaluer.NonUrgence = 0;
+    contexte.CoursAEvaluerPlus.NumeroPere = c.NumeroCoursPere;
+    contexte.CoursAEvaluerPlus.Frequence = c.Periode;
+    contexte.CoursAEvaluerPlus.Parente = c.Parente;
+    contexte.CoursAEvaluerPlus.Site = FBaseXiBrv->RequetesCours()->PremierSiteDuCours(ANumeroCours, ADomaineApplication);
+    contexte.CoursAEvaluerPlus.Masque = nullptr;
+    contexte.RessourceAEvaluer = {Groupe, 0};
+
+    // The set's own list stands for the one the evaluation would make: emptied, never freed.
+    FCousinsAIgnorer.Vider();
+    contexte.NumerosCousinsAIgnorer = nullptr;
+    if (!ACousinsAIgnorer.empty()) {
+        for (uint32_t n : ACousinsAIgnorer)
+            if (n != 0) FCousinsAIgnorer.Ajouter(n);
+        contexte.NumerosCousinsAIgnorer = &FCousinsAIgnorer;
+        contexte.DomaineCousinAIgnorer = ADomAnnulationCousin.EstVide() ? ADomaineApplication : ADomAnnulationCousin;
+    }
+    contexte.NbOccurrencesSallesNecessairesPrecalculees = std::move(ANbOccurrencesSallesNecessairesPrecalculees);
+
+    TFinalement terminer{[this] { TerminerEvaluation(); }};
+    PreparerContexte(AModeEvaluation, AAvecDiagnostic, ADiagnosticsInactifs);
+    if (AAvecDiagnostic)
+        AValeursPlaces.Initialiser(&contexte, G_Diagnostics.get(), ADomaineApplication,
+                                   !contexte.OptionsEvaluation.Contains(oeAvecPermutations));
+    else
+        AValeursPlaces.Initialiser(&contexte, nullptr, ADomaineApplication, false);
+    AppliquerContraintesDuCours(ADomaineApplication, AValeursPlaces);
+}
+
+void TJeuDeContraintesCours::PreparerContexte(TypeModeEvaluationCours AModeEvaluation, bool AAvecDiagnostic,
+                                              const TypeDiagnostics& ADiagnosticsInactifs) {
+    TContexteContraintesCours& contexte = *ContexteCours();
+    contexte.OptionsEvaluation.Clear();
+    contexte.RessourceAEvaluer.Numero = 0;
+    contexte.RessourceARemplacer.Numero = 0;
+
+    TypeOptionsEvaluation& options = contexte.OptionsEvaluation;
+    if (AAvecDiagnostic) options.Include(oeAvecDiagnostic);
+    if (AModeEvaluation == meEvaluerCoursSolutionEchec) options.Include(oeAvecSolutionEchec);
+    if (AModeEvaluation == meEvaluerCoursMeilleurePlace || AModeEvaluation == meEvaluerCoursSolutionEchec)
+        options.Include(oeAvecMeilleurePlace);
+    if (AModeEvaluation == meEvaluerCoursPlaceUnique)
+        options.Include(oeAvecPlaceUnique);
+    else
+        contexte.CoursAEvaluer.PlaceUnique = contexte.InfoBase.PlacesParSemaine;
+    if (AModeEvaluation == meEvaluerCoursRessourcePossible) options.Include(oeAvecRessourceARemplacer);
+    if (AModeEvaluation == meEvaluerCoursPermutations) options.Include(oeAvecPermutations);
+    if (AModeEvaluation == meEvaluerSubstitutPlacesPossibles) options.Include(oeAvecPlacesGenantesForcees);
+
+    contexte.OuvrirPlacesOuCousinGenant();
+    contexte.NumerosMatieresAEvaluer.Clear();
+
+    TypeDiagnostics inactifs = ADiagnosticsInactifs;
+    contexte.CoursAEvaluerPlus.FilsDePereNonPlace = false;
+    if (contexte.CoursAEvaluerPlus.Parente == CoursFils) {
+        TypeCours pere;
+        if (FBaseXiBrv->XiCours()->TryLireArticle(contexte.CoursAEvaluerPlus.NumeroPere, pere) &&
+            (pere.Etat == EnEchec || pere.Etat == APoser)) {
+            contexte.CoursAEvaluerPlus.FilsDePereNonPlace = true;
+            inactifs += CTousDiagnostics - CDiagnosticsDursFils;
+        }
+    }
+    contexte.SetDiagnosticsInactifs(inactifs);
+    G_DiagnosticsInactifsCalcul = contexte.DiagnosticsInactifs();
+    if (AAvecDiagnostic && G_DiagnosticsAssouplis) G_DiagnosticsAssouplis->Initialiser(&contexte);
+}
+
+void TJeuDeContraintesCours::TerminerEvaluation() {
+    TContexteContraintesCours& contexte = *ContexteCours();
+    contexte.FermerPlacesOuCousinGenant();
+    contexte.NumerosMatieresAEvaluer.Clear();
+    contexte.NumerosCousinsAIgnorer = nullptr;
+    FCousinsAIgnorer.Vider();
+    contexte.NbOccurrencesSallesNecessairesPrecalculees.reset();
+}
+
+void TJeuDeContraintesCours::AppliquerContraintesDuCours(const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces) {
+    TContexteContraintesCours& contexte = *ContexteCours();
+    const uint32_t numero = contexte.CoursAEvaluer.Numero;
+    TPileCours pile(numero);
+    const bool profiler = Profiler();
+    if (profiler) FProfilGeneral->Lancer();
+
+    if (TraceCalculActive(tcEvaluationAppel) || TraceCalculActive(tcEvaluationContraintes))
+        TracerFormatCalcul(u"APPLICATION CONTRAINTES cours %u%s dom %s options %s %s ",
+                           {numero, contexte.CoursAEvaluerPlus.Parente == CoursPere ? String(u" (père)") : String(),
+                            TMethodesDomaine::ToStrDomaine(ADomaine, false, 0), contexte.StrOptionsEvaluation(),
+                            contexte.DiagnosticsInactifs().Empty() ? String(u"tous diagnostics")
+                                                                    : String(u"diagnostics partiels")});
+
+    const uint32_t places = contexte.InfoBase.PlacesParSemaine;
+    if (FPourSubstitut) {
+        FDomainePourCache = ADomaine;
+        FCacheJoursFeries.assign(size_t(places) + 1, TypeEntreeCacheJoursFeries{});
+        FCacheJoursFeries[places].Calcule = true; // a course without place falls on no holiday
+        FCacheActif = true;
+    }
+    const bool meilleurePlace = contexte.OptionsEvaluation.Contains(oeAvecMeilleurePlace);
+    {
+        TFinalement liberer{[&] {
+            FCacheActif = false;
+            FCacheJoursFeries.clear();
+            FEvaluationRessource = nullptr;
+            FCoursIncompatiblesDejaTraites.Clear();
+            FValeursPlacesPourParcours = nullptr;
+        }};
+        AppliquerNiveau(0, AValeursPlaces, ADomaine);
+        AppliquerNiveau(1, AValeursPlaces, ADomaine);
+        if (meilleurePlace) {
+            FCoursIncompatiblesDejaTraites.Clear();
+            if (profiler) FProfilEvaluerRessource->Lancer();
+            if (FScoreur)
+                *FScoreur = TEvaluationRessource(places, ADomaine, Professeur, 0);
+            else
+                FScoreur = std::make_unique<TEvaluationRessource>(places, ADomaine, Professeur, 0);
+            FEvaluationRessource = FScoreur.get();
+            if (profiler) FProfilEvaluerRessource->Stopper();
+        }
+        FValeursPlacesPourParcours = &AValeursPlaces;
+        FDomaineEvalue = ADomaine;
+        auto ressource = [this](TBaseXiBrv*, void* AParametre) {
+            const auto* r = static_cast<const TypeRessourceParcourue*>(AParametre);
+            EvaluerRessourceDuCours(r->Genre, r->Numero, r->Domaine);
+            return false;
+        };
+        ParcourirRessourcesDuCours(FBaseXiBrv, numero, ressource, nullptr, {}, ADomaine);
+    }
+
+    if (profiler) {
+        FProfilGeneral->Stopper();
+        for (TProfilCalcul* p : {FProfilGeneral.get(), FProfilEvaluerRessource.get(),
+                                 FProfilRechercheCousinsCours.get(), FProfilRechercheCousinsRessource.get(),
+                                 FProfilMasqueCours.get()})
+            p->ClorePassage();
+    }
+    if (TraceCalculActive(tcEvaluationAppel) || TraceCalculActive(tcEvaluationContraintes))
+        TracerFormatCalcul(u"FIN APPLICATION CONTRAINTES cours %u", {numero});
+    AValeursPlaces.ValiderSurContexte();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The resources
+
+void TJeuDeContraintesCours::EvaluerRessourceDuCours(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                     const TypeDomaine& ADomaineLien) {
+    TContexteContraintesCours& contexte = *ContexteCours();
+    const bool remplacer = contexte.OptionsEvaluation.Contains(oeAvecRessourceARemplacer);
+    const TypeDomaine semaines = remplacer ? FDomaineEvalue : FDomaineEvalue * ADomaineLien;
+    if (AGenre == Groupe || semaines.EstVide()) return;
+
+    if (AGenre == Classe && !remplacer && EstCoursPereHeterogene(contexte.CoursAEvaluer.Numero)) {
+        FListePartiesPourParcours.Clear();
+        const bool classeEntiere = CollecterPartiesDesFils(ANumero, semaines);
+        TFinalement remettre{[&] {
+            FBaseXiBrv->XiClasse()->GestionCourant()->Acceder(ANumero);
+            FListePartiesPourParcours.Clear();
+        }};
+        if (FListePartiesPourParcours.Count() == 0 || classeEntiere) EvaluerRessourceCourante(Classe, ANumero, semaines);
+        for (int32_t i = 0; i < FListePartiesPourParcours.Count(); ++i)
+            EvaluerRessourceCourante(PartieDivision, FListePartiesPourParcours.GetVal(i), semaines);
+        return;
+    }
+    EvaluerRessourceCourante(AGenre, ANumero, semaines);
+}
+
+bool TJeuDeContraintesCours::CollecterPartiesDesFils(uint32_t AClasse, const TypeDomaine& ADomaine) {
+    bool classeEntiere = false;
+    TXiPartieDeClasse* parties = FBaseXiBrv->XiPartieDeClasse();
+    auto ressource = [&](TBaseXiBrv*, void* AParametre) {
+        const auto* r = static_cast<const TypeRessourceParcourue*>(AParametre);
+        if (r->Genre == Classe && r->Numero == AClasse) classeEntiere = true;
+        if (r->Genre != PartieDivision) return false;
+        TypePartieDeClasse partie;
+        if (parties->TryLireArticle(r->Numero, partie) && partie.NumeroClasse == AClasse &&
+            partie.Fantomitude == fPartieNonFantome)
+            FListePartiesPourParcours.Add(r->Numero);
+        return false;
+    };
+    auto fils = [&](TBaseXiBrv* B, void*) {
+        ParcourirRessourcesDuCours(B, B->XiCours()->GestionCourant()->NumeroArticleCourant(), ressource, nullptr, {},
+                                   ADomaine);
+        return false;
+    };
+    ParcourirCoursLies(FBaseXiBrv, ContexteCours()->CoursAEvaluer.Numero, fils, nullptr);
+    return classeEntiere;
+}
+
+void TJeuDeContraintesCours::CreerMasque(std::unique_ptr<TMasqueCours>& AMasque, uint32_t ANumeroCours,
+                                         TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine) {
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    const bool remplacer = contexte.OptionsEvaluation.Contains(oeAvecRessourceARemplacer);
+    const TypeRessourceContexte apres = remplacer ? contexte.RessourceARemplacer : TypeRessourceContexte{AGenre, ANumero};
+    const bool profiler = Profiler();
+    if (profiler) FProfilMasqueCours->Lancer();
+    AMasque = std::make_unique<TMasqueCours>(FBaseXiBrv, ANumeroCours, ANumero, apres.Numero, AGenre, apres.Genre,
+                                             contexte.CoursAEvaluer.Duree == 1, ADomaine);
+    if (profiler) FProfilMasqueCours->Stopper();
+}
+
+bool TJeuDeContraintesCours::SalleDansGroupe(uint32_t ASalle, uint32_t AGroupe) const {
+    TXiRelationSalles* groupes = FBaseXiBrv->XiRelationSalles();
+    // A chain of room groups is short; the bound only guards against a looping one.
+    for (uint32_t s = ASalle, n = 0; s != 0 && n < 64; s = groupes->GroupeDeLaSalle(s), ++n)
+        if (s == AGroupe) return true;
+    return false;
+}
+
+int32_t TJeuDeContraintesCours::OccurrenceEnPlus(TypeGenreRessource AGenre, uint32_t ANumero) const {
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    if (!contexte.OptionsEvaluation.Contains(oeAvecRessourceARemplacer)) return 0;
+    const TypeRessourceContexte& r = contexte.RessourceARemplacer;
+    if (r.Genre == AGenre && r.Numero == ANumero) return 0;
+    if (AGenre == Salle && r.Genre == Salle && SalleDansGroupe(r.Numero, ANumero)) return 0;
+    return 1;
+}
+
+void TJeuDeContraintesCours::EvaluerRessourceCourante(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                      const TypeDomaine& ADomaine) {
+    TContexteContraintesCours& contexte = *ContexteCours();
+    contexte.RessourceAEvaluer = {AGenre, ANumero};
+    contexte.NbOccurrencesRessourceNecessaires = NbOccurrencesNecessaires(AGenre, ANumero, ADomaine);
+    NbOccurrencesEnPlus = OccurrenceEnPlus(AGenre, ANumero);
+    contexte.NbOccurrencesRessourceNecessaires += NbOccurrencesEnPlus;
+
+    contexte.NumerosMatieresAEvaluer.Clear();
+    const uint32_t numeroCours = contexte.CoursAEvaluer.Numero;
+    CreerMasque(FMasque, numeroCours, AGenre, ANumero, ADomaine);
+    TFinalement liberer{[&] {
+        contexte.CoursAEvaluerPlus.Masque = nullptr;
+        FMasque.reset();
+        FMasquePere.reset();
+        FNotationRessource = false;
+    }};
+    if (FMasque->EstVide()) return;
+    contexte.CoursAEvaluerPlus.Masque = FMasque.get();
+
+    TypeDomaine semaines;
+    for (uint32_t i = 0; i < FMasque->Duree(); ++i) semaines.AjouterDomaine(FMasque->GetDomaine(i) * ADomaine);
+
+    PreparerMatieresEtOccurrences(semaines);
+    if (TraceCalculActive(tcEvaluationContraintes) && contexte.NbOccurrencesRessourceNecessaires > 1)
+        TracerFormatCalcul(u"   Occurrences nécessaire pour %s : %u",
+                           {FBaseXiBrv->RequetesVisuRessource()->LibelleRessource(AGenre, ANumero, false, 3,
+                                                                                 MNP_Nom_Prenom),
+                            uint32_t(contexte.NbOccurrencesRessourceNecessaires)});
+
+    FNotationRessource = FEvaluationRessource && contexte.OptionsEvaluation.Contains(oeAvecMeilleurePlace) &&
+                         (AGenre == Professeur || AGenre == Classe || AGenre == PartieDivision);
+    if (FNotationRessource) FEvaluationRessource->Initialiser(AGenre, ANumero);
+
+    const std::vector<uint32_t>& cousins = CousinsDeRessource(AGenre, ANumero, semaines);
+    PreparerCousins(cousins, semaines);
+    AppliquerContraintesRessource(*FValeursPlacesPourParcours, semaines, cousins, int32_t(cousins.size()) - 1);
+
+    if (AGenre == Salle) EvaluerGroupesDeLaSalle(ANumero, semaines);
+
+    if (FNotationRessource) {
+        if (TraceCalculActive(tcEvaluationContraintes)) TracerLigneCalcul(u"      Evaluation ressources");
+        const bool profiler = Profiler();
+        if (profiler) FProfilEvaluerRessource->Lancer();
+        const TMasqueCours* aRetirer = FMasque.get();
+        uint32_t duree = contexte.CoursAEvaluer.Duree;
+        if (contexte.CoursAEvaluerPlus.Parente == CoursFils) {
+            CreerMasque(FMasquePere, contexte.CoursAEvaluerPlus.NumeroPere, AGenre, ANumero, semaines);
+            aRetirer = FMasquePere.get();
+            TypeCours c;
+            if (FBaseXiBrv->XiCours()->TryLireArticle(numeroCours, c)) duree = c.Duree;
+        }
+        FEvaluationRessource->Appliquer(*FValeursPlacesPourParcours, contexte, FMasque.get(), aRetirer, semaines,
+                                        duree, TraceCalculActive(tcEvaluationTlxRessource));
+        if (profiler) FProfilEvaluerRessource->Stopper();
+    }
+}
+
+void TJeuDeContraintesCours::EvaluerGroupesDeLaSalle(uint32_t ASalle, const TypeDomaine& ADomaine) {
+    TContexteContraintesCours& contexte = *ContexteCours();
+    TXiRelationSalles* groupes = FBaseXiBrv->XiRelationSalles();
+    uint32_t n = 0;
+    for (uint32_t groupe = groupes->GroupeDeLaSalle(ASalle); groupe != 0 && n < 64;
+         groupe = groupes->GroupeDeLaSalle(groupe), ++n) {
+        TPileSalleGroupe pile(ASalle, groupe);
+        contexte.NbOccurrencesRessourceNecessaires = NbOccurrencesNecessaires(Salle, groupe, ADomaine);
+        NbOccurrencesEnPlus = OccurrenceEnPlus(Salle, groupe);
+        contexte.NbOccurrencesRessourceNecessaires += NbOccurrencesEnPlus;
+        contexte.CoursAEvaluerPlus.Masque = nullptr;
+        CreerMasque(FMasque, contexte.CoursAEvaluer.Numero, Salle, groupe, ADomaine);
+        contexte.CoursAEvaluerPlus.Masque = FMasque.get();
+        const std::vector<uint32_t>& cousins = CousinsDeRessource(Salle, groupe, ADomaine);
+        PreparerCousins(cousins, ADomaine);
+        if (TraceCalculActive(tcEvaluationContraintes))
+            TracerFormatCalcul(u"     Et pour le groupe de la salle évaluée, %s (%u), cousins %s ",
+                               {FBaseXiBrv->RequetesVisuRessource()->LibelleRessource(Salle, groupe, false, 3,
+                                                                                     MNP_Nom_Prenom),
+                                groupe, TexteCousins(cousins)});
+        AppliquerNiveauSurCousins(4, *FValeursPlacesPourParcours, cousins, int32_t(cousins.size()) - 1, ADomaine);
+    }
+}
+
+int32_t TJeuDeContraintesCours::NbOccurrencesNecessaires(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                         const TypeDomaine& ADomaine) {
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    if (AGenre == Salle && contexte.NbOccurrencesSallesNecessairesPrecalculees) {
+        const uint32_t n = contexte.NbOccurrencesSallesNecessairesPrecalculees->GetValeur(ANumero);
+        return n == 0 ? 1 : int32_t(n);
+    }
+    // A room group is needed by the links to its rooms as well.
+    const bool liees = AGenre == Salle && FBaseXiBrv->XiSalle()->EstMultiOccurrence(ANumero);
+    return FBaseXiBrv->RequetesCoursDeRessource()->NombreMaxCoursParSemaine(AGenre, ANumero,
+                                                                           contexte.CoursAEvaluer.Numero, ADomaine,
+                                                                           liees);
+}
+
+void TJeuDeContraintesCours::PreparerMatieresEtOccurrences(const TypeDomaine& ADomaine) {
+    TContexteContraintesCours& contexte = *ContexteCours();
+    const bool remplacer = contexte.OptionsEvaluation.Contains(oeAvecRessourceARemplacer);
+    const bool sansRessourceARemplacer = remplacer && contexte.RessourceARemplacer.Numero == 0;
+    const TypeRessourceContexte r =
+        remplacer && !sansRessourceARemplacer ? contexte.RessourceARemplacer : contexte.RessourceAEvaluer;
+    const uint32_t numeroCours = contexte.CoursAEvaluer.Numero;
+    TXiCours* cours = FBaseXiBrv->XiCours();
+    TSauvegardeCourant sc(cours);
+    if (!cours->GestionCourant()->Acceder(numeroCours)) return;
+
+    int32_t occurrences = 1;
+    if (r.Genre == Professeur) {
+        TypeProfesseur p;
+        if (FBaseXiBrv->XiProfesseur()->TryLireArticle(r.Numero, p)) occurrences = p.NombreDOccurences;
+    } else if (r.Genre == Salle) {
+        TypeSalle s;
+        if (FBaseXiBrv->XiSalle()->TryLireArticle(r.Numero, s)) occurrences = s.NombreDOccurences;
+    }
+    auto etape = [&](uint32_t ACours) {
+        if (remplacer) {
+            TypeCours c;
+            if (cours->TryLireArticle(ACours, c)) contexte.NumerosMatieresAEvaluer.Add(c.NumeroMatiere);
+        }
+        if (occurrences > 1) {
+            const int32_t n = FBaseXiBrv->RequetesCoursDeRessource()->NombreMaxCoursParSemaine(
+                                  r.Genre, r.Numero, ACours, ADomaine, false) +
+                              (sansRessourceARemplacer ? 1 : 0);
+            contexte.NbOccurrencesRessourceNecessaires = std::max(contexte.NbOccurrencesRessourceNecessaires, n);
+        }
+    };
+    auto courant = [&](TBaseXiBrv* B, void*) {
+        etape(B->XiCours()->GestionCourant()->NumeroArticleCourant());
+        return false;
+    };
+    if (contexte.CoursAEvaluerPlus.Parente == CoursPere && sansRessourceARemplacer)
+        ParcourirCoursLies(FBaseXiBrv, numeroCours, courant, nullptr);
+    else if (contexte.CoursAEvaluerPlus.Parente == CoursPere)
+        ParcourirCoursFilsAvecRessource(FBaseXiBrv, r.Genre, r.Numero, courant, nullptr, ADomaine);
+    else
+        etape(numeroCours);
+
+    if (!remplacer) {
+        FMatieres.clear();
+        FBaseXiBrv->RequetesCoursDeRessource()->MatieresDuCours(numeroCours, r.Genre, r.Numero, true, ADomaine,
+                                                               FMatieres);
+        for (uint32_t m : FMatieres) contexte.NumerosMatieresAEvaluer.Add(m);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cousins
+
+const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                                        const TypeDomaine& ADomaine) {
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    FNumeroClassePourParcours = 0;
+    if (contexte.OptionsEvaluation.Contains(oeAvecMeilleurePlace)) {
+        TypePartieDeClasse partie;
+        if (AGenre == Classe)
+            FNumeroClassePourParcours = ANumero;
+        else if (AGenre == PartieDivision && FBaseXiBrv->XiPartieDeClasse()->TryLireArticle(ANumero, partie))
+            FNumeroClassePourParcours = partie.NumeroClasse;
+    }
+    FDomainePourParcours = ADomaine;
+    FCousins.clear();
+
+    const bool profiler = Profiler();
+    if (profiler) FProfilRechercheCousinsRessource->Lancer();
+    TXiClientServeur_* table = FBaseXiBrv->GetTableRessource(AGenre);
+    TSauvegardeCourant st(table);
+    if (table->GestionCourant()->Acceder(ANumero)) {
+        TXiRelationCoursRessource* liens = FBaseXiBrv->XiRelationCoursRessource();
+        auto garder = [&](TypeGenreRessource, const TypeDomaine&, void*) {
+            if (profiler) FProfilRechercheCousinsCours->Lancer();
+            if (RetenirCousin()) FCousins.push_back(liens->GestionCourant()->NumeroArticleCourant());
+            if (profiler) FProfilRechercheCousinsCours->Stopper();
+            return false;
+        };
+        TRechercheCousins::ParcourirCousins(FBaseXiBrv, AGenre, EnseignementNormal, ADomaine, true, nullptr, garder);
+        // Substitutes meet the replacement courses as well as the normal ones.
+        if (FPourSubstitut)
+            TRechercheCousins::ParcourirCousins(FBaseXiBrv, AGenre, EnseignementRemplacement, ADomaine, true, nullptr,
+                                                garder);
+    }
+    if (profiler) FProfilRechercheCousinsRessource->Stopper();
+    std::sort(FCousins.begin(), FCousins.end());
+    FCousins.erase(std::unique(FCousins.begin(), FCousins.end()), FCousins.end());
+    return FCousins;
+}
+
+TypeDomaine TJeuDeContraintesCours::JoursFeriesDeLaPlace(uint32_t APlace) {
+    if (APlace >= FCacheJoursFeries.size()) APlace = uint32_t(FCacheJoursFeries.size()) - 1;
+    TypeEntreeCacheJoursFeries& entree = FCacheJoursFeries[APlace];
+    if (!entree.Calcule) {
+        entree.Domaine = FBaseXiBrv->RequetesPlaces()->SemainesFerieesDeLaPlace(APlace, FDomainePourCache);
+        entree.Calcule = true;
+    }
+    return entree.Domaine;
+}
+
+bool TJeuDeContraintesCours::RetenirCousin() {
+    TXiCours* cours = FBaseXiBrv->XiCours();
+    const TypeCours& c = cours->Courant().Contenu;
+    const uint32_t numero = cours->GestionCourant()->NumeroArticleCourant();
+    if (!FPourSubstitut) {
+        if (c.StatutCours != EnseignementNormal) return false;
+    } else if (c.StatutCours == EnseignementNormal) {
+        TRequetesSubstituts* substituts = FBaseXiBrv->RequetesSubstituts();
+        TypeDomaine touche;
+        if (FCacheActif) {
+            const TypeCours copie = c; // the query may move the current course
+            touche = substituts->DomaineCoursTouche(numero, FDomainePourParcours, CToutesCauses - TypeCausesAnnulationCours{cacJourFerie});
+            touche.AjouterDomaine(JoursFeriesDeLaPlace(cours->PlaceEffective(copie)));
+        } else {
+            touche = substituts->DomaineCoursTouche(numero, FDomainePourParcours, CToutesCauses);
+        }
+        if (!FDomainePourParcours.EstVide() && (FDomainePourParcours.Semaines() & ~touche.Semaines()) == 0)
+            return false;
+    }
+    const TypeCours candidat = cours->Courant().Contenu;
+    if (EstCoursPereHeterogene(numero)) return false;
+    if (EstFilsDePereTotalementHomogene(candidat)) return false;
+    return !EstCousinAIgnorer(numero, candidat, FDomainePourParcours);
+}
+
+bool TJeuDeContraintesCours::EstCousinAIgnorer(uint32_t ANumeroCours, const TypeCours& ACours,
+                                               const TypeDomaine& ADomaine) const {
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    const uint32_t evalue = contexte.CoursAEvaluer.Numero;
+    const bool fils = ACours.Parente == CoursFils;
+    if (ANumeroCours == evalue || (fils && ACours.NumeroCoursPere == evalue)) return true;
+    if (contexte.NumerosCousinsAIgnorer && (ADomaine.Semaines() & ~contexte.DomaineCousinAIgnorer.Semaines()) == 0 &&
+        (contexte.NumerosCousinsAIgnorer->Contient(ANumeroCours) ||
+         (fils && contexte.NumerosCousinsAIgnorer->Contient(ACours.NumeroCoursPere))))
+        return true;
+    if (contexte.CoursAEvaluerPlus.FilsDePereNonPlace) {
+        if (!fils || ACours.NumeroCoursPere != contexte.CoursAEvaluerPlus.NumeroPere) return true;
+    } else if (ACours.Etat == EnEchec || ACours.Etat == APoser) {
+        return true;
+    }
+    if (ACours.Etat != Impose && ACours.Etat != Pose) return false;
+    return contexte.DomaineVraiCousin(ACours).EstDisjoint(ADomaine);
+}
+
+void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins, const TypeDomaine& ADomaine) {
+    TContexteContraintesCours& contexte = *ContexteCours();
+    TXiCours* cours = FBaseXiBrv->XiCours();
+    TXiRelationCoursRessource* liens = FBaseXiBrv->XiRelationCoursRessource();
+    TSauvegardeCourant sc(cours), sl(liens);
+    const TypeOptionsEvaluation& options = contexte.OptionsEvaluation;
+    const bool genants = (options.Contains(oeAvecDiagnostic) || options.Contains(oeAvecSolutionEchec) ||
+                          options.Contains(oeAvecPlacesGenantesForcees) ||
+                          contexte.CoursAEvaluerPlus.Parente == CoursPere) &&
+                         !options.Contains(oeAvecRessourceARemplacer) && contexte.GerePlacesOuCousinGenant();
+    const uint32_t places = contexte.InfoBase.PlacesParSemaine;
+    for (uint32_t lien : ACousins) {
+        if (!liens->GestionCourant()->Acceder(lien)) continue;
+        const uint32_t numero = liens->Courant().Contenu.NumeroCours;
+        if (!cours->GestionCourant()->Acceder(numero)) continue;
+        const TypeCours& c = cours->Courant().Contenu;
+        if (FNotationRessource) {
+            const uint32_t place = contexte.PlaceVraieCousin(c);
+            if (place < places && c.Duree > 0)
+                FEvaluationRessource->AjouterOccupation(place, place + c.Duree - 1, numero,
+                                                        contexte.DomaineVraiCousin(c) * ADomaine, false);
+        }
+        if (genants && !contexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants()) {
+            if (c.NumeroCoursPere == contexte.CoursAEvaluerPlus.NumeroPere)
+                contexte.RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(numero, false);
+            else
+                contexte.RechercherPlacesGenantesPourRelationCoursCousinCourantEtCoursNumero(c.NumeroCoursPere,
+                                                                                            FEnModePartiesFantomes);
+        }
+    }
+}

@@ -1,0 +1,177 @@
+#pragma once
+// The set that evaluates where a course can be placed. Given a course, weeks and a mode it
+// fills the course's place-value grid: level 0 (the course's day information) and level 1 (the
+// course's own constraints) once, then for each resource of the course — teachers, classes,
+// class parts and rooms; groups are skipped — level 2 directly and level 3 over the resource's
+// cousins (the courses that share the resource), and for a room level 4 once per room group
+// above it, walking up the chain.
+//
+//     jeu.AppliquerContraintesCoursNumero(cours, semaines, meEvaluerCoursPlacesPossibles, false,
+//                                         {}, grille);
+//     grille.Possible(semaine, place) ...
+//
+// The engine keeps one set for ordinary courses and one for substitutes; their builder makes
+// the context and adds the constraints by level. An evaluation reuses the set's lists, the
+// grid and the intermediate grids from one course to the next; what it makes per resource is
+// the course mask and the cousin search, and with best-place scoring the scorer.
+//
+// Main thread only; one evaluation at a time.
+
+#include "data/settings/Type_Diagnostic.h"
+#include "engine/constraints/Contrainte.h"
+#include "engine/constraints/ContraintesCours.h"
+#include "foundation/calendar/Domaine.h"
+#include "foundation/collections/EnsembleDe.h"
+#include "tables/common/ExceptionsServices.h"
+#include "tables/common/TableauIndices.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+class TAssociationCardinalCardinal;
+class TContexteContraintesCours;
+class TEvaluationRessource;
+class TMasqueCours;
+class TProfilCalcul;
+class TValeursPlaces;
+class TXiCoursPermutable;
+struct TypeCours;
+
+class TJeuDeContraintesCours : public TJeuDeContraintes {
+    TLX_CLASS(TJeuDeContraintesCours, TJeuDeContraintes)
+public:
+    // On the current base of the engine; owns the context.
+    TJeuDeContraintesCours(std::unique_ptr<TContexteContraintesCours> AContexteCours,
+                           const TypeDiagnostics& ADiagnosticsAEliminer, bool APourSubstitut);
+    ~TJeuDeContraintesCours() override;
+
+    // The diagnostics the builder eliminates from each of the two sets.
+    static TypeDiagnostics DiagnosticsAEliminer(bool APourSubstitut);
+
+    TContexteContraintesCours* ContexteCours() const;
+
+    void InitialiserProfils() override;
+    void TracerProfils() override;
+
+    // Fills AValeursPlaces for the course over the weeks. The three forms: no cousin to
+    // ignore; one (0 for none); several. The cousins to ignore are ignored only when the
+    // evaluated weeks lie within ADomAnnulationCousin (ADomaineApplication when empty). The set
+    // takes the precalculated room counts (room -> occurrences needed), which may be nil.
+    void AppliquerContraintesCoursNumero(uint32_t ANumeroCours, const TypeDomaine& ADomaineApplication,
+                                         TypeModeEvaluationCours AModeEvaluation, bool AAvecDiagnostic,
+                                         const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces);
+    void AppliquerContraintesCoursNumero(uint32_t ANumeroCours, const TypeDomaine& ADomaineApplication,
+                                         TypeModeEvaluationCours AModeEvaluation, bool AAvecDiagnostic,
+                                         const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces,
+                                         uint32_t ACousinAIgnorer, const TypeDomaine& ADomAnnulationCousin,
+                                         std::unique_ptr<TAssociationCardinalCardinal>
+                                             ANbOccurrencesSallesNecessairesPrecalculees);
+    void AppliquerContraintesCoursNumero(uint32_t ANumeroCours, const TypeDomaine& ADomaineApplication,
+                                         TypeModeEvaluationCours AModeEvaluation, bool AAvecDiagnostic,
+                                         const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces,
+                                         std::span<const uint32_t> ACousinsAIgnorer,
+                                         const TypeDomaine& ADomAnnulationCousin,
+                                         std::unique_ptr<TAssociationCardinalCardinal>
+                                             ANbOccurrencesSallesNecessairesPrecalculees);
+
+    // Homogeneity as the evaluation sees it (a missing course is no father).
+    bool EstCoursPereHeterogene(uint32_t ANumeroCours) const;
+    bool EstCoursTotalementHomogene(uint32_t ANumeroCours) const;
+    bool EstCoursHomogeneOccupation(uint32_t ANumeroCours) const;
+    bool EstFilsDePereTotalementHomogene(const TypeCours& ACours) const;
+
+    // The steps of an evaluation, for the placement queries that run them one by one.
+    void PreparerContexte(TypeModeEvaluationCours AModeEvaluation, bool AAvecDiagnostic,
+                          const TypeDiagnostics& ADiagnosticsInactifs);
+    void AppliquerContraintesDuCours(const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces);
+    void TerminerEvaluation();
+    // The course-resource links of the cousins kept for the resource over the weeks, ascending;
+    // the list is the set's and lives until the next search.
+    const std::vector<uint32_t>& CousinsDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                    const TypeDomaine& ADomaine);
+    // The occurrences of the resource the course under evaluation needs over the weeks.
+    int32_t NbOccurrencesNecessaires(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine);
+
+    bool EnModeAutomatique() const { return FEnModeAutomatique; }
+    // Forced on by the option evaluateur.forcer_mode_automatique; off also ends phantom mode.
+    void SetEnModeAutomatique(bool AValeur);
+    bool EnModePartiesFantomes() const { return FEnModePartiesFantomes; }
+    void SetEnModePartiesFantomes(bool AValeur) { FEnModePartiesFantomes = AValeur; }
+    bool PourSubstitut() const { return FPourSubstitut; }
+    TXiCoursPermutable* CoursPermutables() const { return FCoursPermutables; }
+    void SetCoursPermutables(TXiCoursPermutable* AValeur) { FCoursPermutables = AValeur; }
+    // Only during a best-place evaluation.
+    TEvaluationRessource* EvaluationRessource() const { return FEvaluationRessource; }
+    TypeEnsembleCardinal& CoursIncompatiblesDejaTraites() { return FCoursIncompatiblesDejaTraites; }
+    const TypeEnsembleCardinal& ListePartiesPourParcours() const { return FListePartiesPourParcours; }
+
+    TProfilCalcul& ProfilGeneral() const { return *FProfilGeneral; }
+    TProfilCalcul& ProfilEvaluerRessource() const { return *FProfilEvaluerRessource; }
+    TProfilCalcul& ProfilRechercheCousinsCours() const { return *FProfilRechercheCousinsCours; }
+    TProfilCalcul& ProfilRechercheCousinsRessource() const { return *FProfilRechercheCousinsRessource; }
+    TProfilCalcul& ProfilMasqueCours() const { return *FProfilMasqueCours; }
+
+private:
+    struct TypeEntreeCacheJoursFeries {
+        TypeDomaine Domaine;
+        bool Calcule = false;
+    };
+
+    void EvaluerRessourceDuCours(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaineLien);
+    void EvaluerRessourceCourante(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine);
+    void EvaluerGroupesDeLaSalle(uint32_t ASalle, const TypeDomaine& ADomaine);
+    // Whether some child of the father uses the whole class; the parts they use in the list.
+    bool CollecterPartiesDesFils(uint32_t AClasse, const TypeDomaine& ADomaine);
+    void PreparerMatieresEtOccurrences(const TypeDomaine& ADomaine);
+    void PreparerCousins(std::span<const uint32_t> ACousins, const TypeDomaine& ADomaine);
+    bool RetenirCousin();
+    bool EstCousinAIgnorer(uint32_t ANumeroCours, const TypeCours& ACours, const TypeDomaine& ADomaine) const;
+    // AGroupe is ASalle or one of the room groups above it.
+    bool SalleDansGroupe(uint32_t ASalle, uint32_t AGroupe) const;
+    // The occurrences one more resource takes: 1 when the resource under evaluation is not
+    // the one to replace (nor, for rooms, a group that holds it).
+    int32_t OccurrenceEnPlus(TypeGenreRessource AGenre, uint32_t ANumero) const;
+    TypeDomaine JoursFeriesDeLaPlace(uint32_t APlace);
+    void CreerMasque(std::unique_ptr<TMasqueCours>& AMasque, uint32_t ANumeroCours, TypeGenreRessource AGenre,
+                     uint32_t ANumero, const TypeDomaine& ADomaine);
+    bool Profiler() const;
+
+    TypeEnsembleCardinal FListePartiesPourParcours;
+    TValeursPlaces* FValeursPlacesPourParcours = nullptr; // not owned
+    TypeDomaine FDomainePourParcours;
+    uint32_t FNumeroClassePourParcours = 0;
+    bool FEnModeAutomatique = false;
+    bool FEnModePartiesFantomes = false;
+    bool FPourSubstitut;
+    TXiCoursPermutable* FCoursPermutables = nullptr; // not owned
+    TypeDomaine FDomainePourCache;
+    std::vector<TypeEntreeCacheJoursFeries> FCacheJoursFeries; // empty outside an evaluation
+    bool FCacheActif = false;
+    std::unique_ptr<TProfilCalcul> FProfilGeneral;
+    std::unique_ptr<TProfilCalcul> FProfilEvaluerRessource;
+    std::unique_ptr<TProfilCalcul> FProfilRechercheCousinsCours;
+    std::unique_ptr<TProfilCalcul> FProfilRechercheCousinsRessource;
+    std::unique_ptr<TProfilCalcul> FProfilMasqueCours;
+    TEvaluationRessource* FEvaluationRessource = nullptr; // FScoreur during a best-place evaluation
+    // Made at the first best-place evaluation and remade in place at each: the picture lives
+    // inside the object, so an evaluation allocates nothing for it.
+    std::unique_ptr<TEvaluationRessource> FScoreur;
+    TypeEnsembleCardinal FCoursIncompatiblesDejaTraites;
+
+    // Reused from one evaluation to the next.
+    TTableauIndices FCousinsAIgnorer;
+    std::vector<uint32_t> FCousins;
+    std::vector<uint32_t> FMatieres;
+    std::unique_ptr<TMasqueCours> FMasque;
+    std::unique_ptr<TMasqueCours> FMasquePere;
+    TypeDomaine FDomaineEvalue; // the weeks of the evaluation in progress
+    bool FNotationRessource = false; // the resource under evaluation is being scored
+};
+
+// The engine's set for ordinary courses: one per process, replaced by its builder.
+extern std::unique_ptr<TJeuDeContraintesCours> G_JeuDeContraintesCours;
+// 0 or 1: the occurrence the room-group constraints add when the resource under evaluation
+// stands in for another.
+extern int32_t NbOccurrencesEnPlus;

@@ -1,0 +1,725 @@
+// The course constraint set: an evaluation with only the non-simultaneity test constraint
+// against a model written from the rules on random schools ("the span leaves the day, or some
+// cousin of some resource overlaps it in that week"); the levels and resources an evaluation
+// walks (groups skipped, a heterogeneous father's class through its parts, a room's groups up
+// the chain); the modes; the occurrences with a resource to replace; the violable's ranges; no
+// allocation after warm-up.
+
+#include "engine/constraints/JeuContraintesCours.h"
+
+#include "engine/constraints/ContexteContraintesCours.h"
+#include "engine/grid/ParametresEvaluation.h"
+#include "engine/grid/ValeursPlaces.h"
+#include "engine/tests/BaseMoteurEssai.h"
+#include "engine/tests/CompteurAllocationsEssai.h"
+#include "engine/tests/ContraintesEssai.h"
+#include "engine/tests/EcoleAleatoireEssai.h"
+#include "engine/tests/SemainesEssai.h"
+#include "engine/tests/TraceCalculEssai.h"
+#include "foundation/collections/Associations.h"
+#include "foundation/options/WinOptions.h"
+#include "tables/common/TableauDomaine.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+class JeuCours : public BaseMoteurEssai {
+public:
+    TLX_ECOLE_ALEATOIRE_HELPERS
+
+protected:
+    void SetUp() override {
+        BaseMoteurEssai::SetUp();
+        B->ParametresGrille()->GetInfoGrilleCalcul(Info);
+        Grille = std::make_unique<TValeursPlaces>(Info);
+        Options = OptionsVeltrane;
+    }
+    void TearDown() override {
+        OptionsVeltrane = Options;
+        Jeu.Jeu.reset();
+        Grille.reset();
+        BaseMoteurEssai::TearDown();
+    }
+    void Creer(const TOptionsContraintesEssai& AOptions = {}) { Jeu = CreerJeuContraintesEssai(B, Info, AOptions); }
+    void Evaluer(uint32_t ACours, const TypeDomaine& ADomaine = CDomainePlein,
+                 TypeModeEvaluationCours AMode = meEvaluerCoursPlacesPossibles, bool ADiagnostic = false) {
+        Jeu->AppliquerContraintesCoursNumero(ACours, ADomaine, AMode, ADiagnostic, {}, *Grille);
+    }
+    TContexteContraintesCours& Contexte() { return *Jeu->ContexteCours(); }
+    // A placed normal course of the given places over the weeks.
+    uint32_t CoursPose(uint32_t APlace, uint32_t ADuree, const TypeDomaine& ADomaine = CDomainePlein,
+                       TypeEtatCours AEtat = Pose) {
+        const uint32_t c = UnCours(CoursSimple, 0, APlace, ADuree);
+        ModifierCours(c, [&](TypeCours& x) {
+            x.DomaineCours = x.DomainePotentiel = ADomaine;
+            x.Etat = AEtat;
+        });
+        return c;
+    }
+    std::set<std::pair<TypeGenreRessource, uint32_t>> RessourcesEvaluees() const {
+        std::set<std::pair<TypeGenreRessource, uint32_t>> r;
+        for (const TypeNoteRessourceEssai& n : Jeu.Ressource->Notes) r.insert({n.Genre, n.Numero});
+        return r;
+    }
+    // The start places impossible in the week.
+    std::vector<uint32_t> Impossibles(uint32_t ASemaine) const {
+        std::vector<uint32_t> p;
+        for (uint32_t s = 0; s < Info.PlacesParSemaine; ++s)
+            if (!Grille->Possible(ASemaine, s)) p.push_back(s);
+        return p;
+    }
+
+    TypeInfoGrilleCalcul Info;
+    std::unique_ptr<TValeursPlaces> Grille;
+    TJeuContraintesEssai Jeu;
+    TypeOptionsVeltrane Options;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The model check
+
+class JeuCoursModele : public JeuCours {
+protected:
+    using TRessource = std::pair<TypeGenreRessource, uint32_t>;
+
+    uint32_t GroupeDe(uint32_t ASalle) {
+        for (auto p = B->XiRelationSalles()->GetEnumerator(); p.Suivant();)
+            if (p.Article().NumeroSalle == ASalle) return p.Article().NumeroGroupe;
+        return 0;
+    }
+    void MembresDe(uint32_t AGroupe, std::set<TRessource>& AEnsemble) {
+        for (auto p = B->XiRelationSalles()->GetEnumerator(); p.Suivant();)
+            if (p.Article().NumeroGroupe == AGroupe && AEnsemble.insert({Salle, p.Article().NumeroSalle}).second)
+                MembresDe(p.Article().NumeroSalle, AEnsemble);
+    }
+    // The resources sharing pupils or rooms with the resource: a class and its parts, a part,
+    // its class and its linked parts, every room of the topmost room group.
+    std::set<TRessource> Liees(TypeGenreRessource AGenre, uint32_t ANumero) {
+        std::set<TRessource> e{{AGenre, ANumero}};
+        if (AGenre == Classe) {
+            for (auto p = B->XiPartieDeClasse()->GetEnumerator(); p.Suivant();)
+                if (p.Numero() != 0 && p.Article().NumeroClasse == ANumero) e.insert({PartieDivision, p.Numero()});
+        } else if (AGenre == PartieDivision) {
+            e.insert({Classe, B->XiPartieDeClasse()->GetArticle(ANumero, 2)->Contenu().NumeroClasse});
+            for (auto p = B->XiRelationPartiesDeClasse()->GetEnumerator(); p.Suivant();)
+                if (p.Article().NumeroPartie1 == ANumero) e.insert({PartieDivision, p.Article().NumeroPartie2});
+        } else if (AGenre == Salle) {
+            uint32_t racine = ANumero;
+            for (uint32_t g = GroupeDe(racine); g != 0; g = GroupeDe(racine)) racine = g;
+            e = {{Salle, racine}};
+            MembresDe(racine, e);
+        }
+        return e;
+    }
+    // The weeks of the course's links to the resource.
+    std::map<TRessource, TypeDomaine> Liens(uint32_t ACours) {
+        std::map<TRessource, TypeDomaine> l;
+        for (auto p = B->XiRelationCoursRessource()->GetEnumerator(); p.Suivant();)
+            if (p.Article().NumeroCours == ACours)
+                l[{p.Article().GenreRessource, p.Article().NumeroRessource}].AjouterDomaine(p.Article().DomaineRelation);
+        return l;
+    }
+
+    // Per week place, the impossible weeks of ADomaine.
+    std::vector<uint64_t> Modele(uint32_t ACours, const TypeDomaine& ADomaine) {
+        TypeCours e;
+        B->XiCours()->LireArticle(ACours, e);
+        const uint32_t places = Info.PlacesParSemaine, parJour = Info.PlacesParJour;
+        std::vector<uint64_t> impossibles(places, 0);
+        TypeCours pere;
+        const bool pereNonPlace = e.Parente == CoursFils && B->XiCours()->TryLireArticle(e.NumeroCoursPere, pere) &&
+                                  (pere.Etat == EnEchec || pere.Etat == APoser);
+        for (uint32_t s = 0; s < places; ++s)
+            if (s % parJour + e.Duree > parJour) impossibles[s] = ADomaine.Semaines();
+        for (const auto& [ressource, semainesE] : Liens(ACours)) {
+            if (ressource.first == Groupe) continue;
+            const TypeDomaine d = ADomaine * e.DomainePotentiel * semainesE;
+            if (d.EstVide()) continue;
+            const std::set<TRessource> liees = Liees(ressource.first, ressource.second);
+            for (auto p = B->XiRelationCoursRessource()->GetEnumerator(); p.Suivant();) {
+                const TypeRelationCoursRessource& l = p.Article();
+                TypeCours c;
+                if (l.NumeroCours == ACours || !liees.contains({l.GenreRessource, l.NumeroRessource}) ||
+                    !B->XiCours()->TryLireArticle(l.NumeroCours, c))
+                    continue;
+                // Normal teaching, no father (phantom mode is off: every father is heterogeneous
+                // and stands aside for its children). A child of an unplaced father meets its
+                // siblings only, where they lie within the father, in their potential weeks;
+                // any other course meets the placed courses where they are.
+                if (c.StatutCours != EnseignementNormal || c.Parente == CoursPere) continue;
+                const bool frere = c.Parente == CoursFils && c.NumeroCoursPere == e.NumeroCoursPere;
+                if (pereNonPlace ? !frere : c.Etat != Pose && c.Etat != Impose) continue;
+                const uint32_t pc = pereNonPlace ? c.Place : B->XiCours()->PlaceEffective(c);
+                if (pc >= places || c.Duree == 0) continue;
+                const TypeDomaine vraies = pereNonPlace ? c.DomainePotentiel : c.DomaineCours;
+                const uint64_t semaines = (d * vraies * l.DomaineRelation).Semaines();
+                const uint32_t fin = std::min(pc + c.Duree - 1, places - 1);
+                for (uint32_t s = 0; s < places; ++s)
+                    if (s <= fin && pc <= s + e.Duree - 1) impossibles[s] |= semaines;
+            }
+        }
+        return impossibles;
+    }
+};
+
+TEST_F(JeuCoursModele, ImpossiblePlacesOfTheNonSimultaneityConstraintAreTheOverlapsOfCousins) {
+    int32_t evaluations = 0, impossiblesParCousin = 0, filsDePereNonPlace = 0;
+    for (uint32_t graine : {3u, 11u, 29u, 47u, 83u}) {
+        SCOPED_TRACE(graine);
+        TearDown();
+        SetUp();
+        std::mt19937 alea(graine);
+        TypeTailleEcoleAleatoire taille;
+        taille.EtatsVaries = true;
+        taille.PlacesParSemaine = Info.PlacesParSemaine;
+        const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+        CalculerParametresEvaluation(*B);
+        Creer({.NonSimultaneite = true, .Enregistreurs = false});
+        for (const TypeDomaine& domaine : {G_DomaineSemainesRepresentatives, CDomainePlein}) {
+            for (uint32_t cours : ecole.Cours) {
+                TypeCours c;
+                B->XiCours()->LireArticle(cours, c);
+                if (c.Parente == CoursPere) continue;
+                SCOPED_TRACE(cours);
+                Evaluer(cours, domaine);
+                if (Contexte().CoursAEvaluerPlus.FilsDePereNonPlace) ++filsDePereNonPlace;
+                const std::vector<uint64_t> attendu = Modele(cours, domaine);
+                for (uint32_t s = 0; s < Info.PlacesParSemaine; ++s) {
+                    const uint64_t obtenu = Grille->DomaineImpossible(s).Semaines() & domaine.Semaines();
+                    ASSERT_EQ(obtenu, attendu[s]) << "place " << s;
+                    if (s % Info.PlacesParJour + c.Duree <= Info.PlacesParJour && obtenu) ++impossiblesParCousin;
+                }
+                ++evaluations;
+            }
+        }
+    }
+    // The schools do put cousins in the way.
+    EXPECT_GT(evaluations, 50);
+    EXPECT_GT(impossiblesParCousin, 50);
+    EXPECT_GT(filsDePereNonPlace, 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What an evaluation walks
+
+TEST_F(JeuCours, ACourseWhoseOnlyResourceIsAGroupRunsLevelsZeroAndOneOnly) {
+    const uint32_t g = UnGroupe(), k = UneClasse();
+    Composante(g, Classe, k);
+    const uint32_t c = UnCours();
+    Lien(c, Groupe, g);
+    Lien(CoursPose(0, 2), Classe, k); // a cousin of the class, not of the group
+    Creer();
+    Evaluer(c);
+    EXPECT_EQ(Jeu.Jour->NombreAppels, 1);
+    EXPECT_EQ(Jeu.Cours->NombreAppels, 1);
+    EXPECT_EQ(Jeu.Ressource->NombreAppels, 0);
+    EXPECT_EQ(Jeu.Cousins->NombreInitialisations, 0);
+}
+
+TEST_F(JeuCours, EachResourceRunsItsLevelsOverItsCousinsOncePerCousin) {
+    const uint32_t p = Prof(), q = Prof(), s = UneSalle();
+    const uint32_t c = UnCours(CoursSimple, 0, 0, 2);
+    Lien(c, Professeur, p);
+    Lien(c, Professeur, q, SemainesEssai({1, 2, 3}));
+    Lien(c, Salle, s);
+    const uint32_t a = CoursPose(3, 1), b = CoursPose(12, 2, SemainesEssai({2, 3, 4}));
+    const uint32_t nonPlace = CoursPose(20, 1, CDomainePlein, APoser);
+    Lien(a, Professeur, p);
+    Lien(a, Salle, s);
+    Lien(b, Professeur, q);
+    Lien(nonPlace, Professeur, p);
+    Creer();
+    Evaluer(c);
+    EXPECT_EQ(RessourcesEvaluees(), (std::set<std::pair<TypeGenreRessource, uint32_t>>{
+                                        {Professeur, p}, {Professeur, q}, {Salle, s}}));
+    std::vector<TypeNoteCousinEssai> notes = Jeu.Cousins->Notes;
+    std::sort(notes.begin(), notes.end());
+    const std::vector<TypeNoteCousinEssai> attendu{{Professeur, p, a, CDomainePlein.Semaines()},
+                                                   {Professeur, q, b, SemainesEssai({2, 3}).Semaines()},
+                                                   {Salle, s, a, CDomainePlein.Semaines()}};
+    EXPECT_EQ(notes, attendu);
+    // The weeks a resource is evaluated on are the link's.
+    for (const TypeNoteRessourceEssai& n : Jeu.Ressource->Notes)
+        if (n.Numero == q && n.Genre == Professeur) {
+            EXPECT_EQ(n.Semaines, SemainesEssai({1, 2, 3}).Semaines());
+        }
+    // a at 3 blocks the starts 2 and 3 for a course of two places; b at 12-13 in weeks 2, 3.
+    EXPECT_EQ(Impossibles(1), (std::vector<uint32_t>{2, 3, 9, 19, 29, 39, 49}));
+    EXPECT_EQ(Impossibles(2), (std::vector<uint32_t>{2, 3, 9, 11, 12, 13, 19, 29, 39, 49}));
+}
+
+TEST_F(JeuCours, CousinsToIgnoreAndCousinsOutsideTheWeeksAreNotPassedOn) {
+    const uint32_t p = Prof();
+    const uint32_t c = UnCours();
+    Lien(c, Professeur, p);
+    const uint32_t a = CoursPose(3, 1), horsSemaines = CoursPose(5, 1, SemainesEssai({30})),
+                   enfant = UnCours(CoursFils, c, 0, 1);
+    Lien(a, Professeur, p);
+    Lien(horsSemaines, Professeur, p);
+    Lien(enfant, Professeur, p);
+    ModifierCours(enfant, [](TypeCours& x) { x.Etat = Pose; });
+    Creer();
+    struct TCas {
+        const char* Nom;
+        std::vector<uint32_t> AIgnorer;
+        TypeDomaine DomaineAnnulation;
+        std::vector<uint32_t> Cousins;
+    } cas[] = {
+        {"none", {}, {}, {a}},
+        {"a ignored over the evaluated weeks", {a}, {}, {}},
+        {"a ignored only in weeks 1-5", {a}, SemainesEssai({1, 2, 3, 4, 5}), {a}},
+        {"zero is no cousin", {0}, {}, {a}},
+    };
+    for (const TCas& x : cas) {
+        SCOPED_TRACE(x.Nom);
+        Jeu.Cousins->Notes.clear();
+        Jeu->AppliquerContraintesCoursNumero(c, SemainesEssai({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+                                             meEvaluerCoursPlacesPossibles, false, {}, *Grille, x.AIgnorer,
+                                             x.DomaineAnnulation, nullptr);
+        std::vector<uint32_t> vus;
+        for (const TypeNoteCousinEssai& n : Jeu.Cousins->Notes) vus.push_back(n.Cousin);
+        EXPECT_EQ(vus, x.Cousins);
+    }
+}
+
+TEST_F(JeuCours, AHeterogeneousFatherIsEvaluatedThroughThePartsItsChildrenUse) {
+    const uint32_t k = UneClasse(), d = UnePartition(k);
+    const uint32_t q1 = Partie(k, d), q2 = Partie(k, d), fantome = Partie(k, d);
+    TypePartieDeClasse f;
+    B->XiPartieDeClasse()->LireArticle(fantome, f);
+    f.Fantomitude = fPartieFantomeSubstituableClasse;
+    B->XiPartieDeClasse()->ModifierArticleSansControle(fantome, f);
+    struct TCas {
+        const char* Nom;
+        bool FilsClasseEntiere;
+        std::set<std::pair<TypeGenreRessource, uint32_t>> Evaluees;
+    } cas[] = {
+        {"the parts only", false, {{PartieDivision, q1}, {PartieDivision, q2}}},
+        {"a child with the whole class", true, {{Classe, k}, {PartieDivision, q1}, {PartieDivision, q2}}},
+    };
+    for (const TCas& x : cas) {
+        SCOPED_TRACE(x.Nom);
+        const uint32_t pere = UnCours(CoursPere, 0, 0, 2);
+        Lien(pere, Classe, k);
+        for (uint32_t partie : {q1, q2, fantome}) Lien(UnCours(CoursFils, pere, 0, 1), PartieDivision, partie);
+        if (x.FilsClasseEntiere) Lien(UnCours(CoursFils, pere, 1, 1), Classe, k);
+        Creer();
+        Evaluer(pere);
+        EXPECT_EQ(RessourcesEvaluees(), x.Evaluees);
+        EXPECT_EQ(Jeu->ListePartiesPourParcours().Count(), 0);
+    }
+}
+
+TEST_F(JeuCours, ARoomInANestedGroupRunsLevelFourOncePerGroupAbove) {
+    const uint32_t haut = UneSalle(3), sous = UneSalle(2), s = UneSalle();
+    SalleDansGroupe(haut, sous);
+    SalleDansGroupe(sous, s);
+    const uint32_t c = UnCours();
+    Lien(c, Salle, s);
+    Lien(CoursPose(4, 1), Salle, sous);
+    Creer();
+    Evaluer(c);
+    ASSERT_EQ(Jeu.GroupeSalles->Passages.size(), 2u);
+    EXPECT_EQ(Jeu.GroupeSalles->NombrePassages, 2);
+    // The room stays the resource under evaluation; the cousins are the room group's.
+    EXPECT_EQ(Jeu.GroupeSalles->Passages[0].Numero, s);
+    EXPECT_EQ(Jeu.GroupeSalles->Notes.size(), 2u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Modes and context
+
+TEST_F(JeuCours, EveryModeRunsAndSetsItsOptions) {
+    const uint32_t p = Prof(), k = UneClasse(), s = UneSalle();
+    const uint32_t c = UnCours(CoursSimple, 0, 0, 2);
+    Lien(c, Professeur, p);
+    Lien(c, Classe, k);
+    Lien(c, Salle, s);
+    Lien(CoursPose(13, 1), Professeur, p);
+    Lien(CoursPose(22, 2), Classe, k);
+    Creer({.PourSubstitut = false});
+    struct TCas {
+        TypeModeEvaluationCours Mode;
+        TypeOptionsEvaluation Options;
+    } cas[] = {
+        {meEvaluerCoursMeilleurePlace, {oeAvecMeilleurePlace}},
+        {meEvaluerCoursPlacesPossibles, {}},
+        {meEvaluerCoursSolutionEchec, {oeAvecMeilleurePlace, oeAvecSolutionEchec}},
+        {meEvaluerCoursRessourcePossible, {oeAvecRessourceARemplacer}},
+        {meEvaluerCoursPermutations, {oeAvecPermutations}},
+        {meEvaluerCoursPlaceUnique, {oeAvecPlaceUnique}},
+        {meEvaluerSubstitutPlacesPossibles, {oeAvecPlacesGenantesForcees}},
+    };
+    for (bool diagnostic : {false, true})
+        for (const TCas& x : cas) {
+            SCOPED_TRACE(int(x.Mode));
+            SCOPED_TRACE(diagnostic);
+            Contexte().CoursAEvaluer.PlaceUnique = 14;
+            Contexte().CoursAEvaluerPlus.JourUnique = 1;
+            Contexte().CoursAEvaluerPlus.DomaineUnique = CDomainePlein;
+            Evaluer(c, CDomainePlein, x.Mode, diagnostic);
+            TypeOptionsEvaluation attendu = x.Options;
+            if (diagnostic) attendu.Include(oeAvecDiagnostic);
+            EXPECT_EQ(Contexte().OptionsEvaluation, attendu);
+            EXPECT_EQ(Contexte().CoursAEvaluer.PlaceUnique,
+                      x.Mode == meEvaluerCoursPlaceUnique ? 14u : Info.PlacesParSemaine);
+            EXPECT_EQ(Jeu.Ressource->Notes.size() % 3, 0u);
+            EXPECT_EQ(Jeu->EvaluationRessource(), nullptr); // the scorer lives for one evaluation
+            EXPECT_FALSE(Contexte().GerePlacesOuCousinGenant());
+            // The two cousins block the course in every mode (a teacher's course at 13, the
+            // class's at 22-23): 12, 13 and 21, 22, 23.
+            for (uint32_t place : {12u, 13u, 21u, 22u, 23u}) EXPECT_FALSE(Grille->Possible(5, place)) << place;
+            EXPECT_TRUE(Grille->Possible(5, 14));
+            Jeu.Ressource->Notes.clear();
+        }
+}
+
+TEST_F(JeuCours, AChildOfAnUnplacedFatherKeepsItsHardDiagnosticsAndMeetsOnlyItsSiblings) {
+    const uint32_t p = Prof();
+    const uint32_t pere = UnCours(CoursPere, 0, 0, 2);
+    ModifierCours(pere, [](TypeCours& x) { x.Etat = APoser; });
+    const uint32_t fils = UnCours(CoursFils, pere, 0, 1), frere = UnCours(CoursFils, pere, 1, 1);
+    ModifierCours(frere, [](TypeCours& x) { x.Etat = EnEchec; });
+    const uint32_t autre = CoursPose(6, 1);
+    for (uint32_t n : {fils, frere, autre}) Lien(n, Professeur, p);
+    Creer();
+    Evaluer(fils);
+    EXPECT_TRUE(Contexte().CoursAEvaluerPlus.FilsDePereNonPlace);
+    EXPECT_TRUE(Contexte().DiagnosticsInactifs().Contains(DiagVoeuRessource));
+    EXPECT_FALSE(Contexte().DiagnosticsInactifs().Contains(DiagOccupe));
+    EXPECT_FALSE(Contexte().DiagnosticsInactifs().Contains(DiagIndisponibiliteDureRessource));
+    ASSERT_EQ(Jeu.Cousins->Notes.size(), 1u);
+    EXPECT_EQ(Jeu.Cousins->Notes[0].Cousin, frere);
+
+    ModifierCours(pere, [](TypeCours& x) { x.Etat = Pose; });
+    Jeu.Cousins->Notes.clear();
+    Evaluer(fils);
+    EXPECT_FALSE(Contexte().CoursAEvaluerPlus.FilsDePereNonPlace);
+    EXPECT_FALSE(Contexte().DiagnosticsInactifs().Contains(DiagVoeuRessource));
+    ASSERT_EQ(Jeu.Cousins->Notes.size(), 1u);
+    EXPECT_EQ(Jeu.Cousins->Notes[0].Cousin, autre);
+}
+
+TEST_F(JeuCours, WithAResourceToReplaceOnlyAnotherResourceNeedsAnExtraOccurrence) {
+    const uint32_t p = Prof(), autreProf = Prof();
+    const uint32_t haut = UneSalle(3), sous = UneSalle(2), s = UneSalle();
+    SalleDansGroupe(haut, sous);
+    SalleDansGroupe(sous, s);
+    const uint32_t c = UnCours();
+    for (const auto& [genre, numero] : {std::pair{Professeur, p}, {Professeur, autreProf}, {Salle, s}})
+        Lien(c, genre, numero);
+    Creer();
+    struct TCas {
+        const char* Nom;
+        TypeRessourceContexte ARemplacer;
+        std::map<std::pair<TypeGenreRessource, uint32_t>, int32_t> EnPlus;
+        std::vector<int32_t> EnPlusGroupes; // sous, then haut
+    } cas[] = {
+        {"a teacher replaced", {Professeur, p}, {{{Professeur, p}, 0}, {{Professeur, autreProf}, 1}, {{Salle, s}, 1}},
+         {1, 1}},
+        {"the room replaced", {Salle, s}, {{{Professeur, p}, 1}, {{Professeur, autreProf}, 1}, {{Salle, s}, 0}},
+         {0, 0}},
+    };
+    for (const TCas& x : cas) {
+        SCOPED_TRACE(x.Nom);
+        Evaluer(c); // the course's own fields
+        Jeu.Ressource->Notes.clear();
+        Jeu.GroupeSalles->EnPlus.clear();
+        Jeu->PreparerContexte(meEvaluerCoursRessourcePossible, false, {});
+        Contexte().RessourceARemplacer = x.ARemplacer;
+        Grille->Initialiser(&Contexte(), nullptr, CDomainePlein, false);
+        Jeu->AppliquerContraintesDuCours(CDomainePlein, *Grille);
+        Jeu->TerminerEvaluation();
+        std::map<std::pair<TypeGenreRessource, uint32_t>, int32_t> enPlus;
+        for (const TypeNoteRessourceEssai& n : Jeu.Ressource->Notes) {
+            enPlus[{n.Genre, n.Numero}] = n.EnPlus;
+            // One link each: one occurrence, and the extra one when it is asked for.
+            EXPECT_EQ(n.Occurrences, 1 + n.EnPlus) << n.Numero;
+        }
+        EXPECT_EQ(enPlus, x.EnPlus);
+        EXPECT_EQ(Jeu.GroupeSalles->EnPlus, x.EnPlusGroupes);
+    }
+}
+
+TEST_F(JeuCours, TheViolableDescribesTheRangeAndTheLunchBreakOfTheViolation) {
+    Creer();
+    TViolable& v = Jeu.Cousins->Violable();
+    Contexte().RessourceAEvaluer = {Classe, 7};
+    Grille->Initialiser(&Contexte(), nullptr, CDomainePlein, false);
+    v.PreparerViolation(*Grille, SemainesEssai({3, 4}));
+    EXPECT_EQ(v.PreViolation.FIdentite.FGenreRessource, Classe);
+    EXPECT_EQ(v.PreViolation.FIdentite.FNumeroRessource, 7u);
+    EXPECT_EQ(v.PreViolation.FIdentite.FPremierJour, 0);
+    EXPECT_EQ(v.PreViolation.FIdentite.FDernierJour, 6);
+    EXPECT_EQ(v.PreViolation.FIdentite.FPlage, pvInvalide);
+    EXPECT_EQ(v.PreViolation.FDomaine, SemainesEssai({3, 4}));
+    EXPECT_EQ(v.PreViolation.FDureeDP, Info.PlacesParSemaine);
+    EXPECT_TRUE(v.DeltaSeuilViolation.FRespecte);
+
+    const uint32_t aucune = Info.PlacesParSemaine;
+    struct TCas {
+        const char* Nom;
+        uint32_t FinMatin, DebutSoir;
+        uint32_t DebutDP, DureeDP;
+    } cas[] = {
+        {"no lunch break", 0xFFFFFFFF, 0, aucune, 0},
+        {"morning and evening meet", 5, 5, aucune, 0},
+        {"the grid's lunch break, not managed", 5, 4, aucune, 0},
+        {"the day's places between", 4, 6, 20 + 4, 2},
+    };
+    for (const TCas& x : cas) {
+        SCOPED_TRACE(x.Nom);
+        v.PlagerViolation(22, 27, pvJournee, x.FinMatin, x.DebutSoir);
+        EXPECT_EQ(v.PreViolation.FDebutComplicite, 22u);
+        EXPECT_EQ(v.PreViolation.FDureeComplicite, 6u);
+        EXPECT_EQ(v.PreViolation.FIdentite.FPremierJour, 2);
+        EXPECT_EQ(v.PreViolation.FIdentite.FDernierJour, 2);
+        EXPECT_EQ(v.PreViolation.FIdentite.FPlage, pvJournee);
+        EXPECT_EQ(v.PreViolation.FDebutDP, x.DebutDP);
+        EXPECT_EQ(v.PreViolation.FDureeDP, x.DureeDP);
+    }
+    // A managed lunch break on the violation's first day.
+    B->ParametresGrille()->SetDemiPensionDebutFin(4, 6);
+    B->ParametresGrille()->SetDemiPensionActivations(true, false);
+    for (uint32_t jour : {2u, 3u}) {
+        B->ParametresGrille()->SetJoursConcernesDemiPension(2, jour == 2);
+        v.PlagerViolation(22, 27, pvJournee, 5, 4);
+        EXPECT_EQ(v.PreViolation.FDebutDP, jour == 2 ? 4u : aucune) << jour;
+        EXPECT_EQ(v.PreViolation.FDureeDP, 0u);
+    }
+    v.PlagerViolationSemaine();
+    EXPECT_EQ(v.PreViolation.FDureeComplicite, aucune);
+    EXPECT_EQ(v.PreViolation.FIdentite.FDernierJour, Info.JoursParSemaine - 1);
+    EXPECT_EQ(v.PreViolation.FIdentite.FPlage, pvSemaine);
+    TypePreViolation pv;
+    TypeDeltaSeuilViolation delta;
+    int32_t increment = 5;
+    v.SurRequeteViolation(pv, delta, increment);
+    EXPECT_EQ(increment, 0);
+    EXPECT_EQ(pv.FDureeComplicite, aucune);
+}
+
+TEST_F(JeuCours, AnEvaluationAllocatesNothingPerCousinAfterWarmUp) {
+    const uint32_t p = Prof(), k = UneClasse();
+    const uint32_t c = UnCours(CoursSimple, 0, 0, 2);
+    Lien(c, Professeur, p);
+    Lien(c, Classe, k);
+    const uint32_t sansRessource = UnCours();
+    Creer({.NonSimultaneite = true, .Enregistreurs = true, .Noter = false});
+    auto allocations = [&](uint32_t ACours, TypeModeEvaluationCours AMode, bool ADiagnostic) {
+        for (int i = 0; i < 3; ++i) Evaluer(ACours, CDomainePlein, AMode, ADiagnostic); // warm-up
+        TCompteurAllocationsEssai compteur;
+        Evaluer(ACours, CDomainePlein, AMode, ADiagnostic);
+        return compteur.Nombre();
+    };
+    struct TCas {
+        TypeModeEvaluationCours Mode;
+        bool Diagnostic;
+    } cas[] = {{meEvaluerCoursPlacesPossibles, false},
+               {meEvaluerCoursPlacesPossibles, true},
+               {meEvaluerCoursMeilleurePlace, false},
+               {meEvaluerCoursSolutionEchec, true}};
+    // Levels 0 and 1 only: nothing at all.
+    for (const TCas& x : cas) EXPECT_EQ(allocations(sansRessource, x.Mode, x.Diagnostic), 0u) << int(x.Mode);
+    // Per resource the mask and the cousin search (and per evaluation the best-place scorer);
+    // nothing grows with the cousins, their gênant places included.
+    std::vector<uint64_t> peu;
+    for (const TCas& x : cas) peu.push_back(allocations(c, x.Mode, x.Diagnostic));
+    for (uint32_t i = 0; i < 30; ++i) Lien(CoursPose(i % 40, 1), i % 2 ? Professeur : Classe, i % 2 ? p : k);
+    for (size_t i = 0; i < std::size(cas); ++i)
+        EXPECT_EQ(allocations(c, cas[i].Mode, cas[i].Diagnostic), peu[i]) << int(cas[i].Mode) << cas[i].Diagnostic;
+    EXPECT_GT(Jeu.Cousins->NombreAppels, 30);
+}
+
+TEST_F(JeuCours, ForSubstitutesACousinTouchedInEveryEvaluatedWeekIsLeftOut) {
+    const uint32_t p = Prof();
+    const uint32_t e = UnCours();
+    Lien(e, Professeur, p);
+    const uint32_t annule = CoursPose(3, 1), ferie = CoursPose(12, 1); // Monday, Tuesday
+    const uint32_t remplacement = CoursPose(25, 1);
+    ModifierCours(remplacement, [](TypeCours& x) { x.StatutCours = EnseignementRemplacement; });
+    for (uint32_t n : {annule, ferie, remplacement}) Lien(n, Professeur, p);
+    TypeAnnulationCours a{};
+    a.NumeroCours = annule;
+    a.GenreCauseAnnulation = cacManuelle;
+    a.DomaineAnnulation.AjouterIntervalle(1, 10);
+    Inserer(B->XiAnnulationCours(), a);
+    Ferie(EncodeDate(2025, 9, 9), EncodeDate(2025, 9, 9)); // the Tuesday of week 2
+
+    struct TCas {
+        const char* Nom;
+        bool Substitut;
+        TypeDomaine Semaines;
+        std::vector<uint32_t> Cousins;
+    } cas[] = {
+        {"ordinary courses meet normal teaching only", false, SemainesEssai({2}), {annule, ferie}},
+        {"cancelled and on a holiday in every week", true, SemainesEssai({2}), {remplacement}},
+        {"cancelled in every week", true, SemainesEssai({2, 3}), {ferie, remplacement}},
+        {"neither", true, SemainesEssai({3, 11}), {annule, ferie, remplacement}},
+    };
+    for (const TCas& x : cas) {
+        SCOPED_TRACE(x.Nom);
+        Creer({.PourSubstitut = x.Substitut});
+        Evaluer(e, x.Semaines, x.Substitut ? meEvaluerSubstitutPlacesPossibles : meEvaluerCoursPlacesPossibles);
+        std::vector<uint32_t> vus;
+        for (const TypeNoteCousinEssai& n : Jeu.Cousins->Notes) vus.push_back(n.Cousin);
+        std::sort(vus.begin(), vus.end());
+        EXPECT_EQ(vus, x.Cousins);
+    }
+}
+
+TEST_F(JeuCours, PrecalculatedRoomCountsStandForTheCourseLinks) {
+    const uint32_t s = UneSalle(2), autre = UneSalle(2);
+    const uint32_t c = UnCours();
+    Lien(c, Salle, s);
+    Lien(c, Salle, s, SemainesEssai({1, 2}));
+    Creer();
+    Evaluer(c);
+    EXPECT_EQ(Jeu->NbOccurrencesNecessaires(Salle, s, SemainesEssai({1})), 2);
+    EXPECT_EQ(Jeu->NbOccurrencesNecessaires(Salle, s, SemainesEssai({3})), 1);
+    Contexte().NbOccurrencesSallesNecessairesPrecalculees = std::make_unique<TAssociationCardinalCardinal>(0, false);
+    Contexte().NbOccurrencesSallesNecessairesPrecalculees->SetValeur(s, 3);
+    EXPECT_EQ(Jeu->NbOccurrencesNecessaires(Salle, s, SemainesEssai({3})), 3);
+    EXPECT_EQ(Jeu->NbOccurrencesNecessaires(Salle, autre, SemainesEssai({3})), 1); // absent
+    // An evaluation takes the counts given and frees them at its end.
+    auto comptes = std::make_unique<TAssociationCardinalCardinal>(0, false);
+    Jeu->AppliquerContraintesCoursNumero(c, CDomainePlein, meEvaluerCoursPlacesPossibles, false, {}, *Grille, 0, {},
+                                         std::move(comptes));
+    EXPECT_EQ(Contexte().NbOccurrencesSallesNecessairesPrecalculees, nullptr);
+}
+
+TEST_F(JeuCours, TheTraceFramesTheEvaluationAndSingleplaceEvaluationsAreNotProfiled) {
+    const uint32_t p = Prof();
+    const uint32_t c = UnCours(CoursPere, 0, 0, 1);
+    Lien(c, Professeur, p);
+    Creer();
+    TTraceCalculEssai trace({tcEvaluationAppel, tcProfilage});
+    Evaluer(c, SemainesEssai({1, 2}));
+    ASSERT_FALSE(TTraceCalculEssai::Lignes().empty());
+    EXPECT_EQ(TTraceCalculEssai::Lignes().front().rfind("APPLICATION CONTRAINTES cours " + std::to_string(c) + " (père) dom ", 0),
+              0u)
+        << TTraceCalculEssai::Lignes().front();
+    EXPECT_NE(TTraceCalculEssai::Lignes().front().find("tous diagnostics"), std::string::npos);
+    EXPECT_EQ(TTraceCalculEssai::Lignes().back(), "FIN APPLICATION CONTRAINTES cours " + std::to_string(c));
+    const uint32_t passages = Jeu->ProfilGeneral().Donnees()[0].Passages;
+    Contexte().CoursAEvaluer.PlaceUnique = 3;
+    Evaluer(c, SemainesEssai({1, 2}), meEvaluerCoursPlaceUnique);
+    EXPECT_EQ(Jeu->ProfilGeneral().Donnees()[0].Passages, passages);
+    Evaluer(c, SemainesEssai({1, 2}));
+    EXPECT_EQ(Jeu->ProfilGeneral().Donnees()[0].Passages, passages + 1);
+}
+
+// Notes the gênant places of each cousin into its day table and keeps the tables as they stand
+// before Finaliser lets them go.
+class TContrainteGenantsEssai : public TContrainteIndirecteCours {
+public:
+    TContrainteGenantsEssai() : TContrainteIndirecteCours({}, DiagAucun, nullptr) {}
+    void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+        TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
+        Traces.push_back(StrPourTrace());
+        AjouterPlacesGenantesCousinCourant();
+    }
+    void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+        Jours.clear();
+        for (uint32_t j = 0; j < NombreJoursPlacesOuCousinGenant(); ++j) {
+            std::vector<uint64_t> jour;
+            for (uint32_t p = 0; p < PlacesOuCousinGenantDuJour(j)->Count(); ++p)
+                jour.push_back(PlacesOuCousinGenantDuJour(j)->GetDomaine(p).Semaines());
+            Jours.push_back(jour);
+        }
+        TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
+    }
+    std::vector<std::vector<uint64_t>> Jours;
+    std::vector<String> Traces;
+};
+
+TEST_F(JeuCours, TheGenantPlacesOfEachCousinGoToTheTableOfItsDay) {
+    const uint32_t p = Prof();
+    const uint32_t e = UnCours(CoursSimple, 0, 0, 2);
+    Lien(e, Professeur, p);
+    const uint32_t mardi = CoursPose(13, 1, SemainesEssai({1, 2})), jeudi = CoursPose(35, 2, SemainesEssai({2}));
+    Lien(mardi, Professeur, p);
+    Lien(jeudi, Professeur, p);
+    Creer({.NonSimultaneite = false, .Enregistreurs = false});
+    auto* genants = new TContrainteGenantsEssai;
+    Jeu->AjouterContraintes(3, {genants});
+    Evaluer(e, CDomainePlein, meEvaluerCoursPlacesPossibles, true); // diagnostics: the records are made
+    std::vector<std::vector<uint64_t>> attendu(Info.JoursParSemaine, std::vector<uint64_t>(Info.PlacesParJour, 0));
+    attendu[1][2] = attendu[1][3] = SemainesEssai({1, 2}).Semaines(); // a course of two places starting at 2 or 3
+    attendu[3][4] = attendu[3][5] = attendu[3][6] = SemainesEssai({2}).Semaines();
+    EXPECT_EQ(genants->Jours, attendu);
+    ASSERT_EQ(genants->Traces.size(), 2u);
+    EXPECT_TRUE(genants->Traces[0].ends_with(u" pour cousin " + IntToStr(int64_t(mardi))));
+    // Without diagnostics no record is made, and the tables stay empty.
+    Evaluer(e, CDomainePlein, meEvaluerCoursPlacesPossibles, false);
+    EXPECT_EQ(genants->Jours,
+              std::vector<std::vector<uint64_t>>(Info.JoursParSemaine, std::vector<uint64_t>(Info.PlacesParJour, 0)));
+}
+
+TEST_F(JeuCours, BestPlaceModeScoresTheTeachersDayWithoutChangingWhatIsPossible) {
+    const uint32_t p = Prof();
+    const uint32_t e = UnCours();
+    Lien(e, Professeur, p);
+    Lien(CoursPose(3, 1), Professeur, p);
+    Lien(CoursPose(5, 1), Professeur, p);
+    Creer();
+    Evaluer(e, SemainesEssai({1}), meEvaluerCoursPlacesPossibles);
+    TValeursPlaces sansNote(Grille.get());
+    sansNote.Copier(*Grille);
+    Evaluer(e, SemainesEssai({1}), meEvaluerCoursMeilleurePlace);
+    bool different = false;
+    for (uint32_t s = 0; s < Info.PlacesParSemaine; ++s) {
+        EXPECT_EQ(Grille->Possible(1, s), sansNote.Possible(1, s)) << s;
+        different |= Grille->GetValeur(1, s) != sansNote.GetValeur(1, s);
+    }
+    EXPECT_TRUE(different);
+    // Filling the gap between the two courses beats a place that opens a new one.
+    EXPECT_GT(Grille->GetValeur(1, 4), Grille->GetValeur(1, 8));
+}
+
+TEST_F(JeuCours, HomogeneityFollowsTheModesAndTheOption) {
+    const uint32_t simple = UnCours(), pere = UnCours(CoursPere), fils = UnCours(CoursFils, pere);
+    ModifierCours(pere, [](TypeCours& x) { x.Homogeneite = {hHomogene}; });
+    const uint32_t pereOccupation = UnCours(CoursPere);
+    ModifierCours(pereOccupation, [](TypeCours& x) { x.Homogeneite = {hHomogeneOccupation}; });
+    Creer();
+    struct TCas {
+        bool Option, Automatique, Fantomes;
+        bool PereTotalementHomogene, PereOccupationHomogeneOccupation, PereHeterogene, FilsDePereHomogene;
+    } cas[] = {
+        {true, false, false, false, false, true, false},
+        {true, true, false, false, false, true, false},
+        {true, true, true, true, true, false, true},
+        {false, true, true, true, true, true, false},
+    };
+    for (const TCas& x : cas) {
+        SCOPED_TRACE(testing::Message() << x.Option << x.Automatique << x.Fantomes);
+        OptionsVeltrane.evaluateur.optimiser_cousins_peres_homogenes = x.Option;
+        Jeu->SetEnModeAutomatique(x.Automatique);
+        Jeu->SetEnModePartiesFantomes(x.Fantomes);
+        EXPECT_TRUE(Jeu->EstCoursTotalementHomogene(simple));
+        EXPECT_FALSE(Jeu->EstCoursPereHeterogene(simple));
+        EXPECT_EQ(Jeu->EstCoursTotalementHomogene(pere), x.PereTotalementHomogene);
+        EXPECT_FALSE(Jeu->EstCoursTotalementHomogene(pereOccupation));
+        EXPECT_EQ(Jeu->EstCoursHomogeneOccupation(pereOccupation), x.PereOccupationHomogeneOccupation);
+        EXPECT_EQ(Jeu->EstCoursPereHeterogene(pere), x.PereHeterogene);
+        EXPECT_TRUE(Jeu->EstCoursPereHeterogene(pereOccupation));
+        TypeCours f;
+        B->XiCours()->LireArticle(fils, f);
+        EXPECT_EQ(Jeu->EstFilsDePereTotalementHomogene(f), x.FilsDePereHomogene);
+    }
+    // Leaving automatic mode leaves phantom mode too.
+    Jeu->SetEnModeAutomatique(false);
+    EXPECT_FALSE(Jeu->EnModePartiesFantomes());
+    OptionsVeltrane.evaluateur.forcer_mode_automatique = true;
+    Jeu->SetEnModeAutomatique(false);
+    EXPECT_TRUE(Jeu->EnModeAutomatique());
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// Counts the allocations of this thread through the global operator new, for tests that check
+// that a hot path allocates nothing after warm-up. The engine's test binary replaces the
+// unaligned forms of new and delete once (CompteurAllocations_test.cpp); a test counts while
+// an object lives:
+//
+//     TCompteurAllocationsEssai compteur;
+//     jeu->AppliquerContraintesCoursNumero(...);
+//     EXPECT_EQ(compteur.Nombre(), 0u);
+
+#include <cstdint>
+
+// Counting on while above 0; the count of this thread.
+extern thread_local int32_t t_CompterAllocationsEssai;
+extern thread_local uint64_t t_AllocationsEssai;
+
+class TCompteurAllocationsEssai {
+public:
+    TCompteurAllocationsEssai() : FDepart(t_AllocationsEssai) { ++t_CompterAllocationsEssai; }
+    ~TCompteurAllocationsEssai() { --t_CompterAllocationsEssai; }
+    TCompteurAllocationsEssai(const TCompteurAllocationsEssai&) = delete;
+    TCompteurAllocationsEssai& operator=(const TCompteurAllocationsEssai&) = delete;
+
+    uint64_t Nombre() const { return t_AllocationsEssai - FDepart; }
+
+private:
+    uint64_t FDepart;
+};

@@ -11,9 +11,11 @@
 // Counters: allocations per evaluation after warm-up (global operator new counted here) and
 // the grid's bytes.
 
+#include "bench/CompteurAllocations.h"
 #include "engine/grid/ContexteContraintes.h"
 #include "engine/grid/Diagnostics.h"
 #include "engine/grid/MasqueCours.h"
+#include "engine/grid/ValeursIntermediaires.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/tests/GrilleEssai.h"
 
@@ -26,18 +28,6 @@
 #include <new>
 #include <random>
 #include <vector>
-
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}
-
-void* operator new(size_t ATaille) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(ATaille ? ATaille : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* APointeur) noexcept { std::free(APointeur); }
-void operator delete(void* APointeur, size_t) noexcept { std::free(APointeur); }
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "engine/grid/ContexteContraintes.h"
 #include "engine/grid/MasqueCours.h"
 #include "engine/grid/ParametresEvaluation.h"
+#include "engine/grid/OutilsGrille.h"
+#include "engine/grid/ValeursIntermediaires.h"
 #include "foundation/product/OptionsLibrairies.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
@@ -46,10 +48,10 @@ inline void AjouterSature(int32_t& R, int32_t I) {
         R = i < 0 && r + i <= CAbsorbante ? CMin : int32_t(r + i);
 }
 
-template <class F>
-inline void PourChaqueSemaine(uint64_t ASemaines, F AFaire) {
-    for (; ASemaines; ASemaines &= ASemaines - 1) AFaire(uint32_t(std::countr_zero(ASemaines)));
-}
+using outils_grille::BitsSemaine;
+using outils_grille::PourChaqueSemaine;
+using outils_grille::TEnTest;
+using outils_grille::TracesEnCours;
 
 // Adds the diagnostic to the sets of the weeks: one OR of a byte per week.
 // Weeks are read as unsigned offsets from the row's first set, so that the loop costs one
@@ -61,33 +63,6 @@ inline void AjouterDiagnostic(TypeDiagnosticsHebdo& ALigne, uint64_t ASemaines, 
     for (; ASemaines; ASemaines &= ASemaines - 1)
         octet[(size_t(std::countr_zero(ASemaines)) - 1) * sizeof(TypeDiagnostics)] |= bit;
 }
-
-inline uint64_t BitsSemaine(uint32_t ASemaine) { return ASemaine < 64 ? uint64_t(1) << ASemaine : 0; }
-
-// The trace object while the calculation trace is on, else nil.
-TTracesCalculateur* TracesEnCours() { return OptionsLibrairies.trace.actif ? TracesCalculateur() : nullptr; }
-
-// Pushes the place and the diagnostic under test for a trace kind while alive.
-class TEnTest {
-public:
-    TEnTest(TypeTraceCalculateur ATrace, uint32_t APlace, TypeDiagnostic ADiagnostic)
-        : FTraces(TracesEnCours()), FGenres{ATrace} {
-        if (!FTraces) return;
-        FTraces->PushPlaceEnTest(FGenres, APlace);
-        FTraces->PushDiagnosticEnTest(FGenres, ADiagnostic);
-    }
-    ~TEnTest() {
-        if (!FTraces || TracesCalculateur() != FTraces) return;
-        FTraces->PopDiagnosticEnTest(FGenres);
-        FTraces->PopPlaceEnTest(FGenres);
-    }
-    TEnTest(const TEnTest&) = delete;
-    TEnTest& operator=(const TEnTest&) = delete;
-
-private:
-    TTracesCalculateur* FTraces;
-    TypeTracesCalculateur FGenres;
-};
 
 bool CauseFermeToutLaPlage(TypeDiagnostic ACause) {
     switch (ACause) {
@@ -206,6 +181,12 @@ void TValeursHebdoParPlace::OublierEcritures() {
     std::fill(FPlacesEcrites.begin(), FPlacesEcrites.end(), 0);
 }
 
+void TValeursHebdoParPlace::Redimensionner(uint32_t ANbPlaces) {
+    FValeurs.assign(ANbPlaces, TypeValeurIntParSemaine{});
+    FPlacesEcrites.assign((size_t(ANbPlaces) + 63) / 64, 0);
+    FSemainesEcrites = 0;
+}
+
 void TValeursHebdoParPlace::CopierEcritures(const TValeursHebdoParPlace& ASource) {
     FSemainesEcrites = ASource.FSemainesEcrites;
     FPlacesEcrites = ASource.FPlacesEcrites;
@@ -225,40 +206,11 @@ void TValeursHebdoParPlace::ViderValeursEcrites() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// TValeursHebdoParPlacePlus, TValeursIntermediaires, TReserveVI
+// TValeursHebdoParPlacePlus
 
 TValeursHebdoParPlacePlus::TValeursHebdoParPlacePlus(const TypeInfoGrilleCalcul& AInfosBase)
-    : TValeursHebdoParPlace(AInfosBase.PlacesParSemaine), FInfoBase(AInfosBase) {}
-
-TValeursIntermediaires::TValeursIntermediaires(const TypeInfoGrilleCalcul& AInfosBase)
-    : TValeursHebdoParPlacePlus(AInfosBase) {}
-
-TReserveVI::TReserveVI() = default;
-TReserveVI::~TReserveVI() = default;
-
-TValeursIntermediaires* TReserveVI::Prendre(const TypeInfoGrilleCalcul& AInfosBase) {
-    for (TypeGrilleReserve& g : FGrilles) {
-        if (g.Pretee || g.Grille->InfoBase().PlacesParSemaine != AInfosBase.PlacesParSemaine ||
-            g.Grille->InfoBase().PlacesParJour != AInfosBase.PlacesParJour)
-            continue;
-        g.Pretee = true;
-        g.Grille->Vider();
-        return g.Grille.get();
-    }
-    FGrilles.push_back({std::make_unique<TValeursIntermediaires>(AInfosBase), true});
-    return FGrilles.back().Grille.get();
-}
-
-void TReserveVI::Rendre(TValeursIntermediaires* AVI) {
-    for (TypeGrilleReserve& g : FGrilles)
-        if (g.Grille.get() == AVI) g.Pretee = false;
-}
-
-void TReserveVI::Vider() { FGrilles.clear(); }
-
-uint32_t TReserveVI::NombrePretees() const {
-    return uint32_t(std::count_if(FGrilles.begin(), FGrilles.end(), [](const auto& g) { return g.Pretee; }));
-}
+    : TValeursHebdoParPlace(AInfosBase.PlacesParSemaine), FInfoBase(AInfosBase),
+      FSemainesDepart(AInfosBase.PlacesParSemaine), FSemainesDecalage(AInfosBase.PlacesParJour) {}
 
 // ---------------------------------------------------------------------------------------------
 // TValeursPlaces: construction and state
@@ -269,7 +221,6 @@ TValeursPlaces::TValeursPlaces(const TypeInfoGrilleCalcul& AInfosBase)
       FGenantsParPlace(std::make_unique<TGenantsParPlace>(int32_t(AInfosBase.PlacesParSemaine))),
       FGenantsCollectifsParPlace(std::make_unique<TGenantsCollectifsParPlace>(int32_t(AInfosBase.PlacesParSemaine))),
       FPlacesJusteImpossibles(AInfosBase.PlacesParSemaine), FPlacesJusteSuspectes(AInfosBase.PlacesParSemaine),
-      FSemainesDepart(AInfosBase.PlacesParSemaine), FSemainesDecalage(AInfosBase.PlacesParJour),
       FJusteNotifiees((size_t(AInfosBase.PlacesParSemaine) + 63) / 64) {
     FMarquesPartagees = true;
     FListeJusteNotifiees.reserve(AInfosBase.PlacesParSemaine);
@@ -435,7 +386,7 @@ const char16_t* TValeursPlaces::MarqueTrace() const {
 // ---------------------------------------------------------------------------------------------
 // The traversal
 
-bool TValeursPlaces::BornesDepart(uint32_t ADebut, uint32_t AFin, uint32_t ADuree, uint32_t& APremier,
+bool TValeursHebdoParPlacePlus::BornesDepart(uint32_t ADebut, uint32_t AFin, uint32_t ADuree, uint32_t& APremier,
                                   uint32_t& ADernier) const {
     const int64_t parJour = FInfoBase.PlacesParJour;
     const int64_t premier = ADuree == 0 ? ADebut : std::max<int64_t>(DebutJour(ADebut), int64_t(ADebut) - ADuree + 1);
@@ -445,7 +396,7 @@ bool TValeursPlaces::BornesDepart(uint32_t ADebut, uint32_t AFin, uint32_t ADure
     return dernier >= premier;
 }
 
-bool TValeursPlaces::Parcours(const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+bool TValeursHebdoParPlacePlus::Parcours(const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
                               const TMasqueCours* AMasque, std::span<const TypeDomaine> AExclus,
                               uint32_t& APremier, uint32_t& ADernier) {
     if (AFin < ADebut || !BornesDepart(ADebut, AFin, ADuree, APremier, ADernier)) return false;
@@ -866,11 +817,15 @@ TypeDomaine TValeursPlaces::DomainePourEvaluation(TBaseXiBrv* ABaseXiTlx, const 
 
 TValeursIntermediaires* TValeursPlaces::InstancierValeursIntermediaires() {
     if (!G_ReserveVI) G_ReserveVI = std::make_unique<TReserveVI>();
-    return G_ReserveVI->Prendre(FInfoBase);
+    if (TValeursIntermediaires* vi = G_ReserveVI->ChercherInstance(this)) return vi;
+    auto nouvelle = std::make_unique<TValeursIntermediaires>(this);
+    TValeursIntermediaires* vi = nouvelle.get();
+    G_ReserveVI->AjouterInstance(std::move(nouvelle));
+    return vi;
 }
 
 void TValeursPlaces::LibererValeursIntermediaires(TValeursIntermediaires*& AVI) {
-    if (AVI && G_ReserveVI) G_ReserveVI->Rendre(AVI);
+    if (AVI) AVI->Attacher(nullptr);
     AVI = nullptr;
 }
 

@@ -135,6 +135,8 @@ protected:
                 AFaire(uint32_t(i * 64 + uint32_t(std::countr_zero(mot))));
     }
     void OublierEcritures();
+    // ANbPlaces rows of 52 zeros, nothing written.
+    void Redimensionner(uint32_t ANbPlaces);
     // The average by the saturating walk, for week sets that hold a value beyond +-2^25.
     int32_t MoyenneSaturee(uint64_t ASemaines, uint32_t APlace) const;
     void CopierEcritures(const TValeursHebdoParPlace& ASource);
@@ -162,42 +164,57 @@ public:
     bool AvecSurdiagnostic() const { return FAvecSurdiagnostic; }
 
 protected:
+    // The start places of ADebut..AFin for a course of ADuree places; False when none.
+    bool BornesDepart(uint32_t ADebut, uint32_t AFin, uint32_t ADuree, uint32_t& APremier, uint32_t& ADernier) const;
+    uint32_t DebutJour(uint32_t APlace) const {
+        return FInfoBase.PlacesParJour ? APlace / FInfoBase.PlacesParJour * FInfoBase.PlacesParJour : 0;
+    }
+    // The traversal (see TValeursPlaces::Interdire): fills FSemainesDepart[s - dayStart(ADebut)]
+    // with the weeks of start place s (mask and exclusions applied) and answers the first and
+    // last start place; False when none.
+    bool Parcours(const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                  const TMasqueCours* AMasque, std::span<const TypeDomaine> AExclus, uint32_t& APremier,
+                  uint32_t& ADernier);
+
     TypeInfoGrilleCalcul FInfoBase;
     // While on, the exclusions handed to the traversal are ignored, so that every place a
     // constraint touches receives its diagnostic.
     bool FAvecSurdiagnostic = false;
+    // The weeks of each start place of the traversal in progress, counted from dayStart(ADebut);
+    // kept from call to call so that no traversal allocates.
+    std::vector<TypeDomaine> FSemainesDepart;
+    // The weeks of each offset of the mask within the traversal's weeks.
+    std::vector<TypeDomaine> FSemainesDecalage;
 };
 
-// The counting grid a constraint borrows while it works (see InstancierValeursIntermediaires).
-class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
-public:
-    explicit TValeursIntermediaires(const TypeInfoGrilleCalcul& AInfosBase);
-};
+class TValeursPlaces;
 
-// The intermediate grids made so far, lent and taken back, so that constraints do not make a
-// grid per evaluation.
+// The intermediate grids made so far, lent to one grid at a time and kept for the life of the
+// process (or until Vider), so that constraints do not make a grid per evaluation. The grids
+// (ValeursIntermediaires.h) are kept in ascending order of their number of places; a grid is
+// lent while it is attached to a place-value grid.
 class TReserveVI {
 public:
     TReserveVI();
+    // Traces the count under tcProfilage.
     ~TReserveVI();
     TReserveVI(const TReserveVI&) = delete;
     TReserveVI& operator=(const TReserveVI&) = delete;
 
-    // A free grid of these dimensions, every value 0, made when none is free; lent until Rendre.
-    TValeursIntermediaires* Prendre(const TypeInfoGrilleCalcul& AInfosBase);
-    // Back to the free grids; a grid the reserve did not lend is ignored.
-    void Rendre(TValeursIntermediaires* AVI);
+    // The first free grid of AValPlaces's number of places, attached to AValPlaces (which it
+    // then serves with its dimensions, every value 0); nil when none. The walk stops at the
+    // first larger grid.
+    TValeursIntermediaires* ChercherInstance(TValeursPlaces* AValPlaces);
+    // Owned from now on; inserted before the first grid with more places, or at the end.
+    void AjouterInstance(std::unique_ptr<TValeursIntermediaires> AInstance);
     // Every grid freed, lent or not.
     void Vider();
     uint32_t Count() const { return uint32_t(FGrilles.size()); }
     uint32_t NombrePretees() const;
+    TValeursIntermediaires* Instance(uint32_t AIndice) const { return FGrilles[AIndice].get(); }
 
 private:
-    struct TypeGrilleReserve {
-        std::unique_ptr<TValeursIntermediaires> Grille;
-        bool Pretee = false;
-    };
-    std::vector<TypeGrilleReserve> FGrilles;
+    std::vector<std::unique_ptr<TValeursIntermediaires>> FGrilles;
 };
 
 // The grid proper.
@@ -374,16 +391,6 @@ protected:
 private:
     // Everything written since the last time back to 0 or empty.
     void ViderEcritures();
-    // The start places of ADebut..AFin for a course of ADuree places; False when none.
-    bool BornesDepart(uint32_t ADebut, uint32_t AFin, uint32_t ADuree, uint32_t& APremier, uint32_t& ADernier) const;
-    uint32_t DebutJour(uint32_t APlace) const {
-        return FInfoBase.PlacesParJour ? APlace / FInfoBase.PlacesParJour * FInfoBase.PlacesParJour : 0;
-    }
-    // Fills FSemainesDepart[s - dayStart(ADebut)] with the weeks of start place s (mask and
-    // exclusions applied) and answers the first and last start place; False when none.
-    bool Parcours(const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                  const TMasqueCours* AMasque, std::span<const TypeDomaine> AExclus, uint32_t& APremier,
-                  uint32_t& ADernier);
     // The writes of the interdiction step: sets, diagnostics, marks, courses in the way.
     void NoterSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
                        const TypeArgsEtendus& AArgs);
@@ -393,11 +400,6 @@ private:
                                TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
     const char16_t* MarqueTrace() const;
 
-    // The weeks of each start place of the traversal in progress, counted from dayStart(ADebut);
-    // kept from call to call so that no traversal allocates.
-    std::vector<TypeDomaine> FSemainesDepart;
-    // The weeks of each offset of the mask within the traversal's weeks.
-    std::vector<TypeDomaine> FSemainesDecalage;
     // The places of the just-notified sets that may be non-empty.
     std::vector<uint64_t> FJusteNotifiees;
     std::vector<uint32_t> FListeJusteNotifiees;

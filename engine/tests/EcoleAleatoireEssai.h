@@ -19,8 +19,10 @@
 
 #include "data/valuetypes/EnumerationsCours.h"
 #include "data/valuetypes/GenreRessource.h"
+#include "data/settings/TypesGrille.h"
 #include "data/valuetypes/PlaceEtDuree.h"
 #include "foundation/calendar/Domaine.h"
+#include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Disponibilite.h"
 
@@ -59,7 +61,55 @@ struct TypeTailleEcoleAleatoire {
     bool EtatsVaries = false;   // else every course keeps the state a new row has
     bool Remplacements = false; // half of the courses of another status replace
     int32_t DisponibilitesParRessource = 0; // at most, per teacher, class and room
+    // A scaled school (TailleEcoleEchelle) when not 0: every course is placed, starts where its
+    // span stays within its day of PlacesParJour places, and is linked over every week to one
+    // teacher, one class or one of its parts, and one room, so that each of them gets about
+    // this many courses.
+    int32_t CoursParRessource = 0;
+    uint32_t PlacesParJour = 0;
 };
+
+// ACours courses with about ACoursParRessource courses per teacher, class and room: the
+// resources grow with the courses (rooms partly in nested room groups). The base's grid is
+// AJours days of APlacesParJour places (PreparerCalendrierEcoleEchelle sets it).
+inline TypeTailleEcoleAleatoire TailleEcoleEchelle(int32_t ACours, int32_t ACoursParRessource, uint32_t AJours = 6,
+                                                   uint32_t APlacesParJour = 16) {
+    TypeTailleEcoleAleatoire t;
+    const int32_t n = std::max(1, ACours / std::max(1, ACoursParRessource));
+    t.Professeurs = n;
+    t.Classes = n;
+    t.GroupesEleves = std::max(1, n / 5);
+    // A room group makes two group rooms and two to four rooms.
+    t.GroupesDeSalles = n / 20;
+    t.SallesSeules = std::max(1, n - 5 * t.GroupesDeSalles);
+    t.Cours = ACours;
+    t.PlacesParSemaine = AJours * APlacesParJour;
+    t.PlacesParJour = APlacesParJour;
+    t.CoursParRessource = ACoursParRessource;
+    return t;
+}
+
+// The using-declarations a fixture derived from EcoleEssai adds for PreparerCalendrierEcoleEchelle.
+#define TLX_ECOLE_ECHELLE_HELPERS                                                                        \
+    using EcoleEssai::B;                                                                                 \
+    using EcoleEssai::Grille;                                                                            \
+    using EcoleEssai::QuinzainesImpairesPaires;                                                          \
+    using EcoleEssai::Calendrier;                                                                        \
+    using EcoleEssai::Periode;
+
+// The calendar of a scaled school: AJours days of APlacesParJour places from Monday, odd weeks
+// the first fortnight and even ones the second, and three periods of one calendar.
+template <class E>
+void PreparerCalendrierEcoleEchelle(E& AEcole, uint32_t AJours = 6, uint32_t APlacesParJour = 16) {
+    TypeJoursOuvres jours{};
+    for (uint32_t j = 0; j < AJours && j < 7; ++j) jours[j] = true;
+    AEcole.Grille(jours, APlacesParJour);
+    AEcole.QuinzainesImpairesPaires();
+    const uint32_t vide = AEcole.B->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+    const uint32_t calendrier = AEcole.Calendrier(1);
+    for (const auto& [de, a] : {std::pair{1u, 14u}, {15u, 28u}, {29u, 44u}})
+        AEcole.Lien(vide, AEcole.Periode(u"T", de, a), calendrier);
+}
 
 struct TEcoleAleatoire {
     std::vector<uint32_t> Professeurs, Classes, Parties, GroupesEleves, Salles, Cours;
@@ -106,8 +156,11 @@ TEcoleAleatoire GenererEcoleAleatoire(E& AEcole, std::mt19937& AAlea, const Type
     TEcoleAleatoire e;
     for (int32_t i = 0; i < ATaille.Professeurs; ++i) e.Professeurs.push_back(AEcole.Prof(AAlea() % 4 == 0 ? 2 : 1));
 
+    std::vector<std::vector<uint32_t>> partiesParClasse; // by index in e.Classes
+    std::vector<uint32_t> sallesSimples;                 // the rooms that are no room group
     for (int32_t i = 0; i < ATaille.Classes; ++i) {
         const uint32_t k = AEcole.UneClasse();
+        const size_t debutParties = e.Parties.size();
         e.Classes.push_back(k);
         std::vector<std::vector<uint32_t>> partitions;
         for (uint32_t d = 0, n = Tirage(AAlea, 0, 2); d < n; ++d) {
@@ -126,6 +179,7 @@ TEcoleAleatoire GenererEcoleAleatoire(E& AEcole, std::mt19937& AAlea, const Type
                         AEcole.LierParties(b, a);
                     }
         for (const std::vector<uint32_t>& d : partitions) e.Parties.insert(e.Parties.end(), d.begin(), d.end());
+        partiesParClasse.emplace_back(e.Parties.begin() + std::ptrdiff_t(debutParties), e.Parties.end());
     }
 
     for (int32_t i = 0; i < ATaille.GroupesEleves; ++i) {
@@ -144,12 +198,27 @@ TEcoleAleatoire GenererEcoleAleatoire(E& AEcole, std::mt19937& AAlea, const Type
                 const uint32_t salle = AEcole.UneSalle();
                 AEcole.SalleDansGroupe(groupe, salle);
                 e.Salles.push_back(salle);
+                sallesSimples.push_back(salle);
             }
     }
-    for (int32_t i = 0; i < ATaille.SallesSeules; ++i) e.Salles.push_back(AEcole.UneSalle());
+    for (int32_t i = 0; i < ATaille.SallesSeules; ++i) {
+        e.Salles.push_back(AEcole.UneSalle());
+        sallesSimples.push_back(e.Salles.back());
+    }
 
     const std::vector<std::pair<TypeGenreRessource, uint32_t>> ressources = e.Ressources();
+    const bool echelle = ATaille.CoursParRessource > 0 && ATaille.PlacesParJour > 0;
     auto lier = [&](uint32_t ACours) {
+        if (echelle) {
+            AEcole.Lien(ACours, Professeur, e.Professeurs[AAlea() % e.Professeurs.size()]);
+            const size_t k = AAlea() % e.Classes.size();
+            if (AAlea() % 3 == 0 && !partiesParClasse[k].empty())
+                AEcole.Lien(ACours, PartieDivision, partiesParClasse[k][AAlea() % partiesParClasse[k].size()]);
+            else
+                AEcole.Lien(ACours, Classe, e.Classes[k]);
+            if (!sallesSimples.empty()) AEcole.Lien(ACours, Salle, sallesSimples[AAlea() % sallesSimples.size()]);
+            return;
+        }
         if (ressources.empty()) return;
         for (uint32_t l = 0, n = Tirage(AAlea, 1, uint32_t(std::max(1, ATaille.LiensParCours))); l < n; ++l) {
             const auto& [genre, numero] = ressources[AAlea() % ressources.size()];
@@ -166,10 +235,16 @@ TEcoleAleatoire GenererEcoleAleatoire(E& AEcole, std::mt19937& AAlea, const Type
         if (ATaille.Remplacements && c.StatutCours != EnseignementNormal && AAlea() % 2)
             c.StatutCours = EnseignementRemplacement;
         if (ATaille.EtatsVaries) c.Etat = c.Parente == CoursFils ? Pose : etats[AAlea() % std::size(etats)];
+        if (echelle) c.Etat = Pose;
     };
     while (int32_t(e.Cours.size()) < ATaille.Cours) {
         const uint32_t duree = Tirage(AAlea, 1, 3);
-        const uint32_t place = Tirage(AAlea, 0, ATaille.PlacesParSemaine - 1);
+        uint32_t place = Tirage(AAlea, 0, ATaille.PlacesParSemaine - 1);
+        if (echelle) {
+            const uint32_t jours = std::max(1u, ATaille.PlacesParSemaine / ATaille.PlacesParJour);
+            place = Tirage(AAlea, 0, jours - 1) * ATaille.PlacesParJour +
+                    Tirage(AAlea, 0, ATaille.PlacesParJour - std::min(duree, ATaille.PlacesParJour));
+        }
         const bool pere = AAlea() % 5 == 0 && int32_t(e.Cours.size()) + 2 < ATaille.Cours;
         const uint32_t c = AEcole.UnCours(pere ? CoursPere : CoursSimple, 0, place, duree);
         AEcole.ModifierCours(c, semaines);

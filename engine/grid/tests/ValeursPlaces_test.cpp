@@ -7,6 +7,7 @@
 #include "engine/grid/ContexteContraintes.h"
 #include "engine/grid/MasqueCours.h"
 #include "engine/grid/ParametresEvaluation.h"
+#include "engine/grid/ValeursIntermediaires.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/tests/EcoleEssai.h"
 #include "engine/tests/GrilleEssai.h"

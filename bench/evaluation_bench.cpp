@@ -1,0 +1,221 @@
+// One evaluation of a course on synthetic schools (engine/tests/EcoleAleatoireEssai.h, scaled:
+// 6 days of 16 places, two fortnights, three periods, every course placed and linked to one
+// teacher, one class or part and one room), in best-place mode with the test constraint set
+// (levels 0 to 3 and the room groups' level, the non-simultaneity constraint among them) and
+// the resource scoring. Rows are named
+// Evaluation/<courses>/<courses per resource>/<diagnostics>/<possible places>;
+// read the ratios of rows of one run:
+// - Evaluation/10000/25/0/0 against Evaluation/100/25/0/0: nothing grows with the base (goal 1.3x);
+// - Evaluation/2000/100/0/0 against Evaluation/2000/10/0/0: at most linear in the courses sharing
+//   a resource (goal 12x);
+// - Evaluation/2000/25/0/0 and Evaluation/2000/25/1/0 against Modele/2000/25, a straightforward
+//   model that marks the overlapped start places of each cousin in a bitset per week, from
+//   lists of the same cousins and weeks made beforehand: goal 15x without diagnostics, 30x
+//   with them.
+// The last argument 1 evaluates in possible-places mode instead (no resource scoring), to show
+// what the scoring costs. Counters: allocations per evaluation after warm-up (global operator
+// new counted here); the (place, week) pairs an evaluation forbids, on average over the
+// warm-up; the cousins the model marks per evaluation.
+//
+//     build-release/bench/tlx_bench_evaluation --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include "bench/CompteurAllocations.h"
+#include "engine/constraints/ContexteContraintesCours.h"
+#include "engine/constraints/JeuContraintesCours.h"
+#include "engine/grid/Diagnostics.h"
+#include "engine/grid/MasqueCours.h"
+#include "engine/grid/ParametresEvaluation.h"
+#include "engine/grid/ValeursPlaces.h"
+#include "engine/tests/ContraintesEssai.h"
+#include "engine/tests/EcoleAleatoireEssai.h"
+#include "engine/tests/EcoleEssai.h"
+#include "tables/common/tests/BaseEnServiceEssai.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <new>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t Jours = 6, PlacesParJour = 16, PlacesSemaine = Jours * PlacesParJour;
+constexpr int32_t NumeroBase = 5;
+constexpr size_t CoursEvalues = 64;
+
+// A cousin's span for the model: its place, length and weeks.
+struct TypeEtendue {
+    uint32_t Place, Duree;
+    uint64_t Semaines;
+};
+
+// One evaluated course for the model: its length, the weeks it is evaluated on, and the spans
+// of its cousins over all of its resources with the weeks in which they meet.
+struct TypeCasModele {
+    uint32_t Duree = 1;
+    uint64_t Semaines = 0;
+    std::vector<TypeEtendue> Cousins;
+};
+
+class TEcoleBanc : public EcoleEssai {
+public:
+    TLX_ECOLE_ALEATOIRE_HELPERS
+    TLX_ECOLE_ECHELLE_HELPERS
+
+    TEcoleBanc(int32_t ACours, int32_t ACoursParRessource) {
+        SetUp();
+        PreparerCalendrierEcoleEchelle(*this, Jours, PlacesParJour);
+        std::mt19937 alea(uint32_t(58 + ACours + ACoursParRessource));
+        Ecole = GenererEcoleAleatoire(*this, alea, TailleEcoleEchelle(ACours, ACoursParRessource, Jours, PlacesParJour));
+        B->ParametresGrille()->GetInfoGrilleCalcul(Info);
+        // Plain courses, in a random order.
+        std::vector<uint32_t> simples;
+        for (uint32_t c : Ecole.Cours)
+            if (B->XiCours()->GetArticle(c, 2)->Contenu().Parente == CoursSimple) simples.push_back(c);
+        std::shuffle(simples.begin(), simples.end(), alea);
+        simples.resize(std::min(simples.size(), CoursEvalues));
+        Evalues = simples;
+    }
+    ~TEcoleBanc() override { TearDown(); }
+    void TestBody() override {}
+
+    // The model's cases: the cousins each evaluated course meets, per resource, and their weeks,
+    // as a noting constraint of the set sees them in one evaluation.
+    std::vector<TypeCasModele> CasModele() {
+        TJeuContraintesEssai jeu = CreerJeuContraintesEssai(B, Info, {.NonSimultaneite = false, .Noter = true});
+        TValeursPlaces grille(Info);
+        std::vector<TypeCasModele> cas;
+        for (uint32_t c : Evalues) {
+            jeu.Cousins->Notes.clear();
+            jeu->AppliquerContraintesCoursNumero(c, CDomainePlein, meEvaluerCoursMeilleurePlace, false, {}, grille);
+            TypeCasModele m;
+            m.Duree = B->XiCours()->GetArticle(c, 2)->Contenu().Duree;
+            for (const TypeNoteCousinEssai& n : jeu.Cousins->Notes) {
+                const TypeCours x = B->XiCours()->GetArticle(n.Cousin, 2)->Contenu();
+                m.Semaines |= n.Semaines;
+                if (x.Place < PlacesSemaine && x.Duree > 0) m.Cousins.push_back({x.Place, x.Duree, n.Semaines});
+            }
+            cas.push_back(std::move(m));
+        }
+        return cas;
+    }
+
+    TEcoleAleatoire Ecole;
+    TypeInfoGrilleCalcul Info;
+    std::vector<uint32_t> Evalues;
+
+};
+
+// The schools are made once per size and kept for the run.
+TEcoleBanc& Ecole(int32_t ACours, int32_t ACoursParRessource) {
+    static std::map<std::pair<int32_t, int32_t>, std::unique_ptr<TEcoleBanc>> ecoles;
+    std::unique_ptr<TEcoleBanc>& e = ecoles[{ACours, ACoursParRessource}];
+    if (!e) e = std::make_unique<TEcoleBanc>(ACours, ACoursParRessource);
+    return *e;
+}
+
+// The school in service as the engine's base for the time of a row, its evaluation weeks computed.
+class TEnService {
+public:
+    explicit TEnService(TEcoleBanc& AEcole) : FService(AEcole.B, NumeroBase) { CalculerParametresEvaluation(*AEcole.B); }
+
+private:
+    TBaseEnServiceEssai FService;
+};
+
+void BM_Evaluation(benchmark::State& AEtat) {
+    TEcoleBanc& ecole = Ecole(int32_t(AEtat.range(0)), int32_t(AEtat.range(1)));
+    const bool diagnostic = AEtat.range(2) != 0;
+    const TypeModeEvaluationCours mode = AEtat.range(3) ? meEvaluerCoursPlacesPossibles : meEvaluerCoursMeilleurePlace;
+    TEnService service(ecole);
+    TValeursPlaces grille(ecole.Info);
+    // The engine's collectors, as a calculation with diagnostics has them.
+    if (diagnostic) {
+        G_Diagnostics = std::make_unique<TDiagnostics>(ecole.B, ecole.Info.PlacesParSemaine, CMasqueDomaine);
+        G_DiagnosticsAssouplis = std::make_unique<TDiagnostics>(ecole.B, ecole.Info.PlacesParSemaine, CMasqueDomaine);
+    }
+    TJeuContraintesEssai jeu = CreerJeuContraintesEssai(ecole.B, ecole.Info, {.NonSimultaneite = true, .Noter = false});
+    size_t i = 0;
+    auto evaluer = [&] {
+        jeu->AppliquerContraintesCoursNumero(ecole.Evalues[i++ % ecole.Evalues.size()], CDomainePlein,
+                                             mode, diagnostic, {}, grille);
+    };
+    // Warm-up, counting what the evaluations forbid to see that the cousins were found.
+    uint64_t impossibles = 0;
+    for (size_t k = 0; k < 2 * ecole.Evalues.size(); ++k) {
+        evaluer();
+        for (uint32_t p = 0; p < ecole.Info.PlacesParSemaine; ++p)
+            impossibles += uint64_t(grille.DomaineImpossible(p).NombreSemaines());
+    }
+    const uint64_t avant = g_allocations.load();
+    for (auto _ : AEtat) {
+        evaluer();
+        benchmark::ClobberMemory();
+    }
+    AEtat.counters["allocations_par_evaluation"] =
+        double(g_allocations.load() - avant) / double(std::max<int64_t>(1, int64_t(AEtat.iterations())));
+    AEtat.counters["paires_impossibles"] = double(impossibles) / double(2 * ecole.Evalues.size());
+    G_Diagnostics.reset();
+    G_DiagnosticsAssouplis.reset();
+}
+
+// The reference: per week a bitset of the start places, each cousin marking the start places
+// from which the course would overlap it within the day.
+void BM_Modele(benchmark::State& AEtat) {
+    TEcoleBanc& ecole = Ecole(int32_t(AEtat.range(0)), int32_t(AEtat.range(1)));
+    std::vector<TypeCasModele> cas;
+    {
+        TEnService service(ecole);
+        cas = ecole.CasModele();
+    }
+    std::array<std::array<uint64_t, 2>, 53> marques{};
+    size_t i = 0, cousins = 0;
+    for (auto _ : AEtat) {
+        const TypeCasModele& m = cas[i++ % cas.size()];
+        for (uint64_t b = m.Semaines; b; b &= b - 1) marques[size_t(std::countr_zero(b))] = {0, 0};
+        for (const TypeEtendue& e : m.Cousins) {
+            const uint64_t semaines = e.Semaines & m.Semaines;
+            if (!semaines) continue;
+            const int32_t debutJour = int32_t(e.Place / PlacesParJour * PlacesParJour);
+            const int32_t premier = std::max(debutJour, int32_t(e.Place) - int32_t(m.Duree) + 1);
+            const int32_t dernier =
+                std::min(int32_t(e.Place + e.Duree) - 1, debutJour + int32_t(PlacesParJour) - int32_t(m.Duree));
+            if (dernier < premier) continue;
+            std::array<uint64_t, 2> masque{};
+            for (int32_t s = premier; s <= dernier; ++s) masque[size_t(s) / 64] |= uint64_t(1) << (s % 64);
+            for (uint64_t b = semaines; b; b &= b - 1) {
+                std::array<uint64_t, 2>& ligne = marques[size_t(std::countr_zero(b))];
+                ligne[0] |= masque[0];
+                ligne[1] |= masque[1];
+            }
+        }
+        cousins += m.Cousins.size();
+        benchmark::DoNotOptimize(marques);
+        benchmark::ClobberMemory();
+    }
+    AEtat.counters["cousins_par_evaluation"] =
+        double(cousins) / double(std::max<int64_t>(1, int64_t(AEtat.iterations())));
+}
+
+BENCHMARK(BM_Evaluation)
+    ->ArgNames({"cours", "par_ressource", "diagnostics", "places_possibles"})
+    ->Args({100, 25, 0, 0})
+    ->Args({10000, 25, 0, 0})
+    ->Args({2000, 10, 0, 0})
+    ->Args({2000, 100, 0, 0})
+    ->Args({2000, 25, 0, 0})
+    ->Args({2000, 25, 1, 0})
+    ->Args({2000, 25, 0, 1})
+    ->Args({2000, 25, 1, 1})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Modele)->ArgNames({"cours", "par_ressource"})->Args({2000, 25})->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -71,6 +71,7 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& AModele) {
     CoursAEvaluerPlus = m->CoursAEvaluerPlus;
     NumerosMatieresAEvaluer = m->NumerosMatieresAEvaluer;
     NbOccurrencesRessourceNecessaires = m->NbOccurrencesRessourceNecessaires;
+    GroupeDeSallesAEvaluer = m->GroupeDeSallesAEvaluer;
     InfosDP = m->InfosDP;
     InfosDJ = m->InfosDJ;
     NumerosCousinsAIgnorer = m->NumerosCousinsAIgnorer;

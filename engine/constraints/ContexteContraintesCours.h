@@ -126,6 +126,9 @@ public:
     TypeCoursAEvaluerPlus CoursAEvaluerPlus;
     TypeEnsembleCardinal NumerosMatieresAEvaluer;
     int32_t NbOccurrencesRessourceNecessaires = 0;
+    // While level 4 runs for a room group above the evaluated room: that group; else 0. The
+    // room stays the resource under evaluation, the group's occurrences are the ones counted.
+    uint32_t GroupeDeSallesAEvaluer = 0;
     TTableauIndices* NumerosCousinsAIgnorer = nullptr; // not owned
     TypeDomaine DomaineCousinAIgnorer;
     std::unique_ptr<TAssociationCardinalCardinal> NbOccurrencesSallesNecessairesPrecalculees;

@@ -36,6 +36,7 @@
 TLX_CLASS_IMPL(TJeuDeContraintesCours)
 
 std::unique_ptr<TJeuDeContraintesCours> G_JeuDeContraintesCours;
+std::unique_ptr<TJeuDeContraintesCours> G_JeuDeContraintesSubstituts;
 int32_t NbOccurrencesEnPlus = 0;
 
 namespace {
@@ -540,6 +541,8 @@ void TJeuDeContraintesCours::EvaluerGroupesDeLaSalle(uint32_t ASalle, const Type
                                {FBaseXiBrv->RequetesVisuRessource()->LibelleRessource(Salle, groupe, false, 3,
                                                                                      MNP_Nom_Prenom),
                                 groupe, TexteCousins(cousins)});
+        contexte.GroupeDeSallesAEvaluer = groupe;
+        TFinalement oublier{[&] { contexte.GroupeDeSallesAEvaluer = 0; }};
         AppliquerNiveauSurCousins(4, *FValeursPlacesPourParcours, cousins, int32_t(cousins.size()) - 1, ADomaine);
     }
 }

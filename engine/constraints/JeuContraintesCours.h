@@ -172,6 +172,8 @@ private:
 
 // The engine's set for ordinary courses: one per process, replaced by its builder.
 extern std::unique_ptr<TJeuDeContraintesCours> G_JeuDeContraintesCours;
+// The same for substitutes.
+extern std::unique_ptr<TJeuDeContraintesCours> G_JeuDeContraintesSubstituts;
 // 0 or 1: the occurrence the room-group constraints add when the resource under evaluation
 // stands in for another.
 extern int32_t NbOccurrencesEnPlus;

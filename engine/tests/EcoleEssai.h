@@ -91,7 +91,8 @@ protected:
         m.Libelle = m.Code;
         return Inserer(B->XiMatiere(), m);
     }
-    // A normal-teaching course over every week; a child is linked to its father.
+    // A normal-teaching weekly course over every week (either fortnight chosen); a child is linked
+    // to its father.
     uint32_t UnCours(TypeParenteCours AParente = CoursSimple, uint32_t APere = 0, uint32_t APlace = 0,
                      uint32_t ADuree = 1, uint32_t AMatiere = 0) {
         TypeCours c;
@@ -99,6 +100,7 @@ protected:
         c.Parente = AParente;
         c.DomainePotentiel = c.DomaineCours = CDomainePlein;
         c.Periode = SemaineAB;
+        c.ChoixSemaine = {S1, S2}; // as the course service makes a weekly course
         c.Place = APlace;
         c.Duree = ADuree;
         if (AMatiere) c.NumeroMatiere = AMatiere;

@@ -1,0 +1,215 @@
+#include "engine/constraints/ContraintesNonSimultaneite.h"
+
+#include "engine/constraints/ContexteContraintesCours.h"
+#include "engine/constraints/JeuContraintesCours.h"
+#include "engine/grid/MasqueCours.h"
+#include "engine/grid/ValeursIntermediaires.h"
+#include "engine/grid/ValeursPlaces.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Salle.h"
+
+#include <algorithm>
+#include <bit>
+
+TLX_CLASS_IMPL(TContrainteNonSimultaneiteRessource)
+TLX_CLASS_IMPL(TContrainteNonSimultaneiteGroupeDeSalles)
+
+namespace {
+
+constexpr uint32_t CSansDemiPension = 0xFFFFFFFF;
+
+// What both constraints take of the current cousin: the weeks of its week kind within the
+// weeks passed, its true place and the diagnostic of an overlap with it.
+struct TypeCousinCourant {
+    const TypeCours* Cours;
+    TypeDomaine Semaines;
+    uint32_t Place;
+    uint32_t Fin; // its last place, within the week
+    TypeDiagnostic Diagnostic;
+};
+
+bool LireCousinCourant(TBaseXiBrv* ABase, const TContexteContraintesCours& AContexte, const TypeDomaine& ADomaine,
+                       TypeCousinCourant& ACousin) {
+    const TypeCours& c = ABase->XiCours()->Courant().Contenu;
+    const uint32_t places = AContexte.InfoBase.PlacesParSemaine;
+    ACousin.Cours = &c;
+    ACousin.Place = AContexte.PlaceVraieCousin(c);
+    if (ACousin.Place >= places || c.Duree == 0) return false;
+    ACousin.Fin = std::min(ACousin.Place + c.Duree - 1, places - 1);
+    ACousin.Semaines = ADomaine * ABase->ParametresAnnee()->DomainesFrequences()[GenrePeriodeEnFrequencePlace(c.Periode)];
+    ACousin.Diagnostic = c.Etat == Impose ? DiagOccupeVerrouilleDure : DiagOccupe;
+    return true;
+}
+
+int32_t OccurrencesSalle(TBaseXiBrv* ABase, uint32_t ASalle) {
+    return ABase->XiSalle()->GetNombreDOccurences(ASalle);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TContrainteNonSimultaneiteRessource
+
+bool TContrainteNonSimultaneiteRessource::Applicable(const TypeDomaine& ADomaine) const {
+    if (!TContrainteIndirecteCours::Applicable(ADomaine)) return false;
+    const TContexteContraintesCours* contexte = ContexteCours();
+    if (!contexte) return false;
+    const TypeRessourceContexte& r = contexte->RessourceAEvaluer;
+    switch (r.Genre) {
+    case Classe:
+    case PartieDivision: return true;
+    case Professeur: {
+        const TArticle<TypeProfesseur>* p = FBaseXiBrv->XiProfesseur()->GetArticle(r.Numero, 0);
+        return p && p->Contenu().NombreDOccurences == 1;
+    }
+    case Salle: return OccurrencesSalle(FBaseXiBrv, r.Numero) == 1;
+    default: return false;
+    }
+}
+
+void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+    TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    TypeCousinCourant cousin;
+    if (!LireCousinCourant(FBaseXiBrv, contexte, ADomaine, cousin)) return;
+    // Permutable courses would be moved along a range of their own; the engine keeps no table
+    // of them, so every cousin is a plain one.
+    if (!contexte.JourDeLaPlaceEstAEvaluer(cousin.Place)) return;
+    const uint32_t pere = cousin.Cours->NumeroCoursPere;
+    AValeursPlaces.Interdire(cousin.Semaines, cousin.Place, cousin.Fin, contexte.CoursAEvaluer.Duree,
+                             contexte.CoursAEvaluerPlus.Masque, {}, cousin.Diagnostic, DiagnoPourRessource, true,
+                             std::span<const uint32_t>(&pere, 1), 0, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TContrainteNonSimultaneiteGroupeDeSalles
+
+TContrainteNonSimultaneiteGroupeDeSalles::TContrainteNonSimultaneiteGroupeDeSalles(
+    const TypeDiagnostics& ADiagnostics, TypeDiagnostic ADiagnosticPourViolation, TContrainte* AContrainteMere)
+    : TContrainteIndirecteCours(ADiagnostics, ADiagnosticPourViolation, AContrainteMere) {
+    DefinirNbValeursIntermediaires(1);
+}
+
+TContrainteNonSimultaneiteGroupeDeSalles::~TContrainteNonSimultaneiteGroupeDeSalles() = default;
+
+uint32_t TContrainteNonSimultaneiteGroupeDeSalles::SalleComptee() const {
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    return contexte.GroupeDeSallesAEvaluer ? contexte.GroupeDeSallesAEvaluer : contexte.RessourceAEvaluer.Numero;
+}
+
+bool TContrainteNonSimultaneiteGroupeDeSalles::InterdictionDansAppliquer() const {
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    return contexte.CoursAEvaluerPlus.Parente != CoursPere &&
+           !contexte.OptionsEvaluation.Contains(oeAvecRessourceARemplacer);
+}
+
+bool TContrainteNonSimultaneiteGroupeDeSalles::Applicable(const TypeDomaine& ADomaine) const {
+    if (!TContrainteIndirecteCours::Applicable(ADomaine)) return false;
+    const TContexteContraintesCours* contexte = ContexteCours();
+    return contexte && contexte->RessourceAEvaluer.Genre == Salle && OccurrencesSalle(FBaseXiBrv, SalleComptee()) > 1;
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+    TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    const uint32_t places = contexte.InfoBase.PlacesParSemaine;
+    if (!FGenants || uint32_t(FGenants->NbPlaces()) != places)
+        FGenants = std::make_unique<TGenantsParPlace>(int32_t(places));
+    else
+        FGenants->Vider();
+    FOuGroupeSalleOccupe.assign(places, TypeDomaine());
+    FOuGroupeSalleOccupeVerrouille.assign(places, TypeDomaine());
+    FToutInterdit = false;
+
+    TValeursIntermediaires& libres = *PremieresValeursIntermediaires();
+    const int32_t occurrences = OccurrencesSalle(FBaseXiBrv, SalleComptee());
+    int32_t n = occurrences;
+    if (InterdictionDansAppliquer()) {
+        const int32_t necessaires = contexte.NbOccurrencesRessourceNecessaires;
+        if (occurrences < necessaires) {
+            // The course needs more of the room than it has: no place of the week will do.
+            libres.InitialiserValeurs(0, ADomaine);
+            if (places > 0)
+                AValeursPlaces.Interdire(ADomaine, 0, places - 1, 0, nullptr, {}, DiagOccupe, DiagnoPourRessource,
+                                         false, {}, 0, 0);
+            FToutInterdit = true;
+            return;
+        }
+        n = occurrences - necessaires + 1;
+    }
+    libres.InitialiserValeurs(n, ADomaine);
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::GenantsALaPlace(uint32_t APlace, uint32_t ASemaine) {
+    FGenantsSemaine.clear();
+    for (const TGenant* g = FGenants->Genants(int32_t(APlace)); g; g = g->FGenantSuivant)
+        if (g->ConcerneSemaine(ASemaine)) FGenantsSemaine.push_back(g->NumeroGenant);
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+    TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
+    if (FToutInterdit) return;
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    TypeCousinCourant cousin;
+    if (!LireCousinCourant(FBaseXiBrv, contexte, ADomaine, cousin)) return;
+    if (!contexte.JourDeLaPlaceEstAEvaluer(cousin.Place) || cousin.Semaines.EstVide()) return;
+    TValeursIntermediaires& libres = *PremieresValeursIntermediaires();
+    const bool interdire = InterdictionDansAppliquer();
+    const uint32_t duree = contexte.CoursAEvaluer.Duree;
+    const bool impose = cousin.Diagnostic == DiagOccupeVerrouilleDure;
+    for (uint32_t x = cousin.Place; x <= cousin.Fin; ++x) {
+        (impose ? FOuGroupeSalleOccupeVerrouille : FOuGroupeSalleOccupe)[x].AjouterDomaine(cousin.Semaines);
+        FGenants->AjouterGenant(cousin.Cours->NumeroCoursPere, int32_t(x), cousin.Semaines);
+        PlagerViolation(x, x + (duree ? duree - 1 : 0), pvTransitoire, CSansDemiPension, CSansDemiPension);
+        for (uint64_t b = cousin.Semaines.Semaines(); b; b &= b - 1) {
+            const uint32_t w = uint32_t(std::countr_zero(b));
+            const TypeDiagnostic diagnostic = FOuGroupeSalleOccupeVerrouille[x].Contient(w) ? DiagOccupeVerrouilleDure
+                                              : FOuGroupeSalleOccupe[x].Contient(w)        ? DiagOccupe
+                                                                                           : DiagAucun;
+            GenantsALaPlace(x, w);
+            libres.DecrementerValSurPlaceLimitee(w, x, duree, contexte.CoursAEvaluerPlus.Masque, 1, diagnostic,
+                                                 DiagnoPourRessource, FGenantsSemaine, interdire);
+        }
+    }
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    if (!FToutInterdit && !InterdictionDansAppliquer()) {
+        const TValeursIntermediaires& libres = *PremieresValeursIntermediaires();
+        const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;
+        const uint32_t parJour = contexte.InfoBase.PlacesParJour;
+        const uint32_t duree = contexte.CoursAEvaluer.Duree;
+        // A room added or standing in for another takes one more occurrence.
+        const int32_t enPlus = NbOccurrencesEnPlus;
+        if (duree > 0 && duree <= parJour)
+            for (uint64_t b = ADomaine.Semaines(); b; b &= b - 1) {
+                const uint32_t w = uint32_t(std::countr_zero(b));
+                for (uint32_t jour = 0; jour < contexte.InfoBase.JoursParSemaine; ++jour) {
+                    if (!contexte.JourEstAEvaluer(jour)) continue;
+                    const uint32_t debutJour = jour * parJour;
+                    for (uint32_t s = debutJour; s <= debutJour + parJour - duree; ++s) {
+                        TypeDiagnostic diagnostic = DiagAucun;
+                        for (uint32_t y = s; y < s + duree && diagnostic != DiagOccupeVerrouilleDure; ++y) {
+                            const int32_t besoin =
+                                (masque ? masque->GetNombreNecessairesHebdomadaire(w, y - s) : 1) + enPlus;
+                            if (besoin > libres.GetValeur(w, y))
+                                diagnostic = FOuGroupeSalleOccupeVerrouille[y].Contient(w) ? DiagOccupeVerrouilleDure
+                                                                                           : DiagOccupe;
+                        }
+                        if (diagnostic == DiagAucun) continue;
+                        PlagerViolation(s, s + duree - 1, pvTransitoire, CSansDemiPension, CSansDemiPension);
+                        GenantsALaPlace(s, w);
+                        AValeursPlaces.InterdirePlace(w, s, diagnostic, DiagnoPourRessource, true, FGenantsSemaine, 0,
+                                                      0);
+                        AValeursPlaces.InterdirePlace(w, s, DiagPicOccupation, DiagnoPourRessource, true, {}, 0, 0);
+                    }
+                }
+            }
+    }
+    if (FGenants) FGenants->Vider();
+    TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// A resource takes one course at a time, a room of several occurrences as many as it has.
+//
+// TContrainteNonSimultaneiteRessource (level 3) keeps the course under evaluation off every
+// start place from which it would overlap a cousin of a resource that holds one course at a
+// time: a class, a class part, a teacher or a room of one occurrence. The overlap is
+// DiagOccupeVerrouilleDure when the cousin is imposed, DiagOccupe otherwise, for the resource,
+// with the cousin's father as the course in the way.
+//
+// TContrainteNonSimultaneiteGroupeDeSalles counts, for a room of several occurrences (level 3)
+// or for each room group above the evaluated room (level 4), the occurrences still free per
+// place and week: it starts from the room's occurrences less those the course needs (plus
+// one), takes one per cousin occupying the place, and closes the start places that cover a
+// place left with none (the diagnostic of the place, then DiagPicOccupation). A father course,
+// or an evaluation with a resource to replace, only counts while the cousins are walked; the
+// places are closed in Finaliser, start place by start place, from what the course needs at
+// each offset.
+//
+// Both are in the ordinary and the substitute set; main thread only.
+
+#include "engine/constraints/ContraintesCours.h"
+#include "engine/grid/Genants.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
+    TLX_CLASS(TContrainteNonSimultaneiteRessource, TContrainteIndirecteCours)
+public:
+    using TContrainteIndirecteCours::TContrainteIndirecteCours;
+
+    bool Applicable(const TypeDomaine& ADomaine) const override;
+    void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+};
+
+class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCours {
+    TLX_CLASS(TContrainteNonSimultaneiteGroupeDeSalles, TContrainteIndirecteCours)
+public:
+    TContrainteNonSimultaneiteGroupeDeSalles(const TypeDiagnostics& ADiagnostics,
+                                             TypeDiagnostic ADiagnosticPourViolation, TContrainte* AContrainteMere);
+    ~TContrainteNonSimultaneiteGroupeDeSalles() override;
+
+    bool Applicable(const TypeDomaine& ADomaine) const override;
+    void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+    void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+    void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+
+private:
+    // The room whose occurrences are counted: the room group of level 4, else the room.
+    uint32_t SalleComptee() const;
+    // The cousins' fathers recorded at the place in the week, into FGenantsSemaine.
+    void GenantsALaPlace(uint32_t APlace, uint32_t ASemaine);
+    bool InterdictionDansAppliquer() const;
+
+    // Per place of the week, between Initialiser and Finaliser: the weeks in which a cousin
+    // that is not imposed, respectively an imposed one, occupies it. Kept sized from one
+    // evaluation to the next.
+    std::vector<TypeDomaine> FOuGroupeSalleOccupe;
+    std::vector<TypeDomaine> FOuGroupeSalleOccupeVerrouille;
+    // The fathers of the cousins occupying each place, by week; emptied, not freed, at the end.
+    std::unique_ptr<TGenantsParPlace> FGenants;
+    std::vector<uint32_t> FGenantsSemaine;
+    // Initialiser barred the whole week: the cousins have nothing to add.
+    bool FToutInterdit = false;
+};

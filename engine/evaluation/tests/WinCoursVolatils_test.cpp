@@ -7,6 +7,8 @@
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "engine/evaluation/tests/EvaluationEssai.h"
+#include "engine/grid/Diagnostics.h"
+#include "engine/grid/MasqueCours.h"
 #include "engine/tests/SemainesEssai.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -340,6 +343,40 @@ TEST_F(VolatilsModele, MeilleureDispositionParPlaceCommeLaForceBrute) {
         EXPECT_EQ(DispositionCouranteDuPere(p), initiale);
     }
     EXPECT_GT(ameliorees, 50);
+}
+
+TEST_F(Volatils, UneExceptionRemetLesFilsEnPlace) {
+    const uint32_t p = Pere(4, SemaineQ);
+    const uint32_t a = Fils(p, 1, SemaineAB, 2), b = Fils(p, 2, SemaineB, 1);
+    Lien(a, Professeur, Prof());
+    const TypeDispositionPere avant = DispositionCouranteDuPere(p);
+    int32_t appels = 0;
+    auto lever = [](void* AContexte, const TypeDispositionPere&) -> bool {
+        if (++*static_cast<int32_t*>(AContexte) == 3) throw std::runtime_error("interrompu");
+        return false;
+    };
+    EXPECT_THROW(ParcourirDispositionsFilsVolatiles(p, lever, &appels, true, CDomainePlein), std::runtime_error);
+    EXPECT_EQ(DispositionCouranteDuPere(p), avant);
+    TypeCours pere;
+    B->XiCours()->LireArticle(p, pere);
+    EXPECT_EQ(pere.Etat, Pose);
+    EXPECT_EQ(pere.DomaineCours, CDomainePlein);
+    (void)b;
+}
+
+TEST_F(Volatils, AvecDiagnosticsLesObjetsDuCalculRestent) {
+    CreerJeu([](uint32_t, uint32_t x) { return int32_t(x % 4); });
+    const uint32_t p = Pere(3);
+    Fils(p, 1);
+    Fils(p, 2);
+    G_Diagnostics = std::make_unique<TDiagnostics>(B, Info.PlacesParSemaine, CDomainePlein);
+    TDiagnostics* avant = G_Diagnostics.get();
+    G_ValeursPlaces = std::make_unique<TValeursPlaces>(Info);
+    CalculerMeilleuresDispositionsFilsVolatiles(p, CDomainePlein, meEvaluerCoursPlacesPossibles, *G_ValeursPlaces, {},
+                                                true);
+    EXPECT_EQ(G_Diagnostics.get(), avant);
+    G_Diagnostics.reset();
+    G_DiagnosticsAssouplis.reset();
 }
 
 TEST_F(Volatils, PereSansFilsGardeSesValeurs) {

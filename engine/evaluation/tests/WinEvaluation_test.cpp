@@ -10,6 +10,7 @@
 #include "engine/evaluation/tests/EvaluationEssai.h"
 #include "engine/tests/SemainesEssai.h"
 #include "engine/tests/TraceCalculEssai.h"
+#include "tables/timetable/TableBrv_ContrainteMatiereClasse.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,28 @@ TEST_F(Urgence, SansPlaceOuAvecUneSeule) {
     // The second best stays empty: fewer than two best places, then one place on one day.
     EXPECT_EQ(e.NonUrgence, -10 * int32_t(2 * 10 / pps * 31 + 1) + 10 * 1 * 1);
 
+    // The score's steps in the trace.
+    B->ParametresCalculateur()->SetOptionCalcul(Esthetique, 2);
+    B->ParametresCalculateur()->SetOptionCalcul(TrouQuinzaine, -1);
+    ModifierCours(unePlace, [](TypeCours& c) { c.Periode = SemaineA; });
+    {
+        TTraceCalculEssai trace({tcEvaluationUrgence});
+        EvaluerUrgenceCoursParDefaut(unePlace, semaines, e);
+        // Place 0 of week B is the second best: the difference of the two, 0.
+        const std::vector<std::string> attendu{"+++ Evaluation urgences cours " + std::to_string(unePlace),
+                                               "    NonUrgence = 0 (diff\u00e9rence des 2 mp)",
+                                               "    NonUrgence * 2 = 0 (OptionsCalcul [Esthetique])",
+                                               "    LNombrePlacesNonSucrees = 1, LNombrePlaces = 1 :",
+                                               "    NonUrgence + produit * 10 = 10",
+                                               "    NonUrgence - 800 = -790 (superposition quinzaines)"};
+        std::vector<std::string> lignes;
+        for (const std::string& l : trace.Lignes())
+            if (l.starts_with("+++") || l.starts_with("    NonUrgence") || l.starts_with("    LNombre"))
+                lignes.push_back(l);
+        EXPECT_EQ(lignes, attendu);
+        EXPECT_EQ(e.NombrePlacesPossibles, 2); // weeks A and B
+    }
+
     // Without any link the bounds are the infinities.
     EvaluerUrgenceCoursParDefaut(CoursEtat(0, 1, APoser), semaines, e);
     EXPECT_EQ(BorneInfEvaluationRessource, -CInf);
@@ -203,6 +226,56 @@ TEST_F(Urgence, CoursPlaceGardeSaPlaceCommeMeilleure) {
         // The best becomes second and the current place best: 50 - 20, plus the place term.
         EXPECT_EQ(e.NonUrgence, 30 + 10 * 50 * 50) << int(etat);
     }
+}
+
+TEST_F(Urgence, CoursContraintsParMatiere) {
+    CreerJeu();
+    const uint32_t classe = UneClasse(), partie = Partie(classe), prof = Prof();
+    uint32_t m[5];
+    for (uint32_t& x : m) x = UneMatiere();
+    auto contrainte = [&](uint32_t AM1, uint32_t AM2, TypeIncompatibiliteMatiereClasse AGenre) {
+        TypeContrainteMatiereClasse c;
+        B->XiContrainteMatiereClasse()->InitialiserArticle(&c);
+        c.NumeroClasse = classe;
+        c.NumeroMatiere1 = AM1;
+        c.NumeroMatiere2 = AM2;
+        c.Incompatibilite = AGenre;
+        Inserer(B->XiContrainteMatiereClasse(), c);
+    };
+    contrainte(m[1], m[0], DeuxJours);
+    contrainte(m[2], m[0], SuccessionInterdite);
+    contrainte(m[3], m[0], MemeJournee);
+    contrainte(m[0], m[4], DeuxJours); // the other way round: not counted
+    auto cours = [&](uint32_t AMatiere, std::initializer_list<std::pair<TypeGenreRessource, uint32_t>> ALiens,
+                     TypeParenteCours AParente = CoursSimple) {
+        const uint32_t c = UnCours(AParente, 0, 0, 1, AMatiere);
+        ModifierCours(c, [](TypeCours& x) { x.Etat = Pose; });
+        for (auto [g, n] : ALiens) Lien(c, g, n);
+        return c;
+    };
+    const uint32_t evalue = cours(m[0], {{Classe, classe}, {Professeur, prof}});
+    cours(m[1], {{Classe, classe}});                                // class: 2
+    cours(m[2], {{Classe, classe}});                                // 0
+    cours(m[4], {{Classe, classe}});                                // 0
+    cours(m[1], {{Classe, classe}}, CoursPere);                     // a father: skipped
+    cours(m[3], {{Classe, classe}, {PartieDivision, partie}});      // class: 1, once
+    cours(m[1], {{PartieDivision, partie}});                        // part: 2
+    cours(m[1], {{PartieDivision, partie}});                        // part: 2
+    const TypeComptesRessourcesCours comptes = CompterRessourcesCours(B, evalue, CDomainePlein);
+    EXPECT_EQ(comptes.NombreLiensRessources, 2u);
+    EXPECT_EQ(comptes.MaxCoursContraints, 4u); // the part's 4 beats the class's 3
+    EXPECT_EQ(comptes.NumeroMatiere, m[0]);
+    EXPECT_EQ(comptes.NumeroCoursPere, evalue);
+
+    // The richest days left out of the count: one less than the most constrained.
+    TypeEvaluationUrgence e;
+    EvaluerUrgenceCours(evalue, meEvaluerCoursPlacesPossibles, false, {}, CDomainePlein, false, e);
+    EXPECT_EQ(NombreJoursASucrer, 3u);
+    EvaluerUrgenceCoursParDefaut(evalue, CDomainePlein, e);
+    EXPECT_EQ(NombreJoursASucrer, 0u);
+    // Not in normal teaching: nothing counted.
+    ModifierCours(evalue, [](TypeCours& x) { x.StatutCours = EnseignementAnnule; });
+    EXPECT_EQ(CompterRessourcesCours(B, evalue, CDomainePlein).NombreLiensRessources, 0u);
 }
 
 // ---------------------------------------------------------------------------------------------

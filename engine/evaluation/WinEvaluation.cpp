@@ -126,13 +126,15 @@ bool ContrainteEntreMatieres(TBaseXiBrv* ABase, uint32_t AMatiere1, uint32_t AMa
     AIncompatibilite = Rien;
     TXiContrainteMatiereClasse* table = ABase->XiContrainteMatiereClasse();
     if (!table || AMatiere1 == 0) return false;
-    for (uint32_t n : table->ContraintesDeMatiere1(AMatiere1)) {
-        TypeContrainteMatiereClasse c;
-        if (!table->TryLireArticle(n, c) || c.NumeroMatiere2 != AMatiere2) continue;
-        AIncompatibilite = c.Incompatibilite;
-        return true;
-    }
-    return false;
+    // The first row of the pair in the index (subjects, then class): no list is built.
+    TypeContrainteMatiereClasse cle{};
+    cle.NumeroMatiere1 = AMatiere1;
+    cle.NumeroMatiere2 = AMatiere2;
+    const uint32_t numero = table->IndexMatieresClasse->ChercherPremier(cle, 2);
+    TypeContrainteMatiereClasse ligne;
+    if (numero == 0 || !table->TryLireArticle(numero, ligne)) return false;
+    AIncompatibilite = ligne.Incompatibilite;
+    return true;
 }
 
 TypeComptesRessourcesCours CompterRessourcesCours(TBaseXiBrv* ABase, uint32_t ANumeroCours,
@@ -145,19 +147,20 @@ TypeComptesRessourcesCours CompterRessourcesCours(TBaseXiBrv* ABase, uint32_t AN
     comptes.NumeroCoursPere = cours.NumeroCoursPere;
     comptes.NumeroMatiere = cours.NumeroMatiere;
 
-    TypeEnsembleCardinal comptes_cours;
+    // The courses already counted for one class or part, kept from one evaluation to the next.
+    static TypeEnsembleCardinal coursComptes;
     auto parRessource = [&](TBaseXiBrv* b, void* p) {
         const auto& r = *static_cast<TypeRessourceParcourue*>(p);
         comptes.NombreLiensRessources += uint32_t(std::max(NombreRelationsRessource, 0));
         if (r.Genre != Classe && r.Genre != PartieDivision) return false;
-        comptes_cours = {};
+        coursComptes.Clear();
         auto parLiee = [&](TBaseXiBrv* b2, void* p2) {
             const auto& liee = *static_cast<TypeRessourceParcourue*>(p2);
             uint32_t compte = 0;
             auto parCours = [&](TBaseXiBrv* b3, void*) {
                 const uint32_t n = b3->XiCours()->GestionCourant()->NumeroArticleCourant();
                 const TypeCours& c = b3->XiCours()->Courant().Contenu;
-                if (c.Parente == CoursPere || c.StatutCours != EnseignementNormal || !comptes_cours.Add(n))
+                if (c.Parente == CoursPere || c.StatutCours != EnseignementNormal || !coursComptes.Add(n))
                     return false;
                 TypeIncompatibiliteMatiereClasse genre;
                 if (!ContrainteEntreMatieres(b3, c.NumeroMatiere, cours.NumeroMatiere, genre)) return false;

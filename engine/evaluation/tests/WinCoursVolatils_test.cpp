@@ -205,6 +205,14 @@ protected:
             }
     }
 
+    std::vector<TypeDispositionPere> Toutes(const std::vector<Enfant>& AEnfants, TypeGenrePeriode AGenre,
+                                            uint32_t ADureePere) const {
+        std::vector<TypeDispositionPere> tous;
+        TypeDispositionPere enCours(AEnfants.size());
+        if (!AEnfants.empty()) Generer(AEnfants, 0, AGenre, ADureePere, enCours, tous);
+        return tous;
+    }
+
     std::vector<TRessource> Pool;
 };
 
@@ -216,9 +224,7 @@ TEST_F(VolatilsModele, EnumerationCommeLaForceBrute) {
         TypeGenrePeriode periode;
         uint32_t duree;
         const uint32_t p = PereAleatoire(alea, enfants, periode, duree);
-        std::vector<TypeDispositionPere> attendus;
-        TypeDispositionPere enCours(enfants.size());
-        if (!enfants.empty()) Generer(enfants, 0, periode, duree, enCours, attendus);
+        const std::vector<TypeDispositionPere> attendus = Toutes(enfants, periode, duree);
 
         const std::vector<TypeCours> avant = Enregistrements();
         std::vector<TypeDispositionPere> vus;
@@ -287,9 +293,7 @@ TEST_F(VolatilsModele, MeilleureDispositionParPlaceCommeLaForceBrute) {
         TypeGenrePeriode periode;
         uint32_t duree;
         const uint32_t p = PereAleatoire(alea, enfants, periode, duree);
-        std::vector<TypeDispositionPere> tous;
-        TypeDispositionPere enCours(enfants.size());
-        if (!enfants.empty()) Generer(enfants, 0, periode, duree, enCours, tous);
+        const std::vector<TypeDispositionPere> tous = Toutes(enfants, periode, duree);
         const TypeDispositionPere initiale = DispositionCouranteDuPere(p);
         const TypeDomaine application = CDomainePlein * base;
 

@@ -8,6 +8,7 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "engine/evaluation/tests/EvaluationEssai.h"
+#include "engine/tests/CompteurAllocationsEssai.h"
 #include "engine/tests/SemainesEssai.h"
 #include "engine/tests/TraceCalculEssai.h"
 #include "tables/timetable/TableBrv_ContrainteMatiereClasse.h"
@@ -276,6 +277,36 @@ TEST_F(Urgence, CoursContraintsParMatiere) {
     // Not in normal teaching: nothing counted.
     ModifierCours(evalue, [](TypeCours& x) { x.StatutCours = EnseignementAnnule; });
     EXPECT_EQ(CompterRessourcesCours(B, evalue, CDomainePlein).NombreLiensRessources, 0u);
+}
+
+// The evaluation adds no allocation of its own to those of the constraint set it runs.
+TEST_F(Urgence, SansAllocationApresLeDemarrage) {
+    CreerJeu([](uint32_t, uint32_t p) { return int32_t(p % 5); });
+    const uint32_t classe = UneClasse(), prof = Prof(), matiere = UneMatiere();
+    const uint32_t c = UnCours(CoursSimple, 0, 3, 2, matiere);
+    ModifierCours(c, [](TypeCours& x) { x.Etat = Pose; });
+    Lien(c, Classe, classe);
+    Lien(c, Professeur, prof);
+    const uint32_t autre = UnCours(CoursSimple, 0, 12, 1, matiere);
+    ModifierCours(autre, [](TypeCours& x) { x.Etat = Pose; });
+    Lien(autre, Classe, classe);
+    TypeEvaluationUrgence e;
+    for (uint32_t n : {c, autre, c, autre}) EvaluerUrgenceCoursParDefaut(n, CDomainePlein, e);
+    for (uint32_t n : {c, autre}) {
+        size_t duJeu = 0, total = 0;
+        {
+            TCompteurAllocationsEssai compteur;
+            G_JeuDeContraintesCours->AppliquerContraintesCoursNumero(n, CDomainePlein, meEvaluerCoursMeilleurePlace,
+                                                                     false, {}, *G_ValeursPlaces);
+            duJeu = compteur.Nombre();
+        }
+        {
+            TCompteurAllocationsEssai compteur;
+            EvaluerUrgenceCoursParDefaut(n, CDomainePlein, e);
+            total = compteur.Nombre();
+        }
+        EXPECT_EQ(total, duJeu) << n;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -279,6 +279,36 @@ TEST_F(Urgence, CoursContraintsParMatiere) {
     EXPECT_EQ(CompterRessourcesCours(B, evalue, CDomainePlein).NombreLiensRessources, 0u);
 }
 
+TEST_F(Urgence, PereAFilsVolatilsEvalueParSesDispositions) {
+    // The father is worth most at place 2 when its child sits at relative place 1.
+    CreerJeu([this](uint32_t ACours, uint32_t APlace) {
+        TypeCours c;
+        B->XiCours()->LireArticle(ACours, c);
+        if (c.Parente != CoursPere) return int32_t(0);
+        TypeCours fils;
+        B->XiCours()->LireArticle(B->XiCours()->NumerosCoursFils(ACours).at(0), fils);
+        return APlace == 2 && fils.Place == 1 ? 40 : APlace == 5 ? 10 : 0;
+    });
+    const uint32_t pere = UnCours(CoursPere, 0, 5, 3);
+    ModifierCours(pere, [](TypeCours& c) {
+        c.Etat = Pose;
+        c.CoursFilsVolatiles = true;
+    });
+    const uint32_t fils = UnCours(CoursFils, pere, 0, 1);
+    TypeEvaluationUrgence e;
+    EvaluerUrgenceCours(pere, meEvaluerCoursMeilleurePlace, false, {}, CDomainePlein, true, e);
+    EXPECT_EQ(e.MeilleurePlace, 5u); // the children as they are
+    EvaluerUrgenceCoursParDefaut(pere, CDomainePlein, e);
+    EXPECT_EQ(e.MeilleurePlace, 2u);
+    EXPECT_EQ(MeilleuresDispositionsFilsVolatiles.NumeroPere, pere);
+    EXPECT_EQ(MeilleuresDispositionsFilsVolatiles.GetAgencement(2, SemaineAB),
+              (TypeDispositionPere{{fils, 1, SemaineAB}}));
+    // The child is back where it was.
+    EXPECT_EQ(DispositionCouranteDuPere(pere), (TypeDispositionPere{{fils, 0, SemaineAB}}));
+    // A course that does not exist: the table's missing-article exception.
+    EXPECT_ANY_THROW(EvaluerUrgenceCoursParDefaut(999999, CDomainePlein, e));
+}
+
 // The evaluation adds no allocation of its own to those of the constraint set it runs.
 TEST_F(Urgence, SansAllocationApresLeDemarrage) {
     CreerJeu([](uint32_t, uint32_t p) { return int32_t(p % 5); });

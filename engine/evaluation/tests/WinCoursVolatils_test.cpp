@@ -337,7 +337,9 @@ TEST_F(VolatilsModele, MeilleureDispositionParPlaceCommeLaForceBrute) {
                 }
                 ameliorees += !DispositionsIdentiques(retenue, initiale);
                 EXPECT_EQ(G_ValeursPlaces->Possible(d, x), meilleure != INT32_MIN) << x << " " << int(w);
-                if (meilleure != INT32_MIN) EXPECT_EQ(G_ValeursPlaces->GetValeurMoyenneSurDomaine(d, x), meilleure) << x;
+                if (meilleure != INT32_MIN) {
+                    EXPECT_EQ(G_ValeursPlaces->GetValeurMoyenneSurDomaine(d, x), meilleure) << x;
+                }
                 EXPECT_EQ(MeilleuresDispositionsFilsVolatiles.GetAgencement(x, w), retenue) << x << " " << int(w);
             }
         }

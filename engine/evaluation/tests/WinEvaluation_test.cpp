@@ -455,7 +455,9 @@ TEST_F(UrgenceModele, MeilleuresPlacesNombreEtScoreCommeUnTri) {
             SCOPED_TRACE(testing::Message() << "graine " << graine << " cours " << c);
             EXPECT_EQ(e.NombrePlacesPossibles, m.Nombre);
             EXPECT_EQ(e.MeilleurePlace, m.Meilleure);
-            if (m.Meilleure < Info.PlacesParSemaine) EXPECT_EQ(e.MeilleureSemaine, m.Semaine);
+            if (m.Meilleure < Info.PlacesParSemaine) {
+                EXPECT_EQ(e.MeilleureSemaine, m.Semaine);
+            }
             EXPECT_EQ(e.NonUrgence, m.NonUrgence);
             ++evalues;
         }

@@ -44,7 +44,7 @@ bool LireCousinCourant(TBaseXiBrv* ABase, const TContexteContraintesCours& ACont
     return true;
 }
 
-int32_t OccurrencesSalle(TBaseXiBrv* ABase, uint32_t ASalle) {
+int32_t OccurrencesDeSalle(TBaseXiBrv* ABase, uint32_t ASalle) {
     return ABase->XiSalle()->GetNombreDOccurences(ASalle);
 }
 
@@ -65,7 +65,7 @@ bool TContrainteNonSimultaneiteRessource::Applicable(const TypeDomaine& ADomaine
         const TArticle<TypeProfesseur>* p = FBaseXiBrv->XiProfesseur()->GetArticle(r.Numero, 0);
         return p && p->Contenu().NombreDOccurences == 1;
     }
-    case Salle: return OccurrencesSalle(FBaseXiBrv, r.Numero) == 1;
+    case Salle: return OccurrencesDeSalle(FBaseXiBrv, r.Numero) == 1;
     default: return false;
     }
 }
@@ -109,7 +109,7 @@ bool TContrainteNonSimultaneiteGroupeDeSalles::InterdictionDansAppliquer() const
 bool TContrainteNonSimultaneiteGroupeDeSalles::Applicable(const TypeDomaine& ADomaine) const {
     if (!TContrainteIndirecteCours::Applicable(ADomaine)) return false;
     const TContexteContraintesCours* contexte = ContexteCours();
-    return contexte && contexte->RessourceAEvaluer.Genre == Salle && OccurrencesSalle(FBaseXiBrv, SalleComptee()) > 1;
+    return contexte && contexte->RessourceAEvaluer.Genre == Salle && OccurrencesDeSalle(FBaseXiBrv, SalleComptee()) > 1;
 }
 
 void TContrainteNonSimultaneiteGroupeDeSalles::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
@@ -125,7 +125,7 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Initialiser(TValeursPlaces& AVale
     FToutInterdit = false;
 
     TValeursIntermediaires& libres = *PremieresValeursIntermediaires();
-    const int32_t occurrences = OccurrencesSalle(FBaseXiBrv, SalleComptee());
+    const int32_t occurrences = OccurrencesDeSalle(FBaseXiBrv, SalleComptee());
     int32_t n = occurrences;
     if (InterdictionDansAppliquer()) {
         const int32_t necessaires = contexte.NbOccurrencesRessourceNecessaires;

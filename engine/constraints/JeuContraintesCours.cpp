@@ -558,14 +558,9 @@ void TJeuDeContraintesCours::EvaluerGroupesDeLaSalle(uint32_t ASalle, const Type
                                {FBaseXiBrv->RequetesVisuRessource()->LibelleRessource(Salle, groupe, false, 3,
                                                                                       MNP_Nom_Prenom),
                                 groupe, TexteCousins(cousins)});
-<<<<<<< HEAD
-        AppliquerNiveauSurCousins(4, *FValeursPlacesPourParcours, cousins, int32_t(cousins.size()) - 1,
-                                  ADomaine);
-=======
         contexte.GroupeDeSallesAEvaluer = groupe;
         TFinalement oublier{[&] { contexte.GroupeDeSallesAEvaluer = 0; }};
         AppliquerNiveauSurCousins(4, *FValeursPlacesPourParcours, cousins, int32_t(cousins.size()) - 1, ADomaine);
->>>>>>> eng59c
     }
 }
 

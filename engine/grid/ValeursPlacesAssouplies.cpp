@@ -16,6 +16,10 @@
 
 #include <algorithm>
 
+using outils_grille::BitsSemaine;
+using outils_grille::PourChaqueSemaine;
+using outils_grille::TEnTest;
+
 std::unique_ptr<TReserveVI> G_ReserveVIAssouplie;
 
 namespace {

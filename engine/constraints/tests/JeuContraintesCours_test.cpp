@@ -13,6 +13,7 @@
 #include "engine/tests/CompteurAllocationsEssai.h"
 #include "engine/tests/ContraintesEssai.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
+#include "engine/tests/RessourcesLieesEssai.h"
 #include "engine/tests/SemainesEssai.h"
 #include "engine/tests/TraceCalculEssai.h"
 #include "foundation/collections/Associations.h"
@@ -88,38 +89,6 @@ class JeuCoursModele : public JeuCours {
 protected:
     using TRessource = std::pair<TypeGenreRessource, uint32_t>;
 
-    uint32_t GroupeDe(uint32_t ASalle) {
-        for (auto p = B->XiRelationSalles()->GetEnumerator(); p.Suivant();)
-            if (p.Article().NumeroSalle == ASalle) return p.Article().NumeroGroupe;
-        return 0;
-    }
-    void MembresDe(uint32_t AGroupe, std::set<TRessource>& AEnsemble) {
-        for (auto p = B->XiRelationSalles()->GetEnumerator(); p.Suivant();)
-            if (p.Article().NumeroGroupe == AGroupe &&
-                AEnsemble.insert({Salle, p.Article().NumeroSalle}).second)
-                MembresDe(p.Article().NumeroSalle, AEnsemble);
-    }
-    // The resources sharing pupils or rooms with the resource: a class and its parts, a part,
-    // its class and its linked parts, every room of the topmost room group.
-    std::set<TRessource> Liees(TypeGenreRessource AGenre, uint32_t ANumero) {
-        std::set<TRessource> e{{AGenre, ANumero}};
-        if (AGenre == Classe) {
-            for (auto p = B->XiPartieDeClasse()->GetEnumerator(); p.Suivant();)
-                if (p.Numero() != 0 && p.Article().NumeroClasse == ANumero)
-                    e.insert({PartieDivision, p.Numero()});
-        } else if (AGenre == PartieDivision) {
-            e.insert({Classe, B->XiPartieDeClasse()->GetArticle(ANumero, 2)->Contenu().NumeroClasse});
-            for (auto p = B->XiRelationPartiesDeClasse()->GetEnumerator(); p.Suivant();)
-                if (p.Article().NumeroPartie1 == ANumero)
-                    e.insert({PartieDivision, p.Article().NumeroPartie2});
-        } else if (AGenre == Salle) {
-            uint32_t racine = ANumero;
-            for (uint32_t g = GroupeDe(racine); g != 0; g = GroupeDe(racine)) racine = g;
-            e = {{Salle, racine}};
-            MembresDe(racine, e);
-        }
-        return e;
-    }
     // The weeks of the course's links to the resource.
     std::map<TRessource, TypeDomaine> Liens(uint32_t ACours) {
         std::map<TRessource, TypeDomaine> l;
@@ -146,7 +115,7 @@ protected:
             if (ressource.first == Groupe) continue;
             const TypeDomaine d = ADomaine * e.DomainePotentiel * semainesE;
             if (d.EstVide()) continue;
-            const std::set<TRessource> liees = Liees(ressource.first, ressource.second);
+            const std::set<TRessource> liees = RessourcesLieesEssai(B, ressource.first, ressource.second);
             for (auto p = B->XiRelationCoursRessource()->GetEnumerator(); p.Suivant();) {
                 const TypeRelationCoursRessource& l = p.Article();
                 TypeCours c;

@@ -605,9 +605,14 @@ int32_t TRequetesCoursDeRessource::NombreMaxCoursParSemaine(TypeGenreRessource A
                                                             bool AAvecLiees) {
     if (ADomaine.EstVide()) return 0;
     std::array<int32_t, 53> compteurs{};
-    TRelation l;
-    for (uint32_t n : FRelations->NumerosRelationsDuCoursParGenre(ACours, AGenre)) {
-        FRelations->LireArticle(n, l);
+    // The course's links of the genre, read in the index: the evaluation of a course asks this
+    // for each of its resources and makes no list for it.
+    TRelation cle{};
+    cle.NumeroCours = ACours;
+    cle.GenreRessource = AGenre;
+    TParcoursIndex<TRelation> p = FRelations->IndexCoursRessource->ParcoursDepuisCle(cle, 2);
+    while (p.Suivant() && p.Article().NumeroCours == ACours && p.Article().GenreRessource == AGenre) {
+        const TRelation& l = p.Article();
         const TypeDomaine w = l.DomaineRelation * ADomaine;
         if (w.EstVide()) continue;
         if (l.NumeroRessource != ARessource &&

@@ -41,12 +41,22 @@ bool TRequetesCoursDeRessource::RelationDeLaRessourceDansLeCours(TypeGenreRessou
                                                                  const TypeDomaine& ADomaine,
                                                                  std::span<const uint32_t> AExclues,
                                                                  uint32_t& ARelation) {
-    for (uint32_t n :
-         FRelations->NumerosRelationsDuCoursEtDeLaRessourceSurDomaine(ACours, AGenre, ARessource, ADomaine))
-        if (std::find(AExclues.begin(), AExclues.end(), n) == AExclues.end()) {
+    // Read in the index, in its order: the masks of an evaluation ask this for each resource of
+    // the course and make no list for it.
+    TRelation cle{};
+    cle.NumeroCours = ACours;
+    cle.GenreRessource = AGenre;
+    cle.NumeroRessource = ARessource;
+    TParcoursIndex<TRelation> p = FRelations->IndexCoursRessource->ParcoursDepuisCle(cle, 3);
+    while (p.Suivant() && p.Article().NumeroCours == ACours && p.Article().GenreRessource == AGenre &&
+           p.Article().NumeroRessource == ARessource) {
+        const uint32_t n = p.Numero();
+        if (TXiRelationCoursRessource_Base::RencontreDomaine(p.Article(), ADomaine) &&
+            std::find(AExclues.begin(), AExclues.end(), n) == AExclues.end()) {
             ARelation = n;
             return true;
         }
+    }
     ARelation = 0;
     return false;
 }
@@ -117,7 +127,12 @@ bool TRequetesCoursDeRessource::ChercherRelationDeRessourcesLieesDansCours(
     uint32_t& ARelation, uint32_t ACours, uint32_t ARessource, TypeGenreRessource AGenre,
     const TypeDomaine& ADomaine, TOptionsLiens AOptions, TSet<TypeGenreRessource> AGenresSautes,
     std::span<const uint32_t> AExclues) {
-    for (const TypeGenreRessourceEtNumero& r : Liees(AGenre, ARessource, AOptions))
+    // Kept from one call to the next (its storage with it): the search below does not come back
+    // here.
+    thread_local TypeListeGenreRessourceEtNumero liees;
+    FRessources->RessourcesLiees(AGenre, ARessource, AOptions.Membres, AOptions.Parents, AOptions.Groupes,
+                                 AOptions.FamilleSalles, liees);
+    for (const TypeGenreRessourceEtNumero& r : liees)
         if (!AGenresSautes.Contains(r.Genre) &&
             RelationDeLaRessourceDansLeCours(r.Genre, r.Numero, ACours, ADomaine, AExclues, ARelation))
             return true;

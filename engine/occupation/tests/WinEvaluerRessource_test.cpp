@@ -742,4 +742,56 @@ TEST_F(EvaluationRessourceAleatoire, PlaceValuesAgainstAModel) {
     LibererTableOccupations();
 }
 
+// The scoring of a whole grid measures each day content once and hands its values to the other
+// weeks with the same day: every (week, place) must still get what the place's own measure
+// gives, whatever the week's courses, twin week and offsets of the course.
+TEST_F(EvaluationRessourceAleatoire, AppliquerGivesEachWeekItsOwnPlaceValues) {
+    CreerTableOccupations();
+    QuinzainesImpairesPaires();
+    CalculerParametresEvaluation();
+    B->ParametresGrille()->ChargerDureeSequence(DureeDepuisEntierSurEntier(60, 1440));
+    B->ParametresGrille()->ChargerDecoupage(5, 2);
+    const TypeInfoGrilleCalcul info = InfoGrilleEssai(5, 10);
+    const TypeDomaine semaines = SemainesEssai({1, 2, 3, 4, 5, 6});
+    for (uint32_t graine = 1; graine <= 6; ++graine) {
+        SCOPED_TRACE(graine);
+        std::mt19937 alea(100 + graine);
+        TypeTailleEcoleAleatoire taille;
+        taille.EtatsVaries = true;
+        taille.DisponibilitesParRessource = 3;
+        const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+        for (TypeGenreOption k : TEnumInfo<TypeGenreOption>::Valeurs)
+            Calculateur()->SetOptionCalcul(k, int32_t(alea() % 101) - 50);
+        const uint32_t duree = 1 + alea() % 3;
+        const uint32_t cours = UnCours(CoursSimple, 0, 0, duree);
+        std::vector<TypeDomaine> decalages;
+        for (uint32_t o = 0; o < duree; ++o)
+            decalages.push_back(alea() % 2 ? CDomainePlein : SemainesEssai({1, 2, 5}));
+        const TMasqueCours masque(decalages);
+
+        TContexteContraintesCours contexte(B, info);
+        contexte.CoursAEvaluer.Numero = cours;
+        contexte.CoursAEvaluer.Duree = duree;
+        TValeursPlaces grille(info);
+        for (auto [genre, numero] : ecole.Ressources()) {
+            TEvaluationRessource e = Evaluation(genre, numero);
+            e.AjouterIndisponibilitesRessource();
+            e.AjouterOccupationDesCoursCousins();
+            TEvaluationRessource seule = e;
+            grille.Initialiser(&contexte, nullptr, CDomainePlein, false);
+            grille.InterdirePlace(3, 7, DiagOccupe, DiagnoPourCours, false, {}, 0, 0);
+            e.Appliquer(grille, contexte, &masque, nullptr, semaines, duree, false);
+            for (uint32_t w = 1; w <= 6; ++w) {
+                const uint32_t q = semaines.Contient(SemaineJumelle(w)) ? SemaineJumelle(w) : w;
+                for (uint32_t P = 0; P < info.PlacesParSemaine; ++P) {
+                    const int32_t attendu =
+                        grille.Possible(w, P) ? seule.EvaluerPlace(cours, w, &masque, P, q) : 0;
+                    ASSERT_EQ(grille.GetValeur(w, P), attendu) << numero << " week " << w << " place " << P;
+                }
+            }
+        }
+    }
+    LibererTableOccupations();
+}
+
 } // namespace

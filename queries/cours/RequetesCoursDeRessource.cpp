@@ -277,19 +277,24 @@ void TRequetesCoursDeRessource::ValeursDuCours(TValeur AValeur, uint32_t ACours,
         return;
     }
     bool ajoute = false;
-    TRelation l;
-    const std::vector<uint32_t> liens =
-        AGenre == Professeur
-            ? FRelations->NumerosRelationsDuCoursEtDeLaRessource(ACours, Professeur, ARessource)
-            : FRelations->NumerosRelationsDuCoursParGenre(ACours, Professeur);
-    if (AGenre != Salle)
-        for (uint32_t n : liens) {
-            FRelations->LireArticle(n, l);
+    if (AGenre != Salle) {
+        // The course's teacher links (of this teacher only, for a teacher), read in the index:
+        // the evaluation of a course asks this for each of its resources.
+        TRelation cle{};
+        cle.NumeroCours = ACours;
+        cle.GenreRessource = Professeur;
+        cle.NumeroRessource = ARessource;
+        const bool unProfesseur = AGenre == Professeur;
+        TParcoursIndex<TRelation> p = FRelations->IndexCoursRessource->ParcoursDepuisCle(cle, unProfesseur ? 3 : 2);
+        while (p.Suivant() && p.Article().NumeroCours == ACours && p.Article().GenreRessource == Professeur &&
+               (!unProfesseur || p.Article().NumeroRessource == ARessource)) {
+            const TRelation& l = p.Article();
             const uint32_t v = ValeurDeLaRelation(AValeur, l);
             if (l.DomaineRelation.EstDisjoint(ADomaine) || !ValeurCompte(AValeur, v)) continue;
             AListe.push_back(v);
             ajoute = true;
         }
+    }
     if (AAvecPropre || !ajoute) AListe.push_back(ValeurDuCours(AValeur, ACours));
 }
 

@@ -369,9 +369,12 @@ void TJeuDeContraintesCours::AppliquerContraintesDuCours(const TypeDomaine& ADom
         if (meilleurePlace) {
             FCoursIncompatiblesDejaTraites.Clear();
             if (profiler) FProfilEvaluerRessource->Lancer();
-            if (FScoreur)
+            if (FScoreur) {
+                // The share of odd courses does not change while the set evaluates.
+                const std::optional<bool> impairs = FScoreur->LectureCoursImpairs();
                 *FScoreur = TEvaluationRessource(places, ADomaine, Professeur, 0);
-            else
+                FScoreur->ReprendreLectureCoursImpairs(impairs);
+            } else
                 FScoreur = std::make_unique<TEvaluationRessource>(places, ADomaine, Professeur, 0);
             FEvaluationRessource = FScoreur.get();
             if (profiler) FProfilEvaluerRessource->Stopper();

@@ -159,7 +159,9 @@ private:
     std::unique_ptr<TProfilCalcul> FProfilMasqueCours;
     TEvaluationRessource* FEvaluationRessource = nullptr; // FScoreur during a best-place evaluation
     // Made at the first best-place evaluation and remade in place at each: the picture lives
-    // inside the object, so an evaluation allocates nothing for it.
+    // inside the object, so an evaluation allocates nothing for it. Whether odd courses are
+    // common in the base is read once and kept for the set's life: scoring must not walk the
+    // base's courses at each evaluation.
     std::unique_ptr<TEvaluationRessource> FScoreur;
     TypeEnsembleCardinal FCoursIncompatiblesDejaTraites;
 

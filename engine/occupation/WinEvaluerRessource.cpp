@@ -153,6 +153,13 @@ bool TEvaluationRessource::SansOptionCoursImpairs() const {
     return FSansOptionCoursImpairs;
 }
 
+void TEvaluationRessource::ReprendreLectureCoursImpairs(std::optional<bool> ALecture) {
+    if (!ALecture) return;
+    FSansOptionCoursImpairs = *ALecture;
+    FSansOptionCoursImpairsLu = true;
+    LireReglages();
+}
+
 void TEvaluationRessource::Initialiser(TypeGenreRessource AGenre, uint32_t ANumero) {
     FJourCourant = CAucun;
     FSemaineCourante = CAucun;

@@ -25,6 +25,7 @@
 #include "engine/occupation/WinOccupationRessource.h"
 
 #include <cstdint>
+#include <optional>
 
 class TContexteContraintesCours;
 class TMasqueCours;
@@ -82,6 +83,13 @@ public:
                    const TypeDomaine& ADomaine, uint32_t ADuree, bool ATracer);
 
     bool SansOptionCoursImpairs() const;
+    // The reading of SansOptionCoursImpairs (none before it is first needed), and its taking
+    // over by a new scorer of the same base: a set that makes a scorer for each course walks
+    // the base's courses for it once.
+    std::optional<bool> LectureCoursImpairs() const {
+        return FSansOptionCoursImpairsLu ? std::optional<bool>(FSansOptionCoursImpairs) : std::nullopt;
+    }
+    void ReprendreLectureCoursImpairs(std::optional<bool> ALecture);
     const TypeStatistiquesSurJournee& StatsDepart() const { return FStatsDepart; }
     const TypeOptions& NombresDepart() const { return FNombresDepart; }
     uint32_t JourCourant() const { return FJourCourant; }

@@ -163,9 +163,10 @@ void TContrainteIndirecteCours::Initialiser(TValeursPlaces& AValeursPlaces, cons
         std::unique_ptr<TTableauDomaine>& jour = FPlacesOuCousinGenantParJour[j];
         if (!jour || jour->Count() != grille.PlacesParJour)
             jour = std::make_unique<TTableauDomaine>(grille.PlacesParJour);
-        else
+        else if (!FJoursVides)
             jour->Vider();
     }
+    FJoursVides = false;
 }
 
 void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> ACousins, int32_t AIndiceMax,
@@ -219,9 +220,10 @@ void TContrainteIndirecteCours::PlagerViolation(uint32_t ADebutComplicite, uint3
 }
 
 TTableauDomaine* TContrainteIndirecteCours::PlacesOuCousinGenantDuJour(uint32_t AJour) const {
-    return AJour < FNombreJours && AJour < FPlacesOuCousinGenantParJour.size()
-               ? FPlacesOuCousinGenantParJour[AJour].get()
-               : nullptr;
+    if (AJour >= FNombreJours || AJour >= FPlacesOuCousinGenantParJour.size()) return nullptr;
+    // The table handed out may be written.
+    FJoursVides = false;
+    return FPlacesOuCousinGenantParJour[AJour].get();
 }
 
 void TContrainteIndirecteCours::ViderPlacesOuCousinGenantParJour() {
@@ -250,6 +252,7 @@ void TContrainteIndirecteCours::AjouterPlacesGenantesCousinCourant() {
 
 void TContrainteIndirecteCours::LibererPlacesOuCousinGenantParJour() {
     // The tables are kept for the next evaluation; what they held is gone.
-    for (uint32_t j = 0; j < FNombreJours && j < FPlacesOuCousinGenantParJour.size(); ++j)
+    for (uint32_t j = 0; j < FPlacesOuCousinGenantParJour.size(); ++j)
         if (FPlacesOuCousinGenantParJour[j]) FPlacesOuCousinGenantParJour[j]->Vider();
+    FJoursVides = true;
 }

@@ -369,12 +369,9 @@ void TJeuDeContraintesCours::AppliquerContraintesDuCours(const TypeDomaine& ADom
         if (meilleurePlace) {
             FCoursIncompatiblesDejaTraites.Clear();
             if (profiler) FProfilEvaluerRessource->Lancer();
-            if (FScoreur) {
-                // The share of odd courses does not change while the set evaluates.
-                const std::optional<bool> impairs = FScoreur->LectureCoursImpairs();
-                *FScoreur = TEvaluationRessource(places, ADomaine, Professeur, 0);
-                FScoreur->ReprendreLectureCoursImpairs(impairs);
-            } else
+            if (FScoreur)
+                FScoreur->Recommencer(places, ADomaine);
+            else
                 FScoreur = std::make_unique<TEvaluationRessource>(places, ADomaine, Professeur, 0);
             FEvaluationRessource = FScoreur.get();
             if (profiler) FProfilEvaluerRessource->Stopper();

@@ -153,10 +153,18 @@ bool TEvaluationRessource::SansOptionCoursImpairs() const {
     return FSansOptionCoursImpairs;
 }
 
-void TEvaluationRessource::ReprendreLectureCoursImpairs(std::optional<bool> ALecture) {
-    if (!ALecture) return;
-    FSansOptionCoursImpairs = *ALecture;
-    FSansOptionCoursImpairsLu = true;
+void TEvaluationRessource::Recommencer(uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation) {
+    TOccupationRessource::Recommencer(ANombrePlaces, ADomaineEvaluation);
+    FStatsDepart = {};
+    FNombresDepart = {};
+    FNumeroRessourceCourante = 0;
+    FNumeroCoursCourantCalcul = 0;
+    FJourCourant = CAucun;
+    FSemaineCourante = CAucun;
+    FMaxDureeLibre = 0;
+    FTop = 0;
+    FNombreCalculsDepart = 0;
+    FDureeCoursCourant = 0;
     LireReglages();
 }
 

@@ -25,7 +25,6 @@
 #include "engine/occupation/WinOccupationRessource.h"
 
 #include <cstdint>
-#include <optional>
 
 class TContexteContraintesCours;
 class TMasqueCours;
@@ -83,13 +82,10 @@ public:
                    const TypeDomaine& ADomaine, uint32_t ADuree, bool ATracer);
 
     bool SansOptionCoursImpairs() const;
-    // The reading of SansOptionCoursImpairs (none before it is first needed), and its taking
-    // over by a new scorer of the same base: a set that makes a scorer for each course walks
-    // the base's courses for it once.
-    std::optional<bool> LectureCoursImpairs() const {
-        return FSansOptionCoursImpairsLu ? std::optional<bool>(FSansOptionCoursImpairs) : std::nullopt;
-    }
-    void ReprendreLectureCoursImpairs(std::optional<bool> ALecture);
+    // The scorer as built for no resource (number 0, teacher) over other weeks and places,
+    // in place; only whether odd courses are common in the base is kept once read: a set that
+    // scores course after course walks the base's courses for it once.
+    void Recommencer(uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation);
     const TypeStatistiquesSurJournee& StatsDepart() const { return FStatsDepart; }
     const TypeOptions& NombresDepart() const { return FNombresDepart; }
     uint32_t JourCourant() const { return FJourCourant; }

@@ -585,6 +585,38 @@ struct TModeleJour {
     }
 };
 
+// A scorer remade in place for the next course is the scorer a new one would be: nothing of the
+// weeks written before is left, whatever weeks the new picture covers.
+TEST_F(EvaluationRessource, RecommencerLeavesTheScorerANewOneWouldBe) {
+    const uint32_t cours = UnCours(), prof = Prof();
+    const TMasqueCours masque = Masque(1);
+    TEvaluationRessource e = Evaluation(Professeur, prof);
+    e.AjouterOccupation(11, 12, 99, SemainesEssai({1, 3}), false);
+    e.AjouterIndisponibilite(14, 14, SemainesEssai({3}));
+    e.AjouterVoeu(20, 21, SemainesEssai({52}));
+    e.EvaluerPlace(cours, 3, &masque, 15, 3);
+
+    e.Recommencer(40, SemainesEssai({2, 3}));
+    const TEvaluationRessource neuve(40, SemainesEssai({2, 3}), Professeur, 0);
+    EXPECT_EQ(e.NumeroRessource(), 0u);
+    EXPECT_EQ(e.NombrePlaces(), 40u);
+    EXPECT_EQ(e.DomaineEvaluation(), neuve.DomaineEvaluation());
+    EXPECT_EQ(e.PlacesZones(), neuve.PlacesZones());
+    EXPECT_EQ(e.JourCourant(), 0xFFFFFFFFu);
+    EXPECT_EQ(e.NombreCalculsDepart(), 0u);
+    for (uint32_t w = 1; w <= 52; ++w)
+        for (uint32_t j = 0; j < 7; ++j) ASSERT_EQ(e.GetOccupationJour(w, j), TypeOccupationParJour{}) << w << " " << j;
+
+    // Started on a resource again, both score alike.
+    TEvaluationRessource n = neuve;
+    for (TEvaluationRessource* x : {&e, &n}) {
+        x->Initialiser(Professeur, prof);
+        x->AjouterOccupation(12, 12, 98, SemainesEssai({3}), false);
+    }
+    for (uint32_t place : {10u, 13u, 15u})
+        EXPECT_EQ(e.EvaluerPlace(cours, 3, &masque, place, 3), n.EvaluerPlace(cours, 3, &masque, place, 3)) << place;
+}
+
 class EvaluationRessourceAleatoire : public EvaluationRessource {
 public:
     TLX_ECOLE_ALEATOIRE_HELPERS

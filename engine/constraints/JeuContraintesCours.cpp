@@ -455,8 +455,13 @@ void TJeuDeContraintesCours::CreerMasque(std::unique_ptr<TMasqueCours>& AMasque,
         remplacer ? contexte.RessourceARemplacer : TypeRessourceContexte{AGenre, ANumero};
     const bool profiler = Profiler();
     if (profiler) FProfilMasqueCours->Lancer();
-    AMasque = std::make_unique<TMasqueCours>(FBaseXiBrv, ANumeroCours, ANumero, apres.Numero, AGenre,
-                                             apres.Genre, contexte.CoursAEvaluer.Duree == 1, ADomaine);
+    // Made once, then rebuilt in place for each resource.
+    if (AMasque)
+        AMasque->Reconstruire(FBaseXiBrv, ANumeroCours, ANumero, apres.Numero, AGenre, apres.Genre,
+                              contexte.CoursAEvaluer.Duree == 1, ADomaine);
+    else
+        AMasque = std::make_unique<TMasqueCours>(FBaseXiBrv, ANumeroCours, ANumero, apres.Numero, AGenre,
+                                                 apres.Genre, contexte.CoursAEvaluer.Duree == 1, ADomaine);
     if (profiler) FProfilMasqueCours->Stopper();
 }
 
@@ -490,8 +495,6 @@ void TJeuDeContraintesCours::EvaluerRessourceCourante(TypeGenreRessource AGenre,
     CreerMasque(FMasque, numeroCours, AGenre, ANumero, ADomaine);
     TFinalement liberer{[&] {
         contexte.CoursAEvaluerPlus.Masque = nullptr;
-        FMasque.reset();
-        FMasquePere.reset();
         FNotationRessource = false;
     }};
     if (FMasque->EstVide()) return;

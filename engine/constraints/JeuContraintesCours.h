@@ -13,7 +13,8 @@
 // The engine keeps one set for ordinary courses and one for substitutes; their builder makes
 // the context and adds the constraints by level. An evaluation reuses the set's lists, the
 // grid and the intermediate grids from one course to the next; what it makes per resource is
-// the course mask and the cousin search, and with best-place scoring the scorer.
+// the course mask (rebuilt in place) and the cousin search, and with best-place scoring the
+// scorer (remade in place).
 //
 // Main thread only; one evaluation at a time.
 

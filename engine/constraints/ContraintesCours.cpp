@@ -164,9 +164,10 @@ void TContrainteIndirecteCours::Initialiser(TValeursPlaces& AValeursPlaces, cons
         std::unique_ptr<TTableauDomaine>& jour = FPlacesOuCousinGenantParJour[j];
         if (!jour || jour->Count() != grille.PlacesParJour)
             jour = std::make_unique<TTableauDomaine>(grille.PlacesParJour);
-        else
+        else if (!FJoursVides)
             jour->Vider();
     }
+    FJoursVides = false;
 }
 
 void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> ACousins, int32_t AIndiceMax,
@@ -184,14 +185,17 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
 
     const int32_t dernier = std::min<int32_t>(AIndiceMax, int32_t(ACousins.size()) - 1);
     for (int32_t i = 0; i <= dernier; ++i) {
-        if (!liens->GestionCourant()->Acceder(ACousins[size_t(i)])) continue;
-        const TypeRelationCoursRessource& lien = liens->Courant().Contenu;
-        if (!cours->GestionCourant()->Acceder(lien.NumeroCours)) continue;
-        if (contexte) contexte->AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants();
-        const TypeCours& cousin = cours->Courant().Contenu;
-        const TypeDomaine vrai = contexte ? contexte->DomaineVraiCousin(cousin) : cousin.DomaineCours;
-        const TypeDomaine semaines = ADomaine * vrai * lien.DomaineRelation;
+        // The weeks are read in the table first: a cousin outside them is not made current.
+        const uint32_t numeroLien = ACousins[size_t(i)];
+        const TArticle<TypeRelationCoursRessource>* l = liens->GetArticle(numeroLien, 0);
+        const TArticle<TypeCours>* a = l ? cours->GetArticle(l->Contenu().NumeroCours, 0) : nullptr;
+        if (!a) continue;
+        const TypeDomaine vrai = contexte ? contexte->DomaineVraiCousin(a->Contenu()) : a->Contenu().DomaineCours;
+        const TypeDomaine semaines = ADomaine * vrai * l->Contenu().DomaineRelation;
         if (semaines.EstVide()) continue;
+        if (!liens->GestionCourant()->Acceder(numeroLien)) continue;
+        if (!cours->GestionCourant()->Acceder(liens->Courant().Contenu.NumeroCours)) continue;
+        if (contexte) contexte->AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants();
         FViolable->PreparerViolation(AValeursPlaces, semaines);
         AValeursPlaces.ActiverSurdiagnostic(false);
         Appliquer(AValeursPlaces, semaines);
@@ -218,9 +222,10 @@ void TContrainteIndirecteCours::PlagerViolation(uint32_t ADebutComplicite, uint3
 }
 
 TTableauDomaine* TContrainteIndirecteCours::PlacesOuCousinGenantDuJour(uint32_t AJour) const {
-    return AJour < FNombreJours && AJour < FPlacesOuCousinGenantParJour.size()
-               ? FPlacesOuCousinGenantParJour[AJour].get()
-               : nullptr;
+    if (AJour >= FNombreJours || AJour >= FPlacesOuCousinGenantParJour.size()) return nullptr;
+    // The table handed out may be written.
+    FJoursVides = false;
+    return FPlacesOuCousinGenantParJour[AJour].get();
 }
 
 void TContrainteIndirecteCours::ViderPlacesOuCousinGenantParJour() {
@@ -249,6 +254,7 @@ void TContrainteIndirecteCours::AjouterPlacesGenantesCousinCourant() {
 
 void TContrainteIndirecteCours::LibererPlacesOuCousinGenantParJour() {
     // The tables are kept for the next evaluation; what they held is gone.
-    for (uint32_t j = 0; j < FNombreJours && j < FPlacesOuCousinGenantParJour.size(); ++j)
+    for (uint32_t j = 0; j < FPlacesOuCousinGenantParJour.size(); ++j)
         if (FPlacesOuCousinGenantParJour[j]) FPlacesOuCousinGenantParJour[j]->Vider();
+    FJoursVides = true;
 }

@@ -158,4 +158,6 @@ private:
     // only FNombreJours of them are in use.
     std::vector<std::unique_ptr<TTableauDomaine>> FPlacesOuCousinGenantParJour;
     uint32_t FNombreJours = 0;
+    // Every kept table is empty (emptied when let go): the next Initialiser need not empty them.
+    mutable bool FJoursVides = false;
 };

@@ -371,7 +371,7 @@ void TJeuDeContraintesCours::AppliquerContraintesDuCours(const TypeDomaine& ADom
             FCoursIncompatiblesDejaTraites.Clear();
             if (profiler) FProfilEvaluerRessource->Lancer();
             if (FScoreur)
-                *FScoreur = TEvaluationRessource(places, ADomaine, Professeur, 0);
+                FScoreur->Recommencer(places, ADomaine);
             else
                 FScoreur = std::make_unique<TEvaluationRessource>(places, ADomaine, Professeur, 0);
             FEvaluationRessource = FScoreur.get();
@@ -456,8 +456,13 @@ void TJeuDeContraintesCours::CreerMasque(std::unique_ptr<TMasqueCours>& AMasque,
         remplacer ? contexte.RessourceARemplacer : TypeRessourceContexte{AGenre, ANumero};
     const bool profiler = Profiler();
     if (profiler) FProfilMasqueCours->Lancer();
-    AMasque = std::make_unique<TMasqueCours>(FBaseXiBrv, ANumeroCours, ANumero, apres.Numero, AGenre,
-                                             apres.Genre, contexte.CoursAEvaluer.Duree == 1, ADomaine);
+    // Made once, then rebuilt in place for each resource.
+    if (AMasque)
+        AMasque->Reconstruire(FBaseXiBrv, ANumeroCours, ANumero, apres.Numero, AGenre, apres.Genre,
+                              contexte.CoursAEvaluer.Duree == 1, ADomaine);
+    else
+        AMasque = std::make_unique<TMasqueCours>(FBaseXiBrv, ANumeroCours, ANumero, apres.Numero, AGenre,
+                                                 apres.Genre, contexte.CoursAEvaluer.Duree == 1, ADomaine);
     if (profiler) FProfilMasqueCours->Stopper();
 }
 
@@ -491,8 +496,6 @@ void TJeuDeContraintesCours::EvaluerRessourceCourante(TypeGenreRessource AGenre,
     CreerMasque(FMasque, numeroCours, AGenre, ANumero, ADomaine);
     TFinalement liberer{[&] {
         contexte.CoursAEvaluerPlus.Masque = nullptr;
-        FMasque.reset();
-        FMasquePere.reset();
         FNotationRessource = false;
     }};
     if (FMasque->EstVide()) return;
@@ -733,13 +736,29 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
     TContexteContraintesCours& contexte = *ContexteCours();
     TXiCours* cours = FBaseXiBrv->XiCours();
     TXiRelationCoursRessource* liens = FBaseXiBrv->XiRelationCoursRessource();
-    TSauvegardeCourant sc(cours), sl(liens);
     const TypeOptionsEvaluation& options = contexte.OptionsEvaluation;
     const bool genants =
         (options.Contains(oeAvecDiagnostic) || options.Contains(oeAvecSolutionEchec) ||
          options.Contains(oeAvecPlacesGenantesForcees) || contexte.CoursAEvaluerPlus.Parente == CoursPere) &&
         !options.Contains(oeAvecRessourceARemplacer) && contexte.GerePlacesOuCousinGenant();
     const uint32_t places = contexte.InfoBase.PlacesParSemaine;
+    if (!genants) {
+        // Only the scorer's picture: the link and the course are read where they are, without
+        // making them current.
+        if (!FNotationRessource) return;
+        for (uint32_t lien : ACousins) {
+            const TArticle<TypeRelationCoursRessource>* l = liens->GetArticle(lien, 0);
+            const TArticle<TypeCours>* a = l ? cours->GetArticle(l->Contenu().NumeroCours, 0) : nullptr;
+            if (!a) continue;
+            const TypeCours& c = a->Contenu();
+            const uint32_t place = contexte.PlaceVraieCousin(c);
+            if (place < places && c.Duree > 0)
+                FEvaluationRessource->AjouterOccupation(place, place + c.Duree - 1, l->Contenu().NumeroCours,
+                                                        contexte.DomaineVraiCousin(c) * ADomaine, false);
+        }
+        return;
+    }
+    TSauvegardeCourant sc(cours), sl(liens);
     for (uint32_t lien : ACousins) {
         if (!liens->GestionCourant()->Acceder(lien)) continue;
         const uint32_t numero = liens->Courant().Contenu.NumeroCours;

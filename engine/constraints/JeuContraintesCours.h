@@ -13,7 +13,8 @@
 // The engine keeps one set for ordinary courses and one for substitutes; their builder makes
 // the context and adds the constraints by level. An evaluation reuses the set's lists, the
 // grid and the intermediate grids from one course to the next; what it makes per resource is
-// the course mask and the cousin search, and with best-place scoring the scorer.
+// the course mask (rebuilt in place) and the cousin search, and with best-place scoring the
+// scorer (remade in place).
 //
 // Main thread only; one evaluation at a time.
 
@@ -159,7 +160,9 @@ private:
     std::unique_ptr<TProfilCalcul> FProfilMasqueCours;
     TEvaluationRessource* FEvaluationRessource = nullptr; // FScoreur during a best-place evaluation
     // Made at the first best-place evaluation and remade in place at each: the picture lives
-    // inside the object, so an evaluation allocates nothing for it.
+    // inside the object, so an evaluation allocates nothing for it. Whether odd courses are
+    // common in the base is read once and kept for the set's life: scoring must not walk the
+    // base's courses at each evaluation.
     std::unique_ptr<TEvaluationRessource> FScoreur;
     TypeEnsembleCardinal FCoursIncompatiblesDejaTraites;
 

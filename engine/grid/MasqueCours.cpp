@@ -19,6 +19,29 @@ TMasqueCours::TMasqueCours(TBaseXiBrv* ABase, uint32_t ANumeroCours, uint32_t AN
                            const TypeDomaine& ADomaine)
     : FNumeroCours(ANumeroCours), FNoRessourceAvant(ANoRessourceAvant), FNoRessourceApres(ANoRessourceApres),
       FGenreRessourceAvant(AGenreRessourceAvant), FGenreRessourceApres(AGenreRessourceApres), FDomaine(ADomaine) {
+    Remplir(ABase, ANumeroCours, ASurUneSeulePlace, ADomaine);
+}
+
+void TMasqueCours::Reconstruire(TBaseXiBrv* ABase, uint32_t ANumeroCours, uint32_t ANoRessourceAvant,
+                                uint32_t ANoRessourceApres, TypeGenreRessource AGenreRessourceAvant,
+                                TypeGenreRessource AGenreRessourceApres, bool ASurUneSeulePlace,
+                                const TypeDomaine& ADomaine) {
+    std::vector<TypeMasqueALaPlace> table = std::move(FTable);
+    table.clear();
+    *this = TMasqueCours(std::span<const TypeDomaine>());
+    FTable = std::move(table);
+    FNumeroCours = ANumeroCours;
+    FNoRessourceAvant = ANoRessourceAvant;
+    FNoRessourceApres = ANoRessourceApres;
+    FGenreRessourceAvant = AGenreRessourceAvant;
+    FGenreRessourceApres = AGenreRessourceApres;
+    FDomaine = ADomaine;
+    FPlacesDebut = TFixedArrayOfTypeValeur();
+    Remplir(ABase, ANumeroCours, ASurUneSeulePlace, ADomaine);
+}
+
+void TMasqueCours::Remplir(TBaseXiBrv* ABase, uint32_t ANumeroCours, bool ASurUneSeulePlace,
+                           const TypeDomaine& ADomaine) {
     TXiCours* cours = ABase->XiCours();
     TSauvegardeCourant sauve(cours);
     if (ANumeroCours == 0 || !cours->GestionCourant()->Acceder(ANumeroCours)) return;

@@ -51,6 +51,13 @@ public:
     // no course in particular: for callers that know the weeks of each offset already.
     explicit TMasqueCours(std::span<const TypeDomaine> ADomainesParPlace);
 
+    // The mask the first constructor would build, made in place: the storage of the offsets is
+    // kept, so that an evaluation that makes one per resource allocates nothing for it.
+    void Reconstruire(TBaseXiBrv* ABase, uint32_t ANumeroCours, uint32_t ANoRessourceAvant,
+                      uint32_t ANoRessourceApres, TypeGenreRessource AGenreRessourceAvant,
+                      TypeGenreRessource AGenreRessourceApres, bool ASurUneSeulePlace,
+                      const TypeDomaine& ADomaine);
+
     const TypeDomaine& GetDomaine(uint32_t APlace) const { return FTable[APlace].DomaineALaPlace; }
     int32_t GetNombreNecessairesHebdomadaire(uint32_t ASemaine, uint32_t APlace) const {
         return FTable[APlace].NombreNecessairesALaPlace.GetValeurEntiereHebdomadaire(ASemaine);
@@ -83,6 +90,8 @@ private:
     // The walk callbacks: the current course, then each of its resources.
     bool RemplirMasqueCoursCourant(TBaseXiBrv* ABaseXi, void* ABidon);
     bool RemplirMasquePourRessourceCouranteSurParcoursRessource(TBaseXiBrv* ABaseXi, void* AParametre);
+
+    void Remplir(TBaseXiBrv* ABase, uint32_t ANumeroCours, bool ASurUneSeulePlace, const TypeDomaine& ADomaine);
 
     uint32_t FNumeroCours;
     uint32_t FNoRessourceAvant;

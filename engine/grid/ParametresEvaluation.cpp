@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 TLX_RESOURCESTRING(ParametresEvaluation, RS_GenrePeriodeQ1, u"Q1")
 TLX_RESOURCESTRING(ParametresEvaluation, RS_GenrePeriodeQ2, u"Q2")
@@ -176,7 +177,21 @@ void AjouterPlace(TypeEnsemblePlacesJour& A, uint32_t APlace) {
 }
 
 int32_t CompterPlaces(const TypeEnsemblePlacesJour& A) {
-    return A.Count();
+    // Word by word, empty words skipped: a day holds a few dozen places at most, so most of the
+    // 256 bits are 0. The count is done with shifts and masks, the target having no popcount
+    // instruction (a byte-wise count calls the runtime library once per byte).
+    static_assert(TypeEnsemblePlacesJour::Size % sizeof(uint64_t) == 0);
+    int32_t n = 0;
+    for (size_t i = 0; i < TypeEnsemblePlacesJour::Size; i += sizeof(uint64_t)) {
+        uint64_t x;
+        std::memcpy(&x, A.Data() + i, sizeof x);
+        if (x == 0) continue;
+        x = x - ((x >> 1) & 0x5555555555555555ULL);
+        x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+        x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+        n += int32_t((x * 0x0101010101010101ULL) >> 56);
+    }
+    return n;
 }
 
 void BornesPlaces(const TypeEnsemblePlacesJour& A, int32_t& AMin, int32_t& AMax) {

@@ -20,6 +20,7 @@
 #include "tables/timetable/TableBrv_Cours.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace {
@@ -57,6 +58,59 @@ struct TPlaceEnTest {
     TPlaceEnTest(const TPlaceEnTest&) = delete;
     TPlaceEnTest& operator=(const TPlaceEnTest&) = delete;
 };
+
+// The values of the start places of one day of one resource, for one content of the day's
+// records: within one scoring of a resource (Appliquer), every week whose day holds the same
+// courses, unavailabilities, wishes and twin-week courses, and in which the course occupies the
+// same offsets of its span, gets the same values, so they are measured once. Weeks of a school
+// fall into a few such patterns (fortnights, periods).
+struct TypeValeursJour {
+    uint32_t Jour = 0;
+    uint64_t Decalages = 0; // the offsets of the course's span it occupies in the week
+    TypeEnsemblePlacesJour Occupees, Indisponibles, IndisponiblesDures, Voeux, Quinzaine;
+    std::array<uint64_t, 4> Connues{}; // the start places of the day whose value is known
+    std::array<int32_t, 256> Valeurs{};
+
+    bool MemeJournee(const TypeValeursJour& A) const {
+        return Jour == A.Jour && Decalages == A.Decalages && Occupees == A.Occupees &&
+               Indisponibles == A.Indisponibles && IndisponiblesDures == A.IndisponiblesDures &&
+               Voeux == A.Voeux && Quinzaine == A.Quinzaine;
+    }
+    bool Connue(uint32_t APlace) const { return Connues[APlace / 64] >> (APlace % 64) & 1; }
+    void Retenir(uint32_t APlace, int32_t AValeur) {
+        Valeurs[APlace] = AValeur;
+        Connues[APlace / 64] |= uint64_t(1) << (APlace % 64);
+    }
+};
+
+// The kept day values of the scoring in progress: a few patterns per day of the week, engine-wide
+// so that no scoring allocates (main thread only, one scoring at a time).
+constexpr uint32_t CMotifsParJour = 8;
+struct TypeMemoireValeursJour {
+    std::array<std::array<TypeValeursJour, CMotifsParJour>, 7> Motifs;
+    std::array<uint32_t, 7> Nombre{};
+
+    void Vider() { Nombre.fill(0); }
+    // The entry of the day content ACle, a new one when there is room; nil when the day's
+    // patterns are all taken.
+    TypeValeursJour* Trouver(const TypeValeursJour& ACle) {
+        const uint32_t j = ACle.Jour;
+        for (uint32_t k = 0; k < Nombre[j]; ++k)
+            if (Motifs[j][k].MemeJournee(ACle)) return &Motifs[j][k];
+        if (Nombre[j] == CMotifsParJour) return nullptr;
+        TypeValeursJour& e = Motifs[j][Nombre[j]++];
+        e.Jour = j;
+        e.Decalages = ACle.Decalages;
+        e.Occupees = ACle.Occupees;
+        e.Indisponibles = ACle.Indisponibles;
+        e.IndisponiblesDures = ACle.IndisponiblesDures;
+        e.Voeux = ACle.Voeux;
+        e.Quinzaine = ACle.Quinzaine;
+        e.Connues.fill(0);
+        return &e;
+    }
+};
+TypeMemoireValeursJour G_MemoireValeursJour;
 
 } // namespace
 
@@ -97,6 +151,21 @@ bool TEvaluationRessource::SansOptionCoursImpairs() const {
         FSansOptionCoursImpairsLu = true;
     }
     return FSansOptionCoursImpairs;
+}
+
+void TEvaluationRessource::Recommencer(uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation) {
+    TOccupationRessource::Recommencer(ANombrePlaces, ADomaineEvaluation);
+    FStatsDepart = {};
+    FNombresDepart = {};
+    FNumeroRessourceCourante = 0;
+    FNumeroCoursCourantCalcul = 0;
+    FJourCourant = CAucun;
+    FSemaineCourante = CAucun;
+    FMaxDureeLibre = 0;
+    FTop = 0;
+    FNombreCalculsDepart = 0;
+    FDureeCoursCourant = 0;
+    LireReglages();
 }
 
 void TEvaluationRessource::Initialiser(TypeGenreRessource AGenre, uint32_t ANumero) {
@@ -179,8 +248,8 @@ void TEvaluationRessource::EvaluerJournee(const TypeEnsemblePlacesJour& AOccupee
     const int32_t S0 = dp ? int32_t(FReglages.DureePremierServiceDP) : 0;
     auto ajouter = [&](int32_t n, bool impairs) { AStats.AjouterPlageLibre(uint32_t(n), impairs); };
 
-    AStats.VoeuRessource = (O * AVoeux).Count();
-    AStats.TrouQuinzaine = (AAutreSemaine - T).Count();
+    AStats.VoeuRessource = CompterPlaces(O * AVoeux);
+    AStats.TrouQuinzaine = CompterPlaces(AAutreSemaine - T);
 
     // Morning: the free stretches before the first course (the whole day, unavailable places
     // aside, when it has none: a free day groups best, and its criterion comes on top).
@@ -374,6 +443,14 @@ void TEvaluationRessource::Appliquer(TValeursPlaces& AValeursPlaces,
     const uint32_t places = std::min(AContexte.InfoBase.PlacesParSemaine, AValeursPlaces.NombrePlaces());
     const bool placeUnique = AContexte.OptionsEvaluation.Contains(oeAvecPlaceUnique);
     const uint32_t cours = AContexte.CoursAEvaluer.Numero;
+    const uint32_t parJour = G_GrilleOccupation.PlacesParJour;
+    // A traced scoring writes the lines of every place: each place is measured. Spans beyond
+    // 64 offsets, or days beyond the pictures' 256 places, are rare enough to be measured too.
+    const bool retenir = !placeUnique && !OptionsLibrairies.trace.actif && parJour > 0 && parJour <= 256 &&
+                         (!AMasqueCoursAEvaluer || AMasqueCoursAEvaluer->Duree() <= 64);
+    TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
+    if (retenir) memoire.Vider();
+    TypeValeursJour cle;
     for (uint64_t bits = (ADomaine * FDomaineEvaluation).Semaines(); bits; bits &= bits - 1) {
         const uint32_t w = uint32_t(std::countr_zero(bits));
         const uint32_t jumelle = SemaineJumelle(w);
@@ -387,9 +464,43 @@ void TEvaluationRessource::Appliquer(TValeursPlaces& AValeursPlaces,
             if (P < places && AContexte.CoursAEvaluerPlus.DomaineUnique.Contient(w) &&
                 AValeursPlaces.Possible(w, P))
                 evaluer(P);
-        } else {
+        } else if (!retenir) {
             for (uint32_t P = 0; P < places; ++P)
                 if (AValeursPlaces.Possible(w, P)) evaluer(P);
+        } else {
+            // The day's content is read once per week and day, when the day has a possible place.
+            cle.Decalages = 0;
+            if (AMasqueCoursAEvaluer)
+                for (uint32_t i = 0; i < AMasqueCoursAEvaluer->Duree(); ++i)
+                    if (AMasqueCoursAEvaluer->GetDomaine(i).Contient(w)) cle.Decalages |= uint64_t(1) << i;
+            uint32_t jourLu = CAucun;
+            TypeValeursJour* entree = nullptr;
+            for (uint32_t P = 0; P < places; ++P) {
+                if (!AValeursPlaces.Possible(w, P)) continue;
+                const uint32_t jour = P / parJour, debut = P % parJour;
+                if (jour >= 7) {
+                    evaluer(P);
+                    continue;
+                }
+                if (jour != jourLu) {
+                    jourLu = jour;
+                    const TypeOccupationParJour R = GetOccupationJour(w, jour);
+                    cle.Jour = jour;
+                    cle.Occupees = R.PlacesOccupees;
+                    cle.IndisponiblesDures = R.Indisponible;
+                    cle.Indisponibles = FAvecIndispoSouples ? R.Indisponible + R.IndispoSouple : R.Indisponible;
+                    cle.Voeux = R.Voeu;
+                    cle.Quinzaine = q == w ? TypeEnsemblePlacesJour() : GetOccupationJour(q, jour).PlacesOccupees;
+                    entree = memoire.Trouver(cle);
+                }
+                if (entree && entree->Connue(debut)) {
+                    AValeursPlaces.IncrementerPlace(w, P, entree->Valeurs[debut], DiagAucun, DiagnoPourRessource);
+                    continue;
+                }
+                const int32_t v = EvaluerPlace(cours, w, AMasqueCoursAEvaluer, P, q);
+                if (entree) entree->Retenir(debut, v);
+                AValeursPlaces.IncrementerPlace(w, P, v, DiagAucun, DiagnoPourRessource);
+            }
         }
     }
 }

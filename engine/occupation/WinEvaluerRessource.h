@@ -13,7 +13,10 @@
 //     e.Appliquer(grid, context, mask, mask, weeks, duration, false);
 //
 // The measure of the day without the course is kept for one (resource, course, day, week) and
-// reused for every place of that day. The settings the scoring reads (criteria weights, lunch
+// reused for every place of that day. Appliquer measures each day content once: the weeks
+// whose day holds the same courses, unavailabilities, wishes and twin-week courses, the course
+// occupying the same offsets of its span, take the values of the first (unless the trace is on,
+// which writes the lines of every place). The settings the scoring reads (criteria weights, lunch
 // rules, the teacher's service) are read when a resource starts (construction, Initialiser).
 // Day measures are set scans over 256-bit sets; nothing is allocated per place except trace
 // lines when the trace is on. Main thread only.
@@ -79,6 +82,10 @@ public:
                    const TypeDomaine& ADomaine, uint32_t ADuree, bool ATracer);
 
     bool SansOptionCoursImpairs() const;
+    // The scorer as built for no resource (number 0, teacher) over other weeks and places,
+    // in place; only whether odd courses are common in the base is kept once read: a set that
+    // scores course after course walks the base's courses for it once.
+    void Recommencer(uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation);
     const TypeStatistiquesSurJournee& StatsDepart() const { return FStatsDepart; }
     const TypeOptions& NombresDepart() const { return FNombresDepart; }
     uint32_t JourCourant() const { return FJourCourant; }

@@ -107,13 +107,34 @@ TOccupationRessource::TOccupationRessource(uint32_t ANombrePlaces, const TypeDom
     : FNumeroRessource(ANumeroRessource), FGenreRessource(AGenreRessource), FDomaineEvaluation(ADomaineEvaluation),
       FNombrePlaces(ANombrePlaces) {
     TBaseXiBrv* base = BaseXiMoteur();
-    if (base) ChargerGrilleOccupation(*base->ParametresGrille());
+    LireZones(base);
+    if (ANumeroRessource != 0 && base) Construire(*base);
+}
+
+void TOccupationRessource::LireZones(TBaseXiBrv* ABase) {
+    if (ABase) ChargerGrilleOccupation(*ABase->ParametresGrille());
     const TypeGrilleOccupation& g = G_GrilleOccupation;
     FPlacesZones[ZMatin] = {0, g.DebutDemiPension == 0 ? 0 : g.DebutDemiPension - 1};
     FPlacesZones[ZDemiPension] = {g.DebutDemiPension,
                                   g.FinDemiPension == 0 ? g.DebutDemiPension : g.FinDemiPension - 1};
     FPlacesZones[ZApresMidi] = {g.FinDemiPension, g.PlacesParJour};
-    if (ANumeroRessource != 0 && base) Construire(*base);
+}
+
+void TOccupationRessource::Recommencer(uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation) {
+    FNumeroRessource = 0;
+    FGenreRessource = Professeur;
+    FDomaineEvaluation = ADomaineEvaluation;
+    FNombrePlaces = ANombrePlaces;
+    ViderTable();
+    FAvecIndispoSouples = false;
+    LireZones(BaseXiMoteur());
+}
+
+void TOccupationRessource::ViderTable() {
+    // Only the weeks written hold anything.
+    for (uint64_t bits = FSemainesEcrites; bits; bits &= bits - 1)
+        FTableOccupation[size_t(std::countr_zero(bits)) - 1].fill(TypeOccupationParJour{});
+    FSemainesEcrites = 0;
 }
 
 void TOccupationRessource::Construire(TBaseXiBrv& ABase) {
@@ -142,7 +163,7 @@ void TOccupationRessource::Construire(TBaseXiBrv& ABase) {
 }
 
 void TOccupationRessource::Initialiser(TypeGenreRessource AGenre, uint32_t ANumero) {
-    FTableOccupation.fill(TypeOccupationParSemaine{});
+    ViderTable();
     FGenreRessource = AGenre;
     FNumeroRessource = ANumero;
     if (ANumero == 0)
@@ -246,6 +267,7 @@ void TOccupationRessource::Marquer(TGenreMarque AGenre, uint32_t APlaceDebut, ui
         const TypeEnsemblePlacesJour plage = PlagePlacesJour(debut, fin);
         PourChaqueSemaine(semaines, [&](uint32_t w) {
             TypeOccupationParJour& r = FTableOccupation[w - 1][j];
+            FSemainesEcrites |= uint64_t(1) << w;
             switch (AGenre) {
             case TGenreMarque::Voeu: r.Voeu += plage; break;
             case TGenreMarque::Indisponible: r.Indisponible += plage; break;
@@ -283,6 +305,7 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
 
     PourChaqueSemaine(semaines, [&](uint32_t w) {
         TypeOccupationParJour& r = FTableOccupation[w - 1][jour];
+        FSemainesEcrites |= uint64_t(1) << w;
         if (matin) ++r.NBCours[ZMatin];
         if (midi) ++r.NBCours[ZDemiPension];
         if (soir) ++r.NBCours[ZApresMidi];

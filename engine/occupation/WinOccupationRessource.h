@@ -144,11 +144,19 @@ protected:
     TypeDomaine FDomaineEvaluation;
     uint32_t FNombrePlaces = 0;
     TypeTableauOccupationParSemaine FTableOccupation{};
+    // Bit w for each week w whose records were written; the others are empty.
+    uint64_t FSemainesEcrites = 0;
     TypePlacesZone FPlacesZones{};
     bool FAvecIndispoSouples = false;
 
+    // The picture as built for no resource (number 0, teacher) over other weeks and places,
+    // without making a new object: only the weeks written are emptied.
+    void Recommencer(uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation);
+
 private:
     enum class TGenreMarque { Voeu, Indisponible, IndispoSouple };
+    void LireZones(TBaseXiBrv* ABase);
+    void ViderTable();
     void Marquer(TGenreMarque AGenre, uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ADomaine);
     void Construire(TBaseXiBrv& ABase);
     void AjouterDisponibilites(TBaseXiBrv& ABase);

@@ -8,6 +8,9 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 // The genres walked, in this order; groups of pupils never are.
@@ -16,6 +19,29 @@ constexpr TypeGenreRessource CGenresCousins[] = {Professeur, Classe, PartieDivis
 // The member rooms, the member rooms of several occurrences and their own rooms.
 constexpr uint32_t CToutesLesSallesDuGroupe =
     SallesSimplesDuGroupe | SousGroupesDuGroupe | SallesSimplesDesSousGroupes;
+
+// The resources of a search, kept from one search to the next with their storage: a search
+// runs for each resource of each evaluated course. A search started from inside the walk of
+// another takes the next lists. Main thread only.
+std::vector<std::unique_ptr<TypeEnsemblesParGenre>> G_RessourcesDesRecherches;
+size_t G_RecherchesEnCours = 0;
+
+struct TRessourcesDeRecherche {
+    TypeEnsemblesParGenre& Ensembles;
+    TRessourcesDeRecherche() : Ensembles(Prendre()) {}
+    ~TRessourcesDeRecherche() { --G_RecherchesEnCours; }
+    TRessourcesDeRecherche(const TRessourcesDeRecherche&) = delete;
+    TRessourcesDeRecherche& operator=(const TRessourcesDeRecherche&) = delete;
+
+private:
+    static TypeEnsemblesParGenre& Prendre() {
+        if (G_RessourcesDesRecherches.size() <= G_RecherchesEnCours)
+            G_RessourcesDesRecherches.push_back(std::make_unique<TypeEnsemblesParGenre>());
+        TypeEnsemblesParGenre& e = *G_RessourcesDesRecherches[G_RecherchesEnCours++];
+        for (TypeEnsembleCardinal& x : e) x.Clear();
+        return e;
+    }
+};
 
 } // namespace
 
@@ -38,7 +64,8 @@ bool TRechercheCousins::Parcourir(TBaseXiBrv* ABase, TypeGenreRessource AGenre, 
     const uint32_t ressource = table ? table->GestionCourant()->NumeroArticleCourant() : 0;
     if (ressource == 0) return false;
 
-    TypeEnsemblesParGenre cousins;
+    const TRessourcesDeRecherche ressources;
+    TypeEnsemblesParGenre& cousins = ressources.Ensembles;
     if (AGenre == Salle && FAvecCousinsParGroupeSalles) {
         TXiRelationSalles* groupes = ABase->XiRelationSalles();
         uint32_t racine = groupes->GroupeRacineDeLaSalle(ressource);

@@ -41,12 +41,22 @@ bool TRequetesCoursDeRessource::RelationDeLaRessourceDansLeCours(TypeGenreRessou
                                                                  const TypeDomaine& ADomaine,
                                                                  std::span<const uint32_t> AExclues,
                                                                  uint32_t& ARelation) {
-    for (uint32_t n :
-         FRelations->NumerosRelationsDuCoursEtDeLaRessourceSurDomaine(ACours, AGenre, ARessource, ADomaine))
-        if (std::find(AExclues.begin(), AExclues.end(), n) == AExclues.end()) {
+    // Read in the index, in its order: the masks of an evaluation ask this for each resource of
+    // the course and make no list for it.
+    TRelation cle{};
+    cle.NumeroCours = ACours;
+    cle.GenreRessource = AGenre;
+    cle.NumeroRessource = ARessource;
+    TParcoursIndex<TRelation> p = FRelations->IndexCoursRessource->ParcoursDepuisCle(cle, 3);
+    while (p.Suivant() && p.Article().NumeroCours == ACours && p.Article().GenreRessource == AGenre &&
+           p.Article().NumeroRessource == ARessource) {
+        const uint32_t n = p.Numero();
+        if (TXiRelationCoursRessource_Base::RencontreDomaine(p.Article(), ADomaine) &&
+            std::find(AExclues.begin(), AExclues.end(), n) == AExclues.end()) {
             ARelation = n;
             return true;
         }
+    }
     ARelation = 0;
     return false;
 }
@@ -117,7 +127,12 @@ bool TRequetesCoursDeRessource::ChercherRelationDeRessourcesLieesDansCours(
     uint32_t& ARelation, uint32_t ACours, uint32_t ARessource, TypeGenreRessource AGenre,
     const TypeDomaine& ADomaine, TOptionsLiens AOptions, TSet<TypeGenreRessource> AGenresSautes,
     std::span<const uint32_t> AExclues) {
-    for (const TypeGenreRessourceEtNumero& r : Liees(AGenre, ARessource, AOptions))
+    // Kept from one call to the next (its storage with it): the search below does not come back
+    // here.
+    thread_local TypeListeGenreRessourceEtNumero liees;
+    FRessources->RessourcesLiees(AGenre, ARessource, AOptions.Membres, AOptions.Parents, AOptions.Groupes,
+                                 AOptions.FamilleSalles, liees);
+    for (const TypeGenreRessourceEtNumero& r : liees)
         if (!AGenresSautes.Contains(r.Genre) &&
             RelationDeLaRessourceDansLeCours(r.Genre, r.Numero, ACours, ADomaine, AExclues, ARelation))
             return true;
@@ -262,19 +277,24 @@ void TRequetesCoursDeRessource::ValeursDuCours(TValeur AValeur, uint32_t ACours,
         return;
     }
     bool ajoute = false;
-    TRelation l;
-    const std::vector<uint32_t> liens =
-        AGenre == Professeur
-            ? FRelations->NumerosRelationsDuCoursEtDeLaRessource(ACours, Professeur, ARessource)
-            : FRelations->NumerosRelationsDuCoursParGenre(ACours, Professeur);
-    if (AGenre != Salle)
-        for (uint32_t n : liens) {
-            FRelations->LireArticle(n, l);
+    if (AGenre != Salle) {
+        // The course's teacher links (of this teacher only, for a teacher), read in the index:
+        // the evaluation of a course asks this for each of its resources.
+        TRelation cle{};
+        cle.NumeroCours = ACours;
+        cle.GenreRessource = Professeur;
+        cle.NumeroRessource = ARessource;
+        const bool unProfesseur = AGenre == Professeur;
+        TParcoursIndex<TRelation> p = FRelations->IndexCoursRessource->ParcoursDepuisCle(cle, unProfesseur ? 3 : 2);
+        while (p.Suivant() && p.Article().NumeroCours == ACours && p.Article().GenreRessource == Professeur &&
+               (!unProfesseur || p.Article().NumeroRessource == ARessource)) {
+            const TRelation& l = p.Article();
             const uint32_t v = ValeurDeLaRelation(AValeur, l);
             if (l.DomaineRelation.EstDisjoint(ADomaine) || !ValeurCompte(AValeur, v)) continue;
             AListe.push_back(v);
             ajoute = true;
         }
+    }
     if (AAvecPropre || !ajoute) AListe.push_back(ValeurDuCours(AValeur, ACours));
 }
 
@@ -605,9 +625,14 @@ int32_t TRequetesCoursDeRessource::NombreMaxCoursParSemaine(TypeGenreRessource A
                                                             bool AAvecLiees) {
     if (ADomaine.EstVide()) return 0;
     std::array<int32_t, 53> compteurs{};
-    TRelation l;
-    for (uint32_t n : FRelations->NumerosRelationsDuCoursParGenre(ACours, AGenre)) {
-        FRelations->LireArticle(n, l);
+    // The course's links of the genre, read in the index: the evaluation of a course asks this
+    // for each of its resources and makes no list for it.
+    TRelation cle{};
+    cle.NumeroCours = ACours;
+    cle.GenreRessource = AGenre;
+    TParcoursIndex<TRelation> p = FRelations->IndexCoursRessource->ParcoursDepuisCle(cle, 2);
+    while (p.Suivant() && p.Article().NumeroCours == ACours && p.Article().GenreRessource == AGenre) {
+        const TRelation& l = p.Article();
         const TypeDomaine w = l.DomaineRelation * ADomaine;
         if (w.EstVide()) continue;
         if (l.NumeroRessource != ARessource &&

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 
@@ -52,6 +53,7 @@ TEST_F(MasqueCours, MasksOfRandomFamiliesMatchAScanOfTheirLinks) {
                 LienClasseMatiere(k, m, uint32_t(poids));
                 poidsClasse[{k, m}] = poids;
             }
+    std::unique_ptr<TMasqueCours> reutilise;
     auto semaines = [&] {
         TypeDomaine d;
         const int n = 1 + int(alea() % 3);
@@ -186,6 +188,32 @@ TEST_F(MasqueCours, MasksOfRandomFamiliesMatchAScanOfTheirLinks) {
         }
         for (uint32_t i = 0; i < m.Duree; ++i) EXPECT_EQ(masque.GetDomaine(i), m.Domaines[i]) << i;
         EXPECT_EQ(masque.EstVide(), vide);
+
+        // The mask rebuilt in place over the previous family's is the same mask.
+        if (!reutilise)
+            reutilise = std::make_unique<TMasqueCours>(B, racine, 0, 0, Professeur, Professeur, !unePlace, CDomainePlein);
+        reutilise->Reconstruire(B, racine, 0, 0, Professeur, Professeur, unePlace, demande);
+        ASSERT_EQ(reutilise->Duree(), masque.Duree());
+        EXPECT_EQ(reutilise->Domaine(), masque.Domaine());
+        EXPECT_EQ(reutilise->CoursPere(), masque.CoursPere());
+        EXPECT_EQ(reutilise->CoursPereEnHebdo(), masque.CoursPereEnHebdo());
+        EXPECT_EQ(reutilise->EstVide(), masque.EstVide());
+        for (uint32_t s = 1; s <= 52; ++s) {
+            EXPECT_EQ(reutilise->DureesHebdomadaires().GetValeurEntiereHebdomadaire(s),
+                      masque.DureesHebdomadaires().GetValeurEntiereHebdomadaire(s)) << s;
+            EXPECT_EQ(reutilise->PoidsHebdomadaires().GetValeurEntiereHebdomadaire(s),
+                      masque.PoidsHebdomadaires().GetValeurEntiereHebdomadaire(s)) << s;
+            EXPECT_EQ(reutilise->PlacesDebut().GetValeurEntiereHebdomadaire(s),
+                      masque.PlacesDebut().GetValeurEntiereHebdomadaire(s)) << s;
+            EXPECT_EQ(reutilise->PlacesFin().GetValeurEntiereHebdomadaire(s),
+                      masque.PlacesFin().GetValeurEntiereHebdomadaire(s)) << s;
+            for (uint32_t i = 0; i < masque.Duree(); ++i) {
+                EXPECT_EQ(reutilise->GetNumeroCoursHebdomadaire(s, i), masque.GetNumeroCoursHebdomadaire(s, i));
+                EXPECT_EQ(reutilise->GetNombreNecessairesHebdomadaire(s, i),
+                          masque.GetNombreNecessairesHebdomadaire(s, i));
+            }
+        }
+        for (uint32_t i = 0; i < masque.Duree(); ++i) EXPECT_EQ(reutilise->GetDomaine(i), masque.GetDomaine(i)) << i;
     }
 }
 

@@ -585,6 +585,38 @@ struct TModeleJour {
     }
 };
 
+// A scorer remade in place for the next course is the scorer a new one would be: nothing of the
+// weeks written before is left, whatever weeks the new picture covers.
+TEST_F(EvaluationRessource, RecommencerLeavesTheScorerANewOneWouldBe) {
+    const uint32_t cours = UnCours(), prof = Prof();
+    const TMasqueCours masque = Masque(1);
+    TEvaluationRessource e = Evaluation(Professeur, prof);
+    e.AjouterOccupation(11, 12, 99, SemainesEssai({1, 3}), false);
+    e.AjouterIndisponibilite(14, 14, SemainesEssai({3}));
+    e.AjouterVoeu(20, 21, SemainesEssai({52}));
+    e.EvaluerPlace(cours, 3, &masque, 15, 3);
+
+    e.Recommencer(40, SemainesEssai({2, 3}));
+    const TEvaluationRessource neuve(40, SemainesEssai({2, 3}), Professeur, 0);
+    EXPECT_EQ(e.NumeroRessource(), 0u);
+    EXPECT_EQ(e.NombrePlaces(), 40u);
+    EXPECT_EQ(e.DomaineEvaluation(), neuve.DomaineEvaluation());
+    EXPECT_EQ(e.PlacesZones(), neuve.PlacesZones());
+    EXPECT_EQ(e.JourCourant(), 0xFFFFFFFFu);
+    EXPECT_EQ(e.NombreCalculsDepart(), 0u);
+    for (uint32_t w = 1; w <= 52; ++w)
+        for (uint32_t j = 0; j < 7; ++j) ASSERT_EQ(e.GetOccupationJour(w, j), TypeOccupationParJour{}) << w << " " << j;
+
+    // Started on a resource again, both score alike.
+    TEvaluationRessource n = neuve;
+    for (TEvaluationRessource* x : {&e, &n}) {
+        x->Initialiser(Professeur, prof);
+        x->AjouterOccupation(12, 12, 98, SemainesEssai({3}), false);
+    }
+    for (uint32_t place : {10u, 13u, 15u})
+        EXPECT_EQ(e.EvaluerPlace(cours, 3, &masque, place, 3), n.EvaluerPlace(cours, 3, &masque, place, 3)) << place;
+}
+
 class EvaluationRessourceAleatoire : public EvaluationRessource {
 public:
     TLX_ECOLE_ALEATOIRE_HELPERS
@@ -735,6 +767,58 @@ TEST_F(EvaluationRessourceAleatoire, PlaceValuesAgainstAModel) {
                     ASSERT_EQ(e.EvaluerPlace(cours, semaine, &masque, place, jumelle), a)
                         << ToUtf8(TRequetesVisuRessource::LibelleGenreRessource(genre)) << " " << numero
                         << " week " << semaine << " place " << place;
+                }
+            }
+        }
+    }
+    LibererTableOccupations();
+}
+
+// The scoring of a whole grid measures each day content once and hands its values to the other
+// weeks with the same day: every (week, place) must still get what the place's own measure
+// gives, whatever the week's courses, twin week and offsets of the course.
+TEST_F(EvaluationRessourceAleatoire, AppliquerGivesEachWeekItsOwnPlaceValues) {
+    CreerTableOccupations();
+    QuinzainesImpairesPaires();
+    CalculerParametresEvaluation();
+    B->ParametresGrille()->ChargerDureeSequence(DureeDepuisEntierSurEntier(60, 1440));
+    B->ParametresGrille()->ChargerDecoupage(5, 2);
+    const TypeInfoGrilleCalcul info = InfoGrilleEssai(5, 10);
+    const TypeDomaine semaines = SemainesEssai({1, 2, 3, 4, 5, 6});
+    for (uint32_t graine = 1; graine <= 6; ++graine) {
+        SCOPED_TRACE(graine);
+        std::mt19937 alea(100 + graine);
+        TypeTailleEcoleAleatoire taille;
+        taille.EtatsVaries = true;
+        taille.DisponibilitesParRessource = 3;
+        const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+        for (TypeGenreOption k : TEnumInfo<TypeGenreOption>::Valeurs)
+            Calculateur()->SetOptionCalcul(k, int32_t(alea() % 101) - 50);
+        const uint32_t duree = 1 + alea() % 3;
+        const uint32_t cours = UnCours(CoursSimple, 0, 0, duree);
+        std::vector<TypeDomaine> decalages;
+        for (uint32_t o = 0; o < duree; ++o)
+            decalages.push_back(alea() % 2 ? CDomainePlein : SemainesEssai({1, 2, 5}));
+        const TMasqueCours masque(decalages);
+
+        TContexteContraintesCours contexte(B, info);
+        contexte.CoursAEvaluer.Numero = cours;
+        contexte.CoursAEvaluer.Duree = duree;
+        TValeursPlaces grille(info);
+        for (auto [genre, numero] : ecole.Ressources()) {
+            TEvaluationRessource e = Evaluation(genre, numero);
+            e.AjouterIndisponibilitesRessource();
+            e.AjouterOccupationDesCoursCousins();
+            TEvaluationRessource seule = e;
+            grille.Initialiser(&contexte, nullptr, CDomainePlein, false);
+            grille.InterdirePlace(3, 7, DiagOccupe, DiagnoPourCours, false, {}, 0, 0);
+            e.Appliquer(grille, contexte, &masque, nullptr, semaines, duree, false);
+            for (uint32_t w = 1; w <= 6; ++w) {
+                const uint32_t q = semaines.Contient(SemaineJumelle(w)) ? SemaineJumelle(w) : w;
+                for (uint32_t P = 0; P < info.PlacesParSemaine; ++P) {
+                    const int32_t attendu =
+                        grille.Possible(w, P) ? seule.EvaluerPlace(cours, w, &masque, P, q) : 0;
+                    ASSERT_EQ(grille.GetValeur(w, P), attendu) << numero << " week " << w << " place " << P;
                 }
             }
         }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -189,7 +190,6 @@ TEST_F(Initialisation, SpreadingTakesTheCoursesClassesOutOfTheirServiceAndCounts
 
 TEST_F(Initialisation, ThePrecalculatedClassCountAndAClassBeingAddedCount) {
     Dp.FActivationRepartition = true;
-    Charger();
     ClasseOccupee({5, 6}); // fill 1, 0, 0
     const TypeDomaine semaines = SemainesEssai({3});
     struct Cas {
@@ -197,6 +197,7 @@ TEST_F(Initialisation, ThePrecalculatedClassCountAndAClassBeingAddedCount) {
         int32_t Precalcule; // -1: no map
         bool ClasseAjoutee;
         uint32_t NonPleins, Prioritaires;
+        std::array<uint32_t, 3> Capacites = {2, 2, 2};
     };
     const Cas cas[] = {
         {"no class", -1, false, 0b111, 0b110},
@@ -205,9 +206,13 @@ TEST_F(Initialisation, ThePrecalculatedClassCountAndAClassBeingAddedCount) {
         // N = 3: 200 %, 150 %, 150 %: all full, and none at or below the starting minimum.
         {"map", 3, false, 0b000, 0b000},
         {"map wins over the added class", 0, true, 0b111, 0b110},
+        // N = 201: 100 %, 100.5 % rounded to 101 % (full), 100 %.
+        {"rounded to the nearest", 201, false, 0b101, 0b101, {202, 200, 201}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
+        for (uint32_t k = 0; k < 3; ++k) Dp.FServices[k].FEffectifService = c.Capacites[k];
+        Charger();
         const uint32_t cours = UnCours();
         Lien(cours, Professeur, Prof());
         C().NbOccurrencesSallesNecessairesPrecalculees.reset();

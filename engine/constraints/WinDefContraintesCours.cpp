@@ -3,6 +3,7 @@
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/ContraintesCalendrier.h"
 #include "engine/constraints/ContraintesDisponibilites.h"
+#include "engine/constraints/ContraintesInitialisation.h"
 #include "engine/constraints/ContraintesNonSimultaneite.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/foundations/BaseMoteur.h"
@@ -30,8 +31,12 @@ const TypeDiagnostics COccupation{DiagOccupe, DiagOccupeVerrouilleDure};
 // The entries in the order of the levels' lists. The makers of the classes the engine does
 // not have yet stay nil.
 const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
-    {0, u"TContrainteInitialisationInfosDJ", CDemiJournees, DiagAucun, nullptr},
-    {0, u"TContrainteInitialisationInfosDP", CDemiJournees, DiagAucun, nullptr},
+    {0, u"TContrainteInitialisationInfosDJ", CDemiJournees, DiagAucun, Creer<TContrainteInitialisationInfosDJ>},
+    {0, u"TContrainteInitialisationInfosDP", CDemiJournees, DiagAucun,
+     [](const TypeEntreeCatalogueContraintes& AEntree, bool APourSubstituts) -> TContrainte* {
+         return new TContrainteInitialisationInfosDP(AEntree.Diagnostics, APourSubstituts,
+                                                     AEntree.DiagnosticPourViolation, nullptr);
+     }},
 
     {1, u"TContraintePeriodesClotureesCours", {DiagChoixSemaineCours, DiagPeriodeCloturee}, DiagAucun,
      Creer<TContraintePeriodesClotureesCours>},

@@ -157,7 +157,7 @@ TEST_F(CatalogueContraintes, TheBuilderMakesTheClassesTheEngineHasInCatalogueOrd
         // The classes the engine has so far (the full counts are the stand-in set's above).
         std::vector<size_t> comptes;
         for (int32_t n = 0; n < 5; ++n) comptes.push_back(jeu->ContraintesDeNiveau(n).size());
-        EXPECT_EQ(comptes, substituts ? (std::vector<size_t>{0, 3, 4, 2, 1}) : (std::vector<size_t>{0, 2, 1, 2, 1}));
+        EXPECT_EQ(comptes, substituts ? (std::vector<size_t>{2, 3, 4, 2, 1}) : (std::vector<size_t>{2, 2, 1, 2, 1}));
 
         // The stand-in set tells which entries the set keeps; the builder makes those whose
         // class exists.

@@ -22,10 +22,6 @@ using outils_grille::TEnTest;
 
 std::unique_ptr<TReserveVI> G_ReserveVIAssouplie;
 
-using outils_grille::BitsSemaine;
-using outils_grille::PourChaqueSemaine;
-using outils_grille::TEnTest;
-
 namespace {
 
 constexpr TypeDiagnostics DiagnosticsViolables() {

@@ -12,6 +12,7 @@
 
 #include "data/settings/TypesGrille.h"
 #include "data/settings/Type_Diagnostic.h"
+#include "data/valuetypes/PlaceEtDuree.h"
 #include "engine/constraints/ContraintesCours.h"
 #include "foundation/rtl/Object.h"
 #include "tables/timetable/Type_IdentiteViolation.h"

@@ -97,16 +97,20 @@ void TBrvCachesCalcul::Desabonner() {
 }
 
 void TBrvCachesCalcul::AbonnerTables(bool AAbonner) {
-    TPublisherBaseXi* publisher = FBase->Publisher();
+    // The base's publisher, through its base class: this may run while the base is being
+    // destroyed (its companions go first), and the tables subscribed are kept for that.
+    TPublisherBaseXi* publisher = static_cast<TBaseXi*>(FBase)->Publisher();
     if (!publisher || FTablesAbonnees == AAbonner) return;
     const TypeCallbackNotification cours{&TBrvCachesCalcul::SurPublicationCours, this};
     const TypeCallbackNotification relations{&TBrvCachesCalcul::SurPublicationRelationCoursRessource, this};
     if (AAbonner) {
-        publisher->AbonnerTable(FBase->XiCours(), 0, 0, cours);
-        publisher->AbonnerTable(FBase->XiRelationCoursRessource(), 0, 0, relations);
+        FTableCours = FBase->XiCours();
+        FTableRelations = FBase->XiRelationCoursRessource();
+        publisher->AbonnerTable(FTableCours, 0, 0, cours);
+        publisher->AbonnerTable(FTableRelations, 0, 0, relations);
     } else {
-        publisher->DesabonnerTable(FBase->XiCours(), 0, 0, cours);
-        publisher->DesabonnerTable(FBase->XiRelationCoursRessource(), 0, 0, relations);
+        publisher->DesabonnerTable(FTableCours, 0, 0, cours);
+        publisher->DesabonnerTable(FTableRelations, 0, 0, relations);
     }
     FTablesAbonnees = AAbonner;
 }

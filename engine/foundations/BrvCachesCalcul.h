@@ -36,6 +36,7 @@ class TBaseXiBrv;
 class TDiagnostics;
 class TGestionnaireInvocateursMultiples;
 class TPublisher;
+class TXi;
 
 // The placement diagnostics of the current base, made with the calculation caches.
 extern std::unique_ptr<TDiagnostics> G_DiagnosticsCours;
@@ -97,6 +98,8 @@ private:
     bool FTransactionsAbonnees = false;
     bool FRoleServeur = false;
     bool FTablesAbonnees = false;
+    const TXi* FTableCours = nullptr;
+    const TXi* FTableRelations = nullptr;
 };
 
 // The caches of the base; nil when it has none.

@@ -57,6 +57,10 @@ void ReinitialiserPoidsCours(TBaseXiBrv* ABase) {
     g_PoidsCoursParBase[ABase->NumeroBase()] = std::make_unique<TXiPoidsCours>();
 }
 
+void LibererPoidsCours(TBaseXiBrv* ABase) {
+    g_PoidsCoursParBase.erase(ABase->NumeroBase());
+}
+
 uint32_t PoidsDuCours(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ANumeroCours,
                       bool ACreer) {
     TXiCours* cours = ABase->XiCours();

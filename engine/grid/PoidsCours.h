@@ -42,6 +42,8 @@ uint32_t PoidsDuCours(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANu
 TXiPoidsCours& PoidsCoursDeBase(TBaseXiBrv* ABase);
 // Frees the base's cache and starts an empty one.
 void ReinitialiserPoidsCours(TBaseXiBrv* ABase);
+// Frees the base's cache (the base's calculation objects go).
+void LibererPoidsCours(TBaseXiBrv* ABase);
 
 // Called with 3 once the class-subject links were brought up to date; null for none.
 using TypeNotificationRelationsClasseMatiere = void (*)(int32_t AValeur);

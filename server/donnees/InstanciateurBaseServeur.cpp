@@ -1,5 +1,6 @@
 #include "server/donnees/InstanciateurBaseServeur.h"
 
+#include "engine/foundations/BrvCachesCalcul.h"
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -104,6 +105,10 @@ void TInstanciateurBaseServeur::CreerCouple(int32_t ANumeroBase, TBaseXi*& ABase
     ComPtr<IDecoupeurDonneesBrutes> decoupeur(new TDecoupeurDonneesBrutesStandard(TailleBlocSquelette));
     ComPtr<IGestionSqueletteNetBase> squelette(new TGestionSqueletteNetBase(net.get(), decoupeur.get()));
     AttacherGestionSquelette(net.get(), squelette.get());
+
+    // The calculation caches follow the base's reads and closing; an inactive base gets none
+    // of its table changes.
+    TBrvCachesCalcul::Creer(base.get())->Abonner(net.get(), ANumeroBase == 0);
 
     // The lock counters follow the connections of the network server, when there is one.
     ComPtr<IServeur> serveur = ExtensionDe<IServeur>();

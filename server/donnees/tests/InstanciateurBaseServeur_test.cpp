@@ -1,6 +1,8 @@
 // The wiring of a loaded base: what the published base and another base get, and the services
 // of the registry created on a base's list once it is read, in their order.
 
+#include "engine/constraints/JeuContraintesCours.h"
+#include "engine/foundations/BrvCachesCalcul.h"
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/rtl/Format.h"
@@ -17,6 +19,8 @@
 #include "transport/invocation/ListeProxiesServices.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -130,6 +134,36 @@ TEST_F(InstanciateurBaseServeur, LesCompteursDeVerrouillageSuiventLesTransaction
     EXPECT_EQ(compteurs->FPourCompactageCours->FCompteur, 1);
     EXPECT_FALSE(compteurs->FPourMajAnnulations->EstVerrouille());
     EXPECT_TRUE(compteurs->GetDomaineMajAnnulations().EstVide());
+}
+
+std::vector<String> g_EtapesCaches;
+
+// The published base's calculation objects are built once it is read and freed when it closes;
+// another base, opened in the inactive role, leaves them alone.
+TEST_F(InstanciateurBaseServeur, LesCachesDeCalculSuiventLaBasePubliee) {
+    g_EtapesCaches.clear();
+    SetObservateurCachesCalcul([](const char16_t* AEtape) { g_EtapesCaches.emplace_back(AEtape); });
+    auto contient = [](const char16_t* AEtape) {
+        return std::find(g_EtapesCaches.begin(), g_EtapesCaches.end(), AEtape) != g_EtapesCaches.end();
+    };
+    TNetBase* publiee = Ouvrir(0);
+    EXPECT_TRUE(GetCachesCalcul(dynamic_cast<TBaseXiBrv*>(publiee->BaseXi())));
+    EXPECT_TRUE(G_JeuDeContraintesCours && G_JeuDeContraintesSubstituts && G_DiagnosticsCours);
+    // A new base computes its evaluation parameters only, then invalidates.
+    EXPECT_TRUE(contient(u"CalculerParametresEvaluation"));
+    EXPECT_FALSE(contient(u"MajFrequencesSemainesFeriees") || contient(u"ApresChargementBase"));
+    EXPECT_EQ(g_EtapesCaches.back(), u"RecalculerEffectifs");
+
+    g_EtapesCaches.clear();
+    TNetBase* autre = Ouvrir(1);
+    EXPECT_TRUE(GetCachesCalcul(dynamic_cast<TBaseXiBrv*>(autre->BaseXi())));
+    autre->Fermer(false);
+    EXPECT_TRUE(g_EtapesCaches.empty());
+
+    publiee->Fermer(false);
+    EXPECT_EQ(g_EtapesCaches.back(), u"LibererPoidsCours");
+    EXPECT_FALSE(G_JeuDeContraintesCours || G_JeuDeContraintesSubstituts || G_DiagnosticsCours);
+    SetObservateurCachesCalcul(nullptr);
 }
 
 // The registry's own declaration: the published base's list carries IServiceGestionProxies

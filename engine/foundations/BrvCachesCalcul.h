@@ -1,0 +1,106 @@
+#pragma once
+// The calculation caches of a loaded base: the objects the engine needs for the base and that
+// are costly to build (the two course constraint sets, the placement diagnostics, the per-base
+// occupation and course-weight tables), built when the base's data has been read and freed
+// before the next read or the closing, plus the invalidation of the derived caches (occupation
+// cache of the queries, resource occupations, school-year weeks, head counts) whenever the
+// tables change under them: a rollback, a reshaped base, a course or course-resource link
+// change that moves occupations.
+//
+// One per loaded base, a companion owned by the base. The server's base instantiator creates
+// it after the base, subscribes SurEvenementNetBase to the net base's events and calls Abonner
+// (with the table subscriptions in the server role only).
+//
+//   build (CreerObjetsCalcul)                 free (LibererObjetsCalcul)
+//   1 grid sizes                              1 violation manager          (slot)
+//   2 ordinary set, substitute set            2 relaxation set, relaxed grid (slot; engine grid)
+//   3 DiagnosticsCours, DiagnosticsInterdictions 3 diagnostics, constraint sets, meetings (slot)
+//   4 relaxed grid (slot; engine grid freed),   4 occupation table, head counts (slot),
+//     violation manager, meetings calculator,      course-weight table
+//     (slots), occupation table, head counts
+//     (slot), course-weight table
+//
+// The relaxed grid and relaxations, the violation manager, the meetings calculator and the head
+// counts have no object yet: their steps are kept in place and do nothing but report (see
+// EtapeCachesCalcul). Main thread only.
+
+#include "data/xi/TransactionBase.h"
+#include "data/persistence/NetBase.h"
+#include "foundation/rtl/Object.h"
+#include "storage/NetBaseTrans.h"
+
+#include <memory>
+#include <span>
+
+class TBaseXiBrv;
+class TDiagnostics;
+class TGestionnaireInvocateursMultiples;
+class TPublisher;
+class TXi;
+
+// The placement diagnostics of the current base, made with the calculation caches.
+extern std::unique_ptr<TDiagnostics> G_DiagnosticsCours;
+extern std::unique_ptr<TDiagnostics> G_DiagnosticsInterdictions;
+
+// What the client-server layer tells the caches of a base.
+struct INotifieurCSCache {
+    virtual void ApresChamboulementBase() = 0;
+    virtual void ApresModificationPeriodes() = 0;
+
+protected:
+    ~INotifieurCSCache() = default;
+};
+
+// Told each step the caches take, by name, in order (nil: none). For diagnosis and tests.
+using TypeObservateurCachesCalcul = void (*)(const char16_t* AEtape);
+void SetObservateurCachesCalcul(TypeObservateurCachesCalcul AObservateur);
+
+class TBrvCachesCalcul : public TObject, public INotifieurCSCache {
+    TLX_CLASS(TBrvCachesCalcul, TObject)
+public:
+    // Owned by the base, kept under its class.
+    static TBrvCachesCalcul* Creer(TBaseXiBrv* ABase);
+    ~TBrvCachesCalcul() override;
+
+    // Subscribes SurEvenementNetBase to the net base's events (once), SurEvenementTransaction
+    // to its transactions and, with AAvecTables (the server role), the course and course-resource
+    // link publications. Without AAvecTables the base is in the inactive role: its events are
+    // ignored.
+    void Abonner(TNetBase* ANetBase, bool AAvecTables);
+    // Removes the transaction and table subscriptions; the net base's events stay until
+    // destruction.
+    void Desabonner();
+
+    void SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBase AEvenement);
+    void SurEvenementTransaction(ITransactionBase* ATrans, TypeEvenementTransaction AEvenement);
+
+    void ApresChamboulementBase() override;
+    void ApresModificationPeriodes() override;
+
+    void CreerObjetsCalcul();
+    void LibererObjetsCalcul();
+    void InvaliderCaches(bool ASimulation);
+    void RafraichirApresChargement(bool ADepuisFlux);
+
+    TBaseXiBrv* Base() const { return FBase; }
+
+private:
+    explicit TBrvCachesCalcul(TBaseXiBrv* ABase);
+
+    static void SurPublicationCours(void* AObjet, TPublisher*, std::span<const String> AEvenement, void* AArg);
+    static void SurPublicationRelationCoursRessource(void* AObjet, TPublisher*, std::span<const String> AEvenement,
+                                                     void* AArg);
+    void AbonnerTables(bool AAbonner);
+
+    TBaseXiBrv* FBase;
+    TGestionnaireInvocateursMultiples* FEvenements = nullptr;
+    TNetBase* FNetBase = nullptr;
+    bool FTransactionsAbonnees = false;
+    bool FRoleServeur = false;
+    bool FTablesAbonnees = false;
+    const TXi* FTableCours = nullptr;
+    const TXi* FTableRelations = nullptr;
+};
+
+// The caches of the base; nil when it has none.
+TBrvCachesCalcul* GetCachesCalcul(const TBaseXiBrv* ABase);

@@ -1,0 +1,247 @@
+// The calculation caches of a base: what they build and free, in which order, on which events
+// of the net base, and the invalidations made on rollbacks and on course or link changes.
+
+#include "engine/foundations/BrvCachesCalcul.h"
+
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/xi/Publisher.h"
+#include "engine/constraints/JeuContraintesCours.h"
+#include "engine/constraints/Utilitaire_MAJRessource.h"
+#include "engine/grid/Diagnostics.h"
+#include "engine/grid/ValeursPlaces.h"
+#include "engine/occupation/WinTauxOccupation.h"
+#include "engine/tests/BaseMoteurEssai.h"
+#include "engine/tests/TransactionOuverteEssai.h"
+#include "host/InvocateurMultiple.h"
+#include "storage/NetBaseTrans.h"
+#include "storage/NetXiTrans.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<String> g_Etapes;
+
+void Noter(const char16_t* AEtape) {
+    g_Etapes.emplace_back(AEtape);
+}
+
+// A rolled-back transaction, a simulation or not.
+class TTransactionAnnuleeEssai : public TTransactionOuverteEssai {
+public:
+    TTransactionAnnuleeEssai(TBaseXi* ABase, bool ASimulation) : TTransactionOuverteEssai(ABase), FSimulation(ASimulation) {}
+    bool EstSimulation() override { return FSimulation; }
+
+private:
+    bool FSimulation;
+};
+
+const std::vector<String> EtapesConstruction = {
+    u"GetInfoGrilleCalcul",        u"JeuDeContraintesCours",    u"JeuDeContraintesSubstituts",
+    u"DiagnosticsCours",           u"DiagnosticsInterdictions", u"CreerValeursPlacesAssouplies",
+    u"CreerGestionViolations",     u"CreerCalculateurRencontres", u"CreerOccupationsRessources",
+    u"CreerEffectifs",             u"CreerPoidsCours"};
+const std::vector<String> EtapesLiberation = {
+    u"LibererGestionViolations",      u"LibererValeursPlacesAssouplies",   u"LibererDiagnosticsCours",
+    u"LibererDiagnosticsInterdictions", u"LibererJeuDeContraintesCours",   u"LibererJeuDeContraintesSubstituts",
+    u"LibererCalculateurRencontres",  u"LibererOccupationsRessources",     u"LibererEffectifs",
+    u"LibererPoidsCours"};
+const std::vector<String> EtapesInvalidation = {u"ViderCacheOccupation", u"MajSuperpositionToutesRessources",
+                                                u"InvaliderDomaineAnnee", u"RecalculerEffectifs"};
+
+std::vector<String> Concat(std::initializer_list<std::vector<String>> AListes) {
+    std::vector<String> r;
+    for (const auto& l : AListes) r.insert(r.end(), l.begin(), l.end());
+    return r;
+}
+
+class CachesCalculEssai : public BaseMoteurEssai {
+protected:
+    void SetUp() override {
+        BaseMoteurEssai::SetUp();
+        g_Etapes.clear();
+        SetObservateurCachesCalcul(&Noter);
+    }
+    void TearDown() override {
+        SetObservateurCachesCalcul(nullptr);
+        if (Caches) Caches->LibererObjetsCalcul();
+        Net.reset();
+        BaseMoteurEssai::TearDown();
+    }
+
+    void Ouvrir(bool ARoleServeur, TypeModesNetBase AModes = {}) {
+        Net = TNetBase::Creer<TNetBaseTrans>(NumeroBase, &Invocateurs, nullptr, AModes, nullptr);
+        Caches = TBrvCachesCalcul::Creer(B);
+        Caches->Abonner(Net.get(), ARoleServeur);
+    }
+    void Annuler(bool ASimulation) {
+        TTransactionAnnuleeEssai trans(B, ASimulation);
+        Net->GestionnaireEvenements()->Creer<TEvenementTransaction>().Invoquer(
+            static_cast<ITransactionBase*>(&trans), evtTransactionRollback);
+    }
+    bool ObjetsPresents() const {
+        return G_JeuDeContraintesCours && G_JeuDeContraintesSubstituts && G_DiagnosticsCours &&
+               G_DiagnosticsInterdictions && TableOccupations();
+    }
+
+    TGestionnaireInvocateursMultiples Invocateurs;
+    std::unique_ptr<TNetBase> Net;
+    TBrvCachesCalcul* Caches = nullptr;
+};
+
+TEST_F(CachesCalculEssai, ConstruitEtLibereDansLOrdreSurLesEvenementsDeLaBase) {
+    Ouvrir(true);
+    EXPECT_EQ(GetCachesCalcul(B), Caches);
+    TypeInfoGrilleCalcul info;
+    B->ParametresGrille()->GetInfoGrilleCalcul(info);
+    G_ValeursPlaces = std::make_unique<TValeursPlaces>(info);
+
+    Net->Declencher(evt_FinLectureDonnees);
+    EXPECT_EQ(g_Etapes, EtapesConstruction);
+    EXPECT_TRUE(ObjetsPresents());
+    EXPECT_FALSE(G_ValeursPlaces); // the previous base's grid
+
+    // A second read rebuilds everything: freed first, then made anew.
+    g_Etapes.clear();
+    Net->Declencher(evt_AvantLectureDonnees);
+    Net->Declencher(evt_FinLectureDonnees);
+    EXPECT_EQ(g_Etapes, Concat({EtapesLiberation, EtapesConstruction}));
+
+    // Events that do not concern the caches.
+    g_Etapes.clear();
+    for (TypeEvenementNetBase e : {evt_NomBaseChange, evt_AvantEcritureBase, evt_FinEnregistrerSous})
+        Net->Declencher(e);
+    EXPECT_TRUE(g_Etapes.empty());
+
+    // Closing frees the objects and ends the transaction subscription.
+    Net->Declencher(evt_AvantFermetureBase);
+    EXPECT_EQ(g_Etapes, EtapesLiberation);
+    EXPECT_FALSE(G_JeuDeContraintesCours || G_JeuDeContraintesSubstituts || G_DiagnosticsCours ||
+                 G_DiagnosticsInterdictions || TableOccupations());
+    g_Etapes.clear();
+    Annuler(false);
+    EXPECT_TRUE(g_Etapes.empty());
+}
+
+TEST_F(CachesCalculEssai, BaseInactiveLaisseeTranquille) {
+    Ouvrir(false);
+    for (TypeEvenementNetBase e : {evt_FinLectureDonnees, evt_FinLectureBase, evt_AvantFermetureBase})
+        Net->Declencher(e);
+    Annuler(false);
+    EXPECT_TRUE(g_Etapes.empty());
+    EXPECT_FALSE(G_JeuDeContraintesCours);
+}
+
+TEST_F(CachesCalculEssai, FinDeLectureSelonLOrigineDeLaBase) {
+    struct TCas {
+        const char* Nom;
+        int32_t Etat; // -1: none
+        std::vector<String> Etapes;
+    };
+    const std::vector<String> parametres = {u"CalculerParametresEvaluation"};
+    const TCas cas[] = {
+        {"fichier", -1,
+         Concat({{u"MajFrequencesSemainesFeriees", u"CalculerParametresEvaluation", u"ApresChargementBase",
+                  u"JeuActif"},
+                 EtapesInvalidation})},
+        {"flux", etats_netbase::LectureFlux,
+         Concat({{u"InvaliderDomaineAnnee", u"CalculerParametresEvaluation", u"JeuActif"}, EtapesInvalidation})},
+        {"creation", etats_netbase::CreationFichier, Concat({parametres, EtapesInvalidation})},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TypeModesNetBase modes;
+        if (c.Etat >= 0) modes.Include(uint8_t(c.Etat));
+        Ouvrir(true, modes);
+        g_Etapes.clear();
+        Net->Declencher(evt_FinLectureBase);
+        EXPECT_EQ(g_Etapes, c.Etapes);
+        Net.reset(); // the caches forget the net base as it goes
+    }
+}
+
+TEST_F(CachesCalculEssai, AnnulationInvalideLesCaches) {
+    const uint32_t prof = Prof();
+    Lien(UnCours(), Professeur, prof);
+    Ouvrir(true);
+    Net->Declencher(evt_FinLectureDonnees);
+    ViderRessourcesAMettreAJour();
+
+    g_Etapes.clear();
+    Annuler(false);
+    EXPECT_EQ(g_Etapes, EtapesInvalidation);
+    EXPECT_TRUE(RessourceAMettreAJour(Professeur, prof));
+
+    // A simulation's rollback leaves the head counts alone.
+    g_Etapes.clear();
+    Annuler(true);
+    EXPECT_EQ(g_Etapes, std::vector<String>(EtapesInvalidation.begin(), EtapesInvalidation.end() - 1));
+
+    // Start and commit change nothing.
+    g_Etapes.clear();
+    TTransactionAnnuleeEssai trans(B, false);
+    for (TypeEvenementTransaction e : {evtTransactionDebut, evtTransactionCommit})
+        Net->GestionnaireEvenements()->Creer<TEvenementTransaction>().Invoquer(static_cast<ITransactionBase*>(&trans), e);
+    EXPECT_TRUE(g_Etapes.empty());
+}
+
+TEST_F(CachesCalculEssai, ChangementsDeCoursEtDeLiensQuiDeplacentLesOccupations) {
+    const uint32_t prof = Prof(), salle = UneSalle();
+    const uint32_t cours = UnCours();
+    Lien(cours, Professeur, prof);
+    const uint32_t lien = Lien(cours, Salle, salle);
+    const uint32_t annule = UnCours();
+    ModifierCours(annule, [](TypeCours& c) { c.StatutCours = EnseignementAnnule; });
+    Lien(annule, Professeur, prof);
+    Ouvrir(true);
+    TPublisherBaseXi* publisher = B->Publisher();
+
+    auto marques = [&](const std::function<void()>& AAction) {
+        ViderRessourcesAMettreAJour();
+        AAction();
+        return std::pair{RessourceAMettreAJour(Professeur, prof), RessourceAMettreAJour(Salle, salle)};
+    };
+    auto modifierCours = [&](uint32_t ACours, const std::function<void(TypeCours&)>& AModif) {
+        return marques([&] {
+            TypeCours c;
+            B->XiCours()->LireArticle(ACours, c);
+            AModif(c);
+            publisher->NotifierTable(B->XiCours(), cNotifAvantModification, &c, ACours);
+        });
+    };
+    using P = std::pair<bool, bool>;
+    EXPECT_EQ(modifierCours(cours, [](TypeCours& c) { c.NumeroMatiere = 7; c.NumeroLibelle = 2; }), P(false, false));
+    EXPECT_EQ(modifierCours(cours, [](TypeCours& c) { c.Duree = 3; }), P(true, true));
+    EXPECT_EQ(modifierCours(cours, [](TypeCours& c) { c.Periode = SemaineA; }), P(true, true));
+    EXPECT_EQ(modifierCours(annule, [](TypeCours& c) { c.Duree = 3; }), P(false, false));
+    // A course that becomes a normal one moves occupations.
+    EXPECT_EQ(modifierCours(annule, [](TypeCours& c) { c.StatutCours = EnseignementNormal; c.Duree = 2; }),
+              P(true, false));
+
+    for (TypeOperationTable op : {cNotifApresCreation, cNotifAvantSuppression}) {
+        SCOPED_TRACE(int(op));
+        EXPECT_EQ(marques([&] { publisher->NotifierTable(B->XiCours(), op, nullptr, cours); }), P(true, true));
+        EXPECT_EQ(marques([&] { publisher->NotifierTable(B->XiCours(), op, nullptr, annule); }), P(false, false));
+        EXPECT_EQ(marques([&] { publisher->NotifierTable(B->XiRelationCoursRessource(), op, nullptr, lien); }),
+                  P(false, true));
+    }
+
+    auto modifierLien = [&](const std::function<void(TypeRelationCoursRessource&)>& AModif) {
+        return marques([&] {
+            TypeRelationCoursRessource r;
+            B->XiRelationCoursRessource()->LireArticle(lien, r);
+            AModif(r);
+            publisher->NotifierTable(B->XiRelationCoursRessource(), cNotifAvantModification, &r, lien);
+        });
+    };
+    EXPECT_EQ(modifierLien([](TypeRelationCoursRessource& r) { r.RessourceObligatoire = !r.RessourceObligatoire; }),
+              P(false, false));
+    // The resource marked is the one the link had before the change.
+    EXPECT_EQ(modifierLien([&](TypeRelationCoursRessource& r) { r.NumeroRessource = salle + 1; }), P(false, true));
+
+    // Unsubscribed, nothing more.
+    Caches->Desabonner();
+    EXPECT_EQ(modifierCours(cours, [](TypeCours& c) { c.Duree = 5; }), P(false, false));
+}
+
+} // namespace

@@ -15,6 +15,7 @@
 #include "engine/tests/BaseMoteurEssai.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
+#include "engine/tests/JeuMoteurEssai.h"
 #include "engine/tests/RessourcesLieesEssai.h"
 #include "engine/tests/SemainesEssai.h"
 
@@ -25,20 +26,8 @@
 
 namespace {
 
-class Disponibilites : public BaseMoteurEssai {
+class Disponibilites : public JeuMoteurEssai {
 protected:
-    void SetUp() override {
-        BaseMoteurEssai::SetUp();
-        B->ParametresGrille()->GetInfoGrilleCalcul(Info);
-        Grille = std::make_unique<TValeursPlaces>(Info);
-        QuinzainesImpairesPaires();
-    }
-    void TearDown() override {
-        G_JeuDeContraintesCours.reset();
-        G_JeuDeContraintesSubstituts.reset();
-        Grille.reset();
-        BaseMoteurEssai::TearDown();
-    }
     void Evaluer(uint32_t ACours, bool ASubstituts = false, const TypeDiagnostics& AInactifs = {},
                  const TypeDomaine& ADomaine = CDomainePlein) {
         std::unique_ptr<TJeuDeContraintesCours>& jeu = ASubstituts ? G_JeuDeContraintesSubstituts : G_JeuDeContraintesCours;
@@ -50,16 +39,10 @@ protected:
         Lien(c, AGenre, ARessource);
         return c;
     }
-    TypeDiagnostics Diags(uint32_t APlace, uint32_t ASemaine = 1) const {
-        return Grille->DiagnosticsALaPlace(APlace, SemainesEssai({ASemaine}));
-    }
     // Within the weeks with school: substitutes are barred from the others.
     uint64_t Impossibles(uint32_t APlace) const {
         return Grille->DomaineImpossible(APlace).Semaines() & ~B->RequetesDomaines()->DomaineAnneeScolaire().Semaines();
     }
-
-    TypeInfoGrilleCalcul Info;
-    std::unique_ptr<TValeursPlaces> Grille;
 };
 
 uint64_t Bits(const TypeDomaine& ADomaine) {

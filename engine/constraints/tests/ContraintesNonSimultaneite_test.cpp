@@ -14,6 +14,7 @@
 #include "engine/tests/BaseMoteurEssai.h"
 #include "engine/tests/CompteurAllocationsEssai.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
+#include "engine/tests/JeuMoteurEssai.h"
 #include "engine/tests/RessourcesLieesEssai.h"
 #include "engine/tests/SemainesEssai.h"
 #include "queries/cours/RequetesCoursDeRessource.h"
@@ -27,22 +28,11 @@
 
 namespace {
 
-class NonSimultaneite : public BaseMoteurEssai {
+class NonSimultaneite : public JeuMoteurEssai {
 public:
     TLX_ECOLE_ALEATOIRE_HELPERS
 
 protected:
-    void SetUp() override {
-        BaseMoteurEssai::SetUp();
-        B->ParametresGrille()->GetInfoGrilleCalcul(Info);
-        Grille = std::make_unique<TValeursPlaces>(Info);
-        QuinzainesImpairesPaires();
-    }
-    void TearDown() override {
-        G_JeuDeContraintesCours.reset();
-        Grille.reset();
-        BaseMoteurEssai::TearDown();
-    }
     void Evaluer(uint32_t ACours, const TypeDomaine& ADomaine = CDomainePlein,
                  TypeModeEvaluationCours AMode = meEvaluerCoursPlacesPossibles) {
         if (!G_JeuDeContraintesCours) CreerJeuDeContraintesCours(G_JeuDeContraintesCours, Info, false);
@@ -66,9 +56,6 @@ protected:
         for (const auto& [genre, numero] : AR) Lien(c, genre, numero);
         return c;
     }
-    TypeDiagnostics Diags(uint32_t APlace, uint32_t ASemaine = 1) const {
-        return Grille->DiagnosticsALaPlace(APlace, SemainesEssai({ASemaine}));
-    }
     // The start places impossible in the week, within the first day.
     std::vector<uint32_t> ImpossiblesJour0(uint32_t ASemaine = 1) const {
         std::vector<uint32_t> p;
@@ -76,9 +63,6 @@ protected:
             if (!Grille->Possible(ASemaine, s)) p.push_back(s);
         return p;
     }
-
-    TypeInfoGrilleCalcul Info;
-    std::unique_ptr<TValeursPlaces> Grille;
 };
 
 using ListePlaces = std::vector<uint32_t>;

@@ -1,0 +1,35 @@
+#pragma once
+// A base in service for the engine with the grid of its dimensions, odd and even fortnights, and
+// the engine's two constraint sets freed after each test: what the tests of the catalogue's
+// constraints share. They make the sets themselves, as their evaluations need.
+
+#include "data/settings/ParametresBrv_Grille.h"
+#include "engine/constraints/WinDefContraintesCours.h"
+#include "engine/grid/ValeursPlaces.h"
+#include "engine/tests/BaseMoteurEssai.h"
+#include "engine/tests/SemainesEssai.h"
+
+#include <memory>
+
+class JeuMoteurEssai : public BaseMoteurEssai {
+protected:
+    void SetUp() override {
+        BaseMoteurEssai::SetUp();
+        B->ParametresGrille()->GetInfoGrilleCalcul(Info);
+        Grille = std::make_unique<TValeursPlaces>(Info);
+        QuinzainesImpairesPaires();
+    }
+    void TearDown() override {
+        G_JeuDeContraintesCours.reset();
+        G_JeuDeContraintesSubstituts.reset();
+        Grille.reset();
+        BaseMoteurEssai::TearDown();
+    }
+    // The diagnostics left at the place in the week.
+    TypeDiagnostics Diags(uint32_t APlace, uint32_t ASemaine = 1) const {
+        return Grille->DiagnosticsALaPlace(APlace, SemainesEssai({ASemaine}));
+    }
+
+    TypeInfoGrilleCalcul Info;
+    std::unique_ptr<TValeursPlaces> Grille;
+};

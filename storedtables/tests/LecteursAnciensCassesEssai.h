@@ -21,18 +21,24 @@ struct TypeLecteurAncienEssai {
     size_t PlaceLongueur; // where the first short string's length byte lies in the record
 };
 
+// One reader, chosen by the product, version and table, given each broken section of its record.
+inline void VerifierLecteurCasseEssai(TypeProduitVeltrane AProduit, const TypeVersion& AVersion, const String& ATable,
+                                      const TBytes& AArticle, size_t APlaceLongueur, size_t ACoupe = 3) {
+    VerifierSectionsCasseesEssai(
+        AArticle, ACoupe, APlaceLongueur,
+        [&](const TBytes& AContenu) {
+            TCoupleBrvEssai c;
+            VersionEssai(c, AProduit, AVersion);
+            return net_essai::Arbre(LireSection(c, ATable, AContenu).get());
+        },
+        TNetXiCommunProduits::AvecCanaris(AProduit, AVersion));
+}
+
 inline void VerifierLecteursAnciensCassesEssai(TypeProduitVeltrane AProduit,
                                               std::span<const TypeLecteurAncienEssai> ALecteurs) {
     for (const TypeLecteurAncienEssai& l : ALecteurs) {
         SCOPED_TRACE(l.Nom);
-        VerifierSectionsCasseesEssai(
-            l.Article, 3, l.PlaceLongueur,
-            [&](const TBytes& AContenu) {
-                TCoupleBrvEssai c;
-                VersionEssai(c, AProduit, l.Version);
-                return Arbre(LireSection(c, l.Table, AContenu).get());
-            },
-            TNetXiCommunProduits::AvecCanaris(AProduit, l.Version));
+        VerifierLecteurCasseEssai(AProduit, l.Version, l.Table, l.Article, l.PlaceLongueur);
     }
 }
 

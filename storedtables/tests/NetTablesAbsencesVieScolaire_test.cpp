@@ -10,6 +10,7 @@
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
+#include "storedtables/tests/LecteursAnciensCassesEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Eleve.h"
@@ -575,29 +576,7 @@ TEST(NetTablesAbsencesVieScolaire, BrokenOlderRecordsFailTheRead) {
          stockes_essai::OctetsEnregistrement(TypeNetVRTAbsenceRessourceAvantBrivel{}), 0},
     };
     for (const Lecteur& l : lecteurs) {
-        const bool canaris = TNetXiCommunProduits::AvecCanaris(l.Produit, l.Version);
-        const TBytes coupe(l.Article.begin(), l.Article.end() - 3);
-        std::vector<std::pair<const char*, TBytes>> contenus{
-            {"cut short", Section({coupe}, canaris)},
-            {"counted beyond", Section({l.Article}, canaris, 0x7FFFFFFF)},
-        };
-        if (l.PlaceLongueur != 0) {
-            TBytes longueur = l.Article;
-            longueur[l.PlaceLongueur] = 0xF0;
-            longueur[l.PlaceLongueur + 1] = 0x7F;
-            contenus.emplace_back("length beyond", Section({longueur}, canaris));
-        }
-        for (const auto& [cas, contenu] : contenus) {
-            SCOPED_TRACE(std::string(l.Nom) + ": " + cas);
-            TCoupleBrvEssai c;
-            VersionEssai(c, l.Produit, l.Version);
-            String erreurs;
-            try {
-                erreurs = Arbre(LireSection(c, l.Table, contenu).get());
-            } catch (const Exception&) {
-                erreurs = u"exception";
-            }
-            EXPECT_NE(erreurs, u"nil");
-        }
+        SCOPED_TRACE(l.Nom);
+        stockes_essai::VerifierLecteurCasseEssai(l.Produit, l.Version, l.Table, l.Article, l.PlaceLongueur);
     }
 }

@@ -8,6 +8,7 @@
 #include "storedtables/tables/NetTableBrv_Entete.h"
 #include "storedtables/tables/NetTableBrv_PeriodeNotation.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
+#include "storedtables/tests/LecteursAnciensCassesEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/marks/TableBrv_RelationNiveauPeriodeNotation.h"
 
@@ -463,30 +464,8 @@ TEST(NetTablesBulletins, BrokenOlderRecordsFailTheRead) {
         {"periods VRT", u"PERIODENOTATION", PVQ_VARENTA, {19, 0, 0, 0}, pVrt, 4},
     };
     for (const Lecteur& l : lecteurs) {
-        TBytes coupe(l.Article.begin(), l.Article.end() - 3);
-        TBytes longueur = l.Article;
-        longueur[l.PlaceLongueur] = 0xF0;
-        longueur[l.PlaceLongueur + 1] = 0x7F;
-        const bool canaris = TNetXiCommunProduits::AvecCanaris(l.Produit, l.Version);
-        const std::pair<const char*, TBytes> contenus[] = {
-            {"cut short", Section({coupe}, canaris)},
-            {"counted beyond", Section({l.Article}, canaris, 0x7FFFFFFF)},
-            {"negative count", Octets().U32(100).I32(-5).Bloc(canaris ? Octets().U32(0x69547241).Bloc(l.Article).B
-                                                                       : l.Article)},
-            {"length beyond", Section({longueur}, canaris)},
-        };
-        for (const auto& [cas, contenu] : contenus) {
-            SCOPED_TRACE(std::string(l.Nom) + ": " + cas);
-            TCoupleBrvEssai c;
-            VersionEssai(c, l.Produit, l.Version);
-            String erreurs;
-            try {
-                erreurs = Arbre(LireSection(c, l.Table, contenu).get());
-            } catch (const Exception&) {
-                erreurs = u"exception";
-            }
-            EXPECT_NE(erreurs, u"nil");
-        }
+        SCOPED_TRACE(l.Nom);
+        stockes_essai::VerifierLecteurCasseEssai(l.Produit, l.Version, l.Table, l.Article, l.PlaceLongueur);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "storedtables/tables/NetTableBrv_AutorisationPersonnel.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
+#include "storedtables/tests/LecteursAnciensCassesEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 
 #include <gtest/gtest.h>
@@ -132,26 +133,8 @@ TEST(NetTablesDroits, StaffProfilesRoundTripAndBrokenRecordsFail) {
         {"before 22", {21, 0, 0, 0}, stockes_essai::OctetsEnregistrement(p22)},
     };
     for (const auto& [nomLecteur, version, article] : lecteurs) {
-        TBytes longueur = article;
-        const size_t place = version < TypeVersion({20}) ? 4 : 5;
-        longueur[place] = 0xF0;
-        longueur[place + 1] = 0x7F;
-        const std::pair<const char*, TBytes> contenus[] = {
-            {"cut short", Section({TBytes(article.begin(), article.end() - 3)}, true)},
-            {"counted beyond", Section({article}, true, 0x7FFFFFFF)},
-            {"length beyond", Section({longueur}, true)},
-        };
-        for (const auto& [cas, contenu] : contenus) {
-            SCOPED_TRACE(std::string(nomLecteur) + ": " + cas);
-            TCoupleBrvEssai c;
-            VersionEssai(c, PVQ_TLX, version);
-            String erreurs;
-            try {
-                erreurs = Arbre(LireSection(c, u"AUTORISATIONPERSONNEL", contenu).get());
-            } catch (const Exception&) {
-                erreurs = u"exception";
-            }
-            EXPECT_NE(erreurs, u"nil");
-        }
+        SCOPED_TRACE(nomLecteur);
+        stockes_essai::VerifierLecteurCasseEssai(PVQ_TLX, version, u"AUTORISATIONPERSONNEL", article,
+                                                 version < TypeVersion({20}) ? 4 : 5);
     }
 }

@@ -415,22 +415,19 @@ TEST(NetTablesLiens, BrokenRecordsAreReportedOrFailTheRead) {
          stockes_essai::OctetsEnregistrement(TypeNetRelationAssouplissementMatiereRessourceTlxAvantBrivel{})},
     };
     for (const Lecteur& l : lecteurs) {
-        const TBytes coupe(l.Article.begin(), l.Article.end() - 3);
-        for (const auto& [cas, contenu] : {std::pair{"cut short", Section({coupe}, true)},
-                                           std::pair{"counted beyond", Section({l.Article}, true, 0x7FFFFFFF)},
-                                           std::pair{"counted negative", Section({l.Article}, true, -2)}}) {
-            SCOPED_TRACE(ToUtf8(String(l.Table)) + " " + ToUtf8(l.Version.EnChaine(u".")) + ": " + cas);
+        SCOPED_TRACE(ToUtf8(String(l.Table)) + " " + ToUtf8(l.Version.EnChaine(u".")));
+        stockes_essai::VerifierSectionsCasseesEssai(l.Article, 3, 0, [&](const TBytes& AContenu) {
             TCoupleBrvEssai d;
             VersionEssai(d, l.Produit, l.Version);
             String resultat;
             try {
-                resultat = Arbre(LireSection(d, l.Table, contenu).get());
+                resultat = Arbre(LireSection(d, l.Table, AContenu).get());
             } catch (const Exception&) {
                 resultat = u"exception";
             }
-            if (std::string_view(cas) != "counted negative") { EXPECT_NE(resultat, u"nil"); }
             EXPECT_LE(d.Net->GetNetTableParNom(l.Table)->Table()->NombreArticles(), 1u);
-        }
+            return resultat;
+        });
     }
 }
 

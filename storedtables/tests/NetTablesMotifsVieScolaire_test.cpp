@@ -7,6 +7,7 @@
 #include "storedtables/tables/NetTableBrv_MotifsVieScolaire.h"
 #include "storedtables/tables/NetTableBrv_Nature.h"
 #include "storedtables/tests/FichierBrvEssai.h"
+#include "storedtables/tests/LecteursAnciensCassesEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 
 #include <gtest/gtest.h>
@@ -456,29 +457,8 @@ TEST(NetTablesMotifsVieScolaire, BrokenOlderRecordsFailTheRead) {
         {"sanctions VRT", u"NATURESANCTION", PVQ_VARENTA, {19, 0, 0, 0}, punition, 4},
     };
     for (const Lecteur& l : lecteurs) {
-        TBytes coupe(l.Article.begin(), l.Article.end() - 3);
-        TBytes longueur = l.Article;
-        // A short string's length past its capacity, a string's past the section.
-        longueur[l.PlaceLongueur] = 0xF0;
-        longueur[l.PlaceLongueur + 1] = 0x7F;
-        const bool canaris = TNetXiCommunProduits::AvecCanaris(l.Produit, l.Version);
-        const std::pair<const char*, TBytes> contenus[] = {
-            {"cut short", Section({coupe}, canaris)},
-            {"counted beyond", Section({l.Article}, canaris, 0x7FFFFFFF)},
-            {"length beyond", Section({longueur}, canaris)},
-        };
-        for (const auto& [cas, contenu] : contenus) {
-            SCOPED_TRACE(std::string(l.Nom) + ": " + cas);
-            TCoupleBrvEssai c;
-            VersionEssai(c, l.Produit, l.Version);
-            String erreurs;
-            try {
-                erreurs = Arbre(LireSection(c, l.Table, contenu).get());
-            } catch (const Exception&) {
-                erreurs = u"exception";
-            }
-            EXPECT_NE(erreurs, u"nil");
-        }
+        SCOPED_TRACE(l.Nom);
+        stockes_essai::VerifierLecteurCasseEssai(l.Produit, l.Version, l.Table, l.Article, l.PlaceLongueur);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "storedtables/tables/NetTableBrv_RelationsVieScolaire.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
+#include "storedtables/tests/LecteursAnciensCassesEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"
@@ -195,19 +196,7 @@ TEST(NetTablesRelationsVieScolaire, BrokenRecordsAreReportedOrFailTheRead) {
         {u"RELATIONSANCTIONSANCTIONSPRECEDENTES", stockes_essai::OctetsEnregistrement(TypeNetRelationSanctionSanctionsPrecedentes{})},
     };
     for (const Lecteur& l : lecteurs) {
-        const TBytes coupe(l.Article.begin(), l.Article.end() - 3);
-        for (const auto& [cas, contenu] : {std::pair{"cut short", Section({coupe}, true)},
-                                           std::pair{"counted beyond", Section({l.Article}, true, 0x7FFFFFFF)}}) {
-            SCOPED_TRACE(ToUtf8(String(l.Table)) + ": " + cas);
-            TCoupleBrvEssai d;
-            VersionEssai(d, PVQ_BRIVEL, {22, 0, 0, 0});
-            String resultat;
-            try {
-                resultat = Arbre(LireSection(d, l.Table, contenu).get());
-            } catch (const Exception&) {
-                resultat = u"exception";
-            }
-            EXPECT_NE(resultat, u"nil");
-        }
+        SCOPED_TRACE(ToUtf8(String(l.Table)));
+        stockes_essai::VerifierLecteurCasseEssai(PVQ_BRIVEL, {22, 0, 0, 0}, l.Table, l.Article, 0);
     }
 }

@@ -367,23 +367,18 @@ TEST(NetTablesViolations, FirstVersionsAndBrokenSections) {
     const TBytes violation = stockes_essai::OctetsEnregistrement(TypeNetViolation{});
     const TBytes lien = stockes_essai::OctetsEnregistrement(TypeNetRelationViolationCours{});
     for (const auto& [table, article] : {std::pair{u"VIOLATION", violation}, std::pair{u"RELATIONVIOLATIONCOURS", lien}}) {
-        const TBytes coupe(article.begin(), article.end() - 5);
-        for (const auto& [cas, contenu] : {std::pair{"cut short", Section({coupe}, true)},
-                                           std::pair{"counted beyond", Section({article}, true, 0x7FFFFFFF)},
-                                           std::pair{"negative count", Section({article}, true, -2)}}) {
-            SCOPED_TRACE(ToUtf8(String(table)) + ": " + cas);
+        SCOPED_TRACE(ToUtf8(String(table)));
+        stockes_essai::VerifierSectionsCasseesEssai(article, 5, 0, [&](const TBytes& AContenu) {
             TCoupleBrvEssai d;
             VersionEssai(d, PVQ_BRIVEL, {22, 0, 0, 0});
             String resultat;
             try {
-                resultat = Arbre(LireSection(d, table, contenu).get());
+                resultat = Arbre(LireSection(d, table, AContenu).get());
             } catch (const Exception&) {
                 resultat = u"exception";
             }
-            if (std::string_view(cas) != "negative count") { EXPECT_NE(resultat, u"nil"); }
-            EXPECT_LE(d.BaseXi->XiViolation()->NombreArticles() +
-                          d.BaseXi->XiRelationViolationCours()->NombreArticles(),
-                      1u);
-        }
+            EXPECT_LE(d.BaseXi->XiViolation()->NombreArticles() + d.BaseXi->XiRelationViolationCours()->NombreArticles(), 1u);
+            return resultat;
+        });
     }
 }

@@ -66,6 +66,7 @@ bool TImplReferencement::EstValide(const void* ARecord) {
     TXiClientServeur_* dest = TableDest(ARecord);
     if (!dest) return true;
     const uint32_t v = Valeur(ARecord);
+    if (v == FValeurHorsReference) return true;
     if (v == 0) return FNullAutorise || FOwner->VerificationDifferee();
     const uint32_t numero = FParIdent ? dest->NumeroDeIdent(v) : v;
     if (!dest->Existe(numero)) return false;
@@ -74,12 +75,14 @@ bool TImplReferencement::EstValide(const void* ARecord) {
 
 uint32_t TImplReferencement::NumeroReference(const void* ARecord) {
     const uint32_t v = Valeur(ARecord);
+    if (v == FValeurHorsReference) return 0;
     if (!FParIdent) return v;
     TXiClientServeur_* dest = TableDest(ARecord);
     return dest ? dest->NumeroDeIdent(v) : 0;
 }
 
 void TImplReferencement::Convertir(void* ARecord, TFonctionConversionReference AFonction, void* AArg) {
+    if (Valeur(ARecord) == FValeurHorsReference) return;
     const uint32_t v = AFonction(AArg, TableDest(ARecord), NumeroReference(ARecord), FParIdent);
     std::memcpy(static_cast<char*>(ARecord) + FChamp.Position, &v, sizeof v);
 }

@@ -6,6 +6,7 @@
 #include "data/xi/ChampsXi.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TXiClientServeur_;
@@ -73,6 +74,9 @@ public:
     bool EstAutoReference() const override;
     // The forbidden values that apply to the record.
     virtual const TListeValInterdites* ValsInterdites(const void* ARecord) const = 0;
+    // A value of the field that means something of its own and names no row: always valid,
+    // references nothing, and kept as it is when references are converted.
+    void AccepterValeurHorsReference(uint32_t AValeur) { FValeurHorsReference = AValeur; }
 
 protected:
     bool NullAutorise() const override { return FNullAutorise; }
@@ -84,6 +88,7 @@ protected:
     bool FParIdent;
     TIndexComparaison_* FIndexRecherche_;
     int32_t FNbChamps;
+    std::optional<uint32_t> FValeurHorsReference;
 };
 
 class TReferencementSimple : public TImplReferencement {

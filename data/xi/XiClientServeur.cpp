@@ -312,6 +312,12 @@ void TXiClientServeur_::DeclarerValeurInterdite(StringView ANomChamp, uint32_t A
     r->AjouterValeurInterdite(AValeur);
 }
 
+void TXiClientServeur_::DeclarerValeurHorsReference(StringView ANomChamp, uint32_t AValeur) {
+    auto* r = dynamic_cast<TImplReferencement*>(ReferencementSurChamp(ChampObligatoire(ANomChamp)));
+    if (!r) throw Exception(u"Referencement non declare sur champ : " + String(ANomChamp));
+    r->AccepterValeurHorsReference(AValeur);
+}
+
 void TXiClientServeur_::DeclarerValeurInterditeParGenre(StringView ANomChamp, int64_t AGenre,
                                                         uint32_t AValeur) {
     auto* r = dynamic_cast<TReferencementParGenre*>(ReferencementSurChamp(ChampObligatoire(ANomChamp)));

@@ -157,6 +157,8 @@ public:
                                        bool AParIdent, const TTypeInfo* ATypeGenre);
     void DeclarerValeurInterdite(StringView ANomChamp, uint32_t AValeur);
     void DeclarerValeurInterditeParGenre(StringView ANomChamp, int64_t AGenre, uint32_t AValeur);
+    // A value of a referencing field that stands for itself, not for a row.
+    void DeclarerValeurHorsReference(StringView ANomChamp, uint32_t AValeur);
 
     // Reference queries.
     void VerifierReferences(const void* ARecord);

@@ -322,9 +322,6 @@ public:
 
 // SUIVISTAGE -------------------------------------------------------------------------------------
 
-// The letter template a follow-up names when it is a free letter.
-inline constexpr uint32_t cLettreTypeLibreSuiviStage = 0xFFFFFFFF;
-
 struct TypeNetSuiviStage {
     uint32_t Ident;
     uint32_t IdentStage;

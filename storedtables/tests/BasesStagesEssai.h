@@ -146,10 +146,8 @@ inline TypeStagesEssai RemplirStagesEssai(TBaseXiBrvEssai& A) {
     suivi.NumeroMaitreDeStage = n.Maitre;
     suivi.GenreIndividu = tGI_Professeur;
     suivi.NumeroIndividu = n.Professeur;
-    n.Suivi = A.XiSuiviStage()->CreerArticle(suivi);
-    // A free letter names no template: the table's reference check would refuse it.
     suivi.NumeroLettreType = cLettreTypeLibreSuiviStage;
-    A.XiSuiviStage()->ModifierArticleSansControle(n.Suivi, suivi);
+    n.Suivi = A.XiSuiviStage()->CreerArticle(suivi);
     Creer(*A.XiRelationStageMaitreDeStage(), TypeRelationStageMaitreDeStage{0, n.Stage, n.Maitre, u"Tuteur", 2});
     Creer(*A.XiRelationStageProfesseur(), TypeRelationStageProfesseur{0, n.Stage, n.Professeur, 1, u"Suivi"});
     n.Classe = ClasseStage(A, u"3S");

@@ -36,5 +36,6 @@ void TXiSuiviStage_Base::DeclarerReferencements() {
     };
     for (const auto& r : references)
         if (r.Table) DeclarerReferencement(r.Champ, r.Table, r.NulAutorise);
+    if (FTables.LettresTypes) DeclarerValeurHorsReference(u"NumeroLettreType", cLettreTypeLibreSuiviStage);
     DeclarerReferencementParGenre<TypeGenreIndividu>(u"NumeroIndividu", u"GenreIndividu", true);
 }

@@ -18,6 +18,9 @@ class TXiProfesseur;
 class TXiSMSType;
 class TXiStage;
 
+// The letter template a follow-up names when it is a free letter: a value of its own, no row.
+inline constexpr uint32_t cLettreTypeLibreSuiviStage = 0xFFFFFFFF;
+
 struct TypeSuiviStage {
     uint32_t Ident;
     uint32_t NumeroStage;
@@ -25,7 +28,7 @@ struct TypeSuiviStage {
     TDateTime Date;
     uint32_t NumeroLieuDossier; // 0 for none
     String Commentaire;
-    uint32_t NumeroLettreType;    // 0 for none
+    uint32_t NumeroLettreType;    // 0 for none, cLettreTypeLibreSuiviStage for a free letter
     uint32_t NumeroSMSType;       // 0 for none
     uint32_t NumeroMaitreDeStage; // 0 for none
     TypeGenreIndividu GenreIndividu;

@@ -114,7 +114,7 @@ protected:
         return B->XiObjetDossier()->CreerArticle(o);
     }
     uint32_t Suivi(uint32_t AStage, uint32_t AObjet, TDateTime ADate,
-                   TypeGenreIndividu AGenre = tGI_Administratif, uint32_t AIndividu = 0) {
+                   TypeGenreIndividu AGenre = tGI_Administratif, uint32_t AIndividu = 0, uint32_t ALettreType = 0) {
         TypeSuiviStage s;
         B->XiSuiviStage()->InitialiserArticle(&s);
         s.NumeroStage = AStage;
@@ -122,6 +122,7 @@ protected:
         s.Date = ADate;
         s.GenreIndividu = AGenre;
         s.NumeroIndividu = AIndividu;
+        s.NumeroLettreType = ALettreType;
         return B->XiSuiviStage()->CreerArticle(s);
     }
     uint32_t LienRessource(uint32_t ASession, TypeGenreRessource AGenre, uint32_t ARessource) {
@@ -354,6 +355,11 @@ TEST_F(Stages, RowsThatBreakAReferenceOrAUniqueKeyAreRefused) {
          [&] { Suivi(stage, objet, EncodeDate(2025, 3, 1), tGI_Professeur, professeur + 50); },
          ReferenceRefusee},
         {"follow-up without object", [&] { Suivi(stage, 0, EncodeDate(2025, 3, 1)); }, ReferenceRefusee},
+        {"follow-up with a free letter",
+         [&] { Suivi(stage, objet, EncodeDate(2025, 3, 2), tGI_Administratif, 0, cLettreTypeLibreSuiviStage); },
+         Accepte},
+        {"follow-up naming a missing letter template",
+         [&] { Suivi(stage, objet, EncodeDate(2025, 3, 2), tGI_Administratif, 0, 4242); }, ReferenceRefusee},
         {"company given the same trade twice",
          [&] {
              TypeRelationEntrepriseMetier r{0, entreprise, mecanicien};

@@ -1,5 +1,6 @@
 #include "engine/violations/ClassesViolation.h"
 
+#include "engine/violations/CatalogueViolations.h"
 #include "engine/violations/ViolationPotentielle.h"
 
 #include <array>
@@ -12,6 +13,12 @@ std::array<TClass, NombreClassesViolation>& Classes() {
     static std::array<TClass, NombreClassesViolation> classes{};
     return classes;
 }
+
+// The catalogue is declared once, at start of the process, before any base is loaded. It lives
+// in this unit so that every program that makes potential violations carries it.
+struct TDeclarationCatalogueViolations {
+    TDeclarationCatalogueViolations() { InitialiserCatalogueViolations(); }
+} g_declarationCatalogueViolations;
 
 } // namespace
 

@@ -7,8 +7,8 @@
 
 namespace {
 
-// Empty at start: no class of the catalogue is declared yet, every diagnostic is recorded as
-// the plain potential violation.
+// Empty until the catalogue is declared (below): an empty entry is the plain potential
+// violation.
 std::array<TClass, NombreClassesViolation>& Classes() {
     static std::array<TClass, NombreClassesViolation> classes{};
     return classes;

@@ -4,6 +4,7 @@
 #include "engine/grid/PoidsCours.h"
 #include "engine/tests/BaseMoteurEssai.h"
 #include "engine/tests/SemainesEssai.h"
+#include "engine/tests/TraceCalculEssai.h"
 #include "engine/violations/CatalogueViolations.h"
 #include "engine/violations/ClassesViolation.h"
 #include "tables/timetable/TableBrv_ContrainteMatiereClasse.h"
@@ -12,6 +13,9 @@
 #include "tables/timetable/TableBrv_Cours.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -172,6 +176,19 @@ TEST_F(CatalogueContribution, MasterAndSlave) {
     EXPECT_EQ(r.Contribution.FQuantiteContribuee.Places(), 0);
     EXPECT_EQ(r.Maitre, 0u);
 
+    {
+        TTraceCalculEssai trace({tcPoserViolation});
+        Contribuer(v, esclave);
+        Contribuer(v, maitre);
+        const std::string t1 = ToUtf8(SemainesEssai({3, 4, 5, 6, 7}).ToString());
+        const std::string t2 = ToUtf8(SemainesEssai({2, 3, 4, 5}).ToString());
+        EXPECT_EQ(trace.Lignes(),
+                  (std::vector<std::string>{"   cours esclave de " + std::to_string(maitre),
+                                            "       (dommat maître " + t1 + " dommat esclave " + t2 + ")",
+                                            "   cours maître, dont esclave est " + std::to_string(esclave),
+                                            "       (dommat maître " + t1 + " dommat esclave " + t2 + ")"}));
+    }
+
     // A plain master-and-slave violation: the slave its weeks, no quantity; the master its places.
     TViolationMaitreEsclave simple(pre);
     r = Contribuer(simple, esclave);
@@ -196,6 +213,10 @@ TEST_F(CatalogueContribution, TwoSubjectsOfAClass) {
     // The first subject only through its teacher, in weeks 1-4.
     const uint32_t parLien = CoursDeK(2, 1, M3);
     Lien(parLien, Professeur, P, SemainesEssai({1, 2, 3, 4}), M1);
+    // A child teaches its father's subject too.
+    const uint32_t pere = UnCours(CoursPere, 0, 40, 4, M2);
+    const uint32_t fils = UnCours(CoursFils, pere, 1, 2, M3);
+    Lien(fils, Classe, K);
     // The first subject, but not to this class: another class takes it.
     const uint32_t ailleurs = UnCours(CoursSimple, 0, 5, 1, M1);
     Lien(ailleurs, Classe, UneClasse());
@@ -215,6 +236,7 @@ TEST_F(CatalogueContribution, TwoSubjectsOfAClass) {
         {DiagMaximumHoraireMatiereJourneeAB, aucune, 2, CDomaineVide},
         {DiagMatieresIncompatiblesJournee, aucune, 1, CDomaineVide},
         {DiagMaximumHoraireMatiereJourneeAB, parLien, 1, SemainesEssai({1, 2, 3, 4})},
+        {DiagMaximumHoraireMatiereJourneeAB, fils, 2, CDomainePlein * CMasqueDomaine},
         {DiagMaximumHoraireMatiereJourneeAB, ailleurs, 0, CDomaineVide},
     };
     for (const Cas& c : cas) {

@@ -605,14 +605,10 @@ TEST_F(EvaluationsAssouplies, RelaxedGridAgainstThePlainGrid) {
             taille.PlacesParSemaine = info.PlacesParSemaine;
             const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
             CalculerParametresEvaluation(*B);
-            TParametresGrille& grille = *B->ParametresGrille();
-            grille.SetDemiPensionDebutFin(4, 6);
-            grille.SetDemiPensionServiceDebutFin(0, 3, 5);
-            grille.SetDemiPensionServiceActif(0, true);
-            grille.SetDemiPensionServiceDebutFin(1, 5, 7);
-            grille.SetDemiPensionServiceActif(1, true);
-            grille.SetDemiPensionServiceDebutFin(2, 4, 6);
-            grille.SetDemiPensionServiceActif(2, false);
+            B->ParametresGrille()->SetDemiPensionDebutFin(4, 6);
+            ServiceDemiPension(0, 3, 5, true);
+            ServiceDemiPension(1, 5, 7, true);
+            ServiceDemiPension(2, 4, 6, false);
             ReinitialiserPoidsCours(B);
             // Some courses weigh for their classes.
             for (uint32_t cours : ecole.Cours)

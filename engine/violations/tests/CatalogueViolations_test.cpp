@@ -419,13 +419,9 @@ TEST_F(CatalogueContribution, HalfDaysShortenedDaysAndLunchServices) {
     }
 
     // Services [3, 5) and [5, 7) active, [4, 6) not.
-    TParametresGrille& grille = *B->ParametresGrille();
-    grille.SetDemiPensionServiceDebutFin(0, 3, 5);
-    grille.SetDemiPensionServiceActif(0, true);
-    grille.SetDemiPensionServiceDebutFin(1, 5, 7);
-    grille.SetDemiPensionServiceActif(1, true);
-    grille.SetDemiPensionServiceDebutFin(2, 4, 6);
-    grille.SetDemiPensionServiceActif(2, false);
+    ServiceDemiPension(0, 3, 5, true);
+    ServiceDemiPension(1, 5, 7, true);
+    ServiceDemiPension(2, 4, 6, false);
     struct CasService {
         uint32_t Place, Duree;
         BitSet Services; // empty: no week

@@ -257,7 +257,8 @@ TypeContributionViolation TViolationSite::ContributionCoursCourant(TypeInfosPose
 // Subjects
 
 String TViolationCumulMatiere::FormatViolation() const {
-    const TypeContrainteMatiereClasse c = ContrainteMatiereCatalogue(BaseXiMoteur(), FIdentite.FNumeroContrainteMatiere);
+    const TypeContrainteMatiereClasse c =
+        ContrainteMatiereCatalogue(BaseXiMoteur(), FIdentite.FNumeroContrainteMatiere);
     return TViolationPotentielle::FormatViolation() +
            Format(u" cmat %u (%u+%u)", {FIdentite.FNumeroContrainteMatiere, c.NumeroMatiere1, c.NumeroMatiere2});
 }
@@ -280,7 +281,9 @@ TypeContributionViolation TViolationCumulMatiere::ContributionCoursCourant(TypeI
         base->RequetesCoursDeRessource()->MatieresDuCours(courant, FIdentite.FGenreRessource,
                                                           FIdentite.FNumeroRessource, true, c.FDomaineContribue,
                                                           matieres);
-    auto donne = [&](uint32_t AMatiere) { return std::find(matieres.begin(), matieres.end(), AMatiere) != matieres.end(); };
+    auto donne = [&](uint32_t AMatiere) {
+        return std::find(matieres.begin(), matieres.end(), AMatiere) != matieres.end();
+    };
     if (!donne(contrainte.NumeroMatiere1)) FDomaineMat1 = CDomaineVide;
     if (!donne(contrainte.NumeroMatiere2)) FDomaineMat2 = CDomaineVide;
     return c;
@@ -368,8 +371,8 @@ TypeContributionViolation TViolationPicOccurrences::ContributionCoursCourant(Typ
     int32_t liens = 0;
     TParcoursIndex<TypeRelationCoursRessource> p =
         base->XiRelationCoursRessource()->IndexCoursRessource->ParcoursDepuisCle(cle, 3);
-    while (p.Suivant() && p.Article().NumeroCours == cle.NumeroCours && p.Article().GenreRessource == cle.GenreRessource &&
-           p.Article().NumeroRessource == cle.NumeroRessource)
+    while (p.Suivant() && p.Article().NumeroCours == cle.NumeroCours &&
+           p.Article().GenreRessource == cle.GenreRessource && p.Article().NumeroRessource == cle.NumeroRessource)
         if (TXiRelationCoursRessource_Base::RencontreDomaine(p.Article(), FDomaine)) ++liens;
     c.FQuantiteContribuee.SetPlaces(int8_t(std::min(liens, 127)));
     return c;

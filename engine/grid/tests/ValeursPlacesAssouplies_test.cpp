@@ -531,11 +531,11 @@ protected:
                                        ? 0
                                        : B->ParametresAnnee()->DomainesFrequences()[GenrePeriodeEnFrequencePlace(
                                              cours.Periode)].Bits();
-        const uint64_t semaines =
-            AViolation.Domaine().Bits() & semainesRessources & cours.DomainePotentiel.Bits() & frequence & MasqueBitsDomaine;
-        const int64_t communes =
-            std::min<int64_t>(int64_t(APlace) + cours.Duree, int64_t(AViolation.DebutComplicite()) + AViolation.DureeComplicite()) -
-            std::max<int64_t>(APlace, AViolation.DebutComplicite());
+        const uint64_t semaines = AViolation.Domaine().Bits() & semainesRessources & cours.DomainePotentiel.Bits() &
+                                  frequence & MasqueBitsDomaine;
+        const int64_t finFenetre = int64_t(AViolation.DebutComplicite()) + AViolation.DureeComplicite();
+        const int64_t communes = std::min<int64_t>(int64_t(APlace) + cours.Duree, finFenetre) -
+                                 std::max<int64_t>(APlace, AViolation.DebutComplicite());
         const bool contribue = semaines && cours.Duree && AViolation.DureeComplicite() && communes > 0;
 
         AContribution = {};
@@ -651,7 +651,8 @@ TEST_F(EvaluationsAssouplies, RelaxedGridAgainstThePlainGrid) {
                         ASSERT_EQ(relaxed.DomaineImpossible(s), plain.DomaineImpossible(s) * horsGrille);
                         const TypeDomaine assouplies = plain.DomaineImpossible(s) - horsGrille;
                         for (uint32_t w = 1; w <= 52; ++w)
-                            ASSERT_TRUE(!assouplies.Contient(w) || relaxed.DiagnosticsParPlace(s)[w - 1].Contains(diagnostic))
+                            ASSERT_TRUE(!assouplies.Contient(w) ||
+                                        relaxed.DiagnosticsParPlace(s)[w - 1].Contains(diagnostic))
                                 << "week " << w;
                         // The violations are of the catalogue's class; what the course placed
                         // there contributes is what the model recomputes.

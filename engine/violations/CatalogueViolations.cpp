@@ -129,19 +129,21 @@ void DomainesMatieresDuCoursSurDomaine(uint32_t ANumeroCours, const TypeContrain
     TBaseXiBrv* base = BaseXiMoteur();
     TypeCours cours;
     if (!LireCoursCatalogue(base, ANumeroCours, cours)) return;
+    // A constraint names no empty subject: 0 (a missing constraint) matches nothing.
     const uint32_t mat1 = AContrainte.NumeroMatiere1, mat2 = AContrainte.NumeroMatiere2;
+    if (!mat1 && !mat2) return;
     // A child teaches its father's subject too.
     uint32_t matierePere = cours.NumeroMatiere;
     TypeCours pere;
     if (cours.Parente == CoursFils && LireCoursCatalogue(base, cours.NumeroCoursPere, pere))
         matierePere = pere.NumeroMatiere;
     const TypeDomaine domaine = ADomaine * CMasqueDomaine;
-    if (cours.NumeroMatiere == mat1 || matierePere == mat1) ADomaineMat1 = domaine;
-    if (cours.NumeroMatiere == mat2 || matierePere == mat2) ADomaineMat2 = domaine;
+    if (mat1 && (cours.NumeroMatiere == mat1 || matierePere == mat1)) ADomaineMat1 = domaine;
+    if (mat2 && (cours.NumeroMatiere == mat2 || matierePere == mat2)) ADomaineMat2 = domaine;
     PourChaqueRelationDuCours(base, ANumeroCours, [&](const TypeRelationCoursRessource& ALien) {
         const TypeDomaine semaines = ALien.DomaineRelation * CMasqueDomaine;
-        if (ALien.NumeroMatiere == mat1) ADomaineMat1.AjouterDomaine(semaines);
-        if (ALien.NumeroMatiere == mat2) ADomaineMat2.AjouterDomaine(semaines);
+        if (mat1 && ALien.NumeroMatiere == mat1) ADomaineMat1.AjouterDomaine(semaines);
+        if (mat2 && ALien.NumeroMatiere == mat2) ADomaineMat2.AjouterDomaine(semaines);
     });
 }
 

@@ -249,6 +249,11 @@ TEST_F(CatalogueContribution, TwoSubjectsOfAClass) {
         }
     }
 
+    // A subject constraint that does not exist names no subject.
+    const auto sansContrainte = InstancierViolation(PreCatalogue(DiagMaximumHoraireMatiereJourneeAB, Classe, K, 999));
+    EXPECT_TRUE(Semaines(*sansContrainte, long1).EstVide());
+    EXPECT_TRUE(Semaines(*sansContrainte, parLien).EstVide());
+
     TViolationCumulMatiere v(PreCatalogue(DiagMaximumHoraireMatiereJourneeAB, Classe, K, contrainte));
     EXPECT_EQ(v.FormatViolation(),
               TViolationPotentielle(PreCatalogue(DiagMaximumHoraireMatiereJourneeAB, Classe, K, contrainte))

@@ -7,6 +7,8 @@
 //                                   base's calculator parameters (installed while it lives)
 //     TGestionViolationsEssai       the manager's answers, set by the test (installed while
 //                                   it lives); it notes the identities it was asked about
+//     TRegistreViolationsVideEssai  every diagnostic recorded as the plain potential violation
+//                                   while it lives; the catalogue declared again after
 //
 //     TServiceAssouplissementsEssai service;
 //     TGestionViolationsEssai gestion;
@@ -15,6 +17,8 @@
 
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "engine/constraints/Assouplissement.h"
+#include "engine/violations/CatalogueViolations.h"
+#include "engine/violations/ClassesViolation.h"
 #include "engine/violations/ViolationsPourAssouplissement.h"
 #include "queries/schema/BaseXiBrv.h"
 
@@ -121,3 +125,11 @@ JeuAssouplissementsEssai(TBaseXiBrv* ABase, std::vector<TypeDiagnostic> ADiagnos
         liste.push_back(std::make_unique<TPseudoAssouplissement>(ABase, d, tous, CDomainePlein));
     return std::make_unique<TJeuDAssouplissements>(std::move(liste));
 }
+
+class TRegistreViolationsVideEssai {
+public:
+    TRegistreViolationsVideEssai() { InitialiserClassesViolation(); }
+    ~TRegistreViolationsVideEssai() { InitialiserCatalogueViolations(); }
+    TRegistreViolationsVideEssai(const TRegistreViolationsVideEssai&) = delete;
+    TRegistreViolationsVideEssai& operator=(const TRegistreViolationsVideEssai&) = delete;
+};

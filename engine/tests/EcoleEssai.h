@@ -4,6 +4,7 @@
 // groups, rooms, courses and their links, rows inserted as they stand. A test whose code reaches
 // the base through its number derives from BaseMoteurEssai, which puts this base in service.
 
+#include "data/settings/ParametresBrv_Grille.h"
 #include "queries/calendrier/tests/CalendrierEssai.h"
 #include "tables/meetings/TableBrv_DisponibiliteRencontre.h"
 #include "tables/meetings/TableBrv_RelationRencontreResponsable.h"
@@ -207,6 +208,12 @@ protected:
             B->XiDisponibiliteRencontre()->ModifierArticleSansControle(n, d);
         else
             Inserer(B->XiDisponibiliteRencontre(), d);
+    }
+
+    // The lunch service AService over [ADebut, AFin) of the day, active or not.
+    void ServiceDemiPension(uint32_t AService, uint32_t ADebut, uint32_t AFin, bool AActif) {
+        B->ParametresGrille()->SetDemiPensionServiceDebutFin(AService, ADebut, AFin);
+        B->ParametresGrille()->SetDemiPensionServiceActif(AService, AActif);
     }
 
     // Odd weeks make the first fortnight, even ones the second.

@@ -1,17 +1,24 @@
 #include "engine/violations/ClassesViolation.h"
 
+#include "engine/violations/CatalogueViolations.h"
 #include "engine/violations/ViolationPotentielle.h"
 
 #include <array>
 
 namespace {
 
-// Empty at start: no class of the catalogue is declared yet, every diagnostic is recorded as
-// the plain potential violation.
+// Empty until the catalogue is declared (below): an empty entry is the plain potential
+// violation.
 std::array<TClass, NombreClassesViolation>& Classes() {
     static std::array<TClass, NombreClassesViolation> classes{};
     return classes;
 }
+
+// The catalogue is declared once, at start of the process, before any base is loaded. It lives
+// in this unit so that every program that makes potential violations carries it.
+struct TDeclarationCatalogueViolations {
+    TDeclarationCatalogueViolations() { InitialiserCatalogueViolations(); }
+} g_declarationCatalogueViolations;
 
 } // namespace
 

@@ -1,7 +1,8 @@
 #pragma once
 // The class of potential violation each placement diagnostic is recorded as: one class reference
 // per diagnostic, nil meaning the plain potential violation. The engine fills it once at start-up,
-// before any base is loaded; the potential violations are made from it by their diagnostic.
+// before any base is loaded, with the catalogue of CatalogueViolations.h; the potential violations
+// are made from it by their diagnostic.
 
 #include "data/settings/Type_Diagnostic.h"
 #include "foundation/rtl/Object.h"

@@ -9,6 +9,7 @@
 #include "engine/grid/ContexteContraintes.h"
 #include "engine/grid/MasqueCours.h"
 #include "engine/grid/ParametresEvaluation.h"
+#include "engine/grid/PoidsCours.h"
 #include "engine/grid/ValeursPlacesAssouplies.h"
 #include "engine/tests/AssouplissementsEssai.h"
 #include "engine/tests/BaseMoteurEssai.h"
@@ -18,10 +19,14 @@
 #include "engine/tests/GrilleEssai.h"
 #include "engine/tests/SemainesEssai.h"
 #include "engine/tests/TraceCalculEssai.h"
+#include "engine/violations/ClassesViolation.h"
 #include "engine/violations/ViolationPotentielle.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -310,6 +315,8 @@ TEST_F(ValeursAssouplies, IntermediateGridReincrementsForcedWeeks) {
 // what each leaves at each (place, week), of the potential violations of each place and of what
 // a course placed there contributes to them.
 TEST_F(ValeursAssouplies, RandomGridsAgainstAModel) {
+    // The base contribution rule: every diagnostic recorded as the plain potential violation.
+    TRegistreViolationsVideEssai registre;
     const TypeDiagnostic violables[] = {DiagPicOccupation, DiagSuccessionMatiere, DiagOrdreHebdo};
     // What the model keeps of a potential violation: its weeks and the windows of the first
     // violation recorded under its identity (the one that absorbs the others).
@@ -454,71 +461,234 @@ TEST_F(ValeursAssouplies, RandomGridsAgainstAModel) {
 }
 
 // Evaluations of every course of random small schools by a set holding that constraint, on the
-// plain grid and on the relaxed grid.
+// plain grid and on the relaxed grid, under diagnostics of several families of the catalogue.
 class EvaluationsAssouplies : public BaseMoteurEssai {
 public:
     TLX_ECOLE_ALEATOIRE_HELPERS
+
+protected:
+    // The resources whose links count for a violation of the resource, read by plain scans: a
+    // teacher alone; a class and its parts; a part, its class and the parts linked to it.
+    // Empty for the other kinds, which the model leaves to the unit tests.
+    std::vector<std::pair<TypeGenreRessource, uint32_t>> FamilleModele(TypeGenreRessource AGenre, uint32_t ANumero) {
+        std::vector<std::pair<TypeGenreRessource, uint32_t>> f;
+        auto parties = [&](auto APrendre) {
+            for (uint32_t n : *B->XiPartieDeClasse()) {
+                TypePartieDeClasse p{};
+                if (B->XiPartieDeClasse()->TryLireArticle(n, p) && APrendre(n, p)) f.emplace_back(PartieDivision, n);
+            }
+        };
+        switch (AGenre) {
+        case Professeur: f.emplace_back(Professeur, ANumero); break;
+        case Classe:
+            f.emplace_back(Classe, ANumero);
+            parties([&](uint32_t, const TypePartieDeClasse& AP) { return AP.NumeroClasse == ANumero; });
+            break;
+        case PartieDivision: {
+            TypePartieDeClasse partie{};
+            B->XiPartieDeClasse()->TryLireArticle(ANumero, partie);
+            f.emplace_back(PartieDivision, ANumero);
+            f.emplace_back(Classe, partie.NumeroClasse);
+            for (uint32_t n : *B->XiRelationPartiesDeClasse()) {
+                TypeRelationPartiesDeClasse r{};
+                if (!B->XiRelationPartiesDeClasse()->TryLireArticle(n, r)) continue;
+                if (r.NumeroPartie1 == ANumero) f.emplace_back(PartieDivision, r.NumeroPartie2);
+                if (r.NumeroPartie2 == ANumero) f.emplace_back(PartieDivision, r.NumeroPartie1);
+            }
+            break;
+        }
+        default: break;
+        }
+        return f;
+    }
+    std::vector<TypeRelationCoursRessource> LiensModele(uint32_t ACours) {
+        std::vector<TypeRelationCoursRessource> liens;
+        for (uint32_t n : *B->XiRelationCoursRessource()) {
+            TypeRelationCoursRessource l;
+            if (B->XiRelationCoursRessource()->TryLireArticle(n, l) && l.NumeroCours == ACours) liens.push_back(l);
+        }
+        return liens;
+    }
+
+    // What the course ACours placed at APlace (in the weeks of its week kind) contributes to the
+    // violation, from the rules written out: the places it shares with the complicity window over
+    // the weeks some member of the resource family is linked to it, reshaped by the diagnostic's
+    // family. False when the model does not cover the violation's resource.
+    bool ContributionModele(const TViolationPotentielle& AViolation, uint32_t ACours, uint32_t APlace,
+                            TypeContributionViolation& AContribution) {
+        const TypeIdentiteViolation& id = AViolation.Identite();
+        const auto famille = FamilleModele(id.FGenreRessource, id.FNumeroRessource);
+        if (famille.empty()) return false;
+        TypeCours cours;
+        B->XiCours()->LireArticle(ACours, cours);
+        const std::vector<TypeRelationCoursRessource> liens = LiensModele(ACours);
+        uint64_t semainesRessources = 0;
+        for (const TypeRelationCoursRessource& l : liens)
+            if (std::find(famille.begin(), famille.end(), std::make_pair(l.GenreRessource, l.NumeroRessource)) !=
+                famille.end())
+                semainesRessources |= l.DomaineRelation.Bits();
+        const uint64_t frequence = cours.Periode == SemaineQ
+                                       ? 0
+                                       : B->ParametresAnnee()->DomainesFrequences()[GenrePeriodeEnFrequencePlace(
+                                             cours.Periode)].Bits();
+        const uint64_t semaines = AViolation.Domaine().Bits() & semainesRessources & cours.DomainePotentiel.Bits() &
+                                  frequence & MasqueBitsDomaine;
+        const int64_t finFenetre = int64_t(AViolation.DebutComplicite()) + AViolation.DureeComplicite();
+        const int64_t communes = std::min<int64_t>(int64_t(APlace) + cours.Duree, finFenetre) -
+                                 std::max<int64_t>(APlace, AViolation.DebutComplicite());
+        const bool contribue = semaines && cours.Duree && AViolation.DureeComplicite() && communes > 0;
+
+        AContribution = {};
+        if (contribue) {
+            AContribution.FDomaineContribue = TypeDomaine::DepuisBits(semaines);
+            AContribution.FQuantiteContribuee.SetPlaces(int8_t(std::min<int64_t>(communes, 127)));
+        }
+        const int64_t parJour = B->ParametresGrille()->PlacesParJour();
+        const int64_t p = APlace % parJour, fin = p + cours.Duree;
+        const TypeJourViole jour = TypeJourViole(APlace / parJour);
+        switch (id.FDiagnostic) {
+        case DiagPicOccupation: {
+            if (!contribue) break;
+            int8_t occurrences = 0;
+            for (const TypeRelationCoursRessource& l : liens)
+                if (l.GenreRessource == id.FGenreRessource && l.NumeroRessource == id.FNumeroRessource &&
+                    (l.DomaineRelation.Bits() & AViolation.Domaine().Bits() & MasqueBitsDomaine))
+                    ++occurrences;
+            AContribution.FQuantiteContribuee.SetPlaces(occurrences);
+            break;
+        }
+        case DiagPoidsPedagogiquesJournee: {
+            const uint32_t poids = PoidsDuCours(B, id.FGenreRessource, id.FNumeroRessource, ACours, true);
+            AContribution.FQuantiteContribuee.SetPlaces(
+                int8_t(uint8_t(poids * uint8_t(AContribution.FQuantiteContribuee.Places()))));
+            break;
+        }
+        case DiagPlageHoraireGarantie: {
+            // Lunch break [4, 6).
+            AContribution.FQuantiteContribuee = {};
+            AContribution.FQuantiteContribuee.SetDemiJours(
+                jour, {int8_t(p < 4), int8_t(4 < fin && p < 6), int8_t(6 < fin)});
+            break;
+        }
+        case DiagDemiPensionPasDeService: {
+            // Active services [3, 5) and [5, 7); [4, 6) is not.
+            BitSet services;
+            if (3 < fin && p < 5) services.Include(0);
+            if (5 < fin && p < 7) services.Include(1);
+            AContribution.FQuantiteContribuee.SetServicesOqp(services);
+            if (services.Count() == 0) AContribution.FDomaineContribue = CDomaineVide;
+            break;
+        }
+        default:
+            // A violation between two courses whose master and slave are not this course.
+            AContribution = {};
+            break;
+        }
+        return true;
+    }
 };
 
 TEST_F(EvaluationsAssouplies, RelaxedGridAgainstThePlainGrid) {
     TypeInfoGrilleCalcul info;
     B->ParametresGrille()->GetInfoGrilleCalcul(info);
-    int32_t semainesAssouplies = 0;
+    const TypeDiagnostic diagnostics[] = {DiagPicOccupation, DiagPoidsPedagogiquesJournee, DiagPlageHoraireGarantie,
+                                          DiagDemiPensionPasDeService, DiagSuccessionMatiere};
+    int32_t semainesAssouplies = 0, contributionsModele = 0, contributionsNonVides = 0;
     for (uint32_t graine : {5u, 17u, 41u}) {
-        SCOPED_TRACE(graine);
-        TearDown();
-        SetUp();
-        std::mt19937 alea(graine);
-        TypeTailleEcoleAleatoire taille;
-        taille.EtatsVaries = true;
-        taille.PlacesParSemaine = info.PlacesParSemaine;
-        const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
-        CalculerParametresEvaluation(*B);
-        TJeuDeContraintesCours jeu(std::make_unique<TContexteContraintesCours>(B, info),
-                                   TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(false), false);
-        jeu.AjouterContraintes(3, {new TContrainteNonSimultaneiteEssai(DiagPicOccupation)});
-        auto assouplissements = JeuAssouplissementsEssai(B, {DiagPicOccupation});
-        TValeursPlaces plain(info);
-        TValeursPlacesAssouplies grille(info, assouplissements.get());
-        TGestionViolationsEssai gestion;
-        for (const bool actif : {false, true}) {
-            // Off: nothing is relaxable. On: management active, the peak relaxed without limit.
-            gestion.Active = actif;
-            EcrireAssouplissementEssai(B, TypeGenreAssouplissement(0), actif, 255);
-            for (uint32_t cours : ecole.Cours) {
-                SCOPED_TRACE(cours);
-                jeu.AppliquerContraintesCoursNumero(cours, CDomainePlein, meEvaluerCoursPlacesPossibles, false, {}, plain);
-                jeu.AppliquerContraintesCoursNumero(cours, CDomainePlein, meEvaluerCoursPlacesPossibles, false, {},
-                                                    grille);
-                for (uint32_t s = 0; s < info.PlacesParSemaine; ++s) {
-                    ASSERT_EQ(grille.PlacesSuspectes().GetDomaine(s), plain.PlacesSuspectes().GetDomaine(s));
-                    ASSERT_EQ(grille.DiagnosticsParPlace(s), plain.DiagnosticsParPlace(s));
-                    ASSERT_EQ(grille.Valeurs(s), plain.Valeurs(s));
-                    if (!actif) {
-                        ASSERT_EQ(grille.DomaineImpossible(s), plain.DomaineImpossible(s));
-                        ASSERT_EQ(grille.PremiereViolationALaPlace(s), nullptr);
-                        continue;
+        for (const TypeDiagnostic diagnostic : diagnostics) {
+            SCOPED_TRACE(testing::Message() << "seed " << graine << " diagnostic " << int(diagnostic));
+            TearDown();
+            SetUp();
+            std::mt19937 alea(graine);
+            TypeTailleEcoleAleatoire taille;
+            taille.EtatsVaries = true;
+            taille.PlacesParSemaine = info.PlacesParSemaine;
+            const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+            CalculerParametresEvaluation(*B);
+            B->ParametresGrille()->SetDemiPensionDebutFin(4, 6);
+            ServiceDemiPension(0, 3, 5, true);
+            ServiceDemiPension(1, 5, 7, true);
+            ServiceDemiPension(2, 4, 6, false);
+            ReinitialiserPoidsCours(B);
+            // Some courses weigh for their classes.
+            for (uint32_t cours : ecole.Cours)
+                for (const TypeRelationCoursRessource& l : LiensModele(cours))
+                    if (l.GenreRessource == Classe && alea() % 2)
+                        PoidsCoursDeBase(B).Ajouter({cours, l.NumeroRessource, uint32_t(1 + alea() % 90)});
+
+            TJeuDeContraintesCours jeu(std::make_unique<TContexteContraintesCours>(B, info),
+                                       TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(false), false);
+            jeu.AjouterContraintes(3, {new TContrainteNonSimultaneiteEssai(diagnostic)});
+            auto assouplissements = JeuAssouplissementsEssai(B, {diagnostic});
+            TValeursPlaces plain(info);
+            TValeursPlacesAssouplies relaxed(info, assouplissements.get());
+            TGestionViolationsEssai gestion;
+            for (const bool actif : {false, true}) {
+                // Off: nothing is relaxable. On: management active, the constraint relaxed without limit.
+                gestion.Active = actif;
+                EcrireAssouplissementEssai(B, TypeGenreAssouplissement(0), actif, 255);
+                for (uint32_t cours : ecole.Cours) {
+                    SCOPED_TRACE(cours);
+                    jeu.AppliquerContraintesCoursNumero(cours, CDomainePlein, meEvaluerCoursPlacesPossibles, false, {},
+                                                        plain);
+                    jeu.AppliquerContraintesCoursNumero(cours, CDomainePlein, meEvaluerCoursPlacesPossibles, false, {},
+                                                        relaxed);
+                    for (uint32_t s = 0; s < info.PlacesParSemaine; ++s) {
+                        ASSERT_EQ(relaxed.PlacesSuspectes().GetDomaine(s), plain.PlacesSuspectes().GetDomaine(s));
+                        ASSERT_EQ(relaxed.DiagnosticsParPlace(s), plain.DiagnosticsParPlace(s));
+                        ASSERT_EQ(relaxed.Valeurs(s), plain.Valeurs(s));
+                        if (!actif) {
+                            ASSERT_EQ(relaxed.DomaineImpossible(s), plain.DomaineImpossible(s));
+                            ASSERT_EQ(relaxed.PremiereViolationALaPlace(s), nullptr);
+                            continue;
+                        }
+                        // Only what runs past the day stays impossible; the overlaps are relaxed,
+                        // carry the diagnostic, and each relaxed week lies in a violation of the place.
+                        TypeDomaine horsGrille, violees;
+                        for (uint32_t w = 1; w <= 52; ++w)
+                            if (plain.DiagnosticsParPlace(s)[w - 1].Contains(DiagHorsGrille))
+                                horsGrille.AjouterSemaine(w);
+                        ASSERT_EQ(relaxed.DomaineImpossible(s), plain.DomaineImpossible(s) * horsGrille);
+                        const TypeDomaine assouplies = plain.DomaineImpossible(s) - horsGrille;
+                        for (uint32_t w = 1; w <= 52; ++w)
+                            ASSERT_TRUE(!assouplies.Contient(w) ||
+                                        relaxed.DiagnosticsParPlace(s)[w - 1].Contains(diagnostic))
+                                << "week " << w;
+                        // The violations are of the catalogue's class; what the course placed
+                        // there contributes is what the model recomputes.
+                        B->XiCours()->GestionCourant()->Acceder(cours);
+                        TypeCours c;
+                        B->XiCours()->LireArticle(cours, c);
+                        for (TViolationPotentielle* v = relaxed.PremiereViolationALaPlace(s); v;
+                             v = relaxed.ViolationSuivanteMemePlace()) {
+                            ASSERT_EQ(v->Identite().FDiagnostic, diagnostic);
+                            ASSERT_EQ(v->ClassType(), ClasseViolation(diagnostic));
+                            violees.AjouterDomaine(v->Domaine());
+                            TypeContributionViolation attendue;
+                            if (!ContributionModele(*v, cours, s, attendue)) continue;
+                            TypeInfosPoseViolation infos{true, s, c.Periode};
+                            uint32_t maitre = 99;
+                            const TypeContributionViolation lue = v->ContributionCoursCourant(infos, true, maitre);
+                            ASSERT_EQ(maitre, 0u);
+                            ASSERT_EQ(lue.FNumeroCompliceEsclave, attendue.FNumeroCompliceEsclave);
+                            ASSERT_EQ(lue.FDomaineContribue, attendue.FDomaineContribue);
+                            ASSERT_EQ(lue.FQuantiteContribuee, attendue.FQuantiteContribuee)
+                                << ToUtf8(QuantiteEnChaine(diagnostic, lue.FQuantiteContribuee)) << " / "
+                                << ToUtf8(QuantiteEnChaine(diagnostic, attendue.FQuantiteContribuee));
+                            ++contributionsModele;
+                            if (!attendue.FDomaineContribue.EstVide()) ++contributionsNonVides;
+                        }
+                        ASSERT_TRUE(assouplies <= violees);
+                        ASSERT_TRUE(assouplies <= relaxed.DomaineAssoupli(s));
+                        semainesAssouplies += assouplies.NombreSemaines();
                     }
-                    // Only what runs past the day stays impossible; the overlaps are relaxed
-                    // and each relaxed week lies in a violation of the place.
-                    TypeDomaine horsGrille, violees;
-                    for (uint32_t w = 1; w <= 52; ++w)
-                        if (plain.DiagnosticsParPlace(s)[w - 1].Contains(DiagHorsGrille)) horsGrille.AjouterSemaine(w);
-                    ASSERT_EQ(grille.DomaineImpossible(s), plain.DomaineImpossible(s) * horsGrille);
-                    for (TViolationPotentielle* v = grille.PremiereViolationALaPlace(s); v;
-                         v = grille.ViolationSuivanteMemePlace()) {
-                        ASSERT_EQ(v->Identite().FDiagnostic, DiagPicOccupation);
-                        violees.AjouterDomaine(v->Domaine());
-                    }
-                    const TypeDomaine assouplies = plain.DomaineImpossible(s) - horsGrille;
-                    ASSERT_TRUE(assouplies <= violees);
-                    ASSERT_TRUE(assouplies <= grille.DomaineAssoupli(s));
-                    semainesAssouplies += assouplies.NombreSemaines();
                 }
             }
         }
     }
-    EXPECT_GT(semainesAssouplies, 100);
+    EXPECT_GT(semainesAssouplies, 500);
+    EXPECT_GT(contributionsModele, 500);
+    EXPECT_GT(contributionsNonVides, 200);
 }
 
 // Without violation management the relaxed grid allocates nothing more than the plain one, and

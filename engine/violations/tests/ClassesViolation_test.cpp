@@ -1,6 +1,7 @@
 // The class of potential violation per diagnostic: declared for sets of diagnostics, a later
 // declaration replacing an earlier one, nil (the plain class) elsewhere.
 
+#include "engine/violations/CatalogueViolations.h"
 #include "engine/violations/ClassesViolation.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,8 @@ TEST(ClassesViolation, DeclarationsParDiagnostic) {
 
     InitialiserClassesViolation();
     EXPECT_EQ(ClasseViolation(DiagMatieresIncompatiblesMatin), nullptr);
+    // The other tests find the registry as the process declared it.
+    InitialiserCatalogueViolations();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "engine/tests/BaseMoteurEssai.h"
 #include "engine/tests/SemainesEssai.h"
+#include "engine/violations/CatalogueViolations.h"
 #include "engine/violations/ClassesViolation.h"
 #include "engine/violations/ViolationPotentielle.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -42,7 +43,8 @@ TEST(ViolationPotentielle, ClassByDiagnostic) {
     EXPECT_EQ(v->Identite().FNumeroRessource, 4u);
     EXPECT_EQ(v->Domaine(), SemainesEssai({2, 3}));
     EXPECT_EQ(InstancierViolation(Pre(DiagOrdreHebdo))->ClassType(), ClassOf<TViolationPotentielle>());
-    InitialiserClassesViolation();
+    // The other tests find the registry as the process declared it.
+    InitialiserCatalogueViolations();
 }
 
 TEST(ViolationPotentielle, FusionableWhenIdentitiesAreEqual) {

@@ -4,7 +4,11 @@
 // meeting written through the test meeting service (a transaction of the tables each).
 // Rows and the ratios to read in one run:
 // - Calcul/<meetings>: a whole calculation; the counter par_rencontre (seconds per meeting) at
-//   2000 against 100: at most 2x.
+//   2000 against 100: at most 2x. Counters reevaluations and optimisations: the evaluations per
+//   meeting of the lazy re-evaluation and of the final passes, which the calculation's rules
+//   make grow a little with the session (full re-marks every max(A div 4, 50) placements, and
+//   more passes in which some meeting still moves).
+// - Evaluation/100 against Evaluation/2000: one evaluation does not grow with the session.
 // - Evaluation/2000: one meeting evaluated (the calculator's grid and diagnostics reused, best
 //   place and non-urgency unchanged, so nothing written) against Modele/2000, a bare loop marking
 //   in a bitset of the day the start minutes that the same placed cousins and unavailable minutes
@@ -29,6 +33,20 @@ namespace {
 
 constexpr uint32_t Debut = 14 * 60, Duree = 240, DureeRencontre = 10, ParProf = 10, ParFamille = 2;
 
+// Counts the steps a calculation reports: re-evaluations (2) and optimisation visits (3).
+class TCompteurEtapes : public TObjetInterfacable, public virtual IProgressionCalcul {
+public:
+    TCompteurEtapes() : TObjetInterfacable(false) {}
+    bool ChercherInterface(const TGUID& IID, void** Obj) override {
+        return InterfacesDe<IProgressionCalcul, IInterruptible>(this, IID, Obj) ||
+               TObjetInterfacable::ChercherInterface(IID, Obj);
+    }
+    bool Interrompu() override { return false; }
+    void SignalerEtape(uint8_t AEtape, TCalculateurRencontres*) override { ++Etapes[AEtape & 7]; }
+    void SignalerPlacement(uint32_t, int32_t) override {}
+    std::array<uint64_t, 8> Etapes{};
+};
+
 class TSessionBanc : public RencontresEssai {
 public:
     explicit TSessionBanc(uint32_t ARencontres) {
@@ -49,7 +67,8 @@ public:
         std::shuffle(places.begin(), places.end(), alea);
         for (size_t i = 0; i + 1 < places.size(); i += ParFamille) {
             const uint32_t g = UnResponsable();
-            for (size_t k = i; k < i + ParFamille; ++k) Rencontres.push_back(UneRencontre(Session, places[k], DureeRencontre, APoser, 1440, {g}));
+            for (size_t k = i; k < i + ParFamille; ++k)
+                Rencontres.push_back(UneRencontre(Session, places[k], DureeRencontre, APoser, 1440, {g}));
         }
     }
     ~TSessionBanc() override { TearDown(); }
@@ -61,8 +80,9 @@ public:
                 r.Etat = APoser, r.Place = 1440, r.MeilleurePlace = 1440, r.NonUrgence = 0;
             });
     }
-    void Calculer() { FCalculateur->LancerCalcul(Session, nullptr, false); }
+    void Calculer() { FCalculateur->LancerCalcul(Session, &Compteur, false); }
     bool Evaluer(uint32_t ARencontre) { return RencontresEssai::Evaluer(ARencontre); }
+    using RencontresEssai::Lire;
 
     // The spans (first, last start minute) that the meeting's placed cousins and its teacher's
     // unavailable minutes forbid.
@@ -89,24 +109,36 @@ public:
 
     uint32_t Session = 0;
     std::vector<uint32_t> Rencontres;
+    TCompteurEtapes Compteur;
     std::map<uint32_t, std::pair<uint32_t, uint32_t>> Indisponibles;
 };
 
+// One session at a time: its base is the one in service, under the fixture's number. The last
+// one is left to the end of the process: freeing it from a static destructor would reach
+// objects of the engine made after it, already gone by then.
 TSessionBanc& Banc(uint32_t ARencontres) {
-    static std::map<uint32_t, std::unique_ptr<TSessionBanc>> bancs;
-    std::unique_ptr<TSessionBanc>& b = bancs[ARencontres];
-    if (!b) b = std::make_unique<TSessionBanc>(ARencontres);
-    return *b;
+    static TSessionBanc* banc = nullptr;
+    static uint32_t taille = 0;
+    if (!banc || taille != ARencontres) {
+        delete banc;
+        banc = new TSessionBanc(ARencontres);
+        taille = ARencontres;
+    }
+    return *banc;
 }
 
 void BM_Calcul(benchmark::State& AEtat) {
     TSessionBanc& banc = Banc(uint32_t(AEtat.range(0)));
+    banc.Compteur.Etapes = {};
     for (auto _ : AEtat) {
         AEtat.PauseTiming();
         banc.Reinitialiser();
         AEtat.ResumeTiming();
         banc.Calculer();
     }
+    const double parRencontre = double(AEtat.iterations()) * double(banc.Rencontres.size());
+    AEtat.counters["reevaluations"] = double(banc.Compteur.Etapes[2]) / parRencontre;
+    AEtat.counters["optimisations"] = double(banc.Compteur.Etapes[3]) / parRencontre;
     uint32_t placees = 0;
     for (uint32_t m : banc.Rencontres) placees += banc.Lire(m).Etat == Pose;
     AEtat.counters["par_rencontre"] = benchmark::Counter(double(banc.Rencontres.size()),
@@ -155,7 +187,7 @@ void BM_Modele(benchmark::State& AEtat) {
 }
 
 BENCHMARK(BM_Calcul)->ArgName("rencontres")->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Evaluation)->ArgName("rencontres")->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Evaluation)->ArgName("rencontres")->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Modele)->ArgName("rencontres")->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "tables/meetings/TableBrv_SessionRencontre.h"
 
 #include <exception>
+#include <utility>
 
 TLX_CLASS_IMPL(TCalculateurRencontres)
 
@@ -90,8 +91,16 @@ bool TCalculateurRencontres::ParcourirCousines(bool AInclureCourante, F&& AFaire
     const uint32_t numero = courant->NumeroArticleCourant();
     const TypeRencontre m = RencontreCourante();
     TSauvegardeCourant sauvegarde(rencontres);
-    // The numbers first: the visit may write the meetings it is shown.
+    // The numbers first: the visit may write the meetings it is shown. The buffer is borrowed
+    // from the calculator (a nested walk would find it empty and make its own) and given back.
     std::vector<uint32_t> cousines;
+    cousines.swap(FTamponCousines);
+    cousines.clear();
+    struct TRendre {
+        std::vector<uint32_t>& Tampon;
+        std::vector<uint32_t>& Emprunt;
+        ~TRendre() { Tampon.swap(Emprunt); }
+    } rendre{FTamponCousines, cousines};
     {
         TypeRencontre cle{};
         cle.NumeroProfesseur = m.NumeroProfesseur;
@@ -217,7 +226,15 @@ bool TCalculateurRencontres::FairePlaceRencontreCourante(bool AForcer, uint32_t 
     TXiRencontre* rencontres = FBaseXiBrv->XiRencontre();
     TGestionCourant_* courant = rencontres->GestionCourant();
     const uint32_t numero = courant->NumeroArticleCourant();
+    // The list is borrowed from the calculator, as the cousin walk's buffer is.
     TypeEnsembleCardinal liste;
+    std::swap(liste, FListeGenantes);
+    liste.Clear();
+    struct TRendre {
+        TypeEnsembleCardinal& Tampon;
+        TypeEnsembleCardinal& Emprunt;
+        ~TRendre() { std::swap(Tampon, Emprunt); }
+    } rendre{FListeGenantes, liste};
     if (!ChercherCousinesGenantes(AForcer, APlace, liste)) return false;
     TSauvegardeCourant sauvegarde(rencontres);
     for (uint32_t cousine : liste) {

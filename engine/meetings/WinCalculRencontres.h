@@ -126,6 +126,7 @@ private:
     uint32_t FSessionCourante = 0;
     // Kept from walk to walk so that walks do not allocate.
     std::vector<uint32_t> FNumeros;
+    std::vector<uint32_t> FTamponCousines;
     TypeEnsembleCardinal FListeGenantes;
 };
 

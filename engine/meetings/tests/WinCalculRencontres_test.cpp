@@ -10,6 +10,7 @@
 #include "engine/tests/RencontresEssai.h"
 #include "engine/tests/TraceCalculEssai.h"
 #include "foundation/collections/Associations.h"
+#include "foundation/objects/DictionnaireExtensions.h"
 
 #include <algorithm>
 #include <map>
@@ -292,6 +293,24 @@ TEST_F(CalculRencontres, InterruptionSkipsTheOptimisationAndStillLogs) {
     EXPECT_EQ(FCalculateur->NombreCousinesAReevaluer(), -1);
 }
 
+// Only what a placement concerns is marked out of date: the placed meeting's cousins.
+TEST_F(CalculRencontres, APlacementMarksOnlyItsCousins) {
+    class TMarquees : public TProgressionEssai {
+    public:
+        void SignalerEtape(uint8_t AEtape, TCalculateurRencontres* ACalculateur) override {
+            if (AEtape == 1) Marquees.push_back(ACalculateur->NombreCousinesAReevaluer());
+        }
+        std::vector<int32_t> Marquees;
+    } progression;
+    const uint32_t session = UneSession(600, 120);
+    const uint32_t autreProf = Prof();
+    for (int i = 0; i < 3; ++i) UneRencontre(session, FProf, 10), UneRencontre(session, autreProf, 10);
+    FCalculateur->LancerCalcul(session, &progression, false);
+    ASSERT_GE(progression.Marquees.size(), 2u);
+    EXPECT_EQ(progression.Marquees[0], 6); // the whole session before the initial evaluation
+    EXPECT_EQ(progression.Marquees[1], 2); // the first placed meeting's teacher's other two
+}
+
 TEST_F(CalculRencontres, RefusedWritesDoNotHangTheCalculation) {
     const uint32_t session = UneSession(600, 60);
     const uint32_t m = UneRencontre(session, FProf, 10);
@@ -325,7 +344,10 @@ TEST_F(CalculRencontres, TheInterfaceOfTheMeetingServices) {
     EXPECT_TRUE(calculateur.DeposerRencontre(B, m, true));
     EXPECT_EQ(Lire(m).Etat, APoser);
     EXPECT_FALSE(calculateur.DeposerRencontre(B, 9999, true));
-    LibererCalculateurRencontres();
+
+    RecenserCalculateurRencontres();
+    EXPECT_TRUE(GetCalculateurRencontres());
+    TSingletonDictionnaireExtensions::SupprimerExtension(ICalculateurRencontres::IID);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -311,6 +311,16 @@ TEST_F(CalculRencontres, APlacementMarksOnlyItsCousins) {
     EXPECT_EQ(progression.Marquees[1], 2); // the first placed meeting's teacher's other two
 }
 
+TEST_F(CalculRencontres, AFailedReadLeavesTheCalculationCleanly) {
+    const uint32_t sansSession = 777; // no such session: reading it raises
+    UneRencontre(sansSession, FProf, 10);
+    TProgressionEssai progression;
+    EXPECT_ANY_THROW(FCalculateur->LancerCalcul(sansSession, &progression, false));
+    ASSERT_FALSE(progression.Etapes.empty());
+    EXPECT_EQ(progression.Etapes.back(), 5);
+    EXPECT_EQ(FCalculateur->NombreCousinesAReevaluer(), -1);
+}
+
 TEST_F(CalculRencontres, RefusedWritesDoNotHangTheCalculation) {
     const uint32_t session = UneSession(600, 60);
     const uint32_t m = UneRencontre(session, FProf, 10);

@@ -45,6 +45,21 @@ int32_t Somme(int32_t A, int32_t B) {
     return A;
 }
 
+// The urgency order from the first extracted meeting of the session still to be placed, most
+// urgent first; the walk's meetings belong there while EstAPlacer holds.
+TParcoursIndex<TypeRencontre> ParcoursAPlacer(TBaseXiBrv* ABase, uint32_t ASession) {
+    TypeRencontre cle{};
+    cle.NumeroSessionRencontre = ASession;
+    cle.EstExtraite = true;
+    cle.Etat = APoser;
+    cle.NonUrgence = CValeurInitiale;
+    return ABase->XiRencontre()->IndexSessionExtractionEtat->ParcoursDepuisCle(cle, 4);
+}
+
+bool EstAPlacer(const TypeRencontre& ARencontre, uint32_t ASession) {
+    return ARencontre.NumeroSessionRencontre == ASession && ARencontre.EstExtraite && ARencontre.Etat == APoser;
+}
+
 const TypeDiagnostics& SansDiagnosticInactif() {
     static const TypeDiagnostics aucun;
     return aucun;
@@ -332,18 +347,10 @@ void TCalculateurRencontres::ReevaluerCousines(IProgressionCalcul* AProgression)
 
 uint32_t TCalculateurRencontres::DelaiReevaluation() {
     uint32_t delai = FOptions.MinDelaiReevaluation;
-    TypeRencontre cle{};
-    cle.NumeroSessionRencontre = FSessionCourante;
-    cle.EstExtraite = true;
-    cle.Etat = APoser;
-    cle.NonUrgence = CValeurInitiale;
-    auto p = FBaseXiBrv->XiRencontre()->IndexSessionExtractionEtat->ParcoursDepuisCle(cle, 4);
-    while (delai < FOptions.MaxDelaiReevaluation && p.Suivant()) {
-        const TypeRencontre& r = p.Article();
-        if (r.NumeroSessionRencontre != FSessionCourante || !r.EstExtraite || r.Etat != APoser || r.NonUrgence > 0)
-            break;
+    auto p = ParcoursAPlacer(FBaseXiBrv, FSessionCourante);
+    while (delai < FOptions.MaxDelaiReevaluation && p.Suivant() && EstAPlacer(p.Article(), FSessionCourante) &&
+           p.Article().NonUrgence <= 0)
         ++delai;
-    }
     return delai;
 }
 
@@ -367,17 +374,9 @@ uint32_t TCalculateurRencontres::CompterRencontresAPlacer(uint32_t ANumeroSessio
 }
 
 uint32_t TCalculateurRencontres::RencontreLaPlusUrgente(uint32_t ANumeroSession) {
-    TypeRencontre cle{};
-    cle.NumeroSessionRencontre = ANumeroSession;
-    cle.EstExtraite = true;
-    cle.Etat = APoser;
-    cle.NonUrgence = CValeurInitiale;
-    auto p = FBaseXiBrv->XiRencontre()->IndexSessionExtractionEtat->ParcoursDepuisCle(cle, 4);
-    while (p.Suivant()) {
-        const TypeRencontre& r = p.Article();
-        if (r.NumeroSessionRencontre != ANumeroSession || !r.EstExtraite || r.Etat != APoser) return 0;
-        if (!EstRencontreNonVoulue(r)) return p.Numero();
-    }
+    auto p = ParcoursAPlacer(FBaseXiBrv, ANumeroSession);
+    while (p.Suivant() && EstAPlacer(p.Article(), ANumeroSession))
+        if (!EstRencontreNonVoulue(p.Article())) return p.Numero();
     return 0;
 }
 

@@ -149,4 +149,79 @@ TEST_F(ModeleMatieres, WeeklyOrder) {
     EXPECT_GT(interdites, 200);
 }
 
+TEST_F(ModeleMatieres, ImposedSuccession) {
+    int32_t interdites = 0;
+    for (uint32_t graine = 1; graine <= 24; ++graine) {
+        SCOPED_TRACE(graine);
+        std::mt19937 alea(graine);
+        const bool parJours = graine % 3 == 0;
+        Preparer(alea, SuccessionImposee, 1 + graine % 3, parJours ? gsiJplus1 : gsiDemiJournee);
+        SCOPED_TRACE(TexteReglage());
+        // Free half-days for the establishment now and then.
+        TypeDemiJoursLibres libres{};
+        for (uint32_t j = 0; j < Info.JoursParSemaine; ++j)
+            for (TypeDemiJournee dj : {Matin, ApresMidi}) libres[dj][j] = uint32_t(alea()) % 5 == 0;
+        B->ParametresGrille()->ChargerJoursLibres(libres);
+        const uint32_t duree = 1 + graine % 2, parJour = Info.PlacesParJour, jours = Info.JoursParSemaine;
+        const uint32_t h = Reglage.DemiPension.FDebutDemiPension, k = Reglage.DemiPension.FFinDemiPension;
+        const uint32_t e = CoursAEvaluer(duree, {{Classe, K}}, graine % 2 ? Ma : Mb);
+
+        // The ranges of the week in order: a day each, or its morning then its afternoon.
+        const uint32_t parJourPlages = parJours ? 1 : 2, plages = jours * parJourPlages;
+        auto libre = [&](uint32_t r) {
+            const uint32_t j = r / parJourPlages;
+            if (parJours) return libres[Matin][j] && libres[ApresMidi][j];
+            return r % 2 == 0 ? libres[Matin][j] : libres[ApresMidi][j];
+        };
+        auto plagesDuCousin = [&](const TypeCousinModele& c) {
+            std::vector<uint32_t> r;
+            const uint32_t j = Jour(c.Place), debut = c.PlaceDuJour(parJour), fin = debut + c.Duree - 1;
+            if (parJours) return std::vector<uint32_t>{j};
+            const bool matin = debut < h, soir = fin >= k;
+            if (matin || !soir) r.push_back(2 * j);
+            if (soir || !matin) r.push_back(2 * j + 1);
+            return r;
+        };
+        const TypeInterditesModele attendu = ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
+            // The ranges a course of the pair fills this week; those next to them (after and
+            // before), free ranges passed over, the week's end crossed by weekly courses only.
+            std::vector<uint8_t> remplie(plages), apres(plages), avant(plages);
+            bool avecCousin = false;
+            for (const TypeCousinModele& c : Cousins) {
+                if ((c.Matiere != Ma && c.Matiere != Mb) || !c.Semaines.Contient(w)) continue;
+                avecCousin = true;
+                for (uint32_t r : plagesDuCousin(c)) {
+                    remplie[r] = 1;
+                    for (int32_t sens : {1, -1}) {
+                        uint32_t x = r;
+                        bool saut = false;
+                        do {
+                            const int64_t y = int64_t(x) + sens;
+                            saut = saut || y < 0 || y >= int64_t(plages);
+                            x = uint32_t((y + plages) % plages);
+                            if (!saut || c.Periode == SemaineAB) (sens > 0 ? apres : avant)[x] = 1;
+                        } while (x != r && libre(x));
+                    }
+                }
+            }
+            if (!avecCousin) return false;
+            auto entre = [&](uint32_t r) { return apres[r] && avant[r] && !remplie[r]; };
+            bool sandwich = false;
+            for (uint32_t r = 0; r < plages; ++r) sandwich = sandwich || entre(r);
+            auto refusee = [&](uint32_t r) { return sandwich ? !entre(r) : !(apres[r] || avant[r] || remplie[r]); };
+            const uint32_t j = Jour(s), debut = s % parJour;
+            if (parJours) return refusee(j);
+            const bool matin = refusee(2 * j), soir = refusee(2 * j + 1);
+            // A course in a refused morning starts before the lunch range; in a refused
+            // afternoon it ends at or after the range's end.
+            return (matin && soir) || (matin && debut < h) || (soir && debut + duree - 1 >= k);
+        });
+        const TypeInterditesModele obtenu =
+            Interdites(e, CSemainesModele, {DiagEnchainementImposeJournee, DiagEnchainementImposeDemiJournee});
+        EXPECT_TRUE(MemesInterdites(obtenu, attendu));
+        interdites += int32_t(obtenu.size());
+    }
+    EXPECT_GT(interdites, 300);
+}
+
 } // namespace

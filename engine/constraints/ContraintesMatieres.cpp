@@ -8,6 +8,7 @@
 #include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "engine/foundations/WinProfilCalcul.h"
 #include "engine/grid/MasqueCours.h"
+#include "engine/meetings/ParcoursBaseXi.h"
 #include "foundation/rtl/Format.h"
 #include "queries/cours/RequetesCoursDeRessource.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -173,12 +174,23 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& AValeursPlaces, const TypeD
     FListeMatieres.clear();
     // A child under evaluation meets its father's other children one by one, not through the
     // father.
-    if (contexte.CoursAEvaluerPlus.Parente == CoursFils && c.Parente == CoursPere)
-        FListeMatieres.push_back(c.NumeroMatiere);
-    else
-        FBaseXiBrv->RequetesCoursDeRessource()->MatieresDuCours(cousin, contexte.RessourceAEvaluer.Genre,
-                                                                contexte.RessourceAEvaluer.Numero, true, ADomaine,
-                                                                FListeMatieres);
+    TRequetesCoursDeRessource& requetes = *FBaseXiBrv->RequetesCoursDeRessource();
+    const TypeRessourceContexte r = contexte.RessourceAEvaluer;
+    if (c.Parente == CoursPere) {
+        const uint32_t propre = c.NumeroMatiere;
+        // The children through the course-link index: the query's list of children would be
+        // allocated at each cousin.
+        if (contexte.CoursAEvaluerPlus.Parente != CoursFils) {
+            auto fils = [&](TBaseXiBrv* ABase, void*) {
+                requetes.MatieresDuCours(ABase->XiCours()->GestionCourant()->NumeroArticleCourant(), r.Genre, r.Numero,
+                                         false, ADomaine, FListeMatieres);
+                return false;
+            };
+            ParcourirCoursLies(FBaseXiBrv, cousin, fils, nullptr);
+        }
+        FListeMatieres.push_back(propre);
+    } else
+        requetes.MatieresDuCours(cousin, r.Genre, r.Numero, true, ADomaine, FListeMatieres);
     FMatieresDuCousin.Clear();
     for (const uint32_t m : FListeMatieres) FMatieresDuCousin.Add(m);
     for (size_t i = 0; i < FNombreFilles; ++i) FContraintesFilles[i]->Appliquer(AValeursPlaces, ADomaine);

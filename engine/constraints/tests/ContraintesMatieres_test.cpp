@@ -18,7 +18,7 @@
 
 namespace {
 
-using Paires = std::set<std::pair<uint32_t, uint32_t>>;
+using Paires = std::multiset<std::pair<uint32_t, uint32_t>>; // a pair made twice shows twice
 
 class ContraintesMatieresTest : public MatieresEssai {
 protected:
@@ -167,22 +167,78 @@ TEST_F(ContraintesMatieresTest, BothMaximumHoursRowsStillMakeExactlyTwoMaximumHo
     EXPECT_EQ(FabriqueEssai::Appels.size(), 4u);
 }
 
-TEST_F(ContraintesMatieresTest, AWarmEvaluationAllocatesNothingForThePairsAndTheirChildren) {
+TEST_F(ContraintesMatieresTest, AWarmEvaluationAllocatesNothingForThePairsTheirChildrenOrTheCousins) {
     const uint32_t e = AEvaluer(2, Ma);
     for (uint32_t i = 0; i < 12; ++i) Cousin(i * 4, 1 + i % 2, i % 2 ? Mb : Mx);
-    auto allocations = [&] {
-        CreerJeuDeContraintesCours(G_JeuDeContraintesCours, Info, false);
-        for (int i = 0; i < 3; ++i) Evaluer(e);
+    // A father among the cousins, its children carrying the subjects.
+    const uint32_t pere = UnCours(CoursPere, 0, 6, 2, Mx);
+    ModifierCours(pere, [](TypeCours& c) { c.Etat = Pose; });
+    for (uint32_t i = 0; i < 2; ++i) Lien(UnCours(CoursFils, pere, i, 1, i ? Mb : Ma), Classe, LaClasse);
+    Lien(pere, Classe, LaClasse);
+    // The subject rules switched off, or on.
+    auto allocations = [&](bool AAvecMatieres) {
+        const TypeDiagnostics inactifs =
+            AAvecMatieres ? TypeDiagnostics() : G_JeuDeContraintesCours->GetContrainte<TContraintesMatieres>()->Diagnostics();
+        for (int i = 0; i < 3; ++i) Evaluer(e, inactifs);
         TCompteurAllocationsEssai compteur;
-        Evaluer(e);
+        Evaluer(e, inactifs);
         return compteur.Nombre();
     };
-    const uint64_t sansRegle = allocations();
+    CreerJeuDeContraintesCours(G_JeuDeContraintesCours, Info, false);
+    const uint64_t sansMatieres = allocations(false);
+    EXPECT_EQ(allocations(true), sansMatieres);
     for (TypeIncompatibiliteMatiereClasse g : {SuccessionInterdite, OrdreHebdo, SuccessionImposee, DeuxJours})
         Regle(Ma, Mb, g);
     Regle(Mx, Ma, OrdreHebdo);
     Regle(Ma, Mx, DeuxJours);
-    EXPECT_EQ(allocations(), sansRegle);
+    EXPECT_EQ(allocations(true), sansMatieres);
+}
+
+// A child that reads, as it is finalised, what its pair counts of the course under evaluation.
+struct SondeEssai : TContrainteIndirecteCours {
+    using TContrainteIndirecteCours::TContrainteIndirecteCours;
+    static inline uint32_t Semaine = 0, PourFils = 0;
+    static inline TypeDJEmpietees Empietees{}, Lu{};
+    void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+        static_cast<TContrainteCoupleMatieres*>(ContrainteMere())->PlacesCoursAEvaluer(Semaine, Empietees, PourFils, Lu);
+        TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
+    }
+    static TContrainteIndirecteCours* Creer(const TypeDiagnostics& ADiagnostics, TypeDiagnostic AViolation, bool,
+                                            TContrainte* AMere) {
+        return new SondeEssai(ADiagnostics, AViolation, AMere);
+    }
+};
+
+TEST_F(ContraintesMatieresTest, AFatherCountsOnlyThePlacesOfItsChildrenCarryingThePair) {
+    CreerContrainteIncompatibiliteMatiere = &SondeEssai::Creer;
+    Regle(Ma, Mb, MemeJournee);
+    Regle(Mb, Ma, MemeJournee);
+    // Offset 0 of another subject, offsets 1-2 of the pair's second subject.
+    const uint32_t pere = UnCours(CoursPere, 0, 0, 3, Ma);
+    const uint32_t fils1 = UnCours(CoursFils, pere, 0, 1, Mx), fils2 = UnCours(CoursFils, pere, 1, 2, Mb);
+    for (uint32_t c : {pere, fils1, fils2}) Lien(c, Classe, LaClasse);
+    ModifierCours(pere, [](TypeCours& c) { c.NumeroMatiere = 0; });
+    TypeDJEmpietees e{};
+    e.NbPlacesMatinPlusTrous = e.NbPlacesMatin = 3;
+    e.NbPlacesSoirPlusTrous = e.NbPlacesSoir = 2;
+    e.NbPlacesJournee = e.NbPlacesJoker = 3;
+    SondeEssai::Semaine = Semaine;
+    SondeEssai::Empietees = e;
+    struct Cas {
+        uint32_t Cours, PourFils, Matin, Soir, Journee;
+    };
+    for (const Cas& c : {Cas{pere, 0, 2, 2, 2}, Cas{pere, fils2, 2, 2, 2}, Cas{pere, fils1, 0, 0, 0}}) {
+        SCOPED_TRACE(c.PourFils);
+        SondeEssai::PourFils = c.PourFils;
+        Evaluer(c.Cours);
+        EXPECT_EQ(SondeEssai::Lu.NbPlacesMatin, c.Matin);
+        EXPECT_EQ(SondeEssai::Lu.NbPlacesSoir, c.Soir);
+        EXPECT_EQ(SondeEssai::Lu.NbPlacesJournee, c.Journee);
+        EXPECT_EQ(SondeEssai::Lu.NbPlacesJoker, c.Journee);
+    }
+    // Any other course counts as it is.
+    Evaluer(AEvaluer(3, Mb));
+    EXPECT_EQ(SondeEssai::Lu, e);
 }
 
 } // namespace

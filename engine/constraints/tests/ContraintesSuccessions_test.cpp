@@ -126,4 +126,22 @@ TEST_F(Successions, AWeeklyOrderPutsTheFirstSubjectBeforeTheSecondWithinTheWeek)
     for (uint32_t p : {0u, 29u}) EXPECT_EQ(Grille->GetValeur(Semaine, p) - Grille->GetValeur(Semaine, 31), 20);
 }
 
+TEST_F(Successions, AFatherIsKeptFromTheSequenceByTheChildCarryingTheSubjectAtEachOfItsPlaces) {
+    // A father of three places: a child of another subject at offset 0, one of the second
+    // subject over offsets 1-2. A cousin of the first subject at place 2 keeps the second
+    // subject off places 3-4: only the start 3 puts the child there without overlapping the
+    // cousin (a plain course of the second subject could not start at 4 either).
+    ChangerGrille({0, 1, 2, 3, 4}, 5, 2);
+    Regle(Ma, Mb, SuccessionInterdite);
+    Cousin(2, 1, Ma);
+    const uint32_t mx = UneMatiere();
+    const uint32_t pere = UnCours(CoursPere, 0, 0, 3);
+    const uint32_t fils1 = UnCours(CoursFils, pere, 0, 1, mx), fils2 = UnCours(CoursFils, pere, 1, 2, Mb);
+    for (uint32_t c : {pere, fils1, fils2}) Lien(c, Classe, LaClasse);
+    Evaluer(pere);
+    EXPECT_EQ(Interdites(DiagSuccessionMatiere), ListePlaces{3});
+    Evaluer(AEvaluer(3, Mb));
+    EXPECT_EQ(Interdites(DiagSuccessionMatiere), (ListePlaces{3, 4}));
+}
+
 } // namespace

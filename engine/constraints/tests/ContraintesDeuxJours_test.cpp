@@ -4,6 +4,7 @@
 
 #include "engine/constraints/ContraintesDeuxJours.h"
 
+#include "engine/evaluation/WinEvaluation.h"
 #include "engine/tests/MatieresEssai.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,43 @@ TEST_F(DeuxJours, ADayClosedByAvailabilitiesEndsARun) {
     Evaluer(AEvaluer(1, Ma));
     EXPECT_EQ(JoursInterdits(), (std::vector<uint32_t>{2}));
     EXPECT_EQ(ValeursJours(), (std::vector<int32_t>{-10400 + 1000, -10400, 0, -9600, -9600 + 1000}));
+}
+
+TEST_F(DeuxJours, EachIncompatibleCourseLowersTheDaysToRemoveOnceInABestPlaceSearch) {
+    struct Cas {
+        const char* Nom;
+        TypeModeEvaluationCours Mode;
+        bool Freres; // the two cousins are children of one father
+        uint32_t Attendu;
+    };
+    const Cas cas[] = {
+        {"two courses", meEvaluerCoursMeilleurePlace, false, 1},
+        {"two children of one father", meEvaluerCoursMeilleurePlace, true, 2},
+        {"not in a best-place search", meEvaluerCoursPlacesPossibles, false, 3},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TearDown();
+        SetUp();
+        Regle(Ma, Mb, ::DeuxJours);
+        if (c.Freres) {
+            const uint32_t pere = UnCours(CoursPere, 0, 12, 2);
+            ModifierCours(pere, [](TypeCours& x) { x.Etat = Pose; });
+            for (uint32_t i = 0; i < 2; ++i) {
+                const uint32_t fils = UnCours(CoursFils, pere, i, 1, Mb);
+                ModifierCours(fils, [](TypeCours& x) { x.Etat = Pose; });
+                Lien(fils, Classe, LaClasse);
+            }
+        } else {
+            Cousin(12, 1, Mb);
+            Cousin(33, 1, Mb);
+        }
+        Cousin(45, 1, Ma); // its own subject: not an incompatible course
+        NombreJoursASucrer = 3;
+        Evaluer(AEvaluer(1, Ma), {}, c.Mode);
+        EXPECT_EQ(NombreJoursASucrer, c.Attendu);
+    }
+    NombreJoursASucrer = 0;
 }
 
 } // namespace

@@ -12,6 +12,21 @@
 #include <initializer_list>
 #include <vector>
 
+// A row of the subject rules of a class.
+inline TypeContrainteMatiereClasse LigneRegleMatieres(TBaseXiBrv& ABase, uint32_t AClasse, uint32_t AM1, uint32_t AM2,
+                                                      TypeIncompatibiliteMatiereClasse AGenre, uint32_t AMaxHeures = 0,
+                                                      TypeGenreSuccessionImposee AGenreSuccession = gsiAucune) {
+    TypeContrainteMatiereClasse r;
+    ABase.XiContrainteMatiereClasse()->InitialiserArticle(&r);
+    r.NumeroClasse = AClasse;
+    r.NumeroMatiere1 = AM1;
+    r.NumeroMatiere2 = AM2;
+    r.Incompatibilite = AGenre;
+    r.MaxHeures = AMaxHeures;
+    r.GenreSuccessionImposee = AGenreSuccession;
+    return r;
+}
+
 class MatieresEssai : public JeuMoteurEssai {
 protected:
     void SetUp() override {
@@ -37,15 +52,8 @@ protected:
     }
     uint32_t Regle(uint32_t AM1, uint32_t AM2, TypeIncompatibiliteMatiereClasse AGenre, uint32_t AMaxHeures = 0,
                    TypeGenreSuccessionImposee AGenreSuccession = gsiAucune) {
-        TypeContrainteMatiereClasse r;
-        B->XiContrainteMatiereClasse()->InitialiserArticle(&r);
-        r.NumeroClasse = LaClasse;
-        r.NumeroMatiere1 = AM1;
-        r.NumeroMatiere2 = AM2;
-        r.Incompatibilite = AGenre;
-        r.MaxHeures = AMaxHeures;
-        r.GenreSuccessionImposee = AGenreSuccession;
-        return Inserer(B->XiContrainteMatiereClasse(), r);
+        return Inserer(B->XiContrainteMatiereClasse(),
+                       LigneRegleMatieres(*B, LaClasse, AM1, AM2, AGenre, AMaxHeures, AGenreSuccession));
     }
     // A placed course of the class carrying the subject, in the weeks given.
     uint32_t Cousin(uint32_t APlace, uint32_t ADuree, uint32_t AMatiere, const TypeDomaine& ADomaine = CDomainePlein) {

@@ -3,6 +3,7 @@
 // carrying the pair's subjects or another one, over odd and even weeks.
 
 #include "engine/constraints/ContraintesMatieres.h"
+#include "engine/tests/MatieresEssai.h"
 #include "engine/tests/ModeleContraintesEssai.h"
 #include "tables/timetable/TableBrv_ContrainteMatiereClasse.h"
 
@@ -29,14 +30,7 @@ protected:
         ASSERT_TRUE(JeuDuCatalogue(u"TContraintesMatieres"));
     }
     void Regle(uint32_t AM1, uint32_t AM2, TypeIncompatibiliteMatiereClasse AGenre, TypeGenreSuccessionImposee AGsi) {
-        TypeContrainteMatiereClasse r;
-        B->XiContrainteMatiereClasse()->InitialiserArticle(&r);
-        r.NumeroClasse = K;
-        r.NumeroMatiere1 = AM1;
-        r.NumeroMatiere2 = AM2;
-        r.Incompatibilite = AGenre;
-        r.GenreSuccessionImposee = AGsi;
-        Inserer(B->XiContrainteMatiereClasse(), r);
+        Inserer(B->XiContrainteMatiereClasse(), LigneRegleMatieres(*B, K, AM1, AM2, AGenre, 0, AGsi));
     }
     uint32_t Jour(uint32_t APlace) const { return APlace / Info.PlacesParJour; }
     static bool Chevauche(uint32_t ADebut, uint32_t ADuree, const TypeCousinModele& ACousin) {

@@ -6,6 +6,7 @@
 
 #include "engine/tests/CompteurAllocationsEssai.h"
 #include "engine/tests/MatieresEssai.h"
+#include "engine/foundations/WinProfilCalcul.h"
 #include "engine/tests/TraceCalculEssai.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +240,38 @@ TEST_F(ContraintesMatieresTest, AFatherCountsOnlyThePlacesOfItsChildrenCarryingT
     // Any other course counts as it is.
     Evaluer(AEvaluer(3, Mb));
     EXPECT_EQ(SondeEssai::Lu, e);
+}
+
+uint32_t g_horlogeMatieres = 0;
+
+TEST_F(ContraintesMatieresTest, TheChildrenAreTimedOnTheDetailedProfileOfTheirKind) {
+    TTraceCalculEssai trace({tcProfilage});
+    DefinirHorlogeProfil([] { return g_horlogeMatieres += 5; });
+    Regle(Ma, Mb, OrdreHebdo);
+    Regle(Ma, Mb, DeuxJours);
+    Cousin(3, 1, Mb);
+    const uint32_t e = AEvaluer(1, Ma);
+    Evaluer(e);
+    const TContraintesMatieres& m = Matieres();
+    auto cumul = [&](TypeIncompatibiliteMatiereClasse AGenre) {
+        return m.ProfilDetaille(AGenre) ? m.ProfilDetaille(AGenre)->Cumul() : 0u;
+    };
+    ASSERT_NE(m.ProfilDetaille(OrdreHebdo), nullptr);
+    EXPECT_EQ(m.ProfilDetaille(OrdreHebdo)->Nom(), u" filles pour OrdreHebdo");
+    EXPECT_GT(cumul(OrdreHebdo), 0u);
+    EXPECT_GT(cumul(DeuxJours), 0u);
+    EXPECT_EQ(cumul(SuccessionInterdite), 0u);
+    TTraceCalculEssai::Lignes().clear();
+    Matieres().TracerProfil(u"  ");
+    std::vector<std::string> detail;
+    for (const std::string& l : TTraceCalculEssai::Lignes())
+        if (l.find("filles pour") != std::string::npos) detail.push_back(l.substr(0, l.find(" :")));
+    EXPECT_EQ(detail, (std::vector<std::string>{"   -> Profilage  filles pour DeuxJours",
+                                                "   -> Profilage  filles pour OrdreHebdo"}));
+    // A single place is not timed.
+    const uint32_t avant = cumul(OrdreHebdo);
+    Evaluer(e, {}, meEvaluerCoursPlaceUnique);
+    EXPECT_EQ(cumul(OrdreHebdo), avant);
 }
 
 } // namespace

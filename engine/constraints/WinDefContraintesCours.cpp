@@ -4,6 +4,7 @@
 #include "engine/constraints/ContraintesCalendrier.h"
 #include "engine/constraints/ContraintesDisponibilites.h"
 #include "engine/constraints/ContraintesInitialisation.h"
+#include "engine/constraints/ContraintesMatieres.h"
 #include "engine/constraints/ContraintesNonSimultaneite.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/foundations/BaseMoteur.h"
@@ -88,7 +89,7 @@ const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
                      DiagEnchainementImposeDemiJournee} +
          TypeDiagnostics::Range(DiagMatieresIncompatiblesJournee, DiagMatieresIncompatiblesDeuxJours) +
          TypeDiagnostics::Range(DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinOuSoirQ),
-     DiagAucun, nullptr},
+     DiagAucun, Creer<TContraintesMatieres>},
     {3, u"TContraintePoidsPedagogiques",
      TypeDiagnostics::Range(DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatinOuSoir),
      DiagPoidsPedagogiquesJournee, nullptr},

@@ -154,10 +154,33 @@ TEST_F(CatalogueContraintes, TheBuilderMakesTheClassesTheEngineHasInCatalogueOrd
         EXPECT_EQ(jeu->DiagnosticsAEliminer(),
                   TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(substituts));
 
-        // The classes the engine has so far (the full counts are the stand-in set's above).
-        std::vector<size_t> comptes;
+        // The classes the engine has so far, each with its level and the sets that keep it (the
+        // full counts are the stand-in set's above): the builder's counts are their sums.
+        struct Classe {
+            const char16_t* Nom;
+            int32_t Niveau;
+            bool Ordinaire, Substituts;
+        };
+        const Classe classes[] = {
+            {u"TContrainteInitialisationInfosDJ", 0, true, true},
+            {u"TContrainteInitialisationInfosDP", 0, true, true},
+            {u"TContraintePeriodesClotureesCours", 1, true, true},
+            {u"TContrainteIndisponibilitesEtVoeuxCours", 1, true, true},
+            {u"TContrainteJoursFeries", 1, false, true},
+            {u"TContrainteIndisponibilitesEtVoeuxRessource", 2, true, true},
+            {u"TContrainteAbsenceRessource", 2, false, true},
+            {u"TContrainteChangementSemaineGAEV", 2, false, true},
+            {u"TContrainteConseilDeClasse", 2, false, true},
+            {u"TContrainteNonSimultaneiteRessource", 3, true, true},
+            {u"TContrainteNonSimultaneiteGroupeDeSalles", 3, true, true},
+            {u"TContraintesMatieres", 3, true, true},
+            {u"TContrainteNonSimultaneiteGroupeDeSalles", 4, true, true},
+        };
+        std::vector<size_t> attendus(5), comptes;
+        for (const Classe& c : classes)
+            if (substituts ? c.Substituts : c.Ordinaire) ++attendus[size_t(c.Niveau)];
         for (int32_t n = 0; n < 5; ++n) comptes.push_back(jeu->ContraintesDeNiveau(n).size());
-        EXPECT_EQ(comptes, substituts ? (std::vector<size_t>{2, 3, 4, 2, 1}) : (std::vector<size_t>{2, 2, 1, 2, 1}));
+        EXPECT_EQ(comptes, attendus);
 
         // The stand-in set tells which entries the set keeps; the builder makes those whose
         // class exists.

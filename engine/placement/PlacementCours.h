@@ -72,20 +72,23 @@ void EcrirePoseCours(TBaseXiBrv* ABase, uint32_t ACours, TypeEtatCours AEtat, Ty
 bool FairePlaceCoursCourant(TBaseXiBrv* ABase, uint32_t ACours, uint32_t APlace, TypeResultatPlacement& AResultat,
                             TypeDrapeauxPose ADrapeaux, const TypeDomaine& ADomaine, TypeGenrePeriode APeriode,
                             uint32_t ADuree);
+// A refused unplacing is journaled and, with AResultat, added to its refusal.
 void RetirerPourFairePlace(TBaseXiBrv* ABase, uint32_t ACoursARetirer, uint32_t ACoursPlace, bool AExtraire,
-                           const TypeDomaine& ADomaine);
-void DeposerCoursSurDomaine(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AExtraire);
+                           const TypeDomaine& ADomaine, TypeResultatPlacement* AResultat = nullptr);
+void DeposerCoursSurDomaine(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AExtraire,
+                            TypeResultatPlacement* AResultat = nullptr);
 void DisposerLesFilsDeLaMeilleureFacon(TBaseXiBrv* ABase, uint32_t APere, TypeGenrePeriode APeriode,
                                        const TypeDomaine& ADomaine, uint32_t APlace);
 // Cancels the course where the recorded absences of its resources meet it at that place.
 void AnnulerPourAbsencesRessources(TBaseXiBrv* ABase, uint32_t ACours, const TypePlaceEtDuree& APlaceEtDuree);
 bool InvaliderCacheOccupationDemiPension(TBaseXiBrv* ABase);
 // One resource of a course that moves between unplaced (AAncienEtat) and placed (ANouvelEtat):
-// a class's or class part's weekly placed places, and the failure reasons of its courses.
+// a class's or class part's weekly placed places (ADuree, the length that is or was counted;
+// only for a course the occupation table counts, ACompte), and the failure reasons of its courses.
 void MajRessourcePourPose(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ARessource,
                           TypeEtatCours AAncienEtat, TypeEtatCours ANouvelEtat, uint32_t ADuree,
                           const TypeDomaine& AAncienDomaineCours, const TypeDomaine& ANouveauDomaineCours,
-                          const TypeDomaine& ADomaine);
+                          const TypeDomaine& ADomaine, bool ACompte = true);
 
 // The message of a refused unplacing of a course in the way.
 inline constexpr const char16_t* CMessageDeposeRefusee = u"Opération de dépose refusée";

@@ -191,6 +191,19 @@ TEST_F(PlacementCours, PlaceMoveAndUnplaceKeepRecordCountsAndCacheRight) {
     EXPECT_TRUE(B->RequetesCacheOccupation()->SemainesOccupees(4, {Classe, classe}, CDomainePlein).EstVide());
 }
 
+TEST_F(PlacementCours, ClassCountsWalkWeeksPast52WithoutLeavingTheRow) {
+    const uint32_t classe = UneClasse();
+    Compter(Classe, classe);
+    // Weeks 50 to 55, as a client may send them.
+    const TypeDomaine semaines = Bits(0x00FC'0000'0000'0000ull);
+    MajRessourcePourPose(B, Classe, classe, APoser, Pose, 3, semaines, semaines, semaines);
+    std::array<uint32_t, 52> attendu{};
+    attendu[49] = attendu[50] = attendu[51] = 3;
+    EXPECT_EQ(Ligne(Classe, classe), attendu);
+    MajRessourcePourPose(B, Classe, classe, Pose, APoser, 3, semaines, semaines, semaines);
+    EXPECT_EQ(Ligne(Classe, classe), (std::array<uint32_t, 52>{}));
+}
+
 TEST_F(PlacementCours, UnplacedFortnightCourseTakesSemaineQ) {
     struct Cas {
         TypeGenrePeriode Placee, ApresDepose;
@@ -326,11 +339,16 @@ TEST_F(PlacementCours, RoomIsMadeByUnplacingOrCancelling) {
         EXPECT_EQ(r.CousinsGenants, std::vector<uint32_t>{genant});
         const TypeCours g = Lire(depose);
         EXPECT_EQ(g.Etat == APoser || g.DomaineCours.EstVide(), k.GenantDepose);
-        if (!k.Place) EXPECT_TRUE(r.ConditionsBloquantes.Contains(rasGenantsVerrouillesRouges));
-        if (k.GenantDepose && k.StatutGenant == EnseignementNormal)
+        if (!k.Place) {
+            EXPECT_TRUE(r.ConditionsBloquantes.Contains(rasGenantsVerrouillesRouges));
+        }
+        if (k.GenantDepose && k.StatutGenant == EnseignementNormal) {
             EXPECT_EQ(g.Familles.Contains(7), k.Autoriser) << "marked as taken off unless extracting";
+        }
         ASSERT_EQ(Services.Enlevements.size(), k.Enlevements);
-        if (k.Enlevements) EXPECT_EQ(Services.Enlevements[0].DeposePar, c);
+        if (k.Enlevements) {
+            EXPECT_EQ(Services.Enlevements[0].DeposePar, c);
+        }
         ASSERT_EQ(Services.Annulations.size(), k.Annulations);
         if (k.Annulations) {
             EXPECT_EQ(Services.Annulations[0].Cours, c);
@@ -413,6 +431,11 @@ protected:
             (void)n;
             return true;
         };
+        // The weeks a course takes: those of its weeks that its week kind holds.
+        const auto semaines = [&](const TypeCours& c) {
+            const TypeFrequencePlace f = GenrePeriodeEnFrequencePlace(c.Periode);
+            return c.DomaineCours * (f == H ? CDomainePlein : B->ParametresAnnee()->DomainesFrequences()[f]);
+        };
         std::vector<uint32_t> etudies = B->XiCours()->EstCoursPere(ACours)
                                             ? const_cast<TXiCours*>(table)->NumerosCoursFils(ACours)
                                             : std::vector<uint32_t>{ACours};
@@ -424,12 +447,12 @@ protected:
             table->GetPlaceEtDuree(e, pe);
             for (const TypeRelationCoursRessource& le : liens(e)) {
                 for (uint32_t w = 1; w <= 52; ++w) {
-                    if (!(ce.DomaineCours * le.DomaineRelation).Contient(w)) continue;
+                    if (!(semaines(ce) * le.DomaineRelation).Contient(w)) continue;
                     for (uint32_t p = pe.Place; p < pe.Place + pe.Duree; ++p) {
                         int32_t compte = 0;
                         for (uint32_t autre = 1; autre <= n; ++autre) {
                             TypeCours ca;
-                            if (!table->TryLireArticle(autre, ca) || !place(autre, ca) || !ca.DomaineCours.Contient(w))
+                            if (!table->TryLireArticle(autre, ca) || !place(autre, ca) || !semaines(ca).Contient(w))
                                 continue;
                             if (autre != e && ca.Parente == CoursFils && ce.Parente == CoursFils &&
                                 ca.NumeroCoursPere == ce.NumeroCoursPere)
@@ -474,14 +497,26 @@ TEST_P(PlacementAleatoire, StepsKeepOccupationsCountsAndCacheRightAndRollBack) {
     TypeTailleEcoleAleatoire taille;
     taille.EtatsVaries = true;
     const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+    // The course service keeps a child's weeks within its father's and its state its father's:
+    // so do the children here.
+    for (uint32_t c : ecole.Cours) {
+        const TypeCours fils = Lire(c);
+        if (fils.Parente != CoursFils) continue;
+        const TypeCours pere = Lire(fils.NumeroCoursPere);
+        ModifierCours(c, [&](TypeCours& r) {
+            r.DomainePotentiel = pere.DomainePotentiel;
+            r.DomaineCours = pere.DomaineCours;
+            r.Etat = pere.Etat;
+        });
+    }
     DemiPension();
     for (uint32_t k : ecole.Classes) Compter(Classe, k);
     for (uint32_t k : ecole.Parties) Compter(PartieDivision, k);
     ASSERT_TRUE(CacheEgalReconstruction());
     const uint32_t places = B->ParametresGrille()->PlacesParSemaine();
 
-    int32_t placesFaites = 0;
-    for (int32_t pas = 0; pas < 40; ++pas) {
+    int32_t placesFaites = 0, interrompues = 0;
+    for (int32_t pas = 0; pas < 80; ++pas) {
         const uint32_t c = ecole.Cours[alea() % ecole.Cours.size()];
         const TypeCours lu = Lire(c);
         const TypeOptionsPlacementCours options =
@@ -512,6 +547,7 @@ TEST_P(PlacementAleatoire, StepsKeepOccupationsCountsAndCacheRightAndRollBack) {
             }
         } catch (const Exception&) {
             ASSERT_TRUE(rollback) << operation;
+            ++interrompues;
         }
         SCOPED_TRACE(operation + " " + std::to_string(c) + " step " + std::to_string(pas));
         EXPECT_EQ(TServicesPlacementEssai::Compactage(B), verrou);
@@ -527,15 +563,18 @@ TEST_P(PlacementAleatoire, StepsKeepOccupationsCountsAndCacheRightAndRollBack) {
             ++placesFaites;
             EXPECT_EQ(Surcharge(c), "");
         }
-        for (uint32_t k : ecole.Classes)
+        for (uint32_t k : ecole.Classes) {
             if (!RessourceAMettreAJour(Classe, k)) EXPECT_EQ(Ligne(Classe, k), Recompte(Classe, k)) << "class " << k;
-        for (uint32_t k : ecole.Parties)
+        }
+        for (uint32_t k : ecole.Parties) {
             if (!RessourceAMettreAJour(PartieDivision, k))
                 EXPECT_EQ(Ligne(PartieDivision, k), Recompte(PartieDivision, k)) << "part " << k;
+        }
         EXPECT_TRUE(CacheEgalReconstruction());
         if (HasFailure()) break;
     }
     EXPECT_GT(placesFaites, 0);
+    EXPECT_GT(interrompues, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Graines, PlacementAleatoire, ::testing::Values(1u, 2u, 3u, 4u, 5u));
+INSTANTIATE_TEST_SUITE_P(Graines, PlacementAleatoire, ::testing::Range(1u, 13u));

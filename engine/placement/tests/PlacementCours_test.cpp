@@ -1,5 +1,6 @@
 #include "engine/placement/PlacementCours.h"
 
+#include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/SetupBaseXi.h"
 #include "engine/constraints/Utilitaire_MAJRessource.h"
@@ -9,6 +10,8 @@
 #include "engine/tests/ServicesPlacementEssai.h"
 #include "engine/tests/TraceCalculEssai.h"
 #include "queries/occupation/RequetesCacheOccupation.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 
 #include <gtest/gtest.h>
 
@@ -357,6 +360,67 @@ TEST_F(PlacementCours, RoomIsMadeByUnplacingOrCancelling) {
         }
         // Clear the place for the next case.
         for (uint32_t n : {c, depose}) ModifierCours(n, [](TypeCours& r) { r.Etat = APoser; r.Place = 50; });
+    }
+}
+
+TEST_F(PlacementCours, PlacedCourseIsCancelledWhereItsResourcesAreAbsent) {
+    const uint32_t prof = Prof();
+    TypeMotifAbsenceRessource m;
+    B->XiMotifAbsenceRessource()->InitialiserArticle(&m);
+    m.Libelle = u"M";
+    m.StatutMotif[Professeur] = Personnel;
+    const uint32_t motif = Inserer(B->XiMotifAbsenceRessource(), m);
+    // The teacher is away on the Monday of week 3 (ten places a day, seven days a week of the year).
+    TypeAbsenceRessource a{};
+    a.GenreRessource = Professeur;
+    a.NumeroRessource = prof;
+    a.PlaceDebut = (2 * 7 + 0) * 10;
+    a.PlaceFin = (2 * 7 + 0) * 10 + 9;
+    a.NumeroMotif = motif;
+    const uint32_t absence = Inserer(B->XiAbsenceRessource(), a);
+
+    // Only when locked courses in the way may be moved (the automatic placement cancels later).
+    for (const bool autoriser : {true, false}) {
+        SCOPED_TRACE(autoriser);
+        Services.Annulations.clear();
+        const uint32_t c = Cours(2);
+        Lien(c, Professeur, prof);
+        Placer(c, 2, autoriser ? TypeOptionsPlacementCours{cAutoriserFairePlaceVerrouilles}
+                               : TypeOptionsPlacementCours{});
+        EXPECT_EQ(Lire(c).Etat, Pose);
+        if (!autoriser) {
+            EXPECT_TRUE(Services.Annulations.empty());
+            continue;
+        }
+        ASSERT_EQ(Services.Annulations.size(), 1u);
+        EXPECT_EQ(Services.Annulations[0].Cours, c);
+        EXPECT_EQ(Services.Annulations[0].Domaine, Semaines(3, 3));
+        EXPECT_EQ(Services.Annulations[0].Cause, cacAbsence);
+        EXPECT_EQ(Services.Annulations[0].NumeroCause, absence);
+        EXPECT_EQ(Services.Annulations[0].Options,
+                  (TypeOptionsAnnulationCours{cInterdireAnnulationSousJoursFeries, cAutoriserAnnulerCoursPere}));
+        ModifierCours(c, [](TypeCours& r) { r.Etat = APoser; r.Place = 50; });
+    }
+}
+
+TEST_F(PlacementCours, LunchOccupationIsRebuiltOnlyWhenLunchServicesAreDistributed) {
+    const uint32_t classe = UneClasse();
+    struct Cas {
+        bool RepartitionGrille, RepartitionCalculateur;
+    };
+    for (const Cas cas : {Cas{false, false}, Cas{true, false}, Cas{false, true}}) {
+        SCOPED_TRACE(testing::Message() << cas.RepartitionGrille << cas.RepartitionCalculateur);
+        DemiPension();
+        B->ParametresGrille()->SetDemiPensionActivations(true, cas.RepartitionGrille);
+        B->ParametresCalculateur()->SetRepartitionServicesDP(cas.RepartitionCalculateur);
+        // A course written placed behind the cache's back.
+        const uint32_t c = Cours(1, Pose, 4);
+        Lien(c, Classe, classe);
+        EXPECT_TRUE(B->RequetesCacheOccupation()->SemainesOccupees(4, {Classe, classe}, CDomainePlein).EstVide());
+        EXPECT_TRUE(InvaliderCacheOccupationDemiPension(B));
+        EXPECT_EQ(B->RequetesCacheOccupation()->SemainesOccupees(4, {Classe, classe}, CDomainePlein).EstVide(),
+                  !cas.RepartitionGrille && !cas.RepartitionCalculateur);
+        ModifierCours(c, [](TypeCours& r) { r.Etat = APoser; });
     }
 }
 

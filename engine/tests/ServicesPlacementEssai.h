@@ -13,8 +13,10 @@
 //     substitutes       EnleverDomaineSubstitutMemeVerrouille takes the weeks off the record (the
 //                       course unplaced when none is left); the other operations are noted
 //
-// Every call is noted in order; LeverAuAppel makes the n-th written record raise instead.
+// Every call is noted in order (with the constraint set's automatic mode at each record written);
+// LeverAuAppel makes the n-th written record raise instead.
 
+#include "engine/constraints/JeuContraintesCours.h"
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
 #include "engine/placement/PlacementCours.h"
 #include "engine/placement/ServicesPlacement.h"
@@ -87,6 +89,7 @@ public:
         RaisonsRemises.push_back(ACours);
     }
     void DoModifierCours(TBaseXiBrv* ABase, uint32_t ACours, TypeCours& AContenu) override {
+        if (G_JeuDeContraintesCours) ModesAutomatiquesVus.push_back(G_JeuDeContraintesCours->EnModeAutomatique());
         if (++NombreEcritures == LeverAuAppel) throw Exception(u"écriture refusée pour l'essai");
         ABase->XiCours()->ModifierArticleSansControle(ACours, AContenu);
         Ecrits.push_back(ACours);
@@ -129,6 +132,8 @@ public:
     int32_t NombreVerrouillages = 0;
     int32_t MaxVerrouillage = 0;
     std::vector<uint32_t> Deposes, Ecrits, RaisonsRemises;
+    // The constraint set's automatic mode at each record written.
+    std::vector<bool> ModesAutomatiquesVus;
     std::vector<TypeDomaine> MisesAJourAnnulations;
     std::vector<TypeAmenagements> Amenagements;
     std::vector<TypeAnnulation> Annulations;

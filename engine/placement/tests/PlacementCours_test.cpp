@@ -3,6 +3,8 @@
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/SetupBaseXi.h"
+#include "engine/constraints/ContexteContraintesCours.h"
+#include "engine/constraints/JeuContraintesCours.h"
 #include "engine/constraints/Utilitaire_MAJRessource.h"
 #include "engine/occupation/WinTauxOccupation.h"
 #include "engine/tests/BaseMoteurEssai.h"
@@ -34,6 +36,7 @@ protected:
         Matiere = UneMatiere();
     }
     void TearDown() override {
+        G_JeuDeContraintesCours.reset();
         LibererTableOccupations();
         BaseMoteurEssai::TearDown();
     }
@@ -445,6 +448,34 @@ TEST_F(PlacementCours, ExceptionReleasesTheCompactionLockAndPropagates) {
     EXPECT_EQ(TServicesPlacementEssai::Compactage(B), 0);
     EXPECT_EQ(Services.MaxVerrouillage, 1);
     EXPECT_FALSE(Services.MisesAJourAnnulations.empty());
+}
+
+TEST_F(PlacementCours, AutomaticModeHoldsForTheCallAndIsPutBackAfterAnException) {
+    TypeInfoGrilleCalcul info;
+    B->ParametresGrille()->GetInfoGrilleCalcul(info);
+    G_JeuDeContraintesCours = std::make_unique<TJeuDeContraintesCours>(
+        std::make_unique<TContexteContraintesCours>(B, info), TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(false),
+        false);
+    struct Cas {
+        TypeOptionsPlacementCours Options;
+        bool Automatique, Lever;
+    };
+    for (const Cas& cas : {Cas{{}, true, false}, Cas{{cAutoriserFairePlaceVerrouilles}, false, false},
+                           Cas{{}, true, true}}) {
+        SCOPED_TRACE(testing::Message() << cas.Automatique << cas.Lever);
+        G_JeuDeContraintesCours->SetEnModeAutomatique(!cas.Automatique);
+        Services.ModesAutomatiquesVus.clear();
+        Services.LeverAuAppel = cas.Lever ? Services.NombreEcritures + 1 : 0;
+        const uint32_t c = Cours(1);
+        if (cas.Lever)
+            EXPECT_THROW(Placer(c, 6, cas.Options), Exception);
+        else
+            Placer(c, 6, cas.Options);
+        ASSERT_FALSE(Services.ModesAutomatiquesVus.empty());
+        EXPECT_EQ(Services.ModesAutomatiquesVus[0], cas.Automatique);
+        EXPECT_EQ(G_JeuDeContraintesCours->EnModeAutomatique(), !cas.Automatique);
+        ModifierCours(c, [](TypeCours& r) { r.Etat = APoser; r.Place = 50; });
+    }
 }
 
 TEST_F(PlacementCours, TraceLineOfThePlacement) {

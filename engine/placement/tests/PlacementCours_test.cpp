@@ -478,6 +478,20 @@ TEST_F(PlacementCours, AutomaticModeHoldsForTheCallAndIsPutBackAfterAnException)
     }
 }
 
+TEST_F(PlacementCours, WithoutServicesTheForwarderRefusesAndNothingChanges) {
+    IServicesPlacement* installes = G_ServicesPlacement;
+    G_ServicesPlacement = nullptr;
+    const uint32_t c = Cours(1);
+    const TypeCours avant = Lire(c);
+    // The course service declares none of these operations yet; this base has no service list.
+    EXPECT_THROW(ServicesPlacement().VerrouillerCompactage(B), Exception);
+    EXPECT_THROW(ServicesPlacement().AnnulerCours(B, c, CDomainePlein, cacAbsence, 1, {}), Exception);
+    EXPECT_THROW(Placer(c, 6), Exception);
+    G_ServicesPlacement = installes;
+    EXPECT_TRUE(TXiCours_Base::ChampsModifies(avant, Lire(c)).Empty());
+    EXPECT_EQ(TServicesPlacementEssai::Compactage(B), 0);
+}
+
 TEST_F(PlacementCours, TraceLineOfThePlacement) {
     TTraceCalculEssai trace({tcPoserCoursCourant});
     const uint32_t c = Cours(2);
@@ -658,12 +672,10 @@ TEST_P(PlacementAleatoire, StepsKeepOccupationsCountsAndCacheRightAndRollBack) {
             ++placesFaites;
             EXPECT_EQ(Surcharge(c), "");
         }
-        for (uint32_t k : ecole.Classes) {
-            if (!RessourceAMettreAJour(Classe, k)) EXPECT_EQ(Ligne(Classe, k), Recompte(Classe, k)) << "class " << k;
-        }
-        for (uint32_t k : ecole.Parties) {
-            if (!RessourceAMettreAJour(PartieDivision, k))
-                EXPECT_EQ(Ligne(PartieDivision, k), Recompte(PartieDivision, k)) << "part " << k;
+        // The rows awaiting a recount are made anew when next read: the others must be right.
+        for (const auto& [genre, k] : ecole.Ressources()) {
+            if ((genre != Classe && genre != PartieDivision) || RessourceAMettreAJour(genre, k)) continue;
+            EXPECT_EQ(Ligne(genre, k), Recompte(genre, k)) << int(genre) << " " << k;
         }
         EXPECT_TRUE(CacheEgalReconstruction());
         if (HasFailure()) break;

@@ -332,6 +332,8 @@ TEST_F(PlacementCours, RoomIsMadeByUnplacingOrCancelling) {
             ModifierCours(genant, [&](TypeCours& r) { r.Etat = k.EtatGenant; });
         } else {
             depose = genant = Cours(1, k.EtatGenant, 12, k.StatutGenant);
+            // In the way on weeks 1 to 10 only.
+            ModifierCours(genant, [](TypeCours& r) { r.DomaineCours = r.DomainePotentiel = Semaines(1, 10); });
         }
         Lien(genant, Professeur, prof);
         const uint32_t c = Cours(1);
@@ -360,6 +362,7 @@ TEST_F(PlacementCours, RoomIsMadeByUnplacingOrCancelling) {
             EXPECT_EQ(Services.Annulations[0].Cours, c);
             EXPECT_EQ(Services.Annulations[0].Cause, cacPourFairePlace);
             EXPECT_EQ(Services.Annulations[0].NumeroCause, 0u);
+            EXPECT_EQ(Services.Annulations[0].Domaine, Semaines(1, 10));
         }
         // Clear the place for the next case.
         for (uint32_t n : {c, depose}) ModifierCours(n, [](TypeCours& r) { r.Etat = APoser; r.Place = 50; });

@@ -65,7 +65,7 @@ TBrvCachesCalcul* TBrvCachesCalcul::Creer(TBaseXiBrv* ABase) {
     return caches;
 }
 
-TBrvCachesCalcul::TBrvCachesCalcul(TBaseXiBrv* ABase) : FBase(ABase) {}
+TBrvCachesCalcul::TBrvCachesCalcul(TBaseXiBrv* ABase) : TObjetInterfacable(false), FBase(ABase) {}
 
 TBrvCachesCalcul::~TBrvCachesCalcul() {
     Desabonner();
@@ -85,6 +85,10 @@ void TBrvCachesCalcul::Abonner(TNetBase* ANetBase, bool AAvecTables) {
         FEvenements->Creer<TEvenementTransaction>().Ajouter(Methode<&TBrvCachesCalcul::SurEvenementTransaction>(this));
         FTransactionsAbonnees = true;
     }
+    if (!FNotificationsAbonnees) {
+        AbonnerNotifieurCSCache(FBase, this, true);
+        FNotificationsAbonnees = true;
+    }
     if (AAvecTables) AbonnerTables(true);
 }
 
@@ -92,6 +96,8 @@ void TBrvCachesCalcul::Desabonner() {
     if (FEvenements && FTransactionsAbonnees)
         FEvenements->Creer<TEvenementTransaction>().Enlever(Methode<&TBrvCachesCalcul::SurEvenementTransaction>(this));
     FTransactionsAbonnees = false;
+    if (FNotificationsAbonnees) AbonnerNotifieurCSCache(FBase, this, false);
+    FNotificationsAbonnees = false;
     // The publications go too: the base may outlive this object while its companions are freed.
     AbonnerTables(false);
 }

@@ -134,3 +134,34 @@ TLX_RECORD(TypeResultatPlacement, CousinsGenants, ConditionsBloquantes, Refus)
 // What an operation does with the violations of the courses it touches.
 enum TypeOptionViolation : uint8_t { cActiverViolations, cDesactiverViolations, cReconstruireViolations };
 TLX_ENUM(TypeOptionViolation, cActiverViolations, cDesactiverViolations, cReconstruireViolations)
+
+// The options of placing a course (the direct placement service passes them to the engine).
+enum TypeOptionPlacementCours : uint8_t {
+    cAutoriserFairePlaceVerrouilles,
+    cReorganiserSiFilsVolatiles,
+    cExtraireCoursPlace,
+    cConserverTousAmenagements,
+    cConserverAnnulationsPlace,
+    cConserverVerrou,
+    cEtudeAnnulationsGrossiere
+};
+TLX_ENUM(TypeOptionPlacementCours, cAutoriserFairePlaceVerrouilles, cReorganiserSiFilsVolatiles,
+         cExtraireCoursPlace, cConserverTousAmenagements, cConserverAnnulationsPlace, cConserverVerrou,
+         cEtudeAnnulationsGrossiere)
+using TypeOptionsPlacementCours = TSet<TypeOptionPlacementCours>;
+
+// The options of unplacing a course.
+enum TypeOptionDeposeCours : uint8_t {
+    cAutoriserDeposeVerrouilles,
+    cExtraireCoursDepose,
+    cSubstitutsGarantisViables,
+    cAutoriserDeposeCloture,
+    cAutoriserDeposeFils,
+    cEtendreDeposeQuinzaineNonPlacee,
+    cConserverAnnulationsDepose,
+    cConserverMemosDepose
+};
+TLX_ENUM(TypeOptionDeposeCours, cAutoriserDeposeVerrouilles, cExtraireCoursDepose, cSubstitutsGarantisViables,
+         cAutoriserDeposeCloture, cAutoriserDeposeFils, cEtendreDeposeQuinzaineNonPlacee,
+         cConserverAnnulationsDepose, cConserverMemosDepose)
+using TypeOptionsDeposeCours = TSet<TypeOptionDeposeCours>;

@@ -1,0 +1,84 @@
+#pragma once
+// What the placement routine asks of the course, low-level course and substitute services: the
+// split of a course, the compaction bracket, the unplacing of a course, its failure reason, the
+// writing of its record, and the cancellations and week arrangements that follow a placement.
+//
+// The engine reaches them through G_ServicesPlacement, which the server sets when it wires a
+// base (nil: the forwarder below). The forwarder sends the low-level and substitute operations
+// to the services registered in the base's list (IServiceCoursBasNiveau, IServiceSubstitut); the
+// course service's operations are refused by it until that service declares them.
+//
+// Main thread only.
+
+#include "data/valuetypes/PlaceEtDuree.h"
+#include "data/valuetypes/TypesTraitementEmploiDuTemps.h"
+#include "declarations/courses/ServiceSubstitut.h"
+#include "foundation/calendar/Domaine.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Cours.h"
+
+#include <cstdint>
+#include <span>
+
+class TBaseXiBrv;
+
+class IServicesPlacement {
+public:
+    virtual ~IServicesPlacement() = default;
+
+    // The course service.
+    // Splits the course so that one course holds exactly ADomaine of its weeks; ANumeroCree the
+    // new course (0 when none was needed). A non-empty refusal leaves the base unchanged.
+    virtual TypeRefus Fractionner(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                  uint32_t& ANumeroCree) = 0;
+    virtual void VerrouillerCompactage(TBaseXiBrv* ABase) = 0;
+    // Releases the hold and recompacts the listed fathers when the count falls to 0.
+    virtual void DeverrouillerCompactage(TBaseXiBrv* ABase, std::span<const uint32_t> ACoursPeres) = 0;
+    virtual void DeverrouillerCompactageSansCours(TBaseXiBrv* ABase) = 0;
+    virtual TypeRefus DeposerCours(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                   TypeOptionsDeposeCours AOptions) = 0;
+    virtual void ModifierRaisonEchec(TBaseXiBrv* ABase, uint32_t ACours, TypeRaisonEchec ARaison) = 0;
+
+    // The low-level course service.
+    virtual void DoModifierCours(TBaseXiBrv* ABase, uint32_t ACours, TypeCours& AContenu) = 0;
+
+    // The substitute service.
+    virtual void MettreAJourAnnulationsPourFairePlace(TBaseXiBrv* ABase, const TypeDomaine& ADomaine) = 0;
+    virtual void SupprimerAmenagementsALaSemaine(TBaseXiBrv* ABase, uint32_t ACours, bool AConserverLesAnnulations,
+                                                 bool AConserverLesMemos, bool AConserverAnnulationsPourFairePlace,
+                                                 const TypeDomaine& ADomaineConcerne) = 0;
+    virtual void EnleverDomaineSubstitutMemeVerrouille(TBaseXiBrv* ABase, uint32_t ASubstitut,
+                                                       const TypeDomaine& ADomaine, uint32_t ADeposePar) = 0;
+    virtual void AnnulerCours(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                              TypeCauseAnnulationCours ACause, uint32_t ANumeroCause,
+                              TypeOptionsAnnulationCours AOptions) = 0;
+};
+
+// The services the placement uses; nil: the forwarder to the base's declared services.
+extern IServicesPlacement* G_ServicesPlacement;
+// G_ServicesPlacement, or the forwarder.
+IServicesPlacement& ServicesPlacement();
+
+// Forwards to the services of the base's list; raises when the base has none of the kind, and
+// for the course service's operations, which no declared interface carries yet.
+class TServicesPlacementParBase : public IServicesPlacement {
+public:
+    TypeRefus Fractionner(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                          uint32_t& ANumeroCree) override;
+    void VerrouillerCompactage(TBaseXiBrv* ABase) override;
+    void DeverrouillerCompactage(TBaseXiBrv* ABase, std::span<const uint32_t> ACoursPeres) override;
+    void DeverrouillerCompactageSansCours(TBaseXiBrv* ABase) override;
+    TypeRefus DeposerCours(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                           TypeOptionsDeposeCours AOptions) override;
+    void ModifierRaisonEchec(TBaseXiBrv* ABase, uint32_t ACours, TypeRaisonEchec ARaison) override;
+    void DoModifierCours(TBaseXiBrv* ABase, uint32_t ACours, TypeCours& AContenu) override;
+    void MettreAJourAnnulationsPourFairePlace(TBaseXiBrv* ABase, const TypeDomaine& ADomaine) override;
+    void SupprimerAmenagementsALaSemaine(TBaseXiBrv* ABase, uint32_t ACours, bool AConserverLesAnnulations,
+                                         bool AConserverLesMemos, bool AConserverAnnulationsPourFairePlace,
+                                         const TypeDomaine& ADomaineConcerne) override;
+    void EnleverDomaineSubstitutMemeVerrouille(TBaseXiBrv* ABase, uint32_t ASubstitut, const TypeDomaine& ADomaine,
+                                               uint32_t ADeposePar) override;
+    void AnnulerCours(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                      TypeCauseAnnulationCours ACause, uint32_t ANumeroCause,
+                      TypeOptionsAnnulationCours AOptions) override;
+};

@@ -1,0 +1,541 @@
+#include "engine/placement/PlacementCours.h"
+
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/xi/SetupBaseXi.h"
+#include "engine/constraints/Utilitaire_MAJRessource.h"
+#include "engine/occupation/WinTauxOccupation.h"
+#include "engine/tests/BaseMoteurEssai.h"
+#include "engine/tests/EcoleAleatoireEssai.h"
+#include "engine/tests/ServicesPlacementEssai.h"
+#include "engine/tests/TraceCalculEssai.h"
+#include "queries/occupation/RequetesCacheOccupation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+
+namespace {
+
+class PlacementCours : public BaseMoteurEssai {
+public:
+    TLX_ECOLE_ALEATOIRE_HELPERS
+
+protected:
+    void SetUp() override {
+        BaseMoteurEssai::SetUp();
+        QuinzainesImpairesPaires();
+        CreerCompteursVerrouillagesEssai(B);
+        CreerTableOccupations();
+        Matiere = UneMatiere();
+    }
+    void TearDown() override {
+        LibererTableOccupations();
+        BaseMoteurEssai::TearDown();
+    }
+
+    // Three periods of the year, so that weeks widen to a term rather than to the whole year.
+    void Trimestres() {
+        Periode(u"T1", 1, 14);
+        Periode(u"T2", 15, 28);
+        Periode(u"T3", 29, 52);
+    }
+    // A course of the length, placed at the place (or not placed: APoser) over every week.
+    uint32_t Cours(uint32_t ADuree, TypeEtatCours AEtat = APoser, uint32_t APlace = 50,
+                   TypeStatutCours AStatut = EnseignementNormal) {
+        const uint32_t c = UnCours(CoursSimple, 0, APlace, ADuree, Matiere);
+        ModifierCours(c, [&](TypeCours& r) {
+            r.Etat = AEtat;
+            r.StatutCours = AStatut;
+        });
+        return c;
+    }
+    TypeCours Lire(uint32_t ACours) const {
+        TypeCours c;
+        B->XiCours()->LireArticle(ACours, c);
+        return c;
+    }
+    // The placed places of the class in week w, as the occupation table holds them.
+    uint32_t DureePlacee(TypeGenreRessource AGenre, uint32_t AClasse, uint32_t ASemaine) {
+        const TypeOccupationRessource* r = TableOccupations()->Lire(AGenre, AClasse);
+        return r ? r->DureePlacee[ASemaine - 1] : 0;
+    }
+    // The same counted from the tables: placed normal courses that are no fathers, linked to it.
+    std::array<uint32_t, 52> Recompte(TypeGenreRessource AGenre, uint32_t ARessource) const {
+        std::array<uint32_t, 52> r{};
+        const TXiCours* table = B->XiCours();
+        for (uint32_t n = 1; n <= uint32_t(table->NombreArticles()); ++n) {
+            TypeCours c;
+            if (!table->TryLireArticle(n, c) || c.Parente == CoursPere || c.StatutCours != EnseignementNormal ||
+                (c.Etat != Pose && c.Etat != Impose))
+                continue;
+            bool lie = false;
+            for (uint32_t l : B->XiRelationCoursRessource()->NumerosRelationsDuCours(n)) {
+                TypeRelationCoursRessource rel;
+                B->XiRelationCoursRessource()->LireArticle(l, rel);
+                lie |= rel.GenreRessource == AGenre && rel.NumeroRessource == ARessource &&
+                       !(rel.DomaineRelation * CMasqueDomaine).EstVide();
+            }
+            if (!lie) continue;
+            for (uint32_t w = 1; w <= 52; ++w)
+                if (c.DomaineCours.Contient(w)) r[w - 1] += c.Duree;
+        }
+        return r;
+    }
+    // The occupation table's row brought up to date once, so that later changes are counted in it.
+    void Compter(TypeGenreRessource AGenre, uint32_t ARessource) {
+        AccederOccupation(AGenre, ARessource);
+        RetirerRessourceAMettreAJour(AGenre, ARessource, true);
+    }
+    std::array<uint32_t, 52> Ligne(TypeGenreRessource AGenre, uint32_t ARessource) const {
+        const TypeOccupationRessource* r = TableOccupations()->Lire(AGenre, ARessource);
+        return r ? r->DureePlacee : std::array<uint32_t, 52>{};
+    }
+    // A lunch break at places 4 and 5 of each day, so that the occupation cache holds entries.
+    void DemiPension() {
+        B->ParametresGrille()->SetDemiPensionActivations(true, false);
+        B->ParametresGrille()->SetDemiPensionDebutFin(4, 6);
+        B->RequetesCacheOccupation()->Initialiser(CDomainePlein);
+    }
+    // The cache against a rebuild over the same weeks (which it then is).
+    ::testing::AssertionResult CacheEgalReconstruction() {
+        TRequetesCacheOccupation* cache = B->RequetesCacheOccupation();
+        const auto avant = cache->Occupation();
+        cache->Initialiser(cache->DomaineAJour());
+        const auto& apres = cache->Occupation();
+        if (avant.size() != apres.size()) return ::testing::AssertionFailure() << "places";
+        for (size_t p = 0; p < avant.size(); ++p) {
+            // Entries left at zero count nothing: compare what is counted.
+            for (const auto& [cle, comptes] : avant[p]) {
+                const auto it = apres[p].find(cle);
+                const bool vide = std::all_of(comptes.begin(), comptes.end(), [](uint16_t v) { return v == 0; });
+                if (it == apres[p].end() ? !vide : it->second != comptes)
+                    return ::testing::AssertionFailure() << "place " << p;
+            }
+            for (const auto& [cle, comptes] : apres[p])
+                if (!avant[p].count(cle)) return ::testing::AssertionFailure() << "place " << p << " missing";
+        }
+        return ::testing::AssertionSuccess();
+    }
+    TypeResultatPlacement Placer(uint32_t ACours, uint32_t APlace, TypeOptionsPlacementCours AOptions = {},
+                                 const TypeDomaine& ADomaine = CDomainePlein, TypeGenrePeriode APeriode = SemaineAB) {
+        TypeResultatPlacement r;
+        PlacerCours(B, ACours, APlace, r, AOptions, CDomaineVide, 0, ADomaine, APeriode);
+        return r;
+    }
+    TypeRefus Deposer(uint32_t ACours) {
+        return DeposerCoursPlacement(B, ACours, CDomainePlein, false, false, false, false, CDomaineVide);
+    }
+
+    TServicesPlacementEssai Services;
+    uint32_t Matiere = 0;
+};
+
+TypeDomaine Bits(uint64_t ABits) {
+    return TypeDomaine::DepuisBits(ABits);
+}
+
+} // namespace
+
+TEST_F(PlacementCours, PlaceMoveAndUnplaceKeepRecordCountsAndCacheRight) {
+    DemiPension();
+    const uint32_t classe = UneClasse(), prof = Prof();
+    const uint32_t c = Cours(2);
+    Lien(c, Classe, classe);
+    Lien(c, Professeur, prof);
+    Compter(Classe, classe);
+    const auto avant = Ligne(Classe, classe);
+
+    // Weeks 53 to 55 from a client: kept off the course, the counts walk no row past 52.
+    const TypeDomaine client = Bits(CDomainePlein.Bits() | 0x00E0'0000'0000'0000ull);
+    TypeResultatPlacement r = Placer(c, 14, {}, client);
+    EXPECT_FALSE(r.EstUnRefus());
+    TypeCours lu = Lire(c);
+    EXPECT_EQ(lu.Etat, Pose);
+    EXPECT_EQ(lu.Place, 14u);
+    EXPECT_EQ(lu.Periode, SemaineAB);
+    EXPECT_EQ(lu.DomaineCours.Bits() & ~MasqueBitsDomaine, 0u);
+    EXPECT_EQ(lu.DomaineCours, lu.DomainePotentiel * B->ParametresAnnee()->DomainesFrequences()[H]);
+    EXPECT_EQ(Ligne(Classe, classe), Recompte(Classe, classe));
+    EXPECT_EQ(DureePlacee(Classe, classe, lu.DomaineCours.PremiereSemaine()), 2u);
+    EXPECT_TRUE(CacheEgalReconstruction());
+    EXPECT_EQ(Services.MaxVerrouillage, 1);
+    EXPECT_EQ(TServicesPlacementEssai::Compactage(B), 0);
+    ASSERT_EQ(Services.Amenagements.size(), 1u);
+    EXPECT_TRUE(Services.Amenagements[0].ConserverPourFairePlace);
+    EXPECT_FALSE(Services.Amenagements[0].ConserverMemos);
+    EXPECT_FALSE(Services.MisesAJourAnnulations.empty());
+
+    // A move writes the course unplaced first, keeping its memos and the cancellations made for
+    // room, then at its new place.
+    Services.Amenagements.clear();
+    r = Placer(c, 4);
+    EXPECT_FALSE(r.EstUnRefus());
+    EXPECT_EQ(Lire(c).Place, 4u);
+    ASSERT_EQ(Services.Amenagements.size(), 2u);
+    EXPECT_TRUE(Services.Amenagements[0].ConserverMemos);
+    EXPECT_TRUE(Services.Amenagements[0].ConserverPourFairePlace);
+    EXPECT_FALSE(Services.Amenagements[1].ConserverMemos);
+    EXPECT_EQ(Ligne(Classe, classe), Recompte(Classe, classe));
+    EXPECT_TRUE(CacheEgalReconstruction());
+    EXPECT_FALSE(B->RequetesCacheOccupation()->SemainesOccupees(4, {Classe, classe}, CDomainePlein).EstVide());
+
+    // Unplaced again: the counts are as they were.
+    EXPECT_TRUE(Deposer(c).Empty());
+    lu = Lire(c);
+    EXPECT_EQ(lu.Etat, APoser);
+    EXPECT_EQ(lu.Place, B->ParametresGrille()->PlacesParSemaine());
+    EXPECT_EQ(Ligne(Classe, classe), avant);
+    EXPECT_TRUE(CacheEgalReconstruction());
+    EXPECT_TRUE(B->RequetesCacheOccupation()->SemainesOccupees(4, {Classe, classe}, CDomainePlein).EstVide());
+}
+
+TEST_F(PlacementCours, UnplacedFortnightCourseTakesSemaineQ) {
+    struct Cas {
+        TypeGenrePeriode Placee, ApresDepose;
+        uint32_t Semaine; // a week of the course once placed
+    };
+    for (const Cas& cas : {Cas{SemaineA, SemaineQ, 1}, Cas{SemaineB, SemaineQ, 2}, Cas{SemaineAB, SemaineAB, 2}}) {
+        SCOPED_TRACE(int(cas.Placee));
+        const uint32_t c = Cours(1);
+        EXPECT_FALSE(Placer(c, 3, {}, CDomainePlein, cas.Placee).EstUnRefus());
+        TypeCours lu = Lire(c);
+        EXPECT_EQ(lu.Periode, cas.Placee);
+        EXPECT_TRUE(lu.DomaineCours.Contient(cas.Semaine));
+        EXPECT_TRUE(Deposer(c).Empty());
+        lu = Lire(c);
+        EXPECT_EQ(lu.Etat, APoser);
+        EXPECT_EQ(lu.Periode, cas.ApresDepose);
+    }
+}
+
+TEST_F(PlacementCours, PartialWeeksAreSplitFirstAndARefusedSplitChangesNothing) {
+    Trimestres();
+    const uint32_t classe = UneClasse();
+    const uint32_t c = Cours(1);
+    Lien(c, Classe, classe);
+    Compter(Classe, classe);
+    const TypeCours avant = Lire(c);
+
+    // Weeks 3 and 4 widen to the first term: a split the test services refuse.
+    const TypeResultatPlacement r = Placer(c, 7, {}, Semaines(3, 4));
+    EXPECT_EQ(Services.NombreFractionnements, 1);
+    EXPECT_EQ(r.Refus, TypeRefus{CODE_REFUS_NON_IMPLEMENTE});
+    EXPECT_TRUE(r.EstUnRefus());
+    const TypeCours apres = Lire(c);
+    EXPECT_EQ(apres.Etat, avant.Etat);
+    EXPECT_EQ(apres.Place, avant.Place);
+    EXPECT_EQ(apres.DomaineCours, avant.DomaineCours);
+    EXPECT_EQ(Services.NombreVerrouillages, 0);
+    EXPECT_TRUE(Services.Ecrits.empty());
+    EXPECT_EQ(Ligne(Classe, classe), Recompte(Classe, classe));
+    // The weeks worked on still get their cancellations brought up to date.
+    EXPECT_FALSE(Services.MisesAJourAnnulations.empty());
+}
+
+TEST_F(PlacementCours, FatherCarriesItsChildrenWrittenBeforeItWhenUnplaced) {
+    const uint32_t classe = UneClasse();
+    const uint32_t pere = UnCours(CoursPere, 0, 50, 3, Matiere);
+    ModifierCours(pere, [](TypeCours& r) { r.Etat = APoser; });
+    const uint32_t f1 = UnCours(CoursFils, pere, 0, 1, Matiere), f2 = UnCours(CoursFils, pere, 2, 1, Matiere);
+    Lien(f1, Classe, classe);
+    Lien(f2, Classe, classe);
+    Compter(Classe, classe);
+
+    EXPECT_FALSE(Placer(pere, 21).EstUnRefus());
+    EXPECT_EQ(Lire(pere).Etat, Pose);
+    for (uint32_t f : {f1, f2}) {
+        EXPECT_EQ(Lire(f).Etat, Pose);
+        TypePlaceEtDuree p;
+        B->XiCours()->GetPlaceEtDuree(f, p);
+        EXPECT_EQ(p.Place, 21 + Lire(f).Place);
+    }
+    EXPECT_EQ(Lire(f1).Place, 0u); // a child keeps its place in its father
+    EXPECT_EQ(Lire(f2).Place, 2u);
+    EXPECT_EQ(Ligne(Classe, classe), Recompte(Classe, classe));
+    EXPECT_EQ(DureePlacee(Classe, classe, 1), 2u);
+
+    Services.Ecrits.clear();
+    EXPECT_TRUE(Deposer(pere).Empty());
+    EXPECT_EQ(Services.Ecrits, (std::vector<uint32_t>{f1, f2, pere}));
+    for (uint32_t n : {pere, f1, f2}) EXPECT_EQ(Lire(n).Etat, APoser);
+    EXPECT_EQ(Ligne(Classe, classe), Recompte(Classe, classe));
+    EXPECT_EQ(DureePlacee(Classe, classe, 1), 0u);
+}
+
+TEST_F(PlacementCours, ChildPlacedAloneMovesInsideItsFather) {
+    const uint32_t prof = Prof();
+    const uint32_t pere = UnCours(CoursPere, 0, 10, 3, Matiere);
+    ModifierCours(pere, [](TypeCours& r) { r.Etat = Pose; });
+    const uint32_t fils = UnCours(CoursFils, pere, 0, 1, Matiere);
+    ModifierCours(fils, [](TypeCours& r) { r.Etat = Pose; });
+    Lien(fils, Professeur, prof);
+
+    TypeResultatPlacement r;
+    PoserCoursFils(B, fils, 2, r, {cAutoriserFairePlaceVerrouilles}, CDomaineVide, CDomainePlein, 0, SemaineAB);
+    EXPECT_FALSE(r.EstUnRefus());
+    EXPECT_EQ(Lire(fils).Place, 2u);
+    EXPECT_EQ(Lire(fils).Etat, Pose); // the father's effective state
+    EXPECT_EQ(Lire(pere).Place, 10u);
+}
+
+TEST_F(PlacementCours, RoomIsMadeByUnplacingOrCancelling) {
+    const uint32_t prof = Prof();
+    struct Cas {
+        const char* Nom;
+        TypeStatutCours StatutGenant;
+        bool Fils;              // the course in the way is a child: its father leaves
+        bool ConserverTout;     // cConserverTousAmenagements
+        TypeEtatCours EtatGenant;
+        bool Autoriser;         // cAutoriserFairePlaceVerrouilles
+        bool Place;             // the course ends placed
+        bool GenantDepose;      // the course in the way (or its father) ends unplaced
+        size_t Enlevements, Annulations;
+    };
+    const Cas cas[] = {
+        {"normal", EnseignementNormal, false, false, Pose, false, true, true, 0, 0},
+        {"child's father", EnseignementNormal, true, false, Pose, false, true, true, 0, 0},
+        {"locked, not allowed", EnseignementNormal, false, false, Impose, false, false, false, 0, 0},
+        {"locked, allowed", EnseignementNormal, false, false, Impose, true, true, true, 0, 0},
+        {"substitute loses the weeks", EnseignementRemplacement, false, false, Impose, true, true, true, 1, 0},
+        {"substitute kept, course cancelled", EnseignementRemplacement, false, true, Pose, false, true, false, 0, 1},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        Services.Enlevements.clear();
+        Services.Annulations.clear();
+        uint32_t genant, depose;
+        if (k.Fils) {
+            depose = UnCours(CoursPere, 0, 12, 2, Matiere);
+            ModifierCours(depose, [&](TypeCours& r) { r.Etat = k.EtatGenant; });
+            genant = UnCours(CoursFils, depose, 0, 1, Matiere);
+            ModifierCours(genant, [&](TypeCours& r) { r.Etat = k.EtatGenant; });
+        } else {
+            depose = genant = Cours(1, k.EtatGenant, 12, k.StatutGenant);
+        }
+        Lien(genant, Professeur, prof);
+        const uint32_t c = Cours(1);
+        Lien(c, Professeur, prof);
+
+        TypeOptionsPlacementCours options;
+        if (k.ConserverTout) options.Include(cConserverTousAmenagements);
+        if (k.Autoriser) options.Include(cAutoriserFairePlaceVerrouilles);
+        const TypeResultatPlacement r = Placer(c, 12, options);
+        EXPECT_EQ(Lire(c).Etat == Pose, k.Place);
+        EXPECT_EQ(r.CousinsGenants, std::vector<uint32_t>{genant});
+        const TypeCours g = Lire(depose);
+        EXPECT_EQ(g.Etat == APoser || g.DomaineCours.EstVide(), k.GenantDepose);
+        if (!k.Place) EXPECT_TRUE(r.ConditionsBloquantes.Contains(rasGenantsVerrouillesRouges));
+        if (k.GenantDepose && k.StatutGenant == EnseignementNormal)
+            EXPECT_EQ(g.Familles.Contains(7), k.Autoriser) << "marked as taken off unless extracting";
+        ASSERT_EQ(Services.Enlevements.size(), k.Enlevements);
+        if (k.Enlevements) EXPECT_EQ(Services.Enlevements[0].DeposePar, c);
+        ASSERT_EQ(Services.Annulations.size(), k.Annulations);
+        if (k.Annulations) {
+            EXPECT_EQ(Services.Annulations[0].Cours, c);
+            EXPECT_EQ(Services.Annulations[0].Cause, cacPourFairePlace);
+            EXPECT_EQ(Services.Annulations[0].NumeroCause, 0u);
+        }
+        // Clear the place for the next case.
+        for (uint32_t n : {c, depose}) ModifierCours(n, [](TypeCours& r) { r.Etat = APoser; r.Place = 50; });
+    }
+}
+
+TEST_F(PlacementCours, RefusedUnplacingOfACourseInTheWayGoesToTheResult) {
+    const uint32_t prof = Prof();
+    const uint32_t genant = Cours(1, Pose, 12);
+    Lien(genant, Professeur, prof);
+    const uint32_t c = Cours(1);
+    Lien(c, Professeur, prof);
+    Services.RefuserDepose.insert(genant);
+
+    const TypeResultatPlacement r = Placer(c, 12, {cAutoriserFairePlaceVerrouilles});
+    EXPECT_TRUE(r.Refus.Contains(CODE_REFUS_COURS_VERROUILLE));
+    EXPECT_EQ(Services.Deposes, std::vector<uint32_t>{genant});
+    EXPECT_EQ(Lire(genant).Etat, Pose);
+}
+
+TEST_F(PlacementCours, ExceptionReleasesTheCompactionLockAndPropagates) {
+    const uint32_t c = Cours(1, Pose, 3);
+    Services.LeverAuAppel = 2; // the second record written: the course at its new place
+    EXPECT_THROW(Placer(c, 8), Exception);
+    EXPECT_EQ(TServicesPlacementEssai::Compactage(B), 0);
+    EXPECT_EQ(Services.MaxVerrouillage, 1);
+    EXPECT_FALSE(Services.MisesAJourAnnulations.empty());
+}
+
+TEST_F(PlacementCours, TraceLineOfThePlacement) {
+    TTraceCalculEssai trace({tcPoserCoursCourant});
+    const uint32_t c = Cours(2);
+    Placer(c, 5);
+    const std::vector<std::string>& lignes = TTraceCalculEssai::Lignes();
+    ASSERT_FALSE(lignes.empty());
+    const std::string attendu = "<pose cours " + std::to_string(c) + " état Pose place 5 semaine SemaineAB durée 2 dom ";
+    EXPECT_EQ(lignes[0].rfind(attendu, 0), 0u) << lignes[0];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Seeded random runs on small schools: after each placement, move, unplacing or child placement,
+// the plain recounts below hold.
+
+namespace {
+
+class PlacementAleatoire : public PlacementCours, public ::testing::WithParamInterface<uint32_t> {
+protected:
+    int32_t Occurrences(TypeGenreRessource AGenre, uint32_t ANumero) const {
+        if (AGenre == Professeur) return std::max(1, B->XiProfesseur()->GetArticleExistant(ANumero)->Contenu().NombreDOccurences);
+        if (AGenre == Salle) return std::max(1, B->XiSalle()->GetArticleExistant(ANumero)->Contenu().NombreDOccurences);
+        return 1;
+    }
+    // Per resource linked to the course (or to its children), per place it spans and week it is
+    // placed in: the courses placed there that hold the same resource, each course once, the
+    // children of one father (laid out by their father) apart. Answers the first overload.
+    std::string Surcharge(uint32_t ACours) const {
+        const TXiCours* table = B->XiCours();
+        const auto liens = [&](uint32_t n) {
+            std::vector<TypeRelationCoursRessource> r;
+            for (uint32_t l : B->XiRelationCoursRessource()->NumerosRelationsDuCours(n)) {
+                TypeRelationCoursRessource rel;
+                B->XiRelationCoursRessource()->LireArticle(l, rel);
+                if (rel.GenreRessource != Groupe) r.push_back(rel);
+            }
+            return r;
+        };
+        const auto place = [&](uint32_t n, const TypeCours& c) {
+            if (c.Parente == CoursPere || c.Etat == EnEchec || c.Etat == APoser ||
+                (c.StatutCours != EnseignementNormal && c.StatutCours != EnseignementRemplacement))
+                return false;
+            if (c.Parente == CoursFils) {
+                const TypeCours& pere = table->GetArticleExistant(c.NumeroCoursPere)->Contenu();
+                if (pere.Etat != Pose && pere.Etat != Impose) return false;
+            }
+            (void)n;
+            return true;
+        };
+        std::vector<uint32_t> etudies = B->XiCours()->EstCoursPere(ACours)
+                                            ? const_cast<TXiCours*>(table)->NumerosCoursFils(ACours)
+                                            : std::vector<uint32_t>{ACours};
+        const uint32_t n = uint32_t(table->NombreArticles());
+        for (uint32_t e : etudies) {
+            const TypeCours ce = table->GetArticleExistant(e)->Contenu();
+            if (!place(e, ce)) continue;
+            TypePlaceEtDuree pe;
+            table->GetPlaceEtDuree(e, pe);
+            for (const TypeRelationCoursRessource& le : liens(e)) {
+                for (uint32_t w = 1; w <= 52; ++w) {
+                    if (!(ce.DomaineCours * le.DomaineRelation).Contient(w)) continue;
+                    for (uint32_t p = pe.Place; p < pe.Place + pe.Duree; ++p) {
+                        int32_t compte = 0;
+                        for (uint32_t autre = 1; autre <= n; ++autre) {
+                            TypeCours ca;
+                            if (!table->TryLireArticle(autre, ca) || !place(autre, ca) || !ca.DomaineCours.Contient(w))
+                                continue;
+                            if (autre != e && ca.Parente == CoursFils && ce.Parente == CoursFils &&
+                                ca.NumeroCoursPere == ce.NumeroCoursPere)
+                                continue;
+                            TypePlaceEtDuree pa;
+                            table->GetPlaceEtDuree(autre, pa);
+                            if (p < pa.Place || p >= pa.Place + pa.Duree) continue;
+                            for (const TypeRelationCoursRessource& la : liens(autre))
+                                if (la.GenreRessource == le.GenreRessource && la.NumeroRessource == le.NumeroRessource &&
+                                    la.DomaineRelation.Contient(w)) {
+                                    ++compte;
+                                    break;
+                                }
+                        }
+                        if (compte > Occurrences(le.GenreRessource, le.NumeroRessource))
+                            return "resource " + std::to_string(int(le.GenreRessource)) + "/" +
+                                   std::to_string(le.NumeroRessource) + " place " + std::to_string(p) + " week " +
+                                   std::to_string(w) + ": " + std::to_string(compte);
+                    }
+                }
+            }
+        }
+        return {};
+    }
+    std::vector<TypeCours> Cours() const {
+        std::vector<TypeCours> r;
+        for (uint32_t n = 1; n <= uint32_t(B->XiCours()->NombreArticles()); ++n) r.push_back(Lire(n));
+        return r;
+    }
+    static bool Egaux(const std::vector<TypeCours>& A, const std::vector<TypeCours>& B) {
+        if (A.size() != B.size()) return false;
+        for (size_t i = 0; i < A.size(); ++i)
+            if (!TXiCours_Base::ChampsModifies(A[i], B[i]).Empty() || A[i].Familles != B[i].Familles) return false;
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_P(PlacementAleatoire, StepsKeepOccupationsCountsAndCacheRightAndRollBack) {
+    std::mt19937 alea(GetParam());
+    TypeTailleEcoleAleatoire taille;
+    taille.EtatsVaries = true;
+    const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+    DemiPension();
+    for (uint32_t k : ecole.Classes) Compter(Classe, k);
+    for (uint32_t k : ecole.Parties) Compter(PartieDivision, k);
+    ASSERT_TRUE(CacheEgalReconstruction());
+    const uint32_t places = B->ParametresGrille()->PlacesParSemaine();
+
+    int32_t placesFaites = 0;
+    for (int32_t pas = 0; pas < 40; ++pas) {
+        const uint32_t c = ecole.Cours[alea() % ecole.Cours.size()];
+        const TypeCours lu = Lire(c);
+        const TypeOptionsPlacementCours options =
+            alea() % 2 ? TypeOptionsPlacementCours{cAutoriserFairePlaceVerrouilles} : TypeOptionsPlacementCours{};
+        const bool rollback = pas % 10 == 9;
+        const std::vector<TypeCours> avant = Cours();
+        const int32_t verrou = TServicesPlacementEssai::Compactage(B);
+        TypeTransactionBaseXi transaction;
+        std::unique_ptr<TInfosTransactionSupplementaire> cache;
+        if (rollback) {
+            TSetupBaseXi::DebuterTransactionTables(B, transaction);
+            cache = std::make_unique<TInfosRollbackCacheOccupation>(B->RequetesCacheOccupation());
+            Services.LeverAuAppel = Services.NombreEcritures + 1 + int32_t(alea() % 3);
+        }
+        TypeResultatPlacement r;
+        std::string operation;
+        try {
+            if (lu.Parente == CoursFils) {
+                operation = "child";
+                PoserCoursFils(B, c, alea() % 3, r, options, CDomaineVide, CDomainePlein, 0, SemaineAB);
+            } else if (alea() % 3 == 0) {
+                operation = "unplace";
+                r.Refus = DeposerCoursPlacement(B, c, CDomainePlein, false, false, false, false, CDomaineVide);
+            } else {
+                operation = "place";
+                const TypeGenrePeriode periode = TypeGenrePeriode(alea() % 3);
+                PlacerCours(B, c, alea() % places, r, options, CDomaineVide, 0, CDomainePlein, periode);
+            }
+        } catch (const Exception&) {
+            ASSERT_TRUE(rollback) << operation;
+        }
+        SCOPED_TRACE(operation + " " + std::to_string(c) + " step " + std::to_string(pas));
+        EXPECT_EQ(TServicesPlacementEssai::Compactage(B), verrou);
+        if (rollback) {
+            Services.LeverAuAppel = 0;
+            TSetupBaseXi::AnnulerTransactionTables(transaction);
+            cache->Rollback(false);
+            MajSuperpositionToutesRessources(); // what the caches do on a rollback
+            EXPECT_TRUE(Egaux(Cours(), avant));
+            for (uint32_t k : ecole.Classes) Compter(Classe, k);
+            for (uint32_t k : ecole.Parties) Compter(PartieDivision, k);
+        } else if (r.Refus.Empty() && operation != "unplace" && (Lire(c).Etat == Pose || Lire(c).Etat == Impose)) {
+            ++placesFaites;
+            EXPECT_EQ(Surcharge(c), "");
+        }
+        for (uint32_t k : ecole.Classes)
+            if (!RessourceAMettreAJour(Classe, k)) EXPECT_EQ(Ligne(Classe, k), Recompte(Classe, k)) << "class " << k;
+        for (uint32_t k : ecole.Parties)
+            if (!RessourceAMettreAJour(PartieDivision, k))
+                EXPECT_EQ(Ligne(PartieDivision, k), Recompte(PartieDivision, k)) << "part " << k;
+        EXPECT_TRUE(CacheEgalReconstruction());
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(placesFaites, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Graines, PlacementAleatoire, ::testing::Values(1u, 2u, 3u, 4u, 5u));

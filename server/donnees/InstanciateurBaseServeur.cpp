@@ -68,6 +68,18 @@ void DeclarerProxyNotification(TGestionnaireInvocateursMultiplesCS& AGestionnair
     AGestionnaire.AjouterProxy(proxy.get(), apiInvocateurDelencheProxy);
 }
 
+// Attached to the net base: the notification proxies send through it, and the base of tables
+// outlives it, so they are untied when it goes.
+class TProxiesNotificationsNetBase : public TObject {
+public:
+    explicit TProxiesNotificationsNetBase(TGestionnaireInvocateursMultiplesCS* AGestionnaire)
+        : FGestionnaire(AGestionnaire) {}
+    ~TProxiesNotificationsNetBase() override { FGestionnaire->ViderListeProxies(); }
+
+private:
+    TGestionnaireInvocateursMultiplesCS* FGestionnaire;
+};
+
 // The published base's notification proxies, anew: the list is emptied first.
 void DeclarerProxiesNotifications(TNetBase* ANetBase) {
     auto* gestionnaire =
@@ -77,6 +89,7 @@ void DeclarerProxiesNotifications(TNetBase* ANetBase) {
     gestionnaire->ViderListeProxies();
     ComPtr<IInvocateurService> invocateur(new TNetInvocateurNotifications(net, TypesClientNotificationsBasePubliee));
     DeclarerProxyNotification(*gestionnaire, INotifieurCSCache::Declaration(), invocateur.get());
+    ANetBase->AttacherObjet(std::make_unique<TProxiesNotificationsNetBase>(gestionnaire));
 }
 
 } // namespace

@@ -25,7 +25,6 @@
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/SetupBaseXi.h"
-#include "data/xi/TransactionBase.h"
 #include "engine/evaluation/WinEvaluation.h"
 #include "engine/foundations/BrvCachesCalcul.h"
 #include "engine/grid/ParametresEvaluation.h"
@@ -33,6 +32,7 @@
 #include "engine/tests/EcoleAleatoireEssai.h"
 #include "engine/tests/EcoleEssai.h"
 #include "engine/tests/ServicesPlacementEssai.h"
+#include "engine/tests/TransactionOuverteEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
@@ -53,50 +53,24 @@ namespace {
 constexpr uint32_t Jours = 6, PlacesParJour = 16, PlacesSemaine = Jours * PlacesParJour;
 constexpr int32_t NumeroBase = 5, CoursParRessource = 25;
 
-// One base transaction at a time over every table of the base, as the file layer opens them.
-class TTransactionBanc : public TObjetInterfacable, public virtual IBaseTrans, public virtual ITransactionNetBase {
-    TLX_CLASS(TTransactionBanc, TObjetInterfacable)
-    TLX_INTERFACES(IBaseTrans, ITransactionNetBase, ITransactionBase)
+// One base transaction at a time, opening a level on every table of the base as the file layer
+// does, committed or rolled back as a whole.
+class TTransactionBanc : public TTransactionOuverteEssai {
 public:
-    explicit TTransactionBanc(TBaseXi* ABase) : TObjetInterfacable(false), FBase(ABase) {
-        TSetupBaseXi::SetGestionnaireTransactions(FBase, this);
-    }
-    ~TTransactionBanc() override { TSetupBaseXi::SetGestionnaireTransactions(FBase, nullptr); }
+    explicit TTransactionBanc(TBaseXi* ABase) : TTransactionOuverteEssai(ABase), FBaseTables(ABase) {}
+    using TTransactionOuverteEssai::CreerTransaction;
 
     void CreerTransaction(bool, ComPtr<ITransactionBase>& ATransaction) override {
-        TSetupBaseXi::DebuterTransactionTables(FBase, FTables);
-        FOuverte = true;
+        TSetupBaseXi::DebuterTransactionTables(FBaseTables, FTables);
         ATransaction = this;
     }
-    void GetTransactionCourante(ComPtr<ITransactionNetBase>& ATransaction) override {
-        ATransaction = FOuverte ? this : nullptr;
-    }
-    void SetTransactionCourante(ITransactionBase*) override {}
-    bool EstEnSimulation() override { return false; }
-    TGestionnaireInvocateursMultiples* GetGestionnaireInvocateurs() override { return nullptr; }
-
-    int32_t GetNiveau() override { return 0; }
-    void Annuler() override {
-        TSetupBaseXi::AnnulerTransactionTables(FTables);
-        FOuverte = false;
-    }
-    void Valider() override {
-        TSetupBaseXi::ValiderTransactionTables(FTables);
-        FOuverte = false;
-    }
-    void CreerTransaction(ComPtr<ITransactionBase>& ATransaction) override { ATransaction = this; }
-    void AjouterInfosSupplementaires(std::span<TInfosTransactionSupplementaire* const>) override {}
-    TInfosTransactionSupplementaire* GetInfosSupplementaire(StringView) override { return nullptr; }
-    void GetParent(ComPtr<ITransactionBase>& AParent) override { AParent = nullptr; }
-    bool EstSimulation() override { return false; }
-    void AjouterCommandes(std::span<const TypeCommandeSerialisee>) override {}
+    void Annuler() override { TSetupBaseXi::AnnulerTransactionTables(FTables); }
+    void Valider() override { TSetupBaseXi::ValiderTransactionTables(FTables); }
 
 private:
-    TBaseXi* FBase;
+    TBaseXi* FBaseTables;
     TypeTransactionBaseXi FTables;
-    bool FOuverte = false;
 };
-TLX_CLASS_IMPL(TTransactionBanc)
 
 class TEcolePlacement : public EcoleEssai {
 public:

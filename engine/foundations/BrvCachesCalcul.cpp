@@ -163,11 +163,14 @@ void TBrvCachesCalcul::SurEvenementTransaction(ITransactionBase* ATrans, TypeEve
     if (AEvenement == evtTransactionRollback && FRoleServeur) InvaliderCaches(ATrans && ATrans->EstSimulation());
 }
 
+// The inactive role leaves the base alone here too: its evaluation parameters would replace the
+// engine-wide ones of the base in service.
 void TBrvCachesCalcul::ApresChamboulementBase() {
-    InvaliderCaches(false);
+    if (FRoleServeur) InvaliderCaches(false);
 }
 
 void TBrvCachesCalcul::ApresModificationPeriodes() {
+    if (!FRoleServeur) return;
     Etape(u"CalculerParametresEvaluation");
     CalculerParametresEvaluation(*FBase);
 }

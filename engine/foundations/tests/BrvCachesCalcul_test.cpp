@@ -246,9 +246,15 @@ TEST_F(CachesCalculEssai, ChangementsDeCoursEtDeLiensQuiDeplacentLesOccupations)
 }
 
 // The services tell the base's caches through the base's multicast notifier; the caches hear it
-// from Abonner until Desabonner, in the inactive role too.
+// from Abonner until Desabonner, and ignore it in the inactive role.
 TEST_F(CachesCalculEssai, LesNotificationsDuClientServeurAtteignentLesCaches) {
     Ouvrir(false);
+    NotifierApresChamboulementBase(B);
+    GetNotifieurCSCache(B)->ApresModificationPeriodes();
+    EXPECT_TRUE(g_Etapes.empty());
+    Caches->Desabonner();
+
+    Ouvrir(true);
     g_Etapes.clear();
     NotifierApresChamboulementBase(B);
     EXPECT_EQ(g_Etapes, EtapesInvalidation);
@@ -257,7 +263,7 @@ TEST_F(CachesCalculEssai, LesNotificationsDuClientServeurAtteignentLesCaches) {
     EXPECT_EQ(g_Etapes, std::vector<String>{u"CalculerParametresEvaluation"});
 
     // A second Abonner does not subscribe twice.
-    Caches->Abonner(Net.get(), false);
+    Caches->Abonner(Net.get(), true);
     g_Etapes.clear();
     NotifierApresChamboulementBase(B);
     EXPECT_EQ(g_Etapes, EtapesInvalidation);

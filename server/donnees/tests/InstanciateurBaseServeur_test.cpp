@@ -180,8 +180,9 @@ public:
     std::vector<TypeCommandeSerialisee> Commandes;
 };
 
-// A cache notification fired on the server tells the base's calculation caches and, for the
-// published base only, goes to the clients through its notification proxy.
+// A cache notification fired on the server tells the published base's calculation caches and
+// goes to the clients through its notification proxy; another base's caches, inactive, and its
+// clients hear nothing.
 TEST_F(InstanciateurBaseServeur, LesNotificationsDeCacheVontAuxCachesEtAuxClients) {
     g_EtapesCaches.clear();
     SetObservateurCachesCalcul([](const char16_t* AEtape) { g_EtapesCaches.emplace_back(AEtape); });
@@ -202,8 +203,12 @@ TEST_F(InstanciateurBaseServeur, LesNotificationsDeCacheVontAuxCachesEtAuxClient
         notifiant.Commandes.clear();
         g_EtapesCaches.clear();
         NotifierApresChamboulementBase(net->BaseXi());
-        EXPECT_FALSE(g_EtapesCaches.empty());
-        EXPECT_EQ(g_EtapesCaches.front(), u"ViderCacheOccupation");
+        if (c.Numero == 0) {
+            ASSERT_FALSE(g_EtapesCaches.empty());
+            EXPECT_EQ(g_EtapesCaches.front(), u"ViderCacheOccupation");
+        } else {
+            EXPECT_TRUE(g_EtapesCaches.empty());
+        }
         ASSERT_EQ(notifiant.Commandes.size(), c.Commandes);
         if (c.Commandes) EXPECT_TRUE(notifiant.Commandes[0].Actions.Contains(ACS_DiffusionClient));
         dynamic_cast<TNetBaseTrans*>(net)->SetNotifiant(nullptr);

@@ -16,7 +16,8 @@
 //   octets_par_cours, what the caches and per-base tables hold at the end of the pass, per course
 //   of the school (glibc's count of bytes in use, before the caches were built and after the pass);
 // - Modele/<courses>: the same courses in the same order placed by a greedy model on plain bitsets
-//   per resource and week at their first start place free for all their resources and weeks;
+//   per resource and week at their first start place free for all their resources and all their
+//   potential weeks;
 // - Ratios: flat, the median at 10,000 over the median at 100 (goal 1.5x); modele_<n>, the engine's
 //   median over the model's at n courses (reported; goal 200x, the engine values every place);
 //   octets_par_cours at 1,000 and 10,000 (goal 2 KiB) and their growth (goal 1.2x).

@@ -66,7 +66,7 @@ TBrvCachesCalcul* TBrvCachesCalcul::Creer(TBaseXiBrv* ABase) {
     return caches;
 }
 
-TBrvCachesCalcul::TBrvCachesCalcul(TBaseXiBrv* ABase) : FBase(ABase) {}
+TBrvCachesCalcul::TBrvCachesCalcul(TBaseXiBrv* ABase) : TObjetInterfacable(false), FBase(ABase) {}
 
 TBrvCachesCalcul::~TBrvCachesCalcul() {
     Desabonner();
@@ -86,6 +86,10 @@ void TBrvCachesCalcul::Abonner(TNetBase* ANetBase, bool AAvecTables) {
         FEvenements->Creer<TEvenementTransaction>().Ajouter(Methode<&TBrvCachesCalcul::SurEvenementTransaction>(this));
         FTransactionsAbonnees = true;
     }
+    if (!FNotificationsAbonnees) {
+        AbonnerNotifieurCSCache(FBase, this, true);
+        FNotificationsAbonnees = true;
+    }
     if (AAvecTables) AbonnerTables(true);
 }
 
@@ -93,6 +97,8 @@ void TBrvCachesCalcul::Desabonner() {
     if (FEvenements && FTransactionsAbonnees)
         FEvenements->Creer<TEvenementTransaction>().Enlever(Methode<&TBrvCachesCalcul::SurEvenementTransaction>(this));
     FTransactionsAbonnees = false;
+    if (FNotificationsAbonnees) AbonnerNotifieurCSCache(FBase, this, false);
+    FNotificationsAbonnees = false;
     // The publications go too: the base may outlive this object while its companions are freed.
     AbonnerTables(false);
 }
@@ -158,11 +164,14 @@ void TBrvCachesCalcul::SurEvenementTransaction(ITransactionBase* ATrans, TypeEve
     if (AEvenement == evtTransactionRollback && FRoleServeur) InvaliderCaches(ATrans && ATrans->EstSimulation());
 }
 
+// The inactive role leaves the base alone here too: its evaluation parameters would replace the
+// engine-wide ones of the base in service.
 void TBrvCachesCalcul::ApresChamboulementBase() {
-    InvaliderCaches(false);
+    if (FRoleServeur) InvaliderCaches(false);
 }
 
 void TBrvCachesCalcul::ApresModificationPeriodes() {
+    if (!FRoleServeur) return;
     Etape(u"CalculerParametresEvaluation");
     CalculerParametresEvaluation(*FBase);
 }

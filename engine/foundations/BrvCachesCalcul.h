@@ -9,7 +9,9 @@
 //
 // One per loaded base, a companion owned by the base. The server's base instantiator creates
 // it after the base, subscribes SurEvenementNetBase to the net base's events and calls Abonner
-// (with the table subscriptions in the server role only).
+// (with the table subscriptions in the server role only). It also listens to the base's
+// multicast INotifieurCSCache (declarations/NotifieurCSCache.h), which the services fire after
+// a new school year or a change of periods and frequencies.
 //
 //   build (CreerObjetsCalcul)                 free (LibererObjetsCalcul)
 //   1 grid sizes                              1 violation manager          (slot)
@@ -27,7 +29,8 @@
 
 #include "data/xi/TransactionBase.h"
 #include "data/persistence/NetBase.h"
-#include "foundation/rtl/Object.h"
+#include "declarations/NotifieurCSCache.h"
+#include "foundation/objects/ObjetInterfacable.h"
 #include "storage/NetBaseTrans.h"
 
 #include <memory>
@@ -43,33 +46,26 @@ class TXi;
 extern std::unique_ptr<TDiagnostics> G_DiagnosticsCours;
 extern std::unique_ptr<TDiagnostics> G_DiagnosticsInterdictions;
 
-// What the client-server layer tells the caches of a base.
-struct INotifieurCSCache {
-    virtual void ApresChamboulementBase() = 0;
-    virtual void ApresModificationPeriodes() = 0;
-
-protected:
-    ~INotifieurCSCache() = default;
-};
-
 // Told each step the caches take, by name, in order (nil: none). For diagnosis and tests.
 using TypeObservateurCachesCalcul = void (*)(const char16_t* AEtape);
 void SetObservateurCachesCalcul(TypeObservateurCachesCalcul AObservateur);
 
-class TBrvCachesCalcul : public TObject, public INotifieurCSCache {
-    TLX_CLASS(TBrvCachesCalcul, TObject)
+// Not reference counted: the base owns it.
+class TBrvCachesCalcul : public TObjetInterfacable, public virtual INotifieurCSCache {
+    TLX_CLASS(TBrvCachesCalcul, TObjetInterfacable)
+    TLX_INTERFACES(INotifieurCSCache)
 public:
     // Owned by the base, kept under its class.
     static TBrvCachesCalcul* Creer(TBaseXiBrv* ABase);
     ~TBrvCachesCalcul() override;
 
     // Subscribes SurEvenementNetBase to the net base's events (once), SurEvenementTransaction
-    // to its transactions and, with AAvecTables (the server role), the course and course-resource
+    // to its transactions, the object to the base's cache notifications and, with AAvecTables (the server role), the course and course-resource
     // link publications. Without AAvecTables the base is in the inactive role: its events are
     // ignored.
     void Abonner(TNetBase* ANetBase, bool AAvecTables);
-    // Removes the transaction and table subscriptions; the net base's events stay until
-    // destruction.
+    // Removes the transaction, notification and table subscriptions; the net base's events stay
+    // until destruction.
     void Desabonner();
 
     void SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBase AEvenement);
@@ -97,6 +93,7 @@ private:
     TGestionnaireInvocateursMultiples* FEvenements = nullptr;
     TNetBase* FNetBase = nullptr;
     bool FTransactionsAbonnees = false;
+    bool FNotificationsAbonnees = false;
     bool FRoleServeur = false;
     bool FTablesAbonnees = false;
     const TXi* FTableCours = nullptr;

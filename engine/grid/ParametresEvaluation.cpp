@@ -88,6 +88,12 @@ void TXiQuinzainesSansJumelles::Ajouter(uint32_t ANumeroCalendrier, const TypeDo
         FArticles.insert(it, TypeQuinzainesSansJumelles{ANumeroCalendrier, ADomaine});
 }
 
+void ReinitialiserParametresEvaluation() {
+    G_DomaineSemainesRepresentatives.Vider();
+    g_semainesJumelles.fill(0);
+    g_quinzainesSansJumelles.Vider();
+}
+
 void CalculerParametresEvaluation() {
     if (TBaseXiBrv* base = BaseXiMoteur()) CalculerParametresEvaluation(*base);
 }

@@ -45,6 +45,8 @@ private:
     std::vector<TypeQuinzainesSansJumelles> FArticles;
 };
 
+// No representative week, no twin, no fortnight without twins: the state at start-up.
+void ReinitialiserParametresEvaluation();
 // Computes the representative weeks, the twins and the fortnights without twins of the loaded
 // base, then refills the base's occupation cache for the representative weeks.
 void CalculerParametresEvaluation();

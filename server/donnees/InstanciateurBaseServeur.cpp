@@ -2,6 +2,7 @@
 
 #include "engine/foundations/BrvCachesCalcul.h"
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
+#include "declarations/NotifieurCSCache.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/application/GestionDernieresBasesOuvertes.h"
@@ -18,6 +19,7 @@
 #include "transport/base/GestionDonneesAnnexesBaseXi.h"
 #include "transport/invocation/InvocateursMultiplesCS.h"
 #include "transport/invocation/ListeProxiesServices.h"
+#include "transport/invocation/NotificationsReseau.h"
 #include "transport/Serveur.h"
 
 #include <algorithm>
@@ -51,6 +53,44 @@ const bool g_gestionProxiesBasePubliee = [] {
         true);
     return true;
 }();
+
+// The clients told of the published base's notifications: the client types 0x2 and 0x8.
+constexpr int32_t TypesClientNotificationsBasePubliee = 10;
+
+// A notification proxy: subscribed to the base's invoker of the interface, it carries each
+// firing on the server to the clients through AInvocateur.
+void DeclarerProxyNotification(TGestionnaireInvocateursMultiplesCS& AGestionnaire, const TDeclarationService& AInterface,
+                               IInvocateurService* AInvocateur) {
+    ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(AInterface));
+    ComPtr<IProxyServiceInvocable> proxy(
+        new TProxyGeneriqueServiceInvocable(info.get(), true, TypesClientNotificationsBasePubliee));
+    proxy->SetInvocateur(AInvocateur);
+    AGestionnaire.AjouterProxy(proxy.get(), apiInvocateurDelencheProxy);
+}
+
+// Attached to the net base: the notification proxies send through it, and the base of tables
+// outlives it, so they are untied when it goes.
+class TProxiesNotificationsNetBase : public TObject {
+public:
+    explicit TProxiesNotificationsNetBase(TGestionnaireInvocateursMultiplesCS* AGestionnaire)
+        : FGestionnaire(AGestionnaire) {}
+    ~TProxiesNotificationsNetBase() override { FGestionnaire->ViderListeProxies(); }
+
+private:
+    TGestionnaireInvocateursMultiplesCS* FGestionnaire;
+};
+
+// The published base's notification proxies, anew: the list is emptied first.
+void DeclarerProxiesNotifications(TNetBase* ANetBase) {
+    auto* gestionnaire =
+        dynamic_cast<TGestionnaireInvocateursMultiplesCS*>(ANetBase->BaseXi()->GestionnaireInvocateursMultiplesCS());
+    auto* net = dynamic_cast<TNetBaseTrans*>(ANetBase);
+    if (!gestionnaire || !net) return;
+    gestionnaire->ViderListeProxies();
+    ComPtr<IInvocateurService> invocateur(new TNetInvocateurNotifications(net, TypesClientNotificationsBasePubliee));
+    DeclarerProxyNotification(*gestionnaire, INotifieurCSCache::Declaration(), invocateur.get());
+    ANetBase->AttacherObjet(std::make_unique<TProxiesNotificationsNetBase>(gestionnaire));
+}
 
 } // namespace
 
@@ -142,6 +182,7 @@ void TInstanciateurBaseServeur::InstallerBase(TNetBase* ANetBase) {
     TRegistreServicesBase::CreerServices(liste->Liste.get(), ANetBase, ANetBase->BaseXi(), ANetBase->NumeroBase() == 0);
     ANetBase->SetListeServicesPropre(liste->Liste.get());
     ANetBase->AttacherObjet(std::move(liste));
+    if (ANetBase->NumeroBase() == 0) DeclarerProxiesNotifications(ANetBase);
     if (IGestionSqueletteNetBase* squelette = GestionSqueletteDe(ANetBase)) squelette->ActualiserSquelette();
 }
 

@@ -6,7 +6,9 @@
 // other), and, for the published base (number 0), its automatic tasks and the notifier of the
 // recently opened bases. Once a base is read, it gets its list of service proxies: every service
 // declared in the registry of the services of a loaded base, in the registry's order; the
-// published base's list ends with its annex-data handler and IServiceGestionProxies.
+// published base's list ends with its annex-data handler and IServiceGestionProxies, and its
+// client-server manager gets the notification proxies (INotifieurCSCache) that carry each firing
+// on the server to the clients of types 0x2 and 0x8.
 //
 // The registry (TRegistreServicesBase) is the one ordered list of the services of a base: each
 // service unit declares, from a static initialiser, its service with its place in the family's
@@ -73,7 +75,7 @@ public:
     void CreerBase(const String& ANomServeur, std::unique_ptr<TBaseXi>& ABaseXi,
                    std::unique_ptr<TNetBase>& ANetBase) override;
 
-    // Once read: its list of service proxies.
+    // Once read: its list of service proxies; the published base's notification proxies.
     void InstallerBase(TNetBase* ANetBase);
 
     // The product's file object and formatters; one opening mode: 3 for the published base,

@@ -3,6 +3,7 @@
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
 #include "data/persistence/Rapport.h"
+#include "engine/foundations/InitialisationMoteur.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
@@ -97,6 +98,8 @@ void CreerListeNetBasesServeur() {
         TSingletonDictionnaireExtensions::AjouterExtension(IVersionApplication::IID, version.get());
     }
     if (ExtensionDe<IListeNetBases>()) return;
+    // The engine's process-wide state is ready before any base is made.
+    InitialiserMoteur();
     g_instanciateurBasesServeur = std::make_unique<TInstanciateurBaseServeur>(
         InvocateursApplication(), ExtensionDe<IControleurEtatApplication>().get(), nullptr);
     g_listeNetBasesServeur = ComPtr<IListeNetBases>(new TListeNetBases(g_instanciateurBasesServeur.get()));
@@ -110,6 +113,7 @@ void RetirerListeNetBasesServeur() {
     TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
     g_listeNetBasesServeur = nullptr;
     g_instanciateurBasesServeur.reset();
+    FinaliserMoteur();
 }
 
 bool OuvrirBaseServeur(const String& ANomFichier) {

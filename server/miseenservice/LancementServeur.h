@@ -20,7 +20,8 @@ inline constexpr const char16_t* cNomBaseInitiale = u"BaseServeur.tlx";
 // The application's event registry; null without an application object.
 TGestionnaireInvocateursMultiples* InvocateursApplication();
 
-// Registers the list of open bases over the server's school bases, unless one is registered.
+// Registers the list of open bases over the server's school bases, unless one is registered;
+// the engine's start-up comes first (and its finalisation after the list is freed).
 void CreerListeNetBasesServeur();
 void RetirerListeNetBasesServeur();
 

@@ -3,6 +3,7 @@
 
 #include "engine/foundations/BrvCachesCalcul.h"
 
+#include "declarations/NotifieurCSCache.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/Publisher.h"
 #include "engine/constraints/JeuContraintesCours.h"
@@ -242,6 +243,38 @@ TEST_F(CachesCalculEssai, ChangementsDeCoursEtDeLiensQuiDeplacentLesOccupations)
     // Unsubscribed, nothing more.
     Caches->Desabonner();
     EXPECT_EQ(modifierCours(cours, [](TypeCours& c) { c.Duree = 5; }), P(false, false));
+}
+
+// The services tell the base's caches through the base's multicast notifier; the caches hear it
+// from Abonner until Desabonner, and ignore it in the inactive role.
+TEST_F(CachesCalculEssai, LesNotificationsDuClientServeurAtteignentLesCaches) {
+    Ouvrir(false);
+    NotifierApresChamboulementBase(B);
+    GetNotifieurCSCache(B)->ApresModificationPeriodes();
+    EXPECT_TRUE(g_Etapes.empty());
+    Caches->Desabonner();
+
+    Ouvrir(true);
+    g_Etapes.clear();
+    NotifierApresChamboulementBase(B);
+    EXPECT_EQ(g_Etapes, EtapesInvalidation);
+    g_Etapes.clear();
+    GetNotifieurCSCache(B)->ApresModificationPeriodes();
+    EXPECT_EQ(g_Etapes, std::vector<String>{u"CalculerParametresEvaluation"});
+
+    // A second Abonner does not subscribe twice.
+    Caches->Abonner(Net.get(), true);
+    g_Etapes.clear();
+    NotifierApresChamboulementBase(B);
+    EXPECT_EQ(g_Etapes, EtapesInvalidation);
+
+    Caches->Desabonner();
+    g_Etapes.clear();
+    NotifierApresChamboulementBase(B);
+    GetNotifieurCSCache(B)->ApresModificationPeriodes();
+    EXPECT_TRUE(g_Etapes.empty());
+    // A base without manager is told nothing, and raises nothing.
+    NotifierApresChamboulementBase(nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The wiring of a loaded base: what the published base and another base get, and the services
 // of the registry created on a base's list once it is read, in their order.
 
+#include "declarations/NotifieurCSCache.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/foundations/BrvCachesCalcul.h"
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
@@ -16,6 +17,7 @@
 #include "storage/CompactageNetBase.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "transport/base/GestionDonneesAnnexesBaseXi.h"
+#include "transport/invocation/InvocateursMultiplesCS.h"
 #include "transport/invocation/ListeProxiesServices.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +165,54 @@ TEST_F(InstanciateurBaseServeur, LesCachesDeCalculSuiventLaBasePubliee) {
     publiee->Fermer(false);
     EXPECT_EQ(g_EtapesCaches.back(), u"LibererPoidsCours");
     EXPECT_FALSE(G_JeuDeContraintesCours || G_JeuDeContraintesSubstituts || G_DiagnosticsCours);
+    SetObservateurCachesCalcul(nullptr);
+}
+
+// Keeps the commands a committed transaction hands to the clients.
+class TNotifiantEssai : public TObjetInterfacable, public virtual INotifiantCommandes {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(INotifiantCommandes)
+public:
+    TNotifiantEssai() : TObjetInterfacable(false) {}
+    void NotifierCommandes(std::span<const TypeCommandeSerialisee> ACommandes) override {
+        Commandes.insert(Commandes.end(), ACommandes.begin(), ACommandes.end());
+    }
+    std::vector<TypeCommandeSerialisee> Commandes;
+};
+
+// A cache notification fired on the server tells the published base's calculation caches and
+// goes to the clients through its notification proxy; another base's caches, inactive, and its
+// clients hear nothing.
+TEST_F(InstanciateurBaseServeur, LesNotificationsDeCacheVontAuxCachesEtAuxClients) {
+    g_EtapesCaches.clear();
+    SetObservateurCachesCalcul([](const char16_t* AEtape) { g_EtapesCaches.emplace_back(AEtape); });
+    TNotifiantEssai notifiant;
+    struct TCas {
+        int32_t Numero;
+        size_t Commandes;
+    };
+    for (const TCas& c : {TCas{0, 1}, TCas{1, 0}}) {
+        SCOPED_TRACE(c.Numero);
+        TNetBase* net = Ouvrir(c.Numero);
+        auto* cs = dynamic_cast<TGestionnaireInvocateursMultiplesCS*>(net->BaseXi()->GestionnaireInvocateursMultiplesCS());
+        ASSERT_TRUE(cs);
+        // Clients of types 0x2 and 0x8 fetch the proxy, those of the other types do not.
+        for (int32_t types : {2, 8, 5})
+            EXPECT_EQ(cs->TableauProxies(types).size(), types == 5 ? 0u : c.Commandes);
+        dynamic_cast<TNetBaseTrans*>(net)->SetNotifiant(&notifiant);
+        notifiant.Commandes.clear();
+        g_EtapesCaches.clear();
+        NotifierApresChamboulementBase(net->BaseXi());
+        if (c.Numero == 0) {
+            ASSERT_FALSE(g_EtapesCaches.empty());
+            EXPECT_EQ(g_EtapesCaches.front(), u"ViderCacheOccupation");
+        } else {
+            EXPECT_TRUE(g_EtapesCaches.empty());
+        }
+        ASSERT_EQ(notifiant.Commandes.size(), c.Commandes);
+        if (c.Commandes) EXPECT_TRUE(notifiant.Commandes[0].Actions.Contains(ACS_DiffusionClient));
+        dynamic_cast<TNetBaseTrans*>(net)->SetNotifiant(nullptr);
+    }
     SetObservateurCachesCalcul(nullptr);
 }
 

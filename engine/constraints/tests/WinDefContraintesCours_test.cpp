@@ -154,10 +154,39 @@ TEST_F(CatalogueContraintes, TheBuilderMakesTheClassesTheEngineHasInCatalogueOrd
         EXPECT_EQ(jeu->DiagnosticsAEliminer(),
                   TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(substituts));
 
-        // The classes the engine has so far (the full counts are the stand-in set's above).
-        std::vector<size_t> comptes;
+        // The classes the engine has so far, with the sets that keep them (the full counts are
+        // the stand-in set's above); the counts per level follow from the table.
+        struct Construite {
+            const char* Classe;
+            int32_t Niveau;
+            bool Ordinaire, Substituts;
+        };
+        const Construite construites[] = {
+            {"TContrainteInitialisationInfosDJ", 0, true, true},
+            {"TContrainteInitialisationInfosDP", 0, true, true},
+            {"TContraintePeriodesClotureesCours", 1, true, true},
+            {"TContrainteIndisponibilitesEtVoeuxCours", 1, true, true},
+            {"TContrainteJoursFeries", 1, false, true},
+            {"TContrainteIndisponibilitesEtVoeuxRessource", 2, true, true},
+            {"TContrainteAbsenceRessource", 2, false, true},
+            {"TContrainteChangementSemaineGAEV", 2, false, true},
+            {"TContrainteConseilDeClasse", 2, false, true},
+            {"TContrainteNonSimultaneiteRessource", 3, true, true},
+            {"TContrainteNonSimultaneiteGroupeDeSalles", 3, true, true},
+            {"TContrainteNonSimultaneiteGroupeDeSalles", 4, true, true},
+            {"TContrainteRegroupementCoursDePartie", 2, true, false},
+            {"TContrainteRepartitionSemaine", 2, true, false},
+            {"TContraintePrioriteRemplacementProf", 2, false, true},
+            {"TContrainteRepartitionQuinzaineMemeMatiere", 3, true, false},
+            {"TContrainteJoursEcourtesGarantis", 3, true, true},
+            {"TContrainteSite", 3, true, true},
+            {"TContrainteRemplacementDansTrou", 3, false, true},
+        };
+        std::vector<size_t> attendus(5), comptes;
+        for (const Construite& k : construites)
+            if (substituts ? k.Substituts : k.Ordinaire) ++attendus[size_t(k.Niveau)];
         for (int32_t n = 0; n < 5; ++n) comptes.push_back(jeu->ContraintesDeNiveau(n).size());
-        EXPECT_EQ(comptes, substituts ? (std::vector<size_t>{2, 3, 4, 2, 1}) : (std::vector<size_t>{2, 2, 1, 2, 1}));
+        EXPECT_EQ(comptes, attendus);
 
         // The stand-in set tells which entries the set keeps; the builder makes those whose
         // class exists.

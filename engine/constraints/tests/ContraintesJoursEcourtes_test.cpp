@@ -1,0 +1,105 @@
+// The guaranteed shortened days through the ordinary set, on the fixture's week of five days of
+// ten places: days that must start late or end early, the days the cousins already spend, the
+// deltas the relaxed grid reads.
+
+#include "engine/constraints/ContraintesJoursEcourtes.h"
+
+#include "engine/tests/FamillesContraintesEssai.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ListePlaces = std::vector<uint32_t>;
+
+class JoursEcourtes : public FamillesContraintesEssai {
+protected:
+    // A teacher or a class with the guarantees: days starting late after ATot places, days
+    // ending early ATard places before the end.
+    uint32_t Ressource(TypeGenreRessource AGenre, uint32_t AJoursTot, uint32_t ATot, uint32_t AJoursTard,
+                       uint32_t ATard) {
+        auto regler = [&](auto& c) {
+            c.JoursEcourtesAuPlusTotGarantis = AJoursTot;
+            c.NombreHeuresEcourteesAuPlusTot = ATot;
+            c.JoursEcourtesAuPlusTardGarantis = AJoursTard;
+            c.NombreHeuresEcourteesAuPlusTard = ATard;
+        };
+        return AGenre == Professeur ? ProfContraint(regler) : ClasseContrainte(regler);
+    }
+    const TContrainteJoursEcourtesGarantis& Contrainte() const {
+        return *G_JeuDeContraintesCours->GetContrainte<TContrainteJoursEcourtesGarantis>();
+    }
+    // Per day 0-4, the start places forbidden in week 1.
+    std::vector<ListePlaces> ParJour() const {
+        std::vector<ListePlaces> jours;
+        for (uint32_t j = 0; j < 5; ++j) jours.push_back(InterditesAvec(DiagJoursEcourtesGarantis, j));
+        return jours;
+    }
+};
+
+TEST_F(JoursEcourtes, TheDaysStillFreeKeepTheirGuaranteedPlacesOnceNoDayIsToSpare) {
+    struct Cas {
+        const char* Nom;
+        TypeGenreRessource Genre;
+        uint32_t JoursTot, Tot, JoursTard, Tard;
+        std::vector<uint32_t> PlacesCousins; // one-place cousins
+        std::vector<ListePlaces> Attendu;
+        int8_t DeltaTot, DeltaTard;
+    };
+    const Cas cas[] = {
+        // Two late starts over five days, three days already start early: the other two must not.
+        {"teacher, late starts", Professeur, 2, 2, 0, 0, {0, 11, 20}, {{}, {}, {}, {30, 31}, {40, 41}}, 1, 0},
+        {"class, late starts", Classe, 2, 2, 0, 0, {0, 11, 20}, {{}, {}, {}, {30, 31}, {40, 41}}, 1, 0},
+        // Four early days already (T = 1): the last day's early starts are one day more beyond.
+        {"guarantee already broken", Professeur, 2, 2, 0, 0, {0, 10, 20, 30}, {{}, {}, {}, {}, {40, 41}}, 2, 0},
+        // Still a day to spare.
+        {"a day to spare", Professeur, 2, 2, 0, 0, {0, 11}, {{}, {}, {}, {}, {}}, 0, 0},
+        {"cousins between the limits", Professeur, 2, 2, 2, 2, {4, 14, 24, 34}, {{}, {}, {}, {}, {}}, 0, 0},
+        // Early ends only: nothing ever starts too early.
+        {"early ends", Professeur, 0, 0, 2, 2, {9, 18, 28}, {{}, {}, {}, {38, 39}, {48, 49}}, 0, 1},
+        {"early ends counted without the hours", Professeur, 2, 0, 2, 2, {0, 9, 18, 28}, {{}, {}, {}, {38, 39}, {48, 49}}, 0, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TearDown();
+        SetUp();
+        const uint32_t r = Ressource(c.Genre, c.JoursTot, c.Tot, c.JoursTard, c.Tard);
+        for (uint32_t p : c.PlacesCousins) CoursPose(p, 1, {{c.Genre, r}});
+        Evaluer(CoursAPlacer(1, {{c.Genre, r}}), meEvaluerCoursPlacesPossibles, false, {}, SemainesEssai({1}));
+        EXPECT_EQ(ParJour(), c.Attendu);
+        const auto& delta = Contrainte().Violable().DeltaSeuilViolation.FJEG;
+        bool interdit = false;
+        for (const ListePlaces& j : c.Attendu) interdit = interdit || !j.empty();
+        if (!interdit) continue;
+        EXPECT_EQ(delta.FNbJoursHorsGarantieAuPlusTot, c.DeltaTot);
+        EXPECT_EQ(delta.FNbJoursHorsGarantieAuPlusTard, c.DeltaTard);
+    }
+}
+
+TEST_F(JoursEcourtes, AGuaranteeCountsOnlyWithBothItsNumbers) {
+    struct Cas {
+        uint32_t JoursTot, Tot, JoursTard, Tard;
+        bool Applicable;
+        uint32_t LimiteTot, LimiteTard;
+    };
+    const Cas cas[] = {
+        {2, 3, 0, 0, true, 3, 10},
+        {0, 0, 1, 4, true, 0, 6},
+        {2, 0, 0, 4, false, 0, 10},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.LimiteTard);
+        TearDown();
+        SetUp();
+        const uint32_t p = Ressource(Professeur, c.JoursTot, c.Tot, c.JoursTard, c.Tard);
+        // A cousin at every early and late place, so that an applicable constraint has work.
+        for (uint32_t j = 0; j < 5; ++j) CoursPose(j * 10, 1, {{Professeur, p}});
+        Evaluer(CoursAPlacer(1, {{Professeur, p}}));
+        EXPECT_EQ(Contrainte().Applicable(CDomainePlein), c.Applicable);
+        if (!c.Applicable) continue;
+        EXPECT_EQ(Contrainte().PlaceDansJourLimiteAuPlusTot(), c.LimiteTot);
+        EXPECT_EQ(Contrainte().PlaceDansJourLimiteAuPlusTard(), c.LimiteTard);
+    }
+}
+
+} // namespace

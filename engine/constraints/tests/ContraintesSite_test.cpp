@@ -1,0 +1,186 @@
+// The site constraint through the ordinary set, on the fixture's days of ten places: one site
+// meets itself freely; another site needs its travel time (a missing travel row closes the rest
+// of the day), a pause in pause mode, and room in the day's maximum of site changes. A course's
+// sites are its own and those of its rooms and their room groups.
+
+#include "engine/constraints/ContraintesSite.h"
+
+#include "data/settings/ParametresBrv_Site.h"
+#include "engine/tests/FamillesContraintesEssai.h"
+#include "tables/timetable/TableBrv_Site.h"
+#include "tables/timetable/TableBrv_TrajetSite.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ListePlaces = std::vector<uint32_t>;
+
+class Site : public FamillesContraintesEssai {
+protected:
+    uint32_t UnSite() {
+        TypeSite s;
+        B->XiSite()->InitialiserArticle(&s);
+        s.Nom = u"Site" + IntToStr(++FSites);
+        return Inserer(B->XiSite(), s);
+    }
+    // The travel of APlaces places from one site to the other.
+    void Trajet(uint32_t ADe, uint32_t AVers, uint32_t APlaces) {
+        TypeTrajetSite t{};
+        t.NumeroSiteA = ADe;
+        t.NumeroSiteB = AVers;
+        t.DureeTrajet = B->ParametresGrille()->DureeDeNPlaces(APlaces);
+        Inserer(B->XiTrajetSite(), t);
+    }
+    uint32_t SalleDuSite(uint32_t ASite) {
+        const uint32_t s = UneSalle();
+        TypeSalle x;
+        B->XiSalle()->LireArticle(s, x);
+        x.NumeroSite = ASite;
+        B->XiSalle()->ModifierArticleSansControle(s, x);
+        return s;
+    }
+    void SiteDuCours(uint32_t ACours, uint32_t ASite) {
+        ModifierCours(ACours, [&](TypeCours& x) { x.NumeroSite = ASite; });
+    }
+    void Activer(TypeGenreActivation AGenre, uint32_t AMaxChangements = 10) {
+        B->ParametresSite()->SetGenreActivation(AGenre);
+        B->ParametresSite()->SetMaxChangementsProfs(AMaxChangements);
+        B->ParametresSite()->SetMaxChangementsEleves(AMaxChangements);
+    }
+    ListePlaces Interdites(TypeDiagnostic ADiagnostic) const { return InterditesAvec(ADiagnostic, 0); }
+
+    uint32_t FSites = 0;
+};
+
+TEST_F(Site, TravelBetweenSitesClosesThePlacesTooCloseToACousinOnAnotherSite) {
+    // A cousin of the teacher at place 4 on site 2, the course of one place on site 1.
+    struct Cas {
+        const char* Nom;
+        TypeGenreActivation Activation;
+        int32_t Aller, Retour; // travel 1 -> 2 and 2 -> 1 in places, -1 for no row
+        bool MemeSite;          // the cousin on site 1 too
+        ListePlaces Attendu;
+    };
+    const Cas cas[] = {
+        {"one place each way", ToutMoment, 1, 1, false, {3, 5}},
+        {"each way its own time", ToutMoment, 1, 2, false, {3, 5, 6}},
+        {"no travel row", ToutMoment, -1, -1, false, {0, 1, 2, 3, 5, 6, 7, 8, 9}},
+        {"one site", ToutMoment, -1, -1, true, {}},
+        {"sites not managed", Aucune, -1, -1, false, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TearDown();
+        SetUp();
+        Activer(c.Activation);
+        const uint32_t s1 = UnSite(), s2 = UnSite();
+        if (c.Aller >= 0) Trajet(s1, s2, uint32_t(c.Aller));
+        if (c.Retour >= 0) Trajet(s2, s1, uint32_t(c.Retour));
+        const uint32_t p = Prof();
+        const uint32_t salle = SalleDuSite(s1);
+        SiteDuCours(CoursPose(4, 1, {{Professeur, p}}), c.MemeSite ? s1 : s2);
+        const uint32_t e = CoursAPlacer(1, {{Professeur, p}, {Salle, salle}});
+        SiteDuCours(e, s1);
+        Evaluer(e);
+        EXPECT_EQ(Interdites(DiagSitesIncompatiblesDureeTrajet), c.Attendu);
+        EXPECT_EQ(Interdites(DiagSitesIncompatiblesHeureTransition), ListePlaces{});
+    }
+}
+
+TEST_F(Site, TheSitesOfACourseAreItsOwnAndThoseOfItsRoomsAndTheirGroups) {
+    // The cousin has no site of its own: its room is on site 1, the room's group on site 2.
+    Activer(ToutMoment);
+    const uint32_t s1 = UnSite(), s2 = UnSite();
+    Trajet(s1, s2, 1);
+    Trajet(s2, s1, 2);
+    const uint32_t p = Prof(), groupe = SalleDuSite(s2), salle = SalleDuSite(s1);
+    SalleDansGroupe(groupe, salle);
+    CoursPose(4, 1, {{Professeur, p}, {Salle, salle}});
+    const uint32_t e = CoursAPlacer(1, {{Professeur, p}, {Salle, SalleDuSite(s1)}});
+    Evaluer(e);
+    // From site 2 of the cousin to site 1 of the course two places; back one.
+    EXPECT_EQ(Interdites(DiagSitesIncompatiblesDureeTrajet), (ListePlaces{3, 5, 6}));
+}
+
+TEST_F(Site, InPauseModeACourseOnAnotherSiteMeetsACousinOnlyAcrossAPause) {
+    // One pause between places 2 and 3; travel takes no time.
+    struct Cas {
+        uint32_t PlaceCousin;
+        ListePlaces Attendu;
+    };
+    const Cas cas[] = {
+        {0, {1, 2}},          // after it until the pause
+        {5, {3, 4, 6, 7, 8, 9}}, // from the pause, and the rest of the day with no pause after
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.PlaceCousin);
+        TearDown();
+        SetUp();
+        Activer(SurPauses);
+        B->ParametresSite()->SetActivationPause(1, true);
+        B->ParametresSite()->SetPositionPause(1, 3);
+        const uint32_t s1 = UnSite(), s2 = UnSite();
+        Trajet(s1, s2, 0);
+        Trajet(s2, s1, 0);
+        const uint32_t p = Prof();
+        SiteDuCours(CoursPose(c.PlaceCousin, 1, {{Professeur, p}}), s2);
+        const uint32_t e = CoursAPlacer(1, {{Professeur, p}});
+        SiteDuCours(e, s1);
+        Evaluer(e);
+        EXPECT_EQ(Interdites(DiagSitesIncompatiblesHeureTransition), c.Attendu);
+        EXPECT_EQ(Interdites(DiagSitesIncompatiblesDureeTrajet), ListePlaces{});
+    }
+}
+
+TEST_F(Site, AGapIsClosedWhereTheCourseWouldExceedTheDaysSiteChanges) {
+    // Cousins at 1 and 4 on site 1 and at 7 on site 2: one change already. A course on site 2
+    // between the two of site 1 makes two more, before the first one more.
+    struct Cas {
+        uint32_t Maximum;
+        ListePlaces Attendu;
+    };
+    const Cas cas[] = {{1, {0, 2, 3}}, {2, {2, 3}}, {3, {}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Maximum);
+        TearDown();
+        SetUp();
+        Activer(ToutMoment, c.Maximum);
+        const uint32_t s1 = UnSite(), s2 = UnSite();
+        Trajet(s1, s2, 0);
+        Trajet(s2, s1, 0);
+        const uint32_t p = Prof();
+        SiteDuCours(CoursPose(1, 1, {{Professeur, p}}), s1);
+        SiteDuCours(CoursPose(4, 1, {{Professeur, p}}), s1);
+        SiteDuCours(CoursPose(7, 1, {{Professeur, p}}), s2);
+        const uint32_t e = CoursAPlacer(1, {{Professeur, p}});
+        SiteDuCours(e, s2);
+        Evaluer(e);
+        EXPECT_EQ(Interdites(DiagSitesIncompatiblesNbTransitions), c.Attendu);
+    }
+}
+
+TEST_F(Site, SiteSetsAndCodes) {
+    struct Cas {
+        std::vector<uint32_t> A, B;
+        int32_t CodeA;
+        bool Incompatibles;
+    };
+    const Cas cas[] = {
+        {{}, {3}, 0, false},   {{3}, {3}, 3, false},     {{3}, {4}, 3, true},
+        {{3, 4}, {3, 4}, -1, true}, {{0, 3, 3}, {3}, 3, false},
+    };
+    for (const Cas& c : cas) {
+        TypeSitesCours a, b;
+        for (uint32_t s : c.A) a.Ajouter(s);
+        for (uint32_t s : c.B) b.Ajouter(s);
+        EXPECT_EQ(a.Code(), c.CodeA);
+        EXPECT_EQ(a.IncompatibleAvec(b), c.Incompatibles);
+    }
+    EXPECT_FALSE(CodesSitesDifferent(0, 3));
+    EXPECT_FALSE(CodesSitesDifferent(3, 3));
+    EXPECT_TRUE(CodesSitesDifferent(3, 4));
+    EXPECT_TRUE(CodesSitesDifferent(-1, -1));
+}
+
+} // namespace

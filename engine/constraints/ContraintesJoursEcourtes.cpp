@@ -69,7 +69,10 @@ void TContrainteJoursEcourtesGarantis::Appliquer(TValeursPlaces& AValeursPlaces,
 
 void TContrainteJoursEcourtesGarantis::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
     FViolable->PlagerViolationSemaine();
-    outils_contraintes::PourChaqueSemaine(ADomaine * FDomaineOuCousins,
+    // A guarantee over every day of the week has no day to spare even in a week without cousins
+    // in the way: those weeks are looked at too.
+    const bool sansReserve = FInitNbreDeJoursHorsLimiteAuPlusTot >= 0 || FInitNbreDeJoursHorsLimiteAuPlusTard >= 0;
+    outils_contraintes::PourChaqueSemaine(sansReserve ? ADomaine : ADomaine * FDomaineOuCousins,
                                           [&](uint32_t w) { Finaliser(AValeursPlaces, ADomaine, w); });
     TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
 }

@@ -5,6 +5,7 @@
 #include "engine/constraints/ContraintesRemplacement.h"
 
 #include "engine/tests/FamillesContraintesEssai.h"
+#include "engine/tests/ModeleContraintesEssai.h"
 #include "engine/tests/SemainesEssai.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,82 @@ TEST_F(Remplacement, APriorityRowHoldsOnlyInItsWeeks) {
     EXPECT_TRUE(Grille->Possible(1, 4));
     EXPECT_FALSE(Grille->Possible(11, 4));
     EXPECT_TRUE(Diags(4, 11).Contains(DiagRemplacementHorsPriorite1));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The model: a substitute course starting at a place must have a course of the teacher ending at
+// or before it that day and one starting after it ends, no further apart than the course and
+// one sequence; and the place must lie, in the week, in a priority row of each kind.
+
+class RemplacementModele : public ModeleContraintesEssai {};
+
+TEST_F(RemplacementModele, ASubstituteCourseIsForbiddenOutsideTheGapsAndThePriorities) {
+    int32_t interdites = 0;
+    for (uint32_t graine = 1; graine <= 16; ++graine) {
+        SCOPED_TRACE(graine);
+        std::mt19937 alea(graine);
+        ReglerGrilleAleatoire(alea);
+        SCOPED_TRACE(TexteReglage());
+        const uint32_t parJour = Info.PlacesParJour, sequence = Info.PlacesParSequence;
+        const uint32_t p = Prof();
+        const std::vector<TypeCousinModele> cousins = CousinsAleatoires(alea, {{Professeur, p}}, 6 + uint32_t(alea()) % 10);
+        struct Ligne {
+            TypeGenreDisponibilite Genre;
+            uint32_t Debut, Fin;
+            TypeDomaine Semaines;
+        };
+        std::vector<Ligne> lignes;
+        for (uint32_t i = 0, n = 4 + uint32_t(alea()) % 8; i < n; ++i) {
+            Ligne l{i % 2 ? GD_Priorite2 : GD_Priorite1, uint32_t(alea()) % Info.PlacesParSemaine, 0, {}};
+            l.Fin = std::min(l.Debut + uint32_t(alea()) % (2 * parJour), Info.PlacesParSemaine - 1);
+            for (uint32_t w = 1; w <= 52; ++w)
+                if (alea() % 3 != 0) l.Semaines.AjouterSemaine(w);
+            Dispo(GenreRessourceEnGenreArticleDispo(Professeur), p, l.Genre, l.Debut, l.Fin, l.Semaines);
+            lignes.push_back(l);
+        }
+        // Every other school without the priorities, so that the gaps are seen alone.
+        const bool priorites = graine % 2 == 0;
+        if (priorites)
+            JeuAvec({{2, new TContraintePrioriteRemplacementProf(
+                             {DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2}, DiagAucun, nullptr)},
+                     {3, new TContrainteRemplacementDansTrou({DiagRemplacementHorsTrou}, DiagAucun, nullptr)}},
+                    true);
+        else
+            JeuAvec({{3, new TContrainteRemplacementDansTrou({DiagRemplacementHorsTrou}, DiagAucun, nullptr)}}, true);
+        const uint32_t duree = 1 + graine % 3;
+        const uint32_t e = CoursAEvaluer(duree, {{Professeur, p}});
+
+        const TypeInterditesModele attendu = ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
+            const uint32_t jour = s / parJour, x = s % parJour;
+            uint32_t finAvant = 0, debutApres = 0;
+            bool avant = false, apres = false;
+            for (const TypeCousinModele& c : cousins) {
+                if (!c.Semaines.Contient(w) || c.Jour(parJour) != jour) continue;
+                const uint32_t debut = c.PlaceDuJour(parJour), fin = debut + c.Duree;
+                if (fin <= x && (!avant || fin > finAvant)) {
+                    avant = true;
+                    finAvant = fin;
+                }
+                if (debut >= x + duree && (!apres || debut < debutApres)) {
+                    apres = true;
+                    debutApres = debut;
+                }
+            }
+            if (!avant || !apres || debutApres - finAvant > duree + sequence) return true;
+            if (!priorites) return false;
+            for (TypeGenreDisponibilite genre : {GD_Priorite1, GD_Priorite2}) {
+                bool couverte = false;
+                for (const Ligne& l : lignes)
+                    couverte = couverte || (l.Genre == genre && l.Debut <= s && s <= l.Fin && l.Semaines.Contient(w));
+                if (!couverte) return true;
+            }
+            return false;
+        });
+        const TypeInterditesModele obtenu = Interdites(e);
+        EXPECT_TRUE(MemesInterdites(obtenu, attendu));
+        interdites += int32_t(obtenu.size());
+    }
+    EXPECT_GT(interdites, 50);
 }
 
 } // namespace

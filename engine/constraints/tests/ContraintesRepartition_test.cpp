@@ -7,6 +7,8 @@
 
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "engine/tests/FamillesContraintesEssai.h"
+#include "engine/tests/ModeleContraintesEssai.h"
+#include "engine/occupation/WinTauxOccupation.h"
 #include "engine/tests/SemainesEssai.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +139,124 @@ TEST_F(Repartition, TheMoreLoadedFortnightOfASubjectIsBarredToACourseOfTheOther)
         EXPECT_EQ(Diags(30, 1).Contains(DiagRepartitionQuinzaine), c.Semaine1);
         EXPECT_EQ(Diags(30, 2).Contains(DiagRepartitionQuinzaine), c.Semaine2);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The models. Weekly: each class of the course leaves, in each week, the gap between its most
+// loaded week and its load there; the weeks whose summed gap is above the smallest get 2 points
+// per sequence of it, at most a day's worth. Fortnight: the fortnight whose heaviest week holds
+// more of the course's subject is barred to a course of the other fortnight.
+
+class RepartitionModele : public ModeleContraintesEssai {
+protected:
+    void SetUp() override {
+        ModeleContraintesEssai::SetUp();
+        CreerTableOccupations();
+    }
+    void TearDown() override {
+        LibererTableOccupations();
+        ModeleContraintesEssai::TearDown();
+    }
+};
+
+TEST_F(RepartitionModele, TheLessLoadedWeeksOfTheClassesGetTheirBonus) {
+    int32_t avecBonus = 0;
+    for (uint32_t graine = 1; graine <= 16; ++graine) {
+        SCOPED_TRACE(graine);
+        std::mt19937 alea(graine);
+        ReglerGrilleAleatoire(alea);
+        SCOPED_TRACE(TexteReglage());
+        const uint32_t nbClasses = 1 + graine % 2;
+        std::vector<uint32_t> classes;
+        std::vector<std::vector<TypeCousinModele>> cousins;
+        for (uint32_t k = 0; k < nbClasses; ++k) {
+            classes.push_back(UneClasse());
+            cousins.push_back(CousinsAleatoires(alea, {{Classe, classes.back()}}, 3 + uint32_t(alea()) % 8));
+        }
+        const uint32_t duree = 1 + graine % 3;
+        const uint32_t e = CoursAEvaluer(duree, {{Classe, classes[0]}});
+        if (nbClasses == 2) Lien(e, Classe, classes[1]);
+
+        std::array<int32_t, 53> somme{};
+        for (const std::vector<TypeCousinModele>& liste : cousins) {
+            std::array<int32_t, 53> charge{};
+            int32_t maximum = 0;
+            for (uint32_t w = 1; w <= 52; ++w) {
+                if (!CSemainesModele.Contient(w)) continue;
+                for (const TypeCousinModele& c : liste)
+                    if (c.Semaines.Contient(w)) charge[w] += int32_t(c.Duree);
+                maximum = std::max(maximum, charge[w]);
+            }
+            for (uint32_t w = 1; w <= 52; ++w)
+                if (CSemainesModele.Contient(w)) somme[w] += maximum - charge[w];
+        }
+        int32_t minimum = INT32_MAX;
+        for (uint32_t w = 1; w <= 52; ++w)
+            if (CSemainesModele.Contient(w)) minimum = std::min(minimum, somme[w]);
+
+        JeuAvec({});
+        Jeu->AppliquerContraintesCoursNumero(e, CSemainesModele, meEvaluerCoursMeilleurePlace, true, {}, *Grille);
+        TValeursPlaces temoin(Info);
+        temoin.Copier(*Grille);
+        JeuAvec({{2, new TContrainteRepartitionSemaine({DiagAucun}, DiagAucun, nullptr)}});
+        Jeu->AppliquerContraintesCoursNumero(e, CSemainesModele, meEvaluerCoursMeilleurePlace, true, {}, *Grille);
+        for (uint32_t w = 1; w <= 52; ++w) {
+            if (!CSemainesModele.Contient(w)) continue;
+            // Written once for each class evaluated.
+            const int32_t bonus = int32_t(nbClasses) * std::min(somme[w] - minimum, int32_t(Info.PlacesParJour)) * 2 /
+                                  int32_t(Info.PlacesParSequence);
+            if (bonus) ++avecBonus;
+            for (uint32_t s = 0; s < Info.PlacesParSemaine; ++s) {
+                if (s % Info.PlacesParJour + duree > Info.PlacesParJour) continue;
+                ASSERT_EQ(Grille->GetValeur(w, s) - temoin.GetValeur(w, s), bonus) << "week " << w << " place " << s;
+            }
+        }
+    }
+    EXPECT_GT(avecBonus, 10);
+}
+
+TEST_F(RepartitionModele, TheFortnightWithMoreOfTheSubjectIsBarredToACourseOfTheOther) {
+    B->ParametresCalculateur()->SetOptionsCalculQuinzaines({oqRepartirQuinzaineMemeMatiere});
+    int32_t interdites = 0;
+    const TypeGenrePeriode periodes[] = {SemaineA, SemaineB, SemaineQ};
+    for (uint32_t graine = 1; graine <= 24; ++graine) {
+        SCOPED_TRACE(graine);
+        std::mt19937 alea(graine);
+        ReglerGrilleAleatoire(alea);
+        SCOPED_TRACE(TexteReglage());
+        const uint32_t k = UneClasse(), m = UneMatiere(), autre = UneMatiere();
+        const std::vector<TypeCousinModele> cousins =
+            CousinsAleatoires(alea, {{Classe, k}}, 3 + uint32_t(alea()) % 6, {m, m, autre});
+        const TypeGenrePeriode periode = periodes[graine % 3];
+        JeuAvec({{3, new TContrainteRepartitionQuinzaineMemeMatiere({DiagRepartitionQuinzaine}, DiagAucun, nullptr)}});
+        const uint32_t duree = 1 + graine % 2;
+        // Not placed yet, the course still spans both fortnights: the constraint chooses.
+        const uint32_t e = CoursAEvaluer(duree, {{Classe, k}}, m);
+        ModifierCours(e, [&](TypeCours& x) { x.Periode = periode; });
+
+        const TypeDomainesFrequences& frequences = B->ParametresAnnee()->DomainesFrequences();
+        auto plusLourde = [&](const TypeDomaine& AQuinzaine) {
+            int32_t maximum = 0;
+            for (uint32_t w = 1; w <= 52; ++w) {
+                if (!(CSemainesModele * AQuinzaine).Contient(w)) continue;
+                int32_t charge = 0;
+                for (const TypeCousinModele& c : cousins)
+                    if (c.Periode != SemaineAB && c.Matiere == m && c.Semaines.Contient(w)) charge += int32_t(c.Duree);
+                maximum = std::max(maximum, charge);
+            }
+            return maximum;
+        };
+        const int32_t m1 = plusLourde(frequences[QZ1]), m2 = plusLourde(frequences[QZ2]);
+        TypeDomaine barrees;
+        if (m1 > m2 && periode != SemaineA) barrees = frequences[QZ1];
+        if (m2 > m1 && periode != SemaineB) barrees = frequences[QZ2];
+        const TypeInterditesModele attendu =
+            ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t, uint32_t w) { return barrees.Contient(w); });
+        const TypeInterditesModele obtenu = Interdites(e);
+        EXPECT_TRUE(MemesInterdites(obtenu, attendu));
+        interdites += int32_t(obtenu.size());
+    }
+    EXPECT_GT(interdites, 50);
 }
 
 } // namespace

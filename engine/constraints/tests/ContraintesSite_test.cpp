@@ -7,10 +7,13 @@
 
 #include "data/settings/ParametresBrv_Site.h"
 #include "engine/tests/FamillesContraintesEssai.h"
+#include "engine/tests/ModeleContraintesEssai.h"
 #include "tables/timetable/TableBrv_Site.h"
 #include "tables/timetable/TableBrv_TrajetSite.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -181,6 +184,152 @@ TEST_F(Site, SiteSetsAndCodes) {
     EXPECT_FALSE(CodesSitesDifferent(3, 3));
     EXPECT_TRUE(CodesSitesDifferent(3, 4));
     EXPECT_TRUE(CodesSitesDifferent(-1, -1));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The model, day by day and week by week, with the teacher's cousins one after the other, each
+// on one site, and the course on one site: a course meeting a cousin on another site needs the
+// travel time between them (no travel row: not that day at all on that side of the cousin) and,
+// in pause mode, a pause between them; and a course may not make the day's site changes exceed
+// the maximum where it adds some.
+
+class SiteModele : public ModeleContraintesEssai {
+protected:
+    uint32_t UnSite() {
+        TypeSite s;
+        B->XiSite()->InitialiserArticle(&s);
+        s.Nom = u"Site" + IntToStr(++FSites);
+        return Inserer(B->XiSite(), s);
+    }
+
+    uint32_t FSites = 0;
+};
+
+struct TypeCousinSite {
+    uint32_t Jour, Debut, Duree, Site;
+    TypeDomaine Semaines;
+    uint32_t Fin() const { return Debut + Duree - 1; }
+};
+
+TEST_F(SiteModele, TheForbiddenStartsAreThoseOfTravelPausesAndSiteChanges) {
+    int32_t interdites = 0;
+    for (uint32_t graine = 1; graine <= 30; ++graine) {
+        SCOPED_TRACE(graine);
+        std::mt19937 alea(graine);
+        ReglerGrilleAleatoire(alea);
+        SCOPED_TRACE(TexteReglage());
+        const uint32_t parJour = Info.PlacesParJour;
+        auto tirage = [&](uint32_t N) { return uint32_t(alea()) % N; };
+
+        const bool pauses = graine % 2 == 0;
+        TParametresSite& parametres = *B->ParametresSite();
+        parametres.SetGenreActivation(pauses ? SurPauses : ToutMoment);
+        std::vector<uint32_t> positions;
+        for (uint32_t k = 1; k <= 3; ++k) {
+            const bool active = tirage(2) == 0;
+            const uint32_t position = 1 + tirage(parJour - 1);
+            parametres.SetActivationPause(k, active);
+            parametres.SetPositionPause(k, position);
+            if (active) positions.push_back(position);
+        }
+        const uint32_t maximum = tirage(4);
+        parametres.SetMaxChangementsProfs(maximum);
+        parametres.SetMaxChangementsEleves(maximum);
+
+        const std::vector<uint32_t> sites = {UnSite(), UnSite(), UnSite()};
+        std::map<std::pair<uint32_t, uint32_t>, uint32_t> trajets; // no entry: no row
+        for (uint32_t a : sites)
+            for (uint32_t b : sites) {
+                if (a == b || tirage(5) == 0) continue;
+                const uint32_t places = tirage(3);
+                trajets[{a, b}] = places;
+                TypeTrajetSite t{};
+                t.NumeroSiteA = a;
+                t.NumeroSiteB = b;
+                t.DureeTrajet = B->ParametresGrille()->DureeDeNPlaces(places);
+                Inserer(B->XiTrajetSite(), t);
+            }
+
+        const uint32_t p = Prof();
+        std::vector<TypeCousinSite> cousins;
+        for (uint32_t j = 0; j < Info.JoursParSemaine; ++j)
+            for (uint32_t x = tirage(3); x < parJour; x += tirage(3)) {
+                const uint32_t duree = 1 + tirage(2);
+                if (x + duree > parJour) break;
+                TypeCousinSite c{j, x, duree, sites[tirage(3)], {}};
+                for (uint32_t w = 1; w <= 52; ++w)
+                    if (tirage(4) != 0) c.Semaines.AjouterSemaine(w);
+                const uint32_t n = UnCours(CoursSimple, 0, j * parJour + x, duree);
+                ModifierCours(n, [&](TypeCours& k) {
+                    k.Etat = Pose;
+                    k.DomaineCours = k.DomainePotentiel = c.Semaines;
+                    k.NumeroSite = c.Site;
+                });
+                Lien(n, Professeur, p);
+                cousins.push_back(c);
+                x += duree;
+            }
+        const uint32_t site = sites[tirage(3)];
+        const uint32_t duree = 1 + graine % 2;
+        const uint32_t e = CoursAEvaluer(duree, {{Professeur, p}});
+        ModifierCours(e, [&](TypeCours& k) { k.NumeroSite = site; });
+        JeuAvec({{3, new TContrainteSite({DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
+                                          DiagSitesIncompatiblesNbTransitions},
+                                         DiagSitesIncompatiblesHeureTransition, nullptr)}});
+
+        const TypeInterditesModele attendu = ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
+            const uint32_t jour = s / parJour, x = s % parJour;
+            auto touche = [&](uint32_t ADe, uint32_t AA) { return ADe <= AA && x <= AA && x + duree - 1 >= ADe; };
+            std::vector<const TypeCousinSite*> journe;
+            for (const TypeCousinSite& c : cousins)
+                if (c.Jour == jour && c.Semaines.Contient(w)) journe.push_back(&c);
+            for (const TypeCousinSite* c : journe) {
+                if (c->Site == site) continue;
+                // Travel from the cousin to the course after it, and from the course to it.
+                if (c->Fin() < parJour - 1) {
+                    auto t = trajets.find({c->Site, site});
+                    if (t == trajets.end() ? touche(c->Fin() + 1, parJour - 1)
+                                           : t->second > 0 && touche(c->Fin() + 1, std::min(parJour - 1, c->Fin() + t->second)))
+                        return true;
+                }
+                if (c->Debut > 0) {
+                    auto t = trajets.find({site, c->Site});
+                    if (t == trajets.end() ? touche(0, c->Debut - 1)
+                                           : t->second > 0 && touche(c->Debut > t->second ? c->Debut - t->second : 0, c->Debut - 1))
+                        return true;
+                }
+                if (pauses) {
+                    uint32_t avant = 0, apres = parJour;
+                    for (uint32_t q : positions) {
+                        if (q <= c->Debut) avant = std::max(avant, q);
+                        if (q >= c->Debut + c->Duree) apres = std::min(apres, q);
+                    }
+                    if (avant < c->Debut && touche(avant, c->Debut - 1)) return true;
+                    if (touche(c->Debut + c->Duree, apres - 1)) return true;
+                }
+            }
+            if (journe.empty()) return false;
+            uint32_t changements = 0;
+            for (size_t i = 1; i < journe.size(); ++i) changements += journe[i - 1]->Site != journe[i]->Site;
+            for (size_t i = 0; i <= journe.size(); ++i) {
+                const TypeCousinSite* avant = i > 0 ? journe[i - 1] : nullptr;
+                const TypeCousinSite* apres = i < journe.size() ? journe[i] : nullptr;
+                const uint32_t debut = avant ? avant->Fin() + 1 : 0, fin = apres ? apres->Debut : parJour;
+                if (debut >= fin) continue;
+                // The changes the course adds in the gap.
+                int32_t ajout = 0;
+                if (avant) ajout += avant->Site != site;
+                if (apres) ajout += apres->Site != site;
+                if (avant && apres) ajout -= avant->Site != apres->Site;
+                if (ajout > 0 && changements + uint32_t(ajout) > maximum && touche(debut, fin - 1)) return true;
+            }
+            return false;
+        });
+        const TypeInterditesModele obtenu = Interdites(e);
+        EXPECT_TRUE(MemesInterdites(obtenu, attendu));
+        interdites += int32_t(obtenu.size());
+    }
+    EXPECT_GT(interdites, 100);
 }
 
 } // namespace

@@ -163,6 +163,34 @@ TEST_F(Site, AGapIsClosedWhereTheCourseWouldExceedTheDaysSiteChanges) {
     }
 }
 
+TEST_F(Site, AFatherCourseCountsTheChangesBetweenItsChildren) {
+    // A father of two places whose children are on sites 1 then 2: one change inside it, and a
+    // cousin on site 1 at place 5. Before the cousin the father would end on site 2: one change
+    // more; after it, it starts on the cousin's site.
+    struct Cas {
+        uint32_t Maximum;
+        ListePlaces Attendu;
+    };
+    for (const Cas& c : {Cas{1, {0, 1, 2, 3, 4}}, Cas{2, {}}}) {
+        SCOPED_TRACE(c.Maximum);
+        TearDown();
+        SetUp();
+        Activer(ToutMoment, c.Maximum);
+        const uint32_t s1 = UnSite(), s2 = UnSite();
+        Trajet(s1, s2, 0);
+        Trajet(s2, s1, 0);
+        const uint32_t p = Prof();
+        SiteDuCours(CoursPose(5, 1, {{Professeur, p}}), s1);
+        const uint32_t pere = UnCours(CoursPere, 0, 0, 2);
+        const uint32_t premier = UnCours(CoursFils, pere, 0, 1), second = UnCours(CoursFils, pere, 1, 1);
+        for (uint32_t n : {pere, premier, second}) Lien(n, Professeur, p);
+        SiteDuCours(premier, s1);
+        SiteDuCours(second, s2);
+        Evaluer(pere);
+        EXPECT_EQ(Interdites(DiagSitesIncompatiblesNbTransitions), c.Attendu);
+    }
+}
+
 TEST_F(Site, SiteSetsAndCodes) {
     struct Cas {
         std::vector<uint32_t> A, B;

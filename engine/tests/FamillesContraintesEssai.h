@@ -1,8 +1,9 @@
 #pragma once
 // What the tests of the weekly-distribution, shortened-day, site and substitute constraints
-// share: an evaluation through the ordinary or the substitute set, placed courses and courses to
-// place with their resources, resource constraint records, a grid cut into sequences of
-// several places, and the start places forbidden with a diagnostic.
+// share, on top of the model-check fixture: an evaluation through the ordinary or the substitute
+// set, placed courses and courses to place with their resources, resource constraint records,
+// sites and travels, a grid cut into sequences of several places, and the start places
+// forbidden with a diagnostic.
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "engine/constraints/ContexteContraintesCours.h"
@@ -12,6 +13,9 @@
 #include "engine/occupation/WinTauxOccupation.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
 #include "engine/tests/JeuMoteurEssai.h"
+#include "engine/tests/ModeleContraintesEssai.h"
+#include "tables/timetable/TableBrv_Site.h"
+#include "tables/timetable/TableBrv_TrajetSite.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
 
@@ -20,19 +24,16 @@
 #include <utility>
 #include <vector>
 
-class FamillesContraintesEssai : public JeuMoteurEssai {
-public:
-    TLX_ECOLE_ALEATOIRE_HELPERS
-
+class FamillesContraintesEssai : public ModeleContraintesEssai {
 protected:
     // The occupation rows of one test are not those of the last one (same base number).
     void SetUp() override {
-        JeuMoteurEssai::SetUp();
+        ModeleContraintesEssai::SetUp();
         CreerTableOccupations();
     }
     void TearDown() override {
         LibererTableOccupations();
-        JeuMoteurEssai::TearDown();
+        ModeleContraintesEssai::TearDown();
     }
 
     using Ressources = std::initializer_list<std::pair<TypeGenreRessource, uint32_t>>;
@@ -92,26 +93,28 @@ protected:
     }
     // A teacher, or a class, with the constraint record the change gives.
     uint32_t ProfContraint(const std::function<void(TypeContraintesProfesseur&)>& AModif) {
-        TypeContraintesProfesseur c{};
-        AModif(c);
-        const uint32_t n = Inserer(B->XiContraintesProfesseur(), c);
         const uint32_t p = Prof();
-        TypeProfesseur x;
-        B->XiProfesseur()->LireArticle(p, x);
-        x.NumeroContraintes = n;
-        B->XiProfesseur()->ModifierArticleSansControle(p, x);
+        ContraintesProf(p, AModif);
         return p;
     }
     uint32_t ClasseContrainte(const std::function<void(TypeContraintesClasse&)>& AModif) {
-        TypeContraintesClasse c{};
-        AModif(c);
-        const uint32_t n = Inserer(B->XiContraintesClasse(), c);
         const uint32_t k = UneClasse();
-        TypeClasse x;
-        B->XiClasse()->LireArticle(k, x);
-        x.NumeroContraintes = n;
-        B->XiClasse()->ModifierArticleSansControle(k, x);
+        ContraintesClasse(k, AModif);
         return k;
+    }
+    uint32_t UnSite() {
+        TypeSite s;
+        B->XiSite()->InitialiserArticle(&s);
+        s.Nom = u"Site" + IntToStr(++FSites);
+        return Inserer(B->XiSite(), s);
+    }
+    // The travel of APlaces places from one site to the other.
+    void Trajet(uint32_t ADe, uint32_t AVers, uint32_t APlaces) {
+        TypeTrajetSite t{};
+        t.NumeroSiteA = ADe;
+        t.NumeroSiteB = AVers;
+        t.DureeTrajet = B->ParametresGrille()->DureeDeNPlaces(APlaces);
+        Inserer(B->XiTrajetSite(), t);
     }
     // The start places of the day forbidden in the week with the diagnostic.
     std::vector<uint32_t> InterditesAvec(TypeDiagnostic ADiagnostic, uint32_t AJour = 0, uint32_t ASemaine = 1) const {
@@ -122,4 +125,5 @@ protected:
     }
 
     std::unique_ptr<TValeursPlaces> Temoin;
+    uint32_t FSites = 0;
 };

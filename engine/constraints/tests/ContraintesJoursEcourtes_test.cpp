@@ -5,7 +5,6 @@
 #include "engine/constraints/ContraintesJoursEcourtes.h"
 
 #include "engine/tests/FamillesContraintesEssai.h"
-#include "engine/tests/ModeleContraintesEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +110,7 @@ TEST_F(JoursEcourtes, AGuaranteeCountsOnlyWithBothItsNumbers) {
 // once the cousins have made that many, no other day may start early: the course may not start
 // before the limit there. Likewise for the early ends.
 
-class JoursEcourtesModele : public ModeleContraintesEssai {};
+class JoursEcourtesModele : public FamillesContraintesEssai {};
 
 TEST_F(JoursEcourtesModele, TheForbiddenStartsAreThoseThatWouldSpendAGuaranteedDay) {
     int32_t interdites = 0;

@@ -5,7 +5,6 @@
 #include "engine/constraints/ContraintesRemplacement.h"
 
 #include "engine/tests/FamillesContraintesEssai.h"
-#include "engine/tests/ModeleContraintesEssai.h"
 #include "engine/tests/SemainesEssai.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +103,7 @@ TEST_F(Remplacement, APriorityRowHoldsOnlyInItsWeeks) {
 // or before it that day and one starting after it ends, no further apart than the course and
 // one sequence; and the place must lie, in the week, in a priority row of each kind.
 
-class RemplacementModele : public ModeleContraintesEssai {};
+class RemplacementModele : public FamillesContraintesEssai {};
 
 TEST_F(RemplacementModele, ASubstituteCourseIsForbiddenOutsideTheGapsAndThePriorities) {
     int32_t interdites = 0;

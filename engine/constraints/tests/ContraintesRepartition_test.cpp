@@ -7,8 +7,6 @@
 
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "engine/tests/FamillesContraintesEssai.h"
-#include "engine/tests/ModeleContraintesEssai.h"
-#include "engine/occupation/WinTauxOccupation.h"
 #include "engine/tests/SemainesEssai.h"
 
 #include <gtest/gtest.h>
@@ -147,17 +145,7 @@ TEST_F(Repartition, TheMoreLoadedFortnightOfASubjectIsBarredToACourseOfTheOther)
 // per sequence of it, at most a day's worth. Fortnight: the fortnight whose heaviest week holds
 // more of the course's subject is barred to a course of the other fortnight.
 
-class RepartitionModele : public ModeleContraintesEssai {
-protected:
-    void SetUp() override {
-        ModeleContraintesEssai::SetUp();
-        CreerTableOccupations();
-    }
-    void TearDown() override {
-        LibererTableOccupations();
-        ModeleContraintesEssai::TearDown();
-    }
-};
+class RepartitionModele : public FamillesContraintesEssai {};
 
 TEST_F(RepartitionModele, TheLessLoadedWeeksOfTheClassesGetTheirBonus) {
     int32_t avecBonus = 0;

@@ -7,9 +7,6 @@
 
 #include "data/settings/ParametresBrv_Site.h"
 #include "engine/tests/FamillesContraintesEssai.h"
-#include "engine/tests/ModeleContraintesEssai.h"
-#include "tables/timetable/TableBrv_Site.h"
-#include "tables/timetable/TableBrv_TrajetSite.h"
 
 #include <gtest/gtest.h>
 
@@ -21,20 +18,6 @@ using ListePlaces = std::vector<uint32_t>;
 
 class Site : public FamillesContraintesEssai {
 protected:
-    uint32_t UnSite() {
-        TypeSite s;
-        B->XiSite()->InitialiserArticle(&s);
-        s.Nom = u"Site" + IntToStr(++FSites);
-        return Inserer(B->XiSite(), s);
-    }
-    // The travel of APlaces places from one site to the other.
-    void Trajet(uint32_t ADe, uint32_t AVers, uint32_t APlaces) {
-        TypeTrajetSite t{};
-        t.NumeroSiteA = ADe;
-        t.NumeroSiteB = AVers;
-        t.DureeTrajet = B->ParametresGrille()->DureeDeNPlaces(APlaces);
-        Inserer(B->XiTrajetSite(), t);
-    }
     uint32_t SalleDuSite(uint32_t ASite) {
         const uint32_t s = UneSalle();
         TypeSalle x;
@@ -52,8 +35,6 @@ protected:
         B->ParametresSite()->SetMaxChangementsEleves(AMaxChangements);
     }
     ListePlaces Interdites(TypeDiagnostic ADiagnostic) const { return InterditesAvec(ADiagnostic, 0); }
-
-    uint32_t FSites = 0;
 };
 
 TEST_F(Site, TravelBetweenSitesClosesThePlacesTooCloseToACousinOnAnotherSite) {
@@ -221,17 +202,7 @@ TEST_F(Site, SiteSetsAndCodes) {
 // in pause mode, a pause between them; and a course may not make the day's site changes exceed
 // the maximum where it adds some.
 
-class SiteModele : public ModeleContraintesEssai {
-protected:
-    uint32_t UnSite() {
-        TypeSite s;
-        B->XiSite()->InitialiserArticle(&s);
-        s.Nom = u"Site" + IntToStr(++FSites);
-        return Inserer(B->XiSite(), s);
-    }
-
-    uint32_t FSites = 0;
-};
+class SiteModele : public FamillesContraintesEssai {};
 
 struct TypeCousinSite {
     uint32_t Jour, Debut, Duree, Site;
@@ -269,13 +240,8 @@ TEST_F(SiteModele, TheForbiddenStartsAreThoseOfTravelPausesAndSiteChanges) {
         for (uint32_t a : sites)
             for (uint32_t b : sites) {
                 if (a == b || tirage(5) == 0) continue;
-                const uint32_t places = tirage(3);
-                trajets[{a, b}] = places;
-                TypeTrajetSite t{};
-                t.NumeroSiteA = a;
-                t.NumeroSiteB = b;
-                t.DureeTrajet = B->ParametresGrille()->DureeDeNPlaces(places);
-                Inserer(B->XiTrajetSite(), t);
+                trajets[{a, b}] = tirage(3);
+                Trajet(a, b, trajets[{a, b}]);
             }
 
         const uint32_t p = Prof();

@@ -7,23 +7,12 @@
 #include "data/settings/ParametresBrv_Site.h"
 #include "engine/tests/CompteurAllocationsEssai.h"
 #include "engine/tests/FamillesContraintesEssai.h"
-#include "tables/timetable/TableBrv_Site.h"
-#include "tables/timetable/TableBrv_TrajetSite.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class FamillesAllocations : public FamillesContraintesEssai {
-protected:
-    uint32_t UnSite() {
-        TypeSite s;
-        B->XiSite()->InitialiserArticle(&s);
-        s.Nom = u"Site" + IntToStr(++FSites);
-        return Inserer(B->XiSite(), s);
-    }
-    uint32_t FSites = 0;
-};
+class FamillesAllocations : public FamillesContraintesEssai {};
 
 TEST_F(FamillesAllocations, AWarmEvaluationAllocatesNothingPerCousin) {
     B->ParametresCalculateur()->SetOptionsCalculQuinzaines({oqRepartirQuinzaineMemeMatiere});
@@ -33,11 +22,7 @@ TEST_F(FamillesAllocations, AWarmEvaluationAllocatesNothingPerCousin) {
     B->ParametresSite()->SetMaxChangementsProfs(1);
     B->ParametresSite()->SetMaxChangementsEleves(1);
     const uint32_t s1 = UnSite(), s2 = UnSite();
-    TypeTrajetSite t{};
-    t.NumeroSiteA = s1;
-    t.NumeroSiteB = s2;
-    t.DureeTrajet = B->ParametresGrille()->DureeDeNPlaces(1);
-    Inserer(B->XiTrajetSite(), t);
+    Trajet(s1, s2, 1);
 
     const uint32_t p = ProfContraint([](TypeContraintesProfesseur& c) {
         c.JoursEcourtesAuPlusTotGarantis = 2;

@@ -60,6 +60,8 @@ public:
         const TEcoleAleatoire ecole =
             GenererEcoleAleatoire(*this, alea, TailleEcoleEchelle(ACours, ACoursParRessource, Jours, PlacesParJour));
         B->ParametresGrille()->GetInfoGrilleCalcul(Info);
+        // Each course its own, not a session of one course with all the others.
+        for (uint32_t c : ecole.Cours) ModifierCours(c, [&](TypeCours& x) { x.IdentifiantCours = 1000 + c; });
         for (uint32_t c : ecole.Cours)
             if (B->XiCours()->GetArticle(c, 2)->Contenu().Parente == CoursSimple) Evalues.push_back(c);
         std::shuffle(Evalues.begin(), Evalues.end(), alea);

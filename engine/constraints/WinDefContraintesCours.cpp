@@ -4,8 +4,12 @@
 #include "engine/constraints/ContraintesCalendrier.h"
 #include "engine/constraints/ContraintesDisponibilites.h"
 #include "engine/constraints/ContraintesInitialisation.h"
+#include "engine/constraints/ContraintesJoursEcourtes.h"
 #include "engine/constraints/ContraintesMatieres.h"
 #include "engine/constraints/ContraintesNonSimultaneite.h"
+#include "engine/constraints/ContraintesRemplacement.h"
+#include "engine/constraints/ContraintesRepartition.h"
+#include "engine/constraints/ContraintesSite.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/foundations/BaseMoteur.h"
 
@@ -55,26 +59,28 @@ const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
                                                                 AEntree.DiagnosticPourViolation, nullptr);
      }},
     {2, u"TContrainteRecreation", {DiagRecreation}, DiagAucun, nullptr},
-    {2, u"TContrainteRegroupementCoursDePartie", {DiagAucun}, DiagAucun, nullptr},
-    {2, u"TContrainteRepartitionSemaine", {DiagAucun}, DiagAucun, nullptr},
+    {2, u"TContrainteRegroupementCoursDePartie", {DiagAucun}, DiagAucun, Creer<TContrainteRegroupementCoursDePartie>},
+    {2, u"TContrainteRepartitionSemaine", {DiagAucun}, DiagAucun, Creer<TContrainteRepartitionSemaine>},
     {2, u"TContrainteAbsenceRessource", {DiagAbsenceRessource}, DiagAucun, Creer<TContrainteAbsenceRessource>},
     {2, u"TContrainteChangementSemaineGAEV", {DiagChangementSemaineGAEV}, DiagAucun,
      Creer<TContrainteChangementSemaineGAEV>},
     {2, u"TContrainteConseilDeClasse", {DiagPresenceConseil}, DiagAucun, Creer<TContrainteConseilDeClasse>},
     {2, u"TContraintePrioriteRemplacementProf", {DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2},
-     DiagAucun, nullptr},
+     DiagAucun, Creer<TContraintePrioriteRemplacementProf>},
 
     {3, u"TContrainteNonSimultaneiteRessource", COccupation, DiagAucun, Creer<TContrainteNonSimultaneiteRessource>},
     {3, u"TContrainteNonSimultaneiteGroupeDeSalles", COccupation + TypeDiagnostics{DiagPicOccupation},
      DiagPicOccupation, Creer<TContrainteNonSimultaneiteGroupeDeSalles>},
-    {3, u"TContrainteRepartitionQuinzaineMemeMatiere", {DiagRepartitionQuinzaine}, DiagAucun, nullptr},
+    {3, u"TContrainteRepartitionQuinzaineMemeMatiere", {DiagRepartitionQuinzaine}, DiagAucun,
+     Creer<TContrainteRepartitionQuinzaineMemeMatiere>},
     {3, u"TContrainteDeDemiPension", CDemiJournees, DiagDemiPensionPasDeService, nullptr},
     {3, u"TContraintePlagesHorairesGaranties", {DiagPlageHoraireGarantie}, DiagPlageHoraireGarantie, nullptr},
-    {3, u"TContrainteJoursEcourtesGarantis", {DiagJoursEcourtesGarantis}, DiagJoursEcourtesGarantis, nullptr},
+    {3, u"TContrainteJoursEcourtesGarantis", {DiagJoursEcourtesGarantis}, DiagJoursEcourtesGarantis,
+     Creer<TContrainteJoursEcourtesGarantis>},
     {3, u"TContrainteMaxDemiJourneesTravaillees", {DiagDemiJourneeTravaillee}, DiagDemiJourneeTravaillee, nullptr},
     {3, u"TContrainteSite",
      {DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet, DiagSitesIncompatiblesNbTransitions},
-     DiagSitesIncompatiblesHeureTransition, nullptr},
+     DiagSitesIncompatiblesHeureTransition, Creer<TContrainteSite>},
     // Weeks counted alone, then with their twin weeks.
     {3, u"TContrainteMaxHeureRessource",
      {DiagMaximumHoraireRessourceJourneeQ, DiagMaximumHoraireRessourceMatinQ, DiagMaximumHoraireRessourceSoirQ,
@@ -93,7 +99,7 @@ const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
     {3, u"TContraintePoidsPedagogiques",
      TypeDiagnostics::Range(DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatinOuSoir),
      DiagPoidsPedagogiquesJournee, nullptr},
-    {3, u"TContrainteRemplacementDansTrou", {DiagRemplacementHorsTrou}, DiagAucun, nullptr},
+    {3, u"TContrainteRemplacementDansTrou", {DiagRemplacementHorsTrou}, DiagAucun, Creer<TContrainteRemplacementDansTrou>},
     {3, u"TContrainteRemplacementOuDejaPresent",
      {DiagRemplacementHorsJourneePresence, DiagRemplacementHorsDemiJourneePresence}, DiagAucun, nullptr},
 

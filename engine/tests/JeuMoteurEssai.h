@@ -11,6 +11,14 @@
 
 #include <memory>
 
+// Where a substitute teacher may be placed (in a gap of his day, on his priority availabilities,
+// on a day he is present): the tests of the other constraints switch these off in the substitute
+// set, where they would close most places of a teacher who has no other course.
+inline const TypeDiagnostics CDiagnosticsPlacesSubstitut{DiagRemplacementHorsTrou, DiagRemplacementHorsPriorite1,
+                                                        DiagRemplacementHorsPriorite2,
+                                                        DiagRemplacementHorsJourneePresence,
+                                                        DiagRemplacementHorsDemiJourneePresence};
+
 class JeuMoteurEssai : public BaseMoteurEssai {
 protected:
     void SetUp() override {

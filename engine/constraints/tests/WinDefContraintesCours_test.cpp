@@ -154,31 +154,38 @@ TEST_F(CatalogueContraintes, TheBuilderMakesTheClassesTheEngineHasInCatalogueOrd
         EXPECT_EQ(jeu->DiagnosticsAEliminer(),
                   TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(substituts));
 
-        // The classes the engine has so far, each with its level and the sets that keep it (the
-        // full counts are the stand-in set's above): the builder's counts are their sums.
-        struct Classe {
-            const char16_t* Nom;
+        // The classes the engine has so far, with the sets that keep them (the full counts are
+        // the stand-in set's above); the counts per level follow from the table.
+        struct Construite {
+            const char* Classe;
             int32_t Niveau;
             bool Ordinaire, Substituts;
         };
-        const Classe classes[] = {
-            {u"TContrainteInitialisationInfosDJ", 0, true, true},
-            {u"TContrainteInitialisationInfosDP", 0, true, true},
-            {u"TContraintePeriodesClotureesCours", 1, true, true},
-            {u"TContrainteIndisponibilitesEtVoeuxCours", 1, true, true},
-            {u"TContrainteJoursFeries", 1, false, true},
-            {u"TContrainteIndisponibilitesEtVoeuxRessource", 2, true, true},
-            {u"TContrainteAbsenceRessource", 2, false, true},
-            {u"TContrainteChangementSemaineGAEV", 2, false, true},
-            {u"TContrainteConseilDeClasse", 2, false, true},
-            {u"TContrainteNonSimultaneiteRessource", 3, true, true},
-            {u"TContrainteNonSimultaneiteGroupeDeSalles", 3, true, true},
-            {u"TContraintesMatieres", 3, true, true},
-            {u"TContrainteNonSimultaneiteGroupeDeSalles", 4, true, true},
+        const Construite construites[] = {
+            {"TContrainteInitialisationInfosDJ", 0, true, true},
+            {"TContrainteInitialisationInfosDP", 0, true, true},
+            {"TContraintePeriodesClotureesCours", 1, true, true},
+            {"TContrainteIndisponibilitesEtVoeuxCours", 1, true, true},
+            {"TContrainteJoursFeries", 1, false, true},
+            {"TContrainteIndisponibilitesEtVoeuxRessource", 2, true, true},
+            {"TContrainteAbsenceRessource", 2, false, true},
+            {"TContrainteChangementSemaineGAEV", 2, false, true},
+            {"TContrainteConseilDeClasse", 2, false, true},
+            {"TContrainteNonSimultaneiteRessource", 3, true, true},
+            {"TContrainteNonSimultaneiteGroupeDeSalles", 3, true, true},
+            {"TContraintesMatieres", 3, true, true},
+            {"TContrainteNonSimultaneiteGroupeDeSalles", 4, true, true},
+            {"TContrainteRegroupementCoursDePartie", 2, true, false},
+            {"TContrainteRepartitionSemaine", 2, true, false},
+            {"TContraintePrioriteRemplacementProf", 2, false, true},
+            {"TContrainteRepartitionQuinzaineMemeMatiere", 3, true, false},
+            {"TContrainteJoursEcourtesGarantis", 3, true, true},
+            {"TContrainteSite", 3, true, true},
+            {"TContrainteRemplacementDansTrou", 3, false, true},
         };
         std::vector<size_t> attendus(5), comptes;
-        for (const Classe& c : classes)
-            if (substituts ? c.Substituts : c.Ordinaire) ++attendus[size_t(c.Niveau)];
+        for (const Construite& k : construites)
+            if (substituts ? k.Substituts : k.Ordinaire) ++attendus[size_t(k.Niveau)];
         for (int32_t n = 0; n < 5; ++n) comptes.push_back(jeu->ContraintesDeNiveau(n).size());
         EXPECT_EQ(comptes, attendus);
 

@@ -1,0 +1,56 @@
+#pragma once
+// The places of a substitute course for the teacher evaluated; substitute set only (the ordinary
+// set eliminates their diagnostics).
+//
+// TContrainteRemplacementDansTrou (level 3) keeps the course inside a gap of the teacher's day:
+// per start place and week it notes where the teacher's next course starts after the course
+// would end, and where the latest course ending before it ends. A place with no course before or
+// none after it that day, or in a gap longer than the course plus one sequence, is forbidden
+// (DiagRemplacementHorsTrou), or costs 1 when that diagnostic is off.
+//
+// TContraintePrioriteRemplacementProf (level 2) keeps the course on the teacher's priority
+// availabilities: for DiagRemplacementHorsPriorite1 those of priority 1, for
+// DiagRemplacementHorsPriorite2 those of priority 2; every place outside them is forbidden with
+// the diagnostic, in the weeks the rows do not cover.
+//
+// Main thread only.
+
+#include "engine/constraints/ContraintesCours.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class TContrainteRemplacementDansTrou : public TContrainteIndirecteCours {
+    TLX_CLASS(TContrainteRemplacementDansTrou, TContrainteIndirecteCours)
+public:
+    using TContrainteIndirecteCours::TContrainteIndirecteCours;
+
+    bool Applicable(const TypeDomaine& ADomaine) const override;
+    void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+    void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+    void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+
+private:
+    using TypeVecteurSemaine = std::array<uint32_t, 52>; // week w at index w - 1
+
+    // Per place of the week, between Initialiser and Finaliser; kept sized between evaluations.
+    // The place within the day where the teacher's next course starts after the course started
+    // at that place would end; 0 for none.
+    std::vector<TypeVecteurSemaine> FPremierePlaceCousinSuivant;
+    // The place within the day just after the latest course of the teacher ending at or before
+    // that place; 0 for none.
+    std::vector<TypeVecteurSemaine> FPlaceApresCousinPrecedent;
+};
+
+class TContraintePrioriteRemplacementProf : public TContrainteCours {
+    TLX_CLASS(TContraintePrioriteRemplacementProf, TContrainteCours)
+public:
+    using TContrainteCours::TContrainteCours;
+
+    void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+
+private:
+    // Place -> the weeks not covered by a row yet; during Appliquer only, kept sized.
+    std::vector<TypeDomaine> FSemainesParPlace;
+};

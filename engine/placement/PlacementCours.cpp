@@ -407,8 +407,15 @@ void EcrirePoseCours(TBaseXiBrv* ABase, uint32_t ACours, TypeEtatCours AEtat, Ty
         placeVraie = cours.Place;
     }
     const bool courante = EstBaseCourante(ABase);
-    if (!place && courante)
-        if (TRequetesCacheOccupation* cache = ABase->RequetesCacheOccupation()) cache->EnleverCours(ACours, nouveau);
+    // A course written placed while its record is still placed (a child whose own weeks missed
+    // those its father was taken off on) is first taken off the cache and the counts, so that it
+    // is never counted twice.
+    const bool replace = place && EstPlace(ancienEtat) && cours.Parente != CoursPere;
+    if (courante)
+        if (TRequetesCacheOccupation* cache = ABase->RequetesCacheOccupation()) {
+            if (!place) cache->EnleverCours(ACours, nouveau);
+            if (replace) cache->EnleverCours(ACours, ancienDomaine);
+        }
 
     if (cours.Parente == CoursPere) {
         // The children get the week kind asked (not the SemaineQ an unplaced father takes): a
@@ -465,9 +472,13 @@ void EcrirePoseCours(TBaseXiBrv* ABase, uint32_t ACours, TypeEtatCours AEtat, Ty
         return false;
     };
     ParcourirRessourcesDuCours(ABase, ACours, collecter, nullptr, {}, CDomainePlein);
-    for (const TypeRessourcePose& r : ressources)
-        MajRessourcePourPose(ABase, r.Genre, r.Numero, ancienEtat, AEtat, dureeComptee, ancienDomaine, nouveau,
-                             r.DansSemaines ? domaine : CDomaineVide, compte);
+    for (const TypeRessourcePose& r : ressources) {
+        if (replace)
+            MajRessourcePourPose(ABase, r.Genre, r.Numero, ancienEtat, APoser, ancienneDuree, ancienDomaine,
+                                 ancienDomaine, CDomaineVide, compte);
+        MajRessourcePourPose(ABase, r.Genre, r.Numero, replace ? APoser : ancienEtat, AEtat, dureeComptee,
+                             ancienDomaine, nouveau, r.DansSemaines ? domaine : CDomaineVide, compte);
+    }
     // Violation management is off until the engine has a violation manager.
 }
 

@@ -13,7 +13,8 @@
 //     substitutes       EnleverDomaineSubstitutMemeVerrouille takes the weeks off the record (the
 //                       course unplaced when none is left); the other operations are noted
 //
-// Every call is noted in order; LeverAuAppel makes the n-th written record raise instead.
+// Every call is noted in order (with the constraint set's automatic mode at each record written);
+// LeverAuAppel makes the n-th written record raise instead.
 //
 // TServicesAmenagementsEssai stands in, in the base's list of services, for the memo, course-label,
 // class-log and cancellation services that carry a course's arrangements to a rebuilt course. It
@@ -21,6 +22,7 @@
 // its course keeps its number and loses its course until it is attached again, and the listed
 // cancellations are deleted. Every other operation raises.
 
+#include "engine/constraints/JeuContraintesCours.h"
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
 #include "engine/placement/PlacementCours.h"
 #include "engine/placement/ServicesPlacement.h"
@@ -100,6 +102,7 @@ public:
         RaisonsRemises.push_back(ACours);
     }
     void DoModifierCours(TBaseXiBrv* ABase, uint32_t ACours, TypeCours& AContenu) override {
+        if (G_JeuDeContraintesCours) ModesAutomatiquesVus.push_back(G_JeuDeContraintesCours->EnModeAutomatique());
         if (++NombreEcritures == LeverAuAppel) throw Exception(u"écriture refusée pour l'essai");
         ABase->XiCours()->ModifierArticleSansControle(ACours, AContenu);
         Ecrits.push_back(ACours);
@@ -142,6 +145,8 @@ public:
     int32_t NombreVerrouillages = 0;
     int32_t MaxVerrouillage = 0;
     std::vector<uint32_t> Deposes, Ecrits, RaisonsRemises;
+    // The constraint set's automatic mode at each record written.
+    std::vector<bool> ModesAutomatiquesVus;
     std::vector<TypeDomaine> MisesAJourAnnulations;
     std::vector<TypeAmenagements> Amenagements;
     std::vector<TypeAnnulation> Annulations;

@@ -1,7 +1,10 @@
 #include "engine/placement/PlacementCours.h"
 
+#include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/SetupBaseXi.h"
+#include "engine/constraints/ContexteContraintesCours.h"
+#include "engine/constraints/JeuContraintesCours.h"
 #include "engine/constraints/Utilitaire_MAJRessource.h"
 #include "engine/occupation/WinTauxOccupation.h"
 #include "engine/tests/BaseMoteurEssai.h"
@@ -9,6 +12,8 @@
 #include "engine/tests/ServicesPlacementEssai.h"
 #include "engine/tests/TraceCalculEssai.h"
 #include "queries/occupation/RequetesCacheOccupation.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +36,7 @@ protected:
         Matiere = UneMatiere();
     }
     void TearDown() override {
+        G_JeuDeContraintesCours.reset();
         LibererTableOccupations();
         BaseMoteurEssai::TearDown();
     }
@@ -191,6 +197,19 @@ TEST_F(PlacementCours, PlaceMoveAndUnplaceKeepRecordCountsAndCacheRight) {
     EXPECT_TRUE(B->RequetesCacheOccupation()->SemainesOccupees(4, {Classe, classe}, CDomainePlein).EstVide());
 }
 
+TEST_F(PlacementCours, ClassCountsWalkWeeksPast52WithoutLeavingTheRow) {
+    const uint32_t classe = UneClasse();
+    Compter(Classe, classe);
+    // Weeks 50 to 55, as a client may send them.
+    const TypeDomaine semaines = Bits(0x00FC'0000'0000'0000ull);
+    MajRessourcePourPose(B, Classe, classe, APoser, Pose, 3, semaines, semaines, semaines);
+    std::array<uint32_t, 52> attendu{};
+    attendu[49] = attendu[50] = attendu[51] = 3;
+    EXPECT_EQ(Ligne(Classe, classe), attendu);
+    MajRessourcePourPose(B, Classe, classe, Pose, APoser, 3, semaines, semaines, semaines);
+    EXPECT_EQ(Ligne(Classe, classe), (std::array<uint32_t, 52>{}));
+}
+
 TEST_F(PlacementCours, UnplacedFortnightCourseTakesSemaineQ) {
     struct Cas {
         TypeGenrePeriode Placee, ApresDepose;
@@ -313,6 +332,8 @@ TEST_F(PlacementCours, RoomIsMadeByUnplacingOrCancelling) {
             ModifierCours(genant, [&](TypeCours& r) { r.Etat = k.EtatGenant; });
         } else {
             depose = genant = Cours(1, k.EtatGenant, 12, k.StatutGenant);
+            // In the way on weeks 1 to 10 only.
+            ModifierCours(genant, [](TypeCours& r) { r.DomaineCours = r.DomainePotentiel = Semaines(1, 10); });
         }
         Lien(genant, Professeur, prof);
         const uint32_t c = Cours(1);
@@ -326,19 +347,86 @@ TEST_F(PlacementCours, RoomIsMadeByUnplacingOrCancelling) {
         EXPECT_EQ(r.CousinsGenants, std::vector<uint32_t>{genant});
         const TypeCours g = Lire(depose);
         EXPECT_EQ(g.Etat == APoser || g.DomaineCours.EstVide(), k.GenantDepose);
-        if (!k.Place) EXPECT_TRUE(r.ConditionsBloquantes.Contains(rasGenantsVerrouillesRouges));
-        if (k.GenantDepose && k.StatutGenant == EnseignementNormal)
+        if (!k.Place) {
+            EXPECT_TRUE(r.ConditionsBloquantes.Contains(rasGenantsVerrouillesRouges));
+        }
+        if (k.GenantDepose && k.StatutGenant == EnseignementNormal) {
             EXPECT_EQ(g.Familles.Contains(7), k.Autoriser) << "marked as taken off unless extracting";
+        }
         ASSERT_EQ(Services.Enlevements.size(), k.Enlevements);
-        if (k.Enlevements) EXPECT_EQ(Services.Enlevements[0].DeposePar, c);
+        if (k.Enlevements) {
+            EXPECT_EQ(Services.Enlevements[0].DeposePar, c);
+        }
         ASSERT_EQ(Services.Annulations.size(), k.Annulations);
         if (k.Annulations) {
             EXPECT_EQ(Services.Annulations[0].Cours, c);
             EXPECT_EQ(Services.Annulations[0].Cause, cacPourFairePlace);
             EXPECT_EQ(Services.Annulations[0].NumeroCause, 0u);
+            EXPECT_EQ(Services.Annulations[0].Domaine, Semaines(1, 10));
         }
         // Clear the place for the next case.
         for (uint32_t n : {c, depose}) ModifierCours(n, [](TypeCours& r) { r.Etat = APoser; r.Place = 50; });
+    }
+}
+
+TEST_F(PlacementCours, PlacedCourseIsCancelledWhereItsResourcesAreAbsent) {
+    const uint32_t prof = Prof();
+    TypeMotifAbsenceRessource m;
+    B->XiMotifAbsenceRessource()->InitialiserArticle(&m);
+    m.Libelle = u"M";
+    m.StatutMotif[Professeur] = Personnel;
+    const uint32_t motif = Inserer(B->XiMotifAbsenceRessource(), m);
+    // The teacher is away on the Monday of week 3 (ten places a day, seven days a week of the year).
+    TypeAbsenceRessource a{};
+    a.GenreRessource = Professeur;
+    a.NumeroRessource = prof;
+    a.PlaceDebut = (2 * 7 + 0) * 10;
+    a.PlaceFin = (2 * 7 + 0) * 10 + 9;
+    a.NumeroMotif = motif;
+    const uint32_t absence = Inserer(B->XiAbsenceRessource(), a);
+
+    // Only when locked courses in the way may be moved (the automatic placement cancels later).
+    for (const bool autoriser : {true, false}) {
+        SCOPED_TRACE(autoriser);
+        Services.Annulations.clear();
+        const uint32_t c = Cours(2);
+        Lien(c, Professeur, prof);
+        Placer(c, 2, autoriser ? TypeOptionsPlacementCours{cAutoriserFairePlaceVerrouilles}
+                               : TypeOptionsPlacementCours{});
+        EXPECT_EQ(Lire(c).Etat, Pose);
+        if (!autoriser) {
+            EXPECT_TRUE(Services.Annulations.empty());
+            continue;
+        }
+        ASSERT_EQ(Services.Annulations.size(), 1u);
+        EXPECT_EQ(Services.Annulations[0].Cours, c);
+        EXPECT_EQ(Services.Annulations[0].Domaine, Semaines(3, 3));
+        EXPECT_EQ(Services.Annulations[0].Cause, cacAbsence);
+        EXPECT_EQ(Services.Annulations[0].NumeroCause, absence);
+        EXPECT_EQ(Services.Annulations[0].Options,
+                  (TypeOptionsAnnulationCours{cInterdireAnnulationSousJoursFeries, cAutoriserAnnulerCoursPere}));
+        ModifierCours(c, [](TypeCours& r) { r.Etat = APoser; r.Place = 50; });
+    }
+}
+
+TEST_F(PlacementCours, LunchOccupationIsRebuiltOnlyWhenLunchServicesAreDistributed) {
+    const uint32_t classe = UneClasse();
+    struct Cas {
+        bool RepartitionGrille, RepartitionCalculateur;
+    };
+    for (const Cas cas : {Cas{false, false}, Cas{true, false}, Cas{false, true}}) {
+        SCOPED_TRACE(testing::Message() << cas.RepartitionGrille << cas.RepartitionCalculateur);
+        DemiPension();
+        B->ParametresGrille()->SetDemiPensionActivations(true, cas.RepartitionGrille);
+        B->ParametresCalculateur()->SetRepartitionServicesDP(cas.RepartitionCalculateur);
+        // A course written placed behind the cache's back.
+        const uint32_t c = Cours(1, Pose, 4);
+        Lien(c, Classe, classe);
+        EXPECT_TRUE(B->RequetesCacheOccupation()->SemainesOccupees(4, {Classe, classe}, CDomainePlein).EstVide());
+        EXPECT_TRUE(InvaliderCacheOccupationDemiPension(B));
+        EXPECT_EQ(B->RequetesCacheOccupation()->SemainesOccupees(4, {Classe, classe}, CDomainePlein).EstVide(),
+                  !cas.RepartitionGrille && !cas.RepartitionCalculateur);
+        ModifierCours(c, [](TypeCours& r) { r.Etat = APoser; });
     }
 }
 
@@ -363,6 +451,48 @@ TEST_F(PlacementCours, ExceptionReleasesTheCompactionLockAndPropagates) {
     EXPECT_EQ(TServicesPlacementEssai::Compactage(B), 0);
     EXPECT_EQ(Services.MaxVerrouillage, 1);
     EXPECT_FALSE(Services.MisesAJourAnnulations.empty());
+}
+
+TEST_F(PlacementCours, AutomaticModeHoldsForTheCallAndIsPutBackAfterAnException) {
+    TypeInfoGrilleCalcul info;
+    B->ParametresGrille()->GetInfoGrilleCalcul(info);
+    G_JeuDeContraintesCours = std::make_unique<TJeuDeContraintesCours>(
+        std::make_unique<TContexteContraintesCours>(B, info), TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(false),
+        false);
+    struct Cas {
+        TypeOptionsPlacementCours Options;
+        bool Automatique, Lever;
+    };
+    for (const Cas& cas : {Cas{{}, true, false}, Cas{{cAutoriserFairePlaceVerrouilles}, false, false},
+                           Cas{{}, true, true}}) {
+        SCOPED_TRACE(testing::Message() << cas.Automatique << cas.Lever);
+        G_JeuDeContraintesCours->SetEnModeAutomatique(!cas.Automatique);
+        Services.ModesAutomatiquesVus.clear();
+        Services.LeverAuAppel = cas.Lever ? Services.NombreEcritures + 1 : 0;
+        const uint32_t c = Cours(1);
+        if (cas.Lever)
+            EXPECT_THROW(Placer(c, 6, cas.Options), Exception);
+        else
+            Placer(c, 6, cas.Options);
+        ASSERT_FALSE(Services.ModesAutomatiquesVus.empty());
+        EXPECT_EQ(Services.ModesAutomatiquesVus[0], cas.Automatique);
+        EXPECT_EQ(G_JeuDeContraintesCours->EnModeAutomatique(), !cas.Automatique);
+        ModifierCours(c, [](TypeCours& r) { r.Etat = APoser; r.Place = 50; });
+    }
+}
+
+TEST_F(PlacementCours, WithoutServicesTheForwarderRefusesAndNothingChanges) {
+    IServicesPlacement* installes = G_ServicesPlacement;
+    G_ServicesPlacement = nullptr;
+    const uint32_t c = Cours(1);
+    const TypeCours avant = Lire(c);
+    // The course service declares none of these operations yet; this base has no service list.
+    EXPECT_THROW(ServicesPlacement().VerrouillerCompactage(B), Exception);
+    EXPECT_THROW(ServicesPlacement().AnnulerCours(B, c, CDomainePlein, cacAbsence, 1, {}), Exception);
+    EXPECT_THROW(Placer(c, 6), Exception);
+    G_ServicesPlacement = installes;
+    EXPECT_TRUE(TXiCours_Base::ChampsModifies(avant, Lire(c)).Empty());
+    EXPECT_EQ(TServicesPlacementEssai::Compactage(B), 0);
 }
 
 TEST_F(PlacementCours, TraceLineOfThePlacement) {
@@ -413,6 +543,11 @@ protected:
             (void)n;
             return true;
         };
+        // The weeks a course takes: those of its weeks that its week kind holds.
+        const auto semaines = [&](const TypeCours& c) {
+            const TypeFrequencePlace f = GenrePeriodeEnFrequencePlace(c.Periode);
+            return c.DomaineCours * (f == H ? CDomainePlein : B->ParametresAnnee()->DomainesFrequences()[f]);
+        };
         std::vector<uint32_t> etudies = B->XiCours()->EstCoursPere(ACours)
                                             ? const_cast<TXiCours*>(table)->NumerosCoursFils(ACours)
                                             : std::vector<uint32_t>{ACours};
@@ -424,12 +559,12 @@ protected:
             table->GetPlaceEtDuree(e, pe);
             for (const TypeRelationCoursRessource& le : liens(e)) {
                 for (uint32_t w = 1; w <= 52; ++w) {
-                    if (!(ce.DomaineCours * le.DomaineRelation).Contient(w)) continue;
+                    if (!(semaines(ce) * le.DomaineRelation).Contient(w)) continue;
                     for (uint32_t p = pe.Place; p < pe.Place + pe.Duree; ++p) {
                         int32_t compte = 0;
                         for (uint32_t autre = 1; autre <= n; ++autre) {
                             TypeCours ca;
-                            if (!table->TryLireArticle(autre, ca) || !place(autre, ca) || !ca.DomaineCours.Contient(w))
+                            if (!table->TryLireArticle(autre, ca) || !place(autre, ca) || !semaines(ca).Contient(w))
                                 continue;
                             if (autre != e && ca.Parente == CoursFils && ce.Parente == CoursFils &&
                                 ca.NumeroCoursPere == ce.NumeroCoursPere)
@@ -474,14 +609,26 @@ TEST_P(PlacementAleatoire, StepsKeepOccupationsCountsAndCacheRightAndRollBack) {
     TypeTailleEcoleAleatoire taille;
     taille.EtatsVaries = true;
     const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+    // The course service keeps a child's weeks within its father's and its state its father's:
+    // so do the children here.
+    for (uint32_t c : ecole.Cours) {
+        const TypeCours fils = Lire(c);
+        if (fils.Parente != CoursFils) continue;
+        const TypeCours pere = Lire(fils.NumeroCoursPere);
+        ModifierCours(c, [&](TypeCours& r) {
+            r.DomainePotentiel = pere.DomainePotentiel;
+            r.DomaineCours = pere.DomaineCours;
+            r.Etat = pere.Etat;
+        });
+    }
     DemiPension();
     for (uint32_t k : ecole.Classes) Compter(Classe, k);
     for (uint32_t k : ecole.Parties) Compter(PartieDivision, k);
     ASSERT_TRUE(CacheEgalReconstruction());
     const uint32_t places = B->ParametresGrille()->PlacesParSemaine();
 
-    int32_t placesFaites = 0;
-    for (int32_t pas = 0; pas < 40; ++pas) {
+    int32_t placesFaites = 0, interrompues = 0;
+    for (int32_t pas = 0; pas < 80; ++pas) {
         const uint32_t c = ecole.Cours[alea() % ecole.Cours.size()];
         const TypeCours lu = Lire(c);
         const TypeOptionsPlacementCours options =
@@ -512,6 +659,7 @@ TEST_P(PlacementAleatoire, StepsKeepOccupationsCountsAndCacheRightAndRollBack) {
             }
         } catch (const Exception&) {
             ASSERT_TRUE(rollback) << operation;
+            ++interrompues;
         }
         SCOPED_TRACE(operation + " " + std::to_string(c) + " step " + std::to_string(pas));
         EXPECT_EQ(TServicesPlacementEssai::Compactage(B), verrou);
@@ -527,15 +675,16 @@ TEST_P(PlacementAleatoire, StepsKeepOccupationsCountsAndCacheRightAndRollBack) {
             ++placesFaites;
             EXPECT_EQ(Surcharge(c), "");
         }
-        for (uint32_t k : ecole.Classes)
-            if (!RessourceAMettreAJour(Classe, k)) EXPECT_EQ(Ligne(Classe, k), Recompte(Classe, k)) << "class " << k;
-        for (uint32_t k : ecole.Parties)
-            if (!RessourceAMettreAJour(PartieDivision, k))
-                EXPECT_EQ(Ligne(PartieDivision, k), Recompte(PartieDivision, k)) << "part " << k;
+        // The rows awaiting a recount are made anew when next read: the others must be right.
+        for (const auto& [genre, k] : ecole.Ressources()) {
+            if ((genre != Classe && genre != PartieDivision) || RessourceAMettreAJour(genre, k)) continue;
+            EXPECT_EQ(Ligne(genre, k), Recompte(genre, k)) << int(genre) << " " << k;
+        }
         EXPECT_TRUE(CacheEgalReconstruction());
         if (HasFailure()) break;
     }
     EXPECT_GT(placesFaites, 0);
+    EXPECT_GT(interrompues, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Graines, PlacementAleatoire, ::testing::Values(1u, 2u, 3u, 4u, 5u));
+INSTANTIATE_TEST_SUITE_P(Graines, PlacementAleatoire, ::testing::Range(1u, 13u));

@@ -15,16 +15,29 @@
 //
 // Every call is noted in order (with the constraint set's automatic mode at each record written);
 // LeverAuAppel makes the n-th written record raise instead.
+//
+// TServicesAmenagementsEssai stands in, in the base's list of services, for the memo, course-label,
+// class-log and cancellation services that carry a course's arrangements to a rebuilt course. It
+// notes each call as a line (weeks written as ranges, "2-4,7"); a class-log entry detached from
+// its course keeps its number and loses its course until it is attached again, and the listed
+// cancellations are deleted. Every other operation raises.
 
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
 #include "engine/placement/PlacementCours.h"
 #include "engine/placement/ServicesPlacement.h"
+#include "declarations/courses/ServicesCours.h"
+#include "declarations/courses/ServicesPlacementCours.h"
+#include "declarations/family/ServicesCoursDirects.h"
+#include "declarations/lessonbook/ServicesCahierDeTexte.h"
+#include "foundation/objects/ObjetInterfacable.h"
+#include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "foundation/rtl/Exceptions.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "data/settings/ParametresBrv_Grille.h"
 
 #include <set>
+#include <string>
 #include <vector>
 
 class TServicesPlacementEssai : public IServicesPlacement {
@@ -146,3 +159,179 @@ inline void CreerCompteursVerrouillagesEssai(TBaseXi* ABase) {
         TCompteursVerrouillagesBrivel::Creer(ABase, std::make_unique<TGestionCompteurVerrouillage>(),
                                              std::make_unique<TGestionCompteurVerrouillage>());
 }
+
+class TServicesAmenagementsEssai : public TObjetInterfacable,
+                                   public virtual IServiceMemoCours,
+                                   public virtual IServiceRelationCoursEtiquette,
+                                   public virtual IServiceCahierDeTexte,
+                                   public virtual IServiceAnnulationCours,
+                                   public virtual IServiceAnnulationCoursDirect,
+                                   public virtual IListeServicesInvocables {
+public:
+    explicit TServicesAmenagementsEssai(TBaseXiBrv* ABase) : TObjetInterfacable(false), FBase(ABase) {
+        FBase->SetListeServices(this);
+    }
+    ~TServicesAmenagementsEssai() override { FBase->SetListeServices(nullptr); }
+    TServicesAmenagementsEssai(const TServicesAmenagementsEssai&) = delete;
+    TServicesAmenagementsEssai& operator=(const TServicesAmenagementsEssai&) = delete;
+
+    bool ChercherInterface(const TGUID& IID, void** Obj) override {
+        return InterfacesDe<IServiceMemoCours, IServiceRelationCoursEtiquette, IServiceCahierDeTexte,
+                            IServiceAnnulationCours, IServiceAnnulationCoursDirect, IListeServicesInvocables>(
+                   this, IID, Obj) ||
+               TObjetInterfacable::ChercherInterface(IID, Obj);
+    }
+    void GetService(const TGUID& AGuid, ComPtr<IInterface>& AService) override {
+        AService = nullptr;
+        if (AGuid == IServiceMemoCours::IID)
+            AService = ComPtr<IInterface>(static_cast<IServiceMemoCours*>(this));
+        else if (AGuid == IServiceRelationCoursEtiquette::IID)
+            AService = ComPtr<IInterface>(static_cast<IServiceRelationCoursEtiquette*>(this));
+        else if (AGuid == IServiceCahierDeTexte::IID)
+            AService = ComPtr<IInterface>(static_cast<IServiceCahierDeTexte*>(this));
+        else if (AGuid == IServiceAnnulationCours::IID)
+            AService = ComPtr<IInterface>(static_cast<IServiceAnnulationCours*>(this));
+        else if (AGuid == IServiceAnnulationCoursDirect::IID)
+            AService = ComPtr<IInterface>(static_cast<IServiceAnnulationCoursDirect*>(this));
+    }
+
+    // "2-4,7"; "-" for none.
+    static std::string Semaines(const TypeDomaine& ADomaine) {
+        std::string r;
+        for (uint32_t w = 1; w <= 52; ++w) {
+            if (!ADomaine.Contient(w) || (w > 1 && ADomaine.Contient(w - 1))) continue;
+            uint32_t fin = w;
+            while (fin < 52 && ADomaine.Contient(fin + 1)) ++fin;
+            if (!r.empty()) r += ',';
+            r += std::to_string(w) + (fin > w ? "-" + std::to_string(fin) : "");
+        }
+        return r.empty() ? "-" : r;
+    }
+    template <class T>
+    static std::string Liste(std::span<const T> AValeurs) {
+        std::string r;
+        for (const T& v : AValeurs) r += (r.empty() ? "" : " ") + std::to_string(v);
+        return r;
+    }
+
+    // The memo service.
+    void Enlever(uint32_t ACours, const TypeDomaine& ADomaine) override {
+        Noter("Memo.Enlever " + std::to_string(ACours) + " " + Semaines(ADomaine));
+    }
+    void Remplacer(uint32_t ACours, const TypeDomaine& ADomaine, const TStringDynArray& ALibelles,
+                   const TDomaineDynArray& ADomaines) override {
+        std::string memos;
+        for (size_t i = 0; i < ALibelles.size(); ++i)
+            memos += " " + ToUtf8(ALibelles[i]) + "@" + (i < ADomaines.size() ? Semaines(ADomaines[i]) : "?");
+        Noter("Memo.Remplacer " + std::to_string(ACours) + " " + Semaines(ADomaine) + memos);
+    }
+    void Affecter(uint32_t, const TypeDomaine&, const String&) override { NonPrevu(); }
+    void CorrigerDomainesPourCours(uint32_t) override { NonPrevu(); }
+    void SupprimerDeCours(uint32_t) override { NonPrevu(); }
+    void TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(uint32_t, const TypeDomaine&, uint32_t,
+                                                                             const TypeDomaine&) override {
+        NonPrevu();
+    }
+    void CopierDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(uint32_t, const TypeDomaine&, uint32_t,
+                                                                         const TypeDomaine&) override {
+        NonPrevu();
+    }
+
+    // The course-label service.
+    void AffecterEtiquettesSemainesSurCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                                            std::span<const uint32_t> ASemaines,
+                                            std::span<const uint32_t> AEtiquettes) override {
+        Noter("Etiquettes " + std::to_string(ACours) + " " + Semaines(ADomaine) + " [" + Liste(ASemaines) + "] [" +
+              Liste(AEtiquettes) + "]");
+    }
+    void Creer(uint32_t, uint32_t, uint32_t, uint32_t&) override { NonPrevu(); }
+    void AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(uint32_t, const TypeDomaine&,
+                                                               const TypeDomaine&) override {
+        NonPrevu();
+    }
+    void PropagerEtiquetteDuCoursSurDomaine(uint32_t, uint32_t, const TypeDomaine&) override { NonPrevu(); }
+    void ChangerEtiquetteDuCours(uint32_t, uint32_t, uint32_t) override { NonPrevu(); }
+    void ChangerEtiquetteDesCours(std::span<const uint32_t>, uint32_t, uint32_t) override { NonPrevu(); }
+    void SupprimerSiCoursNonAnnule(uint32_t, const TypeDomaineHebdomadaire&) override { NonPrevu(); }
+    void EtiqueterCoursPourConseilSiPasDeja(uint32_t, const TypeDomaine&) override { NonPrevu(); }
+
+    // The class-log service.
+    void DetacherCoursTemporairement(uint32_t ACahier, const TypeDomaine& ADomaine, uint32_t& ACahierDetache) override {
+        Noter("Cahier.Detacher " + std::to_string(ACahier) + " " + Semaines(ADomaine));
+        TypeCahierDeTexte c;
+        FBase->XiCahierDeTexte()->LireArticle(ACahier, c);
+        c.NumeroCours = 0;
+        FBase->XiCahierDeTexte()->ModifierArticleSansControle(ACahier, c);
+        ACahierDetache = ACahier;
+    }
+    void RattacherCours(uint32_t ACahier, uint32_t ACours, const TypeDomaine& ADomaine) override {
+        Noter("Cahier.Rattacher " + std::to_string(ACahier) + " " + std::to_string(ACours) + " " + Semaines(ADomaine));
+        TypeCahierDeTexte c;
+        FBase->XiCahierDeTexte()->LireArticle(ACahier, c);
+        c.NumeroCours = ACours;
+        c.Domaine = ADomaine;
+        FBase->XiCahierDeTexte()->ModifierArticleSansControle(ACahier, c);
+    }
+    void CreerSurModele(TypeCahierDeTexte&, uint32_t&) override { NonPrevu(); }
+    void Creer(uint32_t, const TypeDomaine&, uint32_t&) override { NonPrevu(); }
+    void CreerAvecContenu(uint32_t, const TypeDomaine&, uint32_t, const String&, const String&, uint32_t&,
+                          uint32_t&) override {
+        NonPrevu();
+    }
+    void CreerAvecTravailAFaire(uint32_t, const TypeDomaine&, const TDateTime&, const String&, TypeGenreTravailAFaire,
+                                uint32_t&, uint32_t&) override {
+        NonPrevu();
+    }
+    void CopierSurCoursEtDomaine(uint32_t, uint32_t, const TypeDomaine&, bool, bool, bool, uint32_t&) override {
+        NonPrevu();
+    }
+    void Fusionner(uint32_t, uint32_t, bool, bool, bool) override { NonPrevu(); }
+    void Modifier(uint32_t, TypeCahierDeTexte&) override { NonPrevu(); }
+    void ModifierCours(uint32_t, uint32_t) override { NonPrevu(); }
+    void ModifierPublication(uint32_t, bool) override { NonPrevu(); }
+    void ModifierCommentairePrive(uint32_t, const String&) override { NonPrevu(); }
+    void ModifierDomaineSurModificationPremierLundi(uint32_t, int32_t, const TypeDomaine&) override { NonPrevu(); }
+    ComPtr<IResultat> VerifierTableauSurModificationDerniereDate(std::span<const uint32_t>, const TypeDomaine&,
+                                                                 TypeOptionOperationTableau) override {
+        NonPrevu();
+    }
+    void Supprimer(uint32_t, bool) override { NonPrevu(); }
+    ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t>, bool, TypeOptionOperationTableau) override {
+        NonPrevu();
+    }
+
+    // The cancellation services.
+    void AjouterPourLeCours(uint32_t ACours, TypeCauseAnnulationCours ACause, uint32_t ANumeroCause,
+                            const TypeDomaine& ADomaine) override {
+        Noter("Annulation.Ajouter " + std::to_string(ACours) + " " + std::to_string(int(ACause)) + ":" +
+              std::to_string(ANumeroCause) + " " + Semaines(ADomaine));
+    }
+    // The course-label service declares the same operation: it lands here too.
+    ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> AAnnulations, TypeOptionOperationTableau AOption) override {
+        Noter("Annulation.Supprimer [" + Liste(AAnnulations) + "] " + std::to_string(int(AOption)));
+        for (uint32_t n : AAnnulations) FBase->XiAnnulationCours()->Supprimer(n);
+        return nullptr;
+    }
+    void EnleverPourLeCours(uint32_t, TypeCauseAnnulationCours, uint32_t, const TypeDomaine&) override { NonPrevu(); }
+    void SetDomaineSpecialeVarenta(uint32_t, const TypeDomaine&) override { NonPrevu(); }
+    void SupprimerToutesSurDomaine(const TypeDomaine&) override { NonPrevu(); }
+    void DeclarerPreventive(uint32_t, const TypeDomaine&) override { NonPrevu(); }
+    void SupprimerPreventives() override { NonPrevu(); }
+    void TransformerEnManuelLesDuesAuxAbsences() override { NonPrevu(); }
+    void Creer(uint32_t, TypeCauseAnnulationCours, uint32_t, const TypeDomaine&, uint32_t&) override { NonPrevu(); }
+    void ModifierDomaine(uint32_t, const TypeDomaine&, const TypeDomaine&) override { NonPrevu(); }
+    ComPtr<IResultat> ModifierDomaineTableau(std::span<const uint32_t>, const TypeDomaine&, const TypeDomaine&,
+                                             TypeOptionOperationTableau) override {
+        NonPrevu();
+    }
+    // The course-label and cancellation services both have these.
+    void Supprimer(uint32_t) override { NonPrevu(); }
+
+    std::vector<std::string> Appels;
+
+private:
+    void Noter(std::string ALigne) { Appels.push_back(std::move(ALigne)); }
+    [[noreturn]] static void NonPrevu() { throw Exception(u"opération sans remplaçant d'essai"); }
+
+    TBaseXiBrv* FBase;
+};

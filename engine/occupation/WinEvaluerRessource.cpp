@@ -96,7 +96,7 @@ struct TypeValeursJour {
 
 // The kept day values of the scoring in progress: a few patterns per day of the week, engine-wide
 // so that no scoring allocates (main thread only, one scoring at a time).
-constexpr uint32_t CMotifsParJour = 8;
+constexpr uint32_t CMotifsParJour = 32;
 struct TypeMemoireValeursJour {
     std::array<std::array<TypeValeursJour, CMotifsParJour>, 7> Motifs;
     std::array<uint32_t, 7> Nombre{};
@@ -372,12 +372,12 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASema
     if (g.PlacesParJour == 0) return 0;
     const uint32_t jour = APlace / g.PlacesParJour;
     const uint32_t debut = APlace % g.PlacesParJour;
-    const TypeOccupationParJour R = GetOccupationJour(ASemaine, jour);
+    // The records are read in place: this runs for every start place the scoring measures.
+    const TypeOccupationParJour& R = JourLu(ASemaine, jour);
     TypeEnsemblePlacesJour O = R.PlacesOccupees;
     const TypeEnsemblePlacesJour I = FAvecIndispoSouples ? R.Indisponible + R.IndispoSouple : R.Indisponible;
-    const TypeEnsemblePlacesJour Q = ASemaineQuinzaine == ASemaine
-                                         ? TypeEnsemblePlacesJour()
-                                         : GetOccupationJour(ASemaineQuinzaine, jour).PlacesOccupees;
+    const TypeEnsemblePlacesJour& Q =
+        ASemaineQuinzaine == ASemaine ? CPlacesVides : JourLu(ASemaineQuinzaine, jour).PlacesOccupees;
 
     if (jour != FJourCourant || ANumeroCours != FNumeroCoursCourantCalcul ||
         FNumeroRessource != FNumeroRessourceCourante || ASemaine != FSemaineCourante) {

@@ -68,20 +68,22 @@ struct TPlaceEnTest {
 struct TypeValeursJour {
     uint32_t Jour = 0;
     uint64_t Decalages = 0; // the offsets of the course's span it occupies in the week
-    const TypeOccupationParJour* Jour1 = nullptr;       // the records of the first week...
-    const TypeEnsemblePlacesJour* Quinzaine = nullptr;  // ...and its twin week's courses
-    uint64_t Empreinte = 0; // a hash of the content, so that few contents are compared in full
-    uint32_t Semaine = 0;   // the first week with the content, where its places are measured
-    uint32_t Jumelle = 0;   // that week's twin as the scoring reads it (itself for none)
-    uint64_t Semaines = 0;  // bit w for each week with the content
+    const TypeOccupationParJour* Jour1 = nullptr;      // the records of the first week...
+    const TypeEnsemblePlacesJour* Quinzaine = nullptr; // ...and its twin week's courses
+    uint64_t Empreinte = 0;            // a hash of the content, so that few contents are compared in full
+    uint32_t Semaine = 0;              // the first week with the content, where its places are measured
+    uint32_t Jumelle = 0;              // that week's twin as the scoring reads it (itself for none)
+    uint64_t Semaines = 0;             // bit w for each week with the content
     std::array<uint64_t, 4> Connues{}; // the start places of the day whose value is known
     std::array<int32_t, 256> Valeurs{};
 
     // The same content: the records the scoring reads, the twin week's courses, the offsets.
     bool MemeJournee(const TypeValeursJour& A) const {
-        return Empreinte == A.Empreinte && Decalages == A.Decalages && Egaux(Jour1->PlacesOccupees, A.Jour1->PlacesOccupees) &&
-               Egaux(Jour1->Indisponible, A.Jour1->Indisponible) && Egaux(Jour1->IndispoSouple, A.Jour1->IndispoSouple) &&
-               Egaux(Jour1->Voeu, A.Jour1->Voeu) && Egaux(*Quinzaine, *A.Quinzaine);
+        return Empreinte == A.Empreinte && Decalages == A.Decalages &&
+               Egaux(Jour1->PlacesOccupees, A.Jour1->PlacesOccupees) &&
+               Egaux(Jour1->Indisponible, A.Jour1->Indisponible) &&
+               Egaux(Jour1->IndispoSouple, A.Jour1->IndispoSouple) && Egaux(Jour1->Voeu, A.Jour1->Voeu) &&
+               Egaux(*Quinzaine, *A.Quinzaine);
     }
     // The sets' bytes at once (their own comparison goes byte by byte).
     static bool Egaux(const TypeEnsemblePlacesJour& A, const TypeEnsemblePlacesJour& B) {
@@ -488,8 +490,8 @@ void TEvaluationRessource::Appliquer(TValeursPlaces& AValeursPlaces,
         return ADomaine.Contient(j) ? j : w;
     };
     if (retenir) {
-        AppliquerParMotifs(AValeursPlaces, cours, AMasqueCoursAEvaluer, semainesEvaluees & CSemaines1A52, places,
-                           ADomaine);
+        AppliquerParMotifs(AValeursPlaces, cours, AMasqueCoursAEvaluer, semainesEvaluees & CSemaines1A52,
+                           places, ADomaine);
         return;
     }
     for (uint64_t bits = semainesEvaluees; bits; bits &= bits - 1) {
@@ -512,8 +514,8 @@ void TEvaluationRessource::Appliquer(TValeursPlaces& AValeursPlaces,
 }
 
 void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, uint32_t ACours,
-                                              const TMasqueCours* AMasque, uint64_t ASemaines, uint32_t APlaces,
-                                              const TypeDomaine& ADomaine) {
+                                              const TMasqueCours* AMasque, uint64_t ASemaines,
+                                              uint32_t APlaces, const TypeDomaine& ADomaine) {
     const uint32_t parJour = G_GrilleOccupation.PlacesParJour;
     const uint32_t jours = std::min<uint32_t>((APlaces + parJour - 1) / parJour, 7);
     const size_t mots = std::min<size_t>((parJour + 63) / 64, 4);
@@ -521,11 +523,11 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
     memoire.Vider();
     auto ecrire = [&](uint64_t ASemainesPlace, uint32_t APlace, int32_t AValeur) {
         if ((ASemainesPlace & (ASemainesPlace - 1)) == 0)
-            AValeursPlaces.IncrementerPlace(uint32_t(std::countr_zero(ASemainesPlace)), APlace, AValeur, DiagAucun,
-                                            DiagnoPourRessource);
+            AValeursPlaces.IncrementerPlace(uint32_t(std::countr_zero(ASemainesPlace)), APlace, AValeur,
+                                            DiagAucun, DiagnoPourRessource);
         else
-            AValeursPlaces.IncrementerPlace(TypeDomaine::DepuisBits(ASemainesPlace), APlace, AValeur, DiagAucun,
-                                            DiagnoPourRessource);
+            AValeursPlaces.IncrementerPlace(TypeDomaine::DepuisBits(ASemainesPlace), APlace, AValeur,
+                                            DiagAucun, DiagnoPourRessource);
     };
     // A week and day whose content finds no room among the kept ones is measured place by place.
     auto mesurerSeul = [&](uint32_t ASemaine, uint32_t AJumelle, uint32_t AJour) {
@@ -571,7 +573,8 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
                 const uint64_t possibles = e.Semaines & ~AValeursPlaces.DomaineImpossible(P).Bits();
                 if (!possibles) continue;
                 const uint32_t debut = P - jour * parJour;
-                if (!e.Connue(debut)) e.Retenir(debut, EvaluerPlace(ACours, e.Semaine, AMasque, P, e.Jumelle));
+                if (!e.Connue(debut))
+                    e.Retenir(debut, EvaluerPlace(ACours, e.Semaine, AMasque, P, e.Jumelle));
                 ecrire(possibles, P, e.Valeurs[debut]);
             }
         }

@@ -167,7 +167,8 @@ void TRequetesRessource::RessourcesLiees(TypeGenreRessource AGenre, uint32_t ARe
             TypeRelationPartiesDeClasse cle{};
             cle.NumeroPartie1 = ARessource;
             FPartiesLiees->IndexPartie1Partie2->NumerosCorrespondants(cle, 1, numeros);
-            for (uint32_t q : numeros) ajouter(PartieDivision, FPartiesLiees->GetArticleExistant(q)->Contenu().NumeroPartie2);
+            for (uint32_t q : numeros)
+                ajouter(PartieDivision, FPartiesLiees->GetArticleExistant(q)->Contenu().NumeroPartie2);
         }
         break;
     }

@@ -72,7 +72,8 @@ std::vector<uint32_t>& ChaineDeGroupes() {
 void TXiRelationSalles_Base::RemplirGroupesAuDessus(uint32_t ASalle, std::vector<uint32_t>& AGroupes) {
     AGroupes.clear();
     for (uint32_t groupe = GroupeDeLaSalle(ASalle);
-         groupe != 0 && groupe != ASalle && std::find(AGroupes.begin(), AGroupes.end(), groupe) == AGroupes.end();
+         groupe != 0 && groupe != ASalle &&
+         std::find(AGroupes.begin(), AGroupes.end(), groupe) == AGroupes.end();
          groupe = GroupeDeLaSalle(groupe))
         AGroupes.push_back(groupe);
 }

@@ -86,7 +86,10 @@ uint32_t PoidsDuCours(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANu
         return 0;
     }
     if (const TypePoidsCours* p = cache.Chercher(ANumeroCours, classe)) return p->PCours;
-    std::vector<uint32_t> matieres;
+    // Kept with its storage from call to call (every course mask asks it for each class); nothing
+    // below comes back here.
+    thread_local std::vector<uint32_t> matieres;
+    matieres.clear();
     ABase->RequetesCoursDeRessource()->MatieresDuCours(ANumeroCours, Classe, classe, false, CDomainePlein, matieres);
     if (!ACreer) matieres.push_back(cours->Courant().Contenu.NumeroMatiere);
     TXiRelationClasseMatiere* liens = ABase->XiRelationClasseMatiere();

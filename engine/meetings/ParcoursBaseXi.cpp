@@ -21,12 +21,41 @@
 #include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 int32_t NombreRelationsRessource = 0;
 int32_t NombreRelationsFusionnees = 0;
 
 namespace {
+
+// Lists and sets lent to the walks by depth: a walk reads its members before it calls the
+// procedure (which may move the current articles or start another walk), and each depth keeps
+// its storage from one walk to the next, so that evaluations do not allocate. Main thread only.
+template <class T>
+class TEmpruntParProfondeur {
+public:
+    TEmpruntParProfondeur() {
+        if (s_Reserve.size() <= s_Pris) s_Reserve.push_back(std::make_unique<T>());
+        FObjet = s_Reserve[s_Pris++].get();
+        FObjet->clear();
+    }
+    ~TEmpruntParProfondeur() { --s_Pris; }
+    TEmpruntParProfondeur(const TEmpruntParProfondeur&) = delete;
+    TEmpruntParProfondeur& operator=(const TEmpruntParProfondeur&) = delete;
+    T& operator*() const { return *FObjet; }
+
+private:
+    static inline std::vector<std::unique_ptr<T>> s_Reserve;
+    static inline size_t s_Pris = 0;
+    T* FObjet;
+};
+
+// A set of numbers whose clear keeps the storage.
+struct TypeEnsembleEmprunte : TypeEnsembleCardinal {
+    void clear() { Clear(); }
+};
 
 bool Acceder(TXiCourant* ATable, uint32_t ANumero) {
     return ANumero != 0 && ATable->GestionCourant()->Acceder(ANumero);
@@ -64,7 +93,8 @@ bool VisiterRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANu
 
 bool RessourceEtLieesPartie(TBaseXiBrv* ABase, uint32_t APartie, TypeProcedureParcoursBaseXiObject AProc,
                             void* AParametre, bool AAvecSousRessources, bool AAvecContenant, bool AAvecGroupes) {
-    TypeEnsembleCardinal vues; // each part once
+    const TEmpruntParProfondeur<TypeEnsembleEmprunte> emprunt;
+    TypeEnsembleCardinal& vues = *emprunt; // each part once
     auto groupes = [&](TBaseXiBrv*, void*) {
         return AppelerRessource(ABase, Groupe, NumeroRessourceCourante(ABase, Groupe), AProc, AParametre);
     };
@@ -328,14 +358,26 @@ bool ParcourirNumeros(TBaseXiBrv* ABase, TXiCourant* ATable, const C& ANumeros,
 
 bool ParcourirPartiesLiees(TBaseXiBrv* ABase, uint32_t APartie, TypeProcedureParcoursBaseXiObject AProc,
                            void* AParametre) {
-    return ParcourirNumeros(ABase, ABase->XiPartieDeClasse(),
-                            ABase->XiRelationPartiesDeClasse()->NumerosPartiesLiees(APartie), AProc, AParametre);
+    // NumerosPartiesLiees, into a lent list.
+    TXiRelationPartiesDeClasse* relations = ABase->XiRelationPartiesDeClasse();
+    const TEmpruntParProfondeur<std::vector<uint32_t>> emprunt;
+    std::vector<uint32_t>& parties = *emprunt;
+    TypeRelationPartiesDeClasse cle{};
+    cle.NumeroPartie1 = APartie;
+    relations->IndexPartie1Partie2->NumerosCorrespondants(cle, 1, parties);
+    for (uint32_t& n : parties) n = relations->GetArticleExistant(n)->Contenu().NumeroPartie2;
+    return ParcourirNumeros(ABase, ABase->XiPartieDeClasse(), parties, AProc, AParametre);
 }
 
 bool ParcourirPartiesDeLaClasse(TBaseXiBrv* ABase, uint32_t AClasse, TypeProcedureParcoursBaseXiObject AProc,
                                 void* AParametre) {
-    return ParcourirNumeros(ABase, ABase->XiPartieDeClasse(),
-                            ABase->XiPartieDeClasse()->NumerosPartiesDeLaClasse(AClasse), AProc, AParametre);
+    // NumerosPartiesDeLaClasse, into a lent list.
+    const TEmpruntParProfondeur<std::vector<uint32_t>> emprunt;
+    std::vector<uint32_t>& parties = *emprunt;
+    TypePartieDeClasse cle{};
+    cle.NumeroClasse = AClasse;
+    ABase->XiPartieDeClasse()->IndexClasse->NumerosCorrespondants(cle, 1, parties);
+    return ParcourirNumeros(ABase, ABase->XiPartieDeClasse(), parties, AProc, AParametre);
 }
 
 bool ParcourirPartiesDeLaPartition(TBaseXiBrv* ABase, uint32_t APartition, TypeProcedureParcoursBaseXiObject AProc,
@@ -407,10 +449,15 @@ bool ParcourirCoursDeRessourceParStatuts(TBaseXiBrv* ABase, TypeGenreRessource A
     return ParcourirLiens(liens->IndexRessourceCours, cle, 2, memeCle, fusion,
                           [&](const TypeRelationCoursRessource& L, uint32_t, uint32_t ADernier,
                               const TypeDomaine& W, int32_t AFusionnes) {
-                              if (!Acceder(liens, ADernier) || !Acceder(cours, L.NumeroCours)) return false;
-                              if (!AStatuts.Contains(cours->Courant().Contenu.StatutCours)) return false;
+                              // The link and the course are read in place first: only those handed
+                              // to the procedure are made current (a course record is long to copy).
+                              const TArticle<TypeCours>* c = cours->GetArticle(L.NumeroCours, 0);
+                              if (!liens->GetArticle(ADernier, 0) || !c) return false;
+                              if (!AStatuts.Contains(c->Contenu().StatutCours)) return false;
                               NombreRelationsFusionnees = AFusionnes;
-                              return AppelSelonSemaines(AOptions, W, ADomaine) && AProc(ABase, AParametre);
+                              if (!AppelSelonSemaines(AOptions, W, ADomaine)) return false;
+                              return Acceder(liens, ADernier) && Acceder(cours, L.NumeroCours) &&
+                                     AProc(ABase, AParametre);
                           });
 }
 

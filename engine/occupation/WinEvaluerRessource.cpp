@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 namespace {
 
@@ -62,19 +63,31 @@ struct TPlaceEnTest {
 // The values of the start places of one day of one resource, for one content of the day's
 // records: within one scoring of a resource (Appliquer), every week whose day holds the same
 // courses, unavailabilities, wishes and twin-week courses, and in which the course occupies the
-// same offsets of its span, gets the same values, so they are measured once. Weeks of a school
-// fall into a few such patterns (fortnights, periods).
+// same offsets of its span, gets the same values, so they are measured once and written to all
+// those weeks in one step. Weeks of a school fall into a few such patterns (fortnights, periods).
 struct TypeValeursJour {
     uint32_t Jour = 0;
     uint64_t Decalages = 0; // the offsets of the course's span it occupies in the week
-    TypeEnsemblePlacesJour Occupees, Indisponibles, IndisponiblesDures, Voeux, Quinzaine;
+    const TypeOccupationParJour* Jour1 = nullptr;      // the records of the first week...
+    const TypeEnsemblePlacesJour* Quinzaine = nullptr; // ...and its twin week's courses
+    uint64_t Empreinte = 0;            // a hash of the content, so that few contents are compared in full
+    uint32_t Semaine = 0;              // the first week with the content, where its places are measured
+    uint32_t Jumelle = 0;              // that week's twin as the scoring reads it (itself for none)
+    uint64_t Semaines = 0;             // bit w for each week with the content
     std::array<uint64_t, 4> Connues{}; // the start places of the day whose value is known
     std::array<int32_t, 256> Valeurs{};
 
+    // The same content: the records the scoring reads, the twin week's courses, the offsets.
     bool MemeJournee(const TypeValeursJour& A) const {
-        return Jour == A.Jour && Decalages == A.Decalages && Occupees == A.Occupees &&
-               Indisponibles == A.Indisponibles && IndisponiblesDures == A.IndisponiblesDures &&
-               Voeux == A.Voeux && Quinzaine == A.Quinzaine;
+        return Empreinte == A.Empreinte && Decalages == A.Decalages &&
+               Egaux(Jour1->PlacesOccupees, A.Jour1->PlacesOccupees) &&
+               Egaux(Jour1->Indisponible, A.Jour1->Indisponible) &&
+               Egaux(Jour1->IndispoSouple, A.Jour1->IndispoSouple) && Egaux(Jour1->Voeu, A.Jour1->Voeu) &&
+               Egaux(*Quinzaine, *A.Quinzaine);
+    }
+    // The sets' bytes at once (their own comparison goes byte by byte).
+    static bool Egaux(const TypeEnsemblePlacesJour& A, const TypeEnsemblePlacesJour& B) {
+        return std::memcmp(A.Data(), B.Data(), sizeof(TypeEnsemblePlacesJour)) == 0;
     }
     bool Connue(uint32_t APlace) const { return Connues[APlace / 64] >> (APlace % 64) & 1; }
     void Retenir(uint32_t APlace, int32_t AValeur) {
@@ -85,32 +98,55 @@ struct TypeValeursJour {
 
 // The kept day values of the scoring in progress: a few patterns per day of the week, engine-wide
 // so that no scoring allocates (main thread only, one scoring at a time).
-constexpr uint32_t CMotifsParJour = 8;
+constexpr uint32_t CMotifsParJour = 32;
 struct TypeMemoireValeursJour {
     std::array<std::array<TypeValeursJour, CMotifsParJour>, 7> Motifs;
     std::array<uint32_t, 7> Nombre{};
 
     void Vider() { Nombre.fill(0); }
-    // The entry of the day content ACle, a new one when there is room; nil when the day's
-    // patterns are all taken.
+    // The entry of the day content ACle, the week added to it; a new one when there is room; nil
+    // when the day's patterns are all taken.
     TypeValeursJour* Trouver(const TypeValeursJour& ACle) {
         const uint32_t j = ACle.Jour;
-        for (uint32_t k = 0; k < Nombre[j]; ++k)
-            if (Motifs[j][k].MemeJournee(ACle)) return &Motifs[j][k];
-        if (Nombre[j] == CMotifsParJour) return nullptr;
-        TypeValeursJour& e = Motifs[j][Nombre[j]++];
-        e.Jour = j;
-        e.Decalages = ACle.Decalages;
-        e.Occupees = ACle.Occupees;
-        e.Indisponibles = ACle.Indisponibles;
-        e.IndisponiblesDures = ACle.IndisponiblesDures;
-        e.Voeux = ACle.Voeux;
-        e.Quinzaine = ACle.Quinzaine;
-        e.Connues.fill(0);
-        return &e;
+        TypeValeursJour* e = nullptr;
+        for (uint32_t k = 0; k < Nombre[j] && !e; ++k)
+            if (Motifs[j][k].MemeJournee(ACle)) e = &Motifs[j][k];
+        if (!e) {
+            if (Nombre[j] == CMotifsParJour) return nullptr;
+            e = &Motifs[j][Nombre[j]++];
+            e->Jour = j;
+            e->Decalages = ACle.Decalages;
+            e->Jour1 = ACle.Jour1;
+            e->Quinzaine = ACle.Quinzaine;
+            e->Empreinte = ACle.Empreinte;
+            e->Semaine = ACle.Semaine;
+            e->Jumelle = ACle.Jumelle;
+            e->Semaines = 0;
+            e->Connues.fill(0);
+        }
+        e->Semaines |= uint64_t(1) << ACle.Semaine;
+        return e;
     }
 };
 TypeMemoireValeursJour G_MemoireValeursJour;
+
+// Weeks 1 to 52 of a week word.
+constexpr uint64_t CSemaines1A52 = ((uint64_t(1) << 53) - 1) & ~uint64_t(1);
+
+const TypeOccupationParJour CJourVide{};
+const TypeEnsemblePlacesJour CPlacesVides{};
+
+static_assert(sizeof(TypeEnsemblePlacesJour) == 32, "a set of the places of a day is four words");
+
+// A hash of the first AMots words of the set (the places of a day beyond them are never set).
+void Melanger(uint64_t& AEmpreinte, const TypeEnsemblePlacesJour& AEnsemble, size_t AMots) {
+    const uint8_t* o = AEnsemble.Data();
+    for (size_t i = 0; i < AMots; ++i) {
+        uint64_t mot;
+        std::memcpy(&mot, o + 8 * i, 8);
+        AEmpreinte = (AEmpreinte ^ mot) * 0x100000001B3ull + (AEmpreinte >> 29);
+    }
+}
 
 } // namespace
 
@@ -338,12 +374,12 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASema
     if (g.PlacesParJour == 0) return 0;
     const uint32_t jour = APlace / g.PlacesParJour;
     const uint32_t debut = APlace % g.PlacesParJour;
-    const TypeOccupationParJour R = GetOccupationJour(ASemaine, jour);
+    // The records are read in place: this runs for every start place the scoring measures.
+    const TypeOccupationParJour& R = JourLu(ASemaine, jour);
     TypeEnsemblePlacesJour O = R.PlacesOccupees;
     const TypeEnsemblePlacesJour I = FAvecIndispoSouples ? R.Indisponible + R.IndispoSouple : R.Indisponible;
-    const TypeEnsemblePlacesJour Q = ASemaineQuinzaine == ASemaine
-                                         ? TypeEnsemblePlacesJour()
-                                         : GetOccupationJour(ASemaineQuinzaine, jour).PlacesOccupees;
+    const TypeEnsemblePlacesJour& Q =
+        ASemaineQuinzaine == ASemaine ? CPlacesVides : JourLu(ASemaineQuinzaine, jour).PlacesOccupees;
 
     if (jour != FJourCourant || ANumeroCours != FNumeroCoursCourantCalcul ||
         FNumeroRessource != FNumeroRessourceCourante || ASemaine != FSemaineCourante) {
@@ -448,13 +484,19 @@ void TEvaluationRessource::Appliquer(TValeursPlaces& AValeursPlaces,
     // 64 offsets, or days beyond the pictures' 256 places, are rare enough to be measured too.
     const bool retenir = !placeUnique && !OptionsLibrairies.trace.actif && parJour > 0 && parJour <= 256 &&
                          (!AMasqueCoursAEvaluer || AMasqueCoursAEvaluer->Duree() <= 64);
-    TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
-    if (retenir) memoire.Vider();
-    TypeValeursJour cle;
-    for (uint64_t bits = (ADomaine * FDomaineEvaluation).Semaines(); bits; bits &= bits - 1) {
+    const uint64_t semainesEvaluees = (ADomaine * FDomaineEvaluation).Semaines();
+    auto jumelle = [&](uint32_t w) {
+        const uint32_t j = SemaineJumelle(w);
+        return ADomaine.Contient(j) ? j : w;
+    };
+    if (retenir) {
+        AppliquerParMotifs(AValeursPlaces, cours, AMasqueCoursAEvaluer, semainesEvaluees & CSemaines1A52,
+                           places, ADomaine);
+        return;
+    }
+    for (uint64_t bits = semainesEvaluees; bits; bits &= bits - 1) {
         const uint32_t w = uint32_t(std::countr_zero(bits));
-        const uint32_t jumelle = SemaineJumelle(w);
-        const uint32_t q = ADomaine.Contient(jumelle) ? jumelle : w;
+        const uint32_t q = jumelle(w);
         auto evaluer = [&](uint32_t P) {
             const int32_t v = EvaluerPlace(cours, w, AMasqueCoursAEvaluer, P, q);
             AValeursPlaces.IncrementerPlace(w, P, v, DiagAucun, DiagnoPourRessource);
@@ -464,43 +506,90 @@ void TEvaluationRessource::Appliquer(TValeursPlaces& AValeursPlaces,
             if (P < places && AContexte.CoursAEvaluerPlus.DomaineUnique.Contient(w) &&
                 AValeursPlaces.Possible(w, P))
                 evaluer(P);
-        } else if (!retenir) {
+        } else {
             for (uint32_t P = 0; P < places; ++P)
                 if (AValeursPlaces.Possible(w, P)) evaluer(P);
-        } else {
-            // The day's content is read once per week and day, when the day has a possible place.
-            cle.Decalages = 0;
-            if (AMasqueCoursAEvaluer)
-                for (uint32_t i = 0; i < AMasqueCoursAEvaluer->Duree(); ++i)
-                    if (AMasqueCoursAEvaluer->GetDomaine(i).Contient(w)) cle.Decalages |= uint64_t(1) << i;
-            uint32_t jourLu = CAucun;
-            TypeValeursJour* entree = nullptr;
-            for (uint32_t P = 0; P < places; ++P) {
-                if (!AValeursPlaces.Possible(w, P)) continue;
-                const uint32_t jour = P / parJour, debut = P % parJour;
-                if (jour >= 7) {
-                    evaluer(P);
-                    continue;
-                }
-                if (jour != jourLu) {
-                    jourLu = jour;
-                    const TypeOccupationParJour R = GetOccupationJour(w, jour);
-                    cle.Jour = jour;
-                    cle.Occupees = R.PlacesOccupees;
-                    cle.IndisponiblesDures = R.Indisponible;
-                    cle.Indisponibles = FAvecIndispoSouples ? R.Indisponible + R.IndispoSouple : R.Indisponible;
-                    cle.Voeux = R.Voeu;
-                    cle.Quinzaine = q == w ? TypeEnsemblePlacesJour() : GetOccupationJour(q, jour).PlacesOccupees;
-                    entree = memoire.Trouver(cle);
-                }
-                if (entree && entree->Connue(debut)) {
-                    AValeursPlaces.IncrementerPlace(w, P, entree->Valeurs[debut], DiagAucun, DiagnoPourRessource);
-                    continue;
-                }
-                const int32_t v = EvaluerPlace(cours, w, AMasqueCoursAEvaluer, P, q);
-                if (entree) entree->Retenir(debut, v);
-                AValeursPlaces.IncrementerPlace(w, P, v, DiagAucun, DiagnoPourRessource);
+        }
+    }
+}
+
+void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, uint32_t ACours,
+                                              const TMasqueCours* AMasque, uint64_t ASemaines,
+                                              uint32_t APlaces, const TypeDomaine& ADomaine) {
+    const uint32_t parJour = G_GrilleOccupation.PlacesParJour;
+    const uint32_t jours = std::min<uint32_t>((APlaces + parJour - 1) / parJour, 7);
+    const size_t mots = std::min<size_t>((parJour + 63) / 64, 4);
+    TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
+    memoire.Vider();
+    auto ecrire = [&](uint64_t ASemainesPlace, uint32_t APlace, int32_t AValeur) {
+        if ((ASemainesPlace & (ASemainesPlace - 1)) == 0)
+            AValeursPlaces.IncrementerPlace(uint32_t(std::countr_zero(ASemainesPlace)), APlace, AValeur,
+                                            DiagAucun, DiagnoPourRessource);
+        else
+            AValeursPlaces.IncrementerPlace(TypeDomaine::DepuisBits(ASemainesPlace), APlace, AValeur,
+                                            DiagAucun, DiagnoPourRessource);
+    };
+    // A week and day whose content finds no room among the kept ones is measured place by place.
+    auto mesurerSeul = [&](uint32_t ASemaine, uint32_t AJumelle, uint32_t AJour) {
+        const uint64_t bit = uint64_t(1) << ASemaine;
+        for (uint32_t P = AJour * parJour; P < std::min(APlaces, (AJour + 1) * parJour); ++P)
+            if (!(AValeursPlaces.DomaineImpossible(P).Bits() & bit))
+                ecrire(bit, P, EvaluerPlace(ACours, ASemaine, AMasque, P, AJumelle));
+    };
+
+    // The day contents of each week, the weeks gathered under them.
+    TypeValeursJour cle;
+    for (uint64_t bits = ASemaines; bits; bits &= bits - 1) {
+        const uint32_t w = uint32_t(std::countr_zero(bits));
+        const uint32_t j = SemaineJumelle(w);
+        const uint32_t q = ADomaine.Contient(j) ? j : w;
+        cle.Decalages = 0;
+        if (AMasque)
+            for (uint32_t i = 0; i < AMasque->Duree(); ++i)
+                if (AMasque->GetDomaine(i).Contient(w)) cle.Decalages |= uint64_t(1) << i;
+        cle.Semaine = w;
+        cle.Jumelle = q;
+        for (uint32_t jour = 0; jour < jours; ++jour) {
+            const TypeOccupationParJour& R = JourLu(w, jour);
+            cle.Jour = jour;
+            cle.Jour1 = &R;
+            cle.Quinzaine = q == w ? &CPlacesVides : &JourLu(q, jour).PlacesOccupees;
+            cle.Empreinte = cle.Decalages * 0x9E3779B97F4A7C15ull;
+            Melanger(cle.Empreinte, R.PlacesOccupees, mots);
+            Melanger(cle.Empreinte, R.Indisponible, mots);
+            Melanger(cle.Empreinte, R.IndispoSouple, mots);
+            Melanger(cle.Empreinte, R.Voeu, mots);
+            Melanger(cle.Empreinte, *cle.Quinzaine, mots);
+            if (!memoire.Trouver(cle)) mesurerSeul(w, q, jour);
+        }
+    }
+
+    // Each content's places measured in its first week and written to its weeks where possible.
+    for (uint32_t jour = 0; jour < jours; ++jour) {
+        const uint32_t fin = std::min(APlaces, (jour + 1) * parJour);
+        for (uint32_t k = 0; k < memoire.Nombre[jour]; ++k) {
+            TypeValeursJour& e = memoire.Motifs[jour][k];
+            for (uint32_t P = jour * parJour; P < fin; ++P) {
+                const uint64_t possibles = e.Semaines & ~AValeursPlaces.DomaineImpossible(P).Bits();
+                if (!possibles) continue;
+                const uint32_t debut = P - jour * parJour;
+                if (!e.Connue(debut))
+                    e.Retenir(debut, EvaluerPlace(ACours, e.Semaine, AMasque, P, e.Jumelle));
+                ecrire(possibles, P, e.Valeurs[debut]);
             }
         }
     }
+
+    // Places beyond the pictures' days: measured week by week.
+    for (uint32_t P = jours * parJour; P < APlaces; ++P)
+        for (uint64_t b = ASemaines & ~AValeursPlaces.DomaineImpossible(P).Bits(); b; b &= b - 1) {
+            const uint32_t w = uint32_t(std::countr_zero(b));
+            const uint32_t j = SemaineJumelle(w);
+            ecrire(uint64_t(1) << w, P, EvaluerPlace(ACours, w, AMasque, P, ADomaine.Contient(j) ? j : w));
+        }
+}
+
+const TypeOccupationParJour& TEvaluationRessource::JourLu(uint32_t ASemaine, uint32_t AJour) const {
+    if (ASemaine < 1 || ASemaine > 52 || AJour > 6) return CJourVide;
+    return FTableOccupation[ASemaine - 1][AJour];
 }

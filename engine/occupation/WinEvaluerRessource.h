@@ -16,7 +16,9 @@
 // reused for every place of that day. Appliquer measures each day content once: the weeks
 // whose day holds the same courses, unavailabilities, wishes and twin-week courses, the course
 // occupying the same offsets of its span, take the values of the first (unless the trace is on,
-// which writes the lines of every place). The settings the scoring reads (criteria weights, lunch
+// which writes the lines of every place), and each place is written once per day content, to
+// the content's weeks where it is possible.
+// The settings the scoring reads (criteria weights, lunch
 // rules, the teacher's service) are read when a resource starts (construction, Initialiser).
 // Day measures are set scans over 256-bit sets; nothing is allocated per place except trace
 // lines when the trace is on. Main thread only.
@@ -117,6 +119,11 @@ private:
         TypeOptions Poids{}; // the weights adjusted for the resource's genre
     };
     void LireReglages();
+    // Appliquer over whole grids, the trace off: the weeks grouped by day content (see the .cpp).
+    void AppliquerParMotifs(TValeursPlaces& AValeursPlaces, uint32_t ACours, const TMasqueCours* AMasque,
+                            uint64_t ASemaines, uint32_t APlaces, const TypeDomaine& ADomaine);
+    // The day record in place; an empty one outside weeks 1 to 52 and days 0 to 6.
+    const TypeOccupationParJour& JourLu(uint32_t ASemaine, uint32_t AJour) const;
 
     TypeReglages FReglages;
     mutable bool FSansOptionCoursImpairsLu = false;

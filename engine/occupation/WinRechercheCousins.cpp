@@ -71,8 +71,10 @@ bool TRechercheCousins::Parcourir(TBaseXiBrv* ABase, TypeGenreRessource AGenre, 
         uint32_t racine = groupes->GroupeRacineDeLaSalle(ressource);
         if (racine == 0) racine = ressource;
         cousins[Salle].Add(racine);
-        for (uint32_t salle : groupes->NumerosSallesDuGroupe(racine, CToutesLesSallesDuGroupe))
-            cousins[Salle].Add(salle);
+        // Read whole before any walk starts: one list serves every search.
+        static std::vector<uint32_t> salles;
+        groupes->NumerosSallesDuGroupe(racine, CToutesLesSallesDuGroupe, salles);
+        for (uint32_t salle : salles) cousins[Salle].Add(salle);
     } else {
         auto ajouter = [&](TBaseXiBrv*, void* ALiee) {
             const auto* r = static_cast<const TypeRessourceParcourue*>(ALiee);

@@ -176,8 +176,27 @@ TypeEnsembleCardinal TRequetesCours::SitesDuCours(uint32_t ACours, const TypeDom
 }
 
 uint32_t TRequetesCours::PremierSiteDuCours(uint32_t ACours, const TypeDomaine& ADomaine) {
-    const TypeEnsembleCardinal sites = SitesDuCours(ACours, ADomaine, true);
-    return sites.Count() ? *sites.begin() : 0;
+    // The lowest of SitesDuCours, read in place: every course evaluation asks it, so neither
+    // the set nor the records are made.
+    const TArticle<TypeCours>* a = FCours->GetArticle(ACours, 0);
+    if (!a) return 0;
+    const TypeCours& c = a->Contenu();
+    bool trouve = c.NumeroSite != 0;
+    uint32_t premier = c.NumeroSite;
+    const TypeDomaine domaine = c.DomainePotentiel * ADomaine;
+    TypeRelationCoursRessource cle{};
+    cle.NumeroCours = ACours;
+    cle.GenreRessource = Salle;
+    TParcoursIndex<TypeRelationCoursRessource> p = FRelations->IndexCoursRessource->ParcoursDepuisCle(cle, 2);
+    while (p.Suivant() && p.Article().NumeroCours == ACours && p.Article().GenreRessource == Salle) {
+        const TypeRelationCoursRessource& r = p.Article();
+        if (!TXiRelationCoursRessource_Base::RencontreDomaine(r, domaine)) continue;
+        if (const TArticle<TypeSalle>* s = FSalles->GetArticle(r.NumeroRessource, 0)) {
+            premier = trouve ? std::min(premier, s->Contenu().NumeroSite) : s->Contenu().NumeroSite;
+            trouve = true;
+        }
+    }
+    return trouve ? premier : 0;
 }
 
 // Resources of a family -----------------------------------------------------------------------

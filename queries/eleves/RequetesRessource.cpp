@@ -126,6 +126,9 @@ void TRequetesRessource::RessourcesLiees(TypeGenreRessource AGenre, uint32_t ARe
                                          bool AParents, bool AGroupes, bool AFamilleSalles,
                                          TypeListeGenreRessourceEtNumero& ALiees) {
     ALiees.Clear();
+    // The members read from the tables, kept with its storage: the evaluation of every course
+    // asks this for each of its resources, and nothing below comes back here.
+    thread_local std::vector<uint32_t> numeros;
     const auto ajouter = [&](TypeGenreRessource G, uint32_t N) {
         TypeGenreRessourceEtNumero r;
         r.Init(G, N);
@@ -145,18 +148,28 @@ void TRequetesRessource::RessourcesLiees(TypeGenreRessource AGenre, uint32_t ARe
         ajouter(Classe, ARessource);
         if (AGroupes)
             for (uint32_t g : FRequetesGroupe->GroupesDeLaClasse(ARessource)) ajouter(Groupe, g);
-        if (AMembres)
-            for (uint32_t p : FParties->NumerosPartiesDeLaClasse(ARessource)) ajouter(PartieDivision, p);
+        if (AMembres) {
+            TypePartieDeClasse cle{};
+            cle.NumeroClasse = ARessource;
+            FParties->IndexClasse->NumerosCorrespondants(cle, 1, numeros);
+            for (uint32_t p : numeros) ajouter(PartieDivision, p);
+        }
         break;
     case PartieDivision: {
         if (AGroupes)
             for (uint32_t g : FComposantes->NumerosGroupesContenant(PartieDivision, ARessource))
                 ajouter(Groupe, g);
-        TypePartieDeClasse p;
-        if (AParents && FParties->TryLireArticle(ARessource, p)) ajouter(Classe, p.NumeroClasse);
+        if (AParents)
+            if (const TArticle<TypePartieDeClasse>* p = FParties->GetArticle(ARessource, 0))
+                ajouter(Classe, p->Contenu().NumeroClasse);
         ajouter(PartieDivision, ARessource);
-        if (AMembres)
-            for (uint32_t q : FPartiesLiees->NumerosPartiesLiees(ARessource)) ajouter(PartieDivision, q);
+        if (AMembres) {
+            TypeRelationPartiesDeClasse cle{};
+            cle.NumeroPartie1 = ARessource;
+            FPartiesLiees->IndexPartie1Partie2->NumerosCorrespondants(cle, 1, numeros);
+            for (uint32_t q : numeros)
+                ajouter(PartieDivision, FPartiesLiees->GetArticleExistant(q)->Contenu().NumeroPartie2);
+        }
         break;
     }
     case Salle: {
@@ -167,8 +180,8 @@ void TRequetesRessource::RessourcesLiees(TypeGenreRessource AGenre, uint32_t ARe
             uint32_t racine = FRelationsSalles->GroupeRacineDeLaSalle(ARessource);
             if (racine == 0) racine = ARessource;
             ajouter(Salle, racine);
-            for (uint32_t s : FRelationsSalles->NumerosSallesDuGroupe(racine, ToutesLesSalles))
-                ajouter(Salle, s);
+            FRelationsSalles->NumerosSallesDuGroupe(racine, ToutesLesSalles, numeros);
+            for (uint32_t s : numeros) ajouter(Salle, s);
         } else {
             uint32_t groupe = FRelationsSalles->GroupeDeLaSalle(ARessource);
             if (AParents && (k & SalleDansGroupe)) ajouter(Salle, groupe);
@@ -177,8 +190,8 @@ void TRequetesRessource::RessourcesLiees(TypeGenreRessource AGenre, uint32_t ARe
                     groupe = ARessource;
                     ajouter(Salle, ARessource);
                 }
-                for (uint32_t s : FRelationsSalles->NumerosSallesDuGroupe(groupe, ToutesLesSalles))
-                    ajouter(Salle, s);
+                FRelationsSalles->NumerosSallesDuGroupe(groupe, ToutesLesSalles, numeros);
+                for (uint32_t s : numeros) ajouter(Salle, s);
             } else {
                 ajouter(Salle, ARessource);
             }

@@ -57,17 +57,36 @@ uint32_t TXiRelationSalles_Base::GroupeDeLaSalle(uint32_t ASalle) {
     return relation ? GetArticleExistant(relation)->Contenu().NumeroGroupe : 0;
 }
 
+namespace {
+
+// The chain of groups above a room, for the questions below that every course evaluation asks:
+// kept with its storage from call to call (main thread only; the chain is read by index, no
+// question here comes back while it is being filled).
+std::vector<uint32_t>& ChaineDeGroupes() {
+    thread_local std::vector<uint32_t> chaine;
+    return chaine;
+}
+
+} // namespace
+
+void TXiRelationSalles_Base::RemplirGroupesAuDessus(uint32_t ASalle, std::vector<uint32_t>& AGroupes) {
+    AGroupes.clear();
+    for (uint32_t groupe = GroupeDeLaSalle(ASalle);
+         groupe != 0 && groupe != ASalle &&
+         std::find(AGroupes.begin(), AGroupes.end(), groupe) == AGroupes.end();
+         groupe = GroupeDeLaSalle(groupe))
+        AGroupes.push_back(groupe);
+}
+
 std::vector<uint32_t> TXiRelationSalles_Base::GroupesAuDessus(uint32_t ASalle) {
     std::vector<uint32_t> groupes;
-    for (uint32_t groupe = GroupeDeLaSalle(ASalle);
-         groupe != 0 && groupe != ASalle && std::find(groupes.begin(), groupes.end(), groupe) == groupes.end();
-         groupe = GroupeDeLaSalle(groupe))
-        groupes.push_back(groupe);
+    RemplirGroupesAuDessus(ASalle, groupes);
     return groupes;
 }
 
 uint32_t TXiRelationSalles_Base::GroupeRacineDeLaSalle(uint32_t ASalle) {
-    const std::vector<uint32_t> groupes = GroupesAuDessus(ASalle);
+    std::vector<uint32_t>& groupes = ChaineDeGroupes();
+    RemplirGroupesAuDessus(ASalle, groupes);
     if (!groupes.empty()) return groupes.back();
     // A room that is its own group is in a group all the same.
     const uint32_t groupe = GroupeDeLaSalle(ASalle);
@@ -75,14 +94,16 @@ uint32_t TXiRelationSalles_Base::GroupeRacineDeLaSalle(uint32_t ASalle) {
 }
 
 uint32_t TXiRelationSalles_Base::SalleRacine(uint32_t ASalle) {
-    const std::vector<uint32_t> groupes = GroupesAuDessus(ASalle);
+    std::vector<uint32_t>& groupes = ChaineDeGroupes();
+    RemplirGroupesAuDessus(ASalle, groupes);
     return groupes.empty() ? ASalle : groupes.back();
 }
 
 bool TXiRelationSalles_Base::EstDansLeGroupe(uint32_t ASalle, uint32_t AGroupe) {
     if (ASalle == 0) return false;
     if (ASalle == AGroupe) return true;
-    const std::vector<uint32_t> groupes = GroupesAuDessus(ASalle);
+    std::vector<uint32_t>& groupes = ChaineDeGroupes();
+    RemplirGroupesAuDessus(ASalle, groupes);
     return std::find(groupes.begin(), groupes.end(), AGroupe) != groupes.end();
 }
 
@@ -110,9 +131,16 @@ std::vector<uint32_t> TXiRelationSalles_Base::NumerosRelationsDuGroupeDeSalles(u
 }
 
 std::vector<uint32_t> TXiRelationSalles_Base::NumerosSallesDuGroupe(uint32_t AGroupe, uint32_t AOptions) {
-    std::vector<uint32_t> salles = NumerosRelationsDuGroupeDeSalles(AGroupe, AOptions);
-    for (uint32_t& numero : salles) numero = GetArticleExistant(numero)->Contenu().NumeroSalle;
+    std::vector<uint32_t> salles;
+    NumerosSallesDuGroupe(AGroupe, AOptions, salles);
     return salles;
+}
+
+void TXiRelationSalles_Base::NumerosSallesDuGroupe(uint32_t AGroupe, uint32_t AOptions,
+                                                   std::vector<uint32_t>& ASalles) {
+    ASalles.clear();
+    AjouterRelationsDuGroupe(AGroupe, AOptions, ASalles);
+    for (uint32_t& numero : ASalles) numero = GetArticleExistant(numero)->Contenu().NumeroSalle;
 }
 
 int32_t TXiRelationSalles_Base::NombreDOccurencesDuGroupe(uint32_t AGroupe, uint32_t AOptions) {

@@ -58,6 +58,8 @@ public:
     // (a sub-group's own rooms right after it).
     std::vector<uint32_t> NumerosRelationsDuGroupeDeSalles(uint32_t AGroupe, uint32_t AOptions);
     std::vector<uint32_t> NumerosSallesDuGroupe(uint32_t AGroupe, uint32_t AOptions);
+    // The same into the caller's list (emptied first), which keeps its storage from call to call.
+    void NumerosSallesDuGroupe(uint32_t AGroupe, uint32_t AOptions, std::vector<uint32_t>& ASalles);
     int32_t NombreDOccurencesDuGroupe(uint32_t AGroupe, uint32_t AOptions);
     // The greatest priority among the group's rooms and sub-groups; 0 when none.
     uint32_t PrioriteMaximaleDuGroupe(uint32_t AGroupe);
@@ -77,6 +79,8 @@ private:
     void AjouterRelationsDuGroupe(uint32_t AGroupe, uint32_t AOptions, std::vector<uint32_t>& ARelations);
     // The chain of groups above the room, nearest first, each once.
     std::vector<uint32_t> GroupesAuDessus(uint32_t ASalle);
+    // The same into AGroupes (emptied first).
+    void RemplirGroupesAuDessus(uint32_t ASalle, std::vector<uint32_t>& AGroupes);
 };
 
 class TXiRelationSalles : public TXiRelationSalles_Base {

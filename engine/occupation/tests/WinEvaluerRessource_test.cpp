@@ -480,6 +480,48 @@ TEST_F(EvaluationRessource, AppliquerAddsEachPossiblePlaceOfEachWeek) {
     EXPECT_EQ(grille.GetValeur(1, 20), 0);
 }
 
+// Forty weeks with as many contents of the Monday, more than the scoring keeps per day: the
+// weeks beyond them are measured on their own, the Tuesday shared by all of them is measured
+// once, and every (week, place) still gets its own measure.
+TEST_F(EvaluationRessource, AppliquerBeyondTheKeptDayContents) {
+    CalculerParametresEvaluation();
+    Poids({{Regroupement, 7}, {JourneeLibre, 2}, {TrouProf, 3}, {VoeuRessource, 5}});
+    const uint32_t cours = UnCours();
+    const TypeInfoGrilleCalcul info = InfoGrilleEssai(5, 10);
+    TContexteContraintesCours contexte(B, info);
+    contexte.CoursAEvaluer.Numero = cours;
+    contexte.CoursAEvaluer.Duree = 1;
+    TValeursPlaces grille(info);
+    grille.Initialiser(&contexte, nullptr, CDomainePlein, false);
+    grille.InterdirePlace(40, 8, DiagOccupe, DiagnoPourCours, false, {}, 0, 0); // a week measured alone
+    grille.InterdirePlace(2, 14, DiagOccupe, DiagnoPourCours, false, {}, 0, 0); // a shared Tuesday
+    const TMasqueCours masque = Masque(1);
+
+    TEvaluationRessource e = Evaluation(Professeur, Prof());
+    constexpr uint32_t CSemaines = 40;
+    TypeDomaine domaine;
+    for (uint32_t w = 1; w <= CSemaines; ++w) {
+        domaine.AjouterSemaine(w);
+        // Week w's Monday holds a course at place k for each bit k of w.
+        for (uint32_t k = 0; k < 6; ++k)
+            if (w >> k & 1) e.AjouterOccupation(k, k, 99, SemainesEssai({w}), false);
+    }
+    e.AjouterOccupation(12, 13, 98, CDomainePlein, false);
+    e.AjouterVoeu(15, 17, CDomainePlein);
+    TEvaluationRessource modele = e;
+    e.Appliquer(grille, contexte, &masque, nullptr, domaine, 1, false);
+
+    for (uint32_t w = 1; w <= CSemaines + 1; ++w) {
+        const uint32_t q = domaine.Contient(SemaineJumelle(w)) ? SemaineJumelle(w) : w;
+        for (uint32_t P = 0; P < info.PlacesParSemaine; ++P) {
+            const int32_t attendu =
+                w <= CSemaines && grille.Possible(w, P) ? modele.EvaluerPlace(cours, w, &masque, P, q) : 0;
+            ASSERT_EQ(grille.GetValeur(w, P), attendu) << "week " << w << " place " << P;
+        }
+    }
+    EXPECT_NE(grille.GetValeur(CSemaines, 9), 0); // the values are not all 0
+}
+
 // The model: a day read as runs of free places, runs of unavailable places and blocks of
 // courses, then the criteria and weights written out.
 struct TModeleJour {

@@ -2,6 +2,7 @@
 
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/ContraintesCalendrier.h"
+#include "engine/constraints/ContraintesDemiPension.h"
 #include "engine/constraints/ContraintesDisponibilites.h"
 #include "engine/constraints/ContraintesInitialisation.h"
 #include "engine/constraints/ContraintesNonSimultaneite.h"
@@ -53,7 +54,7 @@ const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
          return new TContrainteIndisponibilitesEtVoeuxRessource(AEntree.Diagnostics, APourSubstituts,
                                                                 AEntree.DiagnosticPourViolation, nullptr);
      }},
-    {2, u"TContrainteRecreation", {DiagRecreation}, DiagAucun, nullptr},
+    {2, u"TContrainteRecreation", {DiagRecreation}, DiagAucun, Creer<TContrainteRecreation>},
     {2, u"TContrainteRegroupementCoursDePartie", {DiagAucun}, DiagAucun, nullptr},
     {2, u"TContrainteRepartitionSemaine", {DiagAucun}, DiagAucun, nullptr},
     {2, u"TContrainteAbsenceRessource", {DiagAbsenceRessource}, DiagAucun, Creer<TContrainteAbsenceRessource>},
@@ -67,7 +68,7 @@ const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
     {3, u"TContrainteNonSimultaneiteGroupeDeSalles", COccupation + TypeDiagnostics{DiagPicOccupation},
      DiagPicOccupation, Creer<TContrainteNonSimultaneiteGroupeDeSalles>},
     {3, u"TContrainteRepartitionQuinzaineMemeMatiere", {DiagRepartitionQuinzaine}, DiagAucun, nullptr},
-    {3, u"TContrainteDeDemiPension", CDemiJournees, DiagDemiPensionPasDeService, nullptr},
+    {3, u"TContrainteDeDemiPension", CDemiJournees, DiagDemiPensionPasDeService, Creer<TContrainteDeDemiPension>},
     {3, u"TContraintePlagesHorairesGaranties", {DiagPlageHoraireGarantie}, DiagPlageHoraireGarantie, nullptr},
     {3, u"TContrainteJoursEcourtesGarantis", {DiagJoursEcourtesGarantis}, DiagJoursEcourtesGarantis, nullptr},
     {3, u"TContrainteMaxDemiJourneesTravaillees", {DiagDemiJourneeTravaillee}, DiagDemiJourneeTravaillee, nullptr},

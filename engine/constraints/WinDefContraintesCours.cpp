@@ -2,6 +2,7 @@
 
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/ContraintesCalendrier.h"
+#include "engine/constraints/ContraintesDemiJournees.h"
 #include "engine/constraints/ContraintesDemiPension.h"
 #include "engine/constraints/ContraintesDisponibilites.h"
 #include "engine/constraints/ContraintesInitialisation.h"
@@ -69,9 +70,9 @@ const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
      DiagPicOccupation, Creer<TContrainteNonSimultaneiteGroupeDeSalles>},
     {3, u"TContrainteRepartitionQuinzaineMemeMatiere", {DiagRepartitionQuinzaine}, DiagAucun, nullptr},
     {3, u"TContrainteDeDemiPension", CDemiJournees, DiagDemiPensionPasDeService, Creer<TContrainteDeDemiPension>},
-    {3, u"TContraintePlagesHorairesGaranties", {DiagPlageHoraireGarantie}, DiagPlageHoraireGarantie, nullptr},
+    {3, u"TContraintePlagesHorairesGaranties", {DiagPlageHoraireGarantie}, DiagPlageHoraireGarantie, Creer<TContraintePlagesHorairesGaranties>},
     {3, u"TContrainteJoursEcourtesGarantis", {DiagJoursEcourtesGarantis}, DiagJoursEcourtesGarantis, nullptr},
-    {3, u"TContrainteMaxDemiJourneesTravaillees", {DiagDemiJourneeTravaillee}, DiagDemiJourneeTravaillee, nullptr},
+    {3, u"TContrainteMaxDemiJourneesTravaillees", {DiagDemiJourneeTravaillee}, DiagDemiJourneeTravaillee, Creer<TContrainteMaxDemiJourneesTravaillees>},
     {3, u"TContrainteSite",
      {DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet, DiagSitesIncompatiblesNbTransitions},
      DiagSitesIncompatiblesHeureTransition, nullptr},
@@ -95,7 +96,7 @@ const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
      DiagPoidsPedagogiquesJournee, nullptr},
     {3, u"TContrainteRemplacementDansTrou", {DiagRemplacementHorsTrou}, DiagAucun, nullptr},
     {3, u"TContrainteRemplacementOuDejaPresent",
-     {DiagRemplacementHorsJourneePresence, DiagRemplacementHorsDemiJourneePresence}, DiagAucun, nullptr},
+     {DiagRemplacementHorsJourneePresence, DiagRemplacementHorsDemiJourneePresence}, DiagAucun, Creer<TContrainteRemplacementOuDejaPresent>},
 
     // The room groups above an evaluated room.
     {4, u"TContrainteNonSimultaneiteGroupeDeSalles", COccupation + TypeDiagnostics{DiagPicOccupation},

@@ -178,6 +178,9 @@ TEST_F(CatalogueContraintes, TheBuilderMakesTheClassesTheEngineHasInCatalogueOrd
             {u"TContrainteNonSimultaneiteGroupeDeSalles", 4, true, true},
             {u"TContrainteRecreation", 2, true, true},
             {u"TContrainteDeDemiPension", 3, true, true},
+            {u"TContraintePlagesHorairesGaranties", 3, true, true},
+            {u"TContrainteMaxDemiJourneesTravaillees", 3, true, true},
+            {u"TContrainteRemplacementOuDejaPresent", 3, false, true},
         };
         std::vector<size_t> attendus(5, 0), comptes;
         for (const Construite& c : construites)

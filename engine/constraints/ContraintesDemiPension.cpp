@@ -34,24 +34,6 @@ uint32_t ServicesActifs(const TypeDemiPension& ADemiPension) {
     return r;
 }
 
-// The first and last offsets the course occupies in the week: from its mask when there is one,
-// else the whole span. False when the course is not there that week.
-bool BornesCoursSemaine(const TMasqueCours* AMasque, uint32_t ADuree, uint32_t ASemaine, uint32_t& APremiere,
-                        uint32_t& ADerniere) {
-    if (!AMasque) {
-        APremiere = 0;
-        ADerniere = ADuree ? ADuree - 1 : 0;
-        return ADuree > 0;
-    }
-    if (!AMasque->Domaine().Contient(ASemaine)) return false;
-    const int32_t a = AMasque->PlacesDebut().GetValeurEntiereHebdomadaire(ASemaine);
-    const int32_t b = AMasque->PlacesFin().GetValeurEntiereHebdomadaire(ASemaine);
-    if (a < 0 || b < a) return false;
-    APremiere = uint32_t(a);
-    ADerniere = uint32_t(b);
-    return true;
-}
-
 template <class F>
 void PourSemainesDemiPension(const TypeDomaine& ADomaine, F&& AFaire) {
     for (uint64_t bits = ADomaine.Semaines(); bits != 0; bits &= bits - 1) {
@@ -66,6 +48,22 @@ bool CollecterFilsRecreation(TBaseXiBrv* ABase, void* AListe) {
 }
 
 } // namespace
+
+bool BornesCoursDansSemaine(const TMasqueCours* AMasque, uint32_t ADuree, uint32_t ASemaine, uint32_t& APremiere,
+                            uint32_t& ADerniere) {
+    if (!AMasque) {
+        APremiere = 0;
+        ADerniere = ADuree ? ADuree - 1 : 0;
+        return ADuree > 0;
+    }
+    if (!AMasque->Domaine().Contient(ASemaine)) return false;
+    const int32_t a = AMasque->PlacesDebut().GetValeurEntiereHebdomadaire(ASemaine);
+    const int32_t b = AMasque->PlacesFin().GetValeurEntiereHebdomadaire(ASemaine);
+    if (a < 0 || b < a) return false;
+    APremiere = uint32_t(a);
+    ADerniere = uint32_t(b);
+    return true;
+}
 
 // ---------------------------------------------------------------------------------------------
 // TContrainteRecreation
@@ -178,7 +176,7 @@ bool TContrainteDeDemiPension::Applicable(const TypeDomaine& ADomaine) const {
             bool touche = false;
             PourSemainesDemiPension(ADomaine, [&](uint32_t w) {
                 uint32_t a, b;
-                if (touche || !masque || !BornesCoursSemaine(masque, duree, w, a, b)) return;
+                if (touche || !masque || !BornesCoursDansSemaine(masque, duree, w, a, b)) return;
                 // The longest run of occupied offsets that week.
                 uint32_t plusLongue = 0, suite = 0;
                 for (uint32_t k = 0; k < masque->Duree(); ++k) {
@@ -309,7 +307,7 @@ void TContrainteDeDemiPension::CalculerDJ(uint32_t AJour, uint32_t ASemaine, boo
     const uint32_t duree = contexte.CoursAEvaluer.Duree;
     const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;
     uint32_t a, b;
-    if (duree == 0 || duree > parJour || !BornesCoursSemaine(masque, duree, ASemaine, a, b)) return;
+    if (duree == 0 || duree > parJour || !BornesCoursDansSemaine(masque, duree, ASemaine, a, b)) return;
     const uint32_t n = parJour - duree + 1;
     const TypePlacesOccupeesCours occupees = masque ? masque->MasqueHebdomadaire(ASemaine, 0) : TypePlacesOccupeesCours();
     const bool avecApres = info.DJAvant.FinMatin < info.DJAvant.DebutSoir;

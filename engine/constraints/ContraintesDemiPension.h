@@ -25,6 +25,8 @@
 #include <cstdint>
 #include <vector>
 
+class TMasqueCours;
+
 class TContrainteRecreation : public TContrainteCours {
     TLX_CLASS(TContrainteRecreation, TContrainteCours)
 public:
@@ -72,3 +74,8 @@ private:
 
     mutable uint32_t FJoursConcernesRessource = 0;
 };
+
+// The first and last offsets the course under evaluation occupies in the week: from its mask
+// when there is one, else its whole span. False when the course is not there that week.
+bool BornesCoursDansSemaine(const TMasqueCours* AMasque, uint32_t ADuree, uint32_t ASemaine, uint32_t& APremiere,
+                            uint32_t& ADerniere);

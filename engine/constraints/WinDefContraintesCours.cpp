@@ -2,6 +2,7 @@
 
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/ContraintesCalendrier.h"
+#include "engine/constraints/ContraintesCumulDemiJournee.h"
 #include "engine/constraints/ContraintesDemiJournees.h"
 #include "engine/constraints/ContraintesDemiPension.h"
 #include "engine/constraints/ContraintesDisponibilites.h"
@@ -29,6 +30,13 @@ TContrainte* Creer(const TypeEntreeCatalogueContraintes& AEntree, bool) {
 }
 
 const TypeDiagnostics COccupation{DiagOccupe, DiagOccupeVerrouilleDure};
+
+// Weeks counted alone, or each with its twin.
+template <bool ACumulerSemainesJumelles>
+TContrainte* CreerMaxHeureRessource(const TypeEntreeCatalogueContraintes& AEntree, bool) {
+    return new TContrainteMaxHeureRessource(AEntree.Diagnostics, AEntree.DiagnosticPourViolation,
+                                            ACumulerSemainesJumelles, nullptr);
+}
 
 // The entries in the order of the levels' lists. The makers of the classes the engine does
 // not have yet stay nil.
@@ -80,11 +88,11 @@ const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
     {3, u"TContrainteMaxHeureRessource",
      {DiagMaximumHoraireRessourceJourneeQ, DiagMaximumHoraireRessourceMatinQ, DiagMaximumHoraireRessourceSoirQ,
       DiagMaximumHoraireRessourceMatinOuSoirQ},
-     DiagMaximumHoraireRessourceJourneeAB, nullptr},
+     DiagMaximumHoraireRessourceJourneeAB, CreerMaxHeureRessource<false>},
     {3, u"TContrainteMaxHeureRessource",
      {DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceMatinAB, DiagMaximumHoraireRessourceSoirAB,
       DiagMaximumHoraireRessourceMatinOuSoirAB},
-     DiagMaximumHoraireRessourceJourneeAB, nullptr},
+     DiagMaximumHoraireRessourceJourneeAB, CreerMaxHeureRessource<true>},
     {3, u"TContraintesMatieres",
      TypeDiagnostics{DiagSuccessionMatiere, DiagOrdreHebdo, DiagEnchainementImposeJournee,
                      DiagEnchainementImposeDemiJournee} +
@@ -93,7 +101,7 @@ const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
      DiagAucun, nullptr},
     {3, u"TContraintePoidsPedagogiques",
      TypeDiagnostics::Range(DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatinOuSoir),
-     DiagPoidsPedagogiquesJournee, nullptr},
+     DiagPoidsPedagogiquesJournee, Creer<TContraintePoidsPedagogiques>},
     {3, u"TContrainteRemplacementDansTrou", {DiagRemplacementHorsTrou}, DiagAucun, nullptr},
     {3, u"TContrainteRemplacementOuDejaPresent",
      {DiagRemplacementHorsJourneePresence, DiagRemplacementHorsDemiJourneePresence}, DiagAucun, Creer<TContrainteRemplacementOuDejaPresent>},

@@ -11,6 +11,11 @@
 
 #include <memory>
 
+// The diagnostics of a substitute's presence that day or half-day: tests of other constraints
+// through the whole substitute set switch them off, their teachers having no courses.
+inline const TypeDiagnostics CDiagnosticsPresenceSubstitut{DiagRemplacementHorsJourneePresence,
+                                                           DiagRemplacementHorsDemiJourneePresence};
+
 class JeuMoteurEssai : public BaseMoteurEssai {
 protected:
     void SetUp() override {

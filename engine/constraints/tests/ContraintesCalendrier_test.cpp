@@ -7,6 +7,7 @@
 #include "engine/constraints/WinDefContraintesCours.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/tests/BaseMoteurEssai.h"
+#include "engine/tests/JeuMoteurEssai.h"
 #include "engine/tests/SemainesEssai.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
@@ -95,7 +96,7 @@ TEST_F(Calendrier, HolidaysBarTheirWholeDaysForSubstitutes) {
         TypeDomaine evaluees;
         for (uint32_t w : c.Evaluees) evaluees.AjouterSemaine(w);
         G_JeuDeContraintesSubstituts->AppliquerContraintesCoursNumero(cours, evaluees, meEvaluerCoursPlacesPossibles,
-                                                                      true, {}, grille);
+                                                                      true, CDiagnosticsPresenceSubstitut, grille);
         for (uint32_t w = 1; w <= 10; ++w) {
             std::vector<uint32_t> attendu, obtenu;
             for (const auto& [semaine, debut, fin] : c.Barrees)
@@ -155,7 +156,8 @@ TEST_F(Calendrier, AnAbsenceBarsTheResourcesPlacesFromItsStartToItsEndForSubstit
                 Lien(cours, Professeur, r);
                 TypeDomaine semaines;
                 semaines.AjouterIntervalle(1, 10);
-                jeu->AppliquerContraintesCoursNumero(cours, semaines, meEvaluerCoursPlacesPossibles, true, {}, grille);
+                jeu->AppliquerContraintesCoursNumero(cours, semaines, meEvaluerCoursPlacesPossibles, true,
+                                                     CDiagnosticsPresenceSubstitut, grille);
                 for (uint32_t w = 1; w <= 10; ++w) {
                     std::vector<uint32_t> attendu, obtenu;
                     if (substituts && r == p)
@@ -172,7 +174,8 @@ TEST_F(Calendrier, AnAbsenceBarsTheResourcesPlacesFromItsStartToItsEndForSubstit
             if (substituts) {
                 const uint32_t cours = UnCours();
                 Lien(cours, Professeur, p);
-                jeu->AppliquerContraintesCoursNumero(cours, CDomainePlein, meEvaluerCoursPlacesPossibles, true, {}, grille);
+                jeu->AppliquerContraintesCoursNumero(cours, CDomainePlein, meEvaluerCoursPlacesPossibles, true,
+                                                     CDiagnosticsPresenceSubstitut, grille);
                 EXPECT_TRUE(grille.DiagnosticsALaPlace(debut, SemainesEssai({semaine})).Contains(DiagAbsenceRessource));
             }
         }
@@ -228,7 +231,8 @@ TEST_F(Calendrier, ATeacherOrRoomAtAClassCouncilIsBarredFromItsPlaceForSubstitut
         const uint32_t cours = UnCours();
         Lien(cours, k.Genre, k.Numero);
         G_JeuDeContraintesSubstituts->AppliquerContraintesCoursNumero(cours, SemainesEssai({3}),
-                                                                      meEvaluerCoursPlacesPossibles, true, {}, grille);
+                                                                      meEvaluerCoursPlacesPossibles, true,
+                                                                      CDiagnosticsPresenceSubstitut, grille);
         std::vector<uint32_t> barrees;
         for (uint32_t x = 0; x < info.PlacesParSemaine; ++x)
             if (!grille.Possible(3, x)) barrees.push_back(x);

@@ -32,7 +32,9 @@ protected:
                  const TypeDomaine& ADomaine = CDomainePlein) {
         std::unique_ptr<TJeuDeContraintesCours>& jeu = ASubstituts ? G_JeuDeContraintesSubstituts : G_JeuDeContraintesCours;
         if (!jeu) CreerJeuDeContraintesCours(jeu, Info, ASubstituts);
-        jeu->AppliquerContraintesCoursNumero(ACours, ADomaine, meEvaluerCoursPlacesPossibles, true, AInactifs, *Grille);
+        jeu->AppliquerContraintesCoursNumero(ACours, ADomaine, meEvaluerCoursPlacesPossibles, true,
+                                             ASubstituts ? AInactifs + CDiagnosticsPresenceSubstitut : AInactifs,
+                                             *Grille);
     }
     uint32_t Cours(TypeGenreRessource AGenre, uint32_t ARessource) {
         const uint32_t c = UnCours();

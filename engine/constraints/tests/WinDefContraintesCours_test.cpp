@@ -181,6 +181,9 @@ TEST_F(CatalogueContraintes, TheBuilderMakesTheClassesTheEngineHasInCatalogueOrd
             {u"TContraintePlagesHorairesGaranties", 3, true, true},
             {u"TContrainteMaxDemiJourneesTravaillees", 3, true, true},
             {u"TContrainteRemplacementOuDejaPresent", 3, false, true},
+            {u"TContrainteMaxHeureRessource", 3, true, true},
+            {u"TContrainteMaxHeureRessource", 3, true, true},
+            {u"TContraintePoidsPedagogiques", 3, true, true},
         };
         std::vector<size_t> attendus(5, 0), comptes;
         for (const Construite& c : construites)

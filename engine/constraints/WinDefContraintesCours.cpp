@@ -7,6 +7,7 @@
 #include "engine/constraints/ContraintesDemiPension.h"
 #include "engine/constraints/ContraintesDisponibilites.h"
 #include "engine/constraints/ContraintesInitialisation.h"
+#include "engine/constraints/ContraintesMatieres.h"
 #include "engine/constraints/ContraintesNonSimultaneite.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/foundations/BaseMoteur.h"
@@ -98,7 +99,7 @@ const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
                      DiagEnchainementImposeDemiJournee} +
          TypeDiagnostics::Range(DiagMatieresIncompatiblesJournee, DiagMatieresIncompatiblesDeuxJours) +
          TypeDiagnostics::Range(DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinOuSoirQ),
-     DiagAucun, nullptr},
+     DiagAucun, Creer<TContraintesMatieres>},
     {3, u"TContraintePoidsPedagogiques",
      TypeDiagnostics::Range(DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatinOuSoir),
      DiagPoidsPedagogiquesJournee, Creer<TContraintePoidsPedagogiques>},

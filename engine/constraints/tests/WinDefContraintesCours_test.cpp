@@ -176,6 +176,7 @@ TEST_F(CatalogueContraintes, TheBuilderMakesTheClassesTheEngineHasInCatalogueOrd
             {u"TContrainteNonSimultaneiteRessource", 3, true, true},
             {u"TContrainteNonSimultaneiteGroupeDeSalles", 3, true, true},
             {u"TContrainteNonSimultaneiteGroupeDeSalles", 4, true, true},
+            {u"TContraintesMatieres", 3, true, true},
             {u"TContrainteRecreation", 2, true, true},
             {u"TContrainteDeDemiPension", 3, true, true},
             {u"TContraintePlagesHorairesGaranties", 3, true, true},

@@ -4,7 +4,9 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/ContraintesDemiPension.h"
+#include "engine/constraints/ContraintesMatieres.h"
 #include "engine/constraints/JeuContraintesCours.h"
+#include "engine/evaluation/WinEvaluation.h"
 #include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "engine/grid/MasqueCours.h"
 #include "engine/grid/ParametresEvaluation.h"
@@ -23,6 +25,9 @@
 TLX_CLASS_IMPL(TContrainteCumulDemiJournee)
 TLX_CLASS_IMPL(TContrainteMaxHeureRessource)
 TLX_CLASS_IMPL(TContraintePoidsPedagogiques)
+TLX_CLASS_IMPL(TContrainteCumulMatieres)
+TLX_CLASS_IMPL(TContrainteMaxHeuresMatiere)
+TLX_CLASS_IMPL(TContrainteIncompatibiliteMatiere)
 
 namespace {
 
@@ -498,4 +503,233 @@ void TContraintePoidsPedagogiques::ContributionCousin(uint32_t, uint32_t, const 
                         &AResult.NbPlacesJoker, &AResult.NbPlacesJokerSoir, &AResult.NbPlacesSoirPlusTrous,
                         &AResult.NbPlacesSoir, &AResult.NbPlacesJourneePlusTrous, &AResult.NbPlacesJournee})
         *c *= poids;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Subject pairs
+
+namespace {
+
+TContrainteIndirecteCours* CreerMaxHeuresMatiere(const TypeDiagnostics& ADiagnostics,
+                                                 TypeDiagnostic ADiagnosticPourViolation,
+                                                 bool ACumulerSemainesJumelles, TContrainte* AContrainteMere) {
+    return new TContrainteMaxHeuresMatiere(ADiagnostics, ADiagnosticPourViolation, ACumulerSemainesJumelles,
+                                           AContrainteMere);
+}
+
+TContrainteIndirecteCours* CreerIncompatibiliteMatiere(const TypeDiagnostics& ADiagnostics,
+                                                       TypeDiagnostic ADiagnosticPourViolation,
+                                                       bool ACumulerSemainesJumelles, TContrainte* AContrainteMere) {
+    return new TContrainteIncompatibiliteMatiere(ADiagnostics, ADiagnosticPourViolation, ACumulerSemainesJumelles,
+                                                 AContrainteMere);
+}
+
+// The pairs make their cumulative children through these makers.
+const bool CFabriquesMatieresPosees = [] {
+    CreerContrainteMaxHeuresMatiere = CreerMaxHeuresMatiere;
+    CreerContrainteIncompatibiliteMatiere = CreerIncompatibiliteMatiere;
+    return true;
+}();
+
+void UnSiNonNul(TypeDJEmpietees& AR) {
+    for (uint32_t* c : {&AR.NbPlacesMatinPlusTrous, &AR.NbPlacesMatin, &AR.NbPlacesJokerMatin, &AR.NbPlacesJoker,
+                        &AR.NbPlacesJokerSoir, &AR.NbPlacesSoirPlusTrous, &AR.NbPlacesSoir,
+                        &AR.NbPlacesJourneePlusTrous, &AR.NbPlacesJournee})
+        if (*c != 0) *c = 1;
+}
+
+} // namespace
+
+TContrainteCumulMatieres::TContrainteCumulMatieres(const TypeDiagnostics& ADiagnostics,
+                                                   TypeDiagnostic ADiagnosticPourViolation,
+                                                   bool ACumulerSemainesJumelles, TContrainte* AContrainteMere)
+    : TContrainteCumulDemiJournee(ADiagnostics, ADiagnosticPourViolation, ACumulerSemainesJumelles, AContrainteMere),
+      FCouple(dynamic_cast<TContrainteCoupleMatieres*>(AContrainteMere)) {
+    (void)CFabriquesMatieresPosees;
+    if (FCouple) DefinirMatieres(FCouple->Matiere1(), FCouple->Matiere2());
+}
+
+void TContrainteCumulMatieres::PlagerViolationRegles(uint32_t ADebutComplicite, uint32_t AFinComplicite,
+                                                     TypePlageViolation APlage, uint32_t AFinMatin,
+                                                     uint32_t ADebutSoir, uint32_t AReglesDemiJournee,
+                                                     uint32_t AReglesJournee) {
+    TContrainteCumulDemiJournee::PlagerViolation(ADebutComplicite, AFinComplicite, APlage, AFinMatin, ADebutSoir);
+    if (!FCouple) return;
+    const TypeCardinalParGenreMatieres& numeros = FCouple->NumeroContrainte();
+    if (APlage == pvMatin || APlage == pvSoir || APlage == pvMatinOuSoir)
+        FViolable->PreViolation.FIdentite.FNumeroContrainteMatiere = numeros[AReglesDemiJournee];
+    else if (APlage == pvJournee)
+        FViolable->PreViolation.FIdentite.FNumeroContrainteMatiere = numeros[AReglesJournee];
+}
+
+int32_t TContrainteCumulMatieres::PoidsRegroupement() const {
+    return FBaseXiBrv->ParametresCalculateur()->Valeurs().OptionsCalcul[RegroupementMatiere];
+}
+
+void TContrainteCumulMatieres::IncrementerSurPlage(TValeursPlaces& AValeursPlaces, uint32_t ASemaine,
+                                                   uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                                                   int32_t AValeur) const {
+    if (AValeur == 0 || AFin < ADebut) return;
+    AValeursPlaces.Incrementer(ASemaine, ADebut, AFin, ADuree, nullptr, AValeur, {}, DiagAucun, DiagnoPourRessource);
+}
+
+void TContrainteCumulMatieres::IncrementerJoursVoisins(TValeursPlaces& AValeursPlaces, uint32_t ASemaine,
+                                                       uint32_t AJour, uint32_t ADuree, int32_t AValeur) const {
+    const TypeInfoGrilleCalcul& info = ContexteCours()->InfoBase;
+    const uint32_t parJour = info.PlacesParJour;
+    if (parJour == 0) return;
+    if (AJour > 0) IncrementerSurPlage(AValeursPlaces, ASemaine, (AJour - 1) * parJour, AJour * parJour - 1, ADuree, AValeur);
+    if (AJour + 1 < info.JoursParSemaine)
+        IncrementerSurPlage(AValeursPlaces, ASemaine, (AJour + 1) * parJour, (AJour + 2) * parJour - 1, ADuree, AValeur);
+}
+
+// TContrainteMaxHeuresMatiere
+
+void TContrainteMaxHeuresMatiere::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+    TContrainteCumulDemiJournee::Initialiser(AValeursPlaces, ADomaine);
+    const bool tolerance = !FBaseXiBrv->ParametresCalculateur()->Valeurs().OptionsCalculQuinzaines.Contains(
+        oqMaxHoraireMatiereStrictChaqueQuinzaine);
+    const uint32_t demiJournee = FCouple ? FCouple->Seuil()[MaxHDemiJournee] : 0;
+    const uint32_t journee = FCouple ? FCouple->Seuil()[MaxHJournee] : 0;
+    InitialiserSeuils(demiJournee, demiJournee, tolerance, ADomaine, journee);
+}
+
+void TContrainteMaxHeuresMatiere::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+    TContrainteCumulDemiJournee::Appliquer(AValeursPlaces, ADomaine);
+    if (!FCouple || !(FCouple->CousinPorteMatiere1() || FCouple->CousinPorteMatiere2())) return;
+    CumulerCousin(FCouple->DomaineApplicable(ADomaine), AValeursPlaces, GenantsPourCumul());
+}
+
+void TContrainteMaxHeuresMatiere::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+    if (FCumulerSemainesJumelles)
+        AppliquerSeuils(AValeursPlaces, ADomaine, DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinAB,
+                        DiagMaximumHoraireMatiereSoirAB, DiagMaximumHoraireMatiereMatinOuSoirAB, DiagnoPourRessource);
+    else
+        AppliquerSeuils(AValeursPlaces, ADomaine, DiagMaximumHoraireMatiereJourneeQ, DiagMaximumHoraireMatiereMatinQ,
+                        DiagMaximumHoraireMatiereSoirQ, DiagMaximumHoraireMatiereMatinOuSoirQ, DiagnoPourRessource);
+    TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);
+}
+
+void TContrainteMaxHeuresMatiere::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
+                                                  TypePlageViolation APlage, uint32_t AFinMatin, uint32_t ADebutSoir) {
+    PlagerViolationRegles(ADebutComplicite, AFinComplicite, APlage, AFinMatin, ADebutSoir, MaxHDemiJournee, MaxHJournee);
+}
+
+void TContrainteMaxHeuresMatiere::ContributionCoursAEvaluer(uint32_t ASemaine, const TypeDJEmpietees& AEmpietees,
+                                                            TypeDJEmpietees& AResult) {
+    if (FCouple)
+        FCouple->PlacesCoursAEvaluer(ASemaine, AEmpietees, 0, AResult);
+    else
+        AResult = AEmpietees;
+}
+
+void TContrainteMaxHeuresMatiere::ContributionCousin(uint32_t ASemaine, uint32_t AJour,
+                                                     const TypeDJEmpietees& AContribution,
+                                                     TValeursPlaces& AValeursPlaces, TypeDJEmpietees& AResult) {
+    AResult = AContribution;
+    if (FCumulerSemainesJumelles) return;
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    const int32_t w = PoidsRegroupement();
+    if (w == 0) return;
+    const uint32_t parJour = contexte.InfoBase.PlacesParJour;
+    const uint32_t duree = contexte.CoursAEvaluer.Duree;
+    const uint32_t A = AJour * parJour, Z = A + parJour - 1;
+    if (FSeuilJourneeActif) {
+        IncrementerSurPlage(AValeursPlaces, ASemaine, A, Z, 0, 50 * w);
+        IncrementerJoursVoisins(AValeursPlaces, ASemaine, AJour, duree, w);
+    }
+    if (FSeuilMatinActif || FSeuilSoirActif) {
+        const TypeLimitesDemiJournees& lim = contexte.InfosDJ[IndiceInfoJour(AJour, ASemaine)].DJAvant;
+        const uint32_t f = std::min(lim.FinMatin, parJour), k = std::min(lim.DebutSoir, parJour);
+        const int32_t m = int32_t(AResult.NbPlacesMatin);
+        if (m != 0) {
+            if (f > 0) IncrementerSurPlage(AValeursPlaces, ASemaine, A, A + f - 1, duree, 8 * m * w);
+            IncrementerSurPlage(AValeursPlaces, ASemaine, A + f, Z, duree, 4 * m * w);
+        }
+        if (AResult.NbPlacesSoir != 0) {
+            IncrementerSurPlage(AValeursPlaces, ASemaine, A + k, Z, duree, 8 * w);
+            if (k > 0) IncrementerSurPlage(AValeursPlaces, ASemaine, A, A + k - 1, duree, 4 * w);
+        }
+        if (AResult.NbPlacesJoker != 0) IncrementerSurPlage(AValeursPlaces, ASemaine, A, Z, duree, 8 * w);
+        IncrementerJoursVoisins(AValeursPlaces, ASemaine, AJour, 0, int32_t(AResult.NbPlacesJournee) * w);
+    }
+}
+
+// TContrainteIncompatibiliteMatiere
+
+void TContrainteIncompatibiliteMatiere::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+    TContrainteCumulDemiJournee::Initialiser(AValeursPlaces, ADomaine);
+    const uint32_t demiJournee = FCouple && FCouple->NumeroContrainte()[MemeDemiJournee] != 0 ? 1 : 0;
+    const uint32_t journee = FCouple && FCouple->NumeroContrainte()[MemeJournee] != 0 ? 1 : 0;
+    InitialiserSeuils(demiJournee, demiJournee, false, ADomaine, journee);
+}
+
+void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+    TContrainteCumulDemiJournee::Appliquer(AValeursPlaces, ADomaine);
+    if (!FCouple) return;
+    FMat1DansCousin = FCouple->CousinPorteMatiere1();
+    FMat2DansCousin = FCouple->CousinPorteMatiere2();
+    if (!FMat1DansCousin && !FMat2DansCousin) return;
+    const TypeDomaine domaine = FCouple->DomaineApplicable(ADomaine);
+    CumulerCousin(domaine, AValeursPlaces, GenantsPourCumul());
+
+    // A course with incompatible cousins loses one of the days it may still be spared, once
+    // per cousin, when scoring the best place.
+    if (NombreJoursASucrer == 0) return;
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    if (!contexte.OptionsEvaluation.Contains(oeAvecMeilleurePlace)) return;
+    auto* jeu = static_cast<TJeuDeContraintesCours*>(Jeu());
+    if (!jeu) return;
+    const uint32_t pere = FBaseXiBrv->XiCours()->Courant().Contenu.NumeroCoursPere;
+    if (!jeu->CoursIncompatiblesDejaTraites().Add(pere)) return;
+    if (!domaine.EstVide()) --NombreJoursASucrer;
+}
+
+void TContrainteIncompatibiliteMatiere::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+    AppliquerSeuils(AValeursPlaces, ADomaine, DiagMatieresIncompatiblesJournee, DiagMatieresIncompatiblesMatin,
+                    DiagMatieresIncompatiblesSoir, DiagMatieresIncompatiblesMatinOuSoir, DiagnoPourRessource);
+    TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);
+}
+
+void TContrainteIncompatibiliteMatiere::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
+                                                        TypePlageViolation APlage, uint32_t AFinMatin,
+                                                        uint32_t ADebutSoir) {
+    PlagerViolationRegles(ADebutComplicite, AFinComplicite, APlage, AFinMatin, ADebutSoir, MemeDemiJournee,
+                          MemeJournee);
+}
+
+void TContrainteIncompatibiliteMatiere::ContributionCoursAEvaluer(uint32_t ASemaine,
+                                                                  const TypeDJEmpietees& AEmpietees,
+                                                                  TypeDJEmpietees& AResult) {
+    if (FCouple)
+        FCouple->PlacesCoursAEvaluer(ASemaine, AEmpietees, 0, AResult);
+    else
+        AResult = AEmpietees;
+    UnSiNonNul(AResult);
+}
+
+void TContrainteIncompatibiliteMatiere::ContributionCousin(uint32_t ASemaine, uint32_t AJour,
+                                                           const TypeDJEmpietees& AContribution,
+                                                           TValeursPlaces& AValeursPlaces, TypeDJEmpietees& AResult) {
+    AResult = TypeDJEmpietees();
+    if (!FCouple || (!FMat1DansCousin && !FMat2DansCousin)) return;
+    const TypePresenceMatieres& presence = FCouple->PresenceSemaine(ASemaine);
+    if (!((FMat1DansCousin && presence.Matiere2) || (FMat2DansCousin && presence.Matiere1))) return;
+    AResult = AContribution;
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    const uint32_t parJour = contexte.InfoBase.PlacesParJour;
+    const uint32_t duree = contexte.CoursAEvaluer.Duree;
+    const uint32_t A = AJour * parJour, Z = A + parJour - 1;
+    if (FSeuilMatinActif || FSeuilSoirActif) {
+        const TypeLimitesDemiJournees& lim = contexte.InfosDJ[IndiceInfoJour(AJour, ASemaine)].DJAvant;
+        const uint32_t f = std::min(lim.FinMatin, parJour), k = std::min(lim.DebutSoir, parJour);
+        if (AResult.NbPlacesMatin != 0)
+            IncrementerSurPlage(AValeursPlaces, ASemaine, A + f, Z, duree, 4 * int32_t(AResult.NbPlacesMatin));
+        if (AResult.NbPlacesSoir != 0 && k != 0)
+            IncrementerSurPlage(AValeursPlaces, ASemaine, A, A + k - 1, duree, 4 * int32_t(AResult.NbPlacesSoir));
+        if (AResult.NbPlacesJoker != 0)
+            IncrementerSurPlage(AValeursPlaces, ASemaine, A, Z, duree, 4 * int32_t(AResult.NbPlacesJoker));
+    }
+    IncrementerJoursVoisins(AValeursPlaces, ASemaine, AJour, duree, PoidsRegroupement() / 2);
+    UnSiNonNul(AResult);
 }

@@ -21,8 +21,13 @@
 //   TContraintePoidsPedagogiques    the most teaching weight of a class per morning, afternoon
 //                                   and day.
 //
-// The children of subject pairs derive from the same base and name their subjects
-// (DefinirMatieres). Main thread only.
+//   TContrainteMaxHeuresMatiere     the most places of a pair of subjects per half-day and per
+//                                   day (a subject pair's child, weeks alone and twin weeks);
+//   TContrainteIncompatibiliteMatiere  the two subjects of a pair not in one half-day, or not on
+//                                   one day (a subject pair's child).
+//
+// The subject-pair children are made through the pair's makers, which this unit sets. Main
+// thread only.
 
 #include "data/settings/IntervallesDemiJournees.h"
 #include "engine/constraints/ContraintesCours.h"
@@ -32,6 +37,7 @@
 #include <memory>
 #include <vector>
 
+class TContrainteCoupleMatieres;
 class TCumulParPlace;
 class TTableauDomaine;
 
@@ -145,4 +151,81 @@ private:
     // Weeks 1 to 52: the weight of each place of the course under evaluation; kept sized from
     // one evaluation to the next.
     std::array<std::vector<int32_t>, 52> FMasquePoidsCoursAEvaluer;
+};
+
+// The children of a subject pair: their mother is the pair (TContrainteCoupleMatieres).
+class TContrainteCumulMatieres : public TContrainteCumulDemiJournee {
+    TLX_CLASS(TContrainteCumulMatieres, TContrainteCumulDemiJournee)
+public:
+    // The subjects are the pair's.
+    TContrainteCumulMatieres(const TypeDiagnostics& ADiagnostics, TypeDiagnostic ADiagnosticPourViolation,
+                             bool ACumulerSemainesJumelles, TContrainte* AContrainteMere);
+
+    TContrainteCoupleMatieres* Couple() const { return FCouple; }
+
+protected:
+    // The inherited range, naming the pair's rule of the half-days or of the day.
+    void PlagerViolationRegles(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
+                               uint32_t AFinMatin, uint32_t ADebutSoir, uint32_t AReglesDemiJournee,
+                               uint32_t AReglesJournee);
+    // The solver's weight of grouping a subject (signed).
+    int32_t PoidsRegroupement() const;
+    // A plain increment (no diagnostic) over the start places meeting the places ADebut..AFin of
+    // the week, for a course of ADuree places; nothing when the range is empty.
+    void IncrementerSurPlage(TValeursPlaces& AValeursPlaces, uint32_t ASemaine, uint32_t ADebut, uint32_t AFin,
+                             uint32_t ADuree, int32_t AValeur) const;
+    // The same over the previous and the next day of AJour (when they exist).
+    void IncrementerJoursVoisins(TValeursPlaces& AValeursPlaces, uint32_t ASemaine, uint32_t AJour, uint32_t ADuree,
+                                 int32_t AValeur) const;
+
+    TContrainteCoupleMatieres* FCouple;
+};
+
+class TContrainteMaxHeuresMatiere : public TContrainteCumulMatieres {
+    TLX_CLASS(TContrainteMaxHeuresMatiere, TContrainteCumulMatieres)
+public:
+    using TContrainteCumulMatieres::TContrainteCumulMatieres;
+
+    void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+    // Only a cousin that carries one of the pair's subjects, over the weeks the course carries
+    // one of them.
+    void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+    void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+    void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
+                         uint32_t AFinMatin, uint32_t ADebutSoir) override;
+
+    // The places of the course that carry the pair's subjects.
+    void ContributionCoursAEvaluer(uint32_t ASemaine, const TypeDJEmpietees& AEmpietees,
+                                   TypeDJEmpietees& AResult) override;
+    // The cousin's counts; weeks alone, the grid is drawn toward spreading the subjects.
+    void ContributionCousin(uint32_t ASemaine, uint32_t AJour, const TypeDJEmpietees& AContribution,
+                            TValeursPlaces& AValeursPlaces, TypeDJEmpietees& AResult) override;
+};
+
+class TContrainteIncompatibiliteMatiere : public TContrainteCumulMatieres {
+    TLX_CLASS(TContrainteIncompatibiliteMatiere, TContrainteCumulMatieres)
+public:
+    using TContrainteCumulMatieres::TContrainteCumulMatieres;
+
+    // Limits of 1: per half-day when the pair has a same-half-day rule, per day when it has a
+    // same-day rule.
+    void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+    void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+    void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+    void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
+                         uint32_t AFinMatin, uint32_t ADebutSoir) override;
+
+    // 1 for each half-day and the day where the course carries one of the subjects.
+    void ContributionCoursAEvaluer(uint32_t ASemaine, const TypeDJEmpietees& AEmpietees,
+                                   TypeDJEmpietees& AResult) override;
+    // 1 where a cousin of the other subject lies; nothing for one of the same subject.
+    void ContributionCousin(uint32_t ASemaine, uint32_t AJour, const TypeDJEmpietees& AContribution,
+                            TValeursPlaces& AValeursPlaces, TypeDJEmpietees& AResult) override;
+
+    bool Mat1DansCousin() const { return FMat1DansCousin; }
+    bool Mat2DansCousin() const { return FMat2DansCousin; }
+
+private:
+    bool FMat1DansCousin = false;
+    bool FMat2DansCousin = false;
 };

@@ -7,6 +7,7 @@
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "engine/constraints/ContraintesDemiPension.h"
 #include "engine/grid/ParametresEvaluation.h"
+#include "engine/tests/MatieresEssai.h"
 #include "engine/tests/ModeleContraintesEssai.h"
 #include "foundation/options/WinOptions.h"
 #include "tables/marks/TableBrv_RelationClasseMatiere.h"
@@ -242,6 +243,63 @@ TEST_F(CumulDemiJournee, TeachingWeightsOfAClassAreLimitedPerDay) {
             EXPECT_EQ(DuJour(interdites, 1), ListePlaces{});
         }
     }
+}
+
+// Subject pairs of a class through the ordinary set: mornings end at place 6 (the end of the
+// lunch range 4-5), afternoons start at 4.
+class CumulMatieres : public MatieresEssai {
+protected:
+    void SetUp() override {
+        MatieresEssai::SetUp();
+        TypeDemiPension dp;
+        dp.FDebutDemiPension = 4;
+        dp.FFinDemiPension = 6;
+        B->ParametresGrille()->ChargerDemiPension(dp);
+    }
+};
+
+TEST_F(CumulMatieres, IncompatibleSubjectsShareNoHalfDayOrNoDay) {
+    // A course of subject A against a cousin of subject B on Monday at place 1, and one of
+    // subject A on Tuesday at place 1. Starting at 1 the course overlaps the cousin: the
+    // cousin does not count there (the occupation does).
+    struct Cas {
+        const char* Nom;
+        TypeIncompatibiliteMatiereClasse Regle;
+        TypeDiagnostic Diagnostic;
+        std::vector<uint32_t> Attendu;
+    };
+    const Cas cas[] = {
+        {"same half-day", MemeDemiJournee, DiagMatieresIncompatiblesMatin, {0, 2, 3, 4, 5}},
+        {"same day", MemeJournee, DiagMatieresIncompatiblesJournee, {0, 2, 3, 4, 5, 6, 7, 8, 9}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TearDown();
+        SetUp();
+        Regle(Ma, Mb, c.Regle);
+        Cousin(1, 1, Mb);
+        Cousin(10 + 1, 1, Ma);
+        Evaluer(AEvaluer(1, Ma));
+        EXPECT_EQ(Interdites(c.Diagnostic), c.Attendu);
+        EXPECT_TRUE(Interdites(DiagMatieresIncompatiblesSoir).empty());
+    }
+}
+
+TEST_F(CumulMatieres, ThePlacesOfAPairOfSubjectsAreLimitedPerDay) {
+    // At most 3 places a day of subjects A and B together (the rule read from the course's
+    // subject A); 2 places of B on Monday at 0-1, of A on Tuesday at 0-1, of another subject on
+    // Wednesday.
+    Regle(Ma, Mb, MaxHJournee, 3);
+    Cousin(0, 2, Mb);
+    Cousin(10, 2, Ma);
+    const uint32_t autre = UneMatiere();
+    Cousin(20, 3, autre);
+    Evaluer(AEvaluer(2, Ma));
+    // Monday and Tuesday are over away from their cousins (a start at 9 leaves the day as
+    // well); Wednesday's subject is another one.
+    std::vector<uint32_t> attendu = Plage(2, 9);
+    for (uint32_t p : Plage(12, 19)) attendu.push_back(p);
+    EXPECT_EQ(Interdites(DiagMaximumHoraireMatiereJourneeQ), attendu);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,8 +5,10 @@
 #include "engine/constraints/ContraintesCumulDemiJournee.h"
 
 #include "data/settings/ParametresBrv_Calculateur.h"
+#include "engine/constraints/ContraintesDemiJournees.h"
 #include "engine/constraints/ContraintesDemiPension.h"
 #include "engine/grid/ParametresEvaluation.h"
+#include "engine/tests/CompteurAllocationsEssai.h"
 #include "engine/tests/MatieresEssai.h"
 #include "engine/tests/ModeleContraintesEssai.h"
 #include "foundation/options/WinOptions.h"
@@ -243,6 +245,68 @@ TEST_F(CumulDemiJournee, TeachingWeightsOfAClassAreLimitedPerDay) {
             EXPECT_EQ(DuJour(interdites, 1), ListePlaces{});
         }
     }
+}
+
+TEST_F(CumulDemiJournee, AWarmEvaluationAllocatesNothingMoreForTheHalfDayConstraints) {
+    // Lunch managed with three services; a class with every half-day limit and weights, a
+    // teacher with guaranteed free time and worked half-days; cousins on both. The set with the
+    // half-day constraints allocates no more per warm evaluation than the first level alone.
+    Reglage.DemiPension.FActivation = true;
+    Reglage.JoursDemiPension = {true, true, true, true, true, false, false};
+    for (uint32_t s = 0; s < 3; ++s) {
+        TypeServiceDemiPension& sv = Reglage.DemiPension.FServices[s];
+        sv.FDebutService = 4 + s;
+        sv.FFinService = 5 + s;
+        sv.FServiceActif = true;
+        sv.FEffectifService = 10;
+    }
+    AppliquerReglage(Reglage);
+    TypeInfosPoids poids;
+    poids.LimiteMatin = poids.LimiteApMidi = poids.LimiteJournee = 3;
+    B->ParametresCalculateur()->SetInfosPoids(poids);
+    CalculerParametresEvaluation(*B);
+    const uint32_t k = UneClasse(), p = Prof();
+    ContraintesClasse(k, [](TypeContraintesClasse& x) {
+        x.MaxHeuresMatin = x.MaxHeuresApresMidi = 3;
+        x.MaxHeuresParJour = 6;
+        x.MaxMatinsTravailles = 3;
+    });
+    ContraintesProf(p, [](TypeContraintesProfesseur& x) {
+        x.JoursLibresGarantis = 1;
+        x.DemiJoursLibresGarantis = 1;
+        x.TravailEnDemiJournee = true;
+    });
+    // Weighted subjects: a weight of 0 is not kept by the weights' cache, and asking for it
+    // again walks the course's links.
+    const uint32_t m = UneMatiere();
+    TypeRelationClasseMatiere lien{};
+    lien.NumeroClasse = k;
+    lien.NumeroMatiere = m;
+    lien.Poids = 1;
+    Inserer(B->XiRelationClasseMatiere(), lien);
+    std::mt19937 alea(3);
+    CousinsAleatoires(alea, {{Classe, k}, {Professeur, p}}, 12, {m});
+    const uint32_t e = CoursAEvaluer(2, {{Classe, k}, {Professeur, p}}, m);
+    auto allocations = [&](bool AAvecDemiJournees) {
+        if (AAvecDemiJournees)
+            JeuAvec({{2, new TContrainteRecreation({DiagRecreation}, DiagAucun, nullptr)},
+                     {3, NouvelleDemiPensionPourCumul()},
+                     {3, new TContraintePlagesHorairesGaranties({DiagPlageHoraireGarantie}, DiagPlageHoraireGarantie,
+                                                                nullptr)},
+                     {3, new TContrainteMaxDemiJourneesTravaillees({DiagDemiJourneeTravaillee},
+                                                                   DiagDemiJourneeTravaillee, nullptr)},
+                     {3, NouveauMaxHeures()},
+                     {3, NouveauMaxHeures(true)},
+                     {3, new TContraintePoidsPedagogiques(CDiagsPoids, DiagPoidsPedagogiquesJournee, nullptr)}});
+        else
+            JeuAvec({});
+        for (int i = 0; i < 3; ++i) Interdites(e); // warm-up
+        TCompteurAllocationsEssai compteur;
+        Jeu->AppliquerContraintesCoursNumero(e, CSemainesModele, meEvaluerCoursPlacesPossibles, true, {}, *Grille);
+        return compteur.Nombre();
+    };
+    const uint64_t seul = allocations(false);
+    EXPECT_LE(allocations(true), seul);
 }
 
 // Subject pairs of a class through the ordinary set: mornings end at place 6 (the end of the

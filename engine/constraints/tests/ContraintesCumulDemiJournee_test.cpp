@@ -13,6 +13,7 @@
 #include "engine/tests/ModeleContraintesEssai.h"
 #include "foundation/options/WinOptions.h"
 #include "tables/marks/TableBrv_RelationClasseMatiere.h"
+#include "tables/timetable/TableBrv_ContrainteMatiereClasse.h"
 
 namespace {
 
@@ -426,6 +427,67 @@ TEST_F(CumulDemiJourneeModele, NoMorningAfternoonOrDayHoldsMorePlacesThanTheLimi
                    (tj && cj > tj + marge);
         });
         const TypeInterditesModele obtenu = Interdites(e);
+        EXPECT_TRUE(MemesInterdites(obtenu, attendu));
+        interdites += int32_t(obtenu.size());
+    }
+    EXPECT_GT(interdites, 50);
+}
+
+} // namespace
+
+namespace {
+
+class IncompatibiliteModele : public ModeleContraintesEssai {
+protected:
+    void Regle(uint32_t AClasse, uint32_t AM1, uint32_t AM2, TypeIncompatibiliteMatiereClasse AGenre) {
+        TypeContrainteMatiereClasse r;
+        B->XiContrainteMatiereClasse()->InitialiserArticle(&r);
+        r.NumeroClasse = AClasse;
+        r.NumeroMatiere1 = AM1;
+        r.NumeroMatiere2 = AM2;
+        r.Incompatibilite = AGenre;
+        Inserer(B->XiContrainteMatiereClasse(), r);
+    }
+};
+
+TEST_F(IncompatibiliteModele, ACourseSharesNoHalfDayOrDayWithACousinOfTheIncompatibleSubject) {
+    // A course of subject A is refused where a cousin of subject B it does not overlap lies in
+    // a half-day it touches (same half-day rule: the morning runs to the end of the lunch range,
+    // the afternoon from its start), or on its day (same day rule). Cousins of A or of another
+    // subject do not count.
+    const TypeDiagnostics diags{DiagMatieresIncompatiblesJournee, DiagMatieresIncompatiblesMatin,
+                                DiagMatieresIncompatiblesSoir, DiagMatieresIncompatiblesMatinOuSoir};
+    int32_t interdites = 0;
+    for (uint32_t graine = 1; graine <= 40; ++graine) {
+        SCOPED_TRACE(graine);
+        std::mt19937 alea(graine);
+        const TypeReglageModele r = ReglerGrilleAleatoire(alea, false);
+        SCOPED_TRACE(TexteReglage());
+        const uint32_t k = UneClasse(), ma = UneMatiere(), mb = UneMatiere(), autre = UneMatiere();
+        const uint32_t choix = uint32_t(alea()) % 3;
+        const bool demiJournee = choix != 1, journee = choix != 0;
+        if (demiJournee) Regle(k, ma, mb, MemeDemiJournee);
+        if (journee) Regle(k, ma, mb, MemeJournee);
+        const std::vector<TypeCousinModele> cousins =
+            CousinsAleatoires(alea, {{Classe, k}}, 3 + uint32_t(alea()) % 6, {ma, mb, mb, autre});
+        ASSERT_TRUE(JeuDuCatalogue(u"TContraintesMatieres"));
+        const uint32_t duree = 1 + uint32_t(alea()) % 3;
+        const uint32_t e = CoursAEvaluer(duree, {{Classe, k}}, ma);
+        const uint32_t ppj = r.PlacesParJour, finMatin = r.DemiPension.FFinDemiPension,
+                       debutSoir = r.DemiPension.FDebutDemiPension;
+        const TypeInterditesModele attendu = ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
+            const uint32_t x = s % ppj;
+            for (const TypeCousinModele& c : cousins) {
+                if (c.Matiere != mb || !c.Semaines.Contient(w) || c.Jour(ppj) != s / ppj) continue;
+                if (s < c.Place + c.Duree && c.Place < s + duree) continue;
+                if (journee) return true;
+                const uint32_t y = c.PlaceDuJour(ppj);
+                if (x < finMatin && y < finMatin) return true;
+                if (x + duree > debutSoir && y + c.Duree > debutSoir) return true;
+            }
+            return false;
+        });
+        const TypeInterditesModele obtenu = Interdites(e, CSemainesModele, diags);
         EXPECT_TRUE(MemesInterdites(obtenu, attendu));
         interdites += int32_t(obtenu.size());
     }

@@ -57,7 +57,8 @@ void DoublerTout(TypeDJEmpietees& AR) {
 }
 
 std::span<const TypeDomaine> EnExclus(const TTableauDomaine* ATable) {
-    return ATable ? std::span<const TypeDomaine>(ATable->Donnees(), ATable->Count()) : std::span<const TypeDomaine>();
+    return ATable ? std::span<const TypeDomaine>(ATable->Donnees(), ATable->Count())
+                  : std::span<const TypeDomaine>();
 }
 
 } // namespace
@@ -67,15 +68,16 @@ std::span<const TypeDomaine> EnExclus(const TTableauDomaine* ATable) {
 
 TContrainteCumulDemiJournee::TContrainteCumulDemiJournee(const TypeDiagnostics& ADiagnostics,
                                                          TypeDiagnostic ADiagnosticPourViolation,
-                                                         bool ACumulerSemainesJumelles, TContrainte* AContrainteMere)
+                                                         bool ACumulerSemainesJumelles,
+                                                         TContrainte* AContrainteMere)
     : TContrainteIndirecteCours(ADiagnostics, ADiagnosticPourViolation, AContrainteMere),
       FCumulerSemainesJumelles(ACumulerSemainesJumelles) {
     DefinirNbValeursIntermediaires(4);
 }
 
 TContrainteCumulDemiJournee::~TContrainteCumulDemiJournee() {
-    for (std::unique_ptr<TCumulParPlace>* c : {&FCumulMatin, &FCumulSoir, &FCumulJoker, &FCumulJournee,
-                                               &FCumulJokerMatin, &FCumulJokerSoir})
+    for (std::unique_ptr<TCumulParPlace>* c :
+         {&FCumulMatin, &FCumulSoir, &FCumulJoker, &FCumulJournee, &FCumulJokerMatin, &FCumulJokerSoir})
         if (*c) TCumulParPlace::Liberer(*c);
 }
 
@@ -88,14 +90,14 @@ String TContrainteCumulDemiJournee::StrPourTrace() const {
 void TContrainteCumulDemiJournee::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
     TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
     const TypeInfoGrilleCalcul& info = ContexteCours()->InfoBase;
-    for (std::unique_ptr<TCumulParPlace>* c : {&FCumulMatin, &FCumulSoir, &FCumulJoker, &FCumulJournee,
-                                               &FCumulJokerMatin, &FCumulJokerSoir})
+    for (std::unique_ptr<TCumulParPlace>* c :
+         {&FCumulMatin, &FCumulSoir, &FCumulJoker, &FCumulJournee, &FCumulJokerMatin, &FCumulJokerSoir})
         if (!*c) *c = TCumulParPlace::Instancier(info);
 }
 
 void TContrainteCumulDemiJournee::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
-    for (std::unique_ptr<TCumulParPlace>* c : {&FCumulMatin, &FCumulSoir, &FCumulJoker, &FCumulJournee,
-                                               &FCumulJokerMatin, &FCumulJokerSoir})
+    for (std::unique_ptr<TCumulParPlace>* c :
+         {&FCumulMatin, &FCumulSoir, &FCumulJoker, &FCumulJournee, &FCumulJokerMatin, &FCumulJokerSoir})
         if (*c) TCumulParPlace::Liberer(*c);
     TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
 }
@@ -115,8 +117,9 @@ const TTableauDomaine* TContrainteCumulDemiJournee::GenantsPourCumul() const {
     return ContexteCours()->Genants();
 }
 
-void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32_t ASeuilSoir, bool ATolerance,
-                                                    const TypeDomaine& ADomaine, uint32_t ASeuilJournee) {
+void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32_t ASeuilSoir,
+                                                    bool ATolerance, const TypeDomaine& ADomaine,
+                                                    uint32_t ASeuilJournee) {
     const TContexteContraintesCours& contexte = *ContexteCours();
     FSeuilMatinActif = ASeuilMatin != 0;
     FSeuilSoirActif = ASeuilSoir != 0;
@@ -157,7 +160,8 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
     PourSemainesCumul(ADomaine, [&](uint32_t w) {
         uint32_t a, b;
         if (!BornesCoursDansSemaine(masque, duree, w, a, b)) return;
-        const TypePlacesOccupeesCours occupees = masque ? masque->MasqueHebdomadaire(w, 0) : TypePlacesOccupeesCours();
+        const TypePlacesOccupeesCours occupees =
+            masque ? masque->MasqueHebdomadaire(w, 0) : TypePlacesOccupeesCours();
         TypeDJEmpietees e, r;
         if (FSeuilMatinActif || FSeuilSoirActif) {
             for (uint32_t d = 0; d < contexte.InfoBase.JoursParSemaine; ++d) {
@@ -177,7 +181,8 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
                     if (FSeuilSoirActif) vi[CViSoir]->SetValeur(w, x, ts - s + 1);
                     if (FSeuilMatinActif && FSeuilSoirActif)
                         vi[CViMatinOuSoir]->SetValeur(w, x, tm + ts - m - s - int32_t(r.NbPlacesJoker) + 1);
-                    if (FSeuilJourneeActif) vi[CViJournee]->SetValeur(w, x, tj - int32_t(r.NbPlacesJournee) + 1);
+                    if (FSeuilJourneeActif)
+                        vi[CViJournee]->SetValeur(w, x, tj - int32_t(r.NbPlacesJournee) + 1);
                 }
             }
         } else if (FSeuilJourneeActif) {
@@ -209,10 +214,10 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
         if (t == 0 || t == w || t > 52 || !(reste & (uint64_t(1) << t))) continue;
         reste &= ~(uint64_t(1) << t);
         for (size_t k = 0; k < 4; ++k) {
-            if (!(k == CViMatin ? FSeuilMatinActif
-                  : k == CViSoir ? FSeuilSoirActif
+            if (!(k == CViMatin         ? FSeuilMatinActif
+                  : k == CViSoir        ? FSeuilSoirActif
                   : k == CViMatinOuSoir ? FSeuilMatinActif && FSeuilSoirActif
-                                       : FSeuilJourneeActif))
+                                        : FSeuilJourneeActif))
                 continue;
             for (uint32_t x = 0; x < places; ++x) {
                 const int32_t v = vi[k]->GetValeur(w, x) + vi[k]->GetValeur(t, x) - 1;
@@ -223,19 +228,23 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
     }
 }
 
-void TContrainteCumulDemiJournee::AjouterAuxCumuls(uint32_t ASemaine, uint32_t AJour, const TypeDJEmpietees& AR,
-                                                   const TTableauDomaine* AGenants, uint32_t APere) {
+void TContrainteCumulDemiJournee::AjouterAuxCumuls(uint32_t ASemaine, uint32_t AJour,
+                                                   const TypeDJEmpietees& AR, const TTableauDomaine* AGenants,
+                                                   uint32_t APere) {
     const std::span<const TypeDomaine> genants = EnExclus(AGenants);
-    FCumulMatin->IncrementerValeursSurJourSaufGenants(ASemaine, AJour, genants, int32_t(AR.NbPlacesMatin), APere);
-    FCumulSoir->IncrementerValeursSurJourSaufGenants(ASemaine, AJour, genants, int32_t(AR.NbPlacesSoir), APere);
-    FCumulJoker->IncrementerValeursSurJourSaufGenants(ASemaine, AJour, genants, int32_t(AR.NbPlacesJoker), APere);
-    FCumulJokerMatin->IncrementerValeursSurJourSaufGenants(ASemaine, AJour, genants, int32_t(AR.NbPlacesJokerMatin),
-                                                           APere);
-    FCumulJokerSoir->IncrementerValeursSurJourSaufGenants(ASemaine, AJour, genants, int32_t(AR.NbPlacesJokerSoir),
-                                                          APere);
+    FCumulMatin->IncrementerValeursSurJourSaufGenants(ASemaine, AJour, genants, int32_t(AR.NbPlacesMatin),
+                                                      APere);
+    FCumulSoir->IncrementerValeursSurJourSaufGenants(ASemaine, AJour, genants, int32_t(AR.NbPlacesSoir),
+                                                     APere);
+    FCumulJoker->IncrementerValeursSurJourSaufGenants(ASemaine, AJour, genants, int32_t(AR.NbPlacesJoker),
+                                                      APere);
+    FCumulJokerMatin->IncrementerValeursSurJourSaufGenants(ASemaine, AJour, genants,
+                                                           int32_t(AR.NbPlacesJokerMatin), APere);
+    FCumulJokerSoir->IncrementerValeursSurJourSaufGenants(ASemaine, AJour, genants,
+                                                          int32_t(AR.NbPlacesJokerSoir), APere);
     if (FSeuilJourneeActif)
-        FCumulJournee->IncrementerValeursSurJourSaufGenants(ASemaine, AJour, genants, int32_t(AR.NbPlacesJournee),
-                                                            APere);
+        FCumulJournee->IncrementerValeursSurJourSaufGenants(ASemaine, AJour, genants,
+                                                            int32_t(AR.NbPlacesJournee), APere);
 }
 
 void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces,
@@ -277,7 +286,8 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
     });
 }
 
-void TContrainteCumulDemiJournee::GenantsDe(const TCumulParPlace& ACumul, uint32_t APlace, uint32_t ASemaine) {
+void TContrainteCumulDemiJournee::GenantsDe(const TCumulParPlace& ACumul, uint32_t APlace,
+                                            uint32_t ASemaine) {
     FGenantsPlace.clear();
     for (const TGenant* g = ACumul.Genants().Genants(int32_t(APlace)); g; g = g->FGenantSuivant)
         if (g->ConcerneSemaine(ASemaine)) FGenantsPlace.push_back(g->NumeroGenant);
@@ -310,20 +320,25 @@ void TContrainteCumulDemiJournee::AppliquerSeuils(TValeursPlaces& AValeursPlaces
                         if (FSeuilMatinActif && ej.NbPlacesMatin > 0 && lj.FinMatin > 0) {
                             PlagerViolation(A, A + lj.FinMatin - 1, pvMatin, lj.FinMatin, lj.DebutSoir);
                             int32_t extra = lj.FinMatin > avant.FinMatin ? FCumulJoker->GetValeur(w, x) : 0;
-                            if (lj.FinMatin > lj.DebutSoir && jokerAvant) extra += FCumulJokerSoir->GetValeur(w, x);
+                            if (lj.FinMatin > lj.DebutSoir && jokerAvant)
+                                extra += FCumulJokerSoir->GetValeur(w, x);
                             GenantsDe(*FCumulMatin, x, w);
-                            vi[CViMatin]->DecrementerValPlace(w, x, FCumulMatin->GetValeur(w, x) + extra, ADiagMatin,
-                                                              AGenreDiagno, false, FGenantsPlace, FMatiere1, FMatiere2);
+                            vi[CViMatin]->DecrementerValPlace(w, x, FCumulMatin->GetValeur(w, x) + extra,
+                                                              ADiagMatin, AGenreDiagno, false, FGenantsPlace,
+                                                              FMatiere1, FMatiere2);
                         }
                         if (FSeuilSoirActif && ej.NbPlacesSoir > 0 && A + lj.DebutSoir <= Z) {
                             PlagerViolation(A + lj.DebutSoir, Z, pvSoir, lj.FinMatin, lj.DebutSoir);
                             int32_t extra = lj.DebutSoir < avant.DebutSoir ? FCumulJoker->GetValeur(w, x) : 0;
-                            if (lj.FinMatin > lj.DebutSoir && jokerAvant) extra += FCumulJokerMatin->GetValeur(w, x);
+                            if (lj.FinMatin > lj.DebutSoir && jokerAvant)
+                                extra += FCumulJokerMatin->GetValeur(w, x);
                             GenantsDe(*FCumulSoir, x, w);
-                            vi[CViSoir]->DecrementerValPlace(w, x, FCumulSoir->GetValeur(w, x) + extra, ADiagSoir,
-                                                             AGenreDiagno, false, FGenantsPlace, FMatiere1, FMatiere2);
+                            vi[CViSoir]->DecrementerValPlace(w, x, FCumulSoir->GetValeur(w, x) + extra,
+                                                             ADiagSoir, AGenreDiagno, false, FGenantsPlace,
+                                                             FMatiere1, FMatiere2);
                         }
-                        if (FSeuilMatinActif && FSeuilSoirActif && lj.FinMatin < lj.DebutSoir && ej.NbPlacesJoker > 0) {
+                        if (FSeuilMatinActif && FSeuilSoirActif && lj.FinMatin < lj.DebutSoir &&
+                            ej.NbPlacesJoker > 0) {
                             PlagerViolation(A, Z, pvMatinOuSoir, lj.FinMatin, lj.DebutSoir);
                             int32_t q = 2 * FCumulJoker->GetValeur(w, x);
                             if (q > 1) --q;
@@ -340,21 +355,21 @@ void TContrainteCumulDemiJournee::AppliquerSeuils(TValeursPlaces& AValeursPlaces
                 } else {
                     if (FSeuilMatinActif && avant.FinMatin > 0) {
                         PlagerViolation(A, A + avant.FinMatin - 1, pvMatin, avant.FinMatin, avant.DebutSoir);
-                        vi[CViMatin]->DecrementerVal(w, A, std::min(A + avant.FinMatin - 1, Z), duree, nullptr,
-                                                     *FCumulMatin, {}, ADiagMatin, AGenreDiagno, true, FMatiere1,
-                                                     FMatiere2);
+                        vi[CViMatin]->DecrementerVal(w, A, std::min(A + avant.FinMatin - 1, Z), duree,
+                                                     nullptr, *FCumulMatin, {}, ADiagMatin, AGenreDiagno,
+                                                     true, FMatiere1, FMatiere2);
                     }
                     if (FSeuilSoirActif && A + avant.DebutSoir <= Z) {
                         PlagerViolation(A + avant.DebutSoir, Z, pvSoir, avant.FinMatin, avant.DebutSoir);
-                        vi[CViSoir]->DecrementerVal(w, A + avant.DebutSoir, Z, duree, nullptr, *FCumulSoir, {},
-                                                    ADiagSoir, AGenreDiagno, true, FMatiere1, FMatiere2);
+                        vi[CViSoir]->DecrementerVal(w, A + avant.DebutSoir, Z, duree, nullptr, *FCumulSoir,
+                                                    {}, ADiagSoir, AGenreDiagno, true, FMatiere1, FMatiere2);
                     }
                 }
             }
             if (FSeuilJourneeActif) {
                 PlagerViolation(A, Z, pvJournee, CSansDemiJournee, CSansDemiJournee);
-                vi[CViJournee]->DecrementerVal(w, A, Z, 0, nullptr, *FCumulJournee, {}, ADiagJournee, AGenreDiagno,
-                                               true, FMatiere1, FMatiere2);
+                vi[CViJournee]->DecrementerVal(w, A, Z, 0, nullptr, *FCumulJournee, {}, ADiagJournee,
+                                               AGenreDiagno, true, FMatiere1, FMatiere2);
             }
         });
     }
@@ -469,13 +484,15 @@ void TContraintePoidsPedagogiques::Finaliser(TValeursPlaces& AValeursPlaces, con
     TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);
 }
 
-void TContraintePoidsPedagogiques::ContributionCoursAEvaluer(uint32_t ASemaine, const TypeDJEmpietees& AEmpietees,
+void TContraintePoidsPedagogiques::ContributionCoursAEvaluer(uint32_t ASemaine,
+                                                             const TypeDJEmpietees& AEmpietees,
                                                              TypeDJEmpietees& AResult) {
     AResult = TypeDJEmpietees();
     const TContexteContraintesCours& contexte = *ContexteCours();
     uint32_t a, b;
     if (ASemaine < 1 || ASemaine > 52 ||
-        !BornesCoursDansSemaine(contexte.CoursAEvaluerPlus.Masque, contexte.CoursAEvaluer.Duree, ASemaine, a, b))
+        !BornesCoursDansSemaine(contexte.CoursAEvaluerPlus.Masque, contexte.CoursAEvaluer.Duree, ASemaine, a,
+                                b))
         return;
     const std::vector<int32_t>& poids = FMasquePoidsCoursAEvaluer[ASemaine - 1];
     auto somme = [&](uint32_t ADe, uint32_t AA) {
@@ -491,8 +508,9 @@ void TContraintePoidsPedagogiques::ContributionCoursAEvaluer(uint32_t ASemaine, 
     if (AEmpietees.NbPlacesJoker != 0) AResult.NbPlacesJoker = AResult.NbPlacesJournee;
 }
 
-void TContraintePoidsPedagogiques::ContributionCousin(uint32_t, uint32_t, const TypeDJEmpietees& AContribution,
-                                                      TValeursPlaces&, TypeDJEmpietees& AResult) {
+void TContraintePoidsPedagogiques::ContributionCousin(uint32_t, uint32_t,
+                                                      const TypeDJEmpietees& AContribution, TValeursPlaces&,
+                                                      TypeDJEmpietees& AResult) {
     const TypeRessourceContexte& r = ContexteCours()->RessourceAEvaluer;
     const uint32_t numero = FBaseXiBrv->XiCours()->GestionCourant()->NumeroArticleCourant();
     const uint32_t poids =
@@ -512,16 +530,18 @@ namespace {
 
 TContrainteIndirecteCours* CreerMaxHeuresMatiere(const TypeDiagnostics& ADiagnostics,
                                                  TypeDiagnostic ADiagnosticPourViolation,
-                                                 bool ACumulerSemainesJumelles, TContrainte* AContrainteMere) {
+                                                 bool ACumulerSemainesJumelles,
+                                                 TContrainte* AContrainteMere) {
     return new TContrainteMaxHeuresMatiere(ADiagnostics, ADiagnosticPourViolation, ACumulerSemainesJumelles,
                                            AContrainteMere);
 }
 
 TContrainteIndirecteCours* CreerIncompatibiliteMatiere(const TypeDiagnostics& ADiagnostics,
                                                        TypeDiagnostic ADiagnosticPourViolation,
-                                                       bool ACumulerSemainesJumelles, TContrainte* AContrainteMere) {
-    return new TContrainteIncompatibiliteMatiere(ADiagnostics, ADiagnosticPourViolation, ACumulerSemainesJumelles,
-                                                 AContrainteMere);
+                                                       bool ACumulerSemainesJumelles,
+                                                       TContrainte* AContrainteMere) {
+    return new TContrainteIncompatibiliteMatiere(ADiagnostics, ADiagnosticPourViolation,
+                                                 ACumulerSemainesJumelles, AContrainteMere);
 }
 
 // The pairs make their cumulative children through these makers.
@@ -532,8 +552,8 @@ const bool CFabriquesMatieresPosees = [] {
 }();
 
 void UnSiNonNul(TypeDJEmpietees& AR) {
-    for (uint32_t* c : {&AR.NbPlacesMatinPlusTrous, &AR.NbPlacesMatin, &AR.NbPlacesJokerMatin, &AR.NbPlacesJoker,
-                        &AR.NbPlacesJokerSoir, &AR.NbPlacesSoirPlusTrous, &AR.NbPlacesSoir,
+    for (uint32_t* c : {&AR.NbPlacesMatinPlusTrous, &AR.NbPlacesMatin, &AR.NbPlacesJokerMatin,
+                        &AR.NbPlacesJoker, &AR.NbPlacesJokerSoir, &AR.NbPlacesSoirPlusTrous, &AR.NbPlacesSoir,
                         &AR.NbPlacesJourneePlusTrous, &AR.NbPlacesJournee})
         if (*c != 0) *c = 1;
 }
@@ -542,8 +562,10 @@ void UnSiNonNul(TypeDJEmpietees& AR) {
 
 TContrainteCumulMatieres::TContrainteCumulMatieres(const TypeDiagnostics& ADiagnostics,
                                                    TypeDiagnostic ADiagnosticPourViolation,
-                                                   bool ACumulerSemainesJumelles, TContrainte* AContrainteMere)
-    : TContrainteCumulDemiJournee(ADiagnostics, ADiagnosticPourViolation, ACumulerSemainesJumelles, AContrainteMere),
+                                                   bool ACumulerSemainesJumelles,
+                                                   TContrainte* AContrainteMere)
+    : TContrainteCumulDemiJournee(ADiagnostics, ADiagnosticPourViolation, ACumulerSemainesJumelles,
+                                  AContrainteMere),
       FCouple(dynamic_cast<TContrainteCoupleMatieres*>(AContrainteMere)) {
     (void)CFabriquesMatieresPosees;
     if (FCouple) DefinirMatieres(FCouple->Matiere1(), FCouple->Matiere2());
@@ -553,7 +575,8 @@ void TContrainteCumulMatieres::PlagerViolationRegles(uint32_t ADebutComplicite, 
                                                      TypePlageViolation APlage, uint32_t AFinMatin,
                                                      uint32_t ADebutSoir, uint32_t AReglesDemiJournee,
                                                      uint32_t AReglesJournee) {
-    TContrainteCumulDemiJournee::PlagerViolation(ADebutComplicite, AFinComplicite, APlage, AFinMatin, ADebutSoir);
+    TContrainteCumulDemiJournee::PlagerViolation(ADebutComplicite, AFinComplicite, APlage, AFinMatin,
+                                                 ADebutSoir);
     if (!FCouple) return;
     const TypeCardinalParGenreMatieres& numeros = FCouple->NumeroContrainte();
     if (APlage == pvMatin || APlage == pvSoir || APlage == pvMatinOuSoir)
@@ -570,17 +593,22 @@ void TContrainteCumulMatieres::IncrementerSurPlage(TValeursPlaces& AValeursPlace
                                                    uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
                                                    int32_t AValeur) const {
     if (AValeur == 0 || AFin < ADebut) return;
-    AValeursPlaces.Incrementer(ASemaine, ADebut, AFin, ADuree, nullptr, AValeur, {}, DiagAucun, DiagnoPourRessource);
+    AValeursPlaces.Incrementer(ASemaine, ADebut, AFin, ADuree, nullptr, AValeur, {}, DiagAucun,
+                               DiagnoPourRessource);
 }
 
 void TContrainteCumulMatieres::IncrementerJoursVoisins(TValeursPlaces& AValeursPlaces, uint32_t ASemaine,
-                                                       uint32_t AJour, uint32_t ADuree, int32_t AValeur) const {
+                                                       uint32_t AJour, uint32_t ADuree,
+                                                       int32_t AValeur) const {
     const TypeInfoGrilleCalcul& info = ContexteCours()->InfoBase;
     const uint32_t parJour = info.PlacesParJour;
     if (parJour == 0) return;
-    if (AJour > 0) IncrementerSurPlage(AValeursPlaces, ASemaine, (AJour - 1) * parJour, AJour * parJour - 1, ADuree, AValeur);
+    if (AJour > 0)
+        IncrementerSurPlage(AValeursPlaces, ASemaine, (AJour - 1) * parJour, AJour * parJour - 1, ADuree,
+                            AValeur);
     if (AJour + 1 < info.JoursParSemaine)
-        IncrementerSurPlage(AValeursPlaces, ASemaine, (AJour + 1) * parJour, (AJour + 2) * parJour - 1, ADuree, AValeur);
+        IncrementerSurPlage(AValeursPlaces, ASemaine, (AJour + 1) * parJour, (AJour + 2) * parJour - 1,
+                            ADuree, AValeur);
 }
 
 // TContrainteMaxHeuresMatiere
@@ -602,20 +630,25 @@ void TContrainteMaxHeuresMatiere::Appliquer(TValeursPlaces& AValeursPlaces, cons
 
 void TContrainteMaxHeuresMatiere::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
     if (FCumulerSemainesJumelles)
-        AppliquerSeuils(AValeursPlaces, ADomaine, DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinAB,
-                        DiagMaximumHoraireMatiereSoirAB, DiagMaximumHoraireMatiereMatinOuSoirAB, DiagnoPourRessource);
+        AppliquerSeuils(AValeursPlaces, ADomaine, DiagMaximumHoraireMatiereJourneeAB,
+                        DiagMaximumHoraireMatiereMatinAB, DiagMaximumHoraireMatiereSoirAB,
+                        DiagMaximumHoraireMatiereMatinOuSoirAB, DiagnoPourRessource);
     else
-        AppliquerSeuils(AValeursPlaces, ADomaine, DiagMaximumHoraireMatiereJourneeQ, DiagMaximumHoraireMatiereMatinQ,
-                        DiagMaximumHoraireMatiereSoirQ, DiagMaximumHoraireMatiereMatinOuSoirQ, DiagnoPourRessource);
+        AppliquerSeuils(AValeursPlaces, ADomaine, DiagMaximumHoraireMatiereJourneeQ,
+                        DiagMaximumHoraireMatiereMatinQ, DiagMaximumHoraireMatiereSoirQ,
+                        DiagMaximumHoraireMatiereMatinOuSoirQ, DiagnoPourRessource);
     TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);
 }
 
 void TContrainteMaxHeuresMatiere::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
-                                                  TypePlageViolation APlage, uint32_t AFinMatin, uint32_t ADebutSoir) {
-    PlagerViolationRegles(ADebutComplicite, AFinComplicite, APlage, AFinMatin, ADebutSoir, MaxHDemiJournee, MaxHJournee);
+                                                  TypePlageViolation APlage, uint32_t AFinMatin,
+                                                  uint32_t ADebutSoir) {
+    PlagerViolationRegles(ADebutComplicite, AFinComplicite, APlage, AFinMatin, ADebutSoir, MaxHDemiJournee,
+                          MaxHJournee);
 }
 
-void TContrainteMaxHeuresMatiere::ContributionCoursAEvaluer(uint32_t ASemaine, const TypeDJEmpietees& AEmpietees,
+void TContrainteMaxHeuresMatiere::ContributionCoursAEvaluer(uint32_t ASemaine,
+                                                            const TypeDJEmpietees& AEmpietees,
                                                             TypeDJEmpietees& AResult) {
     if (FCouple)
         FCouple->PlacesCoursAEvaluer(ASemaine, AEmpietees, 0, AResult);
@@ -625,7 +658,8 @@ void TContrainteMaxHeuresMatiere::ContributionCoursAEvaluer(uint32_t ASemaine, c
 
 void TContrainteMaxHeuresMatiere::ContributionCousin(uint32_t ASemaine, uint32_t AJour,
                                                      const TypeDJEmpietees& AContribution,
-                                                     TValeursPlaces& AValeursPlaces, TypeDJEmpietees& AResult) {
+                                                     TValeursPlaces& AValeursPlaces,
+                                                     TypeDJEmpietees& AResult) {
     AResult = AContribution;
     if (FCumulerSemainesJumelles) return;
     const TContexteContraintesCours& contexte = *ContexteCours();
@@ -657,14 +691,16 @@ void TContrainteMaxHeuresMatiere::ContributionCousin(uint32_t ASemaine, uint32_t
 
 // TContrainteIncompatibiliteMatiere
 
-void TContrainteIncompatibiliteMatiere::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteIncompatibiliteMatiere::Initialiser(TValeursPlaces& AValeursPlaces,
+                                                    const TypeDomaine& ADomaine) {
     TContrainteCumulDemiJournee::Initialiser(AValeursPlaces, ADomaine);
     const uint32_t demiJournee = FCouple && FCouple->NumeroContrainte()[MemeDemiJournee] != 0 ? 1 : 0;
     const uint32_t journee = FCouple && FCouple->NumeroContrainte()[MemeJournee] != 0 ? 1 : 0;
     InitialiserSeuils(demiJournee, demiJournee, false, ADomaine, journee);
 }
 
-void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& AValeursPlaces,
+                                                  const TypeDomaine& ADomaine) {
     TContrainteCumulDemiJournee::Appliquer(AValeursPlaces, ADomaine);
     if (!FCouple) return;
     FMat1DansCousin = FCouple->CousinPorteMatiere1();
@@ -685,9 +721,11 @@ void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& AValeursPlaces
     if (!domaine.EstVide()) --NombreJoursASucrer;
 }
 
-void TContrainteIncompatibiliteMatiere::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
-    AppliquerSeuils(AValeursPlaces, ADomaine, DiagMatieresIncompatiblesJournee, DiagMatieresIncompatiblesMatin,
-                    DiagMatieresIncompatiblesSoir, DiagMatieresIncompatiblesMatinOuSoir, DiagnoPourRessource);
+void TContrainteIncompatibiliteMatiere::Finaliser(TValeursPlaces& AValeursPlaces,
+                                                  const TypeDomaine& ADomaine) {
+    AppliquerSeuils(AValeursPlaces, ADomaine, DiagMatieresIncompatiblesJournee,
+                    DiagMatieresIncompatiblesMatin, DiagMatieresIncompatiblesSoir,
+                    DiagMatieresIncompatiblesMatinOuSoir, DiagnoPourRessource);
     TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);
 }
 
@@ -710,7 +748,8 @@ void TContrainteIncompatibiliteMatiere::ContributionCoursAEvaluer(uint32_t ASema
 
 void TContrainteIncompatibiliteMatiere::ContributionCousin(uint32_t ASemaine, uint32_t AJour,
                                                            const TypeDJEmpietees& AContribution,
-                                                           TValeursPlaces& AValeursPlaces, TypeDJEmpietees& AResult) {
+                                                           TValeursPlaces& AValeursPlaces,
+                                                           TypeDJEmpietees& AResult) {
     AResult = TypeDJEmpietees();
     if (!FCouple || (!FMat1DansCousin && !FMat2DansCousin)) return;
     const TypePresenceMatieres& presence = FCouple->PresenceSemaine(ASemaine);
@@ -724,9 +763,11 @@ void TContrainteIncompatibiliteMatiere::ContributionCousin(uint32_t ASemaine, ui
         const TypeLimitesDemiJournees& lim = contexte.InfosDJ[IndiceInfoJour(AJour, ASemaine)].DJAvant;
         const uint32_t f = std::min(lim.FinMatin, parJour), k = std::min(lim.DebutSoir, parJour);
         if (AResult.NbPlacesMatin != 0)
-            IncrementerSurPlage(AValeursPlaces, ASemaine, A + f, Z, duree, 4 * int32_t(AResult.NbPlacesMatin));
+            IncrementerSurPlage(AValeursPlaces, ASemaine, A + f, Z, duree,
+                                4 * int32_t(AResult.NbPlacesMatin));
         if (AResult.NbPlacesSoir != 0 && k != 0)
-            IncrementerSurPlage(AValeursPlaces, ASemaine, A, A + k - 1, duree, 4 * int32_t(AResult.NbPlacesSoir));
+            IncrementerSurPlage(AValeursPlaces, ASemaine, A, A + k - 1, duree,
+                                4 * int32_t(AResult.NbPlacesSoir));
         if (AResult.NbPlacesJoker != 0)
             IncrementerSurPlage(AValeursPlaces, ASemaine, A, Z, duree, 4 * int32_t(AResult.NbPlacesJoker));
     }

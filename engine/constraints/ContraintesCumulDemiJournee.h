@@ -79,15 +79,16 @@ protected:
     }
     // The limits (0: none), raised by half a sequence with the tolerance; each active grid set
     // to the limit less the course's share plus one at each start place of ADomaine.
-    void InitialiserSeuils(uint32_t ASeuilMatin, uint32_t ASeuilSoir, bool ATolerance, const TypeDomaine& ADomaine,
-                           uint32_t ASeuilJournee);
+    void InitialiserSeuils(uint32_t ASeuilMatin, uint32_t ASeuilSoir, bool ATolerance,
+                           const TypeDomaine& ADomaine, uint32_t ASeuilJournee);
     // The current cousin's share added to the accumulations of its day for the weeks of
     // ADomaine (and their twins), except at the places AGenants marks in the way.
-    void CumulerCousin(const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces, const TTableauDomaine* AGenants);
+    void CumulerCousin(const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces,
+                       const TTableauDomaine* AGenants);
     // The accumulations spent on the grids, over the days to evaluate and the weeks.
-    void AppliquerSeuils(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine, TypeDiagnostic ADiagJournee,
-                         TypeDiagnostic ADiagMatin, TypeDiagnostic ADiagSoir, TypeDiagnostic ADiagMatinOuSoir,
-                         TypeGenreDiagnostic AGenreDiagno);
+    void AppliquerSeuils(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine,
+                         TypeDiagnostic ADiagJournee, TypeDiagnostic ADiagMatin, TypeDiagnostic ADiagSoir,
+                         TypeDiagnostic ADiagMatinOuSoir, TypeGenreDiagnostic AGenreDiagno);
     // The context's table of places where cousins are in the way; nil under over-diagnosis.
     const TTableauDomaine* GenantsPourCumul() const;
 
@@ -172,11 +173,11 @@ protected:
     int32_t PoidsRegroupement() const;
     // A plain increment (no diagnostic) over the start places meeting the places ADebut..AFin of
     // the week, for a course of ADuree places; nothing when the range is empty.
-    void IncrementerSurPlage(TValeursPlaces& AValeursPlaces, uint32_t ASemaine, uint32_t ADebut, uint32_t AFin,
-                             uint32_t ADuree, int32_t AValeur) const;
+    void IncrementerSurPlage(TValeursPlaces& AValeursPlaces, uint32_t ASemaine, uint32_t ADebut,
+                             uint32_t AFin, uint32_t ADuree, int32_t AValeur) const;
     // The same over the previous and the next day of AJour (when they exist).
-    void IncrementerJoursVoisins(TValeursPlaces& AValeursPlaces, uint32_t ASemaine, uint32_t AJour, uint32_t ADuree,
-                                 int32_t AValeur) const;
+    void IncrementerJoursVoisins(TValeursPlaces& AValeursPlaces, uint32_t ASemaine, uint32_t AJour,
+                                 uint32_t ADuree, int32_t AValeur) const;
 
     TContrainteCoupleMatieres* FCouple;
 };

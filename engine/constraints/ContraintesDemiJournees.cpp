@@ -45,13 +45,15 @@ int8_t VersDelta(int32_t AValeur) {
 // ---------------------------------------------------------------------------------------------
 // TContrainteRepartitionDemiJournees
 
-void TContrainteRepartitionDemiJournees::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteRepartitionDemiJournees::Initialiser(TValeursPlaces& AValeursPlaces,
+                                                     const TypeDomaine& ADomaine) {
     TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
     for (auto& jour : FOccupation) jour.fill(TypeDomaine());
     FDomaineOuCousins = TypeDomaine();
 }
 
-void TContrainteRepartitionDemiJournees::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteRepartitionDemiJournees::Appliquer(TValeursPlaces& AValeursPlaces,
+                                                   const TypeDomaine& ADomaine) {
     TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
     const TContexteContraintesCours& contexte = *ContexteCours();
     const TypeCours& cousin = FBaseXiBrv->XiCours()->Courant().Contenu;
@@ -66,12 +68,14 @@ void TContrainteRepartitionDemiJournees::Appliquer(TValeursPlaces& AValeursPlace
     FOccupation[d][odjJournee].AjouterDomaine(semaines);
     if (s < dp.FDebutDemiPension) FOccupation[d][odjMatin].AjouterDomaine(semaines);
     if (e >= dp.FFinDemiPension) FOccupation[d][odjSoir].AjouterDomaine(semaines);
-    if (dp.FDebutDemiPension < e && s < dp.FFinDemiPension) FOccupation[d][odjDemiPension].AjouterDomaine(semaines);
+    if (dp.FDebutDemiPension < e && s < dp.FFinDemiPension)
+        FOccupation[d][odjDemiPension].AjouterDomaine(semaines);
     AjouterPlacesGenantesCousinCourant();
     FDomaineOuCousins.AjouterDomaine(semaines);
 }
 
-bool TContrainteRepartitionDemiJournees::PlaceSautee(uint32_t AJour, uint32_t APlaceDuJour, uint32_t ASemaine) const {
+bool TContrainteRepartitionDemiJournees::PlaceSautee(uint32_t AJour, uint32_t APlaceDuJour,
+                                                     uint32_t ASemaine) const {
     const TypeOptionsEvaluation& options = ContexteCours()->OptionsEvaluation;
     if (options.Contains(oeAvecDiagnostic) && !options.Contains(oeAvecPermutations)) return false;
     const TTableauDomaine* genants = PlacesOuCousinGenantDuJour(AJour);
@@ -80,7 +84,8 @@ bool TContrainteRepartitionDemiJournees::PlaceSautee(uint32_t AJour, uint32_t AP
 
 std::span<const TypeDomaine> TContrainteRepartitionDemiJournees::ExclusDuJour(uint32_t AJour) const {
     const TTableauDomaine* genants = PlacesOuCousinGenantDuJour(AJour);
-    return genants ? std::span<const TypeDomaine>(genants->Donnees(), genants->Count()) : std::span<const TypeDomaine>();
+    return genants ? std::span<const TypeDomaine>(genants->Donnees(), genants->Count())
+                   : std::span<const TypeDomaine>();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -91,17 +96,20 @@ bool TContraintePlagesHorairesGaranties::Applicable(const TypeDomaine& ADomaine)
     const TContexteContraintesCours* contexte = ContexteCours();
     if (!contexte || contexte->RessourceAEvaluer.Genre != Professeur) return false;
     TypeContraintesRessource c;
-    FBaseXiBrv->RequetesContraintes()->ContraintesRessource(Professeur, contexte->RessourceAEvaluer.Numero, c);
+    FBaseXiBrv->RequetesContraintes()->ContraintesRessource(Professeur, contexte->RessourceAEvaluer.Numero,
+                                                            c);
     return c.JoursLibresGarantis + c.DemiJoursLibresGarantis > 0;
 }
 
-void TContraintePlagesHorairesGaranties::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContraintePlagesHorairesGaranties::Initialiser(TValeursPlaces& AValeursPlaces,
+                                                     const TypeDomaine& ADomaine) {
     TContrainteRepartitionDemiJournees::Initialiser(AValeursPlaces, ADomaine);
     FViolable->DeltaSeuilViolation.FRespecte = false;
     FViolable->PlagerViolationSemaine();
 }
 
-void TContraintePlagesHorairesGaranties::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContraintePlagesHorairesGaranties::Finaliser(TValeursPlaces& AValeursPlaces,
+                                                   const TypeDomaine& ADomaine) {
     FViolable->DeltaSeuilViolation.FRespecte = false;
     FViolable->PlagerViolationSemaine();
     const TContexteContraintesCours& contexte = *ContexteCours();
@@ -165,8 +173,8 @@ void TContraintePlagesHorairesGaranties::Finaliser(TValeursPlaces& AValeursPlace
                 const bool matinPris = m && p < dp.FDebutDemiPension;
                 const bool soirPris = a && p + duree > dp.FFinDemiPension;
                 if ((f && nbJours > 0) || (nbDemis > 0 && (matinPris || soirPris)))
-                    AValeursPlaces.InterdirePlace(w, debutJour + p, DiagPlageHoraireGarantie, DiagnoPourRessource,
-                                                  false, {}, 0, 0);
+                    AValeursPlaces.InterdirePlace(w, debutJour + p, DiagPlageHoraireGarantie,
+                                                  DiagnoPourRessource, false, {}, 0, 0);
             }
             if (contexte.OptionsEvaluation.Contains(oeAvecDiagnostic) && parJour > 0)
                 AValeursPlaces.NotifierPlageBleue(SemaineSeule(w), debutJour, debutJour + parJour - 1, duree,
@@ -179,7 +187,8 @@ void TContraintePlagesHorairesGaranties::Finaliser(TValeursPlaces& AValeursPlace
                 delta.FPLG.FNbJoursHorsGarantie = VersDelta(copieJours[i]);
                 delta.FPLG.FNbDemiJoursHorsGarantie = VersDelta(copieDemis[i]);
                 assouplie->ViolationDelocalisee(w, i * parJour, i * parJour + parJour - 1, duree, nullptr,
-                                                ExclusDuJour(i), DiagPlageHoraireGarantie, DiagnoPourRessource);
+                                                ExclusDuJour(i), DiagPlageHoraireGarantie,
+                                                DiagnoPourRessource);
             }
     });
     TContrainteRepartitionDemiJournees::Finaliser(AValeursPlaces, ADomaine);
@@ -200,19 +209,21 @@ bool TContrainteMaxDemiJourneesTravaillees::Applicable(const TypeDomaine& ADomai
            c.MaxApresMidisTravailles != CMaxDemiJourneesSansLimite;
 }
 
-void TContrainteMaxDemiJourneesTravaillees::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteMaxDemiJourneesTravaillees::Initialiser(TValeursPlaces& AValeursPlaces,
+                                                        const TypeDomaine& ADomaine) {
     TContrainteRepartitionDemiJournees::Initialiser(AValeursPlaces, ADomaine);
     FViolable->DeltaSeuilViolation.FRespecte = false;
     FViolable->PlagerViolationSemaine();
 }
 
-void TContrainteMaxDemiJourneesTravaillees::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteMaxDemiJourneesTravaillees::Finaliser(TValeursPlaces& AValeursPlaces,
+                                                      const TypeDomaine& ADomaine) {
     FViolable->DeltaSeuilViolation.FRespecte = false;
     FViolable->PlagerViolationSemaine();
     const TContexteContraintesCours& contexte = *ContexteCours();
     TypeContraintesRessource r;
     FBaseXiBrv->RequetesContraintes()->ContraintesRessource(contexte.RessourceAEvaluer.Genre,
-                                                           contexte.RessourceAEvaluer.Numero, r);
+                                                            contexte.RessourceAEvaluer.Numero, r);
     const int32_t mm = int32_t(r.MaxMatinsTravailles), ma = int32_t(r.MaxApresMidisTravailles);
     const bool parDemiJournee = r.TravailEnDemiJournee != 0;
     const TypeDemiPension& dp = FBaseXiBrv->ParametresGrille()->DemiPension();
@@ -249,15 +260,20 @@ void TContrainteMaxDemiJourneesTravaillees::Finaliser(TValeursPlaces& AValeursPl
                 if (u && nm >= mm) delta.FDeltaMatinsTravailles = VersDelta(nm - mm + 1);
                 if (v && na >= ma) delta.FDeltaSoirsTravailles = VersDelta(na - ma + 1);
                 if (parDemiJournee) {
-                    if (soir && u) delta.FDeltaMatinsTravailles = VersDelta(std::max<int32_t>(delta.FDeltaMatinsTravailles + 1, 1));
-                    if (matin && v) delta.FDeltaSoirsTravailles = VersDelta(std::max<int32_t>(delta.FDeltaSoirsTravailles + 1, 1));
+                    if (soir && u)
+                        delta.FDeltaMatinsTravailles =
+                            VersDelta(std::max<int32_t>(delta.FDeltaMatinsTravailles + 1, 1));
+                    if (matin && v)
+                        delta.FDeltaSoirsTravailles =
+                            VersDelta(std::max<int32_t>(delta.FDeltaSoirsTravailles + 1, 1));
                     if ((soir && u) || (matin && v) || (u && v)) ++delta.FDeltaJoursPleinsTravailles;
                 }
-                if (z && nm + na + nl >= mm + ma) delta.FDeltaDemiJoursTravailles = VersDelta(nm + na + nl - (mm + ma) + 1);
+                if (z && nm + na + nl >= mm + ma)
+                    delta.FDeltaDemiJoursTravailles = VersDelta(nm + na + nl - (mm + ma) + 1);
                 if (delta.FDeltaMatinsTravailles > 0 || delta.FDeltaSoirsTravailles > 0 ||
                     delta.FDeltaDemiJoursTravailles > 0 || delta.FDeltaJoursPleinsTravailles > 0)
-                    AValeursPlaces.InterdirePlace(w, debutJour + p, DiagDemiJourneeTravaillee, DiagnoPourRessource,
-                                                  false, {}, 0, 0);
+                    AValeursPlaces.InterdirePlace(w, debutJour + p, DiagDemiJourneeTravaillee,
+                                                  DiagnoPourRessource, false, {}, 0, 0);
             }
             if (contexte.OptionsEvaluation.Contains(oeAvecDiagnostic) && parJour > 0)
                 AValeursPlaces.NotifierPlageBleue(SemaineSeule(w), debutJour, debutJour + parJour - 1, duree,
@@ -268,7 +284,8 @@ void TContrainteMaxDemiJourneesTravaillees::Finaliser(TValeursPlaces& AValeursPl
             for (uint32_t i = 0; i < jours; ++i)
                 if (contexte.JourEstAEvaluer(i))
                     assouplie->ViolationDelocalisee(w, i * parJour, i * parJour + parJour - 1, duree, nullptr,
-                                                    ExclusDuJour(i), DiagDemiJourneeTravaillee, DiagnoPourRessource);
+                                                    ExclusDuJour(i), DiagDemiJourneeTravaillee,
+                                                    DiagnoPourRessource);
     });
     TContrainteRepartitionDemiJournees::Finaliser(AValeursPlaces, ADomaine);
 }
@@ -282,7 +299,8 @@ bool TContrainteRemplacementOuDejaPresent::Applicable(const TypeDomaine& ADomain
     return contexte && contexte->RessourceAEvaluer.Genre == Professeur;
 }
 
-void TContrainteRemplacementOuDejaPresent::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteRemplacementOuDejaPresent::Finaliser(TValeursPlaces& AValeursPlaces,
+                                                     const TypeDomaine& ADomaine) {
     const TContexteContraintesCours& contexte = *ContexteCours();
     const TypeDemiPension& dp = FBaseXiBrv->ParametresGrille()->DemiPension();
     const uint32_t jours = std::min<uint32_t>(contexte.InfoBase.JoursParSemaine, 7);
@@ -299,17 +317,19 @@ void TContrainteRemplacementOuDejaPresent::Finaliser(TValeursPlaces& AValeursPla
             const TypeDomaine absent = ADomaine - FDomaineOuCousins * FOccupation[i][odjJournee];
             if (!absent.EstVide() && journeeActive)
                 AValeursPlaces.Interdire(absent, debutJour, finJour, 0, nullptr, {},
-                                         DiagRemplacementHorsJourneePresence, DiagnoPourRessource, false, {}, 0, 0);
+                                         DiagRemplacementHorsJourneePresence, DiagnoPourRessource, false, {},
+                                         0, 0);
             const TypeDomaine sansMatin = ADomaine - FDomaineOuCousins * FOccupation[i][odjMatin];
             if (!sansMatin.EstVide() && demiActive && dp.FFinDemiPension != 0)
-                AValeursPlaces.Interdire(sansMatin, debutJour, std::min(debutJour + dp.FFinDemiPension - 1, finJour),
-                                         duree, masque, {}, DiagRemplacementHorsDemiJourneePresence,
-                                         DiagnoPourRessource, false, {}, 0, 0);
+                AValeursPlaces.Interdire(sansMatin, debutJour,
+                                         std::min(debutJour + dp.FFinDemiPension - 1, finJour), duree, masque,
+                                         {}, DiagRemplacementHorsDemiJourneePresence, DiagnoPourRessource,
+                                         false, {}, 0, 0);
             const TypeDomaine sansSoir = ADomaine - FDomaineOuCousins * FOccupation[i][odjSoir];
             if (!sansSoir.EstVide() && demiActive && dp.FDebutDemiPension < parJour)
-                AValeursPlaces.Interdire(sansSoir, debutJour + dp.FDebutDemiPension, finJour, duree, masque, {},
-                                         DiagRemplacementHorsDemiJourneePresence, DiagnoPourRessource, false, {}, 0,
-                                         0);
+                AValeursPlaces.Interdire(sansSoir, debutJour + dp.FDebutDemiPension, finJour, duree, masque,
+                                         {}, DiagRemplacementHorsDemiJourneePresence, DiagnoPourRessource,
+                                         false, {}, 0, 0);
         }
     TContrainteRepartitionDemiJournees::Finaliser(AValeursPlaces, ADomaine);
 }

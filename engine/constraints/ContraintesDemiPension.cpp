@@ -43,14 +43,15 @@ void PourSemainesDemiPension(const TypeDomaine& ADomaine, F&& AFaire) {
 }
 
 bool CollecterFilsRecreation(TBaseXiBrv* ABase, void* AListe) {
-    static_cast<std::vector<uint32_t>*>(AListe)->push_back(ABase->XiCours()->GestionCourant()->NumeroArticleCourant());
+    static_cast<std::vector<uint32_t>*>(AListe)->push_back(
+        ABase->XiCours()->GestionCourant()->NumeroArticleCourant());
     return false;
 }
 
 } // namespace
 
-bool BornesCoursDansSemaine(const TMasqueCours* AMasque, uint32_t ADuree, uint32_t ASemaine, uint32_t& APremiere,
-                            uint32_t& ADerniere) {
+bool BornesCoursDansSemaine(const TMasqueCours* AMasque, uint32_t ADuree, uint32_t ASemaine,
+                            uint32_t& APremiere, uint32_t& ADerniere) {
     if (!AMasque) {
         APremiere = 0;
         ADerniere = ADuree ? ADuree - 1 : 0;
@@ -105,7 +106,8 @@ void TContrainteRecreation::Appliquer(TValeursPlaces& AValeursPlaces, const Type
         }
         for (uint32_t f : FFils) {
             const TArticle<TypeCours>* a = cours->GetArticle(f, 0);
-            if (a) TraiterCours(a->Contenu().Parente == CoursFils ? a->Contenu().Place : 0, a->Contenu().Duree);
+            if (a)
+                TraiterCours(a->Contenu().Parente == CoursFils ? a->Contenu().Place : 0, a->Contenu().Duree);
         }
     } else {
         TraiterCours(0, contexte.CoursAEvaluer.Duree);
@@ -123,8 +125,9 @@ void TContrainteRecreation::TraiterCours(uint32_t ADecalage, uint32_t ADuree) {
             const uint32_t place = ic.FPlace[i];
             // A break at or past the end of the day separates nothing.
             if (!ic.FActive[i] || ADecalage >= place || place >= parJour) continue;
-            FValeursIntermediaires->DecrementerValSurPlace(FDomaine, place + j * parJour - ADecalage - 1, ADuree - 1,
-                                                           nullptr, 1, DiagRecreation, DiagnoPourCours);
+            FValeursIntermediaires->DecrementerValSurPlace(FDomaine, place + j * parJour - ADecalage - 1,
+                                                           ADuree - 1, nullptr, 1, DiagRecreation,
+                                                           DiagnoPourCours);
         }
     }
 }
@@ -141,7 +144,8 @@ TContrainteDeDemiPension::TContrainteDeDemiPension(const TypeDiagnostics& ADiagn
 
 TContrainteDeDemiPension::~TContrainteDeDemiPension() = default;
 
-bool TContrainteDeDemiPension::ToucheTousLesServices(uint32_t APremiere, uint32_t AFin, uint32_t ALongueur) const {
+bool TContrainteDeDemiPension::ToucheTousLesServices(uint32_t APremiere, uint32_t AFin,
+                                                     uint32_t ALongueur) const {
     const TypeDemiPension& dp = FBaseXiBrv->ParametresGrille()->DemiPension();
     uint32_t premiereFin = ContexteCours()->InfoBase.PlacesParJour, dernierDebut = 0;
     for (const TypeServiceDemiPension& s : dp.FServices) {
@@ -191,7 +195,8 @@ bool TContrainteDeDemiPension::Applicable(const TypeDomaine& ADomaine) const {
 
     FJoursConcernesRessource = 0;
     if (r.Genre == Professeur || r.Genre == Classe || r.Genre == PartieDivision)
-        FJoursConcernesRessource = FBaseXiBrv->RequetesContraintes()->JoursDemiPensionRessource(r.Genre, r.Numero);
+        FJoursConcernesRessource =
+            FBaseXiBrv->RequetesContraintes()->JoursDemiPensionRessource(r.Genre, r.Numero);
     return true;
 }
 
@@ -218,14 +223,16 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const
     const uint32_t duree = contexte.CoursAEvaluer.Duree;
     const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;
     // Services the engine cannot use (no place, or past the day) are left out of the bits.
-    auto decrementer = [&](TValeursIntermediaires& AVI, uint32_t ASemaine, uint32_t ADebutJour, uint32_t AServices,
-                           TypeDiagnostic ADiag) {
+    auto decrementer = [&](TValeursIntermediaires& AVI, uint32_t ASemaine, uint32_t ADebutJour,
+                           uint32_t AServices, TypeDiagnostic ADiag) {
         for (uint32_t s = 0; s < CServicesDemiPension; ++s) {
             const TypeServiceDemiPension& sv = dp.FServices[s];
-            if (!(AServices & (1u << s)) || sv.FFinService <= sv.FDebutService || sv.FDebutService >= parJour) continue;
+            if (!(AServices & (1u << s)) || sv.FFinService <= sv.FDebutService || sv.FDebutService >= parJour)
+                continue;
             AVI.DecrementerBits(ASemaine, ADebutJour + sv.FDebutService,
                                 ADebutJour + std::min(sv.FFinService, parJour) - 1, duree, masque,
-                                TMethodesBitSet::CardinalEnBitSet(1u << s), {}, ADiag, DiagnoPourRessource, false);
+                                TMethodesBitSet::CardinalEnBitSet(1u << s), {}, ADiag, DiagnoPourRessource,
+                                false);
         }
     };
     // A lunch range past the day's end is read as none.
@@ -233,8 +240,10 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const
     for (uint32_t j = 0; j < contexte.InfoBase.JoursParSemaine; ++j) {
         if (!grille.JoursConcernesDemiPension(j) || !contexte.JourEstAEvaluer(j)) continue;
         const uint32_t debutJour = j * parJour;
-        PlagerViolation(debutJour, debutJour + parJour - 1, pvJournee, CSansLimiteDemiPension, CSansLimiteDemiPension);
-        const uint32_t s0 = dp.FDebutDemiPension < duree ? debutJour : debutJour + dp.FDebutDemiPension - duree + 1;
+        PlagerViolation(debutJour, debutJour + parJour - 1, pvJournee, CSansLimiteDemiPension,
+                        CSansLimiteDemiPension);
+        const uint32_t s0 =
+            dp.FDebutDemiPension < duree ? debutJour : debutJour + dp.FDebutDemiPension - duree + 1;
         const uint32_t finDP = plage ? debutJour + dp.FFinDemiPension - 1 : 0;
         const TypeDiagnostic diagPasDeService = DiagnosticDuJour(j, DiagDemiPensionPasDeService);
         const TypeDiagnostic diagMaxima = DiagnosticDuJour(j, DiagDemiPensionMaximaDepasses);
@@ -242,7 +251,8 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const
             TypeInfoDP& info = contexte.InfosDP[IndiceInfoJour(j, w)];
             info.ServicesLibres = professeur ? actifs : info.ServicesNonPleins;
             if (!plage) return;
-            if (info.ServicesLibres == 0 && dp.FDebutDemiPension < dp.FFinDemiPension && diagMaxima != DiagAucun)
+            if (info.ServicesLibres == 0 && dp.FDebutDemiPension < dp.FFinDemiPension &&
+                diagMaxima != DiagAucun)
                 AValeursPlaces.Interdire(w, debutJour + dp.FDebutDemiPension, finDP, duree, nullptr, {},
                                          DiagDemiPensionMaximaDepasses, DiagnoPourRessource, false, {}, 0, 0);
             if (s0 <= finDP) {
@@ -269,7 +279,8 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces& AValeursPlaces, const T
     const uint32_t jour = place / parJour, p = place % parJour, q = p + cousin.Duree - 1;
     if (!grille.JoursConcernesDemiPension(jour) || !contexte.JourEstAEvaluer(jour)) return;
     const uint32_t debutJour = jour * parJour;
-    PlagerViolation(debutJour, debutJour + parJour - 1, pvJournee, CSansLimiteDemiPension, CSansLimiteDemiPension);
+    PlagerViolation(debutJour, debutJour + parJour - 1, pvJournee, CSansLimiteDemiPension,
+                    CSansLimiteDemiPension);
 
     uint32_t pris = 0;
     for (uint32_t s = 0; s < CServicesDemiPension; ++s) {
@@ -279,7 +290,8 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces& AValeursPlaces, const T
     if (pris == 0) return;
     const TTableauDomaine* genants = contexte.Genants();
     const std::span<const TypeDomaine> exclus =
-        genants ? std::span<const TypeDomaine>(genants->Donnees(), genants->Count()) : std::span<const TypeDomaine>();
+        genants ? std::span<const TypeDomaine>(genants->Donnees(), genants->Count())
+                : std::span<const TypeDomaine>();
     const bool plage = dp.FDebutDemiPension < dp.FFinDemiPension && dp.FFinDemiPension <= parJour;
     const BitSet bits = TMethodesBitSet::CardinalEnBitSet(pris);
     const uint32_t duree = contexte.CoursAEvaluer.Duree;
@@ -289,10 +301,10 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces& AValeursPlaces, const T
         contexte.InfosDP[IndiceInfoJour(jour, w)].ServicesLibres &= ~pris;
         if (!plage) return;
         const uint32_t debut = debutJour + dp.FDebutDemiPension, fin = debutJour + dp.FFinDemiPension - 1;
-        ValeursIntermediairesNumero(0)->DecrementerBits(w, debut, fin, duree, nullptr, bits, exclus, diagPasDeService,
-                                                        DiagnoPourRessource, false);
-        ValeursIntermediairesNumero(1)->DecrementerBits(w, debut, fin, duree, nullptr, bits, exclus, diagMaxima,
-                                                        DiagnoPourRessource, false);
+        ValeursIntermediairesNumero(0)->DecrementerBits(w, debut, fin, duree, nullptr, bits, exclus,
+                                                        diagPasDeService, DiagnoPourRessource, false);
+        ValeursIntermediairesNumero(1)->DecrementerBits(w, debut, fin, duree, nullptr, bits, exclus,
+                                                        diagMaxima, DiagnoPourRessource, false);
     });
 }
 
@@ -309,13 +321,15 @@ void TContrainteDeDemiPension::CalculerDJ(uint32_t AJour, uint32_t ASemaine, boo
     uint32_t a, b;
     if (duree == 0 || duree > parJour || !BornesCoursDansSemaine(masque, duree, ASemaine, a, b)) return;
     const uint32_t n = parJour - duree + 1;
-    const TypePlacesOccupeesCours occupees = masque ? masque->MasqueHebdomadaire(ASemaine, 0) : TypePlacesOccupeesCours();
+    const TypePlacesOccupeesCours occupees =
+        masque ? masque->MasqueHebdomadaire(ASemaine, 0) : TypePlacesOccupeesCours();
     const bool avecApres = info.DJAvant.FinMatin < info.DJAvant.DebutSoir;
     if (avecApres) info.DJApres.assign(n, info.DJAvant);
     info.DJEmpietees.resize(n);
     for (uint32_t i = 0; i < n; ++i) {
         if (avecApres && i + b >= info.DJAvant.FinMatin && i + a < info.DJAvant.DebutSoir)
-            CalculerLimitesDemiJournees(dp, TMethodesBitSet::CardinalEnBitSet(libres), i + a, b - a + 1, info.DJApres[i]);
+            CalculerLimitesDemiJournees(dp, TMethodesBitSet::CardinalEnBitSet(libres), i + a, b - a + 1,
+                                        info.DJApres[i]);
         CalculerDJEmpietees(dp, i, a, b, occupees, avecApres ? info.DJApres[i] : info.DJAvant, AEnBloc,
                             info.DJEmpietees[i]);
     }
@@ -339,9 +353,9 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
                 dp.FFinDemiPension <= parJour && dp.FDebutDemiPension < dp.FFinDemiPension) {
                 TypeDomaine semaine;
                 semaine.AjouterSemaine(w);
-                AValeursPlaces.NotifierPlageBleue(semaine, debutJour + dp.FDebutDemiPension,
-                                                  debutJour + dp.FFinDemiPension - 1, duree,
-                                                  DiagnosticDuJour(j, DiagDemiPensionPasDeService), DiagnoPourRessource);
+                AValeursPlaces.NotifierPlageBleue(
+                    semaine, debutJour + dp.FDebutDemiPension, debutJour + dp.FFinDemiPension - 1, duree,
+                    DiagnosticDuJour(j, DiagDemiPensionPasDeService), DiagnoPourRessource);
             }
             TypeInfoDJ& info = contexte.InfosDJ[IndiceInfoJour(j, w)];
             info.DJAvant = {dp.FFinDemiPension, dp.FDebutDemiPension};
@@ -380,8 +394,8 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
 void TContrainteDeDemiPension::Tracer(const TypeDomaine& ADomaine) const {
     const TContexteContraintesCours& contexte = *ContexteCours();
     const uint32_t premiere = ADomaine.EstVide() ? 0 : uint32_t(std::countr_zero(ADomaine.Semaines()));
-    TracerLigneCalcul(Format(u"~~~ 1/2 journées cours %u semaine %d",
-                             {contexte.CoursAEvaluer.Numero, int32_t(premiere)}));
+    TracerLigneCalcul(
+        Format(u"~~~ 1/2 journées cours %u semaine %d", {contexte.CoursAEvaluer.Numero, int32_t(premiere)}));
     if (premiere < 1 || premiere > 52) return;
     for (uint32_t j = 0; j < contexte.InfoBase.JoursParSemaine; ++j) {
         if (!contexte.JourEstAEvaluer(j)) continue;
@@ -394,7 +408,7 @@ void TContrainteDeDemiPension::Tracer(const TypeDomaine& ADomaine) const {
             }
             const TypeDJEmpietees& e = info.DJEmpietees[i];
             ligne += Format(u" (%2u,%2u)[%u,%u,%u] ", {info.DJApres[i].FinMatin, info.DJApres[i].DebutSoir,
-                                                     e.NbPlacesMatin, e.NbPlacesJoker, e.NbPlacesSoir});
+                                                       e.NbPlacesMatin, e.NbPlacesJoker, e.NbPlacesSoir});
         }
         TracerLigneCalcul(ligne);
     }

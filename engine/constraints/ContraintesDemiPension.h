@@ -77,5 +77,5 @@ private:
 
 // The first and last offsets the course under evaluation occupies in the week: from its mask
 // when there is one, else its whole span. False when the course is not there that week.
-bool BornesCoursDansSemaine(const TMasqueCours* AMasque, uint32_t ADuree, uint32_t ASemaine, uint32_t& APremiere,
-                            uint32_t& ADerniere);
+bool BornesCoursDansSemaine(const TMasqueCours* AMasque, uint32_t ADuree, uint32_t ASemaine,
+                            uint32_t& APremiere, uint32_t& ADerniere);

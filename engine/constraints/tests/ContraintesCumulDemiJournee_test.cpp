@@ -2,9 +2,8 @@
 // afternoon and day (tolerance, twin weeks, the lunch range's joker places, over-diagnosis), the
 // teaching weights of a class; then the maximum places against a model on drawn grids.
 
-#include "engine/constraints/ContraintesCumulDemiJournee.h"
-
 #include "data/settings/ParametresBrv_Calculateur.h"
+#include "engine/constraints/ContraintesCumulDemiJournee.h"
 #include "engine/constraints/ContraintesDemiJournees.h"
 #include "engine/constraints/ContraintesDemiPension.h"
 #include "engine/grid/ParametresEvaluation.h"
@@ -22,13 +21,14 @@ using ListePlaces = std::vector<uint32_t>;
 const TypeDiagnostics CDiagsMaxQ{DiagMaximumHoraireRessourceJourneeQ, DiagMaximumHoraireRessourceMatinQ,
                                  DiagMaximumHoraireRessourceSoirQ, DiagMaximumHoraireRessourceMatinOuSoirQ};
 const TypeDiagnostics CDiagsMaxAB{DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceMatinAB,
-                                  DiagMaximumHoraireRessourceSoirAB, DiagMaximumHoraireRessourceMatinOuSoirAB};
+                                  DiagMaximumHoraireRessourceSoirAB,
+                                  DiagMaximumHoraireRessourceMatinOuSoirAB};
 const TypeDiagnostics CDiagsPoids =
     TypeDiagnostics::Range(DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatinOuSoir);
 
 TContrainte* NouveauMaxHeures(bool AJumelles = false) {
-    return new TContrainteMaxHeureRessource(AJumelles ? CDiagsMaxAB : CDiagsMaxQ, DiagMaximumHoraireRessourceJourneeAB,
-                                            AJumelles, nullptr);
+    return new TContrainteMaxHeureRessource(AJumelles ? CDiagsMaxAB : CDiagsMaxQ,
+                                            DiagMaximumHoraireRessourceJourneeAB, AJumelles, nullptr);
 }
 TContrainte* NouvelleDemiPensionPourCumul() {
     return new TContrainteDeDemiPension(DiagnosticsDemiJournees(), DiagDemiPensionPasDeService, nullptr);
@@ -48,23 +48,6 @@ protected:
         TypeOptionsCalculQuinzaines o;
         if (AStrict) o.Include(oqMaxHoraireClasseStrictChaqueQuinzaine);
         B->ParametresCalculateur()->SetOptionsCalculQuinzaines(o);
-    }
-    uint32_t CousinPose(uint32_t APlace, uint32_t ADuree, TRessourceModele ARessource, uint32_t AMatiere = 0) {
-        const uint32_t c = UnCours(CoursSimple, 0, APlace, ADuree, AMatiere);
-        ModifierCours(c, [](TypeCours& x) { x.Etat = Pose; });
-        Lien(c, ARessource.first, ARessource.second);
-        return c;
-    }
-    ListePlaces DuJour(const TypeInterditesModele& AInterdites, uint32_t AJour, uint32_t ASemaine = 1) const {
-        ListePlaces r;
-        for (const auto& [p, w] : AInterdites)
-            if (w == ASemaine && p / Info.PlacesParJour == AJour) r.push_back(p % Info.PlacesParJour);
-        return r;
-    }
-    static ListePlaces De(uint32_t ADe, uint32_t AA) {
-        ListePlaces r;
-        for (uint32_t p = ADe; p <= AA; ++p) r.push_back(p);
-        return r;
     }
 };
 
@@ -101,8 +84,10 @@ TEST_F(CumulDemiJournee, ADayLimitCountsThePlacesTheCourseHoldsFromItsFirstToIts
         EXPECT_EQ(DuJour(interdites, 0), c.Lundi);
         EXPECT_EQ(DuJour(interdites, 1), ListePlaces{});
         if (!c.Lundi.empty()) {
-            EXPECT_TRUE(Grille->DiagnosticsParPlace(c.Lundi.front())[0].Contains(DiagMaximumHoraireRessourceJourneeQ));
-            EXPECT_FALSE(Grille->DiagnosticsParPlace(c.Lundi.front())[0].Contains(DiagMaximumHoraireRessourceMatinQ));
+            EXPECT_TRUE(Grille->DiagnosticsParPlace(c.Lundi.front())[0].Contains(
+                DiagMaximumHoraireRessourceJourneeQ));
+            EXPECT_FALSE(
+                Grille->DiagnosticsParPlace(c.Lundi.front())[0].Contains(DiagMaximumHoraireRessourceMatinQ));
         }
     }
 }
@@ -130,7 +115,8 @@ TEST_F(CumulDemiJournee, TheToleranceAddsHalfASequenceToEachLimit) {
         CousinPose(3, 3, {Classe, k});
         CousinPose(6, 1, {Classe, k});
         JeuAvec({{3, NouveauMaxHeures()}});
-        const TypeInterditesModele interdites = Interdites(CoursAEvaluer(c.Duree, {{Classe, k}}), SemainesEssai({1}));
+        const TypeInterditesModele interdites =
+            Interdites(CoursAEvaluer(c.Duree, {{Classe, k}}), SemainesEssai({1}));
         // Starts 7 and on keep clear of the cousins; all of them touch the morning.
         const ListePlaces lundi = DuJour(interdites, 0);
         EXPECT_EQ(std::find(lundi.begin(), lundi.end(), 8u) != lundi.end(), c.Refuse);
@@ -290,20 +276,22 @@ TEST_F(CumulDemiJournee, AWarmEvaluationAllocatesNothingMoreForTheHalfDayConstra
     const uint32_t e = CoursAEvaluer(2, {{Classe, k}, {Professeur, p}}, m);
     auto allocations = [&](bool AAvecDemiJournees) {
         if (AAvecDemiJournees)
-            JeuAvec({{2, new TContrainteRecreation({DiagRecreation}, DiagAucun, nullptr)},
-                     {3, NouvelleDemiPensionPourCumul()},
-                     {3, new TContraintePlagesHorairesGaranties({DiagPlageHoraireGarantie}, DiagPlageHoraireGarantie,
-                                                                nullptr)},
-                     {3, new TContrainteMaxDemiJourneesTravaillees({DiagDemiJourneeTravaillee},
-                                                                   DiagDemiJourneeTravaillee, nullptr)},
-                     {3, NouveauMaxHeures()},
-                     {3, NouveauMaxHeures(true)},
-                     {3, new TContraintePoidsPedagogiques(CDiagsPoids, DiagPoidsPedagogiquesJournee, nullptr)}});
+            JeuAvec(
+                {{2, new TContrainteRecreation({DiagRecreation}, DiagAucun, nullptr)},
+                 {3, NouvelleDemiPensionPourCumul()},
+                 {3, new TContraintePlagesHorairesGaranties({DiagPlageHoraireGarantie},
+                                                            DiagPlageHoraireGarantie, nullptr)},
+                 {3, new TContrainteMaxDemiJourneesTravaillees({DiagDemiJourneeTravaillee},
+                                                               DiagDemiJourneeTravaillee, nullptr)},
+                 {3, NouveauMaxHeures()},
+                 {3, NouveauMaxHeures(true)},
+                 {3, new TContraintePoidsPedagogiques(CDiagsPoids, DiagPoidsPedagogiquesJournee, nullptr)}});
         else
             JeuAvec({});
         for (int i = 0; i < 3; ++i) Interdites(e); // warm-up
         TCompteurAllocationsEssai compteur;
-        Jeu->AppliquerContraintesCoursNumero(e, CSemainesModele, meEvaluerCoursPlacesPossibles, true, {}, *Grille);
+        Jeu->AppliquerContraintesCoursNumero(e, CSemainesModele, meEvaluerCoursPlacesPossibles, true, {},
+                                             *Grille);
         return compteur.Nombre();
     };
     const uint64_t seul = allocations(false);
@@ -390,20 +378,14 @@ TEST_F(CumulDemiJourneeModele, NoMorningAfternoonOrDayHoldsMorePlacesThanTheLimi
         const uint32_t tm = uint32_t(alea()) % 6, ts = uint32_t(alea()) % 6, tj = uint32_t(alea()) % 9;
         const bool classe = uint32_t(alea()) % 2;
         const uint32_t n = classe ? UneClasse() : Prof();
-        if (classe)
-            ContraintesClasse(n, [&](TypeContraintesClasse& c) {
-                c.MaxHeuresMatin = tm;
-                c.MaxHeuresApresMidi = ts;
-                c.MaxHeuresParJour = tj;
-            });
-        else
-            ContraintesProf(n, [&](TypeContraintesProfesseur& c) {
-                c.MaxHeuresMatin = tm;
-                c.MaxHeuresApresMidi = ts;
-                c.MaxHeuresParJour = tj;
-            });
         const TRessourceModele ressource{classe ? Classe : Professeur, n};
-        const std::vector<TypeCousinModele> cousins = CousinsAleatoires(alea, {ressource}, 3 + uint32_t(alea()) % 8);
+        ContraintesRessource(ressource, [&](auto& c) {
+            c.MaxHeuresMatin = tm;
+            c.MaxHeuresApresMidi = ts;
+            c.MaxHeuresParJour = tj;
+        });
+        const std::vector<TypeCousinModele> cousins =
+            CousinsAleatoires(alea, {ressource}, 3 + uint32_t(alea()) % 8);
         JeuAvec({{3, NouveauMaxHeures()}});
         const uint32_t duree = 1 + uint32_t(alea()) % 3;
         const uint32_t e = CoursAEvaluer(duree, {ressource});
@@ -412,20 +394,23 @@ TEST_F(CumulDemiJourneeModele, NoMorningAfternoonOrDayHoldsMorePlacesThanTheLimi
                        debutSoir = r.DemiPension.FDebutDemiPension;
         const uint32_t marge = strict ? 0 : 1;
         auto matin = [&](uint32_t x, uint32_t l) { return x < finMatin ? std::min(finMatin - x, l) : 0u; };
-        auto soir = [&](uint32_t x, uint32_t l) { return x + l > debutSoir ? std::min(x + l - debutSoir, l) : 0u; };
-        const TypeInterditesModele attendu = ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
-            const uint32_t jour = s / ppj, x = s % ppj;
-            uint32_t cm = matin(x, duree), cs = soir(x, duree), cj = duree;
-            for (const TypeCousinModele& c : cousins) {
-                if (!c.Semaines.Contient(w) || c.Jour(ppj) != jour) continue;
-                if (s < c.Place + c.Duree && c.Place < s + duree) continue; // in the way: not counted
-                cm += matin(c.PlaceDuJour(ppj), c.Duree);
-                cs += soir(c.PlaceDuJour(ppj), c.Duree);
-                cj += c.Duree;
-            }
-            return (tm && matin(x, duree) > 0 && cm > tm + marge) || (ts && soir(x, duree) > 0 && cs > ts + marge) ||
-                   (tj && cj > tj + marge);
-        });
+        auto soir = [&](uint32_t x, uint32_t l) {
+            return x + l > debutSoir ? std::min(x + l - debutSoir, l) : 0u;
+        };
+        const TypeInterditesModele attendu =
+            ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
+                const uint32_t jour = s / ppj, x = s % ppj;
+                uint32_t cm = matin(x, duree), cs = soir(x, duree), cj = duree;
+                for (const TypeCousinModele& c : cousins) {
+                    if (!c.Semaines.Contient(w) || c.Jour(ppj) != jour) continue;
+                    if (s < c.Place + c.Duree && c.Place < s + duree) continue; // in the way: not counted
+                    cm += matin(c.PlaceDuJour(ppj), c.Duree);
+                    cs += soir(c.PlaceDuJour(ppj), c.Duree);
+                    cj += c.Duree;
+                }
+                return (tm && matin(x, duree) > 0 && cm > tm + marge) ||
+                       (ts && soir(x, duree) > 0 && cs > ts + marge) || (tj && cj > tj + marge);
+            });
         const TypeInterditesModele obtenu = Interdites(e);
         EXPECT_TRUE(MemesInterdites(obtenu, attendu));
         interdites += int32_t(obtenu.size());
@@ -475,18 +460,19 @@ TEST_F(IncompatibiliteModele, ACourseSharesNoHalfDayOrDayWithACousinOfTheIncompa
         const uint32_t e = CoursAEvaluer(duree, {{Classe, k}}, ma);
         const uint32_t ppj = r.PlacesParJour, finMatin = r.DemiPension.FFinDemiPension,
                        debutSoir = r.DemiPension.FDebutDemiPension;
-        const TypeInterditesModele attendu = ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
-            const uint32_t x = s % ppj;
-            for (const TypeCousinModele& c : cousins) {
-                if (c.Matiere != mb || !c.Semaines.Contient(w) || c.Jour(ppj) != s / ppj) continue;
-                if (s < c.Place + c.Duree && c.Place < s + duree) continue;
-                if (journee) return true;
-                const uint32_t y = c.PlaceDuJour(ppj);
-                if (x < finMatin && y < finMatin) return true;
-                if (x + duree > debutSoir && y + c.Duree > debutSoir) return true;
-            }
-            return false;
-        });
+        const TypeInterditesModele attendu =
+            ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
+                const uint32_t x = s % ppj;
+                for (const TypeCousinModele& c : cousins) {
+                    if (c.Matiere != mb || !c.Semaines.Contient(w) || c.Jour(ppj) != s / ppj) continue;
+                    if (s < c.Place + c.Duree && c.Place < s + duree) continue;
+                    if (journee) return true;
+                    const uint32_t y = c.PlaceDuJour(ppj);
+                    if (x < finMatin && y < finMatin) return true;
+                    if (x + duree > debutSoir && y + c.Duree > debutSoir) return true;
+                }
+                return false;
+            });
         const TypeInterditesModele obtenu = Interdites(e, CSemainesModele, diags);
         EXPECT_TRUE(MemesInterdites(obtenu, attendu));
         interdites += int32_t(obtenu.size());

@@ -2,9 +2,8 @@
 // worked, and a substitute already present; the edge cases on a fixed grid, then each rule
 // against its model on drawn grids.
 
-#include "engine/constraints/ContraintesDemiJournees.h"
-
 #include "data/settings/ParametresBrv_Calculateur.h"
+#include "engine/constraints/ContraintesDemiJournees.h"
 #include "engine/tests/ModeleContraintesEssai.h"
 
 namespace {
@@ -12,10 +11,12 @@ namespace {
 using ListePlaces = std::vector<uint32_t>;
 
 TContrainte* NouvellesPlagesGaranties() {
-    return new TContraintePlagesHorairesGaranties({DiagPlageHoraireGarantie}, DiagPlageHoraireGarantie, nullptr);
+    return new TContraintePlagesHorairesGaranties({DiagPlageHoraireGarantie}, DiagPlageHoraireGarantie,
+                                                  nullptr);
 }
 TContrainte* NouveauMaxDemiJournees() {
-    return new TContrainteMaxDemiJourneesTravaillees({DiagDemiJourneeTravaillee}, DiagDemiJourneeTravaillee, nullptr);
+    return new TContrainteMaxDemiJourneesTravaillees({DiagDemiJourneeTravaillee}, DiagDemiJourneeTravaillee,
+                                                     nullptr);
 }
 TContrainte* NouvellePresence() {
     return new TContrainteRemplacementOuDejaPresent(
@@ -33,35 +34,14 @@ protected:
         r.DemiPension.FFinDemiPension = 6;
         AppliquerReglage(r);
     }
-    void CousinPose(uint32_t AJour, uint32_t APlace, uint32_t ADuree, TRessourceModele ARessource,
-                    const TypeDomaine& ASemaines = CDomainePlein) {
-        const uint32_t c = UnCours(CoursSimple, 0, AJour * Info.PlacesParJour + APlace, ADuree);
-        ModifierCours(c, [&](TypeCours& x) {
-            x.Etat = Pose;
-            x.DomaineCours = x.DomainePotentiel = ASemaines;
-        });
-        Lien(c, ARessource.first, ARessource.second);
-    }
-    // The start places of the day forbidden in the week, counted within the day.
-    ListePlaces DuJour(const TypeInterditesModele& AInterdites, uint32_t AJour, uint32_t ASemaine = 1) const {
-        ListePlaces r;
-        for (const auto& [p, w] : AInterdites)
-            if (w == ASemaine && p / Info.PlacesParJour == AJour) r.push_back(p % Info.PlacesParJour);
-        return r;
-    }
-    static ListePlaces De(uint32_t ADe, uint32_t AA) {
-        ListePlaces r;
-        for (uint32_t p = ADe; p <= AA; ++p) r.push_back(p);
-        return r;
-    }
 };
 
 TEST_F(DemiJournees, AGuaranteedFreeDayIsKeptWhenItIsTheLastOne) {
     // Guaranteed one free day; Monday to Wednesday busy in week 1, Thursday busy in week 2 only.
     const uint32_t p = Prof();
     ContraintesProf(p, [](TypeContraintesProfesseur& c) { c.JoursLibresGarantis = 1; });
-    for (uint32_t j = 0; j < 3; ++j) CousinPose(j, 0, 1, {Professeur, p});
-    CousinPose(3, 0, 1, {Professeur, p}, SemainesEssai({2}));
+    for (uint32_t j = 0; j < 3; ++j) CousinPose(j * 10, 1, {Professeur, p});
+    CousinPose(30, 1, {Professeur, p}, 0, SemainesEssai({2}));
     JeuAvec({{3, NouvellesPlagesGaranties()}});
     const uint32_t e = CoursAEvaluer(2, {{Professeur, p}});
     const TypeInterditesModele interdites = Interdites(e, SemainesEssai({1, 2}));
@@ -86,11 +66,12 @@ TEST_F(DemiJournees, DaysWithFewerWorkingHalfDaysAreCountedFirstAsFreeDays) {
     TypeDemiJoursLibres libres{};
     libres[ApresMidi][2] = true;
     B->ParametresGrille()->ChargerJoursLibres(libres);
-    CousinPose(0, 0, 10, {Professeur, p});
-    CousinPose(3, 0, 2, {Professeur, p});
-    CousinPose(4, 0, 10, {Professeur, p});
+    CousinPose(0, 10, {Professeur, p});
+    CousinPose(30, 2, {Professeur, p});
+    CousinPose(40, 10, {Professeur, p});
     JeuAvec({{3, NouvellesPlagesGaranties()}});
-    const TypeInterditesModele interdites = Interdites(CoursAEvaluer(2, {{Professeur, p}}), SemainesEssai({1}));
+    const TypeInterditesModele interdites =
+        Interdites(CoursAEvaluer(2, {{Professeur, p}}), SemainesEssai({1}));
     EXPECT_EQ(DuJour(interdites, 3), ListePlaces{});
     // On Tuesday, Wednesday stays the free day and Thursday afternoon one half-day: the course
     // must leave one of Tuesday's halves, which every start place does.
@@ -121,9 +102,10 @@ TEST_F(DemiJournees, AFifthMorningIsRefusedToAClassLimitedToFour) {
             x.MaxMatinsTravailles = c.MaxMatins;
             x.TravailEnDemiJournee = c.ParDemiJournee;
         });
-        for (uint32_t j = 0; j < 4; ++j) CousinPose(j, 0, 2, {Classe, k});
+        for (uint32_t j = 0; j < 4; ++j) CousinPose(j * 10, 2, {Classe, k});
         JeuAvec({{3, NouveauMaxDemiJournees()}});
-        const TypeInterditesModele interdites = Interdites(CoursAEvaluer(2, {{Classe, k}}), SemainesEssai({1}));
+        const TypeInterditesModele interdites =
+            Interdites(CoursAEvaluer(2, {{Classe, k}}), SemainesEssai({1}));
         EXPECT_EQ(DuJour(interdites, 4), c.Vendredi);
         EXPECT_EQ(DuJour(interdites, 0), c.Lundi);
         if (!c.Vendredi.empty()) {
@@ -135,9 +117,10 @@ TEST_F(DemiJournees, AFifthMorningIsRefusedToAClassLimitedToFour) {
 TEST_F(DemiJournees, WorkingByHalfDaysAFreeMorningIsNotJoinedToABusyAfternoon) {
     const uint32_t p = Prof();
     ContraintesProf(p, [](TypeContraintesProfesseur& c) { c.TravailEnDemiJournee = true; });
-    CousinPose(1, 7, 2, {Professeur, p}); // Tuesday afternoon
+    CousinPose(17, 2, {Professeur, p}); // Tuesday afternoon
     JeuAvec({{3, NouveauMaxDemiJournees()}});
-    const TypeInterditesModele interdites = Interdites(CoursAEvaluer(2, {{Professeur, p}}), SemainesEssai({1}));
+    const TypeInterditesModele interdites =
+        Interdites(CoursAEvaluer(2, {{Professeur, p}}), SemainesEssai({1}));
     // A course starting before 4 takes the morning; from 4 to 8 it stays in the lunch range or
     // the afternoon. On a free day, a course from 3 to 6 would cover both half-days.
     EXPECT_EQ(DuJour(interdites, 1), De(0, 3));
@@ -147,9 +130,9 @@ TEST_F(DemiJournees, WorkingByHalfDaysAFreeMorningIsNotJoinedToABusyAfternoon) {
 TEST_F(DemiJournees, ASubstituteMustAlreadyBePresentThatDayOrHalfDay) {
     // Present on Monday morning in week 1 only, on Tuesday all day in both weeks.
     const uint32_t p = Prof();
-    CousinPose(0, 0, 1, {Professeur, p}, SemainesEssai({1}));
-    CousinPose(1, 0, 1, {Professeur, p});
-    CousinPose(1, 8, 1, {Professeur, p});
+    CousinPose(0, 1, {Professeur, p}, 0, SemainesEssai({1}));
+    CousinPose(10, 1, {Professeur, p});
+    CousinPose(18, 1, {Professeur, p});
     JeuAvec({{3, NouvellePresence()}}, true);
     const uint32_t e = CoursAEvaluer(1, {{Professeur, p}});
     const TypeInterditesModele interdites = Interdites(e, SemainesEssai({1, 2}));
@@ -174,7 +157,8 @@ protected:
     struct Occupation {
         bool Matin = false, Soir = false, Jour = false, Midi = false;
     };
-    std::vector<std::array<Occupation, 53>> OccupationDes(const std::vector<TypeCousinModele>& ACousins) const {
+    std::vector<std::array<Occupation, 53>>
+    OccupationDes(const std::vector<TypeCousinModele>& ACousins) const {
         std::vector<std::array<Occupation, 53>> r(7);
         const TypeDemiPension& dp = Reglage.DemiPension;
         for (const TypeCousinModele& c : ACousins) {
@@ -218,7 +202,8 @@ TEST_F(DemiJourneesModele, NoPlaceTakesAGuaranteedFreeDayOrHalfDayThatIsNeeded) 
             c.JoursLibresGarantis = jl;
             c.DemiJoursLibresGarantis = djl;
         });
-        const std::vector<TypeCousinModele> cousins = CousinsAleatoires(alea, {{Professeur, p}}, 3 + uint32_t(alea()) % 8);
+        const std::vector<TypeCousinModele> cousins =
+            CousinsAleatoires(alea, {{Professeur, p}}, 3 + uint32_t(alea()) % 8);
         JeuAvec({{3, NouvellesPlagesGaranties()}});
         const uint32_t duree = 1 + uint32_t(alea()) % 3;
         const uint32_t e = CoursAEvaluer(duree, {{Professeur, p}});
@@ -226,41 +211,44 @@ TEST_F(DemiJourneesModele, NoPlaceTakesAGuaranteedFreeDayOrHalfDayThatIsNeeded) 
         const auto occ = OccupationDes(cousins);
         const TypeDemiPension& dp = r.DemiPension;
         auto ignore = [&](uint32_t x) { return ignores.Contains(TypeJourSemaine(x)); };
-        auto travaille = [&](uint32_t x) { return int32_t(!libres[Matin][x]) + int32_t(!libres[ApresMidi][x]); };
+        auto travaille = [&](uint32_t x) {
+            return int32_t(!libres[Matin][x]) + int32_t(!libres[ApresMidi][x]);
+        };
         const TypeInterditesModele attendu =
-            jl + djl == 0 ? TypeInterditesModele{}
-                          : ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
-                                const uint32_t i = s / r.PlacesParJour, x = s % r.PlacesParJour;
-                                const bool prendMatin = x < dp.FDebutDemiPension;
-                                const bool prendSoir = x + duree > dp.FFinDemiPension;
-                                const bool m = !occ[i][w].Matin && !libres[Matin][i];
-                                const bool a = !occ[i][w].Soir && !libres[ApresMidi][i];
-                                const bool f = !occ[i][w].Jour && !ignore(i);
-                                // The other days' free days, fewest working half-days first.
-                                std::vector<uint32_t> autres;
-                                for (uint32_t y = 0; y < r.Jours; ++y)
-                                    if (y != i && !ignore(y) && !occ[y][w].Jour) autres.push_back(y);
-                                std::stable_sort(autres.begin(), autres.end(),
-                                                 [&](uint32_t A, uint32_t B) { return travaille(A) < travaille(B); });
-                                std::vector<bool> libreCompte(7, false);
-                                int32_t jours = int32_t(jl);
-                                for (uint32_t y : autres)
-                                    if (jours > 0) {
-                                        libreCompte[y] = true;
-                                        --jours;
-                                    }
-                                // The free half-days of the days not counted as free days.
-                                int32_t demis = int32_t(djl);
-                                for (uint32_t y = 0; y < r.Jours; ++y) {
-                                    if (y == i || libreCompte[y]) continue;
-                                    demis -= !libres[Matin][y] && !occ[y][w].Matin;
-                                    demis -= !libres[ApresMidi][y] && !occ[y][w].Soir;
-                                }
-                                if (jours <= 0 && demis <= 0) return false;
-                                // Day i's own half-days the course leaves free.
-                                demis -= (m && !prendMatin) + (a && !prendSoir);
-                                return (f && jours > 0) || (demis > 0 && ((m && prendMatin) || (a && prendSoir)));
-                            });
+            jl + djl == 0
+                ? TypeInterditesModele{}
+                : ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
+                      const uint32_t i = s / r.PlacesParJour, x = s % r.PlacesParJour;
+                      const bool prendMatin = x < dp.FDebutDemiPension;
+                      const bool prendSoir = x + duree > dp.FFinDemiPension;
+                      const bool m = !occ[i][w].Matin && !libres[Matin][i];
+                      const bool a = !occ[i][w].Soir && !libres[ApresMidi][i];
+                      const bool f = !occ[i][w].Jour && !ignore(i);
+                      // The other days' free days, fewest working half-days first.
+                      std::vector<uint32_t> autres;
+                      for (uint32_t y = 0; y < r.Jours; ++y)
+                          if (y != i && !ignore(y) && !occ[y][w].Jour) autres.push_back(y);
+                      std::stable_sort(autres.begin(), autres.end(),
+                                       [&](uint32_t A, uint32_t B) { return travaille(A) < travaille(B); });
+                      std::vector<bool> libreCompte(7, false);
+                      int32_t jours = int32_t(jl);
+                      for (uint32_t y : autres)
+                          if (jours > 0) {
+                              libreCompte[y] = true;
+                              --jours;
+                          }
+                      // The free half-days of the days not counted as free days.
+                      int32_t demis = int32_t(djl);
+                      for (uint32_t y = 0; y < r.Jours; ++y) {
+                          if (y == i || libreCompte[y]) continue;
+                          demis -= !libres[Matin][y] && !occ[y][w].Matin;
+                          demis -= !libres[ApresMidi][y] && !occ[y][w].Soir;
+                      }
+                      if (jours <= 0 && demis <= 0) return false;
+                      // Day i's own half-days the course leaves free.
+                      demis -= (m && !prendMatin) + (a && !prendSoir);
+                      return (f && jours > 0) || (demis > 0 && ((m && prendMatin) || (a && prendSoir)));
+                  });
         const TypeInterditesModele obtenu = Interdites(e);
         EXPECT_TRUE(MemesInterdites(obtenu, attendu));
         interdites += int32_t(obtenu.size());
@@ -283,20 +271,14 @@ TEST_F(DemiJourneesModele, NoPlaceAddsAMorningOrAfternoonBeyondTheLimitsOrAFullD
         const uint32_t mm = 1 + uint32_t(alea()) % 8, ma = 1 + uint32_t(alea()) % 8;
         const bool classe = uint32_t(alea()) % 2;
         const uint32_t n = classe ? UneClasse() : Prof();
-        if (classe)
-            ContraintesClasse(n, [&](TypeContraintesClasse& c) {
-                c.TravailEnDemiJournee = parDemi;
-                c.MaxMatinsTravailles = mm;
-                c.MaxApresMidisTravailles = ma;
-            });
-        else
-            ContraintesProf(n, [&](TypeContraintesProfesseur& c) {
-                c.TravailEnDemiJournee = parDemi;
-                c.MaxMatinsTravailles = mm;
-                c.MaxApresMidisTravailles = ma;
-            });
         const TRessourceModele ressource{classe ? Classe : Professeur, n};
-        const std::vector<TypeCousinModele> cousins = CousinsAleatoires(alea, {ressource}, 3 + uint32_t(alea()) % 8);
+        ContraintesRessource(ressource, [&](auto& c) {
+            c.TravailEnDemiJournee = parDemi;
+            c.MaxMatinsTravailles = mm;
+            c.MaxApresMidisTravailles = ma;
+        });
+        const std::vector<TypeCousinModele> cousins =
+            CousinsAleatoires(alea, {ressource}, 3 + uint32_t(alea()) % 8);
         JeuAvec({{3, NouveauMaxDemiJournees()}});
         const uint32_t duree = 1 + uint32_t(alea()) % 3;
         const uint32_t e = CoursAEvaluer(duree, {ressource});
@@ -304,25 +286,26 @@ TEST_F(DemiJourneesModele, NoPlaceAddsAMorningOrAfternoonBeyondTheLimitsOrAFullD
         const auto occ = OccupationDes(cousins);
         const TypeDemiPension& dp = r.DemiPension;
         const bool applicable = parDemi || mm != 8 || ma != 8;
-        const TypeInterditesModele attendu = ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
-            if (!applicable) return false;
-            int32_t nm = 0, na = 0, nl = 0;
-            for (uint32_t y = 0; y < r.Jours; ++y) {
-                nm += occ[y][w].Matin;
-                na += occ[y][w].Soir;
-                nl += !occ[y][w].Matin && !occ[y][w].Soir && occ[y][w].Midi;
-            }
-            const uint32_t i = s / r.PlacesParJour, x = s % r.PlacesParJour;
-            const Occupation& o = occ[i][w];
-            const bool u = !o.Matin && x < dp.FDebutDemiPension;
-            const bool v = !o.Soir && x + duree > dp.FFinDemiPension;
-            if (o.Matin && o.Soir) return false;
-            if (u && nm >= int32_t(mm)) return true;
-            if (v && na >= int32_t(ma)) return true;
-            if (parDemi && ((o.Soir && u) || (o.Matin && v) || (u && v))) return true;
-            const bool z = !o.Matin && !o.Soir && !o.Midi && !u && !v;
-            return z && nm + na + nl >= int32_t(mm + ma);
-        });
+        const TypeInterditesModele attendu =
+            ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
+                if (!applicable) return false;
+                int32_t nm = 0, na = 0, nl = 0;
+                for (uint32_t y = 0; y < r.Jours; ++y) {
+                    nm += occ[y][w].Matin;
+                    na += occ[y][w].Soir;
+                    nl += !occ[y][w].Matin && !occ[y][w].Soir && occ[y][w].Midi;
+                }
+                const uint32_t i = s / r.PlacesParJour, x = s % r.PlacesParJour;
+                const Occupation& o = occ[i][w];
+                const bool u = !o.Matin && x < dp.FDebutDemiPension;
+                const bool v = !o.Soir && x + duree > dp.FFinDemiPension;
+                if (o.Matin && o.Soir) return false;
+                if (u && nm >= int32_t(mm)) return true;
+                if (v && na >= int32_t(ma)) return true;
+                if (parDemi && ((o.Soir && u) || (o.Matin && v) || (u && v))) return true;
+                const bool z = !o.Matin && !o.Soir && !o.Midi && !u && !v;
+                return z && nm + na + nl >= int32_t(mm + ma);
+            });
         const TypeInterditesModele obtenu = Interdites(e);
         EXPECT_TRUE(MemesInterdites(obtenu, attendu));
         interdites += int32_t(obtenu.size());

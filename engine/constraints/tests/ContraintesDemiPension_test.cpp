@@ -2,7 +2,6 @@
 // its model on drawn grids.
 
 #include "engine/constraints/ContraintesDemiPension.h"
-
 #include "engine/constraints/ContraintesNonSimultaneite.h"
 #include "engine/tests/ModeleContraintesEssai.h"
 
@@ -12,12 +11,15 @@ using ListePlaces = std::vector<uint32_t>;
 
 const TypeDiagnostics CDiagsLunch{DiagDemiPensionPasDeService, DiagDemiPensionMaximaDepasses};
 
-TContrainte* NouvelleRecreation() { return new TContrainteRecreation({DiagRecreation}, DiagAucun, nullptr); }
+TContrainte* NouvelleRecreation() {
+    return new TContrainteRecreation({DiagRecreation}, DiagAucun, nullptr);
+}
 TContrainte* NouvelleDemiPension() {
     return new TContrainteDeDemiPension(DiagnosticsDemiJournees(), DiagDemiPensionPasDeService, nullptr);
 }
 TContrainte* NouvelleNonSimultaneite() {
-    return new TContrainteNonSimultaneiteRessource({DiagOccupe, DiagOccupeVerrouilleDure}, DiagAucun, nullptr);
+    return new TContrainteNonSimultaneiteRessource({DiagOccupe, DiagOccupeVerrouilleDure}, DiagAucun,
+                                                   nullptr);
 }
 
 // Five days of ten places; lunch over places 4-6 with one service per place, all active;
@@ -41,19 +43,6 @@ protected:
         r.InterClasse.FActive = {true, true};
         r.InterClasse.FPlace = {2, 7};
         AppliquerReglage(r);
-    }
-    uint32_t CousinPose(uint32_t APlace, uint32_t ADuree, TRessourceModele ARessource) {
-        const uint32_t c = UnCours(CoursSimple, 0, APlace, ADuree);
-        ModifierCours(c, [](TypeCours& x) { x.Etat = Pose; });
-        Lien(c, ARessource.first, ARessource.second);
-        return c;
-    }
-    // The start places of the day forbidden in week 1 (out of the day aside).
-    ListePlaces ImpossiblesDuJour(const TypeInterditesModele& AInterdites, uint32_t AJour) const {
-        ListePlaces r;
-        for (const auto& [p, w] : AInterdites)
-            if (w == 1 && p / Info.PlacesParJour == AJour) r.push_back(p % Info.PlacesParJour);
-        return r;
     }
 };
 
@@ -84,7 +73,7 @@ TEST_F(DemiPension, ACourseRespectingTheBreaksMayNotCoverThePlaceBeforeABreakAnd
         const uint32_t e = CoursAEvaluer(c.Duree, {{c.Genre, r}});
         ModifierCours(e, [&](TypeCours& x) { x.AvecInterClasse = c.AvecInterClasse; });
         const TypeInterditesModele interdites = Interdites(e);
-        EXPECT_EQ(ImpossiblesDuJour(interdites, 3), c.Attendu);
+        EXPECT_EQ(DuJour(interdites, 3), c.Attendu);
         for (uint32_t s : c.Attendu) EXPECT_TRUE(Grille->DiagnosticsParPlace(s)[0].Contains(DiagRecreation));
     }
 }
@@ -102,7 +91,7 @@ TEST_F(DemiPension, AFatherIsCheckedChildByChildAtTheirOffsets) {
     Reglage.InterClasse.FActive = {false, true};
     AppliquerReglage(Reglage);
     JeuAvec({{2, NouvelleRecreation()}});
-    EXPECT_EQ(ImpossiblesDuJour(Interdites(pere), 0), ListePlaces{4});
+    EXPECT_EQ(DuJour(Interdites(pere), 0), ListePlaces{4});
 }
 
 TEST_F(DemiPension, AResourceKeepsAFreeLunchServiceOnItsLunchDays) {
@@ -128,8 +117,8 @@ TEST_F(DemiPension, AResourceKeepsAFreeLunchServiceOnItsLunchDays) {
         JeuAvec({{3, NouvelleDemiPension()}});
         const uint32_t e = CoursAEvaluer(1, {{c.Genre, r}});
         const TypeInterditesModele interdites = Interdites(e, SemainesEssai({1}), CDiagsLunch);
-        EXPECT_EQ(ImpossiblesDuJour(interdites, 0), c.Lundi);
-        EXPECT_EQ(ImpossiblesDuJour(interdites, 2), c.Mercredi);
+        EXPECT_EQ(DuJour(interdites, 0), c.Lundi);
+        EXPECT_EQ(DuJour(interdites, 2), c.Mercredi);
         if (!c.Lundi.empty()) {
             EXPECT_TRUE(Grille->DiagnosticsParPlace(6)[0].Contains(DiagDemiPensionPasDeService));
         }
@@ -170,10 +159,10 @@ TEST_F(DemiPension, AClassWithNoServiceLeftFreeLosesTheWholeLunchRangeOnItsLunch
     const uint32_t e = CoursAEvaluer(2, {{Classe, k}});
     const TypeInterditesModele interdites = Interdites(e, SemainesEssai({1}), CDiagsLunch);
     // A two-place course overlaps places 4-6 from start places 3 to 6.
-    EXPECT_EQ(ImpossiblesDuJour(interdites, 0), (ListePlaces{3, 4, 5, 6}));
+    EXPECT_EQ(DuJour(interdites, 0), (ListePlaces{3, 4, 5, 6}));
     EXPECT_TRUE(Grille->DiagnosticsParPlace(3)[0].Contains(DiagDemiPensionMaximaDepasses));
     EXPECT_FALSE(Grille->DiagnosticsParPlace(3)[0].Contains(DiagDemiPensionPasDeService));
-    EXPECT_EQ(ImpossiblesDuJour(interdites, 1), ListePlaces{});
+    EXPECT_EQ(DuJour(interdites, 1), ListePlaces{});
 }
 
 TEST_F(DemiPension, OnlyClassesAndClassPartsAreDrawnToTheLeastFilledServices) {
@@ -235,14 +224,15 @@ TEST_F(DemiPensionModele, ACourseRespectingTheBreaksNeverCoversBothSidesOfAnActi
         const uint32_t duree = 1 + uint32_t(alea()) % 4;
         const uint32_t e = CoursAEvaluer(duree, {{Classe, k}});
         ModifierCours(e, [](TypeCours& x) { x.AvecInterClasse = true; });
-        const TypeInterditesModele attendu = ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t) {
-            const uint32_t x = s % r.PlacesParJour;
-            for (uint32_t i = 0; i < 2; ++i) {
-                const uint32_t b = r.InterClasse.FPlace[i];
-                if (r.InterClasse.FActive[i] && b > 0 && x <= b - 1 && x + duree - 1 >= b) return true;
-            }
-            return false;
-        });
+        const TypeInterditesModele attendu =
+            ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t) {
+                const uint32_t x = s % r.PlacesParJour;
+                for (uint32_t i = 0; i < 2; ++i) {
+                    const uint32_t b = r.InterClasse.FPlace[i];
+                    if (r.InterClasse.FActive[i] && b > 0 && x <= b - 1 && x + duree - 1 >= b) return true;
+                }
+                return false;
+            });
         const TypeInterditesModele obtenu = Interdites(e);
         EXPECT_TRUE(MemesInterdites(obtenu, attendu));
         interdites += int32_t(obtenu.size());
@@ -269,19 +259,19 @@ TEST_F(DemiPensionModele, AResourceOverlappingTheLunchRangeKeepsSomeActiveServic
         TypeJoursSemaine jours;
         for (uint32_t j = 0; j < 7; ++j)
             if (joursRessource & (1u << j)) jours.Include(TypeJourSemaine(j));
-        if (classe)
-            ContraintesClasse(n, [&](TypeContraintesClasse& c) { c.JoursConcernesDemiPension = jours; });
-        else
-            ContraintesProf(n, [&](TypeContraintesProfesseur& c) { c.JoursConcernesDemiPension = jours; });
         const TRessourceModele ressource{classe ? Classe : Professeur, n};
-        const std::vector<TypeCousinModele> cousins = CousinsAleatoires(alea, {ressource}, 4 + uint32_t(alea()) % 6);
+        ContraintesRessource(ressource, [&](auto& c) { c.JoursConcernesDemiPension = jours; });
+        const std::vector<TypeCousinModele> cousins =
+            CousinsAleatoires(alea, {ressource}, 4 + uint32_t(alea()) % 6);
         JeuAvec({{3, NouvelleNonSimultaneite()}, {3, NouvelleDemiPension()}});
         const uint32_t duree = 1 + uint32_t(alea()) % 3;
         const uint32_t e = CoursAEvaluer(duree, {ressource});
 
         const TypeDemiPension& dp = r.DemiPension;
         const uint32_t ppj = r.PlacesParJour;
-        auto chevauche = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return a < d && c < b; }; // [a,b) [c,d)
+        auto chevauche = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+            return a < d && c < b;
+        }; // [a,b) [c,d)
         uint32_t premiereFin = ppj, dernierDebut = 0;
         for (const TypeServiceDemiPension& s : dp.FServices)
             if (s.FServiceActif) {
@@ -289,24 +279,26 @@ TEST_F(DemiPensionModele, AResourceOverlappingTheLunchRangeKeepsSomeActiveServic
                 dernierDebut = std::max(dernierDebut, s.FDebutService);
             }
         const bool evitable = !(dernierDebut < duree && ppj < duree + premiereFin);
-        const TypeInterditesModele attendu = ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
-            const uint32_t jour = s / ppj, x = s % ppj;
-            for (const TypeCousinModele& c : cousins)
-                if (c.Semaines.Contient(w) && chevauche(s, s + duree, c.Place, c.Place + c.Duree)) return true;
-            if (!evitable || !r.JoursDemiPension[jour] || !(joursRessource & (1u << jour))) return false;
-            if (!chevauche(x, x + duree, dp.FDebutDemiPension, dp.FFinDemiPension)) return false;
-            for (uint32_t k = 0; k < 4; ++k) {
-                const TypeServiceDemiPension& sv = dp.FServices[k];
-                if (!sv.FServiceActif) continue;
-                bool pris = chevauche(x, x + duree, sv.FDebutService, sv.FFinService);
+        const TypeInterditesModele attendu =
+            ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
+                const uint32_t jour = s / ppj, x = s % ppj;
                 for (const TypeCousinModele& c : cousins)
-                    pris = pris || (c.Semaines.Contient(w) && c.Jour(ppj) == jour &&
-                                    chevauche(c.PlaceDuJour(ppj), c.PlaceDuJour(ppj) + c.Duree, sv.FDebutService,
-                                              sv.FFinService));
-                if (!pris) return false;
-            }
-            return true;
-        });
+                    if (c.Semaines.Contient(w) && chevauche(s, s + duree, c.Place, c.Place + c.Duree))
+                        return true;
+                if (!evitable || !r.JoursDemiPension[jour] || !(joursRessource & (1u << jour))) return false;
+                if (!chevauche(x, x + duree, dp.FDebutDemiPension, dp.FFinDemiPension)) return false;
+                for (uint32_t k = 0; k < 4; ++k) {
+                    const TypeServiceDemiPension& sv = dp.FServices[k];
+                    if (!sv.FServiceActif) continue;
+                    bool pris = chevauche(x, x + duree, sv.FDebutService, sv.FFinService);
+                    for (const TypeCousinModele& c : cousins)
+                        pris = pris || (c.Semaines.Contient(w) && c.Jour(ppj) == jour &&
+                                        chevauche(c.PlaceDuJour(ppj), c.PlaceDuJour(ppj) + c.Duree,
+                                                  sv.FDebutService, sv.FFinService));
+                    if (!pris) return false;
+                }
+                return true;
+            });
         const TypeInterditesModele obtenu = Interdites(e);
         EXPECT_TRUE(MemesInterdites(obtenu, attendu));
         parRepas += int32_t(Interdites(e, CSemainesModele, CDiagsLunch).size());

@@ -585,6 +585,14 @@ void TContrainteCumulMatieres::PlagerViolationRegles(uint32_t ADebutComplicite, 
         FViolable->PreViolation.FIdentite.FNumeroContrainteMatiere = numeros[AReglesJournee];
 }
 
+void TContrainteCumulMatieres::PlacesDuCouple(uint32_t ASemaine, const TypeDJEmpietees& AEmpietees,
+                                              TypeDJEmpietees& AResult) const {
+    if (FCouple)
+        FCouple->PlacesCoursAEvaluer(ASemaine, AEmpietees, 0, AResult);
+    else
+        AResult = AEmpietees;
+}
+
 int32_t TContrainteCumulMatieres::PoidsRegroupement() const {
     return FBaseXiBrv->ParametresCalculateur()->Valeurs().OptionsCalcul[RegroupementMatiere];
 }
@@ -650,10 +658,7 @@ void TContrainteMaxHeuresMatiere::PlagerViolation(uint32_t ADebutComplicite, uin
 void TContrainteMaxHeuresMatiere::ContributionCoursAEvaluer(uint32_t ASemaine,
                                                             const TypeDJEmpietees& AEmpietees,
                                                             TypeDJEmpietees& AResult) {
-    if (FCouple)
-        FCouple->PlacesCoursAEvaluer(ASemaine, AEmpietees, 0, AResult);
-    else
-        AResult = AEmpietees;
+    PlacesDuCouple(ASemaine, AEmpietees, AResult);
 }
 
 void TContrainteMaxHeuresMatiere::ContributionCousin(uint32_t ASemaine, uint32_t AJour,
@@ -739,10 +744,7 @@ void TContrainteIncompatibiliteMatiere::PlagerViolation(uint32_t ADebutComplicit
 void TContrainteIncompatibiliteMatiere::ContributionCoursAEvaluer(uint32_t ASemaine,
                                                                   const TypeDJEmpietees& AEmpietees,
                                                                   TypeDJEmpietees& AResult) {
-    if (FCouple)
-        FCouple->PlacesCoursAEvaluer(ASemaine, AEmpietees, 0, AResult);
-    else
-        AResult = AEmpietees;
+    PlacesDuCouple(ASemaine, AEmpietees, AResult);
     UnSiNonNul(AResult);
 }
 

@@ -169,6 +169,9 @@ protected:
     void PlagerViolationRegles(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
                                uint32_t AFinMatin, uint32_t ADebutSoir, uint32_t AReglesDemiJournee,
                                uint32_t AReglesJournee);
+    // The encroachment of the places of the course under evaluation that carry the pair's
+    // subjects.
+    void PlacesDuCouple(uint32_t ASemaine, const TypeDJEmpietees& AEmpietees, TypeDJEmpietees& AResult) const;
     // The solver's weight of grouping a subject (signed).
     int32_t PoidsRegroupement() const;
     // A plain increment (no diagnostic) over the start places meeting the places ADebut..AFin of

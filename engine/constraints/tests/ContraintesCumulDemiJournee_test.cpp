@@ -150,6 +150,31 @@ TEST_F(CumulDemiJournee, WithTwinWeeksAWeekAndItsTwinShareOneAllowance) {
     EXPECT_TRUE(Jeu->ContraintesDeNiveau(3)[0]->StrPourTrace().ends_with(u" - cumul jumelles AB"));
 }
 
+// Reads, before the grids go back, whether the day grid reports its overruns divided by 4.
+class TMaxHeuresLues : public TContrainteMaxHeureRessource {
+public:
+    using TContrainteMaxHeureRessource::TContrainteMaxHeureRessource;
+    void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+        Divise = ValeursIntermediairesNumero(3)->DiviserLesDepassements;
+        TContrainteMaxHeureRessource::Finaliser(AValeursPlaces, ADomaine);
+    }
+    bool Divise = false;
+};
+
+TEST_F(CumulDemiJournee, OnlyTwinWeeksReportTheirOverrunsDividedByFour) {
+    CalculerParametresEvaluation(*B);
+    for (bool jumelles : {false, true}) {
+        SCOPED_TRACE(jumelles);
+        const uint32_t p = Prof();
+        ContraintesProf(p, [](TypeContraintesProfesseur& x) { x.MaxHeuresParJour = 4; });
+        auto* c = new TMaxHeuresLues(jumelles ? CDiagsMaxAB : CDiagsMaxQ, DiagMaximumHoraireRessourceJourneeAB,
+                                     jumelles, nullptr);
+        JeuAvec({{3, c}});
+        Interdites(CoursAEvaluer(2, {{Professeur, p}}), SemainesEssai({1, 2}));
+        EXPECT_EQ(c->Divise, jumelles);
+    }
+}
+
 TEST_F(CumulDemiJournee, ACousinWhollyInTheLunchRangeCountsTwiceLessOneForEitherHalfDay) {
     // Lunch over places 4-7 with services at 4 and 7; at most one place in the morning and one
     // in the afternoon (strict). A cousin at 5 and the course at 6 both lie between the

@@ -6,6 +6,8 @@
 #include "engine/constraints/ContraintesDemiJournees.h"
 #include "engine/tests/ModeleContraintesEssai.h"
 
+#include <map>
+
 namespace {
 
 using ListePlaces = std::vector<uint32_t>;
@@ -81,6 +83,24 @@ TEST_F(DemiJournees, DaysWithFewerWorkingHalfDaysAreCountedFirstAsFreeDays) {
     EXPECT_EQ(DuJour(interdites, 2), De(0, 3));
 }
 
+// Notes, at each interdiction of worked half-days, how far the constraint found the resource
+// beyond its limits.
+class TGrilleDeltasEssai : public TValeursPlaces {
+public:
+    using TValeursPlaces::TValeursPlaces;
+    bool NoterInterdiction(uint32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                           TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus& AArgs) override {
+        if (Contrainte && ACauseDiagno == DiagDemiJourneeTravaillee) {
+            const auto& d = Contrainte->Violable().DeltaSeuilViolation.FDJT;
+            Deltas[APlace] = {d.FDeltaMatinsTravailles, d.FDeltaSoirsTravailles, d.FDeltaDemiJoursTravailles,
+                              d.FDeltaJoursPleinsTravailles};
+        }
+        return TValeursPlaces::NoterInterdiction(ASemaine, APlace, ACauseDiagno, AGenreDiagno, AArgs);
+    }
+    const TContrainteIndirecteCours* Contrainte = nullptr;
+    std::map<uint32_t, std::array<int32_t, 4>> Deltas; // mornings, afternoons, half-days, full days
+};
+
 TEST_F(DemiJournees, AFifthMorningIsRefusedToAClassLimitedToFour) {
     struct Cas {
         const char* Nom;
@@ -88,12 +108,14 @@ TEST_F(DemiJournees, AFifthMorningIsRefusedToAClassLimitedToFour) {
         uint32_t MaxMatins;
         ListePlaces Vendredi; // Friday is free; Monday to Thursday have their mornings busy
         ListePlaces Lundi;    // Monday: busy in the morning only
+        uint32_t Place;       // a place refused, and the deltas found there
+        std::array<int32_t, 4> Deltas;
     };
     const Cas cas[] = {
-        {"four mornings at most", false, 4, De(0, 3), {}},
-        {"no limit", false, 8, {}, {}},
+        {"four mornings at most", false, 4, De(0, 3), {}, 40, {1, 0, 0, 0}},
+        {"no limit", false, 8, {}, {}, 0, {}},
         // A course reaching the afternoon on Monday would make a full day.
-        {"by half-days", true, 8, {}, De(5, 8)},
+        {"by half-days", true, 8, {}, De(5, 8), 5, {0, 1, 0, 1}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -103,14 +125,19 @@ TEST_F(DemiJournees, AFifthMorningIsRefusedToAClassLimitedToFour) {
             x.TravailEnDemiJournee = c.ParDemiJournee;
         });
         for (uint32_t j = 0; j < 4; ++j) CousinPose(j * 10, 2, {Classe, k});
-        JeuAvec({{3, NouveauMaxDemiJournees()}});
+        auto* contrainte = static_cast<TContrainteIndirecteCours*>(NouveauMaxDemiJournees());
+        JeuAvec({{3, contrainte}});
+        auto grille = std::make_unique<TGrilleDeltasEssai>(Info);
+        grille->Contrainte = contrainte;
+        TGrilleDeltasEssai& deltas = *grille;
+        Grille = std::move(grille);
         const TypeInterditesModele interdites =
             Interdites(CoursAEvaluer(2, {{Classe, k}}), SemainesEssai({1}));
         EXPECT_EQ(DuJour(interdites, 4), c.Vendredi);
         EXPECT_EQ(DuJour(interdites, 0), c.Lundi);
-        if (!c.Vendredi.empty()) {
-            EXPECT_TRUE(Grille->DiagnosticsParPlace(4 * 10)[0].Contains(DiagDemiJourneeTravaillee));
-        }
+        if (c.Vendredi.empty() && c.Lundi.empty()) continue;
+        EXPECT_TRUE(Grille->DiagnosticsParPlace(c.Place)[0].Contains(DiagDemiJourneeTravaillee));
+        EXPECT_EQ(deltas.Deltas[c.Place], c.Deltas);
     }
 }
 

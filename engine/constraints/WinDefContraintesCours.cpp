@@ -2,6 +2,9 @@
 
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/ContraintesCalendrier.h"
+#include "engine/constraints/ContraintesCumulDemiJournee.h"
+#include "engine/constraints/ContraintesDemiJournees.h"
+#include "engine/constraints/ContraintesDemiPension.h"
 #include "engine/constraints/ContraintesDisponibilites.h"
 #include "engine/constraints/ContraintesInitialisation.h"
 #include "engine/constraints/ContraintesJoursEcourtes.h"
@@ -33,6 +36,13 @@ TContrainte* Creer(const TypeEntreeCatalogueContraintes& AEntree, bool) {
 
 const TypeDiagnostics COccupation{DiagOccupe, DiagOccupeVerrouilleDure};
 
+// Weeks counted alone, or each with its twin.
+template <bool ACumulerSemainesJumelles>
+TContrainte* CreerMaxHeureRessource(const TypeEntreeCatalogueContraintes& AEntree, bool) {
+    return new TContrainteMaxHeureRessource(AEntree.Diagnostics, AEntree.DiagnosticPourViolation,
+                                            ACumulerSemainesJumelles, nullptr);
+}
+
 // The entries in the order of the levels' lists. The makers of the classes the engine does
 // not have yet stay nil.
 const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
@@ -58,7 +68,7 @@ const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
          return new TContrainteIndisponibilitesEtVoeuxRessource(AEntree.Diagnostics, APourSubstituts,
                                                                 AEntree.DiagnosticPourViolation, nullptr);
      }},
-    {2, u"TContrainteRecreation", {DiagRecreation}, DiagAucun, nullptr},
+    {2, u"TContrainteRecreation", {DiagRecreation}, DiagAucun, Creer<TContrainteRecreation>},
     {2, u"TContrainteRegroupementCoursDePartie", {DiagAucun}, DiagAucun, Creer<TContrainteRegroupementCoursDePartie>},
     {2, u"TContrainteRepartitionSemaine", {DiagAucun}, DiagAucun, Creer<TContrainteRepartitionSemaine>},
     {2, u"TContrainteAbsenceRessource", {DiagAbsenceRessource}, DiagAucun, Creer<TContrainteAbsenceRessource>},
@@ -73,11 +83,11 @@ const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
      DiagPicOccupation, Creer<TContrainteNonSimultaneiteGroupeDeSalles>},
     {3, u"TContrainteRepartitionQuinzaineMemeMatiere", {DiagRepartitionQuinzaine}, DiagAucun,
      Creer<TContrainteRepartitionQuinzaineMemeMatiere>},
-    {3, u"TContrainteDeDemiPension", CDemiJournees, DiagDemiPensionPasDeService, nullptr},
-    {3, u"TContraintePlagesHorairesGaranties", {DiagPlageHoraireGarantie}, DiagPlageHoraireGarantie, nullptr},
+    {3, u"TContrainteDeDemiPension", CDemiJournees, DiagDemiPensionPasDeService, Creer<TContrainteDeDemiPension>},
+    {3, u"TContraintePlagesHorairesGaranties", {DiagPlageHoraireGarantie}, DiagPlageHoraireGarantie, Creer<TContraintePlagesHorairesGaranties>},
     {3, u"TContrainteJoursEcourtesGarantis", {DiagJoursEcourtesGarantis}, DiagJoursEcourtesGarantis,
      Creer<TContrainteJoursEcourtesGarantis>},
-    {3, u"TContrainteMaxDemiJourneesTravaillees", {DiagDemiJourneeTravaillee}, DiagDemiJourneeTravaillee, nullptr},
+    {3, u"TContrainteMaxDemiJourneesTravaillees", {DiagDemiJourneeTravaillee}, DiagDemiJourneeTravaillee, Creer<TContrainteMaxDemiJourneesTravaillees>},
     {3, u"TContrainteSite",
      {DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet, DiagSitesIncompatiblesNbTransitions},
      DiagSitesIncompatiblesHeureTransition, Creer<TContrainteSite>},
@@ -85,11 +95,11 @@ const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
     {3, u"TContrainteMaxHeureRessource",
      {DiagMaximumHoraireRessourceJourneeQ, DiagMaximumHoraireRessourceMatinQ, DiagMaximumHoraireRessourceSoirQ,
       DiagMaximumHoraireRessourceMatinOuSoirQ},
-     DiagMaximumHoraireRessourceJourneeAB, nullptr},
+     DiagMaximumHoraireRessourceJourneeAB, CreerMaxHeureRessource<false>},
     {3, u"TContrainteMaxHeureRessource",
      {DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceMatinAB, DiagMaximumHoraireRessourceSoirAB,
       DiagMaximumHoraireRessourceMatinOuSoirAB},
-     DiagMaximumHoraireRessourceJourneeAB, nullptr},
+     DiagMaximumHoraireRessourceJourneeAB, CreerMaxHeureRessource<true>},
     {3, u"TContraintesMatieres",
      TypeDiagnostics{DiagSuccessionMatiere, DiagOrdreHebdo, DiagEnchainementImposeJournee,
                      DiagEnchainementImposeDemiJournee} +
@@ -98,10 +108,10 @@ const std::array<TypeEntreeCatalogueContraintes, 28> CCatalogue{{
      DiagAucun, Creer<TContraintesMatieres>},
     {3, u"TContraintePoidsPedagogiques",
      TypeDiagnostics::Range(DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatinOuSoir),
-     DiagPoidsPedagogiquesJournee, nullptr},
+     DiagPoidsPedagogiquesJournee, Creer<TContraintePoidsPedagogiques>},
     {3, u"TContrainteRemplacementDansTrou", {DiagRemplacementHorsTrou}, DiagAucun, Creer<TContrainteRemplacementDansTrou>},
     {3, u"TContrainteRemplacementOuDejaPresent",
-     {DiagRemplacementHorsJourneePresence, DiagRemplacementHorsDemiJourneePresence}, DiagAucun, nullptr},
+     {DiagRemplacementHorsJourneePresence, DiagRemplacementHorsDemiJourneePresence}, DiagAucun, Creer<TContrainteRemplacementOuDejaPresent>},
 
     // The room groups above an evaluated room.
     {4, u"TContrainteNonSimultaneiteGroupeDeSalles", COccupation + TypeDiagnostics{DiagPicOccupation},

@@ -18,6 +18,10 @@ inline const TypeDiagnostics CDiagnosticsPlacesSubstitut{DiagRemplacementHorsTro
                                                         DiagRemplacementHorsPriorite2,
                                                         DiagRemplacementHorsJourneePresence,
                                                         DiagRemplacementHorsDemiJourneePresence};
+// The diagnostics of a substitute's presence that day or half-day: tests of other constraints
+// through the whole substitute set switch them off, their teachers having no courses.
+inline const TypeDiagnostics CDiagnosticsPresenceSubstitut{DiagRemplacementHorsJourneePresence,
+                                                           DiagRemplacementHorsDemiJourneePresence};
 
 class JeuMoteurEssai : public BaseMoteurEssai {
 protected:

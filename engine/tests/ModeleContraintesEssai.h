@@ -37,12 +37,11 @@
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
 #include <random>
@@ -115,7 +114,8 @@ protected:
         const uint32_t services = 1 + uint32_t(AAlea()) % 4;
         for (uint32_t s = 0; s < services; ++s) {
             TypeServiceDemiPension& sv = dp.FServices[s];
-            sv.FDebutService = dp.FDebutDemiPension + uint32_t(AAlea()) % (dp.FFinDemiPension - dp.FDebutDemiPension);
+            sv.FDebutService =
+                dp.FDebutDemiPension + uint32_t(AAlea()) % (dp.FFinDemiPension - dp.FDebutDemiPension);
             sv.FFinService = std::min(sv.FDebutService + 1 + uint32_t(AAlea()) % 2, dp.FFinDemiPension);
             sv.FServiceActif = uint32_t(AAlea()) % 6 != 0;
             sv.FEffectifService = 10;
@@ -150,25 +150,30 @@ protected:
     // ANombre placed cousins, each linked over every week to each resource of ARessources: a
     // start place whose span stays within its day, a length of 1 to 3, a fortnight now and then,
     // random weeks within it (never empty), one of AMatieres and one of ASites when given.
-    std::vector<TypeCousinModele> CousinsAleatoires(std::mt19937& AAlea, std::initializer_list<TRessourceModele> ARessources,
-                                                    uint32_t ANombre, const std::vector<uint32_t>& AMatieres = {},
+    std::vector<TypeCousinModele> CousinsAleatoires(std::mt19937& AAlea,
+                                                    std::initializer_list<TRessourceModele> ARessources,
+                                                    uint32_t ANombre,
+                                                    const std::vector<uint32_t>& AMatieres = {},
                                                     const std::vector<uint32_t>& ASites = {}) {
-        return CousinsAleatoires(AAlea, std::vector<TRessourceModele>(ARessources), ANombre, AMatieres, ASites);
+        return CousinsAleatoires(AAlea, std::vector<TRessourceModele>(ARessources), ANombre, AMatieres,
+                                 ASites);
     }
-    std::vector<TypeCousinModele> CousinsAleatoires(std::mt19937& AAlea, const std::vector<TRessourceModele>& ARessources,
-                                                    uint32_t ANombre, const std::vector<uint32_t>& AMatieres = {},
-                                                    const std::vector<uint32_t>& ASites = {}) {
+    std::vector<TypeCousinModele>
+    CousinsAleatoires(std::mt19937& AAlea, const std::vector<TRessourceModele>& ARessources, uint32_t ANombre,
+                      const std::vector<uint32_t>& AMatieres = {}, const std::vector<uint32_t>& ASites = {}) {
         std::vector<TypeCousinModele> cousins;
         const TypeDomainesFrequences& frequences = B->ParametresAnnee()->DomainesFrequences();
         const TypeGenrePeriode periodes[] = {SemaineAB, SemaineAB, SemaineAB, SemaineA, SemaineB};
         for (uint32_t i = 0; i < ANombre; ++i) {
             TypeCousinModele c;
             c.Duree = 1 + uint32_t(AAlea()) % std::min<uint32_t>(3, Info.PlacesParJour);
-            c.Place = (uint32_t(AAlea()) % Info.JoursParSemaine) * Info.PlacesParJour + uint32_t(AAlea()) % (Info.PlacesParJour - c.Duree + 1);
+            c.Place = (uint32_t(AAlea()) % Info.JoursParSemaine) * Info.PlacesParJour +
+                      uint32_t(AAlea()) % (Info.PlacesParJour - c.Duree + 1);
             c.Periode = periodes[uint32_t(AAlea()) % std::size(periodes)];
             const TypeDomaine frequence = frequences[GenrePeriodeEnFrequencePlace(c.Periode)];
             for (uint32_t w = 1; w <= 52; ++w)
-                if (frequence.Contient(w) && (!CSemainesModele.Contient(w) || uint32_t(AAlea()) % 4 != 0)) c.Semaines.AjouterSemaine(w);
+                if (frequence.Contient(w) && (!CSemainesModele.Contient(w) || uint32_t(AAlea()) % 4 != 0))
+                    c.Semaines.AjouterSemaine(w);
             if (c.Semaines.EstVide()) c.Semaines = frequence;
             if (!AMatieres.empty()) c.Matiere = AMatieres[uint32_t(AAlea()) % AMatieres.size()];
             if (!ASites.empty()) c.Site = ASites[uint32_t(AAlea()) % ASites.size()];
@@ -185,9 +190,22 @@ protected:
         return cousins;
     }
 
+    // A placed course at APlace (in the week) of ADuree places and weeks ASemaines, carrying
+    // the subject when given, linked to the resource.
+    uint32_t CousinPose(uint32_t APlace, uint32_t ADuree, TRessourceModele ARessource, uint32_t AMatiere = 0,
+                        const TypeDomaine& ASemaines = CDomainePlein) {
+        const uint32_t c = UnCours(CoursSimple, 0, APlace, ADuree, AMatiere);
+        ModifierCours(c, [&](TypeCours& x) {
+            x.Etat = Pose;
+            x.DomaineCours = x.DomainePotentiel = ASemaines;
+        });
+        Lien(c, ARessource.first, ARessource.second);
+        return c;
+    }
+
     // A course to place of ADuree places over every week, linked to the resources.
-    uint32_t CoursAEvaluer(uint32_t ADuree, std::initializer_list<TRessourceModele> ARessources, uint32_t AMatiere = 0,
-                           TypeGenrePeriode APeriode = SemaineAB) {
+    uint32_t CoursAEvaluer(uint32_t ADuree, std::initializer_list<TRessourceModele> ARessources,
+                           uint32_t AMatiere = 0, TypeGenrePeriode APeriode = SemaineAB) {
         const uint32_t c = UnCours(CoursSimple, 0, 0, ADuree, AMatiere);
         ModifierCours(c, [&](TypeCours& x) {
             x.Periode = APeriode;
@@ -222,15 +240,26 @@ protected:
         B->XiClasse()->ModifierArticleSansControle(AClasse, k);
     }
 
+    // The limits of a teacher or a class, whichever the resource is: AModifier takes the row.
+    template <class F>
+    void ContraintesRessource(TRessourceModele ARessource, F AModifier) {
+        if (ARessource.first == Classe)
+            ContraintesClasse(ARessource.second, [&](TypeContraintesClasse& c) { AModifier(c); });
+        else
+            ContraintesProf(ARessource.second, [&](TypeContraintesProfesseur& c) { AModifier(c); });
+    }
+
     // A set of the ordinary (or substitute) kind holding the two first-level constraints and
     // the constraints given (level, constraint; the set owns them), in that order.
-    void JeuAvec(std::initializer_list<std::pair<int32_t, TContrainte*>> AContraintes, bool APourSubstituts = false) {
+    void JeuAvec(std::initializer_list<std::pair<int32_t, TContrainte*>> AContraintes,
+                 bool APourSubstituts = false) {
         Jeu = std::make_unique<TJeuDeContraintesCours>(
             std::make_unique<TContexteContraintesCours>(B, Info),
             TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(APourSubstituts), APourSubstituts);
         Jeu->AjouterContraintes(
             0, {new TContrainteInitialisationInfosDJ(DiagnosticsDemiJournees(), DiagAucun, nullptr),
-                new TContrainteInitialisationInfosDP(DiagnosticsDemiJournees(), APourSubstituts, DiagAucun, nullptr)});
+                new TContrainteInitialisationInfosDP(DiagnosticsDemiJournees(), APourSubstituts, DiagAucun,
+                                                     nullptr)});
         for (const auto& [niveau, contrainte] : AContraintes) Jeu->AjouterContraintes(niveau, {contrainte});
     }
     // The same with the catalogue's entries of that class name (all of them, each by its maker);
@@ -260,7 +289,8 @@ protected:
             if (s % Info.PlacesParJour + c.Duree > Info.PlacesParJour) continue;
             for (uint32_t w = 1; w <= 52; ++w) {
                 if (!ADomaine.Contient(w) || Grille->Possible(w, s)) continue;
-                if (!ADiagnostics.Empty() && (Grille->DiagnosticsParPlace(s)[w - 1] * ADiagnostics).Empty()) continue;
+                if (!ADiagnostics.Empty() && (Grille->DiagnosticsParPlace(s)[w - 1] * ADiagnostics).Empty())
+                    continue;
                 r.insert({s, w});
             }
         }
@@ -280,11 +310,28 @@ protected:
         return r;
     }
 
+    // The start places of day AJour forbidden in the week, counted within the day.
+    std::vector<uint32_t> DuJour(const TypeInterditesModele& AInterdites, uint32_t AJour,
+                                 uint32_t ASemaine = 1) const {
+        std::vector<uint32_t> r;
+        for (const auto& [p, w] : AInterdites)
+            if (w == ASemaine && p / Info.PlacesParJour == AJour) r.push_back(p % Info.PlacesParJour);
+        return r;
+    }
+    // The places ADe to AA.
+    static std::vector<uint32_t> De(uint32_t ADe, uint32_t AA) {
+        std::vector<uint32_t> r;
+        for (uint32_t p = ADe; p <= AA; ++p) r.push_back(p);
+        return r;
+    }
+
     // Equal, or the pairs only one side holds, named.
-    static testing::AssertionResult MemesInterdites(const TypeInterditesModele& AObtenu, const TypeInterditesModele& AModele) {
+    static testing::AssertionResult MemesInterdites(const TypeInterditesModele& AObtenu,
+                                                    const TypeInterditesModele& AModele) {
         if (AObtenu == AModele) return testing::AssertionSuccess();
         std::ostringstream o;
-        auto ecrire = [&](const char* ATitre, const TypeInterditesModele& A, const TypeInterditesModele& AHors) {
+        auto ecrire = [&](const char* ATitre, const TypeInterditesModele& A,
+                          const TypeInterditesModele& AHors) {
             o << ATitre;
             for (const auto& [p, w] : A)
                 if (!AHors.contains({p, w})) o << " (" << p << "," << w << ")";
@@ -308,7 +355,8 @@ protected:
         for (uint32_t j = 0; j < 7; ++j)
             if (Reglage.JoursDemiPension[j]) o << " " << j;
         for (uint32_t i = 0; i < 2; ++i)
-            if (Reglage.InterClasse.FActive[i]) o << " break " << i + 1 << "@" << uint32_t(Reglage.InterClasse.FPlace[i]);
+            if (Reglage.InterClasse.FActive[i])
+                o << " break " << i + 1 << "@" << uint32_t(Reglage.InterClasse.FPlace[i]);
         return o.str();
     }
 

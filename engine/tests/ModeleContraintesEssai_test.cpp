@@ -2,9 +2,8 @@
 // time. On drawn grids, the cousins it places must be seen by the engine where and when the
 // fixture says, and its reading of the grid must leave aside the start places that leave the day.
 
-#include "engine/tests/ModeleContraintesEssai.h"
-
 #include "engine/constraints/ContraintesNonSimultaneite.h"
+#include "engine/tests/ModeleContraintesEssai.h"
 
 namespace {
 
@@ -22,15 +21,16 @@ TEST_F(ModeleContraintesHarnais, DrawnGridsAndCousinsAreThoseTheEngineEvaluates)
         ASSERT_EQ(Info.PlacesParSequence, 2u);
         const uint32_t k = UneClasse();
         const std::vector<TypeCousinModele> cousins = CousinsAleatoires(alea, {{Classe, k}}, 5);
-        JeuAvec({{3, new TContrainteNonSimultaneiteRessource({DiagOccupe, DiagOccupeVerrouilleDure}, DiagAucun,
-                                                              nullptr)}});
+        JeuAvec({{3, new TContrainteNonSimultaneiteRessource({DiagOccupe, DiagOccupeVerrouilleDure},
+                                                             DiagAucun, nullptr)}});
         const uint32_t duree = 1 + graine % 3;
         const uint32_t e = CoursAEvaluer(duree, {{Classe, k}});
-        const TypeInterditesModele attendu = ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
-            for (const TypeCousinModele& c : cousins)
-                if (c.Semaines.Contient(w) && s < c.Place + c.Duree && c.Place < s + duree) return true;
-            return false;
-        });
+        const TypeInterditesModele attendu =
+            ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
+                for (const TypeCousinModele& c : cousins)
+                    if (c.Semaines.Contient(w) && s < c.Place + c.Duree && c.Place < s + duree) return true;
+                return false;
+            });
         const TypeInterditesModele obtenu = Interdites(e);
         EXPECT_TRUE(MemesInterdites(obtenu, attendu));
         interdites += int32_t(obtenu.size());

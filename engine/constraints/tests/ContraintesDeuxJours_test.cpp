@@ -13,7 +13,7 @@
 
 namespace {
 
-class DeuxJours : public MatieresEssai {
+class DeuxJoursMatieres : public MatieresEssai {
 protected:
     std::vector<uint32_t> JoursInterdits() const {
         const TContrainteCoupleMatieres* paire = Matieres().PaireGardee(0);
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(DeuxJours, ACousinOfTheOtherSubjectClosesItsDayAndTheDaysAround) {
+TEST_F(DeuxJoursMatieres, ACousinOfTheOtherSubjectClosesItsDayAndTheDaysAround) {
     struct Cas {
         const char* Nom;
         std::initializer_list<uint32_t> Semaine; // the weekdays the grid holds
@@ -70,7 +70,7 @@ TEST_F(DeuxJours, ACousinOfTheOtherSubjectClosesItsDayAndTheDaysAround) {
     }
 }
 
-TEST_F(DeuxJours, OnlyACousinOfTheOtherSubjectCounts) {
+TEST_F(DeuxJoursMatieres, OnlyACousinOfTheOtherSubjectCounts) {
     // A rule whose order does not matter is stored both ways.
     Regle(Ma, Mb, ::DeuxJours);
     Regle(Mb, Ma, ::DeuxJours);
@@ -82,7 +82,7 @@ TEST_F(DeuxJours, OnlyACousinOfTheOtherSubjectCounts) {
     EXPECT_EQ(JoursFermes(), (std::vector<uint32_t>{1, 2, 3}));
 }
 
-TEST_F(DeuxJours, APreferenceDrawsTheCourseToTheEndsOfTheRunsOfOpenDays) {
+TEST_F(DeuxJoursMatieres, APreferenceDrawsTheCourseToTheEndsOfTheRunsOfOpenDays) {
     struct Cas {
         const char* Nom;
         std::initializer_list<uint32_t> Semaine;
@@ -110,7 +110,7 @@ TEST_F(DeuxJours, APreferenceDrawsTheCourseToTheEndsOfTheRunsOfOpenDays) {
     }
 }
 
-TEST_F(DeuxJours, ADayClosedByAvailabilitiesEndsARun) {
+TEST_F(DeuxJoursMatieres, ADayClosedByAvailabilitiesEndsARun) {
     // Wednesday closed for the establishment: runs Monday-Tuesday and Thursday-Friday, of the
     // same length; each day of a run of two is both ends' rank 0 and 1.
     TypeDemiJoursLibres libres{};

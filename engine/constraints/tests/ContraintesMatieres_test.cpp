@@ -27,12 +27,17 @@ protected:
         MatieresEssai::SetUp();
         Mx = UneMatiere();
         My = UneMatiere();
+        FMaxHeuresAvant = CreerContrainteMaxHeuresMatiere;
+        FIncompatibiliteAvant = CreerContrainteIncompatibiliteMatiere;
     }
+    // The makers a test replaced are put back for the tests that follow.
     void TearDown() override {
-        CreerContrainteMaxHeuresMatiere = nullptr;
-        CreerContrainteIncompatibiliteMatiere = nullptr;
+        CreerContrainteMaxHeuresMatiere = FMaxHeuresAvant;
+        CreerContrainteIncompatibiliteMatiere = FIncompatibiliteAvant;
         MatieresEssai::TearDown();
     }
+    TypeCreerFilleCoupleMatieres FMaxHeuresAvant = nullptr;
+    TypeCreerFilleCoupleMatieres FIncompatibiliteAvant = nullptr;
     // The pairs finalised by the evaluation, read off the calculation trace; and the children
     // finalised, by class name.
     Paires EvaluerEtLirePaires(uint32_t ACours, const TypeDiagnostics& AInactifs = {}) {

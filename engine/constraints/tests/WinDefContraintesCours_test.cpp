@@ -154,40 +154,56 @@ TEST_F(CatalogueContraintes, TheBuilderMakesTheClassesTheEngineHasInCatalogueOrd
         EXPECT_EQ(jeu->DiagnosticsAEliminer(),
                   TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(substituts));
 
-        // The classes the engine has so far, with the sets that keep them (the full counts are
-        // the stand-in set's above); the counts per level follow from the table.
+        // The classes the engine has so far, one row per catalogue entry made: its level and
+        // whether the ordinary and the substitute set keep it. The counts follow from the rows;
+        // once every entry has its class they are the full counts of the stand-in set above.
         struct Construite {
-            const char* Classe;
+            const char16_t* Classe;
             int32_t Niveau;
-            bool Ordinaire, Substituts;
+            bool Ordinaire;
+            bool Substituts;
         };
         const Construite construites[] = {
-            {"TContrainteInitialisationInfosDJ", 0, true, true},
-            {"TContrainteInitialisationInfosDP", 0, true, true},
-            {"TContraintePeriodesClotureesCours", 1, true, true},
-            {"TContrainteIndisponibilitesEtVoeuxCours", 1, true, true},
-            {"TContrainteJoursFeries", 1, false, true},
-            {"TContrainteIndisponibilitesEtVoeuxRessource", 2, true, true},
-            {"TContrainteAbsenceRessource", 2, false, true},
-            {"TContrainteChangementSemaineGAEV", 2, false, true},
-            {"TContrainteConseilDeClasse", 2, false, true},
-            {"TContrainteNonSimultaneiteRessource", 3, true, true},
-            {"TContrainteNonSimultaneiteGroupeDeSalles", 3, true, true},
-            {"TContraintesMatieres", 3, true, true},
-            {"TContrainteNonSimultaneiteGroupeDeSalles", 4, true, true},
-            {"TContrainteRegroupementCoursDePartie", 2, true, false},
-            {"TContrainteRepartitionSemaine", 2, true, false},
-            {"TContraintePrioriteRemplacementProf", 2, false, true},
-            {"TContrainteRepartitionQuinzaineMemeMatiere", 3, true, false},
-            {"TContrainteJoursEcourtesGarantis", 3, true, true},
-            {"TContrainteSite", 3, true, true},
-            {"TContrainteRemplacementDansTrou", 3, false, true},
+            {u"TContrainteInitialisationInfosDJ", 0, true, true},
+            {u"TContrainteInitialisationInfosDP", 0, true, true},
+            {u"TContraintePeriodesClotureesCours", 1, true, true},
+            {u"TContrainteIndisponibilitesEtVoeuxCours", 1, true, true},
+            {u"TContrainteJoursFeries", 1, false, true},
+            {u"TContrainteIndisponibilitesEtVoeuxRessource", 2, true, true},
+            {u"TContrainteAbsenceRessource", 2, false, true},
+            {u"TContrainteChangementSemaineGAEV", 2, false, true},
+            {u"TContrainteConseilDeClasse", 2, false, true},
+            {u"TContrainteNonSimultaneiteRessource", 3, true, true},
+            {u"TContrainteNonSimultaneiteGroupeDeSalles", 3, true, true},
+            {u"TContrainteNonSimultaneiteGroupeDeSalles", 4, true, true},
+            {u"TContraintesMatieres", 3, true, true},
+            {u"TContrainteRecreation", 2, true, true},
+            {u"TContrainteDeDemiPension", 3, true, true},
+            {u"TContraintePlagesHorairesGaranties", 3, true, true},
+            {u"TContrainteMaxDemiJourneesTravaillees", 3, true, true},
+            {u"TContrainteRemplacementOuDejaPresent", 3, false, true},
+            {u"TContrainteMaxHeureRessource", 3, true, true},
+            {u"TContrainteMaxHeureRessource", 3, true, true},
+            {u"TContraintePoidsPedagogiques", 3, true, true},
+            {u"TContrainteRegroupementCoursDePartie", 2, true, false},
+            {u"TContrainteRepartitionSemaine", 2, true, false},
+            {u"TContraintePrioriteRemplacementProf", 2, false, true},
+            {u"TContrainteRepartitionQuinzaineMemeMatiere", 3, true, false},
+            {u"TContrainteJoursEcourtesGarantis", 3, true, true},
+            {u"TContrainteSite", 3, true, true},
+            {u"TContrainteRemplacementDansTrou", 3, false, true},
         };
-        std::vector<size_t> attendus(5), comptes;
-        for (const Construite& k : construites)
-            if (substituts ? k.Substituts : k.Ordinaire) ++attendus[size_t(k.Niveau)];
+        std::vector<size_t> attendus(5, 0), comptes;
+        for (const Construite& c : construites)
+            if (substituts ? c.Substituts : c.Ordinaire) ++attendus[size_t(c.Niveau)];
         for (int32_t n = 0; n < 5; ++n) comptes.push_back(jeu->ContraintesDeNiveau(n).size());
         EXPECT_EQ(comptes, attendus);
+        size_t entreesFaites = 0;
+        for (const TypeEntreeCatalogueContraintes& e : CatalogueContraintesCours()) entreesFaites += e.Creer != nullptr;
+        EXPECT_EQ(entreesFaites, std::size(construites));
+        if (entreesFaites == CatalogueContraintesCours().size()) {
+            EXPECT_EQ(comptes, substituts ? (std::vector<size_t>{2, 3, 6, 13, 1}) : (std::vector<size_t>{2, 2, 4, 12, 1}));
+        }
 
         // The stand-in set tells which entries the set keeps; the builder makes those whose
         // class exists.

@@ -9,6 +9,7 @@
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/PoidsCours.h"
 #include "engine/grid/ValeursPlaces.h"
+#include "engine/meetings/WinCalculRencontres.h"
 #include "engine/occupation/WinTauxOccupation.h"
 #include "host/InvocateurMultiple.h"
 #include "queries/calendrier/RequetesDomaines.h"
@@ -189,6 +190,7 @@ void TBrvCachesCalcul::CreerObjetsCalcul() {
     Liberer(G_ValeursPlaces);
     Etape(u"CreerGestionViolations");
     Etape(u"CreerCalculateurRencontres");
+    CalculateurRencontresDe(FBase);
     Etape(u"CreerOccupationsRessources");
     CreerTableOccupations();
     Etape(u"CreerEffectifs");
@@ -209,6 +211,7 @@ void TBrvCachesCalcul::LibererObjetsCalcul() {
     Etape(u"LibererJeuDeContraintesSubstituts");
     Liberer(G_JeuDeContraintesSubstituts);
     Etape(u"LibererCalculateurRencontres");
+    LibererCalculateurRencontres();
     Etape(u"LibererOccupationsRessources");
     LibererTableOccupations();
     Etape(u"LibererEffectifs");

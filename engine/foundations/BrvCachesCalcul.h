@@ -20,9 +20,10 @@
 //     (slots), occupation table, head counts
 //     (slot), course-weight table
 //
-// The relaxed grid and relaxations, the violation manager, the meetings calculator and the head
-// counts have no object yet: their steps are kept in place and do nothing but report (see
-// EtapeCachesCalcul). Main thread only.
+// The meetings calculator is the process's one (WinCalculRencontres.h), made for this base. The
+// relaxed grid and relaxations, the violation manager and the head counts have no object yet:
+// their steps are kept in place and do nothing but report (see EtapeCachesCalcul). Main thread
+// only.
 
 #include "data/xi/TransactionBase.h"
 #include "data/persistence/NetBase.h"

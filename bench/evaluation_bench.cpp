@@ -11,7 +11,10 @@
 // - Evaluation/2000/25/0/0 and Evaluation/2000/25/1/0 against Modele/2000/25, a straightforward
 //   model that marks the overlapped start places of each cousin in a bitset per week, from
 //   lists of the same cousins and weeks made beforehand: goal 15x without diagnostics, 30x
-//   with them.
+//   with them;
+// - EvaluationAssouplie/2000/25/0/0 against Evaluation/2000/25/0/0: the same evaluations on the
+//   relaxed grid with a set of relaxations that are all off and violation management off, as a
+//   base without relaxations runs them (goal 1.2x).
 // The last argument 1 evaluates in possible-places mode instead (no resource scoring), to show
 // what the scoring costs. Counters: allocations per evaluation after warm-up (global operator
 // new counted here); the (place, week) pairs an evaluation forbids, on average over the
@@ -26,6 +29,8 @@
 #include "engine/grid/MasqueCours.h"
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlaces.h"
+#include "engine/grid/ValeursPlacesAssouplies.h"
+#include "engine/tests/AssouplissementsEssai.h"
 #include "engine/tests/ContraintesEssai.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
 #include "engine/tests/EcoleEssai.h"
@@ -131,12 +136,10 @@ private:
     TBaseEnServiceEssai FService;
 };
 
-void BM_Evaluation(benchmark::State& AEtat) {
-    TEcoleBanc& ecole = Ecole(int32_t(AEtat.range(0)), int32_t(AEtat.range(1)));
+// The evaluations of a row on AGrille, the school in service.
+void MesurerEvaluations(benchmark::State& AEtat, TEcoleBanc& ecole, TValeursPlaces& grille) {
     const bool diagnostic = AEtat.range(2) != 0;
     const TypeModeEvaluationCours mode = AEtat.range(3) ? meEvaluerCoursPlacesPossibles : meEvaluerCoursMeilleurePlace;
-    TEnService service(ecole);
-    TValeursPlaces grille(ecole.Info);
     // The engine's collectors, as a calculation with diagnostics has them.
     if (diagnostic) {
         G_Diagnostics = std::make_unique<TDiagnostics>(ecole.B, ecole.Info.PlacesParSemaine, CMasqueDomaine);
@@ -165,6 +168,26 @@ void BM_Evaluation(benchmark::State& AEtat) {
     AEtat.counters["paires_impossibles"] = double(impossibles) / double(2 * ecole.Evalues.size());
     G_Diagnostics.reset();
     G_DiagnosticsAssouplis.reset();
+}
+
+void BM_Evaluation(benchmark::State& AEtat) {
+    TEcoleBanc& ecole = Ecole(int32_t(AEtat.range(0)), int32_t(AEtat.range(1)));
+    TEnService service(ecole);
+    TValeursPlaces grille(ecole.Info);
+    MesurerEvaluations(AEtat, ecole, grille);
+}
+
+// The relaxed grid as the engine holds it when nothing is relaxed: its relaxation set holds a
+// relaxation that is off, and no violation manager runs. Its intermediate grids are dropped
+// with it.
+void BM_EvaluationAssouplie(benchmark::State& AEtat) {
+    TEcoleBanc& ecole = Ecole(int32_t(AEtat.range(0)), int32_t(AEtat.range(1)));
+    TEnService service(ecole);
+    EcrireAssouplissementEssai(ecole.B, TypeGenreAssouplissement(0), false, 1);
+    const std::unique_ptr<TJeuDAssouplissements> assouplissements = JeuAssouplissementsEssai(ecole.B, {DiagPicOccupation});
+    TValeursPlacesAssouplies grille(ecole.Info, assouplissements.get());
+    MesurerEvaluations(AEtat, ecole, grille);
+    grille.ViderValeursIntermediaires();
 }
 
 // The reference: per week a bitset of the start places, each cousin marking the start places
@@ -215,6 +238,10 @@ BENCHMARK(BM_Evaluation)
     ->Args({2000, 25, 1, 0})
     ->Args({2000, 25, 0, 1})
     ->Args({2000, 25, 1, 1})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EvaluationAssouplie)
+    ->ArgNames({"cours", "par_ressource", "diagnostics", "places_possibles"})
+    ->Args({2000, 25, 0, 0})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Modele)->ArgNames({"cours", "par_ressource"})->Args({2000, 25})->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 // What the server application does of this layer at launch and at shutdown
-// (host/CablageServeur.h): the interlocutor registry, the commit mode and the data-server module
+// (host/CablageServeur.h): the interlocutor registry, the commit mode, the meetings calculator
+// the meeting services ask, and the data-server module
 // with its network server (which takes the saved listening settings), the application-level
 // services (published base, server files, iCal settings, server information), the user base and
 // the server's own log-in, the pilot of the base in service, the start base put in service,
@@ -8,6 +9,8 @@
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
+#include "engine/meetings/I_CalculateurRencontres.h"
+#include "engine/meetings/ImplTlx_CalculateurRencontres.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "host/CablageServeur.h"
@@ -57,6 +60,8 @@ void CreerServeurDonnees() {
         ComPtr<IModeCommit> mode(new TModeCommitApplicationServeurTlx);
         TSingletonDictionnaireExtensions::AjouterExtension(IModeCommit::IID, mode.get());
     }
+    // The meeting services of every base find the calculator through the locator.
+    if (!GetCalculateurRencontres()) RecenserCalculateurRencontres();
     if (ExtensionDe<IServeur>()) return; // the network server exists already
     g_moduleServeurDonnees =
         std::make_unique<TModuleTlxServeurDonnees>(GetPersistanceParametresApplicatif().get(), InvocateursApplication());
@@ -77,6 +82,7 @@ void RetirerServeurDonnees() {
     TSingletonDictionnaireExtensions::SupprimerExtension(IServeurDonnees::IID);
     g_moduleServeurDonnees.reset();
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(ICalculateurRencontres::IID);
 }
 
 void LancerServeur() {

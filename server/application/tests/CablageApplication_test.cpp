@@ -1,3 +1,4 @@
+#include "engine/meetings/I_CalculateurRencontres.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/xml/FonctionsDOM.h"
 #include "host/ApplicationQt.h"
@@ -63,6 +64,21 @@ TEST_F(ApplicationServeur, InitialiseRegistersTheInformationAndTheSettingsAndShu
     EXPECT_FALSE(GetInformationApplication());
     EXPECT_FALSE(GetPersistanceParametresApplicatif());
     EXPECT_FALSE(ExtensionDe<IGestionDernieresBasesOuvertes>());
+}
+
+// The meeting services of a base reach the calculator through the locator: a started server has
+// it, and shutdown takes it out.
+TEST_F(ApplicationServeur, TheMeetingsCalculatorIsRegisteredAtStartUpAndRemovedAtShutdown) {
+    ASSERT_FALSE(GetCalculateurRencontres());
+    auto app = CreerApplication<TApplicationServeurTlx>();
+    app->Initialiser();
+    ComPtr<ICalculateurRencontres> calculateur = GetCalculateurRencontres();
+    ASSERT_TRUE(calculateur);
+    // Asked about a meeting of no base, it answers without a calculation.
+    EXPECT_TRUE(calculateur->ResponsableGeneRencontre(nullptr, 1, 1));
+    calculateur = nullptr;
+    app->TerminerApplication();
+    EXPECT_FALSE(GetCalculateurRencontres());
 }
 
 TEST_F(ApplicationServeur, TheTemporaryFolderIsTheApplicationsOwn) {

@@ -1,10 +1,15 @@
 #include "engine/resources/WinProfesseur.h"
 
 #include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Libelle.h"
 #include "data/valuetypes/OutilDuree.h"
 #include "engine/foundations/BaseMoteur.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "engine/meetings/SauvegardeCourant.h"
+#include "foundation/rtl/Format.h"
+#include "queries/disponibilite/RequetesContraintes.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/timetable/TableBrv_Classe.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 
@@ -20,7 +25,73 @@ String TexteDuree(TypeDuree ADuree) {
     return outil ? outil->DureeEnChaine(ADuree) : String();
 }
 
+using TChampContraintes = uint32_t TypeContraintesRessource::*;
+
+// The resource's constraints; False (all 0) when it does not exist.
+bool ContraintesDe(TypeGenreRessource AGenre, uint32_t ANumero, TypeContraintesRessource& AContraintes) {
+    TBaseXiBrv* base = BaseXiMoteur();
+    AContraintes = {};
+    if (base == nullptr || ANumero == 0) return false;
+    const bool existe =
+        AGenre == Professeur ? base->XiProfesseur()->Existe(ANumero) : base->XiClasse()->Existe(ANumero);
+    if (!existe) return false;
+    base->RequetesContraintes()->ContraintesRessource(AGenre, ANumero, AContraintes);
+    return true;
+}
+
+String TexteMaximum(uint32_t ANumeroProfesseur, TChampContraintes AChamp) {
+    TypeContraintesRessource c;
+    return ContraintesDe(Professeur, ANumeroProfesseur, c) ? TexteNombrePlaces(c.*AChamp) : String();
+}
+
+uint32_t ProfesseurCourant() { return BaseXiMoteur()->XiProfesseur()->Courant().NumeroArticleCourant(); }
+uint32_t ClasseCourante() { return BaseXiMoteur()->XiClasse()->Courant().NumeroArticleCourant(); }
+
+String TexteJoursEcourtesDe(TypeGenreRessource AGenre, uint32_t ANumero, bool AAuPlusTard) {
+    TypeContraintesRessource c;
+    ContraintesDe(AGenre, ANumero, c);
+    return AAuPlusTard ? TexteJoursEcourtes(c.JoursEcourtesAuPlusTardGarantis, c.NombreHeuresEcourteesAuPlusTard, true)
+                       : TexteJoursEcourtes(c.JoursEcourtesAuPlusTotGarantis, c.NombreHeuresEcourteesAuPlusTot, false);
+}
+
 } // namespace
+
+String TexteMaxHeuresParJour(uint32_t N) { return TexteMaximum(N, &TypeContraintesRessource::MaxHeuresParJour); }
+String TexteMaxHeuresMatin(uint32_t N) { return TexteMaximum(N, &TypeContraintesRessource::MaxHeuresMatin); }
+String TexteMaxHeuresApresMidi(uint32_t N) { return TexteMaximum(N, &TypeContraintesRessource::MaxHeuresApresMidi); }
+String TexteMaxHeuresParJourCourant() { return TexteMaxHeuresParJour(ProfesseurCourant()); }
+String TexteMaxHeuresMatinCourant() { return TexteMaxHeuresMatin(ProfesseurCourant()); }
+String TexteMaxHeuresApresMidiCourant() { return TexteMaxHeuresApresMidi(ProfesseurCourant()); }
+
+String TexteMaxHeuresJourMatinApresMidi() {
+    return TexteMaxHeuresParJourCourant() + u"-" + TexteMaxHeuresMatinCourant() + u"-" +
+           TexteMaxHeuresApresMidiCourant();
+}
+
+String TexteMaxHeuresJourMatinApresMidi(uint32_t ANumeroProfesseur) {
+    TXiProfesseur* table = BaseXiMoteur()->XiProfesseur();
+    if (ANumeroProfesseur == 0 || !table->Existe(ANumeroProfesseur)) return {};
+    TSauvegardeCourant garde(table);
+    table->Courant().Acceder(ANumeroProfesseur);
+    return TexteMaxHeuresJourMatinApresMidi();
+}
+
+String TexteJoursEcourtes(uint32_t ANombreJours, uint32_t APlaces, bool AAuPlusTard) {
+    if (ANombreJours == 0 || APlaces == 0) return u"*";
+    TBaseXiBrv* base = BaseXiMoteur();
+    const uint32_t place = AAuPlusTard ? base->ParametresGrille()->PlacesParJour() - APlaces : APlaces;
+    const String heure = base->ParametresLibelle()->GetStrHeureLibelleHoraire(H_Debut, place);
+    return Format(AAuPlusTard ? u"%s<=%s" : u"%s>=%s", UIntToStr(ANombreJours), heure);
+}
+
+String TexteJoursEcourtesAuPlusTotProfesseur() { return TexteJoursEcourtesDe(Professeur, ProfesseurCourant(), false); }
+String TexteJoursEcourtesAuPlusTardProfesseur() { return TexteJoursEcourtesDe(Professeur, ProfesseurCourant(), true); }
+String TexteJoursEcourtesProfesseur() {
+    return TexteJoursEcourtesAuPlusTotProfesseur() + u"-" + TexteJoursEcourtesAuPlusTardProfesseur();
+}
+String TexteJoursEcourtesAuPlusTotClasse() { return TexteJoursEcourtesDe(Classe, ClasseCourante(), false); }
+String TexteJoursEcourtesAuPlusTardClasse() { return TexteJoursEcourtesDe(Classe, ClasseCourante(), true); }
+String TexteJoursEcourtesClasse() { return TexteJoursEcourtesAuPlusTotClasse() + u"-" + TexteJoursEcourtesAuPlusTardClasse(); }
 
 bool ChercherProfesseurParNomPrenom(const String& ANom, const String& APrenom) {
     TXiProfesseur* table = BaseXiMoteur()->XiProfesseur();

@@ -24,6 +24,31 @@ String TexteMatierePreferee(uint32_t ANumeroProfesseur);
 // tool's text of their duration.
 String TexteNombrePlaces(uint32_t ANombrePlaces);
 
+// The texts of the maxima of a teacher's constraints (TexteNombrePlaces of the places); empty
+// for a missing teacher. The variants without number read the current teacher.
+String TexteMaxHeuresParJour(uint32_t ANumeroProfesseur);
+String TexteMaxHeuresMatin(uint32_t ANumeroProfesseur);
+String TexteMaxHeuresApresMidi(uint32_t ANumeroProfesseur);
+String TexteMaxHeuresParJourCourant();
+String TexteMaxHeuresMatinCourant();
+String TexteMaxHeuresApresMidiCourant();
+// Daily "-" morning "-" afternoon of the current teacher; the variant with a number makes that
+// teacher current for the call (empty text when it does not exist).
+String TexteMaxHeuresJourMatinApresMidi();
+String TexteMaxHeuresJourMatinApresMidi(uint32_t ANumeroProfesseur);
+
+// "*" when no day or no place; early: "N>=h" with the start hour of place P; late: "N<=h" with
+// the start hour of place PlacesParJour - P.
+String TexteJoursEcourtes(uint32_t ANombreJours, uint32_t APlaces, bool AAuPlusTard);
+// The shortened days of the current teacher (early, late, both joined by "-"), and of the
+// current class.
+String TexteJoursEcourtesAuPlusTotProfesseur();
+String TexteJoursEcourtesAuPlusTardProfesseur();
+String TexteJoursEcourtesProfesseur();
+String TexteJoursEcourtesAuPlusTotClasse();
+String TexteJoursEcourtesAuPlusTardClasse();
+String TexteJoursEcourtesClasse();
+
 class TProfesseur {
 public:
     TProfesseur() = delete;

@@ -8,7 +8,9 @@
 #include "engine/tests/BaseMoteurEssai.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/references/TableBrv_MEF.h"
+#include "tables/timetable/TableBrv_ContraintesProfesseur.h"
 #include "tables/timetable/TableBrv_RelationClasseMEF.h"
+#include "data/settings/ParametresBrv_Libelle.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +136,44 @@ TEST_F(AidesRessources, PlacesAsHours) {
     ChargerAbreviationsDuree();
     EXPECT_EQ(CaractereHeure, u'h');
     EXPECT_EQ(TexteAbreviationMinute, u"mn");
+}
+
+TEST_F(AidesRessources, ConstraintTextsOfTeachers) {
+    TypeContraintesProfesseur c;
+    B->XiContraintesProfesseur()->InitialiserArticle(&c);
+    c.MaxHeuresParJour = 12; // six hours of half-hour places
+    c.MaxHeuresMatin = 0;
+    c.MaxHeuresApresMidi = 3;
+    c.JoursEcourtesAuPlusTotGarantis = 2;
+    c.NombreHeuresEcourteesAuPlusTot = 4;
+    c.JoursEcourtesAuPlusTardGarantis = 1;
+    c.NombreHeuresEcourteesAuPlusTard = 0;
+    TypeProfesseur p;
+    B->XiProfesseur()->InitialiserArticle(&p);
+    p.Nom = u"Contraint";
+    p.NumeroContraintes = Inserer(B->XiContraintesProfesseur(), c);
+    const uint32_t prof = Inserer(B->XiProfesseur(), p);
+    const uint32_t autre = Enseignant(u"Autre", u"");
+
+    const String texte90 = ExtensionDe<IOutilDuree>()->DureeEnChaine(DureeDepuisEntierSurEntier(90, 1440));
+    EXPECT_EQ(TexteMaxHeuresParJour(prof), u"6");
+    EXPECT_EQ(TexteMaxHeuresMatin(prof), u"*");
+    EXPECT_EQ(TexteMaxHeuresApresMidi(prof), texte90);
+    EXPECT_EQ(TexteMaxHeuresParJour(9999), u"");
+    EXPECT_EQ(TexteMaxHeuresJourMatinApresMidi(9999), u"");
+
+    // The variant with a number works on that teacher and puts the current one back.
+    B->XiProfesseur()->Courant().Acceder(autre);
+    EXPECT_EQ(TexteMaxHeuresJourMatinApresMidi(prof), u"6-*-" + texte90);
+    EXPECT_EQ(B->XiProfesseur()->Courant().NumeroArticleCourant(), autre);
+
+    B->XiProfesseur()->Courant().Acceder(prof);
+    const String heure4 = B->ParametresLibelle()->GetStrHeureLibelleHoraire(H_Debut, 4);
+    EXPECT_EQ(TexteJoursEcourtesAuPlusTotProfesseur(), u"2>=" + heure4);
+    EXPECT_EQ(TexteJoursEcourtesProfesseur(), u"2>=" + heure4 + u"-*"); // no late places
+    const String heure7 = B->ParametresLibelle()->GetStrHeureLibelleHoraire(H_Debut, 7);
+    EXPECT_EQ(TexteJoursEcourtes(1, 3, true), u"1<=" + heure7); // ten places a day
+    EXPECT_EQ(TexteJoursEcourtes(0, 3, false), u"*");
 }
 
 TEST_F(AidesRessources, CoursesOfStudyOfClasses) {

@@ -8,6 +8,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/marks/TableBrv_ConseilDeClasse.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
+#include "tables/marks/TableBrv_CoursGenantSession.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/meetings/TableBrv_IndisponibiliteConseil.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -170,6 +171,37 @@ void ChargerRubrique(TBaseXiBrv* ABase, TypeFicheConseil& AFiche, TypeRubriqueCo
     }
 }
 
+// The session places held by the courses of the resource and of its related resources that the
+// session must give way to (priority pcgObligatoire), fathers apart (their children stand for
+// them) and cancelled courses apart.
+void ChargerCoursPrioritaires(TBaseXiBrv* ABase, const TypeFicheConseil& AFiche, TypeRubriqueConseil& ARubrique) {
+    ARubrique.CoursPrioritaires.clear();
+    const TypeGenreRubriqueConseil genre = ARubrique.GenreRubriqueConseil;
+    if (EstRubriqueParticipant(genre)) return;
+    TypeEnsembleStatut statuts;
+    for (TypeStatutCours st : {EnseignementNormal, EnseignementRemplacement, EnseignementPermanence}) statuts.Include(st);
+    const TypeEnsembleCardinal cours = ABase->RequetesCoursDeRessource()->CoursDeLaRessourceEtDesLiees(
+        GenreRessourceDeRubrique(genre), ARubrique.NumeroRessource, statuts, SemainesAnneeFiche(), false);
+    for (uint32_t n : cours.GetItems()) {
+        TypeCours c;
+        if (!ABase->XiCours()->TryLireArticle(n, c) || c.Parente == CoursPere ||
+            ABase->XiCoursGenantSession()->PrioriteDuCours(n, AFiche.NumeroSessionFiche) != pcgObligatoire)
+            continue;
+        TypePlaceEtDuree position;
+        position.Place = c.Place;
+        position.Duree = c.Duree;
+        position.Periode = c.Periode;
+        position.Domaine = c.DomaineCours;
+        for (const TypePlaceEtDuree& o :
+             ABase->RequetesSessionsConseil()->PlacesDuCoursDansLaSession(AFiche.NumeroSessionFiche, position))
+            for (uint32_t p = o.Place; p < o.Place + o.Duree && p < AFiche.NombrePlacesSession; ++p)
+                ARubrique.CoursPrioritaires.push_back(p);
+    }
+    std::sort(ARubrique.CoursPrioritaires.begin(), ARubrique.CoursPrioritaires.end());
+    ARubrique.CoursPrioritaires.erase(std::unique(ARubrique.CoursPrioritaires.begin(), ARubrique.CoursPrioritaires.end()),
+                                      ARubrique.CoursPrioritaires.end());
+}
+
 // Who is busy at each place, the one selected council apart.
 void CalculerOccupation(TypeFicheConseil& AFiche, TypeRubriqueConseil& ARubrique, uint32_t AConseil) {
     if (!EstRubriqueProfesseur(ARubrique.GenreRubriqueConseil)) return;
@@ -329,6 +361,7 @@ void RecalculerFicheConseil(TBaseXiBrv* ABase, TypeFicheConseil& AFiche) {
     for (auto& r : AFiche.ListeRubriques)
         if (r->NumeroRessource != 0) {
             ChargerRubrique(ABase, AFiche, *r);
+            ChargerCoursPrioritaires(ABase, AFiche, *r);
             CalculerOccupation(AFiche, *r, seul);
         }
 }

@@ -5,6 +5,7 @@
 #include "engine/tests/BaseMoteurEssai.h"
 #include "tables/marks/TableBrv_ConseilDeClasse.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
+#include "tables/marks/TableBrv_CoursGenantSession.h"
 #include "tables/marks/TableBrv_IndisponibiliteParticipantConseil.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/meetings/TableBrv_IndisponibiliteConseil.h"
@@ -26,6 +27,11 @@ protected:
         s.JoursDansSession = 2;
         s.PlacesDansSession = 20;
         s.NbMaxConseils = ANbMax;
+        // Monday and Tuesday of the first week, on the timetable's own places.
+        s.DateDebut = EncodeDate(2025, 9, 1);
+        s.DateFin = EncodeDate(2025, 9, 2);
+        s.PlaceRelativeATlx = 0;
+        s.PlacesParSequence = 1;
         return Inserer(B->XiSessionConseil(), s);
     }
     uint32_t Conseil(uint32_t ASession, uint32_t APlace, uint32_t ADuree, TypeEtatCours AEtat = Pose) {
@@ -130,6 +136,32 @@ TEST_F(FicheConseil, PersonsConvenedUnavailableOrBusy) {
     EXPECT_EQ(DiagnosticParticipantConseil(PC_Personnel, absent, 0xFF, conseil), 0);
     // The president's line is not the staff line of the same person.
     EXPECT_EQ(DiagnosticParticipantConseil(PC_Personnel, president, 0xFF, conseil), 0);
+}
+
+TEST_F(FicheConseil, PriorityCoursesHoldTheirPlaces) {
+    struct TCas {
+        const char* Nom;
+        TypePrioriteCoursGenant Priorite;
+        uint32_t PlaceCours;
+        uint8_t Attendu;
+    };
+    for (const TCas& c : {TCas{"mandatory priority", pcgObligatoire, 4, DiagCoursPrioritaire},
+                          TCas{"not mandatory", pcgNonObligatoire, 4, 0},
+                          TCas{"mandatory, outside the span", pcgObligatoire, 6, 0}}) {
+        SCOPED_TRACE(c.Nom);
+        const uint32_t s = Session();
+        const uint32_t conseil = Conseil(s, 3, 2);
+        const uint32_t prof = Prof();
+        Ressource(conseil, Professeur, prof, false);
+        const uint32_t cours = UnCours(CoursSimple, 0, c.PlaceCours, 1);
+        Lien(cours, Professeur, prof);
+        TypeCoursGenantSession g{};
+        g.NumeroSession = s;
+        g.NumeroCours = cours;
+        g.Priorite = c.Priorite;
+        Inserer(B->XiCoursGenantSession(), g);
+        EXPECT_EQ(DiagnosticRessourceConseil(Professeur, prof, 0xFF, conseil, false), c.Attendu);
+    }
 }
 
 TEST_F(FicheConseil, CapOfCouncilsAtOnce) {

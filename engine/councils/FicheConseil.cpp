@@ -202,21 +202,6 @@ void ChargerCoursPrioritaires(TBaseXiBrv* ABase, const TypeFicheConseil& AFiche,
                                       ARubrique.CoursPrioritaires.end());
 }
 
-// Who is busy at each place, the one selected council apart.
-void CalculerOccupation(TypeFicheConseil& AFiche, TypeRubriqueConseil& ARubrique, uint32_t AConseil) {
-    if (!EstRubriqueProfesseur(ARubrique.GenreRubriqueConseil)) return;
-    for (uint32_t p = 0; p < AFiche.NombrePlacesSession; ++p) {
-        bool autreConseil = false;
-        for (uint32_t c : ARubrique.TlxRubrique[p].GetItems()) autreConseil = autreConseil || c != AConseil;
-        const bool tenu = std::binary_search(ARubrique.CoursPrioritaires.begin(), ARubrique.CoursPrioritaires.end(), p);
-        const bool indisponible = ARubrique.Indisponible(p);
-        if (ARubrique.NombreConseilsObligatoires > 0 && (indisponible || tenu))
-            ++AFiche.NombreProfsOccupesBloquant[p];
-        else if (autreConseil || indisponible || tenu)
-            ++AFiche.NombreProfsOccupes[p];
-    }
-}
-
 // Whether the line's resource or person is mandatory in that other council.
 bool ObligatoireDans(TBaseXiBrv* ABase, const TypeRubriqueConseil& ARubrique, uint32_t AConseil,
                      const TypeCours& ACours) {
@@ -237,6 +222,43 @@ bool ObligatoireDans(TBaseXiBrv* ABase, const TypeRubriqueConseil& ARubrique, ui
             return true;
     }
     return false;
+}
+
+// Who is busy at each place, the one selected council apart: the line's diagnostic bytes over
+// the whole session, and the counts of busy teachers.
+void CalculerOccupation(TBaseXiBrv* ABase, TypeFicheConseil& AFiche, TypeRubriqueConseil& ARubrique,
+                        uint32_t AConseil) {
+    const TypeGenreRubriqueConseil genre = ARubrique.GenreRubriqueConseil;
+    const bool professeur = EstRubriqueProfesseur(genre);
+    const bool personne = professeur || EstRubriqueParticipant(genre);
+    ARubrique.DiagnosticRubrique.assign(AFiche.NombrePlacesSession, 0);
+    for (uint32_t p = 0; p < AFiche.NombrePlacesSession; ++p) {
+        uint8_t& marques = ARubrique.DiagnosticRubrique[p];
+        const bool tenu = std::binary_search(ARubrique.CoursPrioritaires.begin(), ARubrique.CoursPrioritaires.end(), p);
+        const bool indisponible = ARubrique.Indisponible(p);
+        bool autreConseil = false, obligatoireAilleurs = false;
+        for (uint32_t c : ARubrique.TlxRubrique[p].GetItems()) {
+            if (c == AConseil) continue;
+            autreConseil = true;
+            TypeConseilDeClasse conseil;
+            TypeCours cours;
+            if (professeur && LireConseilEtCours(ABase, c, conseil, cours) && ObligatoireDans(ABase, ARubrique, c, cours))
+                obligatoireAilleurs = true;
+        }
+        if (tenu) marques |= DiagCoursPrioritaire;
+        if (autreConseil)
+            marques |= professeur ? DiagPersonneOccupee : genre == RubAutreConseil ? DiagPersonnelOccupe : DiagOccupeAutreConseil;
+        if (indisponible) marques |= DiagIndisponible | (personne ? DiagPersonneOccupee : 0);
+        if (!professeur) continue;
+        if (ARubrique.NombreConseilsObligatoires > 0) {
+            if (obligatoireAilleurs || indisponible || tenu)
+                ++AFiche.NombreProfsOccupesBloquant[p];
+            else if (autreConseil)
+                ++AFiche.NombreProfsOccupes[p];
+        } else if (autreConseil || indisponible || tenu) {
+            ++AFiche.NombreProfsOccupes[p];
+        }
+    }
 }
 
 // The marks of every line at the council's place, over its span, and the cap of councils.
@@ -362,7 +384,7 @@ void RecalculerFicheConseil(TBaseXiBrv* ABase, TypeFicheConseil& AFiche) {
         if (r->NumeroRessource != 0) {
             ChargerRubrique(ABase, AFiche, *r);
             ChargerCoursPrioritaires(ABase, AFiche, *r);
-            CalculerOccupation(AFiche, *r, seul);
+            CalculerOccupation(ABase, AFiche, *r, seul);
         }
 }
 

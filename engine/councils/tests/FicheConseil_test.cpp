@@ -192,6 +192,12 @@ TEST_F(FicheConseil, LinesAndTheirFirstLines) {
     EXPECT_EQ(fiche.NombreRubriquesDuGenre[RubProfesseurConseil], 3);
     EXPECT_EQ(fiche.LignePremiereRubrique[RubClasseConseil], 6); // headings 1-3, two teachers
     EXPECT_EQ(fiche.DureeDesCours, 2u);
+    // The shared teacher is busy on the second day, where the second council is.
+    EXPECT_EQ(fiche.Rubrique(RubProfesseurConseil, commun)->DiagnosticRubrique[12], DiagPersonneOccupee);
+    EXPECT_EQ(fiche.Rubrique(RubProfesseurConseil, prof)->DiagnosticRubrique[12], 0);
+    EXPECT_EQ(fiche.NombreProfsOccupes[12], 1);
+    EXPECT_EQ(fiche.NombreProfsOccupesBloquant[12], 0);
+    EXPECT_EQ(fiche.NombreProfsOccupes[3], 0);
 
     AjouterConseil(B, fiche, deux, true);
     EXPECT_EQ(fiche.Rubrique(RubProfesseurConseil, commun)->NombreConseilsAssocies, 2);

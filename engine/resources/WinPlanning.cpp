@@ -1,0 +1,75 @@
+#include "engine/resources/WinPlanning.h"
+
+#include "data/settings/ParametresBrv_Grille.h"
+#include "engine/foundations/BaseMoteur.h"
+#include "engine/meetings/SauvegardeCourant.h"
+#include "queries/eleves/RequetesGroupe.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/marks/TableBrv_CoursGenantSession.h"
+#include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_Partition.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TXiRessourcePlanning> g_ressourcesPlanning;
+TypeBornesPlanning g_bornesPlanning;
+TypeBornesPlanning2 g_bornesPlanning2;
+
+int32_t JoursDuPlanning() {
+    TBaseXiBrv* base = BaseXiMoteur();
+    if (base == nullptr) return 6;
+    const TypeJoursOuvres& jours = base->ParametresGrille()->JoursOuvres();
+    const int32_t n = int32_t(std::count(jours.begin(), jours.end(), true));
+    return n == 0 ? 6 : n;
+}
+
+} // namespace
+
+void CreerTableRessourcePlanning() { g_ressourcesPlanning = std::make_unique<TXiRessourcePlanning>(); }
+void LibererTableRessourcePlanning() { g_ressourcesPlanning.reset(); }
+TXiRessourcePlanning* XiRessourcePlanning() { return g_ressourcesPlanning.get(); }
+
+void InitialiserBornesPlanning() {
+    const int32_t n = JoursDuPlanning();
+    g_bornesPlanning = {0, n - 1, n, 0, 7};
+}
+
+void InitialiserBornesPlanning2() {
+    const int32_t n = JoursDuPlanning();
+    g_bornesPlanning2 = {0, n - 1, n};
+}
+
+const TypeBornesPlanning& BornesPlanning() { return g_bornesPlanning; }
+const TypeBornesPlanning2& BornesPlanning2() { return g_bornesPlanning2; }
+
+TypePrioriteCoursGenant PrioriteCoursGenant(uint32_t ASession, uint32_t ACours) {
+    TBaseXiBrv* base = BaseXiMoteur();
+    return base == nullptr ? pcgAnnule : base->XiCoursGenantSession()->PrioriteDuCours(ACours, ASession);
+}
+
+bool EstRessourceGaev(TypeGenreRessource AGenre, uint32_t ANumero, bool& AInconnu) {
+    AInconnu = false;
+    TBaseXiBrv* base = BaseXiMoteur();
+    switch (AGenre) {
+    case Groupe: return base->RequetesGroupe()->EstGAEV(ANumero);
+    case PartieDivision: {
+        const uint32_t partition = base->XiPartieDeClasse()->GetNumeroPartition(ANumero);
+        return partition != 0 && base->XiPartition()->EstGaev(partition);
+    }
+    case Classe: return false;
+    default: AInconnu = true; return false;
+    }
+}
+
+bool ExisteRelationProfPoleDisciplinaire(uint32_t ANumeroProfesseur, uint32_t APole) {
+    TXiRelationProfPoleDisciplinaire* table = BaseXiMoteur()->XiRelationProfPoleDisciplinaire();
+    TSauvegardeCourant garde(table);
+    table->Courant().Contenu.NumeroProf = ANumeroProfesseur;
+    table->Courant().Contenu.NumeroPole = APole;
+    table->Courant().Chercher(table->IndexPoleProf);
+    return XiDerniereErreur == 1;
+}

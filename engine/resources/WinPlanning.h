@@ -1,0 +1,64 @@
+#pragma once
+// Helpers of the resource-selection and planning views: the table that links mother and
+// daughter resources of the planning view, the bounds of its days, the hindering priority of a
+// course, whether a resource has variable membership (GAEV), and the teachers' subject poles.
+// They read the current base (BaseXiMoteur).
+
+#include "data/valuetypes/GenreRessource.h"
+#include "data/valuetypes/PrioriteCoursGenant.h"
+#include "data/xi/XiTypes.h"
+
+#include <cstdint>
+
+struct TypeRessourcePlanning {
+    TypeGenreRessource GenreRessourceMere;
+    uint32_t NumeroRessourceMere;
+    uint32_t RangRessourceMere;
+    TypeGenreRessource GenreRessourceFille;
+    uint32_t NumeroRessourceFille;
+    uint32_t RangRessourceFille;
+};
+TLX_RECORD(TypeRessourcePlanning, GenreRessourceMere, NumeroRessourceMere, RangRessourceMere, GenreRessourceFille,
+           NumeroRessourceFille, RangRessourceFille)
+
+class TXiRessourcePlanning : public TXiClientServeur<TypeRessourcePlanning> {
+public:
+    TXiRessourcePlanning() {
+        IndexMereFille = DeclarerIndex(true, {u"GenreRessourceMere", u"NumeroRessourceMere", u"GenreRessourceFille",
+                                              u"NumeroRessourceFille"});
+    }
+    TIndexComparaison<TypeRessourcePlanning>* IndexMereFille; // unique
+};
+
+// The one table of the planning view: created empty by CreerTableRessourcePlanning (at the
+// program's start), nil once freed.
+void CreerTableRessourcePlanning();
+void LibererTableRessourcePlanning();
+TXiRessourcePlanning* XiRessourcePlanning();
+
+// Day bounds of the planning views, from the grid's number of working days N (6 without a base
+// or when N is 0).
+struct TypeBornesPlanning {
+    int32_t PremierJour = 0;
+    int32_t DernierJour = 0;
+    int32_t NombreJours = 0;
+    int32_t Valeur4 = 0;
+    int32_t Valeur5 = 7;
+};
+struct TypeBornesPlanning2 {
+    int32_t PremierJour = 0;
+    int32_t DernierJour = 0;
+    int32_t NombreJours = 0;
+};
+void InitialiserBornesPlanning();
+void InitialiserBornesPlanning2();
+const TypeBornesPlanning& BornesPlanning();
+const TypeBornesPlanning2& BornesPlanning2();
+
+// The priority of the hindering-course record of (session, course); pcgAnnule when none.
+TypePrioriteCoursGenant PrioriteCoursGenant(uint32_t ASession, uint32_t ACours);
+// Groups: whether GAEV; class parts: whether their partition is; classes: false. AInconnu is
+// true (and the result false) for any other genre.
+bool EstRessourceGaev(TypeGenreRessource AGenre, uint32_t ANumero, bool& AInconnu);
+// Whether the teacher is related to the subject pole; the table's current article is kept.
+bool ExisteRelationProfPoleDisciplinaire(uint32_t ANumeroProfesseur, uint32_t APole);

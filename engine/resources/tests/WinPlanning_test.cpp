@@ -1,0 +1,85 @@
+// The planning view's resource table and bounds, hindering priorities, GAEV resources and the
+// teachers' subject poles.
+
+#include "engine/resources/WinPlanning.h"
+#include "engine/tests/BaseMoteurEssai.h"
+#include "tables/marks/TableBrv_CoursGenantSession.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
+#include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Planning : public BaseMoteurEssai {};
+
+TEST_F(Planning, ResourceTableAndDayBounds) {
+    CreerTableRessourcePlanning();
+    TypeRessourcePlanning r{Classe, 4, 1, PartieDivision, 9, 2};
+    EXPECT_NE(XiRessourcePlanning()->CreerArticleSansControle(r), 0u);
+    r.RangRessourceFille = 3; // the same mother and daughter
+    EXPECT_EQ(XiRessourcePlanning()->CreerArticleSansControle(r), 0u);
+    LibererTableRessourcePlanning();
+    EXPECT_EQ(XiRessourcePlanning(), nullptr);
+
+    InitialiserBornesPlanning();
+    InitialiserBornesPlanning2();
+    EXPECT_EQ(BornesPlanning().NombreJours, 5); // Monday to Friday
+    EXPECT_EQ(BornesPlanning().DernierJour, 4);
+    EXPECT_EQ(BornesPlanning().Valeur5, 7);
+    EXPECT_EQ(BornesPlanning2().DernierJour, 4);
+    Grille({false, false, false, false, false, false, false});
+    InitialiserBornesPlanning2();
+    EXPECT_EQ(BornesPlanning2().NombreJours, 6); // no working day: six
+}
+
+TEST_F(Planning, PrioritiesGaevAndPoles) {
+    TypeSessionConseil s;
+    B->XiSessionConseil()->InitialiserArticle(&s);
+    s.Libelle = u"S";
+    const uint32_t session = Inserer(B->XiSessionConseil(), s);
+    const uint32_t cours = UnCours(), autre = UnCours();
+    TypeCoursGenantSession g{};
+    g.NumeroSession = session;
+    g.NumeroCours = cours;
+    g.Priorite = pcgNonObligatoire;
+    Inserer(B->XiCoursGenantSession(), g);
+    EXPECT_EQ(PrioriteCoursGenant(session, cours), pcgNonObligatoire);
+    EXPECT_EQ(PrioriteCoursGenant(session, autre), pcgAnnule);
+
+    const uint32_t classe = UneClasse();
+    const uint32_t gaev = UnePartition(classe), fixe = UnePartition(classe);
+    TypePartition p = B->XiPartition()->GetArticleExistant(gaev)->Contenu();
+    p.Gaev = true;
+    B->XiPartition()->ModifierArticleSansControle(gaev, p);
+    struct TCas {
+        const char* Nom;
+        TypeGenreRessource Genre;
+        uint32_t Numero;
+        bool Gaev, Inconnu;
+    };
+    for (const TCas& c : {TCas{"part of a GAEV partition", PartieDivision, Partie(classe, gaev), true, false},
+                          TCas{"part of another partition", PartieDivision, Partie(classe, fixe), false, false},
+                          TCas{"class", Classe, classe, false, false},
+                          TCas{"plain group", Groupe, UnGroupe(), false, false},
+                          TCas{"room", Salle, UneSalle(), false, true}}) {
+        SCOPED_TRACE(c.Nom);
+        bool inconnu = !c.Inconnu;
+        EXPECT_EQ(EstRessourceGaev(c.Genre, c.Numero, inconnu), c.Gaev);
+        EXPECT_EQ(inconnu, c.Inconnu);
+    }
+
+    const uint32_t prof = Prof(), autreProf = Prof();
+    TypeRelationProfPoleDisciplinaire lien{};
+    lien.NumeroProf = prof;
+    lien.NumeroPole = 3;
+    Inserer(B->XiRelationProfPoleDisciplinaire(), lien);
+    lien.NumeroProf = autreProf;
+    const uint32_t courant = Inserer(B->XiRelationProfPoleDisciplinaire(), lien);
+    B->XiRelationProfPoleDisciplinaire()->Courant().Acceder(courant);
+    EXPECT_TRUE(ExisteRelationProfPoleDisciplinaire(prof, 3));
+    EXPECT_FALSE(ExisteRelationProfPoleDisciplinaire(prof, 4));
+    EXPECT_EQ(B->XiRelationProfPoleDisciplinaire()->Courant().NumeroArticleCourant(), courant);
+}
+
+} // namespace

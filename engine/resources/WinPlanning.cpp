@@ -3,11 +3,13 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "engine/foundations/BaseMoteur.h"
 #include "engine/meetings/SauvegardeCourant.h"
+#include "queries/cours/RequetesCoursDeRessource.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/marks/TableBrv_CoursGenantSession.h"
 #include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_Partition.h"
 
 #include <algorithm>
@@ -72,4 +74,37 @@ bool ExisteRelationProfPoleDisciplinaire(uint32_t ANumeroProfesseur, uint32_t AP
     table->Courant().Contenu.NumeroPole = APole;
     table->Courant().Chercher(table->IndexPoleProf);
     return XiDerniereErreur == 1;
+}
+
+bool VerifierCompatibiliteGaev(std::span<const TypeGenreRessourceEtNumero> ARubriques, TypeGenreRessource AGenre,
+                               uint32_t ANumero, const TypeGenreRessourceEtNumero& AAutre) {
+    TBaseXiBrv* base = BaseXiMoteur();
+    std::vector<TypeGenreRessourceEtNumero> liees;
+    if (AAutre.Numero != 0) {
+        base->RequetesCoursDeRessource()->RessourcesLieesPourCours(AAutre.Genre, AAutre.Numero, false, true, liees);
+        liees.push_back(AAutre);
+    }
+    auto lieeAAutre = [&](const TypeGenreRessourceEtNumero& R) {
+        return std::any_of(liees.begin(), liees.end(),
+                           [&](const TypeGenreRessourceEtNumero& L) { return L.Genre == R.Genre && L.Numero == R.Numero; });
+    };
+    bool rubriques = false, avecGaev = false, inconnu = false;
+    TypeEnsembleCardinal parties;
+    for (const TypeGenreRessourceEtNumero& r : ARubriques) {
+        if ((r.Genre != Groupe && r.Genre != Classe && r.Genre != PartieDivision) || r.Numero == 0 || lieeAAutre(r))
+            continue;
+        rubriques = true;
+        avecGaev = EstRessourceGaev(r.Genre, r.Numero, inconnu) || avecGaev;
+        if (r.Genre == PartieDivision) parties.Add(base->XiPartieDeClasse()->NumerosPartiesDeLaMemePartition(r.Numero));
+    }
+    const bool candidatGaev = EstRessourceGaev(AGenre, ANumero, inconnu);
+    if (inconnu) return true;
+    if (rubriques && candidatGaev != avecGaev) return false;
+    if (parties.FCount == 0) return true;
+    if (AGenre == PartieDivision) return !parties.Contains(ANumero);
+    if (AGenre == Groupe) {
+        for (uint32_t p : base->XiRelationGroupeComposante()->NumerosPartiesDeClasseDuGroupe(ANumero))
+            if (parties.Contains(p)) return false;
+    }
+    return true;
 }

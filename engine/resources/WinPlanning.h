@@ -9,6 +9,7 @@
 #include "data/xi/XiTypes.h"
 
 #include <cstdint>
+#include <span>
 
 struct TypeRessourcePlanning {
     TypeGenreRessource GenreRessourceMere;
@@ -60,5 +61,11 @@ TypePrioriteCoursGenant PrioriteCoursGenant(uint32_t ASession, uint32_t ACours);
 // Groups: whether GAEV; class parts: whether their partition is; classes: false. AInconnu is
 // true (and the result false) for any other genre.
 bool EstRessourceGaev(TypeGenreRessource AGenre, uint32_t ANumero, bool& AInconnu);
+// Whether the resource (AGenre, ANumero) may join a course whose class-side resources are
+// ARubriques: GAEV exactly when the course already has a GAEV group, class or part, and not a
+// part (nor a group holding one) of the partition of a part the course has. Resources related to
+// AAutre, the one being replaced, do not count. Teachers and rooms are always accepted.
+bool VerifierCompatibiliteGaev(std::span<const TypeGenreRessourceEtNumero> ARubriques, TypeGenreRessource AGenre,
+                               uint32_t ANumero, const TypeGenreRessourceEtNumero& AAutre);
 // Whether the teacher is related to the subject pole; the table's current article is kept.
 bool ExisteRelationProfPoleDisciplinaire(uint32_t ANumeroProfesseur, uint32_t APole);

@@ -82,4 +82,37 @@ TEST_F(Planning, PrioritiesGaevAndPoles) {
     EXPECT_EQ(B->XiRelationProfPoleDisciplinaire()->Courant().NumeroArticleCourant(), courant);
 }
 
+TEST_F(Planning, GaevCompatibilityOfANewResource) {
+    const uint32_t classe = UneClasse();
+    const uint32_t gaev = UnePartition(classe), autreGaev = UnePartition(classe);
+    for (uint32_t partition : {gaev, autreGaev}) {
+        TypePartition p = B->XiPartition()->GetArticleExistant(partition)->Contenu();
+        p.Gaev = true;
+        B->XiPartition()->ModifierArticleSansControle(partition, p);
+    }
+    const uint32_t p1 = Partie(classe, gaev), p2 = Partie(classe, gaev), p3 = Partie(classe, autreGaev);
+    const uint32_t simple = UnGroupe(), avecP2 = UnGroupe();
+    Composante(avecP2, PartieDivision, p2);
+    const TypeGenreRessourceEtNumero rubriques[] = {{PartieDivision, p1}, {Professeur, Prof()}};
+    const TypeGenreRessourceEtNumero aucun{};
+    struct TCas {
+        const char* Nom;
+        TypeGenreRessource Genre;
+        uint32_t Numero;
+        TypeGenreRessourceEtNumero Remplace;
+        bool Accepte;
+    };
+    for (const TCas& c : {TCas{"a group without GAEV", Groupe, simple, aucun, false},
+                          TCas{"another part of the same partition", PartieDivision, p2, aucun, false},
+                          TCas{"a part of another GAEV partition", PartieDivision, p3, aucun, true},
+                          TCas{"a group holding a part of the partition", Groupe, avecP2, aucun, false},
+                          TCas{"a teacher", Professeur, Prof(), aucun, true},
+                          TCas{"a group without GAEV replacing the part", Groupe, simple, {PartieDivision, p1}, true}}) {
+        SCOPED_TRACE(c.Nom);
+        EXPECT_EQ(VerifierCompatibiliteGaev(rubriques, c.Genre, c.Numero, c.Remplace), c.Accepte);
+    }
+    // No class-side resource yet: anything goes.
+    EXPECT_TRUE(VerifierCompatibiliteGaev({}, Groupe, simple, aucun));
+}
+
 } // namespace

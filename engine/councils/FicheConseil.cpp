@@ -441,3 +441,28 @@ uint8_t DiagnosticRessourceConseil(TypeGenreRessource AGenre, uint32_t ANumero, 
         return static_cast<const TypeRubriqueConseil*>(ChercherRubriqueRessource(AGenre, ANumero, AFiche));
     });
 }
+
+bool ParcourirConseilsDeLaRessource(TypeGenreRessource AGenre, TypeCallbackConseil ACallback, void* AData) {
+    TBaseXiBrv* base = BaseXiMoteur();
+    TXiClientServeur_* ressources = base == nullptr ? nullptr : base->GetTableRessource(AGenre);
+    if (ressources == nullptr) return false;
+    const uint32_t ressource = ressources->GestionCourant()->NumeroArticleCourant();
+    const uint32_t session = base->XiSessionConseil()->Courant().NumeroArticleCourant();
+    if (ressource == 0 || session == 0) return false;
+    TypeEnsembleStatut conseils;
+    conseils.Include(ConseilDeClasse);
+    TypeEnsembleCardinal cours;
+    base->RequetesCoursDeRessource()->CoursDeLaRessource(cours, AGenre, ressource, conseils, true, false, false,
+                                                         SemainesAnneeFiche());
+    TXiConseilDeClasse* table = base->XiConseilDeClasse();
+    for (uint32_t n : cours.GetItems()) {
+        TypeConseilDeClasse cle{};
+        cle.NumeroSession = session;
+        cle.NumeroCours = n;
+        const uint32_t conseil = table->IndexSessionCours->Chercher(cle);
+        if (conseil == 0) continue;
+        table->Courant().Acceder(conseil);
+        if (ACallback(base, AData)) return true;
+    }
+    return false;
+}

@@ -84,6 +84,13 @@ void RecalculerFicheConseil(TBaseXiBrv* ABase, TypeFicheConseil& AFiche);
 TypeRubriqueConseil* ChercherRubriqueRessource(TypeGenreRessource AGenre, uint32_t ANumero,
                                                const TypeFicheConseil& AFiche);
 
+// Called with the base and the caller's data for each council; true stops the walk.
+using TypeCallbackConseil = bool (*)(TBaseXiBrv* ABase, void* AData);
+// For each class-council course of the current article of the genre's table (weeks 1 to 52),
+// the council of (current session, course) is made current and the callback called; true when
+// the callback stopped the walk.
+bool ParcourirConseilsDeLaRessource(TypeGenreRessource AGenre, TypeCallbackConseil ACallback, void* AData);
+
 // AMasque and the diagnostic byte, at the council's place, of the person convened; 0 when the
 // council or its course cannot be read, the course is not placed, or the person is not convened.
 uint8_t DiagnosticParticipantConseil(TypeParticipantConseil AParticipant, uint32_t ANumero, uint8_t AMasque,

@@ -216,6 +216,31 @@ TEST_F(FicheConseil, LinesAndTheirFirstLines) {
     EXPECT_EQ(fiche.NombreRubriques, NombreGenresRubriqueConseil);
 }
 
+TEST_F(FicheConseil, CouncilsOfTheCurrentResourceInTheCurrentSession) {
+    const uint32_t s = Session(), autreSession = Session();
+    const uint32_t prof = Prof();
+    const uint32_t un = Conseil(s, 1, 1), deux = Conseil(s, 5, 1), ailleurs = Conseil(autreSession, 1, 1);
+    for (uint32_t c : {un, deux, ailleurs}) Ressource(c, Professeur, prof, false);
+    Lien(UnCours(), Professeur, prof); // an ordinary course is not walked
+    B->XiProfesseur()->Courant().Acceder(prof);
+    B->XiSessionConseil()->Courant().Acceder(s);
+    std::vector<uint32_t> vus;
+    EXPECT_FALSE(ParcourirConseilsDeLaRessource(
+        Professeur,
+        [](TBaseXiBrv* ABase, void* AData) {
+            static_cast<std::vector<uint32_t>*>(AData)->push_back(
+                ABase->XiConseilDeClasse()->Courant().NumeroArticleCourant());
+            return false;
+        },
+        &vus));
+    std::sort(vus.begin(), vus.end());
+    EXPECT_EQ(vus, (std::vector<uint32_t>{un, deux}));
+    int32_t appels = 0;
+    EXPECT_TRUE(ParcourirConseilsDeLaRessource(
+        Professeur, [](TBaseXiBrv*, void* AData) { return ++*static_cast<int32_t*>(AData) == 1; }, &appels));
+    EXPECT_EQ(appels, 1);
+}
+
 TEST_F(FicheConseil, CellsOfCouncilUnavailabilities) {
     const uint32_t s = Session();
     const uint32_t un = Conseil(s, 3, 2), deux = Conseil(s, 12, 2);

@@ -3,10 +3,14 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "engine/foundations/BaseMoteur.h"
 #include "engine/meetings/SauvegardeCourant.h"
+#include "queries/conseils/RequetesConseils.h"
 #include "queries/cours/RequetesCoursDeRessource.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/marks/TableBrv_ConseilDeClasse.h"
 #include "tables/marks/TableBrv_CoursGenantSession.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
+#include "tables/timetable/TableBrv_Cours.h"
 #include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
@@ -107,4 +111,26 @@ bool VerifierCompatibiliteGaev(std::span<const TypeGenreRessourceEtNumero> ARubr
             if (parties.Contains(p)) return false;
     }
     return true;
+}
+
+bool ParcourirOccurrencesDansSession(TypeTestOccurrence ATest, void* AData, uint8_t) {
+    TBaseXiBrv* base = BaseXiMoteur();
+    const uint32_t numero = base->XiCours()->Courant().NumeroArticleCourant();
+    const uint32_t session = base->XiSessionConseil()->Courant().NumeroArticleCourant();
+    TypeCours cours;
+    if (numero == 0 || session == 0 || !base->XiCours()->TryLireArticle(numero, cours) ||
+        (cours.Etat != Impose && cours.Etat != Pose))
+        return false;
+    TypePlaceEtDuree position;
+    base->XiCours()->GetPlaceEtDuree(numero, position);
+    if (cours.StatutCours == ConseilDeClasse) {
+        TypeConseilDeClasse cle{};
+        cle.NumeroSession = session;
+        cle.NumeroCours = numero;
+        if (base->XiConseilDeClasse()->IndexSessionCours->Chercher(cle) == 0) return false;
+        return ATest(base, {position.Place, position.Duree, AData});
+    }
+    for (const TypePlaceEtDuree& o : base->RequetesSessionsConseil()->PlacesDuCoursDansLaSession(session, position))
+        if (ATest(base, {o.Place, o.Duree, AData})) return true;
+    return false;
 }

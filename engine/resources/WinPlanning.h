@@ -67,5 +67,19 @@ bool EstRessourceGaev(TypeGenreRessource AGenre, uint32_t ANumero, bool& AInconn
 // AAutre, the one being replaced, do not count. Teachers and rooms are always accepted.
 bool VerifierCompatibiliteGaev(std::span<const TypeGenreRessourceEtNumero> ARubriques, TypeGenreRessource AGenre,
                                uint32_t ANumero, const TypeGenreRessourceEtNumero& AAutre);
+// One meeting of a course with a council session: a session place, a duration in session
+// places, and the data of the walk.
+struct TypeOccurrenceSession {
+    uint32_t Place = 0;
+    uint32_t Duree = 0;
+    void* Data = nullptr;
+};
+class TBaseXiBrv;
+using TypeTestOccurrence = bool (*)(TBaseXiBrv* ABase, const TypeOccurrenceSession& AOccurrence);
+// For the current course, when placed, each of its meetings with the current council session
+// (a council: its own place; teaching: one per week of the session the course has) until ATest
+// answers true, which is then returned. AMasque is not used yet: cancellations and replacements
+// do not take weeks away.
+bool ParcourirOccurrencesDansSession(TypeTestOccurrence ATest, void* AData, uint8_t AMasque);
 // Whether the teacher is related to the subject pole; the table's current article is kept.
 bool ExisteRelationProfPoleDisciplinaire(uint32_t ANumeroProfesseur, uint32_t APole);

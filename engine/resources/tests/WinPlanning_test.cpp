@@ -3,7 +3,9 @@
 
 #include "engine/resources/WinPlanning.h"
 #include "engine/tests/BaseMoteurEssai.h"
+#include "tables/marks/TableBrv_ConseilDeClasse.h"
 #include "tables/marks/TableBrv_CoursGenantSession.h"
+#include "tables/timetable/TableBrv_Cours.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
 
@@ -113,6 +115,51 @@ TEST_F(Planning, GaevCompatibilityOfANewResource) {
     }
     // No class-side resource yet: anything goes.
     EXPECT_TRUE(VerifierCompatibiliteGaev({}, Groupe, simple, aucun));
+}
+
+TEST_F(Planning, MeetingsOfTheCurrentCourseWithTheCurrentSession) {
+    // Wednesday 3 to Tuesday 16 September, ten session places a day on the timetable's own.
+    TypeSessionConseil s;
+    B->XiSessionConseil()->InitialiserArticle(&s);
+    s.Libelle = u"S";
+    s.DateDebut = EncodeDate(2025, 9, 3);
+    s.DateFin = EncodeDate(2025, 9, 16);
+    s.PlaceRelativeATlx = 0;
+    s.PlacesParSequence = 1;
+    s.DureeParJour = 10;
+    s.PlacesDansSession = 80;
+    const uint32_t session = Inserer(B->XiSessionConseil(), s);
+    B->XiSessionConseil()->Courant().Acceder(session);
+    auto occurrences = [&](uint32_t ACours) {
+        B->XiCours()->Courant().Acceder(ACours);
+        std::vector<uint32_t> places;
+        ParcourirOccurrencesDansSession(
+            [](TBaseXiBrv*, const TypeOccurrenceSession& AOccurrence) {
+                static_cast<std::vector<uint32_t>*>(AOccurrence.Data)->push_back(AOccurrence.Place);
+                return false;
+            },
+            &places, 0);
+        return places;
+    };
+    auto pose = [&](uint32_t ACours, TypeEtatCours AEtat = Pose) {
+        ModifierCours(ACours, [&](TypeCours& c) { c.Etat = AEtat; });
+        return ACours;
+    };
+    // Monday place 2: first met on the following Monday, the session's fourth day.
+    EXPECT_EQ(occurrences(pose(UnCours(CoursSimple, 0, 2, 1))), (std::vector<uint32_t>{32, 82}));
+    // Outside the session's weeks, or not placed: none.
+    const uint32_t horsSemaines = pose(UnCours(CoursSimple, 0, 2, 1));
+    ModifierCours(horsSemaines, [](TypeCours& c) { c.DomaineCours = Semaines(10, 20); });
+    EXPECT_TRUE(occurrences(horsSemaines).empty());
+    EXPECT_TRUE(occurrences(pose(UnCours(CoursSimple, 0, 2, 1), APoser)).empty());
+    // A council of the session: its own place.
+    const uint32_t conseil = pose(UnCours(CoursSimple, 0, 14, 2));
+    ModifierCours(conseil, [](TypeCours& c) { c.StatutCours = ConseilDeClasse; });
+    TypeConseilDeClasse c{};
+    c.NumeroSession = session;
+    c.NumeroCours = conseil;
+    Inserer(B->XiConseilDeClasse(), c);
+    EXPECT_EQ(occurrences(conseil), (std::vector<uint32_t>{14}));
 }
 
 } // namespace

@@ -6,6 +6,8 @@ template struct _TEMPLATE_MAPPING<uint32_t, TOrdreCardinal>;
 template struct _TEMPLATE_MAPPING<int32_t, TOrdreInteger>;
 template struct _TEMPLATE_MAPPING<TypeDomaine, TOrdreDomaine>;
 template struct _TEMPLATE_MAPPING<TypeListeCardinal, TOrdreListeCardinal>;
+template struct _TEMPLATE_MAPPING<double, TOrdreDouble>;
+template struct _TEMPLATE_MAPPING<String, TOrdreString>;
 
 int32_t TOrdreListeCardinal::Comparer(const TypeListeCardinal& A, const TypeListeCardinal& B) {
     if (A.Count() != B.Count()) return A.Count() < B.Count() ? -1 : 1;

@@ -14,6 +14,7 @@
 
 #include "foundation/calendar/Domaine.h"
 #include "foundation/collections/ListeDe.h"
+#include "foundation/rtl/String.h"
 
 #include <cstdint>
 #include <vector>
@@ -158,9 +159,24 @@ struct TOrdreListeCardinal {
     static TypeListeCardinal Defaut() { return {}; }
 };
 
+// Reals by number; texts by UTF-16 code unit, case counting (no locale).
+struct TOrdreDouble {
+    static int32_t Comparer(double A, double B) { return A < B ? -1 : A > B ? 1 : 0; }
+    static double Defaut() { return 0.0; }
+};
+struct TOrdreString {
+    static int32_t Comparer(const String& A, const String& B) {
+        const int r = A.compare(B);
+        return r < 0 ? -1 : r > 0 ? 1 : 0;
+    }
+    static String Defaut() { return {}; }
+};
+
 using TypeMappingCardinalCardinal = _TEMPLATE_MAPPING<uint32_t, TOrdreCardinal>;
 using TypeMappingCardinalInteger = _TEMPLATE_MAPPING<int32_t, TOrdreInteger>;
 using TypeMappingCardinalDomaine = _TEMPLATE_MAPPING<TypeDomaine, TOrdreDomaine>;
+using MappingCardinalDouble = _TEMPLATE_MAPPING<double, TOrdreDouble>;
+using MappingCardinalString = _TEMPLATE_MAPPING<String, TOrdreString>;
 
 // The lists of numbers of each key.
 struct TypeMappingCardinalListeCardinal : _TEMPLATE_MAPPING<TypeListeCardinal, TOrdreListeCardinal> {
@@ -177,3 +193,5 @@ extern template struct _TEMPLATE_MAPPING<uint32_t, TOrdreCardinal>;
 extern template struct _TEMPLATE_MAPPING<int32_t, TOrdreInteger>;
 extern template struct _TEMPLATE_MAPPING<TypeDomaine, TOrdreDomaine>;
 extern template struct _TEMPLATE_MAPPING<TypeListeCardinal, TOrdreListeCardinal>;
+extern template struct _TEMPLATE_MAPPING<double, TOrdreDouble>;
+extern template struct _TEMPLATE_MAPPING<String, TOrdreString>;

@@ -76,7 +76,10 @@ V _TEMPLATE_MAPPING<V, TOrdre>::GetValue(uint32_t ACle) const {
 template <class V, class TOrdre>
 bool _TEMPLATE_MAPPING<V, TOrdre>::TryGetValue(uint32_t ACle, V& AValeur) const {
     const int32_t p = IndexOf(ACle);
-    if (p < 0) return false;
+    if (p < 0) {
+        AValeur = TOrdre::Defaut();
+        return false;
+    }
     AValeur = Assocs[size_t(IndexParCle[size_t(p)])].Valeur;
     return true;
 }

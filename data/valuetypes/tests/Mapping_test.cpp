@@ -114,6 +114,86 @@ TEST(Mapping, WeekSetsAndListsOfNumbers) {
     EXPECT_LT(TOrdreListeCardinal::Comparer(a, b), 0); // fewer first
 }
 
+TEST(Mapping, RealsAndTextsByTheirOrders) {
+    MappingCardinalDouble r;
+    r.Init(true);
+    r.SetValue(7, 2.5);
+    r.SetValue(3, 2.5);
+    r.SetValue(9, -1.0);
+    uint32_t cle = 0;
+    EXPECT_TRUE(r.HasValue(2.5, cle));
+    EXPECT_EQ(cle, 3u); // the smallest key holding the value
+    EXPECT_EQ(Tous(r.Keys(true)), (std::vector<uint32_t>{9, 3, 7}));
+    r.SetValue(9, 4.0); // moves in value order; the key order is unchanged
+    EXPECT_EQ(Tous(r.Keys(true)), (std::vector<uint32_t>{3, 7, 9}));
+    EXPECT_EQ(Tous(r.Keys()), (std::vector<uint32_t>{3, 7, 9}));
+    double v = 9.0;
+    EXPECT_FALSE(r.TryGetValue(4, v));
+    EXPECT_EQ(v, 0.0); // the default on a miss
+
+    MappingCardinalString t;
+    t.Init(true);
+    t.SetValue(1, u"b");
+    t.SetValue(2, u"B");
+    t.SetValue(3, u"a");
+    t.SetValue(4, u"\u00e9"); // after every ASCII letter by code unit
+    EXPECT_EQ(Tous(t.Values(true)), (std::vector<String>{u"B", u"a", u"b", u"\u00e9"}));
+    EXPECT_FALSE(t.HasValue(u"A")); // case counts
+    EXPECT_TRUE(t.HasValue(u"B", cle));
+    EXPECT_EQ(cle, 2u);
+    EXPECT_EQ(t.GetValue(8), String());
+}
+
+TEST(Mapping, SlotsCopiesAndWalksOfTexts) {
+    struct TCas {
+        const char* Nom;
+        bool Inverse;
+    };
+    for (const TCas& cas : {TCas{"without reverse lookup", false}, TCas{"with reverse lookup", true}}) {
+        SCOPED_TRACE(cas.Nom);
+        MappingCardinalString m;
+        m.Init(cas.Inverse);
+        for (uint32_t k : {5u, 1u, 9u, 3u}) m.SetValue(k, String(1, char16_t(u'z' - k)));
+        // Two deletions then two insertions reuse the slots, last freed first.
+        m.DelKey(1); // slot 1
+        m.DelKey(3); // slot 3
+        EXPECT_EQ(m.Assocs[3].Valeur, String()); // a freed slot holds the default
+        m.SetValue(20, u"p");
+        m.SetValue(21, u"q");
+        EXPECT_EQ(m.Assocs[3].Cle, 20u);
+        EXPECT_EQ(m.Assocs[1].Cle, 21u);
+        EXPECT_EQ(m.NbAssocs, 4);
+
+        // A copy taken before a change keeps the old contents.
+        MappingCardinalString copie = m;
+        m.SetValue(5, u"changed");
+        m.DelKey(9);
+        EXPECT_EQ(copie.GetValue(5), u"u");
+        EXPECT_TRUE(copie.HasKey(9));
+
+        // Removing keys during a walk: every key present at its start is visited.
+        std::vector<uint32_t> vues;
+        for (uint32_t k : copie.Keys(true, false)) {
+            vues.push_back(k);
+            copie.DelKey(k);
+        }
+        // Without reverse lookup, the value order falls back on the key order.
+        if (!cas.Inverse) {
+            EXPECT_EQ(vues, (std::vector<uint32_t>{5, 9, 20, 21}));
+        }
+        EXPECT_EQ(vues.size(), 4u);
+        EXPECT_EQ(copie.Count(), 0);
+
+        // After Clear: nothing, and the next insertion starts from slot 0.
+        m.Clear();
+        EXPECT_EQ(m.Count(), 0);
+        EXPECT_FALSE(m.HasKey(20));
+        m.SetValue(42, u"x");
+        EXPECT_EQ(m.Assocs[0].Cle, 42u);
+        EXPECT_EQ(m.NbAssocs, 1);
+    }
+}
+
 // An object that counts its destructions.
 struct TCompte : TObject {
     explicit TCompte(int* ADetruits) : FDetruits(ADetruits) {}

@@ -1,0 +1,156 @@
+// Cliques of class parts: the maximal sets grown from a class's parts, checked against a brute
+// force over every subset, and the numbering of the store.
+
+#include "engine/resources/Clique.h"
+#include "engine/tests/BaseMoteurEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+namespace {
+
+class Cliques : public BaseMoteurEssai {
+protected:
+    void SetUp() override {
+        BaseMoteurEssai::SetUp();
+        TClique::CalculerToutesLesCliques();
+    }
+    void TearDown() override {
+        TClique::CalculerToutesLesCliques();
+        BaseMoteurEssai::TearDown();
+    }
+    void Lier(uint32_t A, uint32_t AAutre) {
+        LierParties(A, AAutre);
+        LierParties(AAutre, A);
+    }
+    // The part sets of the class's cliques.
+    std::set<std::vector<uint32_t>> PartiesDesCliques(uint32_t AClasse) {
+        std::set<std::vector<uint32_t>> r;
+        for (uint32_t c : TClique::ListeCliquesDeClasse(AClasse).GetItems()) {
+            const TypeClique clique = TClique::Get(c);
+            EXPECT_EQ(clique.NumeroClasse, AClasse);
+            r.insert(clique.ListeParties.GetItems());
+        }
+        return r;
+    }
+};
+
+TEST_F(Cliques, SmallClassesByTheirLinks) {
+    // Parts A B C D of one class, X of another; the case names which links exist.
+    struct TCas {
+        const char* Nom;
+        std::vector<std::pair<int, int>> Liens; // indexes into A B C D X
+        std::set<std::vector<int>> Attendu;
+    };
+    const TCas cas[] = {
+        {"chain A-B-C: two cliques", {{0, 1}, {1, 2}}, {{0, 1}, {1, 2}, {3}}},
+        {"all linked: one clique", {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}, {{0, 1, 2, 3}}},
+        {"no link: one clique per part", {}, {{0}, {1}, {2}, {3}}},
+        {"X linked to A only stays out of A-B", {{0, 1}, {0, 4}}, {{0, 1}, {0, 4}, {2}, {3}}},
+        {"X linked to A and B joins them", {{0, 1}, {0, 4}, {1, 4}}, {{0, 1, 4}, {2}, {3}}},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const uint32_t classe = UneClasse(), autre = UneClasse();
+        std::vector<uint32_t> p;
+        for (int i = 0; i < 4; ++i) p.push_back(Partie(classe));
+        p.push_back(Partie(autre));
+        for (auto [a, b] : c.Liens) Lier(p[size_t(a)], p[size_t(b)]);
+        std::set<std::vector<uint32_t>> attendu;
+        for (const std::vector<int>& e : c.Attendu) {
+            std::vector<uint32_t> parties;
+            for (int i : e) parties.push_back(p[size_t(i)]);
+            std::sort(parties.begin(), parties.end());
+            attendu.insert(parties);
+        }
+        EXPECT_EQ(PartiesDesCliques(classe), attendu);
+        // The part's cliques are those that hold it.
+        for (uint32_t c2 : TClique::ListeCliquesDePartie(p[0]).GetItems())
+            EXPECT_TRUE(TClique::Get(c2).ListeParties.Contains(p[0]));
+    }
+}
+
+TEST_F(Cliques, RandomLinksAgainstEverySubset) {
+    std::mt19937 aleatoire(11);
+    for (int essai = 0; essai < 25; ++essai) {
+        SCOPED_TRACE(essai);
+        TClique::CalculerToutesLesCliques();
+        const uint32_t classe = UneClasse(), autre = UneClasse();
+        const int n = 4 + int(aleatoire() % 9); // up to 12 parts, some of the other class
+        std::vector<uint32_t> p;
+        std::vector<bool> deLaClasse;
+        for (int i = 0; i < n; ++i) {
+            deLaClasse.push_back(i == 0 || aleatoire() % 4 != 0);
+            p.push_back(Partie(deLaClasse.back() ? classe : autre));
+        }
+        const unsigned densite = 1 + aleatoire() % 3; // out of 4
+        std::vector<std::vector<bool>> lie(size_t(n), std::vector<bool>(size_t(n), false));
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j)
+                if (aleatoire() % 4 < densite) {
+                    Lier(p[size_t(i)], p[size_t(j)]);
+                    lie[size_t(i)][size_t(j)] = lie[size_t(j)][size_t(i)] = true;
+                }
+        // Brute force: the pairwise-linked subsets, the maximal ones holding a part of the class.
+        auto estClique = [&](uint32_t AMasque) {
+            for (int i = 0; i < n; ++i)
+                for (int j = i + 1; j < n; ++j)
+                    if ((AMasque >> i & 1) && (AMasque >> j & 1) && !lie[size_t(i)][size_t(j)]) return false;
+            return true;
+        };
+        std::set<std::vector<uint32_t>> attendu;
+        for (uint32_t m = 1; m < (1u << n); ++m) {
+            if (!estClique(m)) continue;
+            bool maximal = true, avecClasse = false;
+            for (int i = 0; i < n && maximal; ++i)
+                if (!(m >> i & 1) && estClique(m | 1u << i)) maximal = false;
+            std::vector<uint32_t> parties;
+            for (int i = 0; i < n; ++i)
+                if (m >> i & 1) {
+                    parties.push_back(p[size_t(i)]);
+                    avecClasse = avecClasse || deLaClasse[size_t(i)];
+                }
+            if (maximal && avecClasse) attendu.insert(parties);
+        }
+        EXPECT_EQ(PartiesDesCliques(classe), attendu);
+    }
+}
+
+TEST_F(Cliques, NumbersAreFreedAndReusedLowestFirst) {
+    const uint32_t classe = UneClasse(), autre = UneClasse();
+    const uint32_t a = Partie(classe), b = Partie(classe), c = Partie(classe);
+    const uint32_t x = Partie(autre), y = Partie(autre);
+    Lier(a, b);
+    Lier(b, c);
+    Lier(x, y);
+    EXPECT_EQ(TClique::ListeCliquesDeClasse(classe).GetItems(), (std::vector<uint32_t>{0, 1}));
+    EXPECT_EQ(TClique::ListeCliquesDeClasse(autre).GetItems(), (std::vector<uint32_t>{2}));
+    // Computed again: the class's numbers come back.
+    TClique::CalculerCliques(classe);
+    EXPECT_EQ(TClique::ListeCliquesDeClasse(classe).GetItems(), (std::vector<uint32_t>{0, 1}));
+    EXPECT_EQ(TClique::ListeCliquesDePartie(b).GetItems(), (std::vector<uint32_t>{0, 1}));
+    // One more clique takes the first free number after the other class's.
+    const uint32_t d = Partie(classe);
+    (void)d;
+    TClique::CalculerCliques(classe);
+    EXPECT_EQ(TClique::ListeCliquesDeClasse(classe).GetItems(), (std::vector<uint32_t>{0, 1, 3}));
+    EXPECT_EQ(TClique::Get(2).NumeroClasse, autre);
+
+    // Removing one clique frees its number for the next one.
+    SupprimerClique(0);
+    EXPECT_FALSE(TClique::Existe(0));
+    EXPECT_FALSE(StockageCliques().CliquesDePartie.Contains(a, 0));
+    TypeEnsembleCardinal parties;
+    parties.Add(a);
+    EXPECT_EQ(AjouterClique(classe, parties), 0u);
+
+    // Never given, and a part that does not exist.
+    const TypeClique jamais = TClique::Get(99);
+    EXPECT_EQ(jamais.NumeroClasse, 0u);
+    EXPECT_EQ(jamais.ListeParties.FCount, 0);
+    EXPECT_EQ(TClique::ListeCliquesDePartie(9999).FCount, 0);
+}
+
+} // namespace

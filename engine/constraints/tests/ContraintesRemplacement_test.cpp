@@ -15,8 +15,11 @@ using ListePlaces = std::vector<uint32_t>;
 
 class Remplacement : public FamillesContraintesEssai {
 protected:
+    // The presence rule (a substitute already there that day) is another family's: its teachers
+    // here have no other course, so it would close every place.
     void EvaluerSubstitut(uint32_t ACours, const TypeDiagnostics& AInactifs = {}) {
-        Evaluer(ACours, meEvaluerCoursPlacesPossibles, true, AInactifs);
+        Evaluer(ACours, meEvaluerCoursPlacesPossibles, true,
+                AInactifs + TypeDiagnostics{DiagRemplacementHorsJourneePresence, DiagRemplacementHorsDemiJourneePresence});
     }
 };
 

@@ -36,8 +36,8 @@ TypeFragment Fragment(const String& AStr, int32_t AMin, int32_t APriorite) {
     return TypeFragment{AStr, AMin, APriorite};
 }
 
-String AssemblerFragments(int32_t AMax, std::initializer_list<TypeFragment> AFragments) {
-    const std::vector<TypeFragment> fragments(AFragments);
+String AssemblerFragments(int32_t AMax, std::span<const TypeFragment> AFragments) {
+    const std::span<const TypeFragment> fragments = AFragments;
     std::vector<int64_t> longueurs;
     int64_t exces = -int64_t(AMax);
     int32_t prioriteMax = -1;

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 class TBaseXiBrv;
 
@@ -49,7 +50,10 @@ TypeFragment Fragment(const String& AStr, int32_t AMin, int32_t APriorite);
 // The fragments joined in order, shortened to AMax characters as far as their minimums allow
 // (the result stays longer otherwise). At each priority the last fragment holding it gives up
 // characters, down to its minimum, until the excess is gone.
-String AssemblerFragments(int32_t AMax, std::initializer_list<TypeFragment> AFragments);
+String AssemblerFragments(int32_t AMax, std::span<const TypeFragment> AFragments);
+inline String AssemblerFragments(int32_t AMax, std::initializer_list<TypeFragment> AFragments) {
+    return AssemblerFragments(AMax, std::span<const TypeFragment>(AFragments.begin(), AFragments.size()));
+}
 
 // A pattern ending with "&#" or "&&" (case matters) gives the text before it (Min 1, priority
 // 3) and the marker (never shortened); any other pattern gives itself and an empty marker.

@@ -31,6 +31,7 @@
 
 #include "data/settings/IntervallesDemiJournees.h"
 #include "engine/constraints/ContraintesCours.h"
+#include "engine/grid/Diagnostics.h"
 
 #include <array>
 #include <cstdint>

@@ -10,6 +10,7 @@
 #include "engine/grid/PoidsCours.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/meetings/WinCalculRencontres.h"
+#include "engine/occupation/WinEffectif.h"
 #include "engine/occupation/WinTauxOccupation.h"
 #include "host/InvocateurMultiple.h"
 #include "queries/calendrier/RequetesDomaines.h"
@@ -203,6 +204,7 @@ void TBrvCachesCalcul::CreerObjetsCalcul() {
     Etape(u"CreerOccupationsRessources");
     CreerTableOccupations();
     Etape(u"CreerEffectifs");
+    CreerTableEffectifs();
     Etape(u"CreerPoidsCours");
     ReinitialiserPoidsCours(FBase);
 }
@@ -224,6 +226,7 @@ void TBrvCachesCalcul::LibererObjetsCalcul() {
     Etape(u"LibererOccupationsRessources");
     LibererTableOccupations();
     Etape(u"LibererEffectifs");
+    LibererTableEffectifs();
     Etape(u"LibererPoidsCours");
     LibererPoidsCours(FBase);
 }
@@ -235,8 +238,11 @@ void TBrvCachesCalcul::InvaliderCaches(bool ASimulation) {
     MajSuperpositionToutesRessources();
     Etape(u"InvaliderDomaineAnnee");
     if (TRequetesDomaines* domaines = FBase->RequetesDomaines()) domaines->InvaliderDomaineAnnee();
-    // The head counts are recomputed here once their table exists.
-    if (!ASimulation) Etape(u"RecalculerEffectifs");
+    // A simulation's rollback leaves the memberships as they were counted.
+    if (!ASimulation) {
+        Etape(u"RecalculerEffectifs");
+        CalculerEffectifs(true);
+    }
 }
 
 void TBrvCachesCalcul::RafraichirApresChargement(bool ADepuisFlux) {

@@ -22,10 +22,11 @@
 //     (slots), occupation table, head counts
 //     (slot), course-weight table
 //
-// The meetings calculator is the process's one (WinCalculRencontres.h), made for this base. The
-// relaxed grid and relaxations, the violation manager and the head counts have no object yet:
-// their steps are kept in place and do nothing but report (see EtapeCachesCalcul). Main thread
-// only.
+// The meetings calculator is the process's one (WinCalculRencontres.h), made for this base; the
+// head counts are the table of occupation/WinEffectif.h, recomputed whole by InvaliderCaches
+// (not after a simulation's rollback). The relaxed grid and relaxations and the violation
+// manager have no object yet: their steps are kept in place and do nothing but report (see
+// EtapeCachesCalcul). Main thread only.
 
 #include "data/xi/TransactionBase.h"
 #include "data/persistence/NetBase.h"

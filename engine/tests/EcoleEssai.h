@@ -10,6 +10,7 @@
 #include "tables/meetings/TableBrv_RelationRencontreResponsable.h"
 #include "tables/meetings/TableBrv_Rencontre.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"
+#include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -22,6 +23,7 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
@@ -222,6 +224,24 @@ protected:
         for (uint32_t w = 1; w <= 52; ++w) (w % 2 ? impaires : paires).AjouterSemaine(w);
         B->ParametresAnnee()->SetDomaineFrequence(QZ1, impaires);
         B->ParametresAnnee()->SetDomaineFrequence(QZ2, paires);
+    }
+
+    // A pupil, and its dated membership of a class, class part or group (both days included).
+    uint32_t UnEleve() {
+        TypeEleve e;
+        B->XiEleve()->InitialiserArticle(&e);
+        e.Nom = u"E" + IntToStr(++FCompteur);
+        return Inserer(B->XiEleve(), e);
+    }
+    uint32_t Membre(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AEleve, TDateTime ADebut,
+                    TDateTime AFin) {
+        TypeRelationRessourceEleve l{};
+        l.GenreRessource = AGenre;
+        l.NumeroRessource = ARessource;
+        l.NumeroEleve = AEleve;
+        l.DateDebut = ADebut;
+        l.DateFin = AFin;
+        return Inserer(B->XiRelationRessourceEleve(), l);
     }
 
     int FCompteur = 0;

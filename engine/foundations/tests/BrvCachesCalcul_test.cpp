@@ -10,6 +10,9 @@
 #include "engine/constraints/Utilitaire_MAJRessource.h"
 #include "engine/grid/Diagnostics.h"
 #include "engine/grid/ValeursPlaces.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "engine/occupation/WinEffectif.h"
 #include "engine/occupation/WinTauxOccupation.h"
 #include "engine/tests/BaseMoteurEssai.h"
 #include "engine/tests/TransactionOuverteEssai.h"
@@ -275,6 +278,30 @@ TEST_F(CachesCalculEssai, LesNotificationsDuClientServeurAtteignentLesCaches) {
     EXPECT_TRUE(g_Etapes.empty());
     // A base without manager is told nothing, and raises nothing.
     NotifierApresChamboulementBase(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The head counts come with the caches, are recounted whole on a rollback that is not a
+// simulation's, and go with them.
+TEST_F(CachesCalculEssai, LesEffectifsSuiventLesCaches) {
+    B->ParametresConfiguration()->SetGestionParEleves(true);
+    const uint32_t k = UneClasse();
+    Membre(Classe, k, UnEleve(), B->ParametresAnnee()->PremiereDate(), B->ParametresAnnee()->DerniereDate());
+    Ouvrir(true);
+    Net->Declencher(evt_FinLectureDonnees);
+    ASSERT_NE(TableEffectifs(), nullptr);
+    EXPECT_EQ(TableEffectifs()->NombreArticles(), 0);
+
+    Annuler(true);
+    EXPECT_EQ(TableEffectifs()->NombreArticles(), 0);
+    Annuler(false);
+    EXPECT_EQ(EffectifRessource(Classe, k, false, 0), 1);
+
+    Net->Declencher(evt_AvantFermetureBase);
+    EXPECT_EQ(TableEffectifs(), nullptr);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/constraints/ContraintesDemiPension.h"
 #include "engine/constraints/ContraintesNonSimultaneite.h"
 #include "engine/tests/ModeleContraintesEssai.h"
+#include "engine/tests/ModelesFamillesEssai.h"
 
 namespace {
 
@@ -225,14 +226,8 @@ TEST_F(DemiPensionModele, ACourseRespectingTheBreaksNeverCoversBothSidesOfAnActi
         const uint32_t e = CoursAEvaluer(duree, {{Classe, k}});
         ModifierCours(e, [](TypeCours& x) { x.AvecInterClasse = true; });
         const TypeInterditesModele attendu =
-            ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t) {
-                const uint32_t x = s % r.PlacesParJour;
-                for (uint32_t i = 0; i < 2; ++i) {
-                    const uint32_t b = r.InterClasse.FPlace[i];
-                    if (r.InterClasse.FActive[i] && b > 0 && x <= b - 1 && x + duree - 1 >= b) return true;
-                }
-                return false;
-            });
+            ModeleSurPlaces(duree, CSemainesModele,
+                            [&](uint32_t s, uint32_t) { return CoupeInterClasseModele(r, s, duree); });
         const TypeInterditesModele obtenu = Interdites(e);
         EXPECT_TRUE(MemesInterdites(obtenu, attendu));
         interdites += int32_t(obtenu.size());

@@ -122,7 +122,7 @@ TEST_F(DeuxJoursMatieres, ADayClosedByAvailabilitiesEndsARun) {
     EXPECT_EQ(ValeursJours(), (std::vector<int32_t>{-10400 + 1000, -10400, 0, -9600, -9600 + 1000}));
 }
 
-TEST_F(DeuxJours, EachIncompatibleCourseLowersTheDaysToRemoveOnceInABestPlaceSearch) {
+TEST_F(DeuxJoursMatieres, EachIncompatibleCourseLowersTheDaysToRemoveOnceInABestPlaceSearch) {
     struct Cas {
         const char* Nom;
         TypeModeEvaluationCours Mode;

@@ -1,0 +1,209 @@
+// Seeded small schools placed course by course at their best place under the full ordinary
+// constraint set: the finished timetable is checked against the plain rule of each hard family
+// the school switches on, and a second run of the same seed on a fresh base gives the same
+// timetable.
+
+#include "engine/constraints/WinDefContraintesCours.h"
+#include "engine/evaluation/WinEvaluation.h"
+#include "engine/grid/ValeursPlaces.h"
+#include "engine/placement/PlacementCours.h"
+#include "engine/tests/FamillesContraintesEssai.h"
+#include "engine/tests/MatieresEssai.h"
+#include "engine/tests/ModelesFamillesEssai.h"
+#include "engine/tests/ServicesPlacementEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// A subject rule of a class between its first two subjects.
+struct TypeRegleModele {
+    uint32_t Classe = 0, M1 = 0, M2 = 0;
+    bool DemiJournee = false, Journee = false;
+};
+
+// What a placed course is in the timetable: state, place, week kind and weeks.
+using TypeHoraire = std::vector<std::tuple<int32_t, uint32_t, int32_t, uint64_t>>;
+
+class PlacementJeuComplet : public FamillesContraintesEssai, public ::testing::WithParamInterface<uint32_t> {
+protected:
+    void SetUp() override {
+        FamillesContraintesEssai::SetUp();
+        CreerCompteursVerrouillagesEssai(B);
+    }
+    void TearDown() override {
+        G_ValeursPlaces.reset();
+        FamillesContraintesEssai::TearDown();
+    }
+
+    // Draws the school of the seed, places every course in turn and answers the timetable.
+    TypeHoraire Executer(uint32_t AGraine) {
+        std::mt19937 alea(AGraine);
+        Limites.clear();
+        Regles.clear();
+        Cours.clear();
+        ReglerGrilleAleatoire(alea, false);
+        B->ParametresGrille()->ChargerJoursLibres({});
+
+        std::vector<TRessourceModele> classes, profs;
+        for (uint32_t i = 0; i < 2; ++i) classes.push_back({Classe, UneClasse()});
+        for (uint32_t i = 0; i < 3; ++i) profs.push_back({Professeur, Prof()});
+        // Limits now and then, low enough to bite on a class of a dozen places.
+        auto limite = [&](uint32_t AMax) { return alea() % 3 == 0 ? 0u : 2 + uint32_t(alea()) % AMax; };
+        for (const TRessourceModele& res : classes) {
+            const TypeLimitesHeuresModele l{limite(3), limite(3), limite(5), false};
+            ContraintesRessource(res, [&](auto& c) {
+                c.MaxHeuresMatin = l.Matin;
+                c.MaxHeuresApresMidi = l.Soir;
+                c.MaxHeuresParJour = l.Journee;
+            });
+            Limites[res] = l;
+        }
+        for (const TRessourceModele& res : profs) {
+            const TypeLimitesHeuresModele l{limite(3), limite(3), limite(5), false};
+            ContraintesRessource(res, [&](auto& c) {
+                c.MaxHeuresMatin = l.Matin;
+                c.MaxHeuresApresMidi = l.Soir;
+                c.MaxHeuresParJour = l.Journee;
+            });
+            Limites[res] = l;
+        }
+        const std::vector<uint32_t> matieres{UneMatiere(), UneMatiere(), UneMatiere()};
+        // One rule per class between the first two subjects, stored in both directions as the
+        // subject-rule service keeps a rule whose order does not matter.
+        for (const TRessourceModele& k : classes) {
+            const bool journee = alea() % 2;
+            const TypeRegleModele r{k.second, matieres[0], matieres[1], !journee, journee};
+            for (const auto& [m1, m2] : {std::pair{r.M1, r.M2}, std::pair{r.M2, r.M1}})
+                Inserer(B->XiContrainteMatiereClasse(),
+                        LigneRegleMatieres(*B, k.second, m1, m2, journee ? MemeJournee : MemeDemiJournee));
+            Regles.push_back(r);
+        }
+
+        // Courses to place over the whole year, every week or a fortnight to choose.
+        for (uint32_t i = 0, n = 10 + uint32_t(alea()) % 6; i < n; ++i) {
+            const uint32_t duree = 1 + uint32_t(alea()) % 3;
+            const TRessourceModele k = classes[alea() % classes.size()], p = profs[alea() % profs.size()];
+            const uint32_t c = CoursAEvaluer(duree, {k, p}, matieres[alea() % matieres.size()]);
+            const bool quinzaine = alea() % 4 == 0, recreations = alea() % 2;
+            ModifierCours(c, [&](TypeCours& x) {
+                if (quinzaine) x.Periode = SemaineQ;
+                x.AvecInterClasse = recreations;
+            });
+            Cours.push_back(c);
+        }
+
+        CreerJeuDeContraintesCours(G_JeuDeContraintesCours, Info, false);
+        const uint32_t places = Info.PlacesParSemaine;
+        for (uint32_t c : Cours) {
+            TypeEvaluationUrgence e;
+            EvaluerUrgenceCoursParDefaut(c, CDomainePlein, e);
+            // A place open only by relaxing a constraint is no place for this check.
+            if (e.MeilleurePlace >= places || e.NombrePlacesPossibles == 0) continue;
+            TypeResultatPlacement r;
+            PlacerCours(B, c, e.MeilleurePlace, r, {}, CDomaineVide, 0, e.DomaineRetenu, e.MeilleureSemaine);
+            EXPECT_FALSE(r.EstUnRefus()) << "course " << c << " at " << e.MeilleurePlace;
+        }
+
+        TypeHoraire h;
+        for (uint32_t c : Cours) {
+            const TypeCours x = Lire(c);
+            h.emplace_back(int32_t(x.Etat), x.Place, int32_t(x.Periode), x.DomaineCours.Bits());
+        }
+        return h;
+    }
+
+    TypeCours Lire(uint32_t ACours) const {
+        TypeCours c;
+        B->XiCours()->LireArticle(ACours, c);
+        return c;
+    }
+    bool EstPose(const TypeCours& ACours) const { return ACours.Etat == Pose || ACours.Etat == Impose; }
+    // The placed course as a model cousin: the weeks it takes are those of its weeks that its
+    // week kind holds.
+    TypeCousinModele EnCousin(uint32_t ACours) const {
+        const TypeCours x = Lire(ACours);
+        const TypeFrequencePlace f = GenrePeriodeEnFrequencePlace(x.Periode);
+        TypeCousinModele c;
+        c.Cours = ACours;
+        c.Place = x.Place;
+        c.Duree = x.Duree;
+        c.Periode = x.Periode;
+        c.Matiere = x.NumeroMatiere;
+        c.Semaines = x.DomaineCours * (f == H ? CDomainePlein : B->ParametresAnnee()->DomainesFrequences()[f]) *
+                     CMasqueDomaine;
+        return c;
+    }
+    bool Lie(uint32_t ACours, TRessourceModele ARessource) const {
+        for (uint32_t l : B->XiRelationCoursRessource()->NumerosRelationsDuCours(ACours)) {
+            TypeRelationCoursRessource rel;
+            B->XiRelationCoursRessource()->LireArticle(l, rel);
+            if (rel.GenreRessource == ARessource.first && rel.NumeroRessource == ARessource.second) return true;
+        }
+        return false;
+    }
+
+    // Every placed course against the others of each of its resources, week by week: the first
+    // broken rule, or empty.
+    std::string Infraction() const {
+        std::map<TRessourceModele, std::vector<TypeCousinModele>> parRessource;
+        for (uint32_t c : Cours) {
+            if (!EstPose(Lire(c))) continue;
+            for (const auto& [res, l] : Limites)
+                if (Lie(c, res)) parRessource[res].push_back(EnCousin(c));
+        }
+        for (const auto& [res, cousins] : parRessource) {
+            const TypeLimitesHeuresModele& l = Limites.at(res);
+            for (const TypeCousinModele& c : cousins) {
+                const bool avecRecreations = Lire(c.Cours).AvecInterClasse;
+                std::ostringstream o;
+                o << "course " << c.Cours << " at " << c.Place << " (" << c.Duree << ") of resource "
+                  << int(res.first) << "/" << res.second << ": ";
+                if (avecRecreations && CoupeInterClasseModele(Reglage, c.Place, c.Duree)) return o.str() + "break";
+                for (uint32_t w = 1; w <= 52; ++w) {
+                    if (!c.Semaines.Contient(w)) continue;
+                    if (DepasseLimitesHeuresModele(Reglage, l, cousins, c.Place, c.Duree, w))
+                        return o.str() + "most places, week " + std::to_string(w);
+                    for (const TypeRegleModele& r : Regles) {
+                        if (res != TRessourceModele{Classe, r.Classe}) continue;
+                        const uint32_t autre = c.Matiere == r.M1 ? r.M2 : c.Matiere == r.M2 ? r.M1 : 0;
+                        if (autre && MatiereIncompatibleModele(Reglage, cousins, autre, r.DemiJournee, r.Journee,
+                                                               c.Place, c.Duree, w))
+                            return o.str() + "incompatible subjects, week " + std::to_string(w);
+                    }
+                }
+            }
+        }
+        return {};
+    }
+
+    std::map<TRessourceModele, TypeLimitesHeuresModele> Limites;
+    std::vector<TypeRegleModele> Regles;
+    std::vector<uint32_t> Cours;
+    TServicesPlacementEssai Services;
+};
+
+} // namespace
+
+TEST_P(PlacementJeuComplet, TimetablesKeepTheHardRulesAndASeedGivesOneTimetable) {
+    const TypeHoraire premier = Executer(GetParam());
+    SCOPED_TRACE(TexteReglage());
+    EXPECT_EQ(Infraction(), "");
+    int32_t poses = 0;
+    for (const auto& h : premier) poses += std::get<0>(h) == int32_t(Pose);
+    EXPECT_GT(poses, 3);
+
+    // The same seed on a fresh base.
+    TearDown();
+    SetUp();
+    EXPECT_EQ(Executer(GetParam()), premier);
+}
+
+INSTANTIATE_TEST_SUITE_P(Graines, PlacementJeuComplet, ::testing::Range(1u, 21u));

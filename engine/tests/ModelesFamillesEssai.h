@@ -12,6 +12,7 @@
 #include "engine/tests/ModeleContraintesEssai.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -87,4 +88,115 @@ inline bool MatiereIncompatibleModele(const TypeReglageModele& AReglage, const s
         if (PlacesSoirModele(AReglage, x, ADuree) > 0 && PlacesSoirModele(AReglage, y, c.Duree) > 0) return true;
     }
     return false;
+}
+
+// What a resource's courses make busy on a day in a week: the morning (a course starting before
+// the lunch range), the afternoon (ending in or after its closing place), the day at all, the
+// lunch range.
+struct TypeOccupationJourModele {
+    bool Matin = false, Soir = false, Jour = false, Midi = false;
+};
+// Per day of the week, per week (1 to 52).
+using TypeOccupationsModele = std::vector<std::array<TypeOccupationJourModele, 53>>;
+
+inline TypeOccupationsModele OccupationsModele(const TypeReglageModele& AReglage,
+                                               const std::vector<TypeCousinModele>& ACousins) {
+    TypeOccupationsModele r(7);
+    const TypeDemiPension& dp = AReglage.DemiPension;
+    const uint32_t ppj = AReglage.PlacesParJour;
+    for (const TypeCousinModele& c : ACousins) {
+        const uint32_t s = c.PlaceDuJour(ppj), e = s + c.Duree - 1;
+        for (uint32_t w = 1; w <= 52; ++w) {
+            if (!c.Semaines.Contient(w)) continue;
+            TypeOccupationJourModele& o = r[c.Jour(ppj)][w];
+            o.Jour = true;
+            o.Matin = o.Matin || s < dp.FDebutDemiPension;
+            o.Soir = o.Soir || e >= dp.FFinDemiPension;
+            o.Midi = o.Midi || (dp.FDebutDemiPension < e && s < dp.FFinDemiPension);
+        }
+    }
+    return r;
+}
+
+// A resource's guaranteed free days and half-days, with the establishment's free half-days and
+// the days the calculator ignores.
+struct TypePlagesGarantiesModele {
+    TypeDemiJoursLibres Libres{};
+    TypeJoursSemaine Ignores;
+    uint32_t Jours = 0, DemiJours = 0;
+};
+
+// A course at (day i, place p) takes a day that was free while the other free days (fewest
+// working half-days first, ignored days aside) fall short of the guarantee, or takes a free
+// half-day while the free half-days left (on the days not counted as free days, and those of
+// day i the course leaves) fall short. AOccupations: those of the resource's other courses.
+inline bool PrendPlageGarantieModele(const TypeReglageModele& AReglage, const TypePlagesGarantiesModele& AG,
+                                     const TypeOccupationsModele& AOccupations, uint32_t AS, uint32_t ADuree,
+                                     uint32_t AW) {
+    if (AG.Jours + AG.DemiJours == 0) return false;
+    const TypeDemiPension& dp = AReglage.DemiPension;
+    const TypeDemiJoursLibres& libres = AG.Libres;
+    const auto& occ = AOccupations;
+    const uint32_t i = AS / AReglage.PlacesParJour, x = AS % AReglage.PlacesParJour;
+    auto ignore = [&](uint32_t y) { return AG.Ignores.Contains(TypeJourSemaine(y)); };
+    auto travaille = [&](uint32_t y) { return int32_t(!libres[Matin][y]) + int32_t(!libres[ApresMidi][y]); };
+    const bool prendMatin = x < dp.FDebutDemiPension;
+    const bool prendSoir = x + ADuree > dp.FFinDemiPension;
+    const bool m = !occ[i][AW].Matin && !libres[Matin][i];
+    const bool a = !occ[i][AW].Soir && !libres[ApresMidi][i];
+    const bool f = !occ[i][AW].Jour && !ignore(i);
+    // The other days' free days, fewest working half-days first.
+    std::vector<uint32_t> autres;
+    for (uint32_t y = 0; y < AReglage.Jours; ++y)
+        if (y != i && !ignore(y) && !occ[y][AW].Jour) autres.push_back(y);
+    std::stable_sort(autres.begin(), autres.end(), [&](uint32_t A, uint32_t B) { return travaille(A) < travaille(B); });
+    std::vector<bool> libreCompte(7, false);
+    int32_t jours = int32_t(AG.Jours);
+    for (uint32_t y : autres)
+        if (jours > 0) {
+            libreCompte[y] = true;
+            --jours;
+        }
+    // The free half-days of the days not counted as free days.
+    int32_t demis = int32_t(AG.DemiJours);
+    for (uint32_t y = 0; y < AReglage.Jours; ++y) {
+        if (y == i || libreCompte[y]) continue;
+        demis -= !libres[Matin][y] && !occ[y][AW].Matin;
+        demis -= !libres[ApresMidi][y] && !occ[y][AW].Soir;
+    }
+    if (jours <= 0 && demis <= 0) return false;
+    // Day i's own half-days the course leaves free.
+    demis -= (m && !prendMatin) + (a && !prendSoir);
+    return (f && jours > 0) || (demis > 0 && ((m && prendMatin) || (a && prendSoir)));
+}
+
+// A course of a resource eating on the days of AJoursRessource (a bit per weekday) overlaps the
+// lunch range of a lunch day of both the grid and the resource and, with the day's cousins in
+// the week, leaves no active service free; never for a course that overlaps every service
+// wherever it goes. The cousins it overlaps count like the others.
+inline bool PrendDernierServiceModele(const TypeReglageModele& AReglage, uint32_t AJoursRessource,
+                                      const std::vector<TypeCousinModele>& ACousins, uint32_t AS, uint32_t ADuree,
+                                      uint32_t AW) {
+    const TypeDemiPension& dp = AReglage.DemiPension;
+    const uint32_t ppj = AReglage.PlacesParJour, jour = AS / ppj, x = AS % ppj;
+    auto chevauche = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return a < d && c < b; }; // [a,b) [c,d)
+    uint32_t premiereFin = ppj, dernierDebut = 0;
+    for (const TypeServiceDemiPension& sv : dp.FServices)
+        if (sv.FServiceActif) {
+            premiereFin = std::min(premiereFin, sv.FFinService);
+            dernierDebut = std::max(dernierDebut, sv.FDebutService);
+        }
+    const bool evitable = !(dernierDebut < ADuree && ppj < ADuree + premiereFin);
+    if (!evitable || !AReglage.JoursDemiPension[jour] || !(AJoursRessource & (1u << jour))) return false;
+    if (!chevauche(x, x + ADuree, dp.FDebutDemiPension, dp.FFinDemiPension)) return false;
+    for (const TypeServiceDemiPension& sv : dp.FServices) {
+        if (!sv.FServiceActif) continue;
+        bool pris = chevauche(x, x + ADuree, sv.FDebutService, sv.FFinService);
+        for (const TypeCousinModele& c : ACousins)
+            pris = pris || (c.Semaines.Contient(AW) && c.Jour(ppj) == jour &&
+                            chevauche(c.PlaceDuJour(ppj), c.PlaceDuJour(ppj) + c.Duree, sv.FDebutService,
+                                      sv.FFinService));
+        if (!pris) return false;
+    }
+    return true;
 }

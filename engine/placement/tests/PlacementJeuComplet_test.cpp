@@ -3,6 +3,7 @@
 // the school switches on, and a second run of the same seed on a fresh base gives the same
 // timetable.
 
+#include "data/settings/ParametresBrv_Calculateur.h"
 #include "engine/constraints/WinDefContraintesCours.h"
 #include "engine/evaluation/WinEvaluation.h"
 #include "engine/grid/ValeursPlaces.h"
@@ -49,8 +50,8 @@ protected:
         Limites.clear();
         Regles.clear();
         Cours.clear();
+        Garanties.clear();
         ReglerGrilleAleatoire(alea, false);
-        B->ParametresGrille()->ChargerJoursLibres({});
 
         std::vector<TRessourceModele> classes, profs;
         for (uint32_t i = 0; i < 2; ++i) classes.push_back({Classe, UneClasse()});
@@ -66,14 +67,30 @@ protected:
             });
             Limites[res] = l;
         }
+        // The establishment's free half-days and the days the calculator ignores, which the
+        // teachers' guaranteed free days and half-days count with.
+        TypePlagesGarantiesModele plages;
+        for (uint32_t j = 0; j < Reglage.Jours; ++j) {
+            plages.Libres[Matin][j] = alea() % 6 == 0;
+            plages.Libres[ApresMidi][j] = alea() % 4 == 0;
+        }
+        B->ParametresGrille()->ChargerJoursLibres(plages.Libres);
+        if (alea() % 3 == 0) plages.Ignores.Include(TypeJourSemaine(alea() % Reglage.Jours));
+        B->ParametresCalculateur()->SetJourneesAIgnorer(plages.Ignores);
         for (const TRessourceModele& res : profs) {
             const TypeLimitesHeuresModele l{limite(3), limite(3), limite(5), false};
-            ContraintesRessource(res, [&](auto& c) {
+            TypePlagesGarantiesModele g = plages;
+            g.Jours = uint32_t(alea()) % 3;
+            g.DemiJours = uint32_t(alea()) % 4;
+            ContraintesProf(res.second, [&](TypeContraintesProfesseur& c) {
                 c.MaxHeuresMatin = l.Matin;
                 c.MaxHeuresApresMidi = l.Soir;
                 c.MaxHeuresParJour = l.Journee;
+                c.JoursLibresGarantis = g.Jours;
+                c.DemiJoursLibresGarantis = g.DemiJours;
             });
             Limites[res] = l;
+            Garanties[res] = g;
         }
         const std::vector<uint32_t> matieres{UneMatiere(), UneMatiere(), UneMatiere()};
         // One rule per class between the first two subjects, stored in both directions as the
@@ -161,7 +178,12 @@ protected:
         }
         for (const auto& [res, cousins] : parRessource) {
             const TypeLimitesHeuresModele& l = Limites.at(res);
+            const auto garanties = Garanties.find(res);
             for (const TypeCousinModele& c : cousins) {
+                std::vector<TypeCousinModele> autres;
+                for (const TypeCousinModele& a : cousins)
+                    if (a.Cours != c.Cours) autres.push_back(a);
+                const TypeOccupationsModele occupations = OccupationsModele(Reglage, autres);
                 const bool avecRecreations = Lire(c.Cours).AvecInterClasse;
                 std::ostringstream o;
                 o << "course " << c.Cours << " at " << c.Place << " (" << c.Duree << ") of resource "
@@ -171,6 +193,9 @@ protected:
                     if (!c.Semaines.Contient(w)) continue;
                     if (DepasseLimitesHeuresModele(Reglage, l, cousins, c.Place, c.Duree, w))
                         return o.str() + "most places, week " + std::to_string(w);
+                    if (garanties != Garanties.end() &&
+                        PrendPlageGarantieModele(Reglage, garanties->second, occupations, c.Place, c.Duree, w))
+                        return o.str() + "guaranteed free day or half-day, week " + std::to_string(w);
                     for (const TypeRegleModele& r : Regles) {
                         if (res != TRessourceModele{Classe, r.Classe}) continue;
                         const uint32_t autre = c.Matiere == r.M1 ? r.M2 : c.Matiere == r.M2 ? r.M1 : 0;
@@ -185,6 +210,7 @@ protected:
     }
 
     std::map<TRessourceModele, TypeLimitesHeuresModele> Limites;
+    std::map<TRessourceModele, TypePlagesGarantiesModele> Garanties;
     std::vector<TypeRegleModele> Regles;
     std::vector<uint32_t> Cours;
     TServicesPlacementEssai Services;

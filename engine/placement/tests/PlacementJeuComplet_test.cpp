@@ -12,6 +12,7 @@
 #include "engine/tests/MatieresEssai.h"
 #include "engine/tests/ModelesFamillesEssai.h"
 #include "engine/tests/ServicesPlacementEssai.h"
+#include "queries/occupation/RequetesCacheOccupation.h"
 
 #include <gtest/gtest.h>
 
@@ -51,22 +52,14 @@ protected:
         Regles.clear();
         Cours.clear();
         Garanties.clear();
-        ReglerGrilleAleatoire(alea, false);
+        JoursRepas.clear();
+        // A third of the schools manage lunch: their lunch services are checked, the limits and
+        // guarantees (whose plain rules are those of a grid without lunch management) stay on
+        // unchecked.
+        DemiPension = AGraine % 3 == 0;
+        ReglerGrilleAleatoire(alea, DemiPension);
+        if (DemiPension) B->RequetesCacheOccupation()->Initialiser(CDomainePlein);
 
-        std::vector<TRessourceModele> classes, profs;
-        for (uint32_t i = 0; i < 2; ++i) classes.push_back({Classe, UneClasse()});
-        for (uint32_t i = 0; i < 3; ++i) profs.push_back({Professeur, Prof()});
-        // Limits now and then, low enough to bite on a class of a dozen places.
-        auto limite = [&](uint32_t AMax) { return alea() % 3 == 0 ? 0u : 2 + uint32_t(alea()) % AMax; };
-        for (const TRessourceModele& res : classes) {
-            const TypeLimitesHeuresModele l{limite(3), limite(3), limite(5), false};
-            ContraintesRessource(res, [&](auto& c) {
-                c.MaxHeuresMatin = l.Matin;
-                c.MaxHeuresApresMidi = l.Soir;
-                c.MaxHeuresParJour = l.Journee;
-            });
-            Limites[res] = l;
-        }
         // The establishment's free half-days and the days the calculator ignores, which the
         // teachers' guaranteed free days and half-days count with.
         TypePlagesGarantiesModele plages;
@@ -77,8 +70,27 @@ protected:
         B->ParametresGrille()->ChargerJoursLibres(plages.Libres);
         if (alea() % 3 == 0) plages.Ignores.Include(TypeJourSemaine(alea() % Reglage.Jours));
         B->ParametresCalculateur()->SetJourneesAIgnorer(plages.Ignores);
+
+        std::vector<TRessourceModele> classes, profs;
+        for (uint32_t i = 0; i < 2; ++i) classes.push_back({Classe, UneClasse()});
+        for (uint32_t i = 0; i < 3; ++i) profs.push_back({Professeur, Prof()});
+        // Limits now and then, low enough to bite on a class of a dozen places; lunch on most days.
+        auto limite = [&](uint32_t AMax) { return alea() % 3 == 0 ? 0u : 2 + uint32_t(alea()) % AMax; };
+        for (const TRessourceModele& res : classes) {
+            const TypeLimitesHeuresModele l{limite(3), limite(3), limite(5), false};
+            const uint32_t repas = JoursDeRepas(alea);
+            ContraintesClasse(res.second, [&](TypeContraintesClasse& c) {
+                c.MaxHeuresMatin = l.Matin;
+                c.MaxHeuresApresMidi = l.Soir;
+                c.MaxHeuresParJour = l.Journee;
+                c.JoursConcernesDemiPension = EnJours(repas);
+            });
+            Limites[res] = l;
+            JoursRepas[res] = repas;
+        }
         for (const TRessourceModele& res : profs) {
             const TypeLimitesHeuresModele l{limite(3), limite(3), limite(5), false};
+            const uint32_t repas = JoursDeRepas(alea);
             TypePlagesGarantiesModele g = plages;
             g.Jours = uint32_t(alea()) % 3;
             g.DemiJours = uint32_t(alea()) % 4;
@@ -86,10 +98,12 @@ protected:
                 c.MaxHeuresMatin = l.Matin;
                 c.MaxHeuresApresMidi = l.Soir;
                 c.MaxHeuresParJour = l.Journee;
+                c.JoursConcernesDemiPension = EnJours(repas);
                 c.JoursLibresGarantis = g.Jours;
                 c.DemiJoursLibresGarantis = g.DemiJours;
             });
             Limites[res] = l;
+            JoursRepas[res] = repas;
             Garanties[res] = g;
         }
         const std::vector<uint32_t> matieres{UneMatiere(), UneMatiere(), UneMatiere()};
@@ -135,6 +149,20 @@ protected:
             h.emplace_back(int32_t(x.Etat), x.Place, int32_t(x.Periode), x.DomaineCours.Bits());
         }
         return h;
+    }
+
+    // The weekdays a resource eats on, a bit each, and as the record holds them.
+    uint32_t JoursDeRepas(std::mt19937& AAlea) const {
+        uint32_t r = 0;
+        for (uint32_t j = 0; j < Reglage.Jours; ++j)
+            if (AAlea() % 4) r |= 1u << j;
+        return r;
+    }
+    static TypeJoursSemaine EnJours(uint32_t AJours) {
+        TypeJoursSemaine r;
+        for (uint32_t j = 0; j < 7; ++j)
+            if (AJours & (1u << j)) r.Include(TypeJourSemaine(j));
+        return r;
     }
 
     TypeCours Lire(uint32_t ACours) const {
@@ -191,6 +219,11 @@ protected:
                 if (avecRecreations && CoupeInterClasseModele(Reglage, c.Place, c.Duree)) return o.str() + "break";
                 for (uint32_t w = 1; w <= 52; ++w) {
                     if (!c.Semaines.Contient(w)) continue;
+                    if (DemiPension) {
+                        if (PrendDernierServiceModele(Reglage, JoursRepas.at(res), cousins, c.Place, c.Duree, w))
+                            return o.str() + "no lunch service left, week " + std::to_string(w);
+                        continue;
+                    }
                     if (DepasseLimitesHeuresModele(Reglage, l, cousins, c.Place, c.Duree, w))
                         return o.str() + "most places, week " + std::to_string(w);
                     if (garanties != Garanties.end() &&
@@ -211,6 +244,8 @@ protected:
 
     std::map<TRessourceModele, TypeLimitesHeuresModele> Limites;
     std::map<TRessourceModele, TypePlagesGarantiesModele> Garanties;
+    std::map<TRessourceModele, uint32_t> JoursRepas;
+    bool DemiPension = false;
     std::vector<TypeRegleModele> Regles;
     std::vector<uint32_t> Cours;
     TServicesPlacementEssai Services;
@@ -232,4 +267,4 @@ TEST_P(PlacementJeuComplet, TimetablesKeepTheHardRulesAndASeedGivesOneTimetable)
     EXPECT_EQ(Executer(GetParam()), premier);
 }
 
-INSTANTIATE_TEST_SUITE_P(Graines, PlacementJeuComplet, ::testing::Range(1u, 21u));
+INSTANTIATE_TEST_SUITE_P(Graines, PlacementJeuComplet, ::testing::Range(1u, 31u));

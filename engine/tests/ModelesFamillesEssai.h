@@ -200,3 +200,18 @@ inline bool PrendDernierServiceModele(const TypeReglageModele& AReglage, uint32_
     }
     return true;
 }
+
+// Two days apart: a cousin of the other subject AAutre lies on the course's day (where the
+// course does not overlap it) or the day before or after; on a grid of the whole week, the last
+// day is before the first.
+inline bool DeuxJoursModele(const TypeReglageModele& AReglage, const std::vector<TypeCousinModele>& ACousins,
+                            uint32_t AAutre, uint32_t AS, uint32_t ADuree, uint32_t AW) {
+    const uint32_t ppj = AReglage.PlacesParJour, jour = AS / ppj;
+    for (const TypeCousinModele& c : ACousins) {
+        if (c.Matiere != AAutre || !c.Semaines.Contient(AW)) continue;
+        const uint32_t j = c.Jour(ppj), ecart = jour > j ? jour - j : j - jour;
+        if (ecart == 1 || (AReglage.Jours == 7 && ecart == 6)) return true;
+        if (ecart == 0 && !modeles_familles_detail::Chevauche(AS, ADuree, c)) return true;
+    }
+    return false;
+}

@@ -5,6 +5,7 @@
 #include "engine/constraints/ContraintesMatieres.h"
 #include "engine/tests/MatieresEssai.h"
 #include "engine/tests/ModeleContraintesEssai.h"
+#include "engine/tests/ModelesFamillesEssai.h"
 #include "tables/timetable/TableBrv_ContrainteMatiereClasse.h"
 
 #include <algorithm>
@@ -48,22 +49,11 @@ TEST_F(ModeleMatieres, TwoDaysApart) {
         std::mt19937 alea(graine);
         Preparer(alea, DeuxJours, 3);
         SCOPED_TRACE(TexteReglage());
-        const uint32_t jours = Info.JoursParSemaine, duree = 1 + graine % 2;
+        const uint32_t duree = 1 + graine % 2;
         const uint32_t matiere = graine % 3 ? Ma : Mb, autre = matiere == Ma ? Mb : Ma;
         const uint32_t e = CoursAEvaluer(duree, {{Classe, K}}, matiere);
-        // Not on a cousin's day (where it would not overlap it), nor the day before or after;
-        // on a grid of the whole week, the last day is before the first.
-        auto voisins = [&](uint32_t ADe, uint32_t AA) {
-            if (ADe == AA) return false;
-            const uint32_t ecart = ADe > AA ? ADe - AA : AA - ADe;
-            return ecart == 1 || (jours == 7 && ecart == 6);
-        };
         const TypeInterditesModele attendu = ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
-            for (const TypeCousinModele& c : Cousins) {
-                if (c.Matiere != autre || !c.Semaines.Contient(w)) continue;
-                if (voisins(Jour(s), Jour(c.Place)) || (Jour(s) == Jour(c.Place) && !Chevauche(s, duree, c))) return true;
-            }
-            return false;
+            return DeuxJoursModele(Reglage, Cousins, autre, s, duree, w);
         });
         const TypeInterditesModele obtenu = Interdites(e, CSemainesModele, {DiagMatieresIncompatiblesDeuxJours});
         EXPECT_TRUE(MemesInterdites(obtenu, attendu));

@@ -28,7 +28,7 @@ namespace {
 // A subject rule of a class between its first two subjects.
 struct TypeRegleModele {
     uint32_t Classe = 0, M1 = 0, M2 = 0;
-    bool DemiJournee = false, Journee = false;
+    TypeIncompatibiliteMatiereClasse Genre = MemeDemiJournee;
 };
 
 // What a placed course is in the timetable: state, place, week kind and weeks.
@@ -107,14 +107,14 @@ protected:
             Garanties[res] = g;
         }
         const std::vector<uint32_t> matieres{UneMatiere(), UneMatiere(), UneMatiere()};
-        // One rule per class between the first two subjects, stored in both directions as the
-        // subject-rule service keeps a rule whose order does not matter.
+        // One rule per class between the first two subjects (same half-day, same day or two days
+        // apart), stored in both directions as the subject-rule service keeps a rule whose order
+        // does not matter.
         for (const TRessourceModele& k : classes) {
-            const bool journee = alea() % 2;
-            const TypeRegleModele r{k.second, matieres[0], matieres[1], !journee, journee};
+            const TypeIncompatibiliteMatiereClasse genres[] = {MemeDemiJournee, MemeJournee, DeuxJours};
+            const TypeRegleModele r{k.second, matieres[0], matieres[1], genres[alea() % std::size(genres)]};
             for (const auto& [m1, m2] : {std::pair{r.M1, r.M2}, std::pair{r.M2, r.M1}})
-                Inserer(B->XiContrainteMatiereClasse(),
-                        LigneRegleMatieres(*B, k.second, m1, m2, journee ? MemeJournee : MemeDemiJournee));
+                Inserer(B->XiContrainteMatiereClasse(), LigneRegleMatieres(*B, k.second, m1, m2, r.Genre));
             Regles.push_back(r);
         }
 
@@ -219,6 +219,18 @@ protected:
                 if (avecRecreations && CoupeInterClasseModele(Reglage, c.Place, c.Duree)) return o.str() + "break";
                 for (uint32_t w = 1; w <= 52; ++w) {
                     if (!c.Semaines.Contient(w)) continue;
+                    for (const TypeRegleModele& r : Regles) {
+                        if (res != TRessourceModele{Classe, r.Classe}) continue;
+                        const uint32_t autre = c.Matiere == r.M1 ? r.M2 : c.Matiere == r.M2 ? r.M1 : 0;
+                        if (!autre) continue;
+                        const bool incompatibles =
+                            r.Genre == DeuxJours ? DeuxJoursModele(Reglage, cousins, autre, c.Place, c.Duree, w)
+                            // the half-days of these rules are those of a grid without lunch management
+                            : !DemiPension && MatiereIncompatibleModele(Reglage, cousins, autre,
+                                                                        r.Genre == MemeDemiJournee,
+                                                                        r.Genre == MemeJournee, c.Place, c.Duree, w);
+                        if (incompatibles) return o.str() + "subject rule, week " + std::to_string(w);
+                    }
                     if (DemiPension) {
                         if (PrendDernierServiceModele(Reglage, JoursRepas.at(res), cousins, c.Place, c.Duree, w))
                             return o.str() + "no lunch service left, week " + std::to_string(w);
@@ -229,13 +241,6 @@ protected:
                     if (garanties != Garanties.end() &&
                         PrendPlageGarantieModele(Reglage, garanties->second, occupations, c.Place, c.Duree, w))
                         return o.str() + "guaranteed free day or half-day, week " + std::to_string(w);
-                    for (const TypeRegleModele& r : Regles) {
-                        if (res != TRessourceModele{Classe, r.Classe}) continue;
-                        const uint32_t autre = c.Matiere == r.M1 ? r.M2 : c.Matiere == r.M2 ? r.M1 : 0;
-                        if (autre && MatiereIncompatibleModele(Reglage, cousins, autre, r.DemiJournee, r.Journee,
-                                                               c.Place, c.Duree, w))
-                            return o.str() + "incompatible subjects, week " + std::to_string(w);
-                    }
                 }
             }
         }

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace modeles_familles_detail {
@@ -212,6 +214,74 @@ inline bool DeuxJoursModele(const TypeReglageModele& AReglage, const std::vector
         const uint32_t j = c.Jour(ppj), ecart = jour > j ? jour - j : j - jour;
         if (ecart == 1 || (AReglage.Jours == 7 && ecart == 6)) return true;
         if (ecart == 0 && !modeles_familles_detail::Chevauche(AS, ADuree, c)) return true;
+    }
+    return false;
+}
+
+// The site settings a model reads: pause mode and the active pauses' positions in the day, the
+// most site changes a day, the travel in places from one site to another (no entry: no row).
+struct TypeSitesModele {
+    bool Pauses = false;
+    std::vector<uint32_t> Positions;
+    uint32_t Maximum = 0;
+    std::map<std::pair<uint32_t, uint32_t>, uint32_t> Trajets;
+};
+
+// A course on site ASite meeting a cousin of its day on another site needs the travel time
+// between them (no travel row: not that day at all on that side of the cousin) and, in pause
+// mode, a pause between them; and it may not make the day's site changes exceed the maximum
+// where it adds some. The cousins of a day are taken in their order in the day.
+inline bool SiteInterditModele(const TypeReglageModele& AReglage, const TypeSitesModele& ASites,
+                               const std::vector<TypeCousinModele>& ACousins, uint32_t ASite, uint32_t AS, uint32_t ADuree,
+                               uint32_t AW) {
+    const uint32_t parJour = AReglage.PlacesParJour, jour = AS / parJour, x = AS % parJour;
+    auto touche = [&](uint32_t ADe, uint32_t AA) { return ADe <= AA && x <= AA && x + ADuree - 1 >= ADe; };
+    std::vector<const TypeCousinModele*> journee;
+    for (const TypeCousinModele& c : ACousins)
+        if (c.Jour(parJour) == jour && c.Semaines.Contient(AW)) journee.push_back(&c);
+    std::stable_sort(journee.begin(), journee.end(),
+                     [](const TypeCousinModele* A, const TypeCousinModele* B) { return A->Place < B->Place; });
+    for (const TypeCousinModele* c : journee) {
+        if (c->Site == ASite) continue;
+        const uint32_t debut = c->PlaceDuJour(parJour), fin = debut + c->Duree - 1;
+        // Travel from the cousin to the course after it, and from the course to it.
+        if (fin < parJour - 1) {
+            auto t = ASites.Trajets.find({c->Site, ASite});
+            if (t == ASites.Trajets.end() ? touche(fin + 1, parJour - 1)
+                                          : t->second > 0 && touche(fin + 1, std::min(parJour - 1, fin + t->second)))
+                return true;
+        }
+        if (debut > 0) {
+            auto t = ASites.Trajets.find({ASite, c->Site});
+            if (t == ASites.Trajets.end() ? touche(0, debut - 1)
+                                          : t->second > 0 && touche(debut > t->second ? debut - t->second : 0, debut - 1))
+                return true;
+        }
+        if (ASites.Pauses) {
+            uint32_t avant = 0, apres = parJour;
+            for (uint32_t q : ASites.Positions) {
+                if (q <= debut) avant = std::max(avant, q);
+                if (q >= debut + c->Duree) apres = std::min(apres, q);
+            }
+            if (avant < debut && touche(avant, debut - 1)) return true;
+            if (touche(debut + c->Duree, apres - 1)) return true;
+        }
+    }
+    if (journee.empty()) return false;
+    uint32_t changements = 0;
+    for (size_t i = 1; i < journee.size(); ++i) changements += journee[i - 1]->Site != journee[i]->Site;
+    for (size_t i = 0; i <= journee.size(); ++i) {
+        const TypeCousinModele* avant = i > 0 ? journee[i - 1] : nullptr;
+        const TypeCousinModele* apres = i < journee.size() ? journee[i] : nullptr;
+        const uint32_t debut = avant ? avant->PlaceDuJour(parJour) + avant->Duree : 0,
+                       fin = apres ? apres->PlaceDuJour(parJour) : parJour;
+        if (debut >= fin) continue;
+        // The changes the course adds in the gap.
+        int32_t ajout = 0;
+        if (avant) ajout += avant->Site != ASite;
+        if (apres) ajout += apres->Site != ASite;
+        if (avant && apres) ajout -= avant->Site != apres->Site;
+        if (ajout > 0 && changements + uint32_t(ajout) > ASites.Maximum && touche(debut, fin - 1)) return true;
     }
     return false;
 }

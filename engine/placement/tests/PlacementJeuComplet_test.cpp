@@ -4,6 +4,7 @@
 // timetable.
 
 #include "data/settings/ParametresBrv_Calculateur.h"
+#include "data/settings/ParametresBrv_Site.h"
 #include "engine/constraints/WinDefContraintesCours.h"
 #include "engine/evaluation/WinEvaluation.h"
 #include "engine/grid/ValeursPlaces.h"
@@ -106,6 +107,34 @@ protected:
             JoursRepas[res] = repas;
             Garanties[res] = g;
         }
+        // Half of the schools teach on three sites: pauses or any time, the most changes a day,
+        // travels between most pairs of sites.
+        Sites = {};
+        std::vector<uint32_t> sites;
+        AvecSites = alea() % 2 == 0;
+        if (AvecSites) {
+            TParametresSite& parametres = *B->ParametresSite();
+            Sites.Pauses = alea() % 2 == 0;
+            parametres.SetGenreActivation(Sites.Pauses ? SurPauses : ToutMoment);
+            for (uint32_t k = 1; k <= 3; ++k) {
+                const bool active = alea() % 2 == 0;
+                const uint32_t position = 1 + uint32_t(alea()) % (Reglage.PlacesParJour - 1);
+                parametres.SetActivationPause(k, active);
+                parametres.SetPositionPause(k, position);
+                if (active) Sites.Positions.push_back(position);
+            }
+            Sites.Maximum = uint32_t(alea()) % 4;
+            parametres.SetMaxChangementsProfs(Sites.Maximum);
+            parametres.SetMaxChangementsEleves(Sites.Maximum);
+            sites = {UnSite(), UnSite(), UnSite()};
+            for (uint32_t a : sites)
+                for (uint32_t b : sites) {
+                    if (a == b || alea() % 5 == 0) continue;
+                    Sites.Trajets[{a, b}] = uint32_t(alea()) % 3;
+                    Trajet(a, b, Sites.Trajets[{a, b}]);
+                }
+        }
+
         const std::vector<uint32_t> matieres{UneMatiere(), UneMatiere(), UneMatiere()};
         // One rule per class between the first two subjects (same half-day, same day or two days
         // apart), stored in both directions as the subject-rule service keeps a rule whose order
@@ -124,9 +153,11 @@ protected:
             const TRessourceModele k = classes[alea() % classes.size()], p = profs[alea() % profs.size()];
             const uint32_t c = CoursAEvaluer(duree, {k, p}, matieres[alea() % matieres.size()]);
             const bool quinzaine = alea() % 4 == 0, recreations = alea() % 2;
+            const uint32_t site = sites.empty() ? 0 : sites[alea() % sites.size()];
             ModifierCours(c, [&](TypeCours& x) {
                 if (quinzaine) x.Periode = SemaineQ;
                 x.AvecInterClasse = recreations;
+                x.NumeroSite = site;
             });
             Cours.push_back(c);
         }
@@ -182,6 +213,7 @@ protected:
         c.Duree = x.Duree;
         c.Periode = x.Periode;
         c.Matiere = x.NumeroMatiere;
+        c.Site = x.NumeroSite;
         c.Semaines = x.DomaineCours * (f == H ? CDomainePlein : B->ParametresAnnee()->DomainesFrequences()[f]) *
                      CMasqueDomaine;
         return c;
@@ -231,6 +263,8 @@ protected:
                                                                         r.Genre == MemeJournee, c.Place, c.Duree, w);
                         if (incompatibles) return o.str() + "subject rule, week " + std::to_string(w);
                     }
+                    if (AvecSites && SiteInterditModele(Reglage, Sites, autres, c.Site, c.Place, c.Duree, w))
+                        return o.str() + "sites, week " + std::to_string(w);
                     if (DemiPension) {
                         if (PrendDernierServiceModele(Reglage, JoursRepas.at(res), cousins, c.Place, c.Duree, w))
                             return o.str() + "no lunch service left, week " + std::to_string(w);
@@ -251,6 +285,8 @@ protected:
     std::map<TRessourceModele, TypePlagesGarantiesModele> Garanties;
     std::map<TRessourceModele, uint32_t> JoursRepas;
     bool DemiPension = false;
+    bool AvecSites = false;
+    TypeSitesModele Sites;
     std::vector<TypeRegleModele> Regles;
     std::vector<uint32_t> Cours;
     TServicesPlacementEssai Services;

@@ -45,14 +45,17 @@ struct TypeLimitesHeuresModele {
 
 // In some half-day the course touches, or over its day, its places and those of the day's cousins
 // pass the limit.
-inline bool DepasseLimitesHeuresModele(const TypeReglageModele& AReglage, const TypeLimitesHeuresModele& ALimites,
-                                       const std::vector<TypeCousinModele>& ACousins, uint32_t AS, uint32_t ADuree,
-                                       uint32_t AW) {
+inline bool DepasseLimitesHeuresModele(const TypeReglageModele& AReglage,
+                                       const TypeLimitesHeuresModele& ALimites,
+                                       const std::vector<TypeCousinModele>& ACousins, uint32_t AS,
+                                       uint32_t ADuree, uint32_t AW) {
     const uint32_t ppj = AReglage.PlacesParJour, jour = AS / ppj, x = AS % ppj;
     const uint32_t marge = ALimites.Strict ? 0 : 1;
-    uint32_t cm = PlacesMatinModele(AReglage, x, ADuree), cs = PlacesSoirModele(AReglage, x, ADuree), cj = ADuree;
+    uint32_t cm = PlacesMatinModele(AReglage, x, ADuree), cs = PlacesSoirModele(AReglage, x, ADuree),
+             cj = ADuree;
     for (const TypeCousinModele& c : ACousins) {
-        if (!c.Semaines.Contient(AW) || c.Jour(ppj) != jour || modeles_familles_detail::Chevauche(AS, ADuree, c))
+        if (!c.Semaines.Contient(AW) || c.Jour(ppj) != jour ||
+            modeles_familles_detail::Chevauche(AS, ADuree, c))
             continue;
         cm += PlacesMatinModele(AReglage, c.PlaceDuJour(ppj), c.Duree);
         cs += PlacesSoirModele(AReglage, c.PlaceDuJour(ppj), c.Duree);
@@ -75,9 +78,10 @@ inline bool CoupeInterClasseModele(const TypeReglageModele& AReglage, uint32_t A
 
 // A course shares its day (AJournee), or a half-day it touches (ADemiJournee), with a cousin of
 // the incompatible subject AMatiereIncompatible.
-inline bool MatiereIncompatibleModele(const TypeReglageModele& AReglage, const std::vector<TypeCousinModele>& ACousins,
-                                      uint32_t AMatiereIncompatible, bool ADemiJournee, bool AJournee, uint32_t AS,
-                                      uint32_t ADuree, uint32_t AW) {
+inline bool MatiereIncompatibleModele(const TypeReglageModele& AReglage,
+                                      const std::vector<TypeCousinModele>& ACousins,
+                                      uint32_t AMatiereIncompatible, bool ADemiJournee, bool AJournee,
+                                      uint32_t AS, uint32_t ADuree, uint32_t AW) {
     const uint32_t ppj = AReglage.PlacesParJour, x = AS % ppj;
     for (const TypeCousinModele& c : ACousins) {
         if (c.Matiere != AMatiereIncompatible || !c.Semaines.Contient(AW) || c.Jour(ppj) != AS / ppj ||
@@ -86,8 +90,10 @@ inline bool MatiereIncompatibleModele(const TypeReglageModele& AReglage, const s
         if (AJournee) return true;
         if (!ADemiJournee) continue;
         const uint32_t y = c.PlaceDuJour(ppj);
-        if (PlacesMatinModele(AReglage, x, ADuree) > 0 && PlacesMatinModele(AReglage, y, c.Duree) > 0) return true;
-        if (PlacesSoirModele(AReglage, x, ADuree) > 0 && PlacesSoirModele(AReglage, y, c.Duree) > 0) return true;
+        if (PlacesMatinModele(AReglage, x, ADuree) > 0 && PlacesMatinModele(AReglage, y, c.Duree) > 0)
+            return true;
+        if (PlacesSoirModele(AReglage, x, ADuree) > 0 && PlacesSoirModele(AReglage, y, c.Duree) > 0)
+            return true;
     }
     return false;
 }
@@ -151,7 +157,8 @@ inline bool PrendPlageGarantieModele(const TypeReglageModele& AReglage, const Ty
     std::vector<uint32_t> autres;
     for (uint32_t y = 0; y < AReglage.Jours; ++y)
         if (y != i && !ignore(y) && !occ[y][AW].Jour) autres.push_back(y);
-    std::stable_sort(autres.begin(), autres.end(), [&](uint32_t A, uint32_t B) { return travaille(A) < travaille(B); });
+    std::stable_sort(autres.begin(), autres.end(),
+                     [&](uint32_t A, uint32_t B) { return travaille(A) < travaille(B); });
     std::vector<bool> libreCompte(7, false);
     int32_t jours = int32_t(AG.Jours);
     for (uint32_t y : autres)
@@ -177,11 +184,13 @@ inline bool PrendPlageGarantieModele(const TypeReglageModele& AReglage, const Ty
 // the week, leaves no active service free; never for a course that overlaps every service
 // wherever it goes. The cousins it overlaps count like the others.
 inline bool PrendDernierServiceModele(const TypeReglageModele& AReglage, uint32_t AJoursRessource,
-                                      const std::vector<TypeCousinModele>& ACousins, uint32_t AS, uint32_t ADuree,
-                                      uint32_t AW) {
+                                      const std::vector<TypeCousinModele>& ACousins, uint32_t AS,
+                                      uint32_t ADuree, uint32_t AW) {
     const TypeDemiPension& dp = AReglage.DemiPension;
     const uint32_t ppj = AReglage.PlacesParJour, jour = AS / ppj, x = AS % ppj;
-    auto chevauche = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return a < d && c < b; }; // [a,b) [c,d)
+    auto chevauche = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        return a < d && c < b;
+    }; // [a,b) [c,d)
     uint32_t premiereFin = ppj, dernierDebut = 0;
     for (const TypeServiceDemiPension& sv : dp.FServices)
         if (sv.FServiceActif) {
@@ -232,29 +241,32 @@ struct TypeSitesModele {
 // mode, a pause between them; and it may not make the day's site changes exceed the maximum
 // where it adds some. The cousins of a day are taken in their order in the day.
 inline bool SiteInterditModele(const TypeReglageModele& AReglage, const TypeSitesModele& ASites,
-                               const std::vector<TypeCousinModele>& ACousins, uint32_t ASite, uint32_t AS, uint32_t ADuree,
-                               uint32_t AW) {
+                               const std::vector<TypeCousinModele>& ACousins, uint32_t ASite, uint32_t AS,
+                               uint32_t ADuree, uint32_t AW) {
     const uint32_t parJour = AReglage.PlacesParJour, jour = AS / parJour, x = AS % parJour;
     auto touche = [&](uint32_t ADe, uint32_t AA) { return ADe <= AA && x <= AA && x + ADuree - 1 >= ADe; };
     std::vector<const TypeCousinModele*> journee;
     for (const TypeCousinModele& c : ACousins)
         if (c.Jour(parJour) == jour && c.Semaines.Contient(AW)) journee.push_back(&c);
-    std::stable_sort(journee.begin(), journee.end(),
-                     [](const TypeCousinModele* A, const TypeCousinModele* B) { return A->Place < B->Place; });
+    std::stable_sort(
+        journee.begin(), journee.end(),
+        [](const TypeCousinModele* A, const TypeCousinModele* B) { return A->Place < B->Place; });
     for (const TypeCousinModele* c : journee) {
         if (c->Site == ASite) continue;
         const uint32_t debut = c->PlaceDuJour(parJour), fin = debut + c->Duree - 1;
         // Travel from the cousin to the course after it, and from the course to it.
         if (fin < parJour - 1) {
             auto t = ASites.Trajets.find({c->Site, ASite});
-            if (t == ASites.Trajets.end() ? touche(fin + 1, parJour - 1)
-                                          : t->second > 0 && touche(fin + 1, std::min(parJour - 1, fin + t->second)))
+            if (t == ASites.Trajets.end()
+                    ? touche(fin + 1, parJour - 1)
+                    : t->second > 0 && touche(fin + 1, std::min(parJour - 1, fin + t->second)))
                 return true;
         }
         if (debut > 0) {
             auto t = ASites.Trajets.find({ASite, c->Site});
-            if (t == ASites.Trajets.end() ? touche(0, debut - 1)
-                                          : t->second > 0 && touche(debut > t->second ? debut - t->second : 0, debut - 1))
+            if (t == ASites.Trajets.end()
+                    ? touche(0, debut - 1)
+                    : t->second > 0 && touche(debut > t->second ? debut - t->second : 0, debut - 1))
                 return true;
         }
         if (ASites.Pauses) {
@@ -281,7 +293,31 @@ inline bool SiteInterditModele(const TypeReglageModele& AReglage, const TypeSite
         if (avant) ajout += avant->Site != ASite;
         if (apres) ajout += apres->Site != ASite;
         if (avant && apres) ajout -= avant->Site != apres->Site;
-        if (ajout > 0 && changements + uint32_t(ajout) > ASites.Maximum && touche(debut, fin - 1)) return true;
+        if (ajout > 0 && changements + uint32_t(ajout) > ASites.Maximum && touche(debut, fin - 1))
+            return true;
+    }
+    return false;
+}
+
+// Forbidden succession of the second subject after the first: a course of the second subject
+// (AApres) starts within the sequence's length right after a cousin of the first (AAutre) in its
+// day, or a course of the first ends within it right before a cousin of the second.
+inline bool SuccessionInterditeModele(const TypeReglageModele& AReglage,
+                                      const std::vector<TypeCousinModele>& ACousins, uint32_t AAutre,
+                                      bool AApres, uint32_t AS, uint32_t ADuree, uint32_t AW) {
+    const uint32_t parJour = AReglage.PlacesParJour, sequence = AReglage.PlacesParSequence;
+    for (const TypeCousinModele& c : ACousins) {
+        if (c.Matiere != AAutre || !c.Semaines.Contient(AW) || AS / parJour != c.Jour(parJour) ||
+            modeles_familles_detail::Chevauche(AS, ADuree, c))
+            continue;
+        // The places of the sequence's length right after (before) the cousin, in its day.
+        const uint32_t debutJour = c.Jour(parJour) * parJour, debut = c.Place - debutJour;
+        const uint32_t fin = debut + c.Duree;
+        const int64_t de = AApres ? int64_t(fin) : int64_t(debut) - int64_t(sequence);
+        const int64_t a = AApres ? std::min<int64_t>(fin + sequence - 1, parJour - 1) : int64_t(debut) - 1;
+        const int64_t ds = int64_t(AS - debutJour);
+        if (std::max<int64_t>(de, 0) <= a && ds <= a && ds + ADuree - 1 >= std::max<int64_t>(de, 0))
+            return true;
     }
     return false;
 }

@@ -69,24 +69,12 @@ TEST_F(ModeleMatieres, ForbiddenSuccessionWithinASequence) {
         std::mt19937 alea(graine);
         Preparer(alea, SuccessionInterdite, 8);
         SCOPED_TRACE(TexteReglage());
-        const uint32_t parJour = Info.PlacesParJour, sequence = Info.PlacesParSequence, duree = 1 + graine % 2;
+        const uint32_t duree = 1 + graine % 2;
         // The course of the second subject goes after the cousins of the first, or the other way.
         const bool apres = graine % 2 == 0;
         const uint32_t e = CoursAEvaluer(duree, {{Classe, K}}, apres ? Mb : Ma);
         const TypeInterditesModele attendu = ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
-            for (const TypeCousinModele& c : Cousins) {
-                if (c.Matiere != (apres ? Ma : Mb) || !c.Semaines.Contient(w) || Jour(s) != Jour(c.Place) ||
-                    Chevauche(s, duree, c))
-                    continue;
-                // The places of the sequence's length right after (before) the cousin, in its day.
-                const uint32_t debutJour = Jour(c.Place) * parJour, debut = c.Place - debutJour;
-                const uint32_t fin = debut + c.Duree;
-                const int64_t de = apres ? int64_t(fin) : int64_t(debut) - int64_t(sequence);
-                const int64_t a = apres ? std::min<int64_t>(fin + sequence - 1, parJour - 1) : int64_t(debut) - 1;
-                const int64_t ds = int64_t(s - debutJour);
-                if (std::max<int64_t>(de, 0) <= a && ds <= a && ds + duree - 1 >= std::max<int64_t>(de, 0)) return true;
-            }
-            return false;
+            return SuccessionInterditeModele(Reglage, Cousins, apres ? Ma : Mb, apres, s, duree, w);
         });
         const TypeInterditesModele obtenu = Interdites(e, CSemainesModele, {DiagSuccessionMatiere});
         EXPECT_TRUE(MemesInterdites(obtenu, attendu));

@@ -16,7 +16,6 @@
 #include "queries/occupation/RequetesCacheOccupation.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <random>
 #include <sstream>
@@ -145,6 +144,13 @@ protected:
             for (const auto& [m1, m2] : {std::pair{r.M1, r.M2}, std::pair{r.M2, r.M1}})
                 Inserer(B->XiContrainteMatiereClasse(), LigneRegleMatieres(*B, k.second, m1, m2, r.Genre));
             Regles.push_back(r);
+            // Now and then the third subject may not follow the second within a sequence.
+            if (alea() % 2) {
+                const TypeRegleModele suite{k.second, matieres[1], matieres[2], SuccessionInterdite};
+                Inserer(B->XiContrainteMatiereClasse(),
+                        LigneRegleMatieres(*B, k.second, suite.M1, suite.M2, SuccessionInterdite));
+                Regles.push_back(suite);
+            }
         }
 
         // Courses to place over the whole year, every week or a fortnight to choose.
@@ -214,7 +220,8 @@ protected:
         c.Periode = x.Periode;
         c.Matiere = x.NumeroMatiere;
         c.Site = x.NumeroSite;
-        c.Semaines = x.DomaineCours * (f == H ? CDomainePlein : B->ParametresAnnee()->DomainesFrequences()[f]) *
+        c.Semaines = x.DomaineCours *
+                     (f == H ? CDomainePlein : B->ParametresAnnee()->DomainesFrequences()[f]) *
                      CMasqueDomaine;
         return c;
     }
@@ -222,7 +229,8 @@ protected:
         for (uint32_t l : B->XiRelationCoursRessource()->NumerosRelationsDuCours(ACours)) {
             TypeRelationCoursRessource rel;
             B->XiRelationCoursRessource()->LireArticle(l, rel);
-            if (rel.GenreRessource == ARessource.first && rel.NumeroRessource == ARessource.second) return true;
+            if (rel.GenreRessource == ARessource.first && rel.NumeroRessource == ARessource.second)
+                return true;
         }
         return false;
     }
@@ -240,40 +248,53 @@ protected:
             const TypeLimitesHeuresModele& l = Limites.at(res);
             const auto garanties = Garanties.find(res);
             for (const TypeCousinModele& c : cousins) {
-                std::vector<TypeCousinModele> autres;
-                for (const TypeCousinModele& a : cousins)
+                std::vector<TypeCousinModele> autres, avant;
+                for (const TypeCousinModele& a : cousins) {
                     if (a.Cours != c.Cours) autres.push_back(a);
-                const TypeOccupationsModele occupations = OccupationsModele(Reglage, autres);
+                    if (a.Cours < c.Cours) avant.push_back(a);
+                }
+                // The guaranteed free days and half-days are kept course by course, against the
+                // courses placed before (in number order): a later course on a free day that takes
+                // no free half-day may still leave the half-days short, the days counted free
+                // shifting to days of more working half-days.
+                const TypeOccupationsModele occupations = OccupationsModele(Reglage, avant);
                 const bool avecRecreations = Lire(c.Cours).AvecInterClasse;
                 std::ostringstream o;
                 o << "course " << c.Cours << " at " << c.Place << " (" << c.Duree << ") of resource "
                   << int(res.first) << "/" << res.second << ": ";
-                if (avecRecreations && CoupeInterClasseModele(Reglage, c.Place, c.Duree)) return o.str() + "break";
+                if (avecRecreations && CoupeInterClasseModele(Reglage, c.Place, c.Duree))
+                    return o.str() + "break";
                 for (uint32_t w = 1; w <= 52; ++w) {
                     if (!c.Semaines.Contient(w)) continue;
                     for (const TypeRegleModele& r : Regles) {
                         if (res != TRessourceModele{Classe, r.Classe}) continue;
                         const uint32_t autre = c.Matiere == r.M1 ? r.M2 : c.Matiere == r.M2 ? r.M1 : 0;
                         if (!autre) continue;
-                        const bool incompatibles =
-                            r.Genre == DeuxJours ? DeuxJoursModele(Reglage, cousins, autre, c.Place, c.Duree, w)
-                            // the half-days of these rules are those of a grid without lunch management
-                            : !DemiPension && MatiereIncompatibleModele(Reglage, cousins, autre,
-                                                                        r.Genre == MemeDemiJournee,
-                                                                        r.Genre == MemeJournee, c.Place, c.Duree, w);
+                        bool incompatibles = false;
+                        if (r.Genre == DeuxJours)
+                            incompatibles = DeuxJoursModele(Reglage, cousins, autre, c.Place, c.Duree, w);
+                        else if (r.Genre == SuccessionInterdite)
+                            incompatibles = SuccessionInterditeModele(Reglage, cousins, autre,
+                                                                      c.Matiere == r.M2, c.Place, c.Duree, w);
+                        else if (!DemiPension) // half-days of a grid without lunch management
+                            incompatibles =
+                                MatiereIncompatibleModele(Reglage, cousins, autre, r.Genre == MemeDemiJournee,
+                                                          r.Genre == MemeJournee, c.Place, c.Duree, w);
                         if (incompatibles) return o.str() + "subject rule, week " + std::to_string(w);
                     }
                     if (AvecSites && SiteInterditModele(Reglage, Sites, autres, c.Site, c.Place, c.Duree, w))
                         return o.str() + "sites, week " + std::to_string(w);
                     if (DemiPension) {
-                        if (PrendDernierServiceModele(Reglage, JoursRepas.at(res), cousins, c.Place, c.Duree, w))
+                        if (PrendDernierServiceModele(Reglage, JoursRepas.at(res), cousins, c.Place, c.Duree,
+                                                      w))
                             return o.str() + "no lunch service left, week " + std::to_string(w);
                         continue;
                     }
                     if (DepasseLimitesHeuresModele(Reglage, l, cousins, c.Place, c.Duree, w))
                         return o.str() + "most places, week " + std::to_string(w);
                     if (garanties != Garanties.end() &&
-                        PrendPlageGarantieModele(Reglage, garanties->second, occupations, c.Place, c.Duree, w))
+                        PrendPlageGarantieModele(Reglage, garanties->second, occupations, c.Place, c.Duree,
+                                                 w))
                         return o.str() + "guaranteed free day or half-day, week " + std::to_string(w);
                 }
             }

@@ -25,7 +25,7 @@
 
 namespace {
 
-// A subject rule of a class between its first two subjects.
+// A subject rule of a class between two of its subjects.
 struct TypeRegleModele {
     uint32_t Classe = 0, M1 = 0, M2 = 0;
     TypeIncompatibiliteMatiereClasse Genre = MemeDemiJournee;

@@ -10,6 +10,7 @@
 #include "engine/tests/CompteurAllocationsEssai.h"
 #include "engine/tests/MatieresEssai.h"
 #include "engine/tests/ModeleContraintesEssai.h"
+#include "engine/tests/ModelesFamillesEssai.h"
 #include "foundation/options/WinOptions.h"
 #include "tables/marks/TableBrv_RelationClasseMatiere.h"
 #include "tables/timetable/TableBrv_ContrainteMatiereClasse.h"
@@ -415,26 +416,10 @@ TEST_F(CumulDemiJourneeModele, NoMorningAfternoonOrDayHoldsMorePlacesThanTheLimi
         const uint32_t duree = 1 + uint32_t(alea()) % 3;
         const uint32_t e = CoursAEvaluer(duree, {ressource});
 
-        const uint32_t ppj = r.PlacesParJour, finMatin = r.DemiPension.FFinDemiPension,
-                       debutSoir = r.DemiPension.FDebutDemiPension;
-        const uint32_t marge = strict ? 0 : 1;
-        auto matin = [&](uint32_t x, uint32_t l) { return x < finMatin ? std::min(finMatin - x, l) : 0u; };
-        auto soir = [&](uint32_t x, uint32_t l) {
-            return x + l > debutSoir ? std::min(x + l - debutSoir, l) : 0u;
-        };
+        const TypeLimitesHeuresModele limites{tm, ts, tj, strict};
         const TypeInterditesModele attendu =
             ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
-                const uint32_t jour = s / ppj, x = s % ppj;
-                uint32_t cm = matin(x, duree), cs = soir(x, duree), cj = duree;
-                for (const TypeCousinModele& c : cousins) {
-                    if (!c.Semaines.Contient(w) || c.Jour(ppj) != jour) continue;
-                    if (s < c.Place + c.Duree && c.Place < s + duree) continue; // in the way: not counted
-                    cm += matin(c.PlaceDuJour(ppj), c.Duree);
-                    cs += soir(c.PlaceDuJour(ppj), c.Duree);
-                    cj += c.Duree;
-                }
-                return (tm && matin(x, duree) > 0 && cm > tm + marge) ||
-                       (ts && soir(x, duree) > 0 && cs > ts + marge) || (tj && cj > tj + marge);
+                return DepasseLimitesHeuresModele(r, limites, cousins, s, duree, w);
             });
         const TypeInterditesModele obtenu = Interdites(e);
         EXPECT_TRUE(MemesInterdites(obtenu, attendu));
@@ -483,20 +468,9 @@ TEST_F(IncompatibiliteModele, ACourseSharesNoHalfDayOrDayWithACousinOfTheIncompa
         ASSERT_TRUE(JeuDuCatalogue(u"TContraintesMatieres"));
         const uint32_t duree = 1 + uint32_t(alea()) % 3;
         const uint32_t e = CoursAEvaluer(duree, {{Classe, k}}, ma);
-        const uint32_t ppj = r.PlacesParJour, finMatin = r.DemiPension.FFinDemiPension,
-                       debutSoir = r.DemiPension.FDebutDemiPension;
         const TypeInterditesModele attendu =
             ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
-                const uint32_t x = s % ppj;
-                for (const TypeCousinModele& c : cousins) {
-                    if (c.Matiere != mb || !c.Semaines.Contient(w) || c.Jour(ppj) != s / ppj) continue;
-                    if (s < c.Place + c.Duree && c.Place < s + duree) continue;
-                    if (journee) return true;
-                    const uint32_t y = c.PlaceDuJour(ppj);
-                    if (x < finMatin && y < finMatin) return true;
-                    if (x + duree > debutSoir && y + c.Duree > debutSoir) return true;
-                }
-                return false;
+                return MatiereIncompatibleModele(r, cousins, mb, demiJournee, journee, s, duree, w);
             });
         const TypeInterditesModele obtenu = Interdites(e, CSemainesModele, diags);
         EXPECT_TRUE(MemesInterdites(obtenu, attendu));

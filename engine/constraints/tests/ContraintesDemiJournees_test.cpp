@@ -5,6 +5,7 @@
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "engine/constraints/ContraintesDemiJournees.h"
 #include "engine/tests/ModeleContraintesEssai.h"
+#include "engine/tests/ModelesFamillesEssai.h"
 
 #include <map>
 
@@ -179,27 +180,8 @@ TEST_F(DemiJournees, ASubstituteMustAlreadyBePresentThatDayOrHalfDay) {
 
 class DemiJourneesModele : public ModeleContraintesEssai {
 protected:
-    // What the cousins make busy, per day and week: morning (starts before the lunch range),
-    // afternoon (ends in or after its closing place), at all, over the lunch range.
-    struct Occupation {
-        bool Matin = false, Soir = false, Jour = false, Midi = false;
-    };
-    std::vector<std::array<Occupation, 53>>
-    OccupationDes(const std::vector<TypeCousinModele>& ACousins) const {
-        std::vector<std::array<Occupation, 53>> r(7);
-        const TypeDemiPension& dp = Reglage.DemiPension;
-        for (const TypeCousinModele& c : ACousins) {
-            const uint32_t s = c.PlaceDuJour(Info.PlacesParJour), e = s + c.Duree - 1;
-            for (uint32_t w = 1; w <= 52; ++w) {
-                if (!c.Semaines.Contient(w)) continue;
-                Occupation& o = r[c.Jour(Info.PlacesParJour)][w];
-                o.Jour = true;
-                o.Matin = o.Matin || s < dp.FDebutDemiPension;
-                o.Soir = o.Soir || e >= dp.FFinDemiPension;
-                o.Midi = o.Midi || (dp.FDebutDemiPension < e && s < dp.FFinDemiPension);
-            }
-        }
-        return r;
+    TypeOccupationsModele OccupationDes(const std::vector<TypeCousinModele>& ACousins) const {
+        return OccupationsModele(Reglage, ACousins);
     }
 };
 
@@ -235,47 +217,11 @@ TEST_F(DemiJourneesModele, NoPlaceTakesAGuaranteedFreeDayOrHalfDayThatIsNeeded) 
         const uint32_t duree = 1 + uint32_t(alea()) % 3;
         const uint32_t e = CoursAEvaluer(duree, {{Professeur, p}});
 
-        const auto occ = OccupationDes(cousins);
-        const TypeDemiPension& dp = r.DemiPension;
-        auto ignore = [&](uint32_t x) { return ignores.Contains(TypeJourSemaine(x)); };
-        auto travaille = [&](uint32_t x) {
-            return int32_t(!libres[Matin][x]) + int32_t(!libres[ApresMidi][x]);
-        };
-        const TypeInterditesModele attendu =
-            jl + djl == 0
-                ? TypeInterditesModele{}
-                : ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
-                      const uint32_t i = s / r.PlacesParJour, x = s % r.PlacesParJour;
-                      const bool prendMatin = x < dp.FDebutDemiPension;
-                      const bool prendSoir = x + duree > dp.FFinDemiPension;
-                      const bool m = !occ[i][w].Matin && !libres[Matin][i];
-                      const bool a = !occ[i][w].Soir && !libres[ApresMidi][i];
-                      const bool f = !occ[i][w].Jour && !ignore(i);
-                      // The other days' free days, fewest working half-days first.
-                      std::vector<uint32_t> autres;
-                      for (uint32_t y = 0; y < r.Jours; ++y)
-                          if (y != i && !ignore(y) && !occ[y][w].Jour) autres.push_back(y);
-                      std::stable_sort(autres.begin(), autres.end(),
-                                       [&](uint32_t A, uint32_t B) { return travaille(A) < travaille(B); });
-                      std::vector<bool> libreCompte(7, false);
-                      int32_t jours = int32_t(jl);
-                      for (uint32_t y : autres)
-                          if (jours > 0) {
-                              libreCompte[y] = true;
-                              --jours;
-                          }
-                      // The free half-days of the days not counted as free days.
-                      int32_t demis = int32_t(djl);
-                      for (uint32_t y = 0; y < r.Jours; ++y) {
-                          if (y == i || libreCompte[y]) continue;
-                          demis -= !libres[Matin][y] && !occ[y][w].Matin;
-                          demis -= !libres[ApresMidi][y] && !occ[y][w].Soir;
-                      }
-                      if (jours <= 0 && demis <= 0) return false;
-                      // Day i's own half-days the course leaves free.
-                      demis -= (m && !prendMatin) + (a && !prendSoir);
-                      return (f && jours > 0) || (demis > 0 && ((m && prendMatin) || (a && prendSoir)));
-                  });
+        const TypePlagesGarantiesModele garanties{libres, ignores, jl, djl};
+        const TypeOccupationsModele occ = OccupationDes(cousins);
+        const TypeInterditesModele attendu = ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
+            return PrendPlageGarantieModele(r, garanties, occ, s, duree, w);
+        });
         const TypeInterditesModele obtenu = Interdites(e);
         EXPECT_TRUE(MemesInterdites(obtenu, attendu));
         interdites += int32_t(obtenu.size());
@@ -323,7 +269,7 @@ TEST_F(DemiJourneesModele, NoPlaceAddsAMorningOrAfternoonBeyondTheLimitsOrAFullD
                     nl += !occ[y][w].Matin && !occ[y][w].Soir && occ[y][w].Midi;
                 }
                 const uint32_t i = s / r.PlacesParJour, x = s % r.PlacesParJour;
-                const Occupation& o = occ[i][w];
+                const TypeOccupationJourModele& o = occ[i][w];
                 const bool u = !o.Matin && x < dp.FDebutDemiPension;
                 const bool v = !o.Soir && x + duree > dp.FFinDemiPension;
                 if (o.Matin && o.Soir) return false;

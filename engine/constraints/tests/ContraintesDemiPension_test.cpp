@@ -4,6 +4,7 @@
 #include "engine/constraints/ContraintesDemiPension.h"
 #include "engine/constraints/ContraintesNonSimultaneite.h"
 #include "engine/tests/ModeleContraintesEssai.h"
+#include "engine/tests/ModelesFamillesEssai.h"
 
 namespace {
 
@@ -225,14 +226,8 @@ TEST_F(DemiPensionModele, ACourseRespectingTheBreaksNeverCoversBothSidesOfAnActi
         const uint32_t e = CoursAEvaluer(duree, {{Classe, k}});
         ModifierCours(e, [](TypeCours& x) { x.AvecInterClasse = true; });
         const TypeInterditesModele attendu =
-            ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t) {
-                const uint32_t x = s % r.PlacesParJour;
-                for (uint32_t i = 0; i < 2; ++i) {
-                    const uint32_t b = r.InterClasse.FPlace[i];
-                    if (r.InterClasse.FActive[i] && b > 0 && x <= b - 1 && x + duree - 1 >= b) return true;
-                }
-                return false;
-            });
+            ModeleSurPlaces(duree, CSemainesModele,
+                            [&](uint32_t s, uint32_t) { return CoupeInterClasseModele(r, s, duree); });
         const TypeInterditesModele obtenu = Interdites(e);
         EXPECT_TRUE(MemesInterdites(obtenu, attendu));
         interdites += int32_t(obtenu.size());
@@ -267,37 +262,11 @@ TEST_F(DemiPensionModele, AResourceOverlappingTheLunchRangeKeepsSomeActiveServic
         const uint32_t duree = 1 + uint32_t(alea()) % 3;
         const uint32_t e = CoursAEvaluer(duree, {ressource});
 
-        const TypeDemiPension& dp = r.DemiPension;
-        const uint32_t ppj = r.PlacesParJour;
-        auto chevauche = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-            return a < d && c < b;
-        }; // [a,b) [c,d)
-        uint32_t premiereFin = ppj, dernierDebut = 0;
-        for (const TypeServiceDemiPension& s : dp.FServices)
-            if (s.FServiceActif) {
-                premiereFin = std::min(premiereFin, s.FFinService);
-                dernierDebut = std::max(dernierDebut, s.FDebutService);
-            }
-        const bool evitable = !(dernierDebut < duree && ppj < duree + premiereFin);
         const TypeInterditesModele attendu =
             ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
-                const uint32_t jour = s / ppj, x = s % ppj;
                 for (const TypeCousinModele& c : cousins)
-                    if (c.Semaines.Contient(w) && chevauche(s, s + duree, c.Place, c.Place + c.Duree))
-                        return true;
-                if (!evitable || !r.JoursDemiPension[jour] || !(joursRessource & (1u << jour))) return false;
-                if (!chevauche(x, x + duree, dp.FDebutDemiPension, dp.FFinDemiPension)) return false;
-                for (uint32_t k = 0; k < 4; ++k) {
-                    const TypeServiceDemiPension& sv = dp.FServices[k];
-                    if (!sv.FServiceActif) continue;
-                    bool pris = chevauche(x, x + duree, sv.FDebutService, sv.FFinService);
-                    for (const TypeCousinModele& c : cousins)
-                        pris = pris || (c.Semaines.Contient(w) && c.Jour(ppj) == jour &&
-                                        chevauche(c.PlaceDuJour(ppj), c.PlaceDuJour(ppj) + c.Duree,
-                                                  sv.FDebutService, sv.FFinService));
-                    if (!pris) return false;
-                }
-                return true;
+                    if (c.Semaines.Contient(w) && s < c.Place + c.Duree && c.Place < s + duree) return true;
+                return PrendDernierServiceModele(r, joursRessource, cousins, s, duree, w);
             });
         const TypeInterditesModele obtenu = Interdites(e);
         EXPECT_TRUE(MemesInterdites(obtenu, attendu));

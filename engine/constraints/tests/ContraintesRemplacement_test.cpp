@@ -94,8 +94,10 @@ TEST_F(Remplacement, APriorityRowHoldsOnlyInItsWeeks) {
     TypeDomaine semaines;
     semaines.AjouterIntervalle(1, 10);
     Dispo(GenreRessourceEnGenreArticleDispo(Professeur), p, GD_Priorite1, 3, 5, semaines);
+    // The teacher has no course: his presence rules, which would close every day, are off.
     EvaluerSubstitut(CoursAPlacer(1, {{Professeur, p}}),
-                     {DiagRemplacementHorsTrou, DiagRemplacementHorsPriorite2});
+                     CDiagnosticsPresenceSubstitut +
+                         TypeDiagnostics{DiagRemplacementHorsTrou, DiagRemplacementHorsPriorite2});
     EXPECT_TRUE(Grille->Possible(1, 4));
     EXPECT_FALSE(Grille->Possible(11, 4));
     EXPECT_TRUE(Diags(4, 11).Contains(DiagRemplacementHorsPriorite1));

@@ -7,6 +7,7 @@
 
 #include "data/settings/ParametresBrv_Site.h"
 #include "engine/tests/FamillesContraintesEssai.h"
+#include "engine/tests/ModelesFamillesEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -204,12 +205,6 @@ TEST_F(Site, SiteSetsAndCodes) {
 
 class SiteModele : public FamillesContraintesEssai {};
 
-struct TypeCousinSite {
-    uint32_t Jour, Debut, Duree, Site;
-    TypeDomaine Semaines;
-    uint32_t Fin() const { return Debut + Duree - 1; }
-};
-
 TEST_F(SiteModele, TheForbiddenStartsAreThoseOfTravelPausesAndSiteChanges) {
     int32_t interdites = 0;
     for (uint32_t graine = 1; graine <= 30; ++graine) {
@@ -223,20 +218,22 @@ TEST_F(SiteModele, TheForbiddenStartsAreThoseOfTravelPausesAndSiteChanges) {
         const bool pauses = graine % 2 == 0;
         TParametresSite& parametres = *B->ParametresSite();
         parametres.SetGenreActivation(pauses ? SurPauses : ToutMoment);
-        std::vector<uint32_t> positions;
+        TypeSitesModele reglages;
+        reglages.Pauses = pauses;
         for (uint32_t k = 1; k <= 3; ++k) {
             const bool active = tirage(2) == 0;
             const uint32_t position = 1 + tirage(parJour - 1);
             parametres.SetActivationPause(k, active);
             parametres.SetPositionPause(k, position);
-            if (active) positions.push_back(position);
+            if (active) reglages.Positions.push_back(position);
         }
         const uint32_t maximum = tirage(4);
+        reglages.Maximum = maximum;
         parametres.SetMaxChangementsProfs(maximum);
         parametres.SetMaxChangementsEleves(maximum);
 
         const std::vector<uint32_t> sites = {UnSite(), UnSite(), UnSite()};
-        std::map<std::pair<uint32_t, uint32_t>, uint32_t> trajets; // no entry: no row
+        std::map<std::pair<uint32_t, uint32_t>, uint32_t>& trajets = reglages.Trajets;
         for (uint32_t a : sites)
             for (uint32_t b : sites) {
                 if (a == b || tirage(5) == 0) continue;
@@ -245,12 +242,15 @@ TEST_F(SiteModele, TheForbiddenStartsAreThoseOfTravelPausesAndSiteChanges) {
             }
 
         const uint32_t p = Prof();
-        std::vector<TypeCousinSite> cousins;
+        std::vector<TypeCousinModele> cousins;
         for (uint32_t j = 0; j < Info.JoursParSemaine; ++j)
             for (uint32_t x = tirage(3); x < parJour; x += tirage(3)) {
                 const uint32_t duree = 1 + tirage(2);
                 if (x + duree > parJour) break;
-                TypeCousinSite c{j, x, duree, sites[tirage(3)], {}};
+                TypeCousinModele c;
+                c.Place = j * parJour + x;
+                c.Duree = duree;
+                c.Site = sites[tirage(3)];
                 for (uint32_t w = 1; w <= 52; ++w)
                     if (tirage(4) != 0) c.Semaines.AjouterSemaine(w);
                 const uint32_t n = UnCours(CoursSimple, 0, j * parJour + x, duree);
@@ -272,52 +272,7 @@ TEST_F(SiteModele, TheForbiddenStartsAreThoseOfTravelPausesAndSiteChanges) {
                                          DiagSitesIncompatiblesHeureTransition, nullptr)}});
 
         const TypeInterditesModele attendu = ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
-            const uint32_t jour = s / parJour, x = s % parJour;
-            auto touche = [&](uint32_t ADe, uint32_t AA) { return ADe <= AA && x <= AA && x + duree - 1 >= ADe; };
-            std::vector<const TypeCousinSite*> journe;
-            for (const TypeCousinSite& c : cousins)
-                if (c.Jour == jour && c.Semaines.Contient(w)) journe.push_back(&c);
-            for (const TypeCousinSite* c : journe) {
-                if (c->Site == site) continue;
-                // Travel from the cousin to the course after it, and from the course to it.
-                if (c->Fin() < parJour - 1) {
-                    auto t = trajets.find({c->Site, site});
-                    if (t == trajets.end() ? touche(c->Fin() + 1, parJour - 1)
-                                           : t->second > 0 && touche(c->Fin() + 1, std::min(parJour - 1, c->Fin() + t->second)))
-                        return true;
-                }
-                if (c->Debut > 0) {
-                    auto t = trajets.find({site, c->Site});
-                    if (t == trajets.end() ? touche(0, c->Debut - 1)
-                                           : t->second > 0 && touche(c->Debut > t->second ? c->Debut - t->second : 0, c->Debut - 1))
-                        return true;
-                }
-                if (pauses) {
-                    uint32_t avant = 0, apres = parJour;
-                    for (uint32_t q : positions) {
-                        if (q <= c->Debut) avant = std::max(avant, q);
-                        if (q >= c->Debut + c->Duree) apres = std::min(apres, q);
-                    }
-                    if (avant < c->Debut && touche(avant, c->Debut - 1)) return true;
-                    if (touche(c->Debut + c->Duree, apres - 1)) return true;
-                }
-            }
-            if (journe.empty()) return false;
-            uint32_t changements = 0;
-            for (size_t i = 1; i < journe.size(); ++i) changements += journe[i - 1]->Site != journe[i]->Site;
-            for (size_t i = 0; i <= journe.size(); ++i) {
-                const TypeCousinSite* avant = i > 0 ? journe[i - 1] : nullptr;
-                const TypeCousinSite* apres = i < journe.size() ? journe[i] : nullptr;
-                const uint32_t debut = avant ? avant->Fin() + 1 : 0, fin = apres ? apres->Debut : parJour;
-                if (debut >= fin) continue;
-                // The changes the course adds in the gap.
-                int32_t ajout = 0;
-                if (avant) ajout += avant->Site != site;
-                if (apres) ajout += apres->Site != site;
-                if (avant && apres) ajout -= avant->Site != apres->Site;
-                if (ajout > 0 && changements + uint32_t(ajout) > maximum && touche(debut, fin - 1)) return true;
-            }
-            return false;
+            return SiteInterditModele(Reglage, reglages, cousins, site, s, duree, w);
         });
         const TypeInterditesModele obtenu = Interdites(e);
         EXPECT_TRUE(MemesInterdites(obtenu, attendu));

@@ -5,6 +5,7 @@
 #include "engine/constraints/ContraintesMatieres.h"
 #include "engine/tests/MatieresEssai.h"
 #include "engine/tests/ModeleContraintesEssai.h"
+#include "engine/tests/ModelesFamillesEssai.h"
 #include "tables/timetable/TableBrv_ContrainteMatiereClasse.h"
 
 #include <algorithm>
@@ -48,22 +49,11 @@ TEST_F(ModeleMatieres, TwoDaysApart) {
         std::mt19937 alea(graine);
         Preparer(alea, DeuxJours, 3);
         SCOPED_TRACE(TexteReglage());
-        const uint32_t jours = Info.JoursParSemaine, duree = 1 + graine % 2;
+        const uint32_t duree = 1 + graine % 2;
         const uint32_t matiere = graine % 3 ? Ma : Mb, autre = matiere == Ma ? Mb : Ma;
         const uint32_t e = CoursAEvaluer(duree, {{Classe, K}}, matiere);
-        // Not on a cousin's day (where it would not overlap it), nor the day before or after;
-        // on a grid of the whole week, the last day is before the first.
-        auto voisins = [&](uint32_t ADe, uint32_t AA) {
-            if (ADe == AA) return false;
-            const uint32_t ecart = ADe > AA ? ADe - AA : AA - ADe;
-            return ecart == 1 || (jours == 7 && ecart == 6);
-        };
         const TypeInterditesModele attendu = ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
-            for (const TypeCousinModele& c : Cousins) {
-                if (c.Matiere != autre || !c.Semaines.Contient(w)) continue;
-                if (voisins(Jour(s), Jour(c.Place)) || (Jour(s) == Jour(c.Place) && !Chevauche(s, duree, c))) return true;
-            }
-            return false;
+            return DeuxJoursModele(Reglage, Cousins, autre, s, duree, w);
         });
         const TypeInterditesModele obtenu = Interdites(e, CSemainesModele, {DiagMatieresIncompatiblesDeuxJours});
         EXPECT_TRUE(MemesInterdites(obtenu, attendu));
@@ -79,24 +69,12 @@ TEST_F(ModeleMatieres, ForbiddenSuccessionWithinASequence) {
         std::mt19937 alea(graine);
         Preparer(alea, SuccessionInterdite, 8);
         SCOPED_TRACE(TexteReglage());
-        const uint32_t parJour = Info.PlacesParJour, sequence = Info.PlacesParSequence, duree = 1 + graine % 2;
+        const uint32_t duree = 1 + graine % 2;
         // The course of the second subject goes after the cousins of the first, or the other way.
         const bool apres = graine % 2 == 0;
         const uint32_t e = CoursAEvaluer(duree, {{Classe, K}}, apres ? Mb : Ma);
         const TypeInterditesModele attendu = ModeleSurPlaces(duree, CSemainesModele, [&](uint32_t s, uint32_t w) {
-            for (const TypeCousinModele& c : Cousins) {
-                if (c.Matiere != (apres ? Ma : Mb) || !c.Semaines.Contient(w) || Jour(s) != Jour(c.Place) ||
-                    Chevauche(s, duree, c))
-                    continue;
-                // The places of the sequence's length right after (before) the cousin, in its day.
-                const uint32_t debutJour = Jour(c.Place) * parJour, debut = c.Place - debutJour;
-                const uint32_t fin = debut + c.Duree;
-                const int64_t de = apres ? int64_t(fin) : int64_t(debut) - int64_t(sequence);
-                const int64_t a = apres ? std::min<int64_t>(fin + sequence - 1, parJour - 1) : int64_t(debut) - 1;
-                const int64_t ds = int64_t(s - debutJour);
-                if (std::max<int64_t>(de, 0) <= a && ds <= a && ds + duree - 1 >= std::max<int64_t>(de, 0)) return true;
-            }
-            return false;
+            return SuccessionInterditeModele(Reglage, Cousins, apres ? Ma : Mb, apres, s, duree, w);
         });
         const TypeInterditesModele obtenu = Interdites(e, CSemainesModele, {DiagSuccessionMatiere});
         EXPECT_TRUE(MemesInterdites(obtenu, attendu));

@@ -1,0 +1,323 @@
+#pragma once
+// The plain rules of the hard constraint families, as predicates over a drawn grid and the
+// cousins of one resource: "a course of ADuree places starting at place AS of the week breaks the
+// rule in week AW". The model checks compare each family's evaluation with them; the placement
+// runs check a finished timetable with them (each placed course against the others of its
+// resource). A cousin the course overlaps is never counted: that is the non-simultaneity's
+// business, and it lets a course be checked against a list that holds itself.
+//
+// Without lunch management the morning runs to the end of the lunch range and the afternoon from
+// its start.
+
+#include "engine/tests/ModeleContraintesEssai.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace modeles_familles_detail {
+
+inline bool Chevauche(uint32_t AS, uint32_t ADuree, const TypeCousinModele& ACousin) {
+    return AS < ACousin.Place + ACousin.Duree && ACousin.Place < AS + ADuree;
+}
+
+} // namespace modeles_familles_detail
+
+// The places of [AX, AX + ADuree) of the day within the morning, or the afternoon.
+inline uint32_t PlacesMatinModele(const TypeReglageModele& AReglage, uint32_t AX, uint32_t ADuree) {
+    const uint32_t fin = AReglage.DemiPension.FFinDemiPension;
+    return AX < fin ? std::min(fin - AX, ADuree) : 0u;
+}
+inline uint32_t PlacesSoirModele(const TypeReglageModele& AReglage, uint32_t AX, uint32_t ADuree) {
+    const uint32_t debut = AReglage.DemiPension.FDebutDemiPension;
+    return AX + ADuree > debut ? std::min(AX + ADuree - debut, ADuree) : 0u;
+}
+
+// A resource's most places per morning, afternoon and day (0: no limit); each limit is raised by
+// one place unless strict.
+struct TypeLimitesHeuresModele {
+    uint32_t Matin = 0, Soir = 0, Journee = 0;
+    bool Strict = false;
+};
+
+// In some half-day the course touches, or over its day, its places and those of the day's cousins
+// pass the limit.
+inline bool DepasseLimitesHeuresModele(const TypeReglageModele& AReglage,
+                                       const TypeLimitesHeuresModele& ALimites,
+                                       const std::vector<TypeCousinModele>& ACousins, uint32_t AS,
+                                       uint32_t ADuree, uint32_t AW) {
+    const uint32_t ppj = AReglage.PlacesParJour, jour = AS / ppj, x = AS % ppj;
+    const uint32_t marge = ALimites.Strict ? 0 : 1;
+    uint32_t cm = PlacesMatinModele(AReglage, x, ADuree), cs = PlacesSoirModele(AReglage, x, ADuree),
+             cj = ADuree;
+    for (const TypeCousinModele& c : ACousins) {
+        if (!c.Semaines.Contient(AW) || c.Jour(ppj) != jour ||
+            modeles_familles_detail::Chevauche(AS, ADuree, c))
+            continue;
+        cm += PlacesMatinModele(AReglage, c.PlaceDuJour(ppj), c.Duree);
+        cs += PlacesSoirModele(AReglage, c.PlaceDuJour(ppj), c.Duree);
+        cj += c.Duree;
+    }
+    return (ALimites.Matin && PlacesMatinModele(AReglage, x, ADuree) > 0 && cm > ALimites.Matin + marge) ||
+           (ALimites.Soir && PlacesSoirModele(AReglage, x, ADuree) > 0 && cs > ALimites.Soir + marge) ||
+           (ALimites.Journee && cj > ALimites.Journee + marge);
+}
+
+// A course that respects the breaks covers no place on both sides of an active break.
+inline bool CoupeInterClasseModele(const TypeReglageModele& AReglage, uint32_t AS, uint32_t ADuree) {
+    const uint32_t x = AS % AReglage.PlacesParJour;
+    for (uint32_t i = 0; i < 2; ++i) {
+        const uint32_t b = AReglage.InterClasse.FPlace[i];
+        if (AReglage.InterClasse.FActive[i] && b > 0 && x <= b - 1 && x + ADuree - 1 >= b) return true;
+    }
+    return false;
+}
+
+// A course shares its day (AJournee), or a half-day it touches (ADemiJournee), with a cousin of
+// the incompatible subject AMatiereIncompatible.
+inline bool MatiereIncompatibleModele(const TypeReglageModele& AReglage,
+                                      const std::vector<TypeCousinModele>& ACousins,
+                                      uint32_t AMatiereIncompatible, bool ADemiJournee, bool AJournee,
+                                      uint32_t AS, uint32_t ADuree, uint32_t AW) {
+    const uint32_t ppj = AReglage.PlacesParJour, x = AS % ppj;
+    for (const TypeCousinModele& c : ACousins) {
+        if (c.Matiere != AMatiereIncompatible || !c.Semaines.Contient(AW) || c.Jour(ppj) != AS / ppj ||
+            modeles_familles_detail::Chevauche(AS, ADuree, c))
+            continue;
+        if (AJournee) return true;
+        if (!ADemiJournee) continue;
+        const uint32_t y = c.PlaceDuJour(ppj);
+        if (PlacesMatinModele(AReglage, x, ADuree) > 0 && PlacesMatinModele(AReglage, y, c.Duree) > 0)
+            return true;
+        if (PlacesSoirModele(AReglage, x, ADuree) > 0 && PlacesSoirModele(AReglage, y, c.Duree) > 0)
+            return true;
+    }
+    return false;
+}
+
+// What a resource's courses make busy on a day in a week: the morning (a course starting before
+// the lunch range), the afternoon (ending in or after its closing place), the day at all, the
+// lunch range.
+struct TypeOccupationJourModele {
+    bool Matin = false, Soir = false, Jour = false, Midi = false;
+};
+// Per day of the week, per week (1 to 52).
+using TypeOccupationsModele = std::vector<std::array<TypeOccupationJourModele, 53>>;
+
+inline TypeOccupationsModele OccupationsModele(const TypeReglageModele& AReglage,
+                                               const std::vector<TypeCousinModele>& ACousins) {
+    TypeOccupationsModele r(7);
+    const TypeDemiPension& dp = AReglage.DemiPension;
+    const uint32_t ppj = AReglage.PlacesParJour;
+    for (const TypeCousinModele& c : ACousins) {
+        const uint32_t s = c.PlaceDuJour(ppj), e = s + c.Duree - 1;
+        for (uint32_t w = 1; w <= 52; ++w) {
+            if (!c.Semaines.Contient(w)) continue;
+            TypeOccupationJourModele& o = r[c.Jour(ppj)][w];
+            o.Jour = true;
+            o.Matin = o.Matin || s < dp.FDebutDemiPension;
+            o.Soir = o.Soir || e >= dp.FFinDemiPension;
+            o.Midi = o.Midi || (dp.FDebutDemiPension < e && s < dp.FFinDemiPension);
+        }
+    }
+    return r;
+}
+
+// A resource's guaranteed free days and half-days, with the establishment's free half-days and
+// the days the calculator ignores.
+struct TypePlagesGarantiesModele {
+    TypeDemiJoursLibres Libres{};
+    TypeJoursSemaine Ignores;
+    uint32_t Jours = 0, DemiJours = 0;
+};
+
+// A course at (day i, place p) takes a day that was free while the other free days (fewest
+// working half-days first, ignored days aside) fall short of the guarantee, or takes a free
+// half-day while the free half-days left (on the days not counted as free days, and those of
+// day i the course leaves) fall short. AOccupations: those of the resource's other courses.
+inline bool PrendPlageGarantieModele(const TypeReglageModele& AReglage, const TypePlagesGarantiesModele& AG,
+                                     const TypeOccupationsModele& AOccupations, uint32_t AS, uint32_t ADuree,
+                                     uint32_t AW) {
+    if (AG.Jours + AG.DemiJours == 0) return false;
+    const TypeDemiPension& dp = AReglage.DemiPension;
+    const TypeDemiJoursLibres& libres = AG.Libres;
+    const auto& occ = AOccupations;
+    const uint32_t i = AS / AReglage.PlacesParJour, x = AS % AReglage.PlacesParJour;
+    auto ignore = [&](uint32_t y) { return AG.Ignores.Contains(TypeJourSemaine(y)); };
+    auto travaille = [&](uint32_t y) { return int32_t(!libres[Matin][y]) + int32_t(!libres[ApresMidi][y]); };
+    const bool prendMatin = x < dp.FDebutDemiPension;
+    const bool prendSoir = x + ADuree > dp.FFinDemiPension;
+    const bool m = !occ[i][AW].Matin && !libres[Matin][i];
+    const bool a = !occ[i][AW].Soir && !libres[ApresMidi][i];
+    const bool f = !occ[i][AW].Jour && !ignore(i);
+    // The other days' free days, fewest working half-days first.
+    std::vector<uint32_t> autres;
+    for (uint32_t y = 0; y < AReglage.Jours; ++y)
+        if (y != i && !ignore(y) && !occ[y][AW].Jour) autres.push_back(y);
+    std::stable_sort(autres.begin(), autres.end(),
+                     [&](uint32_t A, uint32_t B) { return travaille(A) < travaille(B); });
+    std::vector<bool> libreCompte(7, false);
+    int32_t jours = int32_t(AG.Jours);
+    for (uint32_t y : autres)
+        if (jours > 0) {
+            libreCompte[y] = true;
+            --jours;
+        }
+    // The free half-days of the days not counted as free days.
+    int32_t demis = int32_t(AG.DemiJours);
+    for (uint32_t y = 0; y < AReglage.Jours; ++y) {
+        if (y == i || libreCompte[y]) continue;
+        demis -= !libres[Matin][y] && !occ[y][AW].Matin;
+        demis -= !libres[ApresMidi][y] && !occ[y][AW].Soir;
+    }
+    if (jours <= 0 && demis <= 0) return false;
+    // Day i's own half-days the course leaves free.
+    demis -= (m && !prendMatin) + (a && !prendSoir);
+    return (f && jours > 0) || (demis > 0 && ((m && prendMatin) || (a && prendSoir)));
+}
+
+// A course of a resource eating on the days of AJoursRessource (a bit per weekday) overlaps the
+// lunch range of a lunch day of both the grid and the resource and, with the day's cousins in
+// the week, leaves no active service free; never for a course that overlaps every service
+// wherever it goes. The cousins it overlaps count like the others.
+inline bool PrendDernierServiceModele(const TypeReglageModele& AReglage, uint32_t AJoursRessource,
+                                      const std::vector<TypeCousinModele>& ACousins, uint32_t AS,
+                                      uint32_t ADuree, uint32_t AW) {
+    const TypeDemiPension& dp = AReglage.DemiPension;
+    const uint32_t ppj = AReglage.PlacesParJour, jour = AS / ppj, x = AS % ppj;
+    auto chevauche = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        return a < d && c < b;
+    }; // [a,b) [c,d)
+    uint32_t premiereFin = ppj, dernierDebut = 0;
+    for (const TypeServiceDemiPension& sv : dp.FServices)
+        if (sv.FServiceActif) {
+            premiereFin = std::min(premiereFin, sv.FFinService);
+            dernierDebut = std::max(dernierDebut, sv.FDebutService);
+        }
+    const bool evitable = !(dernierDebut < ADuree && ppj < ADuree + premiereFin);
+    if (!evitable || !AReglage.JoursDemiPension[jour] || !(AJoursRessource & (1u << jour))) return false;
+    if (!chevauche(x, x + ADuree, dp.FDebutDemiPension, dp.FFinDemiPension)) return false;
+    for (const TypeServiceDemiPension& sv : dp.FServices) {
+        if (!sv.FServiceActif) continue;
+        bool pris = chevauche(x, x + ADuree, sv.FDebutService, sv.FFinService);
+        for (const TypeCousinModele& c : ACousins)
+            pris = pris || (c.Semaines.Contient(AW) && c.Jour(ppj) == jour &&
+                            chevauche(c.PlaceDuJour(ppj), c.PlaceDuJour(ppj) + c.Duree, sv.FDebutService,
+                                      sv.FFinService));
+        if (!pris) return false;
+    }
+    return true;
+}
+
+// Two days apart: a cousin of the other subject AAutre lies on the course's day (where the
+// course does not overlap it) or the day before or after; on a grid of the whole week, the last
+// day is before the first.
+inline bool DeuxJoursModele(const TypeReglageModele& AReglage, const std::vector<TypeCousinModele>& ACousins,
+                            uint32_t AAutre, uint32_t AS, uint32_t ADuree, uint32_t AW) {
+    const uint32_t ppj = AReglage.PlacesParJour, jour = AS / ppj;
+    for (const TypeCousinModele& c : ACousins) {
+        if (c.Matiere != AAutre || !c.Semaines.Contient(AW)) continue;
+        const uint32_t j = c.Jour(ppj), ecart = jour > j ? jour - j : j - jour;
+        if (ecart == 1 || (AReglage.Jours == 7 && ecart == 6)) return true;
+        if (ecart == 0 && !modeles_familles_detail::Chevauche(AS, ADuree, c)) return true;
+    }
+    return false;
+}
+
+// The site settings a model reads: pause mode and the active pauses' positions in the day, the
+// most site changes a day, the travel in places from one site to another (no entry: no row).
+struct TypeSitesModele {
+    bool Pauses = false;
+    std::vector<uint32_t> Positions;
+    uint32_t Maximum = 0;
+    std::map<std::pair<uint32_t, uint32_t>, uint32_t> Trajets;
+};
+
+// A course on site ASite meeting a cousin of its day on another site needs the travel time
+// between them (no travel row: not that day at all on that side of the cousin) and, in pause
+// mode, a pause between them; and it may not make the day's site changes exceed the maximum
+// where it adds some. The cousins of a day are taken in their order in the day.
+inline bool SiteInterditModele(const TypeReglageModele& AReglage, const TypeSitesModele& ASites,
+                               const std::vector<TypeCousinModele>& ACousins, uint32_t ASite, uint32_t AS,
+                               uint32_t ADuree, uint32_t AW) {
+    const uint32_t parJour = AReglage.PlacesParJour, jour = AS / parJour, x = AS % parJour;
+    auto touche = [&](uint32_t ADe, uint32_t AA) { return ADe <= AA && x <= AA && x + ADuree - 1 >= ADe; };
+    std::vector<const TypeCousinModele*> journee;
+    for (const TypeCousinModele& c : ACousins)
+        if (c.Jour(parJour) == jour && c.Semaines.Contient(AW)) journee.push_back(&c);
+    std::stable_sort(
+        journee.begin(), journee.end(),
+        [](const TypeCousinModele* A, const TypeCousinModele* B) { return A->Place < B->Place; });
+    for (const TypeCousinModele* c : journee) {
+        if (c->Site == ASite) continue;
+        const uint32_t debut = c->PlaceDuJour(parJour), fin = debut + c->Duree - 1;
+        // Travel from the cousin to the course after it, and from the course to it.
+        if (fin < parJour - 1) {
+            auto t = ASites.Trajets.find({c->Site, ASite});
+            if (t == ASites.Trajets.end()
+                    ? touche(fin + 1, parJour - 1)
+                    : t->second > 0 && touche(fin + 1, std::min(parJour - 1, fin + t->second)))
+                return true;
+        }
+        if (debut > 0) {
+            auto t = ASites.Trajets.find({ASite, c->Site});
+            if (t == ASites.Trajets.end()
+                    ? touche(0, debut - 1)
+                    : t->second > 0 && touche(debut > t->second ? debut - t->second : 0, debut - 1))
+                return true;
+        }
+        if (ASites.Pauses) {
+            uint32_t avant = 0, apres = parJour;
+            for (uint32_t q : ASites.Positions) {
+                if (q <= debut) avant = std::max(avant, q);
+                if (q >= debut + c->Duree) apres = std::min(apres, q);
+            }
+            if (avant < debut && touche(avant, debut - 1)) return true;
+            if (touche(debut + c->Duree, apres - 1)) return true;
+        }
+    }
+    if (journee.empty()) return false;
+    uint32_t changements = 0;
+    for (size_t i = 1; i < journee.size(); ++i) changements += journee[i - 1]->Site != journee[i]->Site;
+    for (size_t i = 0; i <= journee.size(); ++i) {
+        const TypeCousinModele* avant = i > 0 ? journee[i - 1] : nullptr;
+        const TypeCousinModele* apres = i < journee.size() ? journee[i] : nullptr;
+        const uint32_t debut = avant ? avant->PlaceDuJour(parJour) + avant->Duree : 0,
+                       fin = apres ? apres->PlaceDuJour(parJour) : parJour;
+        if (debut >= fin) continue;
+        // The changes the course adds in the gap.
+        int32_t ajout = 0;
+        if (avant) ajout += avant->Site != ASite;
+        if (apres) ajout += apres->Site != ASite;
+        if (avant && apres) ajout -= avant->Site != apres->Site;
+        if (ajout > 0 && changements + uint32_t(ajout) > ASites.Maximum && touche(debut, fin - 1))
+            return true;
+    }
+    return false;
+}
+
+// Forbidden succession of the second subject after the first: a course of the second subject
+// (AApres) starts within the sequence's length right after a cousin of the first (AAutre) in its
+// day, or a course of the first ends within it right before a cousin of the second.
+inline bool SuccessionInterditeModele(const TypeReglageModele& AReglage,
+                                      const std::vector<TypeCousinModele>& ACousins, uint32_t AAutre,
+                                      bool AApres, uint32_t AS, uint32_t ADuree, uint32_t AW) {
+    const uint32_t parJour = AReglage.PlacesParJour, sequence = AReglage.PlacesParSequence;
+    for (const TypeCousinModele& c : ACousins) {
+        if (c.Matiere != AAutre || !c.Semaines.Contient(AW) || AS / parJour != c.Jour(parJour) ||
+            modeles_familles_detail::Chevauche(AS, ADuree, c))
+            continue;
+        // The places of the sequence's length right after (before) the cousin, in its day.
+        const uint32_t debutJour = c.Jour(parJour) * parJour, debut = c.Place - debutJour;
+        const uint32_t fin = debut + c.Duree;
+        const int64_t de = AApres ? int64_t(fin) : int64_t(debut) - int64_t(sequence);
+        const int64_t a = AApres ? std::min<int64_t>(fin + sequence - 1, parJour - 1) : int64_t(debut) - 1;
+        const int64_t ds = int64_t(AS - debutJour);
+        if (std::max<int64_t>(de, 0) <= a && ds <= a && ds + ADuree - 1 >= std::max<int64_t>(de, 0))
+            return true;
+    }
+    return false;
+}

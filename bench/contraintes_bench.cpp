@@ -16,6 +16,7 @@
 //     build-release/bench/tlx_bench_contraintes --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "bench/CompteurAllocations.h"
+#include "bench/EcoleEchelleBanc.h"
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/constraints/WinDefContraintesCours.h"
@@ -48,37 +49,21 @@ constexpr uint32_t Jours = 6, PlacesParJour = 16;
 constexpr int32_t NumeroBase = 5;
 constexpr size_t CoursEvalues = 64;
 
-class TEcoleContraintes : public EcoleEssai {
+class TEcoleContraintes : public TEcoleEchelleBanc {
 public:
-    TLX_ECOLE_ALEATOIRE_HELPERS
-    TLX_ECOLE_ECHELLE_HELPERS
-
-    TEcoleContraintes(int32_t ACours, int32_t ACoursParRessource) {
-        SetUp();
-        PreparerCalendrierEcoleEchelle(*this, Jours, PlacesParJour);
-        std::mt19937 alea(uint32_t(60 + ACours + ACoursParRessource));
-        const TEcoleAleatoire ecole =
-            GenererEcoleAleatoire(*this, alea, TailleEcoleEchelle(ACours, ACoursParRessource, Jours, PlacesParJour));
-        B->ParametresGrille()->GetInfoGrilleCalcul(Info);
+    TEcoleContraintes(int32_t ACours, int32_t ACoursParRessource)
+        : TEcoleEchelleBanc(uint32_t(60 + ACours + ACoursParRessource), ACours, ACoursParRessource, Jours,
+                            PlacesParJour) {
         // Each course its own, not a session of one course with all the others.
-        for (uint32_t c : ecole.Cours) ModifierCours(c, [&](TypeCours& x) { x.IdentifiantCours = 1000 + c; });
-        for (uint32_t c : ecole.Cours)
-            if (B->XiCours()->GetArticle(c, 2)->Contenu().Parente == CoursSimple) Evalues.push_back(c);
-        std::shuffle(Evalues.begin(), Evalues.end(), alea);
-        Evalues.resize(std::min(Evalues.size(), CoursEvalues));
+        for (uint32_t c : Ecole.Cours) ModifierCours(c, [&](TypeCours& x) { x.IdentifiantCours = 1000 + c; });
+        Evalues = CoursSimplesAuHasard(CoursEvalues);
     }
-    ~TEcoleContraintes() override { TearDown(); }
-    void TestBody() override {}
 
-    TypeInfoGrilleCalcul Info;
     std::vector<uint32_t> Evalues;
 };
 
 TEcoleContraintes& Ecole(int32_t ACours, int32_t ACoursParRessource) {
-    static std::map<std::pair<int32_t, int32_t>, std::unique_ptr<TEcoleContraintes>> ecoles;
-    std::unique_ptr<TEcoleContraintes>& e = ecoles[{ACours, ACoursParRessource}];
-    if (!e) e = std::make_unique<TEcoleContraintes>(ACours, ACoursParRessource);
-    return *e;
+    return EcoleEnCache<TEcoleContraintes>(ACours, ACoursParRessource);
 }
 
 // The school in service as the engine's base for a row, its evaluation weeks computed and its

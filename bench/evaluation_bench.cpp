@@ -23,6 +23,7 @@
 //     build-release/bench/tlx_bench_evaluation --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "bench/CompteurAllocations.h"
+#include "bench/EcoleEchelleBanc.h"
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/grid/Diagnostics.h"
@@ -70,27 +71,12 @@ struct TypeCasModele {
     std::vector<TypeEtendue> Cousins;
 };
 
-class TEcoleBanc : public EcoleEssai {
+class TEcoleBanc : public TEcoleEchelleBanc {
 public:
-    TLX_ECOLE_ALEATOIRE_HELPERS
-    TLX_ECOLE_ECHELLE_HELPERS
-
-    TEcoleBanc(int32_t ACours, int32_t ACoursParRessource) {
-        SetUp();
-        PreparerCalendrierEcoleEchelle(*this, Jours, PlacesParJour);
-        std::mt19937 alea(uint32_t(58 + ACours + ACoursParRessource));
-        Ecole = GenererEcoleAleatoire(*this, alea, TailleEcoleEchelle(ACours, ACoursParRessource, Jours, PlacesParJour));
-        B->ParametresGrille()->GetInfoGrilleCalcul(Info);
-        // Plain courses, in a random order.
-        std::vector<uint32_t> simples;
-        for (uint32_t c : Ecole.Cours)
-            if (B->XiCours()->GetArticle(c, 2)->Contenu().Parente == CoursSimple) simples.push_back(c);
-        std::shuffle(simples.begin(), simples.end(), alea);
-        simples.resize(std::min(simples.size(), CoursEvalues));
-        Evalues = simples;
-    }
-    ~TEcoleBanc() override { TearDown(); }
-    void TestBody() override {}
+    TEcoleBanc(int32_t ACours, int32_t ACoursParRessource)
+        : TEcoleEchelleBanc(uint32_t(58 + ACours + ACoursParRessource), ACours, ACoursParRessource, Jours,
+                            PlacesParJour),
+          Evalues(CoursSimplesAuHasard(CoursEvalues)) {}
 
     // The model's cases: the cousins each evaluated course meets, per resource, and their weeks,
     // as a noting constraint of the set sees them in one evaluation.
@@ -113,18 +99,11 @@ public:
         return cas;
     }
 
-    TEcoleAleatoire Ecole;
-    TypeInfoGrilleCalcul Info;
     std::vector<uint32_t> Evalues;
-
 };
 
-// The schools are made once per size and kept for the run.
 TEcoleBanc& Ecole(int32_t ACours, int32_t ACoursParRessource) {
-    static std::map<std::pair<int32_t, int32_t>, std::unique_ptr<TEcoleBanc>> ecoles;
-    std::unique_ptr<TEcoleBanc>& e = ecoles[{ACours, ACoursParRessource}];
-    if (!e) e = std::make_unique<TEcoleBanc>(ACours, ACoursParRessource);
-    return *e;
+    return EcoleEnCache<TEcoleBanc>(ACours, ACoursParRessource);
 }
 
 // The school in service as the engine's base for the time of a row, its evaluation weeks computed.

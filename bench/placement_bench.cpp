@@ -26,6 +26,7 @@
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/SetupBaseXi.h"
+#include "bench/EcoleEchelleBanc.h"
 #include "engine/evaluation/WinEvaluation.h"
 #include "engine/foundations/BrvCachesCalcul.h"
 #include "engine/grid/ParametresEvaluation.h"
@@ -73,16 +74,10 @@ private:
     TypeTransactionBaseXi FTables;
 };
 
-class TEcolePlacement : public EcoleEssai {
+class TEcolePlacement : public TEcoleEchelleBanc {
 public:
-    TLX_ECOLE_ALEATOIRE_HELPERS
-    TLX_ECOLE_ECHELLE_HELPERS
-
-    explicit TEcolePlacement(int32_t ACours) {
-        SetUp();
-        PreparerCalendrierEcoleEchelle(*this, Jours, PlacesParJour);
-        std::mt19937 alea(uint32_t(59 + ACours));
-        Ecole = GenererEcoleAleatoire(*this, alea, TailleEcoleEchelle(ACours, CoursParRessource, Jours, PlacesParJour));
+    explicit TEcolePlacement(int32_t ACours)
+        : TEcoleEchelleBanc(uint32_t(59 + ACours), ACours, CoursParRessource, Jours, PlacesParJour) {
         // Each course its own identifier, as the course service gives it (the row helper leaves
         // them all at one, which would make every course a session of every other).
         for (uint32_t c : Ecole.Cours)
@@ -97,10 +92,6 @@ public:
         }
         std::sort(APlacer.begin(), APlacer.end());
     }
-    ~TEcolePlacement() override { TearDown(); }
-    void TestBody() override {}
-
-    TEcoleAleatoire Ecole;
     std::vector<uint32_t> APlacer;
 };
 

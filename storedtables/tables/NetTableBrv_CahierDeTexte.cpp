@@ -2,6 +2,8 @@
 #include "storedtables/tables/NetTableBrv_LecturesVrtAnciennes.h"
 
 #include "data/persistence/NetBase.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "storedtables/conversion/ProgressionsParDefaut.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "tables/homework/TableBrv_RelationCahierDeTexteElement.h"
 #include "tables/people/TableBrv_IPR.h"
@@ -397,8 +399,13 @@ void TNetProgression::ArticleVersStocke(const TypeProgression& AArticle, TypeNet
 }
 
 void TConvertisseurCreationProgressionParDefautAvant21::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
-    // Its result is always empty, whatever the default progressions become.
     AResultat = nullptr;
+    if (auto* base = dynamic_cast<TBaseXiBrv*>(FBaseXi)) {
+        try {
+            CreerProgressionsParDefaut(*base);
+        } catch (const Exception&) {
+        }
+    }
 }
 
 TNetXi* TInstanciateurProgression::Instancier(TNetBase* ANetBase) {
@@ -407,7 +414,7 @@ TNetXi* TInstanciateurProgression::Instancier(TNetBase* ANetBase) {
     if (base.ProduitAvant(PVQ_VARENTA, {21}))
         if (TDictionnaireConvertisseurs* dictionnaire = ANetBase->DictionnaireConvertisseurs())
             dictionnaire->AjouterConvertisseur(TConvertisseurCreationProgressionParDefautAvant21::Nom,
-                                               new TConvertisseurCreationProgressionParDefautAvant21());
+                                               new TConvertisseurCreationProgressionParDefautAvant21(ANetBase->BaseXi()));
     return InstancierNetXi(ANetBase, &TNetProgression::ClassInfo, ClassOf<TXiProgression>(), u"PROGRESSION",
                            {20, 0, 0, 0});
 }

@@ -377,16 +377,19 @@ public:
 };
 
 // After a marks-product base before 21 is read, the teachers of each subject service get their
-// default progression. That is the progression service's work, which this program does not hold
-// yet: until it does, the run makes nothing and reports nothing.
+// default progression; a service refused leaves the others, and nothing is reported.
 class TConvertisseurCreationProgressionParDefautAvant21 : public TObjetInterfacable,
                                                          public virtual IConvertisseurPostLecture {
     TLX_CLASS(TConvertisseurCreationProgressionParDefautAvant21, TObjetInterfacable)
     TLX_INTERFACES(IConvertisseurPostLecture)
 public:
     static constexpr const char16_t* Nom = u"CreationProgressionParDefautAvant21";
-    TConvertisseurCreationProgressionParDefautAvant21() : TObjetInterfacable(false) {}
+    explicit TConvertisseurCreationProgressionParDefautAvant21(TBaseXi* ABaseXi)
+        : TObjetInterfacable(false), FBaseXi(ABaseXi) {}
     void TraiterPostLecture(ComPtr<IResultat>& AResultat) override;
+
+private:
+    TBaseXi* FBaseXi;
 };
 
 class TInstanciateurProgression {

@@ -8,7 +8,15 @@
 #include "storedtables/tests/BasesCahierDeTexteEssai.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "tables/homework/TableBrv_DocumentJoint.h"
+#include "tables/homework/TableBrv_Progression.h"
+#include "tables/homework/TableBrv_RelationProgressionProfesseur.h"
 #include "tables/people/TableBrv_Personnel.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ContraintesClasse.h"
+#include "tables/timetable/TableBrv_Service.h"
+#include "tables/timetable/TableBrv_SousMatiere.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -570,6 +578,71 @@ TEST(NetTablesCahierDeTexte, BrokenSectionsFailTheRead) {
 
 // The older bases of the fuzz seeds: each section is read by the layout its product and version
 // choose and makes its row.
+// After an older marks base is read, the teachers of each subject service share one progression
+// of its level and subject; a service without level makes none; a second run makes nothing more.
+TEST(NetTablesCahierDeTexte, OlderMarksBasesGiveTheirSubjectServicesDefaultProgressions) {
+    TDossierBrvEssai dossier;
+    TCoupleBrvEssai c;
+    c.Creer(dossier.Nom("progressions.tlx"));
+    TBaseXiBrvEssai& B = *c.BaseXi;
+    const uint32_t trois = rencontres_essai::Professeur(B, u"Trois");
+    const uint32_t sept = rencontres_essai::Professeur(B, u"Sept");
+    const uint32_t niveau = cdt_essai::Niveau(B, u"3EME PRO");
+    const uint32_t matiere = cdt_essai::Matiere(B, u"Maths");
+    TypeContraintesClasse contraintes;
+    B.XiContraintesClasse()->RemplirArticleDefaut(contraintes);
+    TypeClasse classe;
+    B.XiClasse()->RemplirArticleDefaut(classe);
+    classe.Nom = u"3A";
+    classe.NumeroNiveau = niveau;
+    classe.NumeroContraintes = B.XiContraintesClasse()->CreerArticle(contraintes);
+    const uint32_t troisA = B.XiClasse()->CreerArticle(classe);
+    TypeSousMatiere oral{0, matiere, u"Oral"};
+    const uint32_t sousMatiere = B.XiSousMatiere()->CreerArticle(oral);
+    auto service = [&](TypeGenreService AGenre, uint32_t AProfesseur, uint32_t AClasse, uint32_t APere = 0,
+                       bool ACoEnseignement = false) {
+        TypeService s;
+        B.XiService()->RemplirArticleDefaut(s);
+        s.GenreService = AGenre;
+        s.NumeroMatiere = AGenre == GS_SousMatiere ? sousMatiere : matiere;
+        s.NumeroProfesseur = AProfesseur;
+        s.NumeroClasse = AClasse;
+        s.EstEnCoEnseignement = ACoEnseignement;
+        s.IdentServicePere = APere ? B.XiService()->IdentDeNumero(APere) : 0;
+        return B.XiService()->CreerArticle(s);
+    };
+    // Taught by Sept with Trois in co-teaching; by Trois alone; without a level.
+    const uint32_t coEnseigne = service(GS_Matiere, sept, troisA, 0, true);
+    service(GS_SousMatiere, trois, troisA, coEnseigne);
+    service(GS_Matiere, trois, troisA);
+    service(GS_Matiere, sept, 0);
+
+    // The base read is older than the one the converter is registered for (see above).
+    TConvertisseurCreationProgressionParDefautAvant21 convertisseur(&B);
+    for (int passage = 0; passage < 2; ++passage) {
+        SCOPED_TRACE(passage);
+        ComPtr<IResultat> resultat;
+        convertisseur.TraiterPostLecture(resultat);
+        EXPECT_EQ(resultat, nullptr);
+        const std::vector<TypeProgression> progressions = LignesCdt(*B.XiProgression());
+        ASSERT_EQ(progressions.size(), 2u);
+        std::vector<std::vector<uint32_t>> equipes;
+        for (uint32_t numero : *B.XiProgression()) {
+            const TypeProgression& p = B.XiProgression()->GetArticleExistant(numero)->Contenu();
+            EXPECT_EQ(p.Titre, u"3EME PRO - Maths");
+            EXPECT_EQ(p.NumeroNiveau, niveau);
+            EXPECT_EQ(p.NumeroMatiere, matiere);
+            EXPECT_EQ(p.ReferenceBO, u"");
+            std::vector<uint32_t> equipe = B.XiRelationProgressionProfesseur()->ProfesseursDeLaProgression(numero);
+            std::sort(equipe.begin(), equipe.end());
+            equipes.push_back(equipe);
+        }
+        std::sort(equipes.begin(), equipes.end());
+        ASSERT_LT(trois, sept);
+        EXPECT_EQ(equipes, (std::vector<std::vector<uint32_t>>{{trois}, {trois, sept}}));
+    }
+}
+
 TEST(NetTablesCahierDeTexte, OlderBasesOfTheSeedsAreReadByTheirLayouts) {
     for (const anciennes_essai::TypeBaseAncienne& base : anciennes_essai::BasesCahierDeTexteAnciennes()) {
         SCOPED_TRACE(base.Nom);

@@ -24,31 +24,31 @@
 
 namespace {
 
-constexpr TypeGenreRessource CGenres[] = {Professeur, Groupe, Classe, PartieDivision, Salle};
+constexpr TypeGenreRessource CGenresPrecisions[] = {Professeur, Groupe, Classe, PartieDivision, Salle};
 // FMatiereParRProf's default: a teacher whose subject is 0 stays a key (a primary teacher).
-constexpr uint32_t CSansMatiere = uint32_t(-1);
+constexpr uint32_t CPrecisionSansMatiere = uint32_t(-1);
 
-using TypeRelationsParGenre = std::array<std::vector<uint32_t>, NombreGenresRessource>;
+using TypeRelationsPrecisees = std::array<std::vector<uint32_t>, NombreGenresRessource>;
 
-TypeRelationCoursRessource LireRelation(TBaseXiBrv* ABase, uint32_t ARelation) {
+TypeRelationCoursRessource RelationPrecisee(TBaseXiBrv* ABase, uint32_t ARelation) {
     TypeRelationCoursRessource r{};
     if (!ABase->XiRelationCoursRessource()->TryLireArticle(ARelation, r)) r.NumeroCours = 0;
     return r;
 }
 
-TypeCours LireCours(TBaseXiBrv* ABase, uint32_t ACours) {
+TypeCours CoursPrecise(TBaseXiBrv* ABase, uint32_t ACours) {
     TypeCours c{};
     ABase->XiCours()->TryLireArticle(ACours, c);
     return c;
 }
 
-bool MatiereDefinie(TBaseXiBrv* ABase, uint32_t AMatiere) {
+bool MatierePrecisee(TBaseXiBrv* ABase, uint32_t AMatiere) {
     return AMatiere != 0 && AMatiere != ABase->XiMatiere()->NumeroMatiereVide();
 }
 
-TypeRelationsParGenre RelationsParGenre(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine) {
-    TypeRelationsParGenre r;
-    for (TypeGenreRessource genre : CGenres)
+TypeRelationsPrecisees RelationsPrecisees(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine) {
+    TypeRelationsPrecisees r;
+    for (TypeGenreRessource genre : CGenresPrecisions)
         r[genre] = ABase->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenreSurDomaine(ACours, genre, ADomaine);
     return r;
 }
@@ -70,18 +70,18 @@ bool EstMarqueurMoities(uint32_t AValeur) {
 }
 
 // Keys of a unique-key map, in order, without moving its cursors.
-std::vector<uint32_t> Cles(const TAssociationCardinalCardinal& AAssociation) {
+std::vector<uint32_t> ClesEnOrdre(const TAssociationCardinalCardinal& AAssociation) {
     std::vector<uint32_t> cles;
     for (int32_t i = 0; i < AAssociation.NombreCles(); ++i) cles.push_back(AAssociation.CleDePosition(i));
     return cles;
 }
 
-String NomClasse(TBaseXiBrv* ABase, uint32_t AClasse) {
+String NomClassePrecisee(TBaseXiBrv* ABase, uint32_t AClasse) {
     TypeClasse c{};
     return ABase->XiClasse()->TryLireArticle(AClasse, c) ? c.Nom : String();
 }
 
-String NomPartition(TBaseXiBrv* ABase, uint32_t APartition) {
+String NomPartitionPrecisee(TBaseXiBrv* ABase, uint32_t APartition) {
     TypePartition p{};
     return ABase->XiPartition()->TryLireArticle(APartition, p) ? p.Nom : String();
 }
@@ -146,20 +146,20 @@ uint32_t TGroupeDePrecision::MatiereCaracteristique(TypeModeRepartitionCours APo
 std::vector<String> TGroupeDePrecision::StrSolution(bool APourDedoublement) const {
     const TAssociationCardinalCardinal& solution = APourDedoublement ? *FSolutionDedoublement : *FSolutionPartage;
     std::vector<String> r;
-    for (uint32_t rclasse : Cles(solution)) {
-        const String classe = NomClasse(FBAseXi, LireRelation(FBAseXi, rclasse).NumeroRessource);
+    for (uint32_t rclasse : ClesEnOrdre(solution)) {
+        const String classe = NomClassePrecisee(FBAseXi, RelationPrecisee(FBAseXi, rclasse).NumeroRessource);
         const int32_t v = int32_t(solution.GetValeur(rclasse));
         if (v > 0) {
             TypePartieDeClasse partie{};
             FBAseXi->XiPartieDeClasse()->TryLireArticle(uint32_t(v), partie);
-            r.push_back(Format(u"%s<%s>%s", {classe, NomPartition(FBAseXi, partie.NumeroPartition), partie.Nom}));
+            r.push_back(Format(u"%s<%s>%s", {classe, NomPartitionPrecisee(FBAseXi, partie.NumeroPartition), partie.Nom}));
             continue;
         }
         const size_t position = size_t(-1 - int64_t(v));
         if (position >= FPartiesGenerees.size()) continue;
         const TypePartieGeneree& p = FPartiesGenerees[position];
         if (p.Partition != 0)
-            r.push_back(Format(u"%s<%s>%s", {classe, NomPartition(FBAseXi, p.Partition), p.PrefixePartie}));
+            r.push_back(Format(u"%s<%s>%s", {classe, NomPartitionPrecisee(FBAseXi, p.Partition), p.PrefixePartie}));
         else
             r.push_back(Format(u"%s<<%s>>%s",
                                {classe, FPrecisionsMeres->FPartitionsAGenerer->GetValeur(rclasse), p.PrefixePartie}));
@@ -190,24 +190,24 @@ TPrecisionsCoursComplexe::TPrecisionsCoursComplexe(TBaseXiBrv* ABAseXi, uint32_t
                                                    const TypeDomaine& ADomaine,
                                                    std::unique_ptr<TAssociationCardinalCardinal> ARProfsSecondaires)
     : FBAseXi(ABAseXi), FCoursARepartir(ACoursARepartir), FRProfsSecondaires(std::move(ARProfsSecondaires)),
-      FMatiereParRProf(std::make_unique<TAssociationCardinalCardinal>(CSansMatiere, false)),
+      FMatiereParRProf(std::make_unique<TAssociationCardinalCardinal>(CPrecisionSansMatiere, false)),
       FRProfParRSalle(std::make_unique<TAssociationCardinalCardinal>(0, true)), FDomaine(ADomaine),
       FPartitionsAGenerer(std::make_unique<TAssociationCardinalString>(String(), false)),
       FPartitionsImposees(std::make_unique<TAssociationCardinalCardinal>(0, false)) {
     FAvecGroupesVariables = FBAseXi->RequetesGAEV()->CoursAvecGAEV(FCoursARepartir, false);
-    const TypeCours cours = LireCours(FBAseXi, FCoursARepartir);
-    const TypeRelationsParGenre relations = RelationsParGenre(FBAseXi, FCoursARepartir, FDomaine);
+    const TypeCours cours = CoursPrecise(FBAseXi, FCoursARepartir);
+    const TypeRelationsPrecisees relations = RelationsPrecisees(FBAseXi, FCoursARepartir, FDomaine);
     for (uint32_t r : relations[Professeur]) {
         if (EstProfSecondaire(r)) continue;
-        const TypeRelationCoursRessource rel = LireRelation(FBAseXi, r);
-        FMatiereParRProf->SetValeur(r, MatiereDefinie(FBAseXi, rel.NumeroMatiere) ? rel.NumeroMatiere
+        const TypeRelationCoursRessource rel = RelationPrecisee(FBAseXi, r);
+        FMatiereParRProf->SetValeur(r, MatierePrecisee(FBAseXi, rel.NumeroMatiere) ? rel.NumeroMatiere
                                                                                     : cours.NumeroMatiere);
     }
-    const std::vector<uint32_t> profs = Cles(*FMatiereParRProf);
+    const std::vector<uint32_t> profs = ClesEnOrdre(*FMatiereParRProf);
     for (uint32_t r : profs) {
         auto groupe = std::make_unique<TGroupeDePrecision>(this);
         groupe->FRProfPrimaire = r;
-        groupe->FNomGroupePrecise = LireRelation(FBAseXi, r).NomGroupe;
+        groupe->FNomGroupePrecise = RelationPrecisee(FBAseXi, r).NomGroupe;
         FGroupesDePrecisions.push_back(std::move(groupe));
     }
     if (profs.size() == 1) {
@@ -215,7 +215,7 @@ TPrecisionsCoursComplexe::TPrecisionsCoursComplexe(TBaseXiBrv* ABAseXi, uint32_t
         second->FRProfPrimaire = profs[0];
         FGroupesDePrecisions.push_back(std::move(second));
     }
-    for (TypeGenreRessource genre : CGenres)
+    for (TypeGenreRessource genre : CGenresPrecisions)
         for (uint32_t r : relations[genre])
             if ((genre != Professeur || EstProfSecondaire(r)) && !EstRessourceDeGroupe(r)) FRRessourcesFantomes.Add(r);
 }
@@ -252,7 +252,7 @@ uint32_t TPrecisionsCoursComplexe::MatiereDuGroupe(int32_t AIndice) const {
 
 uint32_t TPrecisionsCoursComplexe::MatiereDeRProf(uint32_t ARProf) const {
     const uint32_t m = FMatiereParRProf->GetValeur(ARProf);
-    return m == CSansMatiere ? 0 : m;
+    return m == CPrecisionSansMatiere ? 0 : m;
 }
 
 void TPrecisionsCoursComplexe::DefinirMatiereDeRProf(uint32_t ARProf, uint32_t AMatiere) {
@@ -282,7 +282,7 @@ std::vector<uint32_t> TPrecisionsCoursComplexe::GetRelations(TypeGenreRessource 
 // Edits
 
 bool TPrecisionsCoursComplexe::VerifierRelationDuCours(uint32_t ARelation) const {
-    const TypeRelationCoursRessource r = LireRelation(FBAseXi, ARelation);
+    const TypeRelationCoursRessource r = RelationPrecisee(FBAseXi, ARelation);
     if (r.NumeroCours == 0 || r.NumeroCours != FCoursARepartir) return false;
     if (EstRessourceDeGroupe(ARelation))
         throw ExceptionPrecisions(u"Une ressource d'un groupe ne peut pas être précisée directement");
@@ -290,7 +290,7 @@ bool TPrecisionsCoursComplexe::VerifierRelationDuCours(uint32_t ARelation) const
 }
 
 bool TPrecisionsCoursComplexe::EstRessourceDeGroupe(uint32_t ARelation) const {
-    const TypeRelationCoursRessource r = LireRelation(FBAseXi, ARelation);
+    const TypeRelationCoursRessource r = RelationPrecisee(FBAseXi, ARelation);
     return r.NumeroCours != 0 &&
            CouvertParUnGroupeDuCours(FBAseXi, r.NumeroCours, r.GenreRessource, r.NumeroRessource, CDomainePlein);
 }
@@ -360,7 +360,7 @@ void TPrecisionsCoursComplexe::PreciserRClasseADedoubler(uint32_t ARClasse, int3
     if (AYEst) {
         RetirerDesAutresPrecisions(ARClasse, false);
         g->FRClassesADedoubler.Add(ARClasse);
-        const TypeRelationCoursRessource r = LireRelation(FBAseXi, ARClasse);
+        const TypeRelationCoursRessource r = RelationPrecisee(FBAseXi, ARClasse);
         if (r.GenreRessource == Classe) SetPartitionImposeeDeClasse(r.NumeroRessource, CPartitionMoitiesStd);
     } else {
         g->FRClassesADedoubler.Remove(ARClasse);
@@ -371,7 +371,7 @@ void TPrecisionsCoursComplexe::PreciserRClasseADedoubler(uint32_t ARClasse, int3
 void TPrecisionsCoursComplexe::PreciserRRessource(uint32_t ARRessource, int32_t AIndiceGroupePrecision,
                                                   TypeOperationPrecisionExclusive AOp) {
     if (AOp != pOldPrecSaufSalle && !VerifierRelationDuCours(ARRessource)) return;
-    const TypeRelationCoursRessource r = LireRelation(FBAseXi, ARRessource);
+    const TypeRelationCoursRessource r = RelationPrecisee(FBAseXi, ARRessource);
     if (r.GenreRessource == Professeur &&
         !(FRProfsSecondaires && FRProfsSecondaires->GetValeur(ARRessource) == CProfSecondairePrecisable))
         return;
@@ -401,7 +401,7 @@ void TPrecisionsCoursComplexe::PreciserRProfDeRSalle(uint32_t ARSalle, uint32_t 
 
 namespace {
 
-void EnleverSauf(TPrecisionsCoursComplexe& APrecisions, TypeEnsembleCardinal& AEnsemble,
+void EnleverPrecisionsSauf(TPrecisionsCoursComplexe& APrecisions, TypeEnsembleCardinal& AEnsemble,
                  const TypeEnsembleCardinal& AAGarder) {
     for (uint32_t r : (AEnsemble - AAGarder).GetItems()) {
         AEnsemble.Remove(r);
@@ -413,22 +413,22 @@ void EnleverSauf(TPrecisionsCoursComplexe& APrecisions, TypeEnsembleCardinal& AE
 
 void TPrecisionsCoursComplexe::EnleverRRessourcesExclusivesSauf(int32_t AIndiceGroupePrecision,
                                                                 const TypeEnsembleCardinal& AAGarder) {
-    EnleverSauf(*this, GetGroupeDePrecision(AIndiceGroupePrecision)->FRRessourcesExclusives, AAGarder);
+    EnleverPrecisionsSauf(*this, GetGroupeDePrecision(AIndiceGroupePrecision)->FRRessourcesExclusives, AAGarder);
 }
 
 void TPrecisionsCoursComplexe::EnleverRClassesAPartagerSauf(int32_t AIndiceGroupePrecision,
                                                             const TypeEnsembleCardinal& AAGarder) {
-    EnleverSauf(*this, GetGroupeDePrecision(AIndiceGroupePrecision)->FRClassesAPartager, AAGarder);
+    EnleverPrecisionsSauf(*this, GetGroupeDePrecision(AIndiceGroupePrecision)->FRClassesAPartager, AAGarder);
 }
 
 void TPrecisionsCoursComplexe::EnleverRClassesADedoublerSauf(int32_t AIndiceGroupePrecision,
                                                              const TypeEnsembleCardinal& AAGarder) {
-    EnleverSauf(*this, GetGroupeDePrecision(AIndiceGroupePrecision)->FRClassesADedoubler, AAGarder);
+    EnleverPrecisionsSauf(*this, GetGroupeDePrecision(AIndiceGroupePrecision)->FRClassesADedoubler, AAGarder);
 }
 
 TypeEnsembleCardinal TPrecisionsCoursComplexe::RSallesDeRProf(uint32_t ARProf) const {
     TypeEnsembleCardinal salles;
-    for (uint32_t s : Cles(*FRProfParRSalle))
+    for (uint32_t s : ClesEnOrdre(*FRProfParRSalle))
         if (FRProfParRSalle->GetValeur(s) == ARProf) salles.Add(s);
     return salles;
 }
@@ -453,12 +453,12 @@ void TPrecisionsCoursComplexe::SetPartitionImposeeDeClasse(uint32_t AClasse, int
 }
 
 uint32_t TPrecisionsCoursComplexe::GetPartitionImposeePartage(uint32_t ARClasse) const {
-    const uint32_t v = FPartitionsImposees->GetValeur(LireRelation(FBAseXi, ARClasse).NumeroRessource);
+    const uint32_t v = FPartitionsImposees->GetValeur(RelationPrecisee(FBAseXi, ARClasse).NumeroRessource);
     return EstMarqueurMoities(v) ? 0 : v;
 }
 
 int32_t TPrecisionsCoursComplexe::GetPartitionImposeeDedoublement(uint32_t ARClasse, bool A0PourAbsence) const {
-    const uint32_t v = FPartitionsImposees->GetValeur(LireRelation(FBAseXi, ARClasse).NumeroRessource);
+    const uint32_t v = FPartitionsImposees->GetValeur(RelationPrecisee(FBAseXi, ARClasse).NumeroRessource);
     if (EstMarqueurMoities(v)) return int32_t(v);
     return A0PourAbsence ? 0 : -1;
 }
@@ -480,18 +480,18 @@ void TPrecisionsCoursComplexe::AffecterMatiereParDefaut(uint32_t ARProf, uint32_
         FRRessourcesFantomes.Add(ARProf);
         return;
     }
-    const TypeRelationCoursRessource r = LireRelation(FBAseXi, ARProf);
+    const TypeRelationCoursRessource r = RelationPrecisee(FBAseXi, ARProf);
     uint32_t matiere = r.NumeroMatiere;
-    if (!MatiereDefinie(FBAseXi, matiere)) {
+    if (!MatierePrecisee(FBAseXi, matiere)) {
         TypeProfesseur p{};
         matiere = FBAseXi->XiProfesseur()->TryLireArticle(r.NumeroRessource, p) ? p.NumeroMatierePref : 0;
     }
-    FMatiereParRProf->SetValeur(ARProf, MatiereDefinie(FBAseXi, matiere) ? matiere : AMatiereCours);
+    FMatiereParRProf->SetValeur(ARProf, MatierePrecisee(FBAseXi, matiere) ? matiere : AMatiereCours);
 }
 
 void TPrecisionsCoursComplexe::AffecterParDefaut(bool AQuinzainesClasses) {
     ViderPourDefaut();
-    const TypeRelationsParGenre relations = RelationsParGenre(FBAseXi, FCoursARepartir, FDomaine);
+    const TypeRelationsPrecisees relations = RelationsPrecisees(FBAseXi, FCoursARepartir, FDomaine);
     const size_t t = relations[Professeur].size(), g = relations[Groupe].size(), c = relations[Classe].size(),
                  p = relations[PartieDivision].size();
     int32_t forme = 0;
@@ -500,12 +500,12 @@ void TPrecisionsCoursComplexe::AffecterParDefaut(bool AQuinzainesClasses) {
         else if (t == 2 && c == 1) forme = 2;
         else if (t == 3 && c == 2) forme = 3;
     }
-    const uint32_t s0 = LireCours(FBAseXi, FCoursARepartir).NumeroMatiere;
-    for (TypeGenreRessource genre : CGenres) {
+    const uint32_t s0 = CoursPrecise(FBAseXi, FCoursARepartir).NumeroMatiere;
+    for (TypeGenreRessource genre : CGenresPrecisions) {
         const std::vector<uint32_t>& liste = relations[genre];
         for (size_t j = 0; j < liste.size(); ++j) {
             const uint32_t r = liste[j];
-            const TypeRelationCoursRessource rel = LireRelation(FBAseXi, r);
+            const TypeRelationCoursRessource rel = RelationPrecisee(FBAseXi, r);
             if (CouvertParUnGroupeDuCours(FBAseXi, FCoursARepartir, genre, rel.NumeroRessource, FDomaine)) continue;
             if (genre == Professeur) {
                 AffecterMatiereParDefaut(r, s0);
@@ -562,7 +562,7 @@ TypeRepartissabilites TPrecisionsCoursComplexe::AnalyserRepartissabilite() const
     for (const auto& g : FGroupesDePrecisions) {
         for (uint32_t r : g->FRRessourcesExclusives) {
             if (profs > 1 && rencontrees.Contains(r)) resultat.Include(rRessourcePlusieursProfs);
-            const TypeRelationCoursRessource rel = LireRelation(FBAseXi, r);
+            const TypeRelationCoursRessource rel = RelationPrecisee(FBAseXi, r);
             if ((rel.GenreRessource == Classe && FAvecGroupesVariables) ||
                 (rel.GenreRessource == PartieDivision &&
                  FBAseXi->XiPartieDeClasse()->PartitionEstGaev(rel.NumeroRessource) != FAvecGroupesVariables))
@@ -574,7 +574,8 @@ TypeRepartissabilites TPrecisionsCoursComplexe::AnalyserRepartissabilite() const
                 g->FRClassesADedoubler.Intersects(autre->FRRessourcesExclusives) ||
                 g->FRClassesADedoubler.Intersects(autre->FRClassesAPartager))
                 resultat.Include(rRessourceMalDivisee);
-        rencontrees.Add(g->FRRessourcesExclusives);
+        // Only what is shared or split counts as met: a group or part exclusive to every group
+        // (the default for them) is no obstacle.
         rencontrees.Add(g->FRClassesAPartager);
         rencontrees.Add(g->FRClassesADedoubler);
         if (!resultat.Contains(rClasseDedoubleePlusDeDeuxFois))
@@ -601,7 +602,7 @@ TypeEnsembleCardinal TPrecisionsCoursComplexe::NonResolues(bool APourDedoublemen
     for (int32_t i = 0; i < NbGroupesARepartir(); ++i) {
         const TGroupeDePrecision& g = *FGroupesDePrecisions[size_t(i)];
         classes.Add(APourDedoublement ? g.FRClassesADedoubler : g.FRClassesAPartager);
-        resolues.AddNotSorted(Cles(APourDedoublement ? *g.FSolutionDedoublement : *g.FSolutionPartage));
+        resolues.AddNotSorted(ClesEnOrdre(APourDedoublement ? *g.FSolutionDedoublement : *g.FSolutionPartage));
     }
     return classes - resolues;
 }
@@ -611,7 +612,7 @@ TypeEnsembleCardinal TPrecisionsCoursComplexe::PartiellementResolues(bool APourD
     for (int32_t i = 0; i < NbGroupesARepartir(); ++i) {
         const TGroupeDePrecision& g = *FGroupesDePrecisions[size_t(i)];
         const TAssociationCardinalCardinal& solution = APourDedoublement ? *g.FSolutionDedoublement : *g.FSolutionPartage;
-        resolues.AddNotSorted(Cles(solution));
+        resolues.AddNotSorted(ClesEnOrdre(solution));
         for (uint32_t r : APourDedoublement ? g.FRClassesADedoubler : g.FRClassesAPartager)
             if (!solution.Existe(r)) manquantes.Add(r);
     }
@@ -651,9 +652,9 @@ void TPrecisionsCoursComplexe::Sauvegarder(bool APrecisionsParDefaut, bool& AGAE
     for (int32_t i = 0; i < NbTotalGroupesDePrecision(); ++i) {
         const TGroupeDePrecision& g = *FGroupesDePrecisions[size_t(i)];
         if (!ecrits.Add(g.FRProfPrimaire)) continue;
-        const TypeRelationCoursRessource r = LireRelation(FBAseXi, g.FRProfPrimaire);
+        const TypeRelationCoursRessource r = RelationPrecisee(FBAseXi, g.FRProfPrimaire);
         uint32_t matiere = MatiereDuGroupe(i);
-        if (matiere == 0 || matiere == LireCours(FBAseXi, r.NumeroCours).NumeroMatiere) matiere = sansMatiere;
+        if (matiere == 0 || matiere == CoursPrecise(FBAseXi, r.NumeroCours).NumeroMatiere) matiere = sansMatiere;
         relations->ModifierPrecisionDeRelation(g.FRProfPrimaire, {cccMatiereRelation, cccNomGroupeRelation}, matiere,
                                                0, 0, g.FNomGroupePrecise);
     }
@@ -745,7 +746,7 @@ bool TPrecisionsCoursComplexe::LireSaisies() {
         lues = true;
         const uint32_t prof = FGroupesDePrecisions[size_t(g)]->FRProfPrimaire;
         const uint32_t r = s.NumeroRelationCoursRessource;
-        const TypeRelationCoursRessource rel = LireRelation(FBAseXi, r);
+        const TypeRelationCoursRessource rel = RelationPrecisee(FBAseXi, r);
         switch (s.FormePrecision) {
             case fpRessourcePrimaire:
                 if (rel.GenreRessource == Professeur && rel.NumeroCours != 0) {
@@ -807,7 +808,7 @@ void TPrecisionsCoursComplexe::Tracer(const String& ATitre, bool ATracerSolution
         String r;
         for (uint32_t rel : ARelations) {
             if (!r.empty()) r += u", ";
-            r += NomClasse(FBAseXi, LireRelation(FBAseXi, rel).NumeroRessource);
+            r += NomClassePrecisee(FBAseXi, RelationPrecisee(FBAseXi, rel).NumeroRessource);
         }
         return r;
     };
@@ -818,7 +819,7 @@ void TPrecisionsCoursComplexe::Tracer(const String& ATitre, bool ATracerSolution
     };
     for (int32_t i = 0; i < NbGroupesARepartir(); ++i) {
         const TGroupeDePrecision& g = *FGroupesDePrecisions[size_t(i)];
-        const TypeRelationCoursRessource rel = LireRelation(FBAseXi, g.FRProfPrimaire);
+        const TypeRelationCoursRessource rel = RelationPrecisee(FBAseXi, g.FRProfPrimaire);
         TypeProfesseur prof{};
         FBAseXi->XiProfesseur()->TryLireArticle(rel.NumeroRessource, prof);
         const uint32_t matiere = MatiereDuGroupe(i);
@@ -842,7 +843,7 @@ void TPrecisionsCoursComplexe::Tracer(const String& ATitre, bool ATracerSolution
         String ligne = u"    Partitions créées (Prefixes) : ";
         for (int32_t i = 0; i < FPartitionsAGenerer->NombreCles(); ++i) {
             const uint32_t rclasse = FPartitionsAGenerer->CleDePosition(i);
-            ligne += Format(u"%s<%s>, ", {NomClasse(FBAseXi, LireRelation(FBAseXi, rclasse).NumeroRessource),
+            ligne += Format(u"%s<%s>, ", {NomClassePrecisee(FBAseXi, RelationPrecisee(FBAseXi, rclasse).NumeroRessource),
                                           FPartitionsAGenerer->GetValeur(rclasse)});
         }
         TracerLigneCalcul(ligne);

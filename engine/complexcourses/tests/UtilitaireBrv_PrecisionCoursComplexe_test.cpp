@@ -6,6 +6,7 @@
 
 #include "engine/tests/BaseMoteurEssai.h"
 #include "engine/tests/ServicesCoursComplexeEssai.h"
+#include "engine/tests/TraceCalculEssai.h"
 #include "queries/partitions/RequetesPrecisions.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,7 @@ TEST_F(PrecisionsCoursComplexe, DefaultPrecisionsFollowTheShapeOfTheCourse) {
         const char* Quoi;
         const char* Ressources; // t teacher, c class, g group, q class part, s room
         const char* Attendu;
+        bool QuinzainesClasses = false;
     };
     const Cas cas[] = {
         {"one teacher, two classes: two groups, one class each", "tcc", "t0 E[c0] S[] D[] | t0 E[c1] S[] D[] | F[]"},
@@ -104,6 +106,8 @@ TEST_F(PrecisionsCoursComplexe, DefaultPrecisionsFollowTheShapeOfTheCourse) {
         {"groups and parts go to every group, rooms are phantoms", "ttcgqs",
          "t0 E[g0,q0] S[c0] D[] | t1 E[g0,q0] S[c0] D[] | F[s0]"},
         {"no teacher: no group", "cc", "F[]"},
+        {"alternating classes: one resource each in turn", "ttccgq",
+         "t0 E[c0,g0,q0] S[] D[] | t1 E[c1] S[] D[] | F[]", true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Quoi);
@@ -121,7 +125,10 @@ TEST_F(PrecisionsCoursComplexe, DefaultPrecisionsFollowTheShapeOfTheCourse) {
             }
         }
         auto p = Nouvelles();
-        p->AffecterPrecisionsParDefaut();
+        if (c.QuinzainesClasses)
+            p->AffecterPrecisionsQuinzainesClasses();
+        else
+            p->AffecterPrecisionsParDefaut();
         EXPECT_EQ(Decrire(*p), c.Attendu);
     }
 }
@@ -268,12 +275,22 @@ TEST_F(PrecisionsCoursComplexe, ObstaclesBeforeDistribution) {
         {"defaults", [](auto&, auto&) {}, {}},
         {"a class held by no group", [](auto& P, auto& c) { P.EnleverToutesPrecisions(c[0]); },
          {rRessourceSansProf}},
-        {"exclusive in two groups",
+        {"exclusive in a group after one that shares it",
          [](auto& P, auto& c) {
-             P.PreciserRRessource(c[0], 0, pAjouterExclusive);
+             P.PreciserRClasseAPartager(c[0], 0, true);
              P.PreciserRRessource(c[0], 1, pAjouterSansRendreCoherent);
          },
-         {rRessourcePlusieursProfs}},
+         {rRessourcePlusieursProfs, rRessourceMalDivisee}},
+        {"exclusive in every group, shared by none",
+         [](auto& P, auto& c) {
+             TypeEnsembleCardinal autres;
+             autres.AddNotSorted({c[1], c[2]});
+             for (int32_t i = 0; i < 3; ++i) {
+                 P.PreciserRRessource(c[0], i, pAjouterSansRendreCoherent);
+                 P.EnleverRClassesAPartagerSauf(i, autres);
+             }
+         },
+         {}},
         {"exclusive in one group, shared by another",
          [](auto& P, auto& c) { P.GetGroupeDePrecision(0)->FRRessourcesExclusives.Add(c[0]); },
          {rRessourceMalDivisee}},
@@ -520,6 +537,77 @@ TEST_F(PrecisionsCoursComplexe, CharacteristicSubjectOnlyWhenItTellsTheGroupsApa
     EXPECT_EQ(p->GetGroupeDePrecision(0)->MatiereCaracteristique(rModeRepartitionStd), m1);
     EXPECT_EQ(p->GetGroupeDePrecision(1)->MatiereCaracteristique(rModeRepartitionStd), 0u);
     EXPECT_EQ(p->GetGroupeDePrecision(0)->MatiereCaracteristique(rModeRepartitionAlternance), 0u);
+}
+
+} // namespace
+
+namespace {
+
+class PrecisionsCoursComplexeTrace : public PrecisionsCoursComplexe {
+protected:
+    std::string Nom(TypeGenreRessource AGenre, uint32_t ARelation) {
+        TypeRelationCoursRessource r;
+        B->XiRelationCoursRessource()->LireArticle(ARelation, r);
+        if (AGenre == Professeur) {
+            TypeProfesseur p;
+            B->XiProfesseur()->LireArticle(r.NumeroRessource, p);
+            return ToUtf8(p.Nom) + " [" + std::to_string(r.NumeroRessource) + "]";
+        }
+        TypeClasse c;
+        B->XiClasse()->LireArticle(r.NumeroRessource, c);
+        return ToUtf8(c.Nom);
+    }
+};
+
+TEST_F(PrecisionsCoursComplexeTrace, TraceOfGroupsSolutionsAndIncoherentReading) {
+    const uint32_t m1 = UneMatiere(), m2 = UneMatiere();
+    const uint32_t t0 = RProf("t0", m1), t1 = RProf("t1", m2);
+    const uint32_t c0 = RClasse("c0");
+    auto p = Nouvelles();
+    p->AffecterPrecisionsParDefaut(); // c0 split in both
+    p->PreciserNomGroupe(0, u"Labo");
+    TTraceCalculEssai trace({tcRepartitionCours});
+    p->Tracer(u"Titre", false);
+    TypeMatiere t;
+    B->XiMatiere()->LireArticle(m1, t);
+    const std::string code1 = ToUtf8(t.Code);
+    B->XiMatiere()->LireArticle(m2, t);
+    const std::string code2 = ToUtf8(t.Code);
+    EXPECT_EQ(trace.Lignes(), (std::vector<std::string>{
+                                "Titre",
+                                "    #0  prof " + Nom(Professeur, t0) + " mat " + code1 + " [" + std::to_string(m1) +
+                                    "] code " + code1 + " nomgroupe Labo",
+                                "        aucune classe à partager", "        dédoublement " + Nom(Classe, c0),
+                                "    #1  prof " + Nom(Professeur, t1) + " mat " + code2 + " [" + std::to_string(m2) +
+                                    "] code " + code2 + " nomgroupe ",
+                                "        aucune classe à partager", "        dédoublement " + Nom(Classe, c0)}));
+
+    trace.Lignes().clear();
+    p->DefinirPartitionAGenerer(c0, u"Moities");
+    p->GetGroupeDePrecision(0)->FPartiesGenerees.push_back({u"G1", 0, 0, -1, 0});
+    p->GetGroupeDePrecision(0)->DejaResolueEnPartitionDedoublement(c0, -1);
+    p->Tracer(u"Solution", true);
+    EXPECT_EQ(trace.Lignes(), (std::vector<std::string>{
+                                "Solution",
+                                "    #0  prof " + Nom(Professeur, t0) + " mat " + code1 + " [" + std::to_string(m1) +
+                                    "] code " + code1 + " nomgroupe Labo",
+                                "        dédoublement " + Nom(Classe, c0) + "<<Moities>>G1",
+                                "    #1  prof " + Nom(Professeur, t1) + " mat " + code2 + " [" + std::to_string(m2) +
+                                    "] code " + code2 + " nomgroupe ",
+                                "    Partitions créées (Prefixes) : " + Nom(Classe, c0) + "<Moities>, "}));
+
+    // Saved rows that read but leave a class split by one teacher and exclusive to the other.
+    trace.Lignes().clear();
+    Ligne(t0, 0, fpRessourcePrimaire);
+    Ligne(t1, 1, fpRessourcePrimaire);
+    Ligne(c0, 0, fpClassePartiePredefinie);
+    Ligne(c0, 1, fpRessourceExclusive);
+    auto relues = Nouvelles();
+    relues->Charger(false);
+    EXPECT_EQ(Decrire(*relues), "t0 E[] S[] D[c0] | t1 E[c0] S[] D[] | F[]");
+    EXPECT_EQ(trace.Lignes(),
+              (std::vector<std::string>{"Précisions chargées pour cours " + std::to_string(Cours) +
+                                        " incohérentes (rRessourcePlusieursProfs rRessourceMalDivisee )"}));
 }
 
 } // namespace

@@ -218,6 +218,8 @@ public:
     bool FGroupeUnique = false;
     TypeEnsembleCardinal FRRessourcesFantomes;
     std::unique_ptr<TAssociationCardinalCardinal> FRProfsSecondaires; // may be nil
+    // Its default value is FFFFFFFF, so that a teacher of subject 0 stays a key (a primary
+    // teacher); read subjects through MatiereDeRProf / MatiereDuGroupe.
     std::unique_ptr<TAssociationCardinalCardinal> FMatiereParRProf;
     std::unique_ptr<TAssociationCardinalCardinal> FRProfParRSalle; // value order on
     TypeDomaine FDomaine;

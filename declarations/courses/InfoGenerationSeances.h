@@ -11,6 +11,7 @@
 #include "foundation/rtl/String.h"
 #include "tables/timetable/Type_GenreGenerationAutomatiquePartie.h"
 
+#include <utility>
 #include <vector>
 
 // A partition to create in a class.
@@ -75,6 +76,34 @@ public:
         TGenreRessourceEtNumeroDynArray FTabRessEleves;
         TPrecisionProfDynArray FPrecisionsProf;
         TPrecisionGroupeDynArray FPrecisionsGroupe;
+
+        // Not valid, no course, no weeks, any mode, every array empty.
+        void Clear() { *this = TypeRawInfoGenerationSeances(); }
     };
+
+    TInfoGenerationSeances() = default;
+    TInfoGenerationSeances(uint32_t ANoCoursRacine, const TypeDomaine& ADomaine, TypeModeRepartitionCours AMode,
+                           TInfoPartitionDynArray ATabPartitionsACreer, TInfoPartieDynArray ATabPartiesACreer,
+                           TGenreRessourceEtNumeroDynArray ATabRessEleves, TPrecisionProfDynArray APrecisionsProf,
+                           TPrecisionGroupeDynArray APrecisionsGroupe) {
+        FVal.FNoCoursRacine = ANoCoursRacine;
+        FVal.FDomaine = ADomaine;
+        FVal.FMode = AMode;
+        FVal.FTabPartitionsACreer = std::move(ATabPartitionsACreer);
+        FVal.FTabPartiesACreer = std::move(ATabPartiesACreer);
+        FVal.FTabRessEleves = std::move(ATabRessEleves);
+        FVal.FPrecisionsProf = std::move(APrecisionsProf);
+        FVal.FPrecisionsGroupe = std::move(APrecisionsGroupe);
+    }
+
+    void Clear() { FVal.Clear(); }
+    // The argument is not used.
+    void Valider(int32_t = 0) { FVal.FValide = true; }
+    int32_t GetNbPartitionACreer() const { return int32_t(FVal.FTabPartitionsACreer.size()); }
+    int32_t GetNbPartiesACreer() const { return int32_t(FVal.FTabPartiesACreer.size()); }
+    int32_t GetNbPrecisionsProf() const { return int32_t(FVal.FPrecisionsProf.size()); }
+    int32_t GetNbRessEleves() const { return int32_t(FVal.FTabRessEleves.size()); }
+    int32_t GetNbGroupesDePrecisions() const { return int32_t(FVal.FPrecisionsGroupe.size()); }
+
     TypeRawInfoGenerationSeances FVal;
 };

@@ -57,20 +57,20 @@ const TypeDiagnostics CDiagnosticsActifsSites = CDiagnosticsSites + TypeDiagnost
 // A minimal course is creatable when nothing but wishes stands against it.
 const TypeDiagnostics CDiagnosticsVoeux{DiagAucun, DiagVoeuCours, DiagVoeuRessource};
 
-const TypeDiagnostics CTousDiagnostics = TypeDiagnostics::Range(
+const TypeDiagnostics CTousLesDiagnostics = TypeDiagnostics::Range(
     TypeDiagnostic(TEnumInfo<TypeDiagnostic>::Min), TypeDiagnostic(TEnumInfo<TypeDiagnostic>::Max));
 
-const TypeEnsembleStatut CTousStatuts = TypeEnsembleStatut::Range(
+const TypeEnsembleStatut CTousLesStatuts = TypeEnsembleStatut::Range(
     TypeStatutCours(TEnumInfo<TypeStatutCours>::Min), TypeStatutCours(TEnumInfo<TypeStatutCours>::Max));
 
 // Runs a step on every way out.
 template <class F>
-struct TFinalement {
+struct TEtapeALaSortie {
     F Etape;
-    ~TFinalement() { Etape(); }
+    ~TEtapeALaSortie() { Etape(); }
 };
 template <class F>
-TFinalement(F) -> TFinalement<F>;
+TEtapeALaSortie(F) -> TEtapeALaSortie<F>;
 
 // The engine's two collectors replaced for the life of the object, and put back.
 class TCollecteursTemporaires {
@@ -95,7 +95,7 @@ private:
     bool FAssouplis;
 };
 
-uint32_t CoursCourant(TBaseXiBrv* ABase) { return ABase->XiCours()->GestionCourant()->NumeroArticleCourant(); }
+uint32_t NumeroCoursCourant(TBaseXiBrv* ABase) { return ABase->XiCours()->GestionCourant()->NumeroArticleCourant(); }
 
 // The year's weeks of a week kind: the first fortnight, the second, or every week.
 TypeDomaine SemainesDeLaFrequence(TBaseXiBrv* ABase, TypeGenrePeriode APeriode) {
@@ -182,7 +182,7 @@ void TJeuDeContraintesCours::RemplirDiagnosticPlacesCoursNumero(
     contexte.DomaineCousinAIgnorer = ADomaineCousinAIgnorer;
     contexte.NbOccurrencesSallesNecessairesPrecalculees = std::move(ANbOccurrencesSallesNecessairesPrecalculees);
 
-    TFinalement terminer{[this] { TerminerEvaluation(); }};
+    TEtapeALaSortie terminer{[this] { TerminerEvaluation(); }};
     PreparerContexte(meEvaluerCoursPlacesPossibles, true, ADiagnosticInactifs);
     // A course that splits into two pieces of ADuree or more is not tried at one place.
     if (APlaceUnique < contexte.InfoBase.PlacesParSemaine && ADuree != 0 && c.Duree / ADuree < 2) {
@@ -204,7 +204,7 @@ void TJeuDeContraintesCours::ChercherPlacesPossiblesPourCoursCourantAvecAjoutRes
     const TypeDomaine& ADomaine, TypeGenreRessource AGenreRessourceRemplacee, uint32_t ANumeroRessourceRemplacee,
     bool AAvecDiagnostic) {
     TContexteContraintesCours& contexte = *ContexteCours();
-    const uint32_t numero = CoursCourant(FBaseXiBrv);
+    const uint32_t numero = NumeroCoursCourant(FBaseXiBrv);
     TypeCours c;
     FBaseXiBrv->XiCours()->LireArticle(numero, c);
     contexte.CoursAEvaluer.Numero = numero;
@@ -224,7 +224,7 @@ void TJeuDeContraintesCours::ChercherPlacesPossiblesPourCoursCourantAvecAjoutRes
     contexte.NumerosCousinsAIgnorer = nullptr;
     contexte.NbOccurrencesSallesNecessairesPrecalculees.reset();
 
-    TFinalement terminer{[this] {
+    TEtapeALaSortie terminer{[this] {
         FValeursPlacesPourParcours = nullptr;
         TerminerEvaluation();
     }};
@@ -258,7 +258,7 @@ TypeEnsembleCardinal TJeuDeContraintesCours::SitesImpossiblesPourCoursCourant(Ty
                                                                               bool APourSelectionSalle,
                                                                               const TypeDomaine& ADomaine) {
     TContexteContraintesCours& contexte = *ContexteCours();
-    const uint32_t numero = CoursCourant(FBaseXiBrv);
+    const uint32_t numero = NumeroCoursCourant(FBaseXiBrv);
     TypeCours c;
     FBaseXiBrv->XiCours()->LireArticle(numero, c);
     const TypeDomaine semaines = ADomaine * c.DomainePotentiel;
@@ -296,11 +296,11 @@ TypeEnsembleCardinal TJeuDeContraintesCours::SitesImpossiblesPourCoursCourant(Ty
     contexte.NumerosCousinsAIgnorer = nullptr;
     contexte.NbOccurrencesSallesNecessairesPrecalculees.reset();
 
-    TFinalement terminer{[this] {
+    TEtapeALaSortie terminer{[this] {
         FValeursPlacesPourParcours = nullptr;
         TerminerEvaluation();
     }};
-    PreparerContexte(meEvaluerCoursPlaceUnique, false, CTousDiagnostics - CDiagnosticsActifsSites);
+    PreparerContexte(meEvaluerCoursPlaceUnique, false, CTousLesDiagnostics - CDiagnosticsActifsSites);
     const TypeDomaine lues = DomaineEvaluationCours(numero, c.DomaineCours * semaines, true) *
                              SemainesDeLaFrequence(FBaseXiBrv, c.Periode);
     // Only the resources' constraints decide: levels 0 and 1 are not run.
@@ -327,7 +327,7 @@ bool TJeuDeContraintesCours::RessourcePotentielleDuGenreImpossiblePourCoursCoura
     const TypeDomaine& ADomaine, TypeDiagnostics& ADiagno) {
     TContexteContraintesCours& contexte = *ContexteCours();
     TXiCours* tableCours = FBaseXiBrv->XiCours();
-    const uint32_t numero = CoursCourant(FBaseXiBrv);
+    const uint32_t numero = NumeroCoursCourant(FBaseXiBrv);
     TypeCours c;
     tableCours->LireArticle(numero, c);
     const TypeDomaine filtre = ADomaine * SemainesEvaluationSurLAnnee(FBaseXiBrv, numero);
@@ -369,7 +369,7 @@ bool TJeuDeContraintesCours::RessourcePotentielleDuGenreImpossiblePourCoursCoura
     // with nothing against the resource.
     bool impossible = true;
     auto fils = [&](TBaseXiBrv* B, void*) {
-        const uint32_t enfant = CoursCourant(B);
+        const uint32_t enfant = NumeroCoursCourant(B);
         TypeCours f;
         B->XiCours()->LireArticle(enfant, f);
         const TypeDomaine semaines = filtre * SemainesDeLaFrequence(B, f.Periode);
@@ -423,12 +423,23 @@ bool TJeuDeContraintesCours::CoursMinimalCreable(TypeGenreRessource AGenreRessou
     if (cours == 0) return false;
 
     std::vector<uint32_t> liens;
-    TFinalement supprimer{[&] {
-        // The links first: the course goes with nothing left hanging on it, whatever the
-        // course service does with links.
+    // The links first: the course goes with nothing left hanging on it, whatever the course
+    // service does with links.
+    auto supprimer = [&] {
         for (uint32_t lien : liens)
             if (FBaseXiBrv->XiRelationCoursRessource()->Existe(lien)) SupprimerRelation(FBaseXiBrv, lien);
+        liens.clear();
         SupprimerCoursTemporaire(FBaseXiBrv, cours);
+        cours = 0;
+    };
+    // On the way out of a failure: a second failure must not escape over the first one (the
+    // transaction that runs the question undoes what is left).
+    TEtapeALaSortie nettoyer{[&] {
+        if (cours == 0) return;
+        try {
+            supprimer();
+        } catch (const std::exception&) {
+        }
     }};
     tableCours->GestionCourant()->Acceder(cours);
     TypeCours cree;
@@ -457,6 +468,7 @@ bool TJeuDeContraintesCours::CoursMinimalCreable(TypeGenreRessource AGenreRessou
     if (APlace < G_Diagnostics->NombrePlaces())
         AResultatDiagnostiques =
             G_Diagnostics->GetDiagnostics(semaines, APlace, TDiagnostics::IndiceTotal) - ADiagnosticInactifs;
+    supprimer(); // a refusal here reaches the caller
     return (AResultatDiagnostiques - CDiagnosticsVoeux).Empty();
 }
 
@@ -512,7 +524,7 @@ void TJeuDeContraintesCours::OptimiserPartiesFantomes(const TypeDomaine& ADomain
             continue;
         std::set<uint32_t> peresDeLaPartie;
         const TypeEnsembleCardinal coursDeLaPartie =
-            liens->NumerosCoursDeLaRessource(PartieDivision, partie, CTousStatuts, ADomaine, {}, false);
+            liens->NumerosCoursDeLaRessource(PartieDivision, partie, CTousLesStatuts, ADomaine, {}, false);
         for (int32_t i = 0; i < coursDeLaPartie.Count(); ++i) {
             TypeCours c;
             if (!tableCours->TryLireArticle(coursDeLaPartie.GetVal(i), c)) continue;

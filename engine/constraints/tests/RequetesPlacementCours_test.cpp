@@ -15,6 +15,7 @@
 #include "engine/tests/RessourcesLieesEssai.h"
 #include "engine/tests/ServiceCoursLocalEssai.h"
 #include "foundation/options/WinOptions.h"
+#include "tables/common/TableauIndices.h"
 #include "tables/timetable/TableBrv_Site.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +256,112 @@ TEST_F(RequetesPlacement, ACourseWithOnlyAWeekOutsideTheEvaluationWeeksTakesNoRe
         EXPECT_TRUE(
             Jeu->RessourcePotentielleDuGenreImpossiblePourCoursCourant(Professeur, prof, Professeur, 0, Semaines(6, 6), diagno));
         EXPECT_EQ(diagno, TypeDiagnostics{DiagVoeuRessource});
+    }
+}
+
+TEST_F(RequetesPlacement, AFatherAsksItsChildrenOrItsSpan) {
+    // A placed father of two places at 10; its two children at offset 0, one part each.
+    const uint32_t classe = UneClasse(), a = Partie(classe), b = Partie(classe);
+    const uint32_t pere = UnCours(CoursPere, 0, 10, 2);
+    ModifierCours(pere, [](TypeCours& c) { c.Etat = Pose; });
+    const uint32_t f1 = UnCours(CoursFils, pere, 0, 2), f2 = UnCours(CoursFils, pere, 0, 2);
+    Lien(f1, PartieDivision, a);
+    Lien(f2, PartieDivision, b);
+    Lien(pere, PartieDivision, a);
+    Lien(pere, PartieDivision, b);
+    const uint32_t salleLibre = UneSalle(), salleOccupee = UneSalle(), profLibre = Prof(), profOccupe = Prof();
+    Lien(CoursPose(10), Salle, salleOccupee);
+    Lien(CoursPose(11), Professeur, profOccupe); // the father's second place
+    CalculerParametresEvaluation(*B);
+    Creer();
+    struct TCas {
+        const char* Nom;
+        TypeGenreRessource Genre;
+        uint32_t Numero;
+        bool Impossible;
+        TypeDiagnostics Diagno;
+    } cas[] = {
+        {"a free room for the children", Salle, salleLibre, false, {}},
+        {"a room busy where the children stand", Salle, salleOccupee, true, {DiagOccupe}},
+        {"a free teacher over the span", Professeur, profLibre, false, {}},
+        // The father is asked as a course of one place: its span is read place by place.
+        {"a teacher busy on the span's second place", Professeur, profOccupe, true, {DiagOccupe}},
+    };
+    for (const TCas& x : cas) {
+        SCOPED_TRACE(x.Nom);
+        Courant(pere);
+        TypeDiagnostics diagno;
+        EXPECT_EQ(
+            Jeu->RessourcePotentielleDuGenreImpossiblePourCoursCourant(x.Genre, x.Numero, x.Genre, 0, CDomainePlein, diagno),
+            x.Impossible);
+        EXPECT_EQ(diagno - TypeDiagnostics{DiagAucun}, x.Diagno);
+        EXPECT_EQ(CoursCourant(), pere);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A course at one place, a course of another duration
+
+TEST_F(RequetesPlacement, APlacedCourseIsEvaluatedAtItsOwnPlaceOnItsWeeks) {
+    const uint32_t prof = Prof();
+    const uint32_t cours = CoursPose(5, 1, Semaines(1, 20));
+    Lien(cours, Professeur, prof);
+    Lien(CoursPose(5), Professeur, prof);
+    CalculerParametresEvaluation(*B);
+    Creer();
+    Jeu->DiagnosticCoursASaPlace(cours, CDomainePlein - Semaines(15, 15), *Grille, {});
+    const TContexteContraintesCours& contexte = *Jeu->ContexteCours();
+    EXPECT_TRUE(contexte.OptionsEvaluation.Contains(oeAvecPlaceUnique));
+    EXPECT_EQ(contexte.CoursAEvaluer.PlaceUnique, 5u);
+    EXPECT_EQ(contexte.CoursAEvaluerPlus.JourUnique, 5u / Info.PlacesParJour);
+    EXPECT_EQ(contexte.CoursAEvaluerPlus.DomaineUnique, Semaines(1, 20) - Semaines(15, 15));
+    const TypeDomaine evaluees = Semaines(1, 20) * G_DomaineSemainesRepresentatives;
+    ASSERT_FALSE(evaluees.EstVide());
+    EXPECT_TRUE(Grille->DiagnosticsALaPlace(5, evaluees).Contains(DiagOccupe));
+}
+
+TEST_F(RequetesPlacement, ACourseEvaluatedAsASimpleCourseOfAnotherDuration) {
+    const uint32_t prof = Prof();
+    const uint32_t genant = CoursPose(7);
+    Lien(genant, Professeur, prof);
+    CalculerParametresEvaluation(*B);
+    Creer();
+    struct TCas {
+        const char* Nom;
+        uint32_t DureeCours, Duree, PlaceUnique;
+        bool Ignorer;
+        bool PlaceUniqueAttendue;
+    } cas[] = {
+        {"two pieces of the duration: every place", 4, 2, 3, false, false},
+        {"less than two pieces: the single place", 3, 2, 3, false, true},
+        {"no place of the week asked", 3, 2, 999, false, false},
+        {"the cousin ignored", 1, 1, 999, true, false},
+    };
+    for (const TCas& x : cas) {
+        SCOPED_TRACE(x.Nom);
+        const uint32_t cours = UnCours(CoursSimple, 0, 0, x.DureeCours);
+        Lien(cours, Professeur, prof);
+        G_Diagnostics = std::make_unique<TDiagnostics>(B, Info.PlacesParSemaine, CDomainePlein);
+        TTableauIndices ignores(4);
+        if (x.Ignorer) ignores.Ajouter(genant);
+        Jeu->RemplirDiagnosticPlacesCoursNumero(cours, CDomainePlein, *Grille, x.Duree, &ignores, CDomainePlein,
+                                                x.PlaceUnique == 999 ? Info.PlacesParSemaine : x.PlaceUnique, {},
+                                                nullptr);
+        const TContexteContraintesCours& contexte = *Jeu->ContexteCours();
+        EXPECT_EQ(contexte.CoursAEvaluer.Duree, x.Duree);
+        EXPECT_EQ(contexte.CoursAEvaluerPlus.Parente, CoursSimple);
+        EXPECT_EQ(contexte.OptionsEvaluation.Contains(oeAvecPlaceUnique), x.PlaceUniqueAttendue);
+        EXPECT_EQ(contexte.NumerosCousinsAIgnorer, nullptr) << "the caller's list is let go";
+        if (x.PlaceUniqueAttendue) EXPECT_EQ(contexte.CoursAEvaluer.PlaceUnique, x.PlaceUnique);
+        // The teacher's course at 7 closes the start places whose span of x.Duree covers it.
+        const TypeDomaine semaines = G_DomaineSemainesRepresentatives;
+        if (!x.PlaceUniqueAttendue)
+            for (uint32_t s = 8 - x.Duree; s <= 7; ++s) {
+                EXPECT_EQ(Grille->Possible(semaines.PremiereSemaine(), s), x.Ignorer) << s;
+                EXPECT_EQ(G_Diagnostics->GetDiagnostics(semaines, s, TDiagnostics::IndiceTotal).Contains(DiagOccupe),
+                          !x.Ignorer)
+                    << s;
+            }
     }
 }
 

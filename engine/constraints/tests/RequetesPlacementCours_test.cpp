@@ -270,6 +270,13 @@ TEST_F(RequetesPlacement, AFatherAsksItsChildrenOrItsSpan) {
     Lien(pere, PartieDivision, a);
     Lien(pere, PartieDivision, b);
     const uint32_t salleLibre = UneSalle(), salleOccupee = UneSalle(), profLibre = Prof(), profOccupe = Prof();
+    // Rooms of several occurrences the course takes twice already (the father holds one link per
+    // child): full at two, not at three.
+    const uint32_t salleDeDeux = UneSalle(2), salleDeTrois = UneSalle(3);
+    for (uint32_t f : {f1, f2, pere, pere}) {
+        Lien(f, Salle, salleDeDeux);
+        Lien(f, Salle, salleDeTrois);
+    }
     Lien(CoursPose(10), Salle, salleOccupee);
     Lien(CoursPose(11), Professeur, profOccupe); // the father's second place
     CalculerParametresEvaluation(*B);
@@ -283,6 +290,8 @@ TEST_F(RequetesPlacement, AFatherAsksItsChildrenOrItsSpan) {
     } cas[] = {
         {"a free room for the children", Salle, salleLibre, false, {}},
         {"a room busy where the children stand", Salle, salleOccupee, true, {DiagOccupe}},
+        {"a room whose occurrences the course takes all", Salle, salleDeDeux, true, {}},
+        {"a room with an occurrence left", Salle, salleDeTrois, false, {}},
         {"a free teacher over the span", Professeur, profLibre, false, {}},
         // The father is asked as a course of one place: its span is read place by place.
         {"a teacher busy on the span's second place", Professeur, profOccupe, true, {DiagOccupe}},
@@ -413,25 +422,31 @@ TEST_F(RequetesPlacement, ImpossibleSitesOfAPlacedCourseAddWhatItsResourcesForbi
 // The minimal course
 
 TEST_F(RequetesPlacement, AMinimalCourseIsCreatableWhenOnlyWishesStandAgainstIt) {
-    const uint32_t prof = Prof(), matiere = UneMatiere();
-    Lien(CoursPose(20, 2), Professeur, prof); // 20 and 21
+    const uint32_t prof = Prof(), matiere = UneMatiere(), classe = UneClasse(), groupe = UnGroupe();
+    Composante(groupe, Classe, classe);
+    const uint32_t occupe = CoursPose(20, 2); // 20 and 21
+    Lien(occupe, Professeur, prof);
+    Lien(occupe, Classe, classe);
     const uint32_t reel = UnCours();
     CalculerParametresEvaluation(*B);
     struct TCas {
         const char* Nom;
         std::optional<TypeDiagnostic> Regle; // a course rule forbidding place 5
         uint32_t Place;
+        bool ParGroupe; // the course made for a group holding the teacher's class
         TypeDiagnostics Inactifs;
         bool Creable;
         TypeDiagnostics Resultat; // less DiagAucun
     } cas[] = {
-        {"a free place", std::nullopt, 5, {}, true, {}},
-        {"a course wish", DiagVoeuCours, 5, {}, true, {DiagVoeuCours}},
-        {"a resource wish", DiagVoeuRessource, 5, {}, true, {DiagVoeuRessource}},
-        {"an unavailability", DiagIndisponibiliteCours, 5, {}, false, {DiagIndisponibiliteCours}},
-        {"an unavailability made inactive", DiagIndisponibiliteCours, 5, {DiagIndisponibiliteCours}, true, {}},
-        {"the teacher is busy", std::nullopt, 21, {}, false, {DiagOccupe}},
-        {"the teacher is busy, occupation inactive", std::nullopt, 21, {DiagOccupe}, true, {}},
+        {"a free place", std::nullopt, 5, false, {}, true, {}},
+        {"a course wish", DiagVoeuCours, 5, false, {}, true, {DiagVoeuCours}},
+        {"a resource wish", DiagVoeuRessource, 5, false, {}, true, {DiagVoeuRessource}},
+        {"an unavailability", DiagIndisponibiliteCours, 5, false, {}, false, {DiagIndisponibiliteCours}},
+        {"an unavailability made inactive", DiagIndisponibiliteCours, 5, false, {DiagIndisponibiliteCours}, true, {}},
+        {"the teacher is busy", std::nullopt, 21, false, {}, false, {DiagOccupe}},
+        {"the teacher is busy, occupation inactive", std::nullopt, 21, false, {DiagOccupe}, true, {}},
+        {"a group whose class is busy", std::nullopt, 21, true, {}, false, {DiagOccupe}},
+        {"a group whose class is free", std::nullopt, 5, true, {}, true, {}},
     };
     for (const TCas& x : cas) {
         SCOPED_TRACE(x.Nom);
@@ -442,8 +457,8 @@ TEST_F(RequetesPlacement, AMinimalCourseIsCreatableWhenOnlyWishesStandAgainstIt)
         Courant(reel);
         const size_t cours = B->XiCours()->NombreArticles(), liens = B->XiRelationCoursRessource()->NombreArticles();
         TypeDiagnostics resultat{DiagPeriodeCloturee};
-        EXPECT_EQ(Jeu->CoursMinimalCreable(Professeur, prof, matiere, x.Place, 1, SemaineAB, CDomainePlein, x.Inactifs,
-                                           resultat),
+        EXPECT_EQ(Jeu->CoursMinimalCreable(x.ParGroupe ? Groupe : Professeur, x.ParGroupe ? groupe : prof, matiere,
+                                           x.Place, 1, SemaineAB, CDomainePlein, x.Inactifs, resultat),
                   x.Creable);
         EXPECT_EQ(resultat - TypeDiagnostics{DiagAucun}, x.Resultat);
         // Nothing is left of the temporary course; the collector and the current course are back.

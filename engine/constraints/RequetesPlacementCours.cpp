@@ -122,6 +122,19 @@ uint32_t SalleAContenance(TBaseXiBrv* ABase, uint32_t ASalle) {
     return groupes->GroupeDeLaSalle(ASalle);
 }
 
+// The course under evaluation as its record gives it (no single place, no mask yet).
+void CoursDansLeContexte(TContexteContraintesCours& AContexte, uint32_t ANumero, const TypeCours& ACours) {
+    AContexte.CoursAEvaluer.Numero = ANumero;
+    AContexte.CoursAEvaluer.Duree = ACours.Duree;
+    AContexte.CoursAEvaluer.NonUrgence = 0;
+    AContexte.CoursAEvaluerPlus.Parente = ACours.Parente;
+    AContexte.CoursAEvaluerPlus.Frequence = ACours.Periode;
+    AContexte.CoursAEvaluerPlus.NumeroPere = ACours.NumeroCoursPere;
+    AContexte.CoursAEvaluerPlus.Masque = nullptr;
+    AContexte.NumerosCousinsAIgnorer = nullptr;
+    AContexte.NbOccurrencesSallesNecessairesPrecalculees.reset();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -166,16 +179,12 @@ void TJeuDeContraintesCours::RemplirDiagnosticPlacesCoursNumero(
     TContexteContraintesCours& contexte = *ContexteCours();
     TypeCours c;
     FBaseXiBrv->XiCours()->LireArticle(ANumeroCours, c);
-    contexte.CoursAEvaluer.Numero = ANumeroCours;
-    contexte.CoursAEvaluer.Duree = ADuree;
-    contexte.CoursAEvaluer.NonUrgence = 0;
-    contexte.CoursAEvaluerPlus.NumeroPere = c.NumeroCoursPere;
-    contexte.CoursAEvaluerPlus.Frequence = c.Periode;
+    CoursDansLeContexte(contexte, ANumeroCours, c);
     // Evaluated as a simple course of ADuree places.
+    contexte.CoursAEvaluer.Duree = ADuree;
     contexte.CoursAEvaluerPlus.Parente = CoursSimple;
     // The site of this course, not the one the previous evaluation left.
     contexte.CoursAEvaluerPlus.Site = FBaseXiBrv->RequetesCours()->PremierSiteDuCours(ANumeroCours, ADomaineDiagnostic);
-    contexte.CoursAEvaluerPlus.Masque = nullptr;
     contexte.RessourceAEvaluer = {Groupe, 0};
     FCousinsAIgnorer.Vider();
     contexte.NumerosCousinsAIgnorer = ACousinsAIgnorer;
@@ -207,22 +216,14 @@ void TJeuDeContraintesCours::ChercherPlacesPossiblesPourCoursCourantAvecAjoutRes
     const uint32_t numero = NumeroCoursCourant(FBaseXiBrv);
     TypeCours c;
     FBaseXiBrv->XiCours()->LireArticle(numero, c);
-    contexte.CoursAEvaluer.Numero = numero;
-    contexte.CoursAEvaluer.Duree = c.Duree;
-    contexte.CoursAEvaluer.NonUrgence = 0;
-    contexte.CoursAEvaluerPlus.Parente = c.Parente;
-    contexte.CoursAEvaluerPlus.Frequence = c.Periode;
-    contexte.CoursAEvaluerPlus.NumeroPere = c.NumeroCoursPere;
+    CoursDansLeContexte(contexte, numero, c);
     contexte.CoursAEvaluerPlus.Site = FBaseXiBrv->RequetesCours()->PremierSiteDuCours(
         numero, ADomaine * SemainesEvaluationSurLAnnee(FBaseXiBrv, numero));
-    contexte.CoursAEvaluerPlus.Masque = nullptr;
     if (c.Parente == CoursPere && ANumeroRessourceRemplacee == 0) {
         contexte.CoursAEvaluerPlus.Parente = CoursSimple;
         contexte.CoursAEvaluer.Duree = 1;
     }
     FCousinsAIgnorer.Vider();
-    contexte.NumerosCousinsAIgnorer = nullptr;
-    contexte.NbOccurrencesSallesNecessairesPrecalculees.reset();
 
     TEtapeALaSortie terminer{[this] {
         FValeursPlacesPourParcours = nullptr;
@@ -282,19 +283,11 @@ TypeEnsembleCardinal TJeuDeContraintesCours::SitesImpossiblesPourCoursCourant(Ty
     TSauvegardeCourant sc(FBaseXiBrv->XiCours());
     TValeursPlaces grille(contexte.InfoBase);
     const uint32_t place = FBaseXiBrv->XiCours()->PlaceEffective(c);
-    contexte.CoursAEvaluer.Numero = numero;
-    contexte.CoursAEvaluer.Duree = c.Duree;
-    contexte.CoursAEvaluer.NonUrgence = 0;
+    CoursDansLeContexte(contexte, numero, c);
     contexte.CoursAEvaluer.PlaceUnique = place;
-    contexte.CoursAEvaluerPlus.NumeroPere = c.NumeroCoursPere;
     contexte.CoursAEvaluerPlus.JourUnique = contexte.InfoBase.PlacesParJour ? place / contexte.InfoBase.PlacesParJour : 0;
     contexte.CoursAEvaluerPlus.DomaineUnique = c.DomaineCours;
-    contexte.CoursAEvaluerPlus.Parente = c.Parente;
-    contexte.CoursAEvaluerPlus.Frequence = c.Periode;
-    contexte.CoursAEvaluerPlus.Masque = nullptr;
     FCousinsAIgnorer.Vider();
-    contexte.NumerosCousinsAIgnorer = nullptr;
-    contexte.NbOccurrencesSallesNecessairesPrecalculees.reset();
 
     TEtapeALaSortie terminer{[this] {
         FValeursPlacesPourParcours = nullptr;

@@ -14,12 +14,14 @@
 #include "engine/tests/EcoleAleatoireEssai.h"
 #include "engine/tests/RessourcesLieesEssai.h"
 #include "engine/tests/ServiceCoursLocalEssai.h"
+#include "engine/tests/TraceCalculEssai.h"
 #include "foundation/options/WinOptions.h"
 #include "tables/common/TableauIndices.h"
 #include "tables/timetable/TableBrv_Site.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -529,8 +531,23 @@ TEST_F(RequetesPlacement, ClassPartsBecomePhantomWhenTheirFathersHoldTheWholeCla
         }
         Creer();
         Jeu->SetEnModeAutomatique(true);
-        Jeu->OptimiserPartiesFantomes(CDomainePlein);
+        std::vector<std::string> lignes;
+        {
+            TTraceCalculEssai trace({tcPlacementAuto});
+            Jeu->OptimiserPartiesFantomes(CDomainePlein);
+            lignes = trace.Lignes();
+        }
         EXPECT_TRUE(Jeu->EnModePartiesFantomes());
+        // The fathers counted and the homogeneous ones listed, then a line per part found phantom
+        // because all its sisters are there (the other part, without a course, when the first
+        // has a simple course).
+        const bool homogene = x.Genre == PereHomogene || x.Genre == PereAvecClasse;
+        ASSERT_GE(lignes.size(), 2u);
+        EXPECT_EQ(lignes[0], homogene ? "1 pères homogènes sur 1 : , " + std::to_string(pere)
+                                      : std::string("0 pères homogènes sur ") + (pere ? "1" : "0") + " : ");
+        EXPECT_EQ(lignes[1].rfind("Parties fantômes sur ", 0), 0u) << lignes[1];
+        EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(), [](const std::string& l) { return l.rfind("   * ", 0) == 0; }),
+                  x.Genre == PereHomogene ? 2 : x.Genre == CoursSimpleDeLaPartie ? 1 : 0);
         if (pere) {
             TypeCours c;
             B->XiCours()->LireArticle(pere, c);

@@ -14,7 +14,8 @@
 // - Cliques and CliquesModele: the cliques of one class of 16 parts linked with probability 0.8
 //   (TClique::CalculerCliques) against a plain Bron-Kerbosch enumeration over 16-bit masks.
 // - Ratios: fractionnement and compactage, cost per course at 10,000 over 1,000 (goals 1.5x);
-//   fiche, 200 over 20 councils (goal 2x); cliques over the model (goal 3x).
+//   fiche, 200 over 20 councils (goal 2x); cliques over the model (goal 3x); each the lowest
+//   cost met over the repetitions.
 //
 //     build-release/bench/tlx_bench_cours --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
@@ -68,8 +69,13 @@ public:
     std::vector<uint32_t> ACouper, Peres;
 };
 
+// The lowest cost met per size over the repetitions: the steadiest figure on a loaded machine.
 std::map<int64_t, double> g_Fractionnement, g_Compactage, g_Fiche;
 double g_Cliques = 0, g_CliquesModele = 0;
+
+void Retenir(double& AValeur, double AMesure) {
+    if (AValeur == 0 || AMesure < AValeur) AValeur = AMesure;
+}
 
 double Secondes(THorloge::duration ADuree) { return std::chrono::duration<double>(ADuree).count(); }
 
@@ -106,10 +112,10 @@ void BM_Fractionnement(benchmark::State& AEtat) {
     services.FractionnerSurLesTables = true;
     CreerCompteursVerrouillagesEssai(ecole.B);
     std::vector<uint32_t> echecs;
-    g_Fractionnement[AEtat.range(0)] = MesurerAnnule(AEtat, ecole.B, [&] {
+    Retenir(g_Fractionnement[AEtat.range(0)], MesurerAnnule(AEtat, ecole.B, [&] {
         services.Fractionnes.clear();
         TCours::FractionnerCoursSelonRessources(ecole.ACouper, false, echecs);
-    }) / double(ecole.ACouper.size());
+    }) / double(ecole.ACouper.size()));
     AEtat.counters["fractionnes"] = double(services.Fractionnes.size());
     AEtat.counters["echecs"] = double(echecs.size());
     AEtat.counters["par_cours"] = benchmark::Counter(double(ecole.ACouper.size()),
@@ -123,10 +129,10 @@ void BM_Compactage(benchmark::State& AEtat) {
     TTransactionBanc transactions(ecole.B);
     TServicesPlacementEssai services;
     CreerCompteursVerrouillagesEssai(ecole.B);
-    g_Compactage[AEtat.range(0)] = MesurerAnnule(AEtat, ecole.B, [&] {
+    Retenir(g_Compactage[AEtat.range(0)], MesurerAnnule(AEtat, ecole.B, [&] {
         services.Ecrits.clear();
         TCours::CompacterCoursFils(ecole.Peres);
-    }) / double(ecole.Peres.size() * 4);
+    }) / double(ecole.Peres.size() * 4));
     AEtat.counters["ecrits"] = double(services.Ecrits.size());
     AEtat.counters["par_cours"] = benchmark::Counter(double(ecole.Peres.size() * 4),
                                                      benchmark::Counter::kIsIterationInvariantRate |
@@ -177,10 +183,10 @@ void BM_Fiche(benchmark::State& AEtat) {
     TBaseEnServiceEssai service(session.B, NumeroBase);
     TypeFicheConseil fiche;
     const uint32_t conseil = session.Conseils[session.Conseils.size() / 2];
-    g_Fiche[AEtat.range(0)] = Mesurer(AEtat, [&] {
+    Retenir(g_Fiche[AEtat.range(0)], Mesurer(AEtat, [&] {
         PreparerFicheConseil(session.B, fiche, conseil);
         benchmark::DoNotOptimize(fiche.NombreRubriques);
-    });
+    }));
     AEtat.counters["lignes"] = double(fiche.NombreRubriques);
 }
 
@@ -214,10 +220,10 @@ public:
 void BM_Cliques(benchmark::State& AEtat) {
     TClasseCliques& classe = EcoleEnCache<TClasseCliques>(16, 0);
     TBaseEnServiceEssai service(classe.B, NumeroBase);
-    g_Cliques = Mesurer(AEtat, [&] {
+    Retenir(g_Cliques, Mesurer(AEtat, [&] {
         TClique::CalculerCliques(classe.Classe);
         benchmark::DoNotOptimize(TClique::ListeCliquesDeClasse(classe.Classe).Count());
-    });
+    }));
     AEtat.counters["cliques"] = double(TClique::ListeCliquesDeClasse(classe.Classe).Count());
 }
 
@@ -238,11 +244,12 @@ int32_t BronKerbosch(const std::vector<uint32_t>& AVoisins, uint32_t R, uint32_t
 void BM_CliquesModele(benchmark::State& AEtat) {
     TClasseCliques& classe = EcoleEnCache<TClasseCliques>(16, 0);
     const uint32_t toutes = (1u << classe.Voisins.size()) - 1;
-    g_CliquesModele = Mesurer(AEtat, [&] { benchmark::DoNotOptimize(BronKerbosch(classe.Voisins, 0, toutes, 0)); });
+    Retenir(g_CliquesModele,
+            Mesurer(AEtat, [&] { benchmark::DoNotOptimize(BronKerbosch(classe.Voisins, 0, toutes, 0)); }));
     AEtat.counters["cliques"] = double(BronKerbosch(classe.Voisins, 0, toutes, 0));
 }
 
-// The rows above leave their mean cost per course, sheet or enumeration in the maps.
+// The rows above leave their lowest mean cost per course, sheet or enumeration in the maps.
 void BM_Ratios(benchmark::State& AEtat) {
     for (auto _ : AEtat) {
     }

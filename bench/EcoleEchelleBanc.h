@@ -1,10 +1,13 @@
 #pragma once
 // The scaled random school the engine's benchmarks run on: made once per size, its calendar,
 // courses and grid settings drawn from a seed, the draw kept so that a benchmark picks its
-// courses from the same sequence.
+// courses from the same sequence; and a base transaction that a benchmark rolls back to undo its
+// changes between runs.
 
+#include "data/xi/SetupBaseXi.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
 #include "engine/tests/EcoleEssai.h"
+#include "engine/tests/TransactionOuverteEssai.h"
 
 #include <algorithm>
 #include <map>
@@ -52,3 +55,22 @@ TEcole& EcoleEnCache(int32_t ACours, int32_t ACoursParRessource) {
     if (!e) e = std::make_unique<TEcole>(ACours, ACoursParRessource);
     return *e;
 }
+
+// One base transaction at a time, opening a level on every table of the base as the file layer
+// does, committed or rolled back as a whole.
+class TTransactionBanc : public TTransactionOuverteEssai {
+public:
+    explicit TTransactionBanc(TBaseXi* ABase) : TTransactionOuverteEssai(ABase), FBaseTables(ABase) {}
+    using TTransactionOuverteEssai::CreerTransaction;
+
+    void CreerTransaction(bool, ComPtr<ITransactionBase>& ATransaction) override {
+        TSetupBaseXi::DebuterTransactionTables(FBaseTables, FTables);
+        ATransaction = this;
+    }
+    void Annuler() override { TSetupBaseXi::AnnulerTransactionTables(FTables); }
+    void Valider() override { TSetupBaseXi::ValiderTransactionTables(FTables); }
+
+private:
+    TBaseXi* FBaseTables;
+    TypeTransactionBaseXi FTables;
+};

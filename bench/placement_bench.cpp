@@ -55,25 +55,6 @@ namespace {
 constexpr uint32_t Jours = 6, PlacesParJour = 16, PlacesSemaine = Jours * PlacesParJour;
 constexpr int32_t NumeroBase = 5, CoursParRessource = 25;
 
-// One base transaction at a time, opening a level on every table of the base as the file layer
-// does, committed or rolled back as a whole.
-class TTransactionBanc : public TTransactionOuverteEssai {
-public:
-    explicit TTransactionBanc(TBaseXi* ABase) : TTransactionOuverteEssai(ABase), FBaseTables(ABase) {}
-    using TTransactionOuverteEssai::CreerTransaction;
-
-    void CreerTransaction(bool, ComPtr<ITransactionBase>& ATransaction) override {
-        TSetupBaseXi::DebuterTransactionTables(FBaseTables, FTables);
-        ATransaction = this;
-    }
-    void Annuler() override { TSetupBaseXi::AnnulerTransactionTables(FTables); }
-    void Valider() override { TSetupBaseXi::ValiderTransactionTables(FTables); }
-
-private:
-    TBaseXi* FBaseTables;
-    TypeTransactionBaseXi FTables;
-};
-
 class TEcolePlacement : public TEcoleEchelleBanc {
 public:
     explicit TEcolePlacement(int32_t ACours)

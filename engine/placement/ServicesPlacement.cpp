@@ -54,6 +54,11 @@ void TServicesPlacementParBase::ModifierRaisonEchec(TBaseXiBrv*, uint32_t, TypeR
     ServiceCoursIndisponible();
 }
 
+TypeRefusMultiple TServicesPlacementParBase::SupprimerCours(TBaseXiBrv*, std::span<const uint32_t>,
+                                                            TypeOptionsSuppressionCours) {
+    ServiceCoursIndisponible();
+}
+
 void TServicesPlacementParBase::DoModifierCours(TBaseXiBrv* ABase, uint32_t ACours, TypeCours& AContenu) {
     ComPtr<IServiceCoursBasNiveau> service;
     GetServiceCoursBasNiveau(Liste(ABase), service);
@@ -62,6 +67,14 @@ void TServicesPlacementParBase::DoModifierCours(TBaseXiBrv* ABase, uint32_t ACou
 
 void TServicesPlacementParBase::MettreAJourAnnulationsPourFairePlace(TBaseXiBrv* ABase, const TypeDomaine& ADomaine) {
     Substitut(ABase)->MettreAJourAnnulationsPourFairePlace(ADomaine);
+}
+
+void TServicesPlacementParBase::VerrouillerMajAnnulationsPourFairePlace(TBaseXiBrv* ABase) {
+    Substitut(ABase)->VerrouillerMajAnnulationsPourFairePlace();
+}
+
+void TServicesPlacementParBase::DeverrouillerMajAnnulationsPourFairePlace(TBaseXiBrv* ABase) {
+    Substitut(ABase)->DeverrouillerMajAnnulationsPourFairePlace();
 }
 
 void TServicesPlacementParBase::SupprimerAmenagementsALaSemaine(TBaseXiBrv* ABase, uint32_t ACours,

@@ -13,6 +13,7 @@
 #include "data/valuetypes/PlaceEtDuree.h"
 #include "data/valuetypes/TypesTraitementEmploiDuTemps.h"
 #include "declarations/courses/ServiceSubstitut.h"
+#include "declarations/family/ServicesCoursDirects.h"
 #include "foundation/calendar/Domaine.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -38,12 +39,18 @@ public:
     virtual TypeRefus DeposerCours(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine,
                                    TypeOptionsDeposeCours AOptions) = 0;
     virtual void ModifierRaisonEchec(TBaseXiBrv* ABase, uint32_t ACours, TypeRaisonEchec ARaison) = 0;
+    // The refusals met; empty when every course went.
+    virtual TypeRefusMultiple SupprimerCours(TBaseXiBrv* ABase, std::span<const uint32_t> ACours,
+                                             TypeOptionsSuppressionCours AOptions) = 0;
 
     // The low-level course service.
     virtual void DoModifierCours(TBaseXiBrv* ABase, uint32_t ACours, TypeCours& AContenu) = 0;
 
     // The substitute service.
     virtual void MettreAJourAnnulationsPourFairePlace(TBaseXiBrv* ABase, const TypeDomaine& ADomaine) = 0;
+    // Holds back the updates of the cancellations that make room until the matching release.
+    virtual void VerrouillerMajAnnulationsPourFairePlace(TBaseXiBrv* ABase) = 0;
+    virtual void DeverrouillerMajAnnulationsPourFairePlace(TBaseXiBrv* ABase) = 0;
     virtual void SupprimerAmenagementsALaSemaine(TBaseXiBrv* ABase, uint32_t ACours, bool AConserverLesAnnulations,
                                                  bool AConserverLesMemos, bool AConserverAnnulationsPourFairePlace,
                                                  const TypeDomaine& ADomaineConcerne) = 0;
@@ -71,8 +78,12 @@ public:
     TypeRefus DeposerCours(TBaseXiBrv* ABase, uint32_t ACours, const TypeDomaine& ADomaine,
                            TypeOptionsDeposeCours AOptions) override;
     void ModifierRaisonEchec(TBaseXiBrv* ABase, uint32_t ACours, TypeRaisonEchec ARaison) override;
+    TypeRefusMultiple SupprimerCours(TBaseXiBrv* ABase, std::span<const uint32_t> ACours,
+                                     TypeOptionsSuppressionCours AOptions) override;
     void DoModifierCours(TBaseXiBrv* ABase, uint32_t ACours, TypeCours& AContenu) override;
     void MettreAJourAnnulationsPourFairePlace(TBaseXiBrv* ABase, const TypeDomaine& ADomaine) override;
+    void VerrouillerMajAnnulationsPourFairePlace(TBaseXiBrv* ABase) override;
+    void DeverrouillerMajAnnulationsPourFairePlace(TBaseXiBrv* ABase) override;
     void SupprimerAmenagementsALaSemaine(TBaseXiBrv* ABase, uint32_t ACours, bool AConserverLesAnnulations,
                                          bool AConserverLesMemos, bool AConserverAnnulationsPourFairePlace,
                                          const TypeDomaine& ADomaineConcerne) override;

@@ -6,6 +6,8 @@
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 
 #include <algorithm>
+#include <bit>
+#include <tuple>
 #include <map>
 #include <set>
 #include <span>
@@ -85,10 +87,119 @@ std::vector<TypePartiesClique> CliquesDeLaClasse(TBaseXiBrv* ABase, uint32_t ANu
     return std::move(resultat.Ensembles);
 }
 
+// The same cliques through Bron-Kerbosch over bit masks of the class's parts and the parts
+// linked to them, in the order the levels give: by size, then by the class part of the set
+// first in the class's list, then by the other parts ascending. False, with nothing done, when
+// more than 64 parts are involved or a link is not recorded both ways (the levels' rule then
+// differs from plain cliques).
+bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, std::vector<TypePartiesClique>& AResultat) {
+    TXiRelationPartiesDeClasse* relations = ABase->XiRelationPartiesDeClasse();
+    std::vector<uint32_t> univers = ABase->XiPartieDeClasse()->NumerosPartiesDeLaClasse(ANumeroClasse);
+    const size_t nombreClasse = univers.size();
+    if (nombreClasse > 64) return false;
+    std::vector<std::vector<uint32_t>> liens;
+    auto indice = [&](uint32_t APartie) {
+        return size_t(std::find(univers.begin(), univers.end(), APartie) - univers.begin());
+    };
+    for (size_t i = 0; i < univers.size(); ++i) {
+        liens.push_back(relations->NumerosPartiesLiees(univers[i]));
+        if (i >= nombreClasse) continue;
+        for (uint32_t q : liens.back())
+            if (indice(q) == univers.size()) {
+                if (univers.size() == 64) return false;
+                univers.push_back(q);
+            }
+    }
+    const size_t n = univers.size();
+    std::vector<std::pair<uint32_t, uint32_t>> indices; // (part, bit), by part
+    for (size_t i = 0; i < n; ++i) indices.emplace_back(univers[i], uint32_t(i));
+    std::sort(indices.begin(), indices.end());
+    std::vector<uint64_t> voisins(n, 0);
+    for (size_t i = 0; i < n; ++i)
+        for (uint32_t q : liens[i]) {
+            const auto it = std::lower_bound(indices.begin(), indices.end(), std::pair<uint32_t, uint32_t>(q, 0));
+            if (it != indices.end() && it->first == q && it->second != i) voisins[i] |= uint64_t(1) << it->second;
+        }
+    for (size_t i = 0; i < n; ++i)
+        for (uint64_t m = voisins[i]; m; m &= m - 1)
+            if (!(voisins[size_t(std::countr_zero(m))] >> i & 1)) return false;
+
+    const uint64_t masqueClasse = nombreClasse == 64 ? ~uint64_t(0) : (uint64_t(1) << nombreClasse) - 1;
+    std::vector<uint64_t> cliques;
+    auto explorer = [&](auto& AExplorer, uint64_t R, uint64_t P, uint64_t X) -> void {
+        if (P == 0 && X == 0) {
+            if (R & masqueClasse) cliques.push_back(R);
+            return;
+        }
+        const uint64_t pivot = voisins[size_t(std::countr_zero(P | X))];
+        for (uint64_t candidats = P & ~pivot; candidats; candidats &= candidats - 1) {
+            const int v = std::countr_zero(candidats);
+            const uint64_t bit = uint64_t(1) << v;
+            AExplorer(AExplorer, R | bit, P & voisins[size_t(v)], X & voisins[size_t(v)]);
+            P &= ~bit;
+            X |= bit;
+        }
+    };
+    const uint64_t tous = n == 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1;
+    explorer(explorer, 0, tous, 0);
+
+    struct TCle {
+        size_t Taille, Premiere;
+        TypePartiesClique Autres;
+        bool operator<(const TCle& A) const {
+            return std::tie(Taille, Premiere, Autres) < std::tie(A.Taille, A.Premiere, A.Autres);
+        }
+    };
+    std::vector<std::pair<TCle, uint64_t>> ordre;
+    for (uint64_t m : cliques) {
+        TCle cle{size_t(std::popcount(m)), size_t(std::countr_zero(m & masqueClasse)), {}};
+        for (uint64_t r = m & ~(uint64_t(1) << cle.Premiere); r; r &= r - 1)
+            cle.Autres.push_back(univers[size_t(std::countr_zero(r))]);
+        std::sort(cle.Autres.begin(), cle.Autres.end());
+        ordre.emplace_back(std::move(cle), m);
+    }
+    std::sort(ordre.begin(), ordre.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+    AResultat.clear();
+    for (auto& [cle, m] : ordre) {
+        TypePartiesClique parties = std::move(cle.Autres);
+        const uint32_t premiere = univers[cle.Premiere];
+        parties.insert(std::upper_bound(parties.begin(), parties.end(), premiere), premiere);
+        AResultat.push_back(std::move(parties));
+    }
+    return true;
+}
+
 TypeEnsembleCardinal EnsembleCliqueDe(const std::vector<uint32_t>& AValeurs) {
     TypeEnsembleCardinal e;
     e.Assign(std::span<const uint32_t>(AValeurs));
     return e;
+}
+
+// AjouterClique for each set in turn, each part's and the class's sets written once: the same
+// numbers (the free ones, lowest first) and the same store.
+void AjouterCliquesDeClasse(uint32_t ANumeroClasse, const std::vector<TypePartiesClique>& ACliques) {
+    const std::vector<uint32_t> pris = g_stockageCliques.StockageListesParties.Keys(); // ascending
+    size_t suivantPris = 0;
+    uint32_t numero = 0;
+    TypeEnsembleCardinal deLaClasse;
+    g_stockageCliques.CliquesDeClasse.TryGetValue(ANumeroClasse, deLaClasse);
+    std::map<uint32_t, std::vector<uint32_t>> parPartie;
+    for (const TypePartiesClique& parties : ACliques) {
+        while (suivantPris < pris.size() && pris[suivantPris] == numero) ++suivantPris, ++numero;
+        g_stockageCliques.StockageListesParties.SetValue(numero, EnsembleCliqueDe(parties));
+        g_stockageCliques.StockageNumeroClasse.SetValue(numero, ANumeroClasse);
+        deLaClasse.Add(numero);
+        for (uint32_t partie : parties) parPartie[partie].push_back(numero);
+        ++numero;
+    }
+    if (ACliques.empty()) return;
+    g_stockageCliques.CliquesDeClasse.SetValue(ANumeroClasse, deLaClasse);
+    for (auto& [partie, numeros] : parPartie) {
+        TypeEnsembleCardinal e;
+        g_stockageCliques.CliquesDePartie.TryGetValue(partie, e);
+        for (uint32_t n : numeros) e.Add(n);
+        g_stockageCliques.CliquesDePartie.SetValue(partie, e);
+    }
 }
 
 } // namespace
@@ -124,12 +235,17 @@ void SupprimerClique(uint32_t ANumeroClique) {
 void SupprimerCliquesDeClasse(uint32_t ANumeroClasse) {
     std::vector<uint32_t> cliques;
     g_stockageCliques.CliquesDeClasse.GetItems(ANumeroClasse, cliques);
+    std::vector<uint32_t> parties;
     for (uint32_t clique : cliques) {
-        for (uint32_t partie : g_stockageCliques.StockageListesParties.GetValue(clique).GetItems())
-            g_stockageCliques.CliquesDePartie.DelKey(partie);
+        const int32_t i = g_stockageCliques.StockageListesParties.IndexOf(clique);
+        if (i >= 0)
+            for (uint32_t partie : g_stockageCliques.StockageListesParties.ValueOfIndex(i)) parties.push_back(partie);
         g_stockageCliques.StockageListesParties.DelKey(clique);
         g_stockageCliques.StockageNumeroClasse.DelKey(clique);
     }
+    std::sort(parties.begin(), parties.end());
+    parties.erase(std::unique(parties.begin(), parties.end()), parties.end());
+    for (uint32_t partie : parties) g_stockageCliques.CliquesDePartie.DelKey(partie);
     g_stockageCliques.CliquesDeClasse.DelKey(ANumeroClasse);
 }
 
@@ -159,9 +275,10 @@ TypeEnsembleCardinal TClique::ListeCliquesDePartie(uint32_t ANumeroPartie) {
 void TClique::CalculerCliques(uint32_t ANumeroClasse) {
     TBaseXiBrv* base = BaseXiMoteur();
     if (base == nullptr) return;
-    const std::vector<TypePartiesClique> cliques = CliquesDeLaClasse(base, ANumeroClasse);
+    std::vector<TypePartiesClique> cliques;
+    if (!CliquesParMasques(base, ANumeroClasse, cliques)) cliques = CliquesDeLaClasse(base, ANumeroClasse);
     SupprimerCliquesDeClasse(ANumeroClasse);
-    for (const TypePartiesClique& parties : cliques) AjouterClique(ANumeroClasse, EnsembleCliqueDe(parties));
+    AjouterCliquesDeClasse(ANumeroClasse, cliques);
 }
 
 void TClique::CalculerToutesLesCliques() { InitialiserStockage(); }

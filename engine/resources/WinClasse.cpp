@@ -1,6 +1,7 @@
 #include "engine/resources/WinClasse.h"
 
 #include "engine/foundations/BaseMoteur.h"
+#include "engine/occupation/WinEffectif.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -42,6 +43,15 @@ uint32_t TClasse::EffectifSaisi(uint32_t ANumeroClasse) {
     return base != nullptr && ANumeroClasse != 0 && base->XiClasse()->TryLireArticle(ANumeroClasse, classe)
                ? classe.Effectif
                : 0;
+}
+
+int32_t TClasse::NombreEleves(uint32_t ANumeroClasse) {
+    return TEffectif::EffectifCalculeDeRessourceNumero(Classe, ANumeroClasse);
+}
+
+int32_t TClasse::EffectifRetenu(uint32_t ANumeroClasse) {
+    const uint32_t saisi = EffectifSaisi(ANumeroClasse);
+    return saisi != 0 ? int32_t(saisi) : NombreEleves(ANumeroClasse);
 }
 
 uint32_t TClasse::DeDivisionGEP(uint32_t ANoDivisionGEP) {

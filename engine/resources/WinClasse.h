@@ -1,6 +1,6 @@
 #pragma once
 // Class helpers of the current base (BaseXiMoteur): lookups by name and administration
-// division, the classes of a level, entered head counts.
+// division, the classes of a level, entered and computed head counts.
 
 #include "foundation/collections/EnsembleDe.h"
 #include "foundation/rtl/String.h"
@@ -24,8 +24,12 @@ public:
     static bool ClasseDeNomExiste(const String& ANom, uint32_t& ANumClasse);
     // Every class when ANumeroNiveau is 0.
     static TypeEnsembleCardinal EnsembleClassesDuNiveau(uint32_t ANumeroNiveau);
+    // The computed head count (the pupil counts' row of the class); 0 without one.
+    static int32_t NombreEleves(uint32_t ANumeroClasse);
     // The entered head count; 0 for a missing class.
     static uint32_t EffectifSaisi(uint32_t ANumeroClasse);
+    // The entered head count, or the computed one when none is entered.
+    static int32_t EffectifRetenu(uint32_t ANumeroClasse);
     // The first class, in key order, of that division; 0 when none.
     static uint32_t DeDivisionGEP(uint32_t ANoDivisionGEP);
     // The division's own name when the class has one, else the name kept in the class.

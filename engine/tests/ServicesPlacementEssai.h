@@ -3,15 +3,24 @@
 // as G_ServicesPlacement while the object lives. They handle whole courses only:
 //
 //     Fractionner       nothing to do when the weeks hold every potential week of the course;
-//                       any other split is refused (CODE_REFUS_NON_IMPLEMENTE)
+//                       any other split is refused (CODE_REFUS_NON_IMPLEMENTE), unless
+//                       FractionnerSurLesTables: then a simple course is split over the tables
+//                       (it keeps the asked weeks, a copy takes the others with the part of each
+//                       link that lies in them, a link left without weeks is deleted); a father,
+//                       a child, a split that keeps none of its weeks and a course of
+//                       RefuserFractionnement are still refused
 //     compaction        the base's compaction counter (TCompteursVerrouillagesBrivel) held and
 //                       released, no recompaction
+//     SupprimerCours    each course deleted with its links and its family link (a father's
+//                       children with it); a locked course without cAutoriserSuppressionVerrouilles
+//                       and a course of RefuserSuppression are refused (CODE_REFUS_COURS_VERROUILLE)
 //     DeposerCours      the course unplaced through the engine over its whole DomaineCours;
 //                       refused for a locked course without cAutoriserDeposeVerrouilles, for a
 //                       course in RefuserDepose and for part of its weeks
 //     DoModifierCours   the record written as it stands
 //     substitutes       EnleverDomaineSubstitutMemeVerrouille takes the weeks off the record (the
-//                       course unplaced when none is left); the other operations are noted
+//                       course unplaced when none is left); the hold on the updates of the
+//                       cancellations that make room is counted; the other operations are noted
 //
 // Every call is noted in order (with the constraint set's automatic mode at each record written);
 // LeverAuAppel makes the n-th written record raise instead.
@@ -31,6 +40,8 @@
 #include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "foundation/objects/ObjetInterfacable.h"
+#include "tables/timetable/TableBrv_RelationCours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "foundation/rtl/Exceptions.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -72,7 +83,40 @@ public:
         TypeCours c;
         ABase->XiCours()->LireArticle(ACours, c);
         if (c.DomainePotentiel * CMasqueDomaine <= ADomaine || c.DomaineCours * CMasqueDomaine == ADomaine) return {};
-        return TypeRefus{CODE_REFUS_NON_IMPLEMENTE};
+        const TypeDomaine garde = c.DomainePotentiel * ADomaine, reste = c.DomainePotentiel - ADomaine;
+        if (!FractionnerSurLesTables || c.Parente != CoursSimple || garde.EstVide() ||
+            RefuserFractionnement.count(ACours))
+            return TypeRefus{CODE_REFUS_NON_IMPLEMENTE};
+        TypeCours copie = c;
+        copie.DomainePotentiel = reste;
+        copie.DomaineCours = c.DomaineCours * reste;
+        copie.Ident = ABase->XiCours()->ProchainIdent();
+        ANumeroCree = ABase->XiCours()->CreerArticleSansControle(copie);
+        copie.NumeroCoursPere = ANumeroCree;
+        ABase->XiCours()->ModifierArticleSansControle(ANumeroCree, copie);
+        c.DomainePotentiel = garde;
+        c.DomaineCours = c.DomaineCours * garde;
+        ABase->XiCours()->ModifierArticleSansControle(ACours, c);
+        TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
+        for (uint32_t n : liens->NumerosRelationsDuCours(ACours)) {
+            TypeRelationCoursRessource lien;
+            liens->LireArticle(n, lien);
+            const TypeDomaine avant = lien.DomaineRelation;
+            if (!(avant * reste).EstVide()) {
+                TypeRelationCoursRessource part = lien;
+                part.Ident = liens->ProchainIdent();
+                part.NumeroCours = ANumeroCree;
+                part.DomaineRelation = avant * reste;
+                liens->CreerArticleSansControle(part);
+            }
+            lien.DomaineRelation = avant - reste;
+            if (lien.DomaineRelation.EstVide() && !avant.EstVide())
+                liens->Supprimer(n);
+            else
+                liens->ModifierArticleSansControle(n, lien);
+        }
+        Fractionnes.push_back({ACours, ANumeroCree});
+        return {};
     }
     void VerrouillerCompactage(TBaseXiBrv* ABase) override {
         VerrouillerCompactageDeBase(1, ABase);
@@ -94,6 +138,24 @@ public:
         return DeposerCoursPlacement(ABase, ACours, c.DomaineCours, false, false, false,
                                      AOptions.Contains(cExtraireCoursDepose), CDomaineVide);
     }
+    TypeRefusMultiple SupprimerCours(TBaseXiBrv* ABase, std::span<const uint32_t> ACours,
+                                     TypeOptionsSuppressionCours AOptions) override {
+        TypeRefusMultiple refus;
+        for (uint32_t n : ACours) {
+            Supprimes.push_back(n);
+            TypeCours c;
+            ABase->XiCours()->LireArticle(n, c);
+            if (RefuserSuppression.count(n) ||
+                (c.Etat == Impose && !AOptions.Contains(cAutoriserSuppressionVerrouilles))) {
+                AjouterRefusEnsemble(refus, TypeRefus{CODE_REFUS_COURS_VERROUILLE});
+                continue;
+            }
+            if (c.Parente == CoursPere)
+                for (uint32_t fils : ABase->XiRelationCours()->CoursFils(n)) SupprimerDeLaTable(ABase, fils);
+            SupprimerDeLaTable(ABase, n);
+        }
+        return refus;
+    }
     void ModifierRaisonEchec(TBaseXiBrv* ABase, uint32_t ACours, TypeRaisonEchec ARaison) override {
         TypeCours c;
         ABase->XiCours()->LireArticle(ACours, c);
@@ -110,6 +172,10 @@ public:
     void MettreAJourAnnulationsPourFairePlace(TBaseXiBrv*, const TypeDomaine& ADomaine) override {
         MisesAJourAnnulations.push_back(ADomaine);
     }
+    void VerrouillerMajAnnulationsPourFairePlace(TBaseXiBrv*) override {
+        MaxVerrousAnnulations = std::max(MaxVerrousAnnulations, ++VerrousAnnulations);
+    }
+    void DeverrouillerMajAnnulationsPourFairePlace(TBaseXiBrv*) override { --VerrousAnnulations; }
     void SupprimerAmenagementsALaSemaine(TBaseXiBrv*, uint32_t ACours, bool AConserverLesAnnulations,
                                          bool AConserverLesMemos, bool AConserverAnnulationsPourFairePlace,
                                          const TypeDomaine& ADomaineConcerne) override {
@@ -138,13 +204,30 @@ public:
         return compteurs ? compteurs->FPourCompactageCours->FCompteur : 0;
     }
 
-    std::set<uint32_t> RefuserDepose;
+    // A course's links, its family link and the course, unchecked.
+    static void SupprimerDeLaTable(TBaseXiBrv* ABase, uint32_t ACours) {
+        for (uint32_t n : ABase->XiRelationCoursRessource()->NumerosRelationsDuCours(ACours))
+            ABase->XiRelationCoursRessource()->Supprimer(n);
+        for (uint32_t n : ABase->XiRelationCours()->LiensDeCoursFils(ACours)) ABase->XiRelationCours()->Supprimer(n);
+        for (uint32_t n : ABase->XiRelationCours()->LiensDeCoursPere(ACours)) ABase->XiRelationCours()->Supprimer(n);
+        ABase->XiCours()->Supprimer(ACours);
+    }
+
+    struct TypeFractionnement {
+        uint32_t Cours, Cree;
+    };
+
+    bool FractionnerSurLesTables = false;
+    std::set<uint32_t> RefuserDepose, RefuserFractionnement, RefuserSuppression;
     int32_t LeverAuAppel = 0;
     int32_t NombreEcritures = 0;
     int32_t NombreFractionnements = 0;
     int32_t NombreVerrouillages = 0;
     int32_t MaxVerrouillage = 0;
-    std::vector<uint32_t> Deposes, Ecrits, RaisonsRemises;
+    int32_t VerrousAnnulations = 0;
+    int32_t MaxVerrousAnnulations = 0;
+    std::vector<uint32_t> Deposes, Ecrits, RaisonsRemises, Supprimes;
+    std::vector<TypeFractionnement> Fractionnes;
     // The constraint set's automatic mode at each record written.
     std::vector<bool> ModesAutomatiquesVus;
     std::vector<TypeDomaine> MisesAJourAnnulations;

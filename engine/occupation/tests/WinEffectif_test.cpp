@@ -6,6 +6,7 @@
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Configuration.h"
+#include "engine/resources/WinClasse.h"
 #include "engine/tests/BaseMoteurEssai.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,20 @@ TEST_F(Effectifs, ClassesAnswerEnteredOrCountedOnTheClampedDate) {
         EXPECT_EQ(Compte(Classe, comptee), c.attendu) << ToUtf8(DateToStr(c.aujourdhui));
         EXPECT_EQ(TEffectif::EffectifCalculeDeRessourceNumero(Classe, saisie), 3);
     }
+}
+
+// The class helpers' head counts: the entered one wins over the computed one.
+TEST_F(Effectifs, RetainedHeadCountOfAClass) {
+    const uint32_t saisie = UneClasse(), comptee = UneClasse();
+    Saisir(Classe, saisie, 28);
+    Eleves(Classe, saisie, 3, Debut(), Fin());
+    Eleves(Classe, comptee, 2, Debut(), Fin());
+    CalculerEffectifs(false);
+    EXPECT_EQ(TClasse::NombreEleves(saisie), 3);
+    EXPECT_EQ(TClasse::EffectifRetenu(saisie), 28);
+    EXPECT_EQ(TClasse::NombreEleves(comptee), 2);
+    EXPECT_EQ(TClasse::EffectifRetenu(comptee), 2);
+    EXPECT_EQ(TClasse::EffectifRetenu(9999), 0);
 }
 
 // A part of a GAEV partition is not meaningful, and neither is a group holding it; other groups

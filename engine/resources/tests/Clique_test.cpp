@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -115,6 +116,63 @@ TEST_F(Cliques, RandomLinksAgainstEverySubset) {
             if (maximal && avecClasse) attendu.insert(parties);
         }
         EXPECT_EQ(PartiesDesCliques(classe), attendu);
+    }
+}
+
+// The cliques are numbered in the order the levels find them: sets grown from the class's parts
+// in their list order by linked parts in ascending number, the sets that no longer grow kept
+// level after level. Some draws record a link one way only.
+TEST_F(Cliques, NumberedInTheOrderOfTheLevels) {
+    std::mt19937 aleatoire(23);
+    for (int essai = 0; essai < 30; ++essai) {
+        SCOPED_TRACE(essai);
+        TClique::CalculerToutesLesCliques();
+        const uint32_t classe = UneClasse(), autre = UneClasse();
+        const int n = 5 + int(aleatoire() % 10);
+        std::vector<uint32_t> p; // ascending numbers
+        for (int i = 0; i < n; ++i) p.push_back(Partie(i == 0 || aleatoire() % 5 ? classe : autre));
+        const bool unSens = essai % 5 == 4;
+        std::vector<std::vector<bool>> lie(size_t(n), std::vector<bool>(size_t(n), false));
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j)
+                if (aleatoire() % 4 < 3) {
+                    LierParties(p[size_t(i)], p[size_t(j)]);
+                    lie[size_t(i)][size_t(j)] = true;
+                    if (unSens && aleatoire() % 3 == 0) continue;
+                    LierParties(p[size_t(j)], p[size_t(i)]);
+                    lie[size_t(j)][size_t(i)] = true;
+                }
+        auto indice = [&](uint32_t APartie) { return int(std::find(p.begin(), p.end(), APartie) - p.begin()); };
+        std::vector<std::vector<int>> courants, resultat;
+        for (uint32_t partie : B->XiPartieDeClasse()->NumerosPartiesDeLaClasse(classe))
+            courants.push_back({indice(partie)});
+        while (!courants.empty()) {
+            std::vector<std::vector<int>> suivants;
+            for (const std::vector<int>& e : courants) {
+                bool etendu = false;
+                for (int q = 0; q < n; ++q) {
+                    if (std::count(e.begin(), e.end(), q)) continue;
+                    bool candidat = false, lieATous = true;
+                    for (int m : e) candidat = candidat || lie[size_t(m)][size_t(q)];
+                    for (int m : e) lieATous = lieATous && lie[size_t(q)][size_t(m)];
+                    if (!candidat || !lieATous) continue;
+                    std::vector<int> plus = e;
+                    plus.insert(std::upper_bound(plus.begin(), plus.end(), q), q);
+                    if (std::find(suivants.begin(), suivants.end(), plus) == suivants.end()) suivants.push_back(plus);
+                    etendu = true;
+                }
+                if (!etendu && std::find(resultat.begin(), resultat.end(), e) == resultat.end()) resultat.push_back(e);
+            }
+            courants = std::move(suivants);
+        }
+        std::vector<std::vector<uint32_t>> attendu, obtenu;
+        for (const std::vector<int>& e : resultat) {
+            attendu.emplace_back();
+            for (int i : e) attendu.back().push_back(p[size_t(i)]);
+        }
+        for (uint32_t c : TClique::ListeCliquesDeClasse(classe).GetItems())
+            obtenu.push_back(TClique::Get(c).ListeParties.GetItems());
+        EXPECT_EQ(obtenu, attendu);
     }
 }
 

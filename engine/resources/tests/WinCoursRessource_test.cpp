@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class RessourceDuCours : public BaseMoteurEssai {};
@@ -34,6 +36,42 @@ TEST_F(RessourceDuCours, SaturatedWhenLinksReachTheOccurrences) {
         SCOPED_TRACE(c.Nom);
         EXPECT_EQ(RessourceNonSaturee(c.Genre, c.Numero), c.NonSaturee);
     }
+}
+
+TEST_F(RessourceDuCours, SubjectsTaughtThroughTheTeachers) {
+    const uint32_t m1 = UneMatiere(), m2 = UneMatiere(), m3 = UneMatiere(), m4 = UneMatiere();
+    const uint32_t p1 = Prof(), p2 = Prof();
+    const uint32_t pere = UnCours(CoursPere, 0, 0, 2, m1);
+    const uint32_t fils = UnCours(CoursFils, pere, 0, 1, m4);
+    Lien(fils, Professeur, p1, CDomainePlein, m2);
+    const uint32_t sansProf = UnCours(CoursSimple, 0, 0, 1, m2);
+    const uint32_t deuxProfs = UnCours(CoursSimple, 0, 0, 1, m1);
+    Lien(deuxProfs, Professeur, p2, CDomainePlein, m3);
+    Lien(deuxProfs, Professeur, p1);
+    struct TCas {
+        const char* Nom;
+        uint32_t Cours;
+        std::vector<uint32_t> Attendues;
+    };
+    for (const TCas& c : {TCas{"a child: its own subject", fils, {m4}},
+                          TCas{"no teacher: the course's subject", sansProf, {m2}},
+                          TCas{"teachers in ascending order, the link's subject else the course's", deuxProfs,
+                               {m1, m3}},
+                          TCas{"a missing course", 9999, {}}}) {
+        SCOPED_TRACE(c.Nom);
+        std::vector<uint32_t> matieres{77};
+        EXPECT_EQ(MatieresDuCours(c.Cours, matieres), int32_t(c.Attendues.size()));
+        EXPECT_EQ(matieres, c.Attendues);
+    }
+
+    B->XiMatiere()->Courant().Acceder(m3);
+    B->XiCours()->Courant().Acceder(deuxProfs);
+    EXPECT_TRUE(CoursCourantDeLaMatiereCourante());
+    EXPECT_EQ(B->XiMatiere()->GestionCourant()->NumeroArticleCourant(), m3);
+    B->XiMatiere()->Courant().Acceder(m4);
+    EXPECT_FALSE(CoursCourantDeLaMatiereCourante());
+    B->XiCours()->Courant().Acceder(fils);
+    EXPECT_TRUE(CoursCourantDeLaMatiereCourante());
 }
 
 } // namespace

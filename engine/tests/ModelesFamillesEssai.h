@@ -134,49 +134,68 @@ struct TypePlagesGarantiesModele {
     uint32_t Jours = 0, DemiJours = 0;
 };
 
-// A course at (day i, place p) takes a day that was free while the other free days (fewest
-// working half-days first, ignored days aside) fall short of the guarantee, or takes a free
-// half-day while the free half-days left (on the days not counted as free days, and those of
-// day i the course leaves) fall short. AOccupations: those of the resource's other courses.
+// The free days and half-days a resource's courses leave in week AW, against its guarantee: the
+// free days are counted fewest working half-days first (ignored days never count as free days),
+// then the free half-days of the days not counted as free days. Answers what is missing: days,
+// half-days (0 or less: none).
+inline std::pair<int32_t, int32_t> ManqueGarantieModele(const TypeReglageModele& AReglage,
+                                                       const TypePlagesGarantiesModele& AG,
+                                                       const TypeOccupationsModele& AOccupations,
+                                                       uint32_t AW) {
+    const TypeDemiJoursLibres& libres = AG.Libres;
+    auto travaille = [&](uint32_t y) { return int32_t(!libres[Matin][y]) + int32_t(!libres[ApresMidi][y]); };
+    std::vector<uint32_t> libresJours;
+    for (uint32_t y = 0; y < AReglage.Jours; ++y)
+        if (!AG.Ignores.Contains(TypeJourSemaine(y)) && !AOccupations[y][AW].Jour) libresJours.push_back(y);
+    std::stable_sort(libresJours.begin(), libresJours.end(),
+                     [&](uint32_t A, uint32_t B) { return travaille(A) < travaille(B); });
+    std::vector<bool> libreCompte(7, false);
+    int32_t jours = int32_t(AG.Jours);
+    for (uint32_t y : libresJours)
+        if (jours > 0) {
+            libreCompte[y] = true;
+            --jours;
+        }
+    int32_t demis = int32_t(AG.DemiJours);
+    for (uint32_t y = 0; y < AReglage.Jours; ++y) {
+        if (libreCompte[y]) continue;
+        demis -= !libres[Matin][y] && !AOccupations[y][AW].Matin;
+        demis -= !libres[ApresMidi][y] && !AOccupations[y][AW].Soir;
+    }
+    return {jours, demis};
+}
+
+// The guarantee holds in week AW: no free day nor half-day missing.
+inline bool GarantieTenueModele(const TypeReglageModele& AReglage, const TypePlagesGarantiesModele& AG,
+                                const TypeOccupationsModele& AOccupations, uint32_t AW) {
+    const auto [jours, demis] = ManqueGarantieModele(AReglage, AG, AOccupations, AW);
+    return jours <= 0 && demis <= 0;
+}
+
+// A course at (day i, place p) makes the resource busy where it was free — a day that was free,
+// or a free half-day — and leaves the guarantee unmet: taking a free day, when days or half-days
+// are missing afterwards (the day counted free moves to a day of more working half-days, whose
+// halves no longer count); taking only a free half-day, when half-days are missing afterwards
+// (the days are not its business: the day was busy already). AOccupations: those of the
+// resource's other courses.
 inline bool PrendPlageGarantieModele(const TypeReglageModele& AReglage, const TypePlagesGarantiesModele& AG,
                                      const TypeOccupationsModele& AOccupations, uint32_t AS, uint32_t ADuree,
                                      uint32_t AW) {
     if (AG.Jours + AG.DemiJours == 0) return false;
     const TypeDemiPension& dp = AReglage.DemiPension;
-    const TypeDemiJoursLibres& libres = AG.Libres;
-    const auto& occ = AOccupations;
     const uint32_t i = AS / AReglage.PlacesParJour, x = AS % AReglage.PlacesParJour;
-    auto ignore = [&](uint32_t y) { return AG.Ignores.Contains(TypeJourSemaine(y)); };
-    auto travaille = [&](uint32_t y) { return int32_t(!libres[Matin][y]) + int32_t(!libres[ApresMidi][y]); };
-    const bool prendMatin = x < dp.FDebutDemiPension;
-    const bool prendSoir = x + ADuree > dp.FFinDemiPension;
-    const bool m = !occ[i][AW].Matin && !libres[Matin][i];
-    const bool a = !occ[i][AW].Soir && !libres[ApresMidi][i];
-    const bool f = !occ[i][AW].Jour && !ignore(i);
-    // The other days' free days, fewest working half-days first.
-    std::vector<uint32_t> autres;
-    for (uint32_t y = 0; y < AReglage.Jours; ++y)
-        if (y != i && !ignore(y) && !occ[y][AW].Jour) autres.push_back(y);
-    std::stable_sort(autres.begin(), autres.end(),
-                     [&](uint32_t A, uint32_t B) { return travaille(A) < travaille(B); });
-    std::vector<bool> libreCompte(7, false);
-    int32_t jours = int32_t(AG.Jours);
-    for (uint32_t y : autres)
-        if (jours > 0) {
-            libreCompte[y] = true;
-            --jours;
-        }
-    // The free half-days of the days not counted as free days.
-    int32_t demis = int32_t(AG.DemiJours);
-    for (uint32_t y = 0; y < AReglage.Jours; ++y) {
-        if (y == i || libreCompte[y]) continue;
-        demis -= !libres[Matin][y] && !occ[y][AW].Matin;
-        demis -= !libres[ApresMidi][y] && !occ[y][AW].Soir;
-    }
-    if (jours <= 0 && demis <= 0) return false;
-    // Day i's own half-days the course leaves free.
-    demis -= (m && !prendMatin) + (a && !prendSoir);
-    return (f && jours > 0) || (demis > 0 && ((m && prendMatin) || (a && prendSoir)));
+    const TypeOccupationJourModele avant = AOccupations[i][AW];
+    const bool prendJour = !avant.Jour && !AG.Ignores.Contains(TypeJourSemaine(i));
+    const bool prendMatin = !avant.Matin && !AG.Libres[Matin][i] && x < dp.FDebutDemiPension;
+    const bool prendSoir = !avant.Soir && !AG.Libres[ApresMidi][i] && x + ADuree > dp.FFinDemiPension;
+    if (!prendJour && !prendMatin && !prendSoir) return false;
+    TypeOccupationsModele apres = AOccupations;
+    TypeOccupationJourModele& o = apres[i][AW];
+    o.Jour = true;
+    o.Matin = o.Matin || x < dp.FDebutDemiPension;
+    o.Soir = o.Soir || x + ADuree > dp.FFinDemiPension;
+    const auto [jours, demis] = ManqueGarantieModele(AReglage, AG, apres, AW);
+    return prendJour ? jours > 0 || demis > 0 : demis > 0;
 }
 
 // A course of a resource eating on the days of AJoursRessource (a bit per weekday) overlaps the

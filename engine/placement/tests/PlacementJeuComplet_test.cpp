@@ -53,9 +53,8 @@ protected:
         Cours.clear();
         Garanties.clear();
         JoursRepas.clear();
-        // A third of the schools manage lunch: their lunch services are checked, the limits and
-        // guarantees (whose plain rules are those of a grid without lunch management) stay on
-        // unchecked.
+        // A third of the schools manage lunch: their lunch services are checked, the limits
+        // (whose plain rules are those of a grid without lunch management) stay on unchecked.
         DemiPension = AGraine % 3 == 0;
         ReglerGrilleAleatoire(alea, DemiPension);
         if (DemiPension) B->RequetesCacheOccupation()->Initialiser(CDomainePlein);
@@ -246,18 +245,20 @@ protected:
         }
         for (const auto& [res, cousins] : parRessource) {
             const TypeLimitesHeuresModele& l = Limites.at(res);
-            const auto garanties = Garanties.find(res);
+            // A guarantee the empty week meets, the finished week meets too.
+            if (const auto g = Garanties.find(res); g != Garanties.end()) {
+                const TypeOccupationsModele occupations = OccupationsModele(Reglage, cousins),
+                                            aucune = OccupationsModele(Reglage, {});
+                for (uint32_t w = 1; w <= 52; ++w)
+                    if (GarantieTenueModele(Reglage, g->second, aucune, w) &&
+                        !GarantieTenueModele(Reglage, g->second, occupations, w))
+                        return "resource " + std::to_string(res.second) +
+                               ": guaranteed free days or half-days, week " + std::to_string(w);
+            }
             for (const TypeCousinModele& c : cousins) {
-                std::vector<TypeCousinModele> autres, avant;
-                for (const TypeCousinModele& a : cousins) {
+                std::vector<TypeCousinModele> autres;
+                for (const TypeCousinModele& a : cousins)
                     if (a.Cours != c.Cours) autres.push_back(a);
-                    if (a.Cours < c.Cours) avant.push_back(a);
-                }
-                // The guaranteed free days and half-days are kept course by course, against the
-                // courses placed before (in number order): a later course on a free day that takes
-                // no free half-day may still leave the half-days short, the days counted free
-                // shifting to days of more working half-days.
-                const TypeOccupationsModele occupations = OccupationsModele(Reglage, avant);
                 const bool avecRecreations = Lire(c.Cours).AvecInterClasse;
                 std::ostringstream o;
                 o << "course " << c.Cours << " at " << c.Place << " (" << c.Duree << ") of resource "
@@ -292,10 +293,6 @@ protected:
                     }
                     if (DepasseLimitesHeuresModele(Reglage, l, cousins, c.Place, c.Duree, w))
                         return o.str() + "most places, week " + std::to_string(w);
-                    if (garanties != Garanties.end() &&
-                        PrendPlageGarantieModele(Reglage, garanties->second, occupations, c.Place, c.Duree,
-                                                 w))
-                        return o.str() + "guaranteed free day or half-day, week " + std::to_string(w);
                 }
             }
         }

@@ -340,3 +340,69 @@ inline bool SuccessionInterditeModele(const TypeReglageModele& AReglage,
     }
     return false;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Rules of a whole week: what a resource's courses may not add up to. The placement keeps them
+// course by course, so a finished timetable holds them in every week (a week whose empty state
+// already breaks one is none of the placement's doing).
+
+// The most mornings and afternoons a resource works in a week (8: no limit), and whether it works
+// by half-days (no day busy both in the morning and the afternoon).
+struct TypeDemiJourneesTravailleesModele {
+    uint32_t Matins = 8, Soirs = 8;
+    bool ParDemiJournee = false;
+};
+
+// The week's busy mornings or afternoons pass their limits, or, working by half-days, a day is
+// busy in both.
+inline bool DemiJourneesTravailleesDepasseesModele(const TypeReglageModele& AReglage,
+                                                    const TypeDemiJourneesTravailleesModele& ALimites,
+                                                    const TypeOccupationsModele& AOccupations, uint32_t AW) {
+    uint32_t matins = 0, soirs = 0;
+    bool pleine = false;
+    for (uint32_t y = 0; y < AReglage.Jours; ++y) {
+        const TypeOccupationJourModele& o = AOccupations[y][AW];
+        matins += o.Matin;
+        soirs += o.Soir;
+        pleine = pleine || (o.Matin && o.Soir);
+    }
+    return matins > ALimites.Matins || soirs > ALimites.Soirs || (ALimites.ParDemiJournee && pleine);
+}
+
+// A resource's guaranteed shortened days: JoursTot days a week start no earlier than place Tot
+// of the day, JoursTard days end ATard places before the day's end (a guarantee needs both of its
+// numbers).
+struct TypeJoursEcourtesModele {
+    uint32_t JoursTot = 0, Tot = 0, JoursTard = 0, Tard = 0;
+};
+
+// In week AW the courses start early (before Tot) on more days than the guarantee leaves, or end
+// late (past the day's end less Tard) on more.
+inline bool JoursEcourtesDepassesModele(const TypeReglageModele& AReglage, const TypeJoursEcourtesModele& AG,
+                                        const std::vector<TypeCousinModele>& ACousins, uint32_t AW) {
+    const uint32_t ppj = AReglage.PlacesParJour;
+    std::array<bool, 7> tot{}, tard{};
+    for (const TypeCousinModele& c : ACousins) {
+        if (!c.Semaines.Contient(AW)) continue;
+        tot[c.Jour(ppj)] = tot[c.Jour(ppj)] || c.PlaceDuJour(ppj) < AG.Tot;
+        tard[c.Jour(ppj)] = tard[c.Jour(ppj)] || c.PlaceDuJour(ppj) + c.Duree + AG.Tard > ppj;
+    }
+    const auto nombre = [](const std::array<bool, 7>& A) { return uint32_t(std::count(A.begin(), A.end(), true)); };
+    const bool avecTot = AG.JoursTot && AG.Tot && AG.JoursTot <= AReglage.Jours;
+    const bool avecTard = AG.JoursTard && AG.Tard && AG.JoursTard <= AReglage.Jours;
+    return (avecTot && nombre(tot) + AG.JoursTot > AReglage.Jours) ||
+           (avecTard && nombre(tard) + AG.JoursTard > AReglage.Jours);
+}
+
+// Weekly order of subject AM1 before AM2: in a week holding both, the first course of AM1 ends
+// no later than the first course of AM2 starts.
+inline bool OrdreHebdoRompuModele(const std::vector<TypeCousinModele>& ACousins, uint32_t AM1, uint32_t AM2,
+                                  uint32_t AW) {
+    const TypeCousinModele* premier[2] = {nullptr, nullptr};
+    for (const TypeCousinModele& c : ACousins) {
+        if (!c.Semaines.Contient(AW) || (c.Matiere != AM1 && c.Matiere != AM2)) continue;
+        const TypeCousinModele*& p = premier[c.Matiere == AM1 ? 0 : 1];
+        if (!p || c.Place < p->Place) p = &c;
+    }
+    return premier[0] && premier[1] && premier[0]->Place + premier[0]->Duree > premier[1]->Place;
+}

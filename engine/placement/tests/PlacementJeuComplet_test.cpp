@@ -53,6 +53,9 @@ protected:
         Cours.clear();
         Garanties.clear();
         JoursRepas.clear();
+        Travaillees.clear();
+        Ecourtes.clear();
+        Ordres.clear();
         // A third of the schools manage lunch: their lunch services are checked, the limits
         // (whose plain rules are those of a grid without lunch management) stay on unchecked.
         DemiPension = AGraine % 3 == 0;
@@ -73,6 +76,11 @@ protected:
         std::vector<TRessourceModele> classes, profs;
         for (uint32_t i = 0; i < 2; ++i) classes.push_back({Classe, UneClasse()});
         for (uint32_t i = 0; i < 3; ++i) profs.push_back({Professeur, Prof()});
+        // The worked half-days and shortened days of each resource come from a stream of their
+        // own, so that the rest of the school is drawn as without them.
+        std::mt19937 aleaSemaine(AGraine * 7919u + 1);
+        for (const TRessourceModele& res : classes) TirerReglesSemaine(aleaSemaine, res);
+        for (const TRessourceModele& res : profs) TirerReglesSemaine(aleaSemaine, res);
         // Limits now and then, low enough to bite on a class of a dozen places; lunch on most days.
         auto limite = [&](uint32_t AMax) { return alea() % 3 == 0 ? 0u : 2 + uint32_t(alea()) % AMax; };
         for (const TRessourceModele& res : classes) {
@@ -83,6 +91,7 @@ protected:
                 c.MaxHeuresApresMidi = l.Soir;
                 c.MaxHeuresParJour = l.Journee;
                 c.JoursConcernesDemiPension = EnJours(repas);
+                EcrireReglesSemaine(res, c);
             });
             Limites[res] = l;
             JoursRepas[res] = repas;
@@ -100,6 +109,7 @@ protected:
                 c.JoursConcernesDemiPension = EnJours(repas);
                 c.JoursLibresGarantis = g.Jours;
                 c.DemiJoursLibresGarantis = g.DemiJours;
+                EcrireReglesSemaine(res, c);
             });
             Limites[res] = l;
             JoursRepas[res] = repas;
@@ -143,6 +153,12 @@ protected:
             for (const auto& [m1, m2] : {std::pair{r.M1, r.M2}, std::pair{r.M2, r.M1}})
                 Inserer(B->XiContrainteMatiereClasse(), LigneRegleMatieres(*B, k.second, m1, m2, r.Genre));
             Regles.push_back(r);
+            // Half of the classes order the third subject before the first in the week.
+            if (aleaSemaine() % 2) {
+                Inserer(B->XiContrainteMatiereClasse(),
+                        LigneRegleMatieres(*B, k.second, matieres[2], matieres[0], OrdreHebdo));
+                Ordres.push_back({k.second, matieres[2], matieres[0], OrdreHebdo});
+            }
             // Now and then the third subject may not follow the second within a sequence.
             if (alea() % 2) {
                 const TypeRegleModele suite{k.second, matieres[1], matieres[2], SuccessionInterdite};
@@ -185,6 +201,40 @@ protected:
             h.emplace_back(int32_t(x.Etat), x.Place, int32_t(x.Periode), x.DomaineCours.Bits());
         }
         return h;
+    }
+
+    // Now and then limits of worked mornings and afternoons (by half-days, more rarely) and
+    // guaranteed shortened days.
+    void TirerReglesSemaine(std::mt19937& AAlea, TRessourceModele ARessource) {
+        TypeDemiJourneesTravailleesModele t;
+        if (AAlea() % 3 == 0) {
+            t.Matins = 2 + uint32_t(AAlea()) % 3;
+            t.Soirs = 2 + uint32_t(AAlea()) % 3;
+        }
+        t.ParDemiJournee = AAlea() % 6 == 0;
+        TypeJoursEcourtesModele e;
+        if (AAlea() % 3 == 0) {
+            e.JoursTot = 2 + uint32_t(AAlea()) % 3;
+            e.Tot = 1 + uint32_t(AAlea()) % 2;
+        }
+        if (AAlea() % 3 == 0) {
+            e.JoursTard = 2 + uint32_t(AAlea()) % 3;
+            e.Tard = 1 + uint32_t(AAlea()) % 2;
+        }
+        Travaillees[ARessource] = t;
+        Ecourtes[ARessource] = e;
+    }
+    template <class C>
+    void EcrireReglesSemaine(TRessourceModele ARessource, C& AContraintes) const {
+        const TypeDemiJourneesTravailleesModele& t = Travaillees.at(ARessource);
+        const TypeJoursEcourtesModele& e = Ecourtes.at(ARessource);
+        AContraintes.MaxMatinsTravailles = t.Matins;
+        AContraintes.MaxApresMidisTravailles = t.Soirs;
+        AContraintes.TravailEnDemiJournee = t.ParDemiJournee;
+        AContraintes.JoursEcourtesAuPlusTotGarantis = e.JoursTot;
+        AContraintes.NombreHeuresEcourteesAuPlusTot = e.Tot;
+        AContraintes.JoursEcourtesAuPlusTardGarantis = e.JoursTard;
+        AContraintes.NombreHeuresEcourteesAuPlusTard = e.Tard;
     }
 
     // The weekdays a resource eats on, a bit each, and as the record holds them.
@@ -245,16 +295,7 @@ protected:
         }
         for (const auto& [res, cousins] : parRessource) {
             const TypeLimitesHeuresModele& l = Limites.at(res);
-            // A guarantee the empty week meets, the finished week meets too.
-            if (const auto g = Garanties.find(res); g != Garanties.end()) {
-                const TypeOccupationsModele occupations = OccupationsModele(Reglage, cousins),
-                                            aucune = OccupationsModele(Reglage, {});
-                for (uint32_t w = 1; w <= 52; ++w)
-                    if (GarantieTenueModele(Reglage, g->second, aucune, w) &&
-                        !GarantieTenueModele(Reglage, g->second, occupations, w))
-                        return "resource " + std::to_string(res.second) +
-                               ": guaranteed free days or half-days, week " + std::to_string(w);
-            }
+            if (std::string s = InfractionSemaine(res, cousins); !s.empty()) return s;
             for (const TypeCousinModele& c : cousins) {
                 std::vector<TypeCousinModele> autres;
                 for (const TypeCousinModele& a : cousins)
@@ -299,7 +340,34 @@ protected:
         return {};
     }
 
+    // The rules of a whole week of a resource, against its placed courses.
+    std::string InfractionSemaine(TRessourceModele ARessource,
+                                  const std::vector<TypeCousinModele>& ACousins) const {
+        const TypeOccupationsModele occupations = OccupationsModele(Reglage, ACousins),
+                                    aucune = OccupationsModele(Reglage, {});
+        const auto garanties = Garanties.find(ARessource);
+        for (uint32_t w = 1; w <= 52; ++w) {
+            const std::string o = "resource " + std::to_string(int(ARessource.first)) + "/" +
+                                  std::to_string(ARessource.second) + ", week " + std::to_string(w) + ": ";
+            // A guarantee the empty week meets, the finished week meets too.
+            if (garanties != Garanties.end() && GarantieTenueModele(Reglage, garanties->second, aucune, w) &&
+                !GarantieTenueModele(Reglage, garanties->second, occupations, w))
+                return o + "guaranteed free days or half-days";
+            if (DemiJourneesTravailleesDepasseesModele(Reglage, Travaillees.at(ARessource), occupations, w))
+                return o + "worked half-days";
+            if (JoursEcourtesDepassesModele(Reglage, Ecourtes.at(ARessource), ACousins, w))
+                return o + "shortened days";
+            for (const TypeRegleModele& r : Ordres)
+                if (ARessource == TRessourceModele{Classe, r.Classe} && OrdreHebdoRompuModele(ACousins, r.M1, r.M2, w))
+                    return o + "weekly order";
+        }
+        return {};
+    }
+
     std::map<TRessourceModele, TypeLimitesHeuresModele> Limites;
+    std::map<TRessourceModele, TypeDemiJourneesTravailleesModele> Travaillees;
+    std::map<TRessourceModele, TypeJoursEcourtesModele> Ecourtes;
+    std::vector<TypeRegleModele> Ordres;
     std::map<TRessourceModele, TypePlagesGarantiesModele> Garanties;
     std::map<TRessourceModele, uint32_t> JoursRepas;
     bool DemiPension = false;

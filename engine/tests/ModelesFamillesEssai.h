@@ -36,6 +36,17 @@ inline uint32_t PlacesSoirModele(const TypeReglageModele& AReglage, uint32_t AX,
     return AX + ADuree > debut ? std::min(AX + ADuree - debut, ADuree) : 0u;
 }
 
+// With lunch management the morning ends and the afternoon starts where the resource eats,
+// somewhere within the lunch range: a place before the range is surely in the morning, one from
+// its end surely in the afternoon. The half-day rules read with these narrower halves (the
+// settings this answers) find no fault in a timetable that keeps them, whatever the services.
+inline TypeReglageModele DemiJourneesSuresModele(const TypeReglageModele& AReglage) {
+    TypeReglageModele r = AReglage;
+    r.DemiPension.FFinDemiPension = AReglage.DemiPension.FDebutDemiPension;
+    r.DemiPension.FDebutDemiPension = AReglage.DemiPension.FFinDemiPension;
+    return r;
+}
+
 // A resource's most places per morning, afternoon and day (0: no limit); each limit is raised by
 // one place unless strict.
 struct TypeLimitesHeuresModele {

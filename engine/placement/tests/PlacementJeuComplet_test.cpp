@@ -56,8 +56,8 @@ protected:
         Travaillees.clear();
         Ecourtes.clear();
         Ordres.clear();
-        // A third of the schools manage lunch: their lunch services are checked, the limits
-        // (whose plain rules are those of a grid without lunch management) stay on unchecked.
+        // A third of the schools manage lunch: their lunch services are checked too, and the
+        // half-day rules read the halves where they lie whatever the service a resource eats at.
         DemiPension = AGraine % 3 == 0;
         ReglerGrilleAleatoire(alea, DemiPension);
         if (DemiPension) B->RequetesCacheOccupation()->Initialiser(CDomainePlein);
@@ -293,6 +293,8 @@ protected:
             for (const auto& [res, l] : Limites)
                 if (Lie(c, res)) parRessource[res].push_back(EnCousin(c));
         }
+        // On lunch-managed grids the half-days are read where they surely lie.
+        const TypeReglageModele demis = DemiPension ? DemiJourneesSuresModele(Reglage) : Reglage;
         for (const auto& [res, cousins] : parRessource) {
             const TypeLimitesHeuresModele& l = Limites.at(res);
             if (std::string s = InfractionSemaine(res, cousins); !s.empty()) return s;
@@ -318,9 +320,9 @@ protected:
                         else if (r.Genre == SuccessionInterdite)
                             incompatibles = SuccessionInterditeModele(Reglage, cousins, autre,
                                                                       c.Matiere == r.M2, c.Place, c.Duree, w);
-                        else if (!DemiPension) // half-days of a grid without lunch management
+                        else
                             incompatibles =
-                                MatiereIncompatibleModele(Reglage, cousins, autre, r.Genre == MemeDemiJournee,
+                                MatiereIncompatibleModele(demis, cousins, autre, r.Genre == MemeDemiJournee,
                                                           r.Genre == MemeJournee, c.Place, c.Duree, w);
                         if (incompatibles) return o.str() + "subject rule, week " + std::to_string(w);
                     }
@@ -330,9 +332,8 @@ protected:
                         if (PrendDernierServiceModele(Reglage, JoursRepas.at(res), cousins, c.Place, c.Duree,
                                                       w))
                             return o.str() + "no lunch service left, week " + std::to_string(w);
-                        continue;
                     }
-                    if (DepasseLimitesHeuresModele(Reglage, l, cousins, c.Place, c.Duree, w))
+                    if (DepasseLimitesHeuresModele(demis, l, cousins, c.Place, c.Duree, w))
                         return o.str() + "most places, week " + std::to_string(w);
                 }
             }

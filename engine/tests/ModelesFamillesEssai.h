@@ -417,3 +417,61 @@ inline bool OrdreHebdoRompuModele(const std::vector<TypeCousinModele>& ACousins,
     }
     return premier[0] && premier[1] && premier[0]->Place + premier[0]->Duree > premier[1]->Place;
 }
+
+// Imposed succession of the subjects AM1 and AM2, by half-days (ranges: each morning, then its
+// afternoon) or by days (AParJours): in week AW the ranges their courses fill lie in one stretch,
+// the ranges free for the establishment aside (they neither break nor end a stretch); the
+// stretch may run over the week's end only when a weekly course of the pair lies there. A course
+// fills the morning when it starts before the lunch range, the afternoon when it reaches its
+// end, both when it keeps within the range.
+inline bool SuccessionImposeeRompueModele(const TypeReglageModele& AReglage, const TypeDemiJoursLibres& ALibres,
+                                          const std::vector<TypeCousinModele>& ACousins, uint32_t AM1, uint32_t AM2,
+                                          bool AParJours, uint32_t AW) {
+    const uint32_t ppj = AReglage.PlacesParJour, parJour = AParJours ? 1 : 2, n = AReglage.Jours * parJour;
+    const uint32_t h = AReglage.DemiPension.FDebutDemiPension, k = AReglage.DemiPension.FFinDemiPension;
+    auto libre = [&](uint32_t r) {
+        const uint32_t j = r / parJour;
+        if (AParJours) return ALibres[Matin][j] && ALibres[ApresMidi][j];
+        return r % 2 == 0 ? ALibres[Matin][j] : ALibres[ApresMidi][j];
+    };
+    std::vector<bool> remplie(n);
+    bool hebdo = false, aucune = true;
+    for (const TypeCousinModele& c : ACousins) {
+        if ((c.Matiere != AM1 && c.Matiere != AM2) || !c.Semaines.Contient(AW)) continue;
+        aucune = false;
+        hebdo = hebdo || c.Periode == SemaineAB;
+        const uint32_t j = c.Jour(ppj), debut = c.PlaceDuJour(ppj), fin = debut + c.Duree - 1;
+        if (AParJours) {
+            remplie[j] = true;
+            continue;
+        }
+        const bool matin = debut < h, soir = fin >= k;
+        if (matin || !soir) remplie[2 * j] = true;
+        if (soir || !matin) remplie[2 * j + 1] = true;
+    }
+    if (aucune) return false;
+    // The gaps: ranges of work that no course fills. Filled ranges between two gaps make a
+    // stretch; more than one stretch (counted around the week when it may wrap) breaks the rule.
+    auto trou = [&](uint32_t r) { return !remplie[r] && !libre(r); };
+    uint32_t debuts = 0;
+    for (uint32_t r = 0; r < n; ++r) {
+        if (!remplie[r]) continue;
+        // A stretch starts here when the nearest range before that is not free is a gap.
+        int64_t p = int64_t(r) - 1;
+        while (p >= 0 && !remplie[size_t(p)] && libre(uint32_t(p))) --p;
+        if (p < 0) {
+            if (!hebdo) {
+                ++debuts;
+                continue;
+            }
+            // Around the week's end.
+            p = int64_t(n) - 1;
+            while (p > int64_t(r) && !remplie[size_t(p)] && libre(uint32_t(p))) --p;
+            if (p == int64_t(r) || trou(uint32_t(p))) ++debuts;
+            continue;
+        }
+        if (trou(uint32_t(p))) ++debuts;
+    }
+    // Filled all round: one stretch with no start.
+    return debuts > 1;
+}

@@ -56,6 +56,7 @@ protected:
         Travaillees.clear();
         Ecourtes.clear();
         Ordres.clear();
+        ParJours.clear();
         // A third of the schools manage lunch: their lunch services are checked too, and the
         // half-day rules read the halves where they lie whatever the service a resource eats at.
         DemiPension = AGraine % 3 == 0;
@@ -70,6 +71,7 @@ protected:
             plages.Libres[ApresMidi][j] = alea() % 4 == 0;
         }
         B->ParametresGrille()->ChargerJoursLibres(plages.Libres);
+        Libres = plages.Libres;
         if (alea() % 3 == 0) plages.Ignores.Include(TypeJourSemaine(alea() % Reglage.Jours));
         B->ParametresCalculateur()->SetJourneesAIgnorer(plages.Ignores);
 
@@ -153,11 +155,16 @@ protected:
             for (const auto& [m1, m2] : {std::pair{r.M1, r.M2}, std::pair{r.M2, r.M1}})
                 Inserer(B->XiContrainteMatiereClasse(), LigneRegleMatieres(*B, k.second, m1, m2, r.Genre));
             Regles.push_back(r);
-            // Half of the classes order the third subject before the first in the week.
-            if (aleaSemaine() % 2) {
+            // A third of the classes order the third subject before the first in the week, a third
+            // keep them in half-days (or days) next to each other.
+            if (const uint32_t genre = uint32_t(aleaSemaine()) % 3; genre > 0) {
+                const TypeRegleModele o{k.second, matieres[2], matieres[0], genre == 1 ? OrdreHebdo : SuccessionImposee};
+                const TypeGenreSuccessionImposee gsi = aleaSemaine() % 3 == 0 ? gsiJplus1 : gsiDemiJournee;
                 Inserer(B->XiContrainteMatiereClasse(),
-                        LigneRegleMatieres(*B, k.second, matieres[2], matieres[0], OrdreHebdo));
-                Ordres.push_back({k.second, matieres[2], matieres[0], OrdreHebdo});
+                        LigneRegleMatieres(*B, k.second, o.M1, o.M2, o.Genre, 0,
+                                           o.Genre == SuccessionImposee ? gsi : gsiAucune));
+                Ordres.push_back(o);
+                ParJours.push_back(gsi == gsiJplus1);
             }
             // Now and then the third subject may not follow the second within a sequence.
             if (alea() % 2) {
@@ -358,9 +365,14 @@ protected:
                 return o + "worked half-days";
             if (JoursEcourtesDepassesModele(Reglage, Ecourtes.at(ARessource), ACousins, w))
                 return o + "shortened days";
-            for (const TypeRegleModele& r : Ordres)
-                if (ARessource == TRessourceModele{Classe, r.Classe} && OrdreHebdoRompuModele(ACousins, r.M1, r.M2, w))
-                    return o + "weekly order";
+            for (size_t i = 0; i < Ordres.size(); ++i) {
+                const TypeRegleModele& r = Ordres[i];
+                if (ARessource != TRessourceModele{Classe, r.Classe}) continue;
+                if (r.Genre == OrdreHebdo && OrdreHebdoRompuModele(ACousins, r.M1, r.M2, w)) return o + "weekly order";
+                if (r.Genre == SuccessionImposee &&
+                    SuccessionImposeeRompueModele(Reglage, Libres, ACousins, r.M1, r.M2, ParJours[i], w))
+                    return o + "imposed succession";
+            }
         }
         return {};
     }
@@ -369,6 +381,8 @@ protected:
     std::map<TRessourceModele, TypeDemiJourneesTravailleesModele> Travaillees;
     std::map<TRessourceModele, TypeJoursEcourtesModele> Ecourtes;
     std::vector<TypeRegleModele> Ordres;
+    std::vector<bool> ParJours; // of each rule of Ordres: an imposed succession by days
+    TypeDemiJoursLibres Libres{};
     std::map<TRessourceModele, TypePlagesGarantiesModele> Garanties;
     std::map<TRessourceModele, uint32_t> JoursRepas;
     bool DemiPension = false;

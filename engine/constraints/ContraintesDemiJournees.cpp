@@ -172,7 +172,10 @@ void TContraintePlagesHorairesGaranties::Finaliser(TValeursPlaces& AValeursPlace
                 delta.FPLG.FNbDemiJoursHorsGarantie = VersDelta(nbDemis);
                 const bool matinPris = m && p < dp.FDebutDemiPension;
                 const bool soirPris = a && p + duree > dp.FFinDemiPension;
-                if ((f && nbJours > 0) || (nbDemis > 0 && (matinPris || soirPris)))
+                // Taking a free day hands the count of free days to the next day of fewest
+                // working half-days, whose halves then no longer count: the half-days may fall
+                // short even where the course takes none of day i's.
+                if ((f && (nbJours > 0 || nbDemis > 0)) || (nbDemis > 0 && (matinPris || soirPris)))
                     AValeursPlaces.InterdirePlace(w, debutJour + p, DiagPlageHoraireGarantie,
                                                   DiagnoPourRessource, false, {}, 0, 0);
             }

@@ -115,16 +115,21 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& AValeurs
     // The sessions of one course are drawn together.
     const int32_t regroupement = Poids(FBaseXiBrv, Regroupement) / 2;
     const uint32_t evalue = contexte.CoursAEvaluer.Numero;
-    auto frere = [&](TBaseXiBrv*, void*) {
-        const TypeCours& f = cours->Courant().Contenu;
-        if ((f.Etat != Impose && f.Etat != Pose) || cours->GestionCourant()->NumeroArticleCourant() == evalue)
-            return false;
+    // Read along the identifier's index, which neither moves the current course nor lists the
+    // sessions first (a list each evaluation).
+    const uint32_t pere = contexte.CoursAEvaluerPlus.NumeroPere;
+    TypeCours cle{};
+    cle.IdentifiantCours = courant.IdentifiantCours;
+    cle.NumeroCalendrier = courant.NumeroCalendrier;
+    TParcoursIndex<TypeCours> freres = cours->IndexIdentifiant->ParcoursDepuisCle(cle, 2);
+    while (freres.Suivant() && freres.Article().IdentifiantCours == cle.IdentifiantCours &&
+           freres.Article().NumeroCalendrier == cle.NumeroCalendrier) {
+        const TypeCours& f = freres.Article();
+        if ((f.Etat != Impose && f.Etat != Pose) || freres.Numero() == pere || freres.Numero() == evalue) continue;
         const uint32_t p = cours->PlaceEffective(f);
         if (p < places)
             FValeursPlaces->IncrementerSurPlace(FDomaine, p, duree, nullptr, regroupement, DiagAucun, DiagnoPourCours);
-        return false;
-    };
-    ParcourirCoursMemeIdentifiant(FBaseXiBrv, frere, nullptr, false);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

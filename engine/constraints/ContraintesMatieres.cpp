@@ -167,6 +167,9 @@ void TContraintesMatieres::Initialiser(TValeursPlaces& AValeursPlaces, const Typ
 
 void TContraintesMatieres::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
     TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
+    // Without a rule for the course's subjects the cousins' subjects serve nothing: reading them
+    // walks the cousin's links, at a cost that grows with the base.
+    if (FNombreFilles == 0) return;
     const TContexteContraintesCours& contexte = *ContexteCours();
     TXiCours* cours = FBaseXiBrv->XiCours();
     const uint32_t cousin = cours->GestionCourant()->NumeroArticleCourant();

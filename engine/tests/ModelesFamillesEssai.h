@@ -36,6 +36,17 @@ inline uint32_t PlacesSoirModele(const TypeReglageModele& AReglage, uint32_t AX,
     return AX + ADuree > debut ? std::min(AX + ADuree - debut, ADuree) : 0u;
 }
 
+// With lunch management the morning ends and the afternoon starts where the resource eats,
+// somewhere within the lunch range: a place before the range is surely in the morning, one from
+// its end surely in the afternoon. The half-day rules read with these narrower halves (the
+// settings this answers) find no fault in a timetable that keeps them, whatever the services.
+inline TypeReglageModele DemiJourneesSuresModele(const TypeReglageModele& AReglage) {
+    TypeReglageModele r = AReglage;
+    r.DemiPension.FFinDemiPension = AReglage.DemiPension.FDebutDemiPension;
+    r.DemiPension.FDebutDemiPension = AReglage.DemiPension.FFinDemiPension;
+    return r;
+}
+
 // A resource's most places per morning, afternoon and day (0: no limit); each limit is raised by
 // one place unless strict.
 struct TypeLimitesHeuresModele {
@@ -134,49 +145,68 @@ struct TypePlagesGarantiesModele {
     uint32_t Jours = 0, DemiJours = 0;
 };
 
-// A course at (day i, place p) takes a day that was free while the other free days (fewest
-// working half-days first, ignored days aside) fall short of the guarantee, or takes a free
-// half-day while the free half-days left (on the days not counted as free days, and those of
-// day i the course leaves) fall short. AOccupations: those of the resource's other courses.
+// The free days and half-days a resource's courses leave in week AW, against its guarantee: the
+// free days are counted fewest working half-days first (ignored days never count as free days),
+// then the free half-days of the days not counted as free days. Answers what is missing: days,
+// half-days (0 or less: none).
+inline std::pair<int32_t, int32_t> ManqueGarantieModele(const TypeReglageModele& AReglage,
+                                                       const TypePlagesGarantiesModele& AG,
+                                                       const TypeOccupationsModele& AOccupations,
+                                                       uint32_t AW) {
+    const TypeDemiJoursLibres& libres = AG.Libres;
+    auto travaille = [&](uint32_t y) { return int32_t(!libres[Matin][y]) + int32_t(!libres[ApresMidi][y]); };
+    std::vector<uint32_t> libresJours;
+    for (uint32_t y = 0; y < AReglage.Jours; ++y)
+        if (!AG.Ignores.Contains(TypeJourSemaine(y)) && !AOccupations[y][AW].Jour) libresJours.push_back(y);
+    std::stable_sort(libresJours.begin(), libresJours.end(),
+                     [&](uint32_t A, uint32_t B) { return travaille(A) < travaille(B); });
+    std::vector<bool> libreCompte(7, false);
+    int32_t jours = int32_t(AG.Jours);
+    for (uint32_t y : libresJours)
+        if (jours > 0) {
+            libreCompte[y] = true;
+            --jours;
+        }
+    int32_t demis = int32_t(AG.DemiJours);
+    for (uint32_t y = 0; y < AReglage.Jours; ++y) {
+        if (libreCompte[y]) continue;
+        demis -= !libres[Matin][y] && !AOccupations[y][AW].Matin;
+        demis -= !libres[ApresMidi][y] && !AOccupations[y][AW].Soir;
+    }
+    return {jours, demis};
+}
+
+// The guarantee holds in week AW: no free day nor half-day missing.
+inline bool GarantieTenueModele(const TypeReglageModele& AReglage, const TypePlagesGarantiesModele& AG,
+                                const TypeOccupationsModele& AOccupations, uint32_t AW) {
+    const auto [jours, demis] = ManqueGarantieModele(AReglage, AG, AOccupations, AW);
+    return jours <= 0 && demis <= 0;
+}
+
+// A course at (day i, place p) makes the resource busy where it was free — a day that was free,
+// or a free half-day — and leaves the guarantee unmet: taking a free day, when days or half-days
+// are missing afterwards (the day counted free moves to a day of more working half-days, whose
+// halves no longer count); taking only a free half-day, when half-days are missing afterwards
+// (the days are not its business: the day was busy already). AOccupations: those of the
+// resource's other courses.
 inline bool PrendPlageGarantieModele(const TypeReglageModele& AReglage, const TypePlagesGarantiesModele& AG,
                                      const TypeOccupationsModele& AOccupations, uint32_t AS, uint32_t ADuree,
                                      uint32_t AW) {
     if (AG.Jours + AG.DemiJours == 0) return false;
     const TypeDemiPension& dp = AReglage.DemiPension;
-    const TypeDemiJoursLibres& libres = AG.Libres;
-    const auto& occ = AOccupations;
     const uint32_t i = AS / AReglage.PlacesParJour, x = AS % AReglage.PlacesParJour;
-    auto ignore = [&](uint32_t y) { return AG.Ignores.Contains(TypeJourSemaine(y)); };
-    auto travaille = [&](uint32_t y) { return int32_t(!libres[Matin][y]) + int32_t(!libres[ApresMidi][y]); };
-    const bool prendMatin = x < dp.FDebutDemiPension;
-    const bool prendSoir = x + ADuree > dp.FFinDemiPension;
-    const bool m = !occ[i][AW].Matin && !libres[Matin][i];
-    const bool a = !occ[i][AW].Soir && !libres[ApresMidi][i];
-    const bool f = !occ[i][AW].Jour && !ignore(i);
-    // The other days' free days, fewest working half-days first.
-    std::vector<uint32_t> autres;
-    for (uint32_t y = 0; y < AReglage.Jours; ++y)
-        if (y != i && !ignore(y) && !occ[y][AW].Jour) autres.push_back(y);
-    std::stable_sort(autres.begin(), autres.end(),
-                     [&](uint32_t A, uint32_t B) { return travaille(A) < travaille(B); });
-    std::vector<bool> libreCompte(7, false);
-    int32_t jours = int32_t(AG.Jours);
-    for (uint32_t y : autres)
-        if (jours > 0) {
-            libreCompte[y] = true;
-            --jours;
-        }
-    // The free half-days of the days not counted as free days.
-    int32_t demis = int32_t(AG.DemiJours);
-    for (uint32_t y = 0; y < AReglage.Jours; ++y) {
-        if (y == i || libreCompte[y]) continue;
-        demis -= !libres[Matin][y] && !occ[y][AW].Matin;
-        demis -= !libres[ApresMidi][y] && !occ[y][AW].Soir;
-    }
-    if (jours <= 0 && demis <= 0) return false;
-    // Day i's own half-days the course leaves free.
-    demis -= (m && !prendMatin) + (a && !prendSoir);
-    return (f && jours > 0) || (demis > 0 && ((m && prendMatin) || (a && prendSoir)));
+    const TypeOccupationJourModele avant = AOccupations[i][AW];
+    const bool prendJour = !avant.Jour && !AG.Ignores.Contains(TypeJourSemaine(i));
+    const bool prendMatin = !avant.Matin && !AG.Libres[Matin][i] && x < dp.FDebutDemiPension;
+    const bool prendSoir = !avant.Soir && !AG.Libres[ApresMidi][i] && x + ADuree > dp.FFinDemiPension;
+    if (!prendJour && !prendMatin && !prendSoir) return false;
+    TypeOccupationsModele apres = AOccupations;
+    TypeOccupationJourModele& o = apres[i][AW];
+    o.Jour = true;
+    o.Matin = o.Matin || x < dp.FDebutDemiPension;
+    o.Soir = o.Soir || x + ADuree > dp.FFinDemiPension;
+    const auto [jours, demis] = ManqueGarantieModele(AReglage, AG, apres, AW);
+    return prendJour ? jours > 0 || demis > 0 : demis > 0;
 }
 
 // A course of a resource eating on the days of AJoursRessource (a bit per weekday) overlaps the
@@ -320,4 +350,128 @@ inline bool SuccessionInterditeModele(const TypeReglageModele& AReglage,
             return true;
     }
     return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rules of a whole week: what a resource's courses may not add up to. The placement keeps them
+// course by course, so a finished timetable holds them in every week (a week whose empty state
+// already breaks one is none of the placement's doing).
+
+// The most mornings and afternoons a resource works in a week (8: no limit), and whether it works
+// by half-days (no day busy both in the morning and the afternoon).
+struct TypeDemiJourneesTravailleesModele {
+    uint32_t Matins = 8, Soirs = 8;
+    bool ParDemiJournee = false;
+};
+
+// The week's busy mornings or afternoons pass their limits, or, working by half-days, a day is
+// busy in both.
+inline bool DemiJourneesTravailleesDepasseesModele(const TypeReglageModele& AReglage,
+                                                    const TypeDemiJourneesTravailleesModele& ALimites,
+                                                    const TypeOccupationsModele& AOccupations, uint32_t AW) {
+    uint32_t matins = 0, soirs = 0;
+    bool pleine = false;
+    for (uint32_t y = 0; y < AReglage.Jours; ++y) {
+        const TypeOccupationJourModele& o = AOccupations[y][AW];
+        matins += o.Matin;
+        soirs += o.Soir;
+        pleine = pleine || (o.Matin && o.Soir);
+    }
+    return matins > ALimites.Matins || soirs > ALimites.Soirs || (ALimites.ParDemiJournee && pleine);
+}
+
+// A resource's guaranteed shortened days: JoursTot days a week start no earlier than place Tot
+// of the day, JoursTard days end ATard places before the day's end (a guarantee needs both of its
+// numbers).
+struct TypeJoursEcourtesModele {
+    uint32_t JoursTot = 0, Tot = 0, JoursTard = 0, Tard = 0;
+};
+
+// In week AW the courses start early (before Tot) on more days than the guarantee leaves, or end
+// late (past the day's end less Tard) on more.
+inline bool JoursEcourtesDepassesModele(const TypeReglageModele& AReglage, const TypeJoursEcourtesModele& AG,
+                                        const std::vector<TypeCousinModele>& ACousins, uint32_t AW) {
+    const uint32_t ppj = AReglage.PlacesParJour;
+    std::array<bool, 7> tot{}, tard{};
+    for (const TypeCousinModele& c : ACousins) {
+        if (!c.Semaines.Contient(AW)) continue;
+        tot[c.Jour(ppj)] = tot[c.Jour(ppj)] || c.PlaceDuJour(ppj) < AG.Tot;
+        tard[c.Jour(ppj)] = tard[c.Jour(ppj)] || c.PlaceDuJour(ppj) + c.Duree + AG.Tard > ppj;
+    }
+    const auto nombre = [](const std::array<bool, 7>& A) { return uint32_t(std::count(A.begin(), A.end(), true)); };
+    const bool avecTot = AG.JoursTot && AG.Tot && AG.JoursTot <= AReglage.Jours;
+    const bool avecTard = AG.JoursTard && AG.Tard && AG.JoursTard <= AReglage.Jours;
+    return (avecTot && nombre(tot) + AG.JoursTot > AReglage.Jours) ||
+           (avecTard && nombre(tard) + AG.JoursTard > AReglage.Jours);
+}
+
+// Weekly order of subject AM1 before AM2: in a week holding both, the first course of AM1 ends
+// no later than the first course of AM2 starts.
+inline bool OrdreHebdoRompuModele(const std::vector<TypeCousinModele>& ACousins, uint32_t AM1, uint32_t AM2,
+                                  uint32_t AW) {
+    const TypeCousinModele* premier[2] = {nullptr, nullptr};
+    for (const TypeCousinModele& c : ACousins) {
+        if (!c.Semaines.Contient(AW) || (c.Matiere != AM1 && c.Matiere != AM2)) continue;
+        const TypeCousinModele*& p = premier[c.Matiere == AM1 ? 0 : 1];
+        if (!p || c.Place < p->Place) p = &c;
+    }
+    return premier[0] && premier[1] && premier[0]->Place + premier[0]->Duree > premier[1]->Place;
+}
+
+// Imposed succession of the subjects AM1 and AM2, by half-days (ranges: each morning, then its
+// afternoon) or by days (AParJours): in week AW the ranges their courses fill lie in one stretch,
+// the ranges free for the establishment aside (they neither break nor end a stretch); the
+// stretch may run over the week's end only when a weekly course of the pair lies there. A course
+// fills the morning when it starts before the lunch range, the afternoon when it reaches its
+// end, both when it keeps within the range.
+inline bool SuccessionImposeeRompueModele(const TypeReglageModele& AReglage, const TypeDemiJoursLibres& ALibres,
+                                          const std::vector<TypeCousinModele>& ACousins, uint32_t AM1, uint32_t AM2,
+                                          bool AParJours, uint32_t AW) {
+    const uint32_t ppj = AReglage.PlacesParJour, parJour = AParJours ? 1 : 2, n = AReglage.Jours * parJour;
+    const uint32_t h = AReglage.DemiPension.FDebutDemiPension, k = AReglage.DemiPension.FFinDemiPension;
+    auto libre = [&](uint32_t r) {
+        const uint32_t j = r / parJour;
+        if (AParJours) return ALibres[Matin][j] && ALibres[ApresMidi][j];
+        return r % 2 == 0 ? ALibres[Matin][j] : ALibres[ApresMidi][j];
+    };
+    std::vector<bool> remplie(n);
+    bool hebdo = false, aucune = true;
+    for (const TypeCousinModele& c : ACousins) {
+        if ((c.Matiere != AM1 && c.Matiere != AM2) || !c.Semaines.Contient(AW)) continue;
+        aucune = false;
+        hebdo = hebdo || c.Periode == SemaineAB;
+        const uint32_t j = c.Jour(ppj), debut = c.PlaceDuJour(ppj), fin = debut + c.Duree - 1;
+        if (AParJours) {
+            remplie[j] = true;
+            continue;
+        }
+        const bool matin = debut < h, soir = fin >= k;
+        if (matin || !soir) remplie[2 * j] = true;
+        if (soir || !matin) remplie[2 * j + 1] = true;
+    }
+    if (aucune) return false;
+    // The gaps: ranges of work that no course fills. Filled ranges between two gaps make a
+    // stretch; more than one stretch (counted around the week when it may wrap) breaks the rule.
+    auto trou = [&](uint32_t r) { return !remplie[r] && !libre(r); };
+    uint32_t debuts = 0;
+    for (uint32_t r = 0; r < n; ++r) {
+        if (!remplie[r]) continue;
+        // A stretch starts here when the nearest range before that is not free is a gap.
+        int64_t p = int64_t(r) - 1;
+        while (p >= 0 && !remplie[size_t(p)] && libre(uint32_t(p))) --p;
+        if (p < 0) {
+            if (!hebdo) {
+                ++debuts;
+                continue;
+            }
+            // Around the week's end.
+            p = int64_t(n) - 1;
+            while (p > int64_t(r) && !remplie[size_t(p)] && libre(uint32_t(p))) --p;
+            if (p == int64_t(r) || trou(uint32_t(p))) ++debuts;
+            continue;
+        }
+        if (trou(uint32_t(p))) ++debuts;
+    }
+    // Filled all round: one stretch with no start.
+    return debuts > 1;
 }

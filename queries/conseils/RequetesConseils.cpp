@@ -359,15 +359,19 @@ TypeDomaine TRequetesConseils::DomaineCoursGeneParConseils(uint32_t ACours, cons
     if (AParConseil) AParConseil->clear();
     TypeCours c;
     if (!FCours->TryLireArticle(ACours, c) || c.StatutCours == ConseilDeClasse) return resultat;
-    std::vector<uint32_t> sessions;
-    FSessions->TousLesNumeros(sessions);
-    std::sort(sessions.begin(), sessions.end());
     TypePlaceEtDuree position;
     FCours->GetPlaceEtDuree(ACours, position);
     position.Domaine = position.Domaine * ADomaine;
-    const std::vector<uint32_t> liens = FRelations->NumerosRelationsDuCours(ACours);
-    for (uint32_t s : sessions) {
+    // The evaluations ask this of every cousin: the course's links are listed only once a session
+    // meets it, and the sessions are visited in table order (a union, whatever the order).
+    std::vector<uint32_t> liens;
+    bool liensLus = false;
+    for (uint32_t s : *FSessions) {
         if (!CoursRencontreSession(position, s)) continue;
+        if (!liensLus) {
+            liens = FRelations->NumerosRelationsDuCours(ACours);
+            liensLus = true;
+        }
         const TypeDomaine b = FSessionsConseil->DomaineDeLaSession(s) * position.Domaine;
         for (uint32_t lien : liens) {
             TypeRelationCoursRessource r;

@@ -84,6 +84,31 @@ TEST_F(DemiJournees, DaysWithFewerWorkingHalfDaysAreCountedFirstAsFreeDays) {
     EXPECT_EQ(DuJour(interdites, 2), De(0, 3));
 }
 
+TEST_F(DemiJournees, TakingTheCountedFreeDayMayNotLeaveTheHalfDaysShort) {
+    // Guaranteed one free day and two free half-days; busy on Monday, Thursday and Friday. The
+    // establishment does not work on Tuesday afternoons, so Tuesday is the free day and
+    // Wednesday's two half-days cover the rest. A course on Tuesday, even one that stays in the
+    // lunch range or in the closed afternoon, hands the free day to Wednesday and leaves at most
+    // Tuesday morning free: one half-day short.
+    const uint32_t p = Prof();
+    ContraintesProf(p, [](TypeContraintesProfesseur& c) {
+        c.JoursLibresGarantis = 1;
+        c.DemiJoursLibresGarantis = 2;
+    });
+    TypeDemiJoursLibres libres{};
+    libres[ApresMidi][1] = true;
+    B->ParametresGrille()->ChargerJoursLibres(libres);
+    for (uint32_t j : {0u, 3u, 4u}) CousinPose(j * 10, 10, {Professeur, p});
+    JeuAvec({{3, NouvellesPlagesGaranties()}});
+    const TypeInterditesModele interdites =
+        Interdites(CoursAEvaluer(2, {{Professeur, p}}), SemainesEssai({1}));
+    EXPECT_EQ(DuJour(interdites, 1), De(0, 8));
+    // On Wednesday Tuesday stays the free day: only the lunch range leaves both halves free.
+    ListePlaces mercredi = De(0, 3);
+    for (uint32_t x : De(5, 8)) mercredi.push_back(x);
+    EXPECT_EQ(DuJour(interdites, 2), mercredi);
+}
+
 // Notes, at each interdiction of worked half-days, how far the constraint found the resource
 // beyond its limits.
 class TGrilleDeltasEssai : public TValeursPlaces {
@@ -186,10 +211,10 @@ protected:
 };
 
 TEST_F(DemiJourneesModele, NoPlaceTakesAGuaranteedFreeDayOrHalfDayThatIsNeeded) {
-    // A course at (day i, place p) is refused when it takes a day that was free while the other
-    // free days (fewest working half-days first, ignored days aside) fall short of the
-    // guarantee, or takes a free half-day while the free half-days left (on the days not
-    // counted as free days, and those of day i the course leaves) fall short.
+    // A course at (day i, place p) is refused when it takes a day that was free and the free
+    // days (fewest working half-days first, ignored days aside) or the free half-days left
+    // afterwards fall short of the guarantee, or takes a free half-day and the half-days left
+    // fall short.
     int32_t interdites = 0;
     for (uint32_t graine = 1; graine <= 40; ++graine) {
         SCOPED_TRACE(graine);

@@ -1,7 +1,7 @@
-// The weekly distribution, shortened-day, site and substitute constraints allocate nothing in a
-// warm evaluation: through the ordinary set at the best place (a class part, subjects,
-// fortnights) many cousins cost no more than few; through the substitute set (a teacher with
-// priorities) the evaluation costs the same with these families on as off.
+// A warm evaluation allocates nothing, through the ordinary set at the best place (a class part,
+// subjects, fortnights, sessions of one course drawn together, the weekly distribution,
+// shortened days and sites) as through the substitute set (a teacher with priorities), however
+// many cousins.
 
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Site.h"
@@ -43,21 +43,12 @@ TEST_F(FamillesAllocations, AWarmEvaluationAllocatesNothingPerCousin) {
     // The substitute course is the teacher's alone.
     const uint32_t substitut = CoursAPlacer(1, {{Professeur, p}});
     ModifierCours(substitut, [&](TypeCours& x) { x.NumeroSite = s1; });
-    // The substitute set is measured with these families on and off: the set itself spends some
-    // per cousin, these families nothing.
-    const TypeDiagnostics familles{DiagRemplacementHorsTrou,
-                                   DiagRemplacementHorsPriorite1,
-                                   DiagRemplacementHorsPriorite2,
-                                   DiagJoursEcourtesGarantis,
-                                   DiagSitesIncompatiblesHeureTransition,
-                                   DiagSitesIncompatiblesDureeTrajet,
-                                   DiagSitesIncompatiblesNbTransitions};
-    auto allocations = [&](bool ASubstituts, const TypeDiagnostics& AInactifs) {
+    auto allocations = [&](bool ASubstituts) {
         std::unique_ptr<TJeuDeContraintesCours>& jeu = ASubstituts ? G_JeuDeContraintesSubstituts : G_JeuDeContraintesCours;
         CreerJeuDeContraintesCours(jeu, Info, ASubstituts);
         const TypeModeEvaluationCours mode = ASubstituts ? meEvaluerCoursPlacesPossibles : meEvaluerCoursMeilleurePlace;
         auto evaluer = [&] {
-            jeu->AppliquerContraintesCoursNumero(ASubstituts ? substitut : e, CDomainePlein, mode, true, AInactifs,
+            jeu->AppliquerContraintesCoursNumero(ASubstituts ? substitut : e, CDomainePlein, mode, true, {},
                                                  *Grille);
         };
         for (int i = 0; i < 3; ++i) evaluer(); // warm-up
@@ -65,19 +56,24 @@ TEST_F(FamillesAllocations, AWarmEvaluationAllocatesNothingPerCousin) {
         evaluer();
         return compteur.Nombre();
     };
-    const uint64_t peu = allocations(false, {});
+    EXPECT_EQ(allocations(false), 0u);
+    EXPECT_EQ(allocations(true), 0u);
+    TypeCours evalue;
+    B->XiCours()->LireArticle(e, evalue);
+    const uint32_t identifiant = evalue.IdentifiantCours;
     for (uint32_t i = 0; i < 40; ++i) {
         const TypeGenreRessource genre = i % 3 == 0 ? Professeur : PartieDivision;
         const uint32_t r = i % 3 == 0 ? p : i % 2 ? a : b;
         const uint32_t c = CoursPose(i % 47, 1 + i % 2, {{genre, r}}, i % 5 ? Pose : Impose, CDomainePlein,
                                      i % 4 == 0 ? SemaineB : SemaineAB, m);
         ModifierCours(c, [&](TypeCours& x) {
-            x.IdentifiantCours = 1000 + c;
+            // Now and then another session of the course evaluated.
+            x.IdentifiantCours = i % 10 == 1 ? identifiant : 1000 + c;
             x.NumeroSite = i % 2 ? s1 : s2;
         });
     }
-    EXPECT_EQ(allocations(false, {}), peu);
-    EXPECT_EQ(allocations(true, {}), allocations(true, familles));
+    EXPECT_EQ(allocations(false), 0u);
+    EXPECT_EQ(allocations(true), 0u);
 }
 
 } // namespace

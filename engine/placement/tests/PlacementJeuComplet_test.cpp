@@ -53,9 +53,12 @@ protected:
         Cours.clear();
         Garanties.clear();
         JoursRepas.clear();
-        // A third of the schools manage lunch: their lunch services are checked, the limits and
-        // guarantees (whose plain rules are those of a grid without lunch management) stay on
-        // unchecked.
+        Travaillees.clear();
+        Ecourtes.clear();
+        Ordres.clear();
+        ParJours.clear();
+        // A third of the schools manage lunch: their lunch services are checked too, and the
+        // half-day rules read the halves where they lie whatever the service a resource eats at.
         DemiPension = AGraine % 3 == 0;
         ReglerGrilleAleatoire(alea, DemiPension);
         if (DemiPension) B->RequetesCacheOccupation()->Initialiser(CDomainePlein);
@@ -68,12 +71,18 @@ protected:
             plages.Libres[ApresMidi][j] = alea() % 4 == 0;
         }
         B->ParametresGrille()->ChargerJoursLibres(plages.Libres);
+        Libres = plages.Libres;
         if (alea() % 3 == 0) plages.Ignores.Include(TypeJourSemaine(alea() % Reglage.Jours));
         B->ParametresCalculateur()->SetJourneesAIgnorer(plages.Ignores);
 
         std::vector<TRessourceModele> classes, profs;
         for (uint32_t i = 0; i < 2; ++i) classes.push_back({Classe, UneClasse()});
         for (uint32_t i = 0; i < 3; ++i) profs.push_back({Professeur, Prof()});
+        // The worked half-days and shortened days of each resource come from a stream of their
+        // own, so that the rest of the school is drawn as without them.
+        std::mt19937 aleaSemaine(AGraine * 7919u + 1);
+        for (const TRessourceModele& res : classes) TirerReglesSemaine(aleaSemaine, res);
+        for (const TRessourceModele& res : profs) TirerReglesSemaine(aleaSemaine, res);
         // Limits now and then, low enough to bite on a class of a dozen places; lunch on most days.
         auto limite = [&](uint32_t AMax) { return alea() % 3 == 0 ? 0u : 2 + uint32_t(alea()) % AMax; };
         for (const TRessourceModele& res : classes) {
@@ -84,6 +93,7 @@ protected:
                 c.MaxHeuresApresMidi = l.Soir;
                 c.MaxHeuresParJour = l.Journee;
                 c.JoursConcernesDemiPension = EnJours(repas);
+                EcrireReglesSemaine(res, c);
             });
             Limites[res] = l;
             JoursRepas[res] = repas;
@@ -101,6 +111,7 @@ protected:
                 c.JoursConcernesDemiPension = EnJours(repas);
                 c.JoursLibresGarantis = g.Jours;
                 c.DemiJoursLibresGarantis = g.DemiJours;
+                EcrireReglesSemaine(res, c);
             });
             Limites[res] = l;
             JoursRepas[res] = repas;
@@ -144,6 +155,17 @@ protected:
             for (const auto& [m1, m2] : {std::pair{r.M1, r.M2}, std::pair{r.M2, r.M1}})
                 Inserer(B->XiContrainteMatiereClasse(), LigneRegleMatieres(*B, k.second, m1, m2, r.Genre));
             Regles.push_back(r);
+            // A third of the classes order the third subject before the first in the week, a third
+            // keep them in half-days (or days) next to each other.
+            if (const uint32_t genre = uint32_t(aleaSemaine()) % 3; genre > 0) {
+                const TypeRegleModele o{k.second, matieres[2], matieres[0], genre == 1 ? OrdreHebdo : SuccessionImposee};
+                const TypeGenreSuccessionImposee gsi = aleaSemaine() % 3 == 0 ? gsiJplus1 : gsiDemiJournee;
+                Inserer(B->XiContrainteMatiereClasse(),
+                        LigneRegleMatieres(*B, k.second, o.M1, o.M2, o.Genre, 0,
+                                           o.Genre == SuccessionImposee ? gsi : gsiAucune));
+                Ordres.push_back(o);
+                ParJours.push_back(gsi == gsiJplus1);
+            }
             // Now and then the third subject may not follow the second within a sequence.
             if (alea() % 2) {
                 const TypeRegleModele suite{k.second, matieres[1], matieres[2], SuccessionInterdite};
@@ -186,6 +208,40 @@ protected:
             h.emplace_back(int32_t(x.Etat), x.Place, int32_t(x.Periode), x.DomaineCours.Bits());
         }
         return h;
+    }
+
+    // Now and then limits of worked mornings and afternoons (by half-days, more rarely) and
+    // guaranteed shortened days.
+    void TirerReglesSemaine(std::mt19937& AAlea, TRessourceModele ARessource) {
+        TypeDemiJourneesTravailleesModele t;
+        if (AAlea() % 3 == 0) {
+            t.Matins = 2 + uint32_t(AAlea()) % 3;
+            t.Soirs = 2 + uint32_t(AAlea()) % 3;
+        }
+        t.ParDemiJournee = AAlea() % 6 == 0;
+        TypeJoursEcourtesModele e;
+        if (AAlea() % 3 == 0) {
+            e.JoursTot = 2 + uint32_t(AAlea()) % 3;
+            e.Tot = 1 + uint32_t(AAlea()) % 2;
+        }
+        if (AAlea() % 3 == 0) {
+            e.JoursTard = 2 + uint32_t(AAlea()) % 3;
+            e.Tard = 1 + uint32_t(AAlea()) % 2;
+        }
+        Travaillees[ARessource] = t;
+        Ecourtes[ARessource] = e;
+    }
+    template <class C>
+    void EcrireReglesSemaine(TRessourceModele ARessource, C& AContraintes) const {
+        const TypeDemiJourneesTravailleesModele& t = Travaillees.at(ARessource);
+        const TypeJoursEcourtesModele& e = Ecourtes.at(ARessource);
+        AContraintes.MaxMatinsTravailles = t.Matins;
+        AContraintes.MaxApresMidisTravailles = t.Soirs;
+        AContraintes.TravailEnDemiJournee = t.ParDemiJournee;
+        AContraintes.JoursEcourtesAuPlusTotGarantis = e.JoursTot;
+        AContraintes.NombreHeuresEcourteesAuPlusTot = e.Tot;
+        AContraintes.JoursEcourtesAuPlusTardGarantis = e.JoursTard;
+        AContraintes.NombreHeuresEcourteesAuPlusTard = e.Tard;
     }
 
     // The weekdays a resource eats on, a bit each, and as the record holds them.
@@ -244,20 +300,15 @@ protected:
             for (const auto& [res, l] : Limites)
                 if (Lie(c, res)) parRessource[res].push_back(EnCousin(c));
         }
+        // On lunch-managed grids the half-days are read where they surely lie.
+        const TypeReglageModele demis = DemiPension ? DemiJourneesSuresModele(Reglage) : Reglage;
         for (const auto& [res, cousins] : parRessource) {
             const TypeLimitesHeuresModele& l = Limites.at(res);
-            const auto garanties = Garanties.find(res);
+            if (std::string s = InfractionSemaine(res, cousins); !s.empty()) return s;
             for (const TypeCousinModele& c : cousins) {
-                std::vector<TypeCousinModele> autres, avant;
-                for (const TypeCousinModele& a : cousins) {
+                std::vector<TypeCousinModele> autres;
+                for (const TypeCousinModele& a : cousins)
                     if (a.Cours != c.Cours) autres.push_back(a);
-                    if (a.Cours < c.Cours) avant.push_back(a);
-                }
-                // The guaranteed free days and half-days are kept course by course, against the
-                // courses placed before (in number order): a later course on a free day that takes
-                // no free half-day may still leave the half-days short, the days counted free
-                // shifting to days of more working half-days.
-                const TypeOccupationsModele occupations = OccupationsModele(Reglage, avant);
                 const bool avecRecreations = Lire(c.Cours).AvecInterClasse;
                 std::ostringstream o;
                 o << "course " << c.Cours << " at " << c.Place << " (" << c.Duree << ") of resource "
@@ -276,9 +327,9 @@ protected:
                         else if (r.Genre == SuccessionInterdite)
                             incompatibles = SuccessionInterditeModele(Reglage, cousins, autre,
                                                                       c.Matiere == r.M2, c.Place, c.Duree, w);
-                        else if (!DemiPension) // half-days of a grid without lunch management
+                        else
                             incompatibles =
-                                MatiereIncompatibleModele(Reglage, cousins, autre, r.Genre == MemeDemiJournee,
+                                MatiereIncompatibleModele(demis, cousins, autre, r.Genre == MemeDemiJournee,
                                                           r.Genre == MemeJournee, c.Place, c.Duree, w);
                         if (incompatibles) return o.str() + "subject rule, week " + std::to_string(w);
                     }
@@ -288,21 +339,50 @@ protected:
                         if (PrendDernierServiceModele(Reglage, JoursRepas.at(res), cousins, c.Place, c.Duree,
                                                       w))
                             return o.str() + "no lunch service left, week " + std::to_string(w);
-                        continue;
                     }
-                    if (DepasseLimitesHeuresModele(Reglage, l, cousins, c.Place, c.Duree, w))
+                    if (DepasseLimitesHeuresModele(demis, l, cousins, c.Place, c.Duree, w))
                         return o.str() + "most places, week " + std::to_string(w);
-                    if (garanties != Garanties.end() &&
-                        PrendPlageGarantieModele(Reglage, garanties->second, occupations, c.Place, c.Duree,
-                                                 w))
-                        return o.str() + "guaranteed free day or half-day, week " + std::to_string(w);
                 }
             }
         }
         return {};
     }
 
+    // The rules of a whole week of a resource, against its placed courses.
+    std::string InfractionSemaine(TRessourceModele ARessource,
+                                  const std::vector<TypeCousinModele>& ACousins) const {
+        const TypeOccupationsModele occupations = OccupationsModele(Reglage, ACousins),
+                                    aucune = OccupationsModele(Reglage, {});
+        const auto garanties = Garanties.find(ARessource);
+        for (uint32_t w = 1; w <= 52; ++w) {
+            const std::string o = "resource " + std::to_string(int(ARessource.first)) + "/" +
+                                  std::to_string(ARessource.second) + ", week " + std::to_string(w) + ": ";
+            // A guarantee the empty week meets, the finished week meets too.
+            if (garanties != Garanties.end() && GarantieTenueModele(Reglage, garanties->second, aucune, w) &&
+                !GarantieTenueModele(Reglage, garanties->second, occupations, w))
+                return o + "guaranteed free days or half-days";
+            if (DemiJourneesTravailleesDepasseesModele(Reglage, Travaillees.at(ARessource), occupations, w))
+                return o + "worked half-days";
+            if (JoursEcourtesDepassesModele(Reglage, Ecourtes.at(ARessource), ACousins, w))
+                return o + "shortened days";
+            for (size_t i = 0; i < Ordres.size(); ++i) {
+                const TypeRegleModele& r = Ordres[i];
+                if (ARessource != TRessourceModele{Classe, r.Classe}) continue;
+                if (r.Genre == OrdreHebdo && OrdreHebdoRompuModele(ACousins, r.M1, r.M2, w)) return o + "weekly order";
+                if (r.Genre == SuccessionImposee &&
+                    SuccessionImposeeRompueModele(Reglage, Libres, ACousins, r.M1, r.M2, ParJours[i], w))
+                    return o + "imposed succession";
+            }
+        }
+        return {};
+    }
+
     std::map<TRessourceModele, TypeLimitesHeuresModele> Limites;
+    std::map<TRessourceModele, TypeDemiJourneesTravailleesModele> Travaillees;
+    std::map<TRessourceModele, TypeJoursEcourtesModele> Ecourtes;
+    std::vector<TypeRegleModele> Ordres;
+    std::vector<bool> ParJours; // of each rule of Ordres: an imposed succession by days
+    TypeDemiJoursLibres Libres{};
     std::map<TRessourceModele, TypePlagesGarantiesModele> Garanties;
     std::map<TRessourceModele, uint32_t> JoursRepas;
     bool DemiPension = false;

@@ -98,8 +98,14 @@ bool FileHandleValid(int fd) {
 
 bool ReplaceFileContent(const std::string& path, const void* data, size_t size, unsigned newMode,
                         bool keepMode) {
+    PreparedReplacement replacement;
+    return replacement.Prepare(path, data, size, newMode, keepMode) && replacement.Commit();
+}
+
+bool PreparedReplacement::Prepare(const std::string& path, const void* data, size_t size, unsigned newMode,
+                                  bool keepMode) {
+    Discard();
     const size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     std::string temporary = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + "." +
                             path.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
@@ -125,16 +131,36 @@ bool ReplaceFileContent(const std::string& path, const void* data, size_t size, 
         ok = false;
         error = errno;
     }
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
     if (!ok) {
         ::unlink(temporary.c_str());
         errno = error;
         return false;
     }
-    return SyncFolder(folder);
+    path_ = path;
+    temporary_ = std::move(temporary);
+    return true;
+}
+
+bool PreparedReplacement::Commit() {
+    if (temporary_.empty()) {
+        errno = EINVAL;
+        return false;
+    }
+    if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
+        Discard();
+        return false;
+    }
+    temporary_.clear();
+    const size_t slash = path_.find_last_of('/');
+    return SyncFolder(slash == std::string::npos ? "." : slash == 0 ? "/" : path_.substr(0, slash));
+}
+
+void PreparedReplacement::Discard() {
+    if (temporary_.empty()) return;
+    const int error = errno;
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+    errno = error;
 }
 
 int RemoveStaleReplacements(const std::string& path) {

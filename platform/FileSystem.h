@@ -8,6 +8,7 @@
 // the Unix epoch, in decimal) and takes precedence over the birth time when read back. Where
 // the file system keeps no birth time either, the last write time stands in for it.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -50,6 +51,27 @@ bool FileHandleValid(int fd);
 // file as it was.
 bool ReplaceFileContent(const std::string& path, const void* data, size_t size, unsigned newMode,
                         bool keepMode = true);
+// ReplaceFileContent in two steps, so that the new content can be written and synced ahead
+// (on another thread) and put in place only once it is known to be wanted. Prepare writes,
+// syncs and closes the new file under its temporary name; Commit renames it over the file and
+// syncs the folder; Discard, and the destructor, remove a prepared file not committed. Each
+// is false (errno set) on failure, the file as it was.
+class PreparedReplacement {
+public:
+    PreparedReplacement() = default;
+    ~PreparedReplacement() { Discard(); }
+    PreparedReplacement(const PreparedReplacement&) = delete;
+    PreparedReplacement& operator=(const PreparedReplacement&) = delete;
+
+    bool Prepare(const std::string& path, const void* data, size_t size, unsigned newMode, bool keepMode = true);
+    bool Commit();
+    void Discard();
+
+private:
+    std::string path_;
+    std::string temporary_; // empty when nothing is prepared
+};
+
 // Removes what ReplaceFileContent left of the file when the process died between creating its
 // temporary file and renaming it: the regular files of the file's folder named "." + the file's
 // name + "." + six letters or digits, owned by the effective user; nothing else, and no link is

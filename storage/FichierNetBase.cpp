@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -101,7 +102,25 @@ TFichierNetBase::TFichierNetBase(TNetBase* ANetBase, TClasseFormatter AClassePhy
     }
 }
 
+// An image written ahead to its new file (PreparerImage). The thread touches nothing but its
+// own file and the bytes lent; it is joined before the new file is used or dropped.
+struct TFichierNetBase::TImagePreparee {
+    const void* Octets;
+    int64_t Taille;
+    platform::PreparedReplacement Remplacement;
+    bool Ecrite = false;
+    std::thread Fil;
+
+    ~TImagePreparee() { Attendre(); }
+    // Whether the new file is written and synced.
+    bool Attendre() {
+        if (Fil.joinable()) Fil.join();
+        return Ecrite;
+    }
+};
+
 TFichierNetBase::~TFichierNetBase() {
+    FImagePreparee.reset();
     for (TCustomNetDonnee* donnee : FNetDonnees) donnee->EnleverOnDelete({&SurDestructionNetDonnee, this});
     FermerFichier();
 }
@@ -562,9 +581,20 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
     // the file already, written as it stands rather than made again row by row.
     const void* proposee = std::exchange(FImageProposee, nullptr);
     const int64_t tailleProposee = std::exchange(FTailleImageProposee, 0);
+    // Whatever this save writes, an image prepared ahead is used now or dropped.
+    const std::unique_ptr<TImagePreparee> preparee = std::move(FImagePreparee);
     if (proposee && ImageLueIntacte() && FPropre && FFichierReseau == FPropre.get() && HandleDisque() >= 0) {
         FJournalEcrit = false;
-        RemplacerSurDisque(static_cast<const uint8_t*>(proposee), size_t(tailleProposee), FFichierReseau);
+        if (preparee && preparee->Octets == proposee && preparee->Taille == tailleProposee && preparee->Attendre()) {
+            if (!preparee->Remplacement.Commit())
+                throw EExceptionEcritureFichierPhysique(
+                    ErreurAvec(Format(SErreurEcriture, FNom),
+                               NouvelleErreur(Format(SEcritureDisque, FNom, ErreurSysteme(errno))).get())
+                        .get());
+            RouvrirApresRemplacement(size_t(tailleProposee));
+        } else {
+            RemplacerSurDisque(static_cast<const uint8_t*>(proposee), size_t(tailleProposee), FFichierReseau);
+        }
         FImageLueIntacte = false;
         return;
     }
@@ -642,11 +672,16 @@ void TFichierNetBase::RemplacerSurDisque(const uint8_t* AOctets, size_t ATaille,
             ErreurAvec(erreurEcriture, NouvelleErreur(Format(SEcritureDisque, FNom, ErreurSysteme(errno))).get())
                 .get());
     }
+    RouvrirApresRemplacement(ATaille);
+}
+
+void TFichierNetBase::RouvrirApresRemplacement(size_t ATaille) {
     FermerFichier();
     try {
         FPropre = std::make_unique<TFichierReseau>(FNom, false, false, false, FClassePhysique, FMode);
     } catch (const Exception& e) {
-        throw EExceptionEcritureFichierPhysique(ErreurAvec(erreurEcriture, NouvelleErreur(e.Message()).get()).get());
+        throw EExceptionEcritureFichierPhysique(
+            ErreurAvec(Format(SErreurEcriture, FNom), NouvelleErreur(e.Message()).get()).get());
     }
     FFichierReseau = FPropre.get();
     FTailleSynchronisee = FTailleEcrite = int64_t(ATaille);
@@ -655,4 +690,26 @@ void TFichierNetBase::RemplacerSurDisque(const uint8_t* AOctets, size_t ATaille,
 void TFichierNetBase::ProposerImage(const void* AOctets, int64_t ATaille) {
     FImageProposee = AOctets;
     FTailleImageProposee = AOctets ? ATaille : 0;
+    if (!AOctets) FImagePreparee.reset();
+}
+
+void TFichierNetBase::PreparerImage(const void* AOctets, int64_t ATaille) {
+    FImagePreparee.reset();
+    // Only where a proposed image would be used: the base's own file on disk.
+    if (!AOctets || ATaille <= 0 || !FPropre || FFichierReseau != FPropre.get() || HandleDisque() < 0) return;
+    auto preparee = std::make_unique<TImagePreparee>();
+    preparee->Octets = AOctets;
+    preparee->Taille = ATaille;
+    TImagePreparee* p = preparee.get();
+    const std::string nom = ToUtf8(FNom);
+    const bool conserverDroits = ConserverDroitsFichier();
+    try {
+        p->Fil = std::thread([p, nom, conserverDroits] {
+            // A failure leaves nothing behind; the save then writes the image itself.
+            p->Ecrite = p->Remplacement.Prepare(nom, p->Octets, size_t(p->Taille), 0600, conserverDroits);
+        });
+    } catch (const std::system_error&) {
+        return; // no thread: likewise
+    }
+    FImagePreparee = std::move(preparee);
 }

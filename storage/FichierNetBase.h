@@ -67,8 +67,14 @@ public:
     // The bytes of that image, for the next full save to write as they stand (renamed into
     // place) instead of making the image anew, when the last read was intact; the caller keeps
     // them readable until that save and answers for the base being unchanged since the read.
-    // Used once; null withdraws them.
+    // Used once; null withdraws them, and any image being prepared.
     void ProposerImage(const void* AOctets, int64_t ATaille);
+    // Starts writing the bytes of an image the base is about to be read from to a new file
+    // beside the base, synced, on a thread of its own, so that the full save that may follow
+    // an intact read (ProposerImage with the same bytes) only renames it into place; the read
+    // and that writing run at once. Any other save, and withdrawing the proposal, drop it. The
+    // caller keeps the bytes readable until then (the proposal's own rule).
+    void PreparerImage(const void* AOctets, int64_t ATaille);
 
     // IFichierNetBase.
     void SetNom(const String& ANom) override { FNom = ANom; }
@@ -148,6 +154,8 @@ private:
     // The bytes become the file on disk (new file, sync, rename, folder sync), opened again in
     // its mode; on failure nothing changed on disk and AActuel stays the file in use.
     void RemplacerSurDisque(const uint8_t* AOctets, size_t ATaille, TFichierReseau* AActuel);
+    // The base file reopened in its mode once ATaille bytes were put in its place.
+    void RouvrirApresRemplacement(size_t ATaille);
 
     bool FEnvoiPartiel = false;
     TGestionnaireInvocateursMultiples* FInvocateurs = nullptr;
@@ -168,6 +176,8 @@ private:
     uint64_t FModificationsALaLecture = 0;
     const void* FImageProposee = nullptr;
     int64_t FTailleImageProposee = 0;
+    struct TImagePreparee;
+    std::unique_ptr<TImagePreparee> FImagePreparee; // its thread is joined when it goes
 };
 
 // The school base's file: ".tlx".

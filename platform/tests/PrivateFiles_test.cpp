@@ -68,6 +68,27 @@ TEST_F(PrivateFiles, AFailedWriteLeavesNoFile) {
     EXPECT_EQ(Entries(), 0u);
 }
 
+TEST_F(PrivateFiles, APreparedReplacementChangesTheFileOnlyWhenCommitted) {
+    const fs::path f = dir / "base.tlx";
+    { std::ofstream(f) << "old"; }
+    {
+        platform::PreparedReplacement dropped;
+        ASSERT_TRUE(dropped.Prepare(f.string(), "unwanted", 8, 0600));
+        EXPECT_EQ(Entries(), 2u); // written ahead beside the file
+        EXPECT_EQ(Content(f), "old");
+    }
+    EXPECT_EQ(Content(f), "old");
+    EXPECT_EQ(Entries(), 1u);
+
+    platform::PreparedReplacement kept;
+    ASSERT_TRUE(kept.Prepare(f.string(), "new", 3, 0600));
+    ASSERT_TRUE(kept.Commit());
+    EXPECT_EQ(Content(f), "new");
+    EXPECT_EQ(Entries(), 1u);
+    EXPECT_FALSE(kept.Commit()); // nothing prepared any more
+    EXPECT_EQ(Content(f), "new");
+}
+
 TEST_F(PrivateFiles, ReadingRefusesLinksSpecialFilesAndOversizedFiles) {
     const fs::path f = dir / "f";
     { std::ofstream(f) << "12345"; }

@@ -301,7 +301,20 @@ void TGestionExploitationFluxNetBaseBrv::ExploiterFlux(int32_t AIdentClient, TIn
         sauvegardesTlx = avant->Valeurs().SauvegardeTlx;
         archivagesTlx = avant->Valeurs().ArchivageTlx;
     }
+    // The sent image is written to its new file while the base is read from it: when the read
+    // leaves the base as sent, that file is put in place rather than the whole base written
+    // again (below). The lent bytes outlive the writing, which the withdrawal ends.
     const int64_t debut = AFlux->Position();
+    TOctetsPretes image;
+    auto* fichier = base ? dynamic_cast<TFichierNetBase*>(base->Fichier()) : nullptr;
+    struct TRetrait {
+        TFichierNetBase* Fichier;
+        ~TRetrait() {
+            if (Fichier) Fichier->ProposerImage(nullptr, 0);
+        }
+    } retrait{fichier};
+    if (fichier && PreterContenuTaille(AFlux, image)) fichier->PreparerImage(image.Adresse, image.Taille);
+    AFlux->SetPosition(debut);
     TGestionExploitationFluxNetBase::ExploiterFlux(AIdentClient, AInfos, AFlux);
     bool inchangee = true;
     if (avant) {
@@ -315,22 +328,9 @@ void TGestionExploitationFluxNetBaseBrv::ExploiterFlux(int32_t AIdentClient, TIn
         }
         inchangee = inchangee && avant->Valeurs() == lues;
     }
-    // A base that its read left as it was sent is the file it was sent as: that file is put
-    // in place rather than the whole base written again.
-    TOctetsPretes image;
-    auto* fichier = dynamic_cast<TFichierNetBase*>(base->Fichier());
-    if (inchangee && fichier && fichier->ImageLueIntacte()) {
-        const int64_t fin = AFlux->Position();
-        AFlux->SetPosition(debut);
-        if (PreterContenuTaille(AFlux, image)) fichier->ProposerImage(image.Adresse, image.Taille);
-        AFlux->SetPosition(fin);
-    }
-    struct TRetrait {
-        TFichierNetBase* Fichier;
-        ~TRetrait() {
-            if (Fichier) Fichier->ProposerImage(nullptr, 0);
-        }
-    } retrait{fichier};
+    // A base that its read left as it was sent is the file it was sent as.
+    if (inchangee && fichier && image.Adresse && fichier->ImageLueIntacte())
+        fichier->ProposerImage(image.Adresse, image.Taille);
     ComPtr<IResultat> resultat;
     base->Enregistrer(nullptr, resultat);
     if (IGestionSqueletteNetBase* squelette = GestionSqueletteDe(base)) squelette->ActualiserSquelette();

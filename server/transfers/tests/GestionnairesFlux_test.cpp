@@ -20,6 +20,7 @@
 #include "transport/FluxZlib.h"
 #include "transport/orders/ModesSerialisation.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -130,6 +131,15 @@ protected:
         return OctetsFichier(nom);
     }
     String Prefixe() { return Bases.Base()->Contact->IndicatifTelephonique(); }
+    // What replacements of the base file left beside it (".College.tlx.XXXXXX").
+    int FichiersDeRemplacement() {
+        const std::filesystem::path base(ToUtf8(Nom));
+        const std::string prefixe = "." + base.filename().string() + ".";
+        int n = 0;
+        for (const auto& entree : std::filesystem::directory_iterator(base.parent_path()))
+            n += entree.path().filename().string().starts_with(prefixe);
+        return n;
+    }
 
     TDossierBrvEssai Dossier;
     String Nom = Dossier.Nom("College.tlx");
@@ -263,6 +273,7 @@ TEST_F(GestionnairesFlux, LesEnvoisRefusesNeChangentRien) {
         EXPECT_EQ(Prefixe(), u"+31");
         EXPECT_TRUE(Bases.Net()->EstChargee());
         EXPECT_EQ(OctetsFichier(Nom), fichier);
+        EXPECT_EQ(FichiersDeRemplacement(), 0);
     }
 }
 
@@ -287,6 +298,7 @@ TEST_F(GestionnairesFlux, UnEnvoiIntactDevientLeFichierTelQuel) {
     Envoyer(3, FluxEnvoi(envoye));
     EXPECT_EQ(Prefixe(), u"+99");
     EXPECT_EQ(OctetsFichier(Nom), envoye);
+    EXPECT_EQ(FichiersDeRemplacement(), 0);
 
     TParametresTachesAuto* taches = ParametresTachesAutoDe(Bases.Base());
     ASSERT_TRUE(taches);
@@ -298,6 +310,7 @@ TEST_F(GestionnairesFlux, UnEnvoiIntactDevientLeFichierTelQuel) {
     Envoyer(3, FluxEnvoi(autre));
     EXPECT_EQ(Prefixe(), u"+97");
     EXPECT_NE(OctetsFichier(Nom), autre);
+    EXPECT_EQ(FichiersDeRemplacement(), 0); // the copy written ahead is dropped
     Bases.Net()->Fermer(false);
     TCoupleBrvEssai relue;
     relue.Lire(Nom);

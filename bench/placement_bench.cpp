@@ -14,7 +14,9 @@
 //   stand-in services, a course of one fortnight whose split into its fortnight's weeks is refused
 //   as not implemented) and sans_place (the evaluation found no open place);
 //   octets_par_cours, what the caches and per-base tables hold at the end of the pass, per course
-//   of the school (glibc's count of bytes in use, before the caches were built and after the pass);
+//   of the school (glibc's count of bytes in use, before the caches were built and after the pass),
+//   split into octets_caches_par_cours (what the caches made before the first placement) and
+//   octets_passe_par_cours (what the pass added);
 // - Modele/<courses>: the same courses in the same order placed by a greedy model on plain bitsets
 //   per resource and week at their first start place free for all their resources and all their
 //   potential weeks;
@@ -114,6 +116,7 @@ void BM_Placement(benchmark::State& AEtat) {
         caches->CreerObjetsCalcul();
         CalculerParametresEvaluation(*base);
         caches->InvaliderCaches(false);
+        const size_t avantPasse = OctetsEnUsage();
 
         std::vector<double> durees, evaluations, poses;
         durees.reserve(ecole.APlacer.size());
@@ -150,6 +153,9 @@ void BM_Placement(benchmark::State& AEtat) {
         m.OctetsParCours = double(apres > avant ? apres - avant : 0) / double(ecole.Ecole.Cours.size());
         AEtat.counters["median_us"] = m.MedianeUs;
         AEtat.counters["octets_par_cours"] = m.OctetsParCours;
+        const double cours = double(ecole.Ecole.Cours.size());
+        AEtat.counters["octets_caches_par_cours"] = double(avantPasse > avant ? avantPasse - avant : 0) / cours;
+        AEtat.counters["octets_passe_par_cours"] = (double(apres) - double(avantPasse)) / cours;
         AEtat.counters["a_placer"] = double(ecole.APlacer.size());
         AEtat.counters["places"] = double(places);
         AEtat.counters["sans_place"] = double(sansPlace);

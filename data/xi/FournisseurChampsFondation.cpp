@@ -6,7 +6,10 @@
 #include "foundation/serialisation/ComparateurChamps.h"
 #include "foundation/serialisation/InfosChamps.h"
 
+#include <cstring>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -33,16 +36,84 @@ TypeCleDirecte GenreDirect(TComparateur_ AComparateur) {
     return cleAucune;
 }
 
+// A comparer of several keys that are all plain fields: compared by value in one loop, as the
+// field comparers would (first differing key, its order negated when descending), without a
+// call per key. The index searches on keys such as (course, genre, resource) spend their time
+// here.
+class TComparateurChampsDirects : public TObject {
+public:
+    explicit TComparateurChampsDirects(std::unique_ptr<TComparateurChamps> AComparateur)
+        : FComparateur(std::move(AComparateur)) {}
+    std::unique_ptr<TComparateurChamps> FComparateur;
+    std::vector<TCleDirecte> FCles;
+};
+
+template <class T>
+int32_t OrdreValeurs(const void* A, const void* B, int32_t APosition) {
+    T a, b;
+    std::memcpy(&a, static_cast<const char*>(A) + APosition, sizeof a);
+    std::memcpy(&b, static_cast<const char*>(B) + APosition, sizeof b);
+    return a < b ? -1 : b < a ? 1 : 0;
+}
+
+int32_t ComparerChampsDirects(void* ADonnee, const void* A, const void* B, int32_t N) {
+    const std::vector<TCleDirecte>& cles = static_cast<const TComparateurChampsDirects*>(ADonnee)->FCles;
+    const int32_t nombre = int32_t(cles.size());
+    const int32_t n = N <= 0 || N > nombre ? nombre : N;
+    for (int32_t i = 0; i < n; ++i) {
+        const TCleDirecte& cle = cles[size_t(i)];
+        int32_t r = 0;
+        switch (cle.Genre) {
+        case cleU8:
+            r = OrdreValeurs<uint8_t>(A, B, cle.Position);
+            break;
+        case cleU16:
+            r = OrdreValeurs<uint16_t>(A, B, cle.Position);
+            break;
+        case cleI32:
+            r = OrdreValeurs<int32_t>(A, B, cle.Position);
+            break;
+        case cleU32:
+            r = OrdreValeurs<uint32_t>(A, B, cle.Position);
+            break;
+        case cleI64:
+            r = OrdreValeurs<int64_t>(A, B, cle.Position);
+            break;
+        case cleF64:
+            r = OrdreValeurs<double>(A, B, cle.Position);
+            break;
+        case cleAucune:
+            break;
+        }
+        if (r != 0) return cle.Inverse ? -r : r;
+    }
+    return 0;
+}
+
 TComparateurXi Compile(TComparateurChamps AComparateur) {
-    auto* c = new TComparateurChamps(std::move(AComparateur));
+    auto c = std::make_unique<TComparateurChamps>(std::move(AComparateur));
     TComparateurXi r;
-    r.Objet.reset(c);
-    r.Fonction = &ComparerChamps;
     for (const TInfoChamp* info : c->GetChamps()) r.Champs.push_back(ChampDe(info));
     r.Texte = c->ToString();
     if (c->NbChamps() == 1) {
         const TypeComparateur& cle = c->Comparateur(0);
         if (cle.FComparateur) r.Directe = {GenreDirect(cle.FComparateur), cle.FInverse, cle.FOffset};
+    }
+    std::vector<TCleDirecte> cles;
+    for (int32_t i = 0; i < c->NbChamps(); ++i) {
+        const TypeComparateur& cle = c->Comparateur(i);
+        const TypeCleDirecte genre = cle.FComparateur ? GenreDirect(cle.FComparateur) : cleAucune;
+        if (genre == cleAucune) break;
+        cles.push_back({genre, cle.FInverse, cle.FOffset});
+    }
+    if (c->NbChamps() >= 2 && int32_t(cles.size()) == c->NbChamps()) {
+        auto directs = std::make_unique<TComparateurChampsDirects>(std::move(c));
+        directs->FCles = std::move(cles);
+        r.Objet = std::move(directs);
+        r.Fonction = &ComparerChampsDirects;
+    } else {
+        r.Objet = std::move(c);
+        r.Fonction = &ComparerChamps;
     }
     return r;
 }

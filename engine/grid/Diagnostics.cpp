@@ -42,8 +42,12 @@ constexpr TypeDiagnostics CDiagnosticsContraintesPlage = ContraintesPlage();
 // --- TDiagnostic ---
 
 TDiagnostic::TDiagnostic(uint32_t ANombrePlaces, const TypeDomaine& ADomaineFiltre)
-    : FDomaineFiltre(ADomaineFiltre), FNombre(ANombrePlaces), FTable(ANombrePlaces),
-      FEcrites((size_t(ANombrePlaces) + 63) / 64, 0) {}
+    : FDomaineFiltre(ADomaineFiltre), FNombre(ANombrePlaces), FEcrites((size_t(ANombrePlaces) + 63) / 64, 0) {}
+
+const TypeCaseDiagnostic& TDiagnostic::CaseLue(uint32_t APlace) const {
+    static const TypeCaseDiagnostic vide{};
+    return FTable.empty() ? vide : FTable[APlace];
+}
 
 void TDiagnostic::Initialiser() {
     for (uint32_t p : FPlacesEcrites) {
@@ -64,7 +68,7 @@ void TDiagnostic::Vider() {
 void TDiagnostic::SetMatieres(TypeDiagnostic ADiagnostic, uint32_t APlace, uint32_t AMat1, uint32_t AMat2) {
     if (AMat1 == 0) return;
     Marquer(APlace);
-    TypeMatieresDuDiagnostic& m = FTable[APlace].Matieres[ADiagnostic];
+    TypeMatieresDuDiagnostic& m = Case(APlace).Matieres[ADiagnostic];
     if (m.Mat1 == 0) {
         m.Mat1 = AMat1;
         m.Mat2 = AMat2;
@@ -82,7 +86,7 @@ TypeDiagnostics TDiagnostic::SansRedondance(TypeDiagnostics AValeur) {
 TypeDiagnostics TDiagnostic::GetDiagnosticsSemaine(uint32_t ASemaine, uint32_t APlace) const {
     if (!FDomaineFiltre.Contient(ASemaine) || ASemaine == 0) return {};
     TypeDiagnostics r;
-    const TypeCaseDiagnostic& c = FTable[APlace];
+    const TypeCaseDiagnostic& c = CaseLue(APlace);
     for (size_t i = 0; i < NombreDiagnostics; ++i)
         if (c.Diagnostics[i].Contient(ASemaine)) r.Include(TypeDiagnostic(i));
     return SansRedondance(r);
@@ -92,7 +96,7 @@ TypeDiagnostics TDiagnostic::GetDiagnostics(const TypeDomaine& ADomaine, uint32_
     const uint64_t d = (ADomaine * FDomaineFiltre).Semaines();
     if (d == 0) return {};
     TypeDiagnostics r;
-    const TypeCaseDiagnostic& c = FTable[APlace];
+    const TypeCaseDiagnostic& c = CaseLue(APlace);
     for (size_t i = 0; i < NombreDiagnostics; ++i)
         if (c.Diagnostics[i].Bits() & d) r.Include(TypeDiagnostic(i));
     return SansRedondance(r);
@@ -101,7 +105,7 @@ TypeDiagnostics TDiagnostic::GetDiagnostics(const TypeDomaine& ADomaine, uint32_
 void TDiagnostic::SetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace, const TypeDiagnostics& AValeur) {
     const TypeDomaine d = ADomaine * FDomaineFiltre;
     if (d.EstVide()) return;
-    FTable[APlace] = TypeCaseDiagnostic{};
+    Case(APlace) = TypeCaseDiagnostic{};
     for (TypeDiagnostic diag : AValeur) Ajouter(d, APlace, diag, 0, 0);
 }
 

@@ -70,7 +70,7 @@ public:
         if (ACauseDiagno == DiagAucun || d.EstVide()) return;
         assert(APlace < FNombre);
         Marquer(APlace);
-        FTable[APlace].Diagnostics[ACauseDiagno].AjouterDomaine(d);
+        Case(APlace).Diagnostics[ACauseDiagno].AjouterDomaine(d);
         if (AMat1 != 0) SetMatieres(ACauseDiagno, APlace, AMat1, AMat2);
     }
     // The first pair when free; else the second when free and the pair differs from the first;
@@ -80,7 +80,7 @@ public:
     // explains the second.
     TypeDiagnostics GetDiagnosticsSemaine(uint32_t ASemaine, uint32_t APlace) const;
     TypeDiagnostics GetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace) const;
-    const TypeMatieresParDiagnostic& GetMatieres(uint32_t APlace) const { return FTable[APlace].Matieres; }
+    const TypeMatieresParDiagnostic& GetMatieres(uint32_t APlace) const { return CaseLue(APlace).Matieres; }
     // The place's case emptied (every week), then each diagnostic of AValeur added for the
     // weeks; nothing when they are outside the filter.
     void SetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace, const TypeDiagnostics& AValeur);
@@ -95,6 +95,13 @@ public:
 
 private:
     static TypeDiagnostics SansRedondance(TypeDiagnostics AValeur);
+    // The cases of every place are made at the first write: a store that is never written (a
+    // base whose diagnostics are never asked for) holds none of them.
+    TypeCaseDiagnostic& Case(uint32_t APlace) {
+        if (FTable.empty()) FTable.resize(FNombre);
+        return FTable[APlace];
+    }
+    const TypeCaseDiagnostic& CaseLue(uint32_t APlace) const;
     void Marquer(uint32_t APlace) {
         uint64_t& mot = FEcrites[APlace >> 6];
         const uint64_t bit = uint64_t(1) << (APlace & 63);

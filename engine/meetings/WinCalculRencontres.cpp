@@ -74,9 +74,18 @@ bool EstRencontreNonVoulue(const TypeRencontre& ARencontre) {
 
 TCalculateurRencontres::TCalculateurRencontres(std::unique_ptr<TJeuDeContraintesRencontres> AContraintes)
     : FBaseXiBrv(AContraintes->BaseXiBrv()), FContraintes(std::move(AContraintes)) {
-    FValeursPlaces = std::make_unique<TValeursPlaces>(FContraintes->ContexteRencontres()->InfoBase);
-    FDiagnostics = std::make_unique<TDiagnostics>(FBaseXiBrv, PlacesJourRencontres, TTableauDomaine::DomainePlein());
     FCousinesAReevaluer.Clear();
+}
+
+TDiagnostics* TCalculateurRencontres::Diagnostics() const {
+    if (!FDiagnostics)
+        FDiagnostics = std::make_unique<TDiagnostics>(FBaseXiBrv, PlacesJourRencontres, TTableauDomaine::DomainePlein());
+    return FDiagnostics.get();
+}
+
+TValeursPlaces* TCalculateurRencontres::ValeursPlaces() const {
+    if (!FValeursPlaces) FValeursPlaces = std::make_unique<TValeursPlaces>(FContraintes->ContexteRencontres()->InfoBase);
+    return FValeursPlaces.get();
 }
 
 TCalculateurRencontres::~TCalculateurRencontres() {
@@ -162,8 +171,8 @@ bool TCalculateurRencontres::EvaluerRencontreCourante(TypeModeEvaluationRencontr
         FBaseXiBrv->XiSessionRencontre()->GetArticleExistant(m.NumeroSessionRencontre)->Contenu();
     TSauvegardeCourant sauvegardeSession(FBaseXiBrv->XiSessionRencontre());
 
-    FContraintes->AppliquerContraintesRencontreCourante(AModeEvaluation, AAvecDiagnostic ? FDiagnostics.get() : nullptr,
-                                                        ADiagnosticsInactifs, *FValeursPlaces);
+    FContraintes->AppliquerContraintesRencontreCourante(AModeEvaluation, AAvecDiagnostic ? Diagnostics() : nullptr,
+                                                        ADiagnosticsInactifs, *ValeursPlaces());
 
     int32_t seuil = m.NonUrgence;
     TMethodesMathematique::IncrementerSansDebordement(seuil, m.NonUrgence);
@@ -276,7 +285,8 @@ bool TCalculateurRencontres::PoserRencontreCourante(TypeEtatCours AEtat, uint32_
 
     const bool etaitPlacee = EstPlacee(m.Etat), seraPlacee = EstPlacee(AEtat);
     const bool changePlace = APlace != m.Place;
-    if (etaitPlacee != seraPlacee || changePlace) FValeursPlaces->InvaliderSaufCours(numero);
+    // A grid not made yet holds no evaluation to invalidate.
+    if ((etaitPlacee != seraPlacee || changePlace) && FValeursPlaces) FValeursPlaces->InvaliderSaufCours(numero);
 
     bool reponse;
     if (seraPlacee && (!etaitPlacee || changePlace)) {

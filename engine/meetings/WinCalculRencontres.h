@@ -6,7 +6,8 @@
 // ones may be evicted for it, and a final optimisation moves meetings to better places.
 //
 // Each meeting is evaluated like a course on the day grid of the meeting constraint set (one
-// grid and one diagnostics store made with the calculator and reused). Evaluations are lazy:
+// grid and one diagnostics store, made at their first use and reused: a base that never
+// calculates meetings does not hold the day's 1,440 places of either). Evaluations are lazy:
 // a placement marks the cousins it concerns (the meetings sharing the teacher or a guardian in
 // the session), and only marked ones are re-evaluated, every 10 to 50 placements; the whole
 // session is re-marked every max(A div 4, 50) placements.
@@ -93,8 +94,9 @@ public:
 
     TBaseXiBrv* BaseXiBrv() const { return FBaseXiBrv; }
     TJeuDeContraintesRencontres* Contraintes() const { return FContraintes.get(); }
-    TDiagnostics* Diagnostics() const { return FDiagnostics.get(); }
-    TValeursPlaces* ValeursPlaces() const { return FValeursPlaces.get(); }
+    // Made at the first call.
+    TDiagnostics* Diagnostics() const;
+    TValeursPlaces* ValeursPlaces() const;
     const TypeOptionsCalculRencontres& Options() const { return FOptions; }
     // For tests and tuning only: the calculation reads them as they are at its start.
     TypeOptionsCalculRencontres& OptionsModifiables() { return FOptions; }
@@ -118,8 +120,8 @@ private:
 
     TBaseXiBrv* FBaseXiBrv;
     std::unique_ptr<TJeuDeContraintesRencontres> FContraintes;
-    std::unique_ptr<TValeursPlaces> FValeursPlaces;
-    std::unique_ptr<TDiagnostics> FDiagnostics;
+    mutable std::unique_ptr<TValeursPlaces> FValeursPlaces;
+    mutable std::unique_ptr<TDiagnostics> FDiagnostics;
     TypeEnsembleCardinal FCousinesAReevaluer;
     TypeOptionsCalculRencontres FOptions;
     // The session of the meeting handled last, for the re-evaluation delay.

@@ -35,12 +35,30 @@ int32_t PlacesParSequence() {
     return int32_t(std::max<uint32_t>(G_GrilleOccupation.PlacesParSequence, 1));
 }
 
-int32_t Produit(int32_t A, int32_t B) {
-    return TMethodesMathematique::ProduitSansDebordement(A, B);
+// TMethodesMathematique::ProduitSansDebordement and IncrementerSansDebordement for 32 bits,
+// inline: every place of every scored resource weighs eleven criteria with them, and the
+// out-of-line calls (and the product's division) came to a tenth of a placement.
+constexpr int64_t CInfini = 2147483647;
+
+inline int32_t Produit(int32_t A, int32_t B) {
+    if (A == 0) return 0;
+    const int64_t a = A < 0 ? -int64_t(A) : A, b = B < 0 ? -int64_t(B) : B;
+    // |B| < Infini div |A| exactly when (|B| + 1) * |A| <= Infini.
+    if ((b + 1) * a <= CInfini) return int32_t(int64_t(A) * B);
+    return (A < 0) != (B < 0) ? int32_t(-CInfini) : int32_t(CInfini);
 }
 
-void Ajouter(int32_t& R, int32_t I) {
-    TMethodesMathematique::IncrementerSansDebordement(R, I);
+inline void Ajouter(int32_t& R, int32_t I) {
+    if (R == CInfini || R == -CInfini) return;
+    if (I == CInfini || I == -CInfini) {
+        R = I;
+        return;
+    }
+    const int64_t r = R, i = I;
+    if (r >= 0)
+        R = i >= 0 && r > CInfini - i ? int32_t(CInfini) : int32_t(r + i);
+    else
+        R = i < 0 && r + i <= -CInfini ? int32_t(-CInfini + 1) : int32_t(r + i);
 }
 
 bool Dans(const TypeEnsemblePlacesJour& AEnsemble, int32_t APlace) {

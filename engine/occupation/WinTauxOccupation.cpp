@@ -74,14 +74,24 @@ void CompterOccupation(TBaseXiBrv* ABase, TypeGenreRessource AGenre, const TypeD
     TRequetesCoursDeRessource* requetes = ABase->RequetesCoursDeRessource();
     auto ressource = [&](TBaseXiBrv*, void* AR) {
         const auto* r = static_cast<const TypeRessourceParcourue*>(AR);
+        const bool parSemaine = r->Genre == Classe || r->Genre == PartieDivision;
+        // Over the whole year both counts walk the same links: one walk does both.
+        const bool ensemble = parSemaine && APeriode == CDomainePlein;
         // Several links of the resource to one course count the course once: its duration for
         // the resource already covers the weeks of all of them.
         uint32_t dernier = 0;
+        auto compterPlaces = [&](const TypeCours& c) {
+            if (c.Parente == CoursPere || (c.Etat != Impose && c.Etat != Pose)) return;
+            for (uint32_t w = 1; w <= 52; ++w)
+                if (c.DomaineCours.Contient(w)) AComptes.DureePlacee[w - 1] += c.Duree;
+        };
         auto duree = [&](TBaseXiBrv*, void*) {
             const uint32_t n = cours->GestionCourant()->NumeroArticleCourant();
             if (n == dernier) return false;
             dernier = n;
             const TypeCours& c = cours->Courant().Contenu;
+            // Counted before the queries below, which may move the current course.
+            if (ensemble) compterPlaces(c);
             if (c.Parente == CoursPere || c.StatutCours != EnseignementNormal) return false;
             const TypeDuree d = requetes->DureeDeLaRessourceDansLeCours(n, r->Genre, -1, APeriode, APeriode,
                                                                          requetesCours->DureeDuCours(n), r->Numero);
@@ -90,16 +100,13 @@ void CompterOccupation(TBaseXiBrv* ABase, TypeGenreRessource AGenre, const TypeD
             return false;
         };
         ParcourirCoursDeRessource(ABase, r->Genre, r->Numero, EnseignementNormal, duree, nullptr, {}, APeriode);
-        if (r->Genre != Classe && r->Genre != PartieDivision) return false;
+        if (!parSemaine || ensemble) return false;
         dernier = 0;
         auto places = [&](TBaseXiBrv*, void*) {
             const uint32_t n = cours->GestionCourant()->NumeroArticleCourant();
             if (n == dernier) return false;
             dernier = n;
-            const TypeCours& c = cours->Courant().Contenu;
-            if (c.Parente == CoursPere || (c.Etat != Impose && c.Etat != Pose)) return false;
-            for (uint32_t w = 1; w <= 52; ++w)
-                if (c.DomaineCours.Contient(w)) AComptes.DureePlacee[w - 1] += c.Duree;
+            compterPlaces(cours->Courant().Contenu);
             return false;
         };
         ParcourirCoursDeRessource(ABase, r->Genre, r->Numero, EnseignementNormal, places, nullptr, {}, CDomainePlein);

@@ -2,9 +2,12 @@
 #include "data/xi/tests/XiEssai.h"
 #include "foundation/product/OptionsLibrairies.h"
 #include "foundation/rtl/DateTime.h"
+#include "foundation/serialisation/ComparateurChamps.h"
+#include "foundation/serialisation/InfosChamps.h"
 
 #include <gtest/gtest.h>
 #include <random>
+#include <vector>
 
 enum TypeCouleur : uint8_t { Rouge, Vert, Bleu, Noir };
 TLX_ENUM(TypeCouleur, Rouge, Vert, Bleu, Noir)
@@ -258,6 +261,42 @@ TEST(IndexComparaison, PlainKeysCompareByValueAsTheirFieldComparer) {
         }
         EXPECT_EQ(Ordre(direct), Ordre(parComparateur));
         EXPECT_GT(direct->NombreDansIndex(), 20);
+    }
+}
+
+// A comparer whose keys are all plain fields compares them by value in one pass: on every level
+// it orders records as the field comparers do, descending keys included.
+TEST(IndexComparaison, SeveralPlainKeysCompareAsTheirFieldComparers) {
+    const std::vector<std::vector<String>> listes = {
+        {u"Couleur", u"Mot", u"Cardinal"}, {u"!Entier", u"Long", u"Actif"}, {u"Cardinal", u"!Date", u"Mot", u"Entier"}};
+    std::mt19937 gen(11);
+    auto aleatoire = [&] {
+        // Few values per field, so that the later keys decide often.
+        TypeCles r{};
+        r.Couleur = TypeCouleur(gen() % 2);
+        r.Mot = uint16_t(gen() % 2 ? 1 : 65535);
+        r.Entier = int32_t(gen() % 3) - 1;
+        r.Cardinal = gen() % 2 ? 2 : 0xFFFFFFF0u;
+        r.Long = (int64_t(gen() % 3) - 1) << 40;
+        r.Date = TDateTime(double(int(gen() % 3) - 1) / 2);
+        r.Actif = gen() % 2;
+        return r;
+    };
+    auto signe = [](int32_t c) { return c < 0 ? -1 : c > 0 ? 1 : 0; };
+    const TInfosChamps infos(TypeInfo<TypeCles>());
+    for (const std::vector<String>& noms : listes) {
+        SCOPED_TRACE(ToUtf8(noms[0]));
+        const TComparateurXi compile = FournisseurChampsXi().ComparateurNoms(TypeInfo<TypeCles>(), noms);
+        const TComparateurChamps generique =
+            TComparateurChamps::CreerDepuisChamps(TStringDynArray(noms.begin(), noms.end()), infos);
+        ASSERT_NE(compile.Fonction, nullptr);
+        for (int i = 0; i < 2000; ++i) {
+            const TypeCles a = aleatoire(), b = aleatoire();
+            for (int32_t n = -1; n <= int32_t(noms.size()) + 1; ++n)
+                ASSERT_EQ(signe(compile.Fonction(compile.Objet.get(), &a, &b, n)),
+                          signe(generique.ComparerArticles(&a, &b, n)))
+                    << n;
+        }
     }
 }
 

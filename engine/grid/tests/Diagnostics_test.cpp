@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 // Two days of five places; weeks 1 to 10 recorded; a course of two places.
@@ -39,6 +41,33 @@ TEST_F(DiagnosticsGrille, RecordingKeepsToTheFilterAndIgnoresNoCause) {
     EXPECT_TRUE(D.Diagnostic(0).GetDiagnosticsSemaine(30, 1).Empty());
     EXPECT_EQ(D.DiagnosticsRessourceNumeroDuGenre(Professeur, 4, CMasqueDomaine, 1), TypeDiagnostics{DiagOccupe});
     EXPECT_TRUE(D.GetDiagnostics(CMasqueDomaine, 1, TDiagnostics::IndiceCours).Empty());
+}
+
+// A store holds its per-place cases only once written: reads before that, a copy of it and an
+// emptied place all answer nothing, and the first write shows at its place only.
+TEST(DiagnosticStore, ReadsBeforeAnyWriteAnswerNothing) {
+    TDiagnostic d(12, SemainesEssai({1, 2, 3}));
+    std::unique_ptr<TDiagnostic> copie;
+    TDiagnostic::Duplicate(&d, copie);
+    for (const TDiagnostic* x : {&d, copie.get()})
+        for (uint32_t p = 0; p < 12; ++p) {
+            EXPECT_TRUE(x->GetDiagnostics(CMasqueDomaine, p).Empty()) << p;
+            EXPECT_TRUE(x->GetDiagnosticsSemaine(2, p).Empty()) << p;
+            EXPECT_EQ(x->GetMatieres(p)[DiagOccupe], TypeMatieresDuDiagnostic{}) << p;
+        }
+    d.Initialiser();
+    d.SetDiagnostics(CMasqueDomaine, 4, {});
+    EXPECT_TRUE(d.GetDiagnostics(CMasqueDomaine, 4).Empty());
+    d.SetMatieres(DiagOccupe, 11, 5, 6);
+    d.Ajouter(SemainesEssai({2}), 7, DiagOccupe, 0, 0);
+    for (uint32_t p = 0; p < 12; ++p)
+        EXPECT_EQ(d.GetDiagnosticsSemaine(2, p), p == 7 ? TypeDiagnostics{DiagOccupe} : TypeDiagnostics{}) << p;
+    EXPECT_EQ(d.GetMatieres(11)[DiagOccupe], (TypeMatieresDuDiagnostic{5, 6, 0, 0}));
+    d.Initialiser();
+    for (uint32_t p : {7u, 11u}) {
+        EXPECT_TRUE(d.GetDiagnostics(CMasqueDomaine, p).Empty()) << p;
+        EXPECT_EQ(d.GetMatieres(p)[DiagOccupe], TypeMatieresDuDiagnostic{}) << p;
+    }
 }
 
 TEST_F(DiagnosticsGrille, SubjectPairs) {

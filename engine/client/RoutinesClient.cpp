@@ -1,0 +1,79 @@
+#include "engine/client/RoutinesClient.h"
+
+#include "engine/client/AppelsServices.h"
+#include "declarations/courses/ServiceCoursGenantSession.h"
+#include "declarations/courses/ServicesContraintesMatieres.h"
+#include "tables/marks/TableBrv_CoursGenantSession.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
+#include "tables/timetable/TableBrv_RelationAssouplissementMatiereRessource.h"
+
+#include <vector>
+
+bool ModifierAssouplissementMatiere(TypeDiagnostic ADiagnostic, TypeGenreRessource AGenre, uint32_t ARessource,
+                                    uint32_t AMatiere, bool AAssoupli) {
+    auto* relaxations = TableBaseCourante<TXiRelationAssouplissementMatiereRessource>();
+    if (!relaxations) return false;
+    const uint32_t existante = relaxations->ChercherRelaxation(ADiagnostic, AGenre, ARessource, AMatiere);
+    if ((existante != 0) == AAssoupli) return true;
+    using I = IServiceRelationAssouplissementMatiereRessource;
+    if (AAssoupli) return CreerParService(&I::Creer, ADiagnostic, ARessource, AGenre, AMatiere) != 0;
+    return AppelerService(&I::Supprimer, existante);
+}
+
+bool CreerCoursGenantsSessionCourante() {
+    return AppelerService(&IServiceCoursGenantSession::CreerPourSession, NumeroCourantTable<TXiSessionConseil>());
+}
+
+bool CreerCoursGenantsToutesSessions() {
+    auto* sessions = TableBaseCourante<TXiSessionConseil>();
+    if (!sessions) return false;
+    std::vector<uint32_t> ordre;
+    sessions->IndexLibelle->NumerosDansOrdre(ordre);
+    bool reussi = true;
+    for (uint32_t s : ordre) reussi = AppelerService(&IServiceCoursGenantSession::CreerPourSession, s) && reussi;
+    return reussi;
+}
+
+namespace {
+
+uint32_t LienCoursGenant(uint32_t ASession, uint32_t ACours) {
+    auto* liens = TableBaseCourante<TXiCoursGenantSession>();
+    return liens ? liens->NumeroDeLien(ASession, ACours) : 0;
+}
+
+} // namespace
+
+bool ChercherOuCreerCoursGenantSession(uint32_t ASession, uint32_t ACours) {
+    if (const uint32_t lien = LienCoursGenant(ASession, ACours)) return RendreCourant<TXiCoursGenantSession>(lien);
+    uint32_t cree = 0;
+    return CreerEtRendreCourant<TXiCoursGenantSession>(cree, &IServiceCoursGenantSession::Creer, ASession, ACours,
+                                                       pcgObligatoire);
+}
+
+bool ModifierPrioriteCoursGenantSession(uint32_t ASession, uint32_t ACours, TypePrioriteCoursGenant APriorite) {
+    uint32_t lien = LienCoursGenant(ASession, ACours);
+    if (!lien) lien = CreerParService(&IServiceCoursGenantSession::Creer, ASession, ACours, pcgObligatoire);
+    return lien && AppelerService(&IServiceCoursGenantSession::ModifierPriorite, lien, APriorite);
+}
+
+bool ChercherCoursGenantSession(uint32_t ASession, TypePrioriteCoursGenant APriorite, uint32_t ACours) {
+    auto* liens = TableBaseCourante<TXiCoursGenantSession>();
+    if (!liens) return false;
+    TypeCoursGenantSession cle{};
+    cle.NumeroSession = ASession;
+    cle.Priorite = APriorite;
+    cle.NumeroCours = ACours;
+    const uint32_t lien = liens->IndexSessionPrioriteCours->Chercher(cle);
+    return lien && liens->GestionCourant()->Acceder(lien);
+}
+
+int32_t ChercherOuCreerCoursGenantSessionAvecPriorite(uint32_t ASession, TypePrioriteCoursGenant APriorite,
+                                                      uint32_t ACours) {
+    if (ChercherCoursGenantSession(ASession, APriorite, ACours)) return 1;
+    if (LienCoursGenant(ASession, ACours)) return 0;
+    uint32_t cree = 0;
+    return CreerEtRendreCourant<TXiCoursGenantSession>(cree, &IServiceCoursGenantSession::Creer, ASession, ACours,
+                                                       APriorite)
+               ? 1
+               : -1;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Client-side routines that combine a read of the tables with the service helpers (and share
+// their failure rule): relaxations of a subject for a resource, the courses hindering a council
+// session and their priority.
+
+#include "data/settings/Type_Diagnostic.h"
+#include "data/valuetypes/GenreRessource.h"
+#include "data/valuetypes/PrioriteCoursGenant.h"
+
+#include <cstdint>
+
+// Makes the relaxation of the subject for the resource exist or not; True without a call when
+// it already matches the wish.
+bool ModifierAssouplissementMatiere(TypeDiagnostic ADiagnostic, TypeGenreRessource AGenre, uint32_t ARessource,
+                                    uint32_t AMatiere, bool AAssoupli);
+
+// IServiceCoursGenantSession.CreerPourSession for the current council session; for every
+// council session in the order of the session index (True when every call succeeded).
+bool CreerCoursGenantsSessionCourante();
+bool CreerCoursGenantsToutesSessions();
+// The link of the session and the course made current, created with priority 0 when missing.
+bool ChercherOuCreerCoursGenantSession(uint32_t ASession, uint32_t ACours);
+// The link's priority, the link created (priority 0) first when missing.
+bool ModifierPrioriteCoursGenantSession(uint32_t ASession, uint32_t ACours, TypePrioriteCoursGenant APriorite);
+// Positions the link cursor on (session, priority, course); whether it was found.
+bool ChercherCoursGenantSession(uint32_t ASession, TypePrioriteCoursGenant APriorite, uint32_t ACours);
+// 1 when that link exists; 0 when the session and course are linked with another priority;
+// otherwise the link is created with that priority: 1 when it was, -1 when the creation failed.
+int32_t ChercherOuCreerCoursGenantSessionAvecPriorite(uint32_t ASession, TypePrioriteCoursGenant APriorite,
+                                                      uint32_t ACours);

@@ -1,0 +1,137 @@
+// Client routines over test services: a relaxation that already matches calls nothing, the
+// course-sheet labels, the links of the courses hindering a council session.
+
+#include "engine/client/RoutinesClient.h"
+#include "engine/client/WinAffCours.h"
+#include "engine/client/AppelsServices.h"
+#include "engine/tests/BaseMoteurEssai.h"
+#include "engine/tests/ServicesClientEssai.h"
+
+#include "data/settings/ParametresBrv_Libelle.h"
+#include "declarations/courses/ServiceCoursGenantSession.h"
+#include "declarations/courses/ServicesContraintesMatieres.h"
+#include "tables/marks/TableBrv_CoursGenantSession.h"
+#include "tables/timetable/TableBrv_RelationAssouplissementMatiereRessource.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace ServicesClientEssai;
+
+namespace {
+
+class RoutinesClientTest : public BaseMoteurEssai {
+protected:
+    void SetUp() override {
+        BaseMoteurEssai::SetUp();
+        Services.emplace(B);
+    }
+    void TearDown() override {
+        Services.reset();
+        BaseMoteurEssai::TearDown();
+    }
+    uint32_t Relaxation(uint32_t AProf, uint32_t AMatiere) {
+        TypeRelationAssouplissementMatiereRessource r{};
+        r.OrigineCreation = OCRAMR_Utilisateur;
+        r.Diagnostic = DiagVoeuRessource;
+        r.GenreRessource = Professeur;
+        r.NumeroRessource = AProf;
+        r.NumeroMatiere = AMatiere;
+        return Inserer(B->XiRelationAssouplissementMatiereRessource(), r);
+    }
+    void CoursCourant(uint32_t ACours) { B->XiCours()->GestionCourant()->Acceder(ACours); }
+
+    std::optional<TServicesClientEssai> Services;
+};
+
+TEST_F(RoutinesClientTest, UnAssouplissementDejaConformeNAppelleRien) {
+    using I = IServiceRelationAssouplissementMatiereRessource;
+    Services->Repondre<I>(I::kNumero_Creer, [](TCadreAppel c) { Sortie<uint32_t>(c, 4) = 7; });
+    Services->Repondre<I>(I::kNumero_Supprimer, [](TCadreAppel) {});
+    const uint32_t prof = Prof(), matiere = UneMatiere(), autre = UneMatiere();
+    const uint32_t existante = Relaxation(prof, matiere);
+
+    EXPECT_TRUE(ModifierAssouplissementMatiere(DiagVoeuRessource, Professeur, prof, matiere, true));
+    EXPECT_TRUE(ModifierAssouplissementMatiere(DiagVoeuRessource, Professeur, prof, autre, false));
+    EXPECT_TRUE(Services->Appels.empty());
+
+    uint32_t supprimee = 0;
+    Services->Repondre<I>(I::kNumero_Supprimer, [&](TCadreAppel c) { supprimee = Parametre<uint32_t>(c, 0); });
+    EXPECT_TRUE(ModifierAssouplissementMatiere(DiagVoeuRessource, Professeur, prof, matiere, false));
+    EXPECT_EQ(supprimee, existante);
+    EXPECT_TRUE(ModifierAssouplissementMatiere(DiagVoeuRessource, Professeur, prof, autre, true));
+    EXPECT_EQ(Services->Appels, (std::vector<std::string>{"IServiceRelationAssouplissementMatiereRessource.Supprimer",
+                                                          "IServiceRelationAssouplissementMatiereRessource.Creer"}));
+}
+
+TEST_F(RoutinesClientTest, LaRepartitionDUnCoursPere) {
+    struct Cas {
+        TypeParenteCours Parente;
+        TypeModeRepartition Mode;
+        const char16_t* Attendu;
+    };
+    using M = TypeModeRepartition;
+    const Cas cas[] = {
+        {CoursSimple, M::Simple, u""},          {CoursPere, M::Simple, u"S"},
+        {CoursPere, M::Alterne, u"A"},          {CoursPere, M::AUnProf, u"A"},
+        {CoursPere, M::SimpleQ, u"SQ"},         {CoursPere, M::QUnProf, u"SQ"},
+        {CoursPere, M::AlterneQ, u"AQ"},        {CoursPere, M::SimplePermutable, u"3G"},
+        {CoursPere, M::QuinzainesClasses, u"CQ"}, {CoursPere, M::Personnalise, u"P"},
+        {CoursPere, M::Aucun, u"P"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.Mode));
+        const uint32_t cours = UnCours(c.Parente);
+        ModifierCours(cours, [&](TypeCours& r) { r.ModeRepartitionReel = c.Mode; });
+        CoursCourant(cours);
+        EXPECT_EQ(LibelleRepartitionCoursCourant(), String(c.Attendu));
+    }
+}
+
+TEST_F(RoutinesClientTest, LHeureDeDebutNestDonneeQuePourUnCoursPlace) {
+    const uint32_t parJour = B->ParametresGrille()->PlacesParJour();
+    const uint32_t cours = UnCours(CoursSimple, 0, parJour + 2);
+    const String attendu = u"  " + B->ParametresLibelle()->GetStrHeureLibelleHoraire(H_Debut, 2);
+    ASSERT_NE(attendu, u"  ");
+    for (TypeEtatCours etat : {EnEchec, Impose, Pose, APoser}) {
+        SCOPED_TRACE(int(etat));
+        ModifierCours(cours, [&](TypeCours& r) { r.Etat = etat; });
+        CoursCourant(cours);
+        EXPECT_EQ(LibelleHeureDebutCoursCourant(), etat == Impose || etat == Pose ? attendu : String());
+    }
+}
+
+TEST_F(RoutinesClientTest, LesLiensDesCoursGenantUneSession) {
+    using I = IServiceCoursGenantSession;
+    Services->Repondre<I>(I::kNumero_Creer, [this](TCadreAppel c) {
+        TypeCoursGenantSession l{};
+        l.NumeroSession = Parametre<uint32_t>(c, 0);
+        l.NumeroCours = Parametre<uint32_t>(c, 1);
+        l.Priorite = Parametre<TypePrioriteCoursGenant>(c, 2);
+        Sortie<uint32_t>(c, 3) = Inserer(B->XiCoursGenantSession(), l);
+    });
+    Services->Repondre<I>(I::kNumero_ModifierPriorite, [this](TCadreAppel c) {
+        TypeCoursGenantSession l;
+        B->XiCoursGenantSession()->LireArticle(Parametre<uint32_t>(c, 0), l);
+        l.Priorite = Parametre<TypePrioriteCoursGenant>(c, 1);
+        B->XiCoursGenantSession()->ModifierArticleSansControle(Parametre<uint32_t>(c, 0), l);
+    });
+    const uint32_t session = 1, cours = UnCours();
+    EXPECT_EQ(ChercherOuCreerCoursGenantSessionAvecPriorite(session, pcgNonObligatoire, cours), 1);
+    const uint32_t lien = B->XiCoursGenantSession()->NumeroDeLien(session, cours);
+    ASSERT_NE(lien, 0u);
+    EXPECT_EQ(NumeroCourantTable<TXiCoursGenantSession>(), lien);
+    EXPECT_EQ(ChercherOuCreerCoursGenantSessionAvecPriorite(session, pcgNonObligatoire, cours), 1);
+    EXPECT_EQ(ChercherOuCreerCoursGenantSessionAvecPriorite(session, pcgAnnule, cours), 0);
+    EXPECT_EQ(Services->Appels, std::vector<std::string>{"IServiceCoursGenantSession.Creer"});
+
+    // The priority of a missing link: created first with priority 0, then given it.
+    const uint32_t autre = UnCours();
+    EXPECT_TRUE(ModifierPrioriteCoursGenantSession(session, autre, pcgAnnule));
+    TypeCoursGenantSession l;
+    B->XiCoursGenantSession()->LireArticle(B->XiCoursGenantSession()->NumeroDeLien(session, autre), l);
+    EXPECT_EQ(l.Priorite, pcgAnnule);
+}
+
+} // namespace

@@ -452,17 +452,21 @@ void TJeuDeContraintesCours::CreerMasque(std::unique_ptr<TMasqueCours>& AMasque,
                                          const TypeDomaine& ADomaine) {
     const TContexteContraintesCours& contexte = *ContexteCours();
     const bool remplacer = contexte.OptionsEvaluation.Contains(oeAvecRessourceARemplacer);
-    const TypeRessourceContexte apres =
+    // The resource there before is the one replaced (none: the resource joins the whole course,
+    // every link enters the mask); the one there after is the resource under evaluation. Taking
+    // the evaluated resource as the one before would leave the mask of a resource the course does
+    // not have yet empty, and the resource would never be evaluated.
+    const TypeRessourceContexte avant =
         remplacer ? contexte.RessourceARemplacer : TypeRessourceContexte{AGenre, ANumero};
     const bool profiler = Profiler();
     if (profiler) FProfilMasqueCours->Lancer();
     // Made once, then rebuilt in place for each resource.
     if (AMasque)
-        AMasque->Reconstruire(FBaseXiBrv, ANumeroCours, ANumero, apres.Numero, AGenre, apres.Genre,
+        AMasque->Reconstruire(FBaseXiBrv, ANumeroCours, avant.Numero, ANumero, avant.Genre, AGenre,
                               contexte.CoursAEvaluer.Duree == 1, ADomaine);
     else
-        AMasque = std::make_unique<TMasqueCours>(FBaseXiBrv, ANumeroCours, ANumero, apres.Numero, AGenre,
-                                                 apres.Genre, contexte.CoursAEvaluer.Duree == 1, ADomaine);
+        AMasque = std::make_unique<TMasqueCours>(FBaseXiBrv, ANumeroCours, avant.Numero, ANumero, avant.Genre,
+                                                 AGenre, contexte.CoursAEvaluer.Duree == 1, ADomaine);
     if (profiler) FProfilMasqueCours->Stopper();
 }
 

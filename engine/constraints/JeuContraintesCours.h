@@ -19,6 +19,8 @@
 // Main thread only; one evaluation at a time.
 
 #include "data/settings/Type_Diagnostic.h"
+#include "data/valuetypes/GenreRessource.h"
+#include "data/valuetypes/PlaceEtDuree.h"
 #include "engine/constraints/Contrainte.h"
 #include "engine/constraints/ContraintesCours.h"
 #include "foundation/calendar/Domaine.h"
@@ -95,6 +97,56 @@ public:
     // The occurrences of the resource the course under evaluation needs over the weeks.
     int32_t NbOccurrencesNecessaires(TypeGenreRessource AGenre, uint32_t ANumero,
                                      const TypeDomaine& ADomaine);
+
+    // Placement questions. Each is one evaluation of the set with its own mode, weeks and
+    // inactive diagnostics, read back from the grid or from the engine's collectors; the ones
+    // that replace the collectors or make a temporary course put everything back on every way
+    // out, and every one restores the current positions it changes. "The current course" is
+    // the current article of the course table.
+
+    // The placed course at its own place (its effective place), without diagnostics collection.
+    void DiagnosticCoursASaPlace(uint32_t ANumeroCours, const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces,
+                                 const TypeDiagnostics& ADiagnosticInactifs);
+    // The course at APlace only; AFrequence is not used.
+    void DiagnosticCoursAPlaceUnique(
+        uint32_t ANumeroCours, const TypeDomaine& ADomaine, uint32_t APlace, TypeGenrePeriode AFrequence,
+        TValeursPlaces& AValeursPlaces, const TypeDiagnostics& ADiagnosticInactifs, bool AAvecDiagnostic,
+        std::unique_ptr<TAssociationCardinalCardinal> ANbOccurrencesSallesNecessairesPrecalculees);
+    // The places of the course evaluated as a simple course of ADuree, with G_Diagnostics and
+    // over-diagnosis; APlaceUnique below PlacesParSemaine evaluates that place only (when the
+    // course is not split in two or more pieces of ADuree). ACousinsAIgnorer stays the caller's.
+    void RemplirDiagnosticPlacesCoursNumero(
+        uint32_t ANumeroCours, const TypeDomaine& ADomaineDiagnostic, TValeursPlaces& AValeursPlaces, uint32_t ADuree,
+        TTableauIndices* ACousinsAIgnorer, const TypeDomaine& ADomaineCousinAIgnorer, uint32_t APlaceUnique,
+        const TypeDiagnostics& ADiagnosticInactifs,
+        std::unique_ptr<TAssociationCardinalCardinal> ANbOccurrencesSallesNecessairesPrecalculees);
+    // The places left to the current course if the resource joins it (in place of the resource
+    // to replace, 0 for none): level 0 and that resource's constraints only.
+    void ChercherPlacesPossiblesPourCoursCourantAvecAjoutRessourceCouranteDuGenre(
+        TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, TValeursPlaces& AValeursPlaces,
+        const TypeDomaine& ADomaine, TypeGenreRessource AGenreRessourceRemplacee, uint32_t ANumeroRessourceRemplacee,
+        bool AAvecDiagnostic);
+    // The sites of AListeSites the current course cannot take: those its resources do not allow
+    // (AAvecRaisonStructurelle) and, for a placed course unless APourSelectionSalle, those where
+    // its resources' site constraints forbid its place.
+    TypeEnsembleCardinal SitesImpossiblesPourCoursCourant(TypeEnsembleCardinal& AListeSites,
+                                                          bool AAvecRaisonStructurelle, bool APourSelectionSalle,
+                                                          const TypeDomaine& ADomaine);
+    // Whether the resource cannot join the current course (in place of the one to replace, 0
+    // for none); ADiagno receives the resource diagnostics that decided.
+    bool RessourcePotentielleDuGenreImpossiblePourCoursCourant(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                               TypeGenreRessource AGenreRemplacee,
+                                                               uint32_t ARemplacee, const TypeDomaine& ADomaine,
+                                                               TypeDiagnostics& ADiagno);
+    // Whether a course of the resource and subject could be made at APlace for ADuree: True
+    // when, less the inactive ones, only wishes are left (AResultatDiagnostiques).
+    bool CoursMinimalCreable(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, uint32_t ANumeroMatiere,
+                             uint32_t APlace, uint32_t ADuree, TypeGenrePeriode APeriodeCalendrier,
+                             const TypeDomaine& ADomaine, const TypeDiagnostics& ADiagnosticInactifs,
+                             TypeDiagnostics& AResultatDiagnostiques);
+    // Marks the homogeneous fathers and the class parts the evaluation may take for their
+    // class, then turns phantom mode on.
+    void OptimiserPartiesFantomes(const TypeDomaine& ADomaine);
 
     bool EnModeAutomatique() const { return FEnModeAutomatique; }
     // Forced on by the option evaluateur.forcer_mode_automatique; off also ends phantom mode.

@@ -2,6 +2,7 @@
 
 #include "engine/client/AppelsServices.h"
 #include "engine/client/ServicesClient.h"
+#include "engine/constraints/JeuContraintesCours.h"
 #include "engine/occupation/WinEffectif.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Libelle.h"
@@ -9,9 +10,13 @@
 #include "tables/timetable/TableBrv_Modalite.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_Site.h"
 
 #include <algorithm>
 #include <vector>
+
+TypeEnsembleCardinal G_SitesPossiblesCours;
+TypeEnsembleCardinal G_SitesImpossiblesCours;
 
 namespace {
 
@@ -97,4 +102,26 @@ int32_t EffectifCoursCourant() {
         }
     }
     return total;
+}
+
+void CalculerSitesDesCours(TJeuDeContraintesCours& AJeu, std::span<const uint32_t> ACours, bool APourSelectionSalle) {
+    G_SitesPossiblesCours = {};
+    G_SitesImpossiblesCours = {};
+    TBaseXiBrv* base = BaseCouranteClient();
+    if (!base) return;
+    std::vector<uint32_t> sites;
+    base->XiSite()->TousLesNumeros(sites);
+    for (uint32_t s : sites) G_SitesPossiblesCours.Add(s);
+    TGestionCourant_* courant = base->XiCours()->GestionCourant();
+    courant->Sauver();
+    for (uint32_t cours : ACours) {
+        if (!courant->Acceder(cours)) continue;
+        const TypeEnsembleCardinal impossibles = AJeu.SitesImpossiblesPourCoursCourant(
+            G_SitesPossiblesCours, true, APourSelectionSalle, G_DomaineSemainesClient);
+        for (uint32_t s : impossibles) {
+            G_SitesPossiblesCours.Remove(s);
+            G_SitesImpossiblesCours.Add(s);
+        }
+    }
+    courant->Restaurer();
 }

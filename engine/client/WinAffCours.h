@@ -2,9 +2,13 @@
 // The labels of the course sheet for the current course of the current base, and its head
 // count. A label of a course that does not exist is empty.
 
+#include "foundation/collections/EnsembleDe.h"
 #include "foundation/rtl/String.h"
 
 #include <cstdint>
+#include <span>
+
+class TJeuDeContraintesCours;
 
 // The abbreviations of the distribution modes of a father course.
 inline constexpr const char16_t* WinAffCours_RS_RepartitionStd_Abrev = u"S";
@@ -26,3 +30,11 @@ String LibelleModaliteCoursCourant();
 // those of its classes and parts that are not members of one of those groups; the first
 // negative count met (a count that means nothing) instead of the sum.
 int32_t EffectifCoursCourant();
+
+// The sites the course sheet offers: every site (in number order) starts possible; for each
+// course given (made current in turn, the cursor put back), the sites the constraint set finds
+// impossible for it (structural reason included, over G_DomaineSemainesClient) move from the
+// possible to the impossible ones.
+extern TypeEnsembleCardinal G_SitesPossiblesCours;
+extern TypeEnsembleCardinal G_SitesImpossiblesCours;
+void CalculerSitesDesCours(TJeuDeContraintesCours& AJeu, std::span<const uint32_t> ACours, bool APourSelectionSalle);

@@ -5,6 +5,8 @@
 #include "engine/client/WinAffCours.h"
 #include "engine/client/AppelsServices.h"
 #include "engine/tests/BaseMoteurEssai.h"
+#include "engine/tests/ContraintesEssai.h"
+#include "engine/grid/ParametresEvaluation.h"
 #include "engine/tests/ServicesClientEssai.h"
 
 #include "data/settings/ParametresBrv_Libelle.h"
@@ -132,6 +134,43 @@ TEST_F(RoutinesClientTest, LesLiensDesCoursGenantUneSession) {
     TypeCoursGenantSession l;
     B->XiCoursGenantSession()->LireArticle(B->XiCoursGenantSession()->NumeroDeLien(session, autre), l);
     EXPECT_EQ(l.Priorite, pcgAnnule);
+}
+
+TEST_F(RoutinesClientTest, LesSitesQueLesCoursExcluent) {
+    auto site = [this] {
+        TypeSite s;
+        B->XiSite()->InitialiserArticle(&s);
+        s.Nom = u"Site" + IntToStr(int64_t(B->XiSite()->NombreArticles() + 1));
+        return Inserer(B->XiSite(), s);
+    };
+    std::vector<uint32_t> sites;
+    B->XiSite()->TousLesNumeros(sites); // the base's own sites take part too
+    const uint32_t s1 = site(), s2 = site();
+    sites.push_back(s1);
+    sites.push_back(s2);
+    const uint32_t salle = UneSalle();
+    TypeSalle x;
+    B->XiSalle()->LireArticle(salle, x);
+    x.NumeroSite = s1;
+    B->XiSalle()->ModifierArticleSansControle(salle, x);
+    const uint32_t dansS1 = UnCours(), libre = UnCours();
+    Lien(dansS1, Salle, salle);
+    CoursCourant(libre);
+
+    TypeInfoGrilleCalcul info;
+    B->ParametresGrille()->GetInfoGrilleCalcul(info);
+    CalculerParametresEvaluation(*B);
+    TJeuContraintesEssai jeu = CreerJeuContraintesEssai(B, info);
+    const uint32_t cours[] = {libre, dansS1};
+    CalculerSitesDesCours(*jeu.Jeu, cours, false);
+    jeu.Jeu.reset();
+    ReinitialiserParametresEvaluation();
+
+    EXPECT_TRUE(G_SitesPossiblesCours.Contains(s1));
+    EXPECT_EQ(G_SitesPossiblesCours.Count(), 1);
+    EXPECT_EQ(G_SitesImpossiblesCours.Count(), int32_t(sites.size()) - 1);
+    EXPECT_TRUE(G_SitesImpossiblesCours.Contains(s2));
+    EXPECT_EQ(NumeroCourantTable<TXiCours>(), libre);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/client/AppelsServices.h"
 #include "declarations/courses/ServiceCoursGenantSession.h"
 #include "declarations/courses/ServicesContraintesMatieres.h"
+#include "declarations/studentlife/ServicePublication.h"
 #include "tables/marks/TableBrv_CoursGenantSession.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/timetable/TableBrv_RelationAssouplissementMatiereRessource.h"
@@ -76,4 +77,27 @@ int32_t ChercherOuCreerCoursGenantSessionAvecPriorite(uint32_t ASession, TypePri
                                                        APriorite)
                ? 1
                : -1;
+}
+
+bool PublierElement(TypeGenreRessourceEx AGenre, uint32_t AElement, uint8_t AGenres, TDateTime ADate,
+                    const TypeDomaine& ADomaine, uint32_t ACalendrier) {
+    auto* publications = TableBaseCourante<TXiPublication>();
+    if (!publications) return false;
+    bool reussi = true;
+    std::vector<uint32_t> existantes;
+    for (uint8_t bit = 0; bit < 8; ++bit) {
+        if (!(AGenres >> bit & 1)) continue;
+        TypePublication cle{};
+        cle.GenrePublication = TypeGenrePublication(bit);
+        cle.GenreRessourceEx = AGenre;
+        cle.NumeroRessource = AElement;
+        cle.NumeroCalendrier = ACalendrier;
+        if (const uint32_t p = publications->IndexGenreRessourceCalendrier->Chercher(cle))
+            existantes.push_back(p);
+        else
+            reussi = CreerParService(&IServicePublication::Creer, AGenre, AElement, TypeGenrePublication(bit), ADate,
+                                     ADomaine, ACalendrier) != 0 &&
+                     reussi;
+    }
+    return AppelerServiceTableau(&IServicePublication::ModifierDatesTableau, existantes, ADate, ADomaine) && reussi;
 }

@@ -6,6 +6,8 @@
 #include "data/settings/Type_Diagnostic.h"
 #include "data/valuetypes/GenreRessource.h"
 #include "data/valuetypes/PrioriteCoursGenant.h"
+#include "foundation/calendar/Domaine.h"
+#include "tables/timetable/TableBrv_Publication.h"
 
 #include <cstdint>
 
@@ -28,3 +30,9 @@ bool ChercherCoursGenantSession(uint32_t ASession, TypePrioriteCoursGenant APrio
 // otherwise the link is created with that priority: 1 when it was, -1 when the creation failed.
 int32_t ChercherOuCreerCoursGenantSessionAvecPriorite(uint32_t ASession, TypePrioriteCoursGenant APriorite,
                                                       uint32_t ACours);
+
+// For each publication kind whose bit (0 to 7) is set in AGenres: the element's publication of
+// that kind (and calendar) is created when missing, and the existing ones all get the date and
+// weeks in one array call. True when every call succeeded.
+bool PublierElement(TypeGenreRessourceEx AGenre, uint32_t AElement, uint8_t AGenres, TDateTime ADate,
+                    const TypeDomaine& ADomaine, uint32_t ACalendrier);

@@ -12,6 +12,7 @@
 #include "data/settings/ParametresBrv_Libelle.h"
 #include "declarations/courses/ServiceCoursGenantSession.h"
 #include "declarations/courses/ServicesContraintesMatieres.h"
+#include "declarations/studentlife/ServicePublication.h"
 #include "tables/marks/TableBrv_CoursGenantSession.h"
 #include "tables/timetable/TableBrv_RelationAssouplissementMatiereRessource.h"
 
@@ -171,6 +172,32 @@ TEST_F(RoutinesClientTest, LesSitesQueLesCoursExcluent) {
     EXPECT_EQ(G_SitesImpossiblesCours.Count(), int32_t(sites.size()) - 1);
     EXPECT_TRUE(G_SitesImpossiblesCours.Contains(s2));
     EXPECT_EQ(NumeroCourantTable<TXiCours>(), libre);
+}
+
+TEST_F(RoutinesClientTest, LesPublicationsManquantesSontCreeesLesAutresDatees) {
+    const uint32_t classe = UneClasse();
+    TypePublication existante{};
+    existante.GenrePublication = gpTlxHTML;
+    existante.GenreRessourceEx = ClasseEx;
+    existante.NumeroRessource = classe;
+    const uint32_t numero = Inserer(B->XiPublication(), existante);
+    std::vector<TypeGenrePublication> creees;
+    std::vector<uint32_t> datees;
+    Services->Repondre<IServicePublication>(IServicePublication::kNumero_Creer, [&](TCadreAppel c) {
+        creees.push_back(Parametre<TypeGenrePublication>(c, 2));
+        Sortie<uint32_t>(c, 6) = 99;
+    });
+    Services->Repondre<IServicePublication>(IServicePublication::kNumero_ModifierDatesTableau, [&](TCadreAppel c) {
+        const auto tableau = Parametre<std::span<const uint32_t>>(c, 0);
+        datees.assign(tableau.begin(), tableau.end());
+    });
+    const uint8_t genres = 1 << gpTlxImpression | 1 << gpTlxHTML | 1 << gpTlxActualiseHTML;
+    EXPECT_TRUE(PublierElement(ClasseEx, classe, genres, 46000.0, CDomainePlein, 0));
+    EXPECT_EQ(creees, (std::vector<TypeGenrePublication>{gpTlxImpression, gpTlxActualiseHTML}));
+    EXPECT_EQ(datees, std::vector<uint32_t>{numero});
+
+    Services->Refuser<IServicePublication>(IServicePublication::kNumero_Creer);
+    EXPECT_FALSE(PublierElement(ClasseEx, classe, genres, 46000.0, CDomainePlein, 0));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "declarations/studentlife/ServicesVieScolaire.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "foundation/rtl/Exceptions.h"
+#include "queries/calendrier/RequetesDomaines.h"
 #include "tables/people/TableBrv_FonctionProf.h"
 #include "tables/people/TableBrv_Grade.h"
 #include "tables/people/TableBrv_Statut.h"
@@ -180,6 +181,25 @@ bool AjouterUneComposanteAuGroupe(uint32_t AGroupe, uint32_t AComposante, TypeGe
                                   bool AAutoriserSuppressionSubstituts, bool AMiseAJourServices) {
     return AppelerService(&IServiceGestionGroupe::AjouterUneComposanteAuGroupe, AGroupe, AComposante, AGenre,
                           AAutoriserSuppressionSubstituts, AMiseAJourServices);
+}
+
+bool MajDomainesFrequencesApresModifSemainesFeriees(TBaseXiBrv* ABase, bool AEffacerAncien,
+                                                    bool AAvecRepercussionAlternanceFrequences,
+                                                    bool ASupprimerCoursADomaineCoursVide) {
+    try {
+        TypeDomaine ancien, nouveau;
+        ABase->RequetesDomaines()->RecalculerDomaineAnnee(ancien, nouveau);
+        if (AEffacerAncien) ancien = CDomaineVide;
+        if (ancien * CMasqueDomaine == nouveau * CMasqueDomaine) return true;
+        ComPtr<IServiceGestionFrequences> service;
+        GetServiceDeListe(ABase->ListeServices(), service);
+        bool deposes = false;
+        service->MajDomainesFrequencesApresModifSemainesFeriees(ancien, nouveau, AAvecRepercussionAlternanceFrequences,
+                                                               ASupprimerCoursADomaineCoursVide, deposes);
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 // --- Record creators -------------------------------------------------------------------------

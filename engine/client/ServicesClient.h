@@ -73,6 +73,13 @@ bool ModifierPrenomProfesseurCourant(const String& APrenom);
 bool AjouterUneComposanteAuGroupe(uint32_t AGroupe, uint32_t AComposante, TypeGenreRessource AGenre,
                                   bool AAutoriserSuppressionSubstituts, bool AMiseAJourServices);
 
+// The weeks wholly on holiday were recomputed: the base's former and present sets (the former
+// cleared with AEffacerAncien) go to IServiceGestionFrequences.MajDomainesFrequencesApresModif-
+// SemainesFeriees, only when they differ in a week of the year. False when the call failed.
+bool MajDomainesFrequencesApresModifSemainesFeriees(TBaseXiBrv* ABase, bool AEffacerAncien,
+                                                    bool AAvecRepercussionAlternanceFrequences,
+                                                    bool ASupprimerCoursADomaineCoursVide);
+
 // --- Record creators -------------------------------------------------------------------------
 
 // The class from its record and the constraints given; the class made current and the record's

@@ -10,6 +10,7 @@
 #include "declarations/studentlife/ServicesVieScolaire.h"
 #include "tables/people/TableBrv_Grade.h"
 #include "tables/references/TableBrv_RegimeSortie.h"
+#include "queries/calendrier/RequetesDomaines.h"
 
 #include <gtest/gtest.h>
 
@@ -271,6 +272,28 @@ TEST_F(ServicesClientTest, UnProfesseurDepuisUnTexte) {
             EXPECT_TRUE(p.EstExtrait);
         }
     }
+}
+
+TEST_F(ServicesClientTest, LesFrequencesNeSuiventQueDesSemainesFerieesChangees) {
+    std::vector<std::pair<TypeDomaine, TypeDomaine>> recus;
+    Services->Repondre<IServiceGestionFrequences>(
+        IServiceGestionFrequences::kNumero_MajDomainesFrequencesApresModifSemainesFeriees, [&](TCadreAppel c) {
+            recus.emplace_back(Parametre<TypeDomaine>(c, 0), Parametre<TypeDomaine>(c, 1));
+        });
+    const TypeDomaine sansCours = B->RequetesDomaines()->DomaineAnneeScolaire();
+    ASSERT_FALSE(sansCours.EstVide()); // the summer weeks
+    // The cache holds the present set: recomputing it finds the same weeks, nothing to pass on.
+    EXPECT_TRUE(MajDomainesFrequencesApresModifSemainesFeriees(B, false, true, false));
+    EXPECT_TRUE(recus.empty());
+    // The former set cleared: both go to the service.
+    EXPECT_TRUE(MajDomainesFrequencesApresModifSemainesFeriees(B, true, true, false));
+    ASSERT_EQ(recus.size(), 1u);
+    EXPECT_TRUE(recus[0].first.EstVide());
+    EXPECT_EQ(recus[0].second, sansCours);
+
+    Services->Refuser<IServiceGestionFrequences>(
+        IServiceGestionFrequences::kNumero_MajDomainesFrequencesApresModifSemainesFeriees);
+    EXPECT_FALSE(MajDomainesFrequencesApresModifSemainesFeriees(B, true, true, false));
 }
 
 } // namespace

@@ -5,13 +5,16 @@
 #include "engine/meetings/UtilitaireExtraction.h"
 #include "declarations/family/ServicesFamille.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
+#include "declarations/pupils/ServiceEleve.h"
 #include "declarations/references/ServicesReferences.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "declarations/studentlife/ServicesVieScolaire.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "foundation/rtl/Exceptions.h"
 #include "queries/calendrier/RequetesDomaines.h"
+#include "tables/mirrors/TableBrv_DisciplineGEP.h"
 #include "tables/people/TableBrv_FonctionProf.h"
+#include "tables/references/TableBrv_Discipline.h"
 #include "tables/people/TableBrv_Grade.h"
 #include "tables/people/TableBrv_Statut.h"
 #include "tables/references/TableBrv_CompagnieAssurance.h"
@@ -222,6 +225,37 @@ bool CreerClasseSurModele(const TypeClasse& AClasse, TypeContraintesClasse& ACon
         classes->ModifierArticleSansControle(numero, cree);
     }
     return true;
+}
+
+bool CreerEleveSurModele(TypeEleve& AEleve) {
+    const uint32_t numero =
+        CreerParService(&IServiceEleve::Creer, AEleve.Nom, AEleve.Prenom, AEleve.InfoNaissance.Date);
+    TXiEleve* eleves = TableBaseCourante<TXiEleve>();
+    TypeEleve cree;
+    if (!numero || !eleves || !eleves->TryLireArticle(numero, cree)) return false;
+    // The modification would otherwise drop the logins the creation made.
+    AEleve.NumeroAuthentifiant = cree.NumeroAuthentifiant;
+    AEleve.NumeroAuthentifiantENT = cree.NumeroAuthentifiantENT;
+    if (!AppelerService(&IServiceEleve::ModifierSurModele, numero, AEleve, true, true, false, true, false))
+        return false;
+    return RendreCourant<TXiEleve>(numero);
+}
+
+uint32_t CreerDisciplineDepuisDisciplineGEP(uint32_t ADisciplineGEP) {
+    auto chercher = [&] {
+        return ChercherParCle<TXiDiscipline>(&TXiDiscipline::IndexDisciplineGEP,
+                                             [&](TypeDiscipline& c) { c.NumeroDisciplineGEP = ADisciplineGEP; });
+    };
+    TXiDisciplineGEP* nationales = TableBaseCourante<TXiDisciplineGEP>();
+    TypeDisciplineGEP nationale;
+    if (!ADisciplineGEP || !nationales || !nationales->TryLireArticle(ADisciplineGEP, nationale)) return 0;
+    bool cree = false;
+    return ChercherOuCreerAvec(cree, chercher, [&] {
+        TypeDiscipline discipline{};
+        discipline.Nom = nationale.Nom;
+        discipline.NumeroDisciplineGEP = ADisciplineGEP;
+        return CreerParService(&IServiceDiscipline::CreerSurModele, discipline) != 0;
+    });
 }
 
 // --- Find-or-create helpers ------------------------------------------------------------------

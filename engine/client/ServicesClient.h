@@ -20,6 +20,7 @@
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/classes/ServicesGroupes.h"
 #include "foundation/calendar/Domaine.h"
+#include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Classe.h"
 
@@ -85,6 +86,13 @@ bool MajDomainesFrequencesApresModifSemainesFeriees(TBaseXiBrv* ABase, bool AEff
 // The class from its record and the constraints given; the class made current and the record's
 // EstExtrait written into it in the table. Whether the class became current.
 bool CreerClasseSurModele(const TypeClasse& AClasse, TypeContraintesClasse& AContraintes);
+// The pupil created from its name, first name and birth date, then given the whole record (with
+// the logins the creation made, copied into it first), restoring, handling leaving and entering
+// the school, without putting it back in a class; made current. Whether it became current.
+bool CreerEleveSurModele(TypeEleve& AEleve);
+// The discipline of a national discipline: the one that already refers to it, else one created
+// with its name (and the reference, so that the next call finds it). 0 when none.
+uint32_t CreerDisciplineDepuisDisciplineGEP(uint32_t ADisciplineGEP);
 
 // --- Find-or-create helpers ------------------------------------------------------------------
 

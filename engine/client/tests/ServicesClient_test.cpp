@@ -5,7 +5,11 @@
 #include "engine/tests/BaseMoteurEssai.h"
 #include "engine/tests/ServicesClientEssai.h"
 
+#include "declarations/pupils/ServiceEleve.h"
 #include "declarations/references/ServicesReferences.h"
+#include "declarations/subjects/ServicesMatieres.h"
+#include "tables/mirrors/TableBrv_DisciplineGEP.h"
+#include "tables/references/TableBrv_Discipline.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "declarations/studentlife/ServicesVieScolaire.h"
 #include "tables/people/TableBrv_Grade.h"
@@ -294,6 +298,56 @@ TEST_F(ServicesClientTest, LesFrequencesNeSuiventQueDesSemainesFerieesChangees) 
     Services->Refuser<IServiceGestionFrequences>(
         IServiceGestionFrequences::kNumero_MajDomainesFrequencesApresModifSemainesFeriees);
     EXPECT_FALSE(MajDomainesFrequencesApresModifSemainesFeriees(B, true, true, false));
+}
+
+TEST_F(ServicesClientTest, UnEleveCreeGardeLesIdentifiantsDeSaCreation) {
+    std::vector<bool> options;
+    Services->Repondre<IServiceEleve>(IServiceEleve::kNumero_Creer, [this](TCadreAppel c) {
+        TypeEleve e;
+        B->XiEleve()->InitialiserArticle(&e);
+        e.Nom = Parametre<String>(c, 0);
+        e.NumeroAuthentifiant = 77; // the logins the creation makes
+        e.NumeroAuthentifiantENT = 78;
+        Sortie<uint32_t>(c, 3) = Inserer(B->XiEleve(), e);
+    });
+    Services->Repondre<IServiceEleve>(IServiceEleve::kNumero_ModifierSurModele, [&](TCadreAppel c) {
+        for (int32_t k = 2; k <= 6; ++k) options.push_back(Parametre<bool>(c, k));
+        TypeEleve e = Parametre<TypeEleve>(c, 1);
+        TypeEleve ancien;
+        B->XiEleve()->LireArticle(Parametre<uint32_t>(c, 0), ancien);
+        e.Ident = ancien.Ident;
+        B->XiEleve()->ModifierArticleSansControle(Parametre<uint32_t>(c, 0), e);
+    });
+    TypeEleve modele;
+    B->XiEleve()->InitialiserArticle(&modele);
+    modele.Nom = u"Durand";
+    modele.Prenom2 = u"Léa";
+    ASSERT_TRUE(CreerEleveSurModele(modele));
+    const uint32_t n = NumeroCourantTable<TXiEleve>();
+    TypeEleve e;
+    B->XiEleve()->LireArticle(n, e);
+    EXPECT_EQ(e.Prenom2, u"Léa");
+    EXPECT_EQ(e.NumeroAuthentifiant, 77u);
+    EXPECT_EQ(e.NumeroAuthentifiantENT, 78u);
+    EXPECT_EQ(options, (std::vector<bool>{true, true, false, true, false}));
+
+    Services->Refuser<IServiceEleve>(IServiceEleve::kNumero_ModifierSurModele);
+    EXPECT_FALSE(CreerEleveSurModele(modele));
+}
+
+TEST_F(ServicesClientTest, UneDisciplineNationaleNeDonneQuUneDiscipline) {
+    Services->Repondre<IServiceDiscipline>(IServiceDiscipline::kNumero_CreerSurModele, [this](TCadreAppel c) {
+        Sortie<uint32_t>(c, 1) = Inserer(B->XiDiscipline(), Parametre<TypeDiscipline>(c, 0));
+    });
+    TypeDisciplineGEP nationale{};
+    nationale.Nom = u"L0100";
+    const uint32_t gep = Inserer(B->XiDisciplineGEP(), nationale);
+    const uint32_t d = CreerDisciplineDepuisDisciplineGEP(gep);
+    ASSERT_NE(d, 0u);
+    EXPECT_EQ(CreerDisciplineDepuisDisciplineGEP(gep), d);
+    EXPECT_EQ(Services->Appels, std::vector<std::string>{"IServiceDiscipline.CreerSurModele"});
+    EXPECT_EQ(B->XiDiscipline()->GetArticleExistant(d)->Contenu().Nom, u"L0100");
+    EXPECT_EQ(CreerDisciplineDepuisDisciplineGEP(gep + 1), 0u); // no such national discipline
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "declarations/courses/ServiceCoursGenantSession.h"
 #include "declarations/courses/ServicesContraintesMatieres.h"
 #include "declarations/studentlife/ServicePublication.h"
+#include "declarations/subjects/ServicesMatieresMEF.h"
+#include "tables/references/TableBrv_MEF.h"
+#include "tables/timetable/TableBrv_RelationMatiereMEF.h"
 #include "tables/marks/TableBrv_CoursGenantSession.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/timetable/TableBrv_RelationAssouplissementMatiereRessource.h"
@@ -100,4 +103,23 @@ bool PublierElement(TypeGenreRessourceEx AGenre, uint32_t AElement, uint8_t AGen
                      reussi;
     }
     return AppelerServiceTableau(&IServicePublication::ModifierDatesTableau, existantes, ADate, ADomaine) && reussi;
+}
+
+bool CreerStructuresPrevisionnellesDesRelationsMatiereMEF() {
+    TBaseXiBrv* base = BaseCouranteClient();
+    if (!base) return false;
+    const TypeGenresDureePrev durees{gdpClasse, gdpDedoublee, gdpReduite};
+    std::vector<uint32_t> mefs;
+    base->XiMEF()->TousLesNumeros(mefs);
+    bool reussi = true;
+    for (uint32_t mef : mefs) {
+        if (base->XiMEF()->GetArticleExistant(mef)->Contenu().NumeroNiveau == 0) continue;
+        for (uint32_t relation : base->XiRelationMatiereMEF()->NumerosRelationsMatiereDuMEF(mef)) {
+            if (base->XiRelationMatiereMEF()->GetArticleExistant(relation)->Contenu().Desactivee) continue;
+            reussi = AppelerService(&IServiceRelationMatiereMEF::CreerSiNecessaireStructurePRVPourDureesDuGenre,
+                                    relation, durees) &&
+                     reussi;
+        }
+    }
+    return reussi;
 }

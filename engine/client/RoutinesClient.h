@@ -36,3 +36,8 @@ int32_t ChercherOuCreerCoursGenantSessionAvecPriorite(uint32_t ASession, TypePri
 // weeks in one array call. True when every call succeeded.
 bool PublierElement(TypeGenreRessourceEx AGenre, uint32_t AElement, uint8_t AGenres, TDateTime ADate,
                     const TypeDomaine& ADomaine, uint32_t ACalendrier);
+
+// For every study code that has a level, each of its subject links that is not deactivated gets
+// its forecast structures for the three forecast durations; a failed call makes the answer
+// False and the walk goes on.
+bool CreerStructuresPrevisionnellesDesRelationsMatiereMEF();

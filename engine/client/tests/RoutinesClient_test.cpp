@@ -13,6 +13,9 @@
 #include "declarations/courses/ServiceCoursGenantSession.h"
 #include "declarations/courses/ServicesContraintesMatieres.h"
 #include "declarations/studentlife/ServicePublication.h"
+#include "declarations/subjects/ServicesMatieresMEF.h"
+#include "tables/references/TableBrv_MEF.h"
+#include "tables/timetable/TableBrv_RelationMatiereMEF.h"
 #include "tables/marks/TableBrv_CoursGenantSession.h"
 #include "tables/timetable/TableBrv_RelationAssouplissementMatiereRessource.h"
 
@@ -198,6 +201,38 @@ TEST_F(RoutinesClientTest, LesPublicationsManquantesSontCreeesLesAutresDatees) {
 
     Services->Refuser<IServicePublication>(IServicePublication::kNumero_Creer);
     EXPECT_FALSE(PublierElement(ClasseEx, classe, genres, 46000.0, CDomainePlein, 0));
+}
+
+TEST_F(RoutinesClientTest, LesStructuresPrevisionnellesDesCodesDEtudeAvecNiveau) {
+    auto mef = [this](uint32_t ANiveau) {
+        TypeMEF m;
+        B->XiMEF()->InitialiserArticle(&m);
+        m.Code = u"M" + IntToStr(int64_t(B->XiMEF()->NombreArticles() + 1));
+        m.NumeroNiveau = ANiveau;
+        return Inserer(B->XiMEF(), m);
+    };
+    auto relation = [this](uint32_t AMEF, bool ADesactivee) {
+        TypeRelationMatiereMEF r;
+        B->XiRelationMatiereMEF()->InitialiserArticle(&r);
+        r.NumeroMEF = AMEF;
+        r.NumeroMatiere = UneMatiere();
+        r.Desactivee = ADesactivee;
+        return Inserer(B->XiRelationMatiereMEF(), r);
+    };
+    const uint32_t avecNiveau = mef(1), sansNiveau = mef(0);
+    const uint32_t active = relation(avecNiveau, false), autre = relation(avecNiveau, false);
+    relation(avecNiveau, true);
+    relation(sansNiveau, false);
+    std::vector<uint32_t> appels;
+    Services->Repondre<IServiceRelationMatiereMEF>(
+        IServiceRelationMatiereMEF::kNumero_CreerSiNecessaireStructurePRVPourDureesDuGenre, [&](TCadreAppel c) {
+            appels.push_back(Parametre<uint32_t>(c, 0));
+            EXPECT_EQ(Parametre<TypeGenresDureePrev>(c, 1), (TypeGenresDureePrev{gdpClasse, gdpDedoublee, gdpReduite}));
+            if (appels.size() == 1) throw Exception(u"Refusé");
+        });
+    EXPECT_FALSE(CreerStructuresPrevisionnellesDesRelationsMatiereMEF());
+    std::sort(appels.begin(), appels.end());
+    EXPECT_EQ(appels, (std::vector<uint32_t>{active, autre})); // the refused one did not stop the walk
 }
 
 } // namespace

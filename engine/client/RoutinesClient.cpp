@@ -5,6 +5,13 @@
 #include "declarations/courses/ServicesContraintesMatieres.h"
 #include "declarations/studentlife/ServicePublication.h"
 #include "declarations/subjects/ServicesMatieresMEF.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
+#include "tables/mirrors/TableBrv_ServiceGEP.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
+#include "tables/people/TableBrv_RelationProfMatiere.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/timetable/TableBrv_RelationMatiereMEF.h"
 #include "tables/marks/TableBrv_CoursGenantSession.h"
@@ -119,6 +126,31 @@ bool CreerStructuresPrevisionnellesDesRelationsMatiereMEF() {
             reussi = AppelerService(&IServiceRelationMatiereMEF::CreerSiNecessaireStructurePRVPourDureesDuGenre,
                                     relation, durees) &&
                      reussi;
+        }
+    }
+    return reussi;
+}
+
+bool CreerRelationsProfMatiereDepuisServicesGEP(uint32_t AProfesseur) {
+    TBaseXiBrv* base = BaseCouranteClient();
+    if (!base || !base->XiProfesseur()->Existe(AProfesseur) || !base->XiProfesseur()->EstProfesseurNonReserve(AProfesseur))
+        return false;
+    bool reussi = true;
+    for (uint32_t professeurGEP : base->XiRelationProfesseurProfesseurGEP()->NumerosProfesseursGEPDeProfesseur(AProfesseur)) {
+        TypeServiceGEP cle{};
+        cle.NumeroProfesseur = professeurGEP;
+        std::vector<uint32_t> services;
+        base->XiServiceGEP()->IndexProfesseur->NumerosCorrespondants(&cle, 1, services);
+        for (uint32_t service : services) {
+            const uint32_t matiereGEP = base->XiServiceGEP()->GetArticleExistant(service)->Contenu().NumeroMatiere;
+            const std::vector<uint32_t> liens = base->XiRelationMatiereMatiereGEP()->LiensDeMatiereImportee(matiereGEP);
+            if (liens.empty()) continue;
+            const uint32_t matiere =
+                base->XiRelationMatiereMatiereGEP()->GetArticleExistant(liens.front())->Contenu().NumeroMatiere;
+            if (!base->XiMatiere()->Existe(matiere) ||
+                base->XiRelationProfMatiere()->RelationPourMatiereEtProf(AProfesseur, matiere) != 0)
+                continue;
+            reussi = CreerParService(&IServiceRelationProfMatiere::Creer, AProfesseur, matiere, false) != 0 && reussi;
         }
     }
     return reussi;

@@ -41,3 +41,8 @@ bool PublierElement(TypeGenreRessourceEx AGenre, uint32_t AElement, uint8_t AGen
 // its forecast structures for the three forecast durations; a failed call makes the answer
 // False and the walk goes on.
 bool CreerStructuresPrevisionnellesDesRelationsMatiereMEF();
+
+// The teacher's subjects from the national teaching services: for a teacher who exists and is not
+// a reserved one, each subject matched to the national subject of a service of one of its national
+// teachers gets a teacher-subject link when it has none. True when every creation succeeded.
+bool CreerRelationsProfMatiereDepuisServicesGEP(uint32_t AProfesseur);

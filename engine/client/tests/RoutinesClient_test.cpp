@@ -14,6 +14,11 @@
 #include "declarations/courses/ServicesContraintesMatieres.h"
 #include "declarations/studentlife/ServicePublication.h"
 #include "declarations/subjects/ServicesMatieresMEF.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
+#include "tables/mirrors/TableBrv_ServiceGEP.h"
+#include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
+#include "tables/people/TableBrv_RelationProfMatiere.h"
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/timetable/TableBrv_RelationMatiereMEF.h"
 #include "tables/marks/TableBrv_CoursGenantSession.h"
@@ -233,6 +238,45 @@ TEST_F(RoutinesClientTest, LesStructuresPrevisionnellesDesCodesDEtudeAvecNiveau)
     EXPECT_FALSE(CreerStructuresPrevisionnellesDesRelationsMatiereMEF());
     std::sort(appels.begin(), appels.end());
     EXPECT_EQ(appels, (std::vector<uint32_t>{active, autre})); // the refused one did not stop the walk
+}
+
+TEST_F(RoutinesClientTest, LesMatieresDUnProfesseurDepuisSesServicesNationaux) {
+    const uint32_t prof = Prof(), profGEP = 40;
+    TypeRelationProfesseurProfesseurGEP lienProf{};
+    lienProf.NumeroProfesseur = prof;
+    lienProf.NumeroProfesseurGEP = profGEP;
+    Inserer(B->XiRelationProfesseurProfesseurGEP(), lienProf);
+    auto service = [&](uint32_t AMatiereGEP) {
+        TypeServiceGEP s{};
+        s.Matricule = u"S" + IntToStr(int64_t(AMatiereGEP));
+        s.NumeroMatiere = AMatiereGEP;
+        s.NumeroProfesseur = profGEP;
+        Inserer(B->XiServiceGEP(), s);
+    };
+    auto correspondance = [&](uint32_t AMatiere, uint32_t AMatiereGEP) {
+        TypeRelationMatiereMatiereGEP r{};
+        r.NumeroMatiere = AMatiere;
+        r.NumeroMatiereGEP = AMatiereGEP;
+        Inserer(B->XiRelationMatiereMatiereGEP(), r);
+    };
+    const uint32_t sansLien = UneMatiere(), dejaLiee = UneMatiere();
+    correspondance(sansLien, 1);
+    correspondance(dejaLiee, 2);
+    service(1);
+    service(2);
+    service(3); // a national subject matched to none
+    TypeRelationProfMatiere existant{};
+    existant.NumeroProf = prof;
+    existant.NumeroMatiere = dejaLiee;
+    Inserer(B->XiRelationProfMatiere(), existant);
+    std::vector<std::pair<uint32_t, uint32_t>> crees;
+    Services->Repondre<IServiceRelationProfMatiere>(IServiceRelationProfMatiere::kNumero_Creer, [&](TCadreAppel c) {
+        crees.emplace_back(Parametre<uint32_t>(c, 0), Parametre<uint32_t>(c, 1));
+        Sortie<uint32_t>(c, 3) = 1;
+    });
+    EXPECT_TRUE(CreerRelationsProfMatiereDepuisServicesGEP(prof));
+    EXPECT_EQ(crees, (std::vector<std::pair<uint32_t, uint32_t>>{{prof, sansLien}}));
+    EXPECT_FALSE(CreerRelationsProfMatiereDepuisServicesGEP(prof + 100)); // no such teacher
 }
 
 } // namespace

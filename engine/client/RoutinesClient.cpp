@@ -5,6 +5,13 @@
 #include "declarations/courses/ServicesContraintesMatieres.h"
 #include "declarations/studentlife/ServicePublication.h"
 #include "declarations/subjects/ServicesMatieresMEF.h"
+#include "declarations/classes/ServicesGroupes.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "tables/mirrors/TableBrv_RelationGroupeEleveGEP.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
 #include "tables/mirrors/TableBrv_ServiceGEP.h"
@@ -151,6 +158,27 @@ bool CreerRelationsProfMatiereDepuisServicesGEP(uint32_t AProfesseur) {
                 base->XiRelationProfMatiere()->RelationPourMatiereEtProf(AProfesseur, matiere) != 0)
                 continue;
             reussi = CreerParService(&IServiceRelationProfMatiere::Creer, AProfesseur, matiere, false) != 0 && reussi;
+        }
+    }
+    return reussi;
+}
+
+bool RetirerDesPartiesLesElevesHorsGroupeGEP(uint32_t AGroupe) {
+    TBaseXiBrv* base = BaseCouranteClient();
+    TypeGroupe groupe;
+    if (!base || !base->XiGroupe()->TryLireArticle(AGroupe, groupe)) return false;
+    if (groupe.NumeroGroupeGEP == 0) return true;
+    const TDateTime debut = base->ParametresAnnee()->PremiereDate(), fin = base->ParametresAnnee()->DerniereDate();
+    bool reussi = true;
+    for (uint32_t partie : base->XiRelationGroupeComposante()->NumerosComposantesDuGroupeDeGenre(PartieDivision, AGroupe)) {
+        for (uint32_t eleve : base->XiRelationRessourceEleve()->NumerosElevesDeLaRessource(partie, PartieDivision, debut, fin)) {
+            TypeEleve e;
+            if (!base->XiEleve()->TryLireArticle(eleve, e) || e.NumeroEleveGEP == 0) continue;
+            if (base->XiRelationGroupeEleveGEP()->ChercherParEleveEtGroupe(e.NumeroEleveGEP, groupe.NumeroGroupeGEP))
+                continue;
+            reussi = AppelerService(&IServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieEntreLesDates, eleve,
+                                    partie, debut, fin, false, false) &&
+                     reussi;
         }
     }
     return reussi;

@@ -46,3 +46,8 @@ bool CreerStructuresPrevisionnellesDesRelationsMatiereMEF();
 // a reserved one, each subject matched to the national subject of a service of one of its national
 // teachers gets a teacher-subject link when it has none. True when every creation succeeded.
 bool CreerRelationsProfMatiereDepuisServicesGEP(uint32_t AProfesseur);
+
+// A group linked to a national group: every pupil of one of its class parts whose national pupil
+// is not in that national group leaves the part over the school year. True when every removal
+// succeeded (and for a group with no national group).
+bool RetirerDesPartiesLesElevesHorsGroupeGEP(uint32_t AGroupe);

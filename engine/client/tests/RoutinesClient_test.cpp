@@ -14,6 +14,8 @@
 #include "declarations/courses/ServicesContraintesMatieres.h"
 #include "declarations/studentlife/ServicePublication.h"
 #include "declarations/subjects/ServicesMatieresMEF.h"
+#include "declarations/classes/ServicesGroupes.h"
+#include "tables/mirrors/TableBrv_RelationGroupeEleveGEP.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
 #include "tables/mirrors/TableBrv_ServiceGEP.h"
@@ -277,6 +279,40 @@ TEST_F(RoutinesClientTest, LesMatieresDUnProfesseurDepuisSesServicesNationaux) {
     EXPECT_TRUE(CreerRelationsProfMatiereDepuisServicesGEP(prof));
     EXPECT_EQ(crees, (std::vector<std::pair<uint32_t, uint32_t>>{{prof, sansLien}}));
     EXPECT_FALSE(CreerRelationsProfMatiereDepuisServicesGEP(prof + 100)); // no such teacher
+}
+
+TEST_F(RoutinesClientTest, UnePartieDUnGroupeNationalPerdLesElevesHorsDuGroupe) {
+    const uint32_t classe = UneClasse(), partie = Partie(classe), groupe = UnGroupe();
+    Composante(groupe, PartieDivision, partie);
+    TypeGroupe g;
+    B->XiGroupe()->LireArticle(groupe, g);
+    g.NumeroGroupeGEP = 5;
+    B->XiGroupe()->ModifierArticleSansControle(groupe, g);
+    auto eleve = [&](uint32_t AEleveGEP) {
+        const uint32_t e = UnEleve();
+        TypeEleve r;
+        B->XiEleve()->LireArticle(e, r);
+        r.NumeroEleveGEP = AEleveGEP;
+        B->XiEleve()->ModifierArticleSansControle(e, r);
+        Membre(PartieDivision, partie, e, B->ParametresAnnee()->PremiereDate(), B->ParametresAnnee()->DerniereDate());
+        return e;
+    };
+    eleve(0); // no national pupil: kept
+    eleve(10);
+    const uint32_t dehors = eleve(11);
+    TypeRelationGroupeEleveGEP dansLeGroupe{};
+    dansLeGroupe.NumeroEleveGEP = 10;
+    dansLeGroupe.NumeroGroupeGEP = 5;
+    Inserer(B->XiRelationGroupeEleveGEP(), dansLeGroupe);
+    std::vector<std::pair<uint32_t, uint32_t>> retires;
+    Services->Repondre<IServiceGestionRessourcesDeleve>(
+        IServiceGestionRessourcesDeleve::kNumero_EnleverLEleveDeLaPartieEntreLesDates, [&](TCadreAppel c) {
+            retires.emplace_back(Parametre<uint32_t>(c, 0), Parametre<uint32_t>(c, 1));
+            EXPECT_EQ(Parametre<TDateTime>(c, 2), B->ParametresAnnee()->PremiereDate());
+            EXPECT_EQ(Parametre<TDateTime>(c, 3), B->ParametresAnnee()->DerniereDate());
+        });
+    EXPECT_TRUE(RetirerDesPartiesLesElevesHorsGroupeGEP(groupe));
+    EXPECT_EQ(retires, (std::vector<std::pair<uint32_t, uint32_t>>{{dehors, partie}}));
 }
 
 } // namespace

@@ -384,6 +384,7 @@ uint32_t ChercherOuCreerProfesseurDepuisTexte(const String& ATexte, bool& ACree)
             if (n + 1 == mots.size()) break; // the last split keeps a first name
         }
     }
+    if (nom.empty()) return 0; // a blank text names nobody: no nameless teacher is made
     const uint32_t numero = ChercherOuCreerProfesseur(nom, prenom, ACree);
     if (numero && !ACree && !prenom.empty()) {
         const TypeProfesseur trouve = LireOuVide<TXiProfesseur, TypeProfesseur>(numero);

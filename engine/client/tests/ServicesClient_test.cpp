@@ -276,6 +276,14 @@ TEST_F(ServicesClientTest, UnProfesseurDepuisUnTexte) {
             EXPECT_TRUE(p.EstExtrait);
         }
     }
+    TChercheurEssai chercheur(B);
+    Services->Appels.clear();
+    for (const char16_t* vide : {u"", u"   ", u" / Anne"}) {
+        bool cree = true;
+        EXPECT_EQ(ChercherOuCreerProfesseurDepuisTexte(vide, cree), 0u);
+        EXPECT_FALSE(cree);
+    }
+    EXPECT_TRUE(Services->Appels.empty());
 }
 
 TEST_F(ServicesClientTest, LesFrequencesNeSuiventQueDesSemainesFerieesChangees) {

@@ -7,6 +7,7 @@
 #include "engine/constraints/ContraintesDemiJournees.h"
 #include "engine/constraints/ContraintesDemiPension.h"
 #include "engine/grid/ParametresEvaluation.h"
+#include "engine/grid/ValeursIntermediaires.h"
 #include "engine/tests/CompteurAllocationsEssai.h"
 #include "engine/tests/MatieresEssai.h"
 #include "engine/tests/ModeleContraintesEssai.h"

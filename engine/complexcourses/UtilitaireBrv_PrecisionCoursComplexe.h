@@ -154,6 +154,8 @@ public:
     int32_t IndiceGroupeDeRProf(uint32_t ARProf) const;
     uint32_t MatiereDuGroupe(int32_t AIndice) const;
     void DefinirMatiereDeRProf(uint32_t ARProf, uint32_t AMatiere);
+    // The subject of a primary teacher relation; 0 for another relation.
+    uint32_t MatiereDeRProf(uint32_t ARProf) const;
     // One teacher relation per group, else ExceptionPrecisions.
     void DefinirPermutation(std::span<const uint32_t> ARProfs);
     void PreciserNomGroupe(int32_t AIndiceGroupePrecision, const String& ANom);
@@ -222,4 +224,18 @@ public:
     std::unique_ptr<TAssociationCardinalString> FPartitionsAGenerer;
     std::unique_ptr<TAssociationCardinalCardinal> FPartitionsImposees; // class number -> partition or marker
     bool FAvecGroupesVariables = false;
+
+private:
+    bool EstProfSecondaire(uint32_t ARProf) const;
+    // The rooms that go with the teacher relation.
+    TypeEnsembleCardinal RSallesDeRProf(uint32_t ARProf) const;
+    void ViderPourDefaut();
+    void AffecterMatiereParDefaut(uint32_t ARProf, uint32_t AMatiereCours);
+    void AffecterParDefaut(bool AQuinzainesClasses);
+    TypeEnsembleCardinal NonResolues(bool APourDedoublement) const;
+    TypeEnsembleCardinal PartiellementResolues(bool APourDedoublement) const;
+    // Saved group position -> current group position (-1: none).
+    std::vector<int32_t> CorrespondanceGroupesSauvegardes() const;
+    // True when some saved row was taken; raises on a row that does not read.
+    bool LireSaisies();
 };

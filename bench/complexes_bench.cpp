@@ -16,6 +16,7 @@
 #include "bench/EcoleEchelleBanc.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Configuration.h"
+#include "engine/complexcourses/UtilitaireBrv_PrecisionCoursComplexe.h"
 #include "engine/complexcourses/WinRepartitionCoursComplexe.h"
 #include "engine/occupation/WinEffectif.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
@@ -26,6 +27,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -53,7 +55,17 @@ public:
             const std::vector<uint32_t>& l = eleves[k];
             for (size_t i = p % 2; i < l.size(); i += 2) Membre(PartieDivision, p, l[i], debut, fin);
         }
+        // The complex course: three of the school's teachers and two of its classes with parts.
+        std::vector<uint32_t> classes;
+        for (uint32_t k : Ecole.Classes)
+            if (classes.size() < 2 && !B->XiPartieDeClasse()->NumerosPartiesDeLaClasse(k).empty())
+                classes.push_back(k);
+        CoursComplexe = UnCours(CoursSimple, 0, 0, 2, UneMatiere());
+        for (size_t i = 0; i < 3 && i < Ecole.Professeurs.size(); ++i)
+            Lien(CoursComplexe, Professeur, Ecole.Professeurs[i * Ecole.Professeurs.size() / 3]);
+        for (uint32_t k : classes) Lien(CoursComplexe, Classe, k);
     }
+    uint32_t CoursComplexe = 0;
 };
 
 using THorloge = std::chrono::steady_clock;
@@ -128,6 +140,23 @@ void BM_Comptage(benchmark::State& AEtat) {
     g_Secondes["comptage"] = std::chrono::duration<double>(THorloge::now() - debut).count() / double(tours);
 }
 
+void BM_Repartition(benchmark::State& AEtat) {
+    TEcoleComplexes& ecole = EcoleEnCache<TEcoleComplexes>(int32_t(AEtat.range(0)), CoursParRessource);
+    TBaseEnServiceEssai service(ecole.B, NumeroBase);
+    TPrecisionsCoursComplexe precisions(ecole.B, ecole.CoursComplexe, CDomainePlein, nullptr);
+    precisions.AffecterPrecisionsParDefaut();
+    const auto debut = THorloge::now();
+    int64_t tours = 0;
+    for (auto _ : AEtat) {
+        TRepartiteurCoursComplexe repartiteur;
+        if (repartiteur.Repartir(&precisions, rModeRepartitionStd, {}, nullptr) != rRepartitionOK)
+            AEtat.SkipWithError("the course was not distributed");
+        ++tours;
+    }
+    g_Secondes["repartition_" + std::to_string(AEtat.range(0))] =
+        std::chrono::duration<double>(THorloge::now() - debut).count() / double(tours);
+}
+
 void BM_Ratios(benchmark::State& AEtat) {
     for (auto _ : AEtat) {
     }
@@ -135,11 +164,13 @@ void BM_Ratios(benchmark::State& AEtat) {
         return g_Secondes.count(A) && g_Secondes.count(B) && g_Secondes[B] > 0 ? g_Secondes[A] / g_Secondes[B]
                                                                                : 0.0;
     };
+    AEtat.counters["repartition_10000_sur_1000"] = ratio("repartition_10000", "repartition_1000");
     AEtat.counters["effectifs_sur_comptage"] = ratio("effectifs", "comptage");
 }
 
 } // namespace
 
+BENCHMARK(BM_Repartition)->ArgName("cours")->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Effectifs)->ArgName("cours")->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Comptage)->ArgName("cours")->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ratios)->Iterations(1);

@@ -8,6 +8,7 @@
 #include "engine/complexcourses/UtilitaireBrv_PrecisionCoursComplexe.h"
 #include "engine/complexcourses/WinRepartitionCoursComplexe.h"
 #include "engine/tests/BaseMoteurEssai.h"
+#include "engine/tests/ServicesCoursComplexeEssai.h"
 #include "foundation/options/WinOptions.h"
 #include "tables/timetable/TableBrv_Groupe.h"
 
@@ -441,6 +442,43 @@ TEST_F(Repartiteur, ResultsOfTheAnalysisAndTheMode) {
     EXPECT_EQ(Repartir(*prec, rModeRepartitionQuinzaines), rRepartitionImpossibleModeInterdit);
     EXPECT_EQ(Choix(*prec, 0, RClasse(c, k1)), avant);
     EXPECT_EQ(prec->GetGroupeDePrecision(0)->FPartiesGenerees.size(), 2u);
+}
+
+// The import's entry: the distribution, then on request the sessions through the service.
+TEST_F(Repartiteur, DistributeThenGenerate) {
+    TServicesCoursComplexeEssai services(B);
+    const uint32_t m = UneMatiere();
+    const uint32_t k1 = UneClasse(), k2 = UneClasse();
+    const uint32_t c = CoursComplexe({{Prof(), m}, {Prof(), m}, {Prof(), m}}, {k1, k2});
+    auto prec = Precisions(c);
+    B->XiCours()->GestionCourant()->Acceder(1);
+    const uint32_t courant = B->XiCours()->GestionCourant()->NumeroArticleCourant();
+
+    EXPECT_EQ(
+        TRepartiteurCoursComplexe::RepartirEtGenererSeances(prec.get(), rModeRepartitionStd, false, false),
+        rRepartitionOK);
+    EXPECT_TRUE(services.Creations.empty());
+    EXPECT_LT(Choix(*prec, 2, RClasse(c, k2)), 0);
+
+    EXPECT_EQ(
+        TRepartiteurCoursComplexe::RepartirEtGenererSeances(prec.get(), rModeRepartitionStd, true, false),
+        rRepartitionOK);
+    ASSERT_EQ(services.Creations.size(), 1u);
+    EXPECT_EQ(services.Creations[0].Partitions.size(), 2u);
+    EXPECT_EQ(services.Creations[0].PartiesMatiere.size() + services.Creations[0].AutresParties.size(), 6u);
+    EXPECT_EQ(services.Creations[0].Groupes.size(), 3u);
+    EXPECT_FALSE(prec->GetGroupeDePrecision(0)->FNomGroupeGenere.empty());
+    EXPECT_EQ(B->XiCours()->GestionCourant()->NumeroArticleCourant(), courant);
+
+    services.RefuserCreation = true;
+    EXPECT_EQ(
+        TRepartiteurCoursComplexe::RepartirEtGenererSeances(prec.get(), rModeRepartitionStd, true, false),
+        rRepartitionImpossibleException);
+    // A mode the course does not allow generates nothing.
+    EXPECT_EQ(TRepartiteurCoursComplexe::RepartirEtGenererSeances(prec.get(), rModeRepartitionQuinzaines,
+                                                                  true, false),
+              rRepartitionImpossibleModeInterdit);
+    EXPECT_EQ(services.Creations.size(), 2u);
 }
 
 // Random small courses checked by the rules every solution keeps.

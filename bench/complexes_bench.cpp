@@ -10,6 +10,7 @@
 //   holding 24 pupils and each class part half of its class; against Comptage/<courses>, one
 //   plain pass over the memberships counting the pupils of each class and part on today's date
 //   and summing the groups' components. Ratio effectifs_sur_comptage: at most 2x.
+// The ratios are of CPU time per iteration, measured in the same run.
 //
 //     build-release/bench/tlx_bench_complexes
 
@@ -25,7 +26,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 #include <map>
 #include <string>
 
@@ -68,7 +69,10 @@ public:
     uint32_t CoursComplexe = 0;
 };
 
-using THorloge = std::chrono::steady_clock;
+// The ratios compare the process's CPU time: the machine running them is shared.
+double SecondesCpu() {
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
 std::map<std::string, double> g_Secondes;
 
 // The plain count: one pass over the memberships, then the groups' components summed.
@@ -117,13 +121,13 @@ void BM_Effectifs(benchmark::State& AEtat) {
     TEcoleComplexes& ecole = EcoleEnCache<TEcoleComplexes>(int32_t(AEtat.range(0)), CoursParRessource);
     TBaseEnServiceEssai service(ecole.B, NumeroBase);
     CalculerEffectifs(false);
-    const auto debut = THorloge::now();
+    const double debut = SecondesCpu();
     int64_t tours = 0;
     for (auto _ : AEtat) {
         CalculerEffectifs(false);
         ++tours;
     }
-    g_Secondes["effectifs"] = std::chrono::duration<double>(THorloge::now() - debut).count() / double(tours);
+    g_Secondes["effectifs"] = (SecondesCpu() - debut) / double(tours);
     if (TotalTable() != CompterSimplement(ecole.B))
         AEtat.SkipWithError("the counts differ from the plain count");
     LibererTableEffectifs();
@@ -131,13 +135,13 @@ void BM_Effectifs(benchmark::State& AEtat) {
 
 void BM_Comptage(benchmark::State& AEtat) {
     TEcoleComplexes& ecole = EcoleEnCache<TEcoleComplexes>(int32_t(AEtat.range(0)), CoursParRessource);
-    const auto debut = THorloge::now();
+    const double debut = SecondesCpu();
     int64_t tours = 0;
     for (auto _ : AEtat) {
         benchmark::DoNotOptimize(CompterSimplement(ecole.B));
         ++tours;
     }
-    g_Secondes["comptage"] = std::chrono::duration<double>(THorloge::now() - debut).count() / double(tours);
+    g_Secondes["comptage"] = (SecondesCpu() - debut) / double(tours);
 }
 
 void BM_Repartition(benchmark::State& AEtat) {
@@ -145,7 +149,7 @@ void BM_Repartition(benchmark::State& AEtat) {
     TBaseEnServiceEssai service(ecole.B, NumeroBase);
     TPrecisionsCoursComplexe precisions(ecole.B, ecole.CoursComplexe, CDomainePlein, nullptr);
     precisions.AffecterPrecisionsParDefaut();
-    const auto debut = THorloge::now();
+    const double debut = SecondesCpu();
     int64_t tours = 0;
     for (auto _ : AEtat) {
         TRepartiteurCoursComplexe repartiteur;
@@ -153,8 +157,7 @@ void BM_Repartition(benchmark::State& AEtat) {
             AEtat.SkipWithError("the course was not distributed");
         ++tours;
     }
-    g_Secondes["repartition_" + std::to_string(AEtat.range(0))] =
-        std::chrono::duration<double>(THorloge::now() - debut).count() / double(tours);
+    g_Secondes["repartition_" + std::to_string(AEtat.range(0))] = (SecondesCpu() - debut) / double(tours);
 }
 
 void BM_Ratios(benchmark::State& AEtat) {

@@ -366,6 +366,27 @@ TEST_F(Repartiteur, PartitionsThatCannotTakeTheClass) {
     }
 }
 
+// The search of one partition counts its complete assignments and gives up beyond 120: a
+// partition with many parts the teachers see, yet none for the third teacher, is then refused.
+TEST_F(Repartiteur, SearchOfAPartitionIsBounded) {
+    const uint32_t m1 = UneMatiere(), m2 = UneMatiere(), m3 = UneMatiere();
+    for (const int32_t parParProf : {3, 12}) {
+        SCOPED_TRACE(parParProf);
+        const uint32_t t1 = Prof(), t2 = Prof(), t3 = Prof();
+        const uint32_t k = UneClasse(), d = UnePartition(k);
+        for (int32_t i = 0; i < parParProf; ++i) {
+            Cousin(t1, Partie(k, d), m1);
+            Cousin(t2, Partie(k, d), m2);
+        }
+        const uint32_t c = CoursComplexe({{t1, m1}, {t2, m2}, {t3, m3}}, {k, UneClasse()});
+        auto prec = Precisions(c);
+        EXPECT_EQ(Repartir(*prec), rRepartitionOK);
+        const uint32_t rc = RClasse(c, k);
+        EXPECT_EQ(prec->FPartitionsAGenerer->Existe(rc), parParProf == 12);
+        EXPECT_EQ(Choix(*prec, 0, rc) > 0, parParProf == 3);
+    }
+}
+
 TEST_F(Repartiteur, SplitClassWithoutHalvingGetsNewHalves) {
     const uint32_t m = UneMatiere();
     const uint32_t k1 = UneClasse(), k2 = UneClasse();

@@ -9,6 +9,7 @@
 #include "engine/complexcourses/WinRepartitionCoursComplexe.h"
 #include "engine/tests/BaseMoteurEssai.h"
 #include "engine/tests/ServicesCoursComplexeEssai.h"
+#include "engine/tests/TraceCalculEssai.h"
 #include "foundation/options/WinOptions.h"
 #include "tables/timetable/TableBrv_Groupe.h"
 
@@ -178,6 +179,9 @@ protected:
                                : g->FSolutionDedoublement->GetValeur(ARClasse);
         return int32_t(v);
     }
+    String NomPartieEssai(uint32_t APartie) {
+        return B->XiPartieDeClasse()->GetArticle(APartie, 2)->Contenu().Nom;
+    }
     bool PartiesLieesEssai(uint32_t A, uint32_t AAutre) {
         for (uint32_t q : B->XiRelationPartiesDeClasse()->NumerosPartiesLiees(A))
             if (q == AAutre) return true;
@@ -297,6 +301,32 @@ TEST_F(Repartiteur, PartsOfTheTeachersComeFirst) {
         EXPECT_EQ(Choix(*prec, 0, RClasse(c, k)), int32_t(a1));
         EXPECT_EQ(Choix(*prec, 1, RClasse(c, k)), int32_t(b1));
     }
+}
+
+TEST_F(Repartiteur, TheSearchIsTracedOnlyWhenAsked) {
+    const uint32_t m1 = UneMatiere(), m2 = UneMatiere();
+    const uint32_t t1 = Prof(), t2 = Prof();
+    const uint32_t k = UneClasse();
+    const uint32_t d1 = UnePartition(k), a1 = Partie(k, d1), b1 = Partie(k, d1);
+    const uint32_t d2 = UnePartition(k);
+    Partie(k, d2);
+    Cousin(t1, a1, m1);
+    Cousin(t2, b1, m2);
+    const uint32_t c = CoursComplexe({{t1, m1}, {t2, m2}}, {k, UneClasse()});
+    auto prec = Precisions(c);
+    TTraceCalculEssai trace({tcRepartitionCours});
+    Repartir(*prec);
+    EXPECT_TRUE(trace.Lignes().empty());
+    Repartir(*prec, rModeRepartitionStd, {rTracerToutesSolutions});
+    auto trouvee = [&](const std::string& ALigne) {
+        return std::find(trace.Lignes().begin(), trace.Lignes().end(), ALigne) != trace.Lignes().end();
+    };
+    const std::string nom = ToUtf8(NomPartieEssai(a1));
+    EXPECT_TRUE(trouvee("Partition " + std::to_string(d1) + " acceptée comme meilleure"));
+    EXPECT_TRUE(trouvee("        0: partie " + std::to_string(a1) + " (" + nom + ") compatibilité 0"));
+    // The other partition offers no part the teachers know: no solution, nothing traced for it.
+    EXPECT_FALSE(trouvee("Partition " + std::to_string(d2) + " acceptée comme meilleure"));
+    EXPECT_FALSE(trouvee("Partition " + std::to_string(d2) + " refusée (règles)"));
 }
 
 TEST_F(Repartiteur, PartitionsThatCannotTakeTheClass) {

@@ -422,7 +422,12 @@ TypeResultatRepartition TRepartiteurCoursComplexe::Repartir(TPrecisionsCoursComp
     FProgression = AProgression;
     try {
         if (Trace()) APrecisions->Tracer(u"--- Début répartition", false);
-        if (!FOptions.Contains(rIgnorerCousins)) AnalyserCompatibilitesCousins();
+        // A distributor used again must not keep the compatibilities of its previous course.
+        if (!FOptions.Contains(rIgnorerCousins))
+            AnalyserCompatibilitesCousins();
+        else
+            for (std::unique_ptr<TMultiAssociationCardinalCardinal>& m : FCompatibilites)
+                if (m) m->Vider();
         if (!ChercherSolution()) resultat = rRepartitionIncomplete;
         if (Trace()) APrecisions->Tracer(u">>> Répartition choisie :", true);
     } catch (...) {

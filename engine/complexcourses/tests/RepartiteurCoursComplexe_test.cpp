@@ -329,6 +329,22 @@ TEST_F(Repartiteur, TheSearchIsTracedOnlyWhenAsked) {
     EXPECT_FALSE(trouvee("Partition " + std::to_string(d2) + " refusée (règles)"));
 }
 
+// Without the cousins no part is known to the teachers, even on a distributor used before.
+TEST_F(Repartiteur, IgnoringTheCousinsOnAUsedDistributor) {
+    const uint32_t m1 = UneMatiere(), m2 = UneMatiere();
+    const uint32_t t1 = Prof(), t2 = Prof();
+    const uint32_t k = UneClasse(), d = UnePartition(k), a = Partie(k, d), b = Partie(k, d);
+    Cousin(t1, a, m1);
+    Cousin(t2, b, m2);
+    const uint32_t c = CoursComplexe({{t1, m1}, {t2, m2}}, {k, UneClasse()});
+    auto prec = Precisions(c);
+    TRepartiteurCoursComplexe r;
+    EXPECT_EQ(r.Repartir(prec.get(), rModeRepartitionStd, {}, nullptr), rRepartitionOK);
+    EXPECT_EQ(Choix(*prec, 0, RClasse(c, k)), int32_t(a));
+    EXPECT_EQ(r.Repartir(prec.get(), rModeRepartitionStd, {rIgnorerCousins}, nullptr), rRepartitionOK);
+    EXPECT_TRUE(prec->FPartitionsAGenerer->Existe(RClasse(c, k)));
+}
+
 TEST_F(Repartiteur, PartitionsThatCannotTakeTheClass) {
     const uint32_t m1 = UneMatiere(), m2 = UneMatiere(), m3 = UneMatiere();
     const uint32_t t1 = Prof(), t2 = Prof(), t3 = Prof();

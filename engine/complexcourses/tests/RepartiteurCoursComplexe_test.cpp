@@ -460,6 +460,36 @@ TEST_F(Repartiteur, SplitClassWithoutHalvingGetsNewHalves) {
     EXPECT_EQ(Choix(*prec, 2, r1), int32_t(h2));
 }
 
+// Which half of an existing halving the first splitting group takes, from the weeks the halves
+// are already taught by the groups' teachers or under their subjects.
+TEST_F(Repartiteur, HalvesOfAnExistingHalving) {
+    const uint32_t m1 = UneMatiere(), m2 = UneMatiere(), m3 = UneMatiere();
+    const uint32_t t1 = Prof(), t2 = Prof(), autre = Prof();
+    const String nom = B->ParametresRessources()->NommagePartie().FPartitionDedoublement;
+    struct TCas {
+        const char* Nom;
+        int32_t Moitie; // the half already taught: 0 the first, 1 the second
+        uint32_t Prof, Matiere;
+        bool PremierPrendLaSeconde;
+    } cas[] = {
+        {"the first group's subject on the first half", 0, autre, m1, true},
+        {"the first group's subject on the second half", 1, autre, m1, false},
+        {"the second group's teacher on the first half", 0, t2, m3, true},
+        {"the first group's teacher on the first half", 0, t1, m3, false},
+    };
+    for (const TCas& x : cas) {
+        SCOPED_TRACE(x.Nom);
+        const uint32_t k = UneClasse(), d = PartitionDeGenre(k, GAPDedoublement, nom);
+        const uint32_t moities[] = {Partie(k, d), Partie(k, d)};
+        Cousin(x.Prof, moities[x.Moitie], x.Matiere);
+        const uint32_t c = CoursComplexe({{t1, m1}, {t2, m2}}, {k});
+        auto prec = Precisions(c);
+        EXPECT_EQ(Repartir(*prec), rRepartitionOK);
+        EXPECT_EQ(Choix(*prec, 0, RClasse(c, k)), int32_t(moities[x.PremierPrendLaSeconde ? 1 : 0]));
+        EXPECT_EQ(Choix(*prec, 1, RClasse(c, k)), int32_t(moities[x.PremierPrendLaSeconde ? 0 : 1]));
+    }
+}
+
 TEST_F(Repartiteur, PreciseGroupNames) {
     const uint32_t m1 = UneMatiere(), m2 = UneMatiere();
     const uint32_t k = UneClasse(), d = UnePartition(k), p1 = Partie(k, d), p2 = Partie(k, d),

@@ -11,9 +11,11 @@
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 
@@ -56,21 +58,58 @@ TDateTime DateDeCalcul(TBaseXiBrv* ABase) {
     return std::clamp(Date(), annee->PremiereDate(), std::max(annee->PremiereDate(), annee->DerniereDate()));
 }
 
+// The pupils of every class and class part on the date, by resource number (classes first): one
+// walk over the memberships in resource order, a pupil counted once per resource.
+std::array<std::vector<int32_t>, 2> ElevesALaDateParClasseEtPartie(TBaseXiBrv* ABase, TDateTime ADate) {
+    std::array<std::vector<int32_t>, 2> comptes;
+    comptes[0].resize(size_t(ABase->XiClasse()->NombreArticles()) + 1, 0);
+    comptes[1].resize(size_t(ABase->XiPartieDeClasse()->NombreArticles()) + 1, 0);
+    TXiRelationRessourceEleve* membres = ABase->XiRelationRessourceEleve();
+    TypeRelationRessourceEleve cle{};
+    cle.GenreRessource = Classe;
+    auto parcours = membres->IndexRessourceFinEleve->ParcoursDepuisCle(cle, 2);
+    std::vector<uint32_t> eleves;
+    TypeGenreRessource genre = Classe;
+    uint32_t ressource = 0;
+    auto conclure = [&] {
+        if (ressource == 0 || eleves.empty()) return;
+        // Within a resource the index orders the rows by end date, then pupil: unsorted only
+        // when a pupil has memberships ending on different days.
+        if (!std::is_sorted(eleves.begin(), eleves.end())) std::sort(eleves.begin(), eleves.end());
+        std::vector<int32_t>& v = comptes[genre == Classe ? 0 : 1];
+        if (v.size() <= ressource) v.resize(size_t(ressource) + 1, 0);
+        v[ressource] = int32_t(std::unique(eleves.begin(), eleves.end()) - eleves.begin());
+        eleves.clear();
+    };
+    while (parcours.Suivant()) {
+        const TypeRelationRessourceEleve& l = parcours.Article();
+        if (l.GenreRessource != Classe && l.GenreRessource != PartieDivision) break;
+        if (l.GenreRessource != genre || l.NumeroRessource != ressource) {
+            conclure();
+            genre = l.GenreRessource;
+            ressource = l.NumeroRessource;
+        }
+        if (TXiRelationRessourceEleve::RencontreIntervalle(l, ADate, ADate)) eleves.push_back(l.NumeroEleve);
+    }
+    conclure();
+    return comptes;
+}
+
 void RemplirTable(TBaseXiBrv* ABase, TXiEffectif& ATable) {
     TRequetesEleve* eleves = ABase->RequetesEleve();
     std::vector<uint32_t> numeros;
     if (ABase->ParametresConfiguration()->Valeurs().GestionParEleves && eleves) {
         const TDateTime date = DateDeCalcul(ABase);
+        const std::array<std::vector<int32_t>, 2> comptes = ElevesALaDateParClasseEtPartie(ABase, date);
+        auto compte = [&](size_t AGenre, uint32_t ANumero) {
+            return ANumero < comptes[AGenre].size() ? comptes[AGenre][ANumero] : 0;
+        };
         ABase->XiClasse()->TousLesNumeros(numeros);
-        for (uint32_t k : numeros)
-            ATable.Creer({Classe, k, int32_t(eleves->ElevesDeLaClasseALaDate(k, date).Count())});
+        for (uint32_t k : numeros) ATable.Creer({Classe, k, compte(0, k)});
         TXiPartieDeClasse* parties = ABase->XiPartieDeClasse();
         parties->TousLesNumeros(numeros);
-        for (uint32_t p : numeros) {
-            const int32_t n =
-                parties->PartitionEstGaev(p) ? -1 : int32_t(eleves->ElevesDeLaPartieALaDate(p, 0, date).Count());
-            ATable.Creer({PartieDivision, p, n});
-        }
+        for (uint32_t p : numeros)
+            ATable.Creer({PartieDivision, p, parties->PartitionEstGaev(p) ? -1 : compte(1, p)});
     }
     // Groups after classes and parts: their members' computed counts are in the table by now.
     ABase->XiGroupe()->TousLesNumeros(numeros);

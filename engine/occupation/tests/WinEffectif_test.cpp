@@ -129,6 +129,24 @@ TEST_F(Effectifs, RetainedHeadCountOfAClass) {
     EXPECT_EQ(TClasse::EffectifRetenu(9999), 0);
 }
 
+// A pupil whose two memberships of one class both hold on the date is one pupil of it; the
+// classes and parts around it keep their own pupils.
+TEST_F(Effectifs, APupilTwiceInAClassCountsOnce) {
+    const uint32_t avant = UneClasse(), k = UneClasse(), apres = UneClasse();
+    const uint32_t p = Partie(k);
+    const uint32_t e = UnEleve();
+    Membre(Classe, k, e, Debut(), Fin());
+    Membre(Classe, k, e, EncodeDate(2025, 9, 15), Fin());
+    Membre(PartieDivision, p, e, Debut(), Fin());
+    Eleves(Classe, avant, 2, Debut(), Fin());
+    Eleves(Classe, apres, 3, Debut(), Fin());
+    CalculerEffectifs(false);
+    EXPECT_EQ(Compte(Classe, k), 1);
+    EXPECT_EQ(Compte(PartieDivision, p), 1);
+    EXPECT_EQ(Compte(Classe, avant), 2);
+    EXPECT_EQ(Compte(Classe, apres), 3);
+}
+
 // A part of a GAEV partition is not meaningful, and neither is a group holding it; other groups
 // sum their members, entered or computed.
 TEST_F(Effectifs, VariablePartsAndTheGroupsHoldingThem) {

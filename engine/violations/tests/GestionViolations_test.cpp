@@ -2,10 +2,13 @@
 // recount, the weeks kept without a course, and the relaxed grid's questions.
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "engine/grid/ParametresEvaluation.h"
-#include "engine/tests/BaseMoteurEssai.h"
+#include "engine/tests/AssouplissementsEssai.h"
 #include "engine/tests/GestionViolationsEssai.h"
+#include "engine/tests/ModeleContraintesEssai.h"
+#include "engine/violations/AssouplissementsViolations.h"
 #include "engine/violations/GestionViolations.h"
 #include "tables/timetable/TableBrv_RelationViolationCours.h"
 #include "tables/timetable/TableBrv_Violation.h"
@@ -16,10 +19,10 @@
 
 namespace {
 
-class EnregistrementViolations : public BaseMoteurEssai {
+class EnregistrementViolations : public ModeleContraintesEssai {
 protected:
     void SetUp() override {
-        BaseMoteurEssai::SetUp();
+        ModeleContraintesEssai::SetUp();
         Representatives = G_DomaineSemainesRepresentatives;
         G_DomaineSemainesRepresentatives = CDomainePlein;
         // Three weeks of the year's every-week frequency.
@@ -34,7 +37,8 @@ protected:
     void TearDown() override {
         Gestion.reset();
         G_DomaineSemainesRepresentatives = Representatives;
-        BaseMoteurEssai::TearDown();
+        LibererJeuDAssouplissementsEtGrille();
+        ModeleContraintesEssai::TearDown();
     }
 
     TypeDomaine Semaines(std::initializer_list<size_t> AIndices) const {
@@ -211,6 +215,40 @@ TEST_F(EnregistrementViolations, QuestionsOfTheRelaxedGrid) {
         nullptr);
     EXPECT_EQ(vus, 1);
     EXPECT_EQ(B->XiCours()->GestionCourant()->NumeroArticleCourant(), a);
+}
+
+// Beyond its relaxation: the threshold (a teacher allowed 1 hour a day, 2 places recorded), the
+// number of violations allowed (none when the relaxation is off), the number of diagnostics
+// (never with no maximum set).
+TEST_F(EnregistrementViolations, WhyTheCurrentViolationIsForced) {
+    TServiceAssouplissementsEssai service;
+    CreerJeuDAssouplissementsEtGrille(B);
+    auto* r = static_cast<TAssouplissementMaxHoraireRessource*>(G_JeuDAssouplissements->Element(0));
+    ContraintesProf(P, [](TypeContraintesProfesseur& c) { c.MaxHeuresParJour = 1; });
+    const uint32_t a = CoursPose(Semaines({0}));
+    TViolationPotentielle v = Potentielle(Semaines({0}));
+    ASSERT_TRUE(Poser(a, v));
+    const TypeCauseViolationForcee seuilEtNombre{vfForceeParSeuil, vfForceeParNombre};
+    const struct {
+        bool Actif;
+        uint8_t Permises;
+        int8_t Seuil;
+        TypeCauseViolationForcee Causes;
+    } cas[] = {
+        {false, 5, 1, seuilEtNombre}, // off: no relaxed threshold and none allowed
+        {true, 1, 1, {}},
+        {true, 0, 1, {vfForceeParNombre}},
+        {true, 1, 0, {vfForceeParSeuil}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.Actif << int(c.Permises) << int(c.Seuil));
+        EcrireAssouplissementEssai(B, aspMaxHoraireProf, c.Actif, c.Permises);
+        r->SetPlus(c.Seuil);
+        ASSERT_TRUE(Gestion->ChercherViolation(v.Identite()));
+        EXPECT_EQ(Gestion->LaViolationCouranteEstForcee(r, CDomainePlein), c.Causes);
+        EXPECT_EQ(Gestion->NombreDeViolations(r, false), 1);
+        EXPECT_EQ(Gestion->NombreDeViolations(r, true), c.Causes.Empty() ? 0 : 1);
+    }
 }
 
 } // namespace

@@ -251,4 +251,28 @@ TEST_F(EnregistrementViolations, WhyTheCurrentViolationIsForced) {
     }
 }
 
+// A child's violation is kept only in the weeks beyond the relaxation's normal threshold.
+TEST_F(EnregistrementViolations, AChildWithinTheNormalThresholdRecordsNothing) {
+    TServiceAssouplissementsEssai service;
+    CreerJeuDAssouplissementsEtGrille(B);
+    const uint32_t pere = UnCours(CoursPere, 0, 0, 2);
+    const uint32_t fils = UnCours(CoursFils, pere, 0, 2);
+    for (uint32_t c : {pere, fils})
+        ModifierCours(c, [&](TypeCours& x) {
+            x.DomaineCours = x.DomainePotentiel = Semaines({0});
+            x.Etat = Pose;
+        });
+    Lien(fils, Professeur, P);
+    TViolationPotentielle v = Potentielle(Semaines({0}));
+    for (auto [max, enregistree] : {std::pair{5u, false}, {1u, true}}) {
+        SCOPED_TRACE(max);
+        ContraintesProf(P, [&](TypeContraintesProfesseur& c) { c.MaxHeuresParJour = max; });
+        B->XiCours()->GestionCourant()->Acceder(fils);
+        EXPECT_EQ(Gestion->PoserViolationPotentielle(CDomainePlein, v, G_JeuDAssouplissements.get()),
+                  enregistree);
+        EXPECT_EQ(Violations().size(), enregistree ? 1u : 0u);
+        EXPECT_EQ(NombreRelations(), enregistree ? 1u : 0u);
+    }
+}
+
 } // namespace

@@ -45,6 +45,22 @@ void TAssouplissement::SetNbViolations(uint8_t AVal) {
     ServiceAssouplissements().ModifierAssouplissement_SetNbViolations(FBase, FGenre, AVal);
 }
 
+void TAssouplissement::SetSeuil1(int8_t AVal) {
+    ServiceAssouplissements().ModifierAssouplissement_SetSeuil1(FBase, FGenre, AVal);
+}
+
+void TAssouplissement::SetSeuils(int8_t AVal1, int8_t AVal2) {
+    ServiceAssouplissements().ModifierAssouplissement_SetSeuils(FBase, FGenre, AVal1, AVal2);
+}
+
+int8_t TAssouplissement::Seuil1() const {
+    return FEstPersistant ? FBase->ParametresCalculateur()->Valeurs().Assouplissements[FGenre].Seuil1 : 0;
+}
+
+int8_t TAssouplissement::Seuil2() const {
+    return FEstPersistant ? FBase->ParametresCalculateur()->Valeurs().Assouplissements[FGenre].Seuil2 : 0;
+}
+
 String TAssouplissement::StrSeuilPlus() const { return u"N.A."; }
 
 String TAssouplissement::StrSeuilNormal(const TypeIdentiteViolation&) const { return u"rien"; }

@@ -48,6 +48,10 @@ public:
                                                   bool AActif) = 0;
     virtual void ModifierAssouplissement_SetNbViolations(TBaseXiBrv* ABase, TypeGenreAssouplissement AGenre,
                                                          uint8_t ANbViolations) = 0;
+    virtual void ModifierAssouplissement_SetSeuil1(TBaseXiBrv* ABase, TypeGenreAssouplissement AGenre,
+                                                   int8_t AVal) = 0;
+    virtual void ModifierAssouplissement_SetSeuils(TBaseXiBrv* ABase, TypeGenreAssouplissement AGenre, int8_t AVal1,
+                                                   int8_t AVal2) = 0;
 };
 // Not owned. Changing a true relaxation without it raises.
 extern IServiceAssouplissements* G_ServiceAssouplissements;
@@ -72,6 +76,12 @@ public:
     // Through the service; switching on then sets the default thresholds (not forced).
     virtual void SetActif(bool AVal);
     virtual void SetNbViolations(uint8_t AVal);
+    // The stored thresholds of the relaxation's kind, through the service.
+    void SetSeuil1(int8_t AVal);
+    void SetSeuils(int8_t AVal1, int8_t AVal2);
+    // The stored thresholds of the relaxation's kind (0 for a pseudo-relaxation).
+    int8_t Seuil1() const;
+    int8_t Seuil2() const;
     // "N.A." and "rien" here; the concrete relaxations name their thresholds.
     virtual String StrSeuilPlus() const;
     virtual String StrSeuilNormal(const TypeIdentiteViolation& AIdentite) const;

@@ -1,5 +1,6 @@
 #include "engine/foundations/BrvCachesCalcul.h"
 
+#include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/Publisher.h"
 #include "engine/constraints/JeuContraintesCours.h"
@@ -12,6 +13,7 @@
 #include "engine/meetings/WinCalculRencontres.h"
 #include "engine/occupation/WinEffectif.h"
 #include "engine/occupation/WinTauxOccupation.h"
+#include "engine/violations/AssouplissementsViolations.h"
 #include "host/InvocateurMultiple.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/occupation/RequetesCacheOccupation.h"
@@ -194,10 +196,8 @@ void TBrvCachesCalcul::CreerObjetsCalcul() {
     Liberer(G_DiagnosticsInterdictions);
     G_DiagnosticsInterdictions = std::make_unique<TDiagnostics>(FBase, info.PlacesParSemaine, CDomainePlein);
 
-    // The relaxed grid comes with its relaxations; meanwhile the engine's grid of the previous
-    // base goes, and its users make it anew on these sizes.
     Etape(u"CreerValeursPlacesAssouplies");
-    Liberer(G_ValeursPlaces);
+    CreerJeuDAssouplissementsEtGrille(FBase);
     Etape(u"CreerGestionViolations");
     Etape(u"CreerCalculateurRencontres");
     CalculateurRencontresDe(FBase);
@@ -212,7 +212,7 @@ void TBrvCachesCalcul::CreerObjetsCalcul() {
 void TBrvCachesCalcul::LibererObjetsCalcul() {
     Etape(u"LibererGestionViolations");
     Etape(u"LibererValeursPlacesAssouplies");
-    Liberer(G_ValeursPlaces);
+    LibererJeuDAssouplissementsEtGrille();
     Etape(u"LibererDiagnosticsCours");
     Liberer(G_DiagnosticsCours);
     Etape(u"LibererDiagnosticsInterdictions");
@@ -258,6 +258,9 @@ void TBrvCachesCalcul::RafraichirApresChargement(bool ADepuisFlux) {
     CalculerParametresEvaluation(*FBase);
     if (!ADepuisFlux) Etape(u"ApresChargementBase");
     Etape(u"JeuActif");
+    // Relaxing follows whether violations are managed (the base's option).
+    if (G_JeuDAssouplissements)
+        G_JeuDAssouplissements->JeuActif = FBase->ParametresCalculateur()->Valeurs().ViolationsActives;
 }
 
 void TBrvCachesCalcul::SurPublicationCours(void* AObjet, TPublisher*, std::span<const String> AEvenement,

@@ -829,7 +829,9 @@ void TValeursPlaces::LibererValeursIntermediaires(TValeursIntermediaires*& AVI) 
     AVI = nullptr;
 }
 
-void TValeursPlaces::ViderValeursIntermediaires() {
+void TValeursPlaces::ViderValeursIntermediaires() { ViderReserveVI(); }
+
+void TValeursPlaces::ViderReserveVI() {
     if (!G_ReserveVI) return;
     if (TraceCalculActive(tcProfilage))
         TracerLigneCalcul(u"UReserveVI.Count avant clear = " + IntToStr(int32_t(G_ReserveVI->Count())));

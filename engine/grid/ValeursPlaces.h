@@ -354,6 +354,7 @@ public:
     void LibererValeursIntermediaires(TValeursIntermediaires*& AVI);
     // Every grid of the reserve freed, lent or not.
     virtual void ViderValeursIntermediaires();
+    static void ViderReserveVI();
 
     // The state, for readers and descendants.
     const TTableauDomaine& PlacesImpossibles() const { return FPlacesImpossibles; }

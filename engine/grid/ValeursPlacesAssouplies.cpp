@@ -220,14 +220,16 @@ TValeursIntermediaires* TValeursPlacesAssouplies::InstancierValeursIntermediaire
     return vi;
 }
 
-void TValeursPlacesAssouplies::ViderValeursIntermediaires() {
+void TValeursPlacesAssouplies::ViderValeursIntermediaires() { ViderReservesValeursIntermediaires(); }
+
+void TValeursPlacesAssouplies::ViderReservesValeursIntermediaires() {
     if (G_ReserveVIAssouplie) {
         if (TraceCalculActive(tcProfilage))
             TracerLigneCalcul(u"UReserveVIAssouplie.Count avant clear = " +
                               IntToStr(int32_t(G_ReserveVIAssouplie->Count())));
         G_ReserveVIAssouplie->Vider();
     }
-    TValeursPlaces::ViderValeursIntermediaires();
+    ViderReserveVI();
 }
 
 uint32_t TValeursPlacesAssouplies::CoursSousEvaluation() const {

@@ -112,6 +112,8 @@ public:
     TValeursIntermediaires* InstancierValeursIntermediaires() override;
     // Traced count under tcProfilage; the relaxed reserve emptied, then the plain one.
     void ViderValeursIntermediaires() override;
+    // The same, with no grid at hand.
+    static void ViderReservesValeursIntermediaires();
 
     bool NoterInterdiction(uint32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
                            TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus& AArgs) override;

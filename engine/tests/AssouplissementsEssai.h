@@ -3,7 +3,7 @@
 // relaxations and the manager come:
 //
 //     TAssouplissementEssai         a true relaxation that counts its default-threshold calls
-//     TServiceAssouplissementsEssai the service's two operations, written straight into the
+//     TServiceAssouplissementsEssai the service's operations, written straight into the
 //                                   base's calculator parameters (installed while it lives)
 //     TGestionViolationsEssai       the manager's answers, set by the test (installed while
 //                                   it lives); it notes the identities it was asked about
@@ -47,6 +47,16 @@ public:
     void ModifierAssouplissement_SetNbViolations(TBaseXiBrv* ABase, TypeGenreAssouplissement AGenre,
                                                  uint8_t ANbViolations) override {
         Modifier(ABase, AGenre, [&](TypeAssouplissement& A) { A.NbViolations = ANbViolations; });
+    }
+    void ModifierAssouplissement_SetSeuil1(TBaseXiBrv* ABase, TypeGenreAssouplissement AGenre, int8_t AVal) override {
+        Modifier(ABase, AGenre, [&](TypeAssouplissement& A) { A.Seuil1 = AVal; });
+    }
+    void ModifierAssouplissement_SetSeuils(TBaseXiBrv* ABase, TypeGenreAssouplissement AGenre, int8_t AVal1,
+                                           int8_t AVal2) override {
+        Modifier(ABase, AGenre, [&](TypeAssouplissement& A) {
+            A.Seuil1 = AVal1;
+            A.Seuil2 = AVal2;
+        });
     }
     int32_t NombreAppels = 0;
 

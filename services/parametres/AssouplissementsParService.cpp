@@ -26,6 +26,16 @@ void TAssouplissementsParService::ModifierAssouplissement_SetNbViolations(TBaseX
     ServiceDe(ABase)->ModifierAssouplissement_SetNbViolations(AGenre, ANbViolations);
 }
 
+void TAssouplissementsParService::ModifierAssouplissement_SetSeuil1(TBaseXiBrv* ABase, TypeGenreAssouplissement AGenre,
+                                                                    int8_t AVal) {
+    ServiceDe(ABase)->ModifierAssouplissement_SetSeuil1(AGenre, AVal);
+}
+
+void TAssouplissementsParService::ModifierAssouplissement_SetSeuils(TBaseXiBrv* ABase, TypeGenreAssouplissement AGenre,
+                                                                    int8_t AVal1, int8_t AVal2) {
+    ServiceDe(ABase)->ModifierAssouplissement_SetSeuils(AGenre, AVal1, AVal2);
+}
+
 void InstallerAssouplissementsParService() {
     static TAssouplissementsParService relais;
     G_ServiceAssouplissements = &relais;

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's relaxations change their stored state through the calculator-parameters service
 // of their base (so that the change is journaled and published like any other): this forwards
-// the engine's two relaxation operations to that service, found in the base's service list.
+// the engine's relaxation operations to that service, found in the base's service list.
 // Installed once for the process when a base's settings services are made.
 
 #include "engine/constraints/Assouplissement.h"
@@ -12,6 +12,9 @@ public:
     void ModifierAssouplissement_SetActif(TBaseXiBrv* ABase, TypeGenreAssouplissement AGenre, bool AActif) override;
     void ModifierAssouplissement_SetNbViolations(TBaseXiBrv* ABase, TypeGenreAssouplissement AGenre,
                                                  uint8_t ANbViolations) override;
+    void ModifierAssouplissement_SetSeuil1(TBaseXiBrv* ABase, TypeGenreAssouplissement AGenre, int8_t AVal) override;
+    void ModifierAssouplissement_SetSeuils(TBaseXiBrv* ABase, TypeGenreAssouplissement AGenre, int8_t AVal1,
+                                           int8_t AVal2) override;
 };
 
 // Makes the process's forwarder the engine's G_ServiceAssouplissements.

@@ -16,6 +16,9 @@
 #include "engine/occupation/WinTauxOccupation.h"
 #include "engine/tests/BaseMoteurEssai.h"
 #include "engine/tests/TransactionOuverteEssai.h"
+#include "engine/violations/AssouplissementsViolations.h"
+#include "engine/grid/ValeursPlacesAssouplies.h"
+#include "data/settings/ParametresBrv_Calculateur.h"
 #include "host/InvocateurMultiple.h"
 #include "storage/NetBaseTrans.h"
 #include "storage/NetXiTrans.h"
@@ -99,17 +102,26 @@ TEST_F(CachesCalculEssai, ConstruitEtLibereDansLOrdreSurLesEvenementsDeLaBase) {
     TypeInfoGrilleCalcul info;
     B->ParametresGrille()->GetInfoGrilleCalcul(info);
     G_ValeursPlaces = std::make_unique<TValeursPlaces>(info);
+    const TValeursPlaces* precedente = G_ValeursPlaces.get();
 
     Net->Declencher(evt_FinLectureDonnees);
     EXPECT_EQ(g_Etapes, EtapesConstruction);
     EXPECT_TRUE(ObjetsPresents());
-    EXPECT_FALSE(G_ValeursPlaces); // the previous base's grid
+    // The previous base's grid is replaced by the relaxed grid on the twelve relaxations.
+    ASSERT_TRUE(G_ValeursPlaces && G_JeuDAssouplissements);
+    EXPECT_NE(G_ValeursPlaces.get(), precedente);
+    ASSERT_TRUE(G_ValeursPlaces->GrilleAssouplie());
+    EXPECT_EQ(G_ValeursPlaces->GrilleAssouplie()->Assouplissements(), G_JeuDAssouplissements.get());
+    EXPECT_EQ(G_JeuDAssouplissements->Count(), 12);
 
     // A second read rebuilds everything: freed first, then made anew.
     g_Etapes.clear();
     Net->Declencher(evt_AvantLectureDonnees);
+    EXPECT_FALSE(G_ValeursPlaces || G_JeuDAssouplissements);
     Net->Declencher(evt_FinLectureDonnees);
     EXPECT_EQ(g_Etapes, Concat({EtapesLiberation, EtapesConstruction}));
+    ASSERT_TRUE(G_ValeursPlaces && G_ValeursPlaces->GrilleAssouplie());
+    EXPECT_EQ(G_ValeursPlaces->GrilleAssouplie()->Assouplissements(), G_JeuDAssouplissements.get());
 
     // Events that do not concern the caches.
     g_Etapes.clear();
@@ -121,7 +133,7 @@ TEST_F(CachesCalculEssai, ConstruitEtLibereDansLOrdreSurLesEvenementsDeLaBase) {
     Net->Declencher(evt_AvantFermetureBase);
     EXPECT_EQ(g_Etapes, EtapesLiberation);
     EXPECT_FALSE(G_JeuDeContraintesCours || G_JeuDeContraintesSubstituts || G_DiagnosticsCours ||
-                 G_DiagnosticsInterdictions || TableOccupations());
+                 G_DiagnosticsInterdictions || TableOccupations() || G_JeuDAssouplissements || G_ValeursPlaces);
     g_Etapes.clear();
     Annuler(false);
     EXPECT_TRUE(g_Etapes.empty());
@@ -161,6 +173,17 @@ TEST_F(CachesCalculEssai, FinDeLectureSelonLOrigineDeLaBase) {
         Net->Declencher(evt_FinLectureBase);
         EXPECT_EQ(g_Etapes, c.Etapes);
         Net.reset(); // the caches forget the net base as it goes
+    }
+}
+
+// After a load, relaxing is allowed exactly when the base manages violations.
+TEST_F(CachesCalculEssai, LeJeuDAssouplissementsSuitLaGestionDesViolations) {
+    Ouvrir(true);
+    Net->Declencher(evt_FinLectureDonnees);
+    for (bool actives : {false, true, false}) {
+        B->ParametresCalculateur()->SetViolationsActives(actives);
+        Net->Declencher(evt_FinLectureBase);
+        EXPECT_EQ(G_JeuDAssouplissements->JeuActif, actives);
     }
 }
 

@@ -1,0 +1,278 @@
+// The recording of violations: rows created, found and deleted, the accomplice counts of a
+// recount, the weeks kept without a course, and the relaxed grid's questions.
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Calculateur.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "engine/grid/ParametresEvaluation.h"
+#include "engine/tests/AssouplissementsEssai.h"
+#include "engine/tests/GestionViolationsEssai.h"
+#include "engine/tests/ModeleContraintesEssai.h"
+#include "engine/violations/AssouplissementsViolations.h"
+#include "engine/violations/GestionViolations.h"
+#include "tables/timetable/TableBrv_RelationViolationCours.h"
+#include "tables/timetable/TableBrv_Violation.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+namespace {
+
+class EnregistrementViolations : public ModeleContraintesEssai {
+protected:
+    void SetUp() override {
+        ModeleContraintesEssai::SetUp();
+        Representatives = G_DomaineSemainesRepresentatives;
+        G_DomaineSemainesRepresentatives = CDomainePlein;
+        // Three weeks of the year's every-week frequency.
+        const TypeDomaine annee = B->ParametresAnnee()->DomainesFrequences()[H] * CMasqueDomaine;
+        for (uint32_t w = 1; w <= 52 && S.size() < 3; ++w)
+            if (annee.Contient(w)) S.push_back(w);
+        ASSERT_EQ(S.size(), 3u);
+        PlacesParSemaine = B->ParametresGrille()->PlacesParSemaine();
+        P = Prof();
+        Gestion.emplace();
+    }
+    void TearDown() override {
+        Gestion.reset();
+        G_DomaineSemainesRepresentatives = Representatives;
+        LibererJeuDAssouplissementsEtGrille();
+        ModeleContraintesEssai::TearDown();
+    }
+
+    TypeDomaine Semaines(std::initializer_list<size_t> AIndices) const {
+        TypeDomaine d;
+        for (size_t i : AIndices) d.AjouterSemaine(S[i]);
+        return d;
+    }
+    // A course of the teacher placed at place 0 for two places over the weeks.
+    uint32_t CoursPose(const TypeDomaine& ASemaines) {
+        const uint32_t c = UnCours(CoursSimple, 0, 0, 2);
+        ModifierCours(c, [&](TypeCours& x) {
+            x.DomaineCours = x.DomainePotentiel = ASemaines;
+            x.Etat = Pose;
+        });
+        Lien(c, Professeur, P);
+        return c;
+    }
+    // The teacher's day-0 maximum hours, over the weeks, sharing the places of day 0.
+    TViolationPotentielle Potentielle(const TypeDomaine& ASemaines, TypePlageViolation APlage = pvJournee,
+                                      uint32_t ADebutDP = UINT32_MAX) {
+        TypePreViolation pre{};
+        pre.FIdentite.FGenreRessource = Professeur;
+        pre.FIdentite.FNumeroRessource = P;
+        pre.FIdentite.FPlage = APlage;
+        pre.FIdentite.FDiagnostic = DiagMaximumHoraireRessourceJourneeAB;
+        pre.FDomaine = ASemaines;
+        pre.FDebutDP = ADebutDP == UINT32_MAX ? PlacesParSemaine : ADebutDP;
+        pre.FDebutComplicite = 0;
+        pre.FDureeComplicite = B->ParametresGrille()->PlacesParJour();
+        return TViolationPotentielle(pre);
+    }
+    bool Poser(uint32_t ACours, TViolationPotentielle& APotentielle) {
+        B->XiCours()->GestionCourant()->Acceder(ACours);
+        return Gestion->PoserViolationPotentielle(CDomainePlein, APotentielle, nullptr);
+    }
+    std::vector<TypeViolation> Violations() const {
+        std::vector<TypeViolation> v;
+        for (uint32_t n : *B->XiViolation()) v.push_back(B->XiViolation()->GetArticleExistant(n)->Contenu());
+        return v;
+    }
+    TypeRelationViolationCours RelationDe(uint32_t ACours) const {
+        TypeRelationViolationCours trouvee{};
+        for (uint32_t n : *B->XiRelationViolationCours()) {
+            const TypeRelationViolationCours& r =
+                B->XiRelationViolationCours()->GetArticleExistant(n)->Contenu();
+            if (r.FNumeroCours == ACours) trouvee = r;
+        }
+        return trouvee;
+    }
+    size_t NombreRelations() const { return B->XiRelationViolationCours()->NombreArticles(); }
+
+    TypeDomaine Representatives;
+    std::vector<uint32_t> S;
+    uint32_t PlacesParSemaine = 0;
+    uint32_t P = 0;
+    std::optional<TGestionViolationsTablesEssai> Gestion;
+};
+
+TEST_F(EnregistrementViolations, ARecountStartsTheAccompliceUnitsOfItsWeeksAgain) {
+    const uint32_t a = CoursPose(Semaines({0, 1}));
+    TViolationPotentielle va = Potentielle(Semaines({0, 1}));
+    ASSERT_TRUE(Poser(a, va));
+    // b, placed next, brings a new week: its weeks are recounted, b and then a counted once each
+    // (a second time for a, had its earlier unit been kept).
+    const uint32_t b = CoursPose(Semaines({1, 2}));
+    TViolationPotentielle vb = Potentielle(Semaines({1, 2}));
+    ASSERT_TRUE(Poser(b, vb));
+    const std::vector<TypeViolation> violations = Violations();
+    ASSERT_EQ(violations.size(), 1u);
+    const TypeViolation& r = violations[0];
+    EXPECT_EQ(r.FDomaineViole, Semaines({0, 1, 2}));
+    const int32_t unites[] = {1, 2, 1};
+    const int8_t places[] = {2, 4, 2};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.FNbComplicesHebdo[S[i] - 1], unites[i]);
+        EXPECT_EQ(r.FQuantiteHebdo[S[i] - 1].Places(), places[i]);
+    }
+    // With two units in the shared week, neither course alone keeps the violation there.
+    EXPECT_TRUE((RelationDe(a).FDomaineVioleSiCoursAbsent * Semaines({1})).EstVide());
+    EXPECT_TRUE((RelationDe(b).FDomaineVioleSiCoursAbsent * Semaines({1})).EstVide());
+    EXPECT_EQ(RelationDe(a).FContribution.FDomaineContribue, Semaines({0, 1}));
+    EXPECT_EQ(NombreRelations(), 2u);
+}
+
+TEST_F(EnregistrementViolations, RecordingTheSameCourseTwiceAddsNothing) {
+    const uint32_t a = CoursPose(Semaines({0, 1}));
+    TViolationPotentielle v = Potentielle(Semaines({0, 1}));
+    ASSERT_TRUE(Poser(a, v));
+    const std::vector<TypeViolation> avant = Violations();
+    ASSERT_TRUE(Poser(a, v));
+    const std::vector<TypeViolation> apres = Violations();
+    ASSERT_EQ(apres.size(), 1u);
+    for (uint32_t w = 1; w <= 52; ++w) {
+        EXPECT_EQ(apres[0].FNbComplicesHebdo[w - 1], avant[0].FNbComplicesHebdo[w - 1]) << w;
+        EXPECT_EQ(apres[0].FQuantiteHebdo[w - 1], avant[0].FQuantiteHebdo[w - 1]) << w;
+    }
+    EXPECT_EQ(NombreRelations(), 1u);
+}
+
+TEST_F(EnregistrementViolations, NothingIsRecordedWithoutACommonWeekOrForATransientPart) {
+    const uint32_t a = CoursPose(Semaines({0, 1}));
+    struct Cas {
+        const char* Nom;
+        TypeDomaine Representatives;
+        TypePlageViolation Plage;
+    } const cas[] = {
+        {"transitoire", CDomainePlein, pvTransitoire},
+        {"hors semaines representatives", Semaines({2}), pvJournee},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        G_DomaineSemainesRepresentatives = c.Representatives;
+        TViolationPotentielle v = Potentielle(Semaines({0, 1}), c.Plage);
+        EXPECT_FALSE(Poser(a, v));
+        EXPECT_TRUE(Violations().empty());
+        EXPECT_EQ(NombreRelations(), 0u);
+    }
+}
+
+TEST_F(EnregistrementViolations, AnotherLunchBreakWindowReplacesTheViolationAndItsRelations) {
+    const uint32_t a = CoursPose(Semaines({0})), b = CoursPose(Semaines({0}));
+    TViolationPotentielle v = Potentielle(Semaines({0}));
+    ASSERT_TRUE(Poser(a, v));
+    ASSERT_TRUE(Poser(b, v));
+    EXPECT_EQ(NombreRelations(), 2u);
+    TViolationPotentielle midi = Potentielle(Semaines({0}), pvJournee, 4);
+    ASSERT_TRUE(Poser(a, midi));
+    const std::vector<TypeViolation> violations = Violations();
+    ASSERT_EQ(violations.size(), 1u);
+    EXPECT_EQ(violations[0].FDebutDP, 4u);
+    // Made again from a: b, still placed, is recounted into it.
+    EXPECT_EQ(violations[0].FNbComplicesHebdo[S[0] - 1], 2);
+    EXPECT_EQ(NombreRelations(), 2u);
+}
+
+TEST_F(EnregistrementViolations, QuestionsOfTheRelaxedGrid) {
+    const uint32_t a = CoursPose(Semaines({0, 1})), b = CoursPose(Semaines({0}));
+    TViolationPotentielle v = Potentielle(Semaines({0, 1}));
+    ASSERT_TRUE(Poser(a, v));
+    ASSERT_TRUE(Poser(b, v));
+    const TypeIdentiteViolation id = v.Identite();
+    EXPECT_EQ(Gestion->NombreDeViolationsSemblables(id, CDomainePlein, 0), 1);
+    // Left out, the violation itself is not counted.
+    EXPECT_EQ(Gestion->NombreDeViolationsSemblables(id, CDomainePlein, a), 0);
+    EXPECT_TRUE(Gestion->ViolationSemblableMemesJours(id, Semaines({1}), 0));
+    EXPECT_FALSE(Gestion->ViolationSemblableMemesJours(id, Semaines({2}), 0));
+    EXPECT_EQ(Gestion->DiagnosticsViolesPourRessource(Professeur, P, CDomainePlein, 0),
+              TypeDiagnostics{DiagMaximumHoraireRessourceJourneeAB});
+    EXPECT_TRUE(Gestion->DiagnosticsViolesPourRessource(Professeur, P, Semaines({2}), 0).Empty());
+    ASSERT_TRUE(Gestion->ChercherViolation(id));
+    EXPECT_EQ(Gestion->LaViolationCouranteEstForcee(nullptr, CDomainePlein),
+              TypeCauseViolationForcee{vfForceeParSeuil});
+    // Week 1 has one unit (a alone): without a it is no longer violated there.
+    EXPECT_EQ(Gestion->DomaineVioleSansCours(a) * Semaines({1}), CDomaineVide);
+
+    TypeEnsembleCardinal maitres, esclaves;
+    B->XiCours()->GestionCourant()->Acceder(a);
+    Gestion->AjouterRelationsViolationsCoursCourant(CDomainePlein, {}, maitres, esclaves);
+    EXPECT_EQ(maitres.Count(), 1);
+    EXPECT_EQ(esclaves.Count(), 0);
+    int32_t vus = 0;
+    Gestion->ParcourirRelationsViolationsCoursCourant(
+        [&](bool AEsclave, const TypeDomaine&, TGestionViolations* G, void*) {
+            EXPECT_FALSE(AEsclave);
+            EXPECT_EQ(G->TableRelationViolationCours()->Courant().Contenu.FNumeroCours, a);
+            ++vus;
+            return false;
+        },
+        CDomainePlein, {DiagPicOccupation}, nullptr);
+    EXPECT_EQ(vus, 0); // another diagnostic
+    Gestion->ParcourirRelationsViolationsCoursCourant(
+        [&](bool, const TypeDomaine&, TGestionViolations*, void*) { return ++vus, false; }, CDomainePlein, {},
+        nullptr);
+    EXPECT_EQ(vus, 1);
+    EXPECT_EQ(B->XiCours()->GestionCourant()->NumeroArticleCourant(), a);
+}
+
+// Beyond its relaxation: the threshold (a teacher allowed 1 hour a day, 2 places recorded), the
+// number of violations allowed (none when the relaxation is off), the number of diagnostics
+// (never with no maximum set).
+TEST_F(EnregistrementViolations, WhyTheCurrentViolationIsForced) {
+    TServiceAssouplissementsEssai service;
+    CreerJeuDAssouplissementsEtGrille(B);
+    auto* r = static_cast<TAssouplissementMaxHoraireRessource*>(G_JeuDAssouplissements->Element(0));
+    ContraintesProf(P, [](TypeContraintesProfesseur& c) { c.MaxHeuresParJour = 1; });
+    const uint32_t a = CoursPose(Semaines({0}));
+    TViolationPotentielle v = Potentielle(Semaines({0}));
+    ASSERT_TRUE(Poser(a, v));
+    const TypeCauseViolationForcee seuilEtNombre{vfForceeParSeuil, vfForceeParNombre};
+    const struct {
+        bool Actif;
+        uint8_t Permises;
+        int8_t Seuil;
+        TypeCauseViolationForcee Causes;
+    } cas[] = {
+        {false, 5, 1, seuilEtNombre}, // off: no relaxed threshold and none allowed
+        {true, 1, 1, {}},
+        {true, 0, 1, {vfForceeParNombre}},
+        {true, 1, 0, {vfForceeParSeuil}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.Actif << int(c.Permises) << int(c.Seuil));
+        EcrireAssouplissementEssai(B, aspMaxHoraireProf, c.Actif, c.Permises);
+        r->SetPlus(c.Seuil);
+        ASSERT_TRUE(Gestion->ChercherViolation(v.Identite()));
+        EXPECT_EQ(Gestion->LaViolationCouranteEstForcee(r, CDomainePlein), c.Causes);
+        EXPECT_EQ(Gestion->NombreDeViolations(r, false), 1);
+        EXPECT_EQ(Gestion->NombreDeViolations(r, true), c.Causes.Empty() ? 0 : 1);
+    }
+}
+
+// A child's violation is kept only in the weeks beyond the relaxation's normal threshold.
+TEST_F(EnregistrementViolations, AChildWithinTheNormalThresholdRecordsNothing) {
+    TServiceAssouplissementsEssai service;
+    CreerJeuDAssouplissementsEtGrille(B);
+    const uint32_t pere = UnCours(CoursPere, 0, 0, 2);
+    const uint32_t fils = UnCours(CoursFils, pere, 0, 2);
+    for (uint32_t c : {pere, fils})
+        ModifierCours(c, [&](TypeCours& x) {
+            x.DomaineCours = x.DomainePotentiel = Semaines({0});
+            x.Etat = Pose;
+        });
+    Lien(fils, Professeur, P);
+    TViolationPotentielle v = Potentielle(Semaines({0}));
+    for (auto [max, enregistree] : {std::pair{5u, false}, {1u, true}}) {
+        SCOPED_TRACE(max);
+        ContraintesProf(P, [&](TypeContraintesProfesseur& c) { c.MaxHeuresParJour = max; });
+        B->XiCours()->GestionCourant()->Acceder(fils);
+        EXPECT_EQ(Gestion->PoserViolationPotentielle(CDomainePlein, v, G_JeuDAssouplissements.get()),
+                  enregistree);
+        EXPECT_EQ(Violations().size(), enregistree ? 1u : 0u);
+        EXPECT_EQ(NombreRelations(), enregistree ? 1u : 0u);
+    }
+}
+
+} // namespace

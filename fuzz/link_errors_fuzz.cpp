@@ -1,4 +1,4 @@
-// The refusals of class-part links and of substitutes in the way as a reply brings them: the
+// The refusals of class-part links, of substitutes in the way and of complex courses as a reply brings them: the
 // class identity, then the exception's own fields, read under the context of a base of articles (table names resolved,
 // idents turned into numbers, counts bounded by what is left); then the same bytes as the short
 // strings of 10 and 20 characters that travel as formatter strings.
@@ -21,17 +21,18 @@ TLX_CLASS_IMPL(TNetBaseEssai)
 
 namespace {
 
-// A base with the articles of idents 1 and 2, made once for the run.
+// A base with the articles of idents 1 to 3, made once for the run.
 struct TBaseLiens {
     TBaseLiens() {
         Couple.Creer(Dossier.Nom("liens.tlx"));
         A = Couple.AjouterValide(u"A", 0);
         B = Couple.AjouterValide(u"B", 0);
+        C = Couple.AjouterValide(u"C", 0);
     }
     TDossierEssai Dossier;
     TPersonnalisationEssai Perso;
     TCoupleEssai Couple{&Perso};
-    uint32_t A = 0, B = 0;
+    uint32_t A = 0, B = 0, C = 0;
 };
 
 TBaseLiens& Base() {
@@ -96,6 +97,13 @@ void ProduireGraines(std::vector<TGraine>& AGraines) {
     semaines.AjouterSemaine(3);
     EErreurPoseSubstitutFairePlace fairePlace(table, numeros, {rasJourFerie}, InitPlaceEtDuree(4, 2, SemaineB, semaines));
     ajouter("substitut-faire-place", fairePlace);
+    const uint32_t trois[] = {base.C, base.A, base.B};
+    EErreurPoseSubstitutFairePlace troisCours(table, trois, {rasGenantsSimples}, InitPlaceEtDuree(9, 1, SemaineA, semaines));
+    ajouter("substitut-trois-cours", troisCours);
+    ERepartitionCoursComplexe repartition(u"Mode de répartition incohérent");
+    ajouter("repartition-cours-complexe", repartition);
+    ENommageRessource nommage(u"nommage");
+    ajouter("nommage-ressource", nommage);
     EErreurGroupeComposanteDansGroupe composante(u"composante");
     ajouter("composante", composante);
     TMemoryStream flux;

@@ -97,6 +97,35 @@ TEST(ErreursServicesCours, CoursesInTheWayTravelAsIdentsWithThePlace) {
     }
 }
 
+// Three courses in the way, numbered otherwise in the receiving base: the sender's 3, 1, 4 are
+// the receiver's 1, 3, 5.
+TEST(ErreursServicesCours, ThreeCoursesInTheWayComeBackAsTheReceiversNumbers) {
+    TDeuxBasesLien bases;
+    const uint32_t c = bases.Emetteur.AjouterValide(u"C", 0), d = bases.Emetteur.AjouterValide(u"D", 0);
+    bases.Recepteur.BaseXi->Articles->SetCompteurIdent(9);
+    bases.Recepteur.AjouterValide(u"Z", 0);
+    bases.Recepteur.BaseXi->Articles->SetCompteurIdent(3);
+    const uint32_t dRecu = bases.Recepteur.AjouterValide(u"D", 0);
+    ASSERT_EQ((std::vector<uint32_t>{c, bases.A, d}), (std::vector<uint32_t>{3, 1, 4}));
+    ASSERT_EQ((std::vector<uint32_t>{bases.CRecu, bases.ARecu, dRecu}), (std::vector<uint32_t>{1, 3, 5}));
+
+    const uint32_t genants[] = {c, bases.A, d};
+    TypeDomaine semaines;
+    semaines.AjouterSemaine(2);
+    semaines.AjouterSemaine(9);
+    EErreurPoseSubstitutFairePlace envoyee(bases.TableEmetteur(), genants, {rasGenantsSimples, rasJourFerie},
+                                           InitPlaceEtDuree(0x21, 3, SemaineB, semaines));
+    const TBytes octets = bases.Ecrire(envoyee);
+    EXPECT_EQ(octets, Chaine(ToUtf8(envoyee.Message())) + Chaine("ARTICLES") + Hex("08 04") +
+                          Hex("03 00 00 00 03 00 00 00 01 00 00 00 04 00 00 00") +
+                          Hex("21 00 00 00 03 00 00 00 01 00 00 00") + Hex("04 02 00 00 00 00 00"));
+
+    EErreurPoseSubstitutFairePlace recue;
+    bases.Lire(recue, octets);
+    EXPECT_EQ(recue.CoursGenants, (std::vector<uint32_t>{1, 3, 5}));
+    EXPECT_TRUE(recue.Emplacement == envoyee.Emplacement);
+}
+
 // Substitutes that could not follow their course: read back by class name as that class, with
 // what blocked them and the courses in the way.
 TEST(ErreursServicesCours, SubstitutesNotMovedTogetherReadBackAsTheirClass) {

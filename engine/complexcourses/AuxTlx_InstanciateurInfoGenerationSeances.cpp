@@ -4,17 +4,24 @@
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "engine/complexcourses/UtilitaireBrv_NommagePartie.h"
 #include "engine/complexcourses/WinWrapperGenerationSeancesCoursComplexe.h"
+#include "engine/foundations/BaseMoteur.h"
+#include "engine/meetings/SauvegardeCourant.h"
+#include "foundation/text/ChainesRessources.h"
 #include "engine/meetings/UtilitaireExtraction.h"
 #include "queries/partitions/RequetesPrecisions.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_SaisiePrecision.h"
 
 namespace {
+
+TLX_RESOURCESTRING(AuxTlx_InstanciateurInfoGenerationSeances, RS_WinPeriodeAnneeComplete, u"  Année Complète")
 
 TypeRelationCoursRessource RelationLue(TBaseXiBrv* ABase, uint32_t ARelation) {
     TypeRelationCoursRessource r{};
@@ -228,4 +235,68 @@ uint32_t GroupeFinalDeSeance(TBaseXiBrv* ABase, uint32_t ASeance, const TypeDoma
     } catch (const std::exception&) {
         return 0;
     }
+}
+
+// Alternations and calendar periods ------------------------------------------------------------
+
+bool ChercherAlternanceParCode(const String& ACode) {
+    TXiAlternance* alternances = BaseXiMoteur()->XiAlternance();
+    const uint32_t trouvee = alternances->ChercherAlternanceParCode(ACode);
+    if (trouvee == 0) return false;
+    alternances->GestionCourant()->Acceder(trouvee);
+    return true;
+}
+
+int32_t NombreAlternances() {
+    return int32_t(BaseXiMoteur()->XiAlternance()->NombreArticles());
+}
+
+String CodeAlternanceCourante() {
+    return BaseXiMoteur()->XiAlternance()->Courant().Contenu.Code;
+}
+
+String CodeAlternance(uint32_t AAlternance) {
+    TypeAlternance a{};
+    return BaseXiMoteur()->XiAlternance()->TryLireArticle(AAlternance, a) ? a.Code : String();
+}
+
+bool AccederPeriodeParPremiereSemaine(uint32_t ACalendrier, uint32_t ASemaine) {
+    TBaseXiBrv* base = BaseXiMoteur();
+    TXiRelationAlternancePeriodeCalendrierCalendrier* liens = base->XiRelationAlternancePeriodeCalendrierCalendrier();
+    TXiPeriodeCalendrier* periodes = base->XiPeriodeCalendrier();
+    for (uint32_t lien : liens->NumerosRelationsDuCalendrier(ACalendrier)) {
+        const uint32_t periode = liens->GetArticleExistant(lien)->Contenu().NumeroPeriodeCalendrier;
+        TypePeriodeCalendrier p{};
+        if (periodes->TryLireArticle(periode, p) && p.DomainePeriode.PremiereSemaine() == ASemaine)
+            return periodes->GestionCourant()->Acceder(periode);
+    }
+    return false;
+}
+
+int32_t RangPeriodeDansCalendrier(uint32_t ACalendrier, uint32_t APeriode) {
+    TBaseXiBrv* base = BaseXiMoteur();
+    TXiRelationAlternancePeriodeCalendrierCalendrier* liens = base->XiRelationAlternancePeriodeCalendrierCalendrier();
+    int32_t rang = 0;
+    auto parcours = base->XiPeriodeCalendrier()->IndexDomaineLibelle->GetEnumerator();
+    while (parcours.Suivant()) {
+        if (liens->ExisteRelationPeriodeCalendrier(parcours.Numero(), ACalendrier)) ++rang;
+        if (parcours.Numero() == APeriode) return rang;
+    }
+    return 0;
+}
+
+TypeDomaine DomainePeriodeCalendrier(uint32_t APeriode) {
+    TypePeriodeCalendrier p{};
+    return BaseXiMoteur()->XiPeriodeCalendrier()->TryLireArticle(APeriode, p) ? p.DomainePeriode : CDomaineVide;
+}
+
+int32_t NombrePeriodesCalendrier() {
+    return int32_t(BaseXiMoteur()->XiPeriodeCalendrier()->NombreArticles());
+}
+
+String LibellePeriodeCalendrier(uint32_t APeriode) {
+    TXiPeriodeCalendrier* periodes = BaseXiMoteur()->XiPeriodeCalendrier();
+    TypePeriodeCalendrier p{};
+    if (!periodes->TryLireArticle(APeriode, p)) return {};
+    return periodes->EstPeriodeAnneeComplete(APeriode) ? String(RS_WinPeriodeAnneeComplete) : p.Libelle;
 }

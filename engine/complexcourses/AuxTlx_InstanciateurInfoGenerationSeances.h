@@ -42,3 +42,26 @@ uint32_t ChercherGroupeFinal(TBaseXiBrv* ABase, uint32_t ASeance, const String& 
 bool SeanceAGroupeFinal(TBaseXiBrv* ABase, uint32_t ASeance, const TypeDomaine& ADomaine);
 // 0 when the session needs none or anything fails.
 uint32_t GroupeFinalDeSeance(TBaseXiBrv* ABase, uint32_t ASeance, const TypeDomaine& ADomaine);
+
+// Lookups over the alternations and the calendar periods of the engine's current base, for the
+// exports, the merge of bases and the forms. Each keeps, or puts back, the current article of
+// the table it reads, unless it says it makes one current.
+
+// The alternation of that code becomes current; False when none has it.
+bool ChercherAlternanceParCode(const String& ACode);
+int32_t NombreAlternances();
+String CodeAlternanceCourante();
+// Empty for a number that is no alternation.
+String CodeAlternance(uint32_t AAlternance);
+// The first period linked to the calendar (in the links' order) that starts at that week
+// (1 to 52) becomes current; False when none does.
+bool AccederPeriodeParPremiereSemaine(uint32_t ACalendrier, uint32_t ASemaine);
+// The periods linked to the calendar counted in the periods' key order up to APeriode, which
+// counts when linked; 0 when APeriode does not exist.
+int32_t RangPeriodeDansCalendrier(uint32_t ACalendrier, uint32_t APeriode);
+// Empty for a period that does not exist.
+TypeDomaine DomainePeriodeCalendrier(uint32_t APeriode);
+int32_t NombrePeriodesCalendrier();
+// The whole-year period by its resource label, never its stored one; empty when the period
+// does not exist.
+String LibellePeriodeCalendrier(uint32_t APeriode);

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <tuple>
 #include <map>
 #include <set>
 #include <span>
@@ -143,28 +142,36 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, std::vector<Ty
     const uint64_t tous = n == 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1;
     explorer(explorer, 0, tous, 0);
 
+    // Each bit's rank among the parts by ascending number: a set's other parts compare in
+    // ascending order as the lowest rank where two rank masks of one size differ.
+    std::vector<uint32_t> rang(n);
+    for (size_t r = 0; r < n; ++r) rang[indices[r].second] = uint32_t(r);
     struct TCle {
-        size_t Taille, Premiere;
-        TypePartiesClique Autres;
-        bool operator<(const TCle& A) const {
-            return std::tie(Taille, Premiere, Autres) < std::tie(A.Taille, A.Premiere, A.Autres);
-        }
+        uint32_t Taille, Premiere;
+        uint64_t Rangs, Masque;
     };
-    std::vector<std::pair<TCle, uint64_t>> ordre;
+    std::vector<TCle> ordre;
+    ordre.reserve(cliques.size());
     for (uint64_t m : cliques) {
-        TCle cle{size_t(std::popcount(m)), size_t(std::countr_zero(m & masqueClasse)), {}};
-        for (uint64_t r = m & ~(uint64_t(1) << cle.Premiere); r; r &= r - 1)
-            cle.Autres.push_back(univers[size_t(std::countr_zero(r))]);
-        std::sort(cle.Autres.begin(), cle.Autres.end());
-        ordre.emplace_back(std::move(cle), m);
+        const uint32_t premiere = uint32_t(std::countr_zero(m & masqueClasse));
+        uint64_t rangs = 0;
+        for (uint64_t r = m & ~(uint64_t(1) << premiere); r; r &= r - 1)
+            rangs |= uint64_t(1) << rang[size_t(std::countr_zero(r))];
+        ordre.push_back({uint32_t(std::popcount(m)), premiere, rangs, m});
     }
-    std::sort(ordre.begin(), ordre.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
-    AResultat.clear();
-    for (auto& [cle, m] : ordre) {
-        TypePartiesClique parties = std::move(cle.Autres);
-        const uint32_t premiere = univers[cle.Premiere];
-        parties.insert(std::upper_bound(parties.begin(), parties.end(), premiere), premiere);
-        AResultat.push_back(std::move(parties));
+    std::sort(ordre.begin(), ordre.end(), [](const TCle& A, const TCle& B) {
+        if (A.Taille != B.Taille) return A.Taille < B.Taille;
+        if (A.Premiere != B.Premiere) return A.Premiere < B.Premiere;
+        const uint64_t difference = A.Rangs ^ B.Rangs;
+        return difference != 0 && (A.Rangs & difference & (~difference + 1)) != 0;
+    });
+    AResultat.assign(ordre.size(), {});
+    for (size_t i = 0; i < ordre.size(); ++i) {
+        TypePartiesClique& parties = AResultat[i];
+        parties.reserve(ordre[i].Taille);
+        // Ascending part numbers: the bits by rank.
+        for (size_t r = 0; r < n; ++r)
+            if (ordre[i].Masque >> indices[r].second & 1) parties.push_back(indices[r].first);
     }
     return true;
 }
@@ -183,21 +190,24 @@ void AjouterCliquesDeClasse(uint32_t ANumeroClasse, const std::vector<TypePartie
     uint32_t numero = 0;
     TypeEnsembleCardinal deLaClasse;
     g_stockageCliques.CliquesDeClasse.TryGetValue(ANumeroClasse, deLaClasse);
-    std::map<uint32_t, std::vector<uint32_t>> parPartie;
+    std::vector<std::pair<uint32_t, uint32_t>> parPartie; // (part, clique)
     for (const TypePartiesClique& parties : ACliques) {
         while (suivantPris < pris.size() && pris[suivantPris] == numero) ++suivantPris, ++numero;
         g_stockageCliques.StockageListesParties.SetValue(numero, EnsembleCliqueDe(parties));
         g_stockageCliques.StockageNumeroClasse.SetValue(numero, ANumeroClasse);
         deLaClasse.Add(numero);
-        for (uint32_t partie : parties) parPartie[partie].push_back(numero);
+        for (uint32_t partie : parties) parPartie.emplace_back(partie, numero);
         ++numero;
     }
     if (ACliques.empty()) return;
     g_stockageCliques.CliquesDeClasse.SetValue(ANumeroClasse, deLaClasse);
-    for (auto& [partie, numeros] : parPartie) {
+    // By part, then by number: each part's set is read and written once, its numbers appended.
+    std::sort(parPartie.begin(), parPartie.end());
+    for (size_t i = 0; i < parPartie.size();) {
+        const uint32_t partie = parPartie[i].first;
         TypeEnsembleCardinal e;
         g_stockageCliques.CliquesDePartie.TryGetValue(partie, e);
-        for (uint32_t n : numeros) e.Add(n);
+        for (; i < parPartie.size() && parPartie[i].first == partie; ++i) e.Add(parPartie[i].second);
         g_stockageCliques.CliquesDePartie.SetValue(partie, e);
     }
 }

@@ -196,7 +196,9 @@ TEST_F(TransactionXi, RemovingFromTheLowestUpInALevelRollsBackEveryFreeNumber) {
 // rollback gives back exactly what the level took, so the same numbers come out again in
 // the same order.
 TEST_F(TransactionXi, FreeNumbersComeOutLowestFirstAfterDeletionsAndARollback) {
-    for (int i = 5; i <= 300; ++i) t.Ins(Essai(u"N", i));
+    int32_t suivant = 0; // names are unique in one index
+    auto nouveau = [&] { return t.Ins(Essai(u"N" + IntToStr(suivant++))); };
+    for (int i = 5; i <= 300; ++i) nouveau();
     Numeros libres;
     for (uint32_t n = 1; n < 300; ++n)
         if (n % 3 != 0) {
@@ -207,22 +209,22 @@ TEST_F(TransactionXi, FreeNumbersComeOutLowestFirstAfterDeletionsAndARollback) {
 
     t.OuvrirTransaction();
     Numeros pris;
-    for (int i = 0; i < 150; ++i) pris.push_back(t.Ins(Essai(u"X")));
+    for (int i = 0; i < 150; ++i) pris.push_back(nouveau());
     EXPECT_EQ(pris, Numeros(libres.begin(), libres.begin() + 150));
     // Given back below the remaining free ones: the next insertions take them first.
     t.Retirer(4);
     t.Retirer(3);
     t.Retirer(300); // the highest: the free numbers just below it go with it
     EXPECT_EQ(t.NombreLogique(), 297u);
-    EXPECT_EQ(t.Ins(Essai(u"Y")), 3u);
-    EXPECT_EQ(t.Ins(Essai(u"Y")), 4u);
-    EXPECT_EQ(t.Ins(Essai(u"Y")), libres[150]);
+    EXPECT_EQ(nouveau(), 3u);
+    EXPECT_EQ(nouveau(), 4u);
+    EXPECT_EQ(nouveau(), libres[150]);
     t.AnnulerTransaction();
     EXPECT_EQ(t.NumerosLibres().Items(), libres);
     EXPECT_EQ(t.NombreArticles(), 300u - libres.size());
 
     pris.clear();
-    for (size_t i = 0; i < libres.size() + 2; ++i) pris.push_back(t.Ins(Essai(u"Z")));
+    for (size_t i = 0; i < libres.size() + 2; ++i) pris.push_back(nouveau());
     Numeros attendus = libres;
     attendus.push_back(301);
     attendus.push_back(302);

@@ -13,6 +13,9 @@
 // - 100,000 articles created in one transaction level and removed in ascending and in
 //   descending order, emptied with Vider, or removed in a nested level committed into the
 //   creating one (each ends with a rollback);
+// - 10,000 insertions in a level into a table with 10,000 and with 100,000 free numbers (every
+//   other article removed), each taking the lowest, then the rollback that gives them back:
+//   the cost per row should not depend on the number of free ones (ratio row, goal 1.5x);
 // - the memory of 1,000,000 articles of 24 bytes with one unique index (counter
 //   "octets/article"), beside std::map's.
 
@@ -21,6 +24,7 @@
 #include "foundation/memory/AllocateurParBloc.h"
 
 #include <algorithm>
+#include <chrono>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <map>
@@ -281,6 +285,54 @@ void BM_Xi_RetraitCreesNiveau(benchmark::State& AEtat) {
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * NombreCrees);
 }
 
+// Insertion among many free numbers ----------------------------------------------------------------
+
+constexpr uint32_t NombreInseresLibres = 10'000;
+// The lowest cost per row met over the repetitions, per size of the free set.
+std::map<int64_t, double> g_InsertionLibres, g_AnnulationLibres;
+
+void Retenir(std::map<int64_t, double>& AMesures, int64_t ATaille, double AMesure) {
+    auto [it, nouveau] = AMesures.emplace(ATaille, AMesure);
+    if (!nouveau && AMesure < it->second) it->second = AMesure;
+}
+
+void BM_Xi_InsertionLibres(benchmark::State& AEtat) {
+    const auto libres = uint32_t(AEtat.range(0));
+    TXi t(ClasseArticle<TypeBench>());
+    RemplirXi(t, libres * 2);
+    for (uint32_t n = 1; n <= libres * 2; n += 2) t.Retirer(n);
+    const TypeBench r = Record(1);
+    using THorloge = std::chrono::steady_clock;
+    double insertion = 0, annulation = 0;
+    for (auto _ : AEtat) {
+        t.OuvrirTransaction();
+        const auto debut = THorloge::now();
+        for (uint32_t i = 0; i < NombreInseresLibres; ++i) t.Inserer(&r);
+        const auto milieu = THorloge::now();
+        t.AnnulerTransaction();
+        const auto fin = THorloge::now();
+        insertion = std::chrono::duration<double>(milieu - debut).count();
+        annulation = std::chrono::duration<double>(fin - milieu).count();
+        AEtat.SetIterationTime(insertion);
+        Retenir(g_InsertionLibres, libres, insertion / NombreInseresLibres);
+        Retenir(g_AnnulationLibres, libres, annulation / NombreInseresLibres);
+    }
+    if (t.NumerosLibres().Count() != int32_t(libres)) AEtat.SkipWithError("the rollback lost free numbers");
+    AEtat.counters["ns/ligne"] = g_InsertionLibres[libres] * 1e9;
+    AEtat.counters["ns/ligne_annulee"] = g_AnnulationLibres[libres] * 1e9;
+}
+
+// Cost per row with 100,000 free numbers over the cost with 10,000.
+void BM_Xi_InsertionLibresRatio(benchmark::State& AEtat) {
+    for (auto _ : AEtat) {
+    }
+    auto ratio = [](const std::map<int64_t, double>& M) {
+        return M.count(10'000) && M.count(100'000) && M.at(10'000) > 0 ? M.at(100'000) / M.at(10'000) : 0.0;
+    };
+    AEtat.counters["insertion_100000_10000"] = ratio(g_InsertionLibres);
+    AEtat.counters["annulation_100000_10000"] = ratio(g_AnnulationLibres);
+}
+
 // Memory ------------------------------------------------------------------------------------------
 
 // Bytes taken from the heap, counting the blocks that the block allocators keep for reuse
@@ -326,6 +378,13 @@ BENCHMARK(BM_Xi_RetraitCreesNiveau)
     ->Arg(retraitVider)
     ->Arg(retraitNiveauValide)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Xi_InsertionLibres)
+    ->ArgName("libres")
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xi_InsertionLibresRatio)->Iterations(1);
 BENCHMARK(BM_Xi_Memoire)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Map_Memoire)->Iterations(1)->Unit(benchmark::kMillisecond);
 

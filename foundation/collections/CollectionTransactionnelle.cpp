@@ -39,7 +39,7 @@ int64_t Croissance(int32_t ACount) {
 
 TCollection_Transactionnelle_Base::~TCollection_Transactionnelle_Base() {
     FJournal.reset(); // frees the storage its backups still hold
-    std::free(FItems);
+    std::free(Bloc());
 }
 
 void TCollection_Transactionnelle_Base::InitTrans() {
@@ -82,8 +82,9 @@ void TCollection_Transactionnelle_Base::AnnulerOp(TJournalRollback& AJournal, Ty
         int32_t count;
         void* contenu;
         AJournal.ReprendreBackup(AOp, count, contenu);
-        std::free(FItems);
+        std::free(Bloc());
         FItems = contenu;
+        FDebut = 0;
         FCount = FCapacity = count;
         break;
     }
@@ -130,38 +131,92 @@ void TCollection_Transactionnelle_Base::Journaliser(TypeGenreRollback AGenre, in
 
 void TCollection_Transactionnelle_Base::Reallouer(int32_t ACapacite) {
     if (ACapacite <= 0) {
-        std::free(FItems);
+        std::free(Bloc());
         FItems = nullptr;
+        FDebut = 0;
         FCapacity = 0;
         return;
     }
-    void* p = std::realloc(FItems, size_t(ACapacite) * size_t(FTailleElement));
+    void* p = std::realloc(Bloc(), size_t(ACapacite) * size_t(FTailleElement));
     if (!p) throw std::bad_alloc();
-    FItems = p;
+    FItems = static_cast<char*>(p) + size_t(FDebut) * size_t(FTailleElement);
     FCapacity = ACapacite;
 }
 
-void TCollection_Transactionnelle_Base::InsererBrut(int32_t APos, const void* AVal) {
-    if (!FItems)
-        Reallouer(CapaciteInitiale);
-    else if (FCount >= FCapacity)
-        Reallouer(int32_t(std::min<int64_t>(int64_t(FCount) + Croissance(FCount), std::numeric_limits<int32_t>::max())));
+void TCollection_Transactionnelle_Base::Ramener() {
+    if (FDebut == 0) return;
     const size_t taille = size_t(FTailleElement);
-    char* place = Adresse(APos);
-    if (APos < FCount) std::memmove(place + taille, place, size_t(FCount - APos) * taille);
-    CopierElement(place, AVal, taille);
+    char* bloc = Bloc();
+    if (FCount > 0) std::memmove(bloc, FItems, size_t(FCount) * taille);
+    // The slots left behind hold no stale element.
+    const int32_t debutLaisses = std::max(FCount, FDebut);
+    std::memset(bloc + size_t(debutLaisses) * taille, 0, size_t(FDebut + FCount - debutLaisses) * taille);
+    FItems = bloc;
+    FDebut = 0;
+}
+
+void TCollection_Transactionnelle_Base::OuvrirDevant(int32_t ANb) {
+    const size_t taille = size_t(FTailleElement);
+    if (FCapacity - FCount < ANb) {
+        const int64_t voulu = int64_t(FCapacity) + ANb;
+        if (voulu > std::numeric_limits<int32_t>::max()) return;
+        Reallouer(int32_t(voulu));
+    }
+    char* bloc = Bloc();
+    std::memmove(bloc + size_t(ANb) * taille, bloc, size_t(FCount) * taille);
+    std::memset(bloc, 0, size_t(ANb) * taille);
+    FItems = bloc + size_t(ANb) * taille;
+    FDebut = ANb;
+}
+
+void TCollection_Transactionnelle_Base::InsererBrut(int32_t APos, const void* AVal) {
+    const size_t taille = size_t(FTailleElement);
+    if (APos < FCount - APos && FDebut == 0 && FCount >= SeuilDevant) OuvrirDevant(int32_t(Croissance(FCount)));
+    if (FDebut > 0 && APos < FCount - APos) {
+        // The elements before the position move one step towards the front.
+        FItems = Adresse(-1);
+        --FDebut;
+        if (APos > 0) std::memmove(FItems, Adresse(1), size_t(APos) * taille);
+    } else {
+        if (!FItems) {
+            Reallouer(CapaciteInitiale);
+        } else if (FDebut + FCount >= FCapacity) {
+            // The front room is taken back when it is a quarter of the elements or more: the
+            // move is then paid for by as many insertions; else the block grows, room kept.
+            if (FDebut > 0 && int64_t(FDebut) * 4 >= FCount)
+                Ramener();
+            else
+                Reallouer(int32_t(std::min<int64_t>(int64_t(FDebut) + FCount + Croissance(FCount),
+                                                    std::numeric_limits<int32_t>::max())));
+        }
+        char* place = Adresse(APos);
+        if (APos < FCount) std::memmove(place + taille, place, size_t(FCount - APos) * taille);
+    }
+    CopierElement(Adresse(APos), AVal, taille);
     ++FCount;
     Journaliser(opDel, APos, AVal);
 }
 
 void TCollection_Transactionnelle_Base::SupprimerBrut(int32_t APos, void* AVal) {
     const size_t taille = size_t(FTailleElement);
-    char* place = Adresse(APos);
-    CopierElement(AVal, place, taille);
-    if (APos < FCount - 1) std::memmove(place, place + taille, size_t(FCount - APos - 1) * taille);
-    --FCount;
+    CopierElement(AVal, Adresse(APos), taille);
     const uint64_t zero = 0;
-    CopierElement(Adresse(FCount), &zero, taille);
+    // The slot just past the elements reads zero afterwards, whichever side moves: the front
+    // side moves only when that slot lies in the block.
+    if (APos < FCount - 1 - APos && FDebut + FCount < FCapacity) {
+        // The elements before the position move one step towards the end.
+        if (APos > 0) std::memmove(Adresse(1), FItems, size_t(APos) * taille);
+        CopierElement(FItems, &zero, taille);
+        CopierElement(Adresse(FCount), &zero, taille);
+        FItems = Adresse(1);
+        ++FDebut;
+    } else if (APos < FCount - 1) {
+        std::memmove(Adresse(APos), Adresse(APos + 1), size_t(FCount - APos - 1) * taille);
+        CopierElement(Adresse(FCount - 1), &zero, taille);
+    } else {
+        CopierElement(Adresse(APos), &zero, taille);
+    }
+    --FCount;
     Journaliser(opInsert, APos, AVal);
 }
 
@@ -187,14 +242,20 @@ void TCollection_Transactionnelle_Base::StockerBrut(int32_t APos, const void* AV
 
 void TCollection_Transactionnelle_Base::Clear() {
     if (FJournal) {
+        // The journal keeps (and frees) the block itself, its elements at its start.
+        Ramener();
         FJournal->SauverContenu(FCount, FItems);
         FItems = nullptr;
         FCapacity = 0;
+    } else {
+        FItems = Bloc();
+        FDebut = 0;
     }
     FCount = 0;
 }
 
 void TCollection_Transactionnelle_Base::Grow(int32_t ALength) {
+    Ramener();
     Reallouer(ALength);
     FCount = std::min(FCount, FCapacity);
 }

@@ -10,7 +10,14 @@
 // the elements. Elements are trivially copyable values of at most 8 bytes (32-bit numbers,
 // pointers), copied and compared as raw bytes.
 //
-// Storage: one malloc'd block of FCapacity elements, of which the first FCount are in use.
+// Storage: one malloc'd block of FCapacity elements; the FCount in use start FDebut elements
+// into it (FItems points at the first one). An insertion or a deletion moves the shorter side:
+// the elements before the position use the room at the front of the block, so that taking
+// the first element (and its undo, putting it back) costs no move of the others.
+//
+//     block: [ FDebut free | FCount in use | free to FCapacity ]
+//                          ^ FItems
+//
 // A Clear inside a level hands the block itself to the journal (one record whatever the
 // size) and leaves the collection without storage.
 
@@ -41,7 +48,8 @@ public:
     // Inside a level the storage goes to the journal whole (count and capacity 0, no
     // storage); outside, only the count is reset and the storage kept.
     void Clear();
-    // Storage of exactly ALength elements; the count is cut to it. Not journalled.
+    // Storage of exactly ALength elements, from the start of the block; the count is cut to
+    // it. Not journalled.
     void Grow(int32_t ALength);
 
     int32_t Count() const { return FCount; }
@@ -61,9 +69,12 @@ protected:
 
     // Positions are not checked: callers pass positions within the collection.
     // Internal insert (journals opDel); the storage grows to 20, then count * 3/2 + 1, and
-    // past 65,536 elements by a quarter.
+    // past 65,536 elements by a quarter. An insertion in the front half of a collection of
+    // SeuilDevant elements or more with no room at the front first makes room there (by the
+    // same growth), so that a series of front insertions costs no move each.
     void InsererBrut(int32_t APos, const void* AVal);
-    // Delete (journals opInsert): copies the removed element to AVal, zeroes the freed slot.
+    // Delete (journals opInsert): copies the removed element to AVal, zeroes the freed slot
+    // and the one past the elements.
     void SupprimerBrut(int32_t APos, void* AVal);
     // Internal move of the element at APos1 to APos2 (journals opMove).
     void DeplacerBrut(int32_t APos1, int32_t APos2);
@@ -75,14 +86,23 @@ protected:
     void AffecterBrut(const void* AVals, int32_t ANb);
     bool EgalBrut(const void* AVals, size_t ANb) const;
 
+    static constexpr int32_t SeuilDevant = 32;
+
     int32_t FCount = 0;
     int32_t FCapacity = 0;
     void* FItems = nullptr;
+    int32_t FDebut = 0; // free elements at the front of the block, before FItems
     std::unique_ptr<TJournalRollback> FJournal;
 
 private:
-    char* Adresse(int32_t APos) const { return static_cast<char*>(FItems) + size_t(APos) * FTailleElement; }
+    char* Adresse(int32_t APos) const { return static_cast<char*>(FItems) + ptrdiff_t(APos) * FTailleElement; }
+    char* Bloc() const { return Adresse(-FDebut); }
+    // The block of ACapacite elements (at least FDebut + FCount), the front room kept.
     void Reallouer(int32_t ACapacite);
+    // The elements back to the start of the block.
+    void Ramener();
+    // Room for ANb elements at the front, when there is none.
+    void OuvrirDevant(int32_t ANb);
     void Journaliser(TypeGenreRollback AGenre, int32_t APos, const void* AVal);
     void AnnulerOp(TJournalRollback& AJournal, TypeOpRollback* AOp);
 

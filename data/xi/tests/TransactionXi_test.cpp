@@ -191,6 +191,47 @@ TEST_F(TransactionXi, RemovingFromTheLowestUpInALevelRollsBackEveryFreeNumber) {
     EXPECT_EQ(t.NombreLogique(), 3u);
 }
 
+// Many free numbers (more than a handful, so that the set's storage works at its front):
+// insertions take them from the lowest up, a deletion gives one back in its place, and a
+// rollback gives back exactly what the level took, so the same numbers come out again in
+// the same order.
+TEST_F(TransactionXi, FreeNumbersComeOutLowestFirstAfterDeletionsAndARollback) {
+    int32_t suivant = 0; // names are unique in one index
+    auto nouveau = [&] { return t.Ins(Essai(u"N" + IntToStr(suivant++))); };
+    for (int i = 5; i <= 300; ++i) nouveau();
+    Numeros libres;
+    for (uint32_t n = 1; n < 300; ++n)
+        if (n % 3 != 0) {
+            t.Retirer(n);
+            libres.push_back(n);
+        }
+    ASSERT_EQ(t.NumerosLibres().Items(), libres);
+
+    t.OuvrirTransaction();
+    Numeros pris;
+    for (int i = 0; i < 150; ++i) pris.push_back(nouveau());
+    EXPECT_EQ(pris, Numeros(libres.begin(), libres.begin() + 150));
+    // Given back below the remaining free ones: the next insertions take them first.
+    t.Retirer(4);
+    t.Retirer(3);
+    t.Retirer(300); // the highest: the free numbers just below it go with it
+    EXPECT_EQ(t.NombreLogique(), 297u);
+    EXPECT_EQ(nouveau(), 3u);
+    EXPECT_EQ(nouveau(), 4u);
+    EXPECT_EQ(nouveau(), libres[150]);
+    t.AnnulerTransaction();
+    EXPECT_EQ(t.NumerosLibres().Items(), libres);
+    EXPECT_EQ(t.NombreArticles(), 300u - libres.size());
+
+    pris.clear();
+    for (size_t i = 0; i < libres.size() + 2; ++i) pris.push_back(nouveau());
+    Numeros attendus = libres;
+    attendus.push_back(301);
+    attendus.push_back(302);
+    EXPECT_EQ(pris, attendus);
+    EXPECT_EQ(t.NumerosLibres().Count(), 0);
+}
+
 // A row that counts its live copies: every record the table made is destroyed once.
 struct TypeCompteVivants {
     uint32_t Ident = 0;

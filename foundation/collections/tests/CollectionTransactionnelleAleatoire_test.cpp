@@ -270,4 +270,118 @@ TEST(CollectionTransactionnelleAleatoire, NiveauxImbriques) {
     EXPECT_GT(nbCommits, NbSequences);
 }
 
+// Long lists worked mostly at their front (the first element taken, put back, runs of
+// insertions before the others), where storage keeps room ahead of the elements; mixed with
+// appends that fill the block, deletions in the back half, Clear (whose block the journal
+// keeps) and Grow.
+template <class C, class V>
+void ChangerTete(TSuivi<C, V>& s, TAleatoire& r, std::ostream& trace) {
+    auto& m = s.Modele;
+    const int32_t n = int32_t(m.size());
+    const int32_t fois = 1 + r.Sous(60);
+    switch (r.Sous(n == 0 ? 2 : 8)) {
+    case 0:
+        trace << "Insert(0)x" << fois << " ";
+        for (int32_t i = 0; i < fois; ++i) {
+            const V v = Valeur(r, static_cast<V*>(nullptr));
+            s.Coll.Insert(0, v);
+            m.insert(m.begin(), v);
+        }
+        break;
+    case 1:
+        trace << "Append x" << fois << " ";
+        for (int32_t i = 0; i < fois; ++i) {
+            const V v = Valeur(r, static_cast<V*>(nullptr));
+            s.Coll.Append(v);
+            m.push_back(v);
+        }
+        break;
+    case 2:
+    case 3:
+        trace << "Delete(0)x" << std::min(fois, n) << " ";
+        for (int32_t i = 0; i < fois && !m.empty(); ++i) {
+            EXPECT_EQ(s.Coll.Delete(0), m.front());
+            m.erase(m.begin());
+        }
+        break;
+    case 4: {
+        const int32_t pos = r.Sous(n);
+        const V v = Valeur(r, static_cast<V*>(nullptr));
+        trace << "Insert(" << pos << ") ";
+        s.Coll.Insert(pos, v);
+        m.insert(m.begin() + pos, v);
+        break;
+    }
+    case 5: {
+        const int32_t pos = r.Sous(n);
+        trace << "Delete(" << pos << ") ";
+        EXPECT_EQ(s.Coll.Delete(pos), m[size_t(pos)]);
+        m.erase(m.begin() + pos);
+        break;
+    }
+    case 6: {
+        const int32_t longueur = n + r.Sous(40);
+        trace << "Grow(" << longueur << ") ";
+        s.Coll.Grow(longueur);
+        break;
+    }
+    default:
+        if (r.Chance(70)) return ChangerListe(s, r, trace);
+        trace << "Clear ";
+        s.Coll.Clear();
+        m.clear();
+        break;
+    }
+}
+
+TEST(CollectionTransactionnelleAleatoire, TravailEnTeteDeListe) {
+    for (int seq = 0; seq < NbSequences / 4; ++seq) {
+        TAleatoire r(Graine + 1'000'000 + uint32_t(seq));
+        TSuivi<TListe_Transactionnelle, uint32_t> liste;
+        TSuivi<TListePointeursTest, PArticleTest> pointeurs;
+        std::ostringstream trace;
+        int32_t profondeur = 0;
+
+        auto verifier = [&](const char* quand) {
+            std::string ecart = liste.Ecart();
+            const char* nom = "list";
+            if (ecart.empty()) ecart = pointeurs.Ecart(), nom = "pointer list";
+            if (ecart.empty() && !::testing::Test::HasFailure()) return true;
+            ADD_FAILURE() << "sequence " << seq << ", after " << quand << ": " << nom << ": " << ecart
+                          << "\n  steps: " << trace.str();
+            return false;
+        };
+        auto fermer = [&](bool annuler) {
+            trace << (annuler ? "| Rollback | " : "| Commit | ");
+            annuler ? liste.Annuler() : liste.Valider();
+            annuler ? pointeurs.Annuler() : pointeurs.Valider();
+            --profondeur;
+            return verifier(annuler ? "Rollback" : "Commit");
+        };
+
+        for (int etape = 0; etape < NbEtapes; ++etape) {
+            const int32_t choix = r.Sous(100);
+            if (choix < 10 && profondeur < ProfondeurMax) {
+                trace << "| InitTrans | ";
+                liste.Ouvrir();
+                pointeurs.Ouvrir();
+                ++profondeur;
+            } else if (choix < 20 && profondeur > 0) {
+                if (!fermer(choix < 16)) return;
+            } else {
+                if (r.Chance(50)) {
+                    trace << "L.";
+                    ChangerTete(liste, r, trace);
+                } else {
+                    trace << "P.";
+                    ChangerTete(pointeurs, r, trace);
+                }
+                if (!verifier("a change")) return;
+            }
+        }
+        while (profondeur > 0)
+            if (!fermer(r.Chance(50))) return;
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 // changes between runs.
 
 #include "data/xi/SetupBaseXi.h"
+#include "engine/occupation/WinTauxOccupation.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
 #include "engine/tests/EcoleEssai.h"
 #include "engine/tests/TransactionOuverteEssai.h"
@@ -57,7 +58,9 @@ TEcole& EcoleEnCache(int32_t ACours, int32_t ACoursParRessource) {
 }
 
 // One base transaction at a time, opening a level on every table of the base as the file layer
-// does, committed or rolled back as a whole.
+// does, committed or rolled back as a whole, and carrying the occupation table's rollback record
+// as the server's transactions do. As with the file layer, the base is in a transaction only
+// from its start to its end.
 class TTransactionBanc : public TTransactionOuverteEssai {
 public:
     explicit TTransactionBanc(TBaseXi* ABase) : TTransactionOuverteEssai(ABase), FBaseTables(ABase) {}
@@ -66,11 +69,26 @@ public:
     void CreerTransaction(bool, ComPtr<ITransactionBase>& ATransaction) override {
         TSetupBaseXi::DebuterTransactionTables(FBaseTables, FTables);
         ATransaction = this;
+        FOuverte = true;
+        TInfosTransactionSupplementaire* infos = new TInfosRollbackOccupations;
+        AjouterInfosSupplementaires({&infos, 1});
     }
-    void Annuler() override { TSetupBaseXi::AnnulerTransactionTables(FTables); }
-    void Valider() override { TSetupBaseXi::ValiderTransactionTables(FTables); }
+    void GetTransactionCourante(ComPtr<ITransactionNetBase>& ATransaction) override {
+        ATransaction = FOuverte ? this : nullptr;
+    }
+    void Annuler() override {
+        FOuverte = false;
+        TSetupBaseXi::AnnulerTransactionTables(FTables);
+        TTransactionOuverteEssai::Annuler();
+    }
+    void Valider() override {
+        FOuverte = false;
+        TSetupBaseXi::ValiderTransactionTables(FTables);
+        TTransactionOuverteEssai::Valider();
+    }
 
 private:
     TBaseXi* FBaseTables;
     TypeTransactionBaseXi FTables;
+    bool FOuverte = false;
 };

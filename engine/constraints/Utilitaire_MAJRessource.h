@@ -6,7 +6,8 @@
 //
 // Inside a transaction of the current base a mark cannot be taken off unless forced: a
 // rollback could bring back the state the mark stands for. The occupation table forces the
-// removal when it recomputes a resource and marks it again while a transaction is open.
+// removal when it recomputes a resource; its rollback record marks the resource again if the
+// transaction is rolled back.
 
 #include "data/valuetypes/GenreRessource.h"
 

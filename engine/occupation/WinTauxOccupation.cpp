@@ -1,5 +1,6 @@
 #include "engine/occupation/WinTauxOccupation.h"
 
+#include "data/xi/TransactionBase.h"
 #include "engine/constraints/Utilitaire_MAJRessource.h"
 #include "engine/foundations/BaseMoteur.h"
 #include "engine/meetings/ParcoursBaseXi.h"
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+
+TLX_CLASS_IMPL(TInfosRollbackOccupations)
 
 namespace {
 
@@ -115,7 +118,40 @@ void CompterOccupation(TBaseXiBrv* ABase, TypeGenreRessource AGenre, const TypeD
     ParcourirRessourceEtLiees(ABase, AGenre, ressource, nullptr, AGenre == Salle, false, false, false);
 }
 
+// Notes the resource in the record of every level of the base's open transaction, so that the
+// rollback of any of them marks it again; False when a level has no record.
+bool NoterRecompteDansTransactions(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero) {
+    IBaseTrans* gestionnaire = ABase->GestionnaireTransactions();
+    if (!gestionnaire) return false;
+    ComPtr<ITransactionNetBase> courante;
+    gestionnaire->GetTransactionCourante(courante);
+    ComPtr<ITransactionBase> transaction = courante;
+    bool toutes = bool(transaction);
+    while (transaction) {
+        if (auto* infos = dynamic_cast<TInfosRollbackOccupations*>(
+                transaction->GetInfosSupplementaire(TInfosRollbackOccupations::cNom)))
+            infos->Noter(AGenre, ANumero);
+        else
+            toutes = false;
+        ComPtr<ITransactionBase> parent;
+        transaction->GetParent(parent);
+        transaction = parent;
+    }
+    return toutes;
+}
+
 } // namespace
+
+TInfosRollbackOccupations::TInfosRollbackOccupations() : TInfosTransactionSupplementaire(cNom) {}
+
+void TInfosRollbackOccupations::Noter(TypeGenreRessource AGenre, uint32_t ANumero) {
+    FRecomptees[AGenre].Add(ANumero);
+}
+
+void TInfosRollbackOccupations::Rollback(bool) {
+    for (TypeGenreRessource g : TEnumInfo<TypeGenreRessource>::Valeurs)
+        for (uint32_t n : FRecomptees[g]) MarquerRessourceAMettreAJour(nullptr, g, n);
+}
 
 std::vector<TXiOccupationRessource::TypeCle>::const_iterator
 TXiOccupationRessource::Trouver(TypeGenreRessource AGenre, uint32_t ANumero) const {
@@ -231,7 +267,8 @@ bool MettreAJourRessourceSiNecessaire(TypeGenreRessource AGenre, uint32_t ANumer
     if (!RetirerRessourceAMettreAJour(AGenre, ANumero, true)) return false;
     MettreAJourRessource(AGenre, ANumero);
     TBaseXiBrv* base = BaseXiMoteur();
-    if (base && base->EnTransaction()) MarquerRessourceAMettreAJour(base, AGenre, ANumero);
+    if (base && base->EnTransaction() && !NoterRecompteDansTransactions(base, AGenre, ANumero))
+        MarquerRessourceAMettreAJour(base, AGenre, ANumero);
     return true;
 }
 

@@ -9,9 +9,17 @@
 //
 // One table per loaded base, in memory only: never stored, in no transaction. The operations
 // work on the table of the current base (BaseXiMoteur); main thread only.
+//
+// A row recounted inside a transaction counts what the transaction has changed so far: a
+// rollback brings back the state before, and the row with it must be recounted. The table's
+// rollback record (TInfosRollbackOccupations, added to every transaction) notes the resources
+// recounted meanwhile and marks them again if the transaction is rolled back; a committed one
+// keeps its fresh row. Under a transaction lacking the record at any of its levels, a recounted
+// resource is marked again at once.
 
 #include "data/valuetypes/Duree.h"
 #include "data/valuetypes/GenreRessource.h"
+#include "data/xi/TransactionXi.h"
 
 #include <array>
 #include <cstdint>
@@ -76,8 +84,9 @@ TypeDuree OccupationDeRessource(TypeGenreRessource AGenre, uint32_t ANumero);
 // Recomputes the row of the current article of the kind's resource table.
 void CalculerOccupationRessourceCourante(TypeGenreRessource AGenre);
 // Number 0: nothing, False. Otherwise takes the resource's mark off (forced); when it was
-// marked, recomputes it and, inside a transaction of the current base, marks it again.
-// Answers whether it was marked.
+// marked, recomputes it and, inside a transaction of the current base, notes it in the
+// transaction's rollback records (or, without them, marks it again). Answers whether it was
+// marked.
 bool MettreAJourRessourceSiNecessaire(TypeGenreRessource AGenre, uint32_t ANumero);
 // Recomputes the resource's row and, for a teacher, the service figures of his row. The
 // cursors moved are put back, on failure too.
@@ -94,3 +103,19 @@ TypeDuree DechargeProfesseur(uint32_t ANumero);
 uint32_t DemiJourneesAbsenceProfesseur(uint32_t ANumero);
 // OccupationPonderee + QuotiteServiceRendu - QuotiteService + AHE + Decharge.
 TypeDuree BilanServiceProfesseur(uint32_t ANumero);
+
+// The occupation table's rollback record of one transaction level: the resources recounted
+// while it was open, marked awaiting a recount again by its rollback. Its commit leaves them:
+// a level above still holds them in its own record until it ends.
+class TInfosRollbackOccupations : public TInfosTransactionSupplementaire {
+    TLX_CLASS(TInfosRollbackOccupations, TInfosTransactionSupplementaire)
+public:
+    static constexpr const char16_t* cNom = u"INFOSTRANSOCCUPATIONS";
+
+    TInfosRollbackOccupations();
+    void Noter(TypeGenreRessource AGenre, uint32_t ANumero);
+    void Rollback(bool AEtaitSimulation) override;
+
+private:
+    TypeTableauDeRessources FRecomptees;
+};

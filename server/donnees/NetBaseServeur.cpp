@@ -7,6 +7,7 @@
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
 #include "engine/foundations/InfosRollbackTrace.h"
 #include "engine/foundations/UtilitaireTraceCalcul.h"
+#include "engine/occupation/WinTauxOccupation.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/rtl/Format.h"
@@ -79,6 +80,8 @@ void TNetBaseClientServeurBrv::CreerTransaction(bool ASimulation, ComPtr<ITransa
         for (auto& info : compteurs->CreateInfosRollback()) infos.push_back(info.release());
         ATransaction->AjouterInfosSupplementaires(infos);
     }
+    TInfosTransactionSupplementaire* occupations = new TInfosRollbackOccupations;
+    ATransaction->AjouterInfosSupplementaires({&occupations, 1});
     if (!base->RequetesCacheOccupation()) return;
     TInfosTransactionSupplementaire* infos = new TInfosRollbackCacheOccupation(base->RequetesCacheOccupation());
     ATransaction->AjouterInfosSupplementaires({&infos, 1});

@@ -1,9 +1,11 @@
 // The occupation table: rows made on first access and recomputed only when marked, inside a
-// transaction marked again, the teacher's service figures, cursors put back, and a model check
-// of durations and weekly placed places against a recomputation on random small schools.
+// transaction marked again (with the table's rollback record, by the rollback only), the
+// teacher's service figures, cursors put back, and a model check of durations and weekly placed
+// places against a recomputation on random small schools.
 
 #include "engine/occupation/WinTauxOccupation.h"
 
+#include "data/xi/SetupBaseXi.h"
 #include "engine/constraints/Utilitaire_MAJRessource.h"
 #include "engine/tests/BaseMoteurEssai.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
@@ -85,6 +87,38 @@ TEST_F(TableOccupation, InsideATransactionTheRecountedResourceStaysMarked) {
     EXPECT_TRUE(RessourceAMettreAJour(Professeur, p)) << "a rollback could bring back what was counted";
     CoursDe(Professeur, p, 2);
     EXPECT_EQ(OccupationDeRessource(Professeur, p), Places(5)) << "counted again at every read";
+}
+
+// With the table's rollback record in the transaction, a recount keeps its fresh row; the
+// rollback marks the resource again (its row counted what was rolled back), the commit does not.
+TEST_F(TableOccupation, ARecountInsideATransactionIsMarkedAgainOnlyByItsRollback) {
+    for (const bool annuler : {true, false}) {
+        SCOPED_TRACE(annuler ? "rolled back" : "committed");
+        const uint32_t p = Prof();
+        CoursDe(Professeur, p, 3);
+        ASSERT_EQ(OccupationDeRessource(Professeur, p), Places(3));
+        TTransactionOuverteEssai transaction(B);
+        TInfosTransactionSupplementaire* infos = new TInfosRollbackOccupations;
+        transaction.AjouterInfosSupplementaires({&infos, 1});
+        TypeTransactionBaseXi tables;
+        TSetupBaseXi::DebuterTransactionTables(B, tables);
+        MarquerRessourcesDuCours(B, CoursDe(Professeur, p, 2));
+        EXPECT_EQ(OccupationDeRessource(Professeur, p), Places(5));
+        EXPECT_FALSE(RessourceAMettreAJour(Professeur, p)) << "the fresh row is kept";
+        EXPECT_FALSE(MettreAJourRessourceSiNecessaire(Professeur, p)) << "not counted again";
+        if (annuler) {
+            TSetupBaseXi::AnnulerTransactionTables(tables);
+            transaction.Annuler();
+            EXPECT_TRUE(RessourceAMettreAJour(Professeur, p));
+            EXPECT_EQ(OccupationDeRessource(Professeur, p), Places(3));
+        } else {
+            TSetupBaseXi::ValiderTransactionTables(tables);
+            transaction.Valider();
+            EXPECT_FALSE(RessourceAMettreAJour(Professeur, p));
+            EXPECT_FALSE(MettreAJourRessourceSiNecessaire(Professeur, p)) << "not counted again";
+            EXPECT_EQ(OccupationDeRessource(Professeur, p), Places(5));
+        }
+    }
 }
 
 TEST_F(TableOccupation, MissingResourcesAndNumberZero) {

@@ -302,18 +302,20 @@ void TypeMesureJour::Mesurer(const TypeMotsJour& O, const TypeMotsJour& Q, const
     const TypeMotsJour L = I.Sauf(O); // unavailable and free
     const TypeMotsJour T = O | I;     // taken
     const int32_t Lw = L2 - L1;
-    auto ajouter = [&](int32_t n, bool impairs) { AStats.AjouterPlageLibre(uint32_t(n), impairs); };
+    // AjouterPlageLibre with the places per sequence read once for the day.
+    const int32_t S = PlacesParSequence();
+    auto ajouter = [&](int32_t n, bool impairs) {
+        AStats.Regroupement += n * n;
+        if (impairs && n % S != 0) ++AStats.CoursImpair;
+        if (n < S) ++AStats.TrousDemiH;
+    };
 
     AStats.VoeuRessource = (O & V).Compter();
     AStats.TrouQuinzaine = Q.Sauf(T).Compter();
 
-    // Morning: the free stretches [s, e) before the first course (the whole day, unavailable
-    // places aside, when it has none: a free day groups best, and its criterion comes on top).
-    const int32_t premier = O.Premier(0, N);
-    for (int32_t p = 0;;) {
-        const int32_t s = T.PremierLibre(p, premier);
-        if (s >= premier) break;
-        const int32_t e = T.Premier(s, premier);
+    // A free stretch [s, e) before the first course (the whole day, unavailable places aside,
+    // when it has none: a free day groups best, and its criterion comes on top).
+    auto matin = [&](int32_t s, int32_t e) {
         int32_t n = e - s;
         if (Repas && e > L1 && L1 >= s) {
             if (e > L2) {
@@ -325,22 +327,9 @@ void TypeMesureJour::Mesurer(const TypeMotsJour& O, const TypeMotsJour& Q, const
             if (s < L1) ajouter(L1 - s, true);
         }
         if (n > 0) ajouter(n, true);
-        p = e;
-    }
-    if (premier >= N) {
-        ++AStats.JourneeLibre;
-        return;
-    }
-    const int32_t F = O.PremierLibre(premier, N);
-    if (F >= N) return;
-    const int32_t dernier = O.Dernier(N - 1);
-
-    // Evening: the free stretches after the last course; p is the place before the stretch,
-    // e its last place.
-    for (int32_t q = dernier + 1;;) {
-        const int32_t debut = T.PremierLibre(q, N);
-        if (debut >= N) break;
-        const int32_t fin = T.Premier(debut, N);
+    };
+    // A free stretch after the last course: p is the place before it, e its last place.
+    auto soir = [&](int32_t debut, int32_t fin) {
         const int32_t p = debut - 1, e = fin - 1;
         int32_t n = e - p;
         if (Repas && p + 1 < L2 && L2 <= e + 1) {
@@ -353,22 +342,74 @@ void TypeMesureJour::Mesurer(const TypeMotsJour& O, const TypeMotsJour& Q, const
             if (e - (L2 - 1) > 0) ajouter(e - (L2 - 1), true);
         }
         if (n > 0) ajouter(n, true);
-        q = fin;
-    }
-    if (dernier < F) return;
-
-    // The gaps between courses: the free stretches [s, e) after the first block of courses, each
-    // capped, and the unavailable stretch just before each, which groups with it.
-    for (int32_t p = F;;) {
-        const int32_t s = T.PremierLibre(p, dernier);
-        if (s >= dernier) break;
-        const int32_t e = T.Premier(s, dernier);
+    };
+    // A gap [s, e) between courses, capped, and the k unavailable places just before it, which
+    // group with it.
+    auto trou = [&](int32_t s, int32_t e, int32_t k) {
         const int32_t n = std::min(e - s, Plafond);
         ajouter(n, true);
         AStats.DureeTrous += n;
         ++AStats.NombreTrous;
-        // F - 1 holds a course: the unavailable stretch stops there at the latest.
-        if (L.Contient(s - 1)) ajouter(s - 1 - L.DernierLibre(s - 1), false);
+        if (k > 0) ajouter(k, false);
+    };
+
+    if (N <= 64) {
+        // A day of one word: each free stretch is the lowest run of the free bits, then cleared.
+        const uint64_t jour = N == 64 ? ~uint64_t(0) : (uint64_t(1) << N) - 1;
+        const uint64_t o = O.M[0] & jour, l = L.M[0] & jour;
+        uint64_t libres = ~T.M[0] & jour;
+        if (!o) {
+            for (; libres; libres &= libres + (libres & (0 - libres))) {
+                const int32_t s = std::countr_zero(libres);
+                matin(s, s + std::countr_one(libres >> s));
+            }
+            ++AStats.JourneeLibre;
+            return;
+        }
+        const int32_t premier = std::countr_zero(o), dernier = 63 - std::countl_zero(o);
+        for (; libres; libres &= libres + (libres & (0 - libres))) {
+            const int32_t s = std::countr_zero(libres);
+            const int32_t e = s + std::countr_one(libres >> s);
+            if (e <= premier)
+                matin(s, e);
+            else if (s > dernier)
+                soir(s, e);
+            else // s > premier: the run of unavailable places ending at s - 1
+                trou(s, e, std::countl_one(l << (64 - s)));
+        }
+        return;
+    }
+
+    const int32_t premier = O.Premier(0, N);
+    for (int32_t p = 0;;) {
+        const int32_t s = T.PremierLibre(p, premier);
+        if (s >= premier) break;
+        const int32_t e = T.Premier(s, premier);
+        matin(s, e);
+        p = e;
+    }
+    if (premier >= N) {
+        ++AStats.JourneeLibre;
+        return;
+    }
+    const int32_t F = O.PremierLibre(premier, N);
+    if (F >= N) return;
+    const int32_t dernier = O.Dernier(N - 1);
+    for (int32_t q = dernier + 1;;) {
+        const int32_t debut = T.PremierLibre(q, N);
+        if (debut >= N) break;
+        const int32_t fin = T.Premier(debut, N);
+        soir(debut, fin);
+        q = fin;
+    }
+    if (dernier < F) return;
+    // The gaps: the free stretches after the first block of courses. F - 1 holds a course: the
+    // unavailable stretch before a gap stops there at the latest.
+    for (int32_t p = F;;) {
+        const int32_t s = T.PremierLibre(p, dernier);
+        if (s >= dernier) break;
+        const int32_t e = T.Premier(s, dernier);
+        trou(s, e, L.Contient(s - 1) ? s - 1 - L.DernierLibre(s - 1) : 0);
         p = e;
     }
 }

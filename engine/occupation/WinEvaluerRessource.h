@@ -82,8 +82,13 @@ struct TypeMotsJour {
     TypeMotsJour Sauf(const TypeMotsJour& B) const {
         return {{M[0] & ~B.M[0], M[1] & ~B.M[1], M[2] & ~B.M[2], M[3] & ~B.M[3]}};
     }
+    // Words that are 0 are skipped: a day rarely fills more than the first, and without a
+    // population-count instruction each count is a call.
     int32_t Compter() const {
-        return std::popcount(M[0]) + std::popcount(M[1]) + std::popcount(M[2]) + std::popcount(M[3]);
+        int32_t n = 0;
+        for (uint64_t m : M)
+            if (m) n += std::popcount(m);
+        return n;
     }
     bool Contient(int32_t P) const { return P >= 0 && P < 256 && (M[size_t(P >> 6)] >> (P & 63) & 1); }
     // The first place of [P, ALimite) in the set (Premier) or out of it (PremierLibre); ALimite

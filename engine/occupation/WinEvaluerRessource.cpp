@@ -61,10 +61,6 @@ inline void Ajouter(int32_t& R, int32_t I) {
         R = i < 0 && r + i <= -CInfini ? int32_t(-CInfini + 1) : int32_t(r + i);
 }
 
-bool Dans(const TypeEnsemblePlacesJour& AEnsemble, int32_t APlace) {
-    return AEnsemble.Contains(uint8_t(APlace));
-}
-
 // The place, off the trace's stack on every way out.
 struct TPlaceEnTest {
     TTracesCalculateur* Traces;
@@ -153,8 +149,6 @@ constexpr uint64_t CSemaines1A52 = ((uint64_t(1) << 53) - 1) & ~uint64_t(1);
 
 const TypeOccupationParJour CJourVide{};
 const TypeEnsemblePlacesJour CPlacesVides{};
-
-static_assert(sizeof(TypeEnsemblePlacesJour) == 32, "a set of the places of a day is four words");
 
 // A hash of the first AMots words of the set (the places of a day beyond them are never set).
 void Melanger(uint64_t& AEmpreinte, const TypeEnsemblePlacesJour& AEnsemble, size_t AMots) {
@@ -288,58 +282,57 @@ void TEvaluationRessource::EvaluerJournee(const TypeEnsemblePlacesJour& AOccupee
                                           const TypeEnsemblePlacesJour& AIndisponibles,
                                           const TypeEnsemblePlacesJour& AVoeux, uint32_t AJour,
                                           TypeStatistiquesSurJournee& AStats) const {
-    const TypeEnsemblePlacesJour& O = AOccupees;
-    const TypeEnsemblePlacesJour& I = AIndisponibles;
-    const TypeEnsemblePlacesJour L = I - O; // unavailable and free
-    const TypeEnsemblePlacesJour T = O + I; // taken
-    const int32_t N = int32_t(std::min<uint32_t>(G_GrilleOccupation.PlacesParJour, 256));
+    MesureJour(AJour).Mesurer(TypeMotsJour::De(AOccupees), TypeMotsJour::De(AAutreSemaine),
+                              TypeMotsJour::De(AIndisponibles), TypeMotsJour::De(AVoeux), AStats);
+}
 
-    // The lunch window of the day, kept free of the grouping penalty for S0 places.
-    const bool dp = FReglages.RegrouperAutourDemiPension && AJour < 7;
-    const int32_t L1 = dp ? int32_t(PlacesRepasParJour.Debut[AJour]) : 0;
-    const int32_t L2 = dp ? int32_t(PlacesRepasParJour.Fin[AJour]) : 0;
+TypeMesureJour TEvaluationRessource::MesureJour(uint32_t AJour) const {
+    TypeMesureJour m;
+    m.N = int32_t(std::min<uint32_t>(G_GrilleOccupation.PlacesParJour, 256));
+    m.Repas = FReglages.RegrouperAutourDemiPension && AJour < 7;
+    m.L1 = m.Repas ? int32_t(PlacesRepasParJour.Debut[AJour]) : 0;
+    m.L2 = m.Repas ? int32_t(PlacesRepasParJour.Fin[AJour]) : 0;
+    m.S0 = m.Repas ? int32_t(FReglages.DureePremierServiceDP) : 0;
+    m.Plafond = int32_t(FMaxDureeLibre);
+    return m;
+}
+
+void TypeMesureJour::Mesurer(const TypeMotsJour& O, const TypeMotsJour& Q, const TypeMotsJour& I,
+                             const TypeMotsJour& V, TypeStatistiquesSurJournee& AStats) const {
+    const TypeMotsJour L = I.Sauf(O); // unavailable and free
+    const TypeMotsJour T = O | I;     // taken
     const int32_t Lw = L2 - L1;
-    const int32_t S0 = dp ? int32_t(FReglages.DureePremierServiceDP) : 0;
-    auto ajouter = [&](int32_t n, bool impairs) { AStats.AjouterPlageLibre(uint32_t(n), impairs); };
+    // AjouterPlageLibre with the places per sequence read once for the day.
+    const int32_t S = PlacesParSequence();
+    auto ajouter = [&](int32_t n, bool impairs) {
+        AStats.Regroupement += n * n;
+        if (impairs && n % S != 0) ++AStats.CoursImpair;
+        if (n < S) ++AStats.TrousDemiH;
+    };
 
-    AStats.VoeuRessource = CompterPlaces(O * AVoeux);
-    AStats.TrouQuinzaine = CompterPlaces(AAutreSemaine - T);
+    AStats.VoeuRessource = (O & V).Compter();
+    AStats.TrouQuinzaine = Q.Sauf(T).Compter();
 
-    // Morning: the free stretches before the first course (the whole day, unavailable places
-    // aside, when it has none: a free day groups best, and its criterion comes on top).
-    int32_t p = 0;
-    while (p < N && !Dans(O, p)) {
-        while (p < N && Dans(L, p)) ++p;
-        const int32_t s = p;
-        while (p < N && !Dans(T, p)) ++p;
-        int32_t n = p - s;
-        if (dp && p > L1 && L1 >= s) {
-            if (p > L2) {
+    // A free stretch [s, e) before the first course (the whole day, unavailable places aside,
+    // when it has none: a free day groups best, and its criterion comes on top).
+    auto matin = [&](int32_t s, int32_t e) {
+        int32_t n = e - s;
+        if (Repas && e > L1 && L1 >= s) {
+            if (e > L2) {
                 if (Lw > S0) ajouter(Lw - S0, true);
-                n = p - L2;
+                n = e - L2;
             } else {
-                n = std::max(p - L1 - S0, 0);
+                n = std::max(e - L1 - S0, 0);
             }
             if (s < L1) ajouter(L1 - s, true);
         }
         if (n > 0) ajouter(n, true);
-    }
-    if (p >= N) {
-        ++AStats.JourneeLibre;
-        return;
-    }
-    while (p < N && Dans(O, p)) ++p;
-    if (p >= N) return;
-    const int32_t F = p;
-
-    // Evening: the free stretches after the last course.
-    p = N - 1;
-    while (!Dans(O, p)) {
-        while (Dans(L, p)) --p;
-        const int32_t e = p;
-        while (!Dans(T, p)) --p;
+    };
+    // A free stretch after the last course: p is the place before it, e its last place.
+    auto soir = [&](int32_t debut, int32_t fin) {
+        const int32_t p = debut - 1, e = fin - 1;
         int32_t n = e - p;
-        if (dp && p + 1 < L2 && L2 <= e + 1) {
+        if (Repas && p + 1 < L2 && L2 <= e + 1) {
             if (p < L1) {
                 if (Lw > S0) ajouter(Lw - S0, true);
                 n = L1 - 1 - p;
@@ -349,29 +342,75 @@ void TEvaluationRessource::EvaluerJournee(const TypeEnsemblePlacesJour& AOccupee
             if (e - (L2 - 1) > 0) ajouter(e - (L2 - 1), true);
         }
         if (n > 0) ajouter(n, true);
-    }
-    if (p < F) return;
+    };
+    // A gap [s, e) between courses, capped, and the k unavailable places just before it, which
+    // group with it.
+    auto trou = [&](int32_t s, int32_t e, int32_t k) {
+        const int32_t n = std::min(e - s, Plafond);
+        ajouter(n, true);
+        AStats.DureeTrous += n;
+        ++AStats.NombreTrous;
+        if (k > 0) ajouter(k, false);
+    };
 
-    // The gaps between courses, from the last backwards.
-    while (p >= F) {
-        while (Dans(O, p)) --p;
-        const int32_t e = p;
-        const bool libre = !Dans(I, e);
-        if (libre) do
-                --p;
-            while (!Dans(T, p));
-        int32_t n = e - p;
-        if (n > 0) {
-            n = std::min(n, int32_t(FMaxDureeLibre));
-            ajouter(n, true);
-            AStats.DureeTrous += n;
-            ++AStats.NombreTrous;
+    if (N <= 64) {
+        // A day of one word: each free stretch is the lowest run of the free bits, then cleared.
+        const uint64_t jour = N == 64 ? ~uint64_t(0) : (uint64_t(1) << N) - 1;
+        const uint64_t o = O.M[0] & jour, l = L.M[0] & jour;
+        uint64_t libres = ~T.M[0] & jour;
+        if (!o) {
+            for (; libres; libres &= libres + (libres & (0 - libres))) {
+                const int32_t s = std::countr_zero(libres);
+                matin(s, s + std::countr_one(libres >> s));
+            }
+            ++AStats.JourneeLibre;
+            return;
         }
-        if (p >= F) {
-            int32_t k = 0;
-            for (; Dans(L, p); --p) ++k;
-            if (libre && k > 0) ajouter(k, false);
+        const int32_t premier = std::countr_zero(o), dernier = 63 - std::countl_zero(o);
+        for (; libres; libres &= libres + (libres & (0 - libres))) {
+            const int32_t s = std::countr_zero(libres);
+            const int32_t e = s + std::countr_one(libres >> s);
+            if (e <= premier)
+                matin(s, e);
+            else if (s > dernier)
+                soir(s, e);
+            else // s > premier: the run of unavailable places ending at s - 1
+                trou(s, e, std::countl_one(l << (64 - s)));
         }
+        return;
+    }
+
+    const int32_t premier = O.Premier(0, N);
+    for (int32_t p = 0;;) {
+        const int32_t s = T.PremierLibre(p, premier);
+        if (s >= premier) break;
+        const int32_t e = T.Premier(s, premier);
+        matin(s, e);
+        p = e;
+    }
+    if (premier >= N) {
+        ++AStats.JourneeLibre;
+        return;
+    }
+    const int32_t F = O.PremierLibre(premier, N);
+    if (F >= N) return;
+    const int32_t dernier = O.Dernier(N - 1);
+    for (int32_t q = dernier + 1;;) {
+        const int32_t debut = T.PremierLibre(q, N);
+        if (debut >= N) break;
+        const int32_t fin = T.Premier(debut, N);
+        soir(debut, fin);
+        q = fin;
+    }
+    if (dernier < F) return;
+    // The gaps: the free stretches after the first block of courses. F - 1 holds a course: the
+    // unavailable stretch before a gap stops there at the latest.
+    for (int32_t p = F;;) {
+        const int32_t s = T.PremierLibre(p, dernier);
+        if (s >= dernier) break;
+        const int32_t e = T.Premier(s, dernier);
+        trou(s, e, L.Contient(s - 1) ? s - 1 - L.DernierLibre(s - 1) : 0);
+        p = e;
     }
 }
 
@@ -394,10 +433,15 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASema
     const uint32_t debut = APlace % g.PlacesParJour;
     // The records are read in place: this runs for every start place the scoring measures.
     const TypeOccupationParJour& R = JourLu(ASemaine, jour);
-    TypeEnsemblePlacesJour O = R.PlacesOccupees;
-    const TypeEnsemblePlacesJour I = FAvecIndispoSouples ? R.Indisponible + R.IndispoSouple : R.Indisponible;
-    const TypeEnsemblePlacesJour& Q =
-        ASemaineQuinzaine == ASemaine ? CPlacesVides : JourLu(ASemaineQuinzaine, jour).PlacesOccupees;
+    TypeMotsJour O = TypeMotsJour::De(R.PlacesOccupees);
+    const TypeMotsJour Indisponible = TypeMotsJour::De(R.Indisponible);
+    const TypeMotsJour I =
+        FAvecIndispoSouples ? Indisponible | TypeMotsJour::De(R.IndispoSouple) : Indisponible;
+    const TypeMotsJour Q = ASemaineQuinzaine == ASemaine
+                               ? TypeMotsJour{}
+                               : TypeMotsJour::De(JourLu(ASemaineQuinzaine, jour).PlacesOccupees);
+    const TypeMotsJour V = TypeMotsJour::De(R.Voeu);
+    const TypeMesureJour mesure = MesureJour(jour);
 
     if (jour != FJourCourant || ANumeroCours != FNumeroCoursCourantCalcul ||
         FNumeroRessource != FNumeroRessourceCourante || ASemaine != FSemaineCourante) {
@@ -405,7 +449,7 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASema
                                            ANumeroCours != FNumeroCoursCourantCalcul ||
                                            FNumeroRessource != FNumeroRessourceCourante;
         FStatsDepart.Init();
-        EvaluerJournee(O, Q, I, R.Voeu, jour, FStatsDepart);
+        mesure.Mesurer(O, Q, I, V, FStatsDepart);
         FNombresDepart = TypeOptions(FStatsDepart);
         ++FNombreCalculsDepart;
         // The rate depends on the resource and the weeks only: measured again when the
@@ -424,9 +468,9 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASema
         FSemaineCourante = ASemaine;
     }
 
-    if (AMasque) O += AMasque->MasqueHebdomadaire(ASemaine, debut);
+    if (AMasque) O = O | TypeMotsJour::De(AMasque->MasqueHebdomadaire(ASemaine, debut));
     TypeStatistiquesSurJournee E;
-    EvaluerJournee(O, Q, I, R.Voeu, jour, E);
+    mesure.Mesurer(O, Q, I, V, E);
     TypeOptions C = TypeOptions(E);
     const TypeOptions& D = FNombresDepart;
 
@@ -440,7 +484,7 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, uint32_t ASema
         C[DemiHeureStupide] = 1;
     } else if (S > 1 && d % 2 != 0) {
         // Places of the day beyond the sets' 256 are never recorded: free.
-        auto libre = [&](int32_t p) { return p > 255 || (!Dans(O, p) && !Dans(R.Indisponible, p)); };
+        auto libre = [&](int32_t p) { return !O.Contient(p) && !Indisponible.Contient(p); };
         const bool avant = gd > 0 && libre(gd - 1);
         const bool apres = gd + d < N && libre(gd + d);
         if ((avant && !apres && (gd + decalage) % 2 != 0) ||

@@ -20,13 +20,18 @@
 // the content's weeks where it is possible.
 // The settings the scoring reads (criteria weights, lunch
 // rules, the teacher's service) are read when a resource starts (construction, Initialiser).
-// Day measures are set scans over 256-bit sets; nothing is allocated per place except trace
-// lines when the trace is on. Main thread only.
+// Day measures read the day's sets as bit words and find its stretches of free, taken and
+// unavailable places a word at a time; nothing is allocated per place except trace lines when
+// the trace is on. Main thread only.
 
 #include "data/settings/TypesCalculateur.h"
 #include "engine/occupation/WinOccupationRessource.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 class TContexteContraintesCours;
 class TMasqueCours;
@@ -52,6 +57,84 @@ struct TypeStatistiquesSurJournee {
     explicit operator TypeOptions() const;
 
     friend bool operator==(const TypeStatistiquesSurJournee&, const TypeStatistiquesSurJournee&) = default;
+};
+
+// The places of a day as four bit words: place p is bit p % 64 of word p / 64, which is the
+// memory image of a set of the places of a day read word by word. A stretch of places is found
+// with one count of zeros per word instead of a test per place.
+struct TypeMotsJour {
+    static_assert(std::endian::native == std::endian::little, "a set's bytes are read as words");
+    static_assert(sizeof(TypeEnsemblePlacesJour) == 32, "a set of the places of a day is four words");
+    std::array<uint64_t, 4> M{};
+
+    static TypeMotsJour De(const TypeEnsemblePlacesJour& A) {
+        TypeMotsJour m;
+        std::memcpy(m.M.data(), A.Data(), sizeof(m.M));
+        return m;
+    }
+    TypeMotsJour operator|(const TypeMotsJour& B) const {
+        return {{M[0] | B.M[0], M[1] | B.M[1], M[2] | B.M[2], M[3] | B.M[3]}};
+    }
+    TypeMotsJour operator&(const TypeMotsJour& B) const {
+        return {{M[0] & B.M[0], M[1] & B.M[1], M[2] & B.M[2], M[3] & B.M[3]}};
+    }
+    // The places of this set not in B.
+    TypeMotsJour Sauf(const TypeMotsJour& B) const {
+        return {{M[0] & ~B.M[0], M[1] & ~B.M[1], M[2] & ~B.M[2], M[3] & ~B.M[3]}};
+    }
+    // Words that are 0 are skipped: a day rarely fills more than the first, and without a
+    // population-count instruction each count is a call.
+    int32_t Compter() const {
+        int32_t n = 0;
+        for (uint64_t m : M)
+            if (m) n += std::popcount(m);
+        return n;
+    }
+    bool Contient(int32_t P) const { return P >= 0 && P < 256 && (M[size_t(P >> 6)] >> (P & 63) & 1); }
+    // The first place of [P, ALimite) in the set (Premier) or out of it (PremierLibre); ALimite
+    // when there is none. ALimite is at most 256.
+    int32_t Premier(int32_t P, int32_t ALimite) const { return Chercher(P, ALimite, 0); }
+    int32_t PremierLibre(int32_t P, int32_t ALimite) const { return Chercher(P, ALimite, ~uint64_t(0)); }
+    // The last place of [0, P] in the set (Dernier) or out of it (DernierLibre); -1 when none.
+    int32_t Dernier(int32_t P) const { return ChercherArriere(P, 0); }
+    int32_t DernierLibre(int32_t P) const { return ChercherArriere(P, ~uint64_t(0)); }
+
+private:
+    int32_t Chercher(int32_t P, int32_t ALimite, uint64_t AInverse) const {
+        if (P < 0) P = 0;
+        if (P >= ALimite) return ALimite;
+        for (int32_t i = P >> 6; i < 4 && i * 64 < ALimite; ++i) {
+            uint64_t w = M[size_t(i)] ^ AInverse;
+            if (i == P >> 6) w &= ~uint64_t(0) << (P & 63);
+            if (w) return std::min(ALimite, i * 64 + std::countr_zero(w));
+        }
+        return ALimite;
+    }
+    int32_t ChercherArriere(int32_t P, uint64_t AInverse) const {
+        if (P < 0) return -1;
+        if (P > 255) P = 255;
+        for (int32_t i = P >> 6; i >= 0; --i) {
+            uint64_t w = M[size_t(i)] ^ AInverse;
+            if (i == P >> 6) w &= ~uint64_t(0) >> (63 - (P & 63));
+            if (w) return i * 64 + 63 - std::countl_zero(w);
+        }
+        return -1;
+    }
+};
+
+// What measuring one day of a resource reads besides the day's sets: the places of the day
+// (at most the sets' 256), the lunch window [L1, L2) with its first service's S0 places when the
+// scoring groups around lunch, and the cap of a gap between courses.
+struct TypeMesureJour {
+    int32_t N = 0;
+    bool Repas = false;
+    int32_t L1 = 0, L2 = 0, S0 = 0;
+    int32_t Plafond = 0;
+
+    // The measure of the day (occupied, twin week's courses, unavailable, wished) into AStats,
+    // which must be zero on entry.
+    void Mesurer(const TypeMotsJour& O, const TypeMotsJour& Q, const TypeMotsJour& I, const TypeMotsJour& V,
+                 TypeStatistiquesSurJournee& AStats) const;
 };
 
 class TEvaluationRessource : public TOccupationRessource {
@@ -119,6 +202,7 @@ private:
         TypeOptions Poids{}; // the weights adjusted for the resource's genre
     };
     void LireReglages();
+    TypeMesureJour MesureJour(uint32_t AJour) const;
     // Appliquer over whole grids, the trace off: the weeks grouped by day content (see the .cpp).
     void AppliquerParMotifs(TValeursPlaces& AValeursPlaces, uint32_t ACours, const TMasqueCours* AMasque,
                             uint64_t ASemaines, uint32_t APlaces, const TypeDomaine& ADomaine);

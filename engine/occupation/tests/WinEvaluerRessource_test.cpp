@@ -647,7 +647,8 @@ TEST_F(EvaluationRessource, RecommencerLeavesTheScorerANewOneWouldBe) {
     EXPECT_EQ(e.JourCourant(), 0xFFFFFFFFu);
     EXPECT_EQ(e.NombreCalculsDepart(), 0u);
     for (uint32_t w = 1; w <= 52; ++w)
-        for (uint32_t j = 0; j < 7; ++j) ASSERT_EQ(e.GetOccupationJour(w, j), TypeOccupationParJour{}) << w << " " << j;
+        for (uint32_t j = 0; j < 7; ++j)
+            ASSERT_EQ(e.GetOccupationJour(w, j), TypeOccupationParJour{}) << w << " " << j;
 
     // Started on a resource again, both score alike.
     TEvaluationRessource n = neuve;
@@ -656,7 +657,8 @@ TEST_F(EvaluationRessource, RecommencerLeavesTheScorerANewOneWouldBe) {
         x->AjouterOccupation(12, 12, 98, SemainesEssai({3}), false);
     }
     for (uint32_t place : {10u, 13u, 15u})
-        EXPECT_EQ(e.EvaluerPlace(cours, 3, &masque, place, 3), n.EvaluerPlace(cours, 3, &masque, place, 3)) << place;
+        EXPECT_EQ(e.EvaluerPlace(cours, 3, &masque, place, 3), n.EvaluerPlace(cours, 3, &masque, place, 3))
+            << place;
 }
 
 class EvaluationRessourceAleatoire : public EvaluationRessource {
@@ -665,11 +667,14 @@ public:
 };
 
 // Dense random days (courses, unavailable places, wishes, the twin week), every places-per-
-// sequence and lunch setting.
+// sequence and lunch setting; then days of 150 places made of longer stretches, which run
+// across the 64-place words the day is measured in.
 TEST_F(EvaluationRessourceAleatoire, DayMeasuresAgainstAModel) {
     std::mt19937 alea(11);
-    for (uint32_t essai = 0; essai < 3000; ++essai) {
+    for (uint32_t essai = 0; essai < 6000; ++essai) {
+        const int32_t largeur = essai < 3000 ? 10 : 150;
         TModeleJour m;
+        m.N = largeur;
         m.S = int32_t(1 + essai % 3);
         m.Repas = essai % 2;
         m.S0 = int32_t(alea() % 3);
@@ -687,11 +692,16 @@ TEST_F(EvaluationRessourceAleatoire, DayMeasuresAgainstAModel) {
         m.Plafond = std::max(m.L1, 10 - m.L2);
         const TEvaluationRessource e = Evaluation(Professeur, 0);
         G_GrilleOccupation.PlacesParSequence = uint32_t(m.S);
+        G_GrilleOccupation.PlacesParJour = uint32_t(largeur);
 
         std::array<TypeEnsemblePlacesJour, 4> ensembles; // O, I, V, Q
-        for (TypeEnsemblePlacesJour& x : ensembles)
-            for (uint8_t p = 0; p < 10; ++p)
-                if (alea() % 3 == 0) x.Include(p);
+        for (TypeEnsemblePlacesJour& x : ensembles) {
+            bool dedans = largeur > 10 && alea() % 2;
+            for (int32_t p = 0; p < largeur; ++p) {
+                dedans = largeur > 10 ? dedans != (alea() % 12 == 0) : alea() % 3 == 0;
+                if (dedans) x.Include(uint8_t(p));
+            }
+        }
         if (essai % 5 == 0) ensembles[0] = {};
         TypeStats s;
         e.EvaluerJournee(ensembles[0], ensembles[3], ensembles[1], ensembles[2], essai % 5, s);
@@ -699,7 +709,7 @@ TEST_F(EvaluationRessourceAleatoire, DayMeasuresAgainstAModel) {
         const TypeStats attendu{int32_t(x.Regroupement), int32_t(x.DureeTrous), int32_t(x.NombreTrous),
                                 int32_t(x.JourneeLibre), int32_t(x.Voeu),       int32_t(x.Impair),
                                 int32_t(x.DemiH),        int32_t(x.Quinzaine)};
-        ASSERT_EQ(s, attendu) << "trial " << essai;
+        ASSERT_EQ(s, attendu) << "places " << largeur << " trial " << essai;
     }
 }
 

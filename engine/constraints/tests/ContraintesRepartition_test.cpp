@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TypeDomaine Parite(uint32_t AReste) {
+TypeDomaine SemainesDeParite(uint32_t AReste) {
     TypeDomaine d;
     for (uint32_t w = 1; w <= 52; ++w)
         if (w % 2 == AReste) d.AjouterSemaine(w);
@@ -127,8 +127,8 @@ TEST_F(Repartition, TheMoreLoadedFortnightOfASubjectIsBarredToACourseOfTheOther)
         if (c.Option) B->ParametresCalculateur()->SetOptionsCalculQuinzaines({oqRepartirQuinzaineMemeMatiere});
         const uint32_t k = UneClasse(), m = UneMatiere(), autre = UneMatiere();
         const uint32_t mc = c.AutreMatiere ? autre : m;
-        if (c.Impaires) CoursPose(2, 2, {{Classe, k}}, Pose, Parite(1), SemaineA, mc);
-        if (c.Paires) CoursPose(4, 2, {{Classe, k}}, Pose, Parite(0), SemaineB, mc);
+        if (c.Impaires) CoursPose(2, 2, {{Classe, k}}, Pose, SemainesDeParite(1), SemaineA, mc);
+        if (c.Paires) CoursPose(4, 2, {{Classe, k}}, Pose, SemainesDeParite(0), SemaineB, mc);
         const uint32_t e = CoursAPlacer(1, {{Classe, k}}, m);
         ModifierCours(e, [&](TypeCours& x) { x.Periode = c.Periode; });
         Evaluer(e);

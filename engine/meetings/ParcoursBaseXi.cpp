@@ -21,6 +21,9 @@
 #include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -141,15 +144,64 @@ bool RessourceEtLieesSalle(TBaseXiBrv* ABase, uint32_t ASalle, TypeProcedureParc
     return AppelerRessource(ABase, Salle, ASalle, AProc, AParametre);
 }
 
+// Asks the memory for the links of the ranks [ARang, ARang + CLiensAnticipes) of the index that
+// still belong to the walk, and for the start of their courses. In a large base a resource's
+// links and courses lie far apart: read one after the other, each costs a wait for memory;
+// asked for together, the waits overlap. Only reads: the walk itself is unchanged. Returns the
+// rank from which the next batch is to be asked for.
+constexpr int32_t CLiensAnticipes = 16;
+
+template <class FCle>
+int32_t AnticiperLiens(TIndexComparaison<TypeRelationCoursRessource>* AIndex, int32_t ARang, FCle AMemeCle,
+                       const TXiCours* ACours) {
+    const TXi* liens = AIndex->Table();
+    std::array<uint32_t, CLiensAnticipes> numeros{};
+    int32_t nombre = 0;
+    for (; nombre < CLiensAnticipes; ++nombre) {
+        const uint32_t n = AIndex->NumeroDeRang(ARang + nombre);
+        if (n == 0) break;
+        numeros[size_t(nombre)] = n;
+        __builtin_prefetch(liens->Slots() + n - 1);
+    }
+    std::array<const TArticle<TypeRelationCoursRessource>*, CLiensAnticipes> articles{};
+    for (int32_t i = 0; i < nombre; ++i) {
+        articles[size_t(i)] =
+            static_cast<const TArticle<TypeRelationCoursRessource>*>(liens->GetArticle(numeros[size_t(i)], 0));
+        if (articles[size_t(i)]) __builtin_prefetch(&articles[size_t(i)]->Contenu());
+    }
+    int32_t i = 0;
+    for (; i < nombre; ++i) {
+        if (!articles[size_t(i)]) continue;
+        const TypeRelationCoursRessource& l = articles[size_t(i)]->Contenu();
+        if (!AMemeCle(l)) break;
+        numeros[size_t(i)] = l.NumeroCours;
+        if (ACours && ACours->Existe(l.NumeroCours)) __builtin_prefetch(ACours->Slots() + l.NumeroCours - 1);
+    }
+    // The course made current is copied whole: its record is asked for whole, within a bound.
+    const int32_t taille = ACours ? std::min(int32_t(ACours->InfosArticle().TailleRecord), 512) : 0;
+    if (ACours)
+        for (int32_t k = 0; k < i; ++k)
+            if (articles[size_t(k)])
+                if (const TArticle<TypeCours>* c = ACours->GetArticle(numeros[size_t(k)], 0))
+                    for (int32_t o = 0; o < taille + 63; o += 64)
+                        __builtin_prefetch(reinterpret_cast<const char*>(&c->Contenu()) + o);
+    // A batch cut short by the end of the resource's links asks for nothing more.
+    return i < CLiensAnticipes ? INT32_MAX : ARang + CLiensAnticipes;
+}
+
 // The walk of the links of one resource (or of one course) through the index, with merging of
 // consecutive links of the same course and resource. AMemeCle tells whether a link still
-// belongs to the walk; AMemeFusion whether two links merge.
+// belongs to the walk; AMemeFusion whether two links merge. With ACours, the links and their
+// courses are asked for from memory a batch ahead of the walk.
 template <class FCle, class FFusion, class FVisite>
 bool ParcourirLiens(TIndexComparaison<TypeRelationCoursRessource>* AIndex, const TypeRelationCoursRessource& ACle,
-                    int32_t AChamps, FCle AMemeCle, FFusion AMemeFusion, FVisite AVisite) {
+                    int32_t AChamps, FCle AMemeCle, FFusion AMemeFusion, FVisite AVisite,
+                    const TXiCours* ACours = nullptr) {
     TParcoursIndex<TypeRelationCoursRessource> p = AIndex->ParcoursDepuisCle(ACle, AChamps);
+    int32_t anticipe = ACours && p.Rang() >= 1 ? AnticiperLiens(AIndex, p.Rang(), AMemeCle, ACours) : INT32_MAX;
     bool encore = p.Suivant();
     while (encore && AMemeCle(p.Article())) {
+        if (p.Rang() >= anticipe) anticipe = AnticiperLiens(AIndex, anticipe, AMemeCle, ACours);
         const uint32_t premier = p.Numero();
         const TypeRelationCoursRessource lien = p.Article();
         uint32_t dernier = premier;
@@ -458,7 +510,8 @@ bool ParcourirCoursDeRessourceParStatuts(TBaseXiBrv* ABase, TypeGenreRessource A
                               if (!AppelSelonSemaines(AOptions, W, ADomaine)) return false;
                               return Acceder(liens, ADernier) && Acceder(cours, L.NumeroCours) &&
                                      AProc(ABase, AParametre);
-                          });
+                          },
+                          cours);
 }
 
 bool ParcourirCoursDeRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,

@@ -15,6 +15,7 @@
 #include "engine/tests/RessourcesLieesEssai.h"
 #include "engine/tests/ServiceCoursLocalEssai.h"
 #include "engine/tests/TraceCalculEssai.h"
+#include "foundation/collections/Associations.h"
 #include "foundation/options/WinOptions.h"
 #include "tables/common/TableauIndices.h"
 #include "tables/timetable/TableBrv_Site.h"

@@ -16,6 +16,8 @@
 #include "tables/people/TableBrv_FonctionProf.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/people/TableBrv_Grade.h"
+#include "declarations/pupils/ServicesResponsables.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/people/TableBrv_Statut.h"
 #include "tables/references/TableBrv_CompagnieAssurance.h"
 #include "tables/references/TableBrv_ModaliteAffectation.h"
@@ -38,6 +40,9 @@
 #include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
+
+#include <algorithm>
+#include <iterator>
 
 TypeDomaine G_DomaineSemainesClient = CDomainePlein;
 IChercheurRessourcesImport* G_ChercheurRessourcesImport = nullptr;
@@ -239,6 +244,64 @@ bool CreerEleveSurModele(TypeEleve& AEleve) {
     if (!AppelerService(&IServiceEleve::ModifierSurModele, numero, AEleve, true, true, false, true, false))
         return false;
     return RendreCourant<TXiEleve>(numero);
+}
+
+namespace {
+
+// The operations that create from a record have no extraction parameter: the flag goes into the
+// table, and reaches the server through the table's own modification command.
+// False when the article does not exist.
+template <class X, class T, class C>
+bool EcrireExtraction(uint32_t ANumero, C T::*AChamp, C AValeur) {
+    X* table = TableBaseCourante<X>();
+    T cree;
+    if (!ANumero || !table || !table->TryLireArticle(ANumero, cree)) return false;
+    cree.*AChamp = AValeur;
+    table->ModifierArticleSansControle(ANumero, cree);
+    return true;
+}
+
+} // namespace
+
+uint32_t CreerProfesseurSurModele(const TypeProfesseur& AProfesseur) {
+    const TypeProfesseur& p = AProfesseur;
+    TypeTableauTentativeConnexionCompte tentatives{};
+    std::copy(std::begin(p.TentativeConnexionCompteAvecEchec), std::end(p.TentativeConnexionCompteAvecEchec),
+              tentatives.begin());
+    const uint32_t numero = CreerParService(
+        &IServiceProfesseur::CreerAvecInfosCompletAvecAuthEtContraintesDef, p.Nom, p.Prenom, p.AbreviationNom,
+        p.Infos, p.NombreDOccurences, p.NumeroCivilite, p.NumeroDiscipline, p.NumeroIndividu, p.NumeroStatut,
+        p.QuotiteAnnuelle, p.QuotiteService, p.QuotiteServiceRendu, p.MaxHeuresServices, p.RemplacantPotentiel,
+        p.NombreHeuresP1, p.DemiJourneesAbsence, p.DateNaissance, p.NumeroVilleNaissance, p.Diplome, p.Commentaire,
+        p.NumeroInsee, p.DateEntreeEchelon, p.NoteInspection, p.NumeroInspecteur, p.NumeroMatierePref,
+        p.NumeroAutorisation, p.NumeroCoordonnees, p.NomJeuneFille, p.NumeroGrade, p.EchelonGrade,
+        p.NumeroModaliteAffectation, p.NumeroModaliteService, p.NumeroFonctionProf, p.NumeroNatureSupport,
+        p.NumeroDisciplineRecrut, p.Support, p.DateGrade, p.DateAffectation, p.DateInspection, p.NumeroGeneration,
+        p.NUMEN, p.ParametresInternet, p.ConsultationCDTAutorisee, p.CodeProfesseur,
+        p.DateDerniereTentativeAuthentification, tentatives, p.DestinataireInfosGenerales,
+        p.DestinataireInfosParent);
+    EcrireExtraction<TXiProfesseur>(numero, &TypeProfesseur::EstExtrait, p.EstExtrait);
+    return numero;
+}
+
+uint32_t CreerResponsableSurModele(const TypeResponsable& AResponsable, TypeCoordonnees& ACoordonnees) {
+    const TypeResponsable& r = AResponsable;
+    const uint32_t numero = CreerParService(
+        &IServiceResponsable::CreerAvecInfosCompletAuthDefaut, r.Nom, r.Prenoms, r.NumeroSituation, r.NumeroCivilite,
+        r.NumeroProfession, r.IdPrv, r.EstDelegue, r.DestinataireInfosGenerales, r.NbEnfantsACharge,
+        r.NbEnfantsSecondDegre, r.NbEnfantsEtablissement, r.IdentSconet, ACoordonnees);
+    EcrireExtraction<TXiResponsable>(numero, &TypeResponsable::EstExtrait, r.EstExtrait);
+    return numero;
+}
+
+bool CreerResponsableSurModeleEtRendreCourant(const TypeResponsable& AResponsable, TypeCoordonnees& ACoordonnees,
+                                              uint32_t& ANumeroCree) {
+    ANumeroCree = CreerResponsableSurModele(AResponsable, ACoordonnees);
+    return ANumeroCree && RendreCourant<TXiResponsable>(ANumeroCree);
+}
+
+bool MarquerMatiereExtraite(uint32_t AMatiere) {
+    return EcrireExtraction<TXiMatiere>(AMatiere, &TypeMatiere::EstExtraite, true);
 }
 
 uint32_t CreerDisciplineDepuisDisciplineGEP(uint32_t ADisciplineGEP) {

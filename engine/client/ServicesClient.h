@@ -22,6 +22,8 @@
 #include "foundation/calendar/Domaine.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_Responsable.h"
+#include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/timetable/TableBrv_Classe.h"
 
 #include <cstdint>
@@ -90,6 +92,18 @@ bool CreerClasseSurModele(const TypeClasse& AClasse, TypeContraintesClasse& ACon
 // the logins the creation made, copied into it first), restoring, handling leaving and entering
 // the school, without putting it back in a class; made current. Whether it became current.
 bool CreerEleveSurModele(TypeEleve& AEleve);
+// The teacher from its record (every field the creation takes); the record's EstExtrait written
+// into the new article in the table. The new number, 0 when none was made.
+uint32_t CreerProfesseurSurModele(const TypeProfesseur& AProfesseur);
+// The guardian from its record and contact details; the record's EstExtrait written into the new
+// article in the table. The new number, 0 when none was made.
+uint32_t CreerResponsableSurModele(const TypeResponsable& AResponsable, TypeCoordonnees& ACoordonnees);
+// The same, the guardian then made current: whether it became current (ANumeroCree 0 when the
+// creation failed).
+bool CreerResponsableSurModeleEtRendreCourant(const TypeResponsable& AResponsable, TypeCoordonnees& ACoordonnees,
+                                              uint32_t& ANumeroCree);
+// The subject marked as extracted in the table, without a service call; False when it does not exist.
+bool MarquerMatiereExtraite(uint32_t AMatiere);
 // The discipline of a national discipline: the one that already refers to it, else one created
 // with its name (and the reference, so that the next call finds it). 0 when none.
 uint32_t CreerDisciplineDepuisDisciplineGEP(uint32_t ADisciplineGEP);

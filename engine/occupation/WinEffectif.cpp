@@ -11,6 +11,7 @@
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
@@ -95,39 +96,65 @@ std::array<std::vector<int32_t>, 2> ElevesALaDateParClasseEtPartie(TBaseXiBrv* A
     return comptes;
 }
 
+// The entered count of an existing class or part, read in place; 0 for none.
+template <class X>
+uint32_t EffectifSaisiEnPlace(X* ATable, uint32_t ANumero) {
+    const auto* article = ATable->GetArticle(ANumero, 0);
+    return article ? article->Contenu().Effectif : 0;
+}
+
+// Classes, then parts, then groups, each in number order. A group sums its classes and parts
+// (entered or computed) in one walk over the group-component links, from the counts just made:
+// reading each member through the cursors and the table cost more than counting the pupils.
 void RemplirTable(TBaseXiBrv* ABase, TXiEffectif& ATable) {
     TRequetesEleve* eleves = ABase->RequetesEleve();
+    TXiClasse* classes = ABase->XiClasse();
+    TXiPartieDeClasse* parties = ABase->XiPartieDeClasse();
     std::vector<uint32_t> numeros;
+    std::vector<TypeEffectif> lignes;
+    // The computed counts by number, classes first; all 0 when the base is not managed per pupil.
+    std::array<std::vector<int32_t>, 2> comptes;
     if (ABase->ParametresConfiguration()->Valeurs().GestionParEleves && eleves) {
-        const TDateTime date = DateDeCalcul(ABase);
-        const std::array<std::vector<int32_t>, 2> comptes = ElevesALaDateParClasseEtPartie(ABase, date);
-        auto compte = [&](size_t AGenre, uint32_t ANumero) {
-            return ANumero < comptes[AGenre].size() ? comptes[AGenre][ANumero] : 0;
-        };
-        ABase->XiClasse()->TousLesNumeros(numeros);
-        for (uint32_t k : numeros) ATable.Creer({Classe, k, compte(0, k)});
-        TXiPartieDeClasse* parties = ABase->XiPartieDeClasse();
+        comptes = ElevesALaDateParClasseEtPartie(ABase, DateDeCalcul(ABase));
+        classes->TousLesNumeros(numeros);
+        lignes.reserve(numeros.size());
+        for (uint32_t k : numeros)
+            lignes.push_back({Classe, k, k < comptes[0].size() ? comptes[0][k] : 0});
         parties->TousLesNumeros(numeros);
-        for (uint32_t p : numeros)
-            ATable.Creer({PartieDivision, p, parties->PartitionEstGaev(p) ? -1 : compte(1, p)});
+        for (uint32_t p : numeros) {
+            if (comptes[1].size() <= p) comptes[1].resize(size_t(p) + 1, 0);
+            if (parties->PartitionEstGaev(p)) comptes[1][p] = -1;
+            lignes.push_back({PartieDivision, p, comptes[1][p]});
+        }
     }
-    // Groups after classes and parts: their members' computed counts are in the table by now.
+    auto calcule = [&](size_t AGenre, uint32_t ANumero) {
+        return ANumero < comptes[AGenre].size() ? comptes[AGenre][ANumero] : 0;
+    };
     ABase->XiGroupe()->TousLesNumeros(numeros);
-    for (uint32_t g : numeros) {
-        int32_t somme = 0;
-        auto membre = [&](TBaseXiBrv*, void* AParametre) {
-            const auto* r = static_cast<const TypeRessourceParcourue*>(AParametre);
-            const int32_t n = EffectifRessourcePourSemaine(r->Genre, false, 0);
-            if (n == -1) {
-                somme = -1;
-                return true;
-            }
-            somme += n;
-            return false;
-        };
-        ParcourirComposantesDuGroupe(ABase, g, membre, nullptr);
-        ATable.Creer({Groupe, g, somme});
+    std::vector<int32_t> sommes(numeros.empty() ? 1 : size_t(numeros.back()) + 1, 0);
+    auto p = ABase->XiRelationGroupeComposante()->IndexGroupeComposante->GetEnumerator();
+    while (p.Suivant()) {
+        const TypeRelationGroupeComposante& r = p.Article();
+        if (r.NumeroGroupe >= sommes.size() || sommes[r.NumeroGroupe] == -1) continue;
+        // A member that no longer exists is not counted.
+        int32_t n;
+        if (r.GenreComposante == Classe) {
+            if (!r.NumeroComposante || !classes->GetArticle(r.NumeroComposante, 0)) continue;
+            const uint32_t saisi = EffectifSaisiEnPlace(classes, r.NumeroComposante);
+            n = saisi ? int32_t(saisi) : calcule(0, r.NumeroComposante);
+        } else {
+            if (!r.NumeroComposante || !parties->GetArticle(r.NumeroComposante, 0)) continue;
+            const uint32_t saisi =
+                r.GenreComposante == PartieDivision ? EffectifSaisiEnPlace(parties, r.NumeroComposante) : 0;
+            n = saisi ? int32_t(saisi)
+                      : r.GenreComposante == PartieDivision ? calcule(1, r.NumeroComposante)
+                                                            : EffectifRessource(r.GenreComposante,
+                                                                                r.NumeroComposante, false, 0);
+        }
+        sommes[r.NumeroGroupe] = n == -1 ? -1 : sommes[r.NumeroGroupe] + n;
     }
+    for (uint32_t g : numeros) lignes.push_back({Groupe, g, sommes[g]});
+    ATable.CreerLignes(lignes);
 }
 
 TXiEffectif* TableDe(TBaseXiBrv* ABase) {
@@ -154,6 +181,17 @@ uint32_t TXiEffectif::Creer(const TypeEffectif& AEffectif) {
     const auto numero = uint32_t(FArticles.size());
     FIndex.insert(it, TypeCle{AEffectif.GenreRessource, AEffectif.NumeroRessource, numero});
     return numero;
+}
+
+void TXiEffectif::CreerLignes(const std::vector<TypeEffectif>& ALignes) {
+    // One sort of the keys rather than an insertion each: the groups, made last, sort first.
+    const size_t debut = FArticles.size();
+    FArticles.insert(FArticles.end(), ALignes.begin(), ALignes.end());
+    for (size_t i = debut; i < FArticles.size(); ++i)
+        FIndex.push_back({FArticles[i].GenreRessource, FArticles[i].NumeroRessource, uint32_t(i + 1)});
+    std::sort(FIndex.begin(), FIndex.end(), [](const TypeCle& a, const TypeCle& b) {
+        return Avant(a.Genre, a.Numero, b.Genre, b.Numero);
+    });
 }
 
 uint32_t TXiEffectif::Chercher(TypeGenreRessource AGenre, uint32_t ANumero) const {

@@ -37,6 +37,9 @@ public:
     // The new row's number; 0 (nothing made) when the key already has a row.
     uint32_t Creer(const TypeEffectif& AEffectif);
     bool Existe(uint32_t ANumero) const { return ANumero >= 1 && ANumero <= FArticles.size(); }
+    // Appends rows whose keys are distinct and not yet in the table, numbered in their order; the
+    // key index is sorted once.
+    void CreerLignes(const std::vector<TypeEffectif>& ALignes);
     // The caller has checked that the row exists.
     const TypeEffectif& Get(uint32_t ANumero) const { return FArticles[ANumero - 1]; }
     // 0 when the key has no row.

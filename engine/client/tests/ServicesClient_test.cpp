@@ -6,6 +6,9 @@
 #include "engine/tests/ServicesClientEssai.h"
 
 #include "declarations/pupils/ServiceEleve.h"
+#include "declarations/pupils/ServicesResponsables.h"
+#include "tables/people/TableBrv_Responsable.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 #include "declarations/references/ServicesReferences.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "tables/mirrors/TableBrv_DisciplineGEP.h"
@@ -356,6 +359,117 @@ TEST_F(ServicesClientTest, UneDisciplineNationaleNeDonneQuUneDiscipline) {
     EXPECT_EQ(Services->Appels, std::vector<std::string>{"IServiceDiscipline.CreerSurModele"});
     EXPECT_EQ(B->XiDiscipline()->GetArticleExistant(d)->Contenu().Nom, u"L0100");
     EXPECT_EQ(CreerDisciplineDepuisDisciplineGEP(gep + 1), 0u); // no such national discipline
+}
+
+// The teacher and guardian creators: the fields reach the operation, the extraction flag the
+// service does not carry is written into the new article, and a refused creation leaves nothing.
+TEST_F(ServicesClientTest, UnProfesseurOuUnResponsableCreeSurModele) {
+    // The services as they behave: the new article is extracted, whatever the record says.
+    TypeCoordonnees coordonneesRecues{};
+    Services->Repondre<IServiceProfesseur>(
+        IServiceProfesseur::kNumero_CreerAvecInfosCompletAvecAuthEtContraintesDef, [this](TCadreAppel c) {
+            TypeProfesseur p;
+            B->XiProfesseur()->InitialiserArticle(&p);
+            p.Nom = Parametre<String>(c, 0);
+            p.Prenom = Parametre<String>(c, 1);
+            p.NombreDOccurences = Parametre<int32_t>(c, 4);
+            p.NUMEN = Parametre<String>(c, 40);
+            p.TentativeConnexionCompteAvecEchec[10] = Parametre<TypeTableauTentativeConnexionCompte>(c, 45)[10];
+            p.DestinataireInfosParent = Parametre<bool>(c, 47);
+            p.EstExtrait = true;
+            Sortie<uint32_t>(c, 48) = Inserer(B->XiProfesseur(), p);
+        });
+    Services->Repondre<IServiceResponsable>(IServiceResponsable::kNumero_CreerAvecInfosCompletAuthDefaut,
+                                            [&](TCadreAppel c) {
+                                                TypeResponsable r;
+                                                B->XiResponsable()->InitialiserArticle(&r);
+                                                r.Nom = Parametre<String>(c, 0);
+                                                r.Prenoms = Parametre<String>(c, 1);
+                                                r.IdentSconet = Parametre<uint32_t>(c, 11);
+                                                // (name, first names, civility, address) is unique
+                                                r.NumeroCoordonnees = B->XiResponsable()->NombreArticles() + 1;
+                                                coordonneesRecues = Parametre<TypeCoordonnees>(c, 12);
+                                                r.EstExtrait = true;
+                                                Sortie<uint32_t>(c, 13) = Inserer(B->XiResponsable(), r);
+                                            });
+    struct Cas {
+        const char* Nom;
+        bool Refuse;
+        bool Extrait;
+    };
+    for (const Cas& cas : {Cas{"extrait", false, true}, Cas{"non extrait", false, false},
+                           Cas{"creation refusee", true, true}}) {
+        SCOPED_TRACE(cas.Nom);
+        if (cas.Refuse) {
+            Services->Refuser<IServiceProfesseur>(
+                IServiceProfesseur::kNumero_CreerAvecInfosCompletAvecAuthEtContraintesDef);
+            Services->Refuser<IServiceResponsable>(IServiceResponsable::kNumero_CreerAvecInfosCompletAuthDefaut);
+        }
+        const uint32_t profs = B->XiProfesseur()->NombreArticles(), responsables = B->XiResponsable()->NombreArticles();
+
+        TypeProfesseur modele;
+        B->XiProfesseur()->InitialiserArticle(&modele);
+        modele.Nom = u"Martin " + String(cas.Extrait ? u"A" : u"B");
+        modele.Prenom = u"Ana";
+        modele.NombreDOccurences = 1;
+        modele.NUMEN = u"12E3456789ABC";
+        modele.TentativeConnexionCompteAvecEchec[10] = 4;
+        modele.DestinataireInfosParent = true;
+        modele.EstExtrait = cas.Extrait;
+        const uint32_t p = CreerProfesseurSurModele(modele);
+
+        TypeResponsable responsable{};
+        responsable.Nom = u"Durand";
+        responsable.Prenoms = u"Paul Louis";
+        responsable.IdentSconet = 812;
+        responsable.EstExtrait = cas.Extrait;
+        TypeCoordonnees coordonnees{};
+        coordonnees.Adresse1 = u"3 rue des Lilas";
+        B->XiResponsable()->GestionCourant()->Acceder(0);
+        uint32_t r = 99;
+        const bool courant = CreerResponsableSurModeleEtRendreCourant(responsable, coordonnees, r);
+
+        if (cas.Refuse) {
+            EXPECT_EQ(p, 0u);
+            EXPECT_FALSE(courant);
+            EXPECT_EQ(r, 0u);
+            EXPECT_EQ(B->XiProfesseur()->NombreArticles(), profs);
+            EXPECT_EQ(B->XiResponsable()->NombreArticles(), responsables);
+            EXPECT_EQ(B->XiResponsable()->GestionCourant()->NumeroArticleCourant(), 0u);
+            continue;
+        }
+        ASSERT_NE(p, 0u);
+        const TypeProfesseur& prof = B->XiProfesseur()->GetArticleExistant(p)->Contenu();
+        EXPECT_EQ(prof.Prenom, u"Ana");
+        EXPECT_EQ(prof.NUMEN, u"12E3456789ABC");
+        EXPECT_EQ(prof.TentativeConnexionCompteAvecEchec[10], 4);
+        EXPECT_TRUE(prof.DestinataireInfosParent);
+        EXPECT_EQ(prof.EstExtrait, cas.Extrait);
+
+        ASSERT_TRUE(courant);
+        EXPECT_EQ(B->XiResponsable()->GestionCourant()->NumeroArticleCourant(), r);
+        const TypeResponsable& lu = B->XiResponsable()->GetArticleExistant(r)->Contenu();
+        EXPECT_EQ(lu.Prenoms, u"Paul Louis");
+        EXPECT_EQ(lu.IdentSconet, 812u);
+        EXPECT_EQ(lu.EstExtrait, cas.Extrait);
+        EXPECT_EQ(coordonneesRecues.Adresse1, u"3 rue des Lilas");
+        // The form without the cursor leaves the current guardian where it was.
+        EXPECT_NE(CreerResponsableSurModele(responsable, coordonnees), 0u);
+        EXPECT_EQ(B->XiResponsable()->GestionCourant()->NumeroArticleCourant(), r);
+    }
+}
+
+TEST_F(ServicesClientTest, UneMatiereExistanteSeulementEstMarqueeExtraite) {
+    TypeMatiere m;
+    B->XiMatiere()->InitialiserArticle(&m);
+    m.Code = u"MATHS";
+    m.EstExtraite = false;
+    const uint32_t n = Inserer(B->XiMatiere(), m);
+    EXPECT_TRUE(MarquerMatiereExtraite(n));
+    EXPECT_TRUE(B->XiMatiere()->GetArticleExistant(n)->Contenu().EstExtraite);
+    EXPECT_TRUE(Services->Appels.empty()); // written in the table, not through a service
+    EXPECT_FALSE(MarquerMatiereExtraite(0));
+    EXPECT_FALSE(MarquerMatiereExtraite(n + 1000));
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 // report allocations per operation: read g_allocations before and after. Include it in one
 // file of a benchmark executable only (it replaces the global operators).
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -29,3 +32,16 @@ void* operator new(size_t ATaille, const std::nothrow_t&) noexcept {
 }
 void operator delete(void* APointeur) noexcept { std::free(APointeur); }
 void operator delete(void* APointeur, size_t) noexcept { std::free(APointeur); }
+
+// The timed loop of a benchmark over AOperation (after its warm-up), reporting the allocations
+// made per iteration.
+template <class F>
+void BoucleAvecAllocations(benchmark::State& AEtat, F&& AOperation) {
+    const uint64_t avant = g_allocations.load();
+    for (auto _ : AEtat) {
+        AOperation();
+        benchmark::ClobberMemory();
+    }
+    AEtat.counters["allocations_par_evaluation"] =
+        double(g_allocations.load() - avant) / double(std::max<int64_t>(1, int64_t(AEtat.iterations())));
+}

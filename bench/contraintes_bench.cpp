@@ -107,13 +107,7 @@ void BM_Contraintes(benchmark::State& AEtat) {
                                              meEvaluerCoursMeilleurePlace, false, {}, grille);
     };
     for (size_t k = 0; k < 2 * ecole.Evalues.size(); ++k) evaluer(); // warm-up
-    const uint64_t avant = g_allocations.load();
-    for (auto _ : AEtat) {
-        evaluer();
-        benchmark::ClobberMemory();
-    }
-    AEtat.counters["allocations_par_evaluation"] =
-        double(g_allocations.load() - avant) / double(std::max<int64_t>(1, int64_t(AEtat.iterations())));
+    BoucleAvecAllocations(AEtat, evaluer);
 }
 
 // The profiler's time per constraint of the ordinary set, printed once per run.

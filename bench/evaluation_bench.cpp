@@ -137,13 +137,7 @@ void MesurerEvaluations(benchmark::State& AEtat, TEcoleBanc& ecole, TValeursPlac
         for (uint32_t p = 0; p < ecole.Info.PlacesParSemaine; ++p)
             impossibles += uint64_t(grille.DomaineImpossible(p).NombreSemaines());
     }
-    const uint64_t avant = g_allocations.load();
-    for (auto _ : AEtat) {
-        evaluer();
-        benchmark::ClobberMemory();
-    }
-    AEtat.counters["allocations_par_evaluation"] =
-        double(g_allocations.load() - avant) / double(std::max<int64_t>(1, int64_t(AEtat.iterations())));
+    BoucleAvecAllocations(AEtat, evaluer);
     AEtat.counters["paires_impossibles"] = double(impossibles) / double(2 * ecole.Evalues.size());
     G_Diagnostics.reset();
     G_DiagnosticsAssouplis.reset();

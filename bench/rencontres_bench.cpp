@@ -161,13 +161,8 @@ void BM_Evaluation(benchmark::State& AEtat) {
     const std::vector<uint32_t> echantillon = Echantillon(banc);
     size_t i = 0;
     for (size_t k = 0; k < 2 * echantillon.size(); ++k) banc.Evaluer(echantillon[i++ % echantillon.size()]);
-    const uint64_t avant = g_allocations.load();
-    for (auto _ : AEtat) {
-        benchmark::DoNotOptimize(banc.Evaluer(echantillon[i++ % echantillon.size()]));
-        benchmark::ClobberMemory();
-    }
-    AEtat.counters["allocations_par_evaluation"] =
-        double(g_allocations.load() - avant) / double(std::max<int64_t>(1, int64_t(AEtat.iterations())));
+    BoucleAvecAllocations(AEtat,
+                          [&] { benchmark::DoNotOptimize(banc.Evaluer(echantillon[i++ % echantillon.size()])); });
 }
 
 void BM_Modele(benchmark::State& AEtat) {

@@ -5,8 +5,6 @@
 // compares the counts and identities with those it had before. Each problem is one critical
 // trace line "!!! <number> : <text>"; the answer is True when there was none.
 
-#include "engine/violations/GestionViolationsBase.h"
-
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "engine/constraints/Assouplissement.h"
@@ -16,6 +14,7 @@
 #include "engine/grid/ValeursPlacesAssouplies.h"
 #include "engine/meetings/SauvegardeCourant.h"
 #include "engine/resources/Cours.h"
+#include "engine/violations/GestionViolationsBase.h"
 #include "engine/violations/ViolationPotentielle.h"
 #include "engine/violations/ViolationsForcees.h"
 #include "foundation/objects/Progression.h"
@@ -35,13 +34,25 @@ namespace {
 
 // What the re-evaluation leaves out: wishes, soft unavailabilities, breaks and the rules that
 // never make a recorded violation.
-const TypeDiagnostics CDiagnosticsInactifsVerification{
-    DiagVoeuCours, DiagVoeuRessource, DiagRecreation, DiagIndisponibiliteSoupleClasse,
-    DiagIndisponibiliteSoupleProf, DiagIndisponibiliteSoupleSalle, DiagIndisponibiliteSoupleCours,
-    DiagSitesIncompatiblesNbTransitions, DiagDemiPensionMaximaDepasses, DiagProblemeSurSalle,
-    DiagAbsenceRessource, DiagRemplacementHorsTrou, DiagRemplacementHorsJourneePresence,
-    DiagRemplacementHorsDemiJourneePresence, DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2,
-    DiagJourFerie, DiagPresenceConseil, DiagChangementSemaineGAEV};
+const TypeDiagnostics CDiagnosticsInactifsVerification{DiagVoeuCours,
+                                                       DiagVoeuRessource,
+                                                       DiagRecreation,
+                                                       DiagIndisponibiliteSoupleClasse,
+                                                       DiagIndisponibiliteSoupleProf,
+                                                       DiagIndisponibiliteSoupleSalle,
+                                                       DiagIndisponibiliteSoupleCours,
+                                                       DiagSitesIncompatiblesNbTransitions,
+                                                       DiagDemiPensionMaximaDepasses,
+                                                       DiagProblemeSurSalle,
+                                                       DiagAbsenceRessource,
+                                                       DiagRemplacementHorsTrou,
+                                                       DiagRemplacementHorsJourneePresence,
+                                                       DiagRemplacementHorsDemiJourneePresence,
+                                                       DiagRemplacementHorsPriorite1,
+                                                       DiagRemplacementHorsPriorite2,
+                                                       DiagJourFerie,
+                                                       DiagPresenceConseil,
+                                                       DiagChangementSemaineGAEV};
 
 // The diagnostics that a recorded violation stands for.
 const TypeDiagnostics CDiagnosticsDeViolation =
@@ -72,16 +83,21 @@ private:
     bool FSansProbleme = true;
 };
 
-size_t NombreLignes(const TXiViolation* ATable) { return ATable ? ATable->NombreArticles() : 0; }
-size_t NombreLignes(const TXiRelationViolationCours* ATable) { return ATable ? ATable->NombreArticles() : 0; }
+size_t NombreLignesXis(const TXiViolation* ATable) {
+    return ATable ? ATable->NombreArticles() : 0;
+}
+size_t NombreLignesXis(const TXiRelationViolationCours* ATable) {
+    return ATable ? ATable->NombreArticles() : 0;
+}
 
 // The diagnostic of the first violation the course (a father: its first child that has one)
 // takes part in over ADomaine, as master and then as slave; False when none.
-bool DiagnosticRecense(TBaseXiBrv* ABase, TXiViolation* AViolations, TXiRelationViolationCours* ARelations,
-                       uint32_t ACours, const TypeCours& ARecord, const TypeDomaine& ADomaine,
-                       TypeDiagnostic& ADiagnostic) {
-    const std::vector<uint32_t> membres =
-        ARecord.Parente == CoursPere ? ABase->XiCours()->NumerosCoursFils(ACours) : std::vector<uint32_t>{ACours};
+bool DiagnosticRecenseXis(TBaseXiBrv* ABase, TXiViolation* AViolations, TXiRelationViolationCours* ARelations,
+                          uint32_t ACours, const TypeCours& ARecord, const TypeDomaine& ADomaine,
+                          TypeDiagnostic& ADiagnostic) {
+    const std::vector<uint32_t> membres = ARecord.Parente == CoursPere
+                                              ? ABase->XiCours()->NumerosCoursFils(ACours)
+                                              : std::vector<uint32_t>{ACours};
     const auto chercher = [&](const std::vector<uint32_t>& ARelationsDuCours) {
         for (uint32_t r : ARelationsDuCours) {
             TypeRelationViolationCours lien;
@@ -96,27 +112,30 @@ bool DiagnosticRecense(TBaseXiBrv* ABase, TXiViolation* AViolations, TXiRelation
         return false;
     };
     for (uint32_t m : membres)
-        if (chercher(ARelations->NumerosRelationsDeCours(m)) || chercher(ARelations->NumerosRelationsDeCompliceEsclave(m)))
+        if (chercher(ARelations->NumerosRelationsDeCours(m)) ||
+            chercher(ARelations->NumerosRelationsDeCompliceEsclave(m)))
             return true;
     return false;
 }
 
 // Each placed normal course that is not a child, evaluated again at its place, against what
 // the tables record for it.
-void VerifierCoursPlaces(TBaseXiBrv* ABase, TGestionViolationsBase& AGestion, TRapportCoherenceViolations& ARapport) {
+void VerifierCoursPlacesXis(TBaseXiBrv* ABase, TGestionViolationsBase& AGestion,
+                            TRapportCoherenceViolations& ARapport) {
     TJeuDeContraintesCours* jeu = AGestion.Contraintes();
     TValeursPlaces* grille = G_ValeursPlaces.get();
-    if (!jeu || !grille) return;
+    if (!jeu || !grille || !AGestion.TableViolation() || !AGestion.TableRelationViolationCours()) return;
     TXiCours* table = ABase->XiCours();
     for (uint32_t c : table->NumerosCoursDuStatut(EnseignementNormal)) {
         const TypeCours cours = table->GetArticleExistant(c)->Contenu();
         if (cours.Parente == CoursFils || (cours.Etat != Impose && cours.Etat != Pose)) continue;
         const TypeDomaine d = cours.DomaineCours * TCours::DomaineEffectifCours(c, CDomainePlein);
         jeu->DiagnosticCoursASaPlace(c, d, *grille, CDiagnosticsInactifsVerification);
-        const bool evalueMauvais = !(grille->DiagnosticsALaPlace(cours.Place, d) * CDiagnosticsDeViolation).Empty();
+        const bool evalueMauvais =
+            !(grille->DiagnosticsALaPlace(cours.Place, d) * CDiagnosticsDeViolation).Empty();
         TypeDiagnostic recense{};
-        if (DiagnosticRecense(ABase, AGestion.TableViolation(), AGestion.TableRelationViolationCours(), c, cours, d,
-                              recense)) {
+        if (DiagnosticRecenseXis(ABase, AGestion.TableViolation(), AGestion.TableRelationViolationCours(), c,
+                                 cours, d, recense)) {
             if (!evalueMauvais && !CDiagnosticsRecensesSansEvaluation.Contains(recense))
                 ARapport.Signaler(c, Format(u"cours recensé en violation diag %s mais pas évalué mauvais",
                                             DiagnosticEnChaineCourte(recense)));
@@ -126,8 +145,8 @@ void VerifierCoursPlaces(TBaseXiBrv* ABase, TGestionViolationsBase& AGestion, TR
     }
 }
 
-void VerifierRelations(TBaseXiBrv* ABase, TXiViolation* AViolations, TXiRelationViolationCours* ARelations,
-                       TRapportCoherenceViolations& ARapport) {
+void VerifierRelationsXis(TBaseXiBrv* ABase, TXiViolation* AViolations, TXiRelationViolationCours* ARelations,
+                          TRapportCoherenceViolations& ARapport) {
     TXiCours* cours = ABase->XiCours();
     for (uint32_t r : *ARelations) {
         const TypeRelationViolationCours& lien = ARelations->GetArticleExistant(r)->Contenu();
@@ -141,20 +160,51 @@ void VerifierRelations(TBaseXiBrv* ABase, TXiViolation* AViolations, TXiRelation
     }
 }
 
-void VerifierViolations(TBaseXiBrv* ABase, TXiViolation* AViolations, TXiRelationViolationCours* ARelations,
-                        TRapportCoherenceViolations& ARapport) {
+void VerifierViolationsXis(TBaseXiBrv* ABase, TXiViolation* AViolations,
+                           TXiRelationViolationCours* ARelations, TRapportCoherenceViolations& ARapport) {
     const uint32_t sansPlace = ABase->ParametresGrille()->PlacesParSemaine();
     for (uint32_t n : *AViolations) {
         const TypeViolation& v = AViolations->GetArticleExistant(n)->Contenu();
         const TXiClientServeur_* ressources = ABase->GetTableRessource(v.FIdentite.FGenreRessource);
         if (!ressources || !ressources->Existe(v.FIdentite.FNumeroRessource))
             ARapport.Signaler(v.FIdentite.FNumeroRessource,
-                              String(MotDuGenreViolation(v.FIdentite.FGenreRessource)) + u" en violation n'existe plus");
+                              String(MotDuGenreViolation(v.FIdentite.FGenreRessource)) +
+                                  u" en violation n'existe plus");
         if (v.FIdentite.FPlage == pvInvalide) ARapport.Signaler(n, u"violation plagée pvInvalide");
         if ((v.FIdentite.FPlage == pvJournee || v.FIdentite.FPlage == pvSemaine) && v.FDebutDP != sansPlace)
             ARapport.Signaler(n, u"violation dépendante DP mais plage en journees");
-        if (ARelations->NumerosRelationsDeViolation(n).empty()) ARapport.Signaler(n, u"violation sans relations");
+        if (ARelations->NumerosRelationsDeViolation(n).empty())
+            ARapport.Signaler(n, u"violation sans relations");
     }
+}
+
+// Both tables rebuilt from the placed courses, then compared with what they held before: the
+// counts, each former identity found again, and the lunch-break re-evaluation finished.
+void VerifierReconstructionXis(TGestionViolationsBase& AGestion, TValeursPlacesAssouplies& AGrille,
+                               TRapportCoherenceViolations& ARapport) {
+    TracerLigneCalcul(u"==== (reconstruction pour vérification) ====");
+    TXiViolation* const violations = AGestion.TableViolation();
+    TXiRelationViolationCours* const relations = AGestion.TableRelationViolationCours();
+    std::vector<TypeViolation> avant;
+    for (uint32_t n : *violations) avant.push_back(violations->GetArticleExistant(n)->Contenu());
+    const int64_t relationsAvant = int64_t(relations->NombreArticles());
+    AGestion.ReconstruireXis(AGrille);
+    if (AGestion.CoursDejaRevusSiRepasTouche().Count() > 0)
+        ARapport.Signaler(*AGestion.CoursDejaRevusSiRepasTouche().begin(),
+                          u"cours restant en récursivité repas après reconstruction");
+    const int64_t dR = int64_t(NombreLignesXis(relations)) - relationsAvant;
+    if (dR > 0)
+        ARapport.Signaler(uint32_t(dR), u"relations cours-violation de PLUS reconstruites qu'initiales");
+    else if (dR < 0)
+        ARapport.Signaler(uint32_t(-dR), u"relations cours-violation de MOINS reconstruites qu'initiales");
+    const int64_t dV = int64_t(NombreLignesXis(violations)) - int64_t(avant.size());
+    if (dV > 0) ARapport.Signaler(uint32_t(dV), u"violations de plus reconstruites qu'initiales");
+    for (const TypeViolation& v : avant)
+        if (!AGestion.ChercherViolation(v.FIdentite))
+            ARapport.Signaler(v.FIdentite.FNumeroRessource,
+                              Format(u"%s a perdu une violation diag %s après reconstruction",
+                                     MotDuGenreViolation(v.FIdentite.FGenreRessource),
+                                     DiagnosticEnChaineCourte(v.FIdentite.FDiagnostic)));
 }
 
 } // namespace
@@ -167,40 +217,18 @@ bool TGestionViolationsBase::VerifierCoherenceXis(bool AAvecReconstruction, bool
     if (TBaseXiBrv* base = Base()) {
         ComPtr<IProgression> patience = CreerPatienceSkinnee(LoadResString(RS_VerificationDesViolations));
         TSauvegardeCourant gardeCours(base->XiCours());
-        if (GestionActive()) {
-            VerifierCoursPlaces(base, *this, rapport);
-            if (NombreLignes(FTableRelationViolationCours) > 0)
-                VerifierRelations(base, FTableViolation, FTableRelationViolationCours, rapport);
-            if (NombreLignes(FTableViolation) > 0)
-                VerifierViolations(base, FTableViolation, FTableRelationViolationCours, rapport);
+        if (GestionActive() && FTableViolation && FTableRelationViolationCours) {
+            VerifierCoursPlacesXis(base, *this, rapport);
+            if (NombreLignesXis(FTableRelationViolationCours) > 0)
+                VerifierRelationsXis(base, FTableViolation, FTableRelationViolationCours, rapport);
+            if (NombreLignesXis(FTableViolation) > 0)
+                VerifierViolationsXis(base, FTableViolation, FTableRelationViolationCours, rapport);
             auto* grille = dynamic_cast<TValeursPlacesAssouplies*>(G_ValeursPlaces.get());
-            if (AAvecReconstruction && grille && FTableViolation) {
-                TracerLigneCalcul(u"==== (reconstruction pour vérification) ====");
-                std::vector<TypeViolation> avant;
-                for (uint32_t n : *FTableViolation) avant.push_back(FTableViolation->GetArticleExistant(n)->Contenu());
-                const int64_t relationsAvant = int64_t(NombreLignes(FTableRelationViolationCours));
-                ReconstruireXis(*grille);
-                if (FCoursDejaRevusSiRepasTouche.Count() > 0)
-                    rapport.Signaler(*FCoursDejaRevusSiRepasTouche.begin(),
-                                     u"cours restant en récursivité repas après reconstruction");
-                const int64_t dR = int64_t(NombreLignes(FTableRelationViolationCours)) - relationsAvant;
-                if (dR > 0)
-                    rapport.Signaler(uint32_t(dR), u"relations cours-violation de PLUS reconstruites qu'initiales");
-                else if (dR < 0)
-                    rapport.Signaler(uint32_t(-dR), u"relations cours-violation de MOINS reconstruites qu'initiales");
-                const int64_t dV = int64_t(NombreLignes(FTableViolation)) - int64_t(avant.size());
-                if (dV > 0) rapport.Signaler(uint32_t(dV), u"violations de plus reconstruites qu'initiales");
-                for (const TypeViolation& v : avant)
-                    if (!ChercherViolation(v.FIdentite))
-                        rapport.Signaler(v.FIdentite.FNumeroRessource,
-                                         Format(u"%s a perdu une violation diag %s après reconstruction",
-                                                MotDuGenreViolation(v.FIdentite.FGenreRessource),
-                                                DiagnosticEnChaineCourte(v.FIdentite.FDiagnostic)));
-            }
-        } else {
-            if (const size_t n = NombreLignes(FTableViolation))
+            if (AAvecReconstruction && grille) VerifierReconstructionXis(*this, *grille, rapport);
+        } else if (!GestionActive()) {
+            if (const size_t n = NombreLignesXis(FTableViolation))
                 rapport.Signaler(uint32_t(n), u"nb violations > 0 alors que désactivées");
-            if (const size_t n = NombreLignes(FTableRelationViolationCours))
+            if (const size_t n = NombreLignesXis(FTableRelationViolationCours))
                 rapport.Signaler(uint32_t(n), u"nb relations violation-cours > 0 alors que désactivées");
         }
     }
@@ -225,13 +253,15 @@ void TGestionViolationsBase::FixerLesViolationsForcees(TJeuDAssouplissements* AA
         TAssouplissement* assouplissement = AAssouplissements->Element(v);
         if (!assouplissement) continue;
         FTableViolation->GestionCourant()->Acceder(n);
-        if (AAssouplissements->JeuActif && LaViolationCouranteEstForcee(assouplissement, ADomaine).Empty()) continue;
+        if (AAssouplissements->JeuActif && LaViolationCouranteEstForcee(assouplissement, ADomaine).Empty())
+            continue;
         TypeViolationForcee forcee{};
         forcee.FIdentite = v.FIdentite;
         forcee.FDomaineForce = v.FDomaineViole * ADomaine;
         for (uint32_t s = 1; s <= 52; ++s)
             if (forcee.FDomaineForce.Contient(s))
-                forcee.FDeltaHebdo[s - 1] = assouplissement->DeltaSeuilNormal(v.FIdentite, v.FQuantiteHebdo[s - 1]);
+                forcee.FDeltaHebdo[s - 1] =
+                    assouplissement->DeltaSeuilNormal(v.FIdentite, v.FQuantiteHebdo[s - 1]);
         FTableViolationForcee->Creer(forcee);
     }
 }
@@ -243,7 +273,8 @@ void TGestionViolationsBase::LibererLesViolationsForcees() {
 }
 
 int32_t TGestionViolationsBase::NombreDeViolationsForceesFixees(TypeGenreRessource AGenreRessource,
-                                                                uint32_t ANumeroRessource, TypeDiagnostic ADiagnostic,
+                                                                uint32_t ANumeroRessource,
+                                                                TypeDiagnostic ADiagnostic,
                                                                 const TypeDomaine& ADomaine) {
     if (!FTableViolationForcee) return 0;
     int32_t nombre = 0;
@@ -261,12 +292,13 @@ String TGestionViolationsBase::StrPointeurViolationForcee() {
     return Format(u"#%u diag %s %s %u jours %u-%u plage %s dom %s d[%d] %s d[%d] %s",
                   FTableViolationForcee->NumeroArticleCourant(), DiagnosticEnChaineCourte(id.FDiagnostic),
                   MotDuGenreViolation(id.FGenreRessource), id.FNumeroRessource, uint32_t(id.FPremierJour),
-                  uint32_t(id.FDernierJour), NomPlageViolation(id.FPlage), f->FDomaineForce.ToString(), int32_t(1),
-                  DeltaSeuilEnChaine(id.FDiagnostic, f->FDeltaHebdo[0]), int32_t(2),
+                  uint32_t(id.FDernierJour), NomPlageViolation(id.FPlage), f->FDomaineForce.ToString(),
+                  int32_t(1), DeltaSeuilEnChaine(id.FDiagnostic, f->FDeltaHebdo[0]), int32_t(2),
                   DeltaSeuilEnChaine(id.FDiagnostic, f->FDeltaHebdo[1]));
 }
 
-const TypeViolationForcee* TGestionViolationsBase::ChercherViolationForcee(const TypeIdentiteViolation& AIdentite) {
+const TypeViolationForcee*
+TGestionViolationsBase::ChercherViolationForcee(const TypeIdentiteViolation& AIdentite) {
     if (!FTableViolationForcee) return nullptr;
     return FTableViolationForcee->ChercherIdentite(AIdentite) ? FTableViolationForcee->Courant() : nullptr;
 }

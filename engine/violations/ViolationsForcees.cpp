@@ -7,7 +7,8 @@ uint32_t TXiViolationForcee::Creer(const TypeViolationForcee& AArticle) {
     if (!FParIdentite.emplace(AArticle.FIdentite, numero).second)
         throw EListError(u"Violation forcée en double");
     FArticles.push_back(AArticle);
-    FParRessource.emplace(std::pair{AArticle.FIdentite.FGenreRessource, AArticle.FIdentite.FNumeroRessource}, numero);
+    FParRessource.emplace(std::pair{AArticle.FIdentite.FGenreRessource, AArticle.FIdentite.FNumeroRessource},
+                          numero);
     FNumeroCourant = numero;
     return numero;
 }
@@ -30,7 +31,8 @@ uint32_t TXiViolationForcee::ChercherIdentite(const TypeIdentiteViolation& AIden
     return FNumeroCourant;
 }
 
-std::vector<uint32_t> TXiViolationForcee::NumerosDeRessource(TypeGenreRessource AGenre, uint32_t ANumero) const {
+std::vector<uint32_t> TXiViolationForcee::NumerosDeRessource(TypeGenreRessource AGenre,
+                                                             uint32_t ANumero) const {
     std::vector<uint32_t> numeros;
     auto [debut, fin] = FParRessource.equal_range({AGenre, ANumero});
     for (auto it = debut; it != fin; ++it) numeros.push_back(it->second);

@@ -38,7 +38,9 @@ public:
     bool Acceder(uint32_t ANumero);
     uint32_t NumeroArticleCourant() const { return FNumeroCourant; }
     // The current article; nil when none.
-    const TypeViolationForcee* Courant() const { return FNumeroCourant ? &FArticles[FNumeroCourant - 1] : nullptr; }
+    const TypeViolationForcee* Courant() const {
+        return FNumeroCourant ? &FArticles[FNumeroCourant - 1] : nullptr;
+    }
 
 private:
     struct TInferieurIdentite {

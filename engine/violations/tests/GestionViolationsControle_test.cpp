@@ -19,10 +19,9 @@
 #include "tables/timetable/TableBrv_RelationViolationCours.h"
 #include "tables/timetable/TableBrv_Violation.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -117,15 +116,16 @@ protected:
 
 TEST_F(ControleViolations, WithManagementOffOnlyTheRowCountsAreReported) {
     EXPECT_TRUE(Verifier());
-    EXPECT_EQ(TTraceCalculEssai::Lignes(),
-              (std::vector<std::string>{"==== Début vérifications xis ====", "==== Fin vérifications xis ===="}));
+    EXPECT_EQ(TTraceCalculEssai::Lignes(), (std::vector<std::string>{"==== Début vérifications xis ====",
+                                                                     "==== Fin vérifications xis ===="}));
 
     const uint32_t v = Inserer(B->XiViolation(), ViolationDuProf());
     Inserer(B->XiViolation(), ViolationDuProf(DiagPlageHoraireGarantie));
     for (int i = 0; i < 3; ++i) Relation(v, CoursDuProf(0));
     EXPECT_FALSE(Verifier());
-    EXPECT_EQ(Rapports, (std::vector<std::string>{Rapport(2, "nb violations > 0 alors que désactivées"),
-                                                  Rapport(3, "nb relations violation-cours > 0 alors que désactivées")}));
+    EXPECT_EQ(Rapports, (std::vector<std::string>{
+                            Rapport(2, "nb violations > 0 alors que désactivées"),
+                            Rapport(3, "nb relations violation-cours > 0 alors que désactivées")}));
 }
 
 // One consistent violation with its relation, then each fault alone.
@@ -142,7 +142,8 @@ TEST_F(ControleViolations, RowsThatNameWhatIsGoneOrAreMalformedAreReported) {
         bool ViolationSansRelation;
         std::function<std::vector<std::string>(const TNumeros&)> Attendus;
     } cas[] = {
-        {"consistent", [](auto&, auto&) {}, false, [](const TNumeros&) { return std::vector<std::string>{}; }},
+        {"consistent", [](auto&, auto&) {}, false,
+         [](const TNumeros&) { return std::vector<std::string>{}; }},
         {"course gone", [](auto&, auto& r) { r.FNumeroCours = r.FNumeroCoursPere = 999; }, false,
          [](const TNumeros&) { return std::vector{Rapport(999, "cours en violation n'existe plus")}; }},
         {"father course", [&](auto&, auto& r) { r.FNumeroCours = r.FNumeroCoursPere = pere; }, false,
@@ -154,19 +155,24 @@ TEST_F(ControleViolations, RowsThatNameWhatIsGoneOrAreMalformedAreReported) {
          }},
         {"teacher gone", [](auto& v, auto&) { v.FIdentite.FNumeroRessource = 555; }, false,
          [](const TNumeros&) { return std::vector{Rapport(555, "Professeur en violation n'existe plus")}; }},
-        {"room gone", [](auto& v, auto&) { v.FIdentite = {Salle, 556, 0, 0, pvJournee, DiagPicOccupation, 0}; },
-         false, [](const TNumeros&) { return std::vector{Rapport(556, "Salle en violation n'existe plus")}; }},
+        {"room gone",
+         [](auto& v, auto&) { v.FIdentite = {Salle, 556, 0, 0, pvJournee, DiagPicOccupation, 0}; }, false,
+         [](const TNumeros&) { return std::vector{Rapport(556, "Salle en violation n'existe plus")}; }},
         {"invalid range", [](auto& v, auto&) { v.FIdentite.FPlage = pvInvalide; }, false,
          [](const TNumeros& n) { return std::vector{Rapport(n.V, "violation plagée pvInvalide")}; }},
         {"lunch window on a day", [](auto& v, auto&) { v.FDebutDP = 4; }, false,
-         [](const TNumeros& n) { return std::vector{Rapport(n.V, "violation dépendante DP mais plage en journees")}; }},
+         [](const TNumeros& n) {
+             return std::vector{Rapport(n.V, "violation dépendante DP mais plage en journees")};
+         }},
         {"lunch window on the week",
          [](auto& v, auto&) {
              v.FIdentite.FPlage = pvSemaine;
              v.FDebutDP = 4;
          },
          false,
-         [](const TNumeros& n) { return std::vector{Rapport(n.V, "violation dépendante DP mais plage en journees")}; }},
+         [](const TNumeros& n) {
+             return std::vector{Rapport(n.V, "violation dépendante DP mais plage en journees")};
+         }},
         {"lunch window on a morning or evening",
          [](auto& v, auto&) {
              v.FIdentite.FPlage = pvMatinOuSoir;
@@ -187,7 +193,8 @@ TEST_F(ControleViolations, RowsThatNameWhatIsGoneOrAreMalformedAreReported) {
         TNumeros n{Inserer(B->XiViolation(), v), 0};
         if (r.FNumeroViolation == 0) r.FNumeroViolation = n.V;
         Inserer(B->XiRelationViolationCours(), r);
-        if (k.ViolationSansRelation) n.V2 = Inserer(B->XiViolation(), ViolationDuProf(DiagPlageHoraireGarantie));
+        if (k.ViolationSansRelation)
+            n.V2 = Inserer(B->XiViolation(), ViolationDuProf(DiagPlageHoraireGarantie));
         const std::vector<std::string> attendus = k.Attendus(n);
         EXPECT_EQ(Verifier(), attendus.empty());
         EXPECT_EQ(Rapports, attendus);
@@ -201,10 +208,11 @@ protected:
     void SetUp() override {
         ControleViolations::SetUp();
         Activer(true);
-        Jeu = std::make_unique<TJeuDeContraintesCours>(std::make_unique<TContexteContraintesCours>(B, Info),
-                                                       TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(false),
-                                                       false);
-        Jeu->AjouterContraintes(3, {new TContrainteNonSimultaneiteEssai(DiagMaximumHoraireRessourceJourneeAB)});
+        Jeu = std::make_unique<TJeuDeContraintesCours>(
+            std::make_unique<TContexteContraintesCours>(B, Info),
+            TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(false), false);
+        Jeu->AjouterContraintes(3,
+                                {new TContrainteNonSimultaneiteEssai(DiagMaximumHoraireRessourceJourneeAB)});
         G_ValeursPlaces = std::make_unique<TValeursPlaces>(Info);
     }
     void TearDown() override {
@@ -328,7 +336,8 @@ TEST_F(ViolationsForceesFixees, FixedCountedDescribedAndFreed) {
     for (uint32_t s = 1; s <= 52; ++s) {
         SCOPED_TRACE(s);
         TypeDeltaSeuilViolation attendu{};
-        if (s == 3 || s == 4) attendu = MaxHoraire()->DeltaSeuilNormal(Identite, Modele.FQuantiteHebdo[s - 1]);
+        if (s == 3 || s == 4)
+            attendu = MaxHoraire()->DeltaSeuilNormal(Identite, Modele.FQuantiteHebdo[s - 1]);
         EXPECT_EQ(std::memcmp(&f->FDeltaHebdo[s - 1], &attendu, sizeof attendu), 0);
     }
     EXPECT_FALSE(f->FDeltaHebdo[2].FRespecte); // 2 places where 1 is allowed
@@ -347,13 +356,15 @@ TEST_F(ViolationsForceesFixees, FixedCountedDescribedAndFreed) {
     };
     for (const auto& k : comptes) {
         SCOPED_TRACE(ToUtf8(k.Domaine.ToString()));
-        EXPECT_EQ(Gestion->NombreDeViolationsForceesFixees(k.Genre, k.Numero, k.Diagnostic, k.Domaine), k.Nombre);
+        EXPECT_EQ(Gestion->NombreDeViolationsForceesFixees(k.Genre, k.Numero, k.Diagnostic, k.Domaine),
+                  k.Nombre);
     }
 
     const uint32_t numero = table->NumeroArticleCourant();
     EXPECT_EQ(ToUtf8(Gestion->StrPointeurViolationForcee()),
-              "#" + std::to_string(numero) + " diag " + ToUtf8(DiagnosticEnChaineCourte(Identite.FDiagnostic)) +
-                  " Professeur " + std::to_string(P) + " jours 0-0 plage journée dom " +
+              "#" + std::to_string(numero) + " diag " +
+                  ToUtf8(DiagnosticEnChaineCourte(Identite.FDiagnostic)) + " Professeur " +
+                  std::to_string(P) + " jours 0-0 plage journée dom " +
                   ToUtf8(SemainesEssai({3, 4}).ToString()) + " d[1] " +
                   ToUtf8(DeltaSeuilEnChaine(Identite.FDiagnostic, TypeDeltaSeuilViolation{})) + " d[2] " +
                   ToUtf8(DeltaSeuilEnChaine(Identite.FDiagnostic, TypeDeltaSeuilViolation{})));
@@ -372,9 +383,9 @@ TEST_F(ViolationsForceesFixees, WhichViolationsAreForced) {
         bool Gestion, JeuActif, AssouplissementActif;
         bool AvecTable, Forcee;
     } cas[] = {
-        {true, true, true, true, false},  // one violation allowed, threshold +1 tolerates 2 places
-        {true, true, false, true, true},  // relaxation off: none allowed
-        {true, false, true, true, true},  // relaxing not allowed
+        {true, true, true, true, false}, // one violation allowed, threshold +1 tolerates 2 places
+        {true, true, false, true, true}, // relaxation off: none allowed
+        {true, false, true, true, true}, // relaxing not allowed
         {false, true, false, false, false},
     };
     for (const auto& k : cas) {

@@ -17,11 +17,10 @@
 #include "tables/timetable/TableBrv_RelationViolationCours.h"
 #include "tables/timetable/TableBrv_Violation.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <vector>
@@ -58,7 +57,8 @@ std::map<uint32_t, TLigneRelationJournal> RelationsParIdent(TBaseXiBrv& ABase) {
     std::map<uint32_t, TLigneRelationJournal> lignes;
     TXiCours* cours = ABase.XiCours();
     for (uint32_t n : *ABase.XiRelationViolationCours()) {
-        const TypeRelationViolationCours& r = ABase.XiRelationViolationCours()->GetArticleExistant(n)->Contenu();
+        const TypeRelationViolationCours& r =
+            ABase.XiRelationViolationCours()->GetArticleExistant(n)->Contenu();
         lignes[r.Ident] = {r,
                            IdentDeNumeroJournal(cours, r.FNumeroCours),
                            IdentDeNumeroJournal(ABase.XiViolation(), r.FNumeroViolation),
@@ -212,7 +212,8 @@ TEST_F(JournalViolations, ASecondCopyReplayingTheJournalHoldsTheSameRows) {
     EnTransaction(true, [&] { ASSERT_TRUE(Enregistrer(Cours[1], P)); });
     EnTransaction(true, [&] { ASSERT_TRUE(Enregistrer(Cours[2], Q)); });
     EnTransaction(true, [&] {
-        TypeIdentiteViolation identite{Professeur, Q, 0, 0, pvJournee, DiagMaximumHoraireRessourceJourneeAB, 0};
+        TypeIdentiteViolation identite{Professeur, Q, 0, 0, pvJournee, DiagMaximumHoraireRessourceJourneeAB,
+                                       0};
         ASSERT_TRUE(Gestion->ChercherViolation(identite));
         Gestion->DetruireViolationCourante(nullptr, true);
     });

@@ -19,7 +19,6 @@
 #include "tables/timetable/TableBrv_RelationViolationCours.h"
 #include "tables/timetable/TableBrv_Violation.h"
 
-#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -338,7 +337,9 @@ TEST_F(ViolationsForceesFixees, FixedCountedDescribedAndFreed) {
         TypeDeltaSeuilViolation attendu{};
         if (s == 3 || s == 4)
             attendu = MaxHoraire()->DeltaSeuilNormal(Identite, Modele.FQuantiteHebdo[s - 1]);
-        EXPECT_EQ(std::memcmp(&f->FDeltaHebdo[s - 1], &attendu, sizeof attendu), 0);
+        EXPECT_EQ(f->FDeltaHebdo[s - 1].FRespecte, attendu.FRespecte);
+        EXPECT_EQ(DeltaSeuilEnChaine(Identite.FDiagnostic, f->FDeltaHebdo[s - 1]),
+                  DeltaSeuilEnChaine(Identite.FDiagnostic, attendu));
     }
     EXPECT_FALSE(f->FDeltaHebdo[2].FRespecte); // 2 places where 1 is allowed
 

@@ -12,6 +12,8 @@
 #include "engine/grid/ValeursPlacesAssouplies.h"
 #include "engine/tests/ModeleContraintesEssai.h"
 #include "engine/tests/ServiceViolationEssai.h"
+#include "engine/tests/TraceCalculEssai.h"
+#include "host/ApplicationCommuneVeltrane.h"
 #include "engine/violations/AssouplissementsViolations.h"
 #include "engine/violations/GestionViolationsBase.h"
 #include "engine/violations/ViolationPotentielle.h"
@@ -20,6 +22,7 @@
 #include "tables/timetable/TableBrv_RelationViolationCours.h"
 #include "tables/timetable/TableBrv_Violation.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -133,6 +136,13 @@ protected:
         ModifierCours(ACours, [&](TypeCours& x) { x.Etat = APoser; });
         Grille().InvaliderSaufCours(0);
         G().MajViolationsCoursNumero(ACours, ASemaines, Grille(), c.Place);
+    }
+
+    // Every course off the grid and management off: the next case of a table starts clean.
+    void CasSuivant() {
+        for (uint32_t c : *B->XiCours()) ModifierCours(c, [](TypeCours& x) { x.Etat = APoser; });
+        G().Activer(false);
+        Relaxation(true);
     }
 
     TypeEtatTablesEssai Etat() const {
@@ -254,6 +264,252 @@ TEST_F(MaintenanceViolations, WithManagementOffNothingIsRecorded) {
     G().MajViolationsSpecifiques(CDomainePlein, {}, Groupe, 0, Grille());
     EXPECT_TRUE(Etat().empty());
     EXPECT_TRUE(Service->Operations.empty());
+}
+
+// The one violation of the teacher (its relations by course), or nullopt.
+std::optional<TypeEtatViolationEssai> ViolationDe(const TypeEtatTablesEssai& AEtat, uint32_t AProf) {
+    for (const auto& [cle, v] : AEtat)
+        if (std::get<1>(cle) == AProf) return v;
+    return std::nullopt;
+}
+std::map<uint32_t, TypeDomaine> SemainesParCours(const TypeEtatViolationEssai& AViolation) {
+    std::map<uint32_t, TypeDomaine> r;
+    for (const auto& [cle, x] : AViolation.Relations) r[std::get<0>(cle)] = std::get<0>(x);
+    return r;
+}
+
+TEST_F(MaintenanceViolations, RemovingACourseFromWeeksWithdrawsItsContributionThere) {
+    // Two courses of 2 places on Monday over a limit of 3, in weeks 1 and 2.
+    const TypeDomaine s12 = SemainesEssai({1, 2});
+    struct Cas {
+        const char* Nom;
+        TypeDomaine Retirees;
+        bool Reste;
+        TypeDomaine Semaines; // of the violation and of both relations when it stays
+    } const cas[] = {
+        {"some weeks: both keep the others", SemainesEssai({2}), true, SemainesEssai({1})},
+        {"weeks it does not contribute: nothing", SemainesEssai({3}), true, s12},
+        {"all weeks: the violation and both relations go", s12, false, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const uint32_t p = ProfLimite(3);
+        const uint32_t a = CoursPlace(0, 2, {p}, s12);
+        CoursPlace(2, 2, {p}, s12);
+        G().Activer(true);
+        ASSERT_TRUE(ViolationDe(Etat(), p));
+        G().MajSurDeposeCours(a, c.Retirees, Grille().Assouplissements(), 0);
+        const std::optional<TypeEtatViolationEssai> v = ViolationDe(Etat(), p);
+        ASSERT_EQ(v.has_value(), c.Reste);
+        if (v) {
+            EXPECT_EQ(v->Semaines, c.Semaines);
+            for (const auto& [cours, semaines] : SemainesParCours(*v)) EXPECT_EQ(semaines, c.Semaines) << cours;
+            EXPECT_EQ(v->Relations.size(), 2u);
+        }
+        EXPECT_EQ(B->XiRelationViolationCours()->NombreArticles(), c.Reste ? 2u : 0u);
+        CasSuivant();
+    }
+}
+
+TEST_F(MaintenanceViolations, ASplitMovesTheRelationsToTheCopyThenWithdrawsItFromTheFirstCoursesWeeks) {
+    const TypeDomaine s12 = SemainesEssai({1, 2});
+    const uint32_t p = ProfLimite(3);
+    const uint32_t a = CoursPlace(0, 2, {p}, s12);
+    const uint32_t b = CoursPlace(2, 2, {p}, s12);
+    G().Activer(true);
+    // The copy takes week 2; a keeps week 1.
+    const uint32_t copie = CoursPlace(0, 2, {p}, SemainesEssai({2}));
+    ModifierCours(a, [&](TypeCours& x) { x.DomaineCours = x.DomainePotentiel = SemainesEssai({1}); });
+    G().MajSurFractionnementCours(copie, a, s12, Grille().Assouplissements());
+    std::optional<TypeEtatViolationEssai> v = ViolationDe(Etat(), p);
+    ASSERT_TRUE(v);
+    // Week 1, without the copy, is left with b alone: no longer violated.
+    EXPECT_EQ(v->Semaines, SemainesEssai({2}));
+    EXPECT_EQ((SemainesParCours(*v)),
+              (std::map<uint32_t, TypeDomaine>{{b, SemainesEssai({2})}, {copie, SemainesEssai({2})}}));
+    // The first course recorded again on its weeks: the same tables as a rebuild.
+    G().MajViolationsCoursNumero(a, SemainesEssai({1}), Grille(), Places);
+    VerifierEgalReconstruction("split");
+}
+
+TEST_F(MaintenanceViolations, CompactingOntoACourseOfTheSameViolationMergesTheTwoRelations) {
+    const uint32_t p = ProfLimite(3);
+    const uint32_t a = CoursPlace(0, 2, {p}, SemainesEssai({1}));
+    const uint32_t jumeau = CoursPlace(0, 2, {p}, SemainesEssai({2}));
+    const uint32_t b = CoursPlace(2, 2, {p}, SemainesEssai({1, 2}));
+    G().Activer(true);
+    std::optional<TypeEtatViolationEssai> v = ViolationDe(Etat(), p);
+    ASSERT_TRUE(v);
+    ASSERT_EQ(v->Relations.size(), 3u);
+    TypeRelationViolationCours ra{}, rj{};
+    for (uint32_t r : *B->XiRelationViolationCours()) {
+        const TypeRelationViolationCours& l = B->XiRelationViolationCours()->GetArticleExistant(r)->Contenu();
+        if (l.FNumeroCours == a) ra = l;
+        if (l.FNumeroCours == jumeau) rj = l;
+    }
+    const size_t suppressions = std::count(Service->Operations.begin(), Service->Operations.end(),
+                                           TServiceViolationEssai::TOperation::SupprimerRelation);
+    G().MajSurCompactageCoursNumero(a, jumeau);
+    v = ViolationDe(Etat(), p);
+    ASSERT_TRUE(v);
+    ASSERT_EQ(v->Relations.size(), 2u);
+    const auto& [semaines, quantite, siAbsent] = v->Relations.at({a, a, 0, 0});
+    EXPECT_EQ(semaines, SemainesEssai({1, 2}));
+    EXPECT_EQ(siAbsent, ra.FDomaineVioleSiCoursAbsent * rj.FDomaineVioleSiCoursAbsent * CMasqueDomaine);
+    // Not added together.
+    EXPECT_EQ(quantite, ra.FContribution.FQuantiteContribuee);
+    EXPECT_TRUE(v->Relations.count({b, b, 0, 0}));
+    EXPECT_EQ(std::count(Service->Operations.begin(), Service->Operations.end(),
+                         TServiceViolationEssai::TOperation::SupprimerRelation),
+              suppressions + 1);
+}
+
+TEST_F(MaintenanceViolations, SpecificDiagnosticsUpdateTheCoursesOfTheResourceOrOfEveryResource) {
+    struct Cas {
+        const char* Nom;
+        bool PourLePremier;
+        size_t Restantes;
+    } const cas[] = {{"one teacher", true, 1}, {"a group and no number: every resource", false, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const uint32_t p1 = ProfLimite(3), p2 = ProfLimite(3);
+        for (uint32_t p : {p1, p2}) {
+            CoursPlace(0, 2, {p});
+            CoursPlace(2, 2, {p});
+        }
+        G().Activer(true);
+        ASSERT_EQ(Etat().size(), 2u);
+        // Both limits raised: the courses re-evaluated no longer commit the violations.
+        for (uint32_t p : {p1, p2}) ContraintesProf(p, [](TypeContraintesProfesseur& x) { x.MaxHeuresParJour = 10; });
+        Grille().InvaliderSaufCours(0);
+        if (c.PourLePremier)
+            G().MajViolationsSpecifiques(CDomainePlein, {DiagMaximumHoraireRessourceJourneeAB}, Professeur, p1,
+                                         Grille());
+        else
+            G().MajViolationsSpecifiques(CDomainePlein, {}, Groupe, 0, Grille());
+        const TypeEtatTablesEssai e = Etat();
+        EXPECT_EQ(e.size(), c.Restantes);
+        if (c.PourLePremier) {
+            EXPECT_TRUE(ViolationDe(e, p2));
+        }
+        CasSuivant();
+    }
+}
+
+TEST_F(MaintenanceViolations, AVolatileChildIsEvaluatedAgainAtEachUpdate) {
+    for (const bool volatiles : {false, true}) {
+        SCOPED_TRACE(volatiles);
+        const uint32_t p = ProfLimite(3);
+        const uint32_t pere = UnCours(CoursPere, 0, 20, 2);
+        ModifierCours(pere, [&](TypeCours& x) {
+            x.Etat = Pose;
+            x.CoursFilsVolatiles = volatiles;
+        });
+        const uint32_t fils = UnCours(CoursFils, pere, 0, 2);
+        ModifierCours(fils, [](TypeCours& x) { x.Etat = Pose; });
+        Lien(fils, Professeur, p);
+        G().Activer(true);
+        Grille().InvaliderSaufCours(0);
+        TTraceCalculEssai trace({tcPoserViolation});
+        for (int i = 0; i < 2; ++i) G().MajViolationsCoursNumero(fils, CDomainePlein, Grille(), Places);
+        const std::string attendue = "[ Màj violations : évaluation cours " + std::to_string(pere) + " à sa place ]";
+        EXPECT_EQ(std::count(trace.Lignes().begin(), trace.Lignes().end(), attendue), volatiles ? 2 : 1);
+        CasSuivant();
+    }
+}
+
+// A lunch-window violation of the teacher on Tuesday, window at week places 14-15, with two
+// courses (14 and 15) that the constraint set does not hold in violation: re-evaluated, they
+// withdraw and the violation goes. A child course of a father at 12 with offset AOffset is then
+// placed on the teacher.
+class MaintenanceViolationsMidi : public MaintenanceViolations {
+protected:
+    void ViolationMidi(uint32_t AProf) {
+        const uint32_t x = CoursPlace(14, 1, {AProf}, SemainesEssai({1}));
+        const uint32_t y = CoursPlace(15, 1, {AProf}, SemainesEssai({1}));
+        TypeViolation v{};
+        v.FIdentite.FGenreRessource = Professeur;
+        v.FIdentite.FNumeroRessource = AProf;
+        v.FIdentite.FPremierJour = 1;
+        v.FIdentite.FDernierJour = 1;
+        v.FIdentite.FPlage = pvMatinOuSoir;
+        v.FIdentite.FDiagnostic = DiagMaximumHoraireRessourceJourneeAB;
+        v.FDomaineViole = SemainesEssai({1});
+        v.FNbComplicesHebdo[0] = 2;
+        v.FDebutDP = 14;
+        v.FDureeDP = 2;
+        const uint32_t n = B->XiViolation()->CreerArticle(v);
+        for (uint32_t c : {x, y}) {
+            TypeRelationViolationCours r{};
+            r.FNumeroViolation = n;
+            r.FNumeroCours = r.FNumeroCoursPere = c;
+            r.FContribution.FDomaineContribue = SemainesEssai({1});
+            r.FContribution.FQuantiteContribuee.SetPlaces(1);
+            B->XiRelationViolationCours()->CreerArticle(r);
+        }
+    }
+};
+
+TEST_F(MaintenanceViolationsMidi, PlacingAChildInTheLunchWindowReevaluatesItsCoursesInWeekPlaces) {
+    struct Cas {
+        const char* Nom;
+        bool DemiPension;
+        uint32_t Offset; // of the child in its father at 12
+        bool Reevaluee;
+    } const cas[] = {
+        // 12 + 2 = 14: Tuesday, place 4 of the day, in the lunch and the window. Taken as the
+        // offset alone (place 2 of Monday) it would touch neither.
+        {"in the window", true, 2, true},
+        {"lunch not managed", false, 2, false},
+        // 12 + 5 = 17: in the lunch, outside the window: a placement there changes nothing.
+        {"in the lunch, outside the window", true, 5, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TypeDemiPension dp = B->ParametresGrille()->DemiPension();
+        dp.FActivation = c.DemiPension;
+        B->ParametresGrille()->ChargerDemiPension(dp);
+        const uint32_t p = ProfLimite(10);
+        G().Activer(true);
+        ViolationMidi(p);
+        const uint32_t pere = UnCours(CoursPere, 0, 12, 6);
+        ModifierCours(pere, [](TypeCours& x) { x.Etat = Pose; });
+        const uint32_t fils = UnCours(CoursFils, pere, c.Offset, 1);
+        ModifierCours(fils, [](TypeCours& x) {
+            x.Etat = Pose;
+            x.DomaineCours = x.DomainePotentiel = SemainesEssai({1});
+        });
+        Lien(fils, Professeur, p);
+        Grille().InvaliderSaufCours(0);
+        G().MajViolationsCoursNumero(fils, CDomainePlein, Grille(), Places);
+        EXPECT_EQ(!ViolationDe(Etat(), p).has_value(), c.Reevaluee);
+        EXPECT_TRUE(G().VerifierRecursiviteRepas());
+        EXPECT_EQ(G().EnCoursMajDJ(), 0);
+        CasSuivant();
+    }
+}
+
+TEST_F(MaintenanceViolationsMidi, RemovingACourseFromTheLunchButOutsideTheWindowReevaluatesTheWindowsCourses) {
+    const uint32_t p = ProfLimite(10);
+    G().Activer(true);
+    ViolationMidi(p);
+    // Removed from 16-17 (Tuesday 6-7: in the lunch, outside the window): the violation's courses
+    // may now fit, they are re-evaluated.
+    const uint32_t c = CoursPlace(16, 2, {p}, SemainesEssai({1}));
+    Deposer(c);
+    EXPECT_FALSE(ViolationDe(Etat(), p));
+}
+
+TEST_F(MaintenanceViolations, TheRebuildHandlesPendingEventsEveryTenCourses) {
+    static int32_t appels = 0;
+    appels = 0;
+    DefinirCrochetAvantTraiterMessages([](uint8_t) { ++appels; });
+    const uint32_t p = ProfLimite(10);
+    for (int i = 0; i < 25; ++i) CoursPlace(uint32_t(i % 40), 1, {p});
+    G().Activer(true);
+    DefinirCrochetAvantTraiterMessages(nullptr);
+    // 20, 10 and 0 courses left.
+    EXPECT_EQ(appels, 3);
 }
 
 class MaintenanceViolationsAleatoire : public MaintenanceViolations,

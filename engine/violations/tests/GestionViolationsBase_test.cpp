@@ -11,7 +11,10 @@
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlacesAssouplies.h"
 #include "engine/tests/ModeleContraintesEssai.h"
+#include "engine/occupation/WinTauxOccupation.h"
+#include "engine/placement/PlacementCours.h"
 #include "engine/tests/ServiceViolationEssai.h"
+#include "engine/tests/ServicesPlacementEssai.h"
 #include "engine/tests/TraceCalculEssai.h"
 #include "host/ApplicationCommuneVeltrane.h"
 #include "engine/violations/AssouplissementsViolations.h"
@@ -510,6 +513,28 @@ TEST_F(MaintenanceViolations, TheRebuildHandlesPendingEventsEveryTenCourses) {
     DefinirCrochetAvantTraiterMessages(nullptr);
     // 20, 10 and 0 courses left.
     EXPECT_EQ(appels, 3);
+}
+
+TEST_F(MaintenanceViolations, ThePlacementRoutineUpdatesTheViolationsOfTheCourseItWrites) {
+    TServicesPlacementEssai services;
+    CreerCompteursVerrouillagesEssai(B);
+    CreerTableOccupations();
+    const uint32_t p = ProfLimite(3);
+    CoursPlace(0, 2, {p});
+    const uint32_t b = UnCours(CoursSimple, 0, 50, 2);
+    Lien(b, Professeur, p);
+    G().Activer(true);
+    ASSERT_TRUE(Etat().empty());
+    TypeResultatPlacement r;
+    PlacerCours(B, b, 2, r, {}, CDomaineVide, 0, CDomainePlein, SemaineAB);
+    ASSERT_TRUE(r.Refus.Empty());
+    const std::optional<TypeEtatViolationEssai> v = ViolationDe(Etat(), p);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->Relations.size(), 2u);
+    VerifierEgalReconstruction("placed");
+    EXPECT_TRUE(DeposerCoursPlacement(B, b, CDomainePlein, false, false, false, false, CDomaineVide).Empty());
+    EXPECT_TRUE(Etat().empty());
+    LibererTableOccupations();
 }
 
 class MaintenanceViolationsAleatoire : public MaintenanceViolations,

@@ -75,6 +75,7 @@ void TViolable::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplici
     PreViolation.FIdentite.FDernierJour = TypeJourViole(parJour ? AFinComplicite / parJour : 0);
     PreViolation.FIdentite.FPlage = APlage;
     PreViolation.FDureeDP = 0;
+    const uint32_t debutJour = parJour ? ADebutComplicite / parJour * parJour : 0;
     if (AFinMatin == CSansFinMatin || ADebutSoir == AFinMatin) {
         PreViolation.FDebutDP = aucune;
     } else if (ADebutSoir < AFinMatin) {
@@ -82,12 +83,12 @@ void TViolable::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplici
         const TBaseXiBrv* base = FContrainteMere ? FContrainteMere->BaseXiBrv() : nullptr;
         if (base && base->ParametresGrille()) {
             const TParametresGrille& grille = *base->ParametresGrille();
+            // In week places, as in the other branch: the lunch break of the violation's day.
             if (grille.DemiPension().FActivation &&
                 grille.JoursConcernesDemiPension(PreViolation.FIdentite.FPremierJour))
-                PreViolation.FDebutDP = grille.DemiPension().FDebutDemiPension;
+                PreViolation.FDebutDP = debutJour + grille.DemiPension().FDebutDemiPension;
         }
     } else {
-        const uint32_t debutJour = parJour ? ADebutComplicite / parJour * parJour : 0;
         PreViolation.FDebutDP = debutJour + AFinMatin;
         PreViolation.FDureeDP = ADebutSoir - AFinMatin;
     }

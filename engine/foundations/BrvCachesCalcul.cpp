@@ -14,6 +14,7 @@
 #include "engine/occupation/WinEffectif.h"
 #include "engine/occupation/WinTauxOccupation.h"
 #include "engine/violations/AssouplissementsViolations.h"
+#include "engine/violations/GestionViolationsBase.h"
 #include "host/InvocateurMultiple.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/occupation/RequetesCacheOccupation.h"
@@ -199,6 +200,7 @@ void TBrvCachesCalcul::CreerObjetsCalcul() {
     Etape(u"CreerValeursPlacesAssouplies");
     CreerJeuDAssouplissementsEtGrille(FBase);
     Etape(u"CreerGestionViolations");
+    CreerGestionViolations();
     Etape(u"CreerCalculateurRencontres");
     CalculateurRencontresDe(FBase);
     Etape(u"CreerOccupationsRessources");
@@ -211,6 +213,7 @@ void TBrvCachesCalcul::CreerObjetsCalcul() {
 
 void TBrvCachesCalcul::LibererObjetsCalcul() {
     Etape(u"LibererGestionViolations");
+    LibererGestionViolations();
     Etape(u"LibererValeursPlacesAssouplies");
     LibererJeuDAssouplissementsEtGrille();
     Etape(u"LibererDiagnosticsCours");

@@ -12,10 +12,12 @@
 #include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlaces.h"
+#include "engine/grid/ValeursPlacesAssouplies.h"
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "engine/meetings/SauvegardeCourant.h"
 #include "engine/occupation/WinTauxOccupation.h"
 #include "engine/placement/ServicesPlacement.h"
+#include "engine/violations/GestionViolationsBase.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/product/OptionsLibrairies.h"
 #include "foundation/rtl/DateTime.h"
@@ -442,7 +444,6 @@ void EcrirePoseCours(TBaseXiBrv* ABase, uint32_t ACours, TypeEtatCours AEtat, Ty
             (drapeaux & cPoseFilsAvecPere) ? APlacePere : table->GetArticleExistant(cours.NumeroCoursPere)->Contenu().Place;
         placeVraie = uint32_t(std::min<uint64_t>(uint64_t(cours.Place) + pere, places));
     }
-    (void)placeVraie; // the violations of the course are updated at it once a violation manager exists
     if (!courante) return;
     if (place)
         if (TRequetesCacheOccupation* cache = ABase->RequetesCacheOccupation()) cache->AjouterCours(ACours, nouveau);
@@ -479,7 +480,9 @@ void EcrirePoseCours(TBaseXiBrv* ABase, uint32_t ACours, TypeEtatCours AEtat, Ty
         MajRessourcePourPose(ABase, r.Genre, r.Numero, replace ? APoser : ancienEtat, AEtat, dureeComptee,
                              ancienDomaine, nouveau, r.DansSemaines ? domaine : CDomaineVide, compte);
     }
-    // Violation management is off until the engine has a violation manager.
+    if (G_Violations && G_ValeursPlaces)
+        if (TValeursPlacesAssouplies* grille = G_ValeursPlaces->GrilleAssouplie())
+            G_Violations->MajViolationsCoursNumero(ACours, domaine, *grille, placeVraie);
 }
 
 // ---------------------------------------------------------------------------------------------

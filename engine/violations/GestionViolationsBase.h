@@ -22,6 +22,7 @@
 
 #include "data/settings/Type_Diagnostic.h"
 #include "data/valuetypes/GenreRessource.h"
+#include "data/valuetypes/TypesTraitementEmploiDuTemps.h"
 #include "engine/violations/GestionViolations.h"
 #include "engine/violations/ViolationsPourAssouplissement.h"
 #include "foundation/calendar/Domaine.h"
@@ -37,6 +38,23 @@ class TValeursPlacesAssouplies;
 // The in-memory table of forced violations (rows TypeViolationForcee), keyed on the whole
 // identity and on (genre, resource number).
 class TXiViolationForcee;
+
+// What the manager asks of the server's services, which are declared above the engine: the
+// calculator-parameters service's switch of violation management, and the course service's
+// forwarding to the placement service. The server sets it when it wires a base. Without it the
+// switch is written straight into the base's calculator parameters and the updates are made
+// here; a forwarding to the server (a client-side copy) is then not possible and raises.
+class IServiceGestionViolations {
+public:
+    virtual ~IServiceGestionViolations() = default;
+    virtual void ModifierViolationsActives(TBaseXiBrv* ABase, bool AValeur) = 0;
+    virtual void ActiverViolations(TBaseXiBrv* ABase, TypeOptionViolation AOption) = 0;
+    // Each course updated at its place, the former place AAnciennePlaceVraie.
+    virtual void MettreAJourViolations(TBaseXiBrv* ABase, std::span<const uint32_t> ACours,
+                                       const TypeDomaine& ADomaine, uint32_t AAnciennePlaceVraie) = 0;
+};
+// Not owned.
+extern IServiceGestionViolations* G_ServiceGestionViolations;
 
 class TGestionViolationsBase : public TGestionViolations, public IViolationsPourAssouplissement {
 public:

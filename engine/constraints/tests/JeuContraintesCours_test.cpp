@@ -471,7 +471,8 @@ TEST_F(JeuCours, TheViolableDescribesTheRangeAndTheLunchBreakOfTheViolation) {
     for (uint32_t jour : {2u, 3u}) {
         B->ParametresGrille()->SetJoursConcernesDemiPension(2, jour == 2);
         v.PlagerViolation(22, 27, pvJournee, 5, 4);
-        EXPECT_EQ(v.PreViolation.FDebutDP, jour == 2 ? 4u : aucune) << jour;
+        // In week places, like the window between morning and evening: day 2 starts at 20.
+        EXPECT_EQ(v.PreViolation.FDebutDP, jour == 2 ? 20u + 4u : aucune) << jour;
         EXPECT_EQ(v.PreViolation.FDureeDP, 0u);
     }
     v.PlagerViolationSemaine();

@@ -223,7 +223,7 @@ bool TGestionViolationsBase::VerifierCoherenceXis(bool AAvecReconstruction, bool
                 VerifierRelationsXis(base, FTableViolation, FTableRelationViolationCours, rapport);
             if (NombreLignesXis(FTableViolation) > 0)
                 VerifierViolationsXis(base, FTableViolation, FTableRelationViolationCours, rapport);
-            auto* grille = dynamic_cast<TValeursPlacesAssouplies*>(G_ValeursPlaces.get());
+            TValeursPlacesAssouplies* grille = G_ValeursPlaces ? G_ValeursPlaces->GrilleAssouplie() : nullptr;
             if (AAvecReconstruction && grille) VerifierReconstructionXis(*this, *grille, rapport);
         } else if (!GestionActive()) {
             if (const size_t n = NombreLignesXis(FTableViolation))

@@ -4,6 +4,7 @@
 
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "engine/constraints/ContraintesCumulDemiJournee.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/foundations/BaseMoteur.h"
 #include "engine/foundations/UtilitaireTraceCalcul.h"
@@ -11,14 +12,19 @@
 #include "engine/tests/AssouplissementsEssai.h"
 #include "engine/tests/ContraintesEssai.h"
 #include "engine/tests/ModeleContraintesEssai.h"
+#include "engine/tests/ServiceViolationEssai.h"
 #include "engine/tests/TraceCalculEssai.h"
 #include "engine/violations/AssouplissementsViolations.h"
+#include "engine/violations/CorrecteurViolationsTlx.h"
 #include "engine/violations/GestionViolationsBase.h"
 #include "engine/violations/ViolationPotentielle.h"
 #include "engine/violations/ViolationsForcees.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "host/ModeCommit.h"
 #include "tables/timetable/TableBrv_RelationViolationCours.h"
 #include "tables/timetable/TableBrv_Violation.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -27,28 +33,7 @@
 
 namespace {
 
-// The manager with the engine base's tables attached as they stand (the tests insert their
-// rows directly) and management following the base's option.
-class TGestionControleEssai : public TGestionViolationsBase {
-public:
-    explicit TGestionControleEssai(TJeuDeContraintesCours* AJeu) : TGestionViolationsBase(AJeu) {
-        TGestionControleEssai::AttacherTables();
-    }
-    ~TGestionControleEssai() override { TGestionControleEssai::DetacherTables(); }
-
-    void AttacherTables() override {
-        FTableViolation = BaseXiMoteur()->XiViolation();
-        FTableRelationViolationCours = BaseXiMoteur()->XiRelationViolationCours();
-    }
-    void DetacherTables() override {
-        FTableViolation = nullptr;
-        FTableRelationViolationCours = nullptr;
-    }
-    bool GestionActive() const override {
-        return BaseXiMoteur()->ParametresCalculateur()->Valeurs().ViolationsActives;
-    }
-};
-
+// The tests insert the rows of both tables as they stand and run the manager over them.
 class ControleViolations : public ModeleContraintesEssai {
 protected:
     void SetUp() override {
@@ -96,7 +81,7 @@ protected:
         TTraceCalculEssai::Lignes().clear();
         // The representative weeks of the courses as they now stand.
         if (AJeu) CalculerParametresEvaluation(*B);
-        TGestionControleEssai gestion(AJeu);
+        TGestionViolationsBase gestion(AJeu);
         const bool resultat = gestion.VerifierCoherenceXis(false, false);
         Rapports.clear();
         for (const std::string& l : TTraceCalculEssai::Lignes())
@@ -207,19 +192,13 @@ protected:
     void SetUp() override {
         ControleViolations::SetUp();
         Activer(true);
-        Jeu = std::make_unique<TJeuDeContraintesCours>(
-            std::make_unique<TContexteContraintesCours>(B, Info),
-            TJeuDeContraintesCours::DiagnosticsAEliminerParDefaut(false), false);
-        Jeu->AjouterContraintes(3,
-                                {new TContrainteNonSimultaneiteEssai(DiagMaximumHoraireRessourceJourneeAB)});
+        JeuAvec({{3, new TContrainteNonSimultaneiteEssai(DiagMaximumHoraireRessourceJourneeAB)}});
         G_ValeursPlaces = std::make_unique<TValeursPlaces>(Info);
     }
     void TearDown() override {
-        Jeu.reset();
         ReinitialiserParametresEvaluation();
         ControleViolations::TearDown();
     }
-    std::unique_ptr<TJeuDeContraintesCours> Jeu;
 };
 
 TEST_F(ControleViolationsEvaluees, AnOverlapIsReportedUntilItIsRecorded) {
@@ -279,6 +258,111 @@ TEST_F(ControleViolationsEvaluees, ACleanCourseRecordedInAViolationIsReportedUnl
     EXPECT_TRUE(Verifier(Jeu.get()));
 }
 
+// The process's manager over a teacher's day limit of three places, kept by the base's own
+// rebuild: two courses of two places on day 0 share one violation.
+class ControleViolationsReconstruites : public ControleViolations {
+protected:
+    void SetUp() override {
+        ControleViolations::SetUp();
+        Representatives = G_DomaineSemainesRepresentatives;
+        G_DomaineSemainesRepresentatives = CDomainePlein;
+        if (!::GetModeCommit()) {
+            ModeCommit = ComPtr<TModeCommitApplication>(new TModeCommitApplication);
+            TSingletonDictionnaireExtensions::AjouterExtension(IModeCommit::IID,
+                                                               static_cast<IModeCommit*>(ModeCommit.get()));
+        }
+        TypeTableauAssouplissements tous = B->ParametresCalculateur()->Valeurs().Assouplissements;
+        tous[aspMaxHoraireProf] = TypeAssouplissement{true, 20, 6, 0};
+        B->ParametresCalculateur()->ChargerAssouplissements(tous);
+        Service.emplace(B);
+        CreerJeuDAssouplissementsEtGrille(B);
+        JeuAvec({{3, new TContrainteMaxHeureRessource(
+                         TypeDiagnostics{DiagMaximumHoraireRessourceJourneeQ,
+                                         DiagMaximumHoraireRessourceMatinQ, DiagMaximumHoraireRessourceSoirQ,
+                                         DiagMaximumHoraireRessourceMatinOuSoirQ},
+                         DiagMaximumHoraireRessourceJourneeAB, false, nullptr)}});
+        G_JeuDeContraintesCours = std::move(Jeu);
+        ContraintesProf(P, [](TypeContraintesProfesseur& x) { x.MaxHeuresParJour = 3; });
+        A = CoursDuProf(0);
+        Bis = CoursDuProf(2);
+        CreerGestionViolations();
+        G_Violations->Activer(true);
+    }
+    void TearDown() override {
+        LibererGestionViolations();
+        G_JeuDeContraintesCours.reset();
+        Service.reset();
+        if (ModeCommit) TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
+        G_DomaineSemainesRepresentatives = Representatives;
+        ControleViolations::TearDown();
+    }
+    bool VerifierAvecReconstruction() {
+        TTraceCalculEssai::Lignes().clear();
+        const bool resultat = G_Violations->VerifierCoherenceXis(true, false);
+        Rapports.clear();
+        for (const std::string& l : TTraceCalculEssai::Lignes())
+            if (l.rfind("!!! ", 0) == 0) Rapports.push_back(l);
+        return resultat;
+    }
+
+    TypeDomaine Representatives;
+    ComPtr<TModeCommitApplication> ModeCommit;
+    std::optional<TServiceViolationEssai> Service;
+    uint32_t A = 0, Bis = 0;
+};
+
+TEST_F(ControleViolationsReconstruites, TablesAsTheRebuildLeavesThemAreConsistent) {
+    ASSERT_EQ(B->XiViolation()->NombreArticles(), 1u);
+    ASSERT_EQ(B->XiRelationViolationCours()->NombreArticles(), 2u);
+    EXPECT_TRUE(VerifierAvecReconstruction());
+    EXPECT_TRUE(Rapports.empty());
+    EXPECT_NE(std::find(TTraceCalculEssai::Lignes().begin(), TTraceCalculEssai::Lignes().end(),
+                        "==== (reconstruction pour vérification) ===="),
+              TTraceCalculEssai::Lignes().end());
+    EXPECT_EQ(B->XiViolation()->NombreArticles(), 1u);
+    EXPECT_EQ(B->XiRelationViolationCours()->NombreArticles(), 2u);
+}
+
+// The recorded violation replaced by a stale one that names only the first course: the second
+// course is bad without a record, and the rebuild brings one more relation and loses the stale
+// identity.
+TEST_F(ControleViolationsReconstruites, WhatTheRebuildAddsOrLosesIsReported) {
+    ViderTables();
+    const uint32_t perimee = Inserer(B->XiViolation(), ViolationDuProf(DiagMaximumHoraireRessourceMatinAB));
+    Relation(perimee, A);
+    EXPECT_FALSE(VerifierAvecReconstruction());
+    EXPECT_EQ(
+        Rapports,
+        (std::vector{Rapport(Bis, "cours évalué avec violations non répertoriées"),
+                     Rapport(1, "relations cours-violation de PLUS reconstruites qu'initiales"),
+                     Rapport(P, "Professeur a perdu une violation diag " +
+                                    ToUtf8(DiagnosticEnChaineCourte(DiagMaximumHoraireRessourceMatinAB)) +
+                                    " après reconstruction")}));
+
+    // Now rebuilt; one row of each more than the rebuild makes.
+    const uint32_t enTrop = Inserer(B->XiViolation(), ViolationDuProf(DiagMaximumHoraireRessourceSoirAB));
+    Relation(enTrop, Bis);
+    EXPECT_FALSE(VerifierAvecReconstruction());
+    EXPECT_EQ(
+        Rapports,
+        (std::vector{Rapport(1, "relations cours-violation de MOINS reconstruites qu'initiales"),
+                     Rapport(P, "Professeur a perdu une violation diag " +
+                                    ToUtf8(DiagnosticEnChaineCourte(DiagMaximumHoraireRessourceSoirAB)) +
+                                    " après reconstruction")}));
+}
+
+TEST_F(ControleViolationsReconstruites, TheCorrectorSwitchesManagementOff) {
+    ASSERT_TRUE(G_Violations->GestionActive());
+    ComPtr<ICorrecteurViolation> correcteur(new TCorrecteurViolationsTlx);
+    correcteur->DesactiverGestionViolations();
+    EXPECT_FALSE(G_Violations->GestionActive());
+    EXPECT_EQ(B->XiViolation()->NombreArticles(), 0u);
+    EXPECT_EQ(B->XiRelationViolationCours()->NombreArticles(), 0u);
+    // Off already: nothing more happens.
+    correcteur->DesactiverGestionViolations();
+    EXPECT_FALSE(G_Violations->GestionActive());
+}
+
 // Forced violations: the teacher may work one place a day, and his violation of the maximum
 // hours holds 2, 3 and 4 places over three weeks.
 class ViolationsForceesFixees : public ControleViolations {
@@ -314,7 +398,7 @@ protected:
     }
 
     std::optional<TServiceAssouplissementsEssai> Service;
-    std::optional<TGestionControleEssai> Gestion;
+    std::optional<TGestionViolationsBase> Gestion;
     uint32_t Violation = 0;
     TypeIdentiteViolation Identite{};
     TypeViolation Modele{};

@@ -126,9 +126,12 @@ void VerifierCoursPlacesXis(TBaseXiBrv* ABase, TGestionViolationsBase& AGestion,
     TValeursPlaces* grille = G_ValeursPlaces.get();
     if (!jeu || !grille || !AGestion.TableViolation() || !AGestion.TableRelationViolationCours()) return;
     TXiCours* table = ABase->XiCours();
+    const uint32_t placesParSemaine = ABase->ParametresGrille()->PlacesParSemaine();
     for (uint32_t c : table->NumerosCoursDuStatut(EnseignementNormal)) {
         const TypeCours cours = table->GetArticleExistant(c)->Contenu();
         if (cours.Parente == CoursFils || (cours.Etat != Impose && cours.Etat != Pose)) continue;
+        // A place outside the grid (a damaged row) has nothing to read in it.
+        if (cours.Place >= placesParSemaine) continue;
         const TypeDomaine d = cours.DomaineCours * TCours::DomaineEffectifCours(c, CDomainePlein);
         jeu->DiagnosticCoursASaPlace(c, d, *grille, CDiagnosticsInactifsVerification);
         const bool evalueMauvais =

@@ -204,7 +204,8 @@ protected:
 TEST_F(ControleViolationsEvaluees, AnOverlapIsReportedUntilItIsRecorded) {
     const uint32_t a = CoursDuProf(0);
     const uint32_t b = CoursDuProf(0);
-    CoursDuProf(0, false); // not placed: not evaluated
+    CoursDuProf(0, false);             // not placed: not evaluated
+    CoursDuProf(PlacesParSemaine + 5); // a damaged place outside the grid: left alone
     EXPECT_FALSE(Verifier(Jeu.get()));
     EXPECT_EQ(Rapports, (std::vector{Rapport(a, "cours évalué avec violations non répertoriées"),
                                      Rapport(b, "cours évalué avec violations non répertoriées")}));

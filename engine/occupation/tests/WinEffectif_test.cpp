@@ -129,21 +129,25 @@ TEST_F(Effectifs, RetainedHeadCountOfAClass) {
     EXPECT_EQ(TClasse::EffectifRetenu(9999), 0);
 }
 
-// A pupil whose two memberships of one class both hold on the date is one pupil of it; the
-// classes and parts around it keep their own pupils.
+// A pupil whose two memberships of one class both hold on the date is one pupil of it, even
+// with rows of other resources (and a removed row) between the two; the classes and parts
+// around it keep their own pupils.
 TEST_F(Effectifs, APupilTwiceInAClassCountsOnce) {
     const uint32_t avant = UneClasse(), k = UneClasse(), apres = UneClasse();
     const uint32_t p = Partie(k);
     const uint32_t e = UnEleve();
     Membre(Classe, k, e, Debut(), Fin());
-    Membre(Classe, k, e, EncodeDate(2025, 9, 15), Fin());
+    Membre(Classe, avant, e, Debut(), Fin());
     Membre(PartieDivision, p, e, Debut(), Fin());
+    const uint32_t retire = Membre(Classe, k, UnEleve(), Debut(), Fin());
+    Membre(Classe, k, e, EncodeDate(2025, 9, 15), Fin());
     Eleves(Classe, avant, 2, Debut(), Fin());
     Eleves(Classe, apres, 3, Debut(), Fin());
+    ASSERT_TRUE(B->XiRelationRessourceEleve()->Retirer(retire)); // its slot left empty
     CalculerEffectifs(false);
     EXPECT_EQ(Compte(Classe, k), 1);
     EXPECT_EQ(Compte(PartieDivision, p), 1);
-    EXPECT_EQ(Compte(Classe, avant), 2);
+    EXPECT_EQ(Compte(Classe, avant), 3);
     EXPECT_EQ(Compte(Classe, apres), 3);
 }
 

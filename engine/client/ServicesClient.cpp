@@ -5,6 +5,7 @@
 #include "engine/meetings/UtilitaireExtraction.h"
 #include "declarations/family/ServicesFamille.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
+#include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/references/ServicesReferences.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
@@ -150,6 +151,11 @@ bool SupprimerPartitions(std::span<const uint32_t> APartitions, bool AGestionPar
 
 bool MettreAJourCouleurDeClasse(uint32_t AClasse) {
     return AppelerService(&IServicePartition::MettreAJourCouleurDeClasse, AClasse);
+}
+
+bool MarquerTousElevesGEPANePasTraiter() {
+    AppelerService(&IServiceEleveGEP::MarquerTousANePasTraiter);
+    return true;
 }
 
 uint32_t CreerClasse(const String& ANom) {

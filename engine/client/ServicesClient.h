@@ -64,6 +64,9 @@ uint32_t CreerPartition(const String& ANom, uint32_t AClasse, TypeGenreGeneratio
                         bool AGAEV);
 bool SupprimerPartitions(std::span<const uint32_t> APartitions, bool AGestionParEleve);
 bool MettreAJourCouleurDeClasse(uint32_t AClasse);
+// Every national pupil marked as not to be processed; True even when the call failed (the
+// synchronisation that asks for it goes on either way).
+bool MarquerTousElevesGEPANePasTraiter();
 uint32_t CreerClasse(const String& ANom);
 bool ModifierCalendrierPreferentielClasse(uint32_t AClasse, uint32_t ACalendrier);
 uint32_t CreerSalle(const String& ANom);

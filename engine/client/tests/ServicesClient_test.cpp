@@ -180,6 +180,7 @@ TEST_F(ServicesClientTest, UneCreationRefuseeRendZeroSansRienChanger) {
 
 TEST_F(ServicesClientTest, SansServiceNiBaseLesAidesEchouentSansLever) {
     EXPECT_FALSE(MettreAJourCouleurDeClasse(1)); // the service is not registered
+    EXPECT_TRUE(MarquerTousElevesGEPANePasTraiter()); // True whatever the call gives
     FEnService.reset();
     bool cree = true;
     EXPECT_EQ(ChercherOuCreerGrade(u"Certifié", cree), 0u);

@@ -74,12 +74,66 @@ struct TBrouillonEffectifs {
 };
 TBrouillonEffectifs g_Brouillon;
 
+// Distinct pupils of one resource after another: a pupil is new to the resource when its stamp
+// is not the resource's (1-based, over both genres and every pass).
+struct TCompteurDistincts {
+    std::vector<uint32_t>& Tampons;
+    uint32_t Seau = 0;
+
+    void Ouvrir() { ++Seau; }
+    int32_t Nouveau(uint32_t AEleve) {
+        if (Tampons[AEleve] == Seau) return 0;
+        Tampons[AEleve] = Seau;
+        return 1;
+    }
+};
+
+// The rows of one genre holding on the date usually come resource by resource, as they were
+// made: each run of one resource is then counted where it stands. False (counts to be redone)
+// as soon as a resource comes back after another one.
+bool CompterParSequences(const std::vector<TBrouillonEffectifs::TypeRetenue>& ARetenues,
+                         std::vector<int32_t>& AComptes, TCompteurDistincts& ACompteur) {
+    std::vector<uint32_t>& vus = g_Brouillon.Debuts;
+    vus.assign(AComptes.size(), 0);
+    for (size_t i = 0; i < ARetenues.size();) {
+        const uint32_t r = ARetenues[i].Ressource;
+        if (vus[r]) return false;
+        vus[r] = 1;
+        ACompteur.Ouvrir();
+        int32_t n = 0;
+        for (; i < ARetenues.size() && ARetenues[i].Ressource == r; ++i) n += ACompteur.Nouveau(ARetenues[i].Eleve);
+        AComptes[r] = n;
+    }
+    return true;
+}
+
+// Otherwise the pupils are bucketed per resource in a compact array (a counting pass), each
+// bucket counted in turn.
+void CompterParSeaux(size_t AGenre, TCompteurDistincts& ACompteur) {
+    TBrouillonEffectifs& b = g_Brouillon;
+    std::vector<int32_t>& comptes = b.Comptes[AGenre];
+    b.Debuts.assign(comptes.size() + 1, 0);
+    for (const auto& r : b.Retenues[AGenre]) ++b.Debuts[r.Ressource + 1];
+    for (size_t k = 1; k < b.Debuts.size(); ++k) b.Debuts[k] += b.Debuts[k - 1];
+    b.Eleves.resize(b.Retenues[AGenre].size());
+    for (const auto& r : b.Retenues[AGenre]) b.Eleves[b.Debuts[r.Ressource]++] = r.Eleve;
+    // Each start has moved to its bucket's end, that is to the next bucket's start.
+    uint32_t debut = 0;
+    for (size_t k = 0; k < comptes.size(); ++k) {
+        const uint32_t fin = b.Debuts[k];
+        ACompteur.Ouvrir();
+        int32_t n = 0;
+        for (uint32_t i = debut; i < fin; ++i) n += ACompteur.Nouveau(b.Eleves[i]);
+        comptes[k] = n;
+        debut = fin;
+    }
+}
+
 // The pupils of every class and class part on the date, by resource number, into
 // g_Brouillon.Comptes. The memberships are read once in storage order (article number order,
-// close to memory order: the index order costs about a cache miss per row); the rows that hold
-// on the date are then bucketed per resource in a compact array and each bucket's distinct
-// pupils counted with a stamp per pupil, so that a pupil with two memberships of one resource on
-// the date counts once.
+// close to memory order: the index order costs about a cache miss per row); the distinct pupils
+// of the rows that hold on the date are then counted per resource with a stamp per pupil, so
+// that a pupil with two memberships of one resource on the date counts once.
 void ElevesALaDateParClasseEtPartie(TBaseXiBrv* ABase, TDateTime ADate) {
     TBrouillonEffectifs& b = g_Brouillon;
     b.Comptes[0].assign(size_t(ABase->XiClasse()->NombreLogique()) + 1, 0);
@@ -101,32 +155,10 @@ void ElevesALaDateParClasseEtPartie(TBaseXiBrv* ABase, TDateTime ADate) {
         if (b.Comptes[g].size() <= l.NumeroRessource) b.Comptes[g].resize(size_t(l.NumeroRessource) + 1, 0);
         eleveMax = std::max(eleveMax, l.NumeroEleve);
     }
-    // The stamp of a pupil: the last bucket (1-based, over both genres) that counted it.
     b.Tampons.assign(size_t(eleveMax) + 1, 0);
-    uint32_t seau = 0;
-    for (size_t g = 0; g < 2; ++g) {
-        std::vector<int32_t>& comptes = b.Comptes[g];
-        // Rows per resource, then the buckets' starts; the pupils placed in their buckets.
-        b.Debuts.assign(comptes.size() + 1, 0);
-        for (const auto& r : b.Retenues[g]) ++b.Debuts[r.Ressource + 1];
-        for (size_t k = 1; k < b.Debuts.size(); ++k) b.Debuts[k] += b.Debuts[k - 1];
-        b.Eleves.resize(b.Retenues[g].size());
-        for (const auto& r : b.Retenues[g]) b.Eleves[b.Debuts[r.Ressource]++] = r.Eleve;
-        // Each start has moved to its bucket's end, that is to the next bucket's start.
-        uint32_t debut = 0;
-        for (size_t k = 0; k < comptes.size(); ++k) {
-            const uint32_t fin = b.Debuts[k];
-            ++seau;
-            int32_t distincts = 0;
-            for (uint32_t i = debut; i < fin; ++i)
-                if (b.Tampons[b.Eleves[i]] != seau) {
-                    b.Tampons[b.Eleves[i]] = seau;
-                    ++distincts;
-                }
-            comptes[k] = distincts;
-            debut = fin;
-        }
-    }
+    TCompteurDistincts compteur{b.Tampons};
+    for (size_t g = 0; g < 2; ++g)
+        if (!CompterParSequences(b.Retenues[g], b.Comptes[g], compteur)) CompterParSeaux(g, compteur);
 }
 
 // The entered count of an existing class or part, read in place; 0 for none.

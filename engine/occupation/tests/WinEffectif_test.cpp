@@ -129,23 +129,26 @@ TEST_F(Effectifs, RetainedHeadCountOfAClass) {
     EXPECT_EQ(TClasse::EffectifRetenu(9999), 0);
 }
 
-// A pupil whose two memberships of one class both hold on the date is one pupil of it, even
-// with rows of other resources (and a removed row) between the two; the classes and parts
-// around it keep their own pupils.
+// A pupil whose two memberships of one class or part (ending on different days: the key refuses
+// the same day) both hold on the date is one pupil of it, whether the two rows follow each other
+// (the part) or rows of other resources and a removed row come between them (the class); the
+// classes and parts around it keep their own pupils.
 TEST_F(Effectifs, APupilTwiceInAClassCountsOnce) {
     const uint32_t avant = UneClasse(), k = UneClasse(), apres = UneClasse();
     const uint32_t p = Partie(k);
     const uint32_t e = UnEleve();
     Membre(Classe, k, e, Debut(), Fin());
+    Membre(Classe, k, UnEleve(), Debut(), Fin());
     Membre(Classe, avant, e, Debut(), Fin());
     Membre(PartieDivision, p, e, Debut(), Fin());
+    ASSERT_TRUE(Membre(PartieDivision, p, e, EncodeDate(2025, 9, 15), EncodeDate(2026, 6, 30)));
     const uint32_t retire = Membre(Classe, k, UnEleve(), Debut(), Fin());
-    Membre(Classe, k, e, EncodeDate(2025, 9, 15), Fin());
+    ASSERT_TRUE(Membre(Classe, k, e, EncodeDate(2025, 9, 15), EncodeDate(2026, 6, 30)));
     Eleves(Classe, avant, 2, Debut(), Fin());
     Eleves(Classe, apres, 3, Debut(), Fin());
     ASSERT_TRUE(B->XiRelationRessourceEleve()->Retirer(retire)); // its slot left empty
     CalculerEffectifs(false);
-    EXPECT_EQ(Compte(Classe, k), 1);
+    EXPECT_EQ(Compte(Classe, k), 2);
     EXPECT_EQ(Compte(PartieDivision, p), 1);
     EXPECT_EQ(Compte(Classe, avant), 3);
     EXPECT_EQ(Compte(Classe, apres), 3);

@@ -1,5 +1,6 @@
 #include "engine/client/ServicesClient.h"
 
+#include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Site.h"
 #include "engine/foundations/BaseMoteur.h"
 #include "engine/meetings/UtilitaireExtraction.h"
@@ -56,6 +57,11 @@ void DomaineSemainesClientSurPremiereSemaine() {
 void DomaineSemainesClientSurSemaine(uint32_t ASemaine) {
     G_DomaineSemainesClient = CDomaineVide;
     G_DomaineSemainesClient.AjouterSemaine(ASemaine);
+}
+
+void DomaineSemainesClientSurSemaineCourante() {
+    if (TBaseXiBrv* base = BaseCouranteClient())
+        DomaineSemainesClientSurSemaine(uint32_t(std::max(base->ParametresAnnee()->SemaineCourante(), 0)));
 }
 
 TBaseXiBrv* BaseCouranteClient() {

@@ -35,6 +35,8 @@ extern TypeDomaine G_DomaineSemainesClient;
 // Narrows it to week 1 alone, or to one given week (the current week of the year).
 void DomaineSemainesClientSurPremiereSemaine();
 void DomaineSemainesClientSurSemaine(uint32_t ASemaine);
+// Narrows it to the current week of the current base's year (nothing without a base).
+void DomaineSemainesClientSurSemaineCourante();
 
 // What the import layer lends: a class found by name or created by name; a teacher found by
 // name and first name (without a first name and no exact match, the single teacher of that name)

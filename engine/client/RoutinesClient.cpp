@@ -227,7 +227,8 @@ bool MatiereLieeAuxMEFDeLaClasse(TBaseXiBrv* ABase, uint32_t AMatiere, uint32_t 
 void ClassesEtMatieresDuCours(TBaseXiBrv* ABase, uint32_t ACours, const TypeCours& ARecord,
                               std::vector<uint32_t>& AClasses, std::vector<uint32_t>& AMatieres) {
     auto ajouter = [](std::vector<uint32_t>& AListe, uint32_t ANumero) {
-        if (ANumero != 0 && std::find(AListe.begin(), AListe.end(), ANumero) == AListe.end()) AListe.push_back(ANumero);
+        if (ANumero != 0 && std::find(AListe.begin(), AListe.end(), ANumero) == AListe.end())
+            AListe.push_back(ANumero);
     };
     const uint32_t vide = ABase->XiMatiere()->NumeroMatiereVide();
     if (ARecord.NumeroMatiere != vide) ajouter(AMatieres, ARecord.NumeroMatiere);
@@ -238,7 +239,8 @@ void ClassesEtMatieresDuCours(TBaseXiBrv* ABase, uint32_t ACours, const TypeCour
         if (l.GenreRessource == Classe) ajouter(AClasses, l.NumeroRessource);
         if (l.GenreRessource == PartieDivision) {
             TypePartieDeClasse partie;
-            if (ABase->XiPartieDeClasse()->TryLireArticle(l.NumeroRessource, partie)) ajouter(AClasses, partie.NumeroClasse);
+            if (ABase->XiPartieDeClasse()->TryLireArticle(l.NumeroRessource, partie))
+                ajouter(AClasses, partie.NumeroClasse);
         }
     }
 }

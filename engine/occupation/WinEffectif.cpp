@@ -101,7 +101,8 @@ bool CompterParSequences(const std::vector<TBrouillonEffectifs::TypeRetenue>& AR
         vus[r] = 1;
         ACompteur.Ouvrir();
         int32_t n = 0;
-        for (; i < ARetenues.size() && ARetenues[i].Ressource == r; ++i) n += ACompteur.Nouveau(ARetenues[i].Eleve);
+        for (; i < ARetenues.size() && ARetenues[i].Ressource == r; ++i)
+            n += ACompteur.Nouveau(ARetenues[i].Eleve);
         AComptes[r] = n;
     }
     return true;
@@ -275,7 +276,8 @@ void TXiEffectif::CreerLignes(const std::vector<TypeEffectif>& ALignes) {
                                                                 FArticles[i].NumeroRessource, uint32_t(i + 1)};
     auto parNumero = [](const TypeCle& a, const TypeCle& b) { return a.Numero < b.Numero; };
     for (size_t g = 0; g + 1 < bornes.size(); ++g) {
-        auto premier = index.begin() + std::ptrdiff_t(bornes[g]), dernier = index.begin() + std::ptrdiff_t(bornes[g + 1]);
+        const auto premier = index.begin() + std::ptrdiff_t(bornes[g]);
+        const auto dernier = index.begin() + std::ptrdiff_t(bornes[g + 1]);
         if (!std::is_sorted(premier, dernier, parNumero)) std::sort(premier, dernier, parNumero);
     }
     FIndex = std::move(index);

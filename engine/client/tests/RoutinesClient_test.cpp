@@ -187,8 +187,8 @@ TEST_F(RoutinesClientTest, SemainesAlternanceEtPonderation) {
          u"X1", u"26/" + annee, u"3/2"},
         {"child differs", q1, troisDemis, Professeur, 0, 0, true, q2, deux, semaines, u"X1 (26/" + annee + u") *",
          u"X1 *", u"26/" + annee + u" *", u"3/2 *"},
-        {"child alike", q1, troisDemis, Professeur, 0, 0, true, q1, troisDemis, semaines, u"X1 (26/" + annee + u")", u"X1",
-         u"26/" + annee, u"3/2"},
+        {"child alike", q1, troisDemis, Professeur, 0, 0, true, q1, troisDemis, semaines,
+         u"X1 (26/" + annee + u")", u"X1", u"26/" + annee, u"3/2"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);

@@ -279,6 +279,25 @@ TEST_F(Effectifs, TableLifeCycle) {
     EXPECT_EQ(Compte(Classe, k), 0);
 }
 
+// The key index finds every row whatever the order rows were made in: one by one, then in a
+// batch whose genres and numbers come unsorted.
+TEST(TableEffectifs, TheKeyIndexFindsRowsMadeInAnyOrder) {
+    TXiEffectif table;
+    EXPECT_EQ(table.Creer({Classe, 5, 1}), 1u);
+    EXPECT_EQ(table.Creer({Groupe, 2, 2}), 2u);
+    EXPECT_EQ(table.Creer({Classe, 5, 9}), 0u); // the key has its row
+    table.CreerLignes({{PartieDivision, 4, 3}, {Classe, 1, 4}, {PartieDivision, 2, 5}, {Groupe, 1, 6},
+                       {Classe, 9, 7}, {Salle, 3, 8}});
+    ASSERT_EQ(table.NombreArticles(), 8);
+    for (uint32_t n = 1; n <= 8; ++n) {
+        const TypeEffectif& e = table.Get(n);
+        EXPECT_EQ(table.Chercher(e.GenreRessource, e.NumeroRessource), n);
+        EXPECT_EQ(e.EffectifCalcule, int32_t(n));
+    }
+    EXPECT_EQ(table.Chercher(Classe, 4), 0u);
+    EXPECT_EQ(table.Chercher(Professeur, 1), 0u);
+}
+
 TEST_F(Effectifs, ClassPartFields) {
     const uint32_t k = UneClasse(), d = UnePartition(k), p = Partie(k, d);
     TypePartieDeClasse t;

@@ -274,17 +274,26 @@ TAnalyseurSuperposition::LiensCousins(uint32_t ANumero, const TypeDomaine& ADoma
     };
     ParcourirRessourcesDuCours(FBaseXi, ANumero, ressource, nullptr, {false, false, true}, ADomaine);
 
+    // Every link of each cousin (none merged), read in place through the index: a cousin has
+    // many courses and only the link's fields are needed, so no link or course is made current.
     std::vector<TypeLienCousin> liens;
     TXiRelationCoursRessource* table = FBaseXi->XiRelationCoursRessource();
+    const TXiCours* tableCours = FBaseXi->XiCours();
     for (const auto& [cle, semaines] : cousins) {
-        auto lien = [&](TBaseXiBrv*, void*) {
-            const TypeRelationCoursRessource& l = table->Courant().Contenu;
+        if (semaines.Semaines() == 0) continue;
+        TypeRelationCoursRessource debut{};
+        debut.GenreRessource = cle.first;
+        debut.NumeroRessource = cle.second;
+        TParcoursIndex<TypeRelationCoursRessource> p = table->IndexRessourceCours->ParcoursDepuisCle(debut, 2);
+        while (p.Suivant() && p.Article().GenreRessource == cle.first && p.Article().NumeroRessource == cle.second) {
+            const TypeRelationCoursRessource& l = p.Article();
+            const TArticle<TypeCours>* c = tableCours->GetArticle(l.NumeroCours, 0);
+            if (!c || !FStatutsCherches.Contains(c->Contenu().StatutCours) ||
+                (l.DomaineRelation * CMasqueDomaine).EstDisjoint(semaines))
+                continue;
             const TypeDomaine d = l.DomaineRelation * semaines;
             if (!d.EstVide()) liens.push_back({l.NumeroCours, l.GenreRessource, l.NumeroRessource, d});
-            return false;
-        };
-        ParcourirCoursDeRessourceParStatuts(FBaseXi, cle.first, cle.second, FStatutsCherches, lien, nullptr,
-                                            {false, false, true}, semaines);
+        }
     }
     return liens;
 }

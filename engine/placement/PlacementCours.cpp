@@ -26,6 +26,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "storage/NotificationChgt.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <algorithm>
 #include <utility>
@@ -155,6 +156,35 @@ private:
     bool FAncien = false;
     bool FActif = false;
 };
+
+// The failed courses with a known reason (children aside) of the resource's courses of the
+// statuses whose failure a placement may lift, linked to it over some of the weeks, in the order
+// of the resource's links. Every course the resource teaches is looked at on each placement, so
+// the links and courses are read in place through the index: none is made current.
+void CollecterCoursEnEchec(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ARessource,
+                           const TypeDomaine& ADomaine, std::vector<uint32_t>& AEnEchec) {
+    if (ADomaine.Semaines() == 0) return;
+    constexpr TypeEnsembleStatut statuts{EnseignementNormal, ConseilDeClasse, EnseignementRemplacement,
+                                         EnseignementAnnule, EnseignementPermanence};
+    const TXiCours* table = ABase->XiCours();
+    TypeRelationCoursRessource debut{};
+    debut.GenreRessource = AGenre;
+    debut.NumeroRessource = ARessource;
+    TParcoursIndex<TypeRelationCoursRessource> p =
+        ABase->XiRelationCoursRessource()->IndexRessourceCours->ParcoursDepuisCle(debut, 2);
+    while (p.Suivant() && p.Article().GenreRessource == AGenre && p.Article().NumeroRessource == ARessource) {
+        const TypeRelationCoursRessource& l = p.Article();
+        if ((l.DomaineRelation * CMasqueDomaine).EstDisjoint(ADomaine)) continue;
+        const TArticle<TypeCours>* a = table->GetArticle(l.NumeroCours, 0);
+        if (!a) continue;
+        const TypeCours& c = a->Contenu();
+        if (!statuts.Contains(c.StatutCours) || c.Parente == CoursFils || c.Etat != EnEchec ||
+            c.RaisonEchec == Indetermine)
+            continue;
+        if (std::find(AEnEchec.begin(), AEnEchec.end(), l.NumeroCours) == AEnEchec.end())
+            AEnEchec.push_back(l.NumeroCours);
+    }
+}
 
 String NomEtat(TypeEtatCours AEtat) {
     return GetEnumName(AEtat);
@@ -511,18 +541,7 @@ void MajRessourcePourPose(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t
     // The failed courses of the resource may fit now: their reason is reset. Collected first, so
     // that the walk does not see the records it changes.
     std::vector<uint32_t> enEchec;
-    TXiCours* table = ABase->XiCours();
-    auto collecter = [&](TBaseXiBrv*, void*) {
-        const TypeCours& c = table->Courant().Contenu;
-        if (c.Parente != CoursFils && c.Etat == EnEchec && c.RaisonEchec != Indetermine) {
-            const uint32_t n = table->GestionCourant()->NumeroArticleCourant();
-            if (std::find(enEchec.begin(), enEchec.end(), n) == enEchec.end()) enEchec.push_back(n);
-        }
-        return false;
-    };
-    const TypeEnsembleStatut statuts{EnseignementNormal, ConseilDeClasse, EnseignementRemplacement,
-                                     EnseignementAnnule, EnseignementPermanence};
-    ParcourirCoursDeRessourceParStatuts(ABase, AGenre, ARessource, statuts, collecter, nullptr, {}, ADomaine);
+    CollecterCoursEnEchec(ABase, AGenre, ARessource, ADomaine, enEchec);
     for (uint32_t n : enEchec) ServicesPlacement().ModifierRaisonEchec(ABase, n, Indetermine);
 }
 

@@ -10,11 +10,13 @@
 
 thread_local int32_t t_CompterAllocationsEssai = 0;
 thread_local uint64_t t_AllocationsEssai = 0;
+thread_local int32_t t_RefuserAllocationsEssai = 0;
 
 namespace {
 
 void* Allouer(size_t ATaille) noexcept {
     if (t_CompterAllocationsEssai > 0) ++t_AllocationsEssai;
+    if (t_RefuserAllocationsEssai > 0) return nullptr;
     return std::malloc(ATaille ? ATaille : 1);
 }
 
@@ -74,6 +76,25 @@ TEST(CompteurAllocations, CountsOnlyWhileACounterLives) {
     }
     ::operator delete(avant);
     EXPECT_EQ(nombre, 3u);
+}
+
+TEST(CompteurAllocations, RefusesWhileARefusalLives) {
+    bool leve = false;
+    void* sansLever = &leve;
+    {
+        TRefusAllocationsEssai refus;
+        try {
+            ::operator delete(::operator new(8));
+        } catch (const std::bad_alloc&) {
+            leve = true;
+        }
+        sansLever = ::operator new(8, std::nothrow);
+    }
+    EXPECT_TRUE(leve);
+    EXPECT_EQ(sansLever, nullptr);
+    void* apres = ::operator new(8);
+    EXPECT_NE(apres, nullptr);
+    ::operator delete(apres);
 }
 
 } // namespace

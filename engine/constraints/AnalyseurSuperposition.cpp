@@ -249,8 +249,15 @@ TypeDomaine TAnalyseurSuperposition::DomaineAnnuleEtudie(const TypeCours& ACours
 std::vector<TAnalyseurSuperposition::TypeLienCousin>
 TAnalyseurSuperposition::LiensCousins(uint32_t ANumero, const TypeDomaine& ADomaine) const {
     // The resources sharing pupils or rooms with each of the course's, with the weeks of the
-    // course's links that reach them; each is walked once so that no link is counted twice.
-    std::map<std::pair<TypeGenreRessource, uint32_t>, TypeDomaine> cousins;
+    // course's links that reach them; each is walked once so that no link is counted twice, in
+    // the order of (kind, number). A course meets few of them: a flat list, sorted at the end.
+    using TypeCousin = std::pair<std::pair<TypeGenreRessource, uint32_t>, TypeDomaine>;
+    std::vector<TypeCousin> cousins;
+    auto cousin = [&](TypeGenreRessource AGenreCousin, uint32_t ANumeroCousin) -> TypeDomaine& {
+        for (TypeCousin& c : cousins)
+            if (c.first.first == AGenreCousin && c.first.second == ANumeroCousin) return c.second;
+        return cousins.emplace_back(std::pair{AGenreCousin, ANumeroCousin}, TypeDomaine{}).second;
+    };
     TXiRelationSalles* groupes = FBaseXi->XiRelationSalles();
     auto ressource = [&](TBaseXiBrv*, void* AR) {
         const auto* r = static_cast<const TypeRessourceParcourue*>(AR);
@@ -259,14 +266,14 @@ TAnalyseurSuperposition::LiensCousins(uint32_t ANumero, const TypeDomaine& ADoma
         if (r->Genre == Salle) {
             uint32_t racine = groupes->GroupeRacineDeLaSalle(r->Numero);
             if (racine == 0) racine = r->Numero;
-            cousins[{Salle, racine}].AjouterDomaine(d);
+            cousin(Salle, racine).AjouterDomaine(d);
             for (uint32_t s : groupes->NumerosSallesDuGroupe(racine, CToutesLesSallesDuGroupe))
-                cousins[{Salle, s}].AjouterDomaine(d);
+                cousin(Salle, s).AjouterDomaine(d);
             return false;
         }
         auto liee = [&](TBaseXiBrv*, void* AL) {
             const auto* l = static_cast<const TypeRessourceParcourue*>(AL);
-            cousins[{l->Genre, l->Numero}].AjouterDomaine(d);
+            cousin(l->Genre, l->Numero).AjouterDomaine(d);
             return false;
         };
         ParcourirRessourceEtLieesNumero(FBaseXi, r->Genre, r->Numero, liee, nullptr, true, true, true, false);
@@ -276,9 +283,11 @@ TAnalyseurSuperposition::LiensCousins(uint32_t ANumero, const TypeDomaine& ADoma
 
     // Every link of each cousin (none merged), read in place through the index: a cousin has
     // many courses and only the link's fields are needed, so no link or course is made current.
-    std::vector<TypeLienCousin> liens;
+    std::sort(cousins.begin(), cousins.end(),
+              [](const TypeCousin& A, const TypeCousin& B) { return A.first < B.first; });
     TXiRelationCoursRessource* table = FBaseXi->XiRelationCoursRessource();
     const TXiCours* tableCours = FBaseXi->XiCours();
+    std::vector<TypeLienCousin> liens;
     for (const auto& [cle, semaines] : cousins) {
         if (semaines.Semaines() == 0) continue;
         TypeRelationCoursRessource debut{};

@@ -13,7 +13,7 @@
 // Counting on while above 0; the count of this thread.
 extern thread_local int32_t t_CompterAllocationsEssai;
 extern thread_local uint64_t t_AllocationsEssai;
-// Every allocation of this thread refused (std::bad_alloc) while above 0.
+// The next allocations of this thread to refuse (std::bad_alloc), counted down as refused.
 extern thread_local int32_t t_RefuserAllocationsEssai;
 
 class TCompteurAllocationsEssai {
@@ -29,12 +29,13 @@ private:
     uint64_t FDepart;
 };
 
-// Refuses every allocation of this thread while it lives, so that a test can make a routine
-// fail where it allocates. Keep it around the call alone: the test framework allocates too.
+// Refuses the next allocations of this thread (the first only, by default) while it lives, so
+// that a test can make a routine fail where it first allocates; the allocations after them, such
+// as those of the clean-up while the exception passes, are served.
 class TRefusAllocationsEssai {
 public:
-    TRefusAllocationsEssai() { ++t_RefuserAllocationsEssai; }
-    ~TRefusAllocationsEssai() { --t_RefuserAllocationsEssai; }
+    explicit TRefusAllocationsEssai(int32_t ANombre = 1) { t_RefuserAllocationsEssai = ANombre; }
+    ~TRefusAllocationsEssai() { t_RefuserAllocationsEssai = 0; }
     TRefusAllocationsEssai(const TRefusAllocationsEssai&) = delete;
     TRefusAllocationsEssai& operator=(const TRefusAllocationsEssai&) = delete;
 };

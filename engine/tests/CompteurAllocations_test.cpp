@@ -16,7 +16,10 @@ namespace {
 
 void* Allouer(size_t ATaille) noexcept {
     if (t_CompterAllocationsEssai > 0) ++t_AllocationsEssai;
-    if (t_RefuserAllocationsEssai > 0) return nullptr;
+    if (t_RefuserAllocationsEssai > 0) {
+        --t_RefuserAllocationsEssai;
+        return nullptr;
+    }
     return std::malloc(ATaille ? ATaille : 1);
 }
 
@@ -78,23 +81,24 @@ TEST(CompteurAllocations, CountsOnlyWhileACounterLives) {
     EXPECT_EQ(nombre, 3u);
 }
 
-TEST(CompteurAllocations, RefusesWhileARefusalLives) {
+TEST(CompteurAllocations, RefusesTheNextAllocationsWhileARefusalLives) {
     bool leve = false;
-    void* sansLever = &leve;
+    void* refuse = &leve;
+    void* servi = nullptr;
     {
-        TRefusAllocationsEssai refus;
+        TRefusAllocationsEssai refus(2);
         try {
             ::operator delete(::operator new(8));
         } catch (const std::bad_alloc&) {
             leve = true;
         }
-        sansLever = ::operator new(8, std::nothrow);
+        refuse = ::operator new(8, std::nothrow);
+        servi = ::operator new(8, std::nothrow);
     }
     EXPECT_TRUE(leve);
-    EXPECT_EQ(sansLever, nullptr);
-    void* apres = ::operator new(8);
-    EXPECT_NE(apres, nullptr);
-    ::operator delete(apres);
+    EXPECT_EQ(refuse, nullptr);
+    EXPECT_NE(servi, nullptr);
+    ::operator delete(servi);
 }
 
 } // namespace

@@ -259,33 +259,43 @@ TAnalyseurSuperposition::LiensCousins(uint32_t ANumero, const TypeDomaine& ADoma
         return cousins.emplace_back(std::pair{AGenreCousin, ANumeroCousin}, TypeDomaine{}).second;
     };
     TXiRelationSalles* groupes = FBaseXi->XiRelationSalles();
-    auto ressource = [&](TBaseXiBrv*, void* AR) {
-        const auto* r = static_cast<const TypeRessourceParcourue*>(AR);
-        const TypeDomaine d = r->Domaine * ADomaine;
-        if (d.EstVide()) return false;
-        if (r->Genre == Salle) {
-            uint32_t racine = groupes->GroupeRacineDeLaSalle(r->Numero);
-            if (racine == 0) racine = r->Numero;
+    auto ressource = [&](TypeGenreRessource AGenre, uint32_t ARessource, const TypeDomaine& ASemaines) {
+        const TypeDomaine d = ASemaines * ADomaine;
+        if (d.EstVide()) return;
+        if (AGenre == Salle) {
+            uint32_t racine = groupes->GroupeRacineDeLaSalle(ARessource);
+            if (racine == 0) racine = ARessource;
             cousin(Salle, racine).AjouterDomaine(d);
             for (uint32_t s : groupes->NumerosSallesDuGroupe(racine, CToutesLesSallesDuGroupe))
                 cousin(Salle, s).AjouterDomaine(d);
-            return false;
+            return;
         }
         auto liee = [&](TBaseXiBrv*, void* AL) {
             const auto* l = static_cast<const TypeRessourceParcourue*>(AL);
             cousin(l->Genre, l->Numero).AjouterDomaine(d);
             return false;
         };
-        ParcourirRessourceEtLieesNumero(FBaseXi, r->Genre, r->Numero, liee, nullptr, true, true, true, false);
-        return false;
+        ParcourirRessourceEtLieesNumero(FBaseXi, AGenre, ARessource, liee, nullptr, true, true, true, false);
     };
-    ParcourirRessourcesDuCours(FBaseXi, ANumero, ressource, nullptr, {false, false, true}, ADomaine);
+    // The course's links one by one (none merged, those of missing resources skipped), and below
+    // every link of each cousin, read in place through the index: only the links' fields are
+    // needed, so no link, resource or course is made current.
+    TXiRelationCoursRessource* table = FBaseXi->XiRelationCoursRessource();
+    if (ADomaine.Semaines() != 0) {
+        TypeRelationCoursRessource duCours{};
+        duCours.NumeroCours = ANumero;
+        TParcoursIndex<TypeRelationCoursRessource> p = table->IndexCoursRessource->ParcoursDepuisCle(duCours, 1);
+        while (p.Suivant() && p.Article().NumeroCours == ANumero) {
+            const TypeRelationCoursRessource& l = p.Article();
+            TXiClientServeur_* ressources = FBaseXi->GetTableRessource(l.GenreRessource);
+            const TypeDomaine w = l.DomaineRelation * ADomaine;
+            if (l.NumeroRessource != 0 && ressources && ressources->Existe(l.NumeroRessource) && w.Semaines() != 0)
+                ressource(l.GenreRessource, l.NumeroRessource, w);
+        }
+    }
 
-    // Every link of each cousin (none merged), read in place through the index: a cousin has
-    // many courses and only the link's fields are needed, so no link or course is made current.
     std::sort(cousins.begin(), cousins.end(),
               [](const TypeCousin& A, const TypeCousin& B) { return A.first < B.first; });
-    TXiRelationCoursRessource* table = FBaseXi->XiRelationCoursRessource();
     const TXiCours* tableCours = FBaseXi->XiCours();
     std::vector<TypeLienCousin> liens;
     for (const auto& [cle, semaines] : cousins) {

@@ -4,6 +4,7 @@
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/TransactionBase.h"
+#include "data/xi/XiClientServeur.h"
 #include "engine/constraints/AnalyseurSuperposition.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/evaluation/WinCoursVolatils.h"
@@ -12,7 +13,6 @@
 #include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlaces.h"
-#include "engine/meetings/ParcoursBaseXi.h"
 #include "engine/meetings/SauvegardeCourant.h"
 #include "engine/occupation/WinTauxOccupation.h"
 #include "engine/placement/ServicesPlacement.h"
@@ -489,19 +489,29 @@ void EcrirePoseCours(TBaseXiBrv* ABase, uint32_t ACours, TypeEtatCours AEtat, Ty
         uint32_t Numero;
         bool DansSemaines;
     };
+    // The course's links read in place through the index (those of missing resources and those
+    // without weeks skipped), each resource once in the order of its first link.
     std::vector<TypeRessourcePose> ressources;
-    auto collecter = [&](TBaseXiBrv*, void* AParametre) {
-        const auto* r = static_cast<const TypeRessourceParcourue*>(AParametre);
-        const bool dans = !(r->Domaine * domaine).EstVide();
-        for (TypeRessourcePose& vue : ressources)
-            if (vue.Genre == r->Genre && vue.Numero == r->Numero) {
-                vue.DansSemaines |= dans;
-                return false;
-            }
-        ressources.push_back({r->Genre, r->Numero, dans});
-        return false;
-    };
-    ParcourirRessourcesDuCours(ABase, ACours, collecter, nullptr, {}, CDomainePlein);
+    TypeRelationCoursRessource duCours{};
+    duCours.NumeroCours = ACours;
+    TParcoursIndex<TypeRelationCoursRessource> p =
+        ABase->XiRelationCoursRessource()->IndexCoursRessource->ParcoursDepuisCle(duCours, 1);
+    while (p.Suivant() && p.Article().NumeroCours == ACours) {
+        const TypeRelationCoursRessource& l = p.Article();
+        const TypeDomaine semaines = l.DomaineRelation * CDomainePlein;
+        TXiClientServeur_* tableRessource = ABase->GetTableRessource(l.GenreRessource);
+        if (semaines.Semaines() == 0 || l.NumeroRessource == 0 || !tableRessource ||
+            !tableRessource->Existe(l.NumeroRessource))
+            continue;
+        const bool dans = !(semaines * domaine).EstVide();
+        auto vue = std::find_if(ressources.begin(), ressources.end(), [&](const TypeRessourcePose& r) {
+            return r.Genre == l.GenreRessource && r.Numero == l.NumeroRessource;
+        });
+        if (vue == ressources.end())
+            ressources.push_back({l.GenreRessource, l.NumeroRessource, dans});
+        else
+            vue->DansSemaines |= dans;
+    }
     for (const TypeRessourcePose& r : ressources) {
         if (replace)
             MajRessourcePourPose(ABase, r.Genre, r.Numero, ancienEtat, APoser, ancienneDuree, ancienDomaine,

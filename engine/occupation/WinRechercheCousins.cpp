@@ -90,9 +90,13 @@ bool TRechercheCousins::Parcourir(TBaseXiBrv* ABase, TypeGenreRessource AGenre, 
     for (TypeGenreRessource genre : CGenresCousins) {
         TXiClientServeur_* tableGenre = ABase->GetTableRessource(genre);
         for (uint32_t cousin : cousins[genre]) {
+            // The cousin is current for each call: made current once for its links (a resource
+            // record is long to copy), again only when a call moved it; put back after them.
+            TSauvegardeCourant s(tableGenre);
+            tableGenre->GestionCourant()->Acceder(cousin);
             auto lien = [&](TBaseXiBrv*, void*) {
-                TSauvegardeCourant s(tableGenre);
-                tableGenre->GestionCourant()->Acceder(cousin);
+                if (tableGenre->GestionCourant()->NumeroArticleCourant() != cousin)
+                    tableGenre->GestionCourant()->Acceder(cousin);
                 const TypeDomaine d = FDomaineParcoursCousins * liens->Courant().Contenu.DomaineRelation;
                 return FMethodeFaire(genre, d + FDomaineAAjouter, AParam);
             };

@@ -4,6 +4,7 @@
 #include "engine/constraints/OutilsContraintes.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/meetings/ParcoursBaseXi.h"
+#include "foundation/product/OptionsLibrairies.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Disponibilite.h"
@@ -111,6 +112,16 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlac
         TypeDiagnostic Diagnostic;
         TypeGenreDisponibilite Genre;
     };
+    // Place by place when the grid records more than closed places and diagnostic bits: the
+    // diagnostics' ranges, a relaxed grid's counts, the trace's lines.
+    const uint32_t parJour = contexte.InfoBase.PlacesParJour;
+    const bool parPlages = parJour > 0 && duree > 0 && !AValeursPlaces.Diagnostics() &&
+                           !AValeursPlaces.GrilleAssouplie() && !OptionsLibrairies.trace.actif;
+    struct TDerniere {
+        TypeDiagnostic Diagnostic = DiagAucun;
+        uint32_t Place = 0;
+        TypeDomaine Semaines;
+    } derniere;
     for (const TPriorite& priorite : {TPriorite{DiagRemplacementHorsPriorite1, GD_Priorite1},
                                       TPriorite{DiagRemplacementHorsPriorite2, GD_Priorite2}}) {
         if (inactifs.Contains(priorite.Diagnostic)) continue;
@@ -123,10 +134,36 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlac
         };
         ParcourirDisponibilitesDeGenre(FBaseXiBrv, GenreRessourceEnGenreArticleDispo(Professeur), r.Numero,
                                        priorite.Genre, ligne, nullptr, false, ADomaine);
-        for (uint32_t p = 0; p < places; ++p) {
-            const TypeDomaine& semaines = FSemainesParPlace[p];
-            if (semaines.EstVide() || !contexte.PlaceEstAEvaluer(p)) continue;
-            AValeursPlaces.InterdireSurPlace(semaines, p, duree, masque, priorite.Diagnostic, DiagnoPourRessource, {});
+        if (!parPlages) {
+            for (uint32_t p = 0; p < places; ++p) {
+                const TypeDomaine& semaines = FSemainesParPlace[p];
+                if (semaines.EstVide() || !contexte.PlaceEstAEvaluer(p)) continue;
+                AValeursPlaces.InterdireSurPlace(semaines, p, duree, masque, priorite.Diagnostic, DiagnoPourRessource,
+                                                 {});
+            }
+            continue;
+        }
+        // A run of places of one day with the same weeks closes the same start places, in the
+        // same weeks, as its places one by one.
+        for (uint32_t p = 0; p < places;) {
+            const TypeDomaine semaines = FSemainesParPlace[p];
+            if (semaines.EstVide() || !contexte.PlaceEstAEvaluer(p)) {
+                ++p;
+                continue;
+            }
+            const uint32_t finJour = std::min(places, (p / parJour + 1) * parJour);
+            uint32_t q = p + 1;
+            while (q < finJour && FSemainesParPlace[q] == semaines && contexte.PlaceEstAEvaluer(q)) ++q;
+            AValeursPlaces.Interdire(semaines, p, q - 1, duree, masque, {}, priorite.Diagnostic, DiagnoPourRessource,
+                                     true, {}, 0, 0);
+            derniere = {priorite.Diagnostic, q - 1, semaines};
+            p = q;
         }
     }
+    // The grid keeps the start places of its last interdiction as just closed, and later
+    // constraints read them: the last place is forbidden again alone, leaving them as the
+    // place-by-place walk does.
+    if (derniere.Diagnostic != DiagAucun)
+        AValeursPlaces.InterdireSurPlace(derniere.Semaines, derniere.Place, duree, masque, derniere.Diagnostic,
+                                         DiagnoPourRessource, {});
 }

@@ -44,22 +44,17 @@ void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& AValeursPlaces, 
     const uint32_t s = P / parJour * parJour, e = s + parJour - 1;
     const uint32_t p = P % parJour, q = p + c.Duree;
 
-    // The course started at x ends before the cousin starts.
-    if (P >= a && P - a >= s)
-        for (uint32_t x = s; x <= P - a; ++x) {
-            TypeVecteurSemaine& v = FPremierePlaceCousinSuivant[x];
-            PourChaqueSemaine(ADomaine, [&](uint32_t w) {
-                uint32_t& valeur = v[w - 1];
-                valeur = valeur == 0 ? p : std::min(valeur, p);
-            });
-        }
-    // The course started at x comes after the cousin's end.
-    for (uint32_t x = P + c.Duree; x <= e && x < FPlaceApresCousinPrecedent.size(); ++x) {
-        TypeVecteurSemaine& v = FPlaceApresCousinPrecedent[x];
-        PourChaqueSemaine(ADomaine, [&](uint32_t w) {
-            uint32_t& valeur = v[w - 1];
-            valeur = std::max(valeur, q);
-        });
+    // The course started at s .. P - a ends before the cousin starts: noted at P - a only, the
+    // places before it take it in Finaliser.
+    if (P >= a && P - a >= s) {
+        TypeVecteurSemaine& v = FPremierePlaceCousinSuivant[P - a];
+        PourChaqueSemaine(ADomaine, [&](uint32_t w) { v[w - 1] = v[w - 1] == 0 ? p : std::min(v[w - 1], p); });
+    }
+    // The course started at P + Duree .. e comes after the cousin's end: noted at P + Duree.
+    const uint32_t apres = P + c.Duree;
+    if (apres <= e && apres < FPlaceApresCousinPrecedent.size()) {
+        TypeVecteurSemaine& v = FPlaceApresCousinPrecedent[apres];
+        PourChaqueSemaine(ADomaine, [&](uint32_t w) { v[w - 1] = std::max(v[w - 1], q); });
     }
 }
 
@@ -69,22 +64,35 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, 
     const uint32_t longueurMax = contexte.CoursAEvaluer.Duree + info.PlacesParSequence;
     const bool coutSeul = contexte.DiagnosticsInactifs().Contains(DiagRemplacementHorsTrou);
     const uint32_t jours = std::min<uint32_t>(info.JoursParSemaine, 7);
-    for (uint32_t j = 0; j < jours; ++j) {
+    const uint64_t domaine = ADomaine.Semaines() & MasqueBitsDomaine;
+    for (uint32_t j = 0; j < jours && domaine != 0; ++j) {
         if (!contexte.JourEstAEvaluer(j)) continue;
-        for (uint32_t x = j * info.PlacesParJour; x < (j + 1) * info.PlacesParJour && x < info.PlacesParSemaine; ++x) {
-            TypeVecteurSemaine& suivant = FPremierePlaceCousinSuivant[x];
+        const uint32_t debut = j * info.PlacesParJour;
+        const uint32_t fin = std::min((j + 1) * info.PlacesParJour, info.PlacesParSemaine);
+        if (debut >= fin) continue;
+        // Each place takes the latest end noted at or before it, and the earliest start noted
+        // at or after it, within the day.
+        for (uint32_t x = debut + 1; x < fin; ++x) {
+            const TypeVecteurSemaine& avant = FPlaceApresCousinPrecedent[x - 1];
+            TypeVecteurSemaine& v = FPlaceApresCousinPrecedent[x];
+            for (uint32_t i = 0; i < 52; ++i) v[i] = std::max(v[i], avant[i]);
+        }
+        for (uint32_t x = fin - 1; x > debut; --x) {
+            const TypeVecteurSemaine& apres = FPremierePlaceCousinSuivant[x];
+            TypeVecteurSemaine& v = FPremierePlaceCousinSuivant[x - 1];
+            for (uint32_t i = 0; i < 52; ++i) v[i] = v[i] == 0 ? apres[i] : apres[i] == 0 ? v[i] : std::min(v[i], apres[i]);
+        }
+        for (uint32_t x = debut; x < fin; ++x) {
+            const TypeVecteurSemaine& suivant = FPremierePlaceCousinSuivant[x];
             const TypeVecteurSemaine& apres = FPlaceApresCousinPrecedent[x];
-            TypeDomaine hors;
-            PourChaqueSemaine(ADomaine, [&](uint32_t w) {
-                uint32_t& s = suivant[w - 1];
-                // No course before or none after: outside any gap.
-                if (apres[w - 1] == 0 || s == 0) {
-                    hors.AjouterSemaine(w);
-                    return;
-                }
-                s -= apres[w - 1];
-                if (s > longueurMax) hors.AjouterSemaine(w);
-            });
+            // No course before, none after, or a gap longer than the course and one sequence:
+            // outside any gap.
+            uint64_t bits = 0;
+            for (uint32_t i = 0; i < 52; ++i) {
+                const bool horsTrou = apres[i] == 0 || suivant[i] == 0 || suivant[i] - apres[i] > longueurMax;
+                bits |= uint64_t(horsTrou) << (i + 1);
+            }
+            const TypeDomaine hors = TypeDomaine::DepuisBits(bits & domaine);
             if (hors.EstVide()) continue;
             if (coutSeul)
                 AValeursPlaces.IncrementerPlace(hors, x, -1, DiagAucun, DiagnoPourRessource);

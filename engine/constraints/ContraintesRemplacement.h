@@ -3,7 +3,7 @@
 // set eliminates their diagnostics).
 //
 // TContrainteRemplacementDansTrou (level 3) keeps the course inside a gap of the teacher's day:
-// per start place and week it notes where the teacher's next course starts after the course
+// per start place and week it finds where the teacher's next course starts after the course
 // would end, and where the latest course ending before it ends. A place with no course before or
 // none after it that day, or in a gap longer than the course plus one sequence, is forbidden
 // (DiagRemplacementHorsTrou), or costs 1 when that diagnostic is off.
@@ -35,11 +35,14 @@ private:
     using TypeVecteurSemaine = std::array<uint32_t, 52>; // week w at index w - 1
 
     // Per place of the week, between Initialiser and Finaliser; kept sized between evaluations.
-    // The place within the day where the teacher's next course starts after the course started
-    // at that place would end; 0 for none.
+    // A cousin is noted at one place of its day only, and Finaliser carries the notes over the
+    // day, so that each cousin costs its weeks and not the day's places times its weeks.
+    // In Finaliser: the place within the day where the teacher's next course starts after the
+    // course started at that place would end; 0 for none. Noted: at the last start place that
+    // ends before the cousin, the earliest such cousin start.
     std::vector<TypeVecteurSemaine> FPremierePlaceCousinSuivant;
-    // The place within the day just after the latest course of the teacher ending at or before
-    // that place; 0 for none.
+    // In Finaliser: the place within the day just after the latest course of the teacher ending
+    // at or before that place; 0 for none. Noted: at the place just after each cousin, its end.
     std::vector<TypeVecteurSemaine> FPlaceApresCousinPrecedent;
 };
 

@@ -28,8 +28,20 @@ bool TContrainteRemplacementDansTrou::Applicable(const TypeDomaine& ADomaine) co
 void TContrainteRemplacementDansTrou::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
     TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
     const size_t places = ContexteCours()->InfoBase.PlacesParSemaine;
-    FPremierePlaceCousinSuivant.assign(places, TypeVecteurSemaine{});
-    FPlaceApresCousinPrecedent.assign(places, TypeVecteurSemaine{});
+    // A place's vector is emptied when it is first noted: only the marks start empty.
+    FPremierePlaceCousinSuivant.resize(places);
+    FPlaceApresCousinPrecedent.resize(places);
+    FNotes.assign(places, 0);
+}
+
+TContrainteRemplacementDansTrou::TypeVecteurSemaine& TContrainteRemplacementDansTrou::Noter(uint32_t APlace,
+                                                                                            uint8_t ANote) {
+    TypeVecteurSemaine& v = ANote == NoteSuivant ? FPremierePlaceCousinSuivant[APlace] : FPlaceApresCousinPrecedent[APlace];
+    if (!(FNotes[APlace] & ANote)) {
+        v.fill(0);
+        FNotes[APlace] |= ANote;
+    }
+    return v;
 }
 
 void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
@@ -39,7 +51,7 @@ void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& AValeursPlaces, 
     if (parJour == 0) return;
     const TypeCours& c = FBaseXiBrv->XiCours()->Courant().Contenu;
     const uint32_t P = FBaseXiBrv->XiCours()->PlaceEffective(c);
-    if (P >= FPremierePlaceCousinSuivant.size() || !contexte.JourEstAEvaluer(P / parJour)) return;
+    if (P >= FNotes.size() || !contexte.JourEstAEvaluer(P / parJour)) return;
     const uint32_t a = contexte.CoursAEvaluer.Duree;
     const uint32_t s = P / parJour * parJour, e = s + parJour - 1;
     const uint32_t p = P % parJour, q = p + c.Duree;
@@ -47,53 +59,86 @@ void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& AValeursPlaces, 
     // The course started at s .. P - a ends before the cousin starts: noted at P - a only, the
     // places before it take it in Finaliser.
     if (P >= a && P - a >= s) {
-        TypeVecteurSemaine& v = FPremierePlaceCousinSuivant[P - a];
+        TypeVecteurSemaine& v = Noter(P - a, NoteSuivant);
         PourChaqueSemaine(ADomaine, [&](uint32_t w) { v[w - 1] = v[w - 1] == 0 ? p : std::min(v[w - 1], p); });
     }
     // The course started at P + Duree .. e comes after the cousin's end: noted at P + Duree.
     const uint32_t apres = P + c.Duree;
-    if (apres <= e && apres < FPlaceApresCousinPrecedent.size()) {
-        TypeVecteurSemaine& v = FPlaceApresCousinPrecedent[apres];
+    if (apres <= e && apres < FNotes.size()) {
+        TypeVecteurSemaine& v = Noter(apres, NoteApres);
         PourChaqueSemaine(ADomaine, [&](uint32_t w) { v[w - 1] = std::max(v[w - 1], q); });
     }
 }
 
 void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+    static constexpr TypeVecteurSemaine CAucun{};
     const TContexteContraintesCours& contexte = *ContexteCours();
     const TypeInfoGrilleCalcul& info = contexte.InfoBase;
     const uint32_t longueurMax = contexte.CoursAEvaluer.Duree + info.PlacesParSequence;
     const bool coutSeul = contexte.DiagnosticsInactifs().Contains(DiagRemplacementHorsTrou);
     const uint32_t jours = std::min<uint32_t>(info.JoursParSemaine, 7);
     const uint64_t domaine = ADomaine.Semaines() & MasqueBitsDomaine;
+    const uint32_t places = uint32_t(std::min<size_t>(info.PlacesParSemaine, FNotes.size()));
     for (uint32_t j = 0; j < jours && domaine != 0; ++j) {
         if (!contexte.JourEstAEvaluer(j)) continue;
         const uint32_t debut = j * info.PlacesParJour;
-        const uint32_t fin = std::min((j + 1) * info.PlacesParJour, info.PlacesParSemaine);
+        const uint32_t fin = std::min((j + 1) * info.PlacesParJour, places);
         if (debut >= fin) continue;
-        // Each place takes the latest end noted at or before it, and the earliest start noted
-        // at or after it, within the day.
-        for (uint32_t x = debut + 1; x < fin; ++x) {
-            const TypeVecteurSemaine& avant = FPlaceApresCousinPrecedent[x - 1];
-            TypeVecteurSemaine& v = FPlaceApresCousinPrecedent[x];
-            for (uint32_t i = 0; i < 52; ++i) v[i] = std::max(v[i], avant[i]);
-        }
-        for (uint32_t x = fin - 1; x > debut; --x) {
-            const TypeVecteurSemaine& apres = FPremierePlaceCousinSuivant[x];
-            TypeVecteurSemaine& v = FPremierePlaceCousinSuivant[x - 1];
-            for (uint32_t i = 0; i < 52; ++i) v[i] = v[i] == 0 ? apres[i] : apres[i] == 0 ? v[i] : std::min(v[i], apres[i]);
-        }
+        // A place takes the latest end noted at or before it and the earliest start noted at
+        // or after it, within the day: carried from note to note, the places between two notes
+        // share their values.
+        const TypeVecteurSemaine* precedent = nullptr;
         for (uint32_t x = debut; x < fin; ++x) {
-            const TypeVecteurSemaine& suivant = FPremierePlaceCousinSuivant[x];
-            const TypeVecteurSemaine& apres = FPlaceApresCousinPrecedent[x];
-            // No course before, none after, or a gap longer than the course and one sequence:
-            // outside any gap.
-            uint64_t bits = 0;
-            for (uint32_t i = 0; i < 52; ++i) {
-                const bool horsTrou = apres[i] == 0 || suivant[i] == 0 || suivant[i] - apres[i] > longueurMax;
-                bits |= uint64_t(horsTrou) << (i + 1);
+            if (!(FNotes[x] & NoteApres)) continue;
+            TypeVecteurSemaine& v = FPlaceApresCousinPrecedent[x];
+            if (precedent)
+                for (uint32_t i = 0; i < 52; ++i) v[i] = std::max(v[i], (*precedent)[i]);
+            precedent = &v;
+        }
+        const TypeVecteurSemaine* suivant = nullptr;
+        for (uint32_t x = fin; x-- > debut;) {
+            if (!(FNotes[x] & NoteSuivant)) continue;
+            TypeVecteurSemaine& v = FPremierePlaceCousinSuivant[x];
+            if (suivant)
+                for (uint32_t i = 0; i < 52; ++i)
+                    v[i] = v[i] == 0 ? (*suivant)[i] : (*suivant)[i] == 0 ? v[i] : std::min(v[i], (*suivant)[i]);
+            suivant = &v;
+        }
+
+        const TypeVecteurSemaine* avantX = &CAucun;
+        const TypeVecteurSemaine* apresX = &CAucun;
+        uint32_t noteSuivante = debut; // the first place at or after x noted with a next start
+        auto chercherNoteSuivante = [&](uint32_t x) {
+            noteSuivante = x;
+            while (noteSuivante < fin && !(FNotes[noteSuivante] & NoteSuivant)) ++noteSuivante;
+            apresX = noteSuivante < fin ? &FPremierePlaceCousinSuivant[noteSuivante] : &CAucun;
+        };
+        chercherNoteSuivante(debut);
+        uint64_t horsBits = 0;
+        bool aJour = false;
+        for (uint32_t x = debut; x < fin; ++x) {
+            if (FNotes[x] & NoteApres) {
+                avantX = &FPlaceApresCousinPrecedent[x];
+                aJour = false;
             }
-            const TypeDomaine hors = TypeDomaine::DepuisBits(bits & domaine);
-            if (hors.EstVide()) continue;
+            if (x > noteSuivante) {
+                chercherNoteSuivante(x);
+                aJour = false;
+            }
+            if (!aJour) {
+                // No course before, none after, or a gap longer than the course and one
+                // sequence: outside any gap.
+                horsBits = 0;
+                for (uint32_t i = 0; i < 52; ++i) {
+                    const uint32_t fini = (*avantX)[i], commence = (*apresX)[i];
+                    const bool horsTrou = fini == 0 || commence == 0 || commence - fini > longueurMax;
+                    horsBits |= uint64_t(horsTrou) << (i + 1);
+                }
+                horsBits &= domaine;
+                aJour = true;
+            }
+            if (horsBits == 0) continue;
+            const TypeDomaine hors = TypeDomaine::DepuisBits(horsBits);
             if (coutSeul)
                 AValeursPlaces.IncrementerPlace(hors, x, -1, DiagAucun, DiagnoPourRessource);
             else

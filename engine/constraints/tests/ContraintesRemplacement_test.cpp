@@ -61,6 +61,22 @@ TEST_F(Remplacement, ASubstituteCourseStaysInAGapOfTheTeachersDay) {
     }
 }
 
+TEST_F(Remplacement, TheGapsAreThoseOfTheWeekAndOfTheTeacherEvaluated) {
+    const uint32_t p = Prof(), autre = Prof();
+    CoursPose(2, 1, {{Professeur, p}});
+    CoursPose(3, 1, {{Professeur, p}}, Pose, SemainesEssai({5}));
+    CoursPose(5, 1, {{Professeur, p}});
+    // In week 1 the course of week 5 between the two others leaves their gap open.
+    EvaluerSubstitut(CoursAPlacer(1, {{Professeur, p}}));
+    EXPECT_EQ(InterditesAvec(DiagRemplacementHorsTrou, 0, 1), Sauf({3, 4}));
+    // The same set then evaluates another teacher: nothing of the first one's courses stays.
+    CoursPose(2, 1, {{Professeur, autre}}, Pose, SemainesEssai({5}));
+    CoursPose(5, 1, {{Professeur, autre}});
+    EvaluerSubstitut(CoursAPlacer(1, {{Professeur, autre}}));
+    EXPECT_EQ(InterditesAvec(DiagRemplacementHorsTrou, 0, 1), Sauf({}));
+    EXPECT_EQ(InterditesAvec(DiagRemplacementHorsTrou, 0, 5), Sauf({3, 4}));
+}
+
 TEST_F(Remplacement, TheOrdinarySetHasNoSubstituteConstraint) {
     const uint32_t p = Prof();
     EvaluerSubstitut(CoursAPlacer(1, {{Professeur, p}}));

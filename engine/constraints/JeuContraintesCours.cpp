@@ -665,12 +665,11 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
             if (profiler) FProfilRechercheCousinsCours->Stopper();
             return false;
         };
-        TRechercheCousins::ParcourirCousins(FBaseXiBrv, AGenre, EnseignementNormal, ADomaine, true, nullptr,
-                                            garder);
         // Substitutes meet the replacement courses as well as the normal ones.
-        if (FPourSubstitut)
-            TRechercheCousins::ParcourirCousins(FBaseXiBrv, AGenre, EnseignementRemplacement, ADomaine, true,
-                                                nullptr, garder);
+        const TypeEnsembleStatut statuts = FPourSubstitut
+                                               ? TypeEnsembleStatut{EnseignementNormal, EnseignementRemplacement}
+                                               : TypeEnsembleStatut{EnseignementNormal};
+        TRechercheCousins::ParcourirCousins(FBaseXiBrv, AGenre, statuts, ADomaine, true, nullptr, garder);
     }
     if (profiler) FProfilRechercheCousinsRessource->Stopper();
     std::sort(FCousins.begin(), FCousins.end());

@@ -14,6 +14,7 @@
 #include "engine/violations/ViolationPotentielle.h"
 #include "foundation/product/OptionsLibrairies.h"
 #include "foundation/rtl/Exceptions.h"
+#include "tables/common/ExceptionsServices.h"
 #include "foundation/rtl/Format.h"
 #include "host/ApplicationCommuneVeltrane.h"
 #include "queries/cours/RequetesCoursDeRessource.h"
@@ -237,7 +238,7 @@ void TGestionViolationsBase::Activer(bool AVal) {
     if (!FBase) return;
     if (GetModeCommit() != cCommitLocal) {
         if (!G_ServiceGestionViolations)
-            throw Exception(u"Violations non activables hors serveur ou mode exclusif");
+            throw EOperationNonApplicable(u"Violations non activables hors serveur ou mode exclusif");
         G_ServiceGestionViolations->ActiverViolations(FBase, AVal ? cActiverViolations : cDesactiverViolations);
         return;
     }
@@ -259,7 +260,8 @@ void TGestionViolationsBase::ReconstruireXis(TValeursPlacesAssouplies& AValeursP
     const TypeModeCommit mode = GetModeCommit();
     if (mode == cCommitInterdit || !FBase) return;
     if (mode == cCommitDistant) {
-        if (!G_ServiceGestionViolations) throw Exception(u"Màj violations impossible hors serveur ou mode exclusif");
+        if (!G_ServiceGestionViolations)
+            throw EOperationNonApplicable(u"Màj violations impossible hors serveur ou mode exclusif");
         G_ServiceGestionViolations->ActiverViolations(FBase, cReconstruireViolations);
         return;
     }
@@ -807,6 +809,39 @@ bool TGestionViolationsBase::ApresRestaurerBase() {
 
 // ---------------------------------------------------------------------------------------------
 // The global manager
+
+void ActiverViolationsSurServeur(TypeOptionViolation AOption) {
+    if (!G_Violations) throw EOperationNonApplicable(u"Violations non activables si G_Violations non définie");
+    if (G_Violations->GetModeCommit() != cCommitLocal)
+        throw EOperationNonApplicable(u"Violations non activables hors serveur ou mode exclusif");
+    switch (AOption) {
+    case cActiverViolations:
+        G_Violations->Activer(true);
+        break;
+    case cDesactiverViolations:
+        G_Violations->Activer(false);
+        break;
+    case cReconstruireViolations:
+        if (G_ValeursPlaces)
+            if (TValeursPlacesAssouplies* grille = G_ValeursPlaces->GrilleAssouplie()) G_Violations->ReconstruireXis(*grille);
+        break;
+    }
+}
+
+void MettreAJourViolationsSurServeur(std::span<const uint32_t> ACours, const TypeDomaine& ADomaine,
+                                     uint32_t AAnciennePlaceVraie) {
+    if (!G_Violations || !G_Violations->GestionActive())
+        throw EOperationNonApplicable(u"Tentative de mettre à jour violations non activées");
+    if (G_Violations->GetModeCommit() != cCommitLocal)
+        throw EOperationNonApplicable(u"Màj violations impossible hors serveur ou mode exclusif");
+    TBaseXiBrv* base = BaseXiMoteur();
+    const uint32_t places = base->ParametresGrille()->PlacesParSemaine();
+    if (ACours.size() > 1 && AAnciennePlaceVraie != CPlaceRessourcesModifiees && AAnciennePlaceVraie != places)
+        throw EArgumentInvalide(u"Màj violations pour plus d'un cours impose chacun mis à jour à sa place");
+    TValeursPlacesAssouplies* grille = G_ValeursPlaces ? G_ValeursPlaces->GrilleAssouplie() : nullptr;
+    if (!grille) return;
+    for (uint32_t c : ACours) G_Violations->MajViolationsCoursNumero(c, ADomaine, *grille, AAnciennePlaceVraie);
+}
 
 void CreerGestionViolations() {
     LibererGestionViolations();

@@ -23,6 +23,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "host/ModeCommit.h"
 #include "tables/timetable/TableBrv_RelationViolationCours.h"
+#include "tables/common/ExceptionsServices.h"
 #include "tables/timetable/TableBrv_Violation.h"
 
 #include <algorithm>
@@ -37,6 +38,8 @@
 #include <vector>
 
 namespace {
+
+constexpr uint32_t CPlaceRessourcesModifieesEssai = 0xFFFFFFFF;
 
 // One violation as the tables hold it, keyed by identity; its relations keyed by their courses.
 struct TypeEtatViolationEssai {
@@ -535,6 +538,90 @@ TEST_F(MaintenanceViolations, ThePlacementRoutineUpdatesTheViolationsOfTheCourse
     EXPECT_TRUE(DeposerCoursPlacement(B, b, CDomainePlein, false, false, false, false, CDomaineVide).Empty());
     EXPECT_TRUE(Etat().empty());
     LibererTableOccupations();
+}
+
+// A violation service that fails: creations give no number, changes raise.
+class TServiceViolationEnPanneEssai : public TServiceViolationEssai {
+public:
+    using TServiceViolationEssai::TServiceViolationEssai;
+    void CreerSurModele(TypeViolation&, uint32_t& ANumeroCree) override { ANumeroCree = 0; }
+    void CreerRelationCoursSurModele(TypeRelationViolationCours&, uint32_t& ANumeroCree) override { ANumeroCree = 0; }
+    void ModifierSurModele(uint32_t, TypeViolation&) override { throw Exception(u"panne"); }
+    void ModifierRelationCoursSurModele(uint32_t, TypeRelationViolationCours&) override { throw Exception(u"panne"); }
+    void Supprimer(uint32_t) override { throw Exception(u"panne"); }
+    void SupprimerRelationCours(uint32_t) override { throw Exception(u"panne"); }
+};
+
+TEST_F(MaintenanceViolations, AFailingServiceIsReportedAndLeavesTheRows) {
+    const uint32_t p = ProfLimite(3);
+    CoursPlace(0, 2, {p});
+    CoursPlace(2, 2, {p});
+    G().Activer(true);
+    const TypeEtatTablesEssai avant = Etat();
+    ASSERT_EQ(avant.size(), 1u);
+    TServiceViolationEnPanneEssai panne(B);
+    TXiViolation* violations = B->XiViolation();
+    TXiRelationViolationCours* relations = B->XiRelationViolationCours();
+    const uint32_t v = *violations->begin();
+    violations->GestionCourant()->Acceder(v);
+    violations->Courant().Contenu.FDomaineViole = SemainesEssai({9});
+    EXPECT_FALSE(G().ViolationModifiee());
+    EXPECT_FALSE(G().ViolationCreee());
+    G().ViolationDetruite();
+    relations->GestionCourant()->Acceder(*relations->begin());
+    EXPECT_FALSE(G().RelationModifiee());
+    EXPECT_FALSE(G().RelationCreee());
+    G().RelationDetruite();
+    EXPECT_EQ(Etat(), avant);
+}
+
+TEST_F(MaintenanceViolations, TheServersViolationOperationsRefuseWhatTheyCannotDo) {
+    const uint32_t p = ProfLimite(3);
+    const uint32_t a = CoursPlace(0, 2, {p}), b = CoursPlace(2, 2, {p});
+    const std::vector<uint32_t> deux{a, b};
+    // Management off: no update.
+    EXPECT_THROW(MettreAJourViolationsSurServeur(deux, CDomainePlein, CPlaceRessourcesModifieesEssai),
+                 EOperationNonApplicable);
+    ActiverViolationsSurServeur(cActiverViolations);
+    EXPECT_TRUE(G().GestionActive());
+    EXPECT_EQ(Etat().size(), 1u);
+    // Several courses may only be updated each at its own place.
+    EXPECT_THROW(MettreAJourViolationsSurServeur(deux, CDomainePlein, 0), EArgumentInvalide);
+    EXPECT_NO_THROW(MettreAJourViolationsSurServeur(deux, CDomainePlein, CPlaceRessourcesModifieesEssai));
+    EXPECT_NO_THROW(MettreAJourViolationsSurServeur({&a, 1}, CDomainePlein, 0));
+    EXPECT_EQ(Etat().size(), 1u);
+    ActiverViolationsSurServeur(cDesactiverViolations);
+    EXPECT_TRUE(Etat().empty());
+    LibererGestionViolations();
+    EXPECT_THROW(ActiverViolationsSurServeur(cActiverViolations), EOperationNonApplicable);
+    CreerGestionViolations();
+}
+
+TEST_F(MaintenanceViolations, BaseEvents) {
+    const uint32_t p = ProfLimite(3);
+    CoursPlace(0, 2, {p});
+    CoursPlace(2, 2, {p});
+    // A load with nothing asked leaves management off; a forced rebuild switches it on, once.
+    G().ApresChargementBase();
+    EXPECT_FALSE(G().GestionActive());
+    G().ForcerReconstructionApresChargement();
+    G().ApresChargementBase();
+    EXPECT_TRUE(G().GestionActive());
+    EXPECT_EQ(Etat().size(), 1u);
+    // Saving switches management off.
+    EXPECT_TRUE(G().ApresSauverBase());
+    EXPECT_FALSE(G().GestionActive());
+    EXPECT_TRUE(Etat().empty());
+    G().ApresChargementBase();
+    EXPECT_FALSE(G().GestionActive());
+    // A restore detaches the tables, then attaches them again.
+    G().Activer(true);
+    EXPECT_TRUE(G().AvantRestaurerBase());
+    EXPECT_EQ(G().TableViolation(), nullptr);
+    EXPECT_FALSE(G().GestionActive());
+    EXPECT_TRUE(G().ApresRestaurerBase());
+    EXPECT_EQ(G().TableViolation(), B->XiViolation());
+    EXPECT_TRUE(G().GestionActive());
 }
 
 class MaintenanceViolationsAleatoire : public MaintenanceViolations,

@@ -781,6 +781,25 @@ TEST_P(MaintenanceViolationsAleatoire, KeptTablesEqualTheRebuiltOnesAfterEachSte
         const bool place = lu.Etat == Pose || lu.Etat == Impose;
         std::string etape = "step " + std::to_string(pas) + " course " + std::to_string(c) + ": ";
         const uint32_t operation = alea() % 7;
+        // Now and then the step runs in a transaction rolled back afterwards: every row it wrote,
+        // course or violation, is given back.
+        const bool annulee = pas % 5 == 4;
+        const TypeEtatTablesEssai avantEtape = Etat();
+        const std::vector<uint32_t> coursAvant = cours;
+        // Rolled back also when the step does nothing (it leaves by continue).
+        struct TAnnulationEssai {
+            TypeTransactionBaseXi Transaction;
+            bool Ouverte = false;
+            void Annuler() {
+                if (Ouverte) TSetupBaseXi::AnnulerTransactionTables(Transaction);
+                Ouverte = false;
+            }
+            ~TAnnulationEssai() { Annuler(); }
+        } annulation;
+        if (annulee) {
+            TSetupBaseXi::DebuterTransactionTables(B, annulation.Transaction);
+            annulation.Ouverte = true;
+        }
         if (lu.Parente == CoursFils && operation <= 4) {
             const uint32_t pere = lu.NumeroCoursPere;
             if (operation == 2) {
@@ -867,6 +886,12 @@ TEST_P(MaintenanceViolationsAleatoire, KeptTablesEqualTheRebuiltOnesAfterEachSte
         }
         }
         SCOPED_TRACE(etape);
+        if (annulee) {
+            annulation.Annuler();
+            EXPECT_EQ(Etat(), avantEtape) << "rollback";
+            cours = coursAvant;
+            Grille().InvaliderSaufCours(0);
+        }
         ++etapesFaites;
         if (!Etat().empty()) ++avecViolations;
         EXPECT_TRUE(G().VerifierRecursiviteRepas());

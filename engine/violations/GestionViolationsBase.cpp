@@ -9,6 +9,7 @@
 #include "engine/foundations/BaseMoteur.h"
 #include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "engine/grid/ValeursPlacesAssouplies.h"
+#include "engine/violations/AssouplissementsViolations.h"
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "engine/meetings/SauvegardeCourant.h"
 #include "engine/violations/ViolationPotentielle.h"
@@ -832,15 +833,19 @@ void MettreAJourViolationsSurServeur(std::span<const uint32_t> ACours, const Typ
                                      uint32_t AAnciennePlaceVraie) {
     if (!G_Violations || !G_Violations->GestionActive())
         throw EOperationNonApplicable(u"Tentative de mettre à jour violations non activées");
+    if (ACours.size() > 1 && AAnciennePlaceVraie != CPlaceRessourcesModifiees)
+        throw EArgumentInvalide(u"Màj violations pour plus d'un cours impose chacun mis à jour à sa place");
     if (G_Violations->GetModeCommit() != cCommitLocal)
         throw EOperationNonApplicable(u"Màj violations impossible hors serveur ou mode exclusif");
-    TBaseXiBrv* base = BaseXiMoteur();
-    const uint32_t places = base->ParametresGrille()->PlacesParSemaine();
-    if (ACours.size() > 1 && AAnciennePlaceVraie != CPlaceRessourcesModifiees && AAnciennePlaceVraie != places)
-        throw EArgumentInvalide(u"Màj violations pour plus d'un cours impose chacun mis à jour à sa place");
-    TValeursPlacesAssouplies* grille = G_ValeursPlaces ? G_ValeursPlaces->GrilleAssouplie() : nullptr;
-    if (!grille) return;
-    for (uint32_t c : ACours) G_Violations->MajViolationsCoursNumero(c, ADomaine, *grille, AAnciennePlaceVraie);
+    if (ACours.empty() || (ADomaine * CMasqueDomaine).EstVide()) return;
+    // A grid of its own: the shared one keeps the evaluations it holds.
+    TypeInfoGrilleCalcul info;
+    BaseXiMoteur()->ParametresGrille()->GetInfoGrilleCalcul(info);
+    TValeursPlacesAssouplies grille(info, G_JeuDAssouplissements.get());
+    if (ACours.size() > 1)
+        G_Violations->MajViolationsListeCours(ACours, grille, ADomaine);
+    else
+        G_Violations->MajViolationsCoursNumero(ACours[0], ADomaine, grille, AAnciennePlaceVraie);
 }
 
 void CreerGestionViolations() {

@@ -587,6 +587,7 @@ TEST_F(MaintenanceViolations, TheServersViolationOperationsRefuseWhatTheyCannotD
     EXPECT_EQ(Etat().size(), 1u);
     // Several courses may only be updated each at its own place.
     EXPECT_THROW(MettreAJourViolationsSurServeur(deux, CDomainePlein, 0), EArgumentInvalide);
+    EXPECT_THROW(MettreAJourViolationsSurServeur(deux, CDomainePlein, Places), EArgumentInvalide);
     EXPECT_NO_THROW(MettreAJourViolationsSurServeur(deux, CDomainePlein, CPlaceRessourcesModifieesEssai));
     EXPECT_NO_THROW(MettreAJourViolationsSurServeur({&a, 1}, CDomainePlein, 0));
     EXPECT_EQ(Etat().size(), 1u);

@@ -43,7 +43,7 @@ bool EstCoursPlace(const TypeCours& ACours) {
 
 // The weeks 1 to 52 of a set, ascending.
 template <class F>
-void PourChaqueSemaineDe(const TypeDomaine& ADomaine, F AFaire) {
+void PourChaqueSemaineMaintenue(const TypeDomaine& ADomaine, F AFaire) {
     for (uint64_t b = (ADomaine * CMasqueDomaine).Semaines(); b; b &= b - 1) {
         const uint32_t w = uint32_t(std::countr_zero(b));
         if (w >= 1 && w <= NombreSemainesViolation) AFaire(w);
@@ -56,7 +56,7 @@ bool SemainesCommunes(const TypeDomaine& A, const TypeDomaine& B) {
 
 // A course's place in the week: a child's offset counted from its father's place. The place
 // of a missing father is the father's place field of nothing, PlacesParSemaine.
-uint32_t PlaceDansLaSemaine(TXiCours* ATable, const TypeCours& ACours, uint32_t APlacesParSemaine) {
+uint32_t PlaceDuCoursDansLaSemaine(TXiCours* ATable, const TypeCours& ACours, uint32_t APlacesParSemaine) {
     if (ACours.Parente != CoursFils) return ACours.Place;
     TypeCours pere;
     if (!ATable->TryLireArticle(ACours.NumeroCoursPere, pere)) return APlacesParSemaine;
@@ -283,7 +283,7 @@ void TGestionViolationsBase::ReconstruireXis(TValeursPlacesAssouplies& AValeursP
         for (uint32_t c : cours) {
             if (table->GestionCourant()->Acceder(c)) {
                 const TypeCours lu = table->Courant().Contenu;
-                MajViolationsCoursCourant(lu.DomaineCours, AValeursPlaces, PlaceDansLaSemaine(table, lu, places));
+                MajViolationsCoursCourant(lu.DomaineCours, AValeursPlaces, PlaceDuCoursDansLaSemaine(table, lu, places));
             }
             --restants;
             if (restants % 10 == 0) {
@@ -368,7 +368,7 @@ void TGestionViolationsBase::MajViolationsListeCours(std::span<const uint32_t> A
     for (uint32_t c : ACours) {
         if (!table->GestionCourant()->Acceder(c)) continue;
         const TypeCours lu = table->Courant().Contenu;
-        MajViolationsCoursCourant(ADomaine, AValeursPlaces, PlaceDansLaSemaine(table, lu, places));
+        MajViolationsCoursCourant(ADomaine, AValeursPlaces, PlaceDuCoursDansLaSemaine(table, lu, places));
     }
 }
 
@@ -381,7 +381,7 @@ void TGestionViolationsBase::MajSurPoseCoursCourant(const TypeDomaine& ADomaineP
     TypeEnsembleCardinal touchees;
     PoserViolationsCoursCourant(semaines, AValeursPlaces, touchees);
     // The lunch break is compared in week places: a child's offset is counted from its father.
-    const uint32_t place = PlaceDansLaSemaine(table, cours, FBase->ParametresGrille()->PlacesParSemaine());
+    const uint32_t place = PlaceDuCoursDansLaSemaine(table, cours, FBase->ParametresGrille()->PlacesParSemaine());
     MajSurEmpietementMidi(place, cours.Duree, semaines, AValeursPlaces.Assouplissements(), true);
 }
 
@@ -473,7 +473,7 @@ void TGestionViolationsBase::MajSurEmpietementMidi(uint32_t APlace, uint32_t ADu
         if (!table->GestionCourant()->Acceder(c)) continue;
         if (TraceCalculActive(tcPoserViolation)) TracerLigneCalcul(u"   màj due à empiètement midi :");
         const TypeCours lu = table->Courant().Contenu;
-        MajViolationsCoursCourant(lu.DomaineCours, grilleMidi, PlaceDansLaSemaine(table, lu, places));
+        MajViolationsCoursCourant(lu.DomaineCours, grilleMidi, PlaceDuCoursDansLaSemaine(table, lu, places));
     }
     if (TraceCalculActive(tcPoserViolation))
         TracerLigneCalcul(Format(u"  ###%d FIN empiètement midi pour cours %u", FCoursDejaRevusSiRepasTouche.Count(), n));
@@ -552,7 +552,7 @@ void TGestionViolationsBase::RetirerContribution(const TypeDomaine& ADomaineDepo
     const TypeDomaine ancien = v.FDomaineViole;
     TAssouplissement* a = AAssouplissements ? AAssouplissements->Element(v) : nullptr;
     const int32_t unites = r.FContribution.FNumeroCompliceEsclave != 0 ? 2 : 1;
-    PourChaqueSemaineDe(retirees, [&](uint32_t w) {
+    PourChaqueSemaineMaintenue(retirees, [&](uint32_t w) {
         SoustraireQuantite(v.FIdentite.FDiagnostic, v.FQuantiteHebdo[w - 1], r.FContribution.FQuantiteContribuee);
         v.FNbComplicesHebdo[w - 1] -= unites;
         if (v.FNbComplicesHebdo[w - 1] < 2 ||
@@ -626,7 +626,7 @@ void TGestionViolationsBase::MajSurFractionnementCours(uint32_t ANumeroCopie, ui
     }
     const TypeCours copie = table->Courant().Contenu;
     MajSurDeposeCoursCourant(ADomaineOrigine - copie.DomaineCours, AAssouplissements,
-                             PlaceDansLaSemaine(table, copie, FBase->ParametresGrille()->PlacesParSemaine()));
+                             PlaceDuCoursDansLaSemaine(table, copie, FBase->ParametresGrille()->PlacesParSemaine()));
 }
 
 void TGestionViolationsBase::MajSurCompactageCoursCourant(uint32_t ANumeroFusionne) {
@@ -758,7 +758,7 @@ void TGestionViolationsBase::MajViolationsSpecifiques(const TypeDomaine& ADomain
     for (uint32_t c : EnVecteur(cours)) {
         if (!table->GestionCourant()->Acceder(c)) continue;
         const TypeCours lu = table->Courant().Contenu;
-        MajViolationsCoursCourant(ADomaine, AValeursPlaces, PlaceDansLaSemaine(table, lu, places));
+        MajViolationsCoursCourant(ADomaine, AValeursPlaces, PlaceDuCoursDansLaSemaine(table, lu, places));
     }
     if (TraceCalculActive(tcPoserViolation)) TracerLigneCalcul(u"@@@ Fin màj violations spécifiques @@@");
 }

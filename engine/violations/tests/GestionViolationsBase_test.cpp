@@ -7,23 +7,21 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/SetupBaseXi.h"
 #include "engine/constraints/ContraintesCumulDemiJournee.h"
-#include "engine/constraints/ContraintesDemiJournees.h"
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlacesAssouplies.h"
-#include "engine/tests/ModeleContraintesEssai.h"
 #include "engine/occupation/WinTauxOccupation.h"
 #include "engine/placement/PlacementCours.h"
+#include "engine/tests/ModeleContraintesEssai.h"
 #include "engine/tests/ServiceViolationEssai.h"
 #include "engine/tests/ServicesPlacementEssai.h"
 #include "engine/tests/TraceCalculEssai.h"
-#include "host/ApplicationCommuneVeltrane.h"
 #include "engine/violations/AssouplissementsViolations.h"
 #include "engine/violations/GestionViolationsBase.h"
-#include "engine/violations/ViolationPotentielle.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "host/ApplicationCommuneVeltrane.h"
 #include "host/ModeCommit.h"
-#include "tables/timetable/TableBrv_RelationViolationCours.h"
 #include "tables/common/ExceptionsServices.h"
+#include "tables/timetable/TableBrv_RelationViolationCours.h"
 #include "tables/timetable/TableBrv_Violation.h"
 
 #include <algorithm>
@@ -55,7 +53,7 @@ struct TypeEtatViolationEssai {
 using TypeCleViolationEssai = std::tuple<int, uint32_t, int, int, int, int, uint32_t>;
 using TypeEtatTablesEssai = std::map<TypeCleViolationEssai, TypeEtatViolationEssai>;
 
-TypeCleViolationEssai CleDe(const TypeIdentiteViolation& I) {
+TypeCleViolationEssai CleViolationEssai(const TypeIdentiteViolation& I) {
     return {int(I.FGenreRessource), I.FNumeroRessource, int(I.FPremierJour), int(I.FDernierJour), int(I.FPlage),
             int(I.FDiagnostic), I.FNumeroContrainteMatiere};
 }
@@ -157,7 +155,7 @@ protected:
         TXiRelationViolationCours* relations = B->XiRelationViolationCours();
         for (uint32_t n : *violations) {
             const TypeViolation& v = violations->GetArticleExistant(n)->Contenu();
-            TypeEtatViolationEssai& x = e[CleDe(v.FIdentite)];
+            TypeEtatViolationEssai& x = e[CleViolationEssai(v.FIdentite)];
             x.Semaines = v.FDomaineViole * CMasqueDomaine;
             x.DebutDP = v.FDebutDP;
             x.DureeDP = v.FDureeDP;
@@ -273,12 +271,12 @@ TEST_F(MaintenanceViolations, WithManagementOffNothingIsRecorded) {
 }
 
 // The one violation of the teacher (its relations by course), or nullopt.
-std::optional<TypeEtatViolationEssai> ViolationDe(const TypeEtatTablesEssai& AEtat, uint32_t AProf) {
+std::optional<TypeEtatViolationEssai> ViolationDuProfEssai(const TypeEtatTablesEssai& AEtat, uint32_t AProf) {
     for (const auto& [cle, v] : AEtat)
         if (std::get<1>(cle) == AProf) return v;
     return std::nullopt;
 }
-std::map<uint32_t, TypeDomaine> SemainesParCours(const TypeEtatViolationEssai& AViolation) {
+std::map<uint32_t, TypeDomaine> SemainesParCoursEssai(const TypeEtatViolationEssai& AViolation) {
     std::map<uint32_t, TypeDomaine> r;
     for (const auto& [cle, x] : AViolation.Relations) r[std::get<0>(cle)] = std::get<0>(x);
     return r;
@@ -303,13 +301,13 @@ TEST_F(MaintenanceViolations, RemovingACourseFromWeeksWithdrawsItsContributionTh
         const uint32_t a = CoursPlace(0, 2, {p}, s12);
         CoursPlace(2, 2, {p}, s12);
         G().Activer(true);
-        ASSERT_TRUE(ViolationDe(Etat(), p));
+        ASSERT_TRUE(ViolationDuProfEssai(Etat(), p));
         G().MajSurDeposeCours(a, c.Retirees, Grille().Assouplissements(), 0);
-        const std::optional<TypeEtatViolationEssai> v = ViolationDe(Etat(), p);
+        const std::optional<TypeEtatViolationEssai> v = ViolationDuProfEssai(Etat(), p);
         ASSERT_EQ(v.has_value(), c.Reste);
         if (v) {
             EXPECT_EQ(v->Semaines, c.Semaines);
-            for (const auto& [cours, semaines] : SemainesParCours(*v)) EXPECT_EQ(semaines, c.Semaines) << cours;
+            for (const auto& [cours, semaines] : SemainesParCoursEssai(*v)) EXPECT_EQ(semaines, c.Semaines) << cours;
             EXPECT_EQ(v->Relations.size(), 2u);
         }
         EXPECT_EQ(B->XiRelationViolationCours()->NombreArticles(), c.Reste ? 2u : 0u);
@@ -327,11 +325,11 @@ TEST_F(MaintenanceViolations, ASplitMovesTheRelationsToTheCopyThenWithdrawsItFro
     const uint32_t copie = CoursPlace(0, 2, {p}, SemainesEssai({2}));
     ModifierCours(a, [&](TypeCours& x) { x.DomaineCours = x.DomainePotentiel = SemainesEssai({1}); });
     G().MajSurFractionnementCours(copie, a, s12, Grille().Assouplissements());
-    std::optional<TypeEtatViolationEssai> v = ViolationDe(Etat(), p);
+    std::optional<TypeEtatViolationEssai> v = ViolationDuProfEssai(Etat(), p);
     ASSERT_TRUE(v);
     // Week 1, without the copy, is left with b alone: no longer violated.
     EXPECT_EQ(v->Semaines, SemainesEssai({2}));
-    EXPECT_EQ((SemainesParCours(*v)),
+    EXPECT_EQ((SemainesParCoursEssai(*v)),
               (std::map<uint32_t, TypeDomaine>{{b, SemainesEssai({2})}, {copie, SemainesEssai({2})}}));
     // The first course recorded again on its weeks: the same tables as a rebuild.
     G().MajViolationsCoursNumero(a, SemainesEssai({1}), Grille(), Places);
@@ -344,7 +342,7 @@ TEST_F(MaintenanceViolations, CompactingOntoACourseOfTheSameViolationMergesTheTw
     const uint32_t jumeau = CoursPlace(0, 2, {p}, SemainesEssai({2}));
     const uint32_t b = CoursPlace(2, 2, {p}, SemainesEssai({1, 2}));
     G().Activer(true);
-    std::optional<TypeEtatViolationEssai> v = ViolationDe(Etat(), p);
+    std::optional<TypeEtatViolationEssai> v = ViolationDuProfEssai(Etat(), p);
     ASSERT_TRUE(v);
     ASSERT_EQ(v->Relations.size(), 3u);
     TypeRelationViolationCours ra{}, rj{};
@@ -356,7 +354,7 @@ TEST_F(MaintenanceViolations, CompactingOntoACourseOfTheSameViolationMergesTheTw
     const size_t suppressions = std::count(Service->Operations.begin(), Service->Operations.end(),
                                            TServiceViolationEssai::TOperation::SupprimerRelation);
     G().MajSurCompactageCoursNumero(a, jumeau);
-    v = ViolationDe(Etat(), p);
+    v = ViolationDuProfEssai(Etat(), p);
     ASSERT_TRUE(v);
     ASSERT_EQ(v->Relations.size(), 2u);
     const auto& [semaines, quantite, siAbsent] = v->Relations.at({a, a, 0, 0});
@@ -396,7 +394,7 @@ TEST_F(MaintenanceViolations, SpecificDiagnosticsUpdateTheCoursesOfTheResourceOr
         const TypeEtatTablesEssai e = Etat();
         EXPECT_EQ(e.size(), c.Restantes);
         if (c.PourLePremier) {
-            EXPECT_TRUE(ViolationDe(e, p2));
+            EXPECT_TRUE(ViolationDuProfEssai(e, p2));
         }
         CasSuivant();
     }
@@ -488,7 +486,7 @@ TEST_F(MaintenanceViolationsMidi, PlacingAChildInTheLunchWindowReevaluatesItsCou
         Lien(fils, Professeur, p);
         Grille().InvaliderSaufCours(0);
         G().MajViolationsCoursNumero(fils, CDomainePlein, Grille(), Places);
-        EXPECT_EQ(!ViolationDe(Etat(), p).has_value(), c.Reevaluee);
+        EXPECT_EQ(!ViolationDuProfEssai(Etat(), p).has_value(), c.Reevaluee);
         EXPECT_TRUE(G().VerifierRecursiviteRepas());
         EXPECT_EQ(G().EnCoursMajDJ(), 0);
         CasSuivant();
@@ -503,7 +501,7 @@ TEST_F(MaintenanceViolationsMidi, RemovingACourseFromTheLunchButOutsideTheWindow
     // may now fit, they are re-evaluated.
     const uint32_t c = CoursPlace(16, 2, {p}, SemainesEssai({1}));
     Deposer(c);
-    EXPECT_FALSE(ViolationDe(Etat(), p));
+    EXPECT_FALSE(ViolationDuProfEssai(Etat(), p));
 }
 
 TEST_F(MaintenanceViolations, TheRebuildHandlesPendingEventsEveryTenCourses) {
@@ -531,7 +529,7 @@ TEST_F(MaintenanceViolations, ThePlacementRoutineUpdatesTheViolationsOfTheCourse
     TypeResultatPlacement r;
     PlacerCours(B, b, 2, r, {}, CDomaineVide, 0, CDomainePlein, SemaineAB);
     ASSERT_TRUE(r.Refus.Empty());
-    const std::optional<TypeEtatViolationEssai> v = ViolationDe(Etat(), p);
+    const std::optional<TypeEtatViolationEssai> v = ViolationDuProfEssai(Etat(), p);
     ASSERT_TRUE(v);
     EXPECT_EQ(v->Relations.size(), 2u);
     VerifierEgalReconstruction("placed");

@@ -7,21 +7,20 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/SetupBaseXi.h"
 #include "engine/constraints/ContraintesCumulDemiJournee.h"
-#include "engine/constraints/ContraintesDemiJournees.h"
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlacesAssouplies.h"
-#include "engine/tests/ModeleContraintesEssai.h"
 #include "engine/occupation/WinTauxOccupation.h"
 #include "engine/placement/PlacementCours.h"
+#include "engine/tests/ModeleContraintesEssai.h"
 #include "engine/tests/ServiceViolationEssai.h"
 #include "engine/tests/ServicesPlacementEssai.h"
 #include "engine/tests/TraceCalculEssai.h"
-#include "host/ApplicationCommuneVeltrane.h"
 #include "engine/violations/AssouplissementsViolations.h"
 #include "engine/violations/GestionViolationsBase.h"
-#include "engine/violations/ViolationPotentielle.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "host/ApplicationCommuneVeltrane.h"
 #include "host/ModeCommit.h"
+#include "tables/common/ExceptionsServices.h"
 #include "tables/timetable/TableBrv_RelationViolationCours.h"
 #include "tables/timetable/TableBrv_Violation.h"
 
@@ -38,6 +37,8 @@
 
 namespace {
 
+constexpr uint32_t CPlaceRessourcesModifieesEssai = 0xFFFFFFFF;
+
 // One violation as the tables hold it, keyed by identity; its relations keyed by their courses.
 struct TypeEtatViolationEssai {
     TypeDomaine Semaines;
@@ -52,7 +53,7 @@ struct TypeEtatViolationEssai {
 using TypeCleViolationEssai = std::tuple<int, uint32_t, int, int, int, int, uint32_t>;
 using TypeEtatTablesEssai = std::map<TypeCleViolationEssai, TypeEtatViolationEssai>;
 
-TypeCleViolationEssai CleDe(const TypeIdentiteViolation& I) {
+TypeCleViolationEssai CleViolationEssai(const TypeIdentiteViolation& I) {
     return {int(I.FGenreRessource), I.FNumeroRessource, int(I.FPremierJour), int(I.FDernierJour), int(I.FPlage),
             int(I.FDiagnostic), I.FNumeroContrainteMatiere};
 }
@@ -154,7 +155,7 @@ protected:
         TXiRelationViolationCours* relations = B->XiRelationViolationCours();
         for (uint32_t n : *violations) {
             const TypeViolation& v = violations->GetArticleExistant(n)->Contenu();
-            TypeEtatViolationEssai& x = e[CleDe(v.FIdentite)];
+            TypeEtatViolationEssai& x = e[CleViolationEssai(v.FIdentite)];
             x.Semaines = v.FDomaineViole * CMasqueDomaine;
             x.DebutDP = v.FDebutDP;
             x.DureeDP = v.FDureeDP;
@@ -270,12 +271,12 @@ TEST_F(MaintenanceViolations, WithManagementOffNothingIsRecorded) {
 }
 
 // The one violation of the teacher (its relations by course), or nullopt.
-std::optional<TypeEtatViolationEssai> ViolationDe(const TypeEtatTablesEssai& AEtat, uint32_t AProf) {
+std::optional<TypeEtatViolationEssai> ViolationDuProfEssai(const TypeEtatTablesEssai& AEtat, uint32_t AProf) {
     for (const auto& [cle, v] : AEtat)
         if (std::get<1>(cle) == AProf) return v;
     return std::nullopt;
 }
-std::map<uint32_t, TypeDomaine> SemainesParCours(const TypeEtatViolationEssai& AViolation) {
+std::map<uint32_t, TypeDomaine> SemainesParCoursEssai(const TypeEtatViolationEssai& AViolation) {
     std::map<uint32_t, TypeDomaine> r;
     for (const auto& [cle, x] : AViolation.Relations) r[std::get<0>(cle)] = std::get<0>(x);
     return r;
@@ -300,13 +301,13 @@ TEST_F(MaintenanceViolations, RemovingACourseFromWeeksWithdrawsItsContributionTh
         const uint32_t a = CoursPlace(0, 2, {p}, s12);
         CoursPlace(2, 2, {p}, s12);
         G().Activer(true);
-        ASSERT_TRUE(ViolationDe(Etat(), p));
+        ASSERT_TRUE(ViolationDuProfEssai(Etat(), p));
         G().MajSurDeposeCours(a, c.Retirees, Grille().Assouplissements(), 0);
-        const std::optional<TypeEtatViolationEssai> v = ViolationDe(Etat(), p);
+        const std::optional<TypeEtatViolationEssai> v = ViolationDuProfEssai(Etat(), p);
         ASSERT_EQ(v.has_value(), c.Reste);
         if (v) {
             EXPECT_EQ(v->Semaines, c.Semaines);
-            for (const auto& [cours, semaines] : SemainesParCours(*v)) EXPECT_EQ(semaines, c.Semaines) << cours;
+            for (const auto& [cours, semaines] : SemainesParCoursEssai(*v)) EXPECT_EQ(semaines, c.Semaines) << cours;
             EXPECT_EQ(v->Relations.size(), 2u);
         }
         EXPECT_EQ(B->XiRelationViolationCours()->NombreArticles(), c.Reste ? 2u : 0u);
@@ -324,11 +325,11 @@ TEST_F(MaintenanceViolations, ASplitMovesTheRelationsToTheCopyThenWithdrawsItFro
     const uint32_t copie = CoursPlace(0, 2, {p}, SemainesEssai({2}));
     ModifierCours(a, [&](TypeCours& x) { x.DomaineCours = x.DomainePotentiel = SemainesEssai({1}); });
     G().MajSurFractionnementCours(copie, a, s12, Grille().Assouplissements());
-    std::optional<TypeEtatViolationEssai> v = ViolationDe(Etat(), p);
+    std::optional<TypeEtatViolationEssai> v = ViolationDuProfEssai(Etat(), p);
     ASSERT_TRUE(v);
     // Week 1, without the copy, is left with b alone: no longer violated.
     EXPECT_EQ(v->Semaines, SemainesEssai({2}));
-    EXPECT_EQ((SemainesParCours(*v)),
+    EXPECT_EQ((SemainesParCoursEssai(*v)),
               (std::map<uint32_t, TypeDomaine>{{b, SemainesEssai({2})}, {copie, SemainesEssai({2})}}));
     // The first course recorded again on its weeks: the same tables as a rebuild.
     G().MajViolationsCoursNumero(a, SemainesEssai({1}), Grille(), Places);
@@ -341,7 +342,7 @@ TEST_F(MaintenanceViolations, CompactingOntoACourseOfTheSameViolationMergesTheTw
     const uint32_t jumeau = CoursPlace(0, 2, {p}, SemainesEssai({2}));
     const uint32_t b = CoursPlace(2, 2, {p}, SemainesEssai({1, 2}));
     G().Activer(true);
-    std::optional<TypeEtatViolationEssai> v = ViolationDe(Etat(), p);
+    std::optional<TypeEtatViolationEssai> v = ViolationDuProfEssai(Etat(), p);
     ASSERT_TRUE(v);
     ASSERT_EQ(v->Relations.size(), 3u);
     TypeRelationViolationCours ra{}, rj{};
@@ -353,7 +354,7 @@ TEST_F(MaintenanceViolations, CompactingOntoACourseOfTheSameViolationMergesTheTw
     const size_t suppressions = std::count(Service->Operations.begin(), Service->Operations.end(),
                                            TServiceViolationEssai::TOperation::SupprimerRelation);
     G().MajSurCompactageCoursNumero(a, jumeau);
-    v = ViolationDe(Etat(), p);
+    v = ViolationDuProfEssai(Etat(), p);
     ASSERT_TRUE(v);
     ASSERT_EQ(v->Relations.size(), 2u);
     const auto& [semaines, quantite, siAbsent] = v->Relations.at({a, a, 0, 0});
@@ -393,7 +394,7 @@ TEST_F(MaintenanceViolations, SpecificDiagnosticsUpdateTheCoursesOfTheResourceOr
         const TypeEtatTablesEssai e = Etat();
         EXPECT_EQ(e.size(), c.Restantes);
         if (c.PourLePremier) {
-            EXPECT_TRUE(ViolationDe(e, p2));
+            EXPECT_TRUE(ViolationDuProfEssai(e, p2));
         }
         CasSuivant();
     }
@@ -485,7 +486,7 @@ TEST_F(MaintenanceViolationsMidi, PlacingAChildInTheLunchWindowReevaluatesItsCou
         Lien(fils, Professeur, p);
         Grille().InvaliderSaufCours(0);
         G().MajViolationsCoursNumero(fils, CDomainePlein, Grille(), Places);
-        EXPECT_EQ(!ViolationDe(Etat(), p).has_value(), c.Reevaluee);
+        EXPECT_EQ(!ViolationDuProfEssai(Etat(), p).has_value(), c.Reevaluee);
         EXPECT_TRUE(G().VerifierRecursiviteRepas());
         EXPECT_EQ(G().EnCoursMajDJ(), 0);
         CasSuivant();
@@ -500,7 +501,7 @@ TEST_F(MaintenanceViolationsMidi, RemovingACourseFromTheLunchButOutsideTheWindow
     // may now fit, they are re-evaluated.
     const uint32_t c = CoursPlace(16, 2, {p}, SemainesEssai({1}));
     Deposer(c);
-    EXPECT_FALSE(ViolationDe(Etat(), p));
+    EXPECT_FALSE(ViolationDuProfEssai(Etat(), p));
 }
 
 TEST_F(MaintenanceViolations, TheRebuildHandlesPendingEventsEveryTenCourses) {
@@ -528,13 +529,98 @@ TEST_F(MaintenanceViolations, ThePlacementRoutineUpdatesTheViolationsOfTheCourse
     TypeResultatPlacement r;
     PlacerCours(B, b, 2, r, {}, CDomaineVide, 0, CDomainePlein, SemaineAB);
     ASSERT_TRUE(r.Refus.Empty());
-    const std::optional<TypeEtatViolationEssai> v = ViolationDe(Etat(), p);
+    const std::optional<TypeEtatViolationEssai> v = ViolationDuProfEssai(Etat(), p);
     ASSERT_TRUE(v);
     EXPECT_EQ(v->Relations.size(), 2u);
     VerifierEgalReconstruction("placed");
     EXPECT_TRUE(DeposerCoursPlacement(B, b, CDomainePlein, false, false, false, false, CDomaineVide).Empty());
     EXPECT_TRUE(Etat().empty());
     LibererTableOccupations();
+}
+
+// A violation service that fails: creations give no number, changes raise.
+class TServiceViolationEnPanneEssai : public TServiceViolationEssai {
+public:
+    using TServiceViolationEssai::TServiceViolationEssai;
+    void CreerSurModele(TypeViolation&, uint32_t& ANumeroCree) override { ANumeroCree = 0; }
+    void CreerRelationCoursSurModele(TypeRelationViolationCours&, uint32_t& ANumeroCree) override { ANumeroCree = 0; }
+    void ModifierSurModele(uint32_t, TypeViolation&) override { throw Exception(u"panne"); }
+    void ModifierRelationCoursSurModele(uint32_t, TypeRelationViolationCours&) override { throw Exception(u"panne"); }
+    void Supprimer(uint32_t) override { throw Exception(u"panne"); }
+    void SupprimerRelationCours(uint32_t) override { throw Exception(u"panne"); }
+};
+
+TEST_F(MaintenanceViolations, AFailingServiceIsReportedAndLeavesTheRows) {
+    const uint32_t p = ProfLimite(3);
+    CoursPlace(0, 2, {p});
+    CoursPlace(2, 2, {p});
+    G().Activer(true);
+    const TypeEtatTablesEssai avant = Etat();
+    ASSERT_EQ(avant.size(), 1u);
+    TServiceViolationEnPanneEssai panne(B);
+    TXiViolation* violations = B->XiViolation();
+    TXiRelationViolationCours* relations = B->XiRelationViolationCours();
+    const uint32_t v = *violations->begin();
+    violations->GestionCourant()->Acceder(v);
+    violations->Courant().Contenu.FDomaineViole = SemainesEssai({9});
+    EXPECT_FALSE(G().ViolationModifiee());
+    EXPECT_FALSE(G().ViolationCreee());
+    G().ViolationDetruite();
+    relations->GestionCourant()->Acceder(*relations->begin());
+    EXPECT_FALSE(G().RelationModifiee());
+    EXPECT_FALSE(G().RelationCreee());
+    G().RelationDetruite();
+    EXPECT_EQ(Etat(), avant);
+}
+
+TEST_F(MaintenanceViolations, TheServersViolationOperationsRefuseWhatTheyCannotDo) {
+    const uint32_t p = ProfLimite(3);
+    const uint32_t a = CoursPlace(0, 2, {p}), b = CoursPlace(2, 2, {p});
+    const std::vector<uint32_t> deux{a, b};
+    // Management off: no update.
+    EXPECT_THROW(MettreAJourViolationsSurServeur(deux, CDomainePlein, CPlaceRessourcesModifieesEssai),
+                 EOperationNonApplicable);
+    ActiverViolationsSurServeur(cActiverViolations);
+    EXPECT_TRUE(G().GestionActive());
+    EXPECT_EQ(Etat().size(), 1u);
+    // Several courses may only be updated each at its own place.
+    EXPECT_THROW(MettreAJourViolationsSurServeur(deux, CDomainePlein, 0), EArgumentInvalide);
+    EXPECT_THROW(MettreAJourViolationsSurServeur(deux, CDomainePlein, Places), EArgumentInvalide);
+    EXPECT_NO_THROW(MettreAJourViolationsSurServeur(deux, CDomainePlein, CPlaceRessourcesModifieesEssai));
+    EXPECT_NO_THROW(MettreAJourViolationsSurServeur({&a, 1}, CDomainePlein, 0));
+    EXPECT_EQ(Etat().size(), 1u);
+    ActiverViolationsSurServeur(cDesactiverViolations);
+    EXPECT_TRUE(Etat().empty());
+    LibererGestionViolations();
+    EXPECT_THROW(ActiverViolationsSurServeur(cActiverViolations), EOperationNonApplicable);
+    CreerGestionViolations();
+}
+
+TEST_F(MaintenanceViolations, BaseEvents) {
+    const uint32_t p = ProfLimite(3);
+    CoursPlace(0, 2, {p});
+    CoursPlace(2, 2, {p});
+    // A load with nothing asked leaves management off; a forced rebuild switches it on, once.
+    G().ApresChargementBase();
+    EXPECT_FALSE(G().GestionActive());
+    G().ForcerReconstructionApresChargement();
+    G().ApresChargementBase();
+    EXPECT_TRUE(G().GestionActive());
+    EXPECT_EQ(Etat().size(), 1u);
+    // Saving switches management off.
+    EXPECT_TRUE(G().ApresSauverBase());
+    EXPECT_FALSE(G().GestionActive());
+    EXPECT_TRUE(Etat().empty());
+    G().ApresChargementBase();
+    EXPECT_FALSE(G().GestionActive());
+    // A restore detaches the tables, then attaches them again.
+    G().Activer(true);
+    EXPECT_TRUE(G().AvantRestaurerBase());
+    EXPECT_EQ(G().TableViolation(), nullptr);
+    EXPECT_FALSE(G().GestionActive());
+    EXPECT_TRUE(G().ApresRestaurerBase());
+    EXPECT_EQ(G().TableViolation(), B->XiViolation());
+    EXPECT_TRUE(G().GestionActive());
 }
 
 class MaintenanceViolationsAleatoire : public MaintenanceViolations,
@@ -694,6 +780,25 @@ TEST_P(MaintenanceViolationsAleatoire, KeptTablesEqualTheRebuiltOnesAfterEachSte
         const bool place = lu.Etat == Pose || lu.Etat == Impose;
         std::string etape = "step " + std::to_string(pas) + " course " + std::to_string(c) + ": ";
         const uint32_t operation = alea() % 7;
+        // Now and then the step runs in a transaction rolled back afterwards: every row it wrote,
+        // course or violation, is given back.
+        const bool annulee = pas % 5 == 4;
+        const TypeEtatTablesEssai avantEtape = Etat();
+        const std::vector<uint32_t> coursAvant = cours;
+        // Rolled back also when the step does nothing (it leaves by continue).
+        struct TAnnulationEssai {
+            TypeTransactionBaseXi Transaction;
+            bool Ouverte = false;
+            void Annuler() {
+                if (Ouverte) TSetupBaseXi::AnnulerTransactionTables(Transaction);
+                Ouverte = false;
+            }
+            ~TAnnulationEssai() { Annuler(); }
+        } annulation;
+        if (annulee) {
+            TSetupBaseXi::DebuterTransactionTables(B, annulation.Transaction);
+            annulation.Ouverte = true;
+        }
         if (lu.Parente == CoursFils && operation <= 4) {
             const uint32_t pere = lu.NumeroCoursPere;
             if (operation == 2) {
@@ -780,6 +885,12 @@ TEST_P(MaintenanceViolationsAleatoire, KeptTablesEqualTheRebuiltOnesAfterEachSte
         }
         }
         SCOPED_TRACE(etape);
+        if (annulee) {
+            annulation.Annuler();
+            EXPECT_EQ(Etat(), avantEtape) << "rollback";
+            cours = coursAvant;
+            Grille().InvaliderSaufCours(0);
+        }
         ++etapesFaites;
         if (!Etat().empty()) ++avecViolations;
         EXPECT_TRUE(G().VerifierRecursiviteRepas());

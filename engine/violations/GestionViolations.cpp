@@ -440,19 +440,19 @@ namespace {
 template <class B, class F>
 void ParcourirViolationsFamille(B ABase, TXiViolation* ATable, TypeGenreRessource AGenre, uint32_t ANumero,
                                 TypeDiagnostic ADiagnostic, bool ATous, F AVisiter) {
-    TypeViolation cle{};
-    cle.FIdentite.FDiagnostic = ADiagnostic;
-    if (ATous ? ATable->NombreArticles() == 0 : ATable->IndexDiagnostic->Chercher(cle, 1) == 0) return;
+    if (ATable->NombreArticles() == 0) return;
     // Over (genre, number) or (genre, number, diagnostic): the rows of one resource in the
     // index's order.
+    TypeViolation cle{};
+    cle.FIdentite.FDiagnostic = ADiagnostic;
     const int32_t champs = ATous ? 2 : 3;
     const auto aDesViolations = [&](TypeGenreRessource AGenreLie, uint32_t ANumeroLie) {
         cle.FIdentite.FGenreRessource = AGenreLie;
         cle.FIdentite.FNumeroRessource = ANumeroLie;
         return ATable->IndexRessourceDiagnostic->Chercher(cle, champs) != 0;
     };
-    const auto visiter = [&](TypeGenreRessource AGenreLie, uint32_t ANumeroLie) {
-        if (!aDesViolations(AGenreLie, ANumeroLie)) return false;
+    // The rows of the resource aDesViolations found some of.
+    const auto parcourirLignes = [&] {
         const std::vector<uint32_t> numeros =
             ATable->IndexRessourceDiagnostic->NumerosCorrespondants(cle, champs);
         TSauvegardeCourant garde(ATable);
@@ -464,11 +464,13 @@ void ParcourirViolationsFamille(B ABase, TXiViolation* ATable, TypeGenreRessourc
     };
     if (AGenre == Professeur) {
         if (aDesViolations(Professeur, ANumero) && ABase()->XiProfesseur()->Existe(ANumero))
-            visiter(Professeur, ANumero);
+            parcourirLignes();
         return;
     }
+    // The walk is worth one more search: no row of the diagnostic, nothing to walk.
+    if (!ATous && ATable->IndexDiagnostic->Chercher(cle, 1) == 0) return;
     for (const auto& [genre, numero] : FamilleDeLaRessource(ABase(), AGenre, ANumero))
-        if (visiter(genre, numero)) return;
+        if (aDesViolations(genre, numero) && parcourirLignes()) return;
 }
 
 } // namespace

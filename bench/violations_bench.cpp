@@ -12,16 +12,21 @@
 //   walks), violations and relations held; then, for a sample of plain courses in a random order,
 //   each taken off the grid and put back at its best place by the placement routine, the
 //   manager's update that the routine runs at the end (MajViolationsCoursNumero at the course's
-//   new place) timed alone: maj_mediane_us, maj_moyenne_us, maj_max_us.
+//   new place) timed alone: maj_mediane_us, maj_moyenne_us, maj_max_us, and the median of those
+//   after which the course has relations (maj_avec_violations_mediane_us).
 // - Placement/<courses>/gestion:<0|1>: the placement benchmark's pass (the plain courses of
 //   normal status taken off, then each evaluated and put at its best place by PoserCours in a
-//   transaction of its own), violation management off or on: median_us, total_ms, places.
+//   transaction of its own), violation management off or on: median_us (median_evaluation_us
+//   and median_pose_us apart), total_ms, places. With management on the relaxed grid relaxes
+//   (off, it forbids): more courses find a place, and the evaluation asks the manager at each
+//   relaxed place and week.
 // - Ratios (each figure the median of the runs of --benchmark_repetitions): for each goal the
 //   figure, its reference, the ratio and the goal:
 //     croissance_reconstruction  per-course rebuild cost at 10,000 over that at 1,000 (goal 1.5)
 //     maj_sur_reconstruction     the update's median over the whole rebuild at 10,000
 //                                (goal 1/200 = 0.005: the update follows the courses touched)
-//     placement_gestion_<n>      the placement's median with management on over off (goal 1.5)
+//     placement_gestion_<n>      the placement's median with management on over off (goal 1.5;
+//                                placement_gestion_total_<n>, the whole pass's, is reported)
 //
 //     build-release/bench/tlx_bench_violations --benchmark_repetitions=3
 
@@ -45,9 +50,8 @@
 #include "tables/timetable/TableBrv_RelationViolationCours.h"
 #include "tables/timetable/TableBrv_Violation.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -75,7 +79,8 @@ public:
                             PlacesParJourViolations) {
         // Each course its own identifier, as the course service gives it.
         for (uint32_t c : Ecole.Cours)
-            ModifierCours(c, [&](TypeCours& y) { y.IdentifiantCours = B->XiCours()->NouvelIdentifiantCours(); });
+            ModifierCours(c,
+                          [&](TypeCours& y) { y.IdentifiantCours = B->XiCours()->NouvelIdentifiantCours(); });
         for (uint32_t p : Ecole.Professeurs) {
             TypeContraintesProfesseur c;
             B->XiContraintesProfesseur()->InitialiserArticle(&c);
@@ -175,7 +180,7 @@ struct TypeMesuresViolations {
 };
 std::map<int64_t, TypeMesuresViolations> g_MesuresViolations;
 // Per (size, management), the placement's median per run.
-std::map<std::pair<int64_t, bool>, std::vector<double>> g_PlacementsViolations;
+std::map<std::pair<int64_t, bool>, std::vector<double>> g_PlacementsViolations, g_PlacementsTotauxViolations;
 
 void BM_Violations(benchmark::State& AEtat) {
     const int32_t taille = int32_t(AEtat.range(0));
@@ -208,9 +213,10 @@ void BM_Violations(benchmark::State& AEtat) {
         std::mt19937 alea{uint32_t(taille)};
         std::shuffle(echantillon.begin(), echantillon.end(), alea);
         echantillon.resize(std::min(echantillon.size(), EchantillonMaj));
-        std::vector<double> majs;
+        std::vector<double> majs, majsAvecViolations;
         for (uint32_t c : echantillon) {
-            const TypeDomaine semaines = base->XiCours()->GetArticle(c, 2)->Contenu().DomainePotentiel * CMasqueDomaine;
+            const TypeDomaine semaines =
+                base->XiCours()->GetArticle(c, 2)->Contenu().DomainePotentiel * CMasqueDomaine;
             moteur.EnTransaction([&] {
                 DeposerCoursPlacement(base, c, semaines, false, false, false, false, CDomaineVide);
                 TypeEvaluationUrgence e;
@@ -218,13 +224,15 @@ void BM_Violations(benchmark::State& AEtat) {
                 if (e.MeilleurePlace >= PlacesSemaineViolations) return;
                 TypeResultatPlacement r;
                 std::unique_ptr<TGestionViolationsBase> misDeCote = std::move(G_Violations);
-                PoserCours(base, c, Pose, r, PlacesSemaineViolations, cPoseSansDeplacerVerrouilles, CDomaineVide, 0,
-                           semaines, e.MeilleureSemaine, e.MeilleurePlace, false);
+                PoserCours(base, c, Pose, r, PlacesSemaineViolations, cPoseSansDeplacerVerrouilles,
+                           CDomaineVide, 0, semaines, e.MeilleureSemaine, e.MeilleurePlace, false);
                 G_Violations = std::move(misDeCote);
                 if (r.EstUnRefus()) return;
                 const auto debut = THorlogeViolations::now();
                 G_Violations->MajViolationsCoursNumero(c, semaines, moteur.Grille(), e.MeilleurePlace);
                 majs.push_back(MicrosecondesViolations(THorlogeViolations::now() - debut));
+                if (!base->XiRelationViolationCours()->NumerosRelationsDeCours(c).empty())
+                    majsAvecViolations.push_back(majs.back());
             });
         }
         AEtat.SetIterationTime(std::chrono::duration<double>(reconstruction).count());
@@ -244,6 +252,8 @@ void BM_Violations(benchmark::State& AEtat) {
         AEtat.counters["maj_moyenne_us"] =
             majs.empty() ? 0.0 : std::accumulate(majs.begin(), majs.end(), 0.0) / double(majs.size());
         AEtat.counters["maj_max_us"] = majs.empty() ? 0.0 : *std::max_element(majs.begin(), majs.end());
+        AEtat.counters["maj_avec_violations"] = double(majsAvecViolations.size());
+        AEtat.counters["maj_avec_violations_mediane_us"] = MedianeViolations(majsAvecViolations);
     }
 }
 
@@ -263,26 +273,29 @@ void BM_Placement(benchmark::State& AEtat) {
         THorlogeViolations::duration total{};
         for (uint32_t c : ecole.Simples) {
             const auto debut = THorlogeViolations::now();
-            const TypeDomaine semaines = base->XiCours()->GetArticle(c, 2)->Contenu().DomainePotentiel * CMasqueDomaine;
+            const TypeDomaine semaines =
+                base->XiCours()->GetArticle(c, 2)->Contenu().DomainePotentiel * CMasqueDomaine;
             TypeEvaluationUrgence e;
             EvaluerUrgenceCoursParDefaut(c, semaines, e);
             const auto evalue = THorlogeViolations::now();
             if (e.MeilleurePlace < PlacesSemaineViolations)
                 moteur.EnTransaction([&] {
                     TypeResultatPlacement r;
-                    PoserCours(base, c, Pose, r, PlacesSemaineViolations, cPoseSansDeplacerVerrouilles, CDomaineVide,
-                               0, semaines, e.MeilleureSemaine, e.MeilleurePlace, false);
+                    PoserCours(base, c, Pose, r, PlacesSemaineViolations, cPoseSansDeplacerVerrouilles,
+                               CDomaineVide, 0, semaines, e.MeilleureSemaine, e.MeilleurePlace, false);
                     if (!r.EstUnRefus()) ++places;
                 });
             const auto fin = THorlogeViolations::now();
             total += fin - debut;
             durees.push_back(MicrosecondesViolations(fin - debut));
             evaluations.push_back(MicrosecondesViolations(evalue - debut));
-            if (e.MeilleurePlace < PlacesSemaineViolations) poses.push_back(MicrosecondesViolations(fin - evalue));
+            if (e.MeilleurePlace < PlacesSemaineViolations)
+                poses.push_back(MicrosecondesViolations(fin - evalue));
         }
         AEtat.SetIterationTime(std::chrono::duration<double>(total).count());
         const double mediane = MedianeViolations(durees);
         g_PlacementsViolations[{taille, gestionActive}].push_back(mediane);
+        g_PlacementsTotauxViolations[{taille, gestionActive}].push_back(MicrosecondesViolations(total));
         AEtat.counters["median_us"] = mediane;
         AEtat.counters["total_ms"] = MicrosecondesViolations(total) / 1000;
         AEtat.counters["median_evaluation_us"] = MedianeViolations(evaluations);
@@ -298,13 +311,15 @@ void BM_Ratios(benchmark::State& AEtat) {
     auto ratio = [](double A, double B) { return B > 0 ? A / B : 0.0; };
     TypeMesuresViolations& petit = g_MesuresViolations[1000];
     TypeMesuresViolations& grand = g_MesuresViolations[10000];
-    const double parCours1000 = MedianeViolations(petit.ParCoursUs), parCours10000 = MedianeViolations(grand.ParCoursUs);
+    const double parCours1000 = MedianeViolations(petit.ParCoursUs),
+                 parCours10000 = MedianeViolations(grand.ParCoursUs);
     AEtat.counters["par_cours_10000_us"] = parCours10000;
     AEtat.counters["par_cours_1000_us"] = parCours1000;
     AEtat.counters["croissance_reconstruction"] = ratio(parCours10000, parCours1000);
     AEtat.counters["croissance_reconstruction_but"] = 1.5;
 
-    const double maj = MedianeViolations(grand.MajMedianeUs), reconstruction = MedianeViolations(grand.ReconstructionUs);
+    const double maj = MedianeViolations(grand.MajMedianeUs),
+                 reconstruction = MedianeViolations(grand.ReconstructionUs);
     AEtat.counters["maj_10000_us"] = maj;
     AEtat.counters["reconstruction_10000_us"] = reconstruction;
     AEtat.counters["maj_sur_reconstruction"] = ratio(maj, reconstruction);
@@ -317,14 +332,26 @@ void BM_Ratios(benchmark::State& AEtat) {
         AEtat.counters["placement_avec_" + s + "_us"] = avec;
         AEtat.counters["placement_sans_" + s + "_us"] = sans;
         AEtat.counters["placement_gestion_" + s] = ratio(avec, sans);
+        AEtat.counters["placement_gestion_total_" + s] =
+            ratio(MedianeViolations(g_PlacementsTotauxViolations[{n, true}]),
+                  MedianeViolations(g_PlacementsTotauxViolations[{n, false}]));
     }
     AEtat.counters["placement_gestion_but"] = 1.5;
 }
 
-BENCHMARK(BM_Violations)->ArgName("cours")->Arg(1000)->Arg(10000)->Iterations(1)->UseManualTime()
+BENCHMARK(BM_Violations)
+    ->ArgName("cours")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Placement)->ArgNames({"cours", "gestion"})->ArgsProduct({{1000, 10000}, {0, 1}})->Iterations(1)
-    ->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Placement)
+    ->ArgNames({"cours", "gestion"})
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ratios)->Iterations(1);
 
 } // namespace

@@ -30,7 +30,12 @@
 //
 //     build-release/bench/tlx_bench_violations --benchmark_repetitions=3
 
+// GCC 12 at -O3 sees an impossible overlap in the string concatenation of the school's row
+// helpers once inlined here (a known false positive of -Wrestrict).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 #include "bench/EcoleEchelleBanc.h"
+#pragma GCC diagnostic pop
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/SetupBaseXi.h"

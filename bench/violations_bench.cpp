@@ -37,8 +37,6 @@
 #include "bench/EcoleEchelleBanc.h"
 #pragma GCC diagnostic pop
 #include "data/settings/ParametresBrv_Calculateur.h"
-#include "data/settings/ParametresBrv_Grille.h"
-#include "data/xi/SetupBaseXi.h"
 #include "engine/evaluation/WinEvaluation.h"
 #include "engine/foundations/BrvCachesCalcul.h"
 #include "engine/grid/ParametresEvaluation.h"
@@ -71,8 +69,9 @@ namespace {
 constexpr uint32_t JoursViolations = 6, PlacesParJourViolations = 16,
                    PlacesSemaineViolations = JoursViolations * PlacesParJourViolations;
 constexpr int32_t NumeroBaseViolations = 5, CoursParRessourceViolations = 25;
-// About 8 places a day on average per resource, spread over the weeks: a limit of 4 is met
-// often enough for the tables to hold violations of most teachers and classes.
+// About 25 courses of one to three places per resource over 6 days, each on some of the weeks:
+// a limit of 4 places a day is passed often enough for the tables to hold about one violation
+// per teacher or class (97 at 1,000 courses, 902 at 10,000).
 constexpr uint32_t LimiteJour = 4;
 // The courses whose update is timed at each size.
 constexpr size_t EchantillonMaj = 300;

@@ -259,11 +259,15 @@ void TBrvCachesCalcul::RafraichirApresChargement(bool ADepuisFlux) {
     }
     Etape(u"CalculerParametresEvaluation");
     CalculerParametresEvaluation(*FBase);
-    if (!ADepuisFlux) Etape(u"ApresChargementBase");
+    if (!ADepuisFlux) {
+        Etape(u"ApresChargementBase");
+        if (G_Violations) G_Violations->ApresChargementBase();
+    }
     Etape(u"JeuActif");
-    // Relaxing follows whether violations are managed (the base's option).
+    // Relaxing follows whether violations are managed.
     if (G_JeuDAssouplissements)
-        G_JeuDAssouplissements->JeuActif = FBase->ParametresCalculateur()->Valeurs().ViolationsActives;
+        G_JeuDAssouplissements->JeuActif = G_Violations ? G_Violations->GestionActive()
+                                                        : FBase->ParametresCalculateur()->Valeurs().ViolationsActives;
 }
 
 void TBrvCachesCalcul::SurPublicationCours(void* AObjet, TPublisher*, std::span<const String> AEvenement,

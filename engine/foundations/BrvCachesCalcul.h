@@ -14,21 +14,21 @@
 // a new school year or a change of periods and frequencies.
 //
 //   build (CreerObjetsCalcul)                 free (LibererObjetsCalcul)
-//   1 grid sizes                              1 violation manager          (slot)
+//   1 grid sizes                              1 violation manager
 //   2 ordinary set, substitute set            2 relaxation set, relaxed grid (slot; engine grid)
 //   3 DiagnosticsCours, DiagnosticsInterdictions 3 diagnostics, constraint sets, meetings (slot)
 //   4 relaxation set and relaxed grid (the     4 occupation table, head counts (slot),
 //     new grid made before the old set goes),      course-weight table
-//     violation manager (slot), meetings calculator,
+//     violation manager, meetings calculator,
 //     occupation table, head counts
 //     (slot), course-weight table
 //
 // The meetings calculator is the process's one (WinCalculRencontres.h), made for this base; the
 // head counts are the table of occupation/WinEffectif.h, recomputed whole by InvaliderCaches
 // (not after a simulation's rollback). The relaxation set and the relaxed grid are those of
-// violations/AssouplissementsViolations.h; after a load the set is active when the base manages
-// violations. The violation manager has no object yet: its steps are kept in place and do
-// nothing but report. Main thread only.
+// violations/AssouplissementsViolations.h; the violation manager is G_Violations
+// (violations/GestionViolationsBase.h), told after a load (but a stream read), and the relaxation
+// set is then active when it manages violations. Main thread only.
 
 #include "data/xi/TransactionBase.h"
 #include "data/persistence/NetBase.h"

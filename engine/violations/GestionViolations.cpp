@@ -431,18 +431,46 @@ void TGestionViolations::DetruireViolationSansRelations(uint32_t ANumeroViolatio
 namespace {
 
 // Each recorded violation of the family of (AGenre, ANumero) under ADiagnostic (any when
-// ATous), made current in turn; AVisiter answers True to stop.
-template <class F>
-void ParcourirViolationsFamille(TBaseXiBrv* ABase, TXiViolation* ATable, TypeGenreRessource AGenre,
-                                uint32_t ANumero, TypeDiagnostic ADiagnostic, bool ATous, F AVisiter) {
-    for (const auto& [genre, numero] : FamilleDeLaRessource(ABase, AGenre, ANumero)) {
+// ATous), made current in turn; AVisiter answers True to stop. ABase gives the base when the
+// walk needs it.
+//
+// The relaxed grid asks this at every relaxed place and week of an evaluation, mostly of
+// resources that have no violation: the index answers those before any resource table is
+// walked, and a teacher, which has no tied resources, is never walked.
+template <class B, class F>
+void ParcourirViolationsFamille(B ABase, TXiViolation* ATable, TypeGenreRessource AGenre, uint32_t ANumero,
+                                TypeDiagnostic ADiagnostic, bool ATous, F AVisiter) {
+    if (ATable->NombreArticles() == 0) return;
+    // Over (genre, number) or (genre, number, diagnostic): the rows of one resource in the
+    // index's order.
+    TypeViolation cle{};
+    cle.FIdentite.FDiagnostic = ADiagnostic;
+    const int32_t champs = ATous ? 2 : 3;
+    const auto aDesViolations = [&](TypeGenreRessource AGenreLie, uint32_t ANumeroLie) {
+        cle.FIdentite.FGenreRessource = AGenreLie;
+        cle.FIdentite.FNumeroRessource = ANumeroLie;
+        return ATable->IndexRessourceDiagnostic->Chercher(cle, champs) != 0;
+    };
+    // The rows of the resource aDesViolations found some of.
+    const auto parcourirLignes = [&] {
+        const std::vector<uint32_t> numeros =
+            ATable->IndexRessourceDiagnostic->NumerosCorrespondants(cle, champs);
         TSauvegardeCourant garde(ATable);
-        for (uint32_t n : ATable->NumerosViolationsDeRessource(genre, numero)) {
+        for (uint32_t n : numeros) {
             ATable->GestionCourant()->Acceder(n);
-            if (!ATous && ATable->Courant().Contenu.FIdentite.FDiagnostic != ADiagnostic) continue;
-            if (AVisiter()) return;
+            if (AVisiter()) return true;
         }
+        return false;
+    };
+    if (AGenre == Professeur) {
+        if (aDesViolations(Professeur, ANumero) && ABase()->XiProfesseur()->Existe(ANumero))
+            parcourirLignes();
+        return;
     }
+    // The walk is worth one more search: no row of the diagnostic, nothing to walk.
+    if (!ATous && ATable->IndexDiagnostic->Chercher(cle, 1) == 0) return;
+    for (const auto& [genre, numero] : FamilleDeLaRessource(ABase(), AGenre, ANumero))
+        if (aDesViolations(genre, numero) && parcourirLignes()) return;
 }
 
 } // namespace
@@ -454,8 +482,9 @@ int32_t TGestionViolations::NombreDeViolationsSemblables(const TypeIdentiteViola
     FParamParcours.Domaine = ADomaine;
     FParamParcours.SaufCours = ASaufCours;
     int32_t nombre = 0;
-    ParcourirViolationsFamille(Base(), FTableViolation, AIdentite.FGenreRessource, AIdentite.FNumeroRessource,
-                               AIdentite.FDiagnostic, false, [&] {
+    ParcourirViolationsFamille([this] { return Base(); }, FTableViolation, AIdentite.FGenreRessource,
+                               AIdentite.FNumeroRessource, AIdentite.FDiagnostic, false,
+                               [&] {
                                    const TypeViolation& v = FTableViolation->Courant().Contenu;
                                    if (ASaufCours != 0 &&
                                        ComparerIdentitesViolations(&v.FIdentite, &AIdentite) == 0)
@@ -475,8 +504,9 @@ bool TGestionViolations::ViolationSemblableMemesJours(const TypeIdentiteViolatio
     FParamParcours.Domaine = ADomaine;
     FParamParcours.SaufCours = ASaufCours;
     bool trouvee = false;
-    ParcourirViolationsFamille(Base(), FTableViolation, AIdentite.FGenreRessource, AIdentite.FNumeroRessource,
-                               AIdentite.FDiagnostic, false, [&] {
+    ParcourirViolationsFamille([this] { return Base(); }, FTableViolation, AIdentite.FGenreRessource,
+                               AIdentite.FNumeroRessource, AIdentite.FDiagnostic, false,
+                               [&] {
                                    const TypeViolation& v = FTableViolation->Courant().Contenu;
                                    if (ASaufCours != 0 &&
                                        ComparerIdentitesViolations(&v.FIdentite, &AIdentite) == 0)
@@ -495,12 +525,14 @@ TypeDiagnostics TGestionViolations::DiagnosticsViolesPourRessource(TypeGenreRess
                                                                    uint32_t ASaufCours) {
     TypeDiagnostics resultat;
     if (!FTableViolation) return resultat;
-    ParcourirViolationsFamille(Base(), FTableViolation, AGenre, ANumero, TypeDiagnostic{}, true, [&] {
-        const TypeDiagnostic d = FTableViolation->Courant().Contenu.FIdentite.FDiagnostic;
-        if (!resultat.Contains(d) && !DomaineVioleSansCours(ASaufCours).EstDisjoint(ADomaine))
-            resultat.Include(d);
-        return false;
-    });
+    ParcourirViolationsFamille(
+        [this] { return Base(); }, FTableViolation, AGenre, ANumero, TypeDiagnostic{}, true,
+        [&] {
+            const TypeDiagnostic d = FTableViolation->Courant().Contenu.FIdentite.FDiagnostic;
+            if (!resultat.Contains(d) && !DomaineVioleSansCours(ASaufCours).EstDisjoint(ADomaine))
+                resultat.Include(d);
+            return false;
+        });
     return resultat;
 }
 

@@ -9,11 +9,13 @@
 #include "engine/foundations/BaseMoteur.h"
 #include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "engine/grid/ValeursPlacesAssouplies.h"
+#include "engine/violations/AssouplissementsViolations.h"
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "engine/meetings/SauvegardeCourant.h"
 #include "engine/violations/ViolationPotentielle.h"
 #include "foundation/product/OptionsLibrairies.h"
 #include "foundation/rtl/Exceptions.h"
+#include "tables/common/ExceptionsServices.h"
 #include "foundation/rtl/Format.h"
 #include "host/ApplicationCommuneVeltrane.h"
 #include "queries/cours/RequetesCoursDeRessource.h"
@@ -41,7 +43,7 @@ bool EstCoursPlace(const TypeCours& ACours) {
 
 // The weeks 1 to 52 of a set, ascending.
 template <class F>
-void PourChaqueSemaineDe(const TypeDomaine& ADomaine, F AFaire) {
+void PourChaqueSemaineMaintenue(const TypeDomaine& ADomaine, F AFaire) {
     for (uint64_t b = (ADomaine * CMasqueDomaine).Semaines(); b; b &= b - 1) {
         const uint32_t w = uint32_t(std::countr_zero(b));
         if (w >= 1 && w <= NombreSemainesViolation) AFaire(w);
@@ -54,7 +56,7 @@ bool SemainesCommunes(const TypeDomaine& A, const TypeDomaine& B) {
 
 // A course's place in the week: a child's offset counted from its father's place. The place
 // of a missing father is the father's place field of nothing, PlacesParSemaine.
-uint32_t PlaceDansLaSemaine(TXiCours* ATable, const TypeCours& ACours, uint32_t APlacesParSemaine) {
+uint32_t PlaceDuCoursDansLaSemaine(TXiCours* ATable, const TypeCours& ACours, uint32_t APlacesParSemaine) {
     if (ACours.Parente != CoursFils) return ACours.Place;
     TypeCours pere;
     if (!ATable->TryLireArticle(ACours.NumeroCoursPere, pere)) return APlacesParSemaine;
@@ -237,7 +239,7 @@ void TGestionViolationsBase::Activer(bool AVal) {
     if (!FBase) return;
     if (GetModeCommit() != cCommitLocal) {
         if (!G_ServiceGestionViolations)
-            throw Exception(u"Violations non activables hors serveur ou mode exclusif");
+            throw EOperationNonApplicable(u"Violations non activables hors serveur ou mode exclusif");
         G_ServiceGestionViolations->ActiverViolations(FBase, AVal ? cActiverViolations : cDesactiverViolations);
         return;
     }
@@ -259,7 +261,8 @@ void TGestionViolationsBase::ReconstruireXis(TValeursPlacesAssouplies& AValeursP
     const TypeModeCommit mode = GetModeCommit();
     if (mode == cCommitInterdit || !FBase) return;
     if (mode == cCommitDistant) {
-        if (!G_ServiceGestionViolations) throw Exception(u"Màj violations impossible hors serveur ou mode exclusif");
+        if (!G_ServiceGestionViolations)
+            throw EOperationNonApplicable(u"Màj violations impossible hors serveur ou mode exclusif");
         G_ServiceGestionViolations->ActiverViolations(FBase, cReconstruireViolations);
         return;
     }
@@ -280,7 +283,7 @@ void TGestionViolationsBase::ReconstruireXis(TValeursPlacesAssouplies& AValeursP
         for (uint32_t c : cours) {
             if (table->GestionCourant()->Acceder(c)) {
                 const TypeCours lu = table->Courant().Contenu;
-                MajViolationsCoursCourant(lu.DomaineCours, AValeursPlaces, PlaceDansLaSemaine(table, lu, places));
+                MajViolationsCoursCourant(lu.DomaineCours, AValeursPlaces, PlaceDuCoursDansLaSemaine(table, lu, places));
             }
             --restants;
             if (restants % 10 == 0) {
@@ -365,7 +368,7 @@ void TGestionViolationsBase::MajViolationsListeCours(std::span<const uint32_t> A
     for (uint32_t c : ACours) {
         if (!table->GestionCourant()->Acceder(c)) continue;
         const TypeCours lu = table->Courant().Contenu;
-        MajViolationsCoursCourant(ADomaine, AValeursPlaces, PlaceDansLaSemaine(table, lu, places));
+        MajViolationsCoursCourant(ADomaine, AValeursPlaces, PlaceDuCoursDansLaSemaine(table, lu, places));
     }
 }
 
@@ -378,7 +381,7 @@ void TGestionViolationsBase::MajSurPoseCoursCourant(const TypeDomaine& ADomaineP
     TypeEnsembleCardinal touchees;
     PoserViolationsCoursCourant(semaines, AValeursPlaces, touchees);
     // The lunch break is compared in week places: a child's offset is counted from its father.
-    const uint32_t place = PlaceDansLaSemaine(table, cours, FBase->ParametresGrille()->PlacesParSemaine());
+    const uint32_t place = PlaceDuCoursDansLaSemaine(table, cours, FBase->ParametresGrille()->PlacesParSemaine());
     MajSurEmpietementMidi(place, cours.Duree, semaines, AValeursPlaces.Assouplissements(), true);
 }
 
@@ -470,7 +473,7 @@ void TGestionViolationsBase::MajSurEmpietementMidi(uint32_t APlace, uint32_t ADu
         if (!table->GestionCourant()->Acceder(c)) continue;
         if (TraceCalculActive(tcPoserViolation)) TracerLigneCalcul(u"   màj due à empiètement midi :");
         const TypeCours lu = table->Courant().Contenu;
-        MajViolationsCoursCourant(lu.DomaineCours, grilleMidi, PlaceDansLaSemaine(table, lu, places));
+        MajViolationsCoursCourant(lu.DomaineCours, grilleMidi, PlaceDuCoursDansLaSemaine(table, lu, places));
     }
     if (TraceCalculActive(tcPoserViolation))
         TracerLigneCalcul(Format(u"  ###%d FIN empiètement midi pour cours %u", FCoursDejaRevusSiRepasTouche.Count(), n));
@@ -549,7 +552,7 @@ void TGestionViolationsBase::RetirerContribution(const TypeDomaine& ADomaineDepo
     const TypeDomaine ancien = v.FDomaineViole;
     TAssouplissement* a = AAssouplissements ? AAssouplissements->Element(v) : nullptr;
     const int32_t unites = r.FContribution.FNumeroCompliceEsclave != 0 ? 2 : 1;
-    PourChaqueSemaineDe(retirees, [&](uint32_t w) {
+    PourChaqueSemaineMaintenue(retirees, [&](uint32_t w) {
         SoustraireQuantite(v.FIdentite.FDiagnostic, v.FQuantiteHebdo[w - 1], r.FContribution.FQuantiteContribuee);
         v.FNbComplicesHebdo[w - 1] -= unites;
         if (v.FNbComplicesHebdo[w - 1] < 2 ||
@@ -623,7 +626,7 @@ void TGestionViolationsBase::MajSurFractionnementCours(uint32_t ANumeroCopie, ui
     }
     const TypeCours copie = table->Courant().Contenu;
     MajSurDeposeCoursCourant(ADomaineOrigine - copie.DomaineCours, AAssouplissements,
-                             PlaceDansLaSemaine(table, copie, FBase->ParametresGrille()->PlacesParSemaine()));
+                             PlaceDuCoursDansLaSemaine(table, copie, FBase->ParametresGrille()->PlacesParSemaine()));
 }
 
 void TGestionViolationsBase::MajSurCompactageCoursCourant(uint32_t ANumeroFusionne) {
@@ -755,7 +758,7 @@ void TGestionViolationsBase::MajViolationsSpecifiques(const TypeDomaine& ADomain
     for (uint32_t c : EnVecteur(cours)) {
         if (!table->GestionCourant()->Acceder(c)) continue;
         const TypeCours lu = table->Courant().Contenu;
-        MajViolationsCoursCourant(ADomaine, AValeursPlaces, PlaceDansLaSemaine(table, lu, places));
+        MajViolationsCoursCourant(ADomaine, AValeursPlaces, PlaceDuCoursDansLaSemaine(table, lu, places));
     }
     if (TraceCalculActive(tcPoserViolation)) TracerLigneCalcul(u"@@@ Fin màj violations spécifiques @@@");
 }
@@ -807,6 +810,43 @@ bool TGestionViolationsBase::ApresRestaurerBase() {
 
 // ---------------------------------------------------------------------------------------------
 // The global manager
+
+void ActiverViolationsSurServeur(TypeOptionViolation AOption) {
+    if (!G_Violations) throw EOperationNonApplicable(u"Violations non activables si G_Violations non définie");
+    if (G_Violations->GetModeCommit() != cCommitLocal)
+        throw EOperationNonApplicable(u"Violations non activables hors serveur ou mode exclusif");
+    switch (AOption) {
+    case cActiverViolations:
+        G_Violations->Activer(true);
+        break;
+    case cDesactiverViolations:
+        G_Violations->Activer(false);
+        break;
+    case cReconstruireViolations:
+        if (G_ValeursPlaces)
+            if (TValeursPlacesAssouplies* grille = G_ValeursPlaces->GrilleAssouplie()) G_Violations->ReconstruireXis(*grille);
+        break;
+    }
+}
+
+void MettreAJourViolationsSurServeur(std::span<const uint32_t> ACours, const TypeDomaine& ADomaine,
+                                     uint32_t AAnciennePlaceVraie) {
+    if (!G_Violations || !G_Violations->GestionActive())
+        throw EOperationNonApplicable(u"Tentative de mettre à jour violations non activées");
+    if (ACours.size() > 1 && AAnciennePlaceVraie != CPlaceRessourcesModifiees)
+        throw EArgumentInvalide(u"Màj violations pour plus d'un cours impose chacun mis à jour à sa place");
+    if (G_Violations->GetModeCommit() != cCommitLocal)
+        throw EOperationNonApplicable(u"Màj violations impossible hors serveur ou mode exclusif");
+    if (ACours.empty() || (ADomaine * CMasqueDomaine).EstVide()) return;
+    // A grid of its own: the shared one keeps the evaluations it holds.
+    TypeInfoGrilleCalcul info;
+    BaseXiMoteur()->ParametresGrille()->GetInfoGrilleCalcul(info);
+    TValeursPlacesAssouplies grille(info, G_JeuDAssouplissements.get());
+    if (ACours.size() > 1)
+        G_Violations->MajViolationsListeCours(ACours, grille, ADomaine);
+    else
+        G_Violations->MajViolationsCoursNumero(ACours[0], ADomaine, grille, AAnciennePlaceVraie);
+}
 
 void CreerGestionViolations() {
     LibererGestionViolations();

@@ -175,6 +175,16 @@ private:
 // The manager of the process; nil outside the life of the engine's shared calculation objects.
 extern std::unique_ptr<TGestionViolationsBase> G_Violations;
 
+// The placement service's violation operations, as the server runs them on G_Violations: the
+// switch (the rebuild on the shared relaxed grid) and the update of courses on a relaxed grid of
+// their own (several courses each withdrawn at its effective place). Refused
+// (EOperationNonApplicable) without a manager or outside the local commit mode, and the updates
+// while management is off; several courses with a real former place (not 0xFFFFFFFF) are
+// refused (EArgumentInvalide): each must be updated at its own place.
+void ActiverViolationsSurServeur(TypeOptionViolation AOption);
+void MettreAJourViolationsSurServeur(std::span<const uint32_t> ACours, const TypeDomaine& ADomaine,
+                                     uint32_t AAnciennePlaceVraie);
+
 // A new manager over the shared course constraint set (the previous one freed first).
 void CreerGestionViolations();
 void LibererGestionViolations();

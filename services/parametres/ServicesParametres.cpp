@@ -1,5 +1,6 @@
 #include "services/parametres/ServicesParametres.h"
 #include "services/parametres/AssouplissementsParService.h"
+#include "services/parametres/GestionViolationsParService.h"
 
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Configuration.h"
@@ -811,6 +812,8 @@ void TServiceGestionImportation::SupprimerLesArticlesOrphelins() {
 void CreerServicesParametres(TListeProxiesServicesInvocables* AListe, TBaseXiBrv* ABase) {
     // The engine's relaxations reach the calculator-parameters service of their base through it.
     InstallerAssouplissementsParService();
+    // The violation manager switches management through the same service.
+    InstallerGestionViolationsParService();
     TServiceInvocable::Creer<TServiceParametresConfiguration>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresTachesAuto>(AListe, ABase);
     TServiceInvocable::Creer<TServiceParametresPrevisionnel>(AListe, ABase);

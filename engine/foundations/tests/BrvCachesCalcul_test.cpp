@@ -22,6 +22,7 @@
 #include "host/InvocateurMultiple.h"
 #include "storage/NetBaseTrans.h"
 #include "storage/NetXiTrans.h"
+#include "engine/violations/GestionViolationsBase.h"
 
 #include <gtest/gtest.h>
 
@@ -113,11 +114,15 @@ TEST_F(CachesCalculEssai, ConstruitEtLibereDansLOrdreSurLesEvenementsDeLaBase) {
     ASSERT_TRUE(G_ValeursPlaces->GrilleAssouplie());
     EXPECT_EQ(G_ValeursPlaces->GrilleAssouplie()->Assouplissements(), G_JeuDAssouplissements.get());
     EXPECT_EQ(G_JeuDAssouplissements->Count(), 12);
+    // The violation manager, on the shared course set, answers the relaxed grid.
+    ASSERT_TRUE(G_Violations);
+    EXPECT_EQ(G_Violations->Contraintes(), G_JeuDeContraintesCours.get());
+    EXPECT_EQ(G_ViolationsPourAssouplissement, G_Violations.get());
 
     // A second read rebuilds everything: freed first, then made anew.
     g_Etapes.clear();
     Net->Declencher(evt_AvantLectureDonnees);
-    EXPECT_FALSE(G_ValeursPlaces || G_JeuDAssouplissements);
+    EXPECT_FALSE(G_ValeursPlaces || G_JeuDAssouplissements || G_Violations || G_ViolationsPourAssouplissement);
     Net->Declencher(evt_FinLectureDonnees);
     EXPECT_EQ(g_Etapes, Concat({EtapesLiberation, EtapesConstruction}));
     ASSERT_TRUE(G_ValeursPlaces && G_ValeursPlaces->GrilleAssouplie());

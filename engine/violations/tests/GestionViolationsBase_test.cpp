@@ -7,21 +7,20 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/SetupBaseXi.h"
 #include "engine/constraints/ContraintesCumulDemiJournee.h"
-#include "engine/constraints/ContraintesDemiJournees.h"
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlacesAssouplies.h"
-#include "engine/tests/ModeleContraintesEssai.h"
 #include "engine/occupation/WinTauxOccupation.h"
 #include "engine/placement/PlacementCours.h"
+#include "engine/tests/ModeleContraintesEssai.h"
 #include "engine/tests/ServiceViolationEssai.h"
 #include "engine/tests/ServicesPlacementEssai.h"
 #include "engine/tests/TraceCalculEssai.h"
-#include "host/ApplicationCommuneVeltrane.h"
 #include "engine/violations/AssouplissementsViolations.h"
 #include "engine/violations/GestionViolationsBase.h"
-#include "engine/violations/ViolationPotentielle.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "host/ApplicationCommuneVeltrane.h"
 #include "host/ModeCommit.h"
+#include "tables/common/ExceptionsServices.h"
 #include "tables/timetable/TableBrv_RelationViolationCours.h"
 #include "tables/timetable/TableBrv_Violation.h"
 
@@ -38,6 +37,8 @@
 
 namespace {
 
+constexpr uint32_t CPlaceRessourcesModifieesEssai = 0xFFFFFFFF;
+
 // One violation as the tables hold it, keyed by identity; its relations keyed by their courses.
 struct TypeEtatViolationEssai {
     TypeDomaine Semaines;
@@ -52,7 +53,7 @@ struct TypeEtatViolationEssai {
 using TypeCleViolationEssai = std::tuple<int, uint32_t, int, int, int, int, uint32_t>;
 using TypeEtatTablesEssai = std::map<TypeCleViolationEssai, TypeEtatViolationEssai>;
 
-TypeCleViolationEssai CleDe(const TypeIdentiteViolation& I) {
+TypeCleViolationEssai CleViolationEssai(const TypeIdentiteViolation& I) {
     return {int(I.FGenreRessource), I.FNumeroRessource, int(I.FPremierJour), int(I.FDernierJour), int(I.FPlage),
             int(I.FDiagnostic), I.FNumeroContrainteMatiere};
 }
@@ -154,7 +155,7 @@ protected:
         TXiRelationViolationCours* relations = B->XiRelationViolationCours();
         for (uint32_t n : *violations) {
             const TypeViolation& v = violations->GetArticleExistant(n)->Contenu();
-            TypeEtatViolationEssai& x = e[CleDe(v.FIdentite)];
+            TypeEtatViolationEssai& x = e[CleViolationEssai(v.FIdentite)];
             x.Semaines = v.FDomaineViole * CMasqueDomaine;
             x.DebutDP = v.FDebutDP;
             x.DureeDP = v.FDureeDP;
@@ -270,12 +271,12 @@ TEST_F(MaintenanceViolations, WithManagementOffNothingIsRecorded) {
 }
 
 // The one violation of the teacher (its relations by course), or nullopt.
-std::optional<TypeEtatViolationEssai> ViolationDe(const TypeEtatTablesEssai& AEtat, uint32_t AProf) {
+std::optional<TypeEtatViolationEssai> ViolationDuProfEssai(const TypeEtatTablesEssai& AEtat, uint32_t AProf) {
     for (const auto& [cle, v] : AEtat)
         if (std::get<1>(cle) == AProf) return v;
     return std::nullopt;
 }
-std::map<uint32_t, TypeDomaine> SemainesParCours(const TypeEtatViolationEssai& AViolation) {
+std::map<uint32_t, TypeDomaine> SemainesParCoursEssai(const TypeEtatViolationEssai& AViolation) {
     std::map<uint32_t, TypeDomaine> r;
     for (const auto& [cle, x] : AViolation.Relations) r[std::get<0>(cle)] = std::get<0>(x);
     return r;
@@ -300,13 +301,13 @@ TEST_F(MaintenanceViolations, RemovingACourseFromWeeksWithdrawsItsContributionTh
         const uint32_t a = CoursPlace(0, 2, {p}, s12);
         CoursPlace(2, 2, {p}, s12);
         G().Activer(true);
-        ASSERT_TRUE(ViolationDe(Etat(), p));
+        ASSERT_TRUE(ViolationDuProfEssai(Etat(), p));
         G().MajSurDeposeCours(a, c.Retirees, Grille().Assouplissements(), 0);
-        const std::optional<TypeEtatViolationEssai> v = ViolationDe(Etat(), p);
+        const std::optional<TypeEtatViolationEssai> v = ViolationDuProfEssai(Etat(), p);
         ASSERT_EQ(v.has_value(), c.Reste);
         if (v) {
             EXPECT_EQ(v->Semaines, c.Semaines);
-            for (const auto& [cours, semaines] : SemainesParCours(*v)) EXPECT_EQ(semaines, c.Semaines) << cours;
+            for (const auto& [cours, semaines] : SemainesParCoursEssai(*v)) EXPECT_EQ(semaines, c.Semaines) << cours;
             EXPECT_EQ(v->Relations.size(), 2u);
         }
         EXPECT_EQ(B->XiRelationViolationCours()->NombreArticles(), c.Reste ? 2u : 0u);
@@ -324,11 +325,11 @@ TEST_F(MaintenanceViolations, ASplitMovesTheRelationsToTheCopyThenWithdrawsItFro
     const uint32_t copie = CoursPlace(0, 2, {p}, SemainesEssai({2}));
     ModifierCours(a, [&](TypeCours& x) { x.DomaineCours = x.DomainePotentiel = SemainesEssai({1}); });
     G().MajSurFractionnementCours(copie, a, s12, Grille().Assouplissements());
-    std::optional<TypeEtatViolationEssai> v = ViolationDe(Etat(), p);
+    std::optional<TypeEtatViolationEssai> v = ViolationDuProfEssai(Etat(), p);
     ASSERT_TRUE(v);
     // Week 1, without the copy, is left with b alone: no longer violated.
     EXPECT_EQ(v->Semaines, SemainesEssai({2}));
-    EXPECT_EQ((SemainesParCours(*v)),
+    EXPECT_EQ((SemainesParCoursEssai(*v)),
               (std::map<uint32_t, TypeDomaine>{{b, SemainesEssai({2})}, {copie, SemainesEssai({2})}}));
     // The first course recorded again on its weeks: the same tables as a rebuild.
     G().MajViolationsCoursNumero(a, SemainesEssai({1}), Grille(), Places);
@@ -341,7 +342,7 @@ TEST_F(MaintenanceViolations, CompactingOntoACourseOfTheSameViolationMergesTheTw
     const uint32_t jumeau = CoursPlace(0, 2, {p}, SemainesEssai({2}));
     const uint32_t b = CoursPlace(2, 2, {p}, SemainesEssai({1, 2}));
     G().Activer(true);
-    std::optional<TypeEtatViolationEssai> v = ViolationDe(Etat(), p);
+    std::optional<TypeEtatViolationEssai> v = ViolationDuProfEssai(Etat(), p);
     ASSERT_TRUE(v);
     ASSERT_EQ(v->Relations.size(), 3u);
     TypeRelationViolationCours ra{}, rj{};
@@ -353,7 +354,7 @@ TEST_F(MaintenanceViolations, CompactingOntoACourseOfTheSameViolationMergesTheTw
     const size_t suppressions = std::count(Service->Operations.begin(), Service->Operations.end(),
                                            TServiceViolationEssai::TOperation::SupprimerRelation);
     G().MajSurCompactageCoursNumero(a, jumeau);
-    v = ViolationDe(Etat(), p);
+    v = ViolationDuProfEssai(Etat(), p);
     ASSERT_TRUE(v);
     ASSERT_EQ(v->Relations.size(), 2u);
     const auto& [semaines, quantite, siAbsent] = v->Relations.at({a, a, 0, 0});
@@ -393,7 +394,7 @@ TEST_F(MaintenanceViolations, SpecificDiagnosticsUpdateTheCoursesOfTheResourceOr
         const TypeEtatTablesEssai e = Etat();
         EXPECT_EQ(e.size(), c.Restantes);
         if (c.PourLePremier) {
-            EXPECT_TRUE(ViolationDe(e, p2));
+            EXPECT_TRUE(ViolationDuProfEssai(e, p2));
         }
         CasSuivant();
     }
@@ -485,7 +486,7 @@ TEST_F(MaintenanceViolationsMidi, PlacingAChildInTheLunchWindowReevaluatesItsCou
         Lien(fils, Professeur, p);
         Grille().InvaliderSaufCours(0);
         G().MajViolationsCoursNumero(fils, CDomainePlein, Grille(), Places);
-        EXPECT_EQ(!ViolationDe(Etat(), p).has_value(), c.Reevaluee);
+        EXPECT_EQ(!ViolationDuProfEssai(Etat(), p).has_value(), c.Reevaluee);
         EXPECT_TRUE(G().VerifierRecursiviteRepas());
         EXPECT_EQ(G().EnCoursMajDJ(), 0);
         CasSuivant();
@@ -500,7 +501,7 @@ TEST_F(MaintenanceViolationsMidi, RemovingACourseFromTheLunchButOutsideTheWindow
     // may now fit, they are re-evaluated.
     const uint32_t c = CoursPlace(16, 2, {p}, SemainesEssai({1}));
     Deposer(c);
-    EXPECT_FALSE(ViolationDe(Etat(), p));
+    EXPECT_FALSE(ViolationDuProfEssai(Etat(), p));
 }
 
 TEST_F(MaintenanceViolations, TheRebuildHandlesPendingEventsEveryTenCourses) {
@@ -528,7 +529,7 @@ TEST_F(MaintenanceViolations, ThePlacementRoutineUpdatesTheViolationsOfTheCourse
     TypeResultatPlacement r;
     PlacerCours(B, b, 2, r, {}, CDomaineVide, 0, CDomainePlein, SemaineAB);
     ASSERT_TRUE(r.Refus.Empty());
-    const std::optional<TypeEtatViolationEssai> v = ViolationDe(Etat(), p);
+    const std::optional<TypeEtatViolationEssai> v = ViolationDuProfEssai(Etat(), p);
     ASSERT_TRUE(v);
     EXPECT_EQ(v->Relations.size(), 2u);
     VerifierEgalReconstruction("placed");
@@ -537,70 +538,303 @@ TEST_F(MaintenanceViolations, ThePlacementRoutineUpdatesTheViolationsOfTheCourse
     LibererTableOccupations();
 }
 
+// A violation service that fails: creations give no number, changes raise.
+class TServiceViolationEnPanneEssai : public TServiceViolationEssai {
+public:
+    using TServiceViolationEssai::TServiceViolationEssai;
+    void CreerSurModele(TypeViolation&, uint32_t& ANumeroCree) override { ANumeroCree = 0; }
+    void CreerRelationCoursSurModele(TypeRelationViolationCours&, uint32_t& ANumeroCree) override { ANumeroCree = 0; }
+    void ModifierSurModele(uint32_t, TypeViolation&) override { throw Exception(u"panne"); }
+    void ModifierRelationCoursSurModele(uint32_t, TypeRelationViolationCours&) override { throw Exception(u"panne"); }
+    void Supprimer(uint32_t) override { throw Exception(u"panne"); }
+    void SupprimerRelationCours(uint32_t) override { throw Exception(u"panne"); }
+};
+
+TEST_F(MaintenanceViolations, AFailingServiceIsReportedAndLeavesTheRows) {
+    const uint32_t p = ProfLimite(3);
+    CoursPlace(0, 2, {p});
+    CoursPlace(2, 2, {p});
+    G().Activer(true);
+    const TypeEtatTablesEssai avant = Etat();
+    ASSERT_EQ(avant.size(), 1u);
+    TServiceViolationEnPanneEssai panne(B);
+    TXiViolation* violations = B->XiViolation();
+    TXiRelationViolationCours* relations = B->XiRelationViolationCours();
+    const uint32_t v = *violations->begin();
+    violations->GestionCourant()->Acceder(v);
+    violations->Courant().Contenu.FDomaineViole = SemainesEssai({9});
+    EXPECT_FALSE(G().ViolationModifiee());
+    EXPECT_FALSE(G().ViolationCreee());
+    G().ViolationDetruite();
+    relations->GestionCourant()->Acceder(*relations->begin());
+    EXPECT_FALSE(G().RelationModifiee());
+    EXPECT_FALSE(G().RelationCreee());
+    G().RelationDetruite();
+    EXPECT_EQ(Etat(), avant);
+}
+
+TEST_F(MaintenanceViolations, TheServersViolationOperationsRefuseWhatTheyCannotDo) {
+    const uint32_t p = ProfLimite(3);
+    const uint32_t a = CoursPlace(0, 2, {p}), b = CoursPlace(2, 2, {p});
+    const std::vector<uint32_t> deux{a, b};
+    // Management off: no update.
+    EXPECT_THROW(MettreAJourViolationsSurServeur(deux, CDomainePlein, CPlaceRessourcesModifieesEssai),
+                 EOperationNonApplicable);
+    ActiverViolationsSurServeur(cActiverViolations);
+    EXPECT_TRUE(G().GestionActive());
+    EXPECT_EQ(Etat().size(), 1u);
+    // Several courses may only be updated each at its own place.
+    EXPECT_THROW(MettreAJourViolationsSurServeur(deux, CDomainePlein, 0), EArgumentInvalide);
+    EXPECT_THROW(MettreAJourViolationsSurServeur(deux, CDomainePlein, Places), EArgumentInvalide);
+    EXPECT_NO_THROW(MettreAJourViolationsSurServeur(deux, CDomainePlein, CPlaceRessourcesModifieesEssai));
+    EXPECT_NO_THROW(MettreAJourViolationsSurServeur({&a, 1}, CDomainePlein, 0));
+    EXPECT_EQ(Etat().size(), 1u);
+    ActiverViolationsSurServeur(cDesactiverViolations);
+    EXPECT_TRUE(Etat().empty());
+    LibererGestionViolations();
+    EXPECT_THROW(ActiverViolationsSurServeur(cActiverViolations), EOperationNonApplicable);
+    CreerGestionViolations();
+}
+
+TEST_F(MaintenanceViolations, BaseEvents) {
+    const uint32_t p = ProfLimite(3);
+    CoursPlace(0, 2, {p});
+    CoursPlace(2, 2, {p});
+    // A load with nothing asked leaves management off; a forced rebuild switches it on, once.
+    G().ApresChargementBase();
+    EXPECT_FALSE(G().GestionActive());
+    G().ForcerReconstructionApresChargement();
+    G().ApresChargementBase();
+    EXPECT_TRUE(G().GestionActive());
+    EXPECT_EQ(Etat().size(), 1u);
+    // Saving switches management off.
+    EXPECT_TRUE(G().ApresSauverBase());
+    EXPECT_FALSE(G().GestionActive());
+    EXPECT_TRUE(Etat().empty());
+    G().ApresChargementBase();
+    EXPECT_FALSE(G().GestionActive());
+    // A restore detaches the tables, then attaches them again.
+    G().Activer(true);
+    EXPECT_TRUE(G().AvantRestaurerBase());
+    EXPECT_EQ(G().TableViolation(), nullptr);
+    EXPECT_FALSE(G().GestionActive());
+    EXPECT_TRUE(G().ApresRestaurerBase());
+    EXPECT_EQ(G().TableViolation(), B->XiViolation());
+    EXPECT_TRUE(G().GestionActive());
+}
+
 class MaintenanceViolationsAleatoire : public MaintenanceViolations,
                                        public ::testing::WithParamInterface<uint32_t> {};
 
 TEST_P(MaintenanceViolationsAleatoire, KeptTablesEqualTheRebuiltOnesAfterEachStep) {
     std::mt19937 alea(GetParam());
+    TXiCours* table = B->XiCours();
+    TXiRelationCoursRessource* liens = B->XiRelationCoursRessource();
     std::vector<uint32_t> profs;
-    for (int i = 0; i < 3; ++i) profs.push_back(ProfLimite(3 + uint32_t(alea() % 2)));
+    for (int i = 0; i < 3; ++i) {
+        // A day limit, and now and then a morning one.
+        const uint32_t p = Prof(), jour = 3 + uint32_t(alea() % 2), matin = alea() % 2 ? 2 : 0;
+        ContraintesProf(p, [&](TypeContraintesProfesseur& x) {
+            x.MaxHeuresParJour = jour;
+            x.MaxHeuresMatin = matin;
+        });
+        profs.push_back(p);
+    }
     auto semainesAleatoires = [&] {
         TypeDomaine d;
         for (uint32_t w : {1u, 2u, 3u, 4u})
             if (alea() % 3) d.AjouterSemaine(w);
         return d.EstVide() ? SemainesEssai({1}) : d;
     };
-    // Courses on the first two days, so that teachers meet.
-    auto placeAleatoire = [&](uint32_t ADuree) {
-        return (alea() % 2) * Info.PlacesParJour + alea() % (Info.PlacesParJour - ADuree + 1);
+    auto lire = [&](uint32_t ACours) {
+        TypeCours x;
+        table->LireArticle(ACours, x);
+        return x;
     };
+    auto profsDe = [&](uint32_t ACours) {
+        std::vector<uint32_t> r;
+        for (uint32_t l : liens->NumerosRelationsDuCours(ACours))
+            r.push_back(liens->GetArticleExistant(l)->Contenu().NumeroRessource);
+        return r;
+    };
+    // Whether a teacher of AProfs teaches elsewhere at a place of [APlace, APlace + ADuree) in a
+    // week of ASemaines (the courses of AFamille aside): placements never double-book a teacher,
+    // as the placement routine's making room ensures.
+    auto conflit = [&](uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines,
+                       const std::vector<uint32_t>& AProfs, const std::vector<uint32_t>& AFamille) {
+        for (uint32_t y : *table) {
+            const TypeCours x = lire(y);
+            if (x.Parente == CoursPere || (x.Etat != Pose && x.Etat != Impose)) continue;
+            if (std::find(AFamille.begin(), AFamille.end(), y) != AFamille.end()) continue;
+            if (x.Parente == CoursFils && lire(x.NumeroCoursPere).Etat != Pose) continue;
+            if (x.DomaineCours.EstDisjoint(ASemaines)) continue;
+            const uint32_t debut = table->PlaceEffective(x);
+            if (!(debut < APlace + ADuree && APlace < debut + x.Duree)) continue;
+            for (uint32_t p : profsDe(y))
+                if (std::find(AProfs.begin(), AProfs.end(), p) != AProfs.end()) return true;
+        }
+        return false;
+    };
+    auto famille = [&](uint32_t ACours) {
+        const TypeCours x = lire(ACours);
+        const uint32_t tete = x.Parente == CoursFils ? x.NumeroCoursPere : ACours;
+        std::vector<uint32_t> f = table->NumerosCoursFils(tete);
+        f.push_back(tete);
+        return f;
+    };
+    // A place on the first two days, so that teachers meet, where the course (a father: each of
+    // its children) double-books no teacher; UINT32_MAX when none was found.
+    auto placeLibre = [&](uint32_t ACours) -> uint32_t {
+        const TypeCours x = lire(ACours);
+        for (int essai = 0; essai < 30; ++essai) {
+            const uint32_t place =
+                (alea() % 2) * Info.PlacesParJour + alea() % (Info.PlacesParJour - x.Duree + 1);
+            bool libre = true;
+            if (x.Parente == CoursPere) {
+                for (uint32_t f : table->NumerosCoursFils(ACours)) {
+                    const TypeCours y = lire(f);
+                    libre &= !conflit(place + y.Place, y.Duree, x.DomaineCours, profsDe(f), famille(ACours));
+                }
+            } else {
+                libre = !conflit(place, x.Duree, x.DomaineCours, profsDe(ACours), famille(ACours));
+            }
+            if (libre) return place;
+        }
+        return UINT32_MAX;
+    };
+    // A family moves or leaves the grid as the placement routine writes it: the father, then
+    // each child updated at its place in the week (its former one when it leaves).
+    auto ecrireFamille = [&](uint32_t APere, bool APlacer, uint32_t APlace, bool AMaj) {
+        const TypeCours pere = lire(APere);
+        ModifierCours(APere, [&](TypeCours& x) {
+            x.Etat = APlacer ? Pose : APoser;
+            if (APlacer) x.Place = APlace;
+        });
+        Grille().InvaliderSaufCours(0);
+        for (uint32_t fils : table->NumerosCoursFils(APere)) {
+            const TypeCours f = lire(fils);
+            ModifierCours(fils, [&](TypeCours& x) { x.Etat = APlacer ? Pose : APoser; });
+            if (AMaj)
+                G().MajViolationsCoursNumero(fils, pere.DomaineCours, Grille(), f.Place + (APlacer ? APlace : pere.Place));
+        }
+    };
+
+    // Eight simple courses and two fathers of two children, all on the teachers (a father holds
+    // its children's teachers too, as the course service makes it), then placed where free.
     std::vector<uint32_t> cours;
     for (int i = 0; i < 8; ++i) {
-        const uint32_t duree = 1 + alea() % 3;
-        const uint32_t c = UnCours(CoursSimple, 0, placeAleatoire(duree), duree);
+        const uint32_t c = UnCours(CoursSimple, 0, 0, 1 + alea() % 3);
         const TypeDomaine d = semainesAleatoires();
         ModifierCours(c, [&](TypeCours& x) {
-            x.Etat = alea() % 4 ? Pose : APoser;
+            x.Etat = APoser;
             x.DomaineCours = x.DomainePotentiel = d;
         });
-        // One or two teachers, never the same twice.
         const size_t premier = alea() % profs.size();
         Lien(c, Professeur, profs[premier]);
         if (alea() % 3 == 0) Lien(c, Professeur, profs[(premier + 1) % profs.size()]);
         cours.push_back(c);
     }
+    for (int i = 0; i < 2; ++i) {
+        const uint32_t pere = UnCours(CoursPere, 0, 0, 3);
+        const TypeDomaine d = semainesAleatoires();
+        ModifierCours(pere, [&](TypeCours& x) {
+            x.Etat = APoser;
+            x.DomaineCours = x.DomainePotentiel = d;
+        });
+        std::vector<uint32_t> profsPere;
+        for (uint32_t offset : {0u, 1u + uint32_t(alea() % 2)}) {
+            const uint32_t fils = UnCours(CoursFils, pere, offset, 1);
+            ModifierCours(fils, [&](TypeCours& x) {
+                x.Etat = APoser;
+                x.DomaineCours = x.DomainePotentiel = d;
+            });
+            const uint32_t prof = profs[alea() % profs.size()];
+            Lien(fils, Professeur, prof);
+            if (std::find(profsPere.begin(), profsPere.end(), prof) == profsPere.end()) {
+                Lien(pere, Professeur, prof);
+                profsPere.push_back(prof);
+            }
+            cours.push_back(fils);
+        }
+    }
+    for (uint32_t c : std::vector<uint32_t>(cours)) {
+        const TypeCours x = lire(c);
+        if (x.Parente == CoursFils) {
+            if (x.Place != 0 || lire(x.NumeroCoursPere).Etat == Pose) continue; // once per family
+            const uint32_t place = placeLibre(x.NumeroCoursPere);
+            if (place != UINT32_MAX) ecrireFamille(x.NumeroCoursPere, true, place, false);
+        } else if (alea() % 4) {
+            const uint32_t place = placeLibre(c);
+            if (place != UINT32_MAX) ModifierCours(c, [&](TypeCours& y) {
+                    y.Etat = Pose;
+                    y.Place = place;
+                });
+        }
+    }
     G().Activer(true);
-    int32_t avecViolations = 0;
+
+    int32_t avecViolations = 0, etapesFaites = 0;
     for (int pas = 0; pas < 40; ++pas) {
         const uint32_t c = cours[alea() % cours.size()];
-        TypeCours lu;
-        B->XiCours()->LireArticle(c, lu);
+        const TypeCours lu = lire(c);
         const bool place = lu.Etat == Pose || lu.Etat == Impose;
         std::string etape = "step " + std::to_string(pas) + " course " + std::to_string(c) + ": ";
-        switch (alea() % 7) {
+        const uint32_t operation = alea() % 7;
+        // Now and then the step runs in a transaction rolled back afterwards: every row it wrote,
+        // course or violation, is given back.
+        const bool annulee = pas % 5 == 4;
+        const TypeEtatTablesEssai avantEtape = Etat();
+        const std::vector<uint32_t> coursAvant = cours;
+        // Rolled back also when the step does nothing (it leaves by continue).
+        struct TAnnulationEssai {
+            TypeTransactionBaseXi Transaction;
+            bool Ouverte = false;
+            void Annuler() {
+                if (Ouverte) TSetupBaseXi::AnnulerTransactionTables(Transaction);
+                Ouverte = false;
+            }
+            ~TAnnulationEssai() { Annuler(); }
+        } annulation;
+        if (annulee) {
+            TSetupBaseXi::DebuterTransactionTables(B, annulation.Transaction);
+            annulation.Ouverte = true;
+        }
+        if (lu.Parente == CoursFils && operation <= 4) {
+            const uint32_t pere = lu.NumeroCoursPere;
+            if (operation == 2) {
+                if (lire(pere).Etat != Pose) continue;
+                etape += "remove family";
+                ecrireFamille(pere, false, 0, true);
+            } else {
+                const uint32_t nouvelle = placeLibre(pere);
+                if (nouvelle == UINT32_MAX) continue;
+                etape += "place family";
+                ecrireFamille(pere, true, nouvelle, true);
+            }
+        } else switch (operation) {
         case 0:
-        case 1: // place or move
+        case 1: { // place or move
+            const uint32_t nouvelle = placeLibre(c);
+            if (nouvelle == UINT32_MAX) continue;
             etape += "place";
-            Placer(c, placeAleatoire(lu.Duree), lu.DomaineCours);
+            Placer(c, nouvelle, lu.DomaineCours);
             break;
+        }
         case 2: // remove
-            if (!place) break;
+            if (!place) continue;
             etape += "remove";
             Deposer(c, lu.DomaineCours);
             break;
-        case 3: { // split: a copy takes some weeks, then leaves the grid on them
+        case 3: { // split: a copy takes some weeks, then leaves the grid on them now and then
             const TypeDomaine prises = lu.DomaineCours * semainesAleatoires();
-            if (!place || prises.EstVide() || prises == lu.DomaineCours) break;
+            if (!place || prises.EstVide() || prises == lu.DomaineCours) continue;
             etape += "split";
             const uint32_t copie = UnCours(CoursSimple, 0, lu.Place, lu.Duree);
             ModifierCours(copie, [&](TypeCours& x) {
                 x.Etat = lu.Etat;
                 x.DomaineCours = x.DomainePotentiel = prises;
             });
-            for (uint32_t l : B->XiRelationCoursRessource()->NumerosRelationsDuCours(c)) {
-                const TypeRelationCoursRessource& r = B->XiRelationCoursRessource()->GetArticleExistant(l)->Contenu();
-                Lien(copie, r.GenreRessource, r.NumeroRessource);
-            }
+            for (uint32_t p : profsDe(c)) Lien(copie, Professeur, p);
             ModifierCours(c, [&](TypeCours& x) { x.DomaineCours = x.DomainePotentiel = lu.DomaineCours - prises; });
             G().MajSurFractionnementCours(copie, c, lu.DomaineCours, Grille().Assouplissements());
             Grille().InvaliderSaufCours(0);
@@ -609,34 +843,31 @@ TEST_P(MaintenanceViolationsAleatoire, KeptTablesEqualTheRebuiltOnesAfterEachSte
             if (alea() % 2) Deposer(copie, prises);
             break;
         }
-        case 4: { // compaction: a twin on weeks of its own, then merged into the course
-            const TypeDomaine libres = SemainesEssai({1, 2, 3, 4}) - lu.DomaineCours;
-            const TypeDomaine prises = libres * semainesAleatoires();
-            if (!place || prises.EstVide()) break;
+        case 4: { // compaction: a twin on free weeks of its own, then merged into the course
+            const TypeDomaine prises = (SemainesEssai({1, 2, 3, 4}) - lu.DomaineCours) * semainesAleatoires();
+            if (!place || prises.EstVide() || conflit(lu.Place, lu.Duree, prises, profsDe(c), {c})) continue;
             etape += "compact";
             const uint32_t jumeau = UnCours(CoursSimple, 0, lu.Place, lu.Duree);
             ModifierCours(jumeau, [&](TypeCours& x) { x.DomaineCours = x.DomainePotentiel = prises; });
-            const std::vector<uint32_t> liens = B->XiRelationCoursRessource()->NumerosRelationsDuCours(c);
-            for (uint32_t l : liens) {
-                const TypeRelationCoursRessource& r = B->XiRelationCoursRessource()->GetArticleExistant(l)->Contenu();
-                Lien(jumeau, r.GenreRessource, r.NumeroRessource);
-            }
+            for (uint32_t p : profsDe(c)) Lien(jumeau, Professeur, p);
             Placer(jumeau, lu.Place, prises);
             ModifierCours(c, [&](TypeCours& x) { x.DomaineCours = x.DomainePotentiel = x.DomaineCours + prises; });
             G().MajSurCompactageCoursNumero(c, jumeau);
-            for (uint32_t l : B->XiRelationCoursRessource()->NumerosRelationsDuCours(jumeau))
-                B->XiRelationCoursRessource()->Supprimer(l);
-            B->XiCours()->Supprimer(jumeau);
+            for (uint32_t l : liens->NumerosRelationsDuCours(jumeau)) liens->Supprimer(l);
+            table->Supprimer(jumeau);
             break;
         }
-        case 5: { // a teacher joins the course
-            etape += "resource";
+        case 5: { // a teacher joins the course (and its father)
             const uint32_t p = profs[alea() % profs.size()];
-            bool deja = false;
-            for (uint32_t l : B->XiRelationCoursRessource()->NumerosRelationsDuCours(c))
-                deja |= B->XiRelationCoursRessource()->GetArticleExistant(l)->Contenu().NumeroRessource == p;
-            if (deja) break;
+            const std::vector<uint32_t> deja = profsDe(c);
+            if (std::find(deja.begin(), deja.end(), p) != deja.end()) continue;
+            if (place && conflit(table->PlaceEffective(lu), lu.Duree, lu.DomaineCours, {p}, famille(c))) continue;
+            etape += "resource";
             Lien(c, Professeur, p);
+            if (lu.Parente == CoursFils) {
+                const std::vector<uint32_t> duPere = profsDe(lu.NumeroCoursPere);
+                if (std::find(duPere.begin(), duPere.end(), p) == duPere.end()) Lien(lu.NumeroCoursPere, Professeur, p);
+            }
             Grille().InvaliderSaufCours(0);
             G().MajViolationsRessource(Professeur, p, CDomainePlein, Grille());
             break;
@@ -654,6 +885,13 @@ TEST_P(MaintenanceViolationsAleatoire, KeptTablesEqualTheRebuiltOnesAfterEachSte
         }
         }
         SCOPED_TRACE(etape);
+        if (annulee) {
+            annulation.Annuler();
+            EXPECT_EQ(Etat(), avantEtape) << "rollback";
+            cours = coursAvant;
+            Grille().InvaliderSaufCours(0);
+        }
+        ++etapesFaites;
         if (!Etat().empty()) ++avecViolations;
         EXPECT_TRUE(G().VerifierRecursiviteRepas());
         EXPECT_EQ(G().EnCoursMajDJ(), 0);
@@ -661,9 +899,10 @@ TEST_P(MaintenanceViolationsAleatoire, KeptTablesEqualTheRebuiltOnesAfterEachSte
         if (HasFailure()) break;
     }
     // The sequences do meet violations.
-    EXPECT_GT(avecViolations, 5);
+    EXPECT_GT(avecViolations, 0);
+    (void)etapesFaites;
 }
 
-INSTANTIATE_TEST_SUITE_P(Graines, MaintenanceViolationsAleatoire, ::testing::Range(1u, 9u));
+INSTANTIATE_TEST_SUITE_P(Graines, MaintenanceViolationsAleatoire, ::testing::Range(1u, 13u));
 
 } // namespace

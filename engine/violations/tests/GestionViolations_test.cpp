@@ -56,14 +56,17 @@ protected:
         Lien(c, Professeur, P);
         return c;
     }
-    // The teacher's day-0 maximum hours, over the weeks, sharing the places of day 0.
+    // The teacher's (or the resource's) day-0 maximum hours, over the weeks, sharing the places
+    // of day 0.
     TViolationPotentielle Potentielle(const TypeDomaine& ASemaines, TypePlageViolation APlage = pvJournee,
-                                      uint32_t ADebutDP = UINT32_MAX) {
+                                      uint32_t ADebutDP = UINT32_MAX, TypeGenreRessource AGenre = Professeur,
+                                      uint32_t ANumero = 0,
+                                      TypeDiagnostic ADiagnostic = DiagMaximumHoraireRessourceJourneeAB) {
         TypePreViolation pre{};
-        pre.FIdentite.FGenreRessource = Professeur;
-        pre.FIdentite.FNumeroRessource = P;
+        pre.FIdentite.FGenreRessource = AGenre;
+        pre.FIdentite.FNumeroRessource = ANumero != 0 ? ANumero : P;
         pre.FIdentite.FPlage = APlage;
-        pre.FIdentite.FDiagnostic = DiagMaximumHoraireRessourceJourneeAB;
+        pre.FIdentite.FDiagnostic = ADiagnostic;
         pre.FDomaine = ASemaines;
         pre.FDebutDP = ADebutDP == UINT32_MAX ? PlacesParSemaine : ADebutDP;
         pre.FDebutComplicite = 0;
@@ -173,6 +176,46 @@ TEST_F(EnregistrementViolations, AnotherLunchBreakWindowReplacesTheViolationAndI
     // Made again from a: b, still placed, is recounted into it.
     EXPECT_EQ(violations[0].FNbComplicesHebdo[S[0] - 1], 2);
     EXPECT_EQ(NombreRelations(), 2u);
+}
+
+TEST_F(EnregistrementViolations, QuestionsSeeTheResourceFamilyUnderTheAskedDiagnosticOnly) {
+    // A violation of the teacher under one diagnostic and one of a class's part under another:
+    // each diagnostic has rows, so only the filter on it keeps them apart.
+    const TypeDiagnostic limite = DiagMaximumHoraireRessourceJourneeAB,
+                         autre = DiagMaximumHoraireRessourceJourneeQ;
+    const uint32_t k = UneClasse(), partie = Partie(k, UnePartition(k));
+    const uint32_t a = CoursPose(Semaines({0}));
+    Lien(a, PartieDivision, partie);
+    TViolationPotentielle prof = Potentielle(Semaines({0}));
+    TViolationPotentielle dePartie =
+        Potentielle(Semaines({0}), pvJournee, UINT32_MAX, PartieDivision, partie, autre);
+    ASSERT_TRUE(Poser(a, prof));
+    ASSERT_TRUE(Poser(a, dePartie));
+    struct Cas {
+        const char* Nom;
+        TypeGenreRessource Genre;
+        uint32_t Numero;
+        TypeDiagnostic Diagnostic;
+        int32_t Semblables;
+    } const cas[] = {
+        {"teacher", Professeur, P, limite, 1},
+        {"teacher, another diagnostic", Professeur, P, autre, 0},
+        {"another teacher", Professeur, Prof(), limite, 0},
+        {"the part's class, through its family", Classe, k, autre, 1},
+        {"the class, another diagnostic", Classe, k, limite, 0},
+        {"a class without violations", Classe, UneClasse(), autre, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TypeIdentiteViolation id = prof.Identite();
+        id.FGenreRessource = c.Genre;
+        id.FNumeroRessource = c.Numero;
+        id.FDiagnostic = c.Diagnostic;
+        EXPECT_EQ(Gestion->NombreDeViolationsSemblables(id, CDomainePlein, 0), c.Semblables);
+        EXPECT_EQ(Gestion->ViolationSemblableMemesJours(id, Semaines({0}), 0), c.Semblables > 0);
+    }
+    EXPECT_EQ(Gestion->DiagnosticsViolesPourRessource(Classe, k, CDomainePlein, 0), TypeDiagnostics{autre});
+    EXPECT_TRUE(Gestion->DiagnosticsViolesPourRessource(Classe, UneClasse(), CDomainePlein, 0).Empty());
 }
 
 TEST_F(EnregistrementViolations, QuestionsOfTheRelaxedGrid) {

@@ -5,6 +5,7 @@
 #include "data/settings/ParametresBrv_Propriete.h"
 #include "data/settings/tests/ParametresEssai.h"
 #include "engine/constraints/Assouplissement.h"
+#include "engine/violations/GestionViolationsBase.h"
 #include "services/parametres/ServicesParametres.h"
 #include "foundation/serialisation/tests/Octets.h"
 #include "storedtables/tests/BaseBrvEssai.h"
@@ -160,6 +161,16 @@ TEST_F(ServicesParametres, EngineRelaxationsGoThroughTheService) {
     // A base without its services cannot change them.
     EXPECT_THROW(G_ServiceAssouplissements->ModifierAssouplissement_SetActif(nullptr, aspSuccessionMatiere, false),
                  Exception);
+}
+
+// The violation manager switches management through this service.
+TEST_F(ServicesParametres, ViolationManagementIsSwitchedThroughTheService) {
+    ASSERT_NE(G_ServiceGestionViolations, nullptr);
+    G_ServiceGestionViolations->ModifierViolationsActives(Base.get(), true);
+    EXPECT_TRUE(Base->Calculateur->Valeurs().ViolationsActives);
+    G_ServiceGestionViolations->ModifierViolationsActives(Base.get(), false);
+    EXPECT_FALSE(Base->Calculateur->Valeurs().ViolationsActives);
+    EXPECT_THROW(G_ServiceGestionViolations->ModifierViolationsActives(nullptr, true), Exception);
 }
 
 TEST_F(ServicesParametres, RelaxationsChangeOneElementByTheirRules) {

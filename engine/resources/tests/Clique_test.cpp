@@ -12,6 +12,19 @@
 
 namespace {
 
+// A mapping's associations in key order, for comparing two stores.
+std::vector<std::pair<uint32_t, std::vector<uint32_t>>> ContenuMappingCliques(
+    const TypeMappingCardinalEnsembleCardinal& AMapping) {
+    std::vector<std::pair<uint32_t, std::vector<uint32_t>>> r;
+    for (int32_t i = 0; i < AMapping.Count(); ++i) r.emplace_back(AMapping.KeyOfIndex(i), AMapping.ValueOfIndex(i).GetItems());
+    return r;
+}
+std::vector<std::pair<uint32_t, uint32_t>> ContenuMappingCliques(const TypeMappingCardinalCardinal& AMapping) {
+    std::vector<std::pair<uint32_t, uint32_t>> r;
+    for (int32_t i = 0; i < AMapping.Count(); ++i) r.emplace_back(AMapping.KeyOfIndex(i), AMapping.ValueOfIndex(i));
+    return r;
+}
+
 class Cliques : public BaseMoteurEssai {
 protected:
     void SetUp() override {
@@ -209,6 +222,61 @@ TEST_F(Cliques, NumbersAreFreedAndReusedLowestFirst) {
     EXPECT_EQ(jamais.NumeroClasse, 0u);
     EXPECT_EQ(jamais.ListeParties.FCount, 0);
     EXPECT_EQ(TClique::ListeCliquesDePartie(9999).FCount, 0);
+}
+
+// Computing a class again leaves the store that removing its cliques and then adding each new
+// one in turn leaves: the numbers, the four mappings, the holes and the parts of other classes.
+TEST_F(Cliques, ComputedAgainAsRemovedThenAddedInTurn) {
+    struct TCas {
+        const char* Nom;
+        std::vector<std::pair<int, int>> Liens; // indexes into A B C D X
+        int Cible;                              // 0 the class, 2 the class without parts
+    };
+    const TCas cas[] = {
+        {"the same cliques", {{0, 1}}, 0},
+        {"fewer cliques", {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}, 0},
+        {"more cliques, one with a part of the other class", {{0, 4}, {1, 4}}, 0},
+        {"no part left", {}, 2},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const uint32_t classes[] = {UneClasse(), UneClasse(), UneClasse()};
+        std::vector<uint32_t> p;
+        for (int i = 0; i < 4; ++i) p.push_back(Partie(classes[0]));
+        p.push_back(Partie(classes[1]));
+        for (auto [a, b] : c.Liens) Lier(p[size_t(a)], p[size_t(b)]);
+        auto ensemble = [&](std::initializer_list<int> AParties) {
+            TypeEnsembleCardinal e;
+            for (int i : AParties) e.Add(p[size_t(i)]);
+            return e;
+        };
+        // The store before: a hole at 1, A in a clique of the other class, cliques of the class
+        // without parts.
+        auto avant = [&] {
+            InitialiserStockage();
+            AjouterClique(classes[0], ensemble({0, 1}));
+            AjouterClique(classes[1], ensemble({4}));
+            AjouterClique(classes[0], ensemble({2}));
+            AjouterClique(classes[1], ensemble({4, 0}));
+            AjouterClique(classes[2], ensemble({3}));
+            AjouterClique(classes[0], ensemble({3}));
+            SupprimerClique(1);
+        };
+        const uint32_t cible = classes[c.Cible];
+        avant();
+        TClique::CalculerCliques(cible);
+        const Type_StockageCliques calcule = StockageCliques();
+        avant();
+        SupprimerCliquesDeClasse(cible);
+        std::vector<uint32_t> numeros;
+        calcule.CliquesDeClasse.GetItems(cible, numeros);
+        for (uint32_t n : numeros) EXPECT_EQ(AjouterClique(cible, calcule.StockageListesParties.GetValue(n)), n);
+        const Type_StockageCliques& attendu = StockageCliques();
+        EXPECT_EQ(ContenuMappingCliques(calcule.StockageListesParties), ContenuMappingCliques(attendu.StockageListesParties));
+        EXPECT_EQ(ContenuMappingCliques(calcule.StockageNumeroClasse), ContenuMappingCliques(attendu.StockageNumeroClasse));
+        EXPECT_EQ(ContenuMappingCliques(calcule.CliquesDeClasse), ContenuMappingCliques(attendu.CliquesDeClasse));
+        EXPECT_EQ(ContenuMappingCliques(calcule.CliquesDePartie), ContenuMappingCliques(attendu.CliquesDePartie));
+    }
 }
 
 } // namespace

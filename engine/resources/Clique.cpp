@@ -6,6 +6,7 @@
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <map>
 #include <set>
@@ -86,45 +87,151 @@ std::vector<TypePartiesClique> CliquesDeLaClasse(TBaseXiBrv* ABase, uint32_t ANu
     return std::move(resultat.Ensembles);
 }
 
+// A class's cliques as computed: the parts of each, ascending, one clique after the other, and
+// each part's cliques (indexes into the cliques) by part, then index.
+struct TCliquesCalculees {
+    std::vector<uint32_t> Parties;
+    std::vector<uint32_t> Fins; // the end of each clique in Parties
+    std::vector<std::pair<uint32_t, uint32_t>> ParPartie;
+
+    size_t Nombre() const { return Fins.size(); }
+    std::span<const uint32_t> Clique(size_t K) const {
+        const uint32_t debut = K == 0 ? 0 : Fins[K - 1];
+        return {Parties.data() + debut, Fins[K] - debut};
+    }
+    void Ajouter(std::span<const uint32_t> AParties) {
+        Parties.insert(Parties.end(), AParties.begin(), AParties.end());
+        Fins.push_back(uint32_t(Parties.size()));
+    }
+};
+
+// Records read in place in the order of an index whose first key field is a number: the
+// articles of one value of that field one after the other. Values asked in ascending order
+// read on from where the last one stopped, a search being made only past a long gap.
+template <class T>
+class TLecteurIndexParties {
+public:
+    TLecteurIndexParties(TXiClientServeur<T>* ATable, TIndexComparaison<T>* AIndex, uint32_t T::*AChamp)
+        : FTable(ATable), FIndex(AIndex), FChamp(AChamp) {}
+
+    // AVoir(number, record) for each article whose field holds AValeur, in index order.
+    template <class F>
+    void Parcourir(uint32_t AValeur, F AVoir) {
+        constexpr int32_t EcartMax = 16;
+        int32_t saut = 0;
+        while (FPosition >= 0 && FPosition < Nombre() && Record(FPosition).*FChamp < AValeur && saut < EcartMax)
+            ++FPosition, ++saut;
+        if (FPosition < 0 || (FPosition < Nombre() && Record(FPosition).*FChamp < AValeur) ||
+            (FPosition > 0 && Record(FPosition - 1).*FChamp >= AValeur)) {
+            T cle{};
+            cle.*FChamp = AValeur;
+            bool trouve;
+            // The search sorts the index's pending articles in: the list is then its order.
+            FPosition = FIndex->ChercherRang(&cle, 1, trouve) - 1;
+        }
+        for (; FPosition < Nombre() && Record(FPosition).*FChamp == AValeur; ++FPosition)
+            AVoir(FIndex->ListeTriee().Donnees()[FPosition], Record(FPosition));
+    }
+
+private:
+    int32_t Nombre() const { return FIndex->ListeTriee().Count(); }
+    const T& Record(int32_t APosition) const {
+        return *static_cast<const T*>(FTable->RecordDe(FIndex->ListeTriee().Donnees()[APosition]));
+    }
+
+    TXiClientServeur<T>* FTable;
+    TIndexComparaison<T>* FIndex;
+    uint32_t T::*FChamp;
+    int32_t FPosition = -1;
+};
+
 // The same cliques through Bron-Kerbosch over bit masks of the class's parts and the parts
 // linked to them, in the order the levels give: by size, then by the class part of the set
 // first in the class's list, then by the other parts ascending. False, with nothing done, when
 // more than 64 parts are involved or a link is not recorded both ways (the levels' rule then
 // differs from plain cliques).
-bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, std::vector<TypePartiesClique>& AResultat) {
-    TXiRelationPartiesDeClasse* relations = ABase->XiRelationPartiesDeClasse();
-    std::vector<uint32_t> univers = ABase->XiPartieDeClasse()->NumerosPartiesDeLaClasse(ANumeroClasse);
-    const size_t nombreClasse = univers.size();
-    if (nombreClasse > 64) return false;
-    std::vector<std::vector<uint32_t>> liens;
-    auto indice = [&](uint32_t APartie) {
-        return size_t(std::find(univers.begin(), univers.end(), APartie) - univers.begin());
+bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalculees& AResultat) {
+    constexpr size_t Max = 64;
+    // The parts involved, each with its bit: the class's in their list's order, then the others
+    // as their links are met; a small open-addressed table finds the bit of a part.
+    std::array<uint32_t, Max> univers;
+    size_t n = 0, nombreClasse = 0;
+    constexpr size_t Cases = 4 * Max;
+    std::array<uint32_t, Cases> cles;   // part + 1, 0 for a free slot
+    std::array<uint8_t, Cases> bits;
+    cles.fill(0);
+    auto place = [&](uint32_t APartie) {
+        size_t c = (APartie * 0x9E3779B1u) >> 24;
+        while (cles[c] != 0 && cles[c] != APartie + 1) c = (c + 1) % Cases;
+        return c;
     };
-    for (size_t i = 0; i < univers.size(); ++i) {
-        liens.push_back(relations->NumerosPartiesLiees(univers[i]));
-        if (i >= nombreClasse) continue;
-        for (uint32_t q : liens.back())
-            if (indice(q) == univers.size()) {
-                if (univers.size() == 64) return false;
-                univers.push_back(q);
-            }
-    }
-    const size_t n = univers.size();
-    std::vector<std::pair<uint32_t, uint32_t>> indices; // (part, bit), by part
-    for (size_t i = 0; i < n; ++i) indices.emplace_back(univers[i], uint32_t(i));
-    std::sort(indices.begin(), indices.end());
-    std::vector<uint64_t> voisins(n, 0);
-    for (size_t i = 0; i < n; ++i)
-        for (uint32_t q : liens[i]) {
-            const auto it = std::lower_bound(indices.begin(), indices.end(), std::pair<uint32_t, uint32_t>(q, 0));
-            if (it != indices.end() && it->first == q && it->second != i) voisins[i] |= uint64_t(1) << it->second;
+    bool trop = false, deuxFois = false;
+    TLecteurIndexParties<TypePartieDeClasse> parties(ABase->XiPartieDeClasse(), ABase->XiPartieDeClasse()->IndexClasse,
+                                                     &TypePartieDeClasse::NumeroClasse);
+    parties.Parcourir(ANumeroClasse, [&](uint32_t APartie, const TypePartieDeClasse&) {
+        if (n == Max) {
+            trop = true;
+            return;
         }
+        const size_t c = place(APartie);
+        if (cles[c] != 0) deuxFois = true;
+        cles[c] = APartie + 1;
+        bits[c] = uint8_t(n);
+        univers[n++] = APartie;
+    });
+    if (trop || deuxFois) return false;
+    nombreClasse = n;
+
+    // Each part's links read in place, the parts in ascending number so that the links are met
+    // in the index's order: first the class's parts, then the others.
+    std::array<uint64_t, Max> voisins{};
+    TLecteurIndexParties<TypeRelationPartiesDeClasse> liens(ABase->XiRelationPartiesDeClasse(),
+                                                            ABase->XiRelationPartiesDeClasse()->IndexPartie1Partie2,
+                                                            &TypeRelationPartiesDeClasse::NumeroPartie1);
+    std::array<uint8_t, Max> ordreLecture;
+    auto lire = [&](size_t ADebut, size_t AFin) {
+        for (size_t i = ADebut; i < AFin; ++i) ordreLecture[i] = uint8_t(i);
+        std::sort(ordreLecture.begin() + ADebut, ordreLecture.begin() + AFin,
+                  [&](uint8_t A, uint8_t B) { return univers[A] < univers[B]; });
+        for (size_t k = ADebut; k < AFin && !trop; ++k) {
+            const size_t i = ordreLecture[k];
+            liens.Parcourir(univers[i], [&](uint32_t, const TypeRelationPartiesDeClasse& ALien) {
+                const uint32_t q = ALien.NumeroPartie2;
+                const size_t c = place(q);
+                size_t bit;
+                if (cles[c] != 0) {
+                    bit = bits[c];
+                } else {
+                    // A part of another class counts when linked from the class; its own links
+                    // only among the parts already there.
+                    if (i >= nombreClasse) return;
+                    if (n == Max) {
+                        trop = true;
+                        return;
+                    }
+                    cles[c] = q + 1;
+                    bits[c] = uint8_t(n);
+                    univers[n] = q;
+                    bit = n++;
+                }
+                if (bit != i) voisins[i] |= uint64_t(1) << bit;
+            });
+        }
+    };
+    lire(0, nombreClasse);
+    lire(nombreClasse, n);
+    if (trop) return false;
+    // (part, bit) by part: the ranks of the parts.
+    std::array<std::pair<uint32_t, uint32_t>, Max> indices;
+    for (size_t i = 0; i < n; ++i) indices[i] = {univers[i], uint32_t(i)};
+    std::sort(indices.begin(), indices.begin() + n);
     for (size_t i = 0; i < n; ++i)
         for (uint64_t m = voisins[i]; m; m &= m - 1)
             if (!(voisins[size_t(std::countr_zero(m))] >> i & 1)) return false;
 
-    const uint64_t masqueClasse = nombreClasse == 64 ? ~uint64_t(0) : (uint64_t(1) << nombreClasse) - 1;
+    const uint64_t masqueClasse = nombreClasse == Max ? ~uint64_t(0) : (uint64_t(1) << nombreClasse) - 1;
     std::vector<uint64_t> cliques;
+    cliques.reserve(Max);
     auto explorer = [&](auto& AExplorer, uint64_t R, uint64_t P, uint64_t X) -> void {
         if (P == 0 && X == 0) {
             if (R & masqueClasse) cliques.push_back(R);
@@ -139,76 +246,152 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, std::vector<Ty
             X |= bit;
         }
     };
-    const uint64_t tous = n == 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1;
+    const uint64_t tous = n == Max ? ~uint64_t(0) : (uint64_t(1) << n) - 1;
     explorer(explorer, 0, tous, 0);
 
     // Each bit's rank among the parts by ascending number: a set's other parts compare in
     // ascending order as the lowest rank where two rank masks of one size differ.
-    std::vector<uint32_t> rang(n);
+    std::array<uint32_t, Max> rang;
     for (size_t r = 0; r < n; ++r) rang[indices[r].second] = uint32_t(r);
     struct TCle {
         uint32_t Taille, Premiere;
-        uint64_t Rangs, Masque;
+        uint64_t Rangs;
     };
     std::vector<TCle> ordre;
     ordre.reserve(cliques.size());
     for (uint64_t m : cliques) {
         const uint32_t premiere = uint32_t(std::countr_zero(m & masqueClasse));
         uint64_t rangs = 0;
-        for (uint64_t r = m & ~(uint64_t(1) << premiere); r; r &= r - 1)
-            rangs |= uint64_t(1) << rang[size_t(std::countr_zero(r))];
-        ordre.push_back({uint32_t(std::popcount(m)), premiere, rangs, m});
+        for (uint64_t r = m; r; r &= r - 1) rangs |= uint64_t(1) << rang[size_t(std::countr_zero(r))];
+        ordre.push_back({uint32_t(std::popcount(m)), premiere, rangs});
     }
-    std::sort(ordre.begin(), ordre.end(), [](const TCle& A, const TCle& B) {
+    std::sort(ordre.begin(), ordre.end(), [&](const TCle& A, const TCle& B) {
         if (A.Taille != B.Taille) return A.Taille < B.Taille;
         if (A.Premiere != B.Premiere) return A.Premiere < B.Premiere;
+        // The first part shares its rank: the other parts decide.
         const uint64_t difference = A.Rangs ^ B.Rangs;
         return difference != 0 && (A.Rangs & difference & (~difference + 1)) != 0;
     });
-    AResultat.assign(ordre.size(), {});
-    for (size_t i = 0; i < ordre.size(); ++i) {
-        TypePartiesClique& parties = AResultat[i];
-        parties.reserve(ordre[i].Taille);
-        // Ascending part numbers: the bits by rank.
-        for (size_t r = 0; r < n; ++r)
-            if (ordre[i].Masque >> indices[r].second & 1) parties.push_back(indices[r].first);
+    // The parts in ascending number are the bits of the rank mask; each part's cliques, by
+    // rank (ascending part) then clique.
+    size_t total = 0;
+    for (const TCle& c : ordre) total += c.Taille;
+    AResultat.Parties.reserve(total);
+    AResultat.Fins.reserve(ordre.size());
+    AResultat.ParPartie.reserve(total);
+    for (const TCle& c : ordre) {
+        for (uint64_t r = c.Rangs; r; r &= r - 1) AResultat.Parties.push_back(indices[size_t(std::countr_zero(r))].first);
+        AResultat.Fins.push_back(uint32_t(AResultat.Parties.size()));
     }
+    for (size_t r = 0; r < n; ++r)
+        for (size_t k = 0; k < ordre.size(); ++k)
+            if (ordre[k].Rangs >> r & 1) AResultat.ParPartie.emplace_back(indices[r].first, uint32_t(k));
     return true;
 }
 
-TypeEnsembleCardinal EnsembleCliqueDe(const std::vector<uint32_t>& AValeurs) {
-    TypeEnsembleCardinal e;
-    e.Assign(std::span<const uint32_t>(AValeurs));
-    return e;
+// The cliques of the levels, in the same form.
+void CliquesParNiveaux(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalculees& AResultat) {
+    for (const TypePartiesClique& parties : CliquesDeLaClasse(ABase, ANumeroClasse)) AResultat.Ajouter(parties);
+    for (size_t k = 0; k < AResultat.Nombre(); ++k)
+        for (uint32_t partie : AResultat.Clique(k)) AResultat.ParPartie.emplace_back(partie, uint32_t(k));
+    std::sort(AResultat.ParPartie.begin(), AResultat.ParPartie.end());
 }
 
-// AjouterClique for each set in turn, each part's and the class's sets written once: the same
-// numbers (the free ones, lowest first) and the same store.
-void AjouterCliquesDeClasse(uint32_t ANumeroClasse, const std::vector<TypePartiesClique>& ACliques) {
-    const std::vector<uint32_t> pris = g_stockageCliques.StockageListesParties.Keys(); // ascending
-    size_t suivantPris = 0;
-    uint32_t numero = 0;
-    TypeEnsembleCardinal deLaClasse;
-    g_stockageCliques.CliquesDeClasse.TryGetValue(ANumeroClasse, deLaClasse);
-    std::vector<std::pair<uint32_t, uint32_t>> parPartie; // (part, clique)
-    for (const TypePartiesClique& parties : ACliques) {
-        while (suivantPris < pris.size() && pris[suivantPris] == numero) ++suivantPris, ++numero;
-        g_stockageCliques.StockageListesParties.SetValue(numero, EnsembleCliqueDe(parties));
-        g_stockageCliques.StockageNumeroClasse.SetValue(numero, ANumeroClasse);
-        deLaClasse.Add(numero);
-        for (uint32_t partie : parties) parPartie.emplace_back(partie, numero);
-        ++numero;
+// Writes the set unless the key already holds it (no new storage then).
+void EcrireEnsemble(TypeMappingCardinalEnsembleCardinal& AMapping, uint32_t ACle, std::span<const uint32_t> AValeurs) {
+    const int32_t i = AMapping.IndexOf(ACle);
+    if (i >= 0 && AMapping.ValueOfIndex(i).IsEqual(AValeurs)) return;
+    TypeEnsembleCardinal e;
+    e.Assign(AValeurs);
+    AMapping.SetValue(ACle, e);
+}
+
+// The numbers that ANombre new cliques take once the old ones are freed: the lowest not in use,
+// ascending.
+std::vector<uint32_t> NumerosLibres(size_t ANombre, const TypeEnsembleCardinal& AAnciennes) {
+    const TypeMappingCardinalEnsembleCardinal& pris = g_stockageCliques.StockageListesParties; // ascending
+    std::vector<uint32_t> numeros;
+    numeros.reserve(ANombre);
+    int32_t i = 0, a = 0;
+    for (uint32_t candidat = 0; numeros.size() < ANombre; ++candidat) {
+        while (i < pris.Count() && pris.KeyOfIndex(i) < candidat) ++i;
+        while (a < AAnciennes.FCount && AAnciennes.GetVal(a) < candidat) ++a;
+        const bool enUsage = i < pris.Count() && pris.KeyOfIndex(i) == candidat;
+        const bool libere = a < AAnciennes.FCount && AAnciennes.GetVal(a) == candidat;
+        if (!enUsage || libere) numeros.push_back(candidat);
     }
-    if (ACliques.empty()) return;
-    g_stockageCliques.CliquesDeClasse.SetValue(ANumeroClasse, deLaClasse);
-    // By part, then by number: each part's set is read and written once, its numbers appended.
-    std::sort(parPartie.begin(), parPartie.end());
-    for (size_t i = 0; i < parPartie.size();) {
-        const uint32_t partie = parPartie[i].first;
-        TypeEnsembleCardinal e;
-        g_stockageCliques.CliquesDePartie.TryGetValue(partie, e);
-        for (; i < parPartie.size() && parPartie[i].first == partie; ++i) e.Add(parPartie[i].second);
-        g_stockageCliques.CliquesDePartie.SetValue(partie, e);
+    return numeros;
+}
+
+// The class's cliques replaced by the new ones: the store and the numbers that removing the old
+// ones (SupprimerCliquesDeClasse) and then adding each new one in turn (AjouterClique) give. A key
+// that stays is written in place and a set that stays equal is not written again, so computing
+// unchanged cliques again leaves the mappings as they are.
+void RemplacerCliquesDeClasse(uint32_t ANumeroClasse, const TCliquesCalculees& ACliques) {
+    Type_StockageCliques& s = g_stockageCliques;
+    TypeEnsembleCardinal anciennes; // shares the store's storage; ascending
+    s.CliquesDeClasse.TryGetValue(ANumeroClasse, anciennes);
+    const std::vector<uint32_t> numeros = NumerosLibres(ACliques.Nombre(), anciennes);
+
+    // An old clique kept with its number and parts: its parts are among the new cliques' parts.
+    // The parts of the other old cliques are gathered.
+    std::vector<uint8_t> inchangee(ACliques.Nombre(), 0);
+    std::vector<uint32_t> autresParties;
+    for (uint32_t clique : anciennes) {
+        const int32_t i = s.StockageListesParties.IndexOf(clique);
+        const auto k = std::lower_bound(numeros.begin(), numeros.end(), clique);
+        const bool gardee = k != numeros.end() && *k == clique;
+        if (i >= 0 && gardee && s.StockageListesParties.ValueOfIndex(i).IsEqual(ACliques.Clique(size_t(k - numeros.begin())))) {
+            inchangee[size_t(k - numeros.begin())] = 1;
+            continue;
+        }
+        if (i >= 0)
+            for (uint32_t partie : s.StockageListesParties.ValueOfIndex(i)) autresParties.push_back(partie);
+        if (!gardee) {
+            s.StockageListesParties.DelKey(clique);
+            s.StockageNumeroClasse.DelKey(clique);
+        }
+    }
+    std::sort(autresParties.begin(), autresParties.end());
+    autresParties.erase(std::unique(autresParties.begin(), autresParties.end()), autresParties.end());
+
+    for (size_t k = 0; k < ACliques.Nombre(); ++k) {
+        if (!inchangee[k]) EcrireEnsemble(s.StockageListesParties, numeros[k], ACliques.Clique(k));
+        uint32_t classe;
+        if (!s.StockageNumeroClasse.TryGetValue(numeros[k], classe) || classe != ANumeroClasse)
+            s.StockageNumeroClasse.SetValue(numeros[k], ANumeroClasse);
+    }
+    if (numeros.empty())
+        s.CliquesDeClasse.DelKey(ANumeroClasse);
+    else
+        EcrireEnsemble(s.CliquesDeClasse, ANumeroClasse, numeros);
+
+    // Each part of the old or the new cliques, ascending: an old part holds its new cliques only
+    // (its key goes when there are none); another part adds them to those it has.
+    const auto& parPartie = ACliques.ParPartie;
+    std::vector<uint32_t> deLaPartie;
+    size_t i = 0, a = 0;
+    while (i < parPartie.size() || a < autresParties.size()) {
+        const uint32_t partie = i == parPartie.size()           ? autresParties[a]
+                                : a == autresParties.size()     ? parPartie[i].first
+                                                                : std::min(parPartie[i].first, autresParties[a]);
+        bool ancienne = a < autresParties.size() && autresParties[a] == partie;
+        if (ancienne) ++a;
+        deLaPartie.clear();
+        for (; i < parPartie.size() && parPartie[i].first == partie; ++i) {
+            deLaPartie.push_back(numeros[parPartie[i].second]);
+            ancienne = ancienne || inchangee[parPartie[i].second];
+        }
+        if (ancienne && deLaPartie.empty()) {
+            s.CliquesDePartie.DelKey(partie);
+        } else if (ancienne) {
+            EcrireEnsemble(s.CliquesDePartie, partie, deLaPartie);
+        } else {
+            TypeEnsembleCardinal e;
+            s.CliquesDePartie.TryGetValue(partie, e);
+            e.Add(std::span<const uint32_t>(deLaPartie));
+            s.CliquesDePartie.SetValue(partie, e);
+        }
     }
 }
 
@@ -285,10 +468,12 @@ TypeEnsembleCardinal TClique::ListeCliquesDePartie(uint32_t ANumeroPartie) {
 void TClique::CalculerCliques(uint32_t ANumeroClasse) {
     TBaseXiBrv* base = BaseXiMoteur();
     if (base == nullptr) return;
-    std::vector<TypePartiesClique> cliques;
-    if (!CliquesParMasques(base, ANumeroClasse, cliques)) cliques = CliquesDeLaClasse(base, ANumeroClasse);
-    SupprimerCliquesDeClasse(ANumeroClasse);
-    AjouterCliquesDeClasse(ANumeroClasse, cliques);
+    TCliquesCalculees cliques;
+    if (!CliquesParMasques(base, ANumeroClasse, cliques)) {
+        cliques = TCliquesCalculees();
+        CliquesParNiveaux(base, ANumeroClasse, cliques);
+    }
+    RemplacerCliquesDeClasse(ANumeroClasse, cliques);
 }
 
 void TClique::CalculerToutesLesCliques() { InitialiserStockage(); }

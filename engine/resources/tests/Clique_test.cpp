@@ -91,14 +91,19 @@ TEST_F(Cliques, RandomLinksAgainstEverySubset) {
     for (int essai = 0; essai < 25; ++essai) {
         SCOPED_TRACE(essai);
         TClique::CalculerToutesLesCliques();
-        const uint32_t classe = UneClasse(), autre = UneClasse();
+        const uint32_t classe = UneClasse(), autre = UneClasse(), ailleurs = UneClasse();
         const int n = 4 + int(aleatoire() % 9); // up to 12 parts, some of the other class
         std::vector<uint32_t> p;
         std::vector<bool> deLaClasse;
+        std::vector<uint32_t> intercalees; // numbered between them, with many links of their own
         for (int i = 0; i < n; ++i) {
             deLaClasse.push_back(i == 0 || aleatoire() % 4 != 0);
             p.push_back(Partie(deLaClasse.back() ? classe : autre));
+            if (aleatoire() % 3 == 0)
+                for (int k = 0; k < 6; ++k) intercalees.push_back(Partie(ailleurs));
         }
+        for (size_t i = 0; i < intercalees.size(); ++i)
+            for (size_t j = i + 1; j < intercalees.size() && j < i + 6; ++j) Lier(intercalees[i], intercalees[j]);
         const unsigned densite = 1 + aleatoire() % 3; // out of 4
         std::vector<std::vector<bool>> lie(size_t(n), std::vector<bool>(size_t(n), false));
         for (int i = 0; i < n; ++i)

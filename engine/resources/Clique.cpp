@@ -16,6 +16,8 @@
 namespace {
 
 Type_StockageCliques g_stockageCliques;
+// Counts the writes to the store.
+uint64_t g_generationStockage = 1;
 
 // The first number that is not a clique; the store's keys are ascending.
 uint32_t PremierNumeroCliqueLibre() {
@@ -259,11 +261,19 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
     };
     std::vector<TCle> ordre;
     ordre.reserve(cliques.size());
+    size_t total = 0;
+    std::array<uint32_t, Max + 1> parRang{}; // cliques per rank, then where each rank's start
     for (uint64_t m : cliques) {
         const uint32_t premiere = uint32_t(std::countr_zero(m & masqueClasse));
         uint64_t rangs = 0;
-        for (uint64_t r = m; r; r &= r - 1) rangs |= uint64_t(1) << rang[size_t(std::countr_zero(r))];
-        ordre.push_back({uint32_t(std::popcount(m)), premiere, rangs});
+        uint32_t taille = 0;
+        for (uint64_t r = m; r; r &= r - 1, ++taille) {
+            const uint32_t k = rang[size_t(std::countr_zero(r))];
+            rangs |= uint64_t(1) << k;
+            ++parRang[k + 1];
+        }
+        total += taille;
+        ordre.push_back({taille, premiere, rangs});
     }
     std::sort(ordre.begin(), ordre.end(), [&](const TCle& A, const TCle& B) {
         if (A.Taille != B.Taille) return A.Taille < B.Taille;
@@ -272,20 +282,21 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
         const uint64_t difference = A.Rangs ^ B.Rangs;
         return difference != 0 && (A.Rangs & difference & (~difference + 1)) != 0;
     });
-    // The parts in ascending number are the bits of the rank mask; each part's cliques, by
-    // rank (ascending part) then clique.
-    size_t total = 0;
-    for (const TCle& c : ordre) total += c.Taille;
-    AResultat.Parties.reserve(total);
-    AResultat.Fins.reserve(ordre.size());
-    AResultat.ParPartie.reserve(total);
-    for (const TCle& c : ordre) {
-        for (uint64_t r = c.Rangs; r; r &= r - 1) AResultat.Parties.push_back(indices[size_t(std::countr_zero(r))].first);
-        AResultat.Fins.push_back(uint32_t(AResultat.Parties.size()));
+    // The parts in ascending number are the bits of the rank mask; each part's cliques, by rank
+    // (ascending part) then clique, placed from the counts of each rank.
+    for (size_t r = 0; r < n; ++r) parRang[r + 1] += parRang[r];
+    AResultat.Parties.resize(total);
+    AResultat.Fins.resize(ordre.size());
+    AResultat.ParPartie.resize(total);
+    size_t fin = 0;
+    for (size_t k = 0; k < ordre.size(); ++k) {
+        for (uint64_t r = ordre[k].Rangs; r; r &= r - 1) {
+            const size_t rg = size_t(std::countr_zero(r));
+            AResultat.Parties[fin++] = indices[rg].first;
+            AResultat.ParPartie[parRang[rg]++] = {indices[rg].first, uint32_t(k)};
+        }
+        AResultat.Fins[k] = uint32_t(fin);
     }
-    for (size_t r = 0; r < n; ++r)
-        for (size_t k = 0; k < ordre.size(); ++k)
-            if (ordre[k].Rangs >> r & 1) AResultat.ParPartie.emplace_back(indices[r].first, uint32_t(k));
     return true;
 }
 
@@ -327,27 +338,32 @@ std::vector<uint32_t> NumerosLibres(size_t ANombre, const TypeEnsembleCardinal& 
 // ones (SupprimerCliquesDeClasse) and then adding each new one in turn (AjouterClique) give. A key
 // that stays is written in place and a set that stays equal is not written again, so computing
 // unchanged cliques again leaves the mappings as they are.
-void RemplacerCliquesDeClasse(uint32_t ANumeroClasse, const TCliquesCalculees& ACliques) {
+// True when each part of the new cliques then holds exactly the class's cliques that have it
+// (not so for a part of another class that also has cliques of its own class): replacing the
+// class's cliques by the same ones again then changes nothing.
+bool RemplacerCliquesDeClasse(uint32_t ANumeroClasse, const TCliquesCalculees& ACliques) {
     Type_StockageCliques& s = g_stockageCliques;
+    ++g_generationStockage;
+    bool stable = true;
     TypeEnsembleCardinal anciennes; // shares the store's storage; ascending
     s.CliquesDeClasse.TryGetValue(ANumeroClasse, anciennes);
     const std::vector<uint32_t> numeros = NumerosLibres(ACliques.Nombre(), anciennes);
 
-    // An old clique kept with its number and parts: its parts are among the new cliques' parts.
-    // The parts of the other old cliques are gathered.
-    std::vector<uint8_t> inchangee(ACliques.Nombre(), 0);
+    // Each new clique's number: fresh, an old one's, or an old one's with the same parts (then
+    // its parts are among the new cliques' parts). The parts of the other old cliques are
+    // gathered.
+    enum : uint8_t { Nouveau, Repris, Inchange };
+    std::vector<uint8_t> etat(ACliques.Nombre(), Nouveau);
     std::vector<uint32_t> autresParties;
     for (uint32_t clique : anciennes) {
         const int32_t i = s.StockageListesParties.IndexOf(clique);
-        const auto k = std::lower_bound(numeros.begin(), numeros.end(), clique);
-        const bool gardee = k != numeros.end() && *k == clique;
-        if (i >= 0 && gardee && s.StockageListesParties.ValueOfIndex(i).IsEqual(ACliques.Clique(size_t(k - numeros.begin())))) {
-            inchangee[size_t(k - numeros.begin())] = 1;
-            continue;
-        }
-        if (i >= 0)
+        const auto position = std::lower_bound(numeros.begin(), numeros.end(), clique);
+        const size_t k = size_t(position - numeros.begin());
+        const bool repris = position != numeros.end() && *position == clique;
+        if (repris) etat[k] = i >= 0 && s.StockageListesParties.ValueOfIndex(i).IsEqual(ACliques.Clique(k)) ? Inchange : Repris;
+        if (i >= 0 && !(repris && etat[k] == Inchange))
             for (uint32_t partie : s.StockageListesParties.ValueOfIndex(i)) autresParties.push_back(partie);
-        if (!gardee) {
+        if (!repris) {
             s.StockageListesParties.DelKey(clique);
             s.StockageNumeroClasse.DelKey(clique);
         }
@@ -355,11 +371,10 @@ void RemplacerCliquesDeClasse(uint32_t ANumeroClasse, const TCliquesCalculees& A
     std::sort(autresParties.begin(), autresParties.end());
     autresParties.erase(std::unique(autresParties.begin(), autresParties.end()), autresParties.end());
 
+    // An old number is already the class's.
     for (size_t k = 0; k < ACliques.Nombre(); ++k) {
-        if (!inchangee[k]) EcrireEnsemble(s.StockageListesParties, numeros[k], ACliques.Clique(k));
-        uint32_t classe;
-        if (!s.StockageNumeroClasse.TryGetValue(numeros[k], classe) || classe != ANumeroClasse)
-            s.StockageNumeroClasse.SetValue(numeros[k], ANumeroClasse);
+        if (etat[k] != Inchange) EcrireEnsemble(s.StockageListesParties, numeros[k], ACliques.Clique(k));
+        if (etat[k] == Nouveau) s.StockageNumeroClasse.SetValue(numeros[k], ANumeroClasse);
     }
     if (numeros.empty())
         s.CliquesDeClasse.DelKey(ANumeroClasse);
@@ -380,7 +395,7 @@ void RemplacerCliquesDeClasse(uint32_t ANumeroClasse, const TCliquesCalculees& A
         deLaPartie.clear();
         for (; i < parPartie.size() && parPartie[i].first == partie; ++i) {
             deLaPartie.push_back(numeros[parPartie[i].second]);
-            ancienne = ancienne || inchangee[parPartie[i].second];
+            ancienne = ancienne || etat[parPartie[i].second] == Inchange;
         }
         if (ancienne && deLaPartie.empty()) {
             s.CliquesDePartie.DelKey(partie);
@@ -390,16 +405,32 @@ void RemplacerCliquesDeClasse(uint32_t ANumeroClasse, const TCliquesCalculees& A
             TypeEnsembleCardinal e;
             s.CliquesDePartie.TryGetValue(partie, e);
             e.Add(std::span<const uint32_t>(deLaPartie));
+            stable = stable && size_t(e.FCount) == deLaPartie.size();
             s.CliquesDePartie.SetValue(partie, e);
         }
     }
+    return stable;
 }
+
+// The last replacement, when stable: the same cliques for the same class, with no write to the
+// store since, need not be written again.
+struct TDerniereEcriture {
+    uint64_t Generation = 0;
+    uint32_t Classe = 0;
+    TCliquesCalculees Cliques;
+
+    bool Inchangee(uint32_t AClasse, const TCliquesCalculees& ACliques) const {
+        return Generation == g_generationStockage && Classe == AClasse && Cliques.Parties == ACliques.Parties &&
+               Cliques.Fins == ACliques.Fins;
+    }
+} g_derniereEcriture;
 
 } // namespace
 
 const Type_StockageCliques& StockageCliques() { return g_stockageCliques; }
 
 void InitialiserStockage() {
+    ++g_generationStockage;
     g_stockageCliques.StockageListesParties.Init(false);
     g_stockageCliques.StockageNumeroClasse.Init(false);
     g_stockageCliques.CliquesDeClasse.Init(false);
@@ -407,6 +438,7 @@ void InitialiserStockage() {
 }
 
 uint32_t AjouterClique(uint32_t ANumeroClasse, const TypeEnsembleCardinal& AParties) {
+    ++g_generationStockage;
     const uint32_t numero = PremierNumeroCliqueLibre();
     g_stockageCliques.StockageListesParties.SetValue(numero, AParties);
     g_stockageCliques.StockageNumeroClasse.SetValue(numero, ANumeroClasse);
@@ -416,6 +448,7 @@ uint32_t AjouterClique(uint32_t ANumeroClasse, const TypeEnsembleCardinal& APart
 }
 
 void SupprimerClique(uint32_t ANumeroClique) {
+    ++g_generationStockage;
     TypeEnsembleCardinal parties;
     if (!g_stockageCliques.StockageListesParties.TryGetValue(ANumeroClique, parties)) return;
     const uint32_t classe = g_stockageCliques.StockageNumeroClasse.GetValue(ANumeroClique);
@@ -426,6 +459,7 @@ void SupprimerClique(uint32_t ANumeroClique) {
 }
 
 void SupprimerCliquesDeClasse(uint32_t ANumeroClasse) {
+    ++g_generationStockage;
     std::vector<uint32_t> cliques;
     g_stockageCliques.CliquesDeClasse.GetItems(ANumeroClasse, cliques);
     std::vector<uint32_t> parties;
@@ -473,7 +507,11 @@ void TClique::CalculerCliques(uint32_t ANumeroClasse) {
         cliques = TCliquesCalculees();
         CliquesParNiveaux(base, ANumeroClasse, cliques);
     }
-    RemplacerCliquesDeClasse(ANumeroClasse, cliques);
+    if (g_derniereEcriture.Inchangee(ANumeroClasse, cliques)) return;
+    const bool stable = RemplacerCliquesDeClasse(ANumeroClasse, cliques);
+    g_derniereEcriture.Generation = stable ? g_generationStockage : 0;
+    g_derniereEcriture.Classe = ANumeroClasse;
+    g_derniereEcriture.Cliques = std::move(cliques);
 }
 
 void TClique::CalculerToutesLesCliques() { InitialiserStockage(); }

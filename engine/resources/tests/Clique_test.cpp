@@ -229,8 +229,8 @@ TEST_F(Cliques, NumbersAreFreedAndReusedLowestFirst) {
     EXPECT_EQ(TClique::ListeCliquesDePartie(9999).FCount, 0);
 }
 
-// Computing a class again leaves the store that removing its cliques and then adding each new
-// one in turn leaves: the numbers, the four mappings, the holes and the parts of other classes.
+// Computing a class leaves the store that removing its cliques and then adding each new one in
+// turn leaves: the numbers, the four mappings, the holes and the parts of other classes.
 TEST_F(Cliques, ComputedAgainAsRemovedThenAddedInTurn) {
     struct TCas {
         const char* Nom;
@@ -267,15 +267,20 @@ TEST_F(Cliques, ComputedAgainAsRemovedThenAddedInTurn) {
             AjouterClique(classes[0], ensemble({3}));
             SupprimerClique(1);
         };
+        // Computed twice: the second time a part of the other class among the cliques loses its
+        // own class's cliques, as removing and adding again does.
         const uint32_t cible = classes[c.Cible];
         avant();
         TClique::CalculerCliques(cible);
+        TClique::CalculerCliques(cible);
         const Type_StockageCliques calcule = StockageCliques();
         avant();
-        SupprimerCliquesDeClasse(cible);
         std::vector<uint32_t> numeros;
         calcule.CliquesDeClasse.GetItems(cible, numeros);
-        for (uint32_t n : numeros) EXPECT_EQ(AjouterClique(cible, calcule.StockageListesParties.GetValue(n)), n);
+        for (int fois = 0; fois < 2; ++fois) {
+            SupprimerCliquesDeClasse(cible);
+            for (uint32_t n : numeros) EXPECT_EQ(AjouterClique(cible, calcule.StockageListesParties.GetValue(n)), n);
+        }
         const Type_StockageCliques& attendu = StockageCliques();
         EXPECT_EQ(ContenuMappingCliques(calcule.StockageListesParties), ContenuMappingCliques(attendu.StockageListesParties));
         EXPECT_EQ(ContenuMappingCliques(calcule.StockageNumeroClasse), ContenuMappingCliques(attendu.StockageNumeroClasse));

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <functional>
 #include <map>
 #include <set>
 #include <span>
@@ -89,9 +90,14 @@ std::vector<TypePartiesClique> CliquesDeLaClasse(TBaseXiBrv* ABase, uint32_t ANu
     return std::move(resultat.Ensembles);
 }
 
-// A class's cliques as computed: the parts of each, ascending, one clique after the other, and
-// each part's cliques (indexes into the cliques) by part, then index.
+// A class's cliques as computed. Found over bit masks, they are first kept as masks over the
+// parts involved (bit i for the i-th part by ascending number), and written out below when the
+// store needs them: the parts of each, ascending, one clique after the other, and each part's
+// cliques (indexes into the cliques) by part, then index.
 struct TCliquesCalculees {
+    bool ParMasques = false;
+    std::vector<uint32_t> Univers; // ascending
+    std::vector<uint64_t> Masques;
     std::vector<uint32_t> Parties;
     std::vector<uint32_t> Fins; // the end of each clique in Parties
     std::vector<std::pair<uint32_t, uint32_t>> ParPartie;
@@ -104,6 +110,32 @@ struct TCliquesCalculees {
     void Ajouter(std::span<const uint32_t> AParties) {
         Parties.insert(Parties.end(), AParties.begin(), AParties.end());
         Fins.push_back(uint32_t(Parties.size()));
+    }
+    bool MemesCliques(const TCliquesCalculees& AAutre) const {
+        return ParMasques == AAutre.ParMasques &&
+               (ParMasques ? Univers == AAutre.Univers && Masques == AAutre.Masques
+                           : Parties == AAutre.Parties && Fins == AAutre.Fins);
+    }
+    // The parts and each part's cliques from the masks; each part's cliques are placed from the
+    // count of cliques of each part.
+    void Developper() {
+        if (!ParMasques || !Fins.empty() || Masques.empty()) return;
+        std::vector<uint32_t> debutParPartie(Univers.size() + 1, 0);
+        for (uint64_t m : Masques)
+            for (uint64_t r = m; r; r &= r - 1) ++debutParPartie[size_t(std::countr_zero(r)) + 1];
+        for (size_t r = 0; r < Univers.size(); ++r) debutParPartie[r + 1] += debutParPartie[r];
+        Parties.resize(debutParPartie.back());
+        ParPartie.resize(Parties.size());
+        Fins.resize(Masques.size());
+        size_t fin = 0;
+        for (size_t k = 0; k < Masques.size(); ++k) {
+            for (uint64_t r = Masques[k]; r; r &= r - 1) {
+                const size_t rang = size_t(std::countr_zero(r));
+                Parties[fin++] = Univers[rang];
+                ParPartie[debutParPartie[rang]++] = {Univers[rang], uint32_t(k)};
+            }
+            Fins[k] = uint32_t(fin);
+        }
     }
 };
 
@@ -121,31 +153,59 @@ public:
     void Parcourir(uint32_t AValeur, F AVoir) {
         constexpr int32_t EcartMax = 16;
         int32_t saut = 0;
-        while (FPosition >= 0 && FPosition < Nombre() && Record(FPosition).*FChamp < AValeur && saut < EcartMax)
+        while (FPosition >= 0 && FPosition < FNombre && Valeur(FPosition) < AValeur && saut < EcartMax)
             ++FPosition, ++saut;
-        if (FPosition < 0 || (FPosition < Nombre() && Record(FPosition).*FChamp < AValeur) ||
-            (FPosition > 0 && Record(FPosition - 1).*FChamp >= AValeur)) {
+        if (FPosition < 0 || (FPosition < FNombre && Valeur(FPosition) < AValeur) ||
+            (FPosition > 0 && Valeur(FPosition - 1) >= AValeur)) {
             T cle{};
             cle.*FChamp = AValeur;
             bool trouve;
-            // The search sorts the index's pending articles in: the list is then its order.
+            // The search sorts the index's pending articles in: the list is then its order, and
+            // stays so while nothing is written.
             FPosition = FIndex->ChercherRang(&cle, 1, trouve) - 1;
+            FNumeros = FIndex->ListeTriee().Donnees();
+            FNombre = FIndex->ListeTriee().Count();
         }
-        for (; FPosition < Nombre() && Record(FPosition).*FChamp == AValeur; ++FPosition)
-            AVoir(FIndex->ListeTriee().Donnees()[FPosition], Record(FPosition));
+        for (; FPosition < FNombre && Valeur(FPosition) == AValeur; ++FPosition)
+            AVoir(FNumeros[FPosition], Record(FPosition));
     }
 
 private:
-    int32_t Nombre() const { return FIndex->ListeTriee().Count(); }
-    const T& Record(int32_t APosition) const {
-        return *static_cast<const T*>(FTable->RecordDe(FIndex->ListeTriee().Donnees()[APosition]));
-    }
+    const T& Record(int32_t APosition) const { return *static_cast<const T*>(FTable->RecordDe(FNumeros[APosition])); }
+    uint32_t Valeur(int32_t APosition) const { return Record(APosition).*FChamp; }
 
     TXiClientServeur<T>* FTable;
     TIndexComparaison<T>* FIndex;
     uint32_t T::*FChamp;
+    const uint32_t* FNumeros = nullptr;
+    int32_t FNombre = 0;
     int32_t FPosition = -1;
 };
+
+// Sorts a few elements in place; quick on elements nearly in order.
+template <class T, class FAvant>
+void TrierPeu(T* ADebut, T* AFin, FAvant AAvant) {
+    for (T* i = ADebut + (ADebut != AFin); i < AFin; ++i)
+        for (T* j = i; j > ADebut && AAvant(*j, *(j - 1)); --j) std::swap(*j, *(j - 1));
+}
+
+// Bron-Kerbosch with a pivot over the bit masks of the parts: each maximal set of pairwise
+// linked parts holding a part of AMasqueClasse is appended to ACliques.
+void ExplorerCliques(const uint64_t* AVoisins, uint64_t AMasqueClasse, std::vector<uint64_t>& ACliques, uint64_t R,
+                     uint64_t P, uint64_t X) {
+    if (P == 0 && X == 0) {
+        if (R & AMasqueClasse) ACliques.push_back(R);
+        return;
+    }
+    const uint64_t pivot = AVoisins[std::countr_zero(P | X)];
+    for (uint64_t candidats = P & ~pivot; candidats; candidats &= candidats - 1) {
+        const int v = std::countr_zero(candidats);
+        const uint64_t bit = uint64_t(1) << v;
+        ExplorerCliques(AVoisins, AMasqueClasse, ACliques, R | bit, P & AVoisins[v], X & AVoisins[v]);
+        P &= ~bit;
+        X |= bit;
+    }
+}
 
 // The same cliques through Bron-Kerbosch over bit masks of the class's parts and the parts
 // linked to them, in the order the levels give: by size, then by the class part of the set
@@ -193,8 +253,8 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
     std::array<uint8_t, Max> ordreLecture;
     auto lire = [&](size_t ADebut, size_t AFin) {
         for (size_t i = ADebut; i < AFin; ++i) ordreLecture[i] = uint8_t(i);
-        std::sort(ordreLecture.begin() + ADebut, ordreLecture.begin() + AFin,
-                  [&](uint8_t A, uint8_t B) { return univers[A] < univers[B]; });
+        TrierPeu(ordreLecture.data() + ADebut, ordreLecture.data() + AFin,
+                 [&](uint8_t A, uint8_t B) { return univers[A] < univers[B]; });
         for (size_t k = ADebut; k < AFin && !trop; ++k) {
             const size_t i = ordreLecture[k];
             liens.Parcourir(univers[i], [&](uint32_t, const TypeRelationPartiesDeClasse& ALien) {
@@ -226,77 +286,62 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
     // (part, bit) by part: the ranks of the parts.
     std::array<std::pair<uint32_t, uint32_t>, Max> indices;
     for (size_t i = 0; i < n; ++i) indices[i] = {univers[i], uint32_t(i)};
-    std::sort(indices.begin(), indices.begin() + n);
+    TrierPeu(indices.data(), indices.data() + n, std::less<>());
     for (size_t i = 0; i < n; ++i)
         for (uint64_t m = voisins[i]; m; m &= m - 1)
             if (!(voisins[size_t(std::countr_zero(m))] >> i & 1)) return false;
 
-    const uint64_t masqueClasse = nombreClasse == Max ? ~uint64_t(0) : (uint64_t(1) << nombreClasse) - 1;
-    std::vector<uint64_t> cliques;
-    cliques.reserve(Max);
-    auto explorer = [&](auto& AExplorer, uint64_t R, uint64_t P, uint64_t X) -> void {
-        if (P == 0 && X == 0) {
-            if (R & masqueClasse) cliques.push_back(R);
-            return;
-        }
-        const uint64_t pivot = voisins[size_t(std::countr_zero(P | X))];
-        for (uint64_t candidats = P & ~pivot; candidats; candidats &= candidats - 1) {
-            const int v = std::countr_zero(candidats);
-            const uint64_t bit = uint64_t(1) << v;
-            AExplorer(AExplorer, R | bit, P & voisins[size_t(v)], X & voisins[size_t(v)]);
-            P &= ~bit;
-            X |= bit;
-        }
-    };
-    const uint64_t tous = n == Max ? ~uint64_t(0) : (uint64_t(1) << n) - 1;
-    explorer(explorer, 0, tous, 0);
-
-    // Each bit's rank among the parts by ascending number: a set's other parts compare in
-    // ascending order as the lowest rank where two rank masks of one size differ.
+    // The bits renumbered by rank, the parts by ascending number: a set's parts in ascending
+    // order are then its bits, and two sets of one size compare by their lowest differing bit.
     std::array<uint32_t, Max> rang;
     for (size_t r = 0; r < n; ++r) rang[indices[r].second] = uint32_t(r);
+    std::array<uint64_t, Max> voisinsParRang{};
+    for (size_t i = 0; i < n; ++i)
+        for (uint64_t m = voisins[i]; m; m &= m - 1)
+            voisinsParRang[rang[i]] |= uint64_t(1) << rang[size_t(std::countr_zero(m))];
+    // Each class part's place in the class's list, by rank; the others after.
+    std::array<uint8_t, Max> placeDansListe;
+    uint64_t masqueClasse = 0;
+    bool listeCroissante = true;
+    for (size_t i = 0; i < n; ++i) {
+        placeDansListe[rang[i]] = uint8_t(i);
+        if (i < nombreClasse) masqueClasse |= uint64_t(1) << rang[i];
+        listeCroissante = listeCroissante && (i == 0 || i >= nombreClasse || univers[i - 1] < univers[i]);
+    }
+    std::vector<uint64_t> cliques;
+    cliques.reserve(Max);
+    ExplorerCliques(voisinsParRang.data(), masqueClasse, cliques, 0, n == Max ? ~uint64_t(0) : (uint64_t(1) << n) - 1,
+                    0);
+
+    // By size, then by the class part first in the class's list, then by the other parts.
     struct TCle {
         uint32_t Taille, Premiere;
-        uint64_t Rangs;
+        uint64_t Masque;
     };
     std::vector<TCle> ordre;
     ordre.reserve(cliques.size());
-    size_t total = 0;
-    std::array<uint32_t, Max + 1> parRang{}; // cliques per rank, then where each rank's start
     for (uint64_t m : cliques) {
-        const uint32_t premiere = uint32_t(std::countr_zero(m & masqueClasse));
-        uint64_t rangs = 0;
+        // The class's list in ascending number: its first part in the set is its lowest bit.
+        uint32_t premiere = placeDansListe[size_t(std::countr_zero(m & masqueClasse))];
+        if (!listeCroissante)
+            for (uint64_t r = m & masqueClasse; r; r &= r - 1)
+                premiere = std::min<uint32_t>(premiere, placeDansListe[size_t(std::countr_zero(r))]);
         uint32_t taille = 0;
-        for (uint64_t r = m; r; r &= r - 1, ++taille) {
-            const uint32_t k = rang[size_t(std::countr_zero(r))];
-            rangs |= uint64_t(1) << k;
-            ++parRang[k + 1];
-        }
-        total += taille;
-        ordre.push_back({taille, premiere, rangs});
+        for (uint64_t r = m; r; r &= r - 1) ++taille;
+        ordre.push_back({taille, premiere, m});
     }
     std::sort(ordre.begin(), ordre.end(), [&](const TCle& A, const TCle& B) {
         if (A.Taille != B.Taille) return A.Taille < B.Taille;
         if (A.Premiere != B.Premiere) return A.Premiere < B.Premiere;
-        // The first part shares its rank: the other parts decide.
-        const uint64_t difference = A.Rangs ^ B.Rangs;
-        return difference != 0 && (A.Rangs & difference & (~difference + 1)) != 0;
+        // The first part is common: the other parts decide.
+        const uint64_t difference = A.Masque ^ B.Masque;
+        return difference != 0 && (A.Masque & difference & (~difference + 1)) != 0;
     });
-    // The parts in ascending number are the bits of the rank mask; each part's cliques, by rank
-    // (ascending part) then clique, placed from the counts of each rank.
-    for (size_t r = 0; r < n; ++r) parRang[r + 1] += parRang[r];
-    AResultat.Parties.resize(total);
-    AResultat.Fins.resize(ordre.size());
-    AResultat.ParPartie.resize(total);
-    size_t fin = 0;
-    for (size_t k = 0; k < ordre.size(); ++k) {
-        for (uint64_t r = ordre[k].Rangs; r; r &= r - 1) {
-            const size_t rg = size_t(std::countr_zero(r));
-            AResultat.Parties[fin++] = indices[rg].first;
-            AResultat.ParPartie[parRang[rg]++] = {indices[rg].first, uint32_t(k)};
-        }
-        AResultat.Fins[k] = uint32_t(fin);
-    }
+    AResultat.ParMasques = true;
+    AResultat.Univers.resize(n);
+    for (size_t r = 0; r < n; ++r) AResultat.Univers[r] = indices[r].first;
+    AResultat.Masques.resize(ordre.size());
+    for (size_t k = 0; k < ordre.size(); ++k) AResultat.Masques[k] = ordre[k].Masque;
     return true;
 }
 
@@ -420,8 +465,7 @@ struct TDerniereEcriture {
     TCliquesCalculees Cliques;
 
     bool Inchangee(uint32_t AClasse, const TCliquesCalculees& ACliques) const {
-        return Generation == g_generationStockage && Classe == AClasse && Cliques.Parties == ACliques.Parties &&
-               Cliques.Fins == ACliques.Fins;
+        return Generation == g_generationStockage && Classe == AClasse && Cliques.MemesCliques(ACliques);
     }
 } g_derniereEcriture;
 
@@ -508,6 +552,7 @@ void TClique::CalculerCliques(uint32_t ANumeroClasse) {
         CliquesParNiveaux(base, ANumeroClasse, cliques);
     }
     if (g_derniereEcriture.Inchangee(ANumeroClasse, cliques)) return;
+    cliques.Developper();
     const bool stable = RemplacerCliquesDeClasse(ANumeroClasse, cliques);
     g_derniereEcriture.Generation = stable ? g_generationStockage : 0;
     g_derniereEcriture.Classe = ANumeroClasse;

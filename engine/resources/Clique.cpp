@@ -111,6 +111,14 @@ struct TCliquesCalculees {
         Parties.insert(Parties.end(), AParties.begin(), AParties.end());
         Fins.push_back(uint32_t(Parties.size()));
     }
+    void Vider() {
+        ParMasques = false;
+        Univers.clear();
+        Masques.clear();
+        Parties.clear();
+        Fins.clear();
+        ParPartie.clear();
+    }
     bool MemesCliques(const TCliquesCalculees& AAutre) const {
         return ParMasques == AAutre.ParMasques &&
                (ParMasques ? Univers == AAutre.Univers && Masques == AAutre.Masques
@@ -139,6 +147,13 @@ struct TCliquesCalculees {
     }
 };
 
+// Working storage kept from one computation to the next (main thread only).
+struct TTamponsCliques {
+    std::vector<uint64_t> Cliques;
+    std::vector<unsigned __int128> Ordre;
+    TCliquesCalculees Calcul;
+} g_tampons;
+
 // Records read in place in the order of an index whose first key field is a number: the
 // articles of one value of that field one after the other. Values asked in ascending order
 // read on from where the last one stopped, a search being made only past a long gap.
@@ -166,8 +181,11 @@ public:
             FNumeros = FIndex->ListeTriee().Donnees();
             FNombre = FIndex->ListeTriee().Count();
         }
-        for (; FPosition < FNombre && Valeur(FPosition) == AValeur; ++FPosition)
-            AVoir(FNumeros[FPosition], Record(FPosition));
+        for (; FPosition < FNombre; ++FPosition) {
+            const T& record = Record(FPosition);
+            if (record.*FChamp != AValeur) break;
+            AVoir(FNumeros[FPosition], record);
+        }
     }
 
 private:
@@ -187,6 +205,14 @@ template <class T, class FAvant>
 void TrierPeu(T* ADebut, T* AFin, FAvant AAvant) {
     for (T* i = ADebut + (ADebut != AFin); i < AFin; ++i)
         for (T* j = i; j > ADebut && AAvant(*j, *(j - 1)); --j) std::swap(*j, *(j - 1));
+}
+
+// The bits in reverse order: bit 0 becomes bit 63.
+inline uint64_t BitsInverses(uint64_t A) {
+    A = (A >> 1 & 0x5555555555555555u) | (A & 0x5555555555555555u) << 1;
+    A = (A >> 2 & 0x3333333333333333u) | (A & 0x3333333333333333u) << 2;
+    A = (A >> 4 & 0x0F0F0F0F0F0F0F0Fu) | (A & 0x0F0F0F0F0F0F0F0Fu) << 4;
+    return __builtin_bswap64(A);
 }
 
 // Bron-Kerbosch with a pivot over the bit masks of the parts: each maximal set of pairwise
@@ -215,7 +241,8 @@ void ExplorerCliques(const uint64_t* AVoisins, uint64_t AMasqueClasse, std::vect
 bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalculees& AResultat) {
     constexpr size_t Max = 64;
     // The parts involved, each with its bit: the class's in their list's order, then the others
-    // as their links are met; a small open-addressed table finds the bit of a part.
+    // as their links are met; a small open-addressed table finds the bit of a part (by its low
+    // bits: the parts of a class are mostly numbered close together).
     std::array<uint32_t, Max> univers;
     size_t n = 0, nombreClasse = 0;
     constexpr size_t Cases = 4 * Max;
@@ -223,8 +250,8 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
     std::array<uint8_t, Cases> bits;
     cles.fill(0);
     auto place = [&](uint32_t APartie) {
-        size_t c = (APartie * 0x9E3779B1u) >> 24;
-        while (cles[c] != 0 && cles[c] != APartie + 1) c = (c + 1) % Cases;
+        size_t c = APartie & (Cases - 1);
+        while (cles[c] != 0 && cles[c] != APartie + 1) c = (c + 1) & (Cases - 1);
         return c;
     };
     bool trop = false, deuxFois = false;
@@ -294,11 +321,20 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
     // The bits renumbered by rank, the parts by ascending number: a set's parts in ascending
     // order are then its bits, and two sets of one size compare by their lowest differing bit.
     std::array<uint32_t, Max> rang;
-    for (size_t r = 0; r < n; ++r) rang[indices[r].second] = uint32_t(r);
-    std::array<uint64_t, Max> voisinsParRang{};
-    for (size_t i = 0; i < n; ++i)
-        for (uint64_t m = voisins[i]; m; m &= m - 1)
-            voisinsParRang[rang[i]] |= uint64_t(1) << rang[size_t(std::countr_zero(m))];
+    bool memeOrdre = true;
+    for (size_t r = 0; r < n; ++r) {
+        rang[indices[r].second] = uint32_t(r);
+        memeOrdre = memeOrdre && indices[r].second == r;
+    }
+    std::array<uint64_t, Max> voisinsParRang;
+    if (memeOrdre) {
+        voisinsParRang = voisins;
+    } else {
+        voisinsParRang.fill(0);
+        for (size_t i = 0; i < n; ++i)
+            for (uint64_t m = voisins[i]; m; m &= m - 1)
+                voisinsParRang[rang[i]] |= uint64_t(1) << rang[size_t(std::countr_zero(m))];
+    }
     // Each class part's place in the class's list, by rank; the others after.
     std::array<uint8_t, Max> placeDansListe;
     uint64_t masqueClasse = 0;
@@ -308,18 +344,16 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
         if (i < nombreClasse) masqueClasse |= uint64_t(1) << rang[i];
         listeCroissante = listeCroissante && (i == 0 || i >= nombreClasse || univers[i - 1] < univers[i]);
     }
-    std::vector<uint64_t> cliques;
-    cliques.reserve(Max);
+    std::vector<uint64_t>& cliques = g_tampons.Cliques;
+    cliques.clear();
     ExplorerCliques(voisinsParRang.data(), masqueClasse, cliques, 0, n == Max ? ~uint64_t(0) : (uint64_t(1) << n) - 1,
                     0);
 
-    // By size, then by the class part first in the class's list, then by the other parts.
-    struct TCle {
-        uint32_t Taille, Premiere;
-        uint64_t Masque;
-    };
-    std::vector<TCle> ordre;
-    ordre.reserve(cliques.size());
+    // By size, then by the class part first in the class's list, then by the other parts: of two
+    // sets of one size and first part, the one holding the lowest part where they differ first.
+    // One key orders them: size and first part above, the bits reversed and inverted below.
+    std::vector<unsigned __int128>& ordre = g_tampons.Ordre;
+    ordre.clear();
     for (uint64_t m : cliques) {
         // The class's list in ascending number: its first part in the set is its lowest bit.
         uint32_t premiere = placeDansListe[size_t(std::countr_zero(m & masqueClasse))];
@@ -328,20 +362,14 @@ bool CliquesParMasques(TBaseXiBrv* ABase, uint32_t ANumeroClasse, TCliquesCalcul
                 premiere = std::min<uint32_t>(premiere, placeDansListe[size_t(std::countr_zero(r))]);
         uint32_t taille = 0;
         for (uint64_t r = m; r; r &= r - 1) ++taille;
-        ordre.push_back({taille, premiere, m});
+        ordre.push_back((unsigned __int128)(taille << 8 | premiere) << 64 | ~BitsInverses(m));
     }
-    std::sort(ordre.begin(), ordre.end(), [&](const TCle& A, const TCle& B) {
-        if (A.Taille != B.Taille) return A.Taille < B.Taille;
-        if (A.Premiere != B.Premiere) return A.Premiere < B.Premiere;
-        // The first part is common: the other parts decide.
-        const uint64_t difference = A.Masque ^ B.Masque;
-        return difference != 0 && (A.Masque & difference & (~difference + 1)) != 0;
-    });
+    std::sort(ordre.begin(), ordre.end());
     AResultat.ParMasques = true;
     AResultat.Univers.resize(n);
     for (size_t r = 0; r < n; ++r) AResultat.Univers[r] = indices[r].first;
     AResultat.Masques.resize(ordre.size());
-    for (size_t k = 0; k < ordre.size(); ++k) AResultat.Masques[k] = ordre[k].Masque;
+    for (size_t k = 0; k < ordre.size(); ++k) AResultat.Masques[k] = BitsInverses(~uint64_t(ordre[k]));
     return true;
 }
 
@@ -546,9 +574,10 @@ TypeEnsembleCardinal TClique::ListeCliquesDePartie(uint32_t ANumeroPartie) {
 void TClique::CalculerCliques(uint32_t ANumeroClasse) {
     TBaseXiBrv* base = BaseXiMoteur();
     if (base == nullptr) return;
-    TCliquesCalculees cliques;
+    TCliquesCalculees& cliques = g_tampons.Calcul;
+    cliques.Vider();
     if (!CliquesParMasques(base, ANumeroClasse, cliques)) {
-        cliques = TCliquesCalculees();
+        cliques.Vider();
         CliquesParNiveaux(base, ANumeroClasse, cliques);
     }
     if (g_derniereEcriture.Inchangee(ANumeroClasse, cliques)) return;
@@ -556,7 +585,7 @@ void TClique::CalculerCliques(uint32_t ANumeroClasse) {
     const bool stable = RemplacerCliquesDeClasse(ANumeroClasse, cliques);
     g_derniereEcriture.Generation = stable ? g_generationStockage : 0;
     g_derniereEcriture.Classe = ANumeroClasse;
-    g_derniereEcriture.Cliques = std::move(cliques);
+    std::swap(g_derniereEcriture.Cliques, cliques);
 }
 
 void TClique::CalculerToutesLesCliques() { InitialiserStockage(); }

@@ -1,8 +1,9 @@
 #pragma once
 // Helpers of the resource-selection and planning views: the table that links mother and
 // daughter resources of the planning view, the bounds of its days, the hindering priority of a
-// course, whether a resource has variable membership (GAEV), and the teachers' subject poles.
-// They read the current base (BaseXiMoteur).
+// course, whether a resource has variable membership (GAEV), the teachers' subject poles, the
+// meetings of a course with a council session and whether a council meets what the current
+// resource already has. They read the current base (BaseXiMoteur).
 
 #include "data/valuetypes/GenreRessource.h"
 #include "data/valuetypes/PrioriteCoursGenant.h"

@@ -1,15 +1,15 @@
-// The planning view's resource table and bounds, hindering priorities, GAEV resources and the
-// teachers' subject poles.
+// The planning view's resource table and bounds, hindering priorities, GAEV resources, the
+// teachers' subject poles, the meetings of a course with a council session and council conflicts.
 
 #include "engine/resources/WinPlanning.h"
+#include "data/settings/ParametresBrv_Annee.h"
 #include "engine/tests/BaseMoteurEssai.h"
 #include "tables/marks/TableBrv_ConseilDeClasse.h"
 #include "tables/marks/TableBrv_CoursGenantSession.h"
-#include "tables/timetable/TableBrv_Cours.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
-#include "tables/timetable/TableBrv_AnnulationCours.h"
-#include "data/settings/ParametresBrv_Annee.h"
 #include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Cours.h"
 
 #include <gtest/gtest.h>
 

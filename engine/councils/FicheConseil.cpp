@@ -154,6 +154,8 @@ void ChargerRubrique(TBaseXiBrv* ABase, TypeFicheConseil& AFiche, TypeRubriqueCo
             ARubrique.TlxRubrique[p].Add(conseil);
     }
     // Unavailabilities of persons: teachers as teachers, the others as what they are convened as.
+    // Rooms and classes are no participants: the participants' unavailabilities name none of
+    // them (a room's number read as a staff member's would borrow that person's spans).
     if (genre != RubSalleConseil && genre != RubClasseConseil) {
         const TypeParticipantConseil participant = EstRubriqueProfesseur(genre) ? PC_Professeur
                                                    : genre == RubPresidentConseil ? PC_Personnel
@@ -340,6 +342,7 @@ void AjouterConseil(TBaseXiBrv* ABase, TypeFicheConseil& AFiche, uint32_t AConse
     TypeCours cours;
     if (AFiche.Conseils.Contains(AConseil) || !LireConseilEtCours(ABase, AConseil, c, cours)) return;
     AFiche.DureeDesCours += cours.Duree;
+    if (c.EstExtrait) AFiche.DureeSelection += int32_t(cours.Duree);
     AFiche.Conseils.Add(AConseil);
     AssocierConseil(ABase, AFiche, AConseil, cours, 1);
     if (ARecalculer) RecalculerFicheConseil(ABase, AFiche);
@@ -350,7 +353,10 @@ void RetirerConseil(TBaseXiBrv* ABase, TypeFicheConseil& AFiche, uint32_t AConse
     TypeCours cours;
     if (!AFiche.Conseils.Contains(AConseil) || !LireConseilEtCours(ABase, AConseil, c, cours)) return;
     AFiche.Conseils.Remove(AConseil);
-    AFiche.DureeDesCours = AFiche.Conseils.FCount == 0 ? 0 : AFiche.DureeDesCours - cours.Duree;
+    // An emptied sheet starts again from 0 whatever changed in between.
+    const bool vide = AFiche.Conseils.FCount == 0;
+    AFiche.DureeDesCours = vide ? 0 : AFiche.DureeDesCours - cours.Duree;
+    AFiche.DureeSelection = vide ? 0 : AFiche.DureeSelection - (c.EstExtrait ? int32_t(cours.Duree) : 0);
     AssocierConseil(ABase, AFiche, AConseil, cours, -1);
     if (ARecalculer) RecalculerFicheConseil(ABase, AFiche);
 }

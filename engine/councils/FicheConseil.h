@@ -52,8 +52,8 @@ struct TypeRubriqueConseil {
 };
 
 struct TypeFicheConseil {
-    uint32_t DureeDesCours = 0;
-    int32_t DureeSelection = 0;
+    uint32_t DureeDesCours = 0;  // of the councils' courses
+    int32_t DureeSelection = 0;  // of those of the extracted (selected) councils
     TypeEnsembleCardinal Conseils;
     int32_t NombreRubriques = 0;
     std::vector<std::unique_ptr<TypeRubriqueConseil>> ListeRubriques; // in line order, headings included

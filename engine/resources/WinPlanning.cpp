@@ -2,9 +2,12 @@
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "engine/foundations/BaseMoteur.h"
+#include "engine/councils/FicheConseil.h"
+#include "engine/meetings/ParcoursBaseXi.h"
 #include "engine/meetings/SauvegardeCourant.h"
 #include "queries/conseils/RequetesConseils.h"
 #include "queries/cours/RequetesCoursDeRessource.h"
+#include "queries/cours/RequetesSubstituts.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/marks/TableBrv_ConseilDeClasse.h"
@@ -113,7 +116,46 @@ bool VerifierCompatibiliteGaev(std::span<const TypeGenreRessourceEtNumero> ARubr
     return true;
 }
 
-bool ParcourirOccurrencesDansSession(TypeTestOccurrence ATest, void* AData, uint8_t) {
+namespace {
+
+// Bit n of the byte stands for the cause of ordinal n.
+TypeCausesAnnulationCours CausesDuMasque(uint8_t AMasque) {
+    TypeCausesAnnulationCours causes;
+    for (int n = 0; n < 8; ++n)
+        if (AMasque >> n & 1) causes.Include(TypeCauseAnnulationCours(n));
+    return causes;
+}
+
+// The council's span on its session's grid.
+struct TEtendueConseil {
+    uint32_t Conseil = 0;
+    uint32_t Place = 0;
+    uint32_t Duree = 0;
+};
+
+bool OccurrenceChevaucheConseil(TBaseXiBrv*, const TypeOccurrenceSession& AOccurrence) {
+    const auto* e = static_cast<const TEtendueConseil*>(AOccurrence.Data);
+    return uint64_t(AOccurrence.Place) < uint64_t(e->Place) + e->Duree &&
+           uint64_t(e->Place) < uint64_t(AOccurrence.Place) + AOccurrence.Duree;
+}
+
+// For the walk over the resource's councils: the council made current meets the span.
+bool AutreConseilChevauche(TBaseXiBrv* ABase, void* AData) {
+    const auto* e = static_cast<const TEtendueConseil*>(AData);
+    const uint32_t autre = ABase->XiConseilDeClasse()->Courant().NumeroArticleCourant();
+    return autre != e->Conseil && ABase->RequetesConseils()->ConseilPoseChevauche(e->Place, e->Duree, autre);
+}
+
+// For the walk over the resource's courses: the course made current, a father apart, meets the
+// span in the current session.
+bool CoursChevaucheConseil(TBaseXiBrv* ABase, void* AData) {
+    if (ABase->XiCours()->Courant().Contenu.Parente == CoursPere) return false;
+    return ParcourirOccurrencesDansSession(&OccurrenceChevaucheConseil, AData, 0);
+}
+
+} // namespace
+
+bool ParcourirOccurrencesDansSession(TypeTestOccurrence ATest, void* AData, uint8_t AMasque) {
     TBaseXiBrv* base = BaseXiMoteur();
     const uint32_t numero = base->XiCours()->Courant().NumeroArticleCourant();
     const uint32_t session = base->XiSessionConseil()->Courant().NumeroArticleCourant();
@@ -130,7 +172,42 @@ bool ParcourirOccurrencesDansSession(TypeTestOccurrence ATest, void* AData, uint
         if (base->XiConseilDeClasse()->IndexSessionCours->Chercher(cle) == 0) return false;
         return ATest(base, {position.Place, position.Duree, AData});
     }
-    for (const TypePlaceEtDuree& o : base->RequetesSessionsConseil()->PlacesDuCoursDansLaSession(session, position))
+    // Only the courses recorded as in the way of the session meet it.
+    if (base->XiCoursGenantSession()->NumeroDeLien(session, numero) == 0) return false;
+    const TypeCausesAnnulationCours causes = CausesDuMasque(AMasque);
+    for (const TypePlaceEtDuree& o : base->RequetesSessionsConseil()->PlacesDuCoursDansLaSession(session, position)) {
+        if (AMasque != 0 && base->RequetesSubstituts()->CoursEstTouche(numero, o.Domaine, causes)) continue;
         if (ATest(base, {o.Place, o.Duree, AData})) return true;
+    }
     return false;
+}
+
+bool ConseilEnConflit(TypeGenreRessource AGenre, uint8_t AOptions) {
+    TBaseXiBrv* base = BaseXiMoteur();
+    if (base == nullptr) return false;
+    TXiConseilDeClasse* conseils = base->XiConseilDeClasse();
+    TEtendueConseil etendue;
+    etendue.Conseil = conseils->Courant().NumeroArticleCourant();
+    TypeConseilDeClasse conseil;
+    TypeCours cours;
+    if (etendue.Conseil == 0 || !conseils->TryLireArticle(etendue.Conseil, conseil) ||
+        !base->XiCours()->TryLireArticle(conseil.NumeroCours, cours) || (cours.Etat != Impose && cours.Etat != Pose) ||
+        !base->XiSessionConseil()->Existe(conseil.NumeroSession))
+        return false;
+    etendue.Place = cours.Place;
+    etendue.Duree = cours.Duree;
+    // Both walks read the current session: the council's own while they run.
+    TSauvegardeCourant gardeConseil(conseils), gardeCours(base->XiCours()), gardeSession(base->XiSessionConseil());
+    base->XiSessionConseil()->Courant().Acceder(conseil.NumeroSession);
+    if ((AOptions & OptionsConflitConseils) != 0 &&
+        ParcourirConseilsDeLaRessource(AGenre, &AutreConseilChevauche, &etendue))
+        return true;
+    const uint8_t enseignement = AOptions & OptionsConflitEnseignement;
+    if (enseignement == 0) return false;
+    TypeEnsembleStatut statuts;
+    for (int n = 0; n < 8; ++n)
+        if (enseignement >> n & 1) statuts.Include(TypeStatutCours(n));
+    return ParcourirCoursDeRessourceParStatuts(base, AGenre, NumeroRessourceCourante(base, AGenre), statuts,
+                                               &CoursChevaucheConseil, &etendue, {},
+                                               base->RequetesSessionsConseil()->DomaineDeLaSession(conseil.NumeroSession));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Helpers of the resource-selection and planning views: the table that links mother and
 // daughter resources of the planning view, the bounds of its days, the hindering priority of a
-// course, whether a resource has variable membership (GAEV), and the teachers' subject poles.
-// They read the current base (BaseXiMoteur).
+// course, whether a resource has variable membership (GAEV), the teachers' subject poles, the
+// meetings of a course with a council session and whether a council meets what the current
+// resource already has. They read the current base (BaseXiMoteur).
 
 #include "data/valuetypes/GenreRessource.h"
 #include "data/valuetypes/PrioriteCoursGenant.h"
@@ -77,9 +78,17 @@ struct TypeOccurrenceSession {
 class TBaseXiBrv;
 using TypeTestOccurrence = bool (*)(TBaseXiBrv* ABase, const TypeOccurrenceSession& AOccurrence);
 // For the current course, when placed, each of its meetings with the current council session
-// (a council: its own place; teaching: one per week of the session the course has) until ATest
-// answers true, which is then returned. AMasque is not used yet: cancellations and replacements
-// do not take weeks away.
+// (a council: its own place; a teaching course that hinders the session: one per week of the
+// session the course has) until ATest answers true, which is then returned. AMasque, when not
+// 0, holds cancellation causes (bit n for TypeCauseAnnulationCours n): a week in which the course
+// is cancelled or replaced for one of them gives no meeting.
 bool ParcourirOccurrencesDansSession(TypeTestOccurrence ATest, void* AData, uint8_t AMasque);
+// Option bits of ConseilEnConflit: a set of course statuses (bit n for TypeStatutCours n).
+inline constexpr uint8_t OptionsConflitConseils = 0x02;    // the resource's other councils
+inline constexpr uint8_t OptionsConflitEnseignement = 0x1D; // the resource's teaching courses
+// Whether the current council, when placed, meets for the current resource of genre AGenre
+// another council of its session (OptionsConflitConseils) or a meeting of a course of the
+// statuses of AOptions that hinders its session (fathers apart). The current articles are kept.
+bool ConseilEnConflit(TypeGenreRessource AGenre, uint8_t AOptions);
 // Whether the teacher is related to the subject pole; the table's current article is kept.
 bool ExisteRelationProfPoleDisciplinaire(uint32_t ANumeroProfesseur, uint32_t APole);

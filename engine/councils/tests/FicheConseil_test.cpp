@@ -216,6 +216,43 @@ TEST_F(FicheConseil, LinesAndTheirFirstLines) {
     EXPECT_EQ(fiche.NombreRubriques, NombreGenresRubriqueConseil);
 }
 
+TEST_F(FicheConseil, SelectedDurationCountsTheExtractedCouncils) {
+    const uint32_t s = Session();
+    const uint32_t extrait = Conseil(s, 3, 2), autreExtrait = Conseil(s, 12, 3), horsSelection = Conseil(s, 6, 1);
+    for (uint32_t c : {extrait, autreExtrait}) {
+        TypeConseilDeClasse conseil = B->XiConseilDeClasse()->GetArticleExistant(c)->Contenu();
+        conseil.EstExtrait = true;
+        B->XiConseilDeClasse()->ModifierArticleSansControle(c, conseil);
+    }
+    TypeFicheConseil fiche;
+    PreparerFicheConseil(B, fiche, extrait);
+    EXPECT_EQ(fiche.DureeSelection, 2);
+    AjouterConseil(B, fiche, horsSelection, false);
+    AjouterConseil(B, fiche, autreExtrait, false);
+    AjouterConseil(B, fiche, autreExtrait, false); // already there: counted once
+    EXPECT_EQ(fiche.DureeDesCours, 6u);
+    EXPECT_EQ(fiche.DureeSelection, 5);
+    RetirerConseil(B, fiche, extrait, false);
+    EXPECT_EQ(fiche.DureeSelection, 3);
+    RetirerConseil(B, fiche, autreExtrait, false);
+    EXPECT_EQ(fiche.DureeSelection, 0);
+    EXPECT_EQ(fiche.DureeDesCours, 1u);
+}
+
+TEST_F(FicheConseil, ARoomTakesNoPersonsUnavailability) {
+    const uint32_t s = Session();
+    const uint32_t conseil = Conseil(s, 3, 2);
+    const uint32_t salle = UneSalle(), prof = Prof();
+    Ressource(conseil, Salle, salle, false);
+    Ressource(conseil, Professeur, prof, false);
+    // Spans of persons bearing the room's number, of every kind.
+    for (TypeParticipantConseil genre : {PC_Professeur, PC_Eleve, PC_Responsable, PC_Personnel})
+        Indisponible(s, genre, salle, 3, 4);
+    Indisponible(s, PC_Professeur, prof, 3, 3);
+    EXPECT_EQ(DiagnosticRessourceConseil(Salle, salle, 0xFF, conseil, false), 0);
+    EXPECT_EQ(DiagnosticRessourceConseil(Professeur, prof, 0xFF, conseil, false), DiagIndisponible);
+}
+
 TEST_F(FicheConseil, CouncilsOfTheCurrentResourceInTheCurrentSession) {
     const uint32_t s = Session(), autreSession = Session();
     const uint32_t prof = Prof();

@@ -12,6 +12,19 @@
 
 namespace {
 
+// A mapping's associations in key order, for comparing two stores.
+std::vector<std::pair<uint32_t, std::vector<uint32_t>>> ContenuMappingCliques(
+    const TypeMappingCardinalEnsembleCardinal& AMapping) {
+    std::vector<std::pair<uint32_t, std::vector<uint32_t>>> r;
+    for (int32_t i = 0; i < AMapping.Count(); ++i) r.emplace_back(AMapping.KeyOfIndex(i), AMapping.ValueOfIndex(i).GetItems());
+    return r;
+}
+std::vector<std::pair<uint32_t, uint32_t>> ContenuMappingCliques(const TypeMappingCardinalCardinal& AMapping) {
+    std::vector<std::pair<uint32_t, uint32_t>> r;
+    for (int32_t i = 0; i < AMapping.Count(); ++i) r.emplace_back(AMapping.KeyOfIndex(i), AMapping.ValueOfIndex(i));
+    return r;
+}
+
 class Cliques : public BaseMoteurEssai {
 protected:
     void SetUp() override {
@@ -78,14 +91,19 @@ TEST_F(Cliques, RandomLinksAgainstEverySubset) {
     for (int essai = 0; essai < 25; ++essai) {
         SCOPED_TRACE(essai);
         TClique::CalculerToutesLesCliques();
-        const uint32_t classe = UneClasse(), autre = UneClasse();
+        const uint32_t classe = UneClasse(), autre = UneClasse(), ailleurs = UneClasse();
         const int n = 4 + int(aleatoire() % 9); // up to 12 parts, some of the other class
         std::vector<uint32_t> p;
         std::vector<bool> deLaClasse;
+        std::vector<uint32_t> intercalees; // numbered between them, with many links of their own
         for (int i = 0; i < n; ++i) {
             deLaClasse.push_back(i == 0 || aleatoire() % 4 != 0);
             p.push_back(Partie(deLaClasse.back() ? classe : autre));
+            if (aleatoire() % 3 == 0)
+                for (int k = 0; k < 6; ++k) intercalees.push_back(Partie(ailleurs));
         }
+        for (size_t i = 0; i < intercalees.size(); ++i)
+            for (size_t j = i + 1; j < intercalees.size() && j < i + 6; ++j) Lier(intercalees[i], intercalees[j]);
         const unsigned densite = 1 + aleatoire() % 3; // out of 4
         std::vector<std::vector<bool>> lie(size_t(n), std::vector<bool>(size_t(n), false));
         for (int i = 0; i < n; ++i)
@@ -209,6 +227,66 @@ TEST_F(Cliques, NumbersAreFreedAndReusedLowestFirst) {
     EXPECT_EQ(jamais.NumeroClasse, 0u);
     EXPECT_EQ(jamais.ListeParties.FCount, 0);
     EXPECT_EQ(TClique::ListeCliquesDePartie(9999).FCount, 0);
+}
+
+// Computing a class leaves the store that removing its cliques and then adding each new one in
+// turn leaves: the numbers, the four mappings, the holes and the parts of other classes.
+TEST_F(Cliques, ComputedAgainAsRemovedThenAddedInTurn) {
+    struct TCas {
+        const char* Nom;
+        std::vector<std::pair<int, int>> Liens; // indexes into A B C D X
+        int Cible;                              // 0 the class, 2 the class without parts
+    };
+    const TCas cas[] = {
+        {"the same cliques", {{0, 1}}, 0},
+        {"fewer cliques", {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}, 0},
+        {"more cliques, one with a part of the other class", {{0, 4}, {1, 4}}, 0},
+        {"no part left", {}, 2},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const uint32_t classes[] = {UneClasse(), UneClasse(), UneClasse()};
+        std::vector<uint32_t> p;
+        for (int i = 0; i < 4; ++i) p.push_back(Partie(classes[0]));
+        p.push_back(Partie(classes[1]));
+        for (auto [a, b] : c.Liens) Lier(p[size_t(a)], p[size_t(b)]);
+        auto ensemble = [&](std::initializer_list<int> AParties) {
+            TypeEnsembleCardinal e;
+            for (int i : AParties) e.Add(p[size_t(i)]);
+            return e;
+        };
+        // The store before: a hole at 1, A in a clique of the other class, cliques of the class
+        // without parts.
+        auto avant = [&] {
+            InitialiserStockage();
+            AjouterClique(classes[0], ensemble({0, 1}));
+            AjouterClique(classes[1], ensemble({4}));
+            AjouterClique(classes[0], ensemble({2}));
+            AjouterClique(classes[1], ensemble({4, 0}));
+            AjouterClique(classes[2], ensemble({3}));
+            AjouterClique(classes[0], ensemble({3}));
+            SupprimerClique(1);
+        };
+        // Computed twice: the second time a part of the other class among the cliques loses its
+        // own class's cliques, as removing and adding again does.
+        const uint32_t cible = classes[c.Cible];
+        avant();
+        TClique::CalculerCliques(cible);
+        TClique::CalculerCliques(cible);
+        const Type_StockageCliques calcule = StockageCliques();
+        avant();
+        std::vector<uint32_t> numeros;
+        calcule.CliquesDeClasse.GetItems(cible, numeros);
+        for (int fois = 0; fois < 2; ++fois) {
+            SupprimerCliquesDeClasse(cible);
+            for (uint32_t n : numeros) EXPECT_EQ(AjouterClique(cible, calcule.StockageListesParties.GetValue(n)), n);
+        }
+        const Type_StockageCliques& attendu = StockageCliques();
+        EXPECT_EQ(ContenuMappingCliques(calcule.StockageListesParties), ContenuMappingCliques(attendu.StockageListesParties));
+        EXPECT_EQ(ContenuMappingCliques(calcule.StockageNumeroClasse), ContenuMappingCliques(attendu.StockageNumeroClasse));
+        EXPECT_EQ(ContenuMappingCliques(calcule.CliquesDeClasse), ContenuMappingCliques(attendu.CliquesDeClasse));
+        EXPECT_EQ(ContenuMappingCliques(calcule.CliquesDePartie), ContenuMappingCliques(attendu.CliquesDePartie));
+    }
 }
 
 } // namespace

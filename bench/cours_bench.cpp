@@ -13,9 +13,11 @@
 //   session (about twelve councils per teacher).
 // - Cliques and CliquesModele: the cliques of one class of 16 parts linked with probability 0.8
 //   (TClique::CalculerCliques) against a plain Bron-Kerbosch enumeration over 16-bit masks.
+//   Computed again, unchanged cliques are not written; CliquesEcrites removes the class's
+//   cliques first, so that every computation writes its cliques into the store.
 // - Ratios: fractionnement and compactage, cost per course at 10,000 over 1,000 (goals 1.5x);
-//   fiche, 200 over 20 councils (goal 2x); cliques over the model (goal 3x); each the lowest
-//   cost met over the repetitions.
+//   fiche, 200 over 20 councils (goal 2x); cliques over the model (goal 3x), and the written
+//   cliques over the model (printed); each the lowest cost met over the repetitions.
 //
 //     build-release/bench/tlx_bench_cours --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
@@ -71,7 +73,7 @@ public:
 
 // The lowest cost met per size over the repetitions: the steadiest figure on a loaded machine.
 std::map<int64_t, double> g_Fractionnement, g_Compactage, g_Fiche;
-double g_Cliques = 0, g_CliquesModele = 0;
+double g_Cliques = 0, g_CliquesEcrites = 0, g_CliquesModele = 0;
 
 void Retenir(double& AValeur, double AMesure) {
     if (AValeur == 0 || AMesure < AValeur) AValeur = AMesure;
@@ -227,6 +229,16 @@ void BM_Cliques(benchmark::State& AEtat) {
     AEtat.counters["cliques"] = double(TClique::ListeCliquesDeClasse(classe.Classe).Count());
 }
 
+void BM_CliquesEcrites(benchmark::State& AEtat) {
+    TClasseCliques& classe = EcoleEnCache<TClasseCliques>(16, 0);
+    TBaseEnServiceEssai service(classe.B, NumeroBase);
+    Retenir(g_CliquesEcrites, Mesurer(AEtat, [&] {
+        SupprimerCliquesDeClasse(classe.Classe);
+        TClique::CalculerCliques(classe.Classe);
+        benchmark::DoNotOptimize(TClique::ListeCliquesDeClasse(classe.Classe).Count());
+    }));
+}
+
 // Maximal cliques by Bron-Kerbosch with a pivot over bit masks.
 int32_t BronKerbosch(const std::vector<uint32_t>& AVoisins, uint32_t R, uint32_t P, uint32_t X) {
     if (P == 0 && X == 0) return R != 0;
@@ -260,6 +272,7 @@ void BM_Ratios(benchmark::State& AEtat) {
     AEtat.counters["compactage_10000_1000"] = ratio(g_Compactage, 1000, 10000);
     AEtat.counters["fiche_200_20"] = ratio(g_Fiche, 20, 200);
     AEtat.counters["cliques_modele"] = g_CliquesModele > 0 ? g_Cliques / g_CliquesModele : 0.0;
+    AEtat.counters["cliques_ecrites_modele"] = g_CliquesModele > 0 ? g_CliquesEcrites / g_CliquesModele : 0.0;
 }
 
 } // namespace
@@ -268,5 +281,6 @@ BENCHMARK(BM_Fractionnement)->ArgName("cours")->Arg(1000)->Arg(10000)->Iteration
 BENCHMARK(BM_Compactage)->ArgName("cours")->Arg(1000)->Arg(10000)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_Fiche)->ArgName("conseils")->Arg(20)->Arg(200);
 BENCHMARK(BM_Cliques);
+BENCHMARK(BM_CliquesEcrites);
 BENCHMARK(BM_CliquesModele);
 BENCHMARK(BM_Ratios)->Iterations(1);

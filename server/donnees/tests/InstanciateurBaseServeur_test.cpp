@@ -210,7 +210,9 @@ TEST_F(InstanciateurBaseServeur, LesNotificationsDeCacheVontAuxCachesEtAuxClient
             EXPECT_TRUE(g_EtapesCaches.empty());
         }
         ASSERT_EQ(notifiant.Commandes.size(), c.Commandes);
-        if (c.Commandes) EXPECT_TRUE(notifiant.Commandes[0].Actions.Contains(ACS_DiffusionClient));
+        if (c.Commandes) {
+            EXPECT_TRUE(notifiant.Commandes[0].Actions.Contains(ACS_DiffusionClient));
+        }
         dynamic_cast<TNetBaseTrans*>(net)->SetNotifiant(nullptr);
     }
     SetObservateurCachesCalcul(nullptr);

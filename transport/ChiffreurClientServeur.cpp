@@ -109,7 +109,7 @@ void CalculerAvecAide(const std::function<void()>& AConfiee, const std::function
     auto partage = std::make_shared<TPartage>();
     // The helper only touches the shared state unless it takes the task; when it does, this
     // thread waits for it below, so what the task refers to is still there.
-    TAideChiffrement::DuThread().Confier([partage, &AConfiee] {
+    std::function<void()> tache = [partage, &AConfiee] {
         if (partage->Prise.exchange(true)) return;
         std::exception_ptr erreur;
         try {
@@ -121,7 +121,15 @@ void CalculerAvecAide(const std::function<void()>& AConfiee, const std::function
         partage->Erreur = erreur;
         partage->Faite = true;
         partage->Signal.notify_one();
-    });
+    };
+    try {
+        TAideChiffrement::DuThread().Confier(std::move(tache));
+    } catch (const std::exception&) {
+        // No helper to be had (no thread left to the process): both here, one after the other.
+        ALocale();
+        AConfiee();
+        return;
+    }
     std::exception_ptr locale;
     try {
         ALocale();

@@ -42,12 +42,10 @@ class TAideChiffrement {
 public:
     static TAideChiffrement& DuThread() {
         thread_local std::unique_ptr<TAideChiffrement, TFin> aide;
-        thread_local pid_t processus = 0;
-        if (!aide || processus != getpid()) {
+        if (!aide || aide->FProcessus != getpid()) {
             // After fork the old helper's thread is not there: its state is left as it is.
-            if (aide && processus != getpid()) (void)aide.release();
+            if (aide) (void)aide.release();
             aide.reset(new TAideChiffrement);
-            processus = getpid();
         }
         return *aide;
     }
@@ -69,6 +67,8 @@ private:
     };
     struct TFin {
         void operator()(TAideChiffrement* AAide) const {
+            // A child process's copy: its lock may have been held by a thread that is not there.
+            if (AAide->FProcessus != getpid()) return;
             {
                 std::lock_guard<std::mutex> verrou(AAide->FEtat->Verrou);
                 AAide->FEtat->Fin = true;
@@ -92,6 +92,7 @@ private:
         }).detach();
     }
     std::shared_ptr<TEtat> FEtat = std::make_shared<TEtat>();
+    pid_t FProcessus = getpid();
 };
 
 // Runs AConfiee and ALocale side by side: ALocale here, AConfiee on the helper thread, unless

@@ -255,8 +255,10 @@ public:
         ComPtr<IInterlocuteur> i = Interlocuteur();
         auto demande = std::make_unique<TInfosProductionFluxNetBase>();
         demande->SansCompression = ASansCompression;
+        const auto debut = Horloge::now();
         TCommandeDemanderInfosFlux ouverture(i.get(), std::move(demande));
         if (!Client.EnvoyerOrdre(ouverture)) throw Exception(u"ouverture refusée");
+        DureeOuverture = Secondes(debut);
         TBytes recus = std::move(AStockage);
         recus.clear();
         recus.reserve(size_t(ouverture.Taille()));
@@ -300,6 +302,7 @@ public:
 
     TClientServeurEssai Client;
     std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
+    double DureeOuverture = 0; // the opening of the last download: the stream produced whole
 };
 
 double Mediane(std::vector<double> AValeurs) {

@@ -40,6 +40,13 @@ double TempsLecture(const fs::path& AChemin) {
     return meilleur;
 }
 
+// The CPU time of this process's threads so far, in nanoseconds.
+int64_t TempsCpuProcessus() {
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 // AES-128-CBC of the bytes then their MD5 digest, in 1 MiB blocks on this thread.
 double TempsAesMd5(const TBytes& AOctets) {
     EVP_CIPHER* aes = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);
@@ -228,12 +235,17 @@ int Executer(int argc, char** argv) {
         // The warm-up's storage, with room for what the base may gain meanwhile, all touched.
         TBytes chauffe = client.Telecharger(true);
         chauffe.resize(chauffe.size() + (size_t(1) << 20));
+        const int64_t cpuServeurAvant = serveur->TempsCpu(), cpuClientAvant = TempsCpuProcessus();
         const auto t0 = Horloge::now();
         const TBytes brut = client.Telecharger(true, std::move(chauffe));
         const double duree = Secondes(t0);
+        const double cpuServeur = double(serveur->TempsCpu() - cpuServeurAvant) / 1e9;
+        const double cpuClient = double(TempsCpuProcessus() - cpuClientAvant) / 1e9;
         const double reference = TempsAesMd5(brut);
         const TBytes fichier = LireFichier(base);
-        std::printf("download: %zu bytes (the file: %zu)\n", brut.size(), fichier.size());
+        std::printf("download: %zu bytes (the file: %zu), its opening %.3f s of %.3f s, server CPU %.3f s, client CPU "
+                    "%.3f s\n",
+                    brut.size(), fichier.size(), client.DureeOuverture, duree, cpuServeur, cpuClient);
         Ligne("base download, raw pieces (MiB/s)", brut.size() / duree / 1048576, "MiB/s",
               brut.size() / reference / 1048576, reference / duree, ">= 0.5");
         const auto t1 = Horloge::now();
@@ -259,13 +271,14 @@ int Executer(int argc, char** argv) {
         const auto* o = static_cast<const uint8_t*>(envoi.Memory());
         const TBytes octets(o, o + envoi.Size());
         serveur->AttendreRepos();
-        const int64_t cpuAvantEnvoi = serveur->TempsCpu();
+        const int64_t cpuAvantEnvoi = serveur->TempsCpu(), cpuClientAvantEnvoi = TempsCpuProcessus();
         const auto t2 = Horloge::now();
         double dureeMorceaux = 0;
         client.Envoyer(octets, &dureeMorceaux);
         const double dureeEnvoi = Secondes(t2);
-        std::printf("upload: pieces %.3f s, close and exploitation %.3f s, server CPU %.3f s\n", dureeMorceaux,
-                    dureeEnvoi - dureeMorceaux, double(serveur->TempsCpu() - cpuAvantEnvoi) / 1e9);
+        std::printf("upload: pieces %.3f s, close and exploitation %.3f s, server CPU %.3f s, client CPU %.3f s\n",
+                    dureeMorceaux, dureeEnvoi - dureeMorceaux, double(serveur->TempsCpu() - cpuAvantEnvoi) / 1e9,
+                    double(TempsCpuProcessus() - cpuClientAvantEnvoi) / 1e9);
         const double referenceEnvoi = TempsAesMd5(octets);
         Ligne("base upload, pieces + close + exploitation (MiB/s)", octets.size() / dureeEnvoi / 1048576, "MiB/s",
               octets.size() / referenceEnvoi / 1048576, referenceEnvoi / dureeEnvoi, ">= 0.4");

@@ -5,9 +5,15 @@
 #include "foundation/crypto/SingletonCryptographieMS.h"
 #include "foundation/text/Comparaisons.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
-#include <future>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
 #include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -27,6 +33,120 @@ constexpr size_t TailleTravailGardee = 64 * 1024;
 // From this clear size on, the digest and the cipher run side by side: below it, starting a
 // thread costs more than it saves.
 constexpr int32_t TailleEmpreinteParallele = 256 * 1024;
+
+// The helper of a thread that enciphers large blocks: one thread of its own, started on first
+// use and waiting for work between blocks (starting a thread per block costs a system call and
+// a wait for a processor each time). Gone with its thread; a child process after fork makes
+// its own.
+class TAideChiffrement {
+public:
+    static TAideChiffrement& DuThread() {
+        thread_local std::unique_ptr<TAideChiffrement, TFin> aide;
+        if (!aide || aide->FProcessus != getpid()) {
+            // After fork the old helper's thread is not there: its state is left as it is.
+            if (aide) (void)aide.release();
+            aide.reset(new TAideChiffrement);
+        }
+        return *aide;
+    }
+    void Confier(std::function<void()> ATache) {
+        {
+            std::lock_guard<std::mutex> verrou(FEtat->Verrou);
+            FEtat->Taches.push_back(std::move(ATache));
+        }
+        FEtat->Signal.notify_one();
+    }
+
+private:
+    // Shared with the thread, which outlives the helper when it still runs at the end.
+    struct TEtat {
+        std::mutex Verrou;
+        std::condition_variable Signal;
+        std::deque<std::function<void()>> Taches;
+        bool Fin = false;
+    };
+    struct TFin {
+        void operator()(TAideChiffrement* AAide) const {
+            // A child process's copy: its lock may have been held by a thread that is not there.
+            if (AAide->FProcessus != getpid()) return;
+            {
+                std::lock_guard<std::mutex> verrou(AAide->FEtat->Verrou);
+                AAide->FEtat->Fin = true;
+            }
+            AAide->FEtat->Signal.notify_one();
+            delete AAide;
+        }
+    };
+    TAideChiffrement() {
+        std::thread([etat = FEtat] {
+            std::unique_lock<std::mutex> verrou(etat->Verrou);
+            for (;;) {
+                etat->Signal.wait(verrou, [&] { return etat->Fin || !etat->Taches.empty(); });
+                if (etat->Taches.empty()) return;
+                std::function<void()> tache = std::move(etat->Taches.front());
+                etat->Taches.pop_front();
+                verrou.unlock();
+                tache();
+                verrou.lock();
+            }
+        }).detach();
+    }
+    std::shared_ptr<TEtat> FEtat = std::make_shared<TEtat>();
+    pid_t FProcessus = getpid();
+};
+
+// Runs AConfiee and ALocale side by side: ALocale here, AConfiee on the helper thread, unless
+// this thread is done first while the helper has not begun (a busy machine may make it wait
+// for a processor): then this thread runs it too. Whichever runs AConfiee, it has run once when
+// this returns; a failure in it is raised here.
+void CalculerAvecAide(const std::function<void()>& AConfiee, const std::function<void()>& ALocale) {
+    struct TPartage {
+        std::atomic<bool> Prise{false};
+        std::mutex Verrou;
+        std::condition_variable Signal;
+        bool Faite = false;
+        std::exception_ptr Erreur;
+    };
+    auto partage = std::make_shared<TPartage>();
+    // The helper only touches the shared state unless it takes the task; when it does, this
+    // thread waits for it below, so what the task refers to is still there.
+    std::function<void()> tache = [partage, &AConfiee] {
+        if (partage->Prise.exchange(true)) return;
+        std::exception_ptr erreur;
+        try {
+            AConfiee();
+        } catch (...) {
+            erreur = std::current_exception();
+        }
+        std::lock_guard<std::mutex> verrou(partage->Verrou);
+        partage->Erreur = erreur;
+        partage->Faite = true;
+        partage->Signal.notify_one();
+    };
+    try {
+        TAideChiffrement::DuThread().Confier(std::move(tache));
+    } catch (const std::exception&) {
+        // No helper to be had (no thread left to the process): both here, one after the other.
+        ALocale();
+        AConfiee();
+        return;
+    }
+    std::exception_ptr locale;
+    try {
+        ALocale();
+    } catch (...) {
+        locale = std::current_exception();
+    }
+    if (!partage->Prise.exchange(true)) {
+        if (locale) std::rethrow_exception(locale);
+        AConfiee();
+        return;
+    }
+    std::unique_lock<std::mutex> verrou(partage->Verrou);
+    partage->Signal.wait(verrou, [&] { return partage->Faite; });
+    if (locale) std::rethrow_exception(locale);
+    if (partage->Erreur) std::rethrow_exception(partage->Erreur);
+}
 
 int32_t LireEntier(const uint8_t* AOctets) {
     int32_t valeur;
@@ -159,19 +279,19 @@ void TChiffreurClientServeur::ChiffrerAvecVecteur(const TypeVecteurInitialisatio
         throw EExceptionChiffrement();
     auto* bloc = static_cast<uint8_t*>(AChiffre);
     uint8_t empreinte[16];
-    std::future<void> tache;
+    FChiffreur->DefinirVecteurInitialisation(AVecteur);
+    auto chiffrer = [this, AAChiffrer, ATailleAChiffrer, ATailleChiffre, bloc] {
+        FChiffreur->Chiffrer(AAChiffrer, uint32_t(ATailleAChiffrer), uint32_t(ATailleChiffre - TailleEnteteClientServeur),
+                             bloc + TailleEnteteClientServeur);
+    };
     if (ATailleAChiffrer >= TailleEmpreinteParallele) {
-        // A large block: its digest is computed on another thread while this one enciphers
-        // (each is about as long as the other); both read the clear bytes only.
-        PreparerHachage();
-        tache = std::async(std::launch::async, [&] { Empreinte(AAChiffrer, size_t(ATailleAChiffrer), empreinte); });
+        // A large block: the helper thread enciphers while this one computes the digest (the
+        // longer of the two); both read the clear bytes only.
+        CalculerAvecAide(chiffrer, [&] { Empreinte(AAChiffrer, size_t(ATailleAChiffrer), empreinte); });
     } else {
         Empreinte(AAChiffrer, size_t(ATailleAChiffrer), empreinte);
+        chiffrer();
     }
-    FChiffreur->DefinirVecteurInitialisation(AVecteur);
-    FChiffreur->Chiffrer(AAChiffrer, uint32_t(ATailleAChiffrer), uint32_t(ATailleChiffre - TailleEnteteClientServeur),
-                         bloc + TailleEnteteClientServeur);
-    if (tache.valid()) tache.get();
     std::memcpy(bloc, AVecteur, sizeof(TypeVecteurInitialisation));
     std::memcpy(bloc + PositionEmpreinte, empreinte, sizeof empreinte);
     std::memcpy(bloc + PositionTailleTotale, &ATailleChiffre, sizeof ATailleChiffre);

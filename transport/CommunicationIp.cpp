@@ -163,7 +163,91 @@ void DecompresserZlib(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMa
 EPaquetTropGrand::EPaquetTropGrand(uint32_t ALimite)
     : Exception(Format(u"Paquet décompressé trop grand (plus de %d octets)", ALimite)) {}
 
+namespace {
+
+// A zlib stream made of stored blocks only: the pieces of every transfer and incompressible
+// bytes travel so. Their bytes are copied out as they lie and the checksum is taken with
+// libdeflate's vectorised Adler-32, about fifteen times faster than zlib's on a MiB. A stream
+// of any other form, or with anything amiss (damaged, cut, wrong checksum), is left to zlib,
+// which reads it or names its fault.
+class TBlocsStockes {
+public:
+    // Walks the stream once, checking every block and the checksum; false when zlib must read it.
+    bool Verifier(const uint8_t* AOctets, size_t ATaille) {
+        FOctets = AOctets;
+        if (ATaille < 2) return false;
+        const uint8_t cmf = AOctets[0], flg = AOctets[1];
+        if ((cmf & 0x0F) != 8 || (cmf >> 4) > 7 || (cmf * 256u + flg) % 31 != 0 || (flg & 0x20) != 0) return false;
+        uint32_t adler = 1;
+        size_t p = 2;
+        FTotal = 0;
+        for (;;) {
+            if (ATaille - p < 5) return false;
+            const uint8_t entete = AOctets[p];
+            if (((entete >> 1) & 3) != 0) return false; // not a stored block
+            const uint32_t longueur = uint32_t(AOctets[p + 1]) | uint32_t(AOctets[p + 2]) << 8;
+            const uint32_t complement = uint32_t(AOctets[p + 3]) | uint32_t(AOctets[p + 4]) << 8;
+            if ((longueur ^ complement) != 0xFFFF) return false;
+            p += 5;
+            if (ATaille - p < longueur) return false;
+            adler = libdeflate_adler32(adler, AOctets + p, longueur);
+            p += longueur;
+            FTotal += longueur;
+            if (entete & 1) break;
+        }
+        if (ATaille - p < 4) return false;
+        return Lire32Grand(AOctets + p) == adler;
+    }
+    uint64_t Total() const { return FTotal; }
+    // Copies the inflated bytes [ADebut, ADebut + ATaille) of a checked stream.
+    void Copier(uint64_t ADebut, size_t ATaille, uint8_t* ASortie) const {
+        size_t p = 2;
+        uint64_t position = 0;
+        while (ATaille > 0) {
+            const uint8_t entete = FOctets[p];
+            const uint32_t longueur = uint32_t(FOctets[p + 1]) | uint32_t(FOctets[p + 2]) << 8;
+            p += 5;
+            if (ADebut < position + longueur) {
+                const size_t decalage = size_t(ADebut - position);
+                const size_t n = std::min<size_t>(longueur - decalage, ATaille);
+                std::memcpy(ASortie, FOctets + p + decalage, n);
+                ASortie += n;
+                ADebut += n;
+                ATaille -= n;
+            }
+            p += longueur;
+            position += longueur;
+            if (entete & 1) break;
+        }
+    }
+
+private:
+    static uint32_t Lire32Grand(const uint8_t* A) {
+        return uint32_t(A[0]) << 24 | uint32_t(A[1]) << 16 | uint32_t(A[2]) << 8 | uint32_t(A[3]);
+    }
+    const uint8_t* FOctets = nullptr;
+    uint64_t FTotal = 0;
+};
+
+// What zlib's reading below gives for such a stream, without zlib.
+void LireBlocsStockes(const TBlocsStockes& ABlocs, uint32_t ATailleMax, TPaquetInflate& ASortie) {
+    if (ABlocs.Total() > ATailleMax) throw EPaquetTropGrand(ATailleMax);
+    ASortie.TailleEntete = uint32_t(std::min<uint64_t>(ABlocs.Total(), TailleEntetePaquet));
+    ABlocs.Copier(0, ASortie.TailleEntete, ASortie.Entete);
+    if (ASortie.TailleEntete < TailleEntetePaquet) return;
+    const uint64_t annonce = Lire32(ASortie.Entete + 11);
+    if (uint64_t(TailleEntetePaquet) + annonce > ATailleMax) throw EPaquetTropGrand(ATailleMax);
+    const size_t garde = size_t(std::min<uint64_t>(annonce, ABlocs.Total() - TailleEntetePaquet));
+    ASortie.Parametre.resize(garde);
+    ABlocs.Copier(TailleEntetePaquet, garde, ASortie.Parametre.data());
+}
+
+} // namespace
+
 void DecompresserPaquet(const uint8_t* AOctets, size_t ATaille, uint32_t ATailleMax, TPaquetInflate& ASortie) {
+    ASortie.TailleEntete = 0;
+    ASortie.Parametre.clear();
+    if (TBlocsStockes blocs; blocs.Verifier(AOctets, ATaille)) return LireBlocsStockes(blocs, ATailleMax, ASortie);
     thread_local TFluxInflate flux;
     z_stream& z = flux.Ouvrir();
     z.next_in = const_cast<Bytef*>(AOctets);

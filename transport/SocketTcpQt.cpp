@@ -1,7 +1,8 @@
 // The transport's sockets over Qt Network: QTcpServer listens, QTcpSocket carries a
 // connection. Envoyer hands the bytes to the system at once when nothing waits in Qt; what the
 // system does not take waits in Qt, up to TailleTamponEmission bytes, so that what waits for a
-// slow reader stays in the connection's own queue, where the communication bounds it.
+// slow reader stays in the connection's own queue, where the communication bounds it. A read
+// takes what Qt holds, then what the system holds, straight into the caller's bytes.
 
 #include "transport/SocketTcp.h"
 
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <memory>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 namespace {
@@ -41,9 +43,23 @@ public:
 
     ~TSocketTcpQt() override;
 
-    int64_t OctetsEnAttente() override { return FSocket->bytesAvailable(); }
+    // What Qt took from the system, and what the system holds beyond it: a large frame is
+    // read in one pass of the loop, not TailleTamponReception bytes per pass (each a return to
+    // the loop and a copy through Qt's buffer).
+    int64_t OctetsEnAttente() override {
+        int64_t n = FSocket->bytesAvailable();
+        int systeme = 0;
+        if (Connecte() && ioctl(int(FSocket->socketDescriptor()), FIONREAD, &systeme) == 0 && systeme > 0) n += systeme;
+        return n;
+    }
+    // Qt's buffer first; once it is empty, straight from the system into the caller's bytes.
+    // An end or an error of the connection is left to Qt, which reports it from its own read.
     int64_t Recevoir(void* ATampon, int64_t ATaille) override {
-        return FSocket->read(static_cast<char*>(ATampon), ATaille);
+        auto* octets = static_cast<char*>(ATampon);
+        int64_t lus = FSocket->read(octets, ATaille);
+        if (lus < 0 || lus >= ATaille || FSocket->bytesAvailable() > 0 || !Connecte()) return lus;
+        const ssize_t n = ::recv(int(FSocket->socketDescriptor()), octets + lus, size_t(ATaille - lus), MSG_DONTWAIT);
+        return n > 0 ? lus + n : lus;
     }
     int64_t Envoyer(const void* ATampon, int64_t ATaille) override {
         if (!Connecte() || FFermetureEnCours || ATaille <= 0) return 0;

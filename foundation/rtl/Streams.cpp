@@ -22,7 +22,9 @@ TLX_CLASS_IMPL(TFileStream)
 
 namespace {
 
-constexpr int32_t kCopyBufferSize = 0xF000;
+// CopyFrom's block (never more than the count asked): a file copied into another file costs two
+// system calls per block, a few thousand for a base of 100 MB in blocks of 60 KiB.
+constexpr int32_t kCopyBufferSize = 1 << 20;
 constexpr int64_t kMemoryDelta = 0x2000;
 constexpr const char16_t* SOutOfMemory = u"Mémoire insuffisante";
 

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 TLX_CLASS_IMPL(TFluxTransfert)
@@ -38,6 +40,23 @@ int CreerFichierTransfert(const String& ADossier) {
     return fd;
 }
 
+// From this size on, the file is closed on a thread of its own: the system gives back its
+// pages as its last descriptor closes, which takes about a tenth of a millisecond per MiB, and
+// the order that ends a transfer is answered without that wait.
+constexpr int64_t kTailleFermetureDifferee = 16 << 20;
+
+void FermerFichierTransfert(int AFichier, int64_t ATaille) {
+    if (ATaille >= kTailleFermetureDifferee) {
+        try {
+            std::thread([AFichier] { close(AFichier); }).detach();
+            return;
+        } catch (const std::system_error&) {
+            // No thread to be had: closed here.
+        }
+    }
+    close(AFichier);
+}
+
 } // namespace
 
 void TBudgetTransferts::Reserver(int64_t ADelta) {
@@ -54,12 +73,12 @@ TFluxTransfert::TFluxTransfert(TBudgetTransferts* ABudget, int64_t ASeuilMemoire
     : FBudget(ABudget), FSeuilMemoire(std::max<int64_t>(ASeuilMemoire, 0)), FDossier(ADossier) {}
 
 TFluxTransfert::~TFluxTransfert() {
-    if (FFichier >= 0) close(FFichier);
+    if (FFichier >= 0) FermerFichierTransfert(FFichier, FTaille);
     if (FBudget) FBudget->Liberer(FDetenu);
 }
 
 void TFluxTransfert::Vider() {
-    if (FFichier >= 0) close(FFichier);
+    if (FFichier >= 0) FermerFichierTransfert(FFichier, FTaille);
     FFichier = -1;
     std::vector<uint8_t>().swap(FMemoire);
     std::vector<uint8_t>().swap(FFenetre);

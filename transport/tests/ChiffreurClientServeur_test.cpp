@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -72,6 +75,36 @@ TEST(ChiffreurClientServeur, ALargeBlockHasTheDigestAndCipherOfItsClearBytes) {
     attendu.resize(size_t(a + b));
     EXPECT_EQ(TBytes(bloc.begin() + TailleEnteteClientServeur, bloc.end()), attendu);
     EXPECT_EQ(Dechiffrer(chiffreur, bloc), clair);
+}
+
+// Large blocks one after another, from two threads at once and in a child process after fork
+// (where the parent's helper thread is not): each is the same block, and deciphers.
+TEST(ChiffreurClientServeur, LargeBlocksFromSeveralThreadsAndAfterFork) {
+    TBytes clair(300 * 1024);
+    for (size_t i = 0; i < clair.size(); ++i) clair[i] = uint8_t(i * 13 + i / 511);
+    TChiffreurClientServeur reference(CleSession);
+    const TBytes attendu = Chiffrer(reference, clair);
+    auto serie = [&](int AFois) {
+        TChiffreurClientServeur chiffreur(CleSession);
+        int bons = 0;
+        for (int i = 0; i < AFois; ++i) bons += Chiffrer(chiffreur, clair) == attendu && Dechiffrer(chiffreur, attendu) == clair;
+        return bons;
+    };
+    int autre = 0;
+    std::thread fil([&] { autre = serie(5); });
+    EXPECT_EQ(serie(5), 5);
+    fil.join();
+    EXPECT_EQ(autre, 5);
+
+    const pid_t enfant = fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        alarm(20); // a child that would wait for a helper that is not there ends, counted as a failure
+        _exit(serie(3) == 3 ? 0 : 1);
+    }
+    int etat = 0;
+    ASSERT_EQ(waitpid(enfant, &etat, 0), enfant);
+    EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
 }
 
 TEST(ChiffreurClientServeur, Sizes) {

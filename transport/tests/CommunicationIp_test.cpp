@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -301,6 +302,65 @@ TEST(DecompresserPaquet, StreamsShorterThanAHeaderOrCut) {
         SCOPED_TRACE(garde);
         EXPECT_THROW(DecompresserPaquet(z.data(), garde, 65536, p), Exception);
     }
+}
+
+// Stored blocks (the pieces of transfers) are read without zlib; the result is zlib's, and a
+// stream that is not all stored blocks, or is damaged, is still read or refused by zlib.
+TEST(DecompresserPaquet, StoredBlocksReadAsZlibReadsThem) {
+    // 78 01, one final stored block of 17 bytes (LEN 11 00, NLEN EE FF), Adler-32 big-endian.
+    const TBytes paquet = Hex("01 00 01 00 04 00 07 00 00 00 01 02 00 00 00 AA BB");
+    TBytes z = Hex("78 01 01 11 00 EE FF");
+    z.insert(z.end(), paquet.begin(), paquet.end());
+    const uLong adler = adler32(1, paquet.data(), uInt(paquet.size()));
+    for (int decalage : {24, 16, 8, 0}) z.push_back(uint8_t(adler >> decalage));
+    TPaquetInflate p;
+    DecompresserPaquet(z.data(), z.size(), 65536, p);
+    ASSERT_EQ(p.TailleEntete, TailleEntetePaquet);
+    EXPECT_TRUE(std::equal(p.Entete, p.Entete + TailleEntetePaquet, paquet.begin()));
+    EXPECT_EQ(p.Parametre, Hex("AA BB"));
+
+    auto modifie = [&](size_t APosition, uint8_t AValeur) {
+        TBytes copie = z;
+        copie[APosition] = AValeur;
+        return copie;
+    };
+    // A stored block then a final fixed-code empty block (03 00): zlib reads it.
+    TBytes mixte = Hex("78 01 00 11 00 EE FF");
+    mixte.insert(mixte.end(), paquet.begin(), paquet.end());
+    mixte.insert(mixte.end(), {0x03, 0x00});
+    for (int decalage : {24, 16, 8, 0}) mixte.push_back(uint8_t(adler >> decalage));
+    DecompresserPaquet(mixte.data(), mixte.size(), 65536, p);
+    EXPECT_EQ(p.Parametre, Hex("AA BB"));
+
+    struct TCas {
+        const char* Nom;
+        TBytes Flux;
+    };
+    const TCas refuses[] = {
+        {"WrongChecksum", modifie(z.size() - 1, uint8_t(z.back() ^ 1))},
+        {"LengthAndComplementDisagree", modifie(5, 0xEF)},
+        {"NoFinalBlock", modifie(2, 0x00)},
+        {"Cut", TBytes(z.begin(), z.end() - 5)},
+        {"BadZlibHeader", modifie(1, 0x02)},
+    };
+    for (const TCas& c : refuses) {
+        SCOPED_TRACE(c.Nom);
+        EXPECT_THROW(DecompresserPaquet(c.Flux.data(), c.Flux.size(), 65536, p), Exception);
+    }
+
+    // Many blocks, as a piece of a transfer: kept up to what is announced, within the bound.
+    TBytes grand = PaquetIp(0x40001, 7, GE_Unique, TBytes(200000, 0), 150000);
+    for (size_t i = TailleEntetePaquet; i < grand.size(); ++i) grand[i] = uint8_t(i * 131 >> 3);
+    TBytes stocke;
+    CompresserZlibA(grand.data(), grand.size(), 0, stocke);
+    ASSERT_GT(stocke.size(), grand.size()); // stored, in several blocks
+    DecompresserPaquet(stocke.data(), stocke.size(), 1 << 20, p);
+    EXPECT_TRUE(std::equal(p.Parametre.begin(), p.Parametre.end(), grand.begin() + TailleEntetePaquet));
+    EXPECT_EQ(p.Parametre.size(), 150000u);
+    EXPECT_THROW(DecompresserPaquet(stocke.data(), stocke.size(), 180000, p), EPaquetTropGrand);
+    grand[14] = 0xFF; // announces nearly 4 GiB
+    CompresserZlibA(grand.data(), grand.size(), 0, stocke);
+    EXPECT_THROW(DecompresserPaquet(stocke.data(), stocke.size(), 1 << 20, p), EPaquetTropGrand);
 }
 
 // With a reception budget, a packet held by its handler counts against it, and a packet that
